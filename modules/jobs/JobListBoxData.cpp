@@ -111,6 +111,8 @@ using namespace job_list_box_data;
 
 JobListBoxData::JobListBoxData(VeskLayoutApp *app) : MCData2(kListId), m_app(app) {
     m_name = ZTString("JobListBoxData");
+    // The palette acts on several selected jobs at once.
+    m_cellClickOption = 1;
 }
 
 JobListBoxData::~JobListBoxData() = default;

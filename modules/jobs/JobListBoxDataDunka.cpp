@@ -90,6 +90,8 @@ namespace jlbdd = job_list_box_data_dunka;
 
 JobListBoxDataDunka::JobListBoxDataDunka(VeskLayoutApp *app) : MCData2(kListId), m_app(app) {
     m_name = ZTString("JobListBoxDataDunka");
+    // The palette acts on several selected jobs at once.
+    m_cellClickOption = 1;
     auto *oval = new (std::nothrow) IxPrimitiveOval(5, 5);
     if (oval) {
         const IxRgbColor black(0, 0, 0);

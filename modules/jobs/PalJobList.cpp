@@ -786,9 +786,11 @@ int32_t PalJobList::SetJobsToDone() {
     }
     for (int32_t i = 0; i < done.GetCount(); ++i)
         ZTDiscard(m_loadedJobs.RemoveKey(done.GetAt(i)), "a job not listed stays away");
+    // The list forgets its selection when rows go; the jobs still chosen stay chosen.
+    ZTKeyArr stillSelected;
+    ZTDiscard(stillSelected.SetDifference(m_selectedJobs, done), "out of memory nothing is selected again");
     const int32_t rc = m_listData.RemoveJobs(done);
-    ReadSelection();
-    UpdateControls();
+    SelectJobs(stillSelected, 0);
     return rc;
 }
 

@@ -476,6 +476,10 @@ public:
     bool ClickDrawnTextInPanel(WidgetID panel, WidgetID id, const std::u16string &text, int clicks = 1) {
         return hostsim::user::ClickDrawnText(Panel(panel), id, text, clicks);
     }
+    // A click on the expander before the text (the first row drawn with it).
+    bool ClickExpanderInPanel(WidgetID panel, WidgetID id, const std::u16string &text) {
+        return hostsim::user::ClickIconBeforeText(Panel(panel), id, text);
+    }
     // A click on a list's header cell by its place among the drawn header texts (0 the leftmost).
     bool DragHeaderBorderInPanel(WidgetID panel, WidgetID id, int32_t column, int32_t dx) {
         return hostsim::user::DragHeaderBorder(Panel(panel), id, column, dx);

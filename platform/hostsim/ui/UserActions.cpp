@@ -386,10 +386,12 @@ bool ClickRightOfDrawnText(IWindow *window, WidgetID widget, const std::u16strin
                           });
 }
 
-bool ClickIconBeforeText(IWindow *window, WidgetID widget, const std::u16string &text) {
+namespace {
+bool ClickIconBeforeTextIn(IControlView *view, const std::function<bool()> &stillOpen, WidgetID widget,
+                           const std::u16string &text) {
     std::vector<DrawnIcon> icons;
     return WithDrawnTexts(
-        Reach(window, widget, "click into"), [window] { return window->IsOpen(); },
+        view, stillOpen,
         [&](const std::vector<DrawnText> &texts, const PMPoint &origin) {
             for (const DrawnText &t : texts) {
                 if (t.text != text)
@@ -411,12 +413,23 @@ bool ClickIconBeforeText(IWindow *window, WidgetID widget, const std::u16string 
                 ui::HostDrawing::Get().SendEvent(up);
                 return true;
             }
-            ReportFault("the test cannot click an icon before \"" + PMString(text).GetUTF8String() +
-                        "\" in widget " + ui::HexId(static_cast<uint32_t>(widget)) +
+            ReportFault("the test cannot click an icon before \"" + PMString(text).GetUTF8String() + "\" in widget " +
+                        ui::HexId(static_cast<uint32_t>(widget)) +
                         ": the text is not shown or no icon is drawn before it on its row");
             return false;
         },
         &icons);
+}
+} // namespace
+
+bool ClickIconBeforeText(IWindow *window, WidgetID widget, const std::u16string &text) {
+    return ClickIconBeforeTextIn(
+        Reach(window, widget, "click into"), [window] { return window->IsOpen(); }, widget, text);
+}
+
+bool ClickIconBeforeText(IControlView *panel, WidgetID widget, const std::u16string &text) {
+    return ClickIconBeforeTextIn(
+        Reach(panel, widget, "click into"), [] { return true; }, widget, text);
 }
 
 namespace {

@@ -72,6 +72,8 @@ bool MoveSplitBar(IControlView *panel, WidgetID widget, double left, double top)
 std::vector<std::u16string> DrawnTexts(IControlView *panel, WidgetID widget);
 bool ClickDrawnText(IControlView *panel, WidgetID widget, const std::u16string &text, int clicks = 1,
                     int32_t modifiers = 0);
+// The click on the expander before the text, as ClickIconBeforeText in a window.
+bool ClickIconBeforeText(IControlView *panel, WidgetID widget, const std::u16string &text);
 // A click on the header cell of a list's column, counted from 0 among the header texts the list
 // draws on its top row from left to right, as one clicks a header whose title is cut short to the
 // same text as its neighbour's. No such cell is a fault of the test and clicks nothing.

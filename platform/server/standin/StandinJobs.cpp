@@ -789,7 +789,7 @@ bool JobServices::Preload(int32_t filter, const std::vector<RowSetRow> &context,
     RowSetWriter out;
     out.BeginRow(2, "JobPreloadData");
     out.Int("totalJobs", static_cast<int32_t>(found.size()));
-    out.Int("jobsProPage", kPageSize);
+    out.Int("jobsProPage", pageSize_);
     out.Int("requestID", request);
     answer = out.Finish();
     return true;
@@ -808,8 +808,8 @@ bool JobServices::Page(int32_t requestId, int32_t page, std::string &answer, std
     }
     const std::vector<int32_t> &found = result->second;
     RowSetWriter out;
-    for (int64_t i = static_cast<int64_t>(page) * kPageSize;
-         page >= 0 && i < static_cast<int64_t>(found.size()) && i < (static_cast<int64_t>(page) + 1) * kPageSize; ++i) {
+    for (int64_t i = static_cast<int64_t>(page) * pageSize_;
+         page >= 0 && i < static_cast<int64_t>(found.size()) && i < (static_cast<int64_t>(page) + 1) * pageSize_; ++i) {
         StoreStatement st(db.Get(),
                           "SELECT aufkeyi, COALESCE(aufbezc, ''), COALESCE(aufstas, 0), COALESCE(aufbnunamc, ''), "
                           "COALESCE(auferlbnuc, ''), COALESCE(auferld, ''), COALESCE(wobtyps, 0), "
@@ -841,7 +841,7 @@ bool JobServices::Page(int32_t requestId, int32_t page, std::string &answer, std
     // The result's own numbers close every page.
     out.BeginRow(2, "JobPreloadData");
     out.Int("totalJobs", static_cast<int32_t>(found.size()));
-    out.Int("jobsProPage", kPageSize);
+    out.Int("jobsProPage", pageSize_);
     out.Int("requestID", requestId);
     answer = out.Finish();
     return true;

@@ -43,7 +43,7 @@ namespace pstand {
 
 class JobServices {
 public:
-    // Jobs a page of a kept search result holds: short, so that a few jobs span pages.
+    // Jobs a page of a kept search result holds by default: short, so that a few jobs span pages.
     static constexpr int32_t kPageSize = 3;
     static constexpr int16_t kDone = 3;
 
@@ -63,6 +63,8 @@ public:
     // The clock of the due and open filters and of finishing: seconds since 1970 that a test
     // pins to its session's time; 0 for the system's time.
     void SetClock(int64_t secondsSince1970) { clock_ = secondsSince1970; }
+    // The page size of the searches from now on; a test with many jobs takes larger pages.
+    void SetPageSize(int32_t jobs) { pageSize_ = jobs; }
     // Whether the caller may change every one of the jobs: the right to edit all jobs, or the
     // submitter's own job; false with the refused job named otherwise.
     bool MayEdit(const std::vector<int32_t> &jobs, std::string &error);
@@ -81,6 +83,7 @@ private:
     std::string caller_;
     std::string file_;
     int64_t clock_ = 0;
+    int32_t pageSize_ = kPageSize;
     std::map<int32_t, std::vector<int32_t>> results_; // request id -> found job keys
     int32_t nextRequest_ = 7000;
 };

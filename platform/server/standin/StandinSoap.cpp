@@ -757,6 +757,13 @@ std::string SoapServices::Control(const std::string &command) {
         jobs_->SetClock(static_cast<int64_t>(seconds));
         return "ok\n";
     }
+    if (command.rfind("soap jobs-page-size=", 0) == 0) {
+        uint64_t jobs = 0;
+        if (!jobs_ || !ParseBoundedNumber(command.substr(20), 1000, jobs) || jobs == 0)
+            return "bad\n";
+        jobs_->SetPageSize(static_cast<int32_t>(jobs));
+        return "ok\n";
+    }
     if (command == "soap cut-attachment") {
         cutAttachment_ = true;
         return "ok\n";

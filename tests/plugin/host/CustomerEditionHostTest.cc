@@ -181,6 +181,16 @@ TEST_F(CustomerEditionHostTest, TheEditionsJobListSetsDoneViewsAndOpensASymbolOr
         EXPECT_TRUE(Shown(kJobs, kView)) << psys::Utf16ToUtf8(q.row);
         EXPECT_EQ(Shown(kJobs, kDone), q.done) << psys::Utf16ToUtf8(q.row);
     }
+    // The kitchen's job chosen too (Ctrl-click): both are set to done after one question.
+    ASSERT_TRUE(hostsim::user::ClickDrawnText(host->Panel(kJobs), kJobList, u"South", 1, IEvent::kControl));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(Shown(kJobs, kDone));
+    const std::string serverDatabase = s_standin.Folder() + "/users.db";
+    // The job server's database is the suite's: the kitchen's job goes back in work at the end.
+    struct KitchenInWorkAgain {
+        std::string database;
+        ~KitchenInWorkAgain() { testsupport::RunSql(database, "UPDATE auf SET aufstas = 2 WHERE aufkeyi = 15400401"); }
+    } kitchenInWorkAgain{serverDatabase};
     std::vector<std::string> asked;
     host->ScriptDo([&asked](IWindow *dialog) {
         asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kAlertText)));
@@ -190,19 +200,21 @@ TEST_F(CustomerEditionHostTest, TheEditionsJobListSetsDoneViewsAndOpensASymbolOr
     ASSERT_TRUE(host->ClickInPanel(kJobs, kDone));
     host->RunIdle(kIdleStep);
     EXPECT_EQ(host->CountScriptSteps(), 0u);
-    EXPECT_EQ(asked, (std::vector<std::string>{"Do you want to set the job to done?"}));
-    // The job server sets it done in its database; the user becomes one of its recipients here.
+    EXPECT_EQ(asked, (std::vector<std::string>{"Do you want to set the jobs to done?"}));
+    // The job server sets each done in its database; the user becomes one of its recipients here.
     const std::vector<std::string> calls = s_standin->TakeSoapCalls();
-    EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
-                            [](const std::string &call) {
-                                return call.rfind("JobsExtService.setJobsToDone(", 0) == 0 &&
-                                       call.find("jobKeys=15400411)") != std::string::npos;
-                            }),
-              1)
-        << ::testing::PrintToString(calls);
-    EXPECT_EQ(
-        testsupport::QueryText(s_standin.Folder() + "/users.db", "SELECT aufstas FROM auf WHERE aufkeyi = 15400411"),
-        "3");
+    for (const char *job : {"15400411", "15400401"}) {
+        EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                                [job](const std::string &call) {
+                                    return call.rfind("JobsExtService.setJobsToDone(", 0) == 0 &&
+                                           call.find("jobKeys=" + std::string(job) + ")") != std::string::npos;
+                                }),
+                  1)
+            << job << ::testing::PrintToString(calls);
+        EXPECT_EQ(testsupport::QueryText(serverDatabase, "SELECT aufstas FROM auf WHERE aufkeyi = " + std::string(job)),
+                  "3")
+            << job;
+    }
     EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM afn WHERE afnaufkeyi = 15400411 AND "
                                                  "afnbnunamc = 'ADMIN'"),
               "1");
@@ -363,6 +375,42 @@ TEST_F(CustomerEditionHostTest, TheEditionsJobListSetsDoneViewsAndOpensASymbolOr
     // The item's slug: 15400830 and 15400810 with the new version 4.
     EXPECT_NE(host->Dump(db).find("00eaff7e00eaff6a0004"), std::string::npos) << host->Dump(db);
     EXPECT_EQ(kinds(), (std::vector<uint32_t>{kLogoSlug, kInstanceSlug}));
+
+    // Read back together with the text frame, the variant's placeholders are checked after the
+    // save: a token is the text between two "#", each taken once, and a "#" without its partner
+    // ends the story's scan, so "#Height# and #Width##Height# #Dep" names only the variant's own
+    // Height and Width. A placeholder of another kind (Depth) is told, and the variant is saved
+    // all the same.
+    struct Reading {
+        const char16_t *text;
+        std::vector<std::string> told;
+    };
+    const Reading readings[] = {
+        {u"#Height# and #Width##Height# #Dep", {}},
+        {u"#Height# and #Depth#",
+         {"The symbol cant be read out because its placeholder differs from the order. Please check if placeholders "
+          "are spelt incorrectly or if new placeholders have been inserted."}},
+    };
+    int32_t version = 4;
+    for (const Reading &reading : readings) {
+        ASSERT_TRUE(host->SetStoryText(db, story, reading.text));
+        ASSERT_TRUE(host->SelectItems(db, {frame, added.front()}));
+        host->RunIdle(kIdleStep);
+        std::vector<std::string> told;
+        host->ScriptClick(kOkButton);
+        if (!reading.told.empty())
+            host->ScriptDo([&told](IWindow *alert) {
+                told.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(alert, kAlertText)));
+                hostsim::user::Click(alert, kOkButton);
+            });
+        ASSERT_TRUE(host->ClickInPanel(kLogos, kReadFromDoc));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << psys::Utf16ToUtf8(reading.text);
+        plugintest::FailOnAlerts(*host, "the placeholders checked after the save");
+        EXPECT_EQ(told, reading.told) << psys::Utf16ToUtf8(reading.text);
+        EXPECT_EQ(testsupport::QueryText(m_database, versionOf), std::to_string(++version))
+            << "saved: " << psys::Utf16ToUtf8(reading.text);
+    }
 
     // Opening the garden's document job: its document has no equivalent in another variant, so
     // the file of the job's own variant is fetched from the file server, locked for the user and

@@ -4831,9 +4831,15 @@ TEST_F(DocumentsPaletteHostTest, NewDocumentOffersTheFreeRangesAndOpensTheDocume
     testsupport::RunSql(serverDatabase, "INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, doksnei, doksnli, dokvnrs, "
                                         "dokvgbkeyi) VALUES (" +
                                             next + ", 24000011, 24000010, 5, 8, 1, 24000700)");
+    // The new document's workflow, started on the server, goes with it.
     struct Forget {
         std::string database, key;
-        ~Forget() { testsupport::RunSql(database, "DELETE FROM dok WHERE dokkeyi = " + key); }
+        ~Forget() {
+            testsupport::RunSql(database, "DELETE FROM auf WHERE aufwobkeyi IN (SELECT wobkeyi FROM wob WHERE "
+                                          "wobtyps = 150 AND wobobjkeyi = " +
+                                              key + "); DELETE FROM wob WHERE wobtyps = 150 AND wobobjkeyi = " + key +
+                                              "; DELETE FROM dok WHERE dokkeyi = " + key);
+        }
     } forget{serverDatabase, next};
     host->ScriptDo([&seen](IWindow *window) {
         const auto okOn = [window] {
@@ -4852,9 +4858,19 @@ TEST_F(DocumentsPaletteHostTest, NewDocumentOffersTheFreeRangesAndOpensTheDocume
     std::vector<std::string> messages;
     for (int i = 0; i < 3; ++i)
         plugintest::AnswerDefault(*host, kMessageText, messages);
+    plugintest::PostedMessageLog posted;
+    ASSERT_TRUE(posted.Watching());
     EXPECT_TRUE(host->ClickInPanel(kPalette, kNewDocument));
     for (int i = 0; i < 4; ++i)
         host->RunIdle(kIdleStep);
+    // The jobs module starts the document's workflow on the job server, which makes its first
+    // job, and tells once that jobs changed.
+    constexpr int32_t kJobsChanged = 1076;
+    EXPECT_EQ(posted.Count(kJobsChanged), 1) << ::testing::PrintToString(posted.Ids());
+    EXPECT_EQ(testsupport::QueryText(serverDatabase, "SELECT COUNT(*) FROM auf, wob WHERE aufwobkeyi = wobkeyi AND "
+                                                     "wobtyps = 150 AND wobvarkeyi = 24000011 AND wobobjkeyi = " +
+                                                         next),
+              "1");
     EXPECT_TRUE(Holds(seen.ranges, u"WP 5 - 8")) << Joined(seen.ranges);
     EXPECT_TRUE(Holds(seen.ranges, u"WP 13 - 999999")) << Joined(seen.ranges);
     EXPECT_EQ(host->CountScriptSteps(), 0u);

@@ -5,17 +5,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/ui/DlgError.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
+#include "tests/plugin/host/PostedMessageLog.h"
 #include "tests/services/StandinServer.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedEnv.h"
@@ -61,13 +67,32 @@ const char *const kClerkJob =
     // One of hers with the kettle and the patio document (two folio versions, two layout variants
     // with a file) attached: Open asks which.
     "INSERT INTO auf (aufkeyi, aufaufkeyi, aufwobkeyi, aufstakeys, aufbnunamc, auferlbnuc, aufendstas, aufbezc, "
-    "aufstas, auftyps, aufcons) VALUES (33009103, 0, 0, 51, 'ADMIN', '', 0, 'Place the kettle', 2, 1, 0);"
-    "INSERT INTO afn (afnaufkeyi, afnrolkeyi, afnagrkeyi, afnbnunamc, afnpros, afnflgi) VALUES (33009103, 0, 0, "
+    "aufstas, auftyps, aufcons) VALUES (33009104, 0, 0, 51, 'ADMIN', '', 0, 'Place the kettle', 2, 1, 0);"
+    "INSERT INTO afn (afnaufkeyi, afnrolkeyi, afnagrkeyi, afnbnunamc, afnpros, afnflgi) VALUES (33009104, 0, 0, "
     "'ADMIN', 0, 0);"
-    "INSERT INTO aat (aataufkeyi, aattyps, aatobjkeyi, aatvarkeyi, aattxtc) VALUES (33009103, 140, 4101, 0, "
+    "INSERT INTO aat (aataufkeyi, aattyps, aatobjkeyi, aatvarkeyi, aattxtc) VALUES (33009104, 140, 4101, 0, "
     "'Kettle');"
-    "INSERT INTO aat (aataufkeyi, aattyps, aatobjkeyi, aatvarkeyi, aattxtc) VALUES (33009103, 150, 15380101, "
+    "INSERT INTO aat (aataufkeyi, aattyps, aatobjkeyi, aatvarkeyi, aattxtc) VALUES (33009104, 150, 15380101, "
     "8600011, 'Patio');";
+
+// Two open marks on the cover of her workflow job's document: a graphics correction (kind 1) and
+// a rectangle (kind 6).
+const char *const kCoverMarks =
+    "INSERT INTO kor (korkeyi, korsdskeyi, korobjkeyi, kortyps, korvarkeyi, korbezc, korsnrs, korpoxi, korpoyi, "
+    "korshas, korsyms, korflfs) VALUES (33009401, 0, 62, 160, 0, 'Cover picture', 1, 0, 0, 1, 1, 0), (33009402, 0, "
+    "62, 160, 100, 'Cover frame', 2, 0, 0, 1, 6, 0);";
+constexpr int32_t kMarkColumnWidth = 20;
+// A new job of hers, not yet in work.
+const char *const kClerkNewJob =
+    "INSERT INTO auf (aufkeyi, aufaufkeyi, aufwobkeyi, aufstakeys, aufbnunamc, auferlbnuc, aufendstas, aufbezc, "
+    "aufstas, auftyps, aufcons) VALUES (33009103, 0, 0, 51, 'ADMIN', '', 0, 'Label the kettles', 0, 1, 0);";
+// A hundred more new jobs of hers, for the export's waiting message.
+const char *const kManyJobs =
+    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100) "
+    "INSERT INTO auf (aufkeyi, aufaufkeyi, aufwobkeyi, aufstakeys, aufbnunamc, auferlbnuc, aufendstas, aufbezc, "
+    "aufstas, auftyps, aufcons) SELECT 33009200 + i, 0, 0, 51, 'ADMIN', '', 0, 'Stack job ' || i || CASE i WHEN 100 "
+    "THEN char(9) || 'with a tab' || char(13) || 'and a return' ELSE '' END, 1, 1, 0 FROM n;";
+const char *const kDropManyJobs = "DELETE FROM auf WHERE aufkeyi BETWEEN 33009201 AND 33009300;";
 
 class JobsRightsHostTest : public ::testing::Test {
 protected:
@@ -76,7 +101,7 @@ protected:
         ASSERT_TRUE(folder.Ok());
         m_database = folder.Local("demo.db");
         s_standin->CopyDemoDatabase(m_database);
-        testsupport::RunSql(m_database, std::string(kClerkRights) + kClerkJob);
+        testsupport::RunSql(m_database, std::string(kClerkRights) + kClerkJob + kCoverMarks);
         // The job server learns of her rights only later in the test.
         m_serverRoles = testsupport::QueryText(ServerDatabase(),
                                                "SELECT group_concat('(''ADMIN'', ' || brzrolkeyi || ')') FROM brz "
@@ -85,10 +110,19 @@ protected:
         testsupport::RunSql(ServerDatabase(), kClerkJob);
         m_serverChanged = true;
         host = plugintest::StartDeskHost(folder, m_env);
-        plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword,
-                                     {{"PalDebug", "Active", "y"},
-                                      {"PalJobList", "CurrentFilter", "13"},
-                                      {"DlgSearchJob", "JobFilterRecipients", "BOB,EDITOR"}});
+        std::vector<testsupport::ProfileIniValue> settings = {{"PalDebug", "Active", "y"},
+                                                              {"PalJobList", "CurrentFilter", "13"},
+                                                              {"DlgSearchJob", "JobFilterRecipients", "BOB,EDITOR"}};
+        // Her list layout: ID and Title, then the nine correction columns, the others behind.
+        const auto column = [&settings](int32_t id, int32_t position, int32_t width) {
+            settings.push_back({"PalJobList", "JobListBoxDataOrder" + std::to_string(id), std::to_string(position)});
+            settings.push_back({"PalJobList", "JobListBoxDataWidth" + std::to_string(id), std::to_string(width)});
+        };
+        column(1, 0, 60);
+        column(2, 1, 130);
+        for (int32_t kind = 0; kind < 9; ++kind)
+            column(300 + kind, 2 + kind, kMarkColumnWidth);
+        plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword, settings);
         // The login tells the clerk once that her document changes are not saved.
         host->ScriptDo([this](IWindow *alert) {
             m_loginTold = psys::Utf16ToUtf8(hostsim::user::ShownText(alert, kAlertText));
@@ -102,15 +136,17 @@ protected:
         plugintest::EndDeskSession(host, nullptr, m_env);
         // The job server's database is every test's of this program: the administrator's roles back.
         if (m_serverChanged)
-            testsupport::RunSql(ServerDatabase(),
-                                "DELETE FROM brz WHERE brzbnunamc = 'ADMIN';"
-                                "INSERT INTO brz (brzbnunamc, brzrolkeyi) VALUES " +
-                                    m_serverRoles +
-                                    ";"
-                                    "DELETE FROM rol WHERE rolkeyi = 33009001;"
-                                    "DELETE FROM aat WHERE aataufkeyi IN (33009101, 33009103); DELETE FROM afn WHERE "
-                                    "afnaufkeyi IN (33009101, 33009102, 33009103); DELETE FROM auf WHERE aufkeyi IN "
-                                    "(33009101, 33009102, 33009103);");
+            testsupport::RunSql(
+                ServerDatabase(),
+                "DELETE FROM brz WHERE brzbnunamc = 'ADMIN';"
+                "INSERT INTO brz (brzbnunamc, brzrolkeyi) VALUES " +
+                    m_serverRoles +
+                    ";"
+                    "DELETE FROM rol WHERE rolkeyi = 33009001;"
+                    "DELETE FROM aat WHERE aataufkeyi IN (33009101, 33009104); DELETE FROM afn WHERE afnaufkeyi IN "
+                    "(33009101, 33009102, 33009104); DELETE FROM auf WHERE aufkeyi IN (33009101, 33009102, 33009103, "
+                    "33009104);" +
+                    kDropManyJobs);
     }
     std::string ServerDatabase() const { return s_standin.Folder() + "/users.db"; }
     std::vector<std::string> Drawn(WidgetID panel, WidgetID id) {
@@ -279,6 +315,61 @@ TEST_F(JobsRightsHostTest, WithoutTheRightsTheSwitchOpensNoConfigurationAndTheJo
         EXPECT_EQ(Setting("DlgSearchJob", "JobFilterRecipients"), "ADMIN");
     }
 
+    // The correction markers in their columns of the cover job's row, in the markers' colour: the
+    // graphics correction's filled square in the second correction column, the rectangle's
+    // outline five columns right of it; no other row has one.
+    {
+        IControlView *jobsShown = host->Panel(kJobs);
+        ASSERT_NE(jobsShown, nullptr);
+        host->Drawing().AddWindow(jobsShown);
+        jobsShown->Invalidate();
+        host->RunUpdatePass();
+        const std::vector<hostsim::ui::DrawOp> ops = host->TakeDrawing(jobsShown);
+        host->Drawing().RemoveWindow(jobsShown);
+        struct Mark {
+            std::string shape;
+            double left, top;
+        };
+        std::vector<Mark> marks;
+        std::map<std::string, double> rowTop; // a text's baseline
+        std::vector<double> colour;
+        std::function<void(const std::vector<hostsim::ui::DrawOp> &)> walk = [&](const auto &list) {
+            for (const hostsim::ui::DrawOp &op : list) {
+                if (op.name == "setrgbcolor")
+                    colour = op.values;
+                const bool markColour = colour.size() == 3 && std::abs(colour[0] - 226 / 255.0) < 0.01 &&
+                                        colour[1] < 0.01 && std::abs(colour[2] - 122 / 255.0) < 0.01;
+                if (markColour && op.values.size() == 4 && (op.name == "rectfill" || op.name == "rectstroke")) {
+                    const double w = op.values[2] - op.values[0], h = op.values[3] - op.values[1];
+                    const std::string shape = op.name + " " + std::to_string(int(w)) + "x" + std::to_string(int(h));
+                    if (!(op.name == "rectstroke" && w == 8 && h == 8)) // the square's own edge
+                        marks.push_back({shape, op.values[0], op.values[1]});
+                }
+                if (op.name == "show" && op.values.size() >= 2)
+                    rowTop.emplace(psys::Utf16ToUtf8(op.text), op.values[1]);
+                walk(op.nested);
+            }
+        };
+        walk(ops);
+        ASSERT_EQ(marks.size(), 2u) << ::testing::PrintToString(rows);
+        // Each centred in its cell: the correction columns start after ID (60) and Title (130).
+        const auto cellOf = [](const Mark &mark, double width) {
+            return (mark.left - (kMarkColumnWidth - width) / 2 - 190) / kMarkColumnWidth;
+        };
+        EXPECT_EQ(marks[0].shape, "rectfill 8x8");
+        EXPECT_NEAR(cellOf(marks[0], 8), 1, 0.05) << marks[0].left;
+        EXPECT_EQ(marks[1].shape, "rectstroke 12x8");
+        EXPECT_NEAR(cellOf(marks[1], 12), 6, 0.05) << marks[1].left;
+        // In the cover job's row: the first line of text drawn below the marker's top is that row's.
+        for (const Mark &mark : marks) {
+            double below = 1e9;
+            for (const auto &[text, top] : rowTop)
+                if (top > mark.top && top < below)
+                    below = top;
+            EXPECT_DOUBLE_EQ(below, rowTop["Check the cover texts"]) << mark.shape << " at " << mark.top;
+        }
+    }
+
     // New, duplicate, edit, open, update, done, assets, back, document jobs, export, delete.
     struct Case {
         const char16_t *job;
@@ -300,6 +391,29 @@ TEST_F(JobsRightsHostTest, WithoutTheRightsTheSwitchOpensNoConfigurationAndTheJo
         host->RunIdle(kIdleStep);
         EXPECT_EQ(Buttons(), c.buttons) << c.why;
     }
+
+    // "All jobs of the document" on the job of the cover's workflow lists that document's jobs,
+    // hers only; "Back" turns on and the button itself off. "Back" brings her "My jobs" again and
+    // turns off.
+    constexpr int32_t kBackAt = 7, kDocumentJobsAt = 8;
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kJobs, kJobList, u"Check the cover texts"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kJobs, kButtons[kDocumentJobsAt]));
+    host->RunIdle(kIdleStep);
+    const std::vector<std::string> documentJobs = Drawn(kJobs, kJobList);
+    EXPECT_TRUE(Holds(documentJobs, "Check the cover texts")) << ::testing::PrintToString(documentJobs);
+    for (const char *other : {"Sort the kettles", "Retouch the chairs", "Check the prices", "Proof the cover"})
+        EXPECT_FALSE(Holds(documentJobs, other)) << other << ": another document's or EDITOR's";
+    const std::string documentButtons = Buttons();
+    EXPECT_EQ(documentButtons[kBackAt], '1') << documentButtons;
+    EXPECT_EQ(documentButtons[kDocumentJobsAt], '0') << documentButtons;
+    ASSERT_TRUE(host->ClickInPanel(kJobs, kButtons[kBackAt]));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Drawn(kJobs, kJobList), rows);
+    InterfacePtr<IListSelection> chosenFilter(host->PanelWidget(kJobs, kJobFilter), IListSelection::kDefaultIID);
+    ASSERT_TRUE(chosenFilter);
+    EXPECT_EQ(chosenFilter->GetSelected(), 0) << "My jobs";
+    EXPECT_EQ(Buttons()[kBackAt], '0') << "no previous filter kept";
 
     // Open on the job whose only attachment is an image: the image browser shows it.
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kJobs, kJobList, u"Sort the kettles"));
@@ -367,7 +481,7 @@ TEST_F(JobsRightsHostTest, WithoutTheRightsTheSwitchOpensNoConfigurationAndTheJo
             hostsim::user::Click(alert, kAlertOk);
         });
     };
-    constexpr int32_t kDoneAt = 5, kDeleteAt = 10;
+    constexpr int32_t kUpdateAt = 4, kDoneAt = 5, kDeleteAt = 10;
     for (const int32_t button : {kDeleteAt, kDoneAt}) {
         ASSERT_TRUE(host->ClickDrawnTextInPanel(kJobs, kJobList, u"Check the cover texts"));
         host->RunIdle(kIdleStep);
@@ -394,6 +508,161 @@ TEST_F(JobsRightsHostTest, WithoutTheRightsTheSwitchOpensNoConfigurationAndTheJo
     EXPECT_FALSE(std::filesystem::exists(folder.Local("missing")));
     EXPECT_EQ(testsupport::QueryText(ServerDatabase(), "SELECT aufstas FROM auf WHERE aufkeyi = 33009102"), "2")
         << "neither deleted nor done";
+
+    // With a hundred more jobs of hers "My jobs" is exported after a message that says how many
+    // there are; the file has one line for each of them after the header. With 99 the export
+    // says nothing.
+    testsupport::RunSql(ServerDatabase(), kManyJobs);
+    // Pages of 40 keep the searches few; the searches of the other tests take the short ones.
+    struct ShortPagesAgain {
+        servicestest::SuiteStandin &standin;
+        ~ShortPagesAgain() { standin->Control("soap jobs-page-size=3"); }
+    } shortPagesAgain{s_standin};
+    ASSERT_EQ(s_standin->Control("soap jobs-page-size=40"), "ok\n");
+    const auto exportLines = [&](const std::string &file) {
+        host->AnswerSaveFile(file);
+        EXPECT_TRUE(host->ClickInPanel(kJobs, kButtons[kExportAt]));
+        host->RunIdle(kIdleStep);
+        std::ifstream in(file, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<std::string> lines;
+        for (size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+            lines.push_back(text.substr(at, end - at));
+        return lines;
+    };
+    std::vector<std::string> waited;
+    host->ScriptDo([&](IWindow *alert) {
+        waited.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(alert, kAlertText)));
+        hostsim::user::Click(alert, kAlertOk);
+    });
+    const std::vector<std::string> many = exportLines(folder.Local("many.txt"));
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the waiting message";
+    ASSERT_GE(many.size(), 101u);
+    const size_t manyJobs = many.size() - 1;
+    EXPECT_EQ(waited, std::vector<std::string>{"There are " + std::to_string(manyJobs) +
+                                               " jobs to be exported. Please wait a moment!"});
+    EXPECT_EQ(std::count_if(many.begin(), many.end(),
+                            [](const std::string &line) { return line.find("\tStack job ") != std::string::npos; }),
+              100);
+    // A cell for each of the 37 columns and the 9 correction columns, each followed by a TAB; a
+    // TAB or CR in a title is a blank, so no column moves.
+    for (const std::string &line : many)
+        EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 46) << line;
+    EXPECT_EQ(std::count_if(many.begin(), many.end(),
+                            [](const std::string &line) {
+                                return line.find("\tStack job 100 with a tab and a return\t") != std::string::npos;
+                            }),
+              1);
+    testsupport::RunSql(ServerDatabase(), "DELETE FROM auf WHERE aufkeyi BETWEEN 33009201 AND " +
+                                              std::to_string(33009200 + manyJobs - 99) + ";");
+    EXPECT_EQ(exportLines(folder.Local("fewer.txt")).size(), 100u) << "the header and 99 jobs";
+    EXPECT_EQ(waited.size(), 1u) << "no message for 99";
+
+    // With the short pages again, "Update" fetches the first three pages of her list; turning the
+    // wheel down brings rows of later pages into view, which fetches them.
+    ASSERT_EQ(s_standin->Control("soap jobs-page-size=3"), "ok\n");
+    const auto pagesFetched = [&] {
+        const std::string calls = s_standin->Control("soap calls");
+        size_t pages = 0;
+        for (size_t at = calls.find("JobsExtService.getJobsPaged("); at != std::string::npos;
+             at = calls.find("JobsExtService.getJobsPaged(", at + 1))
+            ++pages;
+        return pages;
+    };
+    ASSERT_EQ(s_standin->Control("soap clear"), "ok\n");
+    ASSERT_TRUE(host->ClickInPanel(kJobs, kButtons[kUpdateAt]));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(pagesFetched(), 3u);
+    const std::vector<std::string> firstPages = Drawn(kJobs, kJobList);
+    ASSERT_TRUE(host->TurnWheelInPanel(kJobs, kJobList, u"Sort the kettles", -9));
+    host->RunIdle(kIdleStep);
+    EXPECT_GT(pagesFetched(), 3u);
+    EXPECT_LT(pagesFetched(), 34u) << "only the pages of the rows drawn";
+    EXPECT_NE(Drawn(kJobs, kJobList), firstPages);
+
+    // Reloaded in long pages with one more new job of hers, the list is complete at once: a click
+    // on "Title" orders it on the client, with no search sent. Her job in work chosen with the new
+    // one below it and set to done leaves the list, and the new one stays the chosen row.
+    testsupport::RunSql(ServerDatabase(), kDropManyJobs);
+    ASSERT_EQ(s_standin->Control("soap jobs-page-size=40"), "ok\n");
+    for (const std::string &database : {m_database, ServerDatabase()})
+        testsupport::RunSql(database, kClerkNewJob);
+    ASSERT_TRUE(host->ClickInPanel(kJobs, kButtons[kUpdateAt]));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(s_standin->Control("soap clear"), "ok\n");
+    ASSERT_TRUE(host->ClickHeaderCellInPanel(kJobs, kJobList, 1));
+    host->RunIdle(kIdleStep);
+    const std::string sortCalls = s_standin->Control("soap calls");
+    EXPECT_EQ(sortCalls.find("preloadJobs"), std::string::npos) << sortCalls;
+    EXPECT_EQ(sortCalls.find("getJobsPaged"), std::string::npos) << sortCalls;
+    const std::vector<std::string> byTitle = Drawn(kJobs, kJobList);
+    const auto at = [&](const char *title) {
+        return std::find(byTitle.begin(), byTitle.end(), title) - byTitle.begin();
+    };
+    const std::vector<long> titleOrder = {at("Check the cover texts"), at("Crop the chairs"), at("Label the kettles"),
+                                          at("Retouch the chairs"), at("Sort the kettles")};
+    EXPECT_TRUE(std::is_sorted(titleOrder.begin(), titleOrder.end())) << ::testing::PrintToString(byTitle);
+    EXPECT_LT(titleOrder.back(), static_cast<long>(byTitle.size())) << ::testing::PrintToString(byTitle);
+    // Back in key order, where the new job comes after the one set to done.
+    ASSERT_TRUE(host->ClickHeaderCellInPanel(kJobs, kJobList, 0));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kJobs, kJobList, u"Sort the kettles"));
+    ASSERT_TRUE(hostsim::user::ClickDrawnText(host->Panel(kJobs), kJobList, u"Label the kettles", 1, IEvent::kControl));
+    host->RunIdle(kIdleStep);
+    const std::vector<std::u16string> chosen = host->HighlightedTextsInPanel(kJobs, kJobList);
+    ASSERT_EQ(std::count(chosen.begin(), chosen.end(), u"Sort the kettles"), 1) << ::testing::PrintToString(chosen);
+    ASSERT_EQ(std::count(chosen.begin(), chosen.end(), u"Label the kettles"), 1) << ::testing::PrintToString(chosen);
+    // Her job in work gets the cover attached, which EDITOR holds on the job server: set to done
+    // tells of the locked document first; Cancel leaves the job in work, OK goes on.
+    const std::string coverLock =
+        testsupport::QueryText(ServerDatabase(), "SELECT COALESCE(doknlbc, '') FROM dok WHERE dokkeyi = 1000 AND "
+                                                 "dokkavkeyi = 100");
+    struct CoverFreeAgain {
+        std::string database, lock;
+        ~CoverFreeAgain() {
+            testsupport::RunSql(database,
+                                "UPDATE dok SET doknlbc = '" + lock + "' WHERE dokkeyi = 1000 AND dokkavkeyi = 100");
+        }
+    } coverFreeAgain{ServerDatabase(), coverLock};
+    testsupport::RunSql(ServerDatabase(),
+                        "INSERT INTO aat (aataufkeyi, aattyps, aatobjkeyi, aatvarkeyi, aattxtc) VALUES "
+                        "(33009101, 150, 1000, 100, 'Cover'); UPDATE dok SET doknlbc = 'EDITOR' "
+                        "WHERE dokkeyi = 1000 AND dokkavkeyi = 100;");
+    std::vector<std::string> doneAsked, lockTold;
+    constexpr WidgetID kCancelButton = 0x603;
+    for (const WidgetID answer : {kCancelButton, kAlertOk}) {
+        host->ScriptDo([&](IWindow *alert) {
+            doneAsked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(alert, kAlertText)));
+            hostsim::user::Click(alert, kAlertOk);
+        });
+        host->ScriptDo([&lockTold, answer](IWindow *dialog) {
+            lockTold.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, DlgError::kMessageText)) + " | " +
+                               psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, DlgError::kDetailsBox)));
+            hostsim::user::Click(dialog, answer);
+        });
+        // The palette changes its own list: it asks the jobs module for no "jobs changed" message.
+        constexpr int32_t kJobsChanged = 1076;
+        plugintest::PostedMessageLog posted;
+        ASSERT_TRUE(posted.Watching());
+        ASSERT_TRUE(host->ClickInPanel(kJobs, kButtons[kDoneAt]));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the question and the locked document";
+        EXPECT_EQ(posted.Count(kJobsChanged), 0) << ::testing::PrintToString(posted.Ids());
+        if (answer == kCancelButton)
+            EXPECT_EQ(testsupport::QueryText(ServerDatabase(), "SELECT aufstas FROM auf WHERE aufkeyi = 33009101"), "2")
+                << "cancelled";
+    }
+    EXPECT_EQ(doneAsked, std::vector<std::string>(2, "Do you want to set the job to done?")) << "one of them in work";
+    // The details box ends its lines with CR LF.
+    const std::string lockText =
+        "Some attached documents are currently in work. Status changes may affect the work. Do "
+        "you want to continue? | Document 1000 (Cover) is locked by EDITOR.\r\n";
+    EXPECT_EQ(lockTold, std::vector<std::string>(2, lockText));
+    EXPECT_EQ(testsupport::QueryText(ServerDatabase(), "SELECT aufstas FROM auf WHERE aufkeyi = 33009101"), "3");
+    EXPECT_FALSE(Holds(Drawn(kJobs, kJobList), "Sort the kettles"));
+    const std::vector<std::u16string> kept = host->HighlightedTextsInPanel(kJobs, kJobList);
+    EXPECT_EQ(std::count(kept.begin(), kept.end(), u"Label the kettles"), 1) << ::testing::PrintToString(kept);
+    EXPECT_EQ(Buttons()[kDoneAt], '0') << "the new job is not in work";
     EXPECT_TRUE(host->TakeAlerts().empty());
 }
 

@@ -785,6 +785,44 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     EXPECT_EQ(Query("SELECT COUNT(*) FROM lva WHERE lvakeyi = " + std::to_string(readKey)), "0");
     plugintest::FailOnAlerts(*host, "renaming and deleting the read variant");
 
+    // Apple sits below Fruit and below Red things. With every logo closed ("Close all") and opened
+    // again by the expanders, Red things' Apple first (then the only one drawn), its sub-logo and
+    // variants show at both places. A variant chosen coming from another logo brings its logo and
+    // so its rows at every place; chosen again within Apple only the row clicked is: each place is
+    // a node of its own. (A double-click on a logo reloads the tree, which keeps only the path to
+    // the chosen row open.)
+    constexpr WidgetID kCloseAll = 709919;
+    ASSERT_TRUE(host->ClickInPanel(kLogos, kCloseAll));
+    host->RunIdle(kIdleStep);
+    for (const char16_t *logo : {u"Red things", u"Apple", u"Brands", u"Fruit", u"Apple"}) {
+        ASSERT_TRUE(host->ClickExpanderInPanel(kLogos, kLogoTree, logo))
+            << psys::Utf16ToUtf8(logo) << ::testing::PrintToString(host->DrawnTextsInPanel(kLogos, kLogoTree));
+        host->RunIdle(kIdleStep);
+    }
+    // The tree shows ten rows: Red things' last variant comes into view with the wheel.
+    const std::vector<std::u16string> bothPlaces = host->DrawnTextsInPanel(kLogos, kLogoTree);
+    for (const char16_t *row : {u"Apple", u"Core", u"Apple green (Print)"})
+        EXPECT_EQ(std::count(bothPlaces.begin(), bothPlaces.end(), row), 2)
+            << psys::Utf16ToUtf8(row) << ::testing::PrintToString(bothPlaces);
+    ASSERT_TRUE(host->TurnWheelInPanel(kLogos, kLogoTree, u"Core", -9));
+    host->RunIdle(kIdleStep);
+    const std::vector<std::u16string> scrolled = host->DrawnTextsInPanel(kLogos, kLogoTree);
+    const auto red = std::find(scrolled.begin(), scrolled.end(), u"Red things");
+    EXPECT_EQ(std::count(red, scrolled.end(), plain), 1) << ::testing::PrintToString(scrolled);
+    ASSERT_TRUE(host->TurnWheelInPanel(kLogos, kLogoTree, u"Core", 9));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->DrawnTextsInPanel(kLogos, kLogoTree), bothPlaces);
+    const std::vector<std::u16string> green(2, u"Apple green (Print)");
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kLogos, kLogoTree, u"Brands"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kLogos, kLogoTree, green.front()));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->HighlightedTextsInPanel(kLogos, kLogoTree), green) << "Apple came in from Brands' row";
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kLogos, kLogoTree, plain));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->HighlightedTextsInPanel(kLogos, kLogoTree), std::vector<std::u16string>{plain});
+    plugintest::FailOnAlerts(*host, "opening Apple at both places");
+
     // "Find logos": Core, found by its name's beginning, shows on both of its paths (Apple sits
     // below Fruit and below Red things), all of them opened; Seals leads to nothing found.
     constexpr WidgetID kFindLogos = 709909, kSearchFor = 0xAD519, kSearchMode = 0xAD518, kHighlight = 0xAD521;
