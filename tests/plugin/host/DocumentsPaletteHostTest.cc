@@ -1413,9 +1413,14 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
             const std::string variantsBefore = testsupport::QueryText(
                 m_database, "SELECT COUNT(*) FROM bld WHERE bldbldkeyi IN (16100001, " + key + ")");
             std::string asked;
-            host->ScriptDo([&asked](IWindow *dialog) {
+            bool variantKept = false;
+            host->ScriptDo([&asked, &variantKept](IWindow *dialog) {
                 InterfacePtr<IWindowTitle> shown(dialog, IWindowTitle::kDefaultIID);
                 asked = shown ? psys::Utf16ToUtf8(shown->GetTitle().GetUTF16()) : "(no title)";
+                // The variant choice of the last run comes back.
+                InterfacePtr<ITriStateControlData> variant(hostsim::user::Find(dialog, 0xAD516),
+                                                           ITriStateControlData::kDefaultIID);
+                variantKept = variant && variant->IsSelected();
                 EXPECT_TRUE(hostsim::user::Click(dialog, kReplace));
                 EXPECT_TRUE(hostsim::user::Click(dialog, 0x602));
             });
@@ -1428,6 +1433,7 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
             EXPECT_TRUE(outcome.dropped);
             EXPECT_EQ(host->CountScriptSteps(), 0u) << "the import image dialog came";
             EXPECT_EQ(asked, "Import asset");
+            EXPECT_TRUE(variantKept) << "\"NewVar\" read back";
             EXPECT_TRUE(host->TakeAlerts().empty());
             EXPECT_EQ(testsupport::QueryText(m_database, versionSql), std::to_string(version + 1));
             EXPECT_EQ(testsupport::QueryText(m_database,
