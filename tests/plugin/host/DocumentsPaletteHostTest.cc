@@ -789,6 +789,24 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         EXPECT_EQ(values, expected) << "the 22 labels' order, one row each";
         for (const char16_t *label : {u"Creator (XMP)", u"Headline (XMP)", u"Keywords (XMP)"})
             EXPECT_TRUE(Holds(drawn, label)) << Joined(drawn);
+        // Wider, the list toggles keep to the right edge at the top, right of the button bar,
+        // which keeps 56 points free there.
+        ASSERT_TRUE(host->ResizePanel(kBrowser, 900, before.Height()));
+        host->RunIdle(kIdleStep);
+        {
+            const auto frameOf = [&](WidgetID id) {
+                IControlView *widget = host->PanelWidget(kBrowser, id);
+                return widget ? widget->GetFrame() : PMRect();
+            };
+            const double width = panel->view->GetFrame().Width();
+            const PMRect metaData = frameOf(kMetaDataToggle), usage = frameOf(0xAD5B9), last = frameOf(0xAD547);
+            EXPECT_EQ(metaData.Top(), 0);
+            EXPECT_EQ(usage.Top(), 0);
+            EXPECT_NEAR(metaData.Left(), width - 32, 1) << "33 from the palette's right edge";
+            EXPECT_EQ(usage.Left(), metaData.Left() - 28) << "one toggle further left";
+            EXPECT_LE(last.Right(), width - 56) << "the bar's last button";
+            EXPECT_EQ(last.Top(), 0) << "the whole bar in one row";
+        }
         ASSERT_TRUE(host->ResizePanel(kBrowser, before.Width(), before.Height()));
         host->RunIdle(kIdleStep);
         ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red kettle"));
