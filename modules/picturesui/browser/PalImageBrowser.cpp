@@ -804,7 +804,8 @@ void PalImageBrowserOldImpl::GetSizeLimits() {
 
 void PalImageBrowserOldImpl::ApplyPaletteConfig(int32_t width, int32_t, IxPaletteConfig &config) {
     int32_t rowDistance = 0;
-    if (IxControl *first = ControlOf(RowControlId(0, kRowFieldPopup)), *second = ControlOf(RowControlId(1, kRowFieldPopup));
+    if (IxControl *first = ControlOf(RowControlId(0, kRowFieldPopup)),
+        *second = ControlOf(RowControlId(1, kRowFieldPopup));
         first && second) {
         int32_t x = 0, firstY = 0, secondY = 0;
         first->GetPosition(x, firstY);

@@ -2277,9 +2277,7 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         }
         plugintest::AddRecord(shelfTemplate, templateFrame, plugintest::Record(1).Int(16100001).Short(2).Short(1));
         // A template document takes no dropped images while anything is selected in it (the
-        // driver's empty selection leaves the selection as it is): the selection tool, and
-        // nothing selected.
-        (void)hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, 0x1D010);
+        // driver's empty selection leaves the selection as it is).
         {
             InterfacePtr<ISelectionManager> selection(hostsim::ui::ActiveSelection(), ISelectionManager::kDefaultIID);
             ASSERT_TRUE(selection);
