@@ -82,6 +82,27 @@ ZTWString SelectionInfoText(int32_t selected, int32_t listed) {
     return text;
 }
 
+const int32_t kButtonBarIds[28] = {0xAD52B, 0xAD52C, 0xAD52D, 0xAD52E, 0xAD52F, 0xAD530, 0xAD531,
+                                   0xAD532, 0xAD533, 0xAD534, 0xAD548, 0xAD535, 0xAD536, 0xAD537,
+                                   0xAD538, 0xAD539, 0xAD551, 0xAD53A, 0xAD542, 0xAD543, 0xAD544,
+                                   0xAD545, 0xAD546, 0xAD54A, 0xAD54C, 0xAD54F, 0xAD550, 0xAD547};
+
+int32_t CriteriaRowHeight(int32_t rowDistance, bool dunkaEdition) {
+    if (dunkaEdition)
+        return 0;
+    return rowDistance > 18 ? rowDistance : 21;
+}
+
+ButtonBarPlaces PlaceButtonBar(int32_t width, int32_t barBottom, int32_t rowHeight, bool metaDataToggleShown) {
+    constexpr int32_t kToggleStep = 28;
+    ButtonBarPlaces places;
+    places.criteriaTop = barBottom + rowHeight + 11;
+    places.criteriaLeft = 3;
+    places.metaDataToggleX = width - 33;
+    places.usageToggleX = width - kToggleStep * (metaDataToggleShown ? 2 : 1) - 5;
+    return places;
+}
+
 InfoListLayout LayoutInfoLists(int32_t paletteHeight, int32_t listTop, int32_t treeHeight, bool showUsage,
                                bool showMetaData, bool settingsApplied, int32_t &usageListHeight,
                                int32_t &metaDataListHeight) {

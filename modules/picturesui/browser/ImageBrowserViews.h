@@ -74,6 +74,22 @@ struct InfoListLayout {
                                              bool showUsage, bool showMetaData, bool settingsApplied,
                                              int32_t &usageListHeight, int32_t &metaDataListHeight);
 
+// The button bar above the criteria, in the order the palette-set configuration lays it out.
+extern const int32_t kButtonBarIds[28];
+
+// Where the bar leaves the criteria: their top lies a row and 11 points below the bar's bottom
+// (the bar within the palette's width minus 56), at x 3. The two list toggles sit at y 0 right of
+// the bar: the metadata toggle at width - 33, the usage toggle one or two buttons of 28 further
+// left as the metadata toggle shows. A row is 21 high, or the distance between the first two
+// rows when that is above 18; the edition without criteria has none.
+struct ButtonBarPlaces {
+    int32_t criteriaTop = 0, criteriaLeft = 3;
+    int32_t usageToggleX = 0, metaDataToggleX = 0;
+};
+[[nodiscard]] int32_t CriteriaRowHeight(int32_t rowDistance, bool dunkaEdition);
+[[nodiscard]] ButtonBarPlaces PlaceButtonBar(int32_t width, int32_t barBottom, int32_t rowHeight,
+                                             bool metaDataToggleShown);
+
 // The metadata list: one row per label whose name (before its " (") a tag of the image
 // contains, the first such tag's value; labels without a tag give no row.
 class ImageMetaDataData : public MCVarData2 {

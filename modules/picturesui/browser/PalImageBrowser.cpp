@@ -29,6 +29,7 @@
 #include "ix/window/IxImageList.h"
 #include "ix/window/IxListBox.h"
 #include "ix/core/IxNotify.h"
+#include "ix/window/IxPalleteUtils.h"
 #include "ix/window/IxPopup.h"
 #include "ix/window/IxSplitBar.h"
 #include "ix/window/IxStaticText.h"
@@ -38,6 +39,7 @@
 #include "datamodel/bozData.h"
 #include "datamodel/proData.h"
 #include "ix/core/IxMsgUtils.h"
+#include "ix/core/IxPaletteConfig.h"
 #include "app/core/ModSectionUIPtr.h"
 #include "app/ui/DocDbContext.h"
 #include "datamodel/dokData.h"
@@ -800,9 +802,44 @@ void PalImageBrowserOldImpl::GetSizeLimits() {
     m_maxHeight = 1000;
 }
 
-void PalImageBrowserOldImpl::ApplyPaletteConfig(int32_t, int32_t, IxPaletteConfig &) {
+void PalImageBrowserOldImpl::ApplyPaletteConfig(int32_t width, int32_t, IxPaletteConfig &config) {
+    int32_t rowDistance = 0;
+    if (IxControl *first = ControlOf(RowControlId(0, kRowFieldPopup)),
+        *second = ControlOf(RowControlId(1, kRowFieldPopup));
+        first && second) {
+        int32_t x = 0, firstY = 0, secondY = 0;
+        first->GetPosition(x, firstY);
+        second->GetPosition(x, secondY);
+        rowDistance = secondY - firstY;
+    }
+    const int32_t rowHeight = CriteriaRowHeight(rowDistance, m_dunkaEdition != 0);
+    ZTKeyArr bar;
+    for (const int32_t id : kButtonBarIds)
+        if (bar.Add(id) != 0)
+            return;
+    int32_t barBottom = 0;
+    if (const int32_t rc = IxPalleteUtils::CreatePaletteMenu(this, bar, config, width - 56, barBottom)) {
+        IxErrorAlert(rc);
+        return;
+    }
+    IxControl *usageToggle = ControlOf(kUsageToggleId), *metaDataToggle = ControlOf(kMetaDataToggleId);
+    const bool metaDataShown = metaDataToggle && config.IsControlVisible(kMetaDataToggleId) != 0;
+    const ButtonBarPlaces places = PlaceButtonBar(width, barBottom, rowHeight, metaDataShown);
+    m_criteriaTop = places.criteriaTop;
+    m_criteriaLeft = places.criteriaLeft;
     LayoutRows();
     LayoutLists();
+    if (metaDataToggle) {
+        metaDataToggle->Show(metaDataShown ? 1 : 0);
+        if (metaDataShown)
+            metaDataToggle->MoveTo(places.metaDataToggleX, 0);
+    }
+    if (usageToggle) {
+        const bool shown = config.IsControlVisible(kUsageToggleId) != 0;
+        usageToggle->Show(shown ? 1 : 0);
+        if (shown)
+            usageToggle->MoveTo(places.usageToggleX, 0);
+    }
 }
 
 void PalImageBrowserOldImpl::LoadSettings(ZTWConfig &config) {

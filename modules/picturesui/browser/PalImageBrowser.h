@@ -146,6 +146,9 @@ public:
     int32_t GetKeywordLanguage() const { return m_keywordLanguage; }
     int32_t GetThumbnailSize() const { return m_thumbnailSize; }
     int32_t GetRowHeight() const { return m_rowHeight; }
+    // Where the palette-set layout of the button bar leaves the criteria rows.
+    int32_t GetCriteriaTop() const { return m_criteriaTop; }
+    int32_t GetCriteriaLeft() const { return m_criteriaLeft; }
     int32_t IsSettingsApplied() const { return m_settingsApplied; }
     const ImageBrowserSettings &GetSettings() const { return m_settings; }
     ImageBrowserSettings &EditSettings() { return m_settings; }
@@ -269,6 +272,8 @@ private:
     int32_t m_keywordLanguage = 0;
     int32_t m_thumbnailSize = 0;
     int32_t m_rowHeight = 0;
+    int32_t m_criteriaTop = 0;
+    int32_t m_criteriaLeft = 3;
     int32_t m_controlsReady = 0;
     int32_t m_settingsApplied = 0;
     int32_t m_infoImageKey = 0;

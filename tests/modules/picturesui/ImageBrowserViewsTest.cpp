@@ -285,4 +285,26 @@ TEST(ImageBrowserInfoListLayoutTest, TheListsShareThePaletteBelowTheListArea) {
     }
 }
 
+// The criteria start a row and 11 points below the bar; the toggles sit right of the bar, the
+// usage toggle one step further left while the metadata toggle shows.
+TEST(ImageBrowserButtonBarTest, TheCriteriaAndTheTogglesFollowTheBar) {
+    EXPECT_EQ(CriteriaRowHeight(22, false), 22);
+    EXPECT_EQ(CriteriaRowHeight(18, false), 21) << "close rows count as the standard row";
+    EXPECT_EQ(CriteriaRowHeight(0, false), 21);
+    EXPECT_EQ(CriteriaRowHeight(22, true), 0) << "no criteria rows in that edition";
+    const struct {
+        int32_t width, barBottom, rowHeight;
+        bool metaData;
+        int32_t top, usageX, metaDataX;
+    } cases[] = {{700, 22, 22, true, 55, 639, 667}, {700, 22, 22, false, 55, 667, 667},
+                 {1000, 46, 21, true, 78, 939, 967}, {364, 0, 0, true, 11, 303, 331}};
+    for (const auto &c : cases) {
+        const ButtonBarPlaces places = PlaceButtonBar(c.width, c.barBottom, c.rowHeight, c.metaData);
+        EXPECT_EQ(places.criteriaTop, c.top) << c.width;
+        EXPECT_EQ(places.criteriaLeft, 3) << c.width;
+        EXPECT_EQ(places.usageToggleX, c.usageX) << c.width << " " << c.metaData;
+        EXPECT_EQ(places.metaDataToggleX, c.metaDataX) << c.width;
+    }
+}
+
 } // namespace image_browser_views_test

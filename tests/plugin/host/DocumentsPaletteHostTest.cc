@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/ui/DlgTwoRadioButtons.h"
 #include "platform/hostsim/cmd/Alerts.h"
 #include "platform/hostsim/cmd/IdlePump.h"
 #include "platform/hostsim/sdk/IdleTask.h"
@@ -807,6 +808,24 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         EXPECT_EQ(values, expected) << "the 22 labels' order, one row each";
         for (const char16_t *label : {u"Creator (XMP)", u"Headline (XMP)", u"Keywords (XMP)"})
             EXPECT_TRUE(Holds(drawn, label)) << Joined(drawn);
+        // Wider, the list toggles keep to the right edge at the top, right of the button bar,
+        // which keeps 56 points free there.
+        ASSERT_TRUE(host->ResizePanel(kBrowser, 900, before.Height()));
+        host->RunIdle(kIdleStep);
+        {
+            const auto frameOf = [&](WidgetID id) {
+                IControlView *widget = host->PanelWidget(kBrowser, id);
+                return widget ? widget->GetFrame() : PMRect();
+            };
+            const double width = panel->view->GetFrame().Width();
+            const PMRect metaData = frameOf(kMetaDataToggle), usage = frameOf(0xAD5B9), last = frameOf(0xAD547);
+            EXPECT_EQ(metaData.Top(), 0);
+            EXPECT_EQ(usage.Top(), 0);
+            EXPECT_NEAR(metaData.Left(), width - 32, 1) << "33 from the palette's right edge";
+            EXPECT_EQ(usage.Left(), metaData.Left() - 28) << "one toggle further left";
+            EXPECT_LE(last.Right(), width - 56) << "the bar's last button";
+            EXPECT_EQ(last.Top(), 0) << "the whole bar in one row";
+        }
         ASSERT_TRUE(host->ResizePanel(kBrowser, before.Width(), before.Height()));
         host->RunIdle(kIdleStep);
         ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red kettle"));
@@ -1337,12 +1356,15 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         };
         // The edited file checked in as a new variant: the server makes the variant from it, and
         // the file moves from the checkout folder into the cache as the variant's original. The
-        // front document's frame that showed the original shows the variant.
+        // front document's frame that showed the original shows the variant; the page stays open
+        // for the variant's replaced file below.
+        IDataBase *checkinPage = nullptr;
+        UID showsVariant = kInvalidUID;
         {
             constexpr WidgetID kCheckinVariant = 0xAD517;
-            IDataBase *front = host->NewDocument("Check-in page");
+            IDataBase *front = checkinPage = host->NewDocument("Check-in page");
             ASSERT_NE(front, nullptr);
-            const UID shows = host->Frame(front, host->LayerOf(front), PMRect(0, 0, 300, 200));
+            const UID shows = showsVariant = host->Frame(front, host->LayerOf(front), PMRect(0, 0, 300, 200));
             std::string why;
             ASSERT_NE(hostsim::HostImages::MakeContent(front, s_standin.Folder() + "/store/hires/16100001/v1", shows, why),
                       kInvalidUID)
@@ -1373,7 +1395,6 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
             ASSERT_EQ(content.size(), 1u);
             EXPECT_NE(hostsim::HostImages::GetLinkPath(front, content[0]).find(variant), std::string::npos)
                 << hostsim::HostImages::GetLinkPath(front, content[0]);
-            host->CloseDocument(front);
         }
         // One file with the control key held onto the kettle: the import image dialog comes, and
         // as a new variant the file becomes an asset of its own whose original is the kettle,
@@ -1429,9 +1450,14 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
             const std::string variantsBefore = testsupport::QueryText(
                 m_database, "SELECT COUNT(*) FROM bld WHERE bldbldkeyi IN (16100001, " + key + ")");
             std::string asked;
-            host->ScriptDo([&asked](IWindow *dialog) {
+            bool variantKept = false;
+            host->ScriptDo([&asked, &variantKept](IWindow *dialog) {
                 InterfacePtr<IWindowTitle> shown(dialog, IWindowTitle::kDefaultIID);
                 asked = shown ? psys::Utf16ToUtf8(shown->GetTitle().GetUTF16()) : "(no title)";
+                // The variant choice of the last run comes back.
+                InterfacePtr<ITriStateControlData> variant(hostsim::user::Find(dialog, 0xAD516),
+                                                           ITriStateControlData::kDefaultIID);
+                variantKept = variant && variant->IsSelected();
                 EXPECT_TRUE(hostsim::user::Click(dialog, kReplace));
                 EXPECT_TRUE(hostsim::user::Click(dialog, 0x602));
             });
@@ -1444,6 +1470,7 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
             EXPECT_TRUE(outcome.dropped);
             EXPECT_EQ(host->CountScriptSteps(), 0u) << "the import image dialog came";
             EXPECT_EQ(asked, "Import asset");
+            EXPECT_TRUE(variantKept) << "\"NewVar\" read back";
             EXPECT_TRUE(host->TakeAlerts().empty());
             EXPECT_EQ(testsupport::QueryText(m_database, versionSql), std::to_string(version + 1));
             EXPECT_EQ(testsupport::QueryText(m_database,
@@ -1455,7 +1482,14 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
             const std::string storedText((std::istreambuf_iterator<char>(stored)), std::istreambuf_iterator<char>());
             EXPECT_TRUE(storedText.size() > 8 && storedText.substr(storedText.size() - 8) == "replaced")
                 << "the dropped file is the new version";
+            // The open page's frame that showed the variant gets it again, at its new version.
+            EXPECT_EQ(std::to_string(slugKeys(checkinPage, showsVariant).first), key);
+            const std::vector<UID> content = hostsim::HostLayout::GetChildren(checkinPage, showsVariant);
+            ASSERT_EQ(content.size(), 1u);
+            const std::string link = hostsim::HostImages::GetLinkPath(checkinPage, content[0]);
+            EXPECT_NE(link.find(key + "v" + std::to_string(version + 1)), std::string::npos) << link;
         }
+        host->CloseDocument(checkinPage);
         // Two files onto the thumbnails. With the asset server's row 1000 s old nothing is
         // submitted and the user is told the server is not running.
         const std::string jobsSql = "SELECT COUNT(*) FROM tsj";
@@ -1776,6 +1810,9 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
             write("vector.eps", std::vector<uint8_t>(eps.begin(), eps.end()));
             write("huge.png", testsupport::OneColourPng(40, 40));
             std::filesystem::resize_file(folder.Local("drive/mixed/huge.png"), 60ull << 20);
+            // A JPEG of 1200 x 800 and a TIFF of 640 x 480 from the store, fitted to 100 pixels.
+            std::filesystem::copy_file(s_standin.Folder() + "/store/hires/16100001/v1", folder.Local("drive/mixed/kettle.jpg"));
+            std::filesystem::copy_file(s_standin.Folder() + "/store/hires/16100002/v1", folder.Local("drive/mixed/teapot.tif"));
             ASSERT_TRUE(host->ClickInPanel(kImport, kUpdateTree));
             host->RunIdle(kIdleStep);
             for (const std::u16string &shown : host->DrawnTextsInPanel(kImport, kFileTree))
@@ -1801,12 +1838,14 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
                     }
                 };
             collect(host->TakeDrawing(panel));
-            EXPECT_EQ(texts(kLightTable), "mug-back | mug-front | damaged | huge | strip | vector | ")
+            EXPECT_EQ(texts(kLightTable), "mug-back | mug-front | damaged | huge | kettle | strip | teapot | vector | ")
                 << "the earlier entries kept after the tree was renumbered";
-            // The mugs' thumbnails and the three placeholders; the strip's 100 x 1 is too thin for
-            // its cell to draw.
-            EXPECT_EQ(std::vector<std::string>(images.end() - 5, images.end()),
-                      (std::vector<std::string>{"100x81", "100x81", "100x70", "100x70", "100x70"}))
+            // The mugs' thumbnails, the placeholders of the damaged and the huge file, the JPEG's
+            // and the TIFF's thumbnails and the EPS's placeholder; the strip's 100 x 1 is too thin
+            // for its cell to draw.
+            ASSERT_GE(images.size(), 7u) << ::testing::PrintToString(images);
+            EXPECT_EQ(std::vector<std::string>(images.end() - 7, images.end()),
+                      (std::vector<std::string>{"100x81", "100x81", "100x70", "100x70", "100x67", "100x75", "100x70"}))
                 << ::testing::PrintToString(images);
             EXPECT_TRUE(host->TakeAlerts().empty());
             host->HidePanel(kImport);
@@ -2113,6 +2152,11 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
                 ASSERT_EQ(shown.size(), 1u) << rowKeys.back();
                 EXPECT_NE(hostsim::HostImages::GetLinkPath(db, shown[0]).find(std::to_string(rowKeys.back())),
                           std::string::npos);
+                // The 1000 pt wide image scaled down to the box's width; the 305 pt one needs no
+                // scaling and shows its file at 100 % (the store's file is larger than its row
+                // says).
+                EXPECT_NEAR(hostsim::HostLayout::GetPasteboardBounds(db, shown[0]).Width(), shelf ? 576 : 300, 0.5)
+                    << rowKeys.back();
             }
             std::sort(rowKeys.begin(), rowKeys.end());
             EXPECT_EQ(rowKeys, (std::vector<int32_t>{16100001, 16100005}));
@@ -2203,6 +2247,110 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         for (const hostsim::AlertRecord &alert : host->TakeAlerts())
             alerts += alert.text + " | ";
         EXPECT_EQ(alerts, "");
+
+        // The red shelf made an archive asset in this copy, re-read through a box that shows it.
+        // Dropped with Alt onto a template document's frame showing the red kettle, it is asked
+        // about first: Cancel leaves the kettle there, "Use directly" puts the archive asset in.
+        struct ShelfTypeBack {
+            std::function<void()> back;
+            ~ShelfTypeBack() { back(); }
+        } shelfTypeBack{[&] {
+            testsupport::RunSql(m_database, "UPDATE bld SET bldbtykeyi = 16100900 WHERE bldkeyi = 16100005");
+        }};
+        testsupport::RunSql(m_database, "UPDATE bld SET bldbtykeyi = 19600500 WHERE bldkeyi = 16100005");
+        {
+            UID showsShelf = kInvalidUID;
+            for (const UID item : hostsim::HostLayout::GetChildren(db, layer))
+                if (slugKeyOf(item) == 16100005)
+                    showsShelf = item;
+            ASSERT_NE(showsShelf, kInvalidUID);
+            ASSERT_TRUE(host->SelectItems(db, {showsShelf}));
+            host->RebuildMenus();
+            ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Asset functions:Update assets"))
+                << host->ListMenuBar();
+            host->RunIdle(kIdleStep);
+            ASSERT_TRUE(host->SelectItems(db, {}));
+        }
+        // Saved and opened again, so that it opens as a template document.
+        IDataBase *shelfTemplate = nullptr;
+        {
+            IDataBase *built = host->NewDocument("Shelf template");
+            ASSERT_NE(built, nullptr);
+            plugintest::AddDocumentRecord(built, plugintest::Record(22).Int(16500050).Short(1).Short(2));
+            const std::string file = folder.Local("shelf-template.indd");
+            ASSERT_TRUE(host->SaveACopy(built, file));
+            host->CloseDocument(built);
+            std::string error;
+            shelfTemplate = host->Open(file, &error);
+            ASSERT_NE(shelfTemplate, nullptr) << error;
+            host->RunIdle(kIdleStep);
+        }
+        const UID templateFrame =
+            host->Frame(shelfTemplate, host->LayerOf(shelfTemplate), PMRect(left, 200, left + 90, 300));
+        {
+            std::string why;
+            ASSERT_NE(hostsim::HostImages::MakeContent(shelfTemplate, s_standin.Folder() + "/store/hires/16100001/v1",
+                                                       templateFrame, why),
+                      kInvalidUID)
+                << why;
+        }
+        plugintest::AddRecord(shelfTemplate, templateFrame, plugintest::Record(1).Int(16100001).Short(2).Short(1));
+        // A template document takes no dropped images while anything is selected in it (the
+        // driver's empty selection leaves the selection as it is).
+        {
+            InterfacePtr<ISelectionManager> selection(hostsim::ui::ActiveSelection(), ISelectionManager::kDefaultIID);
+            ASSERT_TRUE(selection);
+            selection->DeselectAll();
+        }
+        host->RunIdle(kIdleStep);
+        const auto templateLink = [&] {
+            const std::vector<UID> content = hostsim::HostLayout::GetChildren(shelfTemplate, templateFrame);
+            return content.size() == 1 ? hostsim::HostImages::GetLinkPath(shelfTemplate, content[0]) : std::string();
+        };
+        const auto templateSlugKey = [&] {
+            int32_t key = 0;
+            plugintest::ForEachItemRecord(shelfTemplate, templateFrame, [&key](const uint8_t *b, int32_t size) {
+                if (size >= 8 && b[0] == 0 && b[1] == 0 && b[2] == 0 && b[3] == 1)
+                    key = (b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7];
+                return key == 0;
+            });
+            return key;
+        };
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red shelf"));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(text(kInfoLine), "1 of 3 objects selected");
+        ASSERT_TRUE(host->DrawnTextPointInPanel(kBrowser, kThumbnails, u"Red shelf", shelf));
+        hostsim::ui::SyncLayoutWindowViews();
+        const PMPoint templateOrigin = hostsim::HostFrontView::GetOrigin();
+        const SysPoint onTemplateBox{int32_t(std::lround(left + 45 + templateOrigin.X())),
+                                     int32_t(std::lround(250 + templateOrigin.Y()))};
+        for (const bool use : {false, true}) {
+            std::string asked;
+            bool twoChoices = false;
+            host->ScriptDo([&asked, &twoChoices, use](IWindow *dialog) {
+                asked = plugintest::DialogTexts(dialog);
+                twoChoices = hostsim::user::Find(dialog, DlgTwoRadioButtons::kFirst) != nullptr &&
+                             hostsim::user::Find(dialog, DlgTwoRadioButtons::kSecond) != nullptr;
+                if (use)
+                    hostsim::user::Click(dialog, DlgTwoRadioButtons::kSecond);
+                hostsim::user::Click(dialog, use ? 0x602 : 0x603);
+            });
+            host->HoldModifierKeys(false, true);
+            const hostsim::ui::DragOutcome archived = host->DragAndDrop(area, shelf, {onTemplateBox});
+            host->RunIdle(kIdleStep);
+            host->HoldModifierKeys(false, false);
+            EXPECT_TRUE(archived.started && archived.accepted && archived.dropped)
+                << use << archived.started << archived.accepted << archived.dropped;
+            EXPECT_EQ(host->CountScriptSteps(), 0u) << use << ": the archive question came";
+            for (const char *line : {"Copy to an ordinary asset", "Use directly"})
+                EXPECT_NE(asked.find(line), std::string::npos) << line << " in " << asked;
+            EXPECT_TRUE(twoChoices);
+            const char *shown = use ? "16100005" : "16100001";
+            EXPECT_EQ(templateSlugKey(), use ? 16100005 : 16100001) << use;
+            EXPECT_NE(templateLink().find(shown), std::string::npos) << use << " " << templateLink();
+            EXPECT_TRUE(host->TakeAlerts().empty()) << use;
+        }
+        host->CloseDocument(shelfTemplate);
     }
     host->CloseDocument(db);
     for (const WidgetID id : {kDetails, kUsage})
