@@ -151,6 +151,15 @@ endfunction()
 # executable's number of test sources (one shard per VESK_TEST_SOURCES_PER_SHARD begun) and
 # stays within 1..VESK_TEST_MAX_SHARDS. GoogleTest prints the failing tests' names at the end
 # of a shard's output.
+# A sanitizer report names the allocation and the free of a block by their ten innermost
+# frames rather than thirty: the checks are the same, and every allocation a sanitized test
+# makes records a third of the stack (a tenth less CPU for the host tests).
+set(VESK_TEST_ASAN_OPTIONS "malloc_context_size=10" CACHE STRING "Sanitizer options every test appends to ASAN_OPTIONS")
+if(VESK_TEST_ASAN_OPTIONS)
+    set(VESK_TEST_ASAN_EXTRA ":${VESK_TEST_ASAN_OPTIONS}")
+else()
+    set(VESK_TEST_ASAN_EXTRA "")
+endif()
 set(VESK_TEST_SOURCES_PER_SHARD 16 CACHE STRING "Test sources per CTest shard")
 set(VESK_TEST_MAX_SHARDS 16 CACHE STRING "Most CTest shards per test executable")
 function(vesk_add_test_shards name)
@@ -178,7 +187,8 @@ function(vesk_add_test_shards name)
             # starts 16 bytes into a page and crashes the leak checker at exit (scripts/test.sh).
             # Leaks inside third-party libraries are suppressed by name (tests/lsan.supp), so every
             # way of running the tests (scripts/test.sh, scripts/ci-cost.sh, ctest) checks alike.
-            ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::intercept_tls_get_addr=0;LSAN_OPTIONS=string_append::suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
+            # The options of VESK_TEST_ASAN_OPTIONS come after.
+            ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::intercept_tls_get_addr=0${VESK_TEST_ASAN_EXTRA};LSAN_OPTIONS=string_append::suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
             # A shard that ran no test at all would hide a broken executable or sharding.
             FAIL_REGULAR_EXPRESSION "\\[==========\\] 0 tests from 0 test suites ran")
     endforeach()

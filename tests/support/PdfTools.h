@@ -163,13 +163,25 @@ struct ColouredPage {
         return inks;
     }
     // The longest run of pixels of one row in that colour, in points.
+    // Walks the bytes themselves: a page at three pixels a point holds millions of them.
     double LongestRun(uint32_t colour) const {
+        if (pixels.empty() || colour > 0xFFFFFF)
+            return 0;
+        const unsigned char r = static_cast<unsigned char>(colour >> 16), g = static_cast<unsigned char>(colour >> 8),
+                            b = static_cast<unsigned char>(colour);
         int longest = 0;
-        for (int y = 0; y < height; ++y)
-            for (int x = 0, run = 0; x < width; ++x) {
-                run = At(x, y) == colour ? run + 1 : 0;
-                longest = std::max(longest, run);
+        const unsigned char *p = pixels.data();
+        for (int y = 0; y < height; ++y) {
+            int run = 0;
+            for (int x = 0; x < width; ++x, p += 3) {
+                if (p[0] == r && p[1] == g && p[2] == b) {
+                    if (++run > longest)
+                        longest = run;
+                } else {
+                    run = 0;
+                }
             }
+        }
         return static_cast<double>(longest) / scale;
     }
     uint32_t At(int x, int y) const {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -54,7 +55,8 @@ private:
     // The class as this table's own, copied from the shared table or made empty.
     ClassDef &Own(ClassID cls);
 
-    std::map<ClassID, ClassDef> fClasses;
+    // Hashed, found on every object made and every interface asked of a class; fOrder keeps the order.
+    std::unordered_map<ClassID, ClassDef> fClasses;
     std::shared_ptr<const ClassTable> fBase;
     std::vector<ClassID> fOrder;
     // ClassesOf's answers until the table changes: asked on every text edit and signal.

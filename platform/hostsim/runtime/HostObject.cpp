@@ -51,6 +51,7 @@ bool HostObject::AddFace(PMIID iid, ImplementationID impl, const ImplementationT
 
 bool HostObject::AddFaces(const std::vector<std::pair<PMIID, ImplementationID>> &interfaces,
                           const ImplementationTable &impls, std::string &error) {
+    fFaces.reserve(fFaces.size() + interfaces.size());
     for (const auto &[iid, impl] : interfaces) {
         if (!HasInterface(iid) && !AddFace(iid, impl, impls, error))
             return false;

@@ -1,9 +1,9 @@
 // The implementations the host can make, by implementation id.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "platform/hostsim/sdk/FactoryRecord.h"
 
@@ -31,8 +31,9 @@ public:
     void Clear() { StartFrom(nullptr); }
 
 private:
-    // A map keeps entries in place: objects hold pointers to their records.
-    std::map<ImplementationID, Entry> fEntries;
+    // Nodes keep entries in place: objects hold pointers to their records. Hashed: every object
+    // made looks up each of its implementations here.
+    std::unordered_map<ImplementationID, Entry> fEntries;
     std::shared_ptr<const ImplementationTable> fBase;
 };
 

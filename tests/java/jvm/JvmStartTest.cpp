@@ -17,9 +17,11 @@ extern "C" const char *__lsan_default_options() {
     return "use_tls=0";
 }
 extern "C" const char *__lsan_default_suppressions() {
-    // The Java side's database connections live in Java objects the machine keeps.
+    // The Java side's database connections live in Java objects the machine keeps. Its image
+    // library's surfaces too: their stacks pass through compiled Java code before they reach the
+    // machine's own frames, further down than the ten frames the tests record.
     return "leak:libjvm.so\nleak:libjava.so\nleak:libzip.so\nleak:libnio.so\nleak:libsqlitejdbc.so\n"
-           "leak:libsqlite3.so\nleak:add_to_global_resize\n";
+           "leak:libsqlite3.so\nleak:add_to_global_resize\nleak:libawt.so\n";
 }
 
 namespace jvm_start_test {
