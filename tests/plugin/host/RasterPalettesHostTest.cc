@@ -2086,6 +2086,12 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
         ASSERT_TRUE(hostsim::user::SelectTab(dialog, kTabs, 3));
         relations = PopupEntries(dialog, kLeftRelation);
         EXPECT_TRUE(hostsim::user::Choose(dialog, kLeftRelation, 2));
+        // The right side's stored tie taken back to "<None>" by way of the border, the top tied
+        // to the border.
+        constexpr WidgetID kRightRelation = 0xAD580, kTopRelation = 0xAD57A;
+        EXPECT_TRUE(hostsim::user::Choose(dialog, kRightRelation, 1));
+        EXPECT_TRUE(hostsim::user::Choose(dialog, kRightRelation, 0));
+        EXPECT_TRUE(hostsim::user::Choose(dialog, kTopRelation, 1));
         // Across pages takes "repeat on every page" back.
         ASSERT_TRUE(hostsim::user::SelectTab(dialog, kTabs, 6));
         hostsim::user::Click(dialog, kRepeat);
@@ -2166,7 +2172,8 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     EXPECT_EQ(ruleOrder(kBeta), "14700402:0 14700401:" + single + " 14700406:" + single + " 14700405:" + single)
         << rules(kBeta);
     EXPECT_NE(rules(kBeta).find("411:14700403:14700501:"), std::string::npos) << "beta's copy-text rule kept";
-    EXPECT_EQ(relationsOf(kBeta), "0:" + key(kAssetBox) + " 1:5") << "was " << storedRelations;
+    // "<None>" leaves no row of its side, the border is stored as 0.
+    EXPECT_EQ(relationsOf(kBeta), "0:" + key(kAssetBox) + " 2:0") << "was " << storedRelations;
     EXPECT_EQ(flags(kBeta), std::to_string(0x10000) + " ");
     const std::string textRule = rules(kCopyBox);
     EXPECT_EQ(textRule.rfind("411:", 0), 0u) << textRule;
@@ -2183,16 +2190,37 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     for (const char *change : {"INSERT", "UPDATE", "DELETE"})
         sql(std::string("CREATE TRIGGER refuse_rules_") + change + " BEFORE " + change +
             " ON roz BEGIN SELECT RAISE(ABORT, 'rule refused'); END");
+    // The component-template palette's kind filter is the shared context's: the rule page's tree
+    // then lists only that kind's templates beside the folders.
+    constexpr WidgetID kTemplatePalette = 0xAD4DE, kKindFilter = 0xAD51D;
+    const auto chooseKind = [&](const std::string &entry) {
+        IControlView *popup = host->PanelWidget(kTemplatePalette, kKindFilter);
+        InterfacePtr<IStringListControlData> items(popup, IStringListControlData::kDefaultIID);
+        ASSERT_TRUE(items) << host->DumpPanels();
+        int32_t at = -1;
+        for (int32_t i = 0; i < items->Length(); ++i)
+            if (items->GetString(i).GetUTF8String() == entry)
+                at = i;
+        ASSERT_GE(at, 0) << entry;
+        ASSERT_TRUE(host->ChooseInPanel(kTemplatePalette, kKindFilter, at));
+        host->RunIdle(kIdleStep);
+    };
+    host->ShowPanel(kTemplatePalette);
+    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(chooseKind("Asset templates"));
     ASSERT_NO_FATAL_FAILURE(chooseZebra());
+    Texts assetTree;
     host->ScriptDo([&](IWindow *dialog) {
         ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kEditorComponents, u"beta"));
         ASSERT_TRUE(hostsim::user::SelectTab(dialog, kTabs, 1));
+        assetTree = listed(dialog, kRuleTemplates, {});
         hostsim::user::Click(dialog, kDialogOk);
     });
     ASSERT_TRUE(host->ClickInPanel(kElementLayouts, kEditElementLayout));
     host->RunIdle(kIdleStep);
     ASSERT_EQ(host->CountScriptSteps(), 0u) << "the editor was not opened";
     plugintest::FailOnAlerts(*host, "the OK before the refused save");
+    EXPECT_EQ(assetTree, (Texts{"Beta folder", "Beta asset"}));
     const std::string beforeRefusal = rules(kBeta);
     std::vector<std::string> refusal;
     plugintest::AnswerDefault(*host, kAlertText, refusal);
@@ -2237,7 +2265,16 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     host->RunIdle(kIdleStep);
     ASSERT_NO_FATAL_FAILURE(chooseZebra());
     std::vector<std::u16string> chosenField;
+    // All text templates: copy texts and texts with box.
+    host->ShowPanel(kTemplatePalette);
+    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(chooseKind("All text templates"));
+    ASSERT_NO_FATAL_FAILURE(chooseZebra());
+    Texts textTree;
     host->ScriptDo([&](IWindow *dialog) {
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kEditorComponents, u"beta"));
+        ASSERT_TRUE(hostsim::user::SelectTab(dialog, kTabs, 1));
+        textTree = listed(dialog, kRuleTemplates, {});
         ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kEditorComponents, u"Logo"));
         ASSERT_TRUE(hostsim::user::SelectTab(dialog, kTabs, 5));
         chosenField = hostsim::user::HighlightedTexts(dialog->GetDialogPanel(), kLogoTree);
@@ -2247,6 +2284,8 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     host->RunIdle(kIdleStep);
     ASSERT_EQ(host->CountScriptSteps(), 0u) << "the editor was not opened";
     EXPECT_EQ(chosenField, std::vector<std::u16string>{u"Element field  3"});
+    EXPECT_EQ(textTree, (Texts{"Beta folder", "Beta copy text", "Beta text with box"}));
+    ASSERT_NO_FATAL_FAILURE(chooseKind("<all>"));
 
 
     // A stored grid whose three columns' gaps take more than the page's width is put without its
