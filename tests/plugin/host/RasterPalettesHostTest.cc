@@ -29,6 +29,7 @@
 #include "platform/hostsim/model/documents/HostLayers.h"
 #include "platform/hostsim/model/documents/HostTransforms.h"
 #include "platform/hostsim/model/documents/HostViews.h"
+#include "platform/hostsim/model/graphics/HostImages.h"
 #include "platform/hostsim/runtime/HostDataBase.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/VirtualKeyState.h"
@@ -895,19 +896,38 @@ TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnThe
         EXPECT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"Second offer"));
         host->RunIdle(kIdleStep);
     };
+    // The moved frame shows an image of the database: it keeps it while the editor is open and
+    // after Cancel; only OK empties the frames it reads.
+    constexpr int32_t kImageSlug = 1, kImage = 16100001;
+    std::string why;
+    ASSERT_NE(hostsim::HostImages::MakeContent(db, s_standin.Folder() + "/store/fpo/16100001/v1", alphaItem, why),
+              kInvalidUID)
+        << why;
+    plugintest::AddRecord(db, alphaItem, plugintest::Record(kImageSlug).Int(kImage).Short(0).Short(1));
+    const std::vector<int32_t> shown{kImage};
+    const auto content = [&] { return hostsim::HostLayout::GetChildren(db, alphaItem).size(); };
     std::vector<std::u16string> updateNames;
+    std::vector<std::vector<int32_t>> imageWhileOpen;
     for (WidgetID button : {kDialogCancel, kDialogOk}) {
         chooseSecondOffer();
-        host->ScriptDo([&updateNames, button](IWindow *dialog) {
+        host->ScriptDo([&, button](IWindow *dialog) {
             updateNames.push_back(hostsim::user::ShownText(dialog, kEditorName));
+            imageWhileOpen.push_back(FirstInts(db, alphaItem, kImageSlug));
+            imageWhileOpen.back().push_back(int32_t(content()));
             hostsim::user::Click(dialog, button);
         });
         ASSERT_TRUE(host->ClickInPanel(kElementLayouts, kReadElementLayout));
         host->RunIdle(kIdleStep);
         ASSERT_EQ(host->CountScriptSteps(), 0u) << "the editor was not opened";
-        if (button == kDialogCancel)
+        if (button == kDialogCancel) {
             EXPECT_EQ(componentKeys(offered), readKeys) << "Cancel keeps the items' components";
+            EXPECT_EQ(FirstInts(db, alphaItem, kImageSlug), shown) << "Cancel keeps the contents";
+            EXPECT_EQ(content(), 1u);
+        }
     }
+    EXPECT_EQ(imageWhileOpen, (std::vector<std::vector<int32_t>>{{kImage, 1}, {kImage, 1}}));
+    EXPECT_TRUE(FirstInts(db, alphaItem, kImageSlug).empty()) << "OK empties the frames it reads";
+    EXPECT_EQ(content(), 0u);
     EXPECT_EQ(updateNames, (std::vector<std::u16string>{u"Second offer", u"Second offer"}));
     const std::vector<int32_t> updatedKeys = componentKeys(offered);
     ASSERT_EQ(updatedKeys.size(), readKeys.size());
