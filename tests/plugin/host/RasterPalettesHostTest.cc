@@ -2043,7 +2043,8 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
         ", 14700011, 0, 'Beta asset', 3, 0), (14700964, 0, " + key(kTemplate) +
         ", 14700011, 0, 'Beta copy-text box', 4, 0), (14700965, 0, " + key(kTemplate) +
         ", 14700011, 0, 'Beta logo', 5, 0), (14700966, 0, " + key(kTemplate) +
-        ", 14700011, 14700960, 'Beta kind 7', 7, 0)");
+        ", 14700011, 14700960, 'Beta kind 7', 7, 0), (14700967, 0, " + key(kTemplate) +
+        ", 14700011, 14700960, 'Beta folder text', 1, 0)");
     // The copy box's component template holds the copy-text template "Offer text".
     sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps) VALUES (" +
         key(kOfferText) + ", 0, " + key(kTemplate) + ", 0, 0, 'Offer text', 1)");
@@ -2290,11 +2291,24 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     host->RunIdle(kIdleStep);
     ASSERT_NO_FATAL_FAILURE(chooseKind("All text templates"));
     ASSERT_NO_FATAL_FAILURE(chooseZebra());
-    Texts textTree;
+    Texts textTree, closedFolder, openedAgain;
+    std::vector<std::u16string> pathChosen;
     host->ScriptDo([&](IWindow *dialog) {
         ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kEditorComponents, u"beta"));
         ASSERT_TRUE(hostsim::user::SelectTab(dialog, kTabs, 1));
         textTree = listed(dialog, kRuleTemplates, {});
+        // A rule bound to the copy text in the folder; chosen again in a tree built anew, its
+        // folder closed, the tree opens the folder and selects that template.
+        EXPECT_TRUE(hostsim::user::ClickIconBeforeText(dialog, kRuleTemplates, u"Beta folder"));
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kRules, u"Stay apart"));
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kRuleTemplates, u"Beta folder text"));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kEditorComponents, u"Copy box"));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kEditorComponents, u"beta"));
+        ASSERT_TRUE(hostsim::user::SelectTab(dialog, kTabs, 1));
+        closedFolder = listed(dialog, kRuleTemplates, {});
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kRules, u"Stay apart"));
+        pathChosen = hostsim::user::HighlightedTexts(dialog->GetDialogPanel(), kRuleTemplates);
+        openedAgain = listed(dialog, kRuleTemplates, {});
         ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kEditorComponents, u"Logo"));
         ASSERT_TRUE(hostsim::user::SelectTab(dialog, kTabs, 5));
         chosenField = hostsim::user::HighlightedTexts(dialog->GetDialogPanel(), kLogoTree);
@@ -2305,6 +2319,9 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     ASSERT_EQ(host->CountScriptSteps(), 0u) << "the editor was not opened";
     EXPECT_EQ(chosenField, std::vector<std::u16string>{u"Element field  3"});
     EXPECT_EQ(textTree, (Texts{"Beta folder", "Beta copy text", "Beta text with box"}));
+    EXPECT_EQ(closedFolder, textTree);
+    EXPECT_EQ(openedAgain, (Texts{"Beta folder", "Beta folder text", "Beta copy text", "Beta text with box"}));
+    EXPECT_EQ(pathChosen, std::vector<std::u16string>{u"Beta folder text"});
     ASSERT_NO_FATAL_FAILURE(chooseKind("<all>"));
 
 
