@@ -2223,8 +2223,12 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
             if (items->GetString(i).GetUTF8String() == entry)
                 at = i;
         ASSERT_GE(at, 0) << entry;
+        // The choice reaches the tree as the context's record, announced as message 1047.
+        plugintest::PostedMessageLog posted;
+        ASSERT_TRUE(posted.Watching());
         ASSERT_TRUE(host->ChooseInPanel(kTemplatePalette, kKindFilter, at));
         host->RunIdle(kIdleStep);
+        EXPECT_EQ(posted.Count(1047), 1) << entry << " " << ::testing::PrintToString(posted.Ids());
     };
     host->ShowPanel(kTemplatePalette);
     host->RunIdle(kIdleStep);
