@@ -27,6 +27,11 @@ INSERT INTO kor (korkeyi, korsdskeyi, korobjkeyi, kortyps, korvarkeyi, korbezc, 
 INSERT INTO kor (korkeyi, korsdskeyi, korobjkeyi, kortyps, korvarkeyi, korbezc, korsnrs, korpoxi, korpoyi, korshas, korsyms, korflfs) VALUES (24000503, 0, 24000200, 160, 0, 'Unknown kind', 3, 0, 0, 1, 9, 0);
 INSERT INTO kor (korkeyi, korsdskeyi, korobjkeyi, kortyps, korvarkeyi, korbezc, korsnrs, korpoxi, korpoyi, korshas, korsyms, korflfs) VALUES (24000504, 0, 24000202, 160, 0, 'Back arrow', 10, 0, 0, 1, 8, 0);
 INSERT INTO kor (korkeyi, korsdskeyi, korobjkeyi, kortyps, korvarkeyi, korbezc, korsnrs, korpoxi, korpoyi, korshas, korsyms, korflfs) VALUES (24000505, 0, 24000202, 160, 0, 'Back done', 11, 0, 0, 1, 1, 1);
+-- The cover's kinds no other row of it has: a diamond (drawn without a shape of its own), a
+-- struck-out word on the first page's foot, and a remark on the whole document (never drawn).
+INSERT INTO kor (korkeyi, korsdskeyi, korobjkeyi, kortyps, korvarkeyi, korbezc, korsnrs, korpoxi, korpoyi, korwidi, korheii, korshas, korsyms, korflfs, kortxtc) VALUES (24000508, 0, 24000200, 160, 0, 'Cover diamond', 1, 450, 100, 0, 0, 4, 3, 0, NULL);
+INSERT INTO kor (korkeyi, korsdskeyi, korobjkeyi, kortyps, korvarkeyi, korbezc, korsnrs, korpoxi, korpoyi, korwidi, korheii, korshas, korsyms, korflfs, kortxtc) VALUES (24000509, 0, 24000200, 160, 0, 'Cover apples', 0, 100, 700, 40, 12, 5, 5, 0, 'apples');
+INSERT INTO kor (korkeyi, korsdskeyi, korobjkeyi, kortyps, korvarkeyi, korbezc, korsnrs, korpoxi, korpoyi, korwidi, korheii, korshas, korsyms, korflfs, kortxtc) VALUES (24000510, 0, 24000200, 160, 0, 'Cover as a whole', 0, 0, 0, 0, 0, 6, 10, 0, NULL);
 -- The project tree of the type: two campaigns whose names sort only ignoring case, projects in
 -- the states 1 to 4 (the last never shown), sections whose numbers are not in name order and a
 -- project whose only children are its hierarchies.

@@ -3,11 +3,15 @@
 #include "app/contracts/CompTemplateContext.h"
 #include "app/contracts/IModContext.h"
 #include "app/core/ModContextPtr.h"
+#include "base/core/container/ZTObjArr.h"
 #include "base/core/list/ZTObjGroup.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/value/LBObjArr.h"
+#include "datamodel/thiData.h"
 #include "managers/objects/CompTemplate.h"
 #include "managers/proxies/ClientCompTemplateMgr.h"
 #include "modules/templates/CompTemplateKinds.h"
+#include "modules/templates/KypTreeKeyObj.h"
 
 KypTreeLoader::KypTreeLoader(DataModelFactory *factory, ZTObjHashTable *nodes)
     : CompTemplateTreeLoader(factory, nodes), m_factory(factory) {}
@@ -51,7 +55,7 @@ int32_t KypTreeLoader::LoadChildren(ZTObjGroup &group) {
 }
 
 KypTreeCtrlData::KypTreeCtrlData(DataModelFactory *factory, ZTObjHashTable *nodes, KypTreeLoader *loader)
-    : CompTemplateDataProvider(factory, nodes, loader), m_kypLoader(loader) {}
+    : CompTemplateDataProvider(factory, nodes, loader), m_factory(factory), m_kypLoader(loader) {}
 
 void KypTreeCtrlData::SetCategory(int32_t rakkeyi) {
     if (m_kypLoader)
@@ -60,4 +64,35 @@ void KypTreeCtrlData::SetCategory(int32_t rakkeyi) {
 
 void KypTreeCtrlData::GetFirstTemplateKey(kypKeyObj &out) const {
     out = m_kypLoader ? m_kypLoader->GetFirstTemplate() : kypKeyObj();
+}
+
+int32_t KypTreeCtrlData::SelectTemplates(const ZTObjArr &templates, const ZTObjArr &folders) {
+    ZTDiscard(SelectKeys(ZTObjArr()), "an empty list clears the selection");
+    if (!m_factory || !m_kypLoader)
+        return 0;
+    ClientCompTemplateMgr manager(m_factory);
+    const int32_t edit = m_kypLoader->GetContext().editMode;
+    int32_t found = 0;
+    for (int32_t i = 0; i < templates.GetCount(); ++i) {
+        const auto *key = dynamic_cast<const kypKeyObj *>(templates.GetAt(i));
+        ZTObjArr path;
+        if (!key || manager.GetTemplateFolderPath(edit, *key, path) != 0 || path.GetCount() == 0)
+            continue;
+        // The manager's path ends in the template's own key; the tree keys it by its kind.
+        path.DeleteAt(path.GetCount() - 1);
+        const CompTemplate *row = manager.GetCompTemplate(*key, edit, 0);
+        if (const int32_t kind = row ? m_kypLoader->VisibleKind(row->GetData()) : 0)
+            if (path.Add(KypTreeKeyObj(*key, kind)) != 0)
+                return found;
+        if (path.GetCount() > 0 && SelectPath(path, nullptr) == 1)
+            found = 1;
+    }
+    for (int32_t i = 0; i < folders.GetCount(); ++i) {
+        const auto *folder = dynamic_cast<const thiKeyObj *>(folders.GetAt(i));
+        ZTObjArr path;
+        if (folder && manager.GetFolderPath(edit, *folder, path) == 0 && path.GetCount() > 0 &&
+            SelectPath(path, nullptr) == 1)
+            found = 1;
+    }
+    return found;
 }

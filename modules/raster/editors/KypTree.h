@@ -47,7 +47,13 @@ public:
     // The category filter; the caller rebuilds the tree.
     void SetCategory(int32_t rakkeyi);
     void GetFirstTemplateKey(kypKeyObj &out) const;
+    // The tree's selection cleared, then each template and each folder (thiKeyObj) selected along
+    // its folder path, the folders on the way expanded; a template the context's filters hide
+    // selects its folder path only. 1 when the last node of a path was found. Unlike the
+    // component-template palette's selection it tells the context module nothing.
+    [[nodiscard]] int32_t SelectTemplates(const ZTObjArr &templates, const ZTObjArr &folders);
 
 private:
+    DataModelFactory *m_factory;
     KypTreeLoader *m_kypLoader;
 };

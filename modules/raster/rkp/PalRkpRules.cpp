@@ -6,6 +6,9 @@
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/kypData.h"
 #include "datamodel/rkpData.h"
+#include "managers/objects/CompTemplate.h"
+#include "managers/proxies/ClientCompTemplateMgr.h"
+#include "app/contracts/CompTemplateContext.h"
 #include "ix/core/IxAlert.h"
 #include "ix/window/IxButton.h"
 #include "ix/window/IxCheckBox.h"
@@ -127,6 +130,27 @@ int32_t PalRkpRules::SelectedTemplate() const {
     return key ? key->kypkeyi : 0;
 }
 
+int32_t PalRkpRules::ShowTemplateOfSelectedRule() {
+    if (!m_treeControl || !m_rules || m_showing)
+        return 0;
+    const int32_t chosen = m_rules->GetTemplateOfRow(SelectedRow());
+    ZTObjArr templates;
+    if (chosen != 0) {
+        // A template stored without variant type is found as such, else under the context's.
+        kypKeyObj key(chosen, 0);
+        ClientCompTemplateMgr manager(m_editor.factory);
+        const int32_t edit = m_loader ? m_loader->GetContext().editMode : 0;
+        if (m_editor.factory && !manager.GetCompTemplate(key, edit, 0) && m_loader)
+            key.kypkvtkeyi = m_loader->GetContext().kvtKey.kvtkeyi;
+        if (const int32_t rc = templates.Add(key))
+            return rc;
+    }
+    m_showing = true;
+    ZTDiscard(m_treeControl->SelectTemplates(templates, ZTObjArr()), "a template the tree hides selects its folders");
+    m_showing = false;
+    return 0;
+}
+
 int32_t PalRkpRules::RunButton(int32_t widgetId) {
     const int32_t row = SelectedRow();
     switch (widgetId) {
@@ -146,10 +170,20 @@ int32_t PalRkpRules::RunButton(int32_t widgetId) {
     case kUp:
     case kDown:
         return rkp_page::MoveRow(m_list, *m_rules, row, widgetId == kUp ? -1 : 1);
-    case kTree:
+    case kList:
+        return ShowTemplateOfSelectedRule();
+    case kTree: {
+        if (m_showing)
+            return 0;
         if (const int32_t chosen = SelectedTemplate())
             return m_rules->SetTemplateOfRow(row, chosen);
+        // A folder alone chosen: the tree goes back to the rule's template.
+        ZTObjArr templates, folders;
+        if (m_treeControl && m_treeControl->GetTreeSelection(&templates, &folders, nullptr, nullptr) == 1 &&
+            templates.GetCount() == 0 && folders.GetCount() == 1)
+            return ShowTemplateOfSelectedRule();
         return 0;
+    }
     case kCheckVersion:
         if (auto *box = dynamic_cast<IxCheckBox *>(GetControlManager().FindControl(kCheckVersion)))
             m_row->rkpflgi = box->IsChecked() ? (m_row->rkpflgi | kCheckVersionBit) : (m_row->rkpflgi & ~kCheckVersionBit);

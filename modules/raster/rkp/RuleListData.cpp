@@ -173,6 +173,13 @@ int32_t RuleListData::SetTemplateOfRow(int32_t index, int32_t templateKey) {
     return StoreCellText(kTemplate, GetRowKey(index), TemplateName(templateKey));
 }
 
+int32_t RuleListData::GetTemplateOfRow(int32_t index) {
+    if (!m_templates || index < 0 || index >= GetRowCount())
+        return 0;
+    const rozData *row = m_edit.GetRuleRow(m_component, m_kind, RowIndexOf(GetRowKey(index)), m_object);
+    return row ? row->rozobjkeyi : 0;
+}
+
 int32_t RuleListData::SetCellChoice(int32_t columnId, int32_t rowKey, int32_t index) {
     if (columnId != kRule || index <= 0 || index > m_free.GetCount())
         return MCInplData2::SetCellChoice(columnId, rowKey, index);

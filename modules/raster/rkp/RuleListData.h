@@ -36,6 +36,8 @@ public:
     [[nodiscard]] int32_t RemoveRule(int32_t index);
     [[nodiscard]] int32_t MoveRule(int32_t index, int32_t delta);
     [[nodiscard]] int32_t SetTemplateOfRow(int32_t index, int32_t templateKey);
+    // The template (kypkeyi) the row's rule is bound to; 0 without one or for another row.
+    int32_t GetTemplateOfRow(int32_t index);
     // Choice 0 is the row's own rule and changes nothing; choice c the c-th rule no row uses.
     [[nodiscard]] int32_t SetCellChoice(int32_t columnId, int32_t rowKey, int32_t index) override;
 

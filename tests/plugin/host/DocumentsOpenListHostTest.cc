@@ -574,6 +574,10 @@ protected:
         for (const std::u16string &t : rows)
             listed += psys::Utf16ToUtf8(t) + " | ";
         EXPECT_NE(listed.find("Base only"), std::string::npos) << listed;
+        // The remark on the whole document is listed under its kind; a diamond is never one of
+        // the document's corrections.
+        EXPECT_NE(listed.find("6 | Cover as ... | No | Document ..."), std::string::npos) << listed;
+        EXPECT_EQ(listed.find("Cover diamond"), std::string::npos) << listed;
         EXPECT_EQ(listed.find("North only"), std::string::npos) << listed;
         // Sorted by number: the new ones' 0 first, though made last, the price's 7 after the typo's 1.
         EXPECT_LT(listed.find("Shelf sign"), listed.find("Cover typo")) << listed;
@@ -616,7 +620,29 @@ protected:
             EXPECT_EQ(left, (std::map<int32_t, std::vector<UID>>{{kComponentCorrection, {foreign}}}));
             EXPECT_EQ(others(), othersBefore) << "nothing but the marks went";
             ASSERT_NO_FATAL_FAILURE(hide());
-            EXPECT_EQ(marks(fruitStory), (std::vector<plugintest::Range>{{23, 28}})) << "the nearer pears";
+            // The cover's strike correction of "apples" marks that word too.
+            EXPECT_EQ(marks(fruitStory), (std::vector<plugintest::Range>{{10, 16}, {23, 28}})) << "the nearer pears";
+            // Each text mark's record, read from its end: symbol, correction, object, type.
+            std::vector<std::string> marked;
+            for (const std::vector<uint8_t> &r :
+                 plugintest::StoryMarkRecords(opened, fruitStory, IxMarkType::CorrectionMark)) {
+                if (r.size() < 12) {
+                    marked.push_back("short record");
+                    continue;
+                }
+                const auto at = [&r](size_t from, size_t n) {
+                    int64_t v = 0;
+                    for (size_t i = 0; i < n; ++i)
+                        v = (v << 8) | r[r.size() - from + i];
+                    return v;
+                };
+                marked.push_back(std::to_string(at(12, 2)) + " " + std::to_string(at(10, 4)));
+            }
+            EXPECT_EQ(marked, (std::vector<std::string>{"5 24000509", "4 24000490"})) << "strike, then highlight";
+            // The diamond and the remark on the whole document are listed but have no mark of their own.
+            const auto drawn = MarksIn(opened);
+            EXPECT_EQ(drawn.count(24000508), 0u);
+            EXPECT_EQ(drawn.count(24000510), 0u);
             const std::vector<plugintest::Range> ownAgain = marks(ownStory);
             EXPECT_EQ(std::count(ownAgain.begin(), ownAgain.end(), ownMarks.front()), 1);
             EXPECT_EQ(MarksIn(opened)[kComponentCorrection], std::vector<UID>{foreign});
@@ -819,10 +845,14 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         };
         EXPECT_EQ(count("Correction mark list of a document Palette flyer"), 1u) << text;
         for (const char *title : {"Global: Cover typo.", "Global: Cover price.", "Global: Cover mark.",
-                                  "Global: Unknown kind."})
+                                  "Global: Unknown kind.", "Strike text correction mark, Global: Cover apples.",
+                                  "06, <none>, Global: Cover as a whole."})
             EXPECT_EQ(count(title), 1u) << title << "\n" << text;
-        EXPECT_EQ(count("Creator: "), 4u) << text;
-        EXPECT_EQ(count("Description: "), 4u) << text;
+        // A diamond correction is no correction of the document's: neither listed nor printed.
+        EXPECT_EQ(count("Cover diamond"), 0u) << text;
+        EXPECT_EQ(listed.find("Cover diamond"), std::string::npos) << listed;
+        EXPECT_EQ(count("Creator: "), 6u) << text;
+        EXPECT_EQ(count("Description: "), 6u) << text;
         EXPECT_EQ(count("\f"), 3u) << "the template's three pages\n" << text;
         EXPECT_TRUE(std::filesystem::exists(folder.Local("cache/files/templ/v24000702v1.vgb")))
             << "the template fetched from the file server";
@@ -854,8 +884,9 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         ASSERT_GT(pages.size(), 4u) << "more pages than the template's three\n" << all;
         for (const char *title : {"Global: Done 01.", "Global: Done 02.", "Global: Done 03.", "Global: Cover typo."})
             EXPECT_EQ(occurrences(title), 1u) << title << "\n" << all;
-        EXPECT_EQ(occurrences("Description: "), 4u + kDone) << all;
-        EXPECT_NE(pages[0].find("Global: Done 03."), std::string::npos) << all;
+        EXPECT_EQ(occurrences("Description: "), 6u + kDone) << all;
+        EXPECT_NE(pages[0].find("Global: Done 02."), std::string::npos) << all;
+        EXPECT_NE(pages[3].find("Global: Done 03."), std::string::npos) << all;
         EXPECT_TRUE(pages[1].find_first_not_of(" \n") == std::string::npos &&
                     pages[2].find_first_not_of(" \n") == std::string::npos)
             << "the template's other pages stay empty\n" << all;

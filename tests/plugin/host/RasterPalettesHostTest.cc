@@ -29,6 +29,7 @@
 #include "platform/hostsim/model/documents/HostLayers.h"
 #include "platform/hostsim/model/documents/HostTransforms.h"
 #include "platform/hostsim/model/documents/HostViews.h"
+#include "platform/hostsim/model/graphics/HostImages.h"
 #include "platform/hostsim/runtime/HostDataBase.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/VirtualKeyState.h"
@@ -895,19 +896,38 @@ TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnThe
         EXPECT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"Second offer"));
         host->RunIdle(kIdleStep);
     };
+    // The moved frame shows an image of the database: it keeps it while the editor is open and
+    // after Cancel; only OK empties the frames it reads.
+    constexpr int32_t kImageSlug = 1, kImage = 16100001;
+    std::string why;
+    ASSERT_NE(hostsim::HostImages::MakeContent(db, s_standin.Folder() + "/store/fpo/16100001/v1", alphaItem, why),
+              kInvalidUID)
+        << why;
+    plugintest::AddRecord(db, alphaItem, plugintest::Record(kImageSlug).Int(kImage).Short(0).Short(1));
+    const std::vector<int32_t> shown{kImage};
+    const auto content = [&] { return hostsim::HostLayout::GetChildren(db, alphaItem).size(); };
     std::vector<std::u16string> updateNames;
+    std::vector<std::vector<int32_t>> imageWhileOpen;
     for (WidgetID button : {kDialogCancel, kDialogOk}) {
         chooseSecondOffer();
-        host->ScriptDo([&updateNames, button](IWindow *dialog) {
+        host->ScriptDo([&, button](IWindow *dialog) {
             updateNames.push_back(hostsim::user::ShownText(dialog, kEditorName));
+            imageWhileOpen.push_back(FirstInts(db, alphaItem, kImageSlug));
+            imageWhileOpen.back().push_back(int32_t(content()));
             hostsim::user::Click(dialog, button);
         });
         ASSERT_TRUE(host->ClickInPanel(kElementLayouts, kReadElementLayout));
         host->RunIdle(kIdleStep);
         ASSERT_EQ(host->CountScriptSteps(), 0u) << "the editor was not opened";
-        if (button == kDialogCancel)
+        if (button == kDialogCancel) {
             EXPECT_EQ(componentKeys(offered), readKeys) << "Cancel keeps the items' components";
+            EXPECT_EQ(FirstInts(db, alphaItem, kImageSlug), shown) << "Cancel keeps the contents";
+            EXPECT_EQ(content(), 1u);
+        }
     }
+    EXPECT_EQ(imageWhileOpen, (std::vector<std::vector<int32_t>>{{kImage, 1}, {kImage, 1}}));
+    EXPECT_TRUE(FirstInts(db, alphaItem, kImageSlug).empty()) << "OK empties the frames it reads";
+    EXPECT_EQ(content(), 0u);
     EXPECT_EQ(updateNames, (std::vector<std::u16string>{u"Second offer", u"Second offer"}));
     const std::vector<int32_t> updatedKeys = componentKeys(offered);
     ASSERT_EQ(updatedKeys.size(), readKeys.size());
@@ -2023,7 +2043,8 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
         ", 14700011, 0, 'Beta asset', 3, 0), (14700964, 0, " + key(kTemplate) +
         ", 14700011, 0, 'Beta copy-text box', 4, 0), (14700965, 0, " + key(kTemplate) +
         ", 14700011, 0, 'Beta logo', 5, 0), (14700966, 0, " + key(kTemplate) +
-        ", 14700011, 14700960, 'Beta kind 7', 7, 0)");
+        ", 14700011, 14700960, 'Beta kind 7', 7, 0), (14700967, 0, " + key(kTemplate) +
+        ", 14700011, 14700960, 'Beta folder text', 1, 0)");
     // The copy box's component template holds the copy-text template "Offer text".
     sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps) VALUES (" +
         key(kOfferText) + ", 0, " + key(kTemplate) + ", 0, 0, 'Offer text', 1)");
@@ -2086,6 +2107,12 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
         ASSERT_TRUE(hostsim::user::SelectTab(dialog, kTabs, 3));
         relations = PopupEntries(dialog, kLeftRelation);
         EXPECT_TRUE(hostsim::user::Choose(dialog, kLeftRelation, 2));
+        // The right side's stored tie taken back to "<None>" by way of the border, the top tied
+        // to the border.
+        constexpr WidgetID kRightRelation = 0xAD580, kTopRelation = 0xAD57A;
+        EXPECT_TRUE(hostsim::user::Choose(dialog, kRightRelation, 1));
+        EXPECT_TRUE(hostsim::user::Choose(dialog, kRightRelation, 0));
+        EXPECT_TRUE(hostsim::user::Choose(dialog, kTopRelation, 1));
         // Across pages takes "repeat on every page" back.
         ASSERT_TRUE(hostsim::user::SelectTab(dialog, kTabs, 6));
         hostsim::user::Click(dialog, kRepeat);
@@ -2166,7 +2193,8 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     EXPECT_EQ(ruleOrder(kBeta), "14700402:0 14700401:" + single + " 14700406:" + single + " 14700405:" + single)
         << rules(kBeta);
     EXPECT_NE(rules(kBeta).find("411:14700403:14700501:"), std::string::npos) << "beta's copy-text rule kept";
-    EXPECT_EQ(relationsOf(kBeta), "0:" + key(kAssetBox) + " 1:5") << "was " << storedRelations;
+    // "<None>" leaves no row of its side, the border is stored as 0.
+    EXPECT_EQ(relationsOf(kBeta), "0:" + key(kAssetBox) + " 2:0") << "was " << storedRelations;
     EXPECT_EQ(flags(kBeta), std::to_string(0x10000) + " ");
     const std::string textRule = rules(kCopyBox);
     EXPECT_EQ(textRule.rfind("411:", 0), 0u) << textRule;
@@ -2183,16 +2211,41 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     for (const char *change : {"INSERT", "UPDATE", "DELETE"})
         sql(std::string("CREATE TRIGGER refuse_rules_") + change + " BEFORE " + change +
             " ON roz BEGIN SELECT RAISE(ABORT, 'rule refused'); END");
+    // The component-template palette's kind filter is the shared context's: the rule page's tree
+    // then lists only that kind's templates beside the folders.
+    constexpr WidgetID kTemplatePalette = 0xAD4DE, kKindFilter = 0xAD51D;
+    const auto chooseKind = [&](const std::string &entry) {
+        IControlView *popup = host->PanelWidget(kTemplatePalette, kKindFilter);
+        InterfacePtr<IStringListControlData> items(popup, IStringListControlData::kDefaultIID);
+        ASSERT_TRUE(items) << host->DumpPanels();
+        int32_t at = -1;
+        for (int32_t i = 0; i < items->Length(); ++i)
+            if (items->GetString(i).GetUTF8String() == entry)
+                at = i;
+        ASSERT_GE(at, 0) << entry;
+        // The choice reaches the tree as the context's record, announced as message 1047.
+        plugintest::PostedMessageLog posted;
+        ASSERT_TRUE(posted.Watching());
+        ASSERT_TRUE(host->ChooseInPanel(kTemplatePalette, kKindFilter, at));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(posted.Count(1047), 1) << entry << " " << ::testing::PrintToString(posted.Ids());
+    };
+    host->ShowPanel(kTemplatePalette);
+    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(chooseKind("Asset templates"));
     ASSERT_NO_FATAL_FAILURE(chooseZebra());
+    Texts assetTree;
     host->ScriptDo([&](IWindow *dialog) {
         ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kEditorComponents, u"beta"));
         ASSERT_TRUE(hostsim::user::SelectTab(dialog, kTabs, 1));
+        assetTree = listed(dialog, kRuleTemplates, {});
         hostsim::user::Click(dialog, kDialogOk);
     });
     ASSERT_TRUE(host->ClickInPanel(kElementLayouts, kEditElementLayout));
     host->RunIdle(kIdleStep);
     ASSERT_EQ(host->CountScriptSteps(), 0u) << "the editor was not opened";
     plugintest::FailOnAlerts(*host, "the OK before the refused save");
+    EXPECT_EQ(assetTree, (Texts{"Beta folder", "Beta asset"}));
     const std::string beforeRefusal = rules(kBeta);
     std::vector<std::string> refusal;
     plugintest::AnswerDefault(*host, kAlertText, refusal);
@@ -2237,7 +2290,29 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     host->RunIdle(kIdleStep);
     ASSERT_NO_FATAL_FAILURE(chooseZebra());
     std::vector<std::u16string> chosenField;
+    // All text templates: copy texts and texts with box.
+    host->ShowPanel(kTemplatePalette);
+    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(chooseKind("All text templates"));
+    ASSERT_NO_FATAL_FAILURE(chooseZebra());
+    Texts textTree, closedFolder, openedAgain;
+    std::vector<std::u16string> pathChosen;
     host->ScriptDo([&](IWindow *dialog) {
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kEditorComponents, u"beta"));
+        ASSERT_TRUE(hostsim::user::SelectTab(dialog, kTabs, 1));
+        textTree = listed(dialog, kRuleTemplates, {});
+        // A rule bound to the copy text in the folder; chosen again in a tree built anew, its
+        // folder closed, the tree opens the folder and selects that template.
+        EXPECT_TRUE(hostsim::user::ClickIconBeforeText(dialog, kRuleTemplates, u"Beta folder"));
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kRules, u"Stay apart"));
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kRuleTemplates, u"Beta folder text"));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kEditorComponents, u"Copy box"));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kEditorComponents, u"beta"));
+        ASSERT_TRUE(hostsim::user::SelectTab(dialog, kTabs, 1));
+        closedFolder = listed(dialog, kRuleTemplates, {});
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kRules, u"Stay apart"));
+        pathChosen = hostsim::user::HighlightedTexts(dialog->GetDialogPanel(), kRuleTemplates);
+        openedAgain = listed(dialog, kRuleTemplates, {});
         ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kEditorComponents, u"Logo"));
         ASSERT_TRUE(hostsim::user::SelectTab(dialog, kTabs, 5));
         chosenField = hostsim::user::HighlightedTexts(dialog->GetDialogPanel(), kLogoTree);
@@ -2247,6 +2322,11 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     host->RunIdle(kIdleStep);
     ASSERT_EQ(host->CountScriptSteps(), 0u) << "the editor was not opened";
     EXPECT_EQ(chosenField, std::vector<std::u16string>{u"Element field  3"});
+    EXPECT_EQ(textTree, (Texts{"Beta folder", "Beta copy text", "Beta text with box"}));
+    EXPECT_EQ(closedFolder, textTree);
+    EXPECT_EQ(openedAgain, (Texts{"Beta folder", "Beta folder text", "Beta copy text", "Beta text with box"}));
+    EXPECT_EQ(pathChosen, std::vector<std::u16string>{u"Beta folder text"});
+    ASSERT_NO_FATAL_FAILURE(chooseKind("<all>"));
 
 
     // A stored grid whose three columns' gaps take more than the page's width is put without its
