@@ -115,3 +115,13 @@ void IxLayoutEventReceiver::OnDeleteImageItems(const IxUIDRef &, const IxUIDRefL
 void IxLayoutEventReceiver::Reserved38(const IxUIDRef &, int32_t, int32_t) {}
 void IxLayoutEventReceiver::Reserved39(const IxUIDRef &, int32_t) {}
 void IxLayoutEventReceiver::OnImagePlaced(const IxUIDRef &, const IxUIDRef &, const IxUIDRef &, const ZTWString &) {}
+
+int32_t IxLayoutEventReceiver::MayPasteText(const IxUIDRef &, const IxUIDRefList &, const IxUIDRef &, int32_t) {
+    return 1;
+}
+int32_t IxLayoutEventReceiver::MayPlaceImage(const IxUIDRef &, const IxUIDRef &) {
+    return 1;
+}
+int32_t IxLayoutEventReceiver::MayImportImageIntoDoc(const IxUIDRef &) {
+    return 1;
+}

@@ -96,4 +96,13 @@ public:
     // The image item and the file path may be empty.
     virtual void OnImagePlaced(const IxUIDRef &doc, const IxUIDRef &frame, const IxUIDRef &image,
                                const ZTWString &path); // 40
+
+    // Questions the host's paste and place actions ask as they run; the base allows.
+    // Pasting into the text selection at position of the story.
+    [[nodiscard]] virtual int32_t MayPasteText(const IxUIDRef &doc, const IxUIDRefList &frames, const IxUIDRef &story,
+                                               int32_t position);
+    // Placing a file into the one selected frame.
+    [[nodiscard]] virtual int32_t MayPlaceImage(const IxUIDRef &doc, const IxUIDRef &frame);
+    // Placing a file with nothing selected, into a new frame of the document.
+    [[nodiscard]] virtual int32_t MayImportImageIntoDoc(const IxUIDRef &doc);
 };

@@ -59,6 +59,18 @@ int32_t ModDebugLayoutEventReceiver::CanChangeItemsOfKind(const IxUIDRef &, cons
     return DebugSwitchValue(DebugUiSwitches::kMayConvertContent);
 }
 
+int32_t ModDebugLayoutEventReceiver::MayPasteText(const IxUIDRef &, const IxUIDRefList &, const IxUIDRef &, int32_t) {
+    return DebugSwitchValue(DebugUiSwitches::kMayPasteText);
+}
+
+int32_t ModDebugLayoutEventReceiver::MayPlaceImage(const IxUIDRef &, const IxUIDRef &) {
+    return DebugSwitchValue(DebugUiSwitches::kMayPlaceImage);
+}
+
+int32_t ModDebugLayoutEventReceiver::MayImportImageIntoDoc(const IxUIDRef &) {
+    return DebugSwitchValue(DebugUiSwitches::kMayImportImageIntoDoc);
+}
+
 int32_t ModDebugDocEventReceiver::MaySaveDoc(const IxUIDRef &) {
     return DebugSwitchValue(DebugUiSwitches::kMaySave);
 }

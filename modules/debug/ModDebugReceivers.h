@@ -33,6 +33,10 @@ public:
     int32_t CanChangeItemContent(const IxUIDRef &doc, const IxUIDRef &item) override;
     // Turning items into frames of another content kind converts their content.
     int32_t CanChangeItemsOfKind(const IxUIDRef &doc, const IxUIDRefList &items, int32_t kind) override;
+    [[nodiscard]] int32_t MayPasteText(const IxUIDRef &doc, const IxUIDRefList &frames, const IxUIDRef &story,
+                                       int32_t position) override;
+    [[nodiscard]] int32_t MayPlaceImage(const IxUIDRef &doc, const IxUIDRef &frame) override;
+    [[nodiscard]] int32_t MayImportImageIntoDoc(const IxUIDRef &doc) override;
 
     VeskLayoutAppImpl *GetApp() const { return m_app; }
 

@@ -298,6 +298,23 @@ void InLimitActionComponent::PerformAction(IPMUnknown *context, ActionID actionI
         const IxUIDRef item = FirstSelected();
         allowed = AllAllow(events, [&](IxLayoutEventReceiver &r) { return r.CanPasteIntoItemNow(document, item); });
     }
+    // A paste with the text tool goes into the text selection.
+    if (TextSelection text; actionId == 0x112 && front && text.Read()) {
+        const IxUIDRefList frames(text.frame);
+        allowed = AllAllow(
+            events, [&](IxLayoutEventReceiver &r) { return r.MayPasteText(document, frames, text.story, text.start); });
+    }
+    // Placing a file: into the one selected frame, or with nothing selected into a new frame.
+    if (actionId == 0x1BB01 && front) {
+        IxUIDRefList selected;
+        ReadSelection(selected);
+        if (selected.GetCount() == 1 && HasHostClass(*selected.GetAt(0))) {
+            const IxUIDRef frame = *selected.GetAt(0);
+            allowed = AllAllow(events, [&](IxLayoutEventReceiver &r) { return r.MayPlaceImage(document, frame); });
+        } else if (selected.GetCount() == 0) {
+            allowed = AllAllow(events, [&](IxLayoutEventReceiver &r) { return r.MayImportImageIntoDoc(document); });
+        }
+    }
     if (actionId >= 0x2C13 && actionId <= 0x2C16 && front) {
         IxUIDRefList selected;
         ReadSelection(selected);

@@ -304,6 +304,9 @@ TEST_F(ModDebugTest, TheReceiversAnswerTheFrameworksQuestionsWithTheSwitches) {
          [&] { return asked.CanInsertText(doc, none, item, 0, ZTWString(u"x"), 0, 0, ZTKeyArr()); }},
         {DebugUiSwitches::kMayLinkBoxes, [&] { return asked.MayJoinItems(doc, none); }},
         {DebugUiSwitches::kMayConvertContent, [&] { return asked.CanChangeItemsOfKind(doc, none, 2); }},
+        {DebugUiSwitches::kMayPasteText, [&] { return asked.MayPasteText(doc, none, item, 4); }},
+        {DebugUiSwitches::kMayPlaceImage, [&] { return asked.MayPlaceImage(doc, item); }},
+        {DebugUiSwitches::kMayImportImageIntoDoc, [&] { return asked.MayImportImageIntoDoc(doc); }},
         {DebugUiSwitches::kMaySave, [&] { return saving.MaySaveDoc(doc); }},
         {DebugUiSwitches::kMaySaveAs, [&] { return saving.ConfirmSaveDocAs(doc); }},
     };

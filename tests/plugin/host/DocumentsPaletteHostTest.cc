@@ -4876,8 +4876,50 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
             flip(entry.option);
             EXPECT_EQ(editing(entry.action, entry.tool), "enabled") << "switched on again";
         }
-        (void)hostsim::ui::HostTools::Get().SetActiveTool(kToolBox, kSelectionTool);
         host->CloseDocument(windowless);
+        host->FrontDocument(plain);
+        // The paste and the place action ask again as they run: pasting into a text selection asks
+        // "May paste text"; placing with the frame selected "May place image", and with nothing
+        // selected "May import image into doc". Refused, the action never reaches its owner.
+        constexpr ActionID kPlace = 0x1BB01;
+        constexpr int32_t kMayPasteTextOption = 3, kMayPlaceImageOption = 7, kMayImportImageIntoDocOption = 9;
+        const auto performed = [&](ActionID action, ClassID tool, bool frameSelected) {
+            (void)hostsim::ui::HostTools::Get().SetActiveTool(kToolBox, tool);
+            if (frameSelected) {
+                EXPECT_TRUE(host->SelectItems(plain, {first}));
+            } else {
+                InterfacePtr<ISelectionManager> selection(hostsim::ui::ActiveSelection(),
+                                                          ISelectionManager::kDefaultIID);
+                EXPECT_TRUE(selection);
+                if (selection)
+                    selection->DeselectAll();
+            }
+            if (tool == kTextTool)
+                hostsim::ui::SelectText(UIDRef(plain, story), 0, 4);
+            (void)hostsim::ui::HostOwnerActions::Get().TakeCalls();
+            EXPECT_TRUE(host->PerformAction(action));
+            for (const hostsim::ui::OwnerCall &call : hostsim::ui::HostOwnerActions::Get().TakeCalls())
+                if (call.perform && call.actions == std::vector<ActionID>{action})
+                    return std::string("performed");
+            return std::string("refused");
+        };
+        const struct {
+            int32_t option;
+            ActionID action;
+            ClassID tool;
+            bool frameSelected;
+        } runningSwitches[] = {{kMayPasteTextOption, kPaste, kTextTool, true},
+                               {kMayPlaceImageOption, kPlace, kSelectionTool, true},
+                               {kMayImportImageIntoDocOption, kPlace, kSelectionTool, false}};
+        for (const auto &entry : runningSwitches) {
+            SCOPED_TRACE(entry.option);
+            EXPECT_EQ(performed(entry.action, entry.tool, entry.frameSelected), "performed");
+            flip(entry.option);
+            EXPECT_EQ(performed(entry.action, entry.tool, entry.frameSelected), "refused") << "switched off";
+            flip(entry.option);
+            EXPECT_EQ(performed(entry.action, entry.tool, entry.frameSelected), "performed") << "switched on again";
+        }
+        (void)hostsim::ui::HostTools::Get().SetActiveTool(kToolBox, kSelectionTool);
         host->CloseDocument(plain);
         EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
     }

@@ -3,6 +3,7 @@
 // story protect their ranges from the four text actions.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,17 @@ public:
         return Ask("ChangeTextAt", Id(item) + " " + Id(story) + " " + std::to_string(a) + " " + std::to_string(b) +
                                        " " + std::to_string(c) + " " + std::to_string(d));
     }
+    int32_t MayPasteText(const IxUIDRef &doc, const IxUIDRefList &frames, const IxUIDRef &story,
+                         int32_t position) override {
+        std::string list;
+        for (int32_t i = 0; i < frames.GetCount(); ++i)
+            list += (i ? "," : "") + Id(*frames.GetAt(i));
+        return Ask("PasteText", Id(doc) + " [" + list + "] " + Id(story) + " " + std::to_string(position));
+    }
+    int32_t MayPlaceImage(const IxUIDRef &doc, const IxUIDRef &frame) override {
+        return Ask("PlaceImage", Id(doc) + " " + Id(frame));
+    }
+    int32_t MayImportImageIntoDoc(const IxUIDRef &doc) override { return Ask("ImportImageIntoDoc", Id(doc)); }
     std::vector<std::string> refused;
 
 private:
@@ -211,6 +223,59 @@ TEST_F(InLimitActionComponentTextTest, InsertingAsksWithTheCaretOrWithTheOneSele
     manager->Select(both, 0, 1);
     EXPECT_EQ(Enabled({0x1D381}), (std::vector<int>{1}));
     EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(InLimitActionComponentTextTest, PastingIntoTextAndPlacingAskAsTheyRunAndARefusalKeepsThemFromTheOwner) {
+    Register({0x112, 0x1BB01});
+    const std::string doc_ = std::to_string(doc->GetRootUID());
+    const UID other = host.driver.Frame(doc, host.driver.LayerOf(doc, 0), PMRect(450, 0, 500, 50));
+    UIDList both(UIDRef(doc, frame));
+    both.Append(other);
+    const auto run = [&](ActionID action) {
+        EXPECT_TRUE(hostsim::HostActions::Get().Perform(action, nullptr));
+        int performed = 0;
+        for (const hostsim::ui::OwnerCall &call : hostsim::ui::HostOwnerActions::Get().TakeCalls())
+            performed += call.perform ? 1 : 0;
+        return performed;
+    };
+    const struct {
+        const char *name;
+        std::function<void()> select;
+        ActionID action;
+        std::vector<std::string> asked; // empty: nobody is asked and a refusal changes nothing
+    } cases[] = {
+        // In this order: the selection tool stays from the second case on.
+        {"paste into the text selection",
+         [&] {
+             hostsim::ui::SelectText(UIDRef(doc, story), 6, 10);
+             UseTool(kTextTool);
+         },
+         0x112,
+         {"PasteText " + doc_ + " [" + Id(H(frame)) + "] " + Id(H(story)) + " 6"}},
+        {"paste with the selection tool",
+         [&] {
+             UseTool(kSelectionTool);
+             manager->Select(UIDList(UIDRef(doc, frame)), 0, 1);
+         },
+         0x112,
+         {}},
+        {"place into the one selected frame",
+         [&] { manager->Select(UIDList(UIDRef(doc, frame)), 0, 1); },
+         0x1BB01,
+         {"PlaceImage " + doc_ + " " + Id(H(frame))}},
+        {"place with nothing selected", [&] { manager->DeselectAll(); }, 0x1BB01, {"ImportImageIntoDoc " + doc_}},
+        {"place with two frames selected", [&] { manager->Select(both, 0, 1); }, 0x1BB01, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.select();
+        guard->refused.clear();
+        EXPECT_EQ(run(c.action), 1);
+        EXPECT_EQ(Take(), c.asked);
+        guard->refused = {"PasteText", "PlaceImage", "ImportImageIntoDoc"};
+        EXPECT_EQ(run(c.action), c.asked.empty() ? 1 : 0);
+        Take();
+    }
 }
 
 TEST_F(InLimitActionComponentTextTest, TheMarkRangeIsTheMarkAroundThePositionOrTheNextOne) {
