@@ -128,8 +128,11 @@ DebugButtons Utility(int32_t option, int32_t item, const DebugPaletteState &s) {
     case 17:
         b = {s.selectedTables, s.tableSelectable, s.selectedTables};
         break;
+    case 18:
+        // The snapshot asks for a file: its button only, never a control update.
+        b.get = doc;
+        break;
     default:
-        // 18, the snapshot, runs from its own choice only (never from an update).
         break;
     }
     return b;
@@ -490,8 +493,8 @@ DebugPaletteState PalDebug::ReadState() const {
         s.frontDocument = 1;
         s.databaseContext = factory && GetDocDbContext(factory, front) ? 1 : 0;
         IxUIDRefList items;
-        if (IxDocUtils::GetSelectedItems(items) == 0)
-            s.selectedItems = items.GetCount();
+        ZTDiscard(IxDocUtils::GetSelectedItems(items), "1 only says something is selected; the list is what");
+        s.selectedItems = items.GetCount();
         IxUIDRef page;
         s.currentPage = IxDocUtils::GetCurrentPage(page) == 1 && !page.IsNull() ? 1 : 0;
         if (s.selectedItems == 1 && items.GetAt(0)) {
@@ -510,6 +513,7 @@ DebugPaletteState PalDebug::ReadState() const {
         }
         s.selectionTool = IxLayoutUtils::GetActiveToolKinds() & 1 ? 1 : 0;
     }
+    s.documentDefaults = m_defaults.IsEmpty() ? 0 : 1;
     return s;
 }
 

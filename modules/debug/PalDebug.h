@@ -12,7 +12,9 @@
 #include "base/core/container/ZTPtrArr.h"
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/string/ZTWString.h"
+#include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxStory.h"
+#include "ix/objects/IxVorgaben.h"
 
 #include <cstdint>
 
@@ -232,6 +234,21 @@ public:
     IxStory &EditStoryBuffer() { return m_story; }
     // The selected page items deleted, in the action's own sequence.
     [[nodiscard]] int32_t DeleteLayObjIntoDoc();
+    // The selected page items read in the item's read mode into a layout object, which goes
+    // through a compressed blob into the palette's buffer; the first item's page record, the
+    // bounds and the blob's size shown. The buffer placed into the front document by its command
+    // (the selection tool active).
+    [[nodiscard]] int32_t ReadLayObj();
+    [[nodiscard]] int32_t PutLayObjIntoDoc();
+    const IxLayObj &GetLayObjBuffer() const { return m_layObj; }
+    // The front document's defaults read into the palette and shown; applied to the front
+    // document again (the defaults not empty).
+    [[nodiscard]] int32_t ReadDocTemplate();
+    [[nodiscard]] int32_t PutDocTemplate();
+    const IxVorgaben &GetDocDefaults() const { return m_defaults; }
+    // The first spread of the front document drawn into a chosen JPEG file (its button only:
+    // the file dialog must never come from a control update).
+    [[nodiscard]] int32_t TakeSnapshot();
     [[nodiscard]] int32_t SetSlug(int32_t remove);
     [[nodiscard]] int32_t SetMark();
     [[nodiscard]] int32_t DeleteMark();
@@ -347,6 +364,8 @@ private:
     ZTWString m_stlSample;
     ZTWStrArr m_sqlStatements;
     IxStory m_story;
+    IxLayObj m_layObj;
+    IxVorgaben m_defaults;
     // IxStyle handles the host's style reader made.
     ZTPtrArr m_paragraphStyles;
     ZTPtrArr m_characterStyles;

@@ -4480,6 +4480,40 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
             savedAs.push_back(std::filesystem::exists(folder.Local(name)));
         }
         EXPECT_EQ(savedAs, (std::vector<bool>{false, true}));
+
+        // The layout-object utilities: a frame read through a compressed blob into the palette's
+        // buffer, its page record, bounds and byte count shown; put, the buffer's command places
+        // a copy at the frame's place, which one undo takes away.
+        constexpr WidgetID kDebugGet = 0xAD5F0;
+        constexpr int32_t kUtilityCategory = 8, kLayObjUtilities = 9, kFirstReadMode = 0;
+        const UID layer = host->LayerOf(plain);
+        const UID frame = host->Frame(plain, layer, PMRect(200, 220, 300, 260));
+        ASSERT_NE(frame, kInvalidUID);
+        ASSERT_TRUE(host->SelectItems(plain, {frame}));
+        // The copies need the selection tool.
+        (void)hostsim::ui::HostTools::Get().SetActiveTool(hostid::kToolBoxToolType, hostid::kPageItemSelectionTool);
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kUtilityCategory));
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kLayObjUtilities));
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kFirstReadMode));
+        ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugGet));
+        host->RunIdle(kIdleStep);
+        const std::string read = DebugText(kDebugOutput);
+        std::smatch bytes;
+        EXPECT_TRUE(std::regex_search(read, bytes, std::regex("\r\n Bytes: (\\d+)\r\n$"))) << read;
+        EXPECT_EQ(read.rfind("pagepos: ", 0), 0u) << read;
+        EXPECT_NE(read.find("Width: 100.000000\r\nHeight: 40.000000\r\n"), std::string::npos) << read;
+        const std::vector<UID> before = hostsim::HostLayout::GetChildren(plain, layer);
+        ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+        host->RunIdle(kIdleStep);
+        const std::vector<UID> after = hostsim::HostLayout::GetChildren(plain, layer);
+        ASSERT_EQ(after.size(), before.size() + 1) << host->Dump(plain);
+        const UID copy = after.back();
+        const PMRect placed = hostsim::HostLayout::GetPasteboardBounds(plain, copy);
+        const PMRect original = hostsim::HostLayout::GetPasteboardBounds(plain, frame);
+        EXPECT_EQ(placed, original) << host->Dump(plain);
+        EXPECT_TRUE(host->Undo(plain));
+        EXPECT_EQ(hostsim::HostLayout::GetChildren(plain, layer).size(), before.size());
+        EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
         host->CloseDocument(plain);
         EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
     }
