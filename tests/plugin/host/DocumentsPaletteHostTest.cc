@@ -4514,6 +4514,42 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
         EXPECT_TRUE(host->Undo(plain));
         EXPECT_EQ(hostsim::HostLayout::GetChildren(plain, layer).size(), before.size());
         EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+
+        // The document defaults read into the palette and shown; pages resized afterwards take
+        // the size of the defaults again when they are applied.
+        constexpr int32_t kDocUtilities = 6, kReadDocTemplate = 0, kSnapShotUtilities = 14;
+        const PMPoint pageSize = hostsim::HostLayout::GetPageSize(plain);
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kDocUtilities));
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kReadDocTemplate));
+        ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugGet));
+        host->RunIdle(kIdleStep);
+        const std::string defaults = DebugText(kDebugOutput);
+        char sizeLine[80];
+        std::snprintf(sizeLine, sizeof sizeLine, "Page width: %f, height: %f\r\n", pageSize.X(), pageSize.Y());
+        EXPECT_EQ(defaults.rfind(sizeLine, 0), 0u) << defaults;
+        EXPECT_NE(defaults.find("\r\nLayers: "), std::string::npos) << defaults;
+        ASSERT_TRUE(hostsim::HostLayout::SetPageSize(plain, pageSize.X() + 100, pageSize.Y()));
+        ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(hostsim::HostLayout::GetPageSize(plain), pageSize);
+        EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+
+        // The snapshot, from its button: the first spread as a JPEG file the chooser names.
+        const std::string snapshot = folder.Local("snapshot.jpg");
+        std::ofstream(snapshot, std::ios::binary) << "old";
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kSnapShotUtilities));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u);
+        host->AnswerOpenFile({snapshot});
+        ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugGet));
+        host->RunIdle(kIdleStep);
+        std::string jpeg;
+        {
+            std::ifstream in(snapshot, std::ios::binary);
+            jpeg.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        EXPECT_EQ(jpeg.substr(0, 3), "\xFF\xD8\xFF") << "a JPEG, not the old file";
+        EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
         host->CloseDocument(plain);
         EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
     }
