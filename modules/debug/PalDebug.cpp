@@ -377,6 +377,8 @@ int32_t PalDebug::RunListChange(int32_t first) {
         return DumpSlugs();
     case kCatGuides:
         return first ? DumpGuides() : 0;
+    case kCatGeometry:
+        return DumpGeometry();
     case kCatRights:
         return DumpRights();
     case kCatMarks:
@@ -395,6 +397,8 @@ int32_t PalDebug::RunButton(int32_t widgetId) {
         return SetFontToStory();
     if (m_category == kCatTableDelete && widgetId == kGetButton)
         return ShowTableDeleteDialog();
+    if (m_category == kCatGeometry && widgetId == kGetButton)
+        return DumpGeometry();
     if (m_category == kCatBlobs && widgetId == kGetButton)
         return ExportLayoutObjectBlobs();
     if (m_category == kCatBlobs && widgetId == kPutButton)

@@ -72,6 +72,7 @@ public:
     // Categories, options and items the palette's own code refers to.
     enum : int32_t {
         kCatNone = 0,
+        kCatGeometry = 6,
         kCatUtility = 8,
         kCatCommand = 9,
         kCatScript = 10,
@@ -281,6 +282,10 @@ public:
     [[nodiscard]] int32_t DumpSlugs();
     // The selected tables with their story range and table slug, appended to the slug dump.
     void TableSlugs(ZTWString &text);
+    // "Geometry": the one selected item's page record, its page's margins (a database document
+    // only) and its bounds on the pasteboard and on its page; for more items their bounds, count
+    // and first page.
+    [[nodiscard]] int32_t DumpGeometry();
     // "Guide information": the vertical and horizontal guide counts of each spread that has any.
     [[nodiscard]] int32_t DumpGuides();
     // "User rights": the rights managers' answers for the front document, the option choosing

@@ -4550,6 +4550,39 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
         }
         EXPECT_EQ(jpeg.substr(0, 3), "\xFF\xD8\xFF") << "a JPEG, not the old file";
         EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+
+        // "Geometry": the one frame's page record and its bounds on the pasteboard and on its
+        // page; with a second frame the selection's count and bounds.
+        constexpr int32_t kGeometryCategory = 6;
+        ASSERT_TRUE(host->SelectItems(plain, {frame}));
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kGeometryCategory));
+        host->RunIdle(kIdleStep);
+        const std::string one = DebugText(kDebugOutput);
+        const double pageLeft =
+            hostsim::HostLayout::GetPasteboardBounds(plain, host->Pages(plain, host->Spreads(plain)[0])[0]).Left();
+        char box[400];
+        std::snprintf(box, sizeof box,
+                      "------- Box data: -------\r\nID:              \t%u\r\nLeft:            \t200.000000\r\n"
+                      "Top:         --->\t220.000000\r\nRight:           \t300.000000\r\nBottom:          "
+                      "\t260.000000\r\n\r\nRect To Page:\r\nLeft:            \t%f\r\n",
+                      static_cast<unsigned>(frame), 200 - pageLeft);
+        EXPECT_EQ(one.rfind("Page data:\r\nID:              \t", 0), 0u) << one;
+        EXPECT_NE(one.find("\r\n_nPageNum:       \t1\r\n"), std::string::npos) << one;
+        EXPECT_NE(one.find(box), std::string::npos) << one;
+        EXPECT_EQ(one.find("Page margin data"), std::string::npos) << "no database document";
+        const UID second = host->Frame(plain, layer, PMRect(320, 220, 360, 300));
+        ASSERT_TRUE(host->SelectItems(plain, {frame, second}));
+        ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugGet));
+        host->RunIdle(kIdleStep);
+        const std::string two = DebugText(kDebugOutput);
+        EXPECT_EQ(two.rfind("***************************\r\n------- Boxes data: -------\r\nCount:           \t2\r\n"
+                            "nRelPage:\t\t\t1\r\n",
+                            0),
+                  0u)
+            << two;
+        std::snprintf(box, sizeof box, "------- RectToPage: -------\r\nLeft:            \t%f\r\n", 200 - pageLeft);
+        EXPECT_NE(two.find(box), std::string::npos) << two;
+        EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
         host->CloseDocument(plain);
         EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
     }
