@@ -399,6 +399,8 @@ int32_t PalDebug::RunButton(int32_t widgetId) {
         return ShowTableDeleteDialog();
     if (m_category == kCatGeometry && widgetId == kGetButton)
         return DumpGeometry();
+    if (m_category == kCatExport && widgetId == kGetButton)
+        return ExportFrontDocument();
     if (m_category == kCatBlobs && widgetId == kGetButton)
         return ExportLayoutObjectBlobs();
     if (m_category == kCatBlobs && widgetId == kPutButton)

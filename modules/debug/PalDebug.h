@@ -79,6 +79,7 @@ public:
         kCatSql = 12,
         kCatLanguage = 20,
         kCatMail = 14,
+        kCatExport = 15,
         kCatLimitLayout = 16,
         kCatModules = 28,
         kCatSwitches = 29,
@@ -275,6 +276,11 @@ public:
     // "Send e-mail": the field's text to the chosen user, from the logged-in user's own address,
     // through the central configuration's SMTP server; an unreachable server is an error.
     [[nodiscard]] int32_t SendTestMail();
+    // "Export doc as": the front document as PDF ("High Quality"; an SWF copy only when the
+    // user asks for it, an existing one replaced only when confirmed) or PostScript ("PS File")
+    // into the file the save dialog names; the settings used shown. The PDF's or PostScript's
+    // code.
+    [[nodiscard]] int32_t ExportFrontDocument();
     // The data model's statistics text for the option, empty without a login.
     [[nodiscard]] int32_t ShowFactoryStatistics();
     // "Slug information": the front document's slugs and those of each selected item, the

@@ -4111,6 +4111,14 @@ protected:
     // The categories' places in the first list: "Execute SQL", "Module information", "Supress UI".
     static constexpr int32_t kSqlCategory = 11, kHandlerCategory = 27, kSwitchCategory = 28;
     void PrepareDatabase() override {
+        // The host's export style and print preset that the debug palette's export names.
+        const std::string profile = folder.Local("host-profile");
+        std::filesystem::create_directories(profile);
+        std::ofstream(profile + "/pdf-export-styles.tsv")
+            << "style\tHigh Quality\t8.5039370078740157\t8.5039370078740157\t8.5039370078740157\t"
+            << "8.5039370078740157\t00000\t18\t6\ncurrent\tHigh Quality\n";
+        std::ofstream(profile + "/print-presets.tsv") << "preset\tPS File\n";
+        m_env.push_back(std::make_unique<testsupport::ScopedEnv>("VESK_HOSTSIM_PROFILE", profile));
         testsupport::RunSql(m_database,
                             "INSERT INTO sta (stakeys, staabpkeyi, stastakeys, stabezc, stanums) VALUES (2398, "
                             "7100104, 0, 'Palette draft', 3);"
@@ -4583,6 +4591,47 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
         std::snprintf(box, sizeof box, "------- RectToPage: -------\r\nLeft:            \t%f\r\n", 200 - pageLeft);
         EXPECT_NE(two.find(box), std::string::npos) << two;
         EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+
+        // "Export doc as": the PDF into the file the save dialog names, its settings shown; the
+        // SWF copy only when asked for, an existing one replaced only when confirmed; then the
+        // PostScript file.
+        constexpr int32_t kExportCategory = 14, kPdf = 1, kPostScript = 2;
+        // The message box's Yes and No.
+        constexpr WidgetID kYes = 0x602, kNo = 0xAD518, kQuestionText = 0xAD516;
+        const auto exported = [&](const std::string &file, int32_t option, std::vector<WidgetID> answers) {
+            host->AnswerSaveFile(file);
+            std::vector<std::string> asked;
+            for (const WidgetID answer : answers)
+                host->ScriptDo([&asked, answer](IWindow *dialog) {
+                    asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kQuestionText)));
+                    hostsim::user::Click(dialog, answer);
+                });
+            EXPECT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, option));
+            EXPECT_TRUE(host->ClickInPanel(kDebugPalette, kDebugGet));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(host->CountScriptSteps(), 0u);
+            EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+            return asked;
+        };
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kExportCategory));
+        const std::string pdf = folder.Local("plain-export.pdf"), swf = folder.Local("plain-export.swf");
+        const std::string swfQuestion = "Export the document as SWF file as well?";
+        EXPECT_EQ(exported(pdf, kPdf, {kNo}), std::vector<std::string>{swfQuestion});
+        EXPECT_TRUE(std::filesystem::exists(pdf));
+        EXPECT_FALSE(std::filesystem::exists(swf)) << "not asked for";
+        EXPECT_EQ(DebugText(kDebugOutput).rfind("  Used PDF setting: High Quality", 0), 0u) << DebugText(kDebugOutput);
+        EXPECT_NE(DebugText(kDebugOutput).find("\r\n  Used PDF bleed: Left="), std::string::npos);
+        std::ofstream(swf, std::ios::binary) << "kept";
+        EXPECT_EQ(exported(pdf, kPdf, {kYes, kNo}),
+                  (std::vector<std::string>{swfQuestion, "The file \"plain-export.swf\" exists already. Do you want "
+                                                         "to replace it?"}));
+        EXPECT_EQ(std::filesystem::file_size(swf), 4u) << "the old file kept";
+        EXPECT_EQ(exported(pdf, kPdf, {kYes, kYes}).size(), 2u);
+        EXPECT_GT(std::filesystem::file_size(swf), 4u) << "replaced by the export";
+        const std::string ps = folder.Local("plain-export.ps");
+        EXPECT_EQ(exported(ps, kPostScript, {}), std::vector<std::string>{});
+        EXPECT_TRUE(std::filesystem::exists(ps));
+        EXPECT_EQ(DebugText(kDebugOutput), "  Used Postscript setting: PS File\r\n");
         host->CloseDocument(plain);
         EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
     }
