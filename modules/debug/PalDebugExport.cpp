@@ -4,6 +4,7 @@
 
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
 #include "base/io/file/ZTWPath.h"
 #include "ix/core/IxAlert.h"
@@ -15,7 +16,6 @@
 namespace pal_debug_export {
 
 constexpr int32_t kPdf = 60, kPostScript = 61;
-constexpr int32_t kCancelled = 0x70001;
 constexpr int32_t kTextUsedPdf = 0x60240, kTextUsedBleed = 0x60241, kTextUsedPostScript = 0x60242,
                   kTextSwfToo = 0x60243, kTextReplaceFile = 0x60244;
 constexpr int16_t kQuestion = 1;
@@ -35,7 +35,7 @@ int32_t PalDebug::ExportFrontDocument() {
     ZTDiscard(IxDocUtils::GetDocName(front, name), "an unnamed document proposes no name");
     ZTWPath path;
     if (const int32_t rc = IxFileUtils::ChooseFileToSave(path, name))
-        return rc == kCancelled ? 0 : rc;
+        return rc == ZTErr::CMDCANC ? 0 : rc;
     ZTWString text;
     int32_t rc = 0;
     if (m_option == kPdf) {
