@@ -401,6 +401,10 @@ int32_t PalDebug::RunButton(int32_t widgetId) {
         return DumpGeometry();
     if (m_category == kCatExport && widgetId == kGetButton)
         return ExportFrontDocument();
+    if (m_category == kCatWebServices && widgetId == kGetButton) {
+        int32_t answer = 0;
+        return CallTestService(answer);
+    }
     if (m_category == kCatBlobs && widgetId == kGetButton)
         return ExportLayoutObjectBlobs();
     if (m_category == kCatBlobs && widgetId == kPutButton)

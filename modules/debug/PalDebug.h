@@ -72,6 +72,7 @@ public:
     // Categories, options and items the palette's own code refers to.
     enum : int32_t {
         kCatNone = 0,
+        kCatWebServices = 5,
         kCatGeometry = 6,
         kCatUtility = 8,
         kCatCommand = 9,
@@ -281,6 +282,9 @@ public:
     // into the file the save dialog names; the settings used shown. The PDF's or PostScript's
     // code.
     [[nodiscard]] int32_t ExportFrontDocument();
+    // "Web services": "getBoolean" of the session's test service with two trues and a 1; the
+    // call's code (the answer is not used; it is handed out for a look).
+    [[nodiscard]] int32_t CallTestService(int32_t &answer);
     // The data model's statistics text for the option, empty without a login.
     [[nodiscard]] int32_t ShowFactoryStatistics();
     // "Slug information": the front document's slugs and those of each selected item, the

@@ -4163,6 +4163,18 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
     EXPECT_NE(rows.find("2401\tPalette printed\t"), std::string::npos) << rows;
     EXPECT_NE(rows.find("2 rows are selected"), std::string::npos) << rows;
     EXPECT_NE(rows.find("sec(1/60)"), std::string::npos) << rows;
+    // "Web services": the server's test service answers "getBoolean" (a failing call would be shown).
+    constexpr int32_t kWebServicesCategory = 5;
+    ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kWebServicesCategory));
+    s_standin->TakeSoapCalls();
+    ASSERT_TRUE(host->ClickInPanel(kDebugPalette, 0xAD5F0));
+    host->RunIdle(kIdleStep);
+    const std::vector<std::string> soap = s_standin->TakeSoapCalls();
+    EXPECT_EQ(std::count_if(soap.begin(), soap.end(),
+                            [](const std::string &call) { return call.rfind("TestService.getBoolean(", 0) == 0; }),
+              1)
+        << soap.size() << " calls";
+    EXPECT_TRUE(host->TakeAlerts().empty()) << "the test service answered";
     // The permission switches listed with their states.
     ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kSwitchCategory));
     host->RunIdle(kIdleStep);
