@@ -428,6 +428,8 @@ int32_t PalDebug::RunButton(int32_t widgetId) {
         return ChangeLanguage();
     case kCatMail:
         return SendTestMail();
+    case 19:
+        return SetStyleSizes();
     case kCatUnitTests:
         return RunUnitTests();
     case kCatModules:

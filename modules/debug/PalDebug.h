@@ -285,6 +285,12 @@ public:
     // "Web services": "getBoolean" of the session's test service with two trues and a 1; the
     // call's code (the answer is not used; it is handed out for a look).
     [[nodiscard]] int32_t CallTestService(int32_t &answer);
+    // "Change font size in styles": the font size and the leading asked for written into the
+    // style blobs of the stl keys the output field lists (data-set XML); the first failure
+    // stops and is written as its error line. The keys read become the style-blob sample.
+    [[nodiscard]] int32_t SetStyleSizes();
+    [[nodiscard]] static int32_t ReadStyleKeys(const ZTWString &text, ZTObjArr &keys);
+    const ZTWString &GetStyleSample() const { return m_stlSample; }
     // The data model's statistics text for the option, empty without a login.
     [[nodiscard]] int32_t ShowFactoryStatistics();
     // "Slug information": the front document's slugs and those of each selected item, the
