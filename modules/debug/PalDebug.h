@@ -291,6 +291,15 @@ public:
     [[nodiscard]] int32_t SetStyleSizes();
     [[nodiscard]] static int32_t ReadStyleKeys(const ZTWString &text, ZTObjArr &keys);
     const ZTWString &GetStyleSample() const { return m_stlSample; }
+    // Interchange XML in the item's read mode (slugs and marks as attributes from item 5 on):
+    // the one frame's selected text (or whole story) through the story buffer into the file the
+    // prompt names, and a file's story into the buffer and, with the text tool on one frame, at
+    // its selection start; the selected page items into a file, and a file's items placed into
+    // the front document. The imports run in their own command sequences.
+    [[nodiscard]] int32_t ExportStoryXml();
+    [[nodiscard]] int32_t ImportStory();
+    [[nodiscard]] int32_t ExportLayObjXml();
+    [[nodiscard]] int32_t ImportLayObj();
     // The data model's statistics text for the option, empty without a login.
     [[nodiscard]] int32_t ShowFactoryStatistics();
     // "Slug information": the front document's slugs and those of each selected item, the

@@ -45,7 +45,7 @@ constexpr int32_t kGetBoundRect = 28, kHasOverflow = 29, kGetBoxLayer = 19, kGet
 constexpr int32_t kPageUtilities = 6, kGetPageRange = 13, kSetPageRange = 14, kAddPageRange = 15, kGetPageData = 16,
                   kSetPageData = 17, kAddPage = 18;
 constexpr int32_t kReadDocTemplate = 8, kReduceFileSize = 9, kSetDirty = 10, kSaveDocument = 11;
-constexpr int32_t kStyleUtilities = 13, kSnapShotUtilities = 18;
+constexpr int32_t kStyleUtilities = 13, kSnapShotUtilities = 18, kXmlStoryUtilities = 15, kXmlLayObjUtilities = 16;
 // Language codes.
 constexpr int32_t kGerman = 2, kEnglish = 3;
 
@@ -116,6 +116,19 @@ int32_t PalDebug::ExecuteUtilityFunction(int32_t widgetId) {
         return DeleteLayObjIntoDoc();
     if (m_option == kSnapShotUtilities && widgetId == kGetButton)
         return TakeSnapshot();
+    if (m_option == kXmlStoryUtilities && widgetId == kGetButton)
+        return ExportStoryXml();
+    if (m_option == kXmlStoryUtilities && widgetId == kPutButton)
+        return ImportStory();
+    if (m_option == kXmlLayObjUtilities && widgetId == kGetButton)
+        return ExportLayObjXml();
+    if (m_option == kXmlLayObjUtilities && widgetId == kPutButton)
+        return ImportLayObj();
+    if (m_option == kXmlLayObjUtilities && widgetId == kDeleteButton) {
+        IxUIDRefList items;
+        ZTDiscard(IxDocUtils::GetSelectedItems(items), "1 only says something is selected; the list is what");
+        return items.GetCount() > 0 ? IxLayObjUtils::RemoveItems(items) : 0;
+    }
     if (m_option == kStoryUtilities && widgetId == kGetButton)
         return ReadStory();
     if (m_option == kStoryUtilities && widgetId == kPutButton)

@@ -4644,6 +4644,56 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
         EXPECT_EQ(exported(ps, kPostScript, {}), std::vector<std::string>{});
         EXPECT_TRUE(std::filesystem::exists(ps));
         EXPECT_EQ(DebugText(kDebugOutput), "  Used Postscript setting: PS File\r\n");
+
+        // Interchange XML: the frame with the test component slug written to the file the prompt
+        // names (slugs as attributes), the frame deleted, and the file's frame placed back in its
+        // own sequence at the same place with its slug; one undo takes the import away.
+        constexpr int32_t kSlugUtilities = 4, kXmlLayObjUtilities = 12, kAttributesReadMode = 4;
+        constexpr WidgetID kDebugDelete = 0xAD5F2, kPromptEdit = 0xAD515, kPromptOk = 0x602;
+        const std::string xml = folder.Local("frame-aic.xml");
+        std::u16string typed;
+        ASSERT_TRUE(psys::MapToWindowsPath(xml, typed));
+        const auto prompt = [&] {
+            host->ScriptDo([&typed](IWindow *dialog) {
+                hostsim::user::Type(dialog, kPromptEdit, typed);
+                hostsim::user::Click(dialog, kPromptOk);
+            });
+        };
+        ASSERT_TRUE(host->SelectItems(plain, {frame}));
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kUtilityCategory));
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kSlugUtilities));
+        ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kXmlLayObjUtilities));
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kAttributesReadMode));
+        prompt();
+        ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugGet));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u);
+        std::string written;
+        {
+            std::ifstream in(xml, std::ios::binary);
+            written.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        EXPECT_NE(written.find("aic"), std::string::npos) << written.substr(0, 400);
+        ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugDelete));
+        host->RunIdle(kIdleStep);
+        const std::vector<UID> without = hostsim::HostLayout::GetChildren(plain, layer);
+        EXPECT_EQ(std::count(without.begin(), without.end(), frame), 0) << "deleted";
+        prompt();
+        ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u);
+        const std::vector<UID> with = hostsim::HostLayout::GetChildren(plain, layer);
+        ASSERT_EQ(with.size(), without.size() + 1) << host->Dump(plain);
+        const UID imported = with.back();
+        EXPECT_EQ(hostsim::HostLayout::GetPasteboardBounds(plain, imported), original);
+        ASSERT_TRUE(host->SelectItems(plain, {imported}));
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kSlugCategory));
+        host->RunIdle(kIdleStep);
+        EXPECT_NE(DebugText(kDebugOutput).find("KomSlug slug found"), std::string::npos) << DebugText(kDebugOutput);
+        EXPECT_TRUE(host->Undo(plain));
+        EXPECT_EQ(hostsim::HostLayout::GetChildren(plain, layer).size(), without.size()) << "one undo";
+        EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
         host->CloseDocument(plain);
         EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
     }
