@@ -28,6 +28,7 @@ class IxStaticText;
 class IxUIDRef;
 class SQLAccess;
 class VeskLayoutAppImpl;
+class ZTWPath;
 
 // What the button enabling looks at: the front document, the session and the layout selection.
 struct DebugPaletteState {
@@ -101,6 +102,7 @@ public:
         kOptBatchStatements = 66,
         kOptSuppressFormatting = 72,
         kOptShowHideLayers = 40,
+        kOptPutLayObjIntoDoc = 24,
         kOptCloseDocument = 37,
         kOptLoadImages = 32,
         kOptLoadImage = 33,
@@ -300,6 +302,14 @@ public:
     [[nodiscard]] int32_t ImportStory();
     [[nodiscard]] int32_t ExportLayObjXml();
     [[nodiscard]] int32_t ImportLayObj();
+    // "PutLayObjIntoDocCmd": the layout object of the last blob key the output field lists,
+    // written as interchange XML and as its raw blob (".bin", an existing one replaced only when
+    // confirmed) when a file name is given, then placed into the front document by its command;
+    // on success the key list becomes the component-blob sample.
+    [[nodiscard]] int32_t PutBlobLayObjIntoDoc();
+    // "The file ... exists already. Do you want to replace it?" answered with yes.
+    static bool ConfirmReplace(const ZTWPath &path);
+    static constexpr int32_t kTextReplaceFile = 0x60244;
     // The data model's statistics text for the option, empty without a login.
     [[nodiscard]] int32_t ShowFactoryStatistics();
     // "Slug information": the front document's slugs and those of each selected item, the

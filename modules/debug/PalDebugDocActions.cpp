@@ -292,6 +292,8 @@ int32_t PalDebug::ExecuteCommand() {
     switch (m_option) {
     case 0:
         return 0;
+    case kOptPutLayObjIntoDoc:
+        return PutBlobLayObjIntoDoc();
     case kOptShowHideLayers:
         return ShowHideLayers();
     case kOptCloseDocument: {

@@ -17,7 +17,7 @@ namespace pal_debug_export {
 
 constexpr int32_t kPdf = 60, kPostScript = 61;
 constexpr int32_t kTextUsedPdf = 0x60240, kTextUsedBleed = 0x60241, kTextUsedPostScript = 0x60242,
-                  kTextSwfToo = 0x60243, kTextReplaceFile = 0x60244;
+                  kTextSwfToo = 0x60243;
 constexpr int16_t kQuestion = 1;
 
 bool Asked(const ZTWString &question) {
@@ -65,9 +65,7 @@ int32_t PalDebug::ExportFrontDocument() {
             swf.bySpreads = 0;
             swf.firstIndex = 0;
             swf.lastIndex = 9998;
-            ZTWString replace = GetTextById(kTextReplaceFile);
-            replace.Replace(u"<FILE>", swf.path.GetName().GetText(), 0);
-            if (!swf.path.Exists() || Asked(replace))
+            if (!swf.path.Exists() || ConfirmReplace(swf.path))
                 if (const int32_t swfRc = IxExportUtils::ExportSwf(front, swf))
                     IxErrorAlert(swfRc);
         }

@@ -4694,6 +4694,38 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
         EXPECT_TRUE(host->Undo(plain));
         EXPECT_EQ(hostsim::HostLayout::GetChildren(plain, layer).size(), without.size()) << "one undo";
         EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+
+        // "PutLayObjIntoDocCmd": the logo variant's stored layout named by its blob key, written
+        // as XML with its raw blob beside it (the old ".bin" kept when the user says no), placed
+        // into the document by its command; the key list becomes the sample.
+        constexpr int32_t kCommandCategory = 9, kPutLayObjCommand = 6;
+        const std::string bin = folder.Local("frame-aic.bin");
+        std::ofstream(bin, std::ios::binary) << "old";
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kCommandCategory));
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kPutLayObjCommand));
+        EXPECT_EQ(DebugText(kDebugOutput).rfind("<DataModel><dataset classid=\"bloKeyObj\"", 0), 0u)
+            << "the sample shown";
+        const std::u16string logoKey = u"<DataModel><dataset classid=\"bloKeyObj\" tabname=\"blo\" "
+                                       u"bloobjkeyi=\"14800201\" blotyps=\"3\" blokavkeyi=\"0\"/></DataModel>";
+        ASSERT_TRUE(host->TypeInPanel(kDebugPalette, kDebugOutput, logoKey));
+        prompt();
+        std::vector<std::string> replaced;
+        host->ScriptDo([&replaced](IWindow *dialog) {
+            replaced.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, 0xAD516)));
+            hostsim::user::Click(dialog, 0xAD518);
+        });
+        const size_t itemsBefore = hostsim::HostLayout::GetChildren(plain, layer).size();
+        ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u);
+        EXPECT_EQ(replaced, std::vector<std::string>{"The file \"frame-aic.bin\" exists already. Do you want to "
+                                                     "replace it?"});
+        EXPECT_EQ(std::filesystem::file_size(bin), 3u) << "kept";
+        EXPECT_GT(hostsim::HostLayout::GetChildren(plain, layer).size(), itemsBefore) << host->Dump(plain);
+        EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, 0));
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kPutLayObjCommand));
+        EXPECT_EQ(DebugText(kDebugOutput), psys::Utf16ToUtf8(logoKey)) << "the key list kept as the sample";
         host->CloseDocument(plain);
         EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
     }
