@@ -3,6 +3,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/core/misc/ZTRealRect.h"
 #include "base/core/value/ZTStruct.h"
 #include "ix/objects/IxColorArr.h"
 #include "ix/objects/IxHostKind.h"
@@ -60,6 +61,41 @@ int32_t IxVorgaben::operator!=(const IxVorgaben &other) const {
 
 int32_t IxVorgaben::IsEmpty() const {
     return m_impl ? m_impl->IsEmpty() : 1;
+}
+
+ZTWString IxVorgaben::ToText(int32_t names) const {
+    ZTWString text;
+    if (!m_impl || m_impl->IsEmpty())
+        return text;
+    ZTRealRect guides;
+    int32_t guideValue = 0;
+    GetGuideRect(guides, guideValue);
+    text.Format(u"Page width: %f, height: %f\r\nGuides (l,t,r,b): %f, %f, %f, %f (%d)\r\n", GetPageWidth(),
+                GetPageHeight(), guides.left, guides.top, guides.right, guides.bottom, static_cast<int>(guideValue));
+    if (!names)
+        return text;
+    const auto list = [&text](const char16_t *title, const LBArray2 &entries) {
+        ZTWString line;
+        line.Format(u"%ls: %d\r\n", title, static_cast<int>(entries.GetCount()));
+        text += line;
+        for (int32_t i = 0; i < entries.GetCount(); ++i)
+            if (const ZTWString *name = entries.GetTextAt(i)) {
+                text += u"\t";
+                text += *name;
+                text += u"\r\n";
+            }
+    };
+    LBArray2 entries;
+    if (GetLayerNames(entries) == 0)
+        list(u"Layers", entries);
+    if (GetTableStyleNames(entries) == 0)
+        list(u"Table styles", entries);
+    if (GetCellStyleNames(entries) == 0)
+        list(u"Cell styles", entries);
+    ZTWString colours;
+    colours.Format(u"Colors: %d\r\n", static_cast<int>(GetColorCount()));
+    text += colours;
+    return text;
 }
 
 ZTStruct *IxVorgaben::GetData() const {

@@ -7,6 +7,7 @@
 #include "base/core/misc/ZTHookSlot.h"
 #include "ix/objects/IIxVorgaben.h"
 #include "ix/objects/IxImplFamily.h"
+#include "base/core/string/ZTWString.h"
 
 #include <cstdint>
 
@@ -38,6 +39,9 @@ public:
     IIxVorgaben *GetImpl() const { return m_impl; }
 
     int32_t IsEmpty() const;
+    // The defaults for a reader: page size and guide rectangle; with names set also the names of
+    // the layers, table styles and cell styles and the number of colours. One item a line.
+    ZTWString ToText(int32_t names) const;
     ZTStruct *GetData() const;
     double GetPageWidth() const;
     double GetPageHeight() const;

@@ -128,8 +128,11 @@ DebugButtons Utility(int32_t option, int32_t item, const DebugPaletteState &s) {
     case 17:
         b = {s.selectedTables, s.tableSelectable, s.selectedTables};
         break;
+    case 18:
+        // The snapshot asks for a file: its button only, never a control update.
+        b.get = doc;
+        break;
     default:
-        // 18, the snapshot, runs from its own choice only (never from an update).
         break;
     }
     return b;
@@ -374,6 +377,8 @@ int32_t PalDebug::RunListChange(int32_t first) {
         return DumpSlugs();
     case kCatGuides:
         return first ? DumpGuides() : 0;
+    case kCatGeometry:
+        return DumpGeometry();
     case kCatRights:
         return DumpRights();
     case kCatMarks:
@@ -392,6 +397,14 @@ int32_t PalDebug::RunButton(int32_t widgetId) {
         return SetFontToStory();
     if (m_category == kCatTableDelete && widgetId == kGetButton)
         return ShowTableDeleteDialog();
+    if (m_category == kCatGeometry && widgetId == kGetButton)
+        return DumpGeometry();
+    if (m_category == kCatExport && widgetId == kGetButton)
+        return ExportFrontDocument();
+    if (m_category == kCatWebServices && widgetId == kGetButton) {
+        int32_t answer = 0;
+        return CallTestService(answer);
+    }
     if (m_category == kCatBlobs && widgetId == kGetButton)
         return ExportLayoutObjectBlobs();
     if (m_category == kCatBlobs && widgetId == kPutButton)
@@ -415,6 +428,8 @@ int32_t PalDebug::RunButton(int32_t widgetId) {
         return ChangeLanguage();
     case kCatMail:
         return SendTestMail();
+    case 19:
+        return SetStyleSizes();
     case kCatUnitTests:
         return RunUnitTests();
     case kCatModules:
@@ -490,8 +505,8 @@ DebugPaletteState PalDebug::ReadState() const {
         s.frontDocument = 1;
         s.databaseContext = factory && GetDocDbContext(factory, front) ? 1 : 0;
         IxUIDRefList items;
-        if (IxDocUtils::GetSelectedItems(items) == 0)
-            s.selectedItems = items.GetCount();
+        ZTDiscard(IxDocUtils::GetSelectedItems(items), "1 only says something is selected; the list is what");
+        s.selectedItems = items.GetCount();
         IxUIDRef page;
         s.currentPage = IxDocUtils::GetCurrentPage(page) == 1 && !page.IsNull() ? 1 : 0;
         if (s.selectedItems == 1 && items.GetAt(0)) {
@@ -510,6 +525,7 @@ DebugPaletteState PalDebug::ReadState() const {
         }
         s.selectionTool = IxLayoutUtils::GetActiveToolKinds() & 1 ? 1 : 0;
     }
+    s.documentDefaults = m_defaults.IsEmpty() ? 0 : 1;
     return s;
 }
 

@@ -12,7 +12,9 @@
 #include "base/core/container/ZTPtrArr.h"
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/string/ZTWString.h"
+#include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxStory.h"
+#include "ix/objects/IxVorgaben.h"
 
 #include <cstdint>
 
@@ -26,6 +28,7 @@ class IxStaticText;
 class IxUIDRef;
 class SQLAccess;
 class VeskLayoutAppImpl;
+class ZTWPath;
 
 // What the button enabling looks at: the front document, the session and the layout selection.
 struct DebugPaletteState {
@@ -70,12 +73,15 @@ public:
     // Categories, options and items the palette's own code refers to.
     enum : int32_t {
         kCatNone = 0,
+        kCatWebServices = 5,
+        kCatGeometry = 6,
         kCatUtility = 8,
         kCatCommand = 9,
         kCatScript = 10,
         kCatSql = 12,
         kCatLanguage = 20,
         kCatMail = 14,
+        kCatExport = 15,
         kCatLimitLayout = 16,
         kCatModules = 28,
         kCatSwitches = 29,
@@ -96,6 +102,7 @@ public:
         kOptBatchStatements = 66,
         kOptSuppressFormatting = 72,
         kOptShowHideLayers = 40,
+        kOptPutLayObjIntoDoc = 24,
         kOptCloseDocument = 37,
         kOptLoadImages = 32,
         kOptLoadImage = 33,
@@ -232,6 +239,21 @@ public:
     IxStory &EditStoryBuffer() { return m_story; }
     // The selected page items deleted, in the action's own sequence.
     [[nodiscard]] int32_t DeleteLayObjIntoDoc();
+    // The selected page items read in the item's read mode into a layout object, which goes
+    // through a compressed blob into the palette's buffer; the first item's page record, the
+    // bounds and the blob's size shown. The buffer placed into the front document by its command
+    // (the selection tool active).
+    [[nodiscard]] int32_t ReadLayObj();
+    [[nodiscard]] int32_t PutLayObjIntoDoc();
+    const IxLayObj &GetLayObjBuffer() const { return m_layObj; }
+    // The front document's defaults read into the palette and shown; applied to the front
+    // document again (the defaults not empty).
+    [[nodiscard]] int32_t ReadDocTemplate();
+    [[nodiscard]] int32_t PutDocTemplate();
+    const IxVorgaben &GetDocDefaults() const { return m_defaults; }
+    // The first spread of the front document drawn into a chosen JPEG file (its button only:
+    // the file dialog must never come from a control update).
+    [[nodiscard]] int32_t TakeSnapshot();
     [[nodiscard]] int32_t SetSlug(int32_t remove);
     [[nodiscard]] int32_t SetMark();
     [[nodiscard]] int32_t DeleteMark();
@@ -257,6 +279,37 @@ public:
     // "Send e-mail": the field's text to the chosen user, from the logged-in user's own address,
     // through the central configuration's SMTP server; an unreachable server is an error.
     [[nodiscard]] int32_t SendTestMail();
+    // "Export doc as": the front document as PDF ("High Quality"; an SWF copy only when the
+    // user asks for it, an existing one replaced only when confirmed) or PostScript ("PS File")
+    // into the file the save dialog names; the settings used shown. The PDF's or PostScript's
+    // code.
+    [[nodiscard]] int32_t ExportFrontDocument();
+    // "Web services": "getBoolean" of the session's test service with two trues and a 1; the
+    // call's code (the answer is not used; it is handed out for a look).
+    [[nodiscard]] int32_t CallTestService(int32_t &answer);
+    // "Change font size in styles": the font size and the leading asked for written into the
+    // style blobs of the stl keys the output field lists (data-set XML); the first failure
+    // stops and is written as its error line. The keys read become the style-blob sample.
+    [[nodiscard]] int32_t SetStyleSizes();
+    [[nodiscard]] static int32_t ReadStyleKeys(const ZTWString &text, ZTObjArr &keys);
+    const ZTWString &GetStyleSample() const { return m_stlSample; }
+    // Interchange XML in the item's read mode (slugs and marks as attributes from item 5 on):
+    // the one frame's selected text (or whole story) through the story buffer into the file the
+    // prompt names, and a file's story into the buffer and, with the text tool on one frame, at
+    // its selection start; the selected page items into a file, and a file's items placed into
+    // the front document. The imports run in their own command sequences.
+    [[nodiscard]] int32_t ExportStoryXml();
+    [[nodiscard]] int32_t ImportStory();
+    [[nodiscard]] int32_t ExportLayObjXml();
+    [[nodiscard]] int32_t ImportLayObj();
+    // "PutLayObjIntoDocCmd": the layout object of the last blob key the output field lists,
+    // written as interchange XML and as its raw blob (".bin", an existing one replaced only when
+    // confirmed) when a file name is given, then placed into the front document by its command;
+    // on success the key list becomes the component-blob sample.
+    [[nodiscard]] int32_t PutBlobLayObjIntoDoc();
+    // "The file ... exists already. Do you want to replace it?" answered with yes.
+    static bool ConfirmReplace(const ZTWPath &path);
+    static constexpr int32_t kTextReplaceFile = 0x60244;
     // The data model's statistics text for the option, empty without a login.
     [[nodiscard]] int32_t ShowFactoryStatistics();
     // "Slug information": the front document's slugs and those of each selected item, the
@@ -264,6 +317,10 @@ public:
     [[nodiscard]] int32_t DumpSlugs();
     // The selected tables with their story range and table slug, appended to the slug dump.
     void TableSlugs(ZTWString &text);
+    // "Geometry": the one selected item's page record, its page's margins (a database document
+    // only) and its bounds on the pasteboard and on its page; for more items their bounds, count
+    // and first page.
+    [[nodiscard]] int32_t DumpGeometry();
     // "Guide information": the vertical and horizontal guide counts of each spread that has any.
     [[nodiscard]] int32_t DumpGuides();
     // "User rights": the rights managers' answers for the front document, the option choosing
@@ -347,6 +404,8 @@ private:
     ZTWString m_stlSample;
     ZTWStrArr m_sqlStatements;
     IxStory m_story;
+    IxLayObj m_layObj;
+    IxVorgaben m_defaults;
     // IxStyle handles the host's style reader made.
     ZTPtrArr m_paragraphStyles;
     ZTPtrArr m_characterStyles;

@@ -2,6 +2,15 @@
 // a data-model XML file, and blob rows read from such a file into table blo; and the table-delete
 // dialog shown with fixed entries.
 #include "modules/debug/PalDebug.h"
+#include "modules/debug/CmdPutLayObjIntoDoc.h"
+#include "base/io/file/ZTWFileWriter.h"
+#include "base/io/file/ZTWPath.h"
+#include "base/core/value/ZTObjectBlob.h"
+#include "ix/core/IxCmdUtils.h"
+#include "ix/objects/IxInterchangeRoutines.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/utils/IxDocUtils.h"
+#include <new>
 
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/DlgEditText.h"
@@ -185,4 +194,69 @@ int32_t PalDebug::ShowTableDeleteDialog() {
     ZTDiscard(IxModalAlert(ZTWString(deleted ? u"Matrix deleted." : u"Matrix is not deleted."), 1, 3, 0),
               "the alert has only OK");
     return rc;
+}
+
+int32_t PalDebug::PutBlobLayObjIntoDoc() {
+    DataModelFactory *factory = m_app.GetDataModelFactory();
+    IxUIDRef front;
+    if (!factory || !IxDocUtils::GetFrontDocument(front) || front.IsNull())
+        return 0;
+    const ZTWString input = ReadOutput();
+    ZTObjArr keys;
+    if (const int32_t rc = ReadBlobKeys(input, keys))
+        return rc;
+    // The last key that names a blob wins.
+    bloKeyObj key(0, 0, 0);
+    for (int32_t i = 0; i < keys.GetCount(); ++i) {
+        bloKeyObj named;
+        if (BlobKeyOf(keys.GetAt(i), named))
+            key = named;
+    }
+    bloData row;
+    if (const int32_t rc = ClientBloMgr(factory).LoadByKey(key, row))
+        return rc;
+    auto *command = new (std::nothrow) CmdPutLayObjIntoDoc();
+    if (!command)
+        return ZTErr::ALLOCERR;
+    IxLayObj &layObj = command->GetLayObj();
+    int32_t rc = layObj.GetData() ? ReadObjectFromBlob(row.bloblob, *layObj.GetData()) : ZTErr::ALLOCERR;
+    int32_t confirmed = 0;
+    if (rc == 0 && !layObj.IsEmpty())
+        rc = AskFileName(confirmed);
+    if (rc == 0 && !layObj.IsEmpty() && confirmed) {
+        ZTWPath path(m_fileName, ZTWPath::PLATFORM_PATH_TYPE);
+        rc = LayObjToXMLFile(layObj, path, 1, 1);
+        // The raw blob beside it: only the extension changes, and a file there is replaced only
+        // when the user agrees.
+        path.SetExtension(ZTWString(u"bin"));
+        if (rc == 0 && (!path.Exists() || ConfirmReplace(path))) {
+            ZTWFileWriter bytes(path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE), 1);
+            // A file that cannot be written is passed over.
+            if (bytes.Open() == 0) {
+                const uint8_t *data = row.bloblob.GetData();
+                for (int32_t done = 0, length = row.bloblob.GetLength(); data && done < length;) {
+                    const uint16_t chunk = static_cast<uint16_t>(length - done > 0x8000 ? 0x8000 : length - done);
+                    if (bytes.Write(data + done, chunk) != 0)
+                        break;
+                    done += chunk;
+                }
+                ZTDiscard(bytes.Close(), "an unwritable copy is passed over");
+            }
+        }
+    }
+    if (rc != 0 || layObj.IsEmpty()) {
+        delete command;
+        return rc;
+    }
+    // The command path owns the command from here on.
+    rc = IxCmdUtils::ProcessCommand(front, command, 1);
+    if (rc == 0)
+        m_bloSample = input;
+    return rc;
+}
+
+bool PalDebug::ConfirmReplace(const ZTWPath &path) {
+    ZTWString question = GetTextById(kTextReplaceFile);
+    question.Replace(u"<FILE>", path.GetName().GetText(), 0);
+    return IxModalAlert(question, IxAlertYes | IxAlertNo, 1, IxAlertNo) == IxAlertYes;
 }

@@ -44,8 +44,8 @@ constexpr int32_t kSpreadUtilities = 11, kDeleteMasterSpreads = 12;
 constexpr int32_t kGetBoundRect = 28, kHasOverflow = 29, kGetBoxLayer = 19, kGetImagePath = 20, kGroupBoxes = 26;
 constexpr int32_t kPageUtilities = 6, kGetPageRange = 13, kSetPageRange = 14, kAddPageRange = 15, kGetPageData = 16,
                   kSetPageData = 17, kAddPage = 18;
-constexpr int32_t kReduceFileSize = 9, kSetDirty = 10, kSaveDocument = 11;
-constexpr int32_t kStyleUtilities = 13;
+constexpr int32_t kReadDocTemplate = 8, kReduceFileSize = 9, kSetDirty = 10, kSaveDocument = 11;
+constexpr int32_t kStyleUtilities = 13, kSnapShotUtilities = 18, kXmlStoryUtilities = 15, kXmlLayObjUtilities = 16;
 // Language codes.
 constexpr int32_t kGerman = 2, kEnglish = 3;
 
@@ -88,6 +88,10 @@ int32_t PalDebug::ExecuteUtilityFunction(int32_t widgetId) {
             return 0;
         return IxPageUtils::DeleteMasterSpreads(front);
     }
+    if (m_option == kDocUtilities && widgetId == kGetButton && m_item == kReadDocTemplate)
+        return ReadDocTemplate();
+    if (m_option == kDocUtilities && widgetId == kPutButton && m_item == kReadDocTemplate)
+        return PutDocTemplate();
     if (m_option == kDocUtilities && widgetId == kGetButton && m_item == kReduceFileSize)
         return ReduceDocFileSize();
     if (m_option == kStyleUtilities && widgetId == kPutButton)
@@ -104,8 +108,27 @@ int32_t PalDebug::ExecuteUtilityFunction(int32_t widgetId) {
         return DeleteText();
     if (m_option == kTextUtilities && widgetId == kPutButton && m_item == kInsertText)
         return InsertText();
+    if (m_option == kLayObjUtilities && widgetId == kGetButton)
+        return ReadLayObj();
+    if (m_option == kLayObjUtilities && widgetId == kPutButton)
+        return PutLayObjIntoDoc();
     if (m_option == kLayObjUtilities && widgetId == kDeleteButton)
         return DeleteLayObjIntoDoc();
+    if (m_option == kSnapShotUtilities && widgetId == kGetButton)
+        return TakeSnapshot();
+    if (m_option == kXmlStoryUtilities && widgetId == kGetButton)
+        return ExportStoryXml();
+    if (m_option == kXmlStoryUtilities && widgetId == kPutButton)
+        return ImportStory();
+    if (m_option == kXmlLayObjUtilities && widgetId == kGetButton)
+        return ExportLayObjXml();
+    if (m_option == kXmlLayObjUtilities && widgetId == kPutButton)
+        return ImportLayObj();
+    if (m_option == kXmlLayObjUtilities && widgetId == kDeleteButton) {
+        IxUIDRefList items;
+        ZTDiscard(IxDocUtils::GetSelectedItems(items), "1 only says something is selected; the list is what");
+        return items.GetCount() > 0 ? IxLayObjUtils::RemoveItems(items) : 0;
+    }
     if (m_option == kStoryUtilities && widgetId == kGetButton)
         return ReadStory();
     if (m_option == kStoryUtilities && widgetId == kPutButton)
@@ -269,6 +292,8 @@ int32_t PalDebug::ExecuteCommand() {
     switch (m_option) {
     case 0:
         return 0;
+    case kOptPutLayObjIntoDoc:
+        return PutBlobLayObjIntoDoc();
     case kOptShowHideLayers:
         return ShowHideLayers();
     case kOptCloseDocument: {
@@ -297,8 +322,7 @@ int32_t PalDebug::ExecuteCommand() {
 
 int32_t PalDebug::HasOverflow() {
     IxUIDRefList items;
-    if (const int32_t rc = IxDocUtils::GetSelectedItems(items))
-        return rc;
+    ZTDiscard(IxDocUtils::GetSelectedItems(items), "1 only says something is selected; the list is what");
     if (items.GetCount() > 1) {
         SetOutput(ZTWString(u"Please, select only one box!"));
         return 0;
@@ -313,8 +337,7 @@ int32_t PalDebug::HasOverflow() {
 
 int32_t PalDebug::GetBoundRect() {
     IxUIDRefList items;
-    if (const int32_t rc = IxDocUtils::GetSelectedItems(items))
-        return rc;
+    ZTDiscard(IxDocUtils::GetSelectedItems(items), "1 only says something is selected; the list is what");
     // Without a selection the rectangle is all zeros.
     ZTRealRect bounds;
     if (items.GetCount() > 0 && items.GetAt(0))
@@ -335,10 +358,9 @@ int32_t PalDebug::RunItemCommand() {
         ModPictPtr pictures;
         if (!pictures)
             return 0;
-        // The whole document, updated box by box; what failed is not reported here.
+        // The whole document, updated box by box; the load's own code is shown.
         LBArray2 errors;
-        ZTDiscard(pictures->LoadImages(front, errors, -1, 0, 0, 0), "the load's outcome is not reported");
-        return 0;
+        return pictures->LoadImages(front, errors, -1, 0, 0, 0);
     }
     IxUIDRefList items;
     ZTDiscard(IxLayoutUtils::GetSelection(&items, 1), "an unread selection is empty");
@@ -500,7 +522,8 @@ int32_t PalDebug::GetPageData() {
 int32_t PalDebug::ShowItemLayerOrImage() {
     IxUIDRefList items;
     ZTWString text;
-    if (IxDocUtils::GetSelectedItems(items) == 0 && items.GetCount() == 1 && items.GetAt(0)) {
+    ZTDiscard(IxDocUtils::GetSelectedItems(items), "1 only says something is selected; the list is what");
+    if (items.GetCount() == 1 && items.GetAt(0)) {
         const IxUIDRef &item = *items.GetAt(0);
         if (m_item == kGetBoxLayer) {
             IxUIDRef layer;
@@ -518,8 +541,7 @@ int32_t PalDebug::ShowItemLayerOrImage() {
 
 int32_t PalDebug::GroupBoxes() {
     IxUIDRefList items;
-    if (const int32_t rc = IxDocUtils::GetSelectedItems(items))
-        return rc;
+    ZTDiscard(IxDocUtils::GetSelectedItems(items), "1 only says something is selected; the list is what");
     if (items.GetCount() < 2)
         return 0;
     IxUIDRef group;
@@ -528,7 +550,8 @@ int32_t PalDebug::GroupBoxes() {
 
 int32_t PalDebug::GetTextRect() {
     IxUIDRefList items;
-    if (IxDocUtils::GetSelectedItems(items) != 0 || items.GetCount() != 1 || !items.GetAt(0))
+    ZTDiscard(IxDocUtils::GetSelectedItems(items), "1 only says something is selected; the list is what");
+    if (items.GetCount() != 1 || !items.GetAt(0))
         return 0;
     const IxUIDRef &item = *items.GetAt(0);
     IxUIDRef story;

@@ -1,6 +1,7 @@
 // The debug palette's writing utilities on the selection: text deleted, test slugs and marks set
 // and removed, each in a command sequence named after the action that one undo takes back.
 #include "modules/debug/PalDebug.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "modules/debug/PalDebugSequence.h"
 
 #include "base/core/container/ZTKeyArr.h"
@@ -44,7 +45,8 @@ namespace pal_debug_edits {
 // The story and text range of the one selected item; false without exactly one item or story.
 bool OneStory(IxUIDRef &story, int32_t &start, int32_t &end) {
     IxUIDRefList items;
-    if (IxDocUtils::GetSelectedItems(items) != 0 || items.GetCount() != 1 || !items.GetAt(0))
+    ZTDiscard(IxDocUtils::GetSelectedItems(items), "1 only says something is selected; the list is what");
+    if (items.GetCount() != 1 || !items.GetAt(0))
         return false;
     int32_t length = 0;
     return IxTextUtils::GetStoryOfFrame(*items.GetAt(0), story, start, end, length) && !story.IsNull();
@@ -95,7 +97,8 @@ int32_t PalDebug::DeleteText() {
 int32_t PalDebug::DeleteLayObjIntoDoc() {
     return InSequence(u"PalDebug::DeleteLayObjIntoDoc()", [] {
         IxUIDRefList items;
-        if (IxDocUtils::GetSelectedItems(items) != 0 || items.GetCount() == 0)
+        ZTDiscard(IxDocUtils::GetSelectedItems(items), "1 only says something is selected; the list is what");
+        if (items.GetCount() == 0)
             return int32_t(0);
         return IxLayObjUtils::RemoveItems(items);
     });
@@ -110,8 +113,7 @@ int32_t PalDebug::SetSlug(int32_t remove) {
             return IxSlugUtils::SetTableSlugOnList(tables, table);
         }
         IxUIDRefList items;
-        if (IxDocUtils::GetSelectedItems(items) != 0)
-            return int32_t(0);
+        ZTDiscard(IxDocUtils::GetSelectedItems(items), "1 only says something is selected; the list is what");
         // An empty slug takes the component slug off again.
         KomSlug slug = remove ? KomSlug() : KomSlug(1, 1, 1, 1, 1, 1);
         for (int32_t i = 0; i < items.GetCount(); ++i)

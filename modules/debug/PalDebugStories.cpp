@@ -30,7 +30,8 @@ struct FrameText {
 // layout-object utilities know the host class of.
 bool OneFrame(FrameText &text, bool hostClass) {
     IxUIDRefList items;
-    if (IxDocUtils::GetSelectedItems(items) != 0 || items.GetCount() != 1 || !items.GetAt(0))
+    ZTDiscard(IxDocUtils::GetSelectedItems(items), "1 only says something is selected; the list is what");
+    if (items.GetCount() != 1 || !items.GetAt(0))
         return false;
     if (hostClass && !IxLayObjUtils::GetHostClass(*items.GetAt(0)))
         return false;

@@ -1,5 +1,6 @@
 // The stand-in's version service: the services registry lists its address (kind 13), and
-// "getVersionString" answers the text given on the server's command line, or a fault without one.
+// "getVersionString" answers the text given on the server's command line, or a fault without one;
+// the test service beside it answers "getBoolean".
 #include "platform/sys/Settings.h"
 #include "services/soap/WebServiceMgrImpl.h"
 #include "services/soap/ZTSoapClient.h"
@@ -79,6 +80,21 @@ TEST_F(VersionService, TheRegistryListsItAndItAnswersTheGivenText) {
     const std::vector<std::string> calls = server.TakeSoapCalls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0], "VersionService.getVersionString()");
+
+    // The debug palette's test service beside it: "getBoolean" is true for two trues and a 1.
+    const struct {
+        int32_t first, second, number, answer;
+    } cases[] = {{1, 1, 1, 1}, {1, 0, 1, 0}, {1, 1, 2, 0}};
+    for (const auto &c : cases) {
+        ZTSoapClient client(ZTString((Base() + "/TestService").c_str()), ZTString(kNs), 1, 15);
+        ASSERT_EQ(client.AddBool("bool1", c.first), 0);
+        ASSERT_EQ(client.AddBool("bool2", c.second), 0);
+        ASSERT_EQ(client.AddInt("a1", c.number), 0);
+        int32_t answer = -1;
+        ASSERT_EQ(client.CallBool("getBoolean", "getBooleanResponse", answer), 0)
+            << S(client.GetFaultValue("faultstring"));
+        EXPECT_EQ(answer, c.answer) << c.first << c.second << c.number;
+    }
 }
 
 TEST_F(VersionService, WithoutATextItAnswersAFault) {

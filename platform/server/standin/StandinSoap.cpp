@@ -491,6 +491,11 @@ Response SoapServices::Handle(const Request &r) {
     } else if (service == "VersionService" && operation == "getVersionString") {
         answer = versionString_ ? Answer(operation, {*versionString_})
                                 : Fault("ns1:VWSError_10", "the server's version is not configured");
+    } else if (service == "TestService" && operation == "getBoolean") {
+        // The debug palette's test operation, at "<services>/TestService" in the services'
+        // namespace: true when both booleans are true and "a1" is 1.
+        const bool both = Param(params, "bool1") == "true" && Param(params, "bool2") == "true";
+        answer = Answer(operation, {both && Param(params, "a1") == "1" ? "true" : "false"});
     } else if (service == "WebPreviewService" && operation == "getTemplates") {
         answer = Answer(operation, templates_);
     } else if (service == "EleSearchService" && operation == "getSimilarElements") {

@@ -56,12 +56,16 @@
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "app/core/ModVeskLayoutBase.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxSessionData.h"
 #include "modules/debug/ModDebug.h"
 #include "modules/debug/PalDebug.h"
 #include "modules/settings/DebugUiSwitches.h"
 #include "platform/sys/Clipboard.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/PictModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
@@ -200,6 +204,8 @@ TEST_F(PalDebugTest, TheButtonsFollowTheEnablingTable) {
     DebugPaletteState twoItems;
     twoItems.frontDocument = 1;
     twoItems.selectedItems = 2;
+    DebugPaletteState withDefaults = twoItems;
+    withDefaults.documentDefaults = 1;
     const struct {
         int32_t category, option, item;
         const DebugPaletteState &state;
@@ -231,8 +237,12 @@ TEST_F(PalDebugTest, TheButtonsFollowTheEnablingTable) {
         {8, 10, 9, none, {1, 0, 0}},
         {8, 10, 11, twoItems, {0, 1, 0}},
         {8, 16, 1, none, {0, 1, 0}},
-        // The snapshot runs from no update: every button stays off.
-        {8, 18, 0, range, {0, 0, 0}},
+        // The snapshot asks for a file: from its get button only, with a front document.
+        {8, 18, 0, range, {1, 0, 0}},
+        {8, 18, 0, none, {0, 0, 0}},
+        // The document defaults are applied only once read.
+        {8, 10, 8, twoItems, {1, 0, 0}},
+        {8, 10, 8, withDefaults, {1, 1, 0}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::to_string(c.category) + "/" + std::to_string(c.option) + "/" + std::to_string(c.item));
@@ -505,11 +515,11 @@ inline std::vector<int64_t> g_selected;
 inline std::vector<int32_t> g_grouped;
 IxDocumentsFacadeHost SelectionHost() {
     IxDocumentsFacadeHost host;
+    // As the host answers: 1 when something is selected.
     host.IxDocUtils_GetSelectedItems = [](IxUIDRefList &items) {
         for (const int64_t id : g_selected)
-            if (const int32_t rc = items.Add(IxUIDRef(1, id)))
-                return rc;
-        return int32_t(0);
+            EXPECT_EQ(items.Add(IxUIDRef(1, id)), 0);
+        return int32_t(g_selected.empty() ? 0 : 1);
     };
     return host;
 }
@@ -902,6 +912,37 @@ TEST_F(PalDebugTest, TheFrameCommandsRunOnTheSelectedFramesOnly) {
         EXPECT_EQ(g_frameCalls, c.calls) << c.option << " " << c.frames.size();
     }
     EXPECT_EQ(g_alerts.size(), 1u) << "the fitting's error shown";
+}
+
+// The pictures module whose document load fails: "LoadImagesCmd" shows and answers its code.
+inline IxModuleManager *g_modules = nullptr;
+IxSessionData ModulesSession() {
+    IxSessionData data;
+    data.moduleManager = [] { return g_modules; };
+    return data;
+}
+class FailingLoadPictures : public ModVeskLayoutBase, public testsupport::PictModuleDouble {
+public:
+    FailingLoadPictures() : ModVeskLayoutBase(1009) {}
+    int32_t LoadImages(const IxUIDRef &document, LBArray2 &, int32_t, int32_t, int32_t, int32_t) override {
+        ++loads;
+        return document.GetId() == 100 ? 0x80004 : 0;
+    }
+    int32_t loads = 0;
+};
+
+TEST_F(PalDebugTest, LoadImagesAnswersTheLoadsOwnCode) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, FrontHost};
+    IxModuleManager modules;
+    g_modules = &modules;
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, ModulesSession};
+    auto *pictures = new FailingLoadPictures; // the module manager owns it
+    ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatCommand), 0);
+    ASSERT_EQ(palette->ChooseOption(PalDebug::kOptLoadImages), 0);
+    EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0x80004);
+    EXPECT_EQ(pictures->loads, 1);
+    EXPECT_EQ(g_alerts.size(), 1u) << "the failed load is shown";
+    g_modules = nullptr;
 }
 
 // The folder chooser's answer: a folder, or the cancel (empty).

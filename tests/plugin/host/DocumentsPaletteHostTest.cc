@@ -4393,6 +4393,14 @@ protected:
     // The categories' places in the first list: "Execute SQL", "Module information", "Supress UI".
     static constexpr int32_t kSqlCategory = 11, kHandlerCategory = 27, kSwitchCategory = 28;
     void PrepareDatabase() override {
+        // The host's export style and print preset that the debug palette's export names.
+        const std::string profile = folder.Local("host-profile");
+        std::filesystem::create_directories(profile);
+        std::ofstream(profile + "/pdf-export-styles.tsv")
+            << "style\tHigh Quality\t8.5039370078740157\t8.5039370078740157\t8.5039370078740157\t"
+            << "8.5039370078740157\t00000\t18\t6\ncurrent\tHigh Quality\n";
+        std::ofstream(profile + "/print-presets.tsv") << "preset\tPS File\n";
+        m_env.push_back(std::make_unique<testsupport::ScopedEnv>("VESK_HOSTSIM_PROFILE", profile));
         testsupport::RunSql(m_database,
                             "INSERT INTO sta (stakeys, staabpkeyi, stastakeys, stabezc, stanums) VALUES (2398, "
                             "7100104, 0, 'Palette draft', 3);"
@@ -4437,6 +4445,18 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
     EXPECT_NE(rows.find("2401\tPalette printed\t"), std::string::npos) << rows;
     EXPECT_NE(rows.find("2 rows are selected"), std::string::npos) << rows;
     EXPECT_NE(rows.find("sec(1/60)"), std::string::npos) << rows;
+    // "Web services": the server's test service answers "getBoolean" (a failing call would be shown).
+    constexpr int32_t kWebServicesCategory = 5;
+    ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kWebServicesCategory));
+    s_standin->TakeSoapCalls();
+    ASSERT_TRUE(host->ClickInPanel(kDebugPalette, 0xAD5F0));
+    host->RunIdle(kIdleStep);
+    const std::vector<std::string> soap = s_standin->TakeSoapCalls();
+    EXPECT_EQ(std::count_if(soap.begin(), soap.end(),
+                            [](const std::string &call) { return call.rfind("TestService.getBoolean(", 0) == 0; }),
+              1)
+        << soap.size() << " calls";
+    EXPECT_TRUE(host->TakeAlerts().empty()) << "the test service answered";
     // The permission switches listed with their states.
     ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kSwitchCategory));
     host->RunIdle(kIdleStep);
@@ -4920,6 +4940,234 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
             EXPECT_EQ(performed(entry.action, entry.tool, entry.frameSelected), "performed") << "switched on again";
         }
         (void)hostsim::ui::HostTools::Get().SetActiveTool(kToolBox, kSelectionTool);
+
+        {
+            // The layout-object utilities: a frame read through a compressed blob into the palette's
+            // buffer, its page record, bounds and byte count shown; put, the buffer's command places
+            // a copy at the frame's place, which one undo takes away.
+            constexpr WidgetID kDebugGet = 0xAD5F0;
+            constexpr int32_t kUtilityCategory = 8, kLayObjUtilities = 9, kFirstReadMode = 0;
+            const UID layer = host->LayerOf(plain);
+            const UID frame = host->Frame(plain, layer, PMRect(200, 220, 300, 260));
+            ASSERT_NE(frame, kInvalidUID);
+            ASSERT_TRUE(host->SelectItems(plain, {frame}));
+            // The copies need the selection tool.
+            (void)hostsim::ui::HostTools::Get().SetActiveTool(hostid::kToolBoxToolType, hostid::kPageItemSelectionTool);
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kUtilityCategory));
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kLayObjUtilities));
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kFirstReadMode));
+            ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugGet));
+            host->RunIdle(kIdleStep);
+            const std::string read = DebugText(kDebugOutput);
+            std::smatch bytes;
+            EXPECT_TRUE(std::regex_search(read, bytes, std::regex("\r\n Bytes: (\\d+)\r\n$"))) << read;
+            EXPECT_EQ(read.rfind("pagepos: ", 0), 0u) << read;
+            EXPECT_NE(read.find("Width: 100.000000\r\nHeight: 40.000000\r\n"), std::string::npos) << read;
+            const std::vector<UID> before = hostsim::HostLayout::GetChildren(plain, layer);
+            ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+            host->RunIdle(kIdleStep);
+            const std::vector<UID> after = hostsim::HostLayout::GetChildren(plain, layer);
+            ASSERT_EQ(after.size(), before.size() + 1) << host->Dump(plain);
+            const UID copy = after.back();
+            const PMRect placed = hostsim::HostLayout::GetPasteboardBounds(plain, copy);
+            const PMRect original = hostsim::HostLayout::GetPasteboardBounds(plain, frame);
+            EXPECT_EQ(placed, original) << host->Dump(plain);
+            EXPECT_TRUE(host->Undo(plain));
+            EXPECT_EQ(hostsim::HostLayout::GetChildren(plain, layer).size(), before.size());
+            EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+
+            // The document defaults read into the palette and shown; pages resized afterwards take
+            // the size of the defaults again when they are applied.
+            constexpr int32_t kDocUtilities = 6, kReadDocTemplate = 0, kSnapShotUtilities = 14;
+            const PMPoint pageSize = hostsim::HostLayout::GetPageSize(plain);
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kDocUtilities));
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kReadDocTemplate));
+            ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugGet));
+            host->RunIdle(kIdleStep);
+            const std::string defaults = DebugText(kDebugOutput);
+            char sizeLine[80];
+            std::snprintf(sizeLine, sizeof sizeLine, "Page width: %f, height: %f\r\n", pageSize.X(), pageSize.Y());
+            EXPECT_EQ(defaults.rfind(sizeLine, 0), 0u) << defaults;
+            EXPECT_NE(defaults.find("\r\nLayers: "), std::string::npos) << defaults;
+            ASSERT_TRUE(hostsim::HostLayout::SetPageSize(plain, pageSize.X() + 100, pageSize.Y()));
+            ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(hostsim::HostLayout::GetPageSize(plain), pageSize);
+            EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+
+            // The snapshot, from its button: the first spread as a JPEG file the chooser names.
+            const std::string snapshot = folder.Local("snapshot.jpg");
+            std::ofstream(snapshot, std::ios::binary) << "old";
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kSnapShotUtilities));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(host->CountScriptSteps(), 0u);
+            host->AnswerOpenFile({snapshot});
+            ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugGet));
+            host->RunIdle(kIdleStep);
+            std::string jpeg;
+            {
+                std::ifstream in(snapshot, std::ios::binary);
+                jpeg.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            }
+            EXPECT_EQ(jpeg.substr(0, 3), "\xFF\xD8\xFF") << "a JPEG, not the old file";
+            EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+
+            // "Geometry": the one frame's page record and its bounds on the pasteboard and on its
+            // page; with a second frame the selection's count and bounds.
+            constexpr int32_t kGeometryCategory = 6;
+            ASSERT_TRUE(host->SelectItems(plain, {frame}));
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kGeometryCategory));
+            host->RunIdle(kIdleStep);
+            const std::string one = DebugText(kDebugOutput);
+            const double pageLeft =
+                hostsim::HostLayout::GetPasteboardBounds(plain, host->Pages(plain, host->Spreads(plain)[0])[0]).Left();
+            char box[400];
+            std::snprintf(box, sizeof box,
+                          "------- Box data: -------\r\nID:              \t%u\r\nLeft:            \t200.000000\r\n"
+                          "Top:         --->\t220.000000\r\nRight:           \t300.000000\r\nBottom:          "
+                          "\t260.000000\r\n\r\nRect To Page:\r\nLeft:            \t%f\r\n",
+                          static_cast<unsigned>(frame), 200 - pageLeft);
+            EXPECT_EQ(one.rfind("Page data:\r\nID:              \t", 0), 0u) << one;
+            EXPECT_NE(one.find("\r\n_nPageNum:       \t1\r\n"), std::string::npos) << one;
+            EXPECT_NE(one.find(box), std::string::npos) << one;
+            EXPECT_EQ(one.find("Page margin data"), std::string::npos) << "no database document";
+            const UID second = host->Frame(plain, layer, PMRect(320, 220, 360, 300));
+            ASSERT_TRUE(host->SelectItems(plain, {frame, second}));
+            ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugGet));
+            host->RunIdle(kIdleStep);
+            const std::string two = DebugText(kDebugOutput);
+            EXPECT_EQ(two.rfind("***************************\r\n------- Boxes data: -------\r\nCount:           \t2\r\n"
+                                "nRelPage:\t\t\t1\r\n",
+                                0),
+                      0u)
+                << two;
+            std::snprintf(box, sizeof box, "------- RectToPage: -------\r\nLeft:            \t%f\r\n", 200 - pageLeft);
+            EXPECT_NE(two.find(box), std::string::npos) << two;
+            EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+
+            // "Export doc as": the PDF into the file the save dialog names, its settings shown; the
+            // SWF copy only when asked for, an existing one replaced only when confirmed; then the
+            // PostScript file.
+            constexpr int32_t kExportCategory = 14, kPdf = 1, kPostScript = 2;
+            // The message box's Yes and No.
+            constexpr WidgetID kYes = 0x602, kNo = 0xAD518, kQuestionText = 0xAD516;
+            const auto exported = [&](const std::string &file, int32_t option, std::vector<WidgetID> answers) {
+                host->AnswerSaveFile(file);
+                std::vector<std::string> asked;
+                for (const WidgetID answer : answers)
+                    host->ScriptDo([&asked, answer](IWindow *dialog) {
+                        asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kQuestionText)));
+                        hostsim::user::Click(dialog, answer);
+                    });
+                EXPECT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, option));
+                EXPECT_TRUE(host->ClickInPanel(kDebugPalette, kDebugGet));
+                host->RunIdle(kIdleStep);
+                EXPECT_EQ(host->CountScriptSteps(), 0u);
+                EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+                return asked;
+            };
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kExportCategory));
+            const std::string pdf = folder.Local("plain-export.pdf"), swf = folder.Local("plain-export.swf");
+            const std::string swfQuestion = "Export the document as SWF file as well?";
+            EXPECT_EQ(exported(pdf, kPdf, {kNo}), std::vector<std::string>{swfQuestion});
+            EXPECT_TRUE(std::filesystem::exists(pdf));
+            EXPECT_FALSE(std::filesystem::exists(swf)) << "not asked for";
+            EXPECT_EQ(DebugText(kDebugOutput).rfind("  Used PDF setting: High Quality", 0), 0u) << DebugText(kDebugOutput);
+            EXPECT_NE(DebugText(kDebugOutput).find("\r\n  Used PDF bleed: Left="), std::string::npos);
+            std::ofstream(swf, std::ios::binary) << "kept";
+            EXPECT_EQ(exported(pdf, kPdf, {kYes, kNo}),
+                      (std::vector<std::string>{swfQuestion, "The file \"plain-export.swf\" exists already. Do you want "
+                                                             "to replace it?"}));
+            EXPECT_EQ(std::filesystem::file_size(swf), 4u) << "the old file kept";
+            EXPECT_EQ(exported(pdf, kPdf, {kYes, kYes}).size(), 2u);
+            EXPECT_GT(std::filesystem::file_size(swf), 4u) << "replaced by the export";
+            const std::string ps = folder.Local("plain-export.ps");
+            EXPECT_EQ(exported(ps, kPostScript, {}), std::vector<std::string>{});
+            EXPECT_TRUE(std::filesystem::exists(ps));
+            EXPECT_EQ(DebugText(kDebugOutput), "  Used Postscript setting: PS File\r\n");
+
+            // Interchange XML: the frame with the test component slug written to the file the prompt
+            // names (slugs as attributes), the frame deleted, and the file's frame placed back in its
+            // own sequence at the same place with its slug; one undo takes the import away.
+            constexpr int32_t kSlugUtilities = 4, kXmlLayObjUtilities = 12, kAttributesReadMode = 4;
+            constexpr WidgetID kDebugDelete = 0xAD5F2, kPromptEdit = 0xAD515, kPromptOk = 0x602;
+            const std::string xml = folder.Local("frame-aic.xml");
+            std::u16string typed;
+            ASSERT_TRUE(psys::MapToWindowsPath(xml, typed));
+            const auto prompt = [&] {
+                host->ScriptDo([&typed](IWindow *dialog) {
+                    hostsim::user::Type(dialog, kPromptEdit, typed);
+                    hostsim::user::Click(dialog, kPromptOk);
+                });
+            };
+            ASSERT_TRUE(host->SelectItems(plain, {frame}));
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kUtilityCategory));
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kSlugUtilities));
+            ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kXmlLayObjUtilities));
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kAttributesReadMode));
+            prompt();
+            ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugGet));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(host->CountScriptSteps(), 0u);
+            std::string written;
+            {
+                std::ifstream in(xml, std::ios::binary);
+                written.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            }
+            EXPECT_NE(written.find("aic"), std::string::npos) << written.substr(0, 400);
+            ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugDelete));
+            host->RunIdle(kIdleStep);
+            const std::vector<UID> without = hostsim::HostLayout::GetChildren(plain, layer);
+            EXPECT_EQ(std::count(without.begin(), without.end(), frame), 0) << "deleted";
+            prompt();
+            ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(host->CountScriptSteps(), 0u);
+            const std::vector<UID> with = hostsim::HostLayout::GetChildren(plain, layer);
+            ASSERT_EQ(with.size(), without.size() + 1) << host->Dump(plain);
+            const UID imported = with.back();
+            EXPECT_EQ(hostsim::HostLayout::GetPasteboardBounds(plain, imported), original);
+            ASSERT_TRUE(host->SelectItems(plain, {imported}));
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kSlugCategory));
+            host->RunIdle(kIdleStep);
+            EXPECT_NE(DebugText(kDebugOutput).find("KomSlug slug found"), std::string::npos) << DebugText(kDebugOutput);
+            EXPECT_TRUE(host->Undo(plain));
+            EXPECT_EQ(hostsim::HostLayout::GetChildren(plain, layer).size(), without.size()) << "one undo";
+            EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+
+            // "PutLayObjIntoDocCmd": the logo variant's stored layout named by its blob key, written
+            // as XML with its raw blob beside it (the old ".bin" kept when the user says no), placed
+            // into the document by its command; the key list becomes the sample.
+            constexpr int32_t kCommandCategory = 9, kPutLayObjCommand = 6;
+            const std::string bin = folder.Local("frame-aic.bin");
+            std::ofstream(bin, std::ios::binary) << "old";
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kCommandCategory));
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kPutLayObjCommand));
+            EXPECT_EQ(DebugText(kDebugOutput).rfind("<DataModel><dataset classid=\"bloKeyObj\"", 0), 0u)
+                << "the sample shown";
+            const std::u16string logoKey = u"<DataModel><dataset classid=\"bloKeyObj\" tabname=\"blo\" "
+                                           u"bloobjkeyi=\"14800201\" blotyps=\"3\" blokavkeyi=\"0\"/></DataModel>";
+            ASSERT_TRUE(host->TypeInPanel(kDebugPalette, kDebugOutput, logoKey));
+            prompt();
+            std::vector<std::string> replaced;
+            host->ScriptDo([&replaced](IWindow *dialog) {
+                replaced.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, 0xAD516)));
+                hostsim::user::Click(dialog, 0xAD518);
+            });
+            const size_t itemsBefore = hostsim::HostLayout::GetChildren(plain, layer).size();
+            ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(host->CountScriptSteps(), 0u);
+            EXPECT_EQ(replaced, std::vector<std::string>{"The file \"frame-aic.bin\" exists already. Do you want to "
+                                                         "replace it?"});
+            EXPECT_EQ(std::filesystem::file_size(bin), 3u) << "kept";
+            EXPECT_GT(hostsim::HostLayout::GetChildren(plain, layer).size(), itemsBefore) << host->Dump(plain);
+            EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, 0));
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kPutLayObjCommand));
+            EXPECT_EQ(DebugText(kDebugOutput), psys::Utf16ToUtf8(logoKey)) << "the key list kept as the sample";
+        }
         host->CloseDocument(plain);
         EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
     }

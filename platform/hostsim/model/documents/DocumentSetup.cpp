@@ -1,7 +1,9 @@
 // The document setup (0x515 on the document, which is its own workspace here): the page count, the
 // page size and the setup values kept with the document, and the setup command 0x512 (data 0x50E)
-// that changes the page count and the setup values. Pages of the headless host all have the one
-// size of HostLayout; pages come and go at the end of the last spread, which keeps at least one page.
+// that changes the page count, the page size and the setup values. Pages of the headless host all
+// have the one size of HostLayout; pages come and go at the end of the last spread, which keeps at
+// least one page.
+#include <cmath>
 #include <string>
 
 #include "platform/hostsim/model/documents/DocumentSetupValues.h"
@@ -97,8 +99,11 @@ DocumentSetup *SetupOf(IDataBase *db) {
 class SetupData final : public CPMUnknown<IPageSetupCmdData> {
 public:
     using CPMUnknown::CPMUnknown;
-    void Set(IDataBase *db, double, double, int16_t pageCount, int16_t a, int16_t, int32_t c, int16_t d) override {
+    void Set(IDataBase *db, double width, double height, int16_t pageCount, int16_t a, int16_t, int32_t c,
+             int16_t d) override {
         fDB = db;
+        fWidth = width;
+        fHeight = height;
         fPageCount = pageCount;
         fValues.a = a;
         fValues.c = c;
@@ -109,6 +114,7 @@ public:
     void SetSecondRect(const PMRect &rect) override { fValues.second = rect; }
     void SetSecondRectFlag(int16_t flag) override { fValues.secondFlag = flag; }
     IDataBase *fDB = nullptr;
+    double fWidth = 0, fHeight = 0;
     int32_t fPageCount = 0;
     // The second value has no setter; it is kept from the document.
     DocumentSetupValues fValues;
@@ -136,6 +142,12 @@ public:
         const int32_t position = change > 0 ? inLast : inLast + change;
         if (change != 0 && !HostLayout::ChangePages(data->fDB, last, position, change))
             return SetupFail("the pages could not be changed");
+        // A size given that differs from the pages' is theirs from now on.
+        const PMPoint size = HostLayout::GetPageSize(data->fDB);
+        if (data->fWidth > 0 && data->fHeight > 0 &&
+            (std::abs(size.X() - data->fWidth) > 1e-6 || std::abs(size.Y() - data->fHeight) > 1e-6) &&
+            !HostLayout::SetPageSize(data->fDB, data->fWidth, data->fHeight))
+            return SetupFail("the pages could not take the size");
         if (DocumentSetup *setup = SetupOf(data->fDB)) {
             DocumentSetupValues values = data->fValues;
             values.b = setup->Values().b;

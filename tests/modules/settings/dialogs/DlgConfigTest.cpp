@@ -6,6 +6,16 @@
 #include "app/ui/DlgEditText.h"
 #include "app/ui/DlgSelect.h"
 #include "modules/debug/PalDebug.h"
+#include "datamodel/stlData.h"
+#include "host/values/text/IxStyleInImpl.h"
+#include "host/values/text/InTextStyle.h"
+#include "ix/objects/IxAttributeDouble.h"
+#include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxSessionSettings.h"
+#include "ix/objects/IxStyle.h"
+#include "managers/proxies/ClientStlMgr.h"
+#include "platform/sys/Memory.h"
+#include "tests/support/ScopedSetting.h"
 #include "modules/settings/DebugUiSwitches.h"
 
 #include "app/core/AppTxtHand.h"
@@ -685,6 +695,92 @@ TEST_F(DlgConfigTest, TheBlobRowsOfAKeyListGoToAFileAndBackIntoTheTable) {
     EXPECT_EQ(Text("SELECT hex(bloblob) FROM blo WHERE bloobjkeyi = 9000199 AND blotyps = 3"), "0102030405")
         << "a row the table lacks is inserted";
     // Without the right nothing is written.
+    g_mayEditCentral = 0;
+    EXPECT_EQ(palette.Press(PalDebug::kPutButton), VESKNGERR_NO_PERMISSION);
+}
+
+// "Change font size in styles": the two numbers asked for go into the style blob of every listed
+// stl key and the list becomes the sample; a key without a row stops with its error line, a text
+// that is not data-set XML changes nothing, a cancel asks no more, and without the right nothing
+// is written.
+TEST_F(DlgConfigTest, TheFontSizeAndLeadingGoIntoTheListedStyleBlobs) {
+    testsupport::ScopedSlot<IxImplFamily<IIxStyle>> styleValues{IxStyleHostSlot, IxStyleInImplFamily};
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
+    g_mayEditCentral = 1;
+    // A paragraph style of 12 pt on 14 pt, stored as the system stores styles.
+    const auto stored = [] {
+        IxStyle style;
+        InTextStyle &s = IxStyleInImpl::Of(style)->GetStyle();
+        s.name = u"Body";
+        s.isParagraphStyle = 1;
+        for (const auto &[id, value] : {std::pair{0x1B03, 12.0}, std::pair{0x1B1B, 14.0}}) {
+            auto *attribute = psys::New<IxAttributeDouble>(id);
+            attribute->SetValue(value);
+            EXPECT_EQ(s.paraAttributes.Add(attribute), 0);
+        }
+        ZTBinary bytes;
+        EXPECT_EQ(WriteObjectToBlob(*style.GetData(), bytes), 0);
+        std::string hex;
+        char digits[3];
+        for (int32_t i = 0; i < bytes.GetLength(); ++i) {
+            std::snprintf(digits, sizeof digits, "%02X", bytes.GetData()[i]);
+            hex += digits;
+        }
+        return hex;
+    }();
+    Sql("UPDATE stl SET stlstlb = X'" + stored + "' WHERE stlkeyi IN (9000201, 9000202);");
+    const auto sizes = [this](int32_t key) {
+        stlData row;
+        EXPECT_EQ(ClientStlMgr(factory).LoadByKey(stlKeyObj(key, key == 9000201 ? 0 : 9000211), row),
+                  0);
+        IxStyle style;
+        EXPECT_EQ(ReadObjectFromBlob(row.stlstlb, *style.GetData()), 0);
+        const InTextStyle &s = IxStyleInImpl::Of(style)->GetStyle();
+        const auto *leading = dynamic_cast<const IxAttributeDouble *>(s.FindParaAttribute(0x1B1B));
+        return std::pair{s.GetPointSize(), leading ? leading->GetValue() : -1.0};
+    };
+    DebugUiSwitches switches;
+    PalDebug palette(ui.app, switches);
+    const auto answer = [this](std::vector<const char16_t *> numbers) {
+        for (const char16_t *number : numbers)
+            ui.Step([number](IWindow *window) {
+                hostsim::user::Type(window, DlgEditText::kEdit, number);
+                Click(window, number[0] ? kOk : uitesthooks::kCancel);
+            });
+    };
+    constexpr int32_t kStyleSizes = 19;
+    ASSERT_EQ(palette.ChooseCategory(kStyleSizes), 0);
+    const ZTWString keys(u"<DataModel><dataset classid=\"stlKeyObj\" tabname=\"stl\" stlkeyi=\"9000201\" "
+                         u"stlkvtkeyi=\"0\"/><dataset classid=\"stlKeyObj\" tabname=\"stl\" stlkeyi=\"9000202\" "
+                         u"stlkvtkeyi=\"9000211\"/></DataModel>");
+    palette.SetOutput(keys);
+    answer({u"9.5 pt", u"11 pt"});
+    EXPECT_EQ(palette.Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(sizes(9000201), (std::pair{9.5, 11.0}));
+    EXPECT_EQ(sizes(9000202), (std::pair{9.5, 11.0}));
+    EXPECT_EQ(S(palette.GetStyleSample()), S(keys));
+    // A key without a row stops with its error line after the rows before it.
+    Sql("UPDATE stl SET stlstlb = X'" + stored + "' WHERE stlkeyi = 9000201;");
+    palette.SetOutput(ZTWString(u"<DataModel><dataset classid=\"stlKeyObj\" tabname=\"stl\" stlkeyi=\"9000201\" "
+                                u"stlkvtkeyi=\"0\"/><dataset classid=\"stlKeyObj\" tabname=\"stl\" stlkeyi=\"9000299\" "
+                                u"stlkvtkeyi=\"0\"/></DataModel>"));
+    answer({u"8 pt", u"10 pt"});
+    const int32_t missing = palette.Press(PalDebug::kPutButton);
+    EXPECT_NE(missing, 0);
+    EXPECT_EQ(S(palette.GetOutput()),
+              "Error = " + std::to_string(missing) + " by update stlkeyi = 9000299, stlkvtkeyi = 0");
+    EXPECT_EQ(sizes(9000201), (std::pair{8.0, 10.0}));
+    // Not data-set XML: the reader's error, no style changed, the sample kept.
+    palette.SetOutput(ZTWString(u"no keys"));
+    answer({u"6 pt", u"6 pt"});
+    EXPECT_NE(palette.Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(sizes(9000201), (std::pair{8.0, 10.0}));
+    EXPECT_NE(S(palette.GetStyleSample()), "no keys");
+    // A cancelled first question asks no second one; without the right nothing is asked.
+    palette.SetOutput(keys);
+    answer({u""});
+    EXPECT_EQ(palette.Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(sizes(9000202), (std::pair{9.5, 11.0}));
     g_mayEditCentral = 0;
     EXPECT_EQ(palette.Press(PalDebug::kPutButton), VESKNGERR_NO_PERMISSION);
 }

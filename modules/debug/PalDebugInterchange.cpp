@@ -1,0 +1,128 @@
+// The debug palette's interchange files: the selected page items, or the selected text of one
+// frame, written as interchange XML in the item's read mode (slugs and marks as attributes from
+// item 5 on) and read back into the front document, each import in its own command sequence.
+#include "modules/debug/PalDebug.h"
+#include "modules/debug/PalDebugSequence.h"
+
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTRealPoint.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/io/file/ZTWPath.h"
+#include "ix/objects/IxInterchangeRoutines.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxLayObjInfo.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxLayoutUtils.h"
+#include "ix/objects/IxStory.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/utils/IxDocUtils.h"
+#include "ix/utils/IxStoryUtils.h"
+
+namespace pal_debug_interchange {
+
+constexpr int32_t kFirstAttributeItem = 5;
+constexpr int16_t kTextToolKind = 2;
+// The import's placement options.
+constexpr int32_t kImportPlacement = 3;
+
+// The one selected text frame's story and selected range. (The wrap class query answers for
+// frames of no content kind only, which hold no story, so the story itself decides.)
+bool OneFrame(IxUIDRef &story, int32_t &start, int32_t &end, int32_t &length) {
+    IxUIDRefList items;
+    ZTDiscard(IxDocUtils::GetSelectedItems(items), "1 only says something is selected; the list is what");
+    if (items.GetCount() != 1 || !items.GetAt(0))
+        return false;
+    return IxTextUtils::GetStoryOfFrame(*items.GetAt(0), story, start, end, length) && !story.IsNull();
+}
+
+} // namespace pal_debug_interchange
+
+int32_t PalDebug::ExportStoryXml() {
+    using namespace pal_debug_interchange;
+    IxUIDRef story;
+    int32_t start = 0, end = 0, length = 0;
+    if (!OneFrame(story, start, end, length))
+        return 0;
+    ZTDiscard(m_story.Clear(), "an emptied buffer");
+    // The selected text, or the whole story without a selection.
+    const int32_t from = end > start ? start : 0, count = end > start ? end - start : length;
+    int32_t rc = IxStoryUtils::ReadStoryRange(story, m_story, from, count, ReadMode(m_item));
+    int32_t confirmed = 0;
+    if (rc == 0)
+        rc = AskFileName(confirmed);
+    if (rc == 0 && confirmed) {
+        const int32_t attributes = m_item >= kFirstAttributeItem ? 1 : 0;
+        rc = StoryToXMLFile(m_story, ZTWPath(m_fileName, ZTWPath::PLATFORM_PATH_TYPE), attributes, attributes);
+    }
+    if (rc != 0)
+        ZTDiscard(m_story.Clear(), "a failed step leaves no half story");
+    return rc;
+}
+
+int32_t PalDebug::ImportStory() {
+    using namespace pal_debug_interchange;
+    int32_t confirmed = 0;
+    if (const int32_t rc = AskFileName(confirmed); rc != 0 || !confirmed)
+        return rc;
+    ZTDiscard(m_story.Clear(), "an emptied buffer");
+    if (const int32_t rc = StoryFromXMLFile(ZTWPath(m_fileName, ZTWPath::PLATFORM_PATH_TYPE), m_story, 1, 1)) {
+        ZTDiscard(m_story.Clear(), "no half story stays");
+        return rc;
+    }
+    IxUIDRef story;
+    int32_t start = 0, end = 0, length = 0;
+    // Without one frame under the text tool the story stays in the buffer only.
+    if (!(IxLayoutUtils::GetActiveToolKinds() & kTextToolKind) || !OneFrame(story, start, end, length))
+        return 0;
+    return pal_debug::InSequence(u"PalDebug::ImportStory()",
+                                 [&] { return IxStoryUtils::PutStoryRange(m_story, story, start); });
+}
+
+int32_t PalDebug::ExportLayObjXml() {
+    using namespace pal_debug_interchange;
+    IxUIDRefList items;
+    ZTDiscard(IxDocUtils::GetSelectedItems(items), "1 only says something is selected; the list is what");
+    if (items.GetCount() == 0 || !items.GetAt(0))
+        return 0;
+    IxLayObjInfo place;
+    if (const int32_t rc = IxLayObjUtils::GetItemLayObjInfo(*items.GetAt(0), place))
+        return rc;
+    IxLayObj layObj;
+    if (!layObj.GetData())
+        return ZTErr::ALLOCERR;
+    if (const int32_t rc =
+            IxLayObjUtils::GetLayObj(items, layObj, place.GetPageNum(), ReadMode(m_item), nullptr, nullptr))
+        return rc;
+    int32_t confirmed = 0;
+    if (const int32_t rc = AskFileName(confirmed); rc != 0 || !confirmed)
+        return rc;
+    const int32_t attributes = m_item >= kFirstAttributeItem ? 1 : 0;
+    return LayObjToXMLFile(layObj, ZTWPath(m_fileName, ZTWPath::PLATFORM_PATH_TYPE), attributes, attributes);
+}
+
+int32_t PalDebug::ImportLayObj() {
+    using namespace pal_debug_interchange;
+    IxUIDRef front;
+    if (!IxDocUtils::GetFrontDocument(front) || front.IsNull())
+        return 0;
+    int32_t confirmed = 0;
+    if (const int32_t rc = AskFileName(confirmed); rc != 0 || !confirmed)
+        return rc;
+    IxLayObj layObj;
+    if (!layObj.GetData())
+        return ZTErr::ALLOCERR;
+    if (const int32_t rc = LayObjFromXMLFile(ZTWPath(m_fileName, ZTWPath::PLATFORM_PATH_TYPE), layObj, 1, 1))
+        return rc;
+    return pal_debug::InSequence(u"PalDebug::ImportLayObj()", [&] {
+        ZTRealPoint origin;
+        int32_t pageIndex = 0;
+        layObj.GetOrigin(origin, &pageIndex);
+        IxUIDRefList created;
+        if (const int32_t rc = IxLayObjUtils::PutLayObj(front, layObj, kImportPlacement, pageIndex + 1, origin,
+                                                        nullptr, created))
+            return rc;
+        return IxDocUtils::RefreshDocumentOfItems(created);
+    });
+}
