@@ -360,6 +360,15 @@ TEST_F(AutomationOutputHostTest, APreviewJobWritesOneJpegAndOneRowForEachSpread)
         "INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi, aezunjkeyi, aeznums) VALUES (21300010, 110, 21300900, 0, "
         "1);"
         "INSERT INTO prs (prsartkeyi, prskavkeyi, prsnums, prsunjkeyi, prsprsc) VALUES (21300900, 110, 1, 0, '1999');");
+    // Their departments through the flyer's raster field: one named by the field itself, two by
+    // object-department rows of the field.
+    Sql("UPDATE pro SET prorfns = 1 WHERE prokeyi = 21300010;"
+        "INSERT INTO dep (depkeyi, depktykeyi, depdepkeyi, depbezc, depinac, depcoli) VALUES (21300960, 1, 0, "
+        "'Garden', 'Garten', 0), (21300961, 1, 0, 'auto', '', 0), (21300962, 1, 0, 'Bath', 'Bad', 0);"
+        "INSERT INTO rfa (rfakeyi, rfakavkeyi, rfadokkeyi, rfarafkeyi, rfadepkeyi, rfasnrs, rfarfns, rfawidi, rfaheii, "
+        "rfapoxi, rfapoii) VALUES (21300970, 110, 1100, 0, 21300960, 1, 1, 0, 0, 0, 0);"
+        "INSERT INTO odz (odzdepkeyi, odzobjkeyi, odzvarkeyi, odztyps) VALUES (21300961, 21300970, 110, 401), "
+        "(21300962, 21300970, 110, 401);");
     AddJobSetting({.key = 11542, .name = "Flyer app", .type = 27, .texts = {"", Shown(app).c_str(), "", ""}});
     Queue({.key = 11543, .type = 27, .setting = 11542});
     Sql("INSERT INTO sho (shokeyi, shovarkeyi, shoshokeyi, shobezc, shomaskeyi, shomtys, shonumi, shogfgs) VALUES "
@@ -384,6 +393,11 @@ TEST_F(AutomationOutputHostTest, APreviewJobWritesOneJpegAndOneRowForEachSpread)
         << media;
     EXPECT_NE(media.find("<element id=\"11500201-0\" title=\"\" subtitle=\"\""), std::string::npos) << media;
     EXPECT_NE(media.find("title=\"Pumpkin, each\" rp=\"19.99\""), std::string::npos) << media;
+    // Sorted by the locale without regard to case, import names before names.
+    EXPECT_NE(media.find("<element id=\"21300010-0\"") , std::string::npos) << media;
+    EXPECT_NE(media.find("department_ids=\"auto Bad Garten\"", media.find("<element id=\"21300010-0\"")),
+              std::string::npos)
+        << media;
     EXPECT_EQ(Text("SELECT lovbezc || ':' || lovtyps FROM lov WHERE lovprokeyi = 21300010"), "Element overlay:170");
     EXPECT_NE(Read(app + "/Medias/media_list.xml").find("Autumn"), std::string::npos);
     EXPECT_FALSE(Files(app + "/Medias/Autumn/Navigation").empty());
@@ -412,6 +426,27 @@ TEST_F(AutomationOutputHostTest, APreviewJobWritesOneJpegAndOneRowForEachSpread)
         };
         EXPECT_EQ(count("url=\"page-610-1.jpg\""), 1u) << merged;
         EXPECT_EQ(count("<element id=\"21300010-0\""), 1u) << merged;
+    }
+    // A shop whose levels go two deep below its root, the pumpkins on the lowest: the next shop job
+    // adds its tree beside the first shop's, the element a leaf of its level and a node of the list.
+    {
+        Sql("INSERT INTO sho (shokeyi, shovarkeyi, shoshokeyi, shobezc, shomaskeyi, shomtys, shonumi, shogfgs) VALUES "
+            "(11600, 110, 0, 'Garden shop', 11, 130, 0, 0), (11601, 110, 11600, 'Vegetables', 11, 130, 0, 0), "
+            "(11602, 110, 11601, 'Autumn', 11, 130, 0, 0);"
+            "INSERT INTO psz (pszshokeyi, pszprokeyi, pszkavkeyi, psznumi) VALUES (11602, 21300010, 110, 1);");
+        const size_t from = Log().size();
+        Queue({.key = 11547, .type = 31, .dva = 11600, .kav = 110, .setting = 11544});
+        ASSERT_TRUE(IdleUntilLogged(" Start Job 11547\r\n", 200, from)) << Log();
+        ASSERT_TRUE(IdleUntilLogged("The jobs are done", 200, Log().find(" Start Job 11547\r\n", from))) << Log();
+        EXPECT_EQ(Row(11547, "aqukeyi"), "") << Log().substr(from);
+        const std::string shop = Read(app + "/Shop/shop.xml");
+        EXPECT_NE(shop.find("name=\"App shop\""), std::string::npos) << shop;
+        EXPECT_NE(shop.find("<level id=\"11600\" name=\"Garden shop\"><level id=\"11601\" name=\"Vegetables\">"
+                            "<level id=\"11602\" name=\"Autumn\"><level id=\"1\" name=\"Pumpkins\" "
+                            "element_id=\"21300010\"/></level></level></level>"),
+                  std::string::npos)
+            << shop;
+        EXPECT_NE(shop.find("<element id=\"21300010-0\" title=\"Big pumpkins\""), std::string::npos) << shop;
     }
     EXPECT_EQ(Text("SELECT GROUP_CONCAT(dvsspns || ':' || dvsvnrs, ',') FROM (SELECT dvsspns, dvsvnrs FROM dvs WHERE "
                    "dvsdvakeyi = 63 AND dvskavkeyi = 110 ORDER BY dvsspns)"),
