@@ -430,6 +430,8 @@ TEST_F(AutomationOutputHostTest, APreviewJobWritesOneJpegAndOneRowForEachSpread)
     // A shop whose levels go two deep below its root, the pumpkins on the lowest: the next shop job
     // adds its tree beside the first shop's, the element a leaf of its level and a node of the list.
     {
+        // Only the shop jobs' alerts count below.
+        host->TakeAlerts();
         Sql("INSERT INTO sho (shokeyi, shovarkeyi, shoshokeyi, shobezc, shomaskeyi, shomtys, shonumi, shogfgs) VALUES "
             "(11600, 110, 0, 'Garden shop', 11, 130, 0, 0), (11601, 110, 11600, 'Vegetables', 11, 130, 0, 0), "
             "(11602, 110, 11601, 'Autumn', 11, 130, 0, 0);"
@@ -447,6 +449,28 @@ TEST_F(AutomationOutputHostTest, APreviewJobWritesOneJpegAndOneRowForEachSpread)
                   std::string::npos)
             << shop;
         EXPECT_NE(shop.find("<element id=\"21300010-0\" title=\"Big pumpkins\""), std::string::npos) << shop;
+
+        // Its elements cannot be read: the job fails with the read's code, whose text gets the shop
+        // stage's text once for the level that failed and once for each level above it; no alert.
+        Sql("ALTER TABLE psz RENAME TO psz_away");
+        const size_t failed = Log().size();
+        Queue({.key = 11548, .type = 31, .dva = 11600, .kav = 110, .setting = 11544});
+        ASSERT_TRUE(IdleUntilLogged(" Start Job 11548\r\n", 200, failed)) << Log();
+        ASSERT_TRUE(IdleUntilLogged("The jobs are done", 200, Log().find(" Start Job 11548\r\n", failed))) << Log();
+        Sql("ALTER TABLE psz_away RENAME TO psz");
+        const std::string error = Row(11548, "aquerrc");
+        const std::string stage = "VESK Digital Export: Error while exporting shop structure data.";
+        const auto times = [&error](const std::string &text) {
+            size_t n = 0;
+            for (size_t at = error.find(text); at != std::string::npos; at = error.find(text, at + 1))
+                ++n;
+            return n;
+        };
+        EXPECT_EQ(times(stage), 3u) << error;
+        EXPECT_EQ(times(stage + "; " + stage), 2u) << error;
+        EXPECT_NE(error.find("no such table: psz " + stage), std::string::npos) << error;
+        for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+            ADD_FAILURE() << "shown: " << alert.kind << ": " << alert.text;
     }
     EXPECT_EQ(Text("SELECT GROUP_CONCAT(dvsspns || ':' || dvsvnrs, ',') FROM (SELECT dvsspns, dvsvnrs FROM dvs WHERE "
                    "dvsdvakeyi = 63 AND dvskavkeyi = 110 ORDER BY dvsspns)"),
