@@ -369,6 +369,15 @@ TEST_F(AutomationOutputHostTest, APreviewJobWritesOneJpegAndOneRowForEachSpread)
         "rfapoxi, rfapoii) VALUES (21300970, 110, 1100, 0, 21300960, 1, 1, 0, 0, 0, 0);"
         "INSERT INTO odz (odzdepkeyi, odzobjkeyi, odzvarkeyi, odztyps) VALUES (21300961, 21300970, 110, 401), "
         "(21300962, 21300970, 110, 401);");
+    // The main text from their text component of the app's text category; with the core text
+    // asked for, what the first internet mark of its stored story holds.
+    Sql("INSERT INTO rak (rakkeyi, rakktykeyi, rakbezc, rakvnrs, raktyps, rakbrei, rakhoei, rakflgi) VALUES "
+        "(21300951, 1, 'App text', 1, 1, 100, 100, 0);"
+        "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, komlf2i, "
+        "komlf3i, komplas, komordi, kompoxi, kompoyi, komsnrs, komwidi, komheii, komchki, komrakkeyi) VALUES "
+        "(21300104, 110, 21300010, 0, 'Pumpkin app text', 1, 1, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 21300951);");
+    SetCentral("VeskMobile", "MainTextCategory", "App text");
+    SetCentral("VeskMobile", "UseCoreTextForMainText", "J");
     AddJobSetting({.key = 11542, .name = "Flyer app", .type = 27, .texts = {"", Shown(app).c_str(), "", ""}});
     Queue({.key = 11543, .type = 27, .setting = 11542});
     Sql("INSERT INTO sho (shokeyi, shovarkeyi, shoshokeyi, shobezc, shomaskeyi, shomtys, shonumi, shogfgs) VALUES "
@@ -388,7 +397,8 @@ TEST_F(AutomationOutputHostTest, APreviewJobWritesOneJpegAndOneRowForEachSpread)
         << media;
     // The title and subtitle columns as configured; an element whose title column is empty gets
     // an empty title, not its name.
-    EXPECT_NE(media.find("<element id=\"21300010-0\" title=\"Big pumpkins\" subtitle=\"From the field\""),
+    EXPECT_NE(media.find("<element id=\"21300010-0\" title=\"Big pumpkins\" subtitle=\"From the field\" "
+                         "details-string=\"Ripe pumpkins for soup and pie.\""),
               std::string::npos)
         << media;
     EXPECT_NE(media.find("<element id=\"11500201-0\" title=\"\" subtitle=\"\""), std::string::npos) << media;
