@@ -575,7 +575,18 @@ TEST_F(AutomationOutputHostTest, AnAssetsJobConvertsAHalfSizeImageOnceAndAnOpene
     // login.
     SetCentral("VeskMobile", "Enabled", "J");
     SetCentral("VeskMobile", "MainAssetCategory", "App picture");
-    WriteProfile({{"Automat Settings", "JobType", "32,27"}});
+    // The raster offer is a pinboard element: the kettle for the pad's portrait and landscape, the
+    // shelf for the phone's portrait and for the pad's "all", which leaves the pad's own two out,
+    // and a video, placed as it is, for the phone's landscape.
+    SetCentral("VeskMobile", "ElementPinboardField", "provf3c");
+    Sql("UPDATE pro SET provf3c = 'J' WHERE prokeyi = 11500201;"
+        "INSERT INTO bld (bldkeyi, bldbtykeyi, bldvnrs, bldpvni, bldfvni, bldflas, blddels, bldldhs, bldftyc, bldatys, "
+        "bldfnmc, bldbrei, bldhoei, bldaufi, blddeps, bldfszi) VALUES (16100990, 16100900, 1, 1, 1, 1, 0, 1, 'MP4', 2, "
+        "'clip.mp4', 1280, 720, 72, 24, 20);"
+        "INSERT INTO mlk (mlkprokeyi, mlkkavkeyi, mlkbldkeyi, mlktyps, mlknums) VALUES (11500201, 110, 16100001, 2, "
+        "1), (11500201, 110, 16100001, 3, 1), (11500201, 110, 16100005, 4, 1), (11500201, 110, 16100990, 5, 1), "
+        "(11500201, 110, 16100005, 6, 1);");
+    WriteProfile({{"Automat Settings", "JobType", "32,27,31"}});
     Load();
     // The suite's store loses the flyer's version and the job's result again at the end.
     struct Drop {
@@ -585,7 +596,11 @@ TEST_F(AutomationOutputHostTest, AnAssetsJobConvertsAHalfSizeImageOnceAndAnOpene
             for (const std::string &path : paths)
                 std::filesystem::remove_all(path, ignored);
         }
-    } drop{{Store() + "/doc/610/v2"}};
+    } drop{{Store() + "/doc/610/v2", Store() + "/hires/16100990", Store() + "/fpo/16100990"}};
+    for (const char *kind : {"hires", "fpo"}) {
+        std::filesystem::create_directories(Store() + "/" + kind + "/16100990");
+        std::ofstream(Store() + "/" + kind + "/16100990/v1", std::ios::binary) << "any bytes of a video";
+    }
     {
         std::string error;
         IDataBase *flyer = host->Open(Store() + "/doc/610/v1", &error);
@@ -699,6 +714,36 @@ TEST_F(AutomationOutputHostTest, AnAssetsJobConvertsAHalfSizeImageOnceAndAnOpene
         else
             EXPECT_EQ(std::filesystem::last_write_time(picture), written) << "converted again";
     }
+
+    // The shop of the apps with the raster offer and the pumpkins: its pinboards in news.xml, the
+    // shelf's pinboard picture converted to 400 pixels, the video copied as it is; the two
+    // elements' assets numbered through the shop's element list.
+    Sql("INSERT INTO sho (shokeyi, shovarkeyi, shoshokeyi, shobezc, shomaskeyi, shomtys, shonumi, shogfgs) VALUES "
+        "(11600, 110, 0, 'Garden shop', 11, 130, 0, 0);"
+        "INSERT INTO psz (pszshokeyi, pszprokeyi, pszkavkeyi, psznumi) VALUES (11600, 11500201, 110, 1), (11600, "
+        "21300010, 110, 2);");
+    AddJobSetting({.key = 11595, .name = "App shop", .type = 31, .texts = {"", Shown(app).c_str(), "", ""}});
+    const size_t from = Log().size();
+    Queue({.key = 11596, .type = 31, .dva = 11600, .kav = 110, .setting = 11595});
+    ASSERT_TRUE(IdleUntilLogged(" Start Job 11596\r\n", 200, from)) << Log().substr(from);
+    ASSERT_TRUE(IdleUntilLogged("The jobs are done", 200, Log().find(" Start Job 11596\r\n", from)))
+        << Log().substr(from);
+    EXPECT_EQ(Row(11596, "aqukeyi"), "") << Log().substr(from);
+    const std::string news = Read(app + "/News/news.xml");
+    for (const char *kind : {"type=\"phone\" orientation=\"portrait\"><page id=\"16100005\">",
+                             "type=\"phone\" orientation=\"landscape\"><page id=\"16100990\"><asset "
+                             "id=\"16100990\" url=\"pinboard-16100990-1.mp4\"/>",
+                             "type=\"pad\" orientation=\"all\"><page id=\"16100005\">"})
+        EXPECT_NE(news.find(kind), std::string::npos) << kind << "\n" << news;
+    EXPECT_EQ(news.find("type=\"pad\" orientation=\"portrait\""), std::string::npos) << news;
+    EXPECT_EQ(news.find("type=\"pad\" orientation=\"landscape\""), std::string::npos) << news;
+    EXPECT_EQ(news.find("16100001"), std::string::npos) << news;
+    const std::pair<int, int> pinboard = JpegSize(Read(app + "/News/pinboard-16100005-1.jpg"));
+    EXPECT_NEAR(pinboard.first, 400, 1) << pinboard.first << " x " << pinboard.second;
+    EXPECT_EQ(pinboard.second, 266);
+    EXPECT_EQ(Read(app + "/News/pinboard-16100990-1.mp4"), "any bytes of a video") << news;
+    const std::string shop = Read(app + "/Shop/shop.xml");
+    EXPECT_NE(shop.find("<asset id=\"1\" url=\"pro-16100005-1.jpg\"/>"), std::string::npos) << shop;
 }
 #endif
 
