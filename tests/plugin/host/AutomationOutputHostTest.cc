@@ -421,6 +421,10 @@ TEST_F(AutomationOutputHostTest, APreviewJobWritesOneJpegAndOneRowForEachSpread)
         ASSERT_NE(header, std::string::npos) << stored;
         stored.insert(stored.find('>', header) + 1, "<background color=\"#112233\" alpha=\"50\"/>");
         std::ofstream(app + "/Medias/Autumn/media.xml", std::ios::binary | std::ios::trunc) << stored;
+        // A second element overlay of the pumpkins, 100 x 50 pt at the top left of their A4 page.
+        Sql("INSERT INTO lov (lovkeyi, lovprokeyi, lovkavkeyi, lovkomkeyi, lovtyps, lovobjkeyi, lovbezc, lovsnrs, "
+            "lovpoxi, lovpoyi, lovwidi, lovheii) VALUES (21300980, 21300010, 110, 0, 170, 21300010, 'Corner', 0, 0, 0, "
+            "6553600, 3276800);");
         const size_t from = Log().size();
         Queue({.key = 11546, .type = 27, .setting = 11542});
         ASSERT_TRUE(IdleUntilLogged(" Start Job 11546\r\n", 200, from)) << Log();
@@ -435,6 +439,9 @@ TEST_F(AutomationOutputHostTest, APreviewJobWritesOneJpegAndOneRowForEachSpread)
             return n;
         };
         EXPECT_EQ(count("url=\"page-610-1.jpg\""), 1u) << merged;
+        // The 1024 pixels of the page's height make 100 x 50 pt 121 x 60 pixels.
+        EXPECT_NE(merged.find("<coord element_id=\"21300010-0\" points=\"0,0,121,60\"/>"), std::string::npos)
+            << merged;
         EXPECT_EQ(count("<element id=\"21300010-0\""), 1u) << merged;
     }
     // A shop whose levels go two deep below its root, the pumpkins on the lowest: the next shop job
