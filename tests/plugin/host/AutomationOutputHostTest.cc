@@ -403,8 +403,8 @@ TEST_F(AutomationOutputHostTest, APreviewJobWritesOneJpegAndOneRowForEachSpread)
         << media;
     EXPECT_NE(media.find("<element id=\"11500201-0\" title=\"\" subtitle=\"\""), std::string::npos) << media;
     EXPECT_NE(media.find("title=\"Pumpkin, each\" rp=\"19.99\""), std::string::npos) << media;
-    // Sorted by the locale without regard to case, import names before names.
-    EXPECT_NE(media.find("<element id=\"21300010-0\"") , std::string::npos) << media;
+    // Sorted by the locale without regard to case, each by its import name where it has one.
+    EXPECT_NE(media.find("<element id=\"21300010-0\""), std::string::npos) << media;
     EXPECT_NE(media.find("department_ids=\"auto Bad Garten\"", media.find("<element id=\"21300010-0\"")),
               std::string::npos)
         << media;
@@ -440,8 +440,7 @@ TEST_F(AutomationOutputHostTest, APreviewJobWritesOneJpegAndOneRowForEachSpread)
         };
         EXPECT_EQ(count("url=\"page-610-1.jpg\""), 1u) << merged;
         // The 1024 pixels of the page's height make 100 x 50 pt 121 x 60 pixels.
-        EXPECT_NE(merged.find("<coord element_id=\"21300010-0\" points=\"0,0,121,60\"/>"), std::string::npos)
-            << merged;
+        EXPECT_NE(merged.find("<coord element_id=\"21300010-0\" points=\"0,0,121,60\"/>"), std::string::npos) << merged;
         EXPECT_EQ(count("<element id=\"21300010-0\""), 1u) << merged;
     }
     // A shop whose levels go two deep below its root, the pumpkins on the lowest: the next shop job
