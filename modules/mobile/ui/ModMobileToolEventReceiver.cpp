@@ -29,6 +29,7 @@ int32_t ModMobileToolEventReceiver::RegisterTools() {
 
 int32_t ModMobileToolEventReceiver::PrepareTool(int32_t toolNumber, IxBox &box) {
     (void)toolNumber;
+    m_drawnFor = proKeyObj();
     if (const int32_t rc = box.Clear())
         return rc;
     IxUIDRef front;
@@ -44,6 +45,8 @@ int32_t ModMobileToolEventReceiver::PrepareTool(int32_t toolNumber, IxBox &box) 
     if (overlay_frames::ChooseLayer(front, layer))
         if (const int32_t rc = box.SetString(mobile_tools::kLayerName, layer))
             return rc;
+    if (ModContextPtr context; context)
+        context->GetSingleProduct(m_drawnFor);
     return overlay_frames::ShapeFrame(box, mobile_tools::kTemplateSize, mobile_tools::kTemplateSize);
 }
 
@@ -53,6 +56,10 @@ void ModMobileToolEventReceiver::ToolItemCreated(const IxUIDRef &doc, int32_t to
     proKeyObj element;
     if (ModContextPtr context; context)
         context->GetSingleProduct(element);
+    // Selecting the drawn frame emptied the current elements; the one of the drag's start holds.
+    if (element.prokeyi == 0)
+        element = m_drawnFor;
+    m_drawnFor = proKeyObj();
     if (const int32_t rc = m_module->CreateOverlayLinkFromFrame(doc, element, overlay_frames::kElementOverlay, item))
         IxErrorAlert(rc);
 }

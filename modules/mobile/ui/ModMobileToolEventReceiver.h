@@ -1,8 +1,11 @@
 // The overlay tool of the host's tool box. Before it draws in a database document with nothing
 // selected, while mobile publishing is on, the new frame takes the overlay frames' look on the
 // topmost usable layer; once drawn, the frame becomes an element overlay of the current element.
+// The tracker selects the new frame before it reports it, and a plain frame selected makes no
+// element current: the element current as the drag began is kept for that report.
 #pragma once
 
+#include "datamodel/proData.h"
 #include "ix/core/IxToolEventReceiver.h"
 
 #include <cstdint>
@@ -26,4 +29,5 @@ public:
 
 private:
     ModMobileUI *m_module;
+    proKeyObj m_drawnFor;
 };

@@ -977,6 +977,49 @@ TEST_F(AutomationOverlaySelectHostTest, SelectChoosesTheLinksFrameAndTheSaveDele
     EXPECT_EQ(testsupport::QueryText(m_database, links), "0");
     EXPECT_TRUE(host->TakeAlerts().empty());
 
+    // Here the tracker may select what it drew, and selecting the plain new frame leaves no element
+    // current; the element chosen before the drag still gets the link and keeps the frame.
+    {
+        constexpr WidgetID kOverlayName = 0xAD50B;
+        constexpr ClassID kOverlayTool = 0xB1D1D + 10;
+        host->ShowPanel(kElementList);
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u", Page element"));
+        host->RunIdle(kIdleStep);
+        hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, kOverlayTool);
+        InterfacePtr<ITracker> tracker =
+            hostsim::ui::MakeTracker(0x1D003, kOverlayTool, UIDRef(cover, host->LayerOf(cover)),
+                                     hostsim::HostLayout::GetPasteboardBounds(cover, host->Spreads(cover).at(0)));
+        ASSERT_TRUE(tracker);
+        host->ScriptDo([](IWindow *window) {
+            hostsim::user::Type(window, kOverlayName, u"Drawn overlay");
+            hostsim::user::Click(window, kOk);
+        });
+        {
+            hostsim::ui::TrackerDriver drag(*tracker->GetTracker(), PMPoint(0, 0));
+            ASSERT_TRUE(drag.MouseDown(PMPoint(page.Left() + 200, page.Top() + 100)));
+            drag.MoveTo(PMPoint(page.Left() + 230, page.Top() + 120));
+            ASSERT_TRUE(drag.MouseUp(PMPoint(page.Left() + 260, page.Top() + 140)));
+        }
+        for (int i = 0; i < 2 && host->CountScriptSteps() > 0; ++i)
+            host->RunIdle(kIdleStep);
+        hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, 0x1D303);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the overlay dialog came";
+        const std::vector<UID> drawn = overlayFrames();
+        ASSERT_EQ(drawn.size(), 1u) << host->Dump(cover);
+        EXPECT_EQ(host->SelectedItems(cover), drawn) << "the tracker selected the frame it drew";
+        EXPECT_EQ(hostsim::HostLayout::GetPasteboardBounds(cover, drawn[0]),
+                  PMRect(page.Left() + 200, page.Top() + 100, page.Left() + 260, page.Top() + 140));
+        EXPECT_EQ(testsupport::QueryText(m_database,
+                                         "SELECT lovprokeyi || ',' || lovtyps || ',' || (lovpoxi / 65536) || ',' || "
+                                         "(lovpoyi / 65536) || ',' || (lovwidi / 65536) || ',' || (lovheii / 65536) "
+                                         "FROM lov WHERE lovbezc = 'Drawn overlay'"),
+                  "24000980,170,200,100,60,40");
+        EXPECT_TRUE(host->TakeAlerts().empty());
+        ASSERT_TRUE(host->Save(cover));
+        host->RunIdle(kIdleStep);
+    }
+
     ASSERT_TRUE(host->Close(cover));
     host->RunIdle(kIdleStep);
     ASSERT_TRUE(host->Quit());

@@ -360,6 +360,24 @@ TEST_F(AutomationOutputHostTest, APreviewJobWritesOneJpegAndOneRowForEachSpread)
         "INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi, aezunjkeyi, aeznums) VALUES (21300010, 110, 21300900, 0, "
         "1);"
         "INSERT INTO prs (prsartkeyi, prskavkeyi, prsnums, prsunjkeyi, prsprsc) VALUES (21300900, 110, 1, 0, '1999');");
+    // Their departments through the flyer's raster field: one named by the field itself, two by
+    // object-department rows of the field.
+    Sql("UPDATE pro SET prorfns = 1 WHERE prokeyi = 21300010;"
+        "INSERT INTO dep (depkeyi, depktykeyi, depdepkeyi, depbezc, depinac, depcoli) VALUES (21300960, 1, 0, "
+        "'Garden', 'Garten', 0), (21300961, 1, 0, 'auto', '', 0), (21300962, 1, 0, 'Bath', 'Bad', 0);"
+        "INSERT INTO rfa (rfakeyi, rfakavkeyi, rfadokkeyi, rfarafkeyi, rfadepkeyi, rfasnrs, rfarfns, rfawidi, rfaheii, "
+        "rfapoxi, rfapoii) VALUES (21300970, 110, 1100, 0, 21300960, 1, 1, 0, 0, 0, 0);"
+        "INSERT INTO odz (odzdepkeyi, odzobjkeyi, odzvarkeyi, odztyps) VALUES (21300961, 21300970, 110, 401), "
+        "(21300962, 21300970, 110, 401);");
+    // The main text from their text component of the app's text category; with the core text
+    // asked for, what the first internet mark of its stored story holds.
+    Sql("INSERT INTO rak (rakkeyi, rakktykeyi, rakbezc, rakvnrs, raktyps, rakbrei, rakhoei, rakflgi) VALUES "
+        "(21300951, 1, 'App text', 1, 1, 100, 100, 0);"
+        "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, komlf2i, "
+        "komlf3i, komplas, komordi, kompoxi, kompoyi, komsnrs, komwidi, komheii, komchki, komrakkeyi) VALUES "
+        "(21300104, 110, 21300010, 0, 'Pumpkin app text', 1, 1, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 21300951);");
+    SetCentral("VeskMobile", "MainTextCategory", "App text");
+    SetCentral("VeskMobile", "UseCoreTextForMainText", "J");
     AddJobSetting({.key = 11542, .name = "Flyer app", .type = 27, .texts = {"", Shown(app).c_str(), "", ""}});
     Queue({.key = 11543, .type = 27, .setting = 11542});
     Sql("INSERT INTO sho (shokeyi, shovarkeyi, shoshokeyi, shobezc, shomaskeyi, shomtys, shonumi, shogfgs) VALUES "
@@ -379,11 +397,17 @@ TEST_F(AutomationOutputHostTest, APreviewJobWritesOneJpegAndOneRowForEachSpread)
         << media;
     // The title and subtitle columns as configured; an element whose title column is empty gets
     // an empty title, not its name.
-    EXPECT_NE(media.find("<element id=\"21300010-0\" title=\"Big pumpkins\" subtitle=\"From the field\""),
+    EXPECT_NE(media.find("<element id=\"21300010-0\" title=\"Big pumpkins\" subtitle=\"From the field\" "
+                         "details-string=\"Ripe pumpkins for soup and pie.\""),
               std::string::npos)
         << media;
     EXPECT_NE(media.find("<element id=\"11500201-0\" title=\"\" subtitle=\"\""), std::string::npos) << media;
     EXPECT_NE(media.find("title=\"Pumpkin, each\" rp=\"19.99\""), std::string::npos) << media;
+    // Sorted by the locale without regard to case, each by its import name where it has one.
+    EXPECT_NE(media.find("<element id=\"21300010-0\""), std::string::npos) << media;
+    EXPECT_NE(media.find("department_ids=\"auto Bad Garten\"", media.find("<element id=\"21300010-0\"")),
+              std::string::npos)
+        << media;
     EXPECT_EQ(Text("SELECT lovbezc || ':' || lovtyps FROM lov WHERE lovprokeyi = 21300010"), "Element overlay:170");
     EXPECT_NE(Read(app + "/Medias/media_list.xml").find("Autumn"), std::string::npos);
     EXPECT_FALSE(Files(app + "/Medias/Autumn/Navigation").empty());
@@ -397,6 +421,10 @@ TEST_F(AutomationOutputHostTest, APreviewJobWritesOneJpegAndOneRowForEachSpread)
         ASSERT_NE(header, std::string::npos) << stored;
         stored.insert(stored.find('>', header) + 1, "<background color=\"#112233\" alpha=\"50\"/>");
         std::ofstream(app + "/Medias/Autumn/media.xml", std::ios::binary | std::ios::trunc) << stored;
+        // A second element overlay of the pumpkins, 100 x 50 pt at the top left of their A4 page.
+        Sql("INSERT INTO lov (lovkeyi, lovprokeyi, lovkavkeyi, lovkomkeyi, lovtyps, lovobjkeyi, lovbezc, lovsnrs, "
+            "lovpoxi, lovpoyi, lovwidi, lovheii) VALUES (21300980, 21300010, 110, 0, 170, 21300010, 'Corner', 0, 0, 0, "
+            "6553600, 3276800);");
         const size_t from = Log().size();
         Queue({.key = 11546, .type = 27, .setting = 11542});
         ASSERT_TRUE(IdleUntilLogged(" Start Job 11546\r\n", 200, from)) << Log();
@@ -411,7 +439,54 @@ TEST_F(AutomationOutputHostTest, APreviewJobWritesOneJpegAndOneRowForEachSpread)
             return n;
         };
         EXPECT_EQ(count("url=\"page-610-1.jpg\""), 1u) << merged;
+        // The 1024 pixels of the page's height make 100 x 50 pt 121 x 60 pixels.
+        EXPECT_NE(merged.find("<coord element_id=\"21300010-0\" points=\"0,0,121,60\"/>"), std::string::npos) << merged;
         EXPECT_EQ(count("<element id=\"21300010-0\""), 1u) << merged;
+    }
+    // A shop whose levels go two deep below its root, the pumpkins on the lowest: the next shop job
+    // adds its tree beside the first shop's, the element a leaf of its level and a node of the list.
+    {
+        // Only the shop jobs' alerts count below.
+        host->TakeAlerts();
+        Sql("INSERT INTO sho (shokeyi, shovarkeyi, shoshokeyi, shobezc, shomaskeyi, shomtys, shonumi, shogfgs) VALUES "
+            "(11600, 110, 0, 'Garden shop', 11, 130, 0, 0), (11601, 110, 11600, 'Vegetables', 11, 130, 0, 0), "
+            "(11602, 110, 11601, 'Autumn', 11, 130, 0, 0);"
+            "INSERT INTO psz (pszshokeyi, pszprokeyi, pszkavkeyi, psznumi) VALUES (11602, 21300010, 110, 1);");
+        const size_t from = Log().size();
+        Queue({.key = 11547, .type = 31, .dva = 11600, .kav = 110, .setting = 11544});
+        ASSERT_TRUE(IdleUntilLogged(" Start Job 11547\r\n", 200, from)) << Log();
+        ASSERT_TRUE(IdleUntilLogged("The jobs are done", 200, Log().find(" Start Job 11547\r\n", from))) << Log();
+        EXPECT_EQ(Row(11547, "aqukeyi"), "") << Log().substr(from);
+        const std::string shop = Read(app + "/Shop/shop.xml");
+        EXPECT_NE(shop.find("name=\"App shop\""), std::string::npos) << shop;
+        EXPECT_NE(shop.find("<level id=\"11600\" name=\"Garden shop\"><level id=\"11601\" name=\"Vegetables\">"
+                            "<level id=\"11602\" name=\"Autumn\"><level id=\"1\" name=\"Pumpkins\" "
+                            "element_id=\"21300010\"/></level></level></level>"),
+                  std::string::npos)
+            << shop;
+        EXPECT_NE(shop.find("<element id=\"21300010-0\" title=\"Big pumpkins\""), std::string::npos) << shop;
+
+        // Its elements cannot be read: the job fails with the read's code, whose text gets the shop
+        // stage's text once for the level that failed and once for each level above it; no alert.
+        Sql("ALTER TABLE psz RENAME TO psz_away");
+        const size_t failed = Log().size();
+        Queue({.key = 11548, .type = 31, .dva = 11600, .kav = 110, .setting = 11544});
+        ASSERT_TRUE(IdleUntilLogged(" Start Job 11548\r\n", 200, failed)) << Log();
+        ASSERT_TRUE(IdleUntilLogged("The jobs are done", 200, Log().find(" Start Job 11548\r\n", failed))) << Log();
+        Sql("ALTER TABLE psz_away RENAME TO psz");
+        const std::string error = Row(11548, "aquerrc");
+        const std::string stage = "VESK Digital Export: Error while exporting shop structure data.";
+        const auto times = [&error](const std::string &text) {
+            size_t n = 0;
+            for (size_t at = error.find(text); at != std::string::npos; at = error.find(text, at + 1))
+                ++n;
+            return n;
+        };
+        EXPECT_EQ(times(stage), 3u) << error;
+        EXPECT_EQ(times(stage + "; " + stage), 2u) << error;
+        EXPECT_NE(error.find("no such table: psz " + stage), std::string::npos) << error;
+        for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+            ADD_FAILURE() << "shown: " << alert.kind << ": " << alert.text;
     }
     EXPECT_EQ(Text("SELECT GROUP_CONCAT(dvsspns || ':' || dvsvnrs, ',') FROM (SELECT dvsspns, dvsvnrs FROM dvs WHERE "
                    "dvsdvakeyi = 63 AND dvskavkeyi = 110 ORDER BY dvsspns)"),
@@ -506,7 +581,18 @@ TEST_F(AutomationOutputHostTest, AnAssetsJobConvertsAHalfSizeImageOnceAndAnOpene
     // login.
     SetCentral("VeskMobile", "Enabled", "J");
     SetCentral("VeskMobile", "MainAssetCategory", "App picture");
-    WriteProfile({{"Automat Settings", "JobType", "32,27"}});
+    // The raster offer is a pinboard element: the kettle for the pad's portrait and landscape, the
+    // shelf for the phone's portrait and for the pad's "all", which leaves the pad's own two out,
+    // and a video, placed as it is, for the phone's landscape.
+    SetCentral("VeskMobile", "ElementPinboardField", "provf3c");
+    Sql("UPDATE pro SET provf3c = 'J' WHERE prokeyi = 11500201;"
+        "INSERT INTO bld (bldkeyi, bldbtykeyi, bldvnrs, bldpvni, bldfvni, bldflas, blddels, bldldhs, bldftyc, bldatys, "
+        "bldfnmc, bldbrei, bldhoei, bldaufi, blddeps, bldfszi) VALUES (16100990, 16100900, 1, 1, 1, 1, 0, 1, 'MP4', 2, "
+        "'clip.mp4', 1280, 720, 72, 24, 20);"
+        "INSERT INTO mlk (mlkprokeyi, mlkkavkeyi, mlkbldkeyi, mlktyps, mlknums) VALUES (11500201, 110, 16100001, 2, "
+        "1), (11500201, 110, 16100001, 3, 1), (11500201, 110, 16100005, 4, 1), (11500201, 110, 16100990, 5, 1), "
+        "(11500201, 110, 16100005, 6, 1);");
+    WriteProfile({{"Automat Settings", "JobType", "32,27,31"}});
     Load();
     // The suite's store loses the flyer's version and the job's result again at the end.
     struct Drop {
@@ -516,7 +602,11 @@ TEST_F(AutomationOutputHostTest, AnAssetsJobConvertsAHalfSizeImageOnceAndAnOpene
             for (const std::string &path : paths)
                 std::filesystem::remove_all(path, ignored);
         }
-    } drop{{Store() + "/doc/610/v2"}};
+    } drop{{Store() + "/doc/610/v2", Store() + "/hires/16100990", Store() + "/fpo/16100990"}};
+    for (const char *kind : {"hires", "fpo"}) {
+        std::filesystem::create_directories(Store() + "/" + kind + "/16100990");
+        std::ofstream(Store() + "/" + kind + "/16100990/v1", std::ios::binary) << "any bytes of a video";
+    }
     {
         std::string error;
         IDataBase *flyer = host->Open(Store() + "/doc/610/v1", &error);
@@ -630,6 +720,36 @@ TEST_F(AutomationOutputHostTest, AnAssetsJobConvertsAHalfSizeImageOnceAndAnOpene
         else
             EXPECT_EQ(std::filesystem::last_write_time(picture), written) << "converted again";
     }
+
+    // The shop of the apps with the raster offer and the pumpkins: its pinboards in news.xml, the
+    // shelf's pinboard picture converted to 400 pixels, the video copied as it is; the two
+    // elements' assets numbered through the shop's element list.
+    Sql("INSERT INTO sho (shokeyi, shovarkeyi, shoshokeyi, shobezc, shomaskeyi, shomtys, shonumi, shogfgs) VALUES "
+        "(11600, 110, 0, 'Garden shop', 11, 130, 0, 0);"
+        "INSERT INTO psz (pszshokeyi, pszprokeyi, pszkavkeyi, psznumi) VALUES (11600, 11500201, 110, 1), (11600, "
+        "21300010, 110, 2);");
+    AddJobSetting({.key = 11595, .name = "App shop", .type = 31, .texts = {"", Shown(app).c_str(), "", ""}});
+    const size_t from = Log().size();
+    Queue({.key = 11596, .type = 31, .dva = 11600, .kav = 110, .setting = 11595});
+    ASSERT_TRUE(IdleUntilLogged(" Start Job 11596\r\n", 200, from)) << Log().substr(from);
+    ASSERT_TRUE(IdleUntilLogged("The jobs are done", 200, Log().find(" Start Job 11596\r\n", from)))
+        << Log().substr(from);
+    EXPECT_EQ(Row(11596, "aqukeyi"), "") << Log().substr(from);
+    const std::string news = Read(app + "/News/news.xml");
+    for (const char *kind : {"type=\"phone\" orientation=\"portrait\"><page id=\"16100005\">",
+                             "type=\"phone\" orientation=\"landscape\"><page id=\"16100990\"><asset "
+                             "id=\"16100990\" url=\"pinboard-16100990-1.mp4\"/>",
+                             "type=\"pad\" orientation=\"all\"><page id=\"16100005\">"})
+        EXPECT_NE(news.find(kind), std::string::npos) << kind << "\n" << news;
+    EXPECT_EQ(news.find("type=\"pad\" orientation=\"portrait\""), std::string::npos) << news;
+    EXPECT_EQ(news.find("type=\"pad\" orientation=\"landscape\""), std::string::npos) << news;
+    EXPECT_EQ(news.find("16100001"), std::string::npos) << news;
+    const std::pair<int, int> pinboard = JpegSize(Read(app + "/News/pinboard-16100005-1.jpg"));
+    EXPECT_NEAR(pinboard.first, 400, 1) << pinboard.first << " x " << pinboard.second;
+    EXPECT_EQ(pinboard.second, 266);
+    EXPECT_EQ(Read(app + "/News/pinboard-16100990-1.mp4"), "any bytes of a video") << news;
+    const std::string shop = Read(app + "/Shop/shop.xml");
+    EXPECT_NE(shop.find("<asset id=\"1\" url=\"pro-16100005-1.jpg\"/>"), std::string::npos) << shop;
 }
 #endif
 
