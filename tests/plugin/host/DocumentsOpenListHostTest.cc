@@ -96,7 +96,10 @@ protected:
                             "INSERT INTO crc (crckeyi, crcktykeyi, crcbezc) VALUES (24000950, 24000001, 'Box rules');"
                             "INSERT INTO cmz (cmzcrckeyi, cmzcrmkeyi, cmznums) VALUES (24000950, 800, 1);"
                             "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'DocumentCheck', "
-                            "'DocumentCheckModeOnDemand', 'Box rules');");
+                            "'DocumentCheckModeOnDemand', 'Box rules');"
+                            // The job list without its correction columns.
+                            "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'DialogOptions', "
+                            "'JobListShowCorrectionCounts', '0');");
         host = plugintest::StartDeskHost(folder, m_env);
         plugintest::WriteDeskProfile(
             folder, m_database, s_standin, kUser, kPassword,
@@ -1273,6 +1276,15 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         ASSERT_FALSE(text.empty()) << exported;
         EXPECT_EQ(text.substr(text.size() - 3), "\t\r\n");
         EXPECT_NE(text.find("\tCheck the prices\t"), std::string::npos) << text.substr(0, 400);
+        // The 37 columns and none of the hidden correction columns, on the header and every job's
+        // line; the description's LF and CR move no cell.
+        size_t lines = 0;
+        for (size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2, ++lines) {
+            const std::string line = text.substr(at, end - at);
+            EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 37) << line;
+            EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << line;
+        }
+        EXPECT_GT(lines, 2u);
 
         // The kind boxes narrow the rows on the client: without documents the document job goes.
         const auto drawnTitle = [&](const char *title) {
