@@ -914,6 +914,23 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         host->ShowPanel(kJobs);
         host->RunIdle(kIdleStep);
         ASSERT_TRUE(host->IsPanelShown(kJobs)) << host->DumpPanels();
+        // The administrator sees all jobs: the filter popup holds the six "all" entries too.
+        {
+            std::vector<std::string> filters;
+            InterfacePtr<IStringListControlData> items(host->PanelWidget(kJobs, kJobFilter),
+                                                       IStringListControlData::kDefaultIID);
+            for (int32_t i = 0; items && i < items->Length(); ++i)
+                filters.push_back(items->GetString(i).GetUTF8String());
+            EXPECT_EQ(filters,
+                      (std::vector<std::string>{"My jobs", "My current open jobs", "My jobs due today",
+                                                "My overdue jobs", "My jobs of the selected objects",
+                                                "My jobs of the selected objects (with attachments)",
+                                                "Jobs submitted by me", "All jobs", "All current open jobs",
+                                                "All jobs due today", "All overdue jobs",
+                                                "All jobs of the selected objects",
+                                                "All jobs of the selected objects (with attachments)",
+                                                "User defined filter"}));
+        }
         ASSERT_TRUE(host->ChooseInPanel(kJobs, kJobFilter, 0));
         host->RunIdle(kIdleStep);
         const std::vector<std::u16string> cells = host->DrawnTextsInPanel(kJobs, kJobList);
