@@ -922,14 +922,12 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
             for (int32_t i = 0; items && i < items->Length(); ++i)
                 filters.push_back(items->GetString(i).GetUTF8String());
             EXPECT_EQ(filters,
-                      (std::vector<std::string>{"My jobs", "My current open jobs", "My jobs due today",
-                                                "My overdue jobs", "My jobs of the selected objects",
-                                                "My jobs of the selected objects (with attachments)",
-                                                "Jobs submitted by me", "All jobs", "All current open jobs",
-                                                "All jobs due today", "All overdue jobs",
-                                                "All jobs of the selected objects",
-                                                "All jobs of the selected objects (with attachments)",
-                                                "User defined filter"}));
+                      (std::vector<std::string>{
+                          "My jobs", "My current open jobs", "My jobs due today", "My overdue jobs",
+                          "My jobs of the selected objects", "My jobs of the selected objects (with attachments)",
+                          "Jobs submitted by me", "All jobs", "All current open jobs", "All jobs due today",
+                          "All overdue jobs", "All jobs of the selected objects",
+                          "All jobs of the selected objects (with attachments)", "User defined filter"}));
         }
         ASSERT_TRUE(host->ChooseInPanel(kJobs, kJobFilter, 0));
         host->RunIdle(kIdleStep);
@@ -1544,7 +1542,16 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
                                  "JobFilterSubmitters=ADMIN", "JobFilterFirstWP=3"})
             EXPECT_NE(kept.find(line), std::string::npos) << line << "\n" << kept;
         EXPECT_TRUE(host->TakeAlerts().empty());
+        // Hidden, the palette keeps its filter, kinds and column layout in its own section.
         host->HidePanel(kJobs);
+        std::ifstream palIni(testsupport::TestProfile(folder.Local("profile")).IniFile());
+        const std::string palText((std::istreambuf_iterator<char>(palIni)), std::istreambuf_iterator<char>());
+        const size_t palSection = palText.find("[PalJobList]");
+        ASSERT_NE(palSection, std::string::npos) << palText;
+        const std::string palKept = palText.substr(palSection, palText.find("\n[", palSection + 1) - palSection);
+        for (const char *line :
+             {"CurrentFilter=13", "ShowDocumentJobs=", "JobListBoxDataOrder2=", "JobListBoxDataWidth2="})
+            EXPECT_NE(palKept.find(line), std::string::npos) << line << "\n" << palKept;
     }
 
     // The cover's other layout variant is another document variant: offered.

@@ -5089,8 +5089,7 @@ TEST_F(DocumentsPaletteHostTest, NewDocumentOffersTheFreeRangesAndOpensTheDocume
     posted.Clear();
     std::vector<std::string> asked;
     EXPECT_EQ(DeleteInsidePages(asked), "JobsExtService.deleteJobs ");
-    EXPECT_EQ(asked,
-              std::vector<std::string>{"Are you sure you want to delete the document with all sub-structures?"});
+    EXPECT_EQ(asked, std::vector<std::string>{"Are you sure you want to delete the document with all sub-structures?"});
     EXPECT_EQ(posted.Count(kJobsChanged), 0) << ::testing::PrintToString(posted.Ids());
     plugintest::FailOnAlerts(*host, "the deletion");
 }
@@ -5151,9 +5150,9 @@ TEST_F(DocumentsPaletteWorkflowOffHostTest, NoWorkflowStartsAndTheJobServerGetsN
     const std::string calls = s_standin->Control("soap calls");
     EXPECT_EQ(calls.find("JobsExtService."), std::string::npos) << calls;
     EXPECT_EQ(posted.Count(kJobsChanged), 0) << ::testing::PrintToString(posted.Ids());
-    EXPECT_EQ(testsupport::QueryText(serverDatabase, "SELECT COUNT(*) FROM wob WHERE wobtyps = 150 AND wobobjkeyi = " +
-                                                         next),
-              "0");
+    EXPECT_EQ(
+        testsupport::QueryText(serverDatabase, "SELECT COUNT(*) FROM wob WHERE wobtyps = 150 AND wobobjkeyi = " + next),
+        "0");
     EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM dok WHERE dokkeyi = " + next +
                                                      " AND dokkavkeyi = 24000011 AND doksnei = 5 AND doksnli = 8"),
               "1");
