@@ -61,8 +61,7 @@ public:
                              kLayoutVariants = 710007, kSelectionLine = 710012;
     static constexpr int32_t kButtonCount = 13;
     // The questions before a delete and a recovery.
-    static constexpr int32_t kAskDeleteDocument = 0x602EC, kAskDeleteLayoutVariant = 0x602ED,
-                             kAskRecover = 0x602F0;
+    static constexpr int32_t kAskDeleteDocument = 0x602EC, kAskDeleteLayoutVariant = 0x6072E, kAskRecover = 0x602F0;
     // Display flag 16: the out-of-date marks and their button.
     static constexpr int32_t kDisplayOutOfDate = 0x10;
 

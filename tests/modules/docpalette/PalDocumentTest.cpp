@@ -17,6 +17,7 @@
 #include "host/ui/tree/IInTreeCtrlDataProvider.h"
 #include "app/contracts/IModSection.h"
 #include "app/contracts/IModSectionUI.h"
+#include "app/core/AppTxtHand.h"
 #include "app/core/ModVeskLayoutBase.h"
 #include "ix/core/IxAlert.h"
 #include "ix/objects/IxUIDRefList.h"
@@ -312,12 +313,30 @@ TEST_F(PalDocumentTest, ViewModeWorkingPageOutOfDateAndDeleteFollowTheSelection)
     palette->OnControlEvent(PalDocument::kOutOfDate, 0);
     EXPECT_EQ(services.outOfDateAsked, 3);
 
-    // Deleting asks first; without a Yes nothing goes to the module.
-    uitesthooks::Alerts().clear();
+    // Deleting and recovering ask their own question first; without a Yes nothing goes to the
+    // module. The layout variant's question is not the one about a variant checked out.
+    AppTxtHand texts;
+    ASSERT_EQ(texts.LoadTextResources(), 0);
+    struct Shipped {
+        ZTTextHandler *before = ZTGetApplicationTextHandler();
+        explicit Shipped(ZTTextHandler *texts) { ZTSetApplicationTextHandler(texts); }
+        ~Shipped() { ZTSetApplicationTextHandler(before); }
+    } shipped{&texts};
     testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &uitesthooks::RecordAlert};
-    ASSERT_EQ(palette->DeleteDocument(), 0);
-    EXPECT_EQ(uitesthooks::Alerts().size(), 1u);
+    const struct {
+        int32_t (PalDocument::*action)();
+        const char *question;
+    } asks[] = {{&PalDocument::DeleteDocument, "Are you sure you want to delete the document with all sub-structures?"},
+                {&PalDocument::DeleteLayoutVariant,
+                 "Are you sure you want to delete the layout variant with all sub-structures?"},
+                {&PalDocument::RecoverLayoutVariant, "Do you want to recover the document variant?"}};
+    for (const auto &ask : asks) {
+        uitesthooks::Alerts().clear();
+        ASSERT_EQ((palette.get()->*ask.action)(), 0);
+        EXPECT_EQ(uitesthooks::Alerts(), std::vector<std::string>{ask.question});
+    }
     EXPECT_TRUE(services.deleted.empty()) << "no Yes: nothing deleted";
+    EXPECT_TRUE(services.recovered.empty()) << "no Yes: nothing recovered";
 }
 
 TEST_F(PalDocumentTest, TheOpenedDocumentsPlaceIsKeptAndTheSettingsComeBackAfterLogout) {

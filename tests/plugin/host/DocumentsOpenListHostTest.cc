@@ -96,7 +96,10 @@ protected:
                             "INSERT INTO crc (crckeyi, crcktykeyi, crcbezc) VALUES (24000950, 24000001, 'Box rules');"
                             "INSERT INTO cmz (cmzcrckeyi, cmzcrmkeyi, cmznums) VALUES (24000950, 800, 1);"
                             "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'DocumentCheck', "
-                            "'DocumentCheckModeOnDemand', 'Box rules');");
+                            "'DocumentCheckModeOnDemand', 'Box rules');"
+                            // The job list without its correction columns.
+                            "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'DialogOptions', "
+                            "'JobListShowCorrectionCounts', '0');");
         host = plugintest::StartDeskHost(folder, m_env);
         plugintest::WriteDeskProfile(
             folder, m_database, s_standin, kUser, kPassword,
@@ -942,6 +945,21 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         host->ShowPanel(kJobs);
         host->RunIdle(kIdleStep);
         ASSERT_TRUE(host->IsPanelShown(kJobs)) << host->DumpPanels();
+        // The administrator sees all jobs: the filter popup holds the six "all" entries too.
+        {
+            std::vector<std::string> filters;
+            InterfacePtr<IStringListControlData> items(host->PanelWidget(kJobs, kJobFilter),
+                                                       IStringListControlData::kDefaultIID);
+            for (int32_t i = 0; items && i < items->Length(); ++i)
+                filters.push_back(items->GetString(i).GetUTF8String());
+            EXPECT_EQ(filters,
+                      (std::vector<std::string>{
+                          "My jobs", "My current open jobs", "My jobs due today", "My overdue jobs",
+                          "My jobs of the selected objects", "My jobs of the selected objects (with attachments)",
+                          "Jobs submitted by me", "All jobs", "All current open jobs", "All jobs due today",
+                          "All overdue jobs", "All jobs of the selected objects",
+                          "All jobs of the selected objects (with attachments)", "User defined filter"}));
+        }
         ASSERT_TRUE(host->ChooseInPanel(kJobs, kJobFilter, 0));
         host->RunIdle(kIdleStep);
         const std::vector<std::u16string> cells = host->DrawnTextsInPanel(kJobs, kJobList);
@@ -1304,6 +1322,15 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         ASSERT_FALSE(text.empty()) << exported;
         EXPECT_EQ(text.substr(text.size() - 3), "\t\r\n");
         EXPECT_NE(text.find("\tCheck the prices\t"), std::string::npos) << text.substr(0, 400);
+        // The 37 columns and none of the hidden correction columns, on the header and every job's
+        // line; the description's LF and CR move no cell.
+        size_t lines = 0;
+        for (size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2, ++lines) {
+            const std::string line = text.substr(at, end - at);
+            EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 37) << line;
+            EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << line;
+        }
+        EXPECT_GT(lines, 2u);
 
         // The kind boxes narrow the rows on the client: without documents the document job goes.
         const auto drawnTitle = [&](const char *title) {
@@ -1546,7 +1573,16 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
                                  "JobFilterSubmitters=ADMIN", "JobFilterFirstWP=3"})
             EXPECT_NE(kept.find(line), std::string::npos) << line << "\n" << kept;
         EXPECT_TRUE(host->TakeAlerts().empty());
+        // Hidden, the palette keeps its filter, kinds and column layout in its own section.
         host->HidePanel(kJobs);
+        std::ifstream palIni(testsupport::TestProfile(folder.Local("profile")).IniFile());
+        const std::string palText((std::istreambuf_iterator<char>(palIni)), std::istreambuf_iterator<char>());
+        const size_t palSection = palText.find("[PalJobList]");
+        ASSERT_NE(palSection, std::string::npos) << palText;
+        const std::string palKept = palText.substr(palSection, palText.find("\n[", palSection + 1) - palSection);
+        for (const char *line :
+             {"CurrentFilter=13", "ShowDocumentJobs=", "JobListBoxDataOrder2=", "JobListBoxDataWidth2="})
+            EXPECT_NE(palKept.find(line), std::string::npos) << line << "\n" << palKept;
     }
 
     // The cover's other layout variant is another document variant: offered.

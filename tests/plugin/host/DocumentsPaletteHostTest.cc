@@ -200,6 +200,42 @@ protected:
         return alerts;
     }
 
+    // "Delete document" on the inside pages answered with Yes. Their layout variant has a file in
+    // the north variant too, whose workflow object outlives the document's rows and holds a job
+    // that only this copy knows (the job server has none of that key). The question asked and the
+    // job service's calls meanwhile.
+    std::string DeleteInsidePages(std::vector<std::string> &asked) {
+        constexpr WidgetID kMessageText = 0xAD516, kYes = 0x602;
+        testsupport::RunSql(m_database,
+                            "INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfdlad, dvfvnrs) "
+                            "VALUES (24000991, 24000201, 24000012, '', '', NULL, 1);"
+                            "INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, wobtyps, "
+                            "wobvarkeyi) VALUES (24000991, 5, 51, 0, 24000101, 150, 24000012);"
+                            "INSERT INTO auf (aufkeyi, aufaufkeyi, aufwobkeyi, aufstakeys, aufbnunamc, auferlbnuc, "
+                            "aufendstas, aufbezc, aufstas, auftyps, aufcons) VALUES (24000990, 0, 24000991, 51, "
+                            "'ADMIN', '', 0, 'Lay out the inside', 1, 1, 0);");
+        host->ShowPanel(kPalette);
+        host->RunIdle(kIdleStep);
+        EXPECT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"Inside pages")) << Joined(Shown(kList));
+        host->RunIdle(kIdleStep);
+        EXPECT_TRUE(Enabled(kDelete));
+        EXPECT_EQ(s_standin->Control("soap clear"), "ok\n");
+        host->ScriptDo([&asked](IWindow *dialog) {
+            asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+            hostsim::user::Click(dialog, kYes);
+        });
+        EXPECT_TRUE(host->ClickInPanel(kPalette, kDelete));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the question";
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM dok WHERE dokkeyi = 24000101"), "0");
+        std::string jobCalls;
+        std::istringstream calls(s_standin->Control("soap calls"));
+        for (std::string line; std::getline(calls, line);)
+            if (line.rfind("JobsExtService.", 0) == 0)
+                jobCalls += line.substr(0, line.find('(')) + " ";
+        return jobCalls;
+    }
+
     std::vector<std::u16string> Shown(WidgetID id) { return host->DrawnTextsInPanel(kPalette, id); }
     static bool Holds(const std::vector<std::u16string> &texts, const std::u16string &text) {
         return std::find(texts.begin(), texts.end(), text) != texts.end();
@@ -5336,6 +5372,106 @@ TEST_F(DocumentsPaletteHostTest, NewDocumentOffersTheFreeRangesAndOpensTheDocume
     IDataBase *opened = host->FrontDocument();
     ASSERT_NE(opened, nullptr) << "the new document did not open: " << alerts;
     EXPECT_EQ(Slugs(opened), made.substr(0, made.rfind(' ')) + " 24000011 ");
+
+    // The deleted inside pages: the jobs module asks the job server to delete the job of their
+    // north variant, nothing comes back, and no "jobs changed" is posted although the documents
+    // module asked for one.
+    posted.Clear();
+    std::vector<std::string> asked;
+    EXPECT_EQ(DeleteInsidePages(asked), "JobsExtService.deleteJobs ");
+    EXPECT_EQ(asked, std::vector<std::string>{"Are you sure you want to delete the document with all sub-structures?"});
+    EXPECT_EQ(posted.Count(kJobsChanged), 0) << ::testing::PrintToString(posted.Ids());
+    plugintest::FailOnAlerts(*host, "the deletion");
+}
+
+// With the workflow switched off centrally, a new document made on the free pages 5 to 8 opens
+// without a workflow: the job server gets no call and keeps no workflow object of it, and no
+// "jobs changed" is posted. Deleting the inside pages leaves their job alone, and the jobs
+// palette offers nothing.
+class DocumentsPaletteWorkflowOffHostTest : public DocumentsPaletteHostTest {
+protected:
+    void PrepareDatabase() override {
+        testsupport::RunSql(m_database, "UPDATE cnf SET cnfvalc = '0' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Workflow' "
+                                        "AND cnftagc = 'WorkflowEnabled';"
+                                        "UPDATE dok SET doksnli = 4 WHERE dokkeyi = 24000100;"
+                                        "UPDATE dok SET doksnei = 9, doksnli = 9 WHERE dokkeyi = 24000101;");
+    }
+};
+
+TEST_F(DocumentsPaletteWorkflowOffHostTest, NoWorkflowStartsAndTheJobServerGetsNoCall) {
+    constexpr WidgetID kFirstPage = 709919, kLastPage = 709921, kOk = 0x602, kMessageText = 0xAD516;
+    constexpr int32_t kJobsChanged = 1076;
+    host->ShowPanel(kPalette);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(Enabled(kNewDocument));
+    // The server evaluates the new document's page placeholders from its own copy: the row the
+    // creation writes goes there too, and out again at the end.
+    const std::string next = testsupport::QueryText(m_database, "SELECT svwmkyi + 1 FROM svw WHERE svwtabc = 'dok'");
+    const std::string serverDatabase = s_standin.Folder() + "/users.db";
+    testsupport::RunSql(serverDatabase, "INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, doksnei, doksnli, dokvnrs, "
+                                        "dokvgbkeyi) VALUES (" +
+                                            next + ", 24000011, 24000010, 5, 8, 1, 24000700)");
+    struct Forget {
+        std::string database, key;
+        ~Forget() {
+            testsupport::RunSql(database, "DELETE FROM auf WHERE aufwobkeyi IN (SELECT wobkeyi FROM wob WHERE "
+                                          "wobtyps = 150 AND wobobjkeyi = " +
+                                              key + "); DELETE FROM wob WHERE wobtyps = 150 AND wobobjkeyi = " + key +
+                                              "; DELETE FROM dok WHERE dokkeyi = " + key);
+        }
+    } forget{serverDatabase, next};
+    host->ScriptDo([](IWindow *window) {
+        hostsim::user::Type(window, kFirstPage, u"5");
+        hostsim::user::Type(window, kLastPage, u"8");
+        hostsim::user::Click(window, kOk);
+    });
+    // The note that the new document's first status leaves it unchangeable for this user.
+    std::vector<std::string> messages;
+    plugintest::AnswerDefault(*host, kMessageText, messages);
+    plugintest::PostedMessageLog posted;
+    ASSERT_TRUE(posted.Watching());
+    ASSERT_EQ(s_standin->Control("soap clear"), "ok\n");
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kNewDocument));
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_EQ(messages, std::vector<std::string>{"You are not permitted to edit this document. Changes will not be "
+                                                 "saved."});
+    const std::string calls = s_standin->Control("soap calls");
+    EXPECT_EQ(calls.find("JobsExtService."), std::string::npos) << calls;
+    EXPECT_EQ(posted.Count(kJobsChanged), 0) << ::testing::PrintToString(posted.Ids());
+    EXPECT_EQ(
+        testsupport::QueryText(serverDatabase, "SELECT COUNT(*) FROM wob WHERE wobtyps = 150 AND wobobjkeyi = " + next),
+        "0");
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM dok WHERE dokkeyi = " + next +
+                                                     " AND dokkavkeyi = 24000011 AND doksnei = 5 AND doksnli = 8"),
+              "1");
+    ASSERT_NE(host->FrontDocument(), nullptr) << "the new document opened";
+    plugintest::FailOnAlerts(*host, "the new document");
+
+    std::vector<std::string> asked;
+    EXPECT_EQ(DeleteInsidePages(asked), "") << "no job deleted";
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM wob WHERE wobkeyi = 24000991"), "1");
+    EXPECT_EQ(posted.Count(kJobsChanged), 0) << ::testing::PrintToString(posted.Ids());
+    plugintest::FailOnAlerts(*host, "the deletion");
+
+    // The jobs palette: every button and the filter popup off, the export among them.
+    constexpr WidgetID kJobs = 0xAD4E4, kJobFilter = 0xAD520;
+    constexpr WidgetID kJobButtons[11] = {0xAD516, 0xAD517, 0xAD518, 0xAD519, 0xAD51A, 0xAD51B,
+                                          0xAD51F, 0xAD51D, 0xAD51E, 0xAD522, 0xAD51C};
+    host->ShowPanel(kJobs);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->IsPanelShown(kJobs)) << host->DumpPanels();
+    std::string on;
+    for (const WidgetID id : kJobButtons) {
+        IControlView *view = host->PanelWidget(kJobs, id);
+        on += view ? (view->IsEnabled() ? '1' : '0') : '-';
+    }
+    EXPECT_EQ(on, "00000000000");
+    IControlView *filter = host->PanelWidget(kJobs, kJobFilter);
+    ASSERT_NE(filter, nullptr);
+    EXPECT_FALSE(filter->IsEnabled());
 }
 
 // "New layout variant" on the chosen back pages: the name of their layout variant is refused,
