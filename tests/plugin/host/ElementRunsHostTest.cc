@@ -2086,6 +2086,47 @@ TEST_F(MasterCatalogueHostTest, TheCheckFindsTheMastersNewAndChangedComponentsAn
     host->RunIdle(kIdleStep);
     NoAlerts();
     EXPECT_EQ(host->HighlightedTextsInPanel(kElementList, kElementTree), std::vector<std::u16string>{u"AB, Dinner set"});
+
+    // The rule of articles no order number shows, added to the rule group: the refreshed check
+    // lists each article of the document's elements, with its element, under its category. A
+    // double click makes the finding's element current and selects its article in the article
+    // list, which showed the cutlery set's articles before.
+    constexpr WidgetID kArticleList = 0xAD4DD, kArticleRows = 0xAD515;
+    Sql("INSERT INTO crm (crmkeyi, crmbezc, crmflgi, crmmodc) VALUES (403, 'Order numbers', 0, '')");
+    Sql("INSERT INTO cmz (cmzcrckeyi, cmzcrmkeyi, cmznums) VALUES (16509010, 403, 5)");
+    ASSERT_TRUE(host->ChooseInPanel(kCheckLog, kCategory, 0));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"29, Cutlery set"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kCheckLog, kRefresh));
+    for (int i = 0; i < 3; ++i)
+        host->RunIdle(kIdleStep);
+    NoAlerts();
+    EXPECT_EQ(PopupEntries(kCheckLog, kCategory),
+              (std::vector<std::string>{"[<all>]", "Article", "Component", "Component placement."}));
+    ASSERT_TRUE(host->ChooseInPanel(kCheckLog, kCategory, 1));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Article", "Knife (Element 'Dinner set' )", "Article",
+                                                 "Fork (Element 'Dinner set' )", "Article",
+                                                 "Spoon (Element 'Dinner set' )", "Article",
+                                                 "Knife (Element 'Cutlery set' )", "Article",
+                                                 "Fork (Element 'Cutlery set' )", "Article",
+                                                 "Spoon (Element 'Cutlery set' )", "Article",
+                                                 "Teaspoon (Element 'Cutlery se..."}));
+    host->ShowPanel(kArticleList);
+    host->RunIdle(kIdleStep);
+    const std::vector<std::string> cutlery = DrawnInPanel(kArticleList, kArticleRows);
+    ASSERT_NE(std::find(cutlery.begin(), cutlery.end(), std::string("Teaspoon")), cutlery.end())
+        << ::testing::PrintToString(cutlery);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kCheckLog, kCheckRows, u"Spoon (Element 'Dinner set' )", 2));
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    EXPECT_EQ(host->HighlightedTextsInPanel(kElementList, kElementTree), std::vector<std::u16string>{u"AB, Dinner set"});
+    const std::vector<std::string> dinner = DrawnInPanel(kArticleList, kArticleRows);
+    EXPECT_EQ(std::find(dinner.begin(), dinner.end(), std::string("Teaspoon")), dinner.end())
+        << ::testing::PrintToString(dinner);
+    EXPECT_EQ(host->HighlightedTextsInPanel(kArticleList, kArticleRows),
+              (std::vector<std::u16string>{u"3", u"Spoon", u"S-1", u"1003"}));
 }
 
 } // namespace element_runs_host_test
