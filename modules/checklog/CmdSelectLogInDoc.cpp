@@ -4,6 +4,7 @@
 #include "app/contracts/IModCompUI.h"
 #include "app/contracts/IModContext.h"
 #include "app/contracts/IModCorr.h"
+#include "app/contracts/IModTableUI.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/Log.h"
 #include "app/core/LogKind.h"
@@ -11,6 +12,7 @@
 #include "app/core/ModCompUIPtr.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModCorrPtr.h"
+#include "app/core/ModTableUIPtr.h"
 #include "app/core/PaletteHandles.h"
 #include "app/core/VeskLayoutApp.h"
 #include "base/core/container/ZTObjArr.h"
@@ -170,7 +172,18 @@ int32_t CmdSelectLogInDoc::PlaceInTable(const Log &entry) {
     constexpr int16_t kTextTool = 2;
     if (!IxLayoutUtils::IsToolActive(kTextTool))
         ZTDiscard(IxLayoutUtils::SwitchTool(kTextTool), "asked again below");
-    if (!IxLayoutUtils::IsToolActive(kTextTool) || entry.pageItem.IsNull())
+    if (!IxLayoutUtils::IsToolActive(kTextTool))
+        return 0;
+    int32_t rc = PlaceCaretInTable(entry);
+    // A table that could not be built is selected as the generator placed it, wherever the caret went.
+    if (rc == 0 && entry.kind == LogKindTableError)
+        if (ModTableUIPtr tables; tables)
+            ZTDiscard(tables->SelectPlacedTable(GetTarget(), nullptr), "no table at the caret selects nothing");
+    return rc;
+}
+
+int32_t CmdSelectLogInDoc::PlaceCaretInTable(const Log &entry) {
+    if (entry.pageItem.IsNull())
         return 0;
     IxUIDRef story;
     int32_t start = 0, end = 0, length = 0;
