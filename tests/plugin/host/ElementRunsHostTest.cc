@@ -1838,7 +1838,9 @@ protected:
 // judges component frames by their templates' limit definitions, and the boxes of two components
 // intertwined are found: the placed one's double click selects its boxes. Last, a global
 // component placed in both variants beside one of the north variant only makes the dinner set's
-// component order a risk, and that finding's double click makes the dinner set current.
+// component order a risk, and that finding's double click makes the dinner set current; the
+// articles no order number shows are listed, and one's double click chooses it in the article
+// list; the text, put as a copy text into a frame, is refreshed there by a further take-over.
 TEST_F(MasterCatalogueHostTest, TheCheckFindsTheMastersNewAndChangedComponentsAndTakesThemOver) {
     constexpr WidgetID kCheckLog = 0xAD4E1, kCategory = 0xAD516, kCheckRows = 0xAD517, kRefresh = 0xAD51A,
                        kMotherText = 709912, kChildText = 709915;
@@ -2127,6 +2129,44 @@ TEST_F(MasterCatalogueHostTest, TheCheckFindsTheMastersNewAndChangedComponentsAn
         << ::testing::PrintToString(dinner);
     EXPECT_EQ(host->HighlightedTextsInPanel(kArticleList, kArticleRows),
               (std::vector<std::u16string>{u"3", u"Spoon", u"S-1", u"1003"}));
+
+    // The dinner set's text put as a copy text at the caret of a bare frame, which becomes its
+    // copy-text box; the user cuts a word from it. The import changes the master once more (the
+    // rules of the articles and the intertwined boxes left out now): taking the master over
+    // again refreshes the copy text in its box from the component's text.
+    const UID box = host->TextFrame(db, host->LayerOf(db), PMRect(40, 300, 240, 400));
+    const UID boxStory = host->StoryOf(db, box);
+    hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, 0x1D303);
+    hostsim::ui::SelectText(UIDRef(db, boxStory), 0, 0);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Cop..."))
+        << ::testing::PrintToString(DrawnInPanel(kElementList, kCompList));
+    host->RunIdle(kIdleStep);
+    hostsim::ui::SelectText(UIDRef(db, boxStory), 0, 0);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    const std::u16string taken = u"Sweet and ripe, picked this morning.\r";
+    ASSERT_EQ(host->StoryText(db, boxStory), taken);
+    ASSERT_TRUE(hostsim::HostText::DeleteText(db, boxStory, 6, 10));
+    ASSERT_EQ(host->StoryText(db, boxStory), u"Sweet ripe, picked this morning.\r");
+    Sql("UPDATE kom SET komchki = komchki + 1 WHERE komkeyi = " + std::to_string(kMasterText));
+    Sql("DELETE FROM cmz WHERE cmzcrmkeyi IN (212, 403)");
+    ASSERT_TRUE(host->ChooseInPanel(kCheckLog, kCategory, 0));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kCheckLog, kRefresh));
+    for (int i = 0; i < 3; ++i)
+        host->RunIdle(kIdleStep);
+    NoAlerts();
+    // The text placed now, only the note is not.
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Component pla...", "Dinner set", "Component", "Dinner set",
+                                                 "Component", "Dinner set text (Element 'Din..."}));
+    ASSERT_NO_FATAL_FAILURE(takeOver(u"Dinner set text (Element 'Din...", kOkButton, shown));
+    EXPECT_EQ(shown, "Sweet and ripe, picked this morning.|Sweet and ripe, picked this morning.");
+    EXPECT_EQ(host->StoryText(db, boxStory), taken);
 }
 
 } // namespace element_runs_host_test
