@@ -45,6 +45,7 @@
 #include "modules/compui/DlgMotherChild.h"
 #include "modules/compui/MotherChildRows.h"
 #include "modules/elementlists/PalArticleList.h"
+#include "modules/pictures/PictFunctions.h"
 
 namespace cmd_select_log_in_doc {
 
@@ -215,6 +216,14 @@ int32_t CmdSelectLogInDoc::SelectComponent(const Log &entry) {
         if (const int32_t rc = keys.Add(entry.componentKey))
             return rc;
         return components->SelectComponents(GetTarget(), *document, keys);
+    }
+    // An asset's component placed elsewhere: the boxes of the document that show the asset.
+    if (entry.kind == LogKindComponentImage) {
+        const int32_t asset = entry.value1;
+        IxUIDRefList boxes;
+        if (PictGetImageBoxes(GetTarget(), boxes, &asset))
+            return IxLayoutUtils::SetSelection(boxes);
+        return 0;
     }
     // Placed elsewhere: the element and the component become current.
     if (entry.kind == LogKindComponent)
