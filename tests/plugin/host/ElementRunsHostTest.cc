@@ -1840,7 +1840,8 @@ protected:
 // component placed in both variants beside one of the north variant only makes the dinner set's
 // component order a risk, and that finding's double click makes the dinner set current; the
 // articles no order number shows are listed, and one's double click chooses it in the article
-// list; the text, put as a copy text into a frame, is refreshed there by a further take-over.
+// list; the text, put as a copy text into a frame, is refreshed there by a further take-over;
+// an overflowing frame's finding selects the frame.
 TEST_F(MasterCatalogueHostTest, TheCheckFindsTheMastersNewAndChangedComponentsAndTakesThemOver) {
     constexpr WidgetID kCheckLog = 0xAD4E1, kCategory = 0xAD516, kCheckRows = 0xAD517, kRefresh = 0xAD51A,
                        kMotherText = 709912, kChildText = 709915;
@@ -2167,6 +2168,24 @@ TEST_F(MasterCatalogueHostTest, TheCheckFindsTheMastersNewAndChangedComponentsAn
     ASSERT_NO_FATAL_FAILURE(takeOver(u"Dinner set text (Element 'Din...", kOkButton, shown));
     EXPECT_EQ(shown, "Sweet and ripe, picked this morning.|Sweet and ripe, picked this morning.");
     EXPECT_EQ(host->StoryText(db, boxStory), taken);
+
+    // The rule of overflowing frames: a frame too small for its text is found as a page item,
+    // which a double click selects alone.
+    const UID small = host->TextFrame(db, host->LayerOf(db), PMRect(300, 500, 330, 510));
+    ASSERT_TRUE(host->SetStoryText(db, host->StoryOf(db, small), u"Far more text than this frame can hold"));
+    Sql("INSERT INTO crm (crmkeyi, crmbezc, crmflgi, crmmodc) VALUES (200, 'Text overflow', 0, '')");
+    Sql("INSERT INTO cmz (cmzcrckeyi, cmzcrmkeyi, cmznums) VALUES (16509010, 200, 6)");
+    ASSERT_TRUE(host->SelectItems(db, {box}));
+    ASSERT_TRUE(host->ClickInPanel(kCheckLog, kRefresh));
+    for (int i = 0; i < 3; ++i)
+        host->RunIdle(kIdleStep);
+    NoAlerts();
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Text", "-", "Component pla...", "Dinner set", "Component",
+                                                 "Dinner set"}));
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kCheckLog, kCheckRows, u"-", 2));
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    EXPECT_EQ(host->SelectedItems(db), std::vector<UID>{small});
 }
 
 } // namespace element_runs_host_test
