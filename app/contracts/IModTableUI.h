@@ -7,6 +7,7 @@
 
 class IxUIDRef;
 class TableContext;
+class TableParams;
 
 class IModTableUI {
 public:
@@ -22,6 +23,13 @@ public:
         (void)document;
         (void)kind;
         list.Clear();
+        return 0;
+    }
+    // Selects the text range of the table placed at the document's insertion point: 1 when there
+    // is one, else 0; its parameters when asked.
+    [[nodiscard]] virtual int32_t SelectPlacedTable(const IxUIDRef &document, TableParams *params) {
+        (void)document;
+        (void)params;
         return 0;
     }
 };

@@ -4,6 +4,7 @@
 #include "app/contracts/IModCompUI.h"
 #include "app/contracts/IModContext.h"
 #include "app/contracts/IModCorr.h"
+#include "app/contracts/IModTableUI.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/Log.h"
 #include "app/core/LogKind.h"
@@ -11,6 +12,7 @@
 #include "app/core/ModCompUIPtr.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModCorrPtr.h"
+#include "app/core/ModTableUIPtr.h"
 #include "app/core/PaletteHandles.h"
 #include "app/core/VeskLayoutApp.h"
 #include "base/core/container/ZTObjArr.h"
@@ -43,6 +45,7 @@
 #include "modules/compui/DlgMotherChild.h"
 #include "modules/compui/MotherChildRows.h"
 #include "modules/elementlists/PalArticleList.h"
+#include "modules/pictures/PictFunctions.h"
 
 namespace cmd_select_log_in_doc {
 
@@ -170,7 +173,18 @@ int32_t CmdSelectLogInDoc::PlaceInTable(const Log &entry) {
     constexpr int16_t kTextTool = 2;
     if (!IxLayoutUtils::IsToolActive(kTextTool))
         ZTDiscard(IxLayoutUtils::SwitchTool(kTextTool), "asked again below");
-    if (!IxLayoutUtils::IsToolActive(kTextTool) || entry.pageItem.IsNull())
+    if (!IxLayoutUtils::IsToolActive(kTextTool))
+        return 0;
+    int32_t rc = PlaceCaretInTable(entry);
+    // A table that could not be built is selected as the generator placed it, wherever the caret went.
+    if (rc == 0 && entry.kind == LogKindTableError)
+        if (ModTableUIPtr tables; tables)
+            ZTDiscard(tables->SelectPlacedTable(GetTarget(), nullptr), "no table at the caret selects nothing");
+    return rc;
+}
+
+int32_t CmdSelectLogInDoc::PlaceCaretInTable(const Log &entry) {
+    if (entry.pageItem.IsNull())
         return 0;
     IxUIDRef story;
     int32_t start = 0, end = 0, length = 0;
@@ -202,6 +216,14 @@ int32_t CmdSelectLogInDoc::SelectComponent(const Log &entry) {
         if (const int32_t rc = keys.Add(entry.componentKey))
             return rc;
         return components->SelectComponents(GetTarget(), *document, keys);
+    }
+    // An asset's component placed elsewhere: the boxes of the document that show the asset.
+    if (entry.kind == LogKindComponentImage) {
+        const int32_t asset = entry.value1;
+        IxUIDRefList boxes;
+        if (PictGetImageBoxes(GetTarget(), boxes, &asset))
+            return IxLayoutUtils::SetSelection(boxes);
+        return 0;
     }
     // Placed elsewhere: the element and the component become current.
     if (entry.kind == LogKindComponent)

@@ -28,9 +28,12 @@ public:
     [[nodiscard]] int32_t Redo() override { return 0; }
 
 private:
-    // With the text tool: the caret at the frame's first character, or two positions past the
-    // entry's one when both follow.
+    // With the text tool: the caret placed, and for a table that could not be built the table
+    // the generator placed selected.
     [[nodiscard]] int32_t PlaceInTable(const Log &entry);
+    // The caret at the frame's first character, or two positions past the entry's one when both
+    // follow.
+    [[nodiscard]] int32_t PlaceCaretInTable(const Log &entry);
     [[nodiscard]] int32_t SelectComponent(const Log &entry);
     // The master catalogue's new component, confirmed in the compare dialog, made in the
     // document from the master's layout and thumbnail, linked to the master.

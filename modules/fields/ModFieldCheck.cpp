@@ -146,6 +146,8 @@ public:
                 entry->objectText = ObjectOfElement(loaded ? loaded->GetData().artbezc : ZTWString(), element);
                 entry->article = article.artkeyi;
                 entry->element = key.prokeyi;
+                entry->articleKey = article;
+                entry->elementKey = key;
                 if (const int32_t rc = Add(entry))
                     return rc;
             }
@@ -208,6 +210,7 @@ private:
             return ZTErr::ALLOCERR;
         entry->pageItem = pageItem;
         entry->element = elementKey.prokeyi;
+        entry->elementKey = elementKey;
         if (element)
             entry->objectText = element->GetData().probezc;
         return Add(entry);
@@ -236,6 +239,7 @@ private:
                 return ZTErr::ALLOCERR;
             entry->pageItem = pageItem;
             entry->element = elementKey.prokeyi;
+            entry->elementKey = elementKey;
             entry->objectText = element->GetData().probezc;
             if (const int32_t rc = Add(entry))
                 return rc;

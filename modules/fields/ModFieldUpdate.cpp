@@ -181,6 +181,8 @@ int32_t ModField::LogPlaceholderEvent(const IxUIDRef &document, const IxUIDRef &
     if (component && element) {
         entry->component = componentKey.komkeyi;
         entry->element = elementKey.prokeyi;
+        entry->componentKey = componentKey;
+        entry->elementKey = elementKey;
         entry->objectText = component->GetName();
         entry->objectText.Append(u" (");
         entry->objectText.Append(ElementWordText());

@@ -5,7 +5,6 @@
 
 #include "app/core/DocumentCheckLogEntry.h"
 #include "base/core/string/ZTWString.h"
-#include "ix/objects/IxUIDRef.h"
 
 #include <cstdint>
 
@@ -17,30 +16,20 @@ public:
     static constexpr int32_t kArticleFinding = 5;
     static constexpr int32_t kPlaceholderEvent = 19;
 
-    PlaceholderCheckEntry(int32_t file, int32_t templ, int32_t kind, const ZTWString &category,
+    // The kind, page item, object text and keys are the plain entry's own, which the log palette
+    // shows and selects with; the key numbers beside them stay for the callers that read them.
+    PlaceholderCheckEntry(int32_t file, int32_t templ, int32_t kind_, const ZTWString &category,
                           const ZTWString &message)
-        : DocumentCheckLogEntry(file, message, templ, category), m_kind(kind) {}
-
-    int32_t GetClassId() const override { return kClassId; }
-    // A fresh object with the same texts and keys (the reference count is not copied).
-    ZTObject *Clone() const override {
-        auto *copy = new PlaceholderCheckEntry(GetFile(), GetTemplate(), m_kind, GetCategory(), GetFinding());
-        copy->pageItem = pageItem;
-        copy->component = component;
-        copy->element = element;
-        copy->article = article;
-        copy->objectText = objectText;
-        return copy;
+        : DocumentCheckLogEntry(file, message, templ, category) {
+        kind = kind_;
     }
 
-    int32_t GetKind() const { return m_kind; }
+    int32_t GetClassId() const override { return kClassId; }
+    ZTObject *Clone() const override { return new PlaceholderCheckEntry(*this); }
 
-    IxUIDRef pageItem;
+    int32_t GetKind() const { return kind; }
+
     int32_t component = 0;
     int32_t element = 0;
     int32_t article = 0;
-    ZTWString objectText;
-
-private:
-    int32_t m_kind;
 };

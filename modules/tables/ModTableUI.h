@@ -85,7 +85,7 @@ public:
     // be null; the range is [start, end) of the story.
     [[nodiscard]] int32_t FindPlacedTable(const IxUIDRef &document, int32_t *start, int32_t *end, TableParams *params,
                                           IxUIDRef *frame, IxUIDRef *story, IxUIDRef *table);
-    [[nodiscard]] int32_t SelectPlacedTable(const IxUIDRef &document, TableParams *params);
+    [[nodiscard]] int32_t SelectPlacedTable(const IxUIDRef &document, TableParams *params) override;
     [[nodiscard]] int32_t FindTextInsertPoint(const IxUIDRef &document, proKeyObj &product);
 
     // Inserting and updating. 0x70001 of a cancelled dialog is turned into 0.

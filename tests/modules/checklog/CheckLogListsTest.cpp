@@ -3,6 +3,7 @@
 // session's log store (one document file, one template or everything, by category); the palette
 // over it without a front document, its categories and buttons, and the module that makes it.
 #include "app/contracts/IModCorr.h"
+#include "app/contracts/IModTableUI.h"
 #include "app/core/AppTxtHand.h"
 #include "app/core/DocumentCheckLogEntry.h"
 #include "app/core/LogKind.h"
@@ -284,6 +285,27 @@ TEST_F(CheckLogLists, SelectingAnEntryNeedsItInTheStoreAndLeavesKindsWithoutAnOb
     }
 }
 
+IxModuleManager *g_modules = nullptr;
+
+IxSessionData ModulesSession() {
+    IxSessionData data;
+    data.moduleManager = [] { return g_modules; };
+    return data;
+}
+
+// The table module as the command sees it: the documents whose placed table it was asked to select.
+class SelectingTables : public IxModule, public IModTableUI {
+public:
+    SelectingTables() : IxModule(1027) {}
+    int32_t GetUpdateOnPlace() const override { return 0; }
+    int32_t GetTableContext(const IxUIDRef &, TableContext &) override { return 0; }
+    int32_t SelectPlacedTable(const IxUIDRef &document, TableParams *) override {
+        asked.push_back(document);
+        return 1;
+    }
+    std::vector<IxUIDRef> asked;
+};
+
 // A host whose story has ten units and whose tool the command may switch.
 struct TableHost {
     static inline int16_t tool = 0;
@@ -326,22 +348,30 @@ struct TableHost {
 
 // A table finding puts the caret with the text tool, switched to first when another is active:
 // at the frame's first character, or two positions past the finding's one, none when fewer follow.
+// A table that could not be built is then selected by the table module, caret or not.
 TEST_F(CheckLogLists, ATableFindingPlacesTheCaretWithTheTextTool) {
     testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, TableHost::Layout};
     testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, TableHost::Text};
     testsupport::ScopedSlot<IxTextUtilsHost> selection{IxTextUtilsHostSlot, TableHost::Selection};
+    IxModuleManager modules;
+    g_modules = &modules;
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, ModulesSession};
+    auto *tables = new SelectingTables; // registers itself; the manager owns it
     modtest::FactoryApp app(&factory);
+    const IxUIDRef document(9, 1);
     const struct {
         const char *what;
         int32_t kind, value1, value2;
         int16_t tool;
         std::vector<std::pair<int32_t, int32_t>> carets;
         int32_t switched;
+        size_t tableSelections;
     } cases[] = {
-        {"the frame's start", LogKindTableText, 0, 1, 2, {{4, 4}}, 0},
-        {"two past the finding", LogKindTableError, 3, 0, 2, {{5, 5}}, 0},
-        {"fewer than two follow", LogKindTableText, 8, 0, 2, {}, 0},
-        {"the tool switched first", LogKindTableText, 0, 1, 1, {{4, 4}}, 1},
+        {"the frame's start", LogKindTableText, 0, 1, 2, {{4, 4}}, 0, 0},
+        {"two past the finding", LogKindTableError, 3, 0, 2, {{5, 5}}, 0, 1},
+        {"fewer than two follow", LogKindTableText, 8, 0, 2, {}, 0, 0},
+        {"fewer than two follow a table not built", LogKindTableError, 8, 0, 2, {}, 0, 1},
+        {"the tool switched first", LogKindTableText, 0, 1, 1, {{4, 4}}, 1, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -355,12 +385,16 @@ TEST_F(CheckLogLists, ATableFindingPlacesTheCaretWithTheTextTool) {
         TableHost::tool = c.tool;
         TableHost::switched = 0;
         TableHost::carets.clear();
+        tables->asked.clear();
         CmdSelectLogInDoc command(&app);
         command.SetEntryKey(key);
+        command.SetTarget(document);
         EXPECT_EQ(command.Do(), 0);
         EXPECT_EQ(TableHost::carets, c.carets);
         EXPECT_EQ(TableHost::switched, c.switched);
+        EXPECT_EQ(tables->asked, std::vector<IxUIDRef>(c.tableSelections, document));
     }
+    g_modules = nullptr;
 }
 
 TEST_F(CheckLogLists, LogListShowsOneFileOrTemplateOrEverythingByCategory) {
@@ -529,14 +563,6 @@ public:
     std::vector<std::pair<IxUIDRef, int32_t>> asked;
     int32_t answer = 0;
 };
-
-IxModuleManager *g_modules = nullptr;
-
-IxSessionData ModulesSession() {
-    IxSessionData data;
-    data.moduleManager = [] { return g_modules; };
-    return data;
-}
 
 // A correction finding selects the correction's mark in the command's document through the
 // corrections module, whose error is the command's; without that module nothing happens.

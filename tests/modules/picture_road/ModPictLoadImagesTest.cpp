@@ -5,6 +5,12 @@
 #include "modules/pictures/CmdUpdateAllImages.h"
 #include "modules/pictures/CmdUpdateImageInDoc.h"
 #include "modules/compui/ModCompUI.h"
+#include "modules/checklog/CmdSelectLogInDoc.h"
+#include "app/core/DocumentCheckLogEntry.h"
+#include "app/core/FrontDocumentSeam.h"
+#include "app/core/LogKind.h"
+#include "app/ui/DocDbContext.h"
+#include "managers/proxies/LogMgr.h"
 #include "modules/context/ModContext.h"
 #include "ix/core/IxUtils.h"
 #include "ix/window/IxSnapShotUtils.h"
@@ -2087,6 +2093,52 @@ public:
     std::vector<Document *> documents;
     int32_t result = 0;
 };
+
+// An asset's finding of a component that lies in none of the document's files selects the
+// document's boxes showing the asset; an asset no box shows leaves the selection as it was.
+TEST_F(ModPictLoadImagesTest, AnAssetFindingOfAComponentPlacedElsewhereSelectsTheBoxesShowingTheAsset) {
+    testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, InLayoutFacadeRoutines};
+    testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, CommonUiDocumentRoutines};
+    constexpr int32_t kFile = 601, kVariant = 100;
+    ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(kFile)), 0) << log.All();
+    DokSlug dok(1000, 60, kFile, kVariant, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlug(Doc(), dok), 0);
+    // A second box of the kettle beside the fixture's one.
+    const UID second = host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(400, 0, 520, 80));
+    IxBldSlug kettle(kKettle, 2, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlugOnItems(H(second), kettle), 0);
+    std::vector<UID> showing{second};
+    for (const Frame &frame : frames)
+        if (frame.slug.GetImageKey() == kKettle)
+            showing.push_back(frame.uid);
+    std::sort(showing.begin(), showing.end());
+    ASSERT_EQ(showing.size(), 2u);
+    UID teapot = kInvalidUID;
+    for (const Frame &frame : frames)
+        if (frame.slug.GetImageKey() == kTeapot)
+            teapot = frame.uid;
+    ASSERT_NE(teapot, kInvalidUID);
+    for (const auto &[asset, selected] :
+         std::vector<std::pair<int32_t, std::vector<UID>>>{{kKettle, showing}, {16199999, {teapot}}}) {
+        SCOPED_TRACE(asset);
+        ASSERT_TRUE(host.driver.SelectItems(doc, {teapot}));
+        auto *finding = new DocumentCheckLogEntry(kFile, ZTWString(u"The asset has been updated."));
+        finding->kind = LogKindComponentImage;
+        // A component of no file of the document.
+        finding->componentKey = komKeyObj(16171399, kVariant);
+        finding->value1 = asset;
+        LongKeyObj key;
+        ASSERT_EQ(LogMgr(factory).AddLogEntry(finding, key), 0);
+        CmdSelectLogInDoc command(&app);
+        command.SetEntryKey(key);
+        command.SetTarget(Doc());
+        EXPECT_EQ(command.Do(), 0) << log.All();
+        std::vector<UID> now = host.driver.SelectedItems(doc);
+        std::sort(now.begin(), now.end());
+        EXPECT_EQ(now, selected);
+    }
+}
 
 // A box outside any component becomes an asset component of the single current element, named
 // after the image among the element's components; not with Alt or Control held, not for a box in

@@ -719,8 +719,11 @@ TEST_F(ElementBrowserHostTest, TheLogoutEmptiesTheListsAndAUserInNoClusterFindsC
     EXPECT_FALSE(Enabled(kSelectAll));
     EXPECT_FALSE(Enabled(kCriteriaSwitch));
 
-    // Clusters in use from the next login on.
+    // Clusters in use from the next login on, and text limits, their faces written in lower case.
     testsupport::RunSql(m_database, "UPDATE cnf SET cnfvalc = '1' WHERE cnfsecc = 'Admin' AND cnftagc = 'UseCluster'");
+    testsupport::RunSql(m_database, "UPDATE cnf SET cnfvalc = '1' WHERE cnfnamc = 'VESK' AND cnfsecc = 'LimitText' AND "
+                                    "cnftagc = 'UseLimitText'; UPDATE cnf SET cnfvalc = 'bi' WHERE cnfnamc = 'VESK' AND "
+                                    "cnfsecc = 'LimitText' AND cnftagc = 'AllowFace'");
     ASSERT_NO_FATAL_FAILURE(LoginThroughTheMenu());
     EXPECT_EQ(MenuItem("Logout"), "Logout");
     host->ShowPanel(kBrowser);
@@ -736,6 +739,28 @@ TEST_F(ElementBrowserHostTest, TheLogoutEmptiesTheListsAndAUserInNoClusterFindsC
     EXPECT_GE(Count(listed, "Roses"), 1) << ::testing::PrintToString(listed);
     EXPECT_EQ(Count(listed, "Rose bouquet"), 1) << ::testing::PrintToString(listed);
     plugintest::FailOnAlerts(*host, "the search with clusters");
+
+    // Face letters are upper case: the limit palette offers a component frame of the caption
+    // template, whose definition allows its paragraph style, no face but the plain one.
+    IDataBase *again = host->NewDocument("Tableware prices");
+    ASSERT_NE(again, nullptr);
+    plugintest::AddDocumentRecord(
+        again, plugintest::Record(20).Int(kPriceList).Int(kPriceListLayout).Int(kPriceListFile).Int(kBase).Short(1));
+    ASSERT_NO_FATAL_FAILURE(
+        plugintest::OpenFromDesktop(*host, folder, s_standin, again, kPriceListFile, kPriceListLayout, kBase, db));
+    ASSERT_NE(db, nullptr) << "the price list did not open";
+    constexpr WidgetID kLimitPalette = 0xAD52F, kFaceButton0 = 0xAD517;
+    const UID frame = host->TextFrame(db, host->LayerOf(db), PMRect(40, 100, 240, 150));
+    plugintest::AddRecord(db, frame,
+                          plugintest::Record(21).Int(16500300).Int(16500101).Int(kBase).Int(25100102).Short(1).Short(1));
+    host->SelectItems(db, {frame});
+    host->ShowPanel(kLimitPalette);
+    host->RunIdle(kIdleStep);
+    std::string faces;
+    for (int i = 0; i < 13; ++i)
+        faces += host->PanelWidget(kLimitPalette, kFaceButton0 + i)->IsEnabled() ? "1" : "0";
+    EXPECT_EQ(faces, "1000000000000");
+    plugintest::FailOnAlerts(*host, "the limit palette");
 }
 
 // With the price list in front and the cutlery set current in the element list palette, its

@@ -1740,7 +1740,8 @@ TEST_F(FeaturePointsHostTest, TheButtonBuildsTheElementsFeaturePointFrame) {
 class MasterCatalogueHostTest : public ElementRunsHostTest {
 protected:
     static constexpr int32_t kMaster = 16509001, kMasterBase = 16509002, kMasterSet = 16509003,
-                             kMasterText = 16509004, kMasterNote = 16509005;
+                             kMasterText = 16509004, kMasterNote = 16509005, kPlate = 16509920,
+                             kNorthGlass = 16509921;
     void BeforeLogin() override {
         Sql("UPDATE cnf SET cnfvalc = 'Brastow' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = "
             "'Customer'");
@@ -1775,6 +1776,17 @@ protected:
             "(16509010, 212, 3)");
         Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'DocumentCheck', "
             "'DocumentCheckModeOnDemand', 'Master rules')");
+        // The rule of the component order between variants, over the dinner set's plate, a global
+        // component, and its glass of the north variant.
+        Sql("INSERT INTO crm (crmkeyi, crmbezc, crmflgi, crmmodc) VALUES (210, 'Variant order', 0, '')");
+        Sql("INSERT INTO cmz (cmzcrckeyi, cmzcrmkeyi, cmznums) VALUES (16509010, 210, 4)");
+        Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, proetykeyi, probezc, provnrs, prosnei, prosnli, "
+            "proptys, pronums, protyps) VALUES (16500101, 16500012, 16500010, 16500021, 'Dinner set', 1, 1, 1, 0, 1, "
+            "0)");
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komplas) VALUES "
+            "(" + std::to_string(kPlate) + ", 0, 16500101, 0, 'Plate', 1, 0, 0), (" + std::to_string(kNorthGlass) +
+            ", 16500012, 16500101, 0, 'North glass', 1, 0, 0)");
+        CopyLayout(kPlate, 0, 19101001, 19100200);
         // A link from the dinner set to the cutlery set that the database refuses to delete.
         Sql("INSERT INTO lnk (lnkkeyi, lnklcakeyi, lnkkavkeyi, lnktyps, lnksobkeyi, lnkdobkeyi, lnknums, lnkmaskeyi, "
             "lnkmtys) VALUES (16509901, 0, 0, 0, 16500101, 16500103, 1, 16500010, 0)");
@@ -1824,7 +1836,12 @@ protected:
 // master's text into the dinner set's own text component, linked to the master with both
 // checksums. On the way, a link deletion the database refuses is shown; then the limit palette
 // judges component frames by their templates' limit definitions, and the boxes of two components
-// intertwined are found: the placed one's double click selects its boxes.
+// intertwined are found: the placed one's double click selects its boxes. Last, a global
+// component placed in both variants beside one of the north variant only makes the dinner set's
+// component order a risk, and that finding's double click makes the dinner set current; the
+// articles no order number shows are listed, and one's double click chooses it in the article
+// list; the text, put as a copy text into a frame, is refreshed there by a further take-over;
+// an overflowing frame's finding selects the frame.
 TEST_F(MasterCatalogueHostTest, TheCheckFindsTheMastersNewAndChangedComponentsAndTakesThemOver) {
     constexpr WidgetID kCheckLog = 0xAD4E1, kCategory = 0xAD516, kCheckRows = 0xAD517, kRefresh = 0xAD51A,
                        kMotherText = 709912, kChildText = 709915;
@@ -1851,7 +1868,8 @@ TEST_F(MasterCatalogueHostTest, TheCheckFindsTheMastersNewAndChangedComponentsAn
         found{"Component", "- (Element 'Dinner set')", "Component", "Dinner set text (Element 'Din..."};
     std::vector<std::string> all = notPlaced;
     all.insert(all.end(), found.begin(), found.end());
-    EXPECT_EQ(rows(), all);
+    EXPECT_EQ(rows(), all) << ::testing::PrintToString(DrawnInPanel(kCheckLog, kCheckRows))
+        << ::testing::PrintToString(DrawnInPanel(kElementList, kElementTree));
     EXPECT_EQ(PopupEntries(kCheckLog, kCategory),
               (std::vector<std::string>{"[<all>]", "Component", "Component placement."}));
     // The text not placed in this document: a double click makes its element current, which the
@@ -2038,6 +2056,136 @@ TEST_F(MasterCatalogueHostTest, TheCheckFindsTheMastersNewAndChangedComponentsAn
     EXPECT_EQ(host->SelectedItems(db), selected);
     EXPECT_EQ(currentStart(), (std::vector<std::u16string>{u"Cop...", u"Dinner se..."}));
     NoAlerts();
+
+    // The dinner set's plate, a global component, put into the document as well; the north
+    // variant's layout, saved elsewhere, places the plate and the north glass. The dinner set's
+    // component order may then not carry over between the variants: the refreshed check names it,
+    // and a double click on that finding makes it the current element again.
+    ASSERT_TRUE(host->SelectItems(db, {}));
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Plate"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    ASSERT_FALSE(ItemsOfComponent(db, kPlate).empty());
+    Sql("UPDATE kom SET komplas = 1, komdokkeyi = " + std::to_string(kPriceList) + " WHERE komkeyi IN (" +
+        std::to_string(kPlate) + ", " + std::to_string(kNorthGlass) + ")");
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"29, Cutlery set"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kCheckLog, kRefresh));
+    for (int i = 0; i < 3; ++i)
+        host->RunIdle(kIdleStep);
+    NoAlerts();
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Component", "Dinner set text (Element 'Din...", "Component",
+                                                 "Dinner set tables (Element 'D...", "Component pla...", "Dinner set",
+                                                 "Component pla...", "Dinner set", "Component", "Dinner set"}));
+    // Over the one category, the finding's "Dinner set" is its own.
+    ASSERT_TRUE(host->ChooseInPanel(kCheckLog, kCategory, 1));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Component", "Dinner set text (Element 'Din...", "Component",
+                                                 "Dinner set tables (Element 'D...", "Component", "Dinner set"}));
+    EXPECT_EQ(host->HighlightedTextsInPanel(kElementList, kElementTree), std::vector<std::u16string>{u"29, Cutlery set"});
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kCheckLog, kCheckRows, u"Dinner set", 2));
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    EXPECT_EQ(host->HighlightedTextsInPanel(kElementList, kElementTree), std::vector<std::u16string>{u"AB, Dinner set"});
+
+    // The rule of articles no order number shows, added to the rule group: the refreshed check
+    // lists each article of the document's elements, with its element, under its category. A
+    // double click makes the finding's element current and selects its article in the article
+    // list, which showed the cutlery set's articles before.
+    constexpr WidgetID kArticleList = 0xAD4DD, kArticleRows = 0xAD515;
+    Sql("INSERT INTO crm (crmkeyi, crmbezc, crmflgi, crmmodc) VALUES (403, 'Order numbers', 0, '')");
+    Sql("INSERT INTO cmz (cmzcrckeyi, cmzcrmkeyi, cmznums) VALUES (16509010, 403, 5)");
+    ASSERT_TRUE(host->ChooseInPanel(kCheckLog, kCategory, 0));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"29, Cutlery set"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kCheckLog, kRefresh));
+    for (int i = 0; i < 3; ++i)
+        host->RunIdle(kIdleStep);
+    NoAlerts();
+    EXPECT_EQ(PopupEntries(kCheckLog, kCategory),
+              (std::vector<std::string>{"[<all>]", "Article", "Component", "Component placement."}));
+    ASSERT_TRUE(host->ChooseInPanel(kCheckLog, kCategory, 1));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Article", "Knife (Element 'Dinner set' )", "Article",
+                                                 "Fork (Element 'Dinner set' )", "Article",
+                                                 "Spoon (Element 'Dinner set' )", "Article",
+                                                 "Knife (Element 'Cutlery set' )", "Article",
+                                                 "Fork (Element 'Cutlery set' )", "Article",
+                                                 "Spoon (Element 'Cutlery set' )", "Article",
+                                                 "Teaspoon (Element 'Cutlery se..."}));
+    host->ShowPanel(kArticleList);
+    host->RunIdle(kIdleStep);
+    const std::vector<std::string> cutlery = DrawnInPanel(kArticleList, kArticleRows);
+    ASSERT_NE(std::find(cutlery.begin(), cutlery.end(), std::string("Teaspoon")), cutlery.end())
+        << ::testing::PrintToString(cutlery);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kCheckLog, kCheckRows, u"Spoon (Element 'Dinner set' )", 2));
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    EXPECT_EQ(host->HighlightedTextsInPanel(kElementList, kElementTree), std::vector<std::u16string>{u"AB, Dinner set"});
+    const std::vector<std::string> dinner = DrawnInPanel(kArticleList, kArticleRows);
+    EXPECT_EQ(std::find(dinner.begin(), dinner.end(), std::string("Teaspoon")), dinner.end())
+        << ::testing::PrintToString(dinner);
+    EXPECT_EQ(host->HighlightedTextsInPanel(kArticleList, kArticleRows),
+              (std::vector<std::u16string>{u"3", u"Spoon", u"S-1", u"1003"}));
+
+    // The dinner set's text put as a copy text at the caret of a bare frame, which becomes its
+    // copy-text box; the user cuts a word from it. The import changes the master once more (the
+    // rules of the articles and the intertwined boxes left out now): taking the master over
+    // again refreshes the copy text in its box from the component's text.
+    const UID box = host->TextFrame(db, host->LayerOf(db), PMRect(40, 300, 240, 400));
+    const UID boxStory = host->StoryOf(db, box);
+    hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, 0x1D303);
+    hostsim::ui::SelectText(UIDRef(db, boxStory), 0, 0);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Cop..."))
+        << ::testing::PrintToString(DrawnInPanel(kElementList, kCompList));
+    host->RunIdle(kIdleStep);
+    hostsim::ui::SelectText(UIDRef(db, boxStory), 0, 0);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    const std::u16string taken = u"Sweet and ripe, picked this morning.\r";
+    ASSERT_EQ(host->StoryText(db, boxStory), taken);
+    ASSERT_TRUE(hostsim::HostText::DeleteText(db, boxStory, 6, 10));
+    ASSERT_EQ(host->StoryText(db, boxStory), u"Sweet ripe, picked this morning.\r");
+    Sql("UPDATE kom SET komchki = komchki + 1 WHERE komkeyi = " + std::to_string(kMasterText));
+    Sql("DELETE FROM cmz WHERE cmzcrmkeyi IN (212, 403)");
+    ASSERT_TRUE(host->ChooseInPanel(kCheckLog, kCategory, 0));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kCheckLog, kRefresh));
+    for (int i = 0; i < 3; ++i)
+        host->RunIdle(kIdleStep);
+    NoAlerts();
+    // The text placed now, only the note is not.
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Component pla...", "Dinner set", "Component", "Dinner set",
+                                                 "Component", "Dinner set text (Element 'Din..."}));
+    ASSERT_NO_FATAL_FAILURE(takeOver(u"Dinner set text (Element 'Din...", kOkButton, shown));
+    EXPECT_EQ(shown, "Sweet and ripe, picked this morning.|Sweet and ripe, picked this morning.");
+    EXPECT_EQ(host->StoryText(db, boxStory), taken);
+
+    // The rule of overflowing frames: a frame too small for its text is found as a page item,
+    // which a double click selects alone.
+    const UID small = host->TextFrame(db, host->LayerOf(db), PMRect(300, 500, 330, 510));
+    ASSERT_TRUE(host->SetStoryText(db, host->StoryOf(db, small), u"Far more text than this frame can hold"));
+    Sql("INSERT INTO crm (crmkeyi, crmbezc, crmflgi, crmmodc) VALUES (200, 'Text overflow', 0, '')");
+    Sql("INSERT INTO cmz (cmzcrckeyi, cmzcrmkeyi, cmznums) VALUES (16509010, 200, 6)");
+    ASSERT_TRUE(host->SelectItems(db, {box}));
+    ASSERT_TRUE(host->ClickInPanel(kCheckLog, kRefresh));
+    for (int i = 0; i < 3; ++i)
+        host->RunIdle(kIdleStep);
+    NoAlerts();
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Text", "-", "Component pla...", "Dinner set", "Component",
+                                                 "Dinner set"}));
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kCheckLog, kCheckRows, u"-", 2));
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    EXPECT_EQ(host->SelectedItems(db), std::vector<UID>{small});
 }
 
 } // namespace element_runs_host_test
