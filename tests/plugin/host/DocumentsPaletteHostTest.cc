@@ -4558,14 +4558,21 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
     // first put on the file server from the document's file; with no job type they are opened,
     // saved and closed in turn, nothing while the host is busy.
     const std::string store = s_standin.Folder() + "/store/";
+    // The store is the program's: the cover's versions that the batch saves go again at the end.
     struct StoredOnlyHere {
-        std::string store;
+        std::string store, coverKept;
+        explicit StoredOnlyHere(const std::string &storeFolder, const std::string &keptFolder)
+            : store(storeFolder), coverKept(keptFolder) {
+            std::filesystem::copy(store + "doc/24000600", coverKept, std::filesystem::copy_options::recursive);
+        }
         ~StoredOnlyHere() {
             for (const char *file : {"doc/24000650", "doc/24000651", "tdoiex/24000600", "tdoiex/24000650",
                                      "tdoiex/24000651"})
                 std::filesystem::remove_all(store + file);
+            std::filesystem::remove_all(store + "doc/24000600");
+            std::filesystem::rename(coverKept, store + "doc/24000600");
         }
-    } storedOnlyHere{store};
+    } storedOnlyHere{store, folder.Local("cover-kept")};
     // The inside and back pages with the cover's template, working plan and status, their workflow
     // objects known to the job server as well.
     testsupport::RunSql(m_database, std::string(palettedemo::kFlyerPageFiles) +
