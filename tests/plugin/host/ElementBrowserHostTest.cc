@@ -1181,7 +1181,8 @@ TEST_F(ElementBrowserHostTest, AComponentDraggedFromTheDetailsBecomesTheCurrentE
 
     // The dinner set made a composite with a sub-element of its own images, each image a date of
     // change. A composite's articles are its sub-elements' (the saucers have none): the set's own
-    // images, then the sub-element's, marked "E", the unnumbered one first.
+    // images, then the sub-element's, marked "E", the unnumbered one first; an assignment whose
+    // image row is gone is left out without a message, the others listed.
     testsupport::RunSql(
         m_database,
         "UPDATE pro SET protyps = 1 WHERE prokeyi = 16500101;"
@@ -1190,7 +1191,7 @@ TEST_F(ElementBrowserHostTest, AComponentDraggedFromTheDetailsBecomesTheCurrentE
         "FROM pro WHERE prokeyi = 16500101;"
         "INSERT INTO ppz (ppzprokeyi, ppzsubkeyi, ppzkavkeyi, ppzeidi) VALUES (16500101, 16500190, 16500011, 1);"
         "INSERT INTO boz (bozbldkeyi, bozobjkeyi, boztyps, boznums, bozctys) VALUES (19600404, 16500190, 1, 1, 0), "
-        "(19600407, 16500190, 1, 0, 0);"
+        "(19600407, 16500190, 1, 0, 0), (19699999, 16500190, 1, 2, 0);"
         "UPDATE bld SET bldmfud = CASE bldkeyi WHEN 19600404 THEN '2026-05-01 00:00:00' WHEN 19600401 THEN "
         "'2026-04-01 00:00:00' WHEN 19600405 THEN '2026-03-01 00:00:00' WHEN 19600403 THEN '2026-02-01 00:00:00' "
         "WHEN 16100001 THEN '2026-06-01 00:00:00' ELSE '2026-01-01 00:00:00' END WHERE bldkeyi IN (19600401, "
