@@ -1180,9 +1180,9 @@ TEST_F(ElementBrowserHostTest, AComponentDraggedFromTheDetailsBecomesTheCurrentE
     plugintest::FailOnAlerts(*host, "the dinner set's assigned assets");
 
     // The dinner set made a composite with a sub-element of its own images, each image a date of
-    // change. A composite's articles are its sub-elements' (the saucers have none): the set's own
-    // images, then the sub-element's, marked "E", the unnumbered one first; an assignment whose
-    // image row is gone is left out without a message, the others listed.
+    // change. A composite's articles are its sub-elements': the saucers' knife brings its tag
+    // first, then the set's own images, then the sub-element's, marked "E", the unnumbered one
+    // first; an assignment whose image row is gone is left out without a message.
     testsupport::RunSql(
         m_database,
         "UPDATE pro SET protyps = 1 WHERE prokeyi = 16500101;"
@@ -1190,6 +1190,8 @@ TEST_F(ElementBrowserHostTest, AComponentDraggedFromTheDetailsBecomesTheCurrentE
         "protyps) SELECT 16500190, prokavkeyi, prokatkeyi, 'Saucers', prosnei, prosnli, 1, proetykeyi, proptys, 0 "
         "FROM pro WHERE prokeyi = 16500101;"
         "INSERT INTO ppz (ppzprokeyi, ppzsubkeyi, ppzkavkeyi, ppzeidi) VALUES (16500101, 16500190, 16500011, 1);"
+        "INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi, aezunjkeyi, aeznums) VALUES (16500190, 16500011, "
+        "16500201, 0, 1);"
         "INSERT INTO boz (bozbldkeyi, bozobjkeyi, boztyps, boznums, bozctys) VALUES (19600404, 16500190, 1, 1, 0), "
         "(19600407, 16500190, 1, 0, 0), (19699999, 16500190, 1, 2, 0);"
         "UPDATE bld SET bldmfud = CASE bldkeyi WHEN 19600404 THEN '2026-05-01 00:00:00' WHEN 19600401 THEN "
@@ -1232,8 +1234,8 @@ TEST_F(ElementBrowserHostTest, AComponentDraggedFromTheDetailsBecomesTheCurrentE
         ASSERT_NE(db, nullptr) << "the price list did not open again";
     };
     ASSERT_NO_FATAL_FAILURE(loginAgain());
-    EXPECT_EQ(dinnerSetAssets(),
-              (std::vector<std::string>{"Teapot w...", "1, Tea s...", "2, Hidde...", "E, Tea d...", "E1, Cup ..."}));
+    EXPECT_EQ(dinnerSetAssets(), (std::vector<std::string>{"G, Tea tag...", "Teapot w...", "1, Tea s...", "2, Hidde...",
+                                                           "E, Tea d...", "E1, Cup ..."}));
     plugintest::FailOnAlerts(*host, "the sub-element's assets");
 
     // The customer edition that filters ("Pemo", 13) with only tea photos visible: plain names,
@@ -1251,11 +1253,12 @@ TEST_F(ElementBrowserHostTest, AComponentDraggedFromTheDetailsBecomesTheCurrentE
     ASSERT_TRUE(showAll && showAll->IsVisible(0)) << "the box of the edition that filters";
     ASSERT_TRUE(host->ClickInPanel(kAssignPalette, kShowAllTypes));
     host->RunIdle(kIdleStep);
-    EXPECT_EQ(assigned(),
-              (std::vector<std::string>{"Cup set ...", "Tea set ...", "Teapot w...", "Hidden t...", "Tea drawing"}));
+    EXPECT_EQ(assigned(), (std::vector<std::string>{"Cup set ...", "Tea set ...", "Tea tag photo", "Teapot w...",
+                                                    "Hidden t...", "Tea drawing"}));
     ASSERT_TRUE(host->ClickInPanel(kAssignPalette, kShowAllTypes));
     host->RunIdle(kIdleStep);
-    EXPECT_EQ(assigned(), (std::vector<std::string>{"Cup set ...", "Tea set ...", "Teapot w...", "Hidden t..."}));
+    EXPECT_EQ(assigned(),
+              (std::vector<std::string>{"Cup set ...", "Tea set ...", "Tea tag photo", "Teapot w...", "Hidden t..."}));
     plugintest::FailOnAlerts(*host, "the customer edition's assets");
 }
 
