@@ -309,12 +309,22 @@ public:
             list.Append(uid);
         return list;
     }
-    // The user selects the page items in the layout, as a click on them does.
+    // The user selects the page items in the layout, as a click on them does. An empty list
+    // selects nothing and keeps the selection, as the host's selection manager does: false, so
+    // that a caller meaning to clear it uses DeselectAll.
     bool SelectItems(IDataBase *db, std::initializer_list<UID> items) {
+        InterfacePtr<ISelectionManager> manager(hostsim::ui::ActiveSelection(), ISelectionManager::kDefaultIID);
+        if (!manager || items.size() == 0)
+            return false;
+        manager->Select(List(db, items), 0, 0);
+        return true;
+    }
+    // The user clicks an empty spot of the layout: nothing stays selected.
+    bool DeselectAll() {
         InterfacePtr<ISelectionManager> manager(hostsim::ui::ActiveSelection(), ISelectionManager::kDefaultIID);
         if (!manager)
             return false;
-        manager->Select(List(db, items), 0, 0);
+        manager->DeselectAll();
         return true;
     }
     // The page items the layout selection holds, sorted.

@@ -103,6 +103,48 @@ ButtonBarPlaces PlaceButtonBar(int32_t width, int32_t barBottom, int32_t rowHeig
     return places;
 }
 
+bool CriteriaKindHasItems(int32_t kind) {
+    return kind == 13 || kind == 14 || kind == 25 || kind == 26 || kind == 29 || kind == 30;
+}
+
+CriteriaRowPlaces PlaceCriteriaRow(int32_t kind, bool operatorTakesNoValue, bool ignoreCaseShown,
+                                   const int32_t (&widths)[CriteriaRowPlaces::kControls], int32_t left, int32_t top) {
+    enum : int32_t { kField, kItemLabel, kItem, kSubItem, kOtherLabel, kOperator, kEdit, kValue, kIgnore, kAdd, kRemove };
+    constexpr int32_t kFullText = 31;
+    CriteriaRowPlaces places;
+    int32_t x = left;
+    const auto put = [&](int32_t control, int32_t lower, int32_t gap) {
+        places.placed[control] = true;
+        places.x[control] = x;
+        places.y[control] = top + lower;
+        x += widths[control] + gap;
+    };
+    put(kField, 0, 4);
+    if (CriteriaKindHasItems(kind)) {
+        put(kItemLabel, 0, 4);
+        put(kItem, 0, 4);
+        put(kind == 13 ? kSubItem : kOtherLabel, 0, 4);
+    }
+    places.valueEditWidth = widths[kEdit];
+    if (kind == kFullText) {
+        places.valueEditWidth = widths[kOperator] + 4 + widths[kValue];
+    } else {
+        put(kOperator, 0, 4);
+        places.placed[kValue] = true;
+        places.x[kValue] = x;
+        places.y[kValue] = top;
+    }
+    places.placed[kEdit] = true;
+    places.x[kEdit] = x;
+    places.y[kEdit] = top + 1;
+    x += operatorTakesNoValue ? 10 : places.valueEditWidth + 10;
+    if (ignoreCaseShown)
+        put(kIgnore, 1, 12);
+    put(kAdd, 1, 8);
+    put(kRemove, 1, 12);
+    return places;
+}
+
 InfoListLayout LayoutInfoLists(int32_t paletteHeight, int32_t listTop, int32_t treeHeight, bool showUsage,
                                bool showMetaData, bool settingsApplied, int32_t &usageListHeight,
                                int32_t &metaDataListHeight) {

@@ -90,6 +90,21 @@ struct ButtonBarPlaces {
 [[nodiscard]] ButtonBarPlaces PlaceButtonBar(int32_t width, int32_t barBottom, int32_t rowHeight,
                                              bool metaDataToggleShown);
 
+// A criteria row's controls by their offset in the row (field popup 0, item label 1, item popup
+// 2, sub-item popup 3, other label 4, operator 5, value edit 6, value popup 7, ignore case 8,
+// add 9, remove 10), left to right from the row's left edge with 4 points between; the edit and
+// the buttons one point below the popups. Controls the row's kind leaves out are not placed.
+struct CriteriaRowPlaces {
+    static constexpr int32_t kControls = 11;
+    bool placed[kControls] = {};
+    int32_t x[kControls] = {}, y[kControls] = {};
+    int32_t valueEditWidth = 0; // spans operator and value popup for the full-text kind
+};
+[[nodiscard]] bool CriteriaKindHasItems(int32_t kind);
+[[nodiscard]] CriteriaRowPlaces PlaceCriteriaRow(int32_t kind, bool operatorTakesNoValue, bool ignoreCaseShown,
+                                                 const int32_t (&widths)[CriteriaRowPlaces::kControls], int32_t left,
+                                                 int32_t top);
+
 // The metadata list: one row per label whose name (before its " (") a tag of the image
 // contains, the first such tag's value; labels without a tag give no row.
 class ImageMetaDataData : public MCVarData2 {

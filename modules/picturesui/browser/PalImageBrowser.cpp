@@ -802,7 +802,7 @@ void PalImageBrowserOldImpl::GetSizeLimits() {
     m_maxHeight = 1000;
 }
 
-void PalImageBrowserOldImpl::ApplyPaletteConfig(int32_t width, int32_t, IxPaletteConfig &config) {
+int32_t PalImageBrowserOldImpl::MeasureRowHeight() const {
     int32_t rowDistance = 0;
     if (IxControl *first = ControlOf(RowControlId(0, kRowFieldPopup)),
         *second = ControlOf(RowControlId(1, kRowFieldPopup));
@@ -812,7 +812,11 @@ void PalImageBrowserOldImpl::ApplyPaletteConfig(int32_t width, int32_t, IxPalett
         second->GetPosition(x, secondY);
         rowDistance = secondY - firstY;
     }
-    const int32_t rowHeight = CriteriaRowHeight(rowDistance, m_dunkaEdition != 0);
+    return CriteriaRowHeight(rowDistance, m_dunkaEdition != 0);
+}
+
+void PalImageBrowserOldImpl::ApplyPaletteConfig(int32_t width, int32_t, IxPaletteConfig &config) {
+    const int32_t rowHeight = MeasureRowHeight();
     ZTKeyArr bar;
     for (const int32_t id : kButtonBarIds)
         if (bar.Add(id) != 0)
@@ -968,9 +972,12 @@ void PalImageBrowserOldImpl::LayoutRows() {
     if (!m_controlsReady)
         return;
     m_criteria.rowCount = ClampRowCount(m_criteria.rowCount);
+    const int32_t rowHeight = MeasureRowHeight();
     for (int32_t r = 0; r < kMaxRows; ++r) {
         const bool visible = m_criteria.criteriaShown != 0 && r < m_criteria.rowCount;
         const ImageSearchRow &row = m_criteria.rows[r];
+        PlaceRow(r, rowHeight, visible && !OperatorTakesNoValue(row.operatorCode) && m_ignoreCaseBySearch == 0 &&
+                                   row.valueKind == 0);
         for (int32_t offset = 0; offset <= kRowRemove; ++offset) {
             IxControl *control = ControlOf(RowControlId(r, offset));
             if (!control)
@@ -999,6 +1006,38 @@ void PalImageBrowserOldImpl::LayoutRows() {
                 static_cast<IxEdit *>(control)->SetText(row.valueText);
             control->Show(shown ? 1 : 0);
             control->Enable(shown ? 1 : 0);
+        }
+    }
+}
+
+void PalImageBrowserOldImpl::PlaceRow(int32_t r, int32_t rowHeight, bool ignoreCaseShown) {
+    // Before the bar is laid out there is no top to place the rows from.
+    if (m_criteriaTop <= 0)
+        return;
+    const ImageSearchRow &row = m_criteria.rows[r];
+    int32_t widths[CriteriaRowPlaces::kControls] = {};
+    for (int32_t offset = 0; offset < CriteriaRowPlaces::kControls; ++offset)
+        if (IxControl *control = ControlOf(RowControlId(r, offset))) {
+            int32_t height = 0;
+            control->GetSize(widths[offset], height);
+        }
+    // The full-text kind widens the edit; the other kinds keep its own width.
+    if (m_valueEditWidths[r] == 0)
+        m_valueEditWidths[r] = widths[kRowValueEdit];
+    const int32_t editWidth = widths[kRowValueEdit];
+    widths[kRowValueEdit] = m_valueEditWidths[r];
+    const CriteriaRowPlaces places = PlaceCriteriaRow(row.fieldKey, OperatorTakesNoValue(row.operatorCode) != 0,
+                                                      ignoreCaseShown, widths, m_criteriaLeft,
+                                                      m_criteriaTop + r * rowHeight);
+    for (int32_t offset = 0; offset < CriteriaRowPlaces::kControls; ++offset) {
+        IxControl *control = ControlOf(RowControlId(r, offset));
+        if (!control || !places.placed[offset])
+            continue;
+        control->MoveTo(places.x[offset], places.y[offset]);
+        if (offset == kRowValueEdit && places.valueEditWidth != editWidth) {
+            int32_t width = 0, height = 0;
+            control->GetSize(width, height);
+            control->SetSize(places.valueEditWidth, height);
         }
     }
 }

@@ -210,6 +210,8 @@ private:
     [[nodiscard]] int32_t PublishSelection(const ZTKeyArr &keys);
     // The rows in use shown with their controls while the criteria are open, the others hidden.
     void LayoutRows();
+    [[nodiscard]] int32_t MeasureRowHeight() const;
+    void PlaceRow(int32_t row, int32_t rowHeight, bool ignoreCaseShown);
     // What the user typed into the shown rows' value fields.
     void ReadRows();
     // The rows saved under, or the query deleted of, the name in the query-name edit.
@@ -274,6 +276,7 @@ private:
     int32_t m_rowHeight = 0;
     int32_t m_criteriaTop = 0;
     int32_t m_criteriaLeft = 3;
+    int32_t m_valueEditWidths[kMaxRows] = {};
     int32_t m_controlsReady = 0;
     int32_t m_settingsApplied = 0;
     int32_t m_infoImageKey = 0;

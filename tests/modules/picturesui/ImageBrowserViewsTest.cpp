@@ -307,4 +307,42 @@ TEST(ImageBrowserButtonBarTest, TheCriteriaAndTheTogglesFollowTheBar) {
     }
 }
 
+// A row's controls go left to right from the criteria's left edge at the row's top: a plain
+// field gives field, operator, the value edit and value popup at one place, ignore case and the
+// two buttons; an item kind puts its label and popups after the field; the full-text kind has no
+// operator and an edit as wide as operator and value popup; an operator without a value leaves
+// only 10 points for it.
+TEST(ImageBrowserButtonBarTest, ACriteriaRowsControlsFollowEachOtherByKind) {
+    //                    field item-l item sub other-l op  edit value ignore add remove
+    const int32_t widths[11] = {100, 60, 90, 80, 50, 70, 120, 110, 20, 18, 16};
+    struct Case {
+        const char *name;
+        int32_t kind;
+        bool noValue, ignoreCase;
+        std::vector<std::pair<int32_t, int32_t>> placed; // offset, x
+        int32_t editWidth;
+    };
+    const Case cases[] = {
+        {"name contains", 1, false, true, {{0, 3}, {5, 107}, {6, 181}, {7, 181}, {8, 311}, {9, 343}, {10, 369}}, 120},
+        {"no value, no ignore case", 1, true, false, {{0, 3}, {5, 107}, {6, 181}, {7, 181}, {9, 191}, {10, 217}}, 120},
+        {"asset field", 13, false, false,
+         {{0, 3}, {1, 107}, {2, 171}, {3, 265}, {5, 349}, {6, 423}, {7, 423}, {9, 553}, {10, 579}}, 120},
+        {"working plan", 25, false, false,
+         {{0, 3}, {1, 107}, {2, 171}, {4, 265}, {5, 319}, {6, 393}, {7, 393}, {9, 523}, {10, 549}}, 120},
+        {"full text", 31, false, true, {{0, 3}, {6, 107}, {8, 301}, {9, 333}, {10, 359}}, 184},
+    };
+    for (const Case &c : cases) {
+        const CriteriaRowPlaces places = PlaceCriteriaRow(c.kind, c.noValue, c.ignoreCase, widths, 3, 80);
+        std::vector<std::pair<int32_t, int32_t>> got;
+        for (int32_t offset = 0; offset < CriteriaRowPlaces::kControls; ++offset)
+            if (places.placed[offset]) {
+                got.emplace_back(offset, places.x[offset]);
+                const bool lower = offset == 6 || offset >= 8;
+                EXPECT_EQ(places.y[offset], lower ? 81 : 80) << c.name << " " << offset;
+            }
+        EXPECT_EQ(got, c.placed) << c.name;
+        EXPECT_EQ(places.valueEditWidth, c.editWidth) << c.name;
+    }
+}
+
 } // namespace image_browser_views_test

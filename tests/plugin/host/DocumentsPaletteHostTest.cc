@@ -861,6 +861,37 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
             EXPECT_EQ(usage.Left(), metaData.Left() - 28) << "one toggle further left";
             EXPECT_LE(last.Right(), width - 56) << "the bar's last button";
             EXPECT_EQ(last.Top(), 0) << "the whole bar in one row";
+            // The criteria rows start a row and 11 points below the bar, at x 3; the first row's
+            // controls follow each other, the edit and the buttons a point lower.
+            const auto rowControl = [&](int row, int offset) { return frameOf(kFirstRowField + 11 * row + offset); };
+            const PMRect field = rowControl(0, 0), op = rowControl(0, 5), edit = rowControl(0, 6),
+                         value = rowControl(0, 7), add = rowControl(0, 9), remove = rowControl(0, 10);
+            const double rowHeight = rowControl(1, 0).Top() - field.Top();
+            EXPECT_GE(rowHeight, 21);
+            EXPECT_EQ(rowControl(2, 0).Top() - rowControl(1, 0).Top(), rowHeight);
+            EXPECT_EQ(field.Left(), 3);
+            const auto shownRow = [&] {
+                std::string out;
+                for (int offset = 0; offset <= 10; ++offset) {
+                    const PMRect f = rowControl(0, offset);
+                    out += std::to_string(offset) + (visible(kFirstRowField + offset) ? "+" : "-") + "(" +
+                           std::to_string(int(f.Left())) + "," + std::to_string(int(f.Top())) + "," +
+                           std::to_string(int(f.Right())) + ") ";
+                }
+                return out;
+            };
+            SCOPED_TRACE(shownRow());
+            EXPECT_NEAR(field.Top(), last.Bottom() + rowHeight + 11, 1) << "the bar's bottom as the palette set has it";
+            EXPECT_EQ(op.Left(), field.Right() + 4);
+            EXPECT_EQ(op.Top(), field.Top());
+            EXPECT_EQ(edit.Left(), op.Right() + 4);
+            EXPECT_EQ(value.Left(), edit.Left()) << "the value popup where the edit is";
+            EXPECT_EQ(edit.Top(), field.Top() + 1);
+            // The demo never ignores case ("IgnoreCaseBySearch" 1): no ignore-case button between.
+            EXPECT_FALSE(visible(kFirstRowField + 8));
+            EXPECT_EQ(add.Left(), edit.Right() + 10);
+            EXPECT_EQ(remove.Left(), add.Right() + 8);
+            EXPECT_EQ(remove.Top(), field.Top() + 1);
         }
         ASSERT_TRUE(host->ResizePanel(kBrowser, before.Width(), before.Height()));
         host->RunIdle(kIdleStep);
@@ -1442,6 +1473,8 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
                 InterfacePtr<IWindowTitle> shown(dialog, IWindowTitle::kDefaultIID);
                 asked = shown ? psys::Utf16ToUtf8(shown->GetTitle().GetUTF16()) : "(no title)";
                 EXPECT_TRUE(hostsim::user::Click(dialog, kNewVariant));
+                // "Update components" left off this time, to be read back by the next run.
+                EXPECT_TRUE(hostsim::user::Click(dialog, 0xAD518));
             });
             host->ScriptClick(0x602);
             runJobsWhileWaiting();
@@ -1469,6 +1502,8 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
                 const std::string kept = iniText.substr(at, iniText.find("\n[", at + 1) - at);
                 EXPECT_NE(kept.find("NewVar=y"), std::string::npos) << kept;
                 EXPECT_EQ(kept.find("DelPlace="), std::string::npos) << "only asked when replacing\n" << kept;
+                if (std::string(section) == "[DlgImportImage]")
+                    EXPECT_NE(kept.find("UpdComp=n"), std::string::npos) << kept;
             }
         }
         // A file with the control key held onto the red kettle's checked-in variant, listed first
@@ -1486,15 +1521,20 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
             const std::string variantsBefore = testsupport::QueryText(
                 m_database, "SELECT COUNT(*) FROM bld WHERE bldbldkeyi IN (16100001, " + key + ")");
             std::string asked;
-            bool variantKept = false;
-            host->ScriptDo([&asked, &variantKept](IWindow *dialog) {
+            bool variantKept = false, componentsKept = false;
+            const auto isOn = [](IWindow *dialog, WidgetID id) {
+                InterfacePtr<ITriStateControlData> box(hostsim::user::Find(dialog, id), ITriStateControlData::kDefaultIID);
+                return box && box->IsSelected();
+            };
+            host->ScriptDo([&](IWindow *dialog) {
                 InterfacePtr<IWindowTitle> shown(dialog, IWindowTitle::kDefaultIID);
                 asked = shown ? psys::Utf16ToUtf8(shown->GetTitle().GetUTF16()) : "(no title)";
-                // The variant choice of the last run comes back.
-                InterfacePtr<ITriStateControlData> variant(hostsim::user::Find(dialog, 0xAD516),
-                                                           ITriStateControlData::kDefaultIID);
-                variantKept = variant && variant->IsSelected();
+                // The variant and "Update components" choices of the last run come back.
+                variantKept = isOn(dialog, 0xAD516);
+                componentsKept = !isOn(dialog, 0xAD518);
                 EXPECT_TRUE(hostsim::user::Click(dialog, kReplace));
+                EXPECT_FALSE(isOn(dialog, 0xAD517)) << "the placeholder is kept by default";
+                EXPECT_TRUE(hostsim::user::Click(dialog, 0xAD517));
                 EXPECT_TRUE(hostsim::user::Click(dialog, 0x602));
             });
             runJobsWhileWaiting();
@@ -1507,6 +1547,7 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
             EXPECT_EQ(host->CountScriptSteps(), 0u) << "the import image dialog came";
             EXPECT_EQ(asked, "Import asset");
             EXPECT_TRUE(variantKept) << "\"NewVar\" read back";
+            EXPECT_TRUE(componentsKept) << "\"UpdComp\" read back";
             EXPECT_TRUE(host->TakeAlerts().empty());
             EXPECT_EQ(testsupport::QueryText(m_database, versionSql), std::to_string(version + 1));
             EXPECT_EQ(testsupport::QueryText(m_database,
@@ -1524,6 +1565,23 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
             ASSERT_EQ(content.size(), 1u);
             const std::string link = hostsim::HostImages::GetLinkPath(checkinPage, content[0]);
             EXPECT_NE(link.find(key + "v" + std::to_string(version + 1)), std::string::npos) << link;
+            // Once more: "Replace" and the placeholder choice come back; Cancel stores nothing.
+            bool replaceKept = false, placeholderKept = false;
+            host->ScriptDo([&](IWindow *dialog) {
+                replaceKept = isOn(dialog, kReplace);
+                placeholderKept = isOn(dialog, 0xAD517);
+                EXPECT_TRUE(hostsim::user::Click(dialog, 0x603));
+            });
+            host->HoldModifierKeys(false, false, true);
+            ASSERT_TRUE(host->DrawnTextPointInPanel(kBrowser, kThumbnails, u"Red kettle", redKettle));
+            EXPECT_TRUE(host->DropFiles({replacement}, {kettle, redKettle}).dropped);
+            host->HoldModifierKeys(false, false, false);
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(host->CountScriptSteps(), 0u) << "the import image dialog came";
+            EXPECT_TRUE(replaceKept) << "\"NewVar\" read back as replace";
+            EXPECT_TRUE(placeholderKept) << "\"DelPlace\" read back";
+            EXPECT_TRUE(host->TakeAlerts().empty());
+            EXPECT_EQ(testsupport::QueryText(m_database, versionSql), std::to_string(version + 1)) << "nothing stored";
         }
         host->CloseDocument(checkinPage);
         // Two files onto the thumbnails. With the asset server's row 1000 s old nothing is
@@ -2092,7 +2150,7 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
             ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Asset functions:Update assets"))
                 << host->ListMenuBar();
             host->RunIdle(kIdleStep);
-            ASSERT_TRUE(host->SelectItems(db, {}));
+            ASSERT_TRUE(host->DeselectAll());
         };
         struct RowSizesBack {
             std::function<void()> back;
@@ -2305,7 +2363,7 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
             ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Asset functions:Update assets"))
                 << host->ListMenuBar();
             host->RunIdle(kIdleStep);
-            ASSERT_TRUE(host->SelectItems(db, {}));
+            ASSERT_TRUE(host->DeselectAll());
         }
         // Saved and opened again, so that it opens as a template document.
         IDataBase *shelfTemplate = nullptr;
@@ -2331,13 +2389,8 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
                 << why;
         }
         plugintest::AddRecord(shelfTemplate, templateFrame, plugintest::Record(1).Int(16100001).Short(2).Short(1));
-        // A template document takes no dropped images while anything is selected in it (the
-        // driver's empty selection leaves the selection as it is).
-        {
-            InterfacePtr<ISelectionManager> selection(hostsim::ui::ActiveSelection(), ISelectionManager::kDefaultIID);
-            ASSERT_TRUE(selection);
-            selection->DeselectAll();
-        }
+        // A template document takes no dropped images while anything is selected in it.
+        ASSERT_TRUE(host->DeselectAll());
         host->RunIdle(kIdleStep);
         const auto templateLink = [&] {
             const std::vector<UID> content = hostsim::HostLayout::GetChildren(shelfTemplate, templateFrame);

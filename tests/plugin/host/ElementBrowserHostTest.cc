@@ -1203,6 +1203,88 @@ TEST_F(ElementBrowserHostTest, AComponentDraggedFromTheDetailsBecomesTheCurrentE
     EXPECT_EQ(Drawn(kAssignPalette, kAssignList),
               (std::vector<std::string>{"G, Tea tag...", "A1, Red ...", "Teapot w...", "1, Tea s...", "2, Hidde..."}));
     plugintest::FailOnAlerts(*host, "the dinner set's assigned assets");
+
+    // The dinner set made a composite with a sub-element of its own images, each image a date of
+    // change. A composite's articles are its sub-elements': the saucers' knife brings its tag
+    // first, then the set's own images, then the sub-element's, marked "E", the unnumbered one
+    // first; an assignment whose image row is gone is left out without a message.
+    testsupport::RunSql(
+        m_database,
+        "UPDATE pro SET protyps = 1 WHERE prokeyi = 16500101;"
+        "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys, "
+        "protyps) SELECT 16500190, prokavkeyi, prokatkeyi, 'Saucers', prosnei, prosnli, 1, proetykeyi, proptys, 0 "
+        "FROM pro WHERE prokeyi = 16500101;"
+        "INSERT INTO ppz (ppzprokeyi, ppzsubkeyi, ppzkavkeyi, ppzeidi) VALUES (16500101, 16500190, 16500011, 1);"
+        "INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi, aezunjkeyi, aeznums) VALUES (16500190, 16500011, "
+        "16500201, 0, 1);"
+        "INSERT INTO boz (bozbldkeyi, bozobjkeyi, boztyps, boznums, bozctys) VALUES (19600404, 16500190, 1, 1, 0), "
+        "(19600407, 16500190, 1, 0, 0), (19699999, 16500190, 1, 2, 0);"
+        "UPDATE bld SET bldmfud = CASE bldkeyi WHEN 19600404 THEN '2026-05-01 00:00:00' WHEN 19600401 THEN "
+        "'2026-04-01 00:00:00' WHEN 19600405 THEN '2026-03-01 00:00:00' WHEN 19600403 THEN '2026-02-01 00:00:00' "
+        "WHEN 16100001 THEN '2026-06-01 00:00:00' ELSE '2026-01-01 00:00:00' END WHERE bldkeyi IN (19600401, "
+        "19600403, 19600404, 19600405, 19600406, 19600407, 16100001)");
+    const auto dinnerSetAssets = [&] {
+        host->ShowPanel(kElementList);
+        host->RunIdle(kIdleStep);
+        EXPECT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+        host->RunIdle(kIdleStep);
+        host->ShowPanel(kAssignPalette);
+        host->RunIdle(kIdleStep);
+        return Drawn(kAssignPalette, kAssignList);
+    };
+    // Elements and the edition are read at login: the price list closed unsaved, a new login, the
+    // price list opened again.
+    const auto loginAgain = [&] {
+        host->AnswerNextAlert(2);
+        ASSERT_TRUE(host->Close(db));
+        db = nullptr;
+        host->TakeAlerts();
+        host->RunIdle(kIdleStep);
+        ASSERT_EQ(MenuItem("Logout"), "Logout");
+        ASSERT_TRUE(host->ChooseMenuItem(std::u16string(kCatalogMenu) + u"Logout"));
+        host->RunIdle(kIdleStep);
+        {
+            std::string told;
+            for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+                told += alert.text + "\n";
+            ASSERT_EQ(MenuItem("Login..."), "Login...") << told;
+        }
+        ASSERT_NO_FATAL_FAILURE(LoginThroughTheMenu());
+        IDataBase *again = host->NewDocument("Tableware prices");
+        ASSERT_NE(again, nullptr);
+        plugintest::AddDocumentRecord(again, plugintest::Record(20).Int(kPriceList).Int(kPriceListLayout)
+                                                 .Int(kPriceListFile).Int(kBase).Short(1));
+        ASSERT_NO_FATAL_FAILURE(
+            plugintest::OpenFromDesktop(*host, folder, s_standin, again, kPriceListFile, kPriceListLayout, kBase, db));
+        ASSERT_NE(db, nullptr) << "the price list did not open again";
+    };
+    ASSERT_NO_FATAL_FAILURE(loginAgain());
+    EXPECT_EQ(dinnerSetAssets(), (std::vector<std::string>{"G, Tea tag...", "Teapot w...", "1, Tea s...", "2, Hidde...",
+                                                           "E, Tea d...", "E1, Cup ..."}));
+    plugintest::FailOnAlerts(*host, "the sub-element's assets");
+
+    // The customer edition that filters ("Pemo", 13) with only tea photos visible: plain names,
+    // the newest first. Its "Show all asset types" box is offered: ticked, the drawing is listed
+    // too; cleared, it is left out.
+    testsupport::RunSql(m_database,
+                        "UPDATE cnf SET cnfvalc = 'Pemo' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND "
+                        "cnftagc = 'Customer';"
+                        "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Image', "
+                        "'VisibleMediaTypes', 'Tea photo')");
+    ASSERT_NO_FATAL_FAILURE(loginAgain());
+    (void)dinnerSetAssets();
+    constexpr WidgetID kShowAllTypes = 0xAD51F;
+    IControlView *showAll = host->PanelWidget(kAssignPalette, kShowAllTypes);
+    ASSERT_TRUE(showAll && showAll->IsVisible(0)) << "the box of the edition that filters";
+    ASSERT_TRUE(host->ClickInPanel(kAssignPalette, kShowAllTypes));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(assigned(), (std::vector<std::string>{"Cup set ...", "Tea set ...", "Tea tag photo", "Teapot w...",
+                                                    "Hidden t...", "Tea drawing"}));
+    ASSERT_TRUE(host->ClickInPanel(kAssignPalette, kShowAllTypes));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(assigned(),
+              (std::vector<std::string>{"Cup set ...", "Tea set ...", "Tea tag photo", "Teapot w...", "Hidden t..."}));
+    plugintest::FailOnAlerts(*host, "the customer edition's assets");
 }
 
 

@@ -1981,9 +1981,10 @@ TEST_F(MasterCatalogueHostTest, TheCheckFindsTheMastersNewAndChangedComponentsAn
     } frames[] = {{kCaptionTemplate, "1110000000000", true, {"[Caption]"}},
                   {kHeadlineTemplate, "1110000000000", true, {"[[Basic Paragraph]]", "Headline"}},
                   {0, "0000000000000", false, {"[<none>]"}}};
+    UID lastLimitFrame = kInvalidUID;
     for (const auto &framed : frames) {
         SCOPED_TRACE(framed.componentTemplate);
-        const UID frame = host->TextFrame(db, host->LayerOf(db), PMRect(40, 100, 240, 150));
+        const UID frame = lastLimitFrame = host->TextFrame(db, host->LayerOf(db), PMRect(40, 100, 240, 150));
         plugintest::AddRecord(db, frame,
                               Record(21).Int(16500300).Int(kDinnerSet).Int(kBase).Int(framed.componentTemplate)
                                   .Short(1).Short(1));
@@ -2009,7 +2010,9 @@ TEST_F(MasterCatalogueHostTest, TheCheckFindsTheMastersNewAndChangedComponentsAn
     host->RunIdle(kIdleStep);
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
     host->RunIdle(kIdleStep);
-    ASSERT_TRUE(host->SelectItems(db, {}));
+    // The unlinked text goes in as text: the limit check's last frame, kept selected, is where it
+    // is inserted (with nothing selected there is no place for it and the button stays off).
+    ASSERT_TRUE(host->SelectItems(db, {lastLimitFrame}));
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lay..."))
         << ::testing::PrintToString(DrawnInPanel(kElementList, kCompList));
     host->RunIdle(kIdleStep);
@@ -2024,7 +2027,7 @@ TEST_F(MasterCatalogueHostTest, TheCheckFindsTheMastersNewAndChangedComponentsAn
         plugintest::AddRecord(db, frame, Record(21).Int(component).Int(kDinnerSet).Int(kBase).Int(0).Short(0)
                                              .Short(1));
     }
-    ASSERT_TRUE(host->SelectItems(db, {}));
+    ASSERT_TRUE(host->DeselectAll());
     ASSERT_TRUE(host->ClickInPanel(kCheckLog, kRefresh));
     for (int i = 0; i < 3; ++i)
         host->RunIdle(kIdleStep);

@@ -1005,7 +1005,7 @@ TEST_F(StaggeredTemplatesHostTest, PlacedItemsAreSelectedTemplatesLandStaggeredA
     const std::vector<std::u16string> listedBefore = host->DrawnTextsInPanel(kElementList, kCompList);
     // With nothing selected, the dinner set's text put from the element list: its items are
     // selected once it is on the page.
-    ASSERT_TRUE(host->SelectItems(db, {}));
+    ASSERT_TRUE(host->DeselectAll());
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Dinner se..."));
     host->RunIdle(kIdleStep);
     ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
