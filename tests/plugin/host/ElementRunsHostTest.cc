@@ -2064,7 +2064,6 @@ TEST_F(MasterCatalogueHostTest, TheCheckFindsTheMastersNewAndChangedComponentsAn
     // variant's layout, saved elsewhere, places the plate and the north glass. The dinner set's
     // component order may then not carry over between the variants: the refreshed check names it,
     // and a double click on that finding makes it the current element again.
-    ASSERT_TRUE(host->SelectItems(db, {}));
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Plate"));
     host->RunIdle(kIdleStep);
     ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
