@@ -514,7 +514,7 @@ DebugPaletteState PalDebug::ReadState() const {
             s.itemWithHostClass = IxLayObjUtils::GetHostClass(item) ? 1 : 0;
             IxUIDRef story;
             int32_t length = 0;
-            if (IxTextUtils::GetStoryOfFrame(item, story, s.textStart, s.textEnd, length) && !story.IsNull()) {
+            if (IxTextUtils::GetStoryOfFrame(item, story, s.textStart, s.textEnd, length) == 0 && !story.IsNull()) {
                 s.textFrame = 1;
                 IxUIDRefList tables;
                 if (IxTableUtils::GetTables(story, s.textStart, s.textEnd - s.textStart, &tables) == 0)
