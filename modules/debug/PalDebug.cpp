@@ -409,6 +409,8 @@ int32_t PalDebug::RunButton(int32_t widgetId) {
         return ExportLayoutObjectBlobs();
     if (m_category == kCatBlobs && widgetId == kPutButton)
         return ImportLayoutObjectBlobs();
+    if (m_category == 18 && (widgetId == kGetButton || widgetId == kPutButton))
+        return ConvertLayoutObjectBlobsSql(m_option);
     if (widgetId != kPutButton)
         return 0;
     switch (m_category) {

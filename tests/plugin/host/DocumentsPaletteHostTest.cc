@@ -5211,6 +5211,24 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
                 << "one undo";
             (void)hostsim::ui::HostTools::Get().SetActiveTool(hostid::kToolBoxToolType, hostid::kPageItemSelectionTool);
             EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+
+            // The PDF-transparency flag of the picture frames of the layout objects a select
+            // returns, after the preset select is shown: the demo component layout's picture
+            // frame keeps no image of its own, so it has the flag on and neither the check nor
+            // the repair counts it.
+            constexpr int32_t kBlobsSqlCategory = 17, kCheckFlag = 1, kRepairFlag = 2;
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kBlobsSqlCategory));
+            EXPECT_EQ(DebugText(kDebugOutput), "SELECT * FROM blo WHERE blotyps = 1");
+            const auto flagRun = [&](const char16_t *select, int32_t option) {
+                EXPECT_TRUE(host->TypeInPanel(kDebugPalette, kDebugOutput, select));
+                EXPECT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, option));
+                EXPECT_TRUE(host->ClickInPanel(kDebugPalette, kDebugGet));
+                host->RunIdle(kIdleStep);
+                return host->TakeAlerts().size();
+            };
+            const char16_t *layout = u"SELECT * FROM blo WHERE blotyps = 2 AND bloobjkeyi = 19101001";
+            EXPECT_EQ(flagRun(layout, kCheckFlag), 0u);
+            EXPECT_EQ(flagRun(layout, kRepairFlag), 0u);
         }
         host->CloseDocument(plain);
         EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
