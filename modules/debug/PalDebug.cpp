@@ -409,6 +409,8 @@ int32_t PalDebug::RunButton(int32_t widgetId) {
         return ExportLayoutObjectBlobs();
     if (m_category == kCatBlobs && widgetId == kPutButton)
         return ImportLayoutObjectBlobs();
+    if (m_category == 18 && (widgetId == kGetButton || widgetId == kPutButton))
+        return ConvertLayoutObjectBlobsSql(m_option);
     if (widgetId != kPutButton)
         return 0;
     switch (m_category) {
@@ -514,7 +516,7 @@ DebugPaletteState PalDebug::ReadState() const {
             s.itemWithHostClass = IxLayObjUtils::GetHostClass(item) ? 1 : 0;
             IxUIDRef story;
             int32_t length = 0;
-            if (IxTextUtils::GetStoryOfFrame(item, story, s.textStart, s.textEnd, length) && !story.IsNull()) {
+            if (IxTextUtils::GetStoryOfFrame(item, story, s.textStart, s.textEnd, length) == 0 && !story.IsNull()) {
                 s.textFrame = 1;
                 IxUIDRefList tables;
                 if (IxTableUtils::GetTables(story, s.textStart, s.textEnd - s.textStart, &tables) == 0)

@@ -116,6 +116,9 @@ public:
         kOptUpdateDataModel = 67,
         kOptUpdateDatabase = 68,
         kOptUpdateBoth = 69,
+        // The flag check and repair of the layout objects an SQL select returns.
+        kOptCheckBlobSql = 70,
+        kOptUpdateBlobSql = 71,
     };
     // The popups' event after a choice.
     static constexpr int32_t kChosen = 1;
@@ -263,6 +266,10 @@ public:
     // asked for, starting from the palette's.
     [[nodiscard]] int32_t ExportLayoutObjectBlobs();
     [[nodiscard]] int32_t ImportLayoutObjectBlobs();
+    // "Convert layout object blobs (SQL)": the output field's select over table blo; option 70
+    // counts the layout objects with a picture frame whose PDF-transparency flag is off, option
+    // 71 sets the flag on in them and writes each changed row back. The count is shown.
+    [[nodiscard]] int32_t ConvertLayoutObjectBlobsSql(int32_t option);
     // The key list of the text, class names replaced by their ids.
     [[nodiscard]] static int32_t ReadBlobKeys(const ZTWString &text, ZTObjArr &keys);
     // "Table Delete Dialog": the selection dialog with four fixed entries, then whether the

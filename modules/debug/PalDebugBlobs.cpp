@@ -37,11 +37,23 @@
 #include "managers/proxies/ClientBloMgr.h"
 #include "managers/registry/DataModelFactory.h"
 
+#include "db/SQLAccess.h"
+#include "db/ZTStmtTemplate.h"
+#include "ix/objects/IxBox.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "managers/proxies/DataBaseMgr.h"
+
 #include <cstdio>
+#include <memory>
 
 namespace pal_debug_blobs {
 
 constexpr const char *kRoot = "DataModel";
+// The layout object's picture frames, and the box flag the pictures module sets from the
+// "PDFTransparency" setting.
+constexpr int32_t kPictureFrames = 2;
+constexpr int32_t kPdfTransparency = 13;
 // The key classes a key list may name, with the ids that replace the names.
 constexpr struct {
     const char *name;
@@ -170,6 +182,70 @@ int32_t PalDebug::ImportLayoutObjectBlobs() {
             if (const int32_t rc = blobs.UpdateOrInsert(0, *row))
                 return rc;
     return 0;
+}
+
+int32_t PalDebug::ConvertLayoutObjectBlobsSql(int32_t option) {
+    DataModelFactory *factory = m_app.GetDataModelFactory();
+    if (!factory || !DataBaseMgr(factory).IsLoggedIn())
+        return 0;
+    // The repair rewrites stored layout objects: for a user with the right only.
+    if (option == kOptUpdateBlobSql)
+        if (const int32_t refused = CheckWriteRight())
+            return refused;
+    std::unique_ptr<SQLAccess> query(DataBaseMgr(factory).CreateSQLAccess());
+    std::unique_ptr<SQLAccess> update(query ? DataBaseMgr(factory).CreateSQLAccess() : nullptr);
+    if (!query || !update)
+        return 0;
+    int32_t rc = query->Compile(ReadOutput());
+    if (rc == 0)
+        rc = query->Execute(1);
+    int32_t count = 0;
+    for (bloData row; rc == 0;) {
+        if ((rc = FetchIntoDataSet(row, query.get())) != 0)
+            break;
+        IxLayObj layObj;
+        rc = layObj.GetData() ? ReadObjectFromBlob(row.bloblob, *layObj.GetData()) : ZTErr::ALLOCERR;
+        IxUIDRefList frames;
+        if (rc == 0)
+            rc = layObj.GetPageItemRefs(frames, kPictureFrames);
+        int32_t off = 0;
+        for (int32_t i = 0; rc == 0 && i < frames.GetCount(); ++i) {
+            IxBox box(layObj.GetLibType());
+            int16_t flag = 0;
+            if ((rc = layObj.GetPageItem(*frames.GetAt(i), box)) != 0 || (rc = box.GetFlag(kPdfTransparency, flag)))
+                break;
+            if (flag)
+                continue;
+            ++off;
+            if (option == kOptCheckBlobSql)
+                break;
+            if (option != kOptUpdateBlobSql)
+                continue;
+            const int16_t on = 1;
+            if ((rc = box.SetFlag(kPdfTransparency, &on)) == 0)
+                rc = layObj.SetPageItem(*frames.GetAt(i), box);
+        }
+        if (rc == 0 && off > 0 && option == kOptUpdateBlobSql) {
+            rc = WriteObjectToBlob(*layObj.GetData(), row.bloblob);
+            if (rc == 0)
+                rc = UpdateDataSet(row, update.get());
+        }
+        if (rc == 0 && off > 0 && (option == kOptCheckBlobSql || option == kOptUpdateBlobSql))
+            ++count;
+    }
+    // The end of the rows is no error.
+    if (rc == 1)
+        rc = 0;
+    else
+        ZTDiscard(query->EndSelect(), "the error that ended the walk is the result");
+    if (count > 0) {
+        ZTWString text;
+        text.Format(option == kOptCheckBlobSql ? u"There are %d layout object found to be converted."
+                                               : u"There were %d layout object converted.",
+                    static_cast<int>(count));
+        ZTDiscard(IxModalAlert(text, 1, 3, 0), "the alert has only OK");
+    }
+    return rc;
 }
 
 int32_t PalDebug::ShowTableDeleteDialog() {

@@ -556,7 +556,7 @@ int32_t PalDebug::GetTextRect() {
     const IxUIDRef &item = *items.GetAt(0);
     IxUIDRef story;
     int32_t start = 0, end = 0, length = 0;
-    if (!IxTextUtils::GetStoryOfFrame(item, story, start, end, length) || story.IsNull())
+    if (IxTextUtils::GetStoryOfFrame(item, story, start, end, length) != 0 || story.IsNull())
         return 0;
     IxLayObjInfo place;
     if (const int32_t rc = IxLayObjUtils::GetItemLayObjInfo(item, place))

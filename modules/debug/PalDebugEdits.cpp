@@ -49,7 +49,7 @@ bool OneStory(IxUIDRef &story, int32_t &start, int32_t &end) {
     if (items.GetCount() != 1 || !items.GetAt(0))
         return false;
     int32_t length = 0;
-    return IxTextUtils::GetStoryOfFrame(*items.GetAt(0), story, start, end, length) && !story.IsNull();
+    return IxTextUtils::GetStoryOfFrame(*items.GetAt(0), story, start, end, length) == 0 && !story.IsNull();
 }
 
 // The mark of a kind of the third list, with the test values or empty; null for another item.

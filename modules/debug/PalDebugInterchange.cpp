@@ -34,7 +34,7 @@ bool OneFrame(IxUIDRef &story, int32_t &start, int32_t &end, int32_t &length) {
     ZTDiscard(IxDocUtils::GetSelectedItems(items), "1 only says something is selected; the list is what");
     if (items.GetCount() != 1 || !items.GetAt(0))
         return false;
-    return IxTextUtils::GetStoryOfFrame(*items.GetAt(0), story, start, end, length) && !story.IsNull();
+    return IxTextUtils::GetStoryOfFrame(*items.GetAt(0), story, start, end, length) == 0 && !story.IsNull();
 }
 
 } // namespace pal_debug_interchange

@@ -178,7 +178,7 @@ int32_t PalDebug::DumpMarks() {
     int32_t start = 0, end = 0, length = 0;
     if (selection.GetCount() == 0 || !IxLayObjUtils::GetHostClassWrap(*selection.GetAt(0)) ||
         !(IxLayoutUtils::GetActiveToolKinds() & kTextTool) ||
-        !IxTextUtils::GetStoryOfFrame(*selection.GetAt(0), story, start, end, length) || story.IsNull()) {
+        IxTextUtils::GetStoryOfFrame(*selection.GetAt(0), story, start, end, length) != 0 || story.IsNull()) {
         SetOutput(text);
         return 0;
     }

@@ -35,7 +35,7 @@ bool OneFrame(FrameText &text, bool hostClass) {
         return false;
     if (hostClass && !IxLayObjUtils::GetHostClass(*items.GetAt(0)))
         return false;
-    return IxTextUtils::GetStoryOfFrame(*items.GetAt(0), text.story, text.start, text.end, text.length) &&
+    return IxTextUtils::GetStoryOfFrame(*items.GetAt(0), text.story, text.start, text.end, text.length) == 0 &&
            !text.story.IsNull();
 }
 

@@ -782,7 +782,7 @@ IxTextFacadeHost StoryHost() {
                                           int32_t &length) {
         story = IxUIDRef(1, 300);
         start = g_rangeStart, end = g_rangeEnd, length = 40;
-        return int32_t(1);
+        return int32_t(0);
     };
     return host;
 }
@@ -1381,7 +1381,7 @@ IxTextFacadeHost HostStoryText() {
                                           int32_t &length) {
         story = IxUIDRef(1, 300);
         start = g_rangeStart, end = g_rangeEnd, length = int32_t(g_storyText.size());
-        return int32_t(1);
+        return int32_t(0);
     };
     host.IxTextUtils_DeleteText = [](const IxUIDRef &, int32_t start, int32_t count, int32_t *) {
         g_edits.push_back("delete " + std::to_string(start) + " " + std::to_string(count));

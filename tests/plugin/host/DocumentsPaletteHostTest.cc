@@ -5263,6 +5263,68 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
             ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, 0));
             ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kPutLayObjCommand));
             EXPECT_EQ(DebugText(kDebugOutput), psys::Utf16ToUtf8(logoKey)) << "the key list kept as the sample";
+
+            // Story interchange XML: a new text frame's story written to the file the prompt names
+            // (the get button needs only the one text frame), then read into a second frame at its
+            // caret in its own sequence, which one undo takes back.
+            constexpr int32_t kXmlStoryUtilities = 11;
+            const UID source = host->TextFrame(plain, layer, PMRect(40, 400, 240, 460));
+            // Lower than a line, the second frame shows no text: its text range is a caret.
+            const UID target = host->TextFrame(plain, layer, PMRect(260, 400, 460, 404));
+            ASSERT_TRUE(host->SetStoryText(plain, host->StoryOf(plain, source), u"Round trip"));
+            ASSERT_TRUE(host->SelectItems(plain, {source}));
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kUtilityCategory));
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kXmlStoryUtilities));
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kAttributesReadMode));
+            IControlView *get = host->PanelWidget(kDebugPalette, kDebugGet);
+            EXPECT_TRUE(get && get->IsEnabled()) << "one text frame";
+            const std::string storyXml = folder.Local("story-aic.xml");
+            ASSERT_TRUE(psys::MapToWindowsPath(storyXml, typed));
+            prompt();
+            ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugGet));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(host->CountScriptSteps(), 0u);
+            std::string storyWritten;
+            {
+                std::ifstream in(storyXml, std::ios::binary);
+                storyWritten.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            }
+            EXPECT_NE(storyWritten.find("Round trip"), std::string::npos) << storyWritten.substr(0, 400);
+            // The import needs the text tool.
+            const UID targetStory = host->StoryOf(plain, target);
+            ASSERT_TRUE(host->SelectItems(plain, {target}));
+            (void)hostsim::ui::HostTools::Get().SetActiveTool(hostid::kToolBoxToolType, hostid::kTool_1D303);
+            // The buttons follow the new selection when a list is chosen again.
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kAttributesReadMode));
+            prompt();
+            ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(host->CountScriptSteps(), 0u);
+            EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(plain, targetStory)).substr(0, 10), "Round trip");
+            EXPECT_TRUE(host->Undo(plain));
+            EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(plain, targetStory)).find("Round trip"),
+                      std::string::npos)
+                << "one undo";
+            (void)hostsim::ui::HostTools::Get().SetActiveTool(hostid::kToolBoxToolType, hostid::kPageItemSelectionTool);
+            EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+
+            // The PDF-transparency flag of the picture frames of the layout objects a select
+            // returns, after the preset select is shown: the demo component layout's picture
+            // frame keeps no image of its own, so it has the flag on and neither the check nor
+            // the repair counts it.
+            constexpr int32_t kBlobsSqlCategory = 17, kCheckFlag = 1, kRepairFlag = 2;
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kBlobsSqlCategory));
+            EXPECT_EQ(DebugText(kDebugOutput), "SELECT * FROM blo WHERE blotyps = 1");
+            const auto flagRun = [&](const char16_t *select, int32_t option) {
+                EXPECT_TRUE(host->TypeInPanel(kDebugPalette, kDebugOutput, select));
+                EXPECT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, option));
+                EXPECT_TRUE(host->ClickInPanel(kDebugPalette, kDebugGet));
+                host->RunIdle(kIdleStep);
+                return host->TakeAlerts().size();
+            };
+            const char16_t *layout = u"SELECT * FROM blo WHERE blotyps = 2 AND bloobjkeyi = 19101001";
+            EXPECT_EQ(flagRun(layout, kCheckFlag), 0u);
+            EXPECT_EQ(flagRun(layout, kRepairFlag), 0u);
         }
         host->CloseDocument(plain);
         EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
