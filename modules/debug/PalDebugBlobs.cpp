@@ -38,6 +38,7 @@
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/objects/LBlob.h"
 #include "managers/registry/DataModelFactory.h"
+#include "managers/registry/ObjectModelFactory.h"
 
 #include <cstdio>
 
@@ -150,10 +151,15 @@ int32_t PalDebug::ExportLayoutObjectBlobs() {
 
 void PalDebug::TakeIntoLoadedBlobs(DataModelFactory *factory, const bloData &row) {
     // Only blobs already loaded, for editing and for reading; none is loaded for this.
+    // The blob caches are the object model's.
+    ZTUnknown *model = factory ? factory->QueryInterface(ObjectModelFactory::kInterfaceId) : nullptr;
+    if (!model)
+        return;
     const bloKeyObj key(row.bloobjkeyi, row.blotyps, row.blokavkeyi);
     for (const int32_t cache : {kEditBlobs, kReadBlobs})
-        if (auto *blob = dynamic_cast<LBlob *>(ObjectMgr(factory, cache).Find(key)))
+        if (auto *blob = dynamic_cast<LBlob *>(ObjectMgr(model, cache).Find(key)))
             blob->SetData(row);
+    model->Release();
 }
 
 int32_t PalDebug::ImportLayoutObjectBlobs() {
