@@ -5,11 +5,14 @@
 #include "app/contracts/IModField.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModFieldPtr.h"
+#include "app/core/UIDMessage.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/string/ZTWString.h"
 #include "base/core/object/ZTErrors.h"
 #include "ix/core/IxCmdUtils.h"
+#include "ix/core/IxMsgUtils.h"
 #include "ix/core/IxNotify.h"
 #include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxUIDRef.h"
@@ -18,6 +21,7 @@
 #include "managers/objects/Document.h"
 #include "modules/checks/CmdEnlargeOversetBoxes.h"
 #include "modules/compcmds/CmdUpdateCopytexts.h"
+#include "modules/documents/CmdSavePrepDoc.h"
 #include "modules/logos/CmdPutLogoIntoDoc.h"
 
 #include <new>
@@ -29,6 +33,20 @@ int32_t PalDebug::RunModuleCommand() {
     DataModelFactory *factory = m_app.GetDataModelFactory();
     Document *context = factory ? GetDocDbContext(factory, front) : nullptr;
     switch (m_option) {
+    case kOptSavePrepDoc: {
+        if (!context)
+            return 0;
+        auto *command = new (std::nothrow) CmdSavePrepDoc(&m_app);
+        if (!command)
+            return ZTErr::ALLOCERR;
+        command->SetDocument(context);
+        command->SetProgress(m_app.GetProgressNotifier());
+        const int32_t rc = IxCmdUtils::ProcessCommand(front, command, 1);
+        // The save's receivers are told whatever the preparation gave; its code comes first.
+        UIDMessage saved(kMsgDocumentSaved, front);
+        const int32_t sent = IxMsgUtils::SendDataMessage(kMsgDocumentSaved, saved, nullptr, ZTWString());
+        return rc != 0 ? rc : sent;
+    }
     case kOptPutLogoIntoDoc: {
         ModContextPtr current;
         if (!current)

@@ -308,6 +308,7 @@ int32_t PalDebug::ExecuteCommand() {
     case kOptUnlinkTextBoxes:
     case kOptFitPictureBox:
         return RunItemCommand();
+    case kOptSavePrepDoc:
     case kOptPutLogoIntoDoc:
     case kOptUpdateCopyTexts:
     case kOptUpdateAllFields:

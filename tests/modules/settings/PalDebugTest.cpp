@@ -474,10 +474,10 @@ TEST_F(PalDebugTest, TheLayerCommandHidesOrShowsOnlyTheListedLayers) {
     };
     ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatCommand), 0);
     // A command not available here says so and changes nothing.
-    ASSERT_EQ(palette->ChooseOption(19), 0);
+    ASSERT_EQ(palette->ChooseOption(25), 0);
     g_layerChanges.clear();
     EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
-    EXPECT_EQ(Out(*palette), "SavePrepDocCmd is not available.");
+    EXPECT_EQ(Out(*palette), "IxRepareObjectsCmd is not available.");
     EXPECT_TRUE(g_layerChanges.empty());
     ASSERT_EQ(palette->ChooseOption(PalDebug::kOptShowHideLayers), 0);
     for (const auto &c : cases) {
@@ -1004,6 +1004,7 @@ TEST_F(PalDebugTest, ExecuteCommandRunsTheLogoOversetAndFieldCommandsOnlyWhenThe
         {PalDebug::kOptEnlargeOversetBoxes, &one, {11, 12}, 0, 0, {"100 plain 1 enlarge 0.100000 11 12"}},
         {PalDebug::kOptEnlargeOversetBoxes, &one, {}, 0, 0, {}},
         // The front document of this test has no database document.
+        {PalDebug::kOptSavePrepDoc, &one, {11}, 0, 0, {}},
         {PalDebug::kOptUpdateCopyTexts, &one, {11}, 0, 0, {}},
         {PalDebug::kOptUpdateAllFields, &one, {11}, 0, 0, {}},
         {PalDebug::kOptImportPlaceholders, &one, {11}, 0, 0, {}},
