@@ -1,5 +1,5 @@
-// "Execute command": the component, logo, field and overset commands run one by one on the front
-// document the way their own modules build them.
+// "Execute command": the save preparation, the logo, copy-text, field and overset commands run one
+// by one on the front document the way their own modules build them.
 #include "modules/debug/PalDebug.h"
 #include "app/contracts/IModContext.h"
 #include "app/contracts/IModField.h"
@@ -36,6 +36,9 @@ int32_t PalDebug::RunModuleCommand() {
     case kOptSavePrepDoc: {
         if (!context)
             return 0;
+        // It saves the placed components into the database.
+        if (const int32_t refused = CheckWriteRight())
+            return refused;
         auto *command = new (std::nothrow) CmdSavePrepDoc(&m_app);
         if (!command)
             return ZTErr::ALLOCERR;
@@ -101,6 +104,9 @@ int32_t PalDebug::RunModuleCommand() {
         ModFieldPtr fields;
         if (!context || !fields)
             return 0;
+        // The placeholders' texts are written into the fields' rows.
+        if (const int32_t refused = CheckWriteRight())
+            return refused;
         return fields->ImportPlaceholderFields(front, *context, m_app.GetProgressNotifier());
     }
     default:
