@@ -18,7 +18,9 @@
 
 #include <cstdint>
 
+class DataModelFactory;
 class DebugUiSwitches;
+class bloData;
 class IxEdit;
 class IxImageButton;
 class ZTObjArr;
@@ -109,6 +111,12 @@ public:
         kOptLinkTextBoxes = 34,
         kOptUnlinkTextBoxes = 35,
         kOptFitPictureBox = 36,
+        kOptSavePrepDoc = 19,
+        kOptPutLogoIntoDoc = 22,
+        kOptUpdateCopyTexts = 28,
+        kOptUpdateAllFields = 31,
+        kOptEnlargeOversetBoxes = 41,
+        kOptImportPlaceholders = 42,
         // The image modes of the third list.
         kItemFpo = 62,
         kItemOriginal = 63,
@@ -270,6 +278,11 @@ public:
     // counts the layout objects with a picture frame whose PDF-transparency flag is off, option
     // 71 sets the flag on in them and writes each changed row back. The count is shown.
     [[nodiscard]] int32_t ConvertLayoutObjectBlobsSql(int32_t option);
+    // The row's values taken by the loaded blob of its key in the edit and the read cache.
+    static void TakeIntoLoadedBlobs(DataModelFactory *factory, const bloData &row);
+    static constexpr int32_t kReadBlobs = 4654, kEditBlobs = 4655;
+    // Sent after the save preparation, with the front document.
+    static constexpr int32_t kMsgDocumentSaved = 1005;
     // The key list of the text, class names replaced by their ids.
     [[nodiscard]] static int32_t ReadBlobKeys(const ZTWString &text, ZTObjArr &keys);
     // "Table Delete Dialog": the selection dialog with four fixed entries, then whether the
@@ -370,6 +383,11 @@ private:
     // "Execute command" on the front document's page items: the image loads, text frame links
     // and the fitting; nothing without a front document or with the wrong selection.
     [[nodiscard]] int32_t RunItemCommand();
+    // "Execute command" through the document, logo, component, field and overset commands: the
+    // save preparation with the saved-document message after it, the single
+    // current logo variant placed, the copy texts or all fields brought up to date and the
+    // placeholders imported (with a database document), the selected frames enlarged.
+    [[nodiscard]] int32_t RunModuleCommand();
     [[nodiscard]] int32_t ExecuteUtilityFunction(int32_t widgetId);
     [[nodiscard]] int32_t Refill(IxPopup *popup, LBArray2 &entries, int32_t &key);
     // The user holds the global right that writing actions need: 0, else the refusal.

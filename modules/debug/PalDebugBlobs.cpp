@@ -35,7 +35,10 @@
 #include "db/ZTDataSetXmlWriter.h"
 #include "db/ZTObjectFactory.h"
 #include "managers/proxies/ClientBloMgr.h"
+#include "managers/proxies/ObjectMgr.h"
+#include "managers/objects/LBlob.h"
 #include "managers/registry/DataModelFactory.h"
+#include "managers/registry/ObjectModelFactory.h"
 
 #include "db/SQLAccess.h"
 #include "db/ZTStmtTemplate.h"
@@ -158,13 +161,27 @@ int32_t PalDebug::ExportLayoutObjectBlobs() {
     return rc != 0 ? rc : closed;
 }
 
+void PalDebug::TakeIntoLoadedBlobs(DataModelFactory *factory, const bloData &row) {
+    // Only blobs already loaded, for editing and for reading; none is loaded for this.
+    // The blob caches are the object model's.
+    ZTUnknown *model = factory ? factory->QueryInterface(ObjectModelFactory::kInterfaceId) : nullptr;
+    if (!model)
+        return;
+    const bloKeyObj key(row.bloobjkeyi, row.blotyps, row.blokavkeyi);
+    for (const int32_t cache : {kEditBlobs, kReadBlobs})
+        if (auto *blob = dynamic_cast<LBlob *>(ObjectMgr(model, cache).Find(key)))
+            blob->SetData(row);
+    model->Release();
+}
+
 int32_t PalDebug::ImportLayoutObjectBlobs() {
     DataModelFactory *factory = m_app.GetDataModelFactory();
     if (!factory)
         return 0;
-    // The rows go into table blo; a user without the right is refused.
+    // The rows go into table blo, the loaded blobs or both; a user without the right is refused.
     const bool toDatabase = m_option == kOptUpdateDatabase || m_option == kOptUpdateBoth;
-    if (toDatabase)
+    const bool toModel = m_option == kOptUpdateDataModel || m_option == kOptUpdateBoth;
+    if (toDatabase || toModel)
         if (const int32_t refused = CheckWriteRight())
             return refused;
     int32_t confirmed = 0;
@@ -177,10 +194,16 @@ int32_t PalDebug::ImportLayoutObjectBlobs() {
     if (const int32_t rc = ZTDataSetXmlReader(ZTString(kRoot)).ReadFile(m_fileName, &prototypes, &rows))
         return rc;
     ClientBloMgr blobs(factory);
-    for (int32_t i = 0; i < rows.GetCount() && toDatabase; ++i)
-        if (const auto *row = dynamic_cast<const bloData *>(rows.GetAt(i)))
+    for (int32_t i = 0; i < rows.GetCount(); ++i) {
+        const auto *row = dynamic_cast<const bloData *>(rows.GetAt(i));
+        if (!row)
+            continue;
+        if (toModel)
+            TakeIntoLoadedBlobs(factory, *row);
+        if (toDatabase)
             if (const int32_t rc = blobs.UpdateOrInsert(0, *row))
                 return rc;
+    }
     return 0;
 }
 

@@ -308,6 +308,13 @@ int32_t PalDebug::ExecuteCommand() {
     case kOptUnlinkTextBoxes:
     case kOptFitPictureBox:
         return RunItemCommand();
+    case kOptSavePrepDoc:
+    case kOptPutLogoIntoDoc:
+    case kOptUpdateCopyTexts:
+    case kOptUpdateAllFields:
+    case kOptEnlargeOversetBoxes:
+    case kOptImportPlaceholders:
+        return RunModuleCommand();
     default: {
         // A command this palette cannot run yet says so; the rest of the palette goes on.
         const int32_t index = m_options.FindKey(m_option);

@@ -60,6 +60,15 @@
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxSessionData.h"
 #include "modules/debug/ModDebug.h"
+#include "app/contracts/IModContext.h"
+#include "app/contracts/LogoContext.h"
+#include "datamodel/lgoData.h"
+#include "datamodel/lvaData.h"
+#include "ix/core/IxCmdUtils.h"
+#include "ix/core/IxCommand.h"
+#include "modules/checks/CmdEnlargeOversetBoxes.h"
+#include "modules/context/ModContext.h"
+#include "modules/logos/CmdPutLogoIntoDoc.h"
 #include "modules/debug/PalDebug.h"
 #include "modules/settings/DebugUiSwitches.h"
 #include "platform/sys/Clipboard.h"
@@ -465,10 +474,10 @@ TEST_F(PalDebugTest, TheLayerCommandHidesOrShowsOnlyTheListedLayers) {
     };
     ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatCommand), 0);
     // A command not available here says so and changes nothing.
-    ASSERT_EQ(palette->ChooseOption(19), 0);
+    ASSERT_EQ(palette->ChooseOption(25), 0);
     g_layerChanges.clear();
     EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
-    EXPECT_EQ(Out(*palette), "SavePrepDocCmd is not available.");
+    EXPECT_EQ(Out(*palette), "IxRepareObjectsCmd is not available.");
     EXPECT_TRUE(g_layerChanges.empty());
     ASSERT_EQ(palette->ChooseOption(PalDebug::kOptShowHideLayers), 0);
     for (const auto &c : cases) {
@@ -942,6 +951,82 @@ TEST_F(PalDebugTest, LoadImagesAnswersTheLoadsOwnCode) {
     EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0x80004);
     EXPECT_EQ(pictures->loads, 1);
     EXPECT_EQ(g_alerts.size(), 1u) << "the failed load is shown";
+    g_modules = nullptr;
+}
+
+// The commands "Execute command" hands to the host's command path, as their modules build them.
+inline std::vector<std::string> g_commands;
+inline int32_t g_commandResult = 0;
+int32_t RecordCommand(const IxUIDRef &target, IxCommand *command, int16_t plain) {
+    std::string line = std::to_string(target.GetId()) + " plain " + std::to_string(plain);
+    if (const auto *logo = dynamic_cast<CmdPutLogoIntoDoc *>(command)) {
+        line += " logo " + std::to_string(logo->GetVariant().lvakeyi) + "/" +
+                std::to_string(logo->GetVariant().lvakvtkeyi);
+    } else if (auto *enlarge = dynamic_cast<CmdEnlargeOversetBoxes *>(command)) {
+        line += " enlarge " + std::to_string(enlarge->GetTolerance());
+        for (int32_t i = 0; i < enlarge->Items().GetCount(); ++i)
+            line += " " + std::to_string(enlarge->Items().GetAt(i)->GetId());
+    } else {
+        line += " other";
+    }
+    g_commands.push_back(line);
+    delete command;
+    return g_commandResult;
+}
+
+// The single current logo variant is placed and the selected frames are enlarged by a tenth of a
+// point, each as one undoable command with the command path's code; two current variants, no
+// selection or no database document run nothing; a command this tree lacks says it is missing.
+TEST_F(PalDebugTest, ExecuteCommandRunsTheLogoOversetAndFieldCommandsOnlyWhenTheirInputsAreThere) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, FrontHost};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, FramesHost};
+    testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, RecordCommand};
+    IxModuleManager modules;
+    g_modules = &modules;
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, ModulesSession};
+    auto *context = dynamic_cast<IModContext *>(MakeModContext()); // the module manager owns it
+    ASSERT_NE(context, nullptr);
+    ZTObjArr one, two;
+    ASSERT_EQ(one.Add(lvaKeyObj(4711, 51881)), 0);
+    ASSERT_EQ(two.Add(lvaKeyObj(4711, 51881)), 0);
+    ASSERT_EQ(two.Add(lvaKeyObj(4712, 51881)), 0);
+    const struct {
+        int32_t option;
+        const ZTObjArr *variants;
+        std::vector<int64_t> frames;
+        int32_t result;
+        int32_t rc;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {PalDebug::kOptPutLogoIntoDoc, &one, {}, 0, 0, {"100 plain 1 logo 4711/51881"}},
+        {PalDebug::kOptPutLogoIntoDoc, &one, {}, 0xA002D, 0xA002D, {"100 plain 1 logo 4711/51881"}},
+        {PalDebug::kOptPutLogoIntoDoc, &two, {}, 0, 0, {}},
+        {PalDebug::kOptEnlargeOversetBoxes, &one, {11, 12}, 0, 0, {"100 plain 1 enlarge 0.100000 11 12"}},
+        {PalDebug::kOptEnlargeOversetBoxes, &one, {}, 0, 0, {}},
+        // The front document of this test has no database document.
+        {PalDebug::kOptSavePrepDoc, &one, {11}, 0, 0, {}},
+        {PalDebug::kOptUpdateCopyTexts, &one, {11}, 0, 0, {}},
+        {PalDebug::kOptUpdateAllFields, &one, {11}, 0, 0, {}},
+        {PalDebug::kOptImportPlaceholders, &one, {11}, 0, 0, {}},
+    };
+    ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatCommand), 0);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.option);
+        context->SetLogoContext(LogoContext(lgoKeyObj(90), *c.variants));
+        ASSERT_EQ(palette->ChooseOption(c.option), 0);
+        palette->SetOutput(ZTWString(u"kept"));
+        g_frames = c.frames;
+        g_commands.clear();
+        g_commandResult = c.result;
+        EXPECT_EQ(palette->Press(PalDebug::kPutButton), c.rc);
+        EXPECT_EQ(g_commands, c.calls);
+        EXPECT_EQ(Out(*palette), "kept");
+    }
+    ASSERT_EQ(palette->ChooseOption(43), 0);
+    g_commands.clear();
+    EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(Out(*palette), "ClearUndoHistory is not available.");
+    EXPECT_TRUE(g_commands.empty());
     g_modules = nullptr;
 }
 

@@ -14,6 +14,9 @@
 #include "ix/objects/IxSessionSettings.h"
 #include "ix/objects/IxStyle.h"
 #include "managers/proxies/ClientStlMgr.h"
+#include "managers/proxies/ClientBlobMgr.h"
+#include "managers/objects/LBlob.h"
+#include "base/core/value/ZTBinary.h"
 #include "platform/sys/Memory.h"
 #include "tests/support/ScopedSetting.h"
 #include "modules/settings/DebugUiSwitches.h"
@@ -69,6 +72,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace dlg_config_test {
@@ -694,6 +698,34 @@ TEST_F(DlgConfigTest, TheBlobRowsOfAKeyListGoToAFileAndBackIntoTheTable) {
     EXPECT_EQ(Text("SELECT hex(bloblob) FROM blo WHERE bloobjkeyi = 9000101 AND blotyps = 3"), "0C0D");
     EXPECT_EQ(Text("SELECT hex(bloblob) FROM blo WHERE bloobjkeyi = 9000199 AND blotyps = 3"), "0102030405")
         << "a row the table lacks is inserted";
+    // A blob loaded for editing takes the file's row for "Update datamodel." and the table stays;
+    // both targets for "Update datamodel and database."; a blob not loaded stays unloaded.
+    const bloKeyObj edited(9000101, 3, 9000102);
+    LBlob *loaded = nullptr;
+    ASSERT_EQ(ClientBlobMgr(factory).GetBlob(edited, 1, &loaded), 0);
+    ASSERT_NE(loaded, nullptr);
+    const auto loadedHex = [&loaded] {
+        ZTBinary bytes;
+        EXPECT_EQ(loaded->GetBinary(bytes), 0);
+        std::string hex;
+        for (int32_t i = 0; i < bytes.GetLength(); ++i)
+            hex += std::to_string(bytes.GetData()[i]) + " ";
+        return hex;
+    };
+    for (const auto &[option, fileBlob, model, table] :
+         {std::tuple{PalDebug::kOptUpdateDataModel, "0e 0f", "14 15 ", "0C0D"},
+          std::tuple{PalDebug::kOptUpdateBoth, "1a 1b", "26 27 ", "1A1B"}}) {
+        SCOPED_TRACE(option);
+        const size_t at = xml.find("bloobjkeyi=\"9000101\"");
+        const size_t bytes = xml.find("bloblob=\"", at) + std::string("bloblob=\"").size();
+        xml.replace(bytes, 5, fileBlob);
+        std::ofstream(file, std::ios::trunc) << xml;
+        ASSERT_EQ(palette.ChooseOption(option), 0);
+        answer(true);
+        EXPECT_EQ(palette.Press(PalDebug::kPutButton), 0);
+        EXPECT_EQ(loadedHex(), model);
+        EXPECT_EQ(Text("SELECT hex(bloblob) FROM blo WHERE bloobjkeyi = 9000101 AND blotyps = 3"), table);
+    }
     // Without the right nothing is written.
     g_mayEditCentral = 0;
     EXPECT_EQ(palette.Press(PalDebug::kPutButton), VESKNGERR_NO_PERMISSION);
