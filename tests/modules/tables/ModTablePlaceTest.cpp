@@ -474,6 +474,7 @@ TEST_F(ModTablePlaceTest, AnUpdateFollowsTheComponentsElementWhereTheTableHasASt
     EXPECT_EQ(Narrow(entries[0].message), "Table was updated");
     EXPECT_EQ(entries[0].position, 11);
     EXPECT_EQ(entries[0].isObject, 0);
+    EXPECT_TRUE(entries[0].pageItem == Frame()) << "the entry is selected through the table's frame";
     EXPECT_EQ(Narrow(entries[0].subject), "Cutlery set text (Element 'Cutlery set'");
 
     ASSERT_TRUE(host.driver.Undo(doc));
