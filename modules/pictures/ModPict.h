@@ -30,6 +30,7 @@ class ZTString;
 class dvfKeyObj;
 class artKeyObj;
 class proKeyObj;
+class komKeyObj;
 
 class ModPict : public ModVeskLayoutBase, public IModPict {
 public:
@@ -133,6 +134,13 @@ public:
     [[nodiscard]] int32_t UpdateImage(const IxUIDRef &box, int32_t option, int32_t logVersionChange,
                                       const int32_t *variantKey, int32_t keepUnchanged, int32_t keepKind,
                                       int32_t *pathChanged) override;
+    // The check-log entry that a box's asset got a new version (kind 27), filed under the
+    // variant file; nothing when the check log is off ("ShowWhenOpenOrSave").
+    static constexpr int32_t kImageUpdatedText = 0x10B001C;
+    // The update's entry for a box whose asset version changed.
+    [[nodiscard]] int32_t LogVersionChange(const IxUIDRef &box, int32_t imageKey, const int32_t *variantKey);
+    [[nodiscard]] int32_t LogImageUpdated(const IxUIDRef &document, int32_t imageKey, const komKeyObj &component,
+                                          int32_t dvfKey, int32_t messageId);
     // Every image box of the document brought up to date in one pass: updated, or loaded anew
     // with reload (and for an automation job whose settings ask for it). A box's error stops the
     // pass unless the user goes on, or, unattended without automation, for a deleted asset or one

@@ -1,16 +1,49 @@
 // The pictures module's answer to the document check.
 #include "modules/pictures/ModPict.h"
 
+#include "app/core/Log.h"
+#include "app/core/LogKind.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/io/config/ZTWConfig.h"
+#include "datamodel/dvfData.h"
+#include "datamodel/kavData.h"
+#include "datamodel/komData.h"
+#include "datamodel/proData.h"
 #include "datamodel/vgbData.h"
 #include "managers/objects/DocTemplate.h"
 #include "managers/objects/Document.h"
+#include "managers/objects/Element.h"
+#include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "managers/proxies/LogMgr.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/pictures/ImageCheck.h"
+#include "modules/pictures/PictFunctions.h"
+
+#include <new>
+
+namespace mod_pict_check {
+
+ZTWString TextOr(int32_t id, const char16_t *fallback) {
+    ZTWString text = GetTextById(id);
+    return text.IsEmpty() ? ZTWString(fallback) : text;
+}
+
+bool IsOffWord(const ZTWString &value) {
+    ZTWString lower = value;
+    lower.MakeLower();
+    return lower == ZTWString(u"0") || lower == ZTWString(u"n") || lower == ZTWString(u"no") ||
+           lower == ZTWString(u"nein");
+}
+
+} // namespace mod_pict_check
 
 int32_t ModPict::CheckDocument(const IxUIDRef &document, ZTObjArr &ruleIds, ZTObjArr &results) {
     VeskLayoutAppImpl *app = GetApp();
@@ -42,4 +75,62 @@ int32_t ModPict::CheckDocument(const IxUIDRef &document, ZTObjArr &ruleIds, ZTOb
         check.SetScaleLimits(minScale, maxScale);
     }
     return check.Run(document, results);
+}
+
+int32_t ModPict::LogImageUpdated(const IxUIDRef &document, int32_t imageKey, const komKeyObj &component,
+                                 int32_t dvfKey, int32_t messageId) {
+    using namespace mod_pict_check;
+    VeskLayoutAppImpl *app = GetApp();
+    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
+    if (!factory)
+        return 0;
+    ZTWConfig *central = nullptr;
+    if (ClientCentralConfigMgr(factory).GetSection("VESK", central, 0) == 0 && central) {
+        central->SetSectionA("DocumentCheck", 0);
+        ZTWString value;
+        ZTDiscard(central->GetString(ZTWString(u"ShowWhenOpenOrSave"), value, u"1"),
+                  "a missing key keeps the check log on");
+        if (IsOffWord(value))
+            return 0;
+    }
+    vgbKeyObj templ;
+    if (dvfKey != 0)
+        if (const Document *file = DocumentMgr(factory).FindDocument(dvfKeyObj(dvfKey)))
+            templ = file->GetVgbKey();
+    kavKeyObj variant;
+    ZTDiscard(GetDocVariantKavKey(factory, document, variant), "without a variant the element is not read");
+    ZTWString object;
+    if (const int32_t rc = PictGetImageNames(imageKey, object, nullptr))
+        return rc;
+    proKeyObj element;
+    if (component.komkeyi != 0)
+        if (const LComponent *placed = ClientComponentMgr(factory).FindComponent(component, 0)) {
+            element = proKeyObj(placed->GetData().komprokeyi, variant.kavkeyi);
+            if (const Element *read = ClientElementMgr(factory).FindElement(element, 0)) {
+                object += u"; ";
+                object += TextOr(0x6004F, u"Component");
+                object += u" ";
+                object += placed->GetName();
+                object += u" (";
+                object += TextOr(0x6004C, u"Element");
+                object += u" '";
+                object += read->GetData().probezc;
+                object += u"' )";
+            }
+        }
+    auto *entry = new (std::nothrow) Log(factory, dvfKeyObj(dvfKey), templ);
+    if (!entry)
+        return ZTErr::ALLOCERR;
+    entry->kind = LogKindComponentImage;
+    entry->category = TextOr(0x60053, u"Asset");
+    entry->objectText = object;
+    entry->message = TextOr(messageId, messageId == kImageUpdatedText ? u"The asset has been updated." : u"");
+    entry->value1 = imageKey;
+    entry->componentKey = component;
+    entry->elementKey = element;
+    if (const int32_t rc = LogMgr(factory).AddLogEntryNoKey(entry)) {
+        delete entry;
+        return rc;
+    }
+    return 0;
 }

@@ -27,6 +27,7 @@
 #include "datamodel/dvfData.h"
 #include "datamodel/jseData.h"
 #include "datamodel/komData.h"
+#include "host/values/records/KomSlug.h"
 #include "datamodel/tczData.h"
 #include "datamodel/tsjData.h"
 #include "ix/core/IxAlert.h"
@@ -38,6 +39,8 @@
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxBldSlug.h"
 #include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxDocUtils.h"
+#include "managers/objects/Document.h"
 #include "ix/storage/IxStorageData.h"
 #include "ix/storage/IxStorageType.h"
 #include "managers/objects/AutomatJobSetting.h"
@@ -433,10 +436,23 @@ int32_t ModPict::LoadImageFile(const IxUIDRef &box, int32_t kindWish, int32_t sc
     return rc;
 }
 
+int32_t ModPict::LogVersionChange(const IxUIDRef &box, int32_t imageKey, const int32_t *variantKey) {
+    IxUIDRef document;
+    ZTDiscard(IxDocUtils::GetItemDocument(box, document), "a box outside a document has no variant file");
+    int32_t file = variantKey ? *variantKey : 0;
+    // Without a given variant file the entry goes to the box's own document's.
+    if (file == 0)
+        if (DataModelFactory *factory = GetApp() ? GetApp()->GetDataModelFactory() : nullptr)
+            if (const Document *known = GetDocDbContext(factory, document))
+                file = known->GetDvfKey().dvfkeyi;
+    KomSlug component;
+    const komKeyObj componentKey =
+        IxSlugUtils::GetSlug(box, component) ? komKeyObj(component.komkey, component.kavkey) : komKeyObj();
+    return LogImageUpdated(document, imageKey, componentKey, file, kImageUpdatedText);
+}
+
 int32_t ModPict::UpdateImage(const IxUIDRef &box, int32_t option, int32_t logVersionChange, const int32_t *variantKey,
                              int32_t keepUnchanged, int32_t keepKind, int32_t *pathChanged) {
-    (void)logVersionChange;
-    (void)variantKey;
     int32_t changedPath = 0;
     IxBldSlug slug;
     int32_t rc = 0;
@@ -444,6 +460,7 @@ int32_t ModPict::UpdateImage(const IxUIDRef &box, int32_t option, int32_t logVer
         bool pending = false;
         rc = ResolveImportJob(slug, pending);
         const int32_t key = slug.GetImageKey();
+        const int16_t placedVersion = slug.GetVersion();
         if (rc == 0 && !pending && key != 0) {
             int32_t kind = ZTPict2::kKindFpo;
             int16_t version = 0;
@@ -474,6 +491,7 @@ int32_t ModPict::UpdateImage(const IxUIDRef &box, int32_t option, int32_t logVer
                     }
                 }
                 ZTWString name, fileName;
+                bool logged = false;
                 if (rc == 0 && changed) {
                     ZTString line;
                     line.Format("UpdateImage ID=%ld: '", static_cast<long>(key));
@@ -482,6 +500,8 @@ int32_t ModPict::UpdateImage(const IxUIDRef &box, int32_t option, int32_t logVer
                     if (AppErrHand *handler = GetApp() ? GetApp()->GetErrorHandler() : nullptr)
                         ZTDiscard(handler->WriteLogA(line), "a log line that cannot be written changes nothing");
                     rc = PictInstallImage(box, path, key, option, m_clippingBehaviour);
+                    if (rc == 0 && logVersionChange && placedVersion != version)
+                        logged = true;
                 } else if (rc == 0 && fetched) {
                     rc = PictPlaceFileByPath(box, path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE));
                 }
@@ -492,6 +512,8 @@ int32_t ModPict::UpdateImage(const IxUIDRef &box, int32_t option, int32_t logVer
                     slug.SetFileName(fileName);
                     rc = IxSlugUtils::SetSlugOnItems(box, slug);
                 }
+                if (rc == 0 && logged)
+                    rc = LogVersionChange(box, key, variantKey);
             }
         }
     }

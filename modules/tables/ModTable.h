@@ -227,7 +227,7 @@ private:
     [[nodiscard]] int32_t FindElementAt(const IxUIDRef &document, const IxUIDRef &pageItem, const IxUIDRef &story,
                                         int32_t position, proKeyObj &element, komKeyObj &component);
     // One finding of the walks as a document-check log entry.
-    [[nodiscard]] int32_t WriteTableLogEntry(const IxUIDRef &document, const IxUIDRef &object, int32_t position,
+    [[nodiscard]] int32_t WriteTableLogEntry(const IxUIDRef &document, const IxUIDRef &pageItem, int32_t position,
                                              int32_t isObject, int32_t type, int32_t finding, const proKeyObj &element,
                                              const komKeyObj &component, ZTObjArr *logKeys);
     // Sorts a build's result into a finding (type 13 or 14) or an error; 1 when it is a finding.

@@ -1,6 +1,8 @@
 // The table module's walks over placed tables: each found again, rebuilt from the database,
 // compared with the document and replaced, reported or left; and rule 500 of the document check.
 #include "app/core/FrontDocumentSeam.h"
+#include "app/core/Log.h"
+#include "app/core/LogKind.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -35,7 +37,6 @@
 #include "managers/proxies/LogMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/tables/ModTable.h"
-#include "modules/tables/TableLogEntry.h"
 #include "modules/tables/TableParams.h"
 #include "tables/creator/TableObjCreator.h"
 #include "tables/data/TableErrors.h"
@@ -90,9 +91,9 @@ int32_t CollectTableStories(const IxUIDRef &document, int32_t first, int32_t las
 
 int32_t ModTable::TakeBuildFinding(int32_t &rc, int32_t &type, int32_t &finding) {
     if (rc == TableErr::FORMAT_EMPTY) {
-        type = TableLogEntry::kDiffers;
+        type = LogKindTableText;
     } else if (rc > TableErr::MANY_PRICES && rc < TableErr::FORMAT_EMPTY) {
-        type = TableLogEntry::kNotBuilt;
+        type = LogKindTableError;
     } else {
         return 0;
     }
@@ -145,35 +146,40 @@ int32_t ModTable::GetTableSlugOf(const IxUIDRef &document, const IxUIDRef &table
     return 1;
 }
 
-int32_t ModTable::WriteTableLogEntry(const IxUIDRef &document, const IxUIDRef &object, int32_t position,
+int32_t ModTable::WriteTableLogEntry(const IxUIDRef &document, const IxUIDRef &pageItem, int32_t position,
                                      int32_t isObject, int32_t type, int32_t finding, const proKeyObj &element,
                                      const komKeyObj &component, ZTObjArr *logKeys) {
     DataModelFactory *factory = GetFactory();
     if (!factory)
         return 0;
-    auto *entry = new (std::nothrow) TableLogEntry;
+    dvfKeyObj file;
+    vgbKeyObj templ;
+    if (Document *dbDocument = GetDocDbContext(factory, document)) {
+        file = dbDocument->GetDvfKey();
+        templ = dbDocument->GetVgbKey();
+    }
+    auto *entry = new (std::nothrow) Log(factory, file, templ);
     if (!entry)
         return ZTErr::ALLOCERR;
-    if (Document *dbDocument = GetDocDbContext(factory, document)) {
-        entry->file = dbDocument->GetDvfKey().dvfkeyi;
-        entry->templ = dbDocument->GetVgbKey().vgbkeyi;
-    }
-    entry->type = type;
-    entry->object = object;
-    entry->position = isObject ? 0 : position;
-    entry->isObject = isObject;
-    entry->source = Text(kSourceText, u"Table generator");
+    entry->kind = type;
+    // The frame, not the story: selecting the entry finds the table through the frame's story.
+    entry->pageItem = pageItem;
+    entry->value1 = isObject ? 0 : position;
+    entry->value2 = isObject;
+    entry->componentKey = component;
+    entry->elementKey = element;
+    entry->category = Text(kSourceText, u"Table generator");
     LComponent *placed = component.komkeyi ? ClientComponentMgr(factory).FindComponent(component, 0) : nullptr;
     Element *read = element.prokeyi ? ClientElementMgr(factory).FindElement(element, 0) : nullptr;
     if (placed && read) {
-        entry->subject = placed->GetName();
-        entry->subject.Append(u" (");
-        entry->subject.Append(Text(kElementText, u"Element"));
-        entry->subject.Append(u" '");
-        entry->subject.Append(read->GetData().probezc);
-        entry->subject.Append(u"'");
+        entry->objectText = placed->GetName();
+        entry->objectText.Append(u" (");
+        entry->objectText.Append(Text(kElementText, u"Element"));
+        entry->objectText.Append(u" '");
+        entry->objectText.Append(read->GetData().probezc);
+        entry->objectText.Append(u"'");
     } else {
-        entry->subject = Text(kUnknownText, u"-");
+        entry->objectText = Text(kUnknownText, u"-");
     }
     if (finding == 0) {
         entry->message = Text(kUpdatedText, u"Table was updated");
@@ -274,7 +280,7 @@ int32_t ModTable::UpdateTextTable(const IxUIDRef &document, const IxUIDRef &page
     if (FindElementAt(document, pageItem, story, start, element, component) == 0) {
         // Only an update unlinks the table: a lookup that fails during a check may be passing.
         if (!update)
-            return log ? WriteTableLogEntry(document, story, start, 0, TableLogEntry::kNotBuilt, TableErr::NODATA,
+            return log ? WriteTableLogEntry(document, pageItem, start, 0, LogKindTableError, TableErr::NODATA,
                                             element, component, logKeys)
                        : 0;
         TableMark empty;
@@ -291,7 +297,7 @@ int32_t ModTable::UpdateTextTable(const IxUIDRef &document, const IxUIDRef &page
     if (rc != 0 || matrixSwitch != 1) {
         ZTDiscard(TakeBuildFinding(rc, type, finding), "an error that is no finding stays the result");
     } else if (m_documentRows->MatchesLines(*m_textCreator, 0, 1) == 0) {
-        type = TableLogEntry::kDiffers;
+        type = LogKindTableText;
         if (!update || params.formatKey == 0) {
             finding = TableErr::MATRIX_NOMATCH;
         } else if (MayChangeDocument(document)) {
@@ -305,7 +311,7 @@ int32_t ModTable::UpdateTextTable(const IxUIDRef &document, const IxUIDRef &page
     if (replaced)
         updated = 1;
     if (rc == 0 && log && (finding != 0 || replaced))
-        rc = WriteTableLogEntry(document, story, start, 0, type, finding, element, component, logKeys);
+        rc = WriteTableLogEntry(document, pageItem, start, 0, type, finding, element, component, logKeys);
     return rc;
 }
 
@@ -364,7 +370,7 @@ int32_t ModTable::UpdateObjectTable(const IxUIDRef &document, const IxUIDRef &pa
     komKeyObj component;
     if (FindElementAt(document, pageItem, story, anchor < 0 ? 0 : anchor, element, component) == 0) {
         if (!update)
-            return log ? WriteTableLogEntry(document, table, 0, 1, TableLogEntry::kNotBuilt, TableErr::NODATA, element,
+            return log ? WriteTableLogEntry(document, pageItem, 0, 1, LogKindTableError, TableErr::NODATA, element,
                                             component, logKeys)
                        : 0;
         TableSlug empty;
@@ -383,7 +389,7 @@ int32_t ModTable::UpdateObjectTable(const IxUIDRef &document, const IxUIDRef &pa
     if (rc != 0 || matrixSwitch != 1) {
         ZTDiscard(TakeBuildFinding(rc, type, finding), "an error that is no finding stays the result");
     } else if (!TableMatchesDocTable(*m_objectCreator, *m_documentTable, 0, 1)) {
-        type = TableLogEntry::kDiffers;
+        type = LogKindTableText;
         if (!update || params.formatKey == 0) {
             finding = TableErr::MATRIX_NOMATCH;
         } else if (MayChangeDocument(document)) {
@@ -398,6 +404,6 @@ int32_t ModTable::UpdateObjectTable(const IxUIDRef &document, const IxUIDRef &pa
     if (replaced)
         updated = 1;
     if (rc == 0 && log && (finding != 0 || replaced))
-        rc = WriteTableLogEntry(document, table, 0, 1, type, finding, element, component, logKeys);
+        rc = WriteTableLogEntry(document, pageItem, 0, 1, type, finding, element, component, logKeys);
     return rc;
 }

@@ -64,6 +64,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/aquData.h"
 #include "datamodel/crmData.h"
+#include "base/core/object/ZTSelector2.h"
 #include "db/LongKeyObj.h"
 #include "managers/proxies/LogMgr.h"
 #include "datamodel/artData.h"
@@ -684,6 +685,59 @@ TEST_F(ModPictLoadImagesTest, KindWishMinusOneUpdatesEachBoxAndReinstallsOnlyWha
     ASSERT_EQ(module->UpdateImage(Box("kettle, old version"), 1, 1, nullptr, 0, 0, &changed), 0);
     EXPECT_EQ(changed, 1);
     EXPECT_EQ(LinkOf("kettle, old version"), link);
+}
+
+// A box that gets a new version of its asset files "The asset has been updated." in the check
+// log under the variant file given, with the asset for selecting its boxes; not when the update
+// is asked not to log, nor while the check log is switched off.
+TEST_F(ModPictLoadImagesTest, AnUpdateToANewVersionFilesTheChangeInTheCheckLog) {
+    LBArray2 loaded;
+    ASSERT_EQ(module->LoadImages(Doc(), loaded, 2, 0, 0, 0), 0) << log.All();
+    const auto updates = [this] {
+        struct Updated : public ZTSelector2 {
+            int32_t Match(const ZTObject *obj) const override {
+                const auto *entry = dynamic_cast<const ::Log *>(obj);
+                return entry && entry->kind == LogKindComponentImage ? 1 : 0;
+            }
+            int32_t Compare(const ZTObject *, const ZTObject *) const override { return 0; }
+        };
+        ZTObjArr keys;
+        EXPECT_EQ(LogMgr(factory).SelectLogEntries(Updated(), keys), 0);
+        std::vector<const ::Log *> out;
+        for (int32_t i = 0; i < keys.GetCount(); ++i)
+            if (const auto *entry = dynamic_cast<const ::Log *>(LogMgr(factory).FindLogEntry(*keys.GetAt(i))))
+                out.push_back(entry);
+        return out;
+    };
+    constexpr int32_t kFile = 601;
+    struct Case {
+        int32_t logChange;
+        const char *show;
+        size_t entries;
+    };
+    for (const Case &c : {Case{0, "1", 0}, Case{1, "nein", 0}, Case{1, "No", 0}, Case{1, nullptr, 1}}) {
+        SCOPED_TRACE(std::to_string(c.logChange) + " " + (c.show ? c.show : "unset"));
+        SetCentral("DocumentCheck", "ShowWhenOpenOrSave", c.show);
+        ClientCentralConfigMgr(factory).Clear();
+        IxBldSlug placed = SlugOf("kettle, old version");
+        placed.SetVersion(99);
+        ASSERT_EQ(IxSlugUtils::SetSlugOnItems(Box("kettle, old version"), placed), 0);
+        ASSERT_EQ(module->UpdateImage(Box("kettle, old version"), 1, c.logChange, &kFile, 0, 0, nullptr), 0)
+            << log.All();
+        ASSERT_NE(SlugOf("kettle, old version").GetVersion(), 99) << "the box holds the asset's version now";
+        EXPECT_EQ(updates().size(), c.entries);
+    }
+    const std::vector<const ::Log *> entries = updates();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0]->value1, kKettle);
+    EXPECT_EQ(entries[0]->GetDocumentFileKey().dvfkeyi, kFile);
+    EXPECT_EQ(Utf8(entries[0]->GetCategory()), "Asset");
+    EXPECT_EQ(Utf8(entries[0]->GetMessage()), "The asset has been updated.");
+    EXPECT_FALSE(entries[0]->GetObjectText().IsEmpty()) << "the asset's name";
+
+    // The same version again files nothing.
+    ASSERT_EQ(module->UpdateImage(Box("kettle, old version"), 1, 1, &kFile, 0, 0, nullptr), 0) << log.All();
+    EXPECT_EQ(updates().size(), 1u);
 }
 
 TEST_F(ModPictLoadImagesTest, PreloadingReadsTheRecordsOfTheDocumentsImagesOnlyForALoggedInStandardConnector) {

@@ -71,7 +71,8 @@
 #include "base/core/value/ZTBinary.h"
 #include "base/core/value/ZTObjectBlob.h"
 #include "modules/tables/ModTable.h"
-#include "modules/tables/TableLogEntry.h"
+#include "app/core/Log.h"
+#include "app/core/LogKind.h"
 #include "modules/tables/TableParams.h"
 #include "tables/builder/TableBuilder3.h"
 #include "tables/creator/TabTxt.h"
@@ -355,21 +356,34 @@ protected:
                   0)
             << log.All();
     }
-    std::vector<TableLogEntry> LogEntries() {
+    // The table module's findings in the session's check log, in the fields the check palette reads.
+    struct TableFinding {
+        int32_t type = 0;
+        IxUIDRef pageItem;
+        int32_t position = 0;
+        int32_t isObject = 0;
+        int32_t file = 0;
+        int32_t templ = 0;
+        ZTWString source;
+        ZTWString subject;
+        ZTWString message;
+    };
+    std::vector<TableFinding> LogEntries() {
         struct Tables : public ZTSelector2 {
             int32_t Match(const ZTObject *obj) const override {
-                return dynamic_cast<const TableLogEntry *>(obj) ? 1 : 0;
+                const auto *entry = dynamic_cast<const Log *>(obj);
+                return entry && (entry->kind == LogKindTableText || entry->kind == LogKindTableError) ? 1 : 0;
             }
             int32_t Compare(const ZTObject *, const ZTObject *) const override { return 0; }
         };
         ZTObjArr keys;
         EXPECT_EQ(LogMgr(factory).SelectLogEntries(Tables(), keys), 0);
-        std::vector<TableLogEntry> out;
+        std::vector<TableFinding> out;
         for (int32_t i = 0; i < keys.GetCount(); ++i)
-            if (auto *entry = dynamic_cast<TableLogEntry *>(LogMgr(factory).FindLogEntry(*keys.GetAt(i)))) {
-                out.emplace_back();
-                out.back().CopyFrom(*entry);
-            }
+            if (auto *entry = dynamic_cast<Log *>(LogMgr(factory).FindLogEntry(*keys.GetAt(i))))
+                out.push_back({entry->kind, entry->pageItem, entry->value1, entry->value2,
+                               entry->documentFileKey.dvfkeyi, entry->templateKey.vgbkeyi, entry->category,
+                               entry->objectText, entry->message});
         return out;
     }
     static std::string Narrow(const ZTWString &text) {
@@ -454,12 +468,13 @@ TEST_F(ModTablePlaceTest, AnUpdateFollowsTheComponentsElementWhereTheTableHasASt
     int32_t start = 0, end = 0;
     ASSERT_EQ(IxMarkTextUtils::GetMarkAt(Story(), 11, start, end, mark), 1);
     EXPECT_EQ(mark.tbfkeyi, learned);
-    std::vector<TableLogEntry> entries = LogEntries();
+    std::vector<TableFinding> entries = LogEntries();
     ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].type, TableLogEntry::kDiffers);
+    EXPECT_EQ(entries[0].type, LogKindTableText);
     EXPECT_EQ(Narrow(entries[0].message), "Table was updated");
     EXPECT_EQ(entries[0].position, 11);
     EXPECT_EQ(entries[0].isObject, 0);
+    EXPECT_TRUE(entries[0].pageItem == Frame()) << "the entry is selected through the table's frame";
     EXPECT_EQ(Narrow(entries[0].subject), "Cutlery set text (Element 'Cutlery set'");
 
     ASSERT_TRUE(host.driver.Undo(doc));
@@ -490,9 +505,9 @@ TEST_F(ModTablePlaceTest, AFourthArticleAddedInTheDatabaseReachesTheTableAtTheNe
     EXPECT_EQ(updated, 1);
     ASSERT_EQ(TableMarks().size(), 1u);
     EXPECT_EQ(Placeholders(TableMarks()[0]), 12) << "the teaspoon's name and prices";
-    const std::vector<TableLogEntry> entries = LogEntries();
+    const std::vector<TableFinding> entries = LogEntries();
     ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].type, TableLogEntry::kDiffers);
+    EXPECT_EQ(entries[0].type, LogKindTableText);
     EXPECT_EQ(Narrow(entries[0].message), "Table was updated");
     EXPECT_EQ(Narrow(entries[0].subject), "Dinner set text (Element 'Dinner set'");
 
@@ -510,9 +525,9 @@ TEST_F(ModTablePlaceTest, ATablePlacedWithoutFormatIsReportedAndNeverReplaced) {
     EXPECT_EQ(updated, 0);
     ASSERT_EQ(TableMarks().size(), 1u);
     EXPECT_EQ(Placeholders(TableMarks()[0]), 9);
-    const std::vector<TableLogEntry> entries = LogEntries();
+    const std::vector<TableFinding> entries = LogEntries();
     ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].type, TableLogEntry::kDiffers);
+    EXPECT_EQ(entries[0].type, LogKindTableText);
     EXPECT_NE(Narrow(entries[0].message).find("C000F"), std::string::npos) << Narrow(entries[0].message);
 }
 
@@ -553,9 +568,9 @@ TEST_F(ModTablePlaceTest, TheUpdateCommandLeavesADocumentWhoseTextTheUserMayNotC
     ASSERT_EQ(RunUpdateCommand(), 0) << log.All();
     ASSERT_EQ(TableMarks().size(), 1u);
     EXPECT_EQ(Placeholders(TableMarks()[0]), 12);
-    const std::vector<TableLogEntry> entries = LogEntries();
+    const std::vector<TableFinding> entries = LogEntries();
     ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].type, TableLogEntry::kDiffers);
+    EXPECT_EQ(entries[0].type, LogKindTableText);
     EXPECT_EQ(Narrow(entries[0].message), "Table was updated");
     EXPECT_EQ(entries[0].file, kPriceListFile);
     EXPECT_EQ(entries[0].templ, kTemplate);
@@ -634,16 +649,16 @@ TEST_F(ModTablePlaceTest, AfterAFourthArticleAndTheElementMessageTheUpdateComman
     EXPECT_EQ(Placeholders(tables[1]), 9) << "a table without format is only reported";
     EXPECT_EQ(tables[1].start, tables[0].end);
     EXPECT_GT(valuesOfObject(), objectValues) << "the teaspoon's cells";
-    std::vector<TableLogEntry> entries = LogEntries();
+    std::vector<TableFinding> entries = LogEntries();
     // The text tables by position, the table object last.
-    std::sort(entries.begin(), entries.end(), [](const TableLogEntry &a, const TableLogEntry &b) {
+    std::sort(entries.begin(), entries.end(), [](const TableFinding &a, const TableFinding &b) {
         return a.isObject != b.isObject ? a.isObject < b.isObject : a.position < b.position;
     });
     ASSERT_EQ(entries.size(), 3u);
-    EXPECT_EQ(entries[0].type, TableLogEntry::kDiffers);
+    EXPECT_EQ(entries[0].type, LogKindTableText);
     EXPECT_EQ(entries[0].position, 11);
     EXPECT_EQ(Narrow(entries[0].message), "Table was updated");
-    EXPECT_EQ(entries[1].type, TableLogEntry::kDiffers);
+    EXPECT_EQ(entries[1].type, LogKindTableText);
     EXPECT_NE(Narrow(entries[1].message).find("C000F"), std::string::npos) << Narrow(entries[1].message);
     EXPECT_EQ(entries[2].isObject, 1);
     EXPECT_EQ(Narrow(entries[2].message), "Table was updated");
@@ -787,7 +802,7 @@ TEST_F(ModTablePlaceTest, TheDocumentCheckWithRule500ReportsWithoutChangingTheDo
     ASSERT_EQ(rules.Add(crmKeyObj(500)), 0);
     EXPECT_EQ(module->CheckDocument(Document(), rules, results), 0);
     EXPECT_EQ(results.GetCount(), 1);
-    std::vector<TableLogEntry> entries = LogEntries();
+    std::vector<TableFinding> entries = LogEntries();
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_NE(Narrow(entries[0].message).find("C000F"), std::string::npos) << Narrow(entries[0].message);
     EXPECT_EQ(Text(), placed);
@@ -841,7 +856,7 @@ TEST_F(ModTablePlaceTest, TwoTablesSideBySideAreBothVisited) {
     ASSERT_EQ(rules.Add(crmKeyObj(500)), 0);
     EXPECT_EQ(module->CheckDocument(Document(), rules, results), 0);
     std::vector<int32_t> positions;
-    for (const TableLogEntry &entry : LogEntries())
+    for (const TableFinding &entry : LogEntries())
         positions.push_back(entry.position);
     std::sort(positions.begin(), positions.end());
     EXPECT_EQ(positions, (std::vector<int32_t>{11, firstEnd}));
@@ -1023,7 +1038,7 @@ TEST_F(ModTablePlaceTest, ATableObjectStandsInlineWithItsTableSlugAndOneUndoTake
     int32_t updated = -1;
     ASSERT_EQ(module->UpdateTables(Document(), 0, 0x7FFFFFFF, 1, 1, updated), 0) << log.All();
     EXPECT_EQ(updated, 0);
-    const std::vector<TableLogEntry> entries = LogEntries();
+    const std::vector<TableFinding> entries = LogEntries();
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].isObject, 1);
     EXPECT_EQ(entries[0].position, 0);
@@ -1083,7 +1098,7 @@ TEST_F(ModTablePlaceTest, ATableObjectWithAStoredFormatIsReplacedByTheUpdateAndO
     EXPECT_GT(Values(), values) << "the teaspoon's cells";
     ASSERT_EQ(IxSlugUtils::GetTableSlug(*tables.GetAt(0), slug), 1);
     EXPECT_EQ(slug.tbfkeyi, key.tbfkeyi);
-    const std::vector<TableLogEntry> entries = LogEntries();
+    const std::vector<TableFinding> entries = LogEntries();
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(Narrow(entries[0].message), "Table was updated");
     EXPECT_EQ(entries[0].isObject, 1);

@@ -30,6 +30,7 @@
 #include "platform/hostsim/model/documents/HostTransforms.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/ui/HostTools.h"
+#include "platform/hostsim/model/text/TextFocuses.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DialogTexts.h"
 #include "tests/plugin/host/DeskSession.h"
@@ -2188,6 +2189,39 @@ TEST_F(MasterCatalogueHostTest, TheCheckFindsTheMastersNewAndChangedComponentsAn
     host->RunIdle(kIdleStep);
     NoAlerts();
     EXPECT_EQ(host->SelectedItems(db), std::vector<UID>{small});
+
+    // A table of the price matrix marked over the copy text's first words, as if placed once and
+    // no longer what the database gives: the table rule reports it, and a double click puts the
+    // text tool's caret into the table's text.
+    plugintest::MarkStory(db, boxStory, Record(IxMarkType::TableMark).Int(0).Int(-1).Int(16500081).Int(0).Int(0).Int(-1),
+                          IxMarkType::TableMark, 0, 10);
+    Sql("INSERT INTO cmz (cmzcrckeyi, cmzcrmkeyi, cmznums) VALUES (16509010, 500, 7)");
+    ASSERT_TRUE(host->ClickInPanel(kCheckLog, kRefresh));
+    for (int i = 0; i < 3; ++i)
+        host->RunIdle(kIdleStep);
+    NoAlerts();
+    // Filed with the document's project variant, which the other rules' entries leave empty.
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Text", "-", "Component pla...", "Dinner set", "Component",
+                                                 "Dinner set", "Table generator", "Dinner set text (Element 'Din...",
+                                                 "Tableware ..."}));
+    hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, 0x901);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kCheckLog, kCheckRows, u"Table generator", 2));
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    EXPECT_EQ(hostsim::TextFocuses::Of(db, boxStory), (std::vector<std::pair<int32_t, int32_t>>{{2, 2}}));
+    // Its matrix deleted, the table cannot be built: the finding's double click selects the
+    // whole table's text.
+    plugintest::MarkStory(db, boxStory, Record(IxMarkType::TableMark).Int(0).Int(-1).Int(16599999).Int(0).Int(0).Int(-1),
+                          IxMarkType::TableMark, 0, 10);
+    ASSERT_TRUE(host->ClickInPanel(kCheckLog, kRefresh));
+    for (int i = 0; i < 3; ++i)
+        host->RunIdle(kIdleStep);
+    NoAlerts();
+    hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, 0x901);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kCheckLog, kCheckRows, u"Table generator", 2));
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    EXPECT_EQ(hostsim::TextFocuses::Of(db, boxStory), (std::vector<std::pair<int32_t, int32_t>>{{0, 10}}));
 }
 
 } // namespace element_runs_host_test
