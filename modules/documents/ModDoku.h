@@ -168,9 +168,11 @@ private:
     [[nodiscard]] int32_t SearchMasterSpread(const IxUIDRef &document, IxUIDRef &master, bool withDefault);
     // The refusals every delete passes first: the right, then any locked variant file.
     [[nodiscard]] int32_t CheckMayDelete(const dokKeyObj &document);
+    // The project variants of the layout variant's files, added to kavs once each.
+    [[nodiscard]] int32_t CollectFileVariants(const dvaKeyObj &variant, ZTKeyArr &kavs);
     // The stored layout file of each variant file of the layout variant (a failure is ignored),
-    // then its previews and its rows; kavs collects the files' project variants once each.
-    [[nodiscard]] int32_t DeleteVariantFilesAndRows(const dvaKeyObj &variant, ZTKeyArr *kavs);
+    // then its previews and its rows.
+    [[nodiscard]] int32_t DeleteVariantFilesAndRows(const dvaKeyObj &variant);
     // The creations' and the recovery's last steps: the template (or import) file copied over
     // the variant file's local copy, which is then opened with the document slug and no
     // template slug, and brought forward.

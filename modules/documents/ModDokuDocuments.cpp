@@ -352,7 +352,18 @@ int32_t ModDoku::CheckMayDelete(const dokKeyObj &document) {
     return error;
 }
 
-int32_t ModDoku::DeleteVariantFilesAndRows(const dvaKeyObj &variant, ZTKeyArr *kavs) {
+int32_t ModDoku::CollectFileVariants(const dvaKeyObj &variant, ZTKeyArr &kavs) {
+    ZTObjArr files;
+    int32_t rc = ClientDvfMgr(GetFactory()).LoadByDocVariant(variant, 0, files);
+    for (int32_t f = 0; rc == 0 && f < files.GetCount(); ++f) {
+        const int32_t kav = static_cast<const dvfData *>(files.GetAt(f))->dvfkavkeyi;
+        if (kavs.Find(kav) < 0)
+            rc = kavs.Add(kav);
+    }
+    return rc;
+}
+
+int32_t ModDoku::DeleteVariantFilesAndRows(const dvaKeyObj &variant) {
     DataModelFactory *factory = GetFactory();
     ZTObjArr files;
     int32_t rc = ClientDvfMgr(factory).LoadByDocVariant(variant, 0, files);
@@ -361,8 +372,6 @@ int32_t ModDoku::DeleteVariantFilesAndRows(const dvaKeyObj &variant, ZTKeyArr *k
         // A stored file that cannot be deleted is left behind; the rows go all the same.
         ZTDiscard(DocumentFileMgr(factory).Del(row->dvfkeyi, mdd::kLayoutKind, row->dvfvnrs, 1),
                   "a stored file left behind keeps no row alive");
-        if (kavs && kavs->Find(row->dvfkavkeyi) < 0)
-            rc = kavs->Add(row->dvfkavkeyi);
     }
     if (rc == 0)
         rc = DeletePreviewFiles(variant);
@@ -384,20 +393,26 @@ int32_t ModDoku::DeleteDocument(const DocParam &param) {
     ZTObjArr variants;
     if (rc == 0)
         rc = ClientDvaMgr(factory).LoadMatching(pattern, variants);
-    // The project variants of the deleted files: the jobs module updates their jobs.
+    // The project variants of the files: the jobs module deletes the document's jobs in them.
     ZTKeyArr kavs;
     for (int32_t v = 0; rc == 0 && v < variants.GetCount(); ++v)
-        rc = DeleteVariantFilesAndRows(dvaKeyObj(static_cast<const dvaData *>(variants.GetAt(v))->dvakeyi), &kavs);
+        rc = CollectFileVariants(dvaKeyObj(static_cast<const dvaData *>(variants.GetAt(v))->dvakeyi), kavs);
+    // The jobs are found through the document's workflow objects, which go with its last
+    // variant: they are deleted first. A job server that fails keeps nothing back; its error
+    // is returned once the document is gone.
+    int32_t jobsRc = 0;
+    if (ModJobPtr jobs; rc == 0 && jobs) {
+        ZTObjArr projects;
+        for (int32_t i = 0; rc == 0 && i < kavs.GetCount(); ++i)
+            rc = projects.Add(kavKeyObj(kavs.GetAt(i)));
+        if (rc == 0)
+            jobsRc = jobs->DeleteDocumentJobs(document, projects, 1);
+    }
+    for (int32_t v = 0; rc == 0 && v < variants.GetCount(); ++v)
+        rc = DeleteVariantFilesAndRows(dvaKeyObj(static_cast<const dvaData *>(variants.GetAt(v))->dvakeyi));
     if (rc == 0)
         rc = ClientPagMgr(factory).DeleteByDok(dokKeyObj(param._nDokKey, 0));
-    if (ModJobPtr jobs; rc == 0 && jobs) {
-        ZTObjArr variants;
-        for (int32_t i = 0; rc == 0 && i < kavs.GetCount(); ++i)
-            rc = variants.Add(kavKeyObj(kavs.GetAt(i)));
-        if (rc == 0)
-            rc = jobs->DeleteDocumentJobs(document, variants, 1);
-    }
-    return rc;
+    return rc ? rc : jobsRc;
 }
 
 int32_t ModDoku::DeleteDocumentVariant(const DocParam &param) {
@@ -406,7 +421,7 @@ int32_t ModDoku::DeleteDocumentVariant(const DocParam &param) {
         return 0;
     if (const int32_t rc = CheckMayDelete(dokKeyObj(param._nDokKey, param._nKavKey)))
         return rc;
-    return DeleteVariantFilesAndRows(dvaKeyObj(param._nDvaKey), nullptr);
+    return DeleteVariantFilesAndRows(dvaKeyObj(param._nDvaKey));
 }
 
 int32_t ModDoku::DeletePreviewFiles(const dvaKeyObj &variant) {

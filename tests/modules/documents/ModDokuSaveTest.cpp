@@ -103,6 +103,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -238,7 +239,10 @@ public:
         return Record("start", document, variants, notify);
     }
     int32_t DeleteDocumentJobs(const dokKeyObj &document, const ZTObjArr &variants, int32_t notify) override {
-        return Record("delete", document, variants, notify);
+        if (atDelete)
+            seenAtDelete.push_back(atDelete());
+        Record("delete", document, variants, notify);
+        return deleteAnswer;
     }
     int32_t Record(const char *what, const dokKeyObj &document, const ZTObjArr &variants, int32_t notify) {
         std::string call = std::string(what) + " " + std::to_string(document.dokkeyi) + " [";
@@ -248,6 +252,10 @@ public:
         return 0;
     }
     std::vector<std::string> calls;
+    // What the database holds when the jobs are deleted, and what the job server answers.
+    std::function<std::string()> atDelete;
+    std::vector<std::string> seenAtDelete;
+    int32_t deleteAnswer = 0;
 };
 
 int32_t RecordAlert(const ZTWString &, const ZTWString &, int16_t, int16_t icon, int16_t) {
@@ -1322,7 +1330,13 @@ TEST_F(ModDokuSaveTest, DeletingADocumentRefusesALockedOneAndDeletesTheStoredFil
     const std::string kavs = Text("SELECT group_concat(k, ' ') FROM (SELECT DISTINCT dvfkavkeyi AS k FROM dvf WHERE "
                                   "dvfkeyi IN (610, 22600613) ORDER BY dvfkeyi)");
     RecordedJobs jobs;
-    EXPECT_EQ(module->DeleteDocument(param), 0) << log.All();
+    // The jobs are reached through the document's workflow objects: they go while the rows and
+    // the stored files are still there. A failing job server is told, the document goes anyway.
+    jobs.atDelete = [&] { return rows() + " " + std::to_string(Requests("Del").size()); };
+    constexpr int32_t kServerFault = 0xF0002;
+    jobs.deleteAnswer = kServerFault;
+    EXPECT_EQ(module->DeleteDocument(param), kServerFault) << log.All();
+    EXPECT_EQ(jobs.seenAtDelete, std::vector<std::string>{before + " 0"});
     // The jobs of the deleted document go in the project variants of its files.
     EXPECT_EQ(jobs.calls, std::vector<std::string>{"delete 1100 [" + kavs + "] 1"});
     // The second variant's file was never stored: its failed delete does not keep the rows.

@@ -3494,6 +3494,19 @@ TEST_F(DocumentsPaletteHostTest, TheUserPicksProjectsAndDocumentsWhereThePalette
     EXPECT_EQ(Line(), "1 document(s) / 1 layout variant(s) selected") << "the cover's main layout variant";
     const std::vector<std::u16string> cover = Shown(kLayoutVariants);
     EXPECT_TRUE(Holds(cover, u"Cover main") && Holds(cover, u"Cover B")) << Joined(cover);
+    // The buttons' tooltips and the list's count caption are the module's texts.
+    InterfacePtr<IStringData> tip(host->PanelWidget(kPalette, kNewDocument), IStringData::kDefaultIID);
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->GetString().GetUTF8String(), "New document");
+    {
+        constexpr WidgetID kCountLine = 0xAD00C;
+        InterfacePtr<IPanelControlData> parts(host->PanelWidget(kPalette, kLayoutVariants),
+                                              IPanelControlData::kDefaultIID);
+        InterfacePtr<ITextControlData> count(parts ? parts->FindWidget(kCountLine, 9999) : nullptr,
+                                             ITextControlData::kDefaultIID);
+        ASSERT_TRUE(count) << "the layout variants' count line";
+        EXPECT_EQ(count->GetString().GetUTF8String(), "2 layout variants");
+    }
 
     // The layout variants' "Column configuration" from the list's context menu: rows 2 and 3 (Last
     // user and Last modified), chosen with Control held, move up past User together and stay
@@ -5495,14 +5508,31 @@ TEST_F(DocumentsPaletteHostTest, NewDocumentOffersTheFreeRangesAndOpensTheDocume
     ASSERT_NE(opened, nullptr) << "the new document did not open: " << alerts;
     EXPECT_EQ(Slugs(opened), made.substr(0, made.rfind(' ')) + " 24000011 ");
 
-    // The deleted inside pages: the jobs module asks the job server to delete the job of their
-    // north variant, nothing comes back, and no "jobs changed" is posted although the documents
-    // module asked for one.
+    // The deleted inside pages, with a file in their own variant too: the jobs module asks the
+    // job server to delete the job of their own variant, found through its workflow object before
+    // that goes with the document, and the job of their north variant, which the server does not
+    // know: one "jobs changed" for the one deleted.
+    constexpr const char *kOwnJob = "INSERT INTO auf (aufkeyi, aufaufkeyi, aufwobkeyi, aufstakeys, aufbnunamc, "
+                                    "auferlbnuc, aufendstas, aufbezc, aufstas, auftyps, aufcons) VALUES (24000992, "
+                                    "0, 24000300, 51, 'ADMIN', '', 0, 'Check the inside', 1, 1, 0)";
+    testsupport::RunSql(m_database, std::string(kOwnJob) +
+                                        ";INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfdlad, "
+                                        "dvfvnrs) VALUES (24000993, 24000201, 24000011, '', '', NULL, 1)");
+    testsupport::RunSql(serverDatabase, kOwnJob);
+    struct ForgetJob {
+        std::string database;
+        ~ForgetJob() { testsupport::RunSql(database, "DELETE FROM auf WHERE aufkeyi = 24000992"); }
+    } forgetJob{serverDatabase};
     posted.Clear();
     std::vector<std::string> asked;
-    EXPECT_EQ(DeleteInsidePages(asked), "JobsExtService.deleteJobs ");
+    // The job list reloads on the "jobs changed".
+    const std::string jobCalls = DeleteInsidePages(asked);
+    EXPECT_EQ(jobCalls.rfind("JobsExtService.deleteJobs JobsExtService.deleteJobs JobsExtService.preloadJobs ", 0), 0u)
+        << jobCalls;
     EXPECT_EQ(asked, std::vector<std::string>{"Are you sure you want to delete the document with all sub-structures?"});
-    EXPECT_EQ(posted.Count(kJobsChanged), 0) << ::testing::PrintToString(posted.Ids());
+    EXPECT_EQ(testsupport::QueryText(serverDatabase, "SELECT COUNT(*) FROM auf WHERE aufkeyi = 24000992"), "0");
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM wob WHERE wobkeyi = 24000300"), "0");
+    EXPECT_EQ(posted.Count(kJobsChanged), 1) << ::testing::PrintToString(posted.Ids());
     plugintest::FailOnAlerts(*host, "the deletion");
 }
 
