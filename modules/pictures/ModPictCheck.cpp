@@ -1,6 +1,7 @@
 // The pictures module's answer to the document check.
 #include "modules/pictures/ModPict.h"
 
+#include "app/core/DocumentCheck.h"
 #include "app/core/Log.h"
 #include "app/core/LogKind.h"
 #include "app/core/VeskLayoutAppImpl.h"
@@ -34,13 +35,6 @@ namespace mod_pict_check {
 ZTWString TextOr(int32_t id, const char16_t *fallback) {
     ZTWString text = GetTextById(id);
     return text.IsEmpty() ? ZTWString(fallback) : text;
-}
-
-bool IsOffWord(const ZTWString &value) {
-    ZTWString lower = value;
-    lower.MakeLower();
-    return lower == ZTWString(u"0") || lower == ZTWString(u"n") || lower == ZTWString(u"no") ||
-           lower == ZTWString(u"nein");
 }
 
 } // namespace mod_pict_check
@@ -84,15 +78,11 @@ int32_t ModPict::LogImageUpdated(const IxUIDRef &document, int32_t imageKey, con
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     if (!factory)
         return 0;
+    // The check log is on unless the central configuration switches the open check off.
     ZTWConfig *central = nullptr;
-    if (ClientCentralConfigMgr(factory).GetSection("VESK", central, 0) == 0 && central) {
-        central->SetSectionA("DocumentCheck", 0);
-        ZTWString value;
-        ZTDiscard(central->GetString(ZTWString(u"ShowWhenOpenOrSave"), value, u"1"),
-                  "a missing key keeps the check log on");
-        if (IsOffWord(value))
-            return 0;
-    }
+    if (ClientCentralConfigMgr(factory).GetSection("VESK", central, 0) == 0 && central &&
+        !DocumentCheck::IsWanted(*central, DocumentCheck::kAfterOpen))
+        return 0;
     vgbKeyObj templ;
     if (dvfKey != 0)
         if (const Document *file = DocumentMgr(factory).FindDocument(dvfKeyObj(dvfKey)))
