@@ -79,8 +79,9 @@ constexpr int32_t kBeta = 14700011, kAlpha = 14700012;
 constexpr WidgetID kEditorX = 0xAD543;
 
 constexpr WidgetID kElementLayouts = 0xAD503, kElementTree = 0xAD51A, kApplyElementLayout = 0xAD518,
-                   kDeleteElementLayout = 0xAD519, kTogglePreview = 0xAD51B, kPreview = 0xAD51F, kPageLayouts = 0xAD505,
-                   kPageTree = 0xAD53B, kPutPageLayout = 0xAD537, kAssign = 0xAD538, kApplyAssigned = 0xAD539,
+                   kDeleteElementLayout = 0xAD519, kTogglePreview = 0xAD51B, kToggleCategories = 0xAD51C,
+                   kPreview = 0xAD51F, kPageLayouts = 0xAD505, kPageTree = 0xAD53B, kPageSplit = 0xAD53E,
+                   kPutPageLayout = 0xAD537, kAssign = 0xAD538, kApplyAssigned = 0xAD539,
                    kDuplicatePageLayout = 0xAD53D, kEditPageLayout = 0xAD535, kEditElementLayout = 0xAD516,
                    kReadElementLayout = 0xAD517, kPrintPageLayout = 0xAD53C;
 // The guide-grid palette, its actions, list and range popup; the grid dialog's fields.
@@ -395,10 +396,10 @@ protected:
         IControlView *button = host->PanelWidget(panel, id);
         return button && button->IsEnabled();
     }
-    // What the user sees of the element layouts palette, the selected layout's preview shown,
-    // written as PNG; the drawn texts, one a line.
-    std::string DrawElementLayoutsToPng() {
-        IControlView *panel = host->Panel(kElementLayouts);
+    // What the user sees of a palette (the element layouts palette with the selected layout's
+    // preview), written as PNG; the drawn texts, one a line.
+    std::string DrawPaletteToPng(WidgetID palette = kElementLayouts, const char *file = "element-layouts.png") {
+        IControlView *panel = host->Panel(palette);
         EXPECT_NE(panel, nullptr);
         if (!panel)
             return {};
@@ -409,10 +410,23 @@ protected:
         std::string drawn;
         for (const hostsim::ui::DrawOp &op : ops)
             drawn += op.ToString() + "\n";
-        const std::string png = folder.Local("element-layouts.png");
+        const std::string png = folder.Local(file);
         EXPECT_TRUE(hostsim::ui::WriteRecordingPNG(ops, 340, 460, png));
         EXPECT_GT(std::filesystem::file_size(png), 100u);
         return drawn;
+    }
+    // The user's settings as last written, from the section on.
+    std::string WrittenSettings(const std::string &section) {
+        std::string written;
+        for (const auto &entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
+            if (!entry.is_regular_file())
+                continue;
+            std::ifstream in(entry.path());
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (text.find("[" + section + "]") != std::string::npos)
+                written = text.substr(text.find("[" + section + "]"));
+        }
+        return written;
     }
 
     testsupport::TempFolder folder{"vesk-raster-palettes-host"};
@@ -636,7 +650,7 @@ TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnThe
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"zebra"));
     host->RunIdle(kIdleStep);
     // Drawn with its categories: Alpha and gamma at number 1, beta at 2.
-    const std::string drawn = DrawElementLayoutsToPng();
+    const std::string drawn = DrawPaletteToPng();
     for (const char *shown : {"\"zebra\"", "\"Alpha\"", "\"gamma\"", "\"beta\"", "\"Category\""})
         EXPECT_NE(drawn.find(shown), std::string::npos) << shown << "\n" << drawn;
     // The preview draws each component as a box filled in its category type's light shade and
@@ -663,28 +677,29 @@ TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnThe
     rows = Drawn(kElementLayouts, kElementTree);
     EXPECT_NE(std::find(rows.begin(), rows.end(), "zebra"), rows.end()) << "kept";
 
-    // The preview hidden by its toggle is written to the user's settings when the panel is
-    // hidden, and still hidden when it is shown again.
+    // The preview and the category list hidden by their toggles are written to the user's
+    // settings when the panel is hidden, and still hidden when it is shown again.
     IControlView *preview = host->PanelWidget(kElementLayouts, kPreview);
+    IControlView *categories = host->PanelWidget(kElementLayouts, kCategoryList);
     ASSERT_NE(preview, nullptr);
+    ASSERT_NE(categories, nullptr);
     EXPECT_TRUE(preview->IsVisible(0));
+    EXPECT_TRUE(categories->IsVisible(0));
     ASSERT_TRUE(host->ClickInPanel(kElementLayouts, kTogglePreview));
+    ASSERT_TRUE(host->ClickInPanel(kElementLayouts, kToggleCategories));
     EXPECT_FALSE(preview->IsVisible(0));
+    EXPECT_FALSE(categories->IsVisible(0));
     host->HidePanel(kElementLayouts);
     host->RunIdle(kIdleStep);
-    std::string written;
-    for (const auto &entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
-        if (!entry.is_regular_file())
-            continue;
-        std::ifstream in(entry.path());
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (text.find("[PalElementLayouts]") != std::string::npos)
-            written = text.substr(text.find("[PalElementLayouts]"));
-    }
-    EXPECT_NE(written.find("ShowPreview"), std::string::npos) << written;
+    const std::string written = WrittenSettings("PalElementLayouts");
+    EXPECT_NE(written.find("ShowPreview=n"), std::string::npos) << written;
+    EXPECT_NE(written.find("ShowCategoryList=n"), std::string::npos) << written;
     host->ShowPanel(kElementLayouts);
     host->RunIdle(kIdleStep);
     EXPECT_FALSE(preview->IsVisible(0)) << "read back";
+    EXPECT_FALSE(categories->IsVisible(0)) << "read back";
+    ASSERT_TRUE(host->ClickInPanel(kElementLayouts, kToggleCategories));
+    EXPECT_TRUE(categories->IsVisible(0));
 
     // "edit" opens the stored layout in the editor. Another layout's name or one longer than 80
     // keeps OK off, and Cancel keeps the name; the name typed then is stored on OK.
@@ -1273,6 +1288,12 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
     host->RunIdle(kIdleStep);
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kFieldList, u"12"));
     host->RunIdle(kIdleStep);
+    // Drawn for people to look at: the tree, and "Any page"'s fields listed below it.
+    {
+        const std::string drawn = DrawPaletteToPng(kPageLayouts, "page-layouts.png");
+        for (const std::string &shown : {"\"" + *any + "\"", std::string("\"Apple\""), std::string("\"zebra\"")})
+            EXPECT_NE(drawn.find(shown), std::string::npos) << shown << "\n" << drawn;
+    }
     {
         const std::vector<UID> selected = host->SelectedItems(db);
         ASSERT_EQ(selected.size(), 1u);
@@ -1705,6 +1726,28 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
     host->RunIdle(kIdleStep);
     for (UID page : gridPages)
         EXPECT_TRUE(VerticalGuidesOn(db, page).empty()) << ::testing::PrintToString(VerticalGuidesOn(db, page));
+
+    // The tree's height set by the page layouts palette's split bar is written to the user's
+    // settings when the panel is hidden and stands again when it is shown.
+    const auto frameOf = [&](WidgetID id) {
+        IControlView *view = host->PanelWidget(kPageLayouts, id);
+        return view ? view->GetFrame() : PMRect();
+    };
+    ASSERT_TRUE(host->ResizePanel(kPageLayouts, 300, 520));
+    host->RunIdle(kIdleStep);
+    const PMRect tree = frameOf(kPageTree);
+    ASSERT_TRUE(host->MoveSplitBarInPanel(kPageLayouts, kPageSplit, 0, tree.Bottom() + 40));
+    host->RunIdle(kIdleStep);
+    const double height = frameOf(kPageTree).Height();
+    EXPECT_NEAR(height, tree.Height() + 40, 1.0);
+    host->HidePanel(kPageLayouts);
+    host->RunIdle(kIdleStep);
+    const std::string pageSettings = WrittenSettings("PalRasterPages");
+    EXPECT_NE(pageSettings.find("TreeHeight=" + std::to_string(static_cast<int>(height))), std::string::npos)
+        << pageSettings;
+    host->ShowPanel(kPageLayouts);
+    host->RunIdle(kIdleStep);
+    EXPECT_NEAR(frameOf(kPageTree).Height(), height, 1.0) << "read back";
 }
 
 // The same desk with "PreserveRasterFieldInfo" on and grouping off in the copy from the login on
@@ -2655,22 +2698,14 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
 
     // The price page on the list's page, its field 2 holding Price box 200 pt right of and 300 pt
     // below the page's corner, and the dinner set on field 2: "apply assigned", forced, has the
-    // layout service stand the dinner set on that field, and its tables, taken off the page
-    // first, are placed there by the update that follows.
+    // layout service stand the dinner set on that field, and the update that follows moves its
+    // placed tables there.
     sql("UPDATE pro SET prorfns = 2 WHERE prokeyi = 16500101");
     sql("INSERT INTO rfp (rfpraskeyi, rfprfns, rfprafkeyi, rfpdepkeyi, rfppoxi, rfppoyi, rfpsnrs) VALUES (" +
         key(kPricePage) + ", 2, " + key(kPriceBox) + ", 0, 13107200, 19660800, 0)");
     sql("UPDATE dpg SET dpgraskeyi = " + key(kPricePage) + " WHERE dpgdokkeyi = " + key(kPriceList) +
         " AND dpgsnrs = 0");
-    std::vector<UID> tableFrames;
-    plugintest::ForEachPageItem(db, [&](UID uid) {
-        if (FirstInts(db, uid, 21) == std::vector<int32_t>{16570301})
-            tableFrames.push_back(uid);
-    });
-    ASSERT_EQ(tableFrames.size(), 1u);
-    ASSERT_TRUE(host->Delete(db, {tableFrames.front()}));
-    host->RunIdle(kIdleStep);
-    ASSERT_TRUE(tablesAt().empty());
+    ASSERT_EQ(tablesAt(), (std::vector<std::pair<double, double>>{{50, 100}})) << "still where the element stood";
     host->ShowPanel(kPageLayouts);
     host->RunIdle(kIdleStep);
     host->ScriptDo([](IWindow *dialog) { hostsim::user::Click(dialog, kAlertYes); });
