@@ -788,6 +788,38 @@ TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnThe
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"Spare boxes"));
     host->RunIdle(kIdleStep);
     ASSERT_TRUE(Enabled(kElementLayouts, kReadElementLayout));
+    // Cancel first: no layout is filed and the items keep naming "Offer" and its components.
+    {
+        const auto slugs = [&] {
+            std::vector<std::vector<int32_t>> out;
+            for (UID item : offered) {
+                out.push_back(FirstInts(db, item, kRasterLayoutSlug));
+                out.push_back(FirstInts(db, item, kRasterComponentSlug));
+            }
+            return out;
+        };
+        const auto before = slugs();
+        const std::vector<std::string> treeBefore = Drawn(kElementLayouts, kElementTree);
+        host->ScriptDo([](IWindow *dialog) {
+            hostsim::user::Type(dialog, kEditorName, u"Cancelled offer");
+            hostsim::user::Click(dialog, kDialogCancel);
+        });
+        ASSERT_TRUE(host->ClickInPanel(kElementLayouts, kReadElementLayout));
+        host->RunIdle(kIdleStep);
+        ASSERT_EQ(host->CountScriptSteps(), 0u) << "the editor was not opened";
+        EXPECT_EQ(slugs(), before);
+        // The tree is read again with its folders closed; opened, it holds what it held.
+        if (Drawn(kElementLayouts, kElementTree) != treeBefore)
+            ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"Spare boxes", 2));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(Drawn(kElementLayouts, kElementTree), treeBefore);
+        EXPECT_TRUE(host->TakeAlerts().empty());
+        ASSERT_TRUE(SelectPageItems(db, offered));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"Spare boxes"));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(Enabled(kElementLayouts, kReadElementLayout));
+    }
     struct Read {
         std::u16string name = u"?";
         std::vector<std::u16string> rows;
@@ -840,6 +872,7 @@ TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnThe
     const auto folderRow = std::find(rows.begin(), rows.end(), "Spare boxes");
     ASSERT_NE(folderRow, rows.end());
     EXPECT_NE(std::find(folderRow, rows.end(), "Second offer"), rows.end()) << ::testing::PrintToString(rows);
+    EXPECT_EQ(std::find(rows.begin(), rows.end(), "Cancelled offer"), rows.end()) << "nothing filed on Cancel";
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"Second offer"));
     host->RunIdle(kIdleStep);
     std::u16string shownX;
@@ -2250,7 +2283,7 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
 
     // A rule row the database refuses: the editor's OK keeps it in the working data, the
     // template's save shows the refusal, and once the database takes rows again the next save
-    // stores it.
+    // stores it with the layout's row.
     for (const char *change : {"INSERT", "UPDATE", "DELETE"})
         sql(std::string("CREATE TRIGGER refuse_rules_") + change + " BEFORE " + change +
             " ON roz BEGIN SELECT RAISE(ABORT, 'rule refused'); END");
@@ -2278,10 +2311,15 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     ASSERT_NO_FATAL_FAILURE(chooseKind("Asset templates"));
     ASSERT_NO_FATAL_FAILURE(chooseZebra());
     Texts assetTree;
+    std::u16string shownOffset;
+    const std::string offsetBefore = query("SELECT rafhofi FROM raf WHERE rafkeyi = " + key(kZebra));
     host->ScriptDo([&](IWindow *dialog) {
         ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kEditorComponents, u"beta"));
         ASSERT_TRUE(hostsim::user::SelectTab(dialog, kTabs, 1));
         assetTree = listed(dialog, kRuleTemplates, {});
+        ASSERT_TRUE(hostsim::user::SelectTab(dialog, kTabs, 0));
+        shownOffset = hostsim::user::ShownText(dialog, kEditorX);
+        hostsim::user::Type(dialog, kEditorX, u"20");
         hostsim::user::Click(dialog, kDialogOk);
     });
     ASSERT_TRUE(host->ClickInPanel(kElementLayouts, kEditElementLayout));
@@ -2297,6 +2335,10 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     ASSERT_EQ(host->CountScriptSteps(), 0u) << "the refusal was not shown";
     EXPECT_EQ(refusal, std::vector<std::string>{"ORA-20000: rule refused"});
     EXPECT_EQ(rules(kBeta), beforeRefusal) << "nothing of the refused rows in the database";
+    // The save is one transaction: the layout's own row, its X offset typed with the same OK,
+    // stays out with the refused rules, and is stored with them by the next save.
+    EXPECT_EQ(shownOffset, u"12.500");
+    EXPECT_EQ(query("SELECT rafhofi FROM raf WHERE rafkeyi = " + key(kZebra)), offsetBefore);
     for (const char *change : {"INSERT", "UPDATE", "DELETE"})
         sql(std::string("DROP TRIGGER refuse_rules_") + change);
     ASSERT_TRUE(host->Save(db));
@@ -2304,6 +2346,7 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     EXPECT_EQ(rules(kBeta), "410:14700402:0:1 410:14700401:" + single + ":2 410:14700406:" + single + ":3 410:14700405:" +
                                 single + ":4 411:14700403:14700501:5 412:14700404:14700502:0")
         << "the working data kept the rows";
+    EXPECT_EQ(query("SELECT rafhofi FROM raf WHERE rafkeyi = " + key(kZebra)), "3715427") << "20 mm";
     plugintest::FailOnAlerts(*host, "the save after the refusal");
 
     // Deleting zebra once an element uses it asks whether it should go all the same; No keeps it.
