@@ -2770,6 +2770,25 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     EXPECT_EQ(query("SELECT kompoxi || ',' || kompoyi FROM kom WHERE komkeyi = 16570301"), "16384000,26214400")
         << "saved where the service put them";
     plugintest::FailOnAlerts(*host, "the page layout's apply");
+
+    // Closed after the save and opened again: the recorded grid's guides, kept out of the saved
+    // file, are on the page again as they stood before.
+    const std::vector<double> beforeClosing = VerticalGuidesOn(db, listPage);
+    ASSERT_FALSE(beforeClosing.empty());
+    const std::string listFile = host->FileOf(db);
+    host->CloseDocument(db);
+    std::string openError;
+    db = host->Open(listFile, &openError);
+    ASSERT_NE(db, nullptr) << openError;
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    const UID reopenedPage = host->Pages(db, host->Spreads(db).front()).front();
+    const std::vector<double> reopened = VerticalGuidesOn(db, reopenedPage);
+    EXPECT_EQ(reopened, beforeClosing);
+    const std::vector<int32_t> reopenedTags = guideTags();
+    EXPECT_TRUE(std::all_of(reopenedTags.begin(), reopenedTags.end(), [&](int32_t t) { return t == kPlugInTag; }))
+        << ::testing::PrintToString(reopenedTags);
+    plugintest::FailOnAlerts(*host, "the reopening");
 }
 
 } // namespace raster_palettes_host_test
