@@ -2509,6 +2509,18 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     EXPECT_EQ(dumped.find("[0 -28.346 612 0]"), std::string::npos) << "not above the page";
     // Named from the template's and the page layout's names, the separator taken out.
     EXPECT_EQ(static_cast<hostsim::HostDataBase *>(overview)->GetName(), "a_b__Any page");
+    // Saved under that name in a folder the user chose, it is one file there, no folder "a".
+    {
+        const std::filesystem::path chosen = folder.Local("overviews");
+        std::filesystem::create_directories(chosen);
+        const std::string name = static_cast<hostsim::HostDataBase *>(overview)->GetName();
+        ASSERT_TRUE(host->SaveAs(overview, (chosen / (name + ".indd")).string()));
+        std::vector<std::string> entries;
+        for (const auto &entry : std::filesystem::recursive_directory_iterator(chosen))
+            entries.push_back(std::filesystem::relative(entry.path(), chosen).string() +
+                              (entry.is_regular_file() ? "" : "/"));
+        EXPECT_EQ(entries, std::vector<std::string>{"a_b__Any page.indd"});
+    }
     // "print" on "Double page", a layout of a spread's two pages: a letter-size document of two
     // pages numbered from 2.
     host->FrontDocument(db);
