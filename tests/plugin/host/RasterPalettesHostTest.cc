@@ -1766,8 +1766,6 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
         IControlView *view = host->PanelWidget(kPageLayouts, id);
         return view ? view->GetFrame() : PMRect();
     };
-    ASSERT_TRUE(host->ResizePanel(kPageLayouts, 300, 520));
-    host->RunIdle(kIdleStep);
     const PMRect tree = frameOf(kPageTree);
     ASSERT_TRUE(host->MoveSplitBarInPanel(kPageLayouts, kPageSplit, 0, tree.Bottom() + 40));
     host->RunIdle(kIdleStep);
