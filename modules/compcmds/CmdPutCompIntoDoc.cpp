@@ -277,6 +277,8 @@ int32_t CmdPutCompIntoDoc::PutIntoDoc(IxUIDRefList &created) {
         if (const int32_t rc = m_document->SetComponentPlaced(m_component, variant, 1, 0, 0, -1))
             return rc;
     }
+    // Placed afresh: the items now show the row, so the next update leaves them alone.
+    component->SetTransientValue(0);
     // A text placed in a box of its own stays a text with box, no longer linked to a raw text.
     if (row.komtyps == CompKind::Text && row.komlf1i != 0)
         component->SetKindOneLink2(0);

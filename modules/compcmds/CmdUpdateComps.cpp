@@ -378,8 +378,10 @@ int32_t CmdUpdateComps::ClassifyPlaced(Run &run, DocComponent &placed, int32_t n
 
 int32_t CmdUpdateComps::IsChanged(const Run &, const DocComponent &placed, const LComponent &component) const {
     const komData &row = component.GetData();
+    // The transient value marks a component the layout service moved or a new layout: its
+    // placed items no longer show the row, whatever its version says.
     const bool changed = m_force || placed.ComponentKey.komkavkeyi != row.komkavkeyi ||
-                         placed.Version != static_cast<uint16_t>(row.komvnrs);
+                         placed.Version != static_cast<uint16_t>(row.komvnrs) || component.GetTransientValue() != 0;
     // Copy texts live inside their copy-text boxes, which are updated as a whole.
     return changed && !component.IsKindOneUnlinked() ? 1 : 0;
 }

@@ -196,6 +196,17 @@ TEST_F(UpdateCompsModelTest, AComponentWithANewVersionIsTakenOutForUpdate) {
     EXPECT_EQ(North().GetData().komdokkeyi, kDocumentKey) << "kept for this document, to be placed again";
 }
 
+TEST_F(UpdateCompsModelTest, AComponentTheLayoutServiceMovedIsTakenOutForUpdateAtItsOwnVersion) {
+    // The layout service answers a moved row without a new version; only its mark tells.
+    PlaceNorth();
+    UpdatingComp module;
+    module.Place(kComponent, kNorth, static_cast<uint16_t>(North().GetData().komvnrs));
+    North().SetTransientValue(1);
+    EXPECT_EQ(Update({komKeyObj(kComponent, kNorth)}), 0) << Trace();
+    EXPECT_EQ(module.removals, (std::vector<Removal>{{kComponent, kNorth, kComponent, kNorth, 1, 1}})) << Trace();
+    EXPECT_EQ(HeldByFile(), 0);
+}
+
 TEST_F(UpdateCompsModelTest, ForcedEveryListedComponentIsChangedAndAFailedPlacingIsRecordedNotPlaced) {
     PlaceNorth();
     UpdatingComp module;

@@ -79,8 +79,9 @@ constexpr int32_t kBeta = 14700011, kAlpha = 14700012;
 constexpr WidgetID kEditorX = 0xAD543;
 
 constexpr WidgetID kElementLayouts = 0xAD503, kElementTree = 0xAD51A, kApplyElementLayout = 0xAD518,
-                   kDeleteElementLayout = 0xAD519, kTogglePreview = 0xAD51B, kPreview = 0xAD51F, kPageLayouts = 0xAD505,
-                   kPageTree = 0xAD53B, kPutPageLayout = 0xAD537, kAssign = 0xAD538, kApplyAssigned = 0xAD539,
+                   kDeleteElementLayout = 0xAD519, kTogglePreview = 0xAD51B, kToggleCategories = 0xAD51C,
+                   kPreview = 0xAD51F, kPageLayouts = 0xAD505, kPageTree = 0xAD53B, kPageSplit = 0xAD53E,
+                   kPutPageLayout = 0xAD537, kAssign = 0xAD538, kApplyAssigned = 0xAD539,
                    kDuplicatePageLayout = 0xAD53D, kEditPageLayout = 0xAD535, kEditElementLayout = 0xAD516,
                    kReadElementLayout = 0xAD517, kPrintPageLayout = 0xAD53C;
 // The guide-grid palette, its actions, list and range popup; the grid dialog's fields.
@@ -395,10 +396,10 @@ protected:
         IControlView *button = host->PanelWidget(panel, id);
         return button && button->IsEnabled();
     }
-    // What the user sees of the element layouts palette, the selected layout's preview shown,
-    // written as PNG; the drawn texts, one a line.
-    std::string DrawElementLayoutsToPng() {
-        IControlView *panel = host->Panel(kElementLayouts);
+    // What the user sees of a palette (the element layouts palette with the selected layout's
+    // preview), written as PNG; the drawn texts, one a line.
+    std::string DrawPaletteToPng(WidgetID palette = kElementLayouts, const char *file = "element-layouts.png") {
+        IControlView *panel = host->Panel(palette);
         EXPECT_NE(panel, nullptr);
         if (!panel)
             return {};
@@ -409,10 +410,23 @@ protected:
         std::string drawn;
         for (const hostsim::ui::DrawOp &op : ops)
             drawn += op.ToString() + "\n";
-        const std::string png = folder.Local("element-layouts.png");
+        const std::string png = folder.Local(file);
         EXPECT_TRUE(hostsim::ui::WriteRecordingPNG(ops, 340, 460, png));
         EXPECT_GT(std::filesystem::file_size(png), 100u);
         return drawn;
+    }
+    // The user's settings as last written, from the section on.
+    std::string WrittenSettings(const std::string &section) {
+        std::string written;
+        for (const auto &entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
+            if (!entry.is_regular_file())
+                continue;
+            std::ifstream in(entry.path());
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (text.find("[" + section + "]") != std::string::npos)
+                written = text.substr(text.find("[" + section + "]"));
+        }
+        return written;
     }
 
     testsupport::TempFolder folder{"vesk-raster-palettes-host"};
@@ -636,7 +650,7 @@ TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnThe
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"zebra"));
     host->RunIdle(kIdleStep);
     // Drawn with its categories: Alpha and gamma at number 1, beta at 2.
-    const std::string drawn = DrawElementLayoutsToPng();
+    const std::string drawn = DrawPaletteToPng();
     for (const char *shown : {"\"zebra\"", "\"Alpha\"", "\"gamma\"", "\"beta\"", "\"Category\""})
         EXPECT_NE(drawn.find(shown), std::string::npos) << shown << "\n" << drawn;
     // The preview draws each component as a box filled in its category type's light shade and
@@ -663,28 +677,29 @@ TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnThe
     rows = Drawn(kElementLayouts, kElementTree);
     EXPECT_NE(std::find(rows.begin(), rows.end(), "zebra"), rows.end()) << "kept";
 
-    // The preview hidden by its toggle is written to the user's settings when the panel is
-    // hidden, and still hidden when it is shown again.
+    // The preview and the category list hidden by their toggles are written to the user's
+    // settings when the panel is hidden, and still hidden when it is shown again.
     IControlView *preview = host->PanelWidget(kElementLayouts, kPreview);
+    IControlView *categories = host->PanelWidget(kElementLayouts, kCategoryList);
     ASSERT_NE(preview, nullptr);
+    ASSERT_NE(categories, nullptr);
     EXPECT_TRUE(preview->IsVisible(0));
+    EXPECT_TRUE(categories->IsVisible(0));
     ASSERT_TRUE(host->ClickInPanel(kElementLayouts, kTogglePreview));
+    ASSERT_TRUE(host->ClickInPanel(kElementLayouts, kToggleCategories));
     EXPECT_FALSE(preview->IsVisible(0));
+    EXPECT_FALSE(categories->IsVisible(0));
     host->HidePanel(kElementLayouts);
     host->RunIdle(kIdleStep);
-    std::string written;
-    for (const auto &entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
-        if (!entry.is_regular_file())
-            continue;
-        std::ifstream in(entry.path());
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (text.find("[PalElementLayouts]") != std::string::npos)
-            written = text.substr(text.find("[PalElementLayouts]"));
-    }
-    EXPECT_NE(written.find("ShowPreview"), std::string::npos) << written;
+    const std::string written = WrittenSettings("PalElementLayouts");
+    EXPECT_NE(written.find("ShowPreview=n"), std::string::npos) << written;
+    EXPECT_NE(written.find("ShowCategoryList=n"), std::string::npos) << written;
     host->ShowPanel(kElementLayouts);
     host->RunIdle(kIdleStep);
     EXPECT_FALSE(preview->IsVisible(0)) << "read back";
+    EXPECT_FALSE(categories->IsVisible(0)) << "read back";
+    ASSERT_TRUE(host->ClickInPanel(kElementLayouts, kToggleCategories));
+    EXPECT_TRUE(categories->IsVisible(0));
 
     // "edit" opens the stored layout in the editor. Another layout's name or one longer than 80
     // keeps OK off, and Cancel keeps the name; the name typed then is stored on OK.
@@ -773,6 +788,38 @@ TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnThe
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"Spare boxes"));
     host->RunIdle(kIdleStep);
     ASSERT_TRUE(Enabled(kElementLayouts, kReadElementLayout));
+    // Cancel first: no layout is filed and the items keep naming "Offer" and its components.
+    {
+        const auto slugs = [&] {
+            std::vector<std::vector<int32_t>> out;
+            for (UID item : offered) {
+                out.push_back(FirstInts(db, item, kRasterLayoutSlug));
+                out.push_back(FirstInts(db, item, kRasterComponentSlug));
+            }
+            return out;
+        };
+        const auto before = slugs();
+        const std::vector<std::string> treeBefore = Drawn(kElementLayouts, kElementTree);
+        host->ScriptDo([](IWindow *dialog) {
+            hostsim::user::Type(dialog, kEditorName, u"Cancelled offer");
+            hostsim::user::Click(dialog, kDialogCancel);
+        });
+        ASSERT_TRUE(host->ClickInPanel(kElementLayouts, kReadElementLayout));
+        host->RunIdle(kIdleStep);
+        ASSERT_EQ(host->CountScriptSteps(), 0u) << "the editor was not opened";
+        EXPECT_EQ(slugs(), before);
+        // The tree is read again with its folders closed; opened, it holds what it held.
+        if (Drawn(kElementLayouts, kElementTree) != treeBefore)
+            ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"Spare boxes", 2));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(Drawn(kElementLayouts, kElementTree), treeBefore);
+        EXPECT_TRUE(host->TakeAlerts().empty());
+        ASSERT_TRUE(SelectPageItems(db, offered));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"Spare boxes"));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(Enabled(kElementLayouts, kReadElementLayout));
+    }
     struct Read {
         std::u16string name = u"?";
         std::vector<std::u16string> rows;
@@ -825,6 +872,7 @@ TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnThe
     const auto folderRow = std::find(rows.begin(), rows.end(), "Spare boxes");
     ASSERT_NE(folderRow, rows.end());
     EXPECT_NE(std::find(folderRow, rows.end(), "Second offer"), rows.end()) << ::testing::PrintToString(rows);
+    EXPECT_EQ(std::find(rows.begin(), rows.end(), "Cancelled offer"), rows.end()) << "nothing filed on Cancel";
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"Second offer"));
     host->RunIdle(kIdleStep);
     std::u16string shownX;
@@ -1273,6 +1321,12 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
     host->RunIdle(kIdleStep);
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kFieldList, u"12"));
     host->RunIdle(kIdleStep);
+    // Drawn for people to look at: the tree, and "Any page"'s fields listed below it.
+    {
+        const std::string drawn = DrawPaletteToPng(kPageLayouts, "page-layouts.png");
+        for (const std::string &shown : {"\"" + *any + "\"", std::string("\"Apple\""), std::string("\"zebra\"")})
+            EXPECT_NE(drawn.find(shown), std::string::npos) << shown << "\n" << drawn;
+    }
     {
         const std::vector<UID> selected = host->SelectedItems(db);
         ASSERT_EQ(selected.size(), 1u);
@@ -1705,6 +1759,26 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
     host->RunIdle(kIdleStep);
     for (UID page : gridPages)
         EXPECT_TRUE(VerticalGuidesOn(db, page).empty()) << ::testing::PrintToString(VerticalGuidesOn(db, page));
+
+    // The tree's height set by the page layouts palette's split bar is written to the user's
+    // settings when the panel is hidden and stands again when it is shown.
+    const auto frameOf = [&](WidgetID id) {
+        IControlView *view = host->PanelWidget(kPageLayouts, id);
+        return view ? view->GetFrame() : PMRect();
+    };
+    const PMRect tree = frameOf(kPageTree);
+    ASSERT_TRUE(host->MoveSplitBarInPanel(kPageLayouts, kPageSplit, 0, tree.Bottom() + 40));
+    host->RunIdle(kIdleStep);
+    const double height = frameOf(kPageTree).Height();
+    EXPECT_NEAR(height, tree.Height() + 40, 1.0);
+    host->HidePanel(kPageLayouts);
+    host->RunIdle(kIdleStep);
+    const std::string pageSettings = WrittenSettings("PalRasterPages");
+    EXPECT_NE(pageSettings.find("TreeHeight=" + std::to_string(static_cast<int>(height))), std::string::npos)
+        << pageSettings;
+    host->ShowPanel(kPageLayouts);
+    host->RunIdle(kIdleStep);
+    EXPECT_NEAR(frameOf(kPageTree).Height(), height, 1.0) << "read back";
 }
 
 // The same desk with "PreserveRasterFieldInfo" on and grouping off in the copy from the login on
@@ -2207,7 +2281,7 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
 
     // A rule row the database refuses: the editor's OK keeps it in the working data, the
     // template's save shows the refusal, and once the database takes rows again the next save
-    // stores it.
+    // stores it with the layout's row.
     for (const char *change : {"INSERT", "UPDATE", "DELETE"})
         sql(std::string("CREATE TRIGGER refuse_rules_") + change + " BEFORE " + change +
             " ON roz BEGIN SELECT RAISE(ABORT, 'rule refused'); END");
@@ -2235,10 +2309,15 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     ASSERT_NO_FATAL_FAILURE(chooseKind("Asset templates"));
     ASSERT_NO_FATAL_FAILURE(chooseZebra());
     Texts assetTree;
+    std::u16string shownOffset;
+    const std::string offsetBefore = query("SELECT rafhofi FROM raf WHERE rafkeyi = " + key(kZebra));
     host->ScriptDo([&](IWindow *dialog) {
         ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kEditorComponents, u"beta"));
         ASSERT_TRUE(hostsim::user::SelectTab(dialog, kTabs, 1));
         assetTree = listed(dialog, kRuleTemplates, {});
+        ASSERT_TRUE(hostsim::user::SelectTab(dialog, kTabs, 0));
+        shownOffset = hostsim::user::ShownText(dialog, kEditorX);
+        hostsim::user::Type(dialog, kEditorX, u"20");
         hostsim::user::Click(dialog, kDialogOk);
     });
     ASSERT_TRUE(host->ClickInPanel(kElementLayouts, kEditElementLayout));
@@ -2254,6 +2333,10 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     ASSERT_EQ(host->CountScriptSteps(), 0u) << "the refusal was not shown";
     EXPECT_EQ(refusal, std::vector<std::string>{"ORA-20000: rule refused"});
     EXPECT_EQ(rules(kBeta), beforeRefusal) << "nothing of the refused rows in the database";
+    // The save is one transaction: the layout's own row, its X offset typed with the same OK,
+    // stays out with the refused rules, and is stored with them by the next save.
+    EXPECT_EQ(shownOffset, u"12.500");
+    EXPECT_EQ(query("SELECT rafhofi FROM raf WHERE rafkeyi = " + key(kZebra)), offsetBefore);
     for (const char *change : {"INSERT", "UPDATE", "DELETE"})
         sql(std::string("DROP TRIGGER refuse_rules_") + change);
     ASSERT_TRUE(host->Save(db));
@@ -2261,6 +2344,7 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     EXPECT_EQ(rules(kBeta), "410:14700402:0:1 410:14700401:" + single + ":2 410:14700406:" + single + ":3 410:14700405:" +
                                 single + ":4 411:14700403:14700501:5 412:14700404:14700502:0")
         << "the working data kept the rows";
+    EXPECT_EQ(query("SELECT rafhofi FROM raf WHERE rafkeyi = " + key(kZebra)), "3715427") << "20 mm";
     plugintest::FailOnAlerts(*host, "the save after the refusal");
 
     // Deleting zebra once an element uses it asks whether it should go all the same; No keeps it.
@@ -2423,6 +2507,18 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     EXPECT_EQ(dumped.find("[0 -28.346 612 0]"), std::string::npos) << "not above the page";
     // Named from the template's and the page layout's names, the separator taken out.
     EXPECT_EQ(static_cast<hostsim::HostDataBase *>(overview)->GetName(), "a_b__Any page");
+    // Saved under that name in a folder the user chose, it is one file there, no folder "a".
+    {
+        const std::filesystem::path chosen = folder.Local("overviews");
+        std::filesystem::create_directories(chosen);
+        const std::string name = static_cast<hostsim::HostDataBase *>(overview)->GetName();
+        ASSERT_TRUE(host->SaveAs(overview, (chosen / (name + ".indd")).string()));
+        std::vector<std::string> entries;
+        for (const auto &entry : std::filesystem::recursive_directory_iterator(chosen))
+            entries.push_back(std::filesystem::relative(entry.path(), chosen).string() +
+                              (entry.is_regular_file() ? "" : "/"));
+        EXPECT_EQ(entries, std::vector<std::string>{"a_b__Any page.indd"});
+    }
     // "print" on "Double page", a layout of a spread's two pages: a letter-size document of two
     // pages numbered from 2.
     host->FrontDocument(db);
@@ -2655,22 +2751,14 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
 
     // The price page on the list's page, its field 2 holding Price box 200 pt right of and 300 pt
     // below the page's corner, and the dinner set on field 2: "apply assigned", forced, has the
-    // layout service stand the dinner set on that field, and its tables, taken off the page
-    // first, are placed there by the update that follows.
+    // layout service stand the dinner set on that field, and the update that follows moves its
+    // placed tables there.
     sql("UPDATE pro SET prorfns = 2 WHERE prokeyi = 16500101");
     sql("INSERT INTO rfp (rfpraskeyi, rfprfns, rfprafkeyi, rfpdepkeyi, rfppoxi, rfppoyi, rfpsnrs) VALUES (" +
         key(kPricePage) + ", 2, " + key(kPriceBox) + ", 0, 13107200, 19660800, 0)");
     sql("UPDATE dpg SET dpgraskeyi = " + key(kPricePage) + " WHERE dpgdokkeyi = " + key(kPriceList) +
         " AND dpgsnrs = 0");
-    std::vector<UID> tableFrames;
-    plugintest::ForEachPageItem(db, [&](UID uid) {
-        if (FirstInts(db, uid, 21) == std::vector<int32_t>{16570301})
-            tableFrames.push_back(uid);
-    });
-    ASSERT_EQ(tableFrames.size(), 1u);
-    ASSERT_TRUE(host->Delete(db, {tableFrames.front()}));
-    host->RunIdle(kIdleStep);
-    ASSERT_TRUE(tablesAt().empty());
+    ASSERT_EQ(tablesAt(), (std::vector<std::pair<double, double>>{{50, 100}})) << "still where the element stood";
     host->ShowPanel(kPageLayouts);
     host->RunIdle(kIdleStep);
     host->ScriptDo([](IWindow *dialog) { hostsim::user::Click(dialog, kAlertYes); });
@@ -2692,6 +2780,25 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     EXPECT_EQ(query("SELECT kompoxi || ',' || kompoyi FROM kom WHERE komkeyi = 16570301"), "16384000,26214400")
         << "saved where the service put them";
     plugintest::FailOnAlerts(*host, "the page layout's apply");
+
+    // Closed after the save and opened again: the recorded grid's guides, kept out of the saved
+    // file, are on the page again as they stood before.
+    const std::vector<double> beforeClosing = VerticalGuidesOn(db, listPage);
+    ASSERT_FALSE(beforeClosing.empty());
+    const std::string listFile = host->FileOf(db);
+    host->CloseDocument(db);
+    std::string openError;
+    db = host->Open(listFile, &openError);
+    ASSERT_NE(db, nullptr) << openError;
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    const UID reopenedPage = host->Pages(db, host->Spreads(db).front()).front();
+    const std::vector<double> reopened = VerticalGuidesOn(db, reopenedPage);
+    EXPECT_EQ(reopened, beforeClosing);
+    const std::vector<int32_t> reopenedTags = guideTags();
+    EXPECT_TRUE(std::all_of(reopenedTags.begin(), reopenedTags.end(), [&](int32_t t) { return t == kPlugInTag; }))
+        << ::testing::PrintToString(reopenedTags);
+    plugintest::FailOnAlerts(*host, "the reopening");
 }
 
 } // namespace raster_palettes_host_test
