@@ -511,7 +511,8 @@ bool JobServices::MayFinish(const std::vector<int32_t> &jobs, std::vector<int32_
         return false;
     }
     for (int32_t job : jobs)
-        if (db.Exists("SELECT 1 FROM auf WHERE aufkeyi = ?1 AND COALESCE(aufstas, 0) <> ?2", {job, kDone}))
+        if (unfinishable_.count(job) == 0 &&
+            db.Exists("SELECT 1 FROM auf WHERE aufkeyi = ?1 AND COALESCE(aufstas, 0) <> ?2", {job, kDone}))
             allowed.push_back(job);
     return true;
 }

@@ -7,7 +7,8 @@
 // - "createJob" / "updateJob": the job row with its recipients and attachments (list 2) stored
 //   under a new key, or over the job's stored rows; the job row is answered (list 1 / list 2).
 // - "checkLockedDocuments": one line per document attached to the jobs whose file is locked.
-// - "maySetToDone": the jobs that exist and are not done (status 3), in request order.
+// - "maySetToDone": the jobs that exist and are not done (status 3), in request order, less
+//   those a test made unfinishable.
 // - "setJobsToDone": those jobs done, finished now by the user who has them in work (else their
 //   submitter); answered as job-list rows followed by the job rows (list 2).
 // - "deleteJobs": the jobs with their recipients and attachments deleted (keys in list 3); jobs
@@ -36,6 +37,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,9 @@ public:
     void SetClock(int64_t secondsSince1970) { clock_ = secondsSince1970; }
     // The page size of the searches from now on; a test with many jobs takes larger pages.
     void SetPageSize(int32_t jobs) { pageSize_ = jobs; }
+    // Jobs that "maySetToDone" leaves out although they are open (a test's refused ones); empty
+    // for none.
+    void SetUnfinishable(std::set<int32_t> jobs) { unfinishable_ = std::move(jobs); }
     // Whether the caller may change every one of the jobs: the right to edit all jobs, or the
     // submitter's own job; false with the refused job named otherwise.
     bool MayEdit(const std::vector<int32_t> &jobs, std::string &error);
@@ -84,6 +89,7 @@ private:
     std::string file_;
     int64_t clock_ = 0;
     int32_t pageSize_ = kPageSize;
+    std::set<int32_t> unfinishable_;
     std::map<int32_t, std::vector<int32_t>> results_; // request id -> found job keys
     int32_t nextRequest_ = 7000;
 };

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <strings.h>
 
+#include <set>
 #include <sstream>
 
 namespace pstand {
@@ -767,6 +768,23 @@ std::string SoapServices::Control(const std::string &command) {
         if (!jobs_ || !ParseBoundedNumber(command.substr(20), 1000, jobs) || jobs == 0)
             return "bad\n";
         jobs_->SetPageSize(static_cast<int32_t>(jobs));
+        return "ok\n";
+    }
+    if (command.rfind("soap jobs-unfinishable=", 0) == 0) {
+        // Comma-separated job keys; nothing after "=" makes every open job finishable again.
+        std::set<int32_t> keys;
+        const std::string list = command.substr(23);
+        for (size_t at = 0; jobs_ && at < list.size();) {
+            const size_t end = std::min(list.find(',', at), list.size());
+            uint64_t key = 0;
+            if (!ParseBoundedNumber(list.substr(at, end - at), INT32_MAX, key))
+                return "bad\n";
+            keys.insert(static_cast<int32_t>(key));
+            at = end + 1;
+        }
+        if (!jobs_)
+            return "bad\n";
+        jobs_->SetUnfinishable(std::move(keys));
         return "ok\n";
     }
     if (command == "soap cut-attachment") {

@@ -425,6 +425,17 @@ TEST_F(JobsRightsHostTest, WithoutTheRightsTheSwitchOpensNoConfigurationAndTheJo
     EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const std::string &t) {
         return t.find("Kettle") != std::string::npos;
     })) << ::testing::PrintToString(shown);
+    // "Show assets on light table" shows the job's images in the browser as well.
+    constexpr int32_t kAssetsAt = 6;
+    host->HidePanel(kBrowser);
+    ASSERT_FALSE(host->IsPanelShown(kBrowser));
+    ASSERT_TRUE(host->ClickInPanel(kJobs, kButtons[kAssetsAt]));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(host->IsPanelShown(kBrowser)) << host->DumpPanels();
+    const std::vector<std::string> assets = Drawn(kBrowser, kImageList);
+    EXPECT_TRUE(std::any_of(assets.begin(), assets.end(), [](const std::string &t) {
+        return t.find("Kettle") != std::string::npos;
+    })) << ::testing::PrintToString(assets);
 
     // Open on the job with the kettle and a document: the document offers its folio versions and
     // its layout variants, the standard one with its bullet; the form becomes valid when the
@@ -491,11 +502,33 @@ TEST_F(JobsRightsHostTest, WithoutTheRightsTheSwitchOpensNoConfigurationAndTheJo
         host->RunIdle(kIdleStep);
         EXPECT_EQ(host->CountScriptSteps(), 0u) << "the question and the refusal";
     }
+    // Her own job in work that the job server does not let her finish: the palette says so and
+    // asks the server to finish nothing.
+    {
+        struct FinishableAgain {
+            servicestest::SuiteStandin &standin;
+            ~FinishableAgain() { standin->Control("soap jobs-unfinishable="); }
+        } finishableAgain{s_standin};
+        ASSERT_EQ(s_standin->Control("soap jobs-unfinishable=33009101"), "ok\n");
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kJobs, kJobList, u"Sort the kettles"));
+        host->RunIdle(kIdleStep);
+        ASSERT_EQ(s_standin->Control("soap clear"), "ok\n");
+        answer();
+        answer();
+        ASSERT_TRUE(host->ClickInPanel(kJobs, kButtons[kDoneAt]));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the question and the refusal";
+        const std::string calls = s_standin->Control("soap calls");
+        EXPECT_NE(calls.find("JobsExtService.maySetToDone("), std::string::npos) << calls;
+        EXPECT_EQ(calls.find("setJobsToDone"), std::string::npos) << calls;
+        EXPECT_TRUE(Holds(Drawn(kJobs, kJobList), "Sort the kettles"));
+    }
     EXPECT_EQ(told, (std::vector<std::string>{
                         "Are you sure you want to delete the job?",
                         "You do not have permission to carry out this function.", "Do you want to set the job to done?",
                         "SOAP Web service error. : faultcode: \"ns1:VWSError_10\", faultstring: \"the user ADMIN may "
-                        "not edit job 33009102\""}));
+                        "not edit job 33009102\"",
+                        "Do you want to set the job to done?", "You are not allowed to set the selected jobs to done."}));
     // The list exported into a folder that does not exist: the palette says so.
     constexpr int32_t kExportAt = 9;
     answer();
@@ -503,11 +536,13 @@ TEST_F(JobsRightsHostTest, WithoutTheRightsTheSwitchOpensNoConfigurationAndTheJo
     ASSERT_TRUE(host->ClickInPanel(kJobs, kButtons[kExportAt]));
     host->RunIdle(kIdleStep);
     EXPECT_EQ(host->CountScriptSteps(), 0u) << "the export's failure was told";
-    ASSERT_EQ(told.size(), 5u);
-    EXPECT_EQ(told[4], "Error on opening") << "the export's failure";
+    ASSERT_EQ(told.size(), 7u);
+    EXPECT_EQ(told[6], "Error on opening") << "the export's failure";
     EXPECT_FALSE(std::filesystem::exists(folder.Local("missing")));
     EXPECT_EQ(testsupport::QueryText(ServerDatabase(), "SELECT aufstas FROM auf WHERE aufkeyi = 33009102"), "2")
         << "neither deleted nor done";
+    EXPECT_EQ(testsupport::QueryText(ServerDatabase(), "SELECT aufstas FROM auf WHERE aufkeyi = 33009101"), "2")
+        << "not done where the server does not allow it";
 
     // With a hundred more jobs of hers "My jobs" is exported after a message that says how many
     // there are; the file has one line for each of them after the header. With 99 the export
