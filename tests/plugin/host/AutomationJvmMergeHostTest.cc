@@ -176,7 +176,8 @@ TEST_F(AutomationJvmMergeHostTest, TheProjectVariantsMergeIntoOneFileAndARefused
     // cycle: after the fifth try the job ends once with the export's code, locked with it, and
     // nothing is merged.
     hostsim::PdfExport::NextFault() = {0x1234, false, 5};
-    AddJobSetting({.key = 11760, .name = "Variant PDF", .type = 14, .texts = {kPdfStyle, Shown(Output()).c_str(), "", ""}});
+    AddJobSetting(
+        {.key = 11760, .name = "Variant PDF", .type = 14, .texts = {kPdfStyle, Shown(Output()).c_str(), "", ""}});
     Sql("UPDATE jse SET jsefnmc = '$(Catalog)-failed.pdf' WHERE jsekeyi = 11760");
     Queue({.key = 11761, .type = 14, .dva = 11, .kav = automationhost::kFlyerKav, .setting = 11760, .tries = 1});
     Sql("UPDATE aqu SET aqulf3i = 11500501 WHERE aqukeyi = 11761");

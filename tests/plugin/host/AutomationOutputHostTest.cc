@@ -1036,17 +1036,24 @@ TEST_F(AutomationOutputHostTest, TheEProofCertifiedReportAndImageDocumentJobsRun
 
     const std::string variantsPage = Read(report + "/Document variants report.html");
     ASSERT_NE(variantsPage.find(")</h1>"), std::string::npos) << variantsPage << Log().substr(fourth);
-    EXPECT_EQ(variantsPage.substr(variantsPage.find(")</h1>")),
-              ")</h1>\r\n\r\n<h2 class=\"catalog_type\">Project: Spring &amp; &quot;Summer&quot;</h2>\r\n\r\n"
-              "<table class=\"report_table\">\r\n\r\n<thead>\r\n\r\n<tr>\r\n<th>Page</th>\r\n"
-              "<th>North &lt;1&gt;</th><th>east</th><th>South &quot;3&quot;</th></tr>\r\n\r\n</thead>\r\n\r\n<tbody>\r\n\r\n"
-              "<tr>\r\n<td>F12-15</td>\r\n<td class=\"fnf\">File not found.</td>\r\n"
-              "<td><a href=\"east/F12-15.pdf\">east/F12-15.pdf</td>\r\n"
-              "<td class=\"nokav\"><a href=\"east/F12-15.pdf\">east/F12-15.pdf</td>\r\n</tr>\r\n\r\n"
-              "<tr>\r\n<td>F16</td>\r\n<td></td>\r\n<td></td>\r\n"
-              "<td><a href=\"South%20_3_/F16.pdf\">South _3_/F16.pdf</td>\r\n</tr>\r\n\r\n"
-              "</tbody>\r\n\r\n</table>\r\n\r\n<dl class=\"error_list\">\r\n<dt class=\"fnf\">Error: "
-              "File not found.</dt><dd>North &lt;1&gt;/F12-15.pdf</dd></dl>\r\n\r\n</body>\r\n</html>\r\n");
+    EXPECT_EQ(variantsPage.rfind("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\r\n<html>\r\n\r\n"
+                                 "<link rel=\"stylesheet\" type=\"text/css\" href=\"zentavia.css\"\r\n><body "
+                                 "class=\"main\">\r\n<h1 class=\"report_title\">Document variants report (User: ",
+                                 0),
+              0u)
+        << variantsPage;
+    EXPECT_EQ(
+        variantsPage.substr(variantsPage.find(")</h1>")),
+        ")</h1>\r\n\r\n<h2 class=\"catalog_type\">Project: Spring &amp; &quot;Summer&quot;</h2>\r\n\r\n"
+        "<table class=\"report_table\">\r\n\r\n<thead>\r\n\r\n<tr>\r\n<th>Page</th>\r\n"
+        "<th>North &lt;1&gt;</th><th>east</th><th>South &quot;3&quot;</th></tr>\r\n\r\n</thead>\r\n\r\n<tbody>\r\n\r\n"
+        "<tr>\r\n<td>F12-15</td>\r\n<td class=\"fnf\">File not found.</td>\r\n"
+        "<td><a href=\"east/F12-15.pdf\">east/F12-15.pdf</td>\r\n"
+        "<td class=\"nokav\"><a href=\"east/F12-15.pdf\">east/F12-15.pdf</td>\r\n</tr>\r\n\r\n"
+        "<tr>\r\n<td>F16</td>\r\n<td></td>\r\n<td></td>\r\n"
+        "<td><a href=\"South%20_3_/F16.pdf\">South _3_/F16.pdf</td>\r\n</tr>\r\n\r\n"
+        "</tbody>\r\n\r\n</table>\r\n\r\n<dl class=\"error_list\">\r\n<dt class=\"fnf\">Error: "
+        "File not found.</dt><dd>North &lt;1&gt;/F12-15.pdf</dd></dl>\r\n\r\n</body>\r\n</html>\r\n");
     const std::string sheet = Read(report + "/zentavia.css");
     EXPECT_EQ(std::count(sheet.begin(), sheet.end(), '\n'), 17);
     EXPECT_EQ(sheet.rfind("body.main { font-family:sans-serif; font-color:black; background:#E7F7F7; }\r\n", 0), 0u);
