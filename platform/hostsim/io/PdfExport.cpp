@@ -452,7 +452,8 @@ public:
             CAlert::WarningAlert(PMString("The document contains overset text.", PMString::kNoTranslate));
         ExportState &state = TheState();
         const PdfExport::Fault fault = state.fault;
-        state.fault = PdfExport::Fault{};
+        if (--state.fault.runs <= 0)
+            state.fault = PdfExport::Fault{};
         const BackgroundOutput background = state.background;
         run.background = background.on && fault.code == 0;
         std::string error;

@@ -65,11 +65,12 @@ public:
     static bool AddStyle(const PdfStyleValues &values);
     // Every run of the command in this session, in order.
     static std::vector<PdfExportRun> &Runs();
-    // Faults for tests: the next runs fail with the code, after writing the file when written is
-    // set (a partial file stays), else before anything is written. 0: no fault.
+    // Faults for tests: the next runs (as many as runs) fail with the code, after writing the file
+    // when written is set (a partial file stays), else before anything is written. 0: no fault.
     struct Fault {
         int32_t code = 0;
         bool written = false;
+        int32_t runs = 1;
     };
     static Fault &NextFault();
     // The background mode for the runs from here on.

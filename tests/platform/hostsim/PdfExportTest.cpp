@@ -96,6 +96,14 @@ TEST(PdfExportTest, TheCommandWritesTheItemsWithTheCurrentSettings) {
     PdfExport::NextFault() = {0x1234, true};
     EXPECT_NE(Export(doc, failed), kSuccess);
     EXPECT_TRUE(testsupport::QpdfCheck(failed));
+    // A fault for two runs fails both and then lets the export write again.
+    PdfExport::NextFault() = {0x1234, false, 2};
+    const std::string again = folder.Local("again.pdf");
+    EXPECT_NE(Export(doc, again, false), kSuccess);
+    EXPECT_NE(Export(doc, again, false), kSuccess);
+    EXPECT_FALSE(std::ifstream(again).good());
+    EXPECT_EQ(Export(doc, again, false), kSuccess);
+    EXPECT_EQ(testsupport::QpdfPageCount(again), 3);
 }
 
 // What a responder to the export signals heard: the signal, the format, the exported object's class

@@ -171,6 +171,35 @@ TEST_F(AutomationJvmMergeHostTest, TheProjectVariantsMergeIntoOneFileAndARefused
     EXPECT_NE(Log().find("   No other variant PDF jobs pending for this project.", archive), std::string::npos);
     EXPECT_EQ(Log().find("   No other variant PDF jobs pending for this project.", third),
               Log().find("   No other variant PDF jobs pending for this project.", archive));
+
+    // A project-variant PDF job whose document the host fails to export, five times, in the last
+    // cycle: after the fifth try the job ends once with the export's code, locked with it, and
+    // nothing is merged.
+    hostsim::PdfExport::NextFault() = {0x1234, false, 5};
+    AddJobSetting(
+        {.key = 11760, .name = "Variant PDF", .type = 14, .texts = {kPdfStyle, Shown(Output()).c_str(), "", ""}});
+    Sql("UPDATE jse SET jsefnmc = '$(Catalog)-failed.pdf' WHERE jsekeyi = 11760");
+    Queue({.key = 11761, .type = 14, .dva = 11, .kav = automationhost::kFlyerKav, .setting = 11760, .tries = 1});
+    Sql("UPDATE aqu SET aqulf3i = 11500501 WHERE aqukeyi = 11761");
+    const size_t fourth = Log().size();
+    ASSERT_TRUE(IdleUntilLogged(" The jobs are done", 400, fourth)) << Log().substr(fourth);
+    hostsim::PdfExport::NextFault() = {};
+    const std::string failed = Log().substr(fourth);
+    const auto count = [&](const std::string &line) {
+        size_t found = 0;
+        for (size_t at = failed.find(line); at != std::string::npos; at = failed.find(line, at + 1))
+            ++found;
+        return found;
+    };
+    EXPECT_EQ(count("   Document PDF creation failed with error code 655390, "), 5u) << failed;
+    EXPECT_EQ(count("   Trying again in 5 seconds\r\n"), 4u);
+    EXPECT_EQ(count("   Document PDF creation failed at last\r\n"), 1u);
+    EXPECT_EQ(count(" Error: "), 1u) << "the job ends once";
+    EXPECT_EQ(count("Merge single document PDFs"), 0u);
+    EXPECT_EQ(count("jobs executed"), 0u);
+    EXPECT_FALSE(std::filesystem::exists(ProjectFolder() + "/Autumn flyer-failed.pdf"));
+    EXPECT_EQ(Row(11761, "aquspes"), "1");
+    EXPECT_NE(Row(11761, "aquerrc").find("Error by PDF creation."), std::string::npos) << Row(11761, "aquerrc");
 }
 
 } // namespace automation_jvm_merge_host_test

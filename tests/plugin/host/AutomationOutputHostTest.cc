@@ -2,6 +2,7 @@
 // flyer from the stand-in's file server: the PDF of the whole document with the style's bleed
 // under the name of the settings' pattern, one PDF a page named by the folios, and PostScript
 // printed into the temporary folder and copied into the output folder.
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -993,6 +994,103 @@ TEST_F(AutomationOutputHostTest, TheEProofCertifiedReportAndImageDocumentJobsRun
     EXPECT_TRUE(offline);
     EXPECT_TRUE(listed);
     EXPECT_TRUE(host->Close(carried, false));
+
+    // The next cycle. A variants report over a project of three variants whose names need escaping:
+    // North's file is missing, east's is there and South uses east's document. And a plain
+    // correction job whose third spread, without a row so far, fails to export: that new row is
+    // taken back, the two older ones keep their raised versions, and the job is locked with its error.
+    Sql("INSERT INTO kat (katkeyi, katktykeyi, katspes, katbezc, katkavkeyi) VALUES (41582000, 1, 0, "
+        "'Spring & \"Summer\"', 41582001)");
+    for (const char *variant : {"41582001, 'North <1>'", "41582002, 'east'", "41582003, 'South \"3\"'"})
+        Sql(std::string("INSERT INTO kav (kavkeyi, kavbezc, kavkatkeyi, kavkvtkeyi) VALUES (") + variant +
+            ", 41582000, 0)");
+    Sql("INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokvgbkeyi, doksnei, doksnli) VALUES (41582100, 41582001, "
+        "41582000, 0, 1, 4), (41582100, 41582002, 41582000, 0, 1, 4), (41582101, 41582003, 41582000, 0, 5, 5)");
+    Sql("INSERT INTO pag (pagdokkeyi, pagkavkeyi, pagpavkeyi, pagpags) VALUES (41582100, 0, 41582200, 12), "
+        "(41582101, 0, 41582200, 16)");
+    Sql("INSERT INTO dve (dvedokkeyi, dvekavkeyi, dvekvekeyi, dvelvls) VALUES (41582100, 41582002, 41582002, 0), "
+        "(41582100, 41582002, 41582003, 0)");
+    const std::string report = Output() + "/Spring & _Summer_";
+    for (const char *variant : {"/east", "/South _3_"})
+        std::filesystem::create_directories(report + variant);
+    std::ofstream(report + "/east/F12-15.pdf") << "%PDF";
+    std::ofstream(report + "/South _3_/F16.pdf") << "%PDF";
+    Queue({.key = 11582, .type = 13, .dva = 41582000, .kav = 41582200, .setting = 11562, .tries = 1});
+    const std::string spreadRows = "SELECT GROUP_CONCAT(kdcspns || ':' || kdcvnrs, ',') FROM (SELECT * FROM kdc WHERE "
+                                   "kdcobjkeyi = 63 AND kdcvarkeyi = 110 AND kdcsdskeyi = 0 ORDER BY kdcspns)";
+    Sql("DELETE FROM kdc WHERE kdcobjkeyi = 63 AND kdcvarkeyi = 110 AND kdcsdskeyi = 0 AND kdcspns = 2");
+    const std::string before = Text(spreadRows);
+    Queue({.key = 11580, .type = 16, .tries = 1});
+    int corrections = 0;
+    hostsim::PdfExport::OnWritten() = [&](const std::string &) {
+        if (++corrections == 2)
+            hostsim::PdfExport::NextFault() = {0x1234, false};
+    };
+    const size_t fourth = Log().size();
+    ASSERT_TRUE(IdleUntilLogged(" The jobs are done", 200, fourth)) << Log().substr(fourth);
+    hostsim::PdfExport::OnWritten() = nullptr;
+    EXPECT_EQ(before, "0:0,1:0");
+    EXPECT_EQ(Text(spreadRows), "0:1,1:1") << Log().substr(fourth);
+    EXPECT_EQ(Row(11580, "aquspes"), "1") << Log().substr(fourth);
+    EXPECT_NE(Row(11580, "aquerrc"), "");
+
+    const std::string variantsPage = Read(report + "/Document variants report.html");
+    ASSERT_NE(variantsPage.find(")</h1>"), std::string::npos) << variantsPage << Log().substr(fourth);
+    EXPECT_EQ(variantsPage.rfind("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\r\n<html>\r\n\r\n"
+                                 "<link rel=\"stylesheet\" type=\"text/css\" href=\"zentavia.css\"\r\n><body "
+                                 "class=\"main\">\r\n<h1 class=\"report_title\">Document variants report (User: ",
+                                 0),
+              0u)
+        << variantsPage;
+    EXPECT_EQ(
+        variantsPage.substr(variantsPage.find(")</h1>")),
+        ")</h1>\r\n\r\n<h2 class=\"catalog_type\">Project: Spring &amp; &quot;Summer&quot;</h2>\r\n\r\n"
+        "<table class=\"report_table\">\r\n\r\n<thead>\r\n\r\n<tr>\r\n<th>Page</th>\r\n"
+        "<th>North &lt;1&gt;</th><th>east</th><th>South &quot;3&quot;</th></tr>\r\n\r\n</thead>\r\n\r\n<tbody>\r\n\r\n"
+        "<tr>\r\n<td>F12-15</td>\r\n<td class=\"fnf\">File not found.</td>\r\n"
+        "<td><a href=\"east/F12-15.pdf\">east/F12-15.pdf</td>\r\n"
+        "<td class=\"nokav\"><a href=\"east/F12-15.pdf\">east/F12-15.pdf</td>\r\n</tr>\r\n\r\n"
+        "<tr>\r\n<td>F16</td>\r\n<td></td>\r\n<td></td>\r\n"
+        "<td><a href=\"South%20_3_/F16.pdf\">South _3_/F16.pdf</td>\r\n</tr>\r\n\r\n"
+        "</tbody>\r\n\r\n</table>\r\n\r\n<dl class=\"error_list\">\r\n<dt class=\"fnf\">Error: "
+        "File not found.</dt><dd>North &lt;1&gt;/F12-15.pdf</dd></dl>\r\n\r\n</body>\r\n</html>\r\n");
+    const std::string sheet = Read(report + "/zentavia.css");
+    EXPECT_EQ(std::count(sheet.begin(), sheet.end(), '\n'), 17);
+    EXPECT_EQ(sheet.rfind("body.main { font-family:sans-serif; font-color:black; background:#E7F7F7; }\r\n", 0), 0u);
+    EXPECT_EQ(Row(11582, "aquspes"), "1");
+    EXPECT_NE(Row(11582, "aquerrc").find("File not found."), std::string::npos) << Row(11582, "aquerrc");
+
+    // A switch-out correction job of its own (no content variant yet) in the last cycle. The
+    // level-1 equivalences name 111, 41580202, 41580202, 111, 41580203: 111 wins the tie, and only
+    // 111 has a page element of the flyer, so the spreads go out as SWF. The flyer's other project
+    // variant gets a copy in front of the job list, which runs at once with 111 as its content variant.
+    int32_t user = 41580300;
+    for (const char *variant : {"111", "41580202", "41580202", "111", "41580203"})
+        Sql(std::string("INSERT INTO dve (dvedokkeyi, dvekavkeyi, dvekvekeyi, dvelvls) VALUES (1100, ") + variant +
+            ", " + std::to_string(++user) + ", 1)");
+    Sql("INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc) VALUES (11500111, 11, 0, 110, "
+        "'Autumn north')");
+    Sql("CREATE TEMP TABLE north AS SELECT * FROM dok WHERE dokkeyi = 1100 AND dokkavkeyi = 110; UPDATE north SET "
+        "dokkavkeyi = 11500111; INSERT INTO dok SELECT * FROM north; DROP TABLE north");
+    Queue({.key = 11581, .type = 16, .flags = 0x200});
+    const size_t fifth = Log().size();
+    ASSERT_TRUE(IdleUntilLogged(" The jobs are done", 200, fifth)) << Log().substr(fifth);
+    const std::string last = Log().substr(fifth);
+    const std::string copy = Text("SELECT aqukeyi FROM aqu WHERE aqujobs = 16 AND aqulf2i = 11500111");
+    ASSERT_NE(copy, "") << last;
+    EXPECT_EQ(Text("SELECT aqulf1i || ':' || aqulf5i || ':' || (aquflgi & 512) FROM aqu WHERE aqukeyi = " + copy),
+              "63:111:512");
+    EXPECT_EQ(Row(11581, "aqukeyi"), "") << last;
+    // The job's own spreads went out as SWF too, under their raised versions.
+    for (const char *swf : {"swoswf12700904v2.swf", "swoswf12700905v2.swf", "swoswf12700908v0.swf"})
+        EXPECT_NE(last.find(swf), std::string::npos) << swf << last;
+    // The copy ran next, in the same package: no second read of the queue before it.
+    const size_t copied = last.find(" Start Job " + copy + "\r\n");
+    ASSERT_NE(copied, std::string::npos) << last;
+    EXPECT_EQ(last.find(" Start Job ", last.find(" Start Job 11581\r\n") + 1), copied);
+    EXPECT_EQ(last.find("read from the queue", last.find("read from the queue") + 1), std::string::npos) << last;
+    // The copy's project variant has no document variant of the flyer: it fails there and waits.
+    EXPECT_NE(last.find(" Error: Document variant could not be found in the database.", copied), std::string::npos);
 }
 
 // A collect-for-output job hands the flyer to the export module, which saves it into the
