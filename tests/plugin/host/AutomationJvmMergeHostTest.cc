@@ -159,8 +159,14 @@ TEST_F(AutomationJvmMergeHostTest, TheProjectVariantsMergeIntoOneFileAndARefused
     const std::string variantPdf = ProjectFolder() + "/Autumn flyer-variant.pdf";
     EXPECT_TRUE(testsupport::QpdfCheck(variantPdf)) << Log().substr(third);
     EXPECT_EQ(testsupport::QpdfPageCount(variantPdf), 4);
-    const std::string single = Output() + "/_SingleDocPDFs/Autumn flyer/WP1-4.pdf";
-    EXPECT_FALSE(std::filesystem::exists(single));
+    // No single document PDF is left, whichever folder below the single PDFs' it was written to.
+    const std::string singles = Output() + "/_SingleDocPDFs";
+    std::vector<std::string> singlesLeft;
+    if (std::filesystem::exists(singles))
+        for (const auto &entry : std::filesystem::recursive_directory_iterator(singles))
+            if (entry.path().filename() == "WP1-4.pdf")
+                singlesLeft.push_back(entry.path().string());
+    EXPECT_EQ(singlesLeft, std::vector<std::string>{});
     EXPECT_FALSE(std::filesystem::exists(ProjectFolder() + "/var110.pdf"));
     EXPECT_EQ(Read(Store() + "/varpdf/110/v1").substr(0, 5), "%PDF-") << Log().substr(third);
     EXPECT_EQ(Row(11741, "aqukeyi"), "");
