@@ -1096,10 +1096,11 @@ IxDocumentsFacadeHost StateHost() {
 }
 IxStoriesFacadeHost TablesHost() {
     IxStoriesFacadeHost host;
-    host.IxTableUtils_GetTables = [](const IxUIDRef &, int32_t, int32_t length, IxUIDRefList *tables) {
-        for (int64_t id = 500; length > 0 && id < 502; ++id)
-            EXPECT_EQ(tables->Add(IxUIDRef(1, id)), 0);
-        return int32_t(0);
+    // The user's choice holds two tables' cells while the frame's text range is not empty.
+    host.IxTableUtils_GetSelectedTables = [](IxUIDRefList &tables) {
+        for (int64_t id = 500; g_rangeEnd > g_rangeStart && id < 502; ++id)
+            EXPECT_EQ(tables.Add(IxUIDRef(1, id)), 0);
+        return int32_t(tables.GetCount() > 0);
     };
     return host;
 }
@@ -1129,6 +1130,7 @@ TEST_F(PalDebugTest, TheStateTheButtonsFollowIsReadFromTheSelection) {
     EXPECT_EQ(state.textStart, 2);
     EXPECT_EQ(state.textEnd, 5);
     EXPECT_EQ(state.selectedTables, 2);
+    EXPECT_EQ(state.tableSelectable, 1) << "a text frame takes a table";
     EXPECT_EQ(state.selectionTool, 1);
     // The text utilities' get wants a range, their put a caret.
     ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatUtility), 0);
@@ -1139,10 +1141,11 @@ TEST_F(PalDebugTest, TheStateTheButtonsFollowIsReadFromTheSelection) {
     palette->UpdateControls();
     EXPECT_EQ(palette->GetButtons().get, 0);
     EXPECT_EQ(palette->GetButtons().put, 1);
-    EXPECT_EQ(palette->ReadState().selectedTables, 0) << "no range, no tables in it";
+    EXPECT_EQ(palette->ReadState().selectedTables, 0) << "no table chosen";
     g_selected = {11, 12};
     state = palette->ReadState();
     EXPECT_EQ(state.textFrame, 0);
+    EXPECT_EQ(state.tableSelectable, 0);
     EXPECT_EQ(state.itemWithHostClass, 0);
     EXPECT_EQ(state.textStart, 0);
 }
