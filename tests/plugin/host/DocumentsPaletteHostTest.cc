@@ -5369,7 +5369,12 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
 
             const std::string tableXml = folder.Local("table-aic.xml");
             ASSERT_TRUE(psys::MapToWindowsPath(tableXml, typed));
+            // The test table slug goes onto the chosen table first, so that the file carries it.
             ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kUtilityCategory));
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kSlugUtilities));
+            ASSERT_NO_FATAL_FAILURE(cells());
+            ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+            host->RunIdle(kIdleStep);
             ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kXmlTabObjUtilities));
             ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kAttributesReadMode));
             ASSERT_NO_FATAL_FAILURE(cells());
@@ -5392,6 +5397,17 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
             host->RunIdle(kIdleStep);
             EXPECT_EQ(host->CountScriptSteps(), 0u);
             EXPECT_EQ(tablesIn(targetStory), 1u) << "the file's table at the caret";
+            if (tablesIn(targetStory) == 1u) {
+                constexpr int32_t kSlugCategory = 21;
+                hostsim::ui::SelectTableCells(UIDRef(plain, hostsim::HostTables::GetTables(plain, targetStory)[0]), 0,
+                                              0, 2, 2);
+                host->RunIdle(kIdleStep);
+                ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kSlugCategory));
+                EXPECT_NE(DebugText(kDebugOutput).find("TableSlug slug found: nSelFld: 1, nSelKey: 1, nTbmKey: 1"),
+                          std::string::npos)
+                    << "the slug came with the file: " << DebugText(kDebugOutput);
+                ASSERT_TRUE(host->SelectItems(plain, {target}));
+            }
             EXPECT_TRUE(host->Undo(plain));
             EXPECT_EQ(tablesIn(targetStory), 0u) << "one undo";
             (void)hostsim::ui::HostTools::Get().SetActiveTool(hostid::kToolBoxToolType, hostid::kPageItemSelectionTool);
