@@ -377,6 +377,8 @@ int32_t PalDebug::RunListChange(int32_t first) {
         return DumpSlugs();
     case kCatGuides:
         return first ? DumpGuides() : 0;
+    case kCatTableGeometry:
+        return first ? DumpTableGeometry() : 0;
     case kCatGeometry:
         return DumpGeometry();
     case kCatRights:
@@ -518,14 +520,17 @@ DebugPaletteState PalDebug::ReadState() const {
             int32_t length = 0;
             if (IxTextUtils::GetStoryOfFrame(item, story, s.textStart, s.textEnd, length) == 0 && !story.IsNull()) {
                 s.textFrame = 1;
-                IxUIDRefList tables;
-                if (IxTableUtils::GetTables(story, s.textStart, s.textEnd - s.textStart, &tables) == 0)
-                    s.selectedTables = tables.GetCount();
+                // A text selection is where a table can go.
+                s.tableSelectable = 1;
             } else {
                 s.textStart = s.textEnd = 0;
             }
         }
         s.selectionTool = IxLayoutUtils::GetActiveToolKinds() & 1 ? 1 : 0;
+        // The tables whose cells the user chose, as the table actions take them.
+        IxUIDRefList tables;
+        ZTDiscard(IxTableUtils::GetSelectedTables(tables), "1 only says the list is not empty");
+        s.selectedTables = tables.GetCount();
     }
     s.documentDefaults = m_defaults.IsEmpty() ? 0 : 1;
     return s;

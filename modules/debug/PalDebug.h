@@ -77,6 +77,7 @@ public:
         kCatNone = 0,
         kCatWebServices = 5,
         kCatGeometry = 6,
+        kCatTableGeometry = 4,
         kCatUtility = 8,
         kCatCommand = 9,
         kCatScript = 10,
@@ -322,6 +323,13 @@ public:
     [[nodiscard]] int32_t ImportStory();
     [[nodiscard]] int32_t ExportLayObjXml();
     [[nodiscard]] int32_t ImportLayObj();
+    // The first selected table in the item's read mode into the file the prompt names; a file's
+    // table put at the selection start of the one frame under the text tool (in its own
+    // sequence), else placed as a new frame of the front document; the first selected table
+    // deleted by its host command.
+    [[nodiscard]] int32_t ExportTableXml();
+    [[nodiscard]] int32_t ImportTable();
+    [[nodiscard]] int32_t DeleteSelectedTable();
     // "PutLayObjIntoDocCmd": the layout object of the last blob key the output field lists,
     // written as interchange XML and as its raw blob (".bin", an existing one replaced only when
     // confirmed) when a file name is given, then placed into the front document by its command;
@@ -341,6 +349,10 @@ public:
     // only) and its bounds on the pasteboard and on its page; for more items their bounds, count
     // and first page.
     [[nodiscard]] int32_t DumpGeometry();
+    // "Table geometry": for the one frame under the text tool, the lines and tab fields of the
+    // table mark the selection lies inside, else the one selected table as templates; the
+    // output is emptied when neither applies.
+    [[nodiscard]] int32_t DumpTableGeometry();
     // "Guide information": the vertical and horizontal guide counts of each spread that has any.
     [[nodiscard]] int32_t DumpGuides();
     // "User rights": the rights managers' answers for the front document, the option choosing

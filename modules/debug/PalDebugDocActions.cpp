@@ -45,7 +45,8 @@ constexpr int32_t kGetBoundRect = 28, kHasOverflow = 29, kGetBoxLayer = 19, kGet
 constexpr int32_t kPageUtilities = 6, kGetPageRange = 13, kSetPageRange = 14, kAddPageRange = 15, kGetPageData = 16,
                   kSetPageData = 17, kAddPage = 18;
 constexpr int32_t kReadDocTemplate = 8, kReduceFileSize = 9, kSetDirty = 10, kSaveDocument = 11;
-constexpr int32_t kStyleUtilities = 13, kSnapShotUtilities = 18, kXmlStoryUtilities = 15, kXmlLayObjUtilities = 16;
+constexpr int32_t kStyleUtilities = 13, kSnapShotUtilities = 18, kXmlStoryUtilities = 15, kXmlLayObjUtilities = 16,
+                  kXmlTabObjUtilities = 17;
 // Language codes.
 constexpr int32_t kGerman = 2, kEnglish = 3;
 
@@ -124,6 +125,12 @@ int32_t PalDebug::ExecuteUtilityFunction(int32_t widgetId) {
         return ExportLayObjXml();
     if (m_option == kXmlLayObjUtilities && widgetId == kPutButton)
         return ImportLayObj();
+    if (m_option == kXmlTabObjUtilities && widgetId == kGetButton)
+        return ExportTableXml();
+    if (m_option == kXmlTabObjUtilities && widgetId == kPutButton)
+        return ImportTable();
+    if (m_option == kXmlTabObjUtilities && widgetId == kDeleteButton)
+        return DeleteSelectedTable();
     if (m_option == kXmlLayObjUtilities && widgetId == kDeleteButton) {
         IxUIDRefList items;
         ZTDiscard(IxDocUtils::GetSelectedItems(items), "1 only says something is selected; the list is what");

@@ -73,6 +73,13 @@
 #include "modules/settings/DebugUiSwitches.h"
 #include "platform/sys/Clipboard.h"
 #include "tests/managers/objects/DomainDoubles.h"
+#include "tests/managers/support/RegistryFixture.h"
+#include "base/core/value/ZTObjectBlob.h"
+#include "datamodel/bloData.h"
+#include "ix/objects/IxBox.h"
+#include "ix/objects/IxLayObj.h"
+#include "host/values/layout/IxBoxInImpl.h"
+#include "host/values/layout/IxLayObjInImpl.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/PictModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
@@ -81,6 +88,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <initializer_list>
 #include <memory>
@@ -1173,10 +1181,11 @@ IxDocumentsFacadeHost StateHost() {
 }
 IxStoriesFacadeHost TablesHost() {
     IxStoriesFacadeHost host;
-    host.IxTableUtils_GetTables = [](const IxUIDRef &, int32_t, int32_t length, IxUIDRefList *tables) {
-        for (int64_t id = 500; length > 0 && id < 502; ++id)
-            EXPECT_EQ(tables->Add(IxUIDRef(1, id)), 0);
-        return int32_t(0);
+    // The user's choice holds two tables' cells while the frame's text range is not empty.
+    host.IxTableUtils_GetSelectedTables = [](IxUIDRefList &tables) {
+        for (int64_t id = 500; g_rangeEnd > g_rangeStart && id < 502; ++id)
+            EXPECT_EQ(tables.Add(IxUIDRef(1, id)), 0);
+        return int32_t(tables.GetCount() > 0);
     };
     return host;
 }
@@ -1206,6 +1215,7 @@ TEST_F(PalDebugTest, TheStateTheButtonsFollowIsReadFromTheSelection) {
     EXPECT_EQ(state.textStart, 2);
     EXPECT_EQ(state.textEnd, 5);
     EXPECT_EQ(state.selectedTables, 2);
+    EXPECT_EQ(state.tableSelectable, 1) << "a text frame takes a table";
     EXPECT_EQ(state.selectionTool, 1);
     // The text utilities' get wants a range, their put a caret.
     ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatUtility), 0);
@@ -1216,10 +1226,11 @@ TEST_F(PalDebugTest, TheStateTheButtonsFollowIsReadFromTheSelection) {
     palette->UpdateControls();
     EXPECT_EQ(palette->GetButtons().get, 0);
     EXPECT_EQ(palette->GetButtons().put, 1);
-    EXPECT_EQ(palette->ReadState().selectedTables, 0) << "no range, no tables in it";
+    EXPECT_EQ(palette->ReadState().selectedTables, 0) << "no table chosen";
     g_selected = {11, 12};
     state = palette->ReadState();
     EXPECT_EQ(state.textFrame, 0);
+    EXPECT_EQ(state.tableSelectable, 0);
     EXPECT_EQ(state.itemWithHostClass, 0);
     EXPECT_EQ(state.textStart, 0);
 }
@@ -1708,6 +1719,147 @@ TEST_F(PalDebugTest, TheSettingsRoundTripThroughTheIni) {
     EXPECT_EQ(again.GetOption(), 7);
     EXPECT_EQ(again.GetItem(), 31);
     EXPECT_EQ(Keys(again.GetItems()), (std::vector<int32_t>{30, 31, 32}));
+}
+
+// The session of the blob conversion: logged in, every cursor it hands out answers the select
+// with the test's rows and leaves what it ran behind when the palette deletes it.
+class BlobCursorSession : public mgrtest::FakeSession {
+public:
+    struct Kept : mgrtest::RecordingCursor {
+        explicit Kept(BlobCursorSession &owner) : owner(owner) {}
+        ~Kept() override { owner.ran.push_back(statements); }
+        int32_t Execute(int32_t mode) override {
+            for (int16_t i = 0; i < GetBindsUsed(); ++i)
+                if (const SQLBindRec *bind = GetBind(i); bind && bind->type == SQL_BIND_BLOB && !bind->isNull)
+                    if (const auto *blob = dynamic_cast<const ZTBinary *>(static_cast<ZTBlob *>(bind->value.p)))
+                        owner.written.push_back(*blob);
+            return RecordingCursor::Execute(mode);
+        }
+        BlobCursorSession &owner;
+    };
+    BlobCursorSession() : FakeSession(nullptr) {}
+    int32_t IsLoggedIn() override { return 1; }
+    SQLAccess *CreateSQLAccess() override {
+        auto *cursor = new Kept(*this);
+        cursor->On(select, reply);
+        return cursor;
+    }
+    std::string select;
+    mgrtest::Reply reply;
+    std::vector<std::vector<mgrtest::Statement>> ran;
+    std::vector<ZTBinary> written;
+};
+
+class PalDebugBlobSqlTest : public mgrtest::RegistryOnRecordingCursor {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(factory.CreateManagers(ZTWString(u"VESK CS")), 0);
+        blobSession = new BlobCursorSession;
+        ASSERT_EQ(mgrtest::InstallSession(factory, blobSession), 0);
+        ASSERT_EQ(domaindoubles::ReplaceManager(&factory, IJobRightsMgr::kInterfaceId, new GlobalRight(blobSession)),
+                  0);
+        g_globalRight = 1;
+        g_alerts.clear();
+        app.factory = &factory;
+        palette = std::make_unique<PalDebug>(app, switches);
+    }
+    void TearDown() override {
+        palette.reset();
+        RegistryOnRecordingCursor::TearDown();
+    }
+
+    // A stored layout object with one picture frame per flag given.
+    static std::string LayoutBlob(const std::vector<int16_t> &flags) {
+        IxLayObj layout(IxHostKind::Host);
+        for (size_t i = 0; i < flags.size(); ++i) {
+            IxBox picture(IxHostKind::Host);
+            const double top = 60.0 * static_cast<double>(i);
+            EXPECT_EQ(picture.SetShape(ZTRealRect(0, top, 50, top + 50), 2, 1), 0);
+            EXPECT_EQ(picture.SetFlag(13, &flags[i]), 0);
+            EXPECT_EQ(layout.AddBox(picture), 0);
+        }
+        ZTBinary stored;
+        EXPECT_EQ(WriteObjectToBlob(*layout.GetData(), stored), 0);
+        return std::string(reinterpret_cast<const char *>(stored.GetData()), stored.GetLength());
+    }
+    // The flags of the picture frames of a stored layout object.
+    static std::vector<int16_t> Flags(const ZTBinary &stored) {
+        IxLayObj layout(IxHostKind::Host);
+        EXPECT_EQ(ReadObjectFromBlob(stored, *layout.GetData()), 0);
+        IxUIDRefList frames;
+        EXPECT_EQ(layout.GetPageItemRefs(frames, 2), 0);
+        std::vector<int16_t> flags;
+        for (int32_t i = 0; i < frames.GetCount(); ++i) {
+            IxBox box(IxHostKind::Host);
+            int16_t flag = -1;
+            EXPECT_EQ(layout.GetPageItem(*frames.GetAt(i), box), 0);
+            EXPECT_EQ(box.GetFlag(13, flag), 0);
+            flags.push_back(flag);
+        }
+        return flags;
+    }
+    int32_t Run(int32_t option) {
+        EXPECT_EQ(palette->ChooseCategory(18), 0);
+        EXPECT_EQ(palette->ChooseOption(option), 0);
+        palette->SetOutput(ZTWString(u"SELECT * FROM blo WHERE blotyps = 2"));
+        return palette->Press(PalDebug::kGetButton);
+    }
+    // The statements run besides the select, by any cursor.
+    std::vector<mgrtest::Statement> Updates() const {
+        std::vector<mgrtest::Statement> out;
+        for (const auto &cursor : blobSession->ran)
+            for (const mgrtest::Statement &s : cursor)
+                if (s.sql != blobSession->select)
+                    out.push_back(s);
+        return out;
+    }
+
+    FactoryApp app;
+    DebugUiSwitches switches;
+    std::unique_ptr<PalDebug> palette;
+    BlobCursorSession *blobSession = nullptr;
+    testsupport::ScopedSlot<IxAlertHook> alertSlot{IxAlertHookSlot, RecordAlert};
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxBox>> boxes{IxBoxHostSlot, IxBoxInImplFamily};
+};
+
+// Of the layout objects the select returns, the check counts those with a picture frame whose
+// PDF-transparency flag is off; the repair turns the flag on in every such frame and writes only
+// those rows back by their key; without the right it writes nothing.
+TEST_F(PalDebugBlobSqlTest, TheFlagCheckCountsAndTheRepairWritesBackTheRowsWithAFrameOff) {
+    blobSession->select = "SELECT * FROM blo WHERE blotyps = 2";
+    blobSession->reply.rows = {
+        {int64_t{501}, int64_t{2}, int64_t{0}, LayoutBlob({1, 0, 0})},
+        {int64_t{502}, int64_t{2}, int64_t{0}, LayoutBlob({1})},
+        {int64_t{503}, int64_t{2}, int64_t{0}, LayoutBlob({})},
+    };
+
+    EXPECT_EQ(Run(PalDebug::kOptCheckBlobSql), 0);
+    EXPECT_EQ(g_alerts, (std::vector<std::string>{"There are 1 layout object found to be converted."}));
+    EXPECT_TRUE(Updates().empty()) << "the check writes nothing";
+    EXPECT_TRUE(blobSession->written.empty());
+
+    g_globalRight = 0;
+    g_alerts.clear();
+    blobSession->ran.clear();
+    EXPECT_EQ(Run(PalDebug::kOptUpdateBlobSql), VESKNGERR_NO_PERMISSION);
+    EXPECT_TRUE(blobSession->ran.empty()) << "no cursor without the right";
+
+    g_globalRight = 1;
+    g_alerts.clear();
+    EXPECT_EQ(Run(PalDebug::kOptUpdateBlobSql), 0);
+    EXPECT_EQ(g_alerts, (std::vector<std::string>{"There were 1 layout object converted."}));
+    std::vector<mgrtest::Statement> writes;
+    for (const mgrtest::Statement &s : Updates())
+        if (s.executed)
+            writes.push_back(s);
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0].sql.rfind("UPDATE blo", 0), 0u) << writes[0].sql;
+    EXPECT_NE(std::find(writes[0].binds.begin(), writes[0].binds.end(), "int 501"), writes[0].binds.end())
+        << "the row's key";
+    ASSERT_EQ(blobSession->written.size(), 1u);
+    EXPECT_EQ(Flags(blobSession->written[0]), (std::vector<int16_t>{1, 1, 1})) << "every frame that was off";
 }
 
 } // namespace pal_debug_test

@@ -24,6 +24,7 @@
 #include "platform/hostsim/cmd/IdlePump.h"
 #include "platform/hostsim/sdk/IdleTask.h"
 #include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/common/HostTables.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/ErrorUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
@@ -5338,6 +5339,92 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
             const char16_t *layout = u"SELECT * FROM blo WHERE blotyps = 2 AND bloobjkeyi = 19101001";
             EXPECT_EQ(flagRun(layout, kCheckFlag), 0u);
             EXPECT_EQ(flagRun(layout, kRepairFlag), 0u);
+
+            // Tables: a 2 x 2 table at the end of the first frame's story, its cells chosen under
+            // the text tool. The table geometry dump shows it as templates; the table goes to the
+            // file the prompt names and comes back as a second table at the other frame's caret
+            // in its own sequence, which one undo takes back.
+            constexpr int32_t kTableGeometryCategory = 4, kXmlTabObjUtilities = 13;
+            hostsim::TableSpec spec;
+            spec.rowHeights = {20, 20};
+            spec.colWidths = {60, 60};
+            spec.cellTexts = {u"ab", u"cd", u"ef", u"gh"};
+            const UID sourceStory = host->StoryOf(plain, source);
+            const UID table = hostsim::HostTables::CreateTable(plain, sourceStory, 10, spec);
+            ASSERT_NE(table, kInvalidUID);
+            (void)hostsim::ui::HostTools::Get().SetActiveTool(hostid::kToolBoxToolType, hostid::kTool_1D303);
+            const auto cells = [&] {
+                ASSERT_TRUE(host->SelectItems(plain, {source}));
+                hostsim::ui::SelectTableCells(UIDRef(plain, table), 0, 0, 2, 2);
+                host->RunIdle(kIdleStep);
+            };
+            ASSERT_NO_FATAL_FAILURE(cells());
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kTableGeometryCategory));
+            const std::string row = "<aic:row num=\"%R\"><aic:trwheight val=\"2.000000e+001\"/></aic:row>\r\n";
+            const std::string col = "<aic:col num=\"%C\"><aic:tclwidth val=\"6.000000e+001\"/></aic:col>\r\n";
+            EXPECT_EQ(
+                DebugText(kDebugOutput),
+                "TabObjDocData:\r\nRows: 2 Columns: 2 Headlines: 0 Footlines: 0\r\n"
+                "TableTag: <aic:table cols=\"%C\" rows=\"%B\" heads=\"%T\" feet=\"%F\"><aic:tableattr/>\r\n"
+                "RowFmt 0: " +
+                    row + "RowFmt 1: " + row + "ColFmt 0: " + col + "ColFmt 1: " + col +
+                    "Cell 0, 0\r\nHorJoin: 0 VerJoin: 0\r\nCellTag: <aic:td l=\"%C\" t=\"%R\" w=\"%H\" h=\"%V\">\r\n"
+                    "String 0: <aic:pstyle name=\"\"/><aic:cstyle name=\"\"/>ab\r\nEndTag: </aic:td>"
+                    "\r\n"
+                    "Cell 0, 1\r\nHorJoin: 0 VerJoin: 0\r\nCellTag: <aic:td l=\"%C\" t=\"%R\" w=\"%H\" h=\"%V\">\r\n"
+                    "String 0: <aic:pstyle name=\"\"/><aic:cstyle name=\"\"/>cd\r\nEndTag: </aic:td>"
+                    "\r\n"
+                    "Cell 1, 0\r\nHorJoin: 0 VerJoin: 0\r\nCellTag: <aic:td l=\"%C\" t=\"%R\" w=\"%H\" h=\"%V\">\r\n"
+                    "String 0: <aic:pstyle name=\"\"/><aic:cstyle name=\"\"/>ef\r\nEndTag: </aic:td>"
+                    "\r\n"
+                    "Cell 1, 1\r\nHorJoin: 0 VerJoin: 0\r\nCellTag: <aic:td l=\"%C\" t=\"%R\" w=\"%H\" h=\"%V\">\r\n"
+                    "String 0: <aic:pstyle name=\"\"/><aic:cstyle name=\"\"/>gh\r\nEndTag: </aic:td>");
+
+            const std::string tableXml = folder.Local("table-aic.xml");
+            ASSERT_TRUE(psys::MapToWindowsPath(tableXml, typed));
+            // The test table slug goes onto the chosen table first, so that the file carries it.
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kUtilityCategory));
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kSlugUtilities));
+            ASSERT_NO_FATAL_FAILURE(cells());
+            ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+            host->RunIdle(kIdleStep);
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kXmlTabObjUtilities));
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kAttributesReadMode));
+            ASSERT_NO_FATAL_FAILURE(cells());
+            prompt();
+            ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugGet));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(host->CountScriptSteps(), 0u);
+            std::string tableWritten;
+            {
+                std::ifstream in(tableXml, std::ios::binary);
+                tableWritten.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            }
+            EXPECT_NE(tableWritten.find("gh"), std::string::npos) << tableWritten.substr(0, 400);
+            const auto tablesIn = [&](UID story) { return hostsim::HostTables::GetTables(plain, story).size(); };
+            EXPECT_EQ(tablesIn(targetStory), 0u);
+            ASSERT_TRUE(host->SelectItems(plain, {target}));
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kAttributesReadMode));
+            prompt();
+            ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(host->CountScriptSteps(), 0u);
+            EXPECT_EQ(tablesIn(targetStory), 1u) << "the file's table at the caret";
+            if (tablesIn(targetStory) == 1u) {
+                constexpr int32_t kSlugCategory = 21;
+                hostsim::ui::SelectTableCells(UIDRef(plain, hostsim::HostTables::GetTables(plain, targetStory)[0]), 0,
+                                              0, 2, 2);
+                host->RunIdle(kIdleStep);
+                ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kSlugCategory));
+                EXPECT_NE(DebugText(kDebugOutput).find("TableSlug slug found: nSelFld: 1, nSelKey: 1, nTbmKey: 1"),
+                          std::string::npos)
+                    << "the slug came with the file: " << DebugText(kDebugOutput);
+                ASSERT_TRUE(host->SelectItems(plain, {target}));
+            }
+            EXPECT_TRUE(host->Undo(plain));
+            EXPECT_EQ(tablesIn(targetStory), 0u) << "one undo";
+            (void)hostsim::ui::HostTools::Get().SetActiveTool(hostid::kToolBoxToolType, hostid::kPageItemSelectionTool);
+            EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
         }
         host->CloseDocument(plain);
         EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
