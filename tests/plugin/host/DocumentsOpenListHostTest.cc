@@ -34,6 +34,7 @@
 #include "platform/hostsim/ui/HostTrackerMaker.h"
 #include "platform/hostsim/ui/HostTools.h"
 #include "platform/hostsim/model/graphics/GraphicAttributes.h"
+#include "platform/hostsim/model/graphics/HostImages.h"
 #include "platform/hostsim/model/documents/HostTransforms.h"
 #include "platform/hostsim/ui/HostSelection.h"
 #include "platform/hostsim/model/common/HostText.h"
@@ -2057,21 +2058,23 @@ TEST_F(DocumentsOpenListHostTest, ThePagesPaletteShowsTheCoversPagesAndTakesPage
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kCheckLog, kCheckRows, u"Empty box", 2));
     host->RunIdle(kIdleStep);
     plugintest::FailOnAlerts(*host, "the finding's selection");
-    std::vector<UID> selected;
-    {
+    const auto selectedItems = [&] {
+        std::vector<UID> items;
         InterfacePtr<IConcreteSuiteSource> source(hostsim::ui::ActiveSelection(), IConcreteSuiteSource::kDefaultIID);
         std::vector<IPMUnknown *> parts;
         if (source)
             source->GetConcreteSuites(ILayoutSelectionItems::kDefaultIID, parts);
         for (IPMUnknown *part : parts) {
             InterfacePtr<ILayoutSelectionItems> layout(part, ILayoutSelectionItems::kDefaultIID);
-            UIDList items(opened);
+            UIDList list(opened);
             if (layout)
-                layout->GetSelectedItems(items, 1, 0);
-            for (int32_t i = 0; i < items.Length(); ++i)
-                selected.push_back(items.At(i));
+                layout->GetSelectedItems(list, 1, 0);
+            for (int32_t i = 0; i < list.Length(); ++i)
+                items.push_back(list.At(i));
         }
-    }
+        return items;
+    };
+    const std::vector<UID> selected = selectedItems();
     ASSERT_EQ(selected.size(), 1u);
     EXPECT_TRUE(selected[0] == emptyText || selected[0] == emptyGraphic) << selected[0];
 
@@ -2101,6 +2104,53 @@ TEST_F(DocumentsOpenListHostTest, ThePagesPaletteShowsTheCoversPagesAndTakesPage
     const std::string reprinted = testsupport::CommandOutput("pdftotext -layout '" + printed + "' - 2>/dev/null");
     for (const char *part : {"Price; \\s missing", "Overflow"})
         EXPECT_NE(reprinted.find(part), std::string::npos) << part << " in:\n" << reprinted;
+
+    // A box showing the red kettle's FPO version 1; the store then gets a version 2. "Update assets"
+    // places it and lists "The asset has been updated." in the check log, and a double click on
+    // that finding selects the box that shows the asset (it belongs to no component).
+    const std::string fpo = s_standin.Folder() + "/store/fpo/16100001";
+    struct NewerFpoBack {
+        std::function<void()> back;
+        ~NewerFpoBack() { back(); }
+    } newerFpoBack{[&] {
+        std::error_code ignored;
+        std::filesystem::remove(fpo + "/v2", ignored);
+        testsupport::RunSql(m_database, "UPDATE bld SET bldfvni = 1 WHERE bldkeyi = 16100001");
+    }};
+    const UID assetBox = host->Frame(opened, layer, PMRect(190, 10, 240, 60));
+    {
+        std::string why;
+        ASSERT_NE(hostsim::HostImages::MakeContent(opened, fpo + "/v1", assetBox, why), kInvalidUID) << why;
+    }
+    plugintest::AddRecord(opened, assetBox, plugintest::Record(1).Int(16100001).Short(3).Short(1));
+    std::filesystem::copy_file(fpo + "/v1", fpo + "/v2", std::filesystem::copy_options::overwrite_existing);
+    testsupport::RunSql(m_database, "UPDATE bld SET bldfvni = 2 WHERE bldkeyi = 16100001");
+    ASSERT_TRUE(host->SelectItems(opened, {assetBox}));
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Asset functions:Update assets"))
+        << host->ListMenuBar();
+    for (int i = 0; i < 2; ++i)
+        host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the asset update");
+    {
+        const std::vector<UID> shown = hostsim::HostLayout::GetChildren(opened, assetBox);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_NE(hostsim::HostImages::GetLinkPath(opened, shown[0]).find("v2"), std::string::npos)
+            << hostsim::HostImages::GetLinkPath(opened, shown[0]);
+    }
+    // The list shows it once it is loaded again, here by choosing "<all>" in its category filter.
+    constexpr WidgetID kCheckCategory = 0xAD516;
+    ASSERT_TRUE(host->ChooseInPanel(kCheckLog, kCheckCategory, 0));
+    host->RunIdle(kIdleStep);
+    std::string updated;
+    for (const std::u16string &t : host->DrawnTextsInPanel(kCheckLog, kCheckRows))
+        updated += psys::Utf16ToUtf8(t) + " | ";
+    ASSERT_NE(updated.find("Asset | Red kettle | "), std::string::npos) << updated;
+    ASSERT_TRUE(host->SelectItems(opened, {full}));
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kCheckLog, kCheckRows, u"Red kettle", 2));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the asset finding's selection");
+    EXPECT_EQ(selectedItems(), std::vector<UID>{assetBox});
     plugintest::FailOnAlerts(*host);
 }
 
