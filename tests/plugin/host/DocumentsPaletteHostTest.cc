@@ -5426,6 +5426,46 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
             (void)hostsim::ui::HostTools::Get().SetActiveTool(hostid::kToolBoxToolType, hostid::kPageItemSelectionTool);
             EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
         }
+        // The test marks of all nine kinds on the selected text frame, over the text it shows;
+        // each press joins the open sequence, so one undo takes all nine back.
+        {
+            constexpr int32_t kMarkUtilities = 5;
+            const UID marked = host->TextFrame(plain, host->LayerOf(plain), PMRect(40, 480, 240, 540));
+            const UID markedStory = host->StoryOf(plain, marked);
+            ASSERT_TRUE(host->SetStoryText(plain, markedStory, u"Marked words"));
+            ASSERT_TRUE(host->SelectItems(plain, {marked}));
+            // Each mark kind's ranges, by storage type 1 to 9.
+            const auto marks = [&] {
+                std::vector<std::vector<plugintest::Range>> all;
+                for (int32_t kind = 1; kind <= 9; ++kind)
+                    all.push_back(plugintest::StoryMarks(plain, markedStory, kind));
+                return all;
+            };
+            const std::vector<std::vector<plugintest::Range>> none(9);
+            ASSERT_EQ(marks(), none);
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kUtilityCategory));
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kMarkUtilities));
+            ICommandSequence *outer = CmdUtils::BeginAbortableCmdSeq();
+            for (int32_t kind = 0; kind < 9; ++kind) {
+                ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kind));
+                ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+            }
+            EXPECT_EQ(CmdUtils::EndCommandSequence(outer), kSuccess);
+            host->RunIdle(kIdleStep);
+            EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+            // Every kind once, over the frame's text.
+            const std::vector<std::vector<plugintest::Range>> set = marks();
+            for (size_t kind = 0; kind < set.size(); ++kind) {
+                ASSERT_EQ(set[kind].size(), 1u) << "kind " << kind + 1;
+                EXPECT_EQ(set[kind][0], set[0][0]) << "kind " << kind + 1;
+            }
+            EXPECT_EQ(set[0][0].start, 0);
+            EXPECT_GE(set[0][0].end, 12) << set[0][0];
+            EXPECT_TRUE(host->Undo(plain));
+            EXPECT_EQ(marks(), none) << "one undo";
+            EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(plain, markedStory)), "Marked words");
+            EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+        }
         host->CloseDocument(plain);
         EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
     }
