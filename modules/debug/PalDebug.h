@@ -23,6 +23,7 @@ class DebugUiSwitches;
 class bloData;
 class IxEdit;
 class IxImageButton;
+class IxLayObjInfo;
 class ZTObjArr;
 class IxPaletteConfig;
 class IxPopup;
@@ -389,6 +390,9 @@ public:
     const ZTWStrArr &GetSqlStatements() const { return m_sqlStatements; }
 
 private:
+    // The selected page items read in the item's read mode, with the first item's page record;
+    // found stays false (and 0 is answered) when nothing is selected. A failed read is cleared.
+    [[nodiscard]] int32_t ReadSelectedLayObj(IxLayObj &out, IxLayObjInfo &place, bool &found) const;
     // The category's action for a list change (first: the first list changed).
     [[nodiscard]] int32_t RunListChange(int32_t first);
     [[nodiscard]] int32_t RunButton(int32_t widgetId);

@@ -82,18 +82,10 @@ int32_t PalDebug::ImportStory() {
 
 int32_t PalDebug::ExportLayObjXml() {
     using namespace pal_debug_interchange;
-    IxUIDRefList items;
-    ZTDiscard(IxDocUtils::GetSelectedItems(items), "1 only says something is selected; the list is what");
-    if (items.GetCount() == 0 || !items.GetAt(0))
-        return 0;
     IxLayObjInfo place;
-    if (const int32_t rc = IxLayObjUtils::GetItemLayObjInfo(*items.GetAt(0), place))
-        return rc;
     IxLayObj layObj;
-    if (!layObj.GetData())
-        return ZTErr::ALLOCERR;
-    if (const int32_t rc =
-            IxLayObjUtils::GetLayObj(items, layObj, place.GetPageNum(), ReadMode(m_item), nullptr, nullptr))
+    bool found = false;
+    if (const int32_t rc = ReadSelectedLayObj(layObj, place, found); rc != 0 || !found)
         return rc;
     int32_t confirmed = 0;
     if (const int32_t rc = AskFileName(confirmed); rc != 0 || !confirmed)

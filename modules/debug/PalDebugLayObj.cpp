@@ -33,21 +33,30 @@ constexpr int32_t kSnapshotSize = 1024, kSnapshotResolution = 72;
 
 } // namespace pal_debug_layobj
 
-int32_t PalDebug::ReadLayObj() {
+int32_t PalDebug::ReadSelectedLayObj(IxLayObj &out, IxLayObjInfo &place, bool &found) const {
+    found = false;
     IxUIDRefList items;
     ZTDiscard(IxDocUtils::GetSelectedItems(items), "1 only says something is selected; the list is what");
     if (items.GetCount() == 0 || !items.GetAt(0))
         return 0;
-    IxLayObjInfo place;
+    found = true;
     if (const int32_t rc = IxLayObjUtils::GetItemLayObjInfo(*items.GetAt(0), place))
         return rc;
-    IxLayObj read;
-    if (!read.GetData())
+    if (!out.GetData())
         return ZTErr::ALLOCERR;
-    if (const int32_t rc = IxLayObjUtils::GetLayObj(items, read, place.GetPageNum(), ReadMode(m_item), nullptr, nullptr)) {
-        ZTDiscard(read.Clear(), "the half read object goes");
+    if (const int32_t rc = IxLayObjUtils::GetLayObj(items, out, place.GetPageNum(), ReadMode(m_item), nullptr, nullptr)) {
+        ZTDiscard(out.Clear(), "the half read object goes");
         return rc;
     }
+    return 0;
+}
+
+int32_t PalDebug::ReadLayObj() {
+    IxLayObjInfo place;
+    IxLayObj read;
+    bool found = false;
+    if (const int32_t rc = ReadSelectedLayObj(read, place, found); rc != 0 || !found)
+        return rc;
     ZTRealRect bounds;
     read.GetBounds(bounds);
     ZTBinary blob;
