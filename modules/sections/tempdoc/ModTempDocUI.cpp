@@ -193,19 +193,19 @@ int32_t ModTempDocUI::ChooseTemplate(const katData &catalog, vgbKeyObj &docTempl
             return rc;
     }
     ZTConfig *ini = app->GetConfig();
-    // The user's last choice is offered over the template found for the element.
+    // The template found for the element is offered; the last choice stands in only when none
+    // was found, so that a remembered template never replaces the element's own.
     int32_t remembered = 0;
     if (ini) {
         ini->m_section = ZTString(kIniSection);
         ZTDiscard(ini->GetLong(kIniTemplate, remembered, 0), "an absent key is 0");
     }
-    docTemplate = vgbKeyObj(remembered);
-    dialog.selectedKey = remembered;
+    dialog.selectedKey = docTemplate.vgbkeyi != 0 ? docTemplate.vgbkeyi : remembered;
     if (const int32_t rc = dialog.DoModal(); rc != 0)
         return rc;
-    // Cancel only declines a new choice: the opening goes on with the remembered template.
+    // Cancel cancels: nothing is opened and the key stays as it was.
     if (dialog.GetResult() != dialog.GetOkButtonId())
-        return 0;
+        return ZTErr::CMDCANC;
     docTemplate = vgbKeyObj(dialog.selectedKey);
     if (ini) {
         ini->m_section = ZTString(kIniSection);

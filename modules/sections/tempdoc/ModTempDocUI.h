@@ -48,9 +48,9 @@ public:
                                       int32_t alwaysAsk) override;
     [[nodiscard]] int32_t OpenComponent(const proKeyObj &element, const komKeyObj &component) override;
 
-    // The templates of the catalogue's type in a popup, the last choice (INI "ModTempDoc",
-    // "VgbKey", 0 when absent) preselected and put in the key in place of the template found.
-    // OK takes the choice and writes it back; Cancel goes on with the remembered key.
+    // The templates of the catalogue's type in a popup. The template found for the element is
+    // preselected; the last choice (INI "ModTempDoc", "VgbKey") only when none was found. OK
+    // writes the choice back; Cancel is 0x70001 and leaves the key as it was.
     [[nodiscard]] int32_t ChooseTemplate(const katData &catalog, vgbKeyObj &docTemplate);
     // 1 when the element is open in a temporary document, which was then named and brought
     // forward; else 0.

@@ -1,6 +1,6 @@
 // Opening an element for editing from the user's side, on a copy of the demo database with the
 // common dialogs answered in the headless host: what is found of the element before it asks, the
-// template choice, and a cancel of the mode that opens nothing.
+// template choice, and a cancel that opens nothing.
 #include "app/contracts/IModTempDoc.h"
 #include "app/contracts/IPalElementList.h"
 #include "app/core/KeyMessage.h"
@@ -69,7 +69,7 @@ const proKeyObj kPumpkins(21300010, 110);
 const proKeyObj kLoose(21309001, 110);
 constexpr int32_t kCatalog = 11, kAutumnTemplate = 21300001;
 // Templates of the flyers' catalogue type.
-constexpr int32_t kFlyerA4 = 20, kFlyerA5 = 21, kPoster = 22;
+constexpr int32_t kFlyerA5 = 21, kPoster = 22;
 
 // The temporary documents module as the opening sees it: the element it reports open, and the
 // openings asked of it.
@@ -238,24 +238,23 @@ TEST_F(ModTempDocUITest, ThePlanTakesTheOneProjectDocumentsFileAndTemplateElseTh
     EXPECT_NE(module.FindElementPlan(proKeyObj(21309999, 110), missing), 0);
 }
 
-// The last choice is preselected and takes the place of the template found; OK remembers the
-// choice, Cancel goes on with the remembered one (0 when nothing is remembered).
-TEST_F(ModTempDocUITest, TheTemplateChoiceOffersTheLastChoiceAndCancelGoesOnWithIt) {
+// The found template is preselected over the last choice, which stands in only when none was
+// found; OK remembers the choice, Cancel is a cancel that keeps the key and the remembered one.
+TEST_F(ModTempDocUITest, TheTemplateChoicePreselectsTheFoundTemplateAndCancelCancels) {
     const katData catalog = Catalog();
+    ASSERT_NO_FATAL_FAILURE(Remember(kPoster));
     struct Case {
         const char *name;
-        int32_t remember, found;
+        int32_t found;
         bool ok;
         int32_t result, key, remembered;
     } cases[] = {
-        {"found, OK takes the last choice", kPoster, kFlyerA5, true, 0, kPoster, kPoster},
-        {"none found, OK", kFlyerA5, 0, true, 0, kFlyerA5, kFlyerA5},
-        {"found, Cancel goes on with the last choice", kPoster, kFlyerA5, false, 0, kPoster, kPoster},
-        {"nothing remembered, Cancel", 0, kFlyerA5, false, 0, 0, 0},
+        {"found, OK", kFlyerA5, true, 0, kFlyerA5, kFlyerA5},
+        {"none found, OK takes the last choice", 0, true, 0, kFlyerA5, kFlyerA5},
+        {"found, Cancel", kPoster, false, 0x70001, kPoster, kFlyerA5},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_NO_FATAL_FAILURE(Remember(c.remember));
         bool okEnabled = false;
         ui.Step([&](IWindow *window) {
             okEnabled = Enabled(window, kOk);
@@ -302,7 +301,8 @@ TEST_F(ModTempDocUITest, ACancelOpensNothingAndTellsNothingAndAComponentSkipsThe
         hostsim::HostUI::Get().TakeDialogStep();
 
     // A component without a project document in front: mode 7 without the mode dialog, so the
-    // first dialog is the template choice, whose Cancel goes on with the remembered template.
+    // first dialog is the template choice, whose Cancel again opens nothing, even with a template
+    // remembered.
     ASSERT_NO_FATAL_FAILURE(Remember(kPoster));
     bool templateChoice = false, modeDialog = true;
     ui.Step([&](IWindow *window) {
@@ -313,7 +313,7 @@ TEST_F(ModTempDocUITest, ACancelOpensNothingAndTellsNothingAndAComponentSkipsThe
     EXPECT_EQ(module.OpenComponent(kLoose, komKeyObj(21309101, 110)), 0) << log.All();
     EXPECT_TRUE(templateChoice);
     EXPECT_FALSE(modeDialog);
-    EXPECT_EQ(tempDocs.calls, (std::vector<TempDocsDouble::Call>{{kLoose.prokeyi, kPoster, 7, 21309101, 2, 63}}));
+    EXPECT_TRUE(tempDocs.calls.empty());
     EXPECT_EQ(Remembered(), kPoster);
     EXPECT_EQ(hostsim::HostUI::Get().CountDialogSteps(), 0u);
     EXPECT_TRUE(uitesthooks::Alerts().empty());
@@ -333,9 +333,9 @@ TEST_F(ModTempDocUITest, AnElementOpenInATemporaryDocumentIsShownThereAndNothing
     EXPECT_EQ(hostsim::HostUI::Get().CountDialogSteps(), 0u);
 }
 
-// The mode chosen in the dialog and the template chosen (nothing remembered: the first offered,
-// not the catalogue's) reach the temporary documents module; a component opens in mode 7 for
-// print and internet with every component type, without the mode dialog.
+// The mode chosen in the dialog and the template chosen (preselected: the catalogue's) reach the
+// temporary documents module; a component opens in mode 7 for print and internet with every
+// component type, without the mode dialog.
 TEST_F(ModTempDocUITest, TheElementOpensInTheChosenModeWithTheChosenTemplate) {
     Sql("UPDATE kat SET katvgbkeyi = 21 WHERE katkeyi = 11;"
         "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys, "
@@ -351,14 +351,14 @@ TEST_F(ModTempDocUITest, TheElementOpensInTheChosenModeWithTheChosenTemplate) {
     ASSERT_EQ(module.OpenComponent(kLoose, komKeyObj(21309101, 110)), 0) << log.All();
     ASSERT_EQ(tempDocs.calls.size(), 2u);
     EXPECT_EQ(tempDocs.calls[0].element, kLoose.prokeyi);
-    EXPECT_EQ(tempDocs.calls[0].docTemplate, kFlyerA4) << "the first offered, not the catalogue's";
+    EXPECT_EQ(tempDocs.calls[0].docTemplate, kFlyerA5);
     EXPECT_EQ(tempDocs.calls[0].mode, 1);
     EXPECT_EQ(tempDocs.calls[0].component, 0);
-    EXPECT_EQ(tempDocs.calls[1], (TempDocsDouble::Call{kLoose.prokeyi, kFlyerA4, 7, 21309101, 2, 63}));
+    EXPECT_EQ(tempDocs.calls[1], (TempDocsDouble::Call{kLoose.prokeyi, kFlyerA5, 7, 21309101, 2, 63}));
     // The template copy is made with the save events held back, and they are let through after.
     EXPECT_EQ(tempDocs.suppressed, (std::vector<int32_t>{1, 1}));
     EXPECT_EQ(ui.app.GetSuppressSaveEvents(), 0);
-    EXPECT_EQ(Remembered(), kFlyerA4);
+    EXPECT_EQ(Remembered(), kFlyerA5);
     EXPECT_EQ(hostsim::HostUI::Get().CountDialogSteps(), 0u);
     EXPECT_TRUE(uitesthooks::Alerts().empty());
 }
@@ -416,7 +416,7 @@ TEST_F(ModTempDocUITest, AComponentOpensOnTheTemplateOfTheProjectDocumentInFront
     EXPECT_EQ(module.OpenComponent(kLoose, komKeyObj(21309101, 110)), 0) << log.All();
     EXPECT_TRUE(templateChoice);
     ASSERT_EQ(tempDocs.calls.size(), 2u);
-    EXPECT_EQ(tempDocs.calls[1].docTemplate, kFlyerA4) << "nothing remembered: the first offered";
+    EXPECT_EQ(tempDocs.calls[1].docTemplate, kFlyerA5) << "the catalogue's template, preselected";
     EXPECT_EQ(tempDocs.calls[1].mode, 7);
     ui.host.CloseDocument(plain);
     ui.host.CloseDocument(front);

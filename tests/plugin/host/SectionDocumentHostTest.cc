@@ -1651,14 +1651,15 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
     m_section = reopened;
     EXPECT_EQ(std::filesystem::path(host->FileOf(reopened)).filename().string(), "ele22790203_22700011.dku");
     EXPECT_NE(Swatch(reopened, u"Template16900050"), kInvalidUID);
-    // Asked once more, the choice offers the shop's template, the last one taken, over the
-    // catalogue's found for the offer; Cancel there still opens the offer, with the shop's.
+    // Asked once more, the choice offers the catalogue's template found for the offer, not the
+    // shop's taken last; Cancel there opens nothing and keeps the shop's as the last choice.
     host->AnswerNextAlert(2);
     ASSERT_TRUE(host->Close(reopened, false));
     m_section = nullptr;
     host->RunIdle(kIdleStep);
     const std::string askedAgain = Alerts();
     EXPECT_TRUE(askedAgain.empty() || askedAgain.rfind("Save changes to the document", 0) == 0) << askedAgain;
+    IDataBase *frontBefore = host->FrontDocument();
     int32_t preselected = -1;
     host->ScriptDo([](IWindow *dialog) {
         hostsim::user::Click(dialog, 0xAD51A);
@@ -1669,16 +1670,13 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
         preselected = popup ? popup->GetSelected() : -1;
         hostsim::user::Click(dialog, 0x603);
     });
+    const size_t openBefore = hostsim::HostDocuments::Get().GetDocuments().size();
     RunCommand("cmd=OpenInTempDoc&prokey=22790203&kavkey=" + std::to_string(kCoast));
     EXPECT_EQ(host->CountScriptSteps(), 0u) << "the mode and the template were asked";
-    EXPECT_EQ(preselected, 1) << "the shop's template, remembered";
+    EXPECT_EQ(preselected, 0) << "the catalogue's template, found for the offer";
     EXPECT_EQ(Alerts(), "");
-    IDataBase *kept = host->FrontDocument();
-    ASSERT_NE(kept, nullptr);
-    ASSERT_NE(kept, again) << "Cancel in the template choice opened nothing";
-    m_section = kept;
-    EXPECT_NE(Swatch(kept, u"Template16900050"), kInvalidUID);
-    EXPECT_EQ(Swatch(kept, u"Template16500050"), kInvalidUID);
+    EXPECT_EQ(host->FrontDocument(), frontBefore) << "Cancel in the template choice opened nothing";
+    EXPECT_EQ(hostsim::HostDocuments::Get().GetDocuments().size(), openBefore);
 
     // The legacy mark height is on in this copy: a strike reaches from the baseline only as high
     // as the text's size makes it (0.6875 of 10 pt), not to the line's top.
