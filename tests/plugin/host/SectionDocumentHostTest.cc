@@ -1192,6 +1192,8 @@ protected:
             // An offer on a page no document of the variant reaches.
             "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys) "
             "VALUES (22790203, 22700011, 22700010, 'Loose offer', 50, 50, 1, 0, 0);"
+            // The leaflets' own template, which the template choice offers for the loose offer.
+            "UPDATE kat SET katvgbkeyi = 16500050 WHERE katkeyi = 22700010;"
             // A text of the blue offer for print and internet, which opens in a temporary document.
             "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, kompfls, komifls) "
             "VALUES (22790301, 22700011, 22790201, 22700100, 'Blue text', 1, 2, 1, 1);"
