@@ -32,8 +32,9 @@ public:
     // not take is deleted here, and rc says why: 0 without a manager, else out of memory.
     [[nodiscard]] static bool Adopted(IxMsgEventReceiver *receiver, int32_t &rc);
 
-    int32_t GetCount() const { return m_receivers.GetCount(); }
-    IxMsgEventReceiver *GetAt(int32_t i) const { return m_receivers.At(i); }
+    // Callable from outside the plug-in, as SetPostLog.
+    __attribute__((no_sanitize("vptr"))) int32_t GetCount() const { return m_receivers.GetCount(); }
+    __attribute__((no_sanitize("vptr"))) IxMsgEventReceiver *GetAt(int32_t i) const { return m_receivers.At(i); }
     // The list itself, for deliveries that must survive changes to it (ForEachListed).
     const IxMsgEventReceiverArr &GetReceivers() const { return m_receivers; }
 

@@ -26,7 +26,8 @@ public:
     [[nodiscard]] int32_t Subscribe(int32_t id);
     // Removes every occurrence of the id.
     void Unsubscribe(int32_t id) { m_ids.RemoveKey(id); }
-    bool IsSubscribed(int32_t id) const { return m_ids.Find(id) >= 0; }
+    // Callable from outside the plug-in, where this class's type information is not linked.
+    __attribute__((no_sanitize("vptr"))) bool IsSubscribed(int32_t id) const { return m_ids.Find(id) >= 0; }
     int32_t GetPriority() const { return m_priority; }
 
 private:

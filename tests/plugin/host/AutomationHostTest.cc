@@ -8,6 +8,7 @@
 
 #include "platform/hostsim/ui/HostTools.h"
 #include "tests/plugin/host/AutomationHostFixture.h"
+#include "tests/plugin/host/PostedMessageLog.h"
 
 namespace automation_host_test {
 
@@ -50,6 +51,8 @@ TEST_F(AutomationHostTest, TheLateStartLogsInAndDumpsTheSettingsAndTheQuitWrites
     const auto &tools = hostsim::ui::HostTools::Get().GetToolBox();
     EXPECT_TRUE(std::none_of(tools.begin(), tools.end(),
                              [](const hostsim::ui::ToolBoxEntry &tool) { return tool.cls == 0xB1D1D + 10; }));
+    // Nor its message receiver: nothing listens to the mobile module's "unused" message.
+    EXPECT_EQ(plugintest::PostedMessageLog::Subscribers(1081), 0);
     EXPECT_EQ(LogFiles(), std::vector<std::string>{DatedLogName()});
     const std::string bytes = LogBytes();
     EXPECT_EQ(bytes.rfind("\xEF\xBB\xBF", 0), 0u);

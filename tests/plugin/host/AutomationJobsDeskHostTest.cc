@@ -30,6 +30,7 @@
 #include "tests/plugin/host/DeskSession.h"
 #include "tests/plugin/host/DialogTexts.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
+#include "tests/plugin/host/PostedMessageLog.h"
 #include "tests/plugin/host/UnattendedHostEnv.h"
 #include "tests/services/StandinServer.h"
 #include "tests/support/HostDriver.h"
@@ -927,6 +928,7 @@ TEST_F(AutomationOverlaySelectHostTest, SelectChoosesTheLinksFrameAndTheSaveDele
     EXPECT_TRUE(std::any_of(tools.begin(), tools.end(), [](const hostsim::ui::ToolBoxEntry &tool) {
         return tool.cls == 0xB1D1D + 10;
     })) << "the overlay tool is in the tool box";
+    EXPECT_EQ(plugintest::PostedMessageLog::Subscribers(1081), 1) << "the mobile module's message receiver";
     const PMRect page =
         hostsim::HostLayout::GetPasteboardBounds(cover, host->Pages(cover, host->Spreads(cover).at(0)).at(0));
     EXPECT_EQ(hostsim::HostLayout::GetPasteboardBounds(cover, frames[0]),

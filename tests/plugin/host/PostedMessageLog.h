@@ -8,6 +8,7 @@
 
 #include "host/document/startup/IInLibServiceData.h"
 #include "ix/core/IxMsgEventManager.h"
+#include "ix/core/IxMsgEventReceiver.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/Session.h"
 
@@ -29,6 +30,16 @@ public:
 
     // False without the plug-in's session manager: nothing would be logged.
     __attribute__((no_sanitize("vptr"))) bool Watching() const { return Manager() != nullptr; }
+    // How many of the plug-in's receivers are subscribed to the message; -1 without its manager.
+    __attribute__((no_sanitize("vptr"))) static int32_t Subscribers(int32_t id) {
+        IxMsgEventManager *messages = Manager();
+        if (!messages)
+            return -1;
+        int32_t count = 0;
+        for (int32_t i = 0; i < messages->GetCount(); ++i)
+            count += messages->GetAt(i) && messages->GetAt(i)->IsSubscribed(id) ? 1 : 0;
+        return count;
+    }
     int32_t Count(int32_t id) const { return int32_t(std::count(m_ids.begin(), m_ids.end(), id)); }
     const std::vector<int32_t> &Ids() const { return m_ids; }
     void Clear() { m_ids.clear(); }
