@@ -43,6 +43,18 @@ protected:
         ASSERT_NE(assets, nullptr) << "made at login";
     }
 
+    // The jobs' due and start dates of the date searches, around the service's clock pinned to
+    // 2027-01-02 10:00:00 UTC.
+    void PinDueDates() {
+        testsupport::RunSql(m_file, "UPDATE auf SET aufbisd = NULL, aufvond = NULL;"
+                                    "UPDATE auf SET aufbisd = '2027-01-01 12:00:00' WHERE aufkeyi = 15000501;"
+                                    "UPDATE auf SET aufbisd = '2027-01-02 18:00:00' WHERE aufkeyi = 15000502;"
+                                    "UPDATE auf SET aufbisd = '2027-01-02 08:00:00', aufvond = '2027-01-03 08:00:00' "
+                                    "WHERE aufkeyi = 15000503;"
+                                    "UPDATE auf SET aufbisd = '2026-12-01 00:00:00' WHERE aufkeyi = 15000504;");
+        ASSERT_EQ(server.Control("soap jobs-clock=1798884000"), "ok\n");
+    }
+
     // Every page of a result, by job key.
     Keys AllPages(int32_t request, int32_t total, int32_t perPage) {
         Keys out;
@@ -106,15 +118,8 @@ TEST_F(JobSearchTest, AFilterSearchSendsItsContextOnlyWhenThereIsOne) {
 // The open, due-today and overdue filters against the service's clock, pinned to the session's
 // time; the "my" forms keep the editor's own jobs, done jobs are never overdue.
 TEST_F(JobSearchTest, TheDateFiltersFollowTheServicesClock) {
-    testsupport::RunSql(m_file, "UPDATE auf SET aufbisd = NULL, aufvond = NULL;"
-                                "UPDATE auf SET aufbisd = '2027-01-01 12:00:00' WHERE aufkeyi = 15000501;"
-                                "UPDATE auf SET aufbisd = '2027-01-02 18:00:00' WHERE aufkeyi = 15000502;"
-                                "UPDATE auf SET aufbisd = '2027-01-02 08:00:00', aufvond = '2027-01-03 08:00:00' "
-                                "WHERE aufkeyi = 15000503;"
-                                "UPDATE auf SET aufbisd = '2026-12-01 00:00:00' WHERE aufkeyi = 15000504;"
-                                "UPDATE auf SET aufbisd = '2027-01-01 00:00:00' WHERE aufkeyi = 15000506;");
-    // 2027-01-02 10:00:00 UTC.
-    ASSERT_EQ(server.Control("soap jobs-clock=1798884000"), "ok\n");
+    ASSERT_NO_FATAL_FAILURE(PinDueDates());
+    testsupport::RunSql(m_file, "UPDATE auf SET aufbisd = '2027-01-01 00:00:00' WHERE aufkeyi = 15000506;");
     const auto found = [&](int32_t filter) {
         int32_t total = 0, perPage = 0, request = 0;
         EXPECT_EQ(search->SearchJobsByFilter(filter, ZTObjArr(), 0, 1, 0, total, perPage, request), 0) << log.All();
@@ -165,17 +170,10 @@ TEST_F(JobSearchTest, TheCriteriaSearchAlwaysSendsItsCriteriaRow) {
 // object's or an attached one (the bathroom's check also attaches the kitchen). A bound that is
 // no positive number is refused.
 TEST_F(JobSearchTest, TheDueCodesAndTheDocumentCriteriaNarrowTheCriteriaSearch) {
-    testsupport::RunSql(m_file, "UPDATE auf SET aufbisd = NULL, aufvond = NULL;"
-                                "UPDATE auf SET aufbisd = '2027-01-01 12:00:00' WHERE aufkeyi = 15000501;"
-                                "UPDATE auf SET aufbisd = '2027-01-02 18:00:00' WHERE aufkeyi = 15000502;"
-                                "UPDATE auf SET aufbisd = '2027-01-02 08:00:00', aufvond = '2027-01-03 08:00:00' "
-                                "WHERE aufkeyi = 15000503;"
-                                "UPDATE auf SET aufbisd = '2026-12-01 00:00:00' WHERE aufkeyi = 15000504;"
-                                "UPDATE kav SET kavkvtkeyi = 15000099 WHERE kavkeyi = 15000011;"
+    ASSERT_NO_FATAL_FAILURE(PinDueDates());
+    testsupport::RunSql(m_file, "UPDATE kav SET kavkvtkeyi = 15000099 WHERE kavkeyi = 15000011;"
                                 "INSERT INTO pag (pagdokkeyi, pagkavkeyi, pagpavkeyi, pagpags, pagprec, pagposc) "
                                 "VALUES (15000102, 15000011, 0, 21, '', '');");
-    // 2027-01-02 10:00:00 UTC.
-    ASSERT_EQ(server.Control("soap jobs-clock=1798884000"), "ok\n");
     const auto byFilter = [&](int32_t filter) {
         int32_t total = 0, perPage = 0, request = 0;
         EXPECT_EQ(search->SearchJobsByFilter(filter, ZTObjArr(), 0, 0, 0, total, perPage, request), 0) << log.All();
