@@ -787,6 +787,14 @@ std::string SoapServices::Control(const std::string &command) {
         jobs_->SetUnfinishable(std::move(keys));
         return "ok\n";
     }
+    if (command.rfind("soap jobs-fail=", 0) == 0) {
+        // One job operation's name ("deleteJobs", ...); nothing after "=" lets every call through.
+        const std::string operation = command.substr(15);
+        if (!jobs_ || (!operation.empty() && !JobServices::Serves("JobsExtService", operation)))
+            return "bad\n";
+        jobs_->SetFailing(operation);
+        return "ok\n";
+    }
     if (command == "soap cut-attachment") {
         cutAttachment_ = true;
         return "ok\n";

@@ -47,9 +47,16 @@ public:
     ZTObject *Clone() const override { return nullptr; }
     ZTUnknown *QueryInterface(int32_t) override { return nullptr; }
 
-    int32_t StartWorkflow(const ZTObjArr &objects, const staKeyObj &, const zplKeyObj &, ZTObjArr &created,
+    int32_t StartWorkflow(const ZTObjArr &objects, const staKeyObj &status, const zplKeyObj &, ZTObjArr &created,
                           ZTObjArr &, ZTObjArr &) override {
+        ++starts;
+        startStatus = status.stakeys;
         for (int32_t i = 0; i < objects.GetCount(); ++i) {
+            if (const auto *element = dynamic_cast<const proKeyObj *>(objects.GetAt(i))) {
+                calls.push_back("start element " + std::to_string(element->prokeyi) + "/" +
+                                std::to_string(element->prokavkeyi));
+                continue;
+            }
             const auto *key = static_cast<const dokKeyObj *>(objects.GetAt(i));
             calls.push_back("start " + std::to_string(key->dokkeyi) + "/" + std::to_string(key->dokkavkeyi));
         }
@@ -89,6 +96,8 @@ public:
         return rc;
     }
     std::vector<std::string> calls;
+    int32_t starts = 0;
+    int32_t startStatus = -1;
     Job job{nullptr, aufKeyObj(40)};
     JobRecipients recipients;
     bool withRecipients = true;
@@ -222,6 +231,40 @@ TEST_F(ModJobTest, TheWorkflowRunsPerProjectVariantAndNotAtAllWhenSwitchedOff) {
     EXPECT_EQ(module.DeleteDocumentJobs(dokKeyObj(7, 1), variants, 1), 0);
     EXPECT_TRUE(jobs->calls.empty());
     EXPECT_EQ(Posted(), 0);
+}
+
+// An element's workflow starts in one call with the element in each of its variants (or the key
+// as passed when it names none) at the status given; 1076 as for every operation.
+TEST_F(ModJobTest, AnElementsWorkflowStartsInOneCallForEachOfItsVariants) {
+    ZTObjArr variants;
+    ASSERT_EQ(variants.Add(kavKeyObj(11)), 0);
+    ASSERT_EQ(variants.Add(kavKeyObj(12)), 0);
+    const struct {
+        const ZTObjArr *variants;
+        int32_t notify, back, rc, posted;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {&variants, 1, 2, 0, 1, {"start element 9/11", "start element 9/12"}},
+        {nullptr, 1, 1, 0, 1, {"start element 9/3"}},
+        {&variants, 1, 0, 0, 0, {"start element 9/11", "start element 9/12"}},
+        {&variants, 0, 2, 0, 0, {"start element 9/11", "start element 9/12"}},
+        {&variants, 1, 2, 0x70019, 0, {"start element 9/11", "start element 9/12"}},
+    };
+    for (const auto &c : cases) {
+        jobs->calls.clear();
+        jobs->starts = 0;
+        jobs->jobsBack = c.back;
+        jobs->rc = c.rc;
+        const std::string what = std::to_string(c.notify) + " " + std::to_string(c.back) + " " + std::to_string(c.rc);
+        EXPECT_EQ(module.StartElementWorkflow(proKeyObj(9, 3), c.variants ? *c.variants : ZTObjArr(), staKeyObj(51),
+                                              c.notify),
+                  c.rc)
+            << what;
+        EXPECT_EQ(jobs->starts, 1) << what;
+        EXPECT_EQ(jobs->startStatus, 51) << what;
+        EXPECT_EQ(jobs->calls, c.calls) << what;
+        EXPECT_EQ(Posted(), c.posted) << what;
+    }
 }
 
 // Only a direct recipient is asked, Yes preselected as the module has it; Yes puts the job in

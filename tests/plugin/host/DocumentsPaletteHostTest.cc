@@ -206,7 +206,6 @@ protected:
     // that only this copy knows (the job server has none of that key). The question asked and the
     // job service's calls meanwhile.
     std::string DeleteInsidePages(std::vector<std::string> &asked) {
-        constexpr WidgetID kMessageText = 0xAD516, kYes = 0x602;
         testsupport::RunSql(m_database,
                             "INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfdlad, dvfvnrs) "
                             "VALUES (24000991, 24000201, 24000012, '', '', NULL, 1);"
@@ -215,9 +214,14 @@ protected:
                             "INSERT INTO auf (aufkeyi, aufaufkeyi, aufwobkeyi, aufstakeys, aufbnunamc, auferlbnuc, "
                             "aufendstas, aufbezc, aufstas, auftyps, aufcons) VALUES (24000990, 0, 24000991, 51, "
                             "'ADMIN', '', 0, 'Lay out the inside', 1, 1, 0);");
+        return DeleteListed(u"Inside pages", "24000101", asked);
+    }
+    // Deletes the listed document after its question, answered Yes; the job server's calls.
+    std::string DeleteListed(const char16_t *shown, const std::string &key, std::vector<std::string> &asked) {
+        constexpr WidgetID kMessageText = 0xAD516, kYes = 0x602;
         host->ShowPanel(kPalette);
         host->RunIdle(kIdleStep);
-        EXPECT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"Inside pages")) << Joined(Shown(kList));
+        EXPECT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, shown)) << Joined(Shown(kList));
         host->RunIdle(kIdleStep);
         EXPECT_TRUE(Enabled(kDelete));
         EXPECT_EQ(s_standin->Control("soap clear"), "ok\n");
@@ -228,7 +232,7 @@ protected:
         EXPECT_TRUE(host->ClickInPanel(kPalette, kDelete));
         host->RunIdle(kIdleStep);
         EXPECT_EQ(host->CountScriptSteps(), 0u) << "the question";
-        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM dok WHERE dokkeyi = 24000101"), "0");
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM dok WHERE dokkeyi = " + key), "0");
         std::string jobCalls;
         std::istringstream calls(s_standin->Control("soap calls"));
         for (std::string line; std::getline(calls, line);)
@@ -5661,6 +5665,20 @@ TEST_F(DocumentsPaletteHostTest, NewDocumentOffersTheFreeRangesAndOpensTheDocume
     EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM wob WHERE wobkeyi = 24000300"), "0");
     EXPECT_EQ(posted.Count(kJobsChanged), 1) << ::testing::PrintToString(posted.Ids());
     plugintest::FailOnAlerts(*host, "the deletion");
+
+    // The back pages with a job that only this database knows: the job server deletes nothing,
+    // so nothing tells that jobs changed and the job list is not reloaded.
+    testsupport::RunSql(m_database, "INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, "
+                                    "wobtyps, wobvarkeyi) VALUES (24000994, 5, 51, 0, 24000102, 150, 24000011);"
+                                    "INSERT INTO auf (aufkeyi, aufaufkeyi, aufwobkeyi, aufstakeys, aufbnunamc, "
+                                    "auferlbnuc, aufendstas, aufbezc, aufstas, auftyps, aufcons) VALUES (24000995, 0, "
+                                    "24000994, 51, 'ADMIN', '', 0, 'Check the back', 1, 1, 0)");
+    posted.Clear();
+    asked.clear();
+    EXPECT_EQ(DeleteListed(u"Back pages", "24000102", asked), "JobsExtService.deleteJobs ");
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(posted.Count(kJobsChanged), 0) << ::testing::PrintToString(posted.Ids());
+    plugintest::FailOnAlerts(*host, "the back pages' deletion");
 }
 
 // With the workflow switched off centrally, a new document made on the free pages 5 to 8 opens

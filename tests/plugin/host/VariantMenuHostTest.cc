@@ -14,11 +14,13 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "app/ui/DlgError.h"
 #include "ix/storage/IxMarkType.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
@@ -33,6 +35,7 @@
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
+#include "tests/plugin/host/PostedMessageLog.h"
 #include "tests/plugin/host/PropertyListCells.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
 #include "tests/plugin/host/StoryMarkReader.h"
@@ -1553,6 +1556,89 @@ TEST_F(ElementEditingHostTest, NewAndEditFromTheElementListStoreTheGroupAndCance
                   toggled ? "0/1" : "0/4")
             << psys::Utf16ToUtf8(name);
     }
+
+    // A new element in a workflow from the start (its workflow object in status 51, as the
+    // server's start leaves it): the jobs module starts its workflow on the job server, one
+    // workflow object and one job in each variant the element was made in, and tells once that
+    // jobs changed. With the server refusing the start, the creation ends with the server's error
+    // told and nothing posted.
+    constexpr int32_t kJobsChanged = 1076;
+    const std::string serverDatabase = s_standin.Folder() + "/users.db";
+    struct Forget {
+        std::string database;
+        std::vector<std::string> keys;
+        ~Forget() {
+            for (const std::string &key : keys)
+                testsupport::RunSql(database, "DELETE FROM auf WHERE aufwobkeyi IN (SELECT wobkeyi FROM wob WHERE "
+                                              "wobtyps = 170 AND wobobjkeyi = " +
+                                                  key +
+                                                  "); DELETE FROM wob WHERE wobtyps = 170 AND wobobjkeyi = " + key);
+            (*standin)->Control("soap jobs-fail=");
+        }
+        servicestest::SuiteStandin *standin;
+    } forget{serverDatabase, {}, &s_standin};
+    // The error box of a refused start: its kind, message and details.
+    WidgetID errorShown = 0;
+    std::string errorMessage, errorDetails;
+    const auto newInWorkflow = [&](const std::u16string &name, int32_t flow, bool refused) {
+        const std::string next = Query("SELECT svwmkyi + 1 FROM svw WHERE svwtabc = 'pro'");
+        forget.keys.push_back(next);
+        testsupport::RunSql(m_database, "INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, "
+                                        "wobtyps, wobvarkeyi) VALUES (" +
+                                            std::to_string(flow) + ", 5, 51, 0, " + next + ", 170, 0)");
+        host->ScriptDo([this, name](IWindow *window) {
+            EXPECT_TRUE(ChooseBesideLabel(window, u"Element type", u"Lamp setting") &&
+                        TypeBesideLabel(window, u"Name", name));
+            hostsim::user::Click(window, kOk);
+        });
+        if (refused)
+            host->ScriptDo([&](IWindow *dialog) {
+                errorShown = dialog->GetDialogPanel()->GetWidgetID();
+                errorMessage = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, DlgError::kMessageText));
+                errorDetails = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, DlgError::kDetailsBox));
+                hostsim::user::Click(dialog, kOk);
+            });
+        EXPECT_EQ(s_standin->Control("soap clear"), "ok\n");
+        EXPECT_TRUE(host->ClickInPanel(kElementList, kNewElement));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u);
+        std::string jobCalls;
+        std::istringstream calls(s_standin->Control("soap calls"));
+        for (std::string line; std::getline(calls, line);)
+            if (line.rfind("JobsExtService.", 0) == 0)
+                jobCalls += line.substr(0, line.find('(')) + " ";
+        return std::make_pair(next, jobCalls);
+    };
+    plugintest::PostedMessageLog posted;
+    ASSERT_TRUE(posted.Watching());
+    const auto [wall, wallCalls] = newInWorkflow(u"Wall lamp", 22790001, false);
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the element in a workflow");
+    EXPECT_EQ(wallCalls.rfind("JobsExtService.startWorkflow ", 0), 0u) << wallCalls;
+    const std::string variants =
+        Query("SELECT group_concat(prokavkeyi) FROM (SELECT prokavkeyi FROM pro WHERE prokeyi = " + wall +
+              " ORDER BY prokavkeyi)");
+    ASSERT_FALSE(variants.empty()) << "the element is stored";
+    EXPECT_EQ(testsupport::QueryText(serverDatabase,
+                                     "SELECT group_concat(wobvarkeyi) FROM (SELECT wobvarkeyi FROM wob, auf WHERE "
+                                     "aufwobkeyi = wobkeyi AND wobtyps = 170 AND wobstakeys = 51 AND wobobjkeyi = " +
+                                         wall + " ORDER BY wobvarkeyi)"),
+              variants);
+    EXPECT_EQ(posted.Count(kJobsChanged), 1) << ::testing::PrintToString(posted.Ids());
+
+    posted.Clear();
+    ASSERT_EQ(s_standin->Control("soap jobs-fail=startWorkflow"), "ok\n");
+    const auto [ceiling, ceilingCalls] = newInWorkflow(u"Ceiling lamp", 22790002, true);
+    EXPECT_EQ(ceilingCalls, "JobsExtService.startWorkflow ");
+    EXPECT_EQ(errorShown, WidgetID(DlgError::kWindowId));
+    EXPECT_EQ(errorMessage, "SOAP Web service error. : faultcode: \"ns1:VWSError_10\", faultstring: \"startWorkflow "
+                            "failed on the server\"");
+    EXPECT_NE(errorDetails.find("startWorkflow failed on the server"), std::string::npos) << errorDetails;
+    plugintest::FailOnAlerts(*host, "the refused start");
+    EXPECT_EQ(posted.Count(kJobsChanged), 0) << ::testing::PrintToString(posted.Ids());
+    EXPECT_EQ(testsupport::QueryText(serverDatabase,
+                                     "SELECT COUNT(*) FROM wob WHERE wobtyps = 170 AND wobobjkeyi = " + ceiling),
+              "0");
 }
 
 // The lamp's lamp shade in the test's copy: an article of the leaflet's catalogue type assigned
