@@ -699,6 +699,40 @@ TEST_F(JobsRightsHostTest, WithoutTheRightsTheSwitchOpensNoConfigurationAndTheJo
     EXPECT_EQ(std::count(kept.begin(), kept.end(), u"Label the kettles"), 1) << ::testing::PrintToString(kept);
     EXPECT_EQ(Buttons()[kDoneAt], '0') << "the new job is not in work";
     EXPECT_TRUE(host->TakeAlerts().empty());
+
+    // Loaded again in title order, so that the server's order is not the IDs', her list orders
+    // its IDs on the client as numbers: job 9 before job 10, both before her jobs of eight digits.
+    struct ShortKeysGone {
+        std::string database;
+        ~ShortKeysGone() { testsupport::RunSql(database, "DELETE FROM auf WHERE aufkeyi IN (9, 10)"); }
+    } shortKeysGone{ServerDatabase()};
+    for (const std::string &database : {m_database, ServerDatabase()})
+        testsupport::RunSql(database, "INSERT INTO auf (aufkeyi, aufaufkeyi, aufwobkeyi, aufstakeys, aufbnunamc, "
+                                      "auferlbnuc, aufendstas, aufbezc, aufstas, auftyps, aufcons) VALUES (9, 0, 0, "
+                                      "51, 'ADMIN', '', 0, 'Key nine', 0, 1, 0), (10, 0, 0, 51, 'ADMIN', '', 0, 'Key "
+                                      "ten', 0, 1, 0)");
+    ASSERT_TRUE(host->ClickHeaderCellInPanel(kJobs, kJobList, 1));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(s_standin->Control("soap clear"), "ok\n");
+    ASSERT_TRUE(host->ClickInPanel(kJobs, kButtons[kUpdateAt]));
+    host->RunIdle(kIdleStep);
+    const std::string titleLoad = s_standin->Control("soap calls");
+    EXPECT_NE(titleLoad.find("preloadJobs"), std::string::npos) << titleLoad;
+    ASSERT_EQ(s_standin->Control("soap clear"), "ok\n");
+    ASSERT_TRUE(host->ClickHeaderCellInPanel(kJobs, kJobList, 0));
+    host->RunIdle(kIdleStep);
+    const std::string idSortCalls = s_standin->Control("soap calls");
+    EXPECT_EQ(idSortCalls.find("preloadJobs"), std::string::npos) << idSortCalls;
+    // The wheel turned down above keeps the list's first rows out of view.
+    const std::vector<std::u16string> inView = host->DrawnTextsInPanel(kJobs, kJobList);
+    ASSERT_FALSE(inView.empty());
+    ASSERT_TRUE(host->TurnWheelInPanel(kJobs, kJobList, inView.front(), 9));
+    host->RunIdle(kIdleStep);
+    const std::vector<std::string> byId = Drawn(kJobs, kJobList);
+    const auto idAt = [&](const char *title) { return std::find(byId.begin(), byId.end(), title) - byId.begin(); };
+    const std::vector<long> idOrder = {idAt("Key nine"), idAt("Key ten"), idAt("Label the kettles")};
+    EXPECT_TRUE(std::is_sorted(idOrder.begin(), idOrder.end())) << ::testing::PrintToString(byId);
+    EXPECT_LT(idOrder.back(), static_cast<long>(byId.size())) << ::testing::PrintToString(byId);
 }
 
 } // namespace jobs_rights_host_test
