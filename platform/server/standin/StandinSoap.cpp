@@ -331,7 +331,8 @@ Response SoapServices::CompressAsync(const std::string &operation,
         return Fault("SOAP-ENV:Client", std::string(second) + " is no 32-bit number");
     if (operation == "compressDocument") {
         std::string error;
-        if (!tasks_->DocumentExists(value, error))
+        if (!(compressionDatabase_.empty() ? *tasks_ : DocumentTasks(compressionDatabase_))
+                 .DocumentExists(value, error))
             return Fault("ns1:VWSError_10", error);
         processes_[++nextProcess_] = readyAfter_;
         return Answer(operation, {std::to_string(nextProcess_)});
@@ -564,7 +565,8 @@ Response SoapServices::Handle(const Request &r) {
         std::string error;
         if (params.size() != 1 || params[0].first != "dokKey" || !Number(params[0].second, document))
             answer = Fault("SOAP-ENV:Client", "compressDocument takes the 32-bit dokKey");
-        else if (!tasks_->DocumentExists(document, error))
+        else if (!(compressionDatabase_.empty() ? *tasks_ : DocumentTasks(compressionDatabase_))
+                      .DocumentExists(document, error))
             answer = Fault("ns1:VWSError_10", error);
         else
             answer = Answer(operation, {});
@@ -688,6 +690,10 @@ std::string SoapServices::Control(const std::string &command) {
     }
     if (command.rfind("soap placeholders-database=", 0) == 0) {
         placeholdersDatabase_ = command.substr(27);
+        return "ok\n";
+    }
+    if (command.rfind("soap compression-database=", 0) == 0) {
+        compressionDatabase_ = command.substr(26);
         return "ok\n";
     }
     if (command.rfind("soap fault-length=", 0) == 0) {

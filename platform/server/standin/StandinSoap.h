@@ -102,7 +102,8 @@ public:
     // and "soap linked-offers-locked=TEXT" (the next call faults with the locked-variants code and
     // the text). "soap ratings-database=FILE" has "updateRatings" rate that database file from now
     // on (nothing after the "=": the server's own); "soap placeholders-database=FILE" the same
-    // for the placeholder texts of "evaluate".
+    // for the placeholder texts of "evaluate", "soap compression-database=FILE" for the documents
+    // the compression services know.
     std::string Control(const std::string &command);
 
 private:
@@ -129,7 +130,8 @@ private:
     Response BestFitText(const std::vector<std::pair<std::string, std::string>> &params, bool attached,
                          const std::string &attachment, const std::string &attachmentId);
     // "compressDocument" and "isReady" of the stateful compression service.
-    Response CompressAsync(const std::string &operation, const std::vector<std::pair<std::string, std::string>> &params);
+    Response CompressAsync(const std::string &operation,
+                           const std::vector<std::pair<std::string, std::string>> &params);
     // "synchronize" and "synchronizeAndPickup" of the document synchroniser.
     Response Synchronize(const std::string &operation, const std::vector<std::pair<std::string, std::string>> &params,
                          bool attached, const std::string &attachment, const std::string &attachmentId,
@@ -169,7 +171,7 @@ private:
     const PlaceholderTexts *placeholders_ = nullptr;
     const DocumentSaver *documents_ = nullptr;
     const VerificationChecks *verification_ = nullptr;
-    int32_t layoutConflicts_ = 0; // findings of the check "10103"
+    int32_t layoutConflicts_ = 0;          // findings of the check "10103"
     std::vector<std::string> verifyLines_; // the next "verifyDok" answer, when set
     const AdvertisingCircles *circles_ = nullptr;
     const DocumentTasks *tasks_ = nullptr;
@@ -187,6 +189,9 @@ private:
     // Set by "soap placeholders-database=FILE": the database "evaluate" reads instead of the
     // server's own, so that the pages and variants of a test's copy are known.
     std::string placeholdersDatabase_;
+    // Set by "soap compression-database=FILE": the database whose documents the compression
+    // services know, so that the documents of a test's copy are compressed.
+    std::string compressionDatabase_;
     // Set by "soap layouts-database=FILE": the database the layout services lay out from instead
     // of the server's own, so that a test's copy with its own element layouts is laid out.
     std::string layoutsDatabase_;
@@ -217,10 +222,10 @@ private:
     size_t faultLength_ = 0;
     // "soap down" until "soap up": every call answers a fault.
     bool down_ = false;
-    std::string faultCode_; // the next answer is a fault with this code when not empty
+    std::string faultCode_;                         // the next answer is a fault with this code when not empty
     std::vector<std::string> linkedOffers_;         // the documents "syncLinkedOffers" answers
     std::optional<std::string> linkedOffersLocked_; // the next "syncLinkedOffers" faults with it
-    psrv::RequestLog calls_; // "soap calls": the latest thousand, long values cut
+    psrv::RequestLog calls_;                        // "soap calls": the latest thousand, long values cut
 };
 
 } // namespace pstand

@@ -1,12 +1,21 @@
 // The jobs that end themselves without a document, on a copy of the demo database. The collect job:
 // the files its command file lists merged in page order beside the first one, also a path with
 // commas, the command file deleted and the row gone; a part-job still queued, too few lines or a
-// line that reports an error fail it, keep the command file and merge nothing. The document
-// variants report: its page against the expected text, names escaped, links encoded, only missing
-// files marked, and the job failing with the first missing file's code.
+// line that reports an error fail it, keep the command file and merge nothing. Collect for
+// output: a start of the export that leaves no run, or fails, ends the job at once with its code.
+// The document variants report: its page against the expected text, names escaped, links encoded,
+// only missing files marked, and the job failing with the first missing file's code.
+#include "app/contracts/BatchProp.h"
+#include "app/contracts/DocParam.h"
+#include "app/contracts/ExportSettings.h"
+#include "app/contracts/IModExport.h"
 #include "app/core/AppErrHand.h"
 #include "app/core/AppTxtHand.h"
+#include "app/core/ModVeskLayoutBase.h"
+#include "app/core/ModuleIds.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/io/file/ZTWPath.h"
@@ -24,6 +33,7 @@
 #include "modules/automation/ModAutomatOld.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileSystem.h"
+#include "platform/sys/Utf8.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedEnv.h"
@@ -48,8 +58,8 @@
 
 namespace mod_automat_old_collect_test {
 
-using automattest::LiveSession;
 using automattest::CountingAutomat;
+using automattest::LiveSession;
 using automattest::LocalOf;
 
 namespace fs = std::filesystem;
@@ -145,6 +155,12 @@ protected:
         return path;
     }
     std::string Logged() { return automattest::LoggedUnder(folder.Local("data")); }
+    std::string MessageOf(int32_t code) {
+        ZTString text;
+        ZTDiscard(errors->GetMessage(code, text, nullptr), "always made");
+        // As the database and the log hold it.
+        return automattest::Utf8(ZTStringToWide(text, 0));
+    }
     std::vector<int32_t> Queued() const {
         std::vector<int32_t> ids;
         for (int32_t i = 0; i < messages->GetQueuedCount(); ++i)
@@ -211,6 +227,94 @@ TEST_F(ModAutomatOldCollectTest, AnUnfinishedPartJobTooFewLinesOrAnErrorLineFail
         EXPECT_NE(error.find("The PDF files could not be collected into one PDF file."), std::string::npos) << error;
         EXPECT_NE(error.find(c.logged.substr(2)), std::string::npos) << error;
     }
+}
+
+// The export module as the collect-for-output job meets it: the start's answer and whether a run
+// is in hand afterwards are the test's; each start's documents and folder are recorded.
+class CollectingExport : public ModVeskLayoutBase, public IModExport {
+public:
+    CollectingExport() : ModVeskLayoutBase(ModuleIds::kModExport) {}
+    int32_t IsRunning() const override { return running; }
+    void WriteLogText(const ZTWString &, int32_t) override {}
+    int32_t StartExport(const std::vector<DocParam> &documents, const ExportSettings &settings,
+                        const BatchProp &) override {
+        started.push_back(documents);
+        folders.push_back(LocalOf(settings.folder));
+        running = startsRun;
+        return answer;
+    }
+    int32_t answer = 0, startsRun = 0, running = 0;
+    std::vector<std::vector<DocParam>> started;
+    std::vector<std::string> folders;
+};
+
+// Collect for output of the flyer (document variant 63 in project variant 110): a run that the
+// export module has in hand keeps the job busy for its end; a start that answers 0 but leaves no
+// run, which would never send that end, and a start that fails end the job at once with their code
+// as a job without retries: locked, one try used, the message in the row and the log.
+TEST_F(ModAutomatOldCollectTest, ACollectForOutputWhoseRunDidNotStartEndsTheJobAtOnce) {
+    constexpr int32_t kOutputJob = 41581201, kOutputSettings = 41581202;
+    const std::string out = folder.Local("out/collect");
+    std::u16string windows;
+    ASSERT_TRUE(psys::MapToWindowsPath(out, windows));
+    Sql("INSERT INTO jse (jsekeyi, jsebezc, jsetyps, jsewrkc, jself1i, jself2i, jself3i, jself4i, jsetf1c, jsetf2c, "
+        "jsetf3c, jsetf4c, jsepris, jseplhc, jsefnmc) VALUES (" +
+        std::to_string(kOutputSettings) + ", 'Collect for output', 36, '', 0, 0, 0, 0, '', '" +
+        psys::Utf16ToUtf8(windows) + "', '', '', 0, '', '')");
+    ASSERT_EQ(AutomatMgr(factory).LoadJobSettings(nullptr), 0);
+    auto *exporter = new CollectingExport; // the module manager owns it
+    struct Case {
+        const char *what;
+        int32_t answer, startsRun;
+        int32_t code; // 0: the job waits for the run's end
+    } cases[] = {
+        {"the run is in hand", 0, 1, 0},
+        {"no run after the start", 0, 0, IModExport::kErrNotStarted},
+        {"the start fails", ZTErr::FILE_DIRNOTF, 0, ZTErr::FILE_DIRNOTF},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Sql("DELETE FROM aqu");
+        Sql("INSERT INTO aqu (aqukeyi, aqujsekeyi, aqujobs, aquwrkc, aqutrys, aqunxtd, aquspes, aqulf1i, aqulf2i, "
+            "aquflgi, aqupris, aquwtci) VALUES (" +
+            std::to_string(kOutputJob) + ", " + std::to_string(kOutputSettings) +
+            ", 36, 'Auto-1', 3, '2020-01-01 08:00:00', 0, 63, 110, 0, 0, 0)");
+        aquData &job = InHand(kOutputJob, kOutputSettings, 36, 3);
+        job.aqulf1i = 63;
+        job.aqulf2i = 110;
+        exporter->started.clear();
+        exporter->folders.clear();
+        exporter->answer = c.answer;
+        exporter->startsRun = c.startsRun;
+        exporter->running = 0;
+        automat->_nJobResult = -1;
+        const size_t before = Logged().size();
+        automat->ExecuteJob();
+
+        // The export was asked in every case, with the flyer's file and the setting's folder.
+        ASSERT_EQ(exporter->started.size(), 1u);
+        ASSERT_EQ(exporter->started[0].size(), 1u);
+        EXPECT_EQ(exporter->started[0][0]._nDvaKey, 63);
+        EXPECT_EQ(exporter->started[0][0]._nDvfKey, 610);
+        EXPECT_EQ(exporter->folders[0], out);
+        EXPECT_EQ(automat->_nJobResult, c.code);
+        const std::string logged = Logged().substr(before);
+        const std::string row = Text("SELECT aqutrys || '|' || aquspes || '|' || COALESCE(aquerrc, '') FROM aqu WHERE "
+                                     "aqukeyi = " +
+                                     std::to_string(kOutputJob));
+        if (c.code == 0) {
+            EXPECT_EQ(automat->_bBusy, 1) << "the run's end comes as 1098";
+            EXPECT_EQ(row, "3|0|");
+            EXPECT_EQ(logged.find(" Error: "), std::string::npos) << logged;
+            continue;
+        }
+        const std::string message = MessageOf(c.code);
+        EXPECT_EQ(automat->_bBusy, 0) << "no end of a run is awaited";
+        EXPECT_EQ(row, "2|1|" + message);
+        EXPECT_NE(logged.find(" Error: " + message + "\r\n"), std::string::npos) << logged;
+        EXPECT_NE(logged.find(" The jobs are done\r\n"), std::string::npos) << logged;
+    }
+    EXPECT_EQ(MessageOf(IModExport::kErrNotStarted), "Document export could not be started.");
 }
 
 // A project of the test's own: 'Spring & "Summer"' with the main variant North, then east and

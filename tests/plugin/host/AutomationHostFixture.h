@@ -49,6 +49,11 @@ inline const char *const kMailPassword = "Mail-Pass1";
 // variant.
 constexpr int32_t kFlyerDok = 1100, kFlyerDva = 63, kFlyerDvf = 610, kFlyerKav = 110;
 
+// The template the raw-proof steps give the flyer's document variant ("Flyer A4", version 3), and
+// the user who orders the proofs.
+constexpr int32_t kRawProofTemplate = 20, kRawProofTemplateVersion = 3;
+inline constexpr const char *kRawProofOrderedBy = "RPPLAIN";
+
 // The wall clock at the start of every test: 2027-01-15 08:00:00 UTC; the plug-in shows it in the
 // process's time zone (the suite runs in Europe/Berlin).
 constexpr int64_t kWallStart = 1800000000;
@@ -234,6 +239,41 @@ protected:
         if (value)
             Sql(std::string("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', '") + group + "', '" +
                 key + "', '" + value + "')");
+    }
+
+    // --- the raw proofs ---
+    // The raw-proof manager's mail settings for the suite's sink, and where its links point.
+    void SetRawProofMail() {
+        SetCentral("SMTP", "Server", "127.0.0.1");
+        SetCentral("SMTP", "Port", s_server->smtpPort.c_str());
+        SetCentral("SMTP", "User", kMailUser);
+        SetCentral("SMTP", "Password", kMailPassword);
+        SetCentral("RawProof", "Sender", "Proofs <proofs@example.org>");
+        SetCentral("RawProof", "Host", "proofs.example.org");
+        SetCentral("RawProof", "ServletName", "rawproof");
+        SetCentral("RawProof", "Port", "8080");
+    }
+    // The template's layout file on the file server: two pages, the second with a frame, so that
+    // a proof of it differs from the flyer's own file. Needs the loaded host.
+    void StoreRawProofTemplate() {
+        IDataBase *db = host->NewDocument("Flyer");
+        ASSERT_NE(db, nullptr);
+        const std::vector<UID> pages = hostsim::HostLayout::GetPages(db, host->Spreads(db)[0]);
+        const PMRect page = hostsim::HostLayout::GetPasteboardBounds(db, pages[0]);
+        ASSERT_NE(host->TextFrame(db, host->LayerOf(db),
+                                  PMRect(page.Left() + 40, page.Top() + 40, page.Left() + 140, page.Top() + 90)),
+                  kInvalidUID);
+        const std::string folder = Store() + "/templ/" + std::to_string(kRawProofTemplate);
+        std::filesystem::create_directories(folder);
+        ASSERT_TRUE(host->SaveACopy(db, folder + "/v" + std::to_string(kRawProofTemplateVersion)));
+        host->CloseDocument(db);
+    }
+    // The document variant made from the template, whose stored layout a document of it loads.
+    void UseRawProofTemplate(int32_t dva) {
+        Sql("UPDATE dva SET dvavgbkeyi = " + std::to_string(kRawProofTemplate) +
+            " WHERE dvakeyi = " + std::to_string(dva));
+        Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (" + std::to_string(kRawProofTemplate) +
+            ", 0, 0, X'00')");
     }
 
     // --- the dated log ---

@@ -3,7 +3,8 @@
 // into the first variant's file by the real Java machine. The process starts its machine once, so
 // one run of the automaton does every job: one whose three variants merge into one file, one whose
 // merge the Java side refuses, then two collect jobs that merge the files of their command files
-// or refuse to, and last the project-variant PDF of the flyer's project and its archive twin.
+// or refuse to, the project-variant PDF of the flyer's project and its archive twin, and last a
+// raw proof whose documents' project variants merge into one proof each.
 #include <dlfcn.h>
 
 #include <algorithm>
@@ -48,7 +49,8 @@ TEST_F(AutomationJvmMergeHostTest, TheProjectVariantsMergeIntoOneFileAndARefused
     Env("VESK_JAVA_PATH", VESK_JVM_DIR);
     QueueExport(11700, 11, kPdfStyle, "$(DocVar)-all", 0, 0, kAllProjectVariants);
     QueueExport(11710, 11, kPdfStyle, "$(DocVar)-refused", 0, 0, kAllProjectVariants, 1);
-    WriteProfile({{"Automat Settings", "JobType", "11,18,14,34"}});
+    WriteProfile({{"Automat Settings", "JobType", "11,18,14,34,8"}});
+    SetRawProofMail();
     Load();
     // The module that started the machine stays in the process, as the machine does: its hold
     // on the machine is no leak once the host lets the module go.
@@ -178,7 +180,7 @@ TEST_F(AutomationJvmMergeHostTest, TheProjectVariantsMergeIntoOneFileAndARefused
     EXPECT_EQ(Log().find("   No other variant PDF jobs pending for this project.", third),
               Log().find("   No other variant PDF jobs pending for this project.", archive));
 
-    // A project-variant PDF job whose document the host fails to export, five times, in the last
+    // A project-variant PDF job whose document the host fails to export, five times, in the next
     // cycle: after the fifth try the job ends once with the export's code, locked with it, and
     // nothing is merged.
     hostsim::PdfExport::NextFault() = {0x1234, false, 5};
@@ -206,6 +208,119 @@ TEST_F(AutomationJvmMergeHostTest, TheProjectVariantsMergeIntoOneFileAndARefused
     EXPECT_FALSE(std::filesystem::exists(ProjectFolder() + "/Autumn flyer-failed.pdf"));
     EXPECT_EQ(Row(11761, "aquspes"), "1");
     EXPECT_NE(Row(11761, "aquerrc").find("Error by PDF creation."), std::string::npos) << Row(11761, "aquerrc");
+
+    // A raw proof over pages 1 to 8 of the flyer's project, one proof a document for all its
+    // project variants and without "_NM" (flags 0x20 and 0x10), in the last cycle. The flyer
+    // (pages 1 to 4) is opened in its own variant and the two that take its layout; a second
+    // document of the test's own (pages 5 to 8) in its own variant and "Autumn north"; each from a
+    // fresh copy of the template.
+    constexpr int32_t kBackDok = 11990100, kBackDva = 11990163;
+    UseRawProofTemplate(automationhost::kFlyerDva);
+    StoreRawProofTemplate();
+    ASSERT_FALSE(HasFatalFailure());
+    // The flyer's row and file in the two variants, and the second document's in its two.
+    int32_t file = 11990610;
+    for (const int32_t variant : {variants[1], variants[2]}) {
+        Sql("CREATE TEMP TABLE copied AS SELECT * FROM dok WHERE dokkeyi = 1100 AND dokkavkeyi = 110; UPDATE copied "
+            "SET dokkavkeyi = " +
+            std::to_string(variant) + "; INSERT INTO dok SELECT * FROM copied; DROP TABLE copied");
+        Sql("INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfvnrs) VALUES (" +
+            std::to_string(++file) + ", 63, " + std::to_string(variant) + ", NULL, NULL, 1)");
+    }
+    Sql("INSERT INTO dva (dvakeyi, dvadokkeyi, dvakavkeyi, dvabezc, dvavgbkeyi) VALUES (" + std::to_string(kBackDva) +
+        ", " + std::to_string(kBackDok) + ", 110, 'Autumn back', " + std::to_string(automationhost::kRawProofTemplate) +
+        ")");
+    for (const int32_t variant : {variants[0], variants[1]}) {
+        Sql("INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, "
+            "dokvgbkeyi, dokdvakeyi) VALUES (" +
+            std::to_string(kBackDok) + ", " + std::to_string(variant) + ", 11, 'Autumn back', 5, 8, 1, '', 0, " +
+            std::to_string(kBackDva) + ")");
+        Sql("INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfvnrs) VALUES (" +
+            std::to_string(++file) + ", " + std::to_string(kBackDva) + ", " + std::to_string(variant) +
+            ", NULL, NULL, 1)");
+    }
+    Sql("INSERT INTO dve (dvedokkeyi, dvekavkeyi, dvekvekeyi, dvelvls) VALUES (" + std::to_string(kBackDok) +
+        ", 110, " + std::to_string(variants[1]) + ", 0)");
+    // The server compresses each document and evaluates the page placeholders of the opens: it
+    // must know those rows.
+    struct ServerOnTheCopy {
+        ~ServerOnTheCopy() {
+            Control("soap placeholders-database=");
+            Control("soap compression-database=");
+        }
+    } const serverOnTheCopy;
+    ASSERT_EQ(Control("soap placeholders-database=" + m_database), "ok\n");
+    ASSERT_EQ(Control("soap compression-database=" + m_database), "ok\n");
+    // The host draws the one template alike in every variant: each variant's proof, once written,
+    // is given as many pages as the host wrote, of a width of its own, so that the merged proof
+    // shows its order.
+    const std::vector<std::pair<std::string, int>> widths = {{"WP1-4Autumn base.pdf", 310},
+                                                             {"WP1-4Autumn north.pdf", 311},
+                                                             {"WP1-4Autumn south.pdf", 312},
+                                                             {"WP5-8Autumn base.pdf", 320},
+                                                             {"WP5-8Autumn north.pdf", 321}};
+    std::vector<std::pair<std::string, int>> written; // name, the host's page count
+    hostsim::PdfExport::OnWritten() = [&](const std::string &path) {
+        const std::string name = std::filesystem::path(path).filename().string();
+        const auto width = std::find_if(widths.begin(), widths.end(), [&](const auto &w) { return w.first == name; });
+        const int pages = testsupport::QpdfCheck(path) ? testsupport::QpdfPageCount(path) : 0;
+        written.emplace_back(name, pages);
+        if (width != widths.end() && pages > 0)
+            testsupport::WritePdf(path, std::vector<int>(size_t(pages), width->second));
+    };
+    const std::string demoProofs = Text("SELECT coalesce(max(rpdkeyi), 0) FROM rpd");
+    Queue({.key = 11771, .type = 8, .dva = 11, .kav = 0, .pav = 1, .flags = 0x30});
+    Sql(std::string("UPDATE aqu SET aqulf4i = 8, aqutf1c = '") + automationhost::kRawProofOrderedBy +
+        "' WHERE aqukeyi = 11771");
+    const size_t fifth = Log().size();
+    ASSERT_TRUE(IdleUntilLogged(" The jobs are done", 400, fifth)) << Log().substr(fifth);
+    hostsim::PdfExport::OnWritten() = nullptr;
+    const std::string proofLog = Log().substr(fifth);
+    EXPECT_EQ(proofLog.find("Error:"), std::string::npos) << proofLog;
+    ExpectLogged({" Start Job 11771\r\n", " Document: dokkeyi=1100, WP 1-4\r\n",
+                  " Open document (Autumn base, 110)\r\n", " Open document (Autumn north, 11500111)\r\n",
+                  " Open document (Autumn south, 11500112)\r\n",
+                  " Document: dokkeyi=" + std::to_string(kBackDok) + ", WP 5-8\r\n",
+                  " Open document (Autumn base, 110)\r\n", " Open document (Autumn north, 11500111)\r\n",
+                  std::string(" Mail sent to ") + automationhost::kRawProofOrderedBy + "\r\n", " Close document\r\n",
+                  " jobs executed\r\n"});
+    EXPECT_EQ(Row(11771, "aqukeyi"), "");
+    // Each variant's proof was written once, in the order of the opens.
+    ASSERT_EQ(written.size(), widths.size()) << proofLog;
+    for (size_t i = 0; i < widths.size(); ++i) {
+        EXPECT_EQ(written[i].first, widths[i].first);
+        EXPECT_GT(written[i].second, 0) << written[i].first;
+    }
+    // One raw proof a document, without a variant; its file on the file server is the merge of the
+    // last variant's pages and then the earlier ones' in their order.
+    EXPECT_EQ(Text("SELECT group_concat(rpddvakeyi || '/' || ifnull(rpdkavkeyi, 0) || '/' || rpdkfgs, ' ') FROM "
+                   "(SELECT * FROM rpd WHERE rpdkeyi > " +
+                   demoProofs + " ORDER BY rpdkeyi)"),
+              "63/0/48 " + std::to_string(kBackDva) + "/0/48");
+    const auto pagesOf = [](std::vector<std::pair<int, int>> runs) {
+        std::vector<int> out;
+        for (const auto &[width, pages] : runs)
+            out.insert(out.end(), size_t(pages), width);
+        return out;
+    };
+    const std::string flyerProof = Text("SELECT rpdkeyi FROM rpd WHERE rpddvakeyi = 63 AND rpdkeyi > " + demoProofs);
+    const std::string backProof =
+        Text("SELECT rpdkeyi FROM rpd WHERE rpddvakeyi = " + std::to_string(kBackDva) + " AND rpdkeyi > " + demoProofs);
+    const std::string flyerStored = Store() + "/rawprf/" + flyerProof + "/v1";
+    const std::string backStored = Store() + "/rawprf/" + backProof + "/v1";
+    EXPECT_TRUE(testsupport::QpdfCheck(flyerStored)) << proofLog;
+    EXPECT_EQ(testsupport::PageWidths(flyerStored),
+              pagesOf({{312, written[2].second}, {310, written[0].second}, {311, written[1].second}}));
+    EXPECT_TRUE(testsupport::QpdfCheck(backStored)) << proofLog;
+    EXPECT_EQ(testsupport::PageWidths(backStored), pagesOf({{321, written[4].second}, {320, written[3].second}}));
+    // The merged proofs are on the file server only; one mail links both.
+    for (const char *merged : {"WP1-4.pdf", "WP5-8.pdf"})
+        EXPECT_FALSE(std::filesystem::exists(folder.Local("cache") + "/Vesk/VeskTemp/" + merged)) << merged;
+    const std::vector<std::string> mails = Mails();
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_NE(mails[0].find("plain@example.test"), std::string::npos) << mails[0];
+    for (const std::string &key : {flyerProof, backProof})
+        EXPECT_NE(mails[0].find(key), std::string::npos) << key << "\n" << mails[0];
 }
 
 } // namespace automation_jvm_merge_host_test

@@ -3,8 +3,6 @@
 // Settings", stored as a raw-proof row with its PDF on the file server, and mailed to the sink.
 #include "tests/plugin/host/AutomationHostFixture.h"
 
-#include "platform/hostsim/model/common/HostLayout.h"
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -17,42 +15,11 @@ using automationhost::AutomationHostFixture;
 using automationhost::kFlyerDva;
 using automationhost::kFlyerDvf;
 using automationhost::kFlyerKav;
-using automationhost::kMailPassword;
-using automationhost::kMailUser;
 
-// The template the test gives the flyer's document variant ("Flyer A4", version 3), and the
-// user who orders the proofs.
-constexpr int32_t kTemplate = 20, kTemplateVersion = 3;
-constexpr const char *kOrderedBy = "RPPLAIN";
+constexpr const char *kOrderedBy = automationhost::kRawProofOrderedBy;
 
 class AutomationRawProofHostTest : public AutomationHostFixture {
 protected:
-    // The template's layout file: two pages, the second with a frame, so that a proof of it
-    // differs from the flyer's own file.
-    void StoreTemplate() {
-        IDataBase *db = host->NewDocument("Flyer");
-        ASSERT_NE(db, nullptr);
-        const std::vector<UID> pages = hostsim::HostLayout::GetPages(db, host->Spreads(db)[0]);
-        const PMRect page = hostsim::HostLayout::GetPasteboardBounds(db, pages[0]);
-        ASSERT_NE(host->TextFrame(db, host->LayerOf(db),
-                                  PMRect(page.Left() + 40, page.Top() + 40, page.Left() + 140, page.Top() + 90)),
-                  kInvalidUID);
-        const std::string folder = Store() + "/templ/" + std::to_string(kTemplate);
-        std::filesystem::create_directories(folder);
-        ASSERT_TRUE(host->SaveACopy(db, folder + "/v" + std::to_string(kTemplateVersion)));
-        host->CloseDocument(db);
-    }
-    // The raw-proof manager's mail settings for the suite's sink, and where its links point.
-    void SetRawProofMail() {
-        SetCentral("SMTP", "Server", "127.0.0.1");
-        SetCentral("SMTP", "Port", s_server->smtpPort.c_str());
-        SetCentral("SMTP", "User", kMailUser);
-        SetCentral("SMTP", "Password", kMailPassword);
-        SetCentral("RawProof", "Sender", "Proofs <proofs@example.org>");
-        SetCentral("RawProof", "Host", "proofs.example.org");
-        SetCentral("RawProof", "ServletName", "rawproof");
-        SetCentral("RawProof", "Port", "8080");
-    }
     static std::string Head(const std::string &file, size_t size) {
         std::ifstream in(file, std::ios::binary);
         std::string head(size, '\0');
@@ -79,14 +46,11 @@ protected:
 TEST_F(AutomationRawProofHostTest, ARawProofOpensTheTemplateCopyStoresTheProofAndMailsItsLink) {
     WriteProfile({{"Automat Settings", "JobType", "8"}});
     SetRawProofMail();
-    Sql("UPDATE dva SET dvavgbkeyi = " + std::to_string(kTemplate) + " WHERE dvakeyi = " + std::to_string(kFlyerDva));
-    // A document of a template loads the template's stored layout.
-    Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (" + std::to_string(kTemplate) +
-        ", 0, 0, X'00')");
+    UseRawProofTemplate(kFlyerDva);
     const std::string demoProofs = Text("SELECT coalesce(max(rpdkeyi), 0) FROM rpd");
     Load();
     ASSERT_TRUE(IdleUntilLogged(" No suitable job is read", 20)) << Log();
-    StoreTemplate();
+    StoreRawProofTemplate();
     ASSERT_FALSE(HasFatalFailure());
     const std::string flyerFile = Store() + "/doc/" + std::to_string(kFlyerDvf) + "/v1";
     const std::string flyerBefore = Head(flyerFile, 1 << 20);
@@ -97,11 +61,10 @@ TEST_F(AutomationRawProofHostTest, ARawProofOpensTheTemplateCopyStoresTheProofAn
     ASSERT_TRUE(IdleUntilLogged(" The jobs are done\r\n", 200, from)) << Log().substr(from);
     std::string log = Log().substr(from);
     EXPECT_EQ(log.find("Error:"), std::string::npos) << log;
-    const std::vector<size_t> order =
-        InOrder({" Start Job 11981\r\n", " Document: dokkeyi=1100, WP 1-4\r\n", " Open document (Autumn base, 110)\r\n",
-                 " Update document\r\n", "WP1-4Autumn base_NM.pdf\r\n", "  Used PDF setting: RawProof PDF Settings\r\n",
-                 std::string(" Mail sent to ") + kOrderedBy + "\r\n", " Close document\r\n",
-                 "----- 1 jobs executed\r\n"});
+    const std::vector<size_t> order = InOrder(
+        {" Start Job 11981\r\n", " Document: dokkeyi=1100, WP 1-4\r\n", " Open document (Autumn base, 110)\r\n",
+         " Update document\r\n", "WP1-4Autumn base_NM.pdf\r\n", "  Used PDF setting: RawProof PDF Settings\r\n",
+         std::string(" Mail sent to ") + kOrderedBy + "\r\n", " Close document\r\n", "----- 1 jobs executed\r\n"});
     for (size_t i = 0; i < order.size(); ++i)
         EXPECT_NE(order[i], std::string::npos) << "line " << i << "\n" << log;
     EXPECT_EQ(Count(" Open document (", from), 1u) << log;
@@ -109,7 +72,8 @@ TEST_F(AutomationRawProofHostTest, ARawProofOpensTheTemplateCopyStoresTheProofAn
 
     // The row names the user who ordered the proof, not the automaton.
     EXPECT_EQ(Text("SELECT rpddvakeyi || '/' || rpdkavkeyi || '/' || rpdbnunamc || '/' || rpdkfgs FROM rpd "
-                   "WHERE rpdkeyi > " + demoProofs),
+                   "WHERE rpdkeyi > " +
+                   demoProofs),
               "63/110/RPPLAIN/0");
     const std::string key = Text("SELECT rpdkeyi FROM rpd WHERE rpdkeyi > " + demoProofs);
     EXPECT_EQ(Head(Store() + "/rawprf/" + key + "/v1", 5), "%PDF-") << key;
@@ -174,8 +138,9 @@ TEST_F(AutomationRawProofHostTest, ARawProofOpensTheTemplateCopyStoresTheProofAn
     EXPECT_EQ(Row(11983, "aquspes"), "0");
     mails = Mails();
     ASSERT_EQ(mails.size(), 3u);
-    const auto error = std::find_if(mails.begin(), mails.end(),
-                                    [](const std::string &mail) { return mail.find(" Bad Job: ") != std::string::npos; });
+    const auto error = std::find_if(mails.begin(), mails.end(), [](const std::string &mail) {
+        return mail.find(" Bad Job: ") != std::string::npos;
+    });
     ASSERT_NE(error, mails.end());
     EXPECT_NE(error->find("plain@example.test"), std::string::npos) << *error;
     EXPECT_NE(error->find("Project: Autumn flyerProject variant: Autumn baseWP from: 1WP to: 4"), std::string::npos)
