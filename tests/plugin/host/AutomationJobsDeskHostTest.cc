@@ -8,6 +8,8 @@
 // and the queue rows of the test's copy are looked at.
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -952,14 +954,49 @@ TEST_F(AutomationOverlaySelectHostTest, SelectChoosesTheLinksFrameAndTheSaveDele
     host->RunIdle(kIdleStep);
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kMobilePalette, kContentTree, u"Cover overlay"));
     host->RunIdle(kIdleStep);
-    // The palette drawn as the user sees it, written as PNG.
+    // The palette drawn as the user sees it, written as PNG. Only a window the drawing keeps is
+    // recorded; without it the PNG is blank.
     IControlView *palette = host->Panel(kMobilePalette);
     ASSERT_NE(palette, nullptr);
+    host->Drawing().AddWindow(palette);
     palette->Invalidate();
     host->RunUpdatePass();
     const std::string png = folder.Local("mobile.png");
     ASSERT_TRUE(hostsim::ui::WriteRecordingPNG(host->TakeDrawing(palette), 320, 360, png));
-    EXPECT_GT(std::filesystem::file_size(png), 100u);
+    {
+        // Read back: the tree's rows are 20 high from its top at 26, and the link's, the fifth
+        // (under the four categories), is the one row in the selection's blue, with its name in
+        // white; the categories above it are dark text on the light list.
+        const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> read(
+            cairo_image_surface_create_from_png(png.c_str()), cairo_surface_destroy);
+        cairo_surface_t *image = read.get();
+        ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+        const unsigned char *data = cairo_image_surface_get_data(image);
+        const int stride = cairo_image_surface_get_stride(image);
+        const auto pixel = [&](int x, int y) {
+            return *reinterpret_cast<const uint32_t *>(data + y * stride + x * 4) & 0xFFFFFFu;
+        };
+        const auto any = [&](int left, int top, int right, int bottom, auto &&test) {
+            for (int y = top; y < bottom; ++y)
+                for (int x = left; x < right; ++x)
+                    if (test((pixel(x, y) >> 16) & 0xFF, (pixel(x, y) >> 8) & 0xFF, pixel(x, y) & 0xFF))
+                        return true;
+            return false;
+        };
+        constexpr uint32_t kSelectionBlue = 0x3366CC;
+        constexpr int kTreeTop = 26, kRow = 20, kLinkTop = kTreeTop + 4 * kRow;
+        std::vector<int> blueRows;
+        for (int y = 0; y < cairo_image_surface_get_height(image); ++y)
+            if (pixel(175, y) == kSelectionBlue)
+                blueRows.push_back(y);
+        ASSERT_EQ(blueRows.size(), static_cast<size_t>(kRow)) << "one row chosen";
+        EXPECT_EQ(blueRows.front(), kLinkTop) << "the link's row";
+        EXPECT_TRUE(any(50, kLinkTop, 180, kLinkTop + kRow, [](int r, int g, int b) {
+            return r > 230 && g > 230 && b > 230;
+        })) << "the link's name";
+        EXPECT_TRUE(any(30, kTreeTop, 180, kLinkTop, [](int r, int g, int b) { return r < 90 && g < 90 && b < 90; }))
+            << "the categories' names";
+    }
     // The user works with the selection tool, which Select then keeps.
     hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, 0x1D303);
     ASSERT_TRUE(host->ClickInPanel(kMobilePalette, kSelect));

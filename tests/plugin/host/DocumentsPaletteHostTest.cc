@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,6 +21,13 @@
 #include <vector>
 
 #include "app/ui/DlgTwoRadioButtons.h"
+#include "base/core/stream/PtrReader.h"
+#include "base/core/stream/PtrWriter.h"
+#include "base/core/value/ZTBinary.h"
+#include "base/core/value/ZTObjectBlob.h"
+#include "base/core/value/ZTStruct.h"
+#include "base/core/value/ZTTagReader.h"
+#include "base/core/value/ZTTagWriter.h"
 #include "platform/hostsim/cmd/Alerts.h"
 #include "platform/hostsim/cmd/IdlePump.h"
 #include "platform/hostsim/sdk/IdleTask.h"
@@ -4517,6 +4525,106 @@ protected:
     }
 };
 
+// Stored layout objects read member by member, with the tag stream's generic records: the layout
+// object's own classes are in the loaded module, not in the test. The members: the root item, an
+// item's child items, its image item and content type (1: a graphic frame); the image item's
+// version, which the pictures module keeps as the PDF-transparency flag.
+namespace stored_layout {
+
+constexpr int32_t kRootItem = 1, kChildItem = 7, kImageItem = 5, kContentType = 18, kGraphicFrame = 1,
+                  kImageVersion = 15;
+
+const _ZTStructValue *Member(const ZTStruct &record, int32_t id) {
+    for (int32_t i = 0; i < record.GetMemberCount(); ++i)
+        if (record.GetMember(i)->id == id)
+            return record.GetMember(i);
+    return nullptr;
+}
+
+// A whole-number member's value; -1 when there is none.
+int32_t Number(const _ZTStructValue *member) {
+    if (!member)
+        return -1;
+    switch (member->type) {
+    case ZTTagType::Zero:
+    case ZTTagType::Byte:
+        return member->value.byteValue;
+    case ZTTagType::Short:
+        return member->value.shortValue;
+    case ZTTagType::Long:
+        return member->value.longValue;
+    default:
+        return -1;
+    }
+}
+
+// The graphic frames among the root item's children.
+std::vector<ZTStruct *> GraphicFrames(const ZTStruct &layout) {
+    std::vector<ZTStruct *> frames;
+    const _ZTStructValue *root = Member(layout, kRootItem);
+    const ZTStruct *items = root ? root->GetStruct() : nullptr;
+    for (int32_t i = 0; items && i < items->GetMemberCount(); ++i) {
+        ZTStruct *item = items->GetMember(i)->id == kChildItem ? items->GetMember(i)->GetStruct() : nullptr;
+        if (item && Number(Member(*item, kContentType)) == kGraphicFrame)
+            frames.push_back(item);
+    }
+    return frames;
+}
+
+// The frame gets an image item holding only that version, read as the store would give it.
+int32_t AddImageVersion(ZTStruct &frame, int16_t version) {
+    uint8_t bytes[16];
+    PtrWriter out(bytes, sizeof bytes);
+    out.Open();
+    ZTTagWriter tags(out);
+    int32_t rc = tags.WriteStructTag(kImageItem);
+    if (rc == 0)
+        rc = tags.WriteShort(kImageVersion, version);
+    if (rc == 0)
+        rc = tags.WriteEnd();
+    if (rc != 0)
+        return rc;
+    PtrReader in(bytes, out.GetWritten());
+    in.Open();
+    ZTTagReader read(in);
+    int16_t id = 0;
+    uint16_t length = 0;
+    rc = read.ReadTag(id, length);
+    return rc != 0 ? rc : frame.ReadMember(id, read);
+}
+
+// The image versions of the layout object's graphic frames; -1 for a frame without an image item.
+std::vector<int32_t> ImageVersions(const ZTStruct &layout) {
+    std::vector<int32_t> versions;
+    for (const ZTStruct *frame : GraphicFrames(layout)) {
+        const _ZTStructValue *image = Member(*frame, kImageItem);
+        versions.push_back(image && image->GetStruct() ? Number(Member(*image->GetStruct(), kImageVersion)) : -1);
+    }
+    return versions;
+}
+
+std::string Hex(const ZTBinary &value) {
+    std::string out;
+    char pair[3];
+    for (uint32_t i = 0; i < value.GetSize(); ++i) {
+        std::snprintf(pair, sizeof pair, "%02X", value.GetData()[i]);
+        out += pair;
+    }
+    return out;
+}
+
+// The stored layout object of the row's hex blob.
+bool Read(const std::string &hex, ZTStruct &layout) {
+    std::vector<uint8_t> bytes;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    ZTBinary value;
+    return !bytes.empty() && value.SetData(bytes.data(), static_cast<uint32_t>(bytes.size())) == 0 &&
+           ReadObjectFromBlob(value, layout) == 0;
+}
+
+} // namespace stored_layout
+
 // The status dialog on the opened cover, which its user may change, offers the plan's statuses in
 // order; the later one chosen is set with the note that the rights follow at the save, and the
 // cover counts as changed. Before, with the developer's switch: the debug palette's status line, SQL
@@ -5110,14 +5218,16 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
             EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
 
             // The snapshot, from its button: the first spread as a JPEG file the chooser names.
+            // Choosing the option leaves the chooser's answer for the button.
             const std::string snapshot = folder.Local("snapshot.jpg");
             std::ofstream(snapshot, std::ios::binary) << "old";
+            host->AnswerOpenFile({snapshot});
             ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kSnapShotUtilities));
             host->RunIdle(kIdleStep);
-            EXPECT_EQ(host->CountScriptSteps(), 0u);
-            host->AnswerOpenFile({snapshot});
+            EXPECT_EQ(hostsim::HostUI::Get().CountChooserAnswers(), 1u) << "no file asked for by the option";
             ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugGet));
             host->RunIdle(kIdleStep);
+            EXPECT_EQ(hostsim::HostUI::Get().CountChooserAnswers(), 0u) << "the button asked for the file";
             std::string jpeg;
             {
                 std::ifstream in(snapshot, std::ios::binary);
@@ -5327,22 +5437,56 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
             EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
 
             // The PDF-transparency flag of the picture frames of the layout objects a select
-            // returns, after the preset select is shown: the demo component layout's picture
-            // frame keeps no image of its own, so it has the flag on and neither the check nor
-            // the repair counts it.
+            // returns, after the preset select is shown. The demo component layout's picture frame
+            // keeps no image of its own, so it has the flag on; a copy of it under another key
+            // whose frame has the flag off is the one layout object the check counts, and the
+            // repair writes only that row back, with the flag on.
             constexpr int32_t kBlobsSqlCategory = 17, kCheckFlag = 1, kRepairFlag = 2;
+            const std::string demoBlob = "SELECT hex(bloblob) FROM blo WHERE blotyps = 2 AND bloobjkeyi = 19101001",
+                              offBlob = "SELECT hex(bloblob) FROM blo WHERE blotyps = 2 AND bloobjkeyi = 19101901";
+            const std::string demoBefore = testsupport::QueryText(m_database, demoBlob);
+            {
+                ZTStruct stored;
+                ASSERT_TRUE(stored_layout::Read(demoBefore, stored));
+                ASSERT_EQ(stored_layout::ImageVersions(stored), std::vector<int32_t>{-1}) << "one frame, no image";
+                ASSERT_EQ(stored_layout::AddImageVersion(*stored_layout::GraphicFrames(stored).at(0), 0), 0);
+                ZTBinary value;
+                ASSERT_EQ(WriteObjectToBlobMode(stored, 0, value), 0);
+                testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES "
+                                                "(19101901, 2, 19100200, X'" +
+                                                    stored_layout::Hex(value) + "');");
+            }
             ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kBlobsSqlCategory));
             EXPECT_EQ(DebugText(kDebugOutput), "SELECT * FROM blo WHERE blotyps = 1");
-            const auto flagRun = [&](const char16_t *select, int32_t option) {
-                EXPECT_TRUE(host->TypeInPanel(kDebugPalette, kDebugOutput, select));
+            // The count is told in a message box with only OK; none when there is nothing to count.
+            const auto flagRun = [&](int32_t option, bool told) {
+                std::string shown;
+                if (told)
+                    host->ScriptDo([&shown](IWindow *dialog) {
+                        shown = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kQuestionText));
+                        hostsim::user::Click(dialog, kPromptOk);
+                    });
+                EXPECT_TRUE(host->TypeInPanel(kDebugPalette, kDebugOutput,
+                                              u"SELECT * FROM blo WHERE blotyps = 2 AND bloobjkeyi IN (19101001, "
+                                              u"19101901)"));
                 EXPECT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, option));
                 EXPECT_TRUE(host->ClickInPanel(kDebugPalette, kDebugGet));
                 host->RunIdle(kIdleStep);
-                return host->TakeAlerts().size();
+                EXPECT_EQ(host->CountScriptSteps(), 0u) << "the count told";
+                EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+                return shown;
             };
-            const char16_t *layout = u"SELECT * FROM blo WHERE blotyps = 2 AND bloobjkeyi = 19101001";
-            EXPECT_EQ(flagRun(layout, kCheckFlag), 0u);
-            EXPECT_EQ(flagRun(layout, kRepairFlag), 0u);
+            const auto offVersions = [&] {
+                ZTStruct stored;
+                EXPECT_TRUE(stored_layout::Read(testsupport::QueryText(m_database, offBlob), stored));
+                return stored_layout::ImageVersions(stored);
+            };
+            EXPECT_EQ(flagRun(kCheckFlag, true), "There are 1 layout object found to be converted.");
+            EXPECT_EQ(offVersions(), std::vector<int32_t>{0}) << "the check writes nothing";
+            EXPECT_EQ(flagRun(kRepairFlag, true), "There were 1 layout object converted.");
+            EXPECT_EQ(offVersions(), std::vector<int32_t>{1}) << "written back with the flag on";
+            EXPECT_EQ(testsupport::QueryText(m_database, demoBlob), demoBefore) << "the row with the flag on";
+            EXPECT_EQ(flagRun(kCheckFlag, false), "") << "nothing left to convert";
 
             // Tables: a 2 x 2 table at the end of the first frame's story, its cells chosen under
             // the text tool. The table geometry dump shows it as templates; the table goes to the

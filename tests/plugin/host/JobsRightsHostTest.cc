@@ -641,6 +641,24 @@ TEST_F(JobsRightsHostTest, WithoutTheRightsTheSwitchOpensNoConfigurationAndTheJo
     // Back in key order, where the new job comes after the one set to done.
     ASSERT_TRUE(host->ClickHeaderCellInPanel(kJobs, kJobList, 0));
     host->RunIdle(kIdleStep);
+    // Each row is drawn as its key and its title, the rows before the header.
+    const std::vector<std::string> byKey = Drawn(kJobs, kJobList);
+    const auto rowsEnd = [](const std::vector<std::string> &cells) {
+        return std::find(cells.begin(), cells.end(), "ID") - cells.begin();
+    };
+    ASSERT_EQ(rowsEnd(byKey), rowsEnd(byTitle)) << ::testing::PrintToString(byKey);
+    std::vector<long> keys;
+    for (long i = 0; i + 1 < rowsEnd(byKey); i += 2) {
+        const std::string &key = byKey[static_cast<size_t>(i)];
+        ASSERT_TRUE(!key.empty() && key.find_first_not_of("0123456789") == std::string::npos) << key;
+        keys.push_back(std::stol(key));
+    }
+    EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end())) << ::testing::PrintToString(byKey);
+    const long done = std::find(byKey.begin(), byKey.end(), "33009101") - byKey.begin();
+    ASSERT_LE(done + 6, rowsEnd(byKey)) << ::testing::PrintToString(byKey);
+    EXPECT_EQ(std::vector<std::string>(byKey.begin() + done, byKey.begin() + done + 6),
+              (std::vector<std::string>{"33009101", "Sort the kettles", "33009102", "Check the cover texts", "33009103",
+                                        "Label the kettles"}));
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kJobs, kJobList, u"Sort the kettles"));
     ASSERT_TRUE(hostsim::user::ClickDrawnText(host->Panel(kJobs), kJobList, u"Label the kettles", 1, IEvent::kControl));
     host->RunIdle(kIdleStep);
