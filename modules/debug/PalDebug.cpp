@@ -403,6 +403,10 @@ int32_t PalDebug::RunButton(int32_t widgetId) {
         return DumpGeometry();
     if (m_category == kCatExport && widgetId == kGetButton)
         return ExportFrontDocument();
+    if (m_category == kCatConvertPlaceholders && widgetId == kDeleteButton)
+        return ConvertDocPlaceholders();
+    if (m_category == kCatOpenDocument && widgetId == kGetButton)
+        return OpenDocumentByKeys();
     if (m_category == kCatWebServices && widgetId == kGetButton) {
         int32_t answer = 0;
         return CallTestService(answer);

@@ -98,6 +98,8 @@ public:
         kCatBlobs = 17,
         kCatTableDelete = 3,
         kCatSetFont = 1,
+        kCatConvertPlaceholders = 2,
+        kCatOpenDocument = 33,
     };
     enum : int32_t {
         kOptScriptInput = 58,
@@ -290,6 +292,20 @@ public:
     // "Table Delete Dialog": the selection dialog with four fixed entries, then whether the
     // matrix counts as deleted; nothing is deleted. The dialog's code.
     [[nodiscard]] int32_t ShowTableDeleteDialog();
+    // "OpenDocument": the output field's "document key/variant key" opened through the documents
+    // module in that variant's file; any other text opens nothing.
+    [[nodiscard]] int32_t OpenDocumentByKeys();
+    // "Convert document placeholders": the front document's placeholder marks made blank by the
+    // fields module, which shows its own failure.
+    [[nodiscard]] int32_t ConvertDocPlaceholders();
+    // "SetImagePath" only asks for the one item's host class; "InstallImage" places a chosen file
+    // into the one item with a host class (a cancel changes nothing).
+    [[nodiscard]] int32_t SetImagePath();
+    [[nodiscard]] int32_t InstallImage();
+    // "RemoveBoxes": the selected page items removed. "GetStoryBoxes": the number of items
+    // anchored in the one frame's text from start to end inclusive, under the text tool.
+    [[nodiscard]] int32_t RemoveSelectedBoxes();
+    [[nodiscard]] int32_t ShowStoryBoxes();
     // "Execute command": the chosen command on the front document; a command not available here
     // shows that it is missing.
     [[nodiscard]] int32_t ExecuteCommand();

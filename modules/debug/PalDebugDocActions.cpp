@@ -42,6 +42,7 @@ constexpr int32_t kInsertText = 30, kDeleteText = 31, kGetTextRect = 32;
 constexpr int32_t kStoryUtilities = 14, kLayObjUtilities = 12;
 constexpr int32_t kSpreadUtilities = 11, kDeleteMasterSpreads = 12;
 constexpr int32_t kGetBoundRect = 28, kHasOverflow = 29, kGetBoxLayer = 19, kGetImagePath = 20, kGroupBoxes = 26;
+constexpr int32_t kSetImagePath = 21, kInstallImage = 22, kRemoveBoxes = 25, kGetStoryBoxes = 27;
 constexpr int32_t kPageUtilities = 6, kGetPageRange = 13, kSetPageRange = 14, kAddPageRange = 15, kGetPageData = 16,
                   kSetPageData = 17, kAddPage = 18;
 constexpr int32_t kReadDocTemplate = 8, kReduceFileSize = 9, kSetDirty = 10, kSaveDocument = 11;
@@ -69,6 +70,15 @@ int32_t PalDebug::ExecuteUtilityFunction(int32_t widgetId) {
     }
     if (m_option == kLayoutUtilities && widgetId == kPutButton && m_item == kGroupBoxes)
         return GroupBoxes();
+    if (m_option == kLayoutUtilities && widgetId == kPutButton && m_item == kSetImagePath)
+        return SetImagePath();
+    if (m_option == kLayoutUtilities && widgetId == kPutButton && m_item == kInstallImage)
+        return InstallImage();
+    if (m_option == kLayoutUtilities && widgetId == kPutButton && m_item == kRemoveBoxes)
+        return RemoveSelectedBoxes();
+    if (m_option == kLayoutUtilities && m_item == kGetStoryBoxes && widgetId != kGetButton && widgetId != kPutButton &&
+        widgetId != kDeleteButton)
+        return ShowStoryBoxes();
     if (m_option == kPageUtilities) {
         if (widgetId == kGetButton && (m_item == kGetPageRange || m_item == kSetPageRange))
             return GetPageRange();

@@ -82,6 +82,9 @@
 #include "host/values/layout/IxLayObjInImpl.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/PictModuleDouble.h"
+#include "tests/support/FieldModuleDouble.h"
+#include "app/contracts/DocParam.h"
+#include "app/contracts/IModDokuUI.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
@@ -1860,6 +1863,232 @@ TEST_F(PalDebugBlobSqlTest, TheFlagCheckCountsAndTheRepairWritesBackTheRowsWithA
         << "the row's key";
     ASSERT_EQ(blobSession->written.size(), 1u);
     EXPECT_EQ(Flags(blobSession->written[0]), (std::vector<int16_t>{1, 1, 1})) << "every frame that was off";
+}
+
+// The documents module that records what it is asked to open.
+inline std::vector<std::string> g_opened;
+class OpeningDokuUI : public ModVeskLayoutBase, public IModDokuUI {
+public:
+    OpeningDokuUI() : ModVeskLayoutBase(1003) {}
+    int32_t QueueDocumentToOpen(const DocParam &) override { return 0; }
+    void AddRecentDocument(const DocParam &) override {}
+    int32_t OpenDocument(const DocParam &p) override {
+        g_opened.push_back("action " + std::to_string(p._nAction) + " dok " + std::to_string(p._nDokKey) + " kav " +
+                           std::to_string(p._nKavKey) + "/" + std::to_string(p._nContentKavKey) + "/" +
+                           std::to_string(p._nAquKavKey) + " dvf " + std::to_string(p._nDvfKey));
+        return 0;
+    }
+    int32_t OpenDocumentInVariant(const IxUIDRef &, const kavKeyObj &) override { return 0; }
+    int32_t CreateVariantFromOpenDoc(const IxUIDRef &, const DocParam &, int32_t) override { return 0; }
+    int32_t ChangeDocumentStatus(const dvfKeyObj &, int32_t *) override { return 0; }
+    int32_t ApplyDocumentSettings(const IxUIDRef &, const dokData &, const vgbKeyObj &, int32_t, int32_t, int32_t,
+                                  const ZTWString &, const int32_t (&)[9]) override {
+        return 0;
+    }
+    int32_t ShowDocumentSchedule(const IxUIDRef &) override { return 0; }
+    int32_t GenerateIndex(const IxUIDRef &) override { return 0; }
+    int32_t AutoPlaceComponents(const IxUIDRef &) override { return 0; }
+    int32_t GetCheckBeforeClose() const override { return 0; }
+};
+
+// "OpenDocument": two decimal keys separated by one "/" open the document in the variant's file
+// of the demo database (the variant as all three of its keys); any other text opens nothing, and
+// a pair without a file answers the read's code.
+TEST_F(PalDebugTest, OpenDocumentOpensTheDocumentOfTheKeysInItsVariantsFile) {
+    IxModuleManager modules;
+    g_modules = &modules;
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, ModulesSession};
+    new OpeningDokuUI; // the module manager owns it
+    ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatOpenDocument), 0);
+    EXPECT_EQ(palette->GetButtons(), (DebugButtons{1, 0, 0}));
+    const struct {
+        const char16_t *text;
+        std::vector<std::string> opened;
+    } cases[] = {
+        {u"1001/100", {"action 4 dok 1001 kav 100/100/100 dvf 602"}},
+        {u"1000/100", {"action 4 dok 1000 kav 100/100/100 dvf 601"}},
+        {u"1001", {}},
+        {u"1001/100/7", {}},
+        {u"1001/x", {}},
+        {u"/100", {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testsupport::Narrow(ZTWString(c.text)));
+        g_opened.clear();
+        palette->SetOutput(ZTWString(c.text));
+        EXPECT_EQ(palette->Press(PalDebug::kGetButton), 0);
+        EXPECT_EQ(g_opened, c.opened);
+    }
+    EXPECT_TRUE(g_alerts.empty());
+    g_opened.clear();
+    palette->SetOutput(ZTWString(u"4711/100"));
+    EXPECT_NE(palette->Press(PalDebug::kGetButton), 0) << "no such document";
+    EXPECT_TRUE(g_opened.empty());
+    EXPECT_EQ(g_alerts.size(), 1u);
+    g_modules = nullptr;
+}
+
+// The fields module whose placeholder conversion is recorded and may fail.
+inline std::vector<int64_t> g_converted;
+inline int32_t g_conversionResult = 0;
+class ConvertingFields : public ModVeskLayoutBase, public testsupport::FieldModuleDouble {
+public:
+    ConvertingFields() : ModVeskLayoutBase(1011) {}
+    int32_t BlankDocumentMarks(const IxUIDRef &document) override {
+        g_converted.push_back(document.GetId());
+        return g_conversionResult;
+    }
+};
+inline int32_t g_frontDocument = 1;
+inline int32_t g_chooserResult = 0x70001;
+IxDocumentsFacadeHost SelectionWithFrontHost() {
+    IxDocumentsFacadeHost host = SelectionHost();
+    host.IxDocUtils_GetFrontDocument = [](IxUIDRef &doc) {
+        doc = g_frontDocument ? IxUIDRef(1, 100) : IxUIDRef();
+        return g_frontDocument;
+    };
+    host.IxFileUtils_ChooseFileToOpen = [](ZTWPath &, int32_t flags) {
+        g_edits.push_back("choose " + std::to_string(flags));
+        return g_chooserResult;
+    };
+    return host;
+}
+
+// "Convert document placeholders" hands the front document to the fields module, which shows its
+// own failure: the action answers 0 either way, and runs nothing without a front document.
+TEST_F(PalDebugTest, ThePlaceholderConversionHandsTheFrontDocumentToTheFieldsModule) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, SelectionWithFrontHost};
+    IxModuleManager modules;
+    g_modules = &modules;
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, ModulesSession};
+    new ConvertingFields; // the module manager owns it
+    ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatConvertPlaceholders), 0);
+    g_converted.clear();
+    for (const int32_t result : {0, 0x90002}) {
+        g_conversionResult = result;
+        EXPECT_EQ(palette->Press(PalDebug::kDeleteButton), 0);
+    }
+    EXPECT_EQ(g_converted, (std::vector<int64_t>{100, 100}));
+    EXPECT_EQ(palette->Press(PalDebug::kGetButton), 0);
+    EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(g_converted.size(), 2u) << "the delete button only";
+    g_frontDocument = 0;
+    EXPECT_EQ(palette->Press(PalDebug::kDeleteButton), 0);
+    g_frontDocument = 1;
+    EXPECT_EQ(g_converted.size(), 2u) << "no front document";
+    EXPECT_TRUE(g_alerts.empty());
+    g_conversionResult = 0;
+    g_modules = nullptr;
+}
+
+// The layout utilities on the selection: "SetImagePath" only asks; "InstallImage" asks for a file
+// for the one item with a host class (a cancel answers 0, a failing chooser its code);
+// "RemoveBoxes" removes the selected items; "GetStoryBoxes" counts the items anchored in the one
+// frame's text from start to end inclusive under the text tool, on any list change.
+inline int32_t g_textTool = 1;
+IxLayoutFacadeHost StoryBoxesToolHost() {
+    IxLayoutFacadeHost host;
+    host.IxLayoutUtils_GetActiveToolKinds = [] { return int16_t(g_textTool ? 2 : 1); };
+    return host;
+}
+IxLayObjFacadeHost StoryBoxesItemsHost() {
+    IxLayObjFacadeHost host;
+    host.IxLayObjUtils_GetHostClass = [](const IxUIDRef &item) { return int32_t(item.GetId() == 11); };
+    host.IxLayObjUtils_RemoveItems = [](const IxUIDRefList &items) {
+        std::string what = "remove";
+        for (int32_t i = 0; i < items.GetCount(); ++i)
+            what += " " + std::to_string(items.GetAt(i)->GetId());
+        g_edits.push_back(what);
+        return int32_t(0);
+    };
+    host.IxLayObjUtils_GetInlineItems = [](const IxUIDRef &story, int32_t first, int32_t last, IxUIDRefList &out,
+                                           int32_t expand) {
+        g_edits.push_back("anchored " + std::to_string(story.GetId()) + " " + std::to_string(first) + " " +
+                          std::to_string(last) + " " + std::to_string(expand));
+        out.SetSize(0);
+        for (int32_t i = first; i <= last; i += 2)
+            EXPECT_EQ(out.Add(IxUIDRef(1, 900 + i)), 0);
+        return int32_t(out.GetCount() > 0);
+    };
+    return host;
+}
+TEST_F(PalDebugTest, TheLayoutUtilitiesPlaceAnImageRemoveBoxesAndCountTheAnchoredOnes) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, SelectionWithFrontHost};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, StoryBoxesToolHost};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, StoryBoxesItemsHost};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, StoryHost};
+    constexpr int32_t kLayoutUtilities = 5, kSetImagePath = 21, kInstallImage = 22, kRemoveBoxes = 25,
+                      kGetStoryBoxes = 27;
+    ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatUtility), 0);
+    ASSERT_EQ(palette->ChooseOption(kLayoutUtilities), 0);
+    const auto put = [&](int32_t item, std::vector<int64_t> selected) {
+        g_selected = std::move(selected);
+        EXPECT_EQ(palette->ChooseItem(item), 0);
+        g_edits.clear();
+        return palette->Press(PalDebug::kPutButton);
+    };
+    palette->SetOutput(ZTWString(u"kept"));
+    EXPECT_EQ(put(kSetImagePath, {11}), 0);
+    EXPECT_TRUE(g_edits.empty()) << "it only asks";
+    EXPECT_EQ(Out(*palette), "kept");
+    for (const int32_t chooser : {0x70001, 0x90002}) {
+        g_chooserResult = chooser;
+        EXPECT_EQ(put(kInstallImage, {11}), chooser == 0x70001 ? 0 : chooser);
+        EXPECT_EQ(g_edits, std::vector<std::string>{"choose 1"});
+    }
+    g_chooserResult = 0x70001;
+    EXPECT_EQ(put(kInstallImage, {12}), 0);
+    EXPECT_TRUE(g_edits.empty()) << "no host class: no file asked for";
+    EXPECT_EQ(put(kInstallImage, {11, 12}), 0);
+    EXPECT_TRUE(g_edits.empty()) << "one item only";
+    EXPECT_EQ(put(kRemoveBoxes, {11, 12}), 0);
+    EXPECT_EQ(g_edits, std::vector<std::string>{"remove 11 12"});
+    EXPECT_EQ(put(kRemoveBoxes, {}), 0);
+    EXPECT_TRUE(g_edits.empty());
+
+    const struct {
+        int32_t start, end, tool;
+        std::vector<int64_t> selected;
+        std::string shown;
+        std::vector<std::string> asked;
+    } cases[] = {
+        {3, 8, 1, {20}, "3 anchored boxes", {"anchored 300 3 8 0"}},
+        {4, 4, 1, {20}, "1 anchored boxes", {"anchored 300 4 4 0"}},
+        {3, 8, 0, {20}, "", {}},
+        {3, 8, 1, {20, 21}, "", {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.shown);
+        g_rangeStart = c.start, g_rangeEnd = c.end, g_textTool = c.tool, g_selected = c.selected;
+        palette->SetOutput(ZTWString(u"old"));
+        g_edits.clear();
+        EXPECT_EQ(palette->ChooseItem(kGetStoryBoxes), 0);
+        EXPECT_EQ(Out(*palette), c.shown);
+        EXPECT_EQ(g_edits, c.asked);
+    }
+    g_textTool = 1, g_rangeStart = 3, g_rangeEnd = 8, g_selected = {20};
+    palette->SetOutput(ZTWString(u"old"));
+    EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(Out(*palette), "old") << "a list change only";
+    EXPECT_EQ(palette->ChooseOption(kLayoutUtilities), 0);
+    EXPECT_EQ(Out(*palette), "3 anchored boxes") << "the second list as well";
+    EXPECT_EQ(g_alerts.size(), 1u) << "the chooser's failure";
+    g_selected.clear();
+    g_rangeStart = g_rangeEnd = 0;
+}
+
+// The snapshot writes a file: without the global right it is refused before any file is asked for.
+TEST_F(PalDebugTest, TheSnapshotIsRefusedWithoutTheRight) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, SelectionWithFrontHost};
+    constexpr int32_t kSnapShotUtilities = 18;
+    ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatUtility), 0);
+    ASSERT_EQ(palette->ChooseOption(kSnapShotUtilities), 0);
+    g_globalRight = 0;
+    g_edits.clear();
+    EXPECT_EQ(palette->Press(PalDebug::kGetButton), VESKNGERR_NO_PERMISSION);
+    EXPECT_TRUE(g_edits.empty()) << "no file asked for";
+    EXPECT_EQ(g_alerts.size(), 1u);
+    g_globalRight = 1;
 }
 
 } // namespace pal_debug_test

@@ -5236,6 +5236,36 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
             EXPECT_EQ(jpeg.substr(0, 3), "\xFF\xD8\xFF") << "a JPEG, not the old file";
             EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
 
+            // "InstallImage": the chosen file placed into the one selected graphic frame, nothing on
+            // a cancel; "RemoveBoxes" takes the frame away.
+            {
+                constexpr int32_t kLayoutUtilities = 1, kInstallImage = 3, kRemoveBoxes = 6;
+                const UID picture = host->Frame(plain, layer, PMRect(40, 560, 140, 620));
+                const auto placed = [&] {
+                    const std::vector<UID> children = hostsim::HostLayout::GetChildren(plain, picture);
+                    return children.empty() ? std::string() : hostsim::HostImages::GetLinkPath(plain, children.front());
+                };
+                ASSERT_TRUE(host->SelectItems(plain, {picture}));
+                ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kLayoutUtilities));
+                ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kInstallImage));
+                host->CancelChooser(hostsim::ChooserAnswer::kOpenFile);
+                ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+                host->RunIdle(kIdleStep);
+                EXPECT_EQ(placed(), "") << "cancelled";
+                host->AnswerOpenFile({snapshot});
+                ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+                host->RunIdle(kIdleStep);
+                EXPECT_NE(placed().find("snapshot.jpg"), std::string::npos) << placed();
+                EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+                ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kRemoveBoxes));
+                ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+                host->RunIdle(kIdleStep);
+                const std::vector<UID> left = hostsim::HostLayout::GetChildren(plain, layer);
+                EXPECT_EQ(std::count(left.begin(), left.end(), picture), 0) << "removed";
+                EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+                ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kSnapShotUtilities));
+            }
+
             // "Geometry": the one frame's page record and its bounds on the pasteboard and on its
             // page; with a second frame the selection's count and bounds.
             constexpr int32_t kGeometryCategory = 6;
@@ -5571,6 +5601,33 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
             }
             EXPECT_TRUE(host->Undo(plain));
             EXPECT_EQ(tablesIn(targetStory), 0u) << "one undo";
+
+            // Under the selection tool the frame takes no table: the file's table comes as a new
+            // frame of its own. The chosen table is then deleted by its host command.
+            (void)hostsim::ui::HostTools::Get().SetActiveTool(hostid::kToolBoxToolType, hostid::kPageItemSelectionTool);
+            ASSERT_TRUE(host->SelectItems(plain, {target}));
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kUtilityCategory));
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kXmlTabObjUtilities));
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kAttributesReadMode));
+            const size_t framesBefore = hostsim::HostLayout::GetChildren(plain, layer).size();
+            prompt();
+            ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(host->CountScriptSteps(), 0u);
+            EXPECT_EQ(tablesIn(targetStory), 0u) << "not into the selected frame";
+            const std::vector<UID> framesAfter = hostsim::HostLayout::GetChildren(plain, layer);
+            ASSERT_EQ(framesAfter.size(), framesBefore + 1) << host->Dump(plain);
+            EXPECT_EQ(tablesIn(host->StoryOf(plain, framesAfter.back())), 1u) << "a frame holding the table";
+            EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+            (void)hostsim::ui::HostTools::Get().SetActiveTool(hostid::kToolBoxToolType, hostid::kTool_1D303);
+            ASSERT_NO_FATAL_FAILURE(cells());
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kAttributesReadMode));
+            ASSERT_EQ(tablesIn(sourceStory), 1u);
+            ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugDelete));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(tablesIn(sourceStory), 0u) << "deleted";
+            EXPECT_TRUE(host->Undo(plain));
+            EXPECT_EQ(tablesIn(sourceStory), 1u) << "one undo";
             (void)hostsim::ui::HostTools::Get().SetActiveTool(hostid::kToolBoxToolType, hostid::kPageItemSelectionTool);
             EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
         }
