@@ -311,8 +311,10 @@ int32_t ModRaster::ReadRasterPageFromDoc(const IxUIDRef &document, const hirKeyO
     int32_t found = 0;
     if (const int32_t rc = PrepareRasterPageRead(document, rasKeyObj(0), read, found); rc != 0 || !found)
         return rc;
+    // No document for the editor: its Apply would update a stored layout from rows it was never
+    // handed (a new one has no key at all).
     int32_t accepted = 0;
-    if (const int32_t rc = ShowPageDialog(read.GetEdit(), document, accepted); rc != 0 || !accepted)
+    if (const int32_t rc = ShowPageDialog(read.GetEdit(), IxUIDRef(), accepted); rc != 0 || !accepted)
         return rc;
     return StoreRasterPageRead(document, folder, read, key);
 }
@@ -325,7 +327,7 @@ int32_t ModRaster::UpdateRasterPageFromDoc(const IxUIDRef &document, const rasKe
     if (const int32_t rc = PrepareRasterPageRead(document, key, read, found); rc != 0 || !found)
         return rc;
     int32_t accepted = 0;
-    if (const int32_t rc = ShowPageDialog(read.GetEdit(), document, accepted); rc != 0 || !accepted)
+    if (const int32_t rc = ShowPageDialog(read.GetEdit(), IxUIDRef(), accepted); rc != 0 || !accepted)
         return rc;
     rasKeyObj stored = key;
     return StoreRasterPageRead(document, hirKeyObj(), read, stored);
@@ -356,7 +358,8 @@ int32_t ModRaster::DuplicateRasterPage(const IxUIDRef &document, const hirKeyObj
         return ZTErr::ALLOCERR;
     ZTObjArr rows;
     ZTKeyArr positions;
-    if (const int32_t rc = edit.TakeRows(rows, positions); rc != 0 || (rc == 0 && command->SetFields(rows, positions))) {
+    if (const int32_t rc = edit.TakeRows(rows, positions);
+        rc != 0 || (rc == 0 && command->SetFields(rows, positions))) {
         delete command;
         return rc != 0 ? rc : ZTErr::ALLOCERR;
     }

@@ -66,6 +66,10 @@ void KypTreeCtrlData::GetFirstTemplateKey(kypKeyObj &out) const {
     out = m_kypLoader ? m_kypLoader->GetFirstTemplate() : kypKeyObj();
 }
 
+const CompTemplateContext &KypTreeCtrlData::GetLoaderContext() const {
+    return m_kypLoader ? m_kypLoader->GetContext() : GetContext();
+}
+
 int32_t KypTreeCtrlData::SelectTemplates(const ZTObjArr &templates, const ZTObjArr &folders) {
     ZTDiscard(SelectKeys(ZTObjArr()), "an empty list clears the selection");
     if (!m_factory || !m_kypLoader)

@@ -47,6 +47,8 @@ public:
     // The category filter; the caller rebuilds the tree.
     void SetCategory(int32_t rakkeyi);
     void GetFirstTemplateKey(kypKeyObj &out) const;
+    // The context the loader reads the tree with; the controller's own without loader.
+    const CompTemplateContext &GetLoaderContext() const;
     // The tree's selection cleared, then each template and each folder (thiKeyObj) selected along
     // its folder path, the folders on the way expanded; a template the context's filters hide
     // selects its folder path only. 1 when the last node of a path was found. Unlike the

@@ -6,9 +6,6 @@
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/kypData.h"
 #include "datamodel/rkpData.h"
-#include "managers/objects/CompTemplate.h"
-#include "managers/proxies/ClientCompTemplateMgr.h"
-#include "app/contracts/CompTemplateContext.h"
 #include "ix/core/IxAlert.h"
 #include "ix/window/IxButton.h"
 #include "ix/window/IxCheckBox.h"
@@ -30,8 +27,8 @@ using P = PalRkpRules;
 constexpr int32_t kNodeBuckets = 101;
 constexpr int32_t kCountOne = 0x602AF, kCountMany = 0x602B0;
 // The parts shown while rules are allowed, and the notice shown while they are not.
-constexpr int32_t kRuleParts[] = {P::kTitle, P::kList, P::kSplit, P::kTemplatesTitle, P::kTree,
-                                  P::kAdd,   P::kRemove, P::kUp,  P::kDown};
+constexpr int32_t kRuleParts[] = {P::kTitle,  P::kList, P::kSplit, P::kTemplatesTitle, P::kTree, P::kAdd,
+                                  P::kRemove, P::kUp,   P::kDown};
 constexpr int32_t kNotices[] = {P::kNotice1, P::kNotice2, P::kNotice3};
 } // namespace pal_rkp_rules
 
@@ -77,7 +74,7 @@ void PalRkpRules::InitControls() {
         m_loader.reset(new (std::nothrow) KypTreeLoader(m_editor.factory, m_nodes.get()));
     if (m_loader)
         m_treeControl.reset(new (std::nothrow) KypTreeCtrlData(m_editor.factory, m_nodes.get(), m_loader.get()));
-    m_rules.reset(new (std::nothrow) RuleListData(m_editor.factory, *m_editor.edit));
+    m_rules.reset(new (std::nothrow) RuleListData(m_editor.factory, *m_editor.edit, m_treeControl.get()));
     if (!m_treeControl || !m_rules)
         rc = ZTErr::ALLOCERR;
     if (rc == 0)
@@ -130,27 +127,6 @@ int32_t PalRkpRules::SelectedTemplate() const {
     return key ? key->kypkeyi : 0;
 }
 
-int32_t PalRkpRules::ShowTemplateOfSelectedRule() {
-    if (!m_treeControl || !m_rules || m_showing)
-        return 0;
-    const int32_t chosen = m_rules->GetTemplateOfRow(SelectedRow());
-    ZTObjArr templates;
-    if (chosen != 0) {
-        // A template stored without variant type is found as such, else under the context's.
-        kypKeyObj key(chosen, 0);
-        ClientCompTemplateMgr manager(m_editor.factory);
-        const int32_t edit = m_loader ? m_loader->GetContext().editMode : 0;
-        if (m_editor.factory && !manager.GetCompTemplate(key, edit, 0) && m_loader)
-            key.kypkvtkeyi = m_loader->GetContext().kvtKey.kvtkeyi;
-        if (const int32_t rc = templates.Add(key))
-            return rc;
-    }
-    m_showing = true;
-    ZTDiscard(m_treeControl->SelectTemplates(templates, ZTObjArr()), "a template the tree hides selects its folders");
-    m_showing = false;
-    return 0;
-}
-
 int32_t PalRkpRules::RunButton(int32_t widgetId) {
     const int32_t row = SelectedRow();
     switch (widgetId) {
@@ -171,9 +147,10 @@ int32_t PalRkpRules::RunButton(int32_t widgetId) {
     case kDown:
         return rkp_page::MoveRow(m_list, *m_rules, row, widgetId == kUp ? -1 : 1);
     case kList:
-        return ShowTemplateOfSelectedRule();
+        m_rules->ShowTemplateOfSelectedRule();
+        return 0;
     case kTree: {
-        if (m_showing)
+        if (m_rules->IsShowingTemplate())
             return 0;
         if (const int32_t chosen = SelectedTemplate())
             return m_rules->SetTemplateOfRow(row, chosen);
@@ -181,12 +158,13 @@ int32_t PalRkpRules::RunButton(int32_t widgetId) {
         ZTObjArr templates, folders;
         if (m_treeControl && m_treeControl->GetTreeSelection(&templates, &folders, nullptr, nullptr) == 1 &&
             templates.GetCount() == 0 && folders.GetCount() == 1)
-            return ShowTemplateOfSelectedRule();
+            m_rules->ShowTemplateOfSelectedRule();
         return 0;
     }
     case kCheckVersion:
         if (auto *box = dynamic_cast<IxCheckBox *>(GetControlManager().FindControl(kCheckVersion)))
-            m_row->rkpflgi = box->IsChecked() ? (m_row->rkpflgi | kCheckVersionBit) : (m_row->rkpflgi & ~kCheckVersionBit);
+            m_row->rkpflgi =
+                box->IsChecked() ? (m_row->rkpflgi | kCheckVersionBit) : (m_row->rkpflgi & ~kCheckVersionBit);
         return 0;
     default:
         return 0;

@@ -59,8 +59,6 @@ private:
     [[nodiscard]] int32_t RunButton(int32_t widgetId);
     // The single template selected in the tree; 0 without one.
     int32_t SelectedTemplate() const;
-    // The selected rule's template selected in the tree along its folder path.
-    [[nodiscard]] int32_t ShowTemplateOfSelectedRule();
 
     Editor m_editor;
     rkpData *m_row = nullptr;
@@ -70,7 +68,5 @@ private:
     std::unique_ptr<KypTreeLoader> m_loader;
     std::unique_ptr<KypTreeCtrlData> m_treeControl;
     std::unique_ptr<RuleListData> m_rules;
-    // Set while the page itself selects in the tree: the tree's events then change nothing.
-    bool m_showing = false;
     bool m_controls = false;
 };

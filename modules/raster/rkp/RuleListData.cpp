@@ -1,5 +1,7 @@
 #include "modules/raster/rkp/RuleListData.h"
 
+#include "app/contracts/CompTemplateContext.h"
+#include "base/core/list/MCListBas2.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/kypData.h"
@@ -8,6 +10,7 @@
 #include "managers/objects/CompTemplate.h"
 #include "managers/proxies/ClientCompTemplateMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "modules/raster/editors/KypTree.h"
 #include "modules/raster/editors/RasterElementEdit.h"
 
 namespace rule_list_data {
@@ -17,8 +20,10 @@ constexpr int32_t kRulesTitle = 0x82002B, kTemplatesTitle = 0x82002C;
 
 namespace rld = rule_list_data;
 
-RuleListData::RuleListData(DataModelFactory *factory, RasterElementEdit &edit)
-    : RuleListData(factory, edit, RasterElementEdit::kPlacementRules, 0, true) {}
+RuleListData::RuleListData(DataModelFactory *factory, RasterElementEdit &edit, KypTreeCtrlData *tree)
+    : RuleListData(factory, edit, RasterElementEdit::kPlacementRules, 0, true) {
+    m_tree = tree;
+}
 
 RuleListData::RuleListData(DataModelFactory *factory, RasterElementEdit &edit, int16_t kind, int16_t ruleType,
                            bool templates)
@@ -140,7 +145,7 @@ int32_t RuleListData::AddRule(int32_t templateKey) {
     if (m_free.GetCount() == 0 || (m_templates && templateKey == 0))
         return 0;
     if (const int32_t rc = m_edit.AddRuleRow(m_component, m_kind, m_free.GetKeyAt(0),
-                                                 m_object >= 0 ? m_object : (m_templates ? templateKey : 0)))
+                                             m_object >= 0 ? m_object : (m_templates ? templateKey : 0)))
         return rc;
     return Rebuild();
 }
@@ -173,11 +178,34 @@ int32_t RuleListData::SetTemplateOfRow(int32_t index, int32_t templateKey) {
     return StoreCellText(kTemplate, GetRowKey(index), TemplateName(templateKey));
 }
 
-int32_t RuleListData::GetTemplateOfRow(int32_t index) {
-    if (!m_templates || index < 0 || index >= GetRowCount())
-        return 0;
-    const rozData *row = m_edit.GetRuleRow(m_component, m_kind, RowIndexOf(GetRowKey(index)), m_object);
-    return row ? row->rozobjkeyi : 0;
+int32_t RuleListData::GetSelectedRuleKey() {
+    MCListBas2 *control = GetListControl();
+    const int32_t index = control ? control->GetSingleSelection() : -1;
+    return index >= 0 && index < GetRowCount() ? GetRowKey(index) : 0;
+}
+
+kypKeyObj RuleListData::GetTemplateOfRule(int32_t ruleKey) {
+    const int32_t index = m_templates && ruleKey != 0 ? RowIndexOf(ruleKey) : -1;
+    const rozData *row = index >= 0 ? m_edit.GetRuleRow(m_component, m_kind, index, m_object) : nullptr;
+    return row ? kypKeyObj(row->rozobjkeyi, 0) : kypKeyObj();
+}
+
+kypKeyObj RuleListData::ShowTemplateOfSelectedRule() {
+    kypKeyObj key = GetTemplateOfRule(GetSelectedRuleKey());
+    if (!m_tree || m_showing)
+        return key;
+    ZTObjArr templates;
+    if (key.kypkeyi != 0) {
+        const CompTemplateContext &context = m_tree->GetLoaderContext();
+        if (m_factory && !ClientCompTemplateMgr(m_factory).GetCompTemplate(key, context.editMode, 0))
+            key.kypkvtkeyi = context.kvtKey.kvtkeyi;
+        if (templates.Add(key) != 0)
+            return kypKeyObj();
+    }
+    m_showing = true;
+    ZTDiscard(m_tree->SelectTemplates(templates, ZTObjArr()), "a template the tree hides selects its folders");
+    m_showing = false;
+    return key;
 }
 
 int32_t RuleListData::SetCellChoice(int32_t columnId, int32_t rowKey, int32_t index) {

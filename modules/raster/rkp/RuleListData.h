@@ -7,18 +7,21 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/list/MCInplData2.h"
+#include "datamodel/kypData.h"
 
 #include <cstdint>
 
 class DataModelFactory;
+class KypTreeCtrlData;
 class RasterElementEdit;
 
 class RuleListData : public MCInplData2 {
 public:
     static constexpr int32_t kRule = 0, kTemplate = 1;
 
-    // Neither is owned; without factory the templates have no names.
-    RuleListData(DataModelFactory *factory, RasterElementEdit &edit);
+    // None is owned; without factory the templates have no names, without tree the rule's
+    // template is not shown in it.
+    RuleListData(DataModelFactory *factory, RasterElementEdit &edit, KypTreeCtrlData *tree);
     ~RuleListData() override;
 
     // The list name and the columns.
@@ -36,8 +39,18 @@ public:
     [[nodiscard]] int32_t RemoveRule(int32_t index);
     [[nodiscard]] int32_t MoveRule(int32_t index, int32_t delta);
     [[nodiscard]] int32_t SetTemplateOfRow(int32_t index, int32_t templateKey);
-    // The template (kypkeyi) the row's rule is bound to; 0 without one or for another row.
-    int32_t GetTemplateOfRow(int32_t index);
+    // The rule of the single row selected in the attached list; 0 without one.
+    int32_t GetSelectedRuleKey();
+    // The template the component's row of the rule is bound to, without variant type; a cleared
+    // key without such a row or for a list without templates.
+    kypKeyObj GetTemplateOfRule(int32_t ruleKey);
+    // The selected rule's template, looked for without variant type and else under the tree
+    // context's, becomes the tree's only selection along its folder path; that key (cleared
+    // without a rule or template).
+    kypKeyObj ShowTemplateOfSelectedRule();
+    // True while ShowTemplateOfSelectedRule selects in the tree: the tree's events it causes are
+    // not the user's choice.
+    bool IsShowingTemplate() const { return m_showing; }
     // Choice 0 is the row's own rule and changes nothing; choice c the c-th rule no row uses.
     [[nodiscard]] int32_t SetCellChoice(int32_t columnId, int32_t rowKey, int32_t index) override;
 
@@ -52,8 +65,7 @@ protected:
 protected:
     // The rows of another kind of assignment, offering rules of another type, with or without
     // templates.
-    RuleListData(DataModelFactory *factory, RasterElementEdit &edit, int16_t kind, int16_t ruleType,
-                 bool templates);
+    RuleListData(DataModelFactory *factory, RasterElementEdit &edit, int16_t kind, int16_t ruleType, bool templates);
     // Init of a list without templates: the name and its one rule column, chosen in place; its
     // rows cannot be moved.
     [[nodiscard]] int32_t InitRuleColumnOnly(const char *name, int32_t titleTextId);
@@ -65,6 +77,8 @@ private:
 
     DataModelFactory *m_factory;
     RasterElementEdit &m_edit;
+    KypTreeCtrlData *m_tree = nullptr;
+    bool m_showing = false;
     int16_t m_kind;
     int16_t m_ruleType;
     bool m_templates;

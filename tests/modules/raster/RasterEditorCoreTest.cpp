@@ -18,6 +18,7 @@
 #include "modules/raster/editors/RasterElementEdit.h"
 #include "modules/raster/editors/RkpBasicOptions.h"
 #include "modules/raster/rkp/RuleListData.h"
+#include "tests/base/core/list/RecordingListControl.h"
 
 #include <clocale>
 #include <cstdint>
@@ -73,9 +74,9 @@ TEST(RasterEditTextsTest, NumbersReadWithAPointOrTheFirstCommaWhateverTheLocale)
         const char *text;
         double value;
     };
-    const Case cases[] = {{"12,5", 12.5},   {"12.5", 12.5}, {"  -3,25 mm", -3.25}, {"1,5,5", 1.5},
-                          {"1.2,5", 1.2},   {"abc", 0.0},   {"", 0.0},             {"+7", 7.0},
-                          {"-", 0.0},       {".5", 0.5},    {"nan", 0.0},          {"1e3", 1.0}};
+    const Case cases[] = {{"12,5", 12.5}, {"12.5", 12.5}, {"  -3,25 mm", -3.25}, {"1,5,5", 1.5}, {"1.2,5", 1.2},
+                          {"abc", 0.0},   {"", 0.0},      {"+7", 7.0},           {"-", 0.0},     {".5", 0.5},
+                          {"nan", 0.0},   {"1e3", 1.0}};
     for (const Case &c : cases)
         EXPECT_DOUBLE_EQ(RasterEditTexts::ReadNumber(EditWide(c.text)), c.value) << c.text;
     // A process that reads numbers with a decimal comma changes neither reading nor writing.
@@ -139,9 +140,14 @@ TEST(RasterElementEditTest, TheNameTakesOneToEightyCharactersAndNoOtherLayoutsNa
         std::string name;
         bool valid;
     };
-    const Case cases[] = {{"", false},         {"Offer", true},  {std::string(80, 'n'), true},
-                          {std::string(81, 'n'), false}, {"zebra", false}, {"Zebra", true},
-                          {"Apple", false},    {"apple", true}};
+    const Case cases[] = {{"", false},
+                          {"Offer", true},
+                          {std::string(80, 'n'), true},
+                          {std::string(81, 'n'), false},
+                          {"zebra", false},
+                          {"Zebra", true},
+                          {"Apple", false},
+                          {"apple", true}};
     for (const Case &c : cases) {
         edit.SetTexts(EditWide(c.name), u"0", u"0");
         EXPECT_EQ(edit.IsNameValid(), c.valid) << c.name;
@@ -276,7 +282,8 @@ TEST(RasterElementEditTest, RuleRowsAreEditedByTheirPlaceAmongTheComponentsRowsO
     const auto rows = [&](int32_t component, int16_t kind) {
         std::vector<std::pair<int32_t, int16_t>> out;
         for (int32_t i = 0; i < edit.CountRuleRows(component, kind); ++i)
-            out.emplace_back(edit.GetRuleRow(component, kind, i)->rozprukeyi, edit.GetRuleRow(component, kind, i)->roznums);
+            out.emplace_back(edit.GetRuleRow(component, kind, i)->rozprukeyi,
+                             edit.GetRuleRow(component, kind, i)->roznums);
         return out;
     };
     using Rows = std::vector<std::pair<int32_t, int16_t>>;
@@ -329,7 +336,7 @@ TEST(RuleListDataTest, ChoicesAddsMovesAndRemovesKeepTheEditorsRowsInStep) {
         rule.prutyps = type;
         ASSERT_EQ(rules.Add(rule), 0);
     }
-    RuleListData list(nullptr, edit);
+    RuleListData list(nullptr, edit, nullptr);
     ASSERT_EQ(list.Init(), 0);
     ASSERT_EQ(list.SetRules(rules), 0);
     EXPECT_EQ(list.GetOfferedRuleCount(), 3) << "rules of type 0 only";
@@ -364,13 +371,28 @@ TEST(RuleListDataTest, ChoicesAddsMovesAndRemovesKeepTheEditorsRowsInStep) {
     EXPECT_EQ(rulesOfRows(), (std::vector<int32_t>{77, 49, 51})) << "its own rule changes nothing";
     ASSERT_EQ(list.SetCellChoice(RuleListData::kRule, list.GetRowKey(1), 1), 0);
     EXPECT_EQ(rulesOfRows(), (std::vector<int32_t>{77, 49, 48}));
-    EXPECT_EQ(edit.GetRuleRow(-1, RasterElementEdit::kPlacementRules, 2)->rozobjkeyi, 1003) << "the row keeps its template";
+    EXPECT_EQ(edit.GetRuleRow(-1, RasterElementEdit::kPlacementRules, 2)->rozobjkeyi, 1003)
+        << "the row keeps its template";
     // Moving the last shown row up, then binding it to another template.
     ASSERT_EQ(list.MoveRule(1, -1), 0);
     EXPECT_EQ(rulesOfRows(), (std::vector<int32_t>{77, 48, 49}));
     ASSERT_EQ(list.SetTemplateOfRow(0, 2000), 0);
     EXPECT_EQ(edit.GetRuleRow(-1, RasterElementEdit::kPlacementRules, 1)->rozobjkeyi, 2000);
     EXPECT_EQ(edit.CountRuleRows(-1, RasterElementEdit::kCopyTextRules), 1) << "the copy-text rule stays";
+    // The rule of the single selected row, and the template its row is bound to.
+    listtest::RecordingListControl control;
+    list.SetListControl(&control);
+    EXPECT_EQ(list.GetSelectedRuleKey(), 0) << "nothing selected";
+    EXPECT_EQ(list.ShowTemplateOfSelectedRule().kypkeyi, 0);
+    control.selection = {1};
+    EXPECT_EQ(list.GetSelectedRuleKey(), 49);
+    EXPECT_EQ(list.ShowTemplateOfSelectedRule().kypkeyi, 1002) << "without a tree only the key";
+    EXPECT_EQ(list.GetTemplateOfRule(48).kypkeyi, 2000);
+    EXPECT_EQ(list.GetTemplateOfRule(48).kypkvtkeyi, 0);
+    EXPECT_EQ(list.GetTemplateOfRule(51).kypkeyi, 0) << "a free rule has no row";
+    control.selection = {0, 1};
+    EXPECT_EQ(list.GetSelectedRuleKey(), 0) << "two rows";
+    list.SetListControl(nullptr);
 }
 
 // The asset rules offer rules of type 1 without templates, numbered from 0.
@@ -395,7 +417,8 @@ TEST(RuleListDataTest, AssetRulesOfferTypeOneRulesAndCountFromZero) {
     EXPECT_EQ(edit.CountRuleRows(-2, RasterElementEdit::kPlacementRules), 0);
     const rozData *first = edit.GetRuleRow(-2, RasterElementEdit::kAssetRules, 0);
     const rozData *second = edit.GetRuleRow(-2, RasterElementEdit::kAssetRules, 1);
-    EXPECT_EQ(std::make_tuple(first->rozprukeyi, first->roznums, first->rozobjkeyi), std::make_tuple(60, int16_t(0), 0));
+    EXPECT_EQ(std::make_tuple(first->rozprukeyi, first->roznums, first->rozobjkeyi),
+              std::make_tuple(60, int16_t(0), 0));
     EXPECT_EQ(std::make_tuple(second->rozprukeyi, second->roznums), std::make_tuple(62, int16_t(1)));
 }
 
@@ -459,8 +482,12 @@ TEST(RkpBasicOptionsTest, EachAlignmentButtonStoresItsArrangementAndIsFoundAgain
         int32_t flags;
         int32_t index;
     };
-    const Stored stored[] = {{2, kEdgeRight | kBottomToTop, 7}, {1, kEdgeBottom, 4}, {1, kBottomToTop, 0},
-                             {2, kRightToLeft, 1},              {4, kRightToLeft, 3}, {0, kRightToLeft, 0},
+    const Stored stored[] = {{2, kEdgeRight | kBottomToTop, 7},
+                             {1, kEdgeBottom, 4},
+                             {1, kBottomToTop, 0},
+                             {2, kRightToLeft, 1},
+                             {4, kRightToLeft, 3},
+                             {0, kRightToLeft, 0},
                              {9, 0xFF, 0}};
     for (const Stored &s : stored)
         EXPECT_EQ(AlignmentIndex(Component(1, s.type, s.flags)), s.index) << s.type << "/" << s.flags;

@@ -92,7 +92,7 @@ constexpr WidgetID kGrids = 0xAD507, kNewGrid = 0xAD515, kEditGrid = 0xAD516, kA
 // The element-layout editor's name and component list.
 constexpr WidgetID kEditorName = 0xAD53E, kEditorComponents = 0xAD546;
 // The page-layout dialog's title and the dialogs' OK.
-constexpr WidgetID kPageLayoutTitle = 0xAD516, kDialogOk = 0x602, kDialogCancel = 0x603;
+constexpr WidgetID kPageLayoutTitle = 0xAD516, kPageType = 0xAD518, kDialogOk = 0x602, kDialogCancel = 0x603;
 // The page layouts palette's read and field list; the page-layout dialog's field list and Apply,
 // and the cell editor its list moves over the edited cell.
 constexpr WidgetID kDeletePageLayout = 0xAD53A, kReadPageLayout = 0xAD536, kFieldList = 0xAD53F, kPageFields = 0xAD51A,
@@ -284,14 +284,16 @@ protected:
     void PageLayoutsOfThisCopy() {
         const auto sql = [this](const std::string &text) { testsupport::RunSql(m_database, text); };
         sql("INSERT INTO raf (rafkeyi, rafvgbkeyi, rafrszkeyi, rafbezc, rafvnrs, rafbrei, rafhoei, rafhofi, rafvofi, "
-            "rafbfls) VALUES (" + std::to_string(kBrokenBox) + ", " + std::to_string(kTemplate) +
-            ", 0, 'Broken box', 1, 40, 30, 0, 0, 0)");
-        sql("INSERT INTO rkp (rkpkeyi, rkprafkeyi, rkprakkeyi, rkpkypkeyi, rkpnums, rkppoxi, rkppoyi) VALUES (14700986, " +
+            "rafbfls) VALUES (" +
+            std::to_string(kBrokenBox) + ", " + std::to_string(kTemplate) + ", 0, 'Broken box', 1, 40, 30, 0, 0, 0)");
+        sql("INSERT INTO rkp (rkpkeyi, rkprafkeyi, rkprakkeyi, rkpkypkeyi, rkpnums, rkppoxi, rkppoyi) VALUES "
+            "(14700986, " +
             std::to_string(kBrokenBox) + ", 14700011, 0, 1, 0, 0)");
         sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (14700986, 8, 0, X'414C504841')");
         sql("INSERT INTO ras (raskeyi, rasvgbkeyi, rasbezc, rasvnrs, rasszls, rastyps, rasflgi) VALUES (" +
             std::to_string(kBroken) + ", " + std::to_string(kTemplate) + ", 'Broken', 1, 1, 3, 0)");
-        sql("INSERT INTO rfp (rfpraskeyi, rfprfns, rfprafkeyi, rfpdepkeyi, rfppoxi, rfppoyi, rfpsnrs, rfppnac) VALUES (" +
+        sql("INSERT INTO rfp (rfpraskeyi, rfprfns, rfprafkeyi, rfpdepkeyi, rfppoxi, rfppoyi, rfpsnrs, rfppnac) VALUES "
+            "(" +
             std::to_string(kBroken) + ", 1, " + std::to_string(kZebra) + ", 0, 0, 0, 0, NULL), (" +
             std::to_string(kBroken) + ", 2, " + std::to_string(kBrokenBox) + ", 0, 6553600, 0, 0, NULL)");
         // Filed in the page-layout folder "Spare pages"; "Right page", which the demo files among
@@ -473,9 +475,9 @@ TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnThe
     ASSERT_NE(layoutView, nullptr);
     (void)hostsim::ui::TakeFeedback(layoutView);
     int32_t cursorOverPage = -1;
-    const hostsim::ui::DragOutcome done = DragRowOntoPage(
-        kElementLayouts, kElementTree, u"zebra", 100,
-        [&](size_t) { cursorOverPage = DragCursor(kElementLayouts, kElementTree); });
+    const hostsim::ui::DragOutcome done = DragRowOntoPage(kElementLayouts, kElementTree, u"zebra", 100, [&](size_t) {
+        cursorOverPage = DragCursor(kElementLayouts, kElementTree);
+    });
     const std::vector<std::string> feedback = hostsim::ui::TakeFeedback(layoutView);
     const std::pair<double, double> outline = LastOutline(feedback);
     EXPECT_NEAR(outline.first, 45, 0.01) << ::testing::PrintToString(feedback);
@@ -517,7 +519,7 @@ TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnThe
         std::pair<std::vector<UID>, std::vector<UID>> split;
         for (UID item : items)
             (FirstInts(db, item, kRasterComponentSlug) == std::vector<int32_t>{kComponents[0]} ? split.first
-                                                                                              : split.second)
+                                                                                               : split.second)
                 .push_back(item);
         return split;
     };
@@ -855,14 +857,14 @@ TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnThe
     }
     ASSERT_EQ(readLayouts.size(), offered.size());
     EXPECT_NE(readLayouts.front(), kZebra);
-    EXPECT_TRUE(std::all_of(readLayouts.begin(), readLayouts.end(),
-                            [&](int32_t k) { return k == readLayouts.front(); }));
+    EXPECT_TRUE(
+        std::all_of(readLayouts.begin(), readLayouts.end(), [&](int32_t k) { return k == readLayouts.front(); }));
     EXPECT_EQ(readComponents.size(), 3u) << "the pair's two frames are one component";
     for (int32_t key : kComponents)
         EXPECT_EQ(std::find(readComponents.begin(), readComponents.end(), key), readComponents.end()) << key;
     ASSERT_EQ(readInstances.size(), offered.size());
-    EXPECT_TRUE(std::all_of(readInstances.begin(), readInstances.end(),
-                            [&](int32_t n) { return n == readInstances.front(); }));
+    EXPECT_TRUE(
+        std::all_of(readInstances.begin(), readInstances.end(), [&](int32_t n) { return n == readInstances.front(); }));
     // Filed in the chosen folder; "edit" shows the offset stored.
     rows = Drawn(kElementLayouts, kElementTree);
     if (std::find(rows.begin(), rows.end(), "Second offer") == rows.end())
@@ -920,8 +922,8 @@ TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnThe
         const PMRect at = hostsim::HostLayout::GetPasteboardBounds(db, alphaItem);
         UIDList moved(db);
         moved.Append(alphaItem);
-        ASSERT_EQ(hostsim::ResizeItemsToBounds(
-                      moved, PMRect(at.Left() + 10, at.Top(), at.Right() + 10, at.Bottom()), PMMatrix()),
+        ASSERT_EQ(hostsim::ResizeItemsToBounds(moved, PMRect(at.Left() + 10, at.Top(), at.Right() + 10, at.Bottom()),
+                                               PMMatrix()),
                   kSuccess);
     }
     EXPECT_NEAR(alphaFromBeta(offered), before + 10, 0.01);
@@ -1232,7 +1234,8 @@ TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnThe
         << ::testing::PrintToString(Drawn(kElementLayouts, kElementTree));
     host->RunIdle(kIdleStep);
     (void)hostsim::ui::TakeFeedback(layoutView);
-    const hostsim::ui::DragOutcome across = DragRowOntoPage(kElementLayouts, kElementTree, u"Across", 100, nullptr, false);
+    const hostsim::ui::DragOutcome across =
+        DragRowOntoPage(kElementLayouts, kElementTree, u"Across", 100, nullptr, false);
     EXPECT_TRUE(across.started);
     EXPECT_FALSE(across.dropped);
     const std::vector<std::string> acrossDrawn = hostsim::ui::TakeFeedback(layoutView);
@@ -1269,11 +1272,11 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
     // their labels, the page type's prefix first; the rest of it is scrolled into view.
     {
         EXPECT_EQ(Drawn(kPageLayouts, kPageTree), (std::vector<std::string>{"Spare pages", "Spreads", "no page layout",
-                                                                             "<A>, Any page", "<D>, Double page"}));
+                                                                            "<A>, Any page", "<D>, Double page"}));
         ASSERT_TRUE(host->TurnWheelInPanel(kPageLayouts, kPageTree, u"Spreads", -9));
         host->RunIdle(kIdleStep);
-        EXPECT_EQ(Drawn(kPageLayouts, kPageTree), (std::vector<std::string>{"<A>, Any page", "<D>, Double page",
-                                                                             "<L>, left page", "<R>, Right page"}));
+        EXPECT_EQ(Drawn(kPageLayouts, kPageTree),
+                  (std::vector<std::string>{"<A>, Any page", "<D>, Double page", "<L>, left page", "<R>, Right page"}));
         ASSERT_TRUE(host->TurnWheelInPanel(kPageLayouts, kPageTree, u"<L>, left page", 9));
         host->RunIdle(kIdleStep);
     }
@@ -1400,7 +1403,8 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
         std::vector<UID> both = apple;
         both.insert(both.end(), zebra.begin(), zebra.end());
         EXPECT_EQ(select(both), (std::vector<int32_t>{3, 3}));
-        EXPECT_EQ(highlighted(kPageLayouts, kFieldList, fields), (std::vector<std::string>{"1", "Apple", "12", "zebra"}));
+        EXPECT_EQ(highlighted(kPageLayouts, kFieldList, fields),
+                  (std::vector<std::string>{"1", "Apple", "12", "zebra"}));
         restack(apple.front());
         EXPECT_EQ(select({group}), (std::vector<int32_t>{3, 3})) << "the fields in any order";
         selection->DeselectAll();
@@ -1410,6 +1414,65 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
         selection->DeselectAll();
         host->RunIdle(kIdleStep);
     }
+    // Number and element layout of each row of the page-layout dialog's field list, without the
+    // empty cells and the header.
+    const auto fieldRowsOf = [](IWindow *dialog) {
+        std::vector<std::u16string> shown = hostsim::user::DrawnTexts(dialog, kPageFields);
+        std::vector<std::u16string> out;
+        for (size_t i = 0; i + 1 < shown.size(); ++i)
+            if (!shown[i].empty() &&
+                std::all_of(shown[i].begin(), shown[i].end(), [](char16_t c) { return c >= u'0' && c <= u'9'; }))
+                out.push_back(shown[i] + u" " + shown[i + 1]);
+        return out;
+    };
+    using Rows = std::vector<std::u16string>;
+    // "edit" on "Any page" with its three stored fields. Sorted by element layout the numbers run
+    // 1, 9999, 12: 12 typed into the first row puts it before 9999 and meets no equal neighbour,
+    // so 12 is held twice. The list shows it, and neither OK nor Apply is on, also once sorted by
+    // number, until a number of its own is typed. Cancel then keeps the stored fields.
+    {
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kPageTree, u"Spare pages"));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kPageTree, psys::Utf8ToUtf16(*any)));
+        host->RunIdle(kIdleStep);
+        std::vector<Rows> shownRows;
+        std::vector<std::vector<bool>> buttons;
+        host->ScriptDo([&](IWindow *dialog) {
+            const auto on = [&](WidgetID id) {
+                IControlView *button = hostsim::user::Find(dialog, id);
+                return button && button->IsVisible(1) && button->IsEnabled();
+            };
+            const auto look = [&] {
+                shownRows.push_back(fieldRowsOf(dialog));
+                buttons.push_back({on(kDialogOk), on(kPageApply)});
+            };
+            EXPECT_TRUE(hostsim::user::ClickHeaderCell(dialog->GetDialogPanel(), kPageFields, 0));
+            look();
+            EXPECT_TRUE(hostsim::user::ClickHeaderCell(dialog->GetDialogPanel(), kPageFields, 4));
+            look();
+            EXPECT_TRUE(TypeInCell(dialog, kPageFields, u"1", u"12"));
+            look();
+            EXPECT_TRUE(hostsim::user::ClickHeaderCell(dialog->GetDialogPanel(), kPageFields, 0));
+            look();
+            EXPECT_TRUE(TypeInCell(dialog, kPageFields, u"12", u"1"));
+            look();
+            hostsim::user::Click(dialog, kDialogCancel);
+        });
+        ASSERT_TRUE(host->ClickInPanel(kPageLayouts, kEditPageLayout));
+        host->RunIdle(kIdleStep);
+        ASSERT_EQ(host->CountScriptSteps(), 0u) << "the page-layout dialog was not opened";
+        EXPECT_EQ(shownRows, (std::vector<Rows>{{u"1 Apple", u"12 zebra", u"9999 mango"},
+                                                {u"1 Apple", u"9999 mango", u"12 zebra"},
+                                                {u"12 Apple", u"9999 mango", u"12 zebra"},
+                                                {u"12 Apple", u"12 zebra", u"9999 mango"},
+                                                {u"1 Apple", u"12 zebra", u"9999 mango"}}));
+        // OK and Apply: sorted by number both on; by element layout Apply goes; 12 twice keeps
+        // both off, whatever the sort; the number mended brings both back.
+        EXPECT_EQ(buttons, (std::vector<std::vector<bool>>{
+                               {true, true}, {true, false}, {false, false}, {false, false}, {true, true}}));
+        EXPECT_EQ(numbers(), (std::vector<int32_t>{1, 12, 12, 12})) << "Cancel keeps the placed fields";
+    }
+
     // Read offers itself once nothing is selected (the palette looks again when its tree's
     // selection changes) and reads the page back into "Any page". Its dialog lists the placed
     // fields numbered anew in reading order (mango has no components and placed nothing); a
@@ -1423,21 +1486,15 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
     std::u16string readTitle;
     std::vector<std::vector<std::u16string>> readRows;
     std::vector<bool> readOk;
+    bool readApplyShown = true;
     host->ScriptDo([&](IWindow *dialog) {
         const auto okOn = [&] {
             IControlView *ok = hostsim::user::Find(dialog, kDialogOk);
             return ok && ok->IsEnabled();
         };
-        const auto fieldRows = [&] {
-            std::vector<std::u16string> shown = hostsim::user::DrawnTexts(dialog, kPageFields);
-            // Number and element layout of each row, without the empty cells and the header.
-            std::vector<std::u16string> out;
-            for (size_t i = 0; i + 1 < shown.size(); ++i)
-                if (!shown[i].empty() &&
-                    std::all_of(shown[i].begin(), shown[i].end(), [](char16_t c) { return c >= u'0' && c <= u'9'; }))
-                    out.push_back(shown[i] + u" " + shown[i + 1]);
-            return out;
-        };
+        const auto fieldRows = [&] { return fieldRowsOf(dialog); };
+        IControlView *apply = hostsim::user::Find(dialog, kPageApply);
+        readApplyShown = apply && apply->IsVisible(1);
         readTitle = hostsim::user::ShownText(dialog, kPageLayoutTitle);
         readRows.push_back(fieldRows());
         readOk.push_back(okOn());
@@ -1454,7 +1511,7 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
     host->RunIdle(kIdleStep);
     ASSERT_EQ(host->CountScriptSteps(), 0u) << "the page-layout dialog was not opened";
     EXPECT_EQ(readTitle, u"Any page");
-    using Rows = std::vector<std::u16string>;
+    EXPECT_FALSE(readApplyShown) << "a read has no stored rows to apply to";
     EXPECT_EQ(readRows, (std::vector<Rows>{Rows{u"1 Apple", u"2 zebra"}, Rows{u"1 zebra", u"2 Apple"},
                                            Rows{u"2 Apple", u"3 zebra"}}));
     EXPECT_EQ(readOk, (std::vector<bool>{true, true, true}));
@@ -1608,8 +1665,8 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
                 labels.push_back(dumped.substr(from, to - from));
         }
         std::sort(labels.begin(), labels.end());
-        EXPECT_EQ(labels, (std::vector<std::string>{"2, Apple", "3, zebra",
-                                                    "Raster template_Copy of the page, for any page"}))
+        EXPECT_EQ(labels,
+                  (std::vector<std::string>{"2, Apple", "3, zebra", "Raster template_Copy of the page, for any page"}))
             << dumped;
         EXPECT_NE(dumped.find("[0 -28.346 612 0]"), std::string::npos) << "the print head above the letter-size page";
         host->FrontDocument(db);
@@ -1628,7 +1685,7 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
         const auto cellsOf = [&cells](const std::string &name) {
             const auto at = std::find(cells.begin(), cells.end(), name);
             return at == cells.end() || cells.end() - at < 4 ? std::vector<std::string>{}
-                                                              : std::vector<std::string>(at + 1, at + 4);
+                                                             : std::vector<std::string>(at + 1, at + 4);
         };
         ASSERT_FALSE(cells.empty());
         EXPECT_EQ(cells.front(), "<none>") << ::testing::PrintToString(cells);
@@ -1692,7 +1749,8 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
             const UID made = host->Guide(db, values);
             EXPECT_NE(made, kInvalidUID);
             if (tag != 0) {
-                InterfacePtr<IInt32Value> value(static_cast<IInt32Value *>(db->Instantiate(made, IInt32Value::kDefaultIID)));
+                InterfacePtr<IInt32Value> value(
+                    static_cast<IInt32Value *>(db->Instantiate(made, IInt32Value::kDefaultIID)));
                 ASSERT_TRUE(value);
                 value->Set(tag);
             }
@@ -1865,6 +1923,79 @@ TEST_F(RasterPalettesPreservedHostTest, ReadFieldsKeepTheirStoredNumbersAndRepea
     EXPECT_EQ(rows, (std::vector<std::string>{"1 Apple", "12 zebra", "13 Apple", "14 mango", "15 zebra", "9999 mango"}))
         << ::testing::PrintToString(shown);
     EXPECT_EQ(std::count(shown.begin(), shown.end(), u"Whole page"), 2);
+
+    // "read" with a folder chosen makes a new page layout, filed there. The dialog starts without
+    // a title and keeps OK off until one is typed; it offers the page's types, any page with the
+    // page's number, and no Apply. OK stores the layout with the fields as read; the tree lists it
+    // in the folder, and the template's save writes it into the database.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kPageTree, u"Spare pages"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(Enabled(kPageLayouts, kReadPageLayout));
+    std::string windowTitle;
+    std::u16string offeredTitle = u"?";
+    std::vector<std::string> types, readRows;
+    std::vector<bool> okOn;
+    bool applyShown = true;
+    host->ScriptDo([&](IWindow *dialog) {
+        const auto ok = [&] {
+            IControlView *button = hostsim::user::Find(dialog, kDialogOk);
+            return button && button->IsEnabled();
+        };
+        windowTitle = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog->GetDialogPanel()));
+        offeredTitle = hostsim::user::ShownText(dialog, kPageLayoutTitle);
+        if (InterfacePtr<IStringListControlData> items{hostsim::user::Find(dialog, kPageType),
+                                                       IStringListControlData::kDefaultIID})
+            for (int32_t i = 0; i < items->Length(); ++i)
+                types.push_back(items->GetString(i).GetUTF8String());
+        const std::vector<std::u16string> cells = hostsim::user::DrawnTexts(dialog, kPageFields);
+        for (size_t i = 0; i + 1 < cells.size(); ++i)
+            if (!cells[i].empty() &&
+                std::all_of(cells[i].begin(), cells[i].end(), [](char16_t c) { return c >= u'0' && c <= u'9'; }))
+                readRows.push_back(psys::Utf16ToUtf8(cells[i] + u" " + cells[i + 1]));
+        IControlView *apply = hostsim::user::Find(dialog, kPageApply);
+        applyShown = apply && apply->IsVisible(1);
+        okOn.push_back(ok());
+        hostsim::user::Type(dialog, kPageLayoutTitle, u"Read offers");
+        okOn.push_back(ok());
+        hostsim::user::Click(dialog, kDialogOk);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kPageLayouts, kReadPageLayout));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "the page-layout dialog was not opened";
+    EXPECT_EQ(windowTitle, "Edit page layout");
+    EXPECT_EQ(offeredTitle, u"");
+    // The spread's first page, with a page after it: left-hand pages (the fields lie on this
+    // side), both double pages, and any page for what lies on the page in view.
+    EXPECT_EQ(types, (std::vector<std::string>{"for left-hand pages", "for combined double pages",
+                                               "for separate double pages", "for any page (from page 1)"}));
+    EXPECT_EQ(readRows, rows) << "the fields as read";
+    EXPECT_FALSE(applyShown);
+    EXPECT_EQ(okOn, (std::vector<bool>{false, true}));
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kPageTree, u"Spare pages", 2));
+    host->RunIdle(kIdleStep);
+    const std::vector<std::string> tree = Drawn(kPageLayouts, kPageTree);
+    const auto folder = std::find(tree.begin(), tree.end(), "Spare pages");
+    ASSERT_NE(folder, tree.end()) << ::testing::PrintToString(tree);
+    ASSERT_NE(folder + 1, tree.end()) << ::testing::PrintToString(tree);
+    EXPECT_EQ(folder[1], "<L>, Read offers") << ::testing::PrintToString(tree);
+    const std::string made = "(SELECT raskeyi FROM ras WHERE rasbezc = 'Read offers')";
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM ras WHERE rasbezc = 'Read offers'"), "0")
+        << "stored at the template's save";
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(
+        testsupport::QueryText(m_database, "SELECT rasvgbkeyi || ':' || rastyps FROM ras WHERE raskeyi = " + made),
+        std::to_string(kTemplate) + ":0")
+        << "left-hand pages, as proposed";
+    EXPECT_EQ(
+        testsupport::QueryText(m_database, "SELECT group_concat(f, ' ') FROM (SELECT rfprfns || ':' || rfprafkeyi "
+                                           "AS f FROM rfp WHERE rfpraskeyi = " +
+                                               made + " ORDER BY rfprfns)"),
+        "1:14700202 12:14700201 13:14700202 14:14700203 15:14700201 9999:14700203");
+    EXPECT_EQ(
+        testsupport::QueryText(m_database, "SELECT ohzhirkeyi FROM ohz WHERE ohztyps = 10 AND ohzobjkeyi = " + made),
+        "14700704")
+        << "filed in the folder";
 }
 
 // In a database document the element layouts palette shows its template's stored layouts; apply
@@ -2107,13 +2238,15 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     sql("UPDATE vgb SET vgbbezc = 'a/b' WHERE vgbkeyi = " + key(kTemplate));
     // A layout part template of Alpha's category.
     sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps) VALUES (14700908, "
-        "0, " + key(kTemplate) + ", 14700012, 0, 'Alpha part', 2)");
+        "0, " +
+        key(kTemplate) + ", 14700012, 0, 'Alpha part', 2)");
     // A template of each other kind in beta's category, the kind-7 one in a folder.
     sql("INSERT INTO thi (thikeyi, thivgbkeyi, thithikeyi, thibezc) VALUES (14700960, " + key(kTemplate) +
         ", 0, 'Beta folder')");
     sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps, kyplf1i) VALUES "
-        "(14700961, 0, " + key(kTemplate) + ", 14700011, 0, 'Beta copy text', 1, 0), (14700962, 0, " +
-        key(kTemplate) + ", 14700011, 0, 'Beta text with box', 1, 1), (14700963, 0, " + key(kTemplate) +
+        "(14700961, 0, " +
+        key(kTemplate) + ", 14700011, 0, 'Beta copy text', 1, 0), (14700962, 0, " + key(kTemplate) +
+        ", 14700011, 0, 'Beta text with box', 1, 1), (14700963, 0, " + key(kTemplate) +
         ", 14700011, 0, 'Beta asset', 3, 0), (14700964, 0, " + key(kTemplate) +
         ", 14700011, 0, 'Beta copy-text box', 4, 0), (14700965, 0, " + key(kTemplate) +
         ", 14700011, 0, 'Beta logo', 5, 0), (14700966, 0, " + key(kTemplate) +
@@ -2150,7 +2283,8 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
         return out;
     };
     using Texts = std::vector<std::string>;
-    Texts tabs, units, relations, ruleTree, openedFolder, rulesBefore, rulesEdited, rulesMoved, copyTexts, textRules, assets, logoFields;
+    Texts tabs, units, relations, ruleTree, openedFolder, rulesBefore, rulesEdited, rulesMoved, copyTexts, textRules,
+        assets, logoFields;
     std::vector<bool> distribution;
     bool okBeforeLogo = true;
     host->ScriptDo([&](IWindow *dialog) {
@@ -2253,7 +2387,8 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     };
     const auto relationsOf = [&](int32_t component) {
         return query("SELECT group_concat(r, ' ') FROM (SELECT rkrtyps || ':' || rkrrefi AS r FROM rkr WHERE "
-                     "rkrrkpkeyi = " + key(component) + " ORDER BY rkrtyps)");
+                     "rkrrkpkeyi = " +
+                     key(component) + " ORDER BY rkrtyps)");
     };
     const auto flags = [&](int32_t component) {
         return query("SELECT rkpflgi || ' ' || ifnull(rkpcidc, '') FROM rkp WHERE rkpkeyi = " + key(component));
@@ -2341,8 +2476,8 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
         sql(std::string("DROP TRIGGER refuse_rules_") + change);
     ASSERT_TRUE(host->Save(db));
     host->RunIdle(kIdleStep);
-    EXPECT_EQ(rules(kBeta), "410:14700402:0:1 410:14700401:" + single + ":2 410:14700406:" + single + ":3 410:14700405:" +
-                                single + ":4 411:14700403:14700501:5 412:14700404:14700502:0")
+    EXPECT_EQ(rules(kBeta), "410:14700402:0:1 410:14700401:" + single + ":2 410:14700406:" + single +
+                                ":3 410:14700405:" + single + ":4 411:14700403:14700501:5 412:14700404:14700502:0")
         << "the working data kept the rows";
     EXPECT_EQ(query("SELECT rafhofi FROM raf WHERE rafkeyi = " + key(kZebra)), "3715427") << "20 mm";
     plugintest::FailOnAlerts(*host, "the save after the refusal");
@@ -2380,7 +2515,7 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     ASSERT_NO_FATAL_FAILURE(chooseKind("All text templates"));
     ASSERT_NO_FATAL_FAILURE(chooseZebra());
     Texts textTree, closedFolder, openedAgain;
-    std::vector<std::u16string> pathChosen;
+    std::vector<std::u16string> pathChosen, folderAlone;
     host->ScriptDo([&](IWindow *dialog) {
         ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kEditorComponents, u"beta"));
         ASSERT_TRUE(hostsim::user::SelectTab(dialog, kTabs, 1));
@@ -2397,6 +2532,9 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
         EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kRules, u"Stay apart"));
         pathChosen = hostsim::user::HighlightedTexts(dialog->GetDialogPanel(), kRuleTemplates);
         openedAgain = listed(dialog, kRuleTemplates, {});
+        // The folder chosen alone binds nothing: the tree goes back to the rule's template.
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kRuleTemplates, u"Beta folder"));
+        folderAlone = hostsim::user::HighlightedTexts(dialog->GetDialogPanel(), kRuleTemplates);
         ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kEditorComponents, u"Logo"));
         ASSERT_TRUE(hostsim::user::SelectTab(dialog, kTabs, 5));
         chosenField = hostsim::user::HighlightedTexts(dialog->GetDialogPanel(), kLogoTree);
@@ -2410,8 +2548,8 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     EXPECT_EQ(closedFolder, textTree);
     EXPECT_EQ(openedAgain, (Texts{"Beta folder", "Beta folder text", "Beta copy text", "Beta text with box"}));
     EXPECT_EQ(pathChosen, std::vector<std::u16string>{u"Beta folder text"});
+    EXPECT_EQ(folderAlone, std::vector<std::u16string>{u"Beta folder text"}) << "the rule's template, shown again";
     ASSERT_NO_FATAL_FAILURE(chooseKind("<all>"));
-
 
     // A stored grid whose three columns' gaps take more than the page's width is put without its
     // columns: its rows go on, the log names it.
@@ -2467,7 +2605,8 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
         const UID made = host->Guide(db, others);
         ASSERT_NE(made, kInvalidUID);
         if (tag != 0) {
-            InterfacePtr<IInt32Value> value(static_cast<IInt32Value *>(db->Instantiate(made, IInt32Value::kDefaultIID)));
+            InterfacePtr<IInt32Value> value(
+                static_cast<IInt32Value *>(db->Instantiate(made, IInt32Value::kDefaultIID)));
             ASSERT_TRUE(value);
             value->Set(tag);
         }
@@ -2610,7 +2749,8 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     ASSERT_TRUE(host->Save(db));
     host->RunIdle(kIdleStep);
     plugintest::FailOnAlerts(*host, "the save after the read");
-    const std::string offer = query("SELECT rafkeyi FROM raf WHERE rafbezc = 'Offer' AND rafvgbkeyi = " + key(kTemplate));
+    const std::string offer =
+        query("SELECT rafkeyi FROM raf WHERE rafbezc = 'Offer' AND rafvgbkeyi = " + key(kTemplate));
     ASSERT_FALSE(offer.empty());
     EXPECT_EQ(query("SELECT COUNT(*) FROM rkp WHERE rkprafkeyi = " + offer), "3");
     const auto componentOf = [&](int32_t category) {
@@ -2711,7 +2851,8 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     sql("UPDATE kom SET komrakkeyi = 16500070, kompoyi = 0, komplas = 1, komdokkeyi = " + key(kPriceList) +
         " WHERE komkeyi = 16570301");
     sql("INSERT INTO rkp (rkpkeyi, rkprafkeyi, rkprakkeyi, rkpkypkeyi, rkpnums, rkppoxi, rkppoyi, rkpbrei, rkphoei, "
-        "rkpflgi) VALUES (14700995, " + key(kPriceBox) + ", 16500070, 0, 1, 3276800, 6553600, 13107200, 13762560, 0)");
+        "rkpflgi) VALUES (14700995, " +
+        key(kPriceBox) + ", 16500070, 0, 1, 3276800, 6553600, 13107200, 13762560, 0)");
     const auto tablesAt = [&] {
         std::vector<std::pair<double, double>> at;
         const PMRect page = hostsim::HostLayout::GetPasteboardBounds(db, listPage);

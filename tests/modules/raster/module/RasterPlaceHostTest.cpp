@@ -222,11 +222,11 @@ protected:
         // A part template of two frames, of which each component places one.
         IxUIDRefList pair;
         for (double left : {10.0, 70.0})
-            ASSERT_EQ(pair.Add(StorageHost::Handle(
-                          scratch, host.driver.Frame(scratch, host.driver.LayerOf(scratch),
-                                                     PMRect(origin.x + left, origin.y + 20, origin.x + left + 40,
-                                                            origin.y + 50)))),
-                      0);
+            ASSERT_EQ(
+                pair.Add(StorageHost::Handle(scratch, host.driver.Frame(scratch, host.driver.LayerOf(scratch),
+                                                                        PMRect(origin.x + left, origin.y + 20,
+                                                                               origin.x + left + 40, origin.y + 50)))),
+                0);
         IxLayObj pairLayout;
         ASSERT_EQ(IxLayObjUtils::GetLayObj(pair, pairLayout, 1, 0, nullptr, nullptr), 0);
         StoreObject(pairLayout, kPairPart, 1);
@@ -529,8 +529,8 @@ TEST_F(RasterPlaceHostTest, TheSecondSideOfSeparateDoublePagesGoesOnTheFollowing
 TEST_F(RasterPlaceHostTest, AFieldThatCannotBePlacedStopsThePageLayoutAndUndoLeavesThePageEmpty) {
     const ZTRealPoint origin = PageOrigin();
     IxUIDRef spread;
-    const int32_t rc =
-        raster.PutRasterPageAt(doc, vgbKeyObj(kTemplate), rasKeyObj(14700692), spread, ZTRealPoint(origin.x + 50, origin.y + 50));
+    const int32_t rc = raster.PutRasterPageAt(doc, vgbKeyObj(kTemplate), rasKeyObj(14700692), spread,
+                                              ZTRealPoint(origin.x + 50, origin.y + 50));
     EXPECT_NE(rc, 0) << "the second field's stored object cannot be read";
     EXPECT_EQ(FieldItems(14700692, 2).size(), 0u);
     EXPECT_EQ(FieldItems(14700692, 1).size(), 3u) << "the first field stays until undo";
@@ -615,9 +615,7 @@ TEST_F(RasterPlaceHostTest, DeletingAUsedPageLayoutAsksAndUndoRestoresItWithItsP
     ASSERT_EQ(texts.loaded, 0);
     // Two pages of a demo document use "Any two"; "Both sides" is used by none.
     Sql("UPDATE dpg SET dpgraskeyi = 14700690 WHERE dpgdokkeyi = 7800500 AND dpgkavkeyi = 7800100");
-    auto uses = [&] {
-        return Text("SELECT count(*) FROM dpg WHERE dpgraskeyi = 14700690");
-    };
+    auto uses = [&] { return Text("SELECT count(*) FROM dpg WHERE dpgraskeyi = 14700690"); };
     ASSERT_EQ(uses(), "2");
     ZTObjArr keys;
     ASSERT_EQ(keys.Add(rasKeyObj(14700691)), 0);
@@ -735,7 +733,7 @@ TEST_F(RasterPlaceHostTest, PlacedRasterComponentsAreCompleteOnlyWithTheLayoutOb
     testsupport::ScopedSlot<IxAttributeMaker> colors{InAttributeColorMakerSlot, MakeInAttributeColor};
     testsupport::ScopedSlot<IxSnapShotHost> snapshots{IxSnapShotHostSlot, InSnapShotUtilsRoutines};
     const UID plainUid = host.driver.Frame(db, host.driver.LayerOf(db),
-                                          PMRect(origin.x + 40, origin.y + 600, origin.x + 140, origin.y + 640));
+                                           PMRect(origin.x + 40, origin.y + 600, origin.x + 140, origin.y + 640));
     const UID pictureUid = host.driver.Frame(db, host.driver.LayerOf(db),
                                              PMRect(origin.x + 160, origin.y + 610, origin.x + 200, origin.y + 650));
     const IxUIDRef plain = StorageHost::Handle(db, plainUid), picture = StorageHost::Handle(db, pictureUid);
@@ -1547,10 +1545,13 @@ struct EditorScript {
     int32_t shownRows = 0;
     bool valid = false;
     rasData shown;
+    // Whether the opener handed a document, which offers Apply.
+    bool document = false;
 
     ModRaster::RasterPageDialog Dialog() {
-        return [this](RasterPageEdit &edit, const IxUIDRef &, int32_t &accepted) -> int32_t {
+        return [this](RasterPageEdit &edit, const IxUIDRef &handed, int32_t &accepted) -> int32_t {
             ++runs;
+            document = !handed.IsNull();
             offered.clear();
             for (int32_t i = 0; i < edit.GetTypeEntries().GetCount(); ++i)
                 offered.push_back(edit.GetTypeEntries().GetKeyAt(i));
@@ -1616,7 +1617,8 @@ TEST_F(RasterPageReadHostTest, ReadingThePagesLayoutsStoresANumberedPageLayoutAn
     const int32_t before = CountPageLayouts();
 
     rasKeyObj key;
-    EXPECT_EQ(raster.ReadRasterPageFromDoc(doc, hirKeyObj(), key), ZTErr::FUNCTION_NOT_IMPLEMENTED) << "no editor to ask";
+    EXPECT_EQ(raster.ReadRasterPageFromDoc(doc, hirKeyObj(), key), ZTErr::FUNCTION_NOT_IMPLEMENTED)
+        << "no editor to ask";
     raster.SetRasterPageDialog(editor.Dialog());
     editor.accept = 0;
     ASSERT_EQ(raster.ReadRasterPageFromDoc(doc, hirKeyObj(), key), 0);
@@ -1626,6 +1628,7 @@ TEST_F(RasterPageReadHostTest, ReadingThePagesLayoutsStoresANumberedPageLayoutAn
     EXPECT_EQ(editor.offered, (std::vector<int32_t>{0}));
     EXPECT_EQ(editor.shownType, 0);
     EXPECT_EQ(editor.shownRows, 2);
+    EXPECT_FALSE(editor.document) << "Apply would update a stored layout";
     // With nothing selected any page is offered for the layouts on it.
     ASSERT_EQ(IxLayoutUtils::SetSelection(IxUIDRefList()), 0);
     ASSERT_EQ(raster.ReadRasterPageFromDoc(doc, hirKeyObj(), key), 0);
@@ -1731,6 +1734,7 @@ TEST_F(RasterPageReadHostTest, UpdatingFromTheDocumentRewritesTheStoredLayoutAnd
     EXPECT_TRUE(editor.valid);
     EXPECT_EQ(testsupport::Narrow(editor.shown.rasbezc), "Any two") << "the stored row in the editor";
     EXPECT_EQ(editor.shownType, 3) << "any page stays any page";
+    EXPECT_FALSE(editor.document) << "Apply would store rows the editor was not handed";
     EXPECT_EQ(editor.offered, (std::vector<int32_t>{0, 3}));
     std::vector<int32_t> numbers;
     for (const rfpData &field : Fields(14700690))
@@ -1772,6 +1776,7 @@ TEST_F(RasterPageReadHostTest, UpdatingFromTheDocumentRewritesTheStoredLayoutAnd
     editor.title = u"Edited";
     ASSERT_EQ(raster.EditRasterPage(doc, rasKeyObj(copy)), 0) << log.All();
     EXPECT_EQ(PageLayoutNamed("Edited"), copy);
+    EXPECT_TRUE(editor.document) << "Apply updates the placed layout";
 }
 
 } // namespace raster_place_host_test
@@ -1782,8 +1787,7 @@ namespace raster_place_host_test {
 // departments of its catalogue type, and a component drag marks it modified.
 class RasterListsFrontHostTest : public RasterPlaceHostTest {
 protected:
-    testsupport::ScopedSlot<FrontDocumentRoutines> frontRoutines{FrontDocumentRoutinesSlot,
-                                                                CommonUiDocumentRoutines()};
+    testsupport::ScopedSlot<FrontDocumentRoutines> frontRoutines{FrontDocumentRoutinesSlot, CommonUiDocumentRoutines()};
 };
 
 TEST_F(RasterListsFrontHostTest, TheFrontTemplateDocumentGivesTheDepartmentsAndADragMarksItModified) {
