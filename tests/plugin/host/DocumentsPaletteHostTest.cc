@@ -14,11 +14,15 @@
 #include <iterator>
 #include <memory>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <tuple>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include "app/ui/DlgTwoRadioButtons.h"
 #include "base/core/stream/PtrReader.h"
@@ -78,6 +82,36 @@ namespace documents_palette_host_test {
 const char *const kUser = "ADMIN";
 const char *const kPassword = "Admin-Pass1";
 constexpr uint64_t kIdleStep = 500;
+
+// Files watched for being opened, by anybody, from the watch on.
+class WatchedFiles {
+public:
+    WatchedFiles() : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
+    ~WatchedFiles() {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    WatchedFiles(const WatchedFiles &) = delete;
+    WatchedFiles &operator=(const WatchedFiles &) = delete;
+    // The watch's number, or -1.
+    int Add(const std::string &file) { return m_fd < 0 ? -1 : inotify_add_watch(m_fd, file.c_str(), IN_OPEN); }
+    // The watches whose file was opened.
+    std::set<int> Opened() {
+        std::set<int> opened;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t got = 0; m_fd >= 0 && (got = read(m_fd, buffer, sizeof buffer)) > 0;)
+            for (ssize_t at = 0; at < got;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+                if (event->mask & IN_OPEN)
+                    opened.insert(event->wd);
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        return opened;
+    }
+
+private:
+    int m_fd;
+};
 
 // The palette and its widgets.
 constexpr WidgetID kPalette = 709968, kNewDocument = 709989, kOpen = 709990, kDelete = 709991, kRefresh = 710015,
@@ -1596,6 +1630,86 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
             EXPECT_TRUE(host->TakeAlerts().empty());
             EXPECT_EQ(testsupport::QueryText(m_database, versionSql), std::to_string(version + 1)) << "nothing stored";
         }
+        // The check-in dialog reads back what it kept: the new variant chosen above comes with
+        // "Update components" on. "Replace" with the placeholder deleted stores the edited file
+        // as the variant's next version, and the next check-in opens with both choices; Cancel
+        // there stores nothing and keeps the file.
+        {
+            constexpr WidgetID kCheckinReplace = 0xAD516, kCheckinVariant = 0xAD517, kCheckinPlaceholder = 0xAD518,
+                               kCheckinComponents = 0xAD519;
+            const std::string key =
+                testsupport::QueryText(m_database, "SELECT MAX(bldkeyi) FROM bld WHERE bldbldkeyi = 16100001");
+            const std::string versionSql = "SELECT bldvnrs FROM bld WHERE bldkeyi = " + key;
+            const int version = std::stoi(testsupport::QueryText(m_database, versionSql));
+            const std::string edited = folder.Local("checkout/C" + key + ".png");
+            const auto checkedOut = [&](const char *mark) {
+                std::filesystem::copy_file(folder.Local("image-browser.png"), edited,
+                                           std::filesystem::copy_options::overwrite_existing);
+                std::ofstream(edited, std::ios::app) << mark;
+            };
+            struct Shown {
+                bool replace = false, variant = false, placeholder = false, placeholderEnabled = false,
+                     components = false;
+            };
+            const auto read = [](IWindow *dialog) {
+                const auto isOn = [dialog](WidgetID id) {
+                    InterfacePtr<ITriStateControlData> box(hostsim::user::Find(dialog, id),
+                                                           ITriStateControlData::kDefaultIID);
+                    return box && box->IsSelected();
+                };
+                IControlView *placeholder = hostsim::user::Find(dialog, kCheckinPlaceholder);
+                return Shown{isOn(kCheckinReplace), isOn(kCheckinVariant), isOn(kCheckinPlaceholder),
+                             placeholder && placeholder->IsEnabled(), isOn(kCheckinComponents)};
+            };
+            checkedOut("checked in");
+            ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red kettle"));
+            host->RunIdle(kIdleStep);
+            ASSERT_TRUE(enabled(kCheckIn)) << "the variant is checked out";
+            Shown first;
+            host->ScriptDo([&](IWindow *dialog) {
+                first = read(dialog);
+                EXPECT_TRUE(hostsim::user::Click(dialog, kCheckinReplace));
+                EXPECT_TRUE(hostsim::user::Click(dialog, kCheckinPlaceholder));
+                EXPECT_TRUE(hostsim::user::Click(dialog, 0x602));
+            });
+            runJobsWhileWaiting();
+            EXPECT_TRUE(host->ClickInPanel(kBrowser, kCheckIn));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(host->CountScriptSteps(), 0u) << "the check-in dialog came";
+            EXPECT_TRUE(host->TakeAlerts().empty());
+            EXPECT_TRUE(first.variant && !first.replace) << "\"NewVar\" read back";
+            EXPECT_TRUE(first.components) << "\"UpdComp\" read back";
+            EXPECT_FALSE(first.placeholder || first.placeholderEnabled) << "only asked when replacing";
+            EXPECT_EQ(testsupport::QueryText(m_database, versionSql), std::to_string(version + 1));
+            EXPECT_FALSE(std::filesystem::exists(edited)) << "the checked-in file left the checkout folder";
+            std::ifstream stored(s_standin.Folder() + "/store/hires/" + key + "/v" + std::to_string(version + 1),
+                                 std::ios::binary);
+            const std::string storedText((std::istreambuf_iterator<char>(stored)), std::istreambuf_iterator<char>());
+            EXPECT_TRUE(storedText.size() > 10 && storedText.substr(storedText.size() - 10) == "checked in")
+                << "the edited file is the new version";
+            // Another asset selected in between, so that the buttons are worked out again.
+            checkedOut("kept");
+            ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Kettle"));
+            host->RunIdle(kIdleStep);
+            ASSERT_FALSE(enabled(kCheckIn));
+            ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red kettle"));
+            host->RunIdle(kIdleStep);
+            ASSERT_TRUE(enabled(kCheckIn));
+            Shown again;
+            host->ScriptDo([&](IWindow *dialog) {
+                again = read(dialog);
+                EXPECT_TRUE(hostsim::user::Click(dialog, kCancel));
+            });
+            EXPECT_TRUE(host->ClickInPanel(kBrowser, kCheckIn));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(host->CountScriptSteps(), 0u) << "the check-in dialog came again";
+            EXPECT_TRUE(host->TakeAlerts().empty());
+            EXPECT_TRUE(again.replace && !again.variant) << "\"NewVar\" read back as replace";
+            EXPECT_TRUE(again.placeholder && again.placeholderEnabled) << "\"DelPlace\" read back";
+            EXPECT_EQ(testsupport::QueryText(m_database, versionSql), std::to_string(version + 1)) << "nothing stored";
+            EXPECT_TRUE(std::filesystem::exists(edited)) << "Cancel keeps the edited file";
+            std::filesystem::remove(edited);
+        }
         host->CloseDocument(checkinPage);
         // Two files onto the thumbnails. With the asset server's row 1000 s old nothing is
         // submitted and the user is told the server is not running.
@@ -1930,7 +2044,22 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
             ASSERT_TRUE(host->ClickDrawnTextInPanel(kImport, kFileTree, u"mixed"));
             host->RunIdle(kIdleStep);
             ASSERT_TRUE(host->DrawnTextPointInPanel(kImport, kFileTree, u"mixed", from)) << texts(kFileTree);
-            const hostsim::ui::DragOutcome mixed = host->DragAndDrop(treeArea, from, {onto});
+            // The kernel tells which files are opened once the drag has collected them (the
+            // tree's type test looks at each file's head): the strip is read for its thumbnail,
+            // the 60 MiB file not at all.
+            WatchedFiles watched;
+            int stripWatch = -1, hugeWatch = -1;
+            hostsim::ui::DragPlan plan;
+            plan.source = treeArea;
+            plan.from = from;
+            plan.moves = {onto};
+            plan.afterMove = [&](size_t) {
+                stripWatch = watched.Add(folder.Local("drive/mixed/strip.png"));
+                hugeWatch = watched.Add(folder.Local("drive/mixed/huge.png"));
+            };
+            const hostsim::ui::DragOutcome mixed = hostsim::ui::RunDrag(plan);
+            ASSERT_GE(stripWatch, 0);
+            ASSERT_GE(hugeWatch, 0);
             host->RunIdle(kIdleStep);
             EXPECT_TRUE(mixed.dropped);
             panel->Invalidate();
@@ -1954,6 +2083,9 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
             EXPECT_EQ(std::vector<std::string>(images.end() - 7, images.end()),
                       (std::vector<std::string>{"100x81", "100x81", "100x70", "100x70", "100x67", "100x75", "100x70"}))
                 << ::testing::PrintToString(images);
+            const std::set<int> opened = watched.Opened();
+            EXPECT_EQ(opened.count(stripWatch), 1u) << "the strip is read for its thumbnail";
+            EXPECT_EQ(opened.count(hugeWatch), 0u) << "the 60 MiB file shows the placeholder without being read";
             EXPECT_TRUE(host->TakeAlerts().empty());
             host->HidePanel(kImport);
             host->RunIdle(kIdleStep);
