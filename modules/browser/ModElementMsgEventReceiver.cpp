@@ -32,8 +32,11 @@ int32_t ModElementMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reade
     case kElementsChanged:
     case kLinkCreated:
     case kLinkDeleted:
-        if (browser)
+        if (browser) {
             ZTDiscard(browser->RefreshComponentDetails(1), "the browser shows its own load errors");
+            // The link button follows the current element and its links.
+            browser->UpdateButtonStates();
+        }
         if (thumbnails && id != kLinkDeleted)
             thumbnails->UpdateButtons();
         break;

@@ -198,6 +198,10 @@ public:
     // The one selected element copied into the front document through the element data module
     // (nothing without a document, the module or exactly one selection).
     [[nodiscard]] int32_t CopySelectedElement();
+    // A link from the context's current element to the one selected element, made by the link
+    // module (nothing without the element list palette shown, a front database document or the
+    // module).
+    [[nodiscard]] int32_t CreateElementLink();
     // A copy refused because another user holds the source document is told as such; false for
     // any other code.
     bool TellLockedSource(int32_t code);

@@ -6,8 +6,12 @@
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModEleArtDataPtr.h"
+#include "app/contracts/IModLinkUI.h"
+#include "app/core/ModLinkUIPtr.h"
 #include "app/core/ModTempDocUIPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "app/contracts/IModContext.h"
+#include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTObjPtrArr.h"
 #include "base/core/container/ZTPtrArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -15,6 +19,8 @@
 #include "datamodel/lnkData.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxUtils.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/utils/IxDocUtils.h"
 #include "ix/window/IxButton.h"
 #include "ix/window/IxEdit.h"
 #include "ix/window/IxImageButton.h"
@@ -92,6 +98,31 @@ int32_t PalElementBrowser::MayLinkSelected(const proData &selected) {
             if (link->GetData().lnkdobkeyi == selected.prokeyi)
                 return 0;
     return 1;
+}
+
+int32_t PalElementBrowser::CreateElementLink() {
+    if (!pbb::IsWindowShown(pbb::kElementListWindow)) {
+        UpdateButtonStates();
+        return 0;
+    }
+    ZTObjPtrArr selected;
+    if (m_resultData)
+        if (const int32_t rc = m_resultData->GetSelectedElements(selected))
+            return rc;
+    if (selected.GetCount() != 1)
+        return 0;
+    DataModelFactory *factory = m_impl.GetDataModelFactory();
+    IxUIDRef front;
+    if (!factory || !IxDocUtils::GetFrontDocument(front) || !GetDocDbContext(factory, front))
+        return 0;
+    proKeyObj current;
+    if (ModContextPtr context; context)
+        context->GetSingleProduct(current);
+    ModLinkUIPtr links;
+    if (!links)
+        return 0;
+    const auto *row = static_cast<const proData *>(selected.GetAt(0));
+    return links->CreateLink(front, current, proKeyObj(row->prokeyi, row->prokavkeyi));
 }
 
 int32_t PalElementBrowser::ElementButtonStates(int32_t loggedIn, int32_t states[kElementButtons]) {

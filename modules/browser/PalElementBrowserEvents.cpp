@@ -107,6 +107,8 @@ int32_t PalElementBrowser::RouteEvent(int32_t widgetId, int32_t event) {
         const int32_t rc = CopySelectedElement();
         return rc != 0 && TellLockedSource(rc) ? 0 : rc;
     }
+    case kElementLink:
+        return CreateElementLink();
     case kEditComponent:
         return EditComponentInTempDoc();
     case kNewComponent:

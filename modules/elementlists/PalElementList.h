@@ -80,6 +80,8 @@ public:
     static constexpr int32_t kDragComponent = 3, kDragCopyText = 4, kDragComponents = 2;
     // Drag payloads of the tree (one element layout) and of the detail list (a cell's placeholder).
     static constexpr int32_t kDragLayout = 17, kDragPlaceholder = 8;
+    // The element browser's payload: one element, which the target element is linked to.
+    static constexpr int32_t kDragElement = 23;
     // Control event kinds.
     static constexpr int32_t kSelectionChanged = 1, kTreeDoubleClick = 4, kListDoubleClick = 5, kColumnMoved = 6,
                              kSortChanged = 7;
@@ -383,6 +385,10 @@ private:
     proKeyObj FindDropTarget(const ZTRealPoint &point);
     // Whether the dragged components may go to the element (rights are the module's).
     [[nodiscard]] int32_t MayDropOnto(const proKeyObj &target, IxStorageReader &data, ZTObjArr &components);
+    // Whether the target element may be linked to the one dropped element: not to itself, not
+    // from a derived element, and not when it links to it without category already.
+    [[nodiscard]] int32_t MayLinkOnto(const proKeyObj &target, IxStorageReader &data, proKeyObj &dropped);
+    void DropElement(const proKeyObj &target, IxStorageReader &data);
 
     VeskLayoutAppImpl &m_appImpl;
     IxControl *m_controls[kControlCount] = {};

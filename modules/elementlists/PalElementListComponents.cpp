@@ -10,6 +10,8 @@
 #include "app/core/ModCompPtr.h"
 #include "app/contracts/IModCompUI.h"
 #include "app/core/ModCompUIPtr.h"
+#include "app/contracts/IModLinkUI.h"
+#include "app/core/ModLinkUIPtr.h"
 #include "app/core/ModTableUIPtr.h"
 #include "app/core/ModTempDocUIPtr.h"
 #include "app/contracts/IModTempDocUI.h"
@@ -20,6 +22,7 @@
 #include "app/ui/PalPreview.h"
 #include "app/ui/PalSpellcheck.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/container/ZTPtrArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTTextHandler.h"
@@ -46,9 +49,11 @@
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
+#include "managers/objects/LinkHLO.h"
 #include "managers/objects/RasterCategory.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/ClientLinkMgr.h"
 #include "managers/proxies/ComponentRightsMgr.h"
 #include "managers/proxies/ElementRightsMgr.h"
 #include "managers/proxies/CentralConfig.h"
@@ -592,7 +597,7 @@ int32_t PalElementList::SelectElementComponents() {
 int32_t PalElementList::CanAcceptDrag(const ZTRealPoint &target, IxStorageReader &data) {
     (void)target;
     const int32_t type = data.GetType();
-    return type == kDragComponents || type == kDragComponent || type == kDragCopyText ? 1 : 0;
+    return type == kDragComponents || type == kDragComponent || type == kDragCopyText || type == kDragElement ? 1 : 0;
 }
 
 proKeyObj PalElementList::FindDropTarget(const ZTRealPoint &point) {
@@ -659,9 +664,39 @@ int32_t PalElementList::MayDropOnto(const proKeyObj &target, IxStorageReader &da
     return answer;
 }
 
+int32_t PalElementList::MayLinkOnto(const proKeyObj &target, IxStorageReader &data, proKeyObj &dropped) {
+    dropped = proKeyObj();
+    DataSetArrMessage message(kDragElement);
+    if (data.Read(message) != 0 || message.m_keys.GetCount() != 1)
+        return 0;
+    const auto *key = dynamic_cast<const proKeyObj *>(message.m_keys.GetAt(0));
+    if (!key)
+        return 0;
+    dropped = *key;
+    DataModelFactory *factory = App().GetDataModelFactory();
+    const Element *element = factory && target.prokeyi ? ClientElementMgr(factory).FindElement(target, 0) : nullptr;
+    if (!element || element->IsKindTwo() || element->GetData().prokeyi == dropped.prokeyi)
+        return 0;
+    // The links are read only for a front database document.
+    IxUIDRef front;
+    if (!IxDocUtils::GetFrontDocument(front) || !GetFrontDocDbContext(factory))
+        return 1;
+    ZTPtrArr links;
+    if (ClientLinkMgr(factory).GetLinks(element->GetData().prokeyi, links, 0) != 0)
+        return 1;
+    for (int32_t i = 0; i < links.GetCount(); ++i)
+        if (const auto *link = static_cast<const LinkHLO *>(links.GetAt(i)))
+            if (link->GetData().lnklcakeyi == 0 && link->GetData().lnkdobkeyi == dropped.prokeyi)
+                return 0;
+    return 1;
+}
+
 int32_t PalElementList::DragOver(const ZTRealPoint &point, IxStorageReader &data, int32_t &cursor) {
     ZTObjArr components;
-    const int32_t answer = MayDropOnto(FindDropTarget(point), data, components);
+    proKeyObj dropped;
+    const proKeyObj target = FindDropTarget(point);
+    const int32_t answer =
+        data.GetType() == kDragElement ? MayLinkOnto(target, data, dropped) : MayDropOnto(target, data, components);
     if (answer)
         cursor = kDropCursor;
     return answer;
@@ -671,6 +706,10 @@ int32_t PalElementList::DragOver(const ZTRealPoint &point, IxStorageReader &data
 // the components UI module's.
 void PalElementList::Drop(const ZTRealPoint &point, IxStorageReader &data) {
     const proKeyObj target = FindDropTarget(point);
+    if (data.GetType() == kDragElement) {
+        DropElement(target, data);
+        return;
+    }
     ZTObjArr components;
     const int32_t allowed = MayDropOnto(target, data, components);
     DragLeave(data);
@@ -683,6 +722,20 @@ void PalElementList::Drop(const ZTRealPoint &point, IxStorageReader &data) {
     const int32_t move = (IxUtils::GetModifierKeys() & kControlKeys) == 0 ? 1 : 0;
     ZTDiscard(Shown(module->AssignComponentsToElement(front, *document, target, components, move, 1)),
               "the module's error is shown");
+}
+
+// A link from the target element to the element dropped from the element browser.
+void PalElementList::DropElement(const proKeyObj &target, IxStorageReader &data) {
+    proKeyObj dropped;
+    const int32_t allowed = MayLinkOnto(target, data, dropped);
+    DragLeave(data);
+    DataModelFactory *factory = App().GetDataModelFactory();
+    IxUIDRef front;
+    const Document *document = factory && IxDocUtils::GetFrontDocument(front) ? GetFrontDocDbContext(factory) : nullptr;
+    ModLinkUIPtr module;
+    if (!allowed || !document || dropped.prokeyi == 0 || !module)
+        return;
+    ZTDiscard(Shown(module->CreateLink(front, target, dropped)), "the module's error is shown");
 }
 
 void PalElementList::DragLeave(IxStorageReader &data) {

@@ -312,10 +312,11 @@ TEST_F(ModElementPalettesTest, MessagesRefreshThePalettesTheirTableNames) {
         {9, {"browser buttons", "thumbnails buttons"}},
         {10, {"browser buttons", "thumbnails buttons"}},
         {1003, {"browser buttons", "thumbnails buttons"}},
-        {1025, {"browser details 1", "thumbnails buttons"}},
-        {1083, {"browser details 1", "thumbnails buttons"}},
+        // The link button follows the current element and its links.
+        {1025, {"browser details 1", "browser buttons", "thumbnails buttons"}},
+        {1083, {"browser details 1", "browser buttons", "thumbnails buttons"}},
         // A deleted link leaves the thumbnails alone.
-        {1084, {"browser details 1"}},
+        {1084, {"browser details 1", "browser buttons"}},
         {1051, {"browser buttons", "web buttons", "thumbnails reload"}},
         {1026, {}},
     };

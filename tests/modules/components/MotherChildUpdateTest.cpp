@@ -15,6 +15,7 @@
 #include "host/core/InCmdRunner.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
 #include "ix/core/IxCmdUtils.h"
+#include "ix/core/IxModule.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxSessionData.h"
 #include "ix/objects/IxBox.h"
@@ -36,6 +37,7 @@
 #include "managers/proxies/DocTemplateMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/proxies/LogMgr.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "modules/checklog/CmdSelectLogInDoc.h"
 #include "modules/compcmds/ComponentLayoutStore.h"
 #include "modules/compui/CompSelectDialogViews.h"
@@ -46,6 +48,7 @@
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/app/ui/UiTestHooks.h"
 #include "tests/managers/support/ShippedTexts.h"
+#include "tests/support/CompModuleDouble.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
@@ -53,6 +56,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace mother_child_update_test {
@@ -268,6 +272,60 @@ TEST_F(MotherChildUpdateTest, AMasterChangeFoundByTheCheckTakesTheMastersTextOve
     }
     EXPECT_EQ(texts, u"Heading|Mother text");
     EXPECT_NE(Child()->GetData().komchki, Row(kMother)->GetData().komchki);
+}
+
+// The components module as a master change placed in the document meets it: the components it is
+// asked to place again, with the document they are in.
+class ReplacingComp : public IxModule, public testsupport::CompModuleDouble {
+public:
+    ReplacingComp() : IxModule(1004) {}
+    int32_t UpdateComponentInDoc(const IxUIDRef &, Document *document, const komKeyObj &component) override {
+        replaced.emplace_back(document, component.komkeyi);
+        return result;
+    }
+    std::vector<std::pair<Document *, int32_t>> replaced;
+    int32_t result = 0;
+};
+
+// A changed master of a component that is no copy text: confirmed, the component is placed again
+// from its new layout by the components module while it lies in the document's variant files,
+// and the module's error is the command's. Outside the files it is only stored.
+TEST_F(MotherChildUpdateTest, AMasterChangeOfAPlacedLayoutComponentPlacesItAgain) {
+    IxModuleManager modules;
+    g_modules = &modules;
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, WithModules};
+    // The manager deletes the module it holds.
+    auto *components = new ReplacingComp;
+    ASSERT_FALSE(Child()->IsKindOneUnlinked());
+    const auto run = [&] {
+        auto *finding = new DocumentCheckLogEntry(kFile, ZTWString(u"master changed"));
+        finding->kind = LogKindMasterModified;
+        finding->value1 = kMother;
+        finding->value2 = kVariant;
+        finding->componentKey = komKeyObj(kChild, kVariant);
+        finding->elementKey = proKeyObj(19100800, kVariant);
+        LongKeyObj key;
+        EXPECT_EQ(LogMgr(factory).AddLogEntry(finding, key), 0);
+        ui.Step([](IWindow *window) { uidialoghost::Click(window, uitesthooks::kOk); });
+        CmdSelectLogInDoc command(&ui.app);
+        command.SetEntryKey(key);
+        return command.Do();
+    };
+    ASSERT_EQ(run(), 0) << log.All();
+    EXPECT_EQ(StoredText(kChild), u"Mother text");
+    EXPECT_TRUE(components->replaced.empty()) << "not in the document's variant files";
+
+    ASSERT_EQ(g_document->SetComponentPlaced(komKeyObj(kChild, kVariant), kavKeyObj(kVariant), 1, 0, 0, -1), 0);
+    ASSERT_EQ(g_document->FindInVariantFiles(komKeyObj(kChild, kVariant), nullptr), 1);
+    Store(kMother, u"Newer mother text");
+    ASSERT_EQ(run(), 0) << log.All();
+    EXPECT_EQ(StoredText(kChild), u"Newer mother text");
+    EXPECT_EQ(components->replaced, (std::vector<std::pair<Document *, int32_t>>{{g_document, kChild}}));
+
+    components->result = VESKNGERR_KOM_NOTFOUND;
+    EXPECT_EQ(run(), VESKNGERR_KOM_NOTFOUND);
+    EXPECT_EQ(components->replaced.size(), 2u);
+    g_modules = nullptr;
 }
 
 // A check finding of a component new in the master catalogue: confirmed in the compare dialog

@@ -70,6 +70,7 @@
 #include "app/core/KeyArrMessage.h"
 #include "datamodel/cwoData.h"
 #include "app/contracts/IModEleArtData.h"
+#include "app/contracts/IModLinkUI.h"
 #include "app/core/ModChangeNotification.h"
 #include "app/core/ModVeskLayoutBase.h"
 #include "app/core/ModuleIds.h"
@@ -498,6 +499,89 @@ TEST_F(PalElementListTest, ComponentsAreTakenOnlyByAnotherElementTheyMayBelongTo
     ASSERT_EQ(writer.Write(layout), 0);
     IxStorageReader other(&buffer);
     EXPECT_EQ(palette->CanAcceptDrag(corner, other), 0) << "an element layout is no component";
+}
+
+// The link module's side of a drop from the element browser: the links it is asked for.
+class LinkingLinkUI : public ModVeskLayoutBase, public IModLinkUI {
+public:
+    LinkingLinkUI() : ModVeskLayoutBase(ModuleIds::kModLinkUI) {}
+    int32_t CreateLink(const IxUIDRef &document, const proKeyObj &source, const ZTDataSet2 &destination) override {
+        const auto *target = dynamic_cast<const proKeyObj *>(&destination);
+        made.emplace_back(source.prokeyi, target ? target->prokeyi : 0);
+        withDocument = document.IsValid();
+        return 0;
+    }
+    int32_t DeleteLinks(const IxUIDRef &, const ZTKeyArr &) override { return 0x7FFF0001; }
+    std::vector<std::pair<int32_t, int32_t>> made;
+    bool withDocument = false;
+};
+
+// The chair corner links to the terrace without category; the terrace links to the chair corner
+// under a category.
+class PalElementListLinkDropTest : public PalElementListTest {
+protected:
+    void BeforeLogin() override {
+        Sql("INSERT INTO lnk (lnkkeyi, lnklcakeyi, lnkkavkeyi, lnktyps, lnksobkeyi, lnkdobkeyi, lnknums, lnkmaskeyi, "
+            "lnkmtys) VALUES (15209901, 0, 0, 0, 15200200, 15200210, 1, 15200002, 0), "
+            "(15209902, 7, 0, 0, 15200210, 15200200, 2, 15200002, 0)");
+    }
+};
+
+// An element dragged from the element browser: taken over another element that does not link to
+// it without category, refused over itself, with two elements, or where such a link exists (read
+// only for a front database document). The drop links the target to the dropped element.
+TEST_F(PalElementListLinkDropTest, AnElementFromTheBrowserLinksTheTargetElementToIt) {
+    palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+    const ZTRealPoint terrace = PointOverElement(*palette, kTerrace), corner = PointOverElement(*palette, kChairCorner);
+    ASSERT_NE(terrace.y, 0.0);
+    ASSERT_NE(corner.y, 0.0);
+    LinkingLinkUI links;
+    struct Case {
+        const char *what;
+        std::vector<int32_t> dropped;
+        ZTRealPoint at;
+        bool frontDocument;
+        int32_t taken;
+        std::vector<std::pair<int32_t, int32_t>> made;
+    } cases[] = {
+        {"onto an element linking to it under a category only",
+         {kChairCorner},
+         terrace,
+         true,
+         1,
+         {{kTerrace, kChairCorner}}},
+        {"onto an element linking to it without category", {kTerrace}, corner, true, 0, {}},
+        {"onto itself", {kTerrace}, terrace, true, 0, {}},
+        {"two elements", {kTerrace, kChairCorner}, corner, true, 0, {}},
+        {"the links not read without a front document", {kTerrace}, corner, false, 1, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.frontDocument)
+            WithoutFrontDocument();
+        ZTObjArr keys;
+        for (int32_t key : c.dropped)
+            ASSERT_EQ(keys.Add(ElementKey(key)), 0);
+        DataSetArrMessage payload(PalElementList::kDragElement, keys);
+        ZTBuffer buffer;
+        IxStorageWriter writer(&buffer);
+        ASSERT_EQ(writer.Write(payload), 0);
+        IxStorageReader accept(&buffer);
+        EXPECT_EQ(palette->CanAcceptDrag(c.at, accept), 1);
+        IxStorageReader over(&buffer);
+        int32_t cursor = 0;
+        EXPECT_EQ(palette->DragOver(c.at, over, cursor), c.taken);
+        EXPECT_EQ(cursor, c.taken ? PalElementList::kDropCursor : 0);
+        links.made.clear();
+        IxStorageReader drop(&buffer);
+        palette->Drop(c.at, drop);
+        // No link is made without a front database document.
+        EXPECT_EQ(links.made, c.made);
+        if (!c.made.empty())
+            EXPECT_TRUE(links.withDocument);
+        auto *treeControl = static_cast<IxTreeCtrl *>(palette->GetControl(PalElementList::kTree));
+        EXPECT_EQ(treeControl->GetDropNode(), -1) << "the mark taken away";
+    }
 }
 
 } // namespace pal_element_list_test

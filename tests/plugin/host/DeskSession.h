@@ -115,7 +115,7 @@ inline void EndDeskSession(std::unique_ptr<testsupport::HostDriver> &host, IData
 // five seconds after the first idle. front is the document in front afterwards.
 inline void OpenFromDesktop(testsupport::HostDriver &host, const testsupport::TempFolder &folder,
                             servicestest::SuiteStandin &standin, IDataBase *built, int32_t file, int32_t layout,
-                            int32_t variant, IDataBase *&front) {
+                            int32_t variant, IDataBase *&front, int32_t pagination = 0) {
     constexpr uint64_t kIdle = 500, kCommandPoll = 5000;
     const std::string files = standin.Folder() + "/store/doc/" + std::to_string(file);
     std::filesystem::create_directories(files);
@@ -123,7 +123,8 @@ inline void OpenFromDesktop(testsupport::HostDriver &host, const testsupport::Te
     host.CloseDocument(built);
     std::filesystem::create_directories(folder.Local("home/zentavia"));
     std::ofstream(folder.Local("home/zentavia/zent-layout-app-cmd.txt"))
-        << "cmd=OpenDoc&dvakey=" << layout << "&kavkey=" << variant << "\r\n";
+        << "cmd=OpenDoc&dvakey=" << layout << "&kavkey=" << variant
+        << (pagination ? "&pavkey=" + std::to_string(pagination) : std::string()) << "\r\n";
     host.RunIdle(kIdle);
     host.RunIdle(kCommandPoll);
     for (int i = 0; i < 6; ++i)

@@ -7,7 +7,8 @@
 // in front, copying and the project's elements offered, the tulips copied into the price list's
 // variant through the copy dialog, their assets exported into a chosen folder, but no copy of the
 // bouquet; components
-// dragged onto the price list, and its position numbering.
+// dragged onto the price list, and its position numbering; element links made by a drop onto the
+// element list and by the link button.
 // Only what the host holds is looked at: the palette's widgets and what its lists draw.
 #include <gtest/gtest.h>
 
@@ -26,7 +27,9 @@
 #include "platform/hostsim/ui/HostDragDrop.h"
 #include "platform/hostsim/ui/HostDrawing.h"
 #include "platform/hostsim/ui/LayoutWindowViews.h"
+#include "ix/storage/IxMarkType.h"
 #include "platform/sys/Utf8.h"
+#include "tests/plugin/host/StoryMarkReader.h"
 #include "tests/plugin/host/DeskSession.h"
 #include "tests/plugin/host/DialogTexts.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
@@ -57,6 +60,8 @@ constexpr WidgetID kCopyMode = 0xAD517, kCopyConfiguration = 0xAD51D;
 constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kElementComponents = 0xAD557, kListArea = 0xAD003;
 // The demo's tableware price list: document, layout variant, variant file, project variant.
 constexpr int32_t kPriceList = 16570100, kPriceListLayout = 16570200, kPriceListFile = 16570300, kBase = 16500011;
+// The tableware project's pagination, which its desk opens the price list in.
+constexpr int32_t kTablewarePagination = 16500051;
 // The text of the plug-in's message box.
 constexpr WidgetID kAlertText = 0xAD516;
 // The login dialog's account fields and its OK.
@@ -1301,8 +1306,8 @@ TEST_F(ElementBrowserHostTest, TwoComponentsDraggedTogetherArePlacedAndThePositi
     ASSERT_NE(built, nullptr);
     plugintest::AddDocumentRecord(
         built, plugintest::Record(20).Int(kPriceList).Int(kPriceListLayout).Int(kPriceListFile).Int(kBase).Short(1));
-    ASSERT_NO_FATAL_FAILURE(
-        plugintest::OpenFromDesktop(*host, folder, s_standin, built, kPriceListFile, kPriceListLayout, kBase, db));
+    ASSERT_NO_FATAL_FAILURE(plugintest::OpenFromDesktop(*host, folder, s_standin, built, kPriceListFile,
+                                                        kPriceListLayout, kBase, db, kTablewarePagination));
     ASSERT_NE(db, nullptr) << "the price list did not open";
     host->ShowPanel(kElementList);
     host->RunIdle(kIdleStep);
@@ -1383,6 +1388,90 @@ TEST_F(ElementBrowserHostTest, TwoComponentsDraggedTogetherArePlacedAndThePositi
     // The numbering ran: the document is marked modified. (The element manager's position sort,
     // which runs after it, numbers the placed elements by where they stand again.)
     EXPECT_TRUE(host->IsModified(db));
+
+    // The cutlery set found and dragged from the results onto the dinner set in the element list
+    // links the dinner set to it: the dinner set's link list shows the row, and the document's
+    // link-page placeholder of the dinner set is filled in again. Deleted in the link list, the
+    // link is made again by the browser's link button.
+    {
+        constexpr WidgetID kLinkList = 0xAD54A, kLinkRows = 0xAD515, kDeleteLink = 0xAD516, kElementLink = 0xAD51E;
+        // The link's category column is written empty, as the link statements read it.
+        const std::string linked = "SELECT count(*) FROM lnk WHERE lnksobkeyi = 16500101 AND lnkdobkeyi = 16500103 "
+                                   "AND coalesce(lnklcakeyi, 0) = 0";
+        ASSERT_EQ(query(linked), "0");
+        // The price list's folio in the tableware pagination.
+        testsupport::RunSql(m_database, "INSERT INTO pag (pagdokkeyi, pagkavkeyi, pagpavkeyi, pagpags) VALUES (" +
+                                            std::to_string(kPriceList) + ", 0, " +
+                                            std::to_string(kTablewarePagination) + ", 12)");
+        const UID pagesFrame = host->TextFrame(db, host->LayerOf(db), PMRect(400, 0, 560, 40));
+        const UID pagesStory = host->StoryOf(db, pagesFrame);
+        ASSERT_TRUE(host->SetStoryText(db, pagesStory, u"stale"));
+        plugintest::MarkStory(db, pagesStory,
+                              plugintest::Record(IxMarkType::KomMark).Int(16500300).Int(16500101).Int(kBase).Short(1),
+                              IxMarkType::KomMark, 0, 5);
+        plugintest::MarkStory(db, pagesStory, plugintest::Record(IxMarkType::PlhMark).Char('0').Char('D'),
+                              IxMarkType::PlhMark, 0, 5);
+        const auto pages = [&] { return psys::Utf16ToUtf8(plugintest::StoryText(db, pagesStory)); };
+        host->ShowPanel(kBrowser);
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->TypeInPanel(kBrowser, Text(1), u"Cutlery"));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, kFind));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kResultList, u"Cutlery set"))
+            << ::testing::PrintToString(Drawn(kResultList));
+        host->RunIdle(kIdleStep);
+        host->ShowPanel(kLinkList);
+        host->ShowPanel(kElementList);
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+        host->RunIdle(kIdleStep);
+        IControlView *elementPanel = host->Panel(kElementList);
+        host->Drawing().RemoveWindow(elementPanel);
+        host->Drawing().AddWindow(elementPanel);
+        SysPoint from{}, onto{};
+        ASSERT_TRUE(host->DrawnTextPointInPanel(kBrowser, kResultList, u"Cutlery set", from));
+        ASSERT_TRUE(host->DrawnTextPointInPanel(kElementList, kElementTree, u"AB, Dinner set", onto))
+            << ::testing::PrintToString(Drawn(kElementList, kElementTree));
+        const hostsim::ui::DragOutcome linking = host->DragAndDrop(ListArea(kResultList), from, {onto});
+        host->RunIdle(kIdleStep);
+        EXPECT_TRUE(linking.started && linking.accepted && linking.dropped)
+            << linking.started << linking.accepted << linking.dropped;
+        plugintest::FailOnAlerts(*host, "the element dropped onto the element list");
+        EXPECT_EQ(query(linked), "1");
+        // The cut link key and destination key, the cutlery set's folio, the link number.
+        const auto listed = [&] {
+            const std::vector<std::string> rows = Drawn(kLinkList, kLinkRows);
+            return rows.size() >= 5 ? std::vector<std::string>(rows.begin(), rows.begin() + 5) : rows;
+        };
+        const std::vector<std::string> row{"133...", "Cut...", "12", "165...", "1"};
+        EXPECT_EQ(listed(), row);
+        EXPECT_EQ(pages(), "12") << "the placeholder brought up to date";
+
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kLinkList, kLinkRows, u"Cut..."))
+            << ::testing::PrintToString(Drawn(kLinkList, kLinkRows));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->ClickInPanel(kLinkList, kDeleteLink));
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host, "the link deleted");
+        EXPECT_EQ(query(linked), "0");
+        EXPECT_EQ(pages(), "-") << "no linked pages left";
+        EXPECT_NE(listed(), row);
+
+        host->ShowPanel(kBrowser);
+        host->ShowPanel(kElementList, false);
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kResultList, u"Cutlery set"));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(Enabled(kElementLink)) << "the dinner set is current and not linked to the cutlery set";
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, kElementLink));
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host, "the link button");
+        EXPECT_EQ(query(linked), "1");
+        EXPECT_EQ(listed(), row);
+        EXPECT_EQ(pages(), "12");
+        EXPECT_FALSE(Enabled(kElementLink)) << "linked now";
+    }
 }
 
 } // namespace element_browser_host_test

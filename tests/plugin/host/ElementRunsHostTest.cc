@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@
 
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/common/HostText.h"
+#include "platform/hostsim/model/graphics/HostImages.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "ix/storage/IxMarkType.h"
 #include "tests/plugin/host/StoryMarkReader.h"
@@ -2222,6 +2224,56 @@ TEST_F(MasterCatalogueHostTest, TheCheckFindsTheMastersNewAndChangedComponentsAn
     host->RunIdle(kIdleStep);
     NoAlerts();
     EXPECT_EQ(hostsim::TextFocuses::Of(db, boxStory), (std::vector<std::pair<int32_t, int32_t>>{{0, 10}}));
+
+    // A picture box of the dinner set's plate, put into the document above, shows the red
+    // kettle's FPO version 1, and the store then gets a version 2. "Update assets" files the
+    // asset's finding with the plate; the plate lies in the document's variant files, so a double
+    // click on the finding selects the plate's boxes, not only the box showing the asset.
+    {
+        const std::vector<UID> plate = ItemsOfComponent(db, kPlate);
+        ASSERT_FALSE(plate.empty());
+        const std::string fpo = s_standin.Folder() + "/store/fpo/16100001";
+        struct NewerFpoBack {
+            std::function<void()> back;
+            ~NewerFpoBack() { back(); }
+        } newerFpoBack{[&] {
+            std::error_code ignored;
+            std::filesystem::remove(fpo + "/v2", ignored);
+            Sql("UPDATE bld SET bldfvni = 1 WHERE bldkeyi = 16100001");
+        }};
+        const UID picture = host->Frame(db, host->LayerOf(db), PMRect(320, 200, 380, 260));
+        {
+            std::string why;
+            ASSERT_NE(hostsim::HostImages::MakeContent(db, fpo + "/v1", picture, why), kInvalidUID) << why;
+        }
+        plugintest::AddRecord(db, picture, Record(21).Int(kPlate).Int(16500101).Int(0).Int(0).Short(0).Short(1));
+        plugintest::AddRecord(db, picture, Record(1).Int(16100001).Short(3).Short(1));
+        std::filesystem::copy_file(fpo + "/v1", fpo + "/v2", std::filesystem::copy_options::overwrite_existing);
+        Sql("UPDATE bld SET bldfvni = 2 WHERE bldkeyi = 16100001");
+        ASSERT_TRUE(host->SelectItems(db, {picture}));
+        host->RebuildMenus();
+        ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Asset functions:Update assets"))
+            << host->ListMenuBar();
+        for (int i = 0; i < 2; ++i)
+            host->RunIdle(kIdleStep);
+        NoAlerts();
+        ASSERT_TRUE(host->ChooseInPanel(kCheckLog, kCategory, 0));
+        host->RunIdle(kIdleStep);
+        // The asset names the plate it belongs to, and the entry the document's project variant.
+        const std::vector<std::string> listed = rows();
+        ASSERT_GE(listed.size(), 3u);
+        EXPECT_EQ(std::vector<std::string>(listed.end() - 3, listed.end()),
+                  (std::vector<std::string>{"Asset", "Red kettle; Component Plate (...", "Tableware ..."}));
+        ASSERT_TRUE(host->SelectItems(db, {small}));
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kCheckLog, kCheckRows, u"Red kettle; Component Plate (...", 2))
+            << ::testing::PrintToString(rows());
+        host->RunIdle(kIdleStep);
+        NoAlerts();
+        // The plate's boxes are selected as their group, with the picture box.
+        std::vector<UID> expected{hostsim::HostLayout::GetParent(db, plate[0]), picture};
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(host->SelectedItems(db), expected);
+    }
 }
 
 } // namespace element_runs_host_test
