@@ -896,9 +896,12 @@ ImageBrowserConditions PalImageBrowserOldImpl::GatherConditions() {
         static_cast<IxEdit *>(name)->GetText(typed);
         c.queryNameTyped = !typed.IsEmpty();
     }
-    c.connector = m_pictureConnector != nullptr;
-    for (int32_t feature = 0; c.connector && feature < 32; ++feature)
-        if (m_pictureConnector->HasFeature(feature))
+    // The module's connector, not the one taken at login: the customer edition takes none there,
+    // and its connector still answers the search.
+    ZTPictCon2 *connector = pictures ? pictures->GetPictCon() : nullptr;
+    c.connector = connector != nullptr;
+    for (int32_t feature = 0; connector && feature < 32; ++feature)
+        if (connector->HasFeature(feature))
             c.capabilities |= 1u << feature;
     if (ModPictUIPtr module; module)
         c.hierarchy = module->IsHierarchyEnabled() != 0;
@@ -914,8 +917,8 @@ ImageBrowserConditions PalImageBrowserOldImpl::GatherConditions() {
     // The right to make jobs, which "Send job" needs.
     if (DataModelFactory *factory = m_appImpl.GetDataModelFactory(); factory && c.loggedIn)
         c.jobRight = JobRightsMgr(factory).MayEditJobs() != 0;
-    for (int32_t i = 0; c.connector && !c.blocked && i < c.selectedCount; ++i)
-        c.blocked = m_pictureConnector->IsPictureExpired(m_selectedKeys.GetAt(i));
+    for (int32_t i = 0; connector && !c.blocked && i < c.selectedCount; ++i)
+        c.blocked = connector->IsPictureExpired(m_selectedKeys.GetAt(i));
     IxUIDRef front;
     c.frontDocument = IxDocUtils::GetFrontDocument(front) != 0 && !front.IsNull();
     c.oneFrame = c.frontDocument && SelectedFrameForImage();

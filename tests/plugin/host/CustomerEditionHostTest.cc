@@ -3,8 +3,9 @@
 // its picture connector, in this copy only): its own job list over the edition's tables, set to
 // done after its question, its job view, a symbol order opened in the edition's logo tree, the
 // variant's placeholders put into a template's text frame, the variant put into it and read back
-// from it, and the image browser without a search of its own. Only what the host holds, the messages the plug-in
-// posts and the rows of the copy and of the server's database are looked at.
+// from it, and the image browser, which offers its search there but finds nothing of its own.
+// Only what the host holds, the messages the plug-in posts and the rows of the copy and of the
+// server's database are looked at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -46,8 +47,9 @@ constexpr WidgetID kLogos = 0xAD4E6, kLogoTree = 709917, kDunkaPlaceholders = 70
                    kPutIntoDoc = 709942;
 constexpr WidgetID kOkButton = 0x602;
 constexpr int32_t kShowSymbolOrder = 1052, kVariantReplaced = 1056, kVariantRenamed = 1057, kVariantLockChanged = 1058;
-// The image browser and its "Find".
-constexpr WidgetID kBrowser = 0xAD4CF, kFind = 0xAD52B;
+// The image browser, its thumbnails and its search and import buttons.
+constexpr WidgetID kBrowser = 0xAD4CF, kThumbnails = 0xAD529, kFind = 0xAD52B, kFindAdditional = 0xAD52C,
+                   kSearchInResults = 0xAD52D, kImportLightTable = 0xAD536;
 
 class CustomerEditionHostTest : public ::testing::Test {
 protected:
@@ -457,14 +459,27 @@ TEST_F(CustomerEditionHostTest, TheEditionsJobListSetsDoneViewsAndOpensASymbolOr
     }
     host->HidePanel(kJobs);
 
-    // The image browser of the edition takes no picture connector at the login: it offers no
-    // search of its own, the edition's search is the pictures module's.
+    // The image browser of the edition: the customer connector answers the search, so "Find" and
+    // "Find additional" are offered, but nothing that makes or copies assets. The browser has no
+    // criteria there: "Find" runs no search, opens no dialog and leaves the light table empty.
     ASSERT_NE(host->Panel(kBrowser), nullptr);
     host->ShowPanel(kBrowser);
     host->RunIdle(kIdleStep);
-    IControlView *find = host->PanelWidget(kBrowser, kFind);
-    ASSERT_NE(find, nullptr);
-    EXPECT_FALSE(find->IsEnabled());
+    const auto enabled = [this](WidgetID id) {
+        IControlView *button = host->PanelWidget(kBrowser, id);
+        return button && button->IsEnabled();
+    };
+    EXPECT_TRUE(enabled(kFind));
+    EXPECT_TRUE(enabled(kFindAdditional));
+    EXPECT_FALSE(enabled(kSearchInResults)) << "nothing listed";
+    EXPECT_FALSE(enabled(kImportLightTable)) << "the customer connector makes no assets";
+    const size_t dialogsBefore = host->UI().GetDialogs().size();
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kFind));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->UI().GetDialogs().size(), dialogsBefore) << "the browser's Find opened a dialog";
+    EXPECT_TRUE(host->DrawnTextsInPanel(kBrowser, kThumbnails).empty());
+    EXPECT_TRUE(enabled(kFind));
+    EXPECT_FALSE(enabled(kSearchInResults));
     plugintest::FailOnAlerts(*host, "the image browser");
 }
 
