@@ -5340,6 +5340,46 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
             EXPECT_EQ(flagRun(layout, kCheckFlag), 0u);
             EXPECT_EQ(flagRun(layout, kRepairFlag), 0u);
 
+            // "Object information" of every kind to the file the prompt names, with the binary
+            // copy beside it; the field emptied; the file read back into the loaded objects.
+            constexpr int32_t kObjectInformationCategory = 26;
+            const std::string objects = folder.Local("objects.xml"), objectsBin = folder.Local("objects.bin");
+            ASSERT_TRUE(psys::MapToWindowsPath(objects, typed));
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kObjectInformationCategory));
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, 0));
+            prompt();
+            ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugGet));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(host->CountScriptSteps(), 0u);
+            EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+            EXPECT_EQ(DebugText(kDebugOutput), "");
+            std::string objectsWritten;
+            {
+                std::ifstream in(objects, std::ios::binary);
+                objectsWritten.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            }
+            EXPECT_EQ(objectsWritten.rfind("<?xml version=\"1.0\"", 0), 0u) << objectsWritten.substr(0, 200);
+            EXPECT_NE(objectsWritten.find("<DataModel"), std::string::npos) << objectsWritten.substr(0, 200);
+            ASSERT_TRUE(std::filesystem::exists(objectsBin));
+            EXPECT_GT(std::filesystem::file_size(objectsBin), 0u);
+            prompt();
+            ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(host->CountScriptSteps(), 0u);
+            EXPECT_TRUE(host->TakeAlerts().empty()) << "the file's rows taken without an error";
+
+            // "IxRepareObjectsCmd" on the plain document: its command runs on the host without an
+            // error and leaves the page items.
+            constexpr int32_t kRepairObjectsCommand = 7;
+            const size_t itemsBeforeRepair = hostsim::HostLayout::GetChildren(plain, layer).size();
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kCommandCategory));
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kRepairObjectsCommand));
+            ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+            host->RunIdle(kIdleStep);
+            EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+            EXPECT_NE(DebugText(kDebugOutput), "IxRepareObjectsCmd is not available.");
+            EXPECT_EQ(hostsim::HostLayout::GetChildren(plain, layer).size(), itemsBeforeRepair);
+
             // Tables: a 2 x 2 table at the end of the first frame's story, its cells chosen under
             // the text tool. The table geometry dump shows it as templates; the table goes to the
             // file the prompt names and comes back as a second table at the other frame's caret
@@ -5461,6 +5501,24 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
             }
             EXPECT_EQ(set[0][0].start, 0);
             EXPECT_GE(set[0][0].end, 12) << set[0][0];
+            // "Mark information" on the frame under the text tool lists the nine, each at the
+            // start of the story with the length it was set over.
+            {
+                constexpr int32_t kMarkCategory = 22;
+                (void)hostsim::ui::HostTools::Get().SetActiveTool(hostid::kToolBoxToolType, hostid::kTool_1D303);
+                ASSERT_TRUE(host->SelectItems(plain, {marked}));
+                host->RunIdle(kIdleStep);
+                ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kMarkCategory));
+                const std::string dump = DebugText(kDebugOutput);
+                EXPECT_EQ(dump.rfind("Total story start: ", 0), 0u) << dump;
+                const std::string at = "pos: 0, length: " + std::to_string(set[0][0].end - set[0][0].start);
+                for (const char *kind : {"Placeholder", "Component", "Table", "Strike", "Correction", "Internet",
+                                         "Html", "Overset", "Spell"})
+                    EXPECT_NE(dump.find(std::string(kind) + " mark found: \r\n" + at), std::string::npos)
+                        << kind << ": " << dump;
+                (void)hostsim::ui::HostTools::Get().SetActiveTool(hostid::kToolBoxToolType,
+                                                                  hostid::kPageItemSelectionTool);
+            }
             EXPECT_TRUE(host->Undo(plain));
             EXPECT_EQ(marks(), none) << "one undo";
             EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(plain, markedStory)), "Marked words");

@@ -26,6 +26,7 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "base/core/value/ZTObjectBlob.h"
 #include "datamodel/VeskNGDataSet2Factory.h"
+#include "db/ZTDataSet2GenericArrStruct.h"
 #include "datamodel/uicData.h"
 #include "db/ZTDataSet2ArrStruct.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
@@ -727,6 +728,103 @@ TEST_F(DlgConfigTest, TheBlobRowsOfAKeyListGoToAFileAndBackIntoTheTable) {
         EXPECT_EQ(Text("SELECT hex(bloblob) FROM blo WHERE bloobjkeyi = 9000101 AND blotyps = 3"), table);
     }
     // Without the right nothing is written.
+    g_mayEditCentral = 0;
+    EXPECT_EQ(palette.Press(PalDebug::kPutButton), VESKNGERR_NO_PERMISSION);
+}
+
+// "Object information" with "Blob": the loaded blobs' rows go to the file the prompt names, the
+// editing set's before the reading set's (a blob loaded in both is written twice), and the same
+// rows three times into the binary copy beside it, which an existing file keeps unless the user
+// agrees; the output field is emptied. The file, edited, is read back into the loaded blobs only:
+// the table stays, and without the right nothing is read.
+TEST_F(DlgConfigTest, TheLoadedObjectsGoToAFileWithABinaryCopyAndBackIntoTheLoadedObjects) {
+    g_mayEditCentral = 1;
+    DebugUiSwitches switches;
+    PalDebug palette(ui.app, switches);
+    const std::string file = folder.Local("objects.xml"), copy = folder.Local("objects.bin");
+    const std::u16string path = Wide(WindowsText(file).c_str());
+    const auto answer = [this, &path](bool ok) {
+        ui.Step([ok, &path](IWindow *window) {
+            hostsim::user::Type(window, DlgEditText::kEdit, path);
+            Click(window, ok ? kOk : uitesthooks::kCancel);
+        });
+    };
+    const auto read = [](const std::string &name) {
+        std::ifstream in(name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const bloKeyObj both(9000101, 3, 9000102), readOnly(9000100, 3, 0);
+    LBlob *edited = nullptr, *shown = nullptr, *other = nullptr;
+    ASSERT_EQ(ClientBlobMgr(factory).GetBlob(both, 1, &edited), 0);
+    ASSERT_EQ(ClientBlobMgr(factory).GetBlob(both, 0, &shown), 0);
+    ASSERT_EQ(ClientBlobMgr(factory).GetBlob(readOnly, 0, &other), 0);
+    ASSERT_TRUE(edited && shown && other);
+    ASSERT_EQ(palette.ChooseCategory(PalDebug::kCatObjectInformation), 0);
+    ASSERT_EQ(palette.ChooseOption(52), 0);
+
+    std::ofstream(copy, std::ios::binary) << "old";
+    palette.SetOutput(ZTWString(u"kept"));
+    answer(true);
+    uitesthooks::Alerts().clear();
+    EXPECT_EQ(palette.Press(PalDebug::kGetButton), 0);
+    EXPECT_EQ(S(palette.GetOutput()), "");
+    std::string xml = read(file);
+    const size_t first = xml.find("bloobjkeyi=\"9000101\"");
+    ASSERT_NE(first, std::string::npos) << xml;
+    const size_t second = xml.find("bloobjkeyi=\"9000101\"", first + 1);
+    EXPECT_NE(second, std::string::npos) << "loaded for editing and for reading: " << xml;
+    EXPECT_LT(first, xml.find("bloobjkeyi=\"9000100\"")) << "the editing set first: " << xml;
+    EXPECT_EQ(xml.find("classid=\"3048\""), xml.find("classid=")) << xml;
+    EXPECT_EQ(read(copy), "old") << "an existing copy is replaced only on a yes";
+    ASSERT_EQ(uitesthooks::Alerts().size(), 1u);
+    EXPECT_NE(uitesthooks::Alerts()[0].find("objects.bin"), std::string::npos) << uitesthooks::Alerts()[0];
+    {
+        testsupport::ScopedSlot<IxAlertHook> yes{IxAlertHookSlot, [](const ZTWString &, const ZTWString &, int16_t,
+                                                                     int16_t, int16_t) { return int32_t(IxAlertYes); }};
+        answer(true);
+        EXPECT_EQ(palette.Press(PalDebug::kGetButton), 0);
+    }
+    const std::string bytes = read(copy);
+    ZTBinary binary;
+    ASSERT_EQ(binary.SetData(bytes.data(), uint32_t(bytes.size())), 0);
+    VeskNGDataSet2Factory classes;
+    ZTDataSet2GenericArrStruct lists(&classes);
+    ASSERT_EQ(ReadObjectFromBlob(binary, lists), 0) << "the copy reads back with the data model's rows";
+    for (const int32_t list : {4, 5, 6}) {
+        ZTObjArr rows;
+        EXPECT_EQ(lists.GetRows(list, rows), 0);
+        ASSERT_EQ(rows.GetCount(), 3) << list;
+        const auto *row = dynamic_cast<const bloData *>(rows.GetAt(0));
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->bloobjkeyi, 9000101);
+    }
+    // A cancelled prompt writes nothing and still empties the field.
+    std::filesystem::remove(file);
+    palette.SetOutput(ZTWString(u"kept"));
+    answer(false);
+    EXPECT_EQ(palette.Press(PalDebug::kGetButton), 0);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(S(palette.GetOutput()), "");
+
+    // Back: the file's new bytes for 9000101 go into both loaded blobs; the table keeps its row.
+    for (size_t at = xml.find("bloobjkeyi=\"9000101\""); at != std::string::npos;
+         at = xml.find("bloobjkeyi=\"9000101\"", at + 1)) {
+        const size_t blob = xml.find("bloblob=\"", at) + std::string("bloblob=\"").size();
+        xml.replace(blob, xml.find('"', blob) - blob, "1c 1d");
+    }
+    std::ofstream(file, std::ios::trunc) << xml;
+    const std::string table = Text("SELECT hex(bloblob) FROM blo WHERE bloobjkeyi = 9000101 AND blotyps = 3");
+    answer(true);
+    EXPECT_EQ(palette.Press(PalDebug::kPutButton), 0);
+    for (LBlob *blob : {edited, shown}) {
+        ZTBinary loaded;
+        ASSERT_EQ(blob->GetBinary(loaded), 0);
+        ASSERT_EQ(loaded.GetLength(), 2);
+        EXPECT_EQ(loaded.GetData()[0], 0x1c);
+        EXPECT_EQ(loaded.GetData()[1], 0x1d);
+    }
+    EXPECT_EQ(Text("SELECT hex(bloblob) FROM blo WHERE bloobjkeyi = 9000101 AND blotyps = 3"), table)
+        << "nothing goes to the database";
     g_mayEditCentral = 0;
     EXPECT_EQ(palette.Press(PalDebug::kPutButton), VESKNGERR_NO_PERMISSION);
 }
