@@ -16,6 +16,9 @@
 #include "managers/proxies/ClientStlMgr.h"
 #include "managers/proxies/ClientBlobMgr.h"
 #include "managers/objects/LBlob.h"
+#include "managers/objects/Correction.h"
+#include "managers/proxies/CorrectionMgr.h"
+#include "managers/proxies/ObjectMgr.h"
 #include "base/core/value/ZTBinary.h"
 #include "platform/sys/Memory.h"
 #include "tests/support/ScopedSetting.h"
@@ -736,7 +739,8 @@ TEST_F(DlgConfigTest, TheBlobRowsOfAKeyListGoToAFileAndBackIntoTheTable) {
 // editing set's before the reading set's (a blob loaded in both is written twice), and the same
 // rows three times into the binary copy beside it, which an existing file keeps unless the user
 // agrees; the output field is emptied. The file, edited, is read back into the loaded blobs only:
-// the table stays, and without the right nothing is read.
+// the table stays. A loaded correction's row goes out and, edited, back into the loaded object.
+// Without the right nothing is read.
 TEST_F(DlgConfigTest, TheLoadedObjectsGoToAFileWithABinaryCopyAndBackIntoTheLoadedObjects) {
     g_mayEditCentral = 1;
     DebugUiSwitches switches;
@@ -825,6 +829,37 @@ TEST_F(DlgConfigTest, TheLoadedObjectsGoToAFileWithABinaryCopyAndBackIntoTheLoad
     }
     EXPECT_EQ(Text("SELECT hex(bloblob) FROM blo WHERE bloobjkeyi = 9000101 AND blotyps = 3"), table)
         << "nothing goes to the database";
+
+    // "Correction": the loaded correction's row to the file; back, the row edited takes the
+    // loaded object through the object-update manager, and a row of a correction not loaded
+    // loads nothing.
+    korData held;
+    held.korkeyi = 9000501;
+    held.kortyps = 160;
+    held.korbezc = u"Before";
+    ASSERT_EQ(
+        ObjectMgr(ObjectModel(), Correction::kStoreId).Add(korKeyObj(9000501, 0), new Correction(ObjectModel(), held)),
+        0);
+    ASSERT_EQ(palette.ChooseOption(54), 0);
+    answer(true);
+    EXPECT_EQ(palette.Press(PalDebug::kGetButton), 0);
+    std::string corrections = read(file);
+    const size_t name = corrections.find("korbezc=\"Before\"");
+    ASSERT_NE(name, std::string::npos) << corrections;
+    EXPECT_EQ(corrections.find("bloobjkeyi"), std::string::npos) << "corrections only: " << corrections;
+    corrections.replace(name, std::string("korbezc=\"Before\"").size(), "korbezc=\"After\"");
+    const size_t rowStart = corrections.rfind("<dataset", name), rowEnd = corrections.find("/>", name) + 2;
+    std::string stranger = corrections.substr(rowStart, rowEnd - rowStart);
+    stranger.replace(stranger.find("korkeyi=\"9000501\""), std::string("korkeyi=\"9000501\"").size(),
+                     "korkeyi=\"9000599\"");
+    corrections.insert(rowEnd, stranger);
+    std::ofstream(file, std::ios::trunc) << corrections;
+    answer(true);
+    EXPECT_EQ(palette.Press(PalDebug::kPutButton), 0);
+    const Correction *taken = CorrectionMgr(factory).GetCorrection(korKeyObj(9000501, 0));
+    ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(S(taken->GetData().korbezc), "After");
+    EXPECT_EQ(CorrectionMgr(factory).GetCorrection(korKeyObj(9000599, 0)), nullptr);
     g_mayEditCentral = 0;
     EXPECT_EQ(palette.Press(PalDebug::kPutButton), VESKNGERR_NO_PERMISSION);
 }
@@ -906,6 +941,14 @@ TEST_F(DlgConfigTest, TheFontSizeAndLeadingGoIntoTheListedStyleBlobs) {
     EXPECT_NE(palette.Press(PalDebug::kPutButton), 0);
     EXPECT_EQ(sizes(9000201), (std::pair{8.0, 10.0}));
     EXPECT_NE(S(palette.GetStyleSample()), "no keys");
+    // A row without a stored style stops with its error line and stays without one.
+    palette.SetOutput(ZTWString(u"<DataModel><dataset classid=\"stlKeyObj\" tabname=\"stl\" stlkeyi=\"9000203\" "
+                                u"stlkvtkeyi=\"9000212\"/></DataModel>"));
+    answer({u"8 pt", u"10 pt"});
+    EXPECT_EQ(palette.Press(PalDebug::kPutButton), VESKNGERR_STL_NOT_IN_DB);
+    EXPECT_EQ(S(palette.GetOutput()), "Error = " + std::to_string(VESKNGERR_STL_NOT_IN_DB) +
+                                          " by update stlkeyi = 9000203, stlkvtkeyi = 9000212");
+    EXPECT_EQ(Text("SELECT stlstlb IS NULL FROM stl WHERE stlkeyi = 9000203"), "1");
     // A cancelled first question asks no second one; without the right nothing is asked.
     palette.SetOutput(keys);
     answer({u""});
