@@ -22,6 +22,10 @@ INSERT INTO stl (stlkeyi, stlkvtkeyi, stlvgbkeyi, stlbezc, stlcsts) VALUES (9000
 INSERT INTO stl (stlkeyi, stlkvtkeyi, stlvgbkeyi, stlbezc, stlcsts) VALUES (9000202, 9000211, 9000210, 'Head', 0);
 INSERT INTO stl (stlkeyi, stlkvtkeyi, stlvgbkeyi, stlbezc, stlcsts) VALUES (9000203, 9000212, 9000210, 'Note', 1);
 
+-- A style of document template 9000220 with its stored value: the demo maker writes it from
+-- styles/9000221_0.style (12 pt on 14 pt).
+INSERT INTO stl (stlkeyi, stlkvtkeyi, stlvgbkeyi, stlbezc, stlcsts) VALUES (9000221, 0, 9000220, 'Sized body', 0);
+
 -- A link from element 9000301 to element 9000302.
 INSERT INTO lnk (lnkkeyi, lnklcakeyi, lnkkavkeyi, lnktyps, lnksobkeyi, lnkdobkeyi, lnknums, lnkmaskeyi, lnkmtys)
     VALUES (9000300, 0, 0, 0, 9000301, 9000302, 1, 9000303, 0);

@@ -415,6 +415,10 @@ int32_t PalDebug::RunButton(int32_t widgetId) {
         return ExportLayoutObjectBlobs();
     if (m_category == kCatBlobs && widgetId == kPutButton)
         return ImportLayoutObjectBlobs();
+    if (m_category == kCatObjectInformation && widgetId == kGetButton)
+        return ExportObjectInformation();
+    if (m_category == kCatObjectInformation && widgetId == kPutButton)
+        return ImportObjectInformation();
     if (m_category == 18 && (widgetId == kGetButton || widgetId == kPutButton))
         return ConvertLayoutObjectBlobsSql(m_option);
     if (widgetId != kPutButton)

@@ -32,6 +32,10 @@ class IxUIDRef;
 class SQLAccess;
 class VeskLayoutAppImpl;
 class ZTWPath;
+class ZTBinary;
+class ZTObject;
+class IxCommand;
+class Document;
 
 // What the button enabling looks at: the front document, the session and the layout selection.
 struct DebugPaletteState {
@@ -404,6 +408,38 @@ public:
     const ZTWString &GetScript() const { return m_script; }
     const ZTWString &GetFileName() const { return m_fileName; }
     const ZTWStrArr &GetSqlStatements() const { return m_sqlStatements; }
+
+    // "Object information": the rows of the loaded objects of the option's kind (0 all, in the
+    // list's order) written to the file the prompt names as data-model XML, with the binary row
+    // lists beside it (".bin", an existing one replaced only when confirmed); the output field
+    // emptied in every case. A file's rows taken by the objects loaded for their keys (blob rows
+    // by the loaded blobs) through the object-update manager; nothing goes to the database.
+    [[nodiscard]] int32_t ExportObjectInformation();
+    [[nodiscard]] int32_t ImportObjectInformation();
+    [[nodiscard]] static int32_t CollectObjectInformation(DataModelFactory *factory, int32_t option, ZTObjArr &rows);
+    // Whether the object of an article, assignment, document, variant file, component,
+    // correction or element row is loaded.
+    static bool IsLoadedObjectRow(DataModelFactory *factory, const ZTObject &row);
+    // The bytes beside the file as path with the extension "bin"; an unwritable file is passed over.
+    static void WriteBinaryCopy(ZTWPath path, ZTBinary &bytes);
+    static constexpr int32_t kCatObjectInformation = 27;
+    // "Execute command" options run through their owners' commands, and the item of option 38
+    // that asks for the colour state.
+    enum : int32_t {
+        kOptSaveComponent = 20,
+        kOptPutCompIntoDoc = 21,
+        kOptRepairObjects = 25,
+        kOptRemoveObjects = 26,
+        kOptUpdateComp = 27,
+        kOptUpdateFields = 30,
+        kOptSetColor2White = 38,
+        kOptSaveColorFields = 39,
+        kItemColor = 2,
+    };
+    // The command handed to the command path with the front document (none: 0x70019), and the
+    // component commands 20, 21 and 27 with the document's database context.
+    [[nodiscard]] static int32_t RunOwnedCommand(const IxUIDRef &front, IxCommand *command, int32_t undo);
+    [[nodiscard]] int32_t RunComponentCommand(const IxUIDRef &front, Document &context);
 
 private:
     // The selected page items read in the item's read mode, with the first item's page record;

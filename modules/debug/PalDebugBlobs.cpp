@@ -325,23 +325,9 @@ int32_t PalDebug::PutBlobLayObjIntoDoc() {
     if (rc == 0 && !layObj.IsEmpty() && confirmed) {
         ZTWPath path(m_fileName, ZTWPath::PLATFORM_PATH_TYPE);
         rc = LayObjToXMLFile(layObj, path, 1, 1);
-        // The raw blob beside it: only the extension changes, and a file there is replaced only
-        // when the user agrees.
-        path.SetExtension(ZTWString(u"bin"));
-        if (rc == 0 && (!path.Exists() || ConfirmReplace(path))) {
-            ZTWFileWriter bytes(path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE), 1);
-            // A file that cannot be written is passed over.
-            if (bytes.Open() == 0) {
-                const uint8_t *data = row.bloblob.GetData();
-                for (int32_t done = 0, length = row.bloblob.GetLength(); data && done < length;) {
-                    const uint16_t chunk = static_cast<uint16_t>(length - done > 0x8000 ? 0x8000 : length - done);
-                    if (bytes.Write(data + done, chunk) != 0)
-                        break;
-                    done += chunk;
-                }
-                ZTDiscard(bytes.Close(), "an unwritable copy is passed over");
-            }
-        }
+        // The raw blob beside it.
+        if (rc == 0)
+            WriteBinaryCopy(path, row.bloblob);
     }
     if (rc != 0 || layObj.IsEmpty()) {
         delete command;

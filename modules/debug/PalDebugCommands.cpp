@@ -23,6 +23,17 @@
 #include "modules/compcmds/CmdUpdateCopytexts.h"
 #include "modules/documents/CmdSavePrepDoc.h"
 #include "modules/logos/CmdPutLogoIntoDoc.h"
+#include "app/core/CmdSetColor2White.h"
+#include "app/core/ModCompPtr.h"
+#include "ix/core/IxRemoveObjectsCmd.h"
+#include "ix/core/IxRepareObjectsCmd.h"
+#include "ix/objects/IxTextUtils.h"
+#include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "modules/compcmds/CmdPutCompIntoDoc.h"
+#include "modules/compcmds/CmdSaveComp.h"
+#include "modules/fields/CmdSaveColorFields.h"
+#include "modules/fields/ModField.h"
 
 #include <new>
 
@@ -109,7 +120,122 @@ int32_t PalDebug::RunModuleCommand() {
             return refused;
         return fields->ImportPlaceholderFields(front, *context, m_app.GetProgressNotifier());
     }
+    case kOptSaveComponent:
+    case kOptPutCompIntoDoc:
+    case kOptUpdateComp:
+        return context ? RunComponentCommand(front, *context) : 0;
+    case kOptRepairObjects:
+        return RunOwnedCommand(front, new (std::nothrow) IxRepareObjectsCmd(), 0);
+    case kOptRemoveObjects:
+        return RunOwnedCommand(front, new (std::nothrow) IxRemoveObjectsCmd(), 0);
+    case kOptUpdateFields: {
+        ModFieldPtr fields;
+        IxUIDRefList items;
+        ZTDiscard(IxLayoutUtils::GetSelection(&items, 1), "an unread selection is empty");
+        if (!context || !fields || items.GetCount() == 0)
+            return 0;
+        // The field module builds and runs the update command within the user's rights.
+        const int32_t rc = fields->StartUpdateFields(front, context, context->GetTemplate(), items, 0, 0);
+        if (rc == 0)
+            IxCmdUtils::NotifyDocumentChanged(front);
+        return rc;
+    }
+    case kOptSetColor2White: {
+        auto *command = new (std::nothrow) CmdSetColor2White(&m_app);
+        if (command)
+            command->SetFlags(m_item == kItemColor ? CmdSetColor2White::kMode2 : CmdSetColor2White::kMode1);
+        const int32_t rc = RunOwnedCommand(front, command, 1);
+        // The host redraws the changed items with their document.
+        if (rc == 0 && command)
+            IxCmdUtils::NotifyDocumentChanged(front);
+        return rc;
+    }
+    case kOptSaveColorFields: {
+        ModFieldPtr fields;
+        auto *module = dynamic_cast<ModField *>(fields.Get());
+        if (!module)
+            return 0;
+        // It writes the coloured placeholders into the variant's rows.
+        if (const int32_t refused = CheckWriteRight())
+            return refused;
+        return RunOwnedCommand(front, new (std::nothrow) CmdSaveColorFields(module, front), 1);
+    }
     default:
         return 0;
     }
+}
+
+int32_t PalDebug::RunOwnedCommand(const IxUIDRef &front, IxCommand *command, int32_t undo) {
+    if (!command)
+        return ZTErr::ALLOCERR;
+    // The command path owns the command from here on.
+    return IxCmdUtils::ProcessCommand(front, command, undo);
+}
+
+int32_t PalDebug::RunComponentCommand(const IxUIDRef &front, Document &context) {
+    DataModelFactory *factory = m_app.GetDataModelFactory();
+    IxUIDRefList items;
+    ZTDiscard(IxLayoutUtils::GetSelection(&items, 1), "an unread selection is empty");
+    if (m_option == kOptPutCompIntoDoc) {
+        ModContextPtr current;
+        if (!current)
+            return 0;
+        ZTObjArr keys;
+        current->GetComponents(keys);
+        const auto *key = keys.GetCount() == 1 ? dynamic_cast<const komKeyObj *>(keys.GetAt(0)) : nullptr;
+        if (!key)
+            return 0;
+        auto *command = new (std::nothrow) CmdPutCompIntoDoc(&m_app);
+        if (command) {
+            command->SetDocument(&context);
+            command->SetComponent(*key);
+        }
+        return RunOwnedCommand(front, command, 1);
+    }
+    if (items.GetCount() == 0 || !items.GetAt(0))
+        return 0;
+    proKeyObj element;
+    komKeyObj component;
+    if (m_option == kOptUpdateComp) {
+        // The component mark at a text selection, else the one the selected items share.
+        IxUIDRef story;
+        int32_t start = 0, end = 0, length = 0;
+        const IxUIDRef &first = *items.GetAt(0);
+        int32_t found = 0;
+        if (items.GetCount() == 1 && IxTextUtils::GetStoryOfFrame(first, story, start, end, length) == 0 &&
+            !story.IsNull() && start < end)
+            found = GetComponentOfSelection(factory, front, first, element, component, story, start, end);
+        else
+            found = GetComponentOfItems(factory, front, items, element, component);
+        ModCompPtr components;
+        if (found != 1 || component.komkeyi == 0 || !components)
+            return 0;
+        return components->UpdateComponentInDoc(front, &context, component);
+    }
+    // Saving: the component all selected items carry, found as global, in the document
+    // variant's catalogue variant or in the document's own; the first found wins.
+    if (GetComponentOfItems(factory, front, items, element, component) != 1 || component.komkeyi == 0)
+        return 0;
+    if (const int32_t refused = CheckWriteRight())
+        return refused;
+    ClientComponentMgr components(factory);
+    const LComponent *found = nullptr;
+    for (const int32_t variant : {0, context.GetVariantKavKeyValue(), context.GetKavKeyValue()})
+        if (!found)
+            found = components.FindComponent(komKeyObj(component.komkeyi, variant), 0);
+    if (!found)
+        return 0;
+    auto *command = new (std::nothrow) CmdSaveComp(&m_app);
+    if (!command)
+        return ZTErr::ALLOCERR;
+    command->SetDocument(&context);
+    command->SetComponent(found->GetKey());
+    command->SetSwitches(1, 1, 1);
+    command->SetSaveTextComponents(1);
+    command->SetAssignTextComponents(1);
+    if (const int32_t rc = command->SetItems(items)) {
+        delete command;
+        return rc;
+    }
+    return RunOwnedCommand(front, command, 1);
 }

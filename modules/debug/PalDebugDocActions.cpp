@@ -331,6 +331,14 @@ int32_t PalDebug::ExecuteCommand() {
     case kOptUpdateAllFields:
     case kOptEnlargeOversetBoxes:
     case kOptImportPlaceholders:
+    case kOptSaveComponent:
+    case kOptPutCompIntoDoc:
+    case kOptRepairObjects:
+    case kOptRemoveObjects:
+    case kOptUpdateComp:
+    case kOptUpdateFields:
+    case kOptSetColor2White:
+    case kOptSaveColorFields:
         return RunModuleCommand();
     default: {
         // A command this palette cannot run yet says so; the rest of the palette goes on.

@@ -176,8 +176,9 @@ int32_t PalDebug::DumpMarks() {
     ZTDiscard(IxLayoutUtils::GetSelection(&selection, 0), "an unread selection is empty");
     IxUIDRef story;
     int32_t start = 0, end = 0, length = 0;
-    if (selection.GetCount() == 0 || !IxLayObjUtils::GetHostClassWrap(*selection.GetAt(0)) ||
-        !(IxLayoutUtils::GetActiveToolKinds() & kTextTool) ||
+    // The frame's story decides: the wrap class query answers for frames of no content kind only,
+    // which hold no story.
+    if (selection.GetCount() == 0 || !(IxLayoutUtils::GetActiveToolKinds() & kTextTool) ||
         IxTextUtils::GetStoryOfFrame(*selection.GetAt(0), story, start, end, length) != 0 || story.IsNull()) {
         SetOutput(text);
         return 0;

@@ -6,6 +6,7 @@
 #include "app/ui/DlgEditText.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/value/ZTObjectBlob.h"
@@ -85,6 +86,10 @@ int32_t PalDebug::SetStyleSizes() {
         stlData row;
         rc = styles.LoadByKey(*key, row);
         IxStyle style;
+        // A row without a stored style has no style to change: the empty value would read as an
+        // empty style and be written back as if it had been changed.
+        if (rc == 0 && row.stlstlb.IsEmpty())
+            rc = VESKNGERR_STL_NOT_IN_DB;
         if (rc == 0)
             rc = style.GetData() ? ReadObjectFromBlob(row.stlstlb, *style.GetData()) : ZTErr::ALLOCERR;
         if (rc == 0) {

@@ -11,6 +11,10 @@
 #include "base/core/container/ZTWStrArr.h"
 #include "host/values/records/LimitTextDefinition.h"
 #include "host/values/records/VeskSlugsXMLAttrReader.h"
+#include "host/values/text/InTextStyle.h"
+#include "host/values/text/IxStyleInImpl.h"
+#include "ix/objects/IxAttributeDouble.h"
+#include "platform/sys/Memory.h"
 #include "interchange/aic/layobj/InXMLLayObjReadDriver.h"
 #include "interchange/drivers/InLayObjWriteDriver.h"
 
@@ -298,6 +302,70 @@ bool DemoLayouts::Store(sqlite3 *db, const std::string &dataFolder) {
             if (!Bind(db, "UPDATE kom SET komchki = ?1 WHERE komkeyi = ?2 AND komkavkeyi = ?3",
                       {checksum, key, variant}, nullptr, where))
                 return false;
+        }
+    }
+    return true;
+}
+
+bool DemoLayouts::StoreStyles(sqlite3 *db, const std::string &dataFolder) {
+    // The paragraph attributes of the point size and the leading.
+    constexpr int32_t kPointSize = 0x1B03, kLeading = 0x1B1B;
+    const std::filesystem::path folder = std::filesystem::path(dataFolder) / "styles";
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(folder, ignored))
+        return true;
+    std::vector<std::filesystem::path> files;
+    for (const auto &entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".style")
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    const int compress = Compression(db);
+    for (const auto &file : files) {
+        const std::string where = file.string(), name = file.filename().string();
+        int key = 0, variantType = 0;
+        double size = 0, leading = 0;
+        std::string line;
+        {
+            std::ifstream in(file);
+            std::getline(in, line);
+        }
+        std::istringstream fields(line);
+        std::string styleName;
+        const bool named = std::sscanf(name.c_str(), "%d_%d.style", &key, &variantType) == 2 &&
+                           name == std::to_string(key) + "_" + std::to_string(variantType) + ".style";
+        if (!named || !(fields >> size >> leading) || !std::getline(fields >> std::ws, styleName) ||
+            styleName.empty()) {
+            std::fprintf(stderr, "%s:1: not \"<font size> <leading> <name>\" in <stlkeyi>_<stlkvtkeyi>.style\n",
+                         where.c_str());
+            return false;
+        }
+        IxStyleInImpl style;
+        InTextStyle &text = style.GetStyle();
+        text.name = Wide(styleName);
+        text.isParagraphStyle = 1;
+        for (const auto &[id, value] : {std::pair{kPointSize, size}, std::pair{kLeading, leading}}) {
+            auto *attribute = psys::New<IxAttributeDouble>(id);
+            if (!attribute) {
+                std::fprintf(stderr, "%s: out of memory\n", where.c_str());
+                return false;
+            }
+            attribute->SetValue(value);
+            if (text.paraAttributes.Add(attribute) != 0) {
+                std::fprintf(stderr, "%s: the attribute is not taken\n", where.c_str());
+                return false;
+            }
+        }
+        ZTBinary blob;
+        if (WriteObjectToBlobMode(*style.GetData(), compress, blob) != 0) {
+            std::fprintf(stderr, "%s: the style does not write\n", where.c_str());
+            return false;
+        }
+        if (!Bind(db, "UPDATE stl SET stlstlb = ?1 WHERE stlkeyi = ?2 AND stlkvtkeyi = ?3", {key, variantType}, &blob,
+                  where))
+            return false;
+        if (sqlite3_changes(db) != 1) {
+            std::fprintf(stderr, "%s: no stl row %d, %d\n", where.c_str(), key, variantType);
+            return false;
         }
     }
     return true;

@@ -16,4 +16,10 @@ public:
     // False, with the file (and the reader's line where it has one) on stderr, when a layout does
     // not read or its row cannot be written.
     static bool Store(sqlite3 *db, const std::string &dataFolder);
+    // The stored styles of <data>/styles: each file "<stlkeyi>_<stlkvtkeyi>.style" holds one line
+    // "<font size> <leading> <name>", which becomes a paragraph style of the host's style value
+    // in that stl row's blob, written as the style serializer writes it (compressed as
+    // Admin/BlobCompression says). False, with the file on stderr, when a file does not read or
+    // names no row.
+    static bool StoreStyles(sqlite3 *db, const std::string &dataFolder);
 };

@@ -216,6 +216,8 @@ int main(int argc, char **argv) {
     ok = ok && DemoAssetStore::Make(db, target.parent_path().string());
     // The components' stored layouts, after the rows of their components.
     ok = ok && DemoLayouts::Store(db, data.string());
+    // The styles' stored values, after the rows of their styles.
+    ok = ok && DemoLayouts::StoreStyles(db, data.string());
     ok = ok && Exec(db, "COMMIT", file);
     // The last connection's close folds the write-ahead log into the file and removes it.
     ok = sqlite3_close(db) == SQLITE_OK && ok;

@@ -69,6 +69,9 @@
 #include "modules/checks/CmdEnlargeOversetBoxes.h"
 #include "modules/context/ModContext.h"
 #include "modules/logos/CmdPutLogoIntoDoc.h"
+#include "app/core/CmdSetColor2White.h"
+#include "ix/core/IxRemoveObjectsCmd.h"
+#include "ix/core/IxRepareObjectsCmd.h"
 #include "modules/debug/PalDebug.h"
 #include "modules/settings/DebugUiSwitches.h"
 #include "platform/sys/Clipboard.h"
@@ -485,10 +488,10 @@ TEST_F(PalDebugTest, TheLayerCommandHidesOrShowsOnlyTheListedLayers) {
     };
     ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatCommand), 0);
     // A command not available here says so and changes nothing.
-    ASSERT_EQ(palette->ChooseOption(25), 0);
+    ASSERT_EQ(palette->ChooseOption(43), 0);
     g_layerChanges.clear();
     EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
-    EXPECT_EQ(Out(*palette), "IxRepareObjectsCmd is not available.");
+    EXPECT_EQ(Out(*palette), "ClearUndoHistory is not available.");
     EXPECT_TRUE(g_layerChanges.empty());
     ASSERT_EQ(palette->ChooseOption(PalDebug::kOptShowHideLayers), 0);
     for (const auto &c : cases) {
@@ -791,9 +794,17 @@ IxLayoutFacadeHost TextToolHost() {
     host.IxLayoutUtils_GetActiveToolKinds = [] { return int16_t(2); };
     return host;
 }
-IxLayObjFacadeHost FrameHost() {
+// A frame of no content kind: the wrap class query accepts it, but it holds no story.
+IxLayObjFacadeHost UnassignedFrameHost() {
     IxLayObjFacadeHost host;
-    host.IxLayObjUtils_GetHostClassWrap = [](const IxUIDRef &item) { return int32_t(item.GetId() == 20); };
+    host.IxLayObjUtils_GetHostClassWrap = [](const IxUIDRef &) { return int32_t(1); };
+    return host;
+}
+IxTextFacadeHost NoStoryHost() {
+    IxTextFacadeHost host;
+    host.IxTextUtils_GetStoryOfFrame = [](const IxUIDRef &, IxUIDRef &, int32_t &, int32_t &, int32_t &) {
+        return int32_t(1);
+    };
     return host;
 }
 IxTextFacadeHost StoryHost() {
@@ -839,10 +850,10 @@ IxStoriesFacadeHost MarksHost() {
 }
 
 // "Mark information" over the whole story lists every kind's marks; inside a range a kind's scan
-// ends after the first mark beyond it; a filter keeps one kind.
+// ends after the first mark beyond it; a filter keeps one kind. The frame's story decides, not
+// the wrap class query (which this test's host answers 0 for every item).
 TEST_F(PalDebugTest, TheMarkDumpScansTheStoryKindByKind) {
     testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, TextToolHost};
-    testsupport::ScopedSlot<IxLayObjFacadeHost> frames{IxLayObjFacadeSlot, FrameHost};
     testsupport::ScopedSlot<IxTextFacadeHost> stories{IxTextFacadeSlot, StoryHost};
     testsupport::ScopedSlot<IxStoriesFacadeHost> marks{IxStoriesFacadeSlot, MarksHost};
     g_rangeStart = g_rangeEnd = 0;
@@ -861,6 +872,13 @@ TEST_F(PalDebugTest, TheMarkDumpScansTheStoryKindByKind) {
         << "the scan ends after the mark that reaches beyond the range";
     ASSERT_EQ(palette->ChooseOption(61), 0);
     EXPECT_EQ(Out(*palette), "Total story start: 1 length: 3\r\nSpell mark found: \r\npos: 4, length: 2\r\n\r\n");
+    {
+        // A frame the wrap class query accepts but that holds no story dumps nothing.
+        testsupport::ScopedSlot<IxLayObjFacadeHost> unassigned{IxLayObjFacadeSlot, UnassignedFrameHost};
+        testsupport::ScopedSlot<IxTextFacadeHost> none{IxTextFacadeSlot, NoStoryHost};
+        ASSERT_EQ(palette->ChooseOption(0), 0);
+        EXPECT_EQ(Out(*palette), "");
+    }
 }
 
 // What the frame commands asked of the host, in order; the selection is the test's, item 12
@@ -977,6 +995,12 @@ int32_t RecordCommand(const IxUIDRef &target, IxCommand *command, int16_t plain)
         line += " enlarge " + std::to_string(enlarge->GetTolerance());
         for (int32_t i = 0; i < enlarge->Items().GetCount(); ++i)
             line += " " + std::to_string(enlarge->Items().GetAt(i)->GetId());
+    } else if (const auto *white = dynamic_cast<CmdSetColor2White *>(command)) {
+        line += " white " + std::to_string(white->GetFlags());
+    } else if (dynamic_cast<IxRepareObjectsCmd *>(command)) {
+        line += " repair";
+    } else if (dynamic_cast<IxRemoveObjectsCmd *>(command)) {
+        line += " remove";
     } else {
         line += " other";
     }
@@ -1019,6 +1043,17 @@ TEST_F(PalDebugTest, ExecuteCommandRunsTheLogoOversetAndFieldCommandsOnlyWhenThe
         {PalDebug::kOptUpdateCopyTexts, &one, {11}, 0, 0, {}},
         {PalDebug::kOptUpdateAllFields, &one, {11}, 0, 0, {}},
         {PalDebug::kOptImportPlaceholders, &one, {11}, 0, 0, {}},
+        {PalDebug::kOptSaveComponent, &one, {11}, 0, 0, {}},
+        {PalDebug::kOptPutCompIntoDoc, &one, {11}, 0, 0, {}},
+        {PalDebug::kOptUpdateComp, &one, {11}, 0, 0, {}},
+        {PalDebug::kOptUpdateFields, &one, {11}, 0, 0, {}},
+        // The clean-up commands run without undo; the colour state 1 without the item "Color".
+        {PalDebug::kOptRepairObjects, &one, {}, 0, 0, {"100 plain 0 repair"}},
+        {PalDebug::kOptRemoveObjects, &one, {}, 0x70019, 0x70019, {"100 plain 0 remove"}},
+        {PalDebug::kOptSetColor2White, &one, {11}, 0, 0, {"100 plain 1 white 16"}},
+        {PalDebug::kOptSetColor2White, &one, {}, 0xA002D, 0xA002D, {"100 plain 1 white 16"}},
+        // No field module in this test.
+        {PalDebug::kOptSaveColorFields, &one, {}, 0, 0, {}},
     };
     ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatCommand), 0);
     for (const auto &c : cases) {
@@ -1033,11 +1068,17 @@ TEST_F(PalDebugTest, ExecuteCommandRunsTheLogoOversetAndFieldCommandsOnlyWhenThe
         EXPECT_EQ(g_commands, c.calls);
         EXPECT_EQ(Out(*palette), "kept");
     }
-    ASSERT_EQ(palette->ChooseOption(43), 0);
-    g_commands.clear();
-    EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
-    EXPECT_EQ(Out(*palette), "ClearUndoHistory is not available.");
-    EXPECT_TRUE(g_commands.empty());
+    // The template module places no template by key, the components UI has no order update and
+    // the host's undo history has no facade.
+    for (const auto &[option, text] : {std::pair{23, "PutTemplateIntoDocCmd is not available."},
+                                       std::pair{29, "UpdateCompsOrderCmd is not available."},
+                                       std::pair{43, "ClearUndoHistory is not available."}}) {
+        ASSERT_EQ(palette->ChooseOption(option), 0);
+        g_commands.clear();
+        EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+        EXPECT_EQ(Out(*palette), text);
+        EXPECT_TRUE(g_commands.empty());
+    }
     g_modules = nullptr;
 }
 

@@ -5092,6 +5092,22 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
     EXPECT_EQ(rows.find("IComponentRightsMgr"), std::string::npos) << "not without its filter";
     EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
 
+    // "Execute command" on the cover, which has its database document: the copy texts and then
+    // all fields brought up to date by their commands, without an error.
+    {
+        constexpr int32_t kCommandCategory = 9, kUpdateCopyTexts = 10, kUpdateAllFields = 13;
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kCommandCategory));
+        for (const int32_t option : {kUpdateCopyTexts, kUpdateAllFields}) {
+            SCOPED_TRACE(option);
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, option));
+            ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(host->CountScriptSteps(), 0u);
+            EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+            EXPECT_EQ(host->FrontDocument(), opened);
+        }
+    }
+
     // "Change Language": choosing it and each put switch between German and English, each a change
     // that the context module posts.
     constexpr int32_t kLanguageCategory = 19;
@@ -5650,6 +5666,91 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
             EXPECT_EQ(testsupport::QueryText(m_database, demoBlob), demoBefore) << "the row with the flag on";
             EXPECT_EQ(flagRun(kCheckFlag, false), "") << "nothing left to convert";
 
+            // "Object information" of every kind to the file the prompt names, with the binary
+            // copy beside it; the field emptied; the file read back into the loaded objects.
+            constexpr int32_t kObjectInformationCategory = 26;
+            const std::string objects = folder.Local("objects.xml"), objectsBin = folder.Local("objects.bin");
+            ASSERT_TRUE(psys::MapToWindowsPath(objects, typed));
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kObjectInformationCategory));
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, 0));
+            prompt();
+            ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugGet));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(host->CountScriptSteps(), 0u);
+            EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+            EXPECT_EQ(DebugText(kDebugOutput), "");
+            std::string objectsWritten;
+            {
+                std::ifstream in(objects, std::ios::binary);
+                objectsWritten.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            }
+            EXPECT_EQ(objectsWritten.rfind("<?xml version=\"1.0\"", 0), 0u) << objectsWritten.substr(0, 200);
+            EXPECT_NE(objectsWritten.find("<DataModel"), std::string::npos) << objectsWritten.substr(0, 200);
+            ASSERT_TRUE(std::filesystem::exists(objectsBin));
+            EXPECT_GT(std::filesystem::file_size(objectsBin), 0u);
+            prompt();
+            ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(host->CountScriptSteps(), 0u);
+            EXPECT_TRUE(host->TakeAlerts().empty()) << "the file's rows taken without an error";
+
+            // "IxRepareObjectsCmd" on the plain document: its command runs on the host without an
+            // error and leaves the page items.
+            constexpr int32_t kRepairObjectsCommand = 7;
+            const size_t itemsBeforeRepair = hostsim::HostLayout::GetChildren(plain, layer).size();
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kCommandCategory));
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kRepairObjectsCommand));
+            ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+            host->RunIdle(kIdleStep);
+            EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+            EXPECT_NE(DebugText(kDebugOutput), "IxRepareObjectsCmd is not available.");
+            EXPECT_EQ(hostsim::HostLayout::GetChildren(plain, layer).size(), itemsBeforeRepair);
+
+            // "Change font size in styles": the stored 12 pt on 14 pt style of the demo changed
+            // to 9.5 on 11 and back to 12 on 14, which gives the stored bytes again; a row without
+            // a stored style stops with its error line and keeps no blob.
+            constexpr int32_t kStyleSizesCategory = 18;
+            const auto sizes = [&](const char16_t *keys, const char16_t *size, const char16_t *leading,
+                                   std::function<void(IWindow *)> errorBox = nullptr) {
+                EXPECT_TRUE(host->TypeInPanel(kDebugPalette, kDebugOutput, keys));
+                for (const char16_t *number : {size, leading})
+                    host->ScriptDo([number](IWindow *dialog) {
+                        hostsim::user::Type(dialog, kPromptEdit, number);
+                        hostsim::user::Click(dialog, kPromptOk);
+                    });
+                if (errorBox)
+                    host->ScriptDo(errorBox);
+                EXPECT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+                host->RunIdle(kIdleStep);
+                EXPECT_EQ(host->CountScriptSteps(), 0u);
+            };
+            const char16_t *sized = u"<DataModel><dataset classid=\"stlKeyObj\" tabname=\"stl\" stlkeyi=\"9000221\" "
+                                    u"stlkvtkeyi=\"0\"/></DataModel>";
+            const std::string styleSql = "SELECT hex(stlstlb) FROM stl WHERE stlkeyi = 9000221";
+            const std::string stored = testsupport::QueryText(m_database, styleSql);
+            ASSERT_FALSE(stored.empty());
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kStyleSizesCategory));
+            sizes(sized, u"9.5 pt", u"11 pt");
+            EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+            const std::string smaller = testsupport::QueryText(m_database, styleSql);
+            EXPECT_NE(smaller, stored);
+            EXPECT_FALSE(smaller.empty());
+            sizes(sized, u"12 pt", u"14 pt");
+            EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+            EXPECT_EQ(testsupport::QueryText(m_database, styleSql), stored) << "the sizes only";
+            // The palette shows the code in the error box, after the two questions.
+            std::string shownError;
+            sizes(u"<DataModel><dataset classid=\"stlKeyObj\" tabname=\"stl\" stlkeyi=\"9000203\" "
+                  u"stlkvtkeyi=\"9000212\"/></DataModel>",
+                  u"8 pt", u"10 pt", [&shownError](IWindow *dialog) {
+                      shownError = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, 0xAD516));
+                      hostsim::user::Click(dialog, kPromptOk);
+                  });
+            EXPECT_EQ(DebugText(kDebugOutput), "Error = 917550 by update stlkeyi = 9000203, stlkvtkeyi = 9000212");
+            EXPECT_NE(shownError.find("Style sheet could not be found"), std::string::npos) << shownError;
+            EXPECT_EQ(testsupport::QueryText(m_database, "SELECT stlstlb IS NULL FROM stl WHERE stlkeyi = 9000203"),
+                      "1");
+
             // Tables: a 2 x 2 table at the end of the first frame's story, its cells chosen under
             // the text tool. The table geometry dump shows it as templates; the table goes to the
             // file the prompt names and comes back as a second table at the other frame's caret
@@ -5798,6 +5899,24 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
             }
             EXPECT_EQ(set[0][0].start, 0);
             EXPECT_GE(set[0][0].end, 12) << set[0][0];
+            // "Mark information" on the frame under the text tool lists the nine, each at the
+            // start of the story with the length it was set over.
+            {
+                constexpr int32_t kMarkCategory = 22;
+                (void)hostsim::ui::HostTools::Get().SetActiveTool(hostid::kToolBoxToolType, hostid::kTool_1D303);
+                ASSERT_TRUE(host->SelectItems(plain, {marked}));
+                host->RunIdle(kIdleStep);
+                ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kMarkCategory));
+                const std::string dump = DebugText(kDebugOutput);
+                EXPECT_EQ(dump.rfind("Total story start: ", 0), 0u) << dump;
+                const std::string at = "pos: 0, length: " + std::to_string(set[0][0].end - set[0][0].start);
+                for (const char *kind : {"Placeholder", "Component", "Table", "Strike", "Correction", "Internet",
+                                         "Html", "Overset", "Spell"})
+                    EXPECT_NE(dump.find(std::string(kind) + " mark found: \r\n" + at), std::string::npos)
+                        << kind << ": " << dump;
+                (void)hostsim::ui::HostTools::Get().SetActiveTool(hostid::kToolBoxToolType,
+                                                                  hostid::kPageItemSelectionTool);
+            }
             EXPECT_TRUE(host->Undo(plain));
             EXPECT_EQ(marks(), none) << "one undo";
             EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(plain, markedStory)), "Marked words");

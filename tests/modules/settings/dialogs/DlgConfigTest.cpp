@@ -16,6 +16,9 @@
 #include "managers/proxies/ClientStlMgr.h"
 #include "managers/proxies/ClientBlobMgr.h"
 #include "managers/objects/LBlob.h"
+#include "managers/objects/Correction.h"
+#include "managers/proxies/CorrectionMgr.h"
+#include "managers/proxies/ObjectMgr.h"
 #include "base/core/value/ZTBinary.h"
 #include "platform/sys/Memory.h"
 #include "tests/support/ScopedSetting.h"
@@ -26,6 +29,7 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "base/core/value/ZTObjectBlob.h"
 #include "datamodel/VeskNGDataSet2Factory.h"
+#include "db/ZTDataSet2GenericArrStruct.h"
 #include "datamodel/uicData.h"
 #include "db/ZTDataSet2ArrStruct.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
@@ -731,6 +735,135 @@ TEST_F(DlgConfigTest, TheBlobRowsOfAKeyListGoToAFileAndBackIntoTheTable) {
     EXPECT_EQ(palette.Press(PalDebug::kPutButton), VESKNGERR_NO_PERMISSION);
 }
 
+// "Object information" with "Blob": the loaded blobs' rows go to the file the prompt names, the
+// editing set's before the reading set's (a blob loaded in both is written twice), and the same
+// rows three times into the binary copy beside it, which an existing file keeps unless the user
+// agrees; the output field is emptied. The file, edited, is read back into the loaded blobs only:
+// the table stays. A loaded correction's row goes out and, edited, back into the loaded object.
+// Without the right nothing is read.
+TEST_F(DlgConfigTest, TheLoadedObjectsGoToAFileWithABinaryCopyAndBackIntoTheLoadedObjects) {
+    g_mayEditCentral = 1;
+    DebugUiSwitches switches;
+    PalDebug palette(ui.app, switches);
+    const std::string file = folder.Local("objects.xml"), copy = folder.Local("objects.bin");
+    const std::u16string path = Wide(WindowsText(file).c_str());
+    const auto answer = [this, &path](bool ok) {
+        ui.Step([ok, &path](IWindow *window) {
+            hostsim::user::Type(window, DlgEditText::kEdit, path);
+            Click(window, ok ? kOk : uitesthooks::kCancel);
+        });
+    };
+    const auto read = [](const std::string &name) {
+        std::ifstream in(name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const bloKeyObj both(9000101, 3, 9000102), readOnly(9000100, 3, 0);
+    LBlob *edited = nullptr, *shown = nullptr, *other = nullptr;
+    ASSERT_EQ(ClientBlobMgr(factory).GetBlob(both, 1, &edited), 0);
+    ASSERT_EQ(ClientBlobMgr(factory).GetBlob(both, 0, &shown), 0);
+    ASSERT_EQ(ClientBlobMgr(factory).GetBlob(readOnly, 0, &other), 0);
+    ASSERT_TRUE(edited && shown && other);
+    ASSERT_EQ(palette.ChooseCategory(PalDebug::kCatObjectInformation), 0);
+    ASSERT_EQ(palette.ChooseOption(52), 0);
+
+    std::ofstream(copy, std::ios::binary) << "old";
+    palette.SetOutput(ZTWString(u"kept"));
+    answer(true);
+    uitesthooks::Alerts().clear();
+    EXPECT_EQ(palette.Press(PalDebug::kGetButton), 0);
+    EXPECT_EQ(S(palette.GetOutput()), "");
+    std::string xml = read(file);
+    const size_t first = xml.find("bloobjkeyi=\"9000101\"");
+    ASSERT_NE(first, std::string::npos) << xml;
+    const size_t second = xml.find("bloobjkeyi=\"9000101\"", first + 1);
+    EXPECT_NE(second, std::string::npos) << "loaded for editing and for reading: " << xml;
+    EXPECT_LT(first, xml.find("bloobjkeyi=\"9000100\"")) << "the editing set first: " << xml;
+    EXPECT_EQ(xml.find("classid=\"3048\""), xml.find("classid=")) << xml;
+    EXPECT_EQ(read(copy), "old") << "an existing copy is replaced only on a yes";
+    ASSERT_EQ(uitesthooks::Alerts().size(), 1u);
+    EXPECT_NE(uitesthooks::Alerts()[0].find("objects.bin"), std::string::npos) << uitesthooks::Alerts()[0];
+    {
+        testsupport::ScopedSlot<IxAlertHook> yes{IxAlertHookSlot, [](const ZTWString &, const ZTWString &, int16_t,
+                                                                     int16_t, int16_t) { return int32_t(IxAlertYes); }};
+        answer(true);
+        EXPECT_EQ(palette.Press(PalDebug::kGetButton), 0);
+    }
+    const std::string bytes = read(copy);
+    ZTBinary binary;
+    ASSERT_EQ(binary.SetData(bytes.data(), uint32_t(bytes.size())), 0);
+    VeskNGDataSet2Factory classes;
+    ZTDataSet2GenericArrStruct lists(&classes);
+    ASSERT_EQ(ReadObjectFromBlob(binary, lists), 0) << "the copy reads back with the data model's rows";
+    for (const int32_t list : {4, 5, 6}) {
+        ZTObjArr rows;
+        EXPECT_EQ(lists.GetRows(list, rows), 0);
+        ASSERT_EQ(rows.GetCount(), 3) << list;
+        const auto *row = dynamic_cast<const bloData *>(rows.GetAt(0));
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->bloobjkeyi, 9000101);
+    }
+    // A cancelled prompt writes nothing and still empties the field.
+    std::filesystem::remove(file);
+    palette.SetOutput(ZTWString(u"kept"));
+    answer(false);
+    EXPECT_EQ(palette.Press(PalDebug::kGetButton), 0);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(S(palette.GetOutput()), "");
+
+    // Back: the file's new bytes for 9000101 go into both loaded blobs; the table keeps its row.
+    for (size_t at = xml.find("bloobjkeyi=\"9000101\""); at != std::string::npos;
+         at = xml.find("bloobjkeyi=\"9000101\"", at + 1)) {
+        const size_t blob = xml.find("bloblob=\"", at) + std::string("bloblob=\"").size();
+        xml.replace(blob, xml.find('"', blob) - blob, "1c 1d");
+    }
+    std::ofstream(file, std::ios::trunc) << xml;
+    const std::string table = Text("SELECT hex(bloblob) FROM blo WHERE bloobjkeyi = 9000101 AND blotyps = 3");
+    answer(true);
+    EXPECT_EQ(palette.Press(PalDebug::kPutButton), 0);
+    for (LBlob *blob : {edited, shown}) {
+        ZTBinary loaded;
+        ASSERT_EQ(blob->GetBinary(loaded), 0);
+        ASSERT_EQ(loaded.GetLength(), 2);
+        EXPECT_EQ(loaded.GetData()[0], 0x1c);
+        EXPECT_EQ(loaded.GetData()[1], 0x1d);
+    }
+    EXPECT_EQ(Text("SELECT hex(bloblob) FROM blo WHERE bloobjkeyi = 9000101 AND blotyps = 3"), table)
+        << "nothing goes to the database";
+
+    // "Correction": the loaded correction's row to the file; back, the row edited takes the
+    // loaded object through the object-update manager, and a row of a correction not loaded
+    // loads nothing.
+    korData held;
+    held.korkeyi = 9000501;
+    held.kortyps = 160;
+    held.korbezc = u"Before";
+    ASSERT_EQ(
+        ObjectMgr(ObjectModel(), Correction::kStoreId).Add(korKeyObj(9000501, 0), new Correction(ObjectModel(), held)),
+        0);
+    ASSERT_EQ(palette.ChooseOption(54), 0);
+    answer(true);
+    EXPECT_EQ(palette.Press(PalDebug::kGetButton), 0);
+    std::string corrections = read(file);
+    const size_t name = corrections.find("korbezc=\"Before\"");
+    ASSERT_NE(name, std::string::npos) << corrections;
+    EXPECT_EQ(corrections.find("bloobjkeyi"), std::string::npos) << "corrections only: " << corrections;
+    corrections.replace(name, std::string("korbezc=\"Before\"").size(), "korbezc=\"After\"");
+    const size_t rowStart = corrections.rfind("<dataset", name), rowEnd = corrections.find("/>", name) + 2;
+    std::string stranger = corrections.substr(rowStart, rowEnd - rowStart);
+    stranger.replace(stranger.find("korkeyi=\"9000501\""), std::string("korkeyi=\"9000501\"").size(),
+                     "korkeyi=\"9000599\"");
+    corrections.insert(rowEnd, stranger);
+    std::ofstream(file, std::ios::trunc) << corrections;
+    answer(true);
+    EXPECT_EQ(palette.Press(PalDebug::kPutButton), 0);
+    const Correction *taken = CorrectionMgr(factory).GetCorrection(korKeyObj(9000501, 0));
+    ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(S(taken->GetData().korbezc), "After");
+    EXPECT_EQ(CorrectionMgr(factory).GetCorrection(korKeyObj(9000599, 0)), nullptr);
+    g_mayEditCentral = 0;
+    EXPECT_EQ(palette.Press(PalDebug::kPutButton), VESKNGERR_NO_PERMISSION);
+}
+
 // "Change font size in styles": the two numbers asked for go into the style blob of every listed
 // stl key and the list becomes the sample; a key without a row stops with its error line, a text
 // that is not data-set XML changes nothing, a cancel asks no more, and without the right nothing
@@ -808,6 +941,14 @@ TEST_F(DlgConfigTest, TheFontSizeAndLeadingGoIntoTheListedStyleBlobs) {
     EXPECT_NE(palette.Press(PalDebug::kPutButton), 0);
     EXPECT_EQ(sizes(9000201), (std::pair{8.0, 10.0}));
     EXPECT_NE(S(palette.GetStyleSample()), "no keys");
+    // A row without a stored style stops with its error line and stays without one.
+    palette.SetOutput(ZTWString(u"<DataModel><dataset classid=\"stlKeyObj\" tabname=\"stl\" stlkeyi=\"9000203\" "
+                                u"stlkvtkeyi=\"9000212\"/></DataModel>"));
+    answer({u"8 pt", u"10 pt"});
+    EXPECT_EQ(palette.Press(PalDebug::kPutButton), VESKNGERR_STL_NOT_IN_DB);
+    EXPECT_EQ(S(palette.GetOutput()), "Error = " + std::to_string(VESKNGERR_STL_NOT_IN_DB) +
+                                          " by update stlkeyi = 9000203, stlkvtkeyi = 9000212");
+    EXPECT_EQ(Text("SELECT stlstlb IS NULL FROM stl WHERE stlkeyi = 9000203"), "1");
     // A cancelled first question asks no second one; without the right nothing is asked.
     palette.SetOutput(keys);
     answer({u""});
