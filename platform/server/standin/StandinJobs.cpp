@@ -816,7 +816,10 @@ bool JobServices::Page(int32_t requestId, int32_t page, std::string &answer, std
                           "COALESCE(auferlbnuc, ''), COALESCE(auferld, ''), COALESCE(wobtyps, 0), "
                           "COALESCE(wobobjkeyi, 0), COALESCE(wobvarkeyi, 0), COALESCE(aufinfm, ''), "
                           "COALESCE(aufkomm, ''), COALESCE(aufaufd, ''), COALESCE(aufbisd, ''), "
-                          "COALESCE(aufduri, 0) FROM auf LEFT JOIN wob ON wobkeyi = aufwobkeyi WHERE aufkeyi = ?1",
+                          "COALESCE(aufduri, 0), CASE WHEN doksnei IS NULL THEN '' WHEN doksnli IS NULL OR "
+                          "doksnli = doksnei THEN CAST(doksnei AS TEXT) ELSE doksnei || ' - ' || doksnli END "
+                          "FROM auf LEFT JOIN wob ON wobkeyi = aufwobkeyi LEFT JOIN dok ON wobtyps = 150 AND "
+                          "dokkeyi = wobobjkeyi AND dokkavkeyi = wobvarkeyi WHERE aufkeyi = ?1",
                           {found[static_cast<size_t>(i)]});
         if (!st.Step())
             continue; // deleted since the search
@@ -838,6 +841,8 @@ bool JobServices::Page(int32_t requestId, int32_t page, std::string &answer, std
         out.WideText("creationDate", text(11));
         out.WideText("dueDate", text(12));
         out.Int("duration", static_cast<int32_t>(st.Int(13)));
+        // A document job's working pages: the first page, or first and last.
+        out.WideText("workingPages", text(14));
     }
     // The result's own numbers close every page.
     out.BeginRow(2, "JobPreloadData");

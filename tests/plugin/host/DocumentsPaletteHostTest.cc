@@ -24,6 +24,7 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include "app/ui/DlgError.h"
 #include "app/ui/DlgTwoRadioButtons.h"
 #include "base/core/stream/PtrReader.h"
 #include "base/core/stream/PtrWriter.h"
@@ -258,8 +259,10 @@ protected:
                             "'ADMIN', '', 0, 'Lay out the inside', 1, 1, 0);");
         return DeleteListed(u"Inside pages", "24000101", asked);
     }
-    // Deletes the listed document after its question, answered Yes; the job server's calls.
-    std::string DeleteListed(const char16_t *shown, const std::string &key, std::vector<std::string> &asked) {
+    // Deletes the listed document after its question, answered Yes, and a dialog shown after it
+    // (when told); the job server's calls.
+    std::string DeleteListed(const char16_t *shown, const std::string &key, std::vector<std::string> &asked,
+                             const std::function<void(IWindow *)> &thenShown = nullptr) {
         constexpr WidgetID kMessageText = 0xAD516, kYes = 0x602;
         host->ShowPanel(kPalette);
         host->RunIdle(kIdleStep);
@@ -271,9 +274,11 @@ protected:
             asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
             hostsim::user::Click(dialog, kYes);
         });
+        if (thenShown)
+            host->ScriptDo(thenShown);
         EXPECT_TRUE(host->ClickInPanel(kPalette, kDelete));
         host->RunIdle(kIdleStep);
-        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the question";
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the question and what came after it";
         EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM dok WHERE dokkeyi = " + key), "0");
         std::string jobCalls;
         std::istringstream calls(s_standin->Control("soap calls"));
@@ -6118,6 +6123,23 @@ TEST_F(DocumentsPaletteHostTest, NewDocumentOffersTheFreeRangesAndOpensTheDocume
     EXPECT_EQ(posted.Count(kJobsChanged), 1) << ::testing::PrintToString(posted.Ids());
     plugintest::FailOnAlerts(*host, "the deletion");
 
+    // Spare pages, deleted last, listed from the back pages' deletion on.
+    constexpr const char *kSpareJob = "INSERT INTO auf (aufkeyi, aufaufkeyi, aufwobkeyi, aufstakeys, aufbnunamc, "
+                                      "auferlbnuc, aufendstas, aufbezc, aufstas, auftyps, aufcons) VALUES (24000997, "
+                                      "0, 24000996, 51, 'ADMIN', '', 0, 'Check the spare', 1, 1, 0)";
+    testsupport::RunSql(m_database,
+                        std::string(kSpareJob) +
+                            ";INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, "
+                            "dokinfc, doklaic, dokvf1c, dokvgbkeyi, dokdvakeyi) VALUES (24000103, 24000011, 24000010, "
+                            "'Spare', 13, 14, 1, 'Spare pages', 'A', '', 0, 24000204);"
+                            "INSERT INTO dva (dvakeyi, dvadokkeyi, dvakavkeyi, dvabezc, dvavgbkeyi) VALUES (24000204, "
+                            "24000103, 24000011, 'Spare main', 0);"
+                            "INSERT INTO pag (pagdokkeyi, pagkavkeyi, pagpavkeyi, pagpags, pagprec, pagposc) VALUES "
+                            "(24000103, 0, 24000400, 13, '', '');"
+                            "INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfdlad, dvfvnrs) "
+                            "VALUES (24000998, 24000204, 24000011, '', '', NULL, 1);"
+                            "INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, wobtyps, "
+                            "wobvarkeyi) VALUES (24000996, 5, 51, 0, 24000103, 150, 24000011);");
     // The back pages with a job that only this database knows: the job server deletes nothing,
     // so nothing tells that jobs changed and the job list is not reloaded.
     testsupport::RunSql(m_database, "INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, "
@@ -6131,6 +6153,44 @@ TEST_F(DocumentsPaletteHostTest, NewDocumentOffersTheFreeRangesAndOpensTheDocume
     EXPECT_EQ(asked.size(), 1u);
     EXPECT_EQ(posted.Count(kJobsChanged), 0) << ::testing::PrintToString(posted.Ids());
     plugintest::FailOnAlerts(*host, "the back pages' deletion");
+
+    // Spare pages with a job the job server knows, while the server fails to delete jobs: the
+    // document goes all the same, its job stays on the server, the failure is shown once the
+    // document is gone, and nothing tells that jobs changed.
+    testsupport::RunSql(serverDatabase, kSpareJob);
+    struct ForgetSpareJob {
+        servicestest::SuiteStandin &standin;
+        std::string database;
+        ~ForgetSpareJob() {
+            standin->Control("soap jobs-fail=");
+            testsupport::RunSql(database, "DELETE FROM auf WHERE aufkeyi = 24000997");
+        }
+    } forgetSpareJob{s_standin, serverDatabase};
+    ASSERT_EQ(s_standin->Control("soap jobs-fail=deleteJobs"), "ok\n");
+    // The error dialog reports what the database held when it came up.
+    std::string failure;
+    std::string rowsWhenTold = "not told";
+    const auto told = [&](IWindow *dialog) {
+        failure = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, DlgError::kMessageText));
+        rowsWhenTold = testsupport::QueryText(m_database, "SELECT (SELECT COUNT(*) FROM dok WHERE dokkeyi = 24000103) "
+                                                          "|| ' ' || (SELECT COUNT(*) FROM dva WHERE dvadokkeyi = "
+                                                          "24000103)");
+        hostsim::user::Click(dialog, 0x602);
+    };
+    posted.Clear();
+    asked.clear();
+    ASSERT_TRUE(Holds(Shown(kList), u"Spare pages")) << Joined(Shown(kList));
+    EXPECT_EQ(DeleteListed(u"Spare pages", "24000103", asked, told), "JobsExtService.deleteJobs ");
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_NE(failure.find("deleteJobs failed on the server"), std::string::npos) << failure;
+    EXPECT_EQ(rowsWhenTold, "0 0") << "the document's rows were gone before the failure was told";
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM dvf WHERE dvfkeyi = 24000998"), "0");
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM wob WHERE wobkeyi = 24000996"), "0");
+    EXPECT_EQ(testsupport::QueryText(serverDatabase, "SELECT COUNT(*) FROM auf WHERE aufkeyi = 24000997"), "1")
+        << "the job server deleted nothing";
+    EXPECT_EQ(posted.Count(kJobsChanged), 0) << ::testing::PrintToString(posted.Ids());
+    EXPECT_FALSE(Holds(Shown(kList), u"Spare pages")) << Joined(Shown(kList));
+    plugintest::FailOnAlerts(*host, "the spare pages' deletion");
 }
 
 // With the workflow switched off centrally, a new document made on the free pages 5 to 8 opens

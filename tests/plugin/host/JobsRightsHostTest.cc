@@ -122,6 +122,10 @@ protected:
         column(2, 1, 130);
         for (int32_t kind = 0; kind < 9; ++kind)
             column(300 + kind, 2 + kind, kMarkColumnWidth);
+        // Then project, working pages and, just out of view, the due date.
+        column(102, 11, 70);
+        column(103, 12, 70);
+        column(12, 13, 110);
         plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword, settings);
         // The login tells the clerk once that her document changes are not saved.
         host->ScriptDo([this](IWindow *alert) {
@@ -641,7 +645,8 @@ TEST_F(JobsRightsHostTest, WithoutTheRightsTheSwitchOpensNoConfigurationAndTheJo
     // Back in key order, where the new job comes after the one set to done.
     ASSERT_TRUE(host->ClickHeaderCellInPanel(kJobs, kJobList, 0));
     host->RunIdle(kIdleStep);
-    // Each row is drawn as its key and its title, the rows before the header.
+    // Each row is drawn as its key and its title, a document job's with its working pages (all of
+    // these span pages), the rows before the header.
     const std::vector<std::string> byKey = Drawn(kJobs, kJobList);
     const auto rowsEnd = [](const std::vector<std::string> &cells) {
         return std::find(cells.begin(), cells.end(), "ID") - cells.begin();
@@ -650,15 +655,18 @@ TEST_F(JobsRightsHostTest, WithoutTheRightsTheSwitchOpensNoConfigurationAndTheJo
     std::vector<long> keys;
     for (long i = 0; i + 1 < rowsEnd(byKey); i += 2) {
         const std::string &key = byKey[static_cast<size_t>(i)];
-        ASSERT_TRUE(!key.empty() && key.find_first_not_of("0123456789") == std::string::npos) << key;
+        ASSERT_TRUE(!key.empty() && key.find_first_not_of("0123456789") == std::string::npos)
+            << key << " in " << ::testing::PrintToString(byKey);
         keys.push_back(std::stol(key));
+        if (i + 2 < rowsEnd(byKey) && byKey[static_cast<size_t>(i + 2)].find(" - ") != std::string::npos)
+            ++i;
     }
     EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end())) << ::testing::PrintToString(byKey);
     const long done = std::find(byKey.begin(), byKey.end(), "33009101") - byKey.begin();
-    ASSERT_LE(done + 6, rowsEnd(byKey)) << ::testing::PrintToString(byKey);
-    EXPECT_EQ(std::vector<std::string>(byKey.begin() + done, byKey.begin() + done + 6),
-              (std::vector<std::string>{"33009101", "Sort the kettles", "33009102", "Check the cover texts", "33009103",
-                                        "Label the kettles"}));
+    ASSERT_LE(done + 7, rowsEnd(byKey)) << ::testing::PrintToString(byKey);
+    EXPECT_EQ(std::vector<std::string>(byKey.begin() + done, byKey.begin() + done + 7),
+              (std::vector<std::string>{"33009101", "Sort the kettles", "33009102", "Check the cover texts", "1 - 2",
+                                        "33009103", "Label the kettles"}));
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kJobs, kJobList, u"Sort the kettles"));
     ASSERT_TRUE(hostsim::user::ClickDrawnText(host->Panel(kJobs), kJobList, u"Label the kettles", 1, IEvent::kControl));
     host->RunIdle(kIdleStep);
@@ -722,13 +730,28 @@ TEST_F(JobsRightsHostTest, WithoutTheRightsTheSwitchOpensNoConfigurationAndTheJo
     // its IDs on the client as numbers: job 9 before job 10, both before her jobs of eight digits.
     struct ShortKeysGone {
         std::string database;
-        ~ShortKeysGone() { testsupport::RunSql(database, "DELETE FROM auf WHERE aufkeyi IN (9, 10)"); }
+        ~ShortKeysGone() {
+            testsupport::RunSql(database, "DELETE FROM auf WHERE aufkeyi IN (9, 10); DELETE FROM wob WHERE wobkeyi IN "
+                                          "(33009501, 33009502); DELETE FROM dok WHERE dokkeyi IN (33009601, "
+                                          "33009602)");
+        }
     } shortKeysGone{ServerDatabase()};
     for (const std::string &database : {m_database, ServerDatabase()})
         testsupport::RunSql(database, "INSERT INTO auf (aufkeyi, aufaufkeyi, aufwobkeyi, aufstakeys, aufbnunamc, "
                                       "auferlbnuc, aufendstas, aufbezc, aufstas, auftyps, aufcons) VALUES (9, 0, 0, "
                                       "51, 'ADMIN', '', 0, 'Key nine', 0, 1, 0), (10, 0, 0, 51, 'ADMIN', '', 0, 'Key "
                                       "ten', 0, 1, 0)");
+    // On the job server they are document jobs whose due dates (as the server writes them) and
+    // working pages order otherwise as text: job 10 on page 9 is due on 9 December, job 9 on
+    // pages 10 to 12 on 10 December.
+    testsupport::RunSql(ServerDatabase(),
+                        "INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, doksnei, doksnli, dokvnrs, dokvgbkeyi) "
+                        "VALUES (33009601, 100, 0, 9, 9, 1, 0), (33009602, 100, 0, 10, 12, 1, 0);"
+                        "INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, wobtyps, "
+                        "wobvarkeyi) VALUES (33009501, 5, 51, 0, 33009601, 150, 100), (33009502, 5, 51, 0, 33009602, "
+                        "150, 100);"
+                        "UPDATE auf SET aufwobkeyi = 33009501, aufbisd = '9.12.2026 09:00' WHERE aufkeyi = 10;"
+                        "UPDATE auf SET aufwobkeyi = 33009502, aufbisd = '10.12.2026 09:00' WHERE aufkeyi = 9;");
     ASSERT_TRUE(host->ClickHeaderCellInPanel(kJobs, kJobList, 1));
     host->RunIdle(kIdleStep);
     ASSERT_EQ(s_standin->Control("soap clear"), "ok\n");
@@ -751,6 +774,51 @@ TEST_F(JobsRightsHostTest, WithoutTheRightsTheSwitchOpensNoConfigurationAndTheJo
     const std::vector<long> idOrder = {idAt("Key nine"), idAt("Key ten"), idAt("Label the kettles")};
     EXPECT_TRUE(std::is_sorted(idOrder.begin(), idOrder.end())) << ::testing::PrintToString(byId);
     EXPECT_LT(idOrder.back(), static_cast<long>(byId.size())) << ::testing::PrintToString(byId);
+
+    // The correction columns narrowed bring the due dates into view. The complete list orders by
+    // date: no due date first, then 9 December, 10 December, the cover's 1 January; descending
+    // the other way round. By working pages as numbers. No search is sent for either.
+    for (int32_t kind = 0; kind < 9; ++kind)
+        ASSERT_TRUE(host->DragHeaderBorderInPanel(kJobs, kJobList, 2 + kind, 5 - kMarkColumnWidth));
+    host->RunIdle(kIdleStep);
+    const auto headerAt = [&](const std::string &title) {
+        const std::vector<std::string> cells = Drawn(kJobs, kJobList);
+        const auto header = std::find(cells.begin(), cells.end(), "ID");
+        const auto cell =
+            std::find_if(header, cells.end(), [&](const std::string &text) { return text.rfind(title, 0) == 0; });
+        return cell == cells.end() ? -1 : static_cast<int32_t>(cell - header);
+    };
+    const int32_t dueHeader = headerAt("Due date"), pagesHeader = headerAt("Working");
+    ASSERT_GE(dueHeader, 0) << ::testing::PrintToString(Drawn(kJobs, kJobList));
+    ASSERT_GE(pagesHeader, 0) << ::testing::PrintToString(Drawn(kJobs, kJobList));
+    ASSERT_EQ(s_standin->Control("soap clear"), "ok\n");
+    const auto orderAfterClick = [&](int32_t header, const std::vector<const char *> &titles) {
+        EXPECT_TRUE(host->ClickHeaderCellInPanel(kJobs, kJobList, header));
+        host->RunIdle(kIdleStep);
+        const std::vector<std::string> cells = Drawn(kJobs, kJobList);
+        std::vector<long> at;
+        for (const char *title : titles)
+            at.push_back(std::find(cells.begin(), cells.end(), title) - cells.begin());
+        EXPECT_LT(at.back(), static_cast<long>(cells.size())) << ::testing::PrintToString(cells);
+        return std::is_sorted(at.begin(), at.end()) ? std::string("in order") : ::testing::PrintToString(cells);
+    };
+    EXPECT_EQ(orderAfterClick(dueHeader, {"Label the kettles", "Key ten", "Key nine", "Check the cover texts"}),
+              "in order");
+    EXPECT_EQ(orderAfterClick(dueHeader, {"Check the cover texts", "Key nine", "Key ten", "Label the kettles"}),
+              "in order")
+        << "descending";
+    // Another column keeps the order descending: pages 10 to 12, 9, 3 to 4, 1 to 2, none.
+    EXPECT_EQ(orderAfterClick(pagesHeader, {"Key nine", "Key ten", "Check the bathroom", "Check the cover texts",
+                                            "Label the kettles"}),
+              "in order");
+    EXPECT_EQ(orderAfterClick(pagesHeader, {"Label the kettles", "Check the cover texts", "Key ten", "Key nine"}),
+              "in order")
+        << "ascending";
+    const std::vector<std::string> byPages = Drawn(kJobs, kJobList);
+    EXPECT_TRUE(Holds(byPages, "9") && Holds(byPages, "10 - 12")) << ::testing::PrintToString(byPages);
+    const std::string clientSortCalls = s_standin->Control("soap calls");
+    EXPECT_EQ(clientSortCalls.find("preloadJobs"), std::string::npos) << clientSortCalls;
+    EXPECT_EQ(clientSortCalls.find("getJobsPaged"), std::string::npos) << clientSortCalls;
 }
 
 } // namespace jobs_rights_host_test
