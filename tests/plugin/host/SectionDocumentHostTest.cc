@@ -1201,7 +1201,11 @@ protected:
             // its page, whose stored layout names the offer through a placeholder.
             "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
             "komplas, kompfls, kompoxi, kompoyi, komwidi, komheii) VALUES (22790302, 22700011, 22790201, 22700100, "
-            "'Blue price', 1, 1, 1, 1, 0, 6553600, 19660800, 10485760, 1966080);");
+            "'Blue price', 1, 1, 1, 1, 0, 6553600, 19660800, 10485760, 1966080),"
+            // Another, 400 down, whose stored layout still carries two overset marks behind its
+            // placeholder.
+            "(22790303, 22700011, 22790201, 22700100, 'Blue note', 1, 1, 1, 1, 0, 6553600, 26214400, 10485760, "
+            "1966080);");
     }
     std::vector<testsupport::ProfileIniValue> Profile() override {
         return {{"PalElementListNew", "ShowCompList", "y"}};
@@ -1239,7 +1243,7 @@ protected:
 // from the command file, find it open, or offer it as their project document once it is closed.
 TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourItsFieldNames) {
     constexpr int32_t kLeaflet = 22700100, kLayout = 22700200, kFile = 22700300, kCoast = 22700011,
-                      kBluePrice = 22790302;
+                      kBluePrice = 22790302, kBlueNote = 22790303;
     IDataBase *built = host->NewDocument("Leaflet");
     ASSERT_NE(built, nullptr);
     plugintest::AddDocumentRecord(built, Record(20).Int(kLeaflet).Int(kLayout).Int(kFile).Int(kCoast).Short(7));
@@ -1263,6 +1267,13 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
     ASSERT_TRUE(host->SetStoryText(built, host->StoryOf(built, stale), u"Offer: stale"));
     plugintest::AddRecord(built, stale,
                           Record(kKomSlug).Int(kBluePrice).Int(22790201).Int(kCoast).Int(0).Short(1).Short(1));
+    // The blue note as an earlier version left it, overset-marked by the overset check.
+    const UID staleNote = host->TextFrame(built, host->LayerOf(built), PMRect(100, 400, 260, 430));
+    ASSERT_TRUE(host->SetStoryText(built, host->StoryOf(built, staleNote), u"Note: stale"));
+    ASSERT_NO_FATAL_FAILURE(plugintest::MarkStory(built, host->StoryOf(built, staleNote),
+                                                  Record(IxMarkType::OversetMark), IxMarkType::OversetMark, 6, 5));
+    plugintest::AddRecord(built, staleNote,
+                          Record(kKomSlug).Int(kBlueNote).Int(22790201).Int(kCoast).Int(0).Short(1).Short(1));
     ASSERT_NO_FATAL_FAILURE(StoreFile(built, kFile, "v7"));
 
     RunCommand("cmd=OpenDoc&dvakey=" + std::to_string(kLayout) + "&kavkey=" + std::to_string(kCoast));
@@ -1291,15 +1302,16 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
         << "the text's own colour and its style's follow the merge";
     // The blue offer's colour changed, so its placed print text was laid out again from its stored
     // layout, at its place, and its placeholder filled with the offer's name.
-    const auto bluePrice = [&] {
+    const auto placedOf = [&](int32_t component) {
         std::vector<UID> placed;
         plugintest::ForEachPageItem(opened, [&](UID item) {
             for (const std::vector<uint8_t> &slug : RecordsOf(opened, item, kKomSlug))
-                if (slug.size() >= 8 && int32_t(plugintest::RecordValue(slug, 4, 4)) == kBluePrice)
+                if (slug.size() >= 8 && int32_t(plugintest::RecordValue(slug, 4, 4)) == component)
                     placed.push_back(item);
         });
         return placed;
     };
+    const auto bluePrice = [&] { return placedOf(kBluePrice); };
     {
         const std::vector<UID> placed = bluePrice();
         ASSERT_EQ(placed.size(), 1u) << host->Dump(opened);
@@ -1308,6 +1320,17 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
             opened, hostsim::HostLayout::GetPages(opened, hostsim::HostLayout::GetSpreads(opened)[0])[0]);
         const PMRect at = hostsim::HostLayout::GetPasteboardBounds(opened, placed[0]);
         EXPECT_EQ(PMPoint(at.Left() - page.Left(), at.Top() - page.Top()), PMPoint(100, 300));
+    }
+    // The blue note too: both overset marks its stored layout brought are taken off the placed
+    // story, its placeholder stays.
+    {
+        const std::vector<UID> placed = placedOf(kBlueNote);
+        ASSERT_EQ(placed.size(), 1u) << host->Dump(opened);
+        const UID story = host->StoryOf(opened, placed[0]);
+        EXPECT_EQ(plugintest::StoryText(opened, story), u"Note on Blue offer: more and overleaf");
+        EXPECT_EQ(plugintest::StoryMarks(opened, story, IxMarkType::PlhMark),
+                  (std::vector<plugintest::Range>{{8, 18}}));
+        EXPECT_TRUE(plugintest::StoryMarks(opened, story, IxMarkType::OversetMark).empty());
     }
     // One undo takes the element colours back as one step: the merged swatch and its frame's
     // fill return, the blue offer's swatch goes; the section's colour stays.
@@ -1323,6 +1346,15 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
         ASSERT_EQ(placed.size(), 1u) << host->Dump(opened);
         EXPECT_EQ(host->StoryText(opened, host->StoryOf(opened, placed[0])), u"Offer: stale\r")
             << "the print text's update is part of the same step";
+    }
+    {
+        const std::vector<UID> placed = placedOf(kBlueNote);
+        ASSERT_EQ(placed.size(), 1u) << host->Dump(opened);
+        const UID story = host->StoryOf(opened, placed[0]);
+        EXPECT_EQ(plugintest::StoryText(opened, story), u"Note: stale");
+        EXPECT_EQ(plugintest::StoryMarks(opened, story, IxMarkType::OversetMark),
+                  (std::vector<plugintest::Range>{{6, 11}}));
+        EXPECT_TRUE(plugintest::StoryMarks(opened, story, IxMarkType::PlhMark).empty());
     }
 
     // The blue offer lies on the open leaflet: opening it for editing says so, and the leaflet
