@@ -2,6 +2,7 @@
 // a data-model XML file, and blob rows read from such a file into table blo; and the table-delete
 // dialog shown with fixed entries.
 #include "modules/debug/PalDebug.h"
+#include "modules/debug/PalDebugPrototypes.h"
 #include "modules/debug/CmdPutLayObjIntoDoc.h"
 #include "base/io/file/ZTWFileWriter.h"
 #include "base/io/file/ZTWPath.h"
@@ -67,17 +68,6 @@ constexpr struct {
                    {"bloKeyObj", bloKeyObj::kClassId},
                    {"vgbKeyObj", vgbKeyObj::kClassId}};
 
-template <class Prototype> int32_t Register(ZTObjectFactory &factory) {
-    auto *prototype = new Prototype;
-    if (!prototype)
-        return ZTErr::ALLOCERR;
-    if (const int32_t rc = factory.Register(prototype)) {
-        delete prototype;
-        return rc;
-    }
-    return 0;
-}
-
 // The blob key a key of the list stands for; false for a key of no layout object.
 bool BlobKeyOf(const ZTObject *key, bloKeyObj &out) {
     if (const auto *kyp = dynamic_cast<const kypKeyObj *>(key))
@@ -118,15 +108,15 @@ int32_t PalDebug::ReadBlobKeys(const ZTWString &text, ZTObjArr &keys) {
         list.Replace(key.name, ZTString(id), 1);
     }
     ZTObjectFactory prototypes;
-    int32_t rc = Register<kypKeyObj>(prototypes);
+    int32_t rc = pal_debug::RegisterPrototype<kypKeyObj>(prototypes);
     if (rc == 0)
-        rc = Register<lvaKeyObj>(prototypes);
+        rc = pal_debug::RegisterPrototype<lvaKeyObj>(prototypes);
     if (rc == 0)
-        rc = Register<komKeyObj>(prototypes);
+        rc = pal_debug::RegisterPrototype<komKeyObj>(prototypes);
     if (rc == 0)
-        rc = Register<bloKeyObj>(prototypes);
+        rc = pal_debug::RegisterPrototype<bloKeyObj>(prototypes);
     if (rc == 0)
-        rc = Register<vgbKeyObj>(prototypes);
+        rc = pal_debug::RegisterPrototype<vgbKeyObj>(prototypes);
     if (rc == 0)
         rc = ZTDataSetXmlReader(ZTString(kRoot)).ReadText(list, &prototypes, &keys);
     return rc;
@@ -188,7 +178,7 @@ int32_t PalDebug::ImportLayoutObjectBlobs() {
     if (const int32_t rc = AskFileName(confirmed); rc != 0 || !confirmed)
         return rc;
     ZTObjectFactory prototypes;
-    if (const int32_t rc = Register<bloData>(prototypes))
+    if (const int32_t rc = pal_debug::RegisterPrototype<bloData>(prototypes))
         return rc;
     ZTObjArr rows;
     if (const int32_t rc = ZTDataSetXmlReader(ZTString(kRoot)).ReadFile(m_fileName, &prototypes, &rows))

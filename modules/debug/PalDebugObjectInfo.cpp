@@ -2,6 +2,7 @@
 // data-model XML file with a binary copy beside it, and such a file read back into the loaded
 // objects through the object-update manager (nothing is written to the database).
 #include "modules/debug/PalDebug.h"
+#include "modules/debug/PalDebugPrototypes.h"
 
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTObjArr.h"
@@ -71,17 +72,6 @@ template <class Find> int32_t CollectRows(const ZTObjArr &keys, ZTObjArr &rows, 
         if (const ZTObject *row = find(*keys.GetAt(i)))
             if (const int32_t rc = rows.Add(*row))
                 return rc;
-    return 0;
-}
-
-template <class Prototype> int32_t RegisterRow(ZTObjectFactory &factory) {
-    auto *prototype = new Prototype;
-    if (!prototype)
-        return ZTErr::ALLOCERR;
-    if (const int32_t rc = factory.Register(prototype)) {
-        delete prototype;
-        return rc;
-    }
     return 0;
 }
 
@@ -264,21 +254,21 @@ int32_t PalDebug::ImportObjectInformation() {
     if (const int32_t rc = AskFileName(confirmed); rc != 0 || !confirmed)
         return rc;
     ZTObjectFactory prototypes;
-    int32_t rc = info::RegisterRow<artData>(prototypes);
+    int32_t rc = pal_debug::RegisterPrototype<artData>(prototypes);
     if (rc == 0)
-        rc = info::RegisterRow<aezData>(prototypes);
+        rc = pal_debug::RegisterPrototype<aezData>(prototypes);
     if (rc == 0)
-        rc = info::RegisterRow<bloData>(prototypes);
+        rc = pal_debug::RegisterPrototype<bloData>(prototypes);
     if (rc == 0)
-        rc = info::RegisterRow<komData>(prototypes);
+        rc = pal_debug::RegisterPrototype<komData>(prototypes);
     if (rc == 0)
-        rc = info::RegisterRow<korData>(prototypes);
+        rc = pal_debug::RegisterPrototype<korData>(prototypes);
     if (rc == 0)
-        rc = info::RegisterRow<dokData>(prototypes);
+        rc = pal_debug::RegisterPrototype<dokData>(prototypes);
     if (rc == 0)
-        rc = info::RegisterRow<dvfData>(prototypes);
+        rc = pal_debug::RegisterPrototype<dvfData>(prototypes);
     if (rc == 0)
-        rc = info::RegisterRow<proData>(prototypes);
+        rc = pal_debug::RegisterPrototype<proData>(prototypes);
     ZTObjArr rows;
     if (rc == 0)
         rc = ZTDataSetXmlReader(ZTString(info::kRoot)).ReadFile(m_fileName, &prototypes, &rows);

@@ -1,6 +1,7 @@
 // "Change font size in styles": the font size and the leading asked for set in the stored style
 // blobs of the style keys that the output field lists as data-set XML.
 #include "modules/debug/PalDebug.h"
+#include "modules/debug/PalDebugPrototypes.h"
 
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/DlgEditText.h"
@@ -49,10 +50,7 @@ int32_t PalDebug::ReadStyleKeys(const ZTWString &text, ZTObjArr &keys) {
     std::snprintf(id, sizeof id, "%ld", static_cast<long>(stlKeyObj::kClassId));
     list.Replace("stlKeyObj", ZTString(id), 1);
     ZTObjectFactory prototypes;
-    auto *prototype = new stlKeyObj;
-    if (!prototype)
-        return ZTErr::ALLOCERR;
-    if (const int32_t rc = prototypes.Register(prototype))
+    if (const int32_t rc = pal_debug::RegisterPrototype<stlKeyObj>(prototypes))
         return rc;
     return ZTDataSetXmlReader(ZTString("DataModel")).ReadText(list, &prototypes, &keys);
 }

@@ -243,16 +243,13 @@ int32_t PalCentralConfig::LoadFromFile(VeskLayoutAppImpl *app, const ZTWString &
     if (!MayEditCentralConfig(app))
         return VESKNGERR_NO_PERMISSION;
     ZTObjectFactory prototypes;
+    // The factory owns a prototype from the call on, also when it refuses it.
     auto *cnf = new cnfData;
-    if (!cnf || prototypes.Register(cnf) != 0) {
-        delete cnf;
+    if (!cnf || prototypes.Register(cnf) != 0)
         return ZTErr::ALLOCERR;
-    }
     auto *ccn = new ccnData;
-    if (!ccn || prototypes.Register(ccn) != 0) {
-        delete ccn;
+    if (!ccn || prototypes.Register(ccn) != 0)
         return ZTErr::ALLOCERR;
-    }
     ZTObjArr rows;
     if (const int32_t rc = ZTDataSetXmlReader(ZTString(kRootElement)).ReadFile(path, &prototypes, &rows))
         return rc;

@@ -60,6 +60,9 @@
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxSessionData.h"
 #include "modules/debug/ModDebug.h"
+#include "modules/debug/PalDebugPrototypes.h"
+#include "datamodel/stlData.h"
+#include "db/ZTObjectFactory.h"
 #include "app/contracts/IModContext.h"
 #include "app/contracts/LogoContext.h"
 #include "datamodel/lgoData.h"
@@ -1793,6 +1796,15 @@ public:
     std::vector<std::vector<mgrtest::Statement>> ran;
     std::vector<ZTBinary> written;
 };
+
+// The factory owns a prototype from the call on and frees one it refuses itself: a second
+// prototype of one class is refused once, not freed twice.
+TEST(PalDebugPrototypesTest, ASecondPrototypeOfOneClassIsRefusedAndTheFirstStays) {
+    ZTObjectFactory prototypes;
+    ASSERT_EQ(pal_debug::RegisterPrototype<stlKeyObj>(prototypes), 0);
+    EXPECT_EQ(pal_debug::RegisterPrototype<stlKeyObj>(prototypes), ZTErr::HSH_DUPKEY);
+    EXPECT_NE(prototypes.Find(stlKeyObj::kClassId), nullptr);
+}
 
 class PalDebugBlobSqlTest : public mgrtest::RegistryOnRecordingCursor {
 protected:
