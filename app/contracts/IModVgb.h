@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/core/container/LBArray2.h"
+#include "base/core/object/ZTErrors.h"
 
 #include <cstdint>
 
@@ -9,6 +10,7 @@ class DocParam;
 class IxUIDRef;
 class IxUIDRefList;
 class ktyKeyObj;
+class kypKeyObj;
 class vgbKeyObj;
 
 class IModVgb {
@@ -42,4 +44,13 @@ public:
     }
     // 1 when placeholders of new components are filled from the current article selection.
     virtual int32_t GetUseCurrentArticleSelection() const { return 0; }
+    // The component template placed into the document (its open template document) from the
+    // document template; 0 or the placement's error. A module without placement answers 0x70019.
+    [[nodiscard]] virtual int32_t PutTemplateIntoDoc(const IxUIDRef &document, const vgbKeyObj &docTemplate,
+                                                     const kypKeyObj &key) {
+        (void)document;
+        (void)docTemplate;
+        (void)key;
+        return ZTErr::ALLOCERR;
+    }
 };

@@ -13,6 +13,8 @@ public:
     static void DocumentChanged(const IxUIDRef &document);
     // DocumentChanged after marking the document modified.
     static void NotifyDocumentChanged(const IxUIDRef &document);
+    // The document's undo history dropped by the session's command processor.
+    [[nodiscard]] static int32_t ClearUndoHistory(const IxUIDRef &document);
 
     // The framework's sequence entries: open, begin by name, and end (flag set) or abort.
     static int32_t IsSequenceOpen();

@@ -136,6 +136,10 @@ public:
     // The frame under the mouse cursor in the front layout view (the frame, not the graphic in
     // it); 1 when an item was hit, else 0 and an empty handle.
     static int32_t GetItemUnderCursor(IxUIDRef &out);
+    // The items shown or hidden, locked or unlocked, by one undoable host command; 0 for no items,
+    // else the command's result (InLayoutUtilsShowLock.cpp).
+    [[nodiscard]] static int32_t SetItemsShown(const IxUIDRefList &items, int16_t shown);
+    [[nodiscard]] static int32_t SetItemsLocked(const IxUIDRefList &items, int16_t locked);
 
     // Layout tools (InLayoutUtilsTools.cpp): kind 1 the page-item selection tool, kind 2 the text tool.
     // The kinds the active layout tool belongs to (bits 1 and 2); 0 when none is active.

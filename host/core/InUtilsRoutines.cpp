@@ -15,6 +15,7 @@ IxUtilsHost InUtilsRoutines() {
     host.isSequenceOpen = &InCmdSeqUtils::IsSequenceOpen;
     host.documentChanged = &InCmdSeqUtils::DocumentChanged;
     host.notifyDocumentChanged = &InCmdSeqUtils::NotifyDocumentChanged;
+    host.clearUndoHistory = &InCmdSeqUtils::ClearUndoHistory;
     host.isHostPlugInLoaded = &InAppUtils::IsHostPluginPresent;
     return host;
 }

@@ -31,3 +31,8 @@ void IxCmdUtils::NotifyDocumentChanged(const IxUIDRef &document) {
     if (const IxUtilsHost &host = IxUtilsHostSlot.Get(); host.notifyDocumentChanged)
         host.notifyDocumentChanged(document);
 }
+
+int32_t IxCmdUtils::ClearUndoHistory(const IxUIDRef &document) {
+    const IxUtilsHost &host = IxUtilsHostSlot.Get();
+    return host.clearUndoHistory ? host.clearUndoHistory(document) : ZTErr::ALLOCERR;
+}

@@ -28,4 +28,8 @@ public:
     // Tells the host that the document changed outside its commands: it is marked modified and
     // refreshed (after the open sequence, when one is open). Nothing without the host.
     static void NotifyDocumentChanged(const IxUIDRef &document);
+
+    // The document's undo and redo steps dropped; while a command or sequence is open, when it
+    // closes. 0; 0x70019 without the host.
+    [[nodiscard]] static int32_t ClearUndoHistory(const IxUIDRef &document);
 };

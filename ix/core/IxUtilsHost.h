@@ -19,6 +19,8 @@ struct IxUtilsHost {
     void (*documentChanged)(const IxUIDRef &document) = nullptr;
     // The document marked modified, then refreshed as documentChanged does.
     void (*notifyDocumentChanged)(const IxUIDRef &document) = nullptr;
+    // The document's undo history dropped (after the open command or sequence, when one is open).
+    int32_t (*clearUndoHistory)(const IxUIDRef &document) = nullptr;
     // 1 when the host's plug-in manager reports the plug-in id loaded.
     int32_t (*isHostPlugInLoaded)(uint32_t plugInId) = nullptr;
     // The batch print's steps: 1 while the host's active context is no layout (a dialog, say).

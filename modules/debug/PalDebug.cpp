@@ -377,6 +377,8 @@ int32_t PalDebug::RunListChange(int32_t first) {
         return DumpSlugs();
     case kCatGuides:
         return first ? DumpGuides() : 0;
+    case kCatComponentOrder:
+        return first ? ShowComponentOrder() : 0;
     case kCatTableGeometry:
         return first ? DumpTableGeometry() : 0;
     case kCatGeometry:

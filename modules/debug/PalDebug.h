@@ -310,8 +310,7 @@ public:
     // anchored in the one frame's text from start to end inclusive, under the text tool.
     [[nodiscard]] int32_t RemoveSelectedBoxes();
     [[nodiscard]] int32_t ShowStoryBoxes();
-    // "Execute command": the chosen command on the front document; a command not available here
-    // shows that it is missing.
+    // "Execute command": the chosen command on the front document; other options run nothing.
     [[nodiscard]] int32_t ExecuteCommand();
     // "ShowHideLayers": the output field lists layer names, "-(a,b)" hides them, "(a,b)" or "a,b"
     // shows them and hides every other visible layer of the front document.
@@ -502,4 +501,30 @@ private:
     // IxStyle handles the host's style reader made.
     ZTPtrArr m_paragraphStyles;
     ZTPtrArr m_characterStyles;
+
+    // Component z-order, the layout utilities that hide and lock page items, the order update and
+    // the undo history of "Execute command".
+public:
+    static constexpr int32_t kCatComponentOrder = 30;
+    enum : int32_t {
+        kOptPutTemplateIntoDoc = 23,
+        kOptUpdateCompsOrder = 29,
+        kOptClearUndoHistory = 43,
+        kItemSetVisible = 23,
+        kItemLockBoxes = 24,
+    };
+    // "Component z-order": with a database document, its components that its variant files hold,
+    // in the stacking order of its variant, one "komordi: ... komkeyi: ... komkavkeyi: ...
+    // kombezc: ... " line each; the component load's failure is answered.
+    [[nodiscard]] int32_t ShowComponentOrder();
+    // "SetVisible": the page items of the current spread hidden; "LockBoxes": the selected page
+    // items locked. One host step each.
+    [[nodiscard]] int32_t HideCurrentItems();
+    [[nodiscard]] int32_t LockSelectedBoxes();
+    // Option 23 through the template module, every current component template with the current
+    // template document (the last placement's code); option 29 through the components UI module;
+    // option 43 through the host's undo history.
+    [[nodiscard]] int32_t PutCompTemplatesIntoDoc();
+    [[nodiscard]] int32_t UpdateSelectedCompsOrder();
+    [[nodiscard]] int32_t ClearFrontUndoHistory();
 };

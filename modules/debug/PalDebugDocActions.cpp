@@ -76,6 +76,10 @@ int32_t PalDebug::ExecuteUtilityFunction(int32_t widgetId) {
         return InstallImage();
     if (m_option == kLayoutUtilities && widgetId == kPutButton && m_item == kRemoveBoxes)
         return RemoveSelectedBoxes();
+    if (m_option == kLayoutUtilities && widgetId == kPutButton && m_item == kItemSetVisible)
+        return HideCurrentItems();
+    if (m_option == kLayoutUtilities && widgetId == kPutButton && m_item == kItemLockBoxes)
+        return LockSelectedBoxes();
     if (m_option == kLayoutUtilities && m_item == kGetStoryBoxes && widgetId != kGetButton && widgetId != kPutButton &&
         widgetId != kDeleteButton)
         return ShowStoryBoxes();
@@ -313,6 +317,12 @@ int32_t PalDebug::ExecuteCommand() {
         return PutBlobLayObjIntoDoc();
     case kOptShowHideLayers:
         return ShowHideLayers();
+    case kOptPutTemplateIntoDoc:
+        return PutCompTemplatesIntoDoc();
+    case kOptUpdateCompsOrder:
+        return UpdateSelectedCompsOrder();
+    case kOptClearUndoHistory:
+        return ClearFrontUndoHistory();
     case kOptCloseDocument: {
         IxUIDRef front;
         if (!IxDocUtils::GetFrontDocument(front) || front.IsNull())
@@ -340,15 +350,9 @@ int32_t PalDebug::ExecuteCommand() {
     case kOptSetColor2White:
     case kOptSaveColorFields:
         return RunModuleCommand();
-    default: {
-        // A command this palette cannot run yet says so; the rest of the palette goes on.
-        const int32_t index = m_options.FindKey(m_option);
-        const ZTWString *name = index >= 0 ? m_options.GetTextAt(index) : nullptr;
-        ZTWString text;
-        text.Format(u"%ls is not available.", name ? name->GetText() : u"");
-        SetOutput(text);
+    default:
+        // Options outside the commands run nothing.
         return 0;
-    }
     }
 }
 

@@ -137,6 +137,10 @@ public:
     // number, which is used up whatever the outcome. Nothing while the template is not open.
     [[nodiscard]] int32_t PlaceCompTemplate(const IxUIDRef &document, const vgbKeyObj &docTemplate,
                                             const kypKeyObj &key);
+    [[nodiscard]] int32_t PutTemplateIntoDoc(const IxUIDRef &document, const vgbKeyObj &docTemplate,
+                                             const kypKeyObj &key) override {
+        return PlaceCompTemplate(document, docTemplate, key);
+    }
     // The same on the page (number, 1 the first) at the point, where it was dropped.
     [[nodiscard]] int32_t PlaceCompTemplateAt(const IxUIDRef &document, const vgbKeyObj &docTemplate,
                                               const kypKeyObj &key, int32_t pageNumber, const ZTRealPoint &point);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/hostsim/runtime/HostFault.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
@@ -145,14 +146,14 @@ void CommandProcessor::CloseStep(bool keep) {
     std::unique_ptr<Step> step = std::move(fOpen);
     if (!keep || step->aborted) {
         ApplyUndo(*step);
-        return;
+    } else if (step->undoable && step->db && !(step->snapshots.empty() && step->cookies.empty())) {
+        History &history = fHistories[step->db];
+        history.redo.clear();
+        static_cast<HostDataBase *>(step->db)->SetModified(true);
+        history.undo.push_back(std::move(step));
     }
-    if (!step->undoable || !step->db || (step->snapshots.empty() && step->cookies.empty()))
-        return;
-    History &history = fHistories[step->db];
-    history.redo.clear();
-    static_cast<HostDataBase *>(step->db)->SetModified(true);
-    history.undo.push_back(std::move(step));
+    for (IDataBase *db : std::exchange(fPendingClears, {}))
+        ClearHistory(db);
 }
 
 void CommandProcessor::ApplyUndo(Step &step) {
@@ -372,9 +373,23 @@ PMString CommandProcessor::GetUndoName(IDataBase *db) const {
     return it == fHistories.end() || it->second.undo.empty() ? PMString() : it->second.undo.back()->name;
 }
 
+void CommandProcessor::ClearHistory(IDataBase *db) {
+    if (!db)
+        return;
+    if (fOpen) {
+        fPendingClears.push_back(db);
+        return;
+    }
+    if (auto it = fHistories.find(db); it != fHistories.end()) {
+        it->second.undo.clear();
+        it->second.redo.clear();
+    }
+}
+
 void CommandProcessor::ForgetDataBase(IDataBase *db) {
     fHistories.erase(db);
     fHandlers.erase(db);
+    std::erase(fPendingClears, db);
 }
 
 void CommandProcessor::DropScheduled(IDataBase *db) {

@@ -70,6 +70,9 @@ public:
     PMString GetUndoName(IDataBase *db) const;
     // Drops the database's history (it closes).
     void ForgetDataBase(IDataBase *db);
+    // Drops the database's undo and redo steps; while a step is open, when it closes, that step
+    // with them.
+    void ClearHistory(IDataBase *db);
     // Drops the scheduled commands aimed at a database that closes: its address may be reused by
     // the next document, which they must not reach.
     void DropScheduled(IDataBase *db);
@@ -152,6 +155,7 @@ private:
     std::vector<IInvalHandler *> fCollecting;
     std::map<IDataBase *, std::map<int32_t, IInvalHandler *>> fHandlers;
     std::map<IDataBase *, History> fHistories;
+    std::vector<IDataBase *> fPendingClears;
     std::vector<Scheduled> fScheduled;
     uint64_t fScheduleOrder = 0;
     bool fRunningScheduled = false;

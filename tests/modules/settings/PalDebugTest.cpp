@@ -54,6 +54,9 @@
 #include "managers/impl/IJobRightsMgr.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/DataBaseMgr.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "managers/objects/DocVarFile.h"
+#include "managers/objects/Document.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "app/core/ModVeskLayoutBase.h"
@@ -67,6 +70,9 @@
 #include "app/contracts/LogoContext.h"
 #include "datamodel/lgoData.h"
 #include "datamodel/lvaData.h"
+#include "datamodel/vgbData.h"
+#include "datamodel/kypData.h"
+#include "app/contracts/IModVgb.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxCommand.h"
 #include "modules/checks/CmdEnlargeOversetBoxes.h"
@@ -103,6 +109,7 @@
 #include <memory>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -490,11 +497,12 @@ TEST_F(PalDebugTest, TheLayerCommandHidesOrShowsOnlyTheListedLayers) {
         {u"-()", {{u"Text", 1}}, {}},
     };
     ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatCommand), 0);
-    // A command not available here says so and changes nothing.
-    ASSERT_EQ(palette->ChooseOption(43), 0);
+    // Another command, here without its module, changes no layer and leaves the field alone.
+    ASSERT_EQ(palette->ChooseOption(PalDebug::kOptPutTemplateIntoDoc), 0);
     g_layerChanges.clear();
+    palette->SetOutput(ZTWString(u"kept"));
     EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
-    EXPECT_EQ(Out(*palette), "ClearUndoHistory is not available.");
+    EXPECT_EQ(Out(*palette), "kept");
     EXPECT_TRUE(g_layerChanges.empty());
     ASSERT_EQ(palette->ChooseOption(PalDebug::kOptShowHideLayers), 0);
     for (const auto &c : cases) {
@@ -1015,6 +1023,33 @@ int32_t RecordCommand(const IxUIDRef &target, IxCommand *command, int16_t plain)
 // The single current logo variant is placed and the selected frames are enlarged by a tenth of a
 // point, each as one undoable command with the command path's code; two current variants, no
 // selection or no database document run nothing; a command this tree lacks says it is missing.
+// The template module as option 23 sees it: each placement recorded with its document, template
+// document and template, answered in turn.
+class RecordingTemplates : public ModVeskLayoutBase, public IModVgb {
+public:
+    RecordingTemplates() : ModVeskLayoutBase(1008) {}
+    const IxUIDRefList &GetOpenDocuments() const override { return open; }
+    int32_t CreateTemplateDocument(const DocParam &) override { return 0; }
+    int32_t OpenTemplateDocument(const DocParam &) override { return 0; }
+    int32_t DuplicateTemplateDocument(const DocParam &) override { return 0; }
+    int32_t DeleteTemplateDocument(const DocParam &) override { return 0; }
+    int32_t RecoverTemplateDocument(const DocParam &) override { return 0; }
+    int32_t EditTemplateSettings(const IxUIDRef &) override { return 0; }
+    int32_t CopyFromOtherTemplate(const IxUIDRef &) override { return 0; }
+    int32_t FindOpenTemplateDocument(const vgbKeyObj &, IxUIDRef *) const override { return 0; }
+    int32_t GetNextInstance(const vgbKeyObj &) const override { return 0; }
+    int32_t SetNextInstance(const vgbKeyObj &, int32_t) override { return 0; }
+    int32_t PutTemplateIntoDoc(const IxUIDRef &document, const vgbKeyObj &docTemplate, const kypKeyObj &key) override {
+        calls.push_back(std::to_string(document.GetId()) + " " + std::to_string(docTemplate.vgbkeyi) + " " +
+                        std::to_string(key.kypkeyi) + "/" + std::to_string(key.kypkvtkeyi));
+        const size_t at = calls.size() - 1;
+        return at < answers.size() ? answers[at] : 0;
+    }
+    IxUIDRefList open;
+    std::vector<std::string> calls;
+    std::vector<int32_t> answers;
+};
+
 TEST_F(PalDebugTest, ExecuteCommandRunsTheLogoOversetAndFieldCommandsOnlyWhenTheirInputsAreThere) {
     testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, FrontHost};
     testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, FramesHost};
@@ -1071,17 +1106,37 @@ TEST_F(PalDebugTest, ExecuteCommandRunsTheLogoOversetAndFieldCommandsOnlyWhenThe
         EXPECT_EQ(g_commands, c.calls);
         EXPECT_EQ(Out(*palette), "kept");
     }
-    // The template module places no template by key, the components UI has no order update and
-    // the host's undo history has no facade.
-    for (const auto &[option, text] : {std::pair{23, "PutTemplateIntoDocCmd is not available."},
-                                       std::pair{29, "UpdateCompsOrderCmd is not available."},
-                                       std::pair{43, "ClearUndoHistory is not available."}}) {
-        ASSERT_EQ(palette->ChooseOption(option), 0);
+    // Every current component template goes to the template module with the current template
+    // document; the last placement's code is the action's; without templates nothing is asked.
+    auto *templates = new RecordingTemplates; // the module manager owns it
+    context->SetTemplateDocument(vgbKeyObj(7001));
+    ASSERT_EQ(palette->ChooseOption(PalDebug::kOptPutTemplateIntoDoc), 0);
+    const struct {
+        std::vector<int32_t> keys;
+        std::vector<int32_t> answers;
+        int32_t rc;
+        std::vector<std::string> calls;
+    } placements[] = {
+        {{501, 502}, {0xE005F, 0}, 0, {"100 7001 501/9", "100 7001 502/9"}},
+        {{501, 502}, {0, 0xE004B}, 0xE004B, {"100 7001 501/9", "100 7001 502/9"}},
+        {{}, {}, 0, {}},
+    };
+    for (const auto &p : placements) {
+        SCOPED_TRACE(p.rc);
+        ZTObjArr keys;
+        for (const int32_t key : p.keys)
+            ASSERT_EQ(keys.Add(kypKeyObj(key, 9)), 0);
+        context->SetCompTemplates(keys);
+        templates->answers = p.answers;
+        templates->calls.clear();
         g_commands.clear();
-        EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
-        EXPECT_EQ(Out(*palette), text);
-        EXPECT_TRUE(g_commands.empty());
+        palette->SetOutput(ZTWString(u"kept"));
+        EXPECT_EQ(palette->Press(PalDebug::kPutButton), p.rc);
+        EXPECT_EQ(templates->calls, p.calls);
+        EXPECT_TRUE(g_commands.empty()) << "the module runs its own command";
+        EXPECT_EQ(Out(*palette), "kept");
     }
+    g_alerts.clear();
     g_modules = nullptr;
 }
 
@@ -2142,6 +2197,179 @@ TEST_F(PalDebugTest, TheSnapshotIsRefusedWithoutTheRight) {
     EXPECT_TRUE(g_edits.empty()) << "no file asked for";
     EXPECT_EQ(g_alerts.size(), 1u);
     g_globalRight = 1;
+}
+
+// Hiding and locking: each list goes to the host in one call, recorded with its value.
+void RecordItemFlag(const char *what, const IxUIDRefList &items, int16_t value) {
+    std::string line = std::string(what) + " " + std::to_string(value);
+    for (int32_t i = 0; i < items.GetCount(); ++i)
+        line += " " + std::to_string(items.GetAt(i)->GetId());
+    g_edits.push_back(line);
+}
+inline int32_t g_flagResult = 0;
+inline int32_t g_currentSpread = 1;
+IxLayoutFacadeHost ShowLockHost() {
+    IxLayoutFacadeHost host;
+    host.IxLayoutUtils_SetVisible = [](const IxUIDRefList &items, int16_t visible) {
+        RecordItemFlag("visible", items, visible);
+        return g_flagResult;
+    };
+    host.IxLayoutUtils_LockBoxes = [](const IxUIDRefList &items, int16_t locked) {
+        RecordItemFlag("lock", items, locked);
+        return g_flagResult;
+    };
+    return host;
+}
+IxDocumentsFacadeHost CurrentSpreadHost() {
+    IxDocumentsFacadeHost host = SelectionWithFrontHost();
+    host.IxDocUtils_GetCurrentSpread = [](IxUIDRef &spread) {
+        spread = g_currentSpread ? IxUIDRef(1, 40) : IxUIDRef();
+        return g_currentSpread;
+    };
+    return host;
+}
+IxPagesFacadeHost SpreadItemsHost() {
+    IxPagesFacadeHost host;
+    host.IxUIDRefUtils_GetRelated = [](const IxUIDRef &owner, IxUIDRefList &items, int32_t expand, int32_t frames) {
+        g_edits.push_back("related " + std::to_string(owner.GetId()) + " " + std::to_string(expand) + " " +
+                          std::to_string(frames));
+        items.SetSize(0);
+        if (owner.GetId() == 40)
+            for (const int64_t id : {41, 42, 43})
+                EXPECT_EQ(items.Add(IxUIDRef(1, id)), 0);
+        return int32_t(items.GetCount() > 0 ? 1 : 0);
+    };
+    return host;
+}
+
+// "SetVisible" hides every page item of the current spread, groups not expanded, and "LockBoxes"
+// locks the selection, each list in one host call; nothing without a spread or a selection; the
+// host's failure is the action's.
+TEST_F(PalDebugTest, TheLayoutUtilitiesHideTheCurrentSpreadsItemsAndLockTheSelectedOnes) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, CurrentSpreadHost};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, ShowLockHost};
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, SpreadItemsHost};
+    constexpr int32_t kLayoutUtilities = 5;
+    ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatUtility), 0);
+    ASSERT_EQ(palette->ChooseOption(kLayoutUtilities), 0);
+    const struct {
+        int32_t item, spread, result;
+        std::vector<int64_t> selected;
+        int32_t rc;
+        std::vector<std::string> edits;
+    } cases[] = {
+        {PalDebug::kItemSetVisible, 1, 0, {11}, 0, {"related 40 0 1", "visible 0 41 42 43"}},
+        {PalDebug::kItemSetVisible, 1, 0xA002D, {}, 0xA002D, {"related 40 0 1", "visible 0 41 42 43"}},
+        {PalDebug::kItemSetVisible, 0, 0, {11}, 0, {}},
+        {PalDebug::kItemLockBoxes, 1, 0, {11, 12}, 0, {"lock 1 11 12"}},
+        {PalDebug::kItemLockBoxes, 1, 0xA002D, {11}, 0xA002D, {"lock 1 11"}},
+        {PalDebug::kItemLockBoxes, 1, 0, {}, 0, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.item) + " " + std::to_string(c.rc));
+        ASSERT_EQ(palette->ChooseItem(c.item), 0);
+        g_currentSpread = c.spread, g_flagResult = c.result, g_selected = c.selected;
+        g_edits.clear();
+        EXPECT_EQ(palette->Press(PalDebug::kPutButton), c.rc);
+        EXPECT_EQ(g_edits, c.edits);
+    }
+    g_currentSpread = 1, g_flagResult = 0;
+    g_selected.clear();
+    g_alerts.clear();
+}
+
+// Option 43 hands the front document to the host's undo history, whose failure is shown; nothing
+// without a front document. Option 29 needs a database document, which this front document has
+// not.
+inline std::vector<std::string> g_clears;
+inline int32_t g_clearResult = 0;
+IxUtilsHost ClearHistoryHost() {
+    IxUtilsHost host;
+    host.clearUndoHistory = [](const IxUIDRef &document) {
+        g_clears.push_back("clear " + std::to_string(document.GetId()));
+        return g_clearResult;
+    };
+    return host;
+}
+IxUtilsHost NoUtilsHost() {
+    return IxUtilsHost();
+}
+TEST_F(PalDebugTest, ClearUndoHistoryHandsTheFrontDocumentToTheHost) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, SelectionWithFrontHost};
+    testsupport::ScopedSlot<IxUtilsHost> utils{IxUtilsHostSlot, ClearHistoryHost};
+    testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, RecordCommand};
+    ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatCommand), 0);
+    ASSERT_EQ(palette->ChooseOption(PalDebug::kOptClearUndoHistory), 0);
+    palette->SetOutput(ZTWString(u"kept"));
+    for (const auto &[front, result, clears] : {std::tuple{1, 0, std::vector<std::string>{"clear 100"}},
+                                                std::tuple{1, 0x90005, std::vector<std::string>{"clear 100"}},
+                                                std::tuple{0, 0, std::vector<std::string>{}}}) {
+        SCOPED_TRACE(std::to_string(front) + " " + std::to_string(result));
+        g_frontDocument = front, g_clearResult = result;
+        g_clears.clear();
+        g_alerts.clear();
+        EXPECT_EQ(palette->Press(PalDebug::kPutButton), result);
+        EXPECT_EQ(g_clears, clears);
+        EXPECT_EQ(g_alerts.size(), result ? 1u : 0u);
+        EXPECT_EQ(Out(*palette), "kept");
+    }
+    g_frontDocument = 1, g_clearResult = 0;
+    g_alerts.clear();
+    {
+        testsupport::ScopedSlot<IxUtilsHost> none{IxUtilsHostSlot, NoUtilsHost};
+        EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0x70019) << "no host to clear it";
+    }
+    g_alerts.clear();
+    g_selected = {11};
+    g_commands.clear();
+    ASSERT_EQ(palette->ChooseOption(PalDebug::kOptUpdateCompsOrder), 0);
+    EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    EXPECT_TRUE(g_commands.empty());
+    EXPECT_EQ(Out(*palette), "kept");
+    g_selected.clear();
+}
+
+// The strawberry week's document: the front document's slug names its variant file.
+int32_t ReadStrawberrySlug(const IxUIDRef &document, IxStorageData &slug) {
+    auto *dok = dynamic_cast<DokSlug *>(&slug);
+    if (!dok || document.GetId() != 100)
+        return 0;
+    dok->dokkey = 19100400, dok->dvakey = 19100500, dok->dvfkey = 19100600, dok->kavkey = 19100200;
+    dok->version = 1;
+    return 1;
+}
+IxSlugUtilsHost StrawberrySlugHost() {
+    IxSlugUtilsHost host;
+    host.getSlug = ReadStrawberrySlug;
+    host.getSlugUnchecked = ReadStrawberrySlug;
+    return host;
+}
+
+// "Component z-order" lists the components of the document's elements that its variant file
+// holds and its layer selector takes, in the stacking order of its variant whatever order they
+// were placed in. Without a database document the field keeps its text.
+TEST_F(PalDebugTest, ComponentZOrderListsTheVariantFilesComponentsInStackingOrder) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, SelectionWithFrontHost};
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, StrawberrySlugHost};
+    ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(19100600)), 0);
+    Document *document = DocumentMgr(factory).FindDocument(dvfKeyObj(19100600));
+    ASSERT_NE(document, nullptr);
+    DocVarFile *file = document->FindVariantFile(dvfKeyObj(19100600));
+    ASSERT_NE(file, nullptr);
+    // The story (komordi 6) before the picture (2); the unlinked copy slot is no layer; the
+    // layout (1) is in no variant file.
+    for (const int32_t key : {19101006, 19101004, 19101002})
+        ASSERT_EQ(file->SetComponentMark(komKeyObj(key, 19100200), 1), 0);
+    palette->SetOutput(ZTWString(u"old"));
+    EXPECT_EQ(palette->ChooseCategory(PalDebug::kCatComponentOrder), 0);
+    EXPECT_EQ(Out(*palette), "komordi: 2 komkeyi: 19101002 komkavkeyi: 19100200 kombezc: Teapot picture \r\n"
+                             "komordi: 6 komkeyi: 19101006 komkavkeyi: 19100200 kombezc: Strawberry story \r\n");
+    EXPECT_TRUE(g_alerts.empty());
+    g_frontDocument = 0;
+    palette->SetOutput(ZTWString(u"old"));
+    EXPECT_EQ(palette->ChooseCategory(PalDebug::kCatComponentOrder), 0);
+    EXPECT_EQ(Out(*palette), "old");
+    g_frontDocument = 1;
 }
 
 } // namespace pal_debug_test

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/DBUtils.h"
 #include "platform/hostsim/sdk/IInvalHandler.h"
@@ -188,6 +189,35 @@ TEST(HostDocuments, ACommandMarksItsDocumentModifiedAndClosingDropsTheUndoHistor
     EXPECT_FALSE(host.Undo(document));
     EXPECT_EQ(host.CountRefreshes(document), 0);
     EXPECT_EQ(host.FrontDocument(), other);
+
+    // A cleared history goes at once; asked for inside a sequence, when the sequence ends, with
+    // the sequence's own step. The other documents keep theirs.
+    IDataBase *third = host.OpenDocument("Third");
+    const auto set = [&](IDataBase *db, int32_t value) {
+        InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kSetRootClass));
+        InterfacePtr<ICmdItemRefData> ref(command.get(), hostid::kInterface_1004);
+        ref->Set(DocumentData(db)->GetDocumentRef());
+        static_cast<SetRootCmd *>(command.get())->fValue = value;
+        return CmdUtils::ProcessCommand(command.get());
+    };
+    auto &processor = hostsim::CommandProcessor::Get();
+    ASSERT_EQ(set(other, 5), kSuccess);
+    ASSERT_EQ(set(third, 6), kSuccess);
+    ASSERT_TRUE(host.Undo(other));
+    ASSERT_EQ(processor.CountRedoSteps(other), 1);
+    processor.ClearHistory(other);
+    EXPECT_EQ(processor.CountUndoSteps(other) + processor.CountRedoSteps(other), 0);
+    EXPECT_EQ(processor.CountUndoSteps(third), 1);
+    ASSERT_EQ(set(other, 7), kSuccess);
+    ICommandSequence *sequence = CmdUtils::BeginAbortableCmdSeq();
+    ASSERT_NE(sequence, nullptr);
+    ASSERT_EQ(set(other, 8), kSuccess);
+    processor.ClearHistory(other);
+    EXPECT_EQ(processor.CountUndoSteps(other), 1) << "not while the sequence is open";
+    ASSERT_EQ(CmdUtils::EndCommandSequence(sequence), kSuccess);
+    EXPECT_FALSE(host.CanUndo(other)) << "the sequence's step went with the others";
+    EXPECT_EQ(processor.CountUndoSteps(third), 1);
+    host.CloseDocument(third);
 }
 
 } // namespace DocumentsTest

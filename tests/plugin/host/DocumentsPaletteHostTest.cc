@@ -33,6 +33,7 @@
 #include "base/core/value/ZTStruct.h"
 #include "base/core/value/ZTTagReader.h"
 #include "base/core/value/ZTTagWriter.h"
+#include "platform/hostsim/model/documents/ItemShowLock.h"
 #include "platform/hostsim/cmd/Alerts.h"
 #include "platform/hostsim/cmd/IdlePump.h"
 #include "platform/hostsim/sdk/IdleTask.h"
@@ -5097,6 +5098,15 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
     EXPECT_EQ(rows.find("IComponentRightsMgr"), std::string::npos) << "not without its filter";
     EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
 
+    // "Component z-order" on the cover: its database document's components in its variant files,
+    // of which the demo's cover pages have none; the list replaces the field's text.
+    constexpr int32_t kZOrderCategory = 29;
+    ASSERT_TRUE(host->TypeInPanel(kDebugPalette, kDebugOutput, u"old"));
+    ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kZOrderCategory));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(DebugText(kDebugOutput), "");
+    EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+
     // "Execute command" on the cover, which has its database document: the copy texts and then
     // all fields brought up to date by their commands, without an error.
     {
@@ -5409,6 +5419,28 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
                 ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
                 host->RunIdle(kIdleStep);
                 EXPECT_NE(placed().find("snapshot.jpg"), std::string::npos) << placed();
+                EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+                // "LockBoxes" locks the selected frame, "SetVisible" hides the page items of the
+                // current spread; one undo takes each back.
+                constexpr int32_t kSetVisible = 4, kLockBoxes = 5;
+                const auto shown = [&](UID item) { return hostsim::ItemShowLock::IsShown(plain, item); };
+                const auto locked = [&](UID item) { return hostsim::ItemShowLock::IsLocked(plain, item); };
+                ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kLockBoxes));
+                ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+                host->RunIdle(kIdleStep);
+                EXPECT_TRUE(locked(picture));
+                EXPECT_FALSE(locked(frame)) << "not selected";
+                EXPECT_TRUE(shown(picture));
+                EXPECT_TRUE(host->Undo(plain));
+                EXPECT_FALSE(locked(picture)) << "one undo";
+                ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kSetVisible));
+                ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+                host->RunIdle(kIdleStep);
+                EXPECT_FALSE(shown(picture));
+                EXPECT_FALSE(shown(frame)) << "the whole spread, not only the selection";
+                EXPECT_FALSE(locked(picture));
+                EXPECT_TRUE(host->Undo(plain));
+                EXPECT_TRUE(shown(picture) && shown(frame)) << "one undo";
                 EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
                 ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kRemoveBoxes));
                 ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
@@ -5925,6 +5957,20 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
             EXPECT_TRUE(host->Undo(plain));
             EXPECT_EQ(marks(), none) << "one undo";
             EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(plain, markedStory)), "Marked words");
+            EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+        }
+        // "ClearUndoHistory" drops the document's undo and redo steps.
+        {
+            constexpr int32_t kCommandCategory = 9, kClearUndoHistory = 25;
+            auto &processor = hostsim::CommandProcessor::Get();
+            ASSERT_GT(processor.CountUndoSteps(plain) + processor.CountRedoSteps(plain), 0);
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kCommandCategory));
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kClearUndoHistory));
+            ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(processor.CountUndoSteps(plain), 0);
+            EXPECT_EQ(processor.CountRedoSteps(plain), 0);
+            EXPECT_FALSE(host->CanUndo(plain));
             EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
         }
         host->CloseDocument(plain);

@@ -8,6 +8,7 @@
 #include "platform/hostsim/model/common/HostSignals.h"
 #include "platform/hostsim/model/common/LayoutData.h"
 #include "platform/hostsim/model/documents/FrameValues.h"
+#include "platform/hostsim/model/documents/ItemShowLock.h"
 #include "platform/hostsim/model/documents/DocumentMarginPrefs.h"
 #include "platform/hostsim/model/documents/LayerColorFlags.h"
 #include "platform/hostsim/model/documents/LayoutWindowTitle.h"
@@ -201,6 +202,7 @@ void RegisterModelImplementations(ImplementationTable &table) {
     RegisterDeleteObjectImplementations(table);
     OpenBracket::Register(table);
     FrameValues::Register(table);
+    ItemShowLock::Register(table);
     RegisterFrameValueCommand(table);
     DocumentMarginPrefs::Register(table);
     LayerColorFlags::Register(table);

@@ -37,6 +37,7 @@ public:
     void RemoveInterceptor(ICommandInterceptor *interceptor) override {
         CommandProcessor::Get().RemoveInterceptor(interceptor);
     }
+    void ClearHistory(IDataBase *db) override { CommandProcessor::Get().ClearHistory(db); }
 };
 
 // The workspace keeps one set of draw options for the session.
