@@ -327,6 +327,10 @@ int32_t InStoryReadDriver::ReadThread(const InStoryThread &thread) {
         if (!progressed)
             break;
     }
+    // Marks over the story's closing paragraph end reach past the text sent: they end with it, or
+    // a reader would never see them closed.
+    for (int32_t k = static_cast<int32_t>(open[kMarks].size()) - 1; rc == 0 && k >= 0; --k)
+        rc = SendMarks(*thread.markRuns.GetAt(open[kMarks][k]), false);
     if (m_bracketing) {
         const int32_t ended = EndDocument(m_documentFlag);
         if (rc == 0)

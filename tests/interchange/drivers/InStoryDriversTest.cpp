@@ -271,6 +271,24 @@ TEST_F(InStoryDrivers, MarksOfOneRangeEndInTheReverseOrderOfTheirBeginning) {
                                       "\nAddText \"wor\"\nEndMark 1\nEndMark 2\nEndDocument 0\n");
 }
 
+// A mark over the story's closing paragraph end, which the text runs leave out, ends with the
+// text: a reader of the stream sees it closed.
+TEST_F(InStoryDrivers, AMarkReachingPastTheTextEndsWithIt) {
+    InStoryThread thread;
+    InStoryWriteDriver writer;
+    writer.AttachStoryThread(&thread);
+    ASSERT_EQ(writer.BeginMark(Mark(1, 0x5A)), 0);
+    ASSERT_EQ(writer.AddText(W(u"wor")), 0);
+    ASSERT_EQ(writer.EndMark(1), 0);
+    ASSERT_EQ(thread.GetMarkRunCount(), 1);
+    ++thread.GetMarkRunAt(0)->end;
+    InRecordingStoryDriver recorded;
+    InStoryReadDriver reader(&recorded, 0);
+    ASSERT_EQ(reader.ReadThread(thread), 0);
+    EXPECT_EQ(recorded.GetText(), "BeginDocument 0\nBeginMark " + InRecordText::Mark(Mark(1, 0x5A)) +
+                                      "\nAddText \"wor\"\nEndMark 1\nEndDocument 0\n");
+}
+
 // Equal styles of adjacent paragraphs are sent once; an attribute run after a gap is cleared
 // and set again whole.
 TEST_F(InStoryDrivers, AdjacentEqualStylesAreSentOnceAndAGapClearsTheAttributes) {

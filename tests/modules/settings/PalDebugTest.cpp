@@ -82,6 +82,14 @@
 #include "ix/core/IxRemoveObjectsCmd.h"
 #include "ix/core/IxRepareObjectsCmd.h"
 #include "modules/debug/PalDebug.h"
+#include "app/core/UIDMessage.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "managers/domain/common/DocumentStores.h"
+#include "managers/objects/Document.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "managers/proxies/ObjectMgr.h"
+#include "modules/documents/CmdSavePrepDoc.h"
+#include "tests/support/ModuleMessageRecorder.h"
 #include "modules/settings/DebugUiSwitches.h"
 #include "platform/sys/Clipboard.h"
 #include "tests/managers/objects/DomainDoubles.h"
@@ -95,6 +103,7 @@
 #include "tests/support/DemoSession.h"
 #include "tests/support/PictModuleDouble.h"
 #include "tests/support/FieldModuleDouble.h"
+#include "tests/support/CompModuleDouble.h"
 #include "app/contracts/DocParam.h"
 #include "app/contracts/IModDokuUI.h"
 #include "tests/support/ScopedSlot.h"
@@ -1012,6 +1021,8 @@ int32_t RecordCommand(const IxUIDRef &target, IxCommand *command, int16_t plain)
         line += " repair";
     } else if (dynamic_cast<IxRemoveObjectsCmd *>(command)) {
         line += " remove";
+    } else if (dynamic_cast<CmdSavePrepDoc *>(command)) {
+        line += " saveprep";
     } else {
         line += " other";
     }
@@ -2370,6 +2381,161 @@ TEST_F(PalDebugTest, ComponentZOrderListsTheVariantFilesComponentsInStackingOrde
     EXPECT_EQ(palette->ChooseCategory(PalDebug::kCatComponentOrder), 0);
     EXPECT_EQ(Out(*palette), "old");
     g_frontDocument = 1;
+}
+
+// The front document 100 whose document slug names the variant file 3, which the open documents
+// hold; the session's modules and message manager; the fields module records the placeholder
+// import and answers with the test's code.
+inline IxMsgEventManager *g_messages = nullptr;
+IxSessionData ModulesAndMessagesSession() {
+    IxSessionData data;
+    data.moduleManager = [] { return g_modules; };
+    data.msgEventManager = [] { return g_messages; };
+    return data;
+}
+inline std::vector<std::string> g_imports;
+inline int32_t g_importResult = 0;
+class ImportingFields : public ModVeskLayoutBase, public testsupport::FieldModuleDouble {
+public:
+    ImportingFields() : ModVeskLayoutBase(1011) {}
+    int32_t ImportPlaceholderFields(const IxUIDRef &document, Document &context, ZTNotify *) override {
+        g_imports.push_back(std::to_string(document.GetId()) + " dvf " + std::to_string(context.GetDvfKey().dvfkeyi));
+        return g_importResult;
+    }
+};
+
+// With the database document the save preparation is handed to the command path with undo on and
+// message 1005 then carries the front document, whatever the preparation gave; the placeholder
+// import goes to the fields module with that document and answers the module's code. Without the
+// global right both are refused before anything runs.
+TEST_F(PalDebugTest, TheSavePreparationAndThePlaceholderImportRunOnTheDatabaseDocumentWithTheRight) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, FrontHost};
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, SlugsHost};
+    testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, RecordCommand};
+    IxModuleManager modules;
+    IxMsgEventManager messages;
+    g_modules = &modules;
+    g_messages = &messages;
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, ModulesAndMessagesSession};
+    new ImportingFields; // the module manager owns it
+    std::vector<testsupport::ModuleMessage> delivered;
+    auto *recorder = new testsupport::ModuleMessageRecorder(delivered, {1005}); // the manager owns it
+    ASSERT_TRUE(recorder->Subscribed());
+    auto *context = new Document(factory, dvfKeyObj(3), kavKeyObj(4), kavKeyObj(4));
+    DocumentMgr manager(factory);
+    if (ObjectMgr(&manager, documentstores::kOpenDocuments).Add(dvfKeyObj(3), context) != 0) {
+        delete context;
+        FAIL() << "the open documents took no document";
+    }
+    UIDMessage saved(1005, IxUIDRef(1, 100));
+    ASSERT_EQ(saved.Write(), 0);
+    const testsupport::ModuleMessage message{1005, testsupport::BytesOf(&saved.GetBuffer())};
+    const struct {
+        int32_t option, right, result, rc;
+        std::vector<std::string> commands, imports;
+        size_t messages;
+    } cases[] = {
+        {PalDebug::kOptSavePrepDoc, 1, 0, 0, {"100 plain 1 saveprep"}, {}, 1},
+        {PalDebug::kOptSavePrepDoc, 1, 0xA002D, 0xA002D, {"100 plain 1 saveprep"}, {}, 1},
+        {PalDebug::kOptSavePrepDoc, 0, 0, VESKNGERR_NO_PERMISSION, {}, {}, 0},
+        {PalDebug::kOptImportPlaceholders, 1, 0, 0, {}, {"100 dvf 3"}, 0},
+        {PalDebug::kOptImportPlaceholders, 1, 0x90002, 0x90002, {}, {"100 dvf 3"}, 0},
+        {PalDebug::kOptImportPlaceholders, 0, 0, VESKNGERR_NO_PERMISSION, {}, {}, 0},
+    };
+    ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatCommand), 0);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.option) + " right " + std::to_string(c.right) + " " + std::to_string(c.result));
+        ASSERT_EQ(palette->ChooseOption(c.option), 0);
+        g_globalRight = c.right;
+        g_commandResult = g_importResult = c.result;
+        g_commands.clear();
+        g_imports.clear();
+        delivered.clear();
+        EXPECT_EQ(palette->Press(PalDebug::kPutButton), c.rc);
+        EXPECT_EQ(g_commands, c.commands);
+        EXPECT_EQ(g_imports, c.imports);
+        EXPECT_EQ(delivered, std::vector<testsupport::ModuleMessage>(c.messages, message));
+    }
+    g_globalRight = 1;
+    g_commandResult = g_importResult = 0;
+    g_modules = nullptr;
+    g_messages = nullptr;
+}
+
+// The field and component modules that record what the field update and the component update get.
+inline std::vector<std::string> g_updates;
+class UpdatingFields : public ModVeskLayoutBase, public testsupport::FieldModuleDouble {
+public:
+    UpdatingFields() : ModVeskLayoutBase(1011) {}
+    int32_t StartUpdateFields(const IxUIDRef &document, Document *context, DocTemplate *, const IxUIDRefList &items,
+                              int32_t report, int32_t pageBase) override {
+        std::string line = "fields " + std::to_string(document.GetId()) + " dvf " +
+                           std::to_string(context ? context->GetDvfKey().dvfkeyi : 0);
+        for (int32_t i = 0; i < items.GetCount(); ++i)
+            line += " " + std::to_string(items.GetAt(i)->GetId());
+        g_updates.push_back(line + " " + std::to_string(report) + " " + std::to_string(pageBase));
+        return g_commandResult;
+    }
+};
+class UpdatingComponents : public ModVeskLayoutBase, public testsupport::CompModuleDouble {
+public:
+    UpdatingComponents() : ModVeskLayoutBase(1004) {}
+    int32_t UpdateComponentInDoc(const IxUIDRef &document, Document *context, const komKeyObj &component) override {
+        g_updates.push_back("component " + std::to_string(document.GetId()) + " dvf " +
+                            std::to_string(context ? context->GetDvfKey().dvfkeyi : 0) + " kom " +
+                            std::to_string(component.komkeyi) + "/" + std::to_string(component.komkavkeyi));
+        return g_commandResult;
+    }
+};
+
+// With the database document "UpdateFieldsCmd" hands the selected items to the field module and
+// "UpdateCompCmd" the component the selected item carries to the component module, each answering
+// the module's code; without a selection neither runs.
+TEST_F(PalDebugTest, TheFieldAndComponentUpdatesGetTheDatabaseDocumentAndTheSelection) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, FrontHost};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, FramesHost};
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, SlugsHost};
+    IxModuleManager modules;
+    IxMsgEventManager messages;
+    g_modules = &modules;
+    g_messages = &messages;
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, ModulesAndMessagesSession};
+    new UpdatingFields; // the module manager owns both
+    new UpdatingComponents;
+    auto *context = new Document(factory, dvfKeyObj(3), kavKeyObj(4), kavKeyObj(4));
+    DocumentMgr manager(factory);
+    if (ObjectMgr(&manager, documentstores::kOpenDocuments).Add(dvfKeyObj(3), context) != 0) {
+        delete context;
+        FAIL() << "the open documents took no document";
+    }
+    const struct {
+        int32_t option;
+        std::vector<int64_t> frames;
+        int32_t result;
+        std::vector<std::string> updates;
+    } cases[] = {
+        {PalDebug::kOptUpdateFields, {11, 12}, 0, {"fields 100 dvf 3 11 12 0 0"}},
+        {PalDebug::kOptUpdateFields, {11}, 0xA002D, {"fields 100 dvf 3 11 0 0"}},
+        {PalDebug::kOptUpdateFields, {}, 0, {}},
+        // Item 11 carries component 7 of the catalogue variant 4.
+        {PalDebug::kOptUpdateComp, {11}, 0, {"component 100 dvf 3 kom 7/4"}},
+        {PalDebug::kOptUpdateComp, {11}, 0xA002D, {"component 100 dvf 3 kom 7/4"}},
+        {PalDebug::kOptUpdateComp, {}, 0, {}},
+    };
+    ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatCommand), 0);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.option) + " " + std::to_string(c.frames.size()) + " " + std::to_string(c.result));
+        ASSERT_EQ(palette->ChooseOption(c.option), 0);
+        g_frames = c.frames;
+        g_commandResult = c.result;
+        g_updates.clear();
+        EXPECT_EQ(palette->Press(PalDebug::kPutButton), c.updates.empty() ? 0 : c.result);
+        EXPECT_EQ(g_updates, c.updates);
+    }
+    g_frames.clear();
+    g_commandResult = 0;
+    g_modules = nullptr;
+    g_messages = nullptr;
 }
 
 } // namespace pal_debug_test

@@ -39,6 +39,7 @@
 #include "platform/hostsim/sdk/IdleTask.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/common/HostTables.h"
+#include "platform/hostsim/model/common/HostText.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/ErrorUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
@@ -4629,7 +4630,8 @@ TEST_F(DocumentsPaletteHostTest, ANewPerspectiveWithThePaletteUntickedHidesItAtO
 namespace documents_palette_host_test {
 
 // The cover's plan in this copy: "Palette draft" before its status "Palette check", "Palette
-// printed" after it; its status lets the administrator change the cover.
+// printed" after it; its status and the later one let the administrator change the cover, so its
+// page items can still be chosen once the status dialog has moved it on.
 class DocumentsPaletteStatusHostTest : public DocumentsPaletteHostTest {
 protected:
     // The developer's switch: the administrator, who holds the global right, gets the debug tools.
@@ -4659,7 +4661,7 @@ protected:
                             "7100104, 0, 'Palette draft', 3);"
                             "INSERT INTO sta (stakeys, staabpkeyi, stastakeys, stabezc, stanums) VALUES (2401, "
                             "7100104, 0, 'Palette printed', 12);"
-                            "UPDATE sta SET stareci = 256 WHERE stakeys = 2400;");
+                            "UPDATE sta SET stareci = 256 WHERE stakeys IN (2400, 2401);");
     }
 };
 
@@ -5121,6 +5123,88 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
             EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
             EXPECT_EQ(host->FrontDocument(), opened);
         }
+    }
+
+    // On the cover, whose database document the palette finds: "Geometry" shows the margins of
+    // the frame's page (36 pt each in a new document); "Convert document placeholders" blanks a
+    // test placeholder mark on a text frame; "OpenDocument" opens the inside pages by their keys.
+    {
+        constexpr WidgetID kDebugGet = 0xAD5F0, kDebugDelete = 0xAD5F2;
+        constexpr int32_t kGeometryCategory = 6, kConvertPlaceholdersCategory = 2, kMarkCategory = 22,
+                          kMarkUtilities = 5, kPlaceholderMarkItem = 1, kOpenDocumentCategory = 32;
+        const UID layer = host->LayerOf(opened);
+        const UID frame = host->TextFrame(opened, layer, PMRect(60, 80, 260, 140));
+        ASSERT_NE(frame, kInvalidUID);
+        const UID story = host->StoryOf(opened, frame);
+        ASSERT_TRUE(host->SetStoryText(opened, story, u"Field text"));
+        (void)hostsim::ui::HostTools::Get().SetActiveTool(hostid::kToolBoxToolType, hostid::kPageItemSelectionTool);
+        ASSERT_TRUE(host->SelectItems(opened, {frame}));
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kGeometryCategory));
+        host->RunIdle(kIdleStep);
+        const std::string geometry = DebugText(kDebugOutput);
+        const size_t margins = geometry.find("\r\n------- Page margin data: -------\r\nLeft:            \t");
+        EXPECT_NE(margins, std::string::npos) << geometry;
+        EXPECT_LT(margins, geometry.find("------- Box data: -------")) << geometry;
+        EXPECT_NE(geometry.find("------- Page margin data: -------\r\nLeft:            \t36.000000\r\n"
+                                "Top:         --->\t36.000000\r\nRight:           \t36.000000\r\n"
+                                "Bottom:          \t36.000000\r\n\r\n------- Box data: -------"),
+                  std::string::npos)
+            << geometry;
+        // The placeholder mark with its test values; the conversion leaves the text without it.
+        const auto placeholders = [&] {
+            (void)hostsim::ui::HostTools::Get().SetActiveTool(hostid::kToolBoxToolType, hostid::kTool_1D303);
+            EXPECT_TRUE(host->SelectItems(opened, {frame}));
+            host->RunIdle(kIdleStep);
+            EXPECT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kMarkCategory));
+            const std::string dump = DebugText(kDebugOutput);
+            (void)hostsim::ui::HostTools::Get().SetActiveTool(hostid::kToolBoxToolType, hostid::kPageItemSelectionTool);
+            const size_t at = dump.find("Placeholder mark found: \r\n");
+            return at == std::string::npos ? std::string() : dump.substr(at, dump.find("\r\n", at + 26) - at);
+        };
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kUtilityCategory));
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kMarkUtilities));
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kPlaceholderMarkItem));
+        ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+        host->RunIdle(kIdleStep);
+        constexpr int32_t kPlaceholderStorage = 2;
+        const std::vector<plugintest::Range> marked = plugintest::StoryMarks(opened, story, kPlaceholderStorage);
+        ASSERT_EQ(marked.size(), 1u);
+        const std::string range =
+            "pos: " + std::to_string(marked[0].start) + ", length: " + std::to_string(marked[0].end - marked[0].start);
+        EXPECT_EQ(placeholders(), "Placeholder mark found: \r\n" + range + ", FLDT_PEC");
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kConvertPlaceholdersCategory));
+        ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugDelete));
+        host->RunIdle(kIdleStep);
+        // The host takes an empty placeholder mark for none: the text no longer names a field.
+        EXPECT_EQ(placeholders(), "") << "blanked";
+        EXPECT_TRUE(plugintest::StoryMarks(opened, story, kPlaceholderStorage).empty());
+        EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(opened, story)).substr(0, 10), "Field text");
+        EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+        // "OpenDocument": the inside pages by their document and variant keys, in their variant's
+        // file; one key alone opens nothing.
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kOpenDocumentCategory));
+        ASSERT_TRUE(host->TypeInPanel(kDebugPalette, kDebugOutput, u"24000101"));
+        ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugGet));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->FrontDocument(), opened) << "nothing opened";
+        ASSERT_TRUE(host->TypeInPanel(kDebugPalette, kDebugOutput, u"24000101/24000011"));
+        ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugGet));
+        for (int i = 0; i < 6; ++i)
+            host->RunIdle(kIdleStep);
+        std::string openAlerts;
+        for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+            openAlerts += alert.text + " | ";
+        EXPECT_EQ(openAlerts, "");
+        IDataBase *inside = nullptr;
+        for (IDataBase *document : hostsim::HostDocuments::Get().GetDocuments())
+            if (document != opened)
+                inside = document;
+        ASSERT_NE(inside, nullptr) << "the inside pages did not open";
+        EXPECT_EQ(host->FrontDocument(), inside);
+        EXPECT_NE(Slugs(inside).find("24000101 24000201 24000650 24000011 "), std::string::npos) << Slugs(inside);
+        host->CloseDocument(inside);
+        host->FrontDocument(opened);
+        EXPECT_EQ(host->FrontDocument(), opened);
     }
 
     // "Change Language": choosing it and each put switch between German and English, each a change
@@ -5907,6 +5991,9 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
             constexpr int32_t kMarkUtilities = 5;
             const UID marked = host->TextFrame(plain, host->LayerOf(plain), PMRect(40, 480, 240, 540));
             const UID markedStory = host->StoryOf(plain, marked);
+            // The round trip's target, lower than a line: its text range is a caret.
+            const UID copy = host->TextFrame(plain, host->LayerOf(plain), PMRect(260, 480, 460, 484));
+            const UID copyStory = host->StoryOf(plain, copy);
             ASSERT_TRUE(host->SetStoryText(plain, markedStory, u"Marked words"));
             ASSERT_TRUE(host->SelectItems(plain, {marked}));
             // Each mark kind's ranges, by storage type 1 to 9.
@@ -5954,6 +6041,74 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
                 (void)hostsim::ui::HostTools::Get().SetActiveTool(hostid::kToolBoxToolType,
                                                                   hostid::kPageItemSelectionTool);
             }
+            // The marks of a frame's story as the dump lists them, the story's own line left out.
+            const auto dumpedMarks = [&](UID frame) {
+                constexpr int32_t kMarkCategory = 22;
+                (void)hostsim::ui::HostTools::Get().SetActiveTool(hostid::kToolBoxToolType, hostid::kTool_1D303);
+                EXPECT_TRUE(host->SelectItems(plain, {frame}));
+                host->RunIdle(kIdleStep);
+                EXPECT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kMarkCategory));
+                const std::string dump = DebugText(kDebugOutput);
+                (void)hostsim::ui::HostTools::Get().SetActiveTool(hostid::kToolBoxToolType,
+                                                                  hostid::kPageItemSelectionTool);
+                const size_t first = dump.find("\r\n");
+                return first == std::string::npos ? std::string() : dump.substr(first + 2);
+            };
+            const std::string markedDump = dumpedMarks(marked);
+            EXPECT_NE(markedDump.find("Placeholder mark found: \r\npos: 0, length: " + std::to_string(set[0][0].end) +
+                                      ", FLDT_PEC\r\n"),
+                      std::string::npos)
+                << markedDump;
+            EXPECT_NE(markedDump.find("komkeyi: 1, prokeyi: 1, kavkeyi: 1, komvnrs: 0"), std::string::npos)
+                << markedDump;
+            // The marked story through interchange XML with the marks as attributes: read into a
+            // second frame at its caret, it has the same marks with the same values; one undo
+            // takes the import out.
+            {
+                constexpr WidgetID kDebugGet = 0xAD5F0, kPromptEdit = 0xAD515, kPromptOk = 0x602;
+                constexpr int32_t kXmlStoryUtilities = 11, kAttributesReadMode = 4;
+                const std::string markedXml = folder.Local("marked-aic.xml");
+                std::u16string typed;
+                ASSERT_TRUE(psys::MapToWindowsPath(markedXml, typed));
+                const auto prompt = [&] {
+                    host->ScriptDo([&typed](IWindow *dialog) {
+                        hostsim::user::Type(dialog, kPromptEdit, typed);
+                        hostsim::user::Click(dialog, kPromptOk);
+                    });
+                };
+                ASSERT_TRUE(host->SelectItems(plain, {marked}));
+                ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kUtilityCategory));
+                ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kXmlStoryUtilities));
+                ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kAttributesReadMode));
+                prompt();
+                ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugGet));
+                host->RunIdle(kIdleStep);
+                EXPECT_EQ(host->CountScriptSteps(), 0u);
+                ASSERT_TRUE(host->SelectItems(plain, {copy}));
+                (void)hostsim::ui::HostTools::Get().SetActiveTool(hostid::kToolBoxToolType, hostid::kTool_1D303);
+                ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kAttributesReadMode));
+                prompt();
+                ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+                host->RunIdle(kIdleStep);
+                EXPECT_EQ(host->CountScriptSteps(), 0u);
+                (void)hostsim::ui::HostTools::Get().SetActiveTool(hostid::kToolBoxToolType,
+                                                                  hostid::kPageItemSelectionTool);
+                EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(plain, copyStory)).substr(0, 12), "Marked words");
+                std::vector<std::vector<plugintest::Range>> copied;
+                for (int32_t kind = 1; kind <= 9; ++kind)
+                    copied.push_back(plugintest::StoryMarks(plain, copyStory, kind));
+                // Over the text read, which leaves out the story's closing paragraph end.
+                EXPECT_EQ(copied, std::vector<std::vector<plugintest::Range>>(9, {plugintest::Range{0, 12}}));
+                // The same values, but for the table mark's extension: its attribute form carries
+                // the five numbers only, and the extension comes back as its default.
+                std::string expected = std::regex_replace(markedDump, std::regex("length: 13"), "length: 12");
+                expected = std::regex_replace(expected, std::regex("nKvtKey: 0,"), "nKvtKey: -1,");
+                EXPECT_EQ(dumpedMarks(copy), expected);
+                EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+                EXPECT_TRUE(host->Undo(plain));
+                EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(plain, copyStory)).find("Marked"), std::string::npos)
+                    << "one undo";
+            }
             EXPECT_TRUE(host->Undo(plain));
             EXPECT_EQ(marks(), none) << "one undo";
             EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(plain, markedStory)), "Marked words");
@@ -5971,6 +6126,34 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
             EXPECT_EQ(processor.CountUndoSteps(plain), 0);
             EXPECT_EQ(processor.CountRedoSteps(plain), 0);
             EXPECT_FALSE(host->CanUndo(plain));
+            EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+        }
+        // "GetStoryBoxes" under the text tool counts the frames anchored in the text the frame
+        // shows: one frame anchored at 2; none in a frame without.
+        {
+            constexpr int32_t kLayoutUtilities = 1, kGetStoryBoxes = 8;
+            const UID layer = host->LayerOf(plain);
+            const UID holder = host->TextFrame(plain, layer, PMRect(40, 640, 240, 700));
+            const UID plainText = host->TextFrame(plain, layer, PMRect(260, 640, 460, 700));
+            const UID inlined = host->TextFrame(plain, layer, PMRect(400, 720, 420, 740));
+            const UID holderStory = host->StoryOf(plain, holder);
+            ASSERT_TRUE(host->SetStoryText(plain, holderStory, u"Anchor here"));
+            ASSERT_TRUE(host->SetStoryText(plain, host->StoryOf(plain, plainText), u"No anchor"));
+            const UID anchor = hostsim::HostText::AddOwnedItem(plain, holderStory, 2, hostsim::kInlineAnchorClass);
+            ASSERT_TRUE(
+                hostsim::HostLayout::Restructure(plain, anchor, testsupport::HostDriver::List(plain, {inlined})));
+            (void)hostsim::ui::HostTools::Get().SetActiveTool(hostid::kToolBoxToolType, hostid::kTool_1D303);
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kUtilityCategory));
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kLayoutUtilities));
+            std::vector<std::string> shown;
+            for (const UID frame : {holder, plainText}) {
+                ASSERT_TRUE(host->SelectItems(plain, {frame}));
+                host->RunIdle(kIdleStep);
+                ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kGetStoryBoxes));
+                shown.push_back(DebugText(kDebugOutput));
+            }
+            EXPECT_EQ(shown, (std::vector<std::string>{"1 anchored boxes", "0 anchored boxes"}));
+            (void)hostsim::ui::HostTools::Get().SetActiveTool(hostid::kToolBoxToolType, hostid::kPageItemSelectionTool);
             EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
         }
         host->CloseDocument(plain);
