@@ -28,6 +28,8 @@ public:
 
     void SetDocument(Document *document) { m_document = document; }
     void SetComponent(const komKeyObj &key) { m_component = key; }
+    Document *GetDocument() const { return m_document; }
+    const komKeyObj &GetComponent() const { return m_component; }
     // The layout object to place, prepared by the caller.
     [[nodiscard]] int32_t SetLayout(const IxLayObj &layout);
     // The layout object's top-left goes to the point of the spread.

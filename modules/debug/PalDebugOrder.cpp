@@ -16,6 +16,7 @@
 #include "ix/core/IxCmdUtils.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxLayoutUtils.h"
+#include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/utils/IxDocUtils.h"
@@ -118,8 +119,14 @@ int32_t PalDebug::UpdateSelectedCompsOrder() {
     proKeyObj element;
     komKeyObj component;
     ModCompUIPtr components;
-    if (GetComponentOfItem(factory, front, first, element, component) != 1 || component.komkeyi == 0 ||
-        !IxLayObjUtils::GetHostClass(first) || !components)
+    if (GetComponentOfItem(factory, front, first, element, component) != 1 || component.komkeyi == 0 || !components)
+        return 0;
+    // The order is that of a copy-text box's texts; the host class query answers for graphic
+    // frames only, so a text frame counts by its story.
+    IxUIDRef story;
+    int32_t start = 0, end = 0, length = 0;
+    if (!IxLayObjUtils::GetHostClass(first) &&
+        (IxTextUtils::GetStoryOfFrame(first, story, start, end, length) != 0 || story.IsNull()))
         return 0;
     return components->UpdateComponentsOrder(front, first);
 }
