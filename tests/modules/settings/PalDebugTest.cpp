@@ -397,9 +397,9 @@ TEST(PalDebugStatements, SingleAndBatchModesSplitAtSemicolons) {
 // ends the run with its code; without the right nothing runs.
 TEST_F(PalDebugTest, TheSqlConsolePrintsRowsCountsDescriptionsAndTheTime) {
     ASSERT_EQ(Console(u"CREATE TABLE dbgcon (n NUMBER(10), r NUMBER(8,2), t VARCHAR2(20), b BLOB);"
-                      u"INSERT INTO dbgcon (n, r, t, b) VALUES (7, 2.5, 'seven', X'789C0102');"
-                      u"INSERT INTO dbgcon (n, r, t, b) VALUES (8, 3, 'eight', X'00010203');",
-                      PalDebug::kOptBatchStatements),
+                  u"INSERT INTO dbgcon (n, r, t, b) VALUES (7, 2.5, 'seven', X'789C0102');"
+                  u"INSERT INTO dbgcon (n, r, t, b) VALUES (8, 3, 'eight', X'00010203');",
+                  PalDebug::kOptBatchStatements),
               0);
     std::string out = Out(*palette);
     EXPECT_NE(out.find("CREATE TABLE dbgcon (n NUMBER(10), r NUMBER(8,2), t VARCHAR2(20), b BLOB);\r\n\r\n\r\n"),
@@ -412,9 +412,9 @@ TEST_F(PalDebugTest, TheSqlConsolePrintsRowsCountsDescriptionsAndTheTime) {
     ASSERT_EQ(Console(u"SELECT n, r, t, b FROM dbgcon ORDER BY n; SELECT 1 FROM dual"), 0);
     out = Out(*palette);
     EXPECT_NE(out.find("SELECT n, r, t, b FROM dbgcon ORDER BY n;\r\n\r\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("ORDER BY n;\r\n\r\nN\tR\tT\tB\t\r\n7\t2.5\tseven\tBlob size: 4\t\r\n"), std::string::npos)
+    EXPECT_NE(out.find("ORDER BY n;\r\n\r\nN\tR\tT\tB\t\r\n7\t2.5\tseven\tBlob size: 4\t\r\n"), std::string::npos) << out;
+    EXPECT_TRUE(std::regex_search(out, std::regex("8\t3\teight\tBlob size: 4, compressed: [0-9]+\t\r\n")))
         << out;
-    EXPECT_TRUE(std::regex_search(out, std::regex("8\t3\teight\tBlob size: 4, compressed: [0-9]+\t\r\n"))) << out;
     EXPECT_NE(out.find("2 rows are selected\r\nTotal blob size: 8, compressed: "), std::string::npos) << out;
     EXPECT_EQ(out.substr(out.size() - 18), "SELECT 1 FROM dual") << "the rest stays in the field";
 
@@ -431,7 +431,7 @@ TEST_F(PalDebugTest, TheSqlConsolePrintsRowsCountsDescriptionsAndTheTime) {
 
     g_alerts.clear();
     const int32_t failed = Console(u"UPDATE dbgcon SET n = 1; SELECT nothing FROM nowhere; UPDATE dbgcon SET n = 2;",
-                                   PalDebug::kOptBatchStatements);
+                               PalDebug::kOptBatchStatements);
     EXPECT_NE(failed, 0);
     out = Out(*palette);
     EXPECT_NE(out.find("2 rows are updated\r\n"), std::string::npos) << out;
@@ -613,26 +613,25 @@ TEST_F(PalDebugTest, TheLayoutUtilitiesAnswerOverflowAndBoundsOfTheSelection) {
     EXPECT_EQ(Out(*palette), "Bounding rectangle(l,t,r,b): 0.000000, 0.000000, 0.000000, 0.000000\r\n Width: "
                              "0.000000\r\n Height: 0.000000");
     // The layer of one item, and the image path of one item with a host class (item 1 only).
-    testsupport::ScopedSlot<IxLayObjFacadeHost> items{
-        IxLayObjFacadeSlot, [] {
-            IxLayObjFacadeHost host;
-            host.IxLayObjUtils_GetHostClass = [](const IxUIDRef &item) { return int32_t(item.GetId() == 1); };
-            host.IxLayObjUtils_GetItemLayer = [](const IxUIDRef &, IxUIDRef &layer, ZTWString &name) {
-                layer = IxUIDRef(1, 90);
-                name = ZTWString(u"Images");
-                return int32_t(1);
-            };
-            host.IxLayObjUtils_GetLinkedFilePath = [](const IxUIDRef &, ZTWString &path) {
-                path = ZTWString(u"C:\\Images\\kettle.tif");
-                return int32_t(0);
-            };
-            host.IxLayObjUtils_GroupItems = [](const IxUIDRefList &list, IxUIDRef *group) {
-                g_grouped.push_back(list.GetCount());
-                *group = IxUIDRef(1, 95);
-                return int32_t(0);
-            };
-            return host;
-        }};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, [] {
+        IxLayObjFacadeHost host;
+        host.IxLayObjUtils_GetHostClass = [](const IxUIDRef &item) { return int32_t(item.GetId() == 1); };
+        host.IxLayObjUtils_GetItemLayer = [](const IxUIDRef &, IxUIDRef &layer, ZTWString &name) {
+            layer = IxUIDRef(1, 90);
+            name = ZTWString(u"Images");
+            return int32_t(1);
+        };
+        host.IxLayObjUtils_GetLinkedFilePath = [](const IxUIDRef &, ZTWString &path) {
+            path = ZTWString(u"C:\\Images\\kettle.tif");
+            return int32_t(0);
+        };
+        host.IxLayObjUtils_GroupItems = [](const IxUIDRefList &list, IxUIDRef *group) {
+            g_grouped.push_back(list.GetCount());
+            *group = IxUIDRef(1, 95);
+            return int32_t(0);
+        };
+        return host;
+    }};
     const struct {
         int32_t item;
         std::vector<int64_t> selected;
@@ -725,8 +724,8 @@ int32_t ReadSlug(const IxUIDRef &item, IxStorageData &slug) {
         section->dvfkey = 3, section->secinst = 5;
         return 1;
     }
-    if (auto *inst = dynamic_cast<InstSlug *>(&slug);
-        inst && inst->GetType() == InstSlug::kStorageType && (id == 11 || id == 12)) {
+    if (auto *inst = dynamic_cast<InstSlug *>(&slug); inst && inst->GetType() == InstSlug::kStorageType &&
+                                                      (id == 11 || id == 12)) {
         inst->key = 4;
         return 1;
     }
@@ -755,7 +754,8 @@ IxStoriesFacadeHost SelectedTablesHost() {
         EXPECT_EQ(tables.Add(IxUIDRef(1, 501)), 0);
         return int32_t(1);
     };
-    host.IxTableUtils_GetTableStoryRange = [](const IxUIDRef &table, IxUIDRef &story, int32_t &start, int32_t &length) {
+    host.IxTableUtils_GetTableStoryRange = [](const IxUIDRef &table, IxUIDRef &story, int32_t &start,
+                                              int32_t &length) {
         story = IxUIDRef(1, 300);
         start = table.GetId() == 500 ? 12 : 40, length = table.GetId() == 500 ? 7 : 3;
         return int32_t(0);
@@ -774,19 +774,18 @@ TEST_F(PalDebugTest, TheSlugAndGuideDumpsWriteWhatTheDocumentAndTheSelectionHold
     testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, SlugsHost};
     const std::string d = "DocRef: 0x0000000000000001, ID: ";
     ASSERT_EQ(palette->ChooseCategory(22), 0);
-    EXPECT_EQ(Out(*palette),
-              "DokSlug slug found: DokKey=1, KavKey=4, DvaKey=2, DvfKey=3, Version=5\r\n\r\n" + d +
-                  "11\r\n"
-                  "KypSlug slug found: KypKey=9Type=Text\r\n"
-                  "KomSlug slug found: KomKey=7, Type=unknow, KavKey=4, ProKey=8, KypKey=9, Version=2 \r\n"
-                  "InstSlug slug found: LaoInstKey=4\r\n"
-                  "SectionInstSlug slug found: DvfKey=3, SectionInstKey=5\r\n\r\n" +
-                  d +
-                  "12\r\n"
-                  "InstSlug slug found: LaoInstKey=4\r\n"
-                  "IxBoxNameSlug slug found: Boxname=price, nCount=2\r\n"
-                  "SectionInstSlug slug found: DvfKey=3, SectionInstKey=5\r\n\r\n"
-                  "Section instance count: 1\r\n");
+    EXPECT_EQ(Out(*palette), "DokSlug slug found: DokKey=1, KavKey=4, DvaKey=2, DvfKey=3, Version=5\r\n\r\n" + d +
+                                 "11\r\n"
+                                 "KypSlug slug found: KypKey=9Type=Text\r\n"
+                                 "KomSlug slug found: KomKey=7, Type=unknow, KavKey=4, ProKey=8, KypKey=9, Version=2 \r\n"
+                                 "InstSlug slug found: LaoInstKey=4\r\n"
+                                 "SectionInstSlug slug found: DvfKey=3, SectionInstKey=5\r\n\r\n" +
+                                 d +
+                                 "12\r\n"
+                                 "InstSlug slug found: LaoInstKey=4\r\n"
+                                 "IxBoxNameSlug slug found: Boxname=price, nCount=2\r\n"
+                                 "SectionInstSlug slug found: DvfKey=3, SectionInstKey=5\r\n\r\n"
+                                 "Section instance count: 1\r\n");
     ASSERT_EQ(palette->ChooseOption(43), 0);
     EXPECT_EQ(Out(*palette), d + "11\r\nInstSlug slug found: LaoInstKey=4\r\n\r\n" + d +
                                  "12\r\nInstSlug slug found: LaoInstKey=4\r\n\r\nLayout instance count: 1\r\n")
@@ -804,8 +803,7 @@ TEST_F(PalDebugTest, TheSlugAndGuideDumpsWriteWhatTheDocumentAndTheSelectionHold
                                      "300, start: 12, length: 7 \r\n\r\n"
                                      "TableSlug slug found: nSelFld: 1, nSelKey: 2, nTbmKey: 3, nTbfKey: 4, "
                                      "nWrapJoin: 5, nKvtKey: 6, aSelStr: Bolts\r\n\r\n"
-                                     "table " +
-                                     d + "501\r\nstory " + d + "300, start: 40, length: 3 \r\n\r\n\r\n");
+                                     "table " + d + "501\r\nstory " + d + "300, start: 40, length: 3 \r\n\r\n\r\n");
     }
     ASSERT_EQ(palette->ChooseCategory(24), 0);
     EXPECT_EQ(Out(*palette), " Spread 0 has vertical 2 guides.\r\n Spread 2 has vertical 1 guides.\r\n"
@@ -854,10 +852,8 @@ IxStoriesFacadeHost MarksHost() {
             char type;
         };
         // The html mark holds no text: the scan must still move on.
-        const Placed marks[] = {{2, 5, PlhMark::kStorageType, '4'},
-                                {9, 12, PlhMark::kStorageType, 'x'},
-                                {20, 30, KomMark::kStorageType, 0},
-                                {4, 6, SpellMark::kStorageType, 0},
+        const Placed marks[] = {{2, 5, PlhMark::kStorageType, '4'}, {9, 12, PlhMark::kStorageType, 'x'},
+                                {20, 30, KomMark::kStorageType, 0}, {4, 6, SpellMark::kStorageType, 0},
                                 {7, 7, HtmlMark::kStorageType, 0}};
         for (const Placed &m : marks) {
             if (m.kind != mark.GetType() || m.start < position)
@@ -1017,8 +1013,8 @@ inline int32_t g_commandResult = 0;
 int32_t RecordCommand(const IxUIDRef &target, IxCommand *command, int16_t plain) {
     std::string line = std::to_string(target.GetId()) + " plain " + std::to_string(plain);
     if (const auto *logo = dynamic_cast<CmdPutLogoIntoDoc *>(command)) {
-        line +=
-            " logo " + std::to_string(logo->GetVariant().lvakeyi) + "/" + std::to_string(logo->GetVariant().lvakvtkeyi);
+        line += " logo " + std::to_string(logo->GetVariant().lvakeyi) + "/" +
+                std::to_string(logo->GetVariant().lvakvtkeyi);
     } else if (auto *enlarge = dynamic_cast<CmdEnlargeOversetBoxes *>(command)) {
         line += " enlarge " + std::to_string(enlarge->GetTolerance());
         for (int32_t i = 0; i < enlarge->Items().GetCount(); ++i)
@@ -1219,8 +1215,8 @@ TEST_F(PalDebugTest, TheFileSizeOfAChosenFileIsShownAndTheStylesAreRead) {
     ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatUtility), 0);
     ASSERT_EQ(palette->ChooseOption(10), 0);
     ASSERT_EQ(palette->ChooseItem(9), 0);
-    for (const auto &[chosen, shown] :
-         {std::pair<std::u16string, std::string>{file, "Document file size old: 0, new 0"}, {u"", ""}, {missing, ""}}) {
+    for (const auto &[chosen, shown] : {std::pair<std::u16string, std::string>{file, "Document file size old: 0, new 0"},
+                                        {u"", ""}, {missing, ""}}) {
         g_chosenFile = chosen;
         palette->SetOutput(ZTWString(u"before"));
         EXPECT_EQ(palette->Press(PalDebug::kGetButton), 0);
@@ -1248,13 +1244,11 @@ TEST_F(PalDebugTest, TheUnitTestsReportEachTestAndTheInsertAtFiles) {
     const auto report = [](const char *insertAt) {
         std::string text;
         for (const char *line :
-             {"IxTabObjUnitCase::IxTabObjUnitCase_AddRow::Success",
-              "IxTabObjUnitCase::IxTabObjUnitCase_AddCol::Success", "IxStoryUnitCase::IxStoryUnitCase_IsEmpty::Success",
-              "IxStoryUnitCase::IxStoryUnitCase_GetLength::Success",
+             {"IxTabObjUnitCase::IxTabObjUnitCase_AddRow::Success", "IxTabObjUnitCase::IxTabObjUnitCase_AddCol::Success",
+              "IxStoryUnitCase::IxStoryUnitCase_IsEmpty::Success", "IxStoryUnitCase::IxStoryUnitCase_GetLength::Success",
               "IxStoryUnitCase::IxStoryUnitCase_SetCharStyleName::Success",
               "IxStoryUnitCase::IxStoryUnitCase_SetParaStyleName::Success", insertAt,
-              "IxStoryUnitCase::IxStoryUnitCase_SetMark::Success",
-              "IxStoryUnitCase::IxStoryUnitCase_ReplaceStory::Success",
+              "IxStoryUnitCase::IxStoryUnitCase_SetMark::Success", "IxStoryUnitCase::IxStoryUnitCase_ReplaceStory::Success",
               "IxStoryUnitCase::IxStoryUnitCase_InsertStory::Success"})
             text += std::string(line) + "\r\n";
         return text;
@@ -1388,9 +1382,7 @@ IxPagesFacadeHost PageRangeHost() {
         return int32_t(0);
     };
     // Nothing left to delete: the host's code for it.
-    host.IxPageUtils_DeleteMasterSpreads = [](const IxUIDRef &doc) {
-        return int32_t(doc.GetId() == 100 ? 0x90002 : 0);
-    };
+    host.IxPageUtils_DeleteMasterSpreads = [](const IxUIDRef &doc) { return int32_t(doc.GetId() == 100 ? 0x90002 : 0); };
     return host;
 }
 IxLayObjFacadeHost PageInfoHost() {
@@ -1579,22 +1571,20 @@ TEST_F(PalDebugTest, TheWritingUtilitiesRunInTheirOwnSequence) {
     g_selectedTables.clear();
     // "IxLayObjUtils" delete: the selected items go in the action's sequence.
     {
-        testsupport::ScopedSlot<IxLayObjFacadeHost> removal{
-            IxLayObjFacadeSlot, [] {
-                IxLayObjFacadeHost host;
-                host.IxLayObjUtils_RemoveItems = [](const IxUIDRefList &items) {
-                    std::string what = "remove";
-                    for (int32_t i = 0; i < items.GetCount(); ++i)
-                        what += " " + std::to_string(items.GetAt(i)->GetId());
-                    g_edits.push_back(what);
-                    return int32_t(0);
-                };
-                return host;
-            }};
+        testsupport::ScopedSlot<IxLayObjFacadeHost> removal{IxLayObjFacadeSlot, [] {
+            IxLayObjFacadeHost host;
+            host.IxLayObjUtils_RemoveItems = [](const IxUIDRefList &items) {
+                std::string what = "remove";
+                for (int32_t i = 0; i < items.GetCount(); ++i)
+                    what += " " + std::to_string(items.GetAt(i)->GetId());
+                g_edits.push_back(what);
+                return int32_t(0);
+            };
+            return host;
+        }};
         g_selected = {11, 12};
         EXPECT_EQ(run(12, 0, PalDebug::kDeleteButton), 0);
-        EXPECT_EQ(g_edits,
-                  (std::vector<std::string>{"begin PalDebug::DeleteLayObjIntoDoc()", "remove 11 12", "commit"}));
+        EXPECT_EQ(g_edits, (std::vector<std::string>{"begin PalDebug::DeleteLayObjIntoDoc()", "remove 11 12", "commit"}));
     }
 }
 
@@ -1683,15 +1673,15 @@ TEST_F(PalDebugTest, TheStoryCopiesGoThroughTheBufferInTheirOwnSequences) {
     // The whole story read, the range 3 to 6 taken out of it, the story emptied and written anew.
     g_storyText = u"0123456789";
     EXPECT_EQ(press(PalDebug::kDeleteButton), 0);
-    EXPECT_EQ(g_edits, (Edits{"begin PalDebug::DeleteFromStory()", "read 0 10 mode 0", "delete 0 10", "put 0 0126789",
-                              "commit"}));
+    EXPECT_EQ(g_edits, (Edits{"begin PalDebug::DeleteFromStory()", "read 0 10 mode 0", "delete 0 10",
+                              "put 0 0126789", "commit"}));
     EXPECT_EQ(testsupport::Narrow(ZTWString(g_storyText.c_str())), "0126789");
     // "Set font to story": the same with the range in "Arial".
     g_storyText = u"0123456789";
     ASSERT_EQ(palette->ChooseCategory(1), 0);
     EXPECT_EQ(press(PalDebug::kPutButton), 0);
-    EXPECT_EQ(g_edits, (Edits{"begin PalDebug::SetFontToStory()", "read 0 10 mode 0", "delete 0 10", "put 0 0123456789",
-                              "commit"}));
+    EXPECT_EQ(g_edits, (Edits{"begin PalDebug::SetFontToStory()", "read 0 10 mode 0", "delete 0 10",
+                              "put 0 0123456789", "commit"}));
     EXPECT_EQ(testsupport::Narrow(palette->GetStoryBuffer().GetFontName(4)), "Arial");
     EXPECT_NE(testsupport::Narrow(palette->GetStoryBuffer().GetFontName(7)), "Arial");
     // A failing read: the buffer emptied, the sequence aborted, nothing deleted.
@@ -1714,33 +1704,30 @@ TEST_F(PalDebugTest, TheStoryCopiesGoThroughTheBufferInTheirOwnSequences) {
 // (100, 50).
 TEST_F(PalDebugTest, TheTextRectangleIsShownOnThePasteboardAndOnItsSpread) {
     testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, StateHost};
-    testsupport::ScopedSlot<IxTextFacadeHost> text{
-        IxTextFacadeSlot, [] {
-            IxTextFacadeHost host = StoryHost();
-            host.IxTextUtils_GetTextBounds = [](const IxUIDRef &, int32_t start, int32_t count, ZTRealRect &bounds) {
-                bounds = ZTRealRect(110.0 + start, 60.0, 150.5 + count, 72.0);
-                return int32_t(0);
-            };
-            return host;
-        }};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, [] {
+        IxTextFacadeHost host = StoryHost();
+        host.IxTextUtils_GetTextBounds = [](const IxUIDRef &, int32_t start, int32_t count, ZTRealRect &bounds) {
+            bounds = ZTRealRect(110.0 + start, 60.0, 150.5 + count, 72.0);
+            return int32_t(0);
+        };
+        return host;
+    }};
     testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, [] {
-                                                          IxLayObjFacadeHost host;
-                                                          host.IxLayObjUtils_GetItemLayObjInfo =
-                                                              [](const IxUIDRef &, IxLayObjInfo &info) {
-                                                                  info.SetSpread(IxUIDRef(1, 201));
-                                                                  return int32_t(0);
-                                                              };
-                                                          return host;
-                                                      }};
-    testsupport::ScopedSlot<IxPagesFacadeHost> pages{
-        IxPagesFacadeSlot, [] {
-            IxPagesFacadeHost host;
-            host.IxUIDRefUtils_GetBounds = [](const IxUIDRef &spread, ZTRealRect &bounds) {
-                bounds = spread.GetId() == 201 ? ZTRealRect(100.0, 50.0, 700.0, 450.0) : ZTRealRect();
-                return int32_t(0);
-            };
-            return host;
-        }};
+        IxLayObjFacadeHost host;
+        host.IxLayObjUtils_GetItemLayObjInfo = [](const IxUIDRef &, IxLayObjInfo &info) {
+            info.SetSpread(IxUIDRef(1, 201));
+            return int32_t(0);
+        };
+        return host;
+    }};
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, [] {
+        IxPagesFacadeHost host;
+        host.IxUIDRefUtils_GetBounds = [](const IxUIDRef &spread, ZTRealRect &bounds) {
+            bounds = spread.GetId() == 201 ? ZTRealRect(100.0, 50.0, 700.0, 450.0) : ZTRealRect();
+            return int32_t(0);
+        };
+        return host;
+    }};
     g_selected = {11};
     g_rangeStart = 2, g_rangeEnd = 6;
     ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatUtility), 0);
@@ -1793,24 +1780,21 @@ TEST_F(PalDebugTest, TheRightsDumpWritesTheSectionsTheFilterChooses) {
                                "MayCopyImage", "MayDeleteImage", "MayEditImage", "MayEditImagePriv", "MayExportImage",
                                "MayImportImage", "MaySeeAllImages", "MayUpdateImage", "MayUseProtectedImageType"});
     std::vector<std::string> documentRights =
-        ops("IDocumentRightsMgr",
-            {"MayEditDocumentFields", "MayRestrictedUpdatePlaceHolders", "MayRestrictedUpdatePlaceHolders2",
-             "MaySaveLocalDoc", "MaySaveDvaDocToServer", "MayUpdatePlaceHolders"});
-    std::vector<std::string> elements = {
-        "IElementRightsMgr::MayCreateElement() : Perm =", "IElementRightsMgr::MayEditElement() : Priv = False, Perm =",
-        "IElementRightsMgr::MayApplyEleLayout() : Perm =", "IElementRightsMgr::MayApplyEleLayout() : Perm ="};
-    const std::vector<std::string> jobs = {
-        "IJobRightsMgr::MaySeeAllJobs() : Perm =", "IRightsMgr::MayEditAllJobs() : Perm =",
-        "IJobRightsMgr::MayCreateWorkPlan() : Perm ="};
+        ops("IDocumentRightsMgr", {"MayEditDocumentFields", "MayRestrictedUpdatePlaceHolders",
+                                   "MayRestrictedUpdatePlaceHolders2", "MaySaveLocalDoc", "MaySaveDvaDocToServer",
+                                   "MayUpdatePlaceHolders"});
+    std::vector<std::string> elements = {"IElementRightsMgr::MayCreateElement() : Perm =",
+                                         "IElementRightsMgr::MayEditElement() : Priv = False, Perm =",
+                                         "IElementRightsMgr::MayApplyEleLayout() : Perm =",
+                                         "IElementRightsMgr::MayApplyEleLayout() : Perm ="};
+    const std::vector<std::string> jobs = {"IJobRightsMgr::MaySeeAllJobs() : Perm =", "IRightsMgr::MayEditAllJobs() : Perm =",
+                                           "IJobRightsMgr::MayCreateWorkPlan() : Perm ="};
     ASSERT_EQ(palette->ChooseCategory(26), 0);
     const std::string all = Out(*palette);
-    EXPECT_EQ(Labels(all),
-              join({images,
-                    {"ICorrectionRightsMgr::MayCreateCorrection() : Perm ="},
-                    documentRights,
-                    elements,
-                    jobs,
-                    ops("IRightsMgr", {"MaySeeCatalogsInPlanning", "MaySeeDoneCatalogs", "MaySeeClosedCatalogs"})}))
+    EXPECT_EQ(Labels(all), join({images, {"ICorrectionRightsMgr::MayCreateCorrection() : Perm ="}, documentRights,
+                                 elements, jobs,
+                                 ops("IRightsMgr", {"MaySeeCatalogsInPlanning", "MaySeeDoneCatalogs",
+                                                    "MaySeeClosedCatalogs"})}))
         << all;
     // The answers as the managers give them: the editor's image rights, the test's job manager.
     EXPECT_NE(all.find("ImageRightsMgr::MayCopyImage() : Perm = Yes\r\n"), std::string::npos);
