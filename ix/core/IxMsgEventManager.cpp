@@ -92,6 +92,8 @@ void IxMsgEventManager::Unregister(const IxMsgEventReceiver *receiver) {
 int32_t IxMsgEventManager::Deliver(int32_t id, const ZTBuffer &payload, ZTNotify *progress, const ZTWString &text) {
     using namespace ix_msg_event_manager;
     BeginProgress(progress);
+    if (m_sendLog)
+        m_sendLog->push_back(id);
     IxStorageReader reader(&payload);
     int32_t subscribed = 0;
     for (int32_t i = 0; i < m_receivers.GetCount(); ++i)

@@ -60,6 +60,8 @@ public:
     // stays its owner's (null stops it). For those who watch what was posted, in order; callable
     // from outside the plug-in, where this class's type information is not linked.
     __attribute__((no_sanitize("vptr"))) void SetPostLog(std::vector<int32_t> *log) { m_postLog = log; }
+    // The same for every message sent (delivered at once) from then on.
+    __attribute__((no_sanitize("vptr"))) void SetSendLog(std::vector<int32_t> *log) { m_sendLog = log; }
 
     // Take the whole queue and deliver it; messages posted meanwhile wait for the next delivery.
     // DeliverQueued delivers the messages without a target and drops the others.
@@ -79,4 +81,5 @@ private:
     IxUIDRefList m_targets;
     ZTWStrArr m_texts;
     std::vector<int32_t> *m_postLog = nullptr;
+    std::vector<int32_t> *m_sendLog = nullptr;
 };

@@ -5123,6 +5123,17 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
             EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
             EXPECT_EQ(host->FrontDocument(), opened);
         }
+        // The save preparation runs on the cover and then tells the save's receivers at once.
+        constexpr int32_t kSavePrepDoc = 1;
+        plugintest::PostedMessageLog sent;
+        ASSERT_TRUE(sent.Watching());
+        ASSERT_GT(plugintest::PostedMessageLog::Subscribers(1005), 0);
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kSavePrepDoc));
+        ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(sent.CountSent(1005), 1);
+        EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+        EXPECT_EQ(host->FrontDocument(), opened);
     }
 
     // On the cover, whose database document the palette finds: "Geometry" shows the margins of

@@ -1,5 +1,5 @@
-// The ids of the module messages the plug-in posts while the log lives, in order: the plug-in's
-// session message manager appends to the list kept here.
+// The ids of the module messages the plug-in posts while the log lives, in order, and apart those
+// it sends (delivers at once): the plug-in's session message manager appends to the lists kept here.
 #pragma once
 
 #include <algorithm>
@@ -18,12 +18,16 @@ class PostedMessageLog {
 public:
     // The manager is the plug-in's object: its type information is not this program's.
     __attribute__((no_sanitize("vptr"))) PostedMessageLog() {
-        if (IxMsgEventManager *messages = Manager())
+        if (IxMsgEventManager *messages = Manager()) {
             messages->SetPostLog(&m_ids);
+            messages->SetSendLog(&m_sent);
+        }
     }
     __attribute__((no_sanitize("vptr"))) ~PostedMessageLog() {
-        if (IxMsgEventManager *messages = Manager())
+        if (IxMsgEventManager *messages = Manager()) {
             messages->SetPostLog(nullptr);
+            messages->SetSendLog(nullptr);
+        }
     }
     PostedMessageLog(const PostedMessageLog &) = delete;
     PostedMessageLog &operator=(const PostedMessageLog &) = delete;
@@ -42,7 +46,11 @@ public:
     }
     int32_t Count(int32_t id) const { return int32_t(std::count(m_ids.begin(), m_ids.end(), id)); }
     const std::vector<int32_t> &Ids() const { return m_ids; }
-    void Clear() { m_ids.clear(); }
+    int32_t CountSent(int32_t id) const { return int32_t(std::count(m_sent.begin(), m_sent.end(), id)); }
+    void Clear() {
+        m_ids.clear();
+        m_sent.clear();
+    }
 
 private:
     __attribute__((no_sanitize("vptr"))) static IxMsgEventManager *Manager() {
@@ -54,6 +62,7 @@ private:
     }
 
     std::vector<int32_t> m_ids;
+    std::vector<int32_t> m_sent;
 };
 
 } // namespace plugintest
