@@ -6245,6 +6245,8 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
             const UID shownStory = host->StoryOf(plain, shown), caretStory = host->StoryOf(plain, caret);
             const std::u16string full = u"Buffered words on the first line and more words beyond the frame";
             ASSERT_TRUE(host->SetStoryText(plain, shownStory, full));
+            // Lower than a line, the caret frame shows none of its text: the put goes in before it.
+            ASSERT_TRUE(host->SetStoryText(plain, caretStory, u"kept"));
             const auto textOf = [&](UID story) { return psys::Utf16ToUtf8(plugintest::StoryText(plain, story)); };
             ASSERT_TRUE(host->SelectItems(plain, {shown}));
             host->RunIdle(kIdleStep);
@@ -6263,7 +6265,7 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
             ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kFirstReadMode));
             ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
             host->RunIdle(kIdleStep);
-            EXPECT_EQ(textOf(caretStory), read);
+            EXPECT_EQ(textOf(caretStory), read + "kept");
             EXPECT_EQ(processor.GetUndoName(plain).GetUTF8String(), "PalDebug::PutStoryIntoDoc()");
             (void)hostsim::ui::HostTools::Get().SetActiveTool(hostid::kToolBoxToolType, hostid::kPageItemSelectionTool);
             ASSERT_TRUE(host->SelectItems(plain, {shown}));
