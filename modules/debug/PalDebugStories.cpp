@@ -6,7 +6,6 @@
 
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTWString.h"
-#include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxStory.h"
 #include "ix/objects/IxTextUtils.h"
@@ -26,14 +25,12 @@ struct FrameText {
     int32_t start = 0, end = 0, length = 0;
 };
 
-// The one selected item's story and range; with hostClass also only for an item the
-// layout-object utilities know the host class of.
-bool OneFrame(FrameText &text, bool hostClass) {
+// The one selected item's story and range. The host-class test of the layout-object utilities is
+// the graphic-frame test, so it is not asked here: it would refuse every text frame.
+bool OneFrame(FrameText &text) {
     IxUIDRefList items;
     ZTDiscard(IxDocUtils::GetSelectedItems(items), "1 only says something is selected; the list is what");
     if (items.GetCount() != 1 || !items.GetAt(0))
-        return false;
-    if (hostClass && !IxLayObjUtils::GetHostClass(*items.GetAt(0)))
         return false;
     return IxTextUtils::GetStoryOfFrame(*items.GetAt(0), text.story, text.start, text.end, text.length) == 0 &&
            !text.story.IsNull();
@@ -62,7 +59,7 @@ int32_t PalDebug::ReadMode(int32_t item) {
 int32_t PalDebug::InsertText() {
     return pal_debug::InSequence(u"PalDebug::InsertText()", [this] {
         stories::FrameText frame;
-        if (!stories::OneFrame(frame, false))
+        if (!stories::OneFrame(frame))
             return int32_t(0);
         // The buffer keeps what earlier actions left in it.
         if (const int32_t rc = m_story.InsertText(5, ZTWString(u"<inserted text>")))
@@ -73,7 +70,7 @@ int32_t PalDebug::InsertText() {
 
 int32_t PalDebug::ReadStory() {
     stories::FrameText frame;
-    if (!stories::OneFrame(frame, true)) {
+    if (!stories::OneFrame(frame)) {
         SetOutput(ZTWString());
         return 0;
     }
@@ -92,7 +89,7 @@ int32_t PalDebug::ReadStory() {
 int32_t PalDebug::PutStoryIntoDoc() {
     return pal_debug::InSequence(u"PalDebug::PutStoryIntoDoc()", [this] {
         stories::FrameText frame;
-        if (!(IxLayoutUtils::GetActiveToolKinds() & stories::kTextToolKind) || !stories::OneFrame(frame, true))
+        if (!(IxLayoutUtils::GetActiveToolKinds() & stories::kTextToolKind) || !stories::OneFrame(frame))
             return int32_t(0);
         return IxStoryUtils::PutStoryRange(m_story, frame.story, frame.start);
     });
@@ -101,7 +98,7 @@ int32_t PalDebug::PutStoryIntoDoc() {
 int32_t PalDebug::RewriteStory(const char16_t *sequence, int32_t setFont) {
     return pal_debug::InSequence(sequence, [this, setFont] {
         stories::FrameText frame;
-        if (!stories::OneFrame(frame, true))
+        if (!stories::OneFrame(frame))
             return int32_t(0);
         ZTDiscard(m_story.Clear(), "an emptied buffer");
         int32_t rc = IxStoryUtils::ReadStoryRange(frame.story, m_story, 0, frame.length, 0);

@@ -1698,6 +1698,22 @@ TEST_F(PalDebugTest, TheStoryCopiesGoThroughTheBufferInTheirOwnSequences) {
     ASSERT_EQ(palette->ChooseItem(30), 0);
     EXPECT_EQ(press(PalDebug::kPutButton), 0);
     EXPECT_EQ(g_edits, (Edits{"begin PalDebug::InsertText()", "put 3 abcde<inserted text>fg", "commit"}));
+    // A text frame is no graphic frame: the host-class test answers 0 for it, and the copies
+    // still read and rewrite its story.
+    testsupport::ScopedSlot<IxLayObjFacadeHost> textFrame{IxLayObjFacadeSlot, [] {
+        IxLayObjFacadeHost host = FitHost();
+        host.IxLayObjUtils_GetHostClass = [](const IxUIDRef &) { return int32_t(0); };
+        return host;
+    }};
+    g_storyText = u"0123456789";
+    ASSERT_EQ(palette->ChooseOption(14), 0);
+    ASSERT_EQ(palette->ChooseItem(1), 0);
+    EXPECT_EQ(press(PalDebug::kGetButton), 0);
+    EXPECT_EQ(g_edits, (Edits{"read 3 3 mode 0"}));
+    EXPECT_EQ(Out(*palette), "345");
+    EXPECT_EQ(press(PalDebug::kDeleteButton), 0);
+    EXPECT_EQ(g_edits, (Edits{"begin PalDebug::DeleteFromStory()", "read 0 10 mode 0", "delete 0 10",
+                              "put 0 0126789", "commit"}));
 }
 
 // "GetTextRect" of the one frame: the text's pasteboard rectangle, and relative to its spread at

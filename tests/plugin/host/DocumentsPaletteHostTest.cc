@@ -6167,6 +6167,162 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
             (void)hostsim::ui::HostTools::Get().SetActiveTool(hostid::kToolBoxToolType, hostid::kPageItemSelectionTool);
             EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
         }
+        // The writing actions with no sequence open: each makes its own, named after it, which one
+        // undo takes back. Then the slug dump of a frame with the test component slug, as a whole.
+        {
+            constexpr WidgetID kDebugDelete = 0xAD5F2;
+            constexpr int32_t kUtilityCategory = 8, kTextUtilities = 3, kSlugUtilities = 4, kMarkUtilities = 5,
+                              kOversetItem = 7, kDeleteTextItem = 1, kSlugCategory = 21;
+            auto &processor = hostsim::CommandProcessor::Get();
+            const UID own = host->TextFrame(plain, host->LayerOf(plain), PMRect(40, 760, 240, 820));
+            const UID ownStory = host->StoryOf(plain, own);
+            ASSERT_TRUE(host->SetStoryText(plain, ownStory, u"Own step"));
+            ASSERT_TRUE(host->SelectItems(plain, {own}));
+            const auto markCount = [&] {
+                size_t count = 0;
+                for (int32_t kind = 1; kind <= 9; ++kind)
+                    count += plugintest::StoryMarks(plain, ownStory, kind).size();
+                return count;
+            };
+            const auto ownText = [&] { return psys::Utf16ToUtf8(plugintest::StoryText(plain, ownStory)); };
+            ASSERT_EQ(markCount(), 0u);
+            const int32_t steps = processor.CountUndoSteps(plain);
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kUtilityCategory));
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kMarkUtilities));
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kOversetItem));
+            ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(markCount(), 1u);
+            EXPECT_EQ(processor.CountUndoSteps(plain), steps + 1);
+            EXPECT_EQ(processor.GetUndoName(plain).GetUTF8String(), "PalDebug::SetMark()");
+            EXPECT_TRUE(host->Undo(plain));
+            EXPECT_EQ(markCount(), 0u) << "one undo";
+            EXPECT_EQ(ownText(), "Own step");
+            EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+            // "InsertText" at a caret frame's start: the buffer with the text put in goes in as one
+            // step of its own name.
+            constexpr int32_t kInsertTextItem = 0;
+            const UID ownCaret = host->TextFrame(plain, host->LayerOf(plain), PMRect(260, 760, 460, 764));
+            const UID caretStory = host->StoryOf(plain, ownCaret);
+            ASSERT_TRUE(host->SelectItems(plain, {ownCaret}));
+            host->RunIdle(kIdleStep);
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kTextUtilities));
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kInsertTextItem));
+            const int32_t insertSteps = processor.CountUndoSteps(plain);
+            ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(processor.CountUndoSteps(plain), insertSteps + 1);
+            EXPECT_NE(psys::Utf16ToUtf8(plugintest::StoryText(plain, caretStory)).find("<inserted text>"),
+                      std::string::npos);
+            EXPECT_EQ(processor.GetUndoName(plain).GetUTF8String(), "PalDebug::InsertText()");
+            EXPECT_TRUE(host->Undo(plain));
+            EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(plain, caretStory)), "") << "one undo";
+            EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+            // The frame's text deleted in its own step.
+            ASSERT_TRUE(host->SelectItems(plain, {own}));
+            host->RunIdle(kIdleStep);
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kTextUtilities));
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kDeleteTextItem));
+            ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugDelete));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(ownText(), "");
+            EXPECT_EQ(processor.GetUndoName(plain).GetUTF8String(), "PalDebug::DeleteText()");
+            EXPECT_TRUE(host->Undo(plain));
+            EXPECT_EQ(ownText(), "Own step") << "one undo";
+            EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+            // The test component slug on the frame, and the slug dump's whole text for it.
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kSlugUtilities));
+            ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+            host->RunIdle(kIdleStep);
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kSlugCategory));
+            host->RunIdle(kIdleStep);
+            EXPECT_TRUE(std::regex_match(DebugText(kDebugOutput),
+                                         std::regex("DocRef: 0x[0-9a-f]+, ID: " + std::to_string(own) +
+                                                    "\r\nKomSlug slug found: KomKey=1, Type=Text, KavKey=1, "
+                                                    "ProKey=1, KypKey=1, Version=1 \r\n\r\n")))
+                << DebugText(kDebugOutput);
+            EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+        }
+        // The story buffer on a frame one line high, its other lines overset: read shows the text
+        // the frame shows, put writes it at a caret frame's start, delete takes the range out of the
+        // story, and "Set font to story" sets the range in "Arial".
+        {
+            constexpr WidgetID kDebugGet = 0xAD5F0, kDebugDelete = 0xAD5F2;
+            constexpr int32_t kUtilityCategory = 8, kStoryUtilities = 10, kFirstReadMode = 0, kFontCategory = 1;
+            auto &processor = hostsim::CommandProcessor::Get();
+            const UID layer = host->LayerOf(plain);
+            const UID shown = host->TextFrame(plain, layer, PMRect(40, 840, 240, 860));
+            const UID caret = host->TextFrame(plain, layer, PMRect(260, 840, 460, 844));
+            const UID shownStory = host->StoryOf(plain, shown), caretStory = host->StoryOf(plain, caret);
+            const std::u16string full = u"Buffered words on the first line and more words beyond the frame";
+            ASSERT_TRUE(host->SetStoryText(plain, shownStory, full));
+            // Lower than a line, the caret frame shows none of its text: the put goes in before it.
+            ASSERT_TRUE(host->SetStoryText(plain, caretStory, u"kept"));
+            const auto textOf = [&](UID story) { return psys::Utf16ToUtf8(plugintest::StoryText(plain, story)); };
+            ASSERT_TRUE(host->SelectItems(plain, {shown}));
+            host->RunIdle(kIdleStep);
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kUtilityCategory));
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kStoryUtilities));
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kFirstReadMode));
+            ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugGet));
+            host->RunIdle(kIdleStep);
+            const std::string read = DebugText(kDebugOutput);
+            ASSERT_LT(read.size(), full.size());
+            EXPECT_EQ(read, psys::Utf16ToUtf8(full).substr(0, read.size())) << "the text the frame shows";
+            // The put needs the text tool.
+            (void)hostsim::ui::HostTools::Get().SetActiveTool(hostid::kToolBoxToolType, hostid::kTool_1D303);
+            ASSERT_TRUE(host->SelectItems(plain, {caret}));
+            host->RunIdle(kIdleStep);
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kFirstReadMode));
+            ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(textOf(caretStory), read + "kept");
+            EXPECT_EQ(processor.GetUndoName(plain).GetUTF8String(), "PalDebug::PutStoryIntoDoc()");
+            (void)hostsim::ui::HostTools::Get().SetActiveTool(hostid::kToolBoxToolType, hostid::kPageItemSelectionTool);
+            ASSERT_TRUE(host->SelectItems(plain, {shown}));
+            host->RunIdle(kIdleStep);
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kFirstReadMode));
+            ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugDelete));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(textOf(shownStory), psys::Utf16ToUtf8(full).substr(read.size()));
+            EXPECT_EQ(processor.GetUndoName(plain).GetUTF8String(), "PalDebug::DeleteFromStory()");
+            EXPECT_TRUE(host->Undo(plain));
+            EXPECT_EQ(textOf(shownStory), psys::Utf16ToUtf8(full)) << "one undo";
+            // The document knows the family, or the put reports it missing and leaves it out.
+            {
+                InterfacePtr<IFontFamilyRoster> families(static_cast<IFontFamilyRoster *>(
+                    plain->Instantiate(plain->GetRootUID(), IFontFamilyRoster::kDefaultIID)));
+                ASSERT_TRUE(families);
+                ASSERT_NE(families->AddFamilyByName(PMString("Arial")), kInvalidUID);
+            }
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kFontCategory));
+            ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(textOf(shownStory), psys::Utf16ToUtf8(full));
+            EXPECT_EQ(plugintest::StoryFontFamily(plain, shownStory, 0), "Arial");
+            EXPECT_EQ(plugintest::StoryFontFamily(plain, shownStory, int32_t(read.size()) - 1), "Arial");
+            EXPECT_NE(plugintest::StoryFontFamily(plain, shownStory, int32_t(full.size()) - 1), "Arial")
+                << "only the frame's range";
+            EXPECT_EQ(processor.GetUndoName(plain).GetUTF8String(), "PalDebug::SetFontToStory()");
+            EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+        }
+        // The guide dump: two vertical guides and one horizontal on the first spread.
+        {
+            constexpr int32_t kGuideCategory = 23;
+            const UID spread = hostsim::HostLayout::GetSpreads(plain).front();
+            for (const bool horizontal : {false, true, false}) {
+                hostsim::GuideValues guide;
+                guide.owner = spread;
+                guide.horizontal = horizontal;
+                guide.position = horizontal ? 300 : 120;
+                ASSERT_NE(hostsim::HostLayout::NewGuide(plain, guide), kInvalidUID);
+            }
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kGuideCategory));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(DebugText(kDebugOutput),
+                      " Spread 0 has vertical 2 guides.\r\n Spread 0 has horizontal 1 guides.\r\n");
+            EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+        }
         host->CloseDocument(plain);
         EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
     }

@@ -15,6 +15,7 @@
 #include "host/core/IInMultyStorageItem.h"
 #include "host/core/IInSingleStorageData.h"
 #include "platform/hostsim/model/common/HostText.h"
+#include "platform/hostsim/sdk/AttributeBossList.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
@@ -92,6 +93,30 @@ inline std::vector<Range> StoryMarks(IDataBase *db, UID story, int32_t kind) {
         out.push_back({item.position, end ? end->GetTextIndex() : -1});
     }
     return out;
+}
+
+// The font family of the character override at the position; empty without one.
+inline std::string StoryFontFamily(IDataBase *db, UID story, int32_t position) {
+    constexpr ClassID kCharacterStrand = 0x235, kFontFamilyAttribute = 0x1B2B;
+    InterfacePtr<IStoryTextStore> model(
+        static_cast<IStoryTextStore *>(db->Instantiate(story, IStoryTextStore::kDefaultIID)));
+    InterfacePtr<IStoryStyleRuns> runs(
+        model ? static_cast<IStoryStyleRuns *>(model->QueryStrand(kCharacterStrand, IStoryStyleRuns::kDefaultIID))
+              : nullptr);
+    int32_t length = 0;
+    const AttributeBossList *overrides = runs ? runs->GetOverridesAt(position, length) : nullptr;
+    InterfacePtr<IAttrResourceUIDValue> family(overrides
+                                                   ? static_cast<IAttrResourceUIDValue *>(overrides->QueryByClassID(
+                                                         kFontFamilyAttribute, IAttrResourceUIDValue::kDefaultIID))
+                                                   : nullptr);
+    InterfacePtr<IFontFamilyDescription> description(
+        family ? static_cast<IFontFamilyDescription *>(
+                     db->Instantiate(family->GetUIDValue(), IFontFamilyDescription::kDefaultIID))
+               : nullptr);
+    PMString name;
+    if (description)
+        description->GetFamilyName(name);
+    return name.GetUTF8String();
 }
 
 // The stored records of the story's marks of the kind, in the order of their starts: the bytes
