@@ -108,15 +108,7 @@ int32_t PalDebug::ReadBlobKeys(const ZTWString &text, ZTObjArr &keys) {
         list.Replace(key.name, ZTString(id), 1);
     }
     ZTObjectFactory prototypes;
-    int32_t rc = pal_debug::RegisterPrototype<kypKeyObj>(prototypes);
-    if (rc == 0)
-        rc = pal_debug::RegisterPrototype<lvaKeyObj>(prototypes);
-    if (rc == 0)
-        rc = pal_debug::RegisterPrototype<komKeyObj>(prototypes);
-    if (rc == 0)
-        rc = pal_debug::RegisterPrototype<bloKeyObj>(prototypes);
-    if (rc == 0)
-        rc = pal_debug::RegisterPrototype<vgbKeyObj>(prototypes);
+    int32_t rc = pal_debug::RegisterPrototypes<kypKeyObj, lvaKeyObj, komKeyObj, bloKeyObj, vgbKeyObj>(prototypes);
     if (rc == 0)
         rc = ZTDataSetXmlReader(ZTString(kRoot)).ReadText(list, &prototypes, &keys);
     return rc;

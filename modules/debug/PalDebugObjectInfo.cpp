@@ -254,21 +254,8 @@ int32_t PalDebug::ImportObjectInformation() {
     if (const int32_t rc = AskFileName(confirmed); rc != 0 || !confirmed)
         return rc;
     ZTObjectFactory prototypes;
-    int32_t rc = pal_debug::RegisterPrototype<artData>(prototypes);
-    if (rc == 0)
-        rc = pal_debug::RegisterPrototype<aezData>(prototypes);
-    if (rc == 0)
-        rc = pal_debug::RegisterPrototype<bloData>(prototypes);
-    if (rc == 0)
-        rc = pal_debug::RegisterPrototype<komData>(prototypes);
-    if (rc == 0)
-        rc = pal_debug::RegisterPrototype<korData>(prototypes);
-    if (rc == 0)
-        rc = pal_debug::RegisterPrototype<dokData>(prototypes);
-    if (rc == 0)
-        rc = pal_debug::RegisterPrototype<dvfData>(prototypes);
-    if (rc == 0)
-        rc = pal_debug::RegisterPrototype<proData>(prototypes);
+    int32_t rc = pal_debug::RegisterPrototypes<artData, aezData, bloData, komData, korData, dokData, dvfData, proData>(
+        prototypes);
     ZTObjArr rows;
     if (rc == 0)
         rc = ZTDataSetXmlReader(ZTString(info::kRoot)).ReadFile(m_fileName, &prototypes, &rows);

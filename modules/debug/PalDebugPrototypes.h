@@ -17,4 +17,11 @@ template <class Prototype> [[nodiscard]] int32_t RegisterPrototype(ZTObjectFacto
     return factory.Register(prototype);
 }
 
+// Each class's prototype in turn, until one is refused.
+template <class... Prototypes> [[nodiscard]] int32_t RegisterPrototypes(ZTObjectFactory &factory) {
+    int32_t rc = 0;
+    ((rc = rc == 0 ? RegisterPrototype<Prototypes>(factory) : rc), ...);
+    return rc;
+}
+
 } // namespace pal_debug

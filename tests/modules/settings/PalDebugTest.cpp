@@ -1889,11 +1889,19 @@ public:
 
 // The factory owns a prototype from the call on and frees one it refuses itself: a second
 // prototype of one class is refused once, not freed twice.
-TEST(PalDebugPrototypesTest, ASecondPrototypeOfOneClassIsRefusedAndTheFirstStays) {
+TEST(PalDebugPrototypesTest, ASecondPrototypeOfOneClassIsRefusedAndAListStopsAtIt) {
     ZTObjectFactory prototypes;
     ASSERT_EQ(pal_debug::RegisterPrototype<stlKeyObj>(prototypes), 0);
     EXPECT_EQ(pal_debug::RegisterPrototype<stlKeyObj>(prototypes), ZTErr::HSH_DUPKEY);
     EXPECT_NE(prototypes.Find(stlKeyObj::kClassId), nullptr);
+    // A list stops at its first refusal: the class after it is not registered.
+    ZTObjectFactory listed;
+    EXPECT_EQ((pal_debug::RegisterPrototypes<stlKeyObj, stlKeyObj, stlData>(listed)), ZTErr::HSH_DUPKEY);
+    EXPECT_NE(listed.Find(stlKeyObj::kClassId), nullptr);
+    EXPECT_EQ(listed.Find(stlData::kClassId), nullptr);
+    ZTObjectFactory whole;
+    EXPECT_EQ((pal_debug::RegisterPrototypes<stlKeyObj, stlData>(whole)), 0);
+    EXPECT_NE(whole.Find(stlData::kClassId), nullptr);
 }
 
 class PalDebugBlobSqlTest : public mgrtest::RegistryOnRecordingCursor {
