@@ -105,11 +105,8 @@ int32_t PalElementBrowser::CreateElementLink() {
         UpdateButtonStates();
         return 0;
     }
-    ZTObjPtrArr selected;
-    if (m_resultData)
-        if (const int32_t rc = m_resultData->GetSelectedElements(selected))
-            return rc;
-    if (selected.GetCount() != 1)
+    const proKeyObj chosen = m_resultData ? m_resultData->GetCurrentElementKey() : proKeyObj();
+    if (chosen.prokeyi == 0)
         return 0;
     DataModelFactory *factory = m_impl.GetDataModelFactory();
     IxUIDRef front;
@@ -121,8 +118,7 @@ int32_t PalElementBrowser::CreateElementLink() {
     ModLinkUIPtr links;
     if (!links)
         return 0;
-    const auto *row = static_cast<const proData *>(selected.GetAt(0));
-    return links->CreateLink(front, current, proKeyObj(row->prokeyi, row->prokavkeyi));
+    return links->CreateLink(front, current, chosen);
 }
 
 int32_t PalElementBrowser::ElementButtonStates(int32_t loggedIn, int32_t states[kElementButtons]) {

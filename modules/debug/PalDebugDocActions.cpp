@@ -145,11 +145,8 @@ int32_t PalDebug::ExecuteUtilityFunction(int32_t widgetId) {
         return ImportTable();
     if (m_option == kXmlTabObjUtilities && widgetId == kDeleteButton)
         return DeleteSelectedTable();
-    if (m_option == kXmlLayObjUtilities && widgetId == kDeleteButton) {
-        IxUIDRefList items;
-        ZTDiscard(IxDocUtils::GetSelectedItems(items), "1 only says something is selected; the list is what");
-        return items.GetCount() > 0 ? IxLayObjUtils::RemoveItems(items) : 0;
-    }
+    if (m_option == kXmlLayObjUtilities && widgetId == kDeleteButton)
+        return RemoveSelectedBoxes();
     if (m_option == kStoryUtilities && widgetId == kGetButton)
         return ReadStory();
     if (m_option == kStoryUtilities && widgetId == kPutButton)

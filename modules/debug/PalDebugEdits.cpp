@@ -1,6 +1,7 @@
 // The debug palette's writing utilities on the selection: text deleted, test slugs and marks set
 // and removed, each in a command sequence named after the action that one undo takes back.
 #include "modules/debug/PalDebug.h"
+#include "modules/debug/PalDebugSelection.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "modules/debug/PalDebugSequence.h"
 
@@ -44,12 +45,8 @@ namespace pal_debug_edits {
 
 // The story and text range of the one selected item; false without exactly one item or story.
 bool OneStory(IxUIDRef &story, int32_t &start, int32_t &end) {
-    IxUIDRefList items;
-    ZTDiscard(IxDocUtils::GetSelectedItems(items), "1 only says something is selected; the list is what");
-    if (items.GetCount() != 1 || !items.GetAt(0))
-        return false;
     int32_t length = 0;
-    return IxTextUtils::GetStoryOfFrame(*items.GetAt(0), story, start, end, length) == 0 && !story.IsNull();
+    return pal_debug::SelectedFrameStory(story, start, end, length);
 }
 
 // The mark of a kind of the third list, with the test values or empty; null for another item.

@@ -29,10 +29,7 @@ ZTRealRect OnPage(const ZTRealRect &rect, const IxUIDRef &page) {
     ZTRealPoint origin;
     ZTDiscard(IxLayObjUtils::GetOrigin(page, origin), "a page without geometry has its origin at 0, 0");
     ZTRealRect moved = rect;
-    moved.left -= origin.x;
-    moved.right -= origin.x;
-    moved.top -= origin.y;
-    moved.bottom -= origin.y;
+    moved.Offset(-origin.x, -origin.y);
     return moved;
 }
 
@@ -93,14 +90,10 @@ int32_t PalDebug::DumpGeometry() {
                 ZTRealRect one;
                 if (!items.GetAt(i) || IxUIDRefUtils::GetBounds(*items.GetAt(i), one) != 0)
                     continue;
-                if (i == 0) {
+                if (i == 0)
                     all = one;
-                } else {
-                    all.left = one.left < all.left ? one.left : all.left;
-                    all.top = one.top < all.top ? one.top : all.top;
-                    all.right = one.right > all.right ? one.right : all.right;
-                    all.bottom = one.bottom > all.bottom ? one.bottom : all.bottom;
-                }
+                else
+                    all.Union(one);
             }
             text += u"------- RectToPage: -------\r\n";
             RectLines(text, OnPage(all, page));

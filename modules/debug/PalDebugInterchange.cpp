@@ -2,6 +2,7 @@
 // frame, written as interchange XML in the item's read mode (slugs and marks as attributes from
 // item 5 on) and read back into the front document, each import in its own command sequence.
 #include "modules/debug/PalDebug.h"
+#include "modules/debug/PalDebugSelection.h"
 #include "modules/debug/PalDebugSequence.h"
 
 #include "base/core/misc/ZTDiscard.h"
@@ -23,19 +24,8 @@
 namespace pal_debug_interchange {
 
 constexpr int32_t kFirstAttributeItem = 5;
-constexpr int16_t kTextToolKind = 2;
 // The import's placement options.
 constexpr int32_t kImportPlacement = 3;
-
-// The one selected text frame's story and selected range. (The wrap class query answers for
-// frames of no content kind only, which hold no story, so the story itself decides.)
-bool OneFrame(IxUIDRef &story, int32_t &start, int32_t &end, int32_t &length) {
-    IxUIDRefList items;
-    ZTDiscard(IxDocUtils::GetSelectedItems(items), "1 only says something is selected; the list is what");
-    if (items.GetCount() != 1 || !items.GetAt(0))
-        return false;
-    return IxTextUtils::GetStoryOfFrame(*items.GetAt(0), story, start, end, length) == 0 && !story.IsNull();
-}
 
 } // namespace pal_debug_interchange
 
@@ -43,7 +33,7 @@ int32_t PalDebug::ExportStoryXml() {
     using namespace pal_debug_interchange;
     IxUIDRef story;
     int32_t start = 0, end = 0, length = 0;
-    if (!OneFrame(story, start, end, length))
+    if (!pal_debug::SelectedFrameStory(story, start, end, length))
         return 0;
     ZTDiscard(m_story.Clear(), "an emptied buffer");
     // The selected text, or the whole story without a selection.
@@ -74,7 +64,8 @@ int32_t PalDebug::ImportStory() {
     IxUIDRef story;
     int32_t start = 0, end = 0, length = 0;
     // Without one frame under the text tool the story stays in the buffer only.
-    if (!(IxLayoutUtils::GetActiveToolKinds() & kTextToolKind) || !OneFrame(story, start, end, length))
+    if (!(IxLayoutUtils::GetActiveToolKinds() & pal_debug::kTextToolKind) ||
+        !pal_debug::SelectedFrameStory(story, start, end, length))
         return 0;
     return pal_debug::InSequence(u"PalDebug::ImportStory()",
                                  [&] { return IxStoryUtils::PutStoryRange(m_story, story, start); });

@@ -1,6 +1,7 @@
 // The debug palette's mark dump: the text marks of the first selected frame's story, kind by kind,
 // inside the selected range or over the whole story.
 #include "modules/debug/PalDebug.h"
+#include "modules/debug/PalDebugSelection.h"
 #include "modules/debug/PalDebugText.h"
 
 #include "base/core/misc/ZTDiscard.h"
@@ -41,7 +42,6 @@ enum : int32_t {
     kSpellMark = 61,
 };
 // The text tool's kind bit.
-constexpr int16_t kTextTool = 2;
 
 
 void Placeholder(const PlhMark &m, ZTWString &out) {
@@ -178,7 +178,7 @@ int32_t PalDebug::DumpMarks() {
     int32_t start = 0, end = 0, length = 0;
     // The frame's story decides: the wrap class query answers for frames of no content kind only,
     // which hold no story.
-    if (selection.GetCount() == 0 || !(IxLayoutUtils::GetActiveToolKinds() & kTextTool) ||
+    if (selection.GetCount() == 0 || !(IxLayoutUtils::GetActiveToolKinds() & pal_debug::kTextToolKind) ||
         IxTextUtils::GetStoryOfFrame(*selection.GetAt(0), story, start, end, length) != 0 || story.IsNull()) {
         SetOutput(text);
         return 0;

@@ -2,6 +2,7 @@
 // story, the frame's text read into the buffer in a read mode, and the story rewritten from the
 // buffer with a range taken out or set in another font; the writing ones in their own sequence.
 #include "modules/debug/PalDebug.h"
+#include "modules/debug/PalDebugSelection.h"
 #include "modules/debug/PalDebugSequence.h"
 
 #include "base/core/misc/ZTDiscard.h"
@@ -18,25 +19,24 @@
 
 namespace pal_debug_stories {
 
-constexpr int16_t kTextToolKind = 2;
-
 struct FrameText {
     IxUIDRef story;
     int32_t start = 0, end = 0, length = 0;
 };
 
-// The one selected item's story and range. The host-class test of the layout-object utilities is
-// the graphic-frame test, so it is not asked here: it would refuse every text frame.
 bool OneFrame(FrameText &text) {
+    return pal_debug::SelectedFrameStory(text.story, text.start, text.end, text.length);
+}
+
+} // namespace pal_debug_stories
+
+bool pal_debug::SelectedFrameStory(IxUIDRef &story, int32_t &start, int32_t &end, int32_t &length) {
     IxUIDRefList items;
     ZTDiscard(IxDocUtils::GetSelectedItems(items), "1 only says something is selected; the list is what");
     if (items.GetCount() != 1 || !items.GetAt(0))
         return false;
-    return IxTextUtils::GetStoryOfFrame(*items.GetAt(0), text.story, text.start, text.end, text.length) == 0 &&
-           !text.story.IsNull();
+    return IxTextUtils::GetStoryOfFrame(*items.GetAt(0), story, start, end, length) == 0 && !story.IsNull();
 }
-
-} // namespace pal_debug_stories
 
 namespace stories = pal_debug_stories;
 
@@ -89,7 +89,7 @@ int32_t PalDebug::ReadStory() {
 int32_t PalDebug::PutStoryIntoDoc() {
     return pal_debug::InSequence(u"PalDebug::PutStoryIntoDoc()", [this] {
         stories::FrameText frame;
-        if (!(IxLayoutUtils::GetActiveToolKinds() & stories::kTextToolKind) || !stories::OneFrame(frame))
+        if (!(IxLayoutUtils::GetActiveToolKinds() & pal_debug::kTextToolKind) || !stories::OneFrame(frame))
             return int32_t(0);
         return IxStoryUtils::PutStoryRange(m_story, frame.story, frame.start);
     });

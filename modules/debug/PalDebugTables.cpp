@@ -1,6 +1,7 @@
 // The debug palette's tables: the geometry of the table the text selection lies in, and the
 // selected table written as interchange XML and read back into the text or onto the page.
 #include "modules/debug/PalDebug.h"
+#include "modules/debug/PalDebugSelection.h"
 #include "modules/debug/PalDebugSequence.h"
 
 #include "base/core/misc/ZTDiscard.h"
@@ -30,34 +31,16 @@
 namespace pal_debug_tables {
 
 constexpr int32_t kFirstAttributeItem = 5;
-constexpr int16_t kTextToolKind = 2;
 
 // The one selected text frame under the text tool: its story and selected range.
 bool OneTextFrame(IxUIDRef &story, int32_t &start, int32_t &end) {
-    if (!(IxLayoutUtils::GetActiveToolKinds() & kTextToolKind))
+    if (!(IxLayoutUtils::GetActiveToolKinds() & pal_debug::kTextToolKind))
         return false;
     IxUIDRefList items;
     ZTDiscard(IxLayoutUtils::GetSelection(&items, 0), "an unread selection is empty");
     int32_t length = 0;
     return items.GetCount() == 1 && items.GetAt(0) &&
            IxTextUtils::GetStoryOfFrame(*items.GetAt(0), story, start, end, length) == 0 && !story.IsNull();
-}
-
-// Every line break made CR LF; a CR LF pair stays one.
-ZTWString WithCrLf(const ZTWString &text) {
-    ZTWString out;
-    const char16_t *p = text.GetText();
-    for (int32_t i = 0, n = text.GetLength(); p && i < n; ++i) {
-        if (p[i] == u'\r' || p[i] == u'\n') {
-            out += u"\r\n";
-            if (p[i] == u'\r' && i + 1 < n && p[i + 1] == u'\n')
-                ++i;
-        } else {
-            const char16_t one[2] = {p[i], 0};
-            out += one;
-        }
-    }
-    return out;
 }
 
 // The first selected table, null when there is none.
@@ -80,7 +63,7 @@ int32_t PalDebug::DumpTableGeometry() {
     IxUIDRef story;
     int32_t start = 0, end = 0;
     // A chosen table's cells stand for its one item; a text selection names its frame.
-    if (items.GetCount() == 1 && (IxLayoutUtils::GetActiveToolKinds() & kTextToolKind)) {
+    if (items.GetCount() == 1 && (IxLayoutUtils::GetActiveToolKinds() & pal_debug::kTextToolKind)) {
         int32_t length = 0;
         if (!items.GetAt(0) || IxTextUtils::GetStoryOfFrame(*items.GetAt(0), story, start, end, length) != 0)
             story = IxUIDRef();
@@ -101,7 +84,8 @@ int32_t PalDebug::DumpTableGeometry() {
                 text = table.Dump();
         }
     }
-    SetOutput(WithCrLf(text));
+    text.ReplaceLineBreaks(u"\r\n");
+    SetOutput(text);
     return rc;
 }
 

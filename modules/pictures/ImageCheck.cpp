@@ -33,9 +33,7 @@
 
 namespace image_check {
 
-constexpr int32_t kAssetText = 0x60053;
 constexpr int32_t kAssetComponentText = 0x60054;
-constexpr int32_t kElementText = 0x6004C;
 constexpr int32_t kDashText = 0x6000A;
 // Entry kind of a finding on a page item.
 constexpr int32_t kPageItemKind = 1;
@@ -43,6 +41,16 @@ constexpr int32_t kPageItemKind = 1;
 ZTWString TextOr(int32_t id, const char16_t *fallback) {
     ZTWString text = GetTextById(id);
     return text.IsEmpty() ? ZTWString(fallback) : text;
+}
+
+ZTWString ComponentOfElement(const LComponent &component, const Element &element) {
+    ZTWString text = component.GetName();
+    text += u" (";
+    text += TextOr(kElementText, u"Element");
+    text += u" '";
+    text += element.GetData().probezc;
+    text += u"' )";
+    return text;
 }
 
 ZTWString MessageOf(int32_t id) {
@@ -230,12 +238,7 @@ int32_t ImageCheck::Describe(const IxUIDRef &box, int32_t imageKey, ZTWString &c
         object = image_check::TextOr(image_check::kDashText, u"-");
         return 0;
     }
-    object = component->GetName();
-    object += u" (";
-    object += image_check::TextOr(image_check::kElementText, u"Element");
-    object += u" '";
-    object += element->GetData().probezc;
-    object += u"' )";
+    object = image_check::ComponentOfElement(*component, *element);
     return 0;
 }
 

@@ -11,9 +11,25 @@
 
 class DataModelFactory;
 class DocumentCheckLogEntry;
+class Element;
 class IxUIDRefList;
+class LComponent;
 class ZTObjArr;
 class ZTPictCon2;
+
+namespace image_check {
+
+// Texts of the findings' categories and objects.
+constexpr int32_t kAssetText = 0x60053;
+constexpr int32_t kElementText = 0x6004C;
+constexpr int32_t kComponentText = 0x6004F;
+
+// The text of the id, or the fallback where the texts have none.
+ZTWString TextOr(int32_t id, const char16_t *fallback);
+// A component of an element as the findings name it: "<component> (Element '<element>' )".
+ZTWString ComponentOfElement(const LComponent &component, const Element &element);
+
+} // namespace image_check
 
 class ImageCheck {
 public:

@@ -30,14 +30,6 @@
 
 #include <new>
 
-namespace mod_pict_check {
-
-ZTWString TextOr(int32_t id, const char16_t *fallback) {
-    ZTWString text = GetTextById(id);
-    return text.IsEmpty() ? ZTWString(fallback) : text;
-}
-
-} // namespace mod_pict_check
 
 int32_t ModPict::CheckDocument(const IxUIDRef &document, ZTObjArr &ruleIds, ZTObjArr &results) {
     VeskLayoutAppImpl *app = GetApp();
@@ -73,7 +65,6 @@ int32_t ModPict::CheckDocument(const IxUIDRef &document, ZTObjArr &ruleIds, ZTOb
 
 int32_t ModPict::LogImageUpdated(const IxUIDRef &document, int32_t imageKey, const komKeyObj &component,
                                  int32_t dvfKey, int32_t messageId) {
-    using namespace mod_pict_check;
     VeskLayoutAppImpl *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     if (!factory)
@@ -98,23 +89,19 @@ int32_t ModPict::LogImageUpdated(const IxUIDRef &document, int32_t imageKey, con
             element = proKeyObj(placed->GetData().komprokeyi, variant.kavkeyi);
             if (const Element *read = ClientElementMgr(factory).FindElement(element, 0)) {
                 object += u"; ";
-                object += TextOr(0x6004F, u"Component");
+                object += image_check::TextOr(image_check::kComponentText, u"Component");
                 object += u" ";
-                object += placed->GetName();
-                object += u" (";
-                object += TextOr(0x6004C, u"Element");
-                object += u" '";
-                object += read->GetData().probezc;
-                object += u"' )";
+                object += image_check::ComponentOfElement(*placed, *read);
             }
         }
     auto *entry = new (std::nothrow) Log(factory, dvfKeyObj(dvfKey), templ);
     if (!entry)
         return ZTErr::ALLOCERR;
     entry->kind = LogKindComponentImage;
-    entry->category = TextOr(0x60053, u"Asset");
+    entry->category = image_check::TextOr(image_check::kAssetText, u"Asset");
     entry->objectText = object;
-    entry->message = TextOr(messageId, messageId == kImageUpdatedText ? u"The asset has been updated." : u"");
+    entry->message =
+        image_check::TextOr(messageId, messageId == kImageUpdatedText ? u"The asset has been updated." : u"");
     entry->value1 = imageKey;
     entry->componentKey = component;
     entry->elementKey = element;

@@ -206,14 +206,16 @@ int32_t ZTBitMap::GetSize(int32_t &width, int32_t &height) const {
     return m_image ? m_image->GetSize(width, height) : 0;
 }
 
+void ReleaseBitMapRef(ZTBitMapRef *ref) {
+    if (!ref)
+        return;
+    ref->Release();
+    ref->Detach();
+    delete ref;
+}
+
 void ReleaseBitMapRefs(ZTPtrArr &refs, int32_t newSize) {
-    for (int32_t i = 0; i < refs.GetCount(); ++i) {
-        auto *ref = static_cast<ZTBitMapRef *>(refs.GetAt(i));
-        if (!ref)
-            continue;
-        ref->Release();
-        ref->Detach();
-        delete ref;
-    }
+    for (int32_t i = 0; i < refs.GetCount(); ++i)
+        ReleaseBitMapRef(static_cast<ZTBitMapRef *>(refs.GetAt(i)));
     refs.SetSize(newSize);
 }

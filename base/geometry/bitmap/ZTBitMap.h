@@ -68,6 +68,8 @@ private:
     int32_t m_streamFormat;
 };
 
+// Releases, clears and deletes one reference made with new (null: nothing).
+void ReleaseBitMapRef(ZTBitMapRef *ref);
 // Releases, clears and deletes every reference of the array (made with new), then sets its size.
 void ReleaseBitMapRefs(ZTPtrArr &refs, int32_t newSize);
 

@@ -1,6 +1,7 @@
 #include "modules/mobile/ui/MultyMediaLinksImageListData.h"
 
 #include "base/core/container/ZTKeyArr.h"
+#include "base/geometry/bitmap/ZTBitMap.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "base/core/misc/ZTImageList.h"
 #include "base/core/string/ZTWString.h"
@@ -22,11 +23,7 @@ constexpr int16_t kMainAsset = 1;
 
 // A reference only holds its count: the list's references release it when the list lets go.
 std::shared_ptr<ZTBitMapRef> CountedBitmap() {
-    return std::shared_ptr<ZTBitMapRef>(new ZTBitMapRef, [](ZTBitMapRef *ref) {
-        ref->Release();
-        ref->Detach();
-        delete ref;
-    });
+    return std::shared_ptr<ZTBitMapRef>(new ZTBitMapRef, ReleaseBitMapRef);
 }
 
 } // namespace multimedia_image_list
