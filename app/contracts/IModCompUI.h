@@ -142,7 +142,7 @@ public:
     // The copy texts of the copy-text box the page item is sorted into the database's order, as
     // one undo step; 0 for a document without database document. A module without the command
     // answers 0x70019.
-    [[nodiscard]] virtual int32_t UpdateComponentsOrder(const IxUIDRef &target, const IxUIDRef &item) {
+    [[nodiscard]] virtual int32_t UpdateComponentOrder(const IxUIDRef &target, const IxUIDRef &item) {
         (void)target;
         (void)item;
         return ZTErr::ALLOCERR;

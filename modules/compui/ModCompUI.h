@@ -175,10 +175,7 @@ public:
                                                   const ZTObjArr &components);
     // Sorts the copy texts of one copy-text box frame into the database's order, as one undo step
     // on the document; 0 and nothing done for a document without database document.
-    [[nodiscard]] int32_t UpdateComponentOrder(const IxUIDRef &target, const IxUIDRef &item);
-    [[nodiscard]] int32_t UpdateComponentsOrder(const IxUIDRef &target, const IxUIDRef &item) override {
-        return UpdateComponentOrder(target, item);
-    }
+    [[nodiscard]] int32_t UpdateComponentOrder(const IxUIDRef &target, const IxUIDRef &item) override;
     // 1 when a local copy of one of the components lives in a project variant in which the target
     // element does not exist (moving would delete it there); error receives the failure of
     // listing the copies, which answers 0.

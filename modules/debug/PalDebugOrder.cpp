@@ -128,7 +128,7 @@ int32_t PalDebug::UpdateSelectedCompsOrder() {
     if (!IxLayObjUtils::GetHostClass(first) &&
         (IxTextUtils::GetStoryOfFrame(first, story, start, end, length) != 0 || story.IsNull()))
         return 0;
-    return components->UpdateComponentsOrder(front, first);
+    return components->UpdateComponentOrder(front, first);
 }
 
 int32_t PalDebug::ClearFrontUndoHistory() {

@@ -2575,7 +2575,7 @@ TEST_F(PalDebugTest, TheFieldAndComponentUpdatesGetTheDatabaseDocumentAndTheSele
 class OrderingCompUI : public ModVeskLayoutBase, public IModCompUI {
 public:
     OrderingCompUI() : ModVeskLayoutBase(ModuleIds::kModCompUI) {}
-    int32_t UpdateComponentsOrder(const IxUIDRef &target, const IxUIDRef &item) override {
+    int32_t UpdateComponentOrder(const IxUIDRef &target, const IxUIDRef &item) override {
         g_updates.push_back("order " + std::to_string(target.GetId()) + " " + std::to_string(item.GetId()));
         return g_commandResult;
     }
