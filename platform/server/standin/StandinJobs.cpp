@@ -1003,8 +1003,6 @@ Response SoapServices::JobCall(const std::string &service, const std::string &op
     std::string answer;
     bool done = false;
     jobs_->SetCaller(sessions_.at(in.numbers[0]).user);
-    if (jobs_->Fails(operation))
-        return Fault("ns1:VWSError_10", operation + " failed on the server");
     // The server refuses a change of a job the caller may not edit, whatever the client checked.
     std::vector<int32_t> changing;
     if (operation == "setJobsToDone" || operation == "deleteJobs")

@@ -70,10 +70,6 @@ public:
     // Jobs that "maySetToDone" leaves out although they are open (a test's refused ones); empty
     // for none.
     void SetUnfinishable(std::set<int32_t> jobs) { unfinishable_ = std::move(jobs); }
-    // An operation that answers a fault from now on and writes nothing (a test's failing
-    // server); empty for none.
-    void SetFailing(std::string operation) { failing_ = std::move(operation); }
-    bool Fails(const std::string &operation) const { return !failing_.empty() && operation == failing_; }
     // Whether the caller may change every one of the jobs: the right to edit all jobs, or the
     // submitter's own job; false with the refused job named otherwise.
     bool MayEdit(const std::vector<int32_t> &jobs, std::string &error);
@@ -94,7 +90,6 @@ private:
     int64_t clock_ = 0;
     int32_t pageSize_ = kPageSize;
     std::set<int32_t> unfinishable_;
-    std::string failing_;
     std::map<int32_t, std::vector<int32_t>> results_; // request id -> found job keys
     int32_t nextRequest_ = 7000;
 };

@@ -331,8 +331,7 @@ Response SoapServices::CompressAsync(const std::string &operation,
         return Fault("SOAP-ENV:Client", std::string(second) + " is no 32-bit number");
     if (operation == "compressDocument") {
         std::string error;
-        if (!(compressionDatabase_.empty() ? *tasks_ : DocumentTasks(compressionDatabase_))
-                 .DocumentExists(value, error))
+        if (!CompressionDocumentExists(value, error))
             return Fault("ns1:VWSError_10", error);
         processes_[++nextProcess_] = readyAfter_;
         return Answer(operation, {std::to_string(nextProcess_)});
@@ -390,6 +389,12 @@ Response SoapServices::Fault(const std::string &code, const std::string &text, c
                   (actor.empty() ? std::string() : "<faultactor>" + Escape(actor) + "</faultactor>") +
                   "</SOAP-ENV:Fault>" + kEnvelopeEnd;
     return answer;
+}
+
+bool SoapServices::CompressionDocumentExists(int32_t document, std::string &error) const {
+    if (compressionDatabase_.empty())
+        return tasks_->DocumentExists(document, error);
+    return DocumentTasks(compressionDatabase_).DocumentExists(document, error);
 }
 
 // A request that cannot be read as a call is the client's fault, not a failure of the service.
@@ -461,7 +466,10 @@ Response SoapServices::Handle(const Request &r) {
         return sessions_.count(sid) != 0;
     };
     int32_t sid = 0;
-    if (service == "auth" && operation == "checkLoginParams") {
+    if (refused_.count(service + "." + operation) != 0) {
+        // Refused before the service runs, so the call writes nothing.
+        answer = Fault("ns1:VWSError_10", operation + " failed on the server");
+    } else if (service == "auth" && operation == "checkLoginParams") {
         const auto it = auth_.find(Param(params, "item0"));
         answer = it == auth_.end() || Param(params, "item1") != "false" ? Fault("ns1:VWSError_3", "login refused")
                                                                         : Answer(operation, {it->second});
@@ -565,8 +573,7 @@ Response SoapServices::Handle(const Request &r) {
         std::string error;
         if (params.size() != 1 || params[0].first != "dokKey" || !Number(params[0].second, document))
             answer = Fault("SOAP-ENV:Client", "compressDocument takes the 32-bit dokKey");
-        else if (!(compressionDatabase_.empty() ? *tasks_ : DocumentTasks(compressionDatabase_))
-                      .DocumentExists(document, error))
+        else if (!CompressionDocumentExists(document, error))
             answer = Fault("ns1:VWSError_10", error);
         else
             answer = Answer(operation, {});
@@ -778,9 +785,11 @@ std::string SoapServices::Control(const std::string &command) {
     }
     if (command.rfind("soap jobs-unfinishable=", 0) == 0) {
         // Comma-separated job keys; nothing after "=" makes every open job finishable again.
+        if (!jobs_)
+            return "bad\n";
         std::set<int32_t> keys;
         const std::string list = command.substr(23);
-        for (size_t at = 0; jobs_ && at < list.size();) {
+        for (size_t at = 0; at < list.size();) {
             const size_t end = std::min(list.find(',', at), list.size());
             uint64_t key = 0;
             if (!ParseBoundedNumber(list.substr(at, end - at), INT32_MAX, key))
@@ -788,17 +797,21 @@ std::string SoapServices::Control(const std::string &command) {
             keys.insert(static_cast<int32_t>(key));
             at = end + 1;
         }
-        if (!jobs_)
-            return "bad\n";
         jobs_->SetUnfinishable(std::move(keys));
         return "ok\n";
     }
-    if (command.rfind("soap jobs-fail=", 0) == 0) {
-        // One job operation's name ("deleteJobs", ...); nothing after "=" lets every call through.
-        const std::string operation = command.substr(15);
-        if (!jobs_ || (!operation.empty() && !JobServices::Serves("JobsExtService", operation)))
+    if (command.rfind("soap refuse=", 0) == 0) {
+        // "soap refuse=Service.operation": every later call of it fails before the service runs;
+        // nothing after "=" lets every call through again.
+        const std::string call = command.substr(12);
+        if (call.empty()) {
+            refused_.clear();
+            return "ok\n";
+        }
+        const size_t dot = call.find('.');
+        if (dot == std::string::npos || dot == 0 || dot + 1 == call.size())
             return "bad\n";
-        jobs_->SetFailing(operation);
+        refused_.insert(call);
         return "ok\n";
     }
     if (command == "soap cut-attachment") {

@@ -93,7 +93,8 @@ public:
     // Control: "soap expire" (every session ends), "soap delay=MS" (next answer late), "soap
     // fault-length=N" (the next answer a fault whose faultstring and faultactor have N characters each),
     // "soap cut-attachment" (the next attachment loses its second half), "soap fail=Service.operation:N"
-    // (the N-th next call of that operation answers a fault), "soap calls" (one line per call: service,
+    // (the N-th next call of that operation answers a fault), "soap refuse=Service.operation" (every
+    // later call of it fails before the service runs; "soap refuse=" lets all through), "soap calls" (one line per call: service,
     // operation and parameters; the page key of an evaluation in braces), "soap ready-after=N" (a
     // compression process started from now on answers "isReady" with 0 N times before it is ready),
     // "soap down" (every session ends and every call fails) and "soap up" (calls answer again).
@@ -110,6 +111,9 @@ private:
     Response Fault(const std::string &code, const std::string &text, const std::string &actor = std::string()) const;
     // The client fault of a request that is no readable call, with status 400.
     Response Undecodable(const std::string &text) const;
+    // Whether the compression services know the document: in the database of "soap
+    // compression-database=", else in the document services' own.
+    bool CompressionDocumentExists(int32_t document, std::string &error) const;
     Response Answer(const std::string &operation, const std::vector<std::string> &returns) const;
     // An empty answer element with the bytes as the first MIME part after the envelope.
     Response AnswerWithAttachment(const std::string &operation, const std::string &bytes,
@@ -203,6 +207,7 @@ private:
     int32_t nextProcess_ = 500;
     int32_t readyAfter_ = 0;
     std::map<std::string, int32_t> failCalls_; // "Service.operation" -> calls until the fault
+    std::set<std::string> refused_;            // "Service.operation" calls that fail before they run
     bool cutAttachment_ = false;
     std::map<std::string, std::string> auth_;
     std::vector<std::string> templates_;

@@ -6558,11 +6558,11 @@ TEST_F(DocumentsPaletteHostTest, NewDocumentOffersTheFreeRangesAndOpensTheDocume
         servicestest::SuiteStandin &standin;
         std::string database;
         ~ForgetSpareJob() {
-            standin->Control("soap jobs-fail=");
+            standin->Control("soap refuse=");
             testsupport::RunSql(database, "DELETE FROM auf WHERE aufkeyi = 24000997");
         }
     } forgetSpareJob{s_standin, serverDatabase};
-    ASSERT_EQ(s_standin->Control("soap jobs-fail=deleteJobs"), "ok\n");
+    ASSERT_EQ(s_standin->Control("soap refuse=JobsExtService.deleteJobs"), "ok\n");
     // The error dialog reports what the database held when it came up.
     std::string failure;
     std::string rowsWhenTold = "not told";

@@ -1573,7 +1573,7 @@ TEST_F(ElementEditingHostTest, NewAndEditFromTheElementListStoreTheGroupAndCance
                                               "wobtyps = 170 AND wobobjkeyi = " +
                                                   key +
                                                   "); DELETE FROM wob WHERE wobtyps = 170 AND wobobjkeyi = " + key);
-            (*standin)->Control("soap jobs-fail=");
+            (*standin)->Control("soap refuse=");
         }
         servicestest::SuiteStandin *standin;
     } forget{serverDatabase, {}, &s_standin};
@@ -1627,7 +1627,7 @@ TEST_F(ElementEditingHostTest, NewAndEditFromTheElementListStoreTheGroupAndCance
     EXPECT_EQ(posted.Count(kJobsChanged), 1) << ::testing::PrintToString(posted.Ids());
 
     posted.Clear();
-    ASSERT_EQ(s_standin->Control("soap jobs-fail=startWorkflow"), "ok\n");
+    ASSERT_EQ(s_standin->Control("soap refuse=JobsExtService.startWorkflow"), "ok\n");
     const auto [ceiling, ceilingCalls] = newInWorkflow(u"Ceiling lamp", 22790002, true);
     EXPECT_EQ(ceilingCalls, "JobsExtService.startWorkflow ");
     EXPECT_EQ(errorShown, WidgetID(DlgError::kWindowId));
