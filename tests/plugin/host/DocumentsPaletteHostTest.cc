@@ -45,6 +45,7 @@
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/model/documents/HostFrontView.h"
+#include "platform/hostsim/model/documents/HostLayers.h"
 #include "platform/hostsim/model/graphics/HostImages.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IEvent.h"
@@ -4800,6 +4801,88 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
     EXPECT_NE(rows.find("2401\tPalette printed\t"), std::string::npos) << rows;
     EXPECT_NE(rows.find("2 rows are selected"), std::string::npos) << rows;
     EXPECT_NE(rows.find("sec(1/60)"), std::string::npos) << rows;
+    // The demo's value table: each column by its type, the zlib stream by its size, the raw blob
+    // with the size zlib makes of it, both in the totals; an empty select; "DESC" describing the
+    // table; in a batch, a failing statement ends the run with its code and no time; the script
+    // console's result, or its error in the field only.
+    {
+        constexpr WidgetID kConsoleOptions = 0xAD5F5;
+        constexpr int32_t kSingleStatement = 0, kBatchStatements = 1, kScriptCategory = 10, kScriptInput = 1,
+                          kScriptOutput = 2;
+        const auto console = [&](int32_t option, const std::u16string &text) {
+            EXPECT_TRUE(host->ChooseInPanel(kDebugPalette, kConsoleOptions, option));
+            EXPECT_TRUE(host->TypeInPanel(kDebugPalette, kDebugOutput, text));
+            EXPECT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+            host->RunIdle(kIdleStep);
+            return DebugText(kDebugOutput);
+        };
+        std::string out = console(kSingleStatement, u"SELECT dbwkeyi, dbwprir, dbwbezc, dbwblob FROM dbw ORDER BY "
+                                                    u"dbwkeyi;\r\nSELECT 1 FROM dual");
+        EXPECT_EQ(out.rfind("SELECT dbwkeyi, dbwprir, dbwbezc, dbwblob FROM dbw ORDER BY dbwkeyi;\r\n\r\n"
+                            "DBWKEYI\tDBWPRIR\tDBWBEZC\tDBWBLOB\t\r\n"
+                            "1\t2.5\tPacked\tBlob size: 20\t\r\n"
+                            "2\t3\tRaw\tBlob size: 6, compressed: 14\t\r\n"
+                            "2 rows are selected\r\nTotal blob size: 26, compressed: 14\r\n",
+                            0),
+                  0u)
+            << out;
+        EXPECT_TRUE(std::regex_search(
+            out, std::regex("compressed: 14\r\n[0-9]+\\([0-9]+\\) sec\\(1/60\\)\r\nSELECT 1 FROM dual$")))
+            << "the rest stays in the field: " << out;
+        out = console(kSingleStatement, u"SELECT dbwkeyi FROM dbw WHERE dbwkeyi = 0");
+        EXPECT_EQ(out.rfind("SELECT dbwkeyi FROM dbw WHERE dbwkeyi = 0;\r\n\r\n0 rows are selected\r\n\r\n", 0), 0u)
+            << "no row, so no column names: " << out;
+        out = console(kSingleStatement, u"DESC dbw");
+        EXPECT_EQ(out.rfind("DESC dbw;\r\n\r\nDBWKEYI\tNUMBER(10)\r\nDBWPRIR\tNUMBER(8,2)\r\nDBWBEZC\tCHAR(40)\r\n"
+                            "DBWDATD\tDATATIME\r\nDBWBLOB\tBLOB\r\n\r\n",
+                            0),
+                  0u)
+            << out;
+        EXPECT_TRUE(host->TakeAlerts().empty()) << "no error so far";
+        std::string shown;
+        host->ScriptDo([&](IWindow *dialog) {
+            shown = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, DlgError::kMessageText));
+            hostsim::user::Click(dialog, 0x602);
+        });
+        out = console(kBatchStatements,
+                      u"UPDATE dbw SET dbwbezc = 'Seen' WHERE dbwkeyi = 2; SELECT nothing FROM nowhere; "
+                      u"UPDATE dbw SET dbwbezc = 'Lost' WHERE dbwkeyi = 1;");
+        EXPECT_TRUE(std::regex_match(out, std::regex("UPDATE dbw SET dbwbezc = 'Seen' WHERE dbwkeyi = 2;\r\n\r\n1 row "
+                                                     "is updated\r\n\r\nSELECT nothing FROM nowhere;\r\n\r\n"
+                                                     "Error: [1-9][0-9]*")))
+            << "no time after the error: " << out;
+        EXPECT_NE(shown.find("invalid SQL statement"), std::string::npos) << "the code is shown: " << shown;
+        out = console(kSingleStatement, u"SELECT dbwbezc FROM dbw ORDER BY dbwkeyi");
+        EXPECT_NE(out.find("DBWBEZC\t\r\nPacked\t\r\nSeen\t\r\n2 rows are selected"), std::string::npos)
+            << "the run ended at the failing statement: " << out;
+        out = console(kSingleStatement, u"UPDATE dbw SET dbwbezc = 'Raw' WHERE dbwkeyi = 2");
+        EXPECT_NE(out.find("1 row is updated"), std::string::npos) << out;
+
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kScriptCategory));
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kConsoleOptions, kScriptOutput));
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kConsoleOptions, kScriptInput));
+        EXPECT_EQ(DebugText(kDebugOutput), "$(result)=0;") << "the stored script";
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->TypeInPanel(kDebugPalette, kDebugOutput, u"$(result)=6*7;"));
+        ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+        host->RunIdle(kIdleStep);
+        out = DebugText(kDebugOutput);
+        EXPECT_EQ(out.rfind("$(result)=6*7;\r\n\r\n", 0), 0u) << out;
+        EXPECT_EQ(out.substr(out.size() - 6), "\r\n\r\n42") << out;
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kConsoleOptions, kScriptInput));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->TypeInPanel(kDebugPalette, kDebugOutput, u"$(other)=2;"));
+        ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+        host->RunIdle(kIdleStep);
+        out = DebugText(kDebugOutput);
+        EXPECT_NE(out.find("\r\nError: 458908"), std::string::npos) << out;
+        EXPECT_TRUE(host->TakeAlerts().empty()) << "the script's error is in the field only";
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kConsoleOptions, kScriptInput));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->TypeInPanel(kDebugPalette, kDebugOutput, u"$(result)=0;"));
+        ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+        host->RunIdle(kIdleStep);
+    }
     // "Web services": the server's test service answers "getBoolean" (a failing call would be shown).
     constexpr int32_t kWebServicesCategory = 5;
     ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kWebServicesCategory));
@@ -5216,6 +5299,43 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
         host->CloseDocument(inside);
         host->FrontDocument(opened);
         EXPECT_EQ(host->FrontDocument(), opened);
+    }
+
+    // "ShowHideLayres" on a plain document of three layers: "-(a,b)" hides the two named, a list
+    // in brackets or without shows only its layers, a blank text changes nothing.
+    {
+        IDataBase *layered = host->NewDocument("Plain");
+        ASSERT_NE(layered, nullptr);
+        for (const char16_t *name : {u"Text", u"Pictures"})
+            ASSERT_NE(hostsim::HostLayers::AddLayer(layered, name), kInvalidUID);
+        ASSERT_EQ(host->FrontDocument(), layered);
+        constexpr WidgetID kCommandOptions = 0xAD5F5;
+        constexpr int32_t kCommandCategory = 9, kShowHideLayers = 22;
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kCommandCategory));
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kCommandOptions, kShowHideLayers));
+        using Names = std::vector<std::u16string>;
+        const struct {
+            const char16_t *text;
+            Names shown;
+        } cases[] = {
+            {u" -(Text, Pictures) ", {u"Layer 1"}},
+            {u"Pictures", {u"Pictures"}},
+            {u"   ", {u"Pictures"}},
+            {u"(Layer 1,Text)", {u"Layer 1", u"Text"}},
+            {u"-(Pictures)", {u"Layer 1", u"Text"}},
+            {u"Text,Pictures", {u"Text", u"Pictures"}},
+        };
+        for (const auto &c : cases) {
+            SCOPED_TRACE(psys::Utf16ToUtf8(c.text));
+            ASSERT_TRUE(host->TypeInPanel(kDebugPalette, kDebugOutput, c.text));
+            ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+            host->RunIdle(kIdleStep);
+            EXPECT_EQ(hostsim::HostLayers::GetShownNames(layered), c.shown);
+        }
+        EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+        host->CloseDocument(layered);
+        host->FrontDocument(opened);
+        ASSERT_EQ(host->FrontDocument(), opened);
     }
 
     // "Change Language": choosing it and each put switch between German and English, each a change

@@ -255,6 +255,17 @@ std::vector<std::u16string> HostLayers::GetNames(IDataBase *document) {
     return names;
 }
 
+std::vector<std::u16string> HostLayers::GetShownNames(IDataBase *document) {
+    std::vector<std::u16string> names;
+    for (UID layer : DocumentLayers(document)) {
+        InterfacePtr<IDocLayerState> face(
+            static_cast<IDocLayerState *>(document->Instantiate(layer, IDocLayerState::kDefaultIID)));
+        if (face && face->IsShown())
+            names.push_back(face->GetName().GetUTF16());
+    }
+    return names;
+}
+
 bool HostLayers::SetFlag(IDataBase *document, UID layer, LayerFlag flag, bool value) {
     LayerFlags *flags = FlagsOf(document, layer);
     if (!flags)

@@ -27,6 +27,8 @@ public:
     // A named document layer last in the list, as the new-layer command makes it, outside any command.
     static UID AddLayer(IDataBase *document, const std::u16string &name);
     static std::vector<std::u16string> GetNames(IDataBase *document);
+    // The names of the shown layers, in layer order.
+    static std::vector<std::u16string> GetShownNames(IDataBase *document);
     static bool SetFlag(IDataBase *document, UID layer, LayerFlag flag, bool value);
     // The values the last new-layer command was given (after the document).
     static std::array<int32_t, 8> &NewLayerValues();
