@@ -66,7 +66,10 @@
 #include "modules/debug/PalDebugPrototypes.h"
 #include "datamodel/stlData.h"
 #include "db/ZTObjectFactory.h"
+#include "app/contracts/ConfigData.h"
+#include "app/contracts/IModConfig.h"
 #include "app/contracts/IModContext.h"
+#include "app/contracts/LanguageContext.h"
 #include "app/contracts/LogoContext.h"
 #include "datamodel/lgoData.h"
 #include "datamodel/lvaData.h"
@@ -1004,6 +1007,61 @@ TEST_F(PalDebugTest, LoadImagesAnswersTheLoadsOwnCode) {
     EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0x80004);
     EXPECT_EQ(pictures->loads, 1);
     EXPECT_EQ(g_alerts.size(), 1u) << "the failed load is shown";
+    g_modules = nullptr;
+}
+
+// The settings module's record, as "Change Language" reads it.
+class SettingsDouble : public ModVeskLayoutBase, public IModConfig {
+public:
+    SettingsDouble() : ModVeskLayoutBase(1013) {}
+    ConfigData *GetConfigData() override { return &data; }
+    ConfigData *LoadSettings(ZTConfig *, ZTDatabaseConfig *) override { return &data; }
+    int32_t SaveSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
+    int32_t ReadSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
+    ConfigData data;
+};
+
+// "Change Language" on choosing it and on each put: English (3) becomes German (2) and back, any
+// other start English; the settings record is marked as set and the context gets the new language
+// as its content language and code.
+TEST_F(PalDebugTest, ChangeLanguageTurnsTheFieldLanguageBetweenGermanAndEnglish) {
+    IxModuleManager modules;
+    g_modules = &modules;
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, ModulesSession};
+    EXPECT_EQ(palette->ChooseCategory(PalDebug::kCatLanguage), 0) << "no modules: nothing";
+    auto *settings = new SettingsDouble; // the module manager owns both
+    auto *context = dynamic_cast<IModContext *>(MakeModContext());
+    ASSERT_NE(context, nullptr);
+    const auto language = [&] {
+        LanguageContext now;
+        context->GetLanguage(now);
+        return std::to_string(settings->data.FieldLanguage) + " " + std::to_string(settings->data.FieldLanguageSet) +
+               " " + std::to_string(now.m_contentLanguage.lankeyi) + " " + std::to_string(now.m_languageCode);
+    };
+    const struct {
+        int32_t start;
+        std::vector<std::string> steps;
+    } cases[] = {
+        {3, {"2 1 2 2", "3 1 3 3", "2 1 2 2"}},
+        {2, {"3 1 3 3", "2 1 2 2", "3 1 3 3"}},
+        {4, {"3 1 3 3", "2 1 2 2", "3 1 3 3"}},
+        {0, {"3 1 3 3", "2 1 2 2", "3 1 3 3"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.start);
+        settings->data.FieldLanguage = c.start;
+        settings->data.FieldLanguageSet = 0;
+        ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatNone), 0);
+        std::vector<std::string> steps;
+        ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatLanguage), 0);
+        steps.push_back(language());
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+            steps.push_back(language());
+        }
+        EXPECT_EQ(steps, c.steps);
+    }
+    EXPECT_TRUE(g_alerts.empty());
     g_modules = nullptr;
 }
 
