@@ -16,6 +16,8 @@
 #include <memory>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #endif
 
 #include <sstream>
@@ -99,10 +101,27 @@ public:
 // authorization service answering the user with the database account.
 class SuiteStandin {
 public:
-    bool Start(const char *folderName, const char *user, const char *password, std::vector<std::string> extra = {}) {
+    // With mailSink the server also runs its SMTP sink, without TLS and without a login, storing
+    // the mails in its folder's "mail".
+    bool Start(const char *folderName, const char *user, const char *password, std::vector<std::string> extra = {},
+               bool mailSink = false) {
         m_folder = std::make_unique<testsupport::TempFolder>(folderName);
         m_server = std::make_unique<StandinServer>();
-        return m_folder->Ok() && m_server->StartOnDemoDatabaseFor(m_folder->Path(), user, password, std::move(extra));
+        if (!m_folder->Ok())
+            return false;
+        if (mailSink) {
+            std::error_code error;
+            std::filesystem::create_directories(m_folder->Local("mail"), error);
+            extra.insert(extra.end(),
+                         {"--smtp-dir", m_folder->Local("mail"), "--smtp-port-file", m_folder->Local("smtp.port")});
+        }
+        if (!m_server->StartOnDemoDatabaseFor(m_folder->Path(), user, password, std::move(extra)))
+            return false;
+        if (mailSink) {
+            std::ifstream port(m_folder->Local("smtp.port"));
+            return static_cast<bool>(port >> m_smtpPort);
+        }
+        return true;
     }
     void Stop() {
         m_server.reset();
@@ -112,10 +131,23 @@ public:
     StandinServer *operator->() const { return m_server.get(); }
     // The server's folder (its database copy and its store below it).
     std::string Folder() const { return m_folder ? m_folder->Path() : std::string(); }
+    // The mail sink's port (0 without one) and the mails it stored, in the order they came.
+    int SmtpPort() const { return m_smtpPort; }
+    std::vector<std::string> Mails() const {
+        std::vector<std::string> mails;
+        for (int n = 1; m_folder; ++n) {
+            std::ifstream in(m_folder->Local("mail/mail-" + std::to_string(n) + ".eml"), std::ios::binary);
+            if (!in)
+                break;
+            mails.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        return mails;
+    }
 
 private:
     std::unique_ptr<testsupport::TempFolder> m_folder;
     std::unique_ptr<StandinServer> m_server;
+    int m_smtpPort = 0;
 };
 
 // What a login to the demo database through the stand-in clients and this server needs of the

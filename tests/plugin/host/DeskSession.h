@@ -37,9 +37,10 @@ inline servicestest::SuiteStandin &DeskStandin(const std::string &user, const st
     if (!server) {
         server = std::make_unique<servicestest::SuiteStandin>();
         // The web-preview service offers two templates; the asset server works off its jobs
-        // only when a test says so ("assets run").
-        EXPECT_TRUE(server->Start(("vesk-desk-standin-" + user).c_str(), user.c_str(), password.c_str(),
-                                  {"--preview-template", "Shop", "--preview-template", "Print", "--asset-server", "manual"}));
+        // only when a test says so ("assets run"); the mail sink takes the desk's mails.
+        EXPECT_TRUE(server->Start(
+            ("vesk-desk-standin-" + user).c_str(), user.c_str(), password.c_str(),
+            {"--preview-template", "Shop", "--preview-template", "Print", "--asset-server", "manual"}, true));
     }
     return *server;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -4663,6 +4664,15 @@ protected:
                             "INSERT INTO sta (stakeys, staabpkeyi, stastakeys, stabezc, stanums) VALUES (2401, "
                             "7100104, 0, 'Palette printed', 12);"
                             "UPDATE sta SET stareci = 256 WHERE stakeys IN (2400, 2401);");
+        // The debug palette's test mail: the server's mail sink, and the administrator's own
+        // address, which goes out as the sender.
+        testsupport::RunSql(m_database,
+                            "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'SMTP', 'Server', "
+                            "'127.0.0.1');"
+                            "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'SMTP', 'Port', '" +
+                                std::to_string(s_standin.SmtpPort()) +
+                                "');"
+                                "UPDATE bnu SET bnuemac = 'admin@example.test' WHERE bnunamc = 'ADMIN';");
     }
 };
 
@@ -4895,6 +4905,98 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
               1)
         << soap.size() << " calls";
     EXPECT_TRUE(host->TakeAlerts().empty()) << "the test service answered";
+    {
+        // "Send e-mail", put: the test mail to the chosen user reaches the server's sink with the
+        // administrator's own address as sender and the output field as its text. A server that
+        // refuses the session gives the palette's error box, not a mail reported sent.
+        constexpr WidgetID kDebugOptions = 0xAD5F5, kErrorText = 0xAD516, kErrorOk = 0x602;
+        constexpr int32_t kMailCategory = 13;
+        ASSERT_GT(s_standin.SmtpPort(), 0);
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kMailCategory));
+        // The users with an address, each shown with it.
+        InterfacePtr<IStringListControlData> users(host->PanelWidget(kDebugPalette, kDebugOptions),
+                                                   IStringListControlData::kDefaultIID);
+        ASSERT_TRUE(users);
+        int32_t recipient = 0;
+        for (int32_t entry = 1; recipient == 0 && entry < users->Length(); ++entry)
+            if (users->GetString(entry).GetUTF16() == u"RPDOE [jane.doe@example.test]")
+                recipient = entry;
+        ASSERT_GT(recipient, 0) << "the users with an address are offered";
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, recipient));
+        const size_t before = s_standin.Mails().size();
+        ASSERT_TRUE(host->TypeInPanel(kDebugPalette, kDebugOutput, u"Sent from the debug palette."));
+        ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "no error box";
+        const std::vector<std::string> mails = s_standin.Mails();
+        ASSERT_EQ(mails.size(), before + 1);
+        const std::string &mail = mails.back();
+        EXPECT_NE(mail.find("Subject: PalDebug: test mail."), std::string::npos) << mail;
+        EXPECT_NE(mail.find("jane.doe@example.test"), std::string::npos) << mail;
+        EXPECT_NE(mail.find("Sent from the debug palette."), std::string::npos) << mail;
+        const std::string transcript = s_standin->Control("smtp transcript");
+        EXPECT_NE(transcript.rfind("C: MAIL FROM: <admin@example.test>"), std::string::npos) << transcript;
+        EXPECT_NE(transcript.rfind("C: RCPT TO: <jane.doe@example.test>"), std::string::npos) << transcript;
+        std::string shownError;
+        host->ScriptDo([&shownError](IWindow *dialog) {
+            shownError = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kErrorText));
+            hostsim::user::Click(dialog, kErrorOk);
+        });
+        ASSERT_EQ(s_standin->Control("smtp set greeting=421"), "ok\n");
+        ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the error box";
+        EXPECT_NE(shownError.find("Cannot connect to the SMTP-server."), std::string::npos) << shownError;
+        EXPECT_EQ(s_standin.Mails().size(), before + 1) << "nothing sent";
+        ASSERT_EQ(s_standin->Control("smtp set greeting="), "ok\n");
+        EXPECT_TRUE(host->TakeAlerts().empty());
+    }
+    {
+        // "Execute unit test", put: the first run asks for the folder of the InsertAt test's story
+        // files, here a copy of the shipped ones; on them every test succeeds. The folder is kept:
+        // an expected story changed in it fails that comparison with its number.
+        constexpr int32_t kUnitTestCategory = 12;
+        const auto report = [](const char *insertAt) {
+            std::string text;
+            for (const char *test :
+                 {"IxTabObjUnitCase::IxTabObjUnitCase_AddRow", "IxTabObjUnitCase::IxTabObjUnitCase_AddCol",
+                  "IxStoryUnitCase::IxStoryUnitCase_IsEmpty", "IxStoryUnitCase::IxStoryUnitCase_GetLength",
+                  "IxStoryUnitCase::IxStoryUnitCase_SetCharStyleName",
+                  "IxStoryUnitCase::IxStoryUnitCase_SetParaStyleName", "IxStoryUnitCase::IxStoryUnitCase_InsertAt",
+                  "IxStoryUnitCase::IxStoryUnitCase_SetMark", "IxStoryUnitCase::IxStoryUnitCase_ReplaceStory",
+                  "IxStoryUnitCase::IxStoryUnitCase_InsertStory"})
+                text += std::string(test) +
+                        (std::string(test).find("_InsertAt") != std::string::npos ? insertAt : "::Success") + "\r\n";
+            return text;
+        };
+        const std::string files = folder.Local("unit-test-files");
+        std::filesystem::create_directories(files);
+        for (const char *name :
+             {"testfile01.xml", "testfile02.xml", "testfile03.xml", "testfile04.xml", "testfile05.xml"})
+            std::filesystem::copy_file(std::string(VESK_SOURCE_DIR) + "/data/debug/" + name, files + "/" + name);
+        host->AnswerFolderChooser(files);
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kUnitTestCategory));
+        ASSERT_TRUE(host->TypeInPanel(kDebugPalette, kDebugOutput, u"replaced by the report"));
+        ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(DebugText(kDebugOutput), report("::Success"));
+        // The text of testfile04's expected story stays; "XY" in the bold run is no longer the
+        // inserted story's own style.
+        std::string expected;
+        {
+            std::ifstream in(files + "/testfile04.xml", std::ios::binary);
+            expected.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        const std::string own = "<aic:cstyle name=\"Em\"/>XY";
+        const size_t at = expected.find(own);
+        ASSERT_NE(at, std::string::npos) << expected;
+        expected.replace(at, own.size(), "XY");
+        std::ofstream(files + "/testfile04.xml", std::ios::binary | std::ios::trunc) << expected;
+        ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(DebugText(kDebugOutput), report("::Failed::2")) << "not asked again: the folder is kept";
+        EXPECT_TRUE(host->TakeAlerts().empty()) << "failures go into the report only";
+    }
     // The permission switches listed with their states.
     ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kSwitchCategory));
     host->RunIdle(kIdleStep);
@@ -5945,6 +6047,158 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
             host->RunIdle(kIdleStep);
             EXPECT_EQ(host->CountScriptSteps(), 0u);
             EXPECT_TRUE(host->TakeAlerts().empty()) << "the file's rows taken without an error";
+            {
+                // "Object information" of the documents: the loaded documents' rows go to the file
+                // the prompt names, with the binary copy beside it. A value changed in the file
+                // is in the loaded document after the put, as the next export shows; the first
+                // file put back restores it.
+                constexpr int32_t kDocuments = 7;
+                const auto exportTo = [&](const std::string &file) {
+                    std::u16string path;
+                    EXPECT_TRUE(psys::MapToWindowsPath(file, path));
+                    host->ScriptDo([path](IWindow *dialog) {
+                        hostsim::user::Type(dialog, kPromptEdit, path);
+                        hostsim::user::Click(dialog, kPromptOk);
+                    });
+                    EXPECT_TRUE(host->ClickInPanel(kDebugPalette, kDebugGet));
+                    host->RunIdle(kIdleStep);
+                    EXPECT_EQ(host->CountScriptSteps(), 0u);
+                    std::ifstream in(file, std::ios::binary);
+                    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+                };
+                const auto putFrom = [&](const std::string &file, const std::string &text) {
+                    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+                    std::u16string path;
+                    EXPECT_TRUE(psys::MapToWindowsPath(file, path));
+                    host->ScriptDo([path](IWindow *dialog) {
+                        hostsim::user::Type(dialog, kPromptEdit, path);
+                        hostsim::user::Click(dialog, kPromptOk);
+                    });
+                    EXPECT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+                    host->RunIdle(kIdleStep);
+                    EXPECT_EQ(host->CountScriptSteps(), 0u);
+                };
+                // The info text of the document row with the given key, as the file has it.
+                const auto infoOf = [](const std::string &xml, const std::string &key) {
+                    const size_t row = xml.find(key);
+                    const size_t end = row == std::string::npos ? row : xml.find("/>", row);
+                    const size_t info = row == std::string::npos ? row : xml.find(" dokinfc=\"", row);
+                    if (info == std::string::npos || info > end)
+                        return std::string("<no row>");
+                    const size_t from = info + std::string(" dokinfc=\"").size();
+                    return xml.substr(from, xml.find('"', from) - from);
+                };
+                ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kObjectInformationCategory));
+                ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kDocuments));
+                const std::string documents = folder.Local("documents.xml");
+                const std::string exported = exportTo(documents);
+                EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+                EXPECT_GT(std::filesystem::file_size(folder.Local("documents.bin")), 0u) << "the binary copy";
+                const size_t row = exported.find("<dataset classid=\"3088\"");
+                ASSERT_NE(row, std::string::npos) << exported.substr(0, 400);
+                EXPECT_EQ(exported.find("classid=\"3048\""), std::string::npos) << "documents only";
+                const size_t keyAt = exported.find(" dokkeyi=\"", row), kavAt = exported.find(" dokkavkeyi=\"", row);
+                ASSERT_NE(keyAt, std::string::npos);
+                ASSERT_NE(kavAt, std::string::npos);
+                const std::string key = exported.substr(keyAt, exported.find('"', keyAt + 10) + 1 - keyAt);
+                const std::string kav = exported.substr(kavAt, exported.find('"', kavAt + 13) + 1 - kavAt);
+                const std::string shown = infoOf(exported, key + kav);
+                ASSERT_NE(shown, "<no row>") << exported.substr(row, 600);
+                std::string patched = exported;
+                const size_t info = patched.find(" dokinfc=\"", row) + std::string(" dokinfc=\"").size();
+                patched.replace(info, shown.size(), "Patched from the file");
+                putFrom(folder.Local("documents-patched.xml"), patched);
+                EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+                EXPECT_EQ(infoOf(exportTo(folder.Local("documents-after.xml")), key + kav), "Patched from the file");
+                putFrom(documents, exported);
+                EXPECT_EQ(infoOf(exportTo(folder.Local("documents-restored.xml")), key + kav), shown);
+                EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+            }
+            {
+                // "Convert layout object blobs": the blob rows of a key list that names its classes
+                // (a blob key and a component's key) go to the file the prompt names; the file,
+                // edited, goes into table blo: the first row takes the other's bytes, the second,
+                // under a key the table lacks, is inserted. The table is put back afterwards.
+                constexpr int32_t kBlobsCategory = 16, kUpdateDatabase = 2;
+                const std::string firstSql =
+                                      "SELECT hex(bloblob) FROM blo WHERE bloobjkeyi = 11100201 AND blotyps = 2 AND "
+                                      "blokavkeyi = 0",
+                                  secondSql =
+                                      "SELECT hex(bloblob) FROM blo WHERE bloobjkeyi = 11100203 AND blotyps = 2 AND "
+                                      "blokavkeyi = 11100011",
+                                  addedSql =
+                                      "SELECT hex(bloblob) FROM blo WHERE bloobjkeyi = 11100203 AND blotyps = 2 AND "
+                                      "blokavkeyi = 11100099";
+                const std::string firstHex = testsupport::QueryText(m_database, firstSql),
+                                  secondHex = testsupport::QueryText(m_database, secondSql);
+                ASSERT_FALSE(firstHex.empty());
+                ASSERT_FALSE(secondHex.empty());
+                ASSERT_NE(firstHex, secondHex);
+                ASSERT_EQ(testsupport::QueryText(m_database, addedSql), "");
+                // As the file writes a blob: lower-case pairs, one blank between.
+                const auto spaced = [](const std::string &hex) {
+                    std::string out;
+                    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+                        out += (out.empty() ? "" : " ") + hex.substr(i, 2);
+                    std::transform(out.begin(), out.end(), out.begin(),
+                                   [](unsigned char c) { return std::tolower(c); });
+                    return out;
+                };
+                const std::string blobs = folder.Local("blobs.xml");
+                std::u16string path;
+                ASSERT_TRUE(psys::MapToWindowsPath(blobs, path));
+                const auto named = [&] {
+                    host->ScriptDo([path](IWindow *dialog) {
+                        hostsim::user::Type(dialog, kPromptEdit, path);
+                        hostsim::user::Click(dialog, kPromptOk);
+                    });
+                };
+                ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kBlobsCategory));
+                EXPECT_EQ(DebugText(kDebugOutput).rfind("<DataModel><dataset classid=\"bloKeyObj\"", 0), 0u)
+                    << "the sample shown";
+                ASSERT_TRUE(host->TypeInPanel(kDebugPalette, kDebugOutput,
+                                              u"<DataModel><dataset classid=\"bloKeyObj\" tabname=\"blo\" "
+                                              u"bloobjkeyi=\"11100201\" blotyps=\"2\" blokavkeyi=\"0\"/><dataset "
+                                              u"classid=\"komKeyObj\" tabname=\"kom\" komkeyi=\"11100203\" "
+                                              u"komkavkeyi=\"11100011\"/></DataModel>"));
+                named();
+                ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugGet));
+                host->RunIdle(kIdleStep);
+                EXPECT_EQ(host->CountScriptSteps(), 0u);
+                EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+                std::string rows;
+                {
+                    std::ifstream in(blobs, std::ios::binary);
+                    rows.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+                }
+                EXPECT_EQ(rows.rfind("<?xml version=\"1.0\"", 0), 0u) << rows.substr(0, 200);
+                const size_t first = rows.find("bloobjkeyi=\"11100201\""),
+                             second = rows.find("bloobjkeyi=\"11100203\"");
+                ASSERT_NE(first, std::string::npos) << rows;
+                ASSERT_NE(second, std::string::npos) << rows;
+                EXPECT_NE(rows.find("bloblob=\"" + spaced(firstHex) + "\""), std::string::npos) << rows;
+                EXPECT_NE(rows.find("bloblob=\"" + spaced(secondHex) + "\""), std::string::npos) << rows;
+                const size_t firstBlob = rows.find("bloblob=\"" + spaced(firstHex) + "\"");
+                rows.replace(firstBlob, spaced(firstHex).size() + 10, "bloblob=\"" + spaced(secondHex) + "\"");
+                const size_t kav = rows.find("blokavkeyi=\"11100011\"");
+                ASSERT_NE(kav, std::string::npos) << rows;
+                rows.replace(kav, std::string("blokavkeyi=\"11100011\"").size(), "blokavkeyi=\"11100099\"");
+                std::ofstream(blobs, std::ios::binary | std::ios::trunc) << rows;
+                ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kUpdateDatabase));
+                named();
+                ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+                host->RunIdle(kIdleStep);
+                EXPECT_EQ(host->CountScriptSteps(), 0u);
+                EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+                EXPECT_EQ(testsupport::QueryText(m_database, firstSql), secondHex) << "updated";
+                EXPECT_EQ(testsupport::QueryText(m_database, addedSql), secondHex) << "inserted";
+                EXPECT_EQ(testsupport::QueryText(m_database, secondSql), secondHex);
+                testsupport::RunSql(m_database, "UPDATE blo SET bloblob = X'" + firstHex +
+                                                    "' WHERE bloobjkeyi = 11100201 AND blotyps = 2 AND blokavkeyi = 0;"
+                                                    "DELETE FROM blo WHERE bloobjkeyi = 11100203 AND blotyps = 2 AND "
+                                                    "blokavkeyi = 11100099;");
+                ASSERT_EQ(testsupport::QueryText(m_database, firstSql), firstHex);
+            }
 
             // "IxRepareObjectsCmd" on the plain document: its command runs on the host without an
             // error and leaves the page items.

@@ -18,6 +18,23 @@
 #include "managers/objects/LBlob.h"
 #include "managers/objects/Correction.h"
 #include "managers/proxies/CorrectionMgr.h"
+#include "managers/domain/components/ComponentMgrImpl.h"
+#include "managers/domain/elements/ArticleMgrImpl.h"
+#include "managers/domain/elements/ElementMgrImpl.h"
+#include "managers/objects/Article.h"
+#include "managers/objects/ArticleAssignment.h"
+#include "managers/objects/CatalogDocument.h"
+#include "managers/objects/DocVarFile.h"
+#include "managers/objects/Element.h"
+#include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientAezMgr.h"
+#include "managers/proxies/ClientArticleMgr.h"
+#include "managers/proxies/ClientArtMgr.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/ClientProMgr.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "tests/support/CachedWeeklyFlyer.h"
 #include "managers/proxies/ObjectMgr.h"
 #include "base/core/value/ZTBinary.h"
 #include "platform/sys/Memory.h"
@@ -862,6 +879,136 @@ TEST_F(DlgConfigTest, TheLoadedObjectsGoToAFileWithABinaryCopyAndBackIntoTheLoad
     EXPECT_EQ(CorrectionMgr(factory).GetCorrection(korKeyObj(9000599, 0)), nullptr);
     g_mayEditCentral = 0;
     EXPECT_EQ(palette.Press(PalDebug::kPutButton), VESKNGERR_NO_PERMISSION);
+}
+
+// "Object information" of the other kinds: each kind's loaded objects, and only they, go to the
+// file; a text changed in the file is in the loaded object after the put, nothing reaches the
+// table, and a row whose object is not loaded loads nothing.
+TEST_F(DlgConfigTest, EachKindOfLoadedObjectGoesToTheFileAndTakesTheFilesValuesBack) {
+    g_mayEditCentral = 1;
+    DebugUiSwitches switches;
+    PalDebug palette(ui.app, switches);
+    const std::string file = folder.Local("objects.xml");
+    const std::u16string path = Wide(WindowsText(file).c_str());
+    const auto answer = [this, &path] {
+        ui.Step([&path](IWindow *window) {
+            hostsim::user::Type(window, DlgEditText::kEdit, path);
+            Click(window, kOk);
+        });
+    };
+    // The anchor element with its article and the article's assignment, a component of the
+    // element, and the weekly flyer open with its variant file: loaded as their lists load them.
+    constexpr int32_t kElement = 9800601, kVariant = 9800011, kArticle = 9800901, kComponent = 9100001;
+    using Flyer = demosession::WeeklyFlyerKeys;
+    proData element;
+    ASSERT_EQ(ClientProMgr(ObjectModel()).LoadByKey(proKeyObj(kElement, kVariant), element), 0) << log.All();
+    auto *elements = MadeManager<ElementMgrImpl>(IElementMgr::kInterfaceId);
+    ASSERT_NE(elements, nullptr);
+    ASSERT_EQ(elements->RegisterElement(element), 0);
+    artData article;
+    ASSERT_EQ(ClientArtMgr(ObjectModel()).LoadByKey(artKeyObj(kArticle, kVariant), article), 0) << log.All();
+    auto *articles = MadeManager<ArticleMgrImpl>(IArticleMgr::kInterfaceId);
+    ASSERT_NE(articles, nullptr);
+    ASSERT_EQ(articles->AddArticle(article), 0);
+    aezData assignment;
+    ASSERT_EQ(ClientAezMgr(ObjectModel()).LoadByKey(aezKeyObj(kElement, kVariant, kArticle), assignment), 0);
+    Element *loadedElement = ClientElementMgr(factory).FindElement(proKeyObj(kElement, kVariant), 0);
+    ASSERT_NE(loadedElement, nullptr);
+    ASSERT_EQ(loadedElement->AddArticleAssignment(assignment), 0);
+    komData component;
+    component.komkeyi = kComponent;
+    component.komkavkeyi = kVariant;
+    component.komprokeyi = kElement;
+    component.komtyps = 1;
+    component.kombezc = u"Anchor part";
+    auto *components = MadeManager<ComponentMgrImpl>(IComponentMgr::kInterfaceId);
+    ASSERT_NE(components, nullptr);
+    ASSERT_EQ(components->RegisterComponent(component), 0);
+    Document *flyer = nullptr;
+    ASSERT_NO_FATAL_FAILURE(demosession::OpenCachedWeeklyFlyer(ObjectModel(), factory, nullptr, flyer));
+
+    const std::string keyOfArticle = "artkeyi=\"" + std::to_string(kArticle) + "\"";
+    const struct {
+        int32_t option;
+        const char *classId;
+        std::string key;    // in the loaded object's row
+        const char *column; // the text changed in the file
+        const char *value;  // what the file says then
+        std::function<std::string()> loaded;
+    } kinds[] = {
+        {50, "3023", keyOfArticle, "artbezc", "Rope, 20 m",
+         [&] {
+             const Article *a = ClientArticleMgr(factory).FindArticle(artKeyObj(kArticle, kVariant), 0);
+             return a ? S(a->GetData().artbezc) : "<none>";
+         }},
+        {51, "3011", "aezartkeyi=\"" + std::to_string(kArticle) + "\"", "aezbprc", "B-17",
+         [&] {
+             const Element *e = ClientElementMgr(factory).FindElement(proKeyObj(kElement, kVariant), 0);
+             const ArticleAssignment *a = e ? e->FindArticleAssignment(kArticle) : nullptr;
+             return a ? S(a->GetData().aezbprc) : "<none>";
+         }},
+        {53, "3175", "komkeyi=\"" + std::to_string(kComponent) + "\"", "kombezc", "Anchor part, left",
+         [&] {
+             const LComponent *c = ClientComponentMgr(factory).FindComponent(komKeyObj(kComponent, kVariant), 0);
+             return c ? S(c->GetData().kombezc) : "<none>";
+         }},
+        {55, "3101", "dvfkeyi=\"" + std::to_string(Flyer::kDvf) + "\"", "dvfbenc", "EDITOR",
+         [&] {
+             const DocVarFile *f = DocumentMgr(factory).FindVariantFile(dvfKeyObj(Flyer::kDvf));
+             return f ? S(f->GetData().dvfbenc) : "<none>";
+         }},
+        {56, "3088", "dokkeyi=\"" + std::to_string(Flyer::kDok) + "\"", "dokbenc", "Weekly flyer 2",
+         [&] {
+             const CatalogDocument *d =
+                 DocumentMgr(factory).FindCatalogDocument(dokKeyObj(Flyer::kDok, Flyer::kVariant));
+             return d ? S(d->GetData().dokbenc) : "<none>";
+         }},
+        {57, "3257", "prokeyi=\"" + std::to_string(kElement) + "\"", "probezc", "Anchor, galvanised",
+         [&] {
+             const Element *e = ClientElementMgr(factory).FindElement(proKeyObj(kElement, kVariant), 0);
+             return e ? S(e->GetData().probezc) : "<none>";
+         }},
+    };
+    const std::string articleInTable = Text("SELECT artbezc FROM art WHERE artkeyi = 9800901 AND artkavkeyi = 9800011");
+    ASSERT_EQ(palette.ChooseCategory(PalDebug::kCatObjectInformation), 0);
+    for (const auto &kind : kinds) {
+        SCOPED_TRACE(kind.option);
+        ASSERT_EQ(palette.ChooseOption(kind.option), 0);
+        std::filesystem::remove(folder.Local("objects.bin"));
+        answer();
+        ASSERT_EQ(palette.Press(PalDebug::kGetButton), 0);
+        std::string xml;
+        {
+            std::ifstream in(file, std::ios::binary);
+            xml.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        // Every row is of the kind, and the loaded object's row is among them.
+        for (size_t at = xml.find("classid=\""); at != std::string::npos; at = xml.find("classid=\"", at + 1))
+            EXPECT_EQ(xml.compare(at + 9, 5, std::string(kind.classId) + "\""), 0) << xml.substr(at, 40);
+        const size_t row = xml.find(kind.key);
+        ASSERT_NE(row, std::string::npos) << xml;
+        const size_t rowStart = xml.rfind("<dataset", row), rowEnd = xml.find("/>", row) + 2;
+        const std::string attribute = std::string(" ") + kind.column + "=\"";
+        const size_t value = xml.find(attribute, rowStart);
+        ASSERT_LT(value, rowEnd) << xml.substr(rowStart, rowEnd - rowStart);
+        const size_t from = value + attribute.size();
+        xml.replace(from, xml.find('"', from) - from, kind.value);
+        // A second row under a key nobody loaded.
+        std::string stranger = xml.substr(rowStart, xml.find("/>", rowStart) + 2 - rowStart);
+        const size_t keyAt = stranger.find(kind.key);
+        ASSERT_NE(keyAt, std::string::npos);
+        stranger.replace(keyAt, kind.key.size(), kind.key.substr(0, kind.key.size() - 1) + "9\"");
+        xml.insert(xml.find("/>", rowStart) + 2, stranger);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << xml;
+        answer();
+        EXPECT_EQ(palette.Press(PalDebug::kPutButton), 0);
+        EXPECT_EQ(kind.loaded(), kind.value);
+    }
+    EXPECT_EQ(ClientElementMgr(factory).FindElement(proKeyObj(kElement * 10 + 9, kVariant), 0), nullptr)
+        << "a row of an element not loaded loads nothing";
+    EXPECT_EQ(ClientArticleMgr(factory).FindArticle(artKeyObj(kArticle * 10 + 9, kVariant), 0), nullptr);
+    EXPECT_EQ(Text("SELECT artbezc FROM art WHERE artkeyi = 9800901 AND artkavkeyi = 9800011"), articleInTable)
+        << "nothing goes to the database";
 }
 
 // "Change font size in styles": the two numbers asked for go into the style blob of every listed
