@@ -30,6 +30,7 @@
 #include "ix/objects/IxTextUtils.h"
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/DocumentMgr.h"
 #include "modules/compcmds/CmdPutCompIntoDoc.h"
 #include "modules/compcmds/CmdSaveComp.h"
 #include "modules/fields/CmdSaveColorFields.h"
@@ -219,10 +220,20 @@ int32_t PalDebug::RunComponentCommand(const IxUIDRef &front, Document &context) 
     if (const int32_t refused = CheckWriteRight())
         return refused;
     ClientComponentMgr components(factory);
-    const LComponent *found = nullptr;
-    for (const int32_t variant : {0, context.GetVariantKavKeyValue(), context.GetKavKeyValue()})
-        if (!found)
-            found = components.FindComponent(komKeyObj(component.komkeyi, variant), 0);
+    const auto lookUp = [&]() -> const LComponent * {
+        for (const int32_t variant : {0, context.GetVariantKavKeyValue(), context.GetKavKeyValue()})
+            if (const LComponent *found = components.FindComponent(komKeyObj(component.komkeyi, variant), 0))
+                return found;
+        return nullptr;
+    };
+    const LComponent *found = lookUp();
+    if (!found && element.prokeyi != 0) {
+        // An element this session has not read (placed in another one) comes into the document
+        // with its components, as placing it would bring it.
+        if (const int32_t rc = DocumentMgr(factory).LoadElementIntoDocument(element, context.GetDvfKey()))
+            return rc;
+        found = lookUp();
+    }
     if (!found)
         return 0;
     auto *command = new (std::nothrow) CmdSaveComp(&m_app);

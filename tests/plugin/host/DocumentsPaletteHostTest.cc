@@ -34,6 +34,7 @@
 #include "base/core/value/ZTStruct.h"
 #include "base/core/value/ZTTagReader.h"
 #include "base/core/value/ZTTagWriter.h"
+#include "ix/storage/IxMarkType.h"
 #include "platform/hostsim/model/documents/ItemShowLock.h"
 #include "platform/hostsim/cmd/Alerts.h"
 #include "platform/hostsim/cmd/IdlePump.h"
@@ -48,6 +49,7 @@
 #include "platform/hostsim/model/documents/HostFrontView.h"
 #include "platform/hostsim/model/documents/HostLayers.h"
 #include "platform/hostsim/model/graphics/HostImages.h"
+#include "platform/hostsim/model/graphics/Swatches.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IEvent.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
@@ -5321,6 +5323,36 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
         EXPECT_EQ(host->FrontDocument(), opened);
     }
 
+    // "SaveColorFields" on the opened document: a red placeholder of an article's name is its
+    // document variant's one coloured placeholder, which replaces the rows there were.
+    {
+        constexpr int32_t kCommandCategory = 9, kSaveColorFields = 21, kArticle = 24000950;
+        const std::string where = "FROM dpc WHERE dpcdvakeyi = 24000202 AND dpckavkeyi = 24000011";
+        testsupport::RunSql(m_database, "INSERT INTO dpc (dpcdvakeyi, dpckavkeyi, dpcpltc, dpcplfc, dpcke1i, dpcke2i, "
+                                        "dpcparc, dpccfgs) VALUES (24000202, 24000011, '9', 'A', 1, 2, '', 1)");
+        const UID layer = host->LayerOf(opened);
+        const UID frame = host->TextFrame(opened, layer, PMRect(60, 300, 260, 340));
+        ASSERT_NE(frame, kInvalidUID);
+        const UID story = host->StoryOf(opened, frame);
+        ASSERT_TRUE(host->SetStoryText(opened, story, u"Name Teapot"));
+        plugintest::MarkStory(opened, story, plugintest::Record(IxMarkType::PlhMark).Char('3').Char('A').Int(kArticle),
+                              IxMarkType::PlhMark, 5, 6);
+        const UID red = hostsim::Swatches::AddColor(opened, u"Palette red", 5, {1, 0, 0});
+        ASSERT_NE(red, kInvalidUID);
+        ASSERT_TRUE(host->ColourText(opened, story, 5, 11, red));
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kCommandCategory));
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kSaveColorFields));
+        ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+        host->RunIdle(kIdleStep);
+        EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT group_concat(dpcpltc || dpcplfc || ':' || dpcke1i || ':' "
+                                                     "|| dpcke2i || ':' || dpccfgs, ' ') " +
+                                                         where),
+                  "3A:24000950:0:1");
+        EXPECT_TRUE(host->Delete(opened, {frame}));
+        testsupport::RunSql(m_database, "DELETE " + where);
+    }
+
     // On the cover, whose database document the palette finds: "Geometry" shows the margins of
     // the frame's page (36 pt each in a new document); "Convert document placeholders" blanks a
     // test placeholder mark on a text frame; "OpenDocument" opens the inside pages by their keys.
@@ -6764,6 +6796,85 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
         EXPECT_NE(saved.find("SpoolUser"), std::string::npos);
         EXPECT_TRUE(holds(loadedRows, u"600") && !holds(loadedRows, u"300")) << Joined(loadedRows);
         EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+    }
+
+    // "SaveComponent" on the opened document, for a component of its project variant (found after
+    // the global lookup fails) whose element and row were made after the document was opened, so
+    // that the session has not read them. Only with a frame carrying the component selected is it
+    // saved: the frame's component slug takes the row's type and version, and the document's save
+    // then stores the component's place and size in 16.16 and its layout blob.
+    {
+        host->FrontDocument(opened);
+        ASSERT_EQ(host->FrontDocument(), opened);
+        constexpr int32_t kCommandCategory = 9, kSaveComponent = 2, kComponent = 24000900, kElement = 24000901,
+                          kBaseKav = 24000011, kComponentSlug = 21;
+        testsupport::RunSql(m_database,
+                            "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, "
+                            "proetykeyi, proptys) VALUES (24000901, 24000011, 24000010, 'Palette teapots', 10, 10, 1, "
+                            "0, 0);"
+                            "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, "
+                            "kompoxi, kompoyi, komsnrs, komwidi, komheii, komchki) VALUES (24000900, 24000011, "
+                            "24000901, 24000102, 'Palette headline', 2, 0, 0, 0, 0, 0, 0, 0);");
+        const auto stored = [&] {
+            return testsupport::QueryText(
+                m_database, "SELECT kompoxi || ',' || kompoyi || ',' || komwidi || ',' || komheii || ',' || "
+                            "(komchki <> 0) || ',' || (SELECT COUNT(*) FROM blo WHERE bloobjkeyi = 24000900 AND "
+                            "blotyps = 2 AND blokavkeyi = 24000011) FROM kom WHERE komkeyi = 24000900");
+        };
+        // Type and version of the frame's component slug.
+        const auto slug = [&](UID item) {
+            std::string found;
+            for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(opened, item))
+                if (record.size() >= 24 && int32_t(plugintest::RecordValue(record, 0, 4)) == kComponentSlug)
+                    found += std::to_string(plugintest::RecordValue(record, 20, 2)) + "/" +
+                             std::to_string(plugintest::RecordValue(record, 22, 2));
+            return found;
+        };
+        const UID layer = host->LayerOf(opened);
+        const UID page = host->Pages(opened, host->Spreads(opened).at(0)).at(0);
+        const PMRect corner = hostsim::HostLayout::GetPasteboardBounds(opened, page);
+        const UID frame = host->TextFrame(
+            opened, layer, PMRect(corner.Left() + 40, corner.Top() + 60, corner.Left() + 160, corner.Top() + 100));
+        const UID other = host->TextFrame(
+            opened, layer, PMRect(corner.Left() + 40, corner.Top() + 200, corner.Left() + 160, corner.Top() + 240));
+        ASSERT_NE(frame, kInvalidUID);
+        ASSERT_NE(other, kInvalidUID);
+        ASSERT_TRUE(host->SetStoryText(opened, host->StoryOf(opened, frame), u"Headline"));
+        plugintest::AddRecord(
+            opened, frame,
+            plugintest::Record(kComponentSlug).Int(kComponent).Int(kElement).Int(kBaseKav).Int(0).Short(1).Short(1));
+        ASSERT_EQ(slug(frame), "1/1");
+        (void)hostsim::ui::HostTools::Get().SetActiveTool(hostid::kToolBoxToolType, hostid::kPageItemSelectionTool);
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kCommandCategory));
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kSaveComponent));
+        ASSERT_TRUE(host->SelectItems(opened, {other}));
+        ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+        host->RunIdle(kIdleStep);
+        EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+        EXPECT_EQ(slug(frame), "1/1") << "no component selected, nothing saved";
+        EXPECT_EQ(slug(other), "");
+
+        ASSERT_TRUE(host->SelectItems(opened, {frame}));
+        ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+        host->RunIdle(kIdleStep);
+        std::string alerts;
+        for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+            alerts += alert.text + " | ";
+        EXPECT_EQ(alerts, "");
+        EXPECT_EQ(slug(frame), "0/2") << "the slug of the saved component";
+        EXPECT_EQ(stored(), "0,0,0,0,0,0") << "kept by the session until the document is saved";
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kUtilityCategory));
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kDocUtilities));
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kSaveDocument));
+        // The save notes the status the status dialog gave the document earlier.
+        host->ScriptDo([](IWindow *note) { hostsim::user::PressDefault(note); });
+        ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u);
+        EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+        EXPECT_EQ(stored(), std::to_string(40 * 65536) + "," + std::to_string(60 * 65536) + "," +
+                                std::to_string(120 * 65536) + "," + std::to_string(40 * 65536) + ",1,1");
+        EXPECT_TRUE(host->Delete(opened, {frame, other}));
     }
 }
 
