@@ -118,6 +118,13 @@ void CommandProcessor::SetClassResult(ClassID commandClass, ErrorCode result) {
         fClassResults[commandClass] = result;
 }
 
+void CommandProcessor::FailNextOfClass(ClassID commandClass, ErrorCode result) {
+    if (result == kSuccess)
+        fNextClassResults.erase(commandClass);
+    else
+        fNextClassResults[commandClass] = result;
+}
+
 void CommandProcessor::OpenStep(const PMString &name, bool undoable) {
     fOpen = std::make_unique<Step>();
     fOpen->name = name;
@@ -207,6 +214,12 @@ ErrorCode CommandProcessor::Process(ICommand *command) {
             SetError(kSuccess, nullptr);
             return kSuccess;
         }
+    }
+    if (auto once = fNextClassResults.find(cls); once != fNextClassResults.end()) {
+        const ErrorCode result = once->second;
+        fNextClassResults.erase(once);
+        SetError(result, nullptr);
+        return result;
     }
     if (auto forced = fClassResults.find(cls); forced != fClassResults.end()) {
         SetError(forced->second, nullptr);

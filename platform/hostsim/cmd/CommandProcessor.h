@@ -80,6 +80,9 @@ public:
     // A test's control: commands of the class answer result without running (kCancel: cancelled);
     // kSuccess takes the control away.
     void SetClassResult(ClassID commandClass, ErrorCode result);
+    // A test's fault: only the next command of the class answers result without running; the
+    // ones after it run again. kSuccess takes a fault not yet used away.
+    void FailNextOfClass(ClassID commandClass, ErrorCode result);
 
     // Interceptors see every command before it runs, in installation order; the first that answers 2
     // skips it (it counts as done, nothing of it runs) and the skip is recorded by class.
@@ -160,6 +163,7 @@ private:
     uint64_t fScheduleOrder = 0;
     bool fRunningScheduled = false;
     std::map<ClassID, ErrorCode> fClassResults;
+    std::map<ClassID, ErrorCode> fNextClassResults;
     ErrorCode fError = kSuccess;
     PMString fErrorText;
     std::vector<ICommandInterceptor *> fInterceptors;

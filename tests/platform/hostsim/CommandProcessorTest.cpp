@@ -190,6 +190,20 @@ TEST_F(HostCommands, FailedCancelledAndNotUndoableCommandsLeaveNoStep) {
     EXPECT_EQ(CmdUtils::ProcessCommand(MakeSet(6).get()), 0x70001);
     EXPECT_TRUE(gLog.size() == 1) << "neither forced command ran";
     proc.SetClassResult(kSetCounterClass, kSuccess);
+    // A fault of the next command only: that one fails without running, the one after runs.
+    proc.FailNextOfClass(kSetCounterClass, 0x70002);
+    EXPECT_EQ(CmdUtils::ProcessCommand(MakeSet(7).get()), 0x70002);
+    EXPECT_EQ(Value(), 0);
+    EXPECT_EQ(CmdUtils::ProcessCommand(MakeSet(7).get()), kSuccess);
+    EXPECT_EQ(Value(), 7);
+    // Taken away before it was used, it fails nothing.
+    proc.FailNextOfClass(kSetCounterClass, 0x70002);
+    proc.FailNextOfClass(kSetCounterClass, kSuccess);
+    EXPECT_EQ(CmdUtils::ProcessCommand(MakeSet(3).get()), kSuccess);
+    EXPECT_EQ(Value(), 3);
+    ASSERT_TRUE(proc.Undo(db.get()));
+    ASSERT_TRUE(proc.Undo(db.get()));
+    EXPECT_EQ(Value(), 0);
 
     auto cmd = MakeSet(8);
     cmd->SetUndoability(Command::kNotUndoable);

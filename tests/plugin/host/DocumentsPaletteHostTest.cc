@@ -5233,6 +5233,79 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
     EXPECT_TRUE(host->IsModified(opened)) << "marked modified";
     EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
 
+    // The right is asked again before each writing action. The roles lose the global right in
+    // the database and the cover's save reloads the user's rights, as it always does: the SQL
+    // console's update is then refused with its code and changes nothing, and so is a second
+    // save. With the roles as they were, the host's save reloads the right and the console runs.
+    {
+        const std::string roleSql = "SELECT GROUP_CONCAT(rolkeyi || ':' || rolreci, ' ') FROM (SELECT * FROM rol "
+                                    "ORDER BY rolkeyi)";
+        const std::string roles = testsupport::QueryText(m_database, roleSql);
+        ASSERT_FALSE(roles.empty());
+        const std::string nameSql = "SELECT stabezc FROM sta WHERE stakeys = 2398";
+        // The global right is bit 2 or 4 of the first rights word.
+        testsupport::RunSql(m_database, "UPDATE rol SET rolreci = rolreci & ~6;");
+        // The message box's text, and its OK.
+        const auto shown = [&](std::string &text) {
+            host->ScriptDo([&text](IWindow *dialog) {
+                text = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, 0xAD516));
+                hostsim::user::PressDefault(dialog);
+            });
+        };
+        // The save notes the cover's changed status first, with its OK.
+        host->ScriptDo([](IWindow *dialog) { hostsim::user::PressDefault(dialog); });
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kSaveDocument));
+        ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the note";
+        EXPECT_FALSE(host->IsModified(opened)) << "saved while the right was held";
+        EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+        std::string refusal;
+        const auto refused = [&](const std::string &what) {
+            EXPECT_EQ(host->CountScriptSteps(), 0u) << what;
+            EXPECT_EQ(refusal, "You do not have permission to carry out this function.") << what;
+            refusal.clear();
+        };
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kSqlCategory));
+        const std::u16string update = u"UPDATE sta SET stabezc = 'Refused' WHERE stakeys = 2398";
+        ASSERT_TRUE(host->TypeInPanel(kDebugPalette, kDebugOutput, update));
+        shown(refusal);
+        ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+        host->RunIdle(kIdleStep);
+        refused("the console");
+        EXPECT_EQ(testsupport::QueryText(m_database, nameSql), "Palette draft") << "nothing written";
+        EXPECT_EQ(DebugText(kDebugOutput), psys::Utf16ToUtf8(update)) << "the statement kept";
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kUtilityCategory));
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kDocUtilities));
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kSetDirty));
+        ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kSaveDocument));
+        shown(refusal);
+        ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+        host->RunIdle(kIdleStep);
+        refused("the save");
+        EXPECT_TRUE(host->IsModified(opened)) << "not saved";
+        // The roles as they were; the host's own save reloads the rights.
+        std::string restore;
+        std::istringstream pairs(roles);
+        for (std::string pair; pairs >> pair;)
+            restore += "UPDATE rol SET rolreci = " + pair.substr(pair.find(':') + 1) +
+                       " WHERE rolkeyi = " + pair.substr(0, pair.find(':')) + ";";
+        testsupport::RunSql(m_database, restore);
+        ASSERT_EQ(testsupport::QueryText(m_database, roleSql), roles);
+        ASSERT_TRUE(host->Save(opened));
+        host->RunIdle(kIdleStep);
+        EXPECT_FALSE(host->IsModified(opened));
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kSqlCategory));
+        ASSERT_TRUE(host->TypeInPanel(kDebugPalette, kDebugOutput, psys::Utf8ToUtf16(nameSql)));
+        ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+        host->RunIdle(kIdleStep);
+        EXPECT_NE(DebugText(kDebugOutput).find("Palette draft\t"), std::string::npos) << DebugText(kDebugOutput);
+        EXPECT_TRUE(host->TakeAlerts().empty()) << "the right back";
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kUtilityCategory));
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kDocUtilities));
+    }
+
     // The page utilities on the cover: its page range; two pages named after its last added as
     // a section of their own, the range read back; the current page's record.
     {
@@ -5282,9 +5355,76 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
     ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kRightsCategory));
     host->RunIdle(kIdleStep);
     rows = DebugText(kDebugOutput);
-    EXPECT_NE(rows.find("IDocumentRightsMgr::MayAccessAllDocuments() : Perm = "), std::string::npos) << rows;
-    EXPECT_NE(rows.find("IJobRightsMgr::MayChangeDocStatus() : Perm = "), std::string::npos) << rows;
-    EXPECT_EQ(rows.find("IComponentRightsMgr"), std::string::npos) << "not without its filter";
+    // The whole text for the administrator, who holds every bit. The cover is in "Palette
+    // printed": its word 0x100, and 0x78 that a status without roles of its own gets on top. So
+    // no text or image content, no correction and no restricted placeholder update, while the
+    // layout, element and document rights hold. The image section asks with every flag set,
+    // the lock among them, which refuses check-in, check-out and delete. No current component,
+    // correction or product: no lines of theirs.
+    {
+        const std::string images = "ImageRightsMgr::MayAdminImages() : Perm = Yes\r\n"
+                                   "ImageRightsMgr::MayAddImageVariant() : Perm = Yes\r\n"
+                                   "ImageRightsMgr::MayCheckinImage() : Perm = No\r\n"
+                                   "ImageRightsMgr::MayCheckoutImage() : Perm = No\r\n"
+                                   "ImageRightsMgr::MayCopyImage() : Perm = Yes\r\n"
+                                   "ImageRightsMgr::MayDeleteImage() : Perm = No\r\n"
+                                   "ImageRightsMgr::MayEditImage() : Perm = Yes\r\n"
+                                   "ImageRightsMgr::MayEditImagePriv() : Perm = Yes\r\n"
+                                   "ImageRightsMgr::MayExportImage() : Perm = Yes\r\n"
+                                   "ImageRightsMgr::MayImportImage() : Perm = Yes\r\n"
+                                   "ImageRightsMgr::MaySeeAllImages() : Perm = Yes\r\n"
+                                   "ImageRightsMgr::MayUpdateImage() : Perm = Yes\r\n"
+                                   "ImageRightsMgr::MayUseProtectedImageType() : Perm = Yes\r\n"
+                                   "\r\n";
+        EXPECT_EQ(rows, images +
+                            "ICorrectionRightsMgr::MayCreateCorrection() : Perm = No, GlobalPerm = No\r\n"
+                            "\r\n"
+                            "IDocumentRightsMgr::MayAccessAllDocuments() : Perm = Yes, GlobalPerm = Yes\r\n"
+                            "IDocumentRightsMgr::MayCreateDocument() : Perm = Yes\r\n"
+                            "IDocumentRightsMgr::MayEditDocumentFields() : Perm = Yes, GlobalPerm = Yes\r\n"
+                            "IDocumentRightsMgr::MayRestrictedUpdatePlaceHolders() : Perm = No, GlobalPerm = No\r\n"
+                            "IDocumentRightsMgr::MayRestrictedUpdatePlaceHolders2() : Perm = No, GlobalPerm = No\r\n"
+                            "IDocumentRightsMgr::MaySaveLocalDoc() : Perm = Yes, GlobalPerm = Yes\r\n"
+                            "IDocumentRightsMgr::MaySaveDvaDocToServer() : Perm = Yes\r\n"
+                            "IDocumentRightsMgr::MayUpdatePlaceHolders() : Perm = Yes, GlobalPerm = Yes\r\n"
+                            "\r\n"
+                            "IElementRightsMgr::MayCreateElement() : Perm = Yes, GlobalPerm = Yes\r\n"
+                            "IElementRightsMgr::MayEditElement() : Priv = False, Perm = Yes, GlobalPerm = Yes\r\n"
+                            "IElementRightsMgr::MayApplyEleLayout() : Perm = Yes, GlobalPerm = Yes\r\n"
+                            "IElementRightsMgr::MayApplyEleLayout() : Perm = Yes\r\n"
+                            "\r\n"
+                            "IJobRightsMgr::MaySeeAllJobs() : Perm = Yes\r\n"
+                            "IRightsMgr::MayEditAllJobs() : Perm = Yes\r\n"
+                            "IJobRightsMgr::MayCreateWorkPlan() : Perm = Yes\r\n"
+                            "IJobRightsMgr::MayChangeDocStatus() : Perm = Yes\r\n"
+                            "\r\n"
+                            "IRightsMgr::IsKatInWork() : Perm = Yes\r\n"
+                            "IRightsMgr::IsKtyInWork() : Perm = Yes\r\n"
+                            "IRightsMgr::MaySeeCatalogsInPlanning() : Perm = Yes\r\n"
+                            "IRightsMgr::MaySeeDoneCatalogs() : Perm = Yes\r\n"
+                            "IRightsMgr::MaySeeClosedCatalogs() : Perm = Yes\r\n"
+                            "\r\n")
+            << rows;
+        // "Components": the component section, then the images.
+        constexpr int32_t kComponentRights = 1;
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kComponentRights));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(DebugText(kDebugOutput),
+                  "IComponentRightsMgr::MayModifyTextContent() : Perm = No, GlobalPerm = No\r\n"
+                  "IComponentRightsMgr::MayModifyImageContent() : Perm = No, GlobalPerm = No\r\n"
+                  "IComponentRightsMgr::MayModifyAnyContent() : Perm = No, GlobalPerm = No\r\n"
+                  "IComponentRightsMgr::MayModifyCompLayout() : Perm = Yes, GlobalPerm = Yes\r\n"
+                  "IComponentRightsMgr::MayModifyTextCompLayout() : Perm = Yes, GlobalPerm = Yes\r\n"
+                  "IComponentRightsMgr::MaySaveCompLayout() : Perm = Yes, GlobalPerm = Yes\r\n"
+                  "IComponentRightsMgr::MayUserModifyCompContentOnly() : Perm = No, GlobalPerm = No\r\n"
+                  "IComponentRightsMgr::MayPlaceComponents() : Perm = Yes, GlobalPerm = Yes\r\n"
+                  "IComponentRightsMgr::MayCreateComponent() : Perm = Yes, GlobalPerm = Yes\r\n"
+                  "IComponentRightsMgr::MayModifyCompLayout() : Perm = Yes\r\n"
+                  "IComponentRightsMgr::MayUserModifyCompContentOnly() : Perm = No\r\n"
+                  "\r\n" +
+                      images);
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, 0));
+    }
     EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
 
     // "Component z-order" on the cover: its database document's components in its variant files,
@@ -6711,6 +6851,91 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
                 << "only the frame's range";
             EXPECT_EQ(processor.GetUndoName(plain).GetUTF8String(), "PalDebug::SetFontToStory()");
             EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+        }
+        // A step of a writing action that fails aborts its whole sequence: "DeleteFromStory" takes
+        // the story's text out and puts the buffer back; with the host refusing the put, the story
+        // keeps its text, no undo step is left, and the palette shows the code.
+        {
+            constexpr WidgetID kDebugDelete = 0xAD5F2;
+            constexpr int32_t kUtilityCategory = 8, kStoryUtilities = 10, kFirstReadMode = 0;
+            auto &processor = hostsim::CommandProcessor::Get();
+            const UID frame = host->TextFrame(plain, host->LayerOf(plain), PMRect(40, 880, 240, 900));
+            const UID story = host->StoryOf(plain, frame);
+            const std::u16string full = u"Kept words on the first line and more words beyond the frame";
+            ASSERT_TRUE(host->SetStoryText(plain, story, full));
+            ASSERT_TRUE(host->SelectItems(plain, {frame}));
+            host->RunIdle(kIdleStep);
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kUtilityCategory));
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kStoryUtilities));
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kFirstReadMode));
+            const int32_t steps = processor.CountUndoSteps(plain);
+            const std::string lastStep = processor.GetUndoName(plain).GetUTF8String();
+            // The put's text insertion is the host command refused.
+            processor.FailNextOfClass(hostid::kClass_21A, kFailure);
+            std::string shown;
+            host->ScriptDo([&shown](IWindow *dialog) {
+                shown = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, 0xAD516));
+                hostsim::user::PressDefault(dialog);
+            });
+            ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugDelete));
+            host->RunIdle(kIdleStep);
+            processor.FailNextOfClass(hostid::kClass_21A, kSuccess);
+            EXPECT_EQ(host->CountScriptSteps(), 0u) << "the code shown";
+            EXPECT_EQ(shown.rfind("Command failed.", 0), 0u) << shown;
+            EXPECT_NE(shown.find("[Command InsertTextCmd failed]"), std::string::npos) << shown;
+            EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(plain, story)), psys::Utf16ToUtf8(full))
+                << "the deletion rolled back";
+            EXPECT_EQ(processor.CountUndoSteps(plain), steps) << "no step of the aborted sequence";
+            EXPECT_EQ(processor.GetUndoName(plain).GetUTF8String(), lastStep);
+        }
+        // The table geometry of a frame that shows part of a table-marked run: the mark made over
+        // the one line the frame shows, then a second line typed into it, which goes on into the
+        // next frame of the thread. The dump gives the mark's two lines with their tab fields.
+        {
+            constexpr int32_t kUtilityCategory = 8, kMarkUtilities = 5, kTableMarkItem = 3, kTableGeometryCategory = 4,
+                              kTableStorage = 4;
+            const UID frame = host->TextFrame(plain, host->LayerOf(plain), PMRect(40, 920, 240, 940));
+            const UID next = host->TextFrame(plain, host->LayerOf(plain), PMRect(260, 920, 460, 940));
+            ASSERT_TRUE(hostsim::HostText::ThreadFrames(plain, frame, next));
+            const UID story = host->StoryOf(plain, frame);
+            ASSERT_EQ(host->StoryOf(plain, next), story);
+            ASSERT_TRUE(host->SetStoryText(plain, story, u"ab\tcd"));
+            ASSERT_TRUE(host->SelectItems(plain, {frame}));
+            host->RunIdle(kIdleStep);
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kUtilityCategory));
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kMarkUtilities));
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kTableMarkItem));
+            ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+            host->RunIdle(kIdleStep);
+            ASSERT_EQ(plugintest::StoryMarks(plain, story, kTableStorage), (std::vector<plugintest::Range>{{0, 6}}));
+            InterfacePtr<ICommand> typing(CmdUtils::CreateCommand(hostid::kClass_21A));
+            typing->SetItemList(UIDList(UIDRef(plain, story)));
+            InterfacePtr<ITextSpanValue>(typing.get(), ITextSpanValue::kDefaultIID)->Set(5, 5, 0);
+            InterfacePtr<ITextInsertCmdData>(typing.get(), ITextInsertCmdData::kDefaultIID)
+                ->SetText(WideStringConstPtr(new WideString(u"\ref\tgh", -1)));
+            ASSERT_EQ(CmdUtils::ProcessCommand(typing.get()), kSuccess);
+            ASSERT_EQ(plugintest::StoryMarks(plain, story, kTableStorage), (std::vector<plugintest::Range>{{0, 12}}));
+            (void)hostsim::ui::HostTools::Get().SetActiveTool(hostid::kToolBoxToolType, hostid::kTool_1D303);
+            ASSERT_TRUE(host->SelectItems(plain, {frame}));
+            host->RunIdle(kIdleStep);
+            ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kTableGeometryCategory));
+            // Without stops of its own the host's plain composition sets every character, the tab
+            // among them, 6 points wide: each line's second field starts at 18, after "ab" and the
+            // tab; the second line's positions are counted from its own start in the next frame.
+            EXPECT_EQ(DebugText(kDebugOutput),
+                      "Document table:\r\n"
+                      "Line 0: LeftIndent=0.00, RigthIndent=0.00\r\n"
+                      "  Tabs: \r\n"
+                      "  Text: CharPos=0, CharCount=2, XPos=0.00, AlignPos=0.00, Width=12.00\r\n"
+                      "        CharPos=3, CharCount=2, XPos=18.00, AlignPos=0.00, Width=12.00\r\n"
+                      "Line 1: LeftIndent=0.00, RigthIndent=0.00\r\n"
+                      "  Tabs: \r\n"
+                      "  Text: CharPos=6, CharCount=2, XPos=0.00, AlignPos=0.00, Width=12.00\r\n"
+                      "        CharPos=9, CharCount=2, XPos=18.00, AlignPos=0.00, Width=12.00");
+            (void)hostsim::ui::HostTools::Get().SetActiveTool(hostid::kToolBoxToolType, hostid::kPageItemSelectionTool);
+            EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+            // The frames go again with their story.
+            EXPECT_TRUE(hostsim::HostLayout::Delete(testsupport::HostDriver::List(plain, {frame, next})));
         }
         // The guide dump: two vertical guides and one horizontal on the first spread.
         {
