@@ -7091,8 +7091,7 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
         ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kUtilityCategory));
         ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kDocUtilities));
         ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kSaveDocument));
-        // The save notes the status the status dialog gave the document earlier.
-        host->ScriptDo([](IWindow *note) { hostsim::user::PressDefault(note); });
+        // The cover's changed status was noted at the save of the rights check above.
         ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
         host->RunIdle(kIdleStep);
         EXPECT_EQ(host->CountScriptSteps(), 0u);
