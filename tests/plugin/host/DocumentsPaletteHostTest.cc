@@ -4663,9 +4663,9 @@ protected:
                             "INSERT INTO sta (stakeys, staabpkeyi, stastakeys, stabezc, stanums) VALUES (2401, "
                             "7100104, 0, 'Palette printed', 12);"
                             "UPDATE sta SET stareci = 256 WHERE stakeys IN (2400, 2401);");
-        // An element on page 10, the first of the back pages that the test opens, with a copy-text
-        // box and two copy texts, whose stored texts are the strawberry copies'; the box itself is
-        // made by the debug steps.
+        // An element on page 10, the first of the back pages that the test opens, of a type of the
+        // project's catalogue type that defines the name field, with a copy-text box and two copy
+        // texts, whose stored texts are the strawberry copies'; the box is made by the debug steps.
         const std::string copy =
             "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
             "komlf2i, komlf3i, komplas, komordi, kompoxi, kompoyi, komsnrs, komwidi, komheii, komchki, komnums) "
@@ -4679,11 +4679,16 @@ protected:
                 std::regex("@number"), number);
         };
         testsupport::RunSql(
-            m_database, "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, "
-                        "proetykeyi, proptys, protyps) VALUES (24000850, 24000011, 24000010, 'Palette copies', 10, "
-                        "10, 1, 0, 0, 0);" +
-                            copyComponent("24000851", "19101003", "30") + copyComponent("24000852", "19101004", "20") +
-                            copyComponent("24000853", "19301001", "10"));
+            m_database,
+            "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, "
+            "proetykeyi, proptys, protyps) VALUES (24000850, 24000011, 24000010, 'Palette copies', 10, "
+            "10, 1, 24000860, 0, 0);"
+            "INSERT INTO ety (etykeyi, etyktykeyi, etybezc) VALUES (24000860, 24000001, 'Palette stand');"
+            "INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, "
+            "fdfscos, fdfpatc, fdfppdc, fdfinac) VALUES (24000860, 2, 'probezc', 0, 'Stand name', 1, 48, "
+            "200, 0, '', '', '');" +
+                copyComponent("24000851", "19101003", "30") + copyComponent("24000852", "19101004", "20") +
+                copyComponent("24000853", "19301001", "10"));
     }
 };
 
@@ -5162,7 +5167,8 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
     // database has on its first page: it shows the ripe copy's old text under a mark of
     // an older version, then the early copy, which the database numbers first.
     // "UpdateCompsOrderCmd" on the selected box puts the two into the database's order;
-    // "UpdateCopyTextCompsCmd" brings the ripe copy's stored text in under its current version.
+    // "UpdateCopyTextCompsCmd" brings the ripe copy's stored text in under its current version;
+    // "UpdateAllFieldsCmd" fills a stale field of the element with what the database holds.
     {
         constexpr int32_t kCommandCategory = 9, kUpdateCopyTexts = 10, kUpdateCompsOrder = 11;
         constexpr int32_t kElement = 24000850, kBox = 24000851, kRipe = 24000852, kEarly = 24000853, kBase = 24000011;
@@ -5220,9 +5226,31 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
         EXPECT_EQ(marked(), (std::vector<std::pair<uint32_t, uint32_t>>{{kEarly, 2}, {kRipe, 2}}));
         EXPECT_EQ(host->FrontDocument(), opened);
 
-        // The cover as it was: the box goes again.
+        // "UpdateAllFieldsCmd": the element's name field in a frame of its ripe copy, over a stale
+        // name before a full stop, gets the name the database holds.
+        constexpr int32_t kUpdateAllFields = 13;
+        const std::u16string label = u"Name: ", oldName = u"Old name";
+        const UID named = host->TextFrame(opened, layer, PMRect(300, 640, 500, 680));
+        ASSERT_NE(named, kInvalidUID);
+        const UID nameStory = host->StoryOf(opened, named);
+        ASSERT_TRUE(host->SetStoryText(opened, nameStory, label + oldName + u"."));
+        plugintest::MarkStory(opened, nameStory,
+                              plugintest::Record(IxMarkType::KomMark).Int(kRipe).Int(kElement).Int(kBase).Short(2),
+                              IxMarkType::KomMark, 0, int32_t(label.size() + oldName.size()));
+        plugintest::MarkStory(opened, nameStory, plugintest::Record(IxMarkType::PlhMark).Char('0').Char('C'),
+                              IxMarkType::PlhMark, int32_t(label.size()), int32_t(oldName.size()));
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(host->DeselectAll());
-        ASSERT_TRUE(host->Delete(opened, {frame}));
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kUpdateAllFields));
+        ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+        host->RunIdle(kIdleStep);
+        EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+        EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(opened, nameStory)), "Name: Palette copies.");
+        EXPECT_EQ(plugintest::StoryMarks(opened, nameStory, IxMarkType::PlhMark),
+                  (std::vector<plugintest::Range>{{6, 20}}));
+
+        // The cover as it was: the frames go again.
+        ASSERT_TRUE(host->Delete(opened, {frame, named}));
     }
 
     // On the cover, whose database document the palette finds: "Geometry" shows the margins of
