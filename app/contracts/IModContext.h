@@ -83,9 +83,7 @@ public:
     virtual const uicKeyObj &GetPaletteSet() const = 0;
 
     // Setters (messages in brackets).
-    virtual void SetTemplateDocument(const vgbKeyObj &key) = 0; // 1009
-    // The current template document, set by SetTemplateDocument.
-    virtual vgbKeyObj GetTemplateDocument() const = 0;
+    virtual void SetTemplateDocument(const vgbKeyObj &key) = 0;                            // 1009
     virtual void SetDocument(const dvfKeyObj &documentFile, const kavKeyObj &variant) = 0; // 1000, 1001
     virtual void SetProducts(const ZTObjArr &keys) = 0;                                    // 1025 and its cascade
     virtual void SetComponents(const ZTObjArr &keys, int32_t fromSelection) = 0;           // 1029, 1022

@@ -3,7 +3,9 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/stream/PtrReader.h"
 #include "base/core/stream/ZTBuffer.h"
+#include "base/core/value/ZTBinary.h"
 #include "base/core/value/ZTMemberLoop.h"
+#include "base/core/value/ZTObjectBlob.h"
 #include "base/core/value/ZTTagReader.h"
 #include "base/core/value/ZTTagWriter.h"
 #include "base/core/string/ZTString.h"
@@ -56,5 +58,11 @@ int32_t GetStoredLibType(const ZTBuffer &blob) {
     reader.Open();
     RuRarTypeStruct record;
     ZTDiscard(record.Read(reader), "an unreadable record keeps the default kind");
+    return record.libType;
+}
+
+int32_t GetStoredLibType(const ZTBinary &value) {
+    RuRarTypeStruct record;
+    ZTDiscard(ReadObjectFromBlob(value, record), "an unreadable record keeps the default kind");
     return record.libType;
 }

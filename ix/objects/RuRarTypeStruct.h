@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+class ZTBinary;
 class ZTBuffer;
 class ZTTagReader;
 class ZTTagWriter;
@@ -29,3 +30,5 @@ public:
 
 // The library type of a stored object (its tagged values), 0 when it records none.
 int32_t GetStoredLibType(const ZTBuffer &blob);
+// The same of a binary column's value, compressed or not.
+int32_t GetStoredLibType(const ZTBinary &value);

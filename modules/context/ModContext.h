@@ -90,7 +90,6 @@ public:
     const uicKeyObj &GetPaletteSet() const override { return m_paletteSet; }
 
     void SetTemplateDocument(const vgbKeyObj &key) override;
-    vgbKeyObj GetTemplateDocument() const override { return m_templateDocument; }
     void SetDocument(const dvfKeyObj &documentFile, const kavKeyObj &variant) override;
     void SetProducts(const ZTObjArr &keys) override;
     void SetComponents(const ZTObjArr &keys, int32_t fromSelection) override;

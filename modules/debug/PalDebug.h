@@ -355,6 +355,12 @@ public:
     // confirmed) when a file name is given, then placed into the front document by its command;
     // on success the key list becomes the component-blob sample.
     [[nodiscard]] int32_t PutBlobLayObjIntoDoc();
+    // The stored layout object of a blob, in the layout model its writer recorded (the current
+    // host kind when it records none).
+    [[nodiscard]] static int32_t ReadStoredLayObj(const ZTBinary &blob, IxLayObj &out);
+    // What the host can place: an XPress-style object converted with the one font the fallback
+    // knows, and stories without page items put into a text frame of 100 x 100 pt.
+    [[nodiscard]] static int32_t MakePlaceableLayObj(IxLayObj &layObj);
     // "The file ... exists already. Do you want to replace it?" answered with yes.
     static bool ConfirmReplace(const ZTWPath &path);
     static constexpr int32_t kTextReplaceFile = 0x60244;

@@ -43,7 +43,11 @@
 
 #include "db/SQLAccess.h"
 #include "db/ZTStmtTemplate.h"
+#include "base/core/misc/ZTRealRect.h"
 #include "ix/objects/IxBox.h"
+#include "ix/objects/IxFontFaceConverter.h"
+#include "ix/objects/IxHostKind.h"
+#include "ix/objects/RuRarTypeStruct.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "managers/proxies/DataBaseMgr.h"
@@ -58,6 +62,10 @@ constexpr const char *kRoot = "DataModel";
 // "PDFTransparency" setting.
 constexpr int32_t kPictureFrames = 2;
 constexpr int32_t kPdfTransparency = 13;
+// Every page item, and the text frame made for stories that have none.
+constexpr int32_t kAllPageItems = -1;
+constexpr int16_t kTextFrame = 1, kRectangle = 1;
+constexpr double kStoryFrameSide = 100.0;
 // The key classes a key list may name, with the ids that replace the names.
 constexpr struct {
     const char *name;
@@ -277,6 +285,47 @@ int32_t PalDebug::ShowTableDeleteDialog() {
     return rc;
 }
 
+int32_t PalDebug::ReadStoredLayObj(const ZTBinary &blob, IxLayObj &out) {
+    // A blob whose writer recorded no model is taken as this host's.
+    const int32_t stored = GetStoredLibType(blob);
+    if (const int32_t rc = out.SetLibType(stored != IxHostKind::None ? stored : IxHostKind::GetCurrent()))
+        return rc;
+    if (!out.GetData())
+        return ZTErr::ALLOCERR;
+    return ReadObjectFromBlob(blob, *out.GetData());
+}
+
+int32_t PalDebug::MakePlaceableLayObj(IxLayObj &layObj) {
+    if (IxHostKind::GetCurrent() == IxHostKind::Host && layObj.GetLibType() == IxHostKind::XPress) {
+        IxFontFaceConverter fonts;
+        int32_t rc = fonts.Init();
+        if (rc == 0)
+            rc = fonts.AddFace(ZTWString(u"ArialMT"), ZTWString(u"Arial"), ZTWString(u"Regular"), ZTWString(u"Bold"),
+                               ZTWString(u"Italic"), ZTWString(u"Bold Italic"));
+        IxLayObj host(IxHostKind::Host);
+        if (rc == 0)
+            rc = ConvertXPressLayObj(layObj, &fonts, host);
+        if (rc != 0)
+            return rc;
+        layObj = host;
+    }
+    if (layObj.CountPageItems(kAllPageItems) != 0 || layObj.GetStoryCount() == 0)
+        return 0;
+    // Stories without page items: the first one gets a text frame of its own.
+    const int32_t kind = layObj.GetLibType();
+    IxBox frame(kind);
+    IxStory story(kind);
+    int32_t rc = frame.SetShape(ZTRealRect(0.0, 0.0, kStoryFrameSide, kStoryFrameSide), kTextFrame, kRectangle);
+    if (rc == 0)
+        rc = layObj.GetStory(0, story);
+    IxLayObj wrapped(kind);
+    if (rc == 0)
+        rc = wrapped.AddFrame(frame, story);
+    if (rc == 0)
+        layObj = wrapped;
+    return rc;
+}
+
 int32_t PalDebug::PutBlobLayObjIntoDoc() {
     DataModelFactory *factory = m_app.GetDataModelFactory();
     IxUIDRef front;
@@ -300,17 +349,19 @@ int32_t PalDebug::PutBlobLayObjIntoDoc() {
     if (!command)
         return ZTErr::ALLOCERR;
     IxLayObj &layObj = command->GetLayObj();
-    int32_t rc = layObj.GetData() ? ReadObjectFromBlob(row.bloblob, *layObj.GetData()) : ZTErr::ALLOCERR;
+    int32_t rc = ReadStoredLayObj(row.bloblob, layObj);
     int32_t confirmed = 0;
     if (rc == 0 && !layObj.IsEmpty())
         rc = AskFileName(confirmed);
     if (rc == 0 && !layObj.IsEmpty() && confirmed) {
+        // The object as stored, in its own model's XML, with the raw blob beside it.
         ZTWPath path(m_fileName, ZTWPath::PLATFORM_PATH_TYPE);
         rc = LayObjToXMLFile(layObj, path, 1, 1);
-        // The raw blob beside it.
         if (rc == 0)
             WriteBinaryCopy(path, row.bloblob);
     }
+    if (rc == 0 && !layObj.IsEmpty())
+        rc = MakePlaceableLayObj(layObj);
     if (rc != 0 || layObj.IsEmpty()) {
         delete command;
         return rc;

@@ -95,7 +95,9 @@ int32_t PalDebug::PutCompTemplatesIntoDoc() {
         return 0;
     ZTObjArr keys;
     context->GetCompTemplates(keys);
-    const vgbKeyObj docTemplate = context->GetTemplateDocument();
+    // The template document is the front document's own: the context keeps none to read.
+    vgbKeyObj docTemplate;
+    ZTDiscard(GetDocVgbKey(m_app.GetDataModelFactory(), front, docTemplate), "no template leaves the key 0");
     // Every key is tried; the last placement's code is the action's.
     int32_t rc = 0;
     for (int32_t i = 0; i < keys.GetCount(); ++i)

@@ -45,6 +45,7 @@
 #include "host/values/records/KypSlug.h"
 #include "host/values/records/SectionInstSlug.h"
 #include "host/values/records/TableSlug.h"
+#include "host/values/records/VgbSlug.h"
 #include "ix/objects/IxLayObjFacadeSlot.h"
 #include "ix/objects/IxLayoutFacadeSlot.h"
 #include "ix/storage/IxBoxNameSlug.h"
@@ -114,12 +115,22 @@
 #include "app/contracts/DocParam.h"
 #include "app/contracts/IModDokuUI.h"
 #include "tests/support/ScopedSlot.h"
+#include "host/values/graphics/InAttributeColor.h"
+#include "host/values/text/InAttributeFont.h"
+#include "host/values/text/InAttributeTabs.h"
+#include "interchange/xp/objects/IxBoxXpImpl.h"
+#include "interchange/xp/objects/IxLayObjXpImpl.h"
+#include "interchange/xp/objects/IxStoryXpImpl.h"
+#include "interchange/xpimport/XpImportRoutines.h"
+#include "ix/objects/IxAttributeMakers.h"
+#include "ix/objects/RuRarTypeStruct.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <initializer_list>
 #include <memory>
@@ -1127,6 +1138,19 @@ public:
     std::vector<int32_t> answers;
 };
 
+// The front document (100) is a template document of template 7001.
+IxSlugUtilsHost TemplateSlugHost() {
+    IxSlugUtilsHost host;
+    host.getSlugUnchecked = [](const IxUIDRef &item, IxStorageData &slug) {
+        auto *own = dynamic_cast<VgbSlug *>(&slug);
+        if (!own || item.GetId() != 100)
+            return int32_t(0);
+        *own = VgbSlug(7001, 1, 2);
+        return int32_t(1);
+    };
+    return host;
+}
+
 TEST_F(PalDebugTest, ExecuteCommandRunsTheLogoOversetAndFieldCommandsOnlyWhenTheirInputsAreThere) {
     testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, FrontHost};
     testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, FramesHost};
@@ -1183,10 +1207,12 @@ TEST_F(PalDebugTest, ExecuteCommandRunsTheLogoOversetAndFieldCommandsOnlyWhenThe
         EXPECT_EQ(g_commands, c.calls);
         EXPECT_EQ(Out(*palette), "kept");
     }
-    // Every current component template goes to the template module with the current template
-    // document; the last placement's code is the action's; without templates nothing is asked.
+    // Every current component template goes to the template module with the front document's
+    // own template (its template slug), not the context's last one; the last placement's code
+    // is the action's; without templates nothing is asked.
     auto *templates = new RecordingTemplates; // the module manager owns it
-    context->SetTemplateDocument(vgbKeyObj(7001));
+    context->SetTemplateDocument(vgbKeyObj(7002));
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, TemplateSlugHost};
     ASSERT_EQ(palette->ChooseOption(PalDebug::kOptPutTemplateIntoDoc), 0);
     const struct {
         std::vector<int32_t> keys;
@@ -2072,6 +2098,92 @@ TEST_F(PalDebugBlobSqlTest, TheFlagCheckCountsAndTheRepairWritesBackTheRowsWithA
         << "the row's key";
     ASSERT_EQ(blobSession->written.size(), 1u);
     EXPECT_EQ(Flags(blobSession->written[0]), (std::vector<int16_t>{1, 1, 1})) << "every frame that was off";
+}
+
+// "PutLayObjIntoDocCmd" reads a stored layout object in the model its writer recorded, compressed
+// or not; the host places an XPress-style one converted with the fallback's "ArialMT", and
+// stories without page items in a text frame of 100 x 100 pt.
+TEST(PalDebugStoredLayObj, TheStoredModelIsReadAndMadePlaceableForTheHost) {
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> hostLayObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxBox>> hostBoxes{IxBoxHostSlot, IxBoxInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxStory>> hostStories{IxStoryHostSlot, IxStoryInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> xpLayObjs{IxLayObjXPressSlot, IxLayObjXpImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxBox>> xpBoxes{IxBoxXPressSlot, IxBoxXpImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxStory>> xpStories{IxStoryXPressSlot, IxStoryXpImplFamily};
+    testsupport::ScopedSlot<IxInterchangeRoutines> xpImport{IxXPressInterchangeSlot, XpImportInterchangeRoutines};
+    testsupport::ScopedSlot<IxAttributeMaker> fonts{InAttributeFontMakerSlot, MakeInAttributeFont};
+    testsupport::ScopedSlot<IxAttributeMaker> colors{InAttributeColorMakerSlot, MakeInAttributeColor};
+    testsupport::ScopedSlot<IxAttributeMaker> tabs{InAttributeTabsMakerSlot, MakeInAttributeTabs};
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
+
+    const auto Corners = [](const ZTRealRect &r) {
+        char text[96];
+        std::snprintf(text, sizeof text, "%g %g %g %g", r.left, r.top, r.right, r.bottom);
+        return std::string(text);
+    };
+    // A text frame of the kind at (10, 20) showing the text in "ArialMT"; without frame when asked.
+    const auto stored = [](int32_t model, const std::u16string &text, bool frame, int32_t compress) {
+        IxBox box(model);
+        IxStory story(model);
+        EXPECT_EQ(box.SetShape(ZTRealRect(10, 20, 210, 70), 1, 1), 0);
+        EXPECT_EQ(story.InsertText(0, ZTWString(text.c_str())), 0);
+        EXPECT_EQ(story.SetFont(0, static_cast<int32_t>(text.size()), ZTWString(u"ArialMT")), 0);
+        IxLayObj layout(model);
+        EXPECT_EQ(layout.AddFrame(box, story), 0);
+        if (!frame)
+            static_cast<IxLayObjInImpl *>(layout.GetImpl())->pageItems.DeleteAll();
+        ZTBinary blob;
+        EXPECT_EQ(WriteObjectToBlobMode(*layout.GetData(), compress, blob), 0);
+        return blob;
+    };
+    const struct {
+        const char *name;
+        ZTBinary blob;
+        int32_t storedKind, storedItems;
+        ZTRealRect placed;
+        const char *family;
+    } cases[] = {
+        {"host", stored(IxHostKind::Host, u"Host text", true, 0), 1, 1, ZTRealRect(10, 20, 210, 70), "ArialMT"},
+        {"host compressed", stored(IxHostKind::Host, u"Host text", true, 1), 1, 1, ZTRealRect(10, 20, 210, 70),
+         "ArialMT"},
+        // The conversion puts the object at its origin.
+        {"xpress", stored(IxHostKind::XPress, u"XPress text", true, 0), 2, 1, ZTRealRect(0, 0, 200, 50), "Arial"},
+        {"xpress compressed", stored(IxHostKind::XPress, u"XPress text", true, 1), 2, 1, ZTRealRect(0, 0, 200, 50),
+         "Arial"},
+        {"story only", stored(IxHostKind::Host, u"Story only", false, 1), 1, 0, ZTRealRect(0, 0, 100, 100), "ArialMT"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(GetStoredLibType(c.blob), c.storedKind);
+        // Read into a handle of the other model: the stored one wins.
+        IxLayObj layout(c.storedKind == IxHostKind::Host ? IxHostKind::XPress : IxHostKind::Host);
+        ASSERT_EQ(PalDebug::ReadStoredLayObj(c.blob, layout), 0);
+        EXPECT_EQ(layout.GetLibType(), c.storedKind);
+        EXPECT_EQ(layout.CountPageItems(-1), c.storedItems);
+        ASSERT_EQ(layout.GetStoryCount(), 1);
+        IxStory before(c.storedKind);
+        ASSERT_EQ(layout.GetStory(0, before), 0);
+        const std::string text = testsupport::Narrow(before.GetText());
+
+        ASSERT_EQ(PalDebug::MakePlaceableLayObj(layout), 0);
+        EXPECT_EQ(layout.GetLibType(), IxHostKind::Host);
+        EXPECT_EQ(layout.CountPageItems(-1), 1);
+        ASSERT_EQ(layout.GetStoryCount(), 1);
+        ZTRealRect bounds;
+        layout.GetBounds(bounds);
+        EXPECT_EQ(Corners(bounds), Corners(c.placed));
+        IxStory after(IxHostKind::Host);
+        ASSERT_EQ(layout.GetStory(0, after), 0);
+        EXPECT_EQ(testsupport::Narrow(after.GetText()), text);
+        EXPECT_EQ(testsupport::Narrow(after.GetFontName(0)), c.family);
+        IxUIDRefList frames;
+        ASSERT_EQ(layout.GetStoryFrames(0, frames), 0);
+        EXPECT_EQ(frames.GetCount(), 1) << "the story shown in the frame";
+    }
+    // An empty blob holds nothing to place.
+    IxLayObj empty;
+    ASSERT_EQ(PalDebug::ReadStoredLayObj(ZTBinary(), empty), 0);
+    EXPECT_TRUE(empty.IsEmpty());
 }
 
 // The documents module that records what it is asked to open.

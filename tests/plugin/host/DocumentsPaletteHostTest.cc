@@ -4675,6 +4675,32 @@ protected:
                                 std::to_string(s_standin.SmtpPort()) +
                                 "');"
                                 "UPDATE bnu SET bnuemac = 'admin@example.test' WHERE bnunamc = 'ADMIN';");
+        // An element on page 10, the first of the back pages that the test opens, of a type of the
+        // project's catalogue type that defines the name field, with a copy-text box and two copy
+        // texts, whose stored texts are the strawberry copies'; the box is made by the debug steps.
+        const std::string copy =
+            "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
+            "komlf2i, komlf3i, komplas, komordi, kompoxi, kompoyi, komsnrs, komwidi, komheii, komchki, komnums) "
+            "SELECT @key, 24000011, 24000850, 0, kombezc, 2, komtyps, 0, 0, 0, 0, komordi, kompoxi, kompoyi, komsnrs, "
+            "komwidi, komheii, komchki, @number FROM kom WHERE komkeyi = @from AND komkavkeyi = 19100200;"
+            "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT @key, blotyps, 24000011, bloblob "
+            "FROM blo WHERE bloobjkeyi = @from AND blotyps = 2 AND blokavkeyi = 19100200;";
+        const auto copyComponent = [&copy](const char *key, const char *from, const char *number) {
+            return std::regex_replace(
+                std::regex_replace(std::regex_replace(copy, std::regex("@key"), key), std::regex("@from"), from),
+                std::regex("@number"), number);
+        };
+        testsupport::RunSql(
+            m_database,
+            "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, "
+            "proetykeyi, proptys, protyps) VALUES (24000850, 24000011, 24000010, 'Palette copies', 10, "
+            "10, 1, 24000860, 0, 0);"
+            "INSERT INTO ety (etykeyi, etyktykeyi, etybezc) VALUES (24000860, 24000001, 'Palette stand');"
+            "INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, "
+            "fdfscos, fdfpatc, fdfppdc, fdfinac) VALUES (24000860, 2, 'probezc', 0, 'Stand name', 1, 48, "
+            "200, 0, '', '', '');" +
+                copyComponent("24000851", "19101003", "30") + copyComponent("24000852", "19101004", "20") +
+                copyComponent("24000853", "19301001", "10"));
     }
 };
 
@@ -5493,6 +5519,96 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
         testsupport::RunSql(m_database, "DELETE " + where);
     }
 
+    // "Execute command" on a copy-text box of the cover, made for this step, of the element the
+    // database has on its first page: it shows the ripe copy's old text under a mark of
+    // an older version, then the early copy, which the database numbers first.
+    // "UpdateCompsOrderCmd" on the selected box puts the two into the database's order;
+    // "UpdateCopyTextCompsCmd" brings the ripe copy's stored text in under its current version;
+    // "UpdateAllFieldsCmd" fills a stale field of the element with what the database holds.
+    {
+        constexpr int32_t kCommandCategory = 9, kUpdateCopyTexts = 10, kUpdateCompsOrder = 11;
+        constexpr int32_t kElement = 24000850, kBox = 24000851, kRipe = 24000852, kEarly = 24000853, kBase = 24000011;
+        const std::u16string ripe = u"Sweet and ripe, picked this morning.",
+                             early = u"Early harvest from the south slope.", stale = u"Stale ripe.";
+        ASSERT_EQ(testsupport::QueryText(m_database, "SELECT count(*) FROM blo WHERE bloobjkeyi IN (24000852, "
+                                                     "24000853) AND blotyps = 2 AND length(bloblob) > 0"),
+                  "2");
+        ASSERT_EQ(testsupport::QueryText(m_database, "SELECT group_concat(komkeyi || ':' || komtyps, ' ') FROM kom "
+                                                     "WHERE komprokeyi = 24000850 ORDER BY komkeyi"),
+                  "24000851:4 24000852:1 24000853:1");
+        const UID layer = host->LayerOf(opened);
+        const UID frame = host->TextFrame(opened, layer, PMRect(300, 520, 500, 620));
+        ASSERT_NE(frame, kInvalidUID);
+        const UID story = host->StoryOf(opened, frame);
+        ASSERT_TRUE(host->SetStoryText(opened, story, stale + early));
+        plugintest::AddRecord(opened, frame,
+                              plugintest::Record(21).Int(kBox).Int(kElement).Int(kBase).Int(0).Short(4).Short(1));
+        plugintest::MarkStory(opened, story,
+                              plugintest::Record(IxMarkType::KomMark).Int(kRipe).Int(kElement).Int(kBase).Short(1),
+                              IxMarkType::KomMark, 0, int32_t(stale.size()));
+        plugintest::MarkStory(opened, story,
+                              plugintest::Record(IxMarkType::KomMark).Int(kEarly).Int(kElement).Int(kBase).Short(2),
+                              IxMarkType::KomMark, int32_t(stale.size()), int32_t(early.size()));
+        ASSERT_FALSE(HasFatalFailure());
+        // Each mark's copy text and version, in the story's order.
+        const auto marked = [&] {
+            std::vector<std::pair<uint32_t, uint32_t>> out;
+            for (const std::vector<uint8_t> &record : plugintest::StoryMarkRecords(opened, story, IxMarkType::KomMark))
+                out.emplace_back(plugintest::RecordValue(record, 4, 4), plugintest::RecordValue(record, 16, 2));
+            return out;
+        };
+        const auto text = [&] { return psys::Utf16ToUtf8(plugintest::StoryText(opened, story)); };
+        const auto marks = [&] { return plugintest::StoryMarks(opened, story, IxMarkType::KomMark); };
+        const auto ranges = [](const std::u16string &first, const std::u16string &second) {
+            return std::vector<plugintest::Range>{{0, int32_t(first.size())},
+                                                  {int32_t(first.size()), int32_t(first.size() + second.size())}};
+        };
+        ASSERT_TRUE(host->SelectItems(opened, {frame}));
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kCommandCategory));
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kUpdateCompsOrder));
+        ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+        host->RunIdle(kIdleStep);
+        EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+        EXPECT_EQ(text(), psys::Utf16ToUtf8(early + stale));
+        EXPECT_EQ(marks(), ranges(early, stale));
+        EXPECT_EQ(marked(), (std::vector<std::pair<uint32_t, uint32_t>>{{kEarly, 2}, {kRipe, 1}}));
+
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kUpdateCopyTexts));
+        ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+        host->RunIdle(kIdleStep);
+        EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+        EXPECT_EQ(text(), psys::Utf16ToUtf8(early + ripe));
+        EXPECT_EQ(marks(), ranges(early, ripe));
+        EXPECT_EQ(marked(), (std::vector<std::pair<uint32_t, uint32_t>>{{kEarly, 2}, {kRipe, 2}}));
+        EXPECT_EQ(host->FrontDocument(), opened);
+
+        // "UpdateAllFieldsCmd": the element's name field in a frame of its ripe copy, over a stale
+        // name before a full stop, gets the name the database holds.
+        constexpr int32_t kUpdateAllFields = 13;
+        const std::u16string label = u"Name: ", oldName = u"Old name";
+        const UID named = host->TextFrame(opened, layer, PMRect(300, 640, 500, 680));
+        ASSERT_NE(named, kInvalidUID);
+        const UID nameStory = host->StoryOf(opened, named);
+        ASSERT_TRUE(host->SetStoryText(opened, nameStory, label + oldName + u"."));
+        plugintest::MarkStory(opened, nameStory,
+                              plugintest::Record(IxMarkType::KomMark).Int(kRipe).Int(kElement).Int(kBase).Short(2),
+                              IxMarkType::KomMark, 0, int32_t(label.size() + oldName.size()));
+        plugintest::MarkStory(opened, nameStory, plugintest::Record(IxMarkType::PlhMark).Char('0').Char('C'),
+                              IxMarkType::PlhMark, int32_t(label.size()), int32_t(oldName.size()));
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(host->DeselectAll());
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kUpdateAllFields));
+        ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+        host->RunIdle(kIdleStep);
+        EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+        EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(opened, nameStory)), "Name: Palette copies.");
+        EXPECT_EQ(plugintest::StoryMarks(opened, nameStory, IxMarkType::PlhMark),
+                  (std::vector<plugintest::Range>{{6, 20}}));
+
+        // The cover as it was: the frames go again.
+        ASSERT_TRUE(host->Delete(opened, {frame, named}));
+    }
+
     // On the cover, whose database document the palette finds: "Geometry" shows the margins of
     // the frame's page (36 pt each in a new document); "Convert document placeholders" blanks a
     // test placeholder mark on a text frame; "OpenDocument" opens the inside pages by their keys.
@@ -6063,6 +6179,63 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
             EXPECT_TRUE(host->Undo(plain));
             EXPECT_EQ(hostsim::HostLayout::GetChildren(plain, layer).size(), without.size()) << "one undo";
             EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+
+            // "PutTemplateIntoDocCmd" on a template document of the tableware template, with its
+            // "Price tag box" chosen in the component-template palette: the template module puts
+            // the template's stored layout (a text frame of 100 x 50 pt) into the document, tied
+            // to the template by its slug; one undo takes it away, and the document is closed.
+            {
+                constexpr WidgetID kTemplates = 0xAD4DE, kTemplateTree = 0xAD515;
+                constexpr int32_t kCommands = 9, kPutTemplateCommand = 5, kTemplateSlug = 22, kTemplateKeySlug = 24,
+                                  kPriceTagBox = 23400010;
+                IDataBase *built = host->NewDocument("Tableware template");
+                ASSERT_NE(built, nullptr);
+                plugintest::AddDocumentRecord(built, plugintest::Record(kTemplateSlug).Int(16500050).Short(1).Short(2));
+                const std::string file = folder.Local("tableware-template.indd");
+                ASSERT_TRUE(host->SaveACopy(built, file));
+                host->CloseDocument(built);
+                std::string error;
+                IDataBase *sheet = host->Open(file, &error);
+                ASSERT_NE(sheet, nullptr) << error;
+                host->RunIdle(kIdleStep);
+                const auto tied = [&] {
+                    std::vector<UID> items;
+                    plugintest::ForEachPageItem(sheet, [&](UID uid) {
+                        plugintest::ForEachItemRecord(sheet, uid, [&](const uint8_t *b, int32_t size) {
+                            if (size >= 8 && b[3] == kTemplateKeySlug &&
+                                ((b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7]) == kPriceTagBox)
+                                items.push_back(uid);
+                            return true;
+                        });
+                    });
+                    return items;
+                };
+                ASSERT_TRUE(tied().empty());
+                host->ShowPanel(kTemplates);
+                host->RunIdle(kIdleStep);
+                ASSERT_TRUE(host->ClickExpanderInPanel(kTemplates, kTemplateTree, u"Tableware boxes"))
+                    << ::testing::PrintToString(host->DrawnTextsInPanel(kTemplates, kTemplateTree));
+                ASSERT_TRUE(host->ClickDrawnTextInPanel(kTemplates, kTemplateTree, u"Price tag box"))
+                    << ::testing::PrintToString(host->DrawnTextsInPanel(kTemplates, kTemplateTree));
+                host->RunIdle(kIdleStep);
+                ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kCommands));
+                ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kPutTemplateCommand));
+                ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+                host->RunIdle(kIdleStep);
+                EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+                const std::vector<UID> placed = tied();
+                ASSERT_EQ(placed.size(), 1u) << host->Dump(sheet);
+                const PMRect bounds = hostsim::HostLayout::GetPasteboardBounds(sheet, placed[0]);
+                EXPECT_NEAR(bounds.Width(), 100.0, 0.01);
+                EXPECT_NEAR(bounds.Height(), 50.0, 0.01);
+                EXPECT_TRUE(host->Undo(sheet));
+                EXPECT_TRUE(tied().empty()) << "one undo";
+                host->HidePanel(kTemplates);
+                host->CloseDocument(sheet);
+                host->RunIdle(kIdleStep);
+                EXPECT_EQ(host->FrontDocument(), plain);
+                EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+            }
 
             // "PutLayObjIntoDocCmd": the logo variant's stored layout named by its blob key, written
             // as XML with its raw blob beside it (the old ".bin" kept when the user says no), placed
