@@ -38,6 +38,20 @@
 
 #include <new>
 
+namespace pal_debug {
+
+// The fields' template: the database document's, else the one the front document's template
+// slug names (a template document has no database document).
+DocTemplate *FieldTemplate(DataModelFactory *factory, const IxUIDRef &front, Document *context) {
+    if (context)
+        return context->GetTemplate();
+    return factory ? LoadVgbOfObject(factory, front) : nullptr;
+}
+
+} // namespace pal_debug
+
+using pal_debug::FieldTemplate;
+
 int32_t PalDebug::RunModuleCommand() {
     IxUIDRef front;
     if (!IxDocUtils::GetFrontDocument(front) || front.IsNull())
@@ -88,10 +102,12 @@ int32_t PalDebug::RunModuleCommand() {
     }
     case kOptUpdateAllFields: {
         ModFieldPtr fields;
-        if (!context || !fields)
+        DocTemplate *templ = FieldTemplate(factory, front, context);
+        if ((!context && !templ) || !fields)
             return 0;
         // The field module runs its own command; the host refreshes the document after it.
-        const int32_t rc = fields->UpdateAllFields(front, *context, context->GetTemplate(), 0, 0x7FFFFFFF);
+        const int32_t rc = context ? fields->UpdateAllFields(front, *context, templ, 0, 0x7FFFFFFF)
+                                   : fields->UpdateAllTemplateFields(front, templ);
         if (rc == 0)
             IxCmdUtils::NotifyDocumentChanged(front);
         return rc;
@@ -133,10 +149,11 @@ int32_t PalDebug::RunModuleCommand() {
         ModFieldPtr fields;
         IxUIDRefList items;
         ZTDiscard(IxLayoutUtils::GetSelection(&items, 1), "an unread selection is empty");
-        if (!context || !fields || items.GetCount() == 0)
+        DocTemplate *templ = FieldTemplate(factory, front, context);
+        if ((!context && !templ) || !fields || items.GetCount() == 0)
             return 0;
         // The field module builds and runs the update command within the user's rights.
-        const int32_t rc = fields->StartUpdateFields(front, context, context->GetTemplate(), items, 0, 0);
+        const int32_t rc = fields->StartUpdateFields(front, context, templ, items, 0, 0);
         if (rc == 0)
             IxCmdUtils::NotifyDocumentChanged(front);
         return rc;

@@ -57,6 +57,7 @@
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/objects/DocVarFile.h"
+#include "managers/objects/DocTemplate.h"
 #include "managers/objects/Document.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
@@ -2678,6 +2679,11 @@ public:
         g_updates.push_back(line + " " + std::to_string(report) + " " + std::to_string(pageBase));
         return g_commandResult;
     }
+    int32_t UpdateAllTemplateFields(const IxUIDRef &document, DocTemplate *docTemplate) override {
+        g_updates.push_back("all fields " + std::to_string(document.GetId()) + " vgb " +
+                            std::to_string(docTemplate ? docTemplate->GetKey().vgbkeyi : 0));
+        return g_commandResult;
+    }
 };
 class UpdatingComponents : public ModVeskLayoutBase, public testsupport::CompModuleDouble {
 public:
@@ -2738,6 +2744,61 @@ TEST_F(PalDebugTest, TheFieldAndComponentUpdatesGetTheDatabaseDocumentAndTheSele
     g_commandResult = 0;
     g_modules = nullptr;
     g_messages = nullptr;
+}
+
+// The front document (100) as a template document of the demo's "Flyer A4" (20), or of nothing.
+inline int32_t g_frontTemplate = 0;
+IxSlugUtilsHost FrontTemplateSlugHost() {
+    IxSlugUtilsHost host;
+    host.getSlug = host.getSlugUnchecked = [](const IxUIDRef &item, IxStorageData &slug) {
+        auto *own = dynamic_cast<VgbSlug *>(&slug);
+        if (!own || item.GetId() != 100 || g_frontTemplate == 0)
+            return int32_t(0);
+        *own = VgbSlug(g_frontTemplate, 1, 1);
+        return int32_t(1);
+    };
+    return host;
+}
+
+// Without a database document the field updates take the template that the front document's
+// template slug names, the single update its selected items and the whole update every page; with
+// neither a database document nor a template nothing runs.
+TEST_F(PalDebugTest, TheFieldUpdatesOfATemplateDocumentTakeTheTemplateItsSlugNames) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, FrontHost};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, FramesHost};
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, FrontTemplateSlugHost};
+    IxModuleManager modules;
+    g_modules = &modules;
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, ModulesSession};
+    new UpdatingFields; // the module manager owns it
+    const struct {
+        int32_t option, templ;
+        std::vector<int64_t> frames;
+        int32_t result;
+        std::vector<std::string> updates;
+    } cases[] = {
+        {PalDebug::kOptUpdateFields, 20, {11, 12}, 0, {"fields 100 dvf 0 11 12 0 0"}},
+        {PalDebug::kOptUpdateFields, 20, {}, 0, {}},
+        {PalDebug::kOptUpdateFields, 0, {11}, 0, {}},
+        {PalDebug::kOptUpdateAllFields, 20, {}, 0, {"all fields 100 vgb 20"}},
+        {PalDebug::kOptUpdateAllFields, 20, {}, 0xA002D, {"all fields 100 vgb 20"}},
+        {PalDebug::kOptUpdateAllFields, 0, {}, 0, {}},
+    };
+    ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatCommand), 0);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.option) + " vgb " + std::to_string(c.templ) + " " + std::to_string(c.result));
+        ASSERT_EQ(palette->ChooseOption(c.option), 0);
+        g_frontTemplate = c.templ;
+        g_frames = c.frames;
+        g_commandResult = c.result;
+        g_updates.clear();
+        EXPECT_EQ(palette->Press(PalDebug::kPutButton), c.updates.empty() ? 0 : c.result);
+        EXPECT_EQ(g_updates, c.updates);
+    }
+    g_frontTemplate = 0;
+    g_frames.clear();
+    g_commandResult = 0;
+    g_modules = nullptr;
 }
 
 // The components UI module as option 29 sees it: each order update recorded with its document and
