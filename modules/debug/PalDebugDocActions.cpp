@@ -431,8 +431,9 @@ int32_t PalDebug::RunItemCommand() {
             return 0;
         return IxTextUtils::UnlinkFrame(*items.GetAt(0));
     case kOptFitPictureBox:
-        if (count != 1 || !IxLayObjUtils::GetHostClass(*items.GetAt(0)) || m_item < 0)
+        if (count != 1 || !IxLayObjUtils::GetHostClass(*items.GetAt(0)))
             return 0;
+        // "<None>" is -1, which the host's fitting takes as no fitting.
         return IxLayObjUtils::FitImage(*items.GetAt(0), static_cast<uint32_t>(m_item));
     default:
         return 0;

@@ -977,7 +977,8 @@ TEST_F(PalDebugTest, TheFrameCommandsRunOnTheSelectedFramesOnly) {
         {PalDebug::kOptUnlinkTextBoxes, -1, {11, 12}, 0, {}},
         {PalDebug::kOptFitPictureBox, 3, {11}, 0, {"fit 11 3"}},
         {PalDebug::kOptFitPictureBox, 5, {11}, 0x90002, {"fit 11 5"}},
-        {PalDebug::kOptFitPictureBox, -1, {11}, 0, {}},
+        // "<None>" is handed on as -1.
+        {PalDebug::kOptFitPictureBox, -1, {11}, 0, {"fit 11 4294967295"}},
     };
     for (const auto &c : cases) {
         ASSERT_EQ(palette->ChooseOption(c.option), 0);
