@@ -427,6 +427,9 @@ public:
     static bool IsLoadedObjectRow(DataModelFactory *factory, const ZTObject &row);
     // The bytes beside the file as path with the extension "bin"; an unwritable file is passed over.
     static void WriteBinaryCopy(ZTWPath path, ZTBinary &bytes);
+    // Where that copy goes: the file name's extension replaced by "bin", or "bin" added to a name
+    // without one (a leading point starts a name, not an extension).
+    static ZTWPath BinaryCopyPath(ZTWPath path);
     static constexpr int32_t kCatObjectInformation = 27;
     // "Execute command" options run through their owners' commands, and the item of option 38
     // that asks for the colour state.

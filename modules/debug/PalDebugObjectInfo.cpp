@@ -4,6 +4,8 @@
 #include "modules/debug/PalDebug.h"
 #include "modules/debug/PalDebugPrototypes.h"
 
+#include <climits>
+
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -224,9 +226,18 @@ int32_t PalDebug::ExportObjectInformation() {
     return rc;
 }
 
+ZTWPath PalDebug::BinaryCopyPath(ZTWPath path) {
+    const ZTWString name = path.GetName();
+    if (name.FindLastChar(u'.') > 0)
+        path.SetExtension(ZTWString(u"bin"));
+    else if (!name.IsEmpty())
+        path.SetPartText(name + ZTWString(u".bin"), INT_MAX, 1);
+    return path;
+}
+
 void PalDebug::WriteBinaryCopy(ZTWPath path, ZTBinary &bytes) {
-    // Only the extension changes, and a file there is replaced only when the user agrees.
-    path.SetExtension(ZTWString(u"bin"));
+    // A file there is replaced only when the user agrees.
+    path = BinaryCopyPath(path);
     if (path.Exists() && !ConfirmReplace(path))
         return;
     ZTWFileWriter file(path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE), 1);

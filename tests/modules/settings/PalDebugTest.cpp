@@ -407,6 +407,27 @@ TEST(PalDebugStatements, SingleAndBatchModesSplitAtSemicolons) {
     EXPECT_EQ(testsupport::Narrow(PalDebug::RealText(-0.125)), "-0.125");
 }
 
+// The binary copy beside an exported file: only the file name's own extension gives way, a point in
+// a folder's name or at the start of the file name is no extension.
+TEST(PalDebugBinaryCopy, OnlyARealExtensionIsReplaced) {
+    const struct {
+        const char16_t *file;
+        const char *copy;
+    } cases[] = {
+        {u"C:\\out\\a.xml", "C:\\out\\a.bin"},
+        {u"C:\\out\\a", "C:\\out\\a.bin"},
+        {u"C:\\out\\dir.v2\\name", "C:\\out\\dir.v2\\name.bin"},
+        {u"C:\\out\\name.tar.xml", "C:\\out\\name.tar.bin"},
+        {u"C:\\out\\.xml", "C:\\out\\.xml.bin"},
+        {u"C:\\out\\a.bin", "C:\\out\\a.bin"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testsupport::Narrow(ZTWString(c.file)));
+        const ZTWPath copy = PalDebug::BinaryCopyPath(ZTWPath(ZTWString(c.file), ZTWPath::PLATFORM_PATH_TYPE));
+        EXPECT_EQ(testsupport::Narrow(copy.GetPathText(ZTWPath::PLATFORM_PATH_TYPE)), c.copy);
+    }
+}
+
 // The SQL console on the session's connection: a table made, rows inserted and selected with their
 // values and blob sizes, an empty select, the "DESC" fallback, the time taken; a failing statement
 // ends the run with its code; without the right nothing runs.

@@ -167,6 +167,16 @@ TEST(SwfExportTest, WithoutAStreamOrWithAnythingButSpreadsAndPagesNothingIsWritt
         ASSERT_FALSE(HostOutput::SwfRuns().empty());
         EXPECT_FALSE(HostOutput::SwfRuns().back().written);
     }
+    // A scripted fault fails the next run before it writes, and only that one.
+    const std::string faulted = folder.Local("faulted.swf");
+    HostOutput::SwfFaults() = 1;
+    EXPECT_NE(ExportSwf(spread, faulted), kSuccess);
+    ErrorUtils::PMSetGlobalErrorCode(kSuccess, nullptr);
+    EXPECT_TRUE(Bytes(faulted).empty());
+    EXPECT_FALSE(HostOutput::SwfRuns().back().written);
+    EXPECT_EQ(HostOutput::SwfFaults(), 0);
+    EXPECT_EQ(ExportSwf(spread, faulted), kSuccess);
+    EXPECT_FALSE(Bytes(faulted).empty());
 }
 
 } // namespace swf_export_test

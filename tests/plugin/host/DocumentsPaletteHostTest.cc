@@ -48,6 +48,7 @@
 #include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/model/documents/HostFrontView.h"
 #include "platform/hostsim/model/documents/HostLayers.h"
+#include "platform/hostsim/model/documents/HostOutput.h"
 #include "platform/hostsim/model/graphics/HostImages.h"
 #include "platform/hostsim/model/graphics/Swatches.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -6129,6 +6130,35 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
             EXPECT_EQ(exported(ps, kPostScript, {}), std::vector<std::string>{});
             EXPECT_TRUE(std::filesystem::exists(ps));
             EXPECT_EQ(DebugText(kDebugOutput), "  Used Postscript setting: PS File\r\n");
+            {
+                // A failing SWF copy is shown as its own error, once: the action answers the
+                // PDF's result, so the palette has nothing more to report.
+                std::filesystem::remove(pdf);
+                std::filesystem::remove(swf);
+                host->AnswerSaveFile(pdf);
+                host->ScriptDo([](IWindow *dialog) { hostsim::user::Click(dialog, kYes); });
+                // One error box; a second one (the palette reporting the action's code) would be
+                // left open and fail the test.
+                constexpr WidgetID kErrorOk = 0x602;
+                std::string shown;
+                host->ScriptDo([&shown](IWindow *dialog) {
+                    shown = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, DlgError::kMessageText));
+                    hostsim::user::Click(dialog, kErrorOk);
+                });
+                hostsim::HostOutput::SwfFaults() = 1;
+                ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kPdf));
+                ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugGet));
+                host->RunIdle(kIdleStep);
+                EXPECT_EQ(host->CountScriptSteps(), 0u);
+                EXPECT_EQ(hostsim::HostOutput::SwfFaults(), 0) << "the SWF export ran";
+                EXPECT_NE(shown.find("the file could not be written[Command SwfExportCmd failed]"), std::string::npos)
+                    << shown;
+                EXPECT_TRUE(host->TakeAlerts().empty());
+                EXPECT_TRUE(std::filesystem::exists(pdf));
+                EXPECT_FALSE(std::filesystem::exists(swf));
+                EXPECT_EQ(DebugText(kDebugOutput).rfind("  Used PDF setting: High Quality", 0), 0u)
+                    << DebugText(kDebugOutput);
+            }
 
             // Interchange XML: the frame with the test component slug written to the file the prompt
             // names (slugs as attributes), the frame deleted, and the file's frame placed back in its

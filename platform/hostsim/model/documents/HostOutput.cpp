@@ -21,6 +21,7 @@ struct HostOutputState {
     std::vector<std::string> drawCalls;
     DrawOptionsRecord options{};
     std::vector<HostOutput::SwfRun> swfRuns;
+    int32_t swfFaults = 0;
 };
 
 HostOutputState &OutputNow() {
@@ -197,6 +198,10 @@ private:
     static std::string Write(HostOutput::SwfRun &run, IPMStream *stream) {
         if (!stream || !stream->IsWriting())
             return "no file to write";
+        if (int32_t &faults = OutputNow().swfFaults; faults > 0) {
+            --faults;
+            return "the file could not be written";
+        }
         IDataBase *db = run.items.GetDataBase();
         if (!db || run.items.Length() == 0 || run.items.Length() > 0xFFFF)
             return "nothing to export";
@@ -256,6 +261,10 @@ DrawOptionsRecord HostOutput::GetDrawOptions() {
 
 std::vector<HostOutput::SwfRun> &HostOutput::SwfRuns() {
     return OutputNow().swfRuns;
+}
+
+int32_t &HostOutput::SwfFaults() {
+    return OutputNow().swfFaults;
 }
 
 void HostOutput::Reset() {

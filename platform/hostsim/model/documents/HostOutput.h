@@ -30,6 +30,9 @@ public:
         bool written = false;
     };
     static std::vector<SwfRun> &SwfRuns();
+    // Faults for tests: the next that many runs fail before writing anything, as a full disk
+    // would. 0: none.
+    static int32_t &SwfFaults();
     static void Reset();
 };
 
