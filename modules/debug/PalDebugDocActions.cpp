@@ -453,6 +453,25 @@ bool NumberAfter(const ZTString &text, const char *marker, int32_t &value) {
     return true;
 }
 
+// The page's record with the place of its spread in the document's spread list (-1 when absent).
+int32_t PageRecordText(const IxUIDRef &front, const IxUIDRef &page, ZTWString &text) {
+    IxUIDRefList spreads;
+    if (const int32_t rc = IxUIDRefUtils::GetSpreads(front, spreads))
+        return rc;
+    IxLayObjInfo info;
+    if (const int32_t rc = IxLayObjUtils::GetPageInfo(page, info))
+        return rc;
+    int32_t spreadIndex = -1;
+    for (int32_t i = 0; i < spreads.GetCount(); ++i)
+        if (spreads.GetAt(i) && *spreads.GetAt(i) == info.GetSpread())
+            spreadIndex = i;
+    text.Format(u"PagePos: %d, PageIndex: %d, PageNum: %d, PageSectionNum: %d, SpreadIndex: %d",
+                static_cast<int>(info.GetPagePos()), static_cast<int>(info.GetPageIndex()),
+                static_cast<int>(info.GetPageNum()), static_cast<int>(info.GetSecPgNum()),
+                static_cast<int>(spreadIndex));
+    return 0;
+}
+
 ZTWString RangeText(int32_t first, int32_t last) {
     ZTWString text;
     text.Format(u"Document start: %d, end: %d", static_cast<int>(first), static_cast<int>(last));
@@ -482,7 +501,13 @@ int32_t PalDebug::ChangePageRange(int32_t (*change)(const IxUIDRef &, int32_t, i
     int32_t first = 0, last = 0;
     if (!NumberAfter(text, "start: ", first) || !NumberAfter(text, "end: ", last))
         return 0;
-    if (const int32_t rc = change(front, first, last, IxUIDRef()))
+    // Of the document's top-level objects only a master spread can base the pages added: the
+    // first, as for the host's own new pages. A page spread there would become their master.
+    IxUIDRefList masters;
+    if (const int32_t rc = IxUIDRefUtils::GetMasterSpreads(front, masters))
+        return rc;
+    const IxUIDRef master = masters.GetCount() > 0 && masters.GetAt(0) ? *masters.GetAt(0) : IxUIDRef();
+    if (const int32_t rc = change(front, first, last, master))
         return rc;
     if (const int32_t rc = IxPageUtils::GetPageNumbers(front, first, last))
         return rc;
@@ -519,7 +544,12 @@ int32_t PalDebug::SetPageData() {
     info.SetSpread(spread ? *spread : IxUIDRef());
     if (const int32_t rc = IxPageUtils::MovePage(page, info))
         return rc;
-    return GetPageData();
+    // The page written, read back: the view may show another page once it has moved.
+    ZTWString shown;
+    if (const int32_t rc = PageRecordText(front, page, shown))
+        return rc;
+    SetOutput(shown);
+    return 0;
 }
 
 int32_t PalDebug::AddPage() {
@@ -535,20 +565,9 @@ int32_t PalDebug::GetPageData() {
     if (!IxDocUtils::GetFrontDocument(front) || front.IsNull() || !IxDocUtils::GetCurrentPage(page) ||
         page.IsNull())
         return 0;
-    IxUIDRefList spreads;
-    if (const int32_t rc = IxUIDRefUtils::GetSpreads(front, spreads))
-        return rc;
-    IxLayObjInfo info;
-    if (const int32_t rc = IxLayObjUtils::GetPageInfo(page, info))
-        return rc;
-    int32_t spreadIndex = -1;
-    for (int32_t i = 0; i < spreads.GetCount(); ++i)
-        if (spreads.GetAt(i) && *spreads.GetAt(i) == info.GetSpread())
-            spreadIndex = i;
     ZTWString text;
-    text.Format(u"PagePos: %d, PageIndex: %d, PageNum: %d, PageSectionNum: %d, SpreadIndex: %d",
-                static_cast<int>(info.GetPagePos()), static_cast<int>(info.GetPageIndex()),
-                static_cast<int>(info.GetPageNum()), static_cast<int>(info.GetSecPgNum()), static_cast<int>(spreadIndex));
+    if (const int32_t rc = PageRecordText(front, page, text))
+        return rc;
     SetOutput(text);
     return 0;
 }

@@ -941,6 +941,52 @@ TEST_F(PalDebugTest, TheMarkDumpScansTheStoryKindByKind) {
     }
 }
 
+// One table chosen, no table mark under the text: the host's reads of the table, each refused
+// with 0x90002.
+inline int32_t g_tableReads = 0;
+IxStoriesFacadeHost OneTableHost() {
+    IxStoriesFacadeHost host;
+    host.IxMarkTextUtils_GetMarkAt = [](const IxUIDRef &, int32_t, int32_t &, int32_t &, IxStorageData &) {
+        return int32_t(0);
+    };
+    host.IxTableUtils_GetSelectedTables = [](IxUIDRefList &tables) {
+        EXPECT_EQ(tables.Add(IxUIDRef(1, 500)), 0);
+        return int32_t(1);
+    };
+    host.IxTableUtils_ReadTable = [](const IxUIDRef &table, IxTabObjInImpl &, int32_t) {
+        EXPECT_EQ(table.GetId(), 500);
+        ++g_tableReads;
+        return int32_t(0x90002);
+    };
+    return host;
+}
+
+// "Table geometry" under the text tool reads the one chosen table, and a refused read leaves the
+// field empty with its code. The chosen cells are the selection's one item, which holds no story
+// of its own; under the selection tool nothing is read.
+TEST_F(PalDebugTest, TheTableGeometryReadsTheOneChosenTableAndAnswersARefusedRead) {
+    testsupport::ScopedSlot<IxStoriesFacadeHost> tables{IxStoriesFacadeSlot, OneTableHost};
+    g_tableReads = 0;
+    g_rangeStart = 2, g_rangeEnd = 6;
+    {
+        testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, TextToolHost};
+        for (const auto story : {StoryHost, NoStoryHost}) {
+            testsupport::ScopedSlot<IxTextFacadeHost> stories{IxTextFacadeSlot, story};
+            palette->SetOutput(ZTWString(u"old"));
+            EXPECT_EQ(palette->ChooseCategory(4), 0x90002);
+            EXPECT_EQ(Out(*palette), "");
+            ASSERT_EQ(palette->ChooseCategory(0), 0);
+        }
+        EXPECT_EQ(g_tableReads, 2);
+    }
+    testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, ItemsHost};
+    testsupport::ScopedSlot<IxTextFacadeHost> stories{IxTextFacadeSlot, StoryHost};
+    palette->SetOutput(ZTWString(u"old"));
+    EXPECT_EQ(palette->ChooseCategory(4), 0);
+    EXPECT_EQ(Out(*palette), "");
+    EXPECT_EQ(g_tableReads, 2) << "not read";
+}
+
 // What the frame commands asked of the host, in order; the selection is the test's, item 12
 // overset.
 inline std::vector<std::string> g_frameCalls;
@@ -1464,22 +1510,34 @@ TEST_F(PalDebugTest, TheStateTheButtonsFollowIsReadFromTheSelection) {
 }
 
 // The front document's pages 1 to 4 (changed by the set), its spreads 200 to 202 and its current
-// page 400 on spread 201.
+// page 400 on spread 201; its master spreads the test's (150 and 151 at first), a listing the
+// host refuses with 0x90002, and the master each range change was given.
 inline int32_t g_firstPage = 1, g_lastPage = 4;
 inline IxLayObjInfo g_pageRecord;
+inline std::vector<int64_t> g_masters{150, 151};
+inline bool g_mastersRefused = false;
+inline std::vector<int64_t> g_rangeMasters;
 IxPagesFacadeHost PageRangeHost() {
     IxPagesFacadeHost host = SpreadsHost();
     host.IxPageUtils_GetPageNumbers = [](const IxUIDRef &, int32_t &first, int32_t &last) {
         first = g_firstPage, last = g_lastPage;
         return int32_t(0);
     };
-    host.IxPageUtils_SetPageRange = [](const IxUIDRef &, int32_t first, int32_t last, const IxUIDRef &) {
+    host.IxUIDRefUtils_GetMasterSpreads = [](const IxUIDRef &doc, IxUIDRefList &masters) {
+        EXPECT_EQ(doc.GetId(), 100);
+        for (const int64_t id : g_masters)
+            EXPECT_EQ(masters.Add(IxUIDRef(1, id)), 0);
+        return int32_t(g_mastersRefused ? 0x90002 : 0);
+    };
+    host.IxPageUtils_SetPageRange = [](const IxUIDRef &, int32_t first, int32_t last, const IxUIDRef &master) {
         g_firstPage = first, g_lastPage = last;
+        g_rangeMasters.push_back(master.GetId());
         return int32_t(0);
     };
     // A new section after the last page.
-    host.IxPageUtils_CreateSpreadPages = [](const IxUIDRef &, int32_t first, int32_t last, const IxUIDRef &) {
+    host.IxPageUtils_CreateSpreadPages = [](const IxUIDRef &, int32_t first, int32_t last, const IxUIDRef &master) {
         g_lastPage += last - first + 1;
+        g_rangeMasters.push_back(master.GetId());
         return int32_t(0);
     };
     // The page moved where the record says: what the page's record gives afterwards.
@@ -1508,6 +1566,9 @@ TEST_F(PalDebugTest, ThePageUtilitiesShowAndSetTheRangeAndShowThePageData) {
     testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, PageRangeHost};
     testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, PageInfoHost};
     g_firstPage = 1, g_lastPage = 4;
+    g_rangeMasters.clear();
+    g_masters = {150, 151};
+    g_mastersRefused = false;
     g_pageRecord = IxLayObjInfo();
     g_pageRecord.SetSpread(IxUIDRef(1, 201));
     g_pageRecord.SetPagePos(2);
@@ -1527,6 +1588,21 @@ TEST_F(PalDebugTest, ThePageUtilitiesShowAndSetTheRangeAndShowThePageData) {
     EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
     EXPECT_EQ(Out(*palette), "start: 7") << "the field keeps its text";
     EXPECT_EQ(g_firstPage, 3);
+    // The range is set with the first of the document's master spreads, a null handle without
+    // any; a refused listing keeps the field's text, sets nothing and answers its code.
+    EXPECT_EQ(g_rangeMasters, (std::vector<int64_t>{150}));
+    g_mastersRefused = true;
+    palette->SetOutput(ZTWString(u"Document start: 2, end: 5"));
+    EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0x90002);
+    EXPECT_EQ(Out(*palette), "Document start: 2, end: 5");
+    EXPECT_EQ(g_firstPage, 3) << "not set";
+    g_mastersRefused = false;
+    g_masters.clear();
+    palette->SetOutput(ZTWString(u"start: 3, end: 5"));
+    EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(Out(*palette), "Document start: 3, end: 5");
+    g_masters = {150, 151};
+    EXPECT_EQ(g_rangeMasters, (std::vector<int64_t>{150, 0}));
     ASSERT_EQ(palette->ChooseItem(16), 0);
     EXPECT_EQ(palette->Press(PalDebug::kGetButton), 0);
     EXPECT_EQ(Out(*palette), "PagePos: 2, PageIndex: 3, PageNum: 4, PageSectionNum: 5, SpreadIndex: 1");
@@ -1553,6 +1629,7 @@ TEST_F(PalDebugTest, ThePageUtilitiesShowAndSetTheRangeAndShowThePageData) {
     palette->SetOutput(ZTWString(u"start: 6, end: 7"));
     EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
     EXPECT_EQ(Out(*palette), "Document start: 3, end: 7");
+    EXPECT_EQ(g_rangeMasters.back(), 150) << "the new pages on the first master";
     ASSERT_EQ(palette->ChooseItem(18), 0);
     EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
     EXPECT_EQ(g_lastPage, 7);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cinttypes>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -49,6 +50,7 @@
 #include "platform/hostsim/model/documents/HostFrontView.h"
 #include "platform/hostsim/model/documents/HostLayers.h"
 #include "platform/hostsim/model/documents/HostOutput.h"
+#include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/model/graphics/HostImages.h"
 #include "platform/hostsim/model/graphics/Swatches.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -5729,6 +5731,85 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
         ASSERT_EQ(host->FrontDocument(), opened);
     }
 
+    // The page utilities on a plain document of one page with a master spread: the range shown,
+    // set from the numbers the field names (a text without "end: " changes nothing), a section
+    // added on the first master; the current page's record shown and written back with another
+    // spread. "Save document" on the document, which has no file yet, shows the save's code.
+    {
+        IDataBase *paged = host->NewDocument("Plain");
+        ASSERT_NE(paged, nullptr);
+        ASSERT_EQ(host->FrontDocument(), paged);
+        const UID master = hostsim::HostViews::AddMasterSpread(paged, u"A-Master", 1);
+        ASSERT_NE(master, kInvalidUID);
+        constexpr WidgetID kDebugGet = 0xAD5F0;
+        constexpr int32_t kUtilityCategory = 8, kPageUtilities = 2, kGetPageRange = 0, kSetPageRange = 1,
+                          kAddPageRange = 2, kGetPageData = 3, kSetPageData = 4;
+        const auto press = [&](int32_t item, WidgetID button, const char16_t *typed) {
+            EXPECT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, item));
+            if (typed)
+                EXPECT_TRUE(host->TypeInPanel(kDebugPalette, kDebugOutput, typed));
+            EXPECT_TRUE(host->ClickInPanel(kDebugPalette, button));
+            host->RunIdle(kIdleStep);
+            return DebugText(kDebugOutput);
+        };
+        const auto pageCount = [&] {
+            size_t count = 0;
+            for (const UID spread : host->Spreads(paged))
+                count += host->Pages(paged, spread).size();
+            return count;
+        };
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kUtilityCategory));
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kPageUtilities));
+        EXPECT_EQ(press(kGetPageRange, kDebugGet, nullptr), "Document start: 1, end: 1");
+        EXPECT_EQ(press(kSetPageRange, kDebugPut, u"Document start: 3, end: 5"), "Document start: 3, end: 5");
+        EXPECT_EQ(pageCount(), 3u);
+        EXPECT_EQ(press(kSetPageRange, kDebugPut, u"start: 7"), "start: 7") << "the field keeps its text";
+        EXPECT_EQ(press(kGetPageRange, kDebugGet, nullptr), "Document start: 3, end: 5") << "nothing set";
+        // The section of pages 6 and 7 comes as a spread of its own at the end, its pages on the
+        // document's master.
+        EXPECT_EQ(press(kAddPageRange, kDebugPut, u"start: 6, end: 7"), "Document start: 3, end: 7");
+        const std::vector<UID> spreads = host->Spreads(paged);
+        ASSERT_EQ(spreads.size(), 2u);
+        const std::vector<UID> added = host->Pages(paged, spreads[1]);
+        ASSERT_EQ(added.size(), 2u);
+        for (const UID page : added) {
+            InterfacePtr<IAppliedMasterLink> applied(
+                static_cast<IAppliedMasterLink *>(paged->Instantiate(page, IAppliedMasterLink::kDefaultIID)));
+            ASSERT_TRUE(applied);
+            EXPECT_EQ(applied->GetMasterUID(), master) << "page " << page;
+        }
+        // The current page, the first of the first spread and of the section numbered from 3,
+        // written with the second spread's index: it moves there, before the section's pages,
+        // and its record is read back as the document's third page.
+        const UID current = host->Pages(paged, spreads[0])[0];
+        EXPECT_EQ(press(kGetPageData, kDebugGet, nullptr),
+                  "PagePos: 0, PageIndex: 0, PageNum: 1, PageSectionNum: 3, SpreadIndex: 0");
+        EXPECT_EQ(
+            press(kSetPageData, kDebugPut, u"PagePos: 0, PageIndex: 0, PageNum: 3, PageSectionNum: 1, SpreadIndex: 1"),
+            "PagePos: 0, PageIndex: 0, PageNum: 3, PageSectionNum: 3, SpreadIndex: 1");
+        EXPECT_EQ(host->Pages(paged, spreads[1]), (std::vector<UID>{current, added[0], added[1]}));
+        EXPECT_EQ(pageCount(), 5u);
+        EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+        // The save the host refuses for a document without a file: its code is shown, and the
+        // document stays modified.
+        constexpr int32_t kDocUtilities = 6, kSaveDocument = 3;
+        std::string shown;
+        host->ScriptDo([&shown](IWindow *dialog) {
+            shown = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, 0xAD516));
+            hostsim::user::PressDefault(dialog);
+        });
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kDocUtilities));
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kSaveDocument));
+        ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the code shown";
+        EXPECT_EQ(shown, "Command failed.");
+        EXPECT_TRUE(host->IsModified(paged)) << "not saved";
+        host->CloseDocument(paged);
+        host->FrontDocument(opened);
+        ASSERT_EQ(host->FrontDocument(), opened);
+    }
+
     // "Change Language": choosing it and each put switch between German and English, each a change
     // that the context module posts.
     constexpr int32_t kLanguageCategory = 19;
@@ -6088,6 +6169,36 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
                 << two;
             std::snprintf(box, sizeof box, "------- RectToPage: -------\r\nLeft:            \t%f\r\n", 200 - pageLeft);
             EXPECT_NE(two.find(box), std::string::npos) << two;
+            // Both dumps whole: the first page's handle, its record (the first page of the only
+            // section, a right-hand page, which the host counts from 1), the frame's bounds and the
+            // same moved by the page's corner; the two frames' union, on the page they start on.
+            {
+                const UID firstPage = host->Pages(plain, host->Spreads(plain)[0])[0];
+                const PMRect page = hostsim::HostLayout::GetPasteboardBounds(plain, firstPage);
+                const auto lines = [](double left, double top, double right, double bottom) {
+                    char text[200];
+                    std::snprintf(text, sizeof text,
+                                  "Left:            \t%f\r\nTop:         --->\t%f\r\nRight:           \t%f\r\n"
+                                  "Bottom:          \t%f\r\n",
+                                  left, top, right, bottom);
+                    return std::string(text);
+                };
+                char handle[80];
+                std::snprintf(handle, sizeof handle, "DocRef: 0x%016" PRIxPTR ", ID: %u",
+                              reinterpret_cast<uintptr_t>(plain), static_cast<unsigned>(firstPage));
+                EXPECT_EQ(one,
+                          "Page data:\r\nID:              \t" + std::string(handle) +
+                              "\r\n_nPagePos:       \t1\r\n_nPageIndex:     \t0\r\n_nPageNum:       \t1\r\n"
+                              "_nPageSectionNum:\t1\r\n\r\n"
+                              "------- Box data: -------\r\nID:              \t" +
+                              std::to_string(frame) + "\r\n" + lines(200, 220, 300, 260) + "\r\nRect To Page:\r\n" +
+                              lines(200 - page.Left(), 220 - page.Top(), 300 - page.Left(), 260 - page.Top()) + "\r\n");
+                EXPECT_EQ(two, "***************************\r\n------- Boxes data: -------\r\nCount:           \t2\r\n"
+                               "nRelPage:\t\t\t1\r\n\r\n" +
+                                   lines(200, 220, 360, 300) + "\r\n------- RectToPage: -------\r\n" +
+                                   lines(200 - page.Left(), 220 - page.Top(), 360 - page.Left(), 300 - page.Top()) +
+                                   "\r\n");
+            }
             EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
 
             // "Export doc as": the PDF into the file the save dialog names, its settings shown; the
@@ -6798,6 +6909,24 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
                                          "Html", "Overset", "Spell"})
                     EXPECT_NE(dump.find(std::string(kind) + " mark found: \r\n" + at), std::string::npos)
                         << kind << ": " << dump;
+                // The whole dump: the story line for the frame's range, then each kind's block
+                // with the test values of its mark, the table mark's selection key -1 as its
+                // record makes it.
+                EXPECT_EQ(dump, "Total story start: 0 length: 13\r\n"
+                                "Placeholder mark found: \r\npos: 0, length: 13, FLDT_PEC\r\n"
+                                "Component mark found: \r\npos: 0, length: 13, komkeyi: 1, prokeyi: 1, kavkeyi: 1, "
+                                "komvnrs: 0\r\n"
+                                "Table mark found: \r\npos: 0, length: 13, nSelFld: 1, nSelKey: -1, nTbmKey: 1, "
+                                "nTbfKey: 1, nWrapJoin: 1, nKvtKey: 0, aSelStr: \r\n"
+                                "Strike mark found: \r\npos: 0, length: 13, Mode: 1, Color: , Shade: 1.000000, "
+                                "Width: 1.000000, Offset top: 1.000000, Offset bottom: 1.000000\r\n"
+                                "Correction mark found: \r\npos: 0, length: 13, Type: 1, Key: 1, Object key: 1, "
+                                "Object type: DVA(160)\r\n"
+                                "Internet mark found: \r\npos: 0, length: 13\r\n"
+                                "Html mark found: \r\npos: 0, length: 13\r\n"
+                                "Overset mark found: \r\npos: 0, length: 13\r\n"
+                                "Spell mark found: \r\npos: 0, length: 13\r\n"
+                                "\r\n");
                 (void)hostsim::ui::HostTools::Get().SetActiveTool(hostid::kToolBoxToolType,
                                                                   hostid::kPageItemSelectionTool);
             }
@@ -6868,6 +6997,44 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
                 EXPECT_TRUE(host->Undo(plain));
                 EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(plain, copyStory)).find("Marked"), std::string::npos)
                     << "one undo";
+            }
+            // "DeleteMark" with "Overset" takes off only the overset mark at the frame's start, the
+            // spell mark over the same text staying, in its own named step that one undo takes
+            // back; the nine taken off in one open sequence come back with one undo.
+            {
+                constexpr WidgetID kDebugDelete = 0xAD5F2;
+                constexpr int32_t kOversetItem = 7;
+                auto &processor = hostsim::CommandProcessor::Get();
+                (void)hostsim::ui::HostTools::Get().SetActiveTool(hostid::kToolBoxToolType,
+                                                                  hostid::kPageItemSelectionTool);
+                ASSERT_TRUE(host->SelectItems(plain, {marked}));
+                host->RunIdle(kIdleStep);
+                ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kUtilityCategory));
+                ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kMarkUtilities));
+                ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kOversetItem));
+                const int32_t steps = processor.CountUndoSteps(plain);
+                ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugDelete));
+                host->RunIdle(kIdleStep);
+                EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+                std::vector<std::vector<plugintest::Range>> withoutOverset = set;
+                withoutOverset[IxMarkType::OversetMark - 1].clear();
+                EXPECT_EQ(marks(), withoutOverset);
+                EXPECT_EQ(processor.CountUndoSteps(plain), steps + 1);
+                EXPECT_EQ(processor.GetUndoName(plain).GetUTF8String(), "PalDebug::DeleteMark()");
+                EXPECT_TRUE(host->Undo(plain));
+                EXPECT_EQ(marks(), set) << "one undo";
+                ICommandSequence *all = CmdUtils::BeginAbortableCmdSeq();
+                for (int32_t kind = 0; kind < 9; ++kind) {
+                    ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kind));
+                    ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugDelete));
+                }
+                EXPECT_EQ(CmdUtils::EndCommandSequence(all), kSuccess);
+                host->RunIdle(kIdleStep);
+                EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+                EXPECT_EQ(marks(), none);
+                EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(plain, markedStory)).substr(0, 12), "Marked words");
+                EXPECT_TRUE(host->Undo(plain));
+                EXPECT_EQ(marks(), set) << "one undo";
             }
             EXPECT_TRUE(host->Undo(plain));
             EXPECT_EQ(marks(), none) << "one undo";
@@ -6991,6 +7158,29 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
                                                     "ProKey=1, KypKey=1, Version=1 \r\n\r\n")))
                 << DebugText(kDebugOutput);
             EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+            // "DeleteSlug" takes the test slug off the frame again in its own named step, which
+            // one undo takes back.
+            {
+                const std::string slugged = DebugText(kDebugOutput);
+                const std::string bare = slugged.substr(0, slugged.find("\r\n") + 2) + "\r\n";
+                ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kUtilityCategory));
+                ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kSlugUtilities));
+                const int32_t slugSteps = processor.CountUndoSteps(plain);
+                ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugDelete));
+                host->RunIdle(kIdleStep);
+                EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+                EXPECT_EQ(processor.CountUndoSteps(plain), slugSteps + 1);
+                EXPECT_EQ(processor.GetUndoName(plain).GetUTF8String(), "PalDebug::DeleteSlug()");
+                ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kSlugCategory));
+                host->RunIdle(kIdleStep);
+                EXPECT_EQ(DebugText(kDebugOutput), bare) << "the frame's line only";
+                EXPECT_TRUE(host->Undo(plain));
+                ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, 0));
+                ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kSlugCategory));
+                host->RunIdle(kIdleStep);
+                EXPECT_EQ(DebugText(kDebugOutput), slugged) << "one undo";
+                EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+            }
         }
         // The story buffer on a frame one line high, its other lines overset: read shows the text
         // the frame shows, put writes it at a caret frame's start, delete takes the range out of the
