@@ -55,6 +55,11 @@ public:
     // controlsTop (0 when no button shows). Without the host nothing moves and it is 0.
     [[nodiscard]] static int32_t CreatePaletteMenu(IxWindow *palette, const ZTKeyArr &buttonIds,
                                                    const IxPaletteConfig &config, int32_t width, int32_t &controlsTop);
+    // The same, with where the button row ends on the right (its last button's spacing included)
+    // to rowRight; 0 when no button shows or without the host.
+    [[nodiscard]] static int32_t CreatePaletteMenu(IxWindow *palette, const ZTKeyArr &buttonIds,
+                                                   const IxPaletteConfig &config, int32_t width, int32_t &rowRight,
+                                                   int32_t &controlsTop);
     // The button row as CreatePaletteMenu lays it out, and the one control below it filling the
     // rest of the palette.
     static void LayoutMenuAboveControl(IxWindow *palette, const ZTKeyArr &buttonIds, const IxPaletteConfig &config,

@@ -25,12 +25,21 @@ int32_t IxPalleteUtils::ApplyPaletteConfig(IxWindow *palette, const ZTKeyArr &co
 
 int32_t IxPalleteUtils::CreatePaletteMenu(IxWindow *palette, const ZTKeyArr &buttonIds, const IxPaletteConfig &config,
                                           int32_t width, int32_t &controlsTop) {
+    int32_t rowRight = 0;
+    return CreatePaletteMenu(palette, buttonIds, config, width, rowRight, controlsTop);
+}
+
+int32_t IxPalleteUtils::CreatePaletteMenu(IxWindow *palette, const ZTKeyArr &buttonIds, const IxPaletteConfig &config,
+                                          int32_t width, int32_t &rowRight, int32_t &controlsTop) {
+    rowRight = 0;
     controlsTop = 0;
     int32_t left = 0, top = 0, right = 0, bottom = 0;
     // No bottom limit: every button gets its place, the rows as many as the width needs.
     const int32_t rc = ApplyPaletteConfig(palette, buttonIds, config, 0, 0, width, INT32_MAX, left, top, right, bottom);
-    if (rc == 0)
+    if (rc == 0) {
+        rowRight = right;
         controlsTop = bottom;
+    }
     return rc;
 }
 

@@ -561,22 +561,18 @@ void PalDebug::UpdateControls() {
 }
 
 void PalDebug::ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) {
-    if (!m_categoryList || !m_optionList || !m_itemList || !m_outputField || !m_delete) {
+    if (!m_categoryList || !m_optionList || !m_itemList || !m_outputField) {
         UpdateStatusLine();
         return;
     }
     ZTKeyArr buttons;
     if (buttons.Add(kGetButton) != 0 || buttons.Add(kPutButton) != 0 || buttons.Add(kDeleteButton) != 0)
         return;
-    int32_t y = 0;
-    ZTDiscard(IxPalleteUtils::CreatePaletteMenu(this, buttons, config, width, y), "the buttons stay where they are");
-    // The lists start right of the buttons and share their row; the output field starts below.
-    int32_t left = 0, top = 0, right = 0, bottom = 0;
-    m_delete->GetFrame(left, top, right, bottom);
-    const int32_t x = right;
+    // The button row's right end sizes the lists beside it; the output field starts below the row.
+    int32_t x = 0, y = 0;
+    ZTDiscard(IxPalleteUtils::CreatePaletteMenu(this, buttons, config, width, x, y), "the buttons stay where they are");
     int32_t listTop = 0, listBottom = 0, listLeft = 0, unused = 0;
     m_categoryList->GetFrame(listLeft, listTop, unused, listBottom);
-    y = y > listBottom ? y : listBottom;
     const int32_t w = (width - x - 20) / 3;
     m_categoryList->SetFrame(listLeft, listTop, listLeft + w, listBottom);
     m_optionList->SetFrame(listLeft + w + 5, listTop, listLeft + 2 * w + 5, listBottom);
@@ -587,6 +583,13 @@ void PalDebug::ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig
         m_outputField->MoveTo(outLeft, y);
     m_outputField->SetSize(width - outLeft, height - y - kOutputBottomGap);
     UpdateStatusLine();
+}
+
+void PalDebug::GetSizeLimits() {
+    m_minWidth = 300;
+    m_minHeight = 160;
+    m_maxWidth = 2500;
+    m_maxHeight = 2000;
 }
 
 void PalDebug::UpdateStatusLine() {

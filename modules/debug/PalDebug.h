@@ -155,6 +155,8 @@ public:
     void SaveSettings(ZTWConfig &config) override;
     ZTWString GetClassName() override { return ZTWString(u"PalDebug"); }
     void ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) override;
+    // The palette can be resized; the controls are laid out again for each new size.
+    void GetSizeLimits() override;
 
     // The lists, each refilled keeping its key when the new entries still have it, else on the
     // first entry; then the key of the entry shown.

@@ -56,9 +56,9 @@ ZTWString RowCount(int32_t rows, const char16_t *verb) {
     return text;
 }
 
-// Sixtieths of a second since start, taken across a wrap of the tick counter.
-int64_t SixtiethsSince(uint32_t start) {
-    return static_cast<int64_t>(static_cast<uint32_t>(ZTTickCount() - start));
+// Sixtieths of a second since start, on the counter that does not wrap.
+int64_t SixtiethsSince(uint64_t start) {
+    return static_cast<int64_t>(ZTTickCount64() - start);
 }
 
 } // namespace pal_debug_consoles
@@ -373,7 +373,7 @@ int32_t PalDebug::ExecuteSql() {
         return refused;
     constexpr int32_t kDescription = 6;
     ZTWString text;
-    const uint32_t start = ZTTickCount();
+    const uint64_t start = ZTTickCount64();
     int32_t rc = 0;
     for (int32_t i = 0; i < m_sqlStatements.GetCount() && rc == 0; ++i) {
         const ZTWString &statement = m_sqlStatements.GetAt(i);

@@ -121,10 +121,12 @@ int32_t PalDebug::ItemEntries(int32_t category, int32_t option, LBArray2 &out) {
             return AddAll(out, kImageLoads);
         if (option == 36)
             return AddAll(out, kFittings);
+        if (option == kOptSetColor2White)
+            return AddAll(out, kColourModes);
         return 0;
     }
     if (category != kCatUtility)
-        return 0;
+        return AddAll(out, kNoItem);
     switch (option) {
     case 5:
         return AddAll(out, kLayoutFunctions);

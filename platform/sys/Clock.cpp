@@ -8,7 +8,7 @@
 namespace psys {
 namespace {
 bool g_tickPinned = false;
-uint32_t g_tickValue = 0;
+uint64_t g_tickValue = 0;
 
 bool g_wallPinned = false;
 int64_t g_wallSeconds = 0;
@@ -40,7 +40,7 @@ const HostClock *FindHostClock() {
     return clock;
 }
 
-uint32_t TickMilliseconds() {
+uint64_t TickMilliseconds64() {
     if (g_tickPinned)
         return g_tickValue;
     const HostClock *host = FindHostClock();
@@ -49,12 +49,19 @@ uint32_t TickMilliseconds() {
         return hostTicks;
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
-    // Unsigned arithmetic keeps the wrap-around of a 32-bit millisecond counter.
-    uint64_t ms = static_cast<uint64_t>(ts.tv_sec) * 1000u + static_cast<uint64_t>(ts.tv_nsec) / 1000000u;
-    return static_cast<uint32_t>(ms);
+    return static_cast<uint64_t>(ts.tv_sec) * 1000u + static_cast<uint64_t>(ts.tv_nsec) / 1000000u;
+}
+
+uint32_t TickMilliseconds() {
+    // The low half keeps the wrap-around of a 32-bit millisecond counter.
+    return static_cast<uint32_t>(TickMilliseconds64());
 }
 
 void SetTickMillisecondsOverride(uint32_t ms) {
+    SetTickMilliseconds64Override(ms);
+}
+
+void SetTickMilliseconds64Override(uint64_t ms) {
     g_tickPinned = true;
     g_tickValue = ms;
 }

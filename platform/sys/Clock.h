@@ -28,9 +28,14 @@ const HostClock *FindHostClock();
 // Milliseconds since the clock started (monotonic), cut to 32 bits so that it wraps after
 // about 49.7 days like the original counter.
 uint32_t TickMilliseconds();
+// The same counter uncut, for spans that must not wrap; the 32-bit reading is its low half. A
+// host's clock counts in 32 bits and is taken as it is.
+uint64_t TickMilliseconds64();
 
-// Pins the millisecond counter to `ms` until cleared (tests).
+// Pins the millisecond counter to `ms` until cleared (tests); the 64-bit form for readings past
+// the 32-bit wrap.
 void SetTickMillisecondsOverride(uint32_t ms);
+void SetTickMilliseconds64Override(uint64_t ms);
 void ClearTickMillisecondsOverride();
 
 // Broken-down local time with milliseconds.

@@ -103,6 +103,13 @@ TEST_F(VersionService, WithoutATextItAnswersAFault) {
     EXPECT_NE(AskVersion(version, fault), 0);
     EXPECT_EQ(version, "");
     EXPECT_EQ(fault, "the server's version is not configured");
+    // Given through the control port it answers the text; given nothing, the fault again.
+    ASSERT_EQ(server.Control("soap version-string=4.14.0 (build 7)"), "ok\n");
+    ASSERT_EQ(AskVersion(version, fault), 0) << fault;
+    EXPECT_EQ(version, "4.14.0 (build 7)");
+    ASSERT_EQ(server.Control("soap version-string="), "ok\n");
+    EXPECT_NE(AskVersion(version, fault), 0);
+    EXPECT_EQ(fault, "the server's version is not configured");
 }
 
 // An entry of the registry for kind 13 moves the address; it is listed once.

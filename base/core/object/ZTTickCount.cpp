@@ -7,6 +7,10 @@ uint32_t ZTTickCount() {
     return ms / 5u * 3u / 10u;
 }
 
+uint64_t ZTTickCount64() {
+    return psys::TickMilliseconds64() / 5u * 3u / 10u;
+}
+
 int64_t ZTTime() {
     return psys::SecondsSince1970();
 }

@@ -667,6 +667,15 @@ std::string SoapServices::Control(const std::string &command) {
             sessions_.clear();
         return "ok\n";
     }
+    if (command.rfind("soap version-string=", 0) == 0) {
+        // The version service's answer from now on; nothing after the "=": a fault again.
+        const std::string text = command.substr(20);
+        if (text.empty())
+            versionString_.reset();
+        else
+            versionString_ = text;
+        return "ok\n";
+    }
     if (command.rfind("soap ratings-database=", 0) == 0) {
         ratingsDatabase_ = command.substr(22);
         return "ok\n";

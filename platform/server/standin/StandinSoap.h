@@ -97,6 +97,8 @@ public:
     // later call of it fails before the service runs; "soap refuse=" lets all through), "soap calls" (one line per call: service,
     // operation and parameters; the page key of an evaluation in braces), "soap ready-after=N" (a
     // compression process started from now on answers "isReady" with 0 N times before it is ready),
+    // "soap version-string=TEXT" (what "getVersionString" answers from now on; nothing after the
+    // "=": a fault),
     // "soap down" (every session ends and every call fails) and "soap up" (calls answer again).
     // The document service's linked-offer synchronisation answers what the test scripts: "soap
     // linked-offers=K1,K2" (the document keys it answers from now on; nothing after the "=": none)

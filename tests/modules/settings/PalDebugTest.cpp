@@ -9,6 +9,8 @@
 #include "base/core/string/ZTWString.h"
 #include "base/io/config/ZTWConfig.h"
 #include "ix/core/IxAlert.h"
+#include "host/core/IxPluginImpl.h"
+#include "ix/core/IxPlugin.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxTextFacadeHost.h"
 #include "ix/objects/IxTextFacadeSlot.h"
@@ -101,6 +103,8 @@
 #include "tests/support/ModuleMessageRecorder.h"
 #include "modules/settings/DebugUiSwitches.h"
 #include "platform/sys/Clipboard.h"
+#include "platform/sys/Clock.h"
+#include "ix/core/IxNotify.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "tests/managers/support/RegistryFixture.h"
 #include "base/core/value/ZTObjectBlob.h"
@@ -155,9 +159,10 @@ std::string Out(const PalDebug &palette) {
 }
 
 inline std::vector<std::string> g_alerts;
+inline int32_t g_alertAnswer = IxAlertOk;
 int32_t RecordAlert(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
     g_alerts.push_back(testsupport::Narrow(text));
-    return IxAlertOk;
+    return g_alertAnswer;
 }
 
 inline int32_t g_globalRight = 1;
@@ -170,7 +175,19 @@ public:
 class FactoryApp : public VeskLayoutAppImpl {
 public:
     DataModelFactory *GetDataModelFactory() override { return factory; }
+    IxNotify *GetProgressNotifier() override { return notifier ? notifier : VeskLayoutAppImpl::GetProgressNotifier(); }
     DataModelFactory *factory = nullptr;
+    IxNotify *notifier = nullptr;
+};
+
+// A progress display whose every shown step moves the pinned millisecond counter on.
+class ClockMovingNotify : public IxNotify {
+public:
+    int32_t Notify(const char *, int16_t) override {
+        psys::SetTickMilliseconds64Override(ms += step);
+        return 0;
+    }
+    uint64_t ms = 0, step = 0;
 };
 
 // The palette of a logged-in editor on a copy of the demo database; the global right is the test's.
@@ -185,6 +202,7 @@ protected:
                   0);
         g_globalRight = 1;
         g_alerts.clear();
+        g_alertAnswer = IxAlertOk;
         app.factory = factory;
         palette = std::make_unique<PalDebug>(app, switches);
         psys::ResetClipboard();
@@ -239,6 +257,23 @@ TEST_F(PalDebugTest, TheListsFollowTheChosenCategoryAndOptionAndKeepAKeyStillOff
     EXPECT_EQ(palette->GetOptions().GetCount(), 26);
     ASSERT_EQ(palette->ChooseOption(36), 0);
     EXPECT_EQ(Keys(palette->GetItems()), (std::vector<int32_t>{-1, 0, 1, 2, 3, 4, 5}));
+    ASSERT_EQ(palette->ChooseOption(PalDebug::kOptSetColor2White), 0);
+    EXPECT_EQ(Keys(palette->GetItems()), (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(palette->GetItem(), 1) << "\"Black\" first";
+    ASSERT_EQ(palette->ChooseOption(PalDebug::kOptPutLayObjIntoDoc), 0);
+    EXPECT_EQ(palette->GetItems().GetCount(), 0) << "a command without items";
+    EXPECT_EQ(palette->GetItem(), 0);
+    // Beside the utilities and the commands every category offers just "<None>", whatever the option.
+    for (const int32_t category : Keys(palette->GetCategories())) {
+        if (category == PalDebug::kCatUtility || category == PalDebug::kCatCommand)
+            continue;
+        for (const int32_t option : {0, 5, 38, 65}) {
+            LBArray2 items;
+            ASSERT_EQ(PalDebug::ItemEntries(category, option, items), 0);
+            EXPECT_EQ(Keys(items), std::vector<int32_t>{0}) << category << "/" << option;
+            EXPECT_TRUE(items.GetTextAt(0) && items.GetTextAt(0)->EqualsText(u"<None>")) << category;
+        }
+    }
     // The SQL console has no "<None>": its first choice is the single statement.
     ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatSql), 0);
     EXPECT_EQ(Keys(palette->GetOptions()), (std::vector<int32_t>{65, 66}));
@@ -356,6 +391,74 @@ TEST_F(PalDebugTest, TheSwitchListTogglesOneSwitchOrAll) {
         EXPECT_EQ(switches.Get(id), id == DebugUiSwitches::kMayPaste ? 1 : 0) << id;
 }
 
+// The plug-in's handlers with their states: a service is switched off and on without a question;
+// a widget handler only when the question is answered Yes; "<All>" toggles every entry of the list.
+TEST_F(PalDebugTest, TheHandlerListTogglesOneHandlerOrAllAndAsksBeforeSwitchingOffAWidget) {
+    constexpr int32_t kService = 0xAD006, kWidget = 0xAD014;
+    testsupport::ScopedSetting<IxPlugin *> keepPlugin(IxSettings().plugin);
+    testsupport::ScopedSlot<IxPluginHost> host{IxPluginHostSlot, IxPluginImplRoutines};
+    IxPlugin plugin(IxPlugin::PluginId, ZTWString(u"VESK CS"), ZTWString(u"CS"));
+    ASSERT_EQ(IxPlugin::Get(), &plugin);
+    ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatModules), 0);
+    LBArray2 handlers;
+    plugin.GetImplementations(handlers);
+    ASSERT_GT(handlers.GetCount(), 0);
+    std::vector<int32_t> expected{0};
+    std::string allActive;
+    for (int32_t i = 0; i < handlers.GetCount(); ++i) {
+        expected.push_back(handlers.GetKeyAt(i));
+        allActive += testsupport::Narrow(*handlers.GetTextAt(i)) + "\tactive\r\n";
+    }
+    EXPECT_EQ(Keys(palette->GetOptions()), expected) << "\"<All>\" in front of the handlers";
+    EXPECT_EQ(Out(*palette), allActive);
+
+    ASSERT_EQ(palette->ChooseOption(kService), 0);
+    ASSERT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(plugin.IsImplEnabled(kService), 0);
+    EXPECT_EQ(Out(*palette).rfind("InActionComponent\tdisabled\r\n", 0), 0u) << Out(*palette);
+    EXPECT_TRUE(g_alerts.empty()) << "a service is not asked for";
+    ASSERT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(Out(*palette), allActive);
+
+    // No keeps the widget handler on; Yes switches it off; on again without a question.
+    ASSERT_EQ(palette->ChooseOption(kWidget), 0);
+    g_alertAnswer = IxAlertNo;
+    ASSERT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(g_alerts, (std::vector<std::string>{"Would you like to disable InListBoxDataProvider handler?"}));
+    EXPECT_EQ(plugin.IsImplEnabled(kWidget), 1);
+    EXPECT_EQ(Out(*palette), allActive);
+    g_alertAnswer = IxAlertYes;
+    ASSERT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(plugin.IsImplEnabled(kWidget), 0);
+    EXPECT_NE(Out(*palette).find("\r\nInListBoxDataProvider\tdisabled\r\n"), std::string::npos) << Out(*palette);
+
+    // "<All>" with every question answered No: the services go off, the widget handlers stay on,
+    // the one that was off comes on; the second time all are on again.
+    g_alerts.clear();
+    g_alertAnswer = IxAlertNo;
+    ASSERT_EQ(palette->ChooseOption(0), 0);
+    ASSERT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    size_t widgets = 0;
+    for (int32_t i = 0; i < handlers.GetCount(); ++i) {
+        const std::string name = testsupport::Narrow(*handlers.GetTextAt(i));
+        const int32_t id = handlers.GetKeyAt(i);
+        const bool asked = std::find(g_alerts.begin(), g_alerts.end(),
+                                     "Would you like to disable " + name + " handler?") != g_alerts.end();
+        widgets += asked ? 1 : 0;
+        EXPECT_EQ(plugin.IsImplEnabled(id), asked || id == kWidget ? 1 : 0) << name;
+    }
+    EXPECT_GT(widgets, 0u);
+    EXPECT_EQ(widgets, g_alerts.size()) << "each widget handler asked once";
+    EXPECT_FALSE(
+        std::count(g_alerts.begin(), g_alerts.end(), "Would you like to disable InListBoxDataProvider handler?"))
+        << "switching on asks nothing";
+    EXPECT_NE(Out(*palette).find("InActionComponent\tdisabled\r\n"), std::string::npos);
+    ASSERT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(Out(*palette), allActive);
+    for (int32_t i = 0; i < handlers.GetCount(); ++i)
+        EXPECT_EQ(plugin.IsImplEnabled(handlers.GetKeyAt(i)), 1) << handlers.GetKeyAt(i);
+}
+
 // The default script shows itself, a line per token and the value of "result"; a script without
 // "result" ends with the error code.
 TEST_F(PalDebugTest, TheScriptConsoleShowsTokensAndResultOrTheError) {
@@ -372,8 +475,30 @@ TEST_F(PalDebugTest, TheScriptConsoleShowsTokensAndResultOrTheError) {
     ASSERT_EQ(palette->ChooseOption(PalDebug::kOptScriptInput), 0);
     palette->SetOutput(ZTWString(u"$(other)=2;"));
     EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0) << "the error is in the field only";
-    EXPECT_NE(Out(*palette).find("Error: 458908"), std::string::npos) << Out(*palette);
+    std::string failed = Out(*palette);
+    EXPECT_EQ(failed.rfind("$(other)=2;\r\n\r\n", 0), 0u) << failed;
+    const size_t at = failed.rfind("\r\n\r\nError: ");
+    ASSERT_NE(at, std::string::npos) << failed;
+    EXPECT_EQ(failed.substr(at), "\r\n\r\nError: 458908\r\n") << "the lookup of \"result\" leaves no detail";
     EXPECT_EQ(testsupport::Narrow(palette->GetScript()), "$(other)=2;");
+    // The executor's and the tokeniser's errors: the code, then the detail the error handler keeps;
+    // a text that does not tokenise gives the error lines alone.
+    const struct {
+        const char16_t *script;
+        std::string tail;
+    } errors[] = {
+        {u"$(result)=$(other);", "\r\n\r\nError: 458908\r\nexpression 'other'"},
+        {u"$(result)=\"open;", "Error: 458897\r\nexpression '$(result)=\"open;'"},
+    };
+    for (const auto &e : errors) {
+        ASSERT_EQ(palette->ChooseOption(PalDebug::kOptScriptInput), 0);
+        palette->SetOutput(ZTWString(e.script));
+        EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+        failed = Out(*palette);
+        EXPECT_GE(failed.size(), e.tail.size());
+        EXPECT_EQ(failed.substr(failed.size() - std::min(failed.size(), e.tail.size())), e.tail) << failed;
+    }
+    EXPECT_EQ(failed, errors[1].tail) << "the error lines alone";
     EXPECT_TRUE(g_alerts.empty());
 }
 
@@ -480,6 +605,26 @@ TEST_F(PalDebugTest, TheSqlConsolePrintsRowsCountsDescriptionsAndTheTime) {
     g_globalRight = 0;
     EXPECT_EQ(Console(u"DELETE FROM dbgcon"), VESKNGERR_NO_PERMISSION);
     EXPECT_EQ(Text("SELECT COUNT(*) FROM dbgcon"), "2");
+}
+
+// The console's time runs on the counter that does not wrap: a select whose fetch takes 6 s across
+// the 32-bit wrap of the millisecond counter shows 360 sixtieths.
+TEST_F(PalDebugTest, TheSqlConsolesTimeIsTakenAcrossTheWrapOfTheMillisecondCounter) {
+    ASSERT_EQ(Console(u"CREATE TABLE dbgtime (n NUMBER(10)); INSERT INTO dbgtime (n) VALUES (1);",
+                      PalDebug::kOptBatchStatements),
+              0);
+    ClockMovingNotify progress;
+    progress.ms = 4294967296u - 1000u;
+    progress.step = 6000;
+    psys::SetTickMilliseconds64Override(progress.ms);
+    app.notifier = &progress;
+    const int32_t rc = Console(u"SELECT n FROM dbgtime");
+    app.notifier = nullptr;
+    psys::ClearTickMillisecondsOverride();
+    ASSERT_EQ(rc, 0);
+    EXPECT_EQ(progress.ms, 4294967296u + 5000u) << "one step shown";
+    EXPECT_EQ(Out(*palette),
+              "SELECT n FROM dbgtime;\r\n\r\nN\t\r\n1\t\r\n1 row is selected\r\n\r\n6(360) sec(1/60)\r\n");
 }
 
 // "Data model information" shows the factory's statistics for the chosen model ("<None>" is kind
@@ -1255,7 +1400,7 @@ TEST_F(PalDebugTest, ExecuteCommandRunsTheLogoOversetAndFieldCommandsOnlyWhenThe
         {PalDebug::kOptPutCompIntoDoc, &one, {11}, 0, 0, {}},
         {PalDebug::kOptUpdateComp, &one, {11}, 0, 0, {}},
         {PalDebug::kOptUpdateFields, &one, {11}, 0, 0, {}},
-        // The clean-up commands run without undo; the colour state 1 without the item "Color".
+        // The clean-up commands run without undo; "Black", the first item, gives the colour mode 16.
         {PalDebug::kOptRepairObjects, &one, {}, 0, 0, {"100 plain 0 repair"}},
         {PalDebug::kOptRemoveObjects, &one, {}, 0x70019, 0x70019, {"100 plain 0 remove"}},
         {PalDebug::kOptSetColor2White, &one, {11}, 0, 0, {"100 plain 1 white 16"}},
@@ -1276,6 +1421,14 @@ TEST_F(PalDebugTest, ExecuteCommandRunsTheLogoOversetAndFieldCommandsOnlyWhenThe
         EXPECT_EQ(g_commands, c.calls);
         EXPECT_EQ(Out(*palette), "kept");
     }
+    // The item "Color" gives the mode 32.
+    ASSERT_EQ(palette->ChooseOption(PalDebug::kOptSetColor2White), 0);
+    ASSERT_EQ(palette->ChooseItem(PalDebug::kItemColor), 0);
+    g_frames = {11};
+    g_commands.clear();
+    g_commandResult = 0;
+    EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(g_commands, (std::vector<std::string>{"100 plain 1 white 32"}));
     // Every current component template goes to the template module with the front document's
     // own template (its template slug), not the context's last one; the last placement's code
     // is the action's; without templates nothing is asked.

@@ -45,10 +45,20 @@ TEST_F(ClockTest, TickOverridePinsTheCounterUntilCleared) {
     EXPECT_EQ(psys::TickMilliseconds(), 4294967295u);
     psys::SetTickMillisecondsOverride(7);
     EXPECT_EQ(psys::TickMilliseconds(), 7u);
+    // Past the wrap the uncut counter goes on; the 32-bit reading is its low half.
+    psys::SetTickMilliseconds64Override(4294967296u + 5u);
+    EXPECT_EQ(psys::TickMilliseconds64(), 4294967301u);
+    EXPECT_EQ(psys::TickMilliseconds(), 5u);
+    psys::SetTickMillisecondsOverride(9);
+    EXPECT_EQ(psys::TickMilliseconds64(), 9u);
     psys::ClearTickMillisecondsOverride();
+    const uint64_t wideA = psys::TickMilliseconds64();
     const uint32_t a = psys::TickMilliseconds();
     psys::SleepMilliseconds(15);
     const uint32_t b = psys::TickMilliseconds();
+    const uint64_t wideB = psys::TickMilliseconds64();
+    EXPECT_GE(wideB - wideA, 15u);
+    EXPECT_LT(wideB - wideA, 60000u);
     // Unsigned difference, so that a wrap between the two reads still counts forward.
     EXPECT_GE(b - a, 15u);
     EXPECT_LT(b - a, 60000u);

@@ -341,6 +341,8 @@ void GreyRects(const std::vector<hostsim::ui::DrawOp> &ops, std::vector<PMRect> 
 TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) {
     ASSERT_NE(host->Panel(kPalette), nullptr) << "the interactive documents module made the palette\n"
                                               << host->DumpPanels();
+    EXPECT_EQ(host->Panel(0xAD4E2), nullptr) << "the administrator holds the global right, but his INI file does "
+                                                "not switch the debug palette on";
     host->ShowPanel(kPalette);
     host->RunIdle(kIdleStep);
     EXPECT_TRUE(Enabled(kNewDocument)) << "the kept project is chosen, and its main variant is the user's";
@@ -4821,6 +4823,45 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
     const std::string status = DebugText(kDebugStatus);
     EXPECT_EQ(status.rfind("demo 4.13.1.226", 0), 0u) << status;
     EXPECT_NE(status.find(" - ADMIN - "), std::string::npos) << status;
+    {
+        // Resized, the palette lays out again: the lists share the width right of the button row
+        // (which ends with the buttons' spacing after the delete button), keep their row and their
+        // left edge; the output field starts below the row and reaches the right edge and 18
+        // points above the bottom. The status line, refreshed with it, names the server's version
+        // when the version service answers one; without it the line is as before.
+        const auto frameOf = [&](WidgetID id) {
+            IControlView *widget = host->PanelWidget(kDebugPalette, id);
+            return widget ? widget->GetFrame() : PMRect();
+        };
+        constexpr WidgetID kDebugGet = 0xAD5F0, kDebugDelete = 0xAD5F2, kDebugOptions = 0xAD5F5, kDebugItems = 0xAD5F6;
+        const PMRect before = host->Panel(kDebugPalette)->GetFrame();
+        const int firstLeft = int(frameOf(kDebugCategories).Left());
+        ASSERT_EQ(s_standin->Control("soap version-string=4.13.0.77"), "ok\n");
+        ASSERT_TRUE(host->ResizePanel(kDebugPalette, 520, 360));
+        host->RunIdle(kIdleStep);
+        const PMRect get = frameOf(kDebugGet), del = frameOf(kDebugDelete), first = frameOf(kDebugCategories),
+                     second = frameOf(kDebugOptions), third = frameOf(kDebugItems), out = frameOf(kDebugOutput);
+        // The panel's resize hands the window one point more each way; the buttons' spacing is
+        // the first button's distance from the left edge.
+        const int width = 521, height = 361, rowRight = int(del.Right() + get.Left()), w = (width - rowRight - 20) / 3;
+        EXPECT_EQ(int(first.Left()), firstLeft);
+        EXPECT_EQ(int(first.Right()), firstLeft + w) << "row right " << rowRight;
+        EXPECT_EQ(int(second.Left()), firstLeft + w + 5);
+        EXPECT_EQ(int(second.Right()), firstLeft + 2 * w + 5);
+        EXPECT_EQ(int(third.Left()), firstLeft + 2 * w + 10);
+        EXPECT_EQ(int(third.Right()), width - 5);
+        EXPECT_GE(first.Left(), del.Right()) << "the lists right of the buttons";
+        EXPECT_EQ(out.Top(), del.Bottom() + get.Left()) << "the row's bottom with its spacing";
+        EXPECT_EQ(out.Right(), width);
+        EXPECT_EQ(out.Bottom(), height - 18);
+        // The login's database text is empty in this profile.
+        EXPECT_EQ(DebugText(kDebugStatus), "demo 4.13.1.226 (4.13.0.77) - ADMIN - ");
+        ASSERT_EQ(s_standin->Control("soap version-string="), "ok\n");
+        ASSERT_TRUE(host->ResizePanel(kDebugPalette, before.Width(), before.Height()));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(DebugText(kDebugStatus), status) << "no server version, no brackets";
+        EXPECT_TRUE(host->TakeAlerts().empty());
+    }
     // The copy button puts the line on the clipboard; a clipboard refusing it keeps what it had.
     psys::ResetClipboard();
     ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugCopy));
@@ -4923,6 +4964,26 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
         ASSERT_TRUE(host->TypeInPanel(kDebugPalette, kDebugOutput, u"$(result)=0;"));
         ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
         host->RunIdle(kIdleStep);
+    }
+    {
+        // The script console's error: the code, then the detail that the error handler keeps for
+        // it (here the executor's expression); the default script is stored again afterwards.
+        constexpr WidgetID kConsoleOptions = 0xAD5F5;
+        constexpr int32_t kScriptInput = 1;
+        const auto run = [&](const std::u16string &script) {
+            EXPECT_TRUE(host->ChooseInPanel(kDebugPalette, kConsoleOptions, kScriptInput));
+            host->RunIdle(kIdleStep);
+            EXPECT_TRUE(host->TypeInPanel(kDebugPalette, kDebugOutput, script));
+            EXPECT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+            host->RunIdle(kIdleStep);
+            return DebugText(kDebugOutput);
+        };
+        const std::string out = run(u"$(result)=$(other);");
+        const std::string tail = "\r\n\r\nError: 458908\r\nexpression 'other'";
+        ASSERT_GE(out.size(), tail.size()) << out;
+        EXPECT_EQ(out.substr(out.size() - tail.size()), tail) << out;
+        EXPECT_TRUE(host->TakeAlerts().empty()) << "in the field only";
+        run(u"$(result)=0;");
     }
     // "Web services": the server's test service answers "getBoolean" (a failing call would be shown).
     constexpr int32_t kWebServicesCategory = 5;
@@ -5041,6 +5102,24 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
     EXPECT_EQ(rows.find("disabled"), std::string::npos) << rows;
     EXPECT_EQ(rows.rfind("InActionComponent\tactive", 0), 0u) << rows;
     EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+    {
+        // The put button toggles the chosen handler (the first after "<All>"): off, then on again,
+        // so that every handler is active after this block.
+        constexpr WidgetID kDebugOptions = 0xAD5F5;
+        constexpr int32_t kFirstHandler = 1;
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kFirstHandler));
+        ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+        host->RunIdle(kIdleStep);
+        std::string handlers = DebugText(kDebugOutput);
+        EXPECT_EQ(handlers.rfind("InActionComponent\tdisabled\r\n", 0), 0u) << handlers;
+        EXPECT_EQ(handlers.find("disabled", handlers.find("disabled") + 1), std::string::npos) << "that one only";
+        ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+        host->RunIdle(kIdleStep);
+        handlers = DebugText(kDebugOutput);
+        EXPECT_EQ(handlers.rfind("InActionComponent\tactive\r\n", 0), 0u) << handlers;
+        EXPECT_EQ(handlers.find("disabled"), std::string::npos) << handlers;
+        EXPECT_TRUE(host->TakeAlerts().empty()) << "a service is switched without a question";
+    }
 
     // Beside the debug palette the administrator's settings dialog has the Configuration tab.
     std::vector<std::u16string> titles;

@@ -63,6 +63,24 @@ TEST_F(ZTNotifyTest, TickCountIsSixtyPerSecondInUnsignedSteps) {
     }
 }
 
+// The uncut count goes on where the 32-bit one wraps, with the same arithmetic in 64 bits.
+TEST_F(ZTNotifyTest, TheUncutTickCountGoesOnPastTheWrapOfTheMillisecondCounter) {
+    const struct {
+        uint64_t ms;
+        uint64_t ticks;
+        uint32_t cutTicks;
+    } cases[] = {{1000, 60, 60},
+                 {4294967295u, 257698037u, 257698037u},
+                 // 4294968296 / 5 = 858993659; * 3 = 2576980977; / 10 = 257698097; cut: 1000 ms
+                 {4294968296u, 257698097u, 60},
+                 {1000000000000u, 60000000000u, static_cast<uint32_t>(1000000000000u % 4294967296u) / 5u * 3u / 10u}};
+    for (const auto &c : cases) {
+        psys::SetTickMilliseconds64Override(c.ms);
+        EXPECT_EQ(ZTTickCount64(), c.ticks) << c.ms;
+        EXPECT_EQ(ZTTickCount(), c.cutTicks) << c.ms;
+    }
+}
+
 TEST_F(ZTNotifyTest, UpdateNotifiesAtOnceThenAtMostEveryTwentyTicks) {
     TestNotify n;
     SetTicks(1000);

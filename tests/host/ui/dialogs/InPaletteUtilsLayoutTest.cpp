@@ -91,15 +91,22 @@ TEST(InPaletteUtilsLayoutTest, ThePaletteMenuSaysWhereTheControlsBelowItStart) {
     Palette p;
     for (int32_t w : {0x100, 0x101, 0x102})
         p.Button(w, 80, 20, w);
-    int32_t controlsTop = -1;
+    int32_t controlsTop = -1, rowRight = -1;
     ASSERT_EQ(IxPalleteUtils::CreatePaletteMenu(p.ui.dialog, p.ids, *p.config, 200, controlsTop), 0);
+    EXPECT_EQ(controlsTop, 40);
+    ASSERT_EQ(IxPalleteUtils::CreatePaletteMenu(p.ui.dialog, p.ids, *p.config, 200, rowRight, controlsTop), 0);
+    EXPECT_EQ(rowRight, 160) << "the widest row";
     EXPECT_EQ(controlsTop, 40);
     ASSERT_EQ(IxPalleteUtils::CreatePaletteMenu(p.ui.dialog, p.ids, *p.config, 300, controlsTop), 0);
     EXPECT_EQ(controlsTop, 20);
+    ASSERT_EQ(IxPalleteUtils::CreatePaletteMenu(p.ui.dialog, p.ids, *p.config, 300, rowRight, controlsTop), 0);
+    EXPECT_EQ(rowRight, 240);
     for (int32_t w : {0x100, 0x101, 0x102})
         p.Hide(w);
     ASSERT_EQ(IxPalleteUtils::CreatePaletteMenu(p.ui.dialog, p.ids, *p.config, 300, controlsTop), 0);
     EXPECT_EQ(controlsTop, 0);
+    ASSERT_EQ(IxPalleteUtils::CreatePaletteMenu(p.ui.dialog, p.ids, *p.config, 300, rowRight, controlsTop), 0);
+    EXPECT_EQ(rowRight, 0);
 }
 
 TEST(InPaletteUtilsLayoutTest, SpacingIndentHiddenControlsAndFeatures) {
