@@ -48,6 +48,7 @@
 #include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/model/documents/HostFrontView.h"
 #include "platform/hostsim/model/documents/HostLayers.h"
+#include "platform/hostsim/model/graphics/GraphicAttributes.h"
 #include "platform/hostsim/model/graphics/HostImages.h"
 #include "platform/hostsim/model/graphics/Swatches.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -5724,6 +5725,118 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
         }
         EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
         host->CloseDocument(layered);
+        host->FrontDocument(opened);
+        ASSERT_EQ(host->FrontDocument(), opened);
+    }
+
+    // "Execute command" on the frames of a plain document: "LinkTextBoxes" threads the overset one
+    // of two frames into the other, "UnlinkTextBoxes" cuts the thread again, "EnlargeOversetBoxes"
+    // grows the overset frame; "FitPictureBox" sizes a frame to its image; "SetColor2White"
+    // records every item's colour states and takes a red fill off; "IxRemoveObjectsCmd" takes the
+    // plug-in's records and marks out of the document; "CloseDocument" closes it.
+    {
+        constexpr WidgetID kCommandOptions = 0xAD5F5, kCommandItems = 0xAD5F6;
+        constexpr int32_t kCommandCategory = 9, kRemoveObjects = 8, kLinkTextBoxes = 16, kUnlinkTextBoxes = 17,
+                          kFitPictureBox = 18, kCloseDocument = 19, kSetColor2White = 20, kEnlargeOversetBoxes = 23,
+                          kAdjustBoxToImage = 1, kColorSepSlug = 38, kComponentSlug = 21;
+        IDataBase *boxes = host->NewDocument("Plain");
+        ASSERT_NE(boxes, nullptr);
+        ASSERT_EQ(host->FrontDocument(), boxes);
+        const UID layer = host->LayerOf(boxes);
+        const UID small = host->TextFrame(boxes, layer, PMRect(40, 40, 140, 60));
+        const UID spare = host->TextFrame(boxes, layer, PMRect(40, 100, 140, 400));
+        const UID story = host->StoryOf(boxes, small);
+        ASSERT_TRUE(host->SetStoryText(boxes, story,
+                                       u"Far more words than the one short line of this small frame "
+                                       u"can ever hold, so that the rest is overset."));
+        (void)hostsim::ui::HostTools::Get().SetActiveTool(hostid::kToolBoxToolType, hostid::kPageItemSelectionTool);
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kCommandCategory));
+        const auto run = [&](int32_t option, std::initializer_list<UID> selected) {
+            EXPECT_TRUE(selected.size() ? host->SelectItems(boxes, selected) : host->DeselectAll());
+            EXPECT_TRUE(host->ChooseInPanel(kDebugPalette, kCommandOptions, option));
+            EXPECT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+            host->RunIdle(kIdleStep);
+        };
+        const auto frames = [&] { return hostsim::HostText::GetStoryFrames(boxes, story).size(); };
+        // The overset frame selected second is linked to the first selected all the same.
+        run(kLinkTextBoxes, {spare, small});
+        EXPECT_EQ(frames(), 2u);
+        EXPECT_EQ(host->StoryOf(boxes, spare), story);
+        run(kUnlinkTextBoxes, {small});
+        EXPECT_EQ(frames(), 1u);
+        EXPECT_NE(host->StoryOf(boxes, spare), story);
+        const double before = hostsim::HostLayout::GetPasteboardBounds(boxes, small).Height();
+        run(kEnlargeOversetBoxes, {small});
+        EXPECT_GT(hostsim::HostLayout::GetPasteboardBounds(boxes, small).Height(), before + 10);
+        EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+
+        // A 50 x 30 image in a frame of 100 x 60: "Adjust box to image size" makes the frame the
+        // image's size.
+        const std::string png = folder.Local("fit-50x30.png");
+        {
+            const std::vector<uint8_t> bytes = testsupport::OneColourPng(50, 30);
+            std::ofstream(png, std::ios::binary)
+                .write(reinterpret_cast<const char *>(bytes.data()), std::streamsize(bytes.size()));
+        }
+        const UID picture = host->Frame(boxes, layer, PMRect(200, 40, 300, 100));
+        std::string why;
+        ASSERT_NE(hostsim::HostImages::MakeContent(boxes, png, picture, why), kInvalidUID) << why;
+        ASSERT_TRUE(host->SelectItems(boxes, {picture}));
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kCommandOptions, kFitPictureBox));
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kCommandItems, kAdjustBoxToImage));
+        ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+        host->RunIdle(kIdleStep);
+        const PMRect fitted = hostsim::HostLayout::GetPasteboardBounds(boxes, picture);
+        EXPECT_NEAR(fitted.Width(), 50, 0.01);
+        EXPECT_NEAR(fitted.Height(), 30, 0.01);
+        EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+
+        // "SetColor2White" in black-only mode, the one the palette offers: the red frame is
+        // recorded as coloured and loses its fill, the text frames of black text are recorded as
+        // they are.
+        constexpr ClassID kFill = 0x6E68, kFillTint = 0x6E69;
+        const UID red = hostsim::Swatches::AddColor(boxes, u"Palette red", 5, {1, 0, 0});
+        const UID filled = host->Frame(boxes, layer, PMRect(200, 200, 240, 240));
+        hostsim::GraphicValue colour, tint;
+        colour.uid = red;
+        tint.real = -1;
+        ASSERT_TRUE(hostsim::SetGraphicValue(boxes, filled, kFill, colour));
+        ASSERT_TRUE(hostsim::SetGraphicValue(boxes, filled, kFillTint, tint));
+        const auto states = [&](UID item) {
+            std::string found;
+            for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(boxes, item))
+                if (record.size() >= 12 && int32_t(plugintest::RecordValue(record, 0, 4)) == kColorSepSlug)
+                    found += std::to_string(plugintest::RecordValue(record, 4, 4)) + "/" +
+                             std::to_string(plugintest::RecordValue(record, 8, 4));
+            return found;
+        };
+        run(kSetColor2White, {});
+        EXPECT_EQ(states(filled), "2/1");
+        EXPECT_EQ(states(small), "1/1");
+        hostsim::GraphicValue fill;
+        ASSERT_TRUE(hostsim::ReadGraphicValue(boxes, filled, kFill, fill));
+        EXPECT_EQ(fill.uid, hostsim::Swatches::BuiltIn(boxes, u"None"));
+        EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+
+        // "IxRemoveObjectsCmd": the colour records, a component record and a component mark go.
+        plugintest::AddRecord(
+            boxes, spare,
+            plugintest::Record(kComponentSlug).Int(24000851).Int(24000850).Int(24000011).Int(0).Short(4).Short(1));
+        plugintest::MarkStory(
+            boxes, story, plugintest::Record(IxMarkType::KomMark).Int(24000852).Int(24000850).Int(24000011).Short(1),
+            IxMarkType::KomMark, 0, 4);
+        ASSERT_EQ(plugintest::StoryMarks(boxes, story, IxMarkType::KomMark).size(), 1u);
+        run(kRemoveObjects, {});
+        for (const UID item : {filled, small, spare, picture})
+            EXPECT_TRUE(plugintest::ObjectRecords(boxes, item).empty()) << item;
+        EXPECT_TRUE(plugintest::StoryMarks(boxes, story, IxMarkType::KomMark).empty());
+        EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+
+        // "CloseDocument": the front document closes, without a question, once the put is done.
+        run(kCloseDocument, {});
+        host->RunIdle(kIdleStep);
+        EXPECT_FALSE(host->IsOpen(boxes));
+        EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
         host->FrontDocument(opened);
         ASSERT_EQ(host->FrontDocument(), opened);
     }
