@@ -55,6 +55,7 @@
 #include "base/core/misc/ZTRealRect.h"
 #include "managers/impl/IJobRightsMgr.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/proxies/ClientLogoMgr.h"
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/objects/DocVarFile.h"
@@ -1301,6 +1302,21 @@ TEST_F(PalDebugTest, ExecuteCommandRunsTheLogoOversetAndFieldCommandsOnlyWhenThe
         EXPECT_EQ(palette->Press(PalDebug::kPutButton), c.rc);
         EXPECT_EQ(g_commands, c.calls);
         EXPECT_EQ(Out(*palette), "kept");
+    }
+    // A logo selected on the page whose variants the session has not read: they are read before
+    // the command, which takes its variant from the session.
+    {
+        const lvaKeyObj plain(14800201, 0);
+        ZTObjArr apple;
+        ASSERT_EQ(apple.Add(plain), 0);
+        ASSERT_EQ(ClientLogoMgr(factory).GetLogoVariant(plain), nullptr);
+        context->SetLogoContext(LogoContext(lgoKeyObj(14800102), apple));
+        ASSERT_EQ(palette->ChooseOption(PalDebug::kOptPutLogoIntoDoc), 0);
+        g_commands.clear();
+        g_commandResult = 0;
+        EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+        EXPECT_EQ(g_commands, std::vector<std::string>{"100 plain 1 logo 14800201/0"});
+        EXPECT_NE(ClientLogoMgr(factory).GetLogoVariant(plain), nullptr);
     }
     // Every current component template goes to the template module with the front document's
     // own template (its template slug), not the context's last one; the last placement's code
