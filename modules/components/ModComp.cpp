@@ -249,6 +249,9 @@ int32_t ModComp::UpdateComponentInDoc(const IxUIDRef &target, Document *, const 
         return rc;
     }
     IxCommand *command = makers.updateComp(GetApp(), component, layout, thumbnail, thumbnailData);
+    // The loaded thumbnail is counted, and the command keeps no reference of its own.
+    thumbnail.Release();
+    thumbnail.Detach();
     if (!command)
         return ZTErr::ALLOCERR;
     return IxCmdUtils::ProcessCommand(target, command, 1);

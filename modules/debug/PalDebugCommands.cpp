@@ -18,6 +18,7 @@
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/utils/IxDocUtils.h"
+#include "datamodel/lgoData.h"
 #include "managers/objects/Document.h"
 #include "modules/checks/CmdEnlargeOversetBoxes.h"
 #include "modules/compcmds/CmdUpdateCopytexts.h"
@@ -30,6 +31,7 @@
 #include "ix/objects/IxTextUtils.h"
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/ClientLogoMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "modules/compcmds/CmdPutCompIntoDoc.h"
 #include "modules/compcmds/CmdSaveComp.h"
@@ -84,6 +86,15 @@ int32_t PalDebug::RunModuleCommand() {
         current->GetSingleLogoVariant(variant);
         if (variant.lvakeyi == 0)
             return 0;
+        // The command takes the variant from the session, which holds a logo's variants only once
+        // the logo palette showed them; a logo selected on the page is read here the same way.
+        lgoKeyObj logo;
+        current->GetLogoKey(logo);
+        if (factory && logo.lgokeyi != 0) {
+            ZTObjArr read;
+            if (const int32_t rc = ClientLogoMgr(factory).GetLogoVariants(logo, read))
+                return rc;
+        }
         auto *command = new (std::nothrow) CmdPutLogoIntoDoc(factory);
         if (!command)
             return ZTErr::ALLOCERR;

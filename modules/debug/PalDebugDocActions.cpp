@@ -51,6 +51,16 @@ constexpr int32_t kStyleUtilities = 13, kSnapShotUtilities = 18, kXmlStoryUtilit
 // Language codes.
 constexpr int32_t kGerman = 2, kEnglish = 3;
 
+// A page item of the host: the host class query answers for graphic frames only, so a text
+// frame counts by its story.
+bool IsHostItem(const IxUIDRef &item) {
+    if (IxLayObjUtils::GetHostClass(item))
+        return true;
+    IxUIDRef story;
+    int32_t start = 0, end = 0, length = 0;
+    return IxTextUtils::GetStoryOfFrame(item, story, start, end, length) == 0 && !story.IsNull();
+}
+
 } // namespace pal_debug_doc_actions
 
 using namespace pal_debug_doc_actions;
@@ -324,7 +334,8 @@ int32_t PalDebug::ExecuteCommand() {
         IxUIDRef front;
         if (!IxDocUtils::GetFrontDocument(front) || front.IsNull())
             return 0;
-        return IxDocUtils::CloseDocument(front);
+        // Scheduled: the palette's own event still runs on the document when the put returns.
+        return IxDocUtils::ScheduleCommand(front);
     }
     case kOptLoadImages:
     case kOptLoadImage:
@@ -427,7 +438,7 @@ int32_t PalDebug::RunItemCommand() {
         return 0;
     }
     case kOptUnlinkTextBoxes:
-        if (count != 1 || !IxLayObjUtils::GetHostClass(*items.GetAt(0)))
+        if (count != 1 || !IsHostItem(*items.GetAt(0)))
             return 0;
         return IxTextUtils::UnlinkFrame(*items.GetAt(0));
     case kOptFitPictureBox:

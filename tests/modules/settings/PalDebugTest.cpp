@@ -51,11 +51,13 @@
 #include "ix/objects/IxLayObjFacadeSlot.h"
 #include "ix/objects/IxLayoutFacadeSlot.h"
 #include "ix/storage/IxBoxNameSlug.h"
+#include "ix/storage/IxBldSlug.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/storage/IxSlugUtilsHost.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "managers/impl/IJobRightsMgr.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/proxies/ClientLogoMgr.h"
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/objects/DocVarFile.h"
@@ -1156,11 +1158,17 @@ IxTextFacadeHost LinksHost() {
         g_frameCalls.push_back("unlink " + std::to_string(frame.GetId()));
         return int32_t(0);
     };
+    // Item 13 is a text frame with its story.
+    host.IxTextUtils_GetStoryOfFrame = [](const IxUIDRef &frame, IxUIDRef &story, int32_t &, int32_t &, int32_t &) {
+        story = frame.GetId() == 13 ? IxUIDRef(1, 130) : IxUIDRef();
+        return int32_t(0);
+    };
     return host;
 }
+// The host class query answers for the graphic frames 11 and 12 only.
 IxLayObjFacadeHost FitHost() {
     IxLayObjFacadeHost host;
-    host.IxLayObjUtils_GetHostClass = [](const IxUIDRef &) { return int32_t(1); };
+    host.IxLayObjUtils_GetHostClass = [](const IxUIDRef &item) { return int32_t(item.GetId() < 13); };
     host.IxLayObjUtils_FitImage = [](const IxUIDRef &frame, uint32_t mode) {
         g_frameCalls.push_back("fit " + std::to_string(frame.GetId()) + " " + std::to_string(mode));
         return int32_t(mode == 5 ? 0x90002 : 0);
@@ -1187,6 +1195,10 @@ TEST_F(PalDebugTest, TheFrameCommandsRunOnTheSelectedFramesOnly) {
         {PalDebug::kOptLinkTextBoxes, -1, {11}, 0, {}},
         {PalDebug::kOptUnlinkTextBoxes, -1, {11}, 0, {"unlink 11"}},
         {PalDebug::kOptUnlinkTextBoxes, -1, {11, 12}, 0, {}},
+        // A text frame, which the host class query does not answer for, is unlinked by its story.
+        {PalDebug::kOptUnlinkTextBoxes, -1, {13}, 0, {"unlink 13"}},
+        {PalDebug::kOptUnlinkTextBoxes, -1, {14}, 0, {}},
+        {PalDebug::kOptFitPictureBox, 3, {14}, 0, {}},
         {PalDebug::kOptFitPictureBox, 3, {11}, 0, {"fit 11 3"}},
         {PalDebug::kOptFitPictureBox, 5, {11}, 0x90002, {"fit 11 5"}},
         // "<None>" is handed on as -1.
@@ -1233,6 +1245,88 @@ TEST_F(PalDebugTest, LoadImagesAnswersTheLoadsOwnCode) {
     EXPECT_EQ(pictures->loads, 1);
     EXPECT_EQ(g_alerts.size(), 1u) << "the failed load is shown";
     g_modules = nullptr;
+}
+
+// "LoadImageCmd" on the selection: item 11 an image frame, 12 with an image slug but no host
+// class, 13 without an image slug, 14 an image frame whose load fails.
+inline std::vector<std::string> g_imageCalls;
+class RecordingPictures : public ModVeskLayoutBase, public testsupport::PictModuleDouble {
+public:
+    RecordingPictures() : ModVeskLayoutBase(1009) {}
+    int32_t LoadImage(const IxUIDRef &box, int32_t kind, int32_t scale, int32_t assetNames) override {
+        g_imageCalls.push_back("load " + std::to_string(box.GetId()) + " " + std::to_string(kind) + " " +
+                               std::to_string(scale) + " " + std::to_string(assetNames));
+        return box.GetId() == 14 ? 0x80004 : 0;
+    }
+    int32_t UpdateImage(const IxUIDRef &box, int32_t option, int32_t logVersionChange, const int32_t *variant, int32_t,
+                        int32_t, int32_t *) override {
+        g_imageCalls.push_back("update " + std::to_string(box.GetId()) + " " + std::to_string(option) + " " +
+                               std::to_string(logVersionChange) + (variant ? " variant" : ""));
+        return box.GetId() == 14 ? 0x80004 : 0;
+    }
+};
+IxLayObjFacadeHost ImageFramesHost() {
+    IxLayObjFacadeHost host;
+    host.IxLayObjUtils_GetHostClass = [](const IxUIDRef &item) { return int32_t(item.GetId() != 12); };
+    return host;
+}
+IxSlugUtilsHost ImageSlugsHost() {
+    IxSlugUtilsHost host;
+    host.getSlug = [](const IxUIDRef &item, IxStorageData &slug) {
+        auto *image = dynamic_cast<IxBldSlug *>(&slug);
+        if (!image || item.GetId() == 13)
+            return int32_t(0);
+        image->SetImageKey(16100100 + static_cast<int32_t>(item.GetId()));
+        return int32_t(1);
+    };
+    return host;
+}
+
+// The third list's "FPO" loads each selected image frame as FPO (3), "Original" as original (2),
+// "<None>" updates it instead; items without a host class or an image slug are passed over and
+// the first failure ends the run with its code.
+TEST_F(PalDebugTest, LoadImageLoadsOrUpdatesEachSelectedImageFrameByTheChosenMode) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, FrontHost};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, FramesHost};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, ImageFramesHost};
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, ImageSlugsHost};
+    IxModuleManager modules;
+    g_modules = &modules;
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, ModulesSession};
+    new RecordingPictures; // the module manager owns it
+    ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatCommand), 0);
+    ASSERT_EQ(palette->ChooseOption(PalDebug::kOptLoadImage), 0);
+    EXPECT_EQ(Keys(palette->GetItems()), (std::vector<int32_t>{0, PalDebug::kItemFpo, PalDebug::kItemOriginal}));
+    const struct {
+        int32_t item;
+        std::vector<int64_t> frames;
+        int32_t rc;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {0, {11, 12, 13}, 0, {"update 11 1 1"}},
+        {PalDebug::kItemFpo, {11, 12, 13}, 0, {"load 11 3 0 0"}},
+        {PalDebug::kItemOriginal, {13, 11}, 0, {"load 11 2 0 0"}},
+        {PalDebug::kItemFpo, {14, 11}, 0x80004, {"load 14 3 0 0"}},
+        {0, {11, 14, 11}, 0x80004, {"update 11 1 1", "update 14 1 1"}},
+        {PalDebug::kItemFpo, {}, 0, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.item) + " " + std::to_string(c.frames.size()));
+        ASSERT_EQ(palette->ChooseItem(c.item), 0);
+        g_frames = c.frames;
+        g_imageCalls.clear();
+        g_alerts.clear();
+        EXPECT_EQ(palette->Press(PalDebug::kPutButton), c.rc);
+        EXPECT_EQ(g_imageCalls, c.calls);
+        EXPECT_EQ(g_alerts.size(), c.rc ? 1u : 0u);
+    }
+    // Without the pictures module nothing is asked.
+    g_modules = nullptr;
+    g_frames = {11};
+    g_imageCalls.clear();
+    EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    EXPECT_TRUE(g_imageCalls.empty());
+    g_frames.clear();
 }
 
 // The settings module's record, as "Change Language" reads it.
@@ -1429,6 +1523,21 @@ TEST_F(PalDebugTest, ExecuteCommandRunsTheLogoOversetAndFieldCommandsOnlyWhenThe
     g_commandResult = 0;
     EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
     EXPECT_EQ(g_commands, (std::vector<std::string>{"100 plain 1 white 32"}));
+    // A logo selected on the page whose variants the session has not read: they are read before
+    // the command, which takes its variant from the session.
+    {
+        const lvaKeyObj plain(14800201, 0);
+        ZTObjArr apple;
+        ASSERT_EQ(apple.Add(plain), 0);
+        ASSERT_EQ(ClientLogoMgr(factory).GetLogoVariant(plain), nullptr);
+        context->SetLogoContext(LogoContext(lgoKeyObj(14800102), apple));
+        ASSERT_EQ(palette->ChooseOption(PalDebug::kOptPutLogoIntoDoc), 0);
+        g_commands.clear();
+        g_commandResult = 0;
+        EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+        EXPECT_EQ(g_commands, std::vector<std::string>{"100 plain 1 logo 14800201/0"});
+        EXPECT_NE(ClientLogoMgr(factory).GetLogoVariant(plain), nullptr);
+    }
     // Every current component template goes to the template module with the front document's
     // own template (its template slug), not the context's last one; the last placement's code
     // is the action's; without templates nothing is asked.
@@ -2793,6 +2902,41 @@ TEST_F(PalDebugTest, ClearUndoHistoryHandsTheFrontDocumentToTheHost) {
     EXPECT_TRUE(g_commands.empty());
     EXPECT_EQ(Out(*palette), "kept");
     g_selected.clear();
+}
+
+// "CloseDocument" schedules the front document's close with the document utilities, whose code
+// it answers, and never closes it under the palette's own event; without a front document
+// nothing happens.
+inline std::vector<std::string> g_closes;
+inline int32_t g_closeResult = 0;
+IxDocumentsFacadeHost ClosingHost() {
+    IxDocumentsFacadeHost host = SelectionWithFrontHost();
+    host.IxDocUtils_ScheduleCommand = [](const IxUIDRef &doc) {
+        g_closes.push_back("schedule " + std::to_string(doc.GetId()));
+        return g_closeResult;
+    };
+    host.IxDocUtils_CloseDocument = [](const IxUIDRef &doc) {
+        g_closes.push_back("close " + std::to_string(doc.GetId()));
+        return int32_t(0);
+    };
+    return host;
+}
+TEST_F(PalDebugTest, CloseDocumentSchedulesTheFrontDocumentsClose) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, ClosingHost};
+    ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatCommand), 0);
+    ASSERT_EQ(palette->ChooseOption(PalDebug::kOptCloseDocument), 0);
+    for (const auto &[front, result, closes] : {std::tuple{1, 0, std::vector<std::string>{"schedule 100"}},
+                                                std::tuple{1, 0x90005, std::vector<std::string>{"schedule 100"}},
+                                                std::tuple{0, 0, std::vector<std::string>{}}}) {
+        SCOPED_TRACE(std::to_string(front) + " " + std::to_string(result));
+        g_frontDocument = front, g_closeResult = result;
+        g_closes.clear();
+        g_alerts.clear();
+        EXPECT_EQ(palette->Press(PalDebug::kPutButton), result);
+        EXPECT_EQ(g_closes, closes);
+        EXPECT_EQ(g_alerts.size(), result ? 1u : 0u);
+    }
+    g_frontDocument = 1, g_closeResult = 0;
 }
 
 // The strawberry week's document: the front document's slug names its variant file.

@@ -51,6 +51,7 @@
 #include "platform/hostsim/model/documents/HostLayers.h"
 #include "platform/hostsim/model/documents/HostOutput.h"
 #include "platform/hostsim/model/documents/HostViews.h"
+#include "platform/hostsim/model/graphics/GraphicAttributes.h"
 #include "platform/hostsim/model/graphics/HostImages.h"
 #include "platform/hostsim/model/graphics/Swatches.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -4706,6 +4707,21 @@ protected:
             "200, 0, '', '', '');" +
                 copyComponent("24000851", "19101003", "30") + copyComponent("24000852", "19101004", "20") +
                 copyComponent("24000853", "19301001", "10"));
+        // The debug palette's placeholder import: the stand's name may be written and the
+        // placeholders of the context's element are taken back, so that only the cover's rights
+        // keep a typed name out.
+        testsupport::RunSql(m_database,
+                            "UPDATE fdf SET fdfflgi = 176 WHERE fdfobjkeyi = 24000860 AND fdffldc = 'probezc';"
+                            "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Export', "
+                            "'TranslateContextPlaceholders', '1');"
+                            // The plain apple logo in the project's variant type, which a placed
+                            // logo's record is read in.
+                            "INSERT INTO lva (lvakeyi, lvakvtkeyi, lvalgokeyi, lvarakkeyi, lvabldkeyi, lvarkikeyi, "
+                            "lvabezc, lvavnrs, lvaspes, lvaislc, lvaflgi) VALUES (14800201, 24000090, 14800102, 0, 0, "
+                            "0, 'Apple plain', 1, 0, '', 0);"
+                            "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT bloobjkeyi, blotyps, "
+                            "24000090, bloblob FROM blo WHERE bloobjkeyi = 14800201 AND blotyps = 3 AND "
+                            "blokavkeyi = 0;");
     }
 };
 
@@ -5691,6 +5707,138 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
         ASSERT_TRUE(host->Delete(opened, {frame, named}));
     }
 
+    // "Execute command" on the cover with the element of the copy texts. "UpdateFieldsCmd" fills
+    // the stale name field of the selected frame only; "ImportPlaceholders" leaves the element's
+    // name as it is on the cover, whose translation the rights block. A selected frame carrying the
+    // copy-text box makes it the one current component, which "UpdateCompCmd" updates and
+    // "PutCompIntoDocCmd" places once more; a frame with the plain apple's logo record makes it
+    // the one current logo variant, which "PutLogoIntoDocCmd" places. "LoadImageCmd" loads the
+    // red kettle into a frame with its image record, as FPO or as the original; "LoadImagesCmd"
+    // loads the document's images. The frames made go again.
+    {
+        constexpr WidgetID kCommandOptions = 0xAD5F5, kCommandItems = 0xAD5F6;
+        constexpr int32_t kCommandCategory = 9, kPutCompIntoDoc = 3, kPutLogoIntoDoc = 4, kUpdateComp = 9,
+                          kUpdateFields = 12, kLoadImages = 14, kLoadImage = 15, kImportPlaceholders = 24, kFpoItem = 1,
+                          kOriginalItem = 2;
+        constexpr int32_t kComponentSlug = 21, kLogoSlug = 25, kImageSlug = 1;
+        constexpr int32_t kElement = 24000850, kBox = 24000851, kRipe = 24000852, kBase = 24000011;
+        const UID layer = host->LayerOf(opened);
+        (void)hostsim::ui::HostTools::Get().SetActiveTool(hostid::kToolBoxToolType, hostid::kPageItemSelectionTool);
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kCommandCategory));
+        const auto run = [&](int32_t option, std::initializer_list<UID> selected) {
+            EXPECT_TRUE(selected.size() ? host->SelectItems(opened, selected) : host->DeselectAll());
+            host->RunIdle(kIdleStep);
+            EXPECT_TRUE(host->ChooseInPanel(kDebugPalette, kCommandOptions, option));
+            EXPECT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+            host->RunIdle(kIdleStep);
+            std::string alerts;
+            for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+                alerts += alert.text + " | ";
+            EXPECT_EQ(alerts, "") << option;
+        };
+        std::vector<UID> made;
+        // A name field of the ripe copy in a new frame.
+        const std::u16string label = u"Name: ";
+        const auto nameFrame = [&](const std::u16string &name, double top) {
+            const UID frame = host->TextFrame(opened, layer, PMRect(300, top, 500, top + 40));
+            made.push_back(frame);
+            const UID story = host->StoryOf(opened, frame);
+            EXPECT_TRUE(host->SetStoryText(opened, story, label + name + u"."));
+            plugintest::MarkStory(opened, story,
+                                  plugintest::Record(IxMarkType::KomMark).Int(kRipe).Int(kElement).Int(kBase).Short(2),
+                                  IxMarkType::KomMark, 0, int32_t(label.size() + name.size()));
+            plugintest::MarkStory(opened, story, plugintest::Record(IxMarkType::PlhMark).Char('0').Char('C'),
+                                  IxMarkType::PlhMark, int32_t(label.size()), int32_t(name.size()));
+            return frame;
+        };
+        const auto text = [&](UID frame) {
+            return psys::Utf16ToUtf8(host->StoryText(opened, host->StoryOf(opened, frame)));
+        };
+        const UID stale = nameFrame(u"Old name", 640), other = nameFrame(u"Other name", 700);
+        ASSERT_FALSE(HasFatalFailure());
+        run(kUpdateFields, {stale});
+        EXPECT_EQ(text(stale), "Name: Palette copies.\r");
+        EXPECT_EQ(text(other), "Name: Other name.\r") << "not selected";
+        ASSERT_TRUE(host->Delete(opened, {stale, other}));
+        made.clear();
+        // "ImportPlaceholders" runs the fields module's import over the document's one name
+        // field, which is writable with the context's placeholders taken back; the administrator
+        // is not assigned the cover's catalogue variant, so its document rights block the
+        // translation and the element keeps its name, which the field update shows again.
+        {
+            const UID typed = nameFrame(u"Imported name", 640);
+            ASSERT_FALSE(HasFatalFailure());
+            run(kImportPlaceholders, {});
+            run(kUpdateFields, {typed});
+            EXPECT_EQ(text(typed), "Name: Palette copies.\r");
+            ASSERT_TRUE(host->Delete(opened, {typed}));
+            made.clear();
+        }
+
+        // The page items carrying a record of the kind and key.
+        const auto carrying = [&](int32_t kind, uint32_t key) {
+            std::vector<UID> items;
+            plugintest::ForEachPageItem(opened, [&](UID uid) {
+                for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(opened, uid))
+                    if (record.size() >= 8 && int32_t(plugintest::RecordValue(record, 0, 4)) == kind &&
+                        plugintest::RecordValue(record, 4, 4) == key)
+                        items.push_back(uid);
+            });
+            return items;
+        };
+        const UID boxed = host->TextFrame(opened, layer, PMRect(60, 400, 260, 460));
+        made.push_back(boxed);
+        plugintest::AddRecord(
+            opened, boxed,
+            plugintest::Record(kComponentSlug).Int(kBox).Int(kElement).Int(kBase).Int(0).Short(4).Short(1));
+        ASSERT_EQ(carrying(kComponentSlug, kBox), std::vector<UID>{boxed});
+        // The update puts the component's stored layout in place of the frame that showed it.
+        run(kUpdateComp, {boxed});
+        const std::vector<UID> updated = carrying(kComponentSlug, kBox);
+        ASSERT_EQ(updated.size(), 1u);
+        EXPECT_NE(updated[0], boxed);
+        made.push_back(updated[0]);
+        run(kPutCompIntoDoc, {updated[0]});
+        const std::vector<UID> placed = carrying(kComponentSlug, kBox);
+        EXPECT_EQ(placed.size(), 2u) << "placed once more";
+        EXPECT_EQ(std::count(placed.begin(), placed.end(), updated[0]), 1);
+        EXPECT_TRUE(host->Undo(opened));
+        EXPECT_EQ(carrying(kComponentSlug, kBox), updated) << "one undo";
+
+        const UID logo = host->TextFrame(opened, layer, PMRect(60, 480, 260, 540));
+        made.push_back(logo);
+        plugintest::AddRecord(opened, logo, plugintest::Record(kLogoSlug).Int(14800201).Int(14800102).Short(1));
+        run(kPutLogoIntoDoc, {logo});
+        EXPECT_EQ(carrying(kLogoSlug, 14800201).size(), 2u) << "the variant placed";
+        EXPECT_TRUE(host->Undo(opened));
+        EXPECT_EQ(carrying(kLogoSlug, 14800201), std::vector<UID>{logo}) << "one undo";
+
+        const UID picture = host->Frame(opened, layer, PMRect(300, 400, 400, 460));
+        made.push_back(picture);
+        plugintest::AddRecord(opened, picture, plugintest::Record(kImageSlug).Int(16100001).Short(0).Short(2));
+        const auto linked = [&] {
+            const std::vector<UID> children = hostsim::HostLayout::GetChildren(opened, picture);
+            return children.empty() ? std::string()
+                                    : std::filesystem::path(hostsim::HostImages::GetLinkPath(opened, children.front()))
+                                          .filename()
+                                          .string();
+        };
+        ASSERT_EQ(linked(), "");
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kCommandOptions, kLoadImage));
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kCommandItems, kFpoItem));
+        run(kLoadImage, {picture});
+        EXPECT_EQ(linked(), "fpo16100001v1.jpg");
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kCommandItems, kOriginalItem));
+        run(kLoadImage, {picture});
+        EXPECT_EQ(linked(), "hires16100001v2.jpg");
+        // The whole document's images in the kind the frames ask for, the FPO.
+        run(kLoadImages, {});
+        EXPECT_EQ(linked(), "fpo16100001v1.jpg");
+        for (const UID item : made)
+            if (opened->IsValidUID(item))
+                EXPECT_TRUE(host->Delete(opened, {item}));
+    }
+
     // On the cover, whose database document the palette finds: "Geometry" shows the margins of
     // the frame's page (36 pt each in a new document); "Convert document placeholders" blanks a
     // test placeholder mark on a text frame; "OpenDocument" opens the inside pages by their keys.
@@ -5885,6 +6033,118 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
         EXPECT_EQ(shown, "Command failed.");
         EXPECT_TRUE(host->IsModified(paged)) << "not saved";
         host->CloseDocument(paged);
+        host->FrontDocument(opened);
+        ASSERT_EQ(host->FrontDocument(), opened);
+    }
+
+    // "Execute command" on the frames of a plain document: "LinkTextBoxes" threads the overset one
+    // of two frames into the other, "UnlinkTextBoxes" cuts the thread again, "EnlargeOversetBoxes"
+    // grows the overset frame; "FitPictureBox" sizes a frame to its image; "SetColor2White"
+    // records every item's colour states and takes a red fill off; "IxRemoveObjectsCmd" takes the
+    // plug-in's records and marks out of the document; "CloseDocument" closes it.
+    {
+        constexpr WidgetID kCommandOptions = 0xAD5F5, kCommandItems = 0xAD5F6;
+        constexpr int32_t kCommandCategory = 9, kRemoveObjects = 8, kLinkTextBoxes = 16, kUnlinkTextBoxes = 17,
+                          kFitPictureBox = 18, kCloseDocument = 19, kSetColor2White = 20, kEnlargeOversetBoxes = 23,
+                          kAdjustBoxToImage = 1, kColorSepSlug = 38, kComponentSlug = 21;
+        IDataBase *boxes = host->NewDocument("Plain");
+        ASSERT_NE(boxes, nullptr);
+        ASSERT_EQ(host->FrontDocument(), boxes);
+        const UID layer = host->LayerOf(boxes);
+        const UID small = host->TextFrame(boxes, layer, PMRect(40, 40, 140, 60));
+        const UID spare = host->TextFrame(boxes, layer, PMRect(40, 100, 140, 400));
+        const UID story = host->StoryOf(boxes, small);
+        ASSERT_TRUE(host->SetStoryText(boxes, story,
+                                       u"Far more words than the one short line of this small frame "
+                                       u"can ever hold, so that the rest is overset."));
+        (void)hostsim::ui::HostTools::Get().SetActiveTool(hostid::kToolBoxToolType, hostid::kPageItemSelectionTool);
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kCommandCategory));
+        const auto run = [&](int32_t option, std::initializer_list<UID> selected) {
+            EXPECT_TRUE(selected.size() ? host->SelectItems(boxes, selected) : host->DeselectAll());
+            EXPECT_TRUE(host->ChooseInPanel(kDebugPalette, kCommandOptions, option));
+            EXPECT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+            host->RunIdle(kIdleStep);
+        };
+        const auto frames = [&] { return hostsim::HostText::GetStoryFrames(boxes, story).size(); };
+        // The overset frame selected second is linked to the first selected all the same.
+        run(kLinkTextBoxes, {spare, small});
+        EXPECT_EQ(frames(), 2u);
+        EXPECT_EQ(host->StoryOf(boxes, spare), story);
+        run(kUnlinkTextBoxes, {small});
+        EXPECT_EQ(frames(), 1u);
+        EXPECT_NE(host->StoryOf(boxes, spare), story);
+        const double before = hostsim::HostLayout::GetPasteboardBounds(boxes, small).Height();
+        run(kEnlargeOversetBoxes, {small});
+        EXPECT_GT(hostsim::HostLayout::GetPasteboardBounds(boxes, small).Height(), before + 10);
+        EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+
+        // A 50 x 30 image in a frame of 100 x 60: "Adjust box to image size" makes the frame the
+        // image's size.
+        const std::string png = folder.Local("fit-50x30.png");
+        {
+            const std::vector<uint8_t> bytes = testsupport::OneColourPng(50, 30);
+            std::ofstream(png, std::ios::binary)
+                .write(reinterpret_cast<const char *>(bytes.data()), std::streamsize(bytes.size()));
+        }
+        const UID picture = host->Frame(boxes, layer, PMRect(200, 40, 300, 100));
+        std::string why;
+        ASSERT_NE(hostsim::HostImages::MakeContent(boxes, png, picture, why), kInvalidUID) << why;
+        ASSERT_TRUE(host->SelectItems(boxes, {picture}));
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kCommandOptions, kFitPictureBox));
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kCommandItems, kAdjustBoxToImage));
+        ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+        host->RunIdle(kIdleStep);
+        const PMRect fitted = hostsim::HostLayout::GetPasteboardBounds(boxes, picture);
+        EXPECT_NEAR(fitted.Width(), 50, 0.01);
+        EXPECT_NEAR(fitted.Height(), 30, 0.01);
+        EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+
+        // "SetColor2White" in black-only mode, the one the palette offers: the red frame is
+        // recorded as coloured and loses its fill, the text frames of black text are recorded as
+        // they are.
+        constexpr ClassID kFill = 0x6E68, kFillTint = 0x6E69;
+        const UID red = hostsim::Swatches::AddColor(boxes, u"Palette red", 5, {1, 0, 0});
+        const UID filled = host->Frame(boxes, layer, PMRect(200, 200, 240, 240));
+        hostsim::GraphicValue colour, tint;
+        colour.uid = red;
+        tint.real = -1;
+        ASSERT_TRUE(hostsim::SetGraphicValue(boxes, filled, kFill, colour));
+        ASSERT_TRUE(hostsim::SetGraphicValue(boxes, filled, kFillTint, tint));
+        const auto states = [&](UID item) {
+            std::string found;
+            for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(boxes, item))
+                if (record.size() >= 12 && int32_t(plugintest::RecordValue(record, 0, 4)) == kColorSepSlug)
+                    found += std::to_string(plugintest::RecordValue(record, 4, 4)) + "/" +
+                             std::to_string(plugintest::RecordValue(record, 8, 4));
+            return found;
+        };
+        run(kSetColor2White, {});
+        EXPECT_EQ(states(filled), "2/1");
+        EXPECT_EQ(states(small), "1/1");
+        hostsim::GraphicValue fill;
+        ASSERT_TRUE(hostsim::ReadGraphicValue(boxes, filled, kFill, fill));
+        EXPECT_EQ(fill.uid, hostsim::Swatches::BuiltIn(boxes, u"None"));
+        EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+
+        // "IxRemoveObjectsCmd": the colour records, a component record and a component mark go.
+        plugintest::AddRecord(
+            boxes, spare,
+            plugintest::Record(kComponentSlug).Int(24000851).Int(24000850).Int(24000011).Int(0).Short(4).Short(1));
+        plugintest::MarkStory(
+            boxes, story, plugintest::Record(IxMarkType::KomMark).Int(24000852).Int(24000850).Int(24000011).Short(1),
+            IxMarkType::KomMark, 0, 4);
+        ASSERT_EQ(plugintest::StoryMarks(boxes, story, IxMarkType::KomMark).size(), 1u);
+        run(kRemoveObjects, {});
+        for (const UID item : {filled, small, spare, picture})
+            EXPECT_TRUE(plugintest::ObjectRecords(boxes, item).empty()) << item;
+        EXPECT_TRUE(plugintest::StoryMarks(boxes, story, IxMarkType::KomMark).empty());
+        EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+
+        // "CloseDocument": the front document closes, without a question, once the put is done.
+        run(kCloseDocument, {});
+        host->RunIdle(kIdleStep);
+        EXPECT_FALSE(host->IsOpen(boxes));
+        EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
         host->FrontDocument(opened);
         ASSERT_EQ(host->FrontDocument(), opened);
     }
