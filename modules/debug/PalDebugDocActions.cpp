@@ -464,13 +464,18 @@ bool NumberAfter(const ZTString &text, const char *marker, int32_t &value) {
     return true;
 }
 
+// The document's spreads and the page's record.
+int32_t ReadPageRecord(const IxUIDRef &front, const IxUIDRef &page, IxUIDRefList &spreads, IxLayObjInfo &info) {
+    if (const int32_t rc = IxUIDRefUtils::GetSpreads(front, spreads))
+        return rc;
+    return IxLayObjUtils::GetPageInfo(page, info);
+}
+
 // The page's record with the place of its spread in the document's spread list (-1 when absent).
 int32_t PageRecordText(const IxUIDRef &front, const IxUIDRef &page, ZTWString &text) {
     IxUIDRefList spreads;
-    if (const int32_t rc = IxUIDRefUtils::GetSpreads(front, spreads))
-        return rc;
     IxLayObjInfo info;
-    if (const int32_t rc = IxLayObjUtils::GetPageInfo(page, info))
+    if (const int32_t rc = ReadPageRecord(front, page, spreads, info))
         return rc;
     int32_t spreadIndex = -1;
     for (int32_t i = 0; i < spreads.GetCount(); ++i)
@@ -536,10 +541,8 @@ int32_t PalDebug::SetPageData() {
         page.IsNull())
         return 0;
     IxUIDRefList spreads;
-    if (const int32_t rc = IxUIDRefUtils::GetSpreads(front, spreads))
-        return rc;
     IxLayObjInfo info;
-    if (const int32_t rc = IxLayObjUtils::GetPageInfo(page, info))
+    if (const int32_t rc = ReadPageRecord(front, page, spreads, info))
         return rc;
     const ZTString text = ZTWideToString(ReadOutput(), ZTCodePageWestern);
     int32_t position = 0, index = 0, number = 0, sectionNumber = 0, spreadIndex = 0;
