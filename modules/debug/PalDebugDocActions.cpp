@@ -52,13 +52,9 @@ constexpr int32_t kStyleUtilities = 13, kSnapShotUtilities = 18, kXmlStoryUtilit
 constexpr int32_t kGerman = 2, kEnglish = 3;
 
 // A page item of the host: the host class query answers for graphic frames only, so a text
-// frame counts by its story.
+// frame is asked for apart.
 bool IsHostItem(const IxUIDRef &item) {
-    if (IxLayObjUtils::GetHostClass(item))
-        return true;
-    IxUIDRef story;
-    int32_t start = 0, end = 0, length = 0;
-    return IxTextUtils::GetStoryOfFrame(item, story, start, end, length) == 0 && !story.IsNull();
+    return IxLayObjUtils::GetHostClass(item) || IxLayObjUtils::IsTextFrame(item);
 }
 
 } // namespace pal_debug_doc_actions

@@ -113,6 +113,8 @@
 #include "datamodel/bloData.h"
 #include "ix/objects/IxBox.h"
 #include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxLayObjUtilsHost.h"
 #include "host/values/layout/IxBoxInImpl.h"
 #include "host/values/layout/IxLayObjInImpl.h"
 #include "tests/support/DemoSession.h"
@@ -1158,11 +1160,12 @@ IxTextFacadeHost LinksHost() {
         g_frameCalls.push_back("unlink " + std::to_string(frame.GetId()));
         return int32_t(0);
     };
-    // Item 13 is a text frame with its story.
-    host.IxTextUtils_GetStoryOfFrame = [](const IxUIDRef &frame, IxUIDRef &story, int32_t &, int32_t &, int32_t &) {
-        story = frame.GetId() == 13 ? IxUIDRef(1, 130) : IxUIDRef();
-        return int32_t(0);
-    };
+    return host;
+}
+// Item 13 is a text frame.
+IxLayObjUtilsHost TextFrameHost() {
+    IxLayObjUtilsHost host;
+    host.isTextFrame = [](const IxUIDRef &item) { return int32_t(item.GetId() == 13); };
     return host;
 }
 // The host class query answers for the graphic frames 11 and 12 only.
@@ -1183,6 +1186,7 @@ TEST_F(PalDebugTest, TheFrameCommandsRunOnTheSelectedFramesOnly) {
     testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, FramesHost};
     testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, LinksHost};
     testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, FitHost};
+    testsupport::ScopedSlot<IxLayObjUtilsHost> kinds{IxLayObjUtilsHostSlot, TextFrameHost};
     ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatCommand), 0);
     const struct {
         int32_t option, item;

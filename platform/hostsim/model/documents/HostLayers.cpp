@@ -245,25 +245,29 @@ UID HostLayers::AddLayer(IDataBase *document, const std::u16string &name) {
     return layer;
 }
 
-std::vector<std::u16string> HostLayers::GetNames(IDataBase *document) {
+namespace {
+
+// The layers' names in layer order, every one or only the shown ones (an empty name for a layer
+// without its state).
+std::vector<std::u16string> LayerNames(IDataBase *document, bool shownOnly) {
     std::vector<std::u16string> names;
     for (UID layer : DocumentLayers(document)) {
         InterfacePtr<IDocLayerState> face(
             static_cast<IDocLayerState *>(document->Instantiate(layer, IDocLayerState::kDefaultIID)));
-        names.push_back(face ? face->GetName().GetUTF16() : std::u16string());
+        if (!shownOnly || (face && face->IsShown()))
+            names.push_back(face ? face->GetName().GetUTF16() : std::u16string());
     }
     return names;
 }
 
+} // namespace
+
+std::vector<std::u16string> HostLayers::GetNames(IDataBase *document) {
+    return LayerNames(document, false);
+}
+
 std::vector<std::u16string> HostLayers::GetShownNames(IDataBase *document) {
-    std::vector<std::u16string> names;
-    for (UID layer : DocumentLayers(document)) {
-        InterfacePtr<IDocLayerState> face(
-            static_cast<IDocLayerState *>(document->Instantiate(layer, IDocLayerState::kDefaultIID)));
-        if (face && face->IsShown())
-            names.push_back(face->GetName().GetUTF16());
-    }
-    return names;
+    return LayerNames(document, true);
 }
 
 bool HostLayers::SetFlag(IDataBase *document, UID layer, LayerFlag flag, bool value) {
