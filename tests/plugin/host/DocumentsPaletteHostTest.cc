@@ -5377,11 +5377,16 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
             });
         };
         // The save notes the cover's changed status first, with its OK.
-        host->ScriptDo([](IWindow *dialog) { hostsim::user::PressDefault(dialog); });
+        std::string note;
+        host->ScriptDo([&note](IWindow *dialog) {
+            note = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, DlgError::kMessageText));
+            hostsim::user::PressDefault(dialog);
+        });
         ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kSaveDocument));
         ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
         host->RunIdle(kIdleStep);
         EXPECT_EQ(host->CountScriptSteps(), 0u) << "the note";
+        EXPECT_EQ(note, "The document status was changed while you worked with it. Your permissions may have changed.");
         EXPECT_FALSE(host->IsModified(opened)) << "saved while the right was held";
         EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
         std::string refusal;
