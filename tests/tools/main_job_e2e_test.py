@@ -90,6 +90,74 @@ def saved_marks(script):
     return placeholders, components
 
 
+def described_looks(script):
+    """The face and size of each placeholder's text in the flyer's description, as the stored
+    looks print them: [(kind and field, "<family>:<size>")]."""
+    root = os.path.dirname(os.path.dirname(os.path.abspath(script)))
+    looks, run = [], None
+    with open(os.path.join(root, "data", "demo", "documents", "main_job_flyer.txt")) as f:
+        for line in f:
+            words = line.split("#")[0].split()
+            if len(words) >= 4 and words[0] == "text":
+                run = f"{words[2]}:{words[1]}"
+            elif len(words) == 3 and words[0] == "placeholder":
+                looks.append((words[1] + words[2], run))
+    return looks
+
+
+def stored_looks(build, path):
+    """How a stored document sets each placeholder's text: [(kind and field, ["<family>:<size>", ...
+    one a stretch set alike])], or the failure's text."""
+    env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0:intercept_tls_get_addr=0")
+    r = subprocess.run([os.path.join(build, "tools", "demodocs", "vesk_make_demodocs"), "--looks", path],
+                       capture_output=True, text=True, timeout=60, env=env)
+    if r.returncode != 0:
+        return f"exit {r.returncode}: {r.stderr}"
+    return [(words[0], [w.rsplit(":", 1)[0] for w in words[1:]])
+            for words in (line.split(" ") for line in r.stdout.splitlines())]
+
+
+def drawn_texts(path, page):
+    """The texts a PDF page draws, each with its font's base name (the subset tag cut) and its size
+    in points as the content stream sets them: [(font, size, text)]."""
+    with tempfile.TemporaryDirectory(prefix="vesk-qdf-") as folder:
+        flat = os.path.join(folder, "page.pdf")
+        rc, text = tool("qpdf", "--qdf", "--object-streams=disable", "--decode-level=generalized", path,
+                        "--pages", path, str(page), "--", flat)
+        if rc not in (0, 3):
+            return f"qpdf: {text}"
+        with open(flat, "rb") as f:
+            data = f.read().decode("latin-1")
+    objects = {int(m.group(1)): m.group(2) for m in re.finditer(r"(?ms)^(\d+) 0 obj\n(.*?)^endobj", data)}
+    # The font resources by name, each named by its base font.
+    fonts = {}
+    for body in objects.values():
+        for fonts_dict in re.findall(r"/Font\s*<<(.*?)>>", body, re.S):
+            for name, number in re.findall(r"/(\S+?)\s+(\d+) 0 R", fonts_dict):
+                base = re.search(r"/BaseFont\s*/(\S+)", objects.get(int(number), ""))
+                if base:
+                    fonts[name] = base.group(1).split("+")[-1]
+    drawn = []
+    token = re.compile(r"([-\d.]+) ([-\d.]+) ([-\d.]+) ([-\d.]+) [-\d.]+ [-\d.]+ Tm"
+                       r"|/(\S+) ([-\d.]+) Tf"
+                       r"|\(((?:\\.|[^\\)])*)\)\s*Tj"
+                       r"|\[((?:\\.|[^\\\]])*)\]\s*TJ")
+    for body in objects.values():
+        if "stream\n" not in body or " Tf" not in body:
+            continue
+        scale, font, size = 1.0, None, 0.0
+        for m in token.finditer(body):
+            if m.group(1) is not None:
+                scale = (float(m.group(3)) ** 2 + float(m.group(4)) ** 2) ** 0.5
+            elif m.group(5) is not None:
+                font, size = fonts.get(m.group(5), m.group(5)), float(m.group(6))
+            else:
+                text = m.group(7) if m.group(7) is not None else "".join(re.findall(r"\(((?:\\.|[^\\)])*)\)",
+                                                                                     m.group(8)))
+                drawn.append((font, round(size * scale, 2), re.sub(r"\\(.)", r"\1", text)))
+    return drawn
+
+
 def stored_marks(build, path):
     """A stored document's marks as the headless host reads them: ([(kind and field, text)],
     [((kom, pro, kav, version), text)], [(bld, image type, version, placed)]), or the failure's text."""
@@ -251,6 +319,27 @@ def main():
             # the save job, which loads no assets, stores it back as it was.
             ok = ok and [(image[0], image[3]) for image in found[2]] == [(FLYER_IMAGE, 1)]
             check(ok, f"version {version}'s marks are {found}, not {wanted} inside the component {components}")
+        # The new text keeps the face and size the placeholder's text had: in each stored version as
+        # the description sets it, in the whole PDF as the font and size its page draws it with.
+        if described:
+            looks = [(plh, [look]) for plh, look in described_looks(args.script)]
+            for version in range(1, 2 + runs):
+                path = os.path.join(out, "server", "store", "doc", str(FLYER_FILE), f"v{version}")
+                found = stored_looks(args.build, path) if os.path.isfile(path) else f"no {path}"
+                check(found == looks, f"version {version} sets its placeholders as {found}, not {looks}")
+        if described and os.path.isfile(whole):
+            for page, (_, value), (_, look) in zip((1, 2), current, described_looks(args.script)):
+                family, size = look.split(":")
+                wanted = (family.replace("_", ""), float(size))
+                drawn = drawn_texts(whole, page)
+                found = [(font, size) for font, size, text in drawn if text == value] \
+                    if isinstance(drawn, list) else drawn
+                check(found == [wanted], f"the PDF's page {page} draws {value!r} as {found}, not {[wanted]}: {drawn}")
+                # The face the page draws it with is one pdffonts lists for the page, embedded.
+                rc, text = tool("pdffonts", "-f", str(page), "-l", str(page), whole)
+                embedded = {f[0].split("+")[-1] for f in (line.split() for line in text.splitlines()[2:])
+                            if len(f) >= 7 and f[-5] == "yes"}
+                check(rc == 0 and wanted[0] in embedded, f"pdffonts of page {page}: {sorted(embedded)}\n{text}")
         # The component step of the document update keeps the orchard stall's component in step:
         # after the saving job it is still recorded placed in the flyer, at the version its mark
         # carries, and the stored version 2 still holds its mark (above).

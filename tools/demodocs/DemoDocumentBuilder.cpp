@@ -25,6 +25,7 @@
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/model/common/HostText.h"
 #include "platform/hostsim/model/text/HostFonts.h"
+#include "platform/hostsim/model/text/TextStyleReader.h"
 #include "platform/hostsim/sdk/AttributeBossList.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
@@ -257,6 +258,7 @@ std::vector<DemoDocumentBuilder::Placeholder> DemoDocumentBuilder::Placeholders(
     for (const UID story : hostsim::HostText::GetStories(document)) {
         const IxUIDRef ref = UIDRefToIxUIDRef(UIDRef(document, story));
         const std::u16string text = hostsim::HostText::GetText(document, story);
+        const hostsim::TextStyleReader styles(document, story);
         int32_t start = 0, length = 0, error = 0;
         PlhMark mark;
         for (int32_t at = 0;
@@ -264,7 +266,15 @@ std::vector<DemoDocumentBuilder::Placeholder> DemoDocumentBuilder::Placeholders(
              at = start + length) {
             const size_t from = std::min(static_cast<size_t>(start), text.size());
             const size_t to = std::min(static_cast<size_t>(start + length), text.size());
-            found.push_back({mark.plhtype, mark.plhfield, psys::Utf16ToUtf8(text.substr(from, to - from))});
+            std::vector<Look> looks;
+            for (size_t p = from; p < to; ++p) {
+                const hostsim::CharacterLook look = styles.Character(static_cast<int32_t>(p));
+                if (looks.empty() || looks.back().family != look.family || looks.back().size != look.size)
+                    looks.push_back({look.family, look.size, 0});
+                ++looks.back().count;
+            }
+            found.push_back(
+                {mark.plhtype, mark.plhfield, psys::Utf16ToUtf8(text.substr(from, to - from)), std::move(looks)});
         }
     }
     return found;

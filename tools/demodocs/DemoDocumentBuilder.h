@@ -5,6 +5,7 @@
 
 #include "tools/demodocs/DemoDocumentDescription.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,9 +28,17 @@ public:
     // store's files: before the build, which places them.
     static void PutImageFilesInStore(DemoDocumentDescription &description, const std::string &store);
 
+    // A stretch of characters that the output sets alike: the family (empty for the host's
+    // default) and the point size.
+    struct Look {
+        std::string family; // UTF-8
+        double size = 0;
+        int32_t count = 0;
+    };
     struct Placeholder {
         char kind = 0, field = 0;
-        std::string text; // UTF-8
+        std::string text;        // UTF-8
+        std::vector<Look> looks; // of the text under the mark, in text order
     };
     // Every placeholder of the document's stories with the text under its mark, story by story in
     // the host's order and in text order within a story.

@@ -5,13 +5,17 @@
 //
 //   vesk_make_demodocs <store folder> <descriptions folder> <stamp file>
 //   vesk_make_demodocs --marks <document file>
+//   vesk_make_demodocs --looks <document file>
 //
 // The stamp is written last, so that a run stopped half way runs again. The second form opens a
 // stored document in the same host and prints its marks, one a line, for a check from outside
 // (the main job's stored-back version): each placeholder as "<kind><field> <text>", then each
 // component as "component <kom> <pro> <kav> <version> <text>", texts with line ends as "|", then
 // each image slug as "image <bld> <image type> <version> <placed>", placed 1 when its frame holds
-// the image, else 0. Exit code 0 on success; a message on stderr otherwise.
+// the image, else 0. The third prints how each placeholder's text is set, one placeholder a line:
+// "<kind><field>" and, for each stretch set alike, " <family>:<size>:<characters>", blanks of the
+// family as "_" and "-" for the host's default family. Exit code 0 on success; a message on
+// stderr otherwise.
 #include "platform/hostsim/io/DocumentLife.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/runtime/HostFault.h"
@@ -52,7 +56,7 @@ bool MakeOne(const std::filesystem::path &file, const std::string &store) {
 }
 
 // In the host as the demo documents are made in: the plug-in's classes, the plug-in not loaded.
-int PrintMarks(const std::string &path) {
+int PrintMarks(const std::string &path, bool looks) {
     hostsim::UseHostUI();
     hostsim::HostRuntime::Reset();
     bool faulted = false;
@@ -73,13 +77,26 @@ int PrintMarks(const std::string &path) {
                 c = '|';
         return text;
     };
-    for (const DemoDocumentBuilder::Placeholder &p : DemoDocumentBuilder::Placeholders(document))
-        std::printf("%c%c %s\n", p.kind, p.field, line(p.text).c_str());
-    for (const DemoDocumentBuilder::Component &c : DemoDocumentBuilder::ComponentMarks(document))
-        std::printf("component %d %d %d %d %s\n", c.keys.kom, c.keys.pro, c.keys.kav, c.keys.version,
-                    line(c.text).c_str());
-    for (const DemoDocumentBuilder::Image &i : DemoDocumentBuilder::Images(document))
-        std::printf("image %d %d %d %d\n", i.slug.bld, i.slug.type, i.slug.version, i.placed ? 1 : 0);
+    for (const DemoDocumentBuilder::Placeholder &p : DemoDocumentBuilder::Placeholders(document)) {
+        if (!looks) {
+            std::printf("%c%c %s\n", p.kind, p.field, line(p.text).c_str());
+            continue;
+        }
+        std::printf("%c%c", p.kind, p.field);
+        for (const DemoDocumentBuilder::Look &look : p.looks) {
+            std::string family = look.family.empty() ? "-" : look.family;
+            std::replace(family.begin(), family.end(), ' ', '_');
+            std::printf(" %s:%g:%d", family.c_str(), look.size, look.count);
+        }
+        std::printf("\n");
+    }
+    if (!looks) {
+        for (const DemoDocumentBuilder::Component &c : DemoDocumentBuilder::ComponentMarks(document))
+            std::printf("component %d %d %d %d %s\n", c.keys.kom, c.keys.pro, c.keys.kav, c.keys.version,
+                        line(c.text).c_str());
+        for (const DemoDocumentBuilder::Image &i : DemoDocumentBuilder::Images(document))
+            std::printf("image %d %d %d %d\n", i.slug.bld, i.slug.type, i.slug.version, i.placed ? 1 : 0);
+    }
     hostsim::HostDocuments::Get().Close(document);
     hostsim::HostRuntime::Reset();
     return faulted ? 1 : 0;
@@ -88,11 +105,12 @@ int PrintMarks(const std::string &path) {
 } // namespace
 
 int main(int argc, char **argv) {
-    if (argc == 3 && std::string(argv[1]) == "--marks")
-        return PrintMarks(argv[2]);
+    if (argc == 3 && (std::string(argv[1]) == "--marks" || std::string(argv[1]) == "--looks"))
+        return PrintMarks(argv[2], std::string(argv[1]) == "--looks");
     if (argc != 4) {
         std::fprintf(stderr, "usage: vesk_make_demodocs <store folder> <descriptions folder> <stamp file>\n"
-                             "       vesk_make_demodocs --marks <document file>\n");
+                             "       vesk_make_demodocs --marks <document file>\n"
+                             "       vesk_make_demodocs --looks <document file>\n");
         return 2;
     }
     const std::string store = argv[1];

@@ -21,10 +21,10 @@ using hostsim::HostText;
 using testsupport::HostDriver;
 
 struct StyledStory {
-    StyledStory() {
+    explicit StyledStory(const char16_t *text = u"abcdefgh") {
         doc = host.NewDocument("strands");
         story = host.StoryOf(doc, host.TextFrame(doc, host.LayerOf(doc), PMRect(0, 0, 60, 36)));
-        EXPECT_TRUE(HostText::SetPrimaryText(doc, story, u"abcdefgh"));
+        EXPECT_TRUE(HostText::SetPrimaryText(doc, story, text));
     }
     ErrorCode Apply(int32_t start, int32_t count, UID style, ClassID strand) {
         InterfacePtr<ITextCommandMaker> commands(
@@ -129,6 +129,35 @@ TEST(TextStyleStrandsTest, StylesMoveWithInsertsAndDeletesAreUndoneAndComeBackSa
     ASSERT_TRUE(back) << error;
     EXPECT_EQ(StyledStory::Runs(back, t.story, hostid::kClass_235),
               (RunList{{kInvalidUID, 2}, {40, 3}, {kInvalidUID, 4}}));
+}
+
+// Text inserted without attributes of its own takes those at the insertion point: inside a
+// paragraph the character's before it, at a paragraph's start (the story's or after a paragraph
+// end, whose own attributes may be another paragraph's) the paragraph's first character's. A
+// placeholder's text replaced from its start so keeps its face.
+TEST(TextStyleStrandsTest, InsertedTextTakesTheAttributesAtTheInsertionPoint) {
+    struct Case {
+        const char *name;
+        int32_t at;
+        UID taken;
+    } cases[] = {{"AtAParagraphsStart", 3, 40}, {"InsideAParagraph", 5, 40}, {"AtTheStorysStart", 0, 50},
+                 {"AfterAParagraphsLastCharacter", 2, 50}};
+    for (const Case &c : cases) {
+        StyledStory t(u"ab\rcdef"); // and the end character: 8 characters
+        // "ab" in 50, the paragraph end in none, "cdef" in 40.
+        ASSERT_EQ(t.Apply(0, 2, 50, hostid::kClass_235), kSuccess);
+        ASSERT_EQ(t.Apply(3, 4, 40, hostid::kClass_235), kSuccess);
+        ASSERT_EQ(t.Run(hostid::kClass_21A, c.at, c.at, u"XY"), kSuccess) << c.name;
+        InterfacePtr<IStoryTextStore> text(
+            static_cast<IStoryTextStore *>(t.doc->Instantiate(t.story, IStoryTextStore::kDefaultIID)));
+        InterfacePtr<IStoryStyleRuns> reader(
+            static_cast<IStoryStyleRuns *>(text->QueryStrand(hostid::kClass_235, IStoryStyleRuns::kDefaultIID)));
+        ASSERT_TRUE(reader);
+        for (int32_t p = c.at; p < c.at + 2; ++p) {
+            int32_t length = 0;
+            EXPECT_EQ(reader->GetStyleAt(p, length), c.taken) << c.name << " at " << p;
+        }
+    }
 }
 
 // A font attribute of the class naming the family UID, in a list of its own.

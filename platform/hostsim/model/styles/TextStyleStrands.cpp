@@ -87,17 +87,20 @@ public:
             at = it->second;
         }
     }
-    void Inserted(int32_t position, int32_t count) {
+    void Inserted(int32_t position, int32_t count, bool paragraphStart) {
         if (count <= 0 || Empty())
             return;
         PreDirty();
         for (Styles *styles : {&fParagraph, &fCharacter, &fParagraphOverrides, &fCharacterOverrides}) {
-            if (position > static_cast<int32_t>(styles->size()))
+            const auto size = static_cast<int32_t>(styles->size());
+            if (position > size)
                 continue;
-            // New text takes the style of the character before it, at the start the one after it.
-            const UID like = position > 0      ? (*styles)[static_cast<size_t>(position - 1)]
-                             : styles->empty() ? kInvalidUID
-                                               : styles->front();
+            // New text takes the attributes at the insertion point: those of the character before
+            // it, at a paragraph's start those of the paragraph's first character.
+            const bool after = position < size && (position == 0 || paragraphStart);
+            const UID like = after ? (*styles)[static_cast<size_t>(position)]
+                             : position > 0 ? (*styles)[static_cast<size_t>(position - 1)]
+                                            : kInvalidUID;
             styles->insert(styles->begin() + position, static_cast<size_t>(count), like);
         }
     }
@@ -316,9 +319,9 @@ public:
 
 } // namespace text_style_strands
 
-void TextStyleStrands::Inserted(IPMUnknown *story, int32_t position, int32_t count) {
+void TextStyleStrands::Inserted(IPMUnknown *story, int32_t position, int32_t count, bool paragraphStart) {
     if (auto *runs = text_style_strands::RunsOf(story))
-        runs->Inserted(position, count);
+        runs->Inserted(position, count, paragraphStart);
 }
 
 void TextStyleStrands::Deleted(IPMUnknown *story, int32_t start, int32_t count) {

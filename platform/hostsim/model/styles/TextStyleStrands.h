@@ -14,8 +14,10 @@ namespace hostsim {
 
 class TextStyleStrands {
 public:
-    // The story's edits: count characters at position came or went (story is its boss).
-    static void Inserted(IPMUnknown *story, int32_t position, int32_t count);
+    // The story's edits: count characters at position came or went (story is its boss). Inserted
+    // characters take the attributes at the insertion point: of the character before them, at the
+    // start of a paragraph (paragraphStart) of the character after them.
+    static void Inserted(IPMUnknown *story, int32_t position, int32_t count, bool paragraphStart);
     static void Deleted(IPMUnknown *story, int32_t start, int32_t count);
     // The story's text was replaced outside a command: no style stays.
     static void Cleared(IPMUnknown *story);

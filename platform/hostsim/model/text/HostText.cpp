@@ -229,6 +229,7 @@ public:
         if (n == 0 || text.empty())
             return false;
         PreDirty();
+        const bool paragraphStart = position == s || fText[static_cast<size_t>(position - 1)] == u'\r';
         fText.insert(static_cast<size_t>(position), text);
         for (size_t i = 0, at = 0; i < fThreads.size(); at += static_cast<size_t>(fThreads[i]), ++i) {
             if (static_cast<int32_t>(at) == s) {
@@ -240,7 +241,7 @@ public:
             if (o.position >= position)
                 o.position += static_cast<int32_t>(text.size());
         }
-        TextStyleStrands::Inserted(GetBoss(), position, static_cast<int32_t>(text.size()));
+        TextStyleStrands::Inserted(GetBoss(), position, static_cast<int32_t>(text.size()), paragraphStart);
         Damage();
         return true;
     }
