@@ -7,12 +7,16 @@
 #include "services/java/JniCall.h"
 #include "platform/sys/Settings.h"
 
+#include <array>
 #include <cctype>
+#include <csignal>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <langinfo.h>
+#include <pthread.h>
+#include <signal.h>
 #include <optional>
 #include <vector>
 
@@ -215,6 +219,47 @@ private:
     bool m_changed = false;
 };
 
+// The machine takes the process's stop signals when it starts (its shutdown handlers for
+// SIGTERM, SIGINT and SIGHUP, unblocked in the creating thread): their handling ran the
+// process's exit handlers on the machine's signal thread while the host still worked. The
+// handling and the creating thread's mask of them that the process had are put back once the
+// machine runs, so that a stop ends the host its own way.
+class KeptStopSignals {
+public:
+    KeptStopSignals() {
+        sigset_t stops;
+        sigemptyset(&stops);
+        for (size_t i = 0; i < kSignals.size(); ++i) {
+            sigaddset(&stops, kSignals[i]);
+            m_saved[i] = sigaction(kSignals[i], nullptr, &m_actions[i]) == 0;
+        }
+        m_masked = pthread_sigmask(SIG_BLOCK, nullptr, &m_mask) == 0;
+    }
+    ~KeptStopSignals() {
+        sigset_t block, unblock;
+        sigemptyset(&block);
+        sigemptyset(&unblock);
+        for (size_t i = 0; i < kSignals.size(); ++i) {
+            if (m_saved[i])
+                (void)sigaction(kSignals[i], &m_actions[i], nullptr);
+            sigaddset(sigismember(&m_mask, kSignals[i]) == 1 ? &block : &unblock, kSignals[i]);
+        }
+        if (m_masked) {
+            (void)pthread_sigmask(SIG_BLOCK, &block, nullptr);
+            (void)pthread_sigmask(SIG_UNBLOCK, &unblock, nullptr);
+        }
+    }
+    KeptStopSignals(const KeptStopSignals &) = delete;
+    KeptStopSignals &operator=(const KeptStopSignals &) = delete;
+
+private:
+    static constexpr std::array<int, 3> kSignals = {SIGTERM, SIGINT, SIGHUP};
+    std::array<struct sigaction, 3> m_actions{};
+    std::array<bool, 3> m_saved{};
+    sigset_t m_mask{};
+    bool m_masked = false;
+};
+
 } // namespace jni_helper_names
 
 int ZTjniHelper::CreateJavaVM(JavaVM **vm, JNIEnv **env, JavaVMInitArgs *args) {
@@ -255,6 +300,7 @@ int ZTjniHelper::CreateJavaVM(JavaVM **vm, JNIEnv **env, JavaVMInitArgs *args) {
     int result = 0;
     {
         const jni_helper_names::Utf8FileNames names;
+        const jni_helper_names::KeptStopSignals stops;
         result = create(vm, reinterpret_cast<void **>(env), args);
     }
     if (result == 0 && !g_jvmLibrary)
