@@ -140,7 +140,9 @@ TEST(TextStyleStrandsTest, InsertedTextTakesTheAttributesAtTheInsertionPoint) {
         const char *name;
         int32_t at;
         UID taken;
-    } cases[] = {{"AtAParagraphsStart", 3, 40}, {"InsideAParagraph", 5, 40}, {"AtTheStorysStart", 0, 50},
+    } cases[] = {{"AtAParagraphsStart", 3, 40},
+                 {"InsideAParagraph", 5, 40},
+                 {"AtTheStorysStart", 0, 50},
                  {"AfterAParagraphsLastCharacter", 2, 50}};
     for (const Case &c : cases) {
         StyledStory t(u"ab\rcdef"); // and the end character: 8 characters

@@ -70,10 +70,10 @@ TEST_P(AutomationJvmStopHostTest, AStopEndsTheHostAsAnyOtherStop) {
     {
         const std::filesystem::path here = std::filesystem::current_path();
         std::filesystem::current_path(working);
-        const bool started = host.Start(
-            {"--plugin", VESK_BUILT_PLUGIN_MODULE, "--profile", Profile(), "--host-profile", HostProfile(),
-             "--automation", "--locale", "5", "--app-folder", folder.Local("app"), "--quit-after", "400"},
-            {{"ASAN_OPTIONS", "detect_leaks=0:intercept_tls_get_addr=0"}});
+        const bool started =
+            host.Start({"--plugin", VESK_BUILT_PLUGIN_MODULE, "--profile", Profile(), "--host-profile", HostProfile(),
+                        "--automation", "--locale", "5", "--app-folder", folder.Local("app"), "--quit-after", "400"},
+                       {{"ASAN_OPTIONS", "detect_leaks=0:intercept_tls_get_addr=0"}});
         std::filesystem::current_path(here);
         ASSERT_TRUE(started);
     }

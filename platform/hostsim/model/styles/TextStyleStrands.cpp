@@ -98,7 +98,7 @@ public:
             // New text takes the attributes at the insertion point: those of the character before
             // it, at a paragraph's start those of the paragraph's first character.
             const bool after = position < size && (position == 0 || paragraphStart);
-            const UID like = after ? (*styles)[static_cast<size_t>(position)]
+            const UID like = after          ? (*styles)[static_cast<size_t>(position)]
                              : position > 0 ? (*styles)[static_cast<size_t>(position - 1)]
                                             : kInvalidUID;
             styles->insert(styles->begin() + position, static_cast<size_t>(count), like);
