@@ -138,23 +138,41 @@ def drawn_texts(path, page):
                 if base:
                     fonts[name] = base.group(1).split("+")[-1]
     drawn = []
+    for body in objects.values():
+        if "stream\n" in body and " Tf" in body:
+            drawn += set_texts(body, fonts)
+    return drawn
+
+
+def printed_texts(path):
+    """The texts a PostScript file sets, as drawn_texts gives them for a PDF page."""
+    with open(path, "rb") as f:
+        data = f.read().decode("latin-1")
+    # Each font is defined with its name before the key the pages set it by.
+    fonts = {}
+    for m in re.finditer(r"/FontName\s*/(\S+) def.*?/(\S+) currentdict end definefont", data, re.S):
+        fonts[m.group(2)] = m.group(1).split("+")[-1]
+    return set_texts(data, fonts)
+
+
+def set_texts(body, fonts):
+    """The texts of a content stream or page description with the font (by the key's name in
+    fonts) and the size in points they are set in: [(font, size, text)]."""
+    drawn = []
     token = re.compile(r"([-\d.]+) ([-\d.]+) ([-\d.]+) ([-\d.]+) [-\d.]+ [-\d.]+ Tm"
                        r"|/(\S+) ([-\d.]+) Tf"
                        r"|\(((?:\\.|[^\\)])*)\)\s*Tj"
                        r"|\[((?:\\.|[^\\\]])*)\]\s*TJ")
-    for body in objects.values():
-        if "stream\n" not in body or " Tf" not in body:
-            continue
-        scale, font, size = 1.0, None, 0.0
-        for m in token.finditer(body):
-            if m.group(1) is not None:
-                scale = (float(m.group(3)) ** 2 + float(m.group(4)) ** 2) ** 0.5
-            elif m.group(5) is not None:
-                font, size = fonts.get(m.group(5), m.group(5)), float(m.group(6))
-            else:
-                text = m.group(7) if m.group(7) is not None else "".join(re.findall(r"\(((?:\\.|[^\\)])*)\)",
-                                                                                     m.group(8)))
-                drawn.append((font, round(size * scale, 2), re.sub(r"\\(.)", r"\1", text)))
+    scale, font, size = 1.0, None, 0.0
+    for m in token.finditer(body):
+        if m.group(1) is not None:
+            scale = (float(m.group(3)) ** 2 + float(m.group(4)) ** 2) ** 0.5
+        elif m.group(5) is not None:
+            font, size = fonts.get(m.group(5), m.group(5)), float(m.group(6))
+        else:
+            text = m.group(7) if m.group(7) is not None else "".join(re.findall(r"\(((?:\\.|[^\\)])*)\)",
+                                                                                 m.group(8)))
+            drawn.append((font, round(size * scale, 2), re.sub(r"\\(.)", r"\1", text)))
     return drawn
 
 
@@ -340,6 +358,10 @@ def main():
                 embedded = {f[0].split("+")[-1] for f in (line.split() for line in text.splitlines()[2:])
                             if len(f) >= 7 and f[-5] == "yes"}
                 check(rc == 0 and wanted[0] in embedded, f"pdffonts of page {page}: {sorted(embedded)}\n{text}")
+                # The PostScript file sets it alike.
+                for path in ps:
+                    printed = [(font, size) for font, size, text in printed_texts(path) if text == value]
+                    check(printed == [wanted], f"{path} sets {value!r} as {printed}, not {[wanted]}")
         # The component step of the document update keeps the orchard stall's component in step:
         # after the saving job it is still recorded placed in the flyer, at the version its mark
         # carries, and the stored version 2 still holds its mark (above).
