@@ -227,6 +227,13 @@ int32_t CmdSaveComp::SaveComp(const IxUIDRef &target, const komKeyObj &key, cons
     int32_t firstPage = 0;
     if (const int32_t rc = store.ReadItems(key, row, m_savedItems, layout, firstPage, target))
         return rc;
+    // The page items as read, to know a thumbnail of this session drawn from the same ones.
+    int32_t source = 0;
+    {
+        ZTBinary read;
+        if (const int32_t rc = store.Serialise(layout, read, source))
+            return rc;
+    }
     ZTRealPoint origin;
     layout.GetOrigin(origin);
     if (const int32_t rc = ComponentLayoutStore::StripForeignCorrectionMarks(layout, row.komkeyi))
@@ -301,8 +308,14 @@ int32_t CmdSaveComp::SaveComp(const IxUIDRef &target, const komKeyObj &key, cons
     if (const int32_t rc = store.Serialise(layout, bytes, checksum))
         return rc;
     const int32_t unchanged = moved ? 0 : 1;
+    // A thumbnail this session drew from the same page items is not drawn again: the one stored is
+    // what a new one would show.
+    const bool alreadyShown = unchanged && component->ThumbnailShows(source);
     const bool newThumbnail =
-        forceThumbnail || (thumbnailByChecksum && !(unchanged && checksum == component->GetData().komchki));
+        !alreadyShown &&
+        (forceThumbnail || (thumbnailByChecksum && !(unchanged && checksum == component->GetData().komchki)));
+    if (alreadyShown)
+        component->SetFlagBit6(0);
     if (!newThumbnail) {
         if (const int32_t rc = component->WriteLayoutBlob(bytes, checksum, unchanged))
             return rc;
@@ -313,6 +326,7 @@ int32_t CmdSaveComp::SaveComp(const IxUIDRef &target, const komKeyObj &key, cons
         if (ComponentLayoutStore::DrawThumbnail(m_savedItems, thumbnail, store.HighResThumbnail())) {
             if (const int32_t rc = component->WriteLayoutAndThumbnail(bytes, thumbnail, 0, checksum, onlyIfChanged))
                 return rc;
+            component->SetThumbnailSource(source);
             component->SetFlagBit6(0);
         } else if (const int32_t rc = component->WriteLayoutBlob(bytes, checksum, onlyIfChanged)) {
             return rc;
