@@ -202,7 +202,10 @@ int32_t CmdSaveComp::SaveComp(const IxUIDRef &target, const komKeyObj &key, cons
     const bool savePlacement = everything || m_savePlacement;
 
     const DocVarFile *file = m_document->GetVariantFile();
-    const bool forceThumbnail = component->GetData().komvnrs < kFirstSavedVersion || component->GetFlagBit6() ||
+    // A first version of the component or of the file forces a new thumbnail unless this session
+    // drew one from the same page items (below); one marked out of date always gets a new one.
+    const bool outdatedThumbnail = component->GetFlagBit6();
+    const bool forceThumbnail = component->GetData().komvnrs < kFirstSavedVersion || outdatedThumbnail ||
                                 (file && file->GetData().dvfvnrs < kFirstSavedVersion);
     if (saveLayout) {
         const komData &before = component->GetData();
@@ -310,12 +313,10 @@ int32_t CmdSaveComp::SaveComp(const IxUIDRef &target, const komKeyObj &key, cons
     const int32_t unchanged = moved ? 0 : 1;
     // A thumbnail this session drew from the same page items is not drawn again: the one stored is
     // what a new one would show.
-    const bool alreadyShown = unchanged && component->ThumbnailShows(source);
+    const bool alreadyShown = unchanged && !outdatedThumbnail && component->ThumbnailShows(source);
     const bool newThumbnail =
         !alreadyShown &&
         (forceThumbnail || (thumbnailByChecksum && !(unchanged && checksum == component->GetData().komchki)));
-    if (alreadyShown)
-        component->SetFlagBit6(0);
     if (!newThumbnail) {
         if (const int32_t rc = component->WriteLayoutBlob(bytes, checksum, unchanged))
             return rc;
