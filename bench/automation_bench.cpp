@@ -29,51 +29,18 @@
 #include <thread>
 #include <vector>
 
+#include "bench/child_process.h"
 #include "bench/standin_process.h"
 
 namespace {
 
+using benchchild::RandomKey;
+using benchchild::Spawn;
+using benchchild::WaitFor;
 using Clock = std::chrono::steady_clock;
 
 constexpr int64_t kFirstJob = 8801101;
 constexpr int64_t kLastJob = 8801101 + 10000;
-
-pid_t Spawn(const std::vector<std::string> &args, const std::vector<std::pair<std::string, std::string>> &env,
-            const std::string &out, const std::string &err) {
-    // What this process printed goes out once, not again from the child's copy of the buffer.
-    std::fflush(stdout);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        for (const auto &[name, value] : env)
-            ::setenv(name.c_str(), value.c_str(), 1);
-        std::vector<std::string> copy = args;
-        std::vector<char *> argv;
-        for (std::string &a : copy)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        if (!std::freopen(out.c_str(), "w", stdout) || !std::freopen(err.c_str(), "w", stderr))
-            ::_exit(126);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    return pid;
-}
-
-int WaitFor(pid_t pid) {
-    int status = 0;
-    if (pid <= 0 || ::waitpid(pid, &status, 0) != pid)
-        return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
-std::string RandomKey() {
-    static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device device;
-    std::string key;
-    for (int i = 0; i < 42; ++i)
-        key += kChars[device() % (sizeof kChars - 1)];
-    return key;
-}
 
 // Rows of the benchmark's range left (-1 when the read failed), claimed, and failed (an error
 // text or stopped): a failed job ends the run, its time would not be an export's.

@@ -35,15 +35,19 @@ int32_t InPageUtils::GetPagePosition(const IxUIDRef &pageHandle, IxLayObjInfo &i
         return InErr::UNKNOWN_ERROR;
     int32_t inSpread = -1;
     for (int32_t i = 0; i < spreadPages->GetNumPages(); ++i) {
-        if (spreadPages->GetNthPageUID(i) == page.GetUID())
+        if (spreadPages->GetNthPageUID(i) == page.GetUID()) {
             inSpread = i;
+            break;
+        }
     }
     int32_t inDocument = -1;
     for (int32_t i = 0; i < documentPages->GetPageCount(); ++i) {
         UID uid = kInvalidUID;
         documentPages->GetPageUID(uid, i);
-        if (uid == page.GetUID())
+        if (uid == page.GetUID()) {
             inDocument = i;
+            break;
+        }
     }
     if (inSpread < 0 || inDocument < 0)
         return InErr::UNKNOWN_ERROR;

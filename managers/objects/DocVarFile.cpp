@@ -10,7 +10,8 @@ DocVarFile::DocVarFile(ZTUnknown *context, const dvfData &row)
 
 DocVarFile::DocVarFile(const DocVarFile &other)
     : ZTUnknown(other), m_context(other.m_context), m_key(other.m_key), m_data(other.m_data),
-      m_tracking(other.m_tracking), m_state(0), m_loadedVersion(other.m_loadedVersion) {
+      m_tracking(other.m_tracking), m_state(0), m_loadedVersion(other.m_loadedVersion),
+      m_markKeys(other.m_markKeys) {
     m_marks.AddCopies(other.m_marks);
 }
 
@@ -24,6 +25,7 @@ DocVarFile &DocVarFile::Assign(const DocVarFile &other) {
     m_loadedVersion = other.m_loadedVersion;
     m_marks.Reset(0);
     m_marks.AddCopies(other.m_marks);
+    m_markKeys = other.m_markKeys;
     m_tracking = other.m_tracking;
     return *this;
 }
@@ -48,18 +50,29 @@ void DocVarFile::SetData(const dvfData &row) {
 }
 
 int32_t DocVarFile::SetComponentMark(const komKeyObj &component, int32_t flag) {
-    ZTDataSetKeyComparator byKey;
-    const int32_t at = m_marks.FindWith(component, &byKey);
-    if (flag)
-        return at >= 0 ? 0 : m_marks.Add(component);
-    if (at >= 0)
-        m_marks.DeleteAt(at);
+    const std::pair<int32_t, int32_t> key(component.komkeyi, component.komkavkeyi);
+    const bool marked = m_markKeys.count(key) != 0;
+    if (flag) {
+        if (marked)
+            return 0;
+        const int32_t before = m_marks.GetCount();
+        const int32_t rc = m_marks.Add(component);
+        if (m_marks.GetCount() > before)
+            m_markKeys.insert(key);
+        return rc;
+    }
+    if (marked) {
+        ZTDataSetKeyComparator byKey;
+        const int32_t at = m_marks.FindWith(component, &byKey);
+        if (at >= 0)
+            m_marks.DeleteAt(at);
+        m_markKeys.erase(key);
+    }
     return 0;
 }
 
 int32_t DocVarFile::HasComponentMark(const komKeyObj &component) const {
-    ZTDataSetKeyComparator byKey;
-    return m_marks.FindWith(component, &byKey) >= 0 ? 1 : 0;
+    return m_markKeys.count({component.komkeyi, component.komkavkeyi}) ? 1 : 0;
 }
 
 int32_t DocVarFile::IsResequenced() const {

@@ -3,6 +3,9 @@
 // document variant, optionally of one catalogue variant.
 #pragma once
 
+#include <set>
+#include <utility>
+
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTState.h"
 #include "base/core/object/ZTObject.h"
@@ -61,4 +64,6 @@ private:
     ZTState m_state;
     int32_t m_loadedVersion;
     ZTObjArr m_marks;
+    // The marked components' keys (komkeyi, komkavkeyi), to find one without a walk of the list.
+    std::set<std::pair<int32_t, int32_t>> m_markKeys;
 };

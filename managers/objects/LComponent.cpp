@@ -406,6 +406,7 @@ int32_t LComponent::LoadThumbnailWithBlob(ZTBitMapRef &bitmap, ZTBinary &blob) {
 }
 
 int32_t LComponent::WriteThumbnail(const ZTBitMapRef &bitmap) {
+    m_thumbnailSource = 0;
     ThumbnailMgr thumbnails(m_context);
     return thumbnails.SetSecondRegistryThumbnail(thnKeyObj(m_key.komkeyi, kThumbnailType, m_key.komkavkeyi), bitmap,
                                                  MayExist());

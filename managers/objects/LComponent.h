@@ -171,6 +171,10 @@ public:
     int32_t WriteThumbnail(const ZTBitMapRef &bitmap);
     int32_t WriteLayoutAndThumbnail(const ZTBinary &blob, const ZTBitMapRef &bitmap, int32_t unused, int32_t checksum,
                                     int32_t onlyIfChanged);
+    // The page items the thumbnail this session stored last was drawn from, by the checksum of
+    // their layout object as read back from the document; a thumbnail written after it forgets it.
+    void SetThumbnailSource(int32_t checksum) { m_thumbnailSource = checksum; }
+    bool ThumbnailShows(int32_t checksum) const { return checksum != 0 && checksum == m_thumbnailSource; }
 
     // Images used by the component in its own variant.
     int32_t GetImageKeys(ZTKeyArr &images) const;
@@ -208,6 +212,7 @@ private:
     int32_t m_extraValue = 0;
     void *m_extraPointer = nullptr; // not owned
     int32_t m_transientValue = 0;
+    int32_t m_thumbnailSource = 0;
     int32_t m_originalChanged = 0;
     int32_t m_originalVariant = 0;
     const void *m_cacheOwner = nullptr; // not owned

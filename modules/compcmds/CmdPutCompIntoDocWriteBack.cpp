@@ -133,7 +133,8 @@ int32_t CmdPutCompIntoDoc::WriteBack(LComponent &component, Element &element, co
         if (const int32_t rc = store.ReadItems(m_component, row, items, stored, firstPage, target))
             return rc;
     }
-    if (stored.IsEmpty())
+    const bool readBack = !stored.IsEmpty();
+    if (!readBack)
         stored = placed;
     if (row.komtyps == CompKind::CopyTextBox) {
         if (const int32_t rc = StripCopyTexts(stored))
@@ -154,6 +155,9 @@ int32_t CmdPutCompIntoDoc::WriteBack(LComponent &component, Element &element, co
     if (ComponentLayoutStore::DrawThumbnail(created, thumbnail, m_highResThumbnail)) {
         if (const int32_t rc = component.WriteLayoutAndThumbnail(bytes, thumbnail, 0, checksum, 0))
             return rc;
+        // Drawn from the items as read back (a copy-text box's layout is stored without its texts).
+        if (readBack && row.komtyps != CompKind::CopyTextBox)
+            component.SetThumbnailSource(checksum);
     } else if (const int32_t rc = component.WriteLayoutBlob(bytes, checksum, 0)) {
         return rc;
     }

@@ -202,7 +202,10 @@ int32_t CmdSaveComp::SaveComp(const IxUIDRef &target, const komKeyObj &key, cons
     const bool savePlacement = everything || m_savePlacement;
 
     const DocVarFile *file = m_document->GetVariantFile();
-    const bool forceThumbnail = component->GetData().komvnrs < kFirstSavedVersion || component->GetFlagBit6() ||
+    // A first version of the component or of the file forces a new thumbnail unless this session
+    // drew one from the same page items (below); one marked out of date always gets a new one.
+    const bool outdatedThumbnail = component->GetFlagBit6();
+    const bool forceThumbnail = component->GetData().komvnrs < kFirstSavedVersion || outdatedThumbnail ||
                                 (file && file->GetData().dvfvnrs < kFirstSavedVersion);
     if (saveLayout) {
         const komData &before = component->GetData();
@@ -227,6 +230,13 @@ int32_t CmdSaveComp::SaveComp(const IxUIDRef &target, const komKeyObj &key, cons
     int32_t firstPage = 0;
     if (const int32_t rc = store.ReadItems(key, row, m_savedItems, layout, firstPage, target))
         return rc;
+    // The page items as read, to know a thumbnail of this session drawn from the same ones.
+    int32_t source = 0;
+    {
+        ZTBinary read;
+        if (const int32_t rc = store.Serialise(layout, read, source))
+            return rc;
+    }
     ZTRealPoint origin;
     layout.GetOrigin(origin);
     if (const int32_t rc = ComponentLayoutStore::StripForeignCorrectionMarks(layout, row.komkeyi))
@@ -301,8 +311,12 @@ int32_t CmdSaveComp::SaveComp(const IxUIDRef &target, const komKeyObj &key, cons
     if (const int32_t rc = store.Serialise(layout, bytes, checksum))
         return rc;
     const int32_t unchanged = moved ? 0 : 1;
+    // A thumbnail this session drew from the same page items is not drawn again: the one stored is
+    // what a new one would show.
+    const bool alreadyShown = unchanged && !outdatedThumbnail && component->ThumbnailShows(source);
     const bool newThumbnail =
-        forceThumbnail || (thumbnailByChecksum && !(unchanged && checksum == component->GetData().komchki));
+        !alreadyShown &&
+        (forceThumbnail || (thumbnailByChecksum && !(unchanged && checksum == component->GetData().komchki)));
     if (!newThumbnail) {
         if (const int32_t rc = component->WriteLayoutBlob(bytes, checksum, unchanged))
             return rc;
@@ -313,6 +327,7 @@ int32_t CmdSaveComp::SaveComp(const IxUIDRef &target, const komKeyObj &key, cons
         if (ComponentLayoutStore::DrawThumbnail(m_savedItems, thumbnail, store.HighResThumbnail())) {
             if (const int32_t rc = component->WriteLayoutAndThumbnail(bytes, thumbnail, 0, checksum, onlyIfChanged))
                 return rc;
+            component->SetThumbnailSource(source);
             component->SetFlagBit6(0);
         } else if (const int32_t rc = component->WriteLayoutBlob(bytes, checksum, onlyIfChanged)) {
             return rc;

@@ -422,16 +422,23 @@ int32_t IMBmp::Encode(void *buffer, int32_t capacity, int32_t format, int32_t &w
     if (!IsValid())
         return 0;
     Image &image = m_images->image;
+    const bool withResources = format == ZENTBITMAP_FORMAT_JPEG && m_resources && m_resources->GetCount() > 0;
     try {
         if (int32_t rc = TakeFormatAndResolution(format, resolution))
             return rc;
-        written = GetDataLength();
+        // The length comes from the encoding below; measuring first would encode twice.
+        if (withResources)
+            written = GetDataLength();
     } catch (...) {
         return ZTErr::ALLOCERR;
     }
-    if (format == ZENTBITMAP_FORMAT_JPEG && m_resources && m_resources->GetCount() > 0)
+    if (withResources)
         return EncodeJpegWithResources(buffer, capacity, resolution, written);
     try {
+        int32_t x = m_resolutionX, y = m_resolutionY;
+        int16_t bits = m_bitsPerPixel;
+        GetResolution(x, y);
+        GetBitsPerPixel(bits);
         Magick::Blob blob;
         image.write(&blob);
         // The length of what was encoded now: an image that was not changed reports the size
@@ -439,6 +446,13 @@ int32_t IMBmp::Encode(void *buffer, int32_t capacity, int32_t format, int32_t &w
         written = static_cast<int32_t>(std::min<std::size_t>(blob.length(), INT32_MAX));
         if (buffer && capacity > 0)
             std::memcpy(buffer, blob.data(), static_cast<std::size_t>(std::min(capacity, written)));
+        // What the length measure would have taken of this state.
+        m_resolutionX = x;
+        m_resolutionY = y;
+        m_bitsPerPixel = bits;
+        m_dataLength = written;
+        m_format = ZTString(image.magick().c_str());
+        m_modified = 0;
     } catch (...) {
         return ZTErr::ALLOCERR;
     }

@@ -58,6 +58,11 @@ int32_t ZTBitMap::GetLength() {
     return ZTBlob::GetLength();
 }
 
+namespace {
+// The largest block a lossless image is encoded into without measuring it first.
+constexpr int64_t kDirectEncodingLimit = 16 << 20;
+} // namespace
+
 int32_t ZTBitMap::WriteValues(ZTTagWriter &writer) {
     m_error = 0;
     m_streamFormat = DefaultStreamFormat();
@@ -71,12 +76,28 @@ int32_t ZTBitMap::WriteValues(ZTTagWriter &writer) {
     if (quality > ZTSettings().bitmapMaxQuality)
         quality = ZTSettings().bitmapMaxQuality;
     const int32_t resolution = static_cast<int32_t>(std::max(static_cast<uint32_t>(x), static_cast<uint32_t>(y)));
-    int32_t length = 0;
-    m_error = m_image->GetEncodedSize(length, m_streamFormat, resolution, quality);
-    if (m_error != 0 || length <= 0)
-        return m_error;
+    int64_t capacity = 0;
+    if (m_streamFormat != ZENTBITMAP_FORMAT_JPEG) {
+        // A lossless encoding takes no quality and stays within the raw pixels and a header per
+        // row: a block of that size is encoded into at once instead of measuring first, which
+        // encodes the image twice.
+        int32_t width = 0, height = 0;
+        int16_t bits = 0;
+        m_image->GetSize(width, height);
+        m_image->GetBitsPerPixel(bits);
+        const int64_t bound = static_cast<int64_t>(width) * height * std::max<int16_t>(bits, 64) / 8 +
+                              static_cast<int64_t>(height) * 8 + 65536;
+        if (width > 0 && height > 0 && bound <= kDirectEncodingLimit)
+            capacity = bound;
+    }
+    if (capacity == 0) {
+        int32_t length = 0;
+        m_error = m_image->GetEncodedSize(length, m_streamFormat, resolution, quality);
+        if (m_error != 0 || length <= 0)
+            return m_error;
+        capacity = static_cast<int64_t>(length) + 12;
+    }
 
-    int64_t capacity = static_cast<int64_t>(length) + 12;
     auto *buffer = static_cast<uint8_t *>(psys::Alloc(static_cast<std::size_t>(capacity)));
     if (!buffer)
         return m_error = ZTErr::ALLOCERR;

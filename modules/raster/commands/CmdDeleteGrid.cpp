@@ -32,13 +32,17 @@ int32_t CmdDeleteGrid::TakePages(const IxUIDRef &document, int32_t range, const 
         for (int32_t p = 0; p < count; ++p) {
             IxUIDRef each;
             IxUIDRefUtils::GetGeometryChild(each, *spreads.GetAt(s), p);
-            IxLayObjInfo info;
-            if (const int32_t rc = IxLayObjUtils::GetPageInfo(each, info))
-                return rc;
-            const bool left = info.GetPagePos() == 0;
-            if (range == kAllPages || (range == kLeftPages && left) || (range == kRightPages && !left))
-                if (const int32_t rc = pages.Add(each))
+            // The side is asked only where the range depends on it.
+            if (range != kAllPages) {
+                IxLayObjInfo info;
+                if (const int32_t rc = IxLayObjUtils::GetPageInfo(each, info))
                     return rc;
+                const bool left = info.GetPagePos() == 0;
+                if (!((range == kLeftPages && left) || (range == kRightPages && !left)))
+                    continue;
+            }
+            if (const int32_t rc = pages.Add(each))
+                return rc;
         }
     }
     return 0;

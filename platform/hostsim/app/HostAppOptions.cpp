@@ -123,6 +123,9 @@ bool ParseHostAppOptions(const std::vector<std::string> &args, HostAppOptions &o
         } else if (name == "--bench-export") {
             if (!value(options.benchExport))
                 return false;
+        } else if (name == "--bench-frames") {
+            if (!value(options.benchFrames))
+                return false;
         } else if (name == "--pdf-style") {
             if (!value(options.pdfStyle))
                 return false;
@@ -142,6 +145,18 @@ bool ParseHostAppOptions(const std::vector<std::string> &args, HostAppOptions &o
     }
     if (options.help)
         return true;
+    if (!options.benchFrames.empty()) {
+        if (!options.plugIn.empty() || options.automation || !options.benchExport.empty() ||
+            !options.pdfStyle.empty()) {
+            error = "--bench-frames runs alone, without a plug-in";
+            return false;
+        }
+        if (options.benchOutput.empty()) {
+            error = "--bench-frames needs --bench-output DIR";
+            return false;
+        }
+        return true;
+    }
     if (!options.benchExport.empty()) {
         // The bare export loads no plug-in.
         if (!options.plugIn.empty() || options.automation) {
@@ -155,7 +170,7 @@ bool ParseHostAppOptions(const std::vector<std::string> &args, HostAppOptions &o
         return true;
     }
     if (!options.pdfStyle.empty() || !options.benchOutput.empty()) {
-        error = "--pdf-style and --bench-output belong to --bench-export";
+        error = "--pdf-style and --bench-output belong to --bench-export or --bench-frames";
         return false;
     }
     if (options.plugIn.empty()) {
@@ -188,8 +203,10 @@ std::string HostAppUsage() {
            "  --bench-export FILE    without a plug-in: open the saved document, export it as PDF and\n"
            "                         close it, --bench-runs times, printing each run's milliseconds\n"
            "  --pdf-style NAME       the host profile's PDF export style of --bench-export (required)\n"
+           "  --bench-frames FILE    without a plug-in: make the saved document's text frames again in a\n"
+           "                         new document of its spreads and save it, --bench-runs times\n"
            "  --bench-runs N         how often (default 20)\n"
-           "  --bench-output DIR     where the PDF goes (required with --bench-export)\n"
+           "  --bench-output DIR     where the PDF or the document goes (required with either)\n"
            "exit codes: 0 quit, 1 bad options, 2 plug-in not loaded, 3 start-up failed, 4 --quit-after\n";
 }
 

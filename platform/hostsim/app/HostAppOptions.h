@@ -30,6 +30,8 @@ struct HostAppOptions {
     std::string pdfStyle;
     uint32_t benchRuns = 20;
     std::string benchOutput;
+    // The bare page build (HostBenchFrames.h): the saved document whose text frames are made again.
+    std::string benchFrames;
 };
 
 // Parses the arguments after the program's name; false with the reason in error.

@@ -6,6 +6,7 @@
 
 #include "platform/hostsim/app/HostApp.h"
 #include "platform/hostsim/app/HostBenchExport.h"
+#include "platform/hostsim/app/HostBenchFrames.h"
 #include "platform/hostsim/app/HostAppOptions.h"
 
 namespace {
@@ -32,6 +33,8 @@ int main(int argc, char **argv) {
     }
     if (!options.benchExport.empty())
         return hostsim::app::HostBenchExport::Run(options, std::cout, std::cerr);
+    if (!options.benchFrames.empty())
+        return hostsim::app::HostBenchFrames::Run(options, std::cout, std::cerr);
     // SIGTERM and SIGINT quit through the host's quit path at the next pass; a wait ends early.
     struct sigaction action {};
     action.sa_handler = &OnStopSignal;

@@ -157,6 +157,7 @@ void CommandProcessor::CloseStep(bool keep) {
         History &history = fHistories[step->db];
         history.redo.clear();
         static_cast<HostDataBase *>(step->db)->SetModified(true);
+        step->dirtied.clear();
         history.undo.push_back(std::move(step));
     }
     for (IDataBase *db : std::exchange(fPendingClears, {}))
@@ -335,6 +336,7 @@ void CommandProcessor::AbortSequence(ICommandSequence *sequence) {
         ApplyUndo(*fOpen);
         // Nothing of the step stays: its snapshots are restored, its cookies gone.
         fOpen->snapshots.clear();
+        fOpen->dirtied.clear();
         fOpen->cookies.clear();
         fOpen->aborted = true;
     }
@@ -452,14 +454,15 @@ void CommandProcessor::PreDirty(HostObject *object, PMIID iid) {
     if (!fOpen || !object || !object->GetDataBase() || iid == kInvalidInterfaceID)
         return;
     IDataBase *db = object->GetDataBase();
-    for (const Snapshot &s : fOpen->snapshots) {
-        if (s.db == db && s.uid == object->GetUID() && s.iid == iid)
-            return;
-    }
+    const auto key = std::make_tuple(db, object->GetUID(), iid);
+    if (fOpen->dirtied.count(key))
+        return;
     static_cast<HostDataBase *>(db)->NotifyDirty(object->GetUID(), iid);
     Snapshot snapshot{db, object->GetUID(), iid, {}, {}, kData, kInvalidClass, {}};
-    if (SaveObjectBytes(*object, iid, snapshot.before))
+    if (SaveObjectBytes(*object, iid, snapshot.before)) {
         fOpen->snapshots.push_back(std::move(snapshot));
+        fOpen->dirtied.insert(key);
+    }
 }
 
 } // namespace hostsim
@@ -515,5 +518,8 @@ bool DBUtils::StartCollectingInvals(IDataBase *db, IInvalHandler *handler) {
 void HostPreDirty(IPMUnknown *boss, const IPMUnknown *face) {
     // Every object the host makes is a HostObject.
     auto *object = static_cast<hostsim::HostObject *>(boss);
+    // Inside a command or not, the data changes: caches of the document's structure go stale.
+    if (auto *db = static_cast<hostsim::HostDataBase *>(object->GetDataBase()))
+        db->NoteChange();
     hostsim::CommandProcessor::Get().PreDirty(object, object->FindFace(face));
 }

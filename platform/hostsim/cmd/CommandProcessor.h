@@ -33,6 +33,8 @@
 
 #include <map>
 #include <memory>
+#include <set>
+#include <tuple>
 #include <vector>
 
 #include "platform/hostsim/sdk/CmdUtils.h"
@@ -124,6 +126,8 @@ private:
         bool undoable = true;
         bool aborted = false;
         std::vector<Snapshot> snapshots;
+        // The implementations whose bytes the step holds already (database, UID, interface).
+        std::set<std::tuple<IDataBase *, UID, PMIID>> dirtied;
         std::vector<CookieEntry> cookies;
     };
     struct History {

@@ -34,25 +34,61 @@ void HostDataBase::SetSessionDataBase(HostDataBase *session) {
     SessionDB() = session;
 }
 
+namespace {
+// How far past the UIDs handed out so far a UID still goes into the index.
+constexpr UID kDenseReach = 1u << 16;
+} // namespace
+
+void HostDataBase::Put(UID uid, HostObject *object) {
+    NoteChange();
+    ++fCount;
+    if (uid < fDense.size() || uid - std::min<UID>(uid, fNext) < kDenseReach) {
+        if (uid >= fDense.size())
+            fDense.resize(std::max<size_t>(uid + 1, fDense.size() * 2), nullptr);
+        fDense[uid] = object;
+        return;
+    }
+    fSparse.emplace(uid, object);
+}
+
+HostObject *HostDataBase::Take(UID uid) {
+    HostObject *object = nullptr;
+    if (uid < fDense.size()) {
+        object = fDense[uid];
+        fDense[uid] = nullptr;
+    } else if (auto it = fSparse.find(uid); it != fSparse.end()) {
+        object = it->second;
+        fSparse.erase(it);
+    }
+    if (object) {
+        NoteChange();
+        --fCount;
+    }
+    return object;
+}
+
 void HostDataBase::SwapContent(HostDataBase &other) {
-    std::swap(fObjects, other.fObjects);
+    std::swap(fDense, other.fDense);
+    std::swap(fSparse, other.fSparse);
+    std::swap(fCount, other.fCount);
     std::swap(fNext, other.fNext);
     std::swap(fRoot, other.fRoot);
     std::swap(fKept, other.fKept);
-    for (auto &[uid, object] : fObjects)
-        object->SetDataBase(this);
-    for (auto &[uid, object] : other.fObjects)
-        object->SetDataBase(&other);
+    NoteChange();
+    other.NoteChange();
+    for (HostDataBase *db : {this, &other})
+        for (UID uid = db->NextUID(kInvalidUID); uid != kInvalidUID; uid = db->NextUID(uid))
+            db->GetObject(uid)->SetDataBase(db);
 }
 
 bool HostDataBase::RestoreUID(UID uid, ClassID cls, bool notify) {
-    if (uid == kInvalidUID || fObjects.count(uid))
+    if (uid == kInvalidUID || GetObject(uid))
         return false;
     HostRuntime &rt = HostRuntime::Get();
     HostObject *object = HostObject::Make(cls, this, uid, rt.Classes(), rt.Implementations(), fError);
     if (!object)
         return false;
-    fObjects.emplace(uid, object);
+    Put(uid, object);
     fNext = std::max(fNext, uid + 1);
     if (notify) {
         for (IDatabaseObserver *observer : Observers())
@@ -62,18 +98,16 @@ bool HostDataBase::RestoreUID(UID uid, ClassID cls, bool notify) {
 }
 
 bool HostDataBase::RemoveUID(UID uid) {
-    auto it = fObjects.find(uid);
-    if (it == fObjects.end() || uid == fRoot)
+    if (!GetObject(uid) || uid == fRoot)
         return false;
     for (IDatabaseObserver *observer : Observers())
         observer->DeleteUID(this, uid);
-    it = fObjects.find(uid);
-    if (it == fObjects.end())
+    HostObject *object = Take(uid);
+    if (!object)
         return false;
-    if (it->second->GetRefCount() > 0)
+    if (object->GetRefCount() > 0)
         ReportFault("UID " + std::to_string(uid) + " of " + fName + " is deleted while referenced");
-    it->second->Destroy();
-    fObjects.erase(it);
+    object->Destroy();
     return true;
 }
 
@@ -85,18 +119,28 @@ HostDataBase::HostDataBase(std::string name, ClassID rootClass) : fName(std::mov
 }
 
 HostDataBase::~HostDataBase() {
-    for (auto it = fObjects.rbegin(); it != fObjects.rend(); ++it) {
-        if (it->second->GetRefCount() > 0)
-            ReportFault("database " + fName + " closes while UID " + std::to_string(it->first) + " holds " +
-                        std::to_string(it->second->GetRefCount()) + " reference(s)");
-        it->second->Destroy();
-    }
+    // From the last UID to the first.
+    const auto close = [this](UID uid, HostObject *object) {
+        if (object->GetRefCount() > 0)
+            ReportFault("database " + fName + " closes while UID " + std::to_string(uid) + " holds " +
+                        std::to_string(object->GetRefCount()) + " reference(s)");
+        object->Destroy();
+    };
+    for (auto it = fSparse.rbegin(); it != fSparse.rend(); ++it)
+        close(it->first, it->second);
+    for (size_t uid = fDense.size(); uid-- > 0;)
+        if (fDense[uid])
+            close(static_cast<UID>(uid), fDense[uid]);
     OpenDataBases().erase(this);
 }
 
 HostObject *HostDataBase::GetObject(UID uid) const {
-    auto it = fObjects.find(uid);
-    return it == fObjects.end() ? nullptr : it->second;
+    if (uid < fDense.size())
+        return fDense[uid];
+    if (fSparse.empty())
+        return nullptr;
+    auto it = fSparse.find(uid);
+    return it == fSparse.end() ? nullptr : it->second;
 }
 
 ClassID HostDataBase::GetClass(UID uid) const {
@@ -118,7 +162,7 @@ UID HostDataBase::NewUID(ClassID cls) {
     HostObject *object = HostObject::Make(cls, this, fNext, rt.Classes(), rt.Implementations(), fError);
     if (!object)
         return kInvalidUID;
-    fObjects.emplace(fNext, object);
+    Put(fNext, object);
     const UID uid = fNext++;
     if (Listener() && fRoot != kInvalidUID)
         Listener()(this, uid, cls, true);
@@ -133,17 +177,20 @@ UID HostDataBase::NewUID(ClassID cls) {
 }
 
 bool HostDataBase::DeleteUID(UID uid) {
-    auto it = fObjects.find(uid);
-    if (it == fObjects.end() || uid == fRoot)
+    HostObject *object = GetObject(uid);
+    if (!object || uid == fRoot)
         return false;
     if (Listener())
-        Listener()(this, uid, it->second->GetClass(), false);
+        Listener()(this, uid, object->GetClass(), false);
     return RemoveUID(uid);
 }
 
 UID HostDataBase::NextUID(UID after) const {
-    auto it = fObjects.upper_bound(after);
-    return it == fObjects.end() ? kInvalidUID : it->first;
+    for (size_t uid = static_cast<size_t>(after) + 1; uid < fDense.size(); ++uid)
+        if (fDense[uid])
+            return static_cast<UID>(uid);
+    auto it = fSparse.upper_bound(after);
+    return it == fSparse.end() ? kInvalidUID : it->first;
 }
 
 void HostDataBase::AttachObserver(IDatabaseObserver *observer) {

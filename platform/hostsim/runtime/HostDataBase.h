@@ -28,7 +28,7 @@ public:
     IPMUnknown *Instantiate(UID uid, PMIID iid) const override;
     UID NewUID(ClassID cls) override;
     bool DeleteUID(UID uid) override;
-    int32_t CountUIDs() const override { return static_cast<int32_t>(fObjects.size()); }
+    int32_t CountUIDs() const override { return fCount; }
     UID NextUID(UID after) const override;
     void AttachObserver(IDatabaseObserver *observer) override;
     void DetachObserver(IDatabaseObserver *observer) override;
@@ -79,12 +79,24 @@ public:
     static void SetSessionDataBase(HostDataBase *session);
     // The message of the last NewUID that failed.
     const std::string &GetLastError() const { return fError; }
+    // Grows with every change of an object's data or of the set of objects (commands, undo and
+    // redo, reading a file): what a cache of the document's structure was taken at.
+    uint64_t GetChangeCount() const { return fChanges; }
+    void NoteChange() { ++fChanges; }
 
 private:
     std::vector<IDatabaseObserver *> Observers() const;
+    // Puts an object under a free UID; takes it out again (nullptr when there was none).
+    void Put(UID uid, HostObject *object);
+    HostObject *Take(UID uid);
 
     std::string fName;
-    std::map<UID, HostObject *> fObjects;
+    // UIDs are handed out from 1 upwards and never reused: the objects are found by index. A UID
+    // far beyond them (read from a file) is kept apart, so that it costs no index of its size.
+    std::vector<HostObject *> fDense;
+    std::map<UID, HostObject *> fSparse;
+    int32_t fCount = 0;
+    uint64_t fChanges = 0;
     UID fNext = 1;
     UID fRoot = kInvalidUID;
     int32_t fDepth = 0;

@@ -63,6 +63,15 @@ TEST(DocumentPartsTest, VariantFileMarksAndVersions) {
     EXPECT_EQ(copy->HasComponentMark(komKeyObj(3000, 100)), 1);
     EXPECT_NE(copy->GetComponentMarks().GetAt(0), file.GetComponentMarks().GetAt(0));
     EXPECT_EQ(copy->GetState().GetState(), 0);
+    // The copy's marks are its own: unmarked there, the mark stays on the file, and back.
+    EXPECT_EQ(copy->SetComponentMark(komKeyObj(3000, 100), 0), 0);
+    EXPECT_EQ(copy->HasComponentMark(komKeyObj(3000, 100)), 0);
+    EXPECT_EQ(copy->GetComponentMarks().GetCount(), 0);
+    EXPECT_EQ(file.HasComponentMark(komKeyObj(3000, 100)), 1);
+    EXPECT_EQ(copy->SetComponentMark(komKeyObj(3000, 100), 1), 0);
+    EXPECT_EQ(copy->HasComponentMark(komKeyObj(3000, 100)), 1);
+    copy->Assign(DocVarFile(nullptr, row));
+    EXPECT_EQ(copy->HasComponentMark(komKeyObj(3000, 100)), 0) << "an assigned file has the other's marks";
     delete clone;
 
     DocVarFileSelector ofVariant(60, 0), ofFile(60, 102);

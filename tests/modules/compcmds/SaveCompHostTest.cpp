@@ -331,19 +331,24 @@ TEST_F(SaveCompHostTest, ASaveKeepsTheLogoVariantOfALogoComponentAndGivesOtherKi
     }
 }
 
-// A component of version 1, or one whose thumbnail is marked out of date, gets a new thumbnail on
-// every save, and with it its blob, even when nothing changed; the mark is cleared.
+// A component of version 1, or one whose thumbnail is marked out of date, gets a new thumbnail at
+// a save, and with it its blob, even when nothing changed; the mark is cleared. A first version
+// whose thumbnail this session drew from the same page items keeps it: drawn again, it would
+// show the same.
 TEST_F(SaveCompHostTest, AFirstVersionOrAnOutdatedThumbnailForcesTheWrite) {
     struct Case {
         const char *name;
         int16_t version;
         bool outdated;
+        bool otherThumbnail; // a thumbnail written since by another way
         int32_t secondWrites;
     };
     const Case cases[] = {
-        {"version 2", 2, false, 0},
-        {"version 1", 1, false, 1},
-        {"thumbnail out of date", 2, true, 1},
+        {"version 2", 2, false, false, 0},
+        {"version 1, drawn by the first save from the same items", 1, false, false, 0},
+        {"version 1, another thumbnail written since", 1, false, true, 1},
+        {"thumbnail out of date", 2, true, false, 1},
+        {"version 1, thumbnail out of date", 1, true, false, 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -352,6 +357,8 @@ TEST_F(SaveCompHostTest, AFirstVersionOrAnOutdatedThumbnailForcesTheWrite) {
         ASSERT_FALSE(item.IsNull());
         ASSERT_EQ(Save(item), 0);
         North().SetFlagBit6(c.outdated ? 1 : 0);
+        if (c.otherThumbnail)
+            North().WriteThumbnail(ZTBitMapRef());
         const int32_t writes = doubles->blobs->writes;
         ASSERT_EQ(Save(item), 0);
         EXPECT_EQ(doubles->blobs->writes - writes, c.secondWrites);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/hostsim/sdk/TransformUtils.h"
 #include "tests/platform/hostsim/HostDocsSupport.h"
 #include "tests/support/HostDriver.h"
+#include "tests/support/TempFolder.h"
 #include "platform/hostsim/sdk/UIDList.h"
 
 namespace LayoutTest {
@@ -102,6 +104,60 @@ TEST(HostLayout, ThePageListGivesEachPageItsSideInItsSpread) {
     ASSERT_TRUE(host.AddPages(doc, pair, 1, -1));
     EXPECT_EQ(list->GetPageValue(left), 1);
     EXPECT_EQ(list->GetPageValue(host.Pages(doc, three)[0]), 0);
+}
+
+// The page list on the root answers from a roster it keeps until the document changes: after
+// every change of pages and spreads (a command, its undo and redo, a revert), it lists what the
+// spreads hold, each page with its side.
+TEST(HostLayout, ThePageListKeepsInStepWithEveryChangeOfPagesAndSpreads) {
+    HostDriver host;
+    IDataBase *doc = host.NewDocument("roster");
+    const testsupport::TempFolder folder("vesk-roster");
+    using Roster = std::vector<std::pair<UID, int16_t>>;
+    const auto held = [&] {
+        Roster out;
+        for (UID spread : host.Spreads(doc)) {
+            const std::vector<UID> pages = host.Pages(doc, spread);
+            for (size_t i = 0; i < pages.size(); ++i)
+                out.emplace_back(pages[i], int16_t(pages.size() > 1 && i == 0 ? 0 : 1));
+        }
+        return out;
+    };
+    // The root's list as a caller asks for it each time (a revert replaces the root object); the
+    // database keeps the object, and with it what the list took, between the calls.
+    const auto listed = [&] {
+        Roster out;
+        InterfacePtr<IDocPageRoster> list(
+            static_cast<IDocPageRoster *>(doc->Instantiate(doc->GetRootUID(), IDocPageRoster::kDefaultIID)));
+        if (!list)
+            return out;
+        for (int32_t i = 0; i < list->GetPageCount(); ++i) {
+            UID page = kInvalidUID;
+            list->GetPageUID(page, i);
+            out.emplace_back(page, list->GetPageValue(page));
+        }
+        return out;
+    };
+    ASSERT_EQ(listed(), held());
+    const std::vector<std::pair<const char *, std::function<bool()>>> changes = {
+        {"pages added", [&] { return host.AddPages(doc, host.Spreads(doc)[0], 1, 2); }},
+        {"a spread added", [&] { return host.AddSpread(doc, 2) != kInvalidUID; }},
+        {"a spread put in first", [&] { return hostsim::HostLayout::InsertSpread(doc, 0, 1) != kInvalidUID; }},
+        {"a page taken out", [&] { return host.AddPages(doc, host.Spreads(doc)[1], 0, -1); }},
+        {"undone", [&] { return host.Undo(doc); }},
+        {"undone again", [&] { return host.Undo(doc); }},
+        {"redone", [&] { return host.Redo(doc); }},
+        {"a spread deleted", [&] { return hostsim::HostLayout::DeleteSpread(doc, host.Spreads(doc)[0]); }},
+        {"saved, then a spread added",
+         [&] { return host.SaveAs(doc, folder.Local("roster.doc")) && host.AddSpread(doc, 1) != kInvalidUID; }},
+        {"reverted", [&] { return host.Revert(doc); }},
+    };
+    for (const auto &[name, change] : changes) {
+        const Roster before = listed();
+        ASSERT_TRUE(change()) << name;
+        EXPECT_EQ(listed(), held()) << name;
+        EXPECT_NE(listed(), before) << name << " changed nothing the test could see";
+    }
 }
 
 // A spread put in before others moves them down; deleting the only page of a spread takes the

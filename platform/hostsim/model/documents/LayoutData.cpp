@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/hostsim/model/documents/HostDocuments.h"
@@ -11,6 +12,7 @@
 #include "platform/hostsim/model/documents/HostTransforms.h"
 #include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/model/documents/PageRange.h"
+#include "platform/hostsim/runtime/HostDataBase.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/Command.h"
 #include "platform/hostsim/sdk/GetClass.h"
@@ -281,38 +283,51 @@ public:
 class PageList final : public CPMUnknown<IDocPageRoster> {
 public:
     using CPMUnknown::CPMUnknown;
-    int32_t GetPageCount() const override { return static_cast<int32_t>(All().size()); }
+    int32_t GetPageCount() const override { return static_cast<int32_t>(Roster().pages.size()); }
     void GetPageUID(UID &uid, int32_t index) const override {
-        auto all = All();
+        const std::vector<UID> &all = Roster().pages;
         uid = index >= 0 && index < static_cast<int32_t>(all.size()) ? all[static_cast<size_t>(index)] : kInvalidUID;
     }
     // The page's binding side, as facing pages lie in a spread: 0 for a left page (the first of a
     // spread of several pages), 1 for a right page (every other one, and a spread's only page).
     // -1 for a page of no spread.
     int16_t GetPageValue(UID page) const override {
-        IDataBase *db = DataBaseOfBoss(GetBoss());
-        for (UID spread : HostLayout::GetSpreads(db)) {
-            const std::vector<UID> pages = HostLayout::GetPages(db, spread);
-            auto it = std::find(pages.begin(), pages.end(), page);
-            if (it != pages.end())
-                return pages.size() > 1 && it == pages.begin() ? int16_t{0} : int16_t{1};
-        }
-        return int16_t{-1};
+        const auto &sides = Roster().sides;
+        auto it = sides.find(page);
+        return it == sides.end() ? int16_t{-1} : it->second;
     }
     void GetPageRangeText(const UIDList &pages, PMString &text, int32_t, int32_t, int32_t, int32_t,
                           int32_t) const override {
-        text = PMString(PageRange::Text(All(), pages), PMString::kNoTranslate);
+        text = PMString(PageRange::Text(Roster().pages, pages), PMString::kNoTranslate);
     }
 
 private:
-    std::vector<UID> All() const {
+    struct Pages {
+        std::vector<UID> pages;
+        std::unordered_map<UID, int16_t> sides;
+    };
+    // The pages of every spread in order, taken again only after the document changed, as the
+    // host keeps its page list in step with the commands that change pages and spreads.
+    const Pages &Roster() const {
         IDataBase *db = DataBaseOfBoss(GetBoss());
-        std::vector<UID> all;
-        for (UID spread : HostLayout::GetSpreads(db))
-            for (UID page : HostLayout::GetPages(db, spread))
-                all.push_back(page);
-        return all;
+        const uint64_t changes = db ? static_cast<HostDataBase *>(db)->GetChangeCount() : 0;
+        if (db == fTakenFrom && changes == fTakenAt && fTakenFrom)
+            return fRoster;
+        fRoster = Pages();
+        for (UID spread : HostLayout::GetSpreads(db)) {
+            const std::vector<UID> pages = HostLayout::GetPages(db, spread);
+            for (size_t i = 0; i < pages.size(); ++i) {
+                fRoster.pages.push_back(pages[i]);
+                fRoster.sides.emplace(pages[i], pages.size() > 1 && i == 0 ? int16_t{0} : int16_t{1});
+            }
+        }
+        fTakenFrom = db;
+        fTakenAt = changes;
+        return fRoster;
     }
+    mutable Pages fRoster;
+    mutable IDataBase *fTakenFrom = nullptr;
+    mutable uint64_t fTakenAt = 0;
 };
 
 class LayerList final : public CPMUnknown<IDocLayerRoster>, public UIDVector {

@@ -100,7 +100,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "--bench-export runs without a plug-in"},
         Refused{{"--bench-export", "f", "--pdf-style", "S", "--bench-output", "o", "--automation"},
                 "--bench-export runs without a plug-in"},
-        Refused{With({"--pdf-style", "S"}), "--pdf-style and --bench-output belong to --bench-export"},
+        Refused{With({"--pdf-style", "S"}),
+                "--pdf-style and --bench-output belong to --bench-export or --bench-frames"},
+        Refused{{"--bench-frames", "f"}, "--bench-frames needs --bench-output DIR"},
+        Refused{{"--bench-frames", "f", "--bench-output", "o", "--plugin", "p.pln"},
+                "--bench-frames runs alone, without a plug-in"},
+        Refused{{"--bench-frames", "f", "--bench-output", "o", "--pdf-style", "S"},
+                "--bench-frames runs alone, without a plug-in"},
         Refused{{"--bench-export", "f", "--pdf-style", "S", "--bench-output", "o", "--bench-runs", "0"},
                 "option --bench-runs takes a number from 1 to 100000, not \"0\""}));
 
@@ -121,6 +127,12 @@ TEST(HostAppOptions, TheBareExportIsReadWithoutAPlugIn) {
     ASSERT_TRUE(ParseHostAppOptions({"--bench-export", "doc.lay", "--pdf-style", "S", "--bench-output", "o"}, o, error))
         << error;
     EXPECT_EQ(o.benchRuns, 20u);
+    HostAppOptions frames;
+    ASSERT_TRUE(ParseHostAppOptions({"--bench-frames", "doc.lay", "--bench-output", "o", "--bench-runs", "3"}, frames,
+                                    error))
+        << error;
+    EXPECT_EQ(frames.benchFrames, "doc.lay");
+    EXPECT_EQ(frames.benchRuns, 3u);
 }
 
 } // namespace host_app_options_test
