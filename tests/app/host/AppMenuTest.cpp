@@ -536,8 +536,8 @@ TEST_F(AppMenuLoginTest, LoggedInTheLoginItemOffersTheLogoutAndTheAutomatJobsMen
 
 TEST_F(AppMenuLoginTest, LoggedInWithNothingLoadedTheLogoutAndBatchPrintAreEnabled) {
     std::string menuText = Rebuild();
-    for (const char *caption : {"Logout", "Batch print...", "Export...", "Configuration...", "Document schedule...",
-                                "Show documents"})
+    for (const char *caption :
+         {"Logout", "Batch print...", "Export...", "Configuration...", "Document schedule...", "Show documents"})
         EXPECT_EQ(StateOf(menuText, caption), "on") << caption << "\n" << menuText;
     // Enabled, the documents item's shortcut performs it.
     const std::vector<hostsim::MenuLine> root = host.Menu(kRoot);

@@ -232,8 +232,7 @@ TEST(CorrectionGeometryTest, SelectionsAreWidenedToWholeWords) {
     for (const auto &c : cases) {
         Range got;
         int32_t error = -1;
-        EXPECT_EQ(WidenToWords(textLength, c.start, c.length, read, got, error), c.made)
-            << c.what;
+        EXPECT_EQ(WidenToWords(textLength, c.start, c.length, read, got, error), c.made) << c.what;
         EXPECT_EQ(error, 0) << c.what;
         if (c.made) {
             EXPECT_EQ(got.start, c.from) << c.what;

@@ -273,8 +273,8 @@ TEST(Actions, PressingAShortcutPerformsTheActionBoundInTheDefaultContextWhenItIs
     // The component reports the odd action disabled: its shortcut does nothing, as its menu item.
     EXPECT_EQ(d.PressShortcut(u"Ctrl+W"), kInvalidActionID);
     EXPECT_EQ(d.ActionState(0x121201), kDisabled_Unselected);
-    EXPECT_EQ(Log(), (Strings{"states 0x121200 in session", "perform 0x121200 in session",
-                              "states 0x121201 in session"}));
+    EXPECT_EQ(Log(),
+              (Strings{"states 0x121200 in session", "perform 0x121200 in session", "states 0x121201 in session"}));
 }
 
 TEST(Actions, TheStateUpdateAsksEachComponentClassForItsOwnActions) {

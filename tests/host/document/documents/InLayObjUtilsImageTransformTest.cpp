@@ -113,8 +113,8 @@ TEST_F(InLayObjUtilsImageTransformTest, AnImageOnAMasterSpreadIsScaledAndMovedAs
     const std::vector<UID> layers = Layout::GetSpreadLayers(doc, master);
     ASSERT_FALSE(layers.empty());
     const PMRect page = Layout::GetPasteboardBounds(doc, Layout::GetPages(doc, master)[0]);
-    const UID frame = host.Frame(doc, layers[0], PMRect(page.Left() + 10, page.Top() + 20, page.Left() + 210,
-                                                        page.Top() + 120));
+    const UID frame =
+        host.Frame(doc, layers[0], PMRect(page.Left() + 10, page.Top() + 20, page.Left() + 210, page.Top() + 120));
     ASSERT_NE(frame, kInvalidUID);
     const std::string path = folder.Local("master.tif");
     hosttest::WriteTwoPathTiff(path, 100, 50, "Inner");
