@@ -163,7 +163,13 @@ endif()
 set(VESK_TEST_SOURCES_PER_SHARD 16 CACHE STRING "Test sources per CTest shard")
 set(VESK_TEST_MAX_SHARDS 16 CACHE STRING "Most CTest shards per test executable")
 function(vesk_add_test_shards name)
-    cmake_parse_arguments(ARG "" "SHARDS" "SOURCES" ${ARGN})
+    cmake_parse_arguments(ARG "SHUFFLE" "SHARDS" "SOURCES" ${ARGN})
+    # SHUFFLE: each shard runs its tests in an order shuffled with a fixed seed, so that state one
+    # test leaves for the next shows, and shows again on the next run.
+    set(order "")
+    if(ARG_SHUFFLE)
+        set(order ";GTEST_SHUFFLE=1;GTEST_RANDOM_SEED=4242")
+    endif()
     if(ARG_SHARDS)
         set(shards ${ARG_SHARDS})
     else()
@@ -182,7 +188,7 @@ function(vesk_add_test_shards name)
         # One image worker thread: the leak checker dies beside OpenMP workers and dlopened clients.
         # Each shard leaves its results with their times in test-results/ (scripts/ci-cost.sh).
         set_tests_properties(${test_name} PROPERTIES
-            ENVIRONMENT "TZ=Europe/Berlin;MAGICK_THREAD_LIMIT=1;OMP_NUM_THREADS=1;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index};GTEST_OUTPUT=xml:${CMAKE_BINARY_DIR}/test-results/${name}-${index}.xml"
+            ENVIRONMENT "TZ=Europe/Berlin;MAGICK_THREAD_LIMIT=1;OMP_NUM_THREADS=1;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index};GTEST_OUTPUT=xml:${CMAKE_BINARY_DIR}/test-results/${name}-${index}.xml${order}"
             # The sanitizers' dynamic-TLS interception guesses an old glibc layout for a block that
             # starts 16 bytes into a page and crashes the leak checker at exit (scripts/test.sh).
             # Leaks inside third-party libraries are suppressed by name (tests/lsan.supp), so every

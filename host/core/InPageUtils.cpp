@@ -49,7 +49,8 @@ int32_t InPageUtils::GetPagePosition(const IxUIDRef &pageHandle, IxLayObjInfo &i
             break;
         }
     }
-    if (inSpread < 0 || inDocument < 0)
+    // A master's page is on its spread but in no place of the document's list: number 0.
+    if (inSpread < 0)
         return InErr::UNKNOWN_ERROR;
     // The first page number is the first section's; a document without sections gives no position.
     InterfacePtr<IDocSectionRoster> sections(Query<IDocSectionRoster>(db, db->GetRootUID()));

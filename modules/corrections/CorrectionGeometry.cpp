@@ -206,7 +206,9 @@ bool WidenToWords(int32_t storyLength, int32_t start, int32_t length, const Char
         length = storyLength - start;
     if (length <= 0)
         return false;
-    const auto hasNext = [&](int32_t p) { return p + 1 < storyLength - 1; };
+    // The story's length leaves its closing return out already: the next position is the story's
+    // last text character at most, as the text utilities step.
+    const auto hasNext = [&](int32_t p) { return p + 1 < storyLength; };
     const auto significant = [&](int32_t p, bool &sig) {
         char16_t unit = 0;
         if ((error = read(p, unit)) != 0)

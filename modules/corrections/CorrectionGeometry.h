@@ -73,8 +73,9 @@ void SaveBoxGeometry(korData &row, bool textCorrection, const ItemOnPage &item);
 // takes the item's box.
 void DrawnGeometry(korData &row, const ItemOnPage &item);
 
-// The selection [start, start + length) widened to whole words; the story's last character is
-// never taken. False when nothing significant is left; a read error is returned in error.
+// The selection [start, start + length) widened to whole words in a story of storyLength text
+// characters (its closing return not counted, never taken). False when nothing significant is
+// left; a read error is returned in error.
 struct Range {
     int32_t start = 0, end = 0; // inclusive
 };

@@ -128,6 +128,16 @@ public:
         m_folder.reset();
     }
     bool Running() const { return m_server != nullptr; }
+    // The store as the demo left it: the file server answers a file's latest version, so one an
+    // earlier test stored would stand in front of the next test's own.
+    bool ResetStore() const {
+        if (!m_folder)
+            return false;
+        std::error_code error;
+        std::filesystem::remove_all(m_folder->Local("store"), error);
+        return !error && std::filesystem::create_directories(m_folder->Local("store"), error) &&
+               StandinServer::CopyDemoStore(m_folder->Local("store"));
+    }
     StandinServer *operator->() const { return m_server.get(); }
     // The server's folder (its database copy and its store below it).
     std::string Folder() const { return m_folder ? m_folder->Path() : std::string(); }

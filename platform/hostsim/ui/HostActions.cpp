@@ -442,10 +442,44 @@ ActionID HostActions::PressShortcut(std::u16string_view text, const std::u16stri
     if (!ParseShortcutText(text, key, modifiers))
         return kInvalidActionID;
     const ActionID action = GetActionOf(context, key, modifiers);
-    if (action == kInvalidActionID)
+    if (action == kInvalidActionID || (UpdateStateOf(action) & kEnabledAction) == 0)
         return kInvalidActionID;
     Perform(action);
     return action;
+}
+
+int16_t HostActions::UpdateStateOf(ActionID id) {
+    // As a key press asks before it acts: only the action's own component, after the filters.
+    const HostAction *found = FindAction(id);
+    if (!found)
+        return kDisabled_Unselected;
+    if (found->panel != kInvalidWidgetID)
+        return found->state;
+    ClassID cls = found->componentClass;
+    ActionID performed = found->id;
+    PMString name = found->name;
+    PMString area = found->area;
+    int32_t enabling = found->enablingType;
+    const int16_t before = found->state;
+    for (ClassID filterClass : ClassesAnswering(IActionFilter::kDefaultIID)) {
+        InterfacePtr<IActionFilter> filter(
+            static_cast<IActionFilter *>(CreateObject(filterClass, IActionFilter::kDefaultIID)));
+        if (filter)
+            filter->FilterAction(&cls, &performed, &name, &area, &enabling);
+    }
+    InterfacePtr<IActionComponent> component(
+        static_cast<IActionComponent *>(CreateObject(cls, IActionComponent::kDefaultIID)));
+    if (!component)
+        return before;
+    StateList list(std::vector<ActionID>{id});
+    list.SetStateAt(0, before);
+    component->UpdateActionStates(GetExecutionContextSession(), &list, PMPoint(), nullptr);
+    const int16_t state = list.GetStateAt(0);
+    for (HostAction &a : fActions) {
+        if (a.id == id)
+            a.state = state;
+    }
+    return state;
 }
 
 int32_t HostActions::RebuildMenus() {

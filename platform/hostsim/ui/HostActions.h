@@ -100,8 +100,11 @@ public:
     // The host's update of the enabled states: each component class is asked for its actions.
     void UpdateActionStates();
     int16_t GetState(ActionID id) const;
-    // Presses the shortcut (an English text) in the context: performs the action bound to it;
-    // answers that action, kInvalidActionID when none is bound or the text cannot be read.
+    // Asks the component of the action (after the filters) for its state alone and keeps it.
+    int16_t UpdateStateOf(ActionID id);
+    // Presses the shortcut (an English text) in the context: the action bound to it is asked for
+    // its state first and performed only when enabled, as its menu item is; answers that action,
+    // kInvalidActionID when none is bound, it is disabled or the text cannot be read.
     ActionID PressShortcut(std::u16string_view text, const std::u16string &context = u"DefaultContext");
     // The host asks every dynamic menu (a class answering IDynamicMenu, in the order the classes
     // were registered) to rebuild; this host asks only when the test does. Answers how many it asked.

@@ -206,11 +206,13 @@ protected:
 
 TEST_F(AppMenuTest, TheInteractiveMenuHasTheLoginTheDocumentsShortcutAndThePaletteSubmenus) {
     EXPECT_EQ(Rebuild(), kInteractive);
-    // "Ctrl+Alt+O" is bound to the documents item: pressing it performs that item's action.
+    // "Ctrl+Alt+O" is bound to the documents item; without a session the item is disabled, and
+    // so pressing it does nothing, as choosing the item does nothing.
     std::vector<hostsim::MenuLine> root = host.Menu(kRoot);
     ASSERT_GE(root.size(), 3u);
     EXPECT_EQ(root[2].caption, u"Show documents");
-    EXPECT_EQ(host.PressShortcut(u"Ctrl+Alt+O"), root[2].action);
+    EXPECT_EQ(host.ShortcutsOf(root[2].action), std::vector<std::u16string>{u"Ctrl+Alt+O"});
+    EXPECT_EQ(host.PressShortcut(u"Ctrl+Alt+O"), kInvalidActionID);
     // A second rebuild gives the same menu.
     EXPECT_EQ(Rebuild(), kInteractive);
 }
@@ -316,8 +318,11 @@ TEST_F(AppMenuTest, AShowHideItemFollowsItsPaletteAndChoosingItTogglesThePanel) 
     EXPECT_NE(Rebuild().find("    Show strikes\n"), std::string::npos);
 
     // The documents palette has two items and the shortcut: each toggles the same panel, and the
-    // other palettes stay as they are.
-    ASSERT_NE(host.PressShortcut(u"Ctrl+Alt+O"), kInvalidActionID);
+    // other palettes stay as they are. Without a session the root menu's item, and with it the
+    // shortcut bound to it, is disabled: only the palettes menu's item shows the panel.
+    EXPECT_EQ(host.PressShortcut(u"Ctrl+Alt+O"), kInvalidActionID);
+    EXPECT_EQ(documents->IsShown(), 0);
+    ASSERT_TRUE(host.ChooseMenuItem(palettesMenu + u":&Document palettes:Show documents"));
     EXPECT_NE(documents->IsShown(), 0);
     menuText = Rebuild();
     // Without a session the root menu's documents item is disabled; its text follows all the same.
@@ -531,8 +536,14 @@ TEST_F(AppMenuLoginTest, LoggedInTheLoginItemOffersTheLogoutAndTheAutomatJobsMen
 
 TEST_F(AppMenuLoginTest, LoggedInWithNothingLoadedTheLogoutAndBatchPrintAreEnabled) {
     std::string menuText = Rebuild();
-    for (const char *caption : {"Logout", "Batch print...", "Export...", "Configuration...", "Document schedule..."})
+    for (const char *caption :
+         {"Logout", "Batch print...", "Export...", "Configuration...", "Document schedule...", "Show documents"})
         EXPECT_EQ(StateOf(menuText, caption), "on") << caption << "\n" << menuText;
+    // Enabled, the documents item's shortcut performs it.
+    const std::vector<hostsim::MenuLine> root = host.Menu(kRoot);
+    ASSERT_GE(root.size(), 3u);
+    ASSERT_EQ(root[2].caption, u"Show documents");
+    EXPECT_EQ(host.PressShortcut(u"Ctrl+Alt+O"), root[2].action);
     // No document is loaded: nothing to check, no document's settings.
     for (const char *caption : {"Document check", "Document settings...", "Save variant as...", "Update assets"})
         EXPECT_EQ(StateOf(menuText, caption), "off") << caption << "\n" << menuText;

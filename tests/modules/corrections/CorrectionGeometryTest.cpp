@@ -201,8 +201,10 @@ TEST(CorrectionGeometryTest, DrawnItemsGiveTheGeometryOfTheirTool) {
 }
 
 TEST(CorrectionGeometryTest, SelectionsAreWidenedToWholeWords) {
-    // The story's last character is its paragraph end, never taken.
+    // The story's last character is its paragraph end, never taken; the length the widening is
+    // given is the story's text without it, as the text utilities report the story's length.
     const std::u16string story = u"Fresh  apples\tand pears\r";
+    const int32_t textLength = static_cast<int32_t>(story.size()) - 1;
     const CharReader read = [&](int32_t p, char16_t &unit) {
         if (p < 0 || p >= static_cast<int32_t>(story.size()))
             return 0x70003;
@@ -220,6 +222,9 @@ TEST(CorrectionGeometryTest, SelectionsAreWidenedToWholeWords) {
         {"over a tab to a word's middle", 10, 6, true, 7, 16},
         {"the first word's start", 0, 1, true, 0, 4},
         {"the last word up to the end", 20, 10, true, 18, 22},
+        {"the last word's start", 18, 2, true, 18, 22},
+        {"the last word's last character", 22, 1, true, 18, 22},
+        {"a blank, then into the last word", 17, 3, true, 18, 22},
         {"blanks only", 5, 2, false, 0, 0},
         {"nothing", 3, 0, false, 0, 0},
         {"before the story", -1, 3, false, 0, 0},
@@ -227,8 +232,7 @@ TEST(CorrectionGeometryTest, SelectionsAreWidenedToWholeWords) {
     for (const auto &c : cases) {
         Range got;
         int32_t error = -1;
-        EXPECT_EQ(WidenToWords(static_cast<int32_t>(story.size()), c.start, c.length, read, got, error), c.made)
-            << c.what;
+        EXPECT_EQ(WidenToWords(textLength, c.start, c.length, read, got, error), c.made) << c.what;
         EXPECT_EQ(error, 0) << c.what;
         if (c.made) {
             EXPECT_EQ(got.start, c.from) << c.what;

@@ -296,14 +296,15 @@ IxTextUtilsHost TextSelectionKept() {
 }
 
 // A selection from two blanks into a word: the correction takes the whole words, marks them and
-// puts its number box at their top-left; blanks alone make none.
+// puts its number box at their top-left; blanks alone make none. The last word ends the story's
+// text: it is taken whole, up to the closing return.
 TEST_F(CreateBoxCorrectionTest, ASelectedTextBecomesACorrectionOfItsWholeWordsMarkedWithItsNumber) {
     testsupport::ScopedSlot<IxTextUtilsHost> selection{IxTextUtilsHostSlot, TextSelectionKept};
     testsupport::ScopedSlot<IxImplFamily<IIxStory>> storyValues{IxStoryHostSlot, IxStoryInImplFamily};
     g_textSelections.clear();
     const UID frame = ui.host.TextFrame(doc, ui.host.LayerOf(doc), PMRect(50, 400, 550, 460));
     const UID story = ui.host.StoryOf(doc, frame);
-    ASSERT_TRUE(ui.host.SetStoryText(doc, story, u"ripe  golden pears\r"));
+    ASSERT_TRUE(ui.host.SetStoryText(doc, story, u"ripe  golden pears"));
     const IxUIDRef frameRef = UIDRefToIxUIDRef(UIDRef(doc, frame)), storyRef = UIDRefToIxUIDRef(UIDRef(doc, story));
     ModCorr module(factory);
     EXPECT_EQ(module.CreateTextCorrection(Doc(), flyer, frameRef, storyRef, 4, 2, 4), 0);

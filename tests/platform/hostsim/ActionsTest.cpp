@@ -258,17 +258,23 @@ TEST(Actions, PerformingRunsTheFiltersInRegistrationOrderThenTheFilteredComponen
     EXPECT_EQ(Log(), (Strings{"first 0xAD0F7 0x121207 Nobody", "second 0xAD0F7 0x121207"}));
 }
 
-TEST(Actions, PressingAShortcutPerformsTheActionBoundInTheDefaultContext) {
+TEST(Actions, PressingAShortcutPerformsTheActionBoundInTheDefaultContextWhenItIsEnabled) {
     Host host;
     auto &d = host.driver;
     host.Add(0x121200, "Open");
+    host.Add(0x121201, "Close");
     host.shortcuts->AddShortcut(0x121200, PMString("DefaultContext"), VirtualKey('O'),
                                 static_cast<int16_t>(kShortcutCommand | kShortcutOption));
     host.shortcuts->AddShortcut(0x121200, PMString("TextContext"), VirtualKey('P'), kShortcutCommand);
+    host.shortcuts->AddShortcut(0x121201, PMString("DefaultContext"), VirtualKey('W'), kShortcutCommand);
     EXPECT_EQ(d.PressShortcut(u"Ctrl+Alt+O"), 0x121200u);
     EXPECT_EQ(d.PressShortcut(u"Ctrl+P"), kInvalidActionID) << "bound in another context only";
     EXPECT_EQ(d.PressShortcut(u"Ctrl+"), kInvalidActionID);
-    EXPECT_EQ(Log(), Strings{"perform 0x121200 in session"});
+    // The component reports the odd action disabled: its shortcut does nothing, as its menu item.
+    EXPECT_EQ(d.PressShortcut(u"Ctrl+W"), kInvalidActionID);
+    EXPECT_EQ(d.ActionState(0x121201), kDisabled_Unselected);
+    EXPECT_EQ(Log(),
+              (Strings{"states 0x121200 in session", "perform 0x121200 in session", "states 0x121201 in session"}));
 }
 
 TEST(Actions, TheStateUpdateAsksEachComponentClassForItsOwnActions) {

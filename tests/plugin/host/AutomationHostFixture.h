@@ -88,6 +88,9 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(s_server && s_server->Running());
+        // The file server answers a file's latest version: one an earlier test stored would stand
+        // in front of this test's own, so every test starts from the demo's store.
+        ASSERT_TRUE(s_server->ResetStore());
         ASSERT_TRUE(folder.Ok());
         m_database = folder.Local("demo.db");
         s_server->standin.CopyDemoDatabase(m_database);
@@ -433,6 +436,12 @@ protected:
         std::string smtpPort;
         std::string Local(const char *name) const { return dir.Local(name); }
         bool Running() const { return !smtpPort.empty(); }
+        bool ResetStore() const {
+            std::error_code error;
+            std::filesystem::remove_all(Local("store"), error);
+            return !error && std::filesystem::create_directories(Local("store"), error) &&
+                   servicestest::StandinServer::CopyDemoStore(Local("store"));
+        }
         bool Start() {
             if (!dir.Ok() || !servicestest::MakeTestCertificate(Local("cert.pem"), Local("key.pem")))
                 return false;

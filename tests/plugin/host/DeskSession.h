@@ -30,7 +30,7 @@
 namespace plugintest {
 
 // The stand-in server whose authorization service answers the user, started at the first ask
-// and stopped when the program ends.
+// and stopped when the program ends; every later ask (each test's) has it with the demo's store.
 inline servicestest::SuiteStandin &DeskStandin(const std::string &user, const std::string &password) {
     static std::map<std::string, std::unique_ptr<servicestest::SuiteStandin>> servers;
     std::unique_ptr<servicestest::SuiteStandin> &server = servers[user];
@@ -41,6 +41,8 @@ inline servicestest::SuiteStandin &DeskStandin(const std::string &user, const st
         EXPECT_TRUE(server->Start(
             ("vesk-desk-standin-" + user).c_str(), user.c_str(), password.c_str(),
             {"--preview-template", "Shop", "--preview-template", "Print", "--asset-server", "manual"}, true));
+    } else {
+        EXPECT_TRUE(server->ResetStore());
     }
     return *server;
 }

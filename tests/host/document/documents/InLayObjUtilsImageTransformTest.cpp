@@ -17,6 +17,7 @@
 #include "ix/objects/IxLayObjInfo.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/documents/HostViews.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/host/ImageFiles.h"
 #include "tests/host/PlacementHost.h"
@@ -104,6 +105,32 @@ TEST_F(InLayObjUtilsImageTransformTest, TheScaleSeenOnThePageIsSetThroughTheFram
     m = ImageMatrix(frame);
     EXPECT_NEAR(m.GetXScale(), 0.5, 1e-9);
     EXPECT_NEAR(m.GetYScale(), 1.0, 1e-9);
+}
+
+TEST_F(InLayObjUtilsImageTransformTest, AnImageOnAMasterSpreadIsScaledAndMovedAsOnAPage) {
+    const UID master = hostsim::HostViews::AddMasterSpread(doc, u"A-Master", 2);
+    ASSERT_NE(master, kInvalidUID);
+    const std::vector<UID> layers = Layout::GetSpreadLayers(doc, master);
+    ASSERT_FALSE(layers.empty());
+    const PMRect page = Layout::GetPasteboardBounds(doc, Layout::GetPages(doc, master)[0]);
+    const UID frame =
+        host.Frame(doc, layers[0], PMRect(page.Left() + 10, page.Top() + 20, page.Left() + 210, page.Top() + 120));
+    ASSERT_NE(frame, kInvalidUID);
+    const std::string path = folder.Local("master.tif");
+    hosttest::WriteTwoPathTiff(path, 100, 50, "Inner");
+    UIDRef imported;
+    ASSERT_EQ(InLayoutUtils::ImportFile(UIDRef(doc, frame), IDFile(path), &imported), 0);
+    ASSERT_NE(Content(frame), kInvalidUID);
+
+    ASSERT_EQ(InLayObjDocUtils::SetImageScale(H(frame), 0.5, 0.25), 0);
+    InMatrix m = ImageMatrix(frame);
+    EXPECT_NEAR(m.GetXScale(), 0.5, 1e-9);
+    EXPECT_NEAR(m.GetYScale(), 0.25, 1e-9);
+    ASSERT_EQ(InLayObjDocUtils::SetImageOffset(H(frame), 12, 7), 0);
+    m = ImageMatrix(frame);
+    EXPECT_NEAR(m.GetXTranslation(), 12, 1e-9);
+    EXPECT_NEAR(m.GetYTranslation(), 7, 1e-9);
+    EXPECT_NEAR(m.GetXScale(), 0.5, 1e-9);
 }
 
 TEST_F(InLayObjUtilsImageTransformTest, OnlyAGraphicFrameWithContentIsChanged) {

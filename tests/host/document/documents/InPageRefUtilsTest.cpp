@@ -260,6 +260,25 @@ TEST_F(InPageRefUtilsTest, APagePositionCarriesThePagesSideInItsSpread) {
     }
 }
 
+// A master's page is on its spread but nowhere in the document's page list: its position names
+// the master spread and the place in it, with page number 0.
+TEST_F(InPageRefUtilsTest, AMastersPagePositionNamesItsSpreadWithPageNumberZero) {
+    IDataBase *db = FivePages();
+    const UID master = hostsim::HostViews::AddMasterSpread(db, u"A-Master", 2);
+    ASSERT_NE(master, kInvalidUID);
+    const std::vector<UID> pages = hostsim::HostLayout::GetPages(db, master);
+    ASSERT_EQ(pages.size(), 2u);
+    for (int32_t i = 0; i < 2; ++i) {
+        IxLayObjInfo info;
+        const IxUIDRef page = UIDRefToIxUIDRef(UIDRef(db, pages[static_cast<size_t>(i)]));
+        ASSERT_EQ(InPageUtils::GetPagePosition(page, info), 0) << i;
+        EXPECT_EQ(IxUIDRefToUIDRef(info.GetSpread()).GetUID(), master) << i;
+        EXPECT_EQ(IxUIDRefToUIDRef(info.GetPage()).GetUID(), pages[static_cast<size_t>(i)]) << i;
+        EXPECT_EQ(info.GetPageIndex(), i);
+        EXPECT_EQ(info.GetPageNum(), 0) << i;
+    }
+}
+
 TEST_F(InPageRefUtilsTest, AnInsertedSectionGoesAfterTheGivenSpreadAndARefusedOneChangesNothing) {
     IDataBase *db = FivePages();
     const UIDRef doc = Root(db);

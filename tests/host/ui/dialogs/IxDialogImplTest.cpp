@@ -1,6 +1,7 @@
 #include "host/ui/dialogs/IxDialogImpl.h"
 
 #include "ix/window/IxButton.h"
+#include "ix/window/IxPallete.h"
 #include "ix/window/IxWindowManager.h"
 #include "platform/hostsim/sdk/CControlView.h"
 #include "platform/hostsim/sdk/PMRect.h"
@@ -306,6 +307,43 @@ TEST_F(IxDialogImplTest, DeletingADialogDeletesItsSubPanelsAndTakesItOffTheList)
     EXPECT_EQ(windows->GetAt(0), stranger);
     windows->RemoveWindow(stranger);
     delete stranger;
+}
+
+// A page of a chooser: a sub-panel of the dialog that counts its deletions.
+class Page : public IxPallete {
+public:
+    Page(int32_t id, int &deleted) : IxPallete(id, 20001, kDialogId, 3, -1, -1), m_deleted(deleted) {}
+    ~Page() override { ++m_deleted; }
+
+private:
+    int &m_deleted;
+};
+
+// A chooser that owns its pages and deletes them first: each page leaves the list as it goes,
+// so the dialog's own deletion finds only the pages it was left.
+class Chooser : public Dialog {
+public:
+    explicit Chooser(int &deleted) : first(new Page(0xAD4E1, deleted)), second(new Page(0xAD4E2, deleted)) {}
+    ~Chooser() override {
+        delete second;
+        delete first;
+    }
+    Page *first;
+    Page *second;
+};
+
+TEST_F(IxDialogImplTest, AChooserThatDeletesItsOwnPagesLeavesTheDialogNoneToDeleteAgain) {
+    int owned = 0, left = 0;
+    IxWindowManager *windows = IxWindowManager::Get();
+    const int32_t before = windows->GetCount();
+    auto *chooser = new Chooser(owned);
+    new Page(0xAD4E3, left); // listed, and so the dialog's to delete
+    EXPECT_EQ(windows->GetCount(), before + 4);
+    EXPECT_EQ(chooser->first->GetParentWindowId(), kDialogId);
+    delete chooser;
+    EXPECT_EQ(owned, 2) << "each owned page deleted once";
+    EXPECT_EQ(left, 1) << "the page the chooser did not own goes with the dialog";
+    EXPECT_EQ(windows->GetCount(), before);
 }
 
 } // namespace ix_dialog_impl_test
