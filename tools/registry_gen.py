@@ -8,9 +8,9 @@ Each 'impl' row becomes one static factory record, defined in table order in one
 unit, so the records link themselves in in that order and the host receives the last row first.
 A row's persistent mark is checked against the class at compile time: a 'persistent' class
 streams itself (ReadWrite on a stream reference, or the host tool's ReadWrite on a stream
-pointer); a 'basepersistent' class is persistent through its host base's streaming, which the
-headless host's bases do not have, so it gets no read-write function (and must not stream). 'missing' rows name a class
-not written yet and make no record; 'name' rows are name-list entries without a record. Rows
+pointer); a 'basepersistent' class adds no data and streams through its host base's ReadWrite on a
+stream pointer (the control views, the owned items). Both get a read-write function; a row
+without a mark must not stream. 'missing' rows name a class not written yet and make no record; 'name' rows are name-list entries without a record. Rows
 marked named or asked make the plug-in root's name list (--names), in table order. Refused, with file and line: an id or class named twice, a
 malformed row, a header that does not exist. The output is written only when it changes.
 
@@ -201,7 +201,10 @@ def render(rows, table_name):
             ""]
     for index, (_, id_, cls, iface, _, persistent, line, _) in enumerate(made):
         out.append("static_assert(kIsPersistent<%s> == %s, \"%s:%d: persistent mark\");"
-                   % (cls, "true" if persistent == "persistent" else "false", table_name, line))
+                   % (cls, "true" if persistent else "false", table_name, line))
+        if persistent == "basepersistent":
+            out.append("static_assert(!kStreamsByReference<%s> && kStreamsByPointer<%s>, "
+                       "\"%s:%d: streams through its host base\");" % (cls, cls, table_name, line))
         out.append("const InFactoryRecord kRecord%d(RowRecord<%s, %s>(hostid::kImpl_%s, \"%s\"));"
                    % (index, cls, iface, id_[2:], cls))
     missing = [r[2] for r in rows if r[0] == "missing"]

@@ -32,6 +32,8 @@ public:
     [[nodiscard]] virtual int32_t MaySetToDone(const ZTObjArr &jobs, ZTObjArr &allowed) = 0;
     [[nodiscard]] virtual int32_t SetJobsToDone(const ZTObjArr &jobs, ZTObjArr &changed, int32_t notify) = 0;
     [[nodiscard]] virtual int32_t DeleteJobs(const ZTObjArr &jobs, int32_t notify) = 0;
-    [[nodiscard]] virtual int32_t DeleteDocumentJobs(const dokKeyObj &document, const ZTObjArr &variants,
-                                                     int32_t notify) = 0;
+    // The jobs of the document in each of the project variants (the key's own when none is
+    // given), deleting nothing; none while the workflow is off.
+    [[nodiscard]] virtual int32_t CollectDocumentJobs(const dokKeyObj &document, const ZTObjArr &variants,
+                                                      ZTObjArr &jobs) = 0;
 };

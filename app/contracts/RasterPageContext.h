@@ -15,7 +15,6 @@
 #include "ix/storage/IxWriter.h"
 
 #include <cstdint>
-#include <vector>
 
 class RasterPageContext : public IxStorageData {
 public:
@@ -29,7 +28,7 @@ public:
     }
     ~RasterPageContext() override = default;
 
-    // All field page-layout keys first, then all field numbers.
+    // Each field's page-layout key followed by its number.
     [[nodiscard]] int32_t ReadMembers(IxReader &reader) override {
         m_fieldKeys.Reset(0);
         int32_t rc = reader.ReadInt(m_templateKey.vgbkeyi);
@@ -42,16 +41,11 @@ public:
         int32_t count = 0;
         if (rc == 0)
             rc = reader.ReadInt(count);
-        std::vector<int32_t> layouts;
         for (int32_t i = 0; i < count && rc == 0; ++i) {
-            int32_t value = 0;
-            if ((rc = reader.ReadInt(value)) == 0)
-                layouts.push_back(value);
-        }
-        for (int32_t i = 0; i < count && rc == 0; ++i) {
+            int32_t layout = 0;
             int16_t number = 0;
-            if ((rc = reader.ReadShort(number)) == 0)
-                rc = m_fieldKeys.Add(rfpKeyObj(layouts[static_cast<size_t>(i)], number));
+            if ((rc = reader.ReadInt(layout)) == 0 && (rc = reader.ReadShort(number)) == 0)
+                rc = m_fieldKeys.Add(rfpKeyObj(layout, number));
         }
         return rc;
     }
@@ -68,10 +62,8 @@ public:
         for (int32_t i = 0; i < m_fieldKeys.GetCount() && rc == 0; ++i) {
             const auto *key = dynamic_cast<const rfpKeyObj *>(m_fieldKeys.GetAt(i));
             rc = writer.WriteInt(key ? key->rfpraskeyi : 0);
-        }
-        for (int32_t i = 0; i < m_fieldKeys.GetCount() && rc == 0; ++i) {
-            const auto *key = dynamic_cast<const rfpKeyObj *>(m_fieldKeys.GetAt(i));
-            rc = writer.WriteShort(key ? key->rfprfns : int16_t(0));
+            if (rc == 0)
+                rc = writer.WriteShort(key ? key->rfprfns : int16_t(0));
         }
         return rc;
     }

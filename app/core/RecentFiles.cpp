@@ -107,41 +107,54 @@ int32_t ClearRecentFiles(ZTConfig *ini, const char *prefix, const char *database
 
 std::string FormatRecentFileEntry(const std::string &name, const DocParam &job) {
     return "$(" + std::to_string(job._nDvfKey) + ")$(" + std::to_string(job._nPavKey) + ")$(" +
-           std::to_string(job._nKavKey) + ")$(" + std::to_string(job._nContentKavKey) + ")$(" + recent_files::OneLine(name) + ")";
+           std::to_string(job._nContentKavKey) + ")$(" + std::to_string(job._nAquKavKey) + ")$(" +
+           recent_files::OneLine(name) + ")";
 }
 
+namespace recent_files {
+
+// One "$(digits)" from the cursor on; the cursor moves to its closing parenthesis.
+bool ReadNumber(const std::string &entry, size_t &cursor, int32_t &number) {
+    const size_t dollar = entry.find('$', cursor);
+    if (dollar == std::string::npos)
+        return false;
+    const size_t open = entry.find('(', dollar);
+    if (open == std::string::npos)
+        return false;
+    const size_t close = entry.find(')', open);
+    if (close == std::string::npos || !ReadKey(entry.substr(open + 1, close - open - 1), number))
+        return false;
+    cursor = close;
+    return true;
+}
+
+} // namespace recent_files
+
 int32_t ParseRecentFileEntry(const std::string &entry, std::string &name, DocParam &job) {
-    // Up to four keys, each "$(digits)" followed by the next part; then the name, which runs to
-    // the entry's closing parenthesis and may hold parentheses and dollars itself.
-    int32_t keys[4] = {0, 0, 0, 0};
-    size_t count = 0;
-    size_t at = 0;
-    while (true) {
-        if (entry.compare(at, 2, "$(") != 0)
-            return 0;
-        const size_t close = entry.find(')', at + 2);
-        if (close == std::string::npos)
-            return 0;
-        const bool more = entry.compare(close + 1, 2, "$(") == 0;
-        if (count < 4 && more) {
-            if (!recent_files::ReadKey(entry.substr(at + 2, close - at - 2), keys[count]))
-                return 0;
-            ++count;
-            at = close + 1;
-            continue;
-        }
-        break;
-    }
-    if (count < 2 || entry.size() < at + 3 || entry.back() != ')')
+    // Older entries hold two or three numbers before the name; a number the entry does not hold
+    // leaves its field as it was. The field count is that of the entry split at "$".
+    name.clear();
+    job._nDvfKey = 0;
+    const size_t fields = static_cast<size_t>(std::count(entry.begin(), entry.end(), '$')) + 1;
+    size_t cursor = 0;
+    if (!recent_files::ReadNumber(entry, cursor, job._nDvfKey) ||
+        !recent_files::ReadNumber(entry, cursor, job._nPavKey))
         return 0;
-    const std::string last = entry.substr(at + 2, entry.size() - at - 3);
-    if (last.empty())
+    if (fields > 4 && !recent_files::ReadNumber(entry, cursor, job._nContentKavKey))
         return 0;
-    job._nDvfKey = keys[0];
-    job._nPavKey = keys[1];
-    job._nKavKey = keys[2];
-    job._nContentKavKey = keys[3];
-    name = last;
+    if (fields > 5 && !recent_files::ReadNumber(entry, cursor, job._nAquKavKey))
+        return 0;
+    // The name runs to the entry's last closing parenthesis and may hold parentheses and dollars.
+    const size_t dollar = entry.find('$', cursor);
+    if (dollar == std::string::npos)
+        return 0;
+    const size_t open = entry.find('(', dollar);
+    if (open == std::string::npos)
+        return 0;
+    const size_t close = entry.rfind(')');
+    if (close == std::string::npos || close <= open + 1)
+        return 0;
+    name = entry.substr(open + 1, close - open - 1);
     return 1;
 }
 

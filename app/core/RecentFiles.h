@@ -19,9 +19,10 @@ class ZTConfig;
                                        const std::vector<std::string> &entries);
 // Every key of the section emptied.
 [[nodiscard]] int32_t ClearRecentFiles(ZTConfig *ini, const char *prefix, const char *database);
-// The entry of the job's file, pagination and two variant keys and the document's name.
+// The entry of the job's file, pagination, content and second content variant keys and the document's name.
 std::string FormatRecentFileEntry(const std::string &name, const DocParam &job);
-// 1 and the job's keys and the name for an entry of three to five parts with no empty one; else 0.
+// 1 and the name for an entry of two to four numbers and a name; each number read goes back into the
+// field it was written from, a field whose number the entry lacks keeps its value. Else 0.
 [[nodiscard]] int32_t ParseRecentFileEntry(const std::string &entry, std::string &name, DocParam &job);
 
 // The session's database configuration name as the sections name it; empty without a session.

@@ -31,6 +31,7 @@
 #include "ix/objects/IxUIDRef.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
+#include "managers/domain/SessionTransaction.h"
 #include "managers/objects/DocTemplate.h"
 #include "managers/objects/Document.h"
 #include "managers/proxies/ClientDvaMgr.h"
@@ -46,6 +47,9 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/documents/DokuResults.h"
 #include "services/vfs/FileManager.h"
+
+#include <initializer_list>
+#include <vector>
 
 namespace mod_doku_documents {
 
@@ -380,7 +384,27 @@ int32_t ModDoku::DeleteVariantFilesAndRows(const dvaKeyObj &variant) {
     return rc;
 }
 
+namespace moddoku_delete {
+
+// A file the file server keeps for a variant: a variant file's layout or a stored preview.
+struct StoredFile {
+    int32_t key;
+    int32_t version;
+    bool preview;
+    // A layout file: whether the user may delete its stored versions (a content-only user or one
+    // without the layout right may not), told while the rows still say whose it is.
+    bool allowed;
+};
+
+// What the rows of the deleted document touch: their cached rows go after a rollback.
+constexpr std::initializer_list<const char *> kDeletedTables = {"dok", "dva", "dvf", "dvs", "dpc", "dpg", "dve",
+                                                                "kor", "pag", "wob", "wfs", "kom", "pro", "boz",
+                                                                "aez", "gko", "bvw"};
+
+} // namespace moddoku_delete
+
 int32_t ModDoku::DeleteDocument(const DocParam &param) {
+    using moddoku_delete::StoredFile;
     DataModelFactory *factory = GetFactory();
     if (!factory)
         return 0;
@@ -393,26 +417,76 @@ int32_t ModDoku::DeleteDocument(const DocParam &param) {
     ZTObjArr variants;
     if (rc == 0)
         rc = ClientDvaMgr(factory).LoadMatching(pattern, variants);
-    // The project variants of the files: the jobs module deletes the document's jobs in them.
+    // Read before anything goes: the project variants of the files (the document's jobs are
+    // found in them), the files the file server keeps for each variant, and the jobs, which are
+    // reached through the workflow objects that go with the rows.
     ZTKeyArr kavs;
-    for (int32_t v = 0; rc == 0 && v < variants.GetCount(); ++v)
-        rc = CollectFileVariants(dvaKeyObj(static_cast<const dvaData *>(variants.GetAt(v))->dvakeyi), kavs);
-    // The jobs are found through the document's workflow objects, which go with its last
-    // variant: they are deleted first. A job server that fails keeps nothing back; its error
-    // is returned once the document is gone.
-    int32_t jobsRc = 0;
-    if (ModJobPtr jobs; rc == 0 && jobs) {
+    std::vector<StoredFile> stored;
+    VeskLayoutAppImpl *app = GetApp();
+    FileManager *stores = app ? app->GetFileManager() : nullptr;
+    DocumentRightsMgr rights(factory);
+    for (int32_t v = 0; rc == 0 && v < variants.GetCount(); ++v) {
+        const dvaKeyObj variant(static_cast<const dvaData *>(variants.GetAt(v))->dvakeyi);
+        ZTObjArr files;
+        rc = ClientDvfMgr(factory).LoadByDocVariant(variant, 0, files);
+        for (int32_t f = 0; rc == 0 && f < files.GetCount(); ++f) {
+            const auto *row = static_cast<const dvfData *>(files.GetAt(f));
+            const dokKeyObj owner(param._nDokKey, row->dvfkavkeyi);
+            const bool allowed = rights.MayUserModifyCompContentOnly(owner, nullptr) == 0 &&
+                                 rights.MayModifyCompLayout(owner, nullptr) != 0;
+            stored.push_back({row->dvfkeyi, row->dvfvnrs, false, allowed});
+            if (kavs.Find(row->dvfkavkeyi) < 0)
+                rc = kavs.Add(row->dvfkavkeyi);
+        }
+        ZTObjArr shown;
+        if (rc == 0 && stores)
+            rc = ClientDvsMgr(factory).LoadByDocVariant(variant, shown);
+        for (int32_t i = 0; rc == 0 && i < shown.GetCount(); ++i) {
+            const auto *row = static_cast<const dvsData *>(shown.GetAt(i));
+            stored.push_back({row->dvskeyi, row->dvsvnrs, true, true});
+        }
+    }
+    ModJobPtr jobs;
+    ZTObjArr documentJobs;
+    if (rc == 0 && jobs) {
         ZTObjArr projects;
         for (int32_t i = 0; rc == 0 && i < kavs.GetCount(); ++i)
             rc = projects.Add(kavKeyObj(kavs.GetAt(i)));
         if (rc == 0)
-            jobsRc = jobs->DeleteDocumentJobs(document, projects, 1);
+            rc = jobs->CollectDocumentJobs(document, projects, documentJobs);
     }
-    for (int32_t v = 0; rc == 0 && v < variants.GetCount(); ++v)
-        rc = DeleteVariantFilesAndRows(dvaKeyObj(static_cast<const dvaData *>(variants.GetAt(v))->dvakeyi));
-    if (rc == 0)
-        rc = ClientPagMgr(factory).DeleteByDok(dokKeyObj(param._nDokKey, 0));
-    return rc ? rc : jobsRc;
+    if (rc)
+        return rc;
+    // The rows and the jobs go together or not at all: the job server deletes the jobs while the
+    // deletion of the rows is still open, and its failure rolls the rows back.
+    rc = RunInSessionTransaction(factory, moddoku_delete::kDeletedTables, [&] {
+        int32_t work = 0;
+        for (int32_t v = 0; work == 0 && v < variants.GetCount(); ++v)
+            work = DocumentMgr(factory).DeleteDocumentVariant(
+                dvaKeyObj(static_cast<const dvaData *>(variants.GetAt(v))->dvakeyi));
+        if (work == 0)
+            work = ClientPagMgr(factory).DeleteByDok(dokKeyObj(param._nDokKey, 0));
+        if (work == 0 && jobs && documentJobs.GetCount() > 0)
+            work = jobs->DeleteJobs(documentJobs, 1);
+        return work;
+    });
+    if (rc)
+        return rc;
+    // The stored files once no row names them any more, through the file manager the document
+    // files use. A layout file that cannot be deleted is left behind; the first preview that
+    // cannot ends it.
+    for (const StoredFile &file : stored) {
+        if (!stores)
+            break;
+        if (!file.preview) {
+            if (file.allowed)
+                ZTDiscard(stores->Del(file.key, mdd::kLayoutKind, file.version, 1),
+                          "a stored file left behind keeps no row alive");
+        } else if ((rc = stores->Del(file.key, mdd::kPreviewKind, file.version, 1)) != 0) {
+            return rc;
+        }
+    }
+    return 0;
 }
 
 int32_t ModDoku::DeleteDocumentVariant(const DocParam &param) {

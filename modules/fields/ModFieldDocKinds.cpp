@@ -164,10 +164,9 @@ int32_t ModField::GetDocField(const PlhMark &mark, FieldContext &context, FieldP
                 param.text = element->GetData().probezc;
                 return 0;
             }
-            dvfData file;
-            if (document->GetVariantFileRow(document->GetDvfKey(), file) == 0 && !file.dvfbenc.IsEmpty())
-                param.text = file.dvfbenc;
-            else if (const CatalogDocument *own = document->GetCatalogDocument())
+            // The variant file's document row holds the title; the file's own row holds only its
+            // lock, which names whoever has it open.
+            if (const CatalogDocument *own = document->GetCatalogDocument())
                 param.text = own->GetData().dokbenc;
             return 0;
         }

@@ -120,24 +120,25 @@ int32_t ModJob::DeleteJobs(const ZTObjArr &jobs, int32_t notify) {
     return Notify(notify, rc, created.GetCount() + changed.GetCount() + removed.GetCount());
 }
 
-int32_t ModJob::DeleteDocumentJobs(const dokKeyObj &document, const ZTObjArr &variants, int32_t notify) {
+int32_t ModJob::CollectDocumentJobs(const dokKeyObj &document, const ZTObjArr &variants, ZTObjArr &jobs) {
+    jobs.Reset(0);
     if (!IsWorkflowEnabled())
         return 0;
     ZTObjArr keys;
-    if (const int32_t rc = ObjectKeys(document, variants, keys))
-        return rc;
-    ClientJobMgr jobs(Factory());
-    int32_t back = 0;
-    int32_t rc = 0;
+    int32_t rc = ObjectKeys(document, variants, keys);
+    ClientJobMgr manager(Factory());
     for (int32_t i = 0; i < keys.GetCount() && rc == 0; ++i) {
-        ZTObjArr created, changed, removed;
-        rc = jobs.DeleteJobsOfDocument(*static_cast<const dokKeyObj *>(keys.GetAt(i)), created, changed, removed);
-        // A document variant that never was in a workflow has no jobs to update.
+        ZTObjArr found;
+        rc = manager.GetJobsOfDocument(*static_cast<const dokKeyObj *>(keys.GetAt(i)), found);
+        // A document variant that never was in a workflow has no jobs.
         if (rc == VESKNGERR_WOB_NOT_IN_DB)
             rc = 0;
-        back += created.GetCount() + changed.GetCount() + removed.GetCount();
+        for (int32_t j = 0; j < found.GetCount() && rc == 0; ++j)
+            rc = jobs.Add(*found.GetAt(j));
     }
-    return Notify(notify, rc, back);
+    if (rc)
+        jobs.Reset(0);
+    return rc;
 }
 
 ModVeskLayoutBase *MakeModJob() {

@@ -31,8 +31,8 @@ public:
     [[nodiscard]] int32_t MaySetToDone(const ZTObjArr &jobs, ZTObjArr &allowed) override;
     [[nodiscard]] int32_t SetJobsToDone(const ZTObjArr &jobs, ZTObjArr &changed, int32_t notify) override;
     [[nodiscard]] int32_t DeleteJobs(const ZTObjArr &jobs, int32_t notify) override;
-    [[nodiscard]] int32_t DeleteDocumentJobs(const dokKeyObj &document, const ZTObjArr &variants,
-                                             int32_t notify) override;
+    [[nodiscard]] int32_t CollectDocumentJobs(const dokKeyObj &document, const ZTObjArr &variants,
+                                              ZTObjArr &jobs) override;
 
 private:
     DataModelFactory *Factory() const;

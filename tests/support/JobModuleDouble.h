@@ -27,7 +27,7 @@ public:
     int32_t MaySetToDone(const ZTObjArr &, ZTObjArr &) override { return 0; }
     int32_t SetJobsToDone(const ZTObjArr &, ZTObjArr &, int32_t) override { return 0; }
     int32_t DeleteJobs(const ZTObjArr &, int32_t) override { return 0; }
-    int32_t DeleteDocumentJobs(const dokKeyObj &, const ZTObjArr &, int32_t) override { return 0; }
+    int32_t CollectDocumentJobs(const dokKeyObj &, const ZTObjArr &, ZTObjArr &) override { return 0; }
 };
 
 } // namespace testsupport

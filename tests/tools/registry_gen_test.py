@@ -122,9 +122,11 @@ def main():
             if 'InSelectionFilter' in ''.join(records):
                 failures.append('a missing row made a record')
             for cls, mark in (('InActionComponent', 'false'), ('InPersistIntData', 'true'),
-                              ('InPanelControlView', 'false')):
+                              ('InPanelControlView', 'true')):
                 if 'static_assert(kIsPersistent<%s> == %s' % (cls, mark) not in text:
                     failures.append('persistent mark of %s not checked as %s' % (cls, mark))
+            if 'kStreamsByPointer<InPanelControlView>, ' not in text:
+                failures.append('a base-persistent row is not checked to stream through its host base')
             names = [line.strip() for line in open(os.path.join(out, 'gen', 'Names.h'), encoding='utf-8')
                      if line.strip().startswith('{u"')]
             if names != NAMES:

@@ -224,6 +224,17 @@ int32_t DocumentMgrImpl::DeleteDocumentVariantWorker(const dvaKeyObj &variant, Z
     return rc;
 }
 
+void DocumentMgrImpl::EvictAfterCommit(ZTObjArr &variantFiles) {
+    // Deleted inside a caller's transaction the rows may come back with its rollback: the cached
+    // documents go only with the commit.
+    auto files = std::make_shared<ZTObjArr>();
+    files->TakeAll(variantFiles);
+    DBTransaction::AfterEnd(DataBaseMgr(Registry()).GetSessionSQLAccess(), [this, files](bool committed) {
+        if (committed)
+            EvictDeletedDocuments(*files);
+    });
+}
+
 void DocumentMgrImpl::EvictDeletedDocuments(const ZTObjArr &variantFiles) {
     ObjectMgr documents(Registry(), kDocumentStore);
     for (int32_t i = 0; i < variantFiles.GetCount(); ++i) {
@@ -239,7 +250,7 @@ int32_t DocumentMgrImpl::DeleteDocuments(const ZTObjArr &documents) {
     ZTObjArr files;
     const int32_t rc = DeleteDocumentsWorker(documents, files);
     if (rc == 0)
-        EvictDeletedDocuments(files);
+        EvictAfterCommit(files);
     return rc;
 }
 
@@ -252,7 +263,7 @@ int32_t DocumentMgrImpl::DeleteDocumentVariant(const dvaKeyObj &variant) {
         ZTObjArr files;
         rc = DeleteDocumentVariantWorker(variant, files);
         if (rc == 0)
-            EvictDeletedDocuments(files);
+            EvictAfterCommit(files);
         return rc;
     }
     // The only variant: the document goes as a whole.

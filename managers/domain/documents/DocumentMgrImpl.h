@@ -191,6 +191,8 @@ public:
 private:
     // Each loaded Document of the files released with its cached objects and removed.
     void EvictDeletedDocuments(const ZTObjArr &variantFiles);
+    // EvictDeletedDocuments once the session's transaction commits (at once outside one).
+    void EvictAfterCommit(ZTObjArr &variantFiles);
 
     // --- creating documents and document variants (DocumentCreate.cpp) ---------------------------
 public:

@@ -351,20 +351,32 @@ int32_t JobMgrImpl::SetJobsToDone(const ZTObjArr &jobs, ZTObjArr &changed) {
 int32_t JobMgrImpl::DeleteJobsOfObject(int32_t object, int32_t variant, int16_t type, ZTObjArr &created,
                                        ZTObjArr &changed, ZTObjArr &deleted) {
     EmptyLists(created, changed, deleted);
+    ZTObjArr jobs;
+    int32_t rc = JobsOfObject(object, variant, type, jobs);
+    if (rc == 0 && jobs.GetCount() > 0)
+        rc = DeleteJobs(jobs, created, changed, deleted);
+    if (rc)
+        EmptyLists(created, changed, deleted);
+    return rc;
+}
+
+int32_t JobMgrImpl::JobsOfObject(int32_t object, int32_t variant, int16_t type, ZTObjArr &jobs) {
+    jobs.Reset(0);
     if (object == 0 || variant == 0)
         return 0;
     wobData wob;
     int32_t rc = ClientWobMgr(Registry()).LoadByObject(object, variant, type, wob);
     if (rc == 0 && wob.wobkeyi == 0)
         rc = VESKNGERR_WOB_NOT_IN_DB;
-    ZTObjArr jobs;
     if (rc == 0)
         rc = ClientAufMgr(Registry()).KeysByWorkflowObject(wobKeyObj(wob.wobkeyi), jobs);
-    if (rc == 0 && jobs.GetCount() > 0)
-        rc = DeleteJobs(jobs, created, changed, deleted);
     if (rc)
-        EmptyLists(created, changed, deleted);
+        jobs.Reset(0);
     return rc;
+}
+
+int32_t JobMgrImpl::GetJobsOfDocument(const dokKeyObj &document, ZTObjArr &jobs) {
+    return JobsOfObject(document.dokkeyi, document.dokkavkeyi, Job::kDocumentType, jobs);
 }
 
 int32_t JobMgrImpl::DeleteJobsOfElement(const proKeyObj &element, ZTObjArr &created, ZTObjArr &changed,

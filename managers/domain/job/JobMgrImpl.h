@@ -43,6 +43,7 @@ public:
                                 ZTObjArr &deleted) override;
     int32_t DeleteJobsOfDocument(const dokKeyObj &document, ZTObjArr &created, ZTObjArr &changed,
                                  ZTObjArr &deleted) override;
+    int32_t GetJobsOfDocument(const dokKeyObj &document, ZTObjArr &jobs) override;
     int32_t DeleteJobs(const ZTObjArr &jobs, ZTObjArr &created, ZTObjArr &changed, ZTObjArr &deleted) override;
 
 private:
@@ -52,4 +53,6 @@ private:
     int32_t ReloadJobs(const ZTObjArr &jobs);
     int32_t DeleteJobsOfObject(int32_t object, int32_t variant, int16_t type, ZTObjArr &created, ZTObjArr &changed,
                                ZTObjArr &deleted);
+    // The job keys of the object's workflow object; none (and 0) without object or variant.
+    int32_t JobsOfObject(int32_t object, int32_t variant, int16_t type, ZTObjArr &jobs);
 };

@@ -1,10 +1,12 @@
 // The base of a widget's control view (0x601): its id, frame in the parent, visibility, enable state,
 // frame binding, picture resource, highlight and redraw count. The parent link (0x60B) gives the
-// parents that the box in the window and the visibility with parents are read through.
+// parents that the box in the window and the visibility with parents are read through. The view
+// is persistent: ReadWrite streams what a view resource gives it and what the program set since.
 #pragma once
 
 #include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/IPMStream.h"
 
 // The host's side of drawing (platform/hostsim/ui): a plain widget's own picture on the viewport's
 // port, and the invalidation log with the window's dirty mark.
@@ -95,6 +97,35 @@ public:
         HostInvalidate(this, rect);
     }
     virtual ~CControlView() = default;
+
+    // The view's own data, in this order: widget id, frame (left, top, right, bottom), resource id,
+    // resource plug-in, frame binding, view flags, visible, enabled. The same call reads or writes.
+    void ReadWrite(IPMStream *s, ImplementationID) {
+        if (!s)
+            return;
+        const WidgetID oldId = fWidgetId;
+        s->XferInt32(fWidgetId);
+        double left = fFrame.Left(), top = fFrame.Top(), right = fFrame.Right(), bottom = fFrame.Bottom();
+        s->XferReal(left);
+        s->XferReal(top);
+        s->XferReal(right);
+        s->XferReal(bottom);
+        s->XferInt32(fRsrcId);
+        int32_t plugIn = static_cast<int32_t>(fRsrcPlugin);
+        s->XferInt32(plugIn);
+        s->XferInt32(fBinding);
+        int32_t flags = static_cast<int32_t>(fFlags);
+        s->XferInt32(flags);
+        s->XferBool(fVisible);
+        s->XferBool(fEnabled);
+        if (s->IsReading()) {
+            fFrame = PMRect(left, top, right, bottom);
+            fRsrcPlugin = static_cast<PluginID>(plugIn);
+            fFlags = static_cast<uint32_t>(flags);
+            if (fWidgetId != oldId)
+                HostWidgetIdChanged();
+        }
+    }
 
     // How often the widget was asked to redraw (tests read it).
     int32_t CountRedraws() const { return fRedraws; }

@@ -1,11 +1,13 @@
 // The base of an owned item: an object that rides in a story's owned-item strand. It keeps no
-// position of its own; the strand of the story that holds it is asked.
+// position of its own; the strand of the story that holds it is asked. It is persistent: ReadWrite
+// streams its disk page.
 #pragma once
 
 #include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/IPMStream.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/UIDRef.h"
 
@@ -13,7 +15,12 @@ class COwnedItem : public CPMUnknown<IOwnedItem> {
 public:
     explicit COwnedItem(IPMUnknown *boss) : CPMUnknown<IOwnedItem>(boss) {}
 
-    void SetDiskPage(int32_t page) override { fDiskPage = page; }
+    void SetDiskPage(int32_t page) override {
+        if (page == fDiskPage)
+            return;
+        PreDirty();
+        fDiskPage = page;
+    }
     int32_t GetDiskPage() const override { return fDiskPage; }
     int32_t GetTextIndex() const override {
         int32_t index = -1;
@@ -33,6 +40,12 @@ public:
     PMRect GetInkBounds() const override { return PMRect(); }
     // Marks take no characters; items that stand in the text say how many they take.
     int32_t CountTextChars() const override { return 0; }
+
+    // The same call reads or writes.
+    void ReadWrite(IPMStream *s, ImplementationID) {
+        if (s)
+            s->XferInt32(fDiskPage);
+    }
 
 private:
     // The story whose strand holds this item, and the item's index in it.

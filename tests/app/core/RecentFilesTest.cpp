@@ -15,31 +15,40 @@ namespace recent_files_test {
 
 TEST(RecentFilesTest, EntriesAreParsedBackIntoTheFieldsTheyWereWrittenFrom) {
     DocParam job;
-    job._nDvfKey = 610;
+    job._nDvfKey = 11;
     job._nPavKey = 7;
-    job._nKavKey = 110;
-    job._nContentKavKey = 111;
+    job._nKavKey = 99;
+    job._nContentKavKey = 2;
+    job._nAquKavKey = 3;
     const std::string entry = FormatRecentFileEntry("Autumn (flyer) $(1)", job);
-    EXPECT_EQ(entry, "$(610)$(7)$(110)$(111)$(Autumn (flyer) $(1))");
+    EXPECT_EQ(entry, "$(11)$(7)$(2)$(3)$(Autumn (flyer) $(1))");
+    // A field whose number the entry does not hold keeps what it held before the parse.
+    constexpr int32_t kBefore = -5;
     const struct {
         std::string entry;
         int32_t accepted;
         std::string name;
-        int32_t dvf, pav, kav, content;
+        int32_t dvf, pav, content, aqu;
     } cases[] = {
-        {entry, 1, "Autumn (flyer) $(1)", 610, 7, 110, 111},
-        {"$(610)$(7)$(Flyer)", 1, "Flyer", 610, 7, 0, 0},
-        {"$(610)$(7)$(110)$(Flyer)", 1, "Flyer", 610, 7, 110, 0},
+        {entry, 1, "Autumn (flyer) $(1)", 11, 7, 2, 3},
+        {"$(12)$(3)$(0)$(5)$(Catalogue)", 1, "Catalogue", 12, 3, 0, 5},
+        {"$(12)$(3)$(Catalogue)", 1, "Catalogue", 12, 3, kBefore, kBefore},
+        {"$(12)$(3)$(7)$(Catalogue)", 1, "Catalogue", 12, 3, 7, kBefore},
+        {"$(1)$(2)$(3)$(4)$(Shop (new))", 1, "Shop (new)", 1, 2, 3, 4},
         {"$(610)$(Flyer)", 0, "", 0, 0, 0, 0},
         {"$(610)$()$(110)$(111)$(Flyer)", 0, "", 0, 0, 0, 0},
         {"$(610)$(7)$(110)$(111)$()", 0, "", 0, 0, 0, 0},
         {"$(6a0)$(7)$(110)$(111)$(Flyer)", 0, "", 0, 0, 0, 0},
+        {"$(-6)$(7)$(110)$(111)$(Flyer)", 0, "", 0, 0, 0, 0},
         {"$(610)$(7)$(110)$(111)$(Flyer", 0, "", 0, 0, 0, 0},
         {"", 0, "", 0, 0, 0, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.entry);
         DocParam read;
+        read._nKavKey = kBefore;
+        read._nContentKavKey = kBefore;
+        read._nAquKavKey = kBefore;
         std::string name;
         ASSERT_EQ(ParseRecentFileEntry(c.entry, name, read), c.accepted);
         if (!c.accepted)
@@ -47,8 +56,9 @@ TEST(RecentFilesTest, EntriesAreParsedBackIntoTheFieldsTheyWereWrittenFrom) {
         EXPECT_EQ(name, c.name);
         EXPECT_EQ(read._nDvfKey, c.dvf);
         EXPECT_EQ(read._nPavKey, c.pav);
-        EXPECT_EQ(read._nKavKey, c.kav);
         EXPECT_EQ(read._nContentKavKey, c.content);
+        EXPECT_EQ(read._nAquKavKey, c.aqu);
+        EXPECT_EQ(read._nKavKey, kBefore) << "the entry holds no catalogue variant of the document itself";
     }
 }
 

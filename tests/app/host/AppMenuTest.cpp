@@ -580,7 +580,7 @@ public:
     int32_t QueueDocumentToOpen(const DocParam &) override { return 1; }
     void AddRecentDocument(const DocParam &) override {}
     int32_t OpenDocument(const DocParam &param) override {
-        opened.push_back({param._nDvfKey, param._nPavKey, param._nKavKey, param._nContentKavKey});
+        opened.push_back({param._nDvfKey, param._nPavKey, param._nContentKavKey, param._nAquKavKey});
         return 0;
     }
     int32_t OpenDocumentInVariant(const IxUIDRef &, const kavKeyObj &) override { return 1; }

@@ -4,11 +4,15 @@
 #include "platform/hostsim/runtime/ClassTable.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/PMRect.h"
 #include "platform/hostsim/sdk/PMString.h"
+#include "platform/hostsim/sdk/StreamUtil.h"
 #include "tests/support/HostDriver.h"
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -30,8 +34,12 @@ constexpr ImplementationID kRegistrationOrder[] = {
     0xAD08Fu, 0xAD061u, 0xAD060u, 0xAD062u, 0xAD099u, 0xAD09Au, 0xAD09Du};
 // Rows whose classes are not written yet: the table makes no record for them.
 const std::set<ImplementationID> kNotWrittenYet = {};
-// The rows that stream themselves.
-const std::set<ImplementationID> kPersistent = {0xAD08A, 0xB1D1E, 0xAD066, 0xAD068, 0xAD064, 0xAD09D};
+// The persistent rows: those that stream themselves and the control views and owned items that
+// stream through their host base.
+const std::set<ImplementationID> kPersistent = {0xAD08A, 0xB1D1E, 0xAD066, 0xAD068, 0xAD064, 0xAD09D, 0xAD02C,
+                                                0xAD02B, 0xAD004, 0xAD003, 0xAD050, 0xAD104, 0xAD103};
+// The persistent control views.
+constexpr ImplementationID kViews[] = {0xAD02C, 0xAD02B, 0xAD004, 0xAD003, 0xAD050};
 
 std::vector<const InFactoryRecord *> TableRecords() {
     std::vector<const InFactoryRecord *> records;
@@ -96,6 +104,71 @@ TEST(InPlugInRegistryTest, OnlyTheRowsThatStreamThemselvesHaveAReadWriteFunction
     for (const InFactoryRecord *r : TableRecords()) {
         const FactoryRecord &record = r->GetRecord();
         EXPECT_EQ(record.readWrite != nullptr, kPersistent.count(record.id) == 1) << std::hex << record.id;
+    }
+}
+
+// An object that answers nothing: the views under test ask their boss for nothing here.
+class SilentBoss final : public IPMUnknown {
+public:
+    IPMUnknown *QueryInterface(PMIID) const override { return nullptr; }
+    void AddRef() const override {}
+    void Release() const override {}
+};
+
+// A view made in place by its record, destroyed by it.
+class MadeView {
+public:
+    MadeView(const FactoryRecord &record, IPMUnknown *boss)
+        : m_record(record), m_place(::operator new(record.size, std::align_val_t(record.align))),
+          m_view(static_cast<IControlView *>(record.create(m_place, boss))) {}
+    ~MadeView() {
+        m_record.destroy(m_place);
+        ::operator delete(m_place, std::align_val_t(m_record.align));
+    }
+    MadeView(const MadeView &) = delete;
+    MadeView &operator=(const MadeView &) = delete;
+    IControlView *operator->() const { return m_view; }
+    void Stream(IPMStream &stream) { m_record.readWrite(m_place, stream, m_record.id); }
+
+private:
+    const FactoryRecord &m_record;
+    void *m_place;
+    IControlView *m_view;
+};
+
+TEST(InPlugInRegistryTest, AControlViewsReadWriteFunctionCarriesItsStateIntoAnotherView) {
+    SilentBoss boss;
+    for (const ImplementationID id : kViews) {
+        SCOPED_TRACE(testing::Message() << std::hex << id);
+        const InFactoryRecord *row = nullptr;
+        for (const InFactoryRecord *r : TableRecords())
+            if (r->GetRecord().id == id)
+                row = r;
+        ASSERT_NE(row, nullptr);
+        const FactoryRecord &record = row->GetRecord();
+        ASSERT_NE(record.readWrite, nullptr);
+        MadeView written(record, &boss);
+        written->Init(0x4711, PMRect(1.5, 2, 30, 40.25), 77);
+        written->SetRsrcPluginID(0xAD000);
+        written->SetFrameBinding(5);
+        written->Enable(0, 0);
+        std::unique_ptr<IXferBytes> memory(StreamUtil::CreateMemoryBytes());
+        {
+            InterfacePtr<IPMStream> out(StreamUtil::CreateMemoryStreamWrite(memory.get()));
+            written.Stream(*out);
+        }
+        memory->Seek(0, IXferBytes::kSeekFromStart);
+        MadeView read(record, &boss);
+        InterfacePtr<IPMStream> in(StreamUtil::CreateMemoryStreamRead(memory.get()));
+        read.Stream(*in);
+        EXPECT_EQ(in->GetStreamState(), IXferBytes::kStreamStateGood);
+        EXPECT_EQ(read->GetWidgetID(), 0x4711);
+        EXPECT_EQ(read->GetFrame(), PMRect(1.5, 2, 30, 40.25));
+        EXPECT_EQ(read->GetRsrcID(), 77);
+        EXPECT_EQ(read->GetRsrcPluginID(), 0xAD000u);
+        EXPECT_EQ(read->GetFrameBinding(), 5);
+        EXPECT_EQ(read->IsEnabled(), 0);
+        EXPECT_EQ(read->IsVisible(0), 1);
     }
 }
 

@@ -299,8 +299,17 @@ TEST_F(JobMgrTest, TheJobsOfAnObjectAreFoundThroughItsWorkflowObject) {
         ASSERT_EQ(deleted.Add(aufKeyObj(1)), 0);
         EXPECT_EQ(jobs->DeleteJobsOfDocument(c.document, created, changed, deleted), c.expected);
         EXPECT_EQ(deleted.GetCount(), 0);
+        ZTObjArr found(aufKeyObj(1));
+        EXPECT_EQ(jobs->GetJobsOfDocument(c.document, found), c.expected);
+        EXPECT_EQ(found.GetCount(), 0);
     }
     EXPECT_TRUE(Calls().empty());
+    // The kitchen's jobs are found the same way, and neither the server nor the rows hear of it.
+    ZTObjArr found;
+    ASSERT_EQ(jobs->GetJobsOfDocument(dokKeyObj(kKitchen, kVariant), found), 0) << log.All();
+    EXPECT_EQ(FirstKeys(found), (Keys{kProofKitchen, kCountPages, kRetouch}));
+    EXPECT_TRUE(Calls().empty());
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM auf WHERE aufwobkeyi = " + std::to_string(kKitchenWob)), "3");
     // An element without jobs asks nothing either.
     EXPECT_EQ(jobs->DeleteJobsOfElement(proKeyObj(kKettle, kVariant), created, changed, deleted), 0);
     EXPECT_TRUE(Calls().empty());

@@ -114,9 +114,9 @@ TEST_F(ContextRecordsTest, ARecordIsPostedInItsStoredFormOnlyWhenItChanged) {
              c.SetElementLayoutContext(ElementLayout({8, 9}));
          },
          {{1067, PayloadBytes().Int(1067).Int(4).Int(1).Int(6).Int(7).Int(2).Int(8).Int(9)}}},
-        {"the raster-page context: the fields' page layouts, then their numbers",
+        {"the raster-page context: each field's page layout followed by its number",
          [&](ModContext &c) { c.SetRasterPageContext(raster, 0); },
-         {{1071, PayloadBytes().Int(1071).Int(4).Int(1).Int(6).Int(3).Int(2).Int(3).Int(3).Short(1).Short(2)}}},
+         {{1071, PayloadBytes().Int(1071).Int(4).Int(1).Int(6).Int(3).Int(2).Int(3).Short(1).Int(3).Short(2)}}},
         {"the logo context",
          [&](ModContext &c) { c.SetLogoContext(logo); },
          {{1054, PayloadBytes().Int(1054).Int(11).Int(1).Int(12).Int(13)}}},

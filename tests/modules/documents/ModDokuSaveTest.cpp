@@ -6,6 +6,7 @@
 #include "app/contracts/DocComponent.h"
 #include "app/core/FileMessage.h"
 #include "base/core/container/ZTObjHashTable.h"
+#include "datamodel/aufData.h"
 #include "datamodel/komData.h"
 #include "ix/core/IxModule.h"
 #include "app/core/VeskLayoutAppImpl.h"
@@ -230,29 +231,41 @@ public:
 };
 
 // The jobs module as far as making and deleting documents call it: each call as document key,
-// its project variants and the notify switch.
+// its project variants and the notify switch, or as the job keys and the notify switch.
 class RecordedJobs : public IxModule, public testsupport::JobModuleDouble {
 public:
     RecordedJobs() : IxModule(1018) {}
     int32_t StartDocumentWorkflow(const dokKeyObj &document, const ZTObjArr &variants, const staKeyObj &,
                                   int32_t notify) override {
-        return Record("start", document, variants, notify);
+        return Record("start", document, variants, std::to_string(notify));
     }
-    int32_t DeleteDocumentJobs(const dokKeyObj &document, const ZTObjArr &variants, int32_t notify) override {
+    int32_t CollectDocumentJobs(const dokKeyObj &document, const ZTObjArr &variants, ZTObjArr &jobs) override {
+        Record("collect", document, variants, "");
+        jobs.Reset(0);
+        for (int32_t key : documentJobs)
+            EXPECT_EQ(jobs.Add(aufKeyObj(key)), 0);
+        return 0;
+    }
+    int32_t DeleteJobs(const ZTObjArr &jobs, int32_t notify) override {
         if (atDelete)
             seenAtDelete.push_back(atDelete());
-        Record("delete", document, variants, notify);
+        std::string call = "delete";
+        for (int32_t i = 0; i < jobs.GetCount(); ++i)
+            call += " " + std::to_string(static_cast<const aufKeyObj *>(jobs.GetAt(i))->aufkeyi);
+        calls.push_back(call + " " + std::to_string(notify));
         return deleteAnswer;
     }
-    int32_t Record(const char *what, const dokKeyObj &document, const ZTObjArr &variants, int32_t notify) {
+    int32_t Record(const char *what, const dokKeyObj &document, const ZTObjArr &variants, const std::string &tail) {
         std::string call = std::string(what) + " " + std::to_string(document.dokkeyi) + " [";
         for (int32_t i = 0; i < variants.GetCount(); ++i)
             call += (i ? " " : "") + std::to_string(static_cast<const kavKeyObj *>(variants.GetAt(i))->kavkeyi);
-        calls.push_back(call + "] " + std::to_string(notify));
+        calls.push_back(call + "]" + (tail.empty() ? "" : " " + tail));
         return 0;
     }
     std::vector<std::string> calls;
-    // What the database holds when the jobs are deleted, and what the job server answers.
+    // The jobs the document has; what another connection sees of the database when the jobs are
+    // deleted, and what the job server answers.
+    std::vector<int32_t> documentJobs;
     std::function<std::string()> atDelete;
     std::vector<std::string> seenAtDelete;
     int32_t deleteAnswer = 0;
@@ -1330,16 +1343,48 @@ TEST_F(ModDokuSaveTest, DeletingADocumentRefusesALockedOneAndDeletesTheStoredFil
     const std::string kavs = Text("SELECT group_concat(k, ' ') FROM (SELECT DISTINCT dvfkavkeyi AS k FROM dvf WHERE "
                                   "dvfkeyi IN (610, 22600613) ORDER BY dvfkeyi)");
     RecordedJobs jobs;
-    // The jobs are reached through the document's workflow objects: they go while the rows and
-    // the stored files are still there. A failing job server is told, the document goes anyway.
+    jobs.documentJobs = {7001, 7002};
+    // The jobs are found before anything goes; the job server deletes them while the deletion of
+    // the rows is not committed yet, so another connection still sees every row then.
     jobs.atDelete = [&] { return rows() + " " + std::to_string(Requests("Del").size()); };
-    constexpr int32_t kServerFault = 0xF0002;
-    jobs.deleteAnswer = kServerFault;
-    EXPECT_EQ(module->DeleteDocument(param), kServerFault) << log.All();
+    const std::string collect = "collect 1100 [" + kavs + "]";
+    const struct {
+        const char *what;
+        int32_t serverAnswer;
+        bool pagesStay;
+        std::vector<std::string> calls;
+    } failures[] = {
+        // A failing job server keeps the rows: the document stays whole with its jobs.
+        {"the job server fails", 0xF0002, false, {collect, "delete 7001 7002 1"}},
+        // The rows cannot all go: the job server is not asked and nothing is deleted.
+        {"the rows cannot go", 0, true, {collect}},
+    };
+    for (const auto &c : failures) {
+        SCOPED_TRACE(c.what);
+        jobs.calls.clear();
+        jobs.deleteAnswer = c.serverAnswer;
+        if (c.pagesStay)
+            Sql("CREATE TRIGGER keep_pages BEFORE DELETE ON pag BEGIN SELECT RAISE(ABORT, 'the pages stay'); END");
+        EXPECT_NE(module->DeleteDocument(param), 0) << log.All();
+        if (c.pagesStay)
+            Sql("DROP TRIGGER keep_pages");
+        EXPECT_EQ(jobs.calls, c.calls);
+        EXPECT_EQ(rows(), before);
+        EXPECT_TRUE(Requests("Del").empty());
+        EXPECT_TRUE(std::filesystem::exists(Store() / "doc/610/v1"));
+        EXPECT_TRUE(std::filesystem::exists(Store() / "docprv/990001"));
+    }
     EXPECT_EQ(jobs.seenAtDelete, std::vector<std::string>{before + " 0"});
-    // The jobs of the deleted document go in the project variants of its files.
-    EXPECT_EQ(jobs.calls, std::vector<std::string>{"delete 1100 [" + kavs + "] 1"});
-    // The second variant's file was never stored: its failed delete does not keep the rows.
+
+    jobs.calls.clear();
+    jobs.seenAtDelete.clear();
+    jobs.deleteAnswer = 0;
+    EXPECT_EQ(module->DeleteDocument(param), 0) << log.All();
+    EXPECT_EQ(jobs.seenAtDelete, std::vector<std::string>{before + " 0"});
+    // The jobs of the deleted document are those of the project variants of its files.
+    EXPECT_EQ(jobs.calls, (std::vector<std::string>{collect, "delete 7001 7002 1"}));
+    // The stored files go once no row names them. The second variant's file was never stored:
+    // its failed delete is left behind.
     EXPECT_EQ(Requests("Del"), (std::vector<std::string>{"Del doc 610", "Del docprv 990001", "Del docprv 990002",
                                                           "Del doc 22600613"}));
     EXPECT_EQ(rows(), "0 0 0 0 0");

@@ -190,6 +190,21 @@ TEST_F(ModFieldKindsTest, DocumentFieldsShowTheFlyersDataAndTheirSamplesInTheTem
     }
 }
 
+// While the automaton holds the flyer's variant file its lock column names the automaton's login;
+// the title stays the document's own.
+TEST_F(ModFieldKindsTest, TheTitleFieldShowsTheDocumentsTitleWhileItsFileIsLocked) {
+    Sql("UPDATE dvf SET dvfbenc = 'AUTOMAT' WHERE dvfkeyi = 18900600");
+    ASSERT_EQ(fields->ReadFieldSettings(), 0) << log.All();
+    Document *flyer = OpenFlyer();
+    ASSERT_NE(flyer, nullptr);
+    dvfData file;
+    ASSERT_EQ(flyer->GetVariantFileRow(flyer->GetDvfKey(), file), 0);
+    ASSERT_EQ(S(file.dvfbenc), "AUTOMAT");
+    std::string text;
+    EXPECT_EQ(Value(flyer, flyer->GetTemplate(), '7', 'B', text), 0);
+    EXPECT_EQ(text, "Weekly flyer");
+}
+
 TEST_F(ModFieldKindsTest, PageProjectAndVariantFieldsReadTheirRecords) {
     ASSERT_EQ(fields->ReadFieldSettings(), 0) << log.All();
     Document *flyer = OpenFlyer();

@@ -78,9 +78,12 @@ public:
         calls.push_back("delete");
         return Back(deleted);
     }
-    int32_t DeleteJobsOfDocument(const dokKeyObj &document, ZTObjArr &, ZTObjArr &, ZTObjArr &deleted) override {
-        calls.push_back("delete of " + std::to_string(document.dokkavkeyi));
-        return Back(deleted);
+    // Two jobs per project variant: the variant key times 10, plus 0 and 1.
+    int32_t GetJobsOfDocument(const dokKeyObj &document, ZTObjArr &jobs) override {
+        calls.push_back("jobs of " + std::to_string(document.dokkavkeyi));
+        for (int32_t i = 0; i < 2 && rc == 0; ++i)
+            EXPECT_EQ(jobs.Add(aufKeyObj(document.dokkavkeyi * 10 + i)), 0);
+        return rc;
     }
 
     Job *GetJob(const aufKeyObj &key) override { return key.aufkeyi == job.GetData().aufkeyi ? &job : nullptr; }
@@ -204,23 +207,34 @@ TEST_F(ModJobTest, TheWorkflowRunsPerProjectVariantAndNotAtAllWhenSwitchedOff) {
     ASSERT_EQ(variants.Add(kavKeyObj(12)), 0);
     EXPECT_EQ(module.StartDocumentWorkflow(dokKeyObj(7, 1), variants, staKeyObj(), 1), 0);
     EXPECT_EQ(module.StartDocumentWorkflow(dokKeyObj(8, 3), ZTObjArr(), staKeyObj(), 0), 0);
-    EXPECT_EQ(module.DeleteDocumentJobs(dokKeyObj(7, 1), variants, 1), 0);
-    EXPECT_EQ(jobs->calls, (std::vector<std::string>{"start 7/11", "start 7/12", "start 8/3", "delete of 11",
-                                                     "delete of 12"}));
+    EXPECT_EQ(jobs->calls, (std::vector<std::string>{"start 7/11", "start 7/12", "start 8/3"}));
     EXPECT_EQ(Posted(), 1);
 
-    // A failing delete stops the others.
+    // The document's jobs are collected per project variant, deleting nothing.
+    auto collected = [](const ZTObjArr &keys) {
+        std::vector<int32_t> out;
+        for (int32_t i = 0; i < keys.GetCount(); ++i)
+            out.push_back(static_cast<const aufKeyObj *>(keys.GetAt(i))->aufkeyi);
+        return out;
+    };
+    jobs->calls.clear();
+    ZTObjArr found;
+    EXPECT_EQ(module.CollectDocumentJobs(dokKeyObj(7, 1), variants, found), 0);
+    EXPECT_EQ(jobs->calls, (std::vector<std::string>{"jobs of 11", "jobs of 12"}));
+    EXPECT_EQ(collected(found), (std::vector<int32_t>{110, 111, 120, 121}));
+    EXPECT_EQ(Posted(), 0);
+    // A failing look-up stops the others and leaves the list empty.
     jobs->calls.clear();
     jobs->rc = 0xF0002;
-    EXPECT_EQ(module.DeleteDocumentJobs(dokKeyObj(7, 1), variants, 1), 0xF0002);
-    EXPECT_EQ(jobs->calls, (std::vector<std::string>{"delete of 11"}));
-    EXPECT_EQ(Posted(), 0);
-    // A variant that never was in a workflow has nothing to update: the others still go.
+    EXPECT_EQ(module.CollectDocumentJobs(dokKeyObj(7, 1), variants, found), 0xF0002);
+    EXPECT_EQ(jobs->calls, (std::vector<std::string>{"jobs of 11"}));
+    EXPECT_EQ(found.GetCount(), 0);
+    // A variant that never was in a workflow has no jobs: the others are still asked.
     jobs->calls.clear();
     jobs->rc = VESKNGERR_WOB_NOT_IN_DB;
-    EXPECT_EQ(module.DeleteDocumentJobs(dokKeyObj(7, 1), variants, 1), 0);
-    EXPECT_EQ(jobs->calls, (std::vector<std::string>{"delete of 11", "delete of 12"}));
-    (void)Posted();
+    EXPECT_EQ(module.CollectDocumentJobs(dokKeyObj(7, 1), variants, found), 0);
+    EXPECT_EQ(jobs->calls, (std::vector<std::string>{"jobs of 11", "jobs of 12"}));
+    EXPECT_EQ(found.GetCount(), 0);
 
     jobs->calls.clear();
     jobs->rc = 0;
@@ -228,7 +242,9 @@ TEST_F(ModJobTest, TheWorkflowRunsPerProjectVariantAndNotAtAllWhenSwitchedOff) {
     EXPECT_EQ(module.IsWorkflowEnabled(), 0);
     EXPECT_EQ(module.StartDocumentWorkflow(dokKeyObj(7, 1), variants, staKeyObj(), 1), 0);
     EXPECT_EQ(module.StartElementWorkflow(proKeyObj(9, 1), variants, staKeyObj(), 1), 0);
-    EXPECT_EQ(module.DeleteDocumentJobs(dokKeyObj(7, 1), variants, 1), 0);
+    ASSERT_EQ(found.Add(aufKeyObj(5)), 0);
+    EXPECT_EQ(module.CollectDocumentJobs(dokKeyObj(7, 1), variants, found), 0);
+    EXPECT_EQ(found.GetCount(), 0);
     EXPECT_TRUE(jobs->calls.empty());
     EXPECT_EQ(Posted(), 0);
 }

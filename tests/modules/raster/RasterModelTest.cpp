@@ -13,6 +13,7 @@
 #include "modules/raster/model/LayoutInstance.h"
 #include "modules/raster/model/RasterOrderings.h"
 #include "modules/raster/model/RasterUnits.h"
+#include "tests/support/ModuleMessageRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,37 @@ TEST(RasterContextTest, ThePageLayoutContextRoundTripsAndComparesFieldsInAnyOrde
     RasterPageContext cleared = read;
     cleared.Clear();
     EXPECT_TRUE(cleared.IsSameAs(RasterPageContext()));
+}
+
+// The stored form: each raster field's page-layout key is followed by its number, and a stored
+// context of that form reads back field by field.
+TEST(RasterContextTest, ThePageLayoutContextStoresEachFieldsLayoutFollowedByItsNumber) {
+    const std::vector<uint8_t> stored = testsupport::PayloadBytes()
+                                            .Int(RasterPageContext::kStorageType)
+                                            .Int(12)
+                                            .Int(1)
+                                            .Int(40)
+                                            .Int(301)
+                                            .Int(2)
+                                            .Int(301)
+                                            .Short(1)
+                                            .Int(302)
+                                            .Short(4);
+    RasterPageContext written = PageContext({{301, 1}, {302, 4}});
+    ASSERT_EQ(written.Write(), 0);
+    const ZTBuffer &buffer = written.GetBuffer();
+    EXPECT_EQ(std::vector<uint8_t>(buffer.GetData(), buffer.GetData() + buffer.GetSize()), stored);
+
+    RasterPageContext read;
+    ASSERT_EQ(read.GetBuffer().SetData(stored.data(), static_cast<int32_t>(stored.size())), 0);
+    ASSERT_EQ(read.Read(), 0);
+    ASSERT_EQ(read.m_fieldKeys.GetCount(), 2);
+    for (int32_t i = 0; i < 2; ++i) {
+        const auto *key = dynamic_cast<const rfpKeyObj *>(read.m_fieldKeys.GetAt(i));
+        ASSERT_NE(key, nullptr);
+        EXPECT_EQ(key->rfpraskeyi, i == 0 ? 301 : 302);
+        EXPECT_EQ(key->rfprfns, i == 0 ? 1 : 4);
+    }
 }
 
 TEST(RasterContextTest, TheElementLayoutContextRoundTripsAndComparesComponentsInAnyOrder) {
