@@ -127,9 +127,9 @@ public:
     void RunJobsNow(const ZTKeyArr &keys);
     // Non-zero when the user asked to cancel the running jobs.
     [[nodiscard]] int32_t CancelJobs();
-    // Takes this automaton's name on its queue for this process; 0, with the reason logged, when a
+    // Takes this automaton's name on its queue for this process; false, with the reason logged, when a
     // live process of this computer works the queue under the name already.
-    int32_t TakeWorkerName();
+    bool TakeWorkerName();
     [[nodiscard]] int32_t MarkCrashedJobs();
     [[nodiscard]] int32_t ReportCrashedJobs();
     [[nodiscard]] virtual int32_t MustWaitForOtherJobs(const aquData &entry);

@@ -123,7 +123,7 @@ uint32_t ModAutomatOld::ElapsedTicks(uint32_t from, uint32_t now) {
     return now + (kLastTick - from) + 1;
 }
 
-int32_t ModAutomatOld::TakeWorkerName() {
+bool ModAutomatOld::TakeWorkerName() {
     // The claim lets a worker take its own rows back, which is right only after its crash: two
     // live processes under one name would both run every job.
     ZTString server;
@@ -139,7 +139,7 @@ int32_t ModAutomatOld::TakeWorkerName() {
     std::string path;
     const psys::NamedProcessLock::Result taken = _workerLock.Take(key, holder, path);
     if (taken == psys::NamedProcessLock::Result::Taken)
-        return 1;
+        return true;
     // The pieces go in after the format is split: a name or address holding "%s" stays as it is.
     std::string line;
     if (taken == psys::NamedProcessLock::Result::Held) {
@@ -158,7 +158,7 @@ int32_t ModAutomatOld::TakeWorkerName() {
     }
     Log("", 2, 0);
     Log(ZTString(line.c_str()), 1 | 2, 1);
-    return 0;
+    return false;
 }
 
 int32_t ModAutomatOld::Start() {
