@@ -31,7 +31,7 @@ while [ $# -gt 0 ]; do
         shift 2
         ;;
     --build-dir=*) BUILD_DIR=${1#--build-dir=}; shift ;;
-    -h | --help) sed -n '2,22p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h | --help) awk 'NR > 1 && !/^#/ { exit } NR > 1' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     -*) echo "main-job: unknown option $1" >&2; exit 2 ;;
     *)
         [ -z "$OUT" ] || { echo "main-job: one output folder only" >&2; exit 2; }

@@ -167,6 +167,22 @@ def starts(log, key):
     return log.count(f" Start Job {key}\r\n")
 
 
+def runs_to_the_end(log, key):
+    """The runs of the job that logged no error: a run that failed and was released for a later
+    try may be followed by a run on the other host."""
+    sections = re.split(r"\r\n(?=[^\r\n]{19}  Start Job \d+\r\n)", log)
+    return sum(1 for part in sections if f" Start Job {key}\r\n" in part and " Error" not in part)
+
+
+def created(logs):
+    """Every file the logs say was written, with how often."""
+    names = {}
+    for log in logs:
+        for m in re.finditer(r"(?: Create PDF file: | Postscript file \S+ copied to )([^\r]+)\r\n", log):
+            names[m.group(1)] = names.get(m.group(1), 0) + 1
+    return names
+
+
 def check_queue_and_files(run, check, workers):
     """Every job once, none lost, no lock left: the rows, the flyer's file and the files written."""
     db = sqlite3.connect(f"file:{run.db}?mode=ro", uri=True, timeout=5)
@@ -234,7 +250,13 @@ def two_names(build, root, folder, check):
                   f"the host of {name} did not start:\n{log[-3000:]}")
         for job, key in ROWS.items():
             counts = [starts(log, key) for log in logs]
-            check(sum(counts) == 1, f"job {job} started {counts} times")
+            whole = [runs_to_the_end(log, key) for log in logs]
+            if job == "unknown":
+                check(sum(counts) == 1, f"job {job} started {counts} times")
+            else:
+                check(sum(whole) == 1, f"job {job} ran to its end {whole} times (started {counts} times)")
+        names = created(logs)
+        check(len(names) == 6 and set(names.values()) == {1}, f"the files the logs name: {names}")
         check_queue_and_files(run, check, {NAME, other})
     finally:
         run.close()
