@@ -20,6 +20,7 @@
 #include "datamodel/proData.h"
 #include "ix/objects/IxUIDRef.h"
 #include "modules/automation/AutoSettings.h"
+#include "platform/sys/ProcessLock.h"
 // PDF and PostScript export jobs
 #include "modules/automation/AutomatExportSeam.h"
 
@@ -126,6 +127,9 @@ public:
     void RunJobsNow(const ZTKeyArr &keys);
     // Non-zero when the user asked to cancel the running jobs.
     [[nodiscard]] int32_t CancelJobs();
+    // Takes this automaton's name on its queue for this process; false, with the reason logged, when a
+    // live process of this computer works the queue under the name already.
+    bool TakeWorkerName();
     [[nodiscard]] int32_t MarkCrashedJobs();
     [[nodiscard]] int32_t ReportCrashedJobs();
     [[nodiscard]] virtual int32_t MustWaitForOtherJobs(const aquData &entry);
@@ -252,6 +256,9 @@ public:
     // --- the state the job steps share (read by the steps and the tests) ---
     int32_t _bCycleActive = 0;
     int32_t _bRunning = 0;
+    // Held from the start to the stop: the system drops it with the process, so a restart after a
+    // crash takes its own rows back while a second live process of the name is refused.
+    psys::NamedProcessLock _workerLock;
     int32_t _bMoreJobsQueued = 0;
     int32_t _bStartRequest = 0;
     ZTKeyArr _aJobKeys;

@@ -28,10 +28,12 @@
 #include "managers/proxies/ClientDvfMgr.h"
 #include "managers/proxies/ClientKatMgr.h"
 #include "managers/proxies/ClientWebServiceConnectMgr.h"
+#include "managers/proxies/WebServiceMgr.h"
 #include "managers/registry/DataModelFactory.h"
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -47,6 +49,11 @@ constexpr const char *kTextDouble = " Double entry %ld deleted";
 constexpr const char *kTextCancelled = " The running jobs are cancelled";
 constexpr const char16_t *kTextCrashed = u" Automat crashed or was quit by the WatchDog";
 constexpr const char *kTextOpenJobs = " List of open jobs with error: %ls";
+constexpr const char *kTextNameInUse =
+    " The Automat %ls is already working the queue of %s in process %ld on this computer; it is not started twice";
+constexpr const char *kTextNameLockFailed = " The Automat %ls cannot take its lock file %s; it is not started";
+// A web service whose address, less its own name, names the queue's server.
+constexpr int32_t kVersionService = 13;
 // The customer edition that keeps its crashed jobs for its own watchdog.
 constexpr int16_t kHarnwoldEdition = 12;
 
@@ -116,7 +123,50 @@ uint32_t ModAutomatOld::ElapsedTicks(uint32_t from, uint32_t now) {
     return now + (kLastTick - from) + 1;
 }
 
+bool ModAutomatOld::TakeWorkerName() {
+    // The claim lets a worker take its own rows back, which is right only after its crash: two
+    // live processes under one name would both run every job.
+    ZTString server;
+    if (DataModelFactory *factory = FactoryOf(GetApp()))
+        server = WebServiceMgr(factory).GetServiceURL(kVersionService);
+    // The services' address without the one service's name: the server the queue is read through.
+    const std::string address = server.GetText();
+    if (const size_t slash = address.rfind('/'); slash != std::string::npos && slash > address.find("//") + 1)
+        server = ZTString(address.substr(0, slash).c_str());
+    const ZTString name = NarrowText(settings.Name);
+    const std::string key = std::string("automat\n") + name.GetText() + "\n" + server.GetText();
+    int64_t holder = 0;
+    std::string path;
+    const psys::NamedProcessLock::Result taken = _workerLock.Take(key, holder, path);
+    if (taken == psys::NamedProcessLock::Result::Taken)
+        return true;
+    // The pieces go in after the format is split: a name or address holding "%s" stays as it is.
+    std::string line;
+    if (taken == psys::NamedProcessLock::Result::Held) {
+        std::string format = kTextNameInUse;
+        format.replace(format.find("%ld"), 3, std::to_string(holder));
+        const size_t at = format.find("%s");
+        line = FillText(format.substr(0, at).c_str(), settings.Name).GetText();
+        line += server.GetLength() ? server.GetText() : "this database";
+        line += format.substr(at + 2);
+    } else {
+        const std::string format = kTextNameLockFailed;
+        const size_t at = format.find("%s");
+        line = FillText(format.substr(0, at).c_str(), settings.Name).GetText();
+        line += path.empty() ? "(no lock folder)" : path;
+        line += format.substr(at + 2);
+    }
+    Log("", 2, 0);
+    Log(ZTString(line.c_str()), 1 | 2, 1);
+    return false;
+}
+
 int32_t ModAutomatOld::Start() {
+    if (!TakeWorkerName()) {
+        _bRunning = 0;
+        RefreshPalettes();
+        return 0;
+    }
     _aJobKeys.FreeBlock();
     _aCurrJob.Clear();
     _aCurrDocParam.Reset();
@@ -145,6 +195,7 @@ int32_t ModAutomatOld::Start() {
 }
 
 int32_t ModAutomatOld::Stop() {
+    _workerLock.Release();
     _bRunning = 0;
     _bCycleActive = 0;
     _bBusy = 0;

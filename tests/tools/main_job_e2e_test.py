@@ -5,7 +5,10 @@ One run of scripts/main-job.sh with --build-dir into a fresh folder, then its ou
 print shop's tools: the PDF files where the job settings and their patterns put them, their page
 counts, boxes and fonts (qpdf, pdfinfo, pdffonts), the PostScript file's pages, the queue after the
 run, the layout file stored back as the next version, the automation log's lines, and the failed
-job's row. The first page is rendered (pdftoppm) beside the output for a person to look at.
+job's row, and the script's table of the jobs with its exit code. The first page is rendered
+(pdftoppm) beside the output for a person to look at. Then two runs in which the stand-in server
+or the host program is killed once the automation runs: the script stops at once, names the
+process and where its output is, and exits non-zero.
 """
 import argparse
 import glob
@@ -15,6 +18,7 @@ import sqlite3
 import subprocess
 import sys
 import tempfile
+import time
 
 # A4 in points, and the style's 3 mm bleed.
 A4 = (595.276, 841.89)
@@ -196,6 +200,50 @@ def stored_marks(build, path):
         else:
             placeholders.append((words[0], " ".join(words[1:])))
     return placeholders, components, images
+
+
+def summary(stdout):
+    """The script's table of the jobs: {key: (type, result, [files])}."""
+    table, key = {}, None
+    lines = stdout.split("Jobs:\n", 1)[-1].splitlines()[1:]
+    for line in lines:
+        m = re.match(r"  (\d+) .+?  +(\d+ [a-zA-Z ]+?)  +(\S.*)$", line)
+        if m:
+            key = int(m.group(1))
+            table[key] = (m.group(2), m.group(3), [])
+        elif line.startswith("    ") and key is not None:
+            table[key][2].append(line.strip())
+        else:
+            break
+    return table
+
+
+def killed_run(script, build, out, which):
+    """The script killing `which` ("server" or "host") with SIGKILL once the automation runs: its
+    exit code, output and error output. A script that missed the death would wait its 600 s."""
+    env = dict(os.environ, RUN_SECONDS="600")
+    process = subprocess.Popen(["bash", script, "--build-dir", build, out], stdout=subprocess.PIPE,
+                               stderr=subprocess.PIPE, text=True, env=env)
+    said = []
+    for line in process.stdout:
+        said.append(line)
+        m = re.match(r"   the stand-in server is process (\d+), the host program process (\d+)$", line)
+        if m:
+            # The host past its start, so that the death falls into the run.
+            for _ in range(100):
+                if os.path.exists(os.path.join(out, "host.out")) and glob.glob(
+                        os.path.join(out, "appdata", "local", "**", "ZI6_Automat_*.log"), recursive=True):
+                    break
+                time.sleep(0.1)
+            os.kill(int(m.group(1) if which == "server" else m.group(2)), 9)
+            break
+    try:
+        rest, errors = process.communicate(timeout=90)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        rest, errors = process.communicate()
+        return None, "".join(said) + rest, errors
+    return process.returncode, "".join(said) + rest, errors
 
 
 def main():
@@ -391,6 +439,31 @@ def main():
             check("----- 4 jobs executed" in log, "the log has no '----- 4 jobs executed'")
             # Each job that worked counts once; the failed one does not count.
             check("----- 5 jobs executed" not in log, "the log counts a fifth job")
+
+        # The script's table: every queued job with its type, result and the files it wrote, in
+        # the output folder's terms; the unknown style's failure shown with the queue's text.
+        table = summary(r.stdout)
+        rel = lambda path: os.path.relpath(path, out)
+        wanted = {
+            ROWS["pdf"]: ("11 PDF export", "done", [rel(whole)]),
+            ROWS["pages"]: ("11 PDF export", "done", [rel(p) for p in pages]),
+            ROWS["ps"]: ("15 PostScript export", "done", [rel(p) for p in ps]),
+            ROWS["save"]: ("21 update and save", "done",
+                           [f"layout file {FLYER_FILE} on the file server, version {1 + runs}"]),
+            ROWS["unknown"]: ("11 PDF export", f"failed as expected: {error}", []),
+        }
+        check(table == wanted, f"the script's table is {table}, not {wanted}:\n{r.stdout}")
+        check("did not work" not in r.stderr, f"the script says a job did not work: {r.stderr}")
+
+        # A process that dies during the run stops the script at once with its name and output.
+        for which, name, where in (("server", "the stand-in server", ["server/standin.out", "host.out"]),
+                                   ("host", "the host program", ["host.out", "host.err"])):
+            folder_of_run = os.path.join(folder, f"killed-{which}")
+            code, said, errors = killed_run(args.script, args.build, folder_of_run, which)
+            wanted = f"main-job: {name} ended during the run (killed by signal 9); its output is in "
+            check(code == 1 and wanted in errors and all(os.path.join(folder_of_run, w) in errors for w in where),
+                  f"with {name} killed the script ended with {code}:\n{said}\n{errors}")
+            check("Jobs:" not in said, f"with {name} killed the script went on to its table:\n{said}")
 
     for text in failures:
         print("FAIL:", text)
