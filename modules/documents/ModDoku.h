@@ -189,6 +189,10 @@ private:
     // whether a file went to the host.
     [[nodiscard]] int32_t RunOpen(DocParam &param, IxUIDRef &document, ZTWPath *localPath, int32_t readOnly,
                                   Document *&loaded, int32_t &loadDocument, bool &fetched, int32_t &step);
+    // An unattended open of a stored version whose file the server lacks: the template made in its
+    // place is dropped, and the failure names the document and the file.
+    [[nodiscard]] int32_t RefuseLostLayoutFile(const dvfData &row, const dokKeyObj &dok, int32_t kind, int32_t version,
+                                               ZTWPath &made);
 
     IxUIDRefList m_openDocuments;
     ZTWString m_masterPattern;

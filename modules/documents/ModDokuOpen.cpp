@@ -1,6 +1,8 @@
 // The lock test and the open of a database document's variant file.
 #include "modules/documents/ModDoku.h"
 
+#include <string>
+
 #include "app/contracts/BatchProp.h"
 #include "app/contracts/DocParam.h"
 #include "app/contracts/LanguageContext.h"
@@ -48,6 +50,7 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/documents/DokuResults.h"
 #include "services/vfs/FileManager.h"
+#include "services/vfs/VeskVfsHttpAccess.h"
 
 using namespace doku;
 
@@ -379,6 +382,8 @@ int32_t ModDoku::RunOpen(DocParam &param, IxUIDRef &document, ZTWPath *localPath
         rc = 0;
     if (rc != 0)
         return rc;
+    if (madeNew && !param._nNewDocument && version >= 1 && IsAutomation())
+        return RefuseLostLayoutFile(row, dok, param._nFileKind, version, path);
     if (param._nFileKind != param._nOpenFileKind) {
         ZTWPath target =
             fileStore.GetPath(file.dvfkeyi, param._nOpenFileKind, row.dvfvnrs, dok.dokkeyi, row.dvfkavkeyi);
@@ -441,6 +446,33 @@ int32_t ModDoku::RunOpen(DocParam &param, IxUIDRef &document, ZTWPath *localPath
         context->SetLanguage(language);
     }
     return rc;
+}
+
+// The file server lacks the layout file of a version the row names: the template the file manager
+// made in its place is no such version. An unattended job would publish it and store it back over
+// the document, so the open stops, naming the document and the missing file, and the made copy
+// leaves the cache, where the next open would take it for the stored file.
+int32_t ModDoku::RefuseLostLayoutFile(const dvfData &row, const dokKeyObj &dok, int32_t kind, int32_t version,
+                                      ZTWPath &made) {
+    DataModelFactory *factory = GetFactory();
+    VeskLayoutAppImpl *app = GetApp();
+    FileManager *files = app ? app->GetFileManager() : nullptr;
+    if (made.Exists())
+        ZTDiscard(made.DeleteTree(), "a copy that stays is found again by its name only");
+    kavData variant;
+    if (factory)
+        ZTDiscard(ClientKavMgr(factory).LoadByKey(kavKeyObj(row.dvfkavkeyi), variant),
+                  "without its row the variant goes unnamed");
+    std::string detail = files ? files->GetCacheFileName(row.dvfkeyi, kind, version).GetText() : "";
+    detail += " (version " + std::to_string(version) + ") of document " + std::to_string(dok.dokkeyi);
+    if (!variant.kavbezc.IsEmpty())
+        detail += std::string(" (") + ZTWideToString(variant.kavbezc, kTextCodePage).GetText() + ")";
+    detail += ", variant file " + std::to_string(row.dvfkeyi);
+    if (detail.size() > size_t(kMaxDetail))
+        detail.resize(size_t(kMaxDetail));
+    if (SubErrHand *errors = SubErrHand::GetInstance())
+        errors->SetErrorText(ZTString(detail.c_str()), VfsErr::FILE_NOT_FOUND);
+    return VfsErr::FILE_NOT_FOUND;
 }
 
 int32_t ModDoku::CheckAddedPagesOverlap(const IxUIDRef &document) {
