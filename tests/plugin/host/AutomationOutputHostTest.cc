@@ -344,16 +344,17 @@ TEST_F(AutomationOutputHostTest, ASaveJobSavesTheFlyerThroughTheDocumentsModuleA
 // publishes or stores anything; both rows keep an error that names the document and the missing
 // file, the log says it, the cache keeps no copy under the flyer's name and the lock is released.
 TEST_F(AutomationOutputHostTest, AFlyerWhoseStoredFileIsLostIsNeitherPublishedNorStoredBack) {
-    // The suite's store gets the file back at the end, whatever happens.
+    // The suite's store loses every version of the flyer's file (earlier tests may have stored
+    // more) and gets them back at the end, whatever happens.
     struct Lost {
         std::string stored, kept;
         ~Lost() {
             std::error_code ignored;
+            std::filesystem::remove_all(stored, ignored);
             std::filesystem::rename(kept, stored, ignored);
         }
-    } lost{Store() + "/doc/610/v1", folder.Local("v1.kept")};
-    std::filesystem::copy_file(lost.stored, lost.kept);
-    std::filesystem::remove(lost.stored);
+    } lost{Store() + "/doc/610", folder.Local("610.kept")};
+    std::filesystem::rename(lost.stored, lost.kept);
     // The automaton may store the flyer (see the save job's test above).
     Sql("UPDATE kav SET kavkvtkeyi = 5 WHERE kavkeyi = 110");
     QueueExport(11540, 11, kPdfStyle, "$(DocVar)");
@@ -369,7 +370,8 @@ TEST_F(AutomationOutputHostTest, AFlyerWhoseStoredFileIsLostIsNeitherPublishedNo
         written.push_back(entry.path().string());
     EXPECT_EQ(written, std::vector<std::string>{}) << Log();
     EXPECT_EQ(Text("SELECT dvfvnrs || ':' || COALESCE(dvfbenc, '') FROM dvf WHERE dvfkeyi = 610"), "1:") << Log();
-    EXPECT_EQ(Files(Store() + "/doc/610"), std::vector<std::string>{}) << "nothing stored back";
+    EXPECT_FALSE(std::filesystem::exists(Store() + "/doc/610/v1")) << "nothing stored back";
+    EXPECT_FALSE(std::filesystem::exists(Store() + "/doc/610/v2")) << "nothing stored back";
     EXPECT_FALSE(std::filesystem::exists(folder.Local("cache") + "/doc/k610v1.dku"));
     for (const int32_t key : {11541, 11551}) {
         SCOPED_TRACE(key);
