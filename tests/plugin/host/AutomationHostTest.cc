@@ -394,7 +394,16 @@ TEST_F(AutomationHostTest, AFetchedFileTheHostCannotOpenReleasesTheLockAndLocksT
     EXPECT_EQ(host->FrontDocument(), nullptr);
     EXPECT_EQ(Row(11461, "aquspes"), "1");
     EXPECT_EQ(Row(11461, "aqutrys"), "2");
-    EXPECT_NE(Row(11461, "aquerrc").find("is damaged or not a document"), std::string::npos) << Row(11461, "aquerrc");
+    // The reason names the stored file of the flyer, not the automaton's cache copy, and says it once.
+    const std::string error = Row(11461, "aquerrc");
+    EXPECT_EQ(error.rfind("Command failed. The file k610v1.dku (version 1) of document 1100 (Autumn base), variant "
+                          "file 610 is damaged or not a document: ",
+                          0),
+              0u)
+        << error;
+    EXPECT_EQ(error.find("is damaged", error.find("is damaged") + 1), std::string::npos) << error;
+    EXPECT_EQ(error.find(folder.Local("cache")), std::string::npos) << error;
+    EXPECT_NE(Log().find(" Error: " + error + "\r\n"), std::string::npos) << Log();
     EXPECT_EQ(Log().find("jobs executed"), std::string::npos) << Log();
 
     // The failed open left nothing behind that holds the file or its saving back: with the bad

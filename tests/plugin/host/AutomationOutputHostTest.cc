@@ -372,7 +372,7 @@ TEST_F(AutomationOutputHostTest, AFlyerWhoseStoredFileIsLostIsNeitherPublishedNo
     EXPECT_EQ(Text("SELECT dvfvnrs || ':' || COALESCE(dvfbenc, '') FROM dvf WHERE dvfkeyi = 610"), "1:") << Log();
     EXPECT_FALSE(std::filesystem::exists(Store() + "/doc/610/v1")) << "nothing stored back";
     EXPECT_FALSE(std::filesystem::exists(Store() + "/doc/610/v2")) << "nothing stored back";
-    EXPECT_FALSE(std::filesystem::exists(folder.Local("cache") + "/doc/k610v1.dku"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Local("cache") + "/files/doc/k610v1.dku"));
     for (const int32_t key : {11541, 11551}) {
         SCOPED_TRACE(key);
         const std::string error = Row(key, "aquerrc");
