@@ -4,6 +4,11 @@
 // server, with no palette; the open and its preparation; rows an earlier run left in work,
 // locked and mailed; the reconnect to the web services; a flyer locked by another user and a
 // fetched file the host cannot open.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "platform/hostsim/ui/HostTools.h"
@@ -345,6 +350,38 @@ TEST_F(AutomationHostTest, WithTheWebServicesDownTheEngineReconnectsAMinuteLater
     // The database connection stayed: one login to the database in the whole run.
     const std::string log = Log();
     EXPECT_EQ(log.find(" log-in to the database"), log.rfind(" log-in to the database")) << log;
+}
+
+// A port on loopback that nobody listens on any more: a server that went away.
+int ClosedPort() {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    int port = 0;
+    if (probe >= 0 && bind(probe, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0 &&
+        getsockname(probe, reinterpret_cast<sockaddr *>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    if (probe >= 0)
+        close(probe);
+    return port;
+}
+
+// With nothing at the web services' address the failure says, beside the run time's number, that
+// the server at that address cannot be reached.
+TEST_F(AutomationHostTest, WithTheWebServicesServerGoneTheFailureNamesItsAddress) {
+    const int port = ClosedPort();
+    ASSERT_NE(port, 0);
+    serviceUrl = "http://127.0.0.1:" + std::to_string(port) + "/VeskWebServices/services";
+    WriteProfile();
+    Load();
+    ASSERT_TRUE(IdleUntilLogged("[28]", 40)) << Log();
+    // The system's texts as they stand, the address after them.
+    EXPECT_NE(Log().find(" Web service call failed. : SOAP error. [28] Network server is unreachable. \"" + serviceUrl +
+                         "/ConnectionService\"\r\n"),
+              std::string::npos)
+        << Log();
 }
 
 // A flyer whose file another user holds is not fetched: the open ends with the lock error, which
