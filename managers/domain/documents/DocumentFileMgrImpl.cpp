@@ -300,6 +300,13 @@ int32_t DocumentFileMgrImpl::Put(int32_t key, int32_t type, const ZTWPath &path,
         return 0;
     if (IsContentOnlyUser(key, type, dokkeyi, kavkeyi)) {
         Log("DocumentFileMgrImpl::Put key=%ld refused, no layout permission", static_cast<long>(key));
+        // The refusal names the stored file it would have written and the local file it came from.
+        ZTString detail = m_files->GetCacheFileName(key, type, version);
+        detail.Append(" \"");
+        detail.Append(LogText(path));
+        detail.Append("\"");
+        if (SubErrHand *errors = SubErrHand::GetInstance())
+            errors->SetErrorText(detail, ZTErr::FILE_WRPERM);
         return ZTErr::FILE_WRPERM;
     }
     return m_files->Put(key, type, path, version, incache, putnew, deleteold);
@@ -313,6 +320,8 @@ int32_t DocumentFileMgrImpl::Del(int32_t key, int32_t type, int32_t version, int
     // The local cache is his own; the stored versions are not.
     if (inVfs && IsContentOnlyUser(key, type, 0, 0)) {
         Log("DocumentFileMgrImpl::Del key=%ld refused, no layout permission", static_cast<long>(key));
+        if (SubErrHand *errors = SubErrHand::GetInstance())
+            errors->SetErrorText(m_files->GetCacheFileName(key, type, version), ZTErr::FILE_WRPERM);
         return ZTErr::FILE_WRPERM;
     }
     return m_files->Del(key, type, version, inVfs);
