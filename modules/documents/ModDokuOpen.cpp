@@ -49,9 +49,9 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/documents/DokuResults.h"
+#include "platform/sys/FileSystem.h"
 #include "services/vfs/FileManager.h"
 #include "services/vfs/VeskVfsHttpAccess.h"
-#include "platform/sys/FileSystem.h"
 
 using namespace doku;
 
