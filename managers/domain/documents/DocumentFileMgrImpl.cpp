@@ -320,8 +320,6 @@ int32_t DocumentFileMgrImpl::Del(int32_t key, int32_t type, int32_t version, int
     // The local cache is his own; the stored versions are not.
     if (inVfs && IsContentOnlyUser(key, type, 0, 0)) {
         Log("DocumentFileMgrImpl::Del key=%ld refused, no layout permission", static_cast<long>(key));
-        if (SubErrHand *errors = SubErrHand::GetInstance())
-            errors->SetErrorText(m_files->GetCacheFileName(key, type, version), ZTErr::FILE_WRPERM);
         return ZTErr::FILE_WRPERM;
     }
     return m_files->Del(key, type, version, inVfs);

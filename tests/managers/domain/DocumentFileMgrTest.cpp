@@ -381,8 +381,6 @@ TEST_F(DocumentFiles, StoringAndDeletingNeedLayoutPermission) {
         Serve(type, c.key, "stored");
         const int32_t del = docs->Del(c.key, c.type, 4, 1);
         EXPECT_EQ(del, c.delResult) << log.All();
-        if (del == kNoWritePermission)
-            EXPECT_EQ(log.Detail(del), stored);
         EXPECT_EQ(Served(type, c.key), del != 0);
         // The local cache alone is anyone's to clear.
         EXPECT_EQ(docs->Del(c.key, c.type, 4, 0), 0);
