@@ -12,6 +12,7 @@
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/value/ZTDatum.h"
 #include "base/io/file/ZTWPath.h"
@@ -257,6 +258,9 @@ void ModAutomatOld::FetchNextJob() {
     }
 
     _bBusy = 1;
+    // Nothing an earlier job left with the error handler explains this job's failures.
+    if (SubErrHand *errors = SubErrHand::GetInstance())
+        errors->ClearDetails();
     Log("", 2, 0);
     Log(JobLine(kTextStartJob, _aCurrJob.aqukeyi), 2, 1);
     if (factory) {
@@ -332,6 +336,9 @@ int32_t ModAutomatOld::CheckJobSettings() {
     AutomatJobSetting *setting = factory ? AutomatMgr(factory).GetJobSetting(jseKeyObj(_aCurrJob.aqujsekeyi)) : nullptr;
     if (!setting) {
         Log(kTextSettingNotFound, 2, 1);
+        // An explanation left with the same code by an earlier job is not this job's.
+        if (SubErrHand *errors = SubErrHand::GetInstance())
+            errors->ClearDetails();
         return kErrInvalidSetting;
     }
     const int16_t type = setting->GetData().jsetyps;
@@ -409,8 +416,11 @@ void ModAutomatOld::ExecuteJob() {
         IxSaveDirty keepModified(document, 1);
         if (_aCurrJob.aqujsekeyi) {
             DataModelFactory *factory = JobsFactory(GetApp());
-            if (!factory || !AutomatMgr(factory).GetJobSetting(jseKeyObj(_aCurrJob.aqujsekeyi)))
+            if (!factory || !AutomatMgr(factory).GetJobSetting(jseKeyObj(_aCurrJob.aqujsekeyi))) {
+                if (SubErrHand *errors = SubErrHand::GetInstance())
+                    errors->ClearDetails();
                 rc = kErrInvalidSetting;
+            }
         }
         // The document check of the job's setting.
         if (rc == 0)

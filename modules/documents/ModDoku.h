@@ -10,6 +10,7 @@
 #include "ix/objects/IxUIDRefList.h"
 
 #include <cstdint>
+#include <string>
 
 // saving and closing database documents
 class ZTNotify;
@@ -189,6 +190,14 @@ private:
     // whether a file went to the host.
     [[nodiscard]] int32_t RunOpen(DocParam &param, IxUIDRef &document, ZTWPath *localPath, int32_t readOnly,
                                   Document *&loaded, int32_t &loadDocument, bool &fetched, int32_t &step);
+    // An unattended open of a stored version whose file the server lacks: the template made in its
+    // place is dropped, and the failure names the document and the file.
+    // The stored file a job means, as its failures name it.
+    std::string StoredFileText(const dvfData &row, const dokKeyObj &dok, int32_t kind, int32_t version);
+    // The detail of a failed host open names the stored file where the host named the local copy.
+    static void NameStoredFileInDetail(int32_t rc, const ZTWPath &copy, const std::string &stored);
+    [[nodiscard]] int32_t RefuseLostLayoutFile(const dvfData &row, const dokKeyObj &dok, int32_t kind, int32_t version,
+                                               ZTWPath &made);
 
     IxUIDRefList m_openDocuments;
     ZTWString m_masterPattern;

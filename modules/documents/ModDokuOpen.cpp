@@ -1,6 +1,8 @@
 // The lock test and the open of a database document's variant file.
 #include "modules/documents/ModDoku.h"
 
+#include <string>
+
 #include "app/contracts/BatchProp.h"
 #include "app/contracts/DocParam.h"
 #include "app/contracts/LanguageContext.h"
@@ -47,7 +49,9 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/documents/DokuResults.h"
+#include "platform/sys/FileSystem.h"
 #include "services/vfs/FileManager.h"
+#include "services/vfs/VeskVfsHttpAccess.h"
 
 using namespace doku;
 
@@ -379,6 +383,8 @@ int32_t ModDoku::RunOpen(DocParam &param, IxUIDRef &document, ZTWPath *localPath
         rc = 0;
     if (rc != 0)
         return rc;
+    if (madeNew && !param._nNewDocument && version >= 1 && IsAutomation())
+        return RefuseLostLayoutFile(row, dok, param._nFileKind, version, path);
     if (param._nFileKind != param._nOpenFileKind) {
         ZTWPath target =
             fileStore.GetPath(file.dvfkeyi, param._nOpenFileKind, row.dvfvnrs, dok.dokkeyi, row.dvfkavkeyi);
@@ -416,8 +422,10 @@ int32_t ModDoku::RunOpen(DocParam &param, IxUIDRef &document, ZTWPath *localPath
 
     progress.Show(step = 4);
     rc = IxDocUtils::OpenDocument(path, document, param._nSilentOpen);
-    if (rc != 0)
+    if (rc != 0) {
+        NameStoredFileInDetail(rc, path, StoredFileText(row, dok, param._nFileKind, version));
         return rc;
+    }
     fetched = true;
     if (localPath)
         *localPath = path;
@@ -441,6 +449,66 @@ int32_t ModDoku::RunOpen(DocParam &param, IxUIDRef &document, ZTWPath *localPath
         context->SetLanguage(language);
     }
     return rc;
+}
+
+// The stored file a job means, as its failures name it: the file of the version, the document
+// and its project variant, and the variant file.
+std::string ModDoku::StoredFileText(const dvfData &row, const dokKeyObj &dok, int32_t kind, int32_t version) {
+    DataModelFactory *factory = GetFactory();
+    VeskLayoutAppImpl *app = GetApp();
+    FileManager *files = app ? app->GetFileManager() : nullptr;
+    kavData variant;
+    if (factory)
+        ZTDiscard(ClientKavMgr(factory).LoadByKey(kavKeyObj(row.dvfkavkeyi), variant),
+                  "without its row the variant goes unnamed");
+    std::string text = files ? files->GetCacheFileName(row.dvfkeyi, kind, version).GetText() : "";
+    text += " (version " + std::to_string(version) + ") of document " + std::to_string(dok.dokkeyi);
+    if (!variant.kavbezc.IsEmpty())
+        text += std::string(" (") + ZTWideToString(variant.kavbezc, kTextCodePage).GetText() + ")";
+    text += ", variant file " + std::to_string(row.dvfkeyi);
+    return text;
+}
+
+// The file server lacks the layout file of a version the row names: the template the file manager
+// made in its place is no such version. An unattended job would publish it and store it back over
+// the document, so the open stops, naming the document and the missing file, and the made copy
+// leaves the cache, where the next open would take it for the stored file.
+int32_t ModDoku::RefuseLostLayoutFile(const dvfData &row, const dokKeyObj &dok, int32_t kind, int32_t version,
+                                      ZTWPath &made) {
+    if (made.Exists())
+        ZTDiscard(made.DeleteTree(), "a copy that stays is found again by its name only");
+    std::string detail = StoredFileText(row, dok, kind, version);
+    if (detail.size() > size_t(kMaxDetail))
+        detail.resize(size_t(kMaxDetail));
+    if (SubErrHand *errors = SubErrHand::GetInstance())
+        errors->SetErrorText(ZTString(detail.c_str()), VfsErr::FILE_NOT_FOUND);
+    return VfsErr::FILE_NOT_FOUND;
+}
+
+// The host names the local copy it could not open; what the job opened is the stored file, so the
+// detail names that in the copy's place.
+void ModDoku::NameStoredFileInDetail(int32_t rc, const ZTWPath &copy, const std::string &stored) {
+    SubErrHand *errors = SubErrHand::GetInstance();
+    ZTString detail;
+    if (!errors || !errors->GetErrorText(rc, detail))
+        return;
+    const ZTWString windows = copy.GetPathText(ZTWPath::PLATFORM_PATH_TYPE);
+    std::string local;
+    if (psys::MapToLocalPath(std::u16string(windows.GetText(), size_t(windows.GetLength())), local) != 0)
+        local.clear();
+    std::string text = detail.GetText();
+    bool named = false;
+    for (const std::string &form : {local, std::string(ZTWideToString(windows, kTextCodePage).GetText())})
+        for (size_t at = form.empty() ? std::string::npos : text.find(form); at != std::string::npos;
+             at = text.find(form, at + stored.size())) {
+            text.replace(at, form.size(), stored);
+            named = true;
+        }
+    if (!named)
+        text = stored + ": " + text;
+    if (text.size() > size_t(kMaxDetail))
+        text.resize(size_t(kMaxDetail));
+    errors->SetErrorText(ZTString(text.c_str()), rc);
 }
 
 int32_t ModDoku::CheckAddedPagesOverlap(const IxUIDRef &document) {

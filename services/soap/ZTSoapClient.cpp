@@ -25,6 +25,17 @@ SOAP_NMAC struct Namespace namespaces[] = {
 
 namespace {
 
+// The address of an endpoint as a failure names it: without a user and password it may carry.
+std::string ShownAddress(const std::string &endpoint) {
+    const size_t scheme = endpoint.find("://");
+    const size_t start = scheme == std::string::npos ? 0 : scheme + 3;
+    const size_t end = endpoint.find_first_of("/?#", start);
+    const size_t at = endpoint.rfind('@', end == std::string::npos ? std::string::npos : end);
+    if (at == std::string::npos || at < start)
+        return endpoint;
+    return endpoint.substr(0, start) + endpoint.substr(at + 1);
+}
+
 int32_t gTraceFlags = 0;
 
 // Longest lines of the traces and the fault log; all stay below the 8-bit string's 65,535.
@@ -558,6 +569,13 @@ int32_t ZTSoapClient::Run(const char *operation, const char *response, Kind kind
         ZTString message;
         if (h && h->GetMessage(SoapErr::SOAP_ERROR, message, nullptr) == 0 && message.GetLength() > 0)
             text = Std(message) + number;
+        // No connection to the server: the detail says so and names the address it could not reach.
+        if (s->error == SOAP_TCP_ERROR) {
+            ZTString unreachable;
+            if (!h || h->LookupText(ZTErr::ZTNET_UNREACHABLE, unreachable) != 0 || unreachable.GetLength() == 0)
+                unreachable = "Network server is unreachable.";
+            text += " " + Std(unreachable) + " \"" + ShownAddress(endpoint) + "\"";
+        }
         if (h)
             h->SetErrorText(text.c_str(), code);
         Log(text + "\n" + Describe());

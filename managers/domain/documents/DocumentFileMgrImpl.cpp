@@ -300,6 +300,13 @@ int32_t DocumentFileMgrImpl::Put(int32_t key, int32_t type, const ZTWPath &path,
         return 0;
     if (IsContentOnlyUser(key, type, dokkeyi, kavkeyi)) {
         Log("DocumentFileMgrImpl::Put key=%ld refused, no layout permission", static_cast<long>(key));
+        // The refusal names the stored file it would have written and the local file it came from.
+        ZTString detail = m_files->GetCacheFileName(key, type, version);
+        detail.Append(" \"");
+        detail.Append(LogText(path));
+        detail.Append("\"");
+        if (SubErrHand *errors = SubErrHand::GetInstance())
+            errors->SetErrorText(detail, ZTErr::FILE_WRPERM);
         return ZTErr::FILE_WRPERM;
     }
     return m_files->Put(key, type, path, version, incache, putnew, deleteold);

@@ -3,6 +3,7 @@
 // variant's file, the template, the general template), the temporary copies of a user who may
 // change component content only, and what such a user may not store or delete.
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/string/ZTCodePage.h"
 #include "base/io/file/ZTWFileCache.h"
 #include "datamodel/dokData.h"
 #include "db/ClassKeyObj.h"
@@ -53,6 +54,12 @@ constexpr int32_t kUnknownFile = 10809999;
 constexpr int32_t kTemplateNotFound = 0xF0020;
 constexpr int32_t kCacheConfig = 0xF0024;
 constexpr int32_t kNoWritePermission = 0x70014;
+
+// A local path as the system's texts show it: its Windows form.
+std::string WindowsText(const std::string &local) {
+    return ZTWideToString(servicestest::PathOf(local).GetPathText(ZTWPath::PLATFORM_PATH_TYPE), ZTCodePageMerged)
+        .GetText();
+}
 
 std::string ReadLocal(const std::string &path) {
     std::ifstream in(path, std::ios::binary);
@@ -365,6 +372,11 @@ TEST_F(DocumentFiles, StoringAndDeletingNeedLayoutPermission) {
         const int32_t put = docs->Put(c.key, c.type, servicestest::PathOf(source), 4, 0, 1, 0, 0, 0);
         EXPECT_EQ(put, c.putResult) << log.All();
         EXPECT_EQ(Served(type, c.key), put == 0);
+        // A refusal names the stored file and the local file it would have written from.
+        const std::string stored =
+            (c.type == 0 ? "k" : "v") + std::to_string(c.key) + (c.type == 0 ? "v4.dku" : "v4.vgb");
+        if (put == kNoWritePermission)
+            EXPECT_EQ(log.Detail(put), stored + " \"" + WindowsText(source) + "\"");
 
         Serve(type, c.key, "stored");
         const int32_t del = docs->Del(c.key, c.type, 4, 1);

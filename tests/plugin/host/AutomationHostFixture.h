@@ -153,7 +153,7 @@ protected:
         testsupport::ProfileDatabase entry;
         entry.name = "demo";
         entry.driver = m_database;
-        entry.serviceUrl = s_server->standin.Here() + "/VeskWebServices/services";
+        entry.serviceUrl = serviceUrl.empty() ? s_server->standin.Here() + "/VeskWebServices/services" : serviceUrl;
         entry.authUrl = s_server->standin.Here() + "/auth/AuthService";
         ASSERT_TRUE(profile.WriteDatabaseConfig({entry}, error)) << error;
     }
@@ -424,6 +424,8 @@ protected:
     }
 
     testsupport::TempFolder folder{"vesk-automat-host"};
+    // The web services' address the profile names; empty for the suite's server.
+    std::string serviceUrl;
     std::string m_database;
     std::vector<std::unique_ptr<testsupport::ScopedEnv>> m_env;
     std::unique_ptr<testsupport::HostDriver> host;

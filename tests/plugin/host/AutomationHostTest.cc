@@ -4,6 +4,11 @@
 // server, with no palette; the open and its preparation; rows an earlier run left in work,
 // locked and mailed; the reconnect to the web services; a flyer locked by another user and a
 // fetched file the host cannot open.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "platform/hostsim/ui/HostTools.h"
@@ -347,6 +352,38 @@ TEST_F(AutomationHostTest, WithTheWebServicesDownTheEngineReconnectsAMinuteLater
     EXPECT_EQ(log.find(" log-in to the database"), log.rfind(" log-in to the database")) << log;
 }
 
+// A port on loopback that nobody listens on any more: a server that went away.
+int ClosedPort() {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    int port = 0;
+    if (probe >= 0 && bind(probe, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0 &&
+        getsockname(probe, reinterpret_cast<sockaddr *>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    if (probe >= 0)
+        close(probe);
+    return port;
+}
+
+// With nothing at the web services' address the failure says, beside the run time's number, that
+// the server at that address cannot be reached.
+TEST_F(AutomationHostTest, WithTheWebServicesServerGoneTheFailureNamesItsAddress) {
+    const int port = ClosedPort();
+    ASSERT_NE(port, 0);
+    serviceUrl = "http://127.0.0.1:" + std::to_string(port) + "/VeskWebServices/services";
+    WriteProfile();
+    Load();
+    ASSERT_TRUE(IdleUntilLogged("[28]", 40)) << Log();
+    // The system's texts as they stand, the address after them.
+    EXPECT_NE(Log().find(" Web service call failed. : SOAP error. [28] Network server is unreachable. \"" + serviceUrl +
+                         "/ConnectionService\"\r\n"),
+              std::string::npos)
+        << Log();
+}
+
 // A flyer whose file another user holds is not fetched: the open ends with the lock error, which
 // leaves the lock to its holder and releases the job for a later attempt with its tries kept.
 TEST_F(AutomationHostTest, AFlyerHeldByAnotherUserIsNotFetchedAndItsJobWaitsForALaterAttempt) {
@@ -394,7 +431,16 @@ TEST_F(AutomationHostTest, AFetchedFileTheHostCannotOpenReleasesTheLockAndLocksT
     EXPECT_EQ(host->FrontDocument(), nullptr);
     EXPECT_EQ(Row(11461, "aquspes"), "1");
     EXPECT_EQ(Row(11461, "aqutrys"), "2");
-    EXPECT_NE(Row(11461, "aquerrc").find("is damaged or not a document"), std::string::npos) << Row(11461, "aquerrc");
+    // The reason names the stored file of the flyer, not the automaton's cache copy, and says it once.
+    const std::string error = Row(11461, "aquerrc");
+    EXPECT_EQ(error.rfind("Command failed. The file k610v1.dku (version 1) of document 1100 (Autumn base), variant "
+                          "file 610 is damaged or not a document: ",
+                          0),
+              0u)
+        << error;
+    EXPECT_EQ(error.find("is damaged", error.find("is damaged") + 1), std::string::npos) << error;
+    EXPECT_EQ(error.find(folder.Local("cache")), std::string::npos) << error;
+    EXPECT_NE(Log().find(" Error: " + error + "\r\n"), std::string::npos) << Log();
     EXPECT_EQ(Log().find("jobs executed"), std::string::npos) << Log();
 
     // The failed open left nothing behind that holds the file or its saving back: with the bad

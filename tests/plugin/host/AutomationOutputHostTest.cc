@@ -339,6 +339,51 @@ TEST_F(AutomationOutputHostTest, ASaveJobSavesTheFlyerThroughTheDocumentsModuleA
     EXPECT_FALSE(Read(Store() + "/doc/610/v" + stored2).empty());
 }
 
+// The file server has lost the flyer's stored version 1: the open must not take the template the
+// file manager makes in its place for a file never stored. Neither the PDF job nor the save job
+// publishes or stores anything; both rows keep an error that names the document and the missing
+// file, the log says it, the cache keeps no copy under the flyer's name and the lock is released.
+TEST_F(AutomationOutputHostTest, AFlyerWhoseStoredFileIsLostIsNeitherPublishedNorStoredBack) {
+    // The suite's store loses every version of the flyer's file (earlier tests may have stored
+    // more) and gets them back at the end, whatever happens.
+    struct Lost {
+        std::string stored, kept;
+        ~Lost() {
+            std::error_code ignored;
+            std::filesystem::remove_all(stored, ignored);
+            std::filesystem::rename(kept, stored, ignored);
+        }
+    } lost{Store() + "/doc/610", folder.Local("610.kept")};
+    std::filesystem::rename(lost.stored, lost.kept);
+    // The automaton may store the flyer (see the save job's test above).
+    Sql("UPDATE kav SET kavkvtkeyi = 5 WHERE kavkeyi = 110");
+    QueueExport(11540, 11, kPdfStyle, "$(DocVar)");
+    AddJobSetting({.key = 11550, .name = "Save flyer", .type = 21});
+    Queue({.key = 11551, .type = 21, .setting = 11550});
+    WriteProfile({{"Automat Settings", "JobType", "11,21"}});
+    Load();
+    ASSERT_TRUE(IdleUntilLogged(" Start Job 11551\r\n", 200)) << Log();
+    ASSERT_TRUE(IdleUntilLogged(" The jobs are done\r\n", 100, Log().find(" Start Job 11551\r\n"))) << Log();
+
+    std::vector<std::string> written;
+    for (const auto &entry : std::filesystem::recursive_directory_iterator(Output()))
+        written.push_back(entry.path().string());
+    EXPECT_EQ(written, std::vector<std::string>{}) << Log();
+    EXPECT_EQ(Text("SELECT dvfvnrs || ':' || COALESCE(dvfbenc, '') FROM dvf WHERE dvfkeyi = 610"), "1:") << Log();
+    EXPECT_FALSE(std::filesystem::exists(Store() + "/doc/610/v1")) << "nothing stored back";
+    EXPECT_FALSE(std::filesystem::exists(Store() + "/doc/610/v2")) << "nothing stored back";
+    EXPECT_FALSE(std::filesystem::exists(folder.Local("cache") + "/files/doc/k610v1.dku"));
+    for (const int32_t key : {11541, 11551}) {
+        SCOPED_TRACE(key);
+        const std::string error = Row(key, "aquerrc");
+        EXPECT_EQ(error.rfind("VFS cannot find the file (4). File k610v1.dku (version 1) of document 1100", 0), 0u)
+            << error;
+        EXPECT_NE(error.find("variant file 610"), std::string::npos) << error;
+        EXPECT_NE(Log().find(" Error: " + error + "\r\n"), std::string::npos) << Log();
+    }
+    EXPECT_EQ(Log().find("jobs executed"), std::string::npos) << Log();
+}
+
 // A type-12 job writes the thumbnail row of the flyer's variant and, for each of its three
 // spreads, one preview row (spread number, version 1) whose JPEG the file server then holds under
 // the row's key.

@@ -162,6 +162,8 @@ TEST_F(AutomationQueueHostTest, AFailedJobIsReleasedLockedOrDeletedByItsRules) {
     const std::string whole = folder + "\"";
     EXPECT_EQ(stored.substr(3), whole.substr(whole.size() - 1997));
     EXPECT_NE(InOrder({" Start Job 11637\r\n", " Job setting not found\r\n"}).back(), std::string::npos) << Log();
+    // The explanation of the missing folder belongs to job 11636, not to the next job's failure.
+    EXPECT_EQ(Row(11637, "aquerrc"), "The automat job setting is not valid. The job cannot be done!");
     EXPECT_EQ(Log().find("jobs executed"), std::string::npos) << Log();
 }
 

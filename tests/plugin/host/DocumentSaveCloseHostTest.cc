@@ -357,11 +357,12 @@ TEST_F(DocumentSaveCloseHostTest, AFileTheLayouterHoldsIsNeitherFetchedNorChange
     EXPECT_EQ(Holder(), "");
 }
 
-// A variant file whose row is a version ahead of every stored file (none is stored) is made from
-// the flyer's template: the job asks the file server for the file, then takes the template, opens
-// the made file with the file's document slug and without the template's, and its close stores
-// the saved file as the version the save gave the row; the lock goes.
-TEST_F(DocumentSaveCloseHostTest, AFileAheadOfEveryStoredVersionIsMadeFromTheTemplateAndStored) {
+// A variant file whose row names a stored version (2) that the file server does not hold is not
+// made from the flyer's template: an unattended save would store the template over the document.
+// The job asks the file server for the file, fetches the template the file manager falls back to,
+// and stops there: no document is opened, nothing is stored, the row keeps its version and loses
+// the lock, and the queue row names the document and the missing file.
+TEST_F(DocumentSaveCloseHostTest, AFileAheadOfEveryStoredVersionIsNotMadeFromTheTemplateUnattended) {
     constexpr int32_t kThirdLayout = 22600065, kThirdFile = 22600615;
     Sql("INSERT INTO dva (dvakeyi, dvadokkeyi, dvakavkeyi, dvabezc, dvavgbkeyi) VALUES (22600065, 1100, 110, "
         "'Autumn third layout', 21300001)");
@@ -378,24 +379,24 @@ TEST_F(DocumentSaveCloseHostTest, AFileAheadOfEveryStoredVersionIsMadeFromTheTem
     Queue({.key = 11371, .type = 21, .dva = kThirdLayout, .setting = 11370});
     Load();
     Control("clear");
-    ASSERT_TRUE(IdleUntilLogged(" Update document\r\n", 40)) << Log();
-    IDataBase *document = host->FrontDocument();
-    ASSERT_NE(document, nullptr);
-    EXPECT_EQ(DocumentSlugs(document), (std::vector<std::vector<int32_t>>{{1100, kThirdLayout, kThirdFile, 110, 2}}));
-    EXPECT_EQ(TemplateSlugs(document), 0u);
-    EXPECT_EQ(PageRange(document).second, 4);
-    ASSERT_TRUE(IdleUntilLogged("----- 1 jobs executed\r\n", 60)) << Log();
-    EXPECT_EQ(Text("SELECT COALESCE(dvfbenc, '') || ':' || dvfvnrs FROM dvf WHERE dvfkeyi = 22600615"), ":3");
-    // The file first, then the template, then the made file stored.
+    ASSERT_TRUE(IdleUntilLogged(" The jobs are done\r\n", 60)) << Log();
+    EXPECT_EQ(host->FrontDocument(), nullptr);
+    EXPECT_EQ(Log().find(" Update document\r\n"), std::string::npos) << Log();
+    EXPECT_EQ(Log().find("jobs executed"), std::string::npos) << Log();
+    EXPECT_EQ(Text("SELECT COALESCE(dvfbenc, '') || ':' || dvfvnrs FROM dvf WHERE dvfkeyi = 22600615"), ":2");
+    const std::string error = Row(11371, "aquerrc");
+    EXPECT_EQ(error, "VFS cannot find the file (4). File k22600615v2.dku (version 2) of document 1100 (Autumn base), "
+                     "variant file 22600615")
+        << Log();
+    EXPECT_NE(Log().find(" Error: " + error + "\r\n"), std::string::npos) << Log();
     const std::string requests = Control("vfs plain");
     const size_t file = requests.find("cmd=Get&type=doc&id=22600615&");
     const size_t layout = requests.find("cmd=Get&type=templ&id=21300001&");
-    const size_t stored = requests.find("cmd=Put&info=II&type=doc&id=22600615&");
     EXPECT_LT(file, layout) << requests;
-    EXPECT_LT(layout, stored) << requests;
-    EXPECT_NE(stored, std::string::npos) << requests;
+    EXPECT_NE(layout, std::string::npos) << requests;
+    EXPECT_EQ(requests.find("cmd=Put&"), std::string::npos) << requests;
     std::error_code ignored;
-    EXPECT_FALSE(std::filesystem::is_empty(made.folder, ignored));
+    EXPECT_TRUE(std::filesystem::is_empty(made.folder, ignored) || !std::filesystem::exists(made.folder));
 }
 
 } // namespace document_save_close_host_test
