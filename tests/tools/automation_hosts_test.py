@@ -7,6 +7,10 @@ server and the demo database with the main job's rows, as scripts/main-job.sh se
 - Two hosts of two names: they share the queue and every job runs once, on one of them.
 - A host killed in a job, then a host of its name started: the new one is not refused (the lock
   went with the dead process) and marks the row the dead one held as crashed, as the start does.
+- The flyer's stored layout file lost from the file store, and a job whose setting is gone queued
+  last: no job publishes the template or stores it back, every flyer job's row names the document
+  and the missing file, and the job without a setting says only that, not what the job before it
+  said.
 
 After each run: the queue's rows, the file's lock and version, the files written and the logs.
 """
@@ -27,6 +31,8 @@ import time
 # update and save, unknown style.
 ROWS = {"pdf": 8801101, "pages": 8801102, "ps": 8801103, "save": 8801104, "unknown": 8801105}
 FLYER_FILE = 88030301
+# A queue row of this test's own whose job setting does not exist.
+GONE_SETTING_ROW = 8801106
 NAME = "DemoAutomat"
 REFUSED = re.compile(r" The Automat (\S+) is already working the queue of (\S+) in process (\d+) on this computer; "
                      r"it is not started twice\r\n")
@@ -287,14 +293,64 @@ def after_a_crash(build, root, folder, check):
         run.close()
 
 
+def lost_file(build, root, folder, check):
+    run = Run(build, root, folder)
+    try:
+        os.remove(os.path.join(folder, "server", "store", "doc", str(FLYER_FILE), "v1"))
+        db = sqlite3.connect(run.db, timeout=5)
+        # A job whose setting is gone, after the others.
+        db.execute("INSERT INTO aqu (aquwrkc, aqunxtd, aquerrc, aqutf1c, aqutf2c, aqutf3c, aqukeyi, aqujsekeyi, "
+                   "aqujobs, aqutrys, aquspes, aqulf1i, aqulf2i, aqulf3i, aqulf4i, aqulf5i, aqulf6i, aquflgi, "
+                   "aqupris, aquwtci) SELECT aquwrkc, '2020-01-01 09:00:00', aquerrc, aqutf1c, aqutf2c, aqutf3c, "
+                   f"{GONE_SETTING_ROW}, 8801099, aqujobs, aqutrys, aquspes, aqulf1i, aqulf2i, aqulf3i, aqulf4i, "
+                   "aqulf5i, aqulf6i, aquflgi, aqupris, aquwtci FROM aqu WHERE aqukeyi = ?", (ROWS["pdf"],))
+        db.commit()
+        db.close()
+        host = run.start("lost", os.path.join(folder, "profile"))
+
+        def answered():
+            rows = sqlite3.connect(f"file:{run.db}?mode=ro", uri=True, timeout=5)
+            try:
+                return all(rows.execute("SELECT COUNT(*) FROM aqu WHERE aqukeyi = ? AND aquerrc IS NOT NULL",
+                                        (key,)).fetchone()[0] == 1
+                           for key in list(ROWS.values()) + [GONE_SETTING_ROW])
+            finally:
+                rows.close()
+
+        check(run.wait(answered), "not every job failed with its error")
+        log = run.log(host)
+        check(run.stop(host) == 0, "the host did not quit cleanly")
+        db = sqlite3.connect(f"file:{run.db}?mode=ro", uri=True, timeout=5)
+        errors = dict(db.execute("SELECT aqukeyi, COALESCE(aquerrc, '') FROM aqu"))
+        for job in ("pdf", "pages", "ps", "save"):
+            error = errors.get(ROWS[job], "")
+            check(f"k{FLYER_FILE}v1.dku (version 1) of document 88030101" in error and
+                  f"variant file {FLYER_FILE}" in error, f"job {job}'s row does not name the lost file: {error!r}")
+            check(f" Error: {error}\r\n" in log, f"the log does not say job {job}'s error")
+        check(errors.get(GONE_SETTING_ROW) == "The automat job setting is not valid. The job cannot be done!",
+              f"the job without a setting says {errors.get(GONE_SETTING_ROW)!r}")
+        benc, version = db.execute("SELECT COALESCE(dvfbenc, ''), dvfvnrs FROM dvf WHERE dvfkeyi = ?",
+                                   (FLYER_FILE,)).fetchone()
+        db.close()
+        check(benc == "" and version == 1, f"the flyer's file: lock {benc!r}, version {version}")
+        stored = sorted(os.listdir(os.path.join(folder, "server", "store", "doc", str(FLYER_FILE))))
+        check(stored == [], f"stored back for the lost file: {stored}")
+        written = [p for sub in ("pdf", "pdf-pages", "ps", "pdf-unknown-style")
+                   for p in glob.glob(os.path.join(folder, sub, "**", "*.*"), recursive=True)]
+        check(written == [], f"published from the template: {written}")
+        check("jobs executed" not in log, "the log counts executed jobs")
+    finally:
+        run.close()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", required=True)
     parser.add_argument("--root", required=True)
     parser.add_argument("--keep", help="a folder to keep the runs in, for a look")
-    parser.add_argument("--case", choices=["one-name", "two-names", "crash"], action="append")
+    parser.add_argument("--case", choices=["one-name", "two-names", "crash", "lost-file"], action="append")
     args = parser.parse_args()
-    cases = {"one-name": one_name, "two-names": two_names, "crash": after_a_crash}
+    cases = {"one-name": one_name, "two-names": two_names, "crash": after_a_crash, "lost-file": lost_file}
     failures = []
     with tempfile.TemporaryDirectory(prefix="vesk-automation-hosts-") as temp:
         base = args.keep or temp

@@ -96,6 +96,8 @@ protected:
         s_server->standin.CopyDemoDatabase(m_database);
         plugintest::SetUnattendedHostEnv(folder, kWallStart, m_env);
         Env("VESK_SMTP_PORT", s_server->smtpPort);
+        // The automaton's name lock in a folder of the test's own, not in the jobs' temporary one.
+        Env("VESK_LOCK_DIR", folder.Local("locks"));
         Env("VESK_TLS_CA_FILE", s_server->Local("cert.pem"));
         // The sink's mails of earlier tests are not this test's.
         std::error_code ignored;

@@ -270,9 +270,10 @@ protected:
         return DeleteListed(u"Inside pages", "24000101", asked);
     }
     // Deletes the listed document after its question, answered Yes, and a dialog shown after it
-    // (when told); the job server's calls.
+    // (when told); the job server's calls. The document's rows left afterwards: none, or all of
+    // them when the deletion was refused.
     std::string DeleteListed(const char16_t *shown, const std::string &key, std::vector<std::string> &asked,
-                             const std::function<void(IWindow *)> &thenShown = nullptr) {
+                             const std::function<void(IWindow *)> &thenShown = nullptr, const char *rowsLeft = "0") {
         constexpr WidgetID kMessageText = 0xAD516, kYes = 0x602;
         host->ShowPanel(kPalette);
         host->RunIdle(kIdleStep);
@@ -289,7 +290,7 @@ protected:
         EXPECT_TRUE(host->ClickInPanel(kPalette, kDelete));
         host->RunIdle(kIdleStep);
         EXPECT_EQ(host->CountScriptSteps(), 0u) << "the question and what came after it";
-        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM dok WHERE dokkeyi = " + key), "0");
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM dok WHERE dokkeyi = " + key), rowsLeft);
         std::string jobCalls;
         std::istringstream calls(s_standin->Control("soap calls"));
         for (std::string line; std::getline(calls, line);)
@@ -7957,8 +7958,8 @@ TEST_F(DocumentsPaletteHostTest, NewDocumentOffersTheFreeRangesAndOpensTheDocume
     std::vector<std::string> asked;
     // The job list reloads on the "jobs changed".
     const std::string jobCalls = DeleteInsidePages(asked);
-    EXPECT_EQ(jobCalls.rfind("JobsExtService.deleteJobs JobsExtService.deleteJobs JobsExtService.preloadJobs ", 0), 0u)
-        << jobCalls;
+    // Both jobs go to the server in one request, once the rows are deleted in the transaction.
+    EXPECT_EQ(jobCalls.rfind("JobsExtService.deleteJobs JobsExtService.preloadJobs ", 0), 0u) << jobCalls;
     EXPECT_EQ(asked, std::vector<std::string>{"Are you sure you want to delete the document with all sub-structures?"});
     EXPECT_EQ(testsupport::QueryText(serverDatabase, "SELECT COUNT(*) FROM auf WHERE aufkeyi = 24000992"), "0");
     EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM wob WHERE wobkeyi = 24000300"), "0");
@@ -7997,8 +7998,8 @@ TEST_F(DocumentsPaletteHostTest, NewDocumentOffersTheFreeRangesAndOpensTheDocume
     plugintest::FailOnAlerts(*host, "the back pages' deletion");
 
     // Spare pages with a job the job server knows, while the server fails to delete jobs: the
-    // document goes all the same, its job stays on the server, the failure is shown once the
-    // document is gone, and nothing tells that jobs changed.
+    // deletion is all or nothing, so the document stays with its rows and its job, the failure is
+    // shown once the rows are back, and nothing tells that jobs changed.
     testsupport::RunSql(serverDatabase, kSpareJob);
     struct ForgetSpareJob {
         servicestest::SuiteStandin &standin;
@@ -8022,16 +8023,16 @@ TEST_F(DocumentsPaletteHostTest, NewDocumentOffersTheFreeRangesAndOpensTheDocume
     posted.Clear();
     asked.clear();
     ASSERT_TRUE(Holds(Shown(kList), u"Spare pages")) << Joined(Shown(kList));
-    EXPECT_EQ(DeleteListed(u"Spare pages", "24000103", asked, told), "JobsExtService.deleteJobs ");
+    EXPECT_EQ(DeleteListed(u"Spare pages", "24000103", asked, told, "1"), "JobsExtService.deleteJobs ");
     EXPECT_EQ(asked.size(), 1u);
     EXPECT_NE(failure.find("deleteJobs failed on the server"), std::string::npos) << failure;
-    EXPECT_EQ(rowsWhenTold, "0 0") << "the document's rows were gone before the failure was told";
-    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM dvf WHERE dvfkeyi = 24000998"), "0");
-    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM wob WHERE wobkeyi = 24000996"), "0");
+    EXPECT_EQ(rowsWhenTold, "1 1") << "the document's rows were not back when the failure was told";
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM dvf WHERE dvfkeyi = 24000998"), "1");
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM wob WHERE wobkeyi = 24000996"), "1");
     EXPECT_EQ(testsupport::QueryText(serverDatabase, "SELECT COUNT(*) FROM auf WHERE aufkeyi = 24000997"), "1")
         << "the job server deleted nothing";
     EXPECT_EQ(posted.Count(kJobsChanged), 0) << ::testing::PrintToString(posted.Ids());
-    EXPECT_FALSE(Holds(Shown(kList), u"Spare pages")) << Joined(Shown(kList));
+    EXPECT_TRUE(Holds(Shown(kList), u"Spare pages")) << Joined(Shown(kList));
     plugintest::FailOnAlerts(*host, "the spare pages' deletion");
 }
 
