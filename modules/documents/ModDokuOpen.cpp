@@ -10,6 +10,7 @@
 #include "app/core/ModExportPtr.h"
 #include "app/core/ModAutomatOldPtr.h"
 #include "app/core/SlugMarkInventory.h"
+#include "app/core/StoredFileVersion.h"
 #include "app/core/UnattendedWork.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -76,6 +77,31 @@ int32_t DocumentOfFile(DataModelFactory *factory, const dvfKeyObj &file, dokKeyO
     return rc;
 }
 
+// A save stopped before its file reached the file server leaves the new version's local copy
+// beside the stored one, the row still naming the stored version: it is stored now, before the
+// lock kept for it goes. stored says whether there was one; a failed store keeps the lock.
+int32_t StoreWaitingLocalCopy(DataModelFactory *factory, const dvfKeyObj &file, int16_t &stored) {
+    stored = 0;
+    dvfData row;
+    dokKeyObj document;
+    int32_t rc = DocumentOfFile(factory, file, document, &row);
+    if (rc != 0)
+        return rc;
+    const int16_t next = static_cast<int16_t>(row.dvfvnrs + 1);
+    DocumentFileMgr files(factory);
+    const ZTWPath waiting = files.GetPath(file.dvfkeyi, 0, next, document.dokkeyi, row.dvfkavkeyi);
+    if (waiting.GetPathText(ZTWPath::PLATFORM_PATH_TYPE).IsEmpty() || !waiting.Exists())
+        return 0;
+    if (!DocumentRightsMgr(factory).MaySaveDvaDocToServer(file))
+        return 0;
+    rc = files.Put(file.dvfkeyi, 0, waiting, next, 1, 1, 0, document.dokkeyi, row.dvfkavkeyi);
+    if (rc == 0)
+        rc = WriteStoredFileVersion(factory, file, next);
+    if (rc == 0)
+        stored = next;
+    return rc;
+}
+
 // Shows the open's next step while the application has a progress notifier.
 class OpenProgress {
 public:
@@ -136,16 +162,27 @@ int32_t ModDoku::LockDocumentVariant(const dvfKeyObj &file, int32_t &noLock, int
             } else if (readOnly && automation) {
                 noLock = 1;
             } else {
-                int32_t changed = 0;
-                const int32_t released = ClientDvfMgr(factory).SetLock(file, 0, changed);
-                if (automation) {
-                    ModAutomatOldPtr automat;
-                    if (automat)
+                int16_t stored = 0;
+                const int32_t kept = StoreWaitingLocalCopy(factory, file, stored);
+                ModAutomatOldPtr automat;
+                if (automation && automat && (kept != 0 || stored != 0)) {
+                    ZTWString line(kept != 0 ? u"Local copy from previous crash not stored, document stays locked"
+                                             : u"Local copy from previous crash stored as version ");
+                    if (kept == 0)
+                        line += ZTWStringFromInt(stored);
+                    ZTDiscard(automat->AutomatLogText(line), "a log line");
+                }
+                if (kept != 0) {
+                    noLock = 1;
+                } else {
+                    int32_t changed = 0;
+                    const int32_t released = ClientDvfMgr(factory).SetLock(file, 0, changed);
+                    if (automation && automat)
                         ZTDiscard(automat->AutomatLogText(ZTWString(u"Document from previous crash unlocked")),
                                   "a log line");
+                    if (released != 0 || !changed)
+                        noLock = 1;
                 }
-                if (released != 0 || !changed)
-                    noLock = 1;
             }
         } else {
             noLock = 1;
