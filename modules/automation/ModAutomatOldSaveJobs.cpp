@@ -37,9 +37,9 @@ int32_t ModAutomatOld::UpdateAndSaveDocument() {
     // takes that next version (each run stores the layout it brought up to date), so the name
     // holds; a stop before the store leaves the copy for the next open to store.
     IxDocUtils::SetModified(document, 1);
-    const ZTWPath file = DocumentFileMgr(factory).GetPath(
-        dbDocument->GetDvfKey().dvfkeyi, 0, static_cast<int16_t>(dbDocument->GetVariantFileVersion() + 1),
-        dbDocument->GetDokKeyValue(), dbDocument->GetKavKeyValue());
+    const ZTWPath file = DocumentFileMgr(factory).GetPath(dbDocument->GetDvfKey().dvfkeyi, 0,
+                                                          static_cast<int16_t>(dbDocument->GetVariantFileVersion() + 1),
+                                                          dbDocument->GetDokKeyValue(), dbDocument->GetKavKeyValue());
     int32_t rc = file.GetPathText(ZTWPath::PLATFORM_PATH_TYPE).IsEmpty() ? VESKNGERR_VFS_CACHE_CONFIG : 0;
     if (rc == 0)
         rc = IxDocUtils::SaveDocumentToPath(document, file);
