@@ -35,12 +35,15 @@ int32_t ModAutomatOld::UpdateAndSaveDocument() {
     // The layout is saved as the local copy of the version the save gives it, beside the stored
     // version's copy, which stays as the file server has it. Marked changed, the layout always
     // takes that next version (each run stores the layout it brought up to date), so the name
-    // holds; a stop before the store leaves the copy for the next open to store.
+    // holds; a stop before the store leaves the copy for the next open to store. Without a
+    // cache the document is saved in place.
     IxDocUtils::SetModified(document, 1);
-    const ZTWPath file = DocumentFileMgr(factory).GetPath(dbDocument->GetDvfKey().dvfkeyi, 0,
-                                                          static_cast<int16_t>(dbDocument->GetVariantFileVersion() + 1),
-                                                          dbDocument->GetDokKeyValue(), dbDocument->GetKavKeyValue());
-    int32_t rc = file.GetPathText(ZTWPath::PLATFORM_PATH_TYPE).IsEmpty() ? VESKNGERR_VFS_CACHE_CONFIG : 0;
+    ZTWPath file = DocumentFileMgr(factory).GetPath(dbDocument->GetDvfKey().dvfkeyi, 0,
+                                                    static_cast<int16_t>(dbDocument->GetVariantFileVersion() + 1),
+                                                    dbDocument->GetDokKeyValue(), dbDocument->GetKavKeyValue());
+    int32_t rc = 0;
+    if (file.GetPathText(ZTWPath::PLATFORM_PATH_TYPE).IsEmpty())
+        rc = IxDocUtils::GetListedDocFile(document, file);
     if (rc == 0)
         rc = IxDocUtils::SaveDocumentToPath(document, file);
     if (rc == 0)

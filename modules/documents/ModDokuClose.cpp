@@ -21,6 +21,7 @@
 #include "ix/core/IxMsgUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxDocUtils.h"
 #include "managers/objects/Document.h"
 #include "managers/proxies/ClientDvfMgr.h"
 #include "managers/proxies/DocumentFileMgr.h"
@@ -72,10 +73,15 @@ int32_t ModDoku::OnDocClosing(const IxUIDRef &document, ZTKeyArr &recent) {
     const int32_t current = loaded->GetVariantFileVersion();
     DocumentFileMgr fileStore(factory);
     ZTWPath path = fileStore.GetPath(file.dvfkeyi, 0, loaded->GetSavedVersion(), slug.dokkey, slug.kavkey);
-    // A save that wrote the new version's local copy under its own name uploads that one.
+    // A layout saved since the open goes up from the file it was saved to: the stored version's
+    // copy, or the new version's own one the save job or an open of a waiting copy left.
     if (current != loaded->GetSavedVersion()) {
+        ZTWPath listed;
         const ZTWPath newer = fileStore.GetPath(file.dvfkeyi, 0, current, slug.dokkey, slug.kavkey);
-        if (newer.Exists())
+        if (IxDocUtils::GetListedDocFile(document, listed) == 0 &&
+            !listed.GetPathText(ZTWPath::PLATFORM_PATH_TYPE).IsEmpty() && listed.Exists())
+            path = listed;
+        else if (newer.Exists())
             path = newer;
     }
     const ZTWString pathText = path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE);

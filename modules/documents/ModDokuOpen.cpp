@@ -33,6 +33,7 @@
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/utils/IxPageUtils.h"
+#include "managers/objects/DocVarFile.h"
 #include "managers/objects/Document.h"
 #include "managers/proxies/ClientDokMgr.h"
 #include "managers/proxies/ClientDvaMgr.h"
@@ -416,6 +417,18 @@ int32_t ModDoku::RunOpen(DocParam &param, IxUIDRef &document, ZTWPath *localPath
         rc = 0;
     if (rc != 0)
         return rc;
+    // The cache offers a local copy newer than the stored version, which a save left before its
+    // file reached the file server: the document takes it as the version its close stores.
+    if (loaded && !loaded->IsReadOnly() && !param._nUseVersion && param._nFileKind == 0) {
+        const int32_t local = FileManager::VersionFromFileName(file.dvfkeyi, 0, path.GetName());
+        DocVarFile *variantFile = loaded->FindVariantFile(file);
+        if (variantFile && local > row.dvfvnrs) {
+            const int32_t stored = variantFile->GetLoadedVersion();
+            row.dvfvnrs = static_cast<int16_t>(local);
+            variantFile->SetData(row);
+            variantFile->SetLoadedVersion(stored);
+        }
+    }
     if (param._nFileKind != param._nOpenFileKind) {
         ZTWPath target =
             fileStore.GetPath(file.dvfkeyi, param._nOpenFileKind, row.dvfvnrs, dok.dokkeyi, row.dvfkavkeyi);
