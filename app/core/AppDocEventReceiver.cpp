@@ -5,6 +5,7 @@
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/LogSelector.h"
 #include "app/core/ModDokuUIPtr.h"
+#include "app/core/StoredFileVersion.h"
 #include "app/core/UIDMessage.h"
 #include "app/core/UnattendedWork.h"
 #include "app/core/VeskLayoutAppImpl.h"
@@ -192,7 +193,10 @@ int32_t AppDocEventReceiver::UploadTargetVersion(const IxUIDRef &doc) {
     if (!DocumentRightsMgr(factory).MaySaveDvaDocToServer(file))
         return 0;
     DocumentFileMgr files(factory);
-    const int32_t rc = StoreTargetVersion(files, slug.dvfkey, slug.dokkey, slug.kavkey, target, saved);
+    int32_t rc = StoreTargetVersion(files, slug.dvfkey, slug.dokkey, slug.kavkey, target, saved);
+    // The row names the version only now that the file server holds it.
+    if (rc == 0)
+        rc = WriteStoredFileVersion(factory, file, target);
     document->SetSavedVersion(saved);
     return rc;
 }

@@ -4,10 +4,12 @@
 
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/DocDbContext.h"
+#include "base/core/misc/ZTPausePoint.h"
 #include "base/io/file/ZTWPath.h"
 #include "datamodel/abpData.h"
 #include "ix/utils/IxDocUtils.h"
 #include "managers/objects/Document.h"
+#include "managers/proxies/DocumentFileMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/proxies/DocumentRightsMgr.h"
 #include "managers/proxies/JobRightsMgr.h"
@@ -30,10 +32,22 @@ int32_t ModAutomatOld::UpdateAndSaveDocument() {
     // whose file would stay in the automaton's cache.
     if (!DocumentRightsMgr(factory).MaySaveDvaDocToServer(dbDocument->GetDvfKey()))
         return VESKNGERR_NO_PERMISSION;
-    ZTWPath file;
-    int32_t rc = IxDocUtils::GetListedDocFile(document, file);
+    // The layout is saved as the local copy of the version the save gives it, beside the stored
+    // version's copy, which stays as the file server has it. Marked changed, the layout always
+    // takes that next version (each run stores the layout it brought up to date), so the name
+    // holds; a stop before the store leaves the copy for the next open to store. Without a
+    // cache the document is saved in place.
+    IxDocUtils::SetModified(document, 1);
+    ZTWPath file = DocumentFileMgr(factory).GetPath(dbDocument->GetDvfKey().dvfkeyi, 0,
+                                                    static_cast<int16_t>(dbDocument->GetVariantFileVersion() + 1),
+                                                    dbDocument->GetDokKeyValue(), dbDocument->GetKavKeyValue());
+    int32_t rc = 0;
+    if (file.GetPathText(ZTWPath::PLATFORM_PATH_TYPE).IsEmpty())
+        rc = IxDocUtils::GetListedDocFile(document, file);
     if (rc == 0)
         rc = IxDocUtils::SaveDocumentToPath(document, file);
+    if (rc == 0)
+        ZTPausePoint::Reach("document-file-saved");
     // The saved file goes to the file server at the close, under the rights of the status the
     // document has then: moved before, the new status could take the right to store the file
     // away, and the job would save again and again. So the status follows the documents

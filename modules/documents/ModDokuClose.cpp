@@ -6,9 +6,11 @@
 #include "app/core/FileMessage.h"
 #include "app/core/ModAutomatOldPtr.h"
 #include "app/core/LogSelector.h"
+#include "app/core/StoredFileVersion.h"
 #include "app/core/UnattendedWork.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTPausePoint.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTCodePage.h"
@@ -19,6 +21,7 @@
 #include "ix/core/IxMsgUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxDocUtils.h"
 #include "managers/objects/Document.h"
 #include "managers/proxies/ClientDvfMgr.h"
 #include "managers/proxies/DocumentFileMgr.h"
@@ -68,8 +71,19 @@ int32_t ModDoku::OnDocClosing(const IxUIDRef &document, ZTKeyArr &recent) {
     if (!loaded)
         return 0;
     const int32_t current = loaded->GetVariantFileVersion();
-    const ZTWPath path =
-        DocumentFileMgr(factory).GetPath(file.dvfkeyi, 0, loaded->GetSavedVersion(), slug.dokkey, slug.kavkey);
+    DocumentFileMgr fileStore(factory);
+    ZTWPath path = fileStore.GetPath(file.dvfkeyi, 0, loaded->GetSavedVersion(), slug.dokkey, slug.kavkey);
+    // A layout saved since the open goes up from the file it was saved to: the stored version's
+    // copy, or the new version's own one the save job or an open of a waiting copy left.
+    if (current != loaded->GetSavedVersion()) {
+        ZTWPath listed;
+        const ZTWPath newer = fileStore.GetPath(file.dvfkeyi, 0, current, slug.dokkey, slug.kavkey);
+        if (IxDocUtils::GetListedDocFile(document, listed) == 0 &&
+            !listed.GetPathText(ZTWPath::PLATFORM_PATH_TYPE).IsEmpty() && listed.Exists())
+            path = listed;
+        else if (newer.Exists())
+            path = newer;
+    }
     const ZTWString pathText = path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE);
     int32_t unlock = 1;
     int32_t rc = 0;
@@ -117,6 +131,11 @@ int32_t ModDoku::OnUploadDocumentFile(int32_t file, const ZTWPath &path, int32_t
             ExplainMissingFile(path);
         } else {
             rc = DocumentFileMgr(factory).Put(file, 0, path, version, 1, 0, 1, 0, 0);
+            // The row names the version only now that the file server holds it.
+            if (rc == 0) {
+                ZTPausePoint::Reach("document-file-stored");
+                rc = WriteStoredFileVersion(factory, dvfKeyObj(file), static_cast<int16_t>(version));
+            }
             if (rc == 0) {
                 ZTDiscard(m_pendingUploads.RemoveKey(file), "answers -1");
                 FileMessage done(kMsgFileStored, file, path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE), version);

@@ -12,6 +12,7 @@
 #include "app/core/ModExportPtr.h"
 #include "app/core/ModAutomatOldPtr.h"
 #include "app/core/SlugMarkInventory.h"
+#include "app/core/StoredFileVersion.h"
 #include "app/core/UnattendedWork.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -34,6 +35,7 @@
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/utils/IxPageUtils.h"
+#include "managers/objects/DocVarFile.h"
 #include "managers/objects/Document.h"
 #include "managers/proxies/ClientDokMgr.h"
 #include "managers/proxies/ClientDvaMgr.h"
@@ -77,6 +79,31 @@ int32_t DocumentOfFile(DataModelFactory *factory, const dvfKeyObj &file, dokKeyO
         if (fileRow)
             *fileRow = row;
     }
+    return rc;
+}
+
+// A save stopped before its file reached the file server leaves the new version's local copy
+// beside the stored one, the row still naming the stored version: it is stored now, before the
+// lock kept for it goes. stored says whether there was one; a failed store keeps the lock.
+int32_t StoreWaitingLocalCopy(DataModelFactory *factory, const dvfKeyObj &file, int16_t &stored) {
+    stored = 0;
+    dvfData row;
+    dokKeyObj document;
+    int32_t rc = DocumentOfFile(factory, file, document, &row);
+    if (rc != 0)
+        return rc;
+    const int16_t next = static_cast<int16_t>(row.dvfvnrs + 1);
+    DocumentFileMgr files(factory);
+    const ZTWPath waiting = files.GetPath(file.dvfkeyi, 0, next, document.dokkeyi, row.dvfkavkeyi);
+    if (waiting.GetPathText(ZTWPath::PLATFORM_PATH_TYPE).IsEmpty() || !waiting.Exists())
+        return 0;
+    if (!DocumentRightsMgr(factory).MaySaveDvaDocToServer(file))
+        return 0;
+    rc = files.Put(file.dvfkeyi, 0, waiting, next, 1, 1, 0, document.dokkeyi, row.dvfkavkeyi);
+    if (rc == 0)
+        rc = WriteStoredFileVersion(factory, file, next);
+    if (rc == 0)
+        stored = next;
     return rc;
 }
 
@@ -140,16 +167,27 @@ int32_t ModDoku::LockDocumentVariant(const dvfKeyObj &file, int32_t &noLock, int
             } else if (readOnly && automation) {
                 noLock = 1;
             } else {
-                int32_t changed = 0;
-                const int32_t released = ClientDvfMgr(factory).SetLock(file, 0, changed);
-                if (automation) {
-                    ModAutomatOldPtr automat;
-                    if (automat)
+                int16_t stored = 0;
+                const int32_t kept = StoreWaitingLocalCopy(factory, file, stored);
+                ModAutomatOldPtr automat;
+                if (automation && automat && (kept != 0 || stored != 0)) {
+                    ZTWString line(kept != 0 ? u"Local copy from previous crash not stored, document stays locked"
+                                             : u"Local copy from previous crash stored as version ");
+                    if (kept == 0)
+                        line += ZTWStringFromInt(stored);
+                    ZTDiscard(automat->AutomatLogText(line), "a log line");
+                }
+                if (kept != 0) {
+                    noLock = 1;
+                } else {
+                    int32_t changed = 0;
+                    const int32_t released = ClientDvfMgr(factory).SetLock(file, 0, changed);
+                    if (automation && automat)
                         ZTDiscard(automat->AutomatLogText(ZTWString(u"Document from previous crash unlocked")),
                                   "a log line");
+                    if (released != 0 || !changed)
+                        noLock = 1;
                 }
-                if (released != 0 || !changed)
-                    noLock = 1;
             }
         } else {
             noLock = 1;
@@ -385,6 +423,18 @@ int32_t ModDoku::RunOpen(DocParam &param, IxUIDRef &document, ZTWPath *localPath
         return rc;
     if (madeNew && !param._nNewDocument && version >= 1 && IsAutomation())
         return RefuseLostLayoutFile(row, dok, param._nFileKind, version, path);
+    // The cache offers a local copy newer than the stored version, which a save left before its
+    // file reached the file server: the document takes it as the version its close stores.
+    if (loaded && !loaded->IsReadOnly() && !param._nUseVersion && param._nFileKind == 0) {
+        const int32_t local = FileManager::VersionFromFileName(file.dvfkeyi, 0, path.GetName());
+        DocVarFile *variantFile = loaded->FindVariantFile(file);
+        if (variantFile && local > row.dvfvnrs) {
+            const int32_t stored = variantFile->GetLoadedVersion();
+            row.dvfvnrs = static_cast<int16_t>(local);
+            variantFile->SetData(row);
+            variantFile->SetLoadedVersion(stored);
+        }
+    }
     if (param._nFileKind != param._nOpenFileKind) {
         ZTWPath target =
             fileStore.GetPath(file.dvfkeyi, param._nOpenFileKind, row.dvfvnrs, dok.dokkeyi, row.dvfkavkeyi);

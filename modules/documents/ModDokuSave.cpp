@@ -15,6 +15,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTPausePoint.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/object/ZTNotify.h"
@@ -469,6 +470,7 @@ int32_t ModDoku::OnDocSave(const IxUIDRef &document) {
         rc = documents.SaveDocument(file, progress.Get(), nullptr);
     if (rc != 0)
         return DokuHandlerScope::Shown(rc);
+    ZTPausePoint::Reach("document-rows-saved");
 
     loaded->SetMarked(2, 1);
     slug.version = loaded->GetVariantFileVersion();

@@ -361,6 +361,20 @@ void StampDocumentFile(SaveRun &run, dvfData &row) {
         row.dvfbenc = run.user;
 }
 
+// The row names the new version once the file server holds its file (the store writes it then):
+// until then the database keeps the version it has, and a stop before the store leaves the old
+// version whole. The row in memory carries the version the store will write.
+int32_t UpdateDocumentFile(SaveRun &run, const dvfData &row) {
+    ClientDvfMgr files(run.context);
+    dvfData stored;
+    int32_t rc = files.LoadByKey(dvfKeyObj(row.dvfkeyi), stored, 1);
+    if (rc != 0)
+        return rc;
+    dvfData written = row;
+    written.dvfvnrs = stored.dvfvnrs;
+    return files.Update(0, written);
+}
+
 void StampTemplate(SaveRun &run, vgbData &row) {
     ++row.vgbvnrs;
     row.vgbdlad = run.now;
@@ -411,7 +425,7 @@ const RowRule kRules[] = {
     {Is<dvfData>,
      [](SaveRun &s, ZTDataSet2 &r) {
          StampDocumentFile(s, As<dvfData>(r));
-         return ClientDvfMgr(s.context).Update(0, As<dvfData>(r));
+         return UpdateDocumentFile(s, As<dvfData>(r));
      },
      [](SaveRun &s, ZTDataSet2 &r) {
          StampDocumentFile(s, As<dvfData>(r));

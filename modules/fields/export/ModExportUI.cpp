@@ -4,6 +4,7 @@
 #include "app/contracts/DocParamArr.h"
 #include "app/core/AppDocEventReceiver.h"
 #include "app/core/ModExportPtr.h"
+#include "app/core/StoredFileVersion.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/dvfData.h"
@@ -89,7 +90,10 @@ int32_t ModExportUI::StoreNewerVersion(const IxUIDRef &document) {
         return 0;
     DocumentFileMgr files(factory);
     // The document takes the stored version as its own only once the run starts.
-    return AppDocEventReceiver::StoreTargetVersion(files, slug.dvfkey, slug.dokkey, slug.kavkey, target, opened);
+    const int32_t rc =
+        AppDocEventReceiver::StoreTargetVersion(files, slug.dvfkey, slug.dokkey, slug.kavkey, target, opened);
+    // The row names the version only now that the file server holds it.
+    return rc == 0 ? WriteStoredFileVersion(factory, file, target) : rc;
 }
 
 int32_t ModExportUI::ExportDocuments(const IxUIDRef &document) {

@@ -502,15 +502,23 @@ TEST_F(SaveObjectGraphTest, RowsAreStampedAsTheirTableAsks) {
         {"SELECT rafvnrs FROM raf WHERE rafkeyi = 10600721", "2"},
         {"SELECT rasvnrs FROM ras WHERE raskeyi = 10600731", "2"},
         {"SELECT korvnrs FROM kor WHERE korkeyi = 10600741", "2"},
+        // The held file's row keeps the stored version until the file server holds the next one.
         {"SELECT dvfvnrs || '|' || ifnull(dvfbenc, '') || '|' || dvfnlbc || '|' || (dvfdlad IS NOT NULL) FROM dvf "
          "WHERE dvfkeyi = 10600751",
-         "2|EDITOR|EDITOR|1"},
+         "1|EDITOR|EDITOR|1"},
         {"SELECT dvfvnrs || '|' || ifnull(dvfbenc, '') || '|' || dvfnlbc || '|' || (dvfdlad IS NOT NULL) FROM dvf "
          "WHERE dvfkeyi = 10600752",
          "1||EDITOR|1"},
     };
     for (const auto &[query, stored] : expected)
         EXPECT_EQ(Text(query), stored) << query;
+    // The rows handed back carry the version the store of the file writes: the next for the held
+    // file, the same for the free one.
+    const auto *heldSaved = dynamic_cast<const dvfData *>(changed.GetAt(5));
+    const auto *freeSaved = dynamic_cast<const dvfData *>(changed.GetAt(6));
+    ASSERT_TRUE(heldSaved && freeSaved);
+    EXPECT_EQ(heldSaved->dvfvnrs, held.dvfvnrs + 1);
+    EXPECT_EQ(freeSaved->dvfvnrs, free.dvfvnrs);
 }
 
 // A layout blob or a thumbnail whose row is not stored: kept for a component that exists (one

@@ -445,7 +445,8 @@ TEST_F(ModDokuSaveTest, ASavedFlyerGoesToTheFileServerAsTheNextVersionWhenItClos
     EXPECT_EQ(FileRequests(), (std::vector<std::string>{"cmd=Get"}));
 
     ASSERT_NO_FATAL_FAILURE(Save(document, local));
-    EXPECT_EQ(Version(), 2);
+    // The row names the new version only once the file server holds it; the slug carries it.
+    EXPECT_EQ(Version(), 1);
     DokSlug slug;
     ASSERT_EQ(IxSlugUtils::GetSlugUnchecked(document, slug), 1);
     EXPECT_TRUE(slug == DokSlug(1100, 63, kFlyer, 110, 2));
@@ -459,6 +460,7 @@ TEST_F(ModDokuSaveTest, ASavedFlyerGoesToTheFileServerAsTheNextVersionWhenItClos
     EXPECT_EQ(module->OnDocClosing(document, recent), 0) << log.All();
     EXPECT_EQ(receiver->results, std::vector<int32_t>{0});
     EXPECT_TRUE(std::filesystem::exists(Store() / "doc/610/v2"));
+    EXPECT_EQ(Version(), 2);
     EXPECT_EQ(FileRequests(), (std::vector<std::string>{"cmd=Get", "cmd=Put"}));
     EXPECT_EQ(Stored(doku::kMsgFileStored), 1);
     EXPECT_EQ(Holder(), "");
@@ -476,8 +478,9 @@ TEST_F(ModDokuSaveTest, ASavedFlyerGoesToTheFileServerAsTheNextVersionWhenItClos
     EXPECT_EQ(Version(), 2);
 }
 
-// A close whose upload the file server refuses keeps the lock and the versions; the next close
-// uploads again and only then clears the lock.
+// A close whose upload the file server refuses keeps the lock, and the row the stored version; the
+// next open offers the local copy of the new version and its close uploads it and only then
+// clears the lock and moves the row on.
 TEST_F(ModDokuSaveTest, ARefusedUploadKeepsTheLockAndTheNextCloseUploadsAgain) {
     IxUIDRef document;
     ZTWPath local;
@@ -493,7 +496,7 @@ TEST_F(ModDokuSaveTest, ARefusedUploadKeepsTheLockAndTheNextCloseUploadsAgain) {
     EXPECT_EQ(g_shown, std::vector<int16_t>{2});
     EXPECT_FALSE(std::filesystem::exists(Store() / "doc/610/v2"));
     EXPECT_EQ(Holder(), "EDITOR");
-    EXPECT_EQ(Version(), 2);
+    EXPECT_EQ(Version(), 1);
     EXPECT_EQ(module->IsUploadPending(kFlyer), 1);
     EXPECT_EQ(Stored(doku::kMsgFileStored), 0);
     EXPECT_EQ(DocumentMgr(factory).GetLoadedDocumentCount(), 0);
@@ -508,6 +511,7 @@ TEST_F(ModDokuSaveTest, ARefusedUploadKeepsTheLockAndTheNextCloseUploadsAgain) {
     EXPECT_EQ(module->OnDocClosing(document, recent), 0) << log.All();
     EXPECT_EQ(receiver->uploads, 2);
     EXPECT_TRUE(std::filesystem::exists(Store() / "doc/610/v2"));
+    EXPECT_EQ(Version(), 2);
     EXPECT_EQ(Holder(), "");
     EXPECT_EQ(module->IsUploadPending(kFlyer), 0);
 }
@@ -529,7 +533,7 @@ TEST_F(ModDokuSaveTest, AMissingLocalFileAtCloseIsReportedWithItsPathAndKeepsThe
     EXPECT_NE(std::string(detail.GetText()).find("k610v1"), std::string::npos) << detail.GetText();
     EXPECT_EQ(receiver->uploads, 0);
     EXPECT_EQ(Holder(), "EDITOR");
-    EXPECT_EQ(Version(), 2);
+    EXPECT_EQ(Version(), 1);
     EXPECT_EQ(DocumentMgr(factory).GetLoadedDocumentCount(), 0);
 }
 

@@ -294,9 +294,10 @@ TEST_F(DocumentSaveCloseHostTest, TheSaveJobStoresTheMovedComponentAsTheNextVers
     EXPECT_TRUE(Stored(3));
 }
 
-// The file server refuses the upload of the saved flyer: the database keeps the version the save
-// gave it and the element sizes it set, the store lacks it, and the automaton keeps the file's
-// lock, so that nobody opens a file the store does not hold; the job fails.
+// The file server refuses the upload of the saved flyer: the database keeps the element sizes the
+// save set but names the stored version still (the new one only once the store holds its file),
+// the store lacks the new version, and the automaton keeps the file's lock for the local copy
+// that waits; the job fails.
 TEST_F(DocumentSaveCloseHostTest, ARefusedUploadAtTheCloseKeepsTheLockOfTheSavedFlyer) {
     IDataBase *flyer = OpenFlyerInASaveJob(11350);
     ASSERT_NE(flyer, nullptr);
@@ -316,7 +317,8 @@ TEST_F(DocumentSaveCloseHostTest, ARefusedUploadAtTheCloseKeepsTheLockOfTheSaved
         Idle();
     Control("clear");
     EXPECT_EQ(host->FrontDocument(), nullptr);
-    EXPECT_EQ(Version(), "2") << Log();
+    EXPECT_EQ(Version(), "1") << Log();
+    EXPECT_TRUE(Stored(1));
     EXPECT_FALSE(Stored(2));
     EXPECT_EQ(Holder(), automationhost::kAutomatUser);
     // The close showed the refused upload, naming the saved file (the alert answered itself).

@@ -495,7 +495,9 @@ TEST_F(SectionDocumentHostTest, ThePaletteListsTheSpreadsAndReimportsThemWhenThe
     for (const std::u16string &text : said)
         shown += psys::Utf16ToUtf8(text) + " | ";
     EXPECT_EQ(shown, "The section document will be reimported. Continue? | The changes in section document were imported | ");
-    EXPECT_EQ(testsupport::QueryText(m_database, versions), "2,2,2");
+    // The documents' rows are written, their layout files are not: the rows keep the stored
+    // versions, which the file server holds.
+    EXPECT_EQ(testsupport::QueryText(m_database, versions), "1,1,1");
     // The headline and the roses' text stay placed in their documents, every other component is
     // no longer placed; the tools' drawn text and the roses' drawn frame are new components, named
     // by their kind; the headline's stored layout holds the edited text.
@@ -543,7 +545,7 @@ TEST_F(SectionDocumentHostTest, ThePaletteListsTheSpreadsAndReimportsThemWhenThe
     for (const std::u16string &text : said)
         shown += psys::Utf16ToUtf8(text) + " | ";
     EXPECT_EQ(shown, "The section document will be reimported. Continue? | Document check failed. | ");
-    EXPECT_EQ(testsupport::QueryText(m_database, versions), "2,2,2") << "nothing written";
+    EXPECT_EQ(testsupport::QueryText(m_database, versions), "1,1,1") << "nothing written";
 }
 
 // A slug that lists fewer files than the document has spreads: the palette lists a file for every
@@ -646,7 +648,8 @@ TEST_F(SectionDocumentHostTest, SpreadKeysThatNoLongerMatchAreNotWrittenAndBlock
     EXPECT_EQ(said[1], "The changes in section document were imported");
     EXPECT_EQ(Alerts(), "");
     EXPECT_EQ(slugKeys(), (std::vector<uint32_t>{uint32_t(kCoverFile), uint32_t(kPlantsFile), uint32_t(kToolsFile)}));
-    EXPECT_EQ(testsupport::QueryText(m_database, versions), "2,2,2");
+    // Rows written without their layout files keep the stored versions.
+    EXPECT_EQ(testsupport::QueryText(m_database, versions), "1,1,1");
 }
 
 // An empty spread goes in after the selected row's spread for the same document; a spread goes only
@@ -1148,7 +1151,8 @@ TEST_F(SectionDocumentCreationHostTest, TheDocumentsPaletteCreatesTheSectionDocu
     EXPECT_EQ(Alerts(), "");
     EXPECT_EQ(testsupport::QueryText(m_database, "SELECT group_concat(dvfvnrs) FROM (SELECT dvfvnrs FROM dvf WHERE "
                                                  "dvfkeyi IN (15100121, 15100122, 15100123) ORDER BY dvfkeyi)"),
-              "2,2,2");
+              "1,1,1")
+        << "the rows written without their layout files keep the stored versions";
     // The cover's own element is the page element its load registered for its document key.
     EXPECT_EQ(testsupport::QueryText(m_database, "SELECT group_concat(kombezc || '/' || komdokkeyi) FROM (SELECT * FROM "
                                                  "kom WHERE komprokeyi = (SELECT prokeyi FROM pro WHERE protyps = 2 AND "
