@@ -244,8 +244,9 @@ def main():
         check(names == sorted(["earlier.pdf", os.path.basename(whole), os.path.basename(after)]),
               f"the project's folder holds {names}")
         check(sorted(os.listdir(pdf)) == [project], f"the output folder holds {sorted(os.listdir(pdf))}")
-        with open(earlier, "rb") as f:
-            check(f.read() == b"%PDF-1.4 of an earlier run", "the earlier run's file changed")
+        if check(os.path.isfile(earlier), f"the earlier run's file {earlier} is gone"):
+            with open(earlier, "rb") as f:
+                check(f.read() == b"%PDF-1.4 of an earlier run", "the earlier run's file changed")
         for path in (whole, after):
             if check(os.path.isfile(path), f"no {path}"):
                 rc, text = tool("qpdf", "--show-npages", path)
