@@ -67,7 +67,7 @@ int32_t OutputPath(ModAutomatOld &engine, const ZTWPath &folder, const ZTWString
     if (!text.IsEmpty() && text.GetAt(text.GetLength() - 1) != u'\\')
         text.AppendChar(u'\\');
     text.Append(name);
-    int32_t rc = folder.GetError() != 0 && folder.GetError() != ZTErr::FILE_NOSVOL ? folder.GetError() : 0;
+    int32_t rc = folder.GetError() == ZTErr::FILE_INVALID ? ZTErr::FILE_INVALID : 0;
     if (rc == 0)
         rc = path.SetPath(text, ZTWPath::PLATFORM_PATH_TYPE);
     if (rc == 0 && (folder.GetPartCount() == 0 || path.GetPartCount() != folder.GetPartCount() + 1))
@@ -94,9 +94,13 @@ int32_t MakeOwnTempFolder(ModAutomatOld &engine, const ZTWPath &tmpFolder, ZTWPa
         const int32_t rc = own.CreateDirectory();
         if (rc == 0)
             return 0;
-        if (!own.Exists())
+        if (!own.Exists()) {
+            engine.SetErrorPath(rc, own);
+            own.Clear();
             return rc;
+        }
     }
+    engine.SetErrorPath(ZTErr::FILE_DIRNOTF, own);
     own.Clear();
     return ZTErr::FILE_DIRNOTF;
 }

@@ -89,10 +89,10 @@ std::string LocalFile(const ZTWPath &path) {
     return local;
 }
 
-// A stale target from an earlier run goes aside, so that an export that fails or writes nothing
-// cannot leave it looking like its output; false when it is there and cannot be moved.
-// Only a file goes aside: a folder at the target (or at its aside name) is nobody's earlier
-// output, and is neither moved nor replaced.
+// A stale target file from an earlier run goes aside, so that an export that fails or writes
+// nothing cannot leave it looking like its output; false when it is there and cannot be moved. A
+// folder at the target (or at its aside name) is nobody's earlier output: it is neither moved nor
+// replaced, and the export fails.
 bool MoveAside(const std::u16string &target, const std::u16string &aside) {
     psys::FileAttributes attributes;
     if (target.empty())
