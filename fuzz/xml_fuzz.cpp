@@ -22,6 +22,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -104,8 +106,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     --size;
     const bool asUnits = mode & 1;
     ZTWString units;
-    if (asUnits)
-        units = ZTWString(reinterpret_cast<const char16_t *>(data), static_cast<int32_t>(size / 2));
+    if (asUnits) {
+        // The input is byte-aligned: the units are copied out before they are read as units.
+        std::vector<char16_t> copied(size / 2);
+        if (!copied.empty())
+            std::memcpy(copied.data(), data, copied.size() * sizeof(char16_t));
+        units = ZTWString(copied.data(), static_cast<int32_t>(copied.size()));
+    }
     const ZTMemo memo = asUnits ? ZTMemo() : MemoOf(data, size);
     auto parse = [&](ZTXmlParserHandler &handler) {
         ZTXmlParser parser(&handler);

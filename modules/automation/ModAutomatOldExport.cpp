@@ -1,16 +1,18 @@
 // The PDF and PostScript export jobs (types 11 and 15): the open document, or each of its pages,
 // into the output folder of the job, with the subfolders "Local" or "Global" and one per
 // document variant. A type-11 job over every project variant writes the first variant's file and
-// appends each further variant's pages to it; PostScript is printed into the temporary folder and
-// copied into the output folder.
+// appends each further variant's pages to it; PostScript is printed into a folder of the job's own
+// inside the temporary folder and copied into the output folder.
 #include "modules/automation/ModAutomatOld.h"
 
 #include "app/contracts/ConfigData.h"
 #include "app/contracts/IModConfig.h"
 #include "app/core/ModConfigPtr.h"
+#include "app/core/AppErrHand.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
+#include "base/core/string/ZTCodePage.h"
 #include "base/core/string/MakeFileName.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/io/file/ZTWPath.h"
@@ -57,11 +59,59 @@ ZTWPath Child(const ZTWPath &folder, const ZTWString &name) {
     return path;
 }
 
+// The file of the name in the folder, read back from its text as every file operation reads it. A
+// path that cannot be formed (a name or folder too long, a folder that is itself no path) fails
+// before anything is written or moved, and the error names the path.
+int32_t OutputPath(ModAutomatOld &engine, const ZTWPath &folder, const ZTWString &name, ZTWPath &path) {
+    ZTWString text = Full(folder);
+    if (!text.IsEmpty() && text.GetAt(text.GetLength() - 1) != u'\\')
+        text.AppendChar(u'\\');
+    text.Append(name);
+    int32_t rc = folder.GetError() == ZTErr::FILE_INVALID ? ZTErr::FILE_INVALID : 0;
+    if (rc == 0)
+        rc = path.SetPath(text, ZTWPath::PLATFORM_PATH_TYPE);
+    if (rc == 0 && (folder.GetPartCount() == 0 || path.GetPartCount() != folder.GetPartCount() + 1))
+        rc = ZTErr::FILE_INVALID; // the name is no single part of its own
+    if (rc != 0) {
+        path.Clear();
+        if (VeskLayoutAppImpl *app = engine.GetApp())
+            if (AppErrHand *errors = app->GetErrorHandler())
+                errors->SetErrorText(ZTWideToString(text, 0), rc);
+    }
+    return rc;
+}
+
+// Each PostScript job prints into a folder of its own inside the temporary folder: another job
+// (of another host on this machine) printing a file of the same name meanwhile writes elsewhere.
+// The folder is made exclusively, so a name already taken is never shared.
+int32_t MakeOwnTempFolder(ModAutomatOld &engine, const ZTWPath &tmpFolder, ZTWPath &own) {
+    constexpr int32_t kTries = 1000;
+    for (int32_t n = 0; n < kTries; ++n) {
+        const std::string name = "VeskPS-" + std::to_string(engine._aCurrJob.aqukeyi) + "-" + std::to_string(n);
+        const ZTWString wide = ZTStringToWide(ZTString(name.c_str()), ZTCodePageWestern);
+        if (int32_t rc = OutputPath(engine, tmpFolder, wide, own))
+            return rc;
+        const int32_t rc = own.CreateDirectory();
+        if (rc == 0)
+            return 0;
+        if (!own.Exists()) {
+            engine.SetErrorPath(rc, own);
+            own.Clear();
+            return rc;
+        }
+    }
+    engine.SetErrorPath(ZTErr::FILE_DIRNOTF, own);
+    own.Clear();
+    return ZTErr::FILE_DIRNOTF;
+}
+
 // What the common preparation gives the two ways of writing.
 struct ExportJob {
     int16_t type = 0;
     ZTWPath folder;
     ZTWPath tmpFolder;
+    // The folder of this job's own inside tmpFolder, made by the preparation (PostScript).
+    ZTWPath ownTemp;
     dokData document;
     pagData page;
     ZTWString style;
@@ -102,6 +152,11 @@ bool PrepareExport(ModAutomatOld &engine, ExportJob &job, int32_t &rc) {
     }
     if (rc != 0 || !setting)
         return false;
+    if (job.type == kPostScriptJob) {
+        rc = MakeOwnTempFolder(engine, job.tmpFolder, job.ownTemp);
+        if (rc != 0)
+            return false;
+    }
     job.style = setting->GetFreeText(0);
     job.perPage = setting->GetFreeNumber(1);
     const int32_t options = setting->GetFreeNumber(3);
@@ -173,14 +228,18 @@ int32_t AppendToMergeFile(ModAutomatOld &engine, const IxUIDRef &document, const
 // the temporary copy deleted; a failed print or copy leaves the temporary file.
 int32_t PrintAndCopy(ModAutomatOld &engine, const IxUIDRef &document, const ExportJob &job, const ZTWString &name,
                      int32_t bySpreads, int32_t first, int32_t last) {
-    const ZTWPath path = Child(job.folder, name);
+    ZTWPath path;
     IxPsExportSettings params;
-    params.path = Child(job.tmpFolder, name);
+    int32_t rc = OutputPath(engine, job.folder, name, path);
+    if (rc == 0)
+        rc = OutputPath(engine, job.ownTemp, name, params.path);
+    if (rc != 0)
+        return rc;
     params.presetName = job.style;
     params.bySpreads = bySpreads;
     params.firstIndex = first;
     params.lastIndex = last;
-    int32_t rc = engine.ExportDocumentPostScript(document, params, 1);
+    rc = engine.ExportDocumentPostScript(document, params, 1);
     if (rc == 0)
         rc = params.path.CopyFile(path, 1);
     if (rc != 0)
@@ -195,8 +254,8 @@ int32_t PrintAndCopy(ModAutomatOld &engine, const IxUIDRef &document, const Expo
 // The PDF of the range: appended to the project-variant file of the earlier variants, or exported.
 int32_t ExportOrAppend(ModAutomatOld &engine, const IxUIDRef &document, const ExportJob &job, const ZTWString &name,
                        int32_t bySpreads, int32_t first, int32_t last, IxPdfExportSettings &params) {
-    ZTDiscard(params.SetPath(Full(Child(job.folder, name)), ZTWPath::PLATFORM_PATH_TYPE),
-              "a path the export cannot write fails the export with its own code");
+    if (const int32_t rc = OutputPath(engine, job.folder, name, params))
+        return rc;
     params.SetStyleName(job.style);
     params.SetSpreads(bySpreads);
     params.SetFirst(first);
@@ -293,9 +352,17 @@ int32_t ModAutomatOld::ExportPostScript() {
     exjobs::ExportJob job;
     job.type = exjobs::kPostScriptJob;
     int32_t rc = 0;
-    if (!exjobs::PrepareExport(*this, job, rc))
+    if (!exjobs::PrepareExport(*this, job, rc)) {
+        if (job.ownTemp.GetPartCount() != 0)
+            ZTDiscard(job.ownTemp.Remove(), "the job's own folder is still empty");
         return rc;
-    return exjobs::WriteExport(*this, job);
+    }
+    rc = exjobs::WriteExport(*this, job);
+    // Empty once every file went into the output folder: it goes. A failed print or copy leaves
+    // its file there, and the folder, which is then not empty, with it.
+    if (job.ownTemp.GetPartCount() != 0)
+        ZTDiscard(job.ownTemp.Remove(), "a folder still holding a file stays");
+    return rc;
 }
 
 bool ModAutomatOld::IsDistillerCustomer() {

@@ -171,8 +171,18 @@ int32_t ModAutomatOld::GetDocumentOutputFolder(ZTWPath &folder, dokData &documen
     const int16_t type = _aCurrJob.aqujobs;
     if (!setting)
         folder = settings.PDFRootDir;
-    else if (type == 11 || type == 15)
-        folder = FolderOf(setting->GetFreeText(1));
+    else if (type == 11 || type == 15) {
+        const ZTWString text = setting->GetFreeText(1);
+        folder = FolderOf(text);
+        // A folder text that is no path (a part too long) names no folder at all: never the
+        // folder above the part.
+        if (folder.GetError() == ZTErr::FILE_INVALID) {
+            if (VeskLayoutAppImpl *app = GetApp())
+                if (AppErrHand *errors = app->GetErrorHandler())
+                    errors->SetErrorText(ZTWideToString(text, 0), ZTErr::FILE_INVALID);
+            return ZTErr::FILE_INVALID;
+        }
+    }
     if (folder.GetPartCount() == 0)
         return kErrPdfFolderNotSet;
     rc = MakeFolder(folder, kErrPdfFolderNotSet);

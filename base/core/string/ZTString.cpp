@@ -234,7 +234,15 @@ void ZTString::Reserve(uint16_t n) {
     if (m_data->capacity >= n && (m_data->count <= 1 || m_data == &g_emptyBuffer))
         return;
     const uint16_t length = m_data->length;
-    ZTStringData *data = ZTStringBufferNew(nullptr, 0, n > length ? n : length);
+    uint16_t wanted = n > length ? n : length;
+    // Half as much room again besides when the text outgrows its buffer, up to the longest text.
+    if (n > m_data->capacity && length > 0) {
+        const uint32_t grown = m_data->capacity + m_data->capacity / 2u;
+        const uint16_t bounded = static_cast<uint16_t>(grown < ZTStringMaxLength ? grown : ZTStringMaxLength);
+        if (bounded > wanted)
+            wanted = bounded;
+    }
+    ZTStringData *data = ZTStringBufferNew(nullptr, 0, wanted);
     if (data != &g_emptyBuffer) {
         // Marker, characters and terminator travel together.
         std::memcpy(&data->marker, &m_data->marker, length + 2u);

@@ -127,7 +127,15 @@ void ZTString16::Reserve(int32_t n) {
     if (m_data->capacity >= n && (m_data->count <= 1 || m_data == &g_emptyBuffer16))
         return;
     const int32_t length = m_data->length;
-    ZTString16Data *data = ZTString16BufferNew(nullptr, 0, n > length ? n : length);
+    int32_t wanted = n > length ? n : length;
+    // Half as much room again besides when the text outgrows its buffer, as ZTWString does.
+    if (n > m_data->capacity && length > 0) {
+        const int64_t grown = m_data->capacity + static_cast<int64_t>(m_data->capacity) / 2;
+        const int32_t bounded = static_cast<int32_t>(grown < ZTWSTRING_MAX_CAPACITY ? grown : ZTWSTRING_MAX_CAPACITY);
+        if (bounded > wanted)
+            wanted = bounded;
+    }
+    ZTString16Data *data = ZTString16BufferNew(nullptr, 0, wanted);
     if (data != &g_emptyBuffer16) {
         std::memcpy(&data->marker, &m_data->marker, static_cast<std::size_t>(length) * 2 + 4);
         data->marker = 32;

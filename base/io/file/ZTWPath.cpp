@@ -148,6 +148,10 @@ int32_t ZTWPath::SetPath(const ZTWString &text, int32_t pathType) {
         rc = ParseInternal(text);
         break;
     }
+    // A refused text leaves no path: the parts read before the refusal name another place (the
+    // parent of a name too long, say), and a caller that writes there would hit a folder.
+    if (rc != 0 && rc != ZTErr::FILE_NOSVOL)
+        Clear();
     m_error = rc;
     return m_error;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTUtf8.h"
@@ -88,13 +89,20 @@ std::string LocalFile(const ZTWPath &path) {
     return local;
 }
 
-// A stale target from an earlier run goes aside, so that an export that fails or writes nothing
-// cannot leave it looking like its output; false when it is there and cannot be moved.
+// A stale target file from an earlier run goes aside, so that an export that fails or writes
+// nothing cannot leave it looking like its output; false when it is there and cannot be moved. A
+// folder at the target (or at its aside name) is nobody's earlier output: it is neither moved nor
+// replaced, and the export fails.
 bool MoveAside(const std::u16string &target, const std::u16string &aside) {
-    if (!Exists(target))
+    psys::FileAttributes attributes;
+    if (target.empty())
+        return false;
+    if (psys::QueryFileAttributes(target, attributes) != 0)
         return true;
-    if (Exists(aside))
-        (void)psys::RemoveFile(aside);
+    if (attributes.folder)
+        return false;
+    if (psys::QueryFileAttributes(aside, attributes) == 0 && (attributes.folder || psys::RemoveFile(aside) != 0))
+        return false;
     return psys::MoveFileOrFolder(target, aside) == 0;
 }
 
@@ -230,7 +238,10 @@ int32_t InExportUtils::ExportPdf(const IxUIDRef &document, const IxPdfExportSett
     const std::string local = LocalFile(settings);
     const std::u16string target = WindowsText(settings);
     const std::u16string aside = target + u".previous";
-    int32_t result = InDocUtils::UpdateAllImageLinks(IxUIDRefToUIDRef(document));
+    // A path that could not be formed names no file: nothing is exported or moved.
+    int32_t result = settings.GetError() == ZTErr::FILE_INVALID || settings.GetPartCount() == 0
+                         ? ZTErr::FILE_INVALID
+                         : InDocUtils::UpdateAllImageLinks(IxUIDRefToUIDRef(document));
     // Once the target is free, whatever is there afterwards was written by this export.
     const bool targetFree = result == 0 && !local.empty() && MoveAside(target, aside);
     if (result == 0 && !targetFree)

@@ -8,6 +8,7 @@
 #include "app/core/AppErrHand.h"
 #include "app/core/AppTxtHand.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTUtf8.h"
 #include "base/io/file/ZTWPath.h"
 #include "base/io/file/ZTWPathArr.h"
@@ -175,6 +176,12 @@ protected:
         automat->_aCurrDoc = Doc();
     }
     std::string Project() const { return folder.Local("out/") + kProject; }
+    // A local path as the plug-in writes it: a Windows path.
+    static std::string Shown(const std::string &local) {
+        std::u16string windows;
+        EXPECT_TRUE(psys::MapToWindowsPath(local, windows)) << local;
+        return PMString(windows).GetUTF8String();
+    }
     // The dated automation log.
     std::string LogText() const { return automattest::LoggedUnder(folder.Local("data")); }
     std::string Detail(int32_t code) {
@@ -325,8 +332,9 @@ TEST_F(ModAutomatOldExportTest, TheSubfoldersLocalGlobalAndTheVariantStayInsideT
     }
 }
 
-// PostScript: printed into the temporary folder, copied into the output folder with its four
-// pages, the temporary copy deleted; the log says both.
+// PostScript: printed into the job's own folder inside the temporary folder, copied into the
+// output folder with its four pages, the temporary copy and the job's folder deleted; the log says
+// both.
 TEST_F(ModAutomatOldExportTest, PostScriptIsPrintedIntoTheTemporaryFolderAndCopiedIntoTheOutputFolder) {
     Settings(7120, 15, "Demo PostScript", 0, 0, folder.Local("out"));
     Job(15, 7120);
@@ -335,9 +343,11 @@ TEST_F(ModAutomatOldExportTest, PostScriptIsPrintedIntoTheTemporaryFolderAndCopi
     const std::vector<std::string> files = Files(Project(), ".ps");
     ASSERT_EQ(files.size(), 1u) << LogText();
     EXPECT_NE(Bytes(Project() + "/" + files[0]).find("%%Pages: 4"), std::string::npos);
-    EXPECT_TRUE(Files(folder.Local("tmp"), ".ps").empty()) << "the temporary copy is gone";
+    EXPECT_TRUE(fs::is_empty(folder.Local("tmp"))) << "the temporary copy and the job's folder are gone";
     const std::string text = LogText();
-    EXPECT_NE(text.find(" Create Postscript file: "), std::string::npos);
+    EXPECT_NE(text.find(" Create Postscript file: " + Shown(folder.Local("tmp/VeskPS-7001-0/" + files[0]))),
+              std::string::npos)
+        << text;
     EXPECT_NE(text.find("  Used Postscript setting: Demo PostScript"), std::string::npos);
     EXPECT_NE(text.find(" copied to "), std::string::npos);
     EXPECT_NE(text.find(" deleted"), std::string::npos);
@@ -576,7 +586,7 @@ TEST_F(ModAutomatOldExportTest, JobsWithoutSettingsOrWithOpenMediaJobsWriteNothi
     fs::remove(Project() + "/" + written[0]);
     fs::create_directories(Project() + "/" + written[0] + "/inside");
     EXPECT_NE(automat->ExportPostScript(), 0);
-    EXPECT_EQ(Files(folder.Local("tmp"), ".ps"), written) << "the temporary file stays";
+    EXPECT_EQ(Files(folder.Local("tmp/VeskPS-7001-0"), ".ps"), written) << "the temporary file stays";
 }
 
 // A new name renames the exported file in its folder, with its log line; the same name does
@@ -641,7 +651,7 @@ TEST_F(ModAutomatOldExportTest, PostScriptTakesTheSettingsTemporaryFolderFirst) 
     const size_t copied = text.find(" copied to ");
     ASSERT_NE(copied, std::string::npos);
     EXPECT_NE(text.rfind("own-temp", copied), std::string::npos) << text;
-    EXPECT_TRUE(Files(folder.Local("own-temp"), ".ps").empty());
+    EXPECT_TRUE(fs::is_empty(folder.Local("own-temp")));
 }
 
 } // namespace mod_automat_old_export_test
@@ -788,6 +798,87 @@ TEST_F(ModAutomatOldExportTest, ThePageHeaderTemplateIsPlacedAtTheCornerOfTheFir
     EXPECT_DOUBLE_EQ(items[0].Top(), origin.y);
     EXPECT_DOUBLE_EQ(items[0].Width(), 300);
     EXPECT_DOUBLE_EQ(items[0].Height(), 40);
+}
+
+} // namespace mod_automat_old_export_test
+
+namespace mod_automat_old_export_test {
+
+// A file name or an output folder that no path can hold fails the job with the path as the
+// error's detail, before anything is written, moved or renamed: the project's folder with an
+// earlier job's PDF stays as it was (never a file of the folder's name, nor a folder moved aside
+// as ".previous"), and a later job into that folder still finds it.
+TEST_F(ModAutomatOldExportTest, APathThatCannotBeFormedFailsTheJobAndMovesNothing) {
+    fs::create_directories(Project());
+    std::ofstream(Project() + "/earlier.pdf") << "%PDF-1.4 earlier";
+    const std::string longName(300, 'n');
+    const std::string longFolder = folder.Local("out") + "/" + std::string(10000, 'f');
+    const struct {
+        const char *what;
+        int16_t type;
+        std::string out;
+        const char *pattern;
+        std::string named; // in the detail
+    } cases[] = {
+        {"PDF, a name of 300 characters", 11, folder.Local("out"), longName.c_str(),
+         Shown(Project()) + "\\" + longName + ".pdf"},
+        {"PostScript, a name of 300 characters", 15, folder.Local("out"), longName.c_str(),
+         Shown(Project()) + "\\" + longName + ".ps"},
+        {"PDF, an output folder of 10,000 characters", 11, longFolder, "", Shown(longFolder)},
+    };
+    int32_t key = 7190;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ++key;
+        Settings(key, c.type, c.type == 11 ? "Demo print" : "Demo PostScript", 0, 0, c.out);
+        Sql("UPDATE jse SET jsefnmc = '" + std::string(c.pattern) + "' WHERE jsekeyi = " + std::to_string(key));
+        ASSERT_EQ(AutomatMgr(factory).LoadJobSettings(nullptr), 0);
+        Job(c.type, key);
+        EXPECT_EQ(c.type == 11 ? automat->ExportPdfDocuments() : automat->ExportPostScript(), ZTErr::FILE_INVALID)
+            << LogText();
+        EXPECT_EQ(Detail(ZTErr::FILE_INVALID), c.named);
+        EXPECT_TRUE(fs::is_directory(Project()));
+        EXPECT_EQ(Bytes(Project() + "/earlier.pdf"), "%PDF-1.4 earlier");
+        EXPECT_EQ(Files(Project(), ".pdf"), std::vector<std::string>{"earlier.pdf"});
+        std::vector<std::string> out;
+        for (const auto &entry : fs::directory_iterator(folder.Local("out")))
+            out.push_back(entry.path().filename().string());
+        EXPECT_EQ(out, std::vector<std::string>{kProject}) << "nothing moved aside, nothing new";
+        EXPECT_TRUE(fs::is_empty(folder.Local("tmp"))) << "no temporary file, no folder of the job left";
+    }
+    // The next job into the folder writes its file beside the earlier one.
+    Settings(7199, 11, "Demo print", 0, 0, folder.Local("out"));
+    Job(11, 7199);
+    ASSERT_EQ(automat->ExportPdfDocuments(), 0) << LogText();
+    EXPECT_EQ(Files(Project(), ".pdf").size(), 2u);
+    EXPECT_EQ(Bytes(Project() + "/earlier.pdf"), "%PDF-1.4 earlier");
+}
+
+// A PostScript job prints into a folder of its own, made only when no other job (of this host or
+// of another on the machine) has it: with the first name taken, the job takes the next one and
+// leaves the other job's file alone; its own folder goes once the file is copied.
+TEST_F(ModAutomatOldExportTest, APostScriptJobPrintsIntoATemporaryFolderNoOtherJobHas) {
+    const std::string other = folder.Local("tmp/VeskPS-7001-0");
+    fs::create_directories(other);
+    Settings(7185, 15, "Demo PostScript", 0, 0, folder.Local("out"));
+    Job(15, 7185);
+    // The other job prints a file of this job's name at this moment.
+    ASSERT_EQ(automat->ExportPostScript(), 0) << LogText();
+    const std::vector<std::string> files = Files(Project(), ".ps");
+    ASSERT_EQ(files.size(), 1u);
+    std::ofstream(other + "/" + files[0]) << "%!PS the other job's";
+    fs::remove(Project() + "/" + files[0]);
+    ASSERT_EQ(automat->ExportPostScript(), 0) << LogText();
+    EXPECT_EQ(Bytes(other + "/" + files[0]), "%!PS the other job's");
+    EXPECT_NE(Bytes(Project() + "/" + files[0]).find("%%Pages: 4"), std::string::npos);
+    EXPECT_NE(LogText().find(" Create Postscript file: " + Shown(folder.Local("tmp/VeskPS-7001-1/" + files[0]))),
+              std::string::npos)
+        << LogText();
+    EXPECT_FALSE(fs::exists(folder.Local("tmp/VeskPS-7001-1")));
+    std::vector<std::string> left;
+    for (const auto &entry : fs::directory_iterator(folder.Local("tmp")))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"VeskPS-7001-0"});
 }
 
 } // namespace mod_automat_old_export_test

@@ -194,8 +194,8 @@ TEST_F(AutomationOutputHostTest, APdfJobWritesTheWholeDocumentWithTheStylesBleed
     EXPECT_EQ(Row(11501, "aqukeyi"), "");
 }
 
-// A type-15 job prints the flyer's four pages into the temporary folder, copies the file into
-// the project's folder and deletes the temporary copy.
+// A type-15 job prints the flyer's four pages into a folder of its own in the temporary folder,
+// copies the file into the project's folder and deletes the temporary copy and its folder.
 TEST_F(AutomationOutputHostTest, APostScriptJobIsPrintedIntoTheTemporaryFolderAndCopiedIntoTheOutput) {
     QueueExport(11510, 15, kPrintPreset, "$(DocVar)-print");
     RunJobs("15");
@@ -204,8 +204,8 @@ TEST_F(AutomationOutputHostTest, APostScriptJobIsPrintedIntoTheTemporaryFolderAn
     const std::string text = Read(ps);
     EXPECT_EQ(text.rfind("%!PS", 0), 0u);
     EXPECT_NE(text.find("%%Pages: 4"), std::string::npos);
-    const std::string temp = Temp() + "/Autumn_main-print.ps";
-    EXPECT_FALSE(std::filesystem::exists(temp));
+    const std::string temp = Temp() + "/VeskPS-11511-0/Autumn_main-print.ps";
+    EXPECT_TRUE(std::filesystem::is_empty(Temp())) << Files(Temp()).front();
     EXPECT_EQ(Files(ProjectFolder()), std::vector<std::string>{"Autumn_main-print.ps"});
     ExpectLogged({" Create Postscript file: " + Shown(temp) + "\r\n",
                   "  Used Postscript setting: " + std::string(kPrintPreset) + "\r\n",

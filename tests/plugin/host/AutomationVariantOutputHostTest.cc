@@ -332,7 +332,8 @@ TEST_F(AutomationVariantOutputHostTest, ExportWaitsFailOnAFileThatNeverComesAndO
     hostsim::HostPrint::BackgroundMode() = {.on = true, .never = true};
     // A job on one variant of a project with several goes into that variant's folder.
     const std::string never = ProjectFolder() + "/Autumn base/Autumn_main-never.pdf";
-    const std::string spooled = Temp() + "/Autumn_main-spooled.ps";
+    // Printed into the job's own folder in the temporary folder.
+    const std::string spooled = Temp() + "/VeskPS-11687-0/Autumn_main-spooled.ps";
     const std::string merge = ProjectFolder() + "/Autumn_main-merge.pdf";
     const std::string temp = ProjectFolder() + "/_temp.pdf";
     hostsim::PdfExport::OnWritten() = [&](const std::string &path) {

@@ -99,4 +99,24 @@ TEST(ZTString16, ConvertsToAndFromWideStrings) {
     EXPECT_TRUE(ZTString16FromWString(nullptr, 5).IsOnSharedEmpty());
 }
 
+// A million appends stay linear, as with ZTWString.
+TEST(ZTString16, AMillionAppendsReplaceTheBufferLogarithmicallyOften) {
+    constexpr int32_t kAppends = 1000000;
+    ZTString16 s;
+    int64_t grown = 0, copied = 0;
+    int32_t capacity = s.GetCapacity();
+    for (int32_t i = 0; i < kAppends; ++i) {
+        const int32_t before = s.GetLength();
+        s.AppendChar(u'x');
+        if (s.GetCapacity() != capacity) {
+            ++grown;
+            copied += before;
+            capacity = s.GetCapacity();
+        }
+    }
+    ASSERT_EQ(s.GetLength(), kAppends);
+    EXPECT_LE(grown, 50);
+    EXPECT_LE(copied, 3 * int64_t{kAppends});
+}
+
 } // namespace zt_string16_test

@@ -369,4 +369,27 @@ TEST(ZTStringMemory, FailedAllocationLeavesStringsEmpty) {
     EXPECT_EQ(testsupport::S(shared), "abc");
 }
 
+// Appends up to the longest 8-bit text stay linear: the buffer is replaced a logarithmic number
+// of times and the bytes copied into new buffers add up to a small multiple of the text.
+TEST(ZTStringGrowth, AppendsToTheLongestTextReplaceTheBufferLogarithmicallyOften) {
+    ZTString s;
+    int64_t grown = 0, copied = 0;
+    uint16_t capacity = s.GetCapacity();
+    for (int32_t i = 0; i < ZTStringMaxLength; ++i) {
+        const uint16_t before = s.GetLength();
+        s.AppendChar('x');
+        if (s.GetCapacity() != capacity) {
+            ++grown;
+            copied += before;
+            capacity = s.GetCapacity();
+        }
+    }
+    ASSERT_EQ(s.GetLength(), ZTStringMaxLength);
+    EXPECT_EQ(s.GetText()[ZTStringMaxLength], 0);
+    EXPECT_LE(grown, 30) << "about log1.5 of the length";
+    EXPECT_LE(copied, 3 * int64_t{ZTStringMaxLength});
+    s.AppendChar('y');
+    EXPECT_EQ(s.GetLength(), ZTStringMaxLength) << "the longest text stays the longest";
+}
+
 } // namespace zt_string_test

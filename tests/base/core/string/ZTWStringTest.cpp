@@ -555,4 +555,56 @@ TEST(ZTWStringHelpers, AllCharsAndIsDigits) {
     EXPECT_EQ(ZTWString(u"aa").AllChars(countUntilB), 7);
 }
 
+// A million appends stay linear: the buffer grows geometrically, so it is replaced a logarithmic
+// number of times and the units copied into new buffers add up to a small multiple of the text.
+// (Grown to exactly the length asked, a buffer of 64-byte blocks is replaced every 24 units and
+// the copies add up to the square of the length.)
+TEST(ZTWStringGrowth, AMillionAppendsReplaceTheBufferLogarithmicallyOften) {
+    const ZTWString seven(u"1234567");
+    const struct {
+        const char *what;
+        int32_t unitsPerAppend;
+        void (*append)(ZTWString &, const ZTWString &);
+    } cases[] = {
+        {"AppendChar", 1, [](ZTWString &s, const ZTWString &) { s.AppendChar(u'x'); }},
+        {"Append of seven units", 7, [](ZTWString &s, const ZTWString &part) { s.Append(part); }},
+        {"Insert at the end", 7, [](ZTWString &s, const ZTWString &part) { s.Insert(part, -1); }},
+    };
+    constexpr int64_t kAppends = 1000000;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ZTWString s;
+        int64_t grown = 0, copied = 0;
+        int32_t capacity = s.GetCapacity();
+        for (int64_t i = 0; i < kAppends; ++i) {
+            const int32_t before = s.GetLength();
+            c.append(s, seven);
+            if (s.GetCapacity() != capacity) {
+                ++grown;
+                copied += before;
+                capacity = s.GetCapacity();
+            }
+        }
+        const int64_t length = kAppends * c.unitsPerAppend;
+        ASSERT_EQ(s.GetLength(), length);
+        EXPECT_EQ(s.GetText()[length], 0);
+        EXPECT_LE(grown, 50) << "about log1.5 of the length";
+        EXPECT_LE(copied, 3 * length);
+        EXPECT_GE(s.GetCapacity(), s.GetLength());
+    }
+}
+
+// The exact room asked for where nothing is appended to: a new text, and a copy made private.
+TEST(ZTWStringGrowth, AFirstBufferAndAPrivateCopyTakeOnlyTheRoomAsked) {
+    ZTWString s;
+    s.AppendChar(u'a');
+    EXPECT_EQ(s.GetCapacity(), 24);
+    ZTWString t(ZTWString(std::u16string(100, u'x').c_str()));
+    const int32_t exact = t.GetCapacity();
+    ZTWString shared(t);
+    shared.Reserve(0);
+    EXPECT_EQ(shared.GetCapacity(), exact);
+    EXPECT_EQ(U(shared), std::u16string(100, u'x'));
+}
+
 } // namespace ztw_string_test

@@ -43,6 +43,7 @@ struct ParseCase {
 TEST_F(ZTWPathText, ParsesEveryForm) {
     const std::u16string long255(255, u'x');
     const std::u16string long256(256, u'x');
+    // A refused text leaves an empty path with neither volume nor root.
     const ParseCase cases[] = {
         // Windows
         {3, u"C:\\Jobs\\page.pdf", 0, true, true, {u"C", u"Jobs", u"page.pdf"}},
@@ -60,23 +61,23 @@ TEST_F(ZTWPathText, ParsesEveryForm) {
         {3, u"\\\\floppy\\x", ZTErr::FILE_INVALID, false, false, {}},
         {3, u"", 0, false, false, {}},
         {3, u"a\\" + long255, 0, false, false, {u"a", long255}},
-        {3, u"a\\" + long256, ZTErr::FILE_INVALID, false, false, {u"a"}},
+        {3, u"a\\" + long256, ZTErr::FILE_INVALID, false, false, {}},
         {3, u"x\\a*b?", 0, false, false, {u"x", u"a*b?"}}, // left to the file system
         // DOS 8.3
         {1, u"C:\\README", 0, true, true, {u"C", u"README"}},
         {1, u"C:\\README.TXT", 0, true, true, {u"C", u"README.TXT"}},
         {1, u"C:\\A.B.TXT", 0, true, true, {u"C", u"A.B.TXT"}},
-        {1, u"C:\\LONGNAME1.TXT", ZTErr::FILE_INVALID, true, true, {u"C"}},
-        {1, u"C:\\LONGNAME9", ZTErr::FILE_INVALID, true, true, {u"C"}},
-        {1, u"C:\\A.TX", ZTErr::FILE_INVALID, true, true, {u"C"}},
-        {1, u"C:\\A:B", ZTErr::FILE_INVALID, true, true, {u"C"}},
+        {1, u"C:\\LONGNAME1.TXT", ZTErr::FILE_INVALID, false, false, {}},
+        {1, u"C:\\LONGNAME9", ZTErr::FILE_INVALID, false, false, {}},
+        {1, u"C:\\A.TX", ZTErr::FILE_INVALID, false, false, {}},
+        {1, u"C:\\A:B", ZTErr::FILE_INVALID, false, false, {}},
         {1, u"DIR\\..\\X", 0, false, false, {u"DIR", u":", u"X"}},
         {1, u"\\\\DATA\\X", 0, false, true, {u"DATA", u"X"}}, // no double-backslash form
         // colon
         {2, u":a::b", 0, false, false, {u"a", u":", u"b"}},
         {2, u":a:", 0, false, false, {u"a"}},
         {2, u"data:x:..:.", 0, true, true, {u"D", u"x", u"..", u"."}},
-        {2, u"Vol:a", ZTErr::FILE_INVALID, true, true, {}},
+        {2, u"Vol:a", ZTErr::FILE_INVALID, false, false, {}},
         {2, u"", 0, false, false, {}},
         {2, u":" + long256, 0, false, false, {long256}},
         // slash
@@ -87,7 +88,7 @@ TEST_F(ZTWPathText, ParsesEveryForm) {
         {4, u"/Volumes/../x", 0, false, true, {u"Volumes", u":", u"x"}},
         {4, u"/a/./b/../c", 0, false, true, {u"a", u"b", u":", u"c"}},
         {4, u":a:b", 0, false, false, {u"a", u"b"}}, // looks like colon text
-        {4, u"/" + long256, ZTErr::FILE_INVALID, false, true, {}},
+        {4, u"/" + long256, ZTErr::FILE_INVALID, false, false, {}},
         // internal
         {0, u"\\\\DATA\\a\\", 0, true, true, {u"D", u"a"}},
         {0, u"//a\\b", 0, false, false, {u"a"}},
@@ -109,6 +110,40 @@ TEST_F(ZTWPathText, ParsesEveryForm) {
         EXPECT_EQ(Parts(p), c.parts) << label;
         ZTWPath q;
         EXPECT_EQ(q.SetPath(c.text.c_str(), c.type), c.rc) << label;
+    }
+}
+
+// A part the parser refuses leaves no path behind, also when the text named folders before it:
+// what was read so far is another place (the folder that would hold the file), and a caller that
+// goes on with it writes over that folder. Read again, a valid text gives a whole path.
+TEST_F(ZTWPathText, ARefusedPartLeavesNoPathOfTheFoldersBeforeIt) {
+    // C: is the root here: the folders before the refused part exist.
+    const std::u16string folder = u"C:\\tmp";
+    const struct {
+        const char *what;
+        int32_t type;
+        std::u16string text;
+    } cases[] = {
+        {"a file name of 300 characters", 3, folder + u"\\" + std::u16string(300, u'n') + u".pdf"},
+        {"a folder part of 10,000 characters", 3, folder + u"\\" + std::u16string(10000, u'f') + u"\\x.pdf"},
+        {"slash form", 4, u"/tmp/" + std::u16string(256, u'n')},
+        {"DOS form", 1, u"C:\\TMP\\TOOLONGNAME"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ZTWPath p(c.text.c_str(), c.type);
+        EXPECT_EQ(p.GetError(), ZTErr::FILE_INVALID);
+        EXPECT_EQ(p.GetPartCount(), 0);
+        EXPECT_FALSE(p.HasVolume());
+        EXPECT_FALSE(p.IsAbsolute());
+        EXPECT_EQ(U(p.GetPathText(3)), u"");
+        EXPECT_FALSE(p.Exists()) << "the folder before the refused part is not this path";
+
+        ZTWPath q(u"C:\\keep\\this.pdf", 3);
+        EXPECT_EQ(q.SetPath(c.text.c_str(), c.type), ZTErr::FILE_INVALID);
+        EXPECT_EQ(q.GetPartCount(), 0) << "the earlier path goes too";
+        EXPECT_EQ(q.SetPath(u"C:\\keep\\this.pdf", 3), 0);
+        EXPECT_EQ(U(q.GetPathText(3)), u"C:\\keep\\this.pdf");
     }
 }
 

@@ -9,9 +9,11 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTUtf8.h"
 #include "host/core/InLimitUtils.h"
 #include "host/core/InUIDRefConvert.h"
@@ -310,6 +312,36 @@ TEST(InExportUtilsTest, AFailedExportLeavesNoFileThatLooksLikeItsOutput) {
         else
             EXPECT_EQ(t.LastText(), "Proof") << c.what;
     }
+}
+
+// A folder where the file is to go is no earlier output: the export fails and leaves the folder
+// and what it holds where they are (never moved aside as ".previous", never replaced by a file);
+// so does a folder at the aside name, and the stale file stays. Settings whose path could not be
+// formed export nothing.
+TEST(InExportUtilsTest, AFolderAtTheTargetIsNeitherMovedNorReplaced) {
+    ExportFixture t;
+    namespace fs = std::filesystem;
+    fs::create_directories(t.folder.Local("Winter flyer"));
+    std::ofstream(t.folder.Local("Winter flyer/earlier.pdf")) << "%PDF earlier";
+    EXPECT_EQ(InExportUtils::ExportPdf(t.Document(), t.Settings("Winter flyer", u"Proof")), IxErr::PDF_CREATE);
+    EXPECT_TRUE(fs::is_directory(t.folder.Local("Winter flyer")));
+    EXPECT_TRUE(t.Exists("Winter flyer/earlier.pdf"));
+    EXPECT_FALSE(fs::exists(t.folder.Local("Winter flyer.previous")));
+
+    std::ofstream(t.folder.Local("out.pdf")) << "stale output of an earlier run";
+    fs::create_directories(t.folder.Local("out.pdf.previous/inside"));
+    EXPECT_EQ(InExportUtils::ExportPdf(t.Document(), t.Settings("out.pdf", u"Proof")), IxErr::PDF_CREATE);
+    EXPECT_TRUE(fs::is_directory(t.folder.Local("out.pdf.previous/inside")));
+    std::ifstream stale(t.folder.Local("out.pdf"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(stale), {}), "stale output of an earlier run");
+
+    IxPdfExportSettings refused = t.Settings("x.pdf", u"Proof");
+    std::u16string text;
+    ASSERT_TRUE(psys::MapToWindowsPath(t.folder.Local(std::string(300, 'n') + ".pdf"), text));
+    EXPECT_EQ(refused.SetPath(ZTWString(text.c_str()), 3), ZTErr::FILE_INVALID);
+    EXPECT_EQ(InExportUtils::ExportPdf(t.Document(), refused), ZTErr::FILE_INVALID);
+    EXPECT_EQ(std::distance(fs::directory_iterator(t.folder.Path()), fs::directory_iterator()), 3)
+        << "the two files and the folder of before, nothing new";
 }
 
 TEST(InExportUtilsTest, PlacedGraphicsWhoseFilesChangedAreUpdatedBeforeTheExport) {
