@@ -103,17 +103,7 @@ double AutomationRun(int jobs) {
         std::fprintf(stderr, "the main job's set-up failed (see %s/setup.err)\n", root.c_str());
         return -1;
     }
-    const std::string appData = out + "/appdata";
-    const pid_t host = Spawn({LAYOUT_HOST, "--plugin", VESK_PLUGIN_MODULE, "--profile", out + "/profile",
-                              "--host-profile", out + "/host-profile", "--automation", "--locale", "5", "--app-folder",
-                              appData + "/host-app", "--quit-after", "600"},
-                             {{"HOME", appData + "/home"},
-                              {"XDG_DATA_HOME", appData + "/local"},
-                              {"XDG_CONFIG_HOME", appData + "/config"},
-                              {"VESK_SOAP_PLAIN_CREDENTIALS", "1"},
-                              {"VESK_AUTH_SERVICE_NAMESPACE", "http://services.vesk/xsd"},
-                              {"VESK_LIBRARY_PATH", std::string(VESK_OCI_DIR) + ":" + VESK_CTLIB_DIR}},
-                             root + "/host.out", root + "/host.err");
+    const pid_t host = benchchild::SpawnAutomationHost(out, {"--quit-after", "600"}, root + "/host");
     sqlite3 *queue = nullptr;
     sqlite3_open_v2(db.c_str(), &queue, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_busy_timeout(queue, 1000);

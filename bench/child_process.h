@@ -58,3 +58,26 @@ inline std::string RandomKey() {
 }
 
 } // namespace benchchild
+
+namespace benchchild {
+
+// The host program with the plug-in in automation mode on the main job's set-up in out (its
+// profile, host profile and application-data folders), the arguments after the plug-in's own; the
+// programs' paths are the benchmark's compile definitions.
+inline pid_t SpawnAutomationHost(const std::string &out, const std::vector<std::string> &more, const std::string &log) {
+    const std::string appData = out + "/appdata";
+    std::vector<std::string> args = {LAYOUT_HOST,     "--plugin",     VESK_PLUGIN_MODULE, "--profile",
+                                     out + "/profile", "--host-profile", out + "/host-profile", "--automation",
+                                     "--locale",      "5",            "--app-folder",     appData + "/host-app"};
+    args.insert(args.end(), more.begin(), more.end());
+    return Spawn(args,
+                 {{"HOME", appData + "/home"},
+                  {"XDG_DATA_HOME", appData + "/local"},
+                  {"XDG_CONFIG_HOME", appData + "/config"},
+                  {"VESK_SOAP_PLAIN_CREDENTIALS", "1"},
+                  {"VESK_AUTH_SERVICE_NAMESPACE", "http://services.vesk/xsd"},
+                  {"VESK_LIBRARY_PATH", std::string(VESK_OCI_DIR) + ":" + VESK_CTLIB_DIR}},
+                 log + ".out", log + ".err");
+}
+
+} // namespace benchchild

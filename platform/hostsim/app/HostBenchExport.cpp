@@ -4,14 +4,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "platform/hostsim/app/HostApp.h"
-#include "platform/hostsim/cmd/Alerts.h"
+#include "platform/hostsim/app/HostBenchSession.h"
 #include "platform/hostsim/io/DocumentLife.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
@@ -19,18 +18,10 @@
 #include "platform/hostsim/sdk/ErrorUtils.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
-#include "platform/hostsim/ui/HostUI.h"
 
 namespace hostsim::app {
 
 namespace host_bench_export {
-
-std::string Absolute(const std::string &path) {
-    if (!path.empty() && path[0] == '/')
-        return path;
-    char buffer[4096];
-    return getcwd(buffer, sizeof buffer) ? std::string(buffer) + "/" + path : path;
-}
 
 bool IsFile(const std::string &path) {
     struct stat st;
@@ -96,40 +87,21 @@ std::string ExportOnce(const std::string &document, const std::u16string &style,
 
 int32_t HostBenchExport::Run(const HostAppOptions &options, std::ostream &out, std::ostream &err) {
     using namespace host_bench_export;
-    if (!options.hostProfile.empty())
-        setenv("VESK_HOSTSIM_PROFILE", Absolute(options.hostProfile).c_str(), 1);
-    UseHostUI();
-    HostRuntime::Reset();
-    HostAlerts::Get().SetListener(
-        [&err](const AlertRecord &alert) { err << "alert " << alert.kind << ": " << alert.text << std::endl; });
-    const std::string document = Absolute(options.benchExport);
-    const std::string target = Absolute(options.benchOutput) + "/bench-export.pdf";
+    HostBenchSession session(options, err);
+    const std::string document = HostBenchSession::Absolute(options.benchExport);
+    const std::string target = HostBenchSession::Absolute(options.benchOutput) + "/bench-export.pdf";
     const std::u16string style = PMString(options.pdfStyle.c_str()).GetUTF16();
-    std::vector<double> times;
-    int32_t rc = kExitQuit;
-    for (uint32_t run = 1; run <= options.benchRuns; ++run) {
-        const auto started = std::chrono::steady_clock::now();
-        const std::string reason = ExportOnce(document, style, target);
-        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
-        (void)HostAlerts::Get().TakeAlerts();
-        if (!reason.empty()) {
-            err << "layout-host: run " << run << ": " << reason << std::endl;
-            rc = kExitStartFailed;
-            break;
-        }
-        times.push_back(took.count());
-        out << "export " << run << " " << took.count() << std::endl;
-    }
-    if (!times.empty()) {
-        std::vector<double> sorted = times;
+    bool ok = true;
+    std::vector<double> sorted =
+        session.TimeRuns("export", "", [&] { return ExportOnce(document, style, target); }, out, ok);
+    if (!sorted.empty()) {
         std::sort(sorted.begin(), sorted.end());
         const size_t n = sorted.size();
         const double median = n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
         out << "median-ms " << median << std::endl;
         out << "documents-per-minute " << (median > 0 ? 60000.0 / median : 0.0) << std::endl;
     }
-    HostRuntime::Reset();
-    return rc;
+    return ok ? kExitQuit : kExitStartFailed;
 }
 
 } // namespace hostsim::app

@@ -1,9 +1,6 @@
 #include "platform/hostsim/app/HostBenchFrames.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -11,24 +8,15 @@
 #include <vector>
 
 #include "platform/hostsim/app/HostApp.h"
-#include "platform/hostsim/cmd/Alerts.h"
+#include "platform/hostsim/app/HostBenchSession.h"
 #include "platform/hostsim/io/DocumentLife.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/common/HostText.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
-#include "platform/hostsim/runtime/HostRuntime.h"
-#include "platform/hostsim/ui/HostUI.h"
 
 namespace hostsim::app {
 
 namespace host_bench_frames {
-
-std::string Absolute(const std::string &path) {
-    if (!path.empty() && path[0] == '/')
-        return path;
-    char buffer[4096];
-    return getcwd(buffer, sizeof buffer) ? std::string(buffer) + "/" + path : path;
-}
 
 struct Frame {
     size_t spread = 0;
@@ -113,35 +101,18 @@ std::string BuildOnce(const Layout &layout, const std::string &target) {
 
 int32_t HostBenchFrames::Run(const HostAppOptions &options, std::ostream &out, std::ostream &err) {
     using namespace host_bench_frames;
-    if (!options.hostProfile.empty())
-        setenv("VESK_HOSTSIM_PROFILE", Absolute(options.hostProfile).c_str(), 1);
-    UseHostUI();
-    HostRuntime::Reset();
-    HostAlerts::Get().SetListener(
-        [&err](const AlertRecord &alert) { err << "alert " << alert.kind << ": " << alert.text << std::endl; });
+    HostBenchSession session(options, err);
     Layout layout;
     std::string error;
-    if (!ReadLayout(Absolute(options.benchFrames), layout, error)) {
+    if (!ReadLayout(HostBenchSession::Absolute(options.benchFrames), layout, error)) {
         err << "layout-host: " << error << std::endl;
-        HostRuntime::Reset();
         return kExitStartFailed;
     }
-    const std::string target = Absolute(options.benchOutput) + "/bench-frames.doc";
-    int32_t rc = kExitQuit;
-    for (uint32_t run = 1; run <= options.benchRuns; ++run) {
-        const auto started = std::chrono::steady_clock::now();
-        const std::string reason = BuildOnce(layout, target);
-        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
-        (void)HostAlerts::Get().TakeAlerts();
-        if (!reason.empty()) {
-            err << "layout-host: run " << run << ": " << reason << std::endl;
-            rc = kExitStartFailed;
-            break;
-        }
-        out << "frames " << run << " " << layout.frames.size() << " " << took.count() << std::endl;
-    }
-    HostRuntime::Reset();
-    return rc;
+    const std::string target = HostBenchSession::Absolute(options.benchOutput) + "/bench-frames.doc";
+    bool ok = true;
+    session.TimeRuns("frames", std::to_string(layout.frames.size()), [&] { return BuildOnce(layout, target); }, out,
+                     ok);
+    return ok ? kExitQuit : kExitStartFailed;
 }
 
 } // namespace hostsim::app
