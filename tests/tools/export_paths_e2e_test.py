@@ -193,6 +193,9 @@ def main():
                     os.makedirs(os.path.join(appdata, sub), exist_ok=True)
                 host_env = dict(env, HOME=os.path.join(appdata, "home"), XDG_DATA_HOME=os.path.join(appdata, "local"),
                                 XDG_CONFIG_HOME=os.path.join(appdata, "config"), TMPDIR=tmp,
+                                # The automatons' name locks, shared by both, outside the jobs'
+                                # temporary folder that is to be left empty.
+                                VESK_LOCK_DIR=os.path.join(out, "locks"),
                                 VESK_SOAP_PLAIN_CREDENTIALS="1",
                                 VESK_AUTH_SERVICE_NAMESPACE="http://services.vesk/xsd", VESK_LIBRARY_PATH=libraries)
                 with open(os.path.join(out, f"{name}.out"), "w") as stdout, \
