@@ -349,17 +349,22 @@ TEST_F(CopyTextDropTest, OverTheSelectedTextFrameTheCaretGoesToTheEndOfItsText) 
 // document: one text frame selected with the selection tool takes a text component unless it
 // belongs to a component other than a copy text box.
 TEST_F(CopyTextDropTest, TheComponentButtonsTakeTheOneSelectedTextFrameAsTarget) {
-    constexpr ClassID kToolKind = 0x1D010, kPointerTool = 0x1D301;
+    constexpr ClassID kToolKind = 0x1D010, kSelectionTool = 0x1D010;
     IDataBase *db = ui.host.NewDocument("Harvest");
     ASSERT_NE(db, nullptr);
-    ASSERT_EQ(IxSlugUtils::SetSlug(UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID())), DokSlug(610, 61, 610, 110, 1)), 0);
+    DokSlug documentSlug(610, 61, 610, 110, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlug(UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID())), documentSlug), 0);
     ui.host.FrontDocument(db);
     const UID frame = ui.host.TextFrame(db, ui.host.LayerOf(db), PMRect(100, 100, 300, 200));
     ASSERT_NE(frame, kInvalidUID);
-    static_cast<void>(hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, kPointerTool));
+    static_cast<void>(hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, kSelectionTool));
     ASSERT_NE(IxLayoutUtils::GetActiveToolKinds() & 1, 0) << "the selection tool";
     ZTObjArr selected;
     ASSERT_EQ(selected.Add(komKeyObj(21300101, 110)), 0);
+    FrontDocumentRoutines routines{};
+    routines.getDocDbContext = &DropFront;
+    routines.getDocDbContextByDokSlug = &DropFront;
+    frontSlot.Fill(routines);
     const EleCompButtonRules rules(ui.app);
 
     EleCompButtonFacts facts = rules.Gather(selected);
