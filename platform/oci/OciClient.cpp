@@ -506,9 +506,7 @@ psql::Error ReadBind(const Env &env, Bind &b, psql::Value &out) {
     case SQLT_AFC:
     case SQLT_STR:
     case SQLT_LNG:
-        // The server holds an empty text as NULL: it is stored and compared as one.
-        if (!data.empty())
-            out = psql::Value::Text(FromClient(env, data.data(), data.size()));
+        out = psql::Value::Text(FromClient(env, data.data(), data.size()));
         return psql::Error();
     case SQLT_BIN:
     case SQLT_LBI:
