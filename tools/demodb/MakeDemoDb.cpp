@@ -113,8 +113,9 @@ bool Run(sqlite3 *db, const char *sql, const std::vector<std::string> &texts, co
 bool EmptyTextsAsNull(sqlite3 *db) {
     std::vector<std::string> updates;
     sqlite3_stmt *tables = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'zt\\_%' "
-                               "ESCAPE '\\' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name",
+    if (sqlite3_prepare_v2(db,
+                           "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'zt\\_%' "
+                           "ESCAPE '\\' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name",
                            -1, &tables, nullptr) != SQLITE_OK) {
         std::fprintf(stderr, "the empty texts: %s\n", sqlite3_errmsg(db));
         return false;

@@ -291,8 +291,8 @@ TEST_F(SmallDialogsTest, SelectPopupLeavesAnUnknownKeyUnchosenAndOkNeedsAChangeU
         int32_t choose; // the popup's row, -1: no change
         bool okAtStart;
         int32_t answer;
-    } cases[] = {{99, 1, -1, false, 99}, {99, 0, -1, false, 99}, {99, 1, 1, false, 10}, {99, 0, 3, false, 30},
-                 {20, 0, 2, false, 30}, {20, 1, -1, true, 20}};
+    } cases[] = {{99, 1, -1, false, 99}, {99, 0, -1, false, 99}, {99, 1, 1, false, 10},
+                 {99, 0, 3, false, 30},  {20, 0, 2, false, 30},  {20, 1, -1, true, 20}};
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.key) + "/" + std::to_string(c.allowUnchanged));
         bool okAtStart = !c.okAtStart;

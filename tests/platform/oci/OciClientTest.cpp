@@ -433,9 +433,9 @@ TEST_P(OciModeTest, AnEmptyTextIsStoredAndComparedAsNull) {
         int32_t key = w.key;
         ASSERT_EQ(c.Bind(st, ":1", &key, 4, SQLT_INT), OCI_SUCCESS);
         if (w.bound)
-            ASSERT_EQ(c.Bind(st, ":2", const_cast<char *>(w.bound->data()), static_cast<sb4>(w.bound->size()),
-                             SQLT_STR),
-                      OCI_SUCCESS);
+            ASSERT_EQ(
+                c.Bind(st, ":2", const_cast<char *>(w.bound->data()), static_cast<sb4>(w.bound->size()), SQLT_STR),
+                OCI_SUCCESS);
         ASSERT_EQ(c.Execute(svc, st, 1, OCI_COMMIT_ON_SUCCESS), OCI_SUCCESS) << c.Message();
         c.L.OCIHandleFree(st, OCI_HTYPE_STMT);
     }
