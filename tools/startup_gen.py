@@ -33,7 +33,10 @@ Every module.list below the --scan folders is merged in: one file per library th
 
 Refused, with file and line, beside the table's own rules: a module id or class used twice, a
 message received but sent by no module, a message carried with two payload kinds, a library that
-is not the file's folder, and a line of no known kind.
+is not the file's folder, and a line of no known kind. With --scan also a message that the code
+below the scanned folders sends, posts or subscribes to (IxMsgUtils' send and post calls and
+Subscribe, with a number or a named constant, or the array a subscribing loop walks) and that no
+module.list declares.
 """
 
 import argparse
@@ -220,6 +223,100 @@ def check_modules(modules):
     return errors
 
 
+CODE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
+MESSAGE_CALL = re.compile(
+    r"\b(SendMessage|SendDataMessage|PostMessage|PostDataMessage|PostTargetMessage|Subscribe)\s*\(\s*([A-Za-z_][\w:]*|\d+)\s*[,)]")
+LOOP = re.compile(r"\bfor\s*\(\s*(?:const\s+)?(?:int32_t|int|auto)\s*&?\s*(\w+)\s*:\s*([A-Za-z_][\w:]*)\s*\)")
+CONSTANT = re.compile(r"\bconstexpr\b[^=;{}()]*?\b(\w+)\s*=\s*(\d+)\s*;")
+ENUMERATOR = re.compile(r"^\s*(\w+)\s*=\s*(\d+)\s*,?\s*(?://.*)?$", re.MULTILINE)
+ARRAY = re.compile(r"\bconstexpr\b[^=;{}()]*?\b(\w+)\s*\[\s*\]\s*=\s*\{([^}]*)\}")
+
+
+def strip_comments(text):
+    """The text without comments and with string literals emptied, lines kept."""
+    text = re.sub(r"/\*.*?\*/", lambda m: "\n" * m.group(0).count("\n"), text, flags=re.S)
+    text = re.sub(r"//[^\n]*", "", text)
+    return re.sub(r'"(?:\\.|[^"\\\n])*"', '""', text)
+
+
+def used_messages(root, folders):
+    """Every message id the code sends, posts or subscribes to, resolved from a number or a named
+    constant (of this file, else of a file beside it, when the name has several values), with the
+    first place it is used."""
+    files = []
+    for folder in folders:
+        for directory, names, found in os.walk(os.path.join(root, folder)):
+            names.sort()
+            for name in sorted(found):
+                if name.endswith(CODE_SUFFIXES):
+                    full = os.path.join(directory, name)
+                    with open(full, encoding="utf-8", errors="replace") as f:
+                        files.append((os.path.relpath(full, root).replace(os.sep, "/"), strip_comments(f.read())))
+    constants, arrays = {}, {}
+    for path, text in files:
+        for name, value in CONSTANT.findall(text) + ENUMERATOR.findall(text):
+            constants.setdefault(name, {}).setdefault(int(value), set()).add(path)
+        for name, body in ARRAY.findall(text):
+            arrays.setdefault(name, []).append((path, [e.strip() for e in body.split(",") if e.strip()]))
+
+    def resolve(token, path):
+        if token.isdigit():
+            return int(token)
+        name = token.split("::")[-1]
+        values = constants.get(name)
+        if not values:
+            return None
+        if len(values) == 1:
+            return next(iter(values))
+        # A name defined with several values: the one of this file, else of a file beside it.
+        for near in (lambda p: p == path, lambda p: os.path.dirname(p) == os.path.dirname(path),
+                     lambda p: p.startswith(path.split("/")[0] + "/" + path.split("/")[1] + "/")):
+            hits = {v for v, where in values.items() if any(near(p) for p in where)}
+            if len(hits) == 1:
+                return next(iter(hits))
+        return None
+
+    texts = dict(files)
+
+    def array_elements(token, path):
+        """The elements of the array a loop walks: of this file, else of the class the name is
+        qualified with, else of a file beside this one."""
+        parts = token.split("::")
+        found = arrays.get(parts[-1], [])
+        qualifier = re.compile(r"\b(?:class|struct|namespace)\s+%s\b" % re.escape(parts[-2])) if len(parts) > 1 else None
+        for near in (lambda p: p == path, lambda p: qualifier is not None and qualifier.search(texts[p]),
+                     lambda p: os.path.dirname(p) == os.path.dirname(path)):
+            hits = [elements for where, elements in found if near(where)]
+            if len(hits) == 1:
+                return hits[0]
+        return found[0][1] if len(found) == 1 else []
+
+    used = {}
+    for path, text in files:
+        loops = {m.group(1): m.group(2) for m in LOOP.finditer(text)}
+        for m in MESSAGE_CALL.finditer(text):
+            line = text.count("\n", 0, m.start()) + 1
+            where = "%s:%d" % (path, line)
+            token = m.group(2)
+            if m.group(1) == "Subscribe" and token in loops:
+                for element in array_elements(loops[token], path):
+                    value = resolve(element, path)
+                    if value is not None:
+                        used.setdefault(value, where)
+                continue
+            value = resolve(token, path)
+            if value is not None:
+                used.setdefault(value, where)
+    return used
+
+
+def check_used_messages(modules, used):
+    """A message the code uses that no module.list declares."""
+    listed = {message for module in modules for message, _, _ in module.sends + module.receives}
+    return ["%s: message %d is sent, posted or subscribed to but declared in no module.list" % (where, message)
+            for message, where in sorted(used.items()) if message not in listed]
+
+
 def declared_slots(text):
     return set(SLOT_DECLARATION.findall(text))
 
@@ -354,6 +451,8 @@ def main(argv):
         fills += more_fills
         errors += more_errors
     errors += check_modules(modules)
+    if args.scan:
+        errors += check_used_messages(modules, used_messages(args.root, args.scan))
     errors += check(args.table, args.root, slots, fills, args.scan)
     if args.libraries:
         known = {fill.library for fill in fills}

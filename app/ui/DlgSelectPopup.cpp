@@ -34,16 +34,26 @@ void DlgSelectPopup::InitControls() {
         if (IxPlugin *plugin = IxPlugin::Get(); plugin && plugin->GetText(titleTextId, title) == 0)
             SetTitle(title);
     }
-    m_popup->SetItems(entries, 0);
-    if (entries.GetCount() == 0)
+    m_unsetRow = entries.GetCount() > 0 && entries.FindKey(selectedKey) < 0 ? 1 : 0;
+    if (!m_unsetRow) {
+        m_popup->SetItems(entries, entries.FindKey(selectedKey));
         return;
-    const int32_t index = entries.FindKey(selectedKey);
-    if (index >= 0) {
-        m_popup->SetSelectedIndex(index);
-    } else {
-        m_popup->SetSelectedIndex(0);
-        selectedKey = entries.GetKeyAt(0);
     }
+    // Nothing is chosen for the user: an empty row stands first until an entry is picked.
+    LBArray2 shown;
+    int32_t rc = shown.Add(ZTWString(), selectedKey);
+    for (int32_t i = 0; rc == 0 && i < entries.GetCount(); ++i)
+        rc = shown.Add(*entries.GetTextAt(i), entries.GetKeyAt(i));
+    if (rc != 0) {
+        EndDialog();
+        return;
+    }
+    m_popup->SetItems(shown, 0);
+}
+
+int32_t DlgSelectPopup::ChosenEntry() const {
+    const int32_t index = m_popup ? m_popup->GetSelectedIndex() - m_unsetRow : -1;
+    return index >= 0 && index < entries.GetCount() ? index : -1;
 }
 
 void DlgSelectPopup::UpdateControls() {
@@ -54,15 +64,13 @@ void DlgSelectPopup::UpdateControls() {
         EnableControl(GetOkButtonId(), 0);
         return;
     }
-    const int32_t changed = m_popup->GetSelectedIndex() != entries.FindKey(selectedKey);
-    EnableControl(GetOkButtonId(), allowUnchanged || changed ? 1 : 0);
+    const int32_t index = ChosenEntry();
+    const int32_t changed = index != entries.FindKey(selectedKey);
+    EnableControl(GetOkButtonId(), index >= 0 && (allowUnchanged || changed) ? 1 : 0);
 }
 
 void DlgSelectPopup::OnOk() {
-    if (m_popup) {
-        const int32_t index = m_popup->GetSelectedIndex();
-        if (index >= 0 && index < entries.GetCount())
-            selectedKey = entries.GetKeyAt(index);
-    }
+    if (const int32_t index = ChosenEntry(); index >= 0)
+        selectedKey = entries.GetKeyAt(index);
     IxDialog::OnOk();
 }

@@ -23,7 +23,8 @@ public:
 
     // 0 keeps the resource's title.
     int32_t titleTextId = 0;
-    // In and out: the chosen entry's key; a key no entry has becomes the first entry's.
+    // In and out: the chosen entry's key. A key no entry has is shown as an empty first row and
+    // stays until the user chooses an entry; OK waits for that choice.
     int32_t selectedKey = 0;
     // OK also when the selection is the one given.
     int32_t allowUnchanged = 0;
@@ -38,6 +39,10 @@ public:
     void OnOk() override;
 
 private:
+    // The entry chosen in the popup, -1 while the empty row of an unknown key is shown.
+    int32_t ChosenEntry() const;
+
     ZTKeyArr m_options;
     IxPopup *m_popup = nullptr;
+    int32_t m_unsetRow = 0;
 };

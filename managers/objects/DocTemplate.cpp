@@ -18,6 +18,7 @@
 #include "managers/objects/PlhTemplate.h"
 #include "managers/proxies/PlhTemplateMgr.h"
 #include "managers/objects/StoredBlob.h"
+#include "managers/sql/VeskNGErrors.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -179,7 +180,18 @@ int32_t DocTemplate::ReadBlobBinary(ZTBinary &target) {
 
 int32_t DocTemplate::WriteBlob(const ZTBinary &content) {
     ClientBlobMgr blobs(m_context);
-    const int32_t rc = blobs.WriteBlob(BlobKey(m_key.vgbkeyi), content, m_state.GetState() == 3 ? 0 : 1);
+    const bloKeyObj key = BlobKey(m_key.vgbkeyi);
+    int32_t mode = m_state.GetState() == 3 ? 0 : 1;
+    // A stored template that never had its defaults written has no row to update at the save:
+    // the row is inserted instead.
+    if (mode == 1) {
+        const int32_t found = blobs.GetBlob(key, 1, nullptr);
+        if (found == VESKNGERR_BLO_NOTFOUND)
+            mode = 0;
+        else if (found != 0)
+            return found;
+    }
+    const int32_t rc = blobs.WriteBlob(key, content, mode);
     if (rc == 0)
         Touch();
     return rc;

@@ -163,9 +163,11 @@ void ModAutomatOld::OpenDoc() {
     _aCurrDoc = IxUIDRef();
     ApplyHidePrices();
     _nOpenMediaJobs = 0;
-    Log(kTextOpenDocument, 2, 1);
     int32_t rc = 0;
     const int16_t type = _aCurrJob.aqujobs;
+    // A type that opens no document logs only its error.
+    if (IsElementJobType(type) || IsDocumentJobType(type))
+        Log(kTextOpenDocument, 2, 1);
     if (IsElementJobType(type)) {
         // The opened temporary document reports itself with message 1018, which posts 1090.
         rc = OpenElementJobDocument();

@@ -44,7 +44,8 @@ int32_t HasTextTarget() {
     if ((IxLayoutUtils::GetActiveToolKinds() & (kSelectionTool | kTextTool)) == 0)
         return 0;
     IxUIDRefList selection;
-    if (IxLayoutUtils::GetSelection(&selection, 0) != 0 || selection.GetCount() != 1)
+    // The selection call answers 1 when it read a selection.
+    if (IxLayoutUtils::GetSelection(&selection, 0) != 1 || selection.GetCount() != 1)
         return 0;
     const IxUIDRef &item = *selection.GetAt(0);
     if (!item.IsValid() || IxLayObjUtils::IsPathText(item))

@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <new>
+#include <string_view>
 #include <string>
 
 namespace job_list_box_data {
@@ -78,6 +79,20 @@ bool DigitsOnly(const ZTWString &text) {
         if (*p < u'0' || *p > u'9')
             return false;
     return true;
+}
+
+// Two texts of digits by their value, however long: leading zeros dropped, the longer is greater.
+int32_t CompareDigits(const ZTWString &a, const ZTWString &b) {
+    const char16_t *x = a.GetText(), *y = b.GetText();
+    while (*x == u'0')
+        ++x;
+    while (*y == u'0')
+        ++y;
+    const std::u16string_view left(x), right(y);
+    if (left.size() != right.size())
+        return left.size() < right.size() ? -1 : 1;
+    const int order = left.compare(right);
+    return order < 0 ? -1 : order > 0 ? 1 : 0;
 }
 
 // Trailing characters go until only digits are left ("4-5" gives "4").
@@ -674,7 +689,7 @@ int32_t JobListBoxData::BuildOrder(ZTKeyArr &rows) {
         std::sort(keys.begin(), keys.end(), [numeric](const auto &a, const auto &b) {
             int32_t cmp = 0;
             if (numeric && DigitsOnly(a.second) && DigitsOnly(b.second))
-                cmp = std::atoi(Ascii(a.second).c_str()) - std::atoi(Ascii(b.second).c_str());
+                cmp = CompareDigits(a.second, b.second);
             else
                 cmp = a.second.CompareNoCase(b.second);
             return cmp != 0 ? cmp < 0 : a.first < b.first;

@@ -4,6 +4,7 @@
 A maker killed half way (here while it waits for its schema, read from a pipe that never
 delivers) leaves the old file as it was and no half-made database under its name; the next
 run clears its leftover and puts a complete database, with its asset store beside it, in place.
+An empty text of the scripts is held as the server holds it, as NULL.
 """
 import argparse
 import os
@@ -81,6 +82,20 @@ def main():
                                    "(SELECT COUNT(*) FROM vgb WHERE vgbbenc = '')").fetchone()[0]
             check(locks == {600: "NULL", 602: "'EDITOR'"}, f"the demo files' locks: {locks}")
             check(empty == 0, f"{empty} free locks stored as an empty text")
+            # Every other empty text too: the free workers and users that the look-ups find by
+            # NULL, and the rest of the scripts' ''.
+            with sqlite3.connect(f"file:{target}?mode=ro", uri=True) as db:
+                left = []
+                for (table,) in db.execute("SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                                           "name NOT LIKE 'zt%' AND name NOT LIKE 'sqlite%'"):
+                    for _, column, kind, notnull, _, key in db.execute(f'PRAGMA table_info("{table}")'):
+                        if notnull or key or not any(k in kind.upper() for k in ("CHAR", "TEXT", "CLOB")):
+                            continue
+                        if db.execute(f'SELECT COUNT(*) FROM "{table}" WHERE "{column}" = \'\'').fetchone()[0]:
+                            left.append(f"{table}.{column}")
+                free = db.execute("SELECT COUNT(*) FROM jse WHERE jsewrkc IS NULL").fetchone()[0]
+            check(not left, f"empty texts stored as '': {left[:10]}")
+            check(free > 0, "no job setting is free of a worker")
 
     for text in failures:
         print("FAIL:", text)

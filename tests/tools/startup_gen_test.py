@@ -5,7 +5,8 @@ table; a library that fills no row is refused and nothing is written. With the s
 scanned, its module.list files agree with the table and with each other. On a small tree of its
 own: the rows of the module.list files are merged into the table in order, and a module id or class
 used twice, a message received but sent by none or carried with two payload kinds, a file outside
-its library, a row that breaks the table's rules and a line of no known kind are refused.
+its library, a row that breaks the table's rules and a line of no known kind are refused, and so is
+a message that the tree's code sends, posts or subscribes to and that no module.list declares.
 
     startup_gen_test.py
 """
@@ -111,8 +112,59 @@ def module_cases():
     return failures
 
 
+# (what, code files below high/core, the error expected or None): message 5 is declared by the
+# module lists of the small tree, 7, 8 and 9 are not.
+MESSAGE_CASES = [
+    ('a declared message posted by name', {'Post.cpp': 'constexpr int32_t kChanged = 5;\n'
+                                                       'int F() { return IxMsgUtils::PostMessage(kChanged, 1, x); }\n'},
+     None),
+    ('a message posted by number that no list declares', {'Post.cpp': 'int F() {\n    return PostMessage(7, 1, x);\n}\n'},
+     'high/core/Post.cpp:2: message 7 is sent, posted or subscribed to but declared in no module.list'),
+    ('a data message sent by a qualified name', {'Post.h': 'struct Sender {\n    static constexpr int32_t kDone = 8;\n};\n',
+                                                 'Post.cpp': 'int F() { return IxMsgUtils::SendDataMessage(Sender::kDone, m, '
+                                                             'nullptr, x); }\n'},
+     'high/core/Post.cpp:1: message 8 is sent'),
+    ('a message of the array a receiver subscribes to', {
+        'Receiver.h': 'class Receiver {\n    static constexpr int32_t kIds[] = {5, 9};\n};\n',
+        'Receiver.cpp': 'int Receiver::All() {\n    for (int32_t id : Receiver::kIds)\n        Subscribe(id);\n}\n'},
+     'high/core/Receiver.cpp:3: message 9 is sent'),
+    ('an enumerator subscribed to', {'Receiver.h': 'enum Ids {\n    Done = 9,\n};\n',
+                                     'Receiver.cpp': 'int F() { return Subscribe(Done); }\n'},
+     'message 9 is sent'),
+    ('calls in comments and texts', {'Post.cpp': '// PostMessage(7, 1, x)\n/* Subscribe(8) */\nconst char *t = "PostMessage(9, 1)";\n'},
+     None),
+    ('a name of two values read by its own file', {
+        'Post.cpp': 'constexpr int32_t kChanged = 5;\nint F() { return PostMessage(kChanged, 1, x); }\n',
+        'Other.cpp': 'constexpr int32_t kChanged = 7;\nint G() { return PostMessage(kChanged, 1, x); }\n'},
+     'high/core/Other.cpp:2: message 7 is sent'),
+]
+
+
+def message_cases():
+    failures = []
+    for what, code, error in MESSAGE_CASES:
+        with tempfile.TemporaryDirectory() as root:
+            files = dict(TREE)
+            files['high/core/module.list'] = HIGH
+            files['mods/a/module.list'] = MODS
+            files.update({'high/core/' + name: text for name, text in code.items()})
+            for name, text in files.items():
+                os.makedirs(os.path.dirname(os.path.join(root, name)) or root, exist_ok=True)
+                with open(os.path.join(root, name), 'w', encoding='utf-8') as f:
+                    f.write(text)
+            result, rows = run(root, '--scan', 'low', 'high', 'mods', table=os.path.join(root, 'table.list'),
+                               root=root)
+            if error is None:
+                if result.returncode != 0 or not rows:
+                    failures.append('%s: rc %d, %s' % (what, result.returncode, result.stderr))
+            elif result.returncode == 0 or rows is not None or error not in result.stderr:
+                failures.append('%s: rc %d, written %s, want %r in %r' % (what, result.returncode, rows is not None,
+                                                                         error, result.stderr))
+    return failures
+
+
 def main():
-    failures = module_cases()
+    failures = module_cases() + message_cases()
     everything = fills_of_table()
     wanted = ('host_ui', 'ix_window')
     with tempfile.TemporaryDirectory() as out:

@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -105,6 +106,45 @@ bool Run(sqlite3 *db, const char *sql, const std::vector<std::string> &texts, co
     if (rc != SQLITE_DONE)
         std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(db));
     return rc == SQLITE_DONE;
+}
+
+// Every empty text of a column that may hold NULL, in the schema's tables (not the engine's
+// own), becomes NULL.
+bool EmptyTextsAsNull(sqlite3 *db) {
+    std::vector<std::string> updates;
+    sqlite3_stmt *tables = nullptr;
+    if (sqlite3_prepare_v2(db,
+                           "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'zt\\_%' "
+                           "ESCAPE '\\' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name",
+                           -1, &tables, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "the empty texts: %s\n", sqlite3_errmsg(db));
+        return false;
+    }
+    while (sqlite3_step(tables) == SQLITE_ROW) {
+        const std::string table = reinterpret_cast<const char *>(sqlite3_column_text(tables, 0));
+        sqlite3_stmt *columns = nullptr;
+        const std::string info = "PRAGMA table_info(\"" + table + "\")";
+        if (sqlite3_prepare_v2(db, info.c_str(), -1, &columns, nullptr) != SQLITE_OK)
+            continue;
+        while (sqlite3_step(columns) == SQLITE_ROW) {
+            const std::string column = reinterpret_cast<const char *>(sqlite3_column_text(columns, 1));
+            const auto *declared = sqlite3_column_text(columns, 2);
+            std::string type = declared ? reinterpret_cast<const char *>(declared) : "";
+            for (char &c : type)
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            const bool text = type.find("CHAR") != std::string::npos || type.find("TEXT") != std::string::npos ||
+                              type.find("CLOB") != std::string::npos;
+            if (text && sqlite3_column_int(columns, 3) == 0 && sqlite3_column_int(columns, 5) == 0)
+                updates.push_back("UPDATE \"" + table + "\" SET \"" + column + "\" = NULL WHERE \"" + column +
+                                  "\" = ''");
+        }
+        sqlite3_finalize(columns);
+    }
+    sqlite3_finalize(tables);
+    for (const std::string &update : updates)
+        if (!Exec(db, update, "the empty texts"))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -206,18 +246,15 @@ int main(int argc, char **argv) {
     std::sort(scripts.begin(), scripts.end());
     for (const auto &script : scripts)
         ok = ok && Exec(db, ReadFile(script.string()), script.string());
-    // The server holds an empty text as NULL, and the lock claims match a free file or template
-    // by NULL: a script's '' would leave the file locked to everyone.
-    ok = ok && Exec(db,
-                    "UPDATE dvf SET dvfbenc = NULL WHERE dvfbenc = '';"
-                    "UPDATE vgb SET vgbbenc = NULL WHERE vgbbenc = '';",
-                    "the free locks");
     // The images' files beside the database, with their thumbnails and file sizes in it.
     ok = ok && DemoAssetStore::Make(db, target.parent_path().string());
     // The components' stored layouts, after the rows of their components.
     ok = ok && DemoLayouts::Store(db, data.string());
     // The styles' stored values, after the rows of their styles.
     ok = ok && DemoLayouts::StoreStyles(db, data.string());
+    // The server holds an empty text as NULL: a script's '' would match no free lock, worker or
+    // user that the look-ups find by NULL.
+    ok = ok && EmptyTextsAsNull(db);
     ok = ok && Exec(db, "COMMIT", file);
     // The last connection's close folds the write-ahead log into the file and removes it.
     ok = sqlite3_close(db) == SQLITE_OK && ok;

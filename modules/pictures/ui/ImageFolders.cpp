@@ -1,5 +1,7 @@
 #include "modules/pictures/ui/ImageFolders.h"
 
+#include <set>
+
 int32_t ImageFolders::CreateImageFolder(const Key &parent, Key &created) {
     created = Key();
     LBArray2 siblings;
@@ -42,10 +44,26 @@ int32_t ImageFolders::RenameImageFolder(const Key &folder, int32_t &changed) {
     return 0;
 }
 
+// A folder of a tree that loops counts as below: it is no safe place to move to.
+bool ImageFolders::IsWithin(const Key &target, const Key &folder) {
+    std::set<int32_t> seen;
+    for (Key at = target; at.key != 0;) {
+        if (at.key == folder.key || !seen.insert(at.key).second)
+            return true;
+        Folder up;
+        if (!m_source.FindFolder(at, up))
+            return false;
+        at = {up.parent.key, folder.variant};
+    }
+    return false;
+}
+
 int32_t ImageFolders::MoveImageFolder(const Key &folder, const Key &parent) {
     Folder found;
     if (folder.key == 0 || !m_source.FindFolder(folder, found))
         return 0;
+    if (IsWithin(parent, folder))
+        return kIntoItself;
     if (const int32_t rc = m_source.SetParent(folder, parent.key))
         return rc;
     return m_source.Save();

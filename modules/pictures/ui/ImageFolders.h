@@ -13,6 +13,8 @@ class ImageFolders {
 public:
     static constexpr int32_t kTextNewFolder = 0x602BE;
     static constexpr int32_t kTextEditFolder = 0x602BF;
+    // "An asset folder cannot be moved into itself.": a move onto the folder or below it.
+    static constexpr int32_t kIntoItself = 0x6018C;
 
     struct Key {
         int32_t key = 0; // 0: the root
@@ -49,11 +51,14 @@ public:
 
     [[nodiscard]] int32_t CreateImageFolder(const Key &parent, Key &created);
     [[nodiscard]] int32_t RenameImageFolder(const Key &folder, int32_t &changed);
+    // Refused with kIntoItself, the tree unchanged, when the parent is the folder or lies below it.
     [[nodiscard]] int32_t MoveImageFolder(const Key &folder, const Key &parent);
     [[nodiscard]] int32_t DeleteImageFolder(const Key &folder);
     [[nodiscard]] int32_t AssignImageToFolder(int32_t image, const Key &folder);
     [[nodiscard]] int32_t RemoveImageFromFolder(int32_t image, const Key &folder);
 
 private:
+    bool IsWithin(const Key &target, const Key &folder);
+
     Source &m_source;
 };

@@ -177,6 +177,12 @@ TEST_F(DocTemplateTest, LayoutSettingsBlob) {
     doubles->blobs->writeError = 0;
     EXPECT_EQ(flyer->WriteBlob(stored), 0);
     EXPECT_EQ(flyer->GetState(), 2);
+
+    // A stored template without a stored blob: the write makes the row instead of updating one.
+    auto bare = Make(kCoastFlyer, 1);
+    EXPECT_EQ(bare->WriteBlob(stored), 0);
+    EXPECT_EQ(doubles->blobs->lastExists, 0);
+    EXPECT_EQ(bare->GetState(), 2);
 }
 
 TEST_F(DocTemplateTest, DefinitionsWithFallback) {

@@ -295,6 +295,7 @@ TEST_F(ModAutomatOldJobsTest, AJobOfATypeWithoutOutputStepEndsUnknownAndLocked) 
     EXPECT_EQ(Column(9801, "aquspes"), "1");
     EXPECT_EQ(Column(9801, "aqutrys"), "2");
     EXPECT_EQ(Column(9801, "aquerrc"), MessageOf(0x100003));
+    EXPECT_EQ(Logged().find(" Open document"), std::string::npos) << "a type that opens no document: " << Logged();
     EXPECT_TRUE(Keys().empty());
     EXPECT_EQ(automat->_bCycleActive, 0);
 }

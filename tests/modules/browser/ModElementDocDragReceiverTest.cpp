@@ -22,6 +22,7 @@
 #include "host/document/documents/InTextUtilsStyleRoutines.h"
 #include "host/document/startup/InStoriesFacadeRoutines.h"
 #include "host/document/startup/InTextFacadeRoutines.h"
+#include "host/values/records/DokSlug.h"
 #include "host/values/records/KomSlug.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxLayoutFacadeSlot.h"
@@ -35,6 +36,7 @@
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
 #include "managers/objects/Document.h"
+#include "modules/browser/EleCompButtonRules.h"
 #include "modules/browser/ModElement.h"
 #include "modules/context/ModContext.h"
 #include "platform/hostsim/ui/HostSelection.h"
@@ -340,6 +342,54 @@ TEST_F(CopyTextDropTest, OverTheSelectedTextFrameTheCaretGoesToTheEndOfItsText) 
         int32_t start = -1, end = -1, length = -1;
         ASSERT_EQ(IxTextUtils::GetTextSelection(selectedFrame, selectedStory, start, end, length), 1) << c.what;
         EXPECT_EQ(std::make_pair(start, end), std::make_pair(8, 8)) << c.what;
+    }
+}
+
+// The element details' component buttons look at the page item selected in the front database
+// document: one text frame selected with the selection tool takes a text component unless it
+// belongs to a component other than a copy text box.
+TEST_F(CopyTextDropTest, TheComponentButtonsTakeTheOneSelectedTextFrameAsTarget) {
+    constexpr ClassID kToolKind = 0x1D010, kSelectionTool = 0x1D010;
+    IDataBase *db = ui.host.NewDocument("Harvest");
+    ASSERT_NE(db, nullptr);
+    DokSlug documentSlug(610, 61, 610, 110, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlug(UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID())), documentSlug), 0);
+    ui.host.FrontDocument(db);
+    const UID frame = ui.host.TextFrame(db, ui.host.LayerOf(db), PMRect(100, 100, 300, 200));
+    ASSERT_NE(frame, kInvalidUID);
+    static_cast<void>(hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, kSelectionTool));
+    ASSERT_NE(IxLayoutUtils::GetActiveToolKinds() & 1, 0) << "the selection tool";
+    ZTObjArr selected;
+    ASSERT_EQ(selected.Add(komKeyObj(21300101, 110)), 0);
+    FrontDocumentRoutines routines{};
+    routines.getDocDbContext = &DropFront;
+    routines.getDocDbContextByDokSlug = &DropFront;
+    frontSlot.Fill(routines);
+    const EleCompButtonRules rules(ui.app);
+
+    EleCompButtonFacts facts = rules.Gather(selected);
+    ASSERT_EQ(facts.hasDocument, 1) << "the front database document";
+    EXPECT_EQ(facts.textTarget, 0) << "nothing selected";
+
+    ASSERT_TRUE(ui.host.SelectItems(db, {frame}));
+    const IxUIDRef frameRef = UIDRefToIxUIDRef(UIDRef(db, frame));
+    const struct {
+        const char *what;
+        int16_t slugKind;
+        int32_t target;
+    } cases[] = {
+        {"a plain text frame", 0, 1},
+        {"a copy text box", 4, 1},
+        {"the frame of a text component", 1, 0},
+    };
+    for (const auto &c : cases) {
+        if (c.slugKind) {
+            KomSlug slug;
+            slug.komtype = c.slugKind;
+            ASSERT_EQ(IxSlugUtils::SetSlugOnItems(frameRef, slug), 0) << c.what;
+        }
+        facts = rules.Gather(selected);
+        EXPECT_EQ(facts.textTarget, c.target) << c.what;
     }
 }
 

@@ -1921,8 +1921,13 @@ TEST_F(ModDokuUIStatusTest, TheStatusesOfferedFollowTheRightsToMoveOnAndToGoBack
         int32_t changed = 7;
         EXPECT_EQ(Change(-1, false, seen, changed), 0) << log.All();
         EXPECT_EQ(seen.shown, c.shown);
-        const std::vector<std::string> offered = c.shown ? std::vector<std::string>{"In proof", "Approved"}
-                                                         : std::vector<std::string>();
+        // A status the list does not hold is not replaced by the first one offered: an empty row
+        // stands first.
+        std::vector<std::string> offered;
+        if (c.shown && c.at == 0)
+            offered = {"", "In proof", "Approved"};
+        else if (c.shown)
+            offered = {"In proof", "Approved"};
         EXPECT_EQ(seen.names, offered) << "in the plan's order";
         EXPECT_EQ(changed, 0);
         EXPECT_EQ(planned->GetStatus(), c.at) << "nothing chosen, nothing changed";

@@ -87,7 +87,8 @@ TEST_F(ModFieldWriteBackTest, FieldsWithoutAnEditableTextDefinitionAreLeftAlone)
     EXPECT_EQ(fields->WriteBackArtField(u'K', kStand, kApples, kVariant, ZTWString(u"x")), 0);
     EXPECT_EQ(fields->WriteBackArtField(u'M', kStand, kApples, kVariant, ZTWString(u"x")), 0);
     EXPECT_EQ(Text("SELECT probezc FROM pro WHERE prokeyi = 18901000 AND prokavkeyi = 18900200"), name);
-    EXPECT_EQ(Text("SELECT artvf1c || '/' || artvf3c FROM art WHERE artkeyi = 18902001"), "/");
+    // Both stay empty, held as the server holds an empty text: NULL.
+    EXPECT_EQ(Text("SELECT quote(artvf1c) || '/' || quote(artvf3c) FROM art WHERE artkeyi = 18902001"), "NULL/NULL");
     EXPECT_EQ(log.All().find("WriteBack"), std::string::npos) << log.All();
     // An unknown element or article writes nothing and is no error.
     EXPECT_EQ(fields->WriteBackArtField(u'L', 999, kApples, kVariant, ZTWString(u"x")), 0);

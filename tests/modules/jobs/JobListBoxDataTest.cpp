@@ -236,6 +236,22 @@ TEST_F(JobListBoxDataTest, SortKeysOfDatesAndWorkingPages) {
     EXPECT_EQ(VisibleJobs(model), (std::vector<int32_t>{3, 2, 1})) << "by title, descending";
 }
 
+TEST_F(JobListBoxDataTest, NumbersBeyondThirtyTwoBitsCompareByTheirValue) {
+    // Working pages of the five jobs: 3 000 000 000, 2, 12, 7 with zeros in front, and twenty digits.
+    search->rows = {{1, u"a", 150, u"", u"", u"3000000000", u""},
+                    {2, u"b", 150, u"", u"", u"2", u""},
+                    {3, u"c", 150, u"", u"", u"12", u""},
+                    {4, u"d", 150, u"", u"", u"0000000000000000000007", u""},
+                    {5, u"e", 150, u"", u"", u"18446744073709551621", u""}};
+    JobListBoxData model(&app);
+    model.InitColumns();
+    ASSERT_EQ(model.LoadByFilter(1, ZTObjArr(), 0, 0), 0);
+    SortBy(model, 103, 0);
+    EXPECT_EQ(VisibleJobs(model), (std::vector<int32_t>{2, 4, 3, 1, 5}));
+    SortBy(model, 103, 1);
+    EXPECT_EQ(VisibleJobs(model), (std::vector<int32_t>{5, 1, 3, 4, 2}));
+}
+
 TEST_F(JobListBoxDataTest, KindsNarrowTheRowsAndRemovedJobsKeepTheOthersInStep) {
     Jobs(10);
     search->rows[1].type = 170;

@@ -162,4 +162,32 @@ TEST(ImageFoldersTest, AssignmentsAreMadeOnceAndMissingOnesAreNoFailure) {
     EXPECT_EQ(tree.saves, 3);
 }
 
+TEST(ImageFoldersTest, AFolderIsNotMovedOntoItselfNorBelowIt) {
+    const struct {
+        const char *what;
+        int32_t folder, parent;
+    } cases[] = {
+        {"onto itself", 1, 1},
+        {"below its child", 1, 2},
+        {"below its grandchild", 1, 4},
+        {"below its own child", 2, 4},
+    };
+    for (const auto &c : cases) {
+        MemoryTree tree;
+        const std::map<int32_t, Node> before = tree.nodes;
+        ImageFolders folders(tree);
+        EXPECT_EQ(folders.MoveImageFolder({c.folder, 0}, {c.parent, 0}), ImageFolders::kIntoItself) << c.what;
+        for (const auto &[key, node] : before)
+            EXPECT_EQ(tree.nodes[key].parent, node.parent) << c.what << ": folder " << key;
+        EXPECT_EQ(tree.saves, 0) << c.what;
+    }
+    // A sibling's sub-folder and the top level take it.
+    MemoryTree tree;
+    ImageFolders folders(tree);
+    ASSERT_EQ(folders.MoveImageFolder({3, 0}, {4, 0}), 0);
+    EXPECT_EQ(tree.nodes[3].parent, 4);
+    ASSERT_EQ(folders.MoveImageFolder({2, 0}, {0, 0}), 0);
+    EXPECT_EQ(tree.nodes[2].parent, 0);
+}
+
 } // namespace image_folders_test

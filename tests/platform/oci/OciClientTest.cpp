@@ -407,6 +407,53 @@ TEST_P(OciModeTest, BindsAndDefinesRoundTripEveryType) {
     c.L.OCILogoff(svc, c.err);
 }
 
+// The server holds an empty text as NULL: an empty text bound as the back end binds texts is
+// stored as NULL, an empty literal is NULL, and an empty text compares as NULL (equal to nothing).
+TEST_P(OciModeTest, AnEmptyTextIsStoredAndComparedAsNull) {
+    Client c(GetParam());
+    OCISvcCtx *svc = c.Logon(db_);
+    ASSERT_NE(svc, nullptr) << c.Message();
+    ASSERT_EQ(c.Run(svc, "CREATE TABLE e(k NUMBER(10,0) PRIMARY KEY, t VARCHAR2(40))"), OCI_SUCCESS) << c.Message();
+    const std::string empty(c.wide ? 2 : 1, '\0');
+    const std::string word = c.T("x") + empty;
+    const struct {
+        const char *what;
+        const char *sql;
+        const std::string *bound;
+        int32_t key;
+    } stores[] = {
+        {"an empty text bound", "INSERT INTO e VALUES(:1, :2)", &empty, 1},
+        {"an empty literal", "INSERT INTO e VALUES(:1, '')", nullptr, 2},
+        {"a text bound", "INSERT INTO e VALUES(:1, :2)", &word, 3},
+        {"a text set empty", "UPDATE e SET t = :2 WHERE k = :1", &empty, 3},
+    };
+    for (const auto &w : stores) {
+        SCOPED_TRACE(w.what);
+        OCIStmt *st = c.Prepare(w.sql);
+        int32_t key = w.key;
+        ASSERT_EQ(c.Bind(st, ":1", &key, 4, SQLT_INT), OCI_SUCCESS);
+        if (w.bound)
+            ASSERT_EQ(
+                c.Bind(st, ":2", const_cast<char *>(w.bound->data()), static_cast<sb4>(w.bound->size()), SQLT_STR),
+                OCI_SUCCESS);
+        ASSERT_EQ(c.Execute(svc, st, 1, OCI_COMMIT_ON_SUCCESS), OCI_SUCCESS) << c.Message();
+        c.L.OCIHandleFree(st, OCI_HTYPE_STMT);
+    }
+    EXPECT_EQ(c.Count(svc, "SELECT COUNT(*) FROM e WHERE t IS NULL"), 3);
+    EXPECT_EQ(c.Count(svc, "SELECT COUNT(*) FROM e WHERE t = '' OR LENGTH(t) = 0"), 0);
+    // An empty text bound in a condition finds no row, not even the NULL ones.
+    OCIStmt *st = c.Prepare("SELECT COUNT(*) FROM e WHERE t = :1 OR t <> :1");
+    ASSERT_EQ(c.Bind(st, ":1", const_cast<char *>(empty.data()), static_cast<sb4>(empty.size()), SQLT_STR),
+              OCI_SUCCESS);
+    int64_t found = -1;
+    sb2 ind = 0;
+    ASSERT_EQ(c.Execute(svc, st, 0), OCI_SUCCESS) << c.Message();
+    ASSERT_EQ(c.Define(st, 1, &found, 8, SQLT_INT, &ind, nullptr, nullptr), OCI_SUCCESS);
+    ASSERT_EQ(c.L.OCIStmtFetch(st, c.err, 1, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_SUCCESS);
+    EXPECT_EQ(found, 0);
+    c.L.OCIHandleFree(st, OCI_HTYPE_STMT);
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, OciModeTest, ::testing::Values(false, true),
                          [](const auto &info) { return info.param ? "Utf16" : "EightBit"; });
 

@@ -155,6 +155,9 @@ TEST_F(IniProfileTest, WritesIntoExistingContent) {
         {"new key after the last line of its section", "A", "Added", "3",
          "[A]\r\nKey=1\r\nOther=2\r\nAdded=3\r\n\r\n[B]\r\nX=1\r\n"},
         {"delete key", "A", "other", nullptr, "[A]\r\nKey=1\r\n\r\n[B]\r\nX=1\r\n"},
+        // Only a null value deletes: an empty text is written as the key with nothing after "=".
+        {"empty value kept", "A", "Other", "", "[A]\r\nKey=1\r\nOther=\r\n\r\n[B]\r\nX=1\r\n"},
+        {"empty value added", "B", "Y", "", "[A]\r\nKey=1\r\nOther=2\r\n\r\n[B]\r\nX=1\r\nY=\r\n"},
         {"delete section", "a", nullptr, nullptr, "[B]\r\nX=1\r\n"},
         {"delete missing key leaves the file untouched", "B", "Nope", nullptr, "[A]\nKey=1\nOther=2\n\n[B]\nX=1\n"},
         {"new section at the end", "C", "Z", "9", "[A]\r\nKey=1\r\nOther=2\r\n\r\n[B]\r\nX=1\r\n[C]\r\nZ=9\r\n"},

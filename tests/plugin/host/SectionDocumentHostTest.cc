@@ -1617,7 +1617,14 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
             hostsim::user::Click(dialog, 0xAD51A);
             hostsim::user::Click(dialog, kYes);
         });
-        host->ScriptDo([](IWindow *dialog) { hostsim::user::Click(dialog, kYes); });
+        // The template remembered from the leaflet is none of the garden set's: nothing stands
+        // chosen until the user takes the first template.
+        host->ScriptDo([](IWindow *dialog) {
+            constexpr WidgetID kTemplatePopup = 0xAD515;
+            EXPECT_FALSE(hostsim::user::Find(dialog, kYes)->IsEnabled()) << "no template chosen for the user";
+            hostsim::user::Choose(dialog, kTemplatePopup, 1);
+            hostsim::user::Click(dialog, kYes);
+        });
         RunCommand("cmd=OpenInTempDoc&prokey=15100701&kavkey=15100011");
         EXPECT_EQ(host->CountScriptSteps(), 0u) << "the mode and the template were asked";
         IDataBase *garden = host->FrontDocument();

@@ -4481,6 +4481,8 @@ TEST_F(StrawberryWeekHostTest, TheEditorsAutomaticPlacementPutsTheElementsCompon
     EXPECT_GT(grown.Height(), 20.0) << "the frame grew";
     EXPECT_LE(grown.Height(), 50.0 * 72.0 / 25.4 + 1e-6);
     EXPECT_DOUBLE_EQ(grown.Width(), 200.0);
+    // Grown within its limit, the story fits: no overflow is logged.
+    EXPECT_EQ(Log().find("Could not resolve text overflow"), std::string::npos) << Log();
     // The variant file holds them now: a second run places nothing more.
     ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Automatic placement"));
     host->RunIdle(kIdleStep);
