@@ -43,6 +43,7 @@
 #include "host/core/InLayoutFacadeRoutines.h"
 #include "ix/objects/IxLayoutFacadeSlot.h"
 #include "ix/objects/IxLayoutUtils.h"
+#include "ix/utils/IxPageUtils.h"
 #include "host/document/startup/InStoriesFacadeRoutines.h"
 #include "ix/utils/IxStoriesFacadeSlot.h"
 #include "modules/documents/catchwords/DlgGenerateIndex.h"
