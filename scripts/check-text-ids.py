@@ -10,6 +10,7 @@ outside comments and string literals, an id counts as shown where it reaches a t
   constructor whose declaration names that parameter as a text id ("textId", "titleTextId",
   "titleId", "singularTextId", ... ; from a header for every file, from a source file for that
   file), with as many arguments as the declaration takes;
+- a constant named for its text ("kTitleTextId", "kTextDuplicateTitle", "kAskContinue");
 - a row of a table whose struct names a field as a text id ("struct Label { int32_t id, textId; }"),
   or an int32_t array named for its texts ("kCreateTexts[]", "kTitles[]");
 where the argument or row is a literal, "(block << 16) | id", a named constant of one (resolved
@@ -56,6 +57,8 @@ WITHOUT_TEXT = {
 # A parameter or field that holds a text id.
 TEXT_NAME = re.compile(r"^(?:\w*[tT]ext[iI]d|\w*[tT]itle[iI]d|\w*[tT]ip[iI]d|\w*[lL]abel[iI]d|\w*[mM]essage[iI]d"
                        r"|textCode|titleCode)$")
+# A constant named for the text it holds ("kTitleTextId", "kTextDuplicateTitle", "kAskContinue").
+TEXT_CONSTANT = re.compile(r"^k(?:\w*(?:Text|Title|Tip|Label|Caption|Question|Message)(?:Id|Code)?|(?:Text|Title|Ask|Tip)[A-Z]\w*)$")
 # An int32_t array that lists texts.
 TEXT_ARRAY = re.compile(r"^k\w*(?:Texts|Titles|Tips|Labels|TextIds)$")
 
@@ -158,11 +161,13 @@ class Source:
         self.mask = rc.mask_of(path, self.text)
         self.includes = INCLUDE.findall(self.text)
         self.constants = {}  # name -> expression
+        self.defined_at = {}  # name -> offset of its definition
         for m in CONSTANT.finditer(self.mask):
-            for piece in split_top(m.group(1), 0, len(m.group(1))):
-                one = ONE_CONSTANT.match(piece[1].strip())
-                if one:
-                    self.constants.setdefault(one.group(1), (one.group(2) or one.group(3) or "").strip())
+            for offset, piece in split_top(m.group(1), 0, len(m.group(1))):
+                one = ONE_CONSTANT.match(piece.strip())
+                if one and one.group(1) not in self.constants:
+                    self.constants[one.group(1)] = (one.group(2) or one.group(3) or "").strip()
+                    self.defined_at[one.group(1)] = m.start(1) + offset + len(piece) - len(piece.lstrip())
 
 
 class Tree:
@@ -310,6 +315,11 @@ def uses(tree, source):
             for v in tree.choices(source, expr):
                 if is_text_id(v):
                     found.append((offset + len(expr) - len(expr.lstrip()), v))
+    for name, offset in source.defined_at.items():
+        if TEXT_CONSTANT.match(name):
+            v = tree.value(source, source.constants[name])
+            if is_text_id(v):
+                found.append((offset, v))
     fields = {}
     for m in STRUCT.finditer(mask):
         order = []
@@ -396,7 +406,11 @@ SELF_TESTS = [
     ("a named constant of the class header",
      tree_with({"modules/p/PalGrid.h": "class PalGrid {\n    static constexpr int32_t kTitleTextId = 0xED0001;\n};\n",
                 "modules/p/PalGrid.cpp": '#include "modules/p/PalGrid.h"\nPalGrid::PalGrid()\n    : IxDialog(1, 2, kTitleTextId, 0) {}\n'}),
-     ["modules/p/PalGrid.cpp:3: text id 0xed0001"]),
+     ["modules/p/PalGrid.h:2: text id 0xed0001", "modules/p/PalGrid.cpp:3: text id 0xed0001"]),
+    ("a constant named for its text",
+     tree_with({"modules/r/ModRaster.h": "class ModRaster {\n    static constexpr int32_t kWindowId = 0xED0005;\n"
+                                         "    static constexpr int32_t kTextDuplicateTitle = 0xED0006, kAskDelete = 0xEC0001;\n};\n"}),
+     ["modules/r/ModRaster.h:3: text id 0xed0006"]),
     ("a text block named once",
      tree_with({"app/m.cpp": "constexpr int32_t kTextBlock = 236;\nvoid f() {\n    GetTextById((kTextBlock << 16) | 3);\n"
                              "    GetTextById((kTextBlock << 16) | 4);\n}\n"}),
