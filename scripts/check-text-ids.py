@@ -40,7 +40,7 @@ SOURCE_SUFFIXES = (".h", ".cpp", ".hpp", ".cc", ".inc")
 LOADER = "app/core/AppTxtHand.cpp"
 ERRORS_RESOURCE = 30006
 
-# The look-ups every file may call, with the place of the id: (name, argument count) -> index.
+# The look-ups every file may call: (name, argument count) -> the places of the id among the arguments.
 LOOKUPS = {("GetTextById", 1): {0}, ("GetTextById", 2): {1}, ("GetTextByIdA", 2): {1}}
 
 # Ids the code shows whose text the resources lack by design, with why; an id listed here that
