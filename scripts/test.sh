@@ -39,6 +39,10 @@ python3 scripts/check-host-kinds.py
 python3 scripts/check-result-codes.py --self-test
 python3 tools/name-result-codes.py --self-test
 python3 scripts/check-result-codes.py
+# Every text id the code shows (a look-up's argument, a control's or window's text id, a table of
+# texts) has its text in a resource the text handler loads; checked after the self-test.
+python3 scripts/check-text-ids.py --self-test
+python3 scripts/check-text-ids.py
 # Settings and state live in the session or their owner, not in file-statics behind static
 # setters; checked after the check has shown that it refuses each named pattern.
 python3 scripts/check-session-state.py --self-test

@@ -136,6 +136,37 @@ TEST_F(AppTxtHandTest, LoadingLogsEveryResourceAndReadsOnlyTheList) {
     EXPECT_EQ(ById(0x3840001), u"");
 }
 
+// The shipped resources hold the captions of dialogs and palettes that show them by id, whole
+// blocks among them: a title, a label and a list's count text come out as the user reads them,
+// in English for every language since they have no German or French.
+TEST_F(AppTxtHandTest, ShippedResourcesHoldTheCaptionsTheDialogsAndPalettesShow) {
+    AppTxtHand texts;
+    ASSERT_EQ(texts.LoadTextResources(), 0);
+    const struct {
+        int32_t id;
+        const char16_t *text;
+    } cases[] = {
+        {0x7F0001, u"Edit correction mark"},   // the correction dialog's title
+        {0x850001, u"Edit page layout"},       // the page layout dialog's default title
+        {0x850005, u"Apply element layouts of page layout"},
+        {0xA00001, u"New document template"},  // the new template dialog's title
+        {0xA00004, u"Cluster"},
+        {0xEC0001, u"Strikes"},                // the strike palette's title and labels
+        {0xEC0003, u"Direction"},
+        {0xEC0008, u"Offset bottom"},
+        {0xED0001, u"Grids"},                  // the grid list palette's title and label
+        {0xED0003, u"Apply to"},
+        {0x80000A, u"/\\"},                  // the table matrix editor's up button
+        {0x6029A, u"%lu attributes"},          // the attribute list's count text
+        {0x5010F, u"Close document"},          // a step of the document progress
+    };
+    for (int32_t language : {AppLanguageGerman, AppLanguageEnglish, AppLanguageFrench}) {
+        ZTDiscard(texts.SetLanguage(language), "every language has texts");
+        for (const auto &c : cases)
+            EXPECT_EQ(ById(c.id), c.text) << std::hex << c.id << " in language " << std::dec << language;
+    }
+}
+
 TEST_F(AppTxtHandTest, ClientName) {
     ZTString name;
     EXPECT_EQ(GetClientName(name), 0);

@@ -791,9 +791,10 @@ TEST_F(SectionDocumentHostTest, ADuplicatedCoverSpreadCarriesACopyOfItsHeadlineA
     EXPECT_EQ(First(m_section, 0), copy) << "the copy is the cover's spread now";
 }
 
-// The strike palette as the user works it in an ordinary document with the text tool: one of its
-// two buttons at a time, after the text selection; Strike marks the selected range, Remove Strike
-// with the caret inside takes the whole strike out, and one undo brings it back.
+// The strike palette as the user works it in an ordinary document with the text tool: its title
+// and labels the texts of its block; one of its two buttons at a time, after the text selection;
+// Strike marks the selected range, Remove Strike with the caret inside takes the whole strike out,
+// and one undo brings it back.
 TEST_F(SectionDocumentHostTest, TheStrikePalettesButtonsFollowTheTextSelectionAndStrikeAndRemove) {
     constexpr WidgetID kStrikes = 0xAD50A, kStrike = 0xAD515, kRemoveStrike = 0xAD516;
     m_plain = host->NewDocument("Strikes");
@@ -810,6 +811,19 @@ TEST_F(SectionDocumentHostTest, TheStrikePalettesButtonsFollowTheTextSelectionAn
     host->RunIdle(kIdleStep);
     host->FrontDocument(m_plain);
     ASSERT_NE(host->Panel(kStrikes), nullptr) << host->DumpPanels();
+    // Its title and labels are the texts of its block, as the user reads them.
+    const auto label = [](IControlView *view) {
+        InterfacePtr<ITextControlData> data(view, ITextControlData::kDefaultIID);
+        PMString text = data ? data->GetString() : PMString();
+        text.Translate();
+        return text.GetUTF16();
+    };
+    std::vector<std::u16string> labels{label(host->Panel(kStrikes))};
+    for (WidgetID id : {0xAD518, 0xAD51A, 0xAD51C, 0xAD51E, 0xAD520, 0xAD522})
+        labels.push_back(label(host->PanelWidget(kStrikes, id)));
+    EXPECT_EQ(labels, (std::vector<std::u16string>{u"Strikes", u"Direction", u"Color", u"Shade", u"Width", u"Offset top",
+                                                   u"Offset bottom"}))
+        << Joined(labels);
     hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, 0x1D303);
     const auto shown = [this](WidgetID id) {
         IControlView *view = host->PanelWidget(kStrikes, id);
