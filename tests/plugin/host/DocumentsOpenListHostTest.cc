@@ -1962,14 +1962,18 @@ TEST_F(DocumentsOpenListHostTest, ThePagesPaletteShowsTheCoversPagesAndTakesPage
     };
     // Each drop in turn: the layout, the row, whether it fits (the question comes and the row
     // names the layout after it) and the rows' texts afterwards.
+    // The list's column titles come after its rows.
     const struct {
         const char16_t *layout, *row;
         bool fits;
         const char *after;
     } drops[] = {
-        {u"<R>, Right sale", u"2  (right)", true, "0  (right) | 1  (left) | 2  (right) | Right sale | "},
-        {u"<L>, Left sale", u"2  (right)", false, "0  (right) | 1  (left) | 2  (right) | Right sale | "},
-        {u"<L>, Left sale", u"1  (left)", true, "0  (right) | 1  (left) | Left sale | 2  (right) | Right sale | "},
+        {u"<R>, Right sale", u"2  (right)", true,
+         "0  (right) | 1  (left) | 2  (right) | Right sale | Offset | Raster page | Grid | "},
+        {u"<L>, Left sale", u"2  (right)", false,
+         "0  (right) | 1  (left) | 2  (right) | Right sale | Offset | Raster page | Grid | "},
+        {u"<L>, Left sale", u"1  (left)", true,
+         "0  (right) | 1  (left) | Left sale | 2  (right) | Right sale | Offset | Raster page | Grid | "},
     };
     for (const auto &drop : drops) {
         bool asked = false;
