@@ -4,6 +4,7 @@
 #include <cstdint>
 
 class IxRgbColor;
+class IxUIDRef;
 // documents module core: the job's parameters at the open
 class DocParam;
 class aquData;
@@ -59,4 +60,13 @@ public:
     // While a job runs, the automat's parameters of the job's document; null otherwise, and
     // from an automat that keeps none.
     virtual const DocParam *GetCurrentDocParam() const { return nullptr; }
+
+    // --- documents module core: the save preparation ---
+    // The preview of the database document open in the host document: its thumbnail and one
+    // stored picture per spread; 0 or the first error. An automat that makes no previews does
+    // nothing.
+    [[nodiscard]] virtual int32_t CreateDocumentPreview(const IxUIDRef &document) {
+        (void)document;
+        return 0;
+    }
 };

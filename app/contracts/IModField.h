@@ -159,6 +159,11 @@ public:
         return false;
     }
 
+    // --- the save preparation ---
+    // The document's coloured placeholders stored as its variant's rows by the module's document
+    // command (CmdSaveColorFields), run nested on the document; its result.
+    [[nodiscard]] virtual int32_t RunSaveColorFields(const IxUIDRef &document) = 0;
+
     // --- placeholder import ---
     // The texts of the document's placeholders written back into the fields they show.
     [[nodiscard]] virtual int32_t ImportPlaceholderFields(const IxUIDRef &document, Document &documentObject,

@@ -252,6 +252,9 @@ public:
     [[nodiscard]] int32_t AutomatLogText(const ZTWString &line) override;
     const aquData *GetCurrentJobRow() const override { return _aCurrJob.aqukeyi ? &_aCurrJob : nullptr; }
     int32_t IsProofJob() const override;
+    [[nodiscard]] int32_t CreateDocumentPreview(const IxUIDRef &document) override {
+        return WriteDocumentPreviews(document);
+    }
 
     // --- the state the job steps share (read by the steps and the tests) ---
     int32_t _bCycleActive = 0;

@@ -1,8 +1,12 @@
 #include "modules/documents/CmdSavePrepDoc.h"
 
+#include "app/contracts/IModAutomatOld.h"
 #include "app/contracts/IModCorr.h"
+#include "app/contracts/IModField.h"
 #include "app/contracts/IModPict.h"
+#include "app/core/ModAutomatOldPtr.h"
 #include "app/core/ModCorrPtr.h"
+#include "app/core/ModFieldPtr.h"
 #include "app/core/ModDokuPtr.h"
 #include "app/core/ModMobileUIPtr.h"
 #include "app/core/ModPictPtr.h"
@@ -10,7 +14,6 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/misc/ZTTextHandler.h"
-#include "base/core/string/SubErrHand.h"
 #include "base/io/config/ZTWConfig.h"
 #include "ix/core/IxCmdUtils.h"
 #include "modules/checks/OversetCommands.h"
@@ -49,16 +52,6 @@ int32_t ReadNumber(DataModelFactory *factory, const char *group, const char *key
     if (central->SetSectionA(group, 0) == 0)
         ZTDiscard(central->GetLong(key, value, fallback), "absent: the default");
     return 0;
-}
-
-// A step whose module is not part of this program: it is left out and the log says so.
-void Skipped(const char *step) {
-    if (SubErrHand *errors = SubErrHand::GetInstance()) {
-        ZTString line("SAVE: ");
-        line += step;
-        line += " skipped, its module is absent";
-        ZTDiscard(errors->WriteLogA(line), "a log line");
-    }
 }
 
 } // namespace cmd_save_prep_doc
@@ -117,9 +110,6 @@ int32_t CmdSavePrepDoc::Do() {
                 *m_componentsSavedOut = m_componentsSaved;
             return rc;
         }
-    } else {
-        for (const char *step : {"CmdSaveAllCorr", "CmdDeleteAllCorrFromDoc"})
-            Skipped(step);
     }
     // Stored documents carry no overlay frames: their places are kept in the links.
     if (ModMobileUIPtr mobile; mobile) {
@@ -128,9 +118,6 @@ int32_t CmdSavePrepDoc::Do() {
                 *m_componentsSavedOut = m_componentsSaved;
             return rc;
         }
-    } else {
-        for (const char *step : {"CmdSaveAllOverlay", "CmdDeleteAllOverlayFromDoc"})
-            Skipped(step);
     }
     const bool ownVariant = m_document->IsVariantFileDocument() && m_document->IsMainVariant();
     // The asset-key boxes are no part of the stored file.
@@ -173,14 +160,14 @@ int32_t CmdSavePrepDoc::Do() {
     if (rc == 0) {
         int32_t planning = 0;
         rc = ReadFlag(factory, "PrintingPlantPlanning", "PrintingPlantPlanningEnabled", 0, planning);
-        if (rc == 0 && planning)
-            Skipped("CmdSaveColorFields");
+        if (ModFieldPtr fields; rc == 0 && planning && fields)
+            rc = fields->RunSaveColorFields(document);
     }
     if (rc == 0 && m_createPreview) {
         int32_t preview = 0;
         rc = ReadFlag(factory, "Document", "CreatePreviewBySave", 0, preview);
-        if (rc == 0 && preview)
-            Skipped("CreateDocumentPreview");
+        if (ModAutomatOldPtr automat; rc == 0 && preview && automat)
+            rc = automat->CreateDocumentPreview(document);
     }
     if (m_componentsSavedOut)
         *m_componentsSavedOut = m_componentsSaved;

@@ -259,6 +259,7 @@ public:
     // replace as a whole (in one transaction: a failure keeps the rows there were). 0 or the
     // first error, shown to the user.
     [[nodiscard]] int32_t SaveColorFields(const IxUIDRef &document);
+    [[nodiscard]] int32_t RunSaveColorFields(const IxUIDRef &document) override;
     // The rows of the frame's coloured placeholders appended; 0 or the first error.
     [[nodiscard]] int32_t CollectColorFields(const IxUIDRef &document, const IxUIDRef &pageItem, ZTObjArr &rows);
     // Whether the placeholder over [start, start + length) is coloured (not black, or black at a

@@ -3,12 +3,15 @@
 // through the documents module, saved (version, slug, page records), closed (the upload of the
 // new version, the lock cleared, the document released) and opened again; and the close's
 // failures, which keep the lock while the file server lacks the version the database names.
+#include "app/contracts/IModAutomatOld.h"
 #include "app/contracts/DocComponent.h"
 #include "app/core/FileMessage.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "datamodel/aufData.h"
 #include "datamodel/komData.h"
 #include "ix/core/IxModule.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "tests/support/FieldModuleDouble.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/contracts/DocParam.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -638,6 +641,67 @@ TEST_F(ModDokuSaveTest, ASaveBringsComponentSlugsOneVersionBehindUpAndLaysOutThe
     ASSERT_EQ(IxSlugUtils::GetSlug(picture, read), 1);
     EXPECT_EQ(read.version, 1);
     EXPECT_EQ(components.updated, std::vector<int32_t>{21300102});
+}
+
+// The fields and automation modules as the save preparation meets them: the documents whose
+// colour placeholders and previews they were asked to store.
+class ColourFields : public IxModule, public testsupport::FieldModuleDouble {
+public:
+    ColourFields() : IxModule(1011) {}
+    int32_t RunSaveColorFields(const IxUIDRef &document) override {
+        saved.push_back(document);
+        return answer;
+    }
+    std::vector<IxUIDRef> saved;
+    int32_t answer = 0;
+};
+class PreviewAutomat : public IxModule, public IModAutomatOld {
+public:
+    PreviewAutomat() : IxModule(1022) {}
+    int32_t IsAutomationMode() const override { return 0; }
+    int32_t IsBusy() const override { return 0; }
+    int32_t Start() override { return 0; }
+    int32_t Stop() override { return 0; }
+    int32_t AutomatIsActive() const override { return 0; }
+    int32_t AutomatLogError(int32_t, int32_t, int32_t, int32_t) override { return 0; }
+    int32_t CreateDocumentPreview(const IxUIDRef &document) override {
+        previews.push_back(document);
+        return 0;
+    }
+    std::vector<IxUIDRef> previews;
+};
+
+// The user's save stores the colour placeholders when printing-plant planning is on, and has the
+// automation module make the preview when "CreatePreviewBySave" is set; with both off neither
+// runs, and the colour store's failure is the save's.
+TEST_F(ModDokuSaveTest, TheSaveStoresTheColourPlaceholdersAndThePreviewWhenTheSettingsAskForThem) {
+    IxUIDRef document;
+    ZTWPath local;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
+    ColourFields fields;
+    PreviewAutomat automat;
+    ASSERT_NO_FATAL_FAILURE(Save(document, local));
+    EXPECT_TRUE(fields.saved.empty());
+    EXPECT_TRUE(automat.previews.empty());
+
+    const auto setKey = [&](const char *section, const char *key) {
+        Sql(std::string("DELETE FROM cnf WHERE cnfnamc = 'VESK' AND cnfsecc = '") + section + "' AND cnftagc = '" +
+            key + "'");
+        Sql(std::string("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', '") + section + "', '" +
+            key + "', '1')");
+    };
+    setKey("PrintingPlantPlanning", "PrintingPlantPlanningEnabled");
+    setKey("Document", "CreatePreviewBySave");
+    ClientCentralConfigMgr(factory).Clear();
+    ASSERT_NO_FATAL_FAILURE(Save(document, local));
+    ASSERT_EQ(fields.saved.size(), 1u);
+    EXPECT_TRUE(fields.saved[0] == document);
+    ASSERT_EQ(automat.previews.size(), 1u);
+    EXPECT_TRUE(automat.previews[0] == document);
+
+    fields.answer = VESKNGERR_KOM_NOT_IN_DB;
+    EXPECT_EQ(module->OnDocSave(document), VESKNGERR_KOM_NOT_IN_DB);
+    EXPECT_EQ(automat.previews.size(), 1u) << "no preview after a failed step";
 }
 
 // The element's box from its placed components, taken only on a document of one spread: the
