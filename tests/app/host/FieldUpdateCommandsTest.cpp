@@ -1053,7 +1053,7 @@ namespace field_update_commands_test {
 
 // The coloured placeholders of a document are its variant's dpc rows: a red price, a black stand
 // name at half tint, but not the article name in full black; a later save that fails keeps the
-// rows there were.
+// rows there were, and the module's command run for the save preparation stores the new set.
 TEST_F(FieldUpdateCommandsTest, ColouredPlaceholdersAreSavedAsOneSet) {
     MakeStory(StaleFlyer(), kStaleComponentEnd);
     ASSERT_FALSE(HasFatalFailure());
@@ -1091,6 +1091,12 @@ TEST_F(FieldUpdateCommandsTest, ColouredPlaceholdersAreSavedAsOneSet) {
     EXPECT_NE(fields->SaveColorFields(Doc()), 0);
     EXPECT_EQ(EditorSession::Text(rows), "0C:18901000:0:1 2A:18901000:0:1");
     EXPECT_EQ(alerts.Questions().size(), 1u);
+
+    // The save preparation's road, the module's own command run nested, stores the new set.
+    Sql("DROP TRIGGER dpc_refuse");
+    EXPECT_EQ(fields->RunSaveColorFields(Doc()), 0) << log.All();
+    EXPECT_EQ(EditorSession::Text("SELECT count(*) " + where), "3");
+    EXPECT_EQ(EditorSession::Text("SELECT count(*) " + where + " AND dpcpltc = '1'"), "1");
 }
 
 } // namespace field_update_commands_test
