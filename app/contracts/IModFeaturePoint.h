@@ -17,4 +17,7 @@ public:
     [[nodiscard]] virtual int32_t UpdateFeaturePoints(const IxUIDRef &document, const IxUIDRef &frame) = 0;
     // Every feature-point frame of the document; the errors of single frames are logged.
     [[nodiscard]] virtual int32_t UpdateAllFeaturePoints(const IxUIDRef &document) = 0;
+    // The module's document command over every feature-point frame (CmdUpdateFeaturePoints,
+    // which asks the user's right on the document's text first), run nested; its result.
+    [[nodiscard]] virtual int32_t RunUpdateFeaturePoints(const IxUIDRef &document) = 0;
 };

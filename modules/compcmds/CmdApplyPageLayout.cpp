@@ -1,12 +1,15 @@
 #include "modules/compcmds/CmdApplyPageLayout.h"
 
 #include "app/contracts/IModComp.h"
+#include "app/contracts/IModFeaturePoint.h"
 #include "app/core/ModCompPtr.h"
+#include "app/core/ModFeaturePointPtr.h"
 #include "app/core/ModFieldPtr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "ix/core/IxMsgUtils.h"
 #include "ix/utils/IxDocUtils.h"
 #include "managers/objects/Document.h"
+#include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/RasterLayoutMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
@@ -16,6 +19,7 @@ namespace cmd_apply_page_layout {
 constexpr int32_t kTextId = 0x44;
 constexpr int32_t kNumber = 8;
 constexpr int32_t kComponentsChangedMessage = 1030;
+constexpr int16_t kFeaturePointEdition = 9;
 
 } // namespace cmd_apply_page_layout
 
@@ -38,8 +42,11 @@ int32_t CmdApplyPageLayout::Do() {
         if (const int32_t rc =
                 fields->UpdateAllFields(target, *m_document, m_document->GetTemplate(), 0, 0x7FFFFFFF))
             return rc;
-    // The feature points of one customer's edition have no update in this build: as for an absent
-    // module, nothing is done for them.
+    // The edition with feature points has them rebuilt from the articles the layout now shows.
+    if (CentralConfig(GetFactory()).IsCustomer(cmd_apply_page_layout::kFeaturePointEdition))
+        if (ModFeaturePointPtr points; points)
+            if (const int32_t rc = points->RunUpdateFeaturePoints(target))
+                return rc;
     IxDocUtils::RefreshDocumentB(target);
     ZTDiscard(IxMsgUtils::PostMessage(cmd_apply_page_layout::kComponentsChangedMessage, 1, ZTWString()),
               "the message only asks the palettes to refresh");

@@ -4,10 +4,15 @@
 #include "app/core/ModFeaturePointPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/DocDbContext.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
+#include "ix/core/IxCmdUtils.h"
 #include "datamodel/dokData.h"
 #include "managers/proxies/ComponentRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "modules/fields/ModFeaturePoint.h"
+
+#include <new>
 
 namespace cmd_feature_points {
 
@@ -41,4 +46,12 @@ int32_t CmdUpdateFeaturePoints::Do() {
         ComponentRightsMgr(factory).MayModifyTextContent(key, nullptr) == 0)
         return 0;
     return points->UpdateAllFeaturePoints(GetTarget());
+}
+
+int32_t ModFeaturePoint::RunUpdateFeaturePoints(const IxUIDRef &document) {
+    auto *command = new (std::nothrow) CmdUpdateFeaturePoints(GetApp(), this);
+    if (!command)
+        return ZTErr::ALLOCERR;
+    // The command path owns the command from the call on, also when it fails.
+    return IxCmdUtils::ProcessCommand(document, command, 1);
 }

@@ -66,6 +66,7 @@ public:
     // Every feature-point frame of a component placed once; a frame's error is logged and the
     // others go on. 0 unless the category cannot be resolved.
     [[nodiscard]] int32_t UpdateAllFeaturePoints(const IxUIDRef &document) override;
+    [[nodiscard]] int32_t RunUpdateFeaturePoints(const IxUIDRef &document) override;
     // The field module for the template texts and the story command (tests); else the registered one.
     void SetFieldModule(ModField *fields) { m_fields = fields; }
 

@@ -2,6 +2,7 @@
 // server's layout service and the raster rules are doubles that record what they are asked and
 // answer what the test says, the components module is a double that reports the overset text each
 // element update leaves, and there is no host command path.
+#include "app/contracts/IModFeaturePoint.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/proData.h"
@@ -11,6 +12,7 @@
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxMsgEventManager.h"
 #include "ix/core/IxSessionData.h"
+#include "managers/impl/ICentralConfig.h"
 #include "managers/impl/IRasterLayoutMgr.h"
 #include "managers/impl/IRasterMgr.h"
 #include "managers/objects/Document.h"
@@ -254,6 +256,56 @@ TEST_F(ApplyLayoutModelTest, APageLayoutUpdatesAllComponentsAfterTheServerApplie
     }
     CmdApplyPageLayout none(app.get());
     EXPECT_EQ(none.Do(), VESKNGERR_DOK_NOTFOUND);
+}
+
+// The edition's number as the central configuration gives it.
+class NumberedEdition : public domaindoubles::Double<ICentralConfig> {
+public:
+    NumberedEdition(ZTUnknown *context, int16_t number) : Double(context), m_number(number) {}
+    int16_t GetCustomer() override { return m_number; }
+    int32_t IsCustomer(int16_t number) override { return number == m_number ? 1 : 0; }
+
+private:
+    int16_t m_number;
+};
+
+// The feature-point module: the documents its command was run on, and its answer.
+class FeaturePoints : public IxModule, public IModFeaturePoint {
+public:
+    FeaturePoints() : IxModule(1048) {}
+    bool IsFeaturePointFrame(const IxUIDRef &, const IxUIDRef &) override { return false; }
+    int32_t UpdateFeaturePoints(const IxUIDRef &, const IxUIDRef &) override { return 0; }
+    int32_t UpdateAllFeaturePoints(const IxUIDRef &) override { return 0; }
+    int32_t RunUpdateFeaturePoints(const IxUIDRef &) override {
+        ++runs;
+        return answer;
+    }
+    int32_t runs = 0;
+    int32_t answer = 0;
+};
+
+// In the edition with feature points (9) the page layout has them rebuilt after the components,
+// and their failure is the command's; other editions leave them alone.
+TEST_F(ApplyLayoutModelTest, ThePageLayoutRebuildsTheFeaturePointsInTheirEditionOnly) {
+    ElementUpdates components;
+    FeaturePoints points;
+    const struct {
+        int16_t edition;
+        int32_t answer, result, runs;
+    } cases[] = {{0, 0, 0, 0}, {12, 0, 0, 0}, {9, 0, 0, 1}, {9, VESKNGERR_PRO_NOTFOUND, VESKNGERR_PRO_NOTFOUND, 1}};
+    for (const auto &c : cases) {
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICentralConfig::kInterfaceId,
+                                                new NumberedEdition(model, c.edition)),
+                  0);
+        points.runs = 0;
+        points.answer = c.answer;
+        components.updates.clear();
+        CmdApplyPageLayout command(app.get());
+        command.SetDocument(cover.get());
+        EXPECT_EQ(command.Do(), c.result) << c.edition;
+        EXPECT_EQ(points.runs, c.runs) << c.edition;
+        EXPECT_EQ(components.updates, std::vector<std::string>{"all 1"}) << c.edition;
+    }
 }
 
 // The element update works on the element's components of its variant and the global ones; asset

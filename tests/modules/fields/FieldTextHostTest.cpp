@@ -1123,6 +1123,15 @@ TEST_F(FeaturePointFrameTest, TheCommandsRunTheModuleOnlyWhereTheyMay) {
     ASSERT_EQ(Marks(), std::vector<std::string>());
     ASSERT_EQ(all.Do(), 0) << log.All();
     EXPECT_EQ(Marks(), built) << "through the document update";
+
+    // Once more through the module's own road, as the page layout runs it: the command nested on
+    // the document with the module's application.
+    ASSERT_TRUE(hostsim::HostText::DeleteText(db, storyUid, 6, length));
+    ASSERT_EQ(Marks(), std::vector<std::string>());
+    points->SetApp(&app);
+    ASSERT_EQ(points->RunUpdateFeaturePoints(document), 0) << log.All();
+    EXPECT_EQ(Marks(), built) << "through the module's command";
+    points->SetApp(nullptr);
 }
 
 } // namespace field_text_host_test
