@@ -86,6 +86,11 @@ public:
     // first, the first receives the items read.
     [[nodiscard]] static int32_t GetLayObj(const IxUIDRefList &items, IxLayObj &layObj, int32_t pageNumber,
                                            int32_t flags, IxUIDRefList *first, IxUIDRefList *second);
+    // The same, each colour the items name passed through the section colours (may be null)
+    // first; the items read into the out list (may be null).
+    [[nodiscard]] static int32_t ReadLayObjFromItems(const IxUIDRefList &items, IxLayObj &layObj, int32_t pageNumber,
+                                                     int32_t flags, IxUIDRefList *read,
+                                                     IxLayObjReplaceHandler *sectionColours);
     [[nodiscard]] static int32_t GetBox(const IxUIDRef &item, IxBox &box, int32_t pageNumber);
     // The box placed as a layout object of one item; 0xA002D when the target layer is locked. The
     // new item (a null handle when none) to the out handle when given.

@@ -30,6 +30,17 @@ int32_t IxLayObjUtils::GetLayObj(const IxUIDRefList &items, IxLayObj &layObj, in
     return host.getLayObj(items, layObj, ix_lay_obj_utils_boxes::PageIndex(pageNumber), flags, first, second);
 }
 
+int32_t IxLayObjUtils::ReadLayObjFromItems(const IxUIDRefList &items, IxLayObj &layObj, int32_t pageNumber,
+                                           int32_t flags, IxUIDRefList *read, IxLayObjReplaceHandler *sectionColours) {
+    if (read)
+        read->SetSize(0);
+    const IxLayObjUtilsHost &host = IxLayObjUtilsHostSlot.Get();
+    if (!host.readLayObjFromItems)
+        return ZTErr::ALLOCERR;
+    return host.readLayObjFromItems(items, layObj, ix_lay_obj_utils_boxes::PageIndex(pageNumber), flags, read,
+                                    sectionColours);
+}
+
 int32_t IxLayObjUtils::GetBox(const IxUIDRef &item, IxBox &box, int32_t pageNumber) {
     const IxLayObjUtilsHost &host = IxLayObjUtilsHostSlot.Get();
     if (!host.getBox)

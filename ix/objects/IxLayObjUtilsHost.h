@@ -59,6 +59,8 @@ struct IxLayObjUtilsHost {
     // target layer with its lock.
     int32_t (*getLayObj)(const IxUIDRefList &items, IxLayObj &layObj, int32_t pageIndex, int32_t flags,
                          IxUIDRefList *first, IxUIDRefList *second) = nullptr;
+    int32_t (*readLayObjFromItems)(const IxUIDRefList &items, IxLayObj &layObj, int32_t pageIndex, int32_t flags,
+                                   IxUIDRefList *read, IxLayObjReplaceHandler *sectionColours) = nullptr;
     int32_t (*getBox)(const IxUIDRef &item, IxBox &box, int32_t pageIndex) = nullptr;
     int32_t (*putBox)(const IxUIDRef &target, const IxBox &box, int32_t flags, int32_t pageIndex,
                       const ZTRealPoint &position, IxUIDRef *created) = nullptr;

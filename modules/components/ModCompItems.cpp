@@ -1,6 +1,8 @@
 // The page items of components: a component's items separated from foreign ones, the items that
 // belong to no component, a component's items read back into its layout object, and the
 // component keys that items and stories show.
+#include "app/contracts/IModSectionColor.h"
+#include "app/core/ModSectionColorPtr.h"
 #include "app/core/PlacedComponentKeys.h"
 #include "app/core/SlugMarkInventory.h"
 #include "base/core/container/ZTObjArr.h"
@@ -181,7 +183,7 @@ int32_t ModComp::RemoveComponentItems(IxUIDRefList &items, int32_t allowMasterIt
 
 int32_t ModComp::ReadComponentLayout(DataModelFactory *session, const komKeyObj &component, int16_t type,
                                      IxUIDRefList &items, IxLayObj &layout, int32_t &firstPage, int32_t writeBriefings,
-                                     const IxUIDRef &, int32_t) {
+                                     const IxUIDRef &target, int32_t sectionColours) {
     DataModelFactory *factory = session ? session : Factory();
     int32_t saveStyles = 0;
     bool brastow = false;
@@ -211,9 +213,13 @@ int32_t ModComp::ReadComponentLayout(DataModelFactory *session, const komKeyObj 
     if (overset)
         if (const int32_t rc = SetOversetMarks(work, true))
             return rc;
-    // The section colours come with the section-colour module, which has no such query yet.
+    // The element's own swatches go back under their section swatches in the stored layout.
+    IxLayObjReplaceHandler *colours = nullptr;
+    if (sectionColours)
+        if (ModSectionColorPtr sections; sections)
+            colours = sections->GetReplaceHandler(target, component, 0);
     IxUIDRefList read;
-    int32_t result = IxLayObjUtils::GetLayObj(work, layout, firstPage, saveStyles ? 1 : 0, &read, nullptr);
+    int32_t result = IxLayObjUtils::ReadLayObjFromItems(work, layout, firstPage, saveStyles ? 1 : 0, &read, colours);
     if (overset) {
         const int32_t rc = SetOversetMarks(work, false);
         if (result == 0)

@@ -67,6 +67,14 @@ int32_t GetLayObj(const IxUIDRefList &items, IxLayObj &layObj, int32_t pageIndex
     return InLayObjDocUtils::CollectPageItems(items, *impl, pageIndex, flags, first, nullptr);
 }
 
+int32_t ReadLayObjFromItems(const IxUIDRefList &items, IxLayObj &layObj, int32_t pageIndex, int32_t flags,
+                            IxUIDRefList *read, IxLayObjReplaceHandler *sectionColours) {
+    IxLayObjInImpl *impl = AsInImpl<IxLayObjInImpl>(layObj.GetImpl());
+    if (!impl)
+        return 0;
+    return InLayObjDocUtils::CollectPageItems(items, *impl, pageIndex, flags, read, sectionColours);
+}
+
 int32_t GetBox(const IxUIDRef &item, IxBox &box, int32_t pageIndex) {
     IxBoxInImpl *impl = AsInImpl<IxBoxInImpl>(box.GetImpl());
     if (!impl)
@@ -118,6 +126,7 @@ IxLayObjUtilsHost InLayObjUtilsRoutines() {
     host.getGraphicAttributeListState = &InLayObjDocUtils::GetGraphicColorUsage;
     host.applyGraphicAttributeList = &InLayObjDocUtils::SetGraphicColorUsage;
     host.getLayObj = &in_lay_obj_utils_routines::GetLayObj;
+    host.readLayObjFromItems = &in_lay_obj_utils_routines::ReadLayObjFromItems;
     host.getBox = &in_lay_obj_utils_routines::GetBox;
     host.putBox = &in_lay_obj_utils_routines::PutBox;
     host.getTargetLayerName = &InDocUtils::GetActiveLayerName;

@@ -1,6 +1,7 @@
 // A placed component's page items read back into its layout object on the headless host, with a
 // foreign item taken out first, and a component's overflowing text frame grown until its text
 // fits, within its largest size.
+#include "app/contracts/IModSectionColor.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "datamodel/komData.h"
 #include "host/core/InSlugUtils.h"
@@ -11,11 +12,17 @@
 #include "host/document/startup/InLayObjFacadeRoutines.h"
 #include "host/document/startup/InPagesFacadeRoutines.h"
 #include "host/document/startup/InTextFacadeRoutines.h"
+#include "host/values/graphics/InAttributeColor.h"
 #include "host/values/layout/IxBoxInImpl.h"
 #include "host/values/layout/IxLayObjInImpl.h"
 #include "host/values/records/BriefingSlug.h"
 #include "host/values/records/KomSlug.h"
 #include "host/values/text/IxStoryInImpl.h"
+#include "ix/core/IxLayObjReplaceHandler.h"
+#include "ix/core/IxModule.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxSessionData.h"
+#include "ix/objects/IxAttributeMakers.h"
 #include "ix/objects/IxBox.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxLayObjFacadeSlot.h"
@@ -29,8 +36,11 @@
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "ix/utils/IxPagesFacadeSlot.h"
 #include "modules/components/ModComp.h"
+#include "platform/hostsim/model/graphics/GraphicAttributes.h"
+#include "platform/hostsim/model/graphics/Swatches.h"
 #include "tests/host/document/storage/StorageHost.h"
 #include "tests/support/ObjectModelSlots.h"
+#include "tests/support/TestText.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -107,6 +117,63 @@ TEST_F(CompLayoutHostTest, TheComponentsItemsAreReadWithoutTheLooseItemOfAnother
     EXPECT_EQ(components.ReadComponentLayout(nullptr, komKeyObj(60, 2), 2, none, layout, firstPage, 0, Doc(), 0), 0);
     EXPECT_EQ(firstPage, 0);
     EXPECT_TRUE(layout.IsEmpty());
+}
+
+// The section-colour module as the layout read meets it: the element's own swatch goes back under
+// its section swatch for the component it was asked about, when read back to be saved.
+class SectionSwatches : public IxModule, public IModSectionColor {
+public:
+    SectionSwatches() : IxModule(1049) {
+        EXPECT_EQ(handler.AddReplacement(IxLayObjReplaceHandler::ColorKind, u"Pumpkin orange", u"Section 1"), 0);
+    }
+    IxLayObjReplaceHandler *GetReplaceHandler(const IxUIDRef &, const komKeyObj &component,
+                                              int32_t direction) override {
+        asked.push_back(std::to_string(component.komkeyi) + " " + std::to_string(direction));
+        return &handler;
+    }
+    IxLayObjReplaceHandler handler;
+    std::vector<std::string> asked;
+};
+
+IxModuleManager *g_colourModules = nullptr;
+
+// With the section-colour flag the items' swatches are read through the module's replacements;
+// without it, or without the module, they keep their names.
+TEST_F(CompLayoutHostTest, TheSectionColourFlagReadsTheElementsSwatchesUnderTheirSectionSwatches) {
+    // The colour attribute as the host's reader makes it.
+    testsupport::ScopedSlot<IxAttributeMaker> colourAttributes{InAttributeColorMakerSlot, MakeInAttributeColor};
+    const UID frame = host.driver.Frame(doc, layer, PMRect(40, 60, 240, 110));
+    const UID orange = hostsim::Swatches::AddColor(doc, u"Pumpkin orange", 5, {1, 0.5, 0});
+    hostsim::GraphicValue fill;
+    fill.uid = orange;
+    ASSERT_TRUE(hostsim::SetGraphicValue(doc, frame, 0x6E68, fill));
+    Slug(frame, 60, 3);
+    IxModuleManager modules;
+    IxSessionData withModules = IxSessionDataSlot.Get();
+    withModules.moduleManager = [] { return g_colourModules; };
+    testsupport::ScopedSlot<IxSessionData> sessionModules{IxSessionDataSlot, withModules};
+    g_colourModules = &modules;
+    const auto fillOf = [&](int32_t flag) {
+        IxUIDRefList list(H(frame));
+        IxLayObj layout(1);
+        int32_t firstPage = 0;
+        EXPECT_EQ(components.ReadComponentLayout(nullptr, komKeyObj(60, 2), 3, list, layout, firstPage, 0, Doc(), flag),
+                  0);
+        auto *value = static_cast<IxLayObjInImpl *>(layout.GetImpl());
+        ZTWString name;
+        if (value && value->pageItems.GetCount() == 1)
+            EXPECT_TRUE(value->pageItems.GetAt(0)->attributes.GetFillColor(name));
+        return testsupport::Narrow(name);
+    };
+    EXPECT_EQ(fillOf(1), "Pumpkin orange") << "no module";
+    {
+        SectionSwatches colours;
+        EXPECT_EQ(fillOf(0), "Pumpkin orange");
+        EXPECT_TRUE(colours.asked.empty());
+        EXPECT_EQ(fillOf(1), "Section 1");
+        EXPECT_EQ(colours.asked, std::vector<std::string>{"60 0"});
+    }
+    g_colourModules = nullptr;
 }
 
 TEST_F(CompLayoutHostTest, WithBriefingsEveryItemOfTheLayoutCarriesItsBriefing) {
