@@ -41,6 +41,10 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/documents/DokuResults.h"
 #include "ix/utils/IxDocUtils.h"
+#include "ix/objects/IxVorgaben.h"
+#include "datamodel/bloData.h"
+#include "managers/proxies/ClientBloMgr.h"
+#include "managers/proxies/ClientBlobMgr.h"
 #include "managers/impl/ICentralConfig.h"
 #include "managers/impl/IWebServiceConnectMgr.h"
 #include "ix/objects/IxGuideInfo.h"
@@ -935,6 +939,54 @@ TEST_F(ModDokuSaveTest, TheTemplateSettingsRunTheStyleUpdateUnlessSwitchedOff) {
         EXPECT_EQ(g_styleUpdates,
                   styles ? std::vector<std::string>{"CmdUpdateStyles nested"} : std::vector<std::string>{});
     }
+}
+
+// The template's stored layers come into the document, the missing one made and the two put into
+// the template's order; with the settings switched off the layers stay as they were.
+TEST_F(ModDokuSaveTest, TheTemplateSettingsPutTheTemplatesLayersIntoTheDocumentInItsOrder) {
+    // The template's settings as a document with the layers "Prices" and "Texts" gives them.
+    IDataBase *source = host.driver.NewDocument("settings");
+    ASSERT_NE(source, nullptr);
+    opened.push_back(source);
+    ASSERT_NE(hostsim::HostLayers::AddLayer(source, u"Prices"), kInvalidUID);
+    ASSERT_NE(hostsim::HostLayers::AddLayer(source, u"Texts"), kInvalidUID);
+    const auto order = [](IDataBase *db) {
+        std::vector<std::u16string> ours;
+        for (const std::u16string &name : hostsim::HostLayers::GetNames(db))
+            if (name == u"Prices" || name == u"Texts")
+                ours.push_back(name);
+        return ours;
+    };
+    const std::vector<std::u16string> wanted = order(source);
+    ASSERT_EQ(wanted.size(), 2u);
+    IxVorgaben defaults;
+    ASSERT_EQ(IxDocUtils::GetDocumentDefaults(UIDRefToIxUIDRef(UIDRef(source, source->GetRootUID())), defaults), 0);
+    ASSERT_FALSE(defaults.IsEmpty());
+    bloData row;
+    row.bloobjkeyi = 21300001;
+    ASSERT_EQ(ClientBlobMgr(factory).WriteObject(*defaults.GetData(), row.bloblob), 0);
+    ASSERT_EQ(ClientBloMgr(factory).UpdateOrInsert(0, row), 0) << log.All();
+
+    IxUIDRef document;
+    ZTWPath local;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
+    IDataBase *db = IxUIDRefToUIDRef(document).GetDataBase();
+    // The flyer holds the second of them already, the first one after it.
+    ASSERT_NE(hostsim::HostLayers::AddLayer(db, wanted[1]), kInvalidUID);
+    ASSERT_NE(hostsim::HostLayers::AddLayer(db, wanted[0]), kInvalidUID);
+    const std::vector<std::u16string> before = order(db);
+    ASSERT_NE(before, wanted) << "the flyer starts in the other order";
+
+    auto *off = new CmdUpdateVgbSettings(factory);
+    off->SetTemplate(vgbKeyObj(21300001));
+    off->SetApplySettings(0);
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(document, off, 1), 0) << log.All();
+    EXPECT_EQ(order(db), before);
+
+    auto *on = new CmdUpdateVgbSettings(factory);
+    on->SetTemplate(vgbKeyObj(21300001));
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(document, on, 1), 0) << log.All();
+    EXPECT_EQ(order(db), wanted);
 }
 
 // The save records which elements the document holds: the pumpkins' placed flag (0x10) is set
