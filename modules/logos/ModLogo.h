@@ -87,7 +87,7 @@ public:
     [[nodiscard]] int32_t InsertDunkaPlaceholders(const IxUIDRef &item, const lvaKeyObj &variant);
 
     // " (name)" of the variant type, cached; empty for key 0 or when the type cannot be read.
-    ZTWString GetVariantTypeSuffix(int32_t variantType);
+    ZTWString GetVariantTypeSuffix(int32_t variantType) override;
 
     // The Dunka edition, as read at the last login.
     bool IsDunkaMode() const { return m_dunka; }

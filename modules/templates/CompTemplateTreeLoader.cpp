@@ -1,5 +1,7 @@
 #include "modules/templates/CompTemplateTreeLoader.h"
 
+#include "app/contracts/IModLogo.h"
+#include "app/core/ModLogoPtr.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/list/ZTObjGroup.h"
 #include "base/core/object/ZTErrors.h"
@@ -30,11 +32,17 @@ int32_t CompTemplateTreeLoader::AddTemplates(const LBObjArr &templates, LBObjArr
         const CompTemplate *found = key ? manager.GetCompTemplate(*key, m_context.editMode, 0) : nullptr;
         if (!found || !Admits(found->GetData()))
             continue;
-        // A template of a variant type of its own would carry that variant type's name, which
-        // the logo module gives; without it the name stands alone.
-        if (const int32_t kind = VisibleKind(found->GetData()))
-            if (const int32_t rc = AddNode(children, templates.GetName(i), KypTreeKeyObj(*key, kind)))
-                return rc;
+        const int32_t kind = VisibleKind(found->GetData());
+        if (kind == 0)
+            continue;
+        // A template of a variant type of its own carries that variant type's name, which the
+        // logo module gives.
+        ZTWString name = templates.GetName(i);
+        if (found->GetData().kypkvtkeyi != 0)
+            if (ModLogoPtr logos; logos)
+                name += logos->GetVariantTypeSuffix(found->GetData().kypkvtkeyi);
+        if (const int32_t rc = AddNode(children, name, KypTreeKeyObj(*key, kind)))
+            return rc;
     }
     return 0;
 }

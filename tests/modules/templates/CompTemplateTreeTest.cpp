@@ -26,7 +26,12 @@
 #include "datamodel/thnData.h"
 #include "managers/proxies/ThumbnailMgr.h"
 #include "managers/search/LThumbnail.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxSessionData.h"
+#include "modules/logos/ModLogo.h"
+#include "tests/modules/support/FactoryApp.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/ScopedSlot.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +133,29 @@ TEST_F(CompTemplateTreeTest, GroupsComeFirstThenTheShownTemplatesEachInNameOrder
     CompTemplateContext none;
     loader->SetContext(none);
     EXPECT_EQ(Children(root), Nodes{});
+}
+
+IxModuleManager *g_logoModules = nullptr;
+
+// With the logo module loaded a template of a variant type of its own carries the variant type's
+// name; the others keep theirs.
+TEST_F(CompTemplateTreeTest, WithTheLogoModuleAVariantTypesTemplateCarriesTheVariantTypesName) {
+    IxModuleManager modules;
+    IxSessionData withModules = IxSessionDataSlot.Get();
+    withModules.moduleManager = [] { return g_logoModules; };
+    testsupport::ScopedSlot<IxSessionData> sessionModules{IxSessionDataSlot, withModules};
+    g_logoModules = &modules;
+    modtest::FactoryApp app(factory);
+    auto *logos = new ModLogo(); // registers itself; the manager deletes it
+    logos->SetApp(&app);
+    EXPECT_EQ(Children(root), (Nodes{{"Offers", kGroup},
+                                     {"products", kGroup},
+                                     {"Briefing", kLayoutObject},
+                                     {"North table (North)", kTable},
+                                     {"zebra", kLayoutObject}}));
+    EXPECT_EQ(Children(thiKeyObj(9810602)), (Nodes{{"Sandal", kAsset}, {"Twin (North)", kLayoutObject}}));
+    logos->SetApp(nullptr);
+    g_logoModules = nullptr;
 }
 
 TEST_F(CompTemplateTreeTest, TheTypeFilterKeepsOnlyItsKindAndTheCopyTextFilterBothTextKinds) {
