@@ -1,5 +1,4 @@
-// The contract of ModColor: what other subsystems call on it. Nothing is listed yet; its
-// callers' operations come with the module.
+// The contract of ModColor: what other subsystems call on it.
 #pragma once
 
 #include <cstdint>
