@@ -66,9 +66,18 @@ namespace benchchild {
 // programs' paths are the benchmark's compile definitions.
 inline pid_t SpawnAutomationHost(const std::string &out, const std::vector<std::string> &more, const std::string &log) {
     const std::string appData = out + "/appdata";
-    std::vector<std::string> args = {LAYOUT_HOST,     "--plugin",     VESK_PLUGIN_MODULE, "--profile",
-                                     out + "/profile", "--host-profile", out + "/host-profile", "--automation",
-                                     "--locale",      "5",            "--app-folder",     appData + "/host-app"};
+    std::vector<std::string> args = {LAYOUT_HOST,
+                                     "--plugin",
+                                     VESK_PLUGIN_MODULE,
+                                     "--profile",
+                                     out + "/profile",
+                                     "--host-profile",
+                                     out + "/host-profile",
+                                     "--automation",
+                                     "--locale",
+                                     "5",
+                                     "--app-folder",
+                                     appData + "/host-app"};
     args.insert(args.end(), more.begin(), more.end());
     return Spawn(args,
                  {{"HOME", appData + "/home"},

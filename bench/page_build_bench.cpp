@@ -97,13 +97,15 @@ bool WriteRows(const std::string &database, const Size &size) {
     }
     sqlite3_busy_timeout(db, 5000);
     const std::string pv = std::to_string(kProjectVariant);
-    bool ok = Exec(db, "BEGIN IMMEDIATE") &&
-              Exec(db, "UPDATE jse SET jsetyps = 21, jsetf1c = NULL, jsetf2c = NULL, jsetf3c = NULL "
-                       "WHERE jsekeyi = " + std::to_string(kSetting)) &&
-              Exec(db, "UPDATE aqu SET aqujobs = 21 WHERE aqukeyi = " + std::to_string(kJob)) &&
-              Exec(db, "UPDATE dok SET doksnli = " + std::to_string(size.pages) +
-                           " WHERE dokkeyi = " + std::to_string(kDocument)) &&
-              Exec(db, "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Placement', 'Auto', '1')");
+    bool ok =
+        Exec(db, "BEGIN IMMEDIATE") &&
+        Exec(db, "UPDATE jse SET jsetyps = 21, jsetf1c = NULL, jsetf2c = NULL, jsetf3c = NULL "
+                 "WHERE jsekeyi = " +
+                     std::to_string(kSetting)) &&
+        Exec(db, "UPDATE aqu SET aqujobs = 21 WHERE aqukeyi = " + std::to_string(kJob)) &&
+        Exec(db, "UPDATE dok SET doksnli = " + std::to_string(size.pages) +
+                     " WHERE dokkeyi = " + std::to_string(kDocument)) &&
+        Exec(db, "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Placement', 'Auto', '1')");
     for (int i = 0; ok && i < size.components; ++i) {
         const std::string element = std::to_string(kFirstElement + i), component = std::to_string(kFirstComponent + i);
         const std::string page = std::to_string(i % size.pages + 1);
@@ -111,8 +113,8 @@ bool WriteRows(const std::string &database, const Size &size) {
         const int top = 36 + (i / size.pages) % 20 * 36;
         ok = Exec(db, "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, "
                       "proetykeyi, proptys, proartkeyi, proprsnums, provf1c) VALUES (" +
-                          element + ", " + pv + ", 88030001, 'Stall " + std::to_string(i) + "', " + page + ", " +
-                          page + ", 1, 88030030, 0, 0, 0, '')") &&
+                          element + ", " + pv + ", 88030001, 'Stall " + std::to_string(i) + "', " + page + ", " + page +
+                          ", 1, 88030030, 0, 0, 0, '')") &&
              Exec(db, "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, "
                       "komlf1i, komplas, komordi, kompoxi, kompoyi, komwidi, komheii) VALUES (" +
                           component + ", " + pv + ", " + element + ", 0, 'Stall text " + std::to_string(i) +
@@ -152,9 +154,9 @@ Measure AutomationRun(const Size &size, const std::string &keep) {
         return result;
     }
     const std::string out = root + "/out";
-    if (WaitFor(Spawn({VESK_MAKE_DEMODB, "--main-job", out, db, "http://127.0.0.1:" + std::to_string(port),
-                       VESK_DEMO_DATA, "1"},
-                      {}, root + "/setup.out", root + "/setup.err")) != 0 ||
+    if (WaitFor(Spawn(
+            {VESK_MAKE_DEMODB, "--main-job", out, db, "http://127.0.0.1:" + std::to_string(port), VESK_DEMO_DATA, "1"},
+            {}, root + "/setup.out", root + "/setup.err")) != 0 ||
         !WriteRows(db, size)) {
         std::fprintf(stderr, "the job's set-up failed (see %s/setup.err)\n", root.c_str());
         return result;
@@ -188,8 +190,8 @@ Measure AutomationRun(const Size &size, const std::string &keep) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     // What the job placed and stored.
-    const int64_t placed = Number(queue, "SELECT COUNT(*) FROM kom WHERE komkeyi >= " +
-                                             std::to_string(kFirstComponent) + " AND komplas <> 0");
+    const int64_t placed = Number(
+        queue, "SELECT COUNT(*) FROM kom WHERE komkeyi >= " + std::to_string(kFirstComponent) + " AND komplas <> 0");
     const int64_t version = Number(queue, "SELECT dvfvnrs FROM dvf WHERE dvfkeyi = " + std::to_string(kVariantFile));
     sqlite3_close(queue);
     ::kill(host, SIGTERM);
@@ -219,8 +221,8 @@ Measure BareRun(const std::string &document, int &frames) {
     if (!::mkdtemp(pattern))
         return result;
     const std::string root = pattern;
-    const int rc = WaitFor(Spawn({LAYOUT_HOST, "--bench-frames", document, "--bench-runs", "1", "--bench-output",
-                                  root, "--host-profile", root},
+    const int rc = WaitFor(Spawn({LAYOUT_HOST, "--bench-frames", document, "--bench-runs", "1", "--bench-output", root,
+                                  "--host-profile", root},
                                  {}, root + "/bench.out", root + "/bench.err"),
                            &result.peakKilobytes);
     std::ifstream in(root + "/bench.out");

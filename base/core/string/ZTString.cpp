@@ -1,4 +1,5 @@
 #include "base/core/string/ZTString.h"
+#include "base/core/string/ZTStringGrowth.h"
 
 #include "base/core/string/ZTCodePage.h"
 #include "platform/sys/Format.h"
@@ -234,14 +235,8 @@ void ZTString::Reserve(uint16_t n) {
     if (m_data->capacity >= n && (m_data->count <= 1 || m_data == &g_emptyBuffer))
         return;
     const uint16_t length = m_data->length;
-    uint16_t wanted = n > length ? n : length;
-    // Half as much room again besides when the text outgrows its buffer, up to the longest text.
-    if (n > m_data->capacity && length > 0) {
-        const uint32_t grown = m_data->capacity + m_data->capacity / 2u;
-        const uint16_t bounded = static_cast<uint16_t>(grown < ZTStringMaxLength ? grown : ZTStringMaxLength);
-        if (bounded > wanted)
-            wanted = bounded;
-    }
+    const uint16_t wanted =
+        ZTGrownCapacity<uint16_t>(m_data->capacity, length, n, static_cast<uint16_t>(ZTStringMaxLength));
     ZTStringData *data = ZTStringBufferNew(nullptr, 0, wanted);
     if (data != &g_emptyBuffer) {
         // Marker, characters and terminator travel together.

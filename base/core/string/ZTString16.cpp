@@ -1,4 +1,5 @@
 #include "base/core/string/ZTString16.h"
+#include "base/core/string/ZTStringGrowth.h"
 
 #include "base/core/string/ZTWString.h"
 #include "platform/sys/Memory.h"
@@ -127,14 +128,7 @@ void ZTString16::Reserve(int32_t n) {
     if (m_data->capacity >= n && (m_data->count <= 1 || m_data == &g_emptyBuffer16))
         return;
     const int32_t length = m_data->length;
-    int32_t wanted = n > length ? n : length;
-    // Half as much room again besides when the text outgrows its buffer, as ZTWString does.
-    if (n > m_data->capacity && length > 0) {
-        const int64_t grown = m_data->capacity + static_cast<int64_t>(m_data->capacity) / 2;
-        const int32_t bounded = static_cast<int32_t>(grown < ZTWSTRING_MAX_CAPACITY ? grown : ZTWSTRING_MAX_CAPACITY);
-        if (bounded > wanted)
-            wanted = bounded;
-    }
+    const int32_t wanted = ZTGrownCapacity<int32_t>(m_data->capacity, length, n, ZTWSTRING_MAX_CAPACITY);
     ZTString16Data *data = ZTString16BufferNew(nullptr, 0, wanted);
     if (data != &g_emptyBuffer16) {
         std::memcpy(&data->marker, &m_data->marker, static_cast<std::size_t>(length) * 2 + 4);

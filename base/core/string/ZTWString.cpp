@@ -1,4 +1,5 @@
 #include "base/core/string/ZTWString.h"
+#include "base/core/string/ZTStringGrowth.h"
 
 #include "platform/sys/Format.h"
 #include "platform/sys/Memory.h"
@@ -133,15 +134,7 @@ void ZTWString::Reserve(int32_t n) {
     if (m_buf->capacity >= n && (m_buf->count <= 1 || m_buf == &g_emptyBuffer))
         return;
     int32_t length = m_buf->length;
-    int32_t wanted = n > length ? n : length;
-    // A text that outgrows its buffer gets half as much room again besides: a run of appends then
-    // copies its text a bounded number of times in all, not once every few characters.
-    if (n > m_buf->capacity && length > 0) {
-        const int64_t grown = m_buf->capacity + static_cast<int64_t>(m_buf->capacity) / 2;
-        const int32_t bounded = static_cast<int32_t>(grown < ZTWSTRING_MAX_CAPACITY ? grown : ZTWSTRING_MAX_CAPACITY);
-        if (bounded > wanted)
-            wanted = bounded;
-    }
+    const int32_t wanted = ZTGrownCapacity<int32_t>(m_buf->capacity, length, n, ZTWSTRING_MAX_CAPACITY);
     ZTWStringBuffer *buf = ZTWStringBufferNew(nullptr, 0, wanted);
     if (buf != &g_emptyBuffer) {
         std::memcpy(&buf->marker, &m_buf->marker, static_cast<std::size_t>(length) * 2 + 4);

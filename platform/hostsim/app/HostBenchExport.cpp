@@ -92,8 +92,8 @@ int32_t HostBenchExport::Run(const HostAppOptions &options, std::ostream &out, s
     const std::string target = HostBenchSession::Absolute(options.benchOutput) + "/bench-export.pdf";
     const std::u16string style = PMString(options.pdfStyle.c_str()).GetUTF16();
     bool ok = true;
-    std::vector<double> sorted =
-        session.TimeRuns("export", "", [&] { return ExportOnce(document, style, target); }, out, ok);
+    std::vector<double> sorted = session.TimeRuns(
+        "export", "", [&] { return ExportOnce(document, style, target); }, out, ok);
     if (!sorted.empty()) {
         std::sort(sorted.begin(), sorted.end());
         const size_t n = sorted.size();

@@ -1,6 +1,5 @@
 #include "platform/hostsim/app/HostBenchFrames.h"
 
-
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -110,8 +109,8 @@ int32_t HostBenchFrames::Run(const HostAppOptions &options, std::ostream &out, s
     }
     const std::string target = HostBenchSession::Absolute(options.benchOutput) + "/bench-frames.doc";
     bool ok = true;
-    session.TimeRuns("frames", std::to_string(layout.frames.size()), [&] { return BuildOnce(layout, target); }, out,
-                     ok);
+    session.TimeRuns(
+        "frames", std::to_string(layout.frames.size()), [&] { return BuildOnce(layout, target); }, out, ok);
     return ok ? kExitQuit : kExitStartFailed;
 }
 

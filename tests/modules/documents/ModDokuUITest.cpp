@@ -74,7 +74,6 @@
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxLayoutFacadeSlot.h"
 #include "ix/objects/IxLayoutUtils.h"
-#include "ix/utils/IxPageUtils.h"
 #include "modules/docpalette/dialogs/DlgDocEdit.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/proxies/CentralConfig.h"
