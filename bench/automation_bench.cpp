@@ -1,6 +1,9 @@
 // The automation's throughput against the host program's bare export of the same document.
 //
-//   automation_bench [--jobs N] [--repetitions R]
+//   automation_bench [--jobs N] [--repetitions R] [--virtual-clock]
+//
+// With --virtual-clock the host program runs on its virtual clock, so that the idle cadence costs
+// nothing and the figure is the automation's own work per document.
 //
 // Automation: a fresh demo database and its file store, the stand-in server on
 // loopback, N whole-document PDF jobs on the winter flyer (the demo tool's main-job mode), and
@@ -70,7 +73,7 @@ QueueState ReadQueue(sqlite3 *db) {
 }
 
 // Milliseconds per document of one automation run; negative when it failed (the reason on stderr).
-double AutomationRun(int jobs) {
+double AutomationRun(int jobs, bool virtualClock) {
     std::fflush(stdout);
     StandinProcess server("/tmp/vesk-automation-bench-XXXXXX", {"server", "out"});
     const std::string root = server.Root();
@@ -103,7 +106,11 @@ double AutomationRun(int jobs) {
         std::fprintf(stderr, "the main job's set-up failed (see %s/setup.err)\n", root.c_str());
         return -1;
     }
-    const pid_t host = benchchild::SpawnAutomationHost(out, {"--quit-after", "600"}, root + "/host");
+    std::vector<std::string> options = {"--quit-after", "600"};
+    // On the virtual clock the idle cadence costs nothing: what is left is the automation's work.
+    if (virtualClock)
+        options.push_back("--virtual-clock");
+    const pid_t host = benchchild::SpawnAutomationHost(out, options, root + "/host");
     sqlite3 *queue = nullptr;
     sqlite3_open_v2(db.c_str(), &queue, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_busy_timeout(queue, 1000);
@@ -186,19 +193,23 @@ double Median(std::vector<double> values) {
 
 int main(int argc, char **argv) {
     int jobs = 20, repetitions = 3;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--jobs") == 0)
-            jobs = std::max(1, std::atoi(argv[i + 1]));
-        else if (std::strcmp(argv[i], "--repetitions") == 0)
-            repetitions = std::max(1, std::atoi(argv[i + 1]));
+    bool virtualClock = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--virtual-clock") == 0)
+            virtualClock = true;
+        else if (i + 1 < argc && std::strcmp(argv[i], "--jobs") == 0)
+            jobs = std::max(1, std::atoi(argv[++i]));
+        else if (i + 1 < argc && std::strcmp(argv[i], "--repetitions") == 0)
+            repetitions = std::max(1, std::atoi(argv[++i]));
     }
     std::string load;
     std::getline(std::ifstream("/proc/loadavg"), load);
-    std::printf("jobs %d, repetitions %d, load at start: %s\n", jobs, repetitions, load.c_str());
+    std::printf("jobs %d, repetitions %d%s, load at start: %s\n", jobs, repetitions,
+                virtualClock ? ", virtual clock" : "", load.c_str());
     std::vector<double> automation, bare;
     for (int r = 0; r < repetitions; ++r) {
         // Alternating, so that a change in the machine's load hits both sides alike.
-        const double a = AutomationRun(jobs);
+        const double a = AutomationRun(jobs, virtualClock);
         const double b = BareRun(jobs);
         if (a < 0 || b < 0)
             return 1;
