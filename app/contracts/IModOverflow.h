@@ -1,5 +1,6 @@
-// The contract of ModOverflow: what other subsystems call on it. Nothing is listed yet; its
-// callers' operations come with the module.
+// The contract of ModOverflow: what other subsystems call on it. Its one caller is the
+// components' check before two text frames are linked (is either an overflow frame?), which the
+// host does not ask plug-ins for here; until it does, no operation is listed.
 #pragma once
 
 #include <cstdint>

@@ -82,8 +82,8 @@ int32_t RawTextLayout(DataModelFactory *factory, const LComponent &component, co
         return CompErr::TEMPLATE_WITHOUT_TEXT;
     (void)stored;
     (void)out;
-    // The story goes into the template's raw-text placeholder, which the placeholder module's
-    // text routines find; until they are here a raw text cannot be laid out.
+    // The story would go into the template's raw-text placeholder; this build has no routine that
+    // finds that placeholder in a layout object's stories, so a raw text is not laid out.
     return ZTErr::FUNCTION_NOT_IMPLEMENTED;
 }
 

@@ -497,7 +497,8 @@ int32_t CmdUpdateDoc::RunStep(Step step) {
     default:
         break;
     }
-    // Built by modules that are not there yet: skipped, as for an absent module.
+    // The automatic components' update and enlargement and the image update: this build does not
+    // run them, and the log says so.
     Log((std::string(cmd_update_doc::StepName(step)) + ": not available, skipped").c_str());
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/crmData.h"
 #include "datamodel/komData.h"
@@ -57,7 +58,7 @@ int32_t ModDoku::HasVisibleContent(const IxUIDRef &item, int32_t &visible) {
     if (IxLayObjUtils::IsTextFrame(item)) {
         const IxTextUtilsHost &host = IxTextUtilsHostSlot.Get();
         if (!host.getStoryOfFrame)
-            return ZTErr::FUNCTION_NOT_IMPLEMENTED;
+            return VESKNGERR_MGR_NOT_AVAILABLE;
         IxUIDRef story;
         int32_t start = 0, end = 0, length = 0;
         if (const int32_t rc = host.getStoryOfFrame(item, story, start, end, length))

@@ -23,6 +23,7 @@
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
@@ -324,7 +325,7 @@ int32_t ModDokuUI::DescribeRecovered(int32_t index, ZTWString &text, int32_t &dr
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     drop = 0;
     if (!factory)
-        return ZTErr::FUNCTION_NOT_IMPLEMENTED;
+        return VESKNGERR_MGR_NOT_AVAILABLE;
     const DocParam &record = *m_recovered.At(index);
     const bool variantFile = IsVariantFileRecord(record);
     // Neither file nor template: nothing to offer or to open.
@@ -426,7 +427,7 @@ int32_t ModDokuUI::OpenRecoveredTemplate(const DocParam &record) {
     VeskLayoutAppImpl *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     if (!factory)
-        return ZTErr::FUNCTION_NOT_IMPLEMENTED;
+        return VESKNGERR_MGR_NOT_AVAILABLE;
     vgbData row;
     if (const int32_t rc = ClientVgbMgr(factory).LoadByKey(vgbKeyObj(record._nVgbKey), row))
         return rc;
@@ -516,7 +517,7 @@ int32_t ModDokuUI::OpenQueuedDocument() {
     if (m_queue.GetCount() == 0)
         return 0;
     ModDokuPtr documents;
-    int32_t rc = ZTErr::FUNCTION_NOT_IMPLEMENTED;
+    int32_t rc = VESKNGERR_MGR_NOT_AVAILABLE;
     if (documents) {
         IxUIDRef document;
         rc = documents->OpenDocument(*m_queue.At(0), document, nullptr, 0);
@@ -537,7 +538,7 @@ int32_t ModDokuUI::OpenDocument(const DocParam &param) {
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     ModDokuPtr documents;
     if (!factory || !documents)
-        return ZTErr::FUNCTION_NOT_IMPLEMENTED;
+        return VESKNGERR_MGR_NOT_AVAILABLE;
     IxUIDRef alreadyOpen;
     if (DocumentMgr(factory).FindDocument(dvfKeyObj(param._nDvfKey)))
         ZTDiscard(SlugMarkInventory::FindOpenDocumentByDvfKey(dvfKeyObj(param._nDvfKey), alreadyOpen),
@@ -658,7 +659,7 @@ void ModDokuUI::ShowLockedForCompression(const dokKeyObj &document) {
 int32_t ModDokuUI::CompressWithProgress(const ZTObjArr &documents) {
     ModDokuPtr core;
     if (!core)
-        return ZTErr::FUNCTION_NOT_IMPLEMENTED;
+        return VESKNGERR_MGR_NOT_AVAILABLE;
     VeskLayoutAppImpl *app = GetApp();
     IxNotify *progress = app ? app->GetProgressNotifier() : nullptr;
     if (progress) {
@@ -677,7 +678,7 @@ int32_t ModDokuUI::CompressDocumentList(const ZTObjArr &documents) {
     if (documents.GetCount() == 0)
         return 0;
     if (!core)
-        return ZTErr::FUNCTION_NOT_IMPLEMENTED;
+        return VESKNGERR_MGR_NOT_AVAILABLE;
     // Each document's lock is asked alone, so that one locked document spares the others.
     const auto lockedAlone = [&core](const dokKeyObj &document, int32_t &locked) {
         ZTObjArr one;

@@ -7,6 +7,7 @@
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ConfigW.h"
 #include "base/core/object/ZTErrors.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "datamodel/dvaData.h"
 #include "datamodel/dpgData.h"
 #include "datamodel/dvfData.h"
@@ -37,17 +38,17 @@ ModDokuUI *Interactive() {
     return dynamic_cast<ModDokuUI *>(ui.Get());
 }
 
-// The palette's way to the module: every step answers as for an absent module while the module
-// is not there.
+// The palette's way to the documents module, whose start-up makes the palette: a start-up that made
+// no module answers every step with "Manager not available." instead of acting.
 class Services : public PalDocumentServices {
 public:
     int32_t LockDocumentVariant(const dvfKeyObj &file, int32_t &noLock, int32_t &alreadyLoaded) override {
         ModDoku *core = Core();
-        return core ? core->LockDocumentVariant(file, noLock, alreadyLoaded, 0) : ZTErr::FUNCTION_NOT_IMPLEMENTED;
+        return core ? core->LockDocumentVariant(file, noLock, alreadyLoaded, 0) : VESKNGERR_MGR_NOT_AVAILABLE;
     }
     int32_t OpenDocument(const DocParam &param) override {
         ModDokuUI *ui = Interactive();
-        return ui ? ui->OpenDocument(param) : ZTErr::FUNCTION_NOT_IMPLEMENTED;
+        return ui ? ui->OpenDocument(param) : VESKNGERR_MGR_NOT_AVAILABLE;
     }
     void AddRecentDocument(const DocParam &param) override {
         if (ModDokuUI *ui = Interactive())
@@ -55,27 +56,27 @@ public:
     }
     int32_t CreateDocument(DocParam &param) override {
         ModDoku *core = Core();
-        return core ? core->CreateDocument(param) : ZTErr::FUNCTION_NOT_IMPLEMENTED;
+        return core ? core->CreateDocument(param) : VESKNGERR_MGR_NOT_AVAILABLE;
     }
     int32_t CreateDocumentVariant(DocParam &param) override {
         ModDoku *core = Core();
-        return core ? core->CreateDocumentVariant(param) : ZTErr::FUNCTION_NOT_IMPLEMENTED;
+        return core ? core->CreateDocumentVariant(param) : VESKNGERR_MGR_NOT_AVAILABLE;
     }
     int32_t RecoverDocumentVariant(DocParam &param) override {
         ModDoku *core = Core();
-        return core ? core->RecoverDocumentVariant(param) : ZTErr::FUNCTION_NOT_IMPLEMENTED;
+        return core ? core->RecoverDocumentVariant(param) : VESKNGERR_MGR_NOT_AVAILABLE;
     }
     int32_t DeleteDocument(const DocParam &param) override {
         ModDoku *core = Core();
-        return core ? core->DeleteDocument(param) : ZTErr::FUNCTION_NOT_IMPLEMENTED;
+        return core ? core->DeleteDocument(param) : VESKNGERR_MGR_NOT_AVAILABLE;
     }
     int32_t DeleteDocumentVariant(const DocParam &param) override {
         ModDoku *core = Core();
-        return core ? core->DeleteDocumentVariant(param) : ZTErr::FUNCTION_NOT_IMPLEMENTED;
+        return core ? core->DeleteDocumentVariant(param) : VESKNGERR_MGR_NOT_AVAILABLE;
     }
     int32_t DescribeOutOfDate(const ZTObjArr &documents, ZTObjArr &outOfDate) override {
         ModDoku *core = Core();
-        return core ? core->DescribeOutOfDate(documents, outOfDate, 1) : ZTErr::FUNCTION_NOT_IMPLEMENTED;
+        return core ? core->DescribeOutOfDate(documents, outOfDate, 1) : VESKNGERR_MGR_NOT_AVAILABLE;
     }
     int32_t AnyVariantFileLocked(const ZTObjArr &documents, int32_t *error) override {
         ModDoku *core = Core();
@@ -83,7 +84,7 @@ public:
     }
     int32_t CompressDocuments(const ZTObjArr &documents) override {
         ModDoku *core = Core();
-        return core ? core->CompressDocuments(documents) : ZTErr::FUNCTION_NOT_IMPLEMENTED;
+        return core ? core->CompressDocuments(documents) : VESKNGERR_MGR_NOT_AVAILABLE;
     }
     int32_t IsDocumentVariantOpen(const dvaKeyObj &variant) override {
         ModDoku *core = Core();
@@ -108,14 +109,14 @@ IxPallete *MakeDocumentPalette(VeskLayoutAppImpl &app) {
     return MakePalDocument(app, &SharedServices());
 }
 
-// The pages palette's way to the module, answering as for an absent module while it is not there.
+// The pages palette's way to the documents module, answered as the documents palette's is without one.
 class PageServices : public PalDocPageListServices {
 public:
     int32_t ApplyPageLayout(const IxUIDRef &document, int32_t pageLayoutKey, const dpgData &page) override {
         ModDokuUI *ui = Interactive();
         return ui ? ui->ApplyPageLayout(document, rasKeyObj(pageLayoutKey),
                                         dpgKeyObj(page.dpgdokkeyi, page.dpgkavkeyi, page.dpgsnrs))
-                  : ZTErr::FUNCTION_NOT_IMPLEMENTED;
+                  : VESKNGERR_MGR_NOT_AVAILABLE;
     }
     void ShowPage(const IxUIDRef &page) override {
         if (ModDokuUI *ui = Interactive())

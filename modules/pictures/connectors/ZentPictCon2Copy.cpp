@@ -4,6 +4,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "base/io/file/ZTWPath.h"
 #include "datamodel/bldData.h"
 #include "datamodel/btyData.h"
@@ -73,7 +74,7 @@ int32_t ZentPictCon2::CopyKind(ZTPict2 &source, int32_t kind, int32_t key, int32
 int32_t ZentPictCon2::CopyPicture(int32_t key, int32_t nameByKey, int32_t &newKey, int32_t keyOnly, int32_t asVariant) {
     newKey = 0;
     if (!m_factory || !m_copyTemplate)
-        return ZTErr::FUNCTION_NOT_IMPLEMENTED;
+        return VESKNGERR_MGR_NOT_AVAILABLE;
     bldData s;
     int32_t rc = ClientBldMgr(m_factory).LoadByKey(bldKeyObj(key), s);
     if (rc == 1)
@@ -211,7 +212,7 @@ int32_t ZentPictCon2::CopyPicture(int32_t key, int32_t nameByKey, int32_t &newKe
 
 int32_t ZentPictCon2::DeletePicture(int32_t key) {
     if (!m_factory)
-        return ZTErr::FUNCTION_NOT_IMPLEMENTED;
+        return VESKNGERR_MGR_NOT_AVAILABLE;
     bldData row;
     int32_t rc = ClientBldMgr(m_factory).LoadByKey(bldKeyObj(key), row);
     if (rc == 1)
