@@ -2,6 +2,7 @@
 #include "platform/sys/DdeClient.h"
 #include "platform/sys/DdeServer.h"
 #include "platform/sys/DdeServiceHandler.h"
+#include "platform/sys/PrivateFolder.h"
 
 #include "platform/sys/Settings.h"
 
@@ -162,23 +163,7 @@ sockaddr_un SocketAddress(const std::string &path) {
 } // namespace
 
 uint32_t DdeSocketFolder(std::string &folder) {
-    folder = GetSetting("DDE_DIR");
-    if (folder.empty()) {
-        const char *runtime = std::getenv("XDG_RUNTIME_DIR");
-        if (runtime && *runtime) {
-            folder = std::string(runtime) + "/vesk-dde";
-        } else {
-            const char *tmp = std::getenv("TMPDIR");
-            folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/vesk-dde-" + std::to_string(::geteuid());
-        }
-    }
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-        return ddeerr::kSysError;
-    struct stat st {};
-    if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() ||
-        (st.st_mode & 077) != 0)
-        return ddeerr::kSysError;
-    return ddeerr::kNone;
+    return PrivateFolder("DDE_DIR", "vesk-dde", folder) ? ddeerr::kNone : ddeerr::kSysError;
 }
 
 // --- Client ---

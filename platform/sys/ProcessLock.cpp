@@ -1,6 +1,6 @@
 #include "platform/sys/ProcessLock.h"
 
-#include "platform/sys/Settings.h"
+#include "platform/sys/PrivateFolder.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -37,22 +37,7 @@ int64_t ReadHolder(int fd) {
 } // namespace
 
 bool ProcessLockFolder(std::string &folder) {
-    folder = GetSetting("LOCK_DIR");
-    if (folder.empty()) {
-        const char *runtime = std::getenv("XDG_RUNTIME_DIR");
-        if (runtime && *runtime) {
-            folder = std::string(runtime) + "/vesk-locks";
-        } else {
-            const char *tmp = std::getenv("TMPDIR");
-            folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/vesk-locks-" + std::to_string(::geteuid());
-        }
-    }
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-        return false;
-    // Another user's folder, or one others may write into, could hand us a lock file of theirs.
-    struct stat st {};
-    return ::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
-           (st.st_mode & 077) == 0;
+    return PrivateFolder("LOCK_DIR", "vesk-locks", folder);
 }
 
 NamedProcessLock::~NamedProcessLock() {
