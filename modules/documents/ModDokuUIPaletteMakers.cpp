@@ -39,7 +39,7 @@ ModDokuUI *Interactive() {
 }
 
 // The palette's way to the documents module, whose start-up makes the palette: a start-up that made
-// no module answers every step with "Manager not available." instead of acting.
+// no module answers every step with the not-available code instead of acting.
 class Services : public PalDocumentServices {
 public:
     int32_t LockDocumentVariant(const dvfKeyObj &file, int32_t &noLock, int32_t &alreadyLoaded) override {
