@@ -26,6 +26,7 @@
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/compcmds/CmdDeleteAllFromDoc.h"
+#include "modules/templates/CmdSaveAsPrepVgb.h"
 #include "modules/sections/tempdoc/ModTempDocMsgEventReceiver.h"
 
 #include <climits>
@@ -180,7 +181,7 @@ int32_t ModTempDoc::MakeAndFill(Document &loaded, const proKeyObj &element, cons
     if (rc == 0)
         rc = IxDocUtils::ActivateLayout(document);
     if (rc == 0)
-        rc = Prepare(document, element, mode);
+        rc = Prepare(document, element, docTemplate, mode);
     // The deletion of the template's system objects must not leave the document unmarked.
     if (rc == 0)
         rc = IxSlugUtils::SetSlug(document, slug);
@@ -206,7 +207,18 @@ int32_t ModTempDoc::MakeAndFill(Document &loaded, const proKeyObj &element, cons
     }
 }
 
-int32_t ModTempDoc::Prepare(const IxUIDRef &document, const proKeyObj &element, int32_t mode) {
+int32_t ModTempDoc::Prepare(const IxUIDRef &document, const proKeyObj &element, const vgbKeyObj &docTemplate,
+                            int32_t mode) {
+    // The template's own objects go first, strike marks with them, as when a template is saved
+    // under another name.
+    auto *prepare = new (std::nothrow) CmdSaveAsPrepVgb;
+    if (!prepare)
+        return ZTErr::ALLOCERR;
+    prepare->SetTemplate(docTemplate);
+    prepare->SetRemoveAll(1);
+    // The command path owns the command from here, also when it cannot run it.
+    if (const int32_t rc = IxCmdUtils::ProcessCommand(document, prepare, 1); rc != 0)
+        return rc;
     IxUIDRef master;
     if (ModDokuPtr documents; documents)
         if (const int32_t rc = documents->FindMasterSpread(document, master); rc != 0)

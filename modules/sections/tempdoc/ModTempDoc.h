@@ -24,6 +24,8 @@ public:
     // The modes of a temporary document (the TempDocSlug's mode).
     // The name of the page header's component template.
     static constexpr int32_t kTextPageHeader = 0x60181;
+    // Shown after an Internet component was placed that the user may not change.
+    static constexpr int32_t kTextRestrictedRights = 0x60182;
     static constexpr int32_t kModeAllTexts = 1, kModeOneText = 2, kModeElementLayout = 3, kModeElement = 4,
                              kModeProjectDocument = 5, kModeEmpty = 6, kModeComponent = 7;
 
@@ -81,7 +83,8 @@ private:
     [[nodiscard]] int32_t MakeAndFill(Document &loaded, const proKeyObj &element, const vgbKeyObj &docTemplate,
                                       int32_t mode, IxUIDRef &document, const komKeyObj *component);
     [[nodiscard]] int32_t CopyTemplateFile(const vgbKeyObj &docTemplate, const ZTWPath &path);
-    [[nodiscard]] int32_t Prepare(const IxUIDRef &document, const proKeyObj &element, int32_t mode);
+    [[nodiscard]] int32_t Prepare(const IxUIDRef &document, const proKeyObj &element, const vgbKeyObj &docTemplate,
+                                  int32_t mode);
     // The template's component template of type 1 named "Header for page generation" placed at
     // the top-left margin of the first spread; y is then the position below it, else 0.
     [[nodiscard]] int32_t PlacePageHeader(const IxUIDRef &document, const vgbKeyObj &docTemplate, double &y);
@@ -89,11 +92,20 @@ private:
     // last spread).
     [[nodiscard]] int32_t PlaceComponent(const IxUIDRef &document, Document &loaded, const komKeyObj &component,
                                          double &y);
+    // The text component's stories in one new frame from y (0: the top margin) down to the bottom
+    // margin of the last spread, its placeholders filled and its component slug on the frame; a
+    // component of another kind is not copied.
+    [[nodiscard]] int32_t CopyTextWithBox(const IxUIDRef &document, Document &loaded, const komKeyObj &component,
+                                          double y);
+    void WarnInternetOnly(Document &loaded);
     [[nodiscard]] int32_t PlaceTextComponents(const IxUIDRef &document, Document &loaded, const proKeyObj &element,
                                               const komKeyObj *component, double &y);
-    // Mode 4 places the element and its linked elements, mode 3 each with its element layout.
+    // Mode 4 places the element and its linked elements through the components module, mode 3
+    // lays each out by its element layout.
     [[nodiscard]] int32_t PlaceElements(const IxUIDRef &document, Document &loaded, const proKeyObj &element,
                                         int32_t withLayout);
+    // The element's components with a layout, each at its stored place.
+    [[nodiscard]] int32_t PlaceStoredComponents(const IxUIDRef &document, Document &loaded, const proKeyObj &element);
     void ReleaseElementDocument(const proKeyObj &element);
 
     IxUIDRefList m_documents;

@@ -5,6 +5,9 @@
 #include "modules/sections/tempdoc/ModTempDoc.h"
 
 #include "app/contracts/IModComp.h"
+#include "app/contracts/IModField.h"
+#include "app/core/ModFieldPtr.h"
+#include "app/core/UnattendedWork.h"
 #include "app/core/ModCompPtr.h"
 #include "datamodel/rafData.h"
 #include "app/core/ModDokuPtr.h"
@@ -12,6 +15,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTRealRect.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTTagStream.h"
 #include "datamodel/komData.h"
@@ -27,6 +31,12 @@
 #include "datamodel/vgbData.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxLayObjUtils.h"
+#include "ix/core/IxAlert.h"
+#include "ix/objects/IxBox.h"
+#include "ix/objects/IxStory.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "host/values/records/KomSlug.h"
+#include "managers/proxies/ComponentRightsMgr.h"
 #include "managers/objects/CompTemplate.h"
 #include "managers/objects/CompTemplateSelector.h"
 #include "managers/objects/Document.h"
@@ -45,6 +55,11 @@ namespace mod_temp_doc_fill {
 constexpr double kGap = 10;
 // An element of linked elements.
 constexpr int16_t kGroupElement = 1;
+// A text component; an unlinked one gets a frame of this width (50 mm) made for it.
+constexpr int16_t kTextComponent = 1;
+constexpr double kUnlinkedTextWidth = 141.73;
+// The page item kinds and shape of a frame built for a text.
+constexpr int16_t kTextBox = 1, kRectangle = 1;
 
 // The page's margin box on the pasteboard; 0 or the host's code.
 int32_t MarginBox(const IxUIDRef &page, ZTRealRect &box) {
@@ -116,6 +131,8 @@ int32_t ModTempDoc::PlacePageHeader(const IxUIDRef &document, const vgbKeyObj &d
 
 int32_t ModTempDoc::PlaceComponent(const IxUIDRef &document, Document &loaded, const komKeyObj &component,
                                    double &y) {
+    // Nobody answers a layout error while the automation fills the document.
+    const QuietWhileUnattended quiet(GetLayObjErrHandler(document));
     ModCompPtr components;
     if (!components)
         return 0;
@@ -123,6 +140,7 @@ int32_t ModTempDoc::PlaceComponent(const IxUIDRef &document, Document &loaded, c
     const LComponent *found = ClientComponentMgr(factory).FindComponent(component, 0);
     if (!found)
         return VESKNGERR_KOM_NOTFOUND;
+    const komData &row = found->GetData();
     // A new filling starts on the last spread's first page, a later component on the page of the
     // one before.
     IxUIDRef page;
@@ -135,44 +153,130 @@ int32_t ModTempDoc::PlaceComponent(const IxUIDRef &document, Document &loaded, c
     ZTRealRect box;
     if (const int32_t rc = MarginBox(page, box); rc != 0)
         return rc;
-    const komData &row = found->GetData();
-    const double height = FixedToDouble(row.komheii);
-    if (y == 0) {
-        y = box.top;
-    } else if (y + height > box.bottom) {
-        // One page more at the end, two in a document of facing pages; the component starts at
-        // the top margin of the first new page, also where the host adds the pages to the last
-        // spread.
-        int32_t first = 0, last = 0;
-        if (const int32_t rc = IxPageUtils::GetPageNumbers(document, first, last); rc != 0)
-            return rc;
-        const int32_t spreads = IxDocUtils::GetSpreadCount(document);
-        const int32_t added = spreads > 0 && (last - first + 1) / spreads == 2 ? 2 : 1;
-        IxUIDRef master;
-        if (ModDokuPtr documents; documents)
-            if (const int32_t rc = documents->FindMasterSpread(document, master); rc != 0)
+    int32_t rc = 0;
+    if (row.komtyps == kTextComponent && row.komlf1i == 0) {
+        // An unlinked text has no box of its own: it goes into a frame of 50 mm made for it from
+        // the top to the bottom margin, and the position stays where it was.
+        IxLayObj frame;
+        IxBox shape;
+        IxStory empty;
+        rc = shape.SetShape(ZTRealRect(0.0, 0.0, kUnlinkedTextWidth, box.bottom - box.top), kTextBox, kRectangle);
+        if (rc == 0)
+            rc = frame.AddFrame(shape, empty);
+        IxUIDRefList made;
+        if (rc == 0)
+            rc = IxLayObjUtils::PutLayObj(document, frame, 0, 1, ZTRealPoint(box.left, box.top), nullptr, made);
+        if (rc == 0 && made.GetCount() == 1 && !made.GetAt(0)->IsNull())
+            rc = components->PutComponentIntoDoc(document, loaded, component, 1, nullptr, nullptr, 0);
+    } else {
+        const double height = FixedToDouble(row.komheii);
+        if (y == 0) {
+            y = box.top;
+        } else if (y + height > box.bottom) {
+            // One page more at the end, two in a document of facing pages; the component starts at
+            // the top margin of the first new page, also where the host adds the pages to the last
+            // spread.
+            int32_t first = 0, last = 0;
+            if (rc = IxPageUtils::GetPageNumbers(document, first, last); rc != 0)
                 return rc;
-        const int32_t pages = IxPageUtils::GetPageCount(document);
-        if (const int32_t rc = IxPageUtils::SetPageRange(document, first, last + added, master); rc != 0)
+            const int32_t spreads = IxDocUtils::GetSpreadCount(document);
+            const int32_t added = spreads > 0 && (last - first + 1) / spreads == 2 ? 2 : 1;
+            IxUIDRef master;
+            if (ModDokuPtr documents; documents)
+                if (rc = documents->FindMasterSpread(document, master); rc != 0)
+                    return rc;
+            const int32_t pages = IxPageUtils::GetPageCount(document);
+            if (rc = IxPageUtils::SetPageRange(document, first, last + added, master); rc != 0)
+                return rc;
+            IxUIDRefUtils::GetRelatedOne(page, document, pages);
+            if (rc = MarginBox(page, box); rc != 0)
+                return rc;
+            m_fillPage = pages;
+            y = box.top;
+        }
+        const ZTRealPoint origin(box.left, y);
+        if (rc = components->PutComponentIntoDoc(document, loaded, component, 0, &origin, nullptr, 0); rc != 0)
             return rc;
-        IxUIDRefUtils::GetRelatedOne(page, document, pages);
-        if (const int32_t rc = MarginBox(page, box); rc != 0)
-            return rc;
-        m_fillPage = pages;
-        y = box.top;
+        y += static_cast<int32_t>(height + 0.5) + kGap;
     }
-    const ZTRealPoint origin(box.left, y);
-    if (const int32_t rc = components->PutComponentIntoDoc(document, loaded, component, 0, &origin, nullptr, 0);
+    if (rc == 0 && row.komifls != 0 && row.kompfls == 0)
+        WarnInternetOnly(loaded);
+    return rc;
+}
+
+void ModTempDoc::WarnInternetOnly(Document &loaded) {
+    // An Internet component the user may change neither in content nor in layout: what is changed
+    // here is not saved, and the user is told so when someone is there to read it.
+    ComponentRightsMgr rights(GetApp()->GetDataModelFactory());
+    const dokKeyObj key = loaded.GetDokKey();
+    if (rights.MayModifyAnyContent(key, nullptr) == 0 && rights.MayModifyCompLayout(key, nullptr) == 0 &&
+        NoBatchWorkRunning(0) != 0)
+        ZTDiscard(IxModalAlert(GetTextById(kTextRestrictedRights), IxAlertOk, 1, IxAlertOk), "OK is the only answer");
+}
+
+int32_t ModTempDoc::CopyTextWithBox(const IxUIDRef &document, Document &loaded, const komKeyObj &component,
+                                    double y) {
+    const QuietWhileUnattended quiet(GetLayObjErrHandler(document));
+    DataModelFactory *factory = GetApp()->GetDataModelFactory();
+    ClientComponentMgr rows(factory);
+    LComponent *found = rows.FindComponent(component, 0);
+    if (!found)
+        found = rows.FindComponent(komKeyObj(component.komkeyi, 0), 0);
+    if (!found)
+        return VESKNGERR_KOM_NOTFOUND;
+    const komData row = found->GetData();
+    if (row.komtyps != kTextComponent)
+        return 0;
+    ModCompPtr components;
+    IxUIDRef page = LastSpreadPage(document);
+    if (!components || page.IsNull())
+        return 0;
+    ZTRealRect box;
+    if (const int32_t rc = MarginBox(page, box); rc != 0)
+        return rc;
+    const double top = y == 0 ? box.top : y;
+    // The component's stories, one after the other, in one frame as wide as the margins and
+    // reaching down to the bottom margin.
+    IxLayObj stored;
+    if (!stored.GetData())
+        return ZTErr::ALLOCERR;
+    if (const int32_t rc = found->LoadLayoutBlob(*stored.GetData()); rc != 0 && rc != VESKNGERR_BLO_NOTFOUND)
+        return rc;
+    IxStory text;
+    for (int32_t i = 0; i < stored.GetStoryCount(); ++i) {
+        IxStory story;
+        if (const int32_t rc = stored.GetStory(i, story); rc != 0)
+            return rc;
+        if (const int32_t rc = text.AppendStory(story); rc != 0)
+            return rc;
+    }
+    IxBox frame;
+    if (const int32_t rc = frame.SetShape(ZTRealRect(0.0, 0.0, box.right - box.left, box.bottom - top), kTextBox,
+                                          kRectangle);
         rc != 0)
         return rc;
-    y += static_cast<int32_t>(height + 0.5) + kGap;
-    return 0;
+    IxLayObj copy;
+    if (const int32_t rc = copy.AddFrame(frame, text); rc != 0)
+        return rc;
+    IxUIDRefList placed;
+    if (const int32_t rc = IxLayObjUtils::PutLayObj(document, copy, 0, 1, ZTRealPoint(box.left, top), nullptr, placed);
+        rc != 0)
+        return rc;
+    // Its placeholders filled from the temporary document's element document.
+    if (ModFieldPtr fields; fields && placed.GetCount() > 0)
+        if (const int32_t rc = fields->StartUpdateFields(document, &loaded, nullptr, placed, 0, 0); rc != 0)
+            return rc;
+    if (placed.GetCount() == 0 || placed.GetAt(0)->IsNull())
+        return 0;
+    KomSlug slug(row.komkeyi, row.komprokeyi, row.komkavkeyi, row.komkypkeyi, row.komtyps,
+                 static_cast<int16_t>(row.komvnrs));
+    return IxSlugUtils::SetSlugOnItems(*placed.GetAt(0), slug);
 }
 
 int32_t ModTempDoc::PlaceTextComponents(const IxUIDRef &document, Document &loaded, const proKeyObj &element,
                                         const komKeyObj *component, double &y) {
     if (component)
-        return PlaceComponent(document, loaded, *component, y);
+        return CopyTextWithBox(document, loaded, *component, y);
     DataModelFactory *factory = GetApp()->GetDataModelFactory();
     const Element *found = ClientElementMgr(factory).FindElement(element, 0);
     if (!found)
@@ -193,6 +297,30 @@ int32_t ModTempDoc::PlaceTextComponents(const IxUIDRef &document, Document &load
     return 0;
 }
 
+int32_t ModTempDoc::PlaceStoredComponents(const IxUIDRef &document, Document &loaded, const proKeyObj &element) {
+    ModCompPtr components;
+    DataModelFactory *factory = GetApp()->GetDataModelFactory();
+    const Element *found = ClientElementMgr(factory).FindElement(element, 0);
+    if (!found)
+        return VESKNGERR_PRO_NOTFOUND;
+    ZTObjArr keys;
+    if (const int32_t rc = found->LoadComponents(keys); rc != 0)
+        return rc;
+    ClientComponentMgr rows(factory);
+    // Every component with a layout of its own, at its stored place, whether or not the project
+    // document shows it; copy texts have none.
+    for (int32_t k = 0; components && k < keys.GetCount(); ++k) {
+        const komKeyObj &component = static_cast<const komKeyObj &>(*keys.GetAt(k));
+        const LComponent *row = rows.FindComponent(component, 0);
+        if (!row || row->IsKindOneUnlinked())
+            continue;
+        if (const int32_t rc = components->PutComponentIntoDoc(document, loaded, component, 0, nullptr, nullptr, 0);
+            rc != 0)
+            return rc;
+    }
+    return 0;
+}
+
 int32_t ModTempDoc::PlaceElements(const IxUIDRef &document, Document &loaded, const proKeyObj &element,
                                   int32_t withLayout) {
     DataModelFactory *factory = GetApp()->GetDataModelFactory();
@@ -206,37 +334,24 @@ int32_t ModTempDoc::PlaceElements(const IxUIDRef &document, Document &loaded, co
             return rc;
     if (const int32_t rc = order.Add(element); rc != 0)
         return rc;
-    ModCompPtr components;
-    ClientComponentMgr componentRows(factory);
     for (int32_t i = 0; i < order.GetCount(); ++i) {
         const proKeyObj &key = static_cast<const proKeyObj &>(*order.GetAt(i));
-        const Element *each = elements.FindElement(key, 0);
-        if (!each)
-            return VESKNGERR_PRO_NOTFOUND;
         if (withLayout) {
+            const Element *each = elements.FindElement(key, 0);
+            if (!each)
+                return VESKNGERR_PRO_NOTFOUND;
             const int32_t layout = each->GetData().prorafkeyi;
             if (layout == 0)
                 return VESKNGERR_RAF_NOTFOUND;
+            // The element document has no document variant to unplace from: the layout goes
+            // straight to the element's components, which are then placed where it put them.
             if (const int32_t rc =
                     RasterLayoutMgr(factory).ApplyElementLayout(loaded.GetVgbKey(), key, rafKeyObj(layout), 0, 1);
                 rc != 0)
                 return rc;
         }
-        if (!components)
-            continue;
-        ZTObjArr keys;
-        if (const int32_t rc = each->LoadComponents(keys); rc != 0)
+        if (const int32_t rc = PlaceStoredComponents(document, loaded, key); rc != 0)
             return rc;
-        // Every component with a layout of its own, at its stored place; copy texts have none.
-        for (int32_t k = 0; k < keys.GetCount(); ++k) {
-            const komKeyObj &component = static_cast<const komKeyObj &>(*keys.GetAt(k));
-            const LComponent *row = componentRows.FindComponent(component, 0);
-            if (!row || row->IsKindOneUnlinked())
-                continue;
-            if (const int32_t rc = components->PutComponentIntoDoc(document, loaded, component, 0, nullptr, nullptr, 0);
-                rc != 0)
-                return rc;
-        }
     }
     return 0;
 }

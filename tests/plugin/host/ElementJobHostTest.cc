@@ -9,6 +9,7 @@
 #include "host/core/IInMultyStorageData.h"
 #include "host/core/IInMultyStorageItem.h"
 #include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/common/HostText.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
@@ -286,6 +287,37 @@ TEST_F(ElementJobHostTest, AnElementJobOpensTheElementInATemporaryDocumentMadeFr
     EXPECT_EQ(Head(folder.Local("pdf") + "/Autumn flyer/Text banner/Pumpkin texts.pdf", 5), "%PDF-")
         << Log().substr(texts);
     EXPECT_EQ(Row(11962, "aqukeyi"), "");
+
+    // Job type 4 of one text component opens its element in mode 1 with the component: below the
+    // header, the text's stories copied into one new frame as wide as the margins and reaching
+    // down to the bottom margin (595 - 2 * 36 wide, 806 - 76 high), which carries the component's
+    // slug; the element's other components stay out.
+    Queue({.key = 11965, .type = 4, .dva = kPumpkinText, .kav = kVariant, .pav = kVariant, .tries = 1});
+    Sql("UPDATE aqu SET aqutf2c = 'Pumpkin text' WHERE aqukeyi = 11965");
+    const size_t one = Log().size();
+    ASSERT_TRUE(IdleUntilLogged(" Update document\r\n", 60, one)) << Log().substr(one);
+    temporary = host->FrontDocument();
+    ASSERT_NE(temporary, nullptr);
+    EXPECT_EQ(TempDocSlugs(temporary), (std::vector<std::vector<int32_t>>{{1, kPumpkins, kVariant, 0}}));
+    EXPECT_EQ(ComponentsOn(temporary), (std::vector<int32_t>{kPumpkinText})) << Log().substr(one);
+    EXPECT_EQ(ItemsWithoutComponent(temporary).size(), 1u) << Log().substr(one);
+    {
+        const SlugPlace copied = SlugOf(temporary, kPumpkinText);
+        ASSERT_GE(copied.index, 0) << Log().substr(one);
+        const PMRect bounds = hostsim::HostLayout::GetPasteboardBounds(temporary, copied.item);
+        EXPECT_NEAR(bounds.Left(), 36, 0.01);
+        EXPECT_NEAR(bounds.Top(), 76, 0.01);
+        EXPECT_NEAR(bounds.Width(), 523, 0.01);
+        EXPECT_NEAR(bounds.Height(), 730, 0.01);
+        // The stored text, not an empty frame: more than the story's terminator.
+        EXPECT_GT(hostsim::HostText::GetText(temporary, hostsim::HostText::StoryOfFrame(temporary, copied.item)).size(),
+                  1u)
+            << Log().substr(one);
+    }
+    EXPECT_EQ(PageRange(temporary), (std::pair<int32_t, int32_t>{1, 1}));
+    ASSERT_TRUE(IdleUntilLogged(" The jobs are done\r\n", 100, one)) << Log().substr(one);
+    EXPECT_EQ(Log().find("Error:", one), std::string::npos) << Log().substr(one);
+    EXPECT_EQ(Row(11965, "aqukeyi"), "");
 
     // Job type 9 of the element once none of its components is placed, with its element layout,
     // opens it in mode 3: the layout service applies the layout to the element document,
