@@ -38,4 +38,16 @@ public:
     // After a database document (its file) opened: every page gets the grid its row records, by
     // command; the first error is returned.
     [[nodiscard]] virtual int32_t PutAllGridsIntoDoc(const IxUIDRef &document, const dvfKeyObj &file) = 0;
+
+    // The element-layouts palette, when it is made: its tree loaded again after component
+    // templates went into or out of a template; the template shown (edit 1 in a template
+    // document). 0 while the palette is hidden.
+    [[nodiscard]] virtual int32_t ReloadElementLayouts() { return 0; }
+    [[nodiscard]] virtual int32_t ShowTemplateInElementLayouts(const vgbKeyObj &docTemplate, int32_t edit,
+                                                               int32_t force) {
+        (void)docTemplate;
+        (void)edit;
+        (void)force;
+        return 0;
+    }
 };

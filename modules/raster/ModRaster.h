@@ -149,6 +149,9 @@ public:
     [[nodiscard]] int32_t PutGridIntoDoc(const IxUIDRef &document, const grdKeyObj &grid, int16_t range);
     [[nodiscard]] int32_t DeleteAllGridsFromDoc(const IxUIDRef &document) override;
     [[nodiscard]] int32_t PutAllGridsIntoDoc(const IxUIDRef &document, const dvfKeyObj &file) override;
+    [[nodiscard]] int32_t ReloadElementLayouts() override;
+    [[nodiscard]] int32_t ShowTemplateInElementLayouts(const vgbKeyObj &docTemplate, int32_t edit,
+                                                       int32_t force) override;
     // The guides of the range taken off by command: also the spreads' (spreadGuides) and the
     // pages' grid assignments (clearAssignment); every guide, not the plug-in's only.
     [[nodiscard]] int32_t RemoveGridFromDoc(const IxUIDRef &document, const grdKeyObj &grid, int16_t range,

@@ -92,6 +92,16 @@ PalElementLayouts *ModRaster::GetElementLayoutsPalette() const {
     return HeldByWindowManager(m_elementLayouts) ? m_elementLayouts : nullptr;
 }
 
+int32_t ModRaster::ReloadElementLayouts() {
+    PalElementLayouts *layouts = GetElementLayoutsPalette();
+    return layouts ? layouts->Reload(1) : 0;
+}
+
+int32_t ModRaster::ShowTemplateInElementLayouts(const vgbKeyObj &docTemplate, int32_t edit, int32_t force) {
+    PalElementLayouts *layouts = GetElementLayoutsPalette();
+    return layouts ? layouts->ShowTemplateDocument(docTemplate, edit, force) : 0;
+}
+
 PalRasterPages *ModRaster::GetRasterPagesPalette() const {
     if (!m_rasterPages || m_ownRasterPages)
         return m_rasterPages;

@@ -84,6 +84,8 @@ struct ModVgbPalettes {
     int32_t (*applyContext)(IxPallete &palette, const CompTemplateContext &context) = nullptr;
     // The context's selected templates (kyp keys) selected in the palette's views.
     void (*selectTemplates)(IxPallete &palette, const ZTObjArr &templates) = nullptr;
+    // The palette's expanded groups kept in the user's INI, as when a group opens or closes.
+    void (*saveExpandedGroups)(IxPallete &palette) = nullptr;
     // The editor run modally over the job; the dialog's own failure, else 0 (also on Cancel).
     int32_t (*runCompTemplateEditor)(ZTUnknown *factory, CompTemplateEditorJob &job) = nullptr;
     // The overwrite question of the template copier run modally: answer 0 No (also when closed),

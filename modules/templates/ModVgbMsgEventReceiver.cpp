@@ -6,6 +6,8 @@
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/KeyMessage.h"
 #include "app/core/ModContextPtr.h"
+#include "app/contracts/IModRaster.h"
+#include "app/core/ModRasterPtr.h"
 #include "app/core/ModVgbPtr.h"
 #include "app/core/PaletteHandles.h"
 #include "app/core/VeskLayoutAppImpl.h"
@@ -14,18 +16,22 @@
 #include "host/values/records/DokSlug.h"
 #include "host/values/records/VgbSlug.h"
 #include "ix/core/IxAlert.h"
+#include "ix/window/IxPallete.h"
 #include "ix/core/IxStorageReader.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
 #include "managers/objects/DocTemplate.h"
 #include "managers/objects/Document.h"
+#include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/DocTemplateMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/templates/ModVgb.h"
 #include "modules/templates/ModVgbHooks.h"
 
 namespace mod_vgb_msg_event_receiver {
+
+constexpr int16_t kDunkaContext = 4;
 
 // The template key of the front template document; 0 for any other document. A database
 // document may name its template too, but only a template document has no document slug.
@@ -51,10 +57,11 @@ bool FrontHasTemplate() {
 using namespace mod_vgb_msg_event_receiver;
 
 int32_t ModVgbMsgEventReceiver::SubscribeAll() {
-    for (int32_t id : {kDocumentChanged, kTemplateDocumentChanged, kTemplateDocumentCreated, kTemplateDocumentOpened, kTemplateDocumentSave,
-                       kTemplateDocumentSaved, kTemplateDocumentSaveAs, kTemplateDocumentClose, kTemplatesSelected,
-                       kTemplatesPlaced, kTemplatesChanged, kContextChanged, kStoreTemplateFile,
-                       kTemplateSettingsChanged})
+    for (int32_t id : {kSelection, kTextSelection, kDocumentChanged, kTemplateDocumentChanged, kTemplateDocumentCreated,
+                       kTemplateDocumentOpened, kTemplateDocumentSave, kTemplateDocumentSaved, kTemplateDocumentSaveAs,
+                       kTemplateDocumentClose, kMenuAction, kTemplateSettingsChanged, kTemplatesSelected,
+                       kTemplatesPlaced, kTemplatesChanged, kContextChanged, kProducts, kVariantTypeChanged,
+                       kStoreTemplateFile})
         if (const int32_t rc = Subscribe(id); rc != 0)
             return rc;
     return 0;
@@ -62,6 +69,23 @@ int32_t ModVgbMsgEventReceiver::SubscribeAll() {
 
 int32_t ModVgbMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
     switch (id) {
+    case kSelection:
+    case kProducts:
+        if (FrontHasTemplate())
+            UpdatePalette();
+        break;
+    case kTextSelection:
+        UpdatePalette();
+        break;
+    case kMenuAction:
+        if (ModVgbPtr module; module)
+            if (auto *templates = dynamic_cast<ModVgb *>(module.Get()))
+                if (const int32_t rc = templates->RefreshCompTemplatePalette())
+                    IxErrorAlert(rc);
+        break;
+    case kVariantTypeChanged:
+        VariantTypeChanged(reader);
+        break;
     case kDocumentChanged:
         DocumentChanged();
         break;
@@ -75,6 +99,9 @@ int32_t ModVgbMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
     case kTemplatesChanged:
         if (PalCompTemplatePtr palette; palette && ModVgbPalettesSlot.Get().reload)
             if (const int32_t rc = ModVgbPalettesSlot.Get().reload(*palette.Get(), 1))
+                IxErrorAlert(rc);
+        if (ModRasterPtr raster; raster)
+            if (const int32_t rc = raster->ReloadElementLayouts())
                 IxErrorAlert(rc);
         break;
     case kContextChanged:
@@ -125,6 +152,10 @@ void ModVgbMsgEventReceiver::TemplateDocumentChanged(IxStorageReader &reader) {
 
 void ModVgbMsgEventReceiver::ActivateTemplate(const vgbKeyObj &docTemplate, int32_t editMode) {
     DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
+    // The Dunka edition offers no component templates over a database document.
+    if (factory && editMode == 0 && CentralConfig(factory).IsCustomer(kDunkaContext))
+        if (PalCompTemplatePtr palette; palette && palette->IsShown())
+            palette->HidePanel();
     kvtKeyObj variantType(0);
     if (factory && editMode) {
         if (const DocTemplate *open = DocTemplateMgr(factory).FindTemplate(docTemplate, 1))
@@ -132,13 +163,6 @@ void ModVgbMsgEventReceiver::ActivateTemplate(const vgbKeyObj &docTemplate, int3
     } else if (factory) {
         if (const Document *front = GetFrontDocDbContext(factory))
             variantType = front->GetKvtKey();
-    }
-    // A template document made current is named and its styles are kept in step as well.
-    ModVgbPtr handle;
-    if (auto *module = editMode && handle ? dynamic_cast<ModVgb *>(handle.Get()) : nullptr) {
-        if (const int32_t rc = module->ActivateTemplateDocument(docTemplate, variantType))
-            IxErrorAlert(rc);
-        return;
     }
     CompTemplateContext next;
     next.vgbKey = docTemplate;
@@ -150,13 +174,52 @@ void ModVgbMsgEventReceiver::ActivateTemplate(const vgbKeyObj &docTemplate, int3
 
 void ModVgbMsgEventReceiver::ContextChanged() {
     ModContextPtr context;
-    PalCompTemplatePtr palette;
-    if (!context || !palette || !ModVgbPalettesSlot.Get().applyContext)
+    if (!context)
         return;
     CompTemplateContext current;
     context->GetCompTemplateContext(current);
-    if (const int32_t rc = ModVgbPalettesSlot.Get().applyContext(*palette.Get(), current))
+    DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
+    const int32_t front = FrontTemplateKey();
+    // A template document in front follows the context's variant type: its styles and name.
+    if (DocTemplate *open = factory && front != 0 ? DocTemplateMgr(factory).FindTemplate(vgbKeyObj(front), 1) : nullptr)
+        if (ModVgbPtr module; module)
+            if (auto *templates = dynamic_cast<ModVgb *>(module.Get())) {
+                if (!current.kvtKey.IsEqual(open->GetKvtKey())) {
+                    if (const int32_t rc = templates->ActivateTemplateDocument(vgbKeyObj(front), current.kvtKey)) {
+                        IxErrorAlert(rc);
+                        return;
+                    }
+                }
+                if (current.kvtKey.kvtkeyi != 0)
+                    open->SetVariantType(current.kvtKey);
+            }
+    if (PalCompTemplatePtr palette; palette && ModVgbPalettesSlot.Get().applyContext)
+        if (const int32_t rc = ModVgbPalettesSlot.Get().applyContext(*palette.Get(), current))
+            IxErrorAlert(rc);
+    if (ModRasterPtr raster; raster)
+        if (const int32_t rc = raster->ShowTemplateInElementLayouts(current.vgbKey, front != 0 ? 1 : 0, 1))
+            IxErrorAlert(rc);
+}
+
+void ModVgbMsgEventReceiver::VariantTypeChanged(IxStorageReader &reader) {
+    KeyMessage message(kVariantTypeChanged);
+    if (const int32_t rc = reader.Read(message); rc != 0) {
         IxErrorAlert(rc);
+        return;
+    }
+    ModContextPtr context;
+    if (!context)
+        return;
+    CompTemplateContext current;
+    context->GetCompTemplateContext(current);
+    current.kvtKey = kvtKeyObj(message.m_key);
+    // The context module tells the receivers only when this changes anything.
+    context->SetCompTemplateContext(current);
+}
+
+void ModVgbMsgEventReceiver::UpdatePalette() {
+    if (PalCompTemplatePtr palette; palette && palette->IsShown())
+        palette->UpdateControls();
 }
 
 void ModVgbMsgEventReceiver::TemplatesSelected(IxStorageReader &reader) {

@@ -21,7 +21,8 @@ public:
     static constexpr int32_t kPriority = 0;
     static constexpr int32_t kDocumentChanged = 1000, kTemplateDocumentChanged = 1009, kTemplatesSelected = 1043, kTemplatesPlaced = 1045,
                              kTemplatesChanged = 1046, kContextChanged = 1047,
-                             kTemplateSettingsChanged = 1042;
+                             kTemplateSettingsChanged = 1042, kSelection = 10, kTextSelection = 11,
+                             kProducts = 1025, kMenuAction = 1051, kVariantTypeChanged = 1053;
     static constexpr int32_t kTemplateDocumentCreated = 1010, kTemplateDocumentOpened = 1011, kTemplateDocumentSave = 1012,
                              kTemplateDocumentSaved = 1013, kTemplateDocumentSaveAs = 1014,
                              kTemplateDocumentClose = 1016, kStoreTemplateFile = 1107, kTemplateFileStored = 1108;
@@ -62,6 +63,10 @@ private:
     // shown for editing.
     void TemplateDocumentChanged(IxStorageReader &reader);
     void ContextChanged();
+    // The catalogue variant type chosen (in the logo palette, for one) becomes the context's.
+    void VariantTypeChanged(IxStorageReader &reader);
+    // The component-template palette drawn again when it is shown.
+    static void UpdatePalette();
     void TemplatesSelected(IxStorageReader &reader);
     void DocumentMessage(int32_t id, IxStorageReader &reader);
     // The open's steps after the busy flag; the first error.

@@ -6,6 +6,9 @@
 #include "app/contracts/IModContext.h"
 #include "app/core/FileMessage.h"
 #include "app/core/ModContextPtr.h"
+#include "app/contracts/IModDoku.h"
+#include "app/core/ModDokuPtr.h"
+#include "app/core/PaletteHandles.h"
 #include "app/core/ModRasterPtr.h"
 #include "app/core/ModVgbPtr.h"
 #include "app/core/UIDMessage.h"
@@ -29,17 +32,20 @@
 #include "host/values/records/InstSlug.h"
 #include "host/values/records/VgbSlug.h"
 #include "ix/core/IxAlert.h"
+#include "ix/window/IxPallete.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxMsgUtils.h"
 #include "ix/core/IxStorageReader.h"
 #include "ix/objects/IxBoxScaner.h"
 #include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxVorgaben.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/utils/IxPageUtils.h"
 #include "ix/utils/IxUIDRefUtils.h"
 #include "managers/objects/DocTemplate.h"
+#include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/DocTemplateMgr.h"
 #include "managers/proxies/ClientBloMgr.h"
 #include "managers/proxies/ClientBlobMgr.h"
@@ -50,13 +56,18 @@
 #include "modules/templates/CmdSaveAsPrepVgb.h"
 #include "modules/templates/CmdTemplateStyles.h"
 #include "modules/templates/ModVgb.h"
+#include "modules/templates/ModVgbHooks.h"
 
 #include <new>
 
 namespace mod_vgb_documents {
 
-// The template's state mark of a document made new by the module, which has no stored file yet.
-constexpr int32_t kMadeNew = 4;
+// The template's state mark of a document made new by the module, which has no stored file yet,
+// and of one whose file still holds legacy objects.
+constexpr int32_t kMadeNew = 4, kLegacyObjects = 3;
+// The selection tool, active in a template document just made or opened.
+constexpr int16_t kSelectionTool = 1;
+constexpr int16_t kDunkaOpen = 4;
 // Slug types of the layout instances of component templates and of element layouts.
 constexpr int32_t kTemplateInstances = 27, kRasterInstances = 31;
 // "Would you like to remove strikes?"
@@ -171,6 +182,7 @@ void ModVgbMsgEventReceiver::OnTemplateDocumentCreated(const IxUIDRef &document)
     if (IxSlugUtils::GetSlugUnchecked(document, slug) != 1)
         return;
     HandlerBusyScope busy(m_app);
+    ZTDiscard(IxLayoutUtils::SwitchTool(kSelectionTool), "the tool only eases the first step in the document");
     if (const int32_t rc = StoreNewTemplateDocument(document, vgbKeyObj(slug.vgbkey))) {
         ZTDiscard(IxDocUtils::ScheduleCommand(document), "the error is the one to show");
         IxErrorAlert(rc);
@@ -253,9 +265,18 @@ int32_t ModVgbMsgEventReceiver::PrepareOpenedDocument(const IxUIDRef &document, 
     DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
     if (!factory)
         return 0;
+    ZTDiscard(IxLayoutUtils::SwitchTool(kSelectionTool), "the tool only eases the first step in the document");
     DocTemplate *templ = DocTemplateMgr(factory).FindTemplate(key, 1);
     if (!templ)
         return VESKNGERR_VGB_NOTFOUND;
+    ModVgb *templates = FindModVgb();
+    // The Dunka edition opens a template in its catalogue type's default variant type.
+    if (templates && CentralConfig(factory).IsCustomer(kDunkaOpen)) {
+        kvtKeyObj variantType(0);
+        templates->GetDefaultVariantType(ktyKeyObj(templ->GetData().vgbktykeyi), variantType);
+        if (variantType.kvtkeyi != 0)
+            templ->SetVariantType(variantType);
+    }
     auto *styles = new (std::nothrow) CmdUpdateStyles;
     if (!styles)
         return ZTErr::ALLOCERR;
@@ -264,7 +285,6 @@ int32_t ModVgbMsgEventReceiver::PrepareOpenedDocument(const IxUIDRef &document, 
     styles->SetVariantType(templ->GetKvtKey());
     styles->SetEdit(1);
     int32_t rc = IxCmdUtils::ProcessCommand(document, styles, 1);
-    ModVgb *templates = FindModVgb();
     // A changed General Template is offered once the styles are in line.
     if (rc == 0 && templates)
         rc = templates->SyncWithGeneralTemplate(*templ, document, 0);
@@ -275,6 +295,10 @@ int32_t ModVgbMsgEventReceiver::PrepareOpenedDocument(const IxUIDRef &document, 
     if (rc == 0)
         if (ModRasterPtr raster; raster && (rc = NextInstance(document, kRasterInstances, next)) == 0)
             rc = raster->SetNextInstanceNumber(key, next);
+    // A template marked for it loses the objects older releases left in its file.
+    if (rc == 0 && templ->IsMarked(kLegacyObjects))
+        if (ModDokuPtr documents; documents)
+            rc = documents->RemoveLegacyObjects(document, 1);
     if (rc == 0) {
         auto *prepare = new (std::nothrow) CmdOpenPrepVgb(factory);
         if (!prepare)
@@ -422,6 +446,9 @@ void ModVgbMsgEventReceiver::OnTemplateDocumentSaveAs(const IxUIDRef &document) 
 
 void ModVgbMsgEventReceiver::OnTemplateDocumentClose(const IxUIDRef &document) {
     HandlerBusyScope busy(m_app);
+    if (m_app && m_app->GetDataModelFactory())
+        if (PalCompTemplatePtr palette; palette && palette->IsShown() && ModVgbPalettesSlot.Get().saveExpandedGroups)
+            ModVgbPalettesSlot.Get().saveExpandedGroups(*palette.Get());
     if (const int32_t rc = CloseTemplateOfDocument(document))
         IxErrorAlert(rc);
 }

@@ -38,6 +38,11 @@ void SelectTemplates(IxPallete &palette, const ZTObjArr &keys) {
         templates->SelectTemplates(keys);
 }
 
+void SaveExpandedGroups(IxPallete &palette) {
+    if (auto *templates = dynamic_cast<PalCompTemplate *>(&palette))
+        templates->SaveExpandedGroups();
+}
+
 int32_t RunCompTemplateEditor(ZTUnknown *factory, CompTemplateEditorJob &job) {
     job.confirmed = 0;
     DlgCompTemplate dialog(factory);
@@ -123,6 +128,7 @@ ModVgbPalettes CompTemplatePaletteRoutines() {
     routines.reload = Reload;
     routines.applyContext = ApplyContext;
     routines.selectTemplates = SelectTemplates;
+    routines.saveExpandedGroups = SaveExpandedGroups;
     routines.runCompTemplateEditor = RunCompTemplateEditor;
     routines.askOverwrite = AskCheckOverride;
     routines.runCopyDialog = RunCopyDialog;

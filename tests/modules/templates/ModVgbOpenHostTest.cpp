@@ -941,6 +941,71 @@ TEST_F(ModVgbOpenHostTest, ActivatingATemplateDocumentNamesItAndStoresItsStyles)
     g_activationModules = nullptr;
 }
 
+// A variant type chosen elsewhere (message 1053) becomes the component-template context's; the
+// context's change (1047) brings a template document in front into that variant type: its name
+// and styles, and the open template takes it. A second 1053 of the same type changes nothing.
+TEST_F(ModVgbOpenHostTest, AChosenVariantTypeReachesTheContextAndTheTemplateDocumentInFront) {
+    // A second variant type of the flyer's catalogue type.
+    Sql("INSERT INTO kvt (kvtkeyi, kvtktykeyi, kvtbezc) VALUES (6, 1, 'Coast')");
+    StoreFile(files->Stored(20, 3));
+    IxUIDRef doc;
+    ASSERT_EQ(module.OpenTemplate(Job(20), doc), 0) << log.All();
+    // A template document carries no document slug (the stored file here has one).
+    DokSlug none;
+    ASSERT_EQ(IxSlugUtils::SetSlug(doc, none), 0);
+    ASSERT_FALSE(HasDokSlug(doc));
+    ASSERT_NE(DocTemplateMgr(factory).FindTemplate(vgbKeyObj(20), 1)->GetKvtKey().kvtkeyi, 6);
+    IxModuleManager modules;
+    IxSessionData withModules = IxSessionDataSlot.Get();
+    withModules.moduleManager = [] { return g_activationModules; };
+    testsupport::ScopedSlot<IxSessionData> sessionModules{IxSessionDataSlot, withModules};
+    g_activationModules = &modules;
+    auto *context = new ModContext; // registers itself; the manager deletes it
+    modules.Add(&module);
+    ASSERT_EQ(module.AddOpenDocument(doc), 0);
+    CompTemplateContext start;
+    start.vgbKey = vgbKeyObj(20);
+    start.editMode = 1;
+    context->SetCompTemplateContext(start);
+    ModVgbMsgEventReceiver receiver(app.get());
+    const auto deliver = [&receiver](int32_t id, IxStorageData &payload) {
+        EXPECT_EQ(payload.Write(), 0);
+        ZTBuffer bytes;
+        EXPECT_EQ(bytes.SetData(payload.GetBuffer().GetData(), payload.GetBuffer().GetSize()), 0);
+        IxStorageReader reader(&bytes);
+        EXPECT_EQ(receiver.OnMessage(id, reader), 0);
+    };
+    Styles present;
+    present.Add(u"Extra", 1, 11);
+    ASSERT_EQ(IxStyleUtils::CreateTextStyle(doc, 1, present.set, nullptr), 0);
+    KeyMessage chosen(ModVgbMsgEventReceiver::kVariantTypeChanged, 6, 0);
+    deliver(ModVgbMsgEventReceiver::kVariantTypeChanged, chosen);
+    CompTemplateContext now;
+    context->GetCompTemplateContext(now);
+    EXPECT_EQ(now.kvtKey.kvtkeyi, 6);
+    EXPECT_EQ(now.vgbKey.vgbkeyi, 20) << "the rest of the context stays";
+    IxStorageData changed(ModVgbMsgEventReceiver::kContextChanged);
+    deliver(ModVgbMsgEventReceiver::kContextChanged, changed);
+    const DocTemplate *open = DocTemplateMgr(factory).FindTemplate(vgbKeyObj(20), 1);
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->GetKvtKey().kvtkeyi, 6);
+    // The activation stored the document's styles for the variant type.
+    ZTPtrArr loaded;
+    ModVgb &templates = module;
+    EXPECT_EQ(templates.LoadTemplateStyles(vgbKeyObj(20), kvtKeyObj(6), 0, loaded), 0);
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < loaded.GetCount(); ++i) {
+        auto *style = static_cast<IxStyle *>(loaded.GetAt(i));
+        names.push_back(Narrow(style->GetName()));
+        psys::Delete(style);
+    }
+    EXPECT_NE(std::find(names.begin(), names.end(), "Extra"), names.end()) << ::testing::PrintToString(names);
+    EXPECT_TRUE(g_asked.empty()) << ::testing::PrintToString(g_asked);
+    module.RemoveOpenDocument(doc);
+    modules.Remove(&module);
+    g_activationModules = nullptr;
+}
+
 // The template's image usages follow the images of its document's page items: one row for an
 // image placed twice, a stored row of an image no item shows goes, and removing the last
 // placement of an image removes its row at the next store.
