@@ -39,6 +39,11 @@
 #include "ix/utils/IxDocUtils.h"
 #include "ix/window/IxImageButton.h"
 #include "managers/objects/CompTemplate.h"
+#include "managers/objects/CompTemplateSelector.h"
+#include "managers/objects/ComponentAssignmentSelector.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxStory.h"
+#include "base/core/value/LBObjArr.h"
 #include "managers/objects/CompTemplateTree.h"
 #include "managers/objects/DocTemplate.h"
 #include "managers/objects/Document.h"
@@ -59,6 +64,9 @@ constexpr int16_t kYesNo = IxAlertYes | IxAlertNo;
 constexpr int32_t kAskDelete = 0x6001B, kGroupNameClash = 0x60727, kAskMoveToParent = 0x602F2;
 constexpr int32_t kNewGroupTitle = 0x60446, kEditGroupTitle = 0x602C3, kDuplicateTitle = 0x6043E;
 constexpr int32_t kGroupNameLength = 40, kTemplateNameLength = 80;
+// The assignment kind of a copy text box's copy-text templates.
+constexpr int16_t kCopyTextAssignment = 320;
+constexpr int16_t kCopyTextBoxType = 4;
 constexpr int16_t kShiftKey = 16;
 // The text tool's bit of the active tool kinds.
 constexpr int16_t kTextToolKind = 2;
@@ -270,11 +278,63 @@ int32_t PalCompTemplate::EditTemplate(const kypKeyObj &key) {
     dialog.GetVariantType() = m_context.kvtKey;
     if (const int32_t rc = ModVgb::ReadTextLimits(*found, dialog.GetLimitDefinition()))
         return rc;
+    // The copy-text templates of the template's document: those assigned to it chosen, the rest
+    // offered.
+    if (found->GetData().kypvgbkeyi != 0) {
+        LBObjArr offered, chosen;
+        if (const int32_t rc = manager.ListSelectedTemplates(
+                CompTemplateSelector(found->GetData().kypvgbkeyi, 0, 0, m_context.kvtKey.kvtkeyi), m_context.editMode,
+                offered))
+            return rc;
+        ZTObjArr assigned;
+        const ComponentAssignmentSelector assignments(factory, key.kypkeyi, m_context.kvtKey.kvtkeyi,
+                                                      kCopyTextAssignment, 0);
+        if (const int32_t rc = manager.GetAssignedTemplates(assignments, assigned, m_context.editMode, 1))
+            return rc;
+        for (int32_t i = 0; i < assigned.GetCount(); ++i) {
+            const auto *copyText = dynamic_cast<const kypKeyObj *>(assigned.GetAt(i));
+            if (!copyText)
+                continue;
+            const int32_t at = offered.FindKey(*copyText);
+            if (at >= 0) {
+                if (const int32_t rc = chosen.Add(offered.GetName(at), *copyText))
+                    return rc;
+                offered.DeleteAt(at);
+            } else if (const CompTemplate *named = manager.GetCompTemplate(*copyText, m_context.editMode, 0)) {
+                if (const int32_t rc = chosen.Add(named->GetData().kypbezc, *copyText))
+                    return rc;
+            }
+        }
+        if (const int32_t rc = dialog.SetCopyTextTemplates(offered, chosen))
+            return rc;
+    }
     if (const int32_t rc = dialog.DoModal())
         return rc;
     if (!dialog.IsConfirmed())
         return 0;
     const kypData &edited = dialog.GetRow();
+    // A copy text box keeps its copy-text templates with the name of its layout's first story.
+    if (edited.kyptyps == kCopyTextBoxType) {
+        LBObjArr chosen;
+        ZTObjArr targets;
+        if (const int32_t rc = dialog.GetSelectedCopyTextTemplates(chosen))
+            return rc;
+        if (const int32_t rc = chosen.GetKeys(targets))
+            return rc;
+        IxLayObj stored;
+        if (!stored.GetData())
+            return ZTErr::ALLOCERR;
+        if (const int32_t rc = found->ReadContent(*stored.GetData()))
+            return rc;
+        ZTWString firstStory;
+        if (stored.GetStoryCount() > 0) {
+            IxStory story(stored.GetLibType());
+            if (stored.GetStory(0, story) == 0)
+                firstStory = story.GetText();
+        }
+        if (const int32_t rc = found->SetAssignments(targets, edited.kypkvtkeyi, firstStory))
+            return rc;
+    }
     if (edited.kypkvtkeyi != 0) {
         if (!m_module)
             return 0;

@@ -4,6 +4,9 @@
 // the information line; the views' sizes come back from the settings; templates are dragged out
 // of either view as kyp keys, groups as thi keys, a mixed selection not at all.
 #include "modules/templateui/PalCompTemplate.h"
+#include "tests/modules/templateui/TemplateTabDoubles.h"
+#include "modules/templateui/PalCompTemplateChooseFTTemplates.h"
+#include "managers/objects/ComponentAssignmentSelector.h"
 
 #include "app/core/DataSetArrMessage.h"
 #include "app/core/KeyMessage.h"
@@ -1173,6 +1176,54 @@ TEST_F(PalCompTemplateFromPageTest, NewFromDocumentMakesATemplateOfTheFiltersKin
     manager.GetCompTemplate(kypKeyObj(kTwin, kSouth), 1, 0)->GetSize(southWidth, height);
     EXPECT_DOUBLE_EQ(northWidth, 60) << log.All();
     EXPECT_DOUBLE_EQ(southWidth, 0) << "not chosen";
+}
+
+// A copy text box's editor lists its copy-text templates as chosen and the document's others as
+// offered; after OK the chosen ones are its assignments, with its layout's first story's text.
+TEST_F(PalCompTemplateFromPageTest, EditKeepsTheCopyTextTemplatesChosenForACopyTextBox) {
+    constexpr int32_t kOfferBox = 9810614;
+    Sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kypthikeyi, kypbezc, kyptyps, kyplf1i, kypbfls, "
+        "kypwidi, kypheii) VALUES (9810614, 0, 9810600, 9810601, 'Offer box', 4, 0, 0, 6553600, 3276800)");
+    // A stored text frame as its layout.
+    Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 9810614, 1, 0, bloblob FROM blo "
+        "WHERE blotyps = 1 AND bloobjkeyi = 23400010");
+    Sql("INSERT INTO tcz (tczcobkeyi, tcztyps, tczvarkeyi, tcztobkeyi, tcztf1c, tczlf1i) VALUES "
+        "(9810614, 320, 0, 9810611, '', 0)");
+    ASSERT_EQ(DocTemplateMgr(factory).ReleaseTemplate(vgbKeyObj(kTemplate), 1), 0);
+    ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(kTemplate), 1, nullptr, nullptr), 0) << log.All();
+    ShowTemplate(kNorth);
+    TemplateDocumentInFront();
+    ASSERT_FALSE(HasFatalFailure());
+    Select(Templates({kOfferBox}), ZTObjArr());
+    std::vector<std::u16string> chosen, offered;
+    ui.Step([&](IWindow *window) {
+        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgCompTemplate::kRiderId, 1));
+        using Tab = PalCompTemplateChooseFTTemplates;
+        chosen = selectionuser::Rows(window, Tab::kSelected);
+        offered = selectionuser::Rows(window, Tab::kAvailable);
+        const auto box = std::find_if(offered.begin(), offered.end(),
+                                      [](const std::u16string &row) { return row.rfind(u"Box text", 0) == 0; });
+        ASSERT_NE(box, offered.end());
+        templatetabdoubles::ListClicks{window}.ClickRow(Tab::kAvailable, int32_t(box - offered.begin()));
+        uidialoghost::Click(window, Tab::kAdd);
+        uidialoghost::Click(window, kOk);
+    });
+    palette->OnControlEvent(PalCompTemplate::kEdit, 0);
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(chosen[0].rfind(u"Price tag", 0), 0u) << testsupport::Narrow(ZTWString(chosen[0].c_str()));
+    EXPECT_EQ(std::count_if(offered.begin(), offered.end(),
+                            [](const std::u16string &row) { return row.rfind(u"Price tag", 0) == 0; }),
+              0)
+        << "an assigned template is not offered again";
+    // Stored with the template, in the chosen order, each with the first story's text.
+    ASSERT_EQ(DocTemplateMgr(factory).SaveTemplate(vgbKeyObj(kTemplate)), 0) << log.All();
+    EXPECT_EQ(Text("SELECT group_concat(tcztobkeyi) FROM (SELECT tcztobkeyi FROM tcz WHERE tczcobkeyi = 9810614 "
+                   "AND tcztyps = 320 ORDER BY tczlf1i)"),
+              "9810611,9810612");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM tcz WHERE tczcobkeyi = 9810614 AND tcztyps = 320 AND tczlf1i = 1 AND "
+                   "LENGTH(tcztf1c) > 0"),
+              "1");
+    EXPECT_TRUE(s_asked.empty()) << ::testing::PrintToString(s_asked);
 }
 
 // The format tab of a stored template: a stored price format takes the values the box has now
