@@ -98,11 +98,13 @@ int32_t IxFileUtilsImpl::ChooseFileToOpen(ZTWPath &path, int32_t flags) {
     return chosen.front().IsEmpty() ? 0 : fu::SetFromHostFile(path, chosen.front());
 }
 
-int32_t IxFileUtilsImpl::ChooseFileToSave(ZTWPath &path, const ZTWString *name) {
+int32_t IxFileUtilsImpl::ChooseFileToSave(ZTWPath &path, const ZTWString *name, const ZTWString *title) {
     InterfacePtr<ISaveFileDialog> dialog(
         static_cast<ISaveFileDialog *>(::CreateObject(0xE12, ISaveFileDialog::kDefaultIID)));
     if (!dialog)
         return 0;
+    if (title && !title->IsEmpty())
+        dialog->SetTitle(InTextUtils::ToPMString(*title));
     const IDFile start = fu::ToHostFile(path);
     const PMString proposed = name ? InTextUtils::ToPMString(*name) : PMString();
     if (!dialog->DoDialog(&start, name ? &proposed : nullptr, 0, 1, 1))

@@ -22,5 +22,5 @@ public:
     // flags bit 0: several files may be chosen; bit 1: the second kind of open dialog. 0x70001
     // unless exactly one file was chosen.
     static int32_t ChooseFileToOpen(ZTWPath &path, int32_t flags);
-    static int32_t ChooseFileToSave(ZTWPath &path, const ZTWString *name);
+    static int32_t ChooseFileToSave(ZTWPath &path, const ZTWString *name, const ZTWString *title = nullptr);
 };

@@ -27,6 +27,8 @@ public:
     static constexpr int32_t kModuleId = 1052;
     // "Streckendokument" whatever the interface language.
     static constexpr const char16_t *kDocumentName = u"Streckendokument";
+    // "Save section document", the title of the save dialog after the creation.
+    static constexpr int32_t kTextSaveSectionTitle = 0x606D6;
 
     ModSectionUI();
     ~ModSectionUI() override;

@@ -54,6 +54,9 @@
 #include "modules/compcmds/CmdUpdateElementPosSort.h"
 #include "modules/sections/sections/ModSection.h"
 #include "modules/tables/CmdUpdateTables.h"
+#include "modules/templates/CmdTemplateStyles.h"
+#include "datamodel/kvtData.h"
+#include "base/core/misc/ZTTextHandler.h"
 
 #include <algorithm>
 #include <new>
@@ -210,6 +213,20 @@ int32_t ModSectionUI::CreateSectionDocument(const DocParam &param) {
         if (rc == 0)
             rc = j == 0 ? IxPageUtils::SetPageRange(document, row.doksnei, row.doksnli, master)
                         : IxPageUtils::CreateSpreadPages(document, row.doksnei, row.doksnli, master);
+        // The section document takes the styles its project variant's variant type defines.
+        if (rc == 0 && j == 0) {
+            kavData owner;
+            rc = ClientKavMgr(factory).LoadByKey(kavKeyObj(row.dokkavkeyi), owner);
+            if (rc == 0) {
+                auto *styles = new (std::nothrow) CmdUpdateStyles;
+                if (styles) {
+                    styles->SetFactory(factory);
+                    styles->SetTemplate(vgbKeyObj(param._nVgbKey));
+                    styles->SetVariantType(kvtKeyObj(owner.kavkvtkeyi));
+                }
+                rc = Run(document, styles);
+            }
+        }
         IxUIDRefList spreads;
         if (rc == 0)
             rc = IxUIDRefUtils::GetSpreads(document, spreads);
@@ -292,7 +309,8 @@ int32_t ModSectionUI::CreateSectionDocument(const DocParam &param) {
         DeliverQueued(progress);
         scope.SetBusy(scope.RememberedBusy());
         ZTWPath chosen = sectionFile;
-        const int32_t asked = IxFileUtils::ChooseFileToSave(chosen, sectionFile.GetName());
+        const int32_t asked =
+            IxFileUtils::ChooseFileToSaveTitled(chosen, sectionFile.GetName(), GetTextById(kTextSaveSectionTitle));
         scope.SetBusy(1);
         if (asked == 0) {
             rc = SaveKeepingOldFile(chosen, [&document](const ZTWPath &target) {

@@ -69,6 +69,7 @@ public:
         request.start = startFile ? startFile->GetPath() : std::string();
         if (proposedName)
             request.proposedName = proposedName->GetUTF16();
+        request.title = fTitle;
         request.values[0] = filterIndex;
         request.values[1] = askOverwrite;
         request.values[2] = addExtension;
@@ -81,9 +82,11 @@ public:
         return 1;
     }
     IDFile GetChosenFile() const override { return fChosen; }
+    void SetTitle(const PMString &title) override { fTitle = title.GetUTF16(); }
 
 private:
     IDFile fChosen;
+    std::u16string fTitle;
 };
 
 } // namespace

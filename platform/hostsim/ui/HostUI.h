@@ -40,7 +40,7 @@ struct ChooserRequest {
     ChooserAnswer::Kind kind = ChooserAnswer::kFolder;
     std::string start;
     std::u16string proposedName;
-    // The title a folder dialog shows.
+    // The title a folder or a save dialog shows.
     std::u16string title;
     bool multiple = false;
     int32_t values[3] = {0, 0, 0};

@@ -50,6 +50,11 @@
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
+#include "tests/support/TextStyleSet.h"
+#include "ix/objects/IxSessionSettings.h"
+#include "ix/objects/IxHostKind.h"
+#include "tests/support/ScopedSetting.h"
+#include "platform/hostsim/ui/HostUI.h"
 
 #include <gtest/gtest.h>
 
@@ -186,6 +191,7 @@ protected:
         return param;
     }
     static IxUIDRef Handle(IDataBase *doc) { return UIDRefToIxUIDRef(UIDRef(doc, doc->GetRootUID())); }
+    void Sql(const std::string &statement) { demosession::RunSql(m_file, statement); }
     // The one document the creation left open.
     IDataBase *Created() {
         const std::vector<IDataBase *> open = hostsim::HostDocuments::Get().GetDocuments();
@@ -222,6 +228,31 @@ private:
 };
 
 servicestest::SuiteStandin ModSectionUICreateTest::s_standin;
+
+// The section document takes the template's styles of the first document's project variant type
+// (Garden spring's): the paragraph style kept for that variant type comes in; the save dialog
+// asks under its title.
+TEST_F(ModSectionUICreateTest, TheProjectVariantTypesStylesComeInAndTheSaveDialogHasItsTitle) {
+    testsupport::ScopedSlot<IxImplFamily<IIxStyle>> styleValues{IxStyleHostSlot, IxStyleInImplFamily};
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
+    testsupport::TextStyleSet stored;
+    Sql("UPDATE vgb SET vgbflgi = 1 WHERE vgbkeyi = " + std::to_string(kTemplate));
+    Sql("INSERT INTO stl (stlkeyi, stlkvtkeyi, stlvgbkeyi, stlbezc, stlcsts, stlstlb) VALUES "
+        "(15100091, 15100005, " + std::to_string(kTemplate) + ", 'Garden body', 0, X'" +
+        testsupport::TextStyleSet::BlobHex(*stored.Add(u"Garden body", 1, 14)) + "')");
+    const std::string target = Local("styled.dku");
+    host.AnswerSaveFile(target);
+    const size_t asked = hostsim::HostUI::Get().GetChooserRequests().size();
+    ASSERT_EQ(ui->CreateSectionDocument(Garden()), 0) << log.All();
+    IDataBase *doc = Created();
+    ASSERT_NE(doc, nullptr);
+    const auto paragraphs = testsupport::TextStyleSet::Of(Handle(doc), 1);
+    ASSERT_EQ(paragraphs.count("Garden body"), 1u) << log.All();
+    EXPECT_EQ(paragraphs.at("Garden body"), 14);
+    const auto &requests = hostsim::HostUI::Get().GetChooserRequests();
+    ASSERT_EQ(requests.size(), asked + 1);
+    EXPECT_EQ(requests.back().title, u"Save section document");
+}
 
 TEST_F(ModSectionUICreateTest, TheGardenDocumentsAreLaidOutInPageOrderMarkedNamedSavedAndRegistered) {
     const std::string target = Local("garden.dku");

@@ -51,6 +51,7 @@
 #include "managers/objects/LStyle.h"
 #include "managers/proxies/ClientStyleMgr.h"
 #include "platform/sys/Memory.h"
+#include "tests/support/TextStyleSet.h"
 #include "tests/support/ObjectModelSlots.h"
 #include "tests/support/ScopedSetting.h"
 #include "base/core/object/ZTErrors.h"
@@ -672,52 +673,7 @@ TEST_F(ModVgbOpenHostTest, PlacingATemplateTwiceGivesTwoSetsOfItemsWithConsecuti
     EXPECT_DOUBLE_EQ(at.y, 300);
 }
 
-// Owns the IxStyle handles of an array.
-struct Styles {
-    ZTPtrArr set;
-    Styles() = default;
-    Styles(const Styles &) = delete;
-    Styles &operator=(const Styles &) = delete;
-    ~Styles() {
-        for (int32_t i = 0; i < set.GetCount(); ++i)
-            psys::Delete(static_cast<IxStyle *>(set.GetAt(i)));
-    }
-    // A style of the kind with only a point size.
-    IxStyle *Add(const char16_t *name, int16_t paragraph, double size) {
-        auto *handle = psys::New<IxStyle>();
-        EXPECT_EQ(0, set.Add(handle));
-        InTextStyle &s = IxStyleInImpl::Of(*handle)->GetStyle();
-        s.name = name;
-        s.isParagraphStyle = paragraph;
-        auto *attribute = psys::New<IxAttributeDouble>(0x1B03);
-        attribute->SetValue(size);
-        EXPECT_EQ(0, s.charAttributes.Add(attribute));
-        return handle;
-    }
-    // The style's stored definition as an SQL blob literal's hex digits.
-    static std::string BlobHex(const IxStyle &style) {
-        ZTBinary bytes;
-        EXPECT_EQ(WriteObjectToBlob(*style.GetData(), bytes), 0);
-        std::string hex;
-        for (uint32_t i = 0; i < bytes.GetSize(); ++i) {
-            char two[3];
-            snprintf(two, sizeof two, "%02X", bytes.GetData()[i]);
-            hex += two;
-        }
-        return hex;
-    }
-    // Name to point size of the document's styles of the kind.
-    static std::map<std::string, double> Of(const IxUIDRef &doc, int32_t paragraph) {
-        Styles read;
-        EXPECT_EQ(IxStyleUtils::ReadTextStyles(doc, paragraph, read.set), 0);
-        std::map<std::string, double> sizes;
-        for (int32_t i = 0; i < read.set.GetCount(); ++i) {
-            const auto *style = static_cast<const IxStyle *>(read.set.GetAt(i));
-            sizes[Narrow(style->GetName())] = style->GetFontSize();
-        }
-        return sizes;
-    }
-};
+using Styles = testsupport::TextStyleSet;
 
 TEST_F(ModVgbOpenHostTest, TheStoredStylesOfTheTemplateComeIntoItsDocumentByVariantTypeAndLockingChangesNothing) {
     // Flyer A4 keeps its character styles per variant type (flag bit 1), its paragraph styles
