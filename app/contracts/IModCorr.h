@@ -15,6 +15,12 @@ public:
     virtual int32_t AreCorrectionsShown() const = 0;
     // Selects the correction's mark in a database document; other documents are left alone.
     [[nodiscard]] virtual int32_t SelectCorrection(const IxUIDRef &document, const korKeyObj &key) = 0;
+    // The document's corrections drawn into it again (after a change of its layout took their
+    // marks away); nothing for a document that is no database document.
+    [[nodiscard]] virtual int32_t PutCorrectionsIntoDoc(const IxUIDRef &document) {
+        (void)document;
+        return 0;
+    }
     // Before a database document is written: the marks' places go into their corrections and the
     // marks leave the file (they are drawn again after the save).
     [[nodiscard]] virtual int32_t StoreMarksForSave(const IxUIDRef &document, Document *known) {

@@ -52,6 +52,7 @@ public:
     void SaveWindowSettings(ConfigW &ini);
 
     int32_t AreCorrectionsShown() const override { return showCorrections; }
+    [[nodiscard]] int32_t PutCorrectionsIntoDoc(const IxUIDRef &document) override { return PutMarks(document, 0); }
 
     // Marks shown: the document's corrections are drawn. Hidden: their moved marks are saved into
     // them first, then every mark goes. Nothing when the switch is already so.

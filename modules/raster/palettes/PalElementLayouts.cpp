@@ -3,6 +3,8 @@
 #include "app/contracts/IModContext.h"
 #include "app/core/KeyMessage.h"
 #include "app/core/ModContextPtr.h"
+#include "app/contracts/IModCorr.h"
+#include "app/core/ModCorrPtr.h"
 #include "app/core/VeskLayoutApp.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -350,8 +352,15 @@ int32_t PalElementLayouts::RunButton(int32_t widgetId) {
         if (hasLayout)
             return UpdateElementLayoutFromDoc(layout);
         return hasFolder ? ReadElementLayout(folder) : ReadElementLayoutAtTop();
-    case kApply:
-        return hasLayout ? ApplyElementLayout(layout) : 0;
+    case kApply: {
+        const int32_t rc = hasLayout ? ApplyElementLayout(layout) : 0;
+        // The layout's change takes the correction marks with it: they are drawn again.
+        IxUIDRef front;
+        if (rc == 0 && IxDocUtils::GetFrontDocument(front))
+            if (ModCorrPtr corrections; corrections && corrections->AreCorrectionsShown())
+                return corrections->PutCorrectionsIntoDoc(front);
+        return rc;
+    }
     case kDelete:
         if (hasFolder)
             return DeleteFolder(folder);

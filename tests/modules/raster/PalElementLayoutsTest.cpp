@@ -4,6 +4,8 @@
 // category list and preview of the selected layout, layouts and folders dragged out of the tree
 // and dropped onto its folders, deleting an empty folder, and the settings that hide the panes.
 #include "modules/raster/palettes/PalElementLayouts.h"
+#include "app/contracts/IModCorr.h"
+#include "ix/core/IxModule.h"
 
 #include "modules/raster/ModRaster.h"
 #include "modules/raster/ModRasterMsgEventReceiver.h"
@@ -446,6 +448,35 @@ TEST_F(PalElementLayoutsTest, DeletingAUsedLayoutAsksAboutItsUsesAndNoKeepsIt) {
 // The raster module makes the palette once; its receiver hands the palette its messages: the
 // announced template document (1009) is shown, a context names the layout to select (1067), and
 // a database document's announcement (1000) is not taken while a template document is in front.
+// The corrections module as "apply" sees it: whether corrections are shown, where they were put.
+class ShowingCorr : public IxModule, public IModCorr {
+public:
+    ShowingCorr() : IxModule(1024) {}
+    int32_t AreCorrectionsShown() const override { return shown; }
+    int32_t SelectCorrection(const IxUIDRef &, const korKeyObj &) override { return 0; }
+    int32_t PutCorrectionsIntoDoc(const IxUIDRef &document) override {
+        put.push_back(document);
+        return 0;
+    }
+    int32_t shown = 1;
+    std::vector<IxUIDRef> put;
+};
+
+// "apply" puts the front document's corrections in again while they are shown, also with no
+// element layout selected; with corrections hidden it leaves them.
+TEST_F(PalElementLayoutsTest, ApplyPutsTheShownCorrectionsBackIntoTheFrontDocument) {
+    TemplateDocumentInFront();
+    ASSERT_FALSE(HasFatalFailure());
+    auto *corrections = new ShowingCorr; // registers itself; the module manager owns it
+    palette->OnControlEvent(P::kApply, 0);
+    ASSERT_EQ(corrections->put.size(), 1u);
+    EXPECT_EQ(corrections->put[0], UIDRefToIxUIDRef(UIDRef(document, document->GetRootUID())));
+    corrections->shown = 0;
+    palette->OnControlEvent(P::kApply, 0);
+    EXPECT_EQ(corrections->put.size(), 1u);
+    EXPECT_TRUE(g_errors.empty()) << std::hex << g_errors.front();
+}
+
 TEST_F(PalElementLayoutsTest, TheModuleMakesThePaletteAndItsReceiverShowsTheAnnouncedTemplate) {
     ASSERT_EQ(FindModRaster(), &module) << "the palette's module is the installed one";
     EXPECT_EQ(module.GetElementLayoutsPalette(), nullptr);
