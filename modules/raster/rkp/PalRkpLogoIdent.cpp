@@ -22,7 +22,10 @@
 #include "ix/core/IxAlert.h"
 #include "ix/window/IxStaticText.h"
 #include "ix/window/IxTreeCtrl.h"
+#include "managers/objects/ArticleType.h"
+#include "managers/objects/FieldDef.h"
 #include "managers/objects/HierarchySelector.h"
+#include "datamodel/atyData.h"
 #include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/HierarchyMgr.h"
@@ -41,7 +44,7 @@ namespace pal_rkp_logo_ident {
 using L = LogoIdentTreeLoader;
 constexpr int32_t kNodeBuckets = 101;
 constexpr int32_t kElementText = 0x6004C, kArticleText = 0x6004D, kAttributesText = 0x60078;
-constexpr int32_t kElementFieldText = 0x4000C, kArticleFieldText = 0x40015;
+constexpr int32_t kElementFieldText = 0x4000C, kArticleFieldText = 0x40015, kArticleTypeFieldText = 0x60370;
 
 bool IsGroup(int32_t kind) {
     return kind == RootKeyObj().GetClassId() || kind == L::kElementGroup || kind == L::kArticleGroup ||
@@ -90,6 +93,31 @@ int32_t AssignedAttributes(DataModelFactory *factory, int32_t node, std::vector<
     return rc;
 }
 
+// With exactly one article type in the catalogue type: the names of the fields it defines (itself
+// or through its parents), in field order, an unnamed one as "Article field" and its number; the
+// n-th name is the field with key n. False with none or several article types.
+bool ArticleTypeFields(DataModelFactory *factory, const ktyKeyObj &catalogType, std::vector<ZTWString> &names) {
+    names.clear();
+    if (!factory)
+        return false;
+    ClientCatalogTypeMgr types(factory);
+    const lanKeyObj language = CurrentLanguage();
+    LBArray2 articleTypes;
+    if (types.GetArticleTypeNames(catalogType, language, articleTypes) != 0 || articleTypes.GetCount() != 1)
+        return false;
+    const ArticleType *type = types.FindArticleType(atyKeyObj(articleTypes.GetKeyAt(0)));
+    if (!type)
+        return false;
+    for (int32_t i = 0; i < ArticleType::kArticleFields; ++i) {
+        const FieldDef *field = type->GetArticleField(i);
+        if (!field || !field->IsDefined())
+            continue;
+        ZTWString name = type->GetArticleFieldName(i, language.lankeyi);
+        names.push_back(name.IsEmpty() ? FieldName(kArticleTypeFieldText, i + 1) : name);
+    }
+    return true;
+}
+
 // "DisableAttrOrder" of the central configuration's group "Attributes": attribute types by name.
 bool AttributesByName(DataModelFactory *factory) {
     return factory && CentralConfig(factory).GetDisableAttrOrder() != 0;
@@ -121,6 +149,14 @@ int32_t LogoIdentTreeLoader::LoadChildren(ZTObjGroup &group) {
     case kArticleGroup: {
         const bool element = key->GetClassId() == kElementGroup;
         const int32_t kind = element ? LogoIdentText::kElementField : LogoIdentText::kArticleField;
+        std::vector<ZTWString> fields;
+        if (!element && prl::ArticleTypeFields(m_factory, m_catalogType, fields)) {
+            for (size_t n = 0; rc == 0 && n < fields.size(); ++n) {
+                const ZTNodeDataSet node(static_cast<int32_t>(n + 1), fields[n], kind);
+                rc = ZTObjGroup::AddChildNode(m_nodes, children, node.aName, node);
+            }
+            break;
+        }
         for (int32_t n = 1; rc == 0 && n <= LogoIdentText::kUserFields; ++n) {
             const ZTNodeDataSet node(n, prl::FieldName(element ? prl::kElementFieldText : prl::kArticleFieldText, n),
                                      kind);
@@ -197,6 +233,13 @@ bool LogoIdentTreeLoader::LeafNode(int32_t kind, int32_t key, ZTNodeDataSet &nod
     switch (kind) {
     case LogoIdentText::kElementField:
     case LogoIdentText::kArticleField:
+        if (std::vector<ZTWString> fields;
+            kind == LogoIdentText::kArticleField && prl::ArticleTypeFields(m_factory, m_catalogType, fields)) {
+            if (key < 1 || key > static_cast<int32_t>(fields.size()))
+                return false;
+            node = ZTNodeDataSet(key, fields[static_cast<size_t>(key - 1)], kind);
+            return true;
+        }
         if (key < 1 || key > LogoIdentText::kUserFields)
             return false;
         node = ZTNodeDataSet(

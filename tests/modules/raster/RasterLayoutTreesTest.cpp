@@ -382,6 +382,37 @@ TEST_F(RasterLayoutTreesTest, TheLogoTreeOffersPropertyTypesAndTheAttributeFolde
     EXPECT_EQ(path(u"provf3c"), (Path{{L::kElementGroup, L::kElementGroup}, {3108, 3}}));
 }
 
+// The article group lists the fields its one article type defines, by their names, the n-th with
+// key n; a catalogue type of several article types offers article fields 1 to 10.
+TEST_F(RasterLayoutTreesTest, TheLogoTreesArticleFieldsAreThoseOfTheOneArticleType) {
+    constexpr int32_t kScoped = 13200001, kTools = 14300001;
+    using L = LogoIdentTreeLoader;
+    using Path = std::vector<std::pair<int32_t, int32_t>>;
+    const auto path = [&](L &loader, const char16_t *text) {
+        ZTObjArr found;
+        Path out;
+        if (!loader.PathTo(ZTWString(text), found))
+            EXPECT_EQ(found.GetCount(), 0);
+        for (int32_t i = 0; i < found.GetCount(); ++i)
+            if (const auto *node = dynamic_cast<const ZTNodeDataSet *>(found.GetAt(i)))
+                out.emplace_back(node->GetClassId(), node->nNodekey);
+        return out;
+    };
+    ASSERT_EQ(ClientCatalogTypeMgr(factory).LoadCatalogType(ktyKeyObj(kScoped), 0), 0) << log.All();
+    L scoped(factory, &nodes, ktyKeyObj(kScoped));
+    EXPECT_EQ(Children(scoped, ZTNodeDataSet(L::kArticleGroup, ZTWString(), L::kArticleGroup)),
+              (Nodes{{"Material", 3029}}));
+    EXPECT_EQ(path(scoped, u"artvf1c"), (Path{{L::kArticleGroup, L::kArticleGroup}, {3029, 1}}));
+    EXPECT_EQ(path(scoped, u"artvf2c"), Path{}) << "beyond the listed fields";
+
+    ASSERT_EQ(ClientCatalogTypeMgr(factory).LoadCatalogType(ktyKeyObj(kTools), 0), 0) << log.All();
+    L tools(factory, &nodes, ktyKeyObj(kTools));
+    const Nodes generic = Children(tools, ZTNodeDataSet(L::kArticleGroup, ZTWString(), L::kArticleGroup));
+    ASSERT_EQ(generic.size(), 10u);
+    EXPECT_EQ(generic[1].second, 3029);
+    EXPECT_EQ(path(tools, u"artvf10c"), (Path{{L::kArticleGroup, L::kArticleGroup}, {3029, 10}}));
+}
+
 // The text-rules page's template list: the copy-text templates a component template has
 // assigned (kind 320), a row each, by their names in the shown variant type; none for another
 // template or none.
