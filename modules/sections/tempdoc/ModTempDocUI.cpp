@@ -193,19 +193,21 @@ int32_t ModTempDocUI::ChooseTemplate(const katData &catalog, vgbKeyObj &docTempl
             return rc;
     }
     ZTConfig *ini = app->GetConfig();
-    // The template found for the element is offered; the last choice stands in only when none
-    // was found, so that a remembered template never replaces the element's own.
+    // The last choice is offered over the template found for the element; that one stays only
+    // while nothing was chosen yet.
     int32_t remembered = 0;
     if (ini) {
         ini->m_section = ZTString(kIniSection);
         ZTDiscard(ini->GetLong(kIniTemplate, remembered, 0), "an absent key is 0");
     }
-    dialog.selectedKey = docTemplate.vgbkeyi != 0 ? docTemplate.vgbkeyi : remembered;
+    if (remembered != 0)
+        docTemplate = vgbKeyObj(remembered);
+    dialog.selectedKey = docTemplate.vgbkeyi;
     if (const int32_t rc = dialog.DoModal(); rc != 0)
         return rc;
-    // Cancel cancels: nothing is opened and the key stays as it was.
+    // Cancel keeps the offered template: the opening goes on with it.
     if (dialog.GetResult() != dialog.GetOkButtonId())
-        return ZTErr::CMDCANC;
+        return 0;
     docTemplate = vgbKeyObj(dialog.selectedKey);
     if (ini) {
         ini->m_section = ZTString(kIniSection);

@@ -238,23 +238,26 @@ TEST_F(ModTempDocUITest, ThePlanTakesTheOneProjectDocumentsFileAndTemplateElseTh
     EXPECT_NE(module.FindElementPlan(proKeyObj(21309999, 110), missing), 0);
 }
 
-// The found template is preselected over the last choice, which stands in only when none was
-// found; OK remembers the choice, Cancel is a cancel that keeps the key and the remembered one.
-TEST_F(ModTempDocUITest, TheTemplateChoicePreselectsTheFoundTemplateAndCancelCancels) {
+// The last choice is preselected over the found template, which stands only while nothing was
+// chosen; OK remembers the choice, Cancel goes on with the preselected template and remembers
+// nothing new.
+TEST_F(ModTempDocUITest, TheTemplateChoicePreselectsTheLastChoiceAndCancelKeepsIt) {
     const katData catalog = Catalog();
-    ASSERT_NO_FATAL_FAILURE(Remember(kPoster));
     struct Case {
         const char *name;
-        int32_t found;
+        int32_t remember, found;
         bool ok;
         int32_t result, key, remembered;
     } cases[] = {
-        {"found, OK", kFlyerA5, true, 0, kFlyerA5, kFlyerA5},
-        {"none found, OK takes the last choice", 0, true, 0, kFlyerA5, kFlyerA5},
-        {"found, Cancel", kPoster, false, 0x70001, kPoster, kFlyerA5},
+        {"nothing chosen yet, Cancel keeps the found one", 0, kFlyerA5, false, 0, kFlyerA5, 0},
+        {"nothing chosen yet, OK remembers the found one", 0, kFlyerA5, true, 0, kFlyerA5, kFlyerA5},
+        {"found, OK takes the last choice", kPoster, kFlyerA5, true, 0, kPoster, kPoster},
+        {"none found, OK takes the last choice", kPoster, 0, true, 0, kPoster, kPoster},
+        {"found, Cancel goes on with the last choice", kPoster, kFlyerA5, false, 0, kPoster, kPoster},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Remember(c.remember));
         bool okEnabled = false;
         ui.Step([&](IWindow *window) {
             okEnabled = Enabled(window, kOk);
@@ -301,8 +304,7 @@ TEST_F(ModTempDocUITest, ACancelOpensNothingAndTellsNothingAndAComponentSkipsThe
         hostsim::HostUI::Get().TakeDialogStep();
 
     // A component without a project document in front: mode 7 without the mode dialog, so the
-    // first dialog is the template choice, whose Cancel again opens nothing, even with a template
-    // remembered.
+    // first dialog is the template choice, whose Cancel goes on with the remembered template.
     ASSERT_NO_FATAL_FAILURE(Remember(kPoster));
     bool templateChoice = false, modeDialog = true;
     ui.Step([&](IWindow *window) {
@@ -313,7 +315,7 @@ TEST_F(ModTempDocUITest, ACancelOpensNothingAndTellsNothingAndAComponentSkipsThe
     EXPECT_EQ(module.OpenComponent(kLoose, komKeyObj(21309101, 110)), 0) << log.All();
     EXPECT_TRUE(templateChoice);
     EXPECT_FALSE(modeDialog);
-    EXPECT_TRUE(tempDocs.calls.empty());
+    EXPECT_EQ(tempDocs.calls, (std::vector<TempDocsDouble::Call>{{kLoose.prokeyi, kPoster, 7, 21309101, 2, 63}}));
     EXPECT_EQ(Remembered(), kPoster);
     EXPECT_EQ(hostsim::HostUI::Get().CountDialogSteps(), 0u);
     EXPECT_TRUE(uitesthooks::Alerts().empty());
