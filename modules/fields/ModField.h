@@ -44,6 +44,10 @@ public:
     ~ModField() override = default;
 
     // --- module slots ---
+    [[nodiscard]] int32_t Init() override { return CreateReceivers(); }
+    // The module's receiver of document messages, for the application's life; 0x70019 when it
+    // cannot be made.
+    [[nodiscard]] int32_t CreateReceivers();
     // ReadFieldSettings; its result is not the login's concern.
     [[nodiscard]] int32_t ReadConfiguration() override;
     // The definitions belong to the session.
