@@ -112,7 +112,7 @@ int32_t VariableField(DataModelFactory *factory, Document *document, char kind, 
         param.text = stored;
         return 0;
     }
-    BusinessFieldReader reader(factory);
+    BusinessFieldReader reader(factory, document);
     FieldExecutor executor(document, kind, reader);
     executor.SetContext(param.catalogVariantKey, param.elementKey, param.articleKey,
                         static_cast<int16_t>(param.priceNumber), 0);

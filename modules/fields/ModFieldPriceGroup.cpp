@@ -177,7 +177,7 @@ int32_t ModField::GetBldField(const PlhMark &mark, FieldContext &context, FieldP
         if (!row.bftppdc.IsEmpty()) {
             LBArray2 formula;
             CompileFieldFormula(row.bftppdc, formula);
-            BusinessFieldReader reader(factory);
+            BusinessFieldReader reader(factory, document);
             FieldExecutor executor(document, 'i', reader);
             executor.SetContext(param.catalogVariantKey, param.elementKey, param.articleKey,
                                 static_cast<int16_t>(param.priceNumber), 0);
