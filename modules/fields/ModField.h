@@ -23,6 +23,8 @@ class DocTemplate;
 class Document;
 class Element;
 class Article;
+class ArticleType;
+class ElementType;
 class LBArray2;
 class ZTWConfig;
 class ZTNotify;
@@ -103,9 +105,11 @@ public:
     [[nodiscard]] int32_t AddFieldEntry(const CatalogType *catalogType, LBArray64 &list, char kind, char field,
                                         int32_t extraKey);
     // ListFields for a catalogue type (null: an empty list and 0); hasTemplate: the document has
-    // a template.
+    // a template. An element or article type (null: none) narrows the user fields to its count
+    // and to the definitions that are active and shown, and the property fields to its own.
     [[nodiscard]] int32_t ListFieldsOfType(const CatalogType *catalogType, bool hasTemplate, LBArray64 &list,
-                                           uint32_t flags1, uint32_t flags2);
+                                           uint32_t flags1, uint32_t flags2, const ElementType *elementType = nullptr,
+                                           const ArticleType *articleType = nullptr);
     void SetLanguage(int32_t languageKey) override;
     FieldDefCache &GetDefinitions() { return m_definitions; }
 
