@@ -71,4 +71,27 @@ TEST_F(FieldKindsJobHostTest, TheOpenFillsTheDateThePageAndTheDocumentScripts) {
     FinishJob(11931);
 }
 
+// In the Dunka edition a price field by price number shows the price of that number of the
+// context's flash-price article: the pears' second price, beside the retail price of its first.
+TEST_F(FieldKindsJobHostTest, InTheDunkaEditionThePriceNumberKindShowsThatPrice) {
+    WriteProfile({{"Automat Settings", "JobDelay", "600"}});
+    Sql("UPDATE kav SET kavkvtkeyi = " + std::to_string(kMarketNorth) + " WHERE kavkeyi = " + std::to_string(kVariant));
+    Sql("UPDATE cnf SET cnfvalc = 'Dunka' WHERE cnfsecc = 'Admin' AND cnftagc = 'Customer'");
+    Load();
+    ASSERT_TRUE(IdleUntilLogged(" No suitable job is read", 20)) << Log();
+    const std::vector<Segment> segments = {Plain(u"Now "),
+                                           {u"0,00", '2', 'A', u"2,99", u"2,99"},
+                                           Plain(u", then "),
+                                           {u"0,00", '8', 'A', u"4,50", u"4,50", true, {}, {}, {2}}};
+    StoreStaleFlyer(segments, segments.size());
+    ASSERT_FALSE(HasFatalFailure());
+
+    IDataBase *flyer = OpenThroughJob(11932);
+    ASSERT_NE(flyer, nullptr) << Log();
+    const auto [text, marks] = Updated(segments, false);
+    EXPECT_EQ(StoryText(flyer), text);
+    EXPECT_EQ(Marks(flyer, IxMarkType::PlhMark), marks);
+    FinishJob(11932);
+}
+
 } // namespace field_kinds_job_host_test
