@@ -4,7 +4,9 @@
 #include "app/core/ModExportPtr.h"
 #include "app/core/UIDMessage.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "host/values/records/DokSlug.h"
 #include "ix/core/IxStorageReader.h"
+#include "ix/storage/IxSlugUtils.h"
 #include "modules/fields/ModField.h"
 
 int32_t ModFieldMsgEventReceiver::SubscribeAll() {
@@ -19,7 +21,11 @@ int32_t ModFieldMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader)
     if (id == kDocumentBeforeSave) {
         UIDMessage message(id);
         ModExportPtr exporter;
-        if (exporter && exporter->IsRunning() && reader.Read(message) == 0 && !message.m_handle.IsNull())
+        // Only the database documents the export writes out; a user's own file that the run saves
+        // in place keeps its marks.
+        DokSlug database;
+        if (exporter && exporter->IsRunning() && reader.Read(message) == 0 && !message.m_handle.IsNull() &&
+            IxSlugUtils::GetSlugUnchecked(message.m_handle, database) == 1)
             ZTDiscard(m_module.BlankDocumentMarks(message.m_handle), "the blanking shows its own first failure");
     }
     // Without a database the fields keep the date and time they had.

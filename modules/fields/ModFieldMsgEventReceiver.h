@@ -1,7 +1,7 @@
 // The field module's document messages: an opened document (2) and a document about to be saved
 // (3) bring the database server's date and time into the module for the date and time fields; a
-// save during a batch export first blanks every placeholder mark of that document, so the copy
-// the export writes names no field. The receiver always answers 0.
+// save of a database document during a batch export first blanks every placeholder mark of that
+// document, so the copy the export writes names no field. The receiver always answers 0.
 #pragma once
 
 #include "ix/core/IxMsgEventReceiver.h"
