@@ -19,8 +19,7 @@ class BusinessFieldReader : public FieldRecordReader {
 public:
     // document: the Document of the evaluation, the one its executor is made with (null: the
     // document, variant-type and raster-field kinds find nothing). Neither is owned.
-    BusinessFieldReader(DataModelFactory *factory, Document *document)
-        : m_factory(factory), m_document(document) {}
+    BusinessFieldReader(DataModelFactory *factory, Document *document) : m_factory(factory), m_document(document) {}
 
     [[nodiscard]] int32_t ReadValue(const FieldScriptContext &context, char executorKind, char kind, char letter,
                                     const ZTWString &tail, ZTWString &out, bool &found) override;

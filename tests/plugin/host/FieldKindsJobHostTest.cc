@@ -47,14 +47,10 @@ TEST_F(FieldKindsJobHostTest, TheOpenFillsTheDateThePageAndTheDocumentScripts) {
     ASSERT_TRUE(IdleUntilLogged(" No suitable job is read", 20)) << Log();
     const std::u16string before = ServerDate();
     std::vector<Segment> segments = {
-        Plain(u"Printed "),
-        {u"01.01.2000", '7', 'D', before, before},
-        Plain(u", see "),
-        {u"p. 0", '6', 'A', u"p. 3", u"p. 3", true, {}, {2}, {kFlyer}, true},
-        Plain(u"; "),
-        {u"old campaign", '7', 'a', u"Campaign of Flyer base", u"Campaign of Flyer base"},
-        Plain(u"; "),
-        {u"old goods", '7', 'b', u"3 articles, 1347", u"3 articles, 1347"}};
+        Plain(u"Printed "), {u"01.01.2000", '7', 'D', before, before},
+        Plain(u", see "),   {u"p. 0", '6', 'A', u"p. 3", u"p. 3", true, {}, {2}, {kFlyer}, true},
+        Plain(u"; "),       {u"old campaign", '7', 'a', u"Campaign of Flyer base", u"Campaign of Flyer base"},
+        Plain(u"; "),       {u"old goods", '7', 'b', u"3 articles, 1347", u"3 articles, 1347"}};
     StoreStaleFlyer(segments, segments.size());
     ASSERT_FALSE(HasFatalFailure());
 
@@ -69,6 +65,35 @@ TEST_F(FieldKindsJobHostTest, TheOpenFillsTheDateThePageAndTheDocumentScripts) {
     EXPECT_EQ(StoryText(flyer), text);
     EXPECT_EQ(Marks(flyer, IxMarkType::PlhMark), marks);
     FinishJob(11931);
+}
+
+// A script of an element field runs in the element's flash-price context: it reads the name of
+// the flash-price article beside the element's own field. A document field whose script fails
+// shows the empty text and keeps its placeholder.
+TEST_F(FieldKindsJobHostTest, AnElementFieldScriptReadsTheFlashPriceArticle) {
+    WriteProfile({{"Automat Settings", "JobDelay", "600"}});
+    Sql("UPDATE kav SET kavkvtkeyi = " + std::to_string(kMarketNorth) + " WHERE kavkeyi = " + std::to_string(kVariant));
+    Sql("UPDATE fdf SET fdfppdc = '$(result) = $(ELEUSER0) & \" for \" & $(ARTNAME);' WHERE fdfobjkeyi = 18900030 "
+        "AND fdffldc = 'provf1c'");
+    Sql("INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, "
+        "fdfpatc, fdfppdc, fdfinac) VALUES (7700001, 0, 'dokvf2c', 0, 'Goods', 1, 48, 40, 0, '', "
+        "'$(result) = $(DOKNOSUCHFIELD);', '')");
+    Load();
+    ASSERT_TRUE(IdleUntilLogged(" No suitable job is read", 20)) << Log();
+    const std::vector<Segment> segments = {
+        Plain(u"Open "),
+        {u"old hours", '0', 'K', u"Mon to Sat 7-13 for Williams pears", u"Mon to Sat 7-13 for Williams pears"},
+        Plain(u"; "),
+        {u"old goods", '7', 'b', u"-", u"-"}};
+    StoreStaleFlyer(segments, segments.size());
+    ASSERT_FALSE(HasFatalFailure());
+
+    IDataBase *flyer = OpenThroughJob(11933);
+    ASSERT_NE(flyer, nullptr) << Log();
+    const auto [text, marks] = Updated(segments, false);
+    EXPECT_EQ(StoryText(flyer), text);
+    EXPECT_EQ(Marks(flyer, IxMarkType::PlhMark), marks);
+    FinishJob(11933);
 }
 
 // In the Dunka edition a price field by price number shows the price of that number of the

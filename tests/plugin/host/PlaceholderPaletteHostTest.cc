@@ -71,10 +71,9 @@ protected:
         const UID frame = host->TextFrame(db, host->LayerOf(db), PMRect(0, 0, 300, 100));
         story = host->StoryOf(db, frame);
         ASSERT_TRUE(host->SetStoryText(db, story, u"See ."));
-        plugintest::MarkStory(db, story,
-                              plugintest::Record(IxMarkType::KomMark).Int(kComponent).Int(kFruitStand).Int(kVariant)
-                                  .Short(1),
-                              IxMarkType::KomMark, 0, 5);
+        plugintest::MarkStory(
+            db, story, plugintest::Record(IxMarkType::KomMark).Int(kComponent).Int(kFruitStand).Int(kVariant).Short(1),
+            IxMarkType::KomMark, 0, 5);
         hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, 0x1D303);
         hostsim::ui::SelectText(UIDRef(db, story), 4, 4);
         host->ShowPanel(kPalette);
@@ -152,8 +151,7 @@ TEST_F(PlaceholderPaletteHostTest, AFolioReferenceIsPutThroughTheWorkingPageAndU
     // The mark names the flyer and the offset of its third page from its first.
     const std::vector<std::vector<uint8_t>> records = plugintest::StoryMarkRecords(db, story, IxMarkType::PlhMark);
     ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0],
-              plugintest::Record(IxMarkType::PlhMark).Char('6').Char('A').Int(kFlyer).Short(2).Bytes());
+    EXPECT_EQ(records[0], plugintest::Record(IxMarkType::PlhMark).Char('6').Char('A').Int(kFlyer).Short(2).Bytes());
 
     hostsim::ui::SelectText(UIDRef(db, story), 6, 6);
     host->RunIdle(kIdleStep);
