@@ -68,9 +68,10 @@ TEST_F(FieldKindsJobHostTest, TheOpenFillsTheDateThePageAndTheDocumentScripts) {
 }
 
 // A script of an element field runs in the element's flash-price context: it reads the name of
-// the flash-price article beside the element's own field. A document field whose script fails
-// shows the empty text and keeps its placeholder.
-TEST_F(FieldKindsJobHostTest, AnElementFieldScriptReadsTheFlashPriceArticle) {
+// the flash-price article beside the element's own field; another reads the name of the raster
+// field the element sits in on its page. A document field whose script fails shows the empty text
+// and keeps its placeholder.
+TEST_F(FieldKindsJobHostTest, ElementFieldScriptsReadTheFlashPriceArticleAndTheRasterField) {
     WriteProfile({{"Automat Settings", "JobDelay", "600"}});
     Sql("UPDATE kav SET kavkvtkeyi = " + std::to_string(kMarketNorth) + " WHERE kavkeyi = " + std::to_string(kVariant));
     Sql("UPDATE fdf SET fdfppdc = '$(result) = $(ELEUSER0) & \" for \" & $(ARTNAME);' WHERE fdfobjkeyi = 18900030 "
@@ -78,13 +79,27 @@ TEST_F(FieldKindsJobHostTest, AnElementFieldScriptReadsTheFlashPriceArticle) {
     Sql("INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, "
         "fdfpatc, fdfppdc, fdfinac) VALUES (7700001, 0, 'dokvf2c', 0, 'Goods', 1, 48, 40, 0, '', "
         "'$(result) = $(DOKNOSUCHFIELD);', '')");
+    // The stand sits in raster field 1 of its page's raster, a page layout of the flyer's template
+    // made from one of the demo's, which names that field.
+    Sql("CREATE TEMP TABLE layout AS SELECT * FROM ras WHERE raskeyi = 9100032; UPDATE layout SET raskeyi = 18900800, "
+        "rasvgbkeyi = 7700001; INSERT INTO ras SELECT * FROM layout; CREATE TEMP TABLE place AS SELECT * FROM rfp "
+        "WHERE rfpraskeyi = 9100032 AND rfprfns = 1; UPDATE place SET rfpraskeyi = 18900800, rfppnac = 'Top row'; "
+        "INSERT INTO rfp SELECT * FROM place");
+    Sql("INSERT INTO dpg (dpgdokkeyi, dpgkavkeyi, dpgsnrs, dpgflgi, dpgraskeyi) VALUES (" + std::to_string(kFlyer) +
+        ", " + std::to_string(kVariant) + ", 0, 0, 18900800)");
+    Sql("UPDATE pro SET prorfns = 1 WHERE prokeyi = " + std::to_string(kFruitStand));
+    Sql("INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, "
+        "fdfpatc, fdfppdc, fdfinac) VALUES (18900030, 2, 'provf2c', 0, 'Place', 1, 48, 40, 0, '', "
+        "'$(result) = \"in \" & $(RFPINFO);', '')");
     Load();
     ASSERT_TRUE(IdleUntilLogged(" No suitable job is read", 20)) << Log();
     const std::vector<Segment> segments = {
         Plain(u"Open "),
         {u"old hours", '0', 'K', u"Mon to Sat 7-13 for Williams pears", u"Mon to Sat 7-13 for Williams pears"},
         Plain(u"; "),
-        {u"old goods", '7', 'b', u"-", u"-"}};
+        {u"old goods", '7', 'b', u"-", u"-"},
+        Plain(u"; "),
+        {u"old place", '0', 'L', u"in Top row", u"in Top row"}};
     StoreStaleFlyer(segments, segments.size());
     ASSERT_FALSE(HasFatalFailure());
 
