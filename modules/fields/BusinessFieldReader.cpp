@@ -7,7 +7,10 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/value/ZTDatum.h"
+#include "datamodel/artData.h"
 #include "datamodel/kvtData.h"
+#include "datamodel/proData.h"
+#include "datamodel/rfpData.h"
 #include "managers/objects/Article.h"
 #include "managers/objects/Attribute.h"
 #include "managers/objects/Catalog.h"
@@ -23,8 +26,11 @@
 #include "managers/proxies/ClientCatalogMgr.h"
 #include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/DocumentMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/fields/FieldNameTable.h"
+
+#include <algorithm>
 
 namespace business_field_reader {
 
@@ -35,6 +41,12 @@ constexpr int32_t kPriceProperties = 211;
 constexpr ZTWString kvtData::*kVariantTypeFields[] = {
     &kvtData::kvtvf1c, &kvtData::kvtvf2c, &kvtData::kvtvf3c, &kvtData::kvtvf4c, &kvtData::kvtvf5c,
     &kvtData::kvtvf6c, &kvtData::kvtvf7c, &kvtData::kvtvf8c, &kvtData::kvtvf9c, &kvtData::kvtvf10c};
+
+// The kind letter of the raster-field position rows of the field-name table.
+constexpr char kRasterFieldKind = '\x01';
+
+constexpr ZTWString rfpData::*kRasterFields[] = {&rfpData::rfpvf1c, &rfpData::rfpvf2c, &rfpData::rfpvf3c,
+                                                 &rfpData::rfpvf4c, &rfpData::rfpvf5c};
 
 int32_t Found(const ZTWString &value, ZTWString &out, bool &found) {
     out = value;
@@ -119,10 +131,31 @@ int32_t BusinessFieldReader::ReadValue(const FieldScriptContext &context, char e
         return ReadCatalog(context, letter, out, found);
     case 'F':
         return ReadVariantType(letter, out, found);
+    case kRasterFieldKind:
+        return ReadRasterField(context, letter, out, found);
     default:
-        // The raster-field position needs the document manager's query, which is not reached here.
         return ZTErr::ZTPARSER_NOT_DEFVAR;
     }
+}
+
+int32_t BusinessFieldReader::ReadRasterField(const FieldScriptContext &context, char letter, ZTWString &out,
+                                             bool &found) const {
+    if (!m_document || !m_factory)
+        return ZTErr::ZTPARSER_NOT_DEFVAR;
+    rfpData row;
+    if (const int32_t rc = DocumentMgr(m_factory).GetElementRasterFieldPosition(
+            m_document->GetDokKey(), proKeyObj(context.elementKey, context.variantKey), row))
+        return rc;
+    if (row.rfpraskeyi == 0)
+        return ZTErr::ZTPARSER_NOT_DEFVAR;
+    if (letter == 'C')
+        return Found(row.rfppnac, out, found);
+    const CatalogType *catalogType = ClientCatalogTypeMgr(m_factory).FindCatalogType(m_document->GetKtyKey());
+    const int32_t count = catalogType ? catalogType->GetUsedFieldCount(CatalogType::RasterPageFields) : 0;
+    const int32_t n = UserIndex(letter, count);
+    if (n < 0 || n >= 5)
+        return ZTErr::ZTPARSER_NOT_DEFVAR;
+    return Found(row.*kRasterFields[n], out, found);
 }
 
 int32_t BusinessFieldReader::ReadElement(const FieldScriptContext &context, char letter, const ZTWString &tail,
@@ -358,42 +391,239 @@ int32_t BusinessFieldReader::ReadVariantType(char letter, ZTWString &out, bool &
     return Found(n < 0 ? ZTWString() : variantType->GetData().*kVariantTypeFields[n], out, found);
 }
 
-int32_t BusinessFieldReader::CountRecords(const FieldScriptContext &context, char executorKind, char kind,
-                                          int32_t &count) {
-    (void)executorKind;
-    count = 0;
-    if (kind == '0') {
-        count = ElementOf(context) ? 1 : 0;
+bool BusinessFieldReader::IsDocumentWide(char executorKind) {
+    return executorKind == '7' || executorKind == 'C' || executorKind == 'D' || executorKind == 'F';
+}
+
+int32_t BusinessFieldReader::CollectElementKeys(const FieldScriptContext &context, char executorKind,
+                                                std::vector<proKeyObj> &keys) const {
+    keys.clear();
+    if (!m_factory)
+        return ZTErr::ZTPARSER_NOT_DEFVAR;
+    if (!IsDocumentWide(executorKind)) {
+        const Element *element = ElementOf(context);
+        if (!element)
+            return ZTErr::ZTPARSER_NOT_DEFVAR;
+        keys.push_back(proKeyObj(element->GetData().prokeyi, element->GetData().prokavkeyi));
         return 0;
     }
-    if (kind == '3') {
-        const Element *element = ElementOf(context);
-        count = element ? element->GetArticleCount() : (ArticleOf(context) ? 1 : 0);
-        return 0;
+    if (!m_document)
+        return ZTErr::ZTPARSER_NOT_DEFVAR;
+    ZTObjArr found;
+    if (const int32_t rc = m_document->LoadElements(found))
+        return rc;
+    ClientElementMgr elements(m_factory);
+    for (int32_t i = 0; i < found.GetCount(); ++i) {
+        const auto *key = dynamic_cast<const proKeyObj *>(found.GetAt(i));
+        const Element *element = key ? elements.FindElement(*key, 0) : nullptr;
+        // Page elements and elements of kind 3 carry no goods of their own.
+        if (!element || element->GetData().protyps == 2 || element->GetData().protyps == 3)
+            continue;
+        const proKeyObj own(element->GetData().prokeyi, element->GetData().prokavkeyi);
+        const auto at = std::lower_bound(keys.begin(), keys.end(), own,
+                                         [](const proKeyObj &a, const proKeyObj &b) { return a.prokeyi < b.prokeyi; });
+        if (at == keys.end() || at->prokeyi != own.prokeyi)
+            keys.insert(at, own);
+    }
+    return 0;
+}
+
+int32_t BusinessFieldReader::CollectArticleKeys(const FieldScriptContext &context, char executorKind,
+                                                std::vector<artKeyObj> *keys, int32_t *articleCount,
+                                                int32_t *priceCount) const {
+    std::vector<artKeyObj> collected;
+    int32_t articles = 0, prices = 0;
+    const auto finish = [&](int32_t rc) {
+        if (rc != 0) {
+            collected.clear();
+            articles = prices = 0;
+        }
+        if (keys)
+            *keys = collected;
+        if (articleCount)
+            *articleCount = articles;
+        if (priceCount)
+            *priceCount = prices;
+        return rc;
+    };
+    const auto add = [&collected](const artKeyObj &key) {
+        const auto at = std::lower_bound(collected.begin(), collected.end(), key,
+                                         [](const artKeyObj &a, const artKeyObj &b) { return a.artkeyi < b.artkeyi; });
+        if (at == collected.end() || at->artkeyi != key.artkeyi)
+            collected.insert(at, key);
+    };
+    if (!m_factory)
+        return finish(ZTErr::ZTPARSER_NOT_DEFVAR);
+    ClientArticleMgr articleMgr(m_factory);
+    if (executorKind == '0' || IsDocumentWide(executorKind)) {
+        std::vector<proKeyObj> elements;
+        if (const int32_t rc = CollectElementKeys(context, executorKind, elements))
+            return finish(rc);
+        ClientElementMgr elementMgr(m_factory);
+        for (const proKeyObj &elementKey : elements) {
+            const Element *element = elementMgr.FindElement(elementKey, 0);
+            if (!element)
+                continue;
+            ZTObjArr articleKeys;
+            if (const int32_t rc = element->CollectArticleKeys(articleKeys, 0))
+                return finish(rc);
+            for (int32_t i = 0; i < articleKeys.GetCount(); ++i) {
+                const auto &key = static_cast<const artKeyObj &>(*articleKeys.GetAt(i));
+                if (!articleMgr.FindArticle(key, 0))
+                    continue;
+                add(key);
+                ++articles;
+                ZTKeyArr numbers;
+                if (const int32_t rc = element->CollectPriceNumbers(key.artkeyi, numbers))
+                    return finish(rc);
+                prices += numbers.GetCount();
+            }
+        }
+        return finish(0);
     }
     const Article *article = ArticleOf(context);
     if (!article)
-        return 0;
+        return finish(ZTErr::ZTPARSER_NOT_DEFVAR);
+    add(artKeyObj(context.articleKey, context.variantKey));
+    articles = 1;
     ZTKeyArr numbers;
-    if (const int32_t rc = article->GetPriceNumbers(numbers))
-        return rc;
-    count = numbers.GetCount();
+    const Element *element = ElementOf(context);
+    if (const int32_t rc =
+            element ? element->CollectPriceNumbers(context.articleKey, numbers) : article->GetPriceNumbers(numbers))
+        return finish(rc);
+    prices = numbers.GetCount();
+    return finish(0);
+}
+
+int32_t BusinessFieldReader::CountRecords(const FieldScriptContext &context, char executorKind, char kind,
+                                          int32_t &count) {
+    count = 0;
+    if (kind == '0') {
+        std::vector<proKeyObj> elements;
+        if (const int32_t rc = CollectElementKeys(context, executorKind, elements))
+            return rc;
+        count = static_cast<int32_t>(elements.size());
+        return 0;
+    }
+    if (kind == '3')
+        return CollectArticleKeys(context, executorKind, nullptr, &count, nullptr);
+    if (kind == '4')
+        return CollectArticleKeys(context, executorKind, nullptr, nullptr, &count);
     return 0;
 }
 
 int32_t BusinessFieldReader::CollectFieldValues(const FieldScriptContext &context, char executorKind, char kind,
                                                 char letter, std::vector<ZTWString> &values, bool &undefined) {
-    (void)executorKind;
     values.clear();
     undefined = false;
-    if (kind != '4' || letter != 'A')
-        return ZTErr::ZTPARSER_NOT_DEFVAR;
-    const Article *article = ArticleOf(context);
-    if (!article)
+    const bool user = letter >= 'K' && letter <= 'T';
+    const bool digit = letter >= '0' && letter <= '9';
+    if (kind == '0') {
+        if (!(user || letter == ' ' || letter == '!' || letter == 'A' || letter == 'C'))
+            return ZTErr::ZTPARSER_NOT_DEFVAR;
+        std::vector<proKeyObj> elements;
+        if (const int32_t rc = CollectElementKeys(context, executorKind, elements))
+            return rc;
+        ClientElementMgr elementMgr(m_factory);
+        for (const proKeyObj &key : elements) {
+            const Element *element = elementMgr.FindElement(key, 0);
+            if (!element)
+                continue;
+            const proData &row = element->GetData();
+            if (letter == 'C')
+                values.push_back(row.probezc);
+            else if (letter == 'A')
+                values.push_back(element->IsKindTwo() ? ZTWString(u"0") : ZTWStringFromInt(row.propnrs));
+            else if (letter == ' ')
+                values.push_back(ZTWStringFromInt(row.prokeyi));
+            else if (letter == '!')
+                values.push_back(ZTWStringFromInt(row.prospli));
+            else if (letter - 'K' < element->GetFreeFieldCount())
+                values.push_back(element->GetFreeFieldText(letter - 'K', 1));
+            else
+                undefined = true;
+        }
         return 0;
-    ZTKeyArr numbers;
-    if (const int32_t rc = article->GetPriceNumbers(numbers))
+    }
+    if (kind == '3') {
+        if (!(user || letter == 'A' || letter == 'B' || letter == 'C'))
+            return ZTErr::ZTPARSER_NOT_DEFVAR;
+        std::vector<artKeyObj> articles;
+        if (const int32_t rc = CollectArticleKeys(context, executorKind, &articles, nullptr, nullptr))
+            return rc;
+        ClientArticleMgr articleMgr(m_factory);
+        for (const artKeyObj &key : articles) {
+            const Article *article = articleMgr.FindArticle(key, 0);
+            if (!article)
+                continue;
+            const artData &row = article->GetData();
+            if (letter == 'C')
+                values.push_back(row.artbezc);
+            else if (letter == 'A')
+                values.push_back(row.artanrc);
+            else if (letter == 'B')
+                values.push_back(row.artbnrc);
+            else if (letter - 'K' < article->GetArticleFieldCount())
+                values.push_back(article->GetFieldText(letter - 'K', 1));
+            else
+                undefined = true;
+        }
+        return 0;
+    }
+    if (kind != '4' || !(user || digit || letter == 'A' || letter == 'B' || letter == 'C'))
+        return ZTErr::ZTPARSER_NOT_DEFVAR;
+    std::vector<artKeyObj> articles;
+    if (const int32_t rc = CollectArticleKeys(context, executorKind, &articles, nullptr, nullptr))
         return rc;
-    PriceTexts(*article, numbers, values);
+    std::vector<proKeyObj> elements;
+    const int32_t found = CollectElementKeys(context, executorKind, elements);
+    if (found != 0 && found != ZTErr::ZTPARSER_NOT_DEFVAR)
+        return found;
+    ClientElementMgr elementMgr(m_factory);
+    ClientArticleMgr articleMgr(m_factory);
+    // One pass without element when the context has none.
+    const size_t passes = elements.empty() ? 1 : elements.size();
+    for (size_t e = 0; e < passes; ++e) {
+        const Element *element = elements.empty() ? nullptr : elementMgr.FindElement(elements[e], 0);
+        if (!elements.empty() && !element)
+            continue;
+        for (const artKeyObj &key : articles) {
+            const Article *article = articleMgr.FindArticle(key, 0);
+            if (!article)
+                continue;
+            ZTKeyArr numbers;
+            if (executorKind == '4') {
+                if (const int32_t rc = numbers.Add(context.priceNumber))
+                    return rc;
+            } else if (const int32_t rc = element ? element->CollectPriceNumbers(key.artkeyi, numbers)
+                                                  : article->GetPriceNumbers(numbers)) {
+                return rc;
+            }
+            for (int32_t i = 0; i < numbers.GetCount(); ++i) {
+                const Price *price = article->GetPrice(static_cast<int16_t>(numbers.GetAt(i)));
+                if (!price)
+                    continue;
+                const ZTWString &stored = price->GetData().prsprsc;
+                if (letter == 'A') {
+                    values.push_back(stored);
+                } else if (letter == 'B' || letter == 'C') {
+                    if (stored.GetLength() <= 2)
+                        values.push_back(ZTWString(u"0"));
+                    else
+                        values.push_back(letter == 'B' ? stored.Mid(0, stored.GetLength() - 2)
+                                                       : stored.Mid(stored.GetLength() - 2, 2));
+                } else {
+                    const int32_t n = user ? letter - 'K' : 10 + (letter - '0');
+                    if (n >= price->GetFieldCount()) {
+                        undefined = true;
+                        continue;
+                    }
+                    ZTWString text;
+                    price->GetFieldText(n, text, 1);
+                    values.push_back(text);
+                }
+            }
+        }
+    }
     return 0;
 }

@@ -167,7 +167,7 @@ bool FieldEvaluator::RunsScript(const LBArray2 &formula) const {
 ZTWString FieldEvaluator::RunScript(const LBArray2 &formula, char kind, const proKeyObj &element,
                                     const artKeyObj *article, const prsKeyObj *price,
                                     const ftyKeyObj *attributeType) const {
-    BusinessFieldReader reader(Factory());
+    BusinessFieldReader reader(Factory(), m_document);
     FieldExecutor executor(m_document, kind, reader);
     if (attributeType && article)
         executor.SetAttributeContext(element, *article, *attributeType);

@@ -7,6 +7,10 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/io/config/ZTWConfig.h"
 #include "managers/config/ITableFieldColorMgr.h"
+#include "managers/objects/ArticleType.h"
+#include "managers/objects/ElementType.h"
+#include "managers/objects/FieldDef.h"
+#include "base/core/container/ZTKeyArr.h"
 #include "managers/objects/Catalog.h"
 #include "managers/objects/CatalogType.h"
 #include "managers/objects/DocTemplate.h"
@@ -299,14 +303,17 @@ int32_t ModField::AddFieldEntry(const CatalogType *catalogType, LBArray64 &list,
 int32_t ModField::ListFields(const IxUIDRef &document, LBArray64 &list, uint32_t flags1, uint32_t flags2,
                              int32_t elementTypeKey, int32_t articleTypeKey, int32_t articleKey,
                              int32_t imageTypeSource, int32_t imageConfiguration, int32_t allTypes) {
-    (void)elementTypeKey;
     (void)imageTypeSource;
     (void)imageConfiguration;
     (void)allTypes;
     const FrontDocumentRoutines &routines = FrontDocumentRoutinesSlot.Get();
     const bool hasTemplate = routines.loadVgbOfObject && routines.loadVgbOfObject(Factory(), document) != nullptr;
     const CatalogType *catalogType = CatalogTypeOf(document);
-    int32_t rc = ListFieldsOfType(catalogType, hasTemplate, list, flags1, flags2);
+    const ElementType *elementType =
+        catalogType && elementTypeKey ? catalogType->GetElementType(etyKeyObj(elementTypeKey)) : nullptr;
+    const ArticleType *articleType =
+        catalogType && articleTypeKey ? catalogType->GetArticleType(atyKeyObj(articleTypeKey)) : nullptr;
+    int32_t rc = ListFieldsOfType(catalogType, hasTemplate, list, flags1, flags2, elementType, articleType);
     // The attribute fields of the context article and of a fixed one.
     Document *documentObject = routines.getDocDbContext ? routines.getDocDbContext(Factory(), document) : nullptr;
     for (const auto &[bit, fixed] : {std::pair<int32_t, bool>{14, false}, std::pair<int32_t, bool>{15, true}})
@@ -327,6 +334,8 @@ namespace {
 // Object kinds of the property types of elements and of prices.
 constexpr int32_t kElementPropertyKind = 170;
 constexpr int32_t kPricePropertyKind = 211;
+// The field type of a price field that is an amount.
+constexpr int16_t kAmountFieldType = 6;
 
 bool Bit(uint32_t word, int32_t bit) {
     return (word >> bit) & 1u;
@@ -335,7 +344,7 @@ bool Bit(uint32_t word, int32_t bit) {
 } // namespace
 
 int32_t ModField::ListFieldsOfType(const CatalogType *catalogType, bool hasTemplate, LBArray64 &list, uint32_t flags1,
-                                   uint32_t flags2) {
+                                   uint32_t flags2, const ElementType *elementType, const ArticleType *articleType) {
     list.Clear();
     if (!catalogType)
         return 0;
@@ -348,12 +357,40 @@ int32_t ModField::ListFieldsOfType(const CatalogType *catalogType, bool hasTempl
         for (int32_t i = 0; i < count && rc == 0; ++i)
             add(kind, static_cast<char>('K' + i));
     };
+    // A user field of a type is offered when its definition is active and shown.
+    auto offered = [](const FieldDef *definition) {
+        return definition && definition->IsDefined() && definition->IsEnabled();
+    };
+    // The property-type keys a type has; all of the object kind without a type.
+    ZTKeyArr elementProperties, articleProperties;
+    if (elementType) {
+        LBArray2 own;
+        if (rc == 0)
+            rc = elementType->GetPropertyTypeList(own, m_language, 0);
+        for (int32_t i = 0; rc == 0 && i < own.GetCount(); ++i)
+            rc = elementProperties.Add(own.GetKeyAt(i));
+    }
+    if (articleType)
+        for (int32_t i = 0; rc == 0 && i < articleType->GetPropertyTypeKeys().GetCount(); ++i)
+            rc = articleProperties.Add(articleType->GetPropertyTypeKeys().GetAt(i));
+    auto ownProperty = [&](int32_t objectKind, int32_t key) {
+        const bool typed = objectKind == kElementPropertyKind ? elementType != nullptr : articleType != nullptr;
+        const ZTKeyArr &keys = objectKind == kElementPropertyKind ? elementProperties : articleProperties;
+        if (!typed)
+            return true;
+        for (int32_t i = 0; i < keys.GetCount(); ++i)
+            if (keys.GetAt(i) == key)
+                return true;
+        return false;
+    };
     // The property fields of an object kind whose types are in use and have a field type.
     auto properties = [&](int32_t objectKind, char kind, bool names, char nameKind) {
         LBArray2 types;
         if (rc == 0)
             rc = catalogType->GetPropertyTypeList(objectKind, types);
         for (int32_t i = 0; i < types.GetCount() && rc == 0; ++i) {
+            if (!ownProperty(objectKind, types.GetKeyAt(i)))
+                continue;
             const GenericPropertyType *type = catalogType->FindPropertyType(ptyKeyObj(types.GetKeyAt(i)));
             if (!type || (type->GetData().ptyflgi & 1) != 0 || type->GetData().ptytyps == 0)
                 continue;
@@ -367,7 +404,10 @@ int32_t ModField::ListFieldsOfType(const CatalogType *catalogType, bool hasTempl
         if (hasTemplate && kind == '0')
             add('+', 'A');
         add(kind, 'C');
-        for (int32_t i = 0; i < kDefaultUserFields && rc == 0; ++i) {
+        const int32_t count = elementType ? elementType->GetElementFieldCount() : kDefaultUserFields;
+        for (int32_t i = 0; i < count && rc == 0; ++i) {
+            if (elementType && !offered(elementType->GetElementField(i)))
+                continue;
             add(kind, static_cast<char>('K' + i));
             if (names)
                 add(nameKind, static_cast<char>('K' + i));
@@ -380,7 +420,10 @@ int32_t ModField::ListFieldsOfType(const CatalogType *catalogType, bool hasTempl
     auto articleFields = [&](char kind, bool names, char nameKind) {
         for (char field : {'A', 'B', 'C', 'D'})
             add(kind, field);
-        for (int32_t i = 0; i < kDefaultUserFields && rc == 0; ++i) {
+        const int32_t count = articleType ? articleType->GetArticleFieldUsedCount() : kDefaultUserFields;
+        for (int32_t i = 0; i < count && rc == 0; ++i) {
+            if (articleType && !offered(articleType->GetArticleField(i)))
+                continue;
             add(kind, static_cast<char>('K' + i));
             if (names)
                 add(nameKind, static_cast<char>('K' + i));
@@ -395,11 +438,18 @@ int32_t ModField::ListFieldsOfType(const CatalogType *catalogType, bool hasTempl
         } else {
             add(kind, 'C');
         }
-        for (int32_t index = 0; index < kDefaultPriceFields && rc == 0; ++index) {
+        const int32_t count = articleType ? articleType->GetPriceFieldUsedCount() : kDefaultPriceFields;
+        for (int32_t index = 0; index < count && rc == 0; ++index) {
+            const FieldDef *definition = articleType ? articleType->GetPriceField(index) : nullptr;
+            if (articleType && !offered(definition))
+                continue;
             const char field = index < 10 ? static_cast<char>('K' + index) : static_cast<char>('0' + index - 10);
             add(kind, field);
             if (names)
                 add(nameKind, field);
+            // The integer and fraction parts belong to amounts only.
+            if (definition && definition->GetData().fdftyps != kAmountFieldType)
+                continue;
             if (index < 5) {
                 add(kind, static_cast<char>('a' + index));
                 add(kind, static_cast<char>('f' + index));

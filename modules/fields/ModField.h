@@ -23,6 +23,8 @@ class DocTemplate;
 class Document;
 class Element;
 class Article;
+class ArticleType;
+class ElementType;
 class LBArray2;
 class ZTWConfig;
 class ZTNotify;
@@ -44,6 +46,10 @@ public:
     ~ModField() override = default;
 
     // --- module slots ---
+    [[nodiscard]] int32_t Init() override { return CreateReceivers(); }
+    // The module's receiver of document messages, for the application's life; 0x70019 when it
+    // cannot be made.
+    [[nodiscard]] int32_t CreateReceivers();
     // ReadFieldSettings; its result is not the login's concern.
     [[nodiscard]] int32_t ReadConfiguration() override;
     // The definitions belong to the session.
@@ -99,9 +105,11 @@ public:
     [[nodiscard]] int32_t AddFieldEntry(const CatalogType *catalogType, LBArray64 &list, char kind, char field,
                                         int32_t extraKey);
     // ListFields for a catalogue type (null: an empty list and 0); hasTemplate: the document has
-    // a template.
+    // a template. An element or article type (null: none) narrows the user fields to its count
+    // and to the definitions that are active and shown, and the property fields to its own.
     [[nodiscard]] int32_t ListFieldsOfType(const CatalogType *catalogType, bool hasTemplate, LBArray64 &list,
-                                           uint32_t flags1, uint32_t flags2);
+                                           uint32_t flags1, uint32_t flags2, const ElementType *elementType = nullptr,
+                                           const ArticleType *articleType = nullptr);
     void SetLanguage(int32_t languageKey) override;
     FieldDefCache &GetDefinitions() { return m_definitions; }
 

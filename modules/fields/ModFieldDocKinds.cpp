@@ -101,10 +101,10 @@ const CatalogType *TypeOfDocument(const Document *document) {
 namespace dk = mod_field_doc_kinds;
 
 // A variable field of a record: the definition's flags and type, then the script's result or the
-// stored column. 0, or 0xE0003 when the script fails.
+// stored column. A script that fails leaves the text empty and is no error of the field.
 namespace mod_field_doc_kinds {
 
-int32_t VariableField(DataModelFactory *factory, Document *document, char kind, const FieldDef &definition,
+int32_t VariableField(ModField &fields, Document *document, char kind, const FieldDef &definition,
                       const ZTWString &stored, FieldParam &param) {
     TakeFlags(definition, param);
     param.listFlag = definition.UsesMenuList();
@@ -112,13 +112,12 @@ int32_t VariableField(DataModelFactory *factory, Document *document, char kind, 
         param.text = stored;
         return 0;
     }
-    BusinessFieldReader reader(factory);
+    BusinessFieldReader reader(fields.GetSessionFactory(), document);
     FieldExecutor executor(document, kind, reader);
-    executor.SetContext(param.catalogVariantKey, param.elementKey, param.articleKey,
-                        static_cast<int16_t>(param.priceNumber), 0);
     ZTWString result;
-    if (executor.Execute(definition.GetFormula()) != 0 || executor.GetVariable(ZTWString(u"result"), result) != 0)
-        return VESKNGERR_PZH_EMPTY;
+    if (fields.BindScriptContext(param, document, executor) != 0 || executor.Execute(definition.GetFormula()) != 0 ||
+        executor.GetVariable(ZTWString(u"result"), result) != 0)
+        result.Empty();
     param.text = result;
     return PreparedFieldText::ConvertScriptResult(param.text, param.fieldType);
 }
@@ -276,7 +275,7 @@ int32_t ModField::GetDocField(const PlhMark &mark, FieldContext &context, FieldP
                                              : nullptr;
             if (definition && definition->IsDefined() && definition->IsEnabled()) {
                 const CatalogDocument *own = document->GetCatalogDocument();
-                const int32_t rc = dk::VariableField(factory, document, '7', *definition,
+                const int32_t rc = dk::VariableField(*this, document, '7', *definition,
                                                      own ? own->GetUserFieldText(index) : ZTWString(), param);
                 if (rc == VESKNGERR_PZH_EMPTY)
                     LogEmptyTag("GetDocField", 2);
@@ -370,7 +369,7 @@ int32_t ModField::GetPageField(const PlhMark &mark, FieldContext &context, Field
             return 0;
         }
         const int32_t rc =
-            dk::VariableField(Factory(), document, '7', *definition,
+            dk::VariableField(*this, document, '7', *definition,
                               row->GetData().GetWText(row->GetData().FindColumn("dpgvf1c") + index), param);
         if (rc == VESKNGERR_PZH_EMPTY)
             LogEmptyTag("GetPageField", 3);
@@ -433,7 +432,7 @@ int32_t ModField::GetKatField(const PlhMark &mark, FieldContext &context, FieldP
             return VESKNGERR_PZH_EMPTY;
         }
         const int32_t rc =
-            dk::VariableField(Factory(), document, 'D', *definition, catalog->GetFreeFieldText(index), param);
+            dk::VariableField(*this, document, 'D', *definition, catalog->GetFreeFieldText(index), param);
         if (rc == VESKNGERR_PZH_EMPTY)
             LogEmptyTag("GetKatField", 1);
         return rc;
@@ -474,7 +473,7 @@ int32_t ModField::GetKavField(const PlhMark &mark, FieldContext &context, FieldP
             return 0;
         }
         const int32_t rc =
-            dk::VariableField(Factory(), document, 'C', *definition, variant->GetFreeFieldText(index), param);
+            dk::VariableField(*this, document, 'C', *definition, variant->GetFreeFieldText(index), param);
         if (rc == VESKNGERR_PZH_EMPTY)
             LogEmptyTag("GetKavField", 1);
         return rc;
@@ -516,7 +515,7 @@ int32_t ModField::GetKvtField(const PlhMark &mark, FieldContext &context, FieldP
             LogEmptyTag("GetKvtField", 1);
             return VESKNGERR_PZH_EMPTY;
         }
-        const int32_t rc = dk::VariableField(Factory(), document, 'F', *definition,
+        const int32_t rc = dk::VariableField(*this, document, 'F', *definition,
                                              variantType->GetData().GetWText(dk::kFirstKvtField + index), param);
         if (rc == VESKNGERR_PZH_EMPTY)
             LogEmptyTag("GetKvtField", 1);

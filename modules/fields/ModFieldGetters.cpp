@@ -53,36 +53,35 @@ bool HasScript(const FieldDef &definition) {
 }
 
 // The script's "result" over the request's keys.
-int32_t RunFormula(DataModelFactory *factory, Document *document, char kind, const LBArray2 &formula,
-                   const FieldParam &param, ZTWString &result) {
-    BusinessFieldReader reader(factory, document);
+int32_t RunFormula(ModField &fields, Document *document, char kind, const LBArray2 &formula, const FieldParam &param,
+                   ZTWString &result) {
+    BusinessFieldReader reader(fields.GetSessionFactory(), document);
     FieldExecutor executor(document, kind, reader);
-    executor.SetContext(param.catalogVariantKey, param.elementKey, param.articleKey,
-                        static_cast<int16_t>(param.priceNumber), 0);
+    if (const int32_t rc = fields.BindScriptContext(param, document, executor))
+        return rc;
     if (const int32_t rc = executor.Execute(formula))
         return rc;
     return executor.GetVariable(ZTWString(u"result"), result);
 }
 
-int32_t RunScript(DataModelFactory *factory, Document *document, char kind, const FieldDef &definition,
-                  const FieldParam &param, ZTWString &result) {
-    return RunFormula(factory, document, kind, definition.GetFormula(), param, result);
+int32_t RunScript(ModField &fields, Document *document, char kind, const FieldDef &definition, const FieldParam &param,
+                  ZTWString &result) {
+    return RunFormula(fields, document, kind, definition.GetFormula(), param, result);
 }
 
 // The script's result as the field's text, converted for the field's type; a run that fails
 // leaves the text empty and is no error of the field.
-int32_t ScriptText(DataModelFactory *factory, Document *document, char kind, const FieldDef &definition,
-                   FieldParam &param) {
+int32_t ScriptText(ModField &fields, Document *document, char kind, const FieldDef &definition, FieldParam &param) {
     ZTWString result;
-    if (RunScript(factory, document, kind, definition, param, result))
+    if (RunScript(fields, document, kind, definition, param, result))
         result.Empty();
     param.text = result;
     return PreparedFieldText::ConvertScriptResult(param.text, param.fieldType);
 }
 
 // A user field's text: its definition's flags and type, then the stored text or, for a field with
-// a script, the script's result; VESKNGERR_PZH_EMPTY when the script fails.
-int32_t UserFieldText(DataModelFactory *factory, Document *document, char kind, const FieldDef &definition,
+// a script, the script's result (empty when the script fails).
+int32_t UserFieldText(ModField &fields, Document *document, char kind, const FieldDef &definition,
                       const ZTWString &stored, FieldParam &param) {
     TakeFlags(definition, param);
     param.fieldType = definition.GetData().fdftyps;
@@ -91,7 +90,7 @@ int32_t UserFieldText(DataModelFactory *factory, Document *document, char kind, 
         param.text = stored;
         return 0;
     }
-    return ScriptText(factory, document, kind, definition, param);
+    return ScriptText(fields, document, kind, definition, param);
 }
 
 int32_t TakeSample(const FieldSample &sample, FieldParam &param) {
@@ -132,7 +131,7 @@ int32_t PropertyTypeOf(const FieldContext &context, const FieldParam &param, con
 
 // A property value with its type's flags and field type: the type's script result (kind of the
 // family) converted for the type, else the value with the list flag.
-int32_t TakeProperty(DataModelFactory *factory, Document *document, char kind, const GenericPropertyType &type,
+int32_t TakeProperty(ModField &fields, Document *document, char kind, const GenericPropertyType &type,
                      const GenericProperty &value, FieldParam &param) {
     param.updateFlags[0] = (type.GetData().ptyflgi >> 4) & 1;
     param.updateFlags[1] = (type.GetData().ptyflgi >> 5) & 1;
@@ -143,7 +142,7 @@ int32_t TakeProperty(DataModelFactory *factory, Document *document, char kind, c
         return 0;
     }
     ZTWString result;
-    if (RunFormula(factory, document, kind, type.GetFormula(), param, result))
+    if (RunFormula(fields, document, kind, type.GetFormula(), param, result))
         result.Empty();
     param.text = result;
     return PreparedFieldText::ConvertScriptResult(param.text, param.fieldType);
@@ -222,7 +221,6 @@ int32_t ModField::GetProField(const PlhMark &mark, FieldContext &context, FieldP
             LogEmptyTag("GetProField", sample.tag);
         return TakeSample(sample, param);
     }
-    DataModelFactory *factory = Factory();
     Element *element = RequestElement(param);
     const ElementType *type = element ? element->GetElementType() : nullptr;
     if (!element || (!type && element->GetPty() != 1 && element->GetPty() != 2)) {
@@ -239,7 +237,7 @@ int32_t ModField::GetProField(const PlhMark &mark, FieldContext &context, FieldP
             TakeFlags(definition, param);
             if (HasScript(definition)) {
                 ZTWString result;
-                if (RunScript(factory, context.documentObject, '0', definition, param, result))
+                if (RunScript(*this, context.documentObject, '0', definition, param, result))
                     result.Empty();
                 param.text = result;
             }
@@ -278,7 +276,7 @@ int32_t ModField::GetProField(const PlhMark &mark, FieldContext &context, FieldP
             LogEmptyTag("GetProField", 4);
             return VESKNGERR_PZH_EMPTY;
         }
-        return TakeProperty(factory, context.documentObject, '0', *propertyType, *value, param);
+        return TakeProperty(*this, context.documentObject, '0', *propertyType, *value, param);
     }
     default:
         break;
@@ -289,7 +287,7 @@ int32_t ModField::GetProField(const PlhMark &mark, FieldContext &context, FieldP
         LogEmptyTag("GetProField", 5);
         return VESKNGERR_PZH_EMPTY;
     }
-    return UserFieldText(factory, context.documentObject, '0', *definition, element->GetFreeFieldText(index, 1), param);
+    return UserFieldText(*this, context.documentObject, '0', *definition, element->GetFreeFieldText(index, 1), param);
 }
 
 int32_t ModField::GetArtField(const PlhMark &mark, FieldContext &context, FieldParam &param) {
@@ -331,7 +329,7 @@ int32_t ModField::GetArtField(const PlhMark &mark, FieldContext &context, FieldP
         FieldDef definition(nullptr);
         if (type && type->FindOtherFieldDef(ZTWString(column), definition)) {
             TakeFlags(definition, param);
-            if (HasScript(definition) && RunScript(factory, context.documentObject, '3', definition, param, text))
+            if (HasScript(definition) && RunScript(*this, context.documentObject, '3', definition, param, text))
                 text.Empty();
         }
         if (field == u'B') {
@@ -404,7 +402,7 @@ int32_t ModField::GetArtField(const PlhMark &mark, FieldContext &context, FieldP
         LogEmptyTag("GetArtField", 3);
         return VESKNGERR_PZH_EMPTY;
     }
-    return UserFieldText(factory, context.documentObject, '3', *definition, article->GetFieldText(index, 1), param);
+    return UserFieldText(*this, context.documentObject, '3', *definition, article->GetFieldText(index, 1), param);
 }
 
 int32_t ModField::GetPrsField(const PlhMark &mark, FieldContext &context, FieldParam &param) {
@@ -470,7 +468,7 @@ int32_t ModField::GetPrsField(const PlhMark &mark, FieldContext &context, FieldP
         if (type && type->FindOtherFieldDef(ZTWString(u"prsprsc"), definition)) {
             TakeFlags(definition, param);
             if (HasScript(definition))
-                return ScriptText(factory, context.documentObject, '4', definition, param);
+                return ScriptText(*this, context.documentObject, '4', definition, param);
         }
         return 0;
     }
@@ -480,7 +478,7 @@ int32_t ModField::GetPrsField(const PlhMark &mark, FieldContext &context, FieldP
             LogEmptyTag("GetPrsField", 4);
             return VESKNGERR_PZH_EMPTY;
         }
-        return TakeProperty(factory, context.documentObject, '4', *propertyType, *value, param);
+        return TakeProperty(*this, context.documentObject, '4', *propertyType, *value, param);
     }
     const PriceFieldLetter letter = FieldGetterTexts::PriceLetter(field);
     const FieldDef *definition =
@@ -490,6 +488,6 @@ int32_t ModField::GetPrsField(const PlhMark &mark, FieldContext &context, FieldP
         LogEmptyTag("GetPrsField", 5);
         return VESKNGERR_PZH_EMPTY;
     }
-    return UserFieldText(factory, context.documentObject, '4', *definition, price->GetStoredFieldText(letter.index),
+    return UserFieldText(*this, context.documentObject, '4', *definition, price->GetStoredFieldText(letter.index),
                          param);
 }

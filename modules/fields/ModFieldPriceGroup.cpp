@@ -177,12 +177,11 @@ int32_t ModField::GetBldField(const PlhMark &mark, FieldContext &context, FieldP
         if (!row.bftppdc.IsEmpty()) {
             LBArray2 formula;
             CompileFieldFormula(row.bftppdc, formula);
-            BusinessFieldReader reader(factory);
+            BusinessFieldReader reader(factory, document);
             FieldExecutor executor(document, 'i', reader);
-            executor.SetContext(param.catalogVariantKey, param.elementKey, param.articleKey,
-                                static_cast<int16_t>(param.priceNumber), 0);
             ZTWString value;
-            if (executor.Execute(formula) != 0 || executor.GetVariable(ZTWString(u"result"), value) != 0)
+            if (BindScriptContext(param, document, executor) != 0 || executor.Execute(formula) != 0 ||
+                executor.GetVariable(ZTWString(u"result"), value) != 0)
                 value.Empty();
             param.text = value;
             return PreparedFieldText::ConvertScriptResult(param.text, param.fieldType);

@@ -243,7 +243,7 @@ int32_t ModField::GetDynArtField(const PlhMark &mark, FieldContext &context, Fie
     param.fieldType = fieldType;
     int32_t rc = 0;
     if (script && script->GetCount() > 0) {
-        BusinessFieldReader reader(factory);
+        BusinessFieldReader reader(factory, context.documentObject);
         FieldExecutor executor(context.documentObject, 'B', reader);
         ZTWString result;
         if (BindScriptContext(param, context.documentObject, executor) == 0 && executor.Execute(*script) == 0)

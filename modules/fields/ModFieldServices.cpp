@@ -13,8 +13,13 @@
 #include "managers/objects/Document.h"
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "base/core/object/ZTErrors.h"
+#include "ix/core/IxMsgEventManager.h"
 #include "modules/fields/ModField.h"
+#include "modules/fields/ModFieldMsgEventReceiver.h"
 #include "modules/fields/PlaceholderSubstitute.h"
+
+#include <new>
 
 ZTWString ModField::FormatNumberList(const DocTemplate *docTemplate,
                                      const std::vector<std::pair<ZTWString, int32_t>> &numbers) {
@@ -137,6 +142,17 @@ ZTWString ModField::ExpandExportFileName(const IxUIDRef &document, const IxUIDRe
                                              PlaceholderSubstitute::kAsPathComponent);
     // A failed printing-plant lookup counts as no name.
     return rc == 0 ? text : ZTWString();
+}
+
+int32_t ModField::CreateReceivers() {
+    if (!IxMsgEventManager::Get())
+        return 0;
+    auto *messages = new (std::nothrow) ModFieldMsgEventReceiver(*this);
+    if (!messages)
+        return ZTErr::ALLOCERR;
+    if (int32_t rc = 0; !IxMsgEventManager::Adopted(messages, rc))
+        return rc;
+    return messages->SubscribeAll();
 }
 
 int32_t ModField::RefreshDbTime() {

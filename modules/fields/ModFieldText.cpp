@@ -13,6 +13,7 @@
 #include "managers/objects/DocTemplate.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
+#include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
@@ -26,6 +27,8 @@
 namespace mod_field_text {
 
 constexpr int16_t kPreparedPriceType = 6;
+// The edition with its own price kind ("8").
+constexpr int16_t kPriceKindEdition = 4;
 // The field types whose texts a table column trims to its decimals.
 constexpr int16_t kTrimmedTextType = 1;
 constexpr int16_t kTrimmedNumberType = 3;
@@ -146,9 +149,25 @@ int32_t ModField::GetFTextNoPrep(const PlhMark &mark, FieldContext &context, Fie
     case '2':
     case '4':
         return GetPrsField(mark, context, param);
-    case '8':
+    case '8': {
         // Only the edition with its own price kind shows these; elsewhere the empty text.
-        return 0;
+        DataModelFactory *factory = Factory();
+        if (!factory || !CentralConfig(factory).IsCustomer(kPriceKindEdition))
+            return 0;
+        const int32_t rc = GetPrsField(mark, context, param);
+        if (rc == 0 && !data && m_priceNumberSuffix) {
+            param.text += u"(";
+            param.text += ZTWStringFromInt(param.priceNumber);
+            param.text += u")";
+        }
+        return rc;
+    }
+    case '6':
+        // The page of the document the mark names, with the mark's page offset.
+        if (!data)
+            return 0;
+        return context.documentObject->GetPaginaValue(mark.dokkeyi, param.pageOffset, IsPlaceholderTracing(),
+                                                      param.text);
     // The article's attribute fields and their names.
     case 'A':
     case 'B':
@@ -205,7 +224,6 @@ int32_t ModField::GetFTextNoPrep(const PlhMark &mark, FieldContext &context, Fie
     default:
         break;
     }
-    // Kinds whose getters are not in yet answer as an unknown kind does.
     LogEmptyTag("GetFTextNoPrep", 3);
     return VESKNGERR_PZH_EMPTY;
 }

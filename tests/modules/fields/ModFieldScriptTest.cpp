@@ -225,7 +225,7 @@ TEST_F(ModFieldScriptTest, TheScriptContextTakesConsistentKeysAndTheTemplatesSep
         {1, kFruitStand, kCoxApples, 1, kVariant, kFruitStand, kCoxApples, 1},
         {0, kFruitStand, 0, 0, kVariant, kFruitStand, 0, 0},
     };
-    BusinessFieldReader reader(factory);
+    BusinessFieldReader reader(factory, nullptr);
     for (const auto &c : cases) {
         FieldParam param;
         param.definitionAttribute = c.definitionAttribute;
@@ -258,7 +258,7 @@ TEST_F(ModFieldScriptTest, AnotherVariantTypeGivesTheScriptItsOwnSeparators) {
     Sql("UPDATE kav SET kavkvtkeyi = 5 WHERE kavkeyi = 18900200");
     Document *stand = OpenStand();
     ASSERT_NE(stand, nullptr);
-    BusinessFieldReader reader(factory);
+    BusinessFieldReader reader(factory, nullptr);
     FieldExecutor executor(stand, 'B', reader);
     FieldParam param;
     param.catalogVariantKey = kVariant;

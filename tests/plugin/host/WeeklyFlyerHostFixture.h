@@ -46,6 +46,8 @@ struct Segment {
     // The mark record's members after its two characters: the 16-bit ones, then the 32-bit ones.
     std::vector<int16_t> shorts = {};
     std::vector<int32_t> longs = {};
+    // Kinds whose record holds its 32-bit members first (a page reference: document, offset).
+    bool longsFirst = false;
 };
 
 // Segments [first, end) under the component mark of another element of the flyer's variant.
@@ -126,10 +128,14 @@ protected:
         for (size_t i = 0; i < segments.size(); ++i)
             if (segments[i].type) {
                 Record mark = Record(IxMarkType::PlhMark).Char(segments[i].type).Char(segments[i].field);
+                if (segments[i].longsFirst)
+                    for (const int32_t value : segments[i].longs)
+                        mark.Int(value);
                 for (const int16_t value : segments[i].shorts)
                     mark.Short(value);
-                for (const int32_t value : segments[i].longs)
-                    mark.Int(value);
+                if (!segments[i].longsFirst)
+                    for (const int32_t value : segments[i].longs)
+                        mark.Int(value);
                 plugintest::MarkStory(db, m_story, mark, IxMarkType::PlhMark, ranges[i].start,
                                       ranges[i].end - ranges[i].start);
             }
@@ -144,9 +150,10 @@ protected:
     static std::string FileFolder() { return Store() + "/doc/" + std::to_string(kFlyerFile); }
 
     // A job on the flyer's variant, up to its update step: the flyer is then open in the host,
-    // held for the job delay. Answers the open document, or null.
-    IDataBase *OpenThroughJob(int32_t key, int16_t type = 10, int32_t setting = 0) {
-        Queue({.key = key, .type = type, .dva = kFlyerVariant, .kav = kVariant, .setting = setting});
+    // held for the job delay; pagination: the one the job names (0: none). Answers the open
+    // document, or null.
+    IDataBase *OpenThroughJob(int32_t key, int16_t type = 10, int32_t setting = 0, int32_t pagination = 0) {
+        Queue({.key = key, .type = type, .dva = kFlyerVariant, .kav = kVariant, .pav = pagination, .setting = setting});
         m_from = Log().size();
         for (int i = 0; i < 40 && Log().find(" Update document\r\n", m_from) == std::string::npos; ++i)
             Idle();
