@@ -193,14 +193,14 @@ int32_t ModTempDocUI::ChooseTemplate(const katData &catalog, vgbKeyObj &docTempl
             return rc;
     }
     ZTConfig *ini = app->GetConfig();
-    // The last choice is offered over the template found for the element; that one stays only
-    // while nothing was chosen yet.
+    // The last choice is offered over the template found for the element; that one stays while
+    // nothing was chosen yet or the last choice is a template of another catalogue type.
     int32_t remembered = 0;
     if (ini) {
         ini->m_section = ZTString(kIniSection);
         ZTDiscard(ini->GetLong(kIniTemplate, remembered, 0), "an absent key is 0");
     }
-    if (remembered != 0)
+    if (remembered != 0 && dialog.entries.FindKey(remembered) >= 0)
         docTemplate = vgbKeyObj(remembered);
     dialog.selectedKey = docTemplate.vgbkeyi;
     if (const int32_t rc = dialog.DoModal(); rc != 0)

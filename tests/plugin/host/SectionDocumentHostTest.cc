@@ -1710,8 +1710,8 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
     m_section = reopened;
     EXPECT_EQ(std::filesystem::path(host->FileOf(reopened)).filename().string(), "ele22790203_22700011.dku");
     EXPECT_NE(Swatch(reopened, u"Template16900050"), kInvalidUID);
-    // Asked once more, the choice offers the catalogue's template found for the offer, not the
-    // shop's taken last; Cancel there opens nothing and keeps the shop's as the last choice.
+    // Asked once more, the choice offers the shop's, taken last, over the catalogue's template
+    // found for the offer; Cancel there goes on with it: the offer opens again under the shop's.
     host->AnswerNextAlert(2);
     ASSERT_TRUE(host->Close(reopened, false));
     m_section = nullptr;
@@ -1732,10 +1732,13 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
     const size_t openBefore = hostsim::HostDocuments::Get().GetDocuments().size();
     RunCommand("cmd=OpenInTempDoc&prokey=22790203&kavkey=" + std::to_string(kCoast));
     EXPECT_EQ(host->CountScriptSteps(), 0u) << "the mode and the template were asked";
-    EXPECT_EQ(preselected, 0) << "the catalogue's template, found for the offer";
+    EXPECT_EQ(preselected, 1) << "the shop's template, the last choice";
     EXPECT_EQ(Alerts(), "");
-    EXPECT_EQ(host->FrontDocument(), frontBefore) << "Cancel in the template choice opened nothing";
-    EXPECT_EQ(hostsim::HostDocuments::Get().GetDocuments().size(), openBefore);
+    IDataBase *cancelled = host->FrontDocument();
+    ASSERT_NE(cancelled, frontBefore) << "Cancel in the template choice goes on with the offered template";
+    EXPECT_EQ(hostsim::HostDocuments::Get().GetDocuments().size(), openBefore + 1);
+    EXPECT_NE(Swatch(cancelled, u"Template16900050"), kInvalidUID);
+    m_section = cancelled;
 
     // The legacy mark height is on in this copy: a strike reaches from the baseline only as high
     // as the text's size makes it (0.6875 of 10 pt), not to the line's top.
