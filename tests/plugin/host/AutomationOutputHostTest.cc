@@ -214,6 +214,59 @@ TEST_F(AutomationOutputHostTest, APostScriptJobIsPrintedIntoTheTemporaryFolderAn
     EXPECT_EQ(Row(11511, "aqukeyi"), "");
 }
 
+// In the Harnwold edition the Distiller makes the PDF files of the PostScript output: the job
+// that printed them marks its output rows done with their names and the server's date before it
+// leaves the queue; another job's row stays as it was. With "LogDataModel" the log shows the
+// data model's report between its two rulers.
+TEST_F(AutomationOutputHostTest, AHarnwoldPostScriptJobMarksItsOutputRowsWithTheDistillersFiles) {
+    QueueExport(11540, 15, kPrintPreset, "$(DocVar)-print");
+    SetCentral("Admin", "Customer", "Harnwold");
+    const std::string distiller = folder.Local("distiller");
+    std::filesystem::create_directories(distiller);
+    SetCentral("Automat", "PDFCreationDir", Shown(distiller).c_str());
+    Sql("INSERT INTO dfz (dfzdvakeyi, dfzkavkeyi, dfzkdrkeyi, dfzaqukeyi, dfzstas, dfzfnac) VALUES "
+        "(63, 110, 1, 11541, 0, ''), (64, 110, 1, 11541, 0, ''), (63, 111, 1, 11599, 0, '')");
+    WriteProfile({{"Automat Settings", "JobType", "15"}, {"Automat Settings", "LogDataModel", "1"}});
+    Load();
+    ASSERT_TRUE(IdleUntilLogged("jobs executed", 200)) << Log();
+    EXPECT_TRUE(std::filesystem::exists(ProjectFolder() + "/Autumn_main-print.ps")) << Log();
+    EXPECT_EQ(testsupport::QueryRows(m_database, "SELECT dfzdvakeyi, dfzstas, dfzfnac, dfzdrdd IS NOT NULL FROM dfz "
+                                                 "ORDER BY dfzaqukeyi, dfzdvakeyi"),
+              (std::vector<std::vector<std::string>>{{"63", "1", "Autumn_main-print.pdf", "1"},
+                                                     {"64", "1", "Autumn_main-print.pdf", "1"},
+                                                     {"63", "0", "", "0"}}))
+        << Log();
+    EXPECT_EQ(Row(11541, "aqukeyi"), "");
+    const std::string ruler = "----------------------\r\n";
+    const std::vector<size_t> at =
+        InOrder({"----- 1 jobs executed\r\n", ruler, "LogDataModel\r\n", "Cache size: ", ruler});
+    for (size_t i = 0; i < at.size(); ++i)
+        EXPECT_NE(at[i], std::string::npos) << i << "\n" << Log();
+}
+
+// With the printing-plant planning switched on, the Harnwold edition prints nothing of a document
+// that the planning has no record of: the job fails with the text that asks for the planning's
+// optimization, and its output rows stay open.
+TEST_F(AutomationOutputHostTest, AHarnwoldPostScriptJobWithoutAPrintingPlantRecordIsRefused) {
+    QueueExport(11550, 15, kPrintPreset, "$(DocVar)-print");
+    SetCentral("Admin", "Customer", "Harnwold");
+    SetCentral("PrintingPlantPlanning", "PrintingPlantPlanningEnabled", "1");
+    const std::string distiller = folder.Local("distiller");
+    std::filesystem::create_directories(distiller);
+    SetCentral("Automat", "PDFCreationDir", Shown(distiller).c_str());
+    Sql("INSERT INTO dfz (dfzdvakeyi, dfzkavkeyi, dfzkdrkeyi, dfzaqukeyi, dfzstas, dfzfnac) VALUES "
+        "(63, 110, 1, 11551, 0, '')");
+    WriteProfile({{"Automat Settings", "JobType", "15"}});
+    Load();
+    const std::string refusal = "PDF/PS-file can not be created because of missing data. Please run printer output "
+                                "optimization once again!";
+    ASSERT_TRUE(IdleUntilLogged(" Error: " + refusal, 200)) << Log();
+    EXPECT_EQ(Row(11551, "aquerrc"), refusal);
+    EXPECT_EQ(Row(11551, "aqutrys"), "2") << "a PostScript job is tried again";
+    EXPECT_FALSE(std::filesystem::exists(ProjectFolder() + "/Autumn_main-print.ps"));
+    EXPECT_EQ(Text("SELECT dfzstas FROM dfz WHERE dfzaqukeyi = 11551"), "0");
+}
+
 // Page by page, each page of the flyer is one PDF of one page, named by its folio of the job's
 // pagination (21 to 24 with the prefix "A"); no other file is written.
 // The flyer's file carries the mark and number box of a correction (a file saved with its
