@@ -1191,7 +1191,8 @@ TEST_F(AutomationOutputHostTest, TheEProofCertifiedReportAndImageDocumentJobsRun
     EXPECT_NE(last.find(" Error: Document variant could not be found in the database.", copied), std::string::npos);
 }
 
-// A collect-for-output job hands the flyer to the export module, which saves it into the
+// A collect-for-output job hands the flyer to the export module, with the settings' asset mode
+// for every file type the pictures module supports, and the module saves it into the
 // setting's folder with its log on idle and ends the job with its own end; a second collect job
 // without settings fails on its own while the first one's run goes on.
 TEST_F(AutomationOutputHostTest, ACollectJobExportsTheFlyerThroughTheExportRunAndEndsWithIt) {
@@ -1235,6 +1236,20 @@ TEST_F(AutomationOutputHostTest, ACollectJobExportsTheFlyerThroughTheExportRunAn
     for (const std::string &line : lines)
         EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
     EXPECT_EQ(log.find("Error: "), std::string::npos) << log;
+    // The settings' asset mode for files without a type and for every type the pictures module
+    // supports, each listed once after the files without one.
+    const size_t types = log.find("Image types / export modes\r\n<none> / Without assets\r\n");
+    ASSERT_NE(types, std::string::npos) << log;
+    const size_t typesEnd = log.find("\r\n\r\n", types);
+    const std::vector<std::vector<std::string>> supported =
+        testsupport::QueryRows(m_database, "SELECT btybezc FROM bty");
+    ASSERT_GT(supported.size(), 1u);
+    for (const std::vector<std::string> &type : supported) {
+        const size_t at = log.find("\r\n" + type[0] + " / Without assets\r\n", types);
+        EXPECT_LT(at, typesEnd) << type[0] << "\n" << log;
+    }
+    // The heading, the files without a type, the types: line ends between them.
+    EXPECT_EQ(size_t(std::count(log.begin() + types, log.begin() + typesEnd, '\n')), 1 + supported.size()) << log;
     // The flyer saved under its project, variant and name folders, as the log says: once in the
     // job's variant and once in "Autumn north"; "Autumn south" shows the job's own content.
     for (const char *variant : {"Autumn_base", "Autumn_north"}) {
