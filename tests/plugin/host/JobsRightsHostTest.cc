@@ -821,4 +821,28 @@ TEST_F(JobsRightsHostTest, WithoutTheRightsTheSwitchOpensNoConfigurationAndTheJo
     EXPECT_EQ(clientSortCalls.find("getJobsPaged"), std::string::npos) << clientSortCalls;
 }
 
+// The kettle in a work group of which she is no member: "Open" on the job whose only attachment
+// it is tells her that she may not see the job's assets and leaves the image browser closed.
+TEST_F(JobsRightsHostTest, OpeningAJobWhoseAssetsHerImageRightsHideSaysSoAndShowsNothing) {
+    testsupport::RunSql(m_database,
+                        "INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi) VALUES (4101, 4, 0, 33009900)");
+    std::vector<std::string> told;
+    host->ScriptDo([&](IWindow *alert) {
+        told.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(alert, kAlertText)));
+        hostsim::user::Click(alert, kAlertOk);
+    });
+    host->ShowPanel(kJobs);
+    host->HidePanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    ASSERT_FALSE(host->IsPanelShown(kBrowser));
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kJobs, kJobList, u"Sort the kettles"))
+        << ::testing::PrintToString(Drawn(kJobs, kJobList));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kJobs, kButtons[kOpenAt]));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the message came up";
+    EXPECT_EQ(told, std::vector<std::string>{"You are not allowed to see the assets attached to this job."});
+    EXPECT_FALSE(host->IsPanelShown(kBrowser)) << host->DumpPanels();
+}
+
 } // namespace jobs_rights_host_test
