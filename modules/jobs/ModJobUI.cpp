@@ -259,6 +259,11 @@ int32_t ModJobUI::OpenJobImages(const Job &job, const ZTObjArr &assets, ZTObjArr
     return 0;
 }
 
+void ModJobUI::SetLanguageContext(const LanguageContext &language) {
+    if (m_palette)
+        m_palette->SetLanguageContext(language);
+}
+
 int32_t ModJobUI::AskAcceptJob(const aufKeyObj &key, ZTObjArr &changed) {
     changed.Reset(0);
     DataModelFactory *factory = Factory();
