@@ -3,6 +3,7 @@
 #include "app/contracts/LanguageContext.h"
 #include "app/core/AppTxtHand.h"
 #include "app/contracts/IPalElementList.h"
+#include "app/core/ModAutomatJobsPtr.h"
 #include "app/core/ModDokuUIPtr.h"
 #include "app/core/ModElementPtr.h"
 #include "app/core/ModFieldPtr.h"
@@ -73,5 +74,9 @@ int32_t ModContextMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reade
         elements->OnLanguageChanged(language);
     if (ModJobUIPtr jobs; jobs)
         jobs->SetLanguageContext(language);
+    if (ModDokuUIPtr documents; documents)
+        documents->SetDocumentPaletteLanguage(language.m_contentLanguage.lankeyi);
+    if (ModAutomatJobsPtr queue; queue)
+        ZTDiscard(queue->RefreshQueuePalette(1), "the palette shows what it could read");
     return 0;
 }

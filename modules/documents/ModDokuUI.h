@@ -67,6 +67,7 @@ public:
     // tree selecting the catchwords the context announced.
     void RefreshIndexPalette();
     void RefreshShownIndexPalette() override;
+    void SetDocumentPaletteLanguage(int32_t languageKey) override;
     void SelectIndexCatchwords(const ZTObjArr &keys);
     // A closed document or other current elements: the shown index palette's buttons anew.
     void UpdateIndexPaletteControls();
