@@ -1,8 +1,8 @@
 #include "modules/context/ModContextMsgEventReceiver.h"
 
+#include "app/contracts/IPalElementList.h"
 #include "app/contracts/LanguageContext.h"
 #include "app/core/AppTxtHand.h"
-#include "app/contracts/IPalElementList.h"
 #include "app/core/ModAutomatJobsPtr.h"
 #include "app/core/ModDokuUIPtr.h"
 #include "app/core/ModElementPtr.h"
