@@ -66,6 +66,8 @@ int32_t ModContextMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reade
         tables->SetDataLanguage(language.m_contentLanguage);
     if (IPalElementList *elementList = FindPalElementList())
         elementList->SetContentLanguage(language);
+    if (const auto setInfoLists = PalElementListMakersSlot.Get().setInfoListsLanguage)
+        setInfoLists(language);
     if (ModDokuUIPtr documents; documents)
         documents->RefreshShownIndexPalette();
     if (ModFieldUIPtr placeholders; placeholders)

@@ -6,6 +6,7 @@
 #include "app/contracts/IModFieldUI.h"
 #include "app/contracts/IModJobUI.h"
 #include "app/core/ModVeskLayoutBase.h"
+#include "app/core/PalElementListSeam.h"
 #include "app/core/ModVeskLayoutAppUI.h"
 #include "base/core/value/ZTObjectBlob.h"
 #include "base/core/value/ZTWStringWR.h"
@@ -291,11 +292,23 @@ public:
     std::vector<int32_t> given;
 };
 
+// The article, price and attribute lists as the element lists' library reaches them.
+std::vector<int32_t> g_infoListLanguages;
+PalElementListMakers NotingInfoLists() {
+    PalElementListMakers makers;
+    makers.setInfoListsLanguage = [](const LanguageContext &language) {
+        g_infoListLanguages.push_back(language.m_contentLanguage.lankeyi);
+    };
+    return makers;
+}
+
 // A change of the content language reaches the placeholder fields, whose names follow it, and the
 // palettes of the modules that show language-dependent data; a change of the catalogue type
 // alone hands them the same language again.
 TEST_F(ContextLanguageTest, AChangeReachesThePlaceholderFieldsAndThePalettesModules) {
     ASSERT_EQ(context->CreateEventReceivers(), 0);
+    g_infoListLanguages.clear();
+    testsupport::ScopedSlot<PalElementListMakers> infoLists{PalElementListMakersSlot, NotingInfoLists};
     ModField fields(factory);
     LanguageNotingFieldUI placeholders;
     LanguageNotingJobUI jobs;
@@ -310,6 +323,7 @@ TEST_F(ContextLanguageTest, AChangeReachesThePlaceholderFieldsAndThePalettesModu
     EXPECT_EQ(fields.GetLanguage(), 4);
     EXPECT_EQ(placeholders.given, (std::vector<int32_t>{2, 4, 4}));
     EXPECT_EQ(jobs.given, (std::vector<int32_t>{2, 4, 4}));
+    EXPECT_EQ(g_infoListLanguages, (std::vector<int32_t>{2, 4, 4}));
 }
 
 TEST_F(ContextLanguageTest, TheStartTakesTheConfiguredLanguagesIntoTheContext) {
