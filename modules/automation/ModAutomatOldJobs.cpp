@@ -190,6 +190,9 @@ void ModAutomatOld::FetchNextJob() {
     // Options of one job's settings never carry over to the next job.
     _bAllDocVariants = 0;
     _bAllProjectVariants = 0;
+    // The Distiller's files are the job's own: a PDF job after a PostScript job records none of
+    // the earlier job's files in its output rows.
+    _sDistillerPdfNames = ZTWString();
     if (_aJobKeys.GetCount() == 0) {
         EndCycle();
         if (_bRunning && _bMoreJobsQueued)

@@ -216,27 +216,33 @@ TEST_F(AutomationOutputHostTest, APostScriptJobIsPrintedIntoTheTemporaryFolderAn
 
 // In the Harnwold edition the Distiller makes the PDF files of the PostScript output: the job
 // that printed them marks its output rows done with their names and the server's date before it
-// leaves the queue; another job's row stays as it was. With "LogDataModel" the log shows the
-// data model's report between its two rulers.
+// leaves the queue; another job's row stays as it was, and a PDF job after it in the package
+// marks its own row done with no Distiller file. With "LogDataModel" the log shows the data
+// model's report between its two rulers.
 TEST_F(AutomationOutputHostTest, AHarnwoldPostScriptJobMarksItsOutputRowsWithTheDistillersFiles) {
     QueueExport(11540, 15, kPrintPreset, "$(DocVar)-print");
+    QueueExport(11560, 11, kPdfStyle, "$(DocVar)-web");
     SetCentral("Admin", "Customer", "Harnwold");
     const std::string distiller = folder.Local("distiller");
     std::filesystem::create_directories(distiller);
     SetCentral("Automat", "PDFCreationDir", Shown(distiller).c_str());
     Sql("INSERT INTO dfz (dfzdvakeyi, dfzkavkeyi, dfzkdrkeyi, dfzaqukeyi, dfzstas, dfzfnac) VALUES "
-        "(63, 110, 1, 11541, 0, ''), (64, 110, 1, 11541, 0, ''), (63, 111, 1, 11599, 0, '')");
-    WriteProfile({{"Automat Settings", "JobType", "15"}, {"Automat Settings", "LogDataModel", "1"}});
+        "(63, 110, 1, 11541, 0, ''), (64, 110, 1, 11541, 0, ''), (63, 111, 1, 11599, 0, ''), "
+        "(65, 110, 1, 11561, 0, '')");
+    WriteProfile({{"Automat Settings", "JobType", "15,11"}, {"Automat Settings", "LogDataModel", "1"}});
     Load();
-    ASSERT_TRUE(IdleUntilLogged("jobs executed", 200)) << Log();
+    ASSERT_TRUE(IdleUntilLogged("----- 2 jobs executed", 300)) << Log();
     EXPECT_TRUE(std::filesystem::exists(ProjectFolder() + "/Autumn_main-print.ps")) << Log();
-    EXPECT_EQ(testsupport::QueryRows(m_database, "SELECT dfzdvakeyi, dfzstas, dfzfnac, dfzdrdd IS NOT NULL FROM dfz "
-                                                 "ORDER BY dfzaqukeyi, dfzdvakeyi"),
+    EXPECT_EQ(testsupport::QueryRows(m_database,
+                                     "SELECT dfzdvakeyi, dfzstas, COALESCE(dfzfnac, ''), dfzdrdd IS NOT NULL FROM dfz "
+                                     "ORDER BY dfzaqukeyi, dfzdvakeyi"),
               (std::vector<std::vector<std::string>>{{"63", "1", "Autumn_main-print.pdf", "1"},
                                                      {"64", "1", "Autumn_main-print.pdf", "1"},
+                                                     {"65", "1", "", "1"},
                                                      {"63", "0", "", "0"}}))
         << Log();
     EXPECT_EQ(Row(11541, "aqukeyi"), "");
+    EXPECT_EQ(Row(11561, "aqukeyi"), "");
     const std::string ruler = "----------------------\r\n";
     const std::vector<size_t> at =
         InOrder({"----- 1 jobs executed\r\n", ruler, "LogDataModel\r\n", "Cache size: ", ruler});
