@@ -9,6 +9,7 @@
 #include "app/core/ModFieldPtr.h"
 #include "app/core/ModFieldUIPtr.h"
 #include "app/core/ModJobUIPtr.h"
+#include "app/core/ModStrikeUIPtr.h"
 #include "app/core/ModTablePtr.h"
 #include "app/core/PalElementListSeam.h"
 #include "app/core/VeskLayoutAppImpl.h"
@@ -76,6 +77,8 @@ int32_t ModContextMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reade
         elements->OnLanguageChanged(language);
     if (ModJobUIPtr jobs; jobs)
         jobs->SetLanguageContext(language);
+    if (ModStrikeUIPtr strikes; strikes)
+        ZTDiscard(strikes->RefreshPalette(), "the palette shows what it could read");
     if (ModDokuUIPtr documents; documents)
         documents->SetDocumentPaletteLanguage(language.m_contentLanguage.lankeyi);
     if (ModAutomatJobsPtr queue; queue)
