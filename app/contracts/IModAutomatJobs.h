@@ -34,4 +34,10 @@ public:
     // Queues the jobs of the workflow statuses the document file has passed since it was opened;
     // preview 0 leaves the preview jobs out.
     [[nodiscard]] virtual int32_t CreateWorkflowJobs(int32_t dvfKey, int32_t preview) = 0;
+    // The queue palette: with reload the job types read again (in the interface language) and
+    // the rows reloaded while it is shown. A module without the palette does nothing.
+    [[nodiscard]] virtual int32_t RefreshQueuePalette(int32_t reload) const {
+        (void)reload;
+        return 0;
+    }
 };

@@ -81,6 +81,12 @@ public:
         return 0;
     }
     virtual int32_t GetCheckBeforeClose() const = 0;
+    // The catchword index palette read again in the context's language, when it is shown; a
+    // module without the palette does nothing.
+    virtual void RefreshShownIndexPalette() {}
+    // The content language (lankeyi) of the documents palette; a module without the palette
+    // does nothing.
+    virtual void SetDocumentPaletteLanguage(int32_t languageKey) { (void)languageKey; }
     // The configured number of pages (Autopopulation / AutopopulationAddPages) added after the
     // front database document's last page for the automatic population; ok 0 when not all of
     // them could be added because the next document of the catalogue starts within them. Without

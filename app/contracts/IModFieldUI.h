@@ -4,6 +4,7 @@
 #include <cstdint>
 
 class IxUIDRef;
+class LanguageContext;
 class PlhMark;
 class ZTWString;
 
@@ -24,4 +25,8 @@ public:
     // Whether the text selection is core text and may become core text, kept in the context
     // module (which tells the palettes when it changed); the text-selection change asks for it.
     virtual void UpdateCoreTextState() {}
+
+    // The language of the context (message 1109) for the placeholder palette, which lists the
+    // fields again in its content language; a module without the palette does nothing.
+    virtual void SetLanguageContext(const LanguageContext &language) { (void)language; }
 };

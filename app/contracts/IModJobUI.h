@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+class LanguageContext;
 class ZTObjArr;
 
 class IModJobUI {
@@ -12,4 +13,7 @@ public:
 
     // The assets are the operation's own copy (bldKeyObj); 0 also on Cancel.
     [[nodiscard]] virtual int32_t CreateJobForImages(ZTObjArr assets) = 0;
+    // The language of the context, for the job list (message 1109); a module without a job list
+    // does nothing.
+    virtual void SetLanguageContext(const LanguageContext &language) { (void)language; }
 };

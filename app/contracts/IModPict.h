@@ -52,6 +52,13 @@ public:
     // user is shown.
     [[nodiscard]] virtual int32_t NotifyImageRemoved(const IxUIDRef &document, int32_t imageKey) = 0;
 
+    // The picture file types its connector supports, each name with its key (the collect jobs
+    // give each its asset mode); a module without a connector lists none. Flag: 0.
+    [[nodiscard]] virtual int32_t GetSupportedFileTypes(LBArray2 &types, int32_t flag) {
+        (void)types;
+        (void)flag;
+        return 0;
+    }
     // The application's picture connector; null before login.
     virtual ZTPictCon2 *GetPictCon() const = 0;
     // The asset type of the image as its connector holds it; 0 when the connector cannot tell.

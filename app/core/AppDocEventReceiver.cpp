@@ -61,6 +61,9 @@ void AppDocEventReceiver::OnOpenDoc(const IxUIDRef &doc) {
 void AppDocEventReceiver::CheckSystemDocument(const IxUIDRef &doc, int16_t mode) {
     if (!m_application || !m_application->GetDataModelFactory())
         return;
+    // The checks of opening and saving are the user's: unattended work checks by its own rules.
+    if (NoBatchWorkRunning(0) == 0)
+        return;
     if (!HasSlugOfType(doc, IxStorageType::DokSlug) && !HasSlugOfType(doc, IxStorageType::VgbSlug))
         return;
     ZTDiscard(m_application->CheckDocument(doc, mode), "the check shows its own findings");

@@ -79,7 +79,7 @@ private:
     [[nodiscard]] int32_t UploadTargetVersion(const IxUIDRef &doc);
     // 0 when the user keeps a database document with check findings open.
     [[nodiscard]] int32_t ConfirmCloseWithFindings(const IxUIDRef &doc);
-    // The check of a database or template document at open and save.
+    // The check of a database or template document at open and save, while no batch work runs.
     void CheckSystemDocument(const IxUIDRef &doc, int16_t mode);
     void Post(int32_t id, const IxUIDRef &doc);
     void Send(int32_t id, const IxUIDRef &doc);

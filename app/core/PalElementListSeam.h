@@ -8,6 +8,7 @@
 class IElementListModel;
 class IPalElementList;
 class IxPallete;
+class LanguageContext;
 class VeskLayoutAppImpl;
 
 class ZTObjArr;
@@ -25,6 +26,8 @@ struct PalElementListMakers {
     // The palettes beside it told of a module message: the current elements (1025) or articles
     // (1032) in keys, changed element (1026), article data (1033) or article order (1034) without.
     void (*tellInfoPalettes)(int32_t message, const ZTObjArr *keys) = nullptr;
+    // The article, price and attribute lists beside it given the context's language (1109).
+    void (*setInfoListsLanguage)(const LanguageContext &language) = nullptr;
 };
 
 extern ZTHookSlot<PalElementListMakers> PalElementListMakersSlot;

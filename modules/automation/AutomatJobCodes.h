@@ -12,6 +12,8 @@ constexpr int32_t kErrInvalidSetting = 0x100009; // the job settings are gone or
 constexpr int32_t kErrInvalidOutputStyle = 0x100051;
 constexpr int32_t kErrDocumentLocked = 0x100011;
 constexpr int32_t kErrVariantInUse = 0x10003A;
+// A PostScript job of the Harnwold edition whose document has no printing-plant record.
+constexpr int32_t kErrPrintingPlantDataMissing = 0x10002F;
 // An element job's element is not placed and has no element layout.
 constexpr int32_t kErrElementNotPlaced = 0x100007;
 // A translation job while the offline documents are switched off.

@@ -7,7 +7,9 @@
 #include "app/contracts/ExportSettings.h"
 #include "app/contracts/IModExport.h"
 #include "app/core/ModExportPtr.h"
+#include "app/core/ModPictPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/io/file/ZTWPath.h"
 #include "datamodel/dvaData.h"
@@ -35,6 +37,8 @@ namespace automat_collect_output {
 constexpr int32_t kDatabaseListDocument = 13;
 // jself2i
 constexpr int32_t kUseFolioBit = 0x1, kAssignedAssetsBit = 0x2, kContentVariantsBit = 0x4;
+// The entry of the files without a file type.
+constexpr const char16_t *kNoFileType = u"<none>";
 
 } // namespace automat_collect_output
 
@@ -130,8 +134,17 @@ int32_t ModAutomatOld::CollectForOutput() {
     settings.useFolio = (flags & kUseFolioBit) ? 1 : 0;
     settings.exportAssignedAssets = (flags & kAssignedAssetsBit) ? 1 : 0;
     settings.removeStrikes = 1;
-    // The pictures module lists no file types of its connector: only the entry for files without one.
-    settings.imageTypeModes.emplace_back(ZTWString(u"<none>"), assetMode);
+    // Every file type the pictures module supports gets the job's asset mode, files without a
+    // type first; without the module the list stays empty.
+    if (ModPictPtr pictures; pictures) {
+        LBArray2 types;
+        if (const int32_t listed = pictures->GetSupportedFileTypes(types, 0))
+            return listed;
+        settings.imageTypeModes.emplace_back(ZTWString(kNoFileType), assetMode);
+        for (int32_t i = 0; i < types.GetCount(); ++i)
+            if (const ZTWString *name = types.GetTextAt(i))
+                settings.imageTypeModes.emplace_back(*name, assetMode);
+    }
 
     BatchProp properties;
     properties._nVisibleBoxes = BatchProp::kCompleteDocument;

@@ -21,10 +21,12 @@
 #include "managers/objects/AutomatJobSetting.h"
 #include "managers/objects/Document.h"
 #include "managers/proxies/AutomatMgr.h"
+#include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientAquMgr.h"
 #include "managers/proxies/ClientDokMgr.h"
 #include "managers/proxies/ClientDveMgr.h"
 #include "managers/proxies/ClientDvfMgr.h"
+#include "managers/proxies/ClientVdzMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/automation/AutomatJobCodes.h"
@@ -40,6 +42,8 @@ constexpr const char *kTextLoadAssets = "    Load assets: ";
 // command's kinds (local components 1, global ones 2, everything 7).
 constexpr int32_t kShowLocalBoxesOnly = 0x2, kShowGlobalBoxesOnly = 0x4;
 constexpr int32_t kLocalBoxes = 1, kGlobalBoxes = 2, kAllBoxes = 7;
+// The printing-plant planning's record of a document in a project variant.
+constexpr int16_t kPrintingPlantRecordLevel = 2;
 
 bool IsDocumentJobType(int16_t type) {
     switch (type) {
@@ -114,6 +118,14 @@ int32_t ModAutomatOld::BuildDocParams(const aquData &row) {
     // The layout variant and the content variant of the job's project variant; without an
     // equivalence the job's own variant is both.
     kavKeyObj layout(row.aqulf2i), content(row.aqulf2i);
+    // The Harnwold edition prints only what the printing-plant planning has a record of.
+    if (row.aqujobs == 15 && CentralConfig(factory).GetPrintingPlantPlanningEnabled()) {
+        kavKeyObj planned;
+        const int32_t asked = ClientVdzMgr(factory).GetMinEquivalentVariant(dokKeyObj(document->dokkeyi, row.aqulf2i),
+                                                                            kPrintingPlantRecordLevel, planned);
+        if ((asked != 0 || planned.kavkeyi == 0) && IsDistillerCustomer())
+            return kErrPrintingPlantDataMissing;
+    }
     ClientDveMgr equivalents(factory);
     for (int16_t level = 0; level < 2; ++level) {
         kavKeyObj found;

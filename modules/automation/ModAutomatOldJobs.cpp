@@ -29,6 +29,7 @@
 #include "managers/objects/AutomatJobTexts.h"
 #include "managers/proxies/AutomatMgr.h"
 #include "managers/proxies/ClientAquMgr.h"
+#include "managers/proxies/ClientDfzMgr.h"
 #include "managers/proxies/ClientWebServiceConnectMgr.h"
 #include "managers/proxies/DataBaseMgr.h"
 #include "app/ui/DocDbContext.h"
@@ -64,6 +65,8 @@ constexpr const char *kTextShutDown = "----- %ld / %ld jobs executed >> SHUT DOW
 constexpr const char *kTextDatabaseError = " Database error: ";
 constexpr const char *kTextAreasCalculated = "  Component areas are calculated";
 constexpr const char *kTextCloseDocument = " Close document";
+// The data model's report of every section and the object cache.
+constexpr int32_t kAllStatistics = 0;
 constexpr const char16_t *kCertifiedSettings = u"Certified Documents Settings";
 constexpr const char16_t *kCorrectionSettings = u"Correction Documents Settings";
 
@@ -187,6 +190,9 @@ void ModAutomatOld::FetchNextJob() {
     // Options of one job's settings never carry over to the next job.
     _bAllDocVariants = 0;
     _bAllProjectVariants = 0;
+    // The Distiller's files are the job's own: a PDF job after a PostScript job records none of
+    // the earlier job's files in its output rows.
+    _sDistillerPdfNames = ZTWString();
     if (_aJobKeys.GetCount() == 0) {
         EndCycle();
         if (_bRunning && _bMoreJobsQueued)
@@ -660,18 +666,28 @@ void ModAutomatOld::CompleteJob() {
         // A successful run ends the job for every job type: a repeat bit left from an earlier
         // release must not put it back into the queue.
         job.aquflgi &= ~kRepeatFlag;
-        if (factory) {
-            ZTObjArr keys;
-            rc = keys.Add(aquKeyObj(job.aqukeyi));
-            if (rc == 0)
-                rc = ClientAquMgr(factory).DeleteMany(keys);
+        // The Harnwold edition's output rows name the job: they learn its files before the job
+        // leaves the queue, so that no row waits for a job that is gone.
+        if (factory && IsDistillerCustomer())
+            rc = ClientDfzMgr(factory).MarkDone(job.aqukeyi, _sDistillerPdfNames);
+        if (rc == 0) {
+            _aKavKeys.Reset(0);
+            _aContentKavKeys.Reset(0);
+            if (factory) {
+                ZTObjArr keys;
+                rc = keys.Add(aquKeyObj(job.aqukeyi));
+                if (rc == 0)
+                    rc = ClientAquMgr(factory).DeleteMany(keys);
+            }
+            ++_nPackageDone;
+            ++_nJobsExecuted;
+            if (_nShutDownAfterJobs < 1)
+                Log(JobLine(kTextExecuted, _nJobsExecuted), 7, 1);
+            else
+                Log(JobLine(kTextExecutedOf, _nJobsExecuted, _nShutDownAfterJobs), 7, 1);
         }
-        ++_nPackageDone;
-        ++_nJobsExecuted;
-        if (_nShutDownAfterJobs < 1)
-            Log(JobLine(kTextExecuted, _nJobsExecuted), 7, 1);
-        else
-            Log(JobLine(kTextExecutedOf, _nJobsExecuted, _nShutDownAfterJobs), 7, 1);
+        // A job whose output rows could not be written stays in the queue for the next read;
+        // kept first in the package it would be claimed and run again at once, without end.
         ZTDiscard(_aJobKeys.RemoveKey(job.aqukeyi), "removing answers the same for any key");
     }
     VeskLayoutAppImpl *app = GetApp();
@@ -699,6 +715,14 @@ void ModAutomatOld::CompleteJob() {
     if (settings.LogDataModel) {
         Log("----------------------", 4, 1);
         Log("LogDataModel", 4, 1);
+        if (DataModelFactory *model = app ? app->GetDataModelFactory() : nullptr) {
+            ZTWString statistics;
+            ZTDiscard(model->GetStatisticsText(kAllStatistics, statistics), "the report is always made");
+            // Its last line end is the log line's own.
+            statistics.TrimRight(u'\n');
+            statistics.TrimRight(u'\r');
+            LogText(statistics, 4, 1);
+        }
         Log("----------------------", 4, 1);
     }
     if (app)

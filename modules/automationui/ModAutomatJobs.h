@@ -101,7 +101,7 @@ private:
     [[nodiscard]] int32_t ReadDocumentFile(const IxUIDRef &document, dvfData &file, int32_t &rc) const;
     int32_t PageVariantOf(int32_t projectVariant) const;
     // The queue palette's Refresh when it is there.
-    [[nodiscard]] int32_t RefreshQueuePalette(int32_t reload) const;
+    [[nodiscard]] int32_t RefreshQueuePalette(int32_t reload) const override;
 
     int32_t nextTempKey = 0;
     ZTObjArr pendingJobs;

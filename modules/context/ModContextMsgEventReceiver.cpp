@@ -1,8 +1,17 @@
 #include "modules/context/ModContextMsgEventReceiver.h"
 
+#include "app/contracts/IPalElementList.h"
 #include "app/contracts/LanguageContext.h"
 #include "app/core/AppTxtHand.h"
+#include "app/core/ModAutomatJobsPtr.h"
+#include "app/core/ModDokuUIPtr.h"
 #include "app/core/ModElementPtr.h"
+#include "app/core/ModFieldPtr.h"
+#include "app/core/ModFieldUIPtr.h"
+#include "app/core/ModJobUIPtr.h"
+#include "app/core/ModStrikeUIPtr.h"
+#include "app/core/ModTablePtr.h"
+#include "app/core/PalElementListSeam.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "datamodel/lanData.h"
@@ -51,10 +60,28 @@ int32_t ModContextMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reade
         ZTDiscard(texts->SetLanguage(code), "texts missing in the language fall back to the text handler's own");
     if (IxPlugin *plugin = IxPlugin::Get())
         ZTDiscard(plugin->SetUILanguage(code), "the windows refresh as far as they can");
-    // After the texts, so that the palettes build their lists in the new language.
+    // After the texts, so that the modules and palettes build their lists in the new language.
+    if (ModFieldPtr fields; fields)
+        fields->SetLanguage(language.m_contentLanguage.lankeyi);
+    if (ModTablePtr tables; tables)
+        tables->SetDataLanguage(language.m_contentLanguage);
+    if (IPalElementList *elementList = FindPalElementList())
+        elementList->SetContentLanguage(language);
+    if (const auto setInfoLists = PalElementListMakersSlot.Get().setInfoListsLanguage)
+        setInfoLists(language);
+    if (ModDokuUIPtr documents; documents)
+        documents->RefreshShownIndexPalette();
+    if (ModFieldUIPtr placeholders; placeholders)
+        placeholders->SetLanguageContext(language);
     if (ModElementPtr elements; elements)
         elements->OnLanguageChanged(language);
-    // The placeholder fields, the table generator and the other language-dependent palettes take
-    // the language here once they are installed.
+    if (ModJobUIPtr jobs; jobs)
+        jobs->SetLanguageContext(language);
+    if (ModStrikeUIPtr strikes; strikes)
+        ZTDiscard(strikes->RefreshPalette(), "the palette shows what it could read");
+    if (ModDokuUIPtr documents; documents)
+        documents->SetDocumentPaletteLanguage(language.m_contentLanguage.lankeyi);
+    if (ModAutomatJobsPtr queue; queue)
+        ZTDiscard(queue->RefreshQueuePalette(1), "the palette shows what it could read");
     return 0;
 }

@@ -1,5 +1,6 @@
 // The current context's own receiver of message 1109: it applies a new language to the whole
-// interface, the application's texts first, then the plug-in's windows.
+// interface, the application's texts first, then the plug-in's windows, then the modules and
+// palettes that show language-dependent data.
 #pragma once
 
 #include "ix/core/IxMsgEventReceiver.h"

@@ -176,6 +176,11 @@ IxPallete *ModDokuUI::GetDocumentPalette() const {
     return IxWindowManager::Lists(m_documentPalette) ? m_documentPalette : nullptr;
 }
 
+void ModDokuUI::SetDocumentPaletteLanguage(int32_t languageKey) {
+    if (IxPallete *palette = GetDocumentPalette(); palette && ModDokuUIPalettesSlot.Get().setContentLanguage)
+        ModDokuUIPalettesSlot.Get().setContentLanguage(*palette, languageKey);
+}
+
 int32_t ModDokuUI::ReadConfiguration() {
     VeskLayoutAppImpl *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;

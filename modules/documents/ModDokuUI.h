@@ -66,6 +66,8 @@ public:
     // The index palette, while it is a window: read again for another front document, and its
     // tree selecting the catchwords the context announced.
     void RefreshIndexPalette();
+    void RefreshShownIndexPalette() override;
+    void SetDocumentPaletteLanguage(int32_t languageKey) override;
     void SelectIndexCatchwords(const ZTObjArr &keys);
     // A closed document or other current elements: the shown index palette's buttons anew.
     void UpdateIndexPaletteControls();

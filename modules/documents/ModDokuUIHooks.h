@@ -27,6 +27,8 @@ struct ModDokuUIPalettes {
     // The palette read again with force and the layout variant (dva key) selected in it.
     void (*showLayoutVariant)(IxPallete &palette, int32_t layoutVariant) = nullptr;
     void (*applyConfiguration)(IxPallete &palette, int32_t dunka, int32_t dunkaValue, int32_t options) = nullptr;
+    // The content language (lankeyi) of the palette's lists and column titles.
+    void (*setContentLanguage)(IxPallete &palette, int32_t languageKey) = nullptr;
     // The next document chooser opens at the document; 0 or the error the module shows.
     int32_t (*presetChooser)(ConfigW *ini, const DocParam &param) = nullptr;
 };

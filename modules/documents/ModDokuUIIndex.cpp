@@ -63,6 +63,11 @@ void ModDokuUI::RefreshIndexPalette() {
         ZTDiscard(index->Refresh(1), "the palette shows what it could read");
 }
 
+void ModDokuUI::RefreshShownIndexPalette() {
+    if (PalIndex *index = mod_doku_ui_index::Shown(m_indexPalette))
+        ZTDiscard(index->Refresh(0), "the palette shows what it could read");
+}
+
 void ModDokuUI::SelectIndexCatchwords(const ZTObjArr &keys) {
     if (PalIndex *index = mod_doku_ui_index::Shown(m_indexPalette))
         index->SelectCatchwords(keys);

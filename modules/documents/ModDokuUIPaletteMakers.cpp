@@ -161,6 +161,11 @@ void ApplyConfiguration(IxPallete &palette, int32_t dunka, int32_t dunkaValue, i
         documents->ApplyConfiguration(dunka, dunkaValue, options);
 }
 
+void SetContentLanguage(IxPallete &palette, int32_t languageKey) {
+    if (auto *documents = dynamic_cast<PalDocument *>(&palette))
+        documents->SetLanguage(languageKey);
+}
+
 int32_t PresetChooser(ConfigW *ini, const DocParam &param) {
     return DlgSelectDoc::PresetSettings(ini, param);
 }
@@ -178,6 +183,7 @@ ModDokuUIPalettes DocumentPaletteRoutines() {
     routines.refreshDocumentStates = RefreshDocumentStates;
     routines.showLayoutVariant = ShowLayoutVariant;
     routines.applyConfiguration = ApplyConfiguration;
+    routines.setContentLanguage = SetContentLanguage;
     routines.presetChooser = PresetChooser;
     return routines;
 }

@@ -56,6 +56,13 @@ void ElementTreeCtrlData::SetApp(VeskLayoutAppImpl *app) {
 
 int32_t ElementTreeCtrlData::RebuildTree() {
     ++m_rebuilds;
+    // The document the tree was loaded from may have been closed since (a later language or
+    // column change rebuilds the tree): the session's document is taken anew.
+    DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
+    if (m_element.prokeyi != 0)
+        m_loader.SetDocument(factory ? GetFrontDocDbContext(factory) : nullptr);
+    else
+        m_loader.SetDocument(factory && m_file.dvfkeyi != 0 ? DocumentMgr(factory).FindDocument(m_file) : nullptr);
     return Rebuild(0, 1);
 }
 

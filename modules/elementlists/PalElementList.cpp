@@ -332,6 +332,18 @@ int32_t MakeInfoPalettes(VeskLayoutAppImpl &app) {
     return 0;
 }
 
+void SetInfoListsLanguage(const LanguageContext &language) {
+    PalArticleListPtr articleHandle;
+    if (auto *articles = articleHandle ? dynamic_cast<PalArticleList *>(articleHandle.Get()) : nullptr)
+        articles->SetLanguageContext(language);
+    PalPriceListPtr priceHandle;
+    if (auto *prices = priceHandle ? dynamic_cast<PalPriceList *>(priceHandle.Get()) : nullptr)
+        prices->SetLanguageContext(language);
+    PalAttributeListPtr attributeHandle;
+    if (auto *attributes = attributeHandle ? dynamic_cast<PalAttributeList *>(attributeHandle.Get()) : nullptr)
+        attributes->SetLanguageContext(language);
+}
+
 IPalElementList *AsPalElementList(IxPallete *palette) {
     return dynamic_cast<PalElementList *>(palette);
 }
@@ -343,6 +355,7 @@ PalElementListMakers ElementListPaletteMakers() {
     makers.makeElementListModel = MakeElementListModel;
     makers.makeInfoPalettes = MakeInfoPalettes;
     makers.tellInfoPalettes = TellInfoPalettes;
+    makers.setInfoListsLanguage = SetInfoListsLanguage;
     return makers;
 }
 

@@ -99,6 +99,12 @@ void ModFieldUI::Logout() {
         palette->ResetTree();
 }
 
+void ModFieldUI::SetLanguageContext(const LanguageContext &language) {
+    if (PalPlace *palette = GetPalette())
+        ZTDiscard(palette->SetLanguageContext(language),
+                  "the palette lists what it could read; the next refresh tries again");
+}
+
 void ModFieldUI::UpdateCoreTextState() {
     NoteCoreTextState();
 }

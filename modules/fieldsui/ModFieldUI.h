@@ -35,6 +35,7 @@ public:
                                    int32_t page, const ZTWString *tableText) override;
     [[nodiscard]] int32_t InsertMark(const IxUIDRef &document, const PlhMark &mark) override;
     void UpdateCoreTextState() override;
+    void SetLanguageContext(const LanguageContext &language) override;
 
     // Every placeholder that begins in [start, end) of the story becomes plain text (its text
     // stays); the document is redrawn and an error shown. 0 or the first error.

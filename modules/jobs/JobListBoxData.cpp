@@ -440,7 +440,7 @@ int32_t JobListBoxData::UpdateFieldTitles(int32_t languageKey, const ZTKeyArr &j
             return rc;
         type = kat.katktykeyi;
     }
-    if (type == m_titleType && !m_docFieldTitles.empty())
+    if (type == m_titleType && languageKey == m_titleLanguage && !m_docFieldTitles.empty())
         return 0;
     const int32_t rc = BuildFieldTitles(languageKey, type);
     for (size_t n = 0; n < m_docFieldTitles.size() && n < size_t(kDocFields); ++n)
@@ -448,17 +448,19 @@ int32_t JobListBoxData::UpdateFieldTitles(int32_t languageKey, const ZTKeyArr &j
     for (size_t n = 0; n < m_pageFieldTitles.size() && n < size_t(kPageFields); ++n)
         SetColumnTitle(kPageFieldFirst + int32_t(n), m_pageFieldTitles[n], -1);
     m_titleType = type;
+    m_titleLanguage = languageKey;
     if (m_listControl)
         m_listControl->Redraw();
     return rc;
 }
 
 int32_t JobListBoxData::BuildFieldTitles(int32_t languageKey, int32_t type) {
-    if (type == m_builtTitleType && !m_docFieldTitles.empty())
+    if (type == m_builtTitleType && languageKey == m_builtTitleLanguage && !m_docFieldTitles.empty())
         return 0;
     m_docFieldTitles.clear();
     m_pageFieldTitles.clear();
     m_builtTitleType = type;
+    m_builtTitleLanguage = languageKey;
     const ZTWString documentField = GetTextById(kDocumentFieldText) + ZTWString(u" ");
     const ZTWString pageField = GetTextById(kPageFieldText) + ZTWString(u" ");
     const auto numbered = [](const ZTWString &prefix, int32_t n) {

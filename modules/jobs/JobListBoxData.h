@@ -128,5 +128,8 @@ private:
     CorrectionSymbols m_symbols;
     int32_t m_titleType = 0;
     int32_t m_builtTitleType = -1;
+    // The content language the field titles were made in.
+    int32_t m_titleLanguage = 0;
+    int32_t m_builtTitleLanguage = 0;
     std::vector<ZTWString> m_docFieldTitles, m_pageFieldTitles;
 };

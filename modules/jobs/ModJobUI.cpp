@@ -11,9 +11,12 @@
 #include "app/core/ModDokuPtr.h"
 #include "app/core/ModDokuUIPtr.h"
 #include "app/core/ModJobPtr.h"
+#include "app/contracts/IModPict.h"
+#include "app/core/ModPictPtr.h"
 #include "app/core/ModPictUIPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
@@ -42,12 +45,14 @@
 #include "modules/jobs/ModJobReceivers.h"
 #include "modules/jobs/PalJobList.h"
 #include "modules/jobs/PalJobListDunka.h"
+#include "modules/pictures/connectors/ZentPictCon2.h"
 
 #include <new>
 
 namespace mod_job_ui {
 
 constexpr int16_t kQuestion = 0;
+constexpr int16_t kWarning = 3;
 
 } // namespace mod_job_ui
 
@@ -229,12 +234,34 @@ int32_t ModJobUI::OpenJobImages(const Job &job, const ZTObjArr &assets, ZTObjArr
         if (const int32_t rc = keys.Add(static_cast<const bldKeyObj *>(assets.GetAt(i))->bldkeyi))
             return rc;
     ModPictUIPtr pictures;
+    // The user sees only the assets her image rights let her see; the Dunka connector shows
+    // what it is given.
+    if (!m_dunka && pictures) {
+        ModPictPtr images;
+        if (auto *connector = images ? dynamic_cast<ZentPictCon2 *>(images->GetPictCon()) : nullptr) {
+            ZTKeyArr visible;
+            if (const int32_t rc = connector->FilterVisiblePictures(keys, visible, keys.GetCount(), nullptr))
+                return rc;
+            if (visible.GetCount() == 0) {
+                ZTDiscard(IxModalAlert(GetTextById(kAssetsHidden), IxAlertOk, kWarning, IxAlertOk),
+                          "the message has only OK");
+                return 0;
+            }
+            if (const int32_t rc = keys.AssignKeys(visible))
+                return rc;
+        }
+    }
     if (pictures)
         if (const int32_t rc = pictures->ShowAssetsOnLightTable(keys, 1))
             return rc;
     if (m_askAccept && job.GetData().aufstas == 1)
         return AskAcceptJob(job.GetKey(), changed);
     return 0;
+}
+
+void ModJobUI::SetLanguageContext(const LanguageContext &language) {
+    if (m_palette)
+        m_palette->SetLanguageContext(language);
 }
 
 int32_t ModJobUI::AskAcceptJob(const aufKeyObj &key, ZTObjArr &changed) {

@@ -54,6 +54,7 @@ public:
     [[nodiscard]] int32_t OpenJobImages(const Job &job, const ZTObjArr &assets, ZTObjArr &changed);
     [[nodiscard]] int32_t AskAcceptJob(const aufKeyObj &job, ZTObjArr &changed);
     [[nodiscard]] int32_t CreateJobForImages(ZTObjArr assets) override;
+    void SetLanguageContext(const LanguageContext &language) override;
 
 private:
     DataModelFactory *Factory() const;

@@ -267,7 +267,19 @@ int32_t PalJobList::ShowCompleted() const {
 }
 
 int32_t PalJobList::LanguageKey() const {
-    return 0;
+    return m_language.m_contentLanguage.lankeyi;
+}
+
+void PalJobList::SetLanguageContext(const LanguageContext &context) {
+    if (!m_filterPopup)
+        return;
+    ZTKeyArr kept;
+    ZTDiscard(kept.CopyFrom(m_selectedJobs), "out of memory no field titles follow the selection");
+    m_language.Assign(context);
+    if (const int32_t rc = FillFilterPopup())
+        IxErrorAlert(rc);
+    m_listData.ResetColumnTitles();
+    ZTDiscard(m_listData.UpdateFieldTitles(LanguageKey(), kept), "titles that cannot be read keep their text");
 }
 
 void PalJobList::SetKindBoxes() {
@@ -534,8 +546,11 @@ void PalJobList::OnControlEvent(int32_t widgetId, int32_t event) {
                 LoadJobs(1);
             m_lastSortColumn = column;
         }
-        if (event == kEventSelection)
+        if (event == kEventSelection) {
             ReadSelection();
+            ZTDiscard(m_listData.UpdateFieldTitles(LanguageKey(), m_selectedJobs),
+                      "titles that cannot be read keep their text");
+        }
         UpdateControls();
         if (event == kEventDoubleClick && m_buttons[kEditAt] && m_buttons[kEditAt]->IsEnabled())
             rc = EditJob();

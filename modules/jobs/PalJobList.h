@@ -4,6 +4,7 @@
 // and export the list.
 #pragma once
 
+#include "app/contracts/LanguageContext.h"
 #include "app/ui/PalBasePalette.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -63,6 +64,9 @@ public:
     void UpdateControls() override;
 
     void SetLoggedIn(int32_t loggedIn);
+    // The language of the context (message 1109): the filter texts, the column titles and the
+    // field titles of the kept selection follow it.
+    void SetLanguageContext(const LanguageContext &context);
     void ReloadJobs() { LoadJobs(0); }
     void LoadJobs(int32_t showProgress);
     [[nodiscard]] int32_t FillFilterPopup();
@@ -109,6 +113,7 @@ private:
     void SelectFilterEntry();
     [[nodiscard]] int32_t SaveJob(int32_t mode, int32_t jobKey);
 
+    LanguageContext m_language;
     JobListBoxData m_listData;
     std::unique_ptr<JobUserCriteriumData> m_criteria;
     int32_t m_currentFilter = -1;

@@ -192,7 +192,7 @@ public:
     // The types the connector tells its images by (its first criterion's values), as (name, key):
     // the names an option list of the copy is matched against. Empty without connector or
     // criterion; the flag is not used.
-    [[nodiscard]] int32_t GetSupportedFileTypes(LBArray2 &types, int32_t flag);
+    [[nodiscard]] int32_t GetSupportedFileTypes(LBArray2 &types, int32_t flag) override;
     // A frame's database image copied (or, when asked and placed far from 100 %, scaled) into
     // the folder and the frame relinked to it; option 1 deletes the copy after relinking. A file
     // the file server does not hold yet (0xF0060) is asked for again up to five times, a pause

@@ -54,8 +54,10 @@ public:
     explicit ModLimitUILimitEventReceiver(VeskLayoutApp *app) : m_app(app) {}
 
     [[nodiscard]] int32_t MayEditItem(const IxUIDRef &doc, const IxUIDRef &item) override;      // (0 for an item)
-    [[nodiscard]] int32_t MayEditTextFrame(int32_t actionId, const IxUIDRef &object) override;   // step 8 left out
-    [[nodiscard]] int32_t MayEditGraphicFrame(int32_t actionId, const IxUIDRef &object) override; // step 8 left out
+    // By the user's content rights on the frame's component and the active text limits; 0 for
+    // an item of the other kind, 1 outside a database document.
+    [[nodiscard]] int32_t MayEditTextFrame(int32_t actionId, const IxUIDRef &object) override;
+    [[nodiscard]] int32_t MayEditGraphicFrame(int32_t actionId, const IxUIDRef &object) override;
     [[nodiscard]] int32_t MayModifyImage(const IxUIDRef &doc, const IxUIDRef &item) override;    // (1)
     // Minimum and maximum 0.0 first; 0 for an item that is no graphic frame.
     [[nodiscard]] int32_t GetImageScaleLimits(int32_t value, const IxUIDRef &item, double &minimum, double &maximum,

@@ -64,6 +64,11 @@ PalStrike *ModStrikeUI::GetPalette() const {
     return IxWindowManager::Lists(m_palette) ? m_palette : nullptr;
 }
 
+int32_t ModStrikeUI::RefreshPalette() {
+    PalStrike *palette = GetPalette();
+    return palette ? palette->Refresh() : 0;
+}
+
 ModVeskLayoutBase *MakeModStrikeUI() {
     return new (std::nothrow) ModStrikeUI;
 }

@@ -2,6 +2,7 @@
 // strikes palette and keeps it in step with the selection.
 #pragma once
 
+#include "app/contracts/IModStrikeUI.h"
 #include "app/core/ModVeskLayoutBase.h"
 #include "ix/core/IxMsgEventReceiver.h"
 
@@ -27,7 +28,7 @@ private:
     ModStrikeUI &m_module;
 };
 
-class ModStrikeUI : public ModVeskLayoutBase {
+class ModStrikeUI : public ModVeskLayoutBase, public IModStrikeUI {
 public:
     static constexpr int32_t kModuleId = 1041;
 
@@ -41,6 +42,7 @@ public:
 
     // The palette while the window manager still has it; null before its creation.
     PalStrike *GetPalette() const;
+    [[nodiscard]] int32_t RefreshPalette() override;
 
 private:
     PalStrike *m_palette = nullptr;

@@ -3,6 +3,10 @@
 // is in force; the language receiver takes the interface language from the record or, outside
 // 2 to 11, from the content language's locale.
 #include "app/contracts/IModConfig.h"
+#include "app/contracts/IModFieldUI.h"
+#include "app/contracts/IModJobUI.h"
+#include "app/core/ModVeskLayoutBase.h"
+#include "app/core/PalElementListSeam.h"
 #include "app/core/ModVeskLayoutAppUI.h"
 #include "base/core/value/ZTObjectBlob.h"
 #include "base/core/value/ZTWStringWR.h"
@@ -14,6 +18,7 @@
 #include "ix/core/IxPlugin.h"
 #include "ix/storage/IxStorageData.h"
 #include "modules/context/ModContextMsgEventReceiver.h"
+#include "modules/fields/ModField.h"
 #include "tests/app/SettingsContextStandIns.h"
 #include "tests/modules/context/ContextDemoSession.h"
 
@@ -263,6 +268,62 @@ TEST_F(ContextLanguageTest, TheReceiverSetsTheTextsToTheRecordsCodeOrTheLocales)
     ZTDiscard(IxMsgUtils::PostDataMessage(1109, wrong, ZTWString()), "the manager is there");
     Deliver();
     EXPECT_EQ(app->GetTextHandler()->GetLanguage(), 3);
+}
+
+// The placeholder palette's module and the job list's module as the receiver reaches them: each
+// notes the records it was given.
+class LanguageNotingFieldUI : public ModVeskLayoutBase, public IModFieldUI {
+public:
+    LanguageNotingFieldUI() : ModVeskLayoutBase(1012) {}
+    int32_t PutField(const IxUIDRef &, uint64_t, int32_t, int32_t, int32_t, const ZTWString *) override { return 0; }
+    int32_t InsertMark(const IxUIDRef &, const PlhMark &) override { return 0; }
+    void SetLanguageContext(const LanguageContext &language) override {
+        given.push_back(language.m_contentLanguage.lankeyi);
+    }
+    std::vector<int32_t> given;
+};
+class LanguageNotingJobUI : public ModVeskLayoutBase, public IModJobUI {
+public:
+    LanguageNotingJobUI() : ModVeskLayoutBase(1019) {}
+    int32_t CreateJobForImages(ZTObjArr) override { return 0; }
+    void SetLanguageContext(const LanguageContext &language) override {
+        given.push_back(language.m_contentLanguage.lankeyi);
+    }
+    std::vector<int32_t> given;
+};
+
+// The article, price and attribute lists as the element lists' library reaches them.
+std::vector<int32_t> g_infoListLanguages;
+PalElementListMakers NotingInfoLists() {
+    PalElementListMakers makers;
+    makers.setInfoListsLanguage = [](const LanguageContext &language) {
+        g_infoListLanguages.push_back(language.m_contentLanguage.lankeyi);
+    };
+    return makers;
+}
+
+// A change of the content language reaches the placeholder fields, whose names follow it, and the
+// palettes of the modules that show language-dependent data; a change of the catalogue type
+// alone hands them the same language again.
+TEST_F(ContextLanguageTest, AChangeReachesThePlaceholderFieldsAndThePalettesModules) {
+    ASSERT_EQ(context->CreateEventReceivers(), 0);
+    g_infoListLanguages.clear();
+    testsupport::ScopedSlot<PalElementListMakers> infoLists{PalElementListMakersSlot, NotingInfoLists};
+    ModField fields(factory);
+    LanguageNotingFieldUI placeholders;
+    LanguageNotingJobUI jobs;
+    context->SetLanguage(Language(2, 0, 2));
+    Deliver();
+    EXPECT_EQ(fields.GetLanguage(), 2);
+    context->SetLanguage(Language(4, 0, 4));
+    Deliver();
+    EXPECT_EQ(fields.GetLanguage(), 4);
+    context->SetLanguage(Language(4, 1, 4));
+    Deliver();
+    EXPECT_EQ(fields.GetLanguage(), 4);
+    EXPECT_EQ(placeholders.given, (std::vector<int32_t>{2, 4, 4}));
+    EXPECT_EQ(jobs.given, (std::vector<int32_t>{2, 4, 4}));
+    EXPECT_EQ(g_infoListLanguages, (std::vector<int32_t>{2, 4, 4}));
 }
 
 TEST_F(ContextLanguageTest, TheStartTakesTheConfiguredLanguagesIntoTheContext) {

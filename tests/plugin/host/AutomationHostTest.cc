@@ -261,6 +261,20 @@ TEST_F(AutomationHostTest, TheOpenFetchesTheFlyerLocksItAndBringsItsPagesToTheDa
     ASSERT_TRUE(IdleUntilLogged("----- 1 jobs executed\r\n", 60)) << Log();
 }
 
+// The check after an opening is the user's, not the unattended run's: a document the automation
+// opens is not sent to the verification service with the "Document opened" configuration (the
+// job's own check rules are its check).
+TEST_F(AutomationHostTest, ADocumentTheAutomationOpensGetsNoCheckOfTheOpening) {
+    WriteProfile({{"DocumentCheckConfigurations", "Config0_Name", "DOCOPENCONFIG"},
+                  {"DocumentCheckConfigurations", "Config0_Settings", "DocumentOverlap,PageRange"}});
+    Queue({.key = 11451});
+    Load();
+    ASSERT_TRUE(IdleUntilLogged("----- 1 jobs executed\r\n", 60)) << Log();
+    const std::string calls = Control("soap calls");
+    EXPECT_NE(Log().find(" Open document\r\n"), std::string::npos) << Log();
+    EXPECT_EQ(calls.find("verifyDok"), std::string::npos) << calls;
+}
+
 // Rows an earlier run of this automaton left in work are locked with the crash text at the start
 // and reported in one mail at the sink (its login taken only under TLS); a row another automaton
 // has in work and a free row are left alone, and the free one is run.

@@ -214,6 +214,65 @@ TEST_F(AutomationOutputHostTest, APostScriptJobIsPrintedIntoTheTemporaryFolderAn
     EXPECT_EQ(Row(11511, "aqukeyi"), "");
 }
 
+// In the Harnwold edition the Distiller makes the PDF files of the PostScript output: the job
+// that printed them marks its output rows done with their names and the server's date before it
+// leaves the queue; another job's row stays as it was, and a PDF job after it in the package
+// marks its own row done with no Distiller file. With "LogDataModel" the log shows the data
+// model's report between its two rulers.
+TEST_F(AutomationOutputHostTest, AHarnwoldPostScriptJobMarksItsOutputRowsWithTheDistillersFiles) {
+    QueueExport(11540, 15, kPrintPreset, "$(DocVar)-print");
+    QueueExport(11560, 11, kPdfStyle, "$(DocVar)-web");
+    SetCentral("Admin", "Customer", "Harnwold");
+    const std::string distiller = folder.Local("distiller");
+    std::filesystem::create_directories(distiller);
+    SetCentral("Automat", "PDFCreationDir", Shown(distiller).c_str());
+    Sql("INSERT INTO dfz (dfzdvakeyi, dfzkavkeyi, dfzkdrkeyi, dfzaqukeyi, dfzstas, dfzfnac) VALUES "
+        "(63, 110, 1, 11541, 0, ''), (64, 110, 1, 11541, 0, ''), (63, 111, 1, 11599, 0, ''), "
+        "(65, 110, 1, 11561, 0, '')");
+    WriteProfile({{"Automat Settings", "JobType", "15,11"}, {"Automat Settings", "LogDataModel", "1"}});
+    Load();
+    ASSERT_TRUE(IdleUntilLogged("----- 2 jobs executed", 300)) << Log();
+    EXPECT_TRUE(std::filesystem::exists(ProjectFolder() + "/Autumn_main-print.ps")) << Log();
+    EXPECT_EQ(testsupport::QueryRows(m_database,
+                                     "SELECT dfzdvakeyi, dfzstas, COALESCE(dfzfnac, ''), dfzdrdd IS NOT NULL FROM dfz "
+                                     "ORDER BY dfzaqukeyi, dfzdvakeyi"),
+              (std::vector<std::vector<std::string>>{{"63", "1", "Autumn_main-print.pdf", "1"},
+                                                     {"64", "1", "Autumn_main-print.pdf", "1"},
+                                                     {"65", "1", "", "1"},
+                                                     {"63", "0", "", "0"}}))
+        << Log();
+    EXPECT_EQ(Row(11541, "aqukeyi"), "");
+    EXPECT_EQ(Row(11561, "aqukeyi"), "");
+    const std::string ruler = "----------------------\r\n";
+    const std::vector<size_t> at =
+        InOrder({"----- 1 jobs executed\r\n", ruler, "LogDataModel\r\n", "Cache size: ", ruler});
+    for (size_t i = 0; i < at.size(); ++i)
+        EXPECT_NE(at[i], std::string::npos) << i << "\n" << Log();
+}
+
+// With the printing-plant planning switched on, the Harnwold edition prints nothing of a document
+// that the planning has no record of: the job fails with the text that asks for the planning's
+// optimization, and its output rows stay open.
+TEST_F(AutomationOutputHostTest, AHarnwoldPostScriptJobWithoutAPrintingPlantRecordIsRefused) {
+    QueueExport(11550, 15, kPrintPreset, "$(DocVar)-print");
+    SetCentral("Admin", "Customer", "Harnwold");
+    SetCentral("PrintingPlantPlanning", "PrintingPlantPlanningEnabled", "1");
+    const std::string distiller = folder.Local("distiller");
+    std::filesystem::create_directories(distiller);
+    SetCentral("Automat", "PDFCreationDir", Shown(distiller).c_str());
+    Sql("INSERT INTO dfz (dfzdvakeyi, dfzkavkeyi, dfzkdrkeyi, dfzaqukeyi, dfzstas, dfzfnac) VALUES "
+        "(63, 110, 1, 11551, 0, '')");
+    WriteProfile({{"Automat Settings", "JobType", "15"}});
+    Load();
+    const std::string refusal = "PDF/PS-file can not be created because of missing data. Please run printer output "
+                                "optimization once again!";
+    ASSERT_TRUE(IdleUntilLogged(" Error: " + refusal, 200)) << Log();
+    EXPECT_EQ(Row(11551, "aquerrc"), refusal);
+    EXPECT_EQ(Row(11551, "aqutrys"), "2") << "a PostScript job is tried again";
+    EXPECT_FALSE(std::filesystem::exists(ProjectFolder() + "/Autumn_main-print.ps"));
+    EXPECT_EQ(Text("SELECT dfzstas FROM dfz WHERE dfzaqukeyi = 11551"), "0");
+}
+
 // Page by page, each page of the flyer is one PDF of one page, named by its folio of the job's
 // pagination (21 to 24 with the prefix "A"); no other file is written.
 // The flyer's file carries the mark and number box of a correction (a file saved with its
@@ -1138,7 +1197,8 @@ TEST_F(AutomationOutputHostTest, TheEProofCertifiedReportAndImageDocumentJobsRun
     EXPECT_NE(last.find(" Error: Document variant could not be found in the database.", copied), std::string::npos);
 }
 
-// A collect-for-output job hands the flyer to the export module, which saves it into the
+// A collect-for-output job hands the flyer to the export module, with the settings' asset mode
+// for every file type the pictures module supports, and the module saves it into the
 // setting's folder with its log on idle and ends the job with its own end; a second collect job
 // without settings fails on its own while the first one's run goes on.
 TEST_F(AutomationOutputHostTest, ACollectJobExportsTheFlyerThroughTheExportRunAndEndsWithIt) {
@@ -1182,6 +1242,20 @@ TEST_F(AutomationOutputHostTest, ACollectJobExportsTheFlyerThroughTheExportRunAn
     for (const std::string &line : lines)
         EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
     EXPECT_EQ(log.find("Error: "), std::string::npos) << log;
+    // The settings' asset mode for files without a type and for every type the pictures module
+    // supports, each listed once after the files without one.
+    const size_t types = log.find("Image types / export modes\r\n<none> / Without assets\r\n");
+    ASSERT_NE(types, std::string::npos) << log;
+    const size_t typesEnd = log.find("\r\n\r\n", types);
+    const std::vector<std::vector<std::string>> supported =
+        testsupport::QueryRows(m_database, "SELECT btybezc FROM bty");
+    ASSERT_GT(supported.size(), 1u);
+    for (const std::vector<std::string> &type : supported) {
+        const size_t at = log.find("\r\n" + type[0] + " / Without assets\r\n", types);
+        EXPECT_LT(at, typesEnd) << type[0] << "\n" << log;
+    }
+    // The heading, the files without a type, the types: line ends between them.
+    EXPECT_EQ(size_t(std::count(log.begin() + types, log.begin() + typesEnd, '\n')), 1 + supported.size()) << log;
     // The flyer saved under its project, variant and name folders, as the log says: once in the
     // job's variant and once in "Autumn north"; "Autumn south" shows the job's own content.
     for (const char *variant : {"Autumn_base", "Autumn_north"}) {

@@ -101,7 +101,7 @@ protected:
         ASSERT_TRUE(folder.Ok());
         m_database = folder.Local("demo.db");
         s_standin->CopyDemoDatabase(m_database);
-        testsupport::RunSql(m_database, std::string(kClerkRights) + kClerkJob + kCoverMarks);
+        testsupport::RunSql(m_database, std::string(kClerkRights) + kClerkJob + kCoverMarks + MoreSql());
         // The job server learns of her rights only later in the test.
         m_serverRoles = testsupport::QueryText(ServerDatabase(),
                                                "SELECT group_concat('(''ADMIN'', ' || brzrolkeyi || ')') FROM brz "
@@ -126,6 +126,7 @@ protected:
         column(102, 11, 70);
         column(103, 12, 70);
         column(12, 13, 110);
+        MoreSettings(settings);
         plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword, settings);
         // The login tells the clerk once that her document changes are not saved.
         host->ScriptDo([this](IWindow *alert) {
@@ -152,6 +153,10 @@ protected:
                     "33009104);" +
                     kDropManyJobs);
     }
+    // What a fixture of its own adds to the client's database copy and to her settings file
+    // before the login.
+    virtual std::string MoreSql() const { return ""; }
+    virtual void MoreSettings(std::vector<testsupport::ProfileIniValue> &) const {}
     std::string ServerDatabase() const { return s_standin.Folder() + "/users.db"; }
     std::vector<std::string> Drawn(WidgetID panel, WidgetID id) {
         std::vector<std::string> texts;
@@ -819,6 +824,93 @@ TEST_F(JobsRightsHostTest, WithoutTheRightsTheSwitchOpensNoConfigurationAndTheJo
     const std::string clientSortCalls = s_standin->Control("soap calls");
     EXPECT_EQ(clientSortCalls.find("preloadJobs"), std::string::npos) << clientSortCalls;
     EXPECT_EQ(clientSortCalls.find("getJobsPaged"), std::string::npos) << clientSortCalls;
+}
+
+// The kettle in a work group of which she is no member: "Open" on the job whose only attachment
+// it is tells her that she may not see the job's assets and leaves the image browser closed.
+TEST_F(JobsRightsHostTest, OpeningAJobWhoseAssetsHerImageRightsHideSaysSoAndShowsNothing) {
+    testsupport::RunSql(m_database,
+                        "INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi) VALUES (4101, 4, 0, 33009900)");
+    std::vector<std::string> told;
+    host->ScriptDo([&](IWindow *alert) {
+        told.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(alert, kAlertText)));
+        hostsim::user::Click(alert, kAlertOk);
+    });
+    host->ShowPanel(kJobs);
+    host->HidePanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    ASSERT_FALSE(host->IsPanelShown(kBrowser));
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kJobs, kJobList, u"Sort the kettles"))
+        << ::testing::PrintToString(Drawn(kJobs, kJobList));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kJobs, kButtons[kOpenAt]));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the message came up";
+    EXPECT_EQ(told, std::vector<std::string>{"You are not allowed to see the assets attached to this job."});
+    EXPECT_FALSE(host->IsPanelShown(kBrowser)) << host->DumpPanels();
+}
+
+// The first document field of the cover's project type translated into German and English, and
+// the clerk's list showing that field's column right after the title, in English at the login.
+class JobsFieldLanguageHostTest : public JobsRightsHostTest {
+protected:
+    static constexpr int32_t kFirstDocumentField = 105;
+    std::string MoreSql() const override {
+        return "INSERT INTO lso (lsolankeyi, lsoobjkeyi, lsotyps, lsofldc, lsotxtc) VALUES "
+               "(2, 1, 100, 'dokvf1c', 'Auflage'), (3, 1, 100, 'dokvf1c', 'Print run');";
+    }
+    void MoreSettings(std::vector<testsupport::ProfileIniValue> &settings) const override {
+        // In place of the correction columns.
+        settings.erase(std::remove_if(settings.begin(), settings.end(),
+                                      [](const testsupport::ProfileIniValue &value) {
+                                          return value.key.find("JobListBoxData") == 0 &&
+                                                 value.key.find("30", value.key.size() - 3) != std::string::npos;
+                                      }),
+                       settings.end());
+        settings.push_back({"General", "FieldLanguage", "3"});
+        settings.push_back({"PalJobList", "JobListBoxDataOrder" + std::to_string(kFirstDocumentField), "2"});
+        settings.push_back({"PalJobList", "JobListBoxDataWidth" + std::to_string(kFirstDocumentField), "90"});
+    }
+};
+
+// The field language is the content language of every palette: the job list titles the column of
+// the document field by the project type's translation in it; when she chooses German in the
+// settings the titles are made anew in German, the field's from the project type of the job she
+// chooses.
+TEST_F(JobsFieldLanguageHostTest, TheJobListTitlesItsDocumentFieldInTheFieldLanguageAndFollowsAChange) {
+    constexpr WidgetID kFieldLanguage = 0xAD53E, kOk = 0x602;
+    host->ShowPanel(kJobs);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->IsPanelShown(kJobs)) << host->DumpPanels();
+    ASSERT_TRUE(Holds(Drawn(kJobs, kJobList), "Check the cover texts"))
+        << ::testing::PrintToString(Drawn(kJobs, kJobList));
+    EXPECT_TRUE(Holds(Drawn(kJobs, kJobList), "Print run")) << ::testing::PrintToString(Drawn(kJobs, kJobList));
+
+    std::vector<std::string> languages;
+    host->ScriptDo([&](IWindow *dialog) {
+        InterfacePtr<IStringListControlData> items(hostsim::user::Find(dialog, kFieldLanguage),
+                                                   IStringListControlData::kDefaultIID);
+        for (int32_t i = 0; items && i < items->Length(); ++i)
+            languages.push_back(psys::Utf16ToUtf8(items->GetString(i).GetUTF16()));
+        const auto german = std::find(languages.begin(), languages.end(), "Deutsch");
+        ASSERT_NE(german, languages.end()) << ::testing::PrintToString(languages);
+        ASSERT_TRUE(hostsim::user::Choose(dialog, kFieldLanguage, int32_t(german - languages.begin())));
+        hostsim::user::Click(dialog, kOk);
+    });
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Configuration..."))
+        << host->ListMenuBar();
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u);
+    // Nothing chosen: no project type names the field.
+    const std::vector<std::string> changed = Drawn(kJobs, kJobList);
+    EXPECT_FALSE(Holds(changed, "Print run")) << ::testing::PrintToString(changed);
+    EXPECT_TRUE(Holds(changed, "Check the cover texts")) << ::testing::PrintToString(changed);
+    // The cover's job chosen: its project type's title in German.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kJobs, kJobList, u"Check the cover texts"));
+    host->RunIdle(kIdleStep);
+    const std::vector<std::string> chosen = Drawn(kJobs, kJobList);
+    EXPECT_TRUE(Holds(chosen, "Auflage")) << ::testing::PrintToString(chosen);
 }
 
 } // namespace jobs_rights_host_test
