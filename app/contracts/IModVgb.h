@@ -19,6 +19,8 @@ public:
 
     // The open template documents.
     virtual const IxUIDRefList &GetOpenDocuments() const = 0;
+    // The interface language changed: the component-template palette lists its filters in it.
+    virtual void ApplyPaletteLanguage(int32_t languageCode) { (void)languageCode; }
     // Create, open or copy the template document the job names.
     [[nodiscard]] virtual int32_t CreateTemplateDocument(const DocParam &job) = 0;
     [[nodiscard]] virtual int32_t OpenTemplateDocument(const DocParam &job) = 0;

@@ -7,6 +7,8 @@
 #include "app/core/ModDokuUIPtr.h"
 #include "app/core/ModElementPtr.h"
 #include "app/core/ModFieldPtr.h"
+#include "app/contracts/IModVgb.h"
+#include "app/core/ModVgbPtr.h"
 #include "app/core/ModFieldUIPtr.h"
 #include "app/core/ModJobUIPtr.h"
 #include "app/core/ModStrikeUIPtr.h"
@@ -83,5 +85,8 @@ int32_t ModContextMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reade
         documents->SetDocumentPaletteLanguage(language.m_contentLanguage.lankeyi);
     if (ModAutomatJobsPtr queue; queue)
         ZTDiscard(queue->RefreshQueuePalette(1), "the palette shows what it could read");
+    // The code as the record carries it.
+    if (ModVgbPtr templates; templates)
+        templates->ApplyPaletteLanguage(language.m_languageCode);
     return 0;
 }

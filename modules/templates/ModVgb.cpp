@@ -83,6 +83,15 @@ int32_t ModVgb::RefreshCompTemplatePalette() {
     return palette && palettes.reload ? palettes.reload(*palette.Get(), 1) : 0;
 }
 
+void ModVgb::ApplyPaletteLanguage(int32_t languageCode) {
+    // The palette reads its texts from the text handler, which holds the language already.
+    (void)languageCode;
+    PalCompTemplatePtr palette;
+    const ModVgbPalettes &palettes = ModVgbPalettesSlot.Get();
+    if (palette && palettes.languageChanged)
+        palettes.languageChanged(*palette.Get());
+}
+
 int32_t ModVgb::ReadConfiguration() {
     DataModelFactory *factory = GetFactory();
     if (!factory)

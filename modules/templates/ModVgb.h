@@ -57,6 +57,7 @@ public:
     [[nodiscard]] int32_t CreatePalettes() override;
     // The palette, when it exists, loads its tree again for the current context; its result.
     [[nodiscard]] int32_t RefreshCompTemplatePalette();
+    void ApplyPaletteLanguage(int32_t languageCode) override;
     // The flag under "ComponentTemplates" / "UseCurrentArticleSelectionForPlaceholders", 0 when
     // missing; also in automation mode.
     void LoadState(ConfigW &ini) override;

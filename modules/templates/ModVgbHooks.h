@@ -84,6 +84,8 @@ struct ModVgbPalettes {
     int32_t (*applyContext)(IxPallete &palette, const CompTemplateContext &context) = nullptr;
     // The context's selected templates (kyp keys) selected in the palette's views.
     void (*selectTemplates)(IxPallete &palette, const ZTObjArr &templates) = nullptr;
+    // The interface language changed: the filter popup is filled again in it.
+    void (*languageChanged)(IxPallete &palette) = nullptr;
     // The palette's expanded groups kept in the user's INI, as when a group opens or closes.
     void (*saveExpandedGroups)(IxPallete &palette) = nullptr;
     // The editor run modally over the job; the dialog's own failure, else 0 (also on Cancel).

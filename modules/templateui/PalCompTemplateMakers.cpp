@@ -38,6 +38,11 @@ void SelectTemplates(IxPallete &palette, const ZTObjArr &keys) {
         templates->SelectTemplates(keys);
 }
 
+void LanguageChanged(IxPallete &palette) {
+    if (auto *templates = dynamic_cast<PalCompTemplate *>(&palette))
+        templates->OnLanguageChanged();
+}
+
 void SaveExpandedGroups(IxPallete &palette) {
     if (auto *templates = dynamic_cast<PalCompTemplate *>(&palette))
         templates->SaveExpandedGroups();
@@ -129,6 +134,7 @@ ModVgbPalettes CompTemplatePaletteRoutines() {
     routines.applyContext = ApplyContext;
     routines.selectTemplates = SelectTemplates;
     routines.saveExpandedGroups = SaveExpandedGroups;
+    routines.languageChanged = LanguageChanged;
     routines.runCompTemplateEditor = RunCompTemplateEditor;
     routines.askOverwrite = AskCheckOverride;
     routines.runCopyDialog = RunCopyDialog;

@@ -980,6 +980,35 @@ protected:
     testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, IxCmdUtilsHostProcess()};
 };
 
+// The interface language changed: the module has the palette fill its filter popup again from
+// the texts, keeping the chosen filter.
+class SwitchedTexts : public ZTTextHandler {
+public:
+    explicit SwitchedTexts(ZTTextHandler &english) : m_english(english) { ZTSetApplicationTextHandler(this); }
+    ~SwitchedTexts() override { ZTSetApplicationTextHandler(&m_english); }
+    int32_t GetText(int32_t key, ZTWString &out) override {
+        if (key == 0x60635) {
+            out = ZTWString(u"Layoutobjekt-Vorlagen");
+            return 0;
+        }
+        return m_english.GetText(key, out);
+    }
+
+private:
+    ZTTextHandler &m_english;
+};
+
+TEST_F(PalCompTemplateModuleTest, ALanguageChangeFillsTheFilterPopupAgainInTheNewTexts) {
+    testsupport::ScopedSlot<ModVgbPalettes> routines{ModVgbPalettesSlot, CompTemplatePaletteRoutines()};
+    ShowTemplate(kNorth, comptemplatekinds::kLayoutObject);
+    ASSERT_EQ(palette->GetSelectedFilter(), comptemplatekinds::kLayoutObject);
+    EXPECT_EQ(testsupport::Narrow(*palette->GetFilterEntries().GetTextAt(1)), "Layout object templates");
+    SwitchedTexts german(labels);
+    vgb->ApplyPaletteLanguage(2);
+    EXPECT_EQ(testsupport::Narrow(*palette->GetFilterEntries().GetTextAt(1)), "Layoutobjekt-Vorlagen");
+    EXPECT_EQ(palette->GetSelectedFilter(), comptemplatekinds::kLayoutObject) << "the chosen filter stays";
+}
+
 TEST_F(PalCompTemplateModuleTest, DeleteTakesTheSelectedTemplatesAwayAfterTheQuestion) {
     ShowTemplate(kNorth);
     TemplateDocumentInFront();
