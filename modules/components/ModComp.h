@@ -182,6 +182,14 @@ private:
     // ArticleMap / MatchField: a column of table art, else "artanrc" with a log line.
     void TakeMatchField(const ZTWString &value);
     void DeleteEditionObjects();
+    // The layout of a logo component without variant, from the variant the logo module has the
+    // user choose; the variant goes into the component's first link. 0xE003C when none was chosen.
+    [[nodiscard]] int32_t LogoLayout(LComponent &component, const Document &document, IxLayObj &layout);
+    // The layout of a raw-text component: its template, chosen in the assign dialog, with the
+    // component's story in the template's raw-text placeholder. Without the placeholder the
+    // template's layout is still given, with 0x10000C.
+    [[nodiscard]] int32_t RawTextLayout(LComponent &component, const Document &document, Element &element,
+                                        const IxLayObj &stored, int32_t textPlacement, IxLayObj &out);
     // One pass of the placing loop: the layout built and the command run.
     [[nodiscard]] int32_t PlaceOne(const IxUIDRef &target, Document &document, const komKeyObj &component,
                                    int32_t allVariants, const ZTRealPoint *position, IxUIDRefList &placed,

@@ -1,0 +1,240 @@
+// Components of the dinner set put into the tableware price list from the element list palette of
+// the built plug-in in the headless host, with the administrator logged in: a raw text goes into
+// the raw-text placeholder of the template the user assigns it in the component dialog; a logo
+// component without a variant gets the variant the user picks in "Select logo variant". Only what
+// the host shows and the database holds afterwards is looked at.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/ui/UserActions.h"
+#include "platform/sys/Utf8.h"
+#include "tests/plugin/host/DeskSession.h"
+#include "tests/plugin/host/DialogTexts.h"
+#include "tests/plugin/host/PlugInRecordCommands.h"
+#include "tests/services/StandinServer.h"
+#include "tests/support/HostDriver.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/SqliteFile.h"
+#include "tests/support/TempFolder.h"
+
+namespace component_placement_host_test {
+
+using plugintest::Record;
+
+const char *const kUser = "ADMIN";
+const char *const kPassword = "Admin-Pass1";
+constexpr uint64_t kIdleStep = 500;
+
+// The element list palette: its tree, its component list and its "Put into document".
+constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557, kPutIntoDocument = 0xAD544;
+// The dialogs' OK and Cancel; the image-list dialog's list and message.
+constexpr WidgetID kOk = 0x602, kCancel = 0x603, kImageList = 0xAD517, kImageListInfo = 0xAD518;
+
+// The tableware price list in its base variant; the dinner set.
+constexpr int32_t kPriceList = 16570100, kPriceListLayout = 16570200, kPriceListFile = 16570300, kBase = 16500011;
+// The components this test adds to the dinner set, and the template of raw texts whose layout
+// (the demo's) holds a raw-text placeholder in "Fresh: ... Today".
+constexpr int32_t kRawText = 16500396, kLogoComponent = 16500397, kRawTextTemplate = 23400092;
+// The two variants of the tableware's logo, of the price list's variant type.
+constexpr int32_t kLogoRed = 14800290, kLogoBlue = 14800291;
+
+std::string Title(IWindow *window) {
+    InterfacePtr<IWindowTitle> titled{window, IWindowTitle::kDefaultIID};
+    if (!titled)
+        return std::string();
+    PMString title = titled->GetTitle();
+    title.Translate();
+    return title.GetUTF8String();
+}
+
+class ComponentPlacementHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_database = folder.Local("demo.db");
+        ASSERT_TRUE(s_standin.Running());
+        ASSERT_TRUE(folder.Ok());
+        s_standin->CopyDemoDatabase(m_database);
+        // A template of raw texts (a text with its box) of the tableware template.
+        Sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps, kyplf1i, "
+            "kyplf2i, kyplf3i, kyptf1c, kypvnrs, kypflgi, kypwidi, kypheii, kyppfls, kypifls, kypbfls, kypnlbc, "
+            "kypovrc) VALUES (23400092, 0, 16500050, 0, 23400001, 'Fresh today', 1, 1, 0, 0, '', 1, 0, 6553600, "
+            "3276800, 0, 0, 0, '', '')");
+        // The dinner set's raw text: the strawberry story as its stored layout, its template chosen.
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komrakkeyi, "
+            "komplas, komlf1i, komlf2i, komkypkeyi) VALUES (16500396, 16500011, 16500101, 0, 'Rawtext', 1, 1, 0, 0, "
+            "0, 1, 23400092)");
+        Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 16500396, 2, 16500011, bloblob FROM "
+            "blo WHERE bloobjkeyi = 19101006 AND blotyps = 2 AND blokavkeyi = 19100200");
+        // A logo of the tableware's project type with two variants of the price list's variant
+        // type, each with the demo's stored logo layout; the dinner set's logo component names
+        // the logo and no variant, and has no stored layout.
+        Sql("INSERT INTO lgo (lgokeyi, lgoktykeyi, lgocltkeyi, lgobezc) VALUES (14800190, 16500001, 0, 'Tableware "
+            "seal')");
+        for (const auto &[key, name] : {std::pair{kLogoRed, "Seal red"}, std::pair{kLogoBlue, "Seal blue"}}) {
+            Sql("INSERT INTO lva (lvakeyi, lvakvtkeyi, lvalgokeyi, lvarakkeyi, lvabldkeyi, lvarkikeyi, lvabezc, "
+                "lvavnrs, lvaspes, lvaislc, lvaflgi) VALUES (" +
+                std::to_string(key) + ", 16500031, 14800190, 0, 0, 0, '" + name + "', 1, 0, '', 0)");
+            Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT " + std::to_string(key) +
+                ", 3, 16500031, bloblob FROM blo WHERE bloobjkeyi = 14800220 AND blotyps = 3 AND blokavkeyi = "
+                "14800031");
+        }
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komrakkeyi, "
+            "komplas, komlf1i, komlf2i) VALUES (16500397, 16500011, 16500101, 0, 'Seallogo', 1, 5, 0, 0, 0, 14800190)");
+        host = plugintest::StartDeskHost(folder, m_env);
+        plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword);
+        ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
+        host->RunIdle(kIdleStep);
+        IDataBase *built = host->NewDocument("Tableware prices");
+        ASSERT_NE(built, nullptr);
+        plugintest::AddDocumentRecord(
+            built, Record(20).Int(kPriceList).Int(kPriceListLayout).Int(kPriceListFile).Int(kBase).Short(1));
+        ASSERT_NO_FATAL_FAILURE(
+            plugintest::OpenFromDesktop(*host, folder, s_standin, built, kPriceListFile, kPriceListLayout, kBase, db));
+        ASSERT_NE(db, nullptr) << "the price list did not open";
+        host->ShowPanel(kElementList);
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"))
+            << ::testing::PrintToString(Drawn(kElementTree));
+        host->RunIdle(kIdleStep);
+    }
+    void TearDown() override { plugintest::EndDeskSession(host, db, m_env); }
+
+    void Sql(const std::string &sql) { testsupport::RunSql(m_database, sql); }
+    std::string Query(const std::string &sql) { return testsupport::QueryText(m_database, sql); }
+    std::vector<std::string> Drawn(WidgetID id) {
+        std::vector<std::string> texts;
+        for (const std::u16string &text : host->DrawnTextsInPanel(kElementList, id))
+            texts.push_back(psys::Utf16ToUtf8(text));
+        return texts;
+    }
+    void NoAlerts() {
+        for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+            ADD_FAILURE() << "alert: " << alert.text;
+    }
+    // The component chosen in the element list and put into the document.
+    void PutIntoDocument(const char16_t *name) {
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, name))
+            << ::testing::PrintToString(Drawn(kCompList));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
+        host->RunIdle(kIdleStep);
+    }
+    // The page items carrying the component's slug.
+    std::vector<UID> ItemsOf(int32_t component) {
+        constexpr int32_t kComponentSlug = 21;
+        std::vector<UID> items;
+        plugintest::ForEachPageItem(db, [&](UID uid) {
+            plugintest::ForEachItemRecord(db, uid, [&](const uint8_t *b, int32_t size) {
+                if (size < 8 || b[3] != kComponentSlug)
+                    return true;
+                if (((b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7]) == component)
+                    items.push_back(uid);
+                return false;
+            });
+        });
+        return items;
+    }
+
+    testsupport::TempFolder folder{"vesk-component-placement-host"};
+    std::string m_database;
+    std::vector<std::unique_ptr<testsupport::ScopedEnv>> m_env;
+    std::unique_ptr<testsupport::HostDriver> host;
+    servicestest::SuiteStandin &s_standin = plugintest::DeskStandin(kUser, kPassword);
+    IDataBase *db = nullptr;
+};
+
+// The raw text put into the document: the component dialog asks for its template under "Assign
+// component template to raw text"; after OK the frame of the template shows the component's own
+// story where the template's raw-text placeholder was. Cancelled, nothing is placed.
+TEST_F(ComponentPlacementHostTest, ARawTextGoesIntoTheRawTextPlaceholderOfItsTemplate) {
+    std::string title, error;
+    host->ScriptDo([&](IWindow *dialog) {
+        title = Title(dialog);
+        hostsim::user::Click(dialog, kCancel);
+    });
+    host->ScriptDo([&](IWindow *dialog) {
+        error = plugintest::DialogTexts(dialog);
+        hostsim::user::PressDefault(dialog);
+    });
+    ASSERT_NO_FATAL_FAILURE(PutIntoDocument(u"Rawtext"));
+    NoAlerts();
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the dialog and the end of the run came";
+    EXPECT_EQ(title, "Assign component template to raw text");
+    EXPECT_NE(error.find("Operation has been cancelled by user."), std::string::npos) << error;
+    EXPECT_TRUE(ItemsOf(kRawText).empty()) << "a cancelled dialog places nothing";
+
+    host->ScriptDo([&](IWindow *dialog) { hostsim::user::Click(dialog, kOk); });
+    ASSERT_NO_FATAL_FAILURE(PutIntoDocument(u"Rawtext"));
+    NoAlerts();
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the dialog came";
+    const std::vector<UID> items = ItemsOf(kRawText);
+    ASSERT_EQ(items.size(), 1u) << host->Dump(db);
+    const UID story = host->StoryOf(db, items.front());
+    ASSERT_NE(story, kInvalidUID) << host->Dump(db);
+    EXPECT_EQ(psys::Utf16ToUtf8(host->StoryText(db, story)),
+              "Fresh: Our strawberries grow in the open field and are picked by hand every morning, so they reach "
+              "the shop ripe, sweet and full of flavour. Today\r");
+    ASSERT_TRUE(host->Save(db));
+    NoAlerts();
+    EXPECT_EQ(Query("SELECT komkypkeyi || ' ' || komplas FROM kom WHERE komkeyi = 16500396"),
+              std::to_string(kRawTextTemplate) + " 1");
+}
+
+// The logo component without a variant put into the document: "Select logo variant" lists the
+// logo's two variants of the document's variant type and names the component; the one picked
+// is laid out at the component's place and becomes its variant (its first link). Cancelled,
+// there is no layout to place: nothing is placed and the component keeps no variant.
+TEST_F(ComponentPlacementHostTest, ALogoComponentWithoutVariantTakesTheVariantTheUserPicks) {
+    std::string title, message;
+    std::vector<std::string> offered;
+    host->ScriptDo([&](IWindow *dialog) {
+        title = Title(dialog);
+        message = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kImageListInfo));
+        for (const std::u16string &text : hostsim::user::DrawnTexts(dialog, kImageList))
+            offered.push_back(psys::Utf16ToUtf8(text));
+        hostsim::user::Click(dialog, kCancel);
+    });
+    // Without a variant there is no layout to place.
+    std::string error;
+    host->ScriptDo([&](IWindow *dialog) {
+        error = plugintest::DialogTexts(dialog);
+        hostsim::user::PressDefault(dialog);
+    });
+    ASSERT_NO_FATAL_FAILURE(PutIntoDocument(u"Seallogo"));
+    NoAlerts();
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the dialog and the end of the run came";
+    EXPECT_NE(error.find("Blob object could not be found."), std::string::npos) << error;
+    EXPECT_EQ(title, "Select logo variant");
+    EXPECT_EQ(message, "No logo variant has been assigned to the logo component \"Seallogo\" yet. Please select it "
+                       "now!");
+    EXPECT_NE(std::find_if(offered.begin(), offered.end(),
+                           [](const std::string &text) { return text.find("Seal blue") != std::string::npos; }),
+              offered.end())
+        << ::testing::PrintToString(offered);
+    EXPECT_TRUE(ItemsOf(kLogoComponent).empty());
+    EXPECT_EQ(Query("SELECT komlf1i FROM kom WHERE komkeyi = 16500397"), "0");
+
+    host->ScriptDo([&](IWindow *dialog) {
+        for (const std::u16string &text : hostsim::user::DrawnTexts(dialog, kImageList))
+            if (psys::Utf16ToUtf8(text).find("Seal blue") != std::string::npos)
+                hostsim::user::ClickDrawnText(dialog, kImageList, text);
+        hostsim::user::Click(dialog, kOk);
+    });
+    ASSERT_NO_FATAL_FAILURE(PutIntoDocument(u"Seallogo"));
+    NoAlerts();
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the dialog came";
+    EXPECT_FALSE(ItemsOf(kLogoComponent).empty()) << host->Dump(db);
+    ASSERT_TRUE(host->Save(db));
+    NoAlerts();
+    EXPECT_EQ(Query("SELECT komlf1i FROM kom WHERE komkeyi = 16500397"), std::to_string(kLogoBlue));
+}
+
+} // namespace component_placement_host_test
