@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/common/HostText.h"
+#include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/sys/Utf8.h"
@@ -42,7 +45,7 @@ constexpr WidgetID kOk = 0x602, kCancel = 0x603, kImageList = 0xAD517, kImageLis
 constexpr int32_t kPriceList = 16570100, kPriceListLayout = 16570200, kPriceListFile = 16570300, kBase = 16500011;
 // The components this test adds to the dinner set, and the template of raw texts whose layout
 // (the demo's) holds a raw-text placeholder in "Fresh: ... Today".
-constexpr int32_t kRawText = 16500396, kLogoComponent = 16500397, kRawTextTemplate = 23400092;
+constexpr int32_t kRawText = 16500396, kLogoComponent = 16500397, kRawTextTemplate = 23400097;
 // The two variants of the tableware's logo, of the price list's variant type.
 constexpr int32_t kLogoRed = 14800290, kLogoBlue = 14800291;
 
@@ -65,12 +68,12 @@ protected:
         // A template of raw texts (a text with its box) of the tableware template.
         Sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps, kyplf1i, "
             "kyplf2i, kyplf3i, kyptf1c, kypvnrs, kypflgi, kypwidi, kypheii, kyppfls, kypifls, kypbfls, kypnlbc, "
-            "kypovrc) VALUES (23400092, 0, 16500050, 0, 23400001, 'Fresh today', 1, 1, 0, 0, '', 1, 0, 6553600, "
+            "kypovrc) VALUES (23400097, 0, 16500050, 0, 23400001, 'Fresh today', 1, 1, 0, 0, '', 1, 0, 6553600, "
             "3276800, 0, 0, 0, '', '')");
         // The dinner set's raw text: the strawberry story as its stored layout, its template chosen.
         Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komrakkeyi, "
             "komplas, komlf1i, komlf2i, komkypkeyi) VALUES (16500396, 16500011, 16500101, 0, 'Rawtext', 1, 1, 0, 0, "
-            "0, 1, 23400092)");
+            "0, 1, 23400097)");
         Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 16500396, 2, 16500011, bloblob FROM "
             "blo WHERE bloobjkeyi = 19101006 AND blotyps = 2 AND blokavkeyi = 19100200");
         // A logo of the tableware's project type with two variants of the price list's variant
@@ -235,6 +238,59 @@ TEST_F(ComponentPlacementHostTest, ALogoComponentWithoutVariantTakesTheVariantTh
     ASSERT_TRUE(host->Save(db));
     NoAlerts();
     EXPECT_EQ(Query("SELECT komlf1i FROM kom WHERE komkeyi = 16500397"), std::to_string(kLogoBlue));
+}
+
+// Text frames linked by the host's link command in the price list: two frames of one component
+// with a frame of another component stacked between them are refused with the system's message
+// and stay apart; with a frame of no component between them, or to an overflow frame, the link
+// is made.
+TEST_F(ComponentPlacementHostTest, FramesOfAComponentLinkOnlyWithoutAnotherComponentBetweenThem) {
+    const UID layer = host->LayerOf(db);
+    // Bottom to top: the first frame, the one between, the second frame.
+    const auto frame = [&](double left, int32_t component) {
+        const UID made = host->TextFrame(db, layer, PMRect(left, 400, left + 100, 450));
+        if (component != 0)
+            plugintest::AddRecord(db, made, Record(21).Int(component).Int(16500101).Int(16500011).Int(0).Short(2).Short(1));
+        return made;
+    };
+    const auto link = [&](UID first, UID second) {
+        InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_213));
+        UIDList items(db);
+        items.Append(first);
+        items.Append(second);
+        command->SetItemList(items);
+        return CmdUtils::ProcessCommand(command.get());
+    };
+    const UID first = frame(20, 16570301), between = frame(140, 16500300), second = frame(260, 16570301);
+    ASSERT_TRUE(host->SetStoryText(db, host->StoryOf(db, first), u"Linked text"));
+    std::string error;
+    host->ScriptDo([&](IWindow *dialog) {
+        error = plugintest::DialogTexts(dialog);
+        hostsim::user::PressDefault(dialog);
+    });
+    EXPECT_NE(link(first, second), kSuccess);
+    NoAlerts();
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the message came";
+    EXPECT_NE(error.find("Linking is only possible if the frames are arranged directly above each other without "
+                         "gaps, e.g. by bringing all frames to the foreground."),
+              std::string::npos)
+        << error;
+    EXPECT_NE(host->StoryOf(db, first), host->StoryOf(db, second)) << "the link is taken back";
+    (void)between;
+
+    const UID loose = frame(380, 0), last = frame(500, 16570301);
+    EXPECT_EQ(link(second, last), kSuccess);
+    NoAlerts();
+    EXPECT_EQ(host->StoryOf(db, second), host->StoryOf(db, last)) << "only a frame of no component lies between";
+    (void)loose;
+
+    // An overflow frame (the marker alone) is linked whatever lies between.
+    const UID other = frame(620, 16500300), overflow = frame(740, 16570301);
+    plugintest::AddRecord(db, overflow, Record(3));
+    EXPECT_EQ(link(last, overflow), kSuccess);
+    NoAlerts();
+    EXPECT_EQ(host->StoryOf(db, last), host->StoryOf(db, overflow));
+    (void)other;
 }
 
 } // namespace component_placement_host_test
