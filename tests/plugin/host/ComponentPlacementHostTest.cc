@@ -91,6 +91,7 @@ protected:
         }
         Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komrakkeyi, "
             "komplas, komlf1i, komlf2i) VALUES (16500397, 16500011, 16500101, 0, 'Seallogo', 1, 5, 0, 0, 0, 14800190)");
+        BeforeLogin();
         host = plugintest::StartDeskHost(folder, m_env);
         plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword);
         ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
@@ -108,7 +109,16 @@ protected:
             << ::testing::PrintToString(Drawn(kElementTree));
         host->RunIdle(kIdleStep);
     }
-    void TearDown() override { plugintest::EndDeskSession(host, db, m_env); }
+    void TearDown() override {
+        // The shared server evaluates placeholders from its own database again.
+        EXPECT_EQ(s_standin->Control("soap placeholders-database="), "ok\n");
+        for (IDataBase *other : m_others)
+            if (host && host->IsOpen(other))
+                host->CloseDocument(other);
+        plugintest::EndDeskSession(host, db, m_env);
+    }
+    // What a test's own copy needs before the plug-in logs in.
+    virtual void BeforeLogin() {}
 
     void Sql(const std::string &sql) { testsupport::RunSql(m_database, sql); }
     std::string Query(const std::string &sql) { return testsupport::QueryText(m_database, sql); }
@@ -152,6 +162,7 @@ protected:
     std::unique_ptr<testsupport::HostDriver> host;
     servicestest::SuiteStandin &s_standin = plugintest::DeskStandin(kUser, kPassword);
     IDataBase *db = nullptr;
+    std::vector<IDataBase *> m_others;
 };
 
 // The raw text put into the document: the component dialog asks for its template under "Assign
@@ -250,7 +261,8 @@ TEST_F(ComponentPlacementHostTest, FramesOfAComponentLinkOnlyWithoutAnotherCompo
     const auto frame = [&](double left, int32_t component) {
         const UID made = host->TextFrame(db, layer, PMRect(left, 400, left + 100, 450));
         if (component != 0)
-            plugintest::AddRecord(db, made, Record(21).Int(component).Int(16500101).Int(16500011).Int(0).Short(2).Short(1));
+            plugintest::AddRecord(db, made,
+                                  Record(21).Int(component).Int(16500101).Int(16500011).Int(0).Short(2).Short(1));
         return made;
     };
     const auto link = [&](UID first, UID second) {
@@ -291,6 +303,88 @@ TEST_F(ComponentPlacementHostTest, FramesOfAComponentLinkOnlyWithoutAnotherCompo
     NoAlerts();
     EXPECT_EQ(host->StoryOf(db, last), host->StoryOf(db, overflow));
     (void)other;
+}
+
+// The price list in a second variant, north, whose file holds the dinner set's layout component
+// as placed there before: its row and its layout of north ("Early harvest ..."), version 1.
+class ClonedComponentHostTest : public ComponentPlacementHostTest {
+protected:
+    static constexpr int32_t kNorth = 16500012, kNorthFile = 16570310, kLayoutComponent = 16500395;
+    void BeforeLogin() override {
+        Sql("INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc, kavpavkeyi) VALUES (16500012, "
+            "16500010, 16500031, 16500011, 'Tableware north', 0)");
+        Sql("INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, "
+            "dokvgbkeyi, dokdvakeyi) SELECT dokkeyi, 16500012, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, "
+            "dokinfc, dokvgbkeyi, dokdvakeyi FROM dok WHERE dokkeyi = 16570100 AND dokkavkeyi = 16500011");
+        Sql("INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfvnrs) VALUES (16570310, 16570200, "
+            "16500012, NULL, '', 1)");
+        Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, proetykeyi, probezc, provnrs, prosnei, prosnli, "
+            "propnrs, proptys, pronums, protyps) SELECT prokeyi, 16500012, prokatkeyi, proetykeyi, probezc, provnrs, "
+            "prosnei, prosnli, propnrs, proptys, pronums, protyps FROM pro WHERE prokeyi = 16500101 AND prokavkeyi = "
+            "16500011");
+        for (const auto &[variant, stored] : {std::pair{16500011, 19101004}, std::pair{16500012, 19301001}}) {
+            Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komrakkeyi, "
+                "komplas) VALUES (16500395, " +
+                std::to_string(variant) + ", 16500101, " +
+                (variant == kNorth ? std::string("16570100, 'Harvest', 1, 2, 0, 1)") : "0, 'Harvest', 1, 2, 0, 0)"));
+            Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 16500395, 2, " +
+                std::to_string(variant) + ", bloblob FROM blo WHERE bloobjkeyi = " + std::to_string(stored) +
+                " AND blotyps = 2 AND blokavkeyi = 19100200");
+        }
+    }
+    // The texts of the component's frames in the document.
+    std::vector<std::string> TextsOf(IDataBase *document, int32_t component) {
+        std::swap(db, document);
+        std::vector<std::string> texts;
+        for (UID item : ItemsOf(component))
+            if (const UID story = host->StoryOf(db, item); story != kInvalidUID)
+                texts.push_back(psys::Utf16ToUtf8(host->StoryText(db, story)));
+        std::swap(db, document);
+        return texts;
+    }
+};
+
+// The dinner set cloned from the base variant into north while north's file is not open: the
+// copy in north takes the base layout under its own version. Opened afterwards, the file's
+// placed copy is laid out from the new layout although its version has not changed.
+TEST_F(ClonedComponentHostTest, ACloneReplacingALayoutForcesItsPlacedCopiesToUpdate) {
+    constexpr WidgetID kClone = 0xAD54A, kCloneTo = 710014, kCloneSource = 710016, kCloneAdd = 710019;
+    std::string to;
+    host->ScriptDo([&](IWindow *dialog) {
+        to = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kCloneTo));
+        for (const std::u16string &row : hostsim::user::DrawnTexts(dialog, kCloneSource))
+            if (psys::Utf16ToUtf8(row).find("Dinner set") != std::string::npos)
+                hostsim::user::ClickDrawnText(dialog, kCloneSource, row);
+        hostsim::user::Click(dialog, kCloneAdd);
+        hostsim::user::Click(dialog, kOk);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kClone));
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the clone dialog came";
+    EXPECT_EQ(to, "Tableware north");
+    EXPECT_EQ(Query("SELECT komvnrs FROM kom WHERE komkeyi = 16500395 AND komkavkeyi = 16500012"), "1");
+
+    // North's file as stored before: the component's frame with its north text, version 1. The
+    // placeholders evaluated at the opening are those of this copy, which knows the variant.
+    ASSERT_EQ(s_standin->Control("soap placeholders-database=" + m_database), "ok\n");
+    IDataBase *built = host->NewDocument("Tableware north");
+    ASSERT_NE(built, nullptr);
+    const UID frame = host->TextFrame(built, host->LayerOf(built), PMRect(36, 36, 236, 86));
+    ASSERT_TRUE(host->SetStoryText(built, host->StoryOf(built, frame), u"Early harvest from the south slope."));
+    plugintest::AddRecord(built, frame,
+                          Record(21).Int(kLayoutComponent).Int(16500101).Int(kNorth).Int(0).Short(2).Short(1));
+    plugintest::AddDocumentRecord(
+        built, Record(20).Int(kPriceList).Int(kPriceListLayout).Int(kNorthFile).Int(kNorth).Short(1));
+    IDataBase *north = nullptr;
+    ASSERT_NO_FATAL_FAILURE(
+        plugintest::OpenFromDesktop(*host, folder, s_standin, built, kNorthFile, kPriceListLayout, kNorth, north));
+    ASSERT_NE(north, nullptr);
+    ASSERT_NE(north, db);
+    m_others.push_back(north);
+    NoAlerts();
+    EXPECT_EQ(TextsOf(north, kLayoutComponent), std::vector<std::string>{"Sweet and ripe, picked this morning.\r"})
+        << host->Dump(north);
 }
 
 } // namespace component_placement_host_test
