@@ -153,6 +153,10 @@ public:
 
     // --- the component step of a document update ---
     [[nodiscard]] int32_t UpdateComponentsOnDocUpdate(const IxUIDRef &document) override;
+    // The copy texts marked in the story of a copy text box: marks whose variant or element the
+    // database no longer gives are rewritten one version below it, and each copy text is recorded
+    // as placed or not in the document's project variant. 0 or the first error.
+    [[nodiscard]] int32_t UpdateCopyTextMarks(Document &document, const IxUIDRef &frame, const komKeyObj &box);
     [[nodiscard]] int32_t CollectTranslateComponents(DataModelFactory *context, const IxUIDRef &document,
                                                      ZTObjArr &out) override;
     // --- the document check, component events and recovered documents ---

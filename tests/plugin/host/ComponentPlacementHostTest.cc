@@ -16,12 +16,14 @@
 #include "platform/hostsim/model/common/HostText.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
+#include "ix/storage/IxMarkType.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
 #include "tests/plugin/host/DialogTexts.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
+#include "tests/plugin/host/StoryMarkReader.h"
 #include "tests/services/StandinServer.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedEnv.h"
@@ -96,6 +98,8 @@ protected:
         plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword);
         ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
         host->RunIdle(kIdleStep);
+        if (!OpensPriceList())
+            return;
         IDataBase *built = host->NewDocument("Tableware prices");
         ASSERT_NE(built, nullptr);
         plugintest::AddDocumentRecord(
@@ -119,6 +123,8 @@ protected:
     }
     // What a test's own copy needs before the plug-in logs in.
     virtual void BeforeLogin() {}
+    // Whether the price list is opened and the dinner set chosen in the element list.
+    virtual bool OpensPriceList() const { return true; }
 
     void Sql(const std::string &sql) { testsupport::RunSql(m_database, sql); }
     std::string Query(const std::string &sql) { return testsupport::QueryText(m_database, sql); }
@@ -385,6 +391,53 @@ TEST_F(ClonedComponentHostTest, ACloneReplacingALayoutForcesItsPlacedCopiesToUpd
     NoAlerts();
     EXPECT_EQ(TextsOf(north, kLayoutComponent), std::vector<std::string>{"Sweet and ripe, picked this morning.\r"})
         << host->Dump(north);
+}
+
+// A copy text box of the dinner set with its copy text assigned, placed in the price list: the
+// stored file's mark of the copy text names another element than the database does.
+class CopyTextBoxHostTest : public ComponentPlacementHostTest {
+protected:
+    static constexpr int32_t kBox = 16500394, kCopyText = 16500393;
+    bool OpensPriceList() const override { return false; }
+    void BeforeLogin() override {
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komrakkeyi, "
+            "komplas, komlf1i) VALUES (16500394, 16500011, 16500101, 16570100, 'Plate box', 1, 4, 0, 1, 0), "
+            "(16500393, 16500011, 16500101, 16570100, 'Plate text', 3, 1, 0, 1, 0)");
+        Sql("INSERT INTO tcz (tczcobkeyi, tcztyps, tczvarkeyi, tcztobkeyi, tcztf1c, tcztf2c, tczlf1i, tczlf2i) VALUES "
+            "(16500394, 180, 16500011, 16500393, '', '', 0, 0)");
+    }
+};
+
+// Opened, the price list's update gives the copy text's mark the element and variant of the
+// database.
+TEST_F(CopyTextBoxHostTest, TheDocumentUpdateRewritesACopyTextMarkThatNamesAnotherElement) {
+    IDataBase *built = host->NewDocument("Tableware prices");
+    ASSERT_NE(built, nullptr);
+    const UID frame = host->TextFrame(built, host->LayerOf(built), PMRect(36, 36, 236, 86));
+    const UID story = host->StoryOf(built, frame);
+    ASSERT_TRUE(host->SetStoryText(built, story, u"Plate text"));
+    plugintest::AddRecord(built, frame, Record(21).Int(kBox).Int(16500101).Int(kBase).Int(0).Short(4).Short(1));
+    ASSERT_NO_FATAL_FAILURE(plugintest::MarkStory(
+        built, story, Record(IxMarkType::KomMark).Int(kCopyText).Int(16500999).Int(kBase).Short(3), IxMarkType::KomMark,
+        0, 10));
+    plugintest::AddDocumentRecord(
+        built, Record(20).Int(kPriceList).Int(kPriceListLayout).Int(kPriceListFile).Int(kBase).Short(1));
+    ASSERT_NO_FATAL_FAILURE(
+        plugintest::OpenFromDesktop(*host, folder, s_standin, built, kPriceListFile, kPriceListLayout, kBase, db));
+    ASSERT_NE(db, nullptr);
+    NoAlerts();
+    const std::vector<UID> boxes = ItemsOf(kBox);
+    ASSERT_EQ(boxes.size(), 1u) << host->Dump(db);
+    const std::vector<std::vector<uint8_t>> marks =
+        plugintest::StoryMarkRecords(db, host->StoryOf(db, boxes.front()), IxMarkType::KomMark);
+    ASSERT_EQ(marks.size(), 1u) << host->Dump(db);
+    const auto intAt = [&](size_t at) {
+        const std::vector<uint8_t> &b = marks.front();
+        return b.size() >= at + 4 ? (b[at] << 24) | (b[at + 1] << 16) | (b[at + 2] << 8) | b[at + 3] : -1;
+    };
+    EXPECT_EQ(intAt(4), kCopyText);
+    EXPECT_EQ(intAt(8), 16500101) << "the element of the database";
+    EXPECT_EQ(intAt(12), kBase);
 }
 
 } // namespace component_placement_host_test
