@@ -440,4 +440,68 @@ TEST_F(CopyTextBoxHostTest, TheDocumentUpdateRewritesACopyTextMarkThatNamesAnoth
     EXPECT_EQ(intAt(12), kBase);
 }
 
+// The dinner set's picture of the store's red kettle, for cropping, which the configuration
+// switches on.
+class CropDialogHostTest : public ComponentPlacementHostTest {
+protected:
+    void BeforeLogin() override {
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komrakkeyi, "
+            "komplas, komlf1i, komtf1c) VALUES (16500392, 16500011, 16500101, 0, 'Kettle', 1, 3, 0, 0, 16100001, "
+            "'Rarea=0.2500,0.1000,0.7500,0.6000;')");
+        Sql("INSERT INTO bvw (bvwobjkeyi, bvwtyps, bvwkavkeyi, bvwbldkeyi) VALUES (16500392, 0, 16500011, 16100001)");
+        Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Cropping', 'CroppingEnabled', 'Y')");
+    }
+};
+
+// The crop dialog opened from the element list for the kettle: its labels, the zoom popup from
+// "Fit size" to 400 % with the current zoom last, and the three tools of which the current one is
+// not offered.
+TEST_F(CropDialogHostTest, TheZoomPopupAndTheToolsOfTheCropDialog) {
+    constexpr WidgetID kCropImages = 0xAD54E, kZoomLabel = 709909, kZoom = 709910, kFormatLabel = 709911,
+                       kSelectArea = 709913, kRotate = 709914, kZoomTool = 709915;
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Kettle"))
+        << ::testing::PrintToString(Drawn(kCompList));
+    host->RunIdle(kIdleStep);
+    std::vector<std::string> labels, entries, enabled;
+    const auto tools = [&](IWindow *dialog) {
+        std::string state;
+        for (const WidgetID tool : {kSelectArea, kRotate, kZoomTool}) {
+            IControlView *button = hostsim::user::Find(dialog, tool);
+            state += button && button->IsEnabled() ? "1" : "0";
+        }
+        return state;
+    };
+    host->ScriptDo([&](IWindow *dialog) {
+        for (const WidgetID label : {kZoomLabel, kFormatLabel})
+            labels.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, label)));
+        InterfacePtr<IStringListControlData> list(hostsim::user::Find(dialog, kZoom),
+                                                  IStringListControlData::kDefaultIID);
+        InterfacePtr<IListSelection> selection(hostsim::user::Find(dialog, kZoom), IListSelection::kDefaultIID);
+        for (int32_t i = 0; list && selection && i < list->Length(); ++i) {
+            const std::string text = psys::Utf16ToUtf8(list->GetString(i).GetUTF16());
+            entries.push_back(i == selection->GetSelected() ? "[" + text + "]" : text);
+        }
+        enabled.push_back(tools(dialog));
+        hostsim::user::Click(dialog, kZoomTool);
+        enabled.push_back(tools(dialog));
+        hostsim::user::Click(dialog, kRotate);
+        enabled.push_back(tools(dialog));
+        hostsim::user::Click(dialog, kSelectArea);
+        enabled.push_back(tools(dialog));
+        hostsim::user::Click(dialog, kCancel);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kCropImages));
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the crop dialog came";
+    EXPECT_EQ(labels, (std::vector<std::string>{"Zoom", "Crop rectangle"}));
+    // The host draws a separator as a line.
+    std::string line;
+    for (int i = 0; i < 12; ++i)
+        line += "\xE2\x94\x80";
+    EXPECT_EQ(entries, (std::vector<std::string>{"Fit size", line, "10 %", "25 %", "50 %", "75 %", "100 %", "125 %",
+                                                 "150 %", "200 %", "300 %", "400 %", line, "[100 %]"}));
+    EXPECT_EQ(enabled, (std::vector<std::string>{"011", "110", "101", "011"}));
+}
+
 } // namespace component_placement_host_test
