@@ -18,6 +18,11 @@
 #include "platform/hostsim/sdk/HostIds.h"
 #include "ix/storage/IxMarkType.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/model/documents/HostDocuments.h"
+#include "platform/hostsim/model/documents/HostFrontView.h"
+#include "platform/hostsim/ui/HostDragDrop.h"
+#include "platform/hostsim/ui/HostDrawing.h"
+#include "platform/hostsim/ui/LayoutWindowViews.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
@@ -206,6 +211,61 @@ TEST_F(ComponentPlacementHostTest, ARawTextGoesIntoTheRawTextPlaceholderOfItsTem
     NoAlerts();
     EXPECT_EQ(Query("SELECT komkypkeyi || ' ' || komplas FROM kom WHERE komkeyi = 16500396"),
               std::to_string(kRawTextTemplate) + " 1");
+}
+
+// The logo component dragged from the element list onto the page: before the drop is placed the
+// user picks its variant, whose layout becomes the component's stored layout and whose key its
+// first link, and the logo lands centred on the drop point.
+TEST_F(ComponentPlacementHostTest, ALogoComponentDroppedWithoutVariantTakesTheVariantTheUserPicks) {
+    constexpr WidgetID kListArea = 0xAD003;
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Seallogo"))
+        << ::testing::PrintToString(Drawn(kCompList));
+    host->RunIdle(kIdleStep);
+    SysPoint from{};
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kElementList, kCompList, u"Seallogo", from));
+    InterfacePtr<IPanelControlData> parts(host->PanelWidget(kElementList, kCompList), IPanelControlData::kDefaultIID);
+    IControlView *area = parts ? parts->FindWidget(kListArea, 9999) : nullptr;
+    ASSERT_NE(area, nullptr);
+    IControlView *page = hostsim::ui::LayoutViewOf(hostsim::HostDocuments::Get().GetWindow(db, 0));
+    ASSERT_NE(page, nullptr);
+    InterfacePtr<IControlView> window(hostsim::ui::HostDrawing::Get().WindowFor(page), IControlView::kDefaultIID);
+    ASSERT_TRUE(window);
+    const PMRect frame = window->GetFrame(), box = page->GetBBox();
+    const SysPoint onto{int32_t(frame.Left() + (box.Left() + box.Right()) / 2),
+                        int32_t(frame.Top() + (box.Top() + box.Bottom()) / 2)};
+    std::string title;
+    host->ScriptDo([&](IWindow *dialog) {
+        title = Title(dialog);
+        for (const std::u16string &text : hostsim::user::DrawnTexts(dialog, kImageList))
+            if (psys::Utf16ToUtf8(text).find("Seal red") != std::string::npos)
+                hostsim::user::ClickDrawnText(dialog, kImageList, text);
+        hostsim::user::Click(dialog, kOk);
+    });
+    const hostsim::ui::DragOutcome done = host->DragAndDrop(area, from, {onto});
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    EXPECT_TRUE(done.started && done.accepted && done.dropped) << done.started << done.accepted << done.dropped;
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the variant was asked for";
+    EXPECT_EQ(title, "Select logo variant");
+    const std::vector<UID> items = ItemsOf(kLogoComponent);
+    ASSERT_FALSE(items.empty()) << host->Dump(db);
+    // Centred in height on the drop point (the host keeps a drop's point across within the
+    // spread's pages, so only its height is the mouse's).
+    hostsim::ui::SyncLayoutWindowViews();
+    const double droppedY = onto.v - hostsim::HostFrontView::GetOrigin().Y();
+    PMRect placed = hostsim::HostLayout::GetPasteboardBounds(db, items.front());
+    for (UID item : items) {
+        const PMRect bounds = hostsim::HostLayout::GetPasteboardBounds(db, item);
+        placed = PMRect(std::min(placed.Left(), bounds.Left()), std::min(placed.Top(), bounds.Top()),
+                        std::max(placed.Right(), bounds.Right()), std::max(placed.Bottom(), bounds.Bottom()));
+    }
+    EXPECT_NEAR((placed.Top() + placed.Bottom()) / 2, droppedY, 1.0) << host->Dump(db);
+    ASSERT_TRUE(host->Save(db));
+    NoAlerts();
+    EXPECT_EQ(Query("SELECT komlf1i FROM kom WHERE komkeyi = 16500397"), std::to_string(kLogoRed));
+    EXPECT_EQ(Query("SELECT count(*) FROM blo WHERE bloobjkeyi = 16500397 AND blotyps = 2 AND length(bloblob) > 0"),
+              "1")
+        << "the variant's layout stored as the component's";
 }
 
 // The logo component without a variant put into the document: "Select logo variant" lists the
