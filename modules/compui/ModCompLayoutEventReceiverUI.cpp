@@ -28,6 +28,7 @@
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/components/CompErrors.h"
+#include "modules/components/ComponentTypes.h"
 #include "modules/compui/ModCompUI.h"
 
 #include <new>
@@ -163,6 +164,27 @@ int32_t ModCompLayoutEventReceiverUI::CanChangeItemContent(const IxUIDRef &doc, 
     if (IxSlugUtils::GetSlug(item, slug) && slug.komtype == kCopyTextBox && IxLayObjUtils::IsTextFrame(item))
         return 0;
     return 1;
+}
+
+int32_t ModCompLayoutEventReceiverUI::CanPasteIntoItem(const IxUIDRef &doc, const IxUIDRef &item) {
+    return CanChangeItemContent(doc, item);
+}
+
+int32_t ModCompLayoutEventReceiverUI::CanPasteIntoItemNow(const IxUIDRef &doc, const IxUIDRef &item) {
+    DataModelFactory *factory = SessionOf(m_module);
+    if (!factory || item.IsNull() || !GetDocDbContext(factory, doc))
+        return 1;
+    KomSlug slug;
+    if (!IxSlugUtils::GetSlug(item, slug))
+        return 1;
+    if (slug.komtype == kCopyTextBox)
+        return IxLayObjUtils::IsTextFrame(item) ? 0 : 1;
+    if (slug.komtype != CompType::TEXT && slug.komtype != CompType::ASSET)
+        return 1;
+    return IxModalAlert(GetTextById(kTextBecomesLayoutObject), IxAlertOk | IxAlertCancel, 1, IxAlertCancel) ==
+                   IxAlertOk
+               ? 1
+               : 0;
 }
 
 int32_t ModCompLayoutEventReceiverUI::CanArrangeItemsNow(const IxUIDRef &, const IxUIDRefList &items, int32_t kind) {

@@ -22,6 +22,13 @@ public:
 
     // 0 for the text frame of a copy-text box of a database document.
     int32_t CanChangeItemContent(const IxUIDRef &doc, const IxUIDRef &item) override;
+    // The same for the paste into the frame (the host asks while it enables the action).
+    int32_t CanPasteIntoItem(const IxUIDRef &doc, const IxUIDRef &item) override;
+    // Before the paste into the frame runs: refused without a word for a copy-text box's text
+    // frame; for the frame of a text or asset component the user is asked first, since the
+    // component becomes a layout object.
+    int32_t CanPasteIntoItemNow(const IxUIDRef &doc, const IxUIDRef &item) override;
+    static constexpr int32_t kTextBecomesLayoutObject = 0x607AF;
     // The stacking check, with its message on a refusal.
     int32_t CanArrangeItemsNow(const IxUIDRef &doc, const IxUIDRefList &items, int32_t kind) override;
     // Each given item (a group with its members) holds its placed components whole: no component
