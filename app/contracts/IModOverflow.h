@@ -1,11 +1,14 @@
-// The contract of ModOverflow: what other subsystems call on it. Its one caller is the
-// components' check before two text frames are linked (is either an overflow frame?), which the
-// host does not ask plug-ins for here; until it does, no operation is listed.
+// The contract of ModOverflow: what other subsystems call on it. The components' check before
+// two text frames are linked lets a link to or from an overflow frame through.
 #pragma once
 
 #include <cstdint>
 
+class IxUIDRef;
+
 class IModOverflow {
 public:
     virtual ~IModOverflow() = default;
+    // Whether the page item carries the text-overflow marker.
+    virtual bool IsOverflowFrame(const IxUIDRef &item) = 0;
 };

@@ -6,5 +6,7 @@
 -- point), and its stored layout (blob type 1, variant type 0) is layouts/23400010_1_0.xml, a
 -- text frame of that size. layouts/23400091_1_0.xml is the same frame whose text holds an article
 -- and an asset placeholder: the layout of a template that tests add to their own copies.
+-- layouts/23400097_1_0.xml is that frame with a raw-text placeholder (kind "#") inside its text,
+-- for a template of raw texts that tests add to their own copies.
 INSERT INTO thi (thikeyi, thivgbkeyi, thithikeyi, thibezc) VALUES (23400001, 16500050, 0, 'Tableware boxes');
 INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps, kyplf1i, kyplf2i, kyplf3i, kyptf1c, kypvnrs, kypflgi, kypwidi, kypheii, kyppfls, kypifls, kypbfls, kypnlbc, kypovrc) VALUES (23400010, 0, 16500050, 0, 23400001, 'Price tag box', 1, 1, 0, 0, '', 1, 0, 6553600, 3276800, 0, 0, 0, '', '');

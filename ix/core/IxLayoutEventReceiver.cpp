@@ -48,7 +48,7 @@ int32_t IxLayoutEventReceiver::CanPasteIntoItem(const IxUIDRef &, const IxUIDRef
 int32_t IxLayoutEventReceiver::CanArrangeItems(const IxUIDRef &, const IxUIDRefList &, int32_t) {
     return 1;
 }
-int32_t IxLayoutEventReceiver::Reserved12(const IxUIDRef &, int32_t) {
+int32_t IxLayoutEventReceiver::ApproveItems(const IxUIDRef &, const IxUIDRefList &) {
     return 1;
 }
 int32_t IxLayoutEventReceiver::CanChangeItemsOfKind(const IxUIDRef &, const IxUIDRefList &, int32_t) {

@@ -42,7 +42,8 @@ public:
                                     const IxUIDRefList &others);                                        // 9
     virtual int32_t CanPasteIntoItem(const IxUIDRef &doc, const IxUIDRef &item);                        // 10
     virtual int32_t CanArrangeItems(const IxUIDRef &doc, const IxUIDRefList &items, int32_t kind);      // 11
-    [[nodiscard]] virtual int32_t Reserved12(const IxUIDRef &doc, int32_t value);                       // 12
+    // Whether the page items may be taken as they are (a component's items kept together).
+    [[nodiscard]] virtual int32_t ApproveItems(const IxUIDRef &doc, const IxUIDRefList &items);          // 12
     virtual int32_t CanChangeItemsOfKind(const IxUIDRef &doc, const IxUIDRefList &items, int32_t kind); // 13
     [[nodiscard]] virtual int32_t MayDeleteText(const IxUIDRef &doc, const IxUIDRefList &frames, const IxUIDRef &story,
                                                 int32_t start,

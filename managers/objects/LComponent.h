@@ -130,6 +130,9 @@ public:
     }
     int32_t GetTransientValue() const { return m_transientValue; }
     void SetTransientValue(int32_t value) { m_transientValue = value; }
+    // The component update of documents lays the placed copies out again even when their version
+    // matches, until a placement clears it.
+    void SetForceUpdate(int32_t flag) { m_transientValue = flag; }
 
     // Set when a document is opened and the original this component was copied from has
     // changed since (its check number differs): flag and the original's catalogue variant.

@@ -267,9 +267,14 @@ int32_t ComponentCloner::RunPairs(const CloneRequest &request, bool copying, ZTO
                     ZTBinary bytes;
                     if (const int32_t written = ClientBlobMgr(m_factory).WriteObject(*value, bytes))
                         return written;
-                    if (chosen.thumbnail.ref.IsEmpty())
-                        return destination->WriteLayoutBlob(bytes, checksum, 1);
-                    return destination->WriteLayoutAndThumbnail(bytes, chosen.thumbnail.ref, 0, checksum, 1);
+                    const int32_t stored =
+                        chosen.thumbnail.ref.IsEmpty()
+                            ? destination->WriteLayoutBlob(bytes, checksum, 1)
+                            : destination->WriteLayoutAndThumbnail(bytes, chosen.thumbnail.ref, 0, checksum, 1);
+                    // The placed copies follow the new layout even where their version matches.
+                    if (stored == 0)
+                        destination->SetForceUpdate(1);
+                    return stored;
                 }();
                 // A copy whose content does not fit keeps its own layout.
                 if (rc == IxErr::LAYDONTMATCH)

@@ -12,6 +12,9 @@ constexpr int32_t NO_IMAGE_SIZE_VALUE = 0x100037;   // "No valid value for the i
 constexpr int32_t TEMPLATE_WITHOUT_TEXT = 0x10000B; // "The component template does not contain any text."
 constexpr int32_t TEMPLATE_WITHOUT_RAW_TEXT =
     0x10000C; // "The component template does not contain a raw text placeholder."
+// "Linking is only possible if the frames are arranged directly above each other without gaps,
+// e.g. by bringing all frames to the foreground."
+constexpr int32_t LINK_FRAMES_NOT_ADJACENT = 0x10000D;
 constexpr int32_t PRICE_LABEL_CONFIG_INCOMPLETE = 0x10002C; // "Configuration for price labels is incomplete."
 // "The configured component category for price labels could not be found."
 constexpr int32_t PRICE_LABEL_CATEGORY_NOT_FOUND = 0x10002D;

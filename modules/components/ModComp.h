@@ -153,6 +153,10 @@ public:
 
     // --- the component step of a document update ---
     [[nodiscard]] int32_t UpdateComponentsOnDocUpdate(const IxUIDRef &document) override;
+    // The copy texts marked in the story of a copy text box: marks whose variant or element the
+    // database no longer gives are rewritten one version below it, and each copy text is recorded
+    // as placed or not in the document's project variant. 0 or the first error.
+    [[nodiscard]] int32_t UpdateCopyTextMarks(Document &document, const IxUIDRef &frame, const komKeyObj &box);
     [[nodiscard]] int32_t CollectTranslateComponents(DataModelFactory *context, const IxUIDRef &document,
                                                      ZTObjArr &out) override;
     // --- the document check, component events and recovered documents ---
@@ -182,6 +186,14 @@ private:
     // ArticleMap / MatchField: a column of table art, else "artanrc" with a log line.
     void TakeMatchField(const ZTWString &value);
     void DeleteEditionObjects();
+    // The layout of a logo component without variant, from the variant the logo module has the
+    // user choose; the variant goes into the component's first link. 0xE003C when none was chosen.
+    [[nodiscard]] int32_t LogoLayout(LComponent &component, const Document &document, IxLayObj &layout);
+    // The layout of a raw-text component: its template, chosen in the assign dialog, with the
+    // component's story in the template's raw-text placeholder. Without the placeholder the
+    // template's layout is still given, with 0x10000C.
+    [[nodiscard]] int32_t RawTextLayout(LComponent &component, const Document &document, Element &element,
+                                        const IxLayObj &stored, int32_t textPlacement, IxLayObj &out);
     // One pass of the placing loop: the layout built and the command run.
     [[nodiscard]] int32_t PlaceOne(const IxUIDRef &target, Document &document, const komKeyObj &component,
                                    int32_t allVariants, const ZTRealPoint *position, IxUIDRefList &placed,

@@ -4,12 +4,19 @@
 #include "app/core/AppLayoutEventReceiver.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/container/ZTObjArr.h"
+#include "datamodel/tczData.h"
+#include "host/values/records/KomMark.h"
 #include "host/values/records/KomSlug.h"
+#include "ix/utils/IxMarkTextUtils.h"
+#include "ix/objects/IxTextUtils.h"
 #include "ix/core/IxMsgUtils.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxUIDRefUtils.h"
+#include "managers/objects/ComponentAssignment.h"
+#include "managers/objects/ComponentAssignmentSelector.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientComponentMgr.h"
@@ -24,6 +31,8 @@ namespace mod_comp_doc_update {
 
 constexpr int32_t kBuckets = 64;
 constexpr int16_t kCopyTextBox = 4;
+// The assignments of copy texts to their copy text box.
+constexpr int16_t kCopyTextAssignment = 180;
 
 KomSlug SlugOf(const komData &row) {
     return KomSlug(row.komkeyi, row.komprokeyi, row.komkavkeyi, row.komkypkeyi, row.komtyps,
@@ -46,9 +55,28 @@ bool FirstSlugVersion(const IxUIDRefList &items, int16_t &version) {
     return true;
 }
 
+// The copy texts of a copy text box brought in line with the database.
+[[nodiscard]] int32_t CopyTextBoxMarks(ModComp &components, Document *document, const IxUIDRef &item) {
+    KomSlug slug;
+    if (!document || IxSlugUtils::GetSlug(item, slug) != 1 || slug.komtype != kCopyTextBox ||
+        !IxLayObjUtils::IsTextFrame(item))
+        return 0;
+    return components.UpdateCopyTextMarks(*document, item, komKeyObj(slug.komkey, slug.kavkey));
+}
+
+// Whether the keys hold the component in that variant.
+bool Holds(const ZTObjArr &keys, int32_t component, int32_t variant) {
+    for (int32_t i = 0; i < keys.GetCount(); ++i)
+        if (const auto *key = dynamic_cast<const komKeyObj *>(keys.GetAt(i));
+            key && key->komkeyi == component && key->komkavkeyi == variant)
+            return true;
+    return false;
+}
+
 // A group is one component: of its members only the one met first on its spread keeps a slug.
-// The group itself keeps its records unless it is a member of an enclosing group.
-[[nodiscard]] int32_t ClearGroupSlugs(const IxUIDRef &target) {
+// The group itself keeps its records unless it is a member of an enclosing group. The copy texts
+// of every copy text box met are brought in line on the way.
+[[nodiscard]] int32_t ClearGroupSlugs(ModComp &components, Document *document, const IxUIDRef &target) {
     IxUIDRefList spreads;
     if (const int32_t rc = IxUIDRefUtils::GetSpreads(target, spreads))
         return rc;
@@ -57,6 +85,8 @@ bool FirstSlugVersion(const IxUIDRefList &items, int16_t &version) {
         IxLayObjUtils::GetSpreadItems(*spreads.GetAt(s), items, 1);
         for (int32_t i = 0; i < items.GetCount(); ++i) {
             const IxUIDRef &item = *items.GetAt(i);
+            if (const int32_t rc = CopyTextBoxMarks(components, document, item))
+                return rc;
             const IxUIDRef group = IxLayObjUtils::GetParentGroup(item);
             if (group.IsNull() || visited.Find(item) >= 0)
                 continue;
@@ -85,12 +115,87 @@ int32_t ModComp::UpdateComponentsOnDocUpdate(const IxUIDRef &target) {
         // groups' slugs.
         if (!ClientComponentMgr(Factory()).IsAttached())
             result = VESKNGERR_MGR_NOT_AVAILABLE;
-        else if ((result = mod_comp_doc_update::ClearGroupSlugs(target)) == 0)
+        else if ((result = mod_comp_doc_update::ClearGroupSlugs(*this, document, target)) == 0)
             result = RepairDocComponents(target, *document);
     }
     ZTDiscard(IxMsgUtils::PostMessage(AppMsgPlacedComponentsChanged, 1, ZTWString()),
               "the message only asks the palettes to refresh; the step's result is its own");
     return result;
+}
+
+int32_t ModComp::UpdateCopyTextMarks(Document &document, const IxUIDRef &frame, const komKeyObj &box) {
+    using mod_comp_doc_update::Holds;
+    IxUIDRef story;
+    int32_t start = 0, end = 0, length = 0;
+    if (const int32_t rc = IxTextUtils::GetStoryOfFrame(frame, story, start, end, length))
+        return rc;
+    ClientComponentMgr manager(Factory());
+    const int32_t variant = document.GetVariantKavKeyValue();
+    const kavKeyObj own = document.GetVariantKavKey();
+    ZTObjArr marked;
+    int32_t position = 0, markStart = 0, markEnd = 0;
+    KomMark mark;
+    while (IxMarkTextUtils::GetNextMark(story, position, markStart, markEnd, mark) && markEnd > position) {
+        position = markEnd;
+        komKeyObj key(mark.komkey, 0);
+        LComponent *text = manager.FindComponent(key, 0);
+        if (!text) {
+            key = komKeyObj(mark.komkey, variant);
+            text = manager.FindComponent(key, 0);
+        }
+        if (!text)
+            continue;
+        if (const int32_t rc = marked.Add(key))
+            return rc;
+        const komData &row = text->GetData();
+        if (row.komkavkeyi != mark.kavkey || row.komprokeyi != mark.prokey) {
+            // One below the database's version: the next update refreshes the copy text.
+            KomMark renewed(row.komkeyi, row.komprokeyi, row.komkavkeyi, static_cast<int16_t>(row.komvnrs - 1));
+            if (const int32_t rc = IxMarkTextUtils::CreateMark(story, markStart, markEnd - markStart, renewed))
+                return rc;
+        }
+        mark = KomMark();
+    }
+    ComponentAssignmentSelector selector(Factory(), box.komkeyi, variant, mod_comp_doc_update::kCopyTextAssignment, 0);
+    selector.SetVariant(document.GetKavKeyValue());
+    ZTObjArr assigned;
+    if (const int32_t rc = manager.SelectAssignedComponents(selector, assigned))
+        return rc;
+    const int32_t matches = document.VariantMatchesTemplate();
+    for (int32_t i = 0; i < marked.GetCount(); ++i) {
+        const auto &key = static_cast<const komKeyObj &>(*marked.GetAt(i));
+        int32_t placed = -1;
+        LComponent *text = manager.FindComponent(key, 0);
+        const bool held = document.FindInVariantFiles(key, &own) != 0;
+        if (!text) {
+            placed = 0;
+        } else if (held || (!Holds(assigned, key.komkeyi, key.komkavkeyi) && matches)) {
+            if (key.komkavkeyi == 0 && !held && Holds(assigned, key.komkeyi, variant)) {
+                placed = 1;
+            } else if (matches && !Holds(assigned, key.komkeyi, variant) && !Holds(assigned, key.komkeyi, 0)) {
+                // A copy text that another box placed in this document holds stays where it is.
+                bool elsewhere = false;
+                if (const ComponentAssignment *assignment = manager.FindComponentAssignment(key, 0)) {
+                    const int32_t owner = assignment->GetData().tczcobkeyi;
+                    if (owner != box.komkeyi) {
+                        const LComponent *other = manager.FindComponent(komKeyObj(owner, 0), 0);
+                        if (!other)
+                            other = manager.FindComponent(komKeyObj(owner, variant), 0);
+                        elsewhere = other && other->GetData().komplas == 1 &&
+                                    other->GetData().komdokkeyi == document.GetDokKeyValue();
+                    }
+                }
+                if (!elsewhere)
+                    placed = 0;
+            }
+        } else {
+            placed = 1;
+        }
+        if (placed >= 0)
+            if (const int32_t rc = document.SetComponentPlaced(key, own, placed, 0, 0, -1))
+                return rc;
+    }
+    return 0;
 }
 
 int32_t ModComp::RepairDocComponents(const IxUIDRef &target, Document &document) {

@@ -16,12 +16,16 @@
 #include "ix/core/IxCommand.h"
 #include "ix/objects/IxBox.h"
 #include "ix/objects/IxLayObj.h"
+#include "base/core/container/ZTPtrArr.h"
 #include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxStory.h"
+#include "ix/objects/IxStyle.h"
 #include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/utils/IxPageUtils.h"
+#include "ix/utils/IxStyleUtils.h"
 #include "ix/utils/IxUIDRefUtils.h"
 #include "managers/objects/CompTemplate.h"
 #include "managers/objects/Document.h"
@@ -33,10 +37,24 @@
 #include "modules/components/ModComp.h"
 #include "modules/components/FrameFitSearch.h"
 #include "modules/components/OverflowRule.h"
+#include "platform/sys/Memory.h"
 
 #include <cmath>
 
 namespace mod_comp_overflow {
+
+// The style handles the host's style reader made, deleted with the list.
+struct OwnedStyles {
+    ZTPtrArr list;
+    OwnedStyles() = default;
+    OwnedStyles(const OwnedStyles &) = delete;
+    OwnedStyles &operator=(const OwnedStyles &) = delete;
+    ~OwnedStyles() {
+        for (int32_t i = 0; i < list.GetCount(); ++i)
+            psys::Delete(static_cast<IxStyle *>(list.GetAt(i)));
+        list.SetSize(0);
+    }
+};
 
 // What the host answers for a text attribute that is mixed within a range.
 constexpr double kMixed = 2147483648.0;
@@ -224,7 +242,8 @@ int32_t ModComp::FitFrameToText(const IxUIDRef &, const IxUIDRef &frame, int32_t
     return search.Run(host, rect, Overflows(last));
 }
 
-int32_t ModComp::FitTextToFrame(const IxUIDRef &, const IxUIDRef &frame, IxLayObj &, int32_t method, double smallest) {
+int32_t ModComp::FitTextToFrame(const IxUIDRef &document, const IxUIDRef &frame, IxLayObj &layout, int32_t method,
+                               double smallest) {
     if (!OverflowRule::IsText(method))
         return 0;
     const bool startedOverset = Overflows(frame) != 0;
@@ -232,9 +251,29 @@ int32_t ModComp::FitTextToFrame(const IxUIDRef &, const IxUIDRef &frame, IxLayOb
     if (runs <= 0)
         return 0;
     double step = method == 8 ? m_fontSizeDecrement : method == 9 ? m_textScaleDecrement : m_trackDecrement;
-    // Scale values count as factors; the reference a fitting text grows back to.
+    // Scale values count as factors.
     const double floor = method == 9 ? smallest / 100.0 : smallest;
-    const double reference = method == 8 ? 120.0 : method == 9 ? (100.0 + smallest) / 100.0 : -smallest;
+    OwnedStyles styles;
+    if (const int32_t rc = IxStyleUtils::ReadTextStyles(document, 1, styles.list))
+        return rc;
+    IxStory text(layout.GetLibType());
+    const bool hasText = layout.GetStoryCount() > 0 && layout.GetStory(0, text) == 0;
+    // The value a fitting run grows back to: that of the style applied at its start, else a
+    // value no text reaches by itself.
+    const auto referenceAt = [&](int32_t position) {
+        const ZTWString name = hasText ? text.GetParaStyleName(position) : ZTWString();
+        for (int32_t i = 0; !name.IsEmpty() && i < styles.list.GetCount(); ++i) {
+            const auto *style = static_cast<const IxStyle *>(styles.list.GetAt(i));
+            if (!style || style->GetName().Compare(name) != 0)
+                continue;
+            if (method == 8)
+                return style->GetFontSize();
+            if (method == 9)
+                return (style->GetHScale() == 0.0 ? 100.0 : style->GetHScale()) / 100.0;
+            return style->GetTracking();
+        }
+        return method == 8 ? 120.0 : method == 9 ? (100.0 + smallest) / 100.0 : -smallest;
+    };
     auto read = [&](const IxUIDRef &story, int32_t start, int32_t end, double &value) {
         if (method == 8)
             return IxTextUtils::GetCharAttribute(story, start, value);
@@ -261,6 +300,7 @@ int32_t ModComp::FitTextToFrame(const IxUIDRef &, const IxUIDRef &frame, IxLayOb
             if (IxTextUtils::GetFrameAttribute(frame, run, start, end) < 0 || end <= start)
                 continue;
             double value = 0.0;
+            const double reference = referenceAt(start);
             if (read(story, start, end, value) != 0 || value == kMixed || step == 0.0 ||
                 (overflows && value <= floor) || (!overflows && value >= reference))
                 return 0;
@@ -277,6 +317,7 @@ int32_t ModComp::FitTextToFrame(const IxUIDRef &, const IxUIDRef &frame, IxLayOb
             double value = 0.0;
             if (const int32_t rc = read(story, start, end, value))
                 return rc;
+            const double reference = referenceAt(start);
             double next = value - step;
             bool stop = false;
             if (!overflows && reference - step <= value) {

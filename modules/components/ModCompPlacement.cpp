@@ -2,13 +2,20 @@
 // made for an asset or a component without layout), the bounds of a set of components at their
 // stored positions, and the runs of place commands.
 #include "app/core/CompCommandSeam.h"
+#include "app/core/EditComponentHelperPtr.h"
+#include "app/core/ModContextPtr.h"
+#include "app/core/ModLogoPtr.h"
 #include "app/core/ModPictPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTConfig.h"
+#include "base/core/misc/ZTConfigSection.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/komData.h"
+#include "datamodel/kypData.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxCommand.h"
 #include "ix/objects/IxBox.h"
@@ -29,7 +36,10 @@
 #include "modules/components/ComponentBounds.h"
 #include "modules/components/ComponentTypes.h"
 #include "modules/components/ModComp.h"
+#include "modules/components/RawTextInsert.h"
 #include "modules/pictures/ZTPictCon2.h"
+
+#include <cstdio>
 
 namespace mod_comp_placement {
 
@@ -62,30 +72,66 @@ int32_t PlacedBounds(const LComponent &component, double pageWidth, ZTRealRect &
     return 0;
 }
 
-// The layout of a raw-text component: its story put into the raw-text placeholder of its
-// template's stored text.
-int32_t RawTextLayout(DataModelFactory *factory, const LComponent &component, const Document &document,
-                      const IxLayObj &stored, IxLayObj &out) {
-    const int32_t templateKey = component.GetData().komkypkeyi;
-    ClientCompTemplateMgr templates(factory);
-    CompTemplate *found = templates.GetCompTemplate(kypKeyObj(templateKey, document.GetKvtKey().kvtkeyi), 0, 0);
-    if (!found)
-        found = templates.GetCompTemplate(kypKeyObj(templateKey, 0), 0, 0);
-    if (!found)
-        return VESKNGERR_KYP_NOTFOUND;
-    IxLayObj templateLayout;
-    if (!templateLayout.GetData())
-        return ZTErr::ALLOCERR;
-    if (const int32_t rc = found->ReadContent(*templateLayout.GetData()))
-        return rc;
-    if (templateLayout.GetStoryCount() == 0)
-        return CompErr::TEMPLATE_WITHOUT_TEXT;
-    (void)stored;
-    (void)out;
-    // The story would go into the template's raw-text placeholder; this build has no routine that
-    // finds that placeholder in a layout object's stories, so a raw text is not laid out.
-    return ZTErr::FUNCTION_NOT_IMPLEMENTED;
+// The remembered creation values of a component kind for a project type (INI section
+// "CmpDefaults", keys "<project type>_<kind>_<value>"); read only when all five are there.
+struct KindDefaults {
+    int32_t category = -1, docTemplate = -1, print = 1, internet = 0, global = 0;
+};
+
+void DefaultsKey(char *out, std::size_t size, int32_t projectType, int32_t kind, const char *name) {
+    std::snprintf(out, size, "%ld_%ld_%s", static_cast<long>(projectType), static_cast<long>(kind), name);
 }
+
+bool LoadKindDefaults(ZTConfig &config, int32_t projectType, int32_t kind, KindDefaults &values) {
+    ZTConfigSection scope(config, "CmpDefaults");
+    char key[96];
+    KindDefaults read;
+    DefaultsKey(key, sizeof key, projectType, kind, "Category");
+    const bool category = config.GetLong(key, read.category, -1) != 0 && read.category != -1;
+    DefaultsKey(key, sizeof key, projectType, kind, "Template");
+    const bool docTemplate = config.GetLong(key, read.docTemplate, -1) != 0 && read.docTemplate != -1;
+    DefaultsKey(key, sizeof key, projectType, kind, "Print");
+    const bool print = config.GetBool(key, read.print, 1) != 0;
+    DefaultsKey(key, sizeof key, projectType, kind, "Internet");
+    const bool internet = config.GetBool(key, read.internet, 0) != 0;
+    DefaultsKey(key, sizeof key, projectType, kind, "Global");
+    const bool global = config.GetBool(key, read.global, 0) != 0;
+    if (!(category && docTemplate && print && internet && global))
+        return false;
+    values = read;
+    return true;
+}
+
+void SaveKindDefaults(ZTConfig &config, int32_t projectType, int32_t kind, const KindDefaults &values) {
+    ZTConfigSection scope(config, "CmpDefaults");
+    char key[96];
+    DefaultsKey(key, sizeof key, projectType, kind, "Category");
+    config.SetLong(key, values.category);
+    DefaultsKey(key, sizeof key, projectType, kind, "Template");
+    config.SetLong(key, values.docTemplate);
+    DefaultsKey(key, sizeof key, projectType, kind, "Print");
+    config.SetBool(key, values.print);
+    DefaultsKey(key, sizeof key, projectType, kind, "Internet");
+    config.SetBool(key, values.internet);
+    DefaultsKey(key, sizeof key, projectType, kind, "Global");
+    config.SetBool(key, values.global);
+}
+
+// The template with the key for the variant type, else the one of all variant types.
+CompTemplate *FindTemplate(ClientCompTemplateMgr &templates, int32_t key, int32_t variantType) {
+    CompTemplate *found = templates.GetCompTemplate(kypKeyObj(key, variantType), 0, 0);
+    return found ? found : templates.GetCompTemplate(kypKeyObj(key, 0), 0, 0);
+}
+
+// A template of the component's kind that lays out text the way the placement puts it.
+bool Fits(const CompTemplate &found, int16_t kind, int32_t textPlacement) {
+    return found.GetData().kyptyps == kind && (found.IsKindOneUnlinked() ? 1 : 0) == (textPlacement ? 1 : 0);
+}
+
+// The fields the assign dialog keeps locked.
+constexpr int32_t kAssignLockedFields[] = {5, 7, 8};
+// "Assign component template to raw text"
+constexpr int32_t kAssignTemplateTitle = 0x601FD;
 
 } // namespace mod_comp_placement
 
@@ -108,21 +154,19 @@ int32_t ModComp::GetComponentLayObj(const IxUIDRef &target, const komKeyObj &key
     if (image != 0 && pictures)
         if (ZTPictCon2 *connector = pictures->GetPictCon(); connector && !connector->IsPictureInUserClusters(image))
             return CompErr::ASSET_NOT_IN_USER_CLUSTER;
-    if (!component->GetElement(document->GetVariantKavKeyValue()) && !component->GetElement(row.komkavkeyi))
+    Element *element = component->GetElement(document->GetVariantKavKeyValue());
+    if (!element)
+        element = component->GetElement(row.komkavkeyi);
+    if (!element)
         return 0;
     IxLayObj layout;
     if (!layout.GetData())
         return ZTErr::ALLOCERR;
     if (const int32_t rc = component->LoadLayoutBlob(*layout.GetData()); rc != 0 && rc != VESKNGERR_BLO_NOTFOUND)
         return rc;
-    if (IsRawText(*component)) {
-        IxLayObj made;
-        (void)textPlacement;
-        const int32_t rc = RawTextLayout(factory, *component, *document, layout, made);
-        if (rc == 0)
-            out = made;
-        return rc;
-    }
+    if (IsRawText(*component))
+        return RawTextLayout(*component, *document, *element, layout, textPlacement, out);
+    const bool logo = row.komtyps == CompType::LOGO && row.komlf1i == 0 && row.komlf2i != 0;
     if (layout.IsEmpty()) {
         if (row.komtyps == CompType::ASSET) {
             double width = kEmptyBoxSize, height = kEmptyBoxSize;
@@ -139,9 +183,9 @@ int32_t ModComp::GetComponentLayObj(const IxUIDRef &target, const komKeyObj &key
                 return rc;
             if (pictureBox)
                 *pictureBox = 1;
-        } else if (row.komtyps == CompType::LOGO && row.komlf1i == 0 && row.komlf2i != 0) {
-            // The logo layout comes from the logo module; without it there is nothing to place.
-            return VESKNGERR_BLO_NOTFOUND;
+        } else if (logo) {
+            if (const int32_t rc = LogoLayout(*component, *document, layout))
+                return rc;
         } else {
             IxBox box;
             if (const int32_t rc =
@@ -151,9 +195,111 @@ int32_t ModComp::GetComponentLayObj(const IxUIDRef &target, const komKeyObj &key
             if (const int32_t rc = layout.AddFrame(box, story))
                 return rc;
         }
+    } else if (logo) {
+        // A logo stored without extent is laid out from its variant again.
+        ZTRealRect bounds;
+        layout.GetBounds(bounds);
+        if (bounds.top == 0.0 && bounds.left == 0.0 && bounds.bottom == 0.0 && bounds.right == 0.0)
+            if (const int32_t rc = LogoLayout(*component, *document, layout))
+                return rc;
     }
     out = layout;
     return 0;
+}
+
+int32_t ModComp::LogoLayout(LComponent &component, const Document &document, IxLayObj &layout) {
+    ModLogoPtr logos;
+    if (!logos)
+        return VESKNGERR_BLO_NOTFOUND;
+    const komData &row = component.GetData();
+    int32_t variant = 0;
+    if (const int32_t rc = logos->BuildLogoLayout(row.komlf2i, document.GetKvtKey().kvtkeyi, row.kombezc, variant,
+                                                  layout))
+        return rc;
+    if (layout.IsEmpty())
+        return VESKNGERR_BLO_NOTFOUND;
+    component.SetLink(0, variant);
+    return 0;
+}
+
+int32_t ModComp::RawTextLayout(LComponent &component, const Document &document, Element &element,
+                               const IxLayObj &stored, int32_t textPlacement, IxLayObj &out) {
+    DataModelFactory *factory = Factory();
+    IxStory text(stored.GetLibType());
+    if (stored.GetStoryCount() > 0)
+        if (const int32_t rc = stored.GetStory(0, text))
+            return rc;
+    komData row = component.GetData();
+    row.komlf1i = textPlacement ? 0 : 1;
+    const int32_t variantType = document.GetKvtKey().kvtkeyi;
+    ClientCompTemplateMgr templates(factory);
+    ZTConfig *ini = GetApp() ? GetApp()->GetConfig() : nullptr;
+    const int32_t projectType = document.GetKtyKey().ktykeyi;
+    if (row.komkypkeyi == 0) {
+        // The first of the context's templates that lays the kind out as placed here becomes the
+        // kind's remembered template.
+        ZTObjArr offered;
+        if (ModContextPtr context; context)
+            context->GetCompTemplates(offered);
+        for (int32_t i = 0; i < offered.GetCount() && row.komkypkeyi == 0; ++i) {
+            const auto *key = dynamic_cast<const kypKeyObj *>(offered.GetAt(i));
+            CompTemplate *found = key ? templates.GetCompTemplate(*key, 0, 0) : nullptr;
+            if (!found || !Fits(*found, row.komtyps, textPlacement))
+                continue;
+            row.komkypkeyi = key->kypkeyi;
+            if (ini) {
+                KindDefaults values;
+                LoadKindDefaults(*ini, projectType, row.komtyps, values);
+                values.docTemplate = key->kypkeyi;
+                if (values.category < 0)
+                    values.category = 0;
+                SaveKindDefaults(*ini, projectType, row.komtyps, values);
+            }
+        }
+        KindDefaults remembered;
+        if (row.komkypkeyi == 0 && ini && LoadKindDefaults(*ini, projectType, row.komtyps, remembered)) {
+            row.komrakkeyi = remembered.category;
+            if (CompTemplate *found = FindTemplate(templates, remembered.docTemplate, variantType);
+                found && Fits(*found, row.komtyps, textPlacement))
+                row.komkypkeyi = remembered.docTemplate;
+        }
+    }
+    if (EditComponentHelperPtr helper; helper) {
+        ZTKeyArr locked, articles;
+        for (const int32_t field : kAssignLockedFields)
+            if (const int32_t rc = locked.Add(field))
+                return rc;
+        komData edited = row;
+        int32_t local = 0, createAll = 0, placeAll = 0, boxLocal = 0, boxCreateAll = 0, boxPlaceAll = 0;
+        if (const int32_t rc = helper->EditComponent(kAssignTemplateTitle, &element, locked, edited, articles, local,
+                                                     createAll, placeAll, boxLocal, boxCreateAll, boxPlaceAll))
+            return rc;
+        row.kombezc = edited.kombezc;
+        row.komrakkeyi = edited.komrakkeyi;
+        row.komflgi = edited.komflgi;
+        row.komkypkeyi = edited.komkypkeyi;
+        row.kompfls = edited.kompfls;
+        row.komifls = edited.komifls;
+        if (const int32_t rc = component.SetData(row, 0))
+            return rc;
+        if (const int32_t rc = component.SetArticleKeys(articles))
+            return rc;
+    }
+    CompTemplate *found = FindTemplate(templates, row.komkypkeyi, variantType);
+    if (!found)
+        return VESKNGERR_KYP_NOTFOUND;
+    IxLayObj layout(stored.GetLibType());
+    if (!layout.GetData())
+        return ZTErr::ALLOCERR;
+    if (const int32_t rc = found->ReadContent(*layout.GetData()))
+        return rc;
+    if (layout.GetStoryCount() == 0)
+        return CompErr::TEMPLATE_WITHOUT_TEXT;
+    int32_t placeholder = 0;
+    if (const int32_t rc = RawTextInsert::InsertRawText(text, layout, placeholder))
+        return rc;
+    out = layout;
+    return placeholder ? 0 : CompErr::TEMPLATE_WITHOUT_RAW_TEXT;
 }
 
 int32_t ModComp::GetComponentsBounds(const IxUIDRef &target, const ZTObjArr &components, ZTRealRect &bounds) {

@@ -8,6 +8,13 @@
 #include "app/core/KeyMessage.h"
 #include "app/core/ModCompPtr.h"
 #include "app/core/ModContextPtr.h"
+#include "app/core/ModLogoPtr.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/value/ZTBinary.h"
+#include "base/core/value/ZTStruct.h"
+#include "ix/objects/IxLayObj.h"
+#include "managers/proxies/ClientBlobMgr.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTRealRect.h"
@@ -268,11 +275,49 @@ int32_t ModCompDocDragReceiver::Drop(const ZTRealPoint &point, IxStorageReader &
         return rc;
     if (boxes.GetCount() == 0)
         return texts.GetCount() > 0 ? DropIntoText(target, *document, texts) : 0;
+    if (reader.GetType() == kComponent)
+        if (const int32_t rc = GiveLogoItsLayout(*document, static_cast<const komKeyObj &>(*boxes.GetAt(0))))
+            return rc;
     ZTRealRect bounds;
     if (const int32_t rc = StoredBounds(target, boxes, bounds); rc != 0)
         return rc;
     const ZTRealPoint topLeft = CompDropPoints::Centred(point, bounds);
     return m_module.PlaceComponents(target, *document, boxes, &topLeft);
+}
+
+int32_t ModCompDocDragReceiver::GiveLogoItsLayout(const Document &document, const komKeyObj &key) {
+    DataModelFactory *factory = m_module.Factory();
+    LComponent *component = factory ? ClientComponentMgr(factory).FindComponent(key, 0) : nullptr;
+    ModLogoPtr logos;
+    if (!component || !logos)
+        return 0;
+    const komData &row = component->GetData();
+    if (row.komtyps != kLogoComponent || row.komlf1i != 0 || row.komlf2i == 0)
+        return 0;
+    IxLayObj layout;
+    ZTStruct *value = layout.GetData();
+    if (!value)
+        return ZTErr::ALLOCERR;
+    const int32_t read = component->LoadLayoutBlob(*value);
+    if (read != 0 && read != VESKNGERR_BLO_NOTFOUND)
+        return read;
+    ZTRealRect bounds;
+    layout.GetBounds(bounds);
+    if (read == 0 && !layout.IsEmpty() && (bounds.Width() != 0.0 || bounds.Height() != 0.0))
+        return 0;
+    int32_t variant = 0;
+    if (const int32_t rc = logos->BuildLogoLayout(row.komlf2i, document.GetKvtKey().kvtkeyi, row.kombezc, variant,
+                                                  layout))
+        return rc;
+    if (layout.IsEmpty())
+        return VESKNGERR_BLO_NOTFOUND;
+    ZTBinary bytes;
+    if (const int32_t rc = ClientBlobMgr(factory).WriteObject(*value, bytes))
+        return rc;
+    if (const int32_t rc = component->WriteLayoutBlob(bytes, static_cast<int32_t>(value->GetChecksum()), 1))
+        return rc;
+    component->SetLink(0, variant);
+    return 0;
 }
 
 int32_t ModCompDocDragReceiver::OnDrop(const ZTRealPoint &point, IxStorageReader &reader) {

@@ -19,6 +19,7 @@ class ModCompUI;
 class ZTObjArr;
 class ZTRealRect;
 class ZTRealPoint;
+class komKeyObj;
 class proKeyObj;
 
 class ModCompDocDragReceiver : public IxDocDragReceiver {
@@ -39,6 +40,7 @@ public:
     static constexpr int32_t kTextFeedback = 1;
     // The copy-text box component type, whose frame takes text components.
     static constexpr int16_t kCopyTextBox = 4;
+    static constexpr int16_t kLogoComponent = 5;
     // The text tool's kind.
     static constexpr int16_t kTextTool = 2;
 
@@ -69,6 +71,10 @@ private:
     static bool AcceptsTextDrop();
     // The text components into the text frame under the mouse; the insertion point then behind
     // the last one's text.
+    // A logo component without variant whose stored layout is missing or has no extent: the
+    // layout of the variant the logo module has the user choose is stored as its layout, the
+    // variant in its first link.
+    [[nodiscard]] int32_t GiveLogoItsLayout(const Document &document, const komKeyObj &key);
     [[nodiscard]] int32_t DropIntoText(const IxUIDRef &target, Document &document, const ZTObjArr &texts);
     // The union of their stored layouts; 0 or the code of reading them.
     [[nodiscard]] static int32_t StoredBounds(const IxUIDRef &target, const ZTObjArr &boxes, ZTRealRect &bounds);

@@ -1,5 +1,10 @@
 #include "modules/compui/ModCompLayoutEventReceiverUI.h"
 
+#include "app/contracts/DocComponent.h"
+#include "app/contracts/IModComp.h"
+#include "app/contracts/IModOverflow.h"
+#include "app/core/ModCompPtr.h"
+#include "app/core/ModOverflowPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/object/ZTErrors.h"
@@ -15,13 +20,19 @@
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
+#include "ix/storage/IxBoxNameUtils.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxUIDRefUtils.h"
+#include "managers/objects/LComponent.h"
 #include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientComponentMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "modules/components/CompErrors.h"
+#include "modules/components/ComponentTypes.h"
 #include "modules/compui/ModCompUI.h"
 
 #include <new>
+#include <utility>
 #include <vector>
 
 namespace mod_comp_layout_event_receiver_ui {
@@ -63,6 +74,88 @@ int32_t ModCompLayoutEventReceiverUI::IsFreeArrangeEdition() const {
     return factory && CentralConfig(factory).IsCustomer(kFreeArrangeEdition) ? 1 : 0;
 }
 
+int32_t ModCompLayoutEventReceiverUI::ApproveItems(const IxUIDRef &doc, const IxUIDRefList &items) {
+    if (IsFreeArrangeEdition())
+        return 1;
+    DataModelFactory *factory = SessionOf(m_module);
+    ModCompPtr components;
+    if (!factory || !components)
+        return 1;
+    ClientComponentMgr manager(factory);
+    // The placed component of the item must lie wholly within the given members.
+    const auto whole = [&](const IxUIDRef &item, const IxUIDRefList &members) {
+        const CompZOrderCheck::Key key = ItemKey(item);
+        if (key.komkey == 0 || !manager.FindComponent(komKeyObj(key.komkey, key.kavkey), 0))
+            return true;
+        DocComponent placed;
+        if (components->FindDocComponent(doc, komKeyObj(key.komkey, key.kavkey), placed, 0) != 1)
+            return true;
+        for (int32_t i = 0; i < placed.PageItems.GetCount(); ++i)
+            if (members.Find(*placed.PageItems.GetAt(i)) < 0)
+                return false;
+        return true;
+    };
+    for (int32_t i = 0; i < items.GetCount(); ++i) {
+        const IxUIDRef &item = *items.GetAt(i);
+        // A group stands for its members, nested groups too; another item for itself alone.
+        IxUIDRefList members;
+        IxLayObjUtils::ExpandItem(item, members, 1);
+        if (members.GetCount() == 0 && members.Add(item) != 0)
+            return 0;
+        for (int32_t m = 0; m < members.GetCount(); ++m)
+            if (!whole(*members.GetAt(m), members))
+                return 0;
+    }
+    return 1;
+}
+
+int32_t ModCompLayoutEventReceiverUI::MayJoinItems(const IxUIDRef &doc, const IxUIDRefList &frames) {
+    DataModelFactory *factory = SessionOf(m_module);
+    if (frames.GetCount() < 2 || IsFreeArrangeEdition() || !factory || !GetDocDbContext(factory, doc))
+        return 1;
+    // The host names the frames of the joined thread in their order; each is linked to the next.
+    for (int32_t i = 0; i + 1 < frames.GetCount(); ++i)
+        if (!MayLinkFrames(*frames.GetAt(i), *frames.GetAt(i + 1))) {
+            IxErrorAlert(CompErr::LINK_FRAMES_NOT_ADJACENT);
+            return 0;
+        }
+    return 1;
+}
+
+bool ModCompLayoutEventReceiverUI::MayLinkFrames(const IxUIDRef &first, const IxUIDRef &second) {
+    if (ModOverflowPtr overflow; overflow && (overflow->IsOverflowFrame(first) || overflow->IsOverflowFrame(second)))
+        return true;
+    IxUIDRef firstParent, secondParent;
+    IxUIDRefUtils::GetParent(firstParent, first);
+    IxUIDRefUtils::GetParent(secondParent, second);
+    if (firstParent.IsNull() || !(firstParent == secondParent) || first == second)
+        return true;
+    const CompZOrderCheck::Key a = ItemKey(first), b = ItemKey(second);
+    // Frames that carry different names (one of them may have none) stay within one component.
+    const auto nameHolder = [](const IxUIDRef &frame) {
+        return IxBoxNameUtils::GetBoxName(frame, nullptr).IsEmpty() ? IxUIDRef() : frame;
+    };
+    if (!(nameHolder(first) == nameHolder(second)) && (a.komkey != 0 || b.komkey != 0) &&
+        !(a.komkey == b.komkey && a.kavkey == b.kavkey))
+        return false;
+    // Stacked directly above each other: no other component's item lies between the two.
+    IxUIDRefList siblings;
+    if (IxLayObjUtils::GetHierarchyChildItems(firstParent, siblings) != 0)
+        return true;
+    int32_t lower = siblings.Find(first), upper = siblings.Find(second);
+    if (lower < 0 || upper < 0)
+        return true;
+    const CompZOrderCheck::Key below = lower < upper ? a : b;
+    if (upper < lower)
+        std::swap(lower, upper);
+    for (int32_t i = lower + 1; i < upper; ++i) {
+        const CompZOrderCheck::Key between = ItemKey(*siblings.GetAt(i));
+        if (between.komkey != 0 && !(between.komkey == below.komkey && between.kavkey == below.kavkey))
+            return false;
+    }
+    return true;
+}
+
 int32_t ModCompLayoutEventReceiverUI::CanChangeItemContent(const IxUIDRef &doc, const IxUIDRef &item) {
     DataModelFactory *factory = SessionOf(m_module);
     if (!factory || item.IsNull() || !GetDocDbContext(factory, doc))
@@ -71,6 +164,27 @@ int32_t ModCompLayoutEventReceiverUI::CanChangeItemContent(const IxUIDRef &doc, 
     if (IxSlugUtils::GetSlug(item, slug) && slug.komtype == kCopyTextBox && IxLayObjUtils::IsTextFrame(item))
         return 0;
     return 1;
+}
+
+int32_t ModCompLayoutEventReceiverUI::CanPasteIntoItem(const IxUIDRef &doc, const IxUIDRef &item) {
+    return CanChangeItemContent(doc, item);
+}
+
+int32_t ModCompLayoutEventReceiverUI::CanPasteIntoItemNow(const IxUIDRef &doc, const IxUIDRef &item) {
+    DataModelFactory *factory = SessionOf(m_module);
+    if (!factory || item.IsNull() || !GetDocDbContext(factory, doc))
+        return 1;
+    KomSlug slug;
+    if (!IxSlugUtils::GetSlug(item, slug))
+        return 1;
+    if (slug.komtype == kCopyTextBox)
+        return IxLayObjUtils::IsTextFrame(item) ? 0 : 1;
+    if (slug.komtype != CompType::TEXT && slug.komtype != CompType::ASSET)
+        return 1;
+    return IxModalAlert(GetTextById(kTextBecomesLayoutObject), IxAlertOk | IxAlertCancel, 1, IxAlertCancel) ==
+                   IxAlertOk
+               ? 1
+               : 0;
 }
 
 int32_t ModCompLayoutEventReceiverUI::CanArrangeItemsNow(const IxUIDRef &, const IxUIDRefList &items, int32_t kind) {

@@ -22,8 +22,22 @@ public:
 
     // 0 for the text frame of a copy-text box of a database document.
     int32_t CanChangeItemContent(const IxUIDRef &doc, const IxUIDRef &item) override;
+    // The same for the paste into the frame (the host asks while it enables the action).
+    int32_t CanPasteIntoItem(const IxUIDRef &doc, const IxUIDRef &item) override;
+    // Before the paste into the frame runs: refused without a word for a copy-text box's text
+    // frame; for the frame of a text or asset component the user is asked first, since the
+    // component becomes a layout object.
+    int32_t CanPasteIntoItemNow(const IxUIDRef &doc, const IxUIDRef &item) override;
+    static constexpr int32_t kTextBecomesLayoutObject = 0x607AF;
     // The stacking check, with its message on a refusal.
     int32_t CanArrangeItemsNow(const IxUIDRef &doc, const IxUIDRefList &items, int32_t kind) override;
+    // Each given item (a group with its members) holds its placed components whole: no component
+    // partly inside and partly outside of it.
+    [[nodiscard]] int32_t ApproveItems(const IxUIDRef &doc, const IxUIDRefList &items) override;
+    // Text frames of a database document are linked only when they are stacked directly above each
+    // other: differently named frames of different components, or with another component's item between
+    // them, are refused with a message; a link to or from an overflow frame is always taken.
+    [[nodiscard]] int32_t MayJoinItems(const IxUIDRef &doc, const IxUIDRefList &frames) override;
 
     // Copies of a placed component's page items in a database document: asked, the copies become
     // a new component of their own (one undo step); else they stay plain copies. A copy made
@@ -47,6 +61,8 @@ public:
 
 private:
     int32_t IsFreeArrangeEdition() const;
+    // The link of the first frame to the second, as MayJoinItems asks it.
+    [[nodiscard]] static bool MayLinkFrames(const IxUIDRef &first, const IxUIDRef &second);
 
     [[nodiscard]] int32_t DuplicateCopies(const IxUIDRef &doc);
     // changed: a component's row or placement changed.

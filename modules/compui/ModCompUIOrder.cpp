@@ -3,6 +3,8 @@
 #include "base/core/object/ZTErrors.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/utils/IxDocUtils.h"
 #include "managers/objects/Document.h"
 #include "modules/compcmds/CmdUpdateCompsOrder.h"
 #include "modules/compui/ModCompUI.h"
@@ -23,5 +25,9 @@ int32_t ModCompUI::UpdateComponentOrder(const IxUIDRef &target, const IxUIDRef &
         delete command;
         return rc;
     }
-    return IxCmdUtils::ProcessCommand(target, command, 1);
+    if (const int32_t rc = IxCmdUtils::ProcessCommand(target, command, 1))
+        return rc;
+    // The host draws the items in their new order.
+    const IxUIDRefList items(item);
+    return IxDocUtils::RefreshDocumentOfItems(items);
 }

@@ -9,6 +9,7 @@
 #include "datamodel/komData.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxUtils.h"
+#include "ix/utils/IxDocUtils.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
@@ -125,8 +126,13 @@ int32_t ModCompUI::AdaptComponents(const IxUIDRef &target, Document &document, c
         return rc;
     }
     command->SetDocument(&document);
+    command->SetProgress(GetApp() ? GetApp()->GetProgressNotifier() : nullptr);
     command->SetAdapt(flags, type);
     if (split)
         command->SetGlobal(1, splitField);
-    return IxCmdUtils::ProcessCommand(target, command, 1);
+    const int32_t rc = IxCmdUtils::ProcessCommand(target, command, 1);
+    // The other variants' components changed through this document: it is to be saved.
+    if (rc == 0)
+        IxDocUtils::SetModified(target, 1);
+    return rc;
 }

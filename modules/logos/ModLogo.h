@@ -13,6 +13,8 @@
 
 class DataModelFactory;
 class DlgEditLogoVariant;
+class DlgSelectImageList;
+class IxLayObj;
 class IxLayObjInfo;
 class IxUIDRef;
 class ZTRealPoint;
@@ -89,6 +91,12 @@ public:
     // " (name)" of the variant type, cached; empty for key 0 or when the type cannot be read.
     ZTWString GetVariantTypeSuffix(int32_t variantType) override;
 
+    // The variant the user picks for a logo component without one ("Select logo variant"): its
+    // layout and key, both empty on cancel, without a single choice or on an error.
+    [[nodiscard]] int32_t SelectVariantForComponent(int32_t logo, int32_t variantType,
+                                                    const ZTWString &componentName, int32_t &variant,
+                                                    IxLayObj &layout) override;
+
     // The Dunka edition, as read at the last login.
     bool IsDunkaMode() const { return m_dunka; }
     // The project types of the last login, sorted by name.
@@ -101,6 +109,7 @@ public:
 protected:
     // The dialog run: 1 when it was left with OK, 0 when not, minus the code of a failed run.
     [[nodiscard]] virtual int32_t RunEditDialog(DlgEditLogoVariant &dialog);
+    [[nodiscard]] virtual int32_t RunSelectDialog(DlgSelectImageList &dialog);
 
 private:
     // The front template document's next layout instance, moved on by one; 0 outside one.

@@ -74,6 +74,11 @@ int32_t ModOverflow::DeleteOverflowFrames(const IxUIDRef &document) {
     return IxCmdUtils::ProcessCommand(document, command, 1);
 }
 
+bool ModOverflow::IsOverflowFrame(const IxUIDRef &item) {
+    IxOverflowSlug marker;
+    return IxSlugUtils::GetSlug(item, marker) == 1;
+}
+
 int32_t ModOverflow::AddOverflowFrame(const IxUIDRef &document, const IxUIDRef &frame) {
     KomSlug component;
     if (IxSlugUtils::GetSlug(frame, component) != 1)

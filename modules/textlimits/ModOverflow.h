@@ -33,6 +33,8 @@ public:
     // For a component frame only: a frame of the same size 5 points right of it, top-aligned,
     // carrying the overflow slug and the component's slug, threaded after it.
     [[nodiscard]] static int32_t AddOverflowFrame(const IxUIDRef &document, const IxUIDRef &frame);
+    // Whether the item carries the overflow slug.
+    bool IsOverflowFrame(const IxUIDRef &item) override;
     // Shows or removes the overflow frame as the selection asks.
     [[nodiscard]] int32_t OnSelectionChanged(const IxUIDRef &document);
 

@@ -40,6 +40,13 @@ constexpr int32_t kNameTitle = 0x60021;
 // The image view's tool modes of the select-area tool: draw a new rectangle, adjust the chosen one.
 constexpr int16_t kDrawMode = 1;
 constexpr int16_t kAdjustMode = 2;
+// "Zoom", "Crop rectangle", "Fit size".
+constexpr int32_t kTextZoom = 0x970003;
+constexpr int32_t kTextCropRectangle = 0x970004;
+constexpr int32_t kTextFitSize = 0x606B2;
+// The zoom popup between "Fit size" and the current zoom, in percent; 0 stands for a separator.
+constexpr int32_t kZoomSteps[] = {0, 10, 25, 50, 75, 100, 125, 150, 200, 300, 400, 0};
+constexpr int32_t kFullSize = 100;
 constexpr int32_t kNameLimit = 80;
 constexpr int16_t kYesNo = 12;
 constexpr int16_t kYes = 4;
@@ -64,6 +71,35 @@ DlgCropComponent::DlgCropComponent(DataModelFactory *factory)
 int32_t DlgCropComponent::ResetFormats() {
     m_formats.DeleteAll();
     return m_formats.AddCopy(CropRectData(GetTextById(kTextNone), 0, 0, 0));
+}
+
+void DlgCropComponent::FillZoomPopup(int32_t zoom) {
+    using namespace dlg_crop_component;
+    m_zoomEntries.Clear();
+    ZTDiscard(m_zoomEntries.Add(GetTextById(kTextFitSize), 0), "out of memory the popup is shorter");
+    for (const int32_t step : kZoomSteps) {
+        ZTWString text(u":-");
+        if (step != 0)
+            text.Format(u"%d %%", static_cast<int>(step));
+        ZTDiscard(m_zoomEntries.Add(text, step), "out of memory the popup is shorter");
+    }
+    // The last entry shows the current zoom.
+    ZTWString current;
+    current.Format(u"%d %%", static_cast<int>(zoom));
+    ZTDiscard(m_zoomEntries.Add(current, zoom), "out of memory the popup is shorter");
+    if (m_zoomPopup)
+        m_zoomPopup->SetItems(m_zoomEntries, m_zoomEntries.GetCount() - 1);
+}
+
+void DlgCropComponent::ChooseTool(int16_t tool) {
+    m_tool = tool;
+    if (m_image)
+        m_image->SetMode(tool);
+}
+
+void DlgCropComponent::SetAreaMode(int16_t mode) {
+    if (m_image && m_tool == kSelectArea)
+        m_image->SetMode(mode);
 }
 
 void DlgCropComponent::FillFormatPopup(int32_t selected) {
@@ -184,15 +220,21 @@ void DlgCropComponent::CreateControls() {
     auto *image = new IxImageView(this, kImage);
     auto *info = new IxStaticText(this, kInfo, kTextInfo);
     auto *formats = new IxPopup(this, kFormat);
-    if (AttachControls({new IxPopup(this, kZoom), formats, new IxButton(this, kSettings, 0x6044B),
+    auto *zoom = new IxPopup(this, kZoom);
+    if (AttachControls({zoom, formats, new IxButton(this, kSelectAreaTool, 0x60448),
+                        new IxButton(this, kRotateTool, 0x60449), new IxButton(this, kZoomTool, 0x6044A),
+                        new IxButton(this, kSettings, 0x6044B),
                         new IxButton(this, kFlipHorizontal, 0x6044C), new IxButton(this, kFlipVertical, 0x6044D),
                         new IxButton(this, kUndoRotate, 0x6044E), new IxButton(this, kDuplicate, 0x6044F),
                         new IxButton(this, kDeleteFrame, 0x60450), new IxButton(this, kDeleteComponent, 0x603F0),
-                        list, image, info, new IxButton(this, GetOkButtonId(), IxMsg::OK),
+                        list, image, new IxStaticText(this, kZoomLabel, dlg_crop_component::kTextZoom),
+                        new IxStaticText(this, kFormatLabel, dlg_crop_component::kTextCropRectangle), info,
+                        new IxButton(this, GetOkButtonId(), IxMsg::OK),
                         new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL)}))
         return;
     m_list = list;
     m_formatPopup = formats;
+    m_zoomPopup = zoom;
     m_image = image;
     m_info = info;
     m_model = psys::New<MCVarData2>("CropsListBoxData", -1, nullptr);
@@ -274,14 +316,15 @@ void DlgCropComponent::InitControls() {
     }
     if (rc == 0 && m_image) {
         m_image->SetImage(m_bitmap);
-        m_image->SetMode(dlg_crop_component::kDrawMode);
-        m_image->SetZoom(100);
+        m_image->SetMode(m_tool);
+        m_image->SetZoom(dlg_crop_component::kFullSize);
         m_image->SetMirror(static_cast<int16_t>((flipHorizontal ? 1 : 0) | (flipVertical ? 2 : 0)));
         m_image->SetRotation(rotation);
         ShowRegions();
         m_image->SetCurrentRegion(0);
         SelectRow(0);
     }
+    FillZoomPopup(dlg_crop_component::kFullSize);
     FillFormatPopup(0);
     if (rc) {
         IxErrorAlert(rc);
@@ -354,8 +397,7 @@ void DlgCropComponent::OnControlEvent(int32_t widgetId, int32_t event) {
         if (event == 1 && m_image) {
             m_image->SetCurrentRegion(selected);
             // A crop with a rectangle is adjusted; "<New>" and a crop without one are drawn.
-            m_image->SetMode(row && !row->rect.IsZero() ? dlg_crop_component::kAdjustMode
-                                                        : dlg_crop_component::kDrawMode);
+            SetAreaMode(row && !row->rect.IsZero() ? dlg_crop_component::kAdjustMode : dlg_crop_component::kDrawMode);
         }
         break;
     case kImage:
@@ -368,7 +410,14 @@ void DlgCropComponent::OnControlEvent(int32_t widgetId, int32_t event) {
         } else if (m_image && event == 2) {
             const int32_t i = m_image->GetCurrentRegion();
             SelectRow(i);
-            m_image->SetMode(i > 0 ? dlg_crop_component::kAdjustMode : dlg_crop_component::kDrawMode);
+            SetAreaMode(i > 0 ? dlg_crop_component::kAdjustMode : dlg_crop_component::kDrawMode);
+        } else if (m_image && event == 3) {
+            // Turned with the rotate tool: every crop takes the view's angle.
+            rotation = static_cast<int16_t>(m_image->GetRotation());
+            for (int32_t i = 1; i < m_rows.GetCount(); ++i)
+                m_rows.GetAt(i)->rotation = rotation;
+        } else if (m_image && event == 4) {
+            FillZoomPopup(static_cast<int32_t>(m_image->GetZoom()));
         }
         break;
     case kFlipHorizontal:
@@ -401,7 +450,7 @@ void DlgCropComponent::OnControlEvent(int32_t widgetId, int32_t event) {
             row->rect = ZTRealRect();
             if (m_image) {
                 m_image->SetRegionRect(selected, ZTRealRect());
-                m_image->SetMode(dlg_crop_component::kDrawMode);
+                SetAreaMode(dlg_crop_component::kDrawMode);
             }
         }
         break;
@@ -421,6 +470,21 @@ void DlgCropComponent::OnControlEvent(int32_t widgetId, int32_t event) {
         rc = EditCropFormats(m_formatPopup ? m_formatPopup->GetSelectedIndex() : 0);
         break;
     case kZoom:
+        // "Fit size" and the separators (key 0) fit the image into the view.
+        if (m_image && m_zoomPopup) {
+            const int32_t index = m_zoomPopup->GetSelectedIndex();
+            if (index >= 0 && index < m_zoomEntries.GetCount())
+                m_image->SetZoom(m_zoomEntries.GetKeyAt(index));
+        }
+        break;
+    case kSelectAreaTool:
+        ChooseTool(kSelectArea);
+        break;
+    case kRotateTool:
+        ChooseTool(kRotate);
+        break;
+    case kZoomTool:
+        ChooseTool(kZoomIn);
         break;
     default:
         break;
@@ -436,6 +500,9 @@ void DlgCropComponent::UpdateControls() {
     EnableControl(kDuplicate, row && !row->IsRectEmpty());
     EnableControl(kDeleteFrame, row && !row->IsRectEmpty());
     EnableControl(kDeleteComponent, row && row->component.komkeyi == 0);
+    EnableControl(kSelectAreaTool, m_tool != kSelectArea);
+    EnableControl(kRotateTool, m_tool != kRotate);
+    EnableControl(kZoomTool, m_tool != kZoomIn);
     if (!m_info)
         return;
     const ZTWString format = GetTextById(kTextInfo);

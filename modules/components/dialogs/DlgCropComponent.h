@@ -3,6 +3,7 @@
 // every crop back as a component. A save that fails keeps the dialog open with its message.
 #pragma once
 
+#include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "datamodel/proData.h"
@@ -24,8 +25,13 @@ public:
     static constexpr int32_t kWindowId = 0xAD335;
     static constexpr int32_t kResourceId = 20053;
     static constexpr int32_t kTitleText = 0x970001;
+    static constexpr int32_t kZoomLabel = 709909;
     static constexpr int32_t kZoom = 709910;
+    static constexpr int32_t kFormatLabel = 709911;
     static constexpr int32_t kFormat = 709912;
+    static constexpr int32_t kSelectAreaTool = 709913;
+    static constexpr int32_t kRotateTool = 709914;
+    static constexpr int32_t kZoomTool = 709915;
     static constexpr int32_t kSettings = 709916;
     static constexpr int32_t kFlipHorizontal = 709917;
     static constexpr int32_t kFlipVertical = 709918;
@@ -41,6 +47,8 @@ public:
     static constexpr int32_t kTextOtherVariants = 0x602D8;
     static constexpr int32_t kTextNone = 0x60007;
     static constexpr int32_t kNameColumn = 2;
+    // The tools: select area, rotate, zoom (the image view's tool modes).
+    enum : int16_t { kSelectArea = 1, kRotate = 3, kZoomIn = 4 };
 
     explicit DlgCropComponent(DataModelFactory *factory);
     ~DlgCropComponent() override;
@@ -67,6 +75,7 @@ public:
     void LoadSettings(ZTWConfig &config) override;
     void SaveSettings(ZTWConfig &config) override;
     const CropRectDataArr &GetFormats() const { return m_formats; }
+    int16_t GetTool() const { return m_tool; }
 
     // Turns every crop row into a component; the first failure.
     [[nodiscard]] int32_t SaveCrops();
@@ -84,6 +93,11 @@ private:
     // The format at the index on the selected crop, its rectangle fitted in the view.
     void ApplyFormat(int32_t index);
     [[nodiscard]] int32_t EditCropFormats(int32_t selected);
+    // The zoom popup's entries, the last one showing the zoom given, selected.
+    void FillZoomPopup(int32_t zoom);
+    void ChooseTool(int16_t tool);
+    // While the select-area tool is on: draw (1) a new rectangle, or adjust (2) the selected one.
+    void SetAreaMode(int16_t mode);
 
     DataModelFactory *m_factory; // not owned
     ZTBitMapRef m_bitmap;
@@ -94,6 +108,9 @@ private:
     CropRectDataArr m_rows;
     CropRectDataArr m_formats;
     IxPopup *m_formatPopup = nullptr;
+    IxPopup *m_zoomPopup = nullptr;
+    LBArray2 m_zoomEntries;
+    int16_t m_tool = kSelectArea;
     ZTObjArr m_created;
     IxListBox *m_list = nullptr;
     IxImageView *m_image = nullptr;

@@ -193,6 +193,9 @@ TEST_F(CompCloningTest, CloningCopiesIntoEveryVariantAndUpdatesTheCopiesThatExis
     EXPECT_EQ(static_cast<uint32_t>(north->GetData().komchki), source);
     EXPECT_EQ(north->GetData().komvnrs, 3);
     EXPECT_EQ(Narrow(north->GetName()), "Pear text north");
+    // Its placed copies show the old layout under the same version: the next update of a
+    // document lays them out again all the same.
+    EXPECT_EQ(north->GetTransientValue(), 1);
     // West had neither the element nor the components.
     EXPECT_NE(ClientElementMgr(factory).FindElement(proKeyObj(kPears, kWest), 0), nullptr);
     for (int32_t component : {kText, kNote}) {
@@ -201,6 +204,7 @@ TEST_F(CompCloningTest, CloningCopiesIntoEveryVariantAndUpdatesTheCopiesThatExis
         EXPECT_EQ(LayoutChecksum(component, kWest), source) << component;
     }
     EXPECT_EQ(Narrow(Find(kNote, kWest)->GetName()), "Pear note");
+    EXPECT_EQ(Find(kNote, kWest)->GetTransientValue(), 0) << "a new copy has no placed copies to follow";
 }
 
 TEST_F(CompCloningTest, AContentUpdateThatDoesNotMatchIsReportedAndNoKeepsEverything) {

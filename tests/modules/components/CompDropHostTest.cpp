@@ -683,6 +683,36 @@ TEST_F(CompDropHostTest, ActionsUnplaceSelectAndSetTheTranslationStatusAndSingle
         ASSERT_EQ(InSlugUtils::WriteSlug(root, dok), 0);
         EXPECT_EQ(layout.CanChangeItemContent(root, StorageHost::Handle(doc, box)), 0);
         EXPECT_EQ(layout.CanChangeItemContent(root, StorageHost::Handle(doc, picture)), 1);
+        EXPECT_EQ(layout.CanPasteIntoItem(root, StorageHost::Handle(doc, box)), 0) << "the paste is not offered";
+        // Before the paste runs: into the copy-text box's frame never, without a word; into an
+        // asset component's frame only when the user agrees to the change of its type (Cancel is
+        // preset).
+        AppTxtHand texts;
+        ASSERT_EQ(texts.LoadTextResources(), 0);
+        ZTTextHandler *before = ZTGetApplicationTextHandler();
+        ZTSetApplicationTextHandler(&texts);
+        static std::vector<std::u16string> asked;
+        asked.clear();
+        static int16_t answer = 0;
+        testsupport::ScopedSlot<IxAlertHook> alerts{
+            IxAlertHookSlot, +[](const ZTWString &text, const ZTWString &, int16_t buttons, int16_t, int16_t preset) {
+                asked.emplace_back(text.GetText(), static_cast<size_t>(text.GetLength()));
+                EXPECT_EQ(buttons, IxAlertOk | IxAlertCancel);
+                EXPECT_EQ(preset, IxAlertCancel);
+                return static_cast<int32_t>(answer);
+            }};
+        EXPECT_EQ(layout.CanPasteIntoItemNow(root, StorageHost::Handle(doc, box)), 0);
+        EXPECT_TRUE(asked.empty());
+        KomSlug assetSlug(kSign, kFruitStand, Flyer::kVariant, 0, 3, 1);
+        ASSERT_EQ(InSlugUtils::WriteSlug(StorageHost::Handle(doc, picture), assetSlug), 0);
+        answer = IxAlertCancel;
+        EXPECT_EQ(layout.CanPasteIntoItemNow(root, StorageHost::Handle(doc, picture)), 0);
+        answer = IxAlertOk;
+        EXPECT_EQ(layout.CanPasteIntoItemNow(root, StorageHost::Handle(doc, picture)), 1);
+        ASSERT_EQ(asked.size(), 2u);
+        EXPECT_EQ(asked.front(), u"This action leads to a change of the component type. The component is changed "
+                                 u"into a layout object.");
+        ZTSetApplicationTextHandler(before);
     }
 
     ZTObjArr missing;

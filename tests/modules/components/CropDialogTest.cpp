@@ -19,6 +19,7 @@
 #include "modules/components/ModComp.h"
 #include "modules/components/dialogs/CompDialogViews.h"
 #include "modules/components/dialogs/DlgCropComponent.h"
+#include "platform/hostsim/ui/UserActions.h"
 #include "tests/app/ui/SelectionUser.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/app/ui/UiTestHooks.h"
@@ -285,6 +286,42 @@ TEST_F(CropDialogTest, ARectangleDrawnOnNewBecomesANewComponent) {
     EXPECT_EQ(Narrow(crop->GetName()), "Pear picture_1");
     EXPECT_EQ(Narrow(crop->GetData().komtf1c), "Rarea=0.1000,0.1000,0.6000,0.6000;");
     EXPECT_EQ(PreviewSize(komKeyObj(created[0].first, 0)), (std::vector<int32_t>{200, 150}));
+}
+
+// "50 %" chosen in the zoom popup zooms the image to 50 percent; zoomed with the zoom tool to 137
+// percent, the popup's last entry shows "137 %" and is selected; "Fit size" hands the view 0.
+TEST_F(CropDialogTest, TheZoomPopupZoomsTheImageAndFollowsTheZoomTool) {
+    double chosen = -1, fitted = -1;
+    std::u16string last;
+    int32_t selected = -1, count = 0;
+    ui.Step([&](IWindow *window) {
+        InterfacePtr<IInImageViewDataProvider> view(dialoghost::Widget(window, D::kImage),
+                                                    IInImageViewDataProvider::kDefaultIID);
+        ASSERT_TRUE(view);
+        Click(window, D::kZoomTool);
+        hostsim::user::Choose(window, D::kZoom, 4);
+        chosen = view->GetZoom();
+        view->SetZoom(137.4);
+        dialoghost::Send(window, D::kImage, inid::kMessageImageViewZoomChanged, inid::kProtocolImageView);
+        InterfacePtr<IStringListControlData> list(dialoghost::Widget(window, D::kZoom),
+                                                  IStringListControlData::kDefaultIID);
+        InterfacePtr<IListSelection> selection(dialoghost::Widget(window, D::kZoom), IListSelection::kDefaultIID);
+        ASSERT_TRUE(list && selection);
+        count = list->Length();
+        last = count > 0 ? list->GetString(count - 1).GetUTF16() : std::u16string();
+        selected = selection->GetSelected();
+        hostsim::user::Choose(window, D::kZoom, 0);
+        fitted = view->GetZoom();
+        Click(window, kCancel);
+    });
+    DlgCropComponent dialog(factory);
+    Open(dialog, 0);
+    EXPECT_EQ(dialog.GetTool(), D::kZoomIn);
+    EXPECT_DOUBLE_EQ(chosen, 50.0);
+    EXPECT_EQ(count, 14);
+    EXPECT_EQ(last, u"137 %");
+    EXPECT_EQ(selected, count - 1);
+    EXPECT_NE(fitted, 137.4) << "fitted to the view";
 }
 
 } // namespace crop_dialog_test

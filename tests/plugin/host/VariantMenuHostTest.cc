@@ -23,6 +23,7 @@
 #include "app/ui/DlgError.h"
 #include "ix/storage/IxMarkType.h"
 #include "platform/hostsim/ui/UserActions.h"
+#include "platform/hostsim/cmd/Alerts.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/sdk/VirtualKeyState.h"
@@ -469,6 +470,57 @@ TEST_F(VariantMenuHostTest, TheElementListAdaptsALocalComponentIntoTheOtherVaria
     ASSERT_TRUE(host->Undo(base));
     EXPECT_EQ(Query(rows), std::to_string(kBaseFile.kav) + "," + std::to_string(kNorthFile.kav))
         << "the local rows back";
+}
+
+// With the alpine file open as well, "Adapt variants" from the coast file brings the alpine
+// document up to date under the application's progress display, and leaves the coast file to be
+// saved again.
+TEST_F(VariantMenuHostTest, AdaptingShowsItsProgressWhileTheOtherVariantsDocumentIsUpdated) {
+    constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557, kPutIntoDocument = 0xAD544,
+                       kAdaptVariants = 0xAD54B, kMessageText = 0xAD516, kNo = 0xAD518;
+    AddLampText(19101001, 1);
+    ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
+    IDataBase *base = m_opened.back();
+    // The alpine file opened from the desktop too; the coast file in front again.
+    std::ofstream(folder.Local("home/zentavia/zent-layout-app-cmd.txt"))
+        << "cmd=OpenDoc&dvakey=" << kCoverLayout << "&kavkey=" << kNorthFile.kav << "\r\n";
+    host->RunIdle(kIdleStep);
+    host->RunIdle(kCommandPoll);
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    IDataBase *alpine = host->FrontDocument();
+    ASSERT_NE(alpine, nullptr);
+    ASSERT_NE(alpine, base) << "the alpine file did not open";
+    m_opened.push_back(alpine);
+    host->FrontDocument(base);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
+    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, u"Lamp text"));
+    host->ScriptDo([](IWindow *dialog) { hostsim::user::Click(dialog, kNo); });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    ASSERT_TRUE(host->Save(base));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+
+    hostsim::HostAlerts &progress = hostsim::HostAlerts::Get();
+    const size_t since = progress.Bars().size();
+    std::vector<std::string> asked;
+    ASSERT_NO_FATAL_FAILURE(
+        plugintest::ClickAnsweringDefault(*host, kElementList, kAdaptVariants, kMessageText, asked, kIdleStep));
+    plugintest::FailOnAlerts(*host);
+    ASSERT_EQ(asked.size(), 1u);
+    std::vector<std::string> tasks;
+    for (size_t b = since; b < progress.Bars().size(); ++b)
+        for (const std::string &task : progress.Bars()[b].tasks)
+            tasks.push_back(task);
+    EXPECT_NE(std::find_if(tasks.begin(), tasks.end(),
+                           [](const std::string &task) { return task.find("Lamp text") != std::string::npos; }),
+              tasks.end())
+        << ::testing::PrintToString(tasks);
+    EXPECT_TRUE(host->IsModified(base));
 }
 
 // Control held on "Adapt variants" adapts position and geometry: each other variant takes the placed
