@@ -25,6 +25,7 @@
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/documents/HostTransforms.h"
 #include "platform/hostsim/sdk/VirtualKeyState.h"
 #include "platform/hostsim/ui/HostCursor.h"
 #include "platform/hostsim/ui/HostDrawing.h"
@@ -2681,6 +2682,98 @@ TEST_F(MergeSettingsHostTest, MakingTheVariantCurrentMergesOnlyTheChosenKinds) {
     EXPECT_EQ(Query("SELECT dokdvakeyi FROM dok WHERE dokkeyi = 22700100 AND dokkavkeyi = " + coast),
               std::to_string(kLayoutB))
         << "the variant is the document's current one";
+}
+
+// The lamp's text laid out in the coast file. Once the leaflet is open, another user moves the
+// text in the database (its next version); the user moves it too and saves: the save asks whether
+// to overwrite the database's row, and Yes stores the user's place on top of the other version.
+TEST_F(LampMoveHostTest, ASaveOverAComponentChangedMeanwhileAsksAndYesOverwritesIt) {
+    AddLampAndVase();
+    m_basePlaced.push_back({kLampText, 2, PMRect(20, 320, 220, 380)});
+    OpenCover();
+    ASSERT_FALSE(HasFatalFailure());
+    IDataBase *db = host->FrontDocument();
+    m_opened.push_back(db);
+    plugintest::FailOnAlerts(*host, "the open");
+    const std::string coast = std::to_string(kBaseFile.kav);
+    const std::string row = "SELECT komvnrs || ',' || IFNULL(kompoxi, 0) FROM kom WHERE komkeyi = " + std::to_string(kLampText) +
+                            " AND komkavkeyi = " + coast;
+    const std::string before = Query(row);
+    ASSERT_FALSE(before.empty());
+    const int32_t version = std::stoi(before.substr(0, before.find(',')));
+    testsupport::RunSql(m_database, "UPDATE kom SET kompoxi = 444, komvnrs = komvnrs + 1 WHERE komkeyi = " +
+                                        std::to_string(kLampText) + " AND komkavkeyi = " + coast);
+    const std::vector<UID> lamp = ItemsWithRecord(db, 21, kLampText);
+    ASSERT_EQ(lamp.size(), 1u) << hostsim::HostLayout::Dump(db);
+    const PMRect was = hostsim::HostLayout::GetPasteboardBounds(db, lamp[0]);
+    {
+        UIDList moved(db);
+        moved.Append(lamp[0]);
+        ASSERT_EQ(hostsim::ResizeItemsToBounds(moved, PMRect(was.Left() + 30, was.Top(), was.Right() + 30, was.Bottom()),
+                                               PMMatrix()),
+                  kSuccess);
+    }
+    constexpr WidgetID kMessageText = 0xAD516, kYes = 0x602;
+    std::vector<std::string> asked;
+    host->ScriptDo([&asked](IWindow *dialog) {
+        asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+        hostsim::user::Click(dialog, kYes);
+    });
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the question came";
+    EXPECT_EQ(asked, std::vector<std::string>{"Component \"Lamp text\" in data model and database is different. "
+                                              "Would you like to overwrite existing component in database?"});
+    plugintest::FailOnAlerts(*host, "the save");
+    const std::string after = Query(row);
+    EXPECT_EQ(after.substr(0, after.find(',')), std::to_string(version + 2)) << "on top of the other version";
+    EXPECT_NE(after.substr(after.find(',') + 1), "444") << "the user's place overwrote the other one";
+}
+
+// Leaflet B, a layout variant beside the document's current one, whose name shows the variant's:
+// the variant renamed in "Document settings..." renames the layout window at once.
+TEST_F(MergeSettingsHostTest, ARenamedLayoutVariantInTheDocumentSettingsRenamesTheDocument) {
+    {
+        IDataBase *built = host->NewDocument("Leaflet B");
+        ASSERT_NE(built, nullptr);
+        plugintest::AddDocumentRecord(
+            built, Record(20).Int(kCover).Int(kLayoutB).Int(kFileB).Int(kBaseFile.kav).Short(int16_t(1)));
+        const std::string files = s_standin.Folder() + "/store/doc/" + std::to_string(kFileB);
+        std::filesystem::create_directories(files);
+        ASSERT_TRUE(host->SaveACopy(built, files + "/v1"));
+        host->CloseDocument(built);
+    }
+    std::filesystem::create_directories(folder.Local("home/zentavia"));
+    std::ofstream(folder.Local("home/zentavia/zent-layout-app-cmd.txt"))
+        << "cmd=OpenDoc&dvakey=" << kLayoutB << "&kavkey=" << kBaseFile.kav << "\r\n";
+    host->RunIdle(kIdleStep);
+    host->RunIdle(kCommandPoll);
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    IDataBase *leaflet = host->FrontDocument();
+    const auto nameOf = [](IDataBase *db) {
+        InterfacePtr<IDocumentState> state(
+            static_cast<IDocumentState *>(db->Instantiate(db->GetRootUID(), IDocumentState::kDefaultIID)));
+        return state ? state->GetName().GetUTF8String() : std::string();
+    };
+    ASSERT_NE(leaflet, nullptr) << "leaflet B did not open";
+    m_opened.push_back(leaflet);
+    plugintest::FailOnAlerts(*host, "the open");
+    const std::string was = nameOf(leaflet);
+    ASSERT_NE(was.find("leaflet B"), std::string::npos) << was;
+    constexpr WidgetID kVariantName = 0xAD577;
+    host->ScriptDo([](IWindow *dialog) {
+        EXPECT_TRUE(hostsim::user::Type(dialog, kVariantName, u"Leaflet spring"));
+        hostsim::user::PressDefault(dialog);
+    });
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(kRoot + u":Document settings...")) << host->ListMenuBar();
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the settings dialog came";
+    plugintest::FailOnAlerts(*host, "the settings");
+    std::string renamed = was;
+    renamed.replace(renamed.find("leaflet B"), std::string("leaflet B").size(), "Leaflet spring");
+    EXPECT_EQ(nameOf(leaflet), renamed);
 }
 
 // The administrator given the coast variant type only (a variant-type right of the leaflet's
