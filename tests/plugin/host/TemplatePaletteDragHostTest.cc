@@ -1432,7 +1432,8 @@ TEST_F(TemplatePaletteDragHostTest, PageItemsOfTheTemplateDocumentBecomeATemplat
     ASSERT_NE(frame, kInvalidUID);
     // The picture frame shows an image of the database: the template's image usage.
     constexpr int32_t kImageSlug = 1;
-    const std::string image = Query("SELECT MIN(bldkeyi) FROM bld");
+    // An asset whose layout file the file server holds, so that its box can be brought up to date.
+    const std::string image = Query("SELECT bldkeyi FROM bld WHERE bldkeyi = 16100005");
     ASSERT_FALSE(image.empty());
     plugintest::AddRecord(db, frame, Record(kImageSlug).Int(std::stoi(image)).Short(0).Short(1));
     ASSERT_TRUE(host->SelectItems(db, {frame}));
@@ -3647,7 +3648,8 @@ TEST_F(TemplatePaletteDragHostTest, ATemplateDocumentsSaveAndCloseStoreItsNextVe
     const UID pictured = host->Frame(opened, host->LayerOf(opened), PMRect(40, 40, 120, 80));
     ASSERT_NE(pictured, kInvalidUID);
     constexpr int32_t kImageSlug = 1;
-    const std::string image = Query("SELECT MIN(bldkeyi) FROM bld");
+    // An asset whose layout file the file server holds: the next open brings its box up to date.
+    const std::string image = Query("SELECT bldkeyi FROM bld WHERE bldkeyi = 16100005");
     ASSERT_FALSE(image.empty());
     plugintest::AddRecord(opened, pictured, Record(kImageSlug).Int(std::stoi(image)).Short(0).Short(1));
     const std::string usages = "SELECT IFNULL(GROUP_CONCAT(bvwbldkeyi), '') FROM bvw WHERE bvwtyps = 3 AND "
@@ -3685,7 +3687,8 @@ TEST_F(TemplatePaletteDragHostTest, ATemplateDocumentsSaveAndCloseStoreItsNextVe
     ASSERT_NO_FATAL_FAILURE(openTableware());
     IDataBase *again = host->FrontDocument();
     ASSERT_NE(again, priceList);
-    EXPECT_EQ(pageItems(again), before + 1) << "the stored version's frame";
+    // The stored version's frame, and the image the open's image update placed into it.
+    EXPECT_EQ(pageItems(again), before + 2) << "the stored version's frame with its image";
     EXPECT_EQ(Query("SELECT vgbbenc FROM vgb WHERE vgbkeyi = 16500050"), kUser);
     const std::string cached = host->FileOf(again);
     EXPECT_NE(cached, stored + "/v2") << "opened from the cache";
