@@ -2776,6 +2776,41 @@ TEST_F(MergeSettingsHostTest, ARenamedLayoutVariantInTheDocumentSettingsRenamesT
     EXPECT_EQ(nameOf(leaflet), renamed);
 }
 
+// The template button of "Document settings...": the template chooser lists the catalogue type's
+// templates, and the dialog shows the one chosen; Cancel then leaves the leaflet's template.
+TEST_F(VariantMenuHostTest, TheDocumentSettingsTemplateButtonShowsTheTemplateChosenInTheChooser) {
+    OpenCover();
+    ASSERT_FALSE(HasFatalFailure());
+    IDataBase *leaflet = host->FrontDocument();
+    m_opened.push_back(leaflet);
+    plugintest::FailOnAlerts(*host, "the open");
+    constexpr WidgetID kTemplateName = 0xAD564, kChooseTemplate = 0xAD565, kOk = 0x602, kCancelButton = 0x603,
+                       kTemplateTree = 0xAD515;
+    std::u16string before, after;
+    std::vector<std::u16string> offered;
+    host->ScriptDo([&](IWindow *dialog) {
+        before = hostsim::user::ShownText(dialog, kTemplateName);
+        EXPECT_TRUE(hostsim::user::Click(dialog, kChooseTemplate));
+        after = hostsim::user::ShownText(dialog, kTemplateName);
+        hostsim::user::Click(dialog, kCancelButton);
+    });
+    host->ScriptDo([&](IWindow *chooser) {
+        offered = hostsim::user::DrawnTexts(chooser, kTemplateTree);
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(chooser, kTemplateTree, u"Tableware template for the shop"));
+        hostsim::user::Click(chooser, kOk);
+    });
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(kRoot + u":Document settings...")) << host->ListMenuBar();
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the settings dialog and the chooser came";
+    EXPECT_EQ(psys::Utf16ToUtf8(before), "Tableware template");
+    EXPECT_EQ(psys::Utf16ToUtf8(after), "Tableware template for the shop");
+    EXPECT_NE(std::find(offered.begin(), offered.end(), u"Tableware template"), offered.end());
+    plugintest::FailOnAlerts(*host, "the settings");
+    EXPECT_EQ(Query("SELECT dvavgbkeyi FROM dva WHERE dvakeyi = " + std::to_string(kCoverLayout)), "16500050")
+        << "Cancel leaves the template";
+}
+
 // The administrator given the coast variant type only (a variant-type right of the leaflet's
 // catalogue type in the test's copy): the alpine variant is not the user's, so the user may not
 // delete there.
