@@ -8179,6 +8179,41 @@ TEST_F(DocumentsPaletteHostTest, NewLayoutVariantRefusesAUsedNameAndOpensTheNewV
         << Line() << " / " << Joined(Shown(kLayoutVariants));
 }
 
+// The palette type's first document field has labels in the interface languages, its second a
+// field definition of the type only: the document list's column titles are the English label and
+// the definition's name, the other fields keep their numbered titles.
+class DocumentsPaletteFieldTitlesHostTest : public DocumentsPaletteHostTest {
+protected:
+    void PrepareDatabase() override {
+        testsupport::RunSql(m_database,
+                            "INSERT INTO lso (lsolankeyi, lsoobjkeyi, lsotyps, lsofldc, lsotxtc, lsosymc, lsoatxc) "
+                            "VALUES (3, 24000001, 900, 'dokvf1c', 'Season', '', ''), "
+                            "(2, 24000001, 900, 'dokvf1c', 'Saison', '', '');"
+                            "INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfbezc, fdftyps, fdflens, fdfflgi) VALUES "
+                            "(24000001, 0, 'dokvf2c', 'Region', 1, 40, 4);");
+    }
+    // The field columns first and wide enough for their titles.
+    std::vector<testsupport::ProfileIniValue> MoreProfileValues() override {
+        return {{"PalDocument", "OpenDocListBoxDataOrder100", "0"},
+                {"PalDocument", "OpenDocListBoxDataOrder101", "1"},
+                {"PalDocument", "OpenDocListBoxDataOrder102", "2"},
+                {"PalDocument", "OpenDocListBoxDataWidth100", "120"},
+                {"PalDocument", "OpenDocListBoxDataWidth101", "120"},
+                {"PalDocument", "OpenDocListBoxDataWidth102", "120"}};
+    }
+};
+
+TEST_F(DocumentsPaletteFieldTitlesHostTest, TheDocumentFieldColumnsAreTitledWithTheLabelsOfTheInterfaceLanguage) {
+    host->ShowPanel(kPalette);
+    host->RunIdle(kIdleStep);
+    const std::vector<std::u16string> shown = host->DrawnTextsInPanel(kPalette, kList);
+    EXPECT_TRUE(Holds(shown, u"Season")) << Joined(shown);
+    EXPECT_FALSE(Holds(shown, u"Saison")) << "the German label is not the interface's";
+    EXPECT_TRUE(Holds(shown, u"Region")) << Joined(shown);
+    EXPECT_TRUE(Holds(shown, u"Document field 3")) << Joined(shown);
+    EXPECT_FALSE(Holds(shown, u"Document field 1"));
+}
+
 // "New document" with its "..." buttons: the template chooser lists the catalogue type's
 // templates and the General page shows the chosen one's name; the host's file dialog fills in the
 // import file. Cancel makes nothing.
