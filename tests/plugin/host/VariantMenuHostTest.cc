@@ -2811,6 +2811,33 @@ TEST_F(VariantMenuHostTest, TheDocumentSettingsTemplateButtonShowsTheTemplateCho
         << "Cancel leaves the template";
 }
 
+// With "CreatePreviewBySave" on, saving the leaflet at the desk stores its previews: a row and a
+// picture per spread of its layout variant in its project variant.
+class PreviewBySaveHostTest : public VariantMenuHostTest {
+protected:
+    void BeforeLogin() override {
+        testsupport::RunSql(m_database, "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', "
+                                        "'Document', 'CreatePreviewBySave', '1')");
+    }
+};
+
+TEST_F(PreviewBySaveHostTest, SavingTheLeafletStoresAPreviewOfEachSpread) {
+    OpenCover();
+    ASSERT_FALSE(HasFatalFailure());
+    IDataBase *leaflet = host->FrontDocument();
+    m_opened.push_back(leaflet);
+    plugintest::FailOnAlerts(*host, "the open");
+    const std::string previews = "SELECT COUNT(*) || ' ' || IFNULL(MAX(dvsvnrs), 0) FROM dvs WHERE dvsdvakeyi = " +
+                                 std::to_string(kCoverLayout) + " AND dvskavkeyi = " + std::to_string(kBaseFile.kav);
+    ASSERT_EQ(Query(previews), "0 0");
+    host->TextFrame(leaflet, host->LayerOf(leaflet), PMRect(36, 400, 200, 450));
+    ASSERT_TRUE(host->Save(leaflet));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the save");
+    const size_t spreads = host->Spreads(leaflet).size();
+    EXPECT_EQ(Query(previews), std::to_string(spreads) + " 1") << "one preview row a spread, its first version";
+}
+
 // The administrator given the coast variant type only (a variant-type right of the leaflet's
 // catalogue type in the test's copy): the alpine variant is not the user's, so the user may not
 // delete there.
