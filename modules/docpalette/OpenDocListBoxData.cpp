@@ -263,9 +263,9 @@ int32_t OpenDocListBoxData::DefineFieldColumnTitles(int32_t projectType) {
         if (factory && projectType != 0) {
             LanguageMgr languages(factory);
             const int32_t index = table.FindColumn(column.c_str());
-            name = pageField ? languages.GetPageFieldTranslation(ktyKeyObj(projectType), index, lanKeyObj(m_language))
-                             : languages.GetDocumentFieldTranslation(ktyKeyObj(projectType), index,
-                                                                     lanKeyObj(m_language));
+            name = pageField
+                       ? languages.GetPageFieldTranslation(ktyKeyObj(projectType), index, lanKeyObj(m_language))
+                       : languages.GetDocumentFieldTranslation(ktyKeyObj(projectType), index, lanKeyObj(m_language));
         }
         if (name.IsEmpty())
             name = type ? (field ? field->GetName() : ZTWString()) : defined(column.c_str());

@@ -418,8 +418,8 @@ int32_t ModDoku::RunOpen(DocParam &param, IxUIDRef &document, ZTWPath *localPath
     // A template open as a template document keeps its cached file: the document made from it
     // takes that copy instead of fetching it anew over it.
     ZTKeyArr openTemplates;
-    if (ModVgbPtr templates; templates && templateKey != 0 &&
-                             templates->FindOpenTemplateDocument(vgbKeyObj(templateKey), nullptr) == 1)
+    if (ModVgbPtr templates;
+        templates && templateKey != 0 && templates->FindOpenTemplateDocument(vgbKeyObj(templateKey), nullptr) == 1)
         if (const int32_t added = openTemplates.Add(templateKey); added != 0)
             return added;
     DocumentFileMgr fileStore(factory);

@@ -142,8 +142,17 @@ private:
     int32_t Answer(const char *operation, const ZTObjArr &documents, const ZTObjArr &variants,
                    const synchronizeData &options, const ZTObjArr &users, const ZTObjArr &groups, int32_t pickupAll,
                    const vfsloginData &login, ZTObjArr &copied, ZTObjArr &updated) {
-        Call call{operation, {}, {}, pickupAll, Utf8(login.vfsURL), Utf8(login.vfsPassword), options.addMissingPrices,
-                  {}, {}, {}, IxSettings().waitCursor != nullptr};
+        Call call{operation,
+                  {},
+                  {},
+                  pickupAll,
+                  Utf8(login.vfsURL),
+                  Utf8(login.vfsPassword),
+                  options.addMissingPrices,
+                  {},
+                  {},
+                  {},
+                  IxSettings().waitCursor != nullptr};
         EXPECT_EQ(call.options = options, 0);
         for (int32_t i = 0; i < users.GetCount(); ++i)
             call.users.push_back(Utf8(static_cast<const bnuKeyObj *>(users.GetAt(i))->bnunamc));

@@ -1555,8 +1555,8 @@ TEST_F(ModVgbOpenHostTest, TheFieldsModulesPlaceholdersReachTheEditorAndATemplat
 class UpdatingPictures : public ModVeskLayoutBase, public testsupport::PictModuleDouble {
 public:
     UpdatingPictures() : ModVeskLayoutBase(1009) {}
-    int32_t RunUpdateAllImages(const IxUIDRef &document, const int32_t *variantKey, int32_t reload,
-                               int32_t skipPreload, int32_t keepUnchanged) override {
+    int32_t RunUpdateAllImages(const IxUIDRef &document, const int32_t *variantKey, int32_t reload, int32_t skipPreload,
+                               int32_t keepUnchanged) override {
         updated.push_back(document);
         options.push_back({variantKey != nullptr, reload, skipPreload, keepUnchanged});
         return answer;

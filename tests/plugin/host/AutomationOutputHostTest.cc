@@ -865,8 +865,8 @@ TEST_F(AutomationOutputHostTest, APdfJobShowsTheCurrentPictureOfABoxWhoseFileCha
     const std::string old = folder.Local("old-kettle.png");
     {
         const std::vector<uint8_t> png = testsupport::OneColourPng(37, 23);
-        std::ofstream(old, std::ios::binary).write(reinterpret_cast<const char *>(png.data()),
-                                                   static_cast<std::streamsize>(png.size()));
+        std::ofstream(old, std::ios::binary)
+            .write(reinterpret_cast<const char *>(png.data()), static_cast<std::streamsize>(png.size()));
     }
     const std::pair<int, int> oldPixels{37, 23};
     // The kettle's stored files, every kind and version.
@@ -921,11 +921,9 @@ TEST_F(AutomationOutputHostTest, APdfJobShowsTheCurrentPictureOfABoxWhoseFileCha
         for (const std::pair<int, int> &size : testsupport::PageImageSizes(pdf, page))
             drawn.push_back(size);
     EXPECT_EQ(std::count(drawn.begin(), drawn.end(), oldPixels), 0) << "the old picture is gone";
-    EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(),
-                            [&](const std::pair<int, int> &size) {
-                                return std::count(current.begin(), current.end(), size) > 0;
-                            }))
-        << "the kettle's current picture is in the PDF";
+    EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [&](const std::pair<int, int> &size) {
+        return std::count(current.begin(), current.end(), size) > 0;
+    })) << "the kettle's current picture is in the PDF";
 }
 
 // A correction document (type 16), the variants report (type 13) and a certified document (type

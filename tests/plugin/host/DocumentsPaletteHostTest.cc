@@ -8194,12 +8194,10 @@ protected:
     }
     // The field columns first and wide enough for their titles.
     std::vector<testsupport::ProfileIniValue> MoreProfileValues() override {
-        return {{"PalDocument", "OpenDocListBoxDataOrder100", "0"},
-                {"PalDocument", "OpenDocListBoxDataOrder101", "1"},
-                {"PalDocument", "OpenDocListBoxDataOrder102", "2"},
-                {"PalDocument", "OpenDocListBoxDataWidth100", "120"},
-                {"PalDocument", "OpenDocListBoxDataWidth101", "120"},
-                {"PalDocument", "OpenDocListBoxDataWidth102", "120"}};
+        return {
+            {"PalDocument", "OpenDocListBoxDataOrder100", "0"},   {"PalDocument", "OpenDocListBoxDataOrder101", "1"},
+            {"PalDocument", "OpenDocListBoxDataOrder102", "2"},   {"PalDocument", "OpenDocListBoxDataWidth100", "120"},
+            {"PalDocument", "OpenDocListBoxDataWidth101", "120"}, {"PalDocument", "OpenDocListBoxDataWidth102", "120"}};
     }
 };
 
@@ -8218,8 +8216,8 @@ TEST_F(DocumentsPaletteFieldTitlesHostTest, TheDocumentFieldColumnsAreTitledWith
 // templates and the General page shows the chosen one's name; the host's file dialog fills in the
 // import file. Cancel makes nothing.
 TEST_F(DocumentsPaletteHostTest, NewDocumentTakesTheTemplateAndTheImportFileFromTheirChoosers) {
-    constexpr WidgetID kTemplateName = 709910, kChooseTemplate = 709911, kImportFile = 709926,
-                       kChooseImport = 709927, kOk = 0x602, kCancelButton = 0x603, kTemplateTree = 0xAD515;
+    constexpr WidgetID kTemplateName = 709910, kChooseTemplate = 709911, kImportFile = 709926, kChooseImport = 709927,
+                       kOk = 0x602, kCancelButton = 0x603, kTemplateTree = 0xAD515;
     host->ShowPanel(kPalette);
     host->RunIdle(kIdleStep);
     ASSERT_TRUE(Enabled(kNewDocument));

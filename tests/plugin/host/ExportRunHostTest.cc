@@ -278,8 +278,8 @@ TEST_F(ExportFlyerHostTest, TheChooserKeepsItsLimitsAndItsSplitAndTakesNoDragOve
     ASSERT_NO_FATAL_FAILURE(StoreFiles());
     IDataBase *front = host->NewDocument("Cover pages");
     ASSERT_NE(front, nullptr);
-    plugintest::AddDocumentRecord(front,
-                                  plugintest::Record(20).Int(24000100).Int(24000200).Int(24000600).Int(24000011).Short(1));
+    plugintest::AddDocumentRecord(
+        front, plugintest::Record(20).Int(24000100).Int(24000200).Int(24000600).Int(24000011).Short(1));
     plugintest::FlyerDrag drag;
     host->ScriptDo([&](IWindow *window) {
         drag = plugintest::DragFlyerOntoChosenList(window);

@@ -2696,8 +2696,9 @@ TEST_F(LampMoveHostTest, ASaveOverAComponentChangedMeanwhileAsksAndYesOverwrites
     m_opened.push_back(db);
     plugintest::FailOnAlerts(*host, "the open");
     const std::string coast = std::to_string(kBaseFile.kav);
-    const std::string row = "SELECT komvnrs || ',' || IFNULL(kompoxi, 0) FROM kom WHERE komkeyi = " + std::to_string(kLampText) +
-                            " AND komkavkeyi = " + coast;
+    const std::string row =
+        "SELECT komvnrs || ',' || IFNULL(kompoxi, 0) FROM kom WHERE komkeyi = " + std::to_string(kLampText) +
+        " AND komkavkeyi = " + coast;
     const std::string before = Query(row);
     ASSERT_FALSE(before.empty());
     const int32_t version = std::stoi(before.substr(0, before.find(',')));
@@ -2709,8 +2710,8 @@ TEST_F(LampMoveHostTest, ASaveOverAComponentChangedMeanwhileAsksAndYesOverwrites
     {
         UIDList moved(db);
         moved.Append(lamp[0]);
-        ASSERT_EQ(hostsim::ResizeItemsToBounds(moved, PMRect(was.Left() + 30, was.Top(), was.Right() + 30, was.Bottom()),
-                                               PMMatrix()),
+        ASSERT_EQ(hostsim::ResizeItemsToBounds(
+                      moved, PMRect(was.Left() + 30, was.Top(), was.Right() + 30, was.Bottom()), PMMatrix()),
                   kSuccess);
     }
     constexpr WidgetID kMessageText = 0xAD516, kYes = 0x602;
