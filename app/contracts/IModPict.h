@@ -112,6 +112,11 @@ public:
     virtual int32_t GetMediaJobCount() const { return 0; }
     // The asset records of every image the document needs, read in one go.
     [[nodiscard]] virtual int32_t PreloadImages(const IxUIDRef &document, int32_t useDataModel) = 0;
+    // The document command that brings every image box of the document up to date
+    // (CmdUpdateAllImages), run nested on the document with the variant-file key (null: none),
+    // the reload, skip-preload and keep-unchanged switches; its result.
+    [[nodiscard]] virtual int32_t RunUpdateAllImages(const IxUIDRef &document, const int32_t *variantKey,
+                                                     int32_t reload, int32_t skipPreload, int32_t keepUnchanged) = 0;
 
     // --- placing components ---
     // 1 when the asset may no longer be used (the place commands answer 0x80032); a module without

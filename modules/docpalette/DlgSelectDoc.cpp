@@ -45,11 +45,39 @@
 #include "ix/window/IxPallete.h"
 #include "ix/window/IxRider.h"
 #include "ix/window/IxWindowManager.h"
+#include "app/ui/DocDbContext.h"
+#include "datamodel/dvfData.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/utils/IxDocUtils.h"
 
 #include <new>
 
 namespace dlg_select_doc {
 constexpr int32_t kDunkaEdition = 4;
+constexpr int32_t kMinWidth = 821, kMinHeight = 540, kMaxWidth = 2500, kMaxHeight = 1000;
+// The list's narrowest width with its right margin, and what tree, split bar and list leave below
+// them: the buttons and the rider's tabs, or the buttons alone.
+constexpr int32_t kListWidthMin = 566;
+constexpr int32_t kTabsMargin = 55, kButtonsMargin = 40;
+constexpr char kSplitX[] = "VertSplitterX";
+
+struct Frame {
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    int32_t Width() const { return right - left; }
+    int32_t Height() const { return bottom - top; }
+};
+
+Frame FrameOf(const IxControl &control) {
+    Frame frame;
+    control.GetFrame(frame.left, frame.top, frame.right, frame.bottom);
+    return frame;
+}
+
+// The control at the new left edge, its width and vertical place kept.
+void MoveLeftTo(IxControl &control, int32_t left) {
+    const Frame frame = FrameOf(control);
+    control.SetFrame(left, frame.top, left + frame.Width(), frame.bottom);
+}
 } // namespace dlg_select_doc
 
 lanKeyObj DlgSelectDoc::ContentLanguage() {
@@ -293,7 +321,86 @@ void DlgSelectDoc::InitControls() {
         IxErrorAlert(rc);
 }
 
+void DlgSelectDoc::GetSizeLimits() {
+    m_minWidth = dlg_select_doc::kMinWidth;
+    m_minHeight = dlg_select_doc::kMinHeight;
+    m_maxWidth = dlg_select_doc::kMaxWidth;
+    m_maxHeight = dlg_select_doc::kMaxHeight;
+}
+
+void DlgSelectDoc::OnResize(int32_t width, int32_t height) {
+    using dlg_select_doc::Frame;
+    using dlg_select_doc::FrameOf;
+    using dlg_select_doc::MoveLeftTo;
+    if (!m_list || !m_tree || !m_splitBar || !m_paginationLabel || !m_paginationPopup || !m_variantLabel ||
+        !m_variantPopup)
+        return;
+    IxControl *const heads[] = {m_paginationLabel, m_paginationPopup, m_variantLabel, m_variantPopup};
+    for (IxControl *head : heads)
+        head->Show(0);
+    const Frame label1 = FrameOf(*m_paginationLabel), popup1 = FrameOf(*m_paginationPopup),
+                label2 = FrameOf(*m_variantLabel), popup2 = FrameOf(*m_variantPopup);
+    const Frame list = FrameOf(*m_list), split = FrameOf(*m_splitBar), tree = FrameOf(*m_tree);
+    const Frame rider = m_rider ? FrameOf(*m_rider) : Frame{};
+    // Tree, split bar and list leave room for the rider's tabs, or only for the buttons.
+    const int32_t bottom =
+        height - (!m_rider || m_rider->GetTabCount() > 0 ? dlg_select_doc::kTabsMargin + rider.Height()
+                                                         : dlg_select_doc::kButtonsMargin);
+    const int32_t heads1 = label1.Width() + popup1.Width(), heads2 = label2.Width() + popup2.Width();
+    if (width - list.left < dlg_select_doc::kListWidthMin) {
+        const int32_t x0 = width - dlg_select_doc::kListWidthMin;
+        const int32_t gap = (dlg_select_doc::kListWidthMin - 45 - heads1 - heads2) / 2;
+        MoveLeftTo(*m_paginationLabel, x0);
+        MoveLeftTo(*m_paginationPopup, x0 + label1.Width() + 10);
+        MoveLeftTo(*m_variantLabel, x0 + heads1 + gap + 10);
+        MoveLeftTo(*m_variantPopup, x0 + heads1 + label2.Width() + gap + 20);
+        m_list->SetFrame(x0, list.top, x0 + dlg_select_doc::kListWidthMin - 15, bottom);
+        m_splitBar->SetFrame(x0 - split.Width(), split.top, x0, bottom);
+        m_tree->SetFrame(tree.left, tree.top, tree.left + width - split.Width() - 581, bottom);
+    } else {
+        const int32_t gap = (width - label1.left - heads1 - heads2 - 45) / 2;
+        m_list->SetFrame(list.left, list.top, width - 15, bottom);
+        m_splitBar->SetFrame(split.left, split.top, split.right, bottom);
+        m_tree->SetFrame(tree.left, tree.top, tree.right, bottom);
+        MoveLeftTo(*m_variantLabel, label1.left + heads1 + gap + 10);
+        MoveLeftTo(*m_variantPopup, label1.left + heads1 + label2.Width() + gap + 20);
+    }
+    if (m_rider)
+        m_rider->SetFrame(15, height - rider.Height() - 45, width - rider.left, height - 45);
+    for (IxControl *head : heads)
+        head->Show(1);
+}
+
+void DlgSelectDoc::LayoutSplit(int32_t x, int32_t y, int32_t splitWidth, int32_t splitHeight) {
+    using dlg_select_doc::Frame;
+    using dlg_select_doc::FrameOf;
+    using dlg_select_doc::MoveLeftTo;
+    (void)y;
+    (void)splitHeight;
+    if (!m_list || !m_tree || !m_paginationLabel || !m_paginationPopup || !m_variantLabel || !m_variantPopup)
+        return;
+    int32_t width = 0, height = 0;
+    GetSize(width, height);
+    const Frame label1 = FrameOf(*m_paginationLabel), popup1 = FrameOf(*m_paginationPopup),
+                label2 = FrameOf(*m_variantLabel), popup2 = FrameOf(*m_variantPopup);
+    const Frame list = FrameOf(*m_list), tree = FrameOf(*m_tree);
+    const int32_t heads1 = label1.Width() + popup1.Width();
+    const int32_t gap = (width - x - splitWidth - heads1 - label2.Width() - popup2.Width() - 45) / 2;
+    const int32_t left = x + splitWidth;
+    MoveLeftTo(*m_paginationLabel, left);
+    MoveLeftTo(*m_paginationPopup, left + label1.Width() + 10);
+    MoveLeftTo(*m_variantLabel, left + heads1 + gap + 10);
+    MoveLeftTo(*m_variantPopup, left + heads1 + label2.Width() + gap + 20);
+    m_tree->SetFrame(tree.left, tree.top, x, tree.bottom);
+    m_list->SetFrame(left, list.top, list.right, list.bottom);
+}
+
 void DlgSelectDoc::OnControlEvent(int32_t widgetId, int32_t event) {
+    if (widgetId == kSplitBarId && m_splitBar) {
+        const dlg_select_doc::Frame split = dlg_select_doc::FrameOf(*m_splitBar);
+        LayoutSplit(split.left, split.top, split.Width(), split.Height());
+        return;
+    }
     if (!m_listData || event != kSelectionChangedEvent)
         return;
     if (widgetId == kTreeId) {
@@ -448,6 +555,14 @@ int32_t DlgSelectDoc::CollectDocumentFiles(const ZTObjArr &documents, ZTKeyArr &
 int32_t DlgSelectDoc::GetDragData(int32_t source, IxStorageWriter &data) {
     if ((source != kTreeId && source != kListId) || !m_listData)
         return 0;
+    // The export takes its documents while no database document is in front.
+    if (m_mode == kModeExport) {
+        IxUIDRef front;
+        dvfKeyObj file;
+        if (IxDocUtils::GetFrontDocument(front) && !front.IsNull() && ReadDvfKeyFromDokSlug(front, file) == 1 &&
+            file.dvfkeyi != 0)
+            return 0;
+    }
     ZTObjArr documents;
     int32_t rc = 0;
     if (source == kTreeId)
@@ -512,6 +627,13 @@ void DlgSelectDoc::LoadState(ZTConfig &config) {
     FillVariantPopup();
     ReadVariantSelection();
     UpdateControls();
+    int32_t splitX = 0;
+    ZTDiscard(config.GetLong(dlg_select_doc::kSplitX, splitX, 0), "absent: the designed split");
+    if (splitX != 0 && m_splitBar) {
+        const dlg_select_doc::Frame split = dlg_select_doc::FrameOf(*m_splitBar);
+        m_splitBar->SetFrame(splitX, split.top, splitX + split.Width(), split.bottom);
+        LayoutSplit(splitX, split.top, split.Width(), split.Height());
+    }
 }
 
 void DlgSelectDoc::SaveState(ZTConfig &config) {
@@ -524,6 +646,9 @@ void DlgSelectDoc::SaveState(ZTConfig &config) {
     ZTDiscard(config.SetLong("contentcatalogvariantkey", m_selectedVariantKey), "an unstored key opens at the default");
     if (m_listData)
         ZTDiscard(m_listData->SaveLayout(config), "a layout not kept is defined anew");
+    if (m_splitBar)
+        ZTDiscard(config.SetLong(dlg_select_doc::kSplitX, dlg_select_doc::FrameOf(*m_splitBar).left),
+                  "an unstored split opens at the designed place");
 }
 
 bool DlgSelectDoc::IsOverList(const ZTRealPoint &point) const {

@@ -78,6 +78,12 @@ public:
     // The tree's and the list's models, then the popups of what the tree shows.
     void InitControls() override;
     void OnControlEvent(int32_t widgetId, int32_t event) override;
+    // 821 x 540 to 2500 x 1000.
+    void GetSizeLimits() override;
+    // The popups above the list, the tree, split bar and list down to the rider, and the rider at
+    // the bottom; below a width that leaves the list 566 points it keeps that width and the tree
+    // gives way.
+    void OnResize(int32_t width, int32_t height) override;
     // From the tree every document of the list, from the list the selected ones: the file of
     // each document's current layout variant, as a kind-9 message. 1 with data written.
     [[nodiscard]] int32_t GetDragData(int32_t source, IxStorageWriter &data) override;
@@ -105,6 +111,8 @@ public:
     // is not allowed. 0 or the first error (the records made before it stay).
     [[nodiscard]] virtual int32_t CollectResults(int32_t command);
     [[nodiscard]] virtual int32_t FillDocParam(int32_t index, DocParam &param, int32_t command);
+    // The popups, the tree and the list around a split bar at x of the given width.
+    virtual void LayoutSplit(int32_t x, int32_t y, int32_t splitWidth, int32_t splitHeight);
     // Documents dropped back from a selection list; the plain chooser has none.
     [[nodiscard]] virtual int32_t OnDropDocuments(int32_t kind, const DlgSelectDocumentMessage &message);
     // A chosen file's layout variant, project variant and document keys, read from the file and its

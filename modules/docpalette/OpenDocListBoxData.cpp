@@ -8,6 +8,7 @@
 #include "base/core/misc/ZTConfig.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
+#include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/value/ZTDataSetKeyComparator.h"
 #include "base/core/value/ZTDatumArr.h"
@@ -18,10 +19,12 @@
 #include "datamodel/bnuData.h"
 #include "datamodel/dokData.h"
 #include "datamodel/dpgData.h"
+#include "datamodel/fdfData.h"
 #include "datamodel/hirData.h"
 #include "datamodel/katData.h"
 #include "datamodel/kavData.h"
 #include "datamodel/ktyData.h"
+#include "datamodel/lanData.h"
 #include "datamodel/pavData.h"
 #include "datamodel/staData.h"
 #include "datamodel/strData.h"
@@ -39,6 +42,7 @@
 #include "managers/proxies/ClientAbpMgr.h"
 #include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "managers/proxies/ClientDokMgr.h"
+#include "managers/proxies/ClientFdfMgr.h"
 #include "managers/proxies/ClientDpgMgr.h"
 #include "managers/proxies/ClientKatMgr.h"
 #include "managers/proxies/ClientKorMgr.h"
@@ -51,6 +55,7 @@
 #include "managers/proxies/DocumentRightsMgr.h"
 #include "managers/proxies/PaginaMgr.h"
 #include "managers/proxies/ThreadingTreeMgr.h"
+#include "managers/proxies/LanguageMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/DocCorrCounterArr.h"
 
@@ -228,6 +233,8 @@ void OpenDocListBoxData::RetitleColumns(int32_t languageKey) {
 int32_t OpenDocListBoxData::DefineFieldColumnTitles(int32_t projectType) {
     DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
     const CatalogType *type = nullptr;
+    // Without the project type's object its field definitions name the fields.
+    ZTObjArr definitions;
     if (factory && projectType != 0) {
         ClientCatalogTypeMgr types(factory);
         const ktyKeyObj key(projectType);
@@ -238,21 +245,45 @@ int32_t OpenDocListBoxData::DefineFieldColumnTitles(int32_t projectType) {
                 return rc;
             type = types.FindCatalogType(key);
         }
+        if (!type)
+            if (const int32_t rc = ClientFdfMgr(factory).LoadByObject(projectType, 0, definitions))
+                return rc;
     }
-    auto title = [this](int32_t column, int32_t textId, const FieldDef *field) {
-        const ZTWString name = field ? field->GetName() : ZTWString();
-        if (name.IsEmpty())
-            SetColumnTitleId(column, textId);
-        else
-            SetColumnTitle(column, name, -1);
+    const auto defined = [&definitions](const char *column) {
+        for (int32_t r = 0; r < definitions.GetCount(); ++r)
+            if (const auto *row = dynamic_cast<const fdfData *>(definitions.GetAt(r));
+                row && row->fdffldc.CompareNoCase(ZTStringToWide(ZTString(column), 0)) == 0)
+                return row->fdfbezc;
+        return ZTWString();
     };
+    // The interface language's label of the field first, then the project type's own name.
+    const auto title = [&](int32_t columnId, int32_t textId, const ZTDataSet2 &table, const std::string &column,
+                           const FieldDef *field, bool pageField) {
+        ZTWString name;
+        if (factory && projectType != 0) {
+            LanguageMgr languages(factory);
+            const int32_t index = table.FindColumn(column.c_str());
+            name = pageField
+                       ? languages.GetPageFieldTranslation(ktyKeyObj(projectType), index, lanKeyObj(m_language))
+                       : languages.GetDocumentFieldTranslation(ktyKeyObj(projectType), index, lanKeyObj(m_language));
+        }
+        if (name.IsEmpty())
+            name = type ? (field ? field->GetName() : ZTWString()) : defined(column.c_str());
+        if (name.IsEmpty())
+            SetColumnTitleId(columnId, textId);
+        else
+            SetColumnTitle(columnId, name, -1);
+    };
+    const dokData documents;
     for (int32_t i = 0; i < kDocFields; ++i)
-        title(kDocField1 + i, Text(305, i + 1),
-              type && i < type->GetDocumentFieldCount() ? type->GetDocumentField(i) : nullptr);
-    if (m_pageFields)
+        title(kDocField1 + i, Text(305, i + 1), documents, "dokvf" + std::to_string(i + 1) + "c",
+              type && i < type->GetDocumentFieldCount() ? type->GetDocumentField(i) : nullptr, false);
+    if (m_pageFields) {
+        const dpgData pages;
         for (int32_t k = 0; k < kPageFields; ++k)
-            title(kPageField1 + k, Text(307, k + 1),
-                  type && k < type->GetPageFieldCount() ? type->GetPageField(k) : nullptr);
+            title(kPageField1 + k, Text(307, k + 1), pages, "dpgvf" + std::to_string(k + 1) + "c",
+                  type && k < type->GetPageFieldCount() ? type->GetPageField(k) : nullptr, true);
+    }
     return 0;
 }
 

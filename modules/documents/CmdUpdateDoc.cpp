@@ -2,7 +2,12 @@
 
 #include "app/core/AppErrHand.h"
 #include "app/core/CmdSetColor2White.h"
+#include "app/contracts/ConfigData.h"
+#include "app/contracts/IModAutomatOld.h"
+#include "app/contracts/IModConfig.h"
+#include "app/core/ModAutomatOldPtr.h"
 #include "app/core/ModCompPtr.h"
+#include "app/core/ModConfigPtr.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModDebugPtr.h"
 #include "app/core/ModExportPtr.h"
@@ -17,6 +22,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/object/ZTNotify.h"
 #include "base/io/config/ZTWConfig.h"
+#include "datamodel/aquData.h"
 #include "datamodel/dvfData.h"
 #include "datamodel/kavData.h"
 #include "datamodel/proData.h"
@@ -290,6 +296,9 @@ int32_t CmdUpdateDoc::ReadConditions(Conditions &c) {
     if (debug)
         c.debugQueued = debug->HasQueuedDocuments() ? 1 : 0;
     c.updatePlaceholders = DocumentRightsMgr(factory).MayUpdatePlaceHolders(document->GetDokKey(), nullptr) ? 1 : 0;
+    // The document rights keep no separate right on a document's images: whoever may open the
+    // document has its images brought up to date.
+    c.updateImages = 1;
     ModContextPtr context;
     if (context) {
         if (GetDocDbContextByDokSlug(factory, GetTarget())) {
@@ -488,6 +497,25 @@ int32_t CmdUpdateDoc::RunStep(Step step) {
     }
     case Step::UpdateFeaturePoints:
         return RunNested(new (std::nothrow) CmdUpdateFeaturePoints(m_application));
+    case Step::UpdateAllImages: {
+        ModPictPtr pictures;
+        if (!pictures)
+            return 0;
+        // A document without a variant file gets the command as every other creator builds it.
+        if (!m_document->IsVariantFileDocument())
+            return pictures->RunUpdateAllImages(target, nullptr, 0, 0, 0);
+        const int32_t variant = m_document->GetDvfKey().dvfkeyi;
+        int32_t reload = 0;
+        if (m_application && m_application->GetAutomationMode()) {
+            ModAutomatOldPtr automat;
+            const aquData *job = automat ? automat->GetCurrentJobRow() : nullptr;
+            reload = job && (job->aqujobs == 28 || job->aqujobs == 29) ? 1 : 0;
+        }
+        ModConfigPtr settings;
+        const ConfigData *user = settings ? settings->GetConfigData() : nullptr;
+        const int32_t keepUnchanged = user && user->ReduceLoad ? 1 : 0;
+        return pictures->RunUpdateAllImages(target, &variant, reload, 1, keepUnchanged);
+    }
     case Step::SetContextDocument: {
         ModContextPtr context;
         if (context)
@@ -497,8 +525,8 @@ int32_t CmdUpdateDoc::RunStep(Step step) {
     default:
         break;
     }
-    // The automatic components' update and enlargement and the image update: this build does not
-    // run them, and the log says so.
+    // The automatic components' update and enlargement: this build does not run them, and the log
+    // says so.
     Log((std::string(cmd_update_doc::StepName(step)) + ": not available, skipped").c_str());
     return 0;
 }

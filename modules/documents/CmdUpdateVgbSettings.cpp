@@ -1,5 +1,6 @@
 #include "modules/documents/CmdUpdateVgbSettings.h"
 
+#include "app/core/UnattendedWork.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
@@ -65,6 +66,8 @@ CmdUpdateVgbSettings::CmdUpdateVgbSettings(DataModelFactory *factory)
 int32_t CmdUpdateVgbSettings::Do() {
     if (!m_factory)
         return 0;
+    // What the layers and styles cannot place is logged, not asked, while unattended work runs.
+    const QuietWhileUnattended quiet(GetLayObjErrHandler(GetTarget()));
     DocTemplate *docTemplate = DocTemplateMgr(m_factory).FindTemplate(m_template, m_editTemplate);
     if (!docTemplate)
         return VESKNGERR_VGB_NOTFOUND;

@@ -11,6 +11,8 @@
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModExportPtr.h"
 #include "app/core/ModAutomatOldPtr.h"
+#include "app/core/ModVgbPtr.h"
+#include "app/contracts/IModVgb.h"
 #include "app/core/SlugMarkInventory.h"
 #include "app/core/StoredFileVersion.h"
 #include "app/core/UnattendedWork.h"
@@ -27,6 +29,7 @@
 #include "datamodel/dvaData.h"
 #include "datamodel/dvfData.h"
 #include "datamodel/kavData.h"
+#include "datamodel/vgbData.h"
 #include "host/values/records/DokSlug.h"
 #include "host/values/records/VgbSlug.h"
 #include "ix/core/IxAlert.h"
@@ -402,7 +405,6 @@ int32_t ModDoku::RunOpen(DocParam &param, IxUIDRef &document, ZTWPath *localPath
             templateKey = variant.dvavgbkeyi;
         }
     }
-    (void)templateKey;
     progress.Show(step = 3);
     if (!fetch)
         return 0;
@@ -413,10 +415,18 @@ int32_t ModDoku::RunOpen(DocParam &param, IxUIDRef &document, ZTWPath *localPath
         if (loaded)
             loaded->SetSavedVersion(static_cast<int16_t>(param._nVersion));
     }
+    // A template open as a template document keeps its cached file: the document made from it
+    // takes that copy instead of fetching it anew over it.
+    ZTKeyArr openTemplates;
+    if (ModVgbPtr templates;
+        templates && templateKey != 0 && templates->FindOpenTemplateDocument(vgbKeyObj(templateKey), nullptr) == 1)
+        if (const int32_t added = openTemplates.Add(templateKey); added != 0)
+            return added;
     DocumentFileMgr fileStore(factory);
     ZTWPath path(ZTWPath::PLATFORM_PATH_TYPE);
     int32_t madeNew = 0;
-    rc = fileStore.Get(file.dvfkeyi, param._nFileKind, path, madeNew, version, 0, 0, 0, nullptr);
+    rc = fileStore.Get(file.dvfkeyi, param._nFileKind, path, madeNew, version, 0, 0, 0,
+                       openTemplates.GetCount() > 0 ? &openTemplates : nullptr);
     if (rc == ZTErr::FILE_EXISTS)
         rc = 0;
     if (rc != 0)

@@ -10,6 +10,7 @@
 #include "app/core/ModContextPtr.h"
 #include "app/core/SlugMarkInventory.h"
 #include "app/core/UnattendedWork.h"
+#include "app/core/VeskMergeObjectHelper.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
@@ -466,8 +467,11 @@ int32_t ModDoku::OnDocSave(const IxUIDRef &document) {
         if (DocVarFile *variantFile = loaded->FindVariantFile(file))
             if (variantFile->GetState().GetState() <= 1)
                 variantFile->GetState().SetState(2);
+    // A row changed in the database since it was read is the user's question: overwrite it,
+    // take the database's values, or stop the save.
+    VeskMergeObjectHelper merge;
     if (rc == 0)
-        rc = documents.SaveDocument(file, progress.Get(), nullptr);
+        rc = documents.SaveDocument(file, progress.Get(), &merge);
     if (rc != 0)
         return DokuHandlerScope::Shown(rc);
     ZTPausePoint::Reach("document-rows-saved");

@@ -8,6 +8,7 @@
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModFieldPtr.h"
 #include "app/core/ModSectionColorPtr.h"
+#include "app/core/UnattendedWork.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/core/VeskMergeObjectHelper.h"
 #include "app/ui/DocDbContext.h"
@@ -42,6 +43,8 @@ namespace mod_doku_ui_settings {
 // The messages: the components changed, the components renumbered.
 constexpr int32_t kComponentsChanged = 1026;
 constexpr int32_t kComponentsRenumbered = 1027;
+// The display name's length limit.
+constexpr int16_t kNameWidth = 255;
 
 // Runs the command on the document through the host's command path, which keeps it for undo.
 template <class Command> int32_t Run(const IxUIDRef &document, Command *command) {
@@ -161,6 +164,12 @@ int32_t ModDokuUI::ApplyDocumentSettings(const IxUIDRef &handle, const dokData &
         // The boxes are shown as chosen whatever failed before; an earlier error stays the answer.
         if (rc == 0)
             rc = shown;
+    }
+    // The window's name follows what the settings changed: the pages, the variant's name.
+    if (rc == 0) {
+        ZTWString name, suffix;
+        document->BuildVariantFileDisplayTexts(file, name, suffix, NoBatchWorkRunning(0) ? 0 : 1, kNameWidth);
+        rc = IxDocUtils::SaveDocumentAs(handle, name, suffix);
     }
     if (rc == 0) {
         IxDocUtils::SetFrontDocDirty(IxUIDRef(), 1);

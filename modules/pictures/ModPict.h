@@ -147,6 +147,8 @@ public:
     // missing from the database; the missing ones are shown together (0x100055) at the end.
     [[nodiscard]] int32_t UpdateAllImages(const IxUIDRef &document, const int32_t *variantKey, int32_t reload,
                                           int32_t skipPreload, int32_t keepUnchanged);
+    [[nodiscard]] int32_t RunUpdateAllImages(const IxUIDRef &document, const int32_t *variantKey, int32_t reload,
+                                             int32_t skipPreload, int32_t keepUnchanged) override;
     // The conversion of a scaled copy: the request's "Process" of the source into the target,
     // the file made into result. Left unset the image converter over DDE does it.
     using ImageConverter = int32_t (*)(const ConversionRequest &request, const ZTWPath &source, const ZTWPath &target,

@@ -2,9 +2,11 @@
 
 #include "app/contracts/IModContext.h"
 #include "app/contracts/IModField.h"
+#include "app/contracts/IModPict.h"
 #include "app/contracts/LanguageContext.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModFieldPtr.h"
+#include "app/core/ModPictPtr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
@@ -120,8 +122,10 @@ void CmdOpenPrepVgb::RemoveForeignRasterSlugs(const DocTemplate &templ) {
 
 int32_t CmdOpenPrepVgb::RunUpdates(DocTemplate &templ) {
     const IxUIDRef &document = GetTarget();
-    // The images come up to date with the pictures module's document update, which is not part
-    // of this application yet.
+    // The images first: the fields below read the boxes as the database has them now.
+    if (ModPictPtr pictures; pictures)
+        if (const int32_t rc = pictures->RunUpdateAllImages(document, nullptr, 0, 0, 0))
+            return rc;
     if (ModFieldPtr fields; fields) {
         IxUIDRefList frames;
         IxTextBoxScan scan(&frames);

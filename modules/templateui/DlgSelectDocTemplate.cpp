@@ -99,3 +99,19 @@ void DlgSelectDocTemplate::OnOk() {
     m_template = chosen;
     EndDialog();
 }
+
+int32_t RunDocTemplateChooser(DataModelFactory *factory, int32_t catalogType, int32_t cluster, int32_t &templateKey,
+                              int32_t &chosen) {
+    chosen = 0;
+    DlgSelectDocTemplate dialog(factory);
+    dialog.CatalogType().ktykeyi = catalogType;
+    dialog.Cluster().cltkeyi = cluster;
+    dialog.Template().vgbkeyi = templateKey;
+    if (const int32_t rc = dialog.DoModal())
+        return rc;
+    if (dialog.GetResult() != dialog.GetOkButtonId())
+        return 0;
+    templateKey = dialog.Template().vgbkeyi;
+    chosen = 1;
+    return 0;
+}

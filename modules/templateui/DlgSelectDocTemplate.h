@@ -52,3 +52,9 @@ private:
     cltKeyObj m_cluster;
     vgbKeyObj m_template;
 };
+
+// The chooser as the document dialogs run it (the slot of modules/docpalette/dialogs/
+// DocTemplateChooser.h): modal, the template preselected; after OK chosen is 1 and templateKey the
+// chosen one.
+[[nodiscard]] int32_t RunDocTemplateChooser(DataModelFactory *factory, int32_t catalogType, int32_t cluster,
+                                            int32_t &templateKey, int32_t &chosen);

@@ -48,6 +48,7 @@ public:
         return 0;
     }
     int32_t PreloadImages(const IxUIDRef &, int32_t) override { return 0; }
+    int32_t RunUpdateAllImages(const IxUIDRef &, const int32_t *, int32_t, int32_t, int32_t) override { return 0; }
 };
 
 // The pictures module as a caller meets it when the asked image has no file here: opening and

@@ -44,12 +44,14 @@
 #include "managers/proxies/MenuInfoMgr.h"
 #include "managers/proxies/ClientMniMgr.h"
 #include "managers/proxies/ClientRasMgr.h"
+#include "managers/proxies/ClientVgbMgr.h"
 #include "managers/proxies/ComponentRightsMgr.h"
 #include "managers/proxies/DocTemplateMgr.h"
 #include "managers/proxies/DocumentRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/docpalette/dialogs/DlgComponentMerge.h"
+#include "modules/docpalette/dialogs/DocTemplateChooser.h"
 
 #include <cstdlib>
 #include <new>
@@ -245,6 +247,28 @@ bool DlgDocEdit::WithExtraEntry(int32_t row) const {
     return definition && definition->fdfmnukeys != 0 && (definition->fdfflgi & (kCustomValue | kMultipleValues));
 }
 
+void DlgDocEdit::ChooseTemplate() {
+    DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
+    int32_t key = m_results.templateKey, chosen = 0;
+    if (const int32_t rc = ChooseDocTemplate(factory, m_catalogType, m_cluster, key, chosen)) {
+        IxErrorAlert(rc);
+        return;
+    }
+    if (!chosen || !m_template)
+        return;
+    ZTWString name;
+    if (key != 0 && factory) {
+        vgbData row;
+        if (const int32_t rc = ClientVgbMgr(factory).LoadByKey(vgbKeyObj(key), row)) {
+            IxErrorAlert(rc);
+            return;
+        }
+        name = row.vgbbezc;
+    }
+    m_results.templateKey = key;
+    m_template->SetText(name);
+}
+
 int32_t DlgDocEdit::ReadDocument() {
     using namespace dlg_doc_edit;
     DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
@@ -290,6 +314,8 @@ int32_t DlgDocEdit::ReadDocument() {
     m_restrictedRights = documentRights.MayEditDocumentFields2(file, &ignored) ? 1 : 0;
     m_info->Enable(m_editRights);
     const ktyKeyObj type(catalog.katktykeyi);
+    m_catalogType = catalog.katktykeyi;
+    m_cluster = catalog.katcltkeyi;
     ClientCatalogTypeMgr types(factory);
     const CatalogType *catalogType = types.FindCatalogType(type);
     if (!catalogType && types.LoadCatalogType(type, 0) == 0)
@@ -556,8 +582,7 @@ void DlgDocEdit::OnControlEvent(int32_t widgetId, int32_t event) {
     } else if (widgetId == kName) {
         m_results.variantName = dde::EditText(m_name);
     } else if (widgetId == kChooseTemplate) {
-        // The template chooser of the template documents is not part of this edition: the
-        // choice stays as it was.
+        ChooseTemplate();
     } else if (const int32_t edit = widgetId - kFirstEdit; edit >= 0 && edit < kFieldCount) {
         if (event == 2)
             CommitEdit(edit);

@@ -85,6 +85,8 @@ private:
     void CommitEdit(int32_t row);
     void ChooseValues(int32_t row);
     void RestoreEditWidths();
+    // The template button: the template chooser of the document's catalogue type and cluster.
+    void ChooseTemplate();
     // 0 and the holder of the current variant's file; locked 1 when someone holds it.
     [[nodiscard]] int32_t CurrentVariantLock(ZTWString &user, int32_t &locked) const;
 
@@ -98,6 +100,7 @@ private:
     dvaData m_variant;
     int32_t m_editRights = 0, m_restrictedRights = 0;
     int32_t m_reimportField = 0;
+    int32_t m_catalogType = 0, m_cluster = 0;
     LBArray2 m_templates, m_rasters, m_visible, m_numbering;
     IxEdit *m_name = nullptr, *m_template = nullptr, *m_resolution = nullptr, *m_info = nullptr;
     IxPopup *m_numberingPopup = nullptr, *m_layoutPopup = nullptr, *m_visiblePopup = nullptr;

@@ -19,8 +19,10 @@
 #include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "managers/proxies/ClientDvaMgr.h"
 #include "managers/proxies/ClientKatMgr.h"
+#include "managers/proxies/ClientVgbMgr.h"
 #include "managers/proxies/DocTemplateMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "modules/docpalette/dialogs/DocTemplateChooser.h"
 
 namespace dlg_new_doc_var {
 
@@ -123,10 +125,32 @@ void DlgNewDocVar::InitControls() {
 
 void DlgNewDocVar::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
-    // The template chooser of the template documents is not part of this edition: the choice
-    // stays as it was.
     if (widgetId == kChooseTemplate)
-        ShowTemplate();
+        ChooseTemplate();
+    UpdateControls();
+}
+
+void DlgNewDocVar::ChooseTemplate() {
+    DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
+    if (!factory || !m_templateEdit || HasOption(kOptionFixedTemplate))
+        return;
+    katData catalog;
+    int32_t rc = ClientKatMgr(factory).LoadByKey(katKeyObj(m_params._nKatKey), catalog, 0);
+    int32_t key = m_template, chosen = 0;
+    if (rc == 0)
+        rc = ChooseDocTemplate(factory, m_params._nKtyKey, catalog.katcltkeyi, key, chosen);
+    ZTWString name;
+    vgbData row;
+    if (rc == 0 && chosen && key != 0)
+        rc = ClientVgbMgr(factory).LoadByKey(vgbKeyObj(key), row);
+    if (rc != 0) {
+        IxErrorAlert(rc);
+        return;
+    }
+    if (!chosen)
+        return;
+    m_template = key;
+    m_templateEdit->SetText(key != 0 ? row.vgbbezc : ZTWString());
 }
 
 void DlgNewDocVar::UpdateControls() {

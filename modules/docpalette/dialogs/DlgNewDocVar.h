@@ -48,6 +48,8 @@ private:
     // The lists and the chosen template from the database; the first error.
     [[nodiscard]] int32_t ReadEntries();
     void ShowTemplate();
+    // The template button: the template chooser of the catalogue type and the catalogue's cluster.
+    void ChooseTemplate();
 
     VeskLayoutApp *m_app;
     IxEdit *m_nameEdit = nullptr;

@@ -23,6 +23,7 @@
 #include "datamodel/vgbData.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxTexts.h"
+#include "ix/utils/IxFileUtils.h"
 #include "ix/window/IxButton.h"
 #include "ix/window/IxCheckBox.h"
 #include "ix/window/IxEdit.h"
@@ -43,8 +44,10 @@
 #include "managers/proxies/ClientKavMgr.h"
 #include "managers/proxies/ClientMniMgr.h"
 #include "managers/proxies/ClientStrMgr.h"
+#include "managers/proxies/ClientVgbMgr.h"
 #include "managers/proxies/DocTemplateMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "modules/docpalette/dialogs/DocTemplateChooser.h"
 #include "modules/docpalette/dialogs/NewDocumentPages.h"
 
 #include <new>
@@ -302,14 +305,43 @@ void PalNewDocumentGeneral::OnControlEvent(int32_t widgetId, int32_t event) {
     case kSectionBox:
         m_sectionPopup->Enable(m_sectionBox->IsChecked());
         break;
-    // The template chooser of the template documents and the host's file dialog are not part
-    // of this edition: the template stays, and the import file is typed.
     case kChooseTemplate:
-    case kChooseImport:
+        ChooseTemplate();
+        break;
+    case kChooseImport: {
+        ZTWPath path(dnd::EditText(m_importEdit), ZTWPath::PLATFORM_PATH_TYPE);
+        if (IxFileUtils::ChooseFileToOpen(path, kImportDialogKind) == 0)
+            m_importEdit->SetText(path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE));
+        break;
+    }
     default:
         break;
     }
     m_owner->UpdateControls();
+}
+
+void PalNewDocumentGeneral::ChooseTemplate() {
+    DataModelFactory *factory = dnd::FactoryOf(m_app);
+    if (!factory)
+        return;
+    const DocParam &params = m_owner->GetParams();
+    katData catalog;
+    int32_t rc = ClientKatMgr(factory).LoadByKey(katKeyObj(params._nKatKey), catalog, 0);
+    int32_t key = m_template, chosen = 0;
+    if (rc == 0)
+        rc = ChooseDocTemplate(factory, catalog.katktykeyi ? catalog.katktykeyi : params._nKtyKey, catalog.katcltkeyi,
+                               key, chosen);
+    vgbData row;
+    if (rc == 0 && chosen && key != 0)
+        rc = ClientVgbMgr(factory).LoadByKey(vgbKeyObj(key), row);
+    if (rc != 0) {
+        IxErrorAlert(rc);
+        return;
+    }
+    if (!chosen)
+        return;
+    m_template = key;
+    m_templateEdit->SetText(key != 0 ? row.vgbbezc : ZTWString());
 }
 
 bool PalNewDocumentGeneral::Check() {

@@ -35,6 +35,8 @@ public:
                              kPositionNumbers = 709917, kFirstPage = 709919, kLastPage = 709921, kRanges = 709922,
                              kSectionBox = 709923, kSections = 709924, kImportFile = 709926, kChooseImport = 709927;
     static constexpr int32_t kTextPageLimit = 0x60347;
+    // The window framework's open dialog for the import file.
+    static constexpr int32_t kImportDialogKind = 2;
 
     PalNewDocumentGeneral(VeskLayoutApp *app, DlgNewDocument *owner);
     ~PalNewDocumentGeneral() override;
@@ -58,6 +60,8 @@ public:
 private:
     [[nodiscard]] int32_t ReadEntries();
     void ShowRange(int32_t row);
+    // The template button: the template chooser of the catalogue's type and cluster.
+    void ChooseTemplate();
     [[nodiscard]] static int32_t SelectedKey(const IxPopup *popup, const LBArray2 &entries);
 
     VeskLayoutApp *m_app;

@@ -3,12 +3,14 @@
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/dokData.h"
 #include "datamodel/kavData.h"
 #include "datamodel/synchronizeData.h"
 #include "datamodel/vfsloginData.h"
+#include "ix/utils/IxUIUtils.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/DocumentSynchronizationMgr.h"
@@ -30,6 +32,23 @@ bool StartsWithNoCase(const std::string &text, const char *prefix) {
             return false;
     return true;
 }
+
+// The wait cursor for the service calls, hidden again on every way out.
+class WaitCursor {
+public:
+    WaitCursor() { ZTDiscard(IxUIUtils::SetWaitCursor(1), "a cursor not shown changes nothing"); }
+    ~WaitCursor() { Hide(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+    void Hide() {
+        if (m_shown)
+            ZTDiscard(IxUIUtils::SetWaitCursor(0), "a cursor not hidden changes nothing");
+        m_shown = false;
+    }
+
+private:
+    bool m_shown = true;
+};
 
 } // namespace web_service_document_synchronizer
 
@@ -53,6 +72,7 @@ int32_t WebServiceDocumentSynchronizer::Synchronize(const ZTKeyArr &documents, i
     if (documents.GetCount() == 0 || project == 0 || targets.GetCount() == 0 || source == 0)
         return 0;
     DataModelFactory *factory = m_application ? m_application->GetDataModelFactory() : nullptr;
+    WaitCursor busy;
     ZTObjArr variants;
     for (int32_t i = 0; i < targets.GetCount(); ++i)
         if (const int32_t rc = variants.Add(kavKeyObj(targets.GetAt(i))))
@@ -84,6 +104,7 @@ int32_t WebServiceDocumentSynchronizer::Synchronize(const ZTKeyArr &documents, i
             if (const int32_t added = updated.AddOwned(updatedNow.Detach(0)))
                 return added;
     }
+    busy.Hide();
     return ShowStatistics(copied, updated, options);
 }
 

@@ -804,6 +804,7 @@ public:
         return kNoFiles;
     }
     int32_t PreloadImages(const IxUIDRef &, int32_t) override { return 0; }
+    int32_t RunUpdateAllImages(const IxUIDRef &, const int32_t *, int32_t, int32_t, int32_t) override { return 0; }
     static constexpr int32_t kNoFiles = 0x7000D;
     std::vector<std::pair<IxUIDRef, int32_t>> deleted;
 };

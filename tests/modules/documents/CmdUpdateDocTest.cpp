@@ -2,12 +2,16 @@
 // switches, the customer edition and the update flag; how a failing step stops the rest but the
 // brackets and the context; its progress; and the conditions as a loaded document of the demo
 // database and its central configuration give them.
+#include "app/contracts/ConfigData.h"
+#include "app/contracts/IModAutomatOld.h"
+#include "app/contracts/IModConfig.h"
 #include "app/contracts/IModExport.h"
 #include "app/core/CmdSetColor2White.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/LBArray.h"
 #include "base/core/object/ZTNotify.h"
 #include "base/core/string/ZTString.h"
+#include "datamodel/aquData.h"
 #include "datamodel/dvfData.h"
 #include "datamodel/kavData.h"
 #include "ix/core/IxCmdUtils.h"
@@ -471,6 +475,97 @@ TEST_F(CmdUpdateDocTest, TheAssetKeyStepsHideAndShowTheKeysThroughThePicturesMod
     g_updateModules = nullptr;
 }
 
+// The pictures module as the image step meets it: what the document command was run with.
+class UpdatingPictures : public IxModule, public testsupport::PictModuleDouble {
+public:
+    UpdatingPictures() : IxModule(1009) {}
+    int32_t RunUpdateAllImages(const IxUIDRef &, const int32_t *variantKey, int32_t reload, int32_t skipPreload,
+                               int32_t keepUnchanged) override {
+        runs.push_back({variantKey ? *variantKey : -1, reload, skipPreload, keepUnchanged});
+        return answer;
+    }
+    struct Run {
+        int32_t variant, reload, skipPreload, keepUnchanged;
+        bool operator==(const Run &) const = default;
+    };
+    std::vector<Run> runs;
+    int32_t answer = 0;
+};
+
+// The automat while it runs a job of the kind given.
+class JobAutomat : public IxModule, public IModAutomatOld {
+public:
+    explicit JobAutomat(int16_t kind) : IxModule(1022) { job.aqujobs = kind; }
+    int32_t IsAutomationMode() const override { return 1; }
+    int32_t IsBusy() const override { return 1; }
+    int32_t Start() override { return 0; }
+    int32_t Stop() override { return 0; }
+    int32_t AutomatIsActive() const override { return 1; }
+    int32_t AutomatLogError(int32_t, int32_t, int32_t, int32_t) override { return 0; }
+    const aquData *GetCurrentJobRow() const override { return &job; }
+    aquData job;
+};
+
+// The settings module with the user's settings given.
+class UserSettings : public IxModule, public IModConfig {
+public:
+    UserSettings() : IxModule(1013) {}
+    ConfigData *GetConfigData() override { return &data; }
+    ConfigData *LoadSettings(ZTConfig *, ZTDatabaseConfig *) override { return &data; }
+    int32_t SaveSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
+    int32_t ReadSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
+    ConfigData data;
+};
+
+// The image step runs the pictures module's document command with the variant file, skipping the
+// preload the update made; a job of kind 28 or 29 reloads every box, the user's "ReduceLoad"
+// keeps current boxes; the module's code is the step's, and without the module nothing runs.
+TEST_F(CmdUpdateDocTest, TheImageStepRunsThePicturesModulesDocumentCommandWithTheJobsAndUsersSwitches) {
+    StepUpdate update(app.get());
+    update.SetDocument(document);
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, UpdateSession};
+    IxModuleManager modules;
+    g_updateModules = &modules;
+    EXPECT_EQ(update.Run(Step::UpdateAllImages), 0);
+    {
+        UpdatingPictures pictures;
+        EXPECT_EQ(update.Run(Step::UpdateAllImages), 0);
+        ASSERT_EQ(app->SetAutomationMode(1), 0);
+        struct Case {
+            int16_t kind;
+            int32_t reload;
+        } kinds[] = {{28, 1}, {29, 1}, {11, 0}};
+        for (const Case &c : kinds) {
+            JobAutomat automat(c.kind);
+            EXPECT_EQ(update.Run(Step::UpdateAllImages), 0) << c.kind;
+        }
+        EXPECT_EQ(app->SetAutomationMode(0), 1) << "the mode it replaces";
+        {
+            UserSettings settings;
+            settings.data.ReduceLoad = 1;
+            EXPECT_EQ(update.Run(Step::UpdateAllImages), 0);
+        }
+        pictures.answer = 0xE0063;
+        EXPECT_EQ(update.Run(Step::UpdateAllImages), 0xE0063);
+        using Run = UpdatingPictures::Run;
+        EXPECT_EQ(pictures.runs, (std::vector<Run>{{kFlyer, 0, 1, 0},
+                                                   {kFlyer, 1, 1, 0},
+                                                   {kFlyer, 1, 1, 0},
+                                                   {kFlyer, 0, 1, 0},
+                                                   {kFlyer, 0, 1, 1},
+                                                   {kFlyer, 0, 1, 0}}));
+        // A document without a variant file gets the command as the other creators make it.
+        pictures.runs.clear();
+        pictures.answer = 0;
+        Document element(ObjectModel(), dvfKeyObj(0), kavKeyObj(110), kavKeyObj(110));
+        update.SetDocument(&element);
+        EXPECT_EQ(update.Run(Step::UpdateAllImages), 0);
+        EXPECT_EQ(pictures.runs, (std::vector<Run>{{-1, 0, 0, 0}}));
+        update.SetDocument(document);
+    }
+    g_updateModules = nullptr;
+}
+
 // Every message of the colour step reaches the export's report list, in order; without the
 // export module they go nowhere.
 TEST_F(CmdUpdateDocTest, TheColourMessagesGoToTheExportReport) {
@@ -536,6 +631,7 @@ TEST_F(CmdUpdateDocTest, TheConditionsComeFromTheDocumentAndTheCentralConfigurat
     EXPECT_EQ(c.autoPlace, 0);
     EXPECT_EQ(c.autoGroup, 0);
     EXPECT_EQ(c.outputOptions, 0x37);
+    EXPECT_EQ(c.updateImages, 1) << "every document that opens has its images updated";
 
     document->SetMarked(9, 1);
     document->SetMarked(4, 1);

@@ -20,6 +20,9 @@
 #include "datamodel/synchronizeData.h"
 #include "datamodel/vfsloginData.h"
 #include "ix/core/IxPlugin.h"
+#include "ix/objects/IxSessionSettings.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
 #include "managers/impl/ICentralConfig.h"
 #include "managers/impl/IDocumentSynchronizationMgr.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -37,6 +40,7 @@
 #include "tests/managers/support/ShippedTexts.h"
 #include "modules/documents/sync/DocumentSynchConfig.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +122,7 @@ public:
         synchronizeData options;
         std::vector<std::string> users;
         std::vector<int32_t> groups;
+        bool waitCursor;
     };
     int32_t Synchronize(const ZTObjArr &documents, const ZTObjArr &variants, const synchronizeData &options,
                         const ZTObjArr &users, const ZTObjArr &groups, const vfsloginData &login, ZTObjArr &copied,
@@ -137,8 +142,17 @@ private:
     int32_t Answer(const char *operation, const ZTObjArr &documents, const ZTObjArr &variants,
                    const synchronizeData &options, const ZTObjArr &users, const ZTObjArr &groups, int32_t pickupAll,
                    const vfsloginData &login, ZTObjArr &copied, ZTObjArr &updated) {
-        Call call{operation, {}, {}, pickupAll, Utf8(login.vfsURL), Utf8(login.vfsPassword), options.addMissingPrices,
-                  {}, {}, {}};
+        Call call{operation,
+                  {},
+                  {},
+                  pickupAll,
+                  Utf8(login.vfsURL),
+                  Utf8(login.vfsPassword),
+                  options.addMissingPrices,
+                  {},
+                  {},
+                  {},
+                  IxSettings().waitCursor != nullptr};
         EXPECT_EQ(call.options = options, 0);
         for (int32_t i = 0; i < users.GetCount(); ++i)
             call.users.push_back(Utf8(static_cast<const bnuKeyObj *>(users.GetAt(i))->bnunamc));
@@ -192,6 +206,7 @@ protected:
     std::vector<std::u16string> ExpectStatistics() {
         shown.clear();
         ui.Step([this](IWindow *window) {
+            waitCursorAtStatistics = IxSettings().waitCursor != nullptr;
             for (int32_t i = 0; i < DocSynchStatsData::kCounterCount; ++i)
                 shown.push_back(uidialoghost::TextOf(window, DlgDocSynchStats::kFirstValue + i));
             uidialoghost::Click(window, uitesthooks::kOk);
@@ -200,12 +215,15 @@ protected:
     }
 
     uidialoghost::AppDialogHostOf<SyncApp> ui{DocSynchStatsViewResources(), DocSynchDialogViewResources()};
+    // The host's document routines, the wait cursor among them.
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> hostRoutines{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
     SyncApp &app = ui.app;
     SyncRecorder *service = nullptr;
     CustomerDouble *customer = nullptr;
     ZTKeyArr documents, targets;
     ZTObjArr users, groups;
     std::vector<std::u16string> shown;
+    bool waitCursorAtStatistics = true;
 };
 
 TEST_F(DocumentSynchronizerTest, EachDocumentIsSentAloneAndTheCountsAreShown) {
@@ -221,8 +239,11 @@ TEST_F(DocumentSynchronizerTest, EachDocumentIsSentAloneAndTheCountsAreShown) {
         EXPECT_EQ(service->calls[i].documents, std::vector<int32_t>{1100 + static_cast<int32_t>(i)});
         EXPECT_EQ(service->calls[i].variants, (std::vector<int32_t>{200, 201}));
         EXPECT_EQ(service->calls[i].addMissingPrices, 1);
+        EXPECT_TRUE(service->calls[i].waitCursor) << "the wait cursor shows while the service works";
     }
     EXPECT_EQ(hostsim::HostUI::Get().CountDialogSteps(), 0u) << "the statistics were not shown";
+    EXPECT_FALSE(waitCursorAtStatistics) << "the statistics come without the wait cursor";
+    EXPECT_EQ(IxSettings().waitCursor, nullptr);
     // Three documents with three components each copied, three prices updated.
     EXPECT_EQ(shown, (std::vector<std::u16string>{u"0", u"0", u"9", u"0", u"0", u"0", u"0", u"3", u"0", u"0", u"3",
                                                   u"0", u"0"}));
@@ -242,6 +263,7 @@ TEST_F(DocumentSynchronizerTest, TheCustomersPickupCallCarriesItsFlagAndAFailure
     WebServiceDocumentSynchronizer run(&app);
     EXPECT_EQ(run.Synchronize(documents, 11, targets, 110, options, 1, users, groups), 0xF0029);
     ASSERT_EQ(service->calls.size(), 2u) << "the third document is not sent";
+    EXPECT_EQ(IxSettings().waitCursor, nullptr) << "a failed run takes the wait cursor away too";
     EXPECT_EQ(service->calls[0].operation, "synchronizeAndPickup");
     EXPECT_EQ(service->calls[0].pickupAll, 1);
     EXPECT_EQ(service->calls[0].url, "http://files.example");

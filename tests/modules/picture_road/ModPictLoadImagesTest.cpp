@@ -3,6 +3,8 @@
 // connector fetches the current files from the stand-in file server's store into the cache, the
 // module places them and writes the slugs back.
 #include "modules/pictures/CmdUpdateAllImages.h"
+#include "modules/documents/CmdUpdateDoc.h"
+#include "managers/objects/Document.h"
 #include "modules/pictures/CmdUpdateImageInDoc.h"
 #include "modules/compui/ModCompUI.h"
 #include "modules/checklog/CmdSelectLogInDoc.h"
@@ -1238,6 +1240,23 @@ TEST_F(ModPictLoadImagesTest, UpdateAllAssetsPlacesTheCurrentFilesInOneCommandAn
     for (const std::string &alert : g_alerts)
         listedOnce += alert.find("ID = " + std::to_string(kGone)) != std::string::npos;
     EXPECT_EQ(listedOnce, 1u) << "the missing assets are shown also in unattended runs";
+}
+
+// The document update of a database document brings its image boxes up to date through the
+// pictures module: the box that named an old high-resolution file shows the current FPO file.
+TEST_F(ModPictLoadImagesTest, TheDocumentUpdateBringsTheImageBoxesUpToDate) {
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &ContinueAlert};
+    for (const Frame &frame : frames)
+        if (std::string(frame.what) != "kettle, old version" && std::string(frame.what) != "teapot")
+            ASSERT_TRUE(host.driver.Delete(doc, {frame.uid}));
+    Document object(ObjectModel(), dvfKeyObj(610), kavKeyObj(110), kavKeyObj(110));
+    auto *update = new CmdUpdateDoc(&app);
+    update->SetDocument(&object);
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(Doc(), update, 1), 0) << log.All();
+    const IxBldSlug kettle = SlugOf("kettle, old version");
+    EXPECT_EQ(kettle.GetImageType(), 3);
+    EXPECT_EQ(FileName(LinkOf("kettle, old version")), "fpo16100001v1.jpg");
+    EXPECT_TRUE(IxLayObjUtils::HasGraphicContent(Box("teapot")));
 }
 
 TEST_F(ModPictLoadImagesTest, AnOpenedPlainDocumentHasItsImagesUpdatedWhileLoggedIn) {

@@ -112,6 +112,7 @@
 #include "managers/objects/PlhFormat.h"
 #include "managers/proxies/PlhFormatMgr.h"
 #include "tests/support/FieldModuleDouble.h"
+#include "tests/support/PictModuleDouble.h"
 #include "ix/core/IxNotify.h"
 #include "host/values/records/BriefingSlug.h"
 #include "datamodel/thiData.h"
@@ -1568,6 +1569,52 @@ TEST_F(ModVgbOpenHostTest, TheFieldsModulesPlaceholdersReachTheEditorAndATemplat
     ASSERT_EQ(g_editorJobs.size(), 1u);
     EXPECT_EQ(g_editorJobs[0].placeholders.size(), 2u);
     g_fieldModules = nullptr;
+}
+
+// The pictures module as the open preparation meets it: the documents whose images it updated,
+// and its answer.
+class UpdatingPictures : public ModVeskLayoutBase, public testsupport::PictModuleDouble {
+public:
+    UpdatingPictures() : ModVeskLayoutBase(1009) {}
+    int32_t RunUpdateAllImages(const IxUIDRef &document, const int32_t *variantKey, int32_t reload, int32_t skipPreload,
+                               int32_t keepUnchanged) override {
+        updated.push_back(document);
+        options.push_back({variantKey != nullptr, reload, skipPreload, keepUnchanged});
+        return answer;
+    }
+    std::vector<IxUIDRef> updated;
+    std::vector<std::vector<int32_t>> options;
+    int32_t answer = 0;
+};
+
+IxModuleManager *g_imageModules = nullptr;
+
+// The open preparation of a template document brings its images up to date first, through the
+// pictures module, with every option 0 and no variant key; the module's failure ends the
+// preparation with its code.
+TEST_F(ModVgbOpenHostTest, TheOpenPreparationUpdatesTheTemplateDocumentsImagesFirst) {
+    StoreFile(files->Stored(20, 3));
+    IxUIDRef doc;
+    ASSERT_EQ(module.OpenTemplate(Job(20), doc), 0) << log.All();
+    IxModuleManager modules;
+    IxSessionData withModules = IxSessionDataSlot.Get();
+    withModules.moduleManager = [] { return g_imageModules; };
+    testsupport::ScopedSlot<IxSessionData> sessionModules{IxSessionDataSlot, withModules};
+    g_imageModules = &modules;
+    auto *pictures = new UpdatingPictures; // registers itself; the manager deletes it
+    auto *prep = new CmdOpenPrepVgb(factory);
+    prep->SetTemplate(vgbKeyObj(20));
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(doc, prep, 1), 0) << log.All();
+    ASSERT_EQ(pictures->updated.size(), 1u);
+    EXPECT_TRUE(pictures->updated[0] == doc);
+    EXPECT_EQ(pictures->options[0], (std::vector<int32_t>{0, 0, 0, 0}));
+
+    pictures->answer = 0xE0063;
+    auto *failing = new CmdOpenPrepVgb(factory);
+    failing->SetTemplate(vgbKeyObj(20));
+    EXPECT_EQ(IxCmdUtils::ProcessCommand(doc, failing, 1), 0xE0063);
+    EXPECT_EQ(pictures->updated.size(), 2u);
+    g_imageModules = nullptr;
 }
 
 IxModuleManager *g_dropModules = nullptr;

@@ -243,4 +243,60 @@ TEST(HostImages, ImageCommandsPlaceAndDeleteGraphicsAndTellTheDocument) {
     subject->DetachObserver(log.get(), hostid::kProtocol_2C2A, IObserver::kDefaultIID);
 }
 
+// An image placed into a frame that shows a scaled and moved image takes over that content
+// transform, as a host keeps it when it relinks the frame or updates its image; an empty frame's
+// new image comes in unscaled.
+TEST(HostImages, AnImagePlacedOverAScaledOneKeepsItsScaleAndOffset) {
+    testsupport::TempFolder folder("images");
+    const std::string first = folder.Local("a.tif"), second = folder.Local("b.tif");
+    hosttest::WriteTiff(first, 20, 10, 72);
+    hosttest::WriteTiff(second, 40, 30, 72);
+    HostDriver host;
+    IDataBase *doc = host.NewDocument("Scaled");
+    const UID frame = host.Frame(doc, host.LayerOf(doc), PMRect(0, 0, 100, 100));
+    const auto place = [&](const std::string &file) {
+        InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_7304));
+        InterfacePtr<ILinkSourceCmdData> data(cmd.get(), ILinkSourceCmdData::kDefaultIID);
+        EXPECT_TRUE(cmd && data);
+        if (!cmd || !data)
+            return kInvalidUID;
+        data->Set(doc, URI(file), 1, 0, 0, 0, frame);
+        EXPECT_EQ(CmdUtils::ProcessCommand(cmd.get()), kSuccess);
+        const auto children = hostsim::HostLayout::GetChildren(doc, frame);
+        return children.size() == 1 ? children[0] : kInvalidUID;
+    };
+    const auto bounds = [&](UID content) {
+        InterfacePtr<IItemBoundsSpace> space(
+            static_cast<IItemBoundsSpace *>(doc->Instantiate(content, IItemBoundsSpace::kDefaultIID)));
+        return space ? space->GetPasteboardBounds() : PMRect();
+    };
+    const UID shown = place(first);
+    ASSERT_NE(shown, kInvalidUID);
+    const PMRect unscaled = bounds(shown);
+    EXPECT_DOUBLE_EQ(unscaled.Width(), 20);
+    InterfacePtr<ICommand> half(CmdUtils::CreateCommand(hostid::kClass_2C27));
+    ASSERT_TRUE(half);
+    InterfacePtr<IItemMatrixCmdData>(half.get(), IItemMatrixCmdData::kDefaultIID)
+        ->SetMatrices(PMMatrixList{PMMatrix(0.5, 0, 0, 0.5, 7, 3)});
+    half->SetItemList(UIDList(UIDRef(doc, shown)));
+    ASSERT_EQ(CmdUtils::ProcessCommand(half.get()), kSuccess);
+    const PMRect scaled = bounds(shown);
+    ASSERT_DOUBLE_EQ(scaled.Width(), 10);
+
+    const UID replaced = place(second);
+    ASSERT_NE(replaced, kInvalidUID);
+    EXPECT_NE(replaced, shown);
+    const PMRect now = bounds(replaced);
+    EXPECT_DOUBLE_EQ(now.Width(), 20) << "half of the new image's 40";
+    EXPECT_DOUBLE_EQ(now.Height(), 15);
+    EXPECT_DOUBLE_EQ(now.Left(), scaled.Left()) << "the offset kept";
+    EXPECT_DOUBLE_EQ(now.Top(), scaled.Top());
+
+    const UID other = host.Frame(doc, host.LayerOf(doc), PMRect(200, 0, 300, 100));
+    std::string why;
+    const UID fresh = HostImages::MakeContent(doc, second, other, why);
+    ASSERT_NE(fresh, kInvalidUID) << why;
+    EXPECT_DOUBLE_EQ(bounds(fresh).Width(), 40) << "an empty frame's image is not scaled";
+}
+
 } // namespace ImagesTest

@@ -23,6 +23,7 @@
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "tests/plugin/host/AutomationOutputHostFixture.h"
 #include "tests/support/TestPdf.h"
+#include "tests/support/TestPng.h"
 
 namespace automation_output_host_test {
 
@@ -898,6 +899,90 @@ TEST_F(AutomationOutputHostTest, APdfJobShowsOnlyTheComponentBoxesItsSettingsAsk
     ASSERT_TRUE(IdleUntilLogged("----- 2 jobs executed", 400)) << Log();
     EXPECT_TRUE(std::filesystem::exists(ProjectFolder() + "/Local/Autumn_main-local.pdf")) << Log();
     EXPECT_TRUE(std::filesystem::exists(ProjectFolder() + "/Autumn_main-plain.pdf")) << Log();
+}
+
+// A PDF job on the flyer whose stored file shows the kettle in a box linked to a picture the
+// kettle no longer has (a picture of 37 x 23 pixels outside the cache), at half size. The job's
+// setting loads no assets for the output: the document's update at the open brings the box up to
+// date with the kettle's current layout file, at the same half size, and the PDF shows the
+// kettle's picture, not the old one.
+TEST_F(AutomationOutputHostTest, APdfJobShowsTheCurrentPictureOfABoxWhoseFileChangedAtItsScale) {
+    constexpr int32_t kKettle = 16100001;
+    QueueExport(11570, 11, kPdfStyle, "$(DocVar)-pictures");
+    Sql("UPDATE jse SET jself1i = 3 WHERE jsekeyi = 11570");
+    Sql("UPDATE dvf SET dvfvnrs = 2 WHERE dvfkeyi = 610");
+    WriteProfile({{"Automat Settings", "JobType", "11"}});
+    Load();
+    struct Drop {
+        std::vector<std::string> paths;
+        ~Drop() {
+            std::error_code ignored;
+            for (const std::string &path : paths)
+                std::filesystem::remove_all(path, ignored);
+        }
+    } drop{{Store() + "/doc/610/v2"}};
+    const std::string old = folder.Local("old-kettle.png");
+    {
+        const std::vector<uint8_t> png = testsupport::OneColourPng(37, 23);
+        std::ofstream(old, std::ios::binary)
+            .write(reinterpret_cast<const char *>(png.data()), static_cast<std::streamsize>(png.size()));
+    }
+    const std::pair<int, int> oldPixels{37, 23};
+    // The kettle's stored files, every kind and version.
+    std::vector<std::pair<int, int>> current;
+    for (const char *kind : {"fpo", "hires"})
+        for (const std::string &version : Files(Store() + "/" + kind + "/" + std::to_string(kKettle)))
+            current.push_back(StoredPixels(Read(Store() + "/" + kind + "/" + std::to_string(kKettle) + "/" + version)));
+    ASSERT_FALSE(current.empty());
+    ASSERT_EQ(std::count(current.begin(), current.end(), oldPixels), 0);
+    UID box = kInvalidUID;
+    {
+        std::string error;
+        IDataBase *flyer = host->Open(Store() + "/doc/610/v1", &error);
+        ASSERT_NE(flyer, nullptr) << error;
+        box = host->Frame(flyer, host->LayerOf(flyer), PMRect(40, 40, 340, 240));
+        ASSERT_NE(box, kInvalidUID);
+        std::string why;
+        const UID content = hostsim::HostImages::MakeContent(flyer, old, box, why);
+        ASSERT_NE(content, kInvalidUID) << why;
+        InterfacePtr<ICommand> half(CmdUtils::CreateCommand(hostid::kClass_2C27));
+        ASSERT_TRUE(half);
+        InterfacePtr<IItemMatrixCmdData>(half.get(), IItemMatrixCmdData::kDefaultIID)
+            ->SetMatrices(PMMatrixList{PMMatrix(0.5, 0, 0, 0.5, 0, 0)});
+        half->SetItemList(UIDList(UIDRef(flyer, content)));
+        ASSERT_EQ(CmdUtils::ProcessCommand(half.get()), kSuccess);
+        plugintest::AddRecord(flyer, box, plugintest::Record(1).Int(kKettle).Short(2).Short(1));
+        ASSERT_TRUE(host->SaveACopy(flyer, Store() + "/doc/610/v2"));
+        host->CloseDocument(flyer);
+    }
+    // The box's content as the export finds it, before the job closes the flyer.
+    std::string linked;
+    double scale = 0;
+    ASSERT_TRUE(IdleUntilLogged(" Create PDF file: ", 200)) << Log();
+    if (IDataBase *flyer = host->FrontDocument()) {
+        const std::vector<UID> children = hostsim::HostLayout::GetChildren(flyer, box);
+        ASSERT_EQ(children.size(), 1u);
+        linked = hostsim::HostImages::GetLinkPath(flyer, children[0]);
+        InterfacePtr<IItemBoundsSpace> space(
+            static_cast<IItemBoundsSpace *>(flyer->Instantiate(children[0], IItemBoundsSpace::kDefaultIID)));
+        ASSERT_TRUE(space);
+        const PMRect inner = space->GetInnerBounds(), shown = space->GetPasteboardBounds();
+        scale = inner.Width() > 0 ? shown.Width() / inner.Width() : 0;
+    }
+    EXPECT_NE(linked, old) << "the box shows the kettle's current file";
+    EXPECT_NE(linked.find(std::to_string(kKettle)), std::string::npos) << linked;
+    EXPECT_DOUBLE_EQ(scale, 0.5) << "the box keeps its picture's half size";
+    ASSERT_TRUE(IdleUntilLogged("----- 1 jobs executed", 200)) << Log();
+    const std::string pdf = ProjectFolder() + "/Autumn_main-pictures.pdf";
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << Log();
+    std::vector<std::pair<int, int>> drawn;
+    for (int page = 0; page < testsupport::QpdfPageCount(pdf); ++page)
+        for (const std::pair<int, int> &size : testsupport::PageImageSizes(pdf, page))
+            drawn.push_back(size);
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), oldPixels), 0) << "the old picture is gone";
+    EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [&](const std::pair<int, int> &size) {
+        return std::count(current.begin(), current.end(), size) > 0;
+    })) << "the kettle's current picture is in the PDF";
 }
 
 // A correction document (type 16), the variants report (type 13) and a certified document (type

@@ -8179,6 +8179,125 @@ TEST_F(DocumentsPaletteHostTest, NewLayoutVariantRefusesAUsedNameAndOpensTheNewV
         << Line() << " / " << Joined(Shown(kLayoutVariants));
 }
 
+// The palette type's first document field has labels in the interface languages, its second a
+// field definition of the type only: the document list's column titles are the English label and
+// the definition's name, the other fields keep their numbered titles.
+class DocumentsPaletteFieldTitlesHostTest : public DocumentsPaletteHostTest {
+protected:
+    void PrepareDatabase() override {
+        testsupport::RunSql(m_database,
+                            "INSERT INTO lso (lsolankeyi, lsoobjkeyi, lsotyps, lsofldc, lsotxtc, lsosymc, lsoatxc) "
+                            "VALUES (3, 24000001, 900, 'dokvf1c', 'Season', '', ''), "
+                            "(2, 24000001, 900, 'dokvf1c', 'Saison', '', '');"
+                            "INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfbezc, fdftyps, fdflens, fdfflgi) VALUES "
+                            "(24000001, 0, 'dokvf2c', 'Region', 1, 40, 4);");
+    }
+    // The field columns first and wide enough for their titles.
+    std::vector<testsupport::ProfileIniValue> MoreProfileValues() override {
+        return {
+            {"PalDocument", "OpenDocListBoxDataOrder100", "0"},   {"PalDocument", "OpenDocListBoxDataOrder101", "1"},
+            {"PalDocument", "OpenDocListBoxDataOrder102", "2"},   {"PalDocument", "OpenDocListBoxDataWidth100", "120"},
+            {"PalDocument", "OpenDocListBoxDataWidth101", "120"}, {"PalDocument", "OpenDocListBoxDataWidth102", "120"}};
+    }
+};
+
+TEST_F(DocumentsPaletteFieldTitlesHostTest, TheDocumentFieldColumnsAreTitledWithTheLabelsOfTheInterfaceLanguage) {
+    host->ShowPanel(kPalette);
+    host->RunIdle(kIdleStep);
+    const std::vector<std::u16string> shown = host->DrawnTextsInPanel(kPalette, kList);
+    EXPECT_TRUE(Holds(shown, u"Season")) << Joined(shown);
+    EXPECT_FALSE(Holds(shown, u"Saison")) << "the German label is not the interface's";
+    EXPECT_TRUE(Holds(shown, u"Region")) << Joined(shown);
+    EXPECT_TRUE(Holds(shown, u"Document field 3")) << Joined(shown);
+    EXPECT_FALSE(Holds(shown, u"Document field 1"));
+}
+
+// "New document" with its "..." buttons: the template chooser lists the catalogue type's
+// templates and the General page shows the chosen one's name; the host's file dialog fills in the
+// import file. Cancel makes nothing.
+TEST_F(DocumentsPaletteHostTest, NewDocumentTakesTheTemplateAndTheImportFileFromTheirChoosers) {
+    constexpr WidgetID kTemplateName = 709910, kChooseTemplate = 709911, kImportFile = 709926, kChooseImport = 709927,
+                       kOk = 0x602, kCancelButton = 0x603, kTemplateTree = 0xAD515;
+    host->ShowPanel(kPalette);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(Enabled(kNewDocument));
+    const std::string import = folder.Local("import.vdoc");
+    std::ofstream(import) << "a layout file to import";
+    host->AnswerOpenFile({import});
+    std::u16string chosenTemplate, chosenFile;
+    const std::string documents = "SELECT COUNT(*) FROM dok";
+    const std::string before = testsupport::QueryText(m_database, documents);
+    host->ScriptDo([&](IWindow *window) {
+        EXPECT_TRUE(hostsim::user::Click(window, kChooseTemplate));
+        chosenTemplate = hostsim::user::ShownText(window, kTemplateName);
+        EXPECT_TRUE(hostsim::user::Click(window, kChooseImport));
+        chosenFile = hostsim::user::ShownText(window, kImportFile);
+        hostsim::user::Click(window, kCancelButton);
+    });
+    host->ScriptDo([](IWindow *chooser) {
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(chooser, kTemplateTree, u"Palette A4"));
+        hostsim::user::Click(chooser, kOk);
+    });
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kNewDocument));
+    for (int i = 0; i < 2; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the dialog and the template chooser";
+    EXPECT_EQ(psys::Utf16ToUtf8(chosenTemplate), "Palette A4");
+    // The system's own form of the path: a drive and backslashes.
+    std::string shown = "C:" + import;
+    std::replace(shown.begin(), shown.end(), '/', '\\');
+    EXPECT_EQ(psys::Utf16ToUtf8(chosenFile), shown);
+    ASSERT_EQ(host->ChooserRequests().size(), 1u) << "the host's file dialog was asked once";
+    EXPECT_EQ(testsupport::QueryText(m_database, documents), before) << "Cancel makes no document";
+    plugintest::FailOnAlerts(*host);
+}
+
+// "New layout variant" with another template chosen behind the dialog's "..." button: the
+// template chooser lists the catalogue type's templates, the dialog shows the chosen one's name,
+// and the variant's row names that template. Cancel in the chooser keeps the choice as it was.
+TEST_F(DocumentsPaletteHostTest, NewLayoutVariantTakesTheTemplateChosenInTheTemplateChooser) {
+    constexpr WidgetID kNewLayoutVariant = 709992, kName = 709912, kTemplateName = 709913, kChooseTemplate = 709914,
+                       kOk = 0x602, kCancelButton = 0x603, kTemplateTree = 0xAD515;
+    host->ShowPanel(kPalette);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"Back pages"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(Enabled(kNewLayoutVariant));
+    std::u16string shownBefore, afterCancel, afterChoice;
+    std::vector<std::u16string> offered;
+    host->ScriptDo([&](IWindow *window) {
+        shownBefore = hostsim::user::ShownText(window, kTemplateName);
+        hostsim::user::Type(window, kName, u"Back A4");
+        EXPECT_TRUE(hostsim::user::Click(window, kChooseTemplate));
+        afterCancel = hostsim::user::ShownText(window, kTemplateName);
+        EXPECT_TRUE(hostsim::user::Click(window, kChooseTemplate));
+        afterChoice = hostsim::user::ShownText(window, kTemplateName);
+        hostsim::user::Click(window, kOk);
+    });
+    host->ScriptDo([](IWindow *chooser) { hostsim::user::Click(chooser, kCancelButton); });
+    host->ScriptDo([&](IWindow *chooser) {
+        offered = hostsim::user::DrawnTexts(chooser, kTemplateTree);
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(chooser, kTemplateTree, u"Palette A4"));
+        hostsim::user::Click(chooser, kOk);
+    });
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kNewLayoutVariant));
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the dialog and both runs of the chooser";
+    EXPECT_EQ(psys::Utf16ToUtf8(shownBefore), " <General Template>") << "the type's general template first";
+    EXPECT_EQ(afterCancel, shownBefore) << "Cancel keeps the template";
+    EXPECT_EQ(psys::Utf16ToUtf8(afterChoice), "Palette A4");
+    EXPECT_TRUE(Holds(offered, u"Palette A4")) << Joined(offered);
+    std::string alerts;
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        alerts += alert.text + " | ";
+    EXPECT_EQ(alerts, "");
+    EXPECT_EQ(testsupport::QueryText(m_database,
+                                     "SELECT dvavgbkeyi FROM dva WHERE dvadokkeyi = 24000102 AND dvabezc = 'Back A4'"),
+              "24000701")
+        << "the variant is made from the chosen template";
+}
+
 // With "DownloadHiResForNonVesk" on: an ordinary document whose frame holds a database image is
 // saved; the question names it, Yes copies its linked file into "<name>_links" beside it, the
 // frame's image slug goes and a later idle saves the document with its new links. A document

@@ -268,6 +268,93 @@ TEST_F(ExportFlyerHostTest, TheChosenDocumentsAreSavedIntoTheChosenFolderWithThe
     EXPECT_EQ(remembered, seen.folderText);
 }
 
+// The export's document chooser at the desk. While a database document is in front, nothing is
+// dragged out of it. It keeps between 821 x 540 and 2500 x 1000; widened, the list takes the
+// width; the split bar dragged gives the tree or the list the room; narrowed below the list's
+// width, the list keeps 551 points and the tree gives way; the split bar's place comes back at the
+// next open. The window hears of a width one less than its panel's.
+TEST_F(ExportFlyerHostTest, TheChooserKeepsItsLimitsAndItsSplitAndTakesNoDragOverADatabaseDocument) {
+    constexpr WidgetID kTree = 709999, kList = 710000, kVariantPopup = 710002, kSplit = 710007;
+    ASSERT_NO_FATAL_FAILURE(StoreFiles());
+    IDataBase *front = host->NewDocument("Cover pages");
+    ASSERT_NE(front, nullptr);
+    plugintest::AddDocumentRecord(
+        front, plugintest::Record(20).Int(24000100).Int(24000200).Int(24000600).Int(24000011).Short(1));
+    plugintest::FlyerDrag drag;
+    host->ScriptDo([&](IWindow *window) {
+        drag = plugintest::DragFlyerOntoChosenList(window);
+        hostsim::user::Click(window, kCancel);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(kMenuRoot + u"Export..."));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "the chooser did not come";
+    EXPECT_TRUE(drag.chosenList && drag.treeArea);
+    EXPECT_FALSE(drag.listed.empty()) << "the flyer's documents are listed";
+    EXPECT_FALSE(drag.outcome.dropped) << "no drag out of the export chooser over a database document";
+    host->CloseDocument(front);
+
+    struct Layout {
+        PMRect dialog, tree, list, split, variants;
+    };
+    const auto layoutOf = [](IWindow *window) {
+        Layout layout;
+        if (InterfacePtr<IControlView> view{window, IControlView::kDefaultIID})
+            layout.dialog = view->GetFrame();
+        const auto frame = [window](WidgetID id) {
+            IControlView *control = hostsim::user::Find(window, id);
+            return control ? control->GetFrame() : PMRect();
+        };
+        layout.tree = frame(kTree);
+        layout.list = frame(kList);
+        layout.split = frame(kSplit);
+        layout.variants = frame(kVariantPopup);
+        return layout;
+    };
+    Layout smallest, wide, split, narrow;
+    constexpr double kMovedTo = 450;
+    host->ScriptDo([&](IWindow *window) {
+        EXPECT_TRUE(hostsim::user::Resize(window, 500, 300));
+        smallest = layoutOf(window);
+        EXPECT_TRUE(hostsim::user::Resize(window, 1400, 800));
+        wide = layoutOf(window);
+        EXPECT_TRUE(hostsim::user::MoveSplitBar(window->GetDialogPanel(), kSplit, kMovedTo, wide.split.Top()));
+        split = layoutOf(window);
+        EXPECT_TRUE(hostsim::user::Resize(window, 900, 600));
+        narrow = layoutOf(window);
+        hostsim::user::Click(window, kCancel);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(kMenuRoot + u"Export..."));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "the chooser did not come";
+    EXPECT_EQ(smallest.dialog.Width(), 821);
+    EXPECT_EQ(smallest.dialog.Height(), 540);
+    EXPECT_EQ(wide.dialog.Width(), 1400);
+    EXPECT_EQ(wide.list.Right(), 1399 - 15) << "the list takes the width";
+    EXPECT_EQ(wide.tree.Bottom(), wide.list.Bottom());
+    EXPECT_EQ(wide.split.Bottom(), wide.list.Bottom());
+    EXPECT_EQ(split.split.Left(), kMovedTo);
+    EXPECT_EQ(split.tree.Right(), kMovedTo) << "the tree ends at the split bar";
+    EXPECT_EQ(split.list.Left(), kMovedTo + wide.split.Width()) << "the list starts behind it";
+    EXPECT_EQ(split.list.Right(), wide.list.Right());
+    EXPECT_GT(split.variants.Left(), split.list.Left());
+    EXPECT_EQ(narrow.list.Left(), 899 - 566) << "below its width the list keeps it";
+    EXPECT_EQ(narrow.list.Width(), 551);
+    EXPECT_EQ(narrow.split.Right(), narrow.list.Left());
+    EXPECT_EQ(narrow.tree.Right(), narrow.split.Left()) << "the tree gives way";
+
+    // The next chooser opens with the split bar where the user left it.
+    Layout again;
+    host->ScriptDo([&](IWindow *window) {
+        again = layoutOf(window);
+        hostsim::user::Click(window, kCancel);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(kMenuRoot + u"Export..."));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_EQ(again.split.Left(), narrow.split.Left()) << "VertSplitterX kept";
+    EXPECT_EQ(again.tree.Right(), narrow.split.Left());
+}
+
 // A pattern without distinguishing tokens gives the three documents one name: a folder of that
 // name that was there before keeps its contents, and each document gets the next free folder
 // with a counter, the log naming each move. The back pages hold an image.

@@ -1432,7 +1432,8 @@ TEST_F(TemplatePaletteDragHostTest, PageItemsOfTheTemplateDocumentBecomeATemplat
     ASSERT_NE(frame, kInvalidUID);
     // The picture frame shows an image of the database: the template's image usage.
     constexpr int32_t kImageSlug = 1;
-    const std::string image = Query("SELECT MIN(bldkeyi) FROM bld");
+    // An asset whose layout file the file server holds, so that its box can be brought up to date.
+    const std::string image = Query("SELECT bldkeyi FROM bld WHERE bldkeyi = 16100005");
     ASSERT_FALSE(image.empty());
     plugintest::AddRecord(db, frame, Record(kImageSlug).Int(std::stoi(image)).Short(0).Short(1));
     ASSERT_TRUE(host->SelectItems(db, {frame}));
@@ -3600,6 +3601,60 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
     EXPECT_EQ(Query("SELECT COUNT(*) FROM tvd WHERE tvdvgbkeyi = " + imported + " AND tvdkvtkeyi = 0"), "1");
 }
 
+// The tableware template open as a template document from its cached first version while the
+// file server gets a second one: the leaflet, whose file the file server lacks, is made from the
+// template's second version, and the first, which the open template document shows, stays in the
+// cache.
+TEST_F(TemplatePaletteDragHostTest, ADocumentMadeFromAnOpenTemplateLeavesTheTemplateDocumentsFile) {
+    constexpr int32_t kTableware = 16500050, kTemplateSlug = 22;
+    constexpr int32_t kLeafletLayout = 22700200, kLeafletFile = 22700300, kCoast = 22700011;
+    const std::string stored = s_standin.Folder() + "/store/templ/16500050";
+    std::filesystem::remove_all(stored);
+    std::filesystem::create_directories(stored);
+    // Other tests of the shared stand-in may have stored the leaflet's file.
+    std::filesystem::remove_all(s_standin.Folder() + "/store/doc/" + std::to_string(kLeafletFile));
+    IDataBase *file = host->NewDocument("Tableware template file");
+    ASSERT_NE(file, nullptr);
+    plugintest::AddDocumentRecord(file, Record(kTemplateSlug).Int(kTableware).Short(1).Short(0));
+    ASSERT_TRUE(host->SaveACopy(file, stored + "/v1"));
+    host->CloseDocument(file);
+    OpenPriceList();
+    ASSERT_FALSE(HasFatalFailure());
+    IDataBase *priceList = host->FrontDocument();
+    host->RebuildMenus();
+    host->ScriptDo([&](IWindow *dialog) {
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, 710012, u"Tablewar..."));
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Open document template..."));
+    for (int i = 0; i < 2; ++i)
+        host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the template's open");
+    IDataBase *templateDocument = host->FrontDocument();
+    ASSERT_NE(templateDocument, priceList) << "the template's document in front";
+    const std::string cached = host->FileOf(templateDocument);
+    ASSERT_TRUE(std::filesystem::exists(cached)) << cached;
+    ASSERT_EQ(cached.rfind(folder.Local("cache"), 0), 0u) << cached << ": the template's copy in the cache";
+
+    // The template's second version reaches the file server.
+    std::filesystem::copy_file(stored + "/v1", stored + "/v2");
+    testsupport::RunSql(m_database, "UPDATE vgb SET vgbvnrs = 2 WHERE vgbkeyi = " + std::to_string(kTableware));
+    std::filesystem::create_directories(folder.Local("home/zentavia"));
+    std::ofstream(folder.Local("home/zentavia/zent-layout-app-cmd.txt"))
+        << "cmd=OpenDoc&dvakey=" << kLeafletLayout << "&kavkey=" << kCoast << "\r\n";
+    host->RunIdle(kIdleStep);
+    host->RunIdle(5000);
+    for (int i = 0; i < 6; ++i)
+        host->RunIdle(kIdleStep);
+    IDataBase *leaflet = host->FrontDocument();
+    ASSERT_NE(leaflet, nullptr);
+    ASSERT_NE(leaflet, templateDocument) << "the leaflet did not open";
+    EXPECT_TRUE(std::filesystem::exists(cached)) << "the open template document's file stays in the cache";
+    EXPECT_TRUE(host->IsOpen(templateDocument));
+    host->CloseDocument(leaflet);
+    host->CloseDocument(templateDocument);
+}
+
 // A stored template's document from the open dialog, worked in, saved and closed by the host: the
 // save stores the template's row as its next version with the page size, the document's style
 // and the image of a page item as the template's image usage, the close puts the
@@ -3647,7 +3702,8 @@ TEST_F(TemplatePaletteDragHostTest, ATemplateDocumentsSaveAndCloseStoreItsNextVe
     const UID pictured = host->Frame(opened, host->LayerOf(opened), PMRect(40, 40, 120, 80));
     ASSERT_NE(pictured, kInvalidUID);
     constexpr int32_t kImageSlug = 1;
-    const std::string image = Query("SELECT MIN(bldkeyi) FROM bld");
+    // An asset whose layout file the file server holds: the next open brings its box up to date.
+    const std::string image = Query("SELECT bldkeyi FROM bld WHERE bldkeyi = 16100005");
     ASSERT_FALSE(image.empty());
     plugintest::AddRecord(opened, pictured, Record(kImageSlug).Int(std::stoi(image)).Short(0).Short(1));
     const std::string usages = "SELECT IFNULL(GROUP_CONCAT(bvwbldkeyi), '') FROM bvw WHERE bvwtyps = 3 AND "
@@ -3685,7 +3741,8 @@ TEST_F(TemplatePaletteDragHostTest, ATemplateDocumentsSaveAndCloseStoreItsNextVe
     ASSERT_NO_FATAL_FAILURE(openTableware());
     IDataBase *again = host->FrontDocument();
     ASSERT_NE(again, priceList);
-    EXPECT_EQ(pageItems(again), before + 1) << "the stored version's frame";
+    // The stored version's frame, and the image the open's image update placed into it.
+    EXPECT_EQ(pageItems(again), before + 2) << "the stored version's frame with its image";
     EXPECT_EQ(Query("SELECT vgbbenc FROM vgb WHERE vgbkeyi = 16500050"), kUser);
     const std::string cached = host->FileOf(again);
     EXPECT_NE(cached, stored + "/v2") << "opened from the cache";

@@ -26,6 +26,7 @@
 #include "platform/hostsim/cmd/Alerts.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/documents/HostTransforms.h"
 #include "platform/hostsim/sdk/VirtualKeyState.h"
 #include "platform/hostsim/ui/HostCursor.h"
 #include "platform/hostsim/ui/HostDrawing.h"
@@ -2733,6 +2734,161 @@ TEST_F(MergeSettingsHostTest, MakingTheVariantCurrentMergesOnlyTheChosenKinds) {
     EXPECT_EQ(Query("SELECT dokdvakeyi FROM dok WHERE dokkeyi = 22700100 AND dokkavkeyi = " + coast),
               std::to_string(kLayoutB))
         << "the variant is the document's current one";
+}
+
+// The lamp's text laid out in the coast file. Once the leaflet is open, another user moves the
+// text in the database (its next version); the user moves it too and saves: the save asks whether
+// to overwrite the database's row, and Yes stores the user's place on top of the other version.
+TEST_F(LampMoveHostTest, ASaveOverAComponentChangedMeanwhileAsksAndYesOverwritesIt) {
+    AddLampAndVase();
+    m_basePlaced.push_back({kLampText, 2, PMRect(20, 320, 220, 380)});
+    OpenCover();
+    ASSERT_FALSE(HasFatalFailure());
+    IDataBase *db = host->FrontDocument();
+    m_opened.push_back(db);
+    plugintest::FailOnAlerts(*host, "the open");
+    const std::string coast = std::to_string(kBaseFile.kav);
+    const std::string row =
+        "SELECT komvnrs || ',' || IFNULL(kompoxi, 0) FROM kom WHERE komkeyi = " + std::to_string(kLampText) +
+        " AND komkavkeyi = " + coast;
+    const std::string before = Query(row);
+    ASSERT_FALSE(before.empty());
+    const int32_t version = std::stoi(before.substr(0, before.find(',')));
+    testsupport::RunSql(m_database, "UPDATE kom SET kompoxi = 444, komvnrs = komvnrs + 1 WHERE komkeyi = " +
+                                        std::to_string(kLampText) + " AND komkavkeyi = " + coast);
+    const std::vector<UID> lamp = ItemsWithRecord(db, 21, kLampText);
+    ASSERT_EQ(lamp.size(), 1u) << hostsim::HostLayout::Dump(db);
+    const PMRect was = hostsim::HostLayout::GetPasteboardBounds(db, lamp[0]);
+    {
+        UIDList moved(db);
+        moved.Append(lamp[0]);
+        ASSERT_EQ(hostsim::ResizeItemsToBounds(
+                      moved, PMRect(was.Left() + 30, was.Top(), was.Right() + 30, was.Bottom()), PMMatrix()),
+                  kSuccess);
+    }
+    constexpr WidgetID kMessageText = 0xAD516, kYes = 0x602;
+    std::vector<std::string> asked;
+    host->ScriptDo([&asked](IWindow *dialog) {
+        asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+        hostsim::user::Click(dialog, kYes);
+    });
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the question came";
+    EXPECT_EQ(asked, std::vector<std::string>{"Component \"Lamp text\" in data model and database is different. "
+                                              "Would you like to overwrite existing component in database?"});
+    plugintest::FailOnAlerts(*host, "the save");
+    const std::string after = Query(row);
+    EXPECT_EQ(after.substr(0, after.find(',')), std::to_string(version + 2)) << "on top of the other version";
+    EXPECT_NE(after.substr(after.find(',') + 1), "444") << "the user's place overwrote the other one";
+}
+
+// Leaflet B, a layout variant beside the document's current one, whose name shows the variant's:
+// the variant renamed in "Document settings..." renames the layout window at once.
+TEST_F(MergeSettingsHostTest, ARenamedLayoutVariantInTheDocumentSettingsRenamesTheDocument) {
+    {
+        IDataBase *built = host->NewDocument("Leaflet B");
+        ASSERT_NE(built, nullptr);
+        plugintest::AddDocumentRecord(
+            built, Record(20).Int(kCover).Int(kLayoutB).Int(kFileB).Int(kBaseFile.kav).Short(int16_t(1)));
+        const std::string files = s_standin.Folder() + "/store/doc/" + std::to_string(kFileB);
+        std::filesystem::create_directories(files);
+        ASSERT_TRUE(host->SaveACopy(built, files + "/v1"));
+        host->CloseDocument(built);
+    }
+    std::filesystem::create_directories(folder.Local("home/zentavia"));
+    std::ofstream(folder.Local("home/zentavia/zent-layout-app-cmd.txt"))
+        << "cmd=OpenDoc&dvakey=" << kLayoutB << "&kavkey=" << kBaseFile.kav << "\r\n";
+    host->RunIdle(kIdleStep);
+    host->RunIdle(kCommandPoll);
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    IDataBase *leaflet = host->FrontDocument();
+    const auto nameOf = [](IDataBase *db) {
+        InterfacePtr<IDocumentState> state(
+            static_cast<IDocumentState *>(db->Instantiate(db->GetRootUID(), IDocumentState::kDefaultIID)));
+        return state ? state->GetName().GetUTF8String() : std::string();
+    };
+    ASSERT_NE(leaflet, nullptr) << "leaflet B did not open";
+    m_opened.push_back(leaflet);
+    plugintest::FailOnAlerts(*host, "the open");
+    const std::string was = nameOf(leaflet);
+    ASSERT_NE(was.find("leaflet B"), std::string::npos) << was;
+    constexpr WidgetID kVariantName = 0xAD577;
+    host->ScriptDo([](IWindow *dialog) {
+        EXPECT_TRUE(hostsim::user::Type(dialog, kVariantName, u"Leaflet spring"));
+        hostsim::user::PressDefault(dialog);
+    });
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(kRoot + u":Document settings...")) << host->ListMenuBar();
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the settings dialog came";
+    plugintest::FailOnAlerts(*host, "the settings");
+    std::string renamed = was;
+    renamed.replace(renamed.find("leaflet B"), std::string("leaflet B").size(), "Leaflet spring");
+    EXPECT_EQ(nameOf(leaflet), renamed);
+}
+
+// The template button of "Document settings...": the template chooser lists the catalogue type's
+// templates, and the dialog shows the one chosen; Cancel then leaves the leaflet's template.
+TEST_F(VariantMenuHostTest, TheDocumentSettingsTemplateButtonShowsTheTemplateChosenInTheChooser) {
+    OpenCover();
+    ASSERT_FALSE(HasFatalFailure());
+    IDataBase *leaflet = host->FrontDocument();
+    m_opened.push_back(leaflet);
+    plugintest::FailOnAlerts(*host, "the open");
+    constexpr WidgetID kTemplateName = 0xAD564, kChooseTemplate = 0xAD565, kOk = 0x602, kCancelButton = 0x603,
+                       kTemplateTree = 0xAD515;
+    std::u16string before, after;
+    std::vector<std::u16string> offered;
+    host->ScriptDo([&](IWindow *dialog) {
+        before = hostsim::user::ShownText(dialog, kTemplateName);
+        EXPECT_TRUE(hostsim::user::Click(dialog, kChooseTemplate));
+        after = hostsim::user::ShownText(dialog, kTemplateName);
+        hostsim::user::Click(dialog, kCancelButton);
+    });
+    host->ScriptDo([&](IWindow *chooser) {
+        offered = hostsim::user::DrawnTexts(chooser, kTemplateTree);
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(chooser, kTemplateTree, u"Tableware template for the shop"));
+        hostsim::user::Click(chooser, kOk);
+    });
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(kRoot + u":Document settings...")) << host->ListMenuBar();
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the settings dialog and the chooser came";
+    EXPECT_EQ(psys::Utf16ToUtf8(before), "Tableware template");
+    EXPECT_EQ(psys::Utf16ToUtf8(after), "Tableware template for the shop");
+    EXPECT_NE(std::find(offered.begin(), offered.end(), u"Tableware template"), offered.end());
+    plugintest::FailOnAlerts(*host, "the settings");
+    EXPECT_EQ(Query("SELECT dvavgbkeyi FROM dva WHERE dvakeyi = " + std::to_string(kCoverLayout)), "16500050")
+        << "Cancel leaves the template";
+}
+
+// With "CreatePreviewBySave" on, saving the leaflet at the desk stores its previews: a row and a
+// picture per spread of its layout variant in its project variant.
+class PreviewBySaveHostTest : public VariantMenuHostTest {
+protected:
+    void BeforeLogin() override {
+        testsupport::RunSql(m_database, "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', "
+                                        "'Document', 'CreatePreviewBySave', '1')");
+    }
+};
+
+TEST_F(PreviewBySaveHostTest, SavingTheLeafletStoresAPreviewOfEachSpread) {
+    OpenCover();
+    ASSERT_FALSE(HasFatalFailure());
+    IDataBase *leaflet = host->FrontDocument();
+    m_opened.push_back(leaflet);
+    plugintest::FailOnAlerts(*host, "the open");
+    const std::string previews = "SELECT COUNT(*) || ' ' || IFNULL(MAX(dvsvnrs), 0) FROM dvs WHERE dvsdvakeyi = " +
+                                 std::to_string(kCoverLayout) + " AND dvskavkeyi = " + std::to_string(kBaseFile.kav);
+    ASSERT_EQ(Query(previews), "0 0");
+    host->TextFrame(leaflet, host->LayerOf(leaflet), PMRect(36, 400, 200, 450));
+    ASSERT_TRUE(host->Save(leaflet));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the save");
+    const size_t spreads = host->Spreads(leaflet).size();
+    EXPECT_EQ(Query(previews), std::to_string(spreads) + " 1") << "one preview row a spread, its first version";
 }
 
 // The administrator given the coast variant type only (a variant-type right of the leaflet's

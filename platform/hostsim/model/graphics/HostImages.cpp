@@ -1147,8 +1147,18 @@ UID HostImages::MakeContent(IDataBase *db, const std::string &path, UID parent, 
         why = "the graphic cannot be made";
         return kInvalidUID;
     }
+    // A frame that showed a linked image keeps its content transform (scale and offset) for the
+    // new file, as a host keeps it when it relinks the frame or brings its image up to date.
+    PMMatrix toFrame;
+    if (parent != kInvalidUID)
+        for (const UID old : HostLayout::GetChildren(db, parent))
+            if (Part<GraphicLink>(db, old, IGraphicFileLink::kDefaultIID)) {
+                if (const Geometry *was = Part<Geometry>(db, old, IItemBoundsSpace::kDefaultIID))
+                    toFrame = was->ToParent();
+                break;
+            }
     if (Geometry *g = Part<Geometry>(db, content, IItemBoundsSpace::kDefaultIID))
-        g->Set(file.bounds, PMMatrix());
+        g->Set(file.bounds, toFrame);
     if (ContentBounds *b = Part<ContentBounds>(db, content, IContentBoundsSource::kDefaultIID))
         b->Set(file.bounds);
     WriteAttributes(db, content, file);

@@ -22,7 +22,8 @@ public:
     enum LinkStatus : int32_t { kLinkCurrent = 0, kLinkOutOfDate = 1, kLinkMissing = 2 };
 
     // A new placed graphic for the file under the parent (kInvalidUID: free-standing); kInvalidUID
-    // and the reason when the file cannot be read. Runs inside a command.
+    // and the reason when the file cannot be read. Under a frame it replaces what the frame showed
+    // and takes over the content transform of a linked image it replaces. Runs inside a command.
     static UID MakeContent(IDataBase *db, const std::string &path, UID parent, std::string &why);
     // The status of a placed graphic's link, from its file on disk.
     static LinkStatus GetLinkStatus(IDataBase *db, UID content);
