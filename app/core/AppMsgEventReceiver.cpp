@@ -218,7 +218,9 @@ void AppMsgEventReceiver::RemoveHiddenDataOnExport(const IxUIDRef &doc) {
         ZTDiscard(markKinds.RemoveKey(IxMarkType::StrikeMark), "a kind not found is not kept");
     if (!removeSlugs)
         ZTDiscard(slugKinds.RemoveKey(IxStorageType::BldSlug), "a kind not found is not kept");
-    if (markKinds.GetCount() == 0 && slugKinds.GetCount() == 0)
+    // A temporary document saved under a new name leaves the system with its own slug, marked
+    // items or not.
+    if (markKinds.GetCount() == 0 && slugKinds.GetCount() == 0 && !HasSlug(doc, IxStorageType::TempDocSlug))
         return;
     auto *command = new (std::nothrow) IxRemoveObjectsCmd;
     if (!command) {
