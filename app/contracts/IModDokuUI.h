@@ -73,6 +73,13 @@ public:
         (void)param;
         return 0;
     }
+    // The recovered documents waiting for the user's choice, and the entry at an index (below
+    // the count); the login keeps their local files in the file cache.
+    virtual int32_t GetRecoveredDocumentCount() const { return 0; }
+    virtual const DocParam *GetRecoveredDocument(int32_t index) const {
+        (void)index;
+        return nullptr;
+    }
     // The template's recovered entries dropped; without keep its local file at the path first. 0.
     [[nodiscard]] virtual int32_t ReleaseRecoveredTemplate(const vgbKeyObj &templ, const ZTWPath &path, int32_t keep) {
         (void)templ;

@@ -74,8 +74,8 @@ int32_t AppDocEventReceiver::HasSlugOfType(const IxUIDRef &doc, int32_t storageT
     return IxSlugUtils::GetSlugUnchecked(doc, slug) != 0 ? 1 : 0;
 }
 
-int32_t AppDocEventReceiver::IsShowingMasterPage(const IxUIDRef &) {
-    return 0;
+int32_t AppDocEventReceiver::IsShowingMasterPage(const IxUIDRef &doc) {
+    return IxDocUtils::IsOnMasterPage(doc) ? 1 : 0;
 }
 
 int32_t AppDocEventReceiver::PageCountAllowed(int32_t first, int32_t last, int32_t pageCount,

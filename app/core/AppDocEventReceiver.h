@@ -68,7 +68,7 @@ public:
                                                     int32_t kavkeyi, int16_t target, int16_t &saved);
 
 protected:
-    // Whether the document's front layout shows a master page; the host's views show none.
+    // Whether the document's front layout shows a master page.
     virtual int32_t IsShowingMasterPage(const IxUIDRef &doc);
 
 private:

@@ -17,6 +17,7 @@
 #include "managers/objects/Document.h"
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/proxies/DocumentMgr.h"
+#include "managers/proxies/DocumentRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
 
 #include <algorithm>
@@ -56,7 +57,8 @@ void AppMenuEventReceiver::BuildRecentItems() {
     if (ReadRecentFiles(ini, kRecentFilesPrefix, RecentFilesDatabase().c_str(), entries) != 0 || entries.empty())
         return;
     m_recentMenu.SetParent(GetTextById((kTextBlock << 16) | 15), &m_root);
-    const int32_t enabled = m_app->IsBusy() ? 0 : 1;
+    const int32_t idle = m_app->IsBusy() ? 0 : 1;
+    DocumentRightsMgr rights(m_app->GetDataModelFactory());
     for (const auto &entry : AcceptedEntries(entries)) {
         if (m_recentFilled >= kRecentItemCount)
             break;
@@ -67,6 +69,9 @@ void AppMenuEventReceiver::BuildRecentItems() {
         IxMenuItem &item = m_recentItems[m_recentFilled++];
         item.SetMenu(&m_recentMenu);
         item.SetTexts(text, text, ZTWString());
+        // A file the user may no longer open stays listed, greyed.
+        const int32_t enabled =
+            idle && rights.MayOpenDocumentVariant(dvfKeyObj(entry.job._nDvfKey)) ? 1 : 0;
         item.SetEnabled(enabled);
     }
     if (m_recentFilled == 0)

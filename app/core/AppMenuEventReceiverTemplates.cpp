@@ -5,6 +5,7 @@
 #include "app/core/AppMenuEventReceiver.h"
 #include "app/core/ModVgbPtr.h"
 #include "app/core/OpenTemplateSeam.h"
+#include "app/core/VeskLayoutApp.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/dokData.h"
 #include "datamodel/vgbData.h"

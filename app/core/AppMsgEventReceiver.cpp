@@ -1,11 +1,13 @@
 #include "app/core/AppMsgEventReceiver.h"
 
+#include "app/core/SlugMarkInventory.h"
 #include "app/core/UIDMessage.h"
 #include "app/core/UnattendedWork.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTWString.h"
+#include "base/io/config/ZTWConfig.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxMsgEventManager.h"
@@ -13,11 +15,16 @@
 #include "ix/core/IxRemoveObjectsCmd.h"
 #include "ix/core/IxStorageReader.h"
 #include "base/core/object/ZTErrors.h"
+#include "ix/objects/IxAllBoxScan.h"
+#include "ix/objects/IxBoxScaner.h"
 #include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxMarkType.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/storage/IxStorageData.h"
 #include "ix/storage/IxStorageType.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/registry/DataModelFactory.h"
 
 #include <new>
 
@@ -174,8 +181,46 @@ void AppMsgEventReceiver::OnDocBeforeClose(const IxUIDRef &doc) {
 void AppMsgEventReceiver::RemoveHiddenDataOnExport(const IxUIDRef &doc) {
     if (HasSlug(doc, IxStorageType::SectionSlug))
         return;
+    // Every page item, the masters' too: what the saved file would carry.
+    IxUIDRefList items;
+    IxAllBoxScan scanner(&items);
+    int32_t code = IxBoxScaner::Scan(scanner, doc, 0, 0x7FFFFFFF, 1, 0, 1, 1, 0);
+    ZTKeyArr markKinds(1, 0);
+    ZTKeyArr slugKinds(1, 0);
+    if (code == 0)
+        code = SlugMarkInventory::CollectMarkKindsOfItems(items, markKinds);
+    if (code == 0)
+        code = SlugMarkInventory::CollectSlugKindsOfItems(items, slugKinds);
+    if (code != 0) {
+        IxErrorAlert(code);
+        return;
+    }
     // Unattended work saves documents of its own; it decides itself what they carry.
     if (NoBatchWorkRunning(0) == 0)
+        return;
+    int32_t removeStrikes = 0;
+    int32_t removeSlugs = 0;
+    if (DataModelFactory *factory = m_application ? m_application->GetDataModelFactory() : nullptr) {
+        ZTWConfig *central = nullptr;
+        code = ClientCentralConfigMgr(factory).GetSection("VESK", central, 0);
+        if (code == 0 && !central)
+            code = ZTErr::ALLOCERR;
+        if (code != 0) {
+            IxErrorAlert(code);
+            return;
+        }
+        central->SetSectionA("Strike", 0);
+        ZTDiscard(central->GetLong("AlwaysRemoveStrikesOnExport", removeStrikes, 0), "a missing key reads as 0");
+        central->SetSectionA("Images", 0);
+        ZTDiscard(central->GetLong("AlwaysRemoveSlugsOnExport", removeSlugs, 0), "a missing key reads as 0");
+    }
+    if (!removeStrikes)
+        ZTDiscard(markKinds.RemoveKey(IxMarkType::StrikeMark), "a kind not found is not kept");
+    if (!removeSlugs)
+        ZTDiscard(slugKinds.RemoveKey(IxStorageType::BldSlug), "a kind not found is not kept");
+    // A temporary document saved under a new name leaves the system with its own slug, marked
+    // items or not.
+    if (markKinds.GetCount() == 0 && slugKinds.GetCount() == 0 && !HasSlug(doc, IxStorageType::TempDocSlug))
         return;
     auto *command = new (std::nothrow) IxRemoveObjectsCmd;
     if (!command) {
@@ -184,8 +229,9 @@ void AppMsgEventReceiver::RemoveHiddenDataOnExport(const IxUIDRef &doc) {
     }
     ZTKeyArr marks(1, 0);
     ZTKeyArr slugs(1, 0);
-    int32_t code = marks.Add(IxMarkType::StrikeMark);
-    if (code == 0)
+    if (!removeStrikes)
+        code = marks.Add(IxMarkType::StrikeMark);
+    if (code == 0 && !removeSlugs)
         code = slugs.Add(IxStorageType::BldSlug);
     if (code == 0)
         code = command->SetKeptMarkTypes(marks);

@@ -3,7 +3,9 @@
 #include "app/contracts/CompTemplateContext.h"
 #include "app/contracts/ContextKeyArrays.h"
 #include "app/contracts/ElementLayoutContext.h"
+#include "app/contracts/ArticleAtPosition.h"
 #include "app/contracts/IModContext.h"
+#include "app/contracts/IModField.h"
 #include "app/contracts/LanguageContext.h"
 #include "app/contracts/LogoContext.h"
 #include "app/contracts/RasterPageContext.h"
@@ -11,6 +13,7 @@
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/KeyMessage.h"
 #include "app/core/ModContextPtr.h"
+#include "app/core/ModFieldPtr.h"
 #include "app/core/ModFieldUIPtr.h"
 #include "app/core/ModTableUIPtr.h"
 #include "app/core/SelectionContextSeam.h"
@@ -22,6 +25,8 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTDataSetKeyComparator.h"
+#include "datamodel/aflData.h"
+#include "datamodel/artData.h"
 #include "datamodel/cltData.h"
 #include "datamodel/dvfData.h"
 #include "datamodel/kavData.h"
@@ -34,6 +39,7 @@
 #include "datamodel/lovData.h"
 #include "datamodel/lvaData.h"
 #include "datamodel/proData.h"
+#include "datamodel/prsData.h"
 #include "datamodel/rafData.h"
 #include "datamodel/rasData.h"
 #include "datamodel/rfpData.h"
@@ -429,8 +435,38 @@ void AppMsgEventReceiverUI::OnTextSelection(const IxUIDRef &frame, const IxUIDRe
         context->SetProducts(elements);
         context->GetComponents(oldComponents);
     }
+    UpdateArticleAtText(*context.Get(), document, frame, story, start);
     if (!SameContextKeys(components, oldComponents))
         context->SetComponents(components, 1);
     if (!SameContextKeys(corrections, oldCorrections))
         context->SetCorrections(corrections, 1);
+}
+
+void AppMsgEventReceiverUI::UpdateArticleAtText(IModContext &context, const IxUIDRef &document, const IxUIDRef &frame,
+                                                const IxUIDRef &story, int32_t start) {
+    ModFieldPtr fields;
+    ArticleAtPosition at;
+    if (!fields || story.IsNull() || !fields->GetArticleAtPosition(document, frame, story, start, at) || !at.found)
+        return;
+    const artKeyObj article(at.articleKey, at.variantKey);
+    artKeyObj currentArticle;
+    context.GetSingleArticle(currentArticle);
+    if (!article.IsEqual(currentArticle))
+        context.SetSingleArticle(article, 0);
+    // A placeholder names a feature of the article or one of its prices, never both.
+    if (at.extraKey != 0) {
+        const aflKeyObj field(at.articleKey, at.variantKey, at.extraKey);
+        ZTObjArr currentFields;
+        context.GetAttributes(currentFields);
+        ZTObjArr fieldKeys;
+        OneKey(fieldKeys, field);
+        if (!SameContextKeys(fieldKeys, currentFields))
+            context.SetSingleAttribute(field);
+    } else if (at.priceNumber != 0) {
+        const prsKeyObj price(at.articleKey, at.variantKey, static_cast<int16_t>(at.priceNumber));
+        prsKeyObj currentPrice;
+        context.GetSinglePrice(currentPrice);
+        if (!price.IsEqual(currentPrice))
+            context.SetSinglePrice(price, 0);
+    }
 }

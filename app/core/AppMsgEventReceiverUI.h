@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+class IModContext;
 class IxUIDRef;
 class IxUIDRefList;
 class VeskLayoutAppImpl;
@@ -33,9 +34,14 @@ public:
     // context's template type stays only while every read template's kind fits it.
     void OnLayoutSelection(const IxUIDRefList &items);
     // With a front document: the component at the text position becomes the current element;
-    // the components of the range and the correction at its start.
+    // the components of the range and the correction at its start; the article of a placeholder
+    // there, with its feature field or its price.
     void OnTextSelection(const IxUIDRef &frame, const IxUIDRef &story, int32_t start, int32_t end);
 
 private:
+    // The field module's article at the text position becomes the current article, with the
+    // placeholder's feature field, else its price.
+    void UpdateArticleAtText(IModContext &context, const IxUIDRef &document, const IxUIDRef &frame,
+                             const IxUIDRef &story, int32_t start);
     VeskLayoutAppImpl *m_application;
 };

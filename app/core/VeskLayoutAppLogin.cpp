@@ -3,7 +3,10 @@
 #include "app/core/AppTxtHand.h"
 #include "app/core/JniConfigurator.h"
 #include "app/core/ModVeskLayoutBase.h"
+#include "app/contracts/DocParam.h"
+#include "app/contracts/IModDokuUI.h"
 #include "app/core/ModConfigPtr.h"
+#include "app/core/ModDokuUIPtr.h"
 #include "app/core/ModVeskLayoutAppUIPtr.h"
 #include "app/core/UnattendedWork.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -689,6 +692,18 @@ int32_t VeskLayoutAppImpl::ApplyAdminSettings() {
     FileManagerParam param;
     m_fileManager->GetParam(param);
     rc = param.Read(user, password, central, m_config, &m_databaseConfig, m_fileStoreName);
+    // The recovered documents still wait for the user's choice: the cache keeps their local files.
+    if (ModDokuUIPtr documents; rc == 0 && documents) {
+        for (int32_t i = 0; i < documents->GetRecoveredDocumentCount(); ++i) {
+            const DocParam *entry = documents->GetRecoveredDocument(i);
+            if (!entry)
+                continue;
+            if (entry->_nDvfKey != 0)
+                m_fileManager->ProtectDocument(entry->_nDvfKey, 1);
+            else
+                m_fileManager->ProtectTemplate(entry->_nVgbKey, 1);
+        }
+    }
     if (rc == 0)
         rc = m_fileManager->Initialize(param, GetProgressNotifier(), SubErrHand::GetInstance());
     if (rc != 0)

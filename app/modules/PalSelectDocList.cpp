@@ -512,6 +512,12 @@ int32_t PalSelectDocList::CanAcceptDrag(const ZTRealPoint &target, IxStorageRead
 int32_t PalSelectDocList::DragOver(const ZTRealPoint &point, IxStorageReader &data, int32_t &cursor) {
     if (data.GetType() != kDragFromChooser || !IsOverList(point))
         return 0;
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    m_listBox->GetFrame(left, top, right, bottom);
+    const int32_t row = m_listBox->GetRowAtPoint(point.x - left, point.y - top, 0);
+    // The list box counts its header as row 0.
+    if (row >= 0)
+        m_listBox->SetDropRow(row + 1, kDropRowMark);
     const bool chooser =
         m_variantChooserUsed != 0 || VariantChooserKeysHeld(IxUtils::GetModifierKeys());
     cursor = chooser ? 0 : 3;
@@ -529,8 +535,18 @@ void PalSelectDocList::Drop(const ZTRealPoint &point, IxStorageReader &data) {
         IxErrorAlert(rc);
 }
 
+void PalSelectDocList::DragLeave(IxStorageReader &data) {
+    (void)data;
+    if (m_listBox && m_listBox->GetDropRow() != -1)
+        m_listBox->SetDropRow(-1, 0);
+}
+
 int32_t PalSelectDocList::GetDragData(int32_t source, IxStorageWriter &data) {
     if (source != kListBoxId || !m_listBox || !m_listData)
+        return 0;
+    // No drag out of the list while a database document is in front.
+    dvfKeyObj front;
+    if (ReadFrontDvfKey(front))
         return 0;
     m_variantChooserUsed = 0;
     ZTKeyArr rows, files, variants, paginations;

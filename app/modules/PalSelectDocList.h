@@ -46,7 +46,12 @@ public:
     // Feedback 0 while the variant chooser applies (its modifier keys), else 3.
     [[nodiscard]] int32_t DragOver(const ZTRealPoint &point, IxStorageReader &data, int32_t &cursor) override;
     void Drop(const ZTRealPoint &point, IxStorageReader &data) override;
+    // Takes the drop-row mark off again.
+    void DragLeave(IxStorageReader &data) override;
+    // Refused while a database document is in front.
     [[nodiscard]] int32_t GetDragData(int32_t source, IxStorageWriter &data) override;
+    // The list box's mark of the row under a drag.
+    static constexpr int16_t kDropRowMark = 2;
     // The modifier keys that ask for the layout-variant chooser on a batch drop: Control and Alt,
     // each in either of its codes.
     static constexpr int16_t kVariantChooserKeys = 0x24;

@@ -42,6 +42,21 @@ int32_t BmpStore::Register(int32_t resourceId, ZTBitMapRef &ref) {
     return 0;
 }
 
+const ZTBitMapRef *BmpStore::LoadShared(int32_t resourceId) {
+    ZTBitMapRef probe;
+    if (Register(resourceId, probe) != 0)
+        return nullptr;
+    // The store holds its own reference; the probe's goes again.
+    probe.Release();
+    probe.Detach();
+    const auto *store = static_cast<const BmpStore *>(Stores().Find(resourceId));
+    return store && !store->m_bitmap.IsEmpty() ? &store->m_bitmap : nullptr;
+}
+
+const ZTBitMapRef *LoadTreeIcon(int32_t resourceId) {
+    return BmpStore::LoadShared(resourceId);
+}
+
 BorrowedBitmaps::~BorrowedBitmaps() {
     for (auto &[resource, bitmap] : m_bitmaps) {
         bitmap.Release();

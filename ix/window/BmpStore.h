@@ -20,6 +20,9 @@ public:
     // Makes the reference share the bitmap of the resource, loading it on first use. After a
     // failure nothing is cached and the reference is left as it is.
     [[nodiscard]] static int32_t Register(int32_t resourceId, ZTBitMapRef &ref);
+    // The stored bitmap of the resource, loaded on first use and kept until the module unloads;
+    // null when it cannot be loaded. The object trees' icons (ZTTreeIconLoaderSlot).
+    static const ZTBitMapRef *LoadShared(int32_t resourceId);
 
 private:
     int32_t m_resourceId;
@@ -41,3 +44,6 @@ public:
 private:
     std::map<int32_t, ZTBitMapRef> m_bitmaps;
 };
+
+// The object trees' node icons (ZTTreeIconLoaderSlot): BmpStore::LoadShared.
+const ZTBitMapRef *LoadTreeIcon(int32_t resourceId);

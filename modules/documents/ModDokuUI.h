@@ -79,8 +79,8 @@ public:
     void Logout() override;
 
     [[nodiscard]] int32_t AddRecoveredDocument(const DocParam &param) override;
-    int32_t GetRecoveredDocumentCount() const { return m_recovered.GetCount(); }
-    const DocParam *GetRecoveredDocument(int32_t index) const { return m_recovered.At(index); }
+    int32_t GetRecoveredDocumentCount() const override { return m_recovered.GetCount(); }
+    const DocParam *GetRecoveredDocument(int32_t index) const override { return m_recovered.At(index); }
     int32_t GetOpenedRecoveredCount() const { return m_openedRecovered.GetCount(); }
     // Message 1103: the user chooses among the records not locked by another user; the local
     // files of the rows left out of an OK are deleted, Cancel keeps every record for the next

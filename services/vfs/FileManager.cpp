@@ -337,6 +337,24 @@ int32_t FileManager::KeyFromFileName(const ZTWString &name) {
     return 0;
 }
 
+// Documents' and templates' files are named by their own pattern ("k<key>v<version>.dku",
+// "v<key>v<version>.vgb"), which the image prefixes of KeyFromFileName never match: without this
+// their protection would keep nothing.
+int32_t FileManager::ProtectedKeyOf(int32_t type, const std::string &name) {
+    if (type != 0 && type != 1)
+        return KeyFromFileName(Wide(name));
+    const char prefix = kCacheNames[type][0];
+    if (name.size() < 2 || name[0] != prefix)
+        return 0;
+    const size_t v = name.find('v', 1);
+    if (v == std::string::npos || v == 1)
+        return 0;
+    const std::string digits = name.substr(1, v - 1);
+    if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9)
+        return 0;
+    return std::atoi(digits.c_str());
+}
+
 int32_t FileManager::VersionFromFileName(int32_t key, int32_t kind, const ZTWString &name) {
     const std::string text = Narrow(name);
     const std::string prefix = (kind == 0 ? "k" : "v") + std::to_string(key) + "v";
@@ -704,7 +722,7 @@ int32_t FileManager::DeleteOldFiles(int32_t type, int32_t withProgress, int32_t 
             const fs::path &file = files[static_cast<size_t>(i)].second;
             const std::string name = file.filename().string();
             if ((!keep.empty() && name.find(keep) != std::string::npos) ||
-                IsProtected(type, KeyFromFileName(Wide(name)))) {
+                IsProtected(type, ProtectedKeyOf(type, name))) {
                 Log(Fmt("Keep file %s (%s) in cache", file.c_str(), DateText(file).c_str()));
             } else {
                 const std::string date = DateText(file);

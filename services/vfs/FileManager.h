@@ -66,6 +66,9 @@ public:
     ZTWPath GetCachePath(int32_t key, int32_t type, int32_t version) const;
     ZTString GetText(int32_t code) const;
     static int32_t KeyFromFileName(const ZTWString &name);
+    // The key DeleteOldFiles protects a cached file of the type by: a document's or template's
+    // from its own file name, any other type's through KeyFromFileName.
+    static int32_t ProtectedKeyOf(int32_t type, const std::string &name);
     static int32_t VersionFromFileName(int32_t key, int32_t kind, const ZTWString &name);
 
     VeskVfsHttpAccess *GetAccess() const { return m_access; }

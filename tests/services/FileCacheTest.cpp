@@ -156,6 +156,32 @@ TEST_F(FileCache, TrimmingRemovesTheOldestBeyondTheAllowedEntries) {
     EXPECT_EQ(CountFiles("prev"), 140u);
 }
 
+// Documents and templates are protected by the keys in their own file names.
+TEST_F(FileCache, ProtectedDocumentsAndTemplatesStayWhenTheirFoldersAreTrimmed) {
+    ASSERT_EQ(Init(), 0);
+    const struct {
+        int32_t type;
+        const char *folder, *prefix, *suffix;
+    } kinds[] = {{0, "doc", "k", ".dku"}, {1, "templ", "v", ".vgb"}};
+    for (const auto &kind : kinds) {
+        const std::string folder = kind.folder;
+        fs::remove_all(this->folder.Local("cache/" + folder));
+        Fill(folder, 160, [&](int i) { return kind.prefix + std::to_string(i + 1) + "v1" + kind.suffix; });
+        for (int key = 1; key <= 30; ++key)
+            kind.type == 0 ? manager.ProtectDocument(key, 1) : manager.ProtectTemplate(key, 1);
+        ASSERT_EQ(manager.DeleteOldFiles(kind.type, 0, 0), 0);
+        EXPECT_EQ(CountFiles(folder), 160u) << folder;
+        EXPECT_TRUE(fs::exists(this->folder.Local("cache/" + folder + "/" + kind.prefix + "1v1" + kind.suffix)));
+    }
+    const struct {
+        int32_t type;
+        const char *name;
+        int32_t key;
+    } keys[] = {{0, "k12v3.dku", 12}, {1, "v7v1.vgb", 7}, {0, "v7v1.vgb", 0}, {1, "vv1.vgb", 0}, {3, "prev9v1.jpg", 9}};
+    for (const auto &k : keys)
+        EXPECT_EQ(FileManager::ProtectedKeyOf(k.type, k.name), k.key) << k.name;
+}
+
 TEST_F(FileCache, DeletingAllVersionsOfAnImageSparesOtherKeys) {
     ASSERT_EQ(Init(), 0);
     for (const char *name : {"prev/prev12v1.jpg", "prev/prev12v2", "hires/hires12v3.tif", "fpo/fpo12v1",

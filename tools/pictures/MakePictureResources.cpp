@@ -104,6 +104,8 @@ int main(int argc, char **argv) {
                                 {20065, 16, 16, "#FFFFFF", "#455A64"},  {20070, 16, 16, "#FFFFFF", "#1565C0"},
                                 {20075, 16, 16, "#FFFFFF", "#AD1457"},  {23110, 20, 20, "#FFFFFF", "#1565C0"},
                                 {23105, 20, 20, "#FFFFFF", "#2E7D32"},
+                                // The placeholder tree's leaves.
+                                {20195, 16, 16, "#FFFFFF", "#455A64"},
                                 // The job dialogs: user, work group and attached document.
                                 {23270, 16, 16, "#FFFFFF", "#1F4E79"},  {23275, 16, 16, "#FFFFFF", "#2E7D32"},
                                 {23260, 16, 16, "#FFFFFF", "#6A1B9A"},  {23265, 16, 16, "#FFFFFF", "#00838F"},

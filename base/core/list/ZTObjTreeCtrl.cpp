@@ -11,6 +11,8 @@
 
 #include <new>
 
+constinit ZTHookSlot<ZTTreeIconLoader> ZTTreeIconLoaderSlot("ZTTreeIconLoaderSlot");
+
 namespace zt_obj_tree_ctrl {
 
 bool Contains(const ZTObjArr &keys, const ZTDataSet2 &key) {
@@ -73,8 +75,9 @@ void ZTObjTreeCtrl::NodeExpanded(ZTTreeLB2 *tree, int32_t item) {
         (void)Reload(tree, 0, m_rootKey, 0);
 }
 
-const ZTBitMapRef *ZTObjTreeCtrl::LoadIcon(int32_t) {
-    return nullptr;
+const ZTBitMapRef *ZTObjTreeCtrl::LoadIcon(int32_t resourceNumber) {
+    const ZTTreeIconLoader load = ZTTreeIconLoaderSlot.Get();
+    return load ? load(resourceNumber) : nullptr;
 }
 
 const ZTBitMapRef *ZTObjTreeCtrl::GetNodeIcon(const ZTDataSet2 &key) {

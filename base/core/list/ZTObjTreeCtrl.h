@@ -11,6 +11,7 @@
 #include "base/core/list/RootKeyObj.h"
 #include "base/core/list/ZTDataTreeIcons.h"
 #include "base/core/list/ZTTreeLB2Controller.h"
+#include "base/core/misc/ZTHookSlot.h"
 
 class ZTBitMapRef;
 class ZTConfig;
@@ -19,6 +20,12 @@ class ZTKeyArr;
 class ZTObjArr;
 class ZTObjGroupLoader;
 class ZTObjHashTable;
+
+// The module's icon of a resource number (its bitmap resource, else its PNG resource); null when
+// it has neither. The bitmap layer fills the slot at start-up and keeps each loaded icon until the
+// module unloads, so trees may keep the pointers.
+using ZTTreeIconLoader = const ZTBitMapRef *(*)(int32_t resourceNumber);
+extern ZTHookSlot<ZTTreeIconLoader> ZTTreeIconLoaderSlot;
 
 class ZTObjTreeCtrl : public ZTTreeLB2Controller {
 public:
@@ -38,7 +45,7 @@ public:
 
     // The icon of the key's class id, loading a registered one on first use; null when none.
     virtual const ZTBitMapRef *GetNodeIcon(const ZTDataSet2 &key);
-    // The module's icon resource; null here. A controller on the host loads and keeps it.
+    // The module's icon resource through ZTTreeIconLoaderSlot; null when it cannot be loaded.
     virtual const ZTBitMapRef *LoadIcon(int32_t resourceNumber);
     // Registers an icon resource for the class id, unless it has an icon or a registration.
     int32_t AddNodeIcon(int32_t classId, int32_t resourceNumber) { return m_icons.Register(classId, resourceNumber); }

@@ -335,9 +335,8 @@ bool InDocFileHandler::IsRecovered(const UIDRef &doc) {
     return InDocUtils::IsDocRecovered(UIDRefToIxUIDRef(doc)) != 0;
 }
 
-bool InDocFileHandler::IsOnMasterPage(const UIDRef &) {
-    // The host's layout views show no master pages.
-    return false;
+bool InDocFileHandler::IsOnMasterPage(const UIDRef &doc) {
+    return InDocUtils::IsOnMasterPage(UIDRefToIxUIDRef(doc)) != 0;
 }
 
 void InDocFileHandler::MarkPluginIgnored(const UIDRef &doc) {

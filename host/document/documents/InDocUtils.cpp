@@ -898,6 +898,29 @@ int32_t InDocUtils::IsMasterPageActive() {
     return 0;
 }
 
+int32_t InDocUtils::IsOnMasterPage(const IxUIDRef &doc) {
+    IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
+    if (!db)
+        return 0;
+    // The document's windows are kept front first.
+    HostInterfacePtr<IDocWindowRoster> windows(
+        InstantiateInterface(UIDRef(db, db->GetRootUID()), IDocWindowRoster::kDefaultIID));
+    HostInterfacePtr<IPMUnknown> window(windows && windows->GetWindowCount() > 0 ? windows->QueryNthWindow(0)
+                                                                                 : nullptr);
+    HostInterfacePtr<ILayoutViewState> view(window ? QueryHostInterface(window.Get(), ILayoutViewState::kDefaultIID)
+                                                   : nullptr);
+    HostInterfacePtr<IPMUnknown> shown(view ? view->QueryShownSpreadObject(0) : nullptr);
+    if (!shown)
+        return 0;
+    const UID spread = GetUIDRef(shown.Get()).GetUID();
+    HostInterfacePtr<IMasterSpreadRoster> masters(
+        InstantiateInterface(UIDRef(db, db->GetRootUID()), IMasterSpreadRoster::kDefaultIID));
+    for (int32_t i = 0; masters && i < masters->GetMasterSpreadCount(); ++i)
+        if (masters->GetNthMasterSpreadUID(i) == spread)
+            return 1;
+    return 0;
+}
+
 int32_t InDocUtils::GetCurrentPage(IxUIDRef &page) {
     UIDRefToIxUIDRef(page, UIDRef());
     HostInterfacePtr<ILayoutViewState> view = in_doc_utils::FrontView();

@@ -63,6 +63,8 @@ public:
     static int32_t GetCurrentPage(IxUIDRef &page);
     // 1 when the front layout view shows a master spread.
     static int32_t IsMasterPageActive();
+    // 1 when the document's front layout window shows one of its master spreads; 0 without a window.
+    static int32_t IsOnMasterPage(const IxUIDRef &doc);
     // Brings the page into the front view (command 0x53A); 1 when the command succeeded, else 0.
     static int32_t ShowPage(const IxUIDRef &page);
     static int32_t IsFrontDocDirty(const IxUIDRef &doc);

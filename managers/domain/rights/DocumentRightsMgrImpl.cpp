@@ -204,6 +204,11 @@ int32_t DocumentRightsMgrImpl::MaySetEarlierStatus(const dvfKeyObj &file) {
     return MaySaveLocalDoc(file, nullptr);
 }
 
+int32_t DocumentRightsMgrImpl::MayOpenDocumentVariant(const dvfKeyObj &file) {
+    return ClientRightsMgr(Registry())
+        .CheckDocumentFileRight(file, document_rights_mgr_impl::kInWork, PermDocumentOp37, nullptr, nullptr, 0);
+}
+
 int32_t DocumentRightsMgrImpl::HasStatusPerm1(const dvfKeyObj &file, staKeyObj *status) {
     return ClientRightsMgr(Registry()).CheckDocumentFileStatusRight(file, PermDocumentOp40, status, nullptr);
 }

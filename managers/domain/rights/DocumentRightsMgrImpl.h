@@ -79,6 +79,8 @@ public:
     int32_t HasStatusPermission13(const dvfKeyObj &file, const staKeyObj &status) override;
     int32_t MaySetLaterStatus(const dvfKeyObj &file) override;
     int32_t MaySetEarlierStatus(const dvfKeyObj &file) override;
+    // The open right of the file's document, judged by the file's own project variant and status.
+    int32_t MayOpenDocumentVariant(const dvfKeyObj &file) override;
     int32_t MayRestrictedUpdatePlaceHolders3(const dokKeyObj &document, int32_t *out) override;
 
 private:

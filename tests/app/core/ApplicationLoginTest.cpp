@@ -4,6 +4,8 @@
 // the document checks, languages, file manager and REST service are set up, the user's last
 // login and the session record are written, and a program that does not fit the database, or a
 // configuration that does not exist, ends the login with its message shown.
+#include "app/contracts/DocParam.h"
+#include "app/contracts/IModDokuUI.h"
 #include "app/core/AppTxtHand.h"
 #include "app/core/ModVeskLayoutAppUI.h"
 #include "app/core/ModVeskLayoutAppVersion.h"
@@ -140,6 +142,31 @@ public:
 
 private:
     int32_t m_answer;
+};
+
+// The documents module's interactive side with the records of recovered documents still waiting
+// for the user's choice.
+class RecoveredDocumentsModule : public ModVeskLayoutBase, public IModDokuUI {
+public:
+    RecoveredDocumentsModule() : ModVeskLayoutBase(IModDokuUI::kModuleId) {}
+    int32_t QueueDocumentToOpen(const DocParam &) override { return 0; }
+    void AddRecentDocument(const DocParam &) override {}
+    int32_t OpenDocument(const DocParam &) override { return 0; }
+    int32_t OpenDocumentInVariant(const IxUIDRef &, const kavKeyObj &) override { return 0; }
+    int32_t CreateVariantFromOpenDoc(const IxUIDRef &, const DocParam &, int32_t) override { return 0; }
+    int32_t ChangeDocumentStatus(const dvfKeyObj &, int32_t *) override { return 0; }
+    int32_t ApplyDocumentSettings(const IxUIDRef &, const dokData &, const vgbKeyObj &, int32_t, int32_t, int32_t,
+                                  const ZTWString &, const int32_t (&)[9]) override {
+        return 0;
+    }
+    int32_t ShowDocumentSchedule(const IxUIDRef &) override { return 0; }
+    int32_t GenerateIndex(const IxUIDRef &) override { return 0; }
+    int32_t AutoPlaceComponents(const IxUIDRef &) override { return 0; }
+    int32_t GetCheckBeforeClose() const override { return 0; }
+    int32_t GetRecoveredDocumentCount() const override { return static_cast<int32_t>(recovered.size()); }
+    const DocParam *GetRecoveredDocument(int32_t index) const override { return &recovered[index]; }
+
+    std::vector<DocParam> recovered;
 };
 
 // The sections module with its switch for section documents.
@@ -616,6 +643,26 @@ TEST_F(ApplicationLoginTest, TheLoginLoadsChecksAndLanguagesAndMakesTheFileManag
     ASSERT_EQ(app->Logout(), 0);
     EXPECT_EQ(app->GetFileManager(), nullptr);
     EXPECT_TRUE(app->GetFileStoreName()->IsEmpty());
+}
+
+// The recovered documents still waiting for the user's choice keep their local files in the cache:
+// a document's by its variant file, a template document's by its template.
+TEST_F(ApplicationLoginTest, TheLoginProtectsTheCachedFilesOfTheRecoveredDocuments) {
+    auto *documents = new RecoveredDocumentsModule;
+    DocParam file;
+    file._nDvfKey = 24000600;
+    file._nVgbKey = 16500051;
+    DocParam templ;
+    templ._nVgbKey = 16500050;
+    documents->recovered = {file, templ};
+    ASSERT_EQ(Login(), 0) << log.All();
+    FileManager *files = app->GetFileManager();
+    ASSERT_NE(files, nullptr);
+    EXPECT_TRUE(files->IsProtectedDocument(24000600));
+    EXPECT_TRUE(files->IsProtectedTemplate(16500050));
+    EXPECT_FALSE(files->IsProtectedTemplate(16500051)) << "a document's entry protects its file only";
+    EXPECT_FALSE(files->IsProtectedDocument(0));
+    ASSERT_EQ(app->Logout(), 0);
 }
 
 TEST_F(ApplicationLoginTest, TheDunkaEditionGetsItsOwnFileManager) {

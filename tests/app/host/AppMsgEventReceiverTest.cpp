@@ -17,6 +17,8 @@
 #include "ix/core/IxMsgEventManager.h"
 #include "ix/storage/IxReader.h"
 #include "ix/storage/IxSlugUtils.h"
+#include "host/core/InBoxScanerRoutines.h"
+#include "ix/objects/IxBoxScaner.h"
 #include "ix/storage/IxStorageType.h"
 #include "ix/storage/IxWriter.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
@@ -108,6 +110,8 @@ protected:
     testsupport::ScopedSlot<IxProcessCommandFn> process{IxProcessCommandSlot, IxCmdUtilsHostProcess};
     testsupport::ScopedSlot<IxSlugUtilsHost> slugSlot{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
     testsupport::ScopedSlot<IxDocumentsFacadeHost> docSlot{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    // The hidden-data removal walks the document's page items.
+    testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
     testsupport::ScopedSlot<IxPagesFacadeHost> pageSlot{IxPagesFacadeSlot, InPagesFacadeRoutines};
     std::unique_ptr<VeskLayoutAppImpl> app;
     std::vector<ModuleMessage> delivered;

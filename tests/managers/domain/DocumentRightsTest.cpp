@@ -189,6 +189,26 @@ TEST_F(DocumentRightsTest, VariantFilesAreJudgedByTheirDocument) {
     EXPECT_EQ(whole, 0);
 }
 
+// Opening a variant file is the open right of its document in the file's own project variant.
+TEST_F(DocumentRightsTest, OpeningAVariantFileIsTheOpenRightOfItsDocument) {
+    struct File {
+        int32_t file;
+        dokKeyObj document;
+    };
+    const std::vector<File> files = {{kBrochureBaseFile, kBrochureBase}, {kBrochureRegionFile, kBrochureRegion}};
+    for (const char *user : {"DOCRIGHTS_FULL", "DOCRIGHTS_TEXT", "DOCRIGHTS_BASE"}) {
+        ASSERT_EQ(Login(user), 0);
+        for (const File &f : files)
+            EXPECT_EQ(docs->MayOpenDocumentVariant(dvfKeyObj(f.file)), docs->MayOpenDocument(f.document, nullptr))
+                << user << " " << f.file;
+        EXPECT_EQ(docs->MayOpenDocumentVariant(dvfKeyObj(12409999)), 0) << user << ": no such file";
+    }
+    ASSERT_EQ(Login("DOCRIGHTS_FULL"), 0);
+    EXPECT_EQ(docs->MayOpenDocumentVariant(dvfKeyObj(kBrochureBaseFile)), 1);
+    ASSERT_EQ(Login("DOCRIGHTS_BASE"), 0);
+    EXPECT_EQ(docs->MayOpenDocumentVariant(dvfKeyObj(kBrochureRegionFile)), 0) << "variant not his";
+}
+
 // Saving to the server is judged in the status the document was opened in: here the layout
 // status, though the database has moved it on to the locked one since.
 TEST_F(DocumentRightsTest, SavingToTheServerLooksAtTheStatusTheDocumentWasOpenedIn) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "host/ui/listbox/IInListBoxDataProvider.h"
 #include "platform/hostsim/io/HostPrint.h"
 #include "platform/hostsim/io/HostPrintCommands.h"
 #include "platform/hostsim/model/graphics/GraphicAttributes.h"
@@ -772,6 +773,112 @@ TEST_F(LongScheduleHostTest, ALongScheduleRunsOverFullPagesWithEachRowOncePerCol
             EXPECT_EQ(rowsOn[size_t(page)], rowsOn[size_t(first)]) << "page " << page + 1;
         EXPECT_LE(rowsOn[size_t(first + perColumnPage - 1)], rowsOn[size_t(first)]);
     }
+}
+
+// The drop row the plug-in's list box marks (its header is row 0); -1 for none, -2 without the list.
+// The list's provider is the plug-in's object: its type information is not this program's.
+__attribute__((no_sanitize("vptr"))) int32_t DropRowOf(IControlView *list) {
+    IPMUnknown *found = list ? list->QueryInterface(IInListBoxDataProvider::kDefaultIID) : nullptr;
+    if (!found)
+        return -2;
+    const int32_t row = static_cast<IInListBoxDataProvider *>(found)->GetDropRow();
+    found->Release();
+    return row;
+}
+
+// The part of a list box the user presses a drag on.
+IControlView *ListArea(IControlView *list) {
+    InterfacePtr<IPanelControlData> parts(list, IPanelControlData::kDefaultIID);
+    return parts ? parts->FindWidget(0xAD003, 9999) : nullptr;
+}
+
+// A drag over the chosen list marks the row under it as the drop row and takes the mark off when
+// it leaves; a chosen document's row is dragged out of the list while no database document is
+// in front.
+TEST_F(BatchPrintFlyerHostTest, TheChosenListMarksTheRowUnderADragAndLetsItsRowsBeDraggedOut) {
+    std::vector<int32_t> dropRows;
+    hostsim::ui::DragOutcome again, out;
+    host->ScriptDo([&](IWindow *window) {
+        IControlView *panel = window ? window->GetDialogPanel() : nullptr;
+        if (!panel || !plugintest::DragFlyerOntoChosenList(window).outcome.dropped)
+            return;
+        constexpr WidgetID kTree = 709999, kTreeArea = 0xAD003;
+        InterfacePtr<IPanelControlData> parts(hostsim::user::Find(window, kTree), IPanelControlData::kDefaultIID);
+        IControlView *area = parts ? parts->FindWidget(kTreeArea, 9999) : nullptr;
+        IControlView *list = hostsim::user::Find(window, kChosenList);
+        SysPoint tree{}, cover{};
+        if (!area || !list || !hostsim::user::DrawnTextPoint(panel, kTree, u"Palette flyer", tree) ||
+            !hostsim::user::DrawnTextPoint(panel, kChosenList, u"Cove...", cover))
+            return;
+        hostsim::ui::HostDrawing &drawing = hostsim::ui::HostDrawing::Get();
+        drawing.AddWindow(window);
+        // Over the cover's row, then back over the tree; nothing is dropped.
+        hostsim::ui::DragPlan over{area, tree, {cover, tree}};
+        over.drop = false;
+        over.afterMove = [&](size_t) { dropRows.push_back(DropRowOf(list)); };
+        again = hostsim::ui::RunDrag(over);
+        // The cover's row dragged out of the list.
+        hostsim::user::ClickDrawnText(panel, kChosenList, u"Cove...");
+        out = hostsim::ui::RunDrag(hostsim::ui::DragPlan{ListArea(list), cover, {tree}});
+        drawing.RemoveWindow(window);
+        hostsim::user::Click(window, kCancel);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(kMenuRoot + u"Batch print..."));
+    for (int step = 0; step < 4; ++step)
+        host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the chooser was not shown";
+    // The list box counts its header as row 0: the cover, dropped first, is row 1.
+    EXPECT_EQ(dropRows, (std::vector<int32_t>{1, -1}));
+    EXPECT_TRUE(again.started);
+    EXPECT_TRUE(out.started) << "no database document is in front";
+    ExpectNoBatchRunning();
+}
+
+// With the cover opened in front the chooser starts with it listed, and its row does not leave
+// the list by a drag.
+TEST_F(BatchPrintFlyerHostTest, NoDragLeavesTheChosenListWhileADatabaseDocumentIsInFront) {
+    ASSERT_NO_FATAL_FAILURE(StoreFiles());
+    // The open tells that the administrator may not keep changes of the cover and points out its
+    // open corrections.
+    std::vector<std::string> told;
+    for (int i = 0; i < 3; ++i)
+        plugintest::AnswerDefault(*host, 0xAD516, told);
+    std::filesystem::create_directories(folder.Local("home/zentavia"));
+    std::ofstream(folder.Local("home/zentavia/zent-layout-app-cmd.txt"))
+        << "cmd=OpenDoc&dvakey=24000200&kavkey=24000011\r\n";
+    host->RunIdle(kIdleStep);
+    host->RunIdle(5000);
+    for (int i = 0; i < 6; ++i)
+        host->RunIdle(kIdleStep);
+    IDataBase *cover = host->FrontDocument();
+    ASSERT_NE(cover, nullptr) << "the cover did not open";
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << ::testing::PrintToString(told);
+    std::vector<std::u16string> listed;
+    hostsim::ui::DragOutcome out;
+    host->ScriptDo([&](IWindow *window) {
+        IControlView *panel = window ? window->GetDialogPanel() : nullptr;
+        IControlView *list = hostsim::user::Find(window, kChosenList);
+        if (!panel || !list)
+            return;
+        listed = hostsim::user::DrawnTexts(panel, kChosenList);
+        SysPoint row{}, tree{};
+        if (hostsim::user::DrawnTextPoint(panel, kChosenList, u"Cove...", row) &&
+            hostsim::user::DrawnTextPoint(panel, 709999, u"Palette type", tree)) {
+            hostsim::ui::HostDrawing &drawing = hostsim::ui::HostDrawing::Get();
+            drawing.AddWindow(window);
+            hostsim::user::ClickDrawnText(panel, kChosenList, u"Cove...");
+            out = hostsim::ui::RunDrag(hostsim::ui::DragPlan{ListArea(list), row, {tree}});
+            drawing.RemoveWindow(window);
+        }
+        hostsim::user::Click(window, kCancel);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(kMenuRoot + u"Batch print..."));
+    for (int step = 0; step < 4; ++step)
+        host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the chooser was not shown";
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), u"Cove..."), 1) << "the front document is listed";
+    EXPECT_FALSE(out.started);
+    host->CloseDocument(cover);
 }
 
 } // namespace batch_print_host_test

@@ -464,6 +464,18 @@ TEST_F(ElementRunsHostTest, ThePlaceholderPaletteShowsTheGroupsOfTheFrontDatabas
     ASSERT_TRUE(host->PanelWidget(kPlaceholders, kReadPart)->IsEnabled());
     ASSERT_TRUE(host->ClickInPanel(kPlaceholders, kReadPart));
     host->RunIdle(kIdleStep);
+    // The caret in the knife's placeholder made the knife current; the caret in one of the fork's
+    // makes the fork current.
+    const UID forkFrame = host->TextFrame(db, host->LayerOf(db), PMRect(320, 320, 600, 420));
+    const UID forkStory = host->StoryOf(db, forkFrame);
+    ASSERT_TRUE(host->SetStoryText(db, forkStory, u"Fork: old"));
+    plugintest::MarkStory(db, forkStory,
+                          Record(IxMarkType::KomMark).Int(kDinnerSetText).Int(kDinnerSet).Int(kBase).Short(1),
+                          IxMarkType::KomMark, 0, 9);
+    plugintest::MarkStory(db, forkStory, Record(IxMarkType::PlhMark).Char('3').Char('C').Int(kFork),
+                          IxMarkType::PlhMark, 6, 3);
+    hostsim::ui::SelectText(UIDRef(db, forkStory), 7, 7);
+    host->RunIdle(kIdleStep);
     hostsim::ui::SelectText(UIDRef(db, partStory), 14, 14);
     host->RunIdle(kIdleStep);
     ASSERT_TRUE(host->PanelWidget(kPlaceholders, kInsertPart)->IsEnabled()) << "another article is current";
@@ -495,6 +507,75 @@ TEST_F(ElementRunsHostTest, ThePlaceholderPaletteShowsTheGroupsOfTheFrontDatabas
 // In a template document, the placeholder palette's core-text button follows the selection: a
 // plain run may become core text; pressing it marks just that run, pressing again makes it plain;
 // an edge inside a table's text snaps to the table's nearer end.
+// The placeholder palette's tree draws each group with its icon, and an opened group's fields
+// with theirs.
+TEST_F(ElementRunsHostTest, ThePlaceholderTreeDrawsItsGroupsAndFieldsWithTheirIcons) {
+    constexpr WidgetID kPlaceholders = 709842, kPlaceholderTree = 709928;
+    ASSERT_NO_FATAL_FAILURE(OpenDocument("Tableware prices", kPriceList, kPriceListLayout, kPriceListFile, kBase, 1));
+    host->ShowPanel(kPlaceholders);
+    host->RunIdle(kIdleStep);
+    IControlView *panel = host->Panel(kPlaceholders);
+    ASSERT_NE(panel, nullptr);
+    host->Drawing().AddWindow(panel);
+    // The small pictures drawn in the palette, by size.
+    const auto icons = [&] {
+        panel->Invalidate();
+        host->RunUpdatePass();
+        int32_t count = 0;
+        const std::function<void(const std::vector<hostsim::ui::DrawOp> &)> collect =
+            [&](const std::vector<hostsim::ui::DrawOp> &ops) {
+                for (const hostsim::ui::DrawOp &op : ops) {
+                    count += op.name == "drawimage" && op.width == 16 && op.height == 16 ? 1 : 0;
+                    collect(op.nested);
+                }
+            };
+        collect(host->TakeDrawing(panel));
+        return count;
+    };
+    const std::vector<std::string> groups = DrawnInPanel(kPlaceholders, kPlaceholderTree);
+    EXPECT_EQ(icons(), int32_t(groups.size())) << "one per group: " << ::testing::PrintToString(groups);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPlaceholders, kPlaceholderTree, u"Element", 2));
+    host->RunIdle(kIdleStep);
+    const std::vector<std::string> opened = DrawnInPanel(kPlaceholders, kPlaceholderTree);
+    ASSERT_NE(std::find(opened.begin(), opened.end(), "Element name"), opened.end())
+        << ::testing::PrintToString(opened);
+    EXPECT_EQ(icons(), int32_t(opened.size())) << "one per shown group and field: " << ::testing::PrintToString(opened);
+    host->Drawing().RemoveWindow(panel);
+}
+
+// The caret in a price placeholder of the dinner set's text makes the placeholder's article, the
+// knife, the current one, and its price the current price; in the plain text before it nothing
+// changes.
+TEST_F(ElementRunsHostTest, TheCaretInAPricePlaceholderMakesItsArticleAndPriceCurrent) {
+    ASSERT_NO_FATAL_FAILURE(OpenDocument("Tableware prices", kPriceList, kPriceListLayout, kPriceListFile, kBase, 1));
+    const UID frame = host->TextFrame(db, host->LayerOf(db), PMRect(0, 0, 300, 100));
+    const UID story = host->StoryOf(db, frame);
+    constexpr int32_t kKnife = 16500201;
+    ASSERT_TRUE(host->SetStoryText(db, story, u"Price 0,00"));
+    plugintest::MarkStory(db, story, Record(IxMarkType::KomMark).Int(kDinnerSetText).Int(kDinnerSet).Int(kBase).Short(1),
+                          IxMarkType::KomMark, 0, 10);
+    plugintest::MarkStory(db, story, Record(IxMarkType::PlhMark).Char('4').Char('A').Int(kKnife).Int(2),
+                          IxMarkType::PlhMark, 6, 4);
+    hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, 0x1D303);
+    hostsim::ui::SelectText(UIDRef(db, story), 2, 2);
+    host->RunIdle(kIdleStep);
+    plugintest::PostedMessageLog log;
+    ASSERT_TRUE(log.Watching());
+    hostsim::ui::SelectText(UIDRef(db, story), 3, 3);
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(log.Count(1032), 0) << "no placeholder under the caret";
+    hostsim::ui::SelectText(UIDRef(db, story), 8, 8);
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(log.Count(1032), 1) << "the placeholder's article";
+    // The article's first price comes with it, then the placeholder's second one.
+    EXPECT_EQ(log.Count(1040), 2) << "its price";
+    log.Clear();
+    hostsim::ui::SelectText(UIDRef(db, story), 7, 7);
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(log.Count(1032), 0) << "the same article again changes nothing";
+    EXPECT_EQ(log.Count(1040), 0);
+}
+
 TEST_F(ElementRunsHostTest, TheCoreTextButtonMarksAndUnmarksTheSelectionInATemplateDocument) {
     constexpr WidgetID kPlaceholders = 709842, kCoreText = 709918;
     constexpr int32_t kTemplateSlug = 22;

@@ -27,6 +27,7 @@
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostTransforms.h"
+#include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/sdk/VirtualKeyState.h"
 #include "platform/hostsim/ui/HostCursor.h"
 #include "platform/hostsim/ui/HostDrawing.h"
@@ -3231,6 +3232,85 @@ TEST_F(CatchwordIndexHostTest, TheIndexDialogWritesTheLevelsAndPageRunsIntoTheSe
     EXPECT_EQ(refusedWhileOpen, 1u) << "shown while the dialog was open";
     EXPECT_EQ(FrameText(db, frame), " ") << "no page in 40-50: a single blank";
     plugintest::FailOnAlerts(*host);
+}
+
+// A recent entry whose file is gone from the database, so that no one may open it any more, stays
+// listed, greyed; the leaflet's entry stays enabled.
+class RecentRightsHostTest : public VariantMenuHostTest {
+protected:
+    void BeforeLogin() override {
+        m_profileValues = {{"RecentFilesCS1demo", "RecentFile1", "$(22799999)$(0)$(22700011)$(0)$(Gone leaflet)"}};
+    }
+};
+
+TEST_F(RecentRightsHostTest, ARecentFileTheUserMayNotOpenIsListedDisabled) {
+    const std::vector<std::string> listed{"&1 Leaflet", "&2 Gone leaflet (disabled)", "-", "Clear list..."};
+    EXPECT_EQ(SubmenuLines("Recent documents..."), listed) << host->ListMenuBar();
+    EXPECT_FALSE(host->ChooseMenuItem(kRoot + u":Recent documents...:&2 Gone leaflet"));
+}
+
+// Strike marks always come off a plain document saved under a new name; its image records stay.
+class HiddenDataHostTest : public VariantMenuHostTest {
+protected:
+    void BeforeLogin() override {
+        testsupport::RunSql(m_database, "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', "
+                                        "'Strike', 'AlwaysRemoveStrikesOnExport', '1')");
+    }
+    static std::vector<int32_t> RecordTypes(IDataBase *db, UID item) {
+        std::vector<int32_t> types;
+        for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(db, item))
+            if (record.size() >= 4)
+                types.push_back(int32_t(plugintest::RecordValue(record, 0, 4)));
+        return types;
+    }
+};
+
+TEST_F(HiddenDataHostTest, APlainDocumentSavedUnderANewNameLosesItsStrikeMarksAndKeepsItsImageRecords) {
+    IDataBase *plain = host->NewDocument("Plain");
+    ASSERT_NE(plain, nullptr);
+    m_opened.push_back(plain);
+    const UID frame = host->TextFrame(plain, host->LayerOf(plain), PMRect(0, 0, 300, 300));
+    const UID story = host->StoryOf(plain, frame);
+    ASSERT_TRUE(host->SetStoryText(plain, story, u"Struck and kept"));
+    plugintest::MarkStory(plain, story, Record(IxMarkType::StrikeMark).Int(1), IxMarkType::StrikeMark, 0, 6);
+    plugintest::MarkStory(plain, story, Record(IxMarkType::KomMark).Int(22700601), IxMarkType::KomMark, 11, 4);
+    const UID picture = host->Frame(plain, host->LayerOf(plain), PMRect(320, 0, 400, 80));
+    plugintest::AddRecord(plain, picture, Record(kImageSlug).Int(22700700));
+    plugintest::AddRecord(plain, picture, Record(21).Int(22700601).Int(kLamp).Int(0).Int(0).Short(2).Short(1));
+    ASSERT_EQ(plugintest::StoryMarks(plain, story, IxMarkType::StrikeMark).size(), 1u);
+
+    ASSERT_TRUE(host->SaveAs(plain, folder.Local("plain-export.indd")));
+    EXPECT_TRUE(plugintest::StoryMarks(plain, story, IxMarkType::StrikeMark).empty()) << "switched always off";
+    EXPECT_TRUE(plugintest::StoryMarks(plain, story, IxMarkType::KomMark).empty());
+    EXPECT_EQ(RecordTypes(plain, picture), std::vector<int32_t>{kImageSlug}) << "image records are kept";
+}
+
+// While the leaflet's window shows its master page, the leaflet can be neither saved nor, with
+// unsaved changes, closed; back on a document page both go again.
+TEST_F(VariantMenuHostTest, TheLeafletShowingAMasterPageIsNeitherSavedNorClosed) {
+    OpenCover();
+    ASSERT_FALSE(HasFatalFailure());
+    IDataBase *leaflet = host->FrontDocument();
+    m_opened.push_back(leaflet);
+    const UID master = hostsim::HostViews::AddMasterSpread(leaflet, u"A-Master", 1);
+    ASSERT_NE(master, kInvalidUID);
+    const std::vector<UID> masterPages = hostsim::HostLayout::GetPages(leaflet, master);
+    ASSERT_EQ(masterPages.size(), 1u);
+    UID spread = kInvalidUID, page = kInvalidUID;
+    ASSERT_TRUE(hostsim::HostViews::GetShown(leaflet, spread, page));
+    EXPECT_TRUE(host->CanSave(leaflet)) << "a document page is shown";
+
+    ASSERT_TRUE(host->ShowPage(leaflet, masterPages.front()));
+    EXPECT_FALSE(host->CanSave(leaflet)) << "the master page is shown";
+    host->Frame(leaflet, host->LayerOf(leaflet), PMRect(10, 10, 60, 60));
+    ASSERT_TRUE(host->IsModified(leaflet));
+    host->TakeAlerts();
+    EXPECT_FALSE(host->Close(leaflet)) << "the unsaved change on the master page keeps it open";
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(host->IsOpen(leaflet));
+
+    ASSERT_TRUE(host->ShowPage(leaflet, page));
+    EXPECT_TRUE(host->CanSave(leaflet)) << "back on the document page";
 }
 
 } // namespace variant_menu_host_test
