@@ -65,15 +65,7 @@ bool CmdReadAutoComps::IsForeignToComponents(const IxUIDRef &item) {
 }
 
 int32_t CmdReadAutoComps::FirstElementKey(const Document &document, proKeyObj &element) {
-    element = document.GetOwnElementKey();
-    if (element.prokeyi != 0)
-        return 0;
-    ZTObjArr keys;
-    if (const int32_t rc = document.LoadElements(keys))
-        return rc;
-    if (const auto *first = keys.GetCount() > 0 ? dynamic_cast<const proKeyObj *>(keys.GetAt(0)) : nullptr)
-        element = *first;
-    return 0;
+    return document.GetFirstElementKey(element);
 }
 
 void CmdReadAutoComps::DecideAutoKind(const IxUIDRefList &items, komData &row) {

@@ -36,6 +36,8 @@
 #include "managers/registry/DataModelFactory.h"
 #include "modules/compcmds/CmdAutoGroupComponent.h"
 #include "modules/compcmds/CmdAutoPlace.h"
+#include "modules/compcmds/CmdEnlargeAutoComps.h"
+#include "modules/compcmds/CmdUpdateAutoComps.h"
 #include "modules/compcmds/CmdSaveAllComps.h"
 #include "modules/compcmds/CmdShowHideCompBoxes.h"
 #include "modules/compcmds/CmdUpdateAllComps.h"
@@ -486,6 +488,18 @@ int32_t CmdUpdateDoc::RunStep(Step step) {
             command->SetFlags(m_conditions.outputOptions);
         return RunNested(command);
     }
+    case Step::UpdateAutoComps: {
+        auto *command = new (std::nothrow) CmdUpdateAutoComps(m_application);
+        if (command)
+            command->SetDocument(m_document);
+        return RunNested(command);
+    }
+    case Step::EnlargeAutoComps: {
+        auto *command = new (std::nothrow) CmdEnlargeAutoComps(m_application);
+        if (command)
+            command->SetDocument(m_document);
+        return RunNested(command);
+    }
     case Step::UpdateFeaturePoints:
         return RunNested(new (std::nothrow) CmdUpdateFeaturePoints(m_application));
     case Step::SetContextDocument: {
@@ -497,8 +511,7 @@ int32_t CmdUpdateDoc::RunStep(Step step) {
     default:
         break;
     }
-    // The automatic components' update and enlargement and the image update: this build does not
-    // run them, and the log says so.
+    // The image update: this build does not run it, and the log says so.
     Log((std::string(cmd_update_doc::StepName(step)) + ": not available, skipped").c_str());
     return 0;
 }

@@ -3105,10 +3105,13 @@ TEST_F(TemplatePaletteDragHostTest, TheMenusAutomaticPlacementPlacesTheElementsC
     ASSERT_TRUE(ItemsOfComponent(db, kDinnerSetTables).empty());
     const std::u16string item = u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Automatic placement";
     host->RebuildMenus();
+    hostsim::HostText::TextUpdateCalls().clear();
     ASSERT_TRUE(host->ChooseMenuItem(item)) << host->ListMenuBar();
     host->RunIdle(kIdleStep);
     const size_t placed = ItemsOfComponent(db, kDinnerSetTables).size();
     EXPECT_GT(placed, 0u) << "the dinner set's tables component is placed";
+    EXPECT_EQ(hostsim::HostText::TextUpdateCalls(), (std::vector<int32_t>{3, 8}))
+        << "the document's texts are updated once after the placements";
     EXPECT_TRUE(ItemsOfComponent(db, kDinnerSetText).empty()) << "a text without stored layout is left out";
     EXPECT_EQ(psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(db).GetUTF16()), "Automatic placement");
     plugintest::FailOnAlerts(*host);
@@ -5261,6 +5264,8 @@ TEST_F(StrawberryWeekHostTest, TheLayoutObjectPutFromTheElementListCarriesItsSlu
                     "AND length(thnthnb) > 0"),
               "1")
         << "a thumbnail";
+    EXPECT_EQ(Query("SELECT propfgs FROM pro WHERE prokeyi = 19100800 AND prokavkeyi = 19100200"), "2")
+        << "the element of the written-back component is placed";
 }
 
 // The layout object put from the element list with the placement trace on, then the menu's
