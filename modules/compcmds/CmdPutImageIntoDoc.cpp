@@ -111,10 +111,10 @@ int32_t CmdPutImageIntoDoc::PutImageIntoDoc() {
     }
     if (const int32_t rc = CheckCluster(*pictures.Get()))
         return rc;
-    // Components are made only for the database document in front.
+    // Components are made only for the database document in front (1: its slug was read).
     dvfKeyObj front;
     ModCompUIPtr module;
-    if (!m_document || ReadFrontDvfKey(front) != 0 || front.dvfkeyi == 0 || !module)
+    if (!m_document || ReadFrontDvfKey(front) != 1 || front.dvfkeyi == 0 || !module)
         return 0;
     ZTUnknown *context = m_document->GetFactory();
     Element *element = ClientElementMgr(context).FindElement(m_element, 0);

@@ -1233,6 +1233,67 @@ TEST_F(StaggeredTemplatesHostTest, PlacedItemsAreSelectedTemplatesLandStaggeredA
         << "print and internet, global";
 }
 
+// The placement trace in the session's log.
+class LightTableTemplatesHostTest : public StaggeredTemplatesHostTest {
+protected:
+    LightTableTemplatesHostTest() { m_profile.push_back({"LogFile", "ComponentPlacement", "1"}); }
+    std::string Log() const {
+        std::ifstream in(folder.Local("profile") + "/CS/ZI6.log", std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+};
+
+// The red kettle selected on the light table while the asset template without an image of its
+// own is put: the question takes it, the new component shows it and is placed as never placed
+// (its picture fitted as a new one), and the element links the image, which the palettes are
+// told (1048).
+TEST_F(LightTableTemplatesHostTest, AnAssetTemplateTakesTheLightTablesAssetAndLinksItToTheElement) {
+    host->ShowPanel(kPalette);
+    OpenPriceList();
+    ASSERT_FALSE(HasFatalFailure());
+    constexpr WidgetID kImageBrowser = 0xAD4CF, kBrowserThumbnails = 0xAD529, kFind = 0xAD52B,
+                       kFirstRowValue = 0xAD553 + 6;
+    constexpr int32_t kRedKettle = 16100001;
+    host->ShowPanel(kImageBrowser);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->TypeInPanel(kImageBrowser, kFirstRowValue, u"Red kettle"));
+    ASSERT_TRUE(host->ClickInPanel(kImageBrowser, kFind));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kImageBrowser, kBrowserThumbnails, u"Red kettle"));
+    host->RunIdle(kIdleStep);
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Tableware boxes", 2));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Kettle photo"))
+        << ::testing::PrintToString(host->DrawnTextsInPanel(kPalette, kTree));
+    host->RunIdle(kIdleStep);
+    std::vector<std::string> asked;
+    plugintest::AnswerDefault(*host, kMessageText, asked);
+    host->ScriptClick(kOkButton);
+    plugintest::PostedMessageLog posted;
+    ASSERT_TRUE(posted.Watching());
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kPutTemplate));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the put");
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_EQ(asked, std::vector<std::string>{
+                         "Do you want to use the currently selected asset from the light table for the new component?"});
+    EXPECT_EQ(Query("SELECT komlf1i FROM kom WHERE komkypkeyi = " + std::to_string(kKettlePhoto)),
+              std::to_string(kRedKettle));
+    EXPECT_NE(Log().find("Component was never placed"), std::string::npos) << Log();
+    EXPECT_EQ(posted.Count(1048), 1) << ::testing::PrintToString(posted.Ids());
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Query("SELECT count(*) FROM boz WHERE bozbldkeyi = " + std::to_string(kRedKettle) +
+                    " AND bozobjkeyi = " + std::to_string(kDinnerSet) + " AND boztyps = 1"),
+              "1")
+        << "the element links the image once";
+}
+
 // A copy-text template put into the price list while the text tool's caret is in an empty text
 // frame: after the copy-text choices the dinner set's new component goes into that text at the
 // caret, marked there, with no frame of its own.
