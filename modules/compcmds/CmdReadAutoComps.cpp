@@ -153,6 +153,7 @@ int32_t CmdReadAutoComps::ReadAutoComp(const IxUIDRefList &items, ZTObjArr &crea
     read->SetDocument(m_document);
     read->SetRow(row);
     read->SetAutomatic(1);
+    read->SetShowDialog(0);
     if (const int32_t rc = read->SetItems(items)) {
         delete read;
         return rc;

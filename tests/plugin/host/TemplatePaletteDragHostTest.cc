@@ -3098,7 +3098,8 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListsComponentButtonsAndDropsReach
     EXPECT_EQ(dinnerRows(), listedNow - 1) << "deleted";
 
     // A frame built by hand and selected becomes a new component of the dinner set ("New from
-    // doc."), carrying its slug; a frame of a component alone does not.
+    // doc."), after the "Read from document" dialog, carrying its slug; a frame of a component
+    // alone does not.
     constexpr WidgetID kNewFromDocument = 0xAD543, kAllProjectElements = 0xAD55E;
     const UID built = host->TextFrame(db, host->LayerOf(db), PMRect(200, 300, 320, 360));
     ASSERT_NE(built, kInvalidUID);
@@ -3108,8 +3109,13 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListsComponentButtonsAndDropsReach
     host->RunIdle(kIdleStep);
     EXPECT_TRUE(enabled(kNewFromDocument)) << "a frame of no component";
     const std::string before = Query("SELECT count(*) FROM kom WHERE komprokeyi = " + std::to_string(kDinnerSet));
+    host->ScriptDo([](IWindow *dialog) {
+        hostsim::user::Type(dialog, kComponentName, u"Built frame");
+        hostsim::user::Click(dialog, kOkButton);
+    });
     ASSERT_TRUE(host->ClickInPanel(kElementList, kNewFromDocument));
     host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the dialog was shown";
     alerts();
     EXPECT_EQ(Query("SELECT count(*) FROM kom WHERE komprokeyi = " + std::to_string(kDinnerSet)),
               std::to_string(std::stoi(before) + 1));
@@ -5711,6 +5717,68 @@ TEST_F(StrawberryWeekHostTest, PlacedComponentsAreFoundReadBackAndKeptOverASaveA
     const std::vector<UID> reopened = ItemsOfComponent(db, 19101003);
     ASSERT_EQ(reopened.size(), 1u);
     EXPECT_EQ(plugintest::StoryMarks(db, hostsim::HostText::StoryOfFrame(db, reopened.front()), 1), marks);
+}
+
+// A text frame the layout artist drew by hand, selected, and read back with the element list's
+// "New from document": the "Read from document" dialog asks for the new component first, Cancel
+// stores nothing; after OK the component is stored under the name typed there, for the
+// element, its frame carries its slug, it is recorded placed, and the palettes are told of it
+// (1031).
+TEST_F(StrawberryWeekHostTest, AFrameDrawnByHandIsReadBackThroughTheDialogIntoANewComponent) {
+    constexpr WidgetID kNewFromDocument = 0xAD543;
+    OpenStrawberryWeek();
+    ASSERT_FALSE(HasFatalFailure());
+    const UID frame = host->TextFrame(db, host->LayerOf(db), PMRect(300, 300, 500, 400));
+    ASSERT_NE(frame, kInvalidUID);
+    ASSERT_TRUE(host->SelectItems(db, {frame}));
+    host->RunIdle(kIdleStep);
+    // The element chosen with the frame selected: the list offers to read the selection.
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Strawberries"));
+    host->RunIdle(kIdleStep);
+    const std::string made = "SELECT komkeyi || ':' || komprokeyi FROM kom WHERE kombezc = 'Hand-made note'";
+
+    std::vector<std::string> titles;
+    const auto answer = [&](WidgetID button) {
+        host->ScriptDo([&titles, button](IWindow *dialog) {
+            InterfacePtr<IWindowTitle> shown(dialog, IWindowTitle::kDefaultIID);
+            titles.push_back(shown ? psys::Utf16ToUtf8(shown->GetTitle().GetUTF16()) : "(no title)");
+            hostsim::user::Type(dialog, kComponentName, u"Hand-made note");
+            hostsim::user::Click(dialog, button);
+        });
+    };
+    answer(kCancelButton);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kNewFromDocument));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the cancelled read");
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the dialog was shown";
+    EXPECT_EQ(Query(made), "") << "Cancel stores nothing";
+    EXPECT_TRUE(ComponentSlugOf(db, frame).empty());
+
+    answer(kOkButton);
+    plugintest::PostedMessageLog posted;
+    ASSERT_TRUE(posted.Watching());
+    ASSERT_TRUE(host->SelectItems(db, {frame}));
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kNewFromDocument));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the read");
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Read from document", "Read from document"}));
+    const std::string row = Query(made);
+    ASSERT_FALSE(row.empty()) << "stored under the dialog's name";
+    const int32_t key = std::stoi(row.substr(0, row.find(':')));
+    EXPECT_EQ(row.substr(row.find(':') + 1), "19100800") << "a component of the element";
+    const std::vector<int32_t> slug = ComponentSlugOf(db, frame);
+    ASSERT_FALSE(slug.empty());
+    EXPECT_EQ(slug.front(), key);
+    EXPECT_EQ(posted.Count(1031), 1) << ::testing::PrintToString(posted.Ids());
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the save");
+    EXPECT_EQ(Query("SELECT komplas || ',' || komdokkeyi FROM kom WHERE komkeyi = " + std::to_string(key)),
+              "1," + std::to_string(kDocument))
+        << "recorded placed in the document";
 }
 
 // With the settings' box limit on (300 pt) the teapot's image, 640 x 480 pixels at 150 dpi
