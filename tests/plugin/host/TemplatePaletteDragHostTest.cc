@@ -1243,6 +1243,99 @@ protected:
     }
 };
 
+// The central configuration's automatic components on and the settings' overflow switch for
+// them on. The price list, whose variant matches its template, has a page element of its own,
+// the element automatic components belong to, with an automatic text component; the price list
+// is built with a frame of that component and a frame drawn by hand, each holding more text than
+// it shows.
+class AutomaticComponentsHostTest : public TemplatePaletteDragHostTest {
+protected:
+    static constexpr int32_t kPageElement = 16570150, kAutomatic = 16570160;
+    AutomaticComponentsHostTest() { m_profile.push_back({"Overflow", "EnlargeOversetAutomaticComponents", "1"}); }
+    void BeforeLogin() override {
+        const std::string page = std::to_string(kPageElement), automatic = std::to_string(kAutomatic);
+        testsupport::RunSql(m_database, "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', "
+                                        "'Components', 'AutomaticComponents', '1')");
+        testsupport::RunSql(m_database, "CREATE TEMP TABLE p AS SELECT * FROM pro WHERE prokeyi = " +
+                                            std::to_string(kDinnerSet) + " AND prokavkeyi = " + std::to_string(kBase) +
+                                            "; UPDATE p SET prokeyi = " + page + ", protyps = 2, promaskeyi = " +
+                                            std::to_string(kPriceList) +
+                                            ", probezc = 'Price list page'; INSERT INTO pro SELECT * FROM p");
+        testsupport::RunSql(m_database, "CREATE TEMP TABLE k AS SELECT * FROM kom WHERE komkeyi = " +
+                                            std::to_string(kDinnerSetText) + "; UPDATE k SET komkeyi = " + automatic +
+                                            ", komprokeyi = " + page + ", komspes = 4, komtyps = 1, komlf1i = 1, kombezc = 'AutoText'; "
+                                            "INSERT INTO kom SELECT * FROM k");
+        // Placed in the price list, which a document whose variant matches its template asks.
+        testsupport::RunSql(m_database, "UPDATE kom SET komdokkeyi = " + std::to_string(kPriceList) +
+                                            ", komplas = 1 WHERE komkeyi = " + automatic);
+    }
+    // handMadeImage adds a picture frame without any record, as the layout artist draws one.
+    void OpenWithFrames(bool handMadeImage) {
+        IDataBase *built = host->NewDocument("Tableware prices");
+        ASSERT_NE(built, nullptr);
+        plugintest::AddDocumentRecord(
+            built, Record(20).Int(kPriceList).Int(kPriceListLayout).Int(kPriceListFile).Int(kBase).Short(1));
+        const UID layer = host->LayerOf(built);
+        const std::u16string text = u"Our strawberries grow in the open field and are picked by hand every morning, "
+                                    u"so they reach the shop ripe, sweet and full of flavour.";
+        const UID automatic = host->TextFrame(built, layer, PMRect(40, 100, 240, 112));
+        const UID handMade = host->TextFrame(built, layer, PMRect(300, 100, 500, 112));
+        ASSERT_NE(automatic, kInvalidUID);
+        ASSERT_NE(handMade, kInvalidUID);
+        plugintest::AddRecord(built, automatic,
+                              Record(21).Int(kAutomatic).Int(kPageElement).Int(kBase).Int(0).Short(1).Short(1));
+        for (UID frame : {automatic, handMade})
+            ASSERT_TRUE(host->SetStoryText(built, host->StoryOf(built, frame), text));
+        if (handMadeImage)
+            ASSERT_NE(host->Frame(built, layer, PMRect(40, 300, 140, 380)), kInvalidUID);
+        ASSERT_NO_FATAL_FAILURE(
+            plugintest::OpenFromDesktop(*host, folder, s_standin, built, kPriceListFile, kPriceListLayout, kBase, db));
+        ASSERT_NE(db, nullptr) << "the price list did not open";
+    }
+    // The heights of the opened document's text frames that carry no component slug.
+    std::vector<double> HandMadeHeights() {
+        std::set<UID> slugged;
+        ForEachComponentItem(db, [&](UID uid, int32_t) { slugged.insert(uid); });
+        std::vector<double> heights;
+        // The frames on the layer; their own text items left out.
+        for (UID uid : hostsim::HostLayout::GetChildren(db, host->LayerOf(db)))
+            if (!slugged.count(uid) && host->StoryOf(db, uid) != kInvalidUID)
+                heights.push_back(hostsim::HostLayout::GetPasteboardBounds(db, uid).Height());
+        return heights;
+    }
+    // The heights of the frames that carry the component's slug.
+    std::vector<double> HeightsOf(int32_t key) {
+        std::vector<double> heights;
+        ForEachComponentItem(db, [&](UID uid, int32_t found) {
+            if (found == key)
+                heights.push_back(hostsim::HostLayout::GetPasteboardBounds(db, uid).Height());
+        });
+        return heights;
+    }
+};
+
+// The open's update grows the overset frame of the automatic component until its text fits; an
+// overset frame of no component stays as it was.
+TEST_F(AutomaticComponentsHostTest, TheOpenEnlargesTheOversetFramesOfAutomaticComponentsOnly) {
+    OpenWithFrames(false);
+    ASSERT_FALSE(HasFatalFailure());
+    plugintest::FailOnAlerts(*host, "the open");
+    const std::vector<double> heights = HeightsOf(kAutomatic);
+    ASSERT_EQ(heights.size(), 1u) << host->Dump(db);
+    EXPECT_GT(heights.front(), 12.5) << "grown until its text fits";
+    EXPECT_EQ(HandMadeHeights(), std::vector<double>{12}) << "a frame of no component";
+}
+
+// With a picture frame drawn by hand in the document, the open's update takes the automatic
+// component out of the document; a frame of no component stays.
+TEST_F(AutomaticComponentsHostTest, AHandMadePictureMakesTheOpenTakeTheAutomaticComponentsOut) {
+    OpenWithFrames(true);
+    ASSERT_FALSE(HasFatalFailure());
+    plugintest::FailOnAlerts(*host, "the open");
+    EXPECT_TRUE(HeightsOf(kAutomatic).empty()) << host->Dump(db);
+    EXPECT_EQ(HandMadeHeights(), std::vector<double>{12}) << "a frame of no component stays";
+}
+
 // The red kettle selected on the light table while the asset template without an image of its
 // own is put: the question takes it, the new component shows it and is placed as never placed
 // (its picture fitted as a new one), and the element links the image, which the palettes are
