@@ -1336,6 +1336,72 @@ TEST_F(AutomaticComponentsHostTest, AHandMadePictureMakesTheOpenTakeTheAutomatic
     EXPECT_EQ(HandMadeHeights(), std::vector<double>{12}) << "a frame of no component stays";
 }
 
+// Clusters in use ("VESK" | "Admin" | "UseCluster"): the price list's catalogue belongs to the
+// shop cluster, the red kettle only to the export cluster; the user sees both.
+class ClusterHostTest : public TemplatePaletteDragHostTest {
+protected:
+    static constexpr int32_t kShop = 16570080, kExport = 16570081, kRedKettle = 16100001;
+    void BeforeLogin() override {
+        const std::string shop = std::to_string(kShop), exported = std::to_string(kExport);
+        testsupport::RunSql(m_database, "INSERT OR REPLACE INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES "
+                                        "('VESK', 'Admin', 'UseCluster', '1')");
+        testsupport::RunSql(m_database, "INSERT INTO clt (cltkeyi, cltktykeyi, cltkvtkeyi, cltvgbkeyi, cltbezc) VALUES (" +
+                                            shop + ", 16500001, 0, 0, 'Shop'), (" + exported +
+                                            ", 16500001, 0, 0, 'Export')");
+        testsupport::RunSql(m_database, "INSERT INTO bcz (bczbnunamc, bczcltkeyi) VALUES ('" + std::string(kUser) +
+                                            "', " + shop + "), ('" + std::string(kUser) + "', " + exported + ")");
+        testsupport::RunSql(m_database, "UPDATE kat SET katcltkeyi = " + shop + " WHERE katkeyi = 16500010");
+        testsupport::RunSql(m_database, "INSERT INTO ocz (oczcltkeyi, oczobjkeyi, ocztyps) VALUES (" + exported +
+                                            ", " + std::to_string(kRedKettle) + ", 140)");
+    }
+};
+
+// The red kettle dragged from the image browser onto the price list with the dinner set current
+// is refused with the cluster message: no asset component is made.
+TEST_F(ClusterHostTest, AnAssetOfAnotherClusterIsRefusedAsAComponent) {
+    OpenPriceList();
+    ASSERT_FALSE(HasFatalFailure());
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    constexpr WidgetID kBrowser = 0xAD4CF, kFind = 0xAD52B, kFirstRowValue = 0xAD553 + 6, kThumbnails = 0xAD529,
+                       kToggleView = 0xAD53A;
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->TypeInPanel(kBrowser, kFirstRowValue, u"Red kettle"));
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kFind));
+    host->RunIdle(kIdleStep);
+    IControlView *thumbnails = host->PanelWidget(kBrowser, kThumbnails);
+    ASSERT_NE(thumbnails, nullptr);
+    if (!thumbnails->IsVisible(0)) {
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, kToggleView));
+        host->RunIdle(kIdleStep);
+    }
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red kettle"));
+    host->RunIdle(kIdleStep);
+    IControlView *page = hostsim::ui::LayoutViewOf(hostsim::HostDocuments::Get().GetWindow(db, 0));
+    ASSERT_NE(page, nullptr);
+    InterfacePtr<IControlView> window(hostsim::ui::HostDrawing::Get().WindowFor(page), IControlView::kDefaultIID);
+    ASSERT_TRUE(window);
+    const PMRect frame = window->GetFrame(), box = page->GetBBox();
+    const SysPoint onto{int32_t(frame.Left() + box.Left() + 300), int32_t(frame.Top() + box.Top() + 300)};
+    const std::string assets = "SELECT COUNT(*) FROM kom WHERE komtyps = 3 AND komlf1i = " + std::to_string(kRedKettle);
+    const std::string before = Query(assets);
+    SysPoint image{};
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kBrowser, kThumbnails, u"Red kettle", image));
+    InterfacePtr<IPanelControlData> cells(host->PanelWidget(kBrowser, kThumbnails), IPanelControlData::kDefaultIID);
+    IControlView *cellArea = cells ? cells->FindWidget(kTreeArea, 9999) : nullptr;
+    ASSERT_NE(cellArea, nullptr);
+    std::vector<std::string> refused;
+    plugintest::AnswerDefault(*host, kMessageText, refused);
+    const hostsim::ui::DragOutcome dropped = host->DragAndDrop(cellArea, image, {onto});
+    EXPECT_TRUE(dropped.started && dropped.accepted && dropped.dropped);
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(refused, std::vector<std::string>{"The asset is in a cluster, that does not fit to this document."});
+    EXPECT_EQ(Query(assets), before) << "no asset component";
+}
+
 // The red kettle selected on the light table while the asset template without an image of its
 // own is put: the question takes it, the new component shows it and is placed as never placed
 // (its picture fitted as a new one), and the element links the image, which the palettes are
