@@ -345,8 +345,10 @@ int32_t CmdReadCompFromDoc::ReadCompFromDoc(const IxUIDRef &target, IxUIDRefList
         const IxUIDRef frame = *items.GetAt(0);
         if (const int32_t cleared = DeleteFrameText(frame))
             return cleared;
+        // A local text made in every project variant is placed in all of them on request.
+        const int32_t allVariants = local && m_placeInAllVariants && m_created.GetCount() > 1 ? 1 : 0;
         if (placedAfterwards)
-            rc = ReadTextComp(target, komKeyObj(m_row.komkeyi, m_row.komkavkeyi), frame);
+            rc = ReadTextComp(target, komKeyObj(m_row.komkeyi, m_row.komkavkeyi), frame, allVariants);
         else
             ZTDiscard(IxDocUtils::RefreshDocumentOfItems(items), "a document not redrawn still holds the change");
     } else if (!placedAfterwards) {
@@ -354,8 +356,8 @@ int32_t CmdReadCompFromDoc::ReadCompFromDoc(const IxUIDRef &target, IxUIDRefList
         for (int32_t i = 0; rc == 0 && i < items.GetCount(); ++i)
             rc = IxDocUtils::DeleteItem(*items.GetAt(i));
     }
-    if (rc == 0 && placedAfterwards && local && m_placeInAllVariants && m_created.GetCount() > 1)
-        rc = PlaceInOtherVariants(target);
+    if (rc == 0 && placedAfterwards && !copyText && local && m_placeInAllVariants && m_created.GetCount() > 1)
+        rc = PlaceInOtherVariants();
     return rc;
 }
 
@@ -396,37 +398,23 @@ int32_t CmdReadCompFromDoc::DeleteFrameText(const IxUIDRef &frame) {
     return IxTextUtils::DeleteText(story, start, end - start, &deleted);
 }
 
-int32_t CmdReadCompFromDoc::ReadTextComp(const IxUIDRef &target, const komKeyObj &key, const IxUIDRef &frame) {
+int32_t CmdReadCompFromDoc::ReadTextComp(const IxUIDRef &target, const komKeyObj &key, const IxUIDRef &frame,
+                                         int32_t allVariants) {
     auto *put = new (std::nothrow) CmdPutTextCompIntoDoc(GetApp(), 0);
     if (put) {
         put->SetDocument(m_document);
         put->SetComponent(key);
         put->SetFrame(frame);
         put->SetTextPosition(0);
+        put->SetAllVariants(allVariants);
     }
     return RunNested(target, put);
 }
 
-int32_t CmdReadCompFromDoc::PlaceInOtherVariants(const IxUIDRef &target) {
+int32_t CmdReadCompFromDoc::PlaceInOtherVariants() {
     using namespace cmd_read_comp;
-    DataModelFactory *factory = GetFactory();
-    ClientComponentMgr components(factory);
+    ClientComponentMgr components(GetFactory());
     const komKeyObj main(m_row.komkeyi, m_row.komkavkeyi);
-    if (m_row.komtyps == CompKind::Text && m_row.komlf1i == 0) {
-        ModCompPtr module;
-        if (!module)
-            return 0;
-        DocComponent placed;
-        if (module->FindDocTextComponent(target, main, placed) != 1)
-            return 0;
-        ZTObjArr others;
-        for (int32_t i = 0; i < m_created.GetCount(); ++i)
-            if (KeyAt(m_created, i).Compare(main) != 0)
-                if (const int32_t rc = others.Add(KeyAt(m_created, i)))
-                    return rc;
-        return module->PutTextComponentsIntoDoc(target, *m_document, others, placed.Story, 1, 0, 0, 0, placed.TextEnd,
-                                                0);
-    }
     const LComponent *source = components.FindComponent(main, 0);
     if (!source)
         return VESKNGERR_KOM_NOTFOUND;

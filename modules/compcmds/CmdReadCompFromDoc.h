@@ -79,11 +79,13 @@ public:
 private:
     [[nodiscard]] int32_t Store(const IxUIDRef &target, IxUIDRefList &items, int32_t pageNumber, bool local);
     [[nodiscard]] int32_t Place(const IxUIDRef &target, int32_t pageNumber);
-    // A copy text without frame: the frame's text gives way to the component's marked text range.
-    [[nodiscard]] int32_t ReadTextComp(const IxUIDRef &target, const komKeyObj &key, const IxUIDRef &frame);
-    // The other project variants' rows of a local component placed too: a framed one where the
-    // main one lies, a copy text through the components module in every variant.
-    [[nodiscard]] int32_t PlaceInOtherVariants(const IxUIDRef &target);
+    // A copy text without frame: the frame's text gives way to the component's marked text range,
+    // with allVariants recorded placed in every project variant too.
+    [[nodiscard]] int32_t ReadTextComp(const IxUIDRef &target, const komKeyObj &key, const IxUIDRef &frame,
+                                       int32_t allVariants);
+    // The other project variants' rows of a local framed component take the main one's place and
+    // size and are recorded placed in their variants.
+    [[nodiscard]] int32_t PlaceInOtherVariants();
     // The dialog's answers: 0x70001 when it was cancelled.
     [[nodiscard]] int32_t EditInDialog(Element &element, const ZTObjArr &existing, int32_t textWithCharacters,
                                        komData &row, bool &local);
