@@ -31,6 +31,7 @@
 #include "ix/objects/IxTextUtils.h"
 #include "ix/storage/IxBldSlug.h"
 #include "ix/storage/IxSlugUtils.h"
+#include "ix/window/IxSnapShotUtils.h"
 #include "ix/utils/IxDocUtils.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
@@ -246,9 +247,11 @@ int32_t CmdReadCompFromDoc::ReadCompFromDoc(const IxUIDRef &target, IxUIDRefList
         const IxUIDRef &item = *items.GetAt(0);
         IxUIDRefList children;
         facts.groupOrTable = IxLayObjUtils::IsGroup(item) || IxLayObjUtils::IsTable(item);
-        facts.hasChildren = !facts.groupOrTable && IxLayObjUtils::GetHierarchyChildItems(item, children) == 0 &&
-                            children.GetCount() > 0 && !IxLayObjUtils::IsGraphicFrame(item);
         facts.textFrame = IxLayObjUtils::IsTextFrame(item);
+        // A frame's own content (a text frame's text, a picture) is no page item below it.
+        facts.hasChildren = !facts.groupOrTable && !facts.textFrame &&
+                            IxLayObjUtils::GetHierarchyChildItems(item, children) == 0 && children.GetCount() > 0 &&
+                            !IxLayObjUtils::IsGraphicFrame(item);
         if (facts.textFrame) {
             IxUIDRef story;
             int32_t start = 0, end = 0;
@@ -465,8 +468,17 @@ int32_t CmdReadCompFromDoc::Store(const IxUIDRef &target, IxUIDRefList &items, i
         return rc;
     ZTBitMapRef thumbnail;
     const ReleasedBitmap releaseThumbnail{thumbnail};
-    ZTDiscard(ComponentLayoutStore::DrawThumbnail(m_used, thumbnail, store.HighResThumbnail()),
-              "a host that draws no thumbnail leaves the component without one");
+    if (m_row.komtyps == CompKind::Text && m_row.komlf1i == 0 && items.GetCount() > 0) {
+        // A copy text without frame shows its text, not the frame it was written in.
+        IxUIDRef story;
+        int32_t start = 0, end = 0, length = 0;
+        if (IxTextUtils::GetStoryOfFrame(*items.GetAt(0), story, start, end, length) == 0 && !story.IsNull())
+            ZTDiscard(IxSnapShotUtils::SnapshotTextRange(story, start, end - start, thumbnail),
+                      "a host that draws no thumbnail leaves the component without one");
+    } else {
+        ZTDiscard(ComponentLayoutStore::DrawThumbnail(m_used, thumbnail, store.HighResThumbnail()),
+                  "a host that draws no thumbnail leaves the component without one");
+    }
 
     if (m_updateMode)
         return RewriteComponent(m_row, layout, thumbnail);

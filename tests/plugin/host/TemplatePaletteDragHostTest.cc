@@ -5940,6 +5940,53 @@ TEST_F(StrawberryWeekHostTest, AFrameDrawnByHandIsReadBackThroughTheDialogIntoAN
         << "recorded placed in the document";
 }
 
+// A text frame holding text, read back while the text tool is active: after the dialog the
+// component is a copy text without frame, the frame's text is now the component's marked range,
+// and the frame holding it became its copy-text box.
+TEST_F(StrawberryWeekHostTest, AFramesTextReadBackWithTheTextToolBecomesACopyTextInItsPlace) {
+    constexpr WidgetID kNewFromDocument = 0xAD543;
+    constexpr ClassID kToolKind = 0x1D010, kTextTool = 0x1D303;
+    // The document's template offers a copy-text template, which a copy text needs.
+    Sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps, kyplf1i, kyplf2i, "
+        "kyplf3i, kyptf1c, kypvnrs, kypflgi, kypwidi, kypheii, kyppfls, kypifls, kypbfls, kypnlbc, kypovrc) VALUES "
+        "(19109001, 0, 7700001, 0, 0, 'Field copy template', 1, 0, 0, 0, '', 1, 0, 0, 0, 0, 0, 0, '', '')");
+    OpenStrawberryWeek();
+    ASSERT_FALSE(HasFatalFailure());
+    const UID frame = host->TextFrame(db, host->LayerOf(db), PMRect(300, 300, 500, 400));
+    ASSERT_NE(frame, kInvalidUID);
+    const UID story = host->StoryOf(db, frame);
+    const std::u16string text = u"Sweet strawberries from the field.";
+    ASSERT_TRUE(host->SetStoryText(db, story, text));
+    ASSERT_TRUE(host->SelectItems(db, {frame}));
+    hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, kTextTool);
+    host->RunIdle(kIdleStep);
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Strawberries"));
+    host->RunIdle(kIdleStep);
+    host->ScriptDo([](IWindow *dialog) {
+        hostsim::user::Type(dialog, kComponentName, u"Field copy");
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kNewFromDocument));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the read");
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the dialog was shown";
+    const std::string row = Query("SELECT komkeyi || ':' || komtyps || ':' || komlf1i FROM kom WHERE kombezc = 'Field copy'");
+    ASSERT_FALSE(row.empty());
+    const int32_t key = std::stoi(row.substr(0, row.find(':')));
+    EXPECT_EQ(row.substr(row.find(':') + 1), "1:0") << "a copy text without frame";
+    EXPECT_EQ(plugintest::StoryText(db, story), text) << "the component's text in the frame's place";
+    const std::vector<plugintest::Range> marks = plugintest::StoryMarks(db, story, 1);
+    ASSERT_EQ(marks.size(), 1u) << "one component mark";
+    // The frame that holds it became its copy-text box, a component of the element of its own.
+    const std::vector<int32_t> box = ComponentSlugOf(db, frame);
+    ASSERT_EQ(box.size(), 6u);
+    EXPECT_NE(box[0], key);
+    EXPECT_EQ(box[1], 19100800);
+    EXPECT_EQ(box[4], 4) << "a copy-text box";
+}
+
 // With the settings' box limit on (300 pt) the teapot's image, 640 x 480 pixels at 150 dpi
 // (307.2 x 230.4 pt), gets a box limited to 300 pt across with its proportions, and the image is
 // fitted into it by the component's fit action (2), as the placement trace says.
