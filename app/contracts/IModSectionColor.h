@@ -21,8 +21,7 @@ public:
 
     // The same for the element's items read into a new component, which has no key yet.
     virtual IxLayObjReplaceHandler *GetReplaceHandlerForElement(const IxUIDRef & /*document*/,
-                                                                const proKeyObj & /*element*/,
-                                                                int32_t /*direction*/) {
+                                                                const proKeyObj & /*element*/, int32_t /*direction*/) {
         return nullptr;
     }
     // --- a document's section swatches ---

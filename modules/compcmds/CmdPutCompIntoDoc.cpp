@@ -541,7 +541,8 @@ int32_t CmdPutCompIntoDoc::RecordInAllVariants(LComponent &component) {
 
 int32_t CmdPutCompIntoDoc::MarkElementsPlaced(const komData &row, Element &element) {
     if (row.komkavkeyi != 0) {
-        ZTDiscard(element.SetPfg(cmd_put_comp_into_doc::kElementPlaced), "the change is recorded on the element itself");
+        ZTDiscard(element.SetPfg(cmd_put_comp_into_doc::kElementPlaced),
+                  "the change is recorded on the element itself");
         return 0;
     }
     ClientElementMgr elements(GetFactory());

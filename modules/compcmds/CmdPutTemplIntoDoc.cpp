@@ -541,8 +541,8 @@ int32_t CmdPutTemplIntoDoc::PutTemplIntoDoc() {
     const komKeyObj made = static_cast<const komKeyObj &>(*m_created.GetAt(0));
     // A light-table asset was never placed: the placement fits it into its box.
     if (m_lightTableTaken)
-        if (LComponent *component = ClientComponentMgr(context).FindComponent(made, 0); component &&
-                                                                                       !component->GetFlagBit3())
+        if (LComponent *component = ClientComponentMgr(context).FindComponent(made, 0);
+            component && !component->GetFlagBit3())
             component->SetFlagBit3(1);
     if (const int32_t rc = Place(row, bounds))
         return rc;

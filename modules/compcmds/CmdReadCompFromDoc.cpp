@@ -451,8 +451,8 @@ int32_t CmdReadCompFromDoc::Store(const IxUIDRef &target, IxUIDRefList &items, i
     // The element's own swatches go back under their section swatches in the stored layout.
     IxLayObjReplaceHandler *colours = nullptr;
     if (ModSectionColorPtr sections; sections)
-        colours = sections->GetReplaceHandlerForElement(target, proKeyObj(m_row.komprokeyi, m_document->GetKavKeyValue()),
-                                                        0);
+        colours =
+            sections->GetReplaceHandlerForElement(target, proKeyObj(m_row.komprokeyi, m_document->GetKavKeyValue()), 0);
     int32_t saveStyles = 0;
     ZTWConfig *central = nullptr;
     if (factory && ClientCentralConfigMgr(factory).GetSection("VESK", central, 0) == 0 && central &&

@@ -1256,15 +1256,16 @@ protected:
         const std::string page = std::to_string(kPageElement), automatic = std::to_string(kAutomatic);
         testsupport::RunSql(m_database, "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', "
                                         "'Components', 'AutomaticComponents', '1')");
-        testsupport::RunSql(m_database, "CREATE TEMP TABLE p AS SELECT * FROM pro WHERE prokeyi = " +
-                                            std::to_string(kDinnerSet) + " AND prokavkeyi = " + std::to_string(kBase) +
-                                            "; UPDATE p SET prokeyi = " + page + ", protyps = 2, promaskeyi = " +
-                                            std::to_string(kPriceList) +
-                                            ", probezc = 'Price list page'; INSERT INTO pro SELECT * FROM p");
-        testsupport::RunSql(m_database, "CREATE TEMP TABLE k AS SELECT * FROM kom WHERE komkeyi = " +
-                                            std::to_string(kDinnerSetText) + "; UPDATE k SET komkeyi = " + automatic +
-                                            ", komprokeyi = " + page + ", komspes = 4, komtyps = 1, komlf1i = 1, kombezc = 'AutoText'; "
-                                            "INSERT INTO kom SELECT * FROM k");
+        testsupport::RunSql(m_database,
+                            "CREATE TEMP TABLE p AS SELECT * FROM pro WHERE prokeyi = " + std::to_string(kDinnerSet) +
+                                " AND prokavkeyi = " + std::to_string(kBase) + "; UPDATE p SET prokeyi = " + page +
+                                ", protyps = 2, promaskeyi = " + std::to_string(kPriceList) +
+                                ", probezc = 'Price list page'; INSERT INTO pro SELECT * FROM p");
+        testsupport::RunSql(
+            m_database, "CREATE TEMP TABLE k AS SELECT * FROM kom WHERE komkeyi = " + std::to_string(kDinnerSetText) +
+                            "; UPDATE k SET komkeyi = " + automatic + ", komprokeyi = " + page +
+                            ", komspes = 4, komtyps = 1, komlf1i = 1, kombezc = 'AutoText'; "
+                            "INSERT INTO kom SELECT * FROM k");
         // Placed in the price list, which a document whose variant matches its template asks.
         testsupport::RunSql(m_database, "UPDATE kom SET komdokkeyi = " + std::to_string(kPriceList) +
                                             ", komplas = 1 WHERE komkeyi = " + automatic);
@@ -1345,14 +1346,14 @@ protected:
         const std::string shop = std::to_string(kShop), exported = std::to_string(kExport);
         testsupport::RunSql(m_database, "INSERT OR REPLACE INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES "
                                         "('VESK', 'Admin', 'UseCluster', '1')");
-        testsupport::RunSql(m_database, "INSERT INTO clt (cltkeyi, cltktykeyi, cltkvtkeyi, cltvgbkeyi, cltbezc) VALUES (" +
-                                            shop + ", 16500001, 0, 0, 'Shop'), (" + exported +
-                                            ", 16500001, 0, 0, 'Export')");
+        testsupport::RunSql(m_database,
+                            "INSERT INTO clt (cltkeyi, cltktykeyi, cltkvtkeyi, cltvgbkeyi, cltbezc) VALUES (" + shop +
+                                ", 16500001, 0, 0, 'Shop'), (" + exported + ", 16500001, 0, 0, 'Export')");
         testsupport::RunSql(m_database, "INSERT INTO bcz (bczbnunamc, bczcltkeyi) VALUES ('" + std::string(kUser) +
                                             "', " + shop + "), ('" + std::string(kUser) + "', " + exported + ")");
         testsupport::RunSql(m_database, "UPDATE kat SET katcltkeyi = " + shop + " WHERE katkeyi = 16500010");
-        testsupport::RunSql(m_database, "INSERT INTO ocz (oczcltkeyi, oczobjkeyi, ocztyps) VALUES (" + exported +
-                                            ", " + std::to_string(kRedKettle) + ", 140)");
+        testsupport::RunSql(m_database, "INSERT INTO ocz (oczcltkeyi, oczobjkeyi, ocztyps) VALUES (" + exported + ", " +
+                                            std::to_string(kRedKettle) + ", 140)");
     }
 };
 
@@ -1439,8 +1440,9 @@ TEST_F(LightTableTemplatesHostTest, AnAssetTemplateTakesTheLightTablesAssetAndLi
     host->RunIdle(kIdleStep);
     plugintest::FailOnAlerts(*host, "the put");
     EXPECT_EQ(host->CountScriptSteps(), 0u);
-    EXPECT_EQ(asked, std::vector<std::string>{
-                         "Do you want to use the currently selected asset from the light table for the new component?"});
+    EXPECT_EQ(asked,
+              std::vector<std::string>{
+                  "Do you want to use the currently selected asset from the light table for the new component?"});
     EXPECT_EQ(Query("SELECT komlf1i FROM kom WHERE komkypkeyi = " + std::to_string(kKettlePhoto)),
               std::to_string(kRedKettle));
     EXPECT_NE(Log().find("Component was never placed"), std::string::npos) << Log();
@@ -5972,7 +5974,8 @@ TEST_F(StrawberryWeekHostTest, AFramesTextReadBackWithTheTextToolBecomesACopyTex
     host->RunIdle(kIdleStep);
     plugintest::FailOnAlerts(*host, "the read");
     EXPECT_EQ(host->CountScriptSteps(), 0u) << "the dialog was shown";
-    const std::string row = Query("SELECT komkeyi || ':' || komtyps || ':' || komlf1i FROM kom WHERE kombezc = 'Field copy'");
+    const std::string row =
+        Query("SELECT komkeyi || ':' || komtyps || ':' || komlf1i FROM kom WHERE kombezc = 'Field copy'");
     ASSERT_FALSE(row.empty());
     const int32_t key = std::stoi(row.substr(0, row.find(':')));
     EXPECT_EQ(row.substr(row.find(':') + 1), "1:0") << "a copy text without frame";
