@@ -1,6 +1,7 @@
 // The pictures module (id 1009) as other subsystems call it.
 #pragma once
 
+#include "base/core/container/ZTKeyArr.h"
 #include "base/core/string/ZTWString.h"
 
 #include <cstdint>
@@ -132,6 +133,13 @@ public:
         (void)key;
         version = 0;
         kind = 0;
+        return 0;
+    }
+    // The clusters the asset belongs to (cluster keys), as the picture connector lists them with
+    // clusters in use; a module whose connector keeps no clusters lists none.
+    [[nodiscard]] virtual int32_t GetImageClusters(int32_t key, ZTKeyArr &clusters) {
+        (void)key;
+        clusters.FreeBlock();
         return 0;
     }
     // The image's name; a module without images names none.

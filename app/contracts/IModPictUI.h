@@ -59,6 +59,12 @@ public:
     // replace 1 lists only them (an empty list empties it), 0 adds them to what it lists. A
     // module without the browser shows nothing.
     [[nodiscard]] virtual int32_t ShowAssetsOnLightTable(const ZTKeyArr &, int32_t) { return 0; }
+    // The assets selected on the light table (the image browser); none while it is not shown. A
+    // module without the browser selects none.
+    [[nodiscard]] virtual int32_t GetLightTableSelection(ZTKeyArr &keys) {
+        keys.FreeBlock();
+        return 0;
+    }
     // The edited files of the checkout folder back in; newKeys receives the new variants. A
     // module without the check-in dialog answers 0x70019.
     [[nodiscard]] virtual int32_t CheckinImages(const ZTKeyArr &, ZTKeyArr &newKeys) {

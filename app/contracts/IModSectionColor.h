@@ -19,6 +19,11 @@ public:
     virtual IxLayObjReplaceHandler *GetReplaceHandler(const IxUIDRef &document, const komKeyObj &component,
                                                       int32_t direction) = 0;
 
+    // The same for the element's items read into a new component, which has no key yet.
+    virtual IxLayObjReplaceHandler *GetReplaceHandlerForElement(const IxUIDRef & /*document*/,
+                                                                const proKeyObj & /*element*/, int32_t /*direction*/) {
+        return nullptr;
+    }
     // --- a document's section swatches ---
     // Gives the document's section swatches the colours its fields name, as one undoable step
     // through the host's command path; the colours are read again first when reload is set.

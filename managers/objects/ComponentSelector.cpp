@@ -91,7 +91,7 @@ void ComponentSelector::TakeDocumentElements(const Document &document, int32_t b
     elements.SelectElements(onPages, m_elements, 1);
 }
 
-void ComponentSelector::SetLockFilter(int32_t filter) {
+void ComponentSelector::SetAutomaticFilter(int32_t filter) {
     if (filter >= -1 && filter <= 2)
         m_lockFilter = filter;
 }

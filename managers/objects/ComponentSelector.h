@@ -42,7 +42,7 @@ public:
     void SetRasterCategory(int32_t category) { m_rasterCategory = category; }
     // -1 none, 0 not read automatically (komspes value 2 clear), 1 read automatically, 2
     // automatic (value 4); other values are ignored.
-    void SetLockFilter(int32_t filter);
+    void SetAutomaticFilter(int32_t filter);
 
     // The element keys the selector ended with (proKeyObj).
     const ZTObjArr &GetElementKeys() const { return m_elements; }

@@ -192,6 +192,18 @@ proKeyObj Document::GetElementKey() const {
     return IsElementDocument() ? m_element : proKeyObj(0, 0);
 }
 
+int32_t Document::GetFirstElementKey(proKeyObj &element) const {
+    element = GetOwnElementKey();
+    if (element.prokeyi != 0)
+        return 0;
+    ZTObjArr keys;
+    if (const int32_t rc = LoadElements(keys))
+        return rc;
+    if (const auto *first = keys.GetCount() > 0 ? dynamic_cast<const proKeyObj *>(keys.GetAt(0)) : nullptr)
+        element = *first;
+    return 0;
+}
+
 proKeyObj Document::GetVariantFileElementKey(const dvfKeyObj &file) const {
     const dokKeyObj document = GetVariantFileDokKey(file);
     // Without a document the selector would take any element.

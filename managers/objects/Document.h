@@ -114,6 +114,9 @@ public:
     proKeyObj GetOwnElementKey() const;
     // The master element of the own variant file; the own element of an element document.
     proKeyObj GetElementKey() const;
+    // The element of a page document's automatic components: its own element, else the first
+    // element of its variant file; empty keys without one.
+    int32_t GetFirstElementKey(proKeyObj &element) const;
 
     // Keys of another variant file of the same document.
     kavKeyObj GetVariantFileKavKey(const dvfKeyObj &file) const;

@@ -365,6 +365,25 @@ int32_t Element::AssignImages(const ZTKeyArr &images) const {
     return elements.AppendImageAssignments(m_key, assignments);
 }
 
+int32_t Element::LinkImages(const ZTKeyArr &images) const {
+    ClientElementMgr elements(m_context);
+    ZTObjArr linked;
+    if (int32_t rc = elements.GetImageAssignments(m_key, linked, 0))
+        return rc;
+    ZTKeyArr missing;
+    for (int32_t i = 0; i < images.GetCount(); ++i) {
+        const int32_t image = images.GetAt(i);
+        bool found = missing.Find(image) >= 0;
+        for (int32_t j = 0; j < linked.GetCount() && !found; ++j)
+            if (const auto *link = dynamic_cast<const bozKeyObj *>(linked.GetAt(j)))
+                found = link->bozbldkeyi == image && link->boztyps == 1;
+        if (!found)
+            if (int32_t rc = missing.Add(image))
+                return rc;
+    }
+    return missing.GetCount() > 0 ? AssignImages(missing) : 0;
+}
+
 int32_t Element::AssignImage(int32_t image) const {
     ZTKeyArr images;
     if (int32_t rc = images.Add(image))

@@ -153,6 +153,9 @@ public:
     int32_t GetLinkText(const ZTObject &object, ZTWString &text) const;
     int32_t AssignImages(const ZTKeyArr &images) const;
     int32_t AssignImage(int32_t image) const;
+    // The images linked to the element (image links of type 1), those it links already left as
+    // they are.
+    [[nodiscard]] int32_t LinkImages(const ZTKeyArr &images) const;
 
     int32_t GetArticleCount() const { return m_articles.GetCount(); }
     ArticleAssignment *FindArticleAssignment(int32_t article) const;

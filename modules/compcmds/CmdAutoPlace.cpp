@@ -4,6 +4,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/komData.h"
+#include "ix/objects/IxTextUtils.h"
 #include "ix/utils/IxDocUtils.h"
 #include "managers/objects/CompLayerSelector.h"
 #include "managers/objects/ComponentSelector.h"
@@ -79,5 +80,7 @@ int32_t CmdAutoPlace::Do() {
             rc = AskWantContinue(placed, kTextPlaceComponent, 0);
     }
     IxDocUtils::RefreshDocumentB(target);
-    return rc;
+    // The host's text step over the whole document, as after laying out by element layouts.
+    const int32_t texts = IxTextUtils::ApplyRangeAttribute(target);
+    return rc != 0 ? rc : texts;
 }

@@ -91,6 +91,7 @@ int32_t CmdCreateCompFromBoxCopy::Do() {
     read.SetDocument(m_document);
     read.SetRow(row);
     read.SetNoAbsorb(1);
+    read.SetShowDialog(0);
     read.SetTarget(GetTarget());
     IxUIDRefList items;
     if (const int32_t rc = items.CopyFrom(m_items))

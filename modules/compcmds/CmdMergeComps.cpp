@@ -9,6 +9,7 @@
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/komData.h"
+#include "managers/registry/DataModelFactory.h"
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "modules/compcmds/CmdUpdateComps.h"

@@ -27,6 +27,7 @@
 #include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxLayObjInfo.h"
 #include "ix/storage/IxBldSlug.h"
+#include "ix/storage/IxSlugUtils.h"
 #include "modules/compcmds/AssetBoxSizing.h"
 #include "modules/compcmds/ComponentKinds.h"
 #include "modules/compcmds/ComponentLayoutStore.h"
@@ -35,6 +36,7 @@
 #include "ix/objects/IxLayObjUtils.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
+#include "managers/objects/ElementSelector.h"
 #include "managers/objects/LComponent.h"
 #include "base/io/config/ZTWConfig.h"
 #include "managers/proxies/CentralConfig.h"
@@ -251,6 +253,8 @@ int32_t CmdPutCompIntoDoc::PutIntoDoc(IxUIDRefList &created) {
         return put;
     if (const int32_t rc = RemoveOversetMarksInItems(target, created))
         return rc;
+    if (const int32_t rc = ClearTableSlugs(created))
+        return rc;
     if (const int32_t rc = LoadPlacedImages(created))
         return rc;
     if (m_newPicture) {
@@ -270,6 +274,9 @@ int32_t CmdPutCompIntoDoc::PutIntoDoc(IxUIDRefList &created) {
     // Only a document with a variant file records placements per project variant.
     if (m_allVariants && row.komkavkeyi != 0 && m_document->IsVariantFileDocument()) {
         if (const int32_t rc = RecordInAllVariants(*component))
+            return rc;
+    } else if (m_writeBack && m_document->IsVariantFileDocument()) {
+        if (const int32_t rc = MarkElementsPlaced(row, *element))
             return rc;
     }
     const kavKeyObj variant = m_document->GetVariantKavKey();
@@ -528,6 +535,51 @@ int32_t CmdPutCompIntoDoc::RecordInAllVariants(LComponent &component) {
             if (const int32_t rc = other->SetOrder(variant->kavkeyi, m_order))
                 return rc;
         }
+    }
+    return 0;
+}
+
+int32_t CmdPutCompIntoDoc::MarkElementsPlaced(const komData &row, Element &element) {
+    if (row.komkavkeyi != 0) {
+        ZTDiscard(element.SetPfg(cmd_put_comp_into_doc::kElementPlaced),
+                  "the change is recorded on the element itself");
+        return 0;
+    }
+    ClientElementMgr elements(GetFactory());
+    ZTObjArr keys;
+    if (const int32_t rc = elements.SelectElements(ElementSelector(row.komprokeyi, 0), keys, 0))
+        return rc;
+    for (int32_t i = 0; i < keys.GetCount(); ++i) {
+        const auto *key = dynamic_cast<const proKeyObj *>(keys.GetAt(i));
+        if (Element *variant = key ? elements.FindElement(*key, 0) : nullptr)
+            ZTDiscard(variant->SetPfg(cmd_put_comp_into_doc::kElementPlaced),
+                      "the change is recorded on the element itself");
+    }
+    return 0;
+}
+
+int32_t CmdPutCompIntoDoc::ClearTableSlugs(const IxUIDRefList &created) {
+    IxUIDRefList expanded;
+    IxLayObjUtils::ExpandItems(created, expanded, 1);
+    IxUIDRefList handled;
+    for (int32_t i = 0; i < expanded.GetCount(); ++i) {
+        const IxUIDRef &item = *expanded.GetAt(i);
+        if (!IxLayObjUtils::IsTable(item) || handled.Find(item) >= 0)
+            continue;
+        const IxUIDRef group = IxLayObjUtils::GetParentGroup(item);
+        if (group.IsNull())
+            continue;
+        IxUIDRefList members;
+        IxLayObjUtils::GetGroupItems(group, members, 0);
+        for (int32_t j = 0; j < members.GetCount(); ++j) {
+            if (!(*members.GetAt(j) == item))
+                continue;
+            KomSlug none;
+            if (const int32_t rc = IxSlugUtils::SetSlugOnItems(*members.GetAt(j), none))
+                return rc;
+        }
+        if (const int32_t rc = handled.Append(members))
+            return rc;
     }
     return 0;
 }

@@ -130,6 +130,12 @@ private:
     // and size where it has none of its own, its element placed, and the order for the variant
     // file's variant.
     [[nodiscard]] int32_t RecordInAllVariants(LComponent &component);
+    // The component's elements recorded placed after a write-back: a global component's in every
+    // project variant, a local one's the element it was placed for.
+    [[nodiscard]] int32_t MarkElementsPlaced(const komData &row, Element &element);
+    // A table among the new items' members, inside a group, carries no component slug of its own:
+    // the group's member that is the table has it taken off, once per group.
+    [[nodiscard]] static int32_t ClearTableSlugs(const IxUIDRefList &created);
     // The follow-ups of a placement without error: the placeholders of the new text frames, the
     // tables in the new items, the text overflow of a text component or copy-text box.
     [[nodiscard]] int32_t FinishPlacedItems(const komData &row, const IxUIDRef &target, const IxUIDRefList &created);

@@ -5,7 +5,12 @@
 #include "app/core/ModCompUIPtr.h"
 #include "app/core/ModPictPtr.h"
 #include "app/core/ModPictUIPtr.h"
+#include "app/core/FrontDocumentSeam.h"
 #include "app/ui/DocDbContext.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/io/config/ZTWConfig.h"
+#include "datamodel/cltData.h"
+#include "datamodel/dvfData.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTWString.h"
@@ -16,6 +21,8 @@
 #include "ix/objects/IxUIDRefList.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
+#include "managers/registry/DataModelFactory.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/ComponentRightsMgr.h"
 #include "modules/pictures/ZTPict2.h"
@@ -57,6 +64,28 @@ int32_t CmdPutImageIntoDoc::ComponentVariant(int32_t hasProjectType, int32_t gra
     return granted && globalAllowed ? 0 : documentVariant;
 }
 
+int32_t CmdPutImageIntoDoc::CheckCluster(IModPict &pictures) {
+    if (!m_document)
+        return 0;
+    const int32_t cluster = m_document->GetCltKey().cltkeyi;
+    ZTWConfig *central = nullptr;
+    DataModelFactory *factory = GetFactory();
+    if (cluster == 0 || !factory || ClientCentralConfigMgr(factory).GetSection("VESK", central, 0) != 0 || !central)
+        return 0;
+    int32_t useCluster = 0;
+    if (central->SetSectionA("Admin", 0) == 0)
+        ZTDiscard(central->GetBool("UseCluster", useCluster, 0), "absent: clusters are not used");
+    if (!useCluster)
+        return 0;
+    ZTKeyArr clusters;
+    if (const int32_t rc = pictures.GetImageClusters(m_image, clusters))
+        return rc;
+    // An asset in no cluster fits every document.
+    if (clusters.GetCount() > 0 && clusters.Find(cluster) < 0)
+        return kAssetInOtherCluster;
+    return 0;
+}
+
 int32_t CmdPutImageIntoDoc::Do() {
     return PutImageIntoDoc();
 }
@@ -80,8 +109,12 @@ int32_t CmdPutImageIntoDoc::PutImageIntoDoc() {
             ZTDiscard(IxLayoutUtils::SetSelection(created), "the selection always answers 0");
         return 0;
     }
+    if (const int32_t rc = CheckCluster(*pictures.Get()))
+        return rc;
+    // Components are made only for the database document in front (1: its slug was read).
+    dvfKeyObj front;
     ModCompUIPtr module;
-    if (!m_document || !module)
+    if (!m_document || ReadFrontDvfKey(front) != 1 || front.dvfkeyi == 0 || !module)
         return 0;
     ZTUnknown *context = m_document->GetFactory();
     Element *element = ClientElementMgr(context).FindElement(m_element, 0);
@@ -90,8 +123,12 @@ int32_t CmdPutImageIntoDoc::PutImageIntoDoc() {
         if (const int32_t rc = element->ListComponentNames(names))
             return rc;
 
+    // An archive asset may be copied to an ordinary one first, which the component then shows.
+    int32_t useKey = m_image;
+    if (const int32_t rc = picturesUI->ResolveArchiveImage(m_image, useKey))
+        return rc;
     ZTPict2 *opened = nullptr;
-    if (const int32_t rc = pictures->OpenImage(m_image, opened)) {
+    if (const int32_t rc = pictures->OpenImage(useKey, opened)) {
         delete opened;
         return rc;
     }
@@ -101,7 +138,7 @@ int32_t CmdPutImageIntoDoc::PutImageIntoDoc() {
         image->GetName(imageName);
 
     komData row;
-    MakeComponentRow(m_image, m_element, imageName, names, m_hasPosition, row);
+    MakeComponentRow(useKey, m_element, imageName, names, m_hasPosition, row);
     ktyKeyObj projectType;
     const int32_t typed = GetDocKtyKey(GetFactory(), GetTarget(), projectType) == 0 && projectType.ktykeyi != 0;
     int32_t granted = 0, globalAllowed = 0;

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 class Document;
+class IModPict;
 class LBArray2;
 class ZTWString;
 
@@ -21,6 +22,8 @@ public:
     static constexpr int32_t kNameLength = 80;
     // "The asset can no longer be used."
     static constexpr int32_t kAssetExpired = 0x80032;
+    // "The asset is in a cluster, that does not fit to this document."
+    static constexpr int32_t kAssetInOtherCluster = 0x8009A;
 
     explicit CmdPutImageIntoDoc(VeskLayoutApp *app);
 
@@ -49,6 +52,9 @@ public:
 
 private:
     [[nodiscard]] int32_t PutImageIntoDoc();
+    // With clusters in use ("VESK" | "Admin" | "UseCluster"), an asset listed in clusters is
+    // placed only into a document of one of them.
+    [[nodiscard]] int32_t CheckCluster(IModPict &pictures);
 
     Document *m_document = nullptr; // not owned
     int32_t m_image = 0;

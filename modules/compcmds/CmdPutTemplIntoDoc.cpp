@@ -4,7 +4,10 @@
 #include "app/contracts/IModPict.h"
 #include "app/contracts/IModPictUI.h"
 #include "app/contracts/IModVgb.h"
+#include "app/contracts/IModComp.h"
 #include "app/core/EditComponentHelperPtr.h"
+#include "app/core/KeyMessage.h"
+#include "app/core/ModCompPtr.h"
 #include "app/core/ModCompUIPtr.h"
 #include "app/core/ModPictPtr.h"
 #include "app/core/ModPictUIPtr.h"
@@ -23,8 +26,10 @@
 #include "base/core/string/ZTWString.h"
 #include "datamodel/dokData.h"
 #include "datamodel/kavData.h"
+#include "datamodel/prsData.h"
 #include "host/values/records/KypSlug.h"
 #include "ix/core/IxAlert.h"
+#include "ix/core/IxMsgUtils.h"
 #include "ix/core/IxUtils.h"
 #include "ix/objects/IxBox.h"
 #include "ix/objects/IxLayObj.h"
@@ -34,6 +39,7 @@
 #include "managers/objects/CompTemplate.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
+#include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientBlobMgr.h"
 #include "managers/proxies/ClientCatalogMgr.h"
 #include "managers/proxies/ClientCompTemplateMgr.h"
@@ -43,9 +49,12 @@
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/session/DBTransaction.h"
 #include "modules/components/CompPropertySetting.h"
+#include "modules/components/PriceLabelExchanger.h"
+#include "modules/pictures/ZTPict2.h"
 #include "modules/templates/UniqueName.h"
 
 #include <cmath>
+#include <memory>
 
 namespace cmd_put_templ_into_doc {
 
@@ -69,6 +78,11 @@ constexpr uint32_t kFitCentred = 5;
 // since the template gives both.
 constexpr int32_t kNewComponentTitle = 0x601F9;
 constexpr int32_t kLockCategory = 3, kLockTemplate = 4;
+// "Do you want to use the currently selected asset from the light table for the new component?"
+constexpr int32_t kTextUseLightTableAsset = 0x602D9;
+constexpr int16_t kQuestionIcon = 1;
+// Images newly linked to an element: element key and project variant.
+constexpr int32_t kImagesLinked = 1048;
 
 int32_t Fixed(double points) {
     return static_cast<int32_t>(std::lround(points * 65536.0));
@@ -161,7 +175,7 @@ int32_t CmdPutTemplIntoDoc::Do() {
 int32_t CmdPutTemplIntoDoc::ReadTemplate(CompTemplate &tmpl, ZTBinary &bytes, ZTRealRect &bounds, ZTKeyArr &images,
                                          int32_t &imageKey) {
     const kypData &row = tmpl.GetData();
-    imageKey = row.kyptyps == kAssetTemplate ? row.kyplf2i : 0;
+    imageKey = row.kyptyps != kAssetTemplate ? 0 : imageKey != 0 ? imageKey : row.kyplf2i;
     IxLayObj layout;
     ZTStruct *data = layout.GetData();
     if (!data)
@@ -389,7 +403,8 @@ int32_t CmdPutTemplIntoDoc::CreateInOtherVariants(const komData &made, int32_t o
         ZTBinary bytes;
         ZTRealRect bounds;
         ZTKeyArr images;
-        int32_t imageKey = 0;
+        // A variant's template without an image of its own shows the light table's.
+        int32_t imageKey = tmpl->GetData().kyplf2i != 0 ? 0 : m_lightTableKey;
         if (const int32_t rc = ReadTemplate(*tmpl, bytes, bounds, images, imageKey))
             return rc;
         komData row = made;
@@ -407,6 +422,9 @@ int32_t CmdPutTemplIntoDoc::CreateInOtherVariants(const komData &made, int32_t o
         }
         if (const int32_t rc = Create(row, variant, bytes, images))
             return rc;
+        if (own.kyptyps == kAssetTemplate)
+            if (const int32_t rc = element->LinkImages(images))
+                return rc;
     }
     return 0;
 }
@@ -471,20 +489,23 @@ int32_t CmdPutTemplIntoDoc::PutTemplIntoDoc() {
     LBArray2 names;
     if (const int32_t rc = element->ListComponentNames(names))
         return rc;
+    kypData tmplRow = tmpl->GetData();
+    if (const int32_t rc = ChooseLightTableAsset(tmplRow))
+        return rc;
     ZTBinary layout;
     ZTRealRect bounds;
     ZTKeyArr images;
-    int32_t imageKey = 0;
+    int32_t imageKey = m_lightTableTaken ? m_lightTableKey : 0;
     if (const int32_t rc = ReadTemplate(*tmpl, layout, bounds, images, imageKey))
         return m_placeholdersCancelled ? 0 : rc;
 
     VeskLayoutApp *app = GetApp();
-    const int32_t ask = NeedsPropertyDialog(tmpl->GetData(), app ? app->GetConfig() : nullptr);
+    const int32_t ask = NeedsPropertyDialog(tmplRow, app ? app->GetConfig() : nullptr);
 
     const int32_t ownVariant = m_document->GetVariantKavKeyValue();
     komData row;
     int32_t placeAfterwards = 0;
-    MakeComponentRow(tmpl->GetData(), m_element, bounds, names, ownVariant, row, placeAfterwards);
+    MakeComponentRow(tmplRow, m_element, bounds, names, ownVariant, row, placeAfterwards);
     if (row.komtyps == kAssetTemplate && imageKey != 0)
         row.komlf1i = imageKey;
     m_dialogArticles.FreeBlock();
@@ -512,7 +533,71 @@ int32_t CmdPutTemplIntoDoc::PutTemplIntoDoc() {
     }
     if (const int32_t rc = CreateRows(row, layout, images, ownVariant))
         return m_placeholdersCancelled ? 0 : rc;
-    if (!placeAfterwards)
+    if (row.komtyps == kAssetTemplate && images.GetCount() > 0)
+        if (const int32_t rc = LinkImages(proKeyObj(m_element.prokeyi, element->GetData().prokavkeyi), images))
+            return rc;
+    if (!placeAfterwards || m_created.GetCount() == 0)
         return 0;
-    return Place(row, bounds);
+    const komKeyObj made = static_cast<const komKeyObj &>(*m_created.GetAt(0));
+    // A light-table asset was never placed: the placement fits it into its box.
+    if (m_lightTableTaken)
+        if (LComponent *component = ClientComponentMgr(context).FindComponent(made, 0);
+            component && !component->GetFlagBit3())
+            component->SetFlagBit3(1);
+    if (const int32_t rc = Place(row, bounds))
+        return rc;
+    return ExchangePriceLabels(made);
+}
+
+int32_t CmdPutTemplIntoDoc::ChooseLightTableAsset(kypData &tmpl) {
+    m_lightTableKey = 0;
+    m_lightTableTaken = 0;
+    ModPictUIPtr picturesUI;
+    if (tmpl.kyptyps != kAssetTemplate || !picturesUI)
+        return 0;
+    ZTKeyArr selected;
+    if (const int32_t rc = picturesUI->GetLightTableSelection(selected))
+        return rc;
+    if (selected.GetCount() != 1)
+        return 0;
+    m_lightTableKey = selected.GetAt(0);
+    if (m_lightTableKey == tmpl.kyplf2i)
+        return 0;
+    if (IxModalAlert(GetTextById(cmd_put_templ_into_doc::kTextUseLightTableAsset), IxAlertYes | IxAlertNo,
+                     cmd_put_templ_into_doc::kQuestionIcon, IxAlertYes) != IxAlertYes)
+        return 0;
+    ModPictPtr pictures;
+    if (pictures) {
+        ZTPict2 *opened = nullptr;
+        const int32_t rc = pictures->OpenImage(m_lightTableKey, opened);
+        std::unique_ptr<ZTPict2> image(opened);
+        if (rc)
+            return rc;
+        ZTWString name;
+        if (image)
+            image->GetName(name);
+        if (!name.IsEmpty())
+            tmpl.kypbezc = name;
+    }
+    m_lightTableTaken = 1;
+    return 0;
+}
+
+int32_t CmdPutTemplIntoDoc::LinkImages(const proKeyObj &element, const ZTKeyArr &images) {
+    Element *linked = ClientElementMgr(m_document->GetFactory()).FindElement(element, 0);
+    if (!linked)
+        return 0;
+    if (const int32_t rc = linked->LinkImages(images))
+        return rc;
+    KeyMessage message(cmd_put_templ_into_doc::kImagesLinked, element.prokeyi, element.prokavkeyi);
+    return IxMsgUtils::PostDataMessage(cmd_put_templ_into_doc::kImagesLinked, message, ZTWString());
+}
+
+int32_t CmdPutTemplIntoDoc::ExchangePriceLabels(const komKeyObj &component) {
+    ModCompPtr components;
+    PriceLabelExchanger *labels = components ? components->GetPriceLabelExchanger() : nullptr;
+    if (!labels || !labels->IsActive())
+        return 0;
+    return labels->UpdatePlacedComponent(GetTarget(), component, m_element, m_document->GetVgbKey(),
+                                         prsKeyObj(m_placeholders.articleKey, 0, m_placeholders.priceNumber));
 }

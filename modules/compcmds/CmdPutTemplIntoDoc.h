@@ -116,8 +116,17 @@ private:
     // The template's layout without template slugs, its archive images resolved and its
     // placeholders checked, serialised, and its bounds and images.
     // imageKey: the asset template's image as placed, 0 for other templates.
+    // imageKey in: the image to show instead of the template's own (0: the template's).
     [[nodiscard]] int32_t ReadTemplate(CompTemplate &tmpl, ZTBinary &bytes, ZTRealRect &bounds, ZTKeyArr &images,
                                        int32_t &imageKey);
+    // An asset template while one asset is selected on the light table: the user may take it
+    // instead of the template's image, and the new component is named after it.
+    [[nodiscard]] int32_t ChooseLightTableAsset(kypData &tmpl);
+    // The images of an asset component linked to its element, and the palettes told (1048).
+    [[nodiscard]] int32_t LinkImages(const proKeyObj &element, const ZTKeyArr &images);
+    // After the placement: the component's price labels exchanged when the components module is
+    // configured for it, with the price the placeholders were filled from.
+    [[nodiscard]] int32_t ExchangePriceLabels(const komKeyObj &component);
     [[nodiscard]] int32_t Create(const komData &row, int32_t variant, const ZTBinary &bytes, const ZTKeyArr &images);
     [[nodiscard]] int32_t Place(const komData &row, const ZTRealRect &bounds);
 
@@ -145,4 +154,7 @@ private:
     // Image keys ResolveArchiveImages replaced, and by what, for the image usages.
     ZTKeyArr m_replacedImages;
     ZTKeyArr m_replacingImages;
+    // The one asset selected on the light table, and whether the user took it for this component.
+    int32_t m_lightTableKey = 0;
+    int32_t m_lightTableTaken = 0;
 };

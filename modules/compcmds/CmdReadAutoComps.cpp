@@ -65,15 +65,7 @@ bool CmdReadAutoComps::IsForeignToComponents(const IxUIDRef &item) {
 }
 
 int32_t CmdReadAutoComps::FirstElementKey(const Document &document, proKeyObj &element) {
-    element = document.GetOwnElementKey();
-    if (element.prokeyi != 0)
-        return 0;
-    ZTObjArr keys;
-    if (const int32_t rc = document.LoadElements(keys))
-        return rc;
-    if (const auto *first = keys.GetCount() > 0 ? dynamic_cast<const proKeyObj *>(keys.GetAt(0)) : nullptr)
-        element = *first;
-    return 0;
+    return document.GetFirstElementKey(element);
 }
 
 void CmdReadAutoComps::DecideAutoKind(const IxUIDRefList &items, komData &row) {
@@ -161,6 +153,7 @@ int32_t CmdReadAutoComps::ReadAutoComp(const IxUIDRefList &items, ZTObjArr &crea
     read->SetDocument(m_document);
     read->SetRow(row);
     read->SetAutomatic(1);
+    read->SetShowDialog(0);
     if (const int32_t rc = read->SetItems(items)) {
         delete read;
         return rc;

@@ -1,5 +1,22 @@
 #include "modules/compcmds/CmdReadCompFromDoc.h"
 
+#include "app/contracts/IEditComponentHelperUI.h"
+#include "app/contracts/IModBoxName.h"
+#include "app/contracts/IModComp.h"
+#include "app/contracts/IModContext.h"
+#include "app/contracts/IModPictUI.h"
+#include "app/contracts/IModSectionColor.h"
+#include "app/core/EditComponentHelperPtr.h"
+#include "app/core/KeyMessage.h"
+#include "app/core/ModBoxNamePtr.h"
+#include "app/core/ModCompPtr.h"
+#include "app/core/ModContextPtr.h"
+#include "app/core/ModPictUIPtr.h"
+#include "app/core/ModSectionColorPtr.h"
+#include "base/io/config/ZTWConfig.h"
+#include "ix/core/IxMsgUtils.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "modules/compcmds/CmdPutTextCompIntoDoc.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealPoint.h"
@@ -14,6 +31,7 @@
 #include "ix/objects/IxTextUtils.h"
 #include "ix/storage/IxBldSlug.h"
 #include "ix/storage/IxSlugUtils.h"
+#include "ix/window/IxSnapShotUtils.h"
 #include "ix/utils/IxDocUtils.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
@@ -38,6 +56,11 @@ constexpr int32_t kNumber = 26;
 // The text tool, as the layout tools count.
 constexpr int16_t kTextTool = 2;
 constexpr int32_t kPageElement = 2;
+// The edit-component dialog's mode and title, "Read from document", and its template field.
+constexpr int32_t kReadFromDocument = 0x601FA;
+constexpr int32_t kLockTemplate = 4;
+// A component read from the document: its key for the palettes.
+constexpr int32_t kComponentCreated = 1031;
 
 bool Contains(const ZTObjArr &keys, const komKeyObj &key) {
     for (int32_t i = 0; i < keys.GetCount(); ++i)
@@ -155,16 +178,47 @@ int32_t CmdReadCompFromDoc::Do() {
     if (rc == 0 && out)
         if (const int32_t copied = out->CopyFrom(m_created))
             return copied;
-    if (rc == 0)
-        return PostComponentsChanged();
-    return rc;
+    if (rc != 0)
+        return rc;
+    const int32_t posted = PostComponentsChanged();
+    AnnounceCreated();
+    return posted;
+}
+
+void CmdReadCompFromDoc::AnnounceCreated() {
+    if (m_created.GetCount() == 0)
+        return;
+    const komKeyObj &first = cmd_read_comp::KeyAt(m_created, 0);
+    ModContextPtr context;
+    if (context) {
+        // A local component is current in the document's own project variant.
+        const komKeyObj current(first.komkeyi, first.komkavkeyi != 0 && m_document ? m_document->GetKavKeyValue() : 0);
+        ZTObjArr keys;
+        if (keys.Add(current) == 0)
+            context->SetComponents(keys, 0);
+    }
+    if (m_updateMode)
+        return;
+    KeyMessage message(cmd_read_comp::kComponentCreated, first.komkeyi, first.komkavkeyi);
+    ZTDiscard(IxMsgUtils::PostDataMessage(cmd_read_comp::kComponentCreated, message, ZTWString()),
+              "the message only asks the palettes to show the new component; it is stored");
 }
 
 int32_t CmdReadCompFromDoc::ReadCompFromDoc(const IxUIDRef &target, IxUIDRefList &items) {
     using namespace cmd_read_comp;
+    m_createInAllVariants = m_placeInAllVariants = 0;
+    m_articles.FreeBlock();
+    // Images that are not in the asset database may be imported first; one left out stops here.
+    if (m_checkForeignImages)
+        if (ModPictUIPtr pictures; pictures)
+            if (const int32_t rc = pictures->ImportNonDatabaseImages(items))
+                return rc;
     ZTObjArr existing;
     if (const int32_t rc = CollectSlugKeys(items, existing))
         return rc;
+    if (ModBoxNamePtr boxNames; boxNames)
+        if (const int32_t rc = boxNames->MakeUniqueBoxNames(items))
+            return rc;
     DataModelFactory *factory = GetFactory();
     if (!m_document || !factory)
         return 0;
@@ -193,9 +247,11 @@ int32_t CmdReadCompFromDoc::ReadCompFromDoc(const IxUIDRef &target, IxUIDRefList
         const IxUIDRef &item = *items.GetAt(0);
         IxUIDRefList children;
         facts.groupOrTable = IxLayObjUtils::IsGroup(item) || IxLayObjUtils::IsTable(item);
-        facts.hasChildren = !facts.groupOrTable && IxLayObjUtils::GetHierarchyChildItems(item, children) == 0 &&
-                            children.GetCount() > 0 && !IxLayObjUtils::IsGraphicFrame(item);
         facts.textFrame = IxLayObjUtils::IsTextFrame(item);
+        // A frame's own content (a text frame's text, a picture) is no page item below it.
+        facts.hasChildren = !facts.groupOrTable && !facts.textFrame &&
+                            IxLayObjUtils::GetHierarchyChildItems(item, children) == 0 && children.GetCount() > 0 &&
+                            !IxLayObjUtils::IsGraphicFrame(item);
         if (facts.textFrame) {
             IxUIDRef story;
             int32_t start = 0, end = 0;
@@ -214,9 +270,20 @@ int32_t CmdReadCompFromDoc::ReadCompFromDoc(const IxUIDRef &target, IxUIDRefList
         }
     }
     DecideKind(facts, row);
-    const bool local = row.komkavkeyi != 0;
+    if (!m_automatic)
+        if (ModCompPtr components; components)
+            components->ApplyComponentKindDefaults(target, row);
+    bool local = row.komkavkeyi != 0;
 
     m_updateMode = m_updateRequested && existing.GetCount() > 0 && row.komkeyi != 0 ? 1 : 0;
+    if (m_showDialog) {
+        const int32_t edited = EditInDialog(*element, existing, facts.textFrame && facts.storyLength > 0, row, local);
+        if (edited == ZTErr::CMDCANC)
+            return 0;
+        if (edited != 0)
+            return edited;
+        m_updateMode = existing.GetCount() > 0 && row.komkeyi != 0 ? 1 : 0;
+    }
     IxUIDRefList placed;
     if (!m_noAbsorb) {
         for (int32_t i = 0; i < existing.GetCount(); ++i) {
@@ -265,36 +332,153 @@ int32_t CmdReadCompFromDoc::ReadCompFromDoc(const IxUIDRef &target, IxUIDRefList
     int32_t rc = guard ? guard->GetBeginResult() : 0;
     if (rc == 0)
         rc = Store(target, items, pageNumber, local);
-    if (rc == 0 && placedAfterwards && m_created.GetCount() > 0)
+    const bool copyText = m_row.komtyps == CompKind::Text && m_row.komlf1i == 0;
+    if (rc == 0 && placedAfterwards && m_created.GetCount() > 0 && !copyText)
         rc = Place(target, pageNumber);
     if (guard) {
         const int32_t ended = session.EndTransaction(guard, rc != 0 ? 1 : 0);
         if (rc == 0)
             rc = ended;
     }
-    // Not placed afterwards: the component lives in the database only.
-    for (int32_t i = 0; rc == 0 && !placedAfterwards && m_created.GetCount() > 0 && i < items.GetCount(); ++i)
-        rc = IxDocUtils::DeleteItem(*items.GetAt(i));
+    if (rc != 0 || m_created.GetCount() == 0)
+        return rc;
+    if (copyText) {
+        // The frame's text gives way: placed, the component's marked range takes its place; not
+        // placed, the component lives in the database only.
+        const IxUIDRef frame = *items.GetAt(0);
+        if (const int32_t cleared = DeleteFrameText(frame))
+            return cleared;
+        // A local text made in every project variant is placed in all of them on request.
+        const int32_t allVariants = local && m_placeInAllVariants && m_created.GetCount() > 1 ? 1 : 0;
+        if (placedAfterwards)
+            rc = ReadTextComp(target, komKeyObj(m_row.komkeyi, m_row.komkavkeyi), frame, allVariants);
+        else
+            ZTDiscard(IxDocUtils::RefreshDocumentOfItems(items), "a document not redrawn still holds the change");
+    } else if (!placedAfterwards) {
+        // Not placed afterwards: the component lives in the database only.
+        for (int32_t i = 0; rc == 0 && i < items.GetCount(); ++i)
+            rc = IxDocUtils::DeleteItem(*items.GetAt(i));
+    }
+    if (rc == 0 && placedAfterwards && !copyText && local && m_placeInAllVariants && m_created.GetCount() > 1)
+        rc = PlaceInOtherVariants();
     return rc;
 }
 
+int32_t CmdReadCompFromDoc::EditInDialog(Element &element, const ZTObjArr &existing, int32_t textWithCharacters,
+                                         komData &row, bool &local) {
+    (void)existing;
+    EditComponentHelperPtr helper;
+    if (!helper)
+        return 0;
+    ZTKeyArr locked;
+    if (textWithCharacters)
+        if (const int32_t rc = locked.Add(cmd_read_comp::kLockTemplate))
+            return rc;
+    int32_t answer = local ? 1 : 0, createAll = 0, placeAll = 0, boxLocal = 0, boxCreate = 0, boxPlace = 0;
+    komData edited = row;
+    ZTKeyArr articles;
+    const int32_t rc = helper->EditComponent(cmd_read_comp::kReadFromDocument, &element, locked, edited, articles,
+                                             answer, createAll, placeAll, boxLocal, boxCreate, boxPlace);
+    if (rc != 0)
+        return rc;
+    row = edited;
+    local = answer != 0;
+    // The dialog's local answer decides the scope the rows are made for.
+    row.komkavkeyi = local ? (row.komkavkeyi != 0 ? row.komkavkeyi : m_document->GetKavKeyValue()) : 0;
+    m_createInAllVariants = local ? createAll : 0;
+    m_placeInAllVariants = m_createInAllVariants ? placeAll : 0;
+    return m_articles.CopyFrom(articles);
+}
+
+int32_t CmdReadCompFromDoc::DeleteFrameText(const IxUIDRef &frame) {
+    IxUIDRef story;
+    int32_t start = 0, end = 0, length = 0;
+    if (const int32_t rc = IxTextUtils::GetStoryOfFrame(frame, story, start, end, length))
+        return rc;
+    if (story.IsNull() || end <= start)
+        return 0;
+    int32_t deleted = 0;
+    return IxTextUtils::DeleteText(story, start, end - start, &deleted);
+}
+
+int32_t CmdReadCompFromDoc::ReadTextComp(const IxUIDRef &target, const komKeyObj &key, const IxUIDRef &frame,
+                                         int32_t allVariants) {
+    auto *put = new (std::nothrow) CmdPutTextCompIntoDoc(GetApp(), 0);
+    if (put) {
+        put->SetDocument(m_document);
+        put->SetComponent(key);
+        put->SetFrame(frame);
+        put->SetTextPosition(0);
+        put->SetAllVariants(allVariants);
+    }
+    return RunNested(target, put);
+}
+
+int32_t CmdReadCompFromDoc::PlaceInOtherVariants() {
+    using namespace cmd_read_comp;
+    ClientComponentMgr components(GetFactory());
+    const komKeyObj main(m_row.komkeyi, m_row.komkavkeyi);
+    const LComponent *source = components.FindComponent(main, 0);
+    if (!source)
+        return VESKNGERR_KOM_NOTFOUND;
+    double x = 0, y = 0, width = 0, height = 0;
+    int16_t page = 0;
+    source->GetPosition(x, y, page);
+    source->GetSize(width, height);
+    for (int32_t i = 0; i < m_created.GetCount(); ++i) {
+        const komKeyObj &key = KeyAt(m_created, i);
+        if (key.Compare(main) == 0)
+            continue;
+        LComponent *other = components.FindComponent(key, 0);
+        if (!other)
+            continue;
+        if (const int32_t rc = other->SetPosition(x, y, page))
+            return rc;
+        if (const int32_t rc = other->SetSize(width, height))
+            return rc;
+        if (const int32_t rc = m_document->SetComponentPlaced(key, kavKeyObj(key.komkavkeyi), 1, 0, 0, -1))
+            return rc;
+    }
+    return 0;
+}
+
 int32_t CmdReadCompFromDoc::Store(const IxUIDRef &target, IxUIDRefList &items, int32_t pageNumber, bool local) {
-    (void)target;
     DataModelFactory *factory = GetFactory();
     const ComponentLayoutStore store(factory);
     IxLayObj layout;
     if (!layout.GetData())
         return ZTErr::ALLOCERR;
-    if (const int32_t rc = IxLayObjUtils::GetLayObj(items, layout, pageNumber, 0, &m_used, nullptr))
+    // The element's own swatches go back under their section swatches in the stored layout.
+    IxLayObjReplaceHandler *colours = nullptr;
+    if (ModSectionColorPtr sections; sections)
+        colours =
+            sections->GetReplaceHandlerForElement(target, proKeyObj(m_row.komprokeyi, m_document->GetKavKeyValue()), 0);
+    int32_t saveStyles = 0;
+    ZTWConfig *central = nullptr;
+    if (factory && ClientCentralConfigMgr(factory).GetSection("VESK", central, 0) == 0 && central &&
+        central->SetSectionA("Components", 0) == 0)
+        ZTDiscard(central->GetBool("SaveStyleDefinitions", saveStyles, 0), "absent: the styles are not stored");
+    if (const int32_t rc =
+            IxLayObjUtils::ReadLayObjFromItems(items, layout, pageNumber, saveStyles ? 1 : 0, &m_used, colours))
         return rc;
     if (const int32_t rc = ComponentLayoutStore::StripForeignCorrectionMarks(layout, 0))
         return rc;
+
     if (const int32_t rc = ComponentLayoutStore::ClearPlacementSlugs(layout))
         return rc;
     ZTBitMapRef thumbnail;
     const ReleasedBitmap releaseThumbnail{thumbnail};
-    ZTDiscard(ComponentLayoutStore::DrawThumbnail(m_used, thumbnail, store.HighResThumbnail()),
-              "a host that draws no thumbnail leaves the component without one");
+    if (m_row.komtyps == CompKind::Text && m_row.komlf1i == 0 && items.GetCount() > 0) {
+        // A copy text without frame shows its text, not the frame it was written in.
+        IxUIDRef story;
+        int32_t start = 0, end = 0, length = 0;
+        if (IxTextUtils::GetStoryOfFrame(*items.GetAt(0), story, start, end, length) == 0 && !story.IsNull())
+            ZTDiscard(IxSnapShotUtils::SnapshotTextRange(story, start, end - start, thumbnail),
+                      "a host that draws no thumbnail leaves the component without one");
+    } else {
+        ZTDiscard(ComponentLayoutStore::DrawThumbnail(m_used, thumbnail, store.HighResThumbnail()),
+                  "a host that draws no thumbnail leaves the component without one");
+    }
 
     if (m_updateMode)
         return RewriteComponent(m_row, layout, thumbnail);
@@ -305,6 +489,10 @@ int32_t CmdReadCompFromDoc::Store(const IxUIDRef &target, IxUIDRefList &items, i
     if (may) {
         if (!local && global) {
             if (const int32_t rc = variants.Add(kavKeyObj(0)))
+                return rc;
+        } else if (m_createInAllVariants && global) {
+            // Every project variant of the element gets its row under the one number.
+            if (const int32_t rc = ClientElementMgr(factory).GetElementVariants(m_row.komprokeyi, variants))
                 return rc;
         } else if (const int32_t rc = variants.Add(m_document->GetKavKey())) {
             return rc;
@@ -325,10 +513,20 @@ int32_t CmdReadCompFromDoc::Store(const IxUIDRef &target, IxUIDRefList &items, i
     if (const int32_t rc = layout.CollectSlugIds(images))
         return rc;
     ClientComponentMgr components(factory);
-    if (const int32_t rc = components.CreateComponent(m_row, variants, bytes, m_created, 0, nullptr, nullptr, &images))
+    if (const int32_t rc = components.CreateComponent(m_row, variants, bytes, m_created, 0, nullptr,
+                                                      m_articles.GetCount() > 0 ? &m_articles : nullptr, &images))
         return rc;
     if (m_created.GetCount() == 0)
         return 0;
+    // The main row: the document's own project variant's among several, else the first.
+    int32_t main = 0;
+    for (int32_t i = 0; local && m_created.GetCount() > 1 && i < m_created.GetCount(); ++i)
+        if (cmd_read_comp::KeyAt(m_created, i).komkavkeyi == m_document->GetKavKeyValue())
+            main = i;
+    // Placement and palettes take the main row first.
+    if (main != 0)
+        if (const int32_t rc = m_created.Swap(0, main))
+            return rc;
     m_row.komkeyi = cmd_read_comp::KeyAt(m_created, 0).komkeyi;
     m_row.komkavkeyi = cmd_read_comp::KeyAt(m_created, 0).komkavkeyi;
     LComponent *component = components.FindComponent(cmd_read_comp::KeyAt(m_created, 0), 0);

@@ -6,6 +6,7 @@
 // The database writes of one run share a transaction where the session offers one.
 #pragma once
 
+#include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "datamodel/komData.h"
@@ -16,6 +17,7 @@
 #include <cstdint>
 
 class Document;
+class Element;
 class ZTBinary;
 
 // What the kind of a read component depends on, gathered from the selection.
@@ -54,6 +56,9 @@ public:
     // placed components.
     void SetUpdateMode(int32_t flag) { m_updateRequested = flag; }
     void SetNoAbsorb(int32_t flag) { m_noAbsorb = flag; }
+    // The edit-component dialog ("Read from document") before anything is stored; on by default.
+    void SetShowDialog(int32_t flag) { m_showDialog = flag; }
+
     // Where a run's created keys are copied (not owned; the command path may own the command).
     void SetCreatedOut(ZTObjArr *out) { m_createdOut = out; }
 
@@ -74,6 +79,20 @@ public:
 private:
     [[nodiscard]] int32_t Store(const IxUIDRef &target, IxUIDRefList &items, int32_t pageNumber, bool local);
     [[nodiscard]] int32_t Place(const IxUIDRef &target, int32_t pageNumber);
+    // A copy text without frame: the frame's text gives way to the component's marked text range,
+    // with allVariants recorded placed in every project variant too.
+    [[nodiscard]] int32_t ReadTextComp(const IxUIDRef &target, const komKeyObj &key, const IxUIDRef &frame,
+                                       int32_t allVariants);
+    // The other project variants' rows of a local framed component take the main one's place and
+    // size and are recorded placed in their variants.
+    [[nodiscard]] int32_t PlaceInOtherVariants();
+    // The dialog's answers: 0x70001 when it was cancelled.
+    [[nodiscard]] int32_t EditInDialog(Element &element, const ZTObjArr &existing, int32_t textWithCharacters,
+                                       komData &row, bool &local);
+    // The frame's own text taken out of its story.
+    [[nodiscard]] static int32_t DeleteFrameText(const IxUIDRef &frame);
+    // The first created key is the context's current component; a new one is announced (1031).
+    void AnnounceCreated();
     // The component's stored state kept as the previous one, then the new row, layout and
     // thumbnail written.
     [[nodiscard]] int32_t RewriteComponent(const komData &row, const IxLayObj &layout, const ZTBitMapRef &thumbnail);
@@ -87,6 +106,11 @@ private:
     int32_t m_updateRequested = 0;
     int32_t m_updateMode = 0;
     int32_t m_noAbsorb = 0;
+    int32_t m_showDialog = 1;
+    // The dialog's variant answers and articles.
+    int32_t m_createInAllVariants = 0;
+    int32_t m_placeInAllVariants = 0;
+    ZTKeyArr m_articles;
     ZTObjArr *m_createdOut = nullptr; // not owned
     IxUIDRefList m_items;
     IxUIDRefList m_used;

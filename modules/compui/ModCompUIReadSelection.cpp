@@ -36,6 +36,8 @@ int32_t ModCompUI::ReadComponentFromItems(const IxUIDRef &target, const IxUIDRef
     command->SetRow(row);
     command->SetCheckForeignImages(checkForeignImages);
     command->SetUpdateMode(update);
+    // Reading a placed component back keeps its row; a new one is asked for in the dialog.
+    command->SetShowDialog(update ? 0 : 1);
     if (const int32_t rc = command->SetItems(items)) {
         delete command;
         return rc;

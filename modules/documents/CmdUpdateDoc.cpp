@@ -42,6 +42,8 @@
 #include "managers/registry/DataModelFactory.h"
 #include "modules/compcmds/CmdAutoGroupComponent.h"
 #include "modules/compcmds/CmdAutoPlace.h"
+#include "modules/compcmds/CmdEnlargeAutoComps.h"
+#include "modules/compcmds/CmdUpdateAutoComps.h"
 #include "modules/compcmds/CmdSaveAllComps.h"
 #include "modules/compcmds/CmdShowHideCompBoxes.h"
 #include "modules/compcmds/CmdUpdateAllComps.h"
@@ -495,6 +497,18 @@ int32_t CmdUpdateDoc::RunStep(Step step) {
             command->SetFlags(m_conditions.outputOptions);
         return RunNested(command);
     }
+    case Step::UpdateAutoComps: {
+        auto *command = new (std::nothrow) CmdUpdateAutoComps(m_application);
+        if (command)
+            command->SetDocument(m_document);
+        return RunNested(command);
+    }
+    case Step::EnlargeAutoComps: {
+        auto *command = new (std::nothrow) CmdEnlargeAutoComps(m_application);
+        if (command)
+            command->SetDocument(m_document);
+        return RunNested(command);
+    }
     case Step::UpdateFeaturePoints:
         return RunNested(new (std::nothrow) CmdUpdateFeaturePoints(m_application));
     case Step::UpdateAllImages: {
@@ -525,8 +539,7 @@ int32_t CmdUpdateDoc::RunStep(Step step) {
     default:
         break;
     }
-    // The automatic components' update and enlargement: this build does not run them, and the log
-    // says so.
-    Log((std::string(cmd_update_doc::StepName(step)) + ": not available, skipped").c_str());
+    // Every step has its case above; a value outside them is logged and passed by.
+    Log((std::string(cmd_update_doc::StepName(step)) + ": unknown step, skipped").c_str());
     return 0;
 }

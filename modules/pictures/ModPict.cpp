@@ -446,6 +446,12 @@ int32_t ModPict::GetPlacementFile(int32_t key, int16_t &version, int16_t &kind) 
     return PictGetPlacementFile(key, version, path, kind);
 }
 
+int32_t ModPict::GetImageClusters(int32_t key, ZTKeyArr &clusters) {
+    clusters.FreeBlock();
+    auto *connector = dynamic_cast<ZentPictCon2 *>(GetPictCon());
+    return connector ? connector->GetPictureClusters(key, clusters) : 0;
+}
+
 int32_t ModPict::GetImageSize(int32_t key, double &width, double &height) {
     width = height = 0.0;
     ZTPict2 *opened = nullptr;

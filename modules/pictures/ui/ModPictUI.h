@@ -176,6 +176,7 @@ public:
     // The browser shown when hidden, then the assets listed in its thumbnails and details, only
     // they with replace 1 (no selection is left), added to the list with 0. 0 without a browser.
     [[nodiscard]] int32_t ShowAssetsOnLightTable(const ZTKeyArr &keys, int32_t replace) override;
+    [[nodiscard]] int32_t GetLightTableSelection(ZTKeyArr &keys) override;
 
     // A new file for an existing asset: the import image dialog chooses a replaced file or a new
     // variant (newKey, else 0); the rights are asked after the choice. 0 when cancelled.

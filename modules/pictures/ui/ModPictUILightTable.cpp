@@ -19,3 +19,12 @@ int32_t ModPictUI::ShowAssetsOnLightTable(const ZTKeyArr &keys, int32_t replace)
             return rc;
     return routines.showImages(*browser, keys, replace ? 1 : 0, 1, 0);
 }
+
+int32_t ModPictUI::GetLightTableSelection(ZTKeyArr &keys) {
+    keys.FreeBlock();
+    IxPallete *browser = GetImageBrowser();
+    const ModPictUIBrowser &routines = ModPictUIBrowserSlot.Get();
+    if (!browser || !browser->IsShown() || !routines.getSelectedKeys)
+        return 0;
+    return routines.getSelectedKeys(*browser, keys);
+}

@@ -119,7 +119,7 @@ public:
     // while section colours are off; 0x70019 when it cannot be made.
     [[nodiscard]] int32_t SetSectionColors(const IxUIDRef &document, int32_t reload) override;
     IxLayObjReplaceHandler *GetReplaceHandlerForElement(const IxUIDRef &document, const proKeyObj &element,
-                                                        int32_t direction);
+                                                        int32_t direction) override;
 
     // The message receiver's work; each the first error.
     [[nodiscard]] int32_t OnDocumentOpened(const IxUIDRef &document);

@@ -432,6 +432,7 @@ int32_t SectionReimport::CopyAsNewComponent(const IxUIDRef &document, Document &
     command->SetDocument(&loaded);
     command->SetRow(row);
     command->SetAutomatic(1);
+    command->SetShowDialog(0);
     command->SetPageOffsetCorrection(pageOffset);
     if (const int32_t rc = command->SetItems(instance.GetItems())) {
         delete command;
@@ -537,6 +538,7 @@ int32_t SectionReimport::WriteNewObjects(const IxUIDRef &document, Document &loa
         command->SetDocument(&loaded);
         command->SetRow(row);
         command->SetAutomatic(1);
+        command->SetShowDialog(0);
         command->SetPageOffsetCorrection(pageOffset);
         if (const int32_t rc = command->SetItems(items)) {
             delete command;

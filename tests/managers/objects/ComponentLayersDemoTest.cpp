@@ -172,7 +172,7 @@ TEST_F(ComponentLayersDemoTest, ComponentSelectorOfAnElementInVariantsAndItsLock
         {-1, {8300401, 8300402, 8300406, 8300408}},
     };
     for (const Filter &f : filters) {
-        selector.SetLockFilter(f.filter);
+        selector.SetAutomaticFilter(f.filter);
         EXPECT_EQ(Matching(selector), f.expected) << f.filter;
     }
 

@@ -941,8 +941,10 @@ TEST_F(PutCompHostTest, PlacingTheElementPlacesWhatTheFileLacksAndRecordsTheElem
     const int32_t before = Items();
     Element *element = doubles->elements->FindElement(proKeyObj(2001, kNorth), 0);
     ASSERT_NE(element, nullptr);
+    // The component's write-back recorded its element placed already, which the element
+    // command finds after its own placements and so brings back on Undo.
     const int16_t oldState = element->GetData().propfgs;
-    ASSERT_NE(oldState, CmdPlaceElem::kElementPlaced);
+    EXPECT_EQ(oldState, CmdPlaceElem::kElementPlaced);
     IxMsgEventManager::Get()->RemoveQueued(CmdPlaceElem::kElementsChangedMessage);
 
     // Through the components module, as the element list and the section code place an element.

@@ -76,6 +76,11 @@
 #include "modules/compcmds/CmdSaveAllComps.h"
 #include "modules/compcmds/CmdSaveComp.h"
 #include "modules/compcmds/CmdReadAutoComps.h"
+#include "modules/compcmds/CmdEnlargeAutoComps.h"
+#include "modules/compcmds/CmdUpdateAutoComps.h"
+#include "app/contracts/ConfigData.h"
+#include "app/contracts/IModConfig.h"
+#include "ix/core/IxModule.h"
 #include "modules/compcmds/CmdSavePrepComp.h"
 #include "modules/compcmds/CmdSaveTextComp.h"
 #include "tests/modules/pictures/MemoryConfig.h"
@@ -1321,7 +1326,7 @@ TEST_F(MatchingSaveCompHostTest, HandMadeItemsBecomeAutomaticComponentsOnceEach)
     const RegisteredComponents registered(components, "0");
     ASSERT_TRUE(registered.IsRegistered());
     proKeyObj element;
-    ASSERT_EQ(CmdReadAutoComps::FirstElementKey(*cover, element), 0);
+    ASSERT_EQ(cover->GetFirstElementKey(element), 0);
     ASSERT_EQ(element.prokeyi, kElement) << "a page document's first element";
     komData taken = North().GetData();
     taken.kombezc = ZTWString(u"AutoText");
@@ -1463,6 +1468,111 @@ TEST_F(MatchingSaveCompHostTest, TheSaveReadsAutomaticComponentsOnlyWhenAllThree
             EXPECT_EQ(made->GetData().komspes & 2, 2);
             EXPECT_EQ(testsupport::Narrow(made->GetData().kombezc).rfind("AutoText", 0), 0u);
         }
+    }
+}
+
+// The settings module with the overflow switch for automatic components.
+class OverflowSettings : public IxModule, public IModConfig {
+public:
+    explicit OverflowSettings(int32_t enlarge) : IxModule(1013) { data.EnlargeOversetAutomaticComponents = enlarge; }
+    ConfigData *GetConfigData() override { return &data; }
+    ConfigData *LoadSettings(ZTConfig *, ZTDatabaseConfig *) override { return &data; }
+    int32_t SaveSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
+    int32_t ReadSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
+    ConfigData data;
+};
+
+// An automatic component (komspes value 4) of the cover's element, placed.
+class AutomaticCompHostTest : public MatchingSaveCompHostTest {
+protected:
+    static constexpr int32_t kAuto = 3050;
+    void SetUp() override {
+        MatchingSaveCompHostTest::SetUp();
+        doubles->elements->documentElements[kFile] = {{kElement, kNorth}};
+        AddComponent(kAuto, kNorth, 2);
+        komData automatic = Row(kAuto, kNorth).GetData();
+        automatic.komspes = 4;
+        ASSERT_EQ(Row(kAuto, kNorth).SetData(automatic, 1), 0);
+        layer = marks.host.driver.LayerOf(db);
+    }
+    bool IsPlaced(int32_t key) {
+        DocComponent placed;
+        return components.FindDocComponent(Target(), komKeyObj(key, kNorth), placed, 0) == 1 &&
+               placed.PageItems.GetCount() > 0;
+    }
+    int32_t Deleted(int32_t key) {
+        return static_cast<int32_t>(std::count(doubles->components->deleted.begin(), doubles->components->deleted.end(),
+                                               std::make_pair(key, kNorth)));
+    }
+    PMRect At(double x, double y, double w, double h) const {
+        return PMRect(origin.x + x, origin.y + y, origin.x + x + w, origin.y + y + h);
+    }
+    UID layer = kInvalidUID;
+};
+
+// Once the layout artist put an image into the page by hand, the automatic components leave the
+// document and are marked deleted (not erased); before that, in a document whose variant does
+// not match its template, and for other components, nothing changes.
+TEST_F(AutomaticCompHostTest, AHandMadeImageTakesTheAutomaticComponentsOutAndMarksThemDeleted) {
+    const RegisteredComponents registered(components, "1");
+    ASSERT_TRUE(registered.IsRegistered());
+    ASSERT_FALSE(Place(komKeyObj(kAuto, kNorth)).IsNull());
+    ASSERT_FALSE(Place(komKeyObj(kComponent, kNorth)).IsNull());
+    const auto run = [&](Document *document) {
+        CmdUpdateAutoComps update(app.get());
+        update.SetDocument(document);
+        update.SetTarget(Target());
+        return update.Do();
+    };
+    ASSERT_EQ(run(cover.get()), 0);
+    EXPECT_TRUE(IsPlaced(kAuto)) << "the placed components' frames are no hand-made images";
+    EXPECT_EQ(Deleted(kAuto), 0);
+
+    marks.host.driver.Frame(db, layer, At(300, 300, 60, 40));
+    ASSERT_EQ(run(nullptr), 0);
+    EXPECT_TRUE(IsPlaced(kAuto)) << "without a document nothing is done";
+    ASSERT_EQ(run(cover.get()), 0);
+    EXPECT_FALSE(IsPlaced(kAuto)) << "taken out of the document";
+    EXPECT_EQ(Deleted(kAuto), 1);
+    EXPECT_TRUE(IsPlaced(kComponent)) << "a component that is not automatic stays";
+    EXPECT_EQ(Deleted(kComponent), 0);
+}
+
+// The placed text frames of the automatic components grow until their text fits only with the
+// settings' switch on; the frames of other components stay as they are.
+TEST_F(AutomaticCompHostTest, OversetFramesOfAutomaticComponentsGrowOnlyWithTheSwitchOn) {
+    const RegisteredComponents registered(components, "1");
+    ASSERT_TRUE(registered.IsRegistered());
+    const std::u16string text =
+        u"Our strawberries grow in the open field and are picked by hand every morning, so they reach the "
+        u"shop ripe, sweet and full of flavour.";
+    const auto frameOf = [&](int32_t key, double x) {
+        const UID frame = marks.host.driver.TextFrame(db, layer, At(x, 100, 120, 12));
+        EXPECT_TRUE(marks.host.driver.SetStoryText(db, marks.host.driver.StoryOf(db, frame), text));
+        KomSlug slug(key, kElement, kNorth, 0, 1, 2);
+        EXPECT_EQ(IxSlugUtils::SetSlugOnItems(UIDRefToIxUIDRef(UIDRef(db, frame)), slug), 0);
+        return UIDRefToIxUIDRef(UIDRef(db, frame));
+    };
+    const IxUIDRef automatic = frameOf(kAuto, 100), other = frameOf(kComponent, 300);
+    ASSERT_EQ(IxTextUtils::GetOverflowState(automatic, nullptr), 1);
+    const auto height = [](const IxUIDRef &frame) {
+        ZTRealRect bounds;
+        EXPECT_EQ(IxLayObjUtils::GetPasteboardBounds(frame, bounds), 0);
+        return bounds.bottom - bounds.top;
+    };
+    for (const int32_t on : {0, 1}) {
+        SCOPED_TRACE(on);
+        OverflowSettings settings(on);
+        IxModuleManager::Get()->Add(&settings);
+        CmdEnlargeAutoComps enlarge(app.get());
+        enlarge.SetDocument(cover.get());
+        enlarge.SetTarget(Target());
+        const int32_t rc = enlarge.Do();
+        IxModuleManager::Get()->Remove(&settings);
+        ASSERT_EQ(rc, 0);
+        EXPECT_EQ(IxTextUtils::GetOverflowState(automatic, nullptr), on ? 0 : 1);
+        EXPECT_EQ(height(automatic) > 12.5, on == 1);
+        EXPECT_NEAR(height(other), 12, 1e-6);
     }
 }
 

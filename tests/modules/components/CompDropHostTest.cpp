@@ -164,6 +164,11 @@ Document *TheFlyer(DataModelFactory *, const IxUIDRef &) {
 FrontDocumentRoutines Routines() {
     FrontDocumentRoutines routines{};
     routines.getDocDbContext = TheFlyer;
+    // The flyer in front is the database document: its slug names its variant file.
+    routines.readDvfKeyFromDokSlug = [](const IxUIDRef &, dvfKeyObj &key) {
+        key = dvfKeyObj(Flyer::kDvf);
+        return int32_t{1};
+    };
     return routines;
 }
 IxModuleManager *g_modules = nullptr;

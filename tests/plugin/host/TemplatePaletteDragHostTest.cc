@@ -1233,6 +1233,228 @@ TEST_F(StaggeredTemplatesHostTest, PlacedItemsAreSelectedTemplatesLandStaggeredA
         << "print and internet, global";
 }
 
+// The placement trace in the session's log.
+class LightTableTemplatesHostTest : public StaggeredTemplatesHostTest {
+protected:
+    LightTableTemplatesHostTest() { m_profile.push_back({"LogFile", "ComponentPlacement", "1"}); }
+    std::string Log() const {
+        std::ifstream in(folder.Local("profile") + "/CS/ZI6.log", std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+};
+
+// The central configuration's automatic components on and the settings' overflow switch for
+// them on. The price list, whose variant matches its template, has a page element of its own,
+// the element automatic components belong to, with an automatic text component; the price list
+// is built with a frame of that component and a frame drawn by hand, each holding more text than
+// it shows.
+class AutomaticComponentsHostTest : public TemplatePaletteDragHostTest {
+protected:
+    static constexpr int32_t kPageElement = 16570150, kAutomatic = 16570160;
+    AutomaticComponentsHostTest() { m_profile.push_back({"Overflow", "EnlargeOversetAutomaticComponents", "1"}); }
+    void BeforeLogin() override {
+        const std::string page = std::to_string(kPageElement), automatic = std::to_string(kAutomatic);
+        testsupport::RunSql(m_database, "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', "
+                                        "'Components', 'AutomaticComponents', '1')");
+        testsupport::RunSql(m_database,
+                            "CREATE TEMP TABLE p AS SELECT * FROM pro WHERE prokeyi = " + std::to_string(kDinnerSet) +
+                                " AND prokavkeyi = " + std::to_string(kBase) + "; UPDATE p SET prokeyi = " + page +
+                                ", protyps = 2, promaskeyi = " + std::to_string(kPriceList) +
+                                ", probezc = 'Price list page'; INSERT INTO pro SELECT * FROM p");
+        testsupport::RunSql(
+            m_database, "CREATE TEMP TABLE k AS SELECT * FROM kom WHERE komkeyi = " + std::to_string(kDinnerSetText) +
+                            "; UPDATE k SET komkeyi = " + automatic + ", komprokeyi = " + page +
+                            ", komspes = 4, komtyps = 1, komlf1i = 1, kombezc = 'AutoText'; "
+                            "INSERT INTO kom SELECT * FROM k");
+        // Placed in the price list, which a document whose variant matches its template asks.
+        testsupport::RunSql(m_database, "UPDATE kom SET komdokkeyi = " + std::to_string(kPriceList) +
+                                            ", komplas = 1 WHERE komkeyi = " + automatic);
+    }
+    // handMadeImage adds a picture frame without any record, as the layout artist draws one.
+    void OpenWithFrames(bool handMadeImage) {
+        IDataBase *built = host->NewDocument("Tableware prices");
+        ASSERT_NE(built, nullptr);
+        plugintest::AddDocumentRecord(
+            built, Record(20).Int(kPriceList).Int(kPriceListLayout).Int(kPriceListFile).Int(kBase).Short(1));
+        const UID layer = host->LayerOf(built);
+        const std::u16string text = u"Our strawberries grow in the open field and are picked by hand every morning, "
+                                    u"so they reach the shop ripe, sweet and full of flavour.";
+        const UID automatic = host->TextFrame(built, layer, PMRect(40, 100, 240, 112));
+        const UID handMade = host->TextFrame(built, layer, PMRect(300, 100, 500, 112));
+        ASSERT_NE(automatic, kInvalidUID);
+        ASSERT_NE(handMade, kInvalidUID);
+        plugintest::AddRecord(built, automatic,
+                              Record(21).Int(kAutomatic).Int(kPageElement).Int(kBase).Int(0).Short(1).Short(1));
+        for (UID frame : {automatic, handMade})
+            ASSERT_TRUE(host->SetStoryText(built, host->StoryOf(built, frame), text));
+        if (handMadeImage)
+            ASSERT_NE(host->Frame(built, layer, PMRect(40, 300, 140, 380)), kInvalidUID);
+        ASSERT_NO_FATAL_FAILURE(
+            plugintest::OpenFromDesktop(*host, folder, s_standin, built, kPriceListFile, kPriceListLayout, kBase, db));
+        ASSERT_NE(db, nullptr) << "the price list did not open";
+    }
+    // The heights of the opened document's text frames that carry no component slug.
+    std::vector<double> HandMadeHeights() {
+        std::set<UID> slugged;
+        ForEachComponentItem(db, [&](UID uid, int32_t) { slugged.insert(uid); });
+        std::vector<double> heights;
+        // The frames on the layer; their own text items left out.
+        for (UID uid : hostsim::HostLayout::GetChildren(db, host->LayerOf(db)))
+            if (!slugged.count(uid) && host->StoryOf(db, uid) != kInvalidUID)
+                heights.push_back(hostsim::HostLayout::GetPasteboardBounds(db, uid).Height());
+        return heights;
+    }
+    // The heights of the frames that carry the component's slug.
+    std::vector<double> HeightsOf(int32_t key) {
+        std::vector<double> heights;
+        ForEachComponentItem(db, [&](UID uid, int32_t found) {
+            if (found == key)
+                heights.push_back(hostsim::HostLayout::GetPasteboardBounds(db, uid).Height());
+        });
+        return heights;
+    }
+};
+
+// The open's update grows the overset frame of the automatic component until its text fits; an
+// overset frame of no component stays as it was.
+TEST_F(AutomaticComponentsHostTest, TheOpenEnlargesTheOversetFramesOfAutomaticComponentsOnly) {
+    OpenWithFrames(false);
+    ASSERT_FALSE(HasFatalFailure());
+    plugintest::FailOnAlerts(*host, "the open");
+    const std::vector<double> heights = HeightsOf(kAutomatic);
+    ASSERT_EQ(heights.size(), 1u) << host->Dump(db);
+    EXPECT_GT(heights.front(), 12.5) << "grown until its text fits";
+    EXPECT_EQ(HandMadeHeights(), std::vector<double>{12}) << "a frame of no component";
+}
+
+// With a picture frame drawn by hand in the document, the open's update takes the automatic
+// component out of the document; a frame of no component stays.
+TEST_F(AutomaticComponentsHostTest, AHandMadePictureMakesTheOpenTakeTheAutomaticComponentsOut) {
+    OpenWithFrames(true);
+    ASSERT_FALSE(HasFatalFailure());
+    plugintest::FailOnAlerts(*host, "the open");
+    EXPECT_TRUE(HeightsOf(kAutomatic).empty()) << host->Dump(db);
+    EXPECT_EQ(HandMadeHeights(), std::vector<double>{12}) << "a frame of no component stays";
+}
+
+// Clusters in use ("VESK" | "Admin" | "UseCluster"): the price list's catalogue belongs to the
+// shop cluster, the red kettle only to the export cluster; the user sees both.
+class ClusterHostTest : public TemplatePaletteDragHostTest {
+protected:
+    static constexpr int32_t kShop = 16570080, kExport = 16570081, kRedKettle = 16100001;
+    void BeforeLogin() override {
+        const std::string shop = std::to_string(kShop), exported = std::to_string(kExport);
+        testsupport::RunSql(m_database, "INSERT OR REPLACE INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES "
+                                        "('VESK', 'Admin', 'UseCluster', '1')");
+        testsupport::RunSql(m_database,
+                            "INSERT INTO clt (cltkeyi, cltktykeyi, cltkvtkeyi, cltvgbkeyi, cltbezc) VALUES (" + shop +
+                                ", 16500001, 0, 0, 'Shop'), (" + exported + ", 16500001, 0, 0, 'Export')");
+        testsupport::RunSql(m_database, "INSERT INTO bcz (bczbnunamc, bczcltkeyi) VALUES ('" + std::string(kUser) +
+                                            "', " + shop + "), ('" + std::string(kUser) + "', " + exported + ")");
+        testsupport::RunSql(m_database, "UPDATE kat SET katcltkeyi = " + shop + " WHERE katkeyi = 16500010");
+        testsupport::RunSql(m_database, "INSERT INTO ocz (oczcltkeyi, oczobjkeyi, ocztyps) VALUES (" + exported + ", " +
+                                            std::to_string(kRedKettle) + ", 140)");
+    }
+};
+
+// The red kettle dragged from the image browser onto the price list with the dinner set current
+// is refused with the cluster message: no asset component is made.
+TEST_F(ClusterHostTest, AnAssetOfAnotherClusterIsRefusedAsAComponent) {
+    OpenPriceList();
+    ASSERT_FALSE(HasFatalFailure());
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    constexpr WidgetID kBrowser = 0xAD4CF, kFind = 0xAD52B, kFirstRowValue = 0xAD553 + 6, kThumbnails = 0xAD529,
+                       kToggleView = 0xAD53A;
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->TypeInPanel(kBrowser, kFirstRowValue, u"Red kettle"));
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kFind));
+    host->RunIdle(kIdleStep);
+    IControlView *thumbnails = host->PanelWidget(kBrowser, kThumbnails);
+    ASSERT_NE(thumbnails, nullptr);
+    if (!thumbnails->IsVisible(0)) {
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, kToggleView));
+        host->RunIdle(kIdleStep);
+    }
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red kettle"));
+    host->RunIdle(kIdleStep);
+    IControlView *page = hostsim::ui::LayoutViewOf(hostsim::HostDocuments::Get().GetWindow(db, 0));
+    ASSERT_NE(page, nullptr);
+    InterfacePtr<IControlView> window(hostsim::ui::HostDrawing::Get().WindowFor(page), IControlView::kDefaultIID);
+    ASSERT_TRUE(window);
+    const PMRect frame = window->GetFrame(), box = page->GetBBox();
+    const SysPoint onto{int32_t(frame.Left() + box.Left() + 300), int32_t(frame.Top() + box.Top() + 300)};
+    const std::string assets = "SELECT COUNT(*) FROM kom WHERE komtyps = 3 AND komlf1i = " + std::to_string(kRedKettle);
+    const std::string before = Query(assets);
+    SysPoint image{};
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kBrowser, kThumbnails, u"Red kettle", image));
+    InterfacePtr<IPanelControlData> cells(host->PanelWidget(kBrowser, kThumbnails), IPanelControlData::kDefaultIID);
+    IControlView *cellArea = cells ? cells->FindWidget(kTreeArea, 9999) : nullptr;
+    ASSERT_NE(cellArea, nullptr);
+    std::vector<std::string> refused;
+    plugintest::AnswerDefault(*host, kMessageText, refused);
+    const hostsim::ui::DragOutcome dropped = host->DragAndDrop(cellArea, image, {onto});
+    EXPECT_TRUE(dropped.started && dropped.accepted && dropped.dropped);
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(refused, std::vector<std::string>{"The asset is in a cluster, that does not fit to this document."});
+    EXPECT_EQ(Query(assets), before) << "no asset component";
+}
+
+// The red kettle selected on the light table while the asset template without an image of its
+// own is put: the question takes it, the new component shows it and is placed as never placed
+// (its picture fitted as a new one), and the element links the image, which the palettes are
+// told (1048).
+TEST_F(LightTableTemplatesHostTest, AnAssetTemplateTakesTheLightTablesAssetAndLinksItToTheElement) {
+    host->ShowPanel(kPalette);
+    OpenPriceList();
+    ASSERT_FALSE(HasFatalFailure());
+    constexpr WidgetID kImageBrowser = 0xAD4CF, kBrowserThumbnails = 0xAD529, kFind = 0xAD52B,
+                       kFirstRowValue = 0xAD553 + 6;
+    constexpr int32_t kRedKettle = 16100001;
+    host->ShowPanel(kImageBrowser);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->TypeInPanel(kImageBrowser, kFirstRowValue, u"Red kettle"));
+    ASSERT_TRUE(host->ClickInPanel(kImageBrowser, kFind));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kImageBrowser, kBrowserThumbnails, u"Red kettle"));
+    host->RunIdle(kIdleStep);
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Tableware boxes", 2));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Kettle photo"))
+        << ::testing::PrintToString(host->DrawnTextsInPanel(kPalette, kTree));
+    host->RunIdle(kIdleStep);
+    std::vector<std::string> asked;
+    plugintest::AnswerDefault(*host, kMessageText, asked);
+    host->ScriptClick(kOkButton);
+    plugintest::PostedMessageLog posted;
+    ASSERT_TRUE(posted.Watching());
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kPutTemplate));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the put");
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_EQ(asked,
+              std::vector<std::string>{
+                  "Do you want to use the currently selected asset from the light table for the new component?"});
+    EXPECT_EQ(Query("SELECT komlf1i FROM kom WHERE komkypkeyi = " + std::to_string(kKettlePhoto)),
+              std::to_string(kRedKettle));
+    EXPECT_NE(Log().find("Component was never placed"), std::string::npos) << Log();
+    EXPECT_EQ(posted.Count(1048), 1) << ::testing::PrintToString(posted.Ids());
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Query("SELECT count(*) FROM boz WHERE bozbldkeyi = " + std::to_string(kRedKettle) +
+                    " AND bozobjkeyi = " + std::to_string(kDinnerSet) + " AND boztyps = 1"),
+              "1")
+        << "the element links the image once";
+}
+
 // A copy-text template put into the price list while the text tool's caret is in an empty text
 // frame: after the copy-text choices the dinner set's new component goes into that text at the
 // caret, marked there, with no frame of its own.
@@ -3038,7 +3260,8 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListsComponentButtonsAndDropsReach
     EXPECT_EQ(dinnerRows(), listedNow - 1) << "deleted";
 
     // A frame built by hand and selected becomes a new component of the dinner set ("New from
-    // doc."), carrying its slug; a frame of a component alone does not.
+    // doc."), after the "Read from document" dialog, carrying its slug; a frame of a component
+    // alone does not.
     constexpr WidgetID kNewFromDocument = 0xAD543, kAllProjectElements = 0xAD55E;
     const UID built = host->TextFrame(db, host->LayerOf(db), PMRect(200, 300, 320, 360));
     ASSERT_NE(built, kInvalidUID);
@@ -3048,8 +3271,13 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListsComponentButtonsAndDropsReach
     host->RunIdle(kIdleStep);
     EXPECT_TRUE(enabled(kNewFromDocument)) << "a frame of no component";
     const std::string before = Query("SELECT count(*) FROM kom WHERE komprokeyi = " + std::to_string(kDinnerSet));
+    host->ScriptDo([](IWindow *dialog) {
+        hostsim::user::Type(dialog, kComponentName, u"Built frame");
+        hostsim::user::Click(dialog, kOkButton);
+    });
     ASSERT_TRUE(host->ClickInPanel(kElementList, kNewFromDocument));
     host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the dialog was shown";
     alerts();
     EXPECT_EQ(Query("SELECT count(*) FROM kom WHERE komprokeyi = " + std::to_string(kDinnerSet)),
               std::to_string(std::stoi(before) + 1));
@@ -3106,10 +3334,13 @@ TEST_F(TemplatePaletteDragHostTest, TheMenusAutomaticPlacementPlacesTheElementsC
     ASSERT_TRUE(ItemsOfComponent(db, kDinnerSetTables).empty());
     const std::u16string item = u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Automatic placement";
     host->RebuildMenus();
+    hostsim::HostText::TextUpdateCalls().clear();
     ASSERT_TRUE(host->ChooseMenuItem(item)) << host->ListMenuBar();
     host->RunIdle(kIdleStep);
     const size_t placed = ItemsOfComponent(db, kDinnerSetTables).size();
     EXPECT_GT(placed, 0u) << "the dinner set's tables component is placed";
+    EXPECT_EQ(hostsim::HostText::TextUpdateCalls(), (std::vector<int32_t>{3, 8}))
+        << "the document's texts are updated once after the placements";
     EXPECT_TRUE(ItemsOfComponent(db, kDinnerSetText).empty()) << "a text without stored layout is left out";
     EXPECT_EQ(psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(db).GetUTF16()), "Automatic placement");
     plugintest::FailOnAlerts(*host);
@@ -5318,6 +5549,8 @@ TEST_F(StrawberryWeekHostTest, TheLayoutObjectPutFromTheElementListCarriesItsSlu
                     "AND length(thnthnb) > 0"),
               "1")
         << "a thumbnail";
+    EXPECT_EQ(Query("SELECT propfgs FROM pro WHERE prokeyi = 19100800 AND prokavkeyi = 19100200"), "2")
+        << "the element of the written-back component is placed";
 }
 
 // The layout object put from the element list with the placement trace on, then the menu's
@@ -5702,6 +5935,116 @@ TEST_F(StrawberryWeekHostTest, PlacedComponentsAreFoundReadBackAndKeptOverASaveA
     const std::vector<UID> reopened = ItemsOfComponent(db, 19101003);
     ASSERT_EQ(reopened.size(), 1u);
     EXPECT_EQ(plugintest::StoryMarks(db, hostsim::HostText::StoryOfFrame(db, reopened.front()), 1), marks);
+}
+
+// A text frame the layout artist drew by hand, selected, and read back with the element list's
+// "New from document": the "Read from document" dialog asks for the new component first, Cancel
+// stores nothing; after OK the component is stored under the name typed there, for the
+// element, its frame carries its slug, it is recorded placed, and the palettes are told of it
+// (1031).
+TEST_F(StrawberryWeekHostTest, AFrameDrawnByHandIsReadBackThroughTheDialogIntoANewComponent) {
+    constexpr WidgetID kNewFromDocument = 0xAD543;
+    OpenStrawberryWeek();
+    ASSERT_FALSE(HasFatalFailure());
+    const UID frame = host->TextFrame(db, host->LayerOf(db), PMRect(300, 300, 500, 400));
+    ASSERT_NE(frame, kInvalidUID);
+    ASSERT_TRUE(host->SelectItems(db, {frame}));
+    host->RunIdle(kIdleStep);
+    // The element chosen with the frame selected: the list offers to read the selection.
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Strawberries"));
+    host->RunIdle(kIdleStep);
+    const std::string made = "SELECT komkeyi || ':' || komprokeyi FROM kom WHERE kombezc = 'Hand-made note'";
+
+    std::vector<std::string> titles;
+    const auto answer = [&](WidgetID button) {
+        host->ScriptDo([&titles, button](IWindow *dialog) {
+            InterfacePtr<IWindowTitle> shown(dialog, IWindowTitle::kDefaultIID);
+            titles.push_back(shown ? psys::Utf16ToUtf8(shown->GetTitle().GetUTF16()) : "(no title)");
+            hostsim::user::Type(dialog, kComponentName, u"Hand-made note");
+            hostsim::user::Click(dialog, button);
+        });
+    };
+    answer(kCancelButton);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kNewFromDocument));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the cancelled read");
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the dialog was shown";
+    EXPECT_EQ(Query(made), "") << "Cancel stores nothing";
+    EXPECT_TRUE(ComponentSlugOf(db, frame).empty());
+
+    answer(kOkButton);
+    plugintest::PostedMessageLog posted;
+    ASSERT_TRUE(posted.Watching());
+    ASSERT_TRUE(host->SelectItems(db, {frame}));
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kNewFromDocument));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the read");
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Read from document", "Read from document"}));
+    const std::string row = Query(made);
+    ASSERT_FALSE(row.empty()) << "stored under the dialog's name";
+    const int32_t key = std::stoi(row.substr(0, row.find(':')));
+    EXPECT_EQ(row.substr(row.find(':') + 1), "19100800") << "a component of the element";
+    const std::vector<int32_t> slug = ComponentSlugOf(db, frame);
+    ASSERT_FALSE(slug.empty());
+    EXPECT_EQ(slug.front(), key);
+    EXPECT_EQ(posted.Count(1031), 1) << ::testing::PrintToString(posted.Ids());
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the save");
+    EXPECT_EQ(Query("SELECT komplas || ',' || komdokkeyi FROM kom WHERE komkeyi = " + std::to_string(key)),
+              "1," + std::to_string(kDocument))
+        << "recorded placed in the document";
+}
+
+// A text frame holding text, read back while the text tool is active: after the dialog the
+// component is a copy text without frame, the frame's text is now the component's marked range,
+// and the frame holding it became its copy-text box.
+TEST_F(StrawberryWeekHostTest, AFramesTextReadBackWithTheTextToolBecomesACopyTextInItsPlace) {
+    constexpr WidgetID kNewFromDocument = 0xAD543;
+    constexpr ClassID kToolKind = 0x1D010, kTextTool = 0x1D303;
+    // The document's template offers a copy-text template, which a copy text needs.
+    Sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps, kyplf1i, kyplf2i, "
+        "kyplf3i, kyptf1c, kypvnrs, kypflgi, kypwidi, kypheii, kyppfls, kypifls, kypbfls, kypnlbc, kypovrc) VALUES "
+        "(19109001, 0, 7700001, 0, 0, 'Field copy template', 1, 0, 0, 0, '', 1, 0, 0, 0, 0, 0, 0, '', '')");
+    OpenStrawberryWeek();
+    ASSERT_FALSE(HasFatalFailure());
+    const UID frame = host->TextFrame(db, host->LayerOf(db), PMRect(300, 300, 500, 400));
+    ASSERT_NE(frame, kInvalidUID);
+    const UID story = host->StoryOf(db, frame);
+    const std::u16string text = u"Sweet strawberries from the field.";
+    ASSERT_TRUE(host->SetStoryText(db, story, text));
+    ASSERT_TRUE(host->SelectItems(db, {frame}));
+    hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, kTextTool);
+    host->RunIdle(kIdleStep);
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Strawberries"));
+    host->RunIdle(kIdleStep);
+    host->ScriptDo([](IWindow *dialog) {
+        hostsim::user::Type(dialog, kComponentName, u"Field copy");
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kNewFromDocument));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the read");
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the dialog was shown";
+    const std::string row =
+        Query("SELECT komkeyi || ':' || komtyps || ':' || komlf1i FROM kom WHERE kombezc = 'Field copy'");
+    ASSERT_FALSE(row.empty());
+    const int32_t key = std::stoi(row.substr(0, row.find(':')));
+    EXPECT_EQ(row.substr(row.find(':') + 1), "1:0") << "a copy text without frame";
+    EXPECT_EQ(plugintest::StoryText(db, story), text) << "the component's text in the frame's place";
+    const std::vector<plugintest::Range> marks = plugintest::StoryMarks(db, story, 1);
+    ASSERT_EQ(marks.size(), 1u) << "one component mark";
+    // The frame that holds it became its copy-text box, a component of the element of its own.
+    const std::vector<int32_t> box = ComponentSlugOf(db, frame);
+    ASSERT_EQ(box.size(), 6u);
+    EXPECT_NE(box[0], key);
+    EXPECT_EQ(box[1], 19100800);
+    EXPECT_EQ(box[4], 4) << "a copy-text box";
 }
 
 // With the settings' box limit on (300 pt) the teapot's image, 640 x 480 pixels at 150 dpi
