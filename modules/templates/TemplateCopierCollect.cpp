@@ -225,7 +225,7 @@ int32_t TemplateCopier::CollectPageLayouts() {
 int32_t TemplateCopier::CollectTableFormats() {
     ITableFormatMgr *formats = RegisteredManager<ITableFormatMgr>(m_factory);
     if (!formats)
-        return ZTErr::FUNCTION_NOT_IMPLEMENTED;
+        return VESKNGERR_MGR_NOT_AVAILABLE;
     const vgbKeyObj destination = m_destination->GetKey();
     int32_t rc = formats->OpenTemplate(destination);
     if (rc != 0)

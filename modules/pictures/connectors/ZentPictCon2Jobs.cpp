@@ -1,6 +1,7 @@
 // The standard connector's asset jobs: the records the asset server reads, the asset name and
 // checksum of a new file, and the wait for a job the server works off.
 #include "modules/pictures/connectors/ZentPictCon2.h"
+#include "managers/sql/VeskNGErrors.h"
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -406,7 +407,7 @@ int32_t ZentPictCon2::InsertPicture(const ZTWPath &file, const ZTWString &name, 
 int32_t ZentPictCon2::UploadJobFile(int32_t jobKey, const ZTWPath &file, const ZTWString &name) {
     FileManager *files = GetFileManager();
     if (!files)
-        return ZTErr::FUNCTION_NOT_IMPLEMENTED;
+        return VESKNGERR_MGR_NOT_AVAILABLE;
     // The copy goes under the asset's file name into the upload folder; the user's own folder
     // is never changed.
     ZTWPath copy(files->GetCacheFolder(kUploadFileType));

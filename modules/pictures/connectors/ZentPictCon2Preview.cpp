@@ -1,5 +1,6 @@
 // The standard connector's PNG previews, made by its Java preview bridge.
 #include "modules/pictures/connectors/ZentPictCon2.h"
+#include "managers/sql/VeskNGErrors.h"
 
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
@@ -156,7 +157,7 @@ int32_t ZentPictCon2::CreatePreview(bldData &row, const ZTWPath &source) {
     using namespace zent_pict_preview;
     FileManager *files = GetFileManager();
     if (!files || !m_factory)
-        return ZTErr::FUNCTION_NOT_IMPLEMENTED;
+        return VESKNGERR_MGR_NOT_AVAILABLE;
     const ZTWPath folder = files->GetCacheFolder(kPreviewFileType);
     if (!folder.Exists())
         return PictErr::NO_PREVIEW_VOLUME;
@@ -199,7 +200,7 @@ int32_t ZentPictCon2::CreateFpo(bldData &row, const ZTWPath &source) {
     using namespace zent_pict_preview;
     FileManager *files = GetFileManager();
     if (!files || !m_factory)
-        return ZTErr::FUNCTION_NOT_IMPLEMENTED;
+        return VESKNGERR_MGR_NOT_AVAILABLE;
     ImageType *type = nullptr;
     int32_t rc = ImageTypeMgr(m_factory).GetImageType(row.bldbtykeyi, type);
     if (!rc && !type)
