@@ -131,12 +131,11 @@ bool ModCompLayoutEventReceiverUI::MayLinkFrames(const IxUIDRef &first, const Ix
     if (firstParent.IsNull() || !(firstParent == secondParent) || first == second)
         return true;
     const CompZOrderCheck::Key a = ItemKey(first), b = ItemKey(second);
-    // Frames that carry different names (one of them may have none) stay within one component.
-    const auto nameHolder = [](const IxUIDRef &frame) {
-        return IxBoxNameUtils::GetBoxName(frame, nullptr).IsEmpty() ? IxUIDRef() : frame;
-    };
-    if (!(nameHolder(first) == nameHolder(second)) && (a.komkey != 0 || b.komkey != 0) &&
-        !(a.komkey == b.komkey && a.kavkey == b.kavkey))
+    // Two named frames of different components are not linked; a frame without a name (one the
+    // system adds for the text's continuation, say) passes on to the stacking test.
+    const bool bothNamed = !IxBoxNameUtils::GetBoxName(first, nullptr).IsEmpty() &&
+                           !IxBoxNameUtils::GetBoxName(second, nullptr).IsEmpty();
+    if (bothNamed && (a.komkey != 0 || b.komkey != 0) && !(a.komkey == b.komkey && a.kavkey == b.kavkey))
         return false;
     // Stacked directly above each other: no other component's item lies between the two.
     IxUIDRefList siblings;
