@@ -205,6 +205,10 @@ int32_t DocumentRightsMgrImpl::MaySetEarlierStatus(const dvfKeyObj &file) {
 }
 
 int32_t DocumentRightsMgrImpl::MayOpenDocumentVariant(const dvfKeyObj &file) {
+    // A variant file opens when the documents palette's open allows it or when the user may open
+    // its document for changes (operation 37).
+    if (MayEditDocumentFile(file))
+        return 1;
     return ClientRightsMgr(Registry())
         .CheckDocumentFileRight(file, document_rights_mgr_impl::kInWork, PermDocumentOp37, nullptr, nullptr, 0);
 }

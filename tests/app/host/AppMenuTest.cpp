@@ -40,6 +40,10 @@
 #include "tests/support/DemoSession.h"
 #include "tests/managers/support/ShippedTexts.h"
 
+#include "tests/managers/objects/DomainDoubles.h"
+#include "managers/impl/IDocumentRightsMgr.h"
+#include "datamodel/dvfData.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -597,7 +601,22 @@ public:
     std::vector<std::vector<int32_t>> opened;
 };
 
+// The open right of variant files as the recent documents ask it: one file may be opened.
+class OpenRights : public domaindoubles::Double<IDocumentRightsMgr> {
+public:
+    OpenRights(ZTUnknown *model, int32_t file) : Double(model), m_file(file) {}
+    int32_t MayOpenDocumentVariant(const dvfKeyObj &file) override { return file.dvfkeyi == m_file ? 1 : 0; }
+
+private:
+    int32_t m_file;
+};
+
 TEST_F(AppMenuLoginTest, TheRecentDocumentsOfTheDatabaseOpenFromTheMenuAndClearListEmptiesTheSection) {
+    // The one file the user may open here.
+    constexpr int32_t kCoverFile = 24000600;
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentRightsMgr::kInterfaceId,
+                                            new OpenRights(ObjectModel(), kCoverFile)),
+              0);
     testsupport::TempFolder folder("vesk-menu-recent");
     ASSERT_TRUE(folder.Ok());
     ConfigW ini((folder.Path() + "/VeskCS.ini").c_str());
@@ -606,9 +625,10 @@ TEST_F(AppMenuLoginTest, TheRecentDocumentsOfTheDatabaseOpenFromTheMenuAndClearL
     // section is the configuration's.
     ini.m_section = "RecentFilesCS1account";
     ASSERT_NE(ini.SetString("RecentFile00", "$(1)$(Broken)"), 0);
+    // The user may open the third's file; the others stay listed, greyed.
     for (int i = 1; i <= 12; ++i) {
         const std::string key = std::string("RecentFile") + (i < 10 ? "0" : "") + std::to_string(i);
-        const std::string entry = "$(" + std::to_string(600 + i) + ")$(" + std::to_string(i) +
+        const std::string entry = "$(" + std::to_string(i == 3 ? kCoverFile : 600 + i) + ")$(" + std::to_string(i) +
                                   ")$(110)$(0)$(Document " + std::to_string(i) + ")";
         ASSERT_NE(ini.SetString(key.c_str(), entry.c_str()), 0);
     }
@@ -617,7 +637,7 @@ TEST_F(AppMenuLoginTest, TheRecentDocumentsOfTheDatabaseOpenFromTheMenuAndClearL
     ASSERT_NE(at, std::string::npos) << menuText;
     std::string expected = "  > Recent documents...\n";
     for (int i = 1; i <= 10; ++i)
-        expected += "    &" + std::to_string(i) + " Document " + std::to_string(i) + "\n";
+        expected += "    &" + std::to_string(i) + " Document " + std::to_string(i) + (i == 3 ? "" : " (disabled)") + "\n";
     expected += "    -\n    Clear list...\n";
     EXPECT_EQ(menuText.substr(at, expected.size()), expected);
 
@@ -629,8 +649,8 @@ TEST_F(AppMenuLoginTest, TheRecentDocumentsOfTheDatabaseOpenFromTheMenuAndClearL
         RecentDokuUI dokuUI;
         Rebuild();
         ASSERT_TRUE(host.ChooseMenuItem(recent + u":&3 Document 3"));
-        EXPECT_EQ(doku.locks, (std::vector<int32_t>{603}));
-        EXPECT_EQ(dokuUI.opened, (std::vector<std::vector<int32_t>>{{603, 3, 110, 0}}));
+        EXPECT_EQ(doku.locks, (std::vector<int32_t>{kCoverFile}));
+        EXPECT_EQ(dokuUI.opened, (std::vector<std::vector<int32_t>>{{kCoverFile, 3, 110, 0}}));
     }
     // A rebuild reuses the items: the list's length does not grow the menu.
     EXPECT_EQ(Rebuild(), Rebuild());

@@ -189,8 +189,9 @@ TEST_F(DocumentRightsTest, VariantFilesAreJudgedByTheirDocument) {
     EXPECT_EQ(whole, 0);
 }
 
-// Opening a variant file is the open right of its document in the file's own project variant.
-TEST_F(DocumentRightsTest, OpeningAVariantFileIsTheOpenRightOfItsDocument) {
+// A variant file opens when the documents palette's open allows it (the file's edit check) or when
+// the user may open its document for changes, in the file's own project variant.
+TEST_F(DocumentRightsTest, OpeningAVariantFileIsItsEditCheckOrTheOpenRightOfItsDocument) {
     struct File {
         int32_t file;
         dokKeyObj document;
@@ -199,7 +200,8 @@ TEST_F(DocumentRightsTest, OpeningAVariantFileIsTheOpenRightOfItsDocument) {
     for (const char *user : {"DOCRIGHTS_FULL", "DOCRIGHTS_TEXT", "DOCRIGHTS_BASE"}) {
         ASSERT_EQ(Login(user), 0);
         for (const File &f : files)
-            EXPECT_EQ(docs->MayOpenDocumentVariant(dvfKeyObj(f.file)), docs->MayOpenDocument(f.document, nullptr))
+            EXPECT_EQ(docs->MayOpenDocumentVariant(dvfKeyObj(f.file)),
+                      docs->MayEditDocumentFile(dvfKeyObj(f.file)) || docs->MayOpenDocument(f.document, nullptr) ? 1 : 0)
                 << user << " " << f.file;
         EXPECT_EQ(docs->MayOpenDocumentVariant(dvfKeyObj(12409999)), 0) << user << ": no such file";
     }
