@@ -24,6 +24,7 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/compcmds/CmdPutCompIntoDoc.h"
 #include "modules/compcmds/CmdSelectComps.h"
+#include "modules/compcmds/CompressionMark.h"
 #include "modules/compcmds/ComponentLayoutStore.h"
 
 #include <new>
@@ -97,6 +98,7 @@ int32_t CmdCreateComp::Do() {
     if (m_document) {
         if (const int32_t rc = PlaceAndSelect(GetTarget(), requestedPlacement))
             return rc;
+        CompressionMark::SetForCreated(*m_document, m_created);
     }
     if (const int32_t rc = PostComponentsChanged())
         return rc;

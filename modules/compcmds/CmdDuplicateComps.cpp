@@ -17,6 +17,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/compcmds/CmdDeleteComp.h"
+#include "modules/compcmds/CompressionMark.h"
 #include "modules/compcmds/ComponentLayoutStore.h"
 #include "modules/templates/UniqueName.h"
 
@@ -142,6 +143,7 @@ int32_t CmdDuplicateComp::Do() {
         ZTDiscard(components.DeleteComponents(created, 1), "the first error is the one reported");
         return rc;
     }
+    CompressionMark::SetForCreated(*m_document, created);
     if (m_deleteSource) {
         auto *removal = new (std::nothrow) CmdDeleteComp(GetApp());
         if (removal) {

@@ -1,4 +1,5 @@
 #include "modules/compcmds/CmdGlobalizeComps.h"
+#include "modules/compcmds/CompressionMark.h"
 
 #include "app/contracts/DocComponent.h"
 #include "app/core/ModCompPtr.h"
@@ -99,6 +100,8 @@ int32_t CompScopeChange::Do() {
     if (const int32_t rc = ChangeScope(m_component, m_toGlobal))
         return rc;
     if (m_document) {
+        // The rows of every variant changed: the document is compressed after either change.
+        CompressionMark::Set(*m_document, 1);
         if (const int32_t rc = TakeOutOfVariantFiles())
             return rc;
     }

@@ -16,6 +16,7 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/compcmds/CmdDeleteComp.h"
 #include "modules/compcmds/ComponentLayoutStore.h"
+#include "modules/compcmds/CompressionMark.h"
 #include "modules/templates/UniqueName.h"
 
 #include <new>
@@ -115,6 +116,7 @@ int32_t CmdMakeComp::Make() {
                 return rc;
         }
     }
+    CompressionMark::SetForCreated(*m_document, m_created);
     return m_deleteSource ? DeleteSource(GetTarget(), m_document, m_source) : 0;
 }
 

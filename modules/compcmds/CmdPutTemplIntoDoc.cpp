@@ -1,4 +1,5 @@
 #include "modules/compcmds/CmdPutTemplIntoDoc.h"
+#include "modules/compcmds/CompressionMark.h"
 
 #include "app/contracts/IModCompUI.h"
 #include "app/contracts/IModPict.h"
@@ -514,5 +515,8 @@ int32_t CmdPutTemplIntoDoc::PutTemplIntoDoc() {
         return m_placeholdersCancelled ? 0 : rc;
     if (!placeAfterwards)
         return 0;
-    return Place(row, bounds);
+    if (const int32_t rc = Place(row, bounds))
+        return rc;
+    CompressionMark::SetForCreated(*m_document, m_created);
+    return 0;
 }

@@ -1,4 +1,5 @@
 #include "modules/compcmds/CmdReadCompFromDoc.h"
+#include "modules/compcmds/CompressionMark.h"
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -275,6 +276,8 @@ int32_t CmdReadCompFromDoc::ReadCompFromDoc(const IxUIDRef &target, IxUIDRefList
     // Not placed afterwards: the component lives in the database only.
     for (int32_t i = 0; rc == 0 && !placedAfterwards && m_created.GetCount() > 0 && i < items.GetCount(); ++i)
         rc = IxDocUtils::DeleteItem(*items.GetAt(i));
+    if (rc == 0 && m_document)
+        CompressionMark::SetForCreated(*m_document, m_created);
     return rc;
 }
 
