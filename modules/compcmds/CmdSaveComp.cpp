@@ -24,6 +24,7 @@
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/ComponentRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "managers/registry/DataModelFactory.h"
@@ -116,7 +117,7 @@ int32_t CmdSaveComp::SelectStored(LComponent &component, IxLayObj &layout, int32
         return 0;
     }
     const bool same = stored.TakeContentFrom(layout, kCopyAll, 0) == 0;
-    if (content && same)
+    if (content && same && MayTakeContent(component.GetData(), layout))
         if (const int32_t rc = stored.CopyStoriesFrom(layout, kCopyAll))
             return rc;
     // The content alone never replaces the stored geometry; the placement alone keeps what was
@@ -124,6 +125,29 @@ int32_t CmdSaveComp::SelectStored(LComponent &component, IxLayObj &layout, int32
     if (content || same)
         layout = stored;
     return 0;
+}
+
+bool CmdSaveComp::MayTakeContent(const komData &row, const IxLayObj &layout) const {
+    ComponentRightsMgr rights(GetFactory());
+    const dokKeyObj key = m_document->GetDokKey();
+    // Each right answers for the component's scope: its own variant's, or the whole catalogue's
+    // for a global one.
+    const bool global = row.komkavkeyi == 0;
+    const auto granted = [&](int32_t (IComponentRightsMgr::*right)(const dokKeyObj &, int32_t *)) {
+        int32_t forGlobal = 0;
+        const int32_t forLocal = (rights.*right)(key, &forGlobal);
+        return (global ? forGlobal : forLocal) != 0;
+    };
+    // An internet-only component has rights of its own.
+    const bool internetOnly = row.komifls != 0 && row.kompfls != 0;
+    const bool text = granted(internetOnly ? &IComponentRightsMgr::MayModifyFlaggedTextContent
+                                           : &IComponentRightsMgr::MayModifyTextContent);
+    const bool image = granted(internetOnly ? &IComponentRightsMgr::MayModifyFlaggedImageContent
+                                            : &IComponentRightsMgr::MayModifyImageContent);
+    const bool any = internetOnly ? text || image : granted(&IComponentRightsMgr::MayModifyAnyContent);
+    const int32_t pictures = layout.CountSluggedItems(), stories = layout.GetStoryCount();
+    const bool textOnly = pictures == 0 && stories != 0, imageOnly = pictures != 0 && stories == 0;
+    return (!textOnly && !imageOnly && any) || (imageOnly && image) || (textOnly && text);
 }
 
 int32_t CmdSaveComp::SaveTexts(const IxUIDRef &target, LComponent &component, int32_t &overflow) {

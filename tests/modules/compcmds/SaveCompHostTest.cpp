@@ -126,6 +126,10 @@ public:
     using Double::Double;
     int32_t MayModifyTextContent(const dokKeyObj &, int32_t *out) override { return Answer(rights->text, out); }
     int32_t MayModifyImageContent(const dokKeyObj &, int32_t *out) override { return Answer(rights->image, out); }
+    int32_t MayModifyAnyContent(const dokKeyObj &, int32_t *out) override {
+        CompRightPair any{rights->text.local || rights->image.local, rights->text.global || rights->image.global};
+        return Answer(any, out);
+    }
     int32_t MaySaveCompLayout(const dokKeyObj &, int32_t *out) override { return Answer(rights->layout, out); }
     int32_t MayModifyCompLayout(const dokKeyObj &, int32_t *out) override { return Answer(rights->layout, out); }
     static int32_t Answer(const CompRightPair &pair, int32_t *out) {
@@ -577,6 +581,56 @@ TEST_F(SaveCompHostTest, APartialSaveTakesTheGeometryOnlyWhenItSavesTheLayout) {
         EXPECT_EQ(row.kompoyi, c.y * 65536);
         EXPECT_EQ(row.komwidi, c.width * 65536);
         EXPECT_EQ(row.komheii, c.height * 65536);
+    }
+}
+
+// A save of the content alone takes the text frame's new text into the stored layout only with
+// the text right; with the image right alone the stored text stays.
+TEST_F(SaveCompHostTest, AContentSaveTakesTheTextOnlyWithTheTextRight) {
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IBlobMgr::kInterfaceId, new LayoutBlobMgr(model)), 0);
+    auto *granted = new GrantedRights(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, granted), 0);
+    CompSaveRights rights;
+    granted->rights = &rights;
+    SetVersion(North(), 2);
+    const UID frameUid = marks.host.driver.TextFrame(
+        db, marks.host.driver.LayerOf(db), PMRect(origin.x + 40, origin.y + 60, origin.x + 140, origin.y + 90));
+    const UID frameStory = marks.host.driver.StoryOf(db, frameUid);
+    const IxUIDRef frame = UIDRefToIxUIDRef(UIDRef(db, frameUid));
+    const auto storedText = [&] {
+        IxLayObj read(1);
+        EXPECT_EQ(ComponentLayoutStore::ReadStored(North(), read), 0);
+        IxStory first;
+        if (read.GetStoryCount() < 1 || read.GetStory(0, first) != 0)
+            return std::string("no story");
+        return testsupport::Narrow(first.GetText());
+    };
+    struct Case {
+        const char *name;
+        CompRightPair text, image;
+        const char *stored;
+    };
+    const Case cases[] = {
+        {"the text right", {1, 0}, {0, 0}, "Tulips"},
+        {"the image right alone", {0, 0}, {1, 1}, "Roses"},
+        {"the text right for global components only", {0, 1}, {0, 0}, "Roses"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(marks.host.driver.SetStoryText(db, frameStory, u"Roses"));
+        ASSERT_EQ(Save(frame), 0);
+        ASSERT_EQ(storedText().rfind("Roses", 0), 0u) << storedText();
+        ASSERT_TRUE(marks.host.driver.SetStoryText(db, frameStory, u"Tulips"));
+        rights.text = c.text;
+        rights.image = c.image;
+        CmdSaveComp save(app.get());
+        save.SetDocument(cover.get());
+        save.SetComponent(komKeyObj(kComponent, kNorth));
+        ASSERT_EQ(save.SetItems(IxUIDRefList(frame)), 0);
+        save.SetSwitches(1, 0, 0);
+        save.SetTarget(Target());
+        ASSERT_EQ(save.Do(), 0);
+        EXPECT_EQ(storedText().rfind(c.stored, 0), 0u) << storedText();
     }
 }
 
