@@ -23,6 +23,7 @@
 #include "app/ui/DlgError.h"
 #include "ix/storage/IxMarkType.h"
 #include "platform/hostsim/ui/UserActions.h"
+#include "platform/hostsim/cmd/Alerts.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/sdk/VirtualKeyState.h"
@@ -3023,6 +3024,31 @@ TEST_F(CatchwordIndexHostTest, TheIndexDialogWritesTheLevelsAndPageRunsIntoTheSe
     EXPECT_EQ(refusedWhileOpen, 1u) << "shown while the dialog was open";
     EXPECT_EQ(FrameText(db, frame), " ") << "no page in 40-50: a single blank";
     plugintest::FailOnAlerts(*host);
+}
+
+// The leaflet's save shows each component it saves in the host's progress bar.
+TEST_F(LampMoveHostTest, SavingTheLeafletShowsTheComponentsSavedInTheProgress) {
+    constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557,
+                       kPutIntoDocument = 0xAD544, kNo = 0xAD518;
+    AddLampAndVase();
+    ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
+    IDataBase *base = m_opened.back();
+    ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, u"Lamp text"));
+    host->ScriptDo([](IWindow *dialog) { hostsim::user::Click(dialog, kNo); });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "placing");
+    hostsim::HostAlerts &progress = hostsim::HostAlerts::Get();
+    const size_t barsBefore = progress.Bars().size();
+    ASSERT_TRUE(host->Save(base));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "saving");
+    std::string tasks;
+    for (size_t i = barsBefore; i < progress.Bars().size(); ++i)
+        for (const std::string &task : progress.Bars()[i].tasks)
+            tasks += task + " | ";
+    EXPECT_NE(tasks.find("Save component: Lamp text("), std::string::npos) << tasks;
+    EXPECT_NE(tasks.find(" of "), std::string::npos) << tasks;
 }
 
 // Document compression on in the central settings: a component command that changed the lamp's
