@@ -11,6 +11,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTKeyValueMap.h"
 #include "host/values/layout/IxLayObjInImpl.h"
+#include "ix/storage/IxBldSlug.h"
 #include "ix/core/IxModule.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxSessionData.h"
@@ -37,6 +38,7 @@
 #include "tests/managers/objects/DomainDoubles.h"
 #include "tests/support/CompModuleDouble.h"
 #include "tests/support/ScopedSetting.h"
+#include "tests/host/values/layout/PageItemFixtures.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TestPng.h"
 #include "tests/support/TestText.h"
@@ -612,6 +614,59 @@ TEST_F(CompScopeChangeTest, MovingATextMapsItsArticlesOntoTheNewElementsAndBack)
     EXPECT_EQ(module.maps, std::vector<Pairs>{there});
     ASSERT_EQ(move.Undo(), 0) << log.All();
     EXPECT_EQ(module.maps, (std::vector<Pairs>{there, home}));
+}
+
+// A component made from a layout with an image takes the image among its usages; with article
+// data the layout's placeholders are given the pairs of the row's element's articles and the new
+// element's of the same article number, without it they are left alone.
+TEST_F(CompScopeChangeTest, AMadeComponentTakesItsImagesAndWithArticleDataTheElementsArticles) {
+    for (const auto &[article, element] : {std::pair{MappingComp::kPearArticle, kPears},
+                                          std::pair{MappingComp::kQuinceArticle, kQuinces}}) {
+        Sql("INSERT INTO art (artkeyi, artkavkeyi, artktykeyi, artatykeyi, artvnrs, artanrc) VALUES (" +
+            std::to_string(article) + ", " + std::to_string(kBase) + ", 0, 0, 1, 'MV-1')");
+        Sql("INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi) VALUES (" + std::to_string(element) + ", " +
+            std::to_string(kBase) + ", " + std::to_string(article) + ")");
+    }
+    IxModuleManager modules;
+    g_moveModules = &modules;
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, [] {
+                                                       IxSessionData data;
+                                                       data.moduleManager = [] { return g_moveModules; };
+                                                       return data;
+                                                   }};
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    // Owned by the manager, which deletes what it holds.
+    MappingComp &module = *new MappingComp;
+    Document *document = Open(kFile);
+    ASSERT_NE(document, nullptr) << log.All();
+    IxLayObj layout{1};
+    ASSERT_EQ(static_cast<IxLayObjInImpl *>(layout.GetImpl())->pageItems.AddCopy(pageitemfixtures::Frame(1, 0, 0, 40, 30)),
+              0);
+    IxBldSlug picture(11100901);
+    ASSERT_EQ(layout.SetSlugOnAll(picture), 0);
+    ClientComponentMgr proxy(factory);
+    using Pairs = std::vector<std::pair<int32_t, int32_t>>;
+    for (const int32_t withArticleData : {1, 0}) {
+        SCOPED_TRACE(withArticleData);
+        CmdMakeComp command(app.get());
+        command.SetDocument(document);
+        command.SetElement(proKeyObj(kQuinces, kBase));
+        command.SetSource(komKeyObj(kText, kBase));
+        command.SetRow(proxy.FindComponent(komKeyObj(kText, kBase), 0)->GetData());
+        ASSERT_EQ(command.SetLayout(layout), 0);
+        command.SetWithArticleData(withArticleData);
+        ASSERT_EQ(command.Do(), 0) << log.All();
+        ASSERT_EQ(command.GetCreated().GetCount(), 1);
+        LComponent *made = proxy.FindComponent(*static_cast<const komKeyObj *>(command.GetCreated().GetAt(0)), 0);
+        ASSERT_NE(made, nullptr);
+        ZTKeyArr images;
+        ASSERT_EQ(made->GetImageKeys(images), 0);
+        ASSERT_EQ(images.GetCount(), 1);
+        EXPECT_EQ(images.GetAt(0), 11100901);
+    }
+    const Pairs there{{MappingComp::kPearArticle, MappingComp::kQuinceArticle}};
+    EXPECT_EQ(module.maps, std::vector<Pairs>{there}) << "asked once, for the run with article data";
 }
 
 } // namespace comp_scope_change_test
