@@ -41,6 +41,7 @@ namespace cmd_create_comp {
 constexpr int32_t kTextId = 63;
 constexpr int32_t kNumber = 11;
 constexpr int32_t kMsgComponentCreated = 1031;
+constexpr int32_t kMsgElementImagesChanged = 1048;
 // "The component template contains placeholders without having a selection: ", and the names
 // of what is missing: "Article", "Price", "Asset".
 constexpr int32_t kTextNoSelection = 0x10000E;
@@ -115,6 +116,8 @@ int32_t CmdCreateComp::Do() {
 
     if (m_document) {
         if (const int32_t rc = PlaceAndSelect(GetTarget(), requestedPlacement))
+            return rc;
+        if (const int32_t rc = LinkImages(*element, built.images))
             return rc;
         CompressionMark::SetForCreated(*m_document, m_created);
     }
@@ -213,6 +216,30 @@ int32_t CmdCreateComp::FromImage(Built &built) {
     } else {
         m_row.komlf3i = 0;
         m_row.komflgi |= kNeverPlaced;
+    }
+    return 0;
+}
+
+int32_t CmdCreateComp::LinkImages(const Element &element, const ZTKeyArr &images) {
+    using namespace cmd_create_comp;
+    ClientComponentMgr components(GetFactory());
+    bool linked = false;
+    for (int32_t i = 0; i < m_created.GetCount(); ++i) {
+        LComponent *component = components.FindComponent(CreatedAt(m_created, i), 0);
+        if (!component)
+            return VESKNGERR_KOM_NOTFOUND;
+        // A picture component's images become the element's.
+        if (component->GetData().komtyps == kPictureComponent && images.GetCount() > 0) {
+            if (const int32_t rc = element.AssignImages(images))
+                return rc;
+            linked = true;
+        }
+        if (linked) {
+            const proKeyObj key = element.GetKey();
+            KeyMessage message(kMsgElementImagesChanged, key.prokeyi, key.prokavkeyi);
+            ZTDiscard(IxMsgUtils::PostDataMessage(kMsgElementImagesChanged, message, ZTWString()),
+                      "the message only asks the palettes to show the element's images");
+        }
     }
     return 0;
 }

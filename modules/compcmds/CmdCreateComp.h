@@ -16,6 +16,7 @@
 #include <cstdint>
 
 class Document;
+class Element;
 class IxLayObj;
 
 class CmdCreateComp : public CompCommand {
@@ -66,6 +67,9 @@ private:
     [[nodiscard]] int32_t FromTemplate(Built &built);
     [[nodiscard]] int32_t FromImage(Built &built);
     [[nodiscard]] int32_t PlaceAndSelect(const IxUIDRef &target, int16_t requestedPlacement);
+    // A created picture component's images linked to the element, whose palettes are told from
+    // then on.
+    [[nodiscard]] int32_t LinkImages(const Element &element, const ZTKeyArr &images);
     void PostCreated() const;
 
     Document *m_document = nullptr; // not owned
