@@ -22,6 +22,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
+#include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/ComponentRightsMgr.h"
@@ -233,12 +234,12 @@ int32_t CmdSaveComp::SaveComp(const IxUIDRef &target, const komKeyObj &key, cons
                                 (file && file->GetData().dvfvnrs < kFirstSavedVersion);
     if (saveLayout) {
         const komData &before = component->GetData();
-        // No default fit action of image boxes is configured here: a picture still waiting for it
-        // keeps the mark, so that it is not taken for one whose action was chosen.
+        // A picture still waiting for its fit action takes the configured default of image boxes.
         const bool awaitsDefault = before.komtyps == CompKind::Asset && component->GetFlagBit3() &&
                                    before.komkypkeyi == 0 && before.komlf3i == 0;
-        if (!awaitsDefault)
-            component->SetFlagBit3(0);
+        if (awaitsDefault)
+            component->SetLink(2, CentralConfig(factory).GetDefaultImageBoxScaling());
+        component->SetFlagBit3(0);
         if (m_document->VariantMatchesTemplate() && file)
             if (const int32_t rc = component->SetDocument(m_document->GetDokKeyValue(), 1))
                 return rc;

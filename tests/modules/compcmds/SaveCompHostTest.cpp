@@ -59,6 +59,7 @@
 #include "ix/utils/IxStoriesFacadeSlot.h"
 #include "ix/window/IxSnapShotUtils.h"
 #include "managers/impl/IComponentRightsMgr.h"
+#include "managers/proxies/CentralConfig.h"
 #include "managers/objects/CatalogDocument.h"
 #include "managers/objects/ComponentAssignment.h"
 #include "managers/sql/VeskNGErrors.h"
@@ -889,20 +890,22 @@ TEST_F(SaveCompHostTest, OnlyTheComponentsOwnCorrectionMarksAreStored) {
     EXPECT_EQ(changed, 0) << "nothing foreign left";
 }
 
-// The mark "fit action still to be defaulted" goes with a layout save, except on a picture
-// without template whose action is still 0: no default is configured to give it.
-TEST_F(SaveCompHostTest, APictureStillWaitingForItsFitActionKeepsTheMark) {
+// The mark "fit action still to be defaulted" goes with a layout save; a picture without
+// template whose action is still 0 takes the configured default of image boxes.
+TEST_F(SaveCompHostTest, APictureStillWaitingForItsFitActionTakesTheConfiguredDefault) {
+    const int32_t configured = CentralConfig(factory).GetDefaultImageBoxScaling();
+    ASSERT_NE(configured, 0) << "the default must differ from an action never given";
     struct Case {
         const char *name;
         int16_t type;
         int32_t fitAction, templateKey;
-        bool kept;
+        int32_t saved;
     };
     const Case cases[] = {
-        {"picture without action", 3, 0, 0, true},
-        {"picture with action", 3, 2, 0, false},
-        {"picture of a template", 3, 0, 7, false},
-        {"layout component", 2, 0, 0, false},
+        {"picture without action", 3, 0, 0, configured},
+        {"picture with action", 3, 2, 0, 2},
+        {"picture of a template", 3, 0, 7, 0},
+        {"layout component", 2, 0, 0, 0},
     };
     int32_t key = 3980;
     for (const Case &c : cases) {
@@ -917,7 +920,8 @@ TEST_F(SaveCompHostTest, APictureStillWaitingForItsFitActionKeepsTheMark) {
         const IxUIDRef item = Place(komKeyObj(key, kNorth));
         ASSERT_FALSE(item.IsNull());
         ASSERT_EQ(Save(item, komKeyObj(key, kNorth)), 0);
-        EXPECT_EQ(component.GetFlagBit3(), c.kept);
+        EXPECT_FALSE(component.GetFlagBit3());
+        EXPECT_EQ(component.GetData().komlf3i, c.saved);
     }
 }
 
