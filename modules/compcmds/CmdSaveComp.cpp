@@ -1,6 +1,7 @@
 #include "modules/compcmds/CmdSaveComp.h"
 
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealRect.h"
@@ -8,6 +9,7 @@
 #include "base/core/value/ZTBinary.h"
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "datamodel/kavData.h"
 #include "host/values/records/KomMark.h"
 #include "host/values/records/KomSlug.h"
 #include "ix/objects/IxLayObj.h"
@@ -302,7 +304,20 @@ int32_t CmdSaveComp::SaveComp(const IxUIDRef &target, const komKeyObj &key, cons
         if (const int32_t rc = component->SetSize(bounds.right - bounds.left, bounds.bottom - bounds.top, &moved))
             return rc;
         const int32_t order = ComponentLayoutStore::GetStackPositionOf(m_savedItems);
-        if (const int32_t rc = component->SetOrder(m_document->GetKavKeyValue(), order))
+        // The order holds in every project variant sharing the document's variant file.
+        ZTKeyArr orderVariants;
+        ZTObjArr shared;
+        if (file)
+            if (const int32_t rc = m_document->GetKavKeys(shared))
+                return rc;
+        for (int32_t i = 0; i < shared.GetCount(); ++i)
+            if (const auto *variant = dynamic_cast<const kavKeyObj *>(shared.GetAt(i)))
+                if (const int32_t rc = orderVariants.AddUnique(variant->kavkeyi))
+                    return rc;
+        if (orderVariants.GetCount() == 0)
+            if (const int32_t rc = orderVariants.Add(m_document->GetKavKeyValue()))
+                return rc;
+        if (const int32_t rc = component->SetOrderForVariants(orderVariants, order))
             return rc;
     }
     if (m_document->VariantMatchesTemplate())

@@ -59,7 +59,9 @@
 #include "ix/utils/IxStoriesFacadeSlot.h"
 #include "ix/window/IxSnapShotUtils.h"
 #include "managers/impl/IComponentRightsMgr.h"
+#include "managers/objects/CompZOrder.h"
 #include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientComponentMgr.h"
 #include "managers/objects/CatalogDocument.h"
 #include "managers/objects/ComponentAssignment.h"
 #include "managers/sql/VeskNGErrors.h"
@@ -888,6 +890,26 @@ TEST_F(SaveCompHostTest, OnlyTheComponentsOwnCorrectionMarksAreStored) {
     changed = 0;
     ASSERT_EQ(ComponentLayoutStore::StripForeignCorrectionMarks(text, kCopyText, changed), 0);
     EXPECT_EQ(changed, 0) << "nothing foreign left";
+}
+
+// A global component's stacking order is stored for every project variant that shares the
+// document's variant file.
+TEST_F(SaveCompHostTest, AGlobalComponentsOrderIsStoredForEveryVariantOfTheFile) {
+    AddComponent(3990, 0, 2);
+    const IxUIDRef item = Place(komKeyObj(3990, 0));
+    ASSERT_FALSE(item.IsNull());
+    ASSERT_EQ(Save(item, komKeyObj(3990, 0)), 0);
+    ZTObjArr shared;
+    ASSERT_EQ(cover->GetKavKeys(shared), 0);
+    ASSERT_GT(shared.GetCount(), 1) << "the cover's file serves more than one project variant";
+    ClientComponentMgr components(factory);
+    for (int32_t i = 0; i < shared.GetCount(); ++i) {
+        const int32_t variant = static_cast<const kavKeyObj *>(shared.GetAt(i))->kavkeyi;
+        SCOPED_TRACE(variant);
+        CompZOrder *order = components.FindComponentZOrder(3990, variant);
+        ASSERT_NE(order, nullptr);
+        EXPECT_EQ(order->GetOrder(), Row(3990, 0).GetData().komordi);
+    }
 }
 
 // The mark "fit action still to be defaulted" goes with a layout save; a picture without
