@@ -77,6 +77,7 @@
 #include "modules/compcmds/CmdPutCompIntoDoc.h"
 #include "modules/compcmds/CmdReadCompFromDoc.h"
 #include "modules/compcmds/CmdSaveAllComps.h"
+#include "modules/compcmds/CmdDuplicateComps.h"
 #include "modules/compcmds/CmdSaveComp.h"
 #include "modules/compcmds/CmdReadAutoComps.h"
 #include "modules/compcmds/CmdSavePrepComp.h"
@@ -890,6 +891,41 @@ TEST_F(SaveCompHostTest, OnlyTheComponentsOwnCorrectionMarksAreStored) {
     changed = 0;
     ASSERT_EQ(ComponentLayoutStore::StripForeignCorrectionMarks(text, kCopyText, changed), 0);
     EXPECT_EQ(changed, 0) << "nothing foreign left";
+}
+
+// A component placed in the document is duplicated as its frames stand there, moved and resized
+// since the last save: the copy takes their place, size and layout.
+TEST_F(SaveCompHostTest, ADuplicateOfAPlacedComponentTakesItsFramesAsTheDocumentShowsThem) {
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IBlobMgr::kInterfaceId, new LayoutBlobMgr(model)), 0);
+    SetVersion(North(), 2);
+    const IxUIDRef item = Place(komKeyObj(kComponent, kNorth));
+    ASSERT_FALSE(item.IsNull());
+    ASSERT_EQ(Save(item), 0);
+    ASSERT_EQ(North().GetData().komwidi, 30 * 65536);
+    ASSERT_EQ(cover->FindInVariantFiles(komKeyObj(kComponent, kNorth), nullptr), 1) << "the file lists it";
+    UIDList items(IxUIDRefToUIDRef(item).GetDataBase());
+    items.Append(IxUIDRefToUIDRef(item).GetUID());
+    ASSERT_EQ(hostsim::ResizeItemsToBounds(items, PMRect(origin.x + 12, origin.y + 16, origin.x + 62, origin.y + 56),
+                                           PMMatrix()),
+              kSuccess);
+    CmdDuplicateComp duplicate(app.get());
+    duplicate.SetDocument(cover.get());
+    duplicate.SetSource(komKeyObj(kComponent, kNorth));
+    duplicate.SetTarget(Target());
+    ASSERT_EQ(duplicate.Do(), 0);
+    ASSERT_EQ(duplicate.GetNewComponents().GetCount(), 1);
+    const komKeyObj copy = *static_cast<const komKeyObj *>(duplicate.GetNewComponents().GetAt(0));
+    const komData &row = doubles->components->FindComponent(copy, 1)->GetData();
+    EXPECT_EQ(row.kompoxi, 12 * 65536);
+    EXPECT_EQ(row.kompoyi, 16 * 65536);
+    EXPECT_EQ(row.komwidi, 50 * 65536);
+    EXPECT_EQ(row.komheii, 40 * 65536);
+    IxLayObj stored(1);
+    ASSERT_EQ(ComponentLayoutStore::ReadStored(*doubles->components->FindComponent(copy, 1), stored), 0);
+    ZTRealRect bounds;
+    stored.GetBounds(bounds);
+    EXPECT_NEAR(bounds.right - bounds.left, 50, 1e-6) << "the frames as the page shows them";
+    EXPECT_EQ(North().GetData().komwidi, 30 * 65536) << "the source keeps its stored size";
 }
 
 // A global component's stacking order is stored for every project variant that shares the
