@@ -6,6 +6,7 @@
 #include "base/core/container/ZTKeyValueMap.h"
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTBinary.h"
+#include "datamodel/kavData.h"
 #include "host/values/records/KomSlug.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/storage/IxSlugUtils.h"
@@ -70,6 +71,15 @@ int32_t CmdMoveComp::Do() {
     int32_t layoutChanged = 0;
     if (const int32_t rc = MoveComponent(from, m_element, m_component, layoutChanged))
         return rc;
+    // A stored layout the move pointed at the new element's articles is laid out again where the
+    // document shows it; the host takes the page items back with the move.
+    const kavKeyObj variant = m_document->GetVariantKavKey();
+    if (layoutChanged && m_document->FindInVariantFiles(m_component, &variant) == 1) {
+        ModCompPtr components;
+        if (components)
+            if (const int32_t rc = components->UpdateComponentInDoc(GetTarget(), m_document, m_component))
+                return rc;
+    }
     return RelabelPlacedItems();
 }
 

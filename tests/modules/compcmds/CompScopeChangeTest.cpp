@@ -616,6 +616,71 @@ TEST_F(CompScopeChangeTest, MovingATextMapsItsArticlesOntoTheNewElementsAndBack)
     EXPECT_EQ(module.maps, (std::vector<Pairs>{there, home}));
 }
 
+// The components module of a move whose stored layout it rewrites: it notes each component it is
+// asked to lay out again in the document.
+class RewritingComp : public IxModule, public testsupport::CompModuleDouble {
+public:
+    RewritingComp() : IxModule(1004) {}
+    int32_t ReplaceArticleKeysInStories(IxLayObj &, const ZTKeyValueMap *, int32_t &changed) override {
+        changed = 1;
+        return 0;
+    }
+    int32_t UpdateComponentInDoc(const IxUIDRef &, Document *, const komKeyObj &component) override {
+        updated.push_back(component);
+        return 0;
+    }
+    std::vector<komKeyObj> updated;
+};
+
+// A move that points the stored layout at the new element's articles lays the placed component
+// out again, when the document's variant file holds it.
+TEST_F(CompScopeChangeTest, AMoveThatRewritesTheStoredLayoutLaysThePlacedComponentOutAgain) {
+    for (const auto &[article, element] : {std::pair{MappingComp::kPearArticle, kPears},
+                                          std::pair{MappingComp::kQuinceArticle, kQuinces}}) {
+        Sql("INSERT INTO art (artkeyi, artkavkeyi, artktykeyi, artatykeyi, artvnrs, artanrc) VALUES (" +
+            std::to_string(article) + ", " + std::to_string(kBase) + ", 0, 0, 1, 'MV-1')");
+        Sql("INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi) VALUES (" + std::to_string(element) + ", " +
+            std::to_string(kBase) + ", " + std::to_string(article) + ")");
+    }
+    IxModuleManager modules;
+    g_moveModules = &modules;
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, [] {
+                                                       IxSessionData data;
+                                                       data.moduleManager = [] { return g_moveModules; };
+                                                       return data;
+                                                   }};
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    // Owned by the manager, which deletes what it holds.
+    RewritingComp &module = *new RewritingComp;
+    Document *document = Open(kFile);
+    ASSERT_NE(document, nullptr) << log.All();
+    const kavKeyObj variant = document->GetVariantKavKey();
+    ASSERT_NE(document->FindInVariantFiles(komKeyObj(kText, kBase), &variant), 1);
+    {
+        // Not in the document: nothing to lay out.
+        CmdMoveComp move(app.get());
+        move.SetDocument(document);
+        move.SetElement(proKeyObj(kQuinces, kBase));
+        move.SetComponent(komKeyObj(kText, kBase));
+        ASSERT_EQ(move.Do(), 0) << log.All();
+        EXPECT_TRUE(module.updated.empty());
+        ASSERT_EQ(move.Undo(), 0) << log.All();
+    }
+    ASSERT_EQ(document->SetComponentPlaced(komKeyObj(kText, kBase), variant, 1, 0, 0, -1), 0) << log.All();
+    CmdMoveComp move(app.get());
+    move.SetDocument(document);
+    move.SetElement(proKeyObj(kQuinces, kBase));
+    move.SetComponent(komKeyObj(kText, kBase));
+    ASSERT_EQ(move.Do(), 0) << log.All();
+    ASSERT_EQ(module.updated.size(), 1u);
+    EXPECT_EQ(module.updated[0].komkeyi, kText);
+    EXPECT_EQ(module.updated[0].komkavkeyi, kBase);
+    // The move back: the host takes the laid-out items back itself.
+    ASSERT_EQ(move.Undo(), 0) << log.All();
+    EXPECT_EQ(module.updated.size(), 1u);
+}
+
 // A component made from a layout with an image takes the image among its usages; with article
 // data the layout's placeholders are given the pairs of the row's element's articles and the new
 // element's of the same article number, without it they are left alone.
