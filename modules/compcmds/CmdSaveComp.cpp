@@ -287,6 +287,10 @@ int32_t CmdSaveComp::SaveComp(const IxUIDRef &target, const komKeyObj &key, cons
     ZTKeyArr images;
     if (const int32_t rc = layout.CollectSlugIds(images))
         return rc;
+    // The images the component shows are the element's too.
+    if (element && images.GetCount() > 0)
+        if (const int32_t rc = element->AssignImages(images))
+            return rc;
     // The first link of a text component tells a copy text from a text with its own box, and a
     // logo component's names its logo variant: it holds an image only for the other kinds.
     if (row.komtyps != CompKind::Text && row.komtyps != CompKind::CopyTextBox && row.komtyps != CompKind::Logo)

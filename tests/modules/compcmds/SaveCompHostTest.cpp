@@ -61,6 +61,7 @@
 #include "managers/impl/IComponentRightsMgr.h"
 #include "managers/objects/CompZOrder.h"
 #include "managers/proxies/CentralConfig.h"
+#include "ix/storage/IxBldSlug.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/objects/CatalogDocument.h"
 #include "managers/objects/ComponentAssignment.h"
@@ -104,6 +105,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -926,6 +928,18 @@ TEST_F(SaveCompHostTest, ADuplicateOfAPlacedComponentTakesItsFramesAsTheDocument
     stored.GetBounds(bounds);
     EXPECT_NEAR(bounds.right - bounds.left, 50, 1e-6) << "the frames as the page shows them";
     EXPECT_EQ(North().GetData().komwidi, 30 * 65536) << "the source keeps its stored size";
+}
+
+// The images a saved component shows are linked to its element.
+TEST_F(SaveCompHostTest, TheImagesOfASavedComponentAreLinkedToItsElement) {
+    const IxUIDRef item = Place(komKeyObj(kComponent, kNorth));
+    ASSERT_FALSE(item.IsNull());
+    IxBldSlug picture(5);
+    ASSERT_EQ(IxSlugUtils::SetSlugOnItems(item, picture), 0);
+    ASSERT_EQ(Save(item), 0);
+    using Link = std::tuple<int32_t, int32_t, int16_t>;
+    EXPECT_EQ(doubles->elements->appended, std::vector<Link>{Link(5, kElement, int16_t(1))})
+        << "the picture linked as an image of the element";
 }
 
 // A global component's stacking order is stored for every project variant that shares the
