@@ -1,5 +1,7 @@
 #include "modules/compcmds/CmdSaveComp.h"
 
+#include "app/contracts/IModBoxName.h"
+#include "app/core/ModBoxNamePtr.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTRealPoint.h"
@@ -244,6 +246,14 @@ int32_t CmdSaveComp::SaveComp(const IxUIDRef &target, const komKeyObj &key, cons
         component->SetFlagBit3(0);
         if (m_document->VariantMatchesTemplate() && file)
             if (const int32_t rc = component->SetDocument(m_document->GetDokKeyValue(), 1))
+                return rc;
+    }
+
+    // The page-item names module makes the items' names unique before they are stored.
+    {
+        ModBoxNamePtr names;
+        if (names)
+            if (const int32_t rc = names->MakeUniqueBoxNames(items))
                 return rc;
     }
 

@@ -81,6 +81,7 @@
 #include "ix/core/IxLayObjErrHandler.h"
 #include "modules/compcmds/CmdCreateCopytextsFromTextCopy.h"
 #include "modules/compcmds/CmdMoveComps.h"
+#include "modules/compcmds/CmdSaveComp.h"
 #include "modules/compcmds/CmdPutTextCompIntoDoc.h"
 #include "tests/support/FieldModuleDouble.h"
 #include "tests/managers/objects/DomainDoubles.h"
@@ -932,6 +933,23 @@ TEST_F(CopyTextMoveHostTest, AMovedCopyTextsMarkNamesTheNewElement) {
     ASSERT_TRUE(host.driver.Undo(doc));
     EXPECT_EQ(Component(kCopy)->GetData().komprokeyi, 19100800);
     EXPECT_EQ(prokeyOfCopy(), 19100800);
+}
+
+// Saving the box lets the page-item names module make its frames' names unique first.
+TEST_F(CopyTextHostTest, SavingTheBoxHasTheNamesModuleNameItsFramesFirst) {
+    PlaceBox();
+    IxUIDRef story;
+    const IxUIDRef frame = FrameNamed(Target(), u"Copy", story);
+    ASSERT_FALSE(frame.IsNull());
+    NamesProbe probe(Target());
+    CmdSaveComp save(app.get());
+    save.SetDocument(g_document);
+    save.SetComponent(komKeyObj(kBox, kVariant));
+    ASSERT_EQ(save.SetItems(IxUIDRefList(frame)), 0);
+    save.SetSwitches(1, 1, 1);
+    save.SetTarget(Target());
+    ASSERT_EQ(save.Do(), 0) << log.All();
+    EXPECT_FALSE(probe.during.empty()) << "the names module was not asked";
 }
 
 // The strawberries, the copy-text box and the ripe copy also in the southern project variant,
