@@ -259,6 +259,12 @@ int32_t CmdDuplicateComp::CopyVariantLayouts(const ZTObjArr &created, int32_t so
             if (const int32_t rc = to->WriteThumbnail(thumbnail))
                 return rc;
         }
+        // The images of that variant's layout are the copy's in that variant.
+        ZTKeyArr images;
+        if (const int32_t rc = from->GetImageKeys(images))
+            return rc;
+        if (const int32_t rc = to->SetImageKeys(images))
+            return rc;
     }
     return 0;
 }

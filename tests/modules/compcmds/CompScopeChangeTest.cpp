@@ -308,11 +308,20 @@ TEST_F(CompScopeChangeTest, VariantErrorsCollectCodesAndDetails) {
 // layout of its own variant's source row; the name takes "_1", then "_2"; the new rows are
 // copies of the source.
 TEST_F(CompScopeChangeTest, DuplicatesPerVariantUnderUniqueNames) {
+    // The north row shows an image of its own, which its copy shows too.
+    ClientComponentMgr proxy(factory);
+    ZTKeyArr northImages;
+    ASSERT_EQ(northImages.Add(11100902), 0);
+    ASSERT_EQ(proxy.FindComponent(komKeyObj(kText, kNorth), 0)->SetImageKeys(northImages), 0) << log.All();
     std::vector<int32_t> first, second;
     ASSERT_EQ(Duplicate(komKeyObj(kText, kBase), 1, first), 0) << log.All();
     ASSERT_EQ(first.size(), 1u);
     EXPECT_EQ(Rows(first[0]),
               std::to_string(kBase) + ":Pear text_1:TEXT-BASE " + std::to_string(kNorth) + ":Pear text_1:TEXT-NORTH");
+    ZTKeyArr copied;
+    ASSERT_EQ(proxy.FindComponent(komKeyObj(first[0], kNorth), 0)->GetImageKeys(copied), 0) << log.All();
+    ASSERT_EQ(copied.GetCount(), 1);
+    EXPECT_EQ(copied.GetAt(0), 11100902);
     EXPECT_EQ(Text("SELECT DISTINCT komkopi FROM kom WHERE komkeyi = " + std::to_string(first[0])),
               std::to_string(kText));
 
