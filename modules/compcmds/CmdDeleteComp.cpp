@@ -1,5 +1,4 @@
 #include "modules/compcmds/CmdDeleteComp.h"
-#include "modules/compcmds/CompressionMark.h"
 
 #include "datamodel/komData.h"
 #include "ix/utils/IxDocUtils.h"
@@ -9,6 +8,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "modules/compcmds/CmdDeleteCompFromDoc.h"
 #include "modules/compcmds/CmdDeleteTextCompFromDoc.h"
+#include "modules/compcmds/CompressionMark.h"
 
 #include <new>
 

@@ -1,10 +1,10 @@
 #include "modules/compcmds/CmdGlobalizeComps.h"
-#include "modules/compcmds/CompressionMark.h"
 
 #include "app/contracts/DocComponent.h"
 #include "app/core/ModCompPtr.h"
 #include "datamodel/kavData.h"
 #include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxLayoutUtils.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientComponentMgr.h"
@@ -13,6 +13,7 @@
 #include "modules/compcmds/CmdDeleteCompFromDoc.h"
 #include "modules/compcmds/CmdPutCompIntoDoc.h"
 #include "modules/compcmds/CmdSaveComp.h"
+#include "modules/compcmds/CompressionMark.h"
 
 #include <new>
 
@@ -75,6 +76,12 @@ CompScopeChange::CompScopeChange(VeskLayoutApp *app, int32_t toGlobal)
 }
 
 int32_t CompScopeChange::Do() {
+    // The items about to be replaced must not stay selected.
+    {
+        const IxUIDRefList none;
+        if (const int32_t rc = IxLayoutUtils::SetSelection(none))
+            return rc;
+    }
     ClientComponentMgr components(GetFactory());
     LComponent *component = components.FindComponent(m_component, 0);
     if (!component)

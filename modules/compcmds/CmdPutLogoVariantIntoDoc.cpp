@@ -1,5 +1,4 @@
 #include "modules/compcmds/CmdPutLogoVariantIntoDoc.h"
-#include "modules/compcmds/CompressionMark.h"
 
 #include "app/contracts/IModCompUI.h"
 #include "app/contracts/IModPict.h"
@@ -32,6 +31,7 @@
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/session/DBTransaction.h"
 #include "modules/compcmds/ComponentLayoutStore.h"
+#include "modules/compcmds/CompressionMark.h"
 #include "modules/components/CompErrors.h"
 
 #include <cmath>

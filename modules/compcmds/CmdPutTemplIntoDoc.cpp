@@ -1,5 +1,4 @@
 #include "modules/compcmds/CmdPutTemplIntoDoc.h"
-#include "modules/compcmds/CompressionMark.h"
 
 #include "app/contracts/IModCompUI.h"
 #include "app/contracts/IModPict.h"
@@ -45,6 +44,7 @@
 #include "managers/session/DBTransaction.h"
 #include "modules/components/CompPropertySetting.h"
 #include "modules/templates/UniqueName.h"
+#include "modules/compcmds/CompressionMark.h"
 
 #include <cmath>
 

@@ -1,5 +1,4 @@
 #include "modules/compcmds/CmdReadCompFromDoc.h"
-#include "modules/compcmds/CompressionMark.h"
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -29,6 +28,7 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/compcmds/ComponentKinds.h"
 #include "modules/compcmds/ComponentLayoutStore.h"
+#include "modules/compcmds/CompressionMark.h"
 
 #include <new>
 
