@@ -80,6 +80,7 @@
 #include "app/core/UnattendedWork.h"
 #include "ix/core/IxLayObjErrHandler.h"
 #include "modules/compcmds/CmdCreateCopytextsFromTextCopy.h"
+#include "modules/compcmds/CmdGlobalizeComps.h"
 #include "modules/compcmds/CmdMoveComps.h"
 #include "modules/compcmds/CmdSaveComp.h"
 #include "modules/compcmds/CmdPutTextCompIntoDoc.h"
@@ -933,6 +934,40 @@ TEST_F(CopyTextMoveHostTest, AMovedCopyTextsMarkNamesTheNewElement) {
     ASSERT_TRUE(host.driver.Undo(doc));
     EXPECT_EQ(Component(kCopy)->GetData().komprokeyi, 19100800);
     EXPECT_EQ(prokeyOfCopy(), 19100800);
+}
+
+// A copy text made global is put in again as the global row's text where it stood in its box.
+TEST_F(CopyTextHostTest, ACopyTextMadeGlobalIsPutInAgainUnderTheGlobalKey) {
+    PlaceBox();
+    IxUIDRef story;
+    ASSERT_FALSE(FrameNamed(Target(), u"Copy", story).IsNull());
+    const auto variantOfCopy = [&](int32_t &start) {
+        KomMark mark;
+        int32_t end = 0, position = 0;
+        while (IxMarkTextUtils::GetNextMark(story, position, start, end, mark) == 1) {
+            if (mark.komkey == kCopy)
+                return mark.kavkey;
+            position = end > position ? end : position + 1;
+        }
+        return -1;
+    };
+    int32_t before = -1;
+    ASSERT_EQ(variantOfCopy(before), kVariant);
+    auto *globalize = new CmdGlobalizeComps(app.get());
+    globalize->SetDocument(g_document);
+    ASSERT_EQ(globalize->AddComponent(komKeyObj(kCopy, kVariant)), 0);
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(Target(), globalize, 1), 0) << log.All();
+    ASSERT_NE(ClientComponentMgr(factory).FindComponent(komKeyObj(kCopy, 0), 0), nullptr) << "global now";
+    int32_t after = -1;
+    EXPECT_EQ(variantOfCopy(after), 0) << "the mark names the global row";
+    EXPECT_EQ(after, before) << "at the same place in the box";
+    const std::u16string copy(kCopyText);
+    EXPECT_EQ(Text(story, after, static_cast<int32_t>(copy.size())), copy);
+    // Undone, the local row and its mark are back.
+    ASSERT_TRUE(host.driver.Undo(doc));
+    int32_t undone = -1;
+    EXPECT_EQ(variantOfCopy(undone), kVariant);
+    EXPECT_EQ(undone, before);
 }
 
 // Saving the box lets the page-item names module make its frames' names unique first.
