@@ -97,7 +97,8 @@ int32_t MakeEmptyMarks(std::vector<std::unique_ptr<IxStorageData>> &marks, ZTKey
 }
 
 int32_t InsertStoryKeepingMarks(const IxUIDRef &story, int32_t position, const IxStory &content,
-                                IxLayObjReplaceHandler *handler, int32_t *insertedLength, int32_t *finalPosition) {
+                                IxLayObjReplaceHandler *handler, int32_t *insertedLength, int32_t *finalPosition,
+                                IxLayObjErrHandler *errors) {
     EditSequence sequence;
     std::vector<Tracked> tracked = {{0, position, 0}};
     std::array<IxStorageData, kKindCount> ending, beginning;
@@ -148,7 +149,7 @@ int32_t InsertStoryKeepingMarks(const IxUIDRef &story, int32_t position, const I
     }
 
     int32_t inserted = 0;
-    if ((result = IxStoryUtils::PutStoryRange(content, story, p, nullptr, &inserted, handler)) != 0)
+    if ((result = IxStoryUtils::PutStoryRange(content, story, p, errors, &inserted, handler)) != 0)
         return finish(result);
     for (size_t i = 1; i < tracked.size(); ++i)
         if (tracked[i].start >= p)

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class IxLayObjErrHandler;
 class IxLayObjReplaceHandler;
 class IxStorageData;
 class IxStory;
@@ -21,10 +22,11 @@ class ZTKeyArr;
 
 // Inserts the content at the position. Marks ending or beginning there keep their ranges, so the
 // new text lies outside them; component marks grow over it unless the content starts with a
-// component mark of its own. The outputs (may be null) get the inserted length and the position.
+// component mark of its own. The outputs (may be null) get the inserted length and the position;
+// what the content names and the document lacks goes to the error handler (may be null).
 [[nodiscard]] int32_t InsertStoryKeepingMarks(const IxUIDRef &story, int32_t position, const IxStory &content,
                                               IxLayObjReplaceHandler *handler, int32_t *insertedLength = nullptr,
-                                              int32_t *finalPosition = nullptr);
+                                              int32_t *finalPosition = nullptr, IxLayObjErrHandler *errors = nullptr);
 
 // Replaces [start, start + length) with the content. A mark starting at the range and reaching its
 // end or beyond, and a mark covering the character before it, are put back over the new text; a

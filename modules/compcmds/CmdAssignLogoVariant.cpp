@@ -3,7 +3,9 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/string/ZTWString.h"
+#include "base/core/value/ZTBinary.h"
 #include "base/core/value/ZTStruct.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "ix/core/IxAlert.h"
 #include "ix/objects/IxLayObj.h"
 #include "managers/objects/Document.h"
@@ -13,6 +15,7 @@
 #include "managers/proxies/ClientLogoMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/compcmds/CmdUpdateComp.h"
+#include "modules/compcmds/ComponentLayoutStore.h"
 
 #include <new>
 
@@ -43,6 +46,13 @@ int32_t CmdAssignLogoVariant::Do() {
         return ZTErr::ALLOCERR;
     if (const int32_t rc = variant->ReadBlobObject(*data))
         return rc;
+    // A variant without a thumbnail leaves the component's as it is.
+    ZTBitMapRef thumbnail;
+    ZTBinary thumbnailData;
+    const int32_t thumbnailRead = variant->GetThumbnailWithInfo(thumbnail, thumbnailData);
+    const ReleasedBitmap releaseThumbnail{thumbnail};
+    if (thumbnailRead != 0 && thumbnailRead != VESKNGERR_THN_NOTFOUND)
+        return thumbnailRead;
 
     m_saved = component->GetData();
     komData row = component->GetData();
@@ -62,6 +72,11 @@ int32_t CmdAssignLogoVariant::Do() {
         delete update;
         return rc;
     }
+    if (thumbnailRead == 0)
+        if (const int32_t rc = update->SetThumbnail(thumbnail, thumbnailData)) {
+            delete update;
+            return rc;
+        }
     if (const int32_t rc = RunNested(GetTarget(), update))
         return rc;
     if (const int32_t rc = component->SetData(row, 0))

@@ -2,21 +2,28 @@
 
 #include "app/contracts/IModContext.h"
 #include "app/contracts/IModPict.h"
+#include "app/contracts/IModVgb.h"
 #include "app/core/KeyMessage.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModPictPtr.h"
+#include "app/core/ModVgbPtr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "base/core/value/ZTStruct.h"
 #include "base/core/value/ZTBinary.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "datamodel/kavData.h"
+#include "ix/core/IxAlert.h"
 #include "ix/core/IxMsgUtils.h"
+#include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxUIDRef.h"
 #include "managers/objects/CompTemplate.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientBlobMgr.h"
 #include "managers/proxies/ClientCompTemplateMgr.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
@@ -24,6 +31,7 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/compcmds/CmdPutCompIntoDoc.h"
 #include "modules/compcmds/CmdSelectComps.h"
+#include "modules/compcmds/CompressionMark.h"
 #include "modules/compcmds/ComponentLayoutStore.h"
 
 #include <new>
@@ -33,6 +41,13 @@ namespace cmd_create_comp {
 constexpr int32_t kTextId = 63;
 constexpr int32_t kNumber = 11;
 constexpr int32_t kMsgComponentCreated = 1031;
+constexpr int32_t kMsgElementImagesChanged = 1048;
+// "The component template contains placeholders without having a selection: ", and the names
+// of what is missing: "Article", "Price", "Asset".
+constexpr int32_t kTextNoSelection = 0x10000E;
+constexpr int32_t kTextArticle = 0x6004D;
+constexpr int32_t kTextPrice = 0x6004E;
+constexpr int32_t kTextAsset = 0x60053;
 
 const komKeyObj &CreatedAt(const ZTObjArr &keys, int32_t i) {
     return *static_cast<const komKeyObj *>(keys.GetAt(i));
@@ -47,6 +62,7 @@ struct CmdCreateComp::Built {
     ZTBinary thumbnailBytes;
     int32_t withThumbnail = 0;
     ZTKeyArr images;
+    int32_t placeholdersCancelled = 0;
 };
 
 CmdCreateComp::CmdCreateComp(VeskLayoutApp *app)
@@ -66,7 +82,11 @@ int32_t CmdCreateComp::Do() {
     Built built;
     ReleasedBitmap released{built.thumbnail};
     if (m_template.kypkeyi != 0) {
-        if (const int32_t rc = FromTemplate(built))
+        const int32_t rc = FromTemplate(built);
+        // The user left the placeholders' question: nothing is made.
+        if (rc == ZTErr::CMDCANC && built.placeholdersCancelled)
+            return PostComponentsChanged();
+        if (rc)
             return rc;
     } else if (m_row.komtyps == kPictureComponent) {
         if (const int32_t rc = FromImage(built))
@@ -97,6 +117,9 @@ int32_t CmdCreateComp::Do() {
     if (m_document) {
         if (const int32_t rc = PlaceAndSelect(GetTarget(), requestedPlacement))
             return rc;
+        if (const int32_t rc = LinkImages(*element, built.images))
+            return rc;
+        CompressionMark::SetForCreated(*m_document, m_created);
     }
     if (const int32_t rc = PostComponentsChanged())
         return rc;
@@ -110,7 +133,17 @@ int32_t CmdCreateComp::FromTemplate(Built &built) {
     if (!found)
         return VESKNGERR_KYP_NOTFOUND;
     const kypData &kyp = found->GetData();
-    if (const int32_t rc = found->ReadContentBinary(built.layout))
+    IxLayObj layout;
+    ZTStruct *data = layout.GetData();
+    if (!data)
+        return ZTErr::ALLOCERR;
+    if (const int32_t rc = found->ReadContent(*data))
+        return rc;
+    if (const int32_t rc = CheckPlaceholders(layout)) {
+        built.placeholdersCancelled = rc == ZTErr::CMDCANC ? 1 : 0;
+        return rc;
+    }
+    if (const int32_t rc = ClientBlobMgr(GetFactory()).WriteObject(*data, built.layout))
         return rc;
     if (const int32_t rc = found->ReadThumbnailBoth(built.thumbnail, built.thumbnailBytes))
         return rc;
@@ -127,6 +160,41 @@ int32_t CmdCreateComp::FromTemplate(Built &built) {
     if (image)
         return built.images.Add(image);
     return 0;
+}
+
+void CmdCreateComp::SetPlaceholderSelection(const PlaceholderKeySet *selection) {
+    if (selection)
+        ZTDiscard(m_placeholders.Assign(*selection), "assigning keys cannot fail");
+    else
+        m_placeholders.Clear();
+}
+
+int32_t CmdCreateComp::CheckPlaceholders(IxLayObj &layout) {
+    using namespace cmd_create_comp;
+    m_placeholders.articleMissing = m_placeholders.priceMissing = m_placeholders.assetMissing = 0;
+    if (const int32_t rc = m_placeholders.ApplyToLayoutObject(layout))
+        return rc;
+    ModVgbPtr templates;
+    const int32_t checked = templates ? templates->GetUseCurrentArticleSelection() : 0;
+    ZTWString missing;
+    int32_t named = 0;
+    const auto name = [&missing, &named](int32_t textId) {
+        if (named++ > 0)
+            missing.Append(u", ");
+        missing.Append(GetTextById(textId));
+    };
+    if (checked && m_placeholders.articleMissing)
+        name(kTextArticle);
+    if (checked && m_placeholders.priceMissing)
+        name(kTextPrice);
+    // A missing asset is told whether or not the template module checks.
+    if (m_placeholders.assetMissing)
+        name(kTextAsset);
+    if (named == 0)
+        return 0;
+    ZTWString question = GetTextById(kTextNoSelection);
+    question.Append(missing);
+    return IxModalAlert(question, IxAlertOk | IxAlertCancel, 2, IxAlertOk) == IxAlertOk ? 0 : ZTErr::CMDCANC;
 }
 
 int32_t CmdCreateComp::FromImage(Built &built) {
@@ -148,6 +216,30 @@ int32_t CmdCreateComp::FromImage(Built &built) {
     } else {
         m_row.komlf3i = 0;
         m_row.komflgi |= kNeverPlaced;
+    }
+    return 0;
+}
+
+int32_t CmdCreateComp::LinkImages(const Element &element, const ZTKeyArr &images) {
+    using namespace cmd_create_comp;
+    ClientComponentMgr components(GetFactory());
+    bool linked = false;
+    for (int32_t i = 0; i < m_created.GetCount(); ++i) {
+        LComponent *component = components.FindComponent(CreatedAt(m_created, i), 0);
+        if (!component)
+            return VESKNGERR_KOM_NOTFOUND;
+        // A picture component's images become the element's.
+        if (component->GetData().komtyps == kPictureComponent && images.GetCount() > 0) {
+            if (const int32_t rc = element.AssignImages(images))
+                return rc;
+            linked = true;
+        }
+        if (linked) {
+            const proKeyObj key = element.GetKey();
+            KeyMessage message(kMsgElementImagesChanged, key.prokeyi, key.prokavkeyi);
+            ZTDiscard(IxMsgUtils::PostDataMessage(kMsgElementImagesChanged, message, ZTWString()),
+                      "the message only asks the palettes to show the element's images");
+        }
     }
     return 0;
 }

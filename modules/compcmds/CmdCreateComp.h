@@ -5,6 +5,7 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "app/core/PlaceholderKeySet.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "datamodel/artData.h"
 #include "datamodel/komData.h"
@@ -15,6 +16,8 @@
 #include <cstdint>
 
 class Document;
+class Element;
+class IxLayObj;
 
 class CmdCreateComp : public CompCommand {
 public:
@@ -39,6 +42,8 @@ public:
         m_positionGiven = 1;
     }
     void SetSetDocumentKey(int32_t flag) { m_setDocumentKey = flag; }
+    // The article, price and asset the template's placeholders are bound to; null resets them.
+    void SetPlaceholderSelection(const PlaceholderKeySet *selection);
     [[nodiscard]] int32_t SetFurtherKeys(const ZTKeyArr &keys) { return m_furtherKeys.CopyFrom(keys); }
     // The keys (komKeyObj) of the components created by the last run.
     const ZTObjArr &GetCreated() const { return m_created; }
@@ -52,12 +57,19 @@ public:
 
     [[nodiscard]] int32_t PlaceComp(const IxUIDRef &target, Document &document, const komKeyObj &key);
     [[nodiscard]] int32_t SelectComp(const IxUIDRef &target, Document &document, const komKeyObj &key);
+    // Binds the placeholder marks of the layout's stories to the selection. When the template
+    // module checks placeholders and the selection has no article or price for them, or an asset
+    // is missing at all, the user is asked whether to go on: Cancel gives 0x70001.
+    [[nodiscard]] int32_t CheckPlaceholders(IxLayObj &layout);
 
 private:
     struct Built;
     [[nodiscard]] int32_t FromTemplate(Built &built);
     [[nodiscard]] int32_t FromImage(Built &built);
     [[nodiscard]] int32_t PlaceAndSelect(const IxUIDRef &target, int16_t requestedPlacement);
+    // A created picture component's images linked to the element, whose palettes are told from
+    // then on.
+    [[nodiscard]] int32_t LinkImages(const Element &element, const ZTKeyArr &images);
     void PostCreated() const;
 
     Document *m_document = nullptr; // not owned
@@ -71,5 +83,6 @@ private:
     int32_t m_positionGiven = 0;
     int32_t m_setDocumentKey = 0;
     ZTKeyArr m_furtherKeys;
+    PlaceholderKeySet m_placeholders;
     ZTObjArr *m_createdOut = nullptr;
 };

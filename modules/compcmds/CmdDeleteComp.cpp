@@ -8,6 +8,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "modules/compcmds/CmdDeleteCompFromDoc.h"
 #include "modules/compcmds/CmdDeleteTextCompFromDoc.h"
+#include "modules/compcmds/CompressionMark.h"
 
 #include <new>
 
@@ -66,7 +67,10 @@ int32_t CmdDeleteComp::DeleteOne(const IxUIDRef &target, const komKeyObj &key) {
         if (const int32_t rc = RunNested(target, removal))
             return rc;
     }
-    return components.DeleteComponent(key, 0);
+    if (const int32_t rc = components.DeleteComponent(key, 0))
+        return rc;
+    CompressionMark::Set(*m_document, key.komkavkeyi != 0 ? 1 : 0);
+    return 0;
 }
 
 int32_t CmdDeleteComp::Undo() {

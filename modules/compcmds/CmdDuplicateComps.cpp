@@ -1,14 +1,21 @@
 #include "modules/compcmds/CmdDuplicateComps.h"
 
+#include "app/contracts/DocComponent.h"
+#include "app/core/ModCompPtr.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTRealPoint.h"
+#include "base/core/misc/ZTRealRect.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTBinary.h"
+#include "base/core/value/ZTObjectBlob.h"
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "datamodel/kavData.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxStory.h"
+#include "ix/objects/IxUIDRefList.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
@@ -17,9 +24,11 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/compcmds/CmdDeleteComp.h"
+#include "modules/compcmds/CompressionMark.h"
 #include "modules/compcmds/ComponentLayoutStore.h"
 #include "modules/templates/UniqueName.h"
 
+#include <cmath>
 #include <new>
 
 namespace cmd_duplicate_comps {
@@ -115,20 +124,26 @@ int32_t CmdDuplicateComp::Do() {
     }
 
     ZTBinary layout, thumbnail;
-    if (const int32_t rc = LoadLayout(*source, layout))
-        return rc;
+    ZTKeyArr images, articles;
     // Only the blob goes to the copies; the counted picture is given back.
     ZTBitMapRef bitmap;
     const ReleasedBitmap releaseBitmap{bitmap};
-    if (const int32_t rc = source->LoadThumbnailWithBlob(bitmap, thumbnail); rc && !NoThumbnail(rc))
-        return rc;
-    if (sourceRow.komtyps == kCopyTextBox && layout.GetSize() > 0) {
-        if (const int32_t rc = WithoutStories(factory, *source, layout))
+    int32_t fromDocument = 0;
+    if (row.komplas == kListedPlacement && !source->IsKindOneUnlinked())
+        if (const int32_t rc = ReadFromDocument(*element, *source, row, layout, thumbnail, images, fromDocument))
+            return rc;
+    if (!fromDocument) {
+        if (const int32_t rc = LoadLayout(*source, layout))
+            return rc;
+        if (const int32_t rc = source->LoadThumbnailWithBlob(bitmap, thumbnail); rc && !NoThumbnail(rc))
+            return rc;
+        if (sourceRow.komtyps == kCopyTextBox && layout.GetSize() > 0) {
+            if (const int32_t rc = WithoutStories(factory, *source, layout))
+                return rc;
+        }
+        if (const int32_t rc = source->GetImageKeys(images))
             return rc;
     }
-    ZTKeyArr images, articles;
-    if (const int32_t rc = source->GetImageKeys(images))
-        return rc;
     if (const int32_t rc = source->GetArticleKeys(articles))
         return rc;
 
@@ -142,6 +157,7 @@ int32_t CmdDuplicateComp::Do() {
         ZTDiscard(components.DeleteComponents(created, 1), "the first error is the one reported");
         return rc;
     }
+    CompressionMark::SetForCreated(*m_document, created);
     if (m_deleteSource) {
         auto *removal = new (std::nothrow) CmdDeleteComp(GetApp());
         if (removal) {
@@ -158,6 +174,60 @@ int32_t CmdDuplicateComp::Do() {
         if ((rc = AddOnce(m_new, KeyAt(created, i))) != 0)
             return rc;
     }
+    return 0;
+}
+
+int32_t CmdDuplicateComp::ReadFromDocument(const Element &element, LComponent &source, komData &row, ZTBinary &layout,
+                                           ZTBinary &thumbnail, ZTKeyArr &images, int32_t &read) {
+    read = 0;
+    ModCompPtr module;
+    if (!module)
+        return 0;
+    const IxUIDRef target = GetTarget();
+    DocComponent placed;
+    if (module->FindDocComponent(target, m_source, placed, 1) != 1 || placed.PageItems.GetCount() == 0)
+        return 0;
+    DataModelFactory *factory = GetFactory();
+    const ComponentLayoutStore store(factory);
+    IxLayObj object(1);
+    if (!object.GetData())
+        return ZTErr::ALLOCERR;
+    IxUIDRefList items;
+    if (const int32_t rc = items.CopyFrom(placed.PageItems))
+        return rc;
+    int32_t firstPage = 0;
+    if (const int32_t rc = store.ReadItems(m_source, source.GetData(), items, object, firstPage, target))
+        return rc;
+    // The copy stands where the frames stand now, in their size.
+    ZTRealPoint origin;
+    object.GetOrigin(origin);
+    ZTRealRect bounds;
+    object.GetBounds(bounds);
+    int32_t elementStart = 0;
+    ZTDiscard(m_document->GetElementPageIndex(&element, elementStart), "without it the page counts from 0");
+    row.kompoxi = static_cast<int32_t>(std::lround(origin.x * 65536.0));
+    row.kompoyi = static_cast<int32_t>(std::lround(origin.y * 65536.0));
+    row.komsnrs = static_cast<int16_t>(firstPage - elementStart);
+    row.komwidi = static_cast<int32_t>(std::lround((bounds.right - bounds.left) * 65536.0));
+    row.komheii = static_cast<int32_t>(std::lround((bounds.bottom - bounds.top) * 65536.0));
+    if (row.komtyps == cmd_duplicate_comps::kCopyTextBox) {
+        for (int32_t i = object.GetStoryCount() - 1; i >= 0; --i)
+            if (const int32_t rc = object.SetStory(i, IxStory()))
+                return rc;
+    }
+    if (const int32_t rc = ComponentLayoutStore::ClearPlacementSlugs(object))
+        return rc;
+    if (const int32_t rc = object.CollectSlugIds(images))
+        return rc;
+    int32_t checksum = 0;
+    if (const int32_t rc = store.Serialise(object, layout, checksum))
+        return rc;
+    ZTBitMapRef drawn;
+    const ReleasedBitmap releaseDrawn{drawn};
+    if (ComponentLayoutStore::DrawThumbnail(items, drawn, store.HighResThumbnail()) && drawn.GetBitMap())
+        if (const int32_t rc = WriteObjectToBlob(*drawn.GetBitMap(), thumbnail))
+            return rc;
+    read = 1;
     return 0;
 }
 
@@ -189,6 +259,12 @@ int32_t CmdDuplicateComp::CopyVariantLayouts(const ZTObjArr &created, int32_t so
             if (const int32_t rc = to->WriteThumbnail(thumbnail))
                 return rc;
         }
+        // The images of that variant's layout are the copy's in that variant.
+        ZTKeyArr images;
+        if (const int32_t rc = from->GetImageKeys(images))
+            return rc;
+        if (const int32_t rc = to->SetImageKeys(images))
+            return rc;
     }
     return 0;
 }

@@ -13,6 +13,10 @@
 #include <cstdint>
 
 class Document;
+class Element;
+class LComponent;
+class ZTBinary;
+class ZTKeyArr;
 
 class CmdDuplicateComp : public CompCommand {
 public:
@@ -36,6 +40,11 @@ private:
     // Every created row of another variant takes the layout and thumbnail of the source's row
     // of that variant.
     [[nodiscard]] int32_t CopyVariantLayouts(const ZTObjArr &created, int32_t sourceVariant, int16_t type);
+    // The source's frames as the target document shows them: the layout, its images and a
+    // thumbnail drawn from them, the new row's place and size; read is 0 when the document
+    // does not hold them.
+    [[nodiscard]] int32_t ReadFromDocument(const Element &element, LComponent &source, komData &row,
+                                           ZTBinary &layout, ZTBinary &thumbnail, ZTKeyArr &images, int32_t &read);
 
     Document *m_document = nullptr; // not owned
     proKeyObj m_target{0, 0};

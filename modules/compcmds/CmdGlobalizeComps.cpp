@@ -2,16 +2,24 @@
 
 #include "app/contracts/DocComponent.h"
 #include "app/core/ModCompPtr.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "ix/utils/IxDocUtils.h"
+#include "ix/objects/IxUIDRefList.h"
 #include "datamodel/kavData.h"
 #include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxLayoutUtils.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/compcmds/CmdDeleteCompFromDoc.h"
+#include "modules/compcmds/CmdDeleteTextCompFromDoc.h"
 #include "modules/compcmds/CmdPutCompIntoDoc.h"
+#include "modules/compcmds/CmdPutTextCompIntoDoc.h"
 #include "modules/compcmds/CmdSaveComp.h"
+#include "modules/compcmds/CmdSaveTextComp.h"
+#include "modules/compcmds/CompressionMark.h"
 
 #include <new>
 
@@ -74,18 +82,24 @@ CompScopeChange::CompScopeChange(VeskLayoutApp *app, int32_t toGlobal)
 }
 
 int32_t CompScopeChange::Do() {
+    // The items about to be replaced must not stay selected.
+    {
+        const IxUIDRefList none;
+        if (const int32_t rc = IxLayoutUtils::SetSelection(none))
+            return rc;
+    }
     ClientComponentMgr components(GetFactory());
     LComponent *component = components.FindComponent(m_component, 0);
     if (!component)
         return VESKNGERR_KOM_NOTFOUND;
     const IxUIDRef target = GetTarget();
-    // A component placed as marked text keeps its marks: only frames are saved and re-placed.
+    // A component placed as marked text is saved from its range and put in again as text.
     const bool frames = !component->IsKindOneUnlinked();
     bool placed = false;
-    if (m_document && frames) {
+    if (m_document) {
         const kavKeyObj variant = m_document->GetVariantKavKey();
         if (m_document->FindInVariantFiles(m_component, &variant) == 1) {
-            int32_t rc = SavePlacedLayout(target, m_component);
+            int32_t rc = frames ? SavePlacedLayout(target, m_component) : SavePlacedText(target, m_component);
             if (rc == 1) {
                 placed = true;
                 rc = 0;
@@ -99,11 +113,13 @@ int32_t CompScopeChange::Do() {
     if (const int32_t rc = ChangeScope(m_component, m_toGlobal))
         return rc;
     if (m_document) {
+        // The rows of every variant changed: the document is compressed after either change.
+        CompressionMark::Set(*m_document, 1);
         if (const int32_t rc = TakeOutOfVariantFiles())
             return rc;
     }
     if (placed)
-        return ReplacePlacement(target, m_component);
+        return frames ? ReplacePlacement(target, m_component) : ReplaceTextPlacement(target, m_component);
     return 0;
 }
 
@@ -168,6 +184,49 @@ int32_t CompScopeChange::SavePlacedLayout(const IxUIDRef &target, const komKeyOb
     }
     const int32_t rc = RunNested(target, save);
     return rc ? rc : 1;
+}
+
+// 1 when the component's marked text was found in the document and saved.
+int32_t CompScopeChange::SavePlacedText(const IxUIDRef &target, const komKeyObj &placedKey) {
+    ModCompPtr module;
+    DocComponent marked;
+    if (!module || module->FindDocTextComponent(target, placedKey, marked) != 1 || marked.PageItems.GetCount() == 0)
+        return 0;
+    auto *save = new (std::nothrow) CmdSaveTextComp(GetApp());
+    if (save) {
+        save->SetDocument(m_document);
+        save->SetComponent(placedKey);
+        save->SetRange(*marked.PageItems.GetAt(0), marked.Story, marked.TextStart, marked.TextEnd - marked.TextStart);
+    }
+    const int32_t rc = RunNested(target, save);
+    return rc ? rc : 1;
+}
+
+int32_t CompScopeChange::ReplaceTextPlacement(const IxUIDRef &target, const komKeyObj &placedKey) {
+    // Where the text stands, read again before it goes.
+    ModCompPtr module;
+    DocComponent marked;
+    if (!module || module->FindDocTextComponent(target, placedKey, marked) != 1 || marked.PageItems.GetCount() == 0)
+        return 0;
+    const IxUIDRef frame = *marked.PageItems.GetAt(0);
+    auto *removal = new (std::nothrow) CmdDeleteTextCompFromDoc(m_document);
+    if (removal)
+        removal->SetKey(placedKey);
+    if (const int32_t rc = RunNested(target, removal))
+        return rc;
+    auto *put = new (std::nothrow) CmdPutTextCompIntoDoc(GetApp(), 0);
+    if (put) {
+        put->SetDocument(m_document);
+        put->SetComponent(m_newKey);
+        put->SetFrame(frame);
+        put->SetTextPosition(marked.TextStart);
+        put->SetUpdateFields(1);
+    }
+    if (const int32_t rc = RunNested(target, put))
+        return rc;
+    ZTDiscard(IxDocUtils::RefreshDocumentOfItems(IxUIDRefList(frame)),
+              "the text is in; a late redraw is all that a failed refresh costs");
+    return 0;
 }
 
 int32_t CompScopeChange::TakeOutOfVariantFiles() {

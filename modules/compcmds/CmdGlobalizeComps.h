@@ -45,6 +45,10 @@ private:
     [[nodiscard]] int32_t SavePlacedLayout(const IxUIDRef &target, const komKeyObj &placedKey);
     [[nodiscard]] int32_t TakeOutOfVariantFiles();
     [[nodiscard]] int32_t ReplacePlacement(const IxUIDRef &target, const komKeyObj &placedKey);
+    // The same for a component placed as marked text: saved from its range, removed and put in
+    // again at the same position of its frame under the new key.
+    [[nodiscard]] int32_t SavePlacedText(const IxUIDRef &target, const komKeyObj &placedKey);
+    [[nodiscard]] int32_t ReplaceTextPlacement(const IxUIDRef &target, const komKeyObj &placedKey);
 
     int32_t m_toGlobal;
     Document *m_document = nullptr; // not owned

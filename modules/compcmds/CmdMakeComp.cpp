@@ -1,6 +1,10 @@
 #include "modules/compcmds/CmdMakeComp.h"
 
+#include "app/contracts/IModComp.h"
+#include "app/core/ModCompPtr.h"
 #include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTKeyValueMap.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTBinary.h"
@@ -16,6 +20,7 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/compcmds/CmdDeleteComp.h"
 #include "modules/compcmds/ComponentLayoutStore.h"
+#include "modules/compcmds/CompressionMark.h"
 #include "modules/templates/UniqueName.h"
 
 #include <new>
@@ -97,14 +102,22 @@ int32_t CmdMakeComp::Make() {
         return rc;
     }
 
+    if (m_withArticleData && m_layout && m_row.komprokeyi != 0)
+        if (const int32_t rc = ApplyArticleData(proKeyObj(m_row.komprokeyi, m_element.prokavkeyi), *m_layout))
+            return rc;
+
     ZTBinary layout;
     int32_t checksum = 0;
+    ZTKeyArr images;
     if (m_layout) {
         if (const int32_t rc = ComponentLayoutStore(factory).Serialise(*m_layout, layout, checksum))
             return rc;
+        if (const int32_t rc = m_layout->CollectSlugIds(images))
+            return rc;
     }
     m_created.Reset(0);
-    if (const int32_t rc = components.CreateComponent(row, variants, layout, m_created, 0, nullptr, nullptr, nullptr))
+    if (const int32_t rc = components.CreateComponent(row, variants, layout, m_created, 0, nullptr, nullptr,
+                                                      images.GetCount() > 0 ? &images : nullptr))
         return rc;
     if (!m_thumbnail.IsEmpty()) {
         for (int32_t i = 0; i < m_created.GetCount(); ++i) {
@@ -115,7 +128,20 @@ int32_t CmdMakeComp::Make() {
                 return rc;
         }
     }
+    CompressionMark::SetForCreated(*m_document, m_created);
     return m_deleteSource ? DeleteSource(GetTarget(), m_document, m_source) : 0;
+}
+
+int32_t CmdMakeComp::ApplyArticleData(const proKeyObj &source, IxLayObj &layout) {
+    ModCompPtr module;
+    if (!module)
+        return 0;
+    ZTKeyValueMap articles;
+    if (const int32_t rc =
+            ClientElementMgr(GetFactory()).MatchArticlesByField(source, m_element, module->GetMatchField(), articles))
+        return rc;
+    int32_t changed = 0;
+    return module->ReplaceArticleKeysInStories(layout, &articles, changed);
 }
 
 int32_t CmdMakeComp::DeleteSource(const IxUIDRef &target, Document *document, const komKeyObj &key) {

@@ -28,6 +28,9 @@ public:
     void SetAllVariants(int32_t flag) { m_allVariants = flag; }
     void SetDeleteSource(int32_t flag) { m_deleteSource = flag; }
     void SetNewCopy(int32_t flag) { m_newCopy = flag; }
+    // The layout's article placeholders take the element's articles that match the row's
+    // element's on the components module's match column.
+    void SetWithArticleData(int32_t flag) { m_withArticleData = flag; }
     void SetRow(const komData &row) { m_row = row; }
     void SetTemplateKey(int32_t key) { m_templateKey = key; }
     [[nodiscard]] int32_t SetLayout(const IxLayObj &layout);
@@ -45,6 +48,7 @@ public:
 
 private:
     [[nodiscard]] int32_t Make();
+    [[nodiscard]] int32_t ApplyArticleData(const proKeyObj &source, IxLayObj &layout);
 
     Document *m_document = nullptr; // not owned
     proKeyObj m_element{0, 0};
@@ -52,6 +56,7 @@ private:
     int32_t m_allVariants = 0;
     int32_t m_deleteSource = 0;
     int32_t m_newCopy = 1;
+    int32_t m_withArticleData = 0;
     komData m_row;
     int32_t m_templateKey = 0;
     std::unique_ptr<IxLayObj> m_layout;

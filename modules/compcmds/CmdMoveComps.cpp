@@ -6,9 +6,14 @@
 #include "base/core/container/ZTKeyValueMap.h"
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTBinary.h"
+#include "datamodel/kavData.h"
+#include "base/core/object/ZTErrors.h"
+#include "host/values/records/KomMark.h"
 #include "host/values/records/KomSlug.h"
 #include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxLayObjUtils.h"
 #include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxMarkTextUtils.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
@@ -16,6 +21,7 @@
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/ClientKomMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "modules/compcmds/CmdUpdateCompsOrder.h"
 #include "modules/compcmds/ComponentLayoutStore.h"
 
 #include <new>
@@ -25,7 +31,6 @@ namespace cmd_move_comps {
 // Title text 54 of the command block, as the duplicate's.
 constexpr int32_t kTextId = 54;
 constexpr int32_t kNumber = 25;
-constexpr int16_t kCopyText = 4;
 
 const komKeyObj &KeyAt(const ZTObjArr &keys, int32_t i) {
     return *static_cast<const komKeyObj *>(keys.GetAt(i));
@@ -70,22 +75,63 @@ int32_t CmdMoveComp::Do() {
     int32_t layoutChanged = 0;
     if (const int32_t rc = MoveComponent(from, m_element, m_component, layoutChanged))
         return rc;
-    return RelabelPlacedItems();
+    // A stored layout the move pointed at the new element's articles is laid out again where the
+    // document shows it; the host takes the page items back with the move.
+    const kavKeyObj variant = m_document->GetVariantKavKey();
+    if (layoutChanged && m_document->FindInVariantFiles(m_component, &variant) == 1) {
+        ModCompPtr components;
+        if (components)
+            if (const int32_t rc = components->UpdateComponentInDoc(GetTarget(), m_document, m_component))
+                return rc;
+    }
+    return RelabelPlacedItems(1);
 }
 
-int32_t CmdMoveComp::RelabelPlacedItems() {
+int32_t CmdMoveComp::RelabelPlacedItems(int32_t sortBoxes) {
     ModCompPtr components;
     const IxUIDRef target = GetTarget();
     const LComponent *moved = ClientComponentMgr(GetFactory()).FindComponent(m_component, 0);
-    // Copy texts carry marks, not slugs; their ranges are left as they are.
-    if (!components || target.IsNull() || !moved || moved->GetData().komtyps == cmd_move_comps::kCopyText)
+    if (!components || target.IsNull() || !moved)
         return 0;
+    // A copy text carries a mark, not a slug: its range is marked for the new element, and its
+    // box is put into the database's order again.
+    if (moved->IsKindOneUnlinked())
+        return RemarkCopyText(*components.Get(), *moved, sortBoxes);
     DocComponent placed(IxUIDRef(), m_component, 0);
     if (!components->FindDocComponent(target, m_component, placed, 1))
         return 0;
     const komData &row = moved->GetData();
     KomSlug slug(row.komkeyi, row.komprokeyi, row.komkavkeyi, row.komkypkeyi, row.komtyps, row.komvnrs);
     return IxSlugUtils::SetSlugOnList(placed.PageItems, slug);
+}
+
+int32_t CmdMoveComp::RemarkCopyText(IModComp &components, const LComponent &moved, int32_t sortBoxes) {
+    const IxUIDRef target = GetTarget();
+    DocComponent marked;
+    if (components.FindDocTextComponent(target, m_component, marked) != 1 || marked.Story.IsNull())
+        return 0;
+    const komData &row = moved.GetData();
+    KomMark mark(row.komkeyi, row.komprokeyi, row.komkavkeyi, row.komvnrs);
+    if (const int32_t rc =
+            IxMarkTextUtils::CreateMark(marked.Story, marked.TextStart, marked.TextEnd - marked.TextStart, mark))
+        return rc;
+    if (!sortBoxes)
+        return 0;
+    auto *sort = new (std::nothrow) CmdUpdateCompsOrder(GetApp());
+    if (!sort)
+        return ZTErr::ALLOCERR;
+    sort->SetDocument(m_document);
+    for (int32_t i = 0; i < marked.PageItems.GetCount(); ++i)
+        if (IxLayObjUtils::IsTextFrame(*marked.PageItems.GetAt(i)))
+            if (const int32_t rc = sort->AddBox(*marked.PageItems.GetAt(i))) {
+                delete sort;
+                return rc;
+            }
+    if (sort->GetBoxes().GetCount() == 0) {
+        delete sort;
+        return 0;
+    }
+    return RunNested(target, sort);
 }
 
 int32_t CmdMoveComp::MoveBack() {
@@ -105,7 +151,8 @@ int32_t CmdMoveComp::MoveBack() {
     int32_t layoutChanged = 0;
     if (const int32_t rc = MoveComponent(from, m_element, m_component, layoutChanged))
         return rc;
-    return RelabelPlacedItems();
+    // The host gives the boxes their old order back itself.
+    return RelabelPlacedItems(0);
 }
 
 int32_t CmdMoveComp::NextNumber(const proKeyObj &element, int16_t &number) {

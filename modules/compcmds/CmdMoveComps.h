@@ -14,6 +14,8 @@
 #include <cstdint>
 
 class Document;
+class IModComp;
+class LComponent;
 
 class CmdMoveComp : public CompCommand {
 public:
@@ -37,7 +39,10 @@ public:
 private:
     [[nodiscard]] int32_t MoveBack();
     // The document's page items of the component get its slug anew, naming its element now.
-    [[nodiscard]] int32_t RelabelPlacedItems();
+    // The placed items take the moved row's slug, a copy text's range its mark; with sortBoxes a
+    // copy text's box is sorted again.
+    [[nodiscard]] int32_t RelabelPlacedItems(int32_t sortBoxes);
+    [[nodiscard]] int32_t RemarkCopyText(IModComp &components, const LComponent &moved, int32_t sortBoxes);
     // The next order number on the element: one above its highest, 0 without components.
     [[nodiscard]] int32_t NextNumber(const proKeyObj &element, int16_t &number);
 

@@ -31,6 +31,7 @@
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/session/DBTransaction.h"
 #include "modules/compcmds/ComponentLayoutStore.h"
+#include "modules/compcmds/CompressionMark.h"
 #include "modules/components/CompErrors.h"
 
 #include <cmath>
@@ -236,10 +237,14 @@ int32_t CmdPutLogoVariantIntoDoc::PutLogoVariantIntoDoc() {
         return 0;
 
     ModCompUIPtr module;
-    if (!module || !placeAfterwards)
-        return 0;
-    ZTObjArr placed;
-    if (const int32_t rc = placed.Add(m_created))
-        return rc;
-    return module->PlaceComponents(GetTarget(), *m_document, placed, m_hasPosition ? &m_position : nullptr);
+    if (module && placeAfterwards) {
+        ZTObjArr placed;
+        if (const int32_t rc = placed.Add(m_created))
+            return rc;
+        if (const int32_t rc =
+                module->PlaceComponents(GetTarget(), *m_document, placed, m_hasPosition ? &m_position : nullptr))
+            return rc;
+    }
+    CompressionMark::Set(*m_document, m_created.komkavkeyi != 0 ? 1 : 0);
+    return 0;
 }

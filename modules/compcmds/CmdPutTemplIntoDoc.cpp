@@ -52,6 +52,7 @@
 #include "modules/components/PriceLabelExchanger.h"
 #include "modules/pictures/ZTPict2.h"
 #include "modules/templates/UniqueName.h"
+#include "modules/compcmds/CompressionMark.h"
 
 #include <cmath>
 #include <memory>
@@ -546,6 +547,7 @@ int32_t CmdPutTemplIntoDoc::PutTemplIntoDoc() {
             component->SetFlagBit3(1);
     if (const int32_t rc = Place(row, bounds))
         return rc;
+    CompressionMark::SetForCreated(*m_document, m_created);
     return ExchangePriceLabels(made);
 }
 

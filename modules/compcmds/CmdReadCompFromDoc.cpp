@@ -46,6 +46,7 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/compcmds/ComponentKinds.h"
 #include "modules/compcmds/ComponentLayoutStore.h"
+#include "modules/compcmds/CompressionMark.h"
 
 #include <new>
 
@@ -361,6 +362,8 @@ int32_t CmdReadCompFromDoc::ReadCompFromDoc(const IxUIDRef &target, IxUIDRefList
     }
     if (rc == 0 && placedAfterwards && !copyText && local && m_placeInAllVariants && m_created.GetCount() > 1)
         rc = PlaceInOtherVariants();
+    if (rc == 0 && m_document)
+        CompressionMark::SetForCreated(*m_document, m_created);
     return rc;
 }
 

@@ -8,6 +8,9 @@
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/core/object/ZTNotify.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "base/core/string/ZTUtf8.h"
 #include "ix/core/IxMsgUtils.h"
 #include "ix/core/IxSaveLayerStatus.h"
 #include "host/values/records/KomMark.h"
@@ -40,6 +43,8 @@ constexpr int32_t kTitle = 25;
 constexpr int32_t kNumber = 29;
 // "An error occured while attempting to save (%1). Continue?"
 constexpr int32_t kAskContinue = 0x6000C;
+// "Save component: %ls(%d of %d)"
+constexpr int32_t kTextSaving = 0x6027D;
 constexpr int32_t kModeWord = 8;
 
 // The exclusion switch of the component's type.
@@ -60,6 +65,17 @@ bool Excluded(const komData &row, const CompSaveOptions &options) {
     default:
         return false;
     }
+}
+
+// The progress shown for one component: its name, its number and the number of components.
+void ShowProgress(ZTNotify *progress, const ZTWString &name, int32_t number, int32_t total) {
+    if (!progress || total <= 0)
+        return;
+    ZTWString format, text;
+    GetTextById(format, kTextSaving);
+    text.Format(format.GetText(), name.GetText(), static_cast<int>(number), static_cast<int>(total));
+    ZTDiscard(progress->Update(ZTWStringToUTF8(text).GetText(), static_cast<int16_t>(number * 100 / total)),
+              "a failed component asks whether to go on; the display's cancel is not asked here");
 }
 
 CompRightPair Ask(int32_t (IComponentRightsMgr::*right)(const dokKeyObj &, int32_t *), IComponentRightsMgr &rights,
@@ -288,7 +304,23 @@ int32_t CmdSaveAllComps::SaveAllComps(const IxUIDRef &target) {
     };
     const int32_t mode = m_options[kModeWord];
     const int32_t force = hasVariantFile && mode != 0 && mode != 1 ? 1 : 0;
+    struct Progress {
+        ZTNotify *notifier;
+        explicit Progress(ZTNotify *n) : notifier(n) {
+            if (notifier)
+                notifier->Begin(0);
+        }
+        ~Progress() {
+            if (notifier)
+                notifier->End();
+        }
+        Progress(const Progress &) = delete;
+        Progress &operator=(const Progress &) = delete;
+    } progress(m_progress);
+    const int32_t total = placed.GetCount();
+    int32_t number = 0;
     for (ZTObject *entry = placed.FirstEntry(); entry; entry = placed.NextEntry()) {
+        ++number;
         auto *hit = dynamic_cast<DocComponent *>(entry);
         if (!hit)
             continue;
@@ -306,6 +338,7 @@ int32_t CmdSaveAllComps::SaveAllComps(const IxUIDRef &target) {
             continue;
         if (IsOvertakenInDatabase(*m_document, component->GetData(), hit->PageItems))
             continue;
+        ShowProgress(m_progress, component->GetData().kombezc, number, total);
         const CompSaveSwitches switches =
             Decide(rights, component->GetData(), m_options, hasVariantFile, m_document->IsElementDocument());
         const komData &row = component->GetData();

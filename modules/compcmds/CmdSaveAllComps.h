@@ -12,6 +12,7 @@
 
 class Document;
 class IxUIDRefList;
+class ZTNotify;
 
 // The nine words the creator hands down: exclusion switches per type, word 9 the mode.
 using CompSaveOptions = std::array<int32_t, 9>;
@@ -41,6 +42,8 @@ public:
 
     void SetDocument(Document *document) { m_document = document; }
     void SetOptions(const CompSaveOptions &options) { m_options = options; }
+    // Shows "Save component: name(n of total)" for each component saved; may be null.
+    void SetProgress(ZTNotify *progress) { m_progress = progress; }
 
     [[nodiscard]] int32_t Do() override;
     [[nodiscard]] int32_t Undo() override { return NothingBody(); }
@@ -76,6 +79,7 @@ public:
 
 private:
     Document *m_document = nullptr; // not owned
+    ZTNotify *m_progress = nullptr;  // not owned
     CompSaveOptions m_options{};
     int32_t m_saved = 0;
     int32_t *m_savedOut = nullptr; // not owned

@@ -1,6 +1,9 @@
 #include "modules/compcmds/CmdSaveComp.h"
 
+#include "app/contracts/IModBoxName.h"
+#include "app/core/ModBoxNamePtr.h"
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealRect.h"
@@ -8,6 +11,7 @@
 #include "base/core/value/ZTBinary.h"
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "datamodel/kavData.h"
 #include "host/values/records/KomMark.h"
 #include "host/values/records/KomSlug.h"
 #include "ix/objects/IxLayObj.h"
@@ -22,8 +26,10 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
+#include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/ComponentRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "managers/registry/DataModelFactory.h"
@@ -116,7 +122,7 @@ int32_t CmdSaveComp::SelectStored(LComponent &component, IxLayObj &layout, int32
         return 0;
     }
     const bool same = stored.TakeContentFrom(layout, kCopyAll, 0) == 0;
-    if (content && same)
+    if (content && same && MayTakeContent(component.GetData(), layout))
         if (const int32_t rc = stored.CopyStoriesFrom(layout, kCopyAll))
             return rc;
     // The content alone never replaces the stored geometry; the placement alone keeps what was
@@ -124,6 +130,29 @@ int32_t CmdSaveComp::SelectStored(LComponent &component, IxLayObj &layout, int32
     if (content || same)
         layout = stored;
     return 0;
+}
+
+bool CmdSaveComp::MayTakeContent(const komData &row, const IxLayObj &layout) const {
+    ComponentRightsMgr rights(GetFactory());
+    const dokKeyObj key = m_document->GetDokKey();
+    // Each right answers for the component's scope: its own variant's, or the whole catalogue's
+    // for a global one.
+    const bool global = row.komkavkeyi == 0;
+    const auto granted = [&](int32_t (IComponentRightsMgr::*right)(const dokKeyObj &, int32_t *)) {
+        int32_t forGlobal = 0;
+        const int32_t forLocal = (rights.*right)(key, &forGlobal);
+        return (global ? forGlobal : forLocal) != 0;
+    };
+    // An internet-only component has rights of its own.
+    const bool internetOnly = row.komifls != 0 && row.kompfls != 0;
+    const bool text = granted(internetOnly ? &IComponentRightsMgr::MayModifyFlaggedTextContent
+                                           : &IComponentRightsMgr::MayModifyTextContent);
+    const bool image = granted(internetOnly ? &IComponentRightsMgr::MayModifyFlaggedImageContent
+                                            : &IComponentRightsMgr::MayModifyImageContent);
+    const bool any = internetOnly ? text || image : granted(&IComponentRightsMgr::MayModifyAnyContent);
+    const int32_t pictures = layout.CountSluggedItems(), stories = layout.GetStoryCount();
+    const bool textOnly = pictures == 0 && stories != 0, imageOnly = pictures != 0 && stories == 0;
+    return (!textOnly && !imageOnly && any) || (imageOnly && image) || (textOnly && text);
 }
 
 int32_t CmdSaveComp::SaveTexts(const IxUIDRef &target, LComponent &component, int32_t &overflow) {
@@ -209,14 +238,22 @@ int32_t CmdSaveComp::SaveComp(const IxUIDRef &target, const komKeyObj &key, cons
                                 (file && file->GetData().dvfvnrs < kFirstSavedVersion);
     if (saveLayout) {
         const komData &before = component->GetData();
-        // No default fit action of image boxes is configured here: a picture still waiting for it
-        // keeps the mark, so that it is not taken for one whose action was chosen.
+        // A picture still waiting for its fit action takes the configured default of image boxes.
         const bool awaitsDefault = before.komtyps == CompKind::Asset && component->GetFlagBit3() &&
                                    before.komkypkeyi == 0 && before.komlf3i == 0;
-        if (!awaitsDefault)
-            component->SetFlagBit3(0);
+        if (awaitsDefault)
+            component->SetLink(2, CentralConfig(factory).GetDefaultImageBoxScaling());
+        component->SetFlagBit3(0);
         if (m_document->VariantMatchesTemplate() && file)
             if (const int32_t rc = component->SetDocument(m_document->GetDokKeyValue(), 1))
+                return rc;
+    }
+
+    // The page-item names module makes the items' names unique before they are stored.
+    {
+        ModBoxNamePtr names;
+        if (names)
+            if (const int32_t rc = names->MakeUniqueBoxNames(items))
                 return rc;
     }
 
@@ -260,6 +297,10 @@ int32_t CmdSaveComp::SaveComp(const IxUIDRef &target, const komKeyObj &key, cons
     ZTKeyArr images;
     if (const int32_t rc = layout.CollectSlugIds(images))
         return rc;
+    // The images the component shows are the element's too.
+    if (element && images.GetCount() > 0)
+        if (const int32_t rc = element->AssignImages(images))
+            return rc;
     // The first link of a text component tells a copy text from a text with its own box, and a
     // logo component's names its logo variant: it holds an image only for the other kinds.
     if (row.komtyps != CompKind::Text && row.komtyps != CompKind::CopyTextBox && row.komtyps != CompKind::Logo)
@@ -277,7 +318,20 @@ int32_t CmdSaveComp::SaveComp(const IxUIDRef &target, const komKeyObj &key, cons
         if (const int32_t rc = component->SetSize(bounds.right - bounds.left, bounds.bottom - bounds.top, &moved))
             return rc;
         const int32_t order = ComponentLayoutStore::GetStackPositionOf(m_savedItems);
-        if (const int32_t rc = component->SetOrder(m_document->GetKavKeyValue(), order))
+        // The order holds in every project variant sharing the document's variant file.
+        ZTKeyArr orderVariants;
+        ZTObjArr shared;
+        if (file)
+            if (const int32_t rc = m_document->GetKavKeys(shared))
+                return rc;
+        for (int32_t i = 0; i < shared.GetCount(); ++i)
+            if (const auto *variant = dynamic_cast<const kavKeyObj *>(shared.GetAt(i)))
+                if (const int32_t rc = orderVariants.AddUnique(variant->kavkeyi))
+                    return rc;
+        if (orderVariants.GetCount() == 0)
+            if (const int32_t rc = orderVariants.Add(m_document->GetKavKeyValue()))
+                return rc;
+        if (const int32_t rc = component->SetOrderForVariants(orderVariants, order))
             return rc;
     }
     if (m_document->VariantMatchesTemplate())

@@ -50,6 +50,10 @@ private:
     // the content only goes into the stored layout, which is then stored; the placement alone
     // stores the stored layout when both have the same structure.
     [[nodiscard]] int32_t SelectStored(LComponent &component, IxLayObj &layout, int32_t &thumbnailByChecksum);
+    // Whether the user's content rights let the page items' content into the stored layout: the
+    // text right for text alone, the image right for pictures alone, else the right to any
+    // content.
+    bool MayTakeContent(const komData &row, const IxLayObj &layout) const;
     // The overflow state of the first overflowing text frame; for a copy-text box the marked
     // text components saved and assigned.
     [[nodiscard]] int32_t SaveTexts(const IxUIDRef &target, LComponent &component, int32_t &overflow);

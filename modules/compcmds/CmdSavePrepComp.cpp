@@ -4,6 +4,7 @@
 #include "app/core/VeskLayoutApp.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
+#include "ix/core/IxNotify.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/LComponent.h"
 #include "managers/registry/DataModelFactory.h"
@@ -38,6 +39,7 @@ int32_t CmdSavePrepComp::Do() {
         return ZTErr::ALLOCERR;
     saveAll->SetDocument(m_document);
     saveAll->SetOptions(m_options);
+    saveAll->SetProgress(m_progress);
     // The command path may delete the nested command: its count comes out through this.
     int32_t saved = 0;
     saveAll->SetSavedCountOut(&saved);
@@ -57,7 +59,7 @@ int32_t CmdSavePrepComp::ReadAutomaticComponents() {
     if (!read)
         return ZTErr::ALLOCERR;
     read->SetDocument(m_document);
-    read->SetProgress(m_progress);
+    read->SetProgress(dynamic_cast<IxNotify *>(m_progress));
     return RunNested(GetTarget(), read);
 }
 

@@ -4,9 +4,8 @@
 // element that no variant file holds any more deleted. Undo and Redo change nothing.
 #pragma once
 
+#include "ix/core/IxNotify.h"
 #include "modules/compcmds/CmdSaveAllComps.h"
-
-class IxNotify;
 
 class CmdSavePrepComp : public CompCommand {
 public:
@@ -14,7 +13,8 @@ public:
 
     void SetDocument(Document *document) { m_document = document; }
     void SetOptions(const CompSaveOptions &options) { m_options = options; }
-    void SetProgress(IxNotify *progress) { m_progress = progress; }
+    // The application's notifier or the document save's; may be null.
+    void SetProgress(ZTNotify *progress) { m_progress = progress; }
     void SetWithAutomaticComponents(int32_t flag) { m_withAutomatic = flag; }
     // Receives 1 when the run saved components.
     void SetComponentsSavedOut(int32_t *out) { m_savedOut = out; }
@@ -33,7 +33,7 @@ private:
     [[nodiscard]] int32_t ReadAutomaticComponents();
 
     Document *m_document = nullptr; // not owned
-    IxNotify *m_progress = nullptr;  // not owned
+    ZTNotify *m_progress = nullptr;  // not owned
     CompSaveOptions m_options{};
     int32_t m_withAutomatic = 0;
     int32_t m_automaticDeleted = 0;

@@ -1,5 +1,6 @@
 #include "modules/compcmds/CmdUpdateCompsOrder.h"
 
+#include "app/core/UnattendedWork.h"
 #include "base/core/container/ZTObjArr.h"
 #include "ix/core/IxAlert.h"
 #include "ix/objects/IxTextUtils.h"
@@ -45,19 +46,22 @@ CmdUpdateCompsOrder::CmdUpdateCompsOrder(VeskLayoutApp *app)
 int32_t CmdUpdateCompsOrder::Do() {
     if (!m_document)
         return 0;
+    // Unattended, what the moved texts cannot resolve goes to the log, not to a dialog.
+    IxLayObjErrHandler *errors = GetLayObjErrHandler(GetTarget());
+    const QuietWhileUnattended quiet(errors);
     for (int32_t i = 0; i < m_boxes.GetCount(); ++i) {
-        if (const int32_t rc = SortBox(*m_boxes.GetAt(i), *m_document))
+        if (const int32_t rc = SortBox(*m_boxes.GetAt(i), *m_document, errors))
             IxErrorAlert(rc);
     }
     return 0;
 }
 
-int32_t CmdUpdateCompsOrder::SortBox(const IxUIDRef &frame, const Document &document) {
+int32_t CmdUpdateCompsOrder::SortBox(const IxUIDRef &frame, const Document &document, IxLayObjErrHandler *errors) {
     IxUIDRef story;
     int32_t start = 0, end = 0, length = 0;
     if (const int32_t rc = IxTextUtils::GetStoryOfFrame(frame, story, start, end, length))
         return rc;
-    HostCopyTextStory text(story);
+    HostCopyTextStory text(story, errors);
     std::vector<komKeyObj> keys;
     if (const int32_t rc = CopyTextOrder::CollectKeys(text, keys))
         return rc;

@@ -7,6 +7,7 @@
 #include "modules/compcmds/CompCommand.h"
 
 class Document;
+class IxLayObjErrHandler;
 
 class CmdUpdateCompsOrder : public CompCommand {
 public:
@@ -22,8 +23,10 @@ public:
     [[nodiscard]] int32_t Undo() override { return NothingBody(); }
     [[nodiscard]] int32_t Redo() override { return NothingBody(); }
 
-    // Sorts the story of one frame.
-    [[nodiscard]] int32_t SortBox(const IxUIDRef &frame, const Document &document);
+    // Sorts the story of one frame; what a moved copy text names and the document lacks goes to
+    // the layout-error handler (may be null).
+    [[nodiscard]] int32_t SortBox(const IxUIDRef &frame, const Document &document,
+                                  IxLayObjErrHandler *errors = nullptr);
 
 private:
     Document *m_document = nullptr; // not owned

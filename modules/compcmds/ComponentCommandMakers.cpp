@@ -88,13 +88,13 @@ IxCommand *PutTextCompIntoDoc(VeskLayoutAppImpl *app, const PutTextCompFields &f
     return command;
 }
 
-IxCommand *UpdateComp(VeskLayoutAppImpl *app, const komKeyObj &component, const IxLayObj &layout, const ZTBitMapRef &,
-                      const ZTBinary &) {
+IxCommand *UpdateComp(VeskLayoutAppImpl *app, const komKeyObj &component, const IxLayObj &layout,
+                      const ZTBitMapRef &thumbnail, const ZTBinary &thumbnailData) {
     auto *command = new (std::nothrow) CmdUpdateComp(app);
     if (!command)
         return nullptr;
     command->SetComponent(component);
-    if (command->SetLayout(layout) != 0) {
+    if (command->SetLayout(layout) != 0 || command->SetThumbnail(thumbnail, thumbnailData) != 0) {
         delete command;
         return nullptr;
     }

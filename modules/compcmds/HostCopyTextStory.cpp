@@ -53,5 +53,5 @@ int32_t HostCopyTextStory::CutCopyText(const CopyTextMark &mark) {
 }
 
 int32_t HostCopyTextStory::PasteCopyText(int32_t position) {
-    return InsertStoryKeepingMarks(m_story, position, m_kept, nullptr);
+    return InsertStoryKeepingMarks(m_story, position, m_kept, nullptr, nullptr, nullptr, m_errors);
 }

@@ -8,9 +8,13 @@
 #include "ix/objects/IxUIDRef.h"
 #include "modules/compcmds/CopyTextStory.h"
 
+class IxLayObjErrHandler;
+
 class HostCopyTextStory : public CopyTextStory {
 public:
-    explicit HostCopyTextStory(const IxUIDRef &story) : m_story(story) {}
+    // errors (may be null): where what a pasted copy text names and the document lacks goes.
+    explicit HostCopyTextStory(const IxUIDRef &story, IxLayObjErrHandler *errors = nullptr)
+        : m_story(story), m_errors(errors) {}
 
     [[nodiscard]] int32_t NextMark(int32_t position, CopyTextMark &mark, int32_t &found) override;
     [[nodiscard]] int32_t RemoveCopyText(const CopyTextMark &mark) override;
@@ -21,6 +25,7 @@ private:
     [[nodiscard]] int32_t DeleteKeepingNeighbour(const CopyTextMark &mark);
 
     IxUIDRef m_story;
+    IxLayObjErrHandler *m_errors; // not owned
     // What a cut keeps: a story value of the host's own kind, so that its marks come along.
     IxStory m_kept{IxHostKind::Host};
 };

@@ -16,13 +16,16 @@
 #include "ix/objects/IxErrors.h"
 #include "ix/objects/IxLayObj.h"
 #include "managers/objects/CompTemplate.h"
+#include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
+#include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientBlobMgr.h"
 #include "managers/proxies/ClientCompTemplateMgr.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/ClientKavMgr.h"
+#include "managers/proxies/DocumentRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 
@@ -220,10 +223,16 @@ int32_t ComponentCloner::RunPairs(const CloneRequest &request, bool copying, ZTO
                         if (const int32_t read = source->GetImageKeys(images))
                             return read;
                         ZTObjArr made;
-                        return components.CreateComponent(q, variants, chosen.layout, made, 0,
-                                                          chosen.thumbnailData.GetSize() > 0 ? &chosen.thumbnailData
-                                                                                             : nullptr,
-                                                          nullptr, &images);
+                        const int32_t createdRc = components.CreateComponent(
+                            q, variants, chosen.layout, made, 0,
+                            chosen.thumbnailData.GetSize() > 0 ? &chosen.thumbnailData : nullptr, nullptr, &images);
+                        // A new local copy has the source document compressed on its next save.
+                        const auto *first = made.GetCount() > 0 ? dynamic_cast<const komKeyObj *>(made.GetAt(0)) : nullptr;
+                        if (createdRc == 0 && first && first->komkavkeyi != 0 &&
+                            CentralConfig(m_factory).GetCompressionEnabled() &&
+                            DocumentRightsMgr(m_factory).StatusAllowsComponentEdit(request.source->GetDvfKey()))
+                            request.source->SetMarked(7, 1);
+                        return createdRc;
                     }
                     ZTBinary destinationBytes;
                     if (const int32_t read = DestinationLayout(*destination, destinationBytes))

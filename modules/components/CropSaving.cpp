@@ -7,10 +7,16 @@
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "datamodel/kavData.h"
 #include "datamodel/komData.h"
+#include "app/ui/DocDbContext.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/utils/IxDocUtils.h"
+#include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/DocumentRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/components/CompErrors.h"
@@ -140,6 +146,13 @@ int32_t SaveImageCrops(DataModelFactory *factory, const CropSaveInput &input, Cr
         ZTObjArr rows;
         if (const int32_t rc = components.CreateComponent(q, variants, layout, rows, 0, &imageBlob, nullptr, &images))
             return rc;
+        // A new local crop has the front document compressed on its next save.
+        IxUIDRef front;
+        Document *shown = IxDocUtils::GetFrontDocument(front) ? GetDocDbContextByDokSlug(factory, front) : nullptr;
+        const auto *first = rows.GetCount() > 0 ? dynamic_cast<const komKeyObj *>(rows.GetAt(0)) : nullptr;
+        if (shown && first && first->komkavkeyi != 0 && CentralConfig(factory).GetCompressionEnabled() &&
+            DocumentRightsMgr(factory).StatusAllowsComponentEdit(shown->GetDvfKey()))
+            shown->SetMarked(7, 1);
         if (const int32_t rc = created.AddCopies(rows))
             return rc;
     }

@@ -158,6 +158,12 @@ int32_t ModCompUI::CreateComponent(const IxUIDRef &target, Document *document, c
     command->SetTemplateKey(tmpl);
     command->SetElementKey(elementKey);
     command->SetArticleKey(article);
+    // The template's placeholders take the chosen article, else the one the palettes show.
+    const TemplateContext *context = GetTemplateContext();
+    PlaceholderKeySet selection;
+    selection.articleKey = article.artkeyi != 0 ? article.artkeyi : (context ? context->article : 0);
+    selection.priceNumber = context ? context->price : 0;
+    command->SetPlaceholderSelection(&selection);
     int32_t rc = command->SetVariants(variants);
     if (rc == 0)
         rc = command->SetFurtherKeys(articles);

@@ -79,6 +79,7 @@ int32_t CmdSavePrepDoc::SaveComponents(const IxUIDRef &document) {
     if (!save)
         return ZTErr::ALLOCERR;
     save->SetDocument(m_document);
+    save->SetProgress(m_progress);
     CompSaveOptions options{};
     std::copy(std::begin(m_transferOptions), std::end(m_transferOptions), options.begin());
     save->SetOptions(options);

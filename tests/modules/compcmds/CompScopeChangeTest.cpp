@@ -11,6 +11,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTKeyValueMap.h"
 #include "host/values/layout/IxLayObjInImpl.h"
+#include "ix/storage/IxBldSlug.h"
 #include "ix/core/IxModule.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxSessionData.h"
@@ -37,6 +38,7 @@
 #include "tests/managers/objects/DomainDoubles.h"
 #include "tests/support/CompModuleDouble.h"
 #include "tests/support/ScopedSetting.h"
+#include "tests/host/values/layout/PageItemFixtures.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TestPng.h"
 #include "tests/support/TestText.h"
@@ -306,11 +308,20 @@ TEST_F(CompScopeChangeTest, VariantErrorsCollectCodesAndDetails) {
 // layout of its own variant's source row; the name takes "_1", then "_2"; the new rows are
 // copies of the source.
 TEST_F(CompScopeChangeTest, DuplicatesPerVariantUnderUniqueNames) {
+    // The north row shows an image of its own, which its copy shows too.
+    ClientComponentMgr proxy(factory);
+    ZTKeyArr northImages;
+    ASSERT_EQ(northImages.Add(11100902), 0);
+    ASSERT_EQ(proxy.FindComponent(komKeyObj(kText, kNorth), 0)->SetImageKeys(northImages), 0) << log.All();
     std::vector<int32_t> first, second;
     ASSERT_EQ(Duplicate(komKeyObj(kText, kBase), 1, first), 0) << log.All();
     ASSERT_EQ(first.size(), 1u);
     EXPECT_EQ(Rows(first[0]),
               std::to_string(kBase) + ":Pear text_1:TEXT-BASE " + std::to_string(kNorth) + ":Pear text_1:TEXT-NORTH");
+    ZTKeyArr copied;
+    ASSERT_EQ(proxy.FindComponent(komKeyObj(first[0], kNorth), 0)->GetImageKeys(copied), 0) << log.All();
+    ASSERT_EQ(copied.GetCount(), 1);
+    EXPECT_EQ(copied.GetAt(0), 11100902);
     EXPECT_EQ(Text("SELECT DISTINCT komkopi FROM kom WHERE komkeyi = " + std::to_string(first[0])),
               std::to_string(kText));
 
@@ -612,6 +623,124 @@ TEST_F(CompScopeChangeTest, MovingATextMapsItsArticlesOntoTheNewElementsAndBack)
     EXPECT_EQ(module.maps, std::vector<Pairs>{there});
     ASSERT_EQ(move.Undo(), 0) << log.All();
     EXPECT_EQ(module.maps, (std::vector<Pairs>{there, home}));
+}
+
+// The components module of a move whose stored layout it rewrites: it notes each component it is
+// asked to lay out again in the document.
+class RewritingComp : public IxModule, public testsupport::CompModuleDouble {
+public:
+    RewritingComp() : IxModule(1004) {}
+    int32_t ReplaceArticleKeysInStories(IxLayObj &, const ZTKeyValueMap *, int32_t &changed) override {
+        changed = 1;
+        return 0;
+    }
+    int32_t UpdateComponentInDoc(const IxUIDRef &, Document *, const komKeyObj &component) override {
+        updated.push_back(component);
+        return 0;
+    }
+    std::vector<komKeyObj> updated;
+};
+
+// A move that points the stored layout at the new element's articles lays the placed component
+// out again, when the document's variant file holds it.
+TEST_F(CompScopeChangeTest, AMoveThatRewritesTheStoredLayoutLaysThePlacedComponentOutAgain) {
+    for (const auto &[article, element] : {std::pair{MappingComp::kPearArticle, kPears},
+                                          std::pair{MappingComp::kQuinceArticle, kQuinces}}) {
+        Sql("INSERT INTO art (artkeyi, artkavkeyi, artktykeyi, artatykeyi, artvnrs, artanrc) VALUES (" +
+            std::to_string(article) + ", " + std::to_string(kBase) + ", 0, 0, 1, 'MV-1')");
+        Sql("INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi) VALUES (" + std::to_string(element) + ", " +
+            std::to_string(kBase) + ", " + std::to_string(article) + ")");
+    }
+    IxModuleManager modules;
+    g_moveModules = &modules;
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, [] {
+                                                       IxSessionData data;
+                                                       data.moduleManager = [] { return g_moveModules; };
+                                                       return data;
+                                                   }};
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    // Owned by the manager, which deletes what it holds.
+    RewritingComp &module = *new RewritingComp;
+    Document *document = Open(kFile);
+    ASSERT_NE(document, nullptr) << log.All();
+    const kavKeyObj variant = document->GetVariantKavKey();
+    ASSERT_NE(document->FindInVariantFiles(komKeyObj(kText, kBase), &variant), 1);
+    {
+        // Not in the document: nothing to lay out.
+        CmdMoveComp move(app.get());
+        move.SetDocument(document);
+        move.SetElement(proKeyObj(kQuinces, kBase));
+        move.SetComponent(komKeyObj(kText, kBase));
+        ASSERT_EQ(move.Do(), 0) << log.All();
+        EXPECT_TRUE(module.updated.empty());
+        ASSERT_EQ(move.Undo(), 0) << log.All();
+    }
+    ASSERT_EQ(document->SetComponentPlaced(komKeyObj(kText, kBase), variant, 1, 0, 0, -1), 0) << log.All();
+    CmdMoveComp move(app.get());
+    move.SetDocument(document);
+    move.SetElement(proKeyObj(kQuinces, kBase));
+    move.SetComponent(komKeyObj(kText, kBase));
+    ASSERT_EQ(move.Do(), 0) << log.All();
+    ASSERT_EQ(module.updated.size(), 1u);
+    EXPECT_EQ(module.updated[0].komkeyi, kText);
+    EXPECT_EQ(module.updated[0].komkavkeyi, kBase);
+    // The move back: the host takes the laid-out items back itself.
+    ASSERT_EQ(move.Undo(), 0) << log.All();
+    EXPECT_EQ(module.updated.size(), 1u);
+}
+
+// A component made from a layout with an image takes the image among its usages; with article
+// data the layout's placeholders are given the pairs of the row's element's articles and the new
+// element's of the same article number, without it they are left alone.
+TEST_F(CompScopeChangeTest, AMadeComponentTakesItsImagesAndWithArticleDataTheElementsArticles) {
+    for (const auto &[article, element] : {std::pair{MappingComp::kPearArticle, kPears},
+                                          std::pair{MappingComp::kQuinceArticle, kQuinces}}) {
+        Sql("INSERT INTO art (artkeyi, artkavkeyi, artktykeyi, artatykeyi, artvnrs, artanrc) VALUES (" +
+            std::to_string(article) + ", " + std::to_string(kBase) + ", 0, 0, 1, 'MV-1')");
+        Sql("INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi) VALUES (" + std::to_string(element) + ", " +
+            std::to_string(kBase) + ", " + std::to_string(article) + ")");
+    }
+    IxModuleManager modules;
+    g_moveModules = &modules;
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, [] {
+                                                       IxSessionData data;
+                                                       data.moduleManager = [] { return g_moveModules; };
+                                                       return data;
+                                                   }};
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    // Owned by the manager, which deletes what it holds.
+    MappingComp &module = *new MappingComp;
+    Document *document = Open(kFile);
+    ASSERT_NE(document, nullptr) << log.All();
+    IxLayObj layout{1};
+    ASSERT_EQ(static_cast<IxLayObjInImpl *>(layout.GetImpl())->pageItems.AddCopy(pageitemfixtures::Frame(1, 0, 0, 40, 30)),
+              0);
+    IxBldSlug picture(11100901);
+    ASSERT_EQ(layout.SetSlugOnAll(picture), 0);
+    ClientComponentMgr proxy(factory);
+    using Pairs = std::vector<std::pair<int32_t, int32_t>>;
+    for (const int32_t withArticleData : {1, 0}) {
+        SCOPED_TRACE(withArticleData);
+        CmdMakeComp command(app.get());
+        command.SetDocument(document);
+        command.SetElement(proKeyObj(kQuinces, kBase));
+        command.SetSource(komKeyObj(kText, kBase));
+        command.SetRow(proxy.FindComponent(komKeyObj(kText, kBase), 0)->GetData());
+        ASSERT_EQ(command.SetLayout(layout), 0);
+        command.SetWithArticleData(withArticleData);
+        ASSERT_EQ(command.Do(), 0) << log.All();
+        ASSERT_EQ(command.GetCreated().GetCount(), 1);
+        LComponent *made = proxy.FindComponent(*static_cast<const komKeyObj *>(command.GetCreated().GetAt(0)), 0);
+        ASSERT_NE(made, nullptr);
+        ZTKeyArr images;
+        ASSERT_EQ(made->GetImageKeys(images), 0);
+        ASSERT_EQ(images.GetCount(), 1);
+        EXPECT_EQ(images.GetAt(0), 11100901);
+    }
+    const Pairs there{{MappingComp::kPearArticle, MappingComp::kQuinceArticle}};
+    EXPECT_EQ(module.maps, std::vector<Pairs>{there}) << "asked once, for the run with article data";
 }
 
 } // namespace comp_scope_change_test

@@ -80,6 +80,9 @@
 #include "app/core/UnattendedWork.h"
 #include "ix/core/IxLayObjErrHandler.h"
 #include "modules/compcmds/CmdCreateCopytextsFromTextCopy.h"
+#include "modules/compcmds/CmdGlobalizeComps.h"
+#include "modules/compcmds/CmdMoveComps.h"
+#include "modules/compcmds/CmdSaveComp.h"
 #include "modules/compcmds/CmdPutTextCompIntoDoc.h"
 #include "tests/support/FieldModuleDouble.h"
 #include "tests/managers/objects/DomainDoubles.h"
@@ -888,6 +891,100 @@ TEST_F(CopyTextHostTest, UnattendedWorkSilencesTheErrorHandlerWhileATextIsPut) {
         EXPECT_EQ(errors->IsInteractive(), 1);
         ASSERT_TRUE(host.driver.Undo(doc));
     }
+}
+
+// The raspberries, a second element of the strawberry week's project variant.
+class CopyTextMoveHostTest : public CopyTextHostTest {
+protected:
+    static constexpr int32_t kRaspberries = 19100801;
+    void AddRows() override {
+        Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, "
+            "proptys, protyps) SELECT " + std::to_string(kRaspberries) +
+            ", prokavkeyi, prokatkeyi, 'Raspberries', prosnei, prosnli, 1, proetykeyi, proptys, protyps FROM pro "
+            "WHERE prokeyi = 19100800 AND prokavkeyi = 19100200");
+    }
+};
+
+// A copy text moved to another element keeps its place in the box, its mark now naming that
+// element; undone, the mark names the strawberries again.
+TEST_F(CopyTextMoveHostTest, AMovedCopyTextsMarkNamesTheNewElement) {
+    PlaceBox();
+    IxUIDRef story;
+    ASSERT_FALSE(FrameNamed(Target(), u"Copy", story).IsNull());
+    const auto prokeyOfCopy = [&] {
+        KomMark mark;
+        int32_t start = 0, end = 0;
+        int32_t position = 0;
+        while (IxMarkTextUtils::GetNextMark(story, position, start, end, mark) == 1) {
+            if (mark.komkey == kCopy)
+                return mark.prokey;
+            position = end > position ? end : position + 1;
+        }
+        return 0;
+    };
+    ASSERT_EQ(prokeyOfCopy(), 19100800);
+    auto *move = new CmdMoveComp(app.get());
+    move->SetDocument(g_document);
+    move->SetElement(proKeyObj(kRaspberries, kVariant));
+    move->SetComponent(komKeyObj(kCopy, kVariant));
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(Target(), move, 1), 0) << log.All();
+    EXPECT_EQ(Component(kCopy)->GetData().komprokeyi, kRaspberries);
+    EXPECT_EQ(prokeyOfCopy(), kRaspberries);
+    EXPECT_EQ(Text(story, 0, static_cast<int32_t>(std::u16string(kCopyText).size())), std::u16string(kCopyText));
+    ASSERT_TRUE(host.driver.Undo(doc));
+    EXPECT_EQ(Component(kCopy)->GetData().komprokeyi, 19100800);
+    EXPECT_EQ(prokeyOfCopy(), 19100800);
+}
+
+// A copy text made global is put in again as the global row's text where it stood in its box.
+TEST_F(CopyTextHostTest, ACopyTextMadeGlobalIsPutInAgainUnderTheGlobalKey) {
+    PlaceBox();
+    IxUIDRef story;
+    ASSERT_FALSE(FrameNamed(Target(), u"Copy", story).IsNull());
+    const auto variantOfCopy = [&](int32_t &start) {
+        KomMark mark;
+        int32_t end = 0, position = 0;
+        while (IxMarkTextUtils::GetNextMark(story, position, start, end, mark) == 1) {
+            if (mark.komkey == kCopy)
+                return mark.kavkey;
+            position = end > position ? end : position + 1;
+        }
+        return -1;
+    };
+    int32_t before = -1;
+    ASSERT_EQ(variantOfCopy(before), kVariant);
+    auto *globalize = new CmdGlobalizeComps(app.get());
+    globalize->SetDocument(g_document);
+    ASSERT_EQ(globalize->AddComponent(komKeyObj(kCopy, kVariant)), 0);
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(Target(), globalize, 1), 0) << log.All();
+    ASSERT_NE(ClientComponentMgr(factory).FindComponent(komKeyObj(kCopy, 0), 0), nullptr) << "global now";
+    int32_t after = -1;
+    EXPECT_EQ(variantOfCopy(after), 0) << "the mark names the global row";
+    EXPECT_EQ(after, before) << "at the same place in the box";
+    const std::u16string copy(kCopyText);
+    EXPECT_EQ(Text(story, after, static_cast<int32_t>(copy.size())), copy);
+    // Undone, the local row and its mark are back.
+    ASSERT_TRUE(host.driver.Undo(doc));
+    int32_t undone = -1;
+    EXPECT_EQ(variantOfCopy(undone), kVariant);
+    EXPECT_EQ(undone, before);
+}
+
+// Saving the box lets the page-item names module make its frames' names unique first.
+TEST_F(CopyTextHostTest, SavingTheBoxHasTheNamesModuleNameItsFramesFirst) {
+    PlaceBox();
+    IxUIDRef story;
+    const IxUIDRef frame = FrameNamed(Target(), u"Copy", story);
+    ASSERT_FALSE(frame.IsNull());
+    NamesProbe probe(Target());
+    CmdSaveComp save(app.get());
+    save.SetDocument(g_document);
+    save.SetComponent(komKeyObj(kBox, kVariant));
+    ASSERT_EQ(save.SetItems(IxUIDRefList(frame)), 0);
+    save.SetSwitches(1, 1, 1);
+    save.SetTarget(Target());
+    ASSERT_EQ(save.Do(), 0) << log.All();
+    EXPECT_FALSE(probe.during.empty()) << "the names module was not asked";
 }
 
 // The strawberries, the copy-text box and the ripe copy also in the southern project variant,

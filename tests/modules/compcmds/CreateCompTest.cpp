@@ -3,9 +3,11 @@
 // resolution), an unknown template, an unknown element and the document rules of the new row.
 #include "app/contracts/IModPict.h"
 #include "base/core/value/ZTBinary.h"
+#include "datamodel/bozData.h"
 #include "datamodel/kavData.h"
 #include "datamodel/komData.h"
 #include "ix/core/IxModule.h"
+#include "managers/proxies/ClientElementMgr.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxMsgEventManager.h"
 #include "ix/core/IxSessionData.h"
@@ -20,6 +22,8 @@
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <memory>
 #include <string>
@@ -230,11 +234,22 @@ TEST_F(CreateCompTest, TheDocumentsTemplateMatchDecidesThePlacementOfTheNewRow) 
         CmdCreateComp create(app.get());
         create.SetDocument(document);
         create.SetSetDocumentKey(c.setDocumentKey);
+        messages.RemoveQueued(1048);
         EXPECT_EQ(Create(create, row), 0);
         document->Release();
         const StoredRow stored = Stored(name);
         EXPECT_EQ(stored.placed, c.placed);
         EXPECT_EQ(stored.document, c.document);
+        // In a document the picture's image is linked to the element, whose palettes are told.
+        const std::vector<int32_t> ids = QueuedIds();
+        EXPECT_NE(std::find(ids.begin(), ids.end(), 1048), ids.end());
+        ZTObjArr assigned;
+        ASSERT_EQ(ClientElementMgr(factory).GetImageAssignments(proKeyObj(kPears, kBase), assigned, 0), 0);
+        bool found = false;
+        for (int32_t i = 0; i < assigned.GetCount(); ++i)
+            if (const auto *link = dynamic_cast<const bozKeyObj *>(assigned.GetAt(i)))
+                found = found || link->bozbldkeyi == kImage;
+        EXPECT_TRUE(found) << assigned.GetCount() << " images of the pears";
     }
 }
 

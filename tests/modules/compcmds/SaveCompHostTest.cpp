@@ -59,6 +59,10 @@
 #include "ix/utils/IxStoriesFacadeSlot.h"
 #include "ix/window/IxSnapShotUtils.h"
 #include "managers/impl/IComponentRightsMgr.h"
+#include "managers/objects/CompZOrder.h"
+#include "managers/proxies/CentralConfig.h"
+#include "ix/storage/IxBldSlug.h"
+#include "managers/proxies/ClientComponentMgr.h"
 #include "managers/objects/CatalogDocument.h"
 #include "managers/objects/ComponentAssignment.h"
 #include "managers/sql/VeskNGErrors.h"
@@ -74,6 +78,7 @@
 #include "modules/compcmds/CmdPutCompIntoDoc.h"
 #include "modules/compcmds/CmdReadCompFromDoc.h"
 #include "modules/compcmds/CmdSaveAllComps.h"
+#include "modules/compcmds/CmdDuplicateComps.h"
 #include "modules/compcmds/CmdSaveComp.h"
 #include "modules/compcmds/CmdReadAutoComps.h"
 #include "modules/compcmds/CmdEnlargeAutoComps.h"
@@ -105,6 +110,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -131,6 +137,10 @@ public:
     using Double::Double;
     int32_t MayModifyTextContent(const dokKeyObj &, int32_t *out) override { return Answer(rights->text, out); }
     int32_t MayModifyImageContent(const dokKeyObj &, int32_t *out) override { return Answer(rights->image, out); }
+    int32_t MayModifyAnyContent(const dokKeyObj &, int32_t *out) override {
+        CompRightPair any{rights->text.local || rights->image.local, rights->text.global || rights->image.global};
+        return Answer(any, out);
+    }
     int32_t MaySaveCompLayout(const dokKeyObj &, int32_t *out) override { return Answer(rights->layout, out); }
     int32_t MayModifyCompLayout(const dokKeyObj &, int32_t *out) override { return Answer(rights->layout, out); }
     static int32_t Answer(const CompRightPair &pair, int32_t *out) {
@@ -585,6 +595,56 @@ TEST_F(SaveCompHostTest, APartialSaveTakesTheGeometryOnlyWhenItSavesTheLayout) {
     }
 }
 
+// A save of the content alone takes the text frame's new text into the stored layout only with
+// the text right; with the image right alone the stored text stays.
+TEST_F(SaveCompHostTest, AContentSaveTakesTheTextOnlyWithTheTextRight) {
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IBlobMgr::kInterfaceId, new LayoutBlobMgr(model)), 0);
+    auto *granted = new GrantedRights(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, granted), 0);
+    CompSaveRights rights;
+    granted->rights = &rights;
+    SetVersion(North(), 2);
+    const UID frameUid = marks.host.driver.TextFrame(
+        db, marks.host.driver.LayerOf(db), PMRect(origin.x + 40, origin.y + 60, origin.x + 140, origin.y + 90));
+    const UID frameStory = marks.host.driver.StoryOf(db, frameUid);
+    const IxUIDRef frame = UIDRefToIxUIDRef(UIDRef(db, frameUid));
+    const auto storedText = [&] {
+        IxLayObj read(1);
+        EXPECT_EQ(ComponentLayoutStore::ReadStored(North(), read), 0);
+        IxStory first;
+        if (read.GetStoryCount() < 1 || read.GetStory(0, first) != 0)
+            return std::string("no story");
+        return testsupport::Narrow(first.GetText());
+    };
+    struct Case {
+        const char *name;
+        CompRightPair text, image;
+        const char *stored;
+    };
+    const Case cases[] = {
+        {"the text right", {1, 0}, {0, 0}, "Tulips"},
+        {"the image right alone", {0, 0}, {1, 1}, "Roses"},
+        {"the text right for global components only", {0, 1}, {0, 0}, "Roses"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(marks.host.driver.SetStoryText(db, frameStory, u"Roses"));
+        ASSERT_EQ(Save(frame), 0);
+        ASSERT_EQ(storedText().rfind("Roses", 0), 0u) << storedText();
+        ASSERT_TRUE(marks.host.driver.SetStoryText(db, frameStory, u"Tulips"));
+        rights.text = c.text;
+        rights.image = c.image;
+        CmdSaveComp save(app.get());
+        save.SetDocument(cover.get());
+        save.SetComponent(komKeyObj(kComponent, kNorth));
+        ASSERT_EQ(save.SetItems(IxUIDRefList(frame)), 0);
+        save.SetSwitches(1, 0, 0);
+        save.SetTarget(Target());
+        ASSERT_EQ(save.Do(), 0);
+        EXPECT_EQ(storedText().rfind(c.stored, 0), 0u) << storedText();
+    }
+}
+
 // On the document's own variant the save leaves a component whose page items carry a version
 // more than one behind its row: the database's layout is newer than the document's.
 TEST_F(SaveCompHostTest, TheSaveLeavesAComponentTheDatabaseHoldsInANewerLayout) {
@@ -840,20 +900,89 @@ TEST_F(SaveCompHostTest, OnlyTheComponentsOwnCorrectionMarksAreStored) {
     EXPECT_EQ(changed, 0) << "nothing foreign left";
 }
 
-// The mark "fit action still to be defaulted" goes with a layout save, except on a picture
-// without template whose action is still 0: no default is configured to give it.
-TEST_F(SaveCompHostTest, APictureStillWaitingForItsFitActionKeepsTheMark) {
+// A component placed in the document is duplicated as its frames stand there, moved and resized
+// since the last save: the copy takes their place, size and layout.
+TEST_F(SaveCompHostTest, ADuplicateOfAPlacedComponentTakesItsFramesAsTheDocumentShowsThem) {
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IBlobMgr::kInterfaceId, new LayoutBlobMgr(model)), 0);
+    SetVersion(North(), 2);
+    const IxUIDRef item = Place(komKeyObj(kComponent, kNorth));
+    ASSERT_FALSE(item.IsNull());
+    ASSERT_EQ(Save(item), 0);
+    ASSERT_EQ(North().GetData().komwidi, 30 * 65536);
+    ASSERT_EQ(cover->FindInVariantFiles(komKeyObj(kComponent, kNorth), nullptr), 1) << "the file lists it";
+    UIDList items(IxUIDRefToUIDRef(item).GetDataBase());
+    items.Append(IxUIDRefToUIDRef(item).GetUID());
+    ASSERT_EQ(hostsim::ResizeItemsToBounds(items, PMRect(origin.x + 12, origin.y + 16, origin.x + 62, origin.y + 56),
+                                           PMMatrix()),
+              kSuccess);
+    CmdDuplicateComp duplicate(app.get());
+    duplicate.SetDocument(cover.get());
+    duplicate.SetSource(komKeyObj(kComponent, kNorth));
+    duplicate.SetTarget(Target());
+    ASSERT_EQ(duplicate.Do(), 0);
+    ASSERT_EQ(duplicate.GetNewComponents().GetCount(), 1);
+    const komKeyObj copy = *static_cast<const komKeyObj *>(duplicate.GetNewComponents().GetAt(0));
+    const komData &row = doubles->components->FindComponent(copy, 1)->GetData();
+    EXPECT_EQ(row.kompoxi, 12 * 65536);
+    EXPECT_EQ(row.kompoyi, 16 * 65536);
+    EXPECT_EQ(row.komwidi, 50 * 65536);
+    EXPECT_EQ(row.komheii, 40 * 65536);
+    IxLayObj stored(1);
+    ASSERT_EQ(ComponentLayoutStore::ReadStored(*doubles->components->FindComponent(copy, 1), stored), 0);
+    ZTRealRect bounds;
+    stored.GetBounds(bounds);
+    EXPECT_NEAR(bounds.right - bounds.left, 50, 1e-6) << "the frames as the page shows them";
+    EXPECT_EQ(North().GetData().komwidi, 30 * 65536) << "the source keeps its stored size";
+}
+
+// The images a saved component shows are linked to its element.
+TEST_F(SaveCompHostTest, TheImagesOfASavedComponentAreLinkedToItsElement) {
+    const IxUIDRef item = Place(komKeyObj(kComponent, kNorth));
+    ASSERT_FALSE(item.IsNull());
+    IxBldSlug picture(5);
+    ASSERT_EQ(IxSlugUtils::SetSlugOnItems(item, picture), 0);
+    ASSERT_EQ(Save(item), 0);
+    using Link = std::tuple<int32_t, int32_t, int16_t>;
+    EXPECT_EQ(doubles->elements->appended, std::vector<Link>{Link(5, kElement, int16_t(1))})
+        << "the picture linked as an image of the element";
+}
+
+// A global component's stacking order is stored for every project variant that shares the
+// document's variant file.
+TEST_F(SaveCompHostTest, AGlobalComponentsOrderIsStoredForEveryVariantOfTheFile) {
+    AddComponent(3990, 0, 2);
+    const IxUIDRef item = Place(komKeyObj(3990, 0));
+    ASSERT_FALSE(item.IsNull());
+    ASSERT_EQ(Save(item, komKeyObj(3990, 0)), 0);
+    ZTObjArr shared;
+    ASSERT_EQ(cover->GetKavKeys(shared), 0);
+    ASSERT_GT(shared.GetCount(), 1) << "the cover's file serves more than one project variant";
+    ClientComponentMgr components(factory);
+    for (int32_t i = 0; i < shared.GetCount(); ++i) {
+        const int32_t variant = static_cast<const kavKeyObj *>(shared.GetAt(i))->kavkeyi;
+        SCOPED_TRACE(variant);
+        CompZOrder *order = components.FindComponentZOrder(3990, variant);
+        ASSERT_NE(order, nullptr);
+        EXPECT_EQ(order->GetOrder(), Row(3990, 0).GetData().komordi);
+    }
+}
+
+// The mark "fit action still to be defaulted" goes with a layout save; a picture without
+// template whose action is still 0 takes the configured default of image boxes.
+TEST_F(SaveCompHostTest, APictureStillWaitingForItsFitActionTakesTheConfiguredDefault) {
+    const int32_t configured = CentralConfig(factory).GetDefaultImageBoxScaling();
+    ASSERT_NE(configured, 0) << "the default must differ from an action never given";
     struct Case {
         const char *name;
         int16_t type;
         int32_t fitAction, templateKey;
-        bool kept;
+        int32_t saved;
     };
     const Case cases[] = {
-        {"picture without action", 3, 0, 0, true},
-        {"picture with action", 3, 2, 0, false},
-        {"picture of a template", 3, 0, 7, false},
-        {"layout component", 2, 0, 0, false},
+        {"picture without action", 3, 0, 0, configured},
+        {"picture with action", 3, 2, 0, 2},
+        {"picture of a template", 3, 0, 7, 0},
+        {"layout component", 2, 0, 0, 0},
     };
     int32_t key = 3980;
     for (const Case &c : cases) {
@@ -868,7 +997,8 @@ TEST_F(SaveCompHostTest, APictureStillWaitingForItsFitActionKeepsTheMark) {
         const IxUIDRef item = Place(komKeyObj(key, kNorth));
         ASSERT_FALSE(item.IsNull());
         ASSERT_EQ(Save(item, komKeyObj(key, kNorth)), 0);
-        EXPECT_EQ(component.GetFlagBit3(), c.kept);
+        EXPECT_FALSE(component.GetFlagBit3());
+        EXPECT_EQ(component.GetData().komlf3i, c.saved);
     }
 }
 

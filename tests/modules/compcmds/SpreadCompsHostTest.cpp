@@ -21,6 +21,7 @@
 #include "modules/compcmds/CmdSaveTextComp.h"
 #include "modules/compcmds/CmdSpreadComps.h"
 #include "modules/compcmds/CmdSpreadGlobalComp.h"
+#include "modules/compcmds/CmdUpdateComp.h"
 #include "managers/proxies/ClientKomMgr.h"
 #include "modules/compcmds/ComponentLayoutStore.h"
 #include "tests/modules/compcmds/PlacedComponentHost.h"
@@ -125,6 +126,36 @@ protected:
 // Each adapt type on the base variant's row: the position comes from the placed frame (40, 60
 // from the page's corner), the geometry is this variant's frame with the base's own content, and
 // the types that carry nothing, or a text into a component that is not a text, change nothing.
+// Laying the placed north component out again with a larger layout stores that layout for it;
+// undo gives the stored layout it replaced back, redo the larger one again.
+TEST_F(SpreadCompsHostTest, UpdatingThePlacedComponentStoresItsNewLayoutAndUndoExchangesIt) {
+    StoreFrameLayout(North());
+    const auto stored = [&] {
+        IxLayObj read{1};
+        EXPECT_EQ(ComponentLayoutStore::ReadStored(North(), read), 0);
+        ZTRealRect bounds;
+        read.GetBounds(bounds);
+        return std::to_string(static_cast<int>(bounds.right - bounds.left)) + "x" +
+               std::to_string(static_cast<int>(bounds.bottom - bounds.top));
+    };
+    ASSERT_EQ(stored(), "50x20");
+    IxLayObj larger{1};
+    ASSERT_EQ(
+        static_cast<IxLayObjInImpl *>(larger.GetImpl())->pageItems.AddCopy(pageitemfixtures::Frame(1, 0, 0, 70, 40)),
+        0);
+    CmdUpdateComp update(app.get());
+    update.SetComponent(komKeyObj(kComponent, kNorth));
+    ASSERT_EQ(update.SetLayout(larger), 0);
+    update.SetTarget(Target());
+    ASSERT_EQ(update.Do(), 0);
+    ASSERT_EQ(update.GetNewItems().GetCount(), 1) << "the placed item replaced";
+    EXPECT_EQ(stored(), "70x40");
+    ASSERT_EQ(update.Undo(), 0);
+    EXPECT_EQ(stored(), "50x20");
+    ASSERT_EQ(update.Redo(), 0);
+    EXPECT_EQ(stored(), "70x40");
+}
+
 TEST_F(SpreadCompsHostTest, EachAdaptTypeCarriesItsPartIntoTheOtherVariantsRow) {
     // The page as the save stores it: the frame's page counted from the element's first page.
     Element *element = ClientElementMgr(factory).FindElement(proKeyObj(placedcomponenthost::kElement, kNorth), 0);

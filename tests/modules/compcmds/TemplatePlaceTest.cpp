@@ -5,6 +5,7 @@
 #include "app/contracts/IEditComponentHelperUI.h"
 #include "app/contracts/IModPictUI.h"
 #include "app/core/AppTxtHand.h"
+#include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTConfig.h"
@@ -42,6 +43,7 @@
 #include "managers/objects/Document.h"
 #include "managers/proxies/ClientKypMgr.h"
 #include "managers/proxies/ObjectMgr.h"
+#include "modules/compcmds/CmdCreateComp.h"
 #include "modules/compcmds/CmdPutTemplIntoDoc.h"
 #include "modules/templates/ModVgb.h"
 #include "tests/managers/domain/ComponentSession.h"
@@ -680,6 +682,61 @@ TEST_F(TemplatePlaceLayoutTest, TheComponentsLayoutIsTiedToTheSelectionAndItsArc
     EXPECT_EQ(MarksOf(stored), (std::vector<Mark>{{'3', 7700100, 0, 0}, {'2', 0, 0, 0}, {'I', 0, 0, 0}}));
     EXPECT_EQ(ImagesOf(stored), (std::vector<Mark>{{64, 3, 4}}));
     EXPECT_EQ(Count("kaz WHERE kazartkeyi = 7700100 AND kazkomkeyi = " + std::to_string(made)), 1);
+}
+
+// The application as the create command takes the session from it.
+class CreatingApp : public VeskLayoutAppImpl {
+public:
+    explicit CreatingApp(DataModelFactory *factory) : m_factory(factory) {}
+    DataModelFactory *GetDataModelFactory() override { return m_factory; }
+
+private:
+    DataModelFactory *m_factory;
+};
+
+// A component created from the template ties its placeholders to the selection: without an
+// asset the user is asked, Cancel creates nothing and is no failure, OK creates the component
+// with the article's marks keyed.
+TEST_F(TemplatePlaceLayoutTest, ACreatedComponentsPlaceholdersAreTiedToTheSelectionOrCancelled) {
+    CreatingApp app(factory);
+    const int before = Count("kom");
+    const auto create = [&](int32_t reply, ZTObjArr &created) {
+        g_reply = reply;
+        g_questions.clear();
+        CmdCreateComp command(&app);
+        command.SetDocument(document);
+        komData row;
+        row.komtyps = 2;
+        row.kombezc = ZTWString(u"Price tag");
+        row.komprokeyi = kPears;
+        command.SetRow(row);
+        command.SetTemplateKey(kypKeyObj(8400902, 0));
+        command.SetElementKey(proKeyObj(kPears, kBase));
+        ZTObjArr variants;
+        EXPECT_EQ(variants.Add(kavKeyObj(0)), 0);
+        EXPECT_EQ(command.SetVariants(variants), 0);
+        PlaceholderKeySet selection;
+        selection.articleKey = 7700100;
+        command.SetPlaceholderSelection(&selection);
+        command.SetCreatedOut(&created);
+        return command.Do();
+    };
+    ZTObjArr cancelled;
+    ASSERT_EQ(create(IxAlertCancel, cancelled), 0) << log.All();
+    EXPECT_EQ(cancelled.GetCount(), 0);
+    EXPECT_EQ(Count("kom"), before);
+    EXPECT_EQ(g_questions,
+              std::vector<std::string>{"The component template contains placeholders without having a selection: Asset"});
+
+    ZTObjArr created;
+    ASSERT_EQ(create(IxAlertOk, created), 0) << log.All();
+    ASSERT_EQ(created.GetCount(), 1);
+    const int32_t made = static_cast<const komKeyObj &>(*created.GetAt(0)).komkeyi;
+    IxLayObj stored(IxHostKind::Host);
+    bloData blob;
+    ASSERT_EQ(ClientBloMgr(model).LoadByKey(bloKeyObj(made, 2, 0), blob), 0) << log.All();
+    ASSERT_EQ(ReadObjectFromBlob(blob.bloblob, *stored.GetData()), 0);
+    EXPECT_EQ(MarksOf(stored), (std::vector<Mark>{{'3', 7700100, 0, 0}, {'2', 0, 0, 0}, {'I', 0, 0, 0}}));
 }
 
 // An asset template placed through the whole command: its archive image goes in as the copy,

@@ -3313,4 +3313,121 @@ TEST_F(VariantMenuHostTest, TheLeafletShowingAMasterPageIsNeitherSavedNorClosed)
     EXPECT_TRUE(host->CanSave(leaflet)) << "back on the document page";
 }
 
+// The leaflet's save shows each component it saves in the host's progress bar.
+TEST_F(LampMoveHostTest, SavingTheLeafletShowsTheComponentsSavedInTheProgress) {
+    constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557,
+                       kPutIntoDocument = 0xAD544, kNo = 0xAD518;
+    AddLampAndVase();
+    ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
+    IDataBase *base = m_opened.back();
+    ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, u"Lamp text"));
+    host->ScriptDo([](IWindow *dialog) { hostsim::user::Click(dialog, kNo); });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "placing");
+    hostsim::HostAlerts &progress = hostsim::HostAlerts::Get();
+    const size_t barsBefore = progress.Bars().size();
+    ASSERT_TRUE(host->Save(base));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "saving");
+    std::string tasks;
+    for (size_t i = barsBefore; i < progress.Bars().size(); ++i)
+        for (const std::string &task : progress.Bars()[i].tasks)
+            tasks += task + " | ";
+    EXPECT_NE(tasks.find("Save component: Lamp text("), std::string::npos) << tasks;
+    EXPECT_NE(tasks.find(" of "), std::string::npos) << tasks;
+}
+
+// Document compression on in the central settings: a component command that changed the lamp's
+// local rows leaves the leaflet marked, and its close asks the server to compress it, once; a
+// leaflet in which nothing changed is closed without that request.
+class CompressionMarkHostTest : public LampMoveHostTest {
+protected:
+    void BeforeLogin() override {
+        testsupport::RunSql(m_database, "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', "
+                                        "'Compressor', 'CompressionEnabled', 'Y')");
+    }
+};
+
+TEST_F(CompressionMarkHostTest, ADocumentChangedByAComponentCommandIsCompressedAtClose) {
+    constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557,
+                       kDuplicateComponents = 0xAD542, kSwitchScope = 0xAD548, kDeleteComponent = 0xAD545;
+    constexpr WidgetID kYes = 0x602, kAllVariants = 0xAD515, kCurrentOnly = 0xAD516, kOk = 0x602;
+    AddLampAndVase();
+    // A second local text of the lamp, in both variants, for the deletion.
+    testsupport::RunSql(m_database, "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, "
+                                    "komtyps, komlf1i, komplas, komordi, komnums, komchki) SELECT 22700602, komkavkeyi, "
+                                    "komprokeyi, komdokkeyi, 'Lamp label', 1, 2, 0, 0, 2, 4, komchki FROM kom WHERE "
+                                    "komkeyi = 22700601");
+    testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 22700602, 2, "
+                                    "blokavkeyi, bloblob FROM blo WHERE bloobjkeyi = 22700601 AND blotyps = 2");
+    // Each case on the leaflet as the one before left it.
+    struct Case {
+        const char *name;
+        const char16_t *component;
+        std::function<void(IDataBase *)> act;
+        int compressed;
+    };
+    const std::vector<Case> cases = {
+        {"nothing changed", u"Lamp text", [](IDataBase *) {}, 0},
+        {"Delete component", u"Lamp label",
+         [&](IDataBase *) {
+             host->ScriptDo([](IWindow *dialog) {
+                 hostsim::user::Click(dialog, kCurrentOnly);
+                 hostsim::user::Click(dialog, kOk);
+             });
+             ASSERT_TRUE(host->ClickInPanel(kElementList, kDeleteComponent));
+             host->RunIdle(kIdleStep);
+         },
+         1},
+        {"Duplicate component", u"Lamp text",
+         [&](IDataBase *) {
+             host->ScriptDo([](IWindow *dialog) {
+                 hostsim::user::Click(dialog, kAllVariants);
+                 hostsim::user::Click(dialog, kOk);
+             });
+             ASSERT_TRUE(host->ClickInPanel(kElementList, kDuplicateComponents));
+             host->RunIdle(kIdleStep);
+             EXPECT_EQ(Query("SELECT count(*) FROM kom WHERE kombezc = 'Lamp text_1'"), "2") << "in both variants";
+         },
+         1},
+        {"Make component global", u"Lamp text",
+         [&](IDataBase *) {
+             host->ScriptDo([](IWindow *dialog) { hostsim::user::Click(dialog, kYes); });
+             ASSERT_TRUE(host->ClickInPanel(kElementList, kSwitchScope));
+             host->RunIdle(kIdleStep);
+         },
+         1},
+    };
+    const std::string compress = "CompressionAsyncService.compressDocument(";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
+        IDataBase *base = m_opened.back();
+        ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, c.component));
+        ASSERT_NO_FATAL_FAILURE(c.act(base));
+        plugintest::FailOnAlerts(*host, c.name);
+        ASSERT_TRUE(host->Save(base));
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host, std::string(c.name) + ", saved");
+        ASSERT_EQ(s_standin->Control("soap clear"), "ok\n");
+        // The variant information of a compressed document follows its compression.
+        if (c.compressed)
+            host->ScriptDo([](IWindow *dialog) { hostsim::user::Click(dialog, kOk); });
+        ASSERT_TRUE(host->Close(base));
+        m_opened.pop_back();
+        for (int i = 0; i < 2; ++i)
+            host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host, std::string(c.name) + ", closed");
+        const std::string calls = s_standin->Control("soap calls");
+        size_t found = 0;
+        for (size_t at = calls.find(compress); at != std::string::npos; at = calls.find(compress, at + 1))
+            ++found;
+        EXPECT_EQ(found, size_t(c.compressed)) << calls;
+        if (c.compressed)
+            EXPECT_NE(calls.find(",docKey=" + std::to_string(kCover) + ")"), std::string::npos) << calls;
+        ASSERT_EQ(host->CountScriptSteps(), 0u) << "a dialog was not shown";
+    }
+}
+
 } // namespace variant_menu_host_test
