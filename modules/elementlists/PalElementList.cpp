@@ -49,6 +49,8 @@
 #include "ix/window/IxSplitBar.h"
 #include "ix/window/IxTreeCtrl.h"
 #include "managers/objects/Catalog.h"
+#include "managers/objects/CompLayerSelector.h"
+#include "managers/objects/DocTemplate.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
@@ -68,9 +70,12 @@
 #include "modules/elementlists/PriceListBoxData.h"
 #include "modules/elementlists/PalInfoPalettes.h"
 #include "app/core/PaletteHandles.h"
+#include "app/ui/PalSpellcheck.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
+#include <vector>
 
 namespace pal_element_list {
 
@@ -154,6 +159,7 @@ constexpr ControlEntry kControls[PalElementList::kControlCount] = {
 // The text tool's kind; the component kind of a copy-text box, whose frame takes copy texts.
 constexpr int16_t kTextToolKind = 2;
 constexpr int32_t kCopyTextBoxKind = 4;
+constexpr int16_t kDunkaEdition = 4;
 
 // The component buttons' member positions.
 constexpr int32_t kFirstComponentButton = 27, kLastComponentButton = 50;
@@ -1108,6 +1114,28 @@ void PalElementList::ComponentSelectionChanged(int32_t fromThumbnails) {
     UpdateComponentButtons();
 }
 
+int32_t PalElementList::SelectComponentKeysByLayer(DataModelFactory *factory, const Document &document,
+                                                   const ZTObjArr &components, bool framesForLinked,
+                                                   ZTObjArr &stacked) {
+    stacked.Reset(0);
+    CompLayerSelector layers(factory, &document, components, 0);
+    // Unlinked copy texts with a second link get frames of their own where copy texts do.
+    layers.SetLinkedSlotFilter(framesForLinked ? 1 : 0);
+    ClientComponentMgr manager(factory);
+    std::vector<const LComponent *> matching;
+    for (int32_t i = 0; i < components.GetCount(); ++i) {
+        const LComponent *component = manager.FindComponent(static_cast<const komKeyObj &>(*components.GetAt(i)), 0);
+        if (component && layers.Match(component))
+            matching.push_back(component);
+    }
+    std::stable_sort(matching.begin(), matching.end(),
+                     [&layers](const LComponent *a, const LComponent *b) { return layers.Compare(a, b) < 0; });
+    for (const LComponent *component : matching)
+        if (const int32_t rc = stacked.Add(component->GetKey()))
+            return rc;
+    return 0;
+}
+
 int32_t PalElementList::PlaceSelectedComponents() {
     IxUIDRef front;
     DataModelFactory *factory = App().GetDataModelFactory();
@@ -1133,9 +1161,12 @@ int32_t PalElementList::PlaceSelectedComponents() {
         const LComponent *found = manager.FindComponent(key, 0);
         return found && !document->FindInVariantFiles(key, &variant) ? found : nullptr;
     };
-    int32_t rc = 0;
-    for (int32_t i = 0; rc == 0 && i < components.GetCount(); ++i) {
-        const auto &key = static_cast<const komKeyObj &>(*components.GetAt(i));
+    // The frames go in by the document's layer order of the chosen components, the lowest first,
+    // so that each stacks where the variant has it whatever order the user chose them in.
+    ZTObjArr stacked;
+    int32_t rc = SelectComponentKeysByLayer(factory, *document, components, framesForLinked, stacked);
+    for (int32_t i = 0; rc == 0 && i < stacked.GetCount(); ++i) {
+        const auto &key = static_cast<const komKeyObj &>(*stacked.GetAt(i));
         const LComponent *found = loadUnplaced(key);
         if (!found || (found->IsKindOneUnlinked() && !(found->HasKindOneLink2() && framesForLinked)))
             continue;
@@ -1451,8 +1482,13 @@ void PalElementList::UpdateComponentButtons() {
             rc = ClientElementMgr(factory).GetElementVariants(m_componentElement.prokeyi, elementVariants);
             switchScope = rc == 0 && create && createGlobal && n >= 1 && elementVariants.GetCount() > 0 ? 1 : 0;
             erase = n >= 1 ? 1 : 0;
-            const Catalog *catalog = document->GetCatalog();
-            severalTypes = catalog && catalog->GetVariantCount() > 1 ? 1 : 0;
+            // The template's variant types (of its cluster when it names one), not the
+            // catalogue's variants, say whether a component may change its scope.
+            if (const DocTemplate *docTemplate = document->GetTemplate(); docTemplate && rc == 0) {
+                ZTObjArr variantTypes;
+                rc = docTemplate->GetVariantTypeKeys(variantTypes);
+                severalTypes = variantTypes.GetCount() > 1 ? 1 : 0;
+            }
             if (rc == 0)
                 rc = document->GetKavKeys(documentVariants);
             const int32_t matches = document->VariantMatchesTemplate();
@@ -1462,6 +1498,7 @@ void PalElementList::UpdateComponentButtons() {
                     globalSelected = 0;
             const int32_t caretInText = IsTextInsertionTarget();
             ClientComponentMgr manager(factory);
+            const bool dunka = CentralConfig(factory).IsCustomer(kDunkaEdition) != 0;
             for (int32_t i = 0; rc == 0 && i < n; ++i) {
                 const auto &componentKey = static_cast<const komKeyObj &>(*selected.GetAt(i));
                 const LComponent *component = manager.FindComponent(componentKey, 0);
@@ -1472,6 +1509,9 @@ void PalElementList::UpdateComponentButtons() {
                 lightTable = component->GetImageKeys(imageUses) == 0 && imageUses.GetCount() > 0 ? 1 : 0;
                 const bool global = row.komkavkeyi == 0;
                 placedMark = placedMark || row.komplas == 1;
+                // The edition edits its image components only through its own asset system.
+                if (dunka && row.komtyps == 3)
+                    one = 0;
                 if (global) {
                     globalSelected = 1;
                     if (!createGlobal)
@@ -1529,7 +1569,10 @@ void PalElementList::UpdateComponentButtons() {
             select = layout && (layoutGlobal || !globalSelected) && (placedText + placedOther) == 1 ? 1 : 0;
             adapt = documentVariants.GetCount() > 1 && layoutGlobal && (localSelected || globalSelected) ? 1 : 0;
             clone = documentVariants.GetCount() >= 2 && layout ? 1 : 0;
-            fromMaster = CentralConfig(factory).GetComponentInheritance() && layout && !globalSelected ? 1 : 0;
+            // The edition always inherits its components from the master variant.
+            const bool inheritance =
+                CentralConfig(factory).GetComponentInheritance() || CentralConfig(factory).IsCustomer(kDunkaEdition);
+            fromMaster = inheritance && layout && n >= 1 && !globalSelected ? 1 : 0;
             dbDocument = 1;
         }
     }
@@ -1600,7 +1643,10 @@ void PalElementList::UpdateComponentButtons() {
     if (dbDocument && elementOk && n == 1) {
         const LComponent *component =
             ClientComponentMgr(factory).FindComponent(static_cast<const komKeyObj &>(*selected.GetAt(0)), 1);
-        editTemp = component && component->GetData().komifls != 0 && component->GetData().kompfls != 0 ? 1 : 0;
+        editTemp = component && component->GetData().komifls != 0 && component->GetData().kompfls != 0 &&
+                           ComponentRightsMgr(factory).MayModifyCompLayout()
+                       ? 1
+                       : 0;
     }
     GetControl(kEditInTempDoc)->Enable(editTemp && notTemporary);
     GetControl(kImageSizeAuto)->Enable(dbDocument && notTemporary && MaySizeImageFrame(selected));
@@ -1614,6 +1660,13 @@ void PalElementList::UpdateComponentButtons() {
         spellcheck = kind == 1 || kind == 4 ? 1 : 0;
     }
     GetControl(kSpellcheck)->Enable(spellcheck);
+    // Without spell checking its palette has nothing to show.
+    if (!spellcheck && factory && !CentralConfig(factory).GetUseSpellchecking()) {
+        ModCompUIPtr handle;
+        auto *module = dynamic_cast<ModCompUI *>(handle.Get());
+        if (PalSpellcheck *palette = module ? module->GetSpellcheckPalette() : nullptr; palette && palette->IsShown())
+            palette->HidePanel();
+    }
     // Core text follows what the context module was told of the text selection; a selection edge
     // inside a placeholder would cut it.
     InternetTextContext coreText;

@@ -722,20 +722,37 @@ void PalImageBrowserOldImpl::LayoutLists() {
     int32_t treeWidth = 0, treeHeight = 0;
     if (tree)
         tree->GetSize(treeWidth, treeHeight);
+    // The list area starts under the criteria rows in use, so that no row reaches into it; before
+    // the bar is laid out there is no criteria top, and the kept heights wait for the first layout.
+    if (m_criteriaTop <= 0)
+        return;
+    const int32_t rowHeight = MeasureRowHeight();
+    int32_t stripWidth = 0, stripHeight = 0;
+    IxControl *strip = ControlOf(kCriteriaToggleId);
+    if (strip)
+        strip->GetSize(stripWidth, stripHeight);
+    const bool criteriaShown = m_criteria.criteriaShown != 0 && m_dunkaEdition == 0;
+    top = ListAreaTop(m_criteriaTop, stripHeight, rowHeight, criteriaShown ? ClampRowCount(m_criteria.rowCount) : 0,
+                      criteriaShown);
     // Before the host gave the panel its size there is nothing to divide.
     if (width <= 0 || height <= top)
         return;
+    PlaceCriteriaFrame(width, top, rowHeight, strip, stripHeight);
     const InfoListLayout layout =
         LayoutInfoLists(height, top, treeHeight, m_settings.showUsage != 0, m_settings.showMetaData != 0,
                         m_settingsApplied != 0, m_settings.usageListHeight, m_settings.metaDataListHeight);
     m_settingsApplied = 0;
     images->SetFrame(left, top, right, top + layout.mainHeight);
     details->SetFrame(left, top, right, top + layout.mainHeight);
-    if (tree)
+    if (tree) {
+        tree->MoveTo(0, top);
         tree->SetSize(treeWidth, layout.mainHeight);
+    }
     if (IxControl *splitter = ControlOf(kTreeSplitterId)) {
-        int32_t w = 0, h = 0;
+        int32_t w = 0, h = 0, x = 0, y = 0;
         splitter->GetSize(w, h);
+        splitter->GetPosition(x, y);
+        splitter->MoveTo(x, top);
         splitter->SetSize(w, layout.mainHeight - 1);
     }
     if (IxControl *info = ControlOf(kInfoTextId))
@@ -752,6 +769,33 @@ void PalImageBrowserOldImpl::LayoutLists() {
             splitter->SetFrame(0, entry.splitterTop, width, entry.listTop);
         if (IxControl *list = ControlOf(entry.list))
             list->SetFrame(0, entry.listTop, width, entry.listTop + entry.listHeight);
+    }
+}
+
+void PalImageBrowserOldImpl::PlaceCriteriaFrame(int32_t width, int32_t listTop, int32_t rowHeight, IxControl *strip,
+                                                int32_t stripHeight) {
+    if (strip) {
+        strip->MoveTo(m_criteriaLeft, listTop - stripHeight - 1);
+        strip->SetSize(width - 2 * m_criteriaLeft, stripHeight);
+    }
+    // The saved queries sit between the bar and the first row.
+    const int32_t queryTop = m_criteriaTop - rowHeight - 7;
+    for (const int32_t id : {kCtlHistoryBack, kCtlHistoryForward, kCtlSaveQuery, kCtlDeleteQuery, kCtlQueryNameEdit,
+                             kCtlQueryPopup, kCtlResetQuery})
+        if (IxControl *control = ControlOf(id)) {
+            int32_t x = 0, y = 0;
+            control->GetPosition(x, y);
+            control->MoveTo(x, queryTop + (id == kCtlQueryNameEdit ? 1 : 0));
+        }
+    IxControl *reset = ControlOf(kCtlResetQuery), *remove = ControlOf(kCtlDeleteQuery);
+    if (reset && remove) {
+        int32_t resetWidth = 0, h = 0, removeX = 0, y = 0, removeWidth = 0;
+        reset->GetSize(resetWidth, h);
+        remove->GetPosition(removeX, y);
+        remove->GetSize(removeWidth, h);
+        const int32_t right = width - resetWidth - 4;
+        if (right > removeX + removeWidth + 8)
+            reset->MoveTo(right, queryTop);
     }
 }
 
@@ -832,7 +876,6 @@ void PalImageBrowserOldImpl::ApplyPaletteConfig(int32_t width, int32_t, IxPalett
     m_criteriaTop = places.criteriaTop;
     m_criteriaLeft = places.criteriaLeft;
     LayoutRows();
-    LayoutLists();
     if (metaDataToggle) {
         metaDataToggle->Show(metaDataShown ? 1 : 0);
         if (metaDataShown)
@@ -1011,6 +1054,8 @@ void PalImageBrowserOldImpl::LayoutRows() {
             control->Enable(shown ? 1 : 0);
         }
     }
+    // The rows in use decide where the lists begin.
+    LayoutLists();
 }
 
 void PalImageBrowserOldImpl::PlaceRow(int32_t r, int32_t rowHeight, bool ignoreCaseShown) {

@@ -206,6 +206,8 @@ private:
     // The views, the information line and the shown information lists placed below the list
     // area's top by the palette's height.
     void LayoutLists();
+    // The criteria strip right above the lists, the saved-query controls between bar and rows.
+    void PlaceCriteriaFrame(int32_t width, int32_t listTop, int32_t rowHeight, IxControl *strip, int32_t stripHeight);
     // The keys become the context's current images; a single one is the information line's image.
     [[nodiscard]] int32_t PublishSelection(const ZTKeyArr &keys);
     // The rows in use shown with their controls while the criteria are open, the others hidden.

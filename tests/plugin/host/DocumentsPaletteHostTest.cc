@@ -2858,8 +2858,10 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     const size_t section = ini.find("[PalImageBrowser]");
     ASSERT_NE(section, std::string::npos) << ini;
     const std::string kept = ini.substr(section, ini.find("\n[", section + 1) - section);
+    // The usage list gave way to the bar's second line and to the row added (down to its least
+    // height of 100), and took back the removed row's height: 140 - 40 + 22.
     for (const char *line :
-         {"ThumbView=y", "ImageUsage=n", "UsageListHeight=140", "VertSplitterX=210", "ShowMetaDataList=n",
+         {"ThumbView=y", "ImageUsage=n", "UsageListHeight=122", "VertSplitterX=210", "ShowMetaDataList=n",
           "QueryNames=Red ones;", "Red ones0=1;10;0;0;1;0;0;0;red"})
         EXPECT_NE(kept.find(line), std::string::npos) << line << "\n" << kept;
 }
@@ -2941,6 +2943,58 @@ protected:
     std::unique_ptr<testsupport::HostDriver> host;
     servicestest::SuiteStandin &s_standin = plugintest::DeskStandin(kEditor, kEditorPassword);
 };
+
+// Every criteria row the user adds pushes the tree and the image lists down, the criteria strip
+// staying between the last row and the lists; with all eight rows none reaches into the lists,
+// and removing a row or hiding the criteria brings the lists up again.
+TEST_F(ImageBrowserEditorHostTest, TheListsBeginBelowTheLastCriteriaRowWithTheStripBetween) {
+    constexpr WidgetID kBrowser = 0xAD4CF, kFirstRowField = 0xAD553, kStrip = 0xAD552, kTree = 0xAD54D,
+                       kThumbnails = 0xAD529, kDetails = 0xAD52A;
+    constexpr WidgetID kRowControls = 11, kAdd = 9, kRemove = 10;
+    ASSERT_NE(host->Panel(kBrowser), nullptr) << host->DumpPanels();
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    const auto frame = [&](WidgetID id) {
+        IControlView *view = host->PanelWidget(kBrowser, id);
+        EXPECT_NE(view, nullptr) << id;
+        return view ? view->GetFrame() : PMRect();
+    };
+    const auto shown = [&](WidgetID id) {
+        IControlView *view = host->PanelWidget(kBrowser, id);
+        return view && view->IsVisible(0);
+    };
+    const auto rowField = [&](int row) { return kFirstRowField + WidgetID(row) * kRowControls; };
+    // The lists lie below the strip, the strip below the last row shown.
+    const auto expectOrder = [&](int rows, const char *when) {
+        const PMRect last = frame(rowField(rows - 1)), strip = frame(kStrip);
+        EXPECT_TRUE(shown(rowField(rows - 1))) << when;
+        EXPECT_LE(last.Bottom(), strip.Top()) << when;
+        for (const WidgetID list : {kTree, kThumbnails, kDetails})
+            EXPECT_LT(strip.Bottom(), frame(list).Top()) << when << " " << list;
+        return frame(kTree).Top();
+    };
+    double treeTop = expectOrder(1, "one row");
+    for (int row = 0; row < 7; ++row) {
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, rowField(row) + kAdd)) << row;
+        host->RunIdle(kIdleStep);
+        const double now = expectOrder(row + 2, "rows added");
+        EXPECT_GT(now, treeTop) << "row " << row + 2 << " moves the lists down";
+        treeTop = now;
+    }
+    // The eighth row's controls too stay above the lists.
+    EXPECT_LE(frame(rowField(7) + kRemove).Bottom(), frame(kThumbnails).Top());
+    EXPECT_FALSE(shown(rowField(7) + kRowControls)) << "no ninth row";
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, rowField(7) + kRemove));
+    host->RunIdle(kIdleStep);
+    EXPECT_LT(expectOrder(7, "a row removed"), treeTop);
+    treeTop = frame(kTree).Top();
+    // Hidden criteria leave the lists right under the strip.
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kStrip));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(shown(rowField(0)));
+    EXPECT_LT(frame(kTree).Top(), frame(rowField(1)).Top()) << "the lists took the rows' place";
+    EXPECT_LT(frame(kStrip).Bottom(), frame(kTree).Top());
+}
 
 TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTheLightTableIsCut) {
     constexpr WidgetID kBrowser = 0xAD4CF, kFind = 0xAD52B, kFirstRowValue = 0xAD553 + 6, kInfoLine = 0xAD549,

@@ -692,6 +692,55 @@ TEST_F(ContentAdaptHostTest, TheEditedTextReachesTheOtherVariantsAndAFailingOneI
     EXPECT_EQ(LampTexts(north), std::vector<std::string>{"Lamps from the valley"}) << "its own text kept";
 }
 
+// Two coast texts of the lamp chosen in the list upper first: "Put into doc." places them by
+// their stacking order in the variant, the lower one first, so that the upper one lies above it
+// whatever order the user chose them in.
+TEST_F(VariantMenuHostTest, PutIntoDocStacksTheChosenComponentsByTheirLayerOrder) {
+    constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557,
+                       kPutIntoDocument = 0xAD544;
+    constexpr int32_t kUpper = 22700621, kLower = 22700622;
+    for (const CoverFile *file : {&kBaseFile, &kNorthFile})
+        testsupport::RunSql(m_database,
+                            "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, "
+                            "proetykeyi, proptys) VALUES (22700500, " + std::to_string(file->kav) +
+                                ", 22700010, 'Lamp', 1, 1, 1, 0, 0)");
+    // Listed by number, the upper text first.
+    for (const auto &[key, name, order, number] :
+         {std::tuple<int32_t, const char *, int32_t, int32_t>{kUpper, "Upper text", 5, 1}, {kLower, "Lower text", 2, 2}}) {
+        testsupport::RunSql(m_database,
+                            "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, "
+                            "komlf1i, komplas, komordi, komnums, kompoxi, kompoyi, komwidi, komheii, komchki) SELECT " +
+                                std::to_string(key) + ", " + std::to_string(kBaseFile.kav) + ", 22700500, 22700100, '" +
+                                name + "', 1, 2, 0, 0, " + std::to_string(order) + ", " + std::to_string(number) +
+                                ", 0, 0, 0, 0, komchki FROM kom WHERE komkeyi = 19101001");
+        testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT " +
+                                            std::to_string(key) + ", 2, " + std::to_string(kBaseFile.kav) +
+                                            ", bloblob FROM blo WHERE bloobjkeyi = 19101001");
+    }
+    ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
+    IDataBase *base = m_opened.back();
+    ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, u"Upper text"));
+    ASSERT_TRUE(hostsim::user::ClickDrawnText(host->Panel(kElementList), kCompList, u"Lower text", 1, IEvent::kControl));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->HighlightedTextsInPanel(kElementList, kCompList).size() >= 2, true);
+    ASSERT_TRUE(ButtonEnabled(kElementList, kPutIntoDocument));
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    // Each component's first item in the layer, counted from the back.
+    const UID layer = host->LayerOf(base);
+    const std::vector<UID> stack = hostsim::HostLayout::GetChildren(base, layer);
+    const auto depth = [&](int32_t key) {
+        const std::vector<UID> found = ItemsWithRecord(base, 21, key);
+        EXPECT_FALSE(found.empty()) << key << " not placed";
+        UID item = found.empty() ? kInvalidUID : found.front();
+        while (item != kInvalidUID && hostsim::HostLayout::GetParent(base, item) != layer)
+            item = hostsim::HostLayout::GetParent(base, item);
+        return std::find(stack.begin(), stack.end(), item) - stack.begin();
+    };
+    EXPECT_LT(depth(kLower), depth(kUpper)) << hostsim::HostLayout::Dump(base);
+}
+
 // The central configuration with the spelling check on.
 class SpellcheckHostTest : public VariantMenuHostTest {
 protected:
@@ -1282,6 +1331,8 @@ TEST_F(CloneFromMasterHostTest, TheCopiesFollowTheMasterVariantsPlacementInItsOr
     ASSERT_TRUE(items(kFoot).empty());
     ASSERT_EQ(bounds(kCable), PMRect(10, 200, 90, 230));
     const UID cableBefore = items(kCable).front();
+    EXPECT_TRUE(host->HighlightedTextsInPanel(kElementList, kCompList).empty());
+    EXPECT_FALSE(ButtonEnabled(kElementList, kCloneFromMaster)) << "nothing selected to clone";
 
     ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, u"Foot text"));
     host->ScriptDo([](IWindow *dialog) { hostsim::user::Click(dialog, kNo); });
