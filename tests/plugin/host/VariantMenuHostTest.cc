@@ -1692,6 +1692,86 @@ TEST_F(ElementEditingHostTest, NewAndEditFromTheElementListStoreTheGroupAndCance
               "0");
 }
 
+// Two element layouts of the leaflet's template, the lamp on the first in both variants, its text
+// placed in the coast file and bound to the leaflet in the alpine one too.
+class ElementLayoutHostTest : public ElementEditingHostTest {
+protected:
+    static constexpr int32_t kLampBox = 22700041, kWideBox = 22700042;
+    void BeforeLogin() override {
+        ElementEditingHostTest::BeforeLogin();
+        testsupport::RunSql(m_database, "INSERT INTO raf (rafkeyi, rafvgbkeyi, rafrszkeyi, rafbezc, rafvnrs, rafbrei, "
+                                        "rafhoei, rafhofi, rafvofi, rafbfls) VALUES (22700041, 16500050, 0, 'Lamp box', "
+                                        "1, 200, 100, 0, 0, 0), (22700042, 16500050, 0, 'Wide lamp box', 1, 400, 100, "
+                                        "0, 0, 0)");
+    }
+    // The edit of the lamp with the other layout chosen and the name typed, closed with OK; the
+    // question that follows answered with the button, its text kept.
+    void EditLampLayout(const std::u16string &name, WidgetID answer, std::vector<std::string> &asked, bool &chosen) {
+        constexpr WidgetID kMessageText = 0xAD516;
+        chosen = false;
+        host->ScriptDo([&, name](IWindow *window) {
+            chosen = ChooseBesideLabel(window, u"Element layout", u"Wide lamp box") &&
+                     TypeBesideLabel(window, u"Name", name);
+            hostsim::user::Click(window, kOk);
+        });
+        host->ScriptDo([&asked, answer](IWindow *dialog) {
+            asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+            hostsim::user::Click(dialog, answer);
+        });
+        ASSERT_TRUE(host->ClickInPanel(kElementList, kEditElement));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the dialog or the question did not come";
+    }
+};
+
+// Another element layout chosen in the lamp's dialog asks first. No stores the new name and keeps
+// the layout, the text staying placed; Yes takes the lamp's text out of the leaflet, stores the
+// new layout, and the alpine copy of the text is bound to no document any more.
+TEST_F(ElementLayoutHostTest, ANewElementLayoutUnplacesTheComponentsOnlyAfterYes) {
+    constexpr WidgetID kYes = 0x602, kNo = 0xAD518;
+    AddLampAndVase();
+    testsupport::RunSql(m_database, "UPDATE pro SET prorafkeyi = 22700041 WHERE prokeyi = 22700500;"
+                                    "UPDATE kom SET komplas = 1, komdokkeyi = 22700100 WHERE komkeyi = 22700601");
+    m_basePlaced.push_back({kLampText, 2, PMRect(10, 200, 90, 230)});
+    ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
+    IDataBase *base = m_opened.back();
+    ASSERT_FALSE(ItemsWithRecord(base, 21, kLampText).empty());
+    const std::string layoutOf = "SELECT group_concat(prorafkeyi || '/' || probezc) FROM (SELECT * FROM pro WHERE "
+                                 "prokeyi = 22700500 AND prokavkeyi = " + std::to_string(kBaseFile.kav) + ")";
+    const std::string question = "If you assign a new element layout to an element, the currently placed components "
+                                 "will be unplaced in all variants. Do you want to proceed?";
+    std::vector<std::string> asked;
+    bool chosen = false;
+    ASSERT_NO_FATAL_FAILURE(EditLampLayout(u"Desk lamp", kNo, asked, chosen));
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(asked, std::vector<std::string>{question});
+    plugintest::FailOnAlerts(*host, "No to the question");
+    EXPECT_FALSE(ItemsWithRecord(base, 21, kLampText).empty());
+    // The element manager writes the edited rows with the document.
+    const auto save = [&](const char *when) {
+        ASSERT_TRUE(host->Save(base));
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host, when);
+    };
+    ASSERT_NO_FATAL_FAILURE(save("the save after No"));
+    EXPECT_EQ(Query(layoutOf), std::to_string(kLampBox) + "/Desk lamp") << "the name stored, the layout kept";
+
+    asked.clear();
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"1, Desk lamp"));
+    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(EditLampLayout(u"Desk lamp", kYes, asked, chosen));
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(asked, std::vector<std::string>{question});
+    plugintest::FailOnAlerts(*host, "Yes to the question");
+    EXPECT_TRUE(ItemsWithRecord(base, 21, kLampText).empty()) << "the text taken out";
+    ASSERT_NO_FATAL_FAILURE(save("the save after Yes"));
+    EXPECT_EQ(Query(layoutOf), std::to_string(kWideBox) + "/Desk lamp");
+    EXPECT_EQ(Query("SELECT komplas || '/' || ifnull(komdokkeyi, 0) FROM kom WHERE komkeyi = 22700601 AND komkavkeyi = " +
+                    std::to_string(kNorthFile.kav)),
+              "2/0")
+        << "the alpine copy unbound";
+}
+
 // The lamp's lamp shade in the test's copy: an article of the leaflet's catalogue type assigned
 // to the lamp, with a retail price and a height of an editable attribute type (the types are
 // read at login).
