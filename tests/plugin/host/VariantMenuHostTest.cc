@@ -1918,6 +1918,86 @@ TEST_F(ArticleEditingHostTest, EditOnTheLampsArticlePriceAndAttributeStoresEachA
     EXPECT_FALSE(TreeShows(u"Height, 32"));
 }
 
+// The lamp of the lamp setting, an element type with a "Wattage" property the lamp has a value
+// of, and two desired sizes of the leaflet's catalogue type (all read at login).
+class ElementPropertiesHostTest : public ArticleEditingHostTest {
+protected:
+    static constexpr int32_t kLampSetting = 22700020, kWattage = 22700060, kLargeLamp = 22700071;
+    void BeforeLogin() override {
+        ArticleEditingHostTest::BeforeLogin();
+        for (const char *row : {
+                 "INSERT INTO pty (ptykeyi, ptyktykeyi, ptymnukeys, ptyucakeyi, ptyptykeyi, ptybezc, ptyotys, ptytyps, "
+                 "ptyflgi, ptylens, ptyscos, ptyppdc, ptyhiss, ptyinac, ptynums) VALUES (22700060, 16500001, 0, 0, 0, "
+                 "'Wattage', 170, 1, 4, 20, 0, '', 0, '', 1)",
+                 "INSERT INTO poz (pozobjkeyi, pozmtys, pozptykeyi, poznums) VALUES (22700020, 230, 22700060, 1)",
+                 "INSERT INTO pfl (pflobjkeyi, pfltyps, pflvarkeyi, pflosckeyi, pflptykeyi, pflfldc) VALUES "
+                 "(22700500, 170, 22700011, 0, 22700060, 'forty')",
+                 "INSERT INTO rsz (rszkeyi, rszktykeyi, rszbezc, rszwrfs, rszwidi, rszhrfs, rszheii) VALUES "
+                 "(22700070, 16500001, 'Small lamp', 1, 6553600, 1, 3276800), (22700071, 16500001, 'Large lamp', 1, "
+                 "13107200, 1, 6553600)"})
+            testsupport::RunSql(m_database, row);
+    }
+    // The entry at the index of the value list beside the label.
+    bool ChooseIndexBesideLabel(IWindow *window, const std::u16string &label, int32_t index) {
+        (void)host->UseDialogWindow();
+        for (int i = 0; i < 2 && !EditorShown(window, kCellChoice); ++i)
+            if (!hostsim::user::ClickRightOfDrawnText(window, kPropertyList, label, kLabelWidth))
+                return false;
+        return hostsim::user::Choose(window, kCellChoice, index);
+    }
+};
+
+// The lamp's dialog offers the catalogue type's desired sizes, the lamp's own article as "Flash"
+// article and, once it is chosen, that article's prices, and the element type's property with the
+// lamp's value; the choices and the typed property value are stored with the lamp.
+TEST_F(ElementPropertiesHostTest, TheElementPageOffersSizesFlashArticlePricesAndThePropertyValue) {
+    AddLampAndVase();
+    testsupport::RunSql(m_database, "UPDATE pro SET proetykeyi = 22700020 WHERE prokeyi = 22700500");
+    ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
+    IDataBase *base = m_opened.back();
+    bool sized = false, flashed = false, priced = false, valued = false;
+    std::vector<std::u16string> shown, prices;
+    host->ScriptDo([&](IWindow *window) {
+        (void)host->UseDialogWindow();
+        sized = ChooseBesideLabel(window, u"Desired size", u"Large lamp");
+        flashed = ChooseBesideLabel(window, u"''Flash'' article", u"Shade ()");
+        // The article's two prices after "<none>".
+        (void)host->UseDialogWindow();
+        for (int i = 0; i < 2 && !EditorShown(window, kCellChoice); ++i)
+            hostsim::user::ClickRightOfDrawnText(window, kPropertyList, u"Flash price", kLabelWidth);
+        InterfacePtr<IStringListControlData> entries(hostsim::user::Find(window, kCellChoice),
+                                                     IStringListControlData::kDefaultIID);
+        for (int32_t i = 0; entries && i < entries->Length(); ++i)
+            prices.push_back(entries->GetString(i).GetUTF16());
+        priced = hostsim::user::Choose(window, kCellChoice, 2);
+        EXPECT_TRUE(hostsim::user::TurnWheel(window, kPropertyList, u"Description", -10));
+        shown = hostsim::user::DrawnTexts(window, kPropertyList);
+        valued = TypeBesideLabel(window, u"Wattage", u"sixty");
+        hostsim::user::Click(window, kOk);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kEditElement));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    plugintest::FailOnAlerts(*host, "the element dialog");
+    EXPECT_TRUE(sized) << "the desired sizes";
+    EXPECT_TRUE(flashed) << "the lamp's article";
+    ASSERT_EQ(prices.size(), 3u) << "\"<none>\" and the shade's two prices";
+    EXPECT_EQ(prices.front(), u"<none>");
+    EXPECT_TRUE(priced);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), u"Wattage"), shown.end());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), u"forty"), shown.end()) << "the lamp's stored value";
+    EXPECT_TRUE(valued);
+    ASSERT_TRUE(host->Save(base));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the save");
+    EXPECT_EQ(Query("SELECT prorszkeyi || '/' || proartkeyi || '/' || proprsnums FROM pro WHERE prokeyi = 22700500 AND "
+                    "prokavkeyi = " + std::to_string(kBaseFile.kav)),
+              std::to_string(kLargeLamp) + "/" + std::to_string(kShade) + "/2");
+    EXPECT_EQ(Query("SELECT group_concat(pflfldc) FROM pfl WHERE pflobjkeyi = 22700500 AND pfltyps = 170 AND "
+                    "pflptykeyi = " + std::to_string(kWattage)),
+              "sixty");
+}
+
 // The lamp's component list sorted by a click on a header: by name, then by "Pos. No.", the rows
 // following their numbers as numbers (10 after 2). Sorted so, the lamp text dragged with Alt above the lamp shade asks
 // whether all variants follow and renumbers the rows from 1 in the new order; sorted by name a
