@@ -471,6 +471,33 @@ TEST_F(VariantMenuHostTest, TheElementListAdaptsALocalComponentIntoTheOtherVaria
         << "the local rows back";
 }
 
+// "Switch component" follows the variant types the document's template offers, not the number
+// of the catalogue's variants: with both of the leaflet's types it is offered for the lamp's
+// local text; with the alpine type moved out of the template's catalogue type it is not, though
+// the catalogue still has its two variants.
+class OneVariantTypeHostTest : public VariantMenuHostTest {
+protected:
+    void BeforeLogin() override {
+        testsupport::RunSql(m_database, "UPDATE kvt SET kvtktykeyi = 0 WHERE kvtkeyi = 16570031");
+    }
+};
+
+TEST_F(VariantMenuHostTest, SwitchComponentIsOfferedWithTheTemplatesTwoVariantTypes) {
+    constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557, kSwitchScope = 0xAD548;
+    AddLampText(19101001, 1);
+    ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
+    ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, u"Lamp text"));
+    EXPECT_TRUE(ButtonEnabled(kElementList, kSwitchScope));
+}
+
+TEST_F(OneVariantTypeHostTest, SwitchComponentIsNotOfferedWhenTheTemplateHasOneVariantType) {
+    constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557, kSwitchScope = 0xAD548;
+    AddLampText(19101001, 1);
+    ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
+    ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, u"Lamp text"));
+    EXPECT_FALSE(ButtonEnabled(kElementList, kSwitchScope));
+}
+
 // Control held on "Adapt variants" adapts position and geometry: each other variant takes the placed
 // frames and keeps its own stories. The alpine row's stored layout (in this copy another component's,
 // with other stories) cannot be paired with them: the alpine variant is listed with its error in the selection
