@@ -543,4 +543,57 @@ TEST_F(CustomerEditionHostTest, AnImagePutIntoATemplateCarriesTheEditionsNewPlac
     EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM wfs_pcsmgt WHERE pcsid >= " + again), "0");
 }
 
+// In the edition an image component is edited only in its asset system: in the garden's print
+// document the element list offers "Edit" for the chair's text but not for its picture.
+TEST_F(CustomerEditionHostTest, TheElementListOffersNoEditForAnImageComponentOfTheEdition) {
+    plugintest::FailOnAlerts(*host, "the login");
+    constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557, kEdit = 0xAD541;
+    constexpr int32_t kGarden = 15400200, kGardenLayout = 15400210, kGardenFile = 15400220, kNorth = 15400170;
+    testsupport::RunSql(m_database,
+                        "UPDATE dvf SET dvfbenc = NULL, dvfvnrs = 1 WHERE dvfkeyi = 15400220;"
+                        // Out of the workflow, the document may be edited.
+                        "DELETE FROM wfs WHERE wfswobkeyi = 15400300; DELETE FROM wob WHERE wobkeyi = 15400300;"
+                        "UPDATE dva SET dvavgbkeyi = 16500050 WHERE dvakeyi = 15400210;"
+                        "UPDATE kom SET komtyps = 3, komkavkeyi = 15400170 WHERE komkeyi = 15400510;"
+                        "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komtyps, komvnrs, kombezc) VALUES "
+                        "(15400511, 15400170, 15400500, 2, 1, 'Chair text');");
+    IDataBase *built = host->NewDocument("Garden print");
+    ASSERT_NE(built, nullptr);
+    plugintest::AddDocumentRecord(
+        built, plugintest::Record(20).Int(kGarden).Int(kGardenLayout).Int(kGardenFile).Int(kNorth).Short(1));
+    // The server's store is the suite's: the file goes again at the end.
+    struct StoredOnlyHere {
+        std::string folder;
+        ~StoredOnlyHere() {
+            std::error_code error;
+            std::filesystem::remove_all(folder, error);
+        }
+    } stored{s_standin.Folder() + "/store/doc/" + std::to_string(kGardenFile)};
+    ASSERT_NO_FATAL_FAILURE(
+        plugintest::OpenFromDesktop(*host, folder, s_standin, built, kGardenFile, kGardenLayout, kNorth, db));
+    ASSERT_NE(db, nullptr);
+    plugintest::FailOnAlerts(*host, "the document opened");
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    const auto clickHolding = [&](WidgetID list, const std::string &part) {
+        for (const std::string &text : Drawn(kElementList, list))
+            if (text.find(part) != std::string::npos) {
+                EXPECT_TRUE(host->ClickDrawnTextInPanel(kElementList, list, psys::Utf8ToUtf16(text))) << text;
+                host->RunIdle(kIdleStep);
+                return true;
+            }
+        return false;
+    };
+    ASSERT_TRUE(clickHolding(kElementTree, "Dunka chair")) << ::testing::PrintToString(Drawn(kElementList, kElementTree))
+        ;
+    const auto editable = [&] {
+        IControlView *button = host->PanelWidget(kElementList, kEdit);
+        return button && button->IsEnabled();
+    };
+    ASSERT_TRUE(clickHolding(kCompList, "Chair")) << ::testing::PrintToString(Drawn(kElementList, kCompList));
+    EXPECT_TRUE(editable()) << "the chair's text";
+    ASSERT_TRUE(clickHolding(kCompList, "Dunka")) << ::testing::PrintToString(Drawn(kElementList, kCompList));
+    EXPECT_FALSE(editable()) << "the chair's picture";
+}
+
 } // namespace customer_edition_host_test
