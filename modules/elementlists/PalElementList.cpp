@@ -1450,6 +1450,8 @@ void PalElementList::UpdateComponentButtons() {
     if (!m_ready || (!m_showCompList && !m_showCompThumbs) || !IsShown())
         return;
     ShowConfiguredBarButtons();
+    // The list's element loads (in front of a document); ElementOk also needs the right to create.
+    int32_t elementLoaded = 0;
     int32_t elementOk = 0, one = 0, putIntoDocument = 0, remove = 0, duplicate = 0, switchScope = 0, erase = 0,
             select = 0, adapt = 0, severalTypes = 0, clone = 0, dbDocument = 0, fromMaster = 0;
     ZTObjArr selected;
@@ -1464,7 +1466,7 @@ void PalElementList::UpdateComponentButtons() {
     if (factory && IxDocUtils::GetFrontDocument(front)) {
         const Element *element =
             m_componentElement.prokeyi ? ClientElementMgr(factory).FindElement(m_componentElement, 0) : nullptr;
-        elementOk = element ? 1 : 0;
+        elementOk = elementLoaded = element ? 1 : 0;
         one = n == 1 ? 1 : 0;
         Document *document = GetFrontDocDbContext(factory);
         if (document && element) {
@@ -1594,7 +1596,7 @@ void PalElementList::UpdateComponentButtons() {
     ModCompPtr components;
     // "Change translation status": only local text or layout components, none in translation
     // unless the status may be changed freely.
-    int32_t translation = n > 0 && factory ? 1 : 0;
+    int32_t translation = elementLoaded && n > 0 && factory ? 1 : 0;
     const int32_t noRestriction = components && components->IsTranslationStatusNoRestriction() ? 1 : 0;
     for (int32_t i = 0; translation && i < n; ++i) {
         const auto &key = static_cast<const komKeyObj &>(*selected.GetAt(i));
@@ -1607,7 +1609,7 @@ void PalElementList::UpdateComponentButtons() {
     }
     // Synchronising by category: one placed global component of a category, no copy text.
     int32_t syncByCategory = 0;
-    if (n == 1 && factory && components && components->IsSyncComponentsByCategory()) {
+    if (elementLoaded && n == 1 && factory && components && components->IsSyncComponentsByCategory()) {
         const auto &key = static_cast<const komKeyObj &>(*selected.GetAt(0));
         const LComponent *component = ClientComponentMgr(factory).FindComponent(key, 0);
         syncByCategory = component && key.komkavkeyi == 0 && component->GetData().komrakkeyi != 0 &&
@@ -1615,7 +1617,7 @@ void PalElementList::UpdateComponentButtons() {
                              ? 1
                              : 0;
     }
-    // The component operations not built here stay disabled.
+    // Every component button starts disabled; the rules below enable each.
     for (int32_t i = kFirstComponentButton; i <= kLastComponentButton; ++i)
         m_controls[i]->Enable(0);
     GetControl(kNewComponent)->Enable(elementOk && notTemporary);
@@ -1640,7 +1642,7 @@ void PalElementList::UpdateComponentButtons() {
     GetControl(kNewFromDocument)->Enable(dbDocument && elementOk && notTemporary && MayReadSelectionAsComponent());
     // Only an internet component printed too opens in a temporary document.
     int32_t editTemp = 0;
-    if (dbDocument && elementOk && n == 1) {
+    if (elementLoaded && n == 1) {
         const LComponent *component =
             ClientComponentMgr(factory).FindComponent(static_cast<const komKeyObj &>(*selected.GetAt(0)), 1);
         editTemp = component && component->GetData().komifls != 0 && component->GetData().kompfls != 0 &&
