@@ -2996,6 +2996,54 @@ TEST_F(ImageBrowserEditorHostTest, TheListsBeginBelowTheLastCriteriaRowWithTheSt
     EXPECT_LT(frame(kStrip).Bottom(), frame(kTree).Top());
 }
 
+// The red kettle put into a document's selected frame from the browser, then copied with
+// "Replace in frame" ticked in the asset dialog: the frame shows the copy from then on.
+TEST_F(ImageBrowserEditorHostTest, ACopyWithReplaceInFrameTakesTheOriginalsPlaceInTheSelectedFrame) {
+    constexpr WidgetID kBrowser = 0xAD4CF, kFind = 0xAD52B, kFirstRowValue = 0xAD553 + 6, kThumbnails = 0xAD529,
+                       kPutIntoBox = 0xAD539, kCopyAsset = 0xAD535, kAssetName = 0xAD552, kReplaceInFrame = 0xAD5C6;
+    constexpr int32_t kRedKettle = 16100001, kImageSlug = 1;
+    ASSERT_NE(host->Panel(kBrowser), nullptr) << host->DumpPanels();
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    IDataBase *doc = host->NewDocument("Kettles");
+    ASSERT_NE(doc, nullptr);
+    const UID frame = host->Frame(doc, host->LayerOf(doc), PMRect(20, 20, 220, 220));
+    ASSERT_TRUE(host->SelectItems(doc, {frame}));
+    host->RunIdle(kIdleStep);
+    const auto imageKey = [&] {
+        int32_t key = 0;
+        plugintest::ForEachItemRecord(doc, frame, [&](const uint8_t *bytes, int32_t size) {
+            const std::vector<uint8_t> record(bytes, bytes + size);
+            if (size >= 8 && plugintest::RecordValue(record, 0, 4) == kImageSlug)
+                key = int32_t(plugintest::RecordValue(record, 4, 4));
+            return true;
+        });
+        return key;
+    };
+    ASSERT_TRUE(host->TypeInPanel(kBrowser, kFirstRowValue, u"Red kettle"));
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kFind));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red kettle"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kPutIntoBox));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the kettle put into the frame");
+    ASSERT_EQ(imageKey(), kRedKettle);
+    host->ScriptDo([](IWindow *dialog) {
+        EXPECT_TRUE(hostsim::user::Type(dialog, kAssetName, u"Kettle twin"));
+        EXPECT_TRUE(hostsim::user::Click(dialog, kReplaceInFrame));
+        hostsim::user::Click(dialog, 0x602);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kCopyAsset));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the asset dialog came";
+    plugintest::FailOnAlerts(*host, "the copy");
+    const std::string copy = testsupport::QueryText(m_database, "SELECT bldkeyi FROM bld WHERE bldbezc = 'Kettle twin'");
+    ASSERT_FALSE(copy.empty()) << "no copy made";
+    EXPECT_EQ(std::to_string(imageKey()), copy) << "the frame shows the copy";
+    host->CloseDocument(doc);
+}
+
 TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTheLightTableIsCut) {
     constexpr WidgetID kBrowser = 0xAD4CF, kFind = 0xAD52B, kFirstRowValue = 0xAD553 + 6, kInfoLine = 0xAD549,
                        kThumbnails = 0xAD529, kDetails = 0xAD52A, kToggleView = 0xAD53A,
