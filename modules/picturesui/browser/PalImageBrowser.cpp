@@ -643,20 +643,26 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
             IxErrorAlert(rc);
         UpdateControls();
         break;
-    case kCriteriaToggleId:
+    case kCriteriaToggleId: {
+        const int32_t treeTop = TreeTop();
         m_criteria.criteriaShown = m_criteria.criteriaShown ? 0 : 1;
         if (IxControl *toggle = ControlOf(kCriteriaToggleId))
             static_cast<IxImageButton *>(toggle)->SetValue(m_criteria.criteriaShown ? kCriteriaOpenPicture
                                                                                     : kCriteriaClosedPicture);
+        KeepListHeights(treeTop);
         LayoutRows();
         break;
+    }
     default:
         if (widgetId >= RowControlId(0, 0) && widgetId <= RowControlId(kMaxRows - 1, kRowRemove)) {
             const int32_t row = (widgetId - RowControlId(0, 0)) / 11, offset = (widgetId - RowControlId(0, 0)) % 11;
             if (offset == kRowAdd || offset == kRowRemove) {
                 ReadRows();
-                if (offset == kRowAdd ? AddRowCopy(m_criteria, row) : RemoveRow(m_criteria, row))
+                const int32_t treeTop = TreeTop();
+                if (offset == kRowAdd ? AddRowCopy(m_criteria, row) : RemoveRow(m_criteria, row)) {
+                    KeepListHeights(treeTop);
                     LayoutRows();
+                }
             }
         }
         break;
@@ -731,9 +737,7 @@ void PalImageBrowserOldImpl::LayoutLists() {
     IxControl *strip = ControlOf(kCriteriaToggleId);
     if (strip)
         strip->GetSize(stripWidth, stripHeight);
-    const bool criteriaShown = m_criteria.criteriaShown != 0 && m_dunkaEdition == 0;
-    top = ListAreaTop(m_criteriaTop, stripHeight, rowHeight, criteriaShown ? ClampRowCount(m_criteria.rowCount) : 0,
-                      criteriaShown);
+    top = ListTop(rowHeight, stripHeight);
     // Before the host gave the panel its size there is nothing to divide.
     if (width <= 0 || height <= top)
         return;
@@ -770,6 +774,34 @@ void PalImageBrowserOldImpl::LayoutLists() {
         if (IxControl *list = ControlOf(entry.list))
             list->SetFrame(0, entry.listTop, width, entry.listTop + entry.listHeight);
     }
+}
+
+int32_t PalImageBrowserOldImpl::ListTop(int32_t rowHeight, int32_t stripHeight) const {
+    const bool criteriaShown = m_criteria.criteriaShown != 0 && m_dunkaEdition == 0;
+    return ListAreaTop(m_criteriaTop, stripHeight, rowHeight, criteriaShown ? ClampRowCount(m_criteria.rowCount) : 0,
+                       criteriaShown);
+}
+
+int32_t PalImageBrowserOldImpl::TreeTop() const {
+    int32_t x = 0, y = 0;
+    if (IxControl *tree = ControlOf(kTreeId))
+        tree->GetPosition(x, y);
+    return y;
+}
+
+void PalImageBrowserOldImpl::KeepListHeights(int32_t treeTop) {
+    if (m_criteriaTop <= 0)
+        return;
+    int32_t stripWidth = 0, stripHeight = 0;
+    if (IxControl *strip = ControlOf(kCriteriaToggleId))
+        strip->GetSize(stripWidth, stripHeight);
+    int32_t width = 0, height = 0;
+    GetSize(width, height);
+    // The palette grows or shrinks by what the criteria area does, so that the lists below keep
+    // their heights.
+    const int32_t wanted = ListTop(MeasureRowHeight(), stripHeight) + height - treeTop;
+    if (width > 0 && wanted != height)
+        SetSize(width, wanted);
 }
 
 void PalImageBrowserOldImpl::PlaceCriteriaFrame(int32_t width, int32_t listTop, int32_t rowHeight, IxControl *strip,

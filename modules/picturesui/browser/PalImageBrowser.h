@@ -206,6 +206,11 @@ private:
     // The views, the information line and the shown information lists placed below the list
     // area's top by the palette's height.
     void LayoutLists();
+    // The list area's top for the criteria as they are now.
+    [[nodiscard]] int32_t ListTop(int32_t rowHeight, int32_t stripHeight) const;
+    [[nodiscard]] int32_t TreeTop() const;
+    // After the criteria area changed: the palette resized so that the lists keep their heights.
+    void KeepListHeights(int32_t treeTop);
     // The criteria strip right above the lists, the saved-query controls between bar and rows.
     void PlaceCriteriaFrame(int32_t width, int32_t listTop, int32_t rowHeight, IxControl *strip, int32_t stripHeight);
     // The keys become the context's current images; a single one is the information line's image.

@@ -2858,10 +2858,10 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     const size_t section = ini.find("[PalImageBrowser]");
     ASSERT_NE(section, std::string::npos) << ini;
     const std::string kept = ini.substr(section, ini.find("\n[", section + 1) - section);
-    // The usage list gave way to the bar's second line and to the row added (down to its least
-    // height of 100), and took back the removed row's height: 140 - 40 + 22.
+    // The usage list gave way to the bar's second line, down to its least height of 100; a row
+    // added or removed resizes the palette instead.
     for (const char *line :
-         {"ThumbView=y", "ImageUsage=n", "UsageListHeight=122", "VertSplitterX=210", "ShowMetaDataList=n",
+         {"ThumbView=y", "ImageUsage=n", "UsageListHeight=100", "VertSplitterX=210", "ShowMetaDataList=n",
           "QueryNames=Red ones;", "Red ones0=1;10;0;0;1;0;0;0;red"})
         EXPECT_NE(kept.find(line), std::string::npos) << line << "\n" << kept;
 }
@@ -2974,11 +2974,15 @@ TEST_F(ImageBrowserEditorHostTest, TheListsBeginBelowTheLastCriteriaRowWithTheSt
         return frame(kTree).Top();
     };
     double treeTop = expectOrder(1, "one row");
+    // The palette grows with the rows: the lists keep their heights.
+    const double treeHeight = frame(kTree).Height(), listHeight = frame(kThumbnails).Height();
     for (int row = 0; row < 7; ++row) {
         ASSERT_TRUE(host->ClickInPanel(kBrowser, rowField(row) + kAdd)) << row;
         host->RunIdle(kIdleStep);
         const double now = expectOrder(row + 2, "rows added");
         EXPECT_GT(now, treeTop) << "row " << row + 2 << " moves the lists down";
+        EXPECT_EQ(frame(kTree).Height(), treeHeight) << "row " << row + 2;
+        EXPECT_EQ(frame(kThumbnails).Height(), listHeight) << "row " << row + 2;
         treeTop = now;
     }
     // The eighth row's controls too stay above the lists.
@@ -2994,6 +2998,7 @@ TEST_F(ImageBrowserEditorHostTest, TheListsBeginBelowTheLastCriteriaRowWithTheSt
     EXPECT_FALSE(shown(rowField(0)));
     EXPECT_LT(frame(kTree).Top(), frame(rowField(1)).Top()) << "the lists took the rows' place";
     EXPECT_LT(frame(kStrip).Bottom(), frame(kTree).Top());
+    EXPECT_EQ(frame(kTree).Height(), treeHeight) << "the palette shrank with the criteria";
 }
 
 // The red kettle put into a document's selected frame from the browser, then copied with
