@@ -31,6 +31,7 @@
 #include "ix/core/IxNotify.h"
 #include "ix/window/IxPalleteUtils.h"
 #include "ix/window/IxPopup.h"
+#include "modules/picturesui/browser/ImageRowKinds.h"
 #include "ix/window/IxSplitBar.h"
 #include "ix/window/IxStaticText.h"
 #include "ix/window/IxTreeCtrl.h"
@@ -179,8 +180,15 @@ constexpr int32_t kEditButtonId = 0xAD532, kCopyButtonId = 0xAD535, kNotInMyClus
 constexpr int32_t kBrowserSearchMode = 2;
 // The row controls a row shows while it is in use; the item, sub-item and value popups and the
 // labels wait for a row kind that has them.
-constexpr int32_t kRowFieldPopup = 0, kRowOperatorPopup = 5, kRowValueEdit = 6, kRowIgnoreCase = 8, kRowAdd = 9,
-                  kRowRemove = 10;
+constexpr int32_t kRowFieldPopup = 0, kRowItemPopup = 2, kRowSubItemPopup = 3, kRowOperatorPopup = 5,
+                  kRowValueEdit = 6, kRowValuePopup = 7, kRowIgnoreCase = 8, kRowAdd = 9, kRowRemove = 10;
+constexpr int32_t kIgnoreCaseOnPicture = 23830, kIgnoreCaseOffPicture = 23825;
+
+// The position of the key in the list; the first entry when it is not there.
+int32_t IndexOfKey(const LBArray2 &list, int32_t key) {
+    const int32_t at = list.FindKey(key);
+    return at >= 0 ? at : 0;
+}
 
 ModPict *PicturesModule() {
     ModPictPtr handle;
@@ -629,7 +637,7 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
     case kCtlHistoryForward:
         ReadRows();
         if (widgetId == kCtlHistoryBack ? m_history.Back(m_criteria) : m_history.Forward(m_criteria))
-            LayoutRows();
+            LayoutRows(true);
         UpdateControls();
         break;
     case kCtlSaveQuery:
@@ -644,24 +652,28 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
         UpdateControls();
         break;
     case kCriteriaToggleId: {
+        ReadRows();
         const int32_t treeTop = TreeTop();
         m_criteria.criteriaShown = m_criteria.criteriaShown ? 0 : 1;
         if (IxControl *toggle = ControlOf(kCriteriaToggleId))
             static_cast<IxImageButton *>(toggle)->SetValue(m_criteria.criteriaShown ? kCriteriaOpenPicture
                                                                                     : kCriteriaClosedPicture);
         KeepListHeights(treeTop);
-        LayoutRows();
+        LayoutRows(true);
         break;
     }
     default:
         if (widgetId >= RowControlId(0, 0) && widgetId <= RowControlId(kMaxRows - 1, kRowRemove)) {
             const int32_t row = (widgetId - RowControlId(0, 0)) / 11, offset = (widgetId - RowControlId(0, 0)) % 11;
-            if (offset == kRowAdd || offset == kRowRemove) {
+            if (offset == kRowFieldPopup || offset == kRowItemPopup || offset == kRowSubItemPopup ||
+                offset == kRowOperatorPopup || offset == kRowValuePopup || offset == kRowIgnoreCase) {
+                OnRowEvent(row, offset);
+            } else if (offset == kRowAdd || offset == kRowRemove) {
                 ReadRows();
                 const int32_t treeTop = TreeTop();
                 if (offset == kRowAdd ? AddRowCopy(m_criteria, row) : RemoveRow(m_criteria, row)) {
                     KeepListHeights(treeTop);
-                    LayoutRows();
+                    LayoutRows(true);
                 }
             }
         }
@@ -695,7 +707,7 @@ int32_t PalImageBrowserOldImpl::LoadChosenQuery() {
     if (IxControl *edit = ControlOf(kQueryNameEditId))
         static_cast<IxEdit *>(edit)->SetText(name);
     const int32_t rc = LoadQuery(*ini, name, m_criteria);
-    LayoutRows();
+    LayoutRows(true);
     return rc;
 }
 
@@ -907,7 +919,7 @@ void PalImageBrowserOldImpl::ApplyPaletteConfig(int32_t width, int32_t, IxPalett
     const ButtonBarPlaces places = PlaceButtonBar(width, barBottom, rowHeight, metaDataShown);
     m_criteriaTop = places.criteriaTop;
     m_criteriaLeft = places.criteriaLeft;
-    LayoutRows();
+    LayoutRows(true);
     if (metaDataToggle) {
         metaDataToggle->Show(metaDataShown ? 1 : 0);
         if (metaDataShown)
@@ -1042,17 +1054,91 @@ void PalImageBrowserOldImpl::OnLogin() {
     FillQueryPopup();
     if (m_listSource)
         m_listSource->SetUseCluster(m_useCluster);
-    LayoutRows();
+    LayoutRows(true);
     UpdateControls();
 }
 
-void PalImageBrowserOldImpl::LayoutRows() {
+void PalImageBrowserOldImpl::FillRowPopups(int32_t r) {
+    ImageSearchRow &row = m_criteria.rows[r];
+    // A kind the field list no longer offers comes back as "Name" "contains".
+    if (m_fieldList.GetCount() > 0 && m_fieldList.FindKey(row.fieldKey) < 0) {
+        row.Reset();
+        ZTDiscard(ApplyRowKind(row, true, ImageRowLists{nullptr, nullptr, nullptr, nullptr, m_ignoreCaseBySearch}),
+                  "a row whose lists cannot be made keeps its text value");
+    }
+    if (auto *field = static_cast<IxPopup *>(ControlOf(RowControlId(r, kRowFieldPopup))))
+        field->SetItems(m_fieldList, IndexOfKey(m_fieldList, row.fieldKey));
+    if (FillRowOperators(row) == 0)
+        if (auto *operators = static_cast<IxPopup *>(ControlOf(RowControlId(r, kRowOperatorPopup))))
+            operators->SetItems(row.operators, IndexOfKey(row.operators, row.operatorCode));
+    if (auto *values = static_cast<IxPopup *>(ControlOf(RowControlId(r, kRowValuePopup))))
+        values->SetItems(row.values, IndexOfKey(row.values, row.valueKey));
+    if (auto *ignore = static_cast<IxImageButton *>(ControlOf(RowControlId(r, kRowIgnoreCase))))
+        ignore->SetValue(row.ignoreCase ? kIgnoreCaseOnPicture : kIgnoreCaseOffPicture);
+}
+
+void PalImageBrowserOldImpl::OnRowEvent(int32_t r, int32_t offset) {
+    // The texts typed into the rows stay through the layout below.
+    ReadRows();
+    ImageSearchRow &row = m_criteria.rows[r];
+    auto *popup = offset == kRowIgnoreCase ? nullptr : static_cast<IxPopup *>(ControlOf(RowControlId(r, offset)));
+    const int32_t index = popup ? popup->GetSelectedIndex() : -1;
+    const ImageRowLists lists{nullptr, nullptr, nullptr, nullptr, m_ignoreCaseBySearch};
+    int32_t rc = 0;
+    switch (offset) {
+    case kRowFieldPopup:
+        row.valueText.Empty();
+        row.valueKey = 0;
+        if (index >= 0 && index < m_fieldList.GetCount())
+            row.fieldKey = m_fieldList.GetKeyAt(index);
+        rc = ApplyRowKind(row, true, lists);
+        LayoutRows(true);
+        break;
+    case kRowItemPopup:
+    case kRowSubItemPopup: {
+        const LBArray2 &list = offset == kRowItemPopup ? row.items : row.subItems;
+        if (index < 0 || index >= list.GetCount())
+            break;
+        row.valueText.Empty();
+        row.valueKey = 0;
+        (offset == kRowItemPopup ? row.itemKey : row.subItemKey) = list.GetKeyAt(index);
+        rc = ApplyRowKind(row, true, lists);
+        LayoutRows(true);
+        break;
+    }
+    case kRowOperatorPopup:
+        if (index >= 0 && index < row.operators.GetCount())
+            row.operatorCode = static_cast<int16_t>(row.operators.GetKeyAt(index));
+        // The value edit and the ignore-case button follow whether the operator takes a value.
+        LayoutRows(true);
+        break;
+    case kRowValuePopup:
+        if (index >= 0 && index < row.values.GetCount()) {
+            row.valueKey = row.values.GetKeyAt(index);
+            row.valueText = *row.values.GetTextAt(index);
+        }
+        break;
+    case kRowIgnoreCase:
+        row.ignoreCase = row.ignoreCase ? 0 : 1;
+        if (auto *ignore = static_cast<IxImageButton *>(ControlOf(RowControlId(r, kRowIgnoreCase))))
+            ignore->SetValue(row.ignoreCase ? kIgnoreCaseOnPicture : kIgnoreCaseOffPicture);
+        break;
+    default:
+        break;
+    }
+    if (rc != 0)
+        IxErrorAlert(rc);
+}
+
+void PalImageBrowserOldImpl::LayoutRows(bool refill) {
     if (!m_controlsReady)
         return;
     m_criteria.rowCount = ClampRowCount(m_criteria.rowCount);
     const int32_t rowHeight = MeasureRowHeight();
     for (int32_t r = 0; r < kMaxRows; ++r) {
         const bool visible = m_criteria.criteriaShown != 0 && r < m_criteria.rowCount;
+        if (visible && refill)
+            FillRowPopups(r);
         const ImageSearchRow &row = m_criteria.rows[r];
         PlaceRow(r, rowHeight, visible && !OperatorTakesNoValue(row.operatorCode) && m_ignoreCaseBySearch == 0 &&
                                    row.valueKind == 0);
@@ -1072,6 +1158,9 @@ void PalImageBrowserOldImpl::LayoutRows() {
                 break;
             case kRowValueEdit:
                 shown = visible && !row.hasValueList && !OperatorTakesNoValue(row.operatorCode);
+                break;
+            case kRowValuePopup:
+                shown = visible && row.hasValueList != 0;
                 break;
             case kRowIgnoreCase:
                 shown = visible && !OperatorTakesNoValue(row.operatorCode) && m_ignoreCaseBySearch == 0 &&

@@ -216,7 +216,12 @@ private:
     // The keys become the context's current images; a single one is the information line's image.
     [[nodiscard]] int32_t PublishSelection(const ZTKeyArr &keys);
     // The rows in use shown with their controls while the criteria are open, the others hidden.
-    void LayoutRows();
+    // With refill the rows' popups are filled again from the rows' data.
+    void LayoutRows(bool refill = false);
+    // The row's field, operator and value popups filled from its data, its choice selected.
+    void FillRowPopups(int32_t row);
+    // A popup choice or the ignore-case button of a criteria row.
+    void OnRowEvent(int32_t row, int32_t offset);
     [[nodiscard]] int32_t MeasureRowHeight() const;
     void PlaceRow(int32_t row, int32_t rowHeight, bool ignoreCaseShown);
     // What the user typed into the shown rows' value fields.

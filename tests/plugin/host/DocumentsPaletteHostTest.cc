@@ -3001,6 +3001,55 @@ TEST_F(ImageBrowserEditorHostTest, TheListsBeginBelowTheLastCriteriaRowWithTheSt
     EXPECT_EQ(frame(kTree).Height(), treeHeight) << "the palette shrank with the criteria";
 }
 
+// A criteria row follows the property chosen in its field popup: "Black/White" asks yes or no
+// in the value popup with the two equality operators, the typed value gives way; back on "Name"
+// the text operators and the value edit return.
+TEST_F(ImageBrowserEditorHostTest, ACriteriaRowOffersTheOperatorsAndValuesOfItsChosenProperty) {
+    constexpr WidgetID kBrowser = 0xAD4CF, kField = 0xAD553, kOperator = 0xAD553 + 5, kValueEdit = 0xAD553 + 6,
+                       kValuePopup = 0xAD553 + 7, kIgnoreCase = 0xAD553 + 8;
+    ASSERT_NE(host->Panel(kBrowser), nullptr) << host->DumpPanels();
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    const auto entries = [&](WidgetID id) {
+        std::vector<std::string> names;
+        InterfacePtr<IStringListControlData> items(host->PanelWidget(kBrowser, id), IStringListControlData::kDefaultIID);
+        for (int32_t i = 0; items && i < items->Length(); ++i)
+            names.push_back(items->GetString(i).GetUTF8String());
+        return names;
+    };
+    const auto shown = [&](WidgetID id) {
+        IControlView *view = host->PanelWidget(kBrowser, id);
+        return view && view->IsVisible(0);
+    };
+    const std::vector<std::string> fields = entries(kField);
+    ASSERT_GT(fields.size(), 10u) << "the field list";
+    EXPECT_EQ(fields.front(), "Name");
+    EXPECT_EQ(entries(kOperator).size(), 10u) << "the text operators of Name";
+    EXPECT_TRUE(shown(kValueEdit));
+    EXPECT_FALSE(shown(kValuePopup));
+    ASSERT_TRUE(host->TypeInPanel(kBrowser, kValueEdit, u"red"));
+    const auto black = std::find(fields.begin(), fields.end(), "Black/White");
+    ASSERT_NE(black, fields.end()) << ::testing::PrintToString(fields);
+    ASSERT_TRUE(host->ChooseInPanel(kBrowser, kField, int32_t(black - fields.begin())));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(entries(kOperator).size(), 2u) << ::testing::PrintToString(entries(kOperator));
+    EXPECT_EQ(entries(kValuePopup), (std::vector<std::string>{"No", "Yes"}));
+    EXPECT_TRUE(shown(kValuePopup));
+    EXPECT_FALSE(shown(kValueEdit));
+    EXPECT_FALSE(shown(kIgnoreCase)) << "no text to compare";
+    ASSERT_TRUE(host->ChooseInPanel(kBrowser, kValuePopup, 1));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ChooseInPanel(kBrowser, kField, 0));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(entries(kOperator).size(), 10u);
+    EXPECT_TRUE(shown(kValueEdit));
+    EXPECT_FALSE(shown(kValuePopup));
+    InterfacePtr<ITextControlData> typed(host->PanelWidget(kBrowser, kValueEdit), ITextControlData::kDefaultIID);
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(typed->GetString().GetUTF8String(), "") << "the value went with the other property";
+    plugintest::FailOnAlerts(*host, "the rows");
+}
+
 // The red kettle put into a document's selected frame from the browser, then copied with
 // "Replace in frame" ticked in the asset dialog: the frame shows the copy from then on.
 TEST_F(ImageBrowserEditorHostTest, ACopyWithReplaceInFrameTakesTheOriginalsPlaceInTheSelectedFrame) {
