@@ -651,6 +651,21 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
             IxErrorAlert(rc);
         UpdateControls();
         break;
+    case kCtlResetQuery: {
+        // The tree closed and read again, one default row (none in the edition without criteria).
+        ReloadTree();
+        const int32_t treeTop = TreeTop();
+        m_criteria.rowCount = m_dunkaEdition ? 0 : 1;
+        for (ImageSearchRow &row : m_criteria.rows)
+            row.Reset();
+        if (IxControl *toggle = ControlOf(kCriteriaToggleId))
+            static_cast<IxImageButton *>(toggle)->SetValue(m_criteria.criteriaShown ? kCriteriaOpenPicture
+                                                                                    : kCriteriaClosedPicture);
+        KeepListHeights(treeTop);
+        LayoutRows(true);
+        UpdateControls();
+        break;
+    }
     case kCriteriaToggleId: {
         ReadRows();
         const int32_t treeTop = TreeTop();

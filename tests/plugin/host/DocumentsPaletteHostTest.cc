@@ -3048,6 +3048,20 @@ TEST_F(ImageBrowserEditorHostTest, ACriteriaRowOffersTheOperatorsAndValuesOfItsC
     ASSERT_TRUE(typed);
     EXPECT_EQ(typed->GetString().GetUTF8String(), "") << "the value went with the other property";
     plugintest::FailOnAlerts(*host, "the rows");
+
+    // "Reset": one row again, "Name" "contains" with nothing typed.
+    constexpr WidgetID kAdd = 0xAD553 + 9, kSecondField = 0xAD553 + 11, kReset = 0xAD5B1;
+    ASSERT_TRUE(host->ChooseInPanel(kBrowser, kField, int32_t(black - fields.begin())));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kAdd));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(shown(kSecondField));
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kReset));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(shown(kSecondField));
+    EXPECT_TRUE(shown(kValueEdit));
+    EXPECT_EQ(entries(kOperator).size(), 10u);
+    plugintest::FailOnAlerts(*host, "the reset");
 }
 
 // The red kettle put into a document's selected frame from the browser, then copied with
