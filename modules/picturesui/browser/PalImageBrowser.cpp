@@ -31,6 +31,11 @@
 #include "ix/core/IxNotify.h"
 #include "ix/window/IxPalleteUtils.h"
 #include "ix/window/IxPopup.h"
+#include "app/contracts/LanguageContext.h"
+#include "datamodel/abpData.h"
+#include "datamodel/cltData.h"
+#include "managers/proxies/ClientAbpMgr.h"
+#include "managers/proxies/ClientCluMgr.h"
 #include "modules/picturesui/browser/ImageRowKinds.h"
 #include "ix/window/IxSplitBar.h"
 #include "ix/window/IxStaticText.h"
@@ -183,6 +188,8 @@ constexpr int32_t kBrowserSearchMode = 2;
 constexpr int32_t kRowFieldPopup = 0, kRowItemPopup = 2, kRowSubItemPopup = 3, kRowOperatorPopup = 5,
                   kRowValueEdit = 6, kRowValuePopup = 7, kRowIgnoreCase = 8, kRowAdd = 9, kRowRemove = 10;
 constexpr int32_t kIgnoreCaseOnPicture = 23830, kIgnoreCaseOffPicture = 23825;
+// The plan type of the assets' working plans.
+constexpr int16_t kImagePlanType = 140;
 
 // The position of the key in the list; the first entry when it is not there.
 int32_t IndexOfKey(const LBArray2 &list, int32_t key) {
@@ -1078,8 +1085,7 @@ void PalImageBrowserOldImpl::FillRowPopups(int32_t r) {
     // A kind the field list no longer offers comes back as "Name" "contains".
     if (m_fieldList.GetCount() > 0 && m_fieldList.FindKey(row.fieldKey) < 0) {
         row.Reset();
-        ZTDiscard(ApplyRowKind(row, true, ImageRowLists{nullptr, nullptr, nullptr, nullptr, m_ignoreCaseBySearch}),
-                  "a row whose lists cannot be made keeps its text value");
+        ZTDiscard(ApplyRowKind(row, true, RowLists()), "a row whose lists cannot be made keeps its text value");
     }
     if (auto *field = static_cast<IxPopup *>(ControlOf(RowControlId(r, kRowFieldPopup))))
         field->SetItems(m_fieldList, IndexOfKey(m_fieldList, row.fieldKey));
@@ -1092,13 +1098,53 @@ void PalImageBrowserOldImpl::FillRowPopups(int32_t r) {
         ignore->SetValue(row.ignoreCase ? kIgnoreCaseOnPicture : kIgnoreCaseOffPicture);
 }
 
+ImageRowLists PalImageBrowserOldImpl::RowLists() const {
+    return ImageRowLists{&m_assetTypeList, &m_clusterList, &m_workingPlanList, nullptr, m_ignoreCaseBySearch};
+}
+
+void PalImageBrowserOldImpl::ReadRowLists() {
+    m_assetTypeList.Clear();
+    m_clusterList.Clear();
+    m_workingPlanList.Clear();
+    DataModelFactory *factory = m_appImpl.GetDataModelFactory();
+    if (!factory)
+        return;
+    if (ZentPictCon2 *standard = StandardConnector()) {
+        LanguageContext language;
+        if (ModContextPtr context; context)
+            context->GetLanguage(language);
+        bool all = false;
+        if (standard->GetUserImageTypesIn(language.m_contentLanguage.lankeyi, m_assetTypeList,
+                                          m_appImpl.GetLoginUserName(), &all) != 0)
+            m_assetTypeList.Clear();
+    }
+    // Rows of a list that cannot be read offer nothing; the search goes on without them.
+    if (m_useCluster) {
+        ZTObjArr clusters;
+        int32_t rc = m_clusterList.Add(ZTWString(u"global"), 0);
+        if (rc == 0)
+            rc = ClientCluMgr(factory).LoadAll(clusters);
+        for (int32_t i = 0; rc == 0 && i < clusters.GetCount(); ++i)
+            if (const auto *row = dynamic_cast<const cltData *>(clusters.GetAt(i)))
+                rc = m_clusterList.Add(row->cltbezc, row->cltkeyi);
+        if (rc != 0)
+            m_clusterList.Clear();
+    }
+    ZTObjArr plans;
+    if (ClientAbpMgr(factory).LoadAll(plans) == 0)
+        for (int32_t i = 0; i < plans.GetCount(); ++i)
+            if (const auto *row = dynamic_cast<const abpData *>(plans.GetAt(i)); row && row->abptyps == kImagePlanType)
+                if (m_workingPlanList.Add(row->abpbezc, row->abpkeyi) != 0)
+                    break;
+}
+
 void PalImageBrowserOldImpl::OnRowEvent(int32_t r, int32_t offset) {
     // The texts typed into the rows stay through the layout below.
     ReadRows();
     ImageSearchRow &row = m_criteria.rows[r];
     auto *popup = offset == kRowIgnoreCase ? nullptr : static_cast<IxPopup *>(ControlOf(RowControlId(r, offset)));
     const int32_t index = popup ? popup->GetSelectedIndex() : -1;
-    const ImageRowLists lists{nullptr, nullptr, nullptr, nullptr, m_ignoreCaseBySearch};
+    const ImageRowLists lists = RowLists();
     int32_t rc = 0;
     switch (offset) {
     case kRowFieldPopup:
@@ -1451,6 +1497,7 @@ void PalImageBrowserOldImpl::InitSession() {
         m_pictureConnector = pictures ? pictures->GetPictCon() : nullptr;
         if (BuildFieldList(m_useCluster, central && ReadAssetIndexing(*central), m_fieldList) != 0)
             m_fieldList.Clear();
+        ReadRowLists();
     }
     ModConfigPtr settings;
     if (const ConfigData *data = settings ? settings->GetConfigData() : nullptr) {
@@ -1481,6 +1528,9 @@ void PalImageBrowserOldImpl::OnLogout() {
     m_ignoreCaseBySearch = 0;
     m_pictureConnector = nullptr;
     m_fieldList.Clear();
+    m_assetTypeList.Clear();
+    m_clusterList.Clear();
+    m_workingPlanList.Clear();
     m_criteria.criteriaShown = 0;
     m_keywordLanguage = 0;
     if (m_views)

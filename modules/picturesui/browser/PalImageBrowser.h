@@ -10,6 +10,7 @@
 #include "modules/pictures/ui/ModPictUIBrowserHook.h"
 #include "modules/picturesui/browser/ImageBrowserButtons.h"
 #include "modules/picturesui/browser/ImageBrowserQueries.h"
+#include "modules/picturesui/browser/ImageRowKinds.h"
 #include "modules/picturesui/browser/ImageBrowserSettings.h"
 #include "modules/picturesui/browser/ImageBrowserViews.h"
 
@@ -222,6 +223,10 @@ private:
     void FillRowPopups(int32_t row);
     // A popup choice or the ignore-case button of a criteria row.
     void OnRowEvent(int32_t row, int32_t offset);
+    // The lists the criteria rows choose their values from.
+    [[nodiscard]] vesk::modPict::ImageRowLists RowLists() const;
+    // The asset types the user may see, the clusters ("global" first) and the working plans.
+    void ReadRowLists();
     [[nodiscard]] int32_t MeasureRowHeight() const;
     void PlaceRow(int32_t row, int32_t rowHeight, bool ignoreCaseShown);
     // What the user typed into the shown rows' value fields.
@@ -296,6 +301,10 @@ private:
     ImageCriteria m_criteria;
     QueryHistory m_history;
     LBArray2 m_fieldList;
+    // The value lists of the asset-type, cluster and working-plan rows, read at login.
+    LBArray2 m_assetTypeList;
+    LBArray2 m_clusterList;
+    LBArray2 m_workingPlanList;
     LBArray2 m_queryNames;
     ZTKeyArr m_listedKeys;
     ZTKeyArr m_selectedKeys;

@@ -3049,6 +3049,28 @@ TEST_F(ImageBrowserEditorHostTest, ACriteriaRowOffersTheOperatorsAndValuesOfItsC
     EXPECT_EQ(typed->GetString().GetUTF8String(), "") << "the value went with the other property";
     plugintest::FailOnAlerts(*host, "the rows");
 
+    // The clusters (this copy uses them, "global" first), the working plans and the asset types
+    // the editor may see are the value lists of their properties.
+    const auto choose = [&](const char *name) {
+        const auto at = std::find(fields.begin(), fields.end(), name);
+        EXPECT_NE(at, fields.end()) << name;
+        EXPECT_TRUE(host->ChooseInPanel(kBrowser, kField, int32_t(at - fields.begin())));
+        host->RunIdle(kIdleStep);
+        return entries(kValuePopup);
+    };
+    const std::vector<std::string> clusters = choose("Clusters");
+    ASSERT_FALSE(clusters.empty());
+    EXPECT_EQ(clusters.front(), "global");
+    for (const char *cluster : {"North", "South"})
+        EXPECT_NE(std::find(clusters.begin(), clusters.end(), cluster), clusters.end()) << cluster;
+    EXPECT_EQ(entries(kOperator).size(), 4u) << "is exactly, is not exactly, contains, does not contain";
+    const std::vector<std::string> plans = choose("Working plan");
+    for (const char *plan : {"Flyer proofing", "Image retouching"})
+        EXPECT_NE(std::find(plans.begin(), plans.end(), plan), plans.end()) << ::testing::PrintToString(plans);
+    const std::vector<std::string> types = choose("Asset type");
+    EXPECT_FALSE(types.empty());
+    EXPECT_EQ(std::find(types.begin(), types.end(), "-"), types.end()) << ::testing::PrintToString(types);
+
     // "Reset": one row again, "Name" "contains" with nothing typed.
     constexpr WidgetID kAdd = 0xAD553 + 9, kSecondField = 0xAD553 + 11, kReset = 0xAD5B1;
     ASSERT_TRUE(host->ChooseInPanel(kBrowser, kField, int32_t(black - fields.begin())));
