@@ -31,6 +31,10 @@
 #include "ix/core/IxNotify.h"
 #include "ix/window/IxPalleteUtils.h"
 #include "ix/window/IxPopup.h"
+#include "datamodel/zplData.h"
+#include "datamodel/staData.h"
+#include "managers/proxies/ClientZplMgr.h"
+#include "managers/proxies/ClientStaMgr.h"
 #include "app/contracts/LanguageContext.h"
 #include "datamodel/abpData.h"
 #include "datamodel/cltData.h"
@@ -88,7 +92,9 @@
 #include "modules/picturesui/models/ImageDetailListData.h"
 #include "modules/picturesui/models/ImageUsageData.h"
 
+#include <algorithm>
 #include <new>
+#include <vector>
 
 namespace pal_image_browser {
 
@@ -188,6 +194,13 @@ constexpr int32_t kBrowserSearchMode = 2;
 constexpr int32_t kRowFieldPopup = 0, kRowItemPopup = 2, kRowSubItemPopup = 3, kRowOperatorPopup = 5,
                   kRowValueEdit = 6, kRowValuePopup = 7, kRowIgnoreCase = 8, kRowAdd = 9, kRowRemove = 10;
 constexpr int32_t kIgnoreCaseOnPicture = 23830, kIgnoreCaseOffPicture = 23825;
+constexpr int32_t kRowItemLabel = 1;
+// The row kinds that test a working plan's status, time plan or the plan itself.
+constexpr int32_t kStatusKind = 25, kTimePlanKind = 26, kPlanKind = 29;
+constexpr int32_t kWorkingPlanLabel = (108 << 16) | 34;
+bool IsWorkingPlanKind(int32_t kind) {
+    return kind == kStatusKind || kind == kTimePlanKind || kind == kPlanKind;
+}
 // The plan type of the assets' working plans.
 constexpr int16_t kImagePlanType = 140;
 
@@ -1089,6 +1102,14 @@ void PalImageBrowserOldImpl::FillRowPopups(int32_t r) {
     }
     if (auto *field = static_cast<IxPopup *>(ControlOf(RowControlId(r, kRowFieldPopup))))
         field->SetItems(m_fieldList, IndexOfKey(m_fieldList, row.fieldKey));
+    if (IsWorkingPlanKind(row.fieldKey)) {
+        if (const int32_t rc = FillWorkingPlanRow(row))
+            IxErrorAlert(rc);
+        if (auto *label = static_cast<IxStaticText *>(ControlOf(RowControlId(r, kRowItemLabel))))
+            label->SetText(GetTextById(kWorkingPlanLabel));
+        if (auto *items = static_cast<IxPopup *>(ControlOf(RowControlId(r, kRowItemPopup))))
+            items->SetItems(row.items, IndexOfKey(row.items, row.itemKey));
+    }
     if (FillRowOperators(row) == 0)
         if (auto *operators = static_cast<IxPopup *>(ControlOf(RowControlId(r, kRowOperatorPopup))))
             operators->SetItems(row.operators, IndexOfKey(row.operators, row.operatorCode));
@@ -1096,6 +1117,51 @@ void PalImageBrowserOldImpl::FillRowPopups(int32_t r) {
         values->SetItems(row.values, IndexOfKey(row.values, row.valueKey));
     if (auto *ignore = static_cast<IxImageButton *>(ControlOf(RowControlId(r, kRowIgnoreCase))))
         ignore->SetValue(row.ignoreCase ? kIgnoreCaseOnPicture : kIgnoreCaseOffPicture);
+}
+
+int32_t PalImageBrowserOldImpl::FillWorkingPlanRow(ImageSearchRow &row) {
+    if (const int32_t rc = row.items.CopyFrom(m_workingPlanList))
+        return rc;
+    if (row.itemKey == 0 && row.items.GetCount() > 0)
+        row.itemKey = row.items.GetKeyAt(0);
+    row.hasValueList = row.fieldKey == kStatusKind || row.fieldKey == kTimePlanKind ? 1 : 0;
+    row.valueKind = row.hasValueList ? 1 : 0;
+    row.values.Clear();
+    DataModelFactory *factory = m_appImpl.GetDataModelFactory();
+    if (!factory || !row.hasValueList || row.itemKey == 0)
+        return 0;
+    // The plan's statuses by their numbers, or its time plans as the manager gives them; a list
+    // that cannot be read keeps what was read.
+    ZTObjArr rows;
+    if (row.fieldKey == kStatusKind) {
+        if (ClientStaMgr(factory).LoadByAbp(abpKeyObj(row.itemKey), rows) != 0)
+            return 0;
+        std::vector<const staData *> statuses;
+        for (int32_t i = 0; i < rows.GetCount(); ++i)
+            if (const auto *status = dynamic_cast<const staData *>(rows.GetAt(i)))
+                statuses.push_back(status);
+        std::stable_sort(statuses.begin(), statuses.end(), [](const staData *a, const staData *b) {
+            return CompareStatusRows(a->staabpkeyi, a->stanums, b->staabpkeyi, b->stanums) < 0;
+        });
+        for (const staData *status : statuses)
+            if (const int32_t rc = row.values.Add(status->stabezc, status->stakeys))
+                return rc;
+    } else {
+        if (ClientZplMgr(factory).LoadByAbp(abpKeyObj(row.itemKey), rows) != 0)
+            return 0;
+        for (int32_t i = 0; i < rows.GetCount(); ++i)
+            if (const auto *plan = dynamic_cast<const zplData *>(rows.GetAt(i)))
+                if (const int32_t rc = row.values.Add(plan->zplbezc, plan->zplkeyi))
+                    return rc;
+    }
+    if (row.values.GetCount() == 0)
+        return 0;
+    const int32_t found =
+        !row.valueText.IsEmpty() ? row.values.FindText(row.valueText) : row.values.FindKey(row.valueKey);
+    const int32_t at = found >= 0 ? found : 0;
+    row.valueKey = row.values.GetKeyAt(at);
+    row.valueText = *row.values.GetTextAt(at);
+    return 0;
 }
 
 ImageRowLists PalImageBrowserOldImpl::RowLists() const {
@@ -1222,6 +1288,10 @@ void PalImageBrowserOldImpl::LayoutRows(bool refill) {
                 break;
             case kRowValuePopup:
                 shown = visible && row.hasValueList != 0;
+                break;
+            case kRowItemLabel:
+            case kRowItemPopup:
+                shown = visible && IsWorkingPlanKind(row.fieldKey);
                 break;
             case kRowIgnoreCase:
                 shown = visible && !OperatorTakesNoValue(row.operatorCode) && m_ignoreCaseBySearch == 0 &&

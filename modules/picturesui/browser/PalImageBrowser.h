@@ -225,6 +225,9 @@ private:
     void OnRowEvent(int32_t row, int32_t offset);
     // The lists the criteria rows choose their values from.
     [[nodiscard]] vesk::modPict::ImageRowLists RowLists() const;
+    // A status, time-plan or working-plan row: the working plans as its items, the chosen plan's
+    // statuses or time plans as its values.
+    [[nodiscard]] int32_t FillWorkingPlanRow(vesk::modPict::ImageSearchRow &row);
     // The asset types the user may see, the clusters ("global" first) and the working plans.
     void ReadRowLists();
     [[nodiscard]] int32_t MeasureRowHeight() const;

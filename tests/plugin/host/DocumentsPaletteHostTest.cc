@@ -3067,7 +3067,18 @@ TEST_F(ImageBrowserEditorHostTest, ACriteriaRowOffersTheOperatorsAndValuesOfItsC
     const std::vector<std::string> plans = choose("Working plan");
     for (const char *plan : {"Flyer proofing", "Image retouching"})
         EXPECT_NE(std::find(plans.begin(), plans.end(), plan), plans.end()) << ::testing::PrintToString(plans);
+    // "Status" chooses a working plan in its item popup and offers that plan's statuses by number.
+    constexpr WidgetID kItemPopup = 0xAD553 + 2;
+    const std::vector<std::string> statuses = choose("Status");
+    const std::vector<std::string> offeredPlans = entries(kItemPopup);
+    EXPECT_TRUE(shown(kItemPopup));
+    const auto proofing = std::find(offeredPlans.begin(), offeredPlans.end(), "Flyer proofing");
+    ASSERT_NE(proofing, offeredPlans.end()) << ::testing::PrintToString(offeredPlans);
+    ASSERT_TRUE(host->ChooseInPanel(kBrowser, kItemPopup, int32_t(proofing - offeredPlans.begin())));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(entries(kValuePopup), (std::vector<std::string>{"In proof", "Approved"})) << ::testing::PrintToString(statuses);
     const std::vector<std::string> types = choose("Asset type");
+    EXPECT_FALSE(shown(kItemPopup));
     EXPECT_FALSE(types.empty());
     EXPECT_EQ(std::find(types.begin(), types.end(), "-"), types.end()) << ::testing::PrintToString(types);
 
