@@ -22,6 +22,9 @@
 #include "managers/objects/FieldDef.h"
 #include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "managers/proxies/ClientStrMgr.h"
+#include "datamodel/bnuData.h"
+#include "managers/proxies/DataBaseMgr.h"
+#include "managers/proxies/ClientObzMgr.h"
 #include "managers/proxies/ElementRightsMgr.h"
 #include "managers/proxies/LanguageMgr.h"
 #include "managers/proxies/RasterMgr.h"
@@ -124,6 +127,9 @@ int32_t PalEditElementListData::InitList() {
         type = catalogTypes.FindElementType(etyKeyObj(m_row->proetykeyi));
     } else {
         m_typeChangeable = 1;
+        if (m_types.GetCount() > 0)
+            if (const int32_t rc = DropRestrictedTypes())
+                return rc;
         if (m_types.GetCount() > 0) {
             type = catalogTypes.FindElementType(etyKeyObj(m_types.GetKeyAt(0)));
             if (type)
@@ -151,6 +157,24 @@ int32_t PalEditElementListData::InitList() {
     if (const int32_t rc = peel::Fixed(m_layoutTypes, {{0, peel::Text(6, 112)}, {1, peel::Text(6, 113)}}))
         return rc;
     return FillFor(type);
+}
+
+int32_t PalEditElementListData::DropRestrictedTypes() {
+    // Element types that object rights reserve to groups the user is not in are not offered.
+    ZTWString user;
+    DataBaseMgr(m_factory).GetUserName(user);
+    ZTKeyArr restricted, variants;
+    if (const int32_t rc =
+            ClientObzMgr(m_factory).LoadForeignObjects(kElementTypeObject, bnuKeyObj(user), restricted, variants))
+        return rc;
+    if (restricted.GetCount() == 0)
+        return 0;
+    LBArray2 offered;
+    for (int32_t i = 0; i < m_types.GetCount(); ++i)
+        if (restricted.Find(m_types.GetKeyAt(i)) < 0)
+            if (const int32_t rc = offered.Add(*m_types.GetTextAt(i), m_types.GetKeyAt(i)))
+                return rc;
+    return m_types.CopyFrom(offered);
 }
 
 int32_t PalEditElementListData::FillFor(const ElementType *type) {

@@ -45,6 +45,8 @@ public:
     static constexpr int16_t kGroupElement = 1;
     // pfltyps of an element's property value.
     static constexpr int16_t kElementObjectType = 170;
+    // The object-right type of element types.
+    static constexpr int16_t kElementTypeObject = 230;
     // User-field texts longer than this get the long-text button as their value cell.
     static constexpr int16_t kLongUserText = 200;
 
@@ -83,6 +85,8 @@ private:
     [[nodiscard]] int32_t AddFixedRows();
     [[nodiscard]] int32_t AddUserFieldRows();
     [[nodiscard]] int32_t AddPropertyRows();
+    // The element types offered to a new element without those reserved to other groups.
+    [[nodiscard]] int32_t DropRestrictedTypes();
     // The element of the row as the element manager holds it; null for a new element.
     const Element *LoadedElement() const;
     // The "Flash" articles: the element's own, a group's of all its members sorted by name;

@@ -1719,6 +1719,41 @@ TEST_F(ElementEditingHostTest, NewAndEditFromTheElementListStoreTheGroupAndCance
               "0");
 }
 
+// The lamp setting reserved to the layout team, which the administrator is not in: a new element
+// is offered the place setting only, and takes it.
+class RestrictedTypeHostTest : public ElementEditingHostTest {
+protected:
+    void BeforeLogin() override {
+        ElementEditingHostTest::BeforeLogin();
+        testsupport::RunSql(m_database, "INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, "
+                                        "obzrolkeyi, obzflgi) VALUES (22700020, 230, 0, 7, '', 0, 0)");
+    }
+};
+
+TEST_F(RestrictedTypeHostTest, ANewElementIsNotOfferedAnElementTypeOfAnotherGroup) {
+    AddLampAndVase();
+    ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
+    std::vector<std::u16string> shown, types;
+    host->ScriptDo([&](IWindow *window) {
+        (void)host->UseDialogWindow();
+        shown = hostsim::user::DrawnTexts(window, kPropertyList);
+        for (int i = 0; i < 2 && !EditorShown(window, kCellChoice); ++i)
+            hostsim::user::ClickRightOfDrawnText(window, kPropertyList, u"Element type", kLabelWidth);
+        InterfacePtr<IStringListControlData> entries(hostsim::user::Find(window, kCellChoice),
+                                                     IStringListControlData::kDefaultIID);
+        for (int32_t i = 0; entries && i < entries->Length(); ++i)
+            types.push_back(entries->GetString(i).GetUTF16());
+        hostsim::user::Click(window, kCancel);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kNewElement));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), u"Place setting"), shown.end()) << "the type left chosen";
+    EXPECT_EQ(std::find(types.begin(), types.end(), u"Lamp setting"), types.end());
+    EXPECT_NE(std::find(types.begin(), types.end(), u"Place setting"), types.end());
+    plugintest::FailOnAlerts(*host, "the new element cancelled");
+}
+
 // Two element layouts of the leaflet's template, the lamp on the first in both variants, its text
 // placed in the coast file and bound to the leaflet in the alpine one too.
 class ElementLayoutHostTest : public ElementEditingHostTest {
