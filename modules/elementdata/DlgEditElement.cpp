@@ -45,9 +45,9 @@ constexpr int16_t kNoPositionNumber = 2;
 namespace dee = dlg_edit_element;
 
 PalEditElementProperty::PalEditElementProperty(int32_t dialogId, DataModelFactory *factory, const lanKeyObj *language,
-                                               proData *row, ZTWString *description)
+                                               proData *row, ZTWString *description, ZTObjArr *properties)
     : PalEditProperty(kWindowId, kResourceId, dialogId, kTitleTextId), m_factory(factory), m_language(language),
-      m_row(row), m_description(description) {}
+      m_row(row), m_description(description), m_properties(properties) {}
 
 int16_t PalEditElementProperty::UngroupedPositionType(bool present, int32_t configured) {
     if (!present)
@@ -82,7 +82,7 @@ void PalEditElementProperty::CreateControls() {
 }
 
 void PalEditElementProperty::InitControls() {
-    m_data.reset(new (std::nothrow) PalEditElementListData(m_factory, m_language, m_row, m_description));
+    m_data.reset(new (std::nothrow) PalEditElementListData(m_factory, m_language, m_row, m_description, m_properties));
     const int32_t rc = m_data ? m_data->InitList() : ZTErr::ALLOCERR;
     if (rc == 0 && m_list)
         m_list->SetListData(m_data.get());
@@ -230,7 +230,7 @@ DlgEditElement::DlgEditElement(DataModelFactory *factory)
 DlgEditElement::~DlgEditElement() = default;
 
 PalEditProperty *DlgEditElement::MakePage() {
-    return new (std::nothrow) PalEditElementProperty(kWindowId, m_factory, &language, &row, &description);
+    return new (std::nothrow) PalEditElementProperty(kWindowId, m_factory, &language, &row, &description, &properties);
 }
 
 PalEditProperty *DlgEditElement::MakeSecondPage() {

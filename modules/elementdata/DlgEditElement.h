@@ -27,8 +27,9 @@ public:
     static constexpr int32_t kTitleTextId = (195 << 16) | 1;
     enum : int32_t { kGroupBox = 0xAD520, kVariantsLabel = 0xAD521, kVariantsField = 0xAD522, kVariantsButton = 0xAD523 };
 
+    // properties: the dialog's property values, which the list rebuilds and edits.
     PalEditElementProperty(int32_t dialogId, DataModelFactory *factory, const lanKeyObj *language, proData *row,
-                           ZTWString *description);
+                           ZTWString *description, ZTObjArr *properties = nullptr);
 
     void CreateControls() override;
     void InitControls() override;
@@ -63,6 +64,7 @@ private:
     const lanKeyObj *m_language;
     proData *m_row;
     ZTWString *m_description;
+    ZTObjArr *m_properties;
     IxCheckBox *m_group = nullptr;
     IxEdit *m_variants = nullptr;
     IxButton *m_variantsButton = nullptr;

@@ -91,8 +91,9 @@ public:
     [[nodiscard]] int32_t AddAttributes(const IxUIDRef &document, const artKeyObj &article) override;
     // The element dialog ("New element" / "Edit element") in the context's content language over
     // PrepareNewElement's row or the element's own, then CreateEditedElement or
-    // StoreEditedElement after OK. A changed element layout is not taken yet: unplacing the
-    // placed components it would need is not done here, so the old layout is kept.
+    // StoreEditedElement after OK. A changed element layout is asked for first: Yes takes the
+    // element's components out of the document and unbinds their copies in the other variants,
+    // No keeps the old layout with the other changes.
     [[nodiscard]] int32_t NewElement(const IxUIDRef &document, const dvfKeyObj &documentFile, int32_t unused,
                                      const ZTKeyArr &dialogKeys, ZTObjArr *newKeys) override;
     [[nodiscard]] int32_t EditElement(const IxUIDRef &document, const dvfKeyObj &documentFile,
@@ -138,6 +139,9 @@ public:
     // The outcome for an existing element: row, sub-elements, positions, property values, then
     // placeholders, 1026 and the modified mark.
     [[nodiscard]] int32_t StoreEditedElement(const IxUIDRef &document, const ElementEdit &edit);
+    // Before a new element layout: the element's components out of the document, and their copies
+    // of the element's other variants bound to no document, copy texts' stored layouts deleted.
+    [[nodiscard]] int32_t UnplaceForNewLayout(const IxUIDRef &document, const proKeyObj &element);
 
     // The reading of the central configuration's group "Placeholder" (the section already read).
     void ReadSeparator(ZTWConfig &central);

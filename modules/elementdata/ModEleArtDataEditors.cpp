@@ -22,12 +22,29 @@
 #include "modules/elementdata/ElementEdit.h"
 #include "modules/elementdata/DlgEditArticle.h"
 #include "modules/elementdata/DlgEditPrice.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "base/core/object/ZTErrors.h"
+#include "datamodel/bloData.h"
+#include "datamodel/komData.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxCmdUtils.h"
+#include "managers/objects/LBlob.h"
+#include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientBlobMgr.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "modules/compcmds/CmdUnplaceElem.h"
+
+#include <new>
 
 namespace mod_ele_art_data_editors {
 
 constexpr int32_t kEditArticleTitle = (6 << 16) | 1393;
 constexpr int32_t kEditPriceTitle = (6 << 16) | 1394;
 constexpr int32_t kEditAttributeTitle = (6 << 16) | 1395;
+constexpr int32_t kNewLayoutUnplaces = (6 << 16) | 1998;
+// The component kinds whose stored layout is the text itself, and that layout's blob type.
+constexpr int16_t kCopyText = 1, kCopyTextBox = 4, kLayoutBlobType = 2;
+constexpr int32_t kDeletedState = 4;
 
 void ContentLanguage(lanKeyObj &out) {
     ModContextPtr context;
@@ -169,7 +186,62 @@ int32_t ModEleArtData::EditElement(const IxUIDRef &document, const dvfKeyObj &, 
         return rc;
     if (!ok)
         return 0;
-    // Unplacing the components a new layout needs is not done here: the old layout stays.
-    edit.row.prorafkeyi = layoutBefore;
+    // A new element layout places the components anew: the placed ones go first, after asking.
+    if (edit.row.prorafkeyi != layoutBefore) {
+        if (IxModalAlert(GetTextById(mod_ele_art_data_editors::kNewLayoutUnplaces), IxAlertYes | IxAlertNo, 1,
+                         IxAlertNo) != IxAlertYes)
+            edit.row.prorafkeyi = layoutBefore;
+        else if (const int32_t rc = UnplaceForNewLayout(document, element))
+            return rc;
+    }
     return StoreEditedElement(document, edit);
+}
+
+int32_t ModEleArtData::UnplaceForNewLayout(const IxUIDRef &document, const proKeyObj &element) {
+    DataModelFactory *factory = Factory();
+    Document *dbDocument = DbDocument(document);
+    if (!factory || !dbDocument)
+        return VESKNGERR_DOK_NOTFOUND;
+    auto *command = new (std::nothrow) CmdUnplaceElem(GetApp());
+    if (!command)
+        return ZTErr::ALLOCERR;
+    command->SetDocument(dbDocument);
+    command->SetElement(element);
+    // The command path owns the command from here on.
+    if (const int32_t rc = IxCmdUtils::ProcessCommand(document, command, 1))
+        return rc;
+    ClientComponentMgr components(factory);
+    ZTObjArr own;
+    if (const int32_t rc = components.SelectElementComponents(element, own))
+        return rc;
+    for (int32_t i = 0; i < own.GetCount(); ++i) {
+        ZTObjArr copies;
+        if (const int32_t rc =
+                components.GetComponentVariants(static_cast<const komKeyObj &>(*own.GetAt(i)).komkeyi, copies))
+            return rc;
+        for (int32_t c = 0; c < copies.GetCount(); ++c) {
+            const auto &key = static_cast<const komKeyObj &>(*copies.GetAt(c));
+            if (key.komkavkeyi == 0 || key.komkavkeyi == element.prokavkeyi)
+                continue;
+            LComponent *copy = components.FindComponent(key, 0);
+            if (!copy)
+                continue;
+            // No document any more; a placed copy counts as taken out.
+            if (const int32_t rc = copy->SetDocument(0, -1))
+                return rc;
+            const int16_t kind = copy->GetData().komtyps;
+            if (kind != mod_ele_art_data_editors::kCopyText && kind != mod_ele_art_data_editors::kCopyTextBox)
+                continue;
+            LBlob *layout = nullptr;
+            const int32_t rc = ClientBlobMgr(factory).GetBlob(
+                bloKeyObj(key.komkeyi, mod_ele_art_data_editors::kLayoutBlobType, key.komkavkeyi), 1, &layout);
+            if (rc == VESKNGERR_BLO_NOTFOUND)
+                continue;
+            if (rc)
+                return rc;
+            if (layout && layout->GetState() != mod_ele_art_data_editors::kDeletedState)
+                layout->SetDeleted(1);
+        }
+    }
+    return 0;
 }

@@ -8,10 +8,23 @@
 #include "datamodel/fdfData.h"
 #include "datamodel/proData.h"
 #include "managers/objects/Document.h"
+#include "managers/objects/Article.h"
+#include "managers/objects/Element.h"
 #include "managers/objects/ElementType.h"
+#include "managers/objects/GenericProperty.h"
+#include "managers/objects/GenericPropertyType.h"
+#include "managers/proxies/ClientArticleMgr.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "datamodel/pflData.h"
+#include "datamodel/ptyData.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjArr.h"
 #include "managers/objects/FieldDef.h"
 #include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "managers/proxies/ClientStrMgr.h"
+#include "datamodel/bnuData.h"
+#include "managers/proxies/DataBaseMgr.h"
+#include "managers/proxies/ClientObzMgr.h"
 #include "managers/proxies/ElementRightsMgr.h"
 #include "managers/proxies/LanguageMgr.h"
 #include "managers/proxies/RasterMgr.h"
@@ -92,8 +105,9 @@ int32_t Fixed(LBArray2 &list, std::initializer_list<std::pair<int32_t, int32_t>>
 namespace peel = pal_edit_element_list;
 
 PalEditElementListData::PalEditElementListData(DataModelFactory *factory, const lanKeyObj *language, proData *row,
-                                               ZTWString *description)
-    : EditPropertyListData(factory, 0), m_language(language), m_row(row), m_description(description) {}
+                                               ZTWString *description, ZTObjArr *properties)
+    : EditPropertyListData(factory, 0), m_language(language), m_row(row), m_description(description),
+      m_properties(properties) {}
 
 int32_t PalEditElementListData::InitList() {
     if (!m_factory || !m_row)
@@ -113,6 +127,9 @@ int32_t PalEditElementListData::InitList() {
         type = catalogTypes.FindElementType(etyKeyObj(m_row->proetykeyi));
     } else {
         m_typeChangeable = 1;
+        if (m_types.GetCount() > 0)
+            if (const int32_t rc = DropRestrictedTypes())
+                return rc;
         if (m_types.GetCount() > 0) {
             type = catalogTypes.FindElementType(etyKeyObj(m_types.GetKeyAt(0)));
             if (type)
@@ -127,6 +144,10 @@ int32_t PalEditElementListData::InitList() {
             return rc;
     if (const int32_t rc = m_layouts.InsertAt(0, GetTextById(peel::Text(6, 7)), 0))
         return rc;
+    m_sizes.Clear();
+    if (front)
+        if (const int32_t rc = catalogTypes.GetRasterSizeNames(front->GetKtyKey(), m_sizes))
+            return rc;
     m_sections.Clear();
     if (front)
         if (const int32_t rc = ClientStrMgr(m_factory).LoadKeyNameListByKat(front->GetKatKey(), m_sections))
@@ -138,20 +159,164 @@ int32_t PalEditElementListData::InitList() {
     return FillFor(type);
 }
 
+int32_t PalEditElementListData::DropRestrictedTypes() {
+    // Element types that object rights reserve to groups the user is not in are not offered.
+    ZTWString user;
+    DataBaseMgr(m_factory).GetUserName(user);
+    ZTKeyArr restricted, variants;
+    if (const int32_t rc =
+            ClientObzMgr(m_factory).LoadForeignObjects(kElementTypeObject, bnuKeyObj(user), restricted, variants))
+        return rc;
+    if (restricted.GetCount() == 0)
+        return 0;
+    LBArray2 offered;
+    for (int32_t i = 0; i < m_types.GetCount(); ++i)
+        if (restricted.Find(m_types.GetKeyAt(i)) < 0)
+            if (const int32_t rc = offered.Add(*m_types.GetTextAt(i), m_types.GetKeyAt(i)))
+                return rc;
+    return m_types.CopyFrom(offered);
+}
+
 int32_t PalEditElementListData::FillFor(const ElementType *type) {
     m_type = type;
-    // Without articles of the element to offer, "Flash" articles and prices are only "<none>".
-    if (const int32_t rc = peel::Fixed(m_flashArticles, {{0, peel::Text(6, 6)}}))
+    if (const int32_t rc = BuildFlashArticles())
         return rc;
-    if (const int32_t rc = peel::Fixed(m_flashPrices, {{0, peel::Text(6, 6)}}))
+    if (const int32_t rc = BuildFlashPrices())
         return rc;
     return Fill();
 }
 
+const Element *PalEditElementListData::LoadedElement() const {
+    if (!m_factory || !m_row || m_row->prokeyi == 0)
+        return nullptr;
+    return ClientElementMgr(m_factory).FindElement(proKeyObj(m_row->prokeyi, m_row->prokavkeyi), 0);
+}
+
+int32_t PalEditElementListData::BuildFlashArticles() {
+    m_flashArticles.Clear();
+    if (const Element *element = LoadedElement()) {
+        if (element->GetData().protyps == kGroupElement) {
+            ClientElementMgr elements(m_factory);
+            for (int32_t i = 0; i < element->GetSubElementCount(0); ++i) {
+                const Element *member = elements.FindElement(element->GetSubElementKey(i, 0), 0);
+                if (!member)
+                    continue;
+                LBArray2 own;
+                if (const int32_t rc = member->ListArticleNames(own, 1))
+                    return rc;
+                for (int32_t a = 0; a < own.GetCount(); ++a)
+                    if (const int32_t rc = m_flashArticles.Add(*own.GetTextAt(a), own.GetKeyAt(a)))
+                        return rc;
+                if (const int32_t rc = m_flashArticles.SortByText(1))
+                    return rc;
+            }
+        } else if (const int32_t rc = element->ListArticleNames(m_flashArticles, 1)) {
+            return rc;
+        }
+    }
+    return m_flashArticles.InsertAt(0, GetTextById(peel::Text(6, 6)), 0);
+}
+
+int32_t PalEditElementListData::BuildFlashPrices() {
+    m_flashPrices.Clear();
+    const Article *article = m_factory && m_row && m_row->proartkeyi != 0
+                                 ? ClientArticleMgr(m_factory).FindArticle(
+                                       artKeyObj(m_row->proartkeyi, m_row->prokavkeyi), 0)
+                                 : nullptr;
+    if (article) {
+        // The prices the element shows of the article; every price without the element.
+        ZTKeyArr numbers;
+        const Element *element = LoadedElement();
+        if (element)
+            if (const int32_t rc = element->CollectPriceNumbers(m_row->proartkeyi, numbers))
+                return rc;
+        if (const int32_t rc = article->GetPriceTexts(m_flashPrices, element ? &numbers : nullptr))
+            return rc;
+    }
+    return m_flashPrices.InsertAt(0, GetTextById(peel::Text(6, 6)), 0);
+}
+
+int32_t PalEditElementListData::RefillFixedCell(int32_t tag) {
+    const UserFld2 *row = RowOf(tag);
+    if (!row)
+        return 0;
+    ValueCell cell;
+    cell.text = row->text;
+    if (const int32_t rc = GetValueCell(tag, *row, cell))
+        return rc;
+    if (row->flags & kEditable) {
+        cell.inputType = row->type;
+        if (row->type == 1)
+            cell.limit = row->length;
+    }
+    int32_t rc = SetCellEditor(kValueColumn, tag, cell.kind, cell.inputType, cell.limit, nullptr,
+                               cell.kind == kChoiceList ? &cell.choices : nullptr, nullptr, nullptr);
+    if (rc == 0)
+        rc = StoreCellText(kValueColumn, tag, cell.text);
+    if (rc == 0 && cell.kind == kChoiceList)
+        if (const int32_t at = cell.choices.FindText(cell.text); at >= 0)
+            rc = StoreCellChoice(kValueColumn, tag, cell.choices.GetKeyAt(at));
+    RedrawView();
+    return rc;
+}
+
 int32_t PalEditElementListData::AddRows() {
+    m_propertyRows = 0;
     if (const int32_t rc = AddFixedRows())
         return rc;
-    return m_type ? AddUserFieldRows() : 0;
+    if (!m_type)
+        return 0;
+    if (const int32_t rc = AddUserFieldRows())
+        return rc;
+    return AddPropertyRows();
+}
+
+int32_t PalEditElementListData::AddPropertyRows() {
+    if (!m_properties)
+        return 0;
+    m_properties->Reset(0);
+    const int32_t language = m_language ? m_language->lankeyi : 0;
+    LBArray2 types;
+    if (const int32_t rc = m_type->GetPropertyTypeList(types, language, 0))
+        return rc;
+    const Element *element = LoadedElement();
+    for (int32_t i = 0; i < types.GetCount(); ++i) {
+        const GenericPropertyType *type = m_type->FindPropertyType(ptyKeyObj(types.GetKeyAt(i)));
+        if (!type || type->GetData().ptytyps == 0)
+            continue;
+        const ptyData &d = type->GetData();
+        int32_t flags = 0;
+        if (d.ptyflgi & (2 | kEditable))
+            flags = (d.ptyflgi & ~kEditable) | EditRight((d.ptyflgi & 2) ? 1 : 0);
+        UserFld2 row;
+        row.SetIdentity(ZTWString(), 1, 20);
+        row.SetDefinition(type->GetTranslatedName(language), d.ptytyps, d.ptylens, flags, d.ptymnukeys, d.ptyscos,
+                          ZTWString(), ZTWString());
+        if (const int32_t rc = AddPropertyRowAt(kFirstUserRow + m_userRows + m_propertyRows, row))
+            return rc;
+        // The element's value of the type, else an empty one of this element.
+        const GenericProperty *stored = element ? element->FindProperty(d.ptykeyi) : nullptr;
+        pflData value;
+        if (stored) {
+            value = stored->GetData();
+        } else {
+            value.pflobjkeyi = m_row->prokeyi;
+            value.pfltyps = kElementObjectType;
+            value.pflvarkeyi = m_row->prokavkeyi;
+            value.pflptykeyi = d.ptykeyi;
+        }
+        if (const int32_t rc = m_properties->Add(value))
+            return rc;
+        ++m_propertyRows;
+    }
+    return 0;
+}
+
+pflData *PalEditElementListData::PropertyValue(int32_t tag) const {
+    const int32_t position = tag - kFirstUserRow - m_userRows;
+    if (!m_properties || position < 0 || position >= m_propertyRows || position >= m_properties->GetCount())
+        return nullptr;
+    return dynamic_cast<pflData *>(m_properties->GetAt(position));
 }
 
 int32_t PalEditElementListData::EditRight(int32_t privileged) {
@@ -383,12 +548,16 @@ int32_t PalEditElementListData::GetValueCell(int32_t tag, const UserFld2 &row, V
 }
 
 ZTWString PalEditElementListData::ReadValue(int32_t tag, const UserFld2 &) {
+    if (const pflData *property = PropertyValue(tag))
+        return property->pflfldc;
     const ZTWString *value = UserColumn(tag);
     return value ? *value : ZTWString();
 }
 
 void PalEditElementListData::WriteValue(int32_t tag, const UserFld2 &, const ZTWString &stored) {
-    if (ZTWString *value = UserColumn(tag))
+    if (pflData *property = PropertyValue(tag))
+        property->pflfldc = stored;
+    else if (ZTWString *value = UserColumn(tag))
         *value = stored;
 }
 
@@ -433,7 +602,8 @@ int32_t PalEditElementListData::SetCellText(int32_t columnId, int32_t rowKey, co
                 *m_description = checked;
             break;
         default:
-            WriteValue(rowKey, *row, StoredForm(checked, *row));
+            // A property value is kept as typed, a user field in its stored form.
+            WriteValue(rowKey, *row, WritesTypedText(rowKey) ? checked : StoredForm(checked, *row));
             break;
         }
     }
@@ -483,6 +653,12 @@ int32_t PalEditElementListData::SetCellChoice(int32_t columnId, int32_t rowKey, 
         break;
     case kFlashArticleRow:
         r.proartkeyi = key;
+        // The new article's prices are offered at once; "<none>" leaves them as they were.
+        if (key != 0) {
+            if (const int32_t rc = BuildFlashPrices())
+                return rc;
+            return RefillFixedCell(kFlashPriceRow);
+        }
         break;
     case kFlashPriceRow:
         r.proprsnums = static_cast<int16_t>(key);

@@ -49,6 +49,8 @@
 #include "ix/window/IxSplitBar.h"
 #include "ix/window/IxTreeCtrl.h"
 #include "managers/objects/Catalog.h"
+#include "managers/objects/CompLayerSelector.h"
+#include "managers/objects/DocTemplate.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
@@ -68,9 +70,12 @@
 #include "modules/elementlists/PriceListBoxData.h"
 #include "modules/elementlists/PalInfoPalettes.h"
 #include "app/core/PaletteHandles.h"
+#include "app/ui/PalSpellcheck.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
+#include <vector>
 
 namespace pal_element_list {
 
@@ -154,6 +159,7 @@ constexpr ControlEntry kControls[PalElementList::kControlCount] = {
 // The text tool's kind; the component kind of a copy-text box, whose frame takes copy texts.
 constexpr int16_t kTextToolKind = 2;
 constexpr int32_t kCopyTextBoxKind = 4;
+constexpr int16_t kDunkaEdition = 4;
 
 // The component buttons' member positions.
 constexpr int32_t kFirstComponentButton = 27, kLastComponentButton = 50;
@@ -1121,6 +1127,28 @@ void PalElementList::ComponentSelectionChanged(int32_t fromThumbnails) {
     UpdateComponentButtons();
 }
 
+int32_t PalElementList::SelectComponentKeysByLayer(DataModelFactory *factory, const Document &document,
+                                                   const ZTObjArr &components, bool framesForLinked,
+                                                   ZTObjArr &stacked) {
+    stacked.Reset(0);
+    CompLayerSelector layers(factory, &document, components, 0);
+    // Unlinked copy texts with a second link get frames of their own where copy texts do.
+    layers.SetLinkedSlotFilter(framesForLinked ? 1 : 0);
+    ClientComponentMgr manager(factory);
+    std::vector<const LComponent *> matching;
+    for (int32_t i = 0; i < components.GetCount(); ++i) {
+        const LComponent *component = manager.FindComponent(static_cast<const komKeyObj &>(*components.GetAt(i)), 0);
+        if (component && layers.Match(component))
+            matching.push_back(component);
+    }
+    std::stable_sort(matching.begin(), matching.end(),
+                     [&layers](const LComponent *a, const LComponent *b) { return layers.Compare(a, b) < 0; });
+    for (const LComponent *component : matching)
+        if (const int32_t rc = stacked.Add(component->GetKey()))
+            return rc;
+    return 0;
+}
+
 int32_t PalElementList::PlaceSelectedComponents() {
     IxUIDRef front;
     DataModelFactory *factory = App().GetDataModelFactory();
@@ -1146,9 +1174,12 @@ int32_t PalElementList::PlaceSelectedComponents() {
         const LComponent *found = manager.FindComponent(key, 0);
         return found && !document->FindInVariantFiles(key, &variant) ? found : nullptr;
     };
-    int32_t rc = 0;
-    for (int32_t i = 0; rc == 0 && i < components.GetCount(); ++i) {
-        const auto &key = static_cast<const komKeyObj &>(*components.GetAt(i));
+    // The frames go in by the document's layer order of the chosen components, the lowest first,
+    // so that each stacks where the variant has it whatever order the user chose them in.
+    ZTObjArr stacked;
+    int32_t rc = SelectComponentKeysByLayer(factory, *document, components, framesForLinked, stacked);
+    for (int32_t i = 0; rc == 0 && i < stacked.GetCount(); ++i) {
+        const auto &key = static_cast<const komKeyObj &>(*stacked.GetAt(i));
         const LComponent *found = loadUnplaced(key);
         if (!found || (found->IsKindOneUnlinked() && !(found->HasKindOneLink2() && framesForLinked)))
             continue;
@@ -1432,6 +1463,8 @@ void PalElementList::UpdateComponentButtons() {
     if (!m_ready || (!m_showCompList && !m_showCompThumbs) || !IsShown())
         return;
     ShowConfiguredBarButtons();
+    // The list's element loads (in front of a document); ElementOk also needs the right to create.
+    int32_t elementLoaded = 0;
     int32_t elementOk = 0, one = 0, putIntoDocument = 0, remove = 0, duplicate = 0, switchScope = 0, erase = 0,
             select = 0, adapt = 0, severalTypes = 0, clone = 0, dbDocument = 0, fromMaster = 0;
     ZTObjArr selected;
@@ -1446,7 +1479,7 @@ void PalElementList::UpdateComponentButtons() {
     if (factory && IxDocUtils::GetFrontDocument(front)) {
         const Element *element =
             m_componentElement.prokeyi ? ClientElementMgr(factory).FindElement(m_componentElement, 0) : nullptr;
-        elementOk = element ? 1 : 0;
+        elementOk = elementLoaded = element ? 1 : 0;
         one = n == 1 ? 1 : 0;
         Document *document = GetFrontDocDbContext(factory);
         if (document && element) {
@@ -1464,8 +1497,13 @@ void PalElementList::UpdateComponentButtons() {
             rc = ClientElementMgr(factory).GetElementVariants(m_componentElement.prokeyi, elementVariants);
             switchScope = rc == 0 && create && createGlobal && n >= 1 && elementVariants.GetCount() > 0 ? 1 : 0;
             erase = n >= 1 ? 1 : 0;
-            const Catalog *catalog = document->GetCatalog();
-            severalTypes = catalog && catalog->GetVariantCount() > 1 ? 1 : 0;
+            // The template's variant types (of its cluster when it names one), not the
+            // catalogue's variants, say whether a component may change its scope.
+            if (const DocTemplate *docTemplate = document->GetTemplate(); docTemplate && rc == 0) {
+                ZTObjArr variantTypes;
+                rc = docTemplate->GetVariantTypeKeys(variantTypes);
+                severalTypes = variantTypes.GetCount() > 1 ? 1 : 0;
+            }
             if (rc == 0)
                 rc = document->GetKavKeys(documentVariants);
             const int32_t matches = document->VariantMatchesTemplate();
@@ -1475,6 +1513,7 @@ void PalElementList::UpdateComponentButtons() {
                     globalSelected = 0;
             const int32_t caretInText = IsTextInsertionTarget();
             ClientComponentMgr manager(factory);
+            const bool dunka = CentralConfig(factory).IsCustomer(kDunkaEdition) != 0;
             for (int32_t i = 0; rc == 0 && i < n; ++i) {
                 const auto &componentKey = static_cast<const komKeyObj &>(*selected.GetAt(i));
                 const LComponent *component = manager.FindComponent(componentKey, 0);
@@ -1485,6 +1524,9 @@ void PalElementList::UpdateComponentButtons() {
                 lightTable = component->GetImageKeys(imageUses) == 0 && imageUses.GetCount() > 0 ? 1 : 0;
                 const bool global = row.komkavkeyi == 0;
                 placedMark = placedMark || row.komplas == 1;
+                // The edition edits its image components only through its own asset system.
+                if (dunka && row.komtyps == 3)
+                    one = 0;
                 if (global) {
                     globalSelected = 1;
                     if (!createGlobal)
@@ -1542,7 +1584,10 @@ void PalElementList::UpdateComponentButtons() {
             select = layout && (layoutGlobal || !globalSelected) && (placedText + placedOther) == 1 ? 1 : 0;
             adapt = documentVariants.GetCount() > 1 && layoutGlobal && (localSelected || globalSelected) ? 1 : 0;
             clone = documentVariants.GetCount() >= 2 && layout ? 1 : 0;
-            fromMaster = CentralConfig(factory).GetComponentInheritance() && layout && !globalSelected ? 1 : 0;
+            // The edition always inherits its components from the master variant.
+            const bool inheritance =
+                CentralConfig(factory).GetComponentInheritance() || CentralConfig(factory).IsCustomer(kDunkaEdition);
+            fromMaster = inheritance && layout && n >= 1 && !globalSelected ? 1 : 0;
             dbDocument = 1;
         }
     }
@@ -1564,7 +1609,7 @@ void PalElementList::UpdateComponentButtons() {
     ModCompPtr components;
     // "Change translation status": only local text or layout components, none in translation
     // unless the status may be changed freely.
-    int32_t translation = n > 0 && factory ? 1 : 0;
+    int32_t translation = elementLoaded && n > 0 && factory ? 1 : 0;
     const int32_t noRestriction = components && components->IsTranslationStatusNoRestriction() ? 1 : 0;
     for (int32_t i = 0; translation && i < n; ++i) {
         const auto &key = static_cast<const komKeyObj &>(*selected.GetAt(i));
@@ -1577,7 +1622,7 @@ void PalElementList::UpdateComponentButtons() {
     }
     // Synchronising by category: one placed global component of a category, no copy text.
     int32_t syncByCategory = 0;
-    if (n == 1 && factory && components && components->IsSyncComponentsByCategory()) {
+    if (elementLoaded && n == 1 && factory && components && components->IsSyncComponentsByCategory()) {
         const auto &key = static_cast<const komKeyObj &>(*selected.GetAt(0));
         const LComponent *component = ClientComponentMgr(factory).FindComponent(key, 0);
         syncByCategory = component && key.komkavkeyi == 0 && component->GetData().komrakkeyi != 0 &&
@@ -1585,7 +1630,7 @@ void PalElementList::UpdateComponentButtons() {
                              ? 1
                              : 0;
     }
-    // The component operations not built here stay disabled.
+    // Every component button starts disabled; the rules below enable each.
     for (int32_t i = kFirstComponentButton; i <= kLastComponentButton; ++i)
         m_controls[i]->Enable(0);
     GetControl(kNewComponent)->Enable(elementOk && notTemporary);
@@ -1610,10 +1655,13 @@ void PalElementList::UpdateComponentButtons() {
     GetControl(kNewFromDocument)->Enable(dbDocument && elementOk && notTemporary && MayReadSelectionAsComponent());
     // Only an internet component printed too opens in a temporary document.
     int32_t editTemp = 0;
-    if (dbDocument && elementOk && n == 1) {
+    if (elementLoaded && n == 1) {
         const LComponent *component =
             ClientComponentMgr(factory).FindComponent(static_cast<const komKeyObj &>(*selected.GetAt(0)), 1);
-        editTemp = component && component->GetData().komifls != 0 && component->GetData().kompfls != 0 ? 1 : 0;
+        editTemp = component && component->GetData().komifls != 0 && component->GetData().kompfls != 0 &&
+                           ComponentRightsMgr(factory).MayModifyCompLayout()
+                       ? 1
+                       : 0;
     }
     GetControl(kEditInTempDoc)->Enable(editTemp && notTemporary);
     GetControl(kImageSizeAuto)->Enable(dbDocument && notTemporary && MaySizeImageFrame(selected));
@@ -1627,6 +1675,13 @@ void PalElementList::UpdateComponentButtons() {
         spellcheck = kind == 1 || kind == 4 ? 1 : 0;
     }
     GetControl(kSpellcheck)->Enable(spellcheck);
+    // Without spell checking its palette has nothing to show.
+    if (!spellcheck && factory && !CentralConfig(factory).GetUseSpellchecking()) {
+        ModCompUIPtr handle;
+        auto *module = dynamic_cast<ModCompUI *>(handle.Get());
+        if (PalSpellcheck *palette = module ? module->GetSpellcheckPalette() : nullptr; palette && palette->IsShown())
+            palette->HidePanel();
+    }
     // Core text follows what the context module was told of the text selection; a selection edge
     // inside a placeholder would cut it.
     InternetTextContext coreText;

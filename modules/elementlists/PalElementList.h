@@ -143,6 +143,10 @@ public:
     // placed as a frame by the components UI module (copy texts without a link wait for a text
     // selection). 0; an error is shown.
     [[nodiscard]] int32_t PlaceSelectedComponents();
+    // The chosen components of the document's elements in the variant's layer order.
+    [[nodiscard]] static int32_t SelectComponentKeysByLayer(DataModelFactory *factory, const Document &document,
+                                                            const ZTObjArr &components, bool framesForLinked,
+                                                            ZTObjArr &stacked);
     // The host asks for the size limits before it constrains a new panel size.
     void GetSizeLimits() override { UpdateSizeLimits(); }
     void UpdateSizeLimits();

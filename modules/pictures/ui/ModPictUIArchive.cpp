@@ -182,5 +182,13 @@ int32_t ModPictUI::CopyImage(int32_t key, int32_t &newKey, int32_t archiveFlag) 
         if (const int32_t rc = CheckoutImages(one))
             return rc;
     }
+    // The copy takes the original's place in the front document's frames.
+    if (options.replaceInFrame) {
+        IxUIDRef front;
+        int32_t placed = 0;
+        if (IxDocUtils::GetFrontDocument(front) && !front.IsNull())
+            if (const int32_t rc = ReplaceImageInSelection(key, copied, placed, front))
+                return rc;
+    }
     return 0;
 }

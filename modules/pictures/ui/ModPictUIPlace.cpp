@@ -36,6 +36,7 @@
 #include "ix/objects/IxTextUtils.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientBldMgr.h"
+#include "managers/proxies/ClientDunkaLogoMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/pictures/CmdUpdateImageInDoc.h"
@@ -57,6 +58,7 @@
 namespace mod_pict_ui_place {
 
 constexpr int16_t kControlKey = 0x20;
+constexpr int16_t kCustomerDunka = 4;
 constexpr int16_t kCustomerPemo = 13;
 constexpr int16_t kGraphicContent = 2;
 constexpr int16_t kRectangle = 1;
@@ -73,6 +75,38 @@ ModPict *Pictures() {
     ModPictPtr handle;
     return dynamic_cast<ModPict *>(handle.Get());
 }
+
+// The customer edition's asset system counts each placement into a template document: the
+// placement gets an id of its own, which the document then holds in place of the image's key.
+// A placement that fails or places nothing gives its id back.
+class PlacementId {
+public:
+    PlacementId(DataModelFactory *factory, ModPict &pictures) : m_factory(factory), m_pictures(pictures) {}
+    PlacementId(const PlacementId &) = delete;
+    PlacementId &operator=(const PlacementId &) = delete;
+
+    [[nodiscard]] int32_t Create(const IxUIDRef &document, int32_t &key) {
+        if (!m_factory || !CentralConfig(m_factory).IsCustomer(kCustomerDunka) || !LoadVgbOfObject(m_factory, document))
+            return 0;
+        int32_t id = 0;
+        if (const int32_t rc = ClientDunkaLogoMgr(m_factory).CreatePcsId(key, m_pictures.GetCustomerUserId(), id))
+            return rc;
+        if (id != 0)
+            key = m_created = id;
+        return 0;
+    }
+    void Keep() { m_created = 0; }
+    ~PlacementId() {
+        if (m_created != 0)
+            ZTDiscard(ClientDunkaLogoMgr(m_factory).RemovePcsId(m_created, m_pictures.GetCustomerUserId()),
+                      "the placing's own failure is the one told");
+    }
+
+private:
+    DataModelFactory *m_factory;
+    ModPict &m_pictures;
+    int32_t m_created = 0;
+};
 
 // The replacing run over the front document: the boxes that carry no database image, the image
 // manager's lookups (the file name always a bound value) and the put through the module.
@@ -232,6 +266,10 @@ int32_t ModPictUI::PutImageIntoBox(const IxUIDRef &document, const IxUIDRef &tar
     int32_t useKey = key;
     if (const int32_t rc = ResolveArchiveImage(key, useKey))
         return rc == ZTErr::CMDCANC ? 0 : rc;
+    DataModelFactory *factory = GetApp() ? GetApp()->GetDataModelFactory() : nullptr;
+    PlacementId placement(factory, *pictures);
+    if (const int32_t rc = placement.Create(document, useKey))
+        return rc == ZTErr::CMDCANC ? 0 : rc;
     IxUIDRef box = target;
     // An image dropped into text becomes an inline box there, not the text frame's content.
     if (IxLayObjUtils::IsTextFrame(target)) {
@@ -258,11 +296,12 @@ int32_t ModPictUI::PutImageIntoBox(const IxUIDRef &document, const IxUIDRef &tar
     command->box = box;
     // The command path owns the command from here on.
     int32_t rc = IxCmdUtils::ProcessCommand(document, command, 1);
-    DataModelFactory *factory = GetApp() ? GetApp()->GetDataModelFactory() : nullptr;
     if (rc == 0 && factory && CentralConfig(factory).IsCustomer(kCustomerPemo))
         rc = pictures->EnsureServerFile(useKey, kHighResolution);
-    if (rc == 0)
+    if (rc == 0) {
         placed = useKey;
+        placement.Keep();
+    }
     return rc == ZTErr::CMDCANC ? 0 : rc;
 }
 
@@ -291,6 +330,10 @@ int32_t ModPictUI::PutImageAsNewBox(int32_t key, int32_t &placed, IxUIDRefList &
     IxDocUtils::GetActiveLayerName(layer, front);
     int32_t useKey = key;
     if (const int32_t rc = ResolveArchiveImage(key, useKey))
+        return rc == ZTErr::CMDCANC ? 0 : rc;
+    DataModelFactory *factory = GetApp() ? GetApp()->GetDataModelFactory() : nullptr;
+    PlacementId placement(factory, *pictures);
+    if (const int32_t rc = placement.Create(front, useKey))
         return rc == ZTErr::CMDCANC ? 0 : rc;
 
     ZTWString path;
@@ -338,11 +381,12 @@ int32_t ModPictUI::PutImageAsNewBox(int32_t key, int32_t &placed, IxUIDRefList &
     }
     // The layout receivers resolve the slug of the put box into the file fetched above.
     int32_t rc = IxLayObjUtils::PutLayObj(front, layout, 0, page, at, nullptr, created);
-    DataModelFactory *factory = GetApp() ? GetApp()->GetDataModelFactory() : nullptr;
     if (rc == 0 && factory && CentralConfig(factory).IsCustomer(kCustomerPemo))
         rc = pictures->EnsureServerFile(useKey, kHighResolution);
     // Nothing put is nothing placed, whatever the host answered.
-    if (rc == 0 && created.GetCount() > 0)
+    if (rc == 0 && created.GetCount() > 0) {
         placed = useKey;
+        placement.Keep();
+    }
     return rc == ZTErr::CMDCANC ? 0 : rc;
 }

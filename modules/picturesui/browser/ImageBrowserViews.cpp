@@ -103,6 +103,12 @@ ButtonBarPlaces PlaceButtonBar(int32_t width, int32_t barBottom, int32_t rowHeig
     return places;
 }
 
+int32_t ListAreaTop(int32_t criteriaTop, int32_t stripHeight, int32_t rowHeight, int32_t rowCount,
+                    bool criteriaShown) {
+    const int32_t top = criteriaTop + stripHeight + 1;
+    return criteriaShown ? top + rowCount * rowHeight : top - rowHeight;
+}
+
 bool CriteriaKindHasItems(int32_t kind) {
     return kind == 13 || kind == 14 || kind == 25 || kind == 26 || kind == 29 || kind == 30;
 }

@@ -74,6 +74,11 @@ struct InfoListLayout {
                                              bool showUsage, bool showMetaData, bool settingsApplied,
                                              int32_t &usageListHeight, int32_t &metaDataListHeight);
 
+// The top of the tree and the image lists: below the criteria strip, which lies right under the
+// shown rows; with the criteria hidden a row higher than the first row's place.
+[[nodiscard]] int32_t ListAreaTop(int32_t criteriaTop, int32_t stripHeight, int32_t rowHeight, int32_t rowCount,
+                                  bool criteriaShown);
+
 // The button bar above the criteria, in the order the palette-set configuration lays it out.
 extern const int32_t kButtonBarIds[28];
 

@@ -31,6 +31,16 @@
 #include "ix/core/IxNotify.h"
 #include "ix/window/IxPalleteUtils.h"
 #include "ix/window/IxPopup.h"
+#include "datamodel/zplData.h"
+#include "datamodel/staData.h"
+#include "managers/proxies/ClientZplMgr.h"
+#include "managers/proxies/ClientStaMgr.h"
+#include "app/contracts/LanguageContext.h"
+#include "datamodel/abpData.h"
+#include "datamodel/cltData.h"
+#include "managers/proxies/ClientAbpMgr.h"
+#include "managers/proxies/ClientCluMgr.h"
+#include "modules/picturesui/browser/ImageRowKinds.h"
 #include "ix/window/IxSplitBar.h"
 #include "ix/window/IxStaticText.h"
 #include "ix/window/IxTreeCtrl.h"
@@ -82,7 +92,9 @@
 #include "modules/picturesui/models/ImageDetailListData.h"
 #include "modules/picturesui/models/ImageUsageData.h"
 
+#include <algorithm>
 #include <new>
+#include <vector>
 
 namespace pal_image_browser {
 
@@ -179,8 +191,24 @@ constexpr int32_t kEditButtonId = 0xAD532, kCopyButtonId = 0xAD535, kNotInMyClus
 constexpr int32_t kBrowserSearchMode = 2;
 // The row controls a row shows while it is in use; the item, sub-item and value popups and the
 // labels wait for a row kind that has them.
-constexpr int32_t kRowFieldPopup = 0, kRowOperatorPopup = 5, kRowValueEdit = 6, kRowIgnoreCase = 8, kRowAdd = 9,
-                  kRowRemove = 10;
+constexpr int32_t kRowFieldPopup = 0, kRowItemPopup = 2, kRowSubItemPopup = 3, kRowOperatorPopup = 5,
+                  kRowValueEdit = 6, kRowValuePopup = 7, kRowIgnoreCase = 8, kRowAdd = 9, kRowRemove = 10;
+constexpr int32_t kIgnoreCaseOnPicture = 23830, kIgnoreCaseOffPicture = 23825;
+constexpr int32_t kRowItemLabel = 1;
+// The row kinds that test a working plan's status, time plan or the plan itself.
+constexpr int32_t kStatusKind = 25, kTimePlanKind = 26, kPlanKind = 29;
+constexpr int32_t kWorkingPlanLabel = (108 << 16) | 34;
+bool IsWorkingPlanKind(int32_t kind) {
+    return kind == kStatusKind || kind == kTimePlanKind || kind == kPlanKind;
+}
+// The plan type of the assets' working plans.
+constexpr int16_t kImagePlanType = 140;
+
+// The position of the key in the list; the first entry when it is not there.
+int32_t IndexOfKey(const LBArray2 &list, int32_t key) {
+    const int32_t at = list.FindKey(key);
+    return at >= 0 ? at : 0;
+}
 
 ModPict *PicturesModule() {
     ModPictPtr handle;
@@ -629,7 +657,7 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
     case kCtlHistoryForward:
         ReadRows();
         if (widgetId == kCtlHistoryBack ? m_history.Back(m_criteria) : m_history.Forward(m_criteria))
-            LayoutRows();
+            LayoutRows(true);
         UpdateControls();
         break;
     case kCtlSaveQuery:
@@ -643,20 +671,45 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
             IxErrorAlert(rc);
         UpdateControls();
         break;
-    case kCriteriaToggleId:
+    case kCtlResetQuery: {
+        // The tree closed and read again, one default row (none in the edition without criteria).
+        ReloadTree();
+        const int32_t treeTop = TreeTop();
+        m_criteria.rowCount = m_dunkaEdition ? 0 : 1;
+        for (ImageSearchRow &row : m_criteria.rows)
+            row.Reset();
+        if (IxControl *toggle = ControlOf(kCriteriaToggleId))
+            static_cast<IxImageButton *>(toggle)->SetValue(m_criteria.criteriaShown ? kCriteriaOpenPicture
+                                                                                    : kCriteriaClosedPicture);
+        KeepListHeights(treeTop);
+        LayoutRows(true);
+        UpdateControls();
+        break;
+    }
+    case kCriteriaToggleId: {
+        ReadRows();
+        const int32_t treeTop = TreeTop();
         m_criteria.criteriaShown = m_criteria.criteriaShown ? 0 : 1;
         if (IxControl *toggle = ControlOf(kCriteriaToggleId))
             static_cast<IxImageButton *>(toggle)->SetValue(m_criteria.criteriaShown ? kCriteriaOpenPicture
                                                                                     : kCriteriaClosedPicture);
-        LayoutRows();
+        KeepListHeights(treeTop);
+        LayoutRows(true);
         break;
+    }
     default:
         if (widgetId >= RowControlId(0, 0) && widgetId <= RowControlId(kMaxRows - 1, kRowRemove)) {
             const int32_t row = (widgetId - RowControlId(0, 0)) / 11, offset = (widgetId - RowControlId(0, 0)) % 11;
-            if (offset == kRowAdd || offset == kRowRemove) {
+            if (offset == kRowFieldPopup || offset == kRowItemPopup || offset == kRowSubItemPopup ||
+                offset == kRowOperatorPopup || offset == kRowValuePopup || offset == kRowIgnoreCase) {
+                OnRowEvent(row, offset);
+            } else if (offset == kRowAdd || offset == kRowRemove) {
                 ReadRows();
-                if (offset == kRowAdd ? AddRowCopy(m_criteria, row) : RemoveRow(m_criteria, row))
-                    LayoutRows();
+                const int32_t treeTop = TreeTop();
+                if (offset == kRowAdd ? AddRowCopy(m_criteria, row) : RemoveRow(m_criteria, row)) {
+                    KeepListHeights(treeTop);
+                    LayoutRows(true);
+                }
             }
         }
         break;
@@ -689,7 +742,7 @@ int32_t PalImageBrowserOldImpl::LoadChosenQuery() {
     if (IxControl *edit = ControlOf(kQueryNameEditId))
         static_cast<IxEdit *>(edit)->SetText(name);
     const int32_t rc = LoadQuery(*ini, name, m_criteria);
-    LayoutRows();
+    LayoutRows(true);
     return rc;
 }
 
@@ -722,20 +775,35 @@ void PalImageBrowserOldImpl::LayoutLists() {
     int32_t treeWidth = 0, treeHeight = 0;
     if (tree)
         tree->GetSize(treeWidth, treeHeight);
+    // The list area starts under the criteria rows in use, so that no row reaches into it; before
+    // the bar is laid out there is no criteria top, and the kept heights wait for the first layout.
+    if (m_criteriaTop <= 0)
+        return;
+    const int32_t rowHeight = MeasureRowHeight();
+    int32_t stripWidth = 0, stripHeight = 0;
+    IxControl *strip = ControlOf(kCriteriaToggleId);
+    if (strip)
+        strip->GetSize(stripWidth, stripHeight);
+    top = ListTop(rowHeight, stripHeight);
     // Before the host gave the panel its size there is nothing to divide.
     if (width <= 0 || height <= top)
         return;
+    PlaceCriteriaFrame(width, top, rowHeight, strip, stripHeight);
     const InfoListLayout layout =
         LayoutInfoLists(height, top, treeHeight, m_settings.showUsage != 0, m_settings.showMetaData != 0,
                         m_settingsApplied != 0, m_settings.usageListHeight, m_settings.metaDataListHeight);
     m_settingsApplied = 0;
     images->SetFrame(left, top, right, top + layout.mainHeight);
     details->SetFrame(left, top, right, top + layout.mainHeight);
-    if (tree)
+    if (tree) {
+        tree->MoveTo(0, top);
         tree->SetSize(treeWidth, layout.mainHeight);
+    }
     if (IxControl *splitter = ControlOf(kTreeSplitterId)) {
-        int32_t w = 0, h = 0;
+        int32_t w = 0, h = 0, x = 0, y = 0;
         splitter->GetSize(w, h);
+        splitter->GetPosition(x, y);
+        splitter->MoveTo(x, top);
         splitter->SetSize(w, layout.mainHeight - 1);
     }
     if (IxControl *info = ControlOf(kInfoTextId))
@@ -752,6 +820,61 @@ void PalImageBrowserOldImpl::LayoutLists() {
             splitter->SetFrame(0, entry.splitterTop, width, entry.listTop);
         if (IxControl *list = ControlOf(entry.list))
             list->SetFrame(0, entry.listTop, width, entry.listTop + entry.listHeight);
+    }
+}
+
+int32_t PalImageBrowserOldImpl::ListTop(int32_t rowHeight, int32_t stripHeight) const {
+    const bool criteriaShown = m_criteria.criteriaShown != 0 && m_dunkaEdition == 0;
+    return ListAreaTop(m_criteriaTop, stripHeight, rowHeight, criteriaShown ? ClampRowCount(m_criteria.rowCount) : 0,
+                       criteriaShown);
+}
+
+int32_t PalImageBrowserOldImpl::TreeTop() const {
+    int32_t x = 0, y = 0;
+    if (IxControl *tree = ControlOf(kTreeId))
+        tree->GetPosition(x, y);
+    return y;
+}
+
+void PalImageBrowserOldImpl::KeepListHeights(int32_t treeTop) {
+    if (m_criteriaTop <= 0)
+        return;
+    int32_t stripWidth = 0, stripHeight = 0;
+    if (IxControl *strip = ControlOf(kCriteriaToggleId))
+        strip->GetSize(stripWidth, stripHeight);
+    int32_t width = 0, height = 0;
+    GetSize(width, height);
+    // The palette grows or shrinks by what the criteria area does, so that the lists below keep
+    // their heights.
+    const int32_t wanted = ListTop(MeasureRowHeight(), stripHeight) + height - treeTop;
+    if (width > 0 && wanted != height)
+        SetSize(width, wanted);
+}
+
+void PalImageBrowserOldImpl::PlaceCriteriaFrame(int32_t width, int32_t listTop, int32_t rowHeight, IxControl *strip,
+                                                int32_t stripHeight) {
+    if (strip) {
+        strip->MoveTo(m_criteriaLeft, listTop - stripHeight - 1);
+        strip->SetSize(width - 2 * m_criteriaLeft, stripHeight);
+    }
+    // The saved queries sit between the bar and the first row.
+    const int32_t queryTop = m_criteriaTop - rowHeight - 7;
+    for (const int32_t id : {kCtlHistoryBack, kCtlHistoryForward, kCtlSaveQuery, kCtlDeleteQuery, kCtlQueryNameEdit,
+                             kCtlQueryPopup, kCtlResetQuery})
+        if (IxControl *control = ControlOf(id)) {
+            int32_t x = 0, y = 0;
+            control->GetPosition(x, y);
+            control->MoveTo(x, queryTop + (id == kCtlQueryNameEdit ? 1 : 0));
+        }
+    IxControl *reset = ControlOf(kCtlResetQuery), *remove = ControlOf(kCtlDeleteQuery);
+    if (reset && remove) {
+        int32_t resetWidth = 0, h = 0, removeX = 0, y = 0, removeWidth = 0;
+        reset->GetSize(resetWidth, h);
+        remove->GetPosition(removeX, y);
+        remove->GetSize(removeWidth, h);
+        const int32_t right = width - resetWidth - 4;
+        if (right > removeX + removeWidth + 8)
+            reset->MoveTo(right, queryTop);
     }
 }
 
@@ -831,8 +954,7 @@ void PalImageBrowserOldImpl::ApplyPaletteConfig(int32_t width, int32_t, IxPalett
     const ButtonBarPlaces places = PlaceButtonBar(width, barBottom, rowHeight, metaDataShown);
     m_criteriaTop = places.criteriaTop;
     m_criteriaLeft = places.criteriaLeft;
-    LayoutRows();
-    LayoutLists();
+    LayoutRows(true);
     if (metaDataToggle) {
         metaDataToggle->Show(metaDataShown ? 1 : 0);
         if (metaDataShown)
@@ -967,17 +1089,183 @@ void PalImageBrowserOldImpl::OnLogin() {
     FillQueryPopup();
     if (m_listSource)
         m_listSource->SetUseCluster(m_useCluster);
-    LayoutRows();
+    LayoutRows(true);
     UpdateControls();
 }
 
-void PalImageBrowserOldImpl::LayoutRows() {
+void PalImageBrowserOldImpl::FillRowPopups(int32_t r) {
+    ImageSearchRow &row = m_criteria.rows[r];
+    // A kind the field list no longer offers comes back as "Name" "contains".
+    if (m_fieldList.GetCount() > 0 && m_fieldList.FindKey(row.fieldKey) < 0) {
+        row.Reset();
+        ZTDiscard(ApplyRowKind(row, true, RowLists()), "a row whose lists cannot be made keeps its text value");
+    }
+    if (auto *field = static_cast<IxPopup *>(ControlOf(RowControlId(r, kRowFieldPopup))))
+        field->SetItems(m_fieldList, IndexOfKey(m_fieldList, row.fieldKey));
+    if (IsWorkingPlanKind(row.fieldKey)) {
+        if (const int32_t rc = FillWorkingPlanRow(row))
+            IxErrorAlert(rc);
+        if (auto *label = static_cast<IxStaticText *>(ControlOf(RowControlId(r, kRowItemLabel))))
+            label->SetText(GetTextById(kWorkingPlanLabel));
+        if (auto *items = static_cast<IxPopup *>(ControlOf(RowControlId(r, kRowItemPopup))))
+            items->SetItems(row.items, IndexOfKey(row.items, row.itemKey));
+    }
+    if (FillRowOperators(row) == 0)
+        if (auto *operators = static_cast<IxPopup *>(ControlOf(RowControlId(r, kRowOperatorPopup))))
+            operators->SetItems(row.operators, IndexOfKey(row.operators, row.operatorCode));
+    if (auto *values = static_cast<IxPopup *>(ControlOf(RowControlId(r, kRowValuePopup))))
+        values->SetItems(row.values, IndexOfKey(row.values, row.valueKey));
+    if (auto *ignore = static_cast<IxImageButton *>(ControlOf(RowControlId(r, kRowIgnoreCase))))
+        ignore->SetValue(row.ignoreCase ? kIgnoreCaseOnPicture : kIgnoreCaseOffPicture);
+}
+
+int32_t PalImageBrowserOldImpl::FillWorkingPlanRow(ImageSearchRow &row) {
+    if (const int32_t rc = row.items.CopyFrom(m_workingPlanList))
+        return rc;
+    if (row.itemKey == 0 && row.items.GetCount() > 0)
+        row.itemKey = row.items.GetKeyAt(0);
+    row.hasValueList = row.fieldKey == kStatusKind || row.fieldKey == kTimePlanKind ? 1 : 0;
+    row.valueKind = row.hasValueList ? 1 : 0;
+    row.values.Clear();
+    DataModelFactory *factory = m_appImpl.GetDataModelFactory();
+    if (!factory || !row.hasValueList || row.itemKey == 0)
+        return 0;
+    // The plan's statuses by their numbers, or its time plans as the manager gives them; a list
+    // that cannot be read keeps what was read.
+    ZTObjArr rows;
+    if (row.fieldKey == kStatusKind) {
+        if (ClientStaMgr(factory).LoadByAbp(abpKeyObj(row.itemKey), rows) != 0)
+            return 0;
+        std::vector<const staData *> statuses;
+        for (int32_t i = 0; i < rows.GetCount(); ++i)
+            if (const auto *status = dynamic_cast<const staData *>(rows.GetAt(i)))
+                statuses.push_back(status);
+        std::stable_sort(statuses.begin(), statuses.end(), [](const staData *a, const staData *b) {
+            return CompareStatusRows(a->staabpkeyi, a->stanums, b->staabpkeyi, b->stanums) < 0;
+        });
+        for (const staData *status : statuses)
+            if (const int32_t rc = row.values.Add(status->stabezc, status->stakeys))
+                return rc;
+    } else {
+        if (ClientZplMgr(factory).LoadByAbp(abpKeyObj(row.itemKey), rows) != 0)
+            return 0;
+        for (int32_t i = 0; i < rows.GetCount(); ++i)
+            if (const auto *plan = dynamic_cast<const zplData *>(rows.GetAt(i)))
+                if (const int32_t rc = row.values.Add(plan->zplbezc, plan->zplkeyi))
+                    return rc;
+    }
+    if (row.values.GetCount() == 0)
+        return 0;
+    const int32_t found =
+        !row.valueText.IsEmpty() ? row.values.FindText(row.valueText) : row.values.FindKey(row.valueKey);
+    const int32_t at = found >= 0 ? found : 0;
+    row.valueKey = row.values.GetKeyAt(at);
+    row.valueText = *row.values.GetTextAt(at);
+    return 0;
+}
+
+ImageRowLists PalImageBrowserOldImpl::RowLists() const {
+    return ImageRowLists{&m_assetTypeList, &m_clusterList, &m_workingPlanList, nullptr, m_ignoreCaseBySearch};
+}
+
+void PalImageBrowserOldImpl::ReadRowLists() {
+    m_assetTypeList.Clear();
+    m_clusterList.Clear();
+    m_workingPlanList.Clear();
+    DataModelFactory *factory = m_appImpl.GetDataModelFactory();
+    if (!factory)
+        return;
+    if (ZentPictCon2 *standard = StandardConnector()) {
+        LanguageContext language;
+        if (ModContextPtr context; context)
+            context->GetLanguage(language);
+        bool all = false;
+        if (standard->GetUserImageTypesIn(language.m_contentLanguage.lankeyi, m_assetTypeList,
+                                          m_appImpl.GetLoginUserName(), &all) != 0)
+            m_assetTypeList.Clear();
+    }
+    // Rows of a list that cannot be read offer nothing; the search goes on without them.
+    if (m_useCluster) {
+        ZTObjArr clusters;
+        int32_t rc = m_clusterList.Add(ZTWString(u"global"), 0);
+        if (rc == 0)
+            rc = ClientCluMgr(factory).LoadAll(clusters);
+        for (int32_t i = 0; rc == 0 && i < clusters.GetCount(); ++i)
+            if (const auto *row = dynamic_cast<const cltData *>(clusters.GetAt(i)))
+                rc = m_clusterList.Add(row->cltbezc, row->cltkeyi);
+        if (rc != 0)
+            m_clusterList.Clear();
+    }
+    ZTObjArr plans;
+    if (ClientAbpMgr(factory).LoadAll(plans) == 0)
+        for (int32_t i = 0; i < plans.GetCount(); ++i)
+            if (const auto *row = dynamic_cast<const abpData *>(plans.GetAt(i)); row && row->abptyps == kImagePlanType)
+                if (m_workingPlanList.Add(row->abpbezc, row->abpkeyi) != 0)
+                    break;
+}
+
+void PalImageBrowserOldImpl::OnRowEvent(int32_t r, int32_t offset) {
+    // The texts typed into the rows stay through the layout below.
+    ReadRows();
+    ImageSearchRow &row = m_criteria.rows[r];
+    auto *popup = offset == kRowIgnoreCase ? nullptr : static_cast<IxPopup *>(ControlOf(RowControlId(r, offset)));
+    const int32_t index = popup ? popup->GetSelectedIndex() : -1;
+    const ImageRowLists lists = RowLists();
+    int32_t rc = 0;
+    switch (offset) {
+    case kRowFieldPopup:
+        row.valueText.Empty();
+        row.valueKey = 0;
+        if (index >= 0 && index < m_fieldList.GetCount())
+            row.fieldKey = m_fieldList.GetKeyAt(index);
+        rc = ApplyRowKind(row, true, lists);
+        LayoutRows(true);
+        break;
+    case kRowItemPopup:
+    case kRowSubItemPopup: {
+        const LBArray2 &list = offset == kRowItemPopup ? row.items : row.subItems;
+        if (index < 0 || index >= list.GetCount())
+            break;
+        row.valueText.Empty();
+        row.valueKey = 0;
+        (offset == kRowItemPopup ? row.itemKey : row.subItemKey) = list.GetKeyAt(index);
+        rc = ApplyRowKind(row, true, lists);
+        LayoutRows(true);
+        break;
+    }
+    case kRowOperatorPopup:
+        if (index >= 0 && index < row.operators.GetCount())
+            row.operatorCode = static_cast<int16_t>(row.operators.GetKeyAt(index));
+        // The value edit and the ignore-case button follow whether the operator takes a value.
+        LayoutRows(true);
+        break;
+    case kRowValuePopup:
+        if (index >= 0 && index < row.values.GetCount()) {
+            row.valueKey = row.values.GetKeyAt(index);
+            row.valueText = *row.values.GetTextAt(index);
+        }
+        break;
+    case kRowIgnoreCase:
+        row.ignoreCase = row.ignoreCase ? 0 : 1;
+        if (auto *ignore = static_cast<IxImageButton *>(ControlOf(RowControlId(r, kRowIgnoreCase))))
+            ignore->SetValue(row.ignoreCase ? kIgnoreCaseOnPicture : kIgnoreCaseOffPicture);
+        break;
+    default:
+        break;
+    }
+    if (rc != 0)
+        IxErrorAlert(rc);
+}
+
+void PalImageBrowserOldImpl::LayoutRows(bool refill) {
     if (!m_controlsReady)
         return;
     m_criteria.rowCount = ClampRowCount(m_criteria.rowCount);
     const int32_t rowHeight = MeasureRowHeight();
     for (int32_t r = 0; r < kMaxRows; ++r) {
         const bool visible = m_criteria.criteriaShown != 0 && r < m_criteria.rowCount;
+        if (visible && refill)
+            FillRowPopups(r);
         const ImageSearchRow &row = m_criteria.rows[r];
         PlaceRow(r, rowHeight, visible && !OperatorTakesNoValue(row.operatorCode) && m_ignoreCaseBySearch == 0 &&
                                    row.valueKind == 0);
@@ -998,6 +1286,13 @@ void PalImageBrowserOldImpl::LayoutRows() {
             case kRowValueEdit:
                 shown = visible && !row.hasValueList && !OperatorTakesNoValue(row.operatorCode);
                 break;
+            case kRowValuePopup:
+                shown = visible && row.hasValueList != 0;
+                break;
+            case kRowItemLabel:
+            case kRowItemPopup:
+                shown = visible && IsWorkingPlanKind(row.fieldKey);
+                break;
             case kRowIgnoreCase:
                 shown = visible && !OperatorTakesNoValue(row.operatorCode) && m_ignoreCaseBySearch == 0 &&
                         row.valueKind == 0;
@@ -1011,6 +1306,8 @@ void PalImageBrowserOldImpl::LayoutRows() {
             control->Enable(shown ? 1 : 0);
         }
     }
+    // The rows in use decide where the lists begin.
+    LayoutLists();
 }
 
 void PalImageBrowserOldImpl::PlaceRow(int32_t r, int32_t rowHeight, bool ignoreCaseShown) {
@@ -1270,6 +1567,7 @@ void PalImageBrowserOldImpl::InitSession() {
         m_pictureConnector = pictures ? pictures->GetPictCon() : nullptr;
         if (BuildFieldList(m_useCluster, central && ReadAssetIndexing(*central), m_fieldList) != 0)
             m_fieldList.Clear();
+        ReadRowLists();
     }
     ModConfigPtr settings;
     if (const ConfigData *data = settings ? settings->GetConfigData() : nullptr) {
@@ -1300,6 +1598,9 @@ void PalImageBrowserOldImpl::OnLogout() {
     m_ignoreCaseBySearch = 0;
     m_pictureConnector = nullptr;
     m_fieldList.Clear();
+    m_assetTypeList.Clear();
+    m_clusterList.Clear();
+    m_workingPlanList.Clear();
     m_criteria.criteriaShown = 0;
     m_keywordLanguage = 0;
     if (m_views)

@@ -10,6 +10,7 @@
 #include "modules/pictures/ui/ModPictUIBrowserHook.h"
 #include "modules/picturesui/browser/ImageBrowserButtons.h"
 #include "modules/picturesui/browser/ImageBrowserQueries.h"
+#include "modules/picturesui/browser/ImageRowKinds.h"
 #include "modules/picturesui/browser/ImageBrowserSettings.h"
 #include "modules/picturesui/browser/ImageBrowserViews.h"
 
@@ -206,10 +207,29 @@ private:
     // The views, the information line and the shown information lists placed below the list
     // area's top by the palette's height.
     void LayoutLists();
+    // The list area's top for the criteria as they are now.
+    [[nodiscard]] int32_t ListTop(int32_t rowHeight, int32_t stripHeight) const;
+    [[nodiscard]] int32_t TreeTop() const;
+    // After the criteria area changed: the palette resized so that the lists keep their heights.
+    void KeepListHeights(int32_t treeTop);
+    // The criteria strip right above the lists, the saved-query controls between bar and rows.
+    void PlaceCriteriaFrame(int32_t width, int32_t listTop, int32_t rowHeight, IxControl *strip, int32_t stripHeight);
     // The keys become the context's current images; a single one is the information line's image.
     [[nodiscard]] int32_t PublishSelection(const ZTKeyArr &keys);
     // The rows in use shown with their controls while the criteria are open, the others hidden.
-    void LayoutRows();
+    // With refill the rows' popups are filled again from the rows' data.
+    void LayoutRows(bool refill = false);
+    // The row's field, operator and value popups filled from its data, its choice selected.
+    void FillRowPopups(int32_t row);
+    // A popup choice or the ignore-case button of a criteria row.
+    void OnRowEvent(int32_t row, int32_t offset);
+    // The lists the criteria rows choose their values from.
+    [[nodiscard]] vesk::modPict::ImageRowLists RowLists() const;
+    // A status, time-plan or working-plan row: the working plans as its items, the chosen plan's
+    // statuses or time plans as its values.
+    [[nodiscard]] int32_t FillWorkingPlanRow(vesk::modPict::ImageSearchRow &row);
+    // The asset types the user may see, the clusters ("global" first) and the working plans.
+    void ReadRowLists();
     [[nodiscard]] int32_t MeasureRowHeight() const;
     void PlaceRow(int32_t row, int32_t rowHeight, bool ignoreCaseShown);
     // What the user typed into the shown rows' value fields.
@@ -284,6 +304,10 @@ private:
     ImageCriteria m_criteria;
     QueryHistory m_history;
     LBArray2 m_fieldList;
+    // The value lists of the asset-type, cluster and working-plan rows, read at login.
+    LBArray2 m_assetTypeList;
+    LBArray2 m_clusterList;
+    LBArray2 m_workingPlanList;
     LBArray2 m_queryNames;
     ZTKeyArr m_listedKeys;
     ZTKeyArr m_selectedKeys;

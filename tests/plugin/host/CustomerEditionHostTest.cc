@@ -18,6 +18,7 @@
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/ui/WidgetTree.h"
+#include "platform/sys/FileSystem.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
@@ -481,6 +482,118 @@ TEST_F(CustomerEditionHostTest, TheEditionsJobListSetsDoneViewsAndOpensASymbolOr
     EXPECT_TRUE(enabled(kFind));
     EXPECT_FALSE(enabled(kSearchInResults));
     plugintest::FailOnAlerts(*host, "the image browser");
+}
+
+// The sun's own variant, an image of the edition's asset system, put into the shelves template:
+// the asset system hands out a placement id for it (its image, its kind, the user), and the new
+// box's image record carries that id, not the image's key; the id's paths are the image's.
+TEST_F(CustomerEditionHostTest, AnImagePutIntoATemplateCarriesTheEditionsNewPlacementId) {
+    plugintest::FailOnAlerts(*host, "the login");
+    constexpr int32_t kSunOwn = 15400832, kOrderUser = 15400052, kImageSlug = 1;
+    // The placement id the edition's procedure hands out next, one above the highest there is.
+    const std::string next = testsupport::QueryText(m_database, "SELECT MAX(pcsid) + 1 FROM wfs_pcsmgt");
+    ASSERT_FALSE(next.empty());
+    std::u16string picture;
+    ASSERT_TRUE(psys::MapToWindowsPath(s_standin.Folder() + "/store/dunka/15401004.png", picture));
+    const std::string file = psys::Utf16ToUtf8(picture);
+    testsupport::RunSql(m_database, "INSERT INTO wfs_imgmgt (glbimgid, reftype, glbimgdisp, glbimgsrch, vlnum) VALUES (" +
+                                        std::to_string(kSunOwn) + ", 1, 'Sun own', 'SUN OWN', 7);"
+                                        "INSERT INTO wfs_imgpath (glbimgid, kind, path) VALUES (" +
+                                        std::to_string(kSunOwn) + ", 2, '" + file + "'), (" + std::to_string(kSunOwn) +
+                                        ", 3, '" + file + "'), (" + next + ", 1, '" + file + "');");
+    ASSERT_NO_FATAL_FAILURE(OpenTemplateDocument());
+    host->ShowPanel(kLogos);
+    host->RunIdle(kIdleStep);
+    for (const char16_t *node : {u"Dunka shelves", u"Sun"}) {
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kLogos, kLogoTree, node, 2)) << Drawn(kLogos, kLogoTree).size();
+        host->RunIdle(kIdleStep);
+    }
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kLogos, kLogoTree, u"Sun own"));
+    host->RunIdle(kIdleStep);
+    IControlView *put = host->PanelWidget(kLogos, kPutIntoDoc);
+    ASSERT_NE(put, nullptr);
+    ASSERT_TRUE(put->IsEnabled());
+    const std::vector<UID> before = hostsim::HostLayout::GetChildren(db, host->LayerOf(db));
+    ASSERT_TRUE(host->ClickInPanel(kLogos, kPutIntoDoc));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the image put into the template");
+    const std::vector<UID> after = hostsim::HostLayout::GetChildren(db, host->LayerOf(db));
+    ASSERT_EQ(after.size(), before.size() + 1) << host->Dump(db);
+    std::vector<int32_t> keys;
+    plugintest::ForEachItemRecord(db, after.back(), [&](const uint8_t *bytes, int32_t size) {
+        const std::vector<uint8_t> record(bytes, bytes + size);
+        if (size >= 8 && plugintest::RecordValue(record, 0, 4) == kImageSlug)
+            keys.push_back(int32_t(plugintest::RecordValue(record, 4, 4)));
+        return true;
+    });
+    EXPECT_EQ(keys, std::vector<int32_t>{std::stoi(next)}) << "the image's key is " << kSunOwn * 10 + 1;
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT bldid || ',' || pcstyp || ',' || usrid FROM wfs_pcsmgt "
+                                                 "WHERE pcsid = " + next),
+              std::to_string(kSunOwn) + ",1," + std::to_string(kOrderUser));
+
+    // Put in again: the asset system knows no file of the next id, the placing fails and is
+    // told, and the id goes again; the template keeps what it had.
+    const std::string again = std::to_string(std::stoi(next) + 1);
+    std::vector<std::string> told;
+    plugintest::AnswerDefault(*host, kAlertText, told);
+    ASSERT_TRUE(host->ClickInPanel(kLogos, kPutIntoDoc));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(told, std::vector<std::string>{"Asset path is empty."});
+    EXPECT_EQ(hostsim::HostLayout::GetChildren(db, host->LayerOf(db)).size(), after.size());
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM wfs_pcsmgt WHERE pcsid >= " + again), "0");
+}
+
+// In the edition an image component is edited only in its asset system: in the garden's print
+// document the element list offers "Edit" for the chair's text but not for its picture.
+TEST_F(CustomerEditionHostTest, TheElementListOffersNoEditForAnImageComponentOfTheEdition) {
+    plugintest::FailOnAlerts(*host, "the login");
+    constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557, kEdit = 0xAD541;
+    constexpr int32_t kGarden = 15400200, kGardenLayout = 15400210, kGardenFile = 15400220, kNorth = 15400170;
+    testsupport::RunSql(m_database,
+                        "UPDATE dvf SET dvfbenc = NULL, dvfvnrs = 1 WHERE dvfkeyi = 15400220;"
+                        // Out of the workflow, the document may be edited.
+                        "DELETE FROM wfs WHERE wfswobkeyi = 15400300; DELETE FROM wob WHERE wobkeyi = 15400300;"
+                        "UPDATE dva SET dvavgbkeyi = 16500050 WHERE dvakeyi = 15400210;"
+                        "UPDATE kom SET komtyps = 3, komkavkeyi = 15400170 WHERE komkeyi = 15400510;"
+                        "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komtyps, komvnrs, kombezc) VALUES "
+                        "(15400511, 15400170, 15400500, 2, 1, 'Chair text');");
+    IDataBase *built = host->NewDocument("Garden print");
+    ASSERT_NE(built, nullptr);
+    plugintest::AddDocumentRecord(
+        built, plugintest::Record(20).Int(kGarden).Int(kGardenLayout).Int(kGardenFile).Int(kNorth).Short(1));
+    // The server's store is the suite's: the file goes again at the end.
+    struct StoredOnlyHere {
+        std::string folder;
+        ~StoredOnlyHere() {
+            std::error_code error;
+            std::filesystem::remove_all(folder, error);
+        }
+    } stored{s_standin.Folder() + "/store/doc/" + std::to_string(kGardenFile)};
+    ASSERT_NO_FATAL_FAILURE(
+        plugintest::OpenFromDesktop(*host, folder, s_standin, built, kGardenFile, kGardenLayout, kNorth, db));
+    ASSERT_NE(db, nullptr);
+    plugintest::FailOnAlerts(*host, "the document opened");
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    const auto clickHolding = [&](WidgetID list, const std::string &part) {
+        for (const std::string &text : Drawn(kElementList, list))
+            if (text.find(part) != std::string::npos) {
+                EXPECT_TRUE(host->ClickDrawnTextInPanel(kElementList, list, psys::Utf8ToUtf16(text))) << text;
+                host->RunIdle(kIdleStep);
+                return true;
+            }
+        return false;
+    };
+    ASSERT_TRUE(clickHolding(kElementTree, "Dunka chair")) << ::testing::PrintToString(Drawn(kElementList, kElementTree))
+        ;
+    const auto editable = [&] {
+        IControlView *button = host->PanelWidget(kElementList, kEdit);
+        return button && button->IsEnabled();
+    };
+    ASSERT_TRUE(clickHolding(kCompList, "Chair")) << ::testing::PrintToString(Drawn(kElementList, kCompList));
+    EXPECT_TRUE(editable()) << "the chair's text";
+    ASSERT_TRUE(clickHolding(kCompList, "Dunka")) << ::testing::PrintToString(Drawn(kElementList, kCompList));
+    EXPECT_FALSE(editable()) << "the chair's picture";
 }
 
 } // namespace customer_edition_host_test

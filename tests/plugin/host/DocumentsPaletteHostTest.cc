@@ -2858,8 +2858,10 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     const size_t section = ini.find("[PalImageBrowser]");
     ASSERT_NE(section, std::string::npos) << ini;
     const std::string kept = ini.substr(section, ini.find("\n[", section + 1) - section);
+    // The usage list gave way to the bar's second line, down to its least height of 100; a row
+    // added or removed resizes the palette instead.
     for (const char *line :
-         {"ThumbView=y", "ImageUsage=n", "UsageListHeight=140", "VertSplitterX=210", "ShowMetaDataList=n",
+         {"ThumbView=y", "ImageUsage=n", "UsageListHeight=100", "VertSplitterX=210", "ShowMetaDataList=n",
           "QueryNames=Red ones;", "Red ones0=1;10;0;0;1;0;0;0;red"})
         EXPECT_NE(kept.find(line), std::string::npos) << line << "\n" << kept;
 }
@@ -2941,6 +2943,207 @@ protected:
     std::unique_ptr<testsupport::HostDriver> host;
     servicestest::SuiteStandin &s_standin = plugintest::DeskStandin(kEditor, kEditorPassword);
 };
+
+// Every criteria row the user adds pushes the tree and the image lists down, the criteria strip
+// staying between the last row and the lists; with all eight rows none reaches into the lists,
+// and removing a row or hiding the criteria brings the lists up again.
+TEST_F(ImageBrowserEditorHostTest, TheListsBeginBelowTheLastCriteriaRowWithTheStripBetween) {
+    constexpr WidgetID kBrowser = 0xAD4CF, kFirstRowField = 0xAD553, kStrip = 0xAD552, kTree = 0xAD54D,
+                       kThumbnails = 0xAD529, kDetails = 0xAD52A;
+    constexpr WidgetID kRowControls = 11, kAdd = 9, kRemove = 10;
+    ASSERT_NE(host->Panel(kBrowser), nullptr) << host->DumpPanels();
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    const auto frame = [&](WidgetID id) {
+        IControlView *view = host->PanelWidget(kBrowser, id);
+        EXPECT_NE(view, nullptr) << id;
+        return view ? view->GetFrame() : PMRect();
+    };
+    const auto shown = [&](WidgetID id) {
+        IControlView *view = host->PanelWidget(kBrowser, id);
+        return view && view->IsVisible(0);
+    };
+    const auto rowField = [&](int row) { return kFirstRowField + WidgetID(row) * kRowControls; };
+    // The lists lie below the strip, the strip below the last row shown.
+    const auto expectOrder = [&](int rows, const char *when) {
+        const PMRect last = frame(rowField(rows - 1)), strip = frame(kStrip);
+        EXPECT_TRUE(shown(rowField(rows - 1))) << when;
+        EXPECT_LE(last.Bottom(), strip.Top()) << when;
+        for (const WidgetID list : {kTree, kThumbnails, kDetails})
+            EXPECT_LT(strip.Bottom(), frame(list).Top()) << when << " " << list;
+        return frame(kTree).Top();
+    };
+    double treeTop = expectOrder(1, "one row");
+    // The palette grows with the rows: the lists keep their heights.
+    const double treeHeight = frame(kTree).Height(), listHeight = frame(kThumbnails).Height();
+    for (int row = 0; row < 7; ++row) {
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, rowField(row) + kAdd)) << row;
+        host->RunIdle(kIdleStep);
+        const double now = expectOrder(row + 2, "rows added");
+        EXPECT_GT(now, treeTop) << "row " << row + 2 << " moves the lists down";
+        EXPECT_EQ(frame(kTree).Height(), treeHeight) << "row " << row + 2;
+        EXPECT_EQ(frame(kThumbnails).Height(), listHeight) << "row " << row + 2;
+        treeTop = now;
+    }
+    // The eighth row's controls too stay above the lists.
+    EXPECT_LE(frame(rowField(7) + kRemove).Bottom(), frame(kThumbnails).Top());
+    EXPECT_FALSE(shown(rowField(7) + kRowControls)) << "no ninth row";
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, rowField(7) + kRemove));
+    host->RunIdle(kIdleStep);
+    EXPECT_LT(expectOrder(7, "a row removed"), treeTop);
+    treeTop = frame(kTree).Top();
+    // Hidden criteria leave the lists right under the strip.
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kStrip));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(shown(rowField(0)));
+    EXPECT_LT(frame(kTree).Top(), frame(rowField(1)).Top()) << "the lists took the rows' place";
+    EXPECT_LT(frame(kStrip).Bottom(), frame(kTree).Top());
+    EXPECT_EQ(frame(kTree).Height(), treeHeight) << "the palette shrank with the criteria";
+}
+
+// A criteria row follows the property chosen in its field popup: "Black/White" asks yes or no
+// in the value popup with the two equality operators, the typed value gives way; back on "Name"
+// the text operators and the value edit return.
+TEST_F(ImageBrowserEditorHostTest, ACriteriaRowOffersTheOperatorsAndValuesOfItsChosenProperty) {
+    constexpr WidgetID kBrowser = 0xAD4CF, kField = 0xAD553, kOperator = 0xAD553 + 5, kValueEdit = 0xAD553 + 6,
+                       kValuePopup = 0xAD553 + 7, kIgnoreCase = 0xAD553 + 8;
+    ASSERT_NE(host->Panel(kBrowser), nullptr) << host->DumpPanels();
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    const auto entries = [&](WidgetID id) {
+        std::vector<std::string> names;
+        InterfacePtr<IStringListControlData> items(host->PanelWidget(kBrowser, id), IStringListControlData::kDefaultIID);
+        for (int32_t i = 0; items && i < items->Length(); ++i)
+            names.push_back(items->GetString(i).GetUTF8String());
+        return names;
+    };
+    const auto shown = [&](WidgetID id) {
+        IControlView *view = host->PanelWidget(kBrowser, id);
+        return view && view->IsVisible(0);
+    };
+    const std::vector<std::string> fields = entries(kField);
+    ASSERT_GT(fields.size(), 10u) << "the field list";
+    EXPECT_EQ(fields.front(), "Name");
+    EXPECT_EQ(entries(kOperator).size(), 10u) << "the text operators of Name";
+    EXPECT_TRUE(shown(kValueEdit));
+    EXPECT_FALSE(shown(kValuePopup));
+    ASSERT_TRUE(host->TypeInPanel(kBrowser, kValueEdit, u"red"));
+    const auto black = std::find(fields.begin(), fields.end(), "Black/White");
+    ASSERT_NE(black, fields.end()) << ::testing::PrintToString(fields);
+    ASSERT_TRUE(host->ChooseInPanel(kBrowser, kField, int32_t(black - fields.begin())));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(entries(kOperator).size(), 2u) << ::testing::PrintToString(entries(kOperator));
+    EXPECT_EQ(entries(kValuePopup), (std::vector<std::string>{"No", "Yes"}));
+    EXPECT_TRUE(shown(kValuePopup));
+    EXPECT_FALSE(shown(kValueEdit));
+    EXPECT_FALSE(shown(kIgnoreCase)) << "no text to compare";
+    ASSERT_TRUE(host->ChooseInPanel(kBrowser, kValuePopup, 1));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ChooseInPanel(kBrowser, kField, 0));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(entries(kOperator).size(), 10u);
+    EXPECT_TRUE(shown(kValueEdit));
+    EXPECT_FALSE(shown(kValuePopup));
+    InterfacePtr<ITextControlData> typed(host->PanelWidget(kBrowser, kValueEdit), ITextControlData::kDefaultIID);
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(typed->GetString().GetUTF8String(), "") << "the value went with the other property";
+    plugintest::FailOnAlerts(*host, "the rows");
+
+    // The clusters (this copy uses them, "global" first), the working plans and the asset types
+    // the editor may see are the value lists of their properties.
+    const auto choose = [&](const char *name) {
+        const auto at = std::find(fields.begin(), fields.end(), name);
+        EXPECT_NE(at, fields.end()) << name;
+        EXPECT_TRUE(host->ChooseInPanel(kBrowser, kField, int32_t(at - fields.begin())));
+        host->RunIdle(kIdleStep);
+        return entries(kValuePopup);
+    };
+    const std::vector<std::string> clusters = choose("Clusters");
+    ASSERT_FALSE(clusters.empty());
+    EXPECT_EQ(clusters.front(), "global");
+    for (const char *cluster : {"North", "South"})
+        EXPECT_NE(std::find(clusters.begin(), clusters.end(), cluster), clusters.end()) << cluster;
+    EXPECT_EQ(entries(kOperator).size(), 4u) << "is exactly, is not exactly, contains, does not contain";
+    const std::vector<std::string> plans = choose("Working plan");
+    for (const char *plan : {"Flyer proofing", "Image retouching"})
+        EXPECT_NE(std::find(plans.begin(), plans.end(), plan), plans.end()) << ::testing::PrintToString(plans);
+    // "Status" chooses a working plan in its item popup and offers that plan's statuses by number.
+    constexpr WidgetID kItemPopup = 0xAD553 + 2;
+    const std::vector<std::string> statuses = choose("Status");
+    const std::vector<std::string> offeredPlans = entries(kItemPopup);
+    EXPECT_TRUE(shown(kItemPopup));
+    const auto proofing = std::find(offeredPlans.begin(), offeredPlans.end(), "Flyer proofing");
+    ASSERT_NE(proofing, offeredPlans.end()) << ::testing::PrintToString(offeredPlans);
+    ASSERT_TRUE(host->ChooseInPanel(kBrowser, kItemPopup, int32_t(proofing - offeredPlans.begin())));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(entries(kValuePopup), (std::vector<std::string>{"In proof", "Approved"})) << ::testing::PrintToString(statuses);
+    const std::vector<std::string> types = choose("Asset type");
+    EXPECT_FALSE(shown(kItemPopup));
+    EXPECT_FALSE(types.empty());
+    EXPECT_EQ(std::find(types.begin(), types.end(), "-"), types.end()) << ::testing::PrintToString(types);
+
+    // "Reset": one row again, "Name" "contains" with nothing typed.
+    constexpr WidgetID kAdd = 0xAD553 + 9, kSecondField = 0xAD553 + 11, kReset = 0xAD5B1;
+    ASSERT_TRUE(host->ChooseInPanel(kBrowser, kField, int32_t(black - fields.begin())));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kAdd));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(shown(kSecondField));
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kReset));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(shown(kSecondField));
+    EXPECT_TRUE(shown(kValueEdit));
+    EXPECT_EQ(entries(kOperator).size(), 10u);
+    plugintest::FailOnAlerts(*host, "the reset");
+}
+
+// The red kettle put into a document's selected frame from the browser, then copied with
+// "Replace in frame" ticked in the asset dialog: the frame shows the copy from then on.
+TEST_F(ImageBrowserEditorHostTest, ACopyWithReplaceInFrameTakesTheOriginalsPlaceInTheSelectedFrame) {
+    constexpr WidgetID kBrowser = 0xAD4CF, kFind = 0xAD52B, kFirstRowValue = 0xAD553 + 6, kThumbnails = 0xAD529,
+                       kPutIntoBox = 0xAD539, kCopyAsset = 0xAD535, kAssetName = 0xAD552, kReplaceInFrame = 0xAD5C6;
+    constexpr int32_t kRedKettle = 16100001, kImageSlug = 1;
+    ASSERT_NE(host->Panel(kBrowser), nullptr) << host->DumpPanels();
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    IDataBase *doc = host->NewDocument("Kettles");
+    ASSERT_NE(doc, nullptr);
+    const UID frame = host->Frame(doc, host->LayerOf(doc), PMRect(20, 20, 220, 220));
+    ASSERT_TRUE(host->SelectItems(doc, {frame}));
+    host->RunIdle(kIdleStep);
+    const auto imageKey = [&] {
+        int32_t key = 0;
+        plugintest::ForEachItemRecord(doc, frame, [&](const uint8_t *bytes, int32_t size) {
+            const std::vector<uint8_t> record(bytes, bytes + size);
+            if (size >= 8 && plugintest::RecordValue(record, 0, 4) == kImageSlug)
+                key = int32_t(plugintest::RecordValue(record, 4, 4));
+            return true;
+        });
+        return key;
+    };
+    ASSERT_TRUE(host->TypeInPanel(kBrowser, kFirstRowValue, u"Red kettle"));
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kFind));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red kettle"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kPutIntoBox));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the kettle put into the frame");
+    ASSERT_EQ(imageKey(), kRedKettle);
+    host->ScriptDo([](IWindow *dialog) {
+        EXPECT_TRUE(hostsim::user::Type(dialog, kAssetName, u"Kettle twin"));
+        EXPECT_TRUE(hostsim::user::Click(dialog, kReplaceInFrame));
+        hostsim::user::Click(dialog, 0x602);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kCopyAsset));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the asset dialog came";
+    plugintest::FailOnAlerts(*host, "the copy");
+    const std::string copy = testsupport::QueryText(m_database, "SELECT bldkeyi FROM bld WHERE bldbezc = 'Kettle twin'");
+    ASSERT_FALSE(copy.empty()) << "no copy made";
+    EXPECT_EQ(std::to_string(imageKey()), copy) << "the frame shows the copy";
+    host->CloseDocument(doc);
+}
 
 TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTheLightTableIsCut) {
     constexpr WidgetID kBrowser = 0xAD4CF, kFind = 0xAD52B, kFirstRowValue = 0xAD553 + 6, kInfoLine = 0xAD549,

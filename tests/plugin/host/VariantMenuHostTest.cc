@@ -525,6 +525,33 @@ TEST_F(VariantMenuHostTest, AdaptingShowsItsProgressWhileTheOtherVariantsDocumen
     EXPECT_TRUE(host->IsModified(base));
 }
 
+// "Switch component" follows the variant types the document's template offers, not the number
+// of the catalogue's variants: with both of the leaflet's types it is offered for the lamp's
+// local text; with the alpine type moved out of the template's catalogue type it is not, though
+// the catalogue still has its two variants.
+class OneVariantTypeHostTest : public VariantMenuHostTest {
+protected:
+    void BeforeLogin() override {
+        testsupport::RunSql(m_database, "UPDATE kvt SET kvtktykeyi = 0 WHERE kvtkeyi = 16570031");
+    }
+};
+
+TEST_F(VariantMenuHostTest, SwitchComponentIsOfferedWithTheTemplatesTwoVariantTypes) {
+    constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557, kSwitchScope = 0xAD548;
+    AddLampText(19101001, 1);
+    ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
+    ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, u"Lamp text"));
+    EXPECT_TRUE(ButtonEnabled(kElementList, kSwitchScope));
+}
+
+TEST_F(OneVariantTypeHostTest, SwitchComponentIsNotOfferedWhenTheTemplateHasOneVariantType) {
+    constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557, kSwitchScope = 0xAD548;
+    AddLampText(19101001, 1);
+    ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
+    ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, u"Lamp text"));
+    EXPECT_FALSE(ButtonEnabled(kElementList, kSwitchScope));
+}
+
 // Control held on "Adapt variants" adapts position and geometry: each other variant takes the placed
 // frames and keeps its own stories. The alpine row's stored layout (in this copy another component's,
 // with other stories) cannot be paired with them: the alpine variant is listed with its error in the selection
@@ -744,6 +771,55 @@ TEST_F(ContentAdaptHostTest, TheEditedTextReachesTheOtherVariantsAndAFailingOneI
     EXPECT_EQ(position(kNorthFile.kav), position(kBaseFile.kav));
     EXPECT_NE(position(kNorthFile.kav), alpinePlace);
     EXPECT_EQ(LampTexts(north), std::vector<std::string>{"Lamps from the valley"}) << "its own text kept";
+}
+
+// Two coast texts of the lamp chosen in the list upper first: "Put into doc." places them by
+// their stacking order in the variant, the lower one first, so that the upper one lies above it
+// whatever order the user chose them in.
+TEST_F(VariantMenuHostTest, PutIntoDocStacksTheChosenComponentsByTheirLayerOrder) {
+    constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557,
+                       kPutIntoDocument = 0xAD544;
+    constexpr int32_t kUpper = 22700621, kLower = 22700622;
+    for (const CoverFile *file : {&kBaseFile, &kNorthFile})
+        testsupport::RunSql(m_database,
+                            "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, "
+                            "proetykeyi, proptys) VALUES (22700500, " + std::to_string(file->kav) +
+                                ", 22700010, 'Lamp', 1, 1, 1, 0, 0)");
+    // Listed by number, the upper text first.
+    for (const auto &[key, name, order, number] :
+         {std::tuple<int32_t, const char *, int32_t, int32_t>{kUpper, "Upper text", 5, 1}, {kLower, "Lower text", 2, 2}}) {
+        testsupport::RunSql(m_database,
+                            "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, "
+                            "komlf1i, komplas, komordi, komnums, kompoxi, kompoyi, komwidi, komheii, komchki) SELECT " +
+                                std::to_string(key) + ", " + std::to_string(kBaseFile.kav) + ", 22700500, 22700100, '" +
+                                name + "', 1, 2, 0, 0, " + std::to_string(order) + ", " + std::to_string(number) +
+                                ", 0, 0, 0, 0, komchki FROM kom WHERE komkeyi = 19101001");
+        testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT " +
+                                            std::to_string(key) + ", 2, " + std::to_string(kBaseFile.kav) +
+                                            ", bloblob FROM blo WHERE bloobjkeyi = 19101001");
+    }
+    ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
+    IDataBase *base = m_opened.back();
+    ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, u"Upper text"));
+    ASSERT_TRUE(hostsim::user::ClickDrawnText(host->Panel(kElementList), kCompList, u"Lower text", 1, IEvent::kControl));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->HighlightedTextsInPanel(kElementList, kCompList).size() >= 2, true);
+    ASSERT_TRUE(ButtonEnabled(kElementList, kPutIntoDocument));
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    // Each component's first item in the layer, counted from the back.
+    const UID layer = host->LayerOf(base);
+    const std::vector<UID> stack = hostsim::HostLayout::GetChildren(base, layer);
+    const auto depth = [&](int32_t key) {
+        const std::vector<UID> found = ItemsWithRecord(base, 21, key);
+        EXPECT_FALSE(found.empty()) << key << " not placed";
+        UID item = found.empty() ? kInvalidUID : found.front();
+        while (item != kInvalidUID && hostsim::HostLayout::GetParent(base, item) != layer)
+            item = hostsim::HostLayout::GetParent(base, item);
+        return std::find(stack.begin(), stack.end(), item) - stack.begin();
+    };
+    EXPECT_LT(depth(kLower), depth(kUpper)) << hostsim::HostLayout::Dump(base);
 }
 
 // The central configuration with the spelling check on.
@@ -1336,6 +1412,8 @@ TEST_F(CloneFromMasterHostTest, TheCopiesFollowTheMasterVariantsPlacementInItsOr
     ASSERT_TRUE(items(kFoot).empty());
     ASSERT_EQ(bounds(kCable), PMRect(10, 200, 90, 230));
     const UID cableBefore = items(kCable).front();
+    EXPECT_TRUE(host->HighlightedTextsInPanel(kElementList, kCompList).empty());
+    EXPECT_FALSE(ButtonEnabled(kElementList, kCloneFromMaster)) << "nothing selected to clone";
 
     ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, u"Foot text"));
     host->ScriptDo([](IWindow *dialog) { hostsim::user::Click(dialog, kNo); });
@@ -1695,6 +1773,121 @@ TEST_F(ElementEditingHostTest, NewAndEditFromTheElementListStoreTheGroupAndCance
               "0");
 }
 
+// The lamp setting reserved to the layout team, which the administrator is not in: a new element
+// is offered the place setting only, and takes it.
+class RestrictedTypeHostTest : public ElementEditingHostTest {
+protected:
+    void BeforeLogin() override {
+        ElementEditingHostTest::BeforeLogin();
+        testsupport::RunSql(m_database, "INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, "
+                                        "obzrolkeyi, obzflgi) VALUES (22700020, 230, 0, 7, '', 0, 0)");
+    }
+};
+
+TEST_F(RestrictedTypeHostTest, ANewElementIsNotOfferedAnElementTypeOfAnotherGroup) {
+    AddLampAndVase();
+    ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
+    std::vector<std::u16string> shown, types;
+    host->ScriptDo([&](IWindow *window) {
+        (void)host->UseDialogWindow();
+        shown = hostsim::user::DrawnTexts(window, kPropertyList);
+        for (int i = 0; i < 2 && !EditorShown(window, kCellChoice); ++i)
+            hostsim::user::ClickRightOfDrawnText(window, kPropertyList, u"Element type", kLabelWidth);
+        InterfacePtr<IStringListControlData> entries(hostsim::user::Find(window, kCellChoice),
+                                                     IStringListControlData::kDefaultIID);
+        for (int32_t i = 0; entries && i < entries->Length(); ++i)
+            types.push_back(entries->GetString(i).GetUTF16());
+        hostsim::user::Click(window, kCancel);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kNewElement));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), u"Place setting"), shown.end()) << "the type left chosen";
+    EXPECT_EQ(std::find(types.begin(), types.end(), u"Lamp setting"), types.end());
+    EXPECT_NE(std::find(types.begin(), types.end(), u"Place setting"), types.end());
+    plugintest::FailOnAlerts(*host, "the new element cancelled");
+}
+
+// Two element layouts of the leaflet's template, the lamp on the first in both variants, its text
+// placed in the coast file and bound to the leaflet in the alpine one too.
+class ElementLayoutHostTest : public ElementEditingHostTest {
+protected:
+    static constexpr int32_t kLampBox = 22700041, kWideBox = 22700042;
+    void BeforeLogin() override {
+        ElementEditingHostTest::BeforeLogin();
+        testsupport::RunSql(m_database, "INSERT INTO raf (rafkeyi, rafvgbkeyi, rafrszkeyi, rafbezc, rafvnrs, rafbrei, "
+                                        "rafhoei, rafhofi, rafvofi, rafbfls) VALUES (22700041, 16500050, 0, 'Lamp box', "
+                                        "1, 200, 100, 0, 0, 0), (22700042, 16500050, 0, 'Wide lamp box', 1, 400, 100, "
+                                        "0, 0, 0)");
+    }
+    // The edit of the lamp with the other layout chosen and the name typed, closed with OK; the
+    // question that follows answered with the button, its text kept.
+    void EditLampLayout(const std::u16string &name, WidgetID answer, std::vector<std::string> &asked, bool &chosen) {
+        constexpr WidgetID kMessageText = 0xAD516;
+        chosen = false;
+        host->ScriptDo([&, name](IWindow *window) {
+            chosen = ChooseBesideLabel(window, u"Element layout", u"Wide lamp box") &&
+                     TypeBesideLabel(window, u"Name", name);
+            hostsim::user::Click(window, kOk);
+        });
+        host->ScriptDo([&asked, answer](IWindow *dialog) {
+            asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+            hostsim::user::Click(dialog, answer);
+        });
+        ASSERT_TRUE(host->ClickInPanel(kElementList, kEditElement));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the dialog or the question did not come";
+    }
+};
+
+// Another element layout chosen in the lamp's dialog asks first. No stores the new name and keeps
+// the layout, the text staying placed; Yes takes the lamp's text out of the leaflet, stores the
+// new layout, and the alpine copy of the text is bound to no document any more.
+TEST_F(ElementLayoutHostTest, ANewElementLayoutUnplacesTheComponentsOnlyAfterYes) {
+    constexpr WidgetID kYes = 0x602, kNo = 0xAD518;
+    AddLampAndVase();
+    testsupport::RunSql(m_database, "UPDATE pro SET prorafkeyi = 22700041 WHERE prokeyi = 22700500;"
+                                    "UPDATE kom SET komplas = 1, komdokkeyi = 22700100 WHERE komkeyi = 22700601");
+    m_basePlaced.push_back({kLampText, 2, PMRect(10, 200, 90, 230)});
+    ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
+    IDataBase *base = m_opened.back();
+    ASSERT_FALSE(ItemsWithRecord(base, 21, kLampText).empty());
+    const std::string layoutOf = "SELECT group_concat(prorafkeyi || '/' || probezc) FROM (SELECT * FROM pro WHERE "
+                                 "prokeyi = 22700500 AND prokavkeyi = " + std::to_string(kBaseFile.kav) + ")";
+    const std::string question = "If you assign a new element layout to an element, the currently placed components "
+                                 "will be unplaced in all variants. Do you want to proceed?";
+    std::vector<std::string> asked;
+    bool chosen = false;
+    ASSERT_NO_FATAL_FAILURE(EditLampLayout(u"Desk lamp", kNo, asked, chosen));
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(asked, std::vector<std::string>{question});
+    plugintest::FailOnAlerts(*host, "No to the question");
+    EXPECT_FALSE(ItemsWithRecord(base, 21, kLampText).empty());
+    // The element manager writes the edited rows with the document.
+    const auto save = [&](const char *when) {
+        ASSERT_TRUE(host->Save(base));
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host, when);
+    };
+    ASSERT_NO_FATAL_FAILURE(save("the save after No"));
+    EXPECT_EQ(Query(layoutOf), std::to_string(kLampBox) + "/Desk lamp") << "the name stored, the layout kept";
+
+    asked.clear();
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"1, Desk lamp"));
+    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(EditLampLayout(u"Desk lamp", kYes, asked, chosen));
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(asked, std::vector<std::string>{question});
+    plugintest::FailOnAlerts(*host, "Yes to the question");
+    EXPECT_TRUE(ItemsWithRecord(base, 21, kLampText).empty()) << "the text taken out";
+    ASSERT_NO_FATAL_FAILURE(save("the save after Yes"));
+    EXPECT_EQ(Query(layoutOf), std::to_string(kWideBox) + "/Desk lamp");
+    EXPECT_EQ(Query("SELECT komplas || '/' || ifnull(komdokkeyi, 0) FROM kom WHERE komkeyi = 22700601 AND komkavkeyi = " +
+                    std::to_string(kNorthFile.kav)),
+              "2/0")
+        << "the alpine copy unbound";
+}
+
 // The lamp's lamp shade in the test's copy: an article of the leaflet's catalogue type assigned
 // to the lamp, with a retail price and a height of an editable attribute type (the types are
 // read at login).
@@ -1839,6 +2032,86 @@ TEST_F(ArticleEditingHostTest, EditOnTheLampsArticlePriceAndAttributeStoresEachA
     EXPECT_EQ(remove(kYes), "Are you sure you want to delete the article attribute? ");
     EXPECT_EQ(Query("SELECT count(*) FROM afl WHERE aflartkeyi = " + shade), "0");
     EXPECT_FALSE(TreeShows(u"Height, 32"));
+}
+
+// The lamp of the lamp setting, an element type with a "Wattage" property the lamp has a value
+// of, and two desired sizes of the leaflet's catalogue type (all read at login).
+class ElementPropertiesHostTest : public ArticleEditingHostTest {
+protected:
+    static constexpr int32_t kLampSetting = 22700020, kWattage = 22700060, kLargeLamp = 22700071;
+    void BeforeLogin() override {
+        ArticleEditingHostTest::BeforeLogin();
+        for (const char *row : {
+                 "INSERT INTO pty (ptykeyi, ptyktykeyi, ptymnukeys, ptyucakeyi, ptyptykeyi, ptybezc, ptyotys, ptytyps, "
+                 "ptyflgi, ptylens, ptyscos, ptyppdc, ptyhiss, ptyinac, ptynums) VALUES (22700060, 16500001, 0, 0, 0, "
+                 "'Wattage', 170, 1, 4, 20, 0, '', 0, '', 1)",
+                 "INSERT INTO poz (pozobjkeyi, pozmtys, pozptykeyi, poznums) VALUES (22700020, 230, 22700060, 1)",
+                 "INSERT INTO pfl (pflobjkeyi, pfltyps, pflvarkeyi, pflosckeyi, pflptykeyi, pflfldc) VALUES "
+                 "(22700500, 170, 22700011, 0, 22700060, 'forty')",
+                 "INSERT INTO rsz (rszkeyi, rszktykeyi, rszbezc, rszwrfs, rszwidi, rszhrfs, rszheii) VALUES "
+                 "(22700070, 16500001, 'Small lamp', 1, 6553600, 1, 3276800), (22700071, 16500001, 'Large lamp', 1, "
+                 "13107200, 1, 6553600)"})
+            testsupport::RunSql(m_database, row);
+    }
+    // The entry at the index of the value list beside the label.
+    bool ChooseIndexBesideLabel(IWindow *window, const std::u16string &label, int32_t index) {
+        (void)host->UseDialogWindow();
+        for (int i = 0; i < 2 && !EditorShown(window, kCellChoice); ++i)
+            if (!hostsim::user::ClickRightOfDrawnText(window, kPropertyList, label, kLabelWidth))
+                return false;
+        return hostsim::user::Choose(window, kCellChoice, index);
+    }
+};
+
+// The lamp's dialog offers the catalogue type's desired sizes, the lamp's own article as "Flash"
+// article and, once it is chosen, that article's prices, and the element type's property with the
+// lamp's value; the choices and the typed property value are stored with the lamp.
+TEST_F(ElementPropertiesHostTest, TheElementPageOffersSizesFlashArticlePricesAndThePropertyValue) {
+    AddLampAndVase();
+    testsupport::RunSql(m_database, "UPDATE pro SET proetykeyi = 22700020 WHERE prokeyi = 22700500");
+    ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
+    IDataBase *base = m_opened.back();
+    bool sized = false, flashed = false, priced = false, valued = false;
+    std::vector<std::u16string> shown, prices;
+    host->ScriptDo([&](IWindow *window) {
+        (void)host->UseDialogWindow();
+        sized = ChooseBesideLabel(window, u"Desired size", u"Large lamp");
+        flashed = ChooseBesideLabel(window, u"''Flash'' article", u"Shade ()");
+        // The article's two prices after "<none>".
+        (void)host->UseDialogWindow();
+        for (int i = 0; i < 2 && !EditorShown(window, kCellChoice); ++i)
+            hostsim::user::ClickRightOfDrawnText(window, kPropertyList, u"Flash price", kLabelWidth);
+        InterfacePtr<IStringListControlData> entries(hostsim::user::Find(window, kCellChoice),
+                                                     IStringListControlData::kDefaultIID);
+        for (int32_t i = 0; entries && i < entries->Length(); ++i)
+            prices.push_back(entries->GetString(i).GetUTF16());
+        priced = hostsim::user::Choose(window, kCellChoice, 2);
+        EXPECT_TRUE(hostsim::user::TurnWheel(window, kPropertyList, u"Description", -10));
+        shown = hostsim::user::DrawnTexts(window, kPropertyList);
+        valued = TypeBesideLabel(window, u"Wattage", u"sixty");
+        hostsim::user::Click(window, kOk);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kEditElement));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    plugintest::FailOnAlerts(*host, "the element dialog");
+    EXPECT_TRUE(sized) << "the desired sizes";
+    EXPECT_TRUE(flashed) << "the lamp's article";
+    ASSERT_EQ(prices.size(), 3u) << "\"<none>\" and the shade's two prices";
+    EXPECT_EQ(prices.front(), u"<none>");
+    EXPECT_TRUE(priced);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), u"Wattage"), shown.end());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), u"forty"), shown.end()) << "the lamp's stored value";
+    EXPECT_TRUE(valued);
+    ASSERT_TRUE(host->Save(base));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the save");
+    EXPECT_EQ(Query("SELECT prorszkeyi || '/' || proartkeyi || '/' || proprsnums FROM pro WHERE prokeyi = 22700500 AND "
+                    "prokavkeyi = " + std::to_string(kBaseFile.kav)),
+              std::to_string(kLargeLamp) + "/" + std::to_string(kShade) + "/2");
+    EXPECT_EQ(Query("SELECT group_concat(pflfldc) FROM pfl WHERE pflobjkeyi = 22700500 AND pfltyps = 170 AND "
+                    "pflptykeyi = " + std::to_string(kWattage)),
+              "sixty");
 }
 
 // The lamp's component list sorted by a click on a header: by name, then by "Pos. No.", the rows
