@@ -16,6 +16,7 @@
 #include "ix/window/IxStaticText.h"
 #include "managers/objects/Document.h"
 #include "managers/proxies/ElementRightsMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "modules/docpalette/ListLayoutConfig.h"
 #include "modules/elementdata/ElementEdit.h"
 #include "modules/elementdata/ElementGroupMembers.h"
