@@ -309,6 +309,8 @@ private:
     int32_t SwitchHeight() const;
     void ShowCriterionRow(int32_t row);
     void ShowDetailAreas();
+    // The tree splitter at the stored x within its bounds, the tree and the result list beside it.
+    void PlaceTreeSplitter(int32_t splitX);
     int32_t GetResultZoneTop() const;
     // The palette resized and the result zone moved for the criteria area as it is now; treeTop
     // is where the zone started before the change.

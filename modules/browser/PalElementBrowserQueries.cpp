@@ -386,8 +386,16 @@ int32_t PalElementBrowser::RouteQueryEvent(int32_t widgetId) {
     case kDelete:
         return DeleteNamedQuery(name);
     case kReset: {
-        // A reset starts from empty rows, not from the last search run.
         ResetCriteria(0);
+        // The reset rows become the last search and the settings are written, so that the next
+        // session starts from them too and not from the search before the reset.
+        if (std::unique_ptr<ZTWConfig> settings = OpenSettings()) {
+            ZTDiscard(element_queries::SaveQuery(*settings, ZTWString(element_queries::kLastSearch), m_criteria,
+                                                 m_criteriaShown),
+                      "a lost last search only brings the earlier one back next session");
+            SaveSettings(*settings);
+        }
+        // The rows just stored need no reading back.
         SetUpCriteria(0);
         return 0;
     }

@@ -28,13 +28,14 @@ int32_t PalElementBrowser::FindElements() {
     if (!manager)
         return ZTErr::ALLOCERR;
     ZTObjArr rows;
+    // Criteria that passed the check are the last search and the history's newest entry, as the
+    // user set them, even when a row then turns out invalid or the search fails.
+    if (element_search::CountUsableRows(m_criteria) > 0)
+        StoreSearch();
     int32_t outcome = element_search::kNoCriteria;
     int32_t rc = element_search::FindElements(*factory, *manager, *elements.Get(), m_criteria,
                                               m_catalog->GetCatalogTypeKey(), rows, outcome);
     manager->Release();
-    // The history and the last search change only for criteria that passed the check.
-    if (rc == 0 && outcome == element_search::kSearched)
-        StoreSearch();
     // Nothing found keeps the earlier result; the user was told.
     if (rc == 0 && outcome == element_search::kSearched && rows.GetCount() > 0)
         rc = SetResultElements(rows);

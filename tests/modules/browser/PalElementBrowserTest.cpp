@@ -371,6 +371,41 @@ TEST_F(PalElementBrowserTest, TheSettingsShowTheDetailsAndPlaceTheTreeSplitterWi
     EXPECT_EQ(palette->GetCriteria().Row(1).kind, element_criteria::kCampaign);
 }
 
+// The result list and the component list keep their column layouts in the palette's section.
+TEST_F(PalElementBrowserTest, TheSettingsKeepTheColumnLayoutsOfTheResultAndComponentLists) {
+    ASSERT_NO_FATAL_FAILURE(Build());
+    MCDataBas2 *lists[] = {palette->GetResultListData(), palette->GetComponentListData()};
+    auto key = [](MCDataBas2 *list, const char *word, int32_t id) {
+        std::u16string out;
+        for (const char *c = list->GetName().GetText(); *c; ++c)
+            out.push_back(char16_t(*c));
+        for (const char *c = word; *c; ++c)
+            out.push_back(char16_t(*c));
+        for (char c : std::to_string(id))
+            out.push_back(char16_t(c));
+        return out;
+    };
+    testsupport::SectionSettings stored;
+    int32_t ids[2] = {};
+    for (int32_t i = 0; i < 2; ++i) {
+        ASSERT_NE(lists[i], nullptr);
+        ASSERT_GE(lists[i]->GetColumnCount(), 2);
+        ids[i] = lists[i]->GetColumnIdAt(1);
+        stored.values.emplace_back(key(lists[i], "Order", ids[i]), u"1");
+        stored.values.emplace_back(key(lists[i], "Width", ids[i]), u"77");
+    }
+    palette->LoadSettings(stored);
+    for (int32_t i = 0; i < 2; ++i)
+        EXPECT_EQ(lists[i]->GetColumnWidth(ids[i]), 77) << lists[i]->GetName().GetText();
+
+    for (int32_t i = 0; i < 2; ++i)
+        lists[i]->SetColumnWidth(ids[i], 66);
+    testsupport::SectionSettings saved;
+    palette->SaveSettings(saved);
+    for (int32_t i = 0; i < 2; ++i)
+        EXPECT_EQ(saved.Value(key(lists[i], "Width", ids[i]).c_str()), u"66") << lists[i]->GetName().GetText();
+}
+
 TEST_F(PalElementBrowserTest, TheSizeLimitsFollowTheShownDetailsAndTheSearchBar) {
     ASSERT_NO_FATAL_FAILURE(Build());
     const int32_t criteria = palette->GetCriteriaBottom();
@@ -1648,13 +1683,14 @@ TEST_F(PalElementBrowserQueryTest, ASavedSearchComesBackFromThePopupAfterAReset)
 }
 
 TEST_F(PalElementBrowserQueryTest, TheHistoryWalksBackAndForthAndTheLastSearchReturnsAfterALogin) {
-    // The demo's central configuration searches with case: the rows run keep their flags off.
+    // The history keeps the rows as the user set them, before the central configuration's
+    // ignore-case mode overrides their flags for the search.
     SearchName(u"Ros");
-    palette->OnControlEvent(P::kFind, 0);
     const std::vector<std::u16string> first = RowTexts();
-    SearchName(u"Tul");
     palette->OnControlEvent(P::kFind, 0);
+    SearchName(u"Tul");
     const std::vector<std::u16string> second = RowTexts();
+    palette->OnControlEvent(P::kFind, 0);
     EXPECT_NE(first, second);
     EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
     ASSERT_EQ(palette->GetHistory().GetCount(), 2);
@@ -1671,12 +1707,14 @@ TEST_F(PalElementBrowserQueryTest, TheHistoryWalksBackAndForthAndTheLastSearchRe
     palette->OnControlEvent(P::kNext, 0);
     EXPECT_EQ(RowTexts(), second);
 
-    // An invalid row neither enters the history nor becomes the last search.
+    // Criteria that passed the check are stored before they are translated: an invalid row is
+    // told, but its criteria enter the history and become the last search.
     palette->GetCriteria().SetRowsInUse(3);
     palette->GetCriteria().Row(2).Reset(element_criteria::kWorkingPage);
     palette->GetCriteria().Row(2).text = ZTWString(u"1a");
     palette->OnControlEvent(P::kFind, 0);
-    EXPECT_EQ(palette->GetHistory().GetCount(), 2);
+    EXPECT_EQ(uitesthooks::Alerts().size(), 1u) << "Invalid search criterium.";
+    EXPECT_EQ(palette->GetHistory().GetCount(), 3);
 
     // Logout and login: the last search run is set up again.
     ui.app.SetLoggedIn(0);
@@ -1685,7 +1723,9 @@ TEST_F(PalElementBrowserQueryTest, TheHistoryWalksBackAndForthAndTheLastSearchRe
     EXPECT_EQ(palette->GetResultListData()->GetRowCount(), 0);
     ui.app.SetLoggedIn(1);
     palette->InitCriteria();
-    EXPECT_EQ(RowTexts(), second);
+    ASSERT_EQ(palette->GetCriteria().GetRowsInUse(), 3);
+    EXPECT_EQ(palette->GetCriteria().Row(1).text, ZTWString(u"Tul"));
+    EXPECT_EQ(palette->GetCriteria().Row(2).kind, element_criteria::kWorkingPage);
 }
 
 // The texts switched to German as the context's receiver does before it tells the palette: the

@@ -768,6 +768,63 @@ TEST_F(ElementBrowserHostTest, TheLogoutEmptiesTheListsAndAUserInNoClusterFindsC
     plugintest::FailOnAlerts(*host, "the limit palette");
 }
 
+// "Reset" makes the reset rows the last search, so the next login starts from them and not from
+// the search before the reset; criteria that passed the check are kept in the history even when
+// a row turns out invalid.
+TEST_F(ElementBrowserHostTest, AResetSearchIsWhatTheNextLoginShowsAndAnInvalidSearchIsInTheHistory) {
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    auto shown = [&](WidgetID id) {
+        IControlView *widget = host->PanelWidget(kBrowser, id);
+        return widget && widget->IsVisible(true);
+    };
+    std::vector<std::string> listed = SearchFlyers(u"ros");
+    ASSERT_GE(Count(listed, "Roses"), 1) << ::testing::PrintToString(listed);
+    plugintest::FailOnAlerts(*host, "the search");
+
+    // A working page that is no number is refused, but the criteria are the history's newest
+    // entry: "<" goes back to the roses' rows, ">" forward to the refused ones.
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, AddRow(1)));
+    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(Choose(Kind(2), "Working page"));
+    ASSERT_TRUE(host->TypeInPanel(kBrowser, Text(2), u"1a"));
+    host->RunIdle(kIdleStep);
+    std::vector<std::string> alerts;
+    ASSERT_NO_FATAL_FAILURE(plugintest::ClickAnsweringDefault(*host, kBrowser, kFind, kAlertText, alerts, kIdleStep));
+    ASSERT_EQ(alerts, std::vector<std::string>{"Invalid search criterium."});
+    ASSERT_TRUE(Enabled(kPrevious)) << "the refused criteria are in the history";
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kPrevious));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(shown(Text(2))) << "the roses' search had two rows";
+    EXPECT_EQ(TextOf(Text(1)), "ros");
+    ASSERT_TRUE(Enabled(kNext));
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kNext));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(shown(Text(2)));
+    EXPECT_EQ(TextOf(Text(2)), "1a");
+
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kReset));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(shown(Kind(1))) << "one row after the reset";
+    plugintest::FailOnAlerts(*host, "the reset");
+
+    ASSERT_EQ(MenuItem("Logout"), "Logout");
+    ASSERT_TRUE(host->ChooseMenuItem(std::u16string(kCatalogMenu) + u"Logout"));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(MenuItem("Login..."), "Login...");
+    ASSERT_NO_FATAL_FAILURE(LoginThroughTheMenu());
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    if (IControlView *types = host->PanelWidget(kBrowser, Values(0)); !types || !types->IsVisible(true)) {
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, kCriteriaSwitch));
+        host->RunIdle(kIdleStep);
+    }
+    EXPECT_TRUE(shown(Values(0)));
+    EXPECT_FALSE(shown(Kind(1))) << "the reset rows, not the roses' search";
+    EXPECT_FALSE(shown(Text(1)));
+    plugintest::FailOnAlerts(*host, "the login");
+}
+
 // With the price list in front and the cutlery set current in the element list palette, its
 // similar elements from the search service listed in the browser; the dinner set found there
 // shows its components with the first selected; the user drags it from the component list onto
