@@ -71,8 +71,9 @@ public:
                              kPlaceComponents = 0xAD5BF, kPreview = 0xAD5C0;
     static constexpr int32_t kComponentList = 0xAD5BA, kThumbnails = 0xAD5BB;
 
-    // What a list reports after its columns were moved.
-    static constexpr int32_t kColumnsMoved = 6;
+    // What a list reports after its columns were moved, and after a click on a column header
+    // sorted it.
+    static constexpr int32_t kColumnsMoved = 6, kSortedByHeader = 7;
     static constexpr int32_t kOperatorLists = 6;
     // The operator list of the full-text scopes.
     static constexpr int32_t kFullTextScopes = 5;
@@ -241,6 +242,8 @@ public:
     [[nodiscard]] int32_t RebuildGroupTree();
     // The result list's selection made the current element, the tree selecting the same.
     [[nodiscard]] int32_t OnResultSelection();
+    // The group tree's selection taken over by the result list and made the current element.
+    [[nodiscard]] int32_t OnTreeSelection();
     // With no user logged in: the results and the details emptied.
     void ClearAfterLogout() override;
     const proKeyObj &GetCurrentElement() const { return m_currentElement; }

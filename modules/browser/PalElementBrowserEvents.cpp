@@ -140,8 +140,16 @@ int32_t PalElementBrowser::RouteEvent(int32_t widgetId, int32_t event) {
         }
         if (const int32_t rc = OnResultSelection())
             return rc;
+        // The tree follows the list's new order.
+        if (event == kSortedByHeader)
+            ZTDiscard(RebuildGroupTree(), "always 0");
         UpdateButtonStates();
         return 0;
+    case kGroupTree: {
+        const int32_t rc = OnTreeSelection();
+        UpdateButtonStates();
+        return rc;
+    }
     case kComponentList: {
         // A list without selection leaves the keys empty.
         m_selectedComponents.FreeBlock();

@@ -124,6 +124,26 @@ int32_t PalElementBrowser::OnResultSelection() {
     return rc;
 }
 
+int32_t PalElementBrowser::OnTreeSelection() {
+    if (!m_treeData || !m_resultData)
+        return 0;
+    // The nodes' elements without the members of selected groups: a group is one element here.
+    ZTObjArr keys;
+    int32_t rc = m_treeData->GetSelectedElementKeys(keys, 0);
+    if (rc == 0)
+        rc = m_resultData->SelectElements(keys);
+    if (rc == 0) {
+        m_currentElement = keys.GetCount() == 1 ? static_cast<const proKeyObj &>(*keys.GetAt(0)) : proKeyObj();
+        m_componentsLoaded = 0;
+        rc = RefreshComponentDetails(1);
+    }
+    if (ModElementPtr handle; handle)
+        if (auto *module = dynamic_cast<ModElement *>(handle.Get()))
+            if (AssignedThumbsView *thumbnails = module->GetThumbnails())
+                thumbnails->SetElement(m_currentElement);
+    return rc;
+}
+
 void PalElementBrowser::ClearAfterLogout() {
     if (m_impl.IsLoggedIn())
         return;

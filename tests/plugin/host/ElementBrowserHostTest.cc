@@ -768,6 +768,43 @@ TEST_F(ElementBrowserHostTest, TheLogoutEmptiesTheListsAndAUserInNoClusterFindsC
     plugintest::FailOnAlerts(*host, "the limit palette");
 }
 
+// An element chosen in the group tree is chosen in the result list too and becomes the current
+// element: its buttons and its components follow.
+TEST_F(ElementBrowserHostTest, AnElementChosenInTheGroupTreeIsSelectedInTheListAndShowsItsComponents) {
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kListSwitch));
+    host->RunIdle(kIdleStep);
+    std::vector<std::string> listed = SearchFlyers(u"ros");
+    ASSERT_EQ(Count(listed, "Rose bouquet"), 1) << ::testing::PrintToString(listed);
+    plugintest::FailOnAlerts(*host, "the search");
+    ASSERT_FALSE(Enabled(kEditElement)) << "nothing selected yet";
+    const std::vector<std::string> noComponents = Drawn(kComponentList);
+
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kGroupTree, u"Rose bouquet"))
+        << ::testing::PrintToString(Drawn(kGroupTree));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the tree's bouquet");
+    EXPECT_TRUE(Enabled(kEditElement)) << "one element selected through the tree";
+    EXPECT_TRUE(Enabled(kLightTable));
+    EXPECT_FALSE(Enabled(kCopyElements)) << "a group element";
+
+    // The roses chosen in the tree: their components listed, their rose text among them.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kGroupTree, u"Roses"));
+    host->RunIdle(kIdleStep);
+    const std::vector<std::string> components = Drawn(kComponentList);
+    EXPECT_EQ(Count(components, "Rose text"), 1) << ::testing::PrintToString(components);
+    EXPECT_TRUE(Enabled(kEditElement));
+
+    // "<All elements>" is no single element: the list's selection and the components go.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kGroupTree, u"<All elements>"));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(Enabled(kEditElement));
+    EXPECT_FALSE(Enabled(kLightTable));
+    EXPECT_EQ(Drawn(kComponentList), noComponents);
+    plugintest::FailOnAlerts(*host, "the tree");
+}
+
 // "Reset" makes the reset rows the last search, so the next login starts from them and not from
 // the search before the reset; criteria that passed the check are kept in the history even when
 // a row turns out invalid.
