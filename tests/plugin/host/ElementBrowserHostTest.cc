@@ -1466,6 +1466,8 @@ TEST_F(ElementBrowserHostTest, TwoComponentsDraggedTogetherArePlacedAndThePositi
         hostsim::user::Type(window, kNumberPosition, u"1");
         hostsim::user::Click(window, kNumberSet);
         moved = drawn(window);
+        // A widened first column is kept in the dialog's section.
+        EXPECT_TRUE(hostsim::user::DragHeaderBorder(window->GetDialogPanel(), kNumberList, 0, 25));
         hostsim::user::Click(window, kNumberOk);
     });
     // Saved first, so that only the numbering marks it changed.
@@ -1479,6 +1481,16 @@ TEST_F(ElementBrowserHostTest, TwoComponentsDraggedTogetherArePlacedAndThePositi
     plugintest::FailOnAlerts(*host, "the numbering");
     EXPECT_EQ(listed, (std::vector<std::string>{"Dinner set", "Cutlery set"}));
     EXPECT_EQ(moved, (std::vector<std::string>{"Cutlery set", "Dinner set"}));
+    {
+        std::ifstream file(folder.Local("profile") + "/CS/VeskCS.ini", std::ios::binary);
+        std::string ini((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        ini.erase(std::remove(ini.begin(), ini.end(), '\0'), ini.end());
+        const size_t section = ini.find("[DlgPosNumber]");
+        ASSERT_NE(section, std::string::npos) << ini;
+        const std::string values = ini.substr(section, ini.find("\n[", section + 1) - section);
+        EXPECT_NE(values.find("Width"), std::string::npos) << values;
+        EXPECT_NE(values.find("Order"), std::string::npos) << values;
+    }
     // The numbering ran: the document is marked modified. (The element manager's position sort,
     // which runs after it, numbers the placed elements by where they stand again.)
     EXPECT_TRUE(host->IsModified(db));
