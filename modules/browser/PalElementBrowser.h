@@ -337,6 +337,8 @@ private:
     // The rows read back from a stored search or the history set up and shown.
     [[nodiscard]] int32_t ShowLoadedRows();
     void ShowQueryNames();
+    // The search bar's rules, buttons, name field and saved searches above the criteria rows.
+    void LayoutSearchBar();
     void StoreSearch();
     void SetUpCriteria(int32_t loadLastSearch);
     int32_t GetMinimumWidth() const;

@@ -289,8 +289,13 @@ int32_t PalElementBrowser::RoutePopupEvent(int32_t row, int32_t column) {
 }
 
 void PalElementBrowser::ShowQueryNames() {
-    if (m_savedSearches)
-        m_savedSearches->SetItems(m_queryNames, -1);
+    if (!m_savedSearches)
+        return;
+    // The search named in the name field is the one shown as chosen.
+    ZTWString name;
+    if (m_searchName)
+        m_searchName->GetText(name);
+    m_savedSearches->SetItems(m_queryNames, name.IsEmpty() ? -1 : m_queryNames.FindText(name));
 }
 
 int32_t PalElementBrowser::ShowLoadedRows() {

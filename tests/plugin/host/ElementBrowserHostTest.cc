@@ -322,6 +322,22 @@ TEST_F(ElementBrowserHostTest, TheCriteriaFindTheRosesWhoseComponentsShowAndTheS
     ASSERT_TRUE(host->ClickInPanel(kBrowser, kSave));
     host->RunIdle(kIdleStep);
     EXPECT_EQ(Entries(kSavedSearches), std::vector<std::string>{"Roses"});
+    EXPECT_EQ(ChosenEntry(kSavedSearches), "Roses") << "the search of the name field";
+    // A second name saved is the one shown as chosen.
+    ASSERT_TRUE(host->TypeInPanel(kBrowser, kSearchName, u"Rose copy"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kSave));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Entries(kSavedSearches), (std::vector<std::string>{"Roses", "Rose copy"}));
+    EXPECT_EQ(ChosenEntry(kSavedSearches), "Rose copy");
+    // The search bar lies under the button bar, above the criteria rows.
+    {
+        const PMRect find = host->PanelWidget(kBrowser, kFind)->GetFrame();
+        const PMRect save = host->PanelWidget(kBrowser, kSave)->GetFrame();
+        const PMRect kind = host->PanelWidget(kBrowser, Kind(0))->GetFrame();
+        EXPECT_GE(save.Top(), find.Bottom());
+        EXPECT_LE(save.Bottom(), kind.Top());
+    }
     ASSERT_TRUE(host->ClickInPanel(kBrowser, kReset));
     host->RunIdle(kIdleStep);
     EXPECT_FALSE(shown(Kind(1))) << "one row after the reset";
