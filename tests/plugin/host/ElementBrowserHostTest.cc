@@ -665,12 +665,18 @@ TEST_F(ElementBrowserHostTest, TheCriteriaFindTheRosesWhoseComponentsShowAndTheS
     std::vector<std::string> shownAssets = onLightTable();
     EXPECT_GE(Count(shownAssets, "Red kettle"), 1) << ::testing::PrintToString(shownAssets);
     EXPECT_EQ(Count(shownAssets, "Blue teapot"), 0) << ::testing::PrintToString(shownAssets);
-    // The element browser's own button replaces that with every asset of the selected tulips.
+    // The element browser's own button replaces that with every asset of the selected tulips,
+    // the one assigned to an article of theirs too.
+    testsupport::RunSql(m_database, "INSERT INTO bld (bldkeyi, bldbtykeyi, bldbezc, bldvnrs, bldhids, bldftyc) VALUES "
+                                    "(13400953, 16100900, 'Tulip label', 1, 0, 'JPEG');"
+                                    "INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi) VALUES (2000, 100, 13400961);"
+                                    "INSERT INTO boz (bozbldkeyi, bozobjkeyi, boztyps, boznums, bozctys) VALUES "
+                                    "(13400953, 13400961, 2, 1, 0)");
     ASSERT_TRUE(Enabled(kLightTable));
     ASSERT_TRUE(host->ClickInPanel(kBrowser, kLightTable));
     host->RunIdle(kIdleStep);
     shownAssets = onLightTable();
-    for (const char *name : {"Red kettle", "Blue teapot", "Tulip outline", "Tulip scan"})
+    for (const char *name : {"Red kettle", "Blue teapot", "Tulip outline", "Tulip scan", "Tulip label"})
         EXPECT_GE(Count(shownAssets, name), 1) << name << " in " << ::testing::PrintToString(shownAssets);
     plugintest::FailOnAlerts(*host, "the light table");
 
