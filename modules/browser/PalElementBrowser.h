@@ -172,6 +172,13 @@ public:
     // eight rows. Removing a row moves the rows below it up; at least one row stays.
     void AddCriterionRow(int32_t row);
     void RemoveCriterionRow(int32_t row);
+    // The campaign of a row that stops being the only campaign row no longer narrows the
+    // projects: the catalogue goes back to no campaign and every project row offers all.
+    void DropLastCampaign(int32_t row);
+    // Every project row of the rows in use offers the catalogue's projects, the first chosen.
+    void OfferCatalogProjects();
+    // After another project type: the rows whose values come from it start again for it.
+    void ResetTypeDependentRows();
     // The grid's row and column of a widget id; false when it is not in the grid.
     static bool GridCell(int32_t widgetId, int32_t &row, int32_t &column);
     // The widget id of column 0-10 of row 0-7 of the criteria grid.

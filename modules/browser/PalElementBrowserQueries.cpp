@@ -242,8 +242,18 @@ int32_t PalElementBrowser::RoutePopupEvent(int32_t row, int32_t column) {
         const int32_t kind = pbq::KeyAt(m_kindLists[row == 0 ? 0 : 1], index, record.kind);
         if (kind == record.kind)
             return 0;
+        if (kind != element_criteria::kCampaign) {
+            DropLastCampaign(row);
+            if (row > 0 && record.kind == element_criteria::kCampaign)
+                RefreshCriteriaRows(1, m_criteria.GetRowsInUse() - 1);
+        }
         record.kind = kind;
-        const int32_t rc = SetCriterionKind(row, 1);
+        int32_t rc = SetCriterionKind(row, 1);
+        if (kind == element_criteria::kCampaign && m_catalog) {
+            // A new campaign row shows the campaign the catalogue has chosen.
+            record.valueKey = m_catalog->GetCampaignKey();
+            RefreshCriteriaRows(row, row);
+        }
         UpdateButtonStates();
         return rc;
     }
@@ -264,27 +274,62 @@ int32_t PalElementBrowser::RoutePopupEvent(int32_t row, int32_t column) {
         return rc;
     }
     case 6: {
+        const int32_t before = record.valueKey;
         record.valueKey = pbq::KeyAt(record.valueList, index, record.valueKey);
         if (row == 0) {
             // The chosen project type becomes the catalogue context's; the rows follow it.
             if (m_catalog)
                 m_catalog->SelectCatalogType(record.valueKey);
-            return SetCriterionKind(0, 0);
+            const int32_t rc = SetCriterionKind(0, 0);
+            if (record.valueKey != before)
+                ResetTypeDependentRows();
+            return rc;
         }
-        if (record.kind == element_criteria::kCampaign && m_catalog && row == 1) {
-            // The campaign chosen narrows the projects the other rows offer.
+        if (record.kind == element_criteria::kCampaign && m_catalog && index >= 0) {
+            // The campaign chosen narrows the projects; every campaign row shows it.
             if (const int32_t rc = m_catalog->SelectCampaign(index))
                 return rc;
-            for (int32_t k = 2; k < m_criteria.GetRowsInUse(); ++k)
-                if (m_criteria.Row(k).kind == element_criteria::kProject)
-                    ZTDiscard(element_criteria_rows::RefreshCriterion(m_criteria.Row(k), sources),
-                              "an unreadable list offers no projects");
-            RefreshCriteriaRows(2, m_criteria.GetRowsInUse() - 1);
+            const int32_t inUse = m_criteria.GetRowsInUse();
+            for (int32_t k = 1; k < inUse; ++k)
+                if (m_criteria.Row(k).kind == element_criteria::kCampaign)
+                    m_criteria.Row(k).valueKey = record.valueKey;
+            OfferCatalogProjects();
+            RefreshCriteriaRows(1, inUse - 1);
         }
         return 0;
     }
     default:
         return 0;
+    }
+}
+
+void PalElementBrowser::ResetTypeDependentRows() {
+    using namespace element_criteria;
+    element_criteria_rows::CriteriaSources sources = Sources();
+    for (int32_t row = 1; row < kRows; ++row) {
+        ECriteriaData &record = m_criteria.Row(row);
+        switch (record.kind) {
+        case kCampaign:
+        case kProject:
+        case kProjectVariant:
+        case kSection:
+        case kDocumentStatus:
+        case kFolioVersion:
+        case kElementType:
+        case kElementField:
+        case kArticleType:
+        case kArticleField:
+        case kPriceField: {
+            record.Reset(record.kind);
+            ZTDiscard(element_criteria_rows::SetCriterionKind(record, row, sources, 1),
+                      "an unreadable list offers no values");
+            RefreshCriteriaRows(row, row);
+            ShowCriterionRow(row);
+            break;
+        }
+        default:
+            break;
+        }
     }
 }
 

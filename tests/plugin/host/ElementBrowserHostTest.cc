@@ -790,6 +790,41 @@ TEST_F(ElementBrowserHostTest, TheLogoutEmptiesTheListsAndAUserInNoClusterFindsC
     plugintest::FailOnAlerts(*host, "the limit palette");
 }
 
+// The rows whose values come from the project type start again for another type; a campaign
+// chosen in any row narrows the projects offered, and every campaign row shows it.
+TEST_F(ElementBrowserHostTest, AnotherProjectTypeRefillsTheProjectRowsAndACampaignRowNarrowsThem) {
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(Choose(Values(0), "Flyer"));
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, AddRow(0)));
+    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(Choose(Kind(1), "Project"));
+    std::vector<std::string> projects = Entries(Values(1));
+    EXPECT_EQ(Count(projects, "Spring flyer"), 1) << ::testing::PrintToString(projects);
+
+    ASSERT_NO_FATAL_FAILURE(Choose(Values(0), "Catalogue"));
+    projects = Entries(Values(1));
+    EXPECT_EQ(Count(projects, "Spring flyer"), 0) << ::testing::PrintToString(projects);
+    EXPECT_EQ(Count(projects, "Autumn catalogue"), 1) << ::testing::PrintToString(projects);
+    EXPECT_EQ(Count(projects, "Winter catalogue"), 1) << ::testing::PrintToString(projects);
+    EXPECT_EQ(ChosenEntry(Kind(1)), "Project") << "the row keeps its kind";
+
+    // A campaign row below the project row: its campaign leaves the project row that campaign's
+    // projects only.
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, AddRow(1)));
+    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(Choose(Kind(2), "Campaign"));
+    ASSERT_NO_FATAL_FAILURE(Choose(Values(2), "Autumn campaign"));
+    projects = Entries(Values(1));
+    EXPECT_EQ(Count(projects, "Autumn catalogue"), 1) << ::testing::PrintToString(projects);
+    EXPECT_EQ(Count(projects, "Winter catalogue"), 0) << ::testing::PrintToString(projects);
+    // The row becomes another kind: the projects of every campaign again.
+    ASSERT_NO_FATAL_FAILURE(Choose(Kind(2), "Working page"));
+    projects = Entries(Values(1));
+    EXPECT_EQ(Count(projects, "Winter catalogue"), 1) << ::testing::PrintToString(projects);
+    plugintest::FailOnAlerts(*host, "the rows");
+}
+
 // An element chosen in the group tree is chosen in the result list too and becomes the current
 // element: its buttons and its components follow.
 TEST_F(ElementBrowserHostTest, AnElementChosenInTheGroupTreeIsSelectedInTheListAndShowsItsComponents) {
