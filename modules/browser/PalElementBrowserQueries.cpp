@@ -247,7 +247,18 @@ int32_t PalElementBrowser::RoutePopupEvent(int32_t row, int32_t column) {
             if (row > 0 && record.kind == element_criteria::kCampaign)
                 RefreshCriteriaRows(1, m_criteria.GetRowsInUse() - 1);
         }
+        // A new kind starts from an empty row.
+        ResetCriterionRow(row);
         record.kind = kind;
+        if (kind == element_criteria::kElementField && m_elementFields) {
+            // The first element type is offered rather than "<all>", with its own fields.
+            ZTDiscard(m_elementFields->GetTypes(record.firstList), "an unreadable list offers no types");
+            if (record.firstList.GetCount() > 1 && record.firstList.GetKeyAt(0) == 0) {
+                record.firstKey = record.firstList.GetKeyAt(1);
+                ZTDiscard(element_criteria_rows::ReloadCriterionSubList(record, sources),
+                          "an unreadable list offers no fields");
+            }
+        }
         int32_t rc = SetCriterionKind(row, 1);
         if (kind == element_criteria::kCampaign && m_catalog) {
             // A new campaign row shows the campaign the catalogue has chosen.

@@ -823,6 +823,20 @@ TEST_F(ElementBrowserHostTest, AnotherProjectTypeRefillsTheProjectRowsAndACampai
     projects = Entries(Values(1));
     EXPECT_EQ(Count(projects, "Winter catalogue"), 1) << ::testing::PrintToString(projects);
     plugintest::FailOnAlerts(*host, "the rows");
+
+    // Another kind starts the row empty; an element field row offers the first element type
+    // with its fields.
+    ASSERT_NO_FATAL_FAILURE(Choose(Values(0), "Flyer"));
+    ASSERT_NO_FATAL_FAILURE(Choose(Kind(1), "Flower name"));
+    ASSERT_TRUE(host->TypeInPanel(kBrowser, Text(1), u"ros"));
+    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(Choose(Kind(1), "Element info"));
+    EXPECT_EQ(TextOf(Text(1)), "");
+    ASSERT_NO_FATAL_FAILURE(Choose(Kind(1), "Element field"));
+    constexpr WidgetID kTypePopup1 = 0xAD556 + 10;
+    EXPECT_EQ(Entries(kTypePopup1), (std::vector<std::string>{"<all>", "Product box"}));
+    EXPECT_EQ(ChosenEntry(kTypePopup1), "Product box");
+    plugintest::FailOnAlerts(*host, "the kinds");
 }
 
 // An element chosen in the group tree is chosen in the result list too and becomes the current
