@@ -145,8 +145,12 @@ int32_t PalElementBrowser::OnTreeSelection() {
 }
 
 void PalElementBrowser::ClearAfterLogout() {
-    if (m_impl.IsLoggedIn())
+    if (m_impl.IsLoggedIn()) {
+        // Someone is logged in again: the list stays and only the buttons follow.
+        if (IsShown())
+            UpdateButtonStates();
         return;
+    }
     if (m_resultData) {
         ZTObjArr none;
         ZTDiscard(m_resultData->SetElements(none), "an empty set cannot fail to be taken");

@@ -1110,6 +1110,11 @@ TEST_F(PalElementBrowserFindTest, TheButtonsFollowTheLoginTheResultsAndTheSelect
     ui.app.SetLoggedIn(0);
     palette->UpdateButtonStates();
     EXPECT_EQ(EnabledOf(*palette, ids), expect({0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1}));
+    // Logged in again, the module's clearing keeps the list and refreshes the buttons only.
+    ui.app.SetLoggedIn(1);
+    palette->ClearAfterLogout();
+    EXPECT_EQ(palette->GetResultListData()->GetRowCount(), 2);
+    EXPECT_EQ(EnabledOf(*palette, ids), expect({0, 1, 1, 1, 0, 0, 0, 1, 0, 0, 0, 0, 1, 1, 0, 1, 1}));
 }
 
 TEST_F(PalElementBrowserFindTest, TheRowButtonsFollowTheRowsInUseAndTheProjectTypes) {
