@@ -263,6 +263,8 @@ void PalElementBrowser::RemoveCriterionRow(int32_t row) {
             return;
     m_criteria.Row(inUse - 1).Reset(element_criteria::kCampaign);
     m_criteria.SetRowsInUse(inUse - 1);
+    // The popups of the rows that moved up show their new records.
+    RefreshCriteriaRows(row, kRows - 1);
     for (int32_t k = row; k < kRows; ++k)
         ShowRowState(k);
     FitToCriteria(treeTop);

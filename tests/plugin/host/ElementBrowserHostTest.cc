@@ -837,6 +837,19 @@ TEST_F(ElementBrowserHostTest, AnotherProjectTypeRefillsTheProjectRowsAndACampai
     EXPECT_EQ(Entries(kTypePopup1), (std::vector<std::string>{"<all>", "Product box"}));
     EXPECT_EQ(ChosenEntry(kTypePopup1), "Product box");
     plugintest::FailOnAlerts(*host, "the kinds");
+
+    // A removed row's place shows the row that moved up into it.
+    ASSERT_NO_FATAL_FAILURE(Choose(Kind(1), "Flower name"));
+    ASSERT_TRUE(host->TypeInPanel(kBrowser, Text(1), u"ros"));
+    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(Choose(Kind(2), "Project"));
+    ASSERT_NO_FATAL_FAILURE(Choose(Values(2), "Autumn flyer"));
+    constexpr WidgetID kRemoveRow1 = 0xAD55D + 10;
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kRemoveRow1));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(ChosenEntry(Kind(1)), "Project");
+    EXPECT_EQ(ChosenEntry(Values(1)), "Autumn flyer");
+    plugintest::FailOnAlerts(*host, "the removal");
 }
 
 // An element chosen in the group tree is chosen in the result list too and becomes the current
