@@ -393,6 +393,9 @@ private:
     ZTObjHashTable *m_nodes = nullptr;
     IxTreeCtrl *m_groupTree = nullptr;
     int32_t m_controlsCreated = 0;
+    // The host restores the settings each time the panel is shown; the criteria are set up by
+    // the first restore only, so that showing the palette again keeps the user's choices.
+    int32_t m_settingsLoaded = 0;
     int32_t m_componentsLoaded = 0;
     proKeyObj m_currentElement;
     LBArray2 m_kindLists[2];

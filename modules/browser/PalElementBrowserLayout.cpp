@@ -207,7 +207,10 @@ void PalElementBrowser::LoadSettings(ZTWConfig &config) {
     if (splitX != 0)
         PlaceTreeSplitter(splitX);
     // The central configuration's switches and the criterion lists follow the settings.
-    InitCriteria();
+    if (!m_settingsLoaded) {
+        m_settingsLoaded = 1;
+        InitCriteria();
+    }
 }
 
 void PalElementBrowser::PlaceTreeSplitter(int32_t splitX) {
