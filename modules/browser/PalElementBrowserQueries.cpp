@@ -398,14 +398,17 @@ int32_t PalElementBrowser::SaveNamedQuery(const ZTWString &name) {
 
 int32_t PalElementBrowser::DeleteNamedQuery(const ZTWString &name) {
     std::unique_ptr<ZTWConfig> settings = OpenSettings();
-    const int32_t index = m_queryNames.FindText(name);
-    if (!settings || index < 0)
+    if (!settings || name.IsEmpty())
         return 0;
-    if (const int32_t rc = m_queryNames.RemoveAt(index))
-        return rc;
-    ShowQueryNames();
-    if (const int32_t rc = element_queries::WriteQueryNames(*settings, m_queryNames))
-        return rc;
+    const int32_t index = m_queryNames.FindText(name);
+    if (index >= 0) {
+        if (const int32_t rc = m_queryNames.RemoveAt(index))
+            return rc;
+        ShowQueryNames();
+        if (const int32_t rc = element_queries::WriteQueryNames(*settings, m_queryNames))
+            return rc;
+    }
+    // Rows stored under the name go also when the name is no longer listed.
     const int32_t rc = element_queries::DeleteQuery(*settings, name);
     UpdateButtonStates();
     return rc;

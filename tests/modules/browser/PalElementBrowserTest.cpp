@@ -61,6 +61,7 @@
 #include "modules/browser/ElementBrowserViewResources.h"
 #include "modules/browser/ElementCriteriaLists.h"
 #include "modules/browser/ElementCriteriaRows.h"
+#include "modules/browser/ElementQueries.h"
 #include "platform/hostsim/ui/ViewResource.h"
 #include "platform/hostsim/ui/WidgetTree.h"
 #include "plugin/PlugInViewResources.h"
@@ -1685,6 +1686,22 @@ TEST_F(PalElementBrowserQueryTest, ASavedSearchComesBackFromThePopupAfterAReset)
     palette->OnControlEvent(P::kDelete, 0);
     EXPECT_EQ(palette->GetQueryNames().GetCount(), 0);
     EXPECT_EQ(Enabled(P::kSavedSearches), 0);
+
+    // Rows stored under a name that is not listed are deleted all the same.
+    {
+        UiIniConfig settings(*ini);
+        ASSERT_EQ(settings.SetSection(ZTWString(u"PalElementBrowser")), 0);
+        ASSERT_EQ(element_queries::SaveQuery(settings, ZTWString(u"Ghost"), palette->GetCriteria(), 1), 0);
+        ZTWString stored;
+        ASSERT_GT(settings.GetString(ZTWString(u"GhostNumber"), stored, u""), 0);
+    }
+    TypeName(u"Ghost");
+    palette->OnControlEvent(P::kDelete, 0);
+    UiIniConfig settings(*ini);
+    ASSERT_EQ(settings.SetSection(ZTWString(u"PalElementBrowser")), 0);
+    ZTWString left;
+    EXPECT_EQ(settings.GetString(ZTWString(u"GhostNumber"), left, u""), 0) << "the stored rows are gone";
+    EXPECT_EQ(settings.GetString(ZTWString(u"Ghost0"), left, u""), 0);
 }
 
 TEST_F(PalElementBrowserQueryTest, TheHistoryWalksBackAndForthAndTheLastSearchReturnsAfterALogin) {
