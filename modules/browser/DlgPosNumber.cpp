@@ -24,6 +24,7 @@
 #include "managers/proxies/ElementRightsMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/browser/EleSortData.h"
+#include "modules/docpalette/ListLayoutConfig.h"
 
 #include <new>
 #include <string>
@@ -145,10 +146,20 @@ int32_t DlgPosNumber::FillPageRanges() {
 }
 
 void DlgPosNumber::LoadSettings(ZTWConfig &config) {
-    (void)config;
+    if (m_model) {
+        ListLayoutConfig layout(config);
+        ZTDiscard(m_model->LoadLayout(layout), "a missing layout keeps the defined columns");
+    }
     if (m_rangePopup && m_rangePopup->GetCount() > 0) {
         m_rangePopup->SetSelectedIndex(0);
         SelectRange(0);
+    }
+}
+
+void DlgPosNumber::SaveSettings(ZTWConfig &config) {
+    if (m_model) {
+        ListLayoutConfig layout(config);
+        ZTDiscard(m_model->SaveLayout(layout), "a layout not saved is defined again next time");
     }
 }
 

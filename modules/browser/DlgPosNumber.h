@@ -52,6 +52,7 @@ public:
     void OnControlEvent(int32_t widgetId, int32_t event) override;
     void UpdateControls() override;
     void LoadSettings(ZTWConfig &config) override;
+    void SaveSettings(ZTWConfig &config) override;
     ZTWString GetClassName() override { return ZTWString(u"DlgPosNumber"); }
 
     [[nodiscard]] int32_t FillPageRanges();

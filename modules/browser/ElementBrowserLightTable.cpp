@@ -24,14 +24,14 @@
 
 namespace element_browser_light_table {
 
-// komtyps of an image component and boztyps of an element's own assignment.
+// komtyps of an image component.
 constexpr int16_t kImageComponent = 3;
-constexpr int16_t kElementAssignment = 1;
 
-// An element's own assignments, then per article the objects sharing one of its tags.
+// An element's assignments (its own and those of its articles in its variant), then per article
+// the objects sharing one of its tags.
 int32_t AddAssignedAndTagged(DataModelFactory *factory, const proKeyObj &element, ZTKeyArr &keys) {
     ZTObjArr rows;
-    if (const int32_t rc = ClientBozMgr(factory).LoadByObject(element.prokeyi, kElementAssignment, rows))
+    if (const int32_t rc = ClientBozMgr(factory).LoadByElement(element, rows))
         return rc;
     for (int32_t i = 0; i < rows.GetCount(); ++i)
         if (const int32_t rc = keys.AddUnique(static_cast<const bozData *>(rows.GetAt(i))->bozbldkeyi))

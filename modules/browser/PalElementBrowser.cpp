@@ -467,7 +467,33 @@ int32_t PalElementBrowser::LayoutCriteriaRows(int32_t first, int32_t last) {
         // Kinds without a list value (pages, folios, positions) are typed too.
         show(c[7], visible && !record.valueFromList);
     }
+    LayoutSearchBar();
     return GetResultTop();
+}
+
+void PalElementBrowser::LayoutSearchBar() {
+    // The bar lies between the button bar and the criteria, its rules one point high.
+    const int32_t y0 = m_originY - MeasuredPitch() - 11;
+    auto moveTo = [](IxControl *control, int32_t x, int32_t y, int32_t height) {
+        if (!control)
+            return;
+        int32_t l = 0, t = 0, r = 0, b = 0;
+        control->GetFrame(l, t, r, b);
+        const int32_t h = height > 0 ? height : b - t;
+        control->SetFrame(x < 0 ? l : x, y, (x < 0 ? l : x) + r - l, y + h);
+    };
+    moveTo(m_separators[0], m_originX, y0, 1);
+    moveTo(m_separators[1], m_originX, m_originY - 3, 1);
+    if (m_separators[1]) {
+        m_separators[1]->Show(m_criteriaShown);
+        m_separators[1]->Enable(m_criteriaShown);
+    }
+    for (IxButton *button : m_searchButtons)
+        moveTo(button, -1, y0 + 4, 0);
+    moveTo(m_searchName, -1, y0 + 5, 0);
+    moveTo(m_savedSearches, -1, y0 + 4, 0);
+    if (m_criteriaShown)
+        ShowQueryNames();
 }
 
 ElementBrowserView *MakeElementBrowser(VeskLayoutAppImpl &app) {

@@ -71,8 +71,9 @@ public:
                              kPlaceComponents = 0xAD5BF, kPreview = 0xAD5C0;
     static constexpr int32_t kComponentList = 0xAD5BA, kThumbnails = 0xAD5BB;
 
-    // What a list reports after its columns were moved.
-    static constexpr int32_t kColumnsMoved = 6;
+    // What a list reports after its columns were moved, and after a click on a column header
+    // sorted it.
+    static constexpr int32_t kColumnsMoved = 6, kSortedByHeader = 7;
     static constexpr int32_t kOperatorLists = 6;
     // The operator list of the full-text scopes.
     static constexpr int32_t kFullTextScopes = 5;
@@ -171,6 +172,13 @@ public:
     // eight rows. Removing a row moves the rows below it up; at least one row stays.
     void AddCriterionRow(int32_t row);
     void RemoveCriterionRow(int32_t row);
+    // The campaign of a row that stops being the only campaign row no longer narrows the
+    // projects: the catalogue goes back to no campaign and every project row offers all.
+    void DropLastCampaign(int32_t row);
+    // Every project row of the rows in use offers the catalogue's projects, the first chosen.
+    void OfferCatalogProjects();
+    // After another project type: the rows whose values come from it start again for it.
+    void ResetTypeDependentRows();
     // The grid's row and column of a widget id; false when it is not in the grid.
     static bool GridCell(int32_t widgetId, int32_t &row, int32_t &column);
     // The widget id of column 0-10 of row 0-7 of the criteria grid.
@@ -241,6 +249,8 @@ public:
     [[nodiscard]] int32_t RebuildGroupTree();
     // The result list's selection made the current element, the tree selecting the same.
     [[nodiscard]] int32_t OnResultSelection();
+    // The group tree's selection taken over by the result list and made the current element.
+    [[nodiscard]] int32_t OnTreeSelection();
     // With no user logged in: the results and the details emptied.
     void ClearAfterLogout() override;
     const proKeyObj &GetCurrentElement() const { return m_currentElement; }
@@ -309,6 +319,8 @@ private:
     int32_t SwitchHeight() const;
     void ShowCriterionRow(int32_t row);
     void ShowDetailAreas();
+    // The tree splitter at the stored x within its bounds, the tree and the result list beside it.
+    void PlaceTreeSplitter(int32_t splitX);
     int32_t GetResultZoneTop() const;
     // The palette resized and the result zone moved for the criteria area as it is now; treeTop
     // is where the zone started before the change.
@@ -332,6 +344,8 @@ private:
     // The rows read back from a stored search or the history set up and shown.
     [[nodiscard]] int32_t ShowLoadedRows();
     void ShowQueryNames();
+    // The search bar's rules, buttons, name field and saved searches above the criteria rows.
+    void LayoutSearchBar();
     void StoreSearch();
     void SetUpCriteria(int32_t loadLastSearch);
     int32_t GetMinimumWidth() const;
@@ -379,6 +393,9 @@ private:
     ZTObjHashTable *m_nodes = nullptr;
     IxTreeCtrl *m_groupTree = nullptr;
     int32_t m_controlsCreated = 0;
+    // The host restores the settings each time the panel is shown; the criteria are set up by
+    // the first restore only, so that showing the palette again keeps the user's choices.
+    int32_t m_settingsLoaded = 0;
     int32_t m_componentsLoaded = 0;
     proKeyObj m_currentElement;
     LBArray2 m_kindLists[2];

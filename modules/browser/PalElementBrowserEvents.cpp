@@ -140,8 +140,16 @@ int32_t PalElementBrowser::RouteEvent(int32_t widgetId, int32_t event) {
         }
         if (const int32_t rc = OnResultSelection())
             return rc;
+        // The tree follows the list's new order.
+        if (event == kSortedByHeader)
+            ZTDiscard(RebuildGroupTree(), "always 0");
         UpdateButtonStates();
         return 0;
+    case kGroupTree: {
+        const int32_t rc = OnTreeSelection();
+        UpdateButtonStates();
+        return rc;
+    }
     case kComponentList: {
         // A list without selection leaves the keys empty.
         m_selectedComponents.FreeBlock();
@@ -248,30 +256,41 @@ void PalElementBrowser::RemoveCriterionRow(int32_t row) {
     if (inUse <= 1 || row < 1 || row >= inUse)
         return;
     const int32_t treeTop = GetResultZoneTop();
-    bool otherCampaign = false;
-    for (int32_t k = 1; k < inUse; ++k)
-        if (k != row && m_criteria.Row(k).kind == element_criteria::kCampaign)
-            otherCampaign = true;
-    if (row > 0 && m_criteria.Row(row).kind == element_criteria::kCampaign && !otherCampaign && m_catalog &&
-        m_catalog->SelectCampaign(0) == 0) {
-        // Without a campaign row the projects of every campaign are offered again.
-        for (int32_t k = 1; k < inUse; ++k) {
-            ECriteriaData &project = m_criteria.Row(k);
-            if (project.kind != element_criteria::kProject || m_catalog->GetProjects(project.valueList) != 0)
-                continue;
-            if (project.valueList.GetCount() > 0)
-                project.valueKey = project.valueList.GetKeyAt(0);
-        }
-    }
+    DropLastCampaign(row);
     m_criteria.Row(row).Reset(element_criteria::kCampaign);
     for (int32_t k = row; k + 1 < inUse; ++k)
         if (m_criteria.Row(k).CopyFrom(m_criteria.Row(k + 1)) != 0)
             return;
     m_criteria.Row(inUse - 1).Reset(element_criteria::kCampaign);
     m_criteria.SetRowsInUse(inUse - 1);
+    // The popups of the rows that moved up show their new records.
+    RefreshCriteriaRows(row, kRows - 1);
     for (int32_t k = row; k < kRows; ++k)
         ShowRowState(k);
     FitToCriteria(treeTop);
+}
+
+void PalElementBrowser::DropLastCampaign(int32_t row) {
+    if (row < 1 || m_criteria.Row(row).kind != element_criteria::kCampaign || !m_catalog)
+        return;
+    const int32_t inUse = m_criteria.GetRowsInUse();
+    for (int32_t k = 1; k < inUse; ++k)
+        if (k != row && m_criteria.Row(k).kind == element_criteria::kCampaign)
+            return;
+    // Without a campaign row the projects of every campaign are offered again.
+    if (m_catalog->SelectCampaign(0) == 0)
+        OfferCatalogProjects();
+}
+
+void PalElementBrowser::OfferCatalogProjects() {
+    const int32_t inUse = m_criteria.GetRowsInUse();
+    for (int32_t k = 1; k < inUse; ++k) {
+        ECriteriaData &project = m_criteria.Row(k);
+        if (project.kind != element_criteria::kProject || m_catalog->GetProjects(project.valueList) != 0)
+            continue;
+        if (project.valueList.GetCount() > 0)
+            project.valueKey = project.valueList.GetKeyAt(0);
+    }
 }
 
 int32_t PalElementBrowser::FillOperatorLists(const element_criteria_lists::FullTextIndexes &indexes) {

@@ -15,7 +15,10 @@
 #include "ix/window/IxTreeCtrl.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/registry/DataModelFactory.h"
+#include "modules/browser/EleDetailsCompListBoxData.h"
+#include "modules/browser/EleListBoxData.h"
 #include "modules/browser/ElementBrowserCatalog.h"
+#include "modules/docpalette/ListLayoutConfig.h"
 
 #include <algorithm>
 
@@ -185,6 +188,12 @@ void PalElementBrowser::ShowDetailAreas() {
 void PalElementBrowser::LoadSettings(ZTWConfig &config) {
     if (!m_resultData || !m_treeSplitter || !m_groupTree)
         return;
+    {
+        ListLayoutConfig layouts(config);
+        ZTDiscard(m_resultData->LoadLayout(layouts), "a missing layout keeps the defined columns");
+        if (m_componentData)
+            ZTDiscard(m_componentData->LoadLayout(layouts), "a missing layout keeps the defined columns");
+    }
     int32_t splitX = 0;
     ZTDiscard(config.GetLong("VertSplitterX", splitX, 0), "a missing key keeps the created layout");
     DataModelFactory *factory = m_impl.GetDataModelFactory();
@@ -195,8 +204,16 @@ void PalElementBrowser::LoadSettings(ZTWConfig &config) {
     // The key was always spelled so; a value under the corrected spelling is not ours.
     ZTDiscard(config.GetLong("ThumbnailListHeigt", m_thumbnailHeight, 100), "a missing key gives 100");
     ShowDetailAreas();
-    if (splitX == 0)
-        return;
+    if (splitX != 0)
+        PlaceTreeSplitter(splitX);
+    // The central configuration's switches and the criterion lists follow the settings.
+    if (!m_settingsLoaded) {
+        m_settingsLoaded = 1;
+        InitCriteria();
+    }
+}
+
+void PalElementBrowser::PlaceTreeSplitter(int32_t splitX) {
     int32_t width = 0, height = 0;
     GetSize(width, height);
     const Frame bar = FrameOf(m_treeSplitter);
@@ -217,6 +234,13 @@ void PalElementBrowser::SaveSettings(ZTWConfig &config) {
               "a lost count restores one row");
     // The rows start over at the next run; only the count is kept here.
     ResetCriteria(0);
+    {
+        ListLayoutConfig layouts(config);
+        if (m_resultData)
+            ZTDiscard(m_resultData->SaveLayout(layouts), "a layout not saved is defined again next time");
+        if (m_componentData)
+            ZTDiscard(m_componentData->SaveLayout(layouts), "a layout not saved is defined again next time");
+    }
     if (m_treeSplitter)
         ZTDiscard(config.SetLong(ZTWString(u"VertSplitterX"), FrameOf(m_treeSplitter).left),
                   "a lost position keeps the created layout");

@@ -242,8 +242,29 @@ int32_t PalElementBrowser::RoutePopupEvent(int32_t row, int32_t column) {
         const int32_t kind = pbq::KeyAt(m_kindLists[row == 0 ? 0 : 1], index, record.kind);
         if (kind == record.kind)
             return 0;
+        if (kind != element_criteria::kCampaign) {
+            DropLastCampaign(row);
+            if (row > 0 && record.kind == element_criteria::kCampaign)
+                RefreshCriteriaRows(1, m_criteria.GetRowsInUse() - 1);
+        }
+        // A new kind starts from an empty row.
+        ResetCriterionRow(row);
         record.kind = kind;
-        const int32_t rc = SetCriterionKind(row, 1);
+        if (kind == element_criteria::kElementField && m_elementFields) {
+            // The first element type is offered rather than "<all>", with its own fields.
+            ZTDiscard(m_elementFields->GetTypes(record.firstList), "an unreadable list offers no types");
+            if (record.firstList.GetCount() > 1 && record.firstList.GetKeyAt(0) == 0) {
+                record.firstKey = record.firstList.GetKeyAt(1);
+                ZTDiscard(element_criteria_rows::ReloadCriterionSubList(record, sources),
+                          "an unreadable list offers no fields");
+            }
+        }
+        int32_t rc = SetCriterionKind(row, 1);
+        if (kind == element_criteria::kCampaign && m_catalog) {
+            // A new campaign row shows the campaign the catalogue has chosen.
+            record.valueKey = m_catalog->GetCampaignKey();
+            RefreshCriteriaRows(row, row);
+        }
         UpdateButtonStates();
         return rc;
     }
@@ -264,22 +285,27 @@ int32_t PalElementBrowser::RoutePopupEvent(int32_t row, int32_t column) {
         return rc;
     }
     case 6: {
+        const int32_t before = record.valueKey;
         record.valueKey = pbq::KeyAt(record.valueList, index, record.valueKey);
         if (row == 0) {
             // The chosen project type becomes the catalogue context's; the rows follow it.
             if (m_catalog)
                 m_catalog->SelectCatalogType(record.valueKey);
-            return SetCriterionKind(0, 0);
+            const int32_t rc = SetCriterionKind(0, 0);
+            if (record.valueKey != before)
+                ResetTypeDependentRows();
+            return rc;
         }
-        if (record.kind == element_criteria::kCampaign && m_catalog && row == 1) {
-            // The campaign chosen narrows the projects the other rows offer.
+        if (record.kind == element_criteria::kCampaign && m_catalog && index >= 0) {
+            // The campaign chosen narrows the projects; every campaign row shows it.
             if (const int32_t rc = m_catalog->SelectCampaign(index))
                 return rc;
-            for (int32_t k = 2; k < m_criteria.GetRowsInUse(); ++k)
-                if (m_criteria.Row(k).kind == element_criteria::kProject)
-                    ZTDiscard(element_criteria_rows::RefreshCriterion(m_criteria.Row(k), sources),
-                              "an unreadable list offers no projects");
-            RefreshCriteriaRows(2, m_criteria.GetRowsInUse() - 1);
+            const int32_t inUse = m_criteria.GetRowsInUse();
+            for (int32_t k = 1; k < inUse; ++k)
+                if (m_criteria.Row(k).kind == element_criteria::kCampaign)
+                    m_criteria.Row(k).valueKey = record.valueKey;
+            OfferCatalogProjects();
+            RefreshCriteriaRows(1, inUse - 1);
         }
         return 0;
     }
@@ -288,9 +314,44 @@ int32_t PalElementBrowser::RoutePopupEvent(int32_t row, int32_t column) {
     }
 }
 
+void PalElementBrowser::ResetTypeDependentRows() {
+    using namespace element_criteria;
+    element_criteria_rows::CriteriaSources sources = Sources();
+    for (int32_t row = 1; row < kRows; ++row) {
+        ECriteriaData &record = m_criteria.Row(row);
+        switch (record.kind) {
+        case kCampaign:
+        case kProject:
+        case kProjectVariant:
+        case kSection:
+        case kDocumentStatus:
+        case kFolioVersion:
+        case kElementType:
+        case kElementField:
+        case kArticleType:
+        case kArticleField:
+        case kPriceField: {
+            record.Reset(record.kind);
+            ZTDiscard(element_criteria_rows::SetCriterionKind(record, row, sources, 1),
+                      "an unreadable list offers no values");
+            RefreshCriteriaRows(row, row);
+            ShowCriterionRow(row);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
 void PalElementBrowser::ShowQueryNames() {
-    if (m_savedSearches)
-        m_savedSearches->SetItems(m_queryNames, -1);
+    if (!m_savedSearches)
+        return;
+    // The search named in the name field is the one shown as chosen.
+    ZTWString name;
+    if (m_searchName)
+        m_searchName->GetText(name);
+    m_savedSearches->SetItems(m_queryNames, name.IsEmpty() ? -1 : m_queryNames.FindText(name));
 }
 
 int32_t PalElementBrowser::ShowLoadedRows() {
@@ -337,14 +398,17 @@ int32_t PalElementBrowser::SaveNamedQuery(const ZTWString &name) {
 
 int32_t PalElementBrowser::DeleteNamedQuery(const ZTWString &name) {
     std::unique_ptr<ZTWConfig> settings = OpenSettings();
-    const int32_t index = m_queryNames.FindText(name);
-    if (!settings || index < 0)
+    if (!settings || name.IsEmpty())
         return 0;
-    if (const int32_t rc = m_queryNames.RemoveAt(index))
-        return rc;
-    ShowQueryNames();
-    if (const int32_t rc = element_queries::WriteQueryNames(*settings, m_queryNames))
-        return rc;
+    const int32_t index = m_queryNames.FindText(name);
+    if (index >= 0) {
+        if (const int32_t rc = m_queryNames.RemoveAt(index))
+            return rc;
+        ShowQueryNames();
+        if (const int32_t rc = element_queries::WriteQueryNames(*settings, m_queryNames))
+            return rc;
+    }
+    // Rows stored under the name go also when the name is no longer listed.
     const int32_t rc = element_queries::DeleteQuery(*settings, name);
     UpdateButtonStates();
     return rc;
@@ -386,8 +450,16 @@ int32_t PalElementBrowser::RouteQueryEvent(int32_t widgetId) {
     case kDelete:
         return DeleteNamedQuery(name);
     case kReset: {
-        // A reset starts from empty rows, not from the last search run.
         ResetCriteria(0);
+        // The reset rows become the last search and the settings are written, so that the next
+        // session starts from them too and not from the search before the reset.
+        if (std::unique_ptr<ZTWConfig> settings = OpenSettings()) {
+            ZTDiscard(element_queries::SaveQuery(*settings, ZTWString(element_queries::kLastSearch), m_criteria,
+                                                 m_criteriaShown),
+                      "a lost last search only brings the earlier one back next session");
+            SaveSettings(*settings);
+        }
+        // The rows just stored need no reading back.
         SetUpCriteria(0);
         return 0;
     }

@@ -28,13 +28,14 @@ int32_t PalElementBrowser::FindElements() {
     if (!manager)
         return ZTErr::ALLOCERR;
     ZTObjArr rows;
+    // Criteria that passed the check are the last search and the history's newest entry, as the
+    // user set them, even when a row then turns out invalid or the search fails.
+    if (element_search::CountUsableRows(m_criteria) > 0)
+        StoreSearch();
     int32_t outcome = element_search::kNoCriteria;
     int32_t rc = element_search::FindElements(*factory, *manager, *elements.Get(), m_criteria,
                                               m_catalog->GetCatalogTypeKey(), rows, outcome);
     manager->Release();
-    // The history and the last search change only for criteria that passed the check.
-    if (rc == 0 && outcome == element_search::kSearched)
-        StoreSearch();
     // Nothing found keeps the earlier result; the user was told.
     if (rc == 0 && outcome == element_search::kSearched && rows.GetCount() > 0)
         rc = SetResultElements(rows);
@@ -123,9 +124,33 @@ int32_t PalElementBrowser::OnResultSelection() {
     return rc;
 }
 
+int32_t PalElementBrowser::OnTreeSelection() {
+    if (!m_treeData || !m_resultData)
+        return 0;
+    // The nodes' elements without the members of selected groups: a group is one element here.
+    ZTObjArr keys;
+    int32_t rc = m_treeData->GetSelectedElementKeys(keys, 0);
+    if (rc == 0)
+        rc = m_resultData->SelectElements(keys);
+    if (rc == 0) {
+        m_currentElement = keys.GetCount() == 1 ? static_cast<const proKeyObj &>(*keys.GetAt(0)) : proKeyObj();
+        m_componentsLoaded = 0;
+        rc = RefreshComponentDetails(1);
+    }
+    if (ModElementPtr handle; handle)
+        if (auto *module = dynamic_cast<ModElement *>(handle.Get()))
+            if (AssignedThumbsView *thumbnails = module->GetThumbnails())
+                thumbnails->SetElement(m_currentElement);
+    return rc;
+}
+
 void PalElementBrowser::ClearAfterLogout() {
-    if (m_impl.IsLoggedIn())
+    if (m_impl.IsLoggedIn()) {
+        // Someone is logged in again: the list stays and only the buttons follow.
+        if (IsShown())
+            UpdateButtonStates();
         return;
+    }
     if (m_resultData) {
         ZTObjArr none;
         ZTDiscard(m_resultData->SetElements(none), "an empty set cannot fail to be taken");

@@ -61,6 +61,7 @@
 #include "modules/browser/ElementBrowserViewResources.h"
 #include "modules/browser/ElementCriteriaLists.h"
 #include "modules/browser/ElementCriteriaRows.h"
+#include "modules/browser/ElementQueries.h"
 #include "platform/hostsim/ui/ViewResource.h"
 #include "platform/hostsim/ui/WidgetTree.h"
 #include "plugin/PlugInViewResources.h"
@@ -369,6 +370,41 @@ TEST_F(PalElementBrowserTest, TheSettingsShowTheDetailsAndPlaceTheTreeSplitterWi
     EXPECT_EQ(saved.Value(u"ThumbnailListHeight"), u"");
     EXPECT_EQ(palette->GetCriteria().GetRowsInUse(), 1);
     EXPECT_EQ(palette->GetCriteria().Row(1).kind, element_criteria::kCampaign);
+}
+
+// The result list and the component list keep their column layouts in the palette's section.
+TEST_F(PalElementBrowserTest, TheSettingsKeepTheColumnLayoutsOfTheResultAndComponentLists) {
+    ASSERT_NO_FATAL_FAILURE(Build());
+    MCDataBas2 *lists[] = {palette->GetResultListData(), palette->GetComponentListData()};
+    auto key = [](MCDataBas2 *list, const char *word, int32_t id) {
+        std::u16string out;
+        for (const char *c = list->GetName().GetText(); *c; ++c)
+            out.push_back(char16_t(*c));
+        for (const char *c = word; *c; ++c)
+            out.push_back(char16_t(*c));
+        for (char c : std::to_string(id))
+            out.push_back(char16_t(c));
+        return out;
+    };
+    testsupport::SectionSettings stored;
+    int32_t ids[2] = {};
+    for (int32_t i = 0; i < 2; ++i) {
+        ASSERT_NE(lists[i], nullptr);
+        ASSERT_GE(lists[i]->GetColumnCount(), 2);
+        ids[i] = lists[i]->GetColumnIdAt(1);
+        stored.values.emplace_back(key(lists[i], "Order", ids[i]), u"1");
+        stored.values.emplace_back(key(lists[i], "Width", ids[i]), u"77");
+    }
+    palette->LoadSettings(stored);
+    for (int32_t i = 0; i < 2; ++i)
+        EXPECT_EQ(lists[i]->GetColumnWidth(ids[i]), 77) << lists[i]->GetName().GetText();
+
+    for (int32_t i = 0; i < 2; ++i)
+        lists[i]->SetColumnWidth(ids[i], 66);
+    testsupport::SectionSettings saved;
+    palette->SaveSettings(saved);
+    for (int32_t i = 0; i < 2; ++i)
+        EXPECT_EQ(saved.Value(key(lists[i], "Width", ids[i]).c_str()), u"66") << lists[i]->GetName().GetText();
 }
 
 TEST_F(PalElementBrowserTest, TheSizeLimitsFollowTheShownDetailsAndTheSearchBar) {
@@ -1075,6 +1111,11 @@ TEST_F(PalElementBrowserFindTest, TheButtonsFollowTheLoginTheResultsAndTheSelect
     ui.app.SetLoggedIn(0);
     palette->UpdateButtonStates();
     EXPECT_EQ(EnabledOf(*palette, ids), expect({0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1}));
+    // Logged in again, the module's clearing keeps the list and refreshes the buttons only.
+    ui.app.SetLoggedIn(1);
+    palette->ClearAfterLogout();
+    EXPECT_EQ(palette->GetResultListData()->GetRowCount(), 2);
+    EXPECT_EQ(EnabledOf(*palette, ids), expect({0, 1, 1, 1, 0, 0, 0, 1, 0, 0, 0, 0, 1, 1, 0, 1, 1}));
 }
 
 TEST_F(PalElementBrowserFindTest, TheRowButtonsFollowTheRowsInUseAndTheProjectTypes) {
@@ -1645,16 +1686,33 @@ TEST_F(PalElementBrowserQueryTest, ASavedSearchComesBackFromThePopupAfterAReset)
     palette->OnControlEvent(P::kDelete, 0);
     EXPECT_EQ(palette->GetQueryNames().GetCount(), 0);
     EXPECT_EQ(Enabled(P::kSavedSearches), 0);
+
+    // Rows stored under a name that is not listed are deleted all the same.
+    {
+        UiIniConfig settings(*ini);
+        ASSERT_EQ(settings.SetSection(ZTWString(u"PalElementBrowser")), 0);
+        ASSERT_EQ(element_queries::SaveQuery(settings, ZTWString(u"Ghost"), palette->GetCriteria(), 1), 0);
+        ZTWString stored;
+        ASSERT_GT(settings.GetString(ZTWString(u"GhostNumber"), stored, u""), 0);
+    }
+    TypeName(u"Ghost");
+    palette->OnControlEvent(P::kDelete, 0);
+    UiIniConfig settings(*ini);
+    ASSERT_EQ(settings.SetSection(ZTWString(u"PalElementBrowser")), 0);
+    ZTWString left;
+    EXPECT_EQ(settings.GetString(ZTWString(u"GhostNumber"), left, u""), 0) << "the stored rows are gone";
+    EXPECT_EQ(settings.GetString(ZTWString(u"Ghost0"), left, u""), 0);
 }
 
 TEST_F(PalElementBrowserQueryTest, TheHistoryWalksBackAndForthAndTheLastSearchReturnsAfterALogin) {
-    // The demo's central configuration searches with case: the rows run keep their flags off.
+    // The history keeps the rows as the user set them, before the central configuration's
+    // ignore-case mode overrides their flags for the search.
     SearchName(u"Ros");
-    palette->OnControlEvent(P::kFind, 0);
     const std::vector<std::u16string> first = RowTexts();
-    SearchName(u"Tul");
     palette->OnControlEvent(P::kFind, 0);
+    SearchName(u"Tul");
     const std::vector<std::u16string> second = RowTexts();
+    palette->OnControlEvent(P::kFind, 0);
     EXPECT_NE(first, second);
     EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
     ASSERT_EQ(palette->GetHistory().GetCount(), 2);
@@ -1671,12 +1729,14 @@ TEST_F(PalElementBrowserQueryTest, TheHistoryWalksBackAndForthAndTheLastSearchRe
     palette->OnControlEvent(P::kNext, 0);
     EXPECT_EQ(RowTexts(), second);
 
-    // An invalid row neither enters the history nor becomes the last search.
+    // Criteria that passed the check are stored before they are translated: an invalid row is
+    // told, but its criteria enter the history and become the last search.
     palette->GetCriteria().SetRowsInUse(3);
     palette->GetCriteria().Row(2).Reset(element_criteria::kWorkingPage);
     palette->GetCriteria().Row(2).text = ZTWString(u"1a");
     palette->OnControlEvent(P::kFind, 0);
-    EXPECT_EQ(palette->GetHistory().GetCount(), 2);
+    EXPECT_EQ(uitesthooks::Alerts().size(), 1u) << "Invalid search criterium.";
+    EXPECT_EQ(palette->GetHistory().GetCount(), 3);
 
     // Logout and login: the last search run is set up again.
     ui.app.SetLoggedIn(0);
@@ -1685,7 +1745,9 @@ TEST_F(PalElementBrowserQueryTest, TheHistoryWalksBackAndForthAndTheLastSearchRe
     EXPECT_EQ(palette->GetResultListData()->GetRowCount(), 0);
     ui.app.SetLoggedIn(1);
     palette->InitCriteria();
-    EXPECT_EQ(RowTexts(), second);
+    ASSERT_EQ(palette->GetCriteria().GetRowsInUse(), 3);
+    EXPECT_EQ(palette->GetCriteria().Row(1).text, ZTWString(u"Tul"));
+    EXPECT_EQ(palette->GetCriteria().Row(2).kind, element_criteria::kWorkingPage);
 }
 
 // The texts switched to German as the context's receiver does before it tells the palette: the

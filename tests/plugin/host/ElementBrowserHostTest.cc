@@ -322,6 +322,22 @@ TEST_F(ElementBrowserHostTest, TheCriteriaFindTheRosesWhoseComponentsShowAndTheS
     ASSERT_TRUE(host->ClickInPanel(kBrowser, kSave));
     host->RunIdle(kIdleStep);
     EXPECT_EQ(Entries(kSavedSearches), std::vector<std::string>{"Roses"});
+    EXPECT_EQ(ChosenEntry(kSavedSearches), "Roses") << "the search of the name field";
+    // A second name saved is the one shown as chosen.
+    ASSERT_TRUE(host->TypeInPanel(kBrowser, kSearchName, u"Rose copy"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kSave));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Entries(kSavedSearches), (std::vector<std::string>{"Roses", "Rose copy"}));
+    EXPECT_EQ(ChosenEntry(kSavedSearches), "Rose copy");
+    // The search bar lies under the button bar, above the criteria rows.
+    {
+        const PMRect find = host->PanelWidget(kBrowser, kFind)->GetFrame();
+        const PMRect save = host->PanelWidget(kBrowser, kSave)->GetFrame();
+        const PMRect kind = host->PanelWidget(kBrowser, Kind(0))->GetFrame();
+        EXPECT_GE(save.Top(), find.Bottom());
+        EXPECT_LE(save.Bottom(), kind.Top());
+    }
     ASSERT_TRUE(host->ClickInPanel(kBrowser, kReset));
     host->RunIdle(kIdleStep);
     EXPECT_FALSE(shown(Kind(1))) << "one row after the reset";
@@ -649,12 +665,18 @@ TEST_F(ElementBrowserHostTest, TheCriteriaFindTheRosesWhoseComponentsShowAndTheS
     std::vector<std::string> shownAssets = onLightTable();
     EXPECT_GE(Count(shownAssets, "Red kettle"), 1) << ::testing::PrintToString(shownAssets);
     EXPECT_EQ(Count(shownAssets, "Blue teapot"), 0) << ::testing::PrintToString(shownAssets);
-    // The element browser's own button replaces that with every asset of the selected tulips.
+    // The element browser's own button replaces that with every asset of the selected tulips,
+    // the one assigned to an article of theirs too.
+    testsupport::RunSql(m_database, "INSERT INTO bld (bldkeyi, bldbtykeyi, bldbezc, bldvnrs, bldhids, bldftyc) VALUES "
+                                    "(13400953, 16100900, 'Tulip label', 1, 0, 'JPEG');"
+                                    "INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi) VALUES (2000, 100, 13400961);"
+                                    "INSERT INTO boz (bozbldkeyi, bozobjkeyi, boztyps, boznums, bozctys) VALUES "
+                                    "(13400953, 13400961, 2, 1, 0)");
     ASSERT_TRUE(Enabled(kLightTable));
     ASSERT_TRUE(host->ClickInPanel(kBrowser, kLightTable));
     host->RunIdle(kIdleStep);
     shownAssets = onLightTable();
-    for (const char *name : {"Red kettle", "Blue teapot", "Tulip outline", "Tulip scan"})
+    for (const char *name : {"Red kettle", "Blue teapot", "Tulip outline", "Tulip scan", "Tulip label"})
         EXPECT_GE(Count(shownAssets, name), 1) << name << " in " << ::testing::PrintToString(shownAssets);
     plugintest::FailOnAlerts(*host, "the light table");
 
@@ -766,6 +788,162 @@ TEST_F(ElementBrowserHostTest, TheLogoutEmptiesTheListsAndAUserInNoClusterFindsC
         faces += host->PanelWidget(kLimitPalette, kFaceButton0 + i)->IsEnabled() ? "1" : "0";
     EXPECT_EQ(faces, "1000000000000");
     plugintest::FailOnAlerts(*host, "the limit palette");
+}
+
+// The rows whose values come from the project type start again for another type; a campaign
+// chosen in any row narrows the projects offered, and every campaign row shows it.
+TEST_F(ElementBrowserHostTest, AnotherProjectTypeRefillsTheProjectRowsAndACampaignRowNarrowsThem) {
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(Choose(Values(0), "Flyer"));
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, AddRow(0)));
+    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(Choose(Kind(1), "Project"));
+    std::vector<std::string> projects = Entries(Values(1));
+    EXPECT_EQ(Count(projects, "Spring flyer"), 1) << ::testing::PrintToString(projects);
+
+    ASSERT_NO_FATAL_FAILURE(Choose(Values(0), "Catalogue"));
+    projects = Entries(Values(1));
+    EXPECT_EQ(Count(projects, "Spring flyer"), 0) << ::testing::PrintToString(projects);
+    EXPECT_EQ(Count(projects, "Autumn catalogue"), 1) << ::testing::PrintToString(projects);
+    EXPECT_EQ(Count(projects, "Winter catalogue"), 1) << ::testing::PrintToString(projects);
+    EXPECT_EQ(ChosenEntry(Kind(1)), "Project") << "the row keeps its kind";
+
+    // A campaign row below the project row: its campaign leaves the project row that campaign's
+    // projects only.
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, AddRow(1)));
+    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(Choose(Kind(2), "Campaign"));
+    ASSERT_NO_FATAL_FAILURE(Choose(Values(2), "Autumn campaign"));
+    projects = Entries(Values(1));
+    EXPECT_EQ(Count(projects, "Autumn catalogue"), 1) << ::testing::PrintToString(projects);
+    EXPECT_EQ(Count(projects, "Winter catalogue"), 0) << ::testing::PrintToString(projects);
+    // The row becomes another kind: the projects of every campaign again.
+    ASSERT_NO_FATAL_FAILURE(Choose(Kind(2), "Working page"));
+    projects = Entries(Values(1));
+    EXPECT_EQ(Count(projects, "Winter catalogue"), 1) << ::testing::PrintToString(projects);
+    plugintest::FailOnAlerts(*host, "the rows");
+
+    // Another kind starts the row empty; an element field row offers the first element type
+    // with its fields.
+    ASSERT_NO_FATAL_FAILURE(Choose(Values(0), "Flyer"));
+    ASSERT_NO_FATAL_FAILURE(Choose(Kind(1), "Flower name"));
+    ASSERT_TRUE(host->TypeInPanel(kBrowser, Text(1), u"ros"));
+    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(Choose(Kind(1), "Element info"));
+    EXPECT_EQ(TextOf(Text(1)), "");
+    ASSERT_NO_FATAL_FAILURE(Choose(Kind(1), "Element field"));
+    constexpr WidgetID kTypePopup1 = 0xAD556 + 10;
+    EXPECT_EQ(Entries(kTypePopup1), (std::vector<std::string>{"<all>", "Product box"}));
+    EXPECT_EQ(ChosenEntry(kTypePopup1), "Product box");
+    plugintest::FailOnAlerts(*host, "the kinds");
+
+    // A removed row's place shows the row that moved up into it.
+    ASSERT_NO_FATAL_FAILURE(Choose(Kind(1), "Flower name"));
+    ASSERT_TRUE(host->TypeInPanel(kBrowser, Text(1), u"ros"));
+    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(Choose(Kind(2), "Project"));
+    ASSERT_NO_FATAL_FAILURE(Choose(Values(2), "Autumn flyer"));
+    constexpr WidgetID kRemoveRow1 = 0xAD55D + 10;
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kRemoveRow1));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(ChosenEntry(Kind(1)), "Project");
+    EXPECT_EQ(ChosenEntry(Values(1)), "Autumn flyer");
+    plugintest::FailOnAlerts(*host, "the removal");
+}
+
+// An element chosen in the group tree is chosen in the result list too and becomes the current
+// element: its buttons and its components follow.
+TEST_F(ElementBrowserHostTest, AnElementChosenInTheGroupTreeIsSelectedInTheListAndShowsItsComponents) {
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kListSwitch));
+    host->RunIdle(kIdleStep);
+    std::vector<std::string> listed = SearchFlyers(u"ros");
+    ASSERT_EQ(Count(listed, "Rose bouquet"), 1) << ::testing::PrintToString(listed);
+    plugintest::FailOnAlerts(*host, "the search");
+    ASSERT_FALSE(Enabled(kEditElement)) << "nothing selected yet";
+    const std::vector<std::string> noComponents = Drawn(kComponentList);
+
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kGroupTree, u"Rose bouquet"))
+        << ::testing::PrintToString(Drawn(kGroupTree));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the tree's bouquet");
+    EXPECT_TRUE(Enabled(kEditElement)) << "one element selected through the tree";
+    EXPECT_TRUE(Enabled(kLightTable));
+    EXPECT_FALSE(Enabled(kCopyElements)) << "a group element";
+
+    // The roses chosen in the tree: their components listed, their rose text among them.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kGroupTree, u"Roses"));
+    host->RunIdle(kIdleStep);
+    const std::vector<std::string> components = Drawn(kComponentList);
+    EXPECT_EQ(Count(components, "Rose text"), 1) << ::testing::PrintToString(components);
+    EXPECT_TRUE(Enabled(kEditElement));
+
+    // "<All elements>" is no single element: the list's selection and the components go.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kGroupTree, u"<All elements>"));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(Enabled(kEditElement));
+    EXPECT_FALSE(Enabled(kLightTable));
+    EXPECT_EQ(Drawn(kComponentList), noComponents);
+    plugintest::FailOnAlerts(*host, "the tree");
+}
+
+// "Reset" makes the reset rows the last search, so the next login starts from them and not from
+// the search before the reset; criteria that passed the check are kept in the history even when
+// a row turns out invalid.
+TEST_F(ElementBrowserHostTest, AResetSearchIsWhatTheNextLoginShowsAndAnInvalidSearchIsInTheHistory) {
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    auto shown = [&](WidgetID id) {
+        IControlView *widget = host->PanelWidget(kBrowser, id);
+        return widget && widget->IsVisible(true);
+    };
+    std::vector<std::string> listed = SearchFlyers(u"ros");
+    ASSERT_GE(Count(listed, "Roses"), 1) << ::testing::PrintToString(listed);
+    plugintest::FailOnAlerts(*host, "the search");
+
+    // A working page that is no number is refused, but the criteria are the history's newest
+    // entry: "<" goes back to the roses' rows, ">" forward to the refused ones.
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, AddRow(1)));
+    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(Choose(Kind(2), "Working page"));
+    ASSERT_TRUE(host->TypeInPanel(kBrowser, Text(2), u"1a"));
+    host->RunIdle(kIdleStep);
+    std::vector<std::string> alerts;
+    ASSERT_NO_FATAL_FAILURE(plugintest::ClickAnsweringDefault(*host, kBrowser, kFind, kAlertText, alerts, kIdleStep));
+    ASSERT_EQ(alerts, std::vector<std::string>{"Invalid search criterium."});
+    ASSERT_TRUE(Enabled(kPrevious)) << "the refused criteria are in the history";
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kPrevious));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(shown(Text(2))) << "the roses' search had two rows";
+    EXPECT_EQ(TextOf(Text(1)), "ros");
+    ASSERT_TRUE(Enabled(kNext));
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kNext));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(shown(Text(2)));
+    EXPECT_EQ(TextOf(Text(2)), "1a");
+
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kReset));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(shown(Kind(1))) << "one row after the reset";
+    plugintest::FailOnAlerts(*host, "the reset");
+
+    ASSERT_EQ(MenuItem("Logout"), "Logout");
+    ASSERT_TRUE(host->ChooseMenuItem(std::u16string(kCatalogMenu) + u"Logout"));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(MenuItem("Login..."), "Login...");
+    ASSERT_NO_FATAL_FAILURE(LoginThroughTheMenu());
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    if (IControlView *types = host->PanelWidget(kBrowser, Values(0)); !types || !types->IsVisible(true)) {
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, kCriteriaSwitch));
+        host->RunIdle(kIdleStep);
+    }
+    EXPECT_TRUE(shown(Values(0)));
+    EXPECT_FALSE(shown(Kind(1))) << "the reset rows, not the roses' search";
+    EXPECT_FALSE(shown(Text(1)));
+    plugintest::FailOnAlerts(*host, "the login");
 }
 
 // With the price list in front and the cutlery set current in the element list palette, its
@@ -1372,6 +1550,8 @@ TEST_F(ElementBrowserHostTest, TwoComponentsDraggedTogetherArePlacedAndThePositi
         hostsim::user::Type(window, kNumberPosition, u"1");
         hostsim::user::Click(window, kNumberSet);
         moved = drawn(window);
+        // A widened first column is kept in the dialog's section.
+        EXPECT_TRUE(hostsim::user::DragHeaderBorder(window->GetDialogPanel(), kNumberList, 0, 25));
         hostsim::user::Click(window, kNumberOk);
     });
     // Saved first, so that only the numbering marks it changed.
@@ -1385,6 +1565,16 @@ TEST_F(ElementBrowserHostTest, TwoComponentsDraggedTogetherArePlacedAndThePositi
     plugintest::FailOnAlerts(*host, "the numbering");
     EXPECT_EQ(listed, (std::vector<std::string>{"Dinner set", "Cutlery set"}));
     EXPECT_EQ(moved, (std::vector<std::string>{"Cutlery set", "Dinner set"}));
+    {
+        std::ifstream file(folder.Local("profile") + "/CS/VeskCS.ini", std::ios::binary);
+        std::string ini((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        ini.erase(std::remove(ini.begin(), ini.end(), '\0'), ini.end());
+        const size_t section = ini.find("[DlgPosNumber]");
+        ASSERT_NE(section, std::string::npos) << ini;
+        const std::string values = ini.substr(section, ini.find("\n[", section + 1) - section);
+        EXPECT_NE(values.find("Width"), std::string::npos) << values;
+        EXPECT_NE(values.find("Order"), std::string::npos) << values;
+    }
     // The numbering ran: the document is marked modified. (The element manager's position sort,
     // which runs after it, numbers the placed elements by where they stand again.)
     EXPECT_TRUE(host->IsModified(db));
