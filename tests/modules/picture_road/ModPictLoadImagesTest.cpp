@@ -13,6 +13,10 @@
 #include "app/core/LogKind.h"
 #include "app/ui/DocDbContext.h"
 #include "managers/proxies/LogMgr.h"
+#include "managers/registry/ObjectMgrImpl.h"
+#include "managers/registry/ObjectModelFactory.h"
+#include "managers/session/LogMgrImpl.h"
+#include "base/core/object/ZTErrors.h"
 #include "modules/context/ModContext.h"
 #include "ix/core/IxUtils.h"
 #include "ix/window/IxSnapShotUtils.h"
@@ -1171,6 +1175,23 @@ TEST_F(ModPictLoadImagesTest, TheDocumentCheckFilesOneEntryPerImageFindingOfTheA
     ASSERT_EQ(outsideOnly.Add(crmKeyObj(304)), 0);
     ASSERT_EQ(module->CheckDocument(Doc(), outsideOnly, outsideFound), 0);
     EXPECT_EQ(outsideFound.GetCount(), 1);
+
+    // A log that refuses a finding ends the check with its code, and the finding is not handed on.
+    {
+        auto *model = dynamic_cast<ObjectModelFactory *>(ObjectModel());
+        ASSERT_NE(model, nullptr);
+        ZTUnknown *found = model->GetManager(LogMgrImpl::kLogStoreId);
+        ASSERT_NE(found, nullptr);
+        found->Release();
+        auto *store = static_cast<ObjectMgrImpl *>(found);
+        LongKeyObj probe;
+        ASSERT_EQ(LogMgr(factory).AddLogEntry(new DocumentCheckLogEntry(0, ZTWString(u"probe")), probe), 0);
+        // The number the next finding gets is taken already.
+        ASSERT_EQ(store->Add(LongKeyObj(probe.keyi + 1), new DocumentCheckLogEntry(0, ZTWString(u"taken"))), 0);
+        ZTObjArr refused;
+        EXPECT_EQ(module->CheckDocument(Doc(), every, refused), ZTErr::HSH_DUPKEY);
+        EXPECT_EQ(refused.GetCount(), 0);
+    }
 
     // An image that cannot be opened for its name ends the check with the open error.
     Sql("UPDATE bld SET blddels = 1 WHERE bldkeyi = " + std::to_string(kKettle));
