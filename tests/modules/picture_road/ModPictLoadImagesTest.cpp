@@ -1222,7 +1222,9 @@ TEST_F(ModPictLoadImagesTest, UpdateAllAssetsPlacesTheCurrentFilesInOneCommandAn
     constexpr int32_t kGone = 16109999;
     for (double top : {700.0, 800.0}) {
         const UID frame = host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(0, top, 120, top + 80));
-        IxBldSlug gone(kGone, 2, 1);
+        // The names the box was given when the asset was placed, all that is left of it.
+        const ZTWString goneName(u"Copper kettle"), goneFile(u"copper-kettle.tif");
+        IxBldSlug gone(kGone, 2, 1, &goneName, &goneFile);
         ASSERT_EQ(IxSlugUtils::SetSlugOnItems(H(frame), gone), 0);
     }
     RecordingNotifier notifier;
@@ -1246,6 +1248,11 @@ TEST_F(ModPictLoadImagesTest, UpdateAllAssetsPlacesTheCurrentFilesInOneCommandAn
         if (alert.find("ID = " + std::to_string(kGone)) != std::string::npos)
             ++listed;
     EXPECT_EQ(listed, 1u) << testing::PrintToString(g_alerts);
+    // The line names the asset by what its box remembers of it.
+    const std::string goneLine = "ID = " + std::to_string(kGone) + ": Copper kettle (copper-kettle.tif)";
+    EXPECT_TRUE(std::any_of(g_alerts.begin(), g_alerts.end(),
+                            [&](const std::string &alert) { return alert.find(goneLine) != std::string::npos; }))
+        << testing::PrintToString(g_alerts);
     ASSERT_FALSE(notifier.shown.empty());
     EXPECT_EQ(notifier.shown.front().first, "Update assets: (0 of 4)");
 
