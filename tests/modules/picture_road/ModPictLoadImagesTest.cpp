@@ -2680,7 +2680,19 @@ TEST_F(ModPictLoadImagesTest, ADocumentsImagesAreCopiedIntoTheFolderRelinkedAndL
 
     PictCopyParams params;
     params.writeReport = true;
-    ASSERT_EQ(module->CopyDocumentImages(Doc(), params, testsupport::PathOf(folder), 1), 0) << log.All();
+    // The progress speaks the user's language.
+    RecordingNotifier notifier;
+    app.notifier = &notifier;
+    ASSERT_EQ(texts.SetLanguage(AppLanguageGerman), 0);
+    const int32_t copied = module->CopyDocumentImages(Doc(), params, testsupport::PathOf(folder), 1);
+    ZTDiscard(texts.SetLanguage(AppLanguageEnglish), "the other texts asserted are English");
+    app.notifier = nullptr;
+    ASSERT_EQ(copied, 0) << log.All();
+    // The first box at once; later ones as often as the notifier lets them through.
+    ASSERT_FALSE(notifier.shown.empty());
+    EXPECT_EQ(notifier.shown.front(), (std::pair<std::string, int16_t>{"Dokument-Assets exportieren: (1 von 4)", 25}));
+    for (const auto &[text, percent] : notifier.shown)
+        EXPECT_EQ(text, "Dokument-Assets exportieren: (" + std::to_string(percent / 25) + " von 4)") << percent;
     EXPECT_TRUE(fs::exists(folder + "/red-kettle.jpg"));
     EXPECT_TRUE(fs::exists(folder + "/teapot.tif"));
     EXPECT_TRUE(fs::exists(folder + "/Beach.png"));
@@ -3040,7 +3052,17 @@ TEST_F(ModPictLoadImagesTest, TheImagesAssignedToTheDocumentsElementsAreCopiedOn
         PictCopyParams params;
         params.writeReport = true;
         params.copyAssigned = c.copyAssigned;
-        ASSERT_EQ(module->CopyDocumentImages(Doc(), params, testsupport::PathOf(folder), 1), 0) << log.All();
+        RecordingNotifier notifier;
+        app.notifier = &notifier;
+        ASSERT_EQ(texts.SetLanguage(AppLanguageGerman), 0);
+        const int32_t copied = module->CopyDocumentImages(Doc(), params, testsupport::PathOf(folder), 1);
+        ZTDiscard(texts.SetLanguage(AppLanguageEnglish), "the other texts asserted are English");
+        app.notifier = nullptr;
+        ASSERT_EQ(copied, 0) << log.All();
+        // The assigned assets' progress in the user's language.
+        EXPECT_TRUE(std::any_of(notifier.shown.begin(), notifier.shown.end(), [](const auto &shown) {
+            return shown.first.rfind("Zugeordnete Assets exportieren: (1 von ", 0) == 0;
+        })) << testing::PrintToString(notifier.shown);
         EXPECT_EQ(fs::exists(folder + "/teapot.tif"), c.copied);
         EXPECT_EQ(fs::exists(folder + "/red-kettle.jpg"), c.copied);
         std::ifstream in(folder + "/Assigned" + std::to_string(c.copyAssigned) + ".txt", std::ios::binary);
@@ -3054,7 +3076,8 @@ TEST_F(ModPictLoadImagesTest, TheImagesAssignedToTheDocumentsElementsAreCopiedOn
             at = end + 2;
         }
         EXPECT_EQ(lines, c.report) << report;
-        const std::string deleted = "Asset has been deleted. ( " + std::to_string(kDeleted) + " )";
+        // The log line of the deleted asset is in the language of the run.
+        const std::string deleted = "Das Asset wurde gel\xC3\xB6scht. ( " + std::to_string(kDeleted) + " )";
         EXPECT_EQ(std::count(errors->lines.begin(), errors->lines.end(), deleted), 1)
             << testing::PrintToString(errors->lines);
     }
