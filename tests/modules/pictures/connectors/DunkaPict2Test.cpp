@@ -267,6 +267,10 @@ TEST_F(DunkaPict2Test, TheRecentImagesKeepFiftyRecordsNewestFirst) {
     EXPECT_EQ(image->GetBitmap(ZTPict2::kKindThumbnail, thumbnail), ZTErr::FILE_NOTFOUND);
     EXPECT_TRUE(thumbnail.IsEmpty());
     EXPECT_EQ(dunka->GetRecentImages().size(), size_t(1));
+    // A new configuration starts the list afresh; the record stays cached for its reference.
+    ASSERT_EQ(dunka->Configure(nullptr), 0) << log.All();
+    EXPECT_TRUE(dunka->GetRecentImages().empty());
+    EXPECT_EQ(dunka->GetCachedCount(), 1);
     delete image;
     EXPECT_TRUE(dunka->GetRecentImages().empty());
     EXPECT_EQ(dunka->GetCachedCount(), 0);
