@@ -142,8 +142,9 @@ int32_t ModPict::GetAssetTypeOption(int32_t key, const LBArray2 &options) {
     const int32_t rc = OpenImage(key, opened);
     std::unique_ptr<ZTPict2> image(opened);
     if (rc != 0 || !image) {
+        // Nobody answers an alert in unattended work: there the code goes to its log.
         if (rc != 0)
-            IxErrorAlert(rc);
+            ReportErrorOrLog(rc, 0);
         return 0;
     }
     ZTWString criterion;

@@ -2814,6 +2814,7 @@ TEST_F(ModPictLoadImagesTest, TheInfoBoxesGoOntoTheConfiguredLayerMadeWhenMissin
 
 TEST_F(ModPictLoadImagesTest, AnAssetsCopyOptionIsTheOneItsTypeIsListedWith) {
     testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &RecordAlert};
+    g_alerts.clear();
     LBArray2 kitchen, mood;
     const LBArray2 none;
     ASSERT_EQ(kitchen.Add(ZTWString(u"Kitchen photo"), 3), 0);
@@ -2834,6 +2835,18 @@ TEST_F(ModPictLoadImagesTest, AnAssetsCopyOptionIsTheOneItsTypeIsListedWith) {
     };
     for (const auto &c : cases)
         EXPECT_EQ(module->GetAssetTypeOption(c.key, *c.options), c.expected) << c.what;
+    // Shown to the user at the desk; in an automation job the code goes to its log, no alert.
+    EXPECT_EQ(g_alerts.size(), 1u) << testing::PrintToString(g_alerts);
+    {
+        g_alerts.clear();
+        auto *automat = new RunningAutomat; // the session's module list owns it
+        EXPECT_EQ(module->GetAssetTypeOption(kMissing, kitchen), 0);
+        EXPECT_TRUE(g_alerts.empty()) << testing::PrintToString(g_alerts);
+        ASSERT_EQ(automat->logged.size(), 1u);
+        EXPECT_NE(automat->logged[0], 0);
+        modules->Remove(automat);
+        delete automat;
+    }
 
     // The types an option list can name: the connector's, with their keys; a list of them, each
     // with its key as option, gives each asset its own type's key.
