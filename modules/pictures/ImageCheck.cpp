@@ -5,6 +5,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/io/file/ZTWPath.h"
 #include "datamodel/crmData.h"
 #include "datamodel/komData.h"
@@ -140,7 +141,8 @@ int32_t ImageCheck::CheckFrames(const IxUIDRefList &withSlug, const IxUIDRefList
     }
     if (IsActive(kForeignRule))
         for (int32_t i = 0; i < withoutSlug.GetCount(); ++i)
-            CheckForeignImage(*withoutSlug.GetAt(i), results);
+            if (const int32_t rc = CheckForeignImage(*withoutSlug.GetAt(i), results))
+                return rc;
     return 0;
 }
 
@@ -152,27 +154,32 @@ int32_t ImageCheck::CheckImageBox(const IxUIDRef &box, int32_t imageKey, bool ou
     const bool flagRules = IsActive(kTemporaryRule) || IsActive(kColourRule) || IsActive(kExpiredRule);
     if (flagRules && m_connector) {
         const bool temporary = IsActive(kTemporaryRule) && m_connector->HasPictureFlag(imageKey, kTemporaryFlag);
-        const bool uncorrected =
-            IsActive(kColourRule) && !m_connector->HasPictureFlag(imageKey, kColourCorrectedFlag);
+        const bool uncorrected = IsActive(kColourRule) && !m_connector->HasPictureFlag(imageKey, kColourCorrectedFlag);
         const bool expired = IsActive(kExpiredRule) && m_connector->IsPictureExpired(imageKey);
         if (temporary || uncorrected || expired) {
             if (const int32_t rc = Describe(box, imageKey, category, object))
                 return rc;
         }
         if (temporary)
-            Add(box, category, object, kTemporaryText, results);
+            if (const int32_t rc = Add(box, category, object, kTemporaryText, results))
+                return rc;
         if (uncorrected)
-            Add(box, category, object, kColourText, results);
+            if (const int32_t rc = Add(box, category, object, kColourText, results))
+                return rc;
         if (expired)
-            Add(box, category, object, kExpiredText, results);
+            if (const int32_t rc = Add(box, category, object, kExpiredText, results))
+                return rc;
     }
     KomSlug component;
     const bool inComponent = IxSlugUtils::GetSlug(box, component) != 0;
-    if (outsideRule && IsActive(kNonComponentRule) && m_keys.file != 0 && !inComponent && !image_check::InlineInStory(box)) {
+    if (outsideRule && IsActive(kNonComponentRule) && m_keys.file != 0 && !inComponent &&
+        !image_check::InlineInStory(box)) {
         ZTWString name;
         if (const int32_t rc = ImageName(imageKey, name))
             return rc;
-        Add(box, image_check::TextOr(image_check::kAssetText, u"Asset"), name, kNonComponentText, results);
+        if (const int32_t rc =
+                Add(box, image_check::TextOr(image_check::kAssetText, u"Asset"), name, kNonComponentText, results))
+            return rc;
     }
     if (IsActive(kScalingRule)) {
         IxBox read;
@@ -183,20 +190,20 @@ int32_t ImageCheck::CheckImageBox(const IxUIDRef &box, int32_t imageKey, bool ou
                 ZTWString name;
                 if (const int32_t rc = ImageName(imageKey, name))
                     return rc;
-                const ZTWString scaleCategory = inComponent
-                                                    ? image_check::TextOr(image_check::kAssetComponentText,
-                                                                          u"Asset component")
-                                                    : image_check::TextOr(image_check::kAssetText, u"Asset");
-                Add(box, scaleCategory, name, message, results);
+                const ZTWString scaleCategory =
+                    inComponent ? image_check::TextOr(image_check::kAssetComponentText, u"Asset component")
+                                : image_check::TextOr(image_check::kAssetText, u"Asset");
+                if (const int32_t rc = Add(box, scaleCategory, name, message, results))
+                    return rc;
             }
         }
     }
     return 0;
 }
 
-void ImageCheck::CheckForeignImage(const IxUIDRef &frame, ZTObjArr &results) {
+int32_t ImageCheck::CheckForeignImage(const IxUIDRef &frame, ZTObjArr &results) {
     if (!m_keys.known || !IxLayObjUtils::HasGraphicContent(frame))
-        return;
+        return 0;
     ZTWString link, object;
     if (IxLayObjUtils::GetImagePath(frame, link) == 0 && !link.IsEmpty()) {
         ZTWPath path;
@@ -205,7 +212,7 @@ void ImageCheck::CheckForeignImage(const IxUIDRef &frame, ZTObjArr &results) {
     }
     if (object.IsEmpty())
         object = image_check::TextOr(image_check::kDashText, u"-");
-    Add(frame, image_check::TextOr(image_check::kAssetText, u"Asset"), object, kForeignText, results);
+    return Add(frame, image_check::TextOr(image_check::kAssetText, u"Asset"), object, kForeignText, results);
 }
 
 int32_t ImageCheck::ImageName(int32_t imageKey, ZTWString &name) const {
@@ -242,24 +249,25 @@ int32_t ImageCheck::Describe(const IxUIDRef &box, int32_t imageKey, ZTWString &c
     return 0;
 }
 
-void ImageCheck::Add(const IxUIDRef &item, const ZTWString &category, const ZTWString &object, int32_t message,
-                     ZTObjArr &results) {
+int32_t ImageCheck::Add(const IxUIDRef &item, const ZTWString &category, const ZTWString &object, int32_t message,
+                        ZTObjArr &results) {
     auto *entry =
         new (std::nothrow) DocumentCheckLogEntry(m_keys.file, image_check::MessageOf(message), m_keys.templ, category);
     if (!entry)
-        return;
+        return 0;
     entry->kind = image_check::kPageItemKind;
     entry->SetPageItem(item);
     entry->objectText = object;
-    ZTDiscard(File(entry, results), "an entry the log does not take is skipped");
+    return File(entry, results);
 }
 
-bool ImageCheck::File(DocumentCheckLogEntry *entry, ZTObjArr &results) {
+int32_t ImageCheck::File(DocumentCheckLogEntry *entry, ZTObjArr &results) {
     LongKeyObj key;
-    if (!m_factory || LogMgr(m_factory).AddLogEntry(entry, key) != 0) {
+    const int32_t rc = m_factory ? LogMgr(m_factory).AddLogEntry(entry, key) : ZTErr::SQL_DISCON;
+    if (rc != 0) {
         delete entry;
-        return false;
+        return rc;
     }
     ZTDiscard(results.Add(key), "the entry is in the log also when its key cannot be handed on");
-    return true;
+    return 0;
 }

@@ -86,22 +86,23 @@ public:
     [[nodiscard]] int32_t Run(const IxUIDRef &document, ZTObjArr &results);
 
 protected:
-    // The entry filed in the session's log and its key added; false when the log did not take it
-    // (the entry is then deleted).
-    virtual bool File(DocumentCheckLogEntry *entry, ZTObjArr &results);
+    // The entry filed in the session's log and its key added; the log's code when it did not take
+    // it (the entry is then deleted).
+    [[nodiscard]] virtual int32_t File(DocumentCheckLogEntry *entry, ZTObjArr &results);
 
 private:
     // The rules over one pass's frames; rule 304 only where outsideRule is set.
     [[nodiscard]] int32_t CheckFrames(const IxUIDRefList &withSlug, const IxUIDRefList &withoutSlug, bool outsideRule,
                                       ZTObjArr &results);
     [[nodiscard]] int32_t CheckImageBox(const IxUIDRef &box, int32_t imageKey, bool outsideRule, ZTObjArr &results);
-    void CheckForeignImage(const IxUIDRef &frame, ZTObjArr &results);
+    [[nodiscard]] int32_t CheckForeignImage(const IxUIDRef &frame, ZTObjArr &results);
     [[nodiscard]] int32_t ImageName(int32_t imageKey, ZTWString &name) const;
     // Category and object text of a box: "Asset component" with the component and its element
     // for a box of a component, else "Asset" and the image's name.
     [[nodiscard]] int32_t Describe(const IxUIDRef &box, int32_t imageKey, ZTWString &category, ZTWString &object) const;
-    void Add(const IxUIDRef &item, const ZTWString &category, const ZTWString &object, int32_t message,
-             ZTObjArr &results);
+    // A finding filed; an entry without memory is skipped, a refused registration is returned.
+    [[nodiscard]] int32_t Add(const IxUIDRef &item, const ZTWString &category, const ZTWString &object, int32_t message,
+                              ZTObjArr &results);
 
     ZTPictCon2 *m_connector;
     DataModelFactory *m_factory;

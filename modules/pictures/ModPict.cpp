@@ -20,6 +20,7 @@
 #include "base/io/file/ZTWPath.h"
 #include "datamodel/bldData.h"
 #include "host/values/records/DokSlug.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxDocEventManager.h"
@@ -255,6 +256,9 @@ void ModPict::ApplyImageSettings(ZTWConfig &central) {
         ini->GetLong("LineGraphicWait", longValue, longValue);
     }
     m_lineGraphicWait = std::max(longValue, 0);
+    // The host layer reads both while it places images and writes image items.
+    IxSettings().lineGraphicWait = m_lineGraphicWait;
+    IxSettings().imageItemVersion = m_imageItemDefaultVersion;
 
     central.SetSectionA("PDFImportPreferences", 0);
     central.GetBool("PDFTransparency", flag, 1);

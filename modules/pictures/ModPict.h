@@ -350,6 +350,8 @@ private:
     // The trace switch follows the automation while the INI leaves it off.
     static bool AutomationRuns();
     void WriteLogLine(const ZTWString &line) const;
+    // A progress line of the texts: the text's two "%d" become the numbers, in the user's language.
+    std::string ProgressLine(int32_t textId, const char16_t *fallback, int32_t number, int32_t count);
 
     bool m_trace = false;
     bool m_assetKeysShown = false;

@@ -45,6 +45,7 @@ namespace mod_pict_copy_assigned {
 // The edition whose users see only some asset types among the assigned images.
 constexpr int16_t kFilteredEdition = 13;
 constexpr int32_t kAssignedTitleText = 0x60252;
+constexpr int32_t kAssignedProgressText = 0x60285;
 constexpr int32_t kCopyAssigned = 1;
 
 // The image key an assignment object names: the image of an image assignment, the object of a
@@ -201,10 +202,9 @@ int32_t ModPict::CopyAssignedImages(const IxUIDRef &document, const PictCopyPara
     for (int32_t i = 0; rc == 0 && i < images.GetCount(); ++i) {
         const int32_t key = images.GetAt(i);
         if (notifier) {
-            ZTString shown;
-            shown.Format("Export assigned assets: (%ld of %ld)", static_cast<long>(i + 1),
-                         static_cast<long>(images.GetCount()));
-            ZTDiscard(notifier->Update(shown.GetText(), static_cast<int16_t>(int64_t(i + 1) * 100 / images.GetCount())),
+            const std::string shown = ProgressLine(assigned::kAssignedProgressText,
+                                                   u"Export assigned assets: (%d of %d)", i + 1, images.GetCount());
+            ZTDiscard(notifier->Update(shown.c_str(), static_cast<int16_t>(int64_t(i + 1) * 100 / images.GetCount())),
                       "the notifier offers no cancel here");
         }
         ZTPict2 *opened = nullptr;

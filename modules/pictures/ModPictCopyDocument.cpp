@@ -33,6 +33,7 @@
 #include "modules/pictures/ZTPictCon2.h"
 
 #include <chrono>
+#include <ctime>
 #include <climits>
 #include <memory>
 #include <thread>
@@ -40,6 +41,8 @@
 namespace mod_pict_copy_document {
 
 constexpr int32_t kCopyThenDelete = 1;
+constexpr int32_t kExportAssetsText = 0x6016F;
+constexpr int32_t kDocumentProgressText = 0x60284;
 constexpr int32_t kMissingInVfsText = 0x607D1;
 constexpr int32_t kAssignedTitleText = 0x60252;
 // A file the servlet does not hold yet is asked for again a few times, a pause apart.
@@ -56,6 +59,19 @@ ZTWString TextOf(VeskLayoutAppImpl *app, int32_t id) {
     if (!texts || texts->GetText(id, text) != 0)
         text.Empty();
     return text;
+}
+
+// The trace line that opens (=>) or closes (<=) the copy: the date and time of day first.
+ZTWString TraceLine(VeskLayoutAppImpl *app, const char16_t *arrow) {
+    char stamp[64] = "";
+    const std::time_t now = std::time(nullptr);
+    if (const std::tm *local = std::localtime(&now))
+        std::strftime(stamp, sizeof stamp, "%x %X", local);
+    ZTWString line = ZTStringToWide(ZTString(stamp), ZTCodePageWestern);
+    line += arrow;
+    ZTWString title = TextOf(app, kExportAssetsText);
+    line += title.IsEmpty() ? ZTWString(u"Export assets") : title;
+    return line;
 }
 
 ZTString PathUtf8(const ZTWPath &path) {
@@ -84,6 +100,22 @@ ZTWString AssetTypeName(const ZTWString &value) {
 
 using namespace mod_pict_copy_document;
 
+std::string ModPict::ProgressLine(int32_t textId, const char16_t *fallback, int32_t number, int32_t count) {
+    ZTWString pattern = TextOf(GetApp(), textId);
+    if (pattern.IsEmpty())
+        pattern = ZTWString(fallback);
+    const ZTString narrow = ZTWideToString(pattern, ZTCodePageWestern);
+    // The text is never used as a format of its own.
+    std::string text = narrow.GetText() ? narrow.GetText() : "";
+    for (const int32_t value : {number, count}) {
+        const size_t at = text.find("%d");
+        if (at == std::string::npos)
+            break;
+        text.replace(at, 2, std::to_string(value));
+    }
+    return text;
+}
+
 void ModPict::SetPause(Pause pause) {
     m_pause = pause;
 }
@@ -110,8 +142,9 @@ int32_t ModPict::GetAssetTypeOption(int32_t key, const LBArray2 &options) {
     const int32_t rc = OpenImage(key, opened);
     std::unique_ptr<ZTPict2> image(opened);
     if (rc != 0 || !image) {
+        // Nobody answers an alert in unattended work: there the code goes to its log.
         if (rc != 0)
-            IxErrorAlert(rc);
+            ReportErrorOrLog(rc, 0);
         return 0;
     }
     ZTWString criterion;
@@ -232,6 +265,8 @@ int32_t ModPict::CopyDocumentImages(const IxUIDRef &document, const PictCopyPara
                                     int32_t notifierFlag) {
     m_copiedImages.Clear();
     VeskLayoutAppImpl *app = GetApp();
+    if (m_trace)
+        ReportExportError(TraceLine(app, u" => "), 0);
     LBArray2 errors, databaseNames, linkedNames, assignedNames;
     LBArray2 *databaseOut = params.writeReport ? &databaseNames : nullptr;
     LBArray2 *linkedOut = params.writeReport ? &linkedNames : nullptr;
@@ -247,9 +282,9 @@ int32_t ModPict::CopyDocumentImages(const IxUIDRef &document, const PictCopyPara
     int32_t rc = 0;
     for (int32_t i = 0; i < total && rc == 0; ++i) {
         if (notifier) {
-            ZTString shown;
-            shown.Format("Export document assets: (%ld of %ld)", static_cast<long>(i + 1), static_cast<long>(total));
-            ZTDiscard(notifier->Update(shown.GetText(), static_cast<int16_t>(int64_t(i + 1) * 100 / total)),
+            const std::string shown =
+                ProgressLine(kDocumentProgressText, u"Export document assets: (%d of %d)", i + 1, total);
+            ZTDiscard(notifier->Update(shown.c_str(), static_cast<int16_t>(int64_t(i + 1) * 100 / total)),
                       "the notifier offers no cancel here");
         }
         if (i < withSlug.GetCount())
@@ -270,5 +305,7 @@ int32_t ModPict::CopyDocumentImages(const IxUIDRef &document, const PictCopyPara
     }
     for (int32_t i = 0; i < errors.GetCount(); ++i)
         ReportExportError(*errors.GetTextAt(i), errors.GetKeyAt(i) != 0 ? errors.GetKeyAt(i) : 1);
+    if (m_trace)
+        ReportExportError(TraceLine(app, u" <= "), 0);
     return rc;
 }

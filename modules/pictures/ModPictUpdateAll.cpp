@@ -64,18 +64,17 @@ bool InList(const IxUIDRefList &list, const IxUIDRef &item) {
     return false;
 }
 
-// "ID = <key>: <name> (<file name>)" of the box's asset; empty without a key.
+// "ID = <key>: <name> (<file name>)" of the box's asset, by the names its slug keeps: an asset
+// gone from the database has no others. Empty without a key.
 ZTWString Detail(const IxUIDRef &box) {
     IxBldSlug slug;
     if (!IxSlugUtils::GetSlug(box, slug) || slug.GetImageKey() == 0)
         return ZTWString();
-    ZTWString name, fileName;
-    ZTDiscard(PictGetImageNames(slug.GetImageKey(), name, &fileName), "a missing asset has no names to show");
     ZTWString detail;
     detail.Format(u"ID = %d: ", static_cast<int>(slug.GetImageKey()));
-    detail += name;
+    detail += slug.GetImageName();
     detail += u" (";
-    detail += fileName;
+    detail += slug.GetFileName();
     detail += u")";
     return detail.Mid(0, kDetailLimit);
 }

@@ -8,6 +8,8 @@
 #include "modules/pictures/PictErrors.h"
 #include "modules/pictures/connectors/DunkaPictCon2.h"
 
+#include <string>
+
 namespace dunka_pict2 {
 
 // One row of the statement with an int bound at :1 (and shorts at :2, :3 when given); read
@@ -131,5 +133,10 @@ int32_t DunkaPict2::Load(int32_t key) {
         rc = ReadPath(m_imageId, 3, path);
     if (rc == 0)
         m_fpoText = ZTWideToString(path, 0);
+    ZTString line(") ");
+    line += std::to_string(rc).c_str();
+    line += "=DunkaPict2::Load() _aMacServerPath=";
+    line += ZTWideToString(m_serverPath.GetPathText(ZTWPath::PLATFORM_PATH_TYPE), 0);
+    Trace(line);
     return rc;
 }

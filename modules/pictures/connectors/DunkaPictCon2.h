@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -99,6 +100,8 @@ public:
     const std::vector<DunkaPict2 *> &GetRecentImages() const { return m_recent; }
 
 private:
+    // A line of the searches' trace, written to the log when the picture interface traces.
+    void Trace(const std::string &line) const;
     std::map<int32_t, std::unique_ptr<DunkaPict2>> m_images;
     std::vector<DunkaPict2 *> m_recent; // not owned
     DataModelFactory *m_factory;        // not owned

@@ -4,6 +4,7 @@
 
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/core/string/SubErrHand.h"
 #include "db/SQLAccess.h"
 #include "managers/sql/SqlIdioms.h"
 #include "modules/pictures/PictErrors.h"
@@ -202,25 +203,39 @@ ZTString DunkaPictCon2::GetDatabaseKind(SQLAccess *access) {
     return ZTString(upper.CompareNoCase("upper") == 0 ? "Sybase" : "Oracle");
 }
 
+void DunkaPictCon2::Trace(const std::string &line) const {
+    ZTPicIfc *pictures = GetPicIfc();
+    if (!pictures || !pictures->IsTraceOn())
+        return;
+    if (SubErrHand *log = pictures->GetErrorHandler())
+        ZTDiscard(log->WriteLogA(ZTString(line.c_str())), "a lost trace line changes nothing");
+}
+
 int32_t DunkaPictCon2::SelectArticleBef(ZTKeyArr &keys) {
-    SQLAccess *access = GetSQLAccess();
-    if (!access)
-        return ZTErr::ALLOCERR;
-    ZTString sql;
-    std::vector<ZTString> binds;
-    BuildArticleSelect(1, m_searchData, GetDatabaseKind(access), sql, binds);
-    return dunka_search_sql::RunSearch(access, sql, binds, false, keys);
+    Trace("DunkaPicCon2::SelectArticleBef(<KeyArr& rKeyArr>) {");
+    int32_t rc = ZTErr::ALLOCERR;
+    if (SQLAccess *access = GetSQLAccess()) {
+        ZTString sql;
+        std::vector<ZTString> binds;
+        BuildArticleSelect(1, m_searchData, GetDatabaseKind(access), sql, binds);
+        rc = dunka_search_sql::RunSearch(access, sql, binds, false, keys);
+    }
+    Trace("} " + std::to_string(rc) + "=DunkaPicCon2::SelectArticleBef()");
+    return rc;
 }
 
 int32_t DunkaPictCon2::SelectBef(ZTKeyArr &keys) {
+    Trace("DunkaPicCon2::SelectBef(<KeyArr& rKeyArr>) {");
     keys.FreeBlock();
-    SQLAccess *access = GetSQLAccess();
-    if (!access)
-        return ZTErr::ALLOCERR;
-    ZTString sql;
-    std::vector<ZTString> binds;
-    BuildReferenceSelect(m_searchData, sql, binds);
-    return dunka_search_sql::RunSearch(access, sql, binds, true, keys);
+    int32_t rc = ZTErr::ALLOCERR;
+    if (SQLAccess *access = GetSQLAccess()) {
+        ZTString sql;
+        std::vector<ZTString> binds;
+        BuildReferenceSelect(m_searchData, sql, binds);
+        rc = dunka_search_sql::RunSearch(access, sql, binds, true, keys);
+    }
+    Trace("} " + std::to_string(rc) + "=DunkaPicCon2::SelectBef() count=" + std::to_string(keys.GetCount()));
+    return rc;
 }
 
 int32_t DunkaPictCon2::LoadAttributeTypes() {
@@ -281,7 +296,20 @@ _RefSysAttrTypes *DunkaPictCon2::GetFirstAttributeTypes() {
 }
 
 int32_t DunkaPictCon2::GetSelectedPics(ZTKeyArr &keys) {
-    return m_searchData.GetSearchType() != DunkaSearchData::kArticleSearch ? SelectBef(keys) : SelectArticleBef(keys);
+    Trace("DunkaPicCon2::GetSelectedPics(<KeyArr& rKeyArr>) GetSearchType()=" +
+          std::to_string(m_searchData.GetSearchType()) + " {");
+    const int32_t rc =
+        m_searchData.GetSearchType() != DunkaSearchData::kArticleSearch ? SelectBef(keys) : SelectArticleBef(keys);
+    if (GetPicIfc() && GetPicIfc()->IsTraceOn()) {
+        std::string line("rKeys:");
+        for (int32_t i = 0; i < keys.GetCount(); ++i) {
+            if (i > 0)
+                line += ",";
+            line += std::to_string(keys.GetAt(i));
+        }
+        Trace(line);
+    }
+    return rc;
 }
 
 SQLAccess *DunkaPictCon2::GetSQLAccess() const {
@@ -290,6 +318,8 @@ SQLAccess *DunkaPictCon2::GetSQLAccess() const {
 
 int32_t DunkaPictCon2::Configure(ZTWConfig *central) {
     int32_t rc = ZTPictCon2::Configure(central);
+    // A new configuration starts the thumbnail list afresh.
+    m_recent.clear();
     m_userWorkgroup = 0;
     SQLAccess *access = GetSQLAccess();
     ZTWString user;

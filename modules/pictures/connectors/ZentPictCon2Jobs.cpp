@@ -38,6 +38,7 @@
 #include <climits>
 #include <fstream>
 #include <string>
+#include <iterator>
 #include <vector>
 
 namespace zent_jobs {
@@ -141,6 +142,15 @@ int32_t ZentPictCon2::WriteMediaImportData(const bldData &r, const wobData &w, c
         children.push_back({"WorkgroupsForEditability", zent_jobs::KeyList(editGroups), false});
     if (clusters.GetCount() > 0)
         children.push_back({"Clusters", zent_jobs::KeyList(clusters), false});
+    if (w.wobzplkeyi != 0)
+        children.push_back({"Timeplan", zent_jobs::DecimalW(w.wobzplkeyi), false});
+    static const char *const kFieldNames[] = {"Field1", "Field2", "Field3", "Field4", "Field5",
+                                              "Field6", "Field7", "Field8", "Field9", "Field10"};
+    const ZTWString *const fields[] = {&r.bldvf1c, &r.bldvf2c, &r.bldvf3c, &r.bldvf4c, &r.bldvf5c,
+                                       &r.bldvf6c, &r.bldvf7c, &r.bldvf8c, &r.bldvf9c, &r.bldvf10c};
+    for (size_t i = 0; i < std::size(fields); ++i)
+        if (!fields[i]->IsEmpty())
+            children.push_back({kFieldNames[i], *fields[i], true});
     return zent_jobs::WriteRecord("MediaImportData", children, out);
 }
 

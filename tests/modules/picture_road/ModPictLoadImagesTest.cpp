@@ -13,6 +13,10 @@
 #include "app/core/LogKind.h"
 #include "app/ui/DocDbContext.h"
 #include "managers/proxies/LogMgr.h"
+#include "managers/registry/ObjectMgrImpl.h"
+#include "managers/registry/ObjectModelFactory.h"
+#include "managers/session/LogMgrImpl.h"
+#include "base/core/object/ZTErrors.h"
 #include "modules/context/ModContext.h"
 #include "ix/core/IxUtils.h"
 #include "ix/window/IxSnapShotUtils.h"
@@ -1172,6 +1176,23 @@ TEST_F(ModPictLoadImagesTest, TheDocumentCheckFilesOneEntryPerImageFindingOfTheA
     ASSERT_EQ(module->CheckDocument(Doc(), outsideOnly, outsideFound), 0);
     EXPECT_EQ(outsideFound.GetCount(), 1);
 
+    // A log that refuses a finding ends the check with its code, and the finding is not handed on.
+    {
+        auto *model = dynamic_cast<ObjectModelFactory *>(ObjectModel());
+        ASSERT_NE(model, nullptr);
+        ZTUnknown *found = model->GetManager(LogMgrImpl::kLogStoreId);
+        ASSERT_NE(found, nullptr);
+        found->Release();
+        auto *store = static_cast<ObjectMgrImpl *>(found);
+        LongKeyObj probe;
+        ASSERT_EQ(LogMgr(factory).AddLogEntry(new DocumentCheckLogEntry(0, ZTWString(u"probe")), probe), 0);
+        // The number the next finding gets is taken already.
+        ASSERT_EQ(store->Add(LongKeyObj(probe.keyi + 1), new DocumentCheckLogEntry(0, ZTWString(u"taken"))), 0);
+        ZTObjArr refused;
+        EXPECT_EQ(module->CheckDocument(Doc(), every, refused), ZTErr::HSH_DUPKEY);
+        EXPECT_EQ(refused.GetCount(), 0);
+    }
+
     // An image that cannot be opened for its name ends the check with the open error.
     Sql("UPDATE bld SET blddels = 1 WHERE bldkeyi = " + std::to_string(kKettle));
     ZTKeyArr reread;
@@ -1201,7 +1222,9 @@ TEST_F(ModPictLoadImagesTest, UpdateAllAssetsPlacesTheCurrentFilesInOneCommandAn
     constexpr int32_t kGone = 16109999;
     for (double top : {700.0, 800.0}) {
         const UID frame = host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(0, top, 120, top + 80));
-        IxBldSlug gone(kGone, 2, 1);
+        // The names the box was given when the asset was placed, all that is left of it.
+        const ZTWString goneName(u"Copper kettle"), goneFile(u"copper-kettle.tif");
+        IxBldSlug gone(kGone, 2, 1, &goneName, &goneFile);
         ASSERT_EQ(IxSlugUtils::SetSlugOnItems(H(frame), gone), 0);
     }
     RecordingNotifier notifier;
@@ -1225,6 +1248,11 @@ TEST_F(ModPictLoadImagesTest, UpdateAllAssetsPlacesTheCurrentFilesInOneCommandAn
         if (alert.find("ID = " + std::to_string(kGone)) != std::string::npos)
             ++listed;
     EXPECT_EQ(listed, 1u) << testing::PrintToString(g_alerts);
+    // The line names the asset by what its box remembers of it.
+    const std::string goneLine = "ID = " + std::to_string(kGone) + ": Copper kettle (copper-kettle.tif)";
+    EXPECT_TRUE(std::any_of(g_alerts.begin(), g_alerts.end(),
+                            [&](const std::string &alert) { return alert.find(goneLine) != std::string::npos; }))
+        << testing::PrintToString(g_alerts);
     ASSERT_FALSE(notifier.shown.empty());
     EXPECT_EQ(notifier.shown.front().first, "Update assets: (0 of 4)");
 
@@ -2652,7 +2680,19 @@ TEST_F(ModPictLoadImagesTest, ADocumentsImagesAreCopiedIntoTheFolderRelinkedAndL
 
     PictCopyParams params;
     params.writeReport = true;
-    ASSERT_EQ(module->CopyDocumentImages(Doc(), params, testsupport::PathOf(folder), 1), 0) << log.All();
+    // The progress speaks the user's language.
+    RecordingNotifier notifier;
+    app.notifier = &notifier;
+    ASSERT_EQ(texts.SetLanguage(AppLanguageGerman), 0);
+    const int32_t copied = module->CopyDocumentImages(Doc(), params, testsupport::PathOf(folder), 1);
+    ZTDiscard(texts.SetLanguage(AppLanguageEnglish), "the other texts asserted are English");
+    app.notifier = nullptr;
+    ASSERT_EQ(copied, 0) << log.All();
+    // The first box at once; later ones as often as the notifier lets them through.
+    ASSERT_FALSE(notifier.shown.empty());
+    EXPECT_EQ(notifier.shown.front(), (std::pair<std::string, int16_t>{"Dokument-Assets exportieren: (1 von 4)", 25}));
+    for (const auto &[text, percent] : notifier.shown)
+        EXPECT_EQ(text, "Dokument-Assets exportieren: (" + std::to_string(percent / 25) + " von 4)") << percent;
     EXPECT_TRUE(fs::exists(folder + "/red-kettle.jpg"));
     EXPECT_TRUE(fs::exists(folder + "/teapot.tif"));
     EXPECT_TRUE(fs::exists(folder + "/Beach.png"));
@@ -2774,6 +2814,7 @@ TEST_F(ModPictLoadImagesTest, TheInfoBoxesGoOntoTheConfiguredLayerMadeWhenMissin
 
 TEST_F(ModPictLoadImagesTest, AnAssetsCopyOptionIsTheOneItsTypeIsListedWith) {
     testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &RecordAlert};
+    g_alerts.clear();
     LBArray2 kitchen, mood;
     const LBArray2 none;
     ASSERT_EQ(kitchen.Add(ZTWString(u"Kitchen photo"), 3), 0);
@@ -2794,6 +2835,18 @@ TEST_F(ModPictLoadImagesTest, AnAssetsCopyOptionIsTheOneItsTypeIsListedWith) {
     };
     for (const auto &c : cases)
         EXPECT_EQ(module->GetAssetTypeOption(c.key, *c.options), c.expected) << c.what;
+    // Shown to the user at the desk; in an automation job the code goes to its log, no alert.
+    EXPECT_EQ(g_alerts.size(), 1u) << testing::PrintToString(g_alerts);
+    {
+        g_alerts.clear();
+        auto *automat = new RunningAutomat; // the session's module list owns it
+        EXPECT_EQ(module->GetAssetTypeOption(kMissing, kitchen), 0);
+        EXPECT_TRUE(g_alerts.empty()) << testing::PrintToString(g_alerts);
+        ASSERT_EQ(automat->logged.size(), 1u);
+        EXPECT_NE(automat->logged[0], 0);
+        modules->Remove(automat);
+        delete automat;
+    }
 
     // The types an option list can name: the connector's, with their keys; a list of them, each
     // with its key as option, gives each asset its own type's key.
@@ -3012,7 +3065,17 @@ TEST_F(ModPictLoadImagesTest, TheImagesAssignedToTheDocumentsElementsAreCopiedOn
         PictCopyParams params;
         params.writeReport = true;
         params.copyAssigned = c.copyAssigned;
-        ASSERT_EQ(module->CopyDocumentImages(Doc(), params, testsupport::PathOf(folder), 1), 0) << log.All();
+        RecordingNotifier notifier;
+        app.notifier = &notifier;
+        ASSERT_EQ(texts.SetLanguage(AppLanguageGerman), 0);
+        const int32_t copied = module->CopyDocumentImages(Doc(), params, testsupport::PathOf(folder), 1);
+        ZTDiscard(texts.SetLanguage(AppLanguageEnglish), "the other texts asserted are English");
+        app.notifier = nullptr;
+        ASSERT_EQ(copied, 0) << log.All();
+        // The assigned assets' progress in the user's language.
+        EXPECT_TRUE(std::any_of(notifier.shown.begin(), notifier.shown.end(), [](const auto &shown) {
+            return shown.first.rfind("Zugeordnete Assets exportieren: (1 von ", 0) == 0;
+        })) << testing::PrintToString(notifier.shown);
         EXPECT_EQ(fs::exists(folder + "/teapot.tif"), c.copied);
         EXPECT_EQ(fs::exists(folder + "/red-kettle.jpg"), c.copied);
         std::ifstream in(folder + "/Assigned" + std::to_string(c.copyAssigned) + ".txt", std::ios::binary);
@@ -3026,7 +3089,8 @@ TEST_F(ModPictLoadImagesTest, TheImagesAssignedToTheDocumentsElementsAreCopiedOn
             at = end + 2;
         }
         EXPECT_EQ(lines, c.report) << report;
-        const std::string deleted = "Asset has been deleted. ( " + std::to_string(kDeleted) + " )";
+        // The log line of the deleted asset is in the language of the run.
+        const std::string deleted = "Das Asset wurde gel\xC3\xB6scht. ( " + std::to_string(kDeleted) + " )";
         EXPECT_EQ(std::count(errors->lines.begin(), errors->lines.end(), deleted), 1)
             << testing::PrintToString(errors->lines);
     }

@@ -3,6 +3,8 @@
 // deleted check and its detail text, fetching a local file only when it is missing and keeping
 // it, the sizes and resolutions with their defaults, the cached file names, the file to place,
 // the settings read at login with their log lines, and the picture interface of a session.
+#include "tests/support/ScopedSetting.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "modules/pictures/CiPicIFace.h"
 #include "modules/pictures/ModPict.h"
 #include "modules/pictures/PictErrors.h"
@@ -543,9 +545,17 @@ TEST_F(ModPictSessionTest, TheLoginReadsTheCentralImageSettingsAndLogsTheResolut
         "('VESK', 'Image', 'LineGraphicWait', '40')");
     Sql("INSERT OR REPLACE INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES "
         "('VESK', 'Images', 'InfoBackground', '30')");
+    Sql("INSERT OR REPLACE INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES "
+        "('VESK', 'Images', 'InImageItemDefaultVersion', '1')");
+    // The host layer's values the settings hand over, put back afterwards.
+    testsupport::ScopedSetting<int32_t> wait{IxSettings().lineGraphicWait};
+    testsupport::ScopedSetting<int16_t> version{IxSettings().imageItemVersion};
     LogIn();
     Connect();
     EXPECT_EQ(module->ReadConfiguration(), 0);
+    // The host waits for line graphics and writes new image items as configured.
+    EXPECT_EQ(IxSettings().lineGraphicWait, 40);
+    EXPECT_EQ(IxSettings().imageItemVersion, 1);
     EXPECT_EQ(module->GetLayoutResolution(), ModPict::kPlaceHighRes);
     EXPECT_EQ(module->GetProofResolution(), ModPict::kPlaceFpo);
     EXPECT_EQ(module->GetInfoBackground(), 30);

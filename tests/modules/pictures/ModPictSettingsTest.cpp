@@ -8,7 +8,9 @@
 #include "modules/pictures/ImageDetails.h"
 #include "modules/pictures/ZTPict2.h"
 #include "tests/modules/pictures/MemoryConfig.h"
+#include "tests/support/ScopedSetting.h"
 #include "tests/support/TestText.h"
+#include "ix/objects/IxSessionSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +35,14 @@ private:
     bool m_highRes;
 };
 
-TEST(ModPictSettingsTest, ASectionWithoutKeysGivesTheDefaults) {
+// The settings hand two values to the host layer: each test puts them back.
+class ModPictSettingsTest : public testing::Test {
+protected:
+    testsupport::ScopedSetting<int32_t> m_wait{IxSettings().lineGraphicWait};
+    testsupport::ScopedSetting<int16_t> m_version{IxSettings().imageItemVersion};
+};
+
+TEST_F(ModPictSettingsTest, ASectionWithoutKeysGivesTheDefaults) {
     ModPict module;
     MemoryConfig central;
     module.ApplyImageSettings(central);
@@ -65,7 +74,7 @@ struct Case {
     int32_t expected;
 };
 
-TEST(ModPictSettingsTest, ValuesAreClampedAndMappedAsTheyAreRead) {
+TEST_F(ModPictSettingsTest, ValuesAreClampedAndMappedAsTheyAreRead) {
     const Case cases[] = {
         {"Images", "InfoBackground", "99", [](const ModPict &m) { return m.GetInfoBackground(); }, 50},
         {"Images", "InfoBackground", "-7", [](const ModPict &m) { return m.GetInfoBackground(); }, -1},
@@ -101,7 +110,7 @@ TEST(ModPictSettingsTest, ValuesAreClampedAndMappedAsTheyAreRead) {
     }
 }
 
-TEST(ModPictSettingsTest, AResolutionTextOverridesTheHighResolutionSwitchInEitherDirection) {
+TEST_F(ModPictSettingsTest, AResolutionTextOverridesTheHighResolutionSwitchInEitherDirection) {
     const struct {
         const char *hiRes, *layout, *proof;
         int16_t layoutResolution, proofResolution;
@@ -126,7 +135,7 @@ TEST(ModPictSettingsTest, AResolutionTextOverridesTheHighResolutionSwitchInEithe
     }
 }
 
-TEST(ModPictSettingsTest, TheFpoFileIsPlacedUnlessTheImageOrTheResolutionAsksForHighResolution) {
+TEST_F(ModPictSettingsTest, TheFpoFileIsPlacedUnlessTheImageOrTheResolutionAsksForHighResolution) {
     LayoutImage plain(false), highRes(true);
     ModPict module;
     MemoryConfig fpo;
@@ -152,7 +161,7 @@ TEST(ModPictSettingsTest, TheFpoFileIsPlacedUnlessTheImageOrTheResolutionAsksFor
     EXPECT_FALSE(module.UseFpoFile(&plain));
 }
 
-TEST(ModPictSettingsTest, TheDetailColumnsAreAssetRowColumnsTheTypeNameAndTheClusters) {
+TEST_F(ModPictSettingsTest, TheDetailColumnsAreAssetRowColumnsTheTypeNameAndTheClusters) {
     ModPict module;
     MemoryConfig central;
     // Blanks go before the list is read; case does not matter; unknown items are left out.
@@ -172,7 +181,7 @@ TEST(ModPictSettingsTest, TheDetailColumnsAreAssetRowColumnsTheTypeNameAndTheClu
     EXPECT_EQ(module.GetConnector(), nullptr);
 }
 
-TEST(ModPictSettingsTest, TheClusterTextIsGlobalWithoutNamesElseTheNamesSorted) {
+TEST_F(ModPictSettingsTest, TheClusterTextIsGlobalWithoutNamesElseTheNamesSorted) {
     LBArray2 names;
     ZTWString text;
     ImageDetails::FormatClusterNames(names, text);

@@ -101,6 +101,22 @@ TEST_F(DunkaPict2Test, KeysDecodeIntoImageOrProcessWithTheirNamesVersionAndPaths
     ASSERT_EQ(known.Load(154010012), 0);
     EXPECT_EQ(testsupport::Narrow(known.GetRow().searchName, 65001), "RED KETTLE");
     EXPECT_EQ(known.GetRow().versionList, 7);
+
+    // Traced, each load ends with its result and the process's server path.
+    pictures->trace = true;
+    log.ClearLines();
+    DunkaPict2 traced(dunka.get());
+    ASSERT_EQ(traced.Load(154010012), 0);
+    DunkaPict2 process(dunka.get());
+    ASSERT_EQ(process.Load(1154010001), 0);
+    DunkaPict2 missing(dunka.get());
+    EXPECT_EQ(missing.Load(1154010999), VESKNGERR_BLD_NOT_IN_DB);
+    pictures->trace = false;
+    ASSERT_EQ(log.lines.size(), 3u) << log.All();
+    EXPECT_EQ(log.lines[0], ") 0=DunkaPict2::Load() _aMacServerPath=");
+    EXPECT_EQ(log.lines[1].rfind(") 0=DunkaPict2::Load() _aMacServerPath=", 0), 0u) << log.lines[1];
+    EXPECT_GT(log.lines[1].size(), log.lines[0].size()) << "the process's path";
+    EXPECT_EQ(log.lines[2], ") " + std::to_string(VESKNGERR_BLD_NOT_IN_DB) + "=DunkaPict2::Load() _aMacServerPath=");
 }
 
 TEST_F(DunkaPict2Test, WithoutSqlAccessNothingIsLoadedAndTheLoadFails) {
@@ -267,6 +283,10 @@ TEST_F(DunkaPict2Test, TheRecentImagesKeepFiftyRecordsNewestFirst) {
     EXPECT_EQ(image->GetBitmap(ZTPict2::kKindThumbnail, thumbnail), ZTErr::FILE_NOTFOUND);
     EXPECT_TRUE(thumbnail.IsEmpty());
     EXPECT_EQ(dunka->GetRecentImages().size(), size_t(1));
+    // A new configuration starts the list afresh; the record stays cached for its reference.
+    ASSERT_EQ(dunka->Configure(nullptr), 0) << log.All();
+    EXPECT_TRUE(dunka->GetRecentImages().empty());
+    EXPECT_EQ(dunka->GetCachedCount(), 1);
     delete image;
     EXPECT_TRUE(dunka->GetRecentImages().empty());
     EXPECT_EQ(dunka->GetCachedCount(), 0);

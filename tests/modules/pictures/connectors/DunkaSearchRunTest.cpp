@@ -151,6 +151,36 @@ TEST_F(DunkaSearchRunTest, TheConfigurationFindsTheUsersWorkgroup) {
     EXPECT_EQ(other.GetUserWorkgroup(), 0);
 }
 
+// With the picture interface tracing, each search writes its opening and closing lines and the
+// keys it found to the log; without, it writes nothing.
+TEST_F(DunkaSearchRunTest, ATracedSearchLogsItsTypeItsResultAndTheKeysFound) {
+    DunkaSearchData &data = dunka->GetSearchData();
+    data.SetSearchType(2);
+    data.SetName(ZTString("blue"));
+    ZTKeyArr keys;
+    log.ClearLines();
+    ASSERT_EQ(dunka->GetSelectedPics(keys), 0) << log.All();
+    EXPECT_EQ(log.lines.size(), 0u) << log.All();
+
+    pictures->trace = true;
+    ASSERT_EQ(dunka->GetSelectedPics(keys), 0) << log.All();
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"DunkaPicCon2::GetSelectedPics(<KeyArr& rKeyArr>) GetSearchType()=2 {",
+                                                   "DunkaPicCon2::SelectBef(<KeyArr& rKeyArr>) {",
+                                                   "} 0=DunkaPicCon2::SelectBef() count=1", "rKeys:154008513"}));
+
+    log.ClearLines();
+    data.SetSearchType(DunkaSearchData::kArticleSearch);
+    data.SetName(ZTString("kettle"));
+    ZTKeyArr articles;
+    ASSERT_EQ(dunka->GetSelectedPics(articles), 0) << log.All();
+    ASSERT_EQ(articles.GetCount(), 2);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{
+                             "DunkaPicCon2::GetSelectedPics(<KeyArr& rKeyArr>) GetSearchType()=0 {",
+                             "DunkaPicCon2::SelectArticleBef(<KeyArr& rKeyArr>) {", "} 0=DunkaPicCon2::SelectArticleBef()",
+                             "rKeys:" + std::to_string(articles.GetAt(0)) + "," + std::to_string(articles.GetAt(1))}));
+    pictures->trace = false;
+}
+
 TEST_F(DunkaSearchRunTest, WithoutSqlAccessTheSearchFails) {
     pictures->access = nullptr;
     ZTKeyArr keys;

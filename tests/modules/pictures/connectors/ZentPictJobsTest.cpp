@@ -52,8 +52,12 @@ TEST(AssetJobRecords, TheImportRecordHoldsItsChildrenInOrderOnlyFlagsOfOneAreTru
     full.bldused = Date(2027, 12, 31);
     full.bldinfc = ZTWString(u"it's red");
     full.bldbldkeyi = 16100001;
+    // The user fields that are filled, each under its number.
+    full.bldvf1c = ZTWString(u"north & south");
+    full.bldvf10c = ZTWString(u"last");
     wobData w;
     w.wobstakeys = 3;
+    w.wobzplkeyi = 4711;
 
     bldData bare;
     bare.bldbtykeyi = 0;
@@ -75,7 +79,8 @@ TEST(AssetJobRecords, TheImportRecordHoldsItsChildrenInOrderOnlyFlagsOfOneAreTru
          "<EnforcedName>&lt;Kettle&gt;</EnforcedName><ValidFrom>2026-03-01</ValidFrom><ValidTo>2027-12-31</ValidTo>"
          "<Info>it&apos;s red</Info><VariantOf>16100001</VariantOf><Keywords>12,34</Keywords>"
          "<WorkgroupsForVisibility>1,2,3</WorkgroupsForVisibility>"
-         "<WorkgroupsForEditability>4</WorkgroupsForEditability><Clusters>5</Clusters></MediaImportData>"},
+         "<WorkgroupsForEditability>4</WorkgroupsForEditability><Clusters>5</Clusters><Timeplan>4711</Timeplan>"
+         "<Field1>north &amp; south</Field1><Field10>last</Field10></MediaImportData>"},
         {"nothing optional", &bare, &none, u"", ZTKeyArr(), ZTKeyArr(), ZTKeyArr(), ZTKeyArr(),
          "<MediaImportData><File/><Type>0</Type><Status>0</Status><User/><LayoutFlag>false</LayoutFlag>"
          "<TempFlag>false</TempFlag><ColorCorFlag>false</ColorCorFlag><BlackAndWhiteFlag>false</BlackAndWhiteFlag>"
