@@ -61,6 +61,8 @@
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "db/cnfData.h"
 #include "managers/impl/ICentralConfigMgr.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/impl/IComponentRightsMgr.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/LComponent.h"
@@ -1310,6 +1312,47 @@ TEST_F(CompDropHostTest, TheComponentListShowsTheElementsComponentsSortsThemAndS
     ASSERT_EQ(list.SetElement(proKeyObj(0, 0), 1), 0);
     EXPECT_EQ(list.GetRowCount(), 0);
     EXPECT_FALSE(list.GetSelectedComponents(nullptr));
+}
+
+TEST_F(CompDropHostTest, TheComponentListSortsNamesInTheUsersLocaleAndTheDunkaEditionByTheirParts) {
+    const std::pair<int32_t, const char16_t *> names[] = {
+        {kShelf, u"10-2"}, {kSign, u"9-15"}, {kWebOnly, u"10-15"}, {kElsewhere, u"\u00E4pfel"}, {kGlobal, u"Birne"}};
+    ClientComponentMgr components(factory);
+    for (const auto &[key, name] : names) {
+        LComponent *component = components.FindComponent(komKeyObj(key, key == kGlobal ? 0 : Flyer::kVariant), 0);
+        ASSERT_NE(component, nullptr) << key;
+        component->SetName(ZTWString(name));
+    }
+    CompListBoxData list(*module);
+    listtest::RecordingListControl control;
+    list.SetListControl(&control);
+    ASSERT_EQ(list.InitColumns(), 0);
+    ASSERT_EQ(list.SetElement(proKeyObj(kFruitStand, Flyer::kVariant), 0), 0) << log.All();
+    ASSERT_EQ(U(list.GetCellText(CompListBoxData::kName, kElsewhere)), u"\u00E4pfel");
+    list.SetSortColumn(list.GetColumnPosition(CompListBoxData::kName));
+    list.m_sortDescending = 0;
+    list.Resort();
+    // The umlaut sorts with its letter, not after the z; digits before letters.
+    EXPECT_EQ(ListRows(list), (std::vector<int32_t>{kWebOnly, kShelf, kSign, kElsewhere, kGlobal}));
+
+    // Customer 4: the parts between the dashes compare by their numbers.
+    Sql("UPDATE cnf SET cnfvalc = 'Dunka' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = 'Customer'");
+    ClientCentralConfigMgr(factory).Clear();
+    CentralConfig central(factory);
+    ASSERT_EQ(central.Load(), 0) << log.All();
+    ASSERT_EQ(central.IsCustomer(4), 1);
+    list.Resort();
+    EXPECT_EQ(ListRows(list), (std::vector<int32_t>{kSign, kShelf, kWebOnly, kElsewhere, kGlobal}));
+    list.m_sortDescending = 1;
+    list.Resort();
+    EXPECT_EQ(ListRows(list), (std::vector<int32_t>{kGlobal, kElsewhere, kWebOnly, kShelf, kSign}));
+    // Outside that edition the names sort as text again.
+    list.m_sortDescending = 0;
+    Sql("UPDATE cnf SET cnfvalc = '4711 Demo' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = 'Customer'");
+    ClientCentralConfigMgr(factory).Clear();
+    ASSERT_EQ(central.Load(), 0) << log.All();
+    list.Resort();
+    EXPECT_EQ(ListRows(list), (std::vector<int32_t>{kWebOnly, kShelf, kSign, kElsewhere, kGlobal}));
 }
 
 class ThumbnailView : public ZTImageList {
