@@ -519,7 +519,8 @@ TEST_F(CompDropHostTest, WithSelectingAfterPlacementTheNewItemsAreSelected) {
     row.cnfnamc = ZTWString(u"VESK");
     row.cnfsecc = ZTWString(u"Components");
     row.cnftagc = ZTWString(u"SelectInDocumentAfterPlacement");
-    row.cnfvalc = ZTWString(u"1");
+    // A flag as the central configuration writes them.
+    row.cnfvalc = ZTWString(u"Y");
     ZTObjArr rows;
     ASSERT_EQ(rows.Add(row), 0);
     ASSERT_EQ(central->LoadFromRows(rows), 0);
