@@ -24,6 +24,8 @@
 #include "app/core/KeyMessage.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModPictPtr.h"
+#include "app/core/ModPictUIPtr.h"
+#include "app/contracts/IModPictUI.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTRealPoint.h"
@@ -102,8 +104,8 @@ int32_t ModCompDocDragReceiver::ReadBoxTemplates(IxStorageReader &reader, ZTObjA
     return 0;
 }
 
-int32_t ModCompDocDragReceiver::DropTemplates(const ZTRealPoint &point, IxStorageReader &reader,
-                                              const IxUIDRef &target, Document &document) {
+int32_t ModCompDocDragReceiver::DropTemplates(const ZTRealPoint &point, IxStorageReader &reader, const IxUIDRef &target,
+                                              Document &document) {
     ZTObjArr keys;
     std::vector<ZTRealPoint> sizes;
     const int32_t read = ReadBoxTemplates(reader, keys, sizes);
@@ -157,6 +159,20 @@ int32_t ModCompDocDragReceiver::DropImages(const ZTRealPoint &point, IxStorageRe
     }
     ModPictPtr pictures;
     ModContextPtr context;
+    IxUIDRef frame;
+    if (ImageFrameUnderMouse(frame)) {
+        // Into the frame under the mouse instead of a new component; several images need both
+        // picture modules and the context as their placing as components does.
+        ModPictUIPtr picturesUI;
+        if (!picturesUI || (reader.GetType() == kImages && (!pictures || !context)))
+            return 0;
+        for (int32_t i = 0; i < images.GetCount(); ++i) {
+            int32_t placed = 0;
+            if (const int32_t rc = picturesUI->PlaceImageIntoFrame(target, frame, images.GetAt(i), placed))
+                return rc;
+        }
+        return 0;
+    }
     if (!pictures || !context)
         return 0;
     proKeyObj element;

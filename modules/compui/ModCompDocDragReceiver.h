@@ -38,6 +38,9 @@ public:
     // The host's box type of the feedback for a box drop.
     static constexpr int32_t kBoxFeedback = 2;
     static constexpr int32_t kTextFeedback = 1;
+    // The feedback of an image dropped into the frame under the mouse, with Alt held.
+    static constexpr int32_t kFrameFeedback = 3;
+    static constexpr int16_t kAltKey = 0x40;
     // The copy-text box component type, whose frame takes text components.
     static constexpr int16_t kCopyTextBox = 4;
     static constexpr int16_t kLogoComponent = 5;
@@ -65,6 +68,9 @@ private:
     // The text frame under the mouse, its story and text offset, with the text tool made active;
     // false when there is none.
     static bool TextFrameUnderMouse(IxUIDRef &frame, IxUIDRef &story, int32_t &offset);
+    // With Alt held, the frame under the mouse that a dropped image goes into; a text frame gets
+    // the text tool and its insertion point where its text selection is.
+    static bool ImageFrameUnderMouse(IxUIDRef &frame);
     // Whether the text frame under the mouse takes text components, its insertion point then at
     // the offset: a frame of another component than a copy-text box refuses, and so does a
     // story with text outside component marks unless the offset is 0.

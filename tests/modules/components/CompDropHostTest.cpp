@@ -929,6 +929,13 @@ public:
         return 0;
     }
     std::vector<std::pair<int32_t, ZTRealPoint>> alone;
+    // Records the images put into existing frames.
+    int32_t PlaceImageIntoFrame(const IxUIDRef &, const IxUIDRef &frame, int32_t key, int32_t &placed) override {
+        placed = key;
+        intoFrames.emplace_back(frame, key);
+        return 0;
+    }
+    std::vector<std::pair<IxUIDRef, int32_t>> intoFrames;
 };
 
 // With both picture modules a dropped image becomes an asset component named after the image and
@@ -1727,6 +1734,78 @@ TEST_F(CompDropHostTest, ATextComponentGoesIntoTheTextFrameUnderTheMouseUnlessAn
     EXPECT_FALSE(Accepts({kSign})) << "a text component dragged as one box component";
     Drop({kSign}, ZTRealPoint(20, 20));
     EXPECT_EQ(placing->calls, 2);
+}
+
+// With Alt held over a frame a dropped image goes into that frame through the pictures UI module,
+// with the image-into-frame feedback, and no component is made; into a text frame the text tool
+// is made active first. Without Alt the image becomes an asset component as before.
+TEST_F(CompDropHostTest, AnAltDroppedImageGoesIntoTheFrameUnderTheMouse) {
+    constexpr int32_t kPhoto = 8400201, kSofa = 7500300;
+    auto pictures = std::make_unique<DropPictures>();
+    const auto picturesUI = std::make_unique<DropPicturesUI>();
+    context->SetSingleArticle(artKeyObj(kSofa, Flyer::kVariant), 1);
+    testsupport::ScopedSlot<IxLayoutFacadeHost> mouse{IxLayoutFacadeSlot, MouseOver()};
+    testsupport::ScopedSlot<IxTextFacadeHost> stories{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxTextUtilsHost> caret{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
+    testsupport::ScopedSlot<IxLayObjUtilsHost> kinds{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
+    const IxUIDRef picture =
+        StorageHost::Handle(doc, host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(0, 50, 80, 90)));
+    const IxUIDRef text =
+        StorageHost::Handle(doc, host.driver.TextFrame(doc, host.driver.LayerOf(doc), PMRect(0, 0, 80, 40)));
+    const std::string assetRows = "SELECT COUNT(*) FROM kom WHERE komtyps = 3 AND komprokeyi = " +
+                                  std::to_string(kFruitStand) + " AND komlf1i = " + std::to_string(kPhoto);
+    KeyMessage image(ModCompDocDragReceiver::kImage, kPhoto);
+    const ZTBuffer one = Payload(image);
+    ZTKeyArr keys;
+    ASSERT_EQ(keys.Add(kPhoto), 0);
+    ASSERT_EQ(keys.Add(kPhoto + 1), 0);
+    KeyArrMessage images(ModCompDocDragReceiver::kImages, keys, 0);
+    const ZTBuffer two = Payload(images);
+    const auto feedback = [&](const ZTBuffer &buffer) {
+        IxStorageReader reader(&buffer);
+        int32_t cursor = -1;
+        return receiver->CanDropAt(ZTRealPoint(), reader, cursor) ? cursor : -1;
+    };
+    static int16_t s_keys = 0;
+    IxUtilsHost keysHost;
+    keysHost.getModifierKeys = [] { return s_keys; };
+    testsupport::ScopedSlot<IxUtilsHost> utils{IxUtilsHostSlot, keysHost};
+
+    s_keys = ModCompDocDragReceiver::kAltKey;
+    g_underMouse = picture;
+    EXPECT_EQ(feedback(one), IxLayObjUtils::GetBoxClassId(3));
+    placing->points.clear();
+    Drop(one, ZTRealPoint(300, 400));
+    ASSERT_EQ(picturesUI->intoFrames.size(), 1u);
+    EXPECT_EQ(picturesUI->intoFrames[0], std::make_pair(picture, kPhoto));
+    EXPECT_EQ(Text(assetRows), "0") << "no component is made";
+    EXPECT_TRUE(placing->points.empty());
+
+    g_underMouse = text;
+    g_tools = 1;
+    picturesUI->intoFrames.clear();
+    Drop(two, ZTRealPoint(300, 400));
+    EXPECT_EQ(g_tools, 2) << "the text tool takes the inline images";
+    EXPECT_EQ(picturesUI->intoFrames, (std::vector<std::pair<IxUIDRef, int32_t>>{{text, kPhoto}, {text, kPhoto + 1}}));
+    EXPECT_EQ(Text(assetRows), "0");
+
+    // Alt over nothing: the image alone at the corner, as the place command does with Alt.
+    picturesUI->intoFrames.clear();
+    g_underMouse = IxUIDRef();
+    EXPECT_EQ(feedback(one), IxLayObjUtils::GetBoxClassId(2));
+    Drop(one, ZTRealPoint(300, 400));
+    ASSERT_EQ(picturesUI->alone.size(), 1u);
+    EXPECT_DOUBLE_EQ(picturesUI->alone[0].second.x, 250.0);
+    // A frame under the mouse without Alt: a new asset component at the corner.
+    s_keys = 0;
+    g_underMouse = picture;
+    EXPECT_EQ(feedback(one), IxLayObjUtils::GetBoxClassId(2));
+    Drop(one, ZTRealPoint(300, 400));
+    EXPECT_TRUE(picturesUI->intoFrames.empty());
+    EXPECT_EQ(Text(assetRows), "1") << log.All();
+    ASSERT_EQ(placing->points.size(), 1u);
+    EXPECT_DOUBLE_EQ(placing->points[0].x, 250.0);
+    EXPECT_DOUBLE_EQ(placing->points[0].y, 350.0);
 }
 
 // The raster module as an element layout drop sees it: every layout 200 x 100 pt.
