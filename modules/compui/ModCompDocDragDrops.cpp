@@ -70,10 +70,11 @@ double ModCompDocDragReceiver::StaggeredOffset() const {
     return factory ? CentralConfig(factory).GetPlaceStaggeredOffset() : 0.0;
 }
 
-int32_t ModCompDocDragReceiver::ReadBoxTemplates(IxStorageReader &reader, ZTObjArr &keys,
-                                                 std::vector<ZTRealPoint> &sizes) const {
+int32_t ModCompDocDragReceiver::ReadTemplates(IxStorageReader &reader, ZTObjArr &keys, std::vector<ZTRealPoint> &sizes,
+                                              bool &intoText) const {
     keys.Reset(0);
     sizes.clear();
+    intoText = false;
     DataSetArrMessage message(kTemplates);
     if (const int32_t rc = reader.Read(message); rc != 0)
         return rc;
@@ -86,21 +87,32 @@ int32_t ModCompDocDragReceiver::ReadBoxTemplates(IxStorageReader &reader, ZTObjA
     const Element *element = current.prokeyi ? ClientElementMgr(factory).FindElement(current, 0) : nullptr;
     const bool everyElement = CentralConfig(factory).GetCopytextBoxesAtEveryElement() != 0;
     ClientCompTemplateMgr templates(factory);
+    bool texts = false, boxes = false;
     for (int32_t i = 0; i < message.m_keys.GetCount(); ++i) {
         const auto *key = dynamic_cast<const kypKeyObj *>(message.m_keys.GetAt(i));
         CompTemplate *tmpl = key ? templates.GetCompTemplate(*key, 0, 0) : nullptr;
-        // A template into text needs a text frame under the mouse, which no drop here is told.
-        if (!tmpl || tmpl->IsKindOneUnlinked())
+        if (!tmpl)
             return kRefused;
-        // Copy-text boxes go to elements of kind 2 unless the central setting lets every element have them.
-        if (tmpl->GetData().kyptyps == kCopyTextBoxTemplate && !everyElement && (!element || !element->IsKindTwo()))
+        if (tmpl->IsKindOneUnlinked()) {
+            // A text goes into the current element's text; an element of kind 2 takes none.
+            if (!element || element->IsKindTwo())
+                return kRefused;
+            texts = true;
+        } else {
+            // Copy-text boxes go to elements of kind 2 unless the central setting lets every element have them.
+            if (tmpl->GetData().kyptyps == kCopyTextBoxTemplate && !everyElement && (!element || !element->IsKindTwo()))
+                return kRefused;
+            boxes = true;
+            ZTRealPoint size;
+            tmpl->GetSize(size.x, size.y);
+            sizes.push_back(size);
+        }
+        if (texts && boxes)
             return kRefused;
-        ZTRealPoint size;
-        tmpl->GetSize(size.x, size.y);
-        sizes.push_back(size);
         if (const int32_t rc = keys.Add(*key); rc != 0)
             return rc;
     }
+    intoText = texts;
     return 0;
 }
 
@@ -108,7 +120,8 @@ int32_t ModCompDocDragReceiver::DropTemplates(const ZTRealPoint &point, IxStorag
                                               Document &document) {
     ZTObjArr keys;
     std::vector<ZTRealPoint> sizes;
-    const int32_t read = ReadBoxTemplates(reader, keys, sizes);
+    bool intoText = false;
+    const int32_t read = ReadTemplates(reader, keys, sizes, intoText);
     if (read == kRefused)
         return 0;
     if (read != 0)
@@ -122,6 +135,10 @@ int32_t ModCompDocDragReceiver::DropTemplates(const ZTRealPoint &point, IxStorag
     const ZTRealPoint span = CompDropPoints::StaggeredSize(sizes, offset);
     // The copy-text answers are asked once for the whole drop.
     int32_t choices[IModCompUI::kCopyTextChoices] = {-1, -1, -1, -1, -1};
+    // Text templates go into the text frame under the mouse, the one found first for every element.
+    IxUIDRef frame, story;
+    int32_t textOffset = 0;
+    bool haveFrame = false;
     ZTObjArr firsts;
     for (int32_t i = 0; i < keys.GetCount(); ++i) {
         const auto &tmpl = static_cast<const kypKeyObj &>(*keys.GetAt(i));
@@ -131,8 +148,17 @@ int32_t ModCompDocDragReceiver::DropTemplates(const ZTRealPoint &point, IxStorag
             if (!element)
                 continue;
             ZTObjArr made;
-            if (const int32_t rc = m_module.PutTemplateIntoDoc(target, document, *element, tmpl, &at, choices, &made))
+            if (intoText) {
+                if (!haveFrame && !TextFrameUnderMouse(frame, story, textOffset))
+                    return 0;
+                haveFrame = true;
+                if (const int32_t rc = m_module.PutTemplateIntoText(target, document, *element, tmpl, story, textOffset,
+                                                                    choices, &made))
+                    return rc;
+            } else if (const int32_t rc =
+                           m_module.PutTemplateIntoDoc(target, document, *element, tmpl, &at, choices, &made)) {
                 return rc;
+            }
             if (made.GetCount() > 0)
                 if (const int32_t rc = firsts.Add(*made.GetAt(0)); rc != 0)
                     return rc;

@@ -241,8 +241,15 @@ int32_t ModCompDocDragReceiver::CanDropAt(const ZTRealPoint &, IxStorageReader &
     case kTemplates: {
         ZTObjArr keys;
         std::vector<ZTRealPoint> sizes;
-        if (ReadBoxTemplates(reader, keys, sizes) != 0 || keys.GetCount() == 0)
+        bool intoText = false;
+        if (ReadTemplates(reader, keys, sizes, intoText) != 0 || keys.GetCount() == 0)
             return 0;
+        if (intoText) {
+            if (!AcceptsTextDrop())
+                return 0;
+            cursor = IxLayObjUtils::GetBoxClassId(kTextFeedback);
+            return 1;
+        }
         break;
     }
     case kElementLayout:
@@ -369,8 +376,10 @@ int32_t ModCompDocDragReceiver::GetDropSize(IxStorageReader &reader, ZTRealPoint
     case kTemplates: {
         ZTObjArr keys;
         std::vector<ZTRealPoint> sizes;
-        if (ReadBoxTemplates(reader, keys, sizes) != 0 || keys.GetCount() == 0)
+        bool intoText = false;
+        if (ReadTemplates(reader, keys, sizes, intoText) != 0 || keys.GetCount() == 0)
             return 0;
+        // Text templates have no outline of their own.
         size = CompDropPoints::StaggeredSize(sizes, StaggeredOffset());
         return 1;
     }

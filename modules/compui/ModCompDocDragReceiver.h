@@ -88,10 +88,13 @@ private:
 
     // The rights a drag of the kind needs, with the current element (empty key: none).
     int32_t MayDrop(int32_t kind, const Document &document, const proKeyObj &element) const;
-    // Templates (ModCompDocDragDrops.cpp): the box templates' sizes, in the payload's order; a missing
-    // template or a text template refuses (0x70035 for an unreadable payload, 1 for refused).
-    [[nodiscard]] int32_t ReadBoxTemplates(IxStorageReader &reader, ZTObjArr &keys,
-                                           std::vector<ZTRealPoint> &sizes) const;
+    // Templates (ModCompDocDragDrops.cpp): the keys in the payload's order with the box templates'
+    // sizes; intoText when they are text templates, which go into the text frame under the mouse.
+    // A missing template, a text template with no current element or one of kind 2, a copy-text
+    // box an element may not take, or text and box templates together refuse (0x70035 for an
+    // unreadable payload, 1 for refused).
+    [[nodiscard]] int32_t ReadTemplates(IxStorageReader &reader, ZTObjArr &keys, std::vector<ZTRealPoint> &sizes,
+                                        bool &intoText) const;
     [[nodiscard]] int32_t DropTemplates(const ZTRealPoint &point, IxStorageReader &reader, const IxUIDRef &target,
                                         Document &document);
     [[nodiscard]] int32_t DropImages(const ZTRealPoint &point, IxStorageReader &reader, const IxUIDRef &target,

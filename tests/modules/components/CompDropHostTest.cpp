@@ -75,6 +75,7 @@
 #include "datamodel/kypData.h"
 #include "base/core/container/LBArray2.h"
 #include "modules/compcmds/CmdPutImageIntoDoc.h"
+#include "modules/compcmds/CmdPutTemplIntoDoc.h"
 #include "modules/pictures/ZTPict2.h"
 #include "app/contracts/IModPict.h"
 #include "app/contracts/IModPictUI.h"
@@ -1806,6 +1807,67 @@ TEST_F(CompDropHostTest, AnAltDroppedImageGoesIntoTheFrameUnderTheMouse) {
     ASSERT_EQ(placing->points.size(), 1u);
     EXPECT_DOUBLE_EQ(placing->points[0].x, 250.0);
     EXPECT_DOUBLE_EQ(placing->points[0].y, 350.0);
+}
+
+// The template commands the drops hand to the command path: the story and text offset of each;
+// none of them runs.
+std::vector<std::pair<IxUIDRef, int32_t>> g_templateTargets;
+int32_t RecordTemplateCommand(const IxUIDRef &, IxCommand *command, int16_t) {
+    if (const auto *put = dynamic_cast<CmdPutTemplIntoDoc *>(command))
+        g_templateTargets.emplace_back(put->GetTextTarget(), put->GetTextIndex());
+    delete command;
+    return 0;
+}
+
+// A text template goes into the text frame under the mouse at its text offset, with the text
+// tool made active and the text feedback; a picture frame or nothing under the mouse refuses it.
+// Text and box templates together stay refused.
+TEST_F(CompDropHostTest, ATextTemplateGoesIntoTheTextFrameUnderTheMouse) {
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> mouse{IxLayoutFacadeSlot, MouseOver()};
+    testsupport::ScopedSlot<IxTextFacadeHost> stories{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxTextUtilsHost> caret{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+    testsupport::ScopedSlot<IxLayObjUtilsHost> kinds{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
+    constexpr int32_t kHeadline = 8400971, kBox = 8400972;
+    ASSERT_NO_FATAL_FAILURE(AddTemplate(kHeadline, 1, 80, 30));
+    ASSERT_NO_FATAL_FAILURE(AddTemplate(kBox, 2, 80, 30));
+    const IxUIDRef text =
+        StorageHost::Handle(doc, host.driver.TextFrame(doc, host.driver.LayerOf(doc), PMRect(0, 0, 80, 40)));
+    const IxUIDRef picture =
+        StorageHost::Handle(doc, host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(0, 50, 80, 90)));
+    const ZTBuffer headline = Templates({kHeadline});
+    const auto feedback = [&](const ZTBuffer &buffer) {
+        IxStorageReader reader(&buffer);
+        int32_t cursor = -1;
+        return receiver->CanDropAt(ZTRealPoint(), reader, cursor) ? cursor : -1;
+    };
+
+    g_underMouse = text;
+    g_tools = 1;
+    EXPECT_TRUE(Accepts(headline));
+    EXPECT_EQ(feedback(headline), IxLayObjUtils::GetBoxClassId(1));
+    EXPECT_EQ(g_tools, 2) << "the text tool is made active";
+    g_templateTargets.clear();
+    {
+        testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, &RecordTemplateCommand};
+        Drop(headline, ZTRealPoint(20, 20));
+    }
+    ASSERT_EQ(g_templateTargets.size(), 1u) << "one placement for the one current element";
+    EXPECT_FALSE(g_templateTargets[0].first.IsNull()) << "into the frame's story";
+    EXPECT_EQ(g_templateTargets[0].second, 0) << "at the frame's text offset";
+
+    for (const IxUIDRef &under : {picture, IxUIDRef()}) {
+        g_underMouse = under;
+        EXPECT_FALSE(Accepts(headline));
+        g_templateTargets.clear();
+        testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, &RecordTemplateCommand};
+        Drop(headline, ZTRealPoint(20, 20));
+        EXPECT_TRUE(g_templateTargets.empty());
+    }
+    g_underMouse = text;
+    EXPECT_FALSE(Accepts(Templates({kHeadline, kBox}))) << "text and box templates together";
 }
 
 // The raster module as an element layout drop sees it: every layout 200 x 100 pt.
