@@ -1045,7 +1045,7 @@ TEST_F(CompDropHostTest, ADroppedImageBecomesAnAssetComponentUnlessTheAssetMayNo
 }
 
 // Component templates dropped together land PlaceStaggeredOffset apart around the drop point as
-// new components of the element, selected afterwards; a template that would go into text, or a
+// new components of the element, selected afterwards; a text template among box templates, or a
 // copy-text box template for an element that takes none, refuses the whole drag.
 TEST_F(CompDropHostTest, TemplatesDroppedTogetherLandStaggeredAndWhatCannotGoInAsBoxesRefusesTheDrag) {
     auto *central = MadeManager<ICentralConfigMgr>(ICentralConfigMgr::kInterfaceId);
@@ -1084,7 +1084,7 @@ TEST_F(CompDropHostTest, TemplatesDroppedTogetherLandStaggeredAndWhatCannotGoInA
                   "1")
             << "template " << key;
 
-    // Into text, or a copy-text box for an element of another kind: refused, nothing made.
+    // Text with boxes, or a copy-text box for an element of another kind: refused, nothing made.
     EXPECT_FALSE(Accepts(Templates({kFirst, kRawText})));
     EXPECT_FALSE(Accepts(Templates({kBoxes})));
     EXPECT_FALSE(Accepts(Templates({kFirst, kFirst + 1000}))) << "a template that does not exist";
