@@ -5,6 +5,11 @@
 #include "app/contracts/IModComp.h"
 #include "app/contracts/IModContext.h"
 #include "app/contracts/IModRaster.h"
+#include "app/contracts/IPalElementList.h"
+#include "app/core/PalElementListSeam.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "ix/objects/IxLayoutUtils.h"
+#include "ix/objects/IxTextUtils.h"
 #include "app/core/CompCommandSeam.h"
 #include "app/core/ModCompPtr.h"
 #include "app/core/ModRasterPtr.h"
@@ -60,6 +65,9 @@ constexpr int16_t kCopyTextBoxTemplate = 4;
 
 // The refusal of a template payload that cannot go in as boxes.
 constexpr int32_t kRefused = 1;
+
+// The second link of a text component that is a raw text.
+constexpr int32_t kRawTextLink = 1;
 
 } // namespace mod_comp_doc_drag_drops
 
@@ -126,6 +134,11 @@ int32_t ModCompDocDragReceiver::DropTemplates(const ZTRealPoint &point, IxStorag
         return 0;
     if (read != 0)
         return read;
+    if (keys.GetCount() == 1) {
+        bool placed = false;
+        if (const int32_t rc = DropRawTextComponent(target, document, placed); rc != 0 || placed)
+            return rc;
+    }
     ModContextPtr context;
     if (!context)
         return 0;
@@ -165,6 +178,32 @@ int32_t ModCompDocDragReceiver::DropTemplates(const ZTRealPoint &point, IxStorag
         }
     }
     return firsts.GetCount() > 0 ? m_module.SelectComponents(target, document, firsts) : 0;
+}
+
+int32_t ModCompDocDragReceiver::DropRawTextComponent(const IxUIDRef &target, Document &document, bool &placed) {
+    placed = false;
+    IPalElementList *palette = FindPalElementList();
+    if (!palette)
+        return 0;
+    komData current;
+    palette->GetCurrentComponentData(current);
+    IxUIDRef item;
+    if (current.komkeyi == 0 || current.komlf2i != kRawTextLink || !IxLayoutUtils::GetItemUnderCursor(item))
+        return 0;
+    if ((IxLayoutUtils::GetActiveToolKinds() & kTextTool) == 0)
+        ZTDiscard(IxLayoutUtils::SwitchTool(kTextTool), "the tool the user had is not needed back");
+    if ((IxLayoutUtils::GetActiveToolKinds() & kTextTool) == 0)
+        return 0;
+    // From here the drop is the raw text's: an item that holds no story ends it with that error.
+    placed = true;
+    IxUIDRef story;
+    int32_t offset = 0, end = 0, length = 0;
+    if (const int32_t rc = IxTextUtils::GetStoryOfFrame(item, story, offset, end, length); rc != 0)
+        return rc;
+    ZTObjArr raw;
+    if (const int32_t rc = raw.Add(komKeyObj(current.komkeyi, current.komkavkeyi)); rc != 0)
+        return rc;
+    return PlaceIntoStory(target, document, raw, item, offset);
 }
 
 int32_t ModCompDocDragReceiver::DropImages(const ZTRealPoint &point, IxStorageReader &reader, const IxUIDRef &target,

@@ -207,6 +207,11 @@ int32_t ModCompDocDragReceiver::DropIntoText(const IxUIDRef &target, Document &d
         return 0;
     if (const int32_t rc = IxTextUtils::SetTextSelection(story, offset, offset); rc != 0)
         return rc;
+    return PlaceIntoStory(target, document, texts, frame, offset);
+}
+
+int32_t ModCompDocDragReceiver::PlaceIntoStory(const IxUIDRef &target, Document &document, const ZTObjArr &texts,
+                                               const IxUIDRef &frame, int32_t offset) {
     int32_t choices[IModCompUI::kCopyTextChoices] = {-1, -1, -1, -1, -1};
     if (const int32_t rc = m_module.PlaceTextComponents(target, document, texts, frame, choices, offset); rc != 0)
         return rc;

@@ -82,6 +82,13 @@ private:
     // variant in its first link.
     [[nodiscard]] int32_t GiveLogoItsLayout(const Document &document, const komKeyObj &key);
     [[nodiscard]] int32_t DropIntoText(const IxUIDRef &target, Document &document, const ZTObjArr &texts);
+    // The text components into the story of the frame at the offset, the insertion point behind
+    // the last one afterwards.
+    [[nodiscard]] int32_t PlaceIntoStory(const IxUIDRef &target, Document &document, const ZTObjArr &texts,
+                                         const IxUIDRef &frame, int32_t offset);
+    // One template dropped while the element list's current component is a raw text: that
+    // component goes into the text under the mouse instead. placed tells whether this took the drop.
+    [[nodiscard]] int32_t DropRawTextComponent(const IxUIDRef &target, Document &document, bool &placed);
     // The union of their stored layouts; 0 or the code of reading them.
     [[nodiscard]] static int32_t StoredBounds(const IxUIDRef &target, const ZTObjArr &boxes, ZTRealRect &bounds);
     [[nodiscard]] int32_t Drop(const ZTRealPoint &point, IxStorageReader &reader);

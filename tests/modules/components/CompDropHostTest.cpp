@@ -99,6 +99,10 @@
 #include "modules/compui/CompImageListData.h"
 #include "modules/compui/PalEditCompArtAssign.h"
 #include "modules/compui/CompListBoxData.h"
+#include "ix/window/IxWindowManager.h"
+#include "ix/window/IxPallete.h"
+#include "app/core/PalElementListSeam.h"
+#include "app/contracts/IPalElementList.h"
 #include "modules/compui/DlgComponentHistory.h"
 #include "base/core/list/MCVarData2.h"
 #include "managers/proxies/ClientKomMgr.h"
@@ -170,9 +174,11 @@ FrontDocumentRoutines Routines() {
     return routines;
 }
 IxModuleManager *g_modules = nullptr;
+IxWindowManager *g_windows = nullptr;
 IxSessionData Session() {
     IxSessionData data;
     data.moduleManager = [] { return g_modules; };
+    data.windowManager = [] { return g_windows; };
     return data;
 }
 
@@ -1819,6 +1825,30 @@ int32_t RecordTemplateCommand(const IxUIDRef &, IxCommand *command, int16_t) {
     return 0;
 }
 
+// The element list palette as a template drop asks it: the current component's row.
+class CurrentComponentList : public IxPallete, public IPalElementList {
+public:
+    CurrentComponentList() : IxPallete(IPalElementList::kWindowId, 0, 0, 2, 0, 0) {}
+    // Found by its id without a host window behind it.
+    int32_t GetWindowId() override { return IPalElementList::kWindowId; }
+    void RefreshPalette(int32_t, int32_t) override {}
+    void RefreshForDocument(const dvfKeyObj &, const kavKeyObj &, int32_t, int32_t) override {}
+    void ShowSingleElement(const proKeyObj &) override {}
+    void ShowElementWithSubElements(const proKeyObj &, const ZTObjArr &) override {}
+    void SelectElements(const ZTObjArr &, int32_t) override {}
+    void SelectComponents(const ZTObjArr &, int32_t) override {}
+    void GetCurrentComponentData(komData &row) const override { row = current; }
+    void ApplyPendingLayout() override {}
+    void SetShowScripts(int32_t) override {}
+    void SetContentLanguage(const LanguageContext &) override {}
+    void SetThumbnailSize(int16_t) override {}
+    void UpdateLinkedOfferColumn() override {}
+    komData current;
+};
+IPalElementList *ListOf(IxPallete *palette) {
+    return dynamic_cast<IPalElementList *>(palette);
+}
+
 // A text template goes into the text frame under the mouse at its text offset, with the text
 // tool made active and the text feedback; a picture frame or nothing under the mouse refuses it.
 // Text and box templates together stay refused.
@@ -1868,6 +1898,34 @@ TEST_F(CompDropHostTest, ATextTemplateGoesIntoTheTextFrameUnderTheMouse) {
     }
     g_underMouse = text;
     EXPECT_FALSE(Accepts(Templates({kHeadline, kBox}))) << "text and box templates together";
+
+    // The element list's current component is a raw text: it goes into the text instead of the
+    // template, behind the insertion point at the frame's offset; another current component
+    // leaves the template's drop as it was.
+    testsupport::ScopedSlot<PalElementListMakers> makers{PalElementListMakersSlot, PalElementListMakers{nullptr, &ListOf}};
+    CurrentComponentList list;
+    IxWindowManager windows;
+    g_windows = &windows;
+    ASSERT_EQ(windows.AddWindow(&list), 0);
+    list.current.komkeyi = kSign;
+    list.current.komkavkeyi = Flyer::kVariant;
+    list.current.komlf2i = 1;
+    g_templateTargets.clear();
+    placing->calls = 0;
+    placing->placed.clear();
+    {
+        testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, &RecordTemplateCommand};
+        Drop(headline, ZTRealPoint(20, 20));
+        list.current.komlf2i = 0;
+        Drop(headline, ZTRealPoint(20, 20));
+    }
+    windows.RemoveWindow(&list);
+    g_windows = nullptr;
+    EXPECT_EQ(placing->calls, 1);
+    EXPECT_EQ(placing->placed, std::vector<int32_t>{kSign}) << "the raw text, not the template";
+    ASSERT_EQ(placing->textChoices.size(), 5u);
+    EXPECT_EQ(placing->textChoices[4], 0) << "at the frame's text offset";
+    EXPECT_EQ(g_templateTargets.size(), 1u) << "only the drop without a raw text places the template";
 }
 
 // The raster module as an element layout drop sees it: every layout 200 x 100 pt.
