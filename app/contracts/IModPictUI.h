@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+class IxUIDRef;
 class IxUIDRefList;
 class ZTObjArr;
 class ZTRealPoint;
@@ -76,6 +77,12 @@ public:
     // images makes nothing.
     [[nodiscard]] virtual int32_t PutImageAsNewBox(int32_t, int32_t &placed, IxUIDRefList &,
                                                    const ZTRealPoint *) {
+        placed = 0;
+        return 0;
+    }
+    // The image into an existing frame of the document (a text frame takes it as an inline box at
+    // its insertion point); placed is the key put. A module that cannot place images puts nothing.
+    [[nodiscard]] virtual int32_t PlaceImageIntoFrame(const IxUIDRef &, const IxUIDRef &, int32_t, int32_t &placed) {
         placed = 0;
         return 0;
     }

@@ -47,6 +47,8 @@ public:
         m_textTarget = story;
         m_textIndex = index;
     }
+    const IxUIDRef &GetTextTarget() const { return m_textTarget; }
+    int32_t GetTextIndex() const { return m_textIndex; }
     void SetShowDialog(int16_t show) { m_showDialog = show; }
     // Copied; null clears it.
     void SetPlaceholderSelection(const PlaceholderKeySet *selection);

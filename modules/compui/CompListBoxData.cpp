@@ -30,6 +30,7 @@
 #include "managers/proxies/ClientKypMgr.h"
 #include "managers/proxies/RasterMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "modules/browser/DunkaNameComparator.h"
 #include "modules/compcmds/CmdUpdateAllCompsOrder.h"
 #include "modules/compui/CompListOrder.h"
 #include "modules/compui/ModCompUI.h"
@@ -290,8 +291,7 @@ ZTWString CompListBoxData::PageText(const LComponent &component, Document &docum
         return ZTWString();
     const komData &row = component.GetData();
     const int32_t elementVariant = row.komkavkeyi != 0 ? row.komkavkeyi : document.GetVariantKavKeyValue();
-    const Element *element =
-        ClientElementMgr(Factory()).FindElement(proKeyObj(row.komprokeyi, elementVariant), 0);
+    const Element *element = ClientElementMgr(Factory()).FindElement(proKeyObj(row.komprokeyi, elementVariant), 0);
     if (!element)
         return ZTWString();
     return clbd::Number(static_cast<long long>(element->GetData().prosnli) + row.komsnrs);
@@ -429,8 +429,16 @@ void CompListBoxData::SortRows(ZTKeyArr &keys) {
     std::vector<int32_t> rows;
     for (int32_t i = 0; i < keys.GetCount(); ++i)
         rows.push_back(keys.GetAt(i));
-    const std::vector<int32_t> sorted = CompListOrder::Sort(rows, column, m_sortDescending != 0,
-                                                            [this, column](int32_t row) { return clbd::U16(GetCellText(column, row)); });
+    // Names in the Dunka edition by their "-"-separated parts, every other text in the user's
+    // locale without regard to case.
+    const bool dunkaNames = column == kName && m_owner.IsDunkaEdition();
+    const CompListOrder::TextOrder order = [dunkaNames](const std::u16string &a, const std::u16string &b) {
+        const ZTWString x(a.c_str()), y(b.c_str());
+        return dunkaNames ? DunkaNameComparator::CompareNames(x, y) : x.CompareNoCase(y.GetText());
+    };
+    const std::vector<int32_t> sorted = CompListOrder::Sort(
+        rows, column, m_sortDescending != 0,
+        [this, column](int32_t row) { return clbd::U16(GetCellText(column, row)); }, order);
     ZTKeyArr out;
     for (int32_t row : sorted)
         if (out.InsertAt(out.GetCount(), row) != 0)
@@ -448,10 +456,9 @@ int32_t CompListBoxData::StoreOrder(const ZTObjArr &order) {
     ZTObjArr variants;
     int32_t allVariants = 0;
     if (ClientElementMgr(factory).GetElementVariants(m_element.prokeyi, variants) == 0 && variants.GetCount() >= 2)
-        allVariants = IxModalAlert(GetTextById(kAllVariantsQuestion), IxAlertYes | IxAlertNo, 0, IxAlertYes) ==
-                              IxAlertYes
-                          ? 1
-                          : 0;
+        allVariants =
+            IxModalAlert(GetTextById(kAllVariantsQuestion), IxAlertYes | IxAlertNo, 0, IxAlertYes) == IxAlertYes ? 1
+                                                                                                                 : 0;
     if (const int32_t rc = ClientComponentMgr(factory).SetComponentOrder(m_element, order, allVariants))
         return rc;
     if (const int32_t rc = SetElement(m_element, 1))

@@ -29,7 +29,8 @@ bool CompListOrder::SortsNumerically(int32_t column) {
 }
 
 std::vector<int32_t> CompListOrder::Sort(const std::vector<int32_t> &rows, int32_t column, bool descending,
-                                         const std::function<std::u16string(int32_t)> &textOf) {
+                                         const std::function<std::u16string(int32_t)> &textOf,
+                                         const TextOrder &textOrder) {
     if (!IsSorted(column))
         return rows;
     std::vector<std::pair<std::u16string, int32_t>> keyed;
@@ -40,6 +41,9 @@ std::vector<int32_t> CompListOrder::Sort(const std::vector<int32_t> &rows, int32
         std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) {
             return comp_list_order::NumberOf(a.first) < comp_list_order::NumberOf(b.first);
         });
+    } else if (textOrder) {
+        std::stable_sort(keyed.begin(), keyed.end(),
+                         [&textOrder](const auto &a, const auto &b) { return textOrder(a.first, b.first) < 0; });
     } else {
         std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) {
             return comp_list_order::LessIgnoringCase(a.first, b.first);

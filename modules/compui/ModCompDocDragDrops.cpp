@@ -5,6 +5,11 @@
 #include "app/contracts/IModComp.h"
 #include "app/contracts/IModContext.h"
 #include "app/contracts/IModRaster.h"
+#include "app/contracts/IPalElementList.h"
+#include "app/core/PalElementListSeam.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "ix/objects/IxLayoutUtils.h"
+#include "ix/objects/IxTextUtils.h"
 #include "app/core/CompCommandSeam.h"
 #include "app/core/ModCompPtr.h"
 #include "app/core/ModRasterPtr.h"
@@ -24,6 +29,8 @@
 #include "app/core/KeyMessage.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModPictPtr.h"
+#include "app/core/ModPictUIPtr.h"
+#include "app/contracts/IModPictUI.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTRealPoint.h"
@@ -59,6 +66,9 @@ constexpr int16_t kCopyTextBoxTemplate = 4;
 // The refusal of a template payload that cannot go in as boxes.
 constexpr int32_t kRefused = 1;
 
+// The second link of a text component that is a raw text.
+constexpr int32_t kRawTextLink = 1;
+
 } // namespace mod_comp_doc_drag_drops
 
 using namespace mod_comp_doc_drag_drops;
@@ -68,10 +78,11 @@ double ModCompDocDragReceiver::StaggeredOffset() const {
     return factory ? CentralConfig(factory).GetPlaceStaggeredOffset() : 0.0;
 }
 
-int32_t ModCompDocDragReceiver::ReadBoxTemplates(IxStorageReader &reader, ZTObjArr &keys,
-                                                 std::vector<ZTRealPoint> &sizes) const {
+int32_t ModCompDocDragReceiver::ReadTemplates(IxStorageReader &reader, ZTObjArr &keys, std::vector<ZTRealPoint> &sizes,
+                                              bool &intoText) const {
     keys.Reset(0);
     sizes.clear();
+    intoText = false;
     DataSetArrMessage message(kTemplates);
     if (const int32_t rc = reader.Read(message); rc != 0)
         return rc;
@@ -84,33 +95,50 @@ int32_t ModCompDocDragReceiver::ReadBoxTemplates(IxStorageReader &reader, ZTObjA
     const Element *element = current.prokeyi ? ClientElementMgr(factory).FindElement(current, 0) : nullptr;
     const bool everyElement = CentralConfig(factory).GetCopytextBoxesAtEveryElement() != 0;
     ClientCompTemplateMgr templates(factory);
+    bool texts = false, boxes = false;
     for (int32_t i = 0; i < message.m_keys.GetCount(); ++i) {
         const auto *key = dynamic_cast<const kypKeyObj *>(message.m_keys.GetAt(i));
         CompTemplate *tmpl = key ? templates.GetCompTemplate(*key, 0, 0) : nullptr;
-        // A template into text needs a text frame under the mouse, which no drop here is told.
-        if (!tmpl || tmpl->IsKindOneUnlinked())
+        if (!tmpl)
             return kRefused;
-        // Copy-text boxes go to elements of kind 2 unless the central setting lets every element have them.
-        if (tmpl->GetData().kyptyps == kCopyTextBoxTemplate && !everyElement && (!element || !element->IsKindTwo()))
+        if (tmpl->IsKindOneUnlinked()) {
+            // A text goes into the current element's text; an element of kind 2 takes none.
+            if (!element || element->IsKindTwo())
+                return kRefused;
+            texts = true;
+        } else {
+            // Copy-text boxes go to elements of kind 2 unless the central setting lets every element have them.
+            if (tmpl->GetData().kyptyps == kCopyTextBoxTemplate && !everyElement && (!element || !element->IsKindTwo()))
+                return kRefused;
+            boxes = true;
+            ZTRealPoint size;
+            tmpl->GetSize(size.x, size.y);
+            sizes.push_back(size);
+        }
+        if (texts && boxes)
             return kRefused;
-        ZTRealPoint size;
-        tmpl->GetSize(size.x, size.y);
-        sizes.push_back(size);
         if (const int32_t rc = keys.Add(*key); rc != 0)
             return rc;
     }
+    intoText = texts;
     return 0;
 }
 
-int32_t ModCompDocDragReceiver::DropTemplates(const ZTRealPoint &point, IxStorageReader &reader,
-                                              const IxUIDRef &target, Document &document) {
+int32_t ModCompDocDragReceiver::DropTemplates(const ZTRealPoint &point, IxStorageReader &reader, const IxUIDRef &target,
+                                              Document &document) {
     ZTObjArr keys;
     std::vector<ZTRealPoint> sizes;
-    const int32_t read = ReadBoxTemplates(reader, keys, sizes);
+    bool intoText = false;
+    const int32_t read = ReadTemplates(reader, keys, sizes, intoText);
     if (read == kRefused)
         return 0;
     if (read != 0)
         return read;
+    if (keys.GetCount() == 1) {
+        bool placed = false;
+        if (const int32_t rc = DropRawTextComponent(target, document, placed); rc != 0 || placed)
+            return rc;
+    }
     ModContextPtr context;
     if (!context)
         return 0;
@@ -120,6 +148,10 @@ int32_t ModCompDocDragReceiver::DropTemplates(const ZTRealPoint &point, IxStorag
     const ZTRealPoint span = CompDropPoints::StaggeredSize(sizes, offset);
     // The copy-text answers are asked once for the whole drop.
     int32_t choices[IModCompUI::kCopyTextChoices] = {-1, -1, -1, -1, -1};
+    // Text templates go into the text frame under the mouse, the one found first for every element.
+    IxUIDRef frame, story;
+    int32_t textOffset = 0;
+    bool haveFrame = false;
     ZTObjArr firsts;
     for (int32_t i = 0; i < keys.GetCount(); ++i) {
         const auto &tmpl = static_cast<const kypKeyObj &>(*keys.GetAt(i));
@@ -129,14 +161,49 @@ int32_t ModCompDocDragReceiver::DropTemplates(const ZTRealPoint &point, IxStorag
             if (!element)
                 continue;
             ZTObjArr made;
-            if (const int32_t rc = m_module.PutTemplateIntoDoc(target, document, *element, tmpl, &at, choices, &made))
+            if (intoText) {
+                if (!haveFrame && !TextFrameUnderMouse(frame, story, textOffset))
+                    return 0;
+                haveFrame = true;
+                if (const int32_t rc = m_module.PutTemplateIntoText(target, document, *element, tmpl, story, textOffset,
+                                                                    choices, &made))
+                    return rc;
+            } else if (const int32_t rc =
+                           m_module.PutTemplateIntoDoc(target, document, *element, tmpl, &at, choices, &made)) {
                 return rc;
+            }
             if (made.GetCount() > 0)
                 if (const int32_t rc = firsts.Add(*made.GetAt(0)); rc != 0)
                     return rc;
         }
     }
     return firsts.GetCount() > 0 ? m_module.SelectComponents(target, document, firsts) : 0;
+}
+
+int32_t ModCompDocDragReceiver::DropRawTextComponent(const IxUIDRef &target, Document &document, bool &placed) {
+    placed = false;
+    IPalElementList *palette = FindPalElementList();
+    if (!palette)
+        return 0;
+    komData current;
+    palette->GetCurrentComponentData(current);
+    IxUIDRef item;
+    if (current.komkeyi == 0 || current.komlf2i != kRawTextLink || !IxLayoutUtils::GetItemUnderCursor(item))
+        return 0;
+    if ((IxLayoutUtils::GetActiveToolKinds() & kTextTool) == 0)
+        ZTDiscard(IxLayoutUtils::SwitchTool(kTextTool), "the tool the user had is not needed back");
+    if ((IxLayoutUtils::GetActiveToolKinds() & kTextTool) == 0)
+        return 0;
+    // From here the drop is the raw text's: an item that holds no story ends it with that error.
+    placed = true;
+    IxUIDRef story;
+    int32_t offset = 0, end = 0, length = 0;
+    if (const int32_t rc = IxTextUtils::GetStoryOfFrame(item, story, offset, end, length); rc != 0)
+        return rc;
+    ZTObjArr raw;
+    if (const int32_t rc = raw.Add(komKeyObj(current.komkeyi, current.komkavkeyi)); rc != 0)
+        return rc;
+    return PlaceIntoStory(target, document, raw, item, offset);
 }
 
 int32_t ModCompDocDragReceiver::DropImages(const ZTRealPoint &point, IxStorageReader &reader, const IxUIDRef &target,
@@ -157,6 +224,20 @@ int32_t ModCompDocDragReceiver::DropImages(const ZTRealPoint &point, IxStorageRe
     }
     ModPictPtr pictures;
     ModContextPtr context;
+    IxUIDRef frame;
+    if (ImageFrameUnderMouse(frame)) {
+        // Into the frame under the mouse instead of a new component; several images need both
+        // picture modules and the context as their placing as components does.
+        ModPictUIPtr picturesUI;
+        if (!picturesUI || (reader.GetType() == kImages && (!pictures || !context)))
+            return 0;
+        for (int32_t i = 0; i < images.GetCount(); ++i) {
+            int32_t placed = 0;
+            if (const int32_t rc = picturesUI->PlaceImageIntoFrame(target, frame, images.GetAt(i), placed))
+                return rc;
+        }
+        return 0;
+    }
     if (!pictures || !context)
         return 0;
     proKeyObj element;

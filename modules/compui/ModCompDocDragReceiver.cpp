@@ -52,7 +52,8 @@ int32_t ReadOneKey(IxStorageReader &reader, ZTObjArr &keys) {
 }
 
 int32_t ReadKeys(IxStorageReader &reader, ZTObjArr &keys) {
-    if (reader.GetType() == ModCompDocDragReceiver::kComponent || reader.GetType() == ModCompDocDragReceiver::kTextComponent)
+    if (reader.GetType() == ModCompDocDragReceiver::kComponent ||
+        reader.GetType() == ModCompDocDragReceiver::kTextComponent)
         return ReadOneKey(reader, keys);
     DataSetArrMessage message(ModCompDocDragReceiver::kComponents);
     if (const int32_t rc = reader.Read(message); rc != 0)
@@ -169,6 +170,23 @@ bool ModCompDocDragReceiver::TextFrameUnderMouse(IxUIDRef &frame, IxUIDRef &stor
     return (IxLayoutUtils::GetActiveToolKinds() & kTextTool) != 0;
 }
 
+bool ModCompDocDragReceiver::ImageFrameUnderMouse(IxUIDRef &frame) {
+    if ((IxUtils::GetModifierKeys() & kAltKey) == 0 || !IxLayoutUtils::GetItemUnderCursor(frame))
+        return false;
+    if (IxLayObjUtils::IsGraphicFrame(frame))
+        return true;
+    if (!IxLayObjUtils::IsTextFrame(frame))
+        return false;
+    IxUIDRef story;
+    int32_t offset = 0, end = 0, length = 0;
+    if (IxTextUtils::GetStoryOfFrame(frame, story, offset, end, length) != 0)
+        return true;
+    if ((IxLayoutUtils::GetActiveToolKinds() & kTextTool) == 0)
+        ZTDiscard(IxLayoutUtils::SwitchTool(kTextTool), "without the text tool the box goes in at the story's start");
+    ZTDiscard(IxTextUtils::SetTextSelection(story, offset, offset), "the insertion point stays where it was");
+    return true;
+}
+
 bool ModCompDocDragReceiver::AcceptsTextDrop() {
     IxUIDRef frame, story;
     int32_t offset = 0;
@@ -189,6 +207,11 @@ int32_t ModCompDocDragReceiver::DropIntoText(const IxUIDRef &target, Document &d
         return 0;
     if (const int32_t rc = IxTextUtils::SetTextSelection(story, offset, offset); rc != 0)
         return rc;
+    return PlaceIntoStory(target, document, texts, frame, offset);
+}
+
+int32_t ModCompDocDragReceiver::PlaceIntoStory(const IxUIDRef &target, Document &document, const ZTObjArr &texts,
+                                               const IxUIDRef &frame, int32_t offset) {
     int32_t choices[IModCompUI::kCopyTextChoices] = {-1, -1, -1, -1, -1};
     if (const int32_t rc = m_module.PlaceTextComponents(target, document, texts, frame, choices, offset); rc != 0)
         return rc;
@@ -208,8 +231,11 @@ int32_t ModCompDocDragReceiver::CanDropAt(const ZTRealPoint &, IxStorageReader &
         return 0;
     switch (reader.GetType()) {
     case kImage:
-    case kImages:
-        break;
+    case kImages: {
+        IxUIDRef frame;
+        cursor = IxLayObjUtils::GetBoxClassId(ImageFrameUnderMouse(frame) ? kFrameFeedback : kBoxFeedback);
+        return 1;
+    }
     case kLogoVariant: {
         ZTRealRect bounds;
         int32_t key = 0, variantType = 0;
@@ -220,8 +246,15 @@ int32_t ModCompDocDragReceiver::CanDropAt(const ZTRealPoint &, IxStorageReader &
     case kTemplates: {
         ZTObjArr keys;
         std::vector<ZTRealPoint> sizes;
-        if (ReadBoxTemplates(reader, keys, sizes) != 0 || keys.GetCount() == 0)
+        bool intoText = false;
+        if (ReadTemplates(reader, keys, sizes, intoText) != 0 || keys.GetCount() == 0)
             return 0;
+        if (intoText) {
+            if (!AcceptsTextDrop())
+                return 0;
+            cursor = IxLayObjUtils::GetBoxClassId(kTextFeedback);
+            return 1;
+        }
         break;
     }
     case kElementLayout:
@@ -306,8 +339,8 @@ int32_t ModCompDocDragReceiver::GiveLogoItsLayout(const Document &document, cons
     if (read == 0 && !layout.IsEmpty() && (bounds.Width() != 0.0 || bounds.Height() != 0.0))
         return 0;
     int32_t variant = 0;
-    if (const int32_t rc = logos->BuildLogoLayout(row.komlf2i, document.GetKvtKey().kvtkeyi, row.kombezc, variant,
-                                                  layout))
+    if (const int32_t rc =
+            logos->BuildLogoLayout(row.komlf2i, document.GetKvtKey().kvtkeyi, row.kombezc, variant, layout))
         return rc;
     if (layout.IsEmpty())
         return VESKNGERR_BLO_NOTFOUND;
@@ -348,8 +381,10 @@ int32_t ModCompDocDragReceiver::GetDropSize(IxStorageReader &reader, ZTRealPoint
     case kTemplates: {
         ZTObjArr keys;
         std::vector<ZTRealPoint> sizes;
-        if (ReadBoxTemplates(reader, keys, sizes) != 0 || keys.GetCount() == 0)
+        bool intoText = false;
+        if (ReadTemplates(reader, keys, sizes, intoText) != 0 || keys.GetCount() == 0)
             return 0;
+        // Text templates have no outline of their own.
         size = CompDropPoints::StaggeredSize(sizes, StaggeredOffset());
         return 1;
     }

@@ -38,6 +38,9 @@ public:
     // The host's box type of the feedback for a box drop.
     static constexpr int32_t kBoxFeedback = 2;
     static constexpr int32_t kTextFeedback = 1;
+    // The feedback of an image dropped into the frame under the mouse, with Alt held.
+    static constexpr int32_t kFrameFeedback = 3;
+    static constexpr int16_t kAltKey = 0x40;
     // The copy-text box component type, whose frame takes text components.
     static constexpr int16_t kCopyTextBox = 4;
     static constexpr int16_t kLogoComponent = 5;
@@ -65,6 +68,9 @@ private:
     // The text frame under the mouse, its story and text offset, with the text tool made active;
     // false when there is none.
     static bool TextFrameUnderMouse(IxUIDRef &frame, IxUIDRef &story, int32_t &offset);
+    // With Alt held, the frame under the mouse that a dropped image goes into; a text frame gets
+    // the text tool and its insertion point where its text selection is.
+    static bool ImageFrameUnderMouse(IxUIDRef &frame);
     // Whether the text frame under the mouse takes text components, its insertion point then at
     // the offset: a frame of another component than a copy-text box refuses, and so does a
     // story with text outside component marks unless the offset is 0.
@@ -76,16 +82,26 @@ private:
     // variant in its first link.
     [[nodiscard]] int32_t GiveLogoItsLayout(const Document &document, const komKeyObj &key);
     [[nodiscard]] int32_t DropIntoText(const IxUIDRef &target, Document &document, const ZTObjArr &texts);
+    // The text components into the story of the frame at the offset, the insertion point behind
+    // the last one afterwards.
+    [[nodiscard]] int32_t PlaceIntoStory(const IxUIDRef &target, Document &document, const ZTObjArr &texts,
+                                         const IxUIDRef &frame, int32_t offset);
+    // One template dropped while the element list's current component is a raw text: that
+    // component goes into the text under the mouse instead. placed tells whether this took the drop.
+    [[nodiscard]] int32_t DropRawTextComponent(const IxUIDRef &target, Document &document, bool &placed);
     // The union of their stored layouts; 0 or the code of reading them.
     [[nodiscard]] static int32_t StoredBounds(const IxUIDRef &target, const ZTObjArr &boxes, ZTRealRect &bounds);
     [[nodiscard]] int32_t Drop(const ZTRealPoint &point, IxStorageReader &reader);
 
     // The rights a drag of the kind needs, with the current element (empty key: none).
     int32_t MayDrop(int32_t kind, const Document &document, const proKeyObj &element) const;
-    // Templates (ModCompDocDragDrops.cpp): the box templates' sizes, in the payload's order; a missing
-    // template or a text template refuses (0x70035 for an unreadable payload, 1 for refused).
-    [[nodiscard]] int32_t ReadBoxTemplates(IxStorageReader &reader, ZTObjArr &keys,
-                                           std::vector<ZTRealPoint> &sizes) const;
+    // Templates (ModCompDocDragDrops.cpp): the keys in the payload's order with the box templates'
+    // sizes; intoText when they are text templates, which go into the text frame under the mouse.
+    // A missing template, a text template with no current element or one of kind 2, a copy-text
+    // box an element may not take, or text and box templates together refuse (0x70035 for an
+    // unreadable payload, 1 for refused).
+    [[nodiscard]] int32_t ReadTemplates(IxStorageReader &reader, ZTObjArr &keys, std::vector<ZTRealPoint> &sizes,
+                                        bool &intoText) const;
     [[nodiscard]] int32_t DropTemplates(const ZTRealPoint &point, IxStorageReader &reader, const IxUIDRef &target,
                                         Document &document);
     [[nodiscard]] int32_t DropImages(const ZTRealPoint &point, IxStorageReader &reader, const IxUIDRef &target,

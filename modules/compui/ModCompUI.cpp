@@ -93,13 +93,11 @@ int32_t ModCompUI::ApplyConfiguration(ZTWConfig *central) {
     m_zOrderChecking = 1;
     ZTWString sticker;
     if (central) {
-        int32_t value = 0;
+        // Flags: "Y", "J" or "1" switch on, "N" or "0" off; any other text keeps the default.
         central->SetSectionA("Components", 0);
-        ZTDiscard(central->GetLong("SelectInDocumentAfterPlacement", value, 0), "a missing key reads as 0");
-        m_selectAfterPlacement = value != 0 ? 1 : 0;
-        value = 1;
-        ZTDiscard(central->GetLong("EnableZOrderChecking", value, 1), "a missing key reads as on");
-        m_zOrderChecking = value != 0 ? 1 : 0;
+        ZTDiscard(central->GetBool("SelectInDocumentAfterPlacement", m_selectAfterPlacement, 0),
+                  "a missing key keeps the default");
+        ZTDiscard(central->GetBool("EnableZOrderChecking", m_zOrderChecking, 1), "a missing key keeps the default");
         central->SetSectionA("Prelayout", 0);
         ZTDiscard(central->GetString("StickerCategory", sticker, u""), "a missing key reads as empty");
     }

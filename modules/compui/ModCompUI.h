@@ -265,11 +265,12 @@ public:
         int16_t price = 0;
     };
     const TemplateContext *GetTemplateContext();
+    // Customer 4 of the central configuration: its component lists order names by their parts.
+    int32_t IsDunkaEdition() const;
 
 private:
     [[nodiscard]] int32_t AdaptComponents(const IxUIDRef &target, Document &document, const ZTObjArr &components,
                                           int32_t split);
-    int32_t IsDunkaEdition() const;
     // The settings module's General / ShowCompSettingDlg; 1 without the module.
     static int32_t IsSettingsDialogShown();
     // The template command's run for both placing operations (story null: at the position).

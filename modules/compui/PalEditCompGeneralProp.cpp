@@ -221,9 +221,10 @@ void PalEditCompGeneralProp::CreateControls() {
             IxErrorAlert(read);
         if (central) {
             central->SetSectionA("LimitText", 0);
-            ZTDiscard(central->GetLong("UseLimitText", m_useLimitText, 0), "a missing key reads as off");
+            // Both are flags: "Y", "J" or "1" on, "N" or "0" off.
+            ZTDiscard(central->GetBool("UseLimitText", m_useLimitText, 0), "a missing key reads as off");
             central->SetSectionA("Components", 0);
-            ZTDiscard(central->GetLong("AllowChangeTemplateOfComponent", m_allowChangeTemplate, 0),
+            ZTDiscard(central->GetBool("AllowChangeTemplateOfComponent", m_allowChangeTemplate, 0),
                       "a missing key reads as off");
         }
     }

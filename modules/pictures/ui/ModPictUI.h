@@ -145,6 +145,11 @@ public:
     // put. A cancel answers 0.
     [[nodiscard]] int32_t PutImageIntoBox(const IxUIDRef &document, const IxUIDRef &target, int32_t key,
                                           int32_t &placed, int32_t installFlag, int32_t renameFlag);
+    // The same for a drop onto a frame: the box keeps its fitting only with the control key.
+    [[nodiscard]] int32_t PlaceImageIntoFrame(const IxUIDRef &document, const IxUIDRef &frame, int32_t key,
+                                              int32_t &placed) override {
+        return PutImageIntoBox(document, frame, key, placed, 1, 1);
+    }
     // The image into the front document as a new box of its size, limited by the settings'
     // "BoxMaxSize" while "BoxMaxSizeSet" is on, on the active layer; at the position's page when
     // one is given. created holds the new page items.

@@ -61,6 +61,8 @@
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "db/cnfData.h"
 #include "managers/impl/ICentralConfigMgr.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/impl/IComponentRightsMgr.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/LComponent.h"
@@ -73,6 +75,7 @@
 #include "datamodel/kypData.h"
 #include "base/core/container/LBArray2.h"
 #include "modules/compcmds/CmdPutImageIntoDoc.h"
+#include "modules/compcmds/CmdPutTemplIntoDoc.h"
 #include "modules/pictures/ZTPict2.h"
 #include "app/contracts/IModPict.h"
 #include "app/contracts/IModPictUI.h"
@@ -96,6 +99,10 @@
 #include "modules/compui/CompImageListData.h"
 #include "modules/compui/PalEditCompArtAssign.h"
 #include "modules/compui/CompListBoxData.h"
+#include "ix/window/IxWindowManager.h"
+#include "ix/window/IxPallete.h"
+#include "app/core/PalElementListSeam.h"
+#include "app/contracts/IPalElementList.h"
 #include "modules/compui/DlgComponentHistory.h"
 #include "base/core/list/MCVarData2.h"
 #include "managers/proxies/ClientKomMgr.h"
@@ -172,9 +179,11 @@ FrontDocumentRoutines Routines() {
     return routines;
 }
 IxModuleManager *g_modules = nullptr;
+IxWindowManager *g_windows = nullptr;
 IxSessionData Session() {
     IxSessionData data;
     data.moduleManager = [] { return g_modules; };
+    data.windowManager = [] { return g_windows; };
     return data;
 }
 
@@ -522,7 +531,8 @@ TEST_F(CompDropHostTest, WithSelectingAfterPlacementTheNewItemsAreSelected) {
     row.cnfnamc = ZTWString(u"VESK");
     row.cnfsecc = ZTWString(u"Components");
     row.cnftagc = ZTWString(u"SelectInDocumentAfterPlacement");
-    row.cnfvalc = ZTWString(u"1");
+    // A flag as the central configuration writes them.
+    row.cnfvalc = ZTWString(u"Y");
     ZTObjArr rows;
     ASSERT_EQ(rows.Add(row), 0);
     ASSERT_EQ(central->LoadFromRows(rows), 0);
@@ -931,6 +941,13 @@ public:
         return 0;
     }
     std::vector<std::pair<int32_t, ZTRealPoint>> alone;
+    // Records the images put into existing frames.
+    int32_t PlaceImageIntoFrame(const IxUIDRef &, const IxUIDRef &frame, int32_t key, int32_t &placed) override {
+        placed = key;
+        intoFrames.emplace_back(frame, key);
+        return 0;
+    }
+    std::vector<std::pair<IxUIDRef, int32_t>> intoFrames;
 };
 
 // With both picture modules a dropped image becomes an asset component named after the image and
@@ -1039,7 +1056,7 @@ TEST_F(CompDropHostTest, ADroppedImageBecomesAnAssetComponentUnlessTheAssetMayNo
 }
 
 // Component templates dropped together land PlaceStaggeredOffset apart around the drop point as
-// new components of the element, selected afterwards; a template that would go into text, or a
+// new components of the element, selected afterwards; a text template among box templates, or a
 // copy-text box template for an element that takes none, refuses the whole drag.
 TEST_F(CompDropHostTest, TemplatesDroppedTogetherLandStaggeredAndWhatCannotGoInAsBoxesRefusesTheDrag) {
     auto *central = MadeManager<ICentralConfigMgr>(ICentralConfigMgr::kInterfaceId);
@@ -1078,7 +1095,7 @@ TEST_F(CompDropHostTest, TemplatesDroppedTogetherLandStaggeredAndWhatCannotGoInA
                   "1")
             << "template " << key;
 
-    // Into text, or a copy-text box for an element of another kind: refused, nothing made.
+    // Text with boxes, or a copy-text box for an element of another kind: refused, nothing made.
     EXPECT_FALSE(Accepts(Templates({kFirst, kRawText})));
     EXPECT_FALSE(Accepts(Templates({kBoxes})));
     EXPECT_FALSE(Accepts(Templates({kFirst, kFirst + 1000}))) << "a template that does not exist";
@@ -1315,6 +1332,47 @@ TEST_F(CompDropHostTest, TheComponentListShowsTheElementsComponentsSortsThemAndS
     ASSERT_EQ(list.SetElement(proKeyObj(0, 0), 1), 0);
     EXPECT_EQ(list.GetRowCount(), 0);
     EXPECT_FALSE(list.GetSelectedComponents(nullptr));
+}
+
+TEST_F(CompDropHostTest, TheComponentListSortsNamesInTheUsersLocaleAndTheDunkaEditionByTheirParts) {
+    const std::pair<int32_t, const char16_t *> names[] = {
+        {kShelf, u"10-2"}, {kSign, u"9-15"}, {kWebOnly, u"10-15"}, {kElsewhere, u"\u00E4pfel"}, {kGlobal, u"Birne"}};
+    ClientComponentMgr components(factory);
+    for (const auto &[key, name] : names) {
+        LComponent *component = components.FindComponent(komKeyObj(key, key == kGlobal ? 0 : Flyer::kVariant), 0);
+        ASSERT_NE(component, nullptr) << key;
+        component->SetName(ZTWString(name));
+    }
+    CompListBoxData list(*module);
+    listtest::RecordingListControl control;
+    list.SetListControl(&control);
+    ASSERT_EQ(list.InitColumns(), 0);
+    ASSERT_EQ(list.SetElement(proKeyObj(kFruitStand, Flyer::kVariant), 0), 0) << log.All();
+    ASSERT_EQ(U(list.GetCellText(CompListBoxData::kName, kElsewhere)), u"\u00E4pfel");
+    list.SetSortColumn(list.GetColumnPosition(CompListBoxData::kName));
+    list.m_sortDescending = 0;
+    list.Resort();
+    // The umlaut sorts with its letter, not after the z; digits before letters.
+    EXPECT_EQ(ListRows(list), (std::vector<int32_t>{kWebOnly, kShelf, kSign, kElsewhere, kGlobal}));
+
+    // Customer 4: the parts between the dashes compare by their numbers.
+    Sql("UPDATE cnf SET cnfvalc = 'Dunka' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = 'Customer'");
+    ClientCentralConfigMgr(factory).Clear();
+    CentralConfig central(factory);
+    ASSERT_EQ(central.Load(), 0) << log.All();
+    ASSERT_EQ(central.IsCustomer(4), 1);
+    list.Resort();
+    EXPECT_EQ(ListRows(list), (std::vector<int32_t>{kSign, kShelf, kWebOnly, kElsewhere, kGlobal}));
+    list.m_sortDescending = 1;
+    list.Resort();
+    EXPECT_EQ(ListRows(list), (std::vector<int32_t>{kGlobal, kElsewhere, kWebOnly, kShelf, kSign}));
+    // Outside that edition the names sort as text again.
+    list.m_sortDescending = 0;
+    Sql("UPDATE cnf SET cnfvalc = '4711 Demo' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = 'Customer'");
+    ClientCentralConfigMgr(factory).Clear();
+    ASSERT_EQ(central.Load(), 0) << log.All();
+    list.Resort();
+    EXPECT_EQ(ListRows(list), (std::vector<int32_t>{kWebOnly, kShelf, kSign, kElsewhere, kGlobal}));
 }
 
 class ThumbnailView : public ZTImageList {
@@ -1688,6 +1746,191 @@ TEST_F(CompDropHostTest, ATextComponentGoesIntoTheTextFrameUnderTheMouseUnlessAn
     EXPECT_FALSE(Accepts({kSign})) << "a text component dragged as one box component";
     Drop({kSign}, ZTRealPoint(20, 20));
     EXPECT_EQ(placing->calls, 2);
+}
+
+// With Alt held over a frame a dropped image goes into that frame through the pictures UI module,
+// with the image-into-frame feedback, and no component is made; into a text frame the text tool
+// is made active first. Without Alt the image becomes an asset component as before.
+TEST_F(CompDropHostTest, AnAltDroppedImageGoesIntoTheFrameUnderTheMouse) {
+    constexpr int32_t kPhoto = 8400201, kSofa = 7500300;
+    auto pictures = std::make_unique<DropPictures>();
+    const auto picturesUI = std::make_unique<DropPicturesUI>();
+    context->SetSingleArticle(artKeyObj(kSofa, Flyer::kVariant), 1);
+    testsupport::ScopedSlot<IxLayoutFacadeHost> mouse{IxLayoutFacadeSlot, MouseOver()};
+    testsupport::ScopedSlot<IxTextFacadeHost> stories{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxTextUtilsHost> caret{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
+    testsupport::ScopedSlot<IxLayObjUtilsHost> kinds{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
+    const IxUIDRef picture =
+        StorageHost::Handle(doc, host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(0, 50, 80, 90)));
+    const IxUIDRef text =
+        StorageHost::Handle(doc, host.driver.TextFrame(doc, host.driver.LayerOf(doc), PMRect(0, 0, 80, 40)));
+    const std::string assetRows = "SELECT COUNT(*) FROM kom WHERE komtyps = 3 AND komprokeyi = " +
+                                  std::to_string(kFruitStand) + " AND komlf1i = " + std::to_string(kPhoto);
+    KeyMessage image(ModCompDocDragReceiver::kImage, kPhoto);
+    const ZTBuffer one = Payload(image);
+    ZTKeyArr keys;
+    ASSERT_EQ(keys.Add(kPhoto), 0);
+    ASSERT_EQ(keys.Add(kPhoto + 1), 0);
+    KeyArrMessage images(ModCompDocDragReceiver::kImages, keys, 0);
+    const ZTBuffer two = Payload(images);
+    const auto feedback = [&](const ZTBuffer &buffer) {
+        IxStorageReader reader(&buffer);
+        int32_t cursor = -1;
+        return receiver->CanDropAt(ZTRealPoint(), reader, cursor) ? cursor : -1;
+    };
+    static int16_t s_keys = 0;
+    IxUtilsHost keysHost;
+    keysHost.getModifierKeys = [] { return s_keys; };
+    testsupport::ScopedSlot<IxUtilsHost> utils{IxUtilsHostSlot, keysHost};
+
+    s_keys = ModCompDocDragReceiver::kAltKey;
+    g_underMouse = picture;
+    EXPECT_EQ(feedback(one), IxLayObjUtils::GetBoxClassId(3));
+    placing->points.clear();
+    Drop(one, ZTRealPoint(300, 400));
+    ASSERT_EQ(picturesUI->intoFrames.size(), 1u);
+    EXPECT_EQ(picturesUI->intoFrames[0], std::make_pair(picture, kPhoto));
+    EXPECT_EQ(Text(assetRows), "0") << "no component is made";
+    EXPECT_TRUE(placing->points.empty());
+
+    g_underMouse = text;
+    g_tools = 1;
+    picturesUI->intoFrames.clear();
+    Drop(two, ZTRealPoint(300, 400));
+    EXPECT_EQ(g_tools, 2) << "the text tool takes the inline images";
+    EXPECT_EQ(picturesUI->intoFrames, (std::vector<std::pair<IxUIDRef, int32_t>>{{text, kPhoto}, {text, kPhoto + 1}}));
+    EXPECT_EQ(Text(assetRows), "0");
+
+    // Alt over nothing: the image alone at the corner, as the place command does with Alt.
+    picturesUI->intoFrames.clear();
+    g_underMouse = IxUIDRef();
+    EXPECT_EQ(feedback(one), IxLayObjUtils::GetBoxClassId(2));
+    Drop(one, ZTRealPoint(300, 400));
+    ASSERT_EQ(picturesUI->alone.size(), 1u);
+    EXPECT_DOUBLE_EQ(picturesUI->alone[0].second.x, 250.0);
+    // A frame under the mouse without Alt: a new asset component at the corner.
+    s_keys = 0;
+    g_underMouse = picture;
+    EXPECT_EQ(feedback(one), IxLayObjUtils::GetBoxClassId(2));
+    Drop(one, ZTRealPoint(300, 400));
+    EXPECT_TRUE(picturesUI->intoFrames.empty());
+    EXPECT_EQ(Text(assetRows), "1") << log.All();
+    ASSERT_EQ(placing->points.size(), 1u);
+    EXPECT_DOUBLE_EQ(placing->points[0].x, 250.0);
+    EXPECT_DOUBLE_EQ(placing->points[0].y, 350.0);
+}
+
+// The template commands the drops hand to the command path: the story and text offset of each;
+// none of them runs.
+std::vector<std::pair<IxUIDRef, int32_t>> g_templateTargets;
+int32_t RecordTemplateCommand(const IxUIDRef &, IxCommand *command, int16_t) {
+    if (const auto *put = dynamic_cast<CmdPutTemplIntoDoc *>(command))
+        g_templateTargets.emplace_back(put->GetTextTarget(), put->GetTextIndex());
+    delete command;
+    return 0;
+}
+
+// The element list palette as a template drop asks it: the current component's row.
+class CurrentComponentList : public IxPallete, public IPalElementList {
+public:
+    CurrentComponentList() : IxPallete(IPalElementList::kWindowId, 0, 0, 2, 0, 0) {}
+    // Found by its id without a host window behind it.
+    int32_t GetWindowId() override { return IPalElementList::kWindowId; }
+    void RefreshPalette(int32_t, int32_t) override {}
+    void RefreshForDocument(const dvfKeyObj &, const kavKeyObj &, int32_t, int32_t) override {}
+    void ShowSingleElement(const proKeyObj &) override {}
+    void ShowElementWithSubElements(const proKeyObj &, const ZTObjArr &) override {}
+    void SelectElements(const ZTObjArr &, int32_t) override {}
+    void SelectComponents(const ZTObjArr &, int32_t) override {}
+    void GetCurrentComponentData(komData &row) const override { row = current; }
+    void ApplyPendingLayout() override {}
+    void SetShowScripts(int32_t) override {}
+    void SetContentLanguage(const LanguageContext &) override {}
+    void SetThumbnailSize(int16_t) override {}
+    void UpdateLinkedOfferColumn() override {}
+    komData current;
+};
+IPalElementList *ListOf(IxPallete *palette) {
+    return dynamic_cast<IPalElementList *>(palette);
+}
+
+// A text template goes into the text frame under the mouse at its text offset, with the text
+// tool made active and the text feedback; a picture frame or nothing under the mouse refuses it.
+// Text and box templates together stay refused.
+TEST_F(CompDropHostTest, ATextTemplateGoesIntoTheTextFrameUnderTheMouse) {
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> mouse{IxLayoutFacadeSlot, MouseOver()};
+    testsupport::ScopedSlot<IxTextFacadeHost> stories{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxTextUtilsHost> caret{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+    testsupport::ScopedSlot<IxLayObjUtilsHost> kinds{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
+    constexpr int32_t kHeadline = 8400971, kBox = 8400972;
+    ASSERT_NO_FATAL_FAILURE(AddTemplate(kHeadline, 1, 80, 30));
+    ASSERT_NO_FATAL_FAILURE(AddTemplate(kBox, 2, 80, 30));
+    const IxUIDRef text =
+        StorageHost::Handle(doc, host.driver.TextFrame(doc, host.driver.LayerOf(doc), PMRect(0, 0, 80, 40)));
+    const IxUIDRef picture =
+        StorageHost::Handle(doc, host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(0, 50, 80, 90)));
+    const ZTBuffer headline = Templates({kHeadline});
+    const auto feedback = [&](const ZTBuffer &buffer) {
+        IxStorageReader reader(&buffer);
+        int32_t cursor = -1;
+        return receiver->CanDropAt(ZTRealPoint(), reader, cursor) ? cursor : -1;
+    };
+
+    g_underMouse = text;
+    g_tools = 1;
+    EXPECT_TRUE(Accepts(headline));
+    EXPECT_EQ(feedback(headline), IxLayObjUtils::GetBoxClassId(1));
+    EXPECT_EQ(g_tools, 2) << "the text tool is made active";
+    g_templateTargets.clear();
+    {
+        testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, &RecordTemplateCommand};
+        Drop(headline, ZTRealPoint(20, 20));
+    }
+    ASSERT_EQ(g_templateTargets.size(), 1u) << "one placement for the one current element";
+    EXPECT_FALSE(g_templateTargets[0].first.IsNull()) << "into the frame's story";
+    EXPECT_EQ(g_templateTargets[0].second, 0) << "at the frame's text offset";
+
+    for (const IxUIDRef &under : {picture, IxUIDRef()}) {
+        g_underMouse = under;
+        EXPECT_FALSE(Accepts(headline));
+        g_templateTargets.clear();
+        testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, &RecordTemplateCommand};
+        Drop(headline, ZTRealPoint(20, 20));
+        EXPECT_TRUE(g_templateTargets.empty());
+    }
+    g_underMouse = text;
+    EXPECT_FALSE(Accepts(Templates({kHeadline, kBox}))) << "text and box templates together";
+
+    // The element list's current component is a raw text: it goes into the text instead of the
+    // template, behind the insertion point at the frame's offset; another current component
+    // leaves the template's drop as it was.
+    testsupport::ScopedSlot<PalElementListMakers> makers{PalElementListMakersSlot, PalElementListMakers{nullptr, &ListOf}};
+    CurrentComponentList list;
+    IxWindowManager windows;
+    g_windows = &windows;
+    ASSERT_EQ(windows.AddWindow(&list), 0);
+    list.current.komkeyi = kSign;
+    list.current.komkavkeyi = Flyer::kVariant;
+    list.current.komlf2i = 1;
+    g_templateTargets.clear();
+    placing->calls = 0;
+    placing->placed.clear();
+    {
+        testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, &RecordTemplateCommand};
+        Drop(headline, ZTRealPoint(20, 20));
+        list.current.komlf2i = 0;
+        Drop(headline, ZTRealPoint(20, 20));
+    }
+    windows.RemoveWindow(&list);
+    g_windows = nullptr;
+    EXPECT_EQ(placing->calls, 1);
+    EXPECT_EQ(placing->placed, std::vector<int32_t>{kSign}) << "the raw text, not the template";
+    ASSERT_EQ(placing->textChoices.size(), 5u);
+    EXPECT_EQ(placing->textChoices[4], 0) << "at the frame's text offset";
+    EXPECT_EQ(g_templateTargets.size(), 1u) << "only the drop without a raw text places the template";
 }
 
 // The raster module as an element layout drop sees it: every layout 200 x 100 pt.

@@ -14,6 +14,7 @@
 #include "modules/compui/ModCompUI.h"
 #include "plugin/VeskStartup.h"
 #include "tests/modules/support/CentralConfigFixture.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -123,9 +124,17 @@ TEST(CompArtAssignSortTest, FreeFieldsCompareByTheirFieldType) {
         const char16_t *b;
         int32_t order; // the sign of the result
     } cases[] = {
-        {2, u"1.200", u"1200", 0}, {2, u"12a", u"12", 0},     {6, u"9", u"10", -1},   {2, u"", u"0", 0},
-        {3, u"2.5", u"10", -1},    {3, u"10", u"2.5", 1},     {3, u"", u"0", 0},      {1, u"2.5", u"10", 1},
-        {4, u"01.02.2026", u"15.01.2026", 1}, {5, u"15.01.2026", u"15.01.2026", 0}, {0, u"Apple", u"Pear", -1},
+        {2, u"1.200", u"1200", 0},
+        {2, u"12a", u"12", 0},
+        {6, u"9", u"10", -1},
+        {2, u"", u"0", 0},
+        {3, u"2.5", u"10", -1},
+        {3, u"10", u"2.5", 1},
+        {3, u"", u"0", 0},
+        {1, u"2.5", u"10", 1},
+        {4, u"01.02.2026", u"15.01.2026", 1},
+        {5, u"15.01.2026", u"15.01.2026", 0},
+        {0, u"Apple", u"Pear", -1},
     };
     for (const auto &c : cases) {
         const int32_t result = CompArtAssignListBoxData::CompareFieldTexts(c.type, ZTWString(c.a), ZTWString(c.b));
@@ -191,6 +200,25 @@ TEST_F(ModCompUISettingsTest, SelectingAfterPlacementAndTheStackingCheckAreSwitc
     ASSERT_EQ(configured.ReadConfiguration(), 0);
     EXPECT_EQ(configured.IsSelectAfterPlacement(), 1);
     EXPECT_EQ(configured.IsZOrderChecking(), 0);
+}
+
+TEST_F(ModCompUISettingsTest, BothSwitchesAreFlagsReadByTheirFirstLetter) {
+    struct Case {
+        const char16_t *value;
+        int32_t select, zOrder;
+    };
+    // 0/N off, 1/J/Y on, any other text keeps the default (off and on).
+    const Case cases[] = {{u"Y", 1, 1},  {u"J", 1, 1}, {u"yes", 1, 1}, {u"N", 0, 0},
+                          {u"no", 0, 0}, {u"0", 0, 0}, {u"1", 1, 1},   {u"x", 0, 1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testsupport::Narrow(ZTWString(c.value)));
+        Configure({{u"Components", u"SelectInDocumentAfterPlacement", c.value},
+                   {u"Components", u"EnableZOrderChecking", c.value}});
+        ModCompUI module(&factory);
+        ASSERT_EQ(module.ReadConfiguration(), 0);
+        EXPECT_EQ(module.IsSelectAfterPlacement(), c.select);
+        EXPECT_EQ(module.IsZOrderChecking(), c.zOrder);
+    }
 }
 
 } // namespace comp_ui_rules_test

@@ -11,6 +11,7 @@
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "tests/support/TestPng.h"
 #include "base/core/container/LBArray2.h"
@@ -545,6 +546,45 @@ TEST_F(DlgEditComponentTest, ModifyingWritesTheEditedRowWithTheScopeBoxesLockedA
         << "a missing component does nothing";
     EXPECT_EQ(module->ModifyComponent(target, *flyer, proKeyObj(kFruitStand + 7, Flyer::kVariant), photo), 0)
         << "nor does a missing element";
+}
+
+// Editing a component offers its template only with LimitText/UseLimitText or
+// Components/AllowChangeTemplateOfComponent switched on; both are flags as the central
+// configuration writes them.
+TEST_F(DlgEditComponentTest, EditingOffersTheTemplateOnlyWhenAFlagOfTheCentralConfigurationAllowsIt) {
+    auto *helper = new EditComponentHelperUI(*module); // the module manager owns it
+    ASSERT_NE(helper, nullptr);
+    testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, IxCmdUtilsHostProcess()};
+    const IxUIDRef target = storagetest::StorageHost::Handle(front, front->GetRootUID());
+    struct Case {
+        const char *section, *key, *value;
+        bool offered;
+    };
+    const Case cases[] = {
+        {"Components", "AllowChangeTemplateOfComponent", "1", true},
+        {"Components", "AllowChangeTemplateOfComponent", "Y", true},
+        {"Components", "AllowChangeTemplateOfComponent", "J", true},
+        {"Components", "AllowChangeTemplateOfComponent", "N", false},
+        {"LimitText", "UseLimitText", "Yes", true},
+        {"LimitText", "UseLimitText", "no", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "=" + c.value);
+        Sql("DELETE FROM cnf WHERE cnfnamc = 'VESK' AND cnftagc IN ('UseLimitText', "
+            "'AllowChangeTemplateOfComponent'); INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', '" +
+            std::string(c.section) + "', '" + c.key + "', '" + c.value + "')");
+        ClientCentralConfigMgr(factory).Clear();
+        bool offered = !c.offered;
+        ui.Step([&](IWindow *window) {
+            offered = Enabled(window, Rules::Template);
+            uidialoghost::Click(window, kCancel);
+        });
+        ASSERT_EQ(module->ModifyComponent(target, *flyer, proKeyObj(kFruitStand, Flyer::kVariant),
+                                          komKeyObj(kPhoto, Flyer::kVariant)),
+                  0)
+            << log.All();
+        EXPECT_EQ(offered, c.offered);
+    }
 }
 
 // The asset kind's remembered properties, complete, fill a new row without the dialog: the
