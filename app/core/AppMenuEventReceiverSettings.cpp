@@ -87,6 +87,7 @@ void AppMenuEventReceiver::OnPerspectives() {
     const ConfigData *settings = config->LoadSettings(app->GetConfig(), app->GetDatabaseConfig());
     if (!settings)
         return;
-    ZTDiscard(dialogs.showPaletteSets(*app, uicKeyObj(settings->PaletteSet)),
-              "the dialog shows its own failures; every action was stored at once");
+    // Every change of the dialog is stored at once; only a failed run is left to show.
+    if (const int32_t rc = dialogs.showPaletteSets(*app, uicKeyObj(settings->PaletteSet)))
+        IxErrorAlert(rc);
 }

@@ -24,6 +24,7 @@
 #include "app/core/RecentFiles.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ConfigW.h"
+#include "base/core/object/ZTErrors.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "managers/domain/common/DocumentStores.h"
 #include "managers/objects/Document.h"
@@ -934,6 +935,35 @@ public:
 
 // "Template settings..." and "Copy from another template..." go to the template documents module
 // with the front document, and need one; what the module answers is shown.
+// The palette-set dialog's run: the key it was opened with; the code its run answers.
+int32_t g_paletteSetsKey = -1;
+int32_t g_paletteSetsAnswer = 0;
+int32_t AnswerPaletteSets(VeskLayoutAppImpl &, const uicKeyObj &current) {
+    g_paletteSetsKey = current.uickeyi;
+    return g_paletteSetsAnswer;
+}
+
+// The perspectives item opens the palette sets with the settings' one marked; a run of the
+// dialog that fails is shown, one that ends normally shows nothing.
+TEST_F(AppMenuLoginTest, ThePerspectivesItemShowsAFailedRunOfThePaletteSetsDialog) {
+    ModVeskLayoutAppUIDialogs answers{};
+    answers.showPaletteSets = &AnswerPaletteSets;
+    testsupport::ScopedSlot<ModVeskLayoutAppUIDialogs> dialogs(ModVeskLayoutAppUIDialogsSlot, answers);
+    apptest::StandInConfig config;
+    config.settings.PaletteSet = 7300605;
+    ASSERT_EQ(Set().GetFeatures().Add(ZTWString(u"feature"), kFeatureConfigurePaletteSets), 0);
+    g_templateAlerts.clear();
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, RecordTemplateAlert};
+    Rebuild();
+    g_paletteSetsAnswer = 0;
+    ASSERT_TRUE(host.ChooseMenuItem(kRoot + u":Configuration of perspectives..."));
+    EXPECT_EQ(g_paletteSetsKey, 7300605);
+    EXPECT_TRUE(g_templateAlerts.empty());
+    g_paletteSetsAnswer = ZTErr::ALLOCERR;
+    ASSERT_TRUE(host.ChooseMenuItem(kRoot + u":Configuration of perspectives..."));
+    EXPECT_EQ(g_templateAlerts.size(), 1u);
+}
+
 TEST_F(AppMenuLoginTest, TheTemplateItemsGoToTheTemplateModuleWithTheFrontDocument) {
     MenuVgb templates;
     g_templateAlerts.clear();
