@@ -935,6 +935,32 @@ public:
 
 // "Template settings..." and "Copy from another template..." go to the template documents module
 // with the front document, and need one; what the module answers is shown.
+// The settings module, failing to store its settings.
+class UnsavedConfig : public apptest::StandInConfig {
+public:
+    int32_t SaveSettings(ZTConfig *, ZTDatabaseConfig *) override {
+        ++saves;
+        return ZTErr::ALLOCERR;
+    }
+};
+
+// Settings the module could not store are shown as the failure and not put in force: no
+// language, no palette set.
+TEST_F(AppMenuLoginTest, SettingsThatCouldNotBeStoredAreNotPutInForce) {
+    testsupport::ScopedSlot<ModVeskLayoutAppUIDialogs> dialogs(ModVeskLayoutAppUIDialogsSlot, SettingsDialogs);
+    UnsavedConfig config;
+    apptest::StandInContext context;
+    g_templateAlerts.clear();
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, RecordTemplateAlert};
+    Rebuild();
+    g_settingsAnswer = 1;
+    ASSERT_TRUE(host.ChooseMenuItem(kRoot + u":Configuration..."));
+    EXPECT_EQ(config.saves, 1);
+    EXPECT_EQ(g_templateAlerts.size(), 1u);
+    EXPECT_TRUE(context.calls.empty());
+    g_settingsAnswer = 0;
+}
+
 // The palette-set dialog's run: the key it was opened with; the code its run answers.
 int32_t g_paletteSetsKey = -1;
 int32_t g_paletteSetsAnswer = 0;
