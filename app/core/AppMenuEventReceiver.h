@@ -313,6 +313,10 @@ private:
     // The recent submenu's items: made after every other item, they come in the submenu's order.
     IxMenuItem m_recentItems[kRecentItemCount];
     int32_t m_recentFilled = 0;
+    // The document-status right of the last database document in front, by its working plan;
+    // asked again only when another plan comes to the front.
+    int32_t m_docStatusWorkPlan = -1;
+    int32_t m_docStatusRight = 0;
     IxMenuItem m_recentSeparator;
     IxMenuItem m_clearRecent;
     // The variant submenus' items, made after the others as the lists need them.

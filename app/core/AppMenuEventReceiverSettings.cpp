@@ -62,8 +62,11 @@ void AppMenuEventReceiver::OnConfiguration() {
     ConfigData *settings = config->LoadSettings(app->GetConfig(), app->GetDatabaseConfig());
     if (!settings || !dialogs.showSettings(*app, settings, 0))
         return;
-    if (const int32_t rc = config->SaveSettings(app->GetConfig(), app->GetDatabaseConfig()))
+    // Settings that could not be stored are not put in force either.
+    if (const int32_t rc = config->SaveSettings(app->GetConfig(), app->GetDatabaseConfig())) {
         IxErrorAlert(rc);
+        return;
+    }
     if (const int32_t rc = IxMsgUtils::SendMessage(app_menu_settings::kMessageSettingsChanged, nullptr, ZTWString()))
         IxErrorAlert(rc);
     if (ModContextPtr context; context) {
@@ -87,6 +90,7 @@ void AppMenuEventReceiver::OnPerspectives() {
     const ConfigData *settings = config->LoadSettings(app->GetConfig(), app->GetDatabaseConfig());
     if (!settings)
         return;
-    ZTDiscard(dialogs.showPaletteSets(*app, uicKeyObj(settings->PaletteSet)),
-              "the dialog shows its own failures; every action was stored at once");
+    // Every change of the dialog is stored at once; only a failed run is left to show.
+    if (const int32_t rc = dialogs.showPaletteSets(*app, uicKeyObj(settings->PaletteSet)))
+        IxErrorAlert(rc);
 }

@@ -40,6 +40,9 @@
 #include "managers/proxies/ComponentRightsMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/proxies/DocumentRightsMgr.h"
+#include "managers/proxies/DocTemplateMgr.h"
+#include "managers/proxies/JobRightsMgr.h"
+#include "datamodel/abpData.h"
 
 namespace app_menu_event_receiver_states {
 
@@ -80,8 +83,8 @@ AppMenuEventReceiver::Conditions AppMenuEventReceiver::GatherConditions() {
         c.loaded = DocumentMgr(factory).GetLoadedDocumentCount() != 0 ? 1 : 0;
         c.temporary = GetFrontDocDbContextByTempDocSlug(factory) ? 1 : 0;
         c.docTemplate = LoadFrontVgb(factory) ? 1 : 0;
-        // Only an open template document counts as loaded besides the documents.
-        c.loaded = c.loaded || c.docTemplate;
+        // A template open for editing counts as loaded, in front or not.
+        c.loaded = c.loaded || c.docTemplate || DocTemplateMgr(factory).GetEditedTemplateCount() != 0 ? 1 : 0;
         if (Document *document = GetFrontDocDbContextByDokSlug(factory)) {
             c.database = 1;
             // The checks answer the right itself (1 granted), not an error code.
@@ -89,8 +92,10 @@ AppMenuEventReceiver::Conditions AppMenuEventReceiver::GatherConditions() {
             c.mayModifyLayout = ComponentRightsMgr(factory).MayModifyCompLayout(document->GetDokKey(), nullptr) ? 1 : 0;
             const Catalog *catalog = document->GetCatalog();
             c.ownVariant = catalog && catalog->GetVariantKey().kavkeyi == document->GetVariantKavKeyValue() ? 1 : 0;
-            // Whether the user may change the status is decided by the dialog that changes it.
-            c.mayChangeDocStatus = 1;
+            if (const int32_t workPlan = document->GetWorkflowValue(); workPlan != m_docStatusWorkPlan) {
+                m_docStatusRight = JobRightsMgr(factory).MayChangeDocStatus(abpKeyObj(workPlan)) ? 1 : 0;
+                m_docStatusWorkPlan = workPlan;
+            }
         }
         ktyKeyObj catalogType;
         c.catalogTypeAllowed = GetFrontKtyKey(factory, catalogType) && catalogType.ktykeyi != 0 ? 1 : 0;
@@ -112,6 +117,8 @@ AppMenuEventReceiver::Conditions AppMenuEventReceiver::GatherConditions() {
     c.replaceNonVesk = picturesUi && picturesUi->GetReplaceNonVeskImages() ? 1 : 0;
     ModLimitPtr limit;
     c.limitText = limit && limit->GetUseLimitText() ? 1 : 0;
+    // The right of the last database document stays in force while none is in front.
+    c.mayChangeDocStatus = m_docStatusRight;
     return c;
 }
 
@@ -133,7 +140,7 @@ void AppMenuEventReceiver::UpdateStandardMenus(const Conditions &c) {
     const bool O = c.loaded, S = c.section, K = c.dunka, R1 = D && c.maySaveLocal, R2 = D && c.mayModifyLayout;
     const bool M = D && c.ownVariant, X = c.frameSelected, Q = L && D && c.zereder, P1 = c.scaleUsingVfs;
     const bool P2 = c.replaceNonVesk, G = c.mayOpenTemplates, C = c.catalogTypeAllowed, N = c.zivExport;
-    const bool U = c.limitText, W = D && c.mayChangeDocStatus;
+    const bool U = c.limitText, W = c.mayChangeDocStatus;
 
     // Every show/hide item first; the ones with a rule of their own follow.
     for (const Toggle &toggle : kToggles)
@@ -184,6 +191,9 @@ void AppMenuEventReceiver::UpdateStandardMenus(const Conditions &c) {
         UpdateContentVariantItems(B);
         UpdateEproofItems(B);
     }
+    // The grid list's own controls follow the front document too.
+    if (PalGridListPtr grids; grids && grids->IsShown())
+        grids->UpdateControls();
 }
 
 void AppMenuEventReceiver::UpdateAutomatMenus(int32_t loggedIn, int32_t automatActive) {

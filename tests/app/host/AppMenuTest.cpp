@@ -15,6 +15,8 @@
 #include "app/core/AboutBoxSeam.h"
 #include "app/core/ModuleIds.h"
 #include "app/ui/DlgAbout.h"
+#include "app/ui/DocDbContext.h"
+#include "app/core/FrontDocumentSeam.h"
 #include "app/ui/UiViewResources.h"
 #include "app/core/AppMenuEventReceiver.h"
 #include "app/core/ModVeskLayoutAppUI.h"
@@ -22,8 +24,17 @@
 #include "app/core/RecentFiles.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ConfigW.h"
+#include "base/core/object/ZTErrors.h"
 #include "ix/objects/IxUIDRefList.h"
+#include "managers/domain/common/DocumentStores.h"
+#include "managers/objects/Document.h"
 #include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/DocTemplateMgr.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "managers/proxies/ObjectMgr.h"
+#include "datamodel/dvfData.h"
+#include "datamodel/kavData.h"
+#include "datamodel/vgbData.h"
 #include "managers/registry/DataModelFactory.h"
 #include "host/core/InSlugUtilsRoutines.h"
 #include "host/core/InUIDRefConvert.h"
@@ -468,6 +479,34 @@ TEST_F(AppMenuTest, TheItemsAreEnabledByTheLoginTheFrontDocumentTheRightsAndTheE
     }
 }
 
+// The grid list palette: counts how often its controls are brought up to date.
+class GridListPalette : public TestPalette {
+public:
+    GridListPalette() : TestPalette(PalGridListPtr::kWindowIdBase, 20411, PalGridListPtr::kPaletteNumber) {}
+    void UpdateControls() override { ++updates; }
+    int updates = 0;
+};
+
+// Every update of the menu states brings the grid list's own controls up to date while it is
+// shown, and leaves a hidden grid list alone.
+TEST_F(AppMenuTest, TheMenuUpdateBringsTheShownGridListsControlsUpToDate) {
+    hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, View(20411, PalGridListPtr::kWindowIdBase));
+    auto grids = std::make_unique<GridListPalette>();
+    GridListPalette *grid = grids.get();
+    palettes.push_back(std::move(grids));
+    host.InitPalettes();
+    host.HidePanel(PalGridListPtr::kWindowIdBase);
+    Rebuild();
+    grid->updates = 0;
+    menu->UpdateStandardMenus(AppMenuEventReceiver::Conditions());
+    EXPECT_EQ(grid->updates, 0);
+    host.ShowPanel(PalGridListPtr::kWindowIdBase);
+    ASSERT_NE(grid->IsShown(), 0);
+    grid->updates = 0;
+    menu->UpdateStandardMenus(AppMenuEventReceiver::Conditions());
+    EXPECT_EQ(grid->updates, 1);
+}
+
 TEST_F(AppMenuTest, TheAboutItemShowsTheAboutBoxWhenTheCommonInterfaceProvidesIt) {
     Rebuild();
     // Without the runner the item does nothing.
@@ -556,6 +595,78 @@ TEST_F(AppMenuLoginTest, LoggedInWithNothingLoadedTheLogoutAndBatchPrintAreEnabl
     EXPECT_EQ(StateOf(Rebuild(), "Logout"), "off");
     (void)app->SetBusy(0);
     EXPECT_EQ(StateOf(Rebuild(), "Logout"), "on");
+}
+
+// A template open for editing counts as loaded although no document of it is in front: no
+// logout, no batch print, and the document check is offered.
+TEST_F(AppMenuLoginTest, ATemplateOpenForEditingCountsAsLoaded) {
+    DocTemplateMgr templates(factory);
+    ASSERT_EQ(templates.LoadTemplate(vgbKeyObj(20), 1, nullptr, nullptr), 0) << log.All();
+    std::string menuText = Rebuild();
+    EXPECT_EQ(StateOf(menuText, "Logout"), "off") << menuText;
+    EXPECT_EQ(StateOf(menuText, "Batch print..."), "off") << menuText;
+    EXPECT_EQ(StateOf(menuText, "Document check"), "on") << menuText;
+    ASSERT_EQ(templates.ReleaseTemplate(vgbKeyObj(20), 1), 0);
+    menuText = Rebuild();
+    EXPECT_EQ(StateOf(menuText, "Logout"), "on") << menuText;
+    EXPECT_EQ(StateOf(menuText, "Batch print..."), "on") << menuText;
+}
+
+// The document status follows the right to change the status of the front database document's
+// working plan: denied while the plan has open jobs of the first kind; the answer stays in force
+// while a document without a database document is in front.
+TEST_F(AppMenuLoginTest, TheDocumentStatusFollowsTheRightOnTheFrontDocumentsWorkingPlan) {
+    // The variant file 600's document, as the document manager holds an open one; it is not
+    // loaded, so its working plan is 0, which here has an open job of the first kind.
+    Sql("INSERT INTO abp (abpkeyi, abpabpkeyi, abpktykeyi, abpbezc, abpmfgs, abpdels, abptyps) "
+        "VALUES (0, 0, 1, 'Unplanned', 0, 0, 140)");
+    Sql("INSERT INTO sta (stakeys, staabpkeyi, stastakeys, stabezc, stanums) VALUES (90, 0, 0, 'Open', 1)");
+    Sql("INSERT INTO auf (aufkeyi, aufaufkeyi, aufwobkeyi, aufstakeys, aufbnunamc, auferlbnuc, aufendstas, aufbezc, "
+        "aufstas, auftyps, aufcons) VALUES (990, 0, 0, 90, 'EDITOR', '', 0, 'Open job', 0, 1, 0)");
+    // The workflow is on in the central configuration, as a login reads it.
+    ASSERT_EQ(CentralConfig(factory).Load(), 0);
+    ASSERT_EQ(CentralConfig(factory).GetWorkflowEnabled(), 1);
+    auto *document = new Document(factory, dvfKeyObj(600), kavKeyObj(101), kavKeyObj(101));
+    DocumentMgr documents(factory);
+    if (ObjectMgr(&documents, documentstores::kOpenDocuments).Add(dvfKeyObj(600), document) != 0) {
+        delete document;
+        FAIL() << "the document could not be held open";
+    }
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> facade{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+    testsupport::ScopedSlot<FrontDocumentRoutines> routines{FrontDocumentRoutinesSlot, CommonUiDocumentRoutines()};
+    IDataBase *front = nullptr;
+    ASSERT_NO_FATAL_FAILURE(NewFrontDocument("flyer", false, &front));
+    DokSlug file(1000, 60, 600, 101, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlug(UIDRefToIxUIDRef(UIDRef(front, front->GetRootUID())), file), 0);
+    std::string menuText = Rebuild();
+    EXPECT_EQ(StateOf(menuText, "Document settings..."), "on") << menuText;
+    EXPECT_EQ(StateOf(menuText, "Document status..."), "off") << menuText;
+    // A plain document in front keeps the last answer.
+    ASSERT_NO_FATAL_FAILURE(NewFrontDocument("plain", false));
+    menuText = Rebuild();
+    EXPECT_EQ(StateOf(menuText, "Document settings..."), "off") << menuText;
+    EXPECT_EQ(StateOf(menuText, "Document status..."), "off") << menuText;
+}
+
+// A receiver that first sees a free working plan enables the status.
+TEST_F(AppMenuLoginTest, TheDocumentStatusIsOfferedOnAPlanWithoutOpenJobs) {
+    auto *document = new Document(factory, dvfKeyObj(600), kavKeyObj(101), kavKeyObj(101));
+    DocumentMgr documents(factory);
+    if (ObjectMgr(&documents, documentstores::kOpenDocuments).Add(dvfKeyObj(600), document) != 0) {
+        delete document;
+        FAIL() << "the document could not be held open";
+    }
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> facade{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+    testsupport::ScopedSlot<FrontDocumentRoutines> routines{FrontDocumentRoutinesSlot, CommonUiDocumentRoutines()};
+    // Logged in but no database document yet: no answer asked, the status is not offered.
+    EXPECT_EQ(StateOf(Rebuild(), "Document status..."), "off");
+    IDataBase *front = nullptr;
+    ASSERT_NO_FATAL_FAILURE(NewFrontDocument("flyer", false, &front));
+    DokSlug file(1000, 60, 600, 101, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlug(UIDRefToIxUIDRef(UIDRef(front, front->GetRootUID())), file), 0);
+    EXPECT_EQ(StateOf(Rebuild(), "Document status..."), "on");
 }
 
 // The documents module's core: records the locks it is asked for.
@@ -814,7 +925,6 @@ TEST_F(AppMenuLoginTest, TheConfigurationItemSavesTheSettingsAndSetsTheContextOn
     EXPECT_EQ(context.calls, (std::vector<std::string>{"language 4 4", "palette set 7300605 1"}));
 }
 
-
 // The template documents module: records what the menu asks, and answers with its code.
 class MenuVgb : public ModVeskLayoutBase, public IModVgb {
 public:
@@ -845,6 +955,61 @@ public:
 
 // "Template settings..." and "Copy from another template..." go to the template documents module
 // with the front document, and need one; what the module answers is shown.
+// The settings module, failing to store its settings.
+class UnsavedConfig : public apptest::StandInConfig {
+public:
+    int32_t SaveSettings(ZTConfig *, ZTDatabaseConfig *) override {
+        ++saves;
+        return ZTErr::ALLOCERR;
+    }
+};
+
+// Settings the module could not store are shown as the failure and not put in force: no
+// language, no palette set.
+TEST_F(AppMenuLoginTest, SettingsThatCouldNotBeStoredAreNotPutInForce) {
+    testsupport::ScopedSlot<ModVeskLayoutAppUIDialogs> dialogs(ModVeskLayoutAppUIDialogsSlot, SettingsDialogs);
+    UnsavedConfig config;
+    apptest::StandInContext context;
+    g_templateAlerts.clear();
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, RecordTemplateAlert};
+    Rebuild();
+    g_settingsAnswer = 1;
+    ASSERT_TRUE(host.ChooseMenuItem(kRoot + u":Configuration..."));
+    EXPECT_EQ(config.saves, 1);
+    EXPECT_EQ(g_templateAlerts.size(), 1u);
+    EXPECT_TRUE(context.calls.empty());
+    g_settingsAnswer = 0;
+}
+
+// The palette-set dialog's run: the key it was opened with; the code its run answers.
+int32_t g_paletteSetsKey = -1;
+int32_t g_paletteSetsAnswer = 0;
+int32_t AnswerPaletteSets(VeskLayoutAppImpl &, const uicKeyObj &current) {
+    g_paletteSetsKey = current.uickeyi;
+    return g_paletteSetsAnswer;
+}
+
+// The perspectives item opens the palette sets with the settings' one marked; a run of the
+// dialog that fails is shown, one that ends normally shows nothing.
+TEST_F(AppMenuLoginTest, ThePerspectivesItemShowsAFailedRunOfThePaletteSetsDialog) {
+    ModVeskLayoutAppUIDialogs answers{};
+    answers.showPaletteSets = &AnswerPaletteSets;
+    testsupport::ScopedSlot<ModVeskLayoutAppUIDialogs> dialogs(ModVeskLayoutAppUIDialogsSlot, answers);
+    apptest::StandInConfig config;
+    config.settings.PaletteSet = 7300605;
+    ASSERT_EQ(Set().GetFeatures().Add(ZTWString(u"feature"), kFeatureConfigurePaletteSets), 0);
+    g_templateAlerts.clear();
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, RecordTemplateAlert};
+    Rebuild();
+    g_paletteSetsAnswer = 0;
+    ASSERT_TRUE(host.ChooseMenuItem(kRoot + u":Configuration of perspectives..."));
+    EXPECT_EQ(g_paletteSetsKey, 7300605);
+    EXPECT_TRUE(g_templateAlerts.empty());
+    g_paletteSetsAnswer = ZTErr::ALLOCERR;
+    ASSERT_TRUE(host.ChooseMenuItem(kRoot + u":Configuration of perspectives..."));
+    EXPECT_EQ(g_templateAlerts.size(), 1u);
+}
+
 TEST_F(AppMenuLoginTest, TheTemplateItemsGoToTheTemplateModuleWithTheFrontDocument) {
     MenuVgb templates;
     g_templateAlerts.clear();
