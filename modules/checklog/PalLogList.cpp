@@ -17,6 +17,7 @@
 #include "datamodel/vgbData.h"
 #include "db/LongKeyObj.h"
 #include "ix/core/IxAlert.h"
+#include "ix/core/IxPaletteConfig.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/window/IxImageButton.h"
@@ -209,12 +210,15 @@ void PalLogList::UpdateControls() {
     m_canRefresh = loggedIn && IxDocUtils::GetFrontDocument(front) ? 1 : 0;
     m_canPrint = loggedIn && m_listData.GetRowCount() > 0 ? 1 : 0;
     m_canConfigure = loggedIn;
+    // A button the perspective leaves out stays off, whatever the state would allow.
+    const IxPaletteConfig *entry = GetPaletteConfig();
+    const auto allowed = [entry](int32_t item) { return !entry || entry->IsControlVisible(item) != 0; };
     if (m_configure)
-        m_configure->Enable(m_canConfigure);
+        m_configure->Enable(m_canConfigure && allowed(kConfigureItem) ? 1 : 0);
     if (m_refresh)
-        m_refresh->Enable(m_canRefresh);
+        m_refresh->Enable(m_canRefresh && allowed(kRefreshItem) ? 1 : 0);
     if (m_print)
-        m_print->Enable(m_canPrint);
+        m_print->Enable(m_canPrint && allowed(kPrintItem) ? 1 : 0);
 }
 
 int32_t PalLogList::RunCheck() {
@@ -301,6 +305,8 @@ void PalLogList::ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConf
         return;
     }
     LayoutBelowButtons(width, height, y);
+    // The layout turns the allowed buttons on; their state decides again.
+    UpdateControls();
 }
 
 void PalLogList::LayoutBelowButtons(int32_t width, int32_t height, int32_t y) {

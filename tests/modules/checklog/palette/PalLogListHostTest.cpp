@@ -15,6 +15,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 namespace pal_log_list_host_test {
 
@@ -46,6 +47,13 @@ protected:
     }
     void TearDown() override { palette.reset(); }
     IControlView *View(WidgetID id) { return ui.host.PanelWidget(P::kWindowId, id); }
+    // The buttons a user can press.
+    std::vector<bool> Enabled() {
+        std::vector<bool> out;
+        for (const int32_t id : {P::kConfigureId, P::kRefreshId, P::kPrintId})
+            out.push_back(View(id) && View(id)->IsEnabled());
+        return out;
+    }
     double Left(WidgetID id) { return View(id) ? View(id)->GetFrame().Left() : -1.0; }
     double Top(WidgetID id) { return View(id) ? View(id)->GetFrame().Top() : -1.0; }
     double Bottom(WidgetID id) { return View(id) ? View(id)->GetFrame().Bottom() : -1.0; }
@@ -64,6 +72,7 @@ TEST_F(PalLogListHostTest, ThePerspectiveLaysOutTheButtonsItAllowsAndTheRowsFoll
     EXPECT_GT(Top(P::kCategoryId), Bottom(P::kPrintId)) << "the category row below the buttons";
     EXPECT_GT(Top(P::kListBoxId), Bottom(P::kCategoryId)) << "the list below the category row";
     EXPECT_EQ(Bottom(P::kStatusId), 240) << "the status line at the bottom";
+    EXPECT_EQ(Enabled(), (std::vector<bool>{false, false, false})) << "logged out the layout turns none on";
 
     entry->FindControl(kItems[1])->SetVisible(0);
     palette->OnResize(300, 240);
