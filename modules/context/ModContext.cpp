@@ -19,7 +19,6 @@
 #include "ix/core/IxMsgUtils.h"
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/core/IxPlugin.h"
-#include "ix/window/IxPalleteUtils.h"
 #include "managers/objects/Article.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
@@ -444,8 +443,6 @@ int32_t ModContext::SetPaletteSet(const uicKeyObj &key, int32_t flag) {
                 if (const ZTWString *name = features.GetTextAt(i))
                     ZTDiscard(config.GetFeatures().Add(*name, features.GetKeyAt(i)),
                               "a feature that does not fit is left out of the set");
-            // Every open palette with its buttons, shown as far as the features allow.
-            ZTDiscard(IxPalleteUtils::FillPaletteSetConfig(config), "the palettes listed so far are applied");
             ZTDiscard(plugin->SetPaletteSet(config), "the default set is applied as far as it goes");
         }
         return 0;

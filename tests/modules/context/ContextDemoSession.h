@@ -30,13 +30,11 @@ constexpr int32_t kContextTemplate = 15200010;
 
 inline IxModuleManager *g_modules = nullptr;
 inline IxMsgEventManager *g_messages = nullptr;
-inline IxWindowManager *g_windows = nullptr;
 
 inline IxSessionData ContextSessionData() {
     IxSessionData data;
     data.moduleManager = [] { return g_modules; };
     data.msgEventManager = [] { return g_messages; };
-    data.windowManager = [] { return g_windows; };
     return data;
 }
 

@@ -15,10 +15,7 @@
 #include "datamodel/rfpData.h"
 #include "datamodel/rkpData.h"
 #include "ix/core/IxMsgUtils.h"
-#include "ix/core/IxPaletteConfig.h"
 #include "ix/core/IxPlugin.h"
-#include "ix/window/IxWindow.h"
-#include "ix/window/IxWindowManager.h"
 #include "ix/storage/IxStorageData.h"
 #include "modules/context/ModContextMsgEventReceiver.h"
 #include "modules/fields/ModField.h"
@@ -234,39 +231,6 @@ TEST_F(ContextPaletteSetTest, TheSetIsKeptOnlyOnceItIsInForce) {
     // A failed change leaves the set in force.
     EXPECT_EQ(context->SetPaletteSet(uicKeyObj(7300601), 0), 0xE0066);
     EXPECT_EQ(context->GetPaletteSet().uickeyi, 7300602);
-}
-
-// An open palette of the plug-in, with its number in the palette set.
-class ListedPalette : public IxWindow {
-public:
-    ListedPalette(int32_t id, int32_t titleTextId) : IxWindow(titleTextId, id), m_id(id) {}
-    int32_t GetWindowId() override { return m_id; }
-    int32_t GetWindowKind() override { return 2; }
-    int32_t IsShown() override { return 0; }
-
-private:
-    int32_t m_id;
-};
-
-// With no set chosen the set applied again lists every open palette, so that the palettes the
-// features allow are shown and the file of the set in force names them.
-TEST_F(ContextPaletteSetTest, WithNoSetChosenTheAppliedSetListsTheOpenPalettes) {
-    IxWindowManager windows;
-    contexttest::g_windows = &windows;
-    auto *palette = new ListedPalette(0xAD7A1, 0x7F0001);
-    ASSERT_EQ(windows.AddWindow(palette), 0);
-    ModVeskLayoutAppUI ui;
-    ui.SetApp(app.get());
-    EXPECT_EQ(context->SetPaletteSet(uicKeyObj(0), 1), 0);
-    EXPECT_TRUE(Queued().empty());
-    ASSERT_NE(IxPlugin::Get(), nullptr);
-    const IxPaletteConfig *entry = IxPlugin::Get()->GetPaletteSetConfig().FindPalette(0xAD7A1);
-    EXPECT_NE(entry, nullptr) << "the open palette is in the set applied";
-    if (entry)
-        EXPECT_EQ(entry->GetVisible(), 1);
-    windows.RemoveWindow(palette);
-    delete palette;
-    contexttest::g_windows = nullptr;
 }
 
 class ContextLanguageTest : public contexttest::ContextDemoSession {};
