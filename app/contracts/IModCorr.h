@@ -15,6 +15,9 @@ public:
     virtual int32_t AreCorrectionsShown() const = 0;
     // Selects the correction's mark in a database document; other documents are left alone.
     [[nodiscard]] virtual int32_t SelectCorrection(const IxUIDRef &document, const korKeyObj &key) = 0;
+    // The correction's row chosen alone in the corrections palette, with its description; nothing
+    // without the palette.
+    virtual void SelectInPalette(const korKeyObj &key) { (void)key; }
     // The document's corrections drawn into it again (after a change of its layout took their
     // marks away); nothing for a document that is no database document.
     [[nodiscard]] virtual int32_t PutCorrectionsIntoDoc(const IxUIDRef &document) {

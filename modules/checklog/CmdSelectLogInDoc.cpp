@@ -151,8 +151,12 @@ int32_t CmdSelectLogInDoc::Do() {
                 }
         return 0;
     case LogKindCorrection:
-        if (ModCorrPtr corrections; corrections)
-            return corrections->SelectCorrection(GetTarget(), entry->correctionKey);
+        // The mark in the document, then its row in the corrections palette.
+        if (ModCorrPtr corrections; corrections) {
+            if (const int32_t rc = corrections->SelectCorrection(GetTarget(), entry->correctionKey))
+                return rc;
+            corrections->SelectInPalette(entry->correctionKey);
+        }
         return 0;
     case LogKindTableText:
     case LogKindTableError:

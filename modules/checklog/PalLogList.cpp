@@ -8,6 +8,7 @@
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/DocDbContext.h"
 #include "app/ui/MCData2Printer.h"
+#include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
@@ -16,10 +17,12 @@
 #include "datamodel/vgbData.h"
 #include "db/LongKeyObj.h"
 #include "ix/core/IxAlert.h"
+#include "ix/core/IxPaletteConfig.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/window/IxImageButton.h"
 #include "ix/window/IxListBox.h"
+#include "ix/window/IxPalleteUtils.h"
 #include "ix/window/IxPopup.h"
 #include "ix/window/IxStaticText.h"
 #include "managers/objects/DocTemplate.h"
@@ -53,9 +56,12 @@ constexpr int32_t kDefaultConfiguration = (5 << 16) | 286;
 using namespace pal_log_list;
 
 PalLogList::PalLogList(VeskLayoutAppImpl &app)
-    : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, -1), m_listData(app) {}
+    : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId), m_listData(app) {}
 
 PalLogList::~PalLogList() {
+    // The host's list may outlive the palette; it must not keep the list data.
+    if (m_listBox)
+        m_listBox->SetListData(nullptr);
     m_listData.SetListControl(nullptr);
 }
 
@@ -64,7 +70,8 @@ void PalLogList::CreateControls() {
     m_category = m_caption ? new (std::nothrow) IxPopup(this, kCategoryId) : nullptr;
     m_listBox = m_category ? new (std::nothrow) IxListBox(this, kListBoxId) : nullptr;
     m_status = m_listBox ? new (std::nothrow) IxStaticText(this, kStatusId, 0) : nullptr;
-    m_configure = m_status ? new (std::nothrow) IxImageButton(this, kConfigureId, kConfigureTip, kConfigureItem) : nullptr;
+    m_configure =
+        m_status ? new (std::nothrow) IxImageButton(this, kConfigureId, kConfigureTip, kConfigureItem) : nullptr;
     m_refresh = m_configure ? new (std::nothrow) IxImageButton(this, kRefreshId, kRefreshTip, kRefreshItem) : nullptr;
     m_print = m_refresh ? new (std::nothrow) IxImageButton(this, kPrintId, kPrintTip, kPrintItem) : nullptr;
     if (!m_print) {
@@ -203,12 +210,15 @@ void PalLogList::UpdateControls() {
     m_canRefresh = loggedIn && IxDocUtils::GetFrontDocument(front) ? 1 : 0;
     m_canPrint = loggedIn && m_listData.GetRowCount() > 0 ? 1 : 0;
     m_canConfigure = loggedIn;
+    // A button the perspective leaves out stays off, whatever the state would allow.
+    const IxPaletteConfig *entry = GetPaletteConfig();
+    const auto allowed = [entry](int32_t item) { return !entry || entry->IsControlVisible(item) != 0; };
     if (m_configure)
-        m_configure->Enable(m_canConfigure);
+        m_configure->Enable(m_canConfigure && allowed(kConfigureItem) ? 1 : 0);
     if (m_refresh)
-        m_refresh->Enable(m_canRefresh);
+        m_refresh->Enable(m_canRefresh && allowed(kRefreshItem) ? 1 : 0);
     if (m_print)
-        m_print->Enable(m_canPrint);
+        m_print->Enable(m_canPrint && allowed(kPrintItem) ? 1 : 0);
 }
 
 int32_t PalLogList::RunCheck() {
@@ -274,17 +284,37 @@ void PalLogList::OnControlEvent(int32_t widgetId, int32_t event) {
 }
 
 void PalLogList::OnResize(int32_t width, int32_t height) {
-    PalBasePalette::OnResize(width, height);
-    if (!m_listBox || !m_category || !m_caption || !m_status)
+    if (GetPaletteConfig()) {
+        PalBasePalette::OnResize(width, height);
         return;
-    // The buttons along the top, the category row under them, the list to the status line.
-    int32_t x = 0, y = 0, w = 0, h = 0;
+    }
+    int32_t w = 0, h = 0;
     if (m_print)
         m_print->GetSize(w, h);
-    y = h;
-    int32_t cx = 0, cy = 0;
-    m_caption->GetPosition(cx, cy);
-    m_caption->MoveTo(cx, y + 5);
+    LayoutBelowButtons(width, height, h);
+}
+
+void PalLogList::ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) {
+    ZTKeyArr buttons;
+    for (const int32_t id : {kConfigureId, kRefreshId, kPrintId})
+        if (buttons.Add(id) != 0)
+            return;
+    int32_t y = 0;
+    if (const int32_t rc = IxPalleteUtils::CreatePaletteMenu(this, buttons, config, width, y)) {
+        IxErrorAlert(rc);
+        return;
+    }
+    LayoutBelowButtons(width, height, y);
+    // The layout turns the allowed buttons on; their state decides again.
+    UpdateControls();
+}
+
+void PalLogList::LayoutBelowButtons(int32_t width, int32_t height, int32_t y) {
+    if (!m_listBox || !m_category || !m_caption || !m_status)
+        return;
+    int32_t x = 0, cy = 0, w = 0, h = 0;
+    m_caption->GetPosition(x, cy);
+    m_caption->MoveTo(x, y + 5);
     m_category->GetPosition(x, cy);
     m_category->GetSize(w, h);
     m_category->MoveTo(x, y + 5);

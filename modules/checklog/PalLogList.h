@@ -22,6 +22,8 @@ public:
     static constexpr int32_t kResourceId = 30072;
     static constexpr int32_t kParentWindowId = 4001;
     static constexpr int32_t kTitleTextId = 0xDA0001;
+    // The palette's entry in the palette set, by which the perspective shows or hides its buttons.
+    static constexpr int32_t kConfigId = 13;
     static constexpr int32_t kCaptionId = 0xAD515;
     static constexpr int32_t kCategoryId = 0xAD516;
     static constexpr int32_t kListBoxId = 0xAD517;
@@ -39,7 +41,10 @@ public:
     void CreateControls() override;
     void InitControls() override;
     void OnControlEvent(int32_t widgetId, int32_t event) override;
+    // Without an entry in the palette set the buttons keep their places.
     void OnResize(int32_t width, int32_t height) override;
+    // The buttons in rows by the palette's entry, the category row and the list below them.
+    void ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) override;
     void LoadSettings(ZTWConfig &config) override;
     void SaveSettings(ZTWConfig &config) override;
     ZTWString GetClassName() override { return ZTWString(u"PalLogList"); }
@@ -77,6 +82,8 @@ private:
     [[nodiscard]] int32_t CollectCategories(const ZTSelector2 &selector);
     void FillCategoryPopup();
     ZTWString AllText() const;
+    // The category row from y on, the list below it down to the status line.
+    void LayoutBelowButtons(int32_t width, int32_t height, int32_t y);
 
     ZTWString m_userName;
     IxListBox *m_listBox = nullptr;

@@ -345,6 +345,13 @@ int32_t ModCorr::SelectCorrection(const IxUIDRef &document, const korKeyObj &key
     return Run(document, new (std::nothrow) CmdSelectCorr(Factory(), key));
 }
 
+void ModCorr::SelectInPalette(const korKeyObj &key) {
+    PalCorrect *palette = GetPalette();
+    ZTObjArr keys;
+    if (palette && keys.Add(key) == 0)
+        palette->SyncSelection(keys);
+}
+
 int32_t ModCorr::RemoveMark(const IxUIDRef &document, const korKeyObj &key) {
     auto *command = new (std::nothrow) CmdDeleteCorrFromDoc(Factory());
     if (!command)
@@ -405,8 +412,7 @@ int32_t ModCorr::CreateBoxCorrection(const IxUIDRef &document, const IxUIDRef &i
     Document *known = DocumentOf(document);
     if (known && known->GetDvfKey().dvfkeyi != 0) {
         const dvfKeyObj file = known->GetDvfKey();
-        const int32_t variant =
-            known->GetKavKeyValue() != 0 ? known->GetKavKeyValue() : known->GetVariantKavKeyValue();
+        const int32_t variant = known->GetKavKeyValue() != 0 ? known->GetKavKeyValue() : known->GetVariantKavKeyValue();
         CorrectionMgr corrections(Factory());
         LBArray2 titles;
         korData row;

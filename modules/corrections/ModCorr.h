@@ -109,6 +109,7 @@ public:
     // The marks of one correction; 1064 posted after success.
     [[nodiscard]] int32_t RemoveMark(const IxUIDRef &document, const korKeyObj &key);
     [[nodiscard]] int32_t SelectCorrection(const IxUIDRef &document, const korKeyObj &key) override;
+    void SelectInPalette(const korKeyObj &key) override;
     [[nodiscard]] int32_t StoreMarksForSave(const IxUIDRef &document, Document *known) override;
 
     // The document's corrections (done ones with the flag) listed in a new document, threaded over

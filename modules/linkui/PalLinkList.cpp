@@ -26,7 +26,7 @@ constexpr int32_t kOneLink = 0x606F8, kLinks = 0x606F9;
 } // namespace pal_link_list
 
 PalLinkList::PalLinkList(VeskLayoutAppImpl &app)
-    : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, -1),
+    : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId),
       m_listData(app) {}
 
 PalLinkList::~PalLinkList() {

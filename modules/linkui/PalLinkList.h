@@ -19,6 +19,8 @@ public:
     static constexpr int32_t kResourceId = 30130;
     static constexpr int32_t kParentWindowId = 4001;
     static constexpr int32_t kTitleTextId = (271 << 16) | 1;
+    // The palette's entry in the palette set, by which a perspective shows or hides it.
+    static constexpr int32_t kConfigId = 4;
     static constexpr int32_t kListBoxId = 0xAD515;
     static constexpr int32_t kDeleteId = 0xAD516;
 

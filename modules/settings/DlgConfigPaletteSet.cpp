@@ -5,6 +5,7 @@
 #include "app/core/ModContextPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/AttachControls.h"
+#include "app/ui/ListBoxSortHelper.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/list/MCListBas2.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -62,6 +63,8 @@ int32_t PaletteSetListBoxData::Reload(const uicKeyObj &current) {
     for (int32_t i = 0; i < m_rows.GetCount(); ++i)
         if (const int32_t rc = AddRow(i))
             return rc;
+    // The rows as read, then in the order the list is sorted by.
+    Resort();
     Reselect(selected);
     RedrawView();
     return 0;
@@ -85,6 +88,32 @@ ZTWString PaletteSetListBoxData::GetCellText(int32_t columnId, int32_t rowKey) {
     default:
         return ZTWString();
     }
+}
+
+void PaletteSetListBoxData::SortRows(ZTKeyArr &rows) {
+    if (GetColumnCount() == 0 || GetSortColumn() < 0)
+        return;
+    const int32_t column = GetColumnIdAt(GetSortColumn());
+    if (column != kName && column != kDate)
+        return;
+    const ListBoxSortHelper names(*this, {}, {});
+    std::vector<int32_t> order;
+    for (int32_t i = 0; i < rows.GetCount(); ++i)
+        order.push_back(rows.GetAt(i));
+    std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) {
+        const uicData *first = GetSet(a), *second = GetSet(b);
+        if (!first || !second)
+            return false;
+        const int32_t difference =
+            column == kName ? names.CompareCells(kName, a, b) : first->uicdlad.Compare(second->uicdlad);
+        return m_sortDescending ? difference > 0 : difference < 0;
+    });
+    ZTKeyArr sorted;
+    for (const int32_t key : order)
+        if (sorted.Add(key) != 0)
+            return;
+    // Memory short: the rows stay in the order read.
+    ZTDiscard(rows.CopyFrom(sorted), "the rows stay in the order read");
 }
 
 void PaletteSetListBoxData::SelectedRowKeys(ZTKeyArr &rows) const {

@@ -30,6 +30,8 @@ public:
     // Reads the sets again, takes the key as the one in force and keeps the selection by key.
     [[nodiscard]] int32_t Reload(const uicKeyObj &current);
     ZTWString GetCellText(int32_t columnId, int32_t rowKey) override;
+    // By the sort column: names ignoring case, dates as dates; the mark column keeps the order.
+    void SortRows(ZTKeyArr &rows) override;
 
     // Copies of the selected rows' keys; non-zero when a row is selected.
     [[nodiscard]] int32_t GetSelectedKeys(ZTObjArr &keys) const;
@@ -51,8 +53,8 @@ private:
 
 // The editor's run: (current key, other names, row) -> 1 when it ended with OK and the row holds
 // the edited set, 0 when it was cancelled, negative never; a failure gives its code through rc.
-using PaletteSetEditorRun = std::function<int32_t(const uicKeyObj &current, const LBArray2 &otherNames,
-                                                  uicData &row, int32_t &rc)>;
+using PaletteSetEditorRun =
+    std::function<int32_t(const uicKeyObj &current, const LBArray2 &otherNames, uicData &row, int32_t &rc)>;
 // Records a stored set as the one in force (settings record, INI and current context); 0 or the
 // first failure.
 using PaletteSetInForceRecord = std::function<int32_t(const uicKeyObj &key)>;

@@ -82,7 +82,7 @@ int32_t FaceMaskOf(int16_t flags) {
 using namespace pal_limit_text;
 
 PalLimitText::PalLimitText(VeskLayoutApp &app)
-    : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, -1) {}
+    : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId) {}
 
 PalLimitText::~PalLimitText() = default;
 

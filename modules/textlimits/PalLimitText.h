@@ -27,6 +27,8 @@ public:
     static constexpr int32_t kResourceId = 30103;
     static constexpr int32_t kParentWindowId = 4014;
     static constexpr int32_t kTitleTextId = 0xFD0001;
+    // The palette's entry in the palette set, by which a perspective shows or hides it.
+    static constexpr int32_t kConfigId = 69;
     static constexpr int32_t kToolButton1 = 0xAD515;
     static constexpr int32_t kToolButton2 = 0xAD516;
     static constexpr int32_t kFaceButton0 = 0xAD517; // to 0xAD523

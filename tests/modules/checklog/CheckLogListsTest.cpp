@@ -560,12 +560,15 @@ public:
         asked.emplace_back(document, key.korkeyi);
         return answer;
     }
+    void SelectInPalette(const korKeyObj &key) override { rows.push_back(key.korkeyi); }
     std::vector<std::pair<IxUIDRef, int32_t>> asked;
+    std::vector<int32_t> rows;
     int32_t answer = 0;
 };
 
-// A correction finding selects the correction's mark in the command's document through the
-// corrections module, whose error is the command's; without that module nothing happens.
+// A correction finding selects the correction's mark in the command's document and then its row
+// in the corrections palette, through the corrections module, whose error is the command's;
+// without that module nothing happens.
 TEST_F(CheckLogLists, ACorrectionFindingSelectsItsMarkThroughTheCorrectionsModule) {
     modtest::FactoryApp app(&factory);
     auto *entry = new DocumentCheckLogEntry(600, W(u"finding"));
@@ -590,8 +593,10 @@ TEST_F(CheckLogLists, ACorrectionFindingSelectsItsMarkThroughTheCorrectionsModul
     ASSERT_EQ(corrections->asked.size(), 1u);
     EXPECT_EQ(corrections->asked[0].first, document);
     EXPECT_EQ(corrections->asked[0].second, 4711);
+    EXPECT_EQ(corrections->rows, std::vector<int32_t>{4711}) << "then its row in the corrections palette";
     corrections->answer = 0x70019;
     EXPECT_EQ(run(), 0x70019);
+    EXPECT_EQ(corrections->rows.size(), 1u) << "a failed selection of the mark stops before the palette";
     g_modules = nullptr;
 }
 

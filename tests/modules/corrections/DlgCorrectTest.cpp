@@ -68,6 +68,13 @@
 #include <tuple>
 
 #include "app/core/FrontDocumentSeam.h"
+#include "app/core/DocumentCheckLogEntry.h"
+#include "app/core/LogKind.h"
+#include "db/LongKeyObj.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxSessionData.h"
+#include "managers/proxies/LogMgr.h"
+#include "modules/checklog/CmdSelectLogInDoc.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "managers/impl/ICorrectionRightsMgr.h"
@@ -840,6 +847,50 @@ TEST_F(PalCorrectTest, TheModulesMessagesRefillSelectAndUpdateThePalette) {
     palette.reset();
     EXPECT_EQ(made->GetPalette(), nullptr);
     ASSERT_NO_FATAL_FAILURE(send(ModCorrMsgEventReceiver::kCorrectionsChanged, nullptr));
+}
+
+// A correction finding of the document check, double-clicked in the check palette: after the mark
+// in the document, the command chooses the correction's row in the corrections palette, with its
+// description.
+// The test's session, with the module manager that lists the corrections module.
+IxModuleManager *g_checkModules = nullptr;
+IxSessionData g_checkSession;
+IxSessionData CheckModulesSession() {
+    IxSessionData data = g_checkSession;
+    data.moduleManager = [] { return g_checkModules; };
+    return data;
+}
+TEST_F(PalCorrectTest, ACheckFindingOfACorrectionChoosesItsRowInThePalette) {
+    const int32_t apples = Create(PMRect(100, 200, 114, 214), 0), pears = Create(PMRect(200, 200, 214, 214), 0);
+    ASSERT_TRUE(apples != 0 && pears != 0);
+    ASSERT_NO_FATAL_FAILURE(Rename(apples, u"apples", u"too green"));
+    ASSERT_NO_FATAL_FAILURE(Rename(pears, u"pears", u"too ripe"));
+    palette->Refresh(1);
+    CorrListData &list = palette->GetListData();
+    ASSERT_GE(list.GetRowIndex(pears), 0) << log.All();
+    ASSERT_NO_FATAL_FAILURE(Select({apples}));
+    ASSERT_EQ(DescriptionShown(), u"too green");
+
+    auto *finding = new DocumentCheckLogEntry(K::kDvf, W(u"This correction is not finished yet."));
+    finding->kind = LogKindCorrection;
+    finding->correctionKey = korKeyObj(pears, 0);
+    LongKeyObj key;
+    ASSERT_EQ(LogMgr(factory).AddLogEntry(finding, key), 0);
+    IxModuleManager modules;
+    g_checkModules = &modules;
+    g_checkSession = IxSessionDataSlot.Get();
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, CheckModulesSession};
+    modules.Add(made.get());
+    CmdSelectLogInDoc command(&ui.app);
+    command.SetEntryKey(key);
+    command.SetTarget(Doc());
+    EXPECT_EQ(command.Do(), 0) << log.All();
+    modules.Remove(made.get());
+    g_checkModules = nullptr;
+
+    EXPECT_EQ(list.GetSelectedKey().korkeyi, pears);
+    EXPECT_EQ(DescriptionShown(), u"too ripe");
+    EXPECT_TRUE(On(P::kEdit));
 }
 
 // An element opened in a temporary document: the palette lists its components' corrections and

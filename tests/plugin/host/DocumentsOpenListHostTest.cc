@@ -2266,7 +2266,7 @@ TEST_F(DocumentsOpenListHostTest, AnotherNumberingInTheDocumentSettingsRenumbers
             found += psys::Utf16ToUtf8(t) + " | ";
         // The findings below the shown ones, scrolled to row by row and back.
         int scrolled = 0;
-        for (; scrolled < 4 && found.find("| Correction mark_5 |") == std::string::npos; ++scrolled) {
+        for (; scrolled < 6 && found.find("| Correction mark_5 |") == std::string::npos; ++scrolled) {
             ASSERT_TRUE(host->TurnWheelInPanel(kCheckLog, kCheckRows, u"Palette base", -5));
             host->RunIdle(kIdleStep);
             for (const std::u16string &t : host->DrawnTextsInPanel(kCheckLog, kCheckRows))

@@ -4675,9 +4675,8 @@ TEST_F(DocumentsPaletteHostTest, ANewPerspectiveWithThePaletteUntickedHidesItAtO
             okForName.push_back(hostsim::user::Find(window, kOk)->IsEnabled());
         }
         hostsim::user::Type(window, kName, u"Without documents");
-        // The element and asset palettes come first: folded, they leave the documents palette room
-        // below the corrections palette.
-        ASSERT_TRUE(hostsim::user::ClickIconBeforeText(window, kPalettes, u"Asset palettes"));
+        // The element palettes come first: folded, they leave the asset and documents palettes room
+        // below them.
         ASSERT_TRUE(hostsim::user::ClickIconBeforeText(window, kPalettes, u"Element palettes"));
         hostsim::user::TurnWheel(window, kPalettes, u"Document palettes", -3);
         for (const std::u16string &row : hostsim::user::DrawnTexts(window, kPalettes))

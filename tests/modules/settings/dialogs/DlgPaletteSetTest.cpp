@@ -40,6 +40,7 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+#include <strings.h>
 
 namespace dlg_palette_set_test {
 
@@ -89,7 +90,7 @@ public:
 std::vector<std::string> Narrowed(const std::vector<std::u16string> &texts) {
     std::vector<std::string> out;
     for (const std::u16string &text : texts)
-        if (text != u"Name")
+        if (text != u"Name" && text != u"Date")
             out.push_back(text == std::u16string(1, PaletteSetListBoxData::kDot) ? std::string("*")
                                                                               : testsupport::Narrow(ZTWString(text.c_str())));
     return out;
@@ -117,7 +118,7 @@ protected:
         std::filesystem::create_directories(
             folder.Local("zentavia/" + testsupport::Narrow(IxPlugin::Get()->GetConfigName())));
         for (const auto &[id, text] : std::vector<std::pair<int32_t, std::u16string>>{
-                 {(6 << 16) | 33, u"Name"}, {(6 << 16) | 2, u"Yes"}, {(6 << 16) | 3, u"No"},
+                 {(6 << 16) | 33, u"Name"}, {(6 << 16) | 18, u"Date"}, {(6 << 16) | 2, u"Yes"}, {(6 << 16) | 3, u"No"},
                  {(6 << 16) | 1731, u"Delete the sets?"}, {(6 << 16) | 1735, u"Duplicate the sets?"},
                  {0x7F0001, u"&Elements"}, {0x7F0002, u"Prices"}, {0x7F0003, u"Loose"}, {0x7F0004, u"Refresh"},
                  {0x7F0005, u"Place"},
@@ -378,6 +379,65 @@ TEST_F(DlgPaletteSetTest, ASetMadeWhileNoneIsInForceBecomesTheSetInForce) {
         }
         EXPECT_TRUE(uitesthooks::Alerts().empty());
     }
+}
+
+// A click on a column title sorts the sets by it, names ignoring case and dates as dates; the list
+// read again after an action keeps that order.
+TEST_F(DlgPaletteSetTest, TheListSortsByTheClickedColumnAndStaysSortedWhenReadAgain) {
+    DlgConfigPaletteSet dialog(&ui.app);
+    dialog.SetEditor([](const uicKeyObj &, const LBArray2 &, uicData &row, int32_t &rc) {
+        row.uictyps = PaletteSetListBoxData::kPaletteSetType;
+        row.uicbezc = ZTWString(u"aaa palettes");
+        rc = 0;
+        return 1;
+    });
+    dialog.SetInForceRecord([](const uicKeyObj &) { return 0; });
+    // The names as the list shows them, top to bottom.
+    const auto names = [](IWindow *window) {
+        std::vector<std::string> out;
+        for (const std::string &text : Narrowed(hostsim::user::DrawnTexts(window, DlgConfigPaletteSet::kList)))
+            if (text.find("palettes") != std::string::npos)
+                out.push_back(text);
+        return out;
+    };
+    std::vector<std::string> byName, byNameDown, afterNew, byDate;
+    ui.Step([&](IWindow *window) {
+        IControlView *panel = window->GetDialogPanel();
+        ASSERT_TRUE(hostsim::user::ClickHeaderCell(panel, DlgConfigPaletteSet::kList, 0));
+        byName = names(window);
+        ASSERT_TRUE(hostsim::user::ClickHeaderCell(panel, DlgConfigPaletteSet::kList, 0));
+        byNameDown = names(window);
+        ASSERT_TRUE(hostsim::user::ClickHeaderCell(panel, DlgConfigPaletteSet::kList, 0));
+        ASSERT_TRUE(Click(window, DlgConfigPaletteSet::kNew));
+        afterNew = names(window);
+        ASSERT_TRUE(hostsim::user::ClickHeaderCell(panel, DlgConfigPaletteSet::kList, 1));
+        byDate = names(window);
+        Click(window, kOk);
+    });
+    ASSERT_EQ(dialog.DoModal(), 0);
+    // The stored sets' names in the order the statement gives.
+    const auto storedNames = [&](const std::string &order) {
+        std::vector<std::string> out;
+        const std::string all = Text("SELECT group_concat(uicbezc, '|') FROM (SELECT uicbezc FROM uic WHERE uictyps = "
+                                     "2001 ORDER BY " + order + ")");
+        for (size_t at = 0; at <= all.size();) {
+            const size_t bar = std::min(all.find('|', at), all.size());
+            out.push_back(all.substr(at, bar - at));
+            at = bar + 1;
+        }
+        return out;
+    };
+    ASSERT_GE(byName.size(), 3u);
+    std::vector<std::string> sorted = byName;
+    std::sort(sorted.begin(), sorted.end(), [](const std::string &a, const std::string &b) {
+        return strcasecmp(a.c_str(), b.c_str()) < 0;
+    });
+    EXPECT_EQ(byName, sorted) << "by name, ignoring case";
+    EXPECT_EQ(byNameDown, std::vector<std::string>(sorted.rbegin(), sorted.rend())) << "a second click turns it";
+    ASSERT_FALSE(afterNew.empty());
+    EXPECT_EQ(afterNew, storedNames("lower(uicbezc)")) << "the list read again after New keeps the order by name";
+    EXPECT_EQ(afterNew.front(), "aaa palettes");
+    EXPECT_EQ(byDate, storedNames("uicdlad")) << "by date as dates, oldest first";
 }
 
 TEST_F(DlgPaletteSetTest, ConfirmingTheSetInForcePutsItInForceAtOnceAndAnotherSetDoesNot) {
