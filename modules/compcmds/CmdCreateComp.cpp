@@ -1,4 +1,5 @@
 #include "modules/compcmds/CmdCreateComp.h"
+#include "modules/compcmds/PlaceholderSelectionCheck.h"
 
 #include "app/contracts/IModContext.h"
 #include "app/contracts/IModPict.h"
@@ -42,13 +43,6 @@ constexpr int32_t kTextId = 63;
 constexpr int32_t kNumber = 11;
 constexpr int32_t kMsgComponentCreated = 1031;
 constexpr int32_t kMsgElementImagesChanged = 1048;
-// "The component template contains placeholders without having a selection: ", and the names
-// of what is missing: "Article", "Price", "Asset".
-constexpr int32_t kTextNoSelection = 0x10000E;
-constexpr int32_t kTextArticle = 0x6004D;
-constexpr int32_t kTextPrice = 0x6004E;
-constexpr int32_t kTextAsset = 0x60053;
-
 const komKeyObj &CreatedAt(const ZTObjArr &keys, int32_t i) {
     return *static_cast<const komKeyObj *>(keys.GetAt(i));
 }
@@ -170,31 +164,7 @@ void CmdCreateComp::SetPlaceholderSelection(const PlaceholderKeySet *selection) 
 }
 
 int32_t CmdCreateComp::CheckPlaceholders(IxLayObj &layout) {
-    using namespace cmd_create_comp;
-    m_placeholders.articleMissing = m_placeholders.priceMissing = m_placeholders.assetMissing = 0;
-    if (const int32_t rc = m_placeholders.ApplyToLayoutObject(layout))
-        return rc;
-    ModVgbPtr templates;
-    const int32_t checked = templates ? templates->GetUseCurrentArticleSelection() : 0;
-    ZTWString missing;
-    int32_t named = 0;
-    const auto name = [&missing, &named](int32_t textId) {
-        if (named++ > 0)
-            missing.Append(u", ");
-        missing.Append(GetTextById(textId));
-    };
-    if (checked && m_placeholders.articleMissing)
-        name(kTextArticle);
-    if (checked && m_placeholders.priceMissing)
-        name(kTextPrice);
-    // A missing asset is told whether or not the template module checks.
-    if (m_placeholders.assetMissing)
-        name(kTextAsset);
-    if (named == 0)
-        return 0;
-    ZTWString question = GetTextById(kTextNoSelection);
-    question.Append(missing);
-    return IxModalAlert(question, IxAlertOk | IxAlertCancel, 2, IxAlertOk) == IxAlertOk ? 0 : ZTErr::CMDCANC;
+    return CheckPlaceholderSelection(m_placeholders, layout);
 }
 
 int32_t CmdCreateComp::FromImage(Built &built) {

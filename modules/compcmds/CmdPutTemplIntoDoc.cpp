@@ -1,4 +1,5 @@
 #include "modules/compcmds/CmdPutTemplIntoDoc.h"
+#include "modules/compcmds/PlaceholderSelectionCheck.h"
 
 #include "app/contracts/IModCompUI.h"
 #include "app/contracts/IModPict.h"
@@ -65,10 +66,6 @@ constexpr int16_t kShift = 16;
 constexpr int16_t kControl = 32;
 constexpr const char *kPropertySection = "PalEditCompGeneralProp";
 constexpr int16_t kPictureItem = 2;
-constexpr int32_t kTextNoSelection = 0x10000E;
-constexpr int32_t kTextArticle = 0x6004D;
-constexpr int32_t kTextPrice = 0x6004E;
-constexpr int32_t kTextAsset = 0x60053;
 // The picture frame's PDF placement attributes.
 constexpr int32_t kPdfCrop = 12;
 constexpr int32_t kPdfTransparency = 13;
@@ -311,34 +308,10 @@ int32_t CmdPutTemplIntoDoc::ResolveArchiveImages(IxLayObj &layout) {
 }
 
 int32_t CmdPutTemplIntoDoc::CheckPlaceholders(IxLayObj &layout) {
-    using namespace cmd_put_templ_into_doc;
-    // Each layout is asked about on its own: flags of an earlier one say nothing about this one.
-    m_placeholders.articleMissing = m_placeholders.priceMissing = m_placeholders.assetMissing = 0;
-    if (const int32_t rc = m_placeholders.ApplyToLayoutObject(layout))
-        return rc;
-    ModVgbPtr templates;
-    const int32_t fromSelection = templates ? templates->GetUseCurrentArticleSelection() : 0;
-    ZTWString missing;
-    int32_t named = 0;
-    const auto name = [&missing, &named](int32_t textId) {
-        if (named++ > 0)
-            missing.Append(u", ");
-        missing.Append(GetTextById(textId));
-    };
-    if (fromSelection && m_placeholders.articleMissing)
-        name(kTextArticle);
-    if (fromSelection && m_placeholders.priceMissing)
-        name(kTextPrice);
-    if (m_placeholders.assetMissing)
-        name(kTextAsset);
-    if (named == 0)
-        return 0;
-    ZTWString question = GetTextById(kTextNoSelection);
-    question.Append(missing);
-    if (IxModalAlert(question, IxAlertOk | IxAlertCancel, 2, IxAlertOk) == IxAlertOk)
-        return 0;
-    m_placeholdersCancelled = 1;
-    return ZTErr::CMDCANC;
+    const int32_t rc = CheckPlaceholderSelection(m_placeholders, layout);
+    if (rc == ZTErr::CMDCANC)
+        m_placeholdersCancelled = 1;
+    return rc;
 }
 
 int32_t CmdPutTemplIntoDoc::Create(const komData &row, int32_t variant, const ZTBinary &bytes, const ZTKeyArr &images) {
