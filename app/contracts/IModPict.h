@@ -148,4 +148,11 @@ public:
         name.Empty();
         return 0;
     }
+    // 1 in blackOnly when the opened image reports itself black-only (the colour separation);
+    // an error when it does not open. A module without images knows no black-only image.
+    [[nodiscard]] virtual int32_t IsImageBlackOnly(int32_t key, int32_t &blackOnly) {
+        (void)key;
+        blackOnly = 0;
+        return 0;
+    }
 };

@@ -2,6 +2,7 @@
 
 #include "app/contracts/IModColor.h"
 #include "app/core/ModColorPtr.h"
+#include "app/core/ModPictPtr.h"
 #include "app/core/UnattendedWork.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -91,7 +92,7 @@ int32_t CmdSetColor2White::Do() {
                 return rc;
         }
     }
-    // The table utility changes nothing yet; the frames are reported for the redraw all the same.
+    // Table colours are the cells' own: the utility changes none, the frames are listed for the redraw.
     for (int32_t i = 0; i < tables.GetCount(); ++i)
         if (const int32_t rc = m_changed.Add(*tables.GetAt(i)))
             return rc;
@@ -133,9 +134,16 @@ int32_t CmdSetColor2White::Treat(const IxUIDRef &item, const LBArray2 &names, in
         break;
     }
     case Kind::Picture:
-        if (IxLayObjUtils::HasGraphicContent(item))
-            // An image's own colours are not known here: it counts as coloured.
+        if (IxLayObjUtils::HasGraphicContent(item)) {
             contentState = kOtherColors;
+            // A database image tells whether it is black-only; one that does not open stays coloured.
+            IxBldSlug image;
+            ModPictPtr pictures;
+            int32_t blackOnly = 0;
+            if (pictures && IxSlugUtils::GetSlug(item, image) && image.GetImageKey() != 0 &&
+                pictures->IsImageBlackOnly(image.GetImageKey(), blackOnly) == 0)
+                contentState = blackOnly ? kBlackOnly : kOtherColors;
+        }
         if (const int32_t rc = list.Add(item))
             return rc;
         break;

@@ -360,6 +360,19 @@ int32_t ModPict::GetImageName(int32_t key, ZTWString &name) {
     return rc;
 }
 
+int32_t ModPict::IsImageBlackOnly(int32_t key, int32_t &blackOnly) {
+    blackOnly = 0;
+    ZTPict2 *opened = nullptr;
+    const int32_t rc = OpenImage(key, opened);
+    PictHolder image(opened);
+    if (rc != 0)
+        return rc;
+    if (!image)
+        return ZTErr::DAT_INVAL;
+    blackOnly = image->IsBlackAndWhite() ? 1 : 0;
+    return 0;
+}
+
 bool ModPict::UseFpoFile(ZTPict2 *image) const {
     const int16_t resolution = m_proofMode ? m_proofResolution : m_layoutResolution;
     if (image && image->IsHighResForLayout())

@@ -102,6 +102,7 @@ public:
     // The reference's preview (kind 1); empty when the asset cannot be opened here.
     [[nodiscard]] int32_t GetPreviewBitmap(int32_t key, ZTBitMapRef &bitmap) override;
     [[nodiscard]] int32_t GetImageName(int32_t key, ZTWString &name) override;
+    [[nodiscard]] int32_t IsImageBlackOnly(int32_t key, int32_t &blackOnly) override;
     ZTPictCon2 *GetPictCon() const override;
     // From the standard connector's image record (read when not cached).
     int32_t GetImageType(int32_t key) override;

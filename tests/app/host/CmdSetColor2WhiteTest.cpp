@@ -1,6 +1,7 @@
 // The set-to-white command on a host document: every page item below the target gets its two
 // colour states recorded, items whose own colours do not fit the mode are recoloured and listed,
 // a thread is handled as one, the process colours count as black, and no mode changes nothing.
+#include "app/contracts/IModPict.h"
 #include "app/core/AppTxtHand.h"
 #include "app/core/CmdSetColor2White.h"
 #include "app/core/ModColor.h"
@@ -19,18 +20,27 @@
 #include "ix/objects/IxLayObjFacadeSlot.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxTextFacadeSlot.h"
+#include "ix/core/IxModule.h"
+#include "ix/storage/IxBldSlug.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxMarkTextUtils.h"
 #include "ix/utils/IxStoriesFacadeSlot.h"
 #include "platform/hostsim/model/graphics/GraphicAttributes.h"
+#include "platform/hostsim/model/graphics/HostImages.h"
 #include "platform/hostsim/model/graphics/Swatches.h"
 #include "tests/host/document/storage/StorageHost.h"
+#include "tests/support/PictModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace cmd_set_color2white_test {
 
@@ -44,6 +54,21 @@ IxSessionData Session() {
     data.moduleManager = [] { return g_modules; };
     return data;
 }
+
+// The pictures module as the command asks it: which assets are black-only, and which do not open.
+class BlackOnlyPict : public IxModule, public testsupport::PictModuleDouble {
+public:
+    static constexpr int32_t kNotOpened = 0x80004;
+    BlackOnlyPict() : IxModule(1009) {}
+    int32_t IsImageBlackOnly(int32_t key, int32_t &blackOnly) override {
+        asked.push_back(key);
+        const auto found = assets.find(key);
+        blackOnly = found != assets.end() && found->second ? 1 : 0;
+        return found == assets.end() ? kNotOpened : 0;
+    }
+    std::map<int32_t, bool> assets;
+    std::vector<int32_t> asked;
+};
 
 class CmdSetColor2WhiteTest : public testing::Test {
 protected:
@@ -197,6 +222,56 @@ TEST_F(CmdSetColor2WhiteTest, AStrikeLineOutsideTheBlackPartColoursTheTextOfItsF
         // Text of the other plate does not stay in a black-only frame.
         EXPECT_EQ(host.driver.StoryText(doc, story).size() <= 1, c.changed);
     }
+}
+
+TEST_F(CmdSetColor2WhiteTest, APlacedDatabaseImageIsBlackOnlyWhenThePicturesModuleSaysSo) {
+    testsupport::TempFolder folder;
+    ASSERT_TRUE(folder.Ok());
+    const std::string file = folder.Local("image.eps");
+    std::ofstream(file) << "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 40 40\n";
+    // A frame with a placed graphic and, where an asset is named, its image slug.
+    const auto placed = [&](int32_t asset) {
+        const UID frame = Filled(kInvalidUID);
+        std::string why;
+        EXPECT_NE(hostsim::HostImages::MakeContent(doc, file, frame, why), kInvalidUID) << why;
+        IxBldSlug slug(asset);
+        if (asset != 0)
+            EXPECT_EQ(IxSlugUtils::SetSlug(H(frame), slug), 0);
+        return frame;
+    };
+    const UID grey = placed(11);
+    const UID colour = placed(12);
+    const UID missing = placed(13);
+    const UID local = placed(0);
+    const UID empty = Filled(kInvalidUID);
+    ASSERT_TRUE(IxLayObjUtils::HasGraphicContent(H(grey)));
+
+    BlackOnlyPict pictures;
+    pictures.assets = {{11, true}, {12, false}};
+    CmdSetColor2White command(nullptr);
+    ASSERT_EQ(Run(command, 0x10), 0);
+    const struct {
+        UID frame;
+        std::pair<int32_t, int32_t> states;
+        bool changed;
+    } cases[] = {
+        {grey, {1, 1}, false},   // the asset is black-only
+        {colour, {1, 2}, true},  // the asset has colours
+        {missing, {1, 2}, true}, // the asset does not open: coloured, and nothing is reported
+        {local, {1, 2}, true},   // a file of its own, without asset
+        {empty, {1, 1}, false},  // no placed graphic: the content keeps the mode
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(&c - cases);
+        EXPECT_EQ(States(c.frame), c.states);
+        EXPECT_EQ(Changed(command, c.frame), c.changed);
+    }
+    // The black-only image stays in its frame.
+    EXPECT_TRUE(IxLayObjUtils::HasGraphicContent(H(grey)));
+    std::vector<int32_t> asked = pictures.asked;
+    std::sort(asked.begin(), asked.end());
+    EXPECT_EQ(asked, (std::vector<int32_t>{11, 12, 13}));
+    EXPECT_EQ(command.GetMessages().GetCount(), 0);
 }
 
 TEST_F(CmdSetColor2WhiteTest, WithoutAModeNothingIsWrittenAndTheCommandKeepsItsName) {
