@@ -40,7 +40,7 @@ DlgEditIndex::~DlgEditIndex() {
 }
 
 void DlgEditIndex::CreateControls() {
-    m_allVariants = new (std::nothrow) IxCheckBox(this, kAllVariants, 0);
+    m_allVariants = new (std::nothrow) IxCheckBox(this, kAllVariants, kTextAllVariants);
     m_grid = new (std::nothrow) IxListBox(this, kGrid);
     auto *ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);

@@ -17,7 +17,7 @@ class DlgEditIndex : public IxDialog {
 public:
     static constexpr int32_t kWindowId = 0xAD33C;
     static constexpr int32_t kResourceId = 20060;
-    static constexpr int32_t kTitleTextId = 0x9E0001;
+    static constexpr int32_t kTitleTextId = 0x9E0001, kTextAllVariants = 0x9E0002;
     static constexpr int32_t kTextCreate = 0x6034F, kTextEdit = 0x60350;
     static constexpr int32_t kAllVariants = 0xAD579, kGrid = 0xAD57A;
 

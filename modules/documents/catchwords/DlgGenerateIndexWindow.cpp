@@ -30,6 +30,11 @@ constexpr int32_t kTextEnumerator = 0x604A6, kTextRange = 0x604A7;
 // The channel choice: its title, its count texts, and a choice of several that may be empty.
 constexpr int32_t kTextChooseChannels = 0x9F000E, kTextChannel = 0x6029B, kTextChannels = 0x6029C;
 constexpr int32_t kChannelColumn = 0x9F000D, kSeveralMayBeEmpty = 12 | DlgSelect::kAllowEmpty;
+// The boxes' and labels' texts.
+constexpr int32_t kTextTopSeparately = 0x9F0004, kTextIgnoreFirst = 0x9F000B, kTextForPrefixPostfix = 0x9F0011;
+constexpr int32_t kTextPrefix = 0x9F000F, kTextRanges = 0x9F0009, kTextRangesExample = 0x9F000A;
+constexpr int32_t kTextPostfix = 0x9F0010, kTextEnumeratorLabel = 0x9F0005, kTextEnumeratorExample = 0x9F0006;
+constexpr int32_t kTextRangeLabel = 0x9F0007, kTextRangeExample = 0x9F0008, kTextMore = 0x607AA;
 
 constexpr const char kViews[] = "view 20061\n"
                                 "dialog 0xAD33D class 0xAD0F0 frame 0 0 520 400 text \"Generate index\"\n"
@@ -90,27 +95,28 @@ bool DlgGenerateIndex::Checked(const IxCheckBox *box) const {
 }
 
 void DlgGenerateIndex::CreateControls() {
-    m_topBox = new (std::nothrow) IxCheckBox(this, kTopSeparately, 0);
+    namespace dgw = dlg_generate_index_window;
+    m_topBox = new (std::nothrow) IxCheckBox(this, kTopSeparately, dgw::kTextTopSeparately);
     m_startPopup = new (std::nothrow) IxPopup(this, kStartPopup);
-    m_ignoreBox = new (std::nothrow) IxCheckBox(this, kIgnoreFirst, 0);
-    m_prefixBox = new (std::nothrow) IxCheckBox(this, kForPrefixPostfix, 0);
+    m_ignoreBox = new (std::nothrow) IxCheckBox(this, kIgnoreFirst, dgw::kTextIgnoreFirst);
+    m_prefixBox = new (std::nothrow) IxCheckBox(this, kForPrefixPostfix, dgw::kTextForPrefixPostfix);
     m_enumeratorEdit = new (std::nothrow) IxEdit(this, kEnumerator, 0);
     m_rangeEdit = new (std::nothrow) IxEdit(this, kRange, 0);
-    auto *prefixText = new (std::nothrow) IxStaticText(this, kPrefixText, 0);
+    auto *prefixText = new (std::nothrow) IxStaticText(this, kPrefixText, dgw::kTextPrefix);
     m_prefixEdit = new (std::nothrow) IxEdit(this, kPrefix, 0);
-    auto *rangesText = new (std::nothrow) IxStaticText(this, kRangesText, 0);
+    auto *rangesText = new (std::nothrow) IxStaticText(this, kRangesText, dgw::kTextRanges);
     m_rangesEdit = new (std::nothrow) IxEdit(this, kRanges, 0);
-    auto *rangesExample = new (std::nothrow) IxStaticText(this, kRangesExample, 0);
-    auto *postfixText = new (std::nothrow) IxStaticText(this, kPostfixText, 0);
+    auto *rangesExample = new (std::nothrow) IxStaticText(this, kRangesExample, dgw::kTextRangesExample);
+    auto *postfixText = new (std::nothrow) IxStaticText(this, kPostfixText, dgw::kTextPostfix);
     m_postfixEdit = new (std::nothrow) IxEdit(this, kPostfix, 0);
     m_previewButton = new (std::nothrow) IxButton(this, kPreview, 0);
     m_grid = new (std::nothrow) IxListBox(this, kGrid);
-    auto *enumeratorText = new (std::nothrow) IxStaticText(this, kEnumeratorText, 0);
-    auto *enumeratorExample = new (std::nothrow) IxStaticText(this, kEnumeratorExample, 0);
-    auto *rangeText = new (std::nothrow) IxStaticText(this, kRangeText, 0);
-    auto *rangeExample = new (std::nothrow) IxStaticText(this, kRangeExample, 0);
-    auto *channelText = new (std::nothrow) IxStaticText(this, kChannelText, 0);
-    auto *channelButton = new (std::nothrow) IxButton(this, kChannelButton, 0);
+    auto *enumeratorText = new (std::nothrow) IxStaticText(this, kEnumeratorText, dgw::kTextEnumeratorLabel);
+    auto *enumeratorExample = new (std::nothrow) IxStaticText(this, kEnumeratorExample, dgw::kTextEnumeratorExample);
+    auto *rangeText = new (std::nothrow) IxStaticText(this, kRangeText, dgw::kTextRangeLabel);
+    auto *rangeExample = new (std::nothrow) IxStaticText(this, kRangeExample, dgw::kTextRangeExample);
+    auto *channelText = new (std::nothrow) IxStaticText(this, kChannelText, dgw::kChannelColumn);
+    auto *channelButton = new (std::nothrow) IxButton(this, kChannelButton, dgw::kTextMore);
     auto *ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
     int32_t rc = 0;

@@ -1,6 +1,7 @@
 // The catchword edit dialog on the headless host with a copy of the demo database: the grid of
 // the variant types' names, OK only once every name is set and one changed, "In all variants",
 // and the rows handed back after OK with "-" for a name left empty.
+#include "tests/modules/documents/ResourceTexts.h"
 #include "modules/documents/catchwords/DlgEditIndex.h"
 
 #include "datamodel/cwoData.h"
@@ -90,15 +91,18 @@ TEST_F(DlgEditIndexTest, ANewCatchwordNeedsANameAndTheOtherRowsTakeADash) {
 // Editing: unchanged names keep OK off, a cleared name too; "In all variants" copies the first
 // row's name everywhere; Cancel keeps the rows handed in.
 TEST_F(DlgEditIndexTest, EditingNeedsAChangeAndAllVariantsCopiesTheFirstName) {
+    resourcetexts::Use(ui.app.texts, {DlgEditIndex::kTextAllVariants});
     DlgEditIndex dialog(&ui.app);
     dialog.titleTextId = DlgEditIndex::kTextEdit;
     Rows(dialog.rows, {u"Apfel", u"Apple", u"Öpfel"});
     bool okUnchanged = true, okCleared = true, okCopied = false;
     std::vector<std::string> copied;
+    std::string label;
     ui.Step([&](IWindow *window) {
         EditIndexListData *grid = dialog.GetGridData();
         ASSERT_NE(grid, nullptr);
         okUnchanged = Enabled(window, kOk);
+        label = psys::Utf16ToUtf8(uidialoghost::TextOf(window, DlgEditIndex::kAllVariants));
         EXPECT_EQ(grid->SetCellText(EditIndexListData::kNameColumn, 2, ZTWString()), 0);
         dialog.UpdateControls();
         okCleared = Enabled(window, kOk);
@@ -109,6 +113,7 @@ TEST_F(DlgEditIndexTest, EditingNeedsAChangeAndAllVariantsCopiesTheFirstName) {
         Click(window, 0x603);
     });
     EXPECT_EQ(dialog.DoModal(), 0);
+    EXPECT_EQ(label, "In all variants");
     EXPECT_FALSE(okUnchanged);
     EXPECT_FALSE(okCleared);
     EXPECT_TRUE(okCopied);

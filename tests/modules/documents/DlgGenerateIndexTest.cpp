@@ -9,6 +9,7 @@
 #include "ix/core/IxPlugin.h"
 #include "tests/app/ui/UiTestHooks.h"
 #include "app/ui/UiIniConfig.h"
+#include "tests/modules/documents/ResourceTexts.h"
 #include "base/core/misc/ConfigW.h"
 #include "host/ui/dialogs/InUIConfig.h"
 #include "platform/hostsim/ui/UserActions.h"
@@ -444,6 +445,37 @@ TEST_F(DlgGenerateIndexWindowTest, ChangesWaitForTheReloadAndTheStartChoiceSizes
     });
     EXPECT_EQ(again.DoModal(), 0);
     EXPECT_EQ(rows, 1);
+}
+
+// Every box, label and button of the dialog shows its own text.
+TEST_F(DlgGenerateIndexWindowTest, EveryControlShowsItsText) {
+    using D = DlgGenerateIndex;
+    const std::pair<WidgetID, const char *> texts[] = {
+        {D::kTopSeparately, "Top level seperately"},
+        {D::kIgnoreFirst, "Ignore first level"},
+        {D::kForPrefixPostfix, "For given prefix and postfix"},
+        {D::kPrefixText, "Prefix"},
+        {D::kRangesText, "Range of pages"},
+        {D::kRangesExample, "(ex. 1-5, 12-22)"},
+        {D::kPostfixText, "Postfix"},
+        {D::kEnumeratorText, "Enumerator separator"},
+        {D::kEnumeratorExample, "(z.B. 12, 123, 125)"},
+        {D::kRangeText, "Range separator"},
+        {D::kRangeExample, "(z.B. 12-15)"},
+        {D::kChannelText, "Channel"},
+        {D::kChannelButton, "..."},
+        {D::kPreview, "Preview"},
+    };
+    resourcetexts::Use(ui.app.texts, {0x9F0004, 0x9F000B, 0x9F0011, 0x9F000F, 0x9F0009, 0x9F000A, 0x9F0010, 0x9F0005,
+                                      0x9F0006, 0x9F0007, 0x9F0008, 0x9F000D, 0x607AA});
+    DlgGenerateIndex dialog(factory);
+    Prepare(dialog);
+    ui.Step([&](IWindow *window) {
+        for (const auto &[id, text] : texts)
+            EXPECT_EQ(Shown(window, id), text) << std::hex << id;
+        uidialoghost::Click(window, 0x603);
+    });
+    EXPECT_EQ(dialog.DoModal(), 0);
 }
 
 // The channel button with the channel feature on: the catalogue type's channels offered, or only

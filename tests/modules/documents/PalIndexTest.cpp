@@ -12,6 +12,8 @@
 #include "modules/documents/ModDokuUIHooks.h"
 #include "modules/documents/ModDokuUIMsgEventReceiver.h"
 #include "tests/support/ScopedSlot.h"
+#include "platform/hostsim/ui/WidgetTree.h"
+#include "tests/modules/documents/ResourceTexts.h"
 
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/KeyArrMessage.h"
@@ -144,6 +146,8 @@ protected:
         if (HasFatalFailure())
             return;
         ui.app.factory = &factory;
+        // The buttons' tips as the plug-in's resources give them.
+        resourcetexts::Use(ui.app.texts, {0x603A9, 0x603AA, 0x603AB, 0x603AC});
         Sql("INSERT INTO kvt (kvtkeyi, kvtktykeyi, kvtbezc, kvtsrtc) VALUES (" + std::to_string(kGerman) + ", " +
             std::to_string(kType) + ", 'German', '$(aAäÄ)$(bB)'), (" + std::to_string(kPlain) + ", " +
             std::to_string(kType) + ", 'Plain', '');"
@@ -368,6 +372,23 @@ TEST_F(PalIndexTest, TheButtonsFollowTheSelectionAndTheCurrentElements) {
         g_grants = Grants();
         g_grants.*r.right = 0;
         EXPECT_EQ(Buttons(), r.buttons);
+    }
+}
+
+// Each of the four buttons tells what it does when the pointer rests on it.
+TEST_F(PalIndexTest, TheButtonsTellWhatTheyDo) {
+    const std::pair<int32_t, const char *> tips[] = {
+        {P::kNew, "Create index"},
+        {P::kEdit, "Edit index"},
+        {P::kAssign, "Assign indexes to the selected element"},
+        {P::kDelete, "Delete index"},
+    };
+    for (const auto &[id, tip] : tips) {
+        IControlView *button = hostsim::ui::FindInTree(ui.host.Panel(P::kWindowId), id);
+        ASSERT_NE(button, nullptr) << tip;
+        InterfacePtr<IStringData> shown(button, IStringData::kDefaultIID);
+        ASSERT_TRUE(shown) << tip;
+        EXPECT_EQ(shown->GetString().GetUTF8String(), tip);
     }
 }
 
