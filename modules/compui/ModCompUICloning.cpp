@@ -2,6 +2,7 @@
 // questions and the document updates of the user interface; and the image-crop dialog's opening.
 #include "app/core/SlugMarkInventory.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "app/core/UnattendedWork.h"
 #include "app/ui/DlgError.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTObjArr.h"
@@ -40,11 +41,21 @@
 
 namespace mod_comp_ui_cloning {
 
+constexpr int32_t kTextMismatchTitle = 0x60710;
 constexpr int32_t kTextMismatchMessage = 0x60711;
 constexpr int32_t kYesNo = 4 | 8;
 constexpr int32_t kQuestionIcon = 1;
 constexpr int32_t kYes = 4;
 constexpr int32_t kAllBoxesShown = 7;
+
+// The system's message box under the title of the report of pairs that do not match.
+class MismatchReportDialog final : public DlgError {
+public:
+    void InitControls() override {
+        DlgError::InitControls();
+        SetTitle(GetTextById(kTextMismatchTitle));
+    }
+};
 
 int32_t Run(const IxUIDRef &document, IxCommand *command) {
     if (!command)
@@ -188,9 +199,19 @@ int32_t ModCompUI::AskCloneMismatch(const Document &source, const ZTObjArr &mism
             report += variant.kavbezc;
         report += ZTWString(u"\r");
     }
-    const int32_t answer = DlgError::ShowAlert(GetTextById(kTextMismatchMessage), report, kYesNo, kQuestionIcon, 1);
-    goOn = answer == kYes ? 1 : 0;
-    return 0;
+    // Unattended work answers with the default button and logs the question.
+    if (!NoBatchWorkRunning(0)) {
+        const int32_t answer =
+            DlgError::ShowAlert(GetTextById(kTextMismatchMessage), report, kYesNo, kQuestionIcon, 1);
+        goOn = answer == kYes ? 1 : 0;
+        return 0;
+    }
+    MismatchReportDialog dialog;
+    dialog.Setup(GetTextById(kTextMismatchMessage), report, kYesNo, kQuestionIcon, 1);
+    const int32_t rc = dialog.DoModal();
+    // "Yes" is the dialog's OK button.
+    goOn = rc == 0 && dialog.GetResult() == dialog.GetOkButtonId() && dialog.GetResult() != 0 ? 1 : 0;
+    return rc;
 }
 
 int32_t ModCompUI::EditImageCrops(const proKeyObj &element, const ZTObjArr &components) {

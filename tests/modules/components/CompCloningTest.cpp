@@ -269,15 +269,17 @@ TEST_F(CompCloningTest, ACancelEndsAfterTheCurrentPairAndAMissingSourceIsReporte
     EXPECT_EQ(again.CloneComponents(missing, caller), VESKNGERR_KOM_NOTFOUND);
 }
 
-// Through the components UI: the report names element, component and variant of each pair that does
-// not match (its details box ends each line as the host does), and No copies nothing.
+// Through the components UI: the report, titled as a report of pairs that do not match, names
+// element, component and variant of each pair that does not match (its details box ends each line as the host does), and No copies nothing.
 TEST_F(CompCloningTest, TheUiReportsThePairsThatDoNotMatchAndNoCopiesNothing) {
     uidialoghost::UiDialogHost ui;
     Components({kText, kNote});
     Variants({kNorth, kWest});
     const uint32_t before = LayoutChecksum(kText, kNorth);
-    std::u16string message, details;
+    std::u16string title, message, details;
     ui.Step([&](IWindow *window) {
+        InterfacePtr<IWindowTitle> shown(window, IWindowTitle::kDefaultIID);
+        title = shown ? std::u16string(shown->GetTitle().GetUTF16()) : u"no title";
         message = uidialoghost::TextOf(window, DlgError::kMessageText);
         details = uidialoghost::TextOf(window, DlgError::kDetailsBox);
         uidialoghost::Click(window, DlgError::kNoButton);
@@ -287,6 +289,7 @@ TEST_F(CompCloningTest, TheUiReportsThePairsThatDoNotMatchAndNoCopiesNothing) {
                                      kCloneUpdateContent),
               0)
         << log.All() << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    EXPECT_EQ(title, u"No match report.");
     EXPECT_EQ(message, u"Not all components match. Should the operation be done with the remaining components?");
     EXPECT_EQ(details, u"Element: Pears north, Component: Pear text, Variant: Pear north\r\n");
     EXPECT_EQ(LayoutChecksum(kText, kNorth), before);
