@@ -403,6 +403,59 @@ TEST_F(ExportFlyerHostTest, ADoubleClickChoosesADocumentAndModeOneFollowsTheTree
     EXPECT_FALSE(seen.okOnOtherType);
 }
 
+class ExportModeHostTest : public ExportFlyerHostTest {
+protected:
+    // The mode popup as the next chooser shows it after the user chose "Collect for translation"
+    // in this one and closed it.
+    std::string ModeAtNextOpen(testsupport::HostDriver &host, std::vector<std::string> &modes) {
+        host.ScriptDo([&modes](IWindow *window) {
+            hostsim::user::SelectTab(window, kTabs, 1);
+            modes = Entries(window, kModePopup);
+            hostsim::user::Choose(window, kModePopup, 1);
+            hostsim::user::Click(window, kCancel);
+        });
+        std::string shown;
+        host.ScriptDo([&shown](IWindow *window) {
+            hostsim::user::SelectTab(window, kTabs, 1);
+            IControlView *popup = hostsim::user::Find(window, kModePopup);
+            InterfacePtr<IListSelection> chosen(popup, IListSelection::kDefaultIID);
+            const std::vector<std::string> entries = Entries(window, kModePopup);
+            const int32_t index = chosen ? chosen->GetSelected() : -1;
+            shown = index >= 0 && index < int32_t(entries.size()) ? entries[size_t(index)] : "";
+            hostsim::user::Click(window, kCancel);
+        });
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_TRUE(host.ChooseMenuItem(kMenuRoot + u"Export..."));
+            host.RunIdle(kIdleStep);
+        }
+        EXPECT_EQ(host.CountScriptSteps(), 0u) << "the chooser did not come twice";
+        return shown;
+    }
+};
+
+// The standard picture connector keeps the chosen mode for the next export.
+TEST_F(ExportModeHostTest, TheStandardConnectorKeepsTheChosenMode) {
+    std::vector<std::string> modes;
+    EXPECT_EQ(ModeAtNextOpen(*host, modes), "Collect for translation");
+    EXPECT_EQ(modes, (std::vector<std::string>{"Collect for print", "Collect for translation"}));
+}
+
+class ExportCustomerConnectorHostTest : public ExportModeHostTest {
+protected:
+    void PrepareDatabase() override {
+        testsupport::RunSql(m_database,
+                            "UPDATE cnf SET cnfvalc = 'Dunka' WHERE cnfsecc = 'Images' AND cnftagc = 'Connector';");
+    }
+};
+
+// The customer edition's connector collects images but keeps no mode: the next export starts with
+// "Collect for print" again.
+TEST_F(ExportCustomerConnectorHostTest, TheCustomerConnectorKeepsNoMode) {
+    std::vector<std::string> modes;
+    EXPECT_EQ(ModeAtNextOpen(*host, modes), "Collect for print");
+    EXPECT_EQ(modes, (std::vector<std::string>{"Collect for print", "Collect for translation"}));
+}
+
 // A pattern without distinguishing tokens gives the three documents one name: a folder of that
 // name that was there before keeps its contents, and each document gets the next free folder
 // with a counter, the log naming each move. The back pages hold an image.
