@@ -5,22 +5,30 @@
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/modules/SelDocDataArr.h"
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "ix/core/IxAlert.h"
+#include "ix/window/IxButton.h"
+#include "app/contracts/DocParam.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "datamodel/dokData.h"
 #include "datamodel/dvaData.h"
 #include "datamodel/dvfData.h"
 #include "datamodel/kavData.h"
 #include "datamodel/katData.h"
+#include "managers/proxies/ClientDokMgr.h"
 #include "managers/proxies/ClientDvaMgr.h"
 #include "managers/proxies/ClientDvfMgr.h"
 #include "managers/proxies/ClientKatMgr.h"
 #include "managers/proxies/ClientKavMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "modules/fields/export/ExportCatalogTypes.h"
 #include "modules/fields/export/PalExportParams.h"
 #include "modules/fields/export/ModExport.h"
 #include "app/core/ModExportPtr.h"
 
+#include <new>
 #include <vector>
 
 DlgExportDoc::DlgExportDoc(VeskLayoutApp *app, int32_t titleTextId) : DlgSelectDoc(app, kModeExport, titleTextId) {}
@@ -62,6 +70,97 @@ void DlgExportDoc::CreateControls() {
         catalog = GetTreeCatalog();
     });
     ShowPages(*documents, *settings);
+    auto *ok = new (std::nothrow) IxButton(this, GetOkButtonId(), kOkExportText);
+    if (!ok) {
+        IxErrorAlert(ZTErr::ALLOCERR);
+        EndDialog();
+        return;
+    }
+    ZTDiscard(ok->Attach(), "without its widget the button only keeps its text");
+}
+
+void DlgExportDoc::InitControls() {
+    DlgSelectDoc::InitControls();
+    const PalSelectDocList *documents = GetDocumentList();
+    if (!documents || documents->GetItemCount() == 0)
+        return;
+    if (const int32_t rc = SetCatalogOfVariant(documents->GetEntries().GetAt(0).kavkeyi); rc != 0)
+        IxErrorAlert(rc);
+}
+
+int32_t DlgExportDoc::SetCatalogOfVariant(int32_t catalogVariant) {
+    PalExportParams *settings = GetSettingsPage();
+    auto *app = dynamic_cast<VeskLayoutAppImpl *>(App());
+    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
+    if (!settings || !factory)
+        return 0;
+    kavData variant;
+    if (const int32_t rc = ClientKavMgr(factory).LoadByKey(kavKeyObj(catalogVariant), variant); rc != 0)
+        return rc;
+    katData catalog;
+    if (const int32_t rc = ClientKatMgr(factory).LoadByKey(katKeyObj(variant.kavkatkeyi), catalog, 0); rc != 0)
+        return rc;
+    return settings->SetCatalog(catalog.katktykeyi, variant.kavkatkeyi);
+}
+
+void DlgExportDoc::OnControlEvent(int32_t widgetId, int32_t event) {
+    DlgSelectDoc::OnControlEvent(widgetId, event);
+    if (widgetId == kListId && event == kListDoubleClickEvent) {
+        if (const int32_t rc = AddChosenDocuments(); rc != 0)
+            IxErrorAlert(rc);
+        UpdateOkButton(kCommandOk);
+        return;
+    }
+    if (widgetId != kTreeId || event != kSelectionChangedEvent)
+        return;
+    PalExportParams *settings = GetSettingsPage();
+    if (!settings || settings->GetSettings().mode != ExportSettings::kModeTranslation)
+        return;
+    int32_t rc = settings->SetCatalog(GetTreeCatalogType(), GetTreeCatalog());
+    if (rc == 0)
+        rc = KeepDocumentsOfCatalogType();
+    if (rc != 0)
+        IxErrorAlert(rc);
+    UpdateOkButton(kCommandOk);
+}
+
+int32_t DlgExportDoc::AddChosenDocuments() {
+    auto *app = dynamic_cast<VeskLayoutAppImpl *>(App());
+    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
+    PalSelectDocList *documents = GetDocumentList();
+    if (!factory || !documents)
+        return 0;
+    const ZTKeyArr &mainVariants = GetTopVariantKeys();
+    ZTKeyArr files, variants, paginations;
+    // The base chooser's record of each document selected in its list.
+    const int32_t count = DlgSelectDoc::GetSelectedCount();
+    for (int32_t i = 0; i < count; ++i) {
+        DocParam chosen;
+        if (const int32_t rc = DlgSelectDoc::FillDocParam(i, chosen, kCommandOk); rc != 0)
+            return rc;
+        for (int32_t j = 0; j < mainVariants.GetCount(); ++j) {
+            dokData row;
+            int32_t rc = ClientDokMgr(factory).LoadByKey(dokKeyObj(chosen._nDokKey, mainVariants.GetAt(j)), row, 0);
+            // A document not seen in this project variant has no files there.
+            if (rc == VESKNGERR_DOK_NOT_IN_DB)
+                continue;
+            if (rc != 0)
+                return rc;
+            ZTObjArr rows;
+            if (rc = ClientDvfMgr(factory).LoadByDocVariant(dvaKeyObj(row.dokdvakeyi), 1, rows); rc != 0)
+                return rc;
+            for (int32_t k = 0; k < rows.GetCount(); ++k) {
+                rc = files.Add(static_cast<const dvfData *>(rows.GetAt(k))->dvfkeyi);
+                if (rc == 0)
+                    rc = variants.Add(GetSelectedVariantKey());
+                if (rc == 0)
+                    rc = paginations.Add(GetSelectedPaginationKey());
+                if (rc != 0)
+                    return rc;
+            }
+        }
+    }
+    return files.GetCount() > 0 ? documents->AddDocuments(files, variants, paginations) : 0;
 }
 
 void DlgExportDoc::OnOk() {

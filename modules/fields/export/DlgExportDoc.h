@@ -18,11 +18,21 @@ public:
     static constexpr int32_t kTitleExport = 0xDC0010;
     static constexpr int32_t kTitleExportCurrent = 0xDC0011;
     static constexpr int32_t kJobExport = 13;
+    // OK reads "Export".
+    static constexpr int32_t kOkExportText = 0xDC0012;
+    // A double click in the chooser's document list.
+    static constexpr int32_t kListDoubleClickEvent = 5;
 
     DlgExportDoc(VeskLayoutApp *app, int32_t titleTextId);
     ~DlgExportDoc() override;
 
     void CreateControls() override;
+    // The original-variant choice follows the project of the first chosen document.
+    void InitControls() override;
+    // A double click in the document list adds the files of its selected documents; in mode 1 a
+    // new tree selection sets the original-variant choice to the tree's project and drops the
+    // chosen documents of another project type.
+    void OnControlEvent(int32_t widgetId, int32_t event) override;
     void OnOk() override;
     [[nodiscard]] bool IsActionAllowed(int32_t command) override;
     [[nodiscard]] int32_t GetSelectedCount() override;
@@ -41,7 +51,15 @@ public:
     PalSelectDocList *GetDocumentList() const;
     PalExportParams *GetSettingsPage() const;
 
+    // The files of the documents selected in the document list, in every chosen project variant,
+    // appended to the chosen documents with the chooser's variant and pagination. 0 or the first
+    // error.
+    [[nodiscard]] int32_t AddChosenDocuments();
+
 private:
+    // The original-variant choice set up for the project type and project of a project variant.
+    [[nodiscard]] int32_t SetCatalogOfVariant(int32_t catalogVariant);
+
     ExportSettings m_settings;
     BatchProp m_boxSettings;
 };

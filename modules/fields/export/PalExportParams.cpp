@@ -3,6 +3,7 @@
 #include "app/core/ModPictPtr.h"
 #include "app/modules/PalBatchProp.h"
 #include "modules/pictures/ModPict.h"
+#include "modules/pictures/ZTPictCon2.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -84,6 +85,14 @@ int32_t SortedByText(std::vector<std::pair<ZTWString, int32_t>> entries, LBArray
         if (rc == 0)
             rc = out.Add(entry.first, entry.second);
     return rc;
+}
+
+// What the picture connector of the session can do; nothing without one.
+bool ConnectorHas(int32_t feature) {
+    ModPictPtr registered;
+    const auto *pictures = dynamic_cast<const ModPict *>(registered.Get());
+    ZTPictCon2 *connector = pictures ? pictures->GetPictCon() : nullptr;
+    return connector && connector->HasFeature(feature);
 }
 
 } // namespace pal_export_params
@@ -188,10 +197,14 @@ void PalExportParams::CreateControls() {
 }
 
 void PalExportParams::InitControls() {
-    int32_t rc = FillModeChoices(m_modes);
+    // Modes and image modes are offered only by a connector whose images can be collected.
+    const bool collects = ConnectorHas(ZTPictCon2::kFeatureCollectForPrint);
+    m_modes.Clear();
+    m_imageModes.Clear();
+    int32_t rc = collects ? FillModeChoices(m_modes) : 0;
     if (rc == 0)
         rc = FillBoxChoices(m_boxChoices);
-    if (rc == 0)
+    if (rc == 0 && collects)
         rc = FillImageModeChoices(m_imageModes, m_vfsExport);
     if (rc == 0 && m_imageTypes)
         rc = m_imageTypes->Setup(m_imageModes);
@@ -386,7 +399,8 @@ void PalExportParams::SaveSettings(ZTWConfig &config) {
               "as above");
     for (const auto &[type, typeMode] : m_settings.imageTypeModes)
         ZTDiscard(config.SetLong(type, typeMode), "as above");
-    ZTDiscard(config.SetLong(ZTWString(u"Mode"), m_settings.mode), "as above");
+    if (ConnectorHas(ZTPictCon2::kFeatureExportKeepsMode))
+        ZTDiscard(config.SetLong(ZTWString(u"Mode"), m_settings.mode), "as above");
 }
 
 void PalExportParams::TakeModeFolder() {

@@ -355,6 +355,107 @@ TEST_F(ExportFlyerHostTest, TheChooserKeepsItsLimitsAndItsSplitAndTakesNoDragOve
     EXPECT_EQ(again.tree.Right(), narrow.split.Left());
 }
 
+// The export's chooser at the desk: OK reads "Export"; a double click on a document of the tree's
+// list adds its files to the chosen documents. In mode 1 the original variants follow the project
+// the tree stands on, and a tree moved to another project type drops the chosen documents of the
+// flyer's type.
+TEST_F(ExportFlyerHostTest, ADoubleClickChoosesADocumentAndModeOneFollowsTheTree) {
+    constexpr WidgetID kTree = 709999, kList = 710000, kChosenList = 709909;
+    struct {
+        std::u16string okText;
+        std::vector<std::u16string> noneChosen, chosen, chosenOnOtherType;
+        std::vector<std::string> originalsBefore, originalsOnFlyer;
+        bool okAfterChoice = false, okOnOtherType = true;
+    } seen;
+    host->ScriptDo([&seen](IWindow *window) {
+        IControlView *panel = window ? window->GetDialogPanel() : nullptr;
+        if (!panel)
+            return;
+        seen.okText = hostsim::user::ShownText(window, kOk);
+        seen.noneChosen = hostsim::user::DrawnTexts(window, kChosenList);
+        hostsim::user::SelectTab(window, kTabs, 1);
+        hostsim::user::Choose(window, kModePopup, 1);
+        seen.originalsBefore = Entries(window, kOriginalPopup);
+        hostsim::user::SelectTab(window, kTabs, 0);
+        hostsim::user::ClickDrawnText(panel, kTree, u"Palette type", 2);
+        hostsim::user::ClickDrawnText(panel, kTree, u"Autumn sale", 2);
+        hostsim::user::ClickDrawnText(panel, kTree, u"Palette flyer");
+        seen.originalsOnFlyer = Entries(window, kOriginalPopup);
+        hostsim::user::ClickDrawnText(panel, kList, u"Cover pages", 2);
+        seen.chosen = hostsim::user::DrawnTexts(window, kChosenList);
+        IControlView *ok = hostsim::user::Find(window, kOk);
+        seen.okAfterChoice = ok && ok->IsEnabled();
+        hostsim::user::ClickDrawnText(panel, kTree, u"Palette weeks");
+        seen.chosenOnOtherType = hostsim::user::DrawnTexts(window, kChosenList);
+        seen.okOnOtherType = ok && ok->IsEnabled();
+        hostsim::user::Click(window, kCancel);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(kMenuRoot + u"Export..."));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "the chooser did not come";
+    EXPECT_EQ(seen.okText, u"Export");
+    EXPECT_TRUE(seen.originalsBefore.empty()) << ::testing::PrintToString(seen.originalsBefore);
+    EXPECT_EQ(seen.originalsOnFlyer, (std::vector<std::string>{"Palette base", "Palette north"}));
+    EXPECT_NE(std::find(seen.chosen.begin(), seen.chosen.end(), u"Cove..."), seen.chosen.end())
+        << ::testing::PrintToString(seen.chosen);
+    EXPECT_TRUE(seen.okAfterChoice) << "mode 1 with a chosen document";
+    EXPECT_EQ(seen.chosenOnOtherType, seen.noneChosen) << "the flyer's documents are of another project type";
+    EXPECT_FALSE(seen.okOnOtherType);
+}
+
+class ExportModeHostTest : public ExportFlyerHostTest {
+protected:
+    // The mode popup as the next chooser shows it after the user chose "Collect for translation"
+    // in this one and closed it.
+    std::string ModeAtNextOpen(testsupport::HostDriver &host, std::vector<std::string> &modes) {
+        host.ScriptDo([&modes](IWindow *window) {
+            hostsim::user::SelectTab(window, kTabs, 1);
+            modes = Entries(window, kModePopup);
+            hostsim::user::Choose(window, kModePopup, 1);
+            hostsim::user::Click(window, kCancel);
+        });
+        std::string shown;
+        host.ScriptDo([&shown](IWindow *window) {
+            hostsim::user::SelectTab(window, kTabs, 1);
+            IControlView *popup = hostsim::user::Find(window, kModePopup);
+            InterfacePtr<IListSelection> chosen(popup, IListSelection::kDefaultIID);
+            const std::vector<std::string> entries = Entries(window, kModePopup);
+            const int32_t index = chosen ? chosen->GetSelected() : -1;
+            shown = index >= 0 && index < int32_t(entries.size()) ? entries[size_t(index)] : "";
+            hostsim::user::Click(window, kCancel);
+        });
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_TRUE(host.ChooseMenuItem(kMenuRoot + u"Export..."));
+            host.RunIdle(kIdleStep);
+        }
+        EXPECT_EQ(host.CountScriptSteps(), 0u) << "the chooser did not come twice";
+        return shown;
+    }
+};
+
+// The standard picture connector keeps the chosen mode for the next export.
+TEST_F(ExportModeHostTest, TheStandardConnectorKeepsTheChosenMode) {
+    std::vector<std::string> modes;
+    EXPECT_EQ(ModeAtNextOpen(*host, modes), "Collect for translation");
+    EXPECT_EQ(modes, (std::vector<std::string>{"Collect for print", "Collect for translation"}));
+}
+
+class ExportCustomerConnectorHostTest : public ExportModeHostTest {
+protected:
+    void PrepareDatabase() override {
+        testsupport::RunSql(m_database,
+                            "UPDATE cnf SET cnfvalc = 'Dunka' WHERE cnfsecc = 'Images' AND cnftagc = 'Connector';");
+    }
+};
+
+// The customer edition's connector collects images but keeps no mode: the next export starts with
+// "Collect for print" again.
+TEST_F(ExportCustomerConnectorHostTest, TheCustomerConnectorKeepsNoMode) {
+    std::vector<std::string> modes;
+    EXPECT_EQ(ModeAtNextOpen(*host, modes), "Collect for print");
+    EXPECT_EQ(modes, (std::vector<std::string>{"Collect for print", "Collect for translation"}));
+}
+
 // A pattern without distinguishing tokens gives the three documents one name: a folder of that
 // name that was there before keeps its contents, and each document gets the next free folder
 // with a counter, the log naming each move. The back pages hold an image.
