@@ -998,6 +998,7 @@ bool AllIn(const LBArray2 &list, const std::string &prefix) {
 // shown rows' operator lists are built again in the new language, and the rows keep their kinds
 // and operators. Without a session's connector (logged out) nothing is built.
 TEST_F(PalImageBrowserTest, ALanguageChangeRebuildsTheFieldAndOperatorListsOfTheRows) {
+    Configure({{u"Admin", u"UseCluster", u"0"}});
     LanguageTexts texts;
     ASSERT_EQ(texts.SetLanguage(3), 0);
     ZTSetApplicationTextHandler(&texts);
@@ -1006,10 +1007,13 @@ TEST_F(PalImageBrowserTest, ALanguageChangeRebuildsTheFieldAndOperatorListsOfThe
     images->SetApp(&sessionApp);
     new Settings; // the browser logs in with the settings module only
     ASSERT_EQ(module.CreatePalettes(), 0);
-    ASSERT_EQ(module.ReadConfiguration(), 0);
     PalImageBrowserOldImpl &browser = *Browser();
+    // As the host does when the palette is first shown: the rows' popups exist.
+    browser.CreateControls();
+    ASSERT_EQ(browser.IsControlsReady(), 1);
+    ASSERT_EQ(module.ReadConfiguration(), 0);
     const int32_t fields = browser.GetFieldList().GetCount();
-    ASSERT_TRUE(AllIn(browser.GetFieldList(), "en "));
+    ASSERT_TRUE(AllIn(browser.GetFieldList(), "en ")) << fields;
     ImageCriteria &criteria = browser.EditCriteria();
     criteria.criteriaShown = 1;
     criteria.rowCount = 2;
