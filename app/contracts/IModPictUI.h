@@ -60,6 +60,10 @@ public:
     // replace 1 lists only them (an empty list empties it), 0 adds them to what it lists. A
     // module without the browser shows nothing.
     [[nodiscard]] virtual int32_t ShowAssetsOnLightTable(const ZTKeyArr &, int32_t) { return 0; }
+    // After a change of the interface or content language: the image browser's field, asset
+    // type and operator lists built again in the new language, the criteria rows refilled. A
+    // module without the browser has nothing to rebuild.
+    virtual void RebuildBrowserLanguageLists() {}
     // The assets selected on the light table (the image browser); none while it is not shown. A
     // module without the browser selects none.
     [[nodiscard]] virtual int32_t GetLightTableSelection(ZTKeyArr &keys) {

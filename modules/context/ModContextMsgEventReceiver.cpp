@@ -11,6 +11,8 @@
 #include "app/core/ModVgbPtr.h"
 #include "app/core/ModFieldUIPtr.h"
 #include "app/core/ModJobUIPtr.h"
+#include "app/core/ModPictUIPtr.h"
+#include "app/contracts/IModPictUI.h"
 #include "app/core/ModStrikeUIPtr.h"
 #include "app/core/ModTablePtr.h"
 #include "app/core/PalElementListSeam.h"
@@ -77,6 +79,8 @@ int32_t ModContextMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reade
         placeholders->SetLanguageContext(language);
     if (ModElementPtr elements; elements)
         elements->OnLanguageChanged(language);
+    if (ModPictUIPtr pictures; pictures)
+        pictures->RebuildBrowserLanguageLists();
     if (ModJobUIPtr jobs; jobs)
         jobs->SetLanguageContext(language);
     if (ModStrikeUIPtr strikes; strikes)

@@ -182,6 +182,7 @@ public:
     // they with replace 1 (no selection is left), added to the list with 0. 0 without a browser.
     [[nodiscard]] int32_t ShowAssetsOnLightTable(const ZTKeyArr &keys, int32_t replace) override;
     [[nodiscard]] int32_t GetLightTableSelection(ZTKeyArr &keys) override;
+    void RebuildBrowserLanguageLists() override;
 
     // A new file for an existing asset: the import image dialog chooses a replaced file or a new
     // variant (newKey, else 0); the rights are asked after the choice. 0 when cancelled.

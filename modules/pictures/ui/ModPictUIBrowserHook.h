@@ -28,6 +28,8 @@ struct ModPictUIBrowser {
     // The thumbnail size and the detail list's row height.
     void (*setThumbnailSize)(IxPallete &browser, int32_t thumbnailSize, int32_t rowHeight) = nullptr;
     void (*setKeywordLanguage)(IxPallete &browser, int32_t language) = nullptr;
+    // The language-dependent choice lists built again, the criteria rows refilled.
+    void (*rebuildLanguageLists)(IxPallete &browser) = nullptr;
     // The buttons enabled again from the current selection, documents and rights.
     void (*refresh)(IxPallete &browser) = nullptr;
     // The usage list read again, after components or templates that use images changed.

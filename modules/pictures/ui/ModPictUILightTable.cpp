@@ -28,3 +28,11 @@ int32_t ModPictUI::GetLightTableSelection(ZTKeyArr &keys) {
         return 0;
     return routines.getSelectedKeys(*browser, keys);
 }
+
+void ModPictUI::RebuildBrowserLanguageLists() {
+    // A hidden browser too: it shows the lists of the language current when it opens.
+    IxPallete *browser = GetImageBrowser();
+    const ModPictUIBrowser &routines = ModPictUIBrowserSlot.Get();
+    if (browser && routines.rebuildLanguageLists)
+        routines.rebuildLanguageLists(*browser);
+}

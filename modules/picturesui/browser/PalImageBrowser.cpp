@@ -197,6 +197,8 @@ constexpr int32_t kIgnoreCaseOnPicture = 23830, kIgnoreCaseOffPicture = 23825;
 constexpr int32_t kRowItemLabel = 1;
 // The row kinds that test a working plan's status, time plan or the plan itself.
 constexpr int32_t kStatusKind = 25, kTimePlanKind = 26, kPlanKind = 29;
+// The rows choosing one of the asset types the user may see.
+constexpr int32_t kAssetTypeKind = 12;
 constexpr int32_t kWorkingPlanLabel = (108 << 16) | 34;
 bool IsWorkingPlanKind(int32_t kind) {
     return kind == kStatusKind || kind == kTimePlanKind || kind == kPlanKind;
@@ -1168,12 +1170,9 @@ ImageRowLists PalImageBrowserOldImpl::RowLists() const {
     return ImageRowLists{&m_assetTypeList, &m_clusterList, &m_workingPlanList, nullptr, m_ignoreCaseBySearch};
 }
 
-void PalImageBrowserOldImpl::ReadRowLists() {
+void PalImageBrowserOldImpl::BuildAssetTypeList() {
     m_assetTypeList.Clear();
-    m_clusterList.Clear();
-    m_workingPlanList.Clear();
-    DataModelFactory *factory = m_appImpl.GetDataModelFactory();
-    if (!factory)
+    if (!m_appImpl.GetDataModelFactory())
         return;
     if (ZentPictCon2 *standard = StandardConnector()) {
         LanguageContext language;
@@ -1184,6 +1183,40 @@ void PalImageBrowserOldImpl::ReadRowLists() {
                                           m_appImpl.GetLoginUserName(), &all) != 0)
             m_assetTypeList.Clear();
     }
+}
+
+void PalImageBrowserOldImpl::RebuildLanguageLists() {
+    if (!m_pictureConnector)
+        return;
+    BuildAssetTypeList();
+    if (BuildFieldList(m_useCluster, m_assetIndexing != 0, m_fieldList) != 0)
+        m_fieldList.Clear();
+    // The asset-type rows keep the chosen type under its name in the new language; the
+    // operator lists are made anew from the texts when the rows are refilled below.
+    for (int32_t r = 0; r < m_criteria.rowCount && r < kMaxRows; ++r) {
+        ImageSearchRow &row = m_criteria.rows[r];
+        if (row.fieldKey != kAssetTypeKind || !row.hasValueList)
+            continue;
+        row.values.Clear();
+        for (int32_t i = 0; i < m_assetTypeList.GetCount(); ++i)
+            if (row.values.Add(*m_assetTypeList.GetTextAt(i), m_assetTypeList.GetKeyAt(i)) != 0)
+                break;
+        const int32_t at = row.values.FindKey(row.valueKey);
+        if (at >= 0)
+            row.valueText = *row.values.GetTextAt(at);
+        else
+            ZTDiscard(ApplyRowKind(row, true, RowLists()), "a row whose lists cannot be made keeps its text value");
+    }
+    LayoutRows(true);
+}
+
+void PalImageBrowserOldImpl::ReadRowLists() {
+    m_clusterList.Clear();
+    m_workingPlanList.Clear();
+    BuildAssetTypeList();
+    DataModelFactory *factory = m_appImpl.GetDataModelFactory();
+    if (!factory)
+        return;
     // Rows of a list that cannot be read offer nothing; the search goes on without them.
     if (m_useCluster) {
         ZTObjArr clusters;
@@ -1565,7 +1598,8 @@ void PalImageBrowserOldImpl::InitSession() {
         const auto *pictures = dynamic_cast<const ModPict *>(handle.Get());
         m_ignoreCaseBySearch = pictures ? pictures->GetIgnoreCaseBySearch() : 0;
         m_pictureConnector = pictures ? pictures->GetPictCon() : nullptr;
-        if (BuildFieldList(m_useCluster, central && ReadAssetIndexing(*central), m_fieldList) != 0)
+        m_assetIndexing = central && ReadAssetIndexing(*central) ? 1 : 0;
+        if (BuildFieldList(m_useCluster, m_assetIndexing != 0, m_fieldList) != 0)
             m_fieldList.Clear();
         ReadRowLists();
     }
@@ -1597,6 +1631,7 @@ void PalImageBrowserOldImpl::OnLogout() {
         }
     m_ignoreCaseBySearch = 0;
     m_pictureConnector = nullptr;
+    m_assetIndexing = 0;
     m_fieldList.Clear();
     m_assetTypeList.Clear();
     m_clusterList.Clear();
@@ -1756,6 +1791,10 @@ ModPictUIBrowser ImageBrowserRoutines() {
     routines.setKeywordLanguage = [](IxPallete &palette, int32_t language) {
         if (auto *browser = BrowserOf(palette))
             browser->SetKeywordLanguage(language);
+    };
+    routines.rebuildLanguageLists = [](IxPallete &palette) {
+        if (auto *browser = BrowserOf(palette))
+            browser->RebuildLanguageLists();
     };
     routines.refresh = [](IxPallete &palette) {
         if (auto *browser = BrowserOf(palette))

@@ -58,6 +58,8 @@ public:
     [[nodiscard]] virtual int32_t SelectKeys(const ZTKeyArr &keys) = 0;
     virtual void SetThumbnailSize(int32_t thumbnailSize, int32_t rowHeight) = 0;
     virtual void SetKeywordLanguage(int32_t language) = 0;
+    // The field, asset-type and operator lists in the current language, the rows refilled.
+    virtual void RebuildLanguageLists() = 0;
     // The image under the thumbnails' drop highlight; 0 when none.
     [[nodiscard]] virtual int32_t GetDropTargetKey() = 0;
 };
@@ -128,6 +130,8 @@ public:
     [[nodiscard]] int32_t SelectKeys(const ZTKeyArr &keys) override;
     void SetThumbnailSize(int32_t thumbnailSize, int32_t rowHeight) override;
     void SetKeywordLanguage(int32_t language) override;
+    // Only with a session's picture connector; the rows keep their choices by key.
+    void RebuildLanguageLists() override;
     [[nodiscard]] int32_t GetDropTargetKey() override;
 
     // The selected images leave the thumbnails and the detail list as one key or several;
@@ -230,6 +234,8 @@ private:
     [[nodiscard]] int32_t FillWorkingPlanRow(vesk::modPict::ImageSearchRow &row);
     // The asset types the user may see, the clusters ("global" first) and the working plans.
     void ReadRowLists();
+    // The asset types the user may see, named in the context's content language.
+    void BuildAssetTypeList();
     [[nodiscard]] int32_t MeasureRowHeight() const;
     void PlaceRow(int32_t row, int32_t rowHeight, bool ignoreCaseShown);
     // What the user typed into the shown rows' value fields.
@@ -290,6 +296,8 @@ private:
     ZTPictCon2 *m_pictureConnector = nullptr;
     int32_t m_dunkaEdition = 0;
     int32_t m_useCluster = 0;
+    // "EnableAssetIndexing" as read at login: the field list offers the full-text search.
+    int32_t m_assetIndexing = 0;
     int32_t m_ignoreCaseBySearch = 0;
     int32_t m_keywordLanguage = 0;
     int32_t m_thumbnailSize = 0;

@@ -20,6 +20,7 @@
 #include "modules/context/ModContextMsgEventReceiver.h"
 #include "modules/fields/ModField.h"
 #include "tests/app/SettingsContextStandIns.h"
+#include "tests/support/PictModuleDouble.h"
 #include "tests/modules/context/ContextDemoSession.h"
 
 #include <gtest/gtest.h>
@@ -282,14 +283,23 @@ public:
     }
     std::vector<int32_t> given;
 };
+// The order in which the image browser's module and the job list's module are reached.
+std::vector<std::string> g_languageOrder;
 class LanguageNotingJobUI : public ModVeskLayoutBase, public IModJobUI {
 public:
     LanguageNotingJobUI() : ModVeskLayoutBase(1019) {}
     int32_t CreateJobForImages(ZTObjArr) override { return 0; }
     void SetLanguageContext(const LanguageContext &language) override {
         given.push_back(language.m_contentLanguage.lankeyi);
+        g_languageOrder.push_back("jobs");
     }
     std::vector<int32_t> given;
+};
+// The pictures user-interface module: its browser's language lists rebuilt.
+class LanguageNotingPictUI : public ModVeskLayoutBase, public testsupport::PictUIModuleDouble {
+public:
+    LanguageNotingPictUI() : ModVeskLayoutBase(1010) {}
+    void RebuildBrowserLanguageLists() override { g_languageOrder.push_back("image browser"); }
 };
 
 // The article, price and attribute lists as the element lists' library reaches them.
@@ -312,6 +322,8 @@ TEST_F(ContextLanguageTest, AChangeReachesThePlaceholderFieldsAndThePalettesModu
     ModField fields(factory);
     LanguageNotingFieldUI placeholders;
     LanguageNotingJobUI jobs;
+    LanguageNotingPictUI pictures;
+    g_languageOrder.clear();
     context->SetLanguage(Language(2, 0, 2));
     Deliver();
     EXPECT_EQ(fields.GetLanguage(), 2);
@@ -324,6 +336,9 @@ TEST_F(ContextLanguageTest, AChangeReachesThePlaceholderFieldsAndThePalettesModu
     EXPECT_EQ(placeholders.given, (std::vector<int32_t>{2, 4, 4}));
     EXPECT_EQ(jobs.given, (std::vector<int32_t>{2, 4, 4}));
     EXPECT_EQ(g_infoListLanguages, (std::vector<int32_t>{2, 4, 4}));
+    // The image browser before the job list, once per change.
+    EXPECT_EQ(g_languageOrder, (std::vector<std::string>{"image browser", "jobs", "image browser", "jobs",
+                                                         "image browser", "jobs"}));
 }
 
 TEST_F(ContextLanguageTest, TheStartTakesTheConfiguredLanguagesIntoTheContext) {

@@ -970,4 +970,74 @@ TEST_F(PalImageBrowserTest, DeleteRefusesClusterLockedImagesFileViewOpensAndExpo
     ZTSetApplicationTextHandler(nullptr);
 }
 
+
+// Texts named by the language they are asked in: "de <id>" under German (2), else "en <id>".
+class LanguageTexts : public ZTTextHandler {
+public:
+    int32_t GetText(int32_t key, ZTWString &out) override {
+        out = testsupport::W((GetLanguage() == 2 ? "de " : "en ") + std::to_string(key));
+        return 0;
+    }
+};
+
+std::vector<std::string> TextsOf(const LBArray2 &list) {
+    std::vector<std::string> out;
+    for (int32_t i = 0; i < list.GetCount(); ++i)
+        out.push_back(Narrow(*list.GetTextAt(i)));
+    return out;
+}
+
+bool AllIn(const LBArray2 &list, const std::string &prefix) {
+    for (const std::string &text : TextsOf(list))
+        if (text.rfind(prefix, 0) != 0)
+            return false;
+    return list.GetCount() > 0;
+}
+
+// A language change reaches the browser through the module's contract: the field list and the
+// shown rows' operator lists are built again in the new language, and the rows keep their kinds
+// and operators. Without a session's connector (logged out) nothing is built.
+TEST_F(PalImageBrowserTest, ALanguageChangeRebuildsTheFieldAndOperatorListsOfTheRows) {
+    Configure({{u"Admin", u"UseCluster", u"0"}});
+    LanguageTexts texts;
+    ASSERT_EQ(texts.SetLanguage(3), 0);
+    ZTSetApplicationTextHandler(&texts);
+    ClusterApp sessionApp(&factory);
+    auto *images = new ModPict; // the module manager owns it
+    images->SetApp(&sessionApp);
+    new Settings; // the browser logs in with the settings module only
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    PalImageBrowserOldImpl &browser = *Browser();
+    // As the host does when the palette is first shown: the rows' popups exist.
+    browser.CreateControls();
+    ASSERT_EQ(browser.IsControlsReady(), 1);
+    ASSERT_EQ(module.ReadConfiguration(), 0);
+    const int32_t fields = browser.GetFieldList().GetCount();
+    ASSERT_TRUE(AllIn(browser.GetFieldList(), "en ")) << fields;
+    ImageCriteria &criteria = browser.EditCriteria();
+    criteria.criteriaShown = 1;
+    criteria.rowCount = 2;
+    criteria.rows[1].fieldKey = 5;
+    criteria.rows[1].valueKind = 3;
+    criteria.rows[1].operatorCode = 4;
+
+    ASSERT_EQ(texts.SetLanguage(2), 0);
+    module.RebuildBrowserLanguageLists();
+    EXPECT_EQ(browser.GetFieldList().GetCount(), fields);
+    EXPECT_TRUE(AllIn(browser.GetFieldList(), "de ")) << TextsOf(browser.GetFieldList())[0];
+    for (int32_t r = 0; r < 2; ++r)
+        EXPECT_TRUE(AllIn(browser.GetCriteria().rows[r].operators, "de ")) << r;
+    EXPECT_EQ(browser.GetCriteria().rows[0].fieldKey, 1);
+    EXPECT_EQ(browser.GetCriteria().rows[0].operatorCode, 10);
+    EXPECT_EQ(browser.GetCriteria().rows[1].fieldKey, 5);
+    EXPECT_EQ(browser.GetCriteria().rows[1].operatorCode, 4);
+    EXPECT_EQ(browser.GetCriteria().rows[1].operators.GetCount(), 8) << "the compare operators";
+
+    module.Logout();
+    ASSERT_EQ(texts.SetLanguage(3), 0);
+    module.RebuildBrowserLanguageLists();
+    EXPECT_EQ(browser.GetFieldList().GetCount(), 0) << "no connector, nothing built";
+    ZTSetApplicationTextHandler(nullptr);
+}
+
 } // namespace pal_image_browser_test
