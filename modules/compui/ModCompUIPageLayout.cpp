@@ -11,6 +11,7 @@
 #include "datamodel/dvfData.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxCmdUtils.h"
+#include "ix/core/IxNotify.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/utils/IxDocUtils.h"
 #include "managers/objects/Document.h"

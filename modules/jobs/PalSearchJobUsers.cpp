@@ -6,6 +6,7 @@
 #include "app/ui/AttachControls.h"
 #include "app/ui/DlgSelect.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/value/LBObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
@@ -230,6 +231,11 @@ int32_t PalSearchJobUsers::LoadProjects() {
         if (rc != 0)
             return rc;
         ClientRightsMgr rights(factory);
+        // The projects of the type the user may see; none read means no restriction.
+        LBObjArr allowed;
+        if (m_projectType != 0)
+            if (const int32_t denied = rights.GetUserCatalogs(ktyKeyObj(m_projectType), allowed))
+                return denied;
         const int32_t global = DocumentRightsMgr(factory).MayAccessAllDocuments() != 0;
         const bool inPlanning = rights.MaySeeCatalogsInPlanning() != 0;
         const bool closed = rights.MaySeeClosedCatalogs() != 0 || global;
@@ -237,8 +243,9 @@ int32_t PalSearchJobUsers::LoadProjects() {
         for (int32_t i = 0; i < rows.GetCount(); ++i) {
             const auto *row = static_cast<const KeyNameData *>(rows.GetAt(i));
             const int32_t visibility = i < classes.GetCount() ? classes.GetAt(i) : 0;
-            const bool shown = visibility == 0 || (visibility == 1 && closed) || (visibility == 2 && done) ||
-                               (visibility == 3 && inPlanning);
+            const bool permitted = allowed.GetCount() == 0 || allowed.FindKey(katKeyObj(row->_nKey)) >= 0;
+            const bool shown = permitted && (visibility == 0 || (visibility == 1 && closed) || (visibility == 2 && done) ||
+                               (visibility == 3 && inPlanning));
             if (shown)
                 if (const int32_t added = m_projects.Add(row->_aName, row->_nKey))
                     return added;

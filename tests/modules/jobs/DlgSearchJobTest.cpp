@@ -421,4 +421,32 @@ TEST_F(DlgSearchJobTest, AUserWhoMayNotSeeAllJobsChoosingTheOwnNameAsSubmitterGe
     EXPECT_EQ(filter.submitters.GetCount(), 0);
 }
 
+// A user whose rights reach only the projects holding a document of theirs is offered only
+// those projects of the type chosen, however many the type has.
+TEST_F(DlgSearchJobTest, AUserWithoutTheGlobalRightIsOfferedOnlyTheProjectsOfTheirDocuments) {
+    // A right of the editor's on the patio document of the summer catalogue.
+    Sql("INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, obzflgi) VALUES "
+        "(15380101, 150, 8600011, 0, 'EDITOR', 0, 2);");
+    Login("EDITOR", "Editor-Pass2");
+    std::vector<std::string> projects;
+    DlgSearchJob *dialog = nullptr;
+    ui.Step([&](IWindow *window) {
+        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgSearchJob::kRider, 1));
+        auto *tab = dialog->FindTab<PalSearchJobUsers>(Users::kWindowId);
+        ASSERT_NE(tab, nullptr);
+        const int32_t at = tab->GetProjectTypes().FindText(ZTWString(u"Job demo catalogue"));
+        ASSERT_GT(at, 0) << "after <all>";
+        ASSERT_TRUE(hostsim::user::Choose(window, Users::kProjectType, at));
+        for (int32_t i = 0; i < tab->GetProjectList().GetCount(); ++i)
+            projects.push_back(testsupport::Narrow(*tab->GetProjectList().GetTextAt(i)));
+        uidialoghost::Click(window, uitesthooks::kCancel);
+    });
+    JobFilter filter;
+    DlgSearchJob shown(&ui.app);
+    dialog = &shown;
+    shown.SetFilter(&filter);
+    ASSERT_EQ(shown.DoModal(), 0) << log.All();
+    EXPECT_EQ(projects, (std::vector<std::string>{"<all>", "Summer catalogue"})) << "not the autumn catalogue";
+}
+
 } // namespace dlg_search_job_test
