@@ -33,6 +33,7 @@
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/proxies/DocumentRightsMgr.h"
 #include "managers/proxies/JobRightsMgr.h"
+#include "managers/proxies/LanguageMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/jobs/DlgSearchJob.h"
 
@@ -41,6 +42,7 @@
 namespace pal_search_job_users {
 
 constexpr int32_t kEmbeddedKind = 3;
+constexpr int32_t kVariantTypeNameColumn = 4; // kvtbezc
 constexpr int32_t kAllText = 0x60005, kChooseText = 0x20026;
 constexpr int32_t kProjectsTitle = 0x60632, kProjectColumn = 0x6003F, kVariantsTitle = 0x60633,
                   kVariantColumn = 0x60041, kUsersTitle = 0x60634, kUserColumn = 0x60027;
@@ -263,10 +265,16 @@ int32_t PalSearchJobUsers::LoadVariants() {
         if (const int32_t rc =
                 ClientKvtMgr(factory).LoadByKtyForUser(ktyKeyObj(m_projectType), bnuKeyObj(m_login), rows))
             return rc;
+        LanguageMgr languages(factory);
         for (int32_t i = 0; i < rows.GetCount(); ++i)
-            if (const auto *row = dynamic_cast<const kvtData *>(rows.GetAt(i)))
-                if (const int32_t rc = m_variantTypes.Add(row->kvtbezc, row->kvtkeyi))
+            if (const auto *row = dynamic_cast<const kvtData *>(rows.GetAt(i))) {
+                // The type's name in the content language, its own where none is given.
+                ZTWString name = languages.GetRecordTranslation(*row, psju::kVariantTypeNameColumn, lanKeyObj(m_language));
+                if (name.IsEmpty())
+                    name = row->kvtbezc;
+                if (const int32_t rc = m_variantTypes.Add(name, row->kvtkeyi))
                     return rc;
+            }
         ZTDiscard(m_variantTypes.SortByText(1), "unsorted variants are still all there");
     }
     return psju::AllFirst(m_variantTypes);
