@@ -6,6 +6,7 @@
 #include "app/ui/AttachControls.h"
 #include "app/ui/DlgSelect.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/value/LBObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
@@ -32,6 +33,7 @@
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/proxies/DocumentRightsMgr.h"
 #include "managers/proxies/JobRightsMgr.h"
+#include "managers/proxies/LanguageMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/jobs/DlgSearchJob.h"
 
@@ -40,6 +42,7 @@
 namespace pal_search_job_users {
 
 constexpr int32_t kEmbeddedKind = 3;
+constexpr int32_t kVariantTypeNameColumn = 4; // kvtbezc
 constexpr int32_t kAllText = 0x60005, kChooseText = 0x20026;
 constexpr int32_t kProjectsTitle = 0x60632, kProjectColumn = 0x6003F, kVariantsTitle = 0x60633,
                   kVariantColumn = 0x60041, kUsersTitle = 0x60634, kUserColumn = 0x60027;
@@ -230,6 +233,11 @@ int32_t PalSearchJobUsers::LoadProjects() {
         if (rc != 0)
             return rc;
         ClientRightsMgr rights(factory);
+        // The projects of the type the user may see; none read means no restriction.
+        LBObjArr allowed;
+        if (m_projectType != 0)
+            if (const int32_t denied = rights.GetUserCatalogs(ktyKeyObj(m_projectType), allowed))
+                return denied;
         const int32_t global = DocumentRightsMgr(factory).MayAccessAllDocuments() != 0;
         const bool inPlanning = rights.MaySeeCatalogsInPlanning() != 0;
         const bool closed = rights.MaySeeClosedCatalogs() != 0 || global;
@@ -237,8 +245,9 @@ int32_t PalSearchJobUsers::LoadProjects() {
         for (int32_t i = 0; i < rows.GetCount(); ++i) {
             const auto *row = static_cast<const KeyNameData *>(rows.GetAt(i));
             const int32_t visibility = i < classes.GetCount() ? classes.GetAt(i) : 0;
-            const bool shown = visibility == 0 || (visibility == 1 && closed) || (visibility == 2 && done) ||
-                               (visibility == 3 && inPlanning);
+            const bool permitted = allowed.GetCount() == 0 || allowed.FindKey(katKeyObj(row->_nKey)) >= 0;
+            const bool shown = permitted && (visibility == 0 || (visibility == 1 && closed) || (visibility == 2 && done) ||
+                               (visibility == 3 && inPlanning));
             if (shown)
                 if (const int32_t added = m_projects.Add(row->_aName, row->_nKey))
                     return added;
@@ -256,10 +265,16 @@ int32_t PalSearchJobUsers::LoadVariants() {
         if (const int32_t rc =
                 ClientKvtMgr(factory).LoadByKtyForUser(ktyKeyObj(m_projectType), bnuKeyObj(m_login), rows))
             return rc;
+        LanguageMgr languages(factory);
         for (int32_t i = 0; i < rows.GetCount(); ++i)
-            if (const auto *row = dynamic_cast<const kvtData *>(rows.GetAt(i)))
-                if (const int32_t rc = m_variantTypes.Add(row->kvtbezc, row->kvtkeyi))
+            if (const auto *row = dynamic_cast<const kvtData *>(rows.GetAt(i))) {
+                // The type's name in the content language, its own where none is given.
+                ZTWString name = languages.GetRecordTranslation(*row, psju::kVariantTypeNameColumn, lanKeyObj(m_language));
+                if (name.IsEmpty())
+                    name = row->kvtbezc;
+                if (const int32_t rc = m_variantTypes.Add(name, row->kvtkeyi))
                     return rc;
+            }
         ZTDiscard(m_variantTypes.SortByText(1), "unsorted variants are still all there");
     }
     return psju::AllFirst(m_variantTypes);

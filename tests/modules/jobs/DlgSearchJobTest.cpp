@@ -14,6 +14,7 @@
 #include "managers/objects/JobFilter.h"
 #include "managers/proxies/ClientRightsMgr.h"
 #include "managers/proxies/JobRightsMgr.h"
+#include "managers/proxies/LanguageMgr.h"
 #include "base/core/string/ZTCodePage.h"
 #include "datamodel/bnuData.h"
 #include "modules/jobs/DlgSearchJob.h"
@@ -353,7 +354,12 @@ TEST_F(DlgSearchJobTest, TheSelectionDialogsGiveTheChoiceAndEveryEntryIsAll) {
 // (its key would search every type). The field and the search take the variant types. Both of
 // the autumn catalogue's variants are every entry, so "<all>".
 TEST_F(DlgSearchJobTest, TheVariantsAreOfferedByTheChosenProjectsVariantsAndSearchedByTheirTypes) {
+    // The web shop's name in English, the language the content falls back to.
+    Sql("INSERT INTO lso (lsolankeyi, lsoobjkeyi, lsotyps, lsofldc, lsotxtc, lsosymc, lsoatxc) VALUES (3, 15380161, "
+        "110, 'kvtbezc', 'Online shop', '', '');");
     Login("ADMIN", "Admin-Pass1");
+    // The translations as the application's login loads them.
+    ASSERT_EQ(LanguageMgr(factory).LoadTranslations(nullptr), 0) << log.All();
     std::vector<std::string> everyProject, autumnBoth, autumnOne, projectsOffered, shown;
     DlgSearchJob *shownDialog = nullptr;
     ui.Step([&](IWindow *window) {
@@ -389,8 +395,8 @@ TEST_F(DlgSearchJobTest, TheVariantsAreOfferedByTheChosenProjectsVariantsAndSear
     EXPECT_EQ(everyProject, (std::vector<std::string>{"<all>", "Autumn online", "Autumn paper"}));
     EXPECT_EQ(autumnBoth, (std::vector<std::string>{"<all>", "Autumn online", "Autumn paper"}));
     EXPECT_EQ(autumnOne, autumnBoth);
-    EXPECT_EQ(shown, (std::vector<std::string>{"Autumn catalogue", "<all>", "Web shop"}))
-        << "the field names the variant type";
+    EXPECT_EQ(shown, (std::vector<std::string>{"Autumn catalogue", "<all>", "Online shop"}))
+        << "the field names the variant type in the content language";
     EXPECT_EQ(filter.catalogType.ktykeyi, 8600090);
     ASSERT_EQ(filter.catalogs.GetCount(), 1);
     EXPECT_EQ(static_cast<const katKeyObj *>(filter.catalogs.GetAt(0))->katkeyi, 15380002);
@@ -419,6 +425,34 @@ TEST_F(DlgSearchJobTest, AUserWhoMayNotSeeAllJobsChoosingTheOwnNameAsSubmitterGe
     EXPECT_EQ(offered, std::vector<std::string>{"EDITOR"});
     EXPECT_EQ(submitters, "<all>");
     EXPECT_EQ(filter.submitters.GetCount(), 0);
+}
+
+// A user whose rights reach only the projects holding a document of theirs is offered only
+// those projects of the type chosen, however many the type has.
+TEST_F(DlgSearchJobTest, AUserWithoutTheGlobalRightIsOfferedOnlyTheProjectsOfTheirDocuments) {
+    // A right of the editor's on the patio document of the summer catalogue.
+    Sql("INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, obzflgi) VALUES "
+        "(15380101, 150, 8600011, 0, 'EDITOR', 0, 2);");
+    Login("EDITOR", "Editor-Pass2");
+    std::vector<std::string> projects;
+    DlgSearchJob *dialog = nullptr;
+    ui.Step([&](IWindow *window) {
+        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgSearchJob::kRider, 1));
+        auto *tab = dialog->FindTab<PalSearchJobUsers>(Users::kWindowId);
+        ASSERT_NE(tab, nullptr);
+        const int32_t at = tab->GetProjectTypes().FindText(ZTWString(u"Job demo catalogue"));
+        ASSERT_GT(at, 0) << "after <all>";
+        ASSERT_TRUE(hostsim::user::Choose(window, Users::kProjectType, at));
+        for (int32_t i = 0; i < tab->GetProjectList().GetCount(); ++i)
+            projects.push_back(testsupport::Narrow(*tab->GetProjectList().GetTextAt(i)));
+        uidialoghost::Click(window, uitesthooks::kCancel);
+    });
+    JobFilter filter;
+    DlgSearchJob shown(&ui.app);
+    dialog = &shown;
+    shown.SetFilter(&filter);
+    ASSERT_EQ(shown.DoModal(), 0) << log.All();
+    EXPECT_EQ(projects, (std::vector<std::string>{"<all>", "Summer catalogue"})) << "not the autumn catalogue";
 }
 
 } // namespace dlg_search_job_test
