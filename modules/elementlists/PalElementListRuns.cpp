@@ -8,6 +8,8 @@
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/ModCompPtr.h"
 #include "app/core/ModCompUIPtr.h"
+#include "app/core/ModDokuUIPtr.h"
+#include "app/contracts/IModDokuUI.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
@@ -55,6 +57,9 @@ constexpr int16_t kWholeSequenceType = 2;
 constexpr int32_t kPopulationCopy = 0x80;
 // komflgi: a population added frames to the component's text thread.
 constexpr int32_t kThreadGrown = 0x100;
+// "The document has been modified. Do you want to save the document and the components before
+// cloning (or copying)?"
+constexpr int32_t kTextSaveBeforeCloning = 0x602E4;
 constexpr CompSaveOptions kSaveOptions = {1, 1, 1, 1, 1, 1, 1, 1, 3};
 
 ModCompUI *ComponentsUi() {
@@ -273,6 +278,16 @@ int32_t PalElementList::CloneComponents() {
     ModCompUI *module = ComponentsUi();
     if (!factory || !IxDocUtils::GetFrontDocument(front) || !(document = GetFrontDocDbContext(factory)) || !module)
         return 0;
+    // The cloning reads the components from the database: what the document holds unsaved would
+    // be cloned in its old state.
+    if (IxDocUtils::IsModified(front) &&
+        IxModalAlert(GetTextById(kTextSaveBeforeCloning), IxAlertYes | IxAlertNo, 1, IxAlertYes) == IxAlertYes) {
+        ModDokuUIPtr documents;
+        if (const int32_t rc = documents ? documents->SaveFrontDocument() : 0) {
+            IxErrorAlert(rc);
+            return 0;
+        }
+    }
     if (const int32_t rc = module->ShowCloneDialog(*document))
         IxErrorAlert(rc);
     return 0;

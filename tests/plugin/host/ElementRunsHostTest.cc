@@ -266,6 +266,12 @@ protected:
         }
         return entries;
     }
+    // The test's documents are built unsaved: "Clone components" asks whether to save first,
+    // answered No, so the cloning runs over the document as it stands.
+    void KeepUnsavedForCloning() {
+        if (host->IsModified(db))
+            host->ScriptDo([](IWindow *dialog) { hostsim::user::Click(dialog, kAlertNo); });
+    }
     void NoAlerts() {
         for (const hostsim::AlertRecord &alert : host->TakeAlerts())
             ADD_FAILURE() << "alert: " << alert.text;
@@ -731,6 +737,7 @@ TEST_F(ElementRunsHostTest, CloningCroppingThePageLayoutAndThePopulationFromTheE
     WidgetID window = 0;
     std::string to;
     std::vector<std::string> sources;
+    KeepUnsavedForCloning();
     host->ScriptDo([&](IWindow *dialog) {
         window = dialog->GetDialogPanel()->GetWidgetID();
         to = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kCloneTo));
@@ -1014,6 +1021,7 @@ TEST_F(ElementRunsHostTest, CloningShowsEachPairsProgressAndACancelEndsItAfterTh
     std::string to, error, textAfterCancel, tablesAfterCancel;
     size_t northAfterCancel = 0;
     std::vector<std::pair<std::string, int32_t>> cancelled, copied;
+    KeepUnsavedForCloning();
     host->ScriptDo([&](IWindow *dialog) {
         to = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kCloneTo));
         for (const std::string &row : Drawn(dialog, kCloneSource))
@@ -1082,6 +1090,49 @@ TEST_F(ElementRunsHostTest, CloningShowsEachPairsProgressAndACancelEndsItAfterTh
               "3");
 }
 
+// "Clone components" over a modified document asks first whether to save it, since the cloning
+// reads the components from the database: No opens the dialog over the unsaved document, Yes saves
+// it first; an unmodified document is asked nothing.
+TEST_F(ElementRunsHostTest, CloningAModifiedDocumentOffersToSaveItFirst) {
+    ASSERT_NO_FATAL_FAILURE(OpenDocument("Tableware prices", kPriceList, kPriceListLayout, kPriceListFile, kBase, 1));
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    host->TextFrame(db, host->LayerOf(db), PMRect(0, 200, 300, 300));
+    ASSERT_TRUE(host->IsModified(db));
+    for (const WidgetID answer : {kAlertNo, kAlertYes}) {
+        std::string question;
+        WidgetID window = 0;
+        host->ScriptDo([&](IWindow *dialog) {
+            question = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kAlertText));
+            hostsim::user::Click(dialog, answer);
+        });
+        host->ScriptDo([&](IWindow *dialog) {
+            window = dialog->GetDialogPanel()->GetWidgetID();
+            hostsim::user::Click(dialog, kCancelButton);
+        });
+        ASSERT_TRUE(host->ClickInPanel(kElementList, kClone));
+        host->RunIdle(kIdleStep);
+        NoAlerts();
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << answer;
+        EXPECT_EQ(question, "The document has been modified. Do you want to save the document and the components "
+                            "before cloning (or copying)?");
+        EXPECT_EQ(window, WidgetID(kCloneDialog)) << answer;
+        EXPECT_EQ(host->IsModified(db), answer == kAlertNo) << answer;
+    }
+    // Saved, nothing is asked.
+    WidgetID window = 0;
+    host->ScriptDo([&](IWindow *dialog) {
+        window = dialog->GetDialogPanel()->GetWidgetID();
+        hostsim::user::Click(dialog, kCancelButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kClone));
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    EXPECT_EQ(window, WidgetID(kCloneDialog));
+}
+
 // The clone dialog's trees by mode, once the dinner set's text was cloned into both other variants
 // and its tables into neither: cloning lists what some variant lacks, updating what some variant has,
 // the copy list shows only what was moved over in mode 0 and the copies there are besides in the
@@ -1098,6 +1149,7 @@ TEST_F(ElementRunsHostTest, TheCloneDialogsTreesFollowTheModeAndKeepExpansionAnd
     host->RunIdle(kIdleStep);
 
     // The text cloned first, through the dialog.
+    KeepUnsavedForCloning();
     host->ScriptDo([&](IWindow *dialog) {
         ASSERT_TRUE(hostsim::user::ClickIconBeforeText(dialog, kCloneSource, u"16500101, Dinner set"));
         ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kCloneSource, u"16500300, Dinner set text"));
@@ -1119,6 +1171,7 @@ TEST_F(ElementRunsHostTest, TheCloneDialogsTreesFollowTheModeAndKeepExpansionAnd
     Rows closed;
     bool addAfterSelection = false, addAfterReload = false, removeAfterAdd = true, removeAfterChoice = false;
     Rows copiesAfterAdd;
+    KeepUnsavedForCloning();
     host->ScriptDo([&](IWindow *dialog) {
         closed = Drawn(dialog, kCloneSource);
         ASSERT_TRUE(hostsim::user::ClickIconBeforeText(dialog, kCloneSource, u"16500101, Dinner set"));
