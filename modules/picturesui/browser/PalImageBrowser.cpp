@@ -4,6 +4,8 @@
 #include "app/contracts/IModConfig.h"
 #include "app/contracts/IModPict.h"
 #include "app/contracts/IModContext.h"
+#include "app/contracts/IModSectionUI.h"
+#include "app/core/ModSectionUIPtr.h"
 #include "app/core/ModConfigPtr.h"
 #include "app/core/ModCompUIPtr.h"
 #include "app/core/ModContextPtr.h"
@@ -75,6 +77,7 @@
 #include "base/core/value/ZTDatum.h"
 #include "base/geometry/bitmap/ZTPrintIfc.h"
 #include "modules/pictures/ZTPictCon2.h"
+#include "modules/pictures/ZTPict2.h"
 #include "modules/picturesui/browser/ImageBrowserLists.h"
 #include "modules/picturesui/browser/ImageListSources.h"
 #include "modules/picturesui/browser/ImageSearch.h"
@@ -93,6 +96,7 @@
 #include "modules/picturesui/models/ImageUsageData.h"
 
 #include <algorithm>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -610,6 +614,17 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
         break;
     case kCtlCreateComponent:
         if (const int32_t rc = CreateComponent(); rc != 0 && rc != ZTErr::CMDCANC)
+            IxErrorAlert(rc);
+        UpdateControls();
+        break;
+    case kCtlFindVariants:
+    case kCtlFindOriginal:
+    case kCtlShowCheckedOut:
+    case kCtlRemoveFromLightTable:
+        if (const int32_t rc = widgetId == kCtlFindVariants     ? FindVariants()
+                               : widgetId == kCtlFindOriginal   ? FindOriginal()
+                               : widgetId == kCtlShowCheckedOut ? ShowCheckedOutImages()
+                                                                : RemoveSelectedImages())
             IxErrorAlert(rc);
         UpdateControls();
         break;
@@ -1411,8 +1426,11 @@ int32_t PalImageBrowserOldImpl::PlaceImageIntoSelectedFrame() {
     IxUIDRef document, frame;
     if (!module || m_selectedKeys.GetCount() != 1 || !SelectedGraphicFrame(document, frame))
         return 0;
-    // Section documents are not told apart here: every filled frame asks.
-    const PlaceDecision decision = DecidePlacement(true, IxUIDRefUtils::FrameHoldsImage(frame) != 0, false);
+    // A section document's frames are replaced without asking.
+    ModSectionUIPtr sections;
+    const bool sectionDocument = sections && sections->IsSectionDocument(document) != 0;
+    const PlaceDecision decision =
+        DecidePlacement(true, IxUIDRefUtils::FrameHoldsImage(frame) != 0, sectionDocument);
     if (!decision.place)
         return 0;
     int32_t placed = 0;
@@ -1856,6 +1874,88 @@ int32_t PalImageBrowserOldImpl::SelectAll() {
     if (IxControl *thumbnails = ControlOf(kImageListId))
         static_cast<IxImageList *>(thumbnails)->SelectAll(all ? 1 : 0);
     return SelectKeys(keys);
+}
+
+namespace image_browser_variants {
+
+// The variants as the pictures module and its connector know them, and what the user may see.
+class ConnectorVariants final : public ImageVariantSource {
+public:
+    ConnectorVariants(ModPict &pictures, ZTPictCon2 &connector) : m_pictures(pictures), m_connector(connector) {}
+    int32_t GetVariants(int32_t key, ZTKeyArr &variants) override { return m_connector.GetVariants(key, variants); }
+    int32_t GetVariantSource(int32_t key) override { return m_connector.GetVariantSource(key); }
+    bool MaySeeAllImages() override { return m_pictures.MaySeeAllImages() != 0; }
+    bool IsVisibleForAll(int32_t key) override {
+        ZTPict2 *opened = nullptr;
+        const int32_t rc = m_pictures.OpenImage(key, opened);
+        std::unique_ptr<ZTPict2> image(opened);
+        return rc == 0 && image && m_pictures.IsImageVisible(image.get());
+    }
+    void ReportError(int32_t code) override { IxErrorAlert(code); }
+
+private:
+    ModPict &m_pictures;
+    ZTPictCon2 &m_connector;
+};
+
+} // namespace image_browser_variants
+
+int32_t PalImageBrowserOldImpl::FindRelatedImages(bool original) {
+    ModPictPtr handle;
+    auto *pictures = dynamic_cast<ModPict *>(handle.Get());
+    ZTPictCon2 *connector = pictures ? pictures->GetPictCon() : nullptr;
+    if (!connector)
+        return 0;
+    ZTKeyArr selected, keys;
+    if (const int32_t rc = selected.CopyFrom(m_selectedKeys))
+        return rc;
+    image_browser_variants::ConnectorVariants source(*pictures, *connector);
+    if (const int32_t rc = original ? FindOriginalKeys(selected, source, keys) : FindVariantKeys(selected, source, keys))
+        return rc;
+    if (keys.GetCount() == 0)
+        return 0;
+    if (const int32_t rc = ShowImages(keys, 1, 0, 0))
+        return rc;
+    return SelectKeys(selected);
+}
+
+int32_t PalImageBrowserOldImpl::FindVariants() {
+    return FindRelatedImages(false);
+}
+
+int32_t PalImageBrowserOldImpl::FindOriginal() {
+    return FindRelatedImages(true);
+}
+
+int32_t PalImageBrowserOldImpl::ShowCheckedOutImages() {
+    ModPictUIPtr module;
+    ZTKeyArr keys;
+    if (!module)
+        return 0;
+    if (const int32_t rc = module->GetCheckedOutImageKeys(keys))
+        return rc;
+    if (const int32_t rc = ShowImages(keys, 1, 0, 0))
+        return rc;
+    ShowLists();
+    if (IxControl *info = ControlOf(kInfoTextId))
+        info->Show(1);
+    return 0;
+}
+
+int32_t PalImageBrowserOldImpl::RemoveSelectedImages() {
+    ZTKeyArr kept;
+    for (int32_t i = 0; i < m_listedKeys.GetCount(); ++i)
+        if (m_selectedKeys.Find(m_listedKeys.GetAt(i)) < 0)
+            if (const int32_t rc = kept.Add(m_listedKeys.GetAt(i)))
+                return rc;
+    if (const int32_t rc = SelectKeys(ZTKeyArr()))
+        return rc;
+    if (const int32_t rc = ShowImages(kept, 1, 0, 0))
+        return rc;
+    // The lists no longer show a folder's images.
+    if (IxControl *tree = ControlOf(kTreeId))
+        static_cast<IxTreeCtrl *>(tree)->SetSelectedNodes(ZTKeyArr());
+    return 0;
 }
 
 int32_t PalImageBrowserOldImpl::ShowDocumentImages() {

@@ -190,6 +190,15 @@ public:
     [[nodiscard]] int32_t ShowDocumentImages();
     [[nodiscard]] int32_t DeleteImages();
     [[nodiscard]] int32_t ExportImages();
+    // "Find asset variants" and "Find original asset": the one selected image (or its original)
+    // first, then its variants the user may see; the image stays selected.
+    [[nodiscard]] int32_t FindVariants();
+    [[nodiscard]] int32_t FindOriginal();
+    // "Show checked out assets": the lists show the images the user has checked out.
+    [[nodiscard]] int32_t ShowCheckedOutImages();
+    // "Remove from light table": the selected images leave the lists (not the database), and
+    // no tree folder stays chosen.
+    [[nodiscard]] int32_t RemoveSelectedImages();
     // "File view": the selected images' originals opened through the pictures UI module.
     [[nodiscard]] int32_t ViewFiles();
     // "Create component": a component of the one current element (and article) showing the one
@@ -254,6 +263,7 @@ private:
     // The folder selected alone in the tree, renamed; 0 when no folder is selected.
     [[nodiscard]] int32_t SelectedTreeFolder() const;
     [[nodiscard]] int32_t EditFolder(int32_t folder);
+    [[nodiscard]] int32_t FindRelatedImages(bool original);
     // "Send job": a new job for the selected images, opened in the job dialog with them attached.
     [[nodiscard]] int32_t SendJobForImages();
     // "Print selected assets": the contact sheet of the selected images on a printer chosen in

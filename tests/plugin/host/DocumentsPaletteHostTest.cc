@@ -3145,6 +3145,115 @@ TEST_F(ImageBrowserEditorHostTest, ACopyWithReplaceInFrameTakesTheOriginalsPlace
     host->CloseDocument(doc);
 }
 
+// "Put asset into the selected box" over a filled frame of a section document replaces its
+// asset without the question a plain document asks ("Do you want to replace the old asset?").
+TEST_F(ImageBrowserEditorHostTest, ASectionDocumentsFilledFrameTakesTheAssetWithoutAQuestion) {
+    constexpr WidgetID kBrowser = 0xAD4CF, kFind = 0xAD52B, kFirstRowValue = 0xAD553 + 6, kThumbnails = 0xAD529,
+                       kPutIntoBox = 0xAD539;
+    constexpr int32_t kSectionSlug = 41;
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    IDataBase *doc = host->NewDocument("Kettle section");
+    ASSERT_NE(doc, nullptr);
+    plugintest::AddDocumentRecord(doc, plugintest::Record(kSectionSlug).Short(1).Int(0).Int(0).Int(0).Int(0));
+    const UID frame = host->Frame(doc, host->LayerOf(doc), PMRect(20, 20, 220, 220));
+    ASSERT_TRUE(host->SelectItems(doc, {frame}));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->TypeInPanel(kBrowser, kFirstRowValue, u"Red kettle"));
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kFind));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red kettle"));
+    host->RunIdle(kIdleStep);
+    const int32_t before = hostsim::CommandProcessor::Get().CountUndoSteps(doc);
+    for (int turn = 0; turn < 2; ++turn) {
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, kPutIntoBox));
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host, turn == 0 ? "the empty frame" : "the filled frame");
+        EXPECT_EQ(host->CountScriptSteps(), 0u);
+        EXPECT_EQ(hostsim::HostLayout::GetChildren(doc, frame).size(), 1u) << turn;
+    }
+    EXPECT_EQ(hostsim::CommandProcessor::Get().CountUndoSteps(doc), before + 2) << "placed, then replaced";
+    host->CloseDocument(doc);
+}
+
+// The red kettle and the hidden red shelf are variants of the kettle. "Find original asset" from
+// the red kettle lists the kettle with the variants the editor may see, the red kettle staying
+// selected, and from the kettle says it is no variant; "Find asset variants" from the kettle lists
+// the same; "Remove from light table" takes the kettle out of the lists only.
+TEST_F(ImageBrowserEditorHostTest, VariantsOriginalAndRemovalFromTheLightTableFillTheLists) {
+    constexpr WidgetID kBrowser = 0xAD4CF, kFind = 0xAD52B, kFirstRowValue = 0xAD553 + 6, kThumbnails = 0xAD529,
+                       kInfoLine = 0xAD549, kFindVariants = 0xAD545, kFindOriginal = 0xAD546,
+                       kRemoveFromLightTable = 0xAD52E, kShowCheckedOut = 0xAD544;
+    testsupport::RunSql(m_database,
+                        "UPDATE bld SET bldbldkeyi = 4101 WHERE bldkeyi IN (16100001, 16100005);"
+                        "UPDATE cnf SET cnfvalc = '10' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Image' AND "
+                        "cnftagc = 'MaxLightTableEntries';");
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    const auto listed = [&] {
+        std::vector<std::string> names;
+        for (const std::u16string &name : host->DrawnTextsInPanel(kBrowser, kThumbnails))
+            names.push_back(psys::Utf16ToUtf8(name));
+        return names;
+    };
+    const auto info = [&] {
+        InterfacePtr<ITextControlData> data(host->PanelWidget(kBrowser, kInfoLine), ITextControlData::kDefaultIID);
+        return data ? data->GetString().GetUTF8String() : std::string("(none)");
+    };
+    std::vector<std::string> told;
+    const auto click = [&](WidgetID button, bool alert) {
+        if (alert)
+            host->ScriptDo([&told](IWindow *dialog) {
+                told.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, 0xAD516)));
+                hostsim::user::PressDefault(dialog);
+            });
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, button)) << button;
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << button;
+    };
+    const auto pick = [&](const char16_t *name) {
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, name));
+        host->RunIdle(kIdleStep);
+    };
+    ASSERT_TRUE(host->TypeInPanel(kBrowser, kFirstRowValue, u"Red kettle"));
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kFind));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(listed(), std::vector<std::string>{"Red kettle"});
+    ASSERT_NO_FATAL_FAILURE(pick(u"Red kettle"));
+    ASSERT_EQ(info(), "1 of 1 objects selected");
+    ASSERT_NO_FATAL_FAILURE(click(kFindOriginal, false));
+    plugintest::FailOnAlerts(*host, "the original");
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Kettle", "Red kettle"})) << "the hidden shelf left out";
+    EXPECT_EQ(info(), "1 of 2 objects selected");
+
+    // The thumbnails' own selection stayed on the first cell: a click elsewhere first, so that the
+    // kettle's click is a change.
+    ASSERT_NO_FATAL_FAILURE(pick(u"Red kettle"));
+    ASSERT_NO_FATAL_FAILURE(pick(u"Kettle"));
+    ASSERT_NO_FATAL_FAILURE(click(kFindOriginal, true));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], "The asset is not a variant of another asset.");
+    ASSERT_NO_FATAL_FAILURE(click(kFindVariants, false));
+    plugintest::FailOnAlerts(*host, "the variants");
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Kettle", "Red kettle"}));
+    EXPECT_EQ(info(), "1 of 2 objects selected");
+
+    // The kettle, still selected, leaves the lists.
+    ASSERT_NO_FATAL_FAILURE(click(kRemoveFromLightTable, false));
+    plugintest::FailOnAlerts(*host, "the removal");
+    EXPECT_EQ(listed(), std::vector<std::string>{"Red kettle"});
+    EXPECT_EQ(info(), "0 of 1 objects selected");
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT count(*) FROM bld WHERE bldkeyi = 4101"), "1")
+        << "the asset stays in the database";
+
+    // Nothing is checked out: the lists empty.
+    if (host->PanelWidget(kBrowser, kShowCheckedOut)->IsEnabled()) {
+        ASSERT_NO_FATAL_FAILURE(click(kShowCheckedOut, false));
+        plugintest::FailOnAlerts(*host, "the checked-out assets");
+        EXPECT_EQ(listed(), std::vector<std::string>{});
+    }
+}
+
 TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTheLightTableIsCut) {
     constexpr WidgetID kBrowser = 0xAD4CF, kFind = 0xAD52B, kFirstRowValue = 0xAD553 + 6, kInfoLine = 0xAD549,
                        kThumbnails = 0xAD529, kDetails = 0xAD52A, kToggleView = 0xAD53A,
