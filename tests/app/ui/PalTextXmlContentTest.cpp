@@ -80,8 +80,8 @@ TEST_F(PalTextXmlContentTest, TheSelectedRangeOrTheWholeStoryAtACaretIsShownAsXm
     EXPECT_EQ(U(palette.GetXmlText()), whole);
 }
 
-// On the shown palette the button is offered only for one text frame of the front document under
-// the text tool; the user's press shows the selected text's XML in the field.
+// On the shown palette, sized within its limits, the button is offered only for one text frame of the front document
+// under the text tool; the user's press shows the selected text's XML in the field.
 TEST_F(PalTextXmlContentTest, TheButtonIsOfferedForOneTextFrameUnderTheTextToolAndItsPressShowsTheXml) {
     PalTextXmlContent palette(ui.app);
     ASSERT_NE(palette.GetImpl(), nullptr);
@@ -93,6 +93,16 @@ TEST_F(PalTextXmlContentTest, TheButtonIsOfferedForOneTextFrameUnderTheTextToolA
     ui.host.ShowPanel(PalTextXmlContent::kWindowId);
     IControlView *button = ui.host.PanelWidget(PalTextXmlContent::kWindowId, PalTextXmlContent::kNewFromDocument);
     ASSERT_NE(button, nullptr);
+    // The user sizes the palette within its limits.
+    IControlView *panel = ui.host.Panel(PalTextXmlContent::kWindowId);
+    ASSERT_TRUE(ui.host.ResizePanel(PalTextXmlContent::kWindowId, 100, 50)) << "a palette that can be sized";
+    EXPECT_EQ(panel->GetFrame().Width(), 207);
+    EXPECT_EQ(panel->GetFrame().Height(), 112);
+    ASSERT_TRUE(ui.host.ResizePanel(PalTextXmlContent::kWindowId, 3000, 1200));
+    EXPECT_EQ(panel->GetFrame().Width(), 2500);
+    EXPECT_EQ(panel->GetFrame().Height(), 1000);
+    ASSERT_TRUE(ui.host.ResizePanel(PalTextXmlContent::kWindowId, 400, 300));
+    EXPECT_EQ(panel->GetFrame().Width(), 400);
 
     hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, kTextTool);
     palette.UpdateControls();
