@@ -81,6 +81,13 @@ void PalTextXmlContent::UpdateControls() {
     m_button->Enable(usable ? 1 : 0);
 }
 
+void PalTextXmlContent::GetSizeLimits() {
+    m_minWidth = 207;
+    m_minHeight = 112;
+    m_maxWidth = 2500;
+    m_maxHeight = 1000;
+}
+
 void PalTextXmlContent::ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) {
     ZTKeyArr row;
     if (row.Add(kNewFromDocument) != 0)

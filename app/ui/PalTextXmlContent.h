@@ -28,6 +28,7 @@ public:
     void InitControls() override;
     void OnControlEvent(int32_t widgetId, int32_t event) override;
     void UpdateControls() override;
+    void GetSizeLimits() override;
     void ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) override;
     ZTWString GetClassName() override { return ZTWString(u"PalTextXmlContent"); }
 

@@ -1,6 +1,5 @@
 #include "modules/docpalette/OpenDocListBoxData.h"
 
-#include "app/core/AppErrHand.h"
 #include "app/core/VeskLayoutApp.h"
 #include "app/ui/ListBoxSortHelper.h"
 #include "base/core/container/ZTWStrArr.h"
@@ -8,6 +7,7 @@
 #include "base/core/misc/ZTConfig.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/value/ZTDataSetKeyComparator.h"
@@ -692,10 +692,17 @@ int32_t OpenDocListBoxData::LoadExtraValues(const ZTObjArr &documents) {
         ZTWStrArr texts;
         const int32_t failed = DocumentMgr(factory).GetBestFitTexts(documents, IxPlugin::GetHostType(), texts);
         if (failed != 0) {
-            if (AppErrHand *errors = m_app->GetErrorHandler())
-                ZTDiscard(errors->WriteLogA(ZTString(
-                              ("OpenDocListBoxData: variant groups not read, code " + std::to_string(failed)).c_str())),
-                          "the log is a record, not a step");
+            // The list still shows: the failure goes to the log as the code's message and detail.
+            if (SubErrHand *errors = SubErrHand::GetInstance()) {
+                ZTString detail, line;
+                ZTDiscard(errors->GetErrorText(failed, detail), "no detail: the message alone");
+                ZTDiscard(errors->GetMessage(failed, line, nullptr), "a code without text logs the fallback");
+                if (!detail.IsEmpty()) {
+                    line.Append(": ");
+                    line.Append(detail);
+                }
+                ZTDiscard(errors->WriteLogA(line), "the log is a record, not a step");
+            }
         }
         for (int32_t i = 0; i < documents.GetCount(); ++i)
             if (ExtendedDokData *target = FindRow(static_cast<const dokKeyObj *>(documents.GetAt(i))->dokkeyi))

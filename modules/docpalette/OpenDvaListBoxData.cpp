@@ -17,12 +17,15 @@
 #include "ix/objects/IxRgbColor.h"
 #include "ix/window/IxPrimitiveOval.h"
 #include "ix/window/IxPrimitiveRender.h"
+#include "managers/objects/CatalogDocument.h"
+#include "managers/objects/Document.h"
 #include "managers/proxies/ClientDokMgr.h"
 #include "managers/proxies/ClientDvaMgr.h"
 #include "managers/proxies/ClientDvfMgr.h"
 #include "managers/proxies/ClientKatMgr.h"
 #include "managers/proxies/ClientKtyMgr.h"
 #include "managers/proxies/ClientVgbMgr.h"
+#include "managers/proxies/DocumentMgr.h"
 #include "managers/registry/DataModelFactory.h"
 
 #include <new>
@@ -175,12 +178,24 @@ ZTCellRenderer2 *OpenDvaListBoxData::GetCellGraphic(int32_t columnId, int32_t ro
     DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
     if (columnId != kMarker || !factory || !m_render)
         return nullptr;
-    dvfData file;
+    // An open document answers from its objects, which may be ahead of the rows stored.
+    DocumentMgr documents(factory);
+    dvaData variant;
+    const Document *open = documents.FindDocument(dvfKeyObj(rowKey));
+    if (open && open->GetVariant()) {
+        open->GetVariantRow(variant);
+    } else {
+        dvfData file;
+        if (ClientDvfMgr(factory).LoadByKey(dvfKeyObj(rowKey), file, 0) != 0 ||
+            ClientDvaMgr(factory).LoadByKey(dvaKeyObj(file.dvfdvakeyi), variant) != 0)
+            return nullptr;
+    }
     dokData document;
-    if (ClientDvfMgr(factory).LoadByKey(dvfKeyObj(rowKey), file, 0) != 0 ||
-        ClientDokMgr(factory).LoadByKey(m_document, document, 0) != 0)
+    if (const CatalogDocument *held = documents.FindCatalogDocument(m_document))
+        document = held->GetData();
+    else if (ClientDokMgr(factory).LoadByKey(m_document, document, 0) != 0)
         return nullptr;
-    return document.dokdvakeyi == file.dvfdvakeyi ? m_render : nullptr;
+    return document.dokdvakeyi == variant.dvakeyi ? m_render : nullptr;
 }
 
 void OpenDvaListBoxData::SortRows(ZTKeyArr &keys) {

@@ -5,7 +5,9 @@
 #include "app/ui/PalTextXmlContent.h"
 #include "host/core/InUIDRefConvert.h"
 #include "ix/objects/IxHostKind.h"
+#include "ix/core/IxPaletteSetConfig.h"
 #include "ix/objects/IxSessionSettings.h"
+#include "ix/window/IxPalleteUtils.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/ui/HostSelection.h"
@@ -76,6 +78,60 @@ TEST_F(PalTextXmlContentTest, TheSelectedRangeOrTheWholeStoryAtACaretIsShownAsXm
     hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, kSelectionTool);
     ASSERT_EQ(palette.ShowXml(), 0);
     EXPECT_EQ(U(palette.GetXmlText()), whole);
+}
+
+// On the shown palette, sized within its limits, the button is offered only for one text frame of the front document
+// under the text tool; the user's press shows the selected text's XML in the field.
+TEST_F(PalTextXmlContentTest, TheButtonIsOfferedForOneTextFrameUnderTheTextToolAndItsPressShowsTheXml) {
+    PalTextXmlContent palette(ui.app);
+    ASSERT_NE(palette.GetImpl(), nullptr);
+    palette.GetImpl()->CreateControls();
+    palette.GetImpl()->InitControls();
+    IxPaletteSetConfig set;
+    ASSERT_EQ(IxPalleteUtils::CreatePalettes(set), 0);
+    ASSERT_NE(ui.host.Panel(PalTextXmlContent::kWindowId), nullptr) << ui.host.DumpPanels();
+    ui.host.ShowPanel(PalTextXmlContent::kWindowId);
+    IControlView *button = ui.host.PanelWidget(PalTextXmlContent::kWindowId, PalTextXmlContent::kNewFromDocument);
+    ASSERT_NE(button, nullptr);
+    // The user sizes the palette within its limits.
+    IControlView *panel = ui.host.Panel(PalTextXmlContent::kWindowId);
+    ASSERT_TRUE(ui.host.ResizePanel(PalTextXmlContent::kWindowId, 100, 50)) << "a palette that can be sized";
+    EXPECT_EQ(panel->GetFrame().Width(), 207);
+    EXPECT_EQ(panel->GetFrame().Height(), 112);
+    ASSERT_TRUE(ui.host.ResizePanel(PalTextXmlContent::kWindowId, 3000, 1200));
+    EXPECT_EQ(panel->GetFrame().Width(), 2500);
+    EXPECT_EQ(panel->GetFrame().Height(), 1000);
+    ASSERT_TRUE(ui.host.ResizePanel(PalTextXmlContent::kWindowId, 400, 300));
+    EXPECT_EQ(panel->GetFrame().Width(), 400);
+
+    hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, kTextTool);
+    palette.UpdateControls();
+    EXPECT_FALSE(button->IsEnabled()) << "no front document";
+
+    IDataBase *doc = ui.host.NewDocument("xml-button");
+    ASSERT_NE(doc, nullptr);
+    const UID layer = ui.host.LayerOf(doc, 0);
+    const UID frame = ui.host.TextFrame(doc, layer, PMRect(0, 0, 300, 100));
+    const UID other = ui.host.TextFrame(doc, layer, PMRect(0, 200, 300, 300));
+    ASSERT_TRUE(ui.host.SetStoryText(doc, ui.host.StoryOf(doc, frame), u"Fresh bread daily"));
+
+    ASSERT_TRUE(ui.host.SelectItems(doc, {frame, other}));
+    hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, kTextTool);
+    palette.UpdateControls();
+    EXPECT_FALSE(button->IsEnabled()) << "two page items";
+
+    hostsim::ui::SelectText(UIDRef(doc, ui.host.StoryOf(doc, frame)), 0, 5);
+    hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, kSelectionTool);
+    palette.UpdateControls();
+    EXPECT_FALSE(button->IsEnabled()) << "the selection tool";
+
+    hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, kTextTool);
+    palette.UpdateControls();
+    ASSERT_TRUE(button->IsEnabled()) << "one text frame under the text tool";
+    ASSERT_TRUE(ui.host.ClickInPanel(PalTextXmlContent::kWindowId, PalTextXmlContent::kNewFromDocument));
+    const std::u16string xml = U(palette.GetXmlText());
+    EXPECT_NE(xml.find(u"Fresh"), std::u16string::npos) << std::string(xml.begin(), xml.end());
+    EXPECT_EQ(xml.find(u"bread"), std::u16string::npos) << "only the selected range";
 }
 
 } // namespace pal_text_xml_content_test

@@ -45,6 +45,11 @@
 #include "managers/proxies/ClientDpgMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "datamodel/dpgData.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "managers/proxies/ClientDvfMgr.h"
+#include "managers/proxies/ObjectMgr.h"
+#include "managers/domain/documents/DocumentMgrImpl.h"
+#include "managers/objects/CatalogDocument.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/base/core/list/RecordingListControl.h"
 #include "tests/support/DemoSession.h"
@@ -53,7 +58,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -247,6 +251,23 @@ TEST_F(OpenDocListTest, AProjectShowsFoliosPageFieldsWorkflowAndCorrectionSymbol
     EXPECT_EQ(list->GetRowCount(), 0);
     EXPECT_EQ(list->GetRows().GetCount(), 0);
     EXPECT_EQ(list->GetProject(), 0) << "the next load with the same values reads again";
+}
+
+// The variant groups come from a web service; when it cannot answer, the list still loads, every
+// row shows "-" and the log keeps one line: the code's message (with its detail when there is one).
+TEST_F(OpenDocListTest, AFailedVariantGroupRequestIsLoggedWithTheCodesMessageAndTheRowsShowADash) {
+    log.ClearLines();
+    ASSERT_EQ(list->Load(kType, kProject, 0, 0, kFolios, 0, 0, 1), 0) << log.All();
+    for (int32_t row : {kCover, kInside, kBack})
+        EXPECT_EQ(Cell(L::kVariantGroup, row), u"-") << row;
+    ZTString expected, detail;
+    ZTDiscard(log.GetErrorText(VESKNGERR_WS_ADVCIRCLE_CONFIG, detail), "no detail: the message alone");
+    ZTDiscard(log.GetMessage(VESKNGERR_WS_ADVCIRCLE_CONFIG, expected, nullptr), "the recorder's own text");
+    if (!detail.IsEmpty()) {
+        expected.Append(": ");
+        expected.Append(detail);
+    }
+    EXPECT_EQ(log.lines, (std::vector<std::string>{expected.GetText()})) << "the code's own message, nothing more";
 }
 
 // A document opened on the list's pagination takes its own use of it and gives it back on closing;
@@ -549,6 +570,35 @@ TEST_F(OpenDocListTest, TheVariantListShowsTheFilesOfTheViewedProjectVariantAndM
     EXPECT_NE(variants.GetCellGraphic(V::kMarker, 24000600), nullptr);
     EXPECT_EQ(variants.GetCellGraphic(V::kMarker, 24000602), nullptr) << "another variant";
     EXPECT_EQ(variants.GetCellGraphic(V::kVariant, 24000600), nullptr);
+    // A document the manager holds answers from its object, which may be ahead of the stored
+    // row: made the other variant's document there, the marker moves to that variant's file.
+    {
+        const dokKeyObj cover(kCover, kBase);
+        dvfData other;
+        ASSERT_EQ(ClientDvfMgr(factory).LoadByKey(dvfKeyObj(24000602), other, 0), 0);
+        DocumentMgr documents(factory);
+        ObjectMgr store(&documents, DocumentMgrImpl::kCatalogDocumentStore);
+        CatalogDocument *held = documents.FindCatalogDocument(cover);
+        const bool added = held == nullptr;
+        dokData saved;
+        if (added) {
+            ASSERT_EQ(ClientDokMgr(factory).LoadByKey(cover, saved, 0), 0);
+            held = new CatalogDocument(factory, saved);
+            ASSERT_EQ(store.Add(cover, held), 0);
+        } else {
+            saved = held->GetData();
+        }
+        dokData moved = saved;
+        moved.dokdvakeyi = other.dvfdvakeyi;
+        held->SetDataRaw(moved);
+        EXPECT_NE(variants.GetCellGraphic(V::kMarker, 24000602), nullptr) << "the held document's variant";
+        EXPECT_EQ(variants.GetCellGraphic(V::kMarker, 24000600), nullptr);
+        if (added)
+            store.Remove(cover);
+        else
+            held->SetDataRaw(saved);
+    }
+    EXPECT_NE(variants.GetCellGraphic(V::kMarker, 24000600), nullptr) << "the stored row again";
     IxRgbColor fore;
     variants.GetMarker()->GetForeColor(fore);
     EXPECT_DOUBLE_EQ(fore.GetRed(), IxRgbColor(0, 0, 0).GetRed());
