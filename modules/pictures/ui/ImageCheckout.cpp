@@ -1,5 +1,6 @@
 #include "modules/pictures/ui/ImageCheckout.h"
 
+#include "modules/pictures/PictErrors.h"
 #include "modules/pictures/ZTPict2.h"
 #include "modules/pictures/ui/PictUIRules.h"
 
@@ -58,8 +59,13 @@ int32_t ImageCheckout::CheckoutImageFile(int32_t key, std::vector<ZTWPath> &path
     if (const int32_t refused = m_source.MayCheckoutImage(key))
         return refused;
     ZTWPath folder;
-    if (const int32_t rc = m_source.GetCheckoutFolder(folder))
-        return rc;
+    if (int32_t rc = m_source.GetCheckoutFolder(folder)) {
+        // The folder the user sets in the settings is taken at once.
+        if (rc == PictErr::NO_CHECKOUT_FOLDER && m_source.AskForCheckoutFolder(rc))
+            rc = m_source.GetCheckoutFolder(folder);
+        if (rc)
+            return rc;
+    }
     ZTPict2 *opened = nullptr;
     const int32_t open = m_source.OpenImage(key, opened);
     std::unique_ptr<ZTPict2> image(opened);

@@ -34,6 +34,9 @@ public:
         // 0 when the user may check out the original, else the reason code.
         [[nodiscard]] virtual int32_t MayCheckoutImage(int32_t key) = 0;
         [[nodiscard]] virtual int32_t GetCheckoutFolder(ZTWPath &folder) = 0;
+        // Without a checkout folder: the code shown, and the settings dialog on its images page;
+        // true when the user confirmed it.
+        virtual bool AskForCheckoutFolder(int32_t code) = 0;
         // The image reference of the key, owned by the caller afterwards.
         [[nodiscard]] virtual int32_t OpenImage(int32_t key, ZTPict2 *&image) = 0;
         virtual bool ReadRow(int32_t key, AssetRow &row) = 0;

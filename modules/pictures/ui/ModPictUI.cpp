@@ -5,6 +5,8 @@
 #include "app/contracts/IModPict.h"
 #include "app/core/AppErrHand.h"
 #include "app/core/ModConfigPtr.h"
+#include "app/core/ModVeskLayoutAppUIPtr.h"
+#include "app/contracts/IModVeskLayoutAppUI.h"
 #include "app/core/ModPictPtr.h"
 #include "app/core/UnattendedWork.h"
 #include "app/core/VeskLayoutAppImpl.h"
@@ -182,6 +184,13 @@ public:
         return reason != 0 ? reason : ZTErr::FILE_PERM;
     }
     int32_t GetCheckoutFolder(ZTWPath &folder) override { return m_module.GetCheckoutFolder(folder); }
+    bool AskForCheckoutFolder(int32_t code) override {
+        ReportErrorOrLog(code, 0);
+        ModVeskLayoutAppUIPtr application;
+        ModConfigPtr settings;
+        ConfigData *data = settings ? settings->GetConfigData() : nullptr;
+        return application && data && application->ShowSettingsDialog(data) == 1;
+    }
     int32_t OpenImage(int32_t key, ZTPict2 *&image) override { return m_pictures->OpenImage(key, image); }
     bool ReadRow(int32_t key, ImageCheckout::AssetRow &row) override {
         auto *standard = dynamic_cast<ZentPictCon2 *>(m_pictures->GetConnector());

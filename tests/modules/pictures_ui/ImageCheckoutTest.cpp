@@ -71,6 +71,14 @@ public:
         out = folder;
         return folderFailure;
     }
+    bool AskForCheckoutFolder(int32_t code) override {
+        asked.push_back(code);
+        if (settingsGiven) {
+            folder = settingsFolder;
+            folderFailure = 0;
+        }
+        return settingsGiven;
+    }
     int32_t OpenImage(int32_t key, ZTPict2 *&image) override {
         image = nullptr;
         const auto found = assets.find(key);
@@ -107,8 +115,10 @@ public:
         return 0;
     }
 
-    ZTWPath folder;
+    ZTWPath folder, settingsFolder;
     int32_t folderFailure = 0;
+    std::vector<int32_t> asked;
+    bool settingsGiven = false;
     std::map<int32_t, Asset> assets;
     std::map<int32_t, int32_t> refused;
     std::vector<int32_t> dropped;
@@ -178,6 +188,22 @@ TEST_F(ImageCheckoutTest, AFailingAssetStartsNoEditorAndIsNamed) {
     ImageCheckout withoutFolder(noFolder);
     EXPECT_EQ(withoutFolder.CheckoutImages(Keys({1, 99})), 0x8001A);
     EXPECT_EQ(noFolder.errorText, "Front") << "an image that does not open is not named";
+    EXPECT_EQ(noFolder.asked, (std::vector<int32_t>{0x8001A, 0x8001A})) << "the settings offered for each asset";
+}
+
+// Without a checkout folder the settings dialog is offered; the folder the user sets there is
+// taken at once and the copy goes into it.
+TEST_F(ImageCheckoutTest, AFolderSetInTheOfferedSettingsTakesTheCopy) {
+    ScriptedCheckout noFolder;
+    noFolder.assets = source.assets;
+    noFolder.folderFailure = 0x8001A;
+    noFolder.settingsFolder = source.folder;
+    noFolder.settingsGiven = true;
+    ImageCheckout checkoutRun(noFolder);
+    EXPECT_EQ(checkoutRun.CheckoutImages(Keys({1})), 0);
+    EXPECT_EQ(noFolder.asked, std::vector<int32_t>{0x8001A});
+    EXPECT_EQ(noFolder.editorStarts, 1);
+    EXPECT_EQ(Files(), std::vector<std::string>{"C1.jpg"});
 }
 
 } // namespace image_checkout_test
