@@ -414,8 +414,12 @@ protected:
 // copy in north takes the base layout under its own version. Opened afterwards, the file's
 // placed copy is laid out from the new layout although its version has not changed.
 TEST_F(ClonedComponentHostTest, ACloneReplacingALayoutForcesItsPlacedCopiesToUpdate) {
-    constexpr WidgetID kClone = 0xAD54A, kCloneTo = 710014, kCloneSource = 710016, kCloneAdd = 710019;
+    constexpr WidgetID kClone = 0xAD54A, kCloneTo = 710014, kCloneSource = 710016, kCloneAdd = 710019,
+                       kAlertNo = 0xAD518;
     std::string to;
+    // The test's document is built unsaved: the question whether to save it first is answered No.
+    if (host->IsModified(db))
+        host->ScriptDo([](IWindow *dialog) { hostsim::user::Click(dialog, kAlertNo); });
     host->ScriptDo([&](IWindow *dialog) {
         to = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kCloneTo));
         for (const std::u16string &row : hostsim::user::DrawnTexts(dialog, kCloneSource))
