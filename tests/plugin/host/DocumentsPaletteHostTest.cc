@@ -4264,6 +4264,18 @@ TEST_F(DocumentsPaletteBoxLayoutHostTest, TheBoxIdentificationListsThreadsOnceAn
     EXPECT_EQ(types(), Types{});
     host->CloseDocument(other);
     host->CloseDocument(opened);
+
+    // The user widens the type column: the palette keeps the width in its section.
+    EXPECT_TRUE(hostsim::user::DragHeaderBorder(host->Panel(kBoxNames), kBoxList, 0, 30));
+    host->HidePanel(kBoxNames);
+    ASSERT_TRUE(host->Quit());
+    std::ifstream file(testsupport::TestProfile(folder.Local("profile")).IniFile(), std::ios::binary);
+    const std::string ini((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const size_t section = ini.find("[PalBoxName]");
+    ASSERT_NE(section, std::string::npos) << ini;
+    const std::string kept = ini.substr(section, ini.find("\n[", section + 1) - section);
+    for (const char *line : {"PalBoxNameOrder1=0", "PalBoxNameWidth1=250", "PalBoxNameWidth2=150"})
+        EXPECT_NE(kept.find(line), std::string::npos) << line << "\n" << kept;
 }
 
 } // namespace documents_palette_host_test
