@@ -4201,7 +4201,8 @@ protected:
 };
 
 // Threads show as one row, groups as their page items at every depth; an empty layout selection
-// keeps the rows, a front document with nothing selected empties them.
+// keeps the rows, a front document with nothing selected empties them. A plain document's row
+// offers neither button, and a widened column is kept.
 TEST_F(DocumentsPaletteBoxLayoutHostTest, TheBoxIdentificationListsThreadsOnceAndGroupsByTheirPageItems) {
     constexpr WidgetID kBoxNames = 0xAD51C, kBoxList = 0xAD515;
     constexpr int32_t kTablewareTemplate = 16500050;
@@ -4262,6 +4263,21 @@ TEST_F(DocumentsPaletteBoxLayoutHostTest, TheBoxIdentificationListsThreadsOnceAn
     host->FrontDocument(other);
     host->RunIdle(kIdleStep);
     EXPECT_EQ(types(), Types{});
+    // A document that is neither a database nor a template document: its row may be neither
+    // renamed nor selected from the palette.
+    constexpr WidgetID kEdit = 0xAD516, kSelect = 0xAD517;
+    const UID sheetPicture = host->Frame(other, host->LayerOf(other, 0), PMRect(36, 36, 136, 136));
+    {
+        InterfacePtr<ISelectionManager> selection(hostsim::ui::ActiveSelection(), ISelectionManager::kDefaultIID);
+        ASSERT_TRUE(selection);
+        selection->Select(testsupport::HostDriver::List(other, {sheetPicture}), 0, 0);
+        host->RunIdle(kIdleStep);
+    }
+    ASSERT_EQ(types(), Types{u"Picture box"});
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBoxNames, kBoxList, u"Picture box"));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(host->PanelWidget(kBoxNames, kEdit)->IsEnabled());
+    EXPECT_FALSE(host->PanelWidget(kBoxNames, kSelect)->IsEnabled());
     host->CloseDocument(other);
     host->CloseDocument(opened);
 
