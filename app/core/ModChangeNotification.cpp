@@ -452,11 +452,12 @@ int32_t ModChangeNotification::ArticleColumns(const ZTObject &key, int32_t withD
         text += u" ";
         text += prices;
     }
-    ZTKeyArr types;
-    for (int32_t i = 0; i < m_active.Get(ChangeNotificationSettings::kAttributeTexts).GetCount(); ++i) {
-        const int32_t type = m_active.Get(ChangeNotificationSettings::kAttributeTexts).GetKeyAt(i);
-        if (!loaded->HasAttribute(type))
-            continue;
+    // The article's attribute types in its own order, which the text follows.
+    ZTKeyArr order, types;
+    if (const int32_t rc = loaded->GetAttributeOrder(order))
+        return rc;
+    for (int32_t i = 0; i < order.GetCount(); ++i) {
+        const int32_t type = order.GetAt(i);
         AttributeChangeInfo *attributeInfo =
             changes.FindAttributeChangeInfo(aflKeyObj(article.artkeyi, article.artkavkeyi, type));
         if (!attributeInfo)

@@ -2,6 +2,7 @@
 
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/VeskLayoutApp.h"
+#include "app/ui/ListLayoutConfig.h"
 #include "app/ui/DlgEditText.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/list/MCListBas2.h"
@@ -88,6 +89,20 @@ void PalBoxName::OnActivate() {
     ZTDiscard(IxLayoutUtils::GetSelection(&selection, 0), "nothing selected shows nothing");
     ShowItems(selection, 1);
 
+}
+
+void PalBoxName::LoadSettings(ZTWConfig &config) {
+    if (!m_listData)
+        return;
+    ListLayoutConfig layout(config);
+    ZTDiscard(m_listData->LoadLayout(layout), "a missing layout keeps the defined columns");
+}
+
+void PalBoxName::SaveSettings(ZTWConfig &config) {
+    if (!m_listData)
+        return;
+    ListLayoutConfig layout(config);
+    ZTDiscard(m_listData->SaveLayout(layout), "a layout not saved is defined again next time");
 }
 
 int32_t PalBoxName::SelectedIndex() const {
@@ -191,27 +206,40 @@ ZTWString PalBoxName::TypeText(const IxUIDRef &item) const {
     return IxLayObjUtils::IsGraphicFrame(item) ? m_pictureBox : m_emptyBox;
 }
 
-ZTWString PalBoxName::ComponentText(const IxUIDRef &item, int32_t databaseDocument, int32_t templateDocument) {
+ZTWString PalBoxName::ComponentText(const IxUIDRef &item, int32_t databaseDocument, int32_t templateDocument,
+                                    NameCache &components, NameCache &templates) {
     DataModelFactory *factory = GetApp().GetDataModelFactory();
     if (!factory)
         return ZTWString();
     if (databaseDocument) {
         KomSlug slug;
+        if (!IxSlugUtils::GetSlug(item, slug) || slug.komkey == 0)
+            return ZTWString();
+        if (const auto known = components.find(slug.komkey); known != components.end())
+            return known->second;
         komData row;
-        if (IxSlugUtils::GetSlug(item, slug) && slug.komkey != 0 &&
-            ClientKomMgr(factory).LoadByKey(komKeyObj(slug.komkey, slug.kavkey), row, 0) == 0)
-            return row.kombezc;
-    } else if (templateDocument) {
+        ZTWString &name = components[slug.komkey];
+        if (ClientKomMgr(factory).LoadByKey(komKeyObj(slug.komkey, slug.kavkey), row, 0) == 0)
+            name = row.kombezc;
+        return name;
+    }
+    if (templateDocument) {
         KypSlug slug;
-        if (IxSlugUtils::GetSlug(item, slug) && slug.kypkey != 0) {
-            kypData row;
-            if (ClientKypMgr(factory).LoadByKey(kypKeyObj(slug.kypkey, 0), row) == 0)
-                return row.kypbezc;
+        if (!IxSlugUtils::GetSlug(item, slug) || slug.kypkey == 0)
+            return ZTWString();
+        if (const auto known = templates.find(slug.kypkey); known != templates.end())
+            return known->second;
+        ZTWString &name = templates[slug.kypkey];
+        kypData row;
+        if (ClientKypMgr(factory).LoadByKey(kypKeyObj(slug.kypkey, 0), row) == 0) {
+            name = row.kypbezc;
+        } else {
             // Not found without a variant type: once more with the front template's.
             const DocTemplate *front = LoadFrontVgb(factory);
             if (front && ClientKypMgr(factory).LoadByKey(kypKeyObj(slug.kypkey, front->GetKvtKey().kvtkeyi), row) == 0)
-                return row.kypbezc;
+                name = row.kypbezc;
         }
+        return name;
     }
     return ZTWString();
 }
@@ -223,6 +251,7 @@ void PalBoxName::FillRows() {
     const int32_t databaseDocument = factory && GetFrontDocDbContext(factory) ? 1 : 0;
     const int32_t templateDocument = factory && LoadFrontVgb(factory) ? 1 : 0;
     m_listData->ClearRows();
+    NameCache components, templates;
     int32_t rc = 0;
     for (int32_t i = 0; rc == 0 && i < m_shown.GetCount(); ++i) {
         const IxUIDRef &item = *m_shown.GetAt(i);
@@ -231,7 +260,8 @@ void PalBoxName::FillRows() {
         if (rc == 0)
             rc = cells.Add(IxBoxNameUtils::GetBoxName(item, nullptr), kNameColumn);
         if (rc == 0)
-            rc = cells.Add(ComponentText(item, databaseDocument, templateDocument), kComponentColumn);
+            rc = cells.Add(ComponentText(item, databaseDocument, templateDocument, components, templates),
+                           kComponentColumn);
         if (rc == 0)
             rc = m_listData->AddRowWithCells(i + 1, cells, 0);
     }

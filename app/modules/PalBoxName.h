@@ -9,6 +9,7 @@
 #include "ix/objects/IxUIDRefList.h"
 
 #include <cstdint>
+#include <map>
 
 class IxImageButton;
 class IxListBox;
@@ -48,6 +49,9 @@ public:
     // Shown, the palette lists the selection as it is.
     void OnActivate() override;
     ZTWString GetClassName() override { return ZTWString(u"PalBoxName"); }
+    // The list's column order and widths, kept in the palette's section.
+    void LoadSettings(ZTWConfig &config) override;
+    void SaveSettings(ZTWConfig &config) override;
 
     // The items' outermost page items, groups as their members and threads through their first
     // frame, each once; without force the same items leave the rows alone.
@@ -65,7 +69,10 @@ public:
 
 private:
     ZTWString TypeText(const IxUIDRef &item) const;
-    ZTWString ComponentText(const IxUIDRef &item, int32_t databaseDocument, int32_t templateDocument);
+    // Component and template names by key, read once per fill.
+    using NameCache = std::map<int32_t, ZTWString>;
+    ZTWString ComponentText(const IxUIDRef &item, int32_t databaseDocument, int32_t templateDocument,
+                            NameCache &components, NameCache &templates);
     int32_t SelectedIndex() const;
 
     IxListBox *m_listBox = nullptr;

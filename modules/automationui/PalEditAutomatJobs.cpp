@@ -26,7 +26,7 @@
 #include "modules/automationui/AutomatPaletteLayout.h"
 #include "modules/automationui/ModAutomatJobs.h"
 #include "modules/automationui/SelectJobListData.h"
-#include "modules/docpalette/ListLayoutConfig.h"
+#include "app/ui/ListLayoutConfig.h"
 
 #include <new>
 

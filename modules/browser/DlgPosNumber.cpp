@@ -24,7 +24,7 @@
 #include "managers/proxies/ElementRightsMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/browser/EleSortData.h"
-#include "modules/docpalette/ListLayoutConfig.h"
+#include "app/ui/ListLayoutConfig.h"
 
 #include <new>
 #include <string>

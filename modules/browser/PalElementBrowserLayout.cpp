@@ -18,7 +18,7 @@
 #include "modules/browser/EleDetailsCompListBoxData.h"
 #include "modules/browser/EleListBoxData.h"
 #include "modules/browser/ElementBrowserCatalog.h"
-#include "modules/docpalette/ListLayoutConfig.h"
+#include "app/ui/ListLayoutConfig.h"
 
 #include <algorithm>
 

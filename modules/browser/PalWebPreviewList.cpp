@@ -13,7 +13,7 @@
 #include "ix/window/IxImageButton.h"
 #include "ix/window/IxListBox.h"
 #include "ix/window/IxPalleteUtils.h"
-#include "modules/docpalette/ListLayoutConfig.h"
+#include "app/ui/ListLayoutConfig.h"
 
 namespace pal_web_preview_list {
 

@@ -13,7 +13,7 @@
 #include "ix/window/IxStaticText.h"
 #include "managers/proxies/DocumentCheckConfigMgr.h"
 #include "managers/registry/DataModelFactory.h"
-#include "modules/docpalette/ListLayoutConfig.h"
+#include "app/ui/ListLayoutConfig.h"
 
 #include <new>
 

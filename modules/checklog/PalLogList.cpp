@@ -32,7 +32,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/checklog/DlgConfigureDocCheck.h"
-#include "modules/docpalette/ListLayoutConfig.h"
+#include "app/ui/ListLayoutConfig.h"
 
 #include <initializer_list>
 #include <new>

@@ -10,7 +10,7 @@
 #include "ix/core/IxAlert.h"
 #include "ix/window/IxButton.h"
 #include "ix/window/IxListBox.h"
-#include "modules/docpalette/ListLayoutConfig.h"
+#include "app/ui/ListLayoutConfig.h"
 
 #include <new>
 #include <string>

@@ -29,7 +29,7 @@
 #include "managers/proxies/CorrectionRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/corrections/ModCorr.h"
-#include "modules/docpalette/ListLayoutConfig.h"
+#include "app/ui/ListLayoutConfig.h"
 
 #include <algorithm>
 #include <new>

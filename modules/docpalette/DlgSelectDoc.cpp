@@ -17,7 +17,7 @@
 #include "managers/proxies/ClientDvfMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/docpalette/DunkaOpenDocTree.h"
-#include "modules/docpalette/ListLayoutConfig.h"
+#include "app/ui/ListLayoutConfig.h"
 #include "modules/docpalette/PalDocumentVariants.h"
 
 #include "app/core/VeskLayoutAppImpl.h"

@@ -22,7 +22,7 @@
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/proxies/RasterMgr.h"
 #include "managers/registry/DataModelFactory.h"
-#include "modules/docpalette/ListLayoutConfig.h"
+#include "app/ui/ListLayoutConfig.h"
 #include "modules/docpalette/PalDocPageListServices.h"
 
 #include <new>

@@ -47,7 +47,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "modules/docpalette/DocPreviewImageListData.h"
 #include "modules/docpalette/DunkaOpenDocTree.h"
-#include "modules/docpalette/ListLayoutConfig.h"
+#include "app/ui/ListLayoutConfig.h"
 #include "modules/docpalette/OpenDocListBoxData.h"
 #include "modules/docpalette/OpenDocTreeCtrlData.h"
 #include "modules/docpalette/OpenDocTreeLoader.h"

@@ -21,7 +21,7 @@
 #include "managers/objects/Element.h"
 #include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
-#include "modules/docpalette/ListLayoutConfig.h"
+#include "app/ui/ListLayoutConfig.h"
 
 #include <new>
 

@@ -17,7 +17,7 @@
 #include "managers/objects/Document.h"
 #include "managers/proxies/ElementRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
-#include "modules/docpalette/ListLayoutConfig.h"
+#include "app/ui/ListLayoutConfig.h"
 #include "modules/elementdata/ElementEdit.h"
 #include "modules/elementdata/ElementGroupMembers.h"
 

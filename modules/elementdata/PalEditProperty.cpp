@@ -11,7 +11,7 @@
 #include "ix/window/IxRider.h"
 #include "ix/window/IxWindowManager.h"
 #include "base/core/list/MCDataBas2.h"
-#include "modules/docpalette/ListLayoutConfig.h"
+#include "app/ui/ListLayoutConfig.h"
 
 #include <new>
 

@@ -592,7 +592,7 @@ ZTWString ArticleListBoxData::GetCellText(int32_t columnId, int32_t rowKey) {
         ZTWString text;
         if (ModChangeNotificationPtr changes; changes)
             ZTDiscard(
-                changes->GetChangeText(columnId == kAddDel ? albd::kChangeAddDel : albd::kChangeChanges, key, 0, text),
+                changes->GetChangeText(columnId == kAddDel ? albd::kChangeAddDel : albd::kChangeChanges, key, 1, text),
                 "the module answers - when it has nothing to tell");
         return text;
     }

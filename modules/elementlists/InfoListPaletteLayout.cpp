@@ -11,7 +11,7 @@
 #include "ix/window/IxPalleteUtils.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/registry/DataModelFactory.h"
-#include "modules/docpalette/ListLayoutConfig.h"
+#include "app/ui/ListLayoutConfig.h"
 
 namespace info_list_palette {
 

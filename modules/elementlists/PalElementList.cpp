@@ -61,7 +61,7 @@
 #include "modules/compui/CompImageListData.h"
 #include "modules/compui/CompListBoxData.h"
 #include "modules/compui/ModCompUI.h"
-#include "modules/docpalette/ListLayoutConfig.h"
+#include "app/ui/ListLayoutConfig.h"
 #include "modules/elementlists/ArticleListBoxData.h"
 #include "modules/elementlists/AttributeListBoxData.h"
 #include "modules/elementlists/ElementListBoxData.h"

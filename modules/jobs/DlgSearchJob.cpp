@@ -8,7 +8,7 @@
 #include "ix/window/IxRider.h"
 #include "ix/window/IxWindowManager.h"
 #include "managers/objects/JobFilter.h"
-#include "modules/docpalette/ListLayoutConfig.h"
+#include "app/ui/ListLayoutConfig.h"
 #include "modules/jobs/PalSearchJobDate.h"
 #include "modules/jobs/PalSearchJobDocument.h"
 #include "modules/jobs/PalSearchJobUsers.h"

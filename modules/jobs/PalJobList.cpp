@@ -41,7 +41,7 @@
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/proxies/JobRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
-#include "modules/docpalette/ListLayoutConfig.h"
+#include "app/ui/ListLayoutConfig.h"
 #include "modules/jobs/DlgJob.h"
 #include "modules/jobs/DlgJobOpen.h"
 #include "modules/jobs/DlgSearchJob.h"

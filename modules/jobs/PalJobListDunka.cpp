@@ -48,7 +48,7 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/docpalette/DlgSelectDoc.h"
 #include "modules/docpalette/DunkaCalWeekKeyObj.h"
-#include "modules/docpalette/ListLayoutConfig.h"
+#include "app/ui/ListLayoutConfig.h"
 #include "modules/jobs/DlgJobDunka.h"
 
 #include <initializer_list>

@@ -11,7 +11,7 @@
 #include "ix/utils/IxDocUtils.h"
 #include "ix/window/IxImageButton.h"
 #include "ix/window/IxListBox.h"
-#include "modules/docpalette/ListLayoutConfig.h"
+#include "app/ui/ListLayoutConfig.h"
 
 #include <new>
 

@@ -20,7 +20,7 @@
 #include "managers/objects/CatalogType.h"
 #include "managers/objects/DocTemplate.h"
 #include "managers/proxies/CentralConfig.h"
-#include "modules/docpalette/ListLayoutConfig.h"
+#include "app/ui/ListLayoutConfig.h"
 #include "managers/proxies/DocTemplateMgr.h"
 #include "managers/proxies/PlhTemplateMgr.h"
 #include "managers/sql/VeskNGErrors.h"

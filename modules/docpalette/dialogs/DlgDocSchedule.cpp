@@ -21,7 +21,7 @@
 #include "managers/proxies/ClientKatMgr.h"
 #include "managers/proxies/ClientKavMgr.h"
 #include "managers/registry/DataModelFactory.h"
-#include "modules/docpalette/ListLayoutConfig.h"
+#include "app/ui/ListLayoutConfig.h"
 #include "modules/docpalette/ScheduleData.h"
 
 #include <new>

@@ -7,7 +7,7 @@
 #include "ix/window/IxButton.h"
 #include "ix/window/IxListBox.h"
 #include "modules/docpalette/DocStatisticListData.h"
-#include "modules/docpalette/ListLayoutConfig.h"
+#include "app/ui/ListLayoutConfig.h"
 
 #include <new>
 

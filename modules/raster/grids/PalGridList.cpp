@@ -23,7 +23,7 @@
 #include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "managers/proxies/RasterMgr.h"
 #include "managers/registry/DataModelFactory.h"
-#include "modules/docpalette/ListLayoutConfig.h"
+#include "app/ui/ListLayoutConfig.h"
 #include "modules/raster/ModRaster.h"
 #include "modules/raster/grids/DlgGuideGrid.h"
 #include "managers/sql/VeskNGErrors.h"

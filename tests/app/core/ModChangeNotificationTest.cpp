@@ -8,6 +8,7 @@
 #include "app/core/ModChangeNotification.h"
 #include "app/core/ModChgNotMsgEventReceiver.h"
 #include "base/core/misc/ConfigW.h"
+#include "datamodel/aflData.h"
 #include "datamodel/crpData.h"
 #include "managers/impl/ICrpMgr.h"
 #include "managers/impl/IElementMgr.h"
@@ -228,6 +229,52 @@ TEST_F(ModChangeNotificationTest, TheUsersLocalSelectionReplacesTheCentralSettin
     EXPECT_EQ(TextOf(active, name), u"Own name");
     ASSERT_EQ(notes->ReadConfiguration(), 0);
     EXPECT_EQ(TextOf(active, name), u"Name");
+
+    delete config;
+    apptest::g_modules = nullptr;
+}
+
+// The article list names the changed attribute types in the article's own order, after one
+// blank, whatever order the user's selection lists them in.
+TEST_F(ModChangeNotificationTest, AnArticlesChangedAttributesFollowTheArticlesOwnOrder) {
+    constexpr int32_t kColour = 17100301, kOrigin = 17100302, kWeight = 17100303;
+    Sql("INSERT INTO aflh (aflhaccs, aflhatsd, aflhainc, aflhartkeyi, aflhkavkeyi, aflhftykeyi, aflhfldc) VALUES "
+        "(1, '2025-01-02 12:00:00', 'retold', 17100201, 17100001, 17100301, 'green'), "
+        "(1, '2025-01-02 12:00:00', 'retold', 17100201, 17100001, 17100302, 'Italy');");
+    IxModuleManager modules;
+    apptest::g_modules = &modules;
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, apptest::TestSessionData};
+    auto *config = new ModConfig; // it registers itself with the session's modules
+    ASSERT_EQ(config->Init(), 0);
+    ConfigData *data = config->GetConfigData();
+    ASSERT_NE(data, nullptr);
+    data->AllowLocalConfig = 1;
+    LBArray2 &watched = data->ChangeNotification.Get(ChangeNotificationSettings::kAttributeTexts);
+    for (const auto &[text, type] : {std::pair{u"Wt.", kWeight}, std::pair{u"Orig.", kOrigin}, std::pair{u"Col.", kColour}})
+        ASSERT_EQ(watched.Add(ZTWString(text), type), 0);
+    ASSERT_EQ(centralvalues::Set(m_file, factory, "VESK", "ChangeNotification", "AllowLocalConfig", "1"), 0);
+    ASSERT_EQ(notes->ReadConfiguration(), 0);
+
+    Article *article = CacheArticle(kArticle, u"Apples", kVariant);
+    ASSERT_NE(article, nullptr);
+    const struct {
+        int32_t type;
+        int16_t number;
+        const char16_t *text;
+    } attributes[] = {{kColour, 1, u"red"}, {kWeight, 2, u"1 kg"}, {kOrigin, 3, u"Spain"}};
+    for (const auto &a : attributes) {
+        aflData row;
+        row.aflartkeyi = kArticle;
+        row.aflkavkeyi = kVariant;
+        row.aflftykeyi = a.type;
+        row.aflnums = a.number;
+        row.aflfldc = ZTWString(a.text);
+        ASSERT_EQ(article->AddAttribute(row), 0);
+    }
+    Show(CacheElement(kStand, u"Stand", kVariant), article);
+    ASSERT_EQ(ClientChangeInfoMgr(model).LoadElementChangeInfo(Keys({kStand})), 0) << log.All();
+    // Only attributes are watched now: the article's and the prices' columns say nothing.
+    EXPECT_EQ(Text(6, artKeyObj(kArticle, kVariant)), u" Col./Orig.") << "the unchanged weight is not named";
 
     delete config;
     apptest::g_modules = nullptr;

@@ -1,6 +1,9 @@
 // The article list model over the context shop's elements: one row per article whatever the
 // number of elements holding it, the typed order of its columns, its cells with and without the
 // right to see the article type, and the placeholders its cells give to a drag.
+#include "app/contracts/IModChangeNotification.h"
+#include "app/core/ModChangeNotification.h"
+#include "app/core/ModVeskLayoutBase.h"
 #include "app/core/PlhMessage.h"
 #include "base/core/list/MCDataBas2.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -20,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace article_list_box_data_test {
@@ -191,6 +195,40 @@ TEST_F(ArticleListBoxDataTest, CellsNeedTheFrontDocumentAndARefusedTypeShowsADas
     WithoutFrontDocument();
     EXPECT_EQ(Cell(ArticleListBoxData::kName, kBench), "");
     EXPECT_EQ(Cell(ArticleListBoxData::kOrder, kSecret), "");
+}
+
+// The change-notification module as the list meets it: it notes what it is asked and answers
+// with the row's dependents or without them.
+class ChangeTexts : public ModVeskLayoutBase, public IModChangeNotification {
+public:
+    ChangeTexts() : ModVeskLayoutBase(ModChangeNotification::kModuleId) {}
+    int32_t AcknowledgeChanges(const ZTObjArr &) override { return 0; }
+    int32_t GetChangeText(int32_t kind, const ZTObject &key, int32_t withDependents, ZTWString &text) override {
+        const auto *article = dynamic_cast<const artKeyObj *>(&key);
+        asked.push_back({kind, withDependents, article ? article->artkeyi : 0});
+        text += withDependents ? u"Price del." : u"-";
+        return 0;
+    }
+    struct Asked {
+        int32_t kind, withDependents, article;
+        bool operator==(const Asked &) const = default;
+    };
+    std::vector<Asked> asked;
+};
+
+// The article list's change columns read the additions and deletions (kind 5) and the changes
+// (kind 6) of the row's article with its prices and attributes, as the element list does.
+TEST_F(ArticleListBoxDataTest, TheChangeColumnsAskForTheArticlesChangesWithItsPricesAndAttributes) {
+    SortBy(ArticleListBoxData::kName, 0);
+    ASSERT_EQ(model->SetElements(Elements({kTerrace})), 0) << log.All();
+    EXPECT_EQ(Cell(ArticleListBoxData::kAddDel, kBench), "") << "without the module";
+    IxModuleManager modules;
+    SessionModules session(modules);
+    auto *changes = new ChangeTexts; // the manager owns it
+    EXPECT_EQ(Cell(ArticleListBoxData::kAddDel, kBench), "Price del.");
+    EXPECT_EQ(Cell(ArticleListBoxData::kChanges, kBench), "Price del.");
+    using Asked = ChangeTexts::Asked;
+    EXPECT_EQ(changes->asked, (std::vector<Asked>{{5, 1, kBench}, {6, 1, kBench}}));
 }
 
 TEST_F(ArticleListBoxDataTest, FieldCaptionsFollowACommonTypeAndPlaceholdersFollowTheColumn) {

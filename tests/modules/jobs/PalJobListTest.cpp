@@ -8,7 +8,7 @@
 #include "managers/impl/IJobRightsMgr.h"
 #include "managers/objects/JobFilter.h"
 #include "managers/registry/DataModelFactory.h"
-#include "modules/docpalette/ListLayoutConfig.h"
+#include "app/ui/ListLayoutConfig.h"
 #include "modules/jobs/PalJobList.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/support/TestText.h"

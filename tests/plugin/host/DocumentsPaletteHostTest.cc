@@ -4300,6 +4300,113 @@ TEST_F(DocumentsPaletteHostTest, TheUserRenamesASelectedFrameInTheBoxIdentificat
 
 namespace documents_palette_host_test {
 
+// The "Box identification" palette's list with the column layout the user left in the profile:
+// the type column wide enough for its texts.
+class DocumentsPaletteBoxLayoutHostTest : public DocumentsPaletteHostTest {
+protected:
+    std::vector<testsupport::ProfileIniValue> MoreProfileValues() override {
+        return {{"PalBoxName", "PalBoxNameOrder1", "0"}, {"PalBoxName", "PalBoxNameWidth1", "220"}};
+    }
+};
+
+// Threads show as one row, groups as their page items at every depth; an empty layout selection
+// keeps the rows, a front document with nothing selected empties them. A plain document's row
+// offers neither button, and a widened column is kept.
+TEST_F(DocumentsPaletteBoxLayoutHostTest, TheBoxIdentificationListsThreadsOnceAndGroupsByTheirPageItems) {
+    constexpr WidgetID kBoxNames = 0xAD51C, kBoxList = 0xAD515;
+    constexpr int32_t kTablewareTemplate = 16500050;
+    IDataBase *opened = host->NewDocument("Tableware template");
+    ASSERT_NE(opened, nullptr);
+    const UID layer = host->LayerOf(opened, 0);
+    const UID head = host->TextFrame(opened, layer, PMRect(36, 36, 236, 86));
+    const UID middle = host->TextFrame(opened, layer, PMRect(36, 100, 236, 150));
+    const UID tail = host->TextFrame(opened, layer, PMRect(36, 164, 236, 214));
+    ASSERT_TRUE(host->ThreadFrames(opened, head, middle));
+    ASSERT_TRUE(host->ThreadFrames(opened, middle, tail));
+    const UID single = host->TextFrame(opened, layer, PMRect(300, 36, 500, 86));
+    const UID picture = host->Frame(opened, layer, PMRect(300, 100, 400, 200), hostsim::kGraphicContent);
+    const UID empty = host->Frame(opened, layer, PMRect(300, 220, 400, 320), hostsim::kUnassignedContent);
+    const UID loose = host->TextFrame(opened, layer, PMRect(420, 220, 520, 320));
+    const UID inner = host->Group(opened, {picture, empty});
+    ASSERT_NE(inner, kInvalidUID);
+    const UID outer = host->Group(opened, {inner, loose});
+    ASSERT_NE(outer, kInvalidUID);
+    plugintest::AddDocumentRecord(opened, plugintest::Record(22).Int(kTablewareTemplate).Short(1).Short(0));
+    host->RunIdle(kIdleStep);
+    ASSERT_NE(host->Panel(kBoxNames), nullptr) << host->DumpPanels();
+
+    const auto select = [&](std::initializer_list<UID> items) {
+        InterfacePtr<ISelectionManager> selection(hostsim::ui::ActiveSelection(), ISelectionManager::kDefaultIID);
+        ASSERT_TRUE(selection);
+        selection->DeselectAll();
+        if (items.size() > 0)
+            selection->Select(testsupport::HostDriver::List(opened, items), 0, 0);
+        host->RunIdle(kIdleStep);
+    };
+    // The type texts of the rows, in row order.
+    const auto types = [&] {
+        std::vector<std::u16string> shown;
+        for (const std::u16string &text : host->DrawnTextsInPanel(kBoxNames, kBoxList))
+            if (text == u"Linked text boxes" || text == u"Text box" || text == u"Picture box" || text == u"Empty box")
+                shown.push_back(text);
+        return shown;
+    };
+    using Types = std::vector<std::u16string>;
+    host->ShowPanel(kBoxNames);
+    ASSERT_NO_FATAL_FAILURE(select({head, middle, tail, single}));
+    EXPECT_EQ(types(), (Types{u"Linked text boxes", u"Text box"})) << Joined(host->DrawnTextsInPanel(kBoxNames, kBoxList));
+
+    // A page item inside a group stands for every page item of its outermost group.
+    ASSERT_NO_FATAL_FAILURE(select({empty}));
+    const Types grouped = types();
+    EXPECT_EQ(grouped.size(), 3u) << Joined(host->DrawnTextsInPanel(kBoxNames, kBoxList));
+    for (const char16_t *type : {u"Picture box", u"Empty box", u"Text box"})
+        EXPECT_EQ(std::count(grouped.begin(), grouped.end(), std::u16string(type)), 1) << Joined(grouped);
+
+    // Nothing selected any more: the rows stay.
+    ASSERT_NO_FATAL_FAILURE(select({}));
+    EXPECT_EQ(types(), grouped);
+    // Another document in front with nothing selected: the list empties.
+    IDataBase *other = host->NewDocument("Plain sheet");
+    ASSERT_NE(other, nullptr);
+    host->FrontDocument(other);
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(types(), Types{});
+    // A document that is neither a database nor a template document: its row may be neither
+    // renamed nor selected from the palette.
+    constexpr WidgetID kEdit = 0xAD516, kSelect = 0xAD517;
+    const UID sheetPicture = host->Frame(other, host->LayerOf(other, 0), PMRect(36, 36, 136, 136));
+    {
+        InterfacePtr<ISelectionManager> selection(hostsim::ui::ActiveSelection(), ISelectionManager::kDefaultIID);
+        ASSERT_TRUE(selection);
+        selection->Select(testsupport::HostDriver::List(other, {sheetPicture}), 0, 0);
+        host->RunIdle(kIdleStep);
+    }
+    ASSERT_EQ(types(), Types{u"Picture box"});
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBoxNames, kBoxList, u"Picture box"));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(host->PanelWidget(kBoxNames, kEdit)->IsEnabled());
+    EXPECT_FALSE(host->PanelWidget(kBoxNames, kSelect)->IsEnabled());
+    host->CloseDocument(other);
+    host->CloseDocument(opened);
+
+    // The user widens the type column: the palette keeps the width in its section.
+    EXPECT_TRUE(hostsim::user::DragHeaderBorder(host->Panel(kBoxNames), kBoxList, 0, 30));
+    host->HidePanel(kBoxNames);
+    ASSERT_TRUE(host->Quit());
+    std::ifstream file(testsupport::TestProfile(folder.Local("profile")).IniFile(), std::ios::binary);
+    const std::string ini((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const size_t section = ini.find("[PalBoxName]");
+    ASSERT_NE(section, std::string::npos) << ini;
+    const std::string kept = ini.substr(section, ini.find("\n[", section + 1) - section);
+    for (const char *line : {"PalBoxNameOrder1=0", "PalBoxNameWidth1=250", "PalBoxNameWidth2=150"})
+        EXPECT_NE(kept.find(line), std::string::npos) << line << "\n" << kept;
+}
+
+} // namespace documents_palette_host_test
+
+namespace documents_palette_host_test {
+
 // The central settings show the out-of-date marks and switch document compression on, so the
 // palette offers both buttons.
 class DocumentsPaletteOutOfDateHostTest : public DocumentsPaletteHostTest {

@@ -1,4 +1,4 @@
-#include "modules/docpalette/ListLayoutConfig.h"
+#include "app/ui/ListLayoutConfig.h"
 
 #include "base/core/string/ZTUtf8.h"
 #include "base/core/string/ZTWString.h"
