@@ -512,6 +512,7 @@ public:
     int32_t SelectKeys(const ZTKeyArr &keys) override { return selected.CopyFrom(keys); }
     void SetThumbnailSize(int32_t, int32_t) override {}
     void SetKeywordLanguage(int32_t) override {}
+    void RebuildLanguageLists() override {}
     int32_t GetDropTargetKey() override { return 0; }
     ZTKeyArr selected;
 };
