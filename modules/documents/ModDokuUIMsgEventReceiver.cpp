@@ -1,6 +1,14 @@
 #include "modules/documents/ModDokuUIMsgEventReceiver.h"
 
 #include "app/contracts/DocParam.h"
+#include "app/contracts/IModLog.h"
+#include "app/contracts/IModVgb.h"
+#include "app/contracts/IPalElementList.h"
+#include "app/core/ModLogPtr.h"
+#include "app/core/ModVgbPtr.h"
+#include "app/core/PalElementListSeam.h"
+#include "datamodel/kavData.h"
+#include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxAlert.h"
 #include "datamodel/dokData.h"
 #include "base/core/container/ZTObjArr.h"
@@ -41,6 +49,19 @@
 #include "modules/documents/ModDokuUIHooks.h"
 
 namespace {
+// The application's busy flag for the handler's length, its previous value put back.
+class BusyScope {
+public:
+    explicit BusyScope(VeskLayoutAppImpl &app) : m_app(app), m_was(app.SetBusy(1)) {}
+    ~BusyScope() { ZTDiscard(m_app.SetBusy(m_was), "the previous value is put back"); }
+    BusyScope(const BusyScope &) = delete;
+    BusyScope &operator=(const BusyScope &) = delete;
+
+private:
+    VeskLayoutAppImpl &m_app;
+    int32_t m_was;
+};
+
 constexpr int32_t kDocumentClosed = 8;
 constexpr int32_t kDocumentClosing = 1008;
 constexpr int32_t kElementActivated = 1028;
@@ -49,6 +70,7 @@ constexpr int32_t kCompressDocuments = 1112;
 constexpr int32_t kLocalCopyKind = 0;
 constexpr int32_t kDocumentOpened = 1003;
 constexpr int32_t kCurrentDocumentChanged = 1000;
+constexpr int32_t kCurrentVariantChanged = 1001;
 constexpr int32_t kCurrentCatchwordsChanged = 1038;
 constexpr int32_t kCurrentProductsChanged = 1025;
 // The open document's mark of a save since it was opened, and its mark that new local boxes want
@@ -63,10 +85,10 @@ constexpr int16_t kNoteIcon = 3;
 } // namespace
 
 int32_t ModDokuUIMsgEventReceiver::SubscribeAll() {
-    for (int32_t id :
-         {kDocumentClosed, kDocumentOpened, kDocumentClosing, kElementActivated, kCompressDocuments,
-          kCurrentDocumentChanged, kCurrentCatchwordsChanged, kCurrentProductsChanged, doku::kMsgFileStored,
-          ModDokuUI::kMessageOpenQueued, ModDokuUI::kMessageLoadRecovered, ModDokuUI::kMessageOpenRecovered})
+    for (int32_t id : {kDocumentClosed, kDocumentOpened, kDocumentClosing, kElementActivated, kCompressDocuments,
+                       kCurrentDocumentChanged, kCurrentVariantChanged, kCurrentCatchwordsChanged,
+                       kCurrentProductsChanged, doku::kMsgFileStored, ModDokuUI::kMessageOpenQueued,
+                       ModDokuUI::kMessageLoadRecovered, ModDokuUI::kMessageOpenRecovered})
         if (const int32_t rc = Subscribe(id); rc != 0)
             return rc;
     return 0;
@@ -91,8 +113,10 @@ int32_t ModDokuUIMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader
         m_module.UpdateIndexPaletteControls();
     } else if (id == kDocumentOpened) {
         UIDMessage message(id);
-        if (reader.Read(message) == 0)
+        if (reader.Read(message) == 0) {
             OnDocOpened(message.m_handle);
+            IxCmdUtils::NotifyDocumentChanged(message.m_handle);
+        }
     } else if (id == kCompressDocuments) {
         KeyArrMessage message(id);
         if (reader.Read(message) == 0)
@@ -104,10 +128,18 @@ int32_t ModDokuUIMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader
             m_module.OpenCreatedVariant(ZTWPath(message.m_path, ZTWPath::PLATFORM_PATH_TYPE), dvfKeyObj(message.m_key));
     } else if (id == kElementActivated) {
         OnElementActivated();
-    } else if (id == kCurrentDocumentChanged) {
-        // Another front document: the pages palette lists its pages.
-        m_module.RefreshPagePalette();
-        m_module.RefreshIndexPalette();
+    } else if (id == kCurrentDocumentChanged || id == kCurrentVariantChanged) {
+        KeyMessage message(id);
+        if (reader.Read(message) == 0)
+            if (IPalElementList *elements = FindPalElementList())
+                elements->RefreshForDocument(dvfKeyObj(message.m_key), kavKeyObj(message.m_secondKey), 1, 0);
+        if (id == kCurrentDocumentChanged) {
+            // Another front document: the pages, catchwords and check findings follow it.
+            m_module.RefreshPagePalette();
+            m_module.RefreshIndexPalette();
+            if (ModLogPtr checks; checks)
+                checks->ReloadPalette();
+        }
     } else if (id == kCurrentCatchwordsChanged) {
         DataSetArrMessage message(id);
         if (reader.Read(message) == 0)
@@ -128,6 +160,8 @@ void ModDokuUIMsgEventReceiver::OnDocOpened(const IxUIDRef &document) {
     DokSlug slug;
     if (!factory || IxSlugUtils::GetSlugUnchecked(document, slug) != 1)
         return;
+    // Menu actions wait while the notes below are up.
+    const BusyScope busy(*app);
     if (IxDocUtils::IsRecovered(document) && RecordRecovered(document, slug) != 0)
         return;
     const Document *opened = DocumentMgr(factory).FindDocument(dvfKeyObj(slug.dvfkey));
@@ -186,7 +220,13 @@ void ModDokuUIMsgEventReceiver::OnDocClosing(const IxUIDRef &document) {
     VeskLayoutAppImpl *app = m_module.GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     DokSlug slug;
-    if (!factory || !NoBatchWorkRunning(0) || IxSlugUtils::GetSlugUnchecked(document, slug) != 1)
+    if (!factory || !NoBatchWorkRunning(0))
+        return;
+    if (ModLogPtr checks; checks)
+        checks->ReloadPalette();
+    if (ModVgbPtr templates; templates)
+        templates->SaveTemplatePaletteSettings();
+    if (IxSlugUtils::GetSlugUnchecked(document, slug) != 1)
         return;
     const dvfKeyObj file(slug.dvfkey);
     Document *closing = DocumentMgr(factory).FindDocument(file);

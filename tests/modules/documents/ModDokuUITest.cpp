@@ -17,6 +17,15 @@
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "tests/app/ui/UiTestHooks.h"
 #include "app/contracts/IModDoku.h"
+#include "app/contracts/IModLog.h"
+#include "app/contracts/IModVgb.h"
+#include "app/contracts/IPalElementList.h"
+#include "app/core/PalElementListSeam.h"
+#include "ix/core/IxModule.h"
+#include "ix/window/IxPallete.h"
+#include "ix/window/IxWindowManager.h"
+#include "datamodel/kavData.h"
+#include "datamodel/dvfData.h"
 #include "app/core/KeyMessage.h"
 #include "managers/proxies/ClientKatMgr.h"
 #include "managers/proxies/ClientDokMgr.h"
@@ -680,6 +689,95 @@ TEST_F(ModDokuUIOpenTest, AClosedRecoveredDocumentReleasesItsRecordsAndItsCopyUn
     EXPECT_EQ(ui->GetOpenedRecoveredCount(), 0);
     EXPECT_TRUE(std::filesystem::exists(copy));
     std::filesystem::remove_all(root);
+}
+
+// The element list palette as the current-document messages reach it: each reload traced as
+// "elements <file>/<project variant> <reload> <components>".
+class TracedElementList : public IxPallete, public IPalElementList {
+public:
+    TracedElementList() : IxPallete(IPalElementList::kWindowId, 0, 0, 2, 0, 0) {}
+    void RefreshPalette(int32_t, int32_t) override { g_trace.push_back("elements front"); }
+    void RefreshForDocument(const dvfKeyObj &file, const kavKeyObj &variant, int32_t reload,
+                            int32_t components) override {
+        g_trace.push_back("elements " + std::to_string(file.dvfkeyi) + "/" + std::to_string(variant.kavkeyi) + " " +
+                          std::to_string(reload) + " " + std::to_string(components));
+    }
+    void ShowSingleElement(const proKeyObj &) override {}
+    void ShowElementWithSubElements(const proKeyObj &, const ZTObjArr &) override {}
+    void SelectElements(const ZTObjArr &, int32_t) override {}
+    void SelectComponents(const ZTObjArr &, int32_t) override {}
+    void GetCurrentComponentData(komData &) const override {}
+    void ApplyPendingLayout() override {}
+    void SetShowScripts(int32_t) override {}
+    void SetContentLanguage(const LanguageContext &) override {}
+    void SetThumbnailSize(int16_t) override {}
+    void UpdateLinkedOfferColumn() override {}
+};
+IPalElementList *TracedElementListOf(IxPallete *palette) {
+    return dynamic_cast<IPalElementList *>(palette);
+}
+// The check log module and the template documents module as far as the palettes' messages ask them.
+class TracedLog : public IxModule, public IModLog {
+public:
+    TracedLog() : IxModule(1014) {}
+    int32_t SelectLogEntry(const IxUIDRef &, const LongKeyObj &) override { return 0; }
+    void ReloadPalette() override { g_trace.push_back("findings"); }
+};
+class TracedTemplates : public IxModule, public IModVgb {
+public:
+    TracedTemplates() : IxModule(1008) {}
+    const IxUIDRefList &GetOpenDocuments() const override { return open; }
+    int32_t CreateTemplateDocument(const DocParam &) override { return 0; }
+    int32_t OpenTemplateDocument(const DocParam &) override { return 0; }
+    int32_t DuplicateTemplateDocument(const DocParam &) override { return 0; }
+    int32_t DeleteTemplateDocument(const DocParam &) override { return 0; }
+    int32_t RecoverTemplateDocument(const DocParam &) override { return 0; }
+    int32_t EditTemplateSettings(const IxUIDRef &) override { return 0; }
+    int32_t CopyFromOtherTemplate(const IxUIDRef &) override { return 0; }
+    int32_t FindOpenTemplateDocument(const vgbKeyObj &, IxUIDRef *) const override { return 0; }
+    int32_t GetNextInstance(const vgbKeyObj &) const override { return 0; }
+    int32_t SetNextInstance(const vgbKeyObj &, int32_t) override { return 0; }
+    void SaveTemplatePaletteSettings() override { g_trace.push_back("template settings"); }
+    IxUIDRefList open;
+};
+IxWindowManager *g_windows = nullptr;
+
+// The element list follows the current document (1000) and its project variant (1001) with a
+// full reload; the check findings are read again for a new current document and when a database
+// document closes, which also has the component-template palette keep its settings.
+TEST_F(ModDokuUIOpenTest, ThePalettesOfOtherModulesFollowTheCurrentAndTheClosingDocument) {
+    uidialoghost::UiDialogHost dialogs;
+    IxWindowManager windows;
+    g_windows = &windows;
+    testsupport::ScopedSlot<IxSessionData> withWindows{IxSessionDataSlot, [] {
+                                                           IxSessionData data = Session();
+                                                           data.windowManager = [] { return g_windows; };
+                                                           return data;
+                                                       }};
+    testsupport::ScopedSlot<PalElementListMakers> makers{PalElementListMakersSlot,
+                                                         PalElementListMakers{nullptr, &TracedElementListOf}};
+    // The host lists a palette it makes with the session's window manager, which owns it then.
+    auto *list = new TracedElementList;
+    if (!windows.Lists(list))
+        ASSERT_EQ(windows.AddWindow(list), 0);
+    TracedLog checks;
+    TracedTemplates templates;
+    const auto deliver = [&](int32_t id, IxStorageData &message) {
+        ASSERT_EQ(message.Write(), 0);
+        ASSERT_EQ(messages.Deliver(id, message.GetBuffer(), nullptr, ZTWString()), 0);
+    };
+    KeyMessage current(1000, kFlyer, kFlyerVariant);
+    deliver(1000, current);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"elements 610/110 1 0", "findings"}));
+    g_trace.clear();
+    KeyMessage variant(1001, kFlyer, 111);
+    deliver(1001, variant);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"elements 610/111 1 0"}));
+    g_trace.clear();
+    UIDMessage closing(1008, IxUIDRef());
+    deliver(1008, closing);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"findings", "template settings"}));
+    g_windows = nullptr;
 }
 
 TEST_F(ModDokuUIOpenTest, TheRecentListKeepsTenDocumentsNewestFirstEachOnce) {
