@@ -11,6 +11,7 @@
 #include "datamodel/bnuData.h"
 #include "managers/proxies/ClientRightsMgr.h"
 #include "managers/proxies/ThreadingTreeMgr.h"
+#include "modules/docpalette/PalDocument.h"
 #include "tests/base/core/list/RecordingListControl.h"
 #include "tests/base/io/file/MemoryTree.h"
 #include "tests/app/ui/UiDialogHost.h"
@@ -72,6 +73,26 @@ TEST_F(OpenDocThreadingTree, HierarchiesOpenToThreadingTreesWhoseDocumentsTheLis
     EXPECT_EQ(list.GetRowKey(0), kOtherVariantDoc);
     ASSERT_EQ(list.Load(0, 0, 0, kVariant, 0, kRegions, 0, 0), 0) << log.All();
     EXPECT_EQ(list.GetRowCount(), 2) << "the whole hierarchy's documents";
+}
+
+// The threading trees loaded in one login are dropped when the documents palette is configured
+// for the next login and when it is cleared at logout, so that no folder of another database or
+// an older state of the service is shown.
+TEST_F(OpenDocThreadingTree, ThePalettesLoginAndLogoutDropTheLoadedThreadingTrees) {
+    PalDocument palette(ui.app, nullptr);
+    ZTObjHashTable nodes;
+    OpenDocTreeLoader loader(&ui.app, &nodes);
+    const auto loadRegions = [&] {
+        ZTObjGroup hierarchy{hirKeyObj(kRegions, 0)};
+        ASSERT_EQ(loader.LoadChildren(hierarchy), 0) << log.All();
+        ASSERT_NE(ThreadingTreeMgr(factory).FindTree(thrKeyObj(kRegion)), nullptr);
+    };
+    ASSERT_NO_FATAL_FAILURE(loadRegions());
+    palette.ApplyConfiguration(0, 0, 0);
+    EXPECT_EQ(ThreadingTreeMgr(factory).FindTree(thrKeyObj(kRegion)), nullptr);
+    ASSERT_NO_FATAL_FAILURE(loadRegions());
+    palette.ClearForLogout();
+    EXPECT_EQ(ThreadingTreeMgr(factory).FindTree(thrKeyObj(kRegion)), nullptr);
 }
 
 TEST_F(OpenDocThreadingTree, ASelectedThreadingTreeIsSavedByNameAndFoundAgainAfterARestart) {
