@@ -45,6 +45,7 @@
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/proxies/DocumentRightsMgr.h"
 #include "managers/proxies/ThreadingTreeMgr.h"
+#include "datamodel/hirData.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/docpalette/DocPreviewImageListData.h"
 #include "modules/docpalette/DunkaOpenDocTree.h"
@@ -1185,6 +1186,10 @@ int32_t PalDocument::DeleteDocument() {
     DocParam param;
     FillDocParam(param, *static_cast<const dokKeyObj *>(m_selectedDocuments.GetAt(0)), kActionDelete);
     const int32_t rc = m_services->DeleteDocument(param);
+    // The hierarchy's folders are read anew, without the deleted document.
+    if (DataModelFactory *factory = GetApp().GetDataModelFactory(); factory && m_hirKey != 0)
+        ZTDiscard(ThreadingTreeMgr(factory).UnloadHierarchy(hirKeyObj(m_hirKey, 0)),
+                  "a hierarchy not loaded has nothing to drop");
     RefreshAfterChange(0);
     return rc;
 }
