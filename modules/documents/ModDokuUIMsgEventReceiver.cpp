@@ -1,6 +1,13 @@
 #include "modules/documents/ModDokuUIMsgEventReceiver.h"
 
 #include "app/contracts/DocParam.h"
+#include "app/contracts/IModAutomatJobs.h"
+#include "app/core/ModAutomatJobsPtr.h"
+#include "base/io/config/ZTWConfig.h"
+#include "datamodel/jseData.h"
+#include "datamodel/staData.h"
+#include "managers/objects/WorkflowObjectStatus.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
 #include "app/contracts/IModLog.h"
 #include "app/contracts/IModVgb.h"
 #include "app/contracts/IPalElementList.h"
@@ -77,6 +84,8 @@ constexpr int32_t kCurrentProductsChanged = 1025;
 // the document compressed.
 constexpr int32_t kSavedSinceOpen = 2;
 constexpr int32_t kCompressionChange = 7;
+// The e-proofs a status asks for when "ForceJob" is on.
+constexpr int16_t kProofJobType = 16;
 // The notes on an opened document: a project not in work, no right to keep changes, a locked
 // component layout, and pages renumbered since the layout was made.
 constexpr int32_t kTextProjectReadOnly = 0x60177, kTextNoEditRight = 0x60178, kTextLayoutLocked = 0x60179,
@@ -234,14 +243,16 @@ void ModDokuUIMsgEventReceiver::OnDocClosing(const IxUIDRef &document) {
         return;
     // Saved since it opened: the user may be asked to move it on in its plan.
     int32_t rc = 0;
+    int32_t changed = 0;
     if (closing->IsMarked(kSavedSinceOpen) && m_module.IsStatusQuestionDue(*closing)) {
-        int32_t changed = 0;
         rc = m_module.ChangeDocumentStatus(file, &changed);
         if (rc == 0 && changed) {
             VeskMergeObjectHelper merge;
             rc = DocumentMgr(factory).SaveDocumentRecord(file, &merge);
         }
     }
+    if (rc == 0)
+        rc = SubmitJobsOnClose(document, slug, *closing, changed);
     // Marked for compression by new local boxes: the server compresses it once it is closed. The
     // compress right is the one the boxes were marked under.
     if (closing->IsMarked(kCompressionChange) && CentralConfig(factory).GetCompressionEnabled() &&
@@ -270,6 +281,44 @@ void ModDokuUIMsgEventReceiver::OnDocClosing(const IxUIDRef &document) {
     ZTDiscard(m_module.ReleaseRecoveredVariantFile(file, path, keep), "always 0");
     if (rc != 0)
         IxErrorAlert(rc);
+}
+
+// At the desk, before the close of a database document: with "ForceJob" the e-proofs of its
+// status are asked for, the automation jobs still pending go to the queue and, unless the user
+// set the status at this close, the workflow statuses it passed queue their jobs. 0 or the error.
+int32_t ModDokuUIMsgEventReceiver::SubmitJobsOnClose(const IxUIDRef &document, const DokSlug &slug,
+                                                     const Document &closing, int32_t statusChanged) {
+    DataModelFactory *factory = m_module.GetApp()->GetDataModelFactory();
+    ModAutomatJobsPtr jobs;
+    if (!jobs || !jobs->IsInstalled())
+        return 0;
+    int32_t rc = 0;
+    // "ForceJob": the e-proofs the document's status asks for, when the user may open it.
+    if (jobs->IsForceJob()) {
+        // The right's answer, 1 when granted; no result code.
+        const int32_t access =
+            DocumentRightsMgr(factory).MayAccessDocument(dokKeyObj(slug.dokkey, slug.kavkey), nullptr);
+        ZTObjArr proofs;
+        if (access == 1)
+            rc = LoadStatusJobSettings(factory, closing.GetStatusKey(), proofs, kProofJobType);
+        ZTKeyArr keys;
+        for (int32_t i = 0; rc == 0 && i < proofs.GetCount(); ++i)
+            rc = keys.Add(static_cast<const jseKeyObj *>(proofs.GetAt(i))->jsekeyi);
+        if (rc == 0 && keys.GetCount() > 0)
+            rc = jobs->CreateProofJobs(document, 0, &keys);
+    }
+    int32_t previewBySave = 0;
+    ZTWConfig *central = nullptr;
+    if (rc == 0)
+        rc = ClientCentralConfigMgr(factory).GetSection("VESK", central, 0);
+    if (rc == 0 && central && central->SetSectionA("Document", 0) == 0)
+        ZTDiscard(central->GetBool("CreatePreviewBySave", previewBySave, 0), "absent: the default");
+    if (rc == 0)
+        rc = jobs->SubmitJobs();
+    // The save made the previews already when it is asked to.
+    if (rc == 0 && !statusChanged)
+        rc = jobs->CreateWorkflowJobs(slug.dvfkey, previewBySave ? 0 : 1);
+    return rc;
 }
 
 // An element made active changes what the front document shows: it counts as changed and is

@@ -18,6 +18,7 @@
 #include "tests/app/ui/UiTestHooks.h"
 #include "app/contracts/IModDoku.h"
 #include "app/contracts/IModLog.h"
+#include "app/contracts/IModAutomatJobs.h"
 #include "app/contracts/IModVgb.h"
 #include "app/contracts/IPalElementList.h"
 #include "app/core/PalElementListSeam.h"
@@ -2114,6 +2115,31 @@ TEST_F(ModDokuUIStatusTest, WithoutLayoutRightsTheDialogIsReadOnlyAndANestedCall
 
 // With the close-status mode "y", closing a document saved since it opened asks for its status
 // and stores a changed one; a document not saved since it opened is closed without the question.
+// The automation jobs module as a close reaches it: "submit" and "workflow <file> <preview>".
+class ClosingJobs : public IxModule, public IModAutomatJobs {
+public:
+    ClosingJobs() : IxModule(1023) {}
+    int32_t CreateProofJobs(const IxUIDRef &, int32_t, const ZTKeyArr *) override { return 0; }
+    int32_t CreateCertifiedDocJob(const IxUIDRef &, int32_t, const ZTKeyArr *) override { return 0; }
+    int32_t CreateComponentAreaJob(const IxUIDRef &) override { return 0; }
+    int32_t CreateStatusJob(const IxUIDRef &) override { return 0; }
+    int32_t CreateElementJobs() override { return 0; }
+    int32_t CreatePdfJobs() override { return 0; }
+    int32_t CreatePostScriptJobs() override { return 0; }
+    int32_t CreateShopJobs() override { return 0; }
+    int32_t IsInstalled() const override { return 1; }
+    int32_t IsForceJob() const override { return 0; }
+    int32_t SubmitJobs() override {
+        calls.push_back("submit");
+        return 0;
+    }
+    int32_t CreateWorkflowJobs(int32_t file, int32_t preview) override {
+        calls.push_back("workflow " + std::to_string(file) + " " + std::to_string(preview));
+        return 0;
+    }
+    std::vector<std::string> calls;
+};
+
 TEST_F(ModDokuUIHostTest, ClosingASavedDocumentAsksForItsStatusWithTheModeY) {
     StatusTexts texts;
     Sql("UPDATE cnf SET cnfvalc = 'y' WHERE cnfnamc = 'VESK' AND cnfsecc = 'DialogOptions' AND "
@@ -2144,6 +2170,7 @@ TEST_F(ModDokuUIHostTest, ClosingASavedDocumentAsksForItsStatusWithTheModeY) {
         ASSERT_EQ(message.Write(), 0);
         ASSERT_EQ(messages.Deliver(1008, message.GetBuffer(), nullptr, ZTWString()), 0);
     };
+    ClosingJobs jobs;
     bool asked = false;
     dialogs.Step([&](IWindow *window) {
         asked = true;
@@ -2153,6 +2180,9 @@ TEST_F(ModDokuUIHostTest, ClosingASavedDocumentAsksForItsStatusWithTheModeY) {
     close();
     EXPECT_FALSE(asked) << "not saved since it opened";
     EXPECT_EQ(inside->GetStatus(), kInProof);
+    // The pending jobs go, and the jobs of the statuses the file passed, previews included.
+    EXPECT_EQ(jobs.calls, (std::vector<std::string>{"submit", "workflow 602 1"}));
+    jobs.calls.clear();
     while (hostsim::HostUI::Get().HasDialogStep())
         hostsim::HostUI::Get().TakeDialogStep();
 
@@ -2165,6 +2195,7 @@ TEST_F(ModDokuUIHostTest, ClosingASavedDocumentAsksForItsStatusWithTheModeY) {
     close();
     EXPECT_TRUE(asked);
     EXPECT_EQ(inside->GetStatus(), kApproved);
+    EXPECT_EQ(jobs.calls, std::vector<std::string>{"submit"}) << "the status set at the close queues no status jobs";
     // The dialog sets the status; storing the document's pending records writes its workflow
     // object, which sends that status again.
     ASSERT_EQ(g_statusCalls.size(), 2u);
