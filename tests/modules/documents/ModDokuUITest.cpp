@@ -2232,7 +2232,17 @@ public:
 TEST_F(ModDokuUIHostTest, AnOpenedDocumentTellsTheFirstMissingRightAndItsRenumberedPages) {
     ASSERT_NO_FATAL_FAILURE(GiveOpenRights());
     NumberTexts texts;
-    testsupport::ScopedSlot<IxAlertHook> recordAlerts{IxAlertHookSlot, RecordAlert};
+    // Each note is up while the application is busy, so that menu actions wait for it.
+    static VeskLayoutAppImpl *s_app = nullptr;
+    static std::vector<int32_t> s_busyAtNote;
+    s_app = app.get();
+    s_busyAtNote.clear();
+    testsupport::ScopedSlot<IxAlertHook> recordAlerts{
+        IxAlertHookSlot,
+        [](const ZTWString &text, const ZTWString &title, int16_t buttons, int16_t icon, int16_t button) {
+            s_busyAtNote.push_back(s_app->IsBusy());
+            return RecordAlert(text, title, buttons, icon, button);
+        }};
     // File 602 is marked as renumbered, the flyer's file is not.
     constexpr int32_t kRenumbered = 602;
     Document *renumbered = Open(kRenumbered);
@@ -2262,6 +2272,9 @@ TEST_F(ModDokuUIHostTest, AnOpenedDocumentTellsTheFirstMissingRightAndItsRenumbe
                                          << c.renumberedFile;
     }
     EXPECT_EQ(testsupport::QueuedMessages(messages).size(), std::size(cases)) << "each announced all the same";
+    EXPECT_EQ(s_busyAtNote, std::vector<int32_t>(s_busyAtNote.size(), 1));
+    EXPECT_EQ(s_busyAtNote.size(), 7u);
+    EXPECT_EQ(app->IsBusy(), 0) << "the previous value is back";
 
     BatchRunning batch;
     g_openGrants = OpenGrants{0, 0, 0};
