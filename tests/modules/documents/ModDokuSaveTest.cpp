@@ -1611,6 +1611,30 @@ TEST_F(ModDokuSaveTest, NewDocumentsAndLayoutVariantsAreMadeFromTheTemplateAndOp
     EXPECT_TRUE(slug == DokSlug(1100, 63, kFlyer, 110, 1));
 }
 
+// Pages added to the open flyer (working pages 1 to 4) may run up to the page before the first
+// working page of the catalogue's next document; a page on that first page itself would belong
+// to both, and the user is told the added pages will not be working pages.
+TEST_F(ModDokuSaveTest, AddedPagesReachingTheNextDocumentsFirstWorkingPageAreTold) {
+    IxUIDRef document;
+    ZTWPath local;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
+    Sql("INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, doksnei, doksnli, dokvnrs, dokvgbkeyi) VALUES "
+        "(1190, 110, 11, 7, 9, 1, 21300001)");
+    IDataBase *db = IxUIDRefToUIDRef(document).GetDataBase();
+    const std::vector<UID> spreads = host.driver.Spreads(db);
+    ASSERT_FALSE(spreads.empty());
+    const int32_t count = IxPageUtils::GetPageCount(document);
+    ASSERT_LE(count, 6);
+    if (count < 6)
+        ASSERT_TRUE(host.driver.AddPages(db, spreads.back(), 1, 6 - count));
+    ASSERT_EQ(IxPageUtils::GetPageCount(document), 6);
+    EXPECT_EQ(module->CheckAddedPagesOverlap(document), 0) << log.All();
+    EXPECT_TRUE(g_shown.empty()) << "the last page is the one before the next document's first";
+    ASSERT_TRUE(host.driver.AddPages(db, spreads.back(), 1, 1));
+    EXPECT_EQ(module->CheckAddedPagesOverlap(document), 0) << log.All();
+    EXPECT_EQ(g_shown, std::vector<int16_t>{3});
+}
+
 // The template documents module with the flyer's template open as a template document.
 class OpenTemplateModule : public ModVeskLayoutBase, public IModVgb {
 public:
