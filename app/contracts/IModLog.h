@@ -12,4 +12,6 @@ public:
     // Brings the entry's object to the user in the document, as one document command; the
     // command path's result.
     [[nodiscard]] virtual int32_t SelectLogEntry(const IxUIDRef &document, const LongKeyObj &entry) = 0;
+    // The palette's findings read again for the front document while it is shown.
+    virtual void ReloadPalette() = 0;
 };

@@ -44,6 +44,8 @@ public:
         list.Clear();
         return 0;
     }
+    // The component-template palette keeps its settings (its opened groups) while it is shown.
+    virtual void SaveTemplatePaletteSettings() {}
     // 1 when placeholders of new components are filled from the current article selection.
     virtual int32_t GetUseCurrentArticleSelection() const { return 0; }
     // The component template placed into the document (its open template document) from the

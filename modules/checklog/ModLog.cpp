@@ -62,6 +62,11 @@ int32_t ModLog::SelectLogEntry(const IxUIDRef &document, const LongKeyObj &entry
     return IxCmdUtils::ProcessCommand(document, command, 1);
 }
 
+void ModLog::ReloadPalette() {
+    if (PalLogList *palette = GetPalette())
+        palette->Reload(1);
+}
+
 void ModLog::Logout() {
     if (PalLogList *palette = GetPalette()) {
         palette->SetUserName(ZTWString());

@@ -27,6 +27,7 @@ public:
     [[nodiscard]] int32_t ReadConfiguration() override;
     void Logout() override;
     [[nodiscard]] int32_t SelectLogEntry(const IxUIDRef &document, const LongKeyObj &entry) override;
+    void ReloadPalette() override;
 
     // The palette while it is open (the module's own one without the host).
     PalLogList *GetPalette() const;

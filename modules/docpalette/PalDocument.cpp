@@ -44,6 +44,8 @@
 #include "managers/proxies/ClientRightsMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/proxies/DocumentRightsMgr.h"
+#include "managers/proxies/ThreadingTreeMgr.h"
+#include "datamodel/hirData.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/docpalette/DocPreviewImageListData.h"
 #include "modules/docpalette/DunkaOpenDocTree.h"
@@ -406,6 +408,8 @@ void PalDocument::OnControlEvent(int32_t widgetId, int32_t event) {
 // --- configuration at login and logout ---------------------------------------------------------
 
 void PalDocument::ApplyConfiguration(int32_t dunkaMode, int32_t dunkaVlId, int32_t displayFlags) {
+    // Threading trees of the previous login may name folders this database does not have.
+    DropThreadingTrees();
     m_cataloguesWithoutEntry.FreeBlock();
     if (dunkaMode != m_dunka) {
         m_dunka = dunkaMode;
@@ -439,7 +443,13 @@ void PalDocument::ApplyConfiguration(int32_t dunkaMode, int32_t dunkaVlId, int32
     Refresh(1);
 }
 
+void PalDocument::DropThreadingTrees() {
+    if (DataModelFactory *factory = GetApp().GetDataModelFactory())
+        ThreadingTreeMgr(factory).UnloadAll();
+}
+
 void PalDocument::ClearForLogout() {
+    DropThreadingTrees();
     m_cataloguesWithoutEntry.FreeBlock();
     if (!m_ready || !m_listData)
         return;
@@ -1176,6 +1186,10 @@ int32_t PalDocument::DeleteDocument() {
     DocParam param;
     FillDocParam(param, *static_cast<const dokKeyObj *>(m_selectedDocuments.GetAt(0)), kActionDelete);
     const int32_t rc = m_services->DeleteDocument(param);
+    // The hierarchy's folders are read anew, without the deleted document.
+    if (DataModelFactory *factory = GetApp().GetDataModelFactory(); factory && m_hirKey != 0)
+        ZTDiscard(ThreadingTreeMgr(factory).UnloadHierarchy(hirKeyObj(m_hirKey, 0)),
+                  "a hierarchy not loaded has nothing to drop");
     RefreshAfterChange(0);
     return rc;
 }

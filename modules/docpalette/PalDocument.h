@@ -149,6 +149,8 @@ public:
     const ZTKeyArr &GetCataloguesWithoutEntry() const { return m_cataloguesWithoutEntry; }
 
 private:
+    // The threading-tree manager's cached trees dropped (at login and logout).
+    void DropThreadingTrees();
     [[nodiscard]] int32_t RunAction(int32_t widgetId);
     // The document refresh after a change: the list forced, the popups, the layout variants.
     void RefreshAfterChange(int32_t layoutForce);

@@ -5,6 +5,8 @@
 #include "app/contracts/DocParam.h"
 #include "app/contracts/IModJob.h"
 #include "app/core/ModJobPtr.h"
+#include "app/core/ModVgbPtr.h"
+#include "app/contracts/IModVgb.h"
 #include "app/core/ConfirmDocumentConversion.h"
 #include "app/core/UnattendedWork.h"
 #include "app/core/VeskLayoutAppImpl.h"
@@ -40,6 +42,7 @@
 #include "managers/proxies/ClientPagMgr.h"
 #include "managers/proxies/ClientRightsMgr.h"
 #include "managers/proxies/DataBaseMgr.h"
+#include "managers/proxies/DocTemplateMgr.h"
 #include "managers/proxies/DocumentFileMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/proxies/DocumentRightsMgr.h"
@@ -309,12 +312,23 @@ int32_t ModDoku::RecoverDocumentVariant(DocParam &param) {
     dvfData fileRow;
     if (rc == 0)
         rc = loaded->GetVariantFileRow(file, fileRow);
-    // The template documents module's open copy of the template is not consulted: this edition
-    // has no such module, so the stored template is fetched.
+    // A template open as a template document is taken as its local copy holds it, unsaved
+    // changes of the template's editor aside; the stored template would be older.
     ZTWPath source(ZTWPath::PLATFORM_PATH_TYPE);
     if (rc == 0) {
         run.Show(3);
-        rc = mdd::FetchTemplate(factory, *loaded, source);
+        const vgbKeyObj templateKey = loaded->GetVgbKey();
+        if (ModVgbPtr templates;
+            templates && templateKey.vgbkeyi != 0 && templates->FindOpenTemplateDocument(templateKey, nullptr) == 1) {
+            const DocTemplate *open = DocTemplateMgr(factory).FindTemplate(templateKey, 1);
+            if (open)
+                source = DocumentFileMgr(factory).GetPath(templateKey.vgbkeyi, mdd::kTemplateKind,
+                                                          open->GetLoadedVersion(), 0, 0);
+            if (!open || source.GetPartCount() == 0 || source.GetKind() != ZTWPath::KIND_FILE)
+                rc = ZTErr::FILE_NOTFOUND;
+        } else {
+            rc = mdd::FetchTemplate(factory, *loaded, source);
+        }
     }
     if (rc == 0) {
         const int32_t format = IxDocUtils::GetFileFormatVersion(source);

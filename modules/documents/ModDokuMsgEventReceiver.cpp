@@ -1,14 +1,12 @@
 #include "modules/documents/ModDokuMsgEventReceiver.h"
 
 #include "app/contracts/DocParam.h"
-#include "app/contracts/IModAutomatJobs.h"
 #include "app/contracts/IModAutomatOld.h"
 #include "app/contracts/IModField.h"
 #include "app/core/FileMessage.h"
 #include "app/core/KeyMessage.h"
 #include "app/core/ModCompPtr.h"
 #include "app/core/ModDebugPtr.h"
-#include "app/core/ModAutomatJobsPtr.h"
 #include "app/core/ModAutomatOldPtr.h"
 #include "app/core/ModDokuPtr.h"
 #include "app/core/ModFieldPtr.h"
@@ -38,12 +36,8 @@
 #include "managers/objects/Document.h"
 #include "managers/proxies/CentralConfig.h"
 #include "datamodel/dokData.h"
-#include "datamodel/jseData.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTKeyArr.h"
-#include "managers/objects/WorkflowObjectStatus.h"
-#include "base/io/config/ZTWConfig.h"
-#include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/DocumentRightsMgr.h"
 #include "managers/proxies/RasterLayoutMgr.h"
 #include "managers/proxies/DocumentFileMgr.h"
@@ -82,8 +76,6 @@ int32_t ForEachElement(const Document &loaded, const std::function<int32_t(const
 
 // The job type that creates missing asset jobs: its documents open without the update.
 constexpr int32_t kJobCreateMissingAssets = 32;
-// The e-proofs a status asks for when "ForceJob" is on.
-constexpr int16_t kProofJobType = 16;
 // The tool the open makes active.
 constexpr int16_t kToolKind = 1;
 // The display name's length limit.
@@ -149,10 +141,8 @@ int32_t ModDokuMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) 
             ZTDiscard(module->OnDocSaved(message.m_handle, m_recent), "shown by the saved handler");
         else if (id == 1006)
             ZTDiscard(module->OnDocSaveAs(message.m_handle), "shown by the save-as");
-        else {
-            SubmitJobsOnClose(message.m_handle);
+        else
             ZTDiscard(module->OnDocClosing(message.m_handle, m_recent), "shown by the close");
-        }
         return 0;
     }
     case 1105: {
@@ -223,47 +213,6 @@ void ModDokuMsgEventReceiver::AlignWithRecentVariant(int32_t file) {
             rc = IxCmdUtils::ProcessCommand(targetDocument, tables, 1);
         }
     }
-    if (rc != 0)
-        IxErrorAlert(rc);
-}
-
-void ModDokuMsgEventReceiver::SubmitJobsOnClose(const IxUIDRef &document) {
-    DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
-    if (!factory || !NoBatchWorkRunning(0))
-        return;
-    DokSlug slug;
-    if (IxSlugUtils::GetSlugUnchecked(document, slug) != 1)
-        return;
-    ModAutomatJobsPtr jobs;
-    if (!jobs || !jobs->IsInstalled())
-        return;
-    int32_t rc = 0;
-    // "ForceJob": the e-proofs the document's status asks for, when the user may open it.
-    const Document *held = DocumentMgr(factory).FindDocument(dvfKeyObj(slug.dvfkey));
-    if (jobs->IsForceJob() && held) {
-        // The right's answer, 1 when granted; no result code.
-        const int32_t access =
-            DocumentRightsMgr(factory).MayAccessDocument(dokKeyObj(slug.dokkey, slug.kavkey), nullptr);
-        ZTObjArr proofs;
-        if (access == 1)
-            rc = LoadStatusJobSettings(factory, held->GetStatusKey(), proofs, kProofJobType);
-        ZTKeyArr keys;
-        for (int32_t i = 0; rc == 0 && i < proofs.GetCount(); ++i)
-            rc = keys.Add(static_cast<const jseKeyObj *>(proofs.GetAt(i))->jsekeyi);
-        if (rc == 0 && keys.GetCount() > 0)
-            rc = jobs->CreateProofJobs(document, 0, &keys);
-    }
-    int32_t previewBySave = 0;
-    ZTWConfig *central = nullptr;
-    if (rc == 0)
-        rc = ClientCentralConfigMgr(factory).GetSection("VESK", central, 0);
-    if (rc == 0 && central && central->SetSectionA("Document", 0) == 0)
-        ZTDiscard(central->GetBool("CreatePreviewBySave", previewBySave, 0), "absent: the default");
-    if (rc == 0)
-        rc = jobs->SubmitJobs();
-    // The save made the previews already when it is asked to.
-    if (rc == 0)
-        rc = jobs->CreateWorkflowJobs(slug.dvfkey, previewBySave ? 0 : 1);
     if (rc != 0)
         IxErrorAlert(rc);
 }

@@ -38,10 +38,6 @@ public:
     void OnCatalogVariantChanged(int32_t file);
     // Prepares a database document the host opened; an error closes it.
     void OnDocOpened(const IxUIDRef &document);
-    // At the desk, before the close of a database document: with "ForceJob" the e-proofs of its
-    // status are asked for, the automation jobs still pending go to the queue and the workflow
-    // statuses it passed queue their jobs; an error is shown.
-    void SubmitJobsOnClose(const IxUIDRef &document);
 
     const ZTKeyArr &GetRecentFiles() const { return m_recent; }
 

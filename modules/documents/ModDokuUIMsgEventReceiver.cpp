@@ -1,6 +1,21 @@
 #include "modules/documents/ModDokuUIMsgEventReceiver.h"
 
 #include "app/contracts/DocParam.h"
+#include "app/contracts/IModAutomatJobs.h"
+#include "app/core/ModAutomatJobsPtr.h"
+#include "base/io/config/ZTWConfig.h"
+#include "datamodel/jseData.h"
+#include "datamodel/staData.h"
+#include "managers/objects/WorkflowObjectStatus.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "app/contracts/IModLog.h"
+#include "app/contracts/IModVgb.h"
+#include "app/contracts/IPalElementList.h"
+#include "app/core/ModLogPtr.h"
+#include "app/core/ModVgbPtr.h"
+#include "app/core/PalElementListSeam.h"
+#include "datamodel/kavData.h"
+#include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxAlert.h"
 #include "datamodel/dokData.h"
 #include "base/core/container/ZTObjArr.h"
@@ -41,6 +56,19 @@
 #include "modules/documents/ModDokuUIHooks.h"
 
 namespace {
+// The application's busy flag for the handler's length, its previous value put back.
+class BusyScope {
+public:
+    explicit BusyScope(VeskLayoutAppImpl &app) : m_app(app), m_was(app.SetBusy(1)) {}
+    ~BusyScope() { ZTDiscard(m_app.SetBusy(m_was), "the previous value is put back"); }
+    BusyScope(const BusyScope &) = delete;
+    BusyScope &operator=(const BusyScope &) = delete;
+
+private:
+    VeskLayoutAppImpl &m_app;
+    int32_t m_was;
+};
+
 constexpr int32_t kDocumentClosed = 8;
 constexpr int32_t kDocumentClosing = 1008;
 constexpr int32_t kElementActivated = 1028;
@@ -49,12 +77,15 @@ constexpr int32_t kCompressDocuments = 1112;
 constexpr int32_t kLocalCopyKind = 0;
 constexpr int32_t kDocumentOpened = 1003;
 constexpr int32_t kCurrentDocumentChanged = 1000;
+constexpr int32_t kCurrentVariantChanged = 1001;
 constexpr int32_t kCurrentCatchwordsChanged = 1038;
 constexpr int32_t kCurrentProductsChanged = 1025;
 // The open document's mark of a save since it was opened, and its mark that new local boxes want
 // the document compressed.
 constexpr int32_t kSavedSinceOpen = 2;
 constexpr int32_t kCompressionChange = 7;
+// The e-proofs a status asks for when "ForceJob" is on.
+constexpr int16_t kProofJobType = 16;
 // The notes on an opened document: a project not in work, no right to keep changes, a locked
 // component layout, and pages renumbered since the layout was made.
 constexpr int32_t kTextProjectReadOnly = 0x60177, kTextNoEditRight = 0x60178, kTextLayoutLocked = 0x60179,
@@ -63,10 +94,10 @@ constexpr int16_t kNoteIcon = 3;
 } // namespace
 
 int32_t ModDokuUIMsgEventReceiver::SubscribeAll() {
-    for (int32_t id :
-         {kDocumentClosed, kDocumentOpened, kDocumentClosing, kElementActivated, kCompressDocuments,
-          kCurrentDocumentChanged, kCurrentCatchwordsChanged, kCurrentProductsChanged, doku::kMsgFileStored,
-          ModDokuUI::kMessageOpenQueued, ModDokuUI::kMessageLoadRecovered, ModDokuUI::kMessageOpenRecovered})
+    for (int32_t id : {kDocumentClosed, kDocumentOpened, kDocumentClosing, kElementActivated, kCompressDocuments,
+                       kCurrentDocumentChanged, kCurrentVariantChanged, kCurrentCatchwordsChanged,
+                       kCurrentProductsChanged, doku::kMsgFileStored, ModDokuUI::kMessageOpenQueued,
+                       ModDokuUI::kMessageLoadRecovered, ModDokuUI::kMessageOpenRecovered})
         if (const int32_t rc = Subscribe(id); rc != 0)
             return rc;
     return 0;
@@ -91,8 +122,10 @@ int32_t ModDokuUIMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader
         m_module.UpdateIndexPaletteControls();
     } else if (id == kDocumentOpened) {
         UIDMessage message(id);
-        if (reader.Read(message) == 0)
+        if (reader.Read(message) == 0) {
             OnDocOpened(message.m_handle);
+            IxCmdUtils::NotifyDocumentChanged(message.m_handle);
+        }
     } else if (id == kCompressDocuments) {
         KeyArrMessage message(id);
         if (reader.Read(message) == 0)
@@ -104,10 +137,18 @@ int32_t ModDokuUIMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader
             m_module.OpenCreatedVariant(ZTWPath(message.m_path, ZTWPath::PLATFORM_PATH_TYPE), dvfKeyObj(message.m_key));
     } else if (id == kElementActivated) {
         OnElementActivated();
-    } else if (id == kCurrentDocumentChanged) {
-        // Another front document: the pages palette lists its pages.
-        m_module.RefreshPagePalette();
-        m_module.RefreshIndexPalette();
+    } else if (id == kCurrentDocumentChanged || id == kCurrentVariantChanged) {
+        KeyMessage message(id);
+        if (reader.Read(message) == 0)
+            if (IPalElementList *elements = FindPalElementList())
+                elements->RefreshForDocument(dvfKeyObj(message.m_key), kavKeyObj(message.m_secondKey), 1, 0);
+        if (id == kCurrentDocumentChanged) {
+            // Another front document: the pages, catchwords and check findings follow it.
+            m_module.RefreshPagePalette();
+            m_module.RefreshIndexPalette();
+            if (ModLogPtr checks; checks)
+                checks->ReloadPalette();
+        }
     } else if (id == kCurrentCatchwordsChanged) {
         DataSetArrMessage message(id);
         if (reader.Read(message) == 0)
@@ -128,6 +169,8 @@ void ModDokuUIMsgEventReceiver::OnDocOpened(const IxUIDRef &document) {
     DokSlug slug;
     if (!factory || IxSlugUtils::GetSlugUnchecked(document, slug) != 1)
         return;
+    // Menu actions wait while the notes below are up.
+    const BusyScope busy(*app);
     if (IxDocUtils::IsRecovered(document) && RecordRecovered(document, slug) != 0)
         return;
     const Document *opened = DocumentMgr(factory).FindDocument(dvfKeyObj(slug.dvfkey));
@@ -186,7 +229,13 @@ void ModDokuUIMsgEventReceiver::OnDocClosing(const IxUIDRef &document) {
     VeskLayoutAppImpl *app = m_module.GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     DokSlug slug;
-    if (!factory || !NoBatchWorkRunning(0) || IxSlugUtils::GetSlugUnchecked(document, slug) != 1)
+    if (!factory || !NoBatchWorkRunning(0))
+        return;
+    if (ModLogPtr checks; checks)
+        checks->ReloadPalette();
+    if (ModVgbPtr templates; templates)
+        templates->SaveTemplatePaletteSettings();
+    if (IxSlugUtils::GetSlugUnchecked(document, slug) != 1)
         return;
     const dvfKeyObj file(slug.dvfkey);
     Document *closing = DocumentMgr(factory).FindDocument(file);
@@ -194,14 +243,16 @@ void ModDokuUIMsgEventReceiver::OnDocClosing(const IxUIDRef &document) {
         return;
     // Saved since it opened: the user may be asked to move it on in its plan.
     int32_t rc = 0;
+    int32_t changed = 0;
     if (closing->IsMarked(kSavedSinceOpen) && m_module.IsStatusQuestionDue(*closing)) {
-        int32_t changed = 0;
         rc = m_module.ChangeDocumentStatus(file, &changed);
         if (rc == 0 && changed) {
             VeskMergeObjectHelper merge;
             rc = DocumentMgr(factory).SaveDocumentRecord(file, &merge);
         }
     }
+    if (rc == 0)
+        rc = SubmitJobsOnClose(document, slug, *closing, changed);
     // Marked for compression by new local boxes: the server compresses it once it is closed. The
     // compress right is the one the boxes were marked under.
     if (closing->IsMarked(kCompressionChange) && CentralConfig(factory).GetCompressionEnabled() &&
@@ -230,6 +281,44 @@ void ModDokuUIMsgEventReceiver::OnDocClosing(const IxUIDRef &document) {
     ZTDiscard(m_module.ReleaseRecoveredVariantFile(file, path, keep), "always 0");
     if (rc != 0)
         IxErrorAlert(rc);
+}
+
+// At the desk, before the close of a database document: with "ForceJob" the e-proofs of its
+// status are asked for, the automation jobs still pending go to the queue and, unless the user
+// set the status at this close, the workflow statuses it passed queue their jobs. 0 or the error.
+int32_t ModDokuUIMsgEventReceiver::SubmitJobsOnClose(const IxUIDRef &document, const DokSlug &slug,
+                                                     const Document &closing, int32_t statusChanged) {
+    DataModelFactory *factory = m_module.GetApp()->GetDataModelFactory();
+    ModAutomatJobsPtr jobs;
+    if (!jobs || !jobs->IsInstalled())
+        return 0;
+    int32_t rc = 0;
+    // "ForceJob": the e-proofs the document's status asks for, when the user may open it.
+    if (jobs->IsForceJob()) {
+        // The right's answer, 1 when granted; no result code.
+        const int32_t access =
+            DocumentRightsMgr(factory).MayAccessDocument(dokKeyObj(slug.dokkey, slug.kavkey), nullptr);
+        ZTObjArr proofs;
+        if (access == 1)
+            rc = LoadStatusJobSettings(factory, closing.GetStatusKey(), proofs, kProofJobType);
+        ZTKeyArr keys;
+        for (int32_t i = 0; rc == 0 && i < proofs.GetCount(); ++i)
+            rc = keys.Add(static_cast<const jseKeyObj *>(proofs.GetAt(i))->jsekeyi);
+        if (rc == 0 && keys.GetCount() > 0)
+            rc = jobs->CreateProofJobs(document, 0, &keys);
+    }
+    int32_t previewBySave = 0;
+    ZTWConfig *central = nullptr;
+    if (rc == 0)
+        rc = ClientCentralConfigMgr(factory).GetSection("VESK", central, 0);
+    if (rc == 0 && central && central->SetSectionA("Document", 0) == 0)
+        ZTDiscard(central->GetBool("CreatePreviewBySave", previewBySave, 0), "absent: the default");
+    if (rc == 0)
+        rc = jobs->SubmitJobs();
+    // The save made the previews already when it is asked to.
+    if (rc == 0 && !statusChanged)
+        rc = jobs->CreateWorkflowJobs(slug.dvfkey, previewBySave ? 0 : 1);
+    return rc;
 }
 
 // An element made active changes what the front document shows: it counts as changed and is

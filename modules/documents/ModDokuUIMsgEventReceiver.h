@@ -37,6 +37,11 @@ private:
     [[nodiscard]] int32_t RecordRecovered(const IxUIDRef &document, const DokSlug &slug);
     // A closing database document's recovered record released with its local copy.
     void OnDocClosing(const IxUIDRef &document);
+    // The automation jobs of the closing document: with "ForceJob" the e-proofs of its status,
+    // then the pending jobs sent and, unless the status was set at this close, the jobs of the
+    // statuses it passed. 0 or the first error.
+    [[nodiscard]] int32_t SubmitJobsOnClose(const IxUIDRef &document, const DokSlug &slug, const Document &closing,
+                                            int32_t statusChanged);
     // Message 1028: outside automation the front document marked changed and drawn again.
     void OnElementActivated();
     // Message 1112: the documents of the keys compressed; an error shown.

@@ -82,6 +82,8 @@ int32_t ModDokuUI::CreateVariantFromOpenDoc(const IxUIDRef &document, const DocP
         IxErrorAlert(rc);
         return 0;
     }
+    // The new variant shows the component frames as the source does.
+    made->SetOutputOptions(source->GetOutputOptions());
     ZTWPath copy;
     if (keepUnsaved) {
         copy = CopyPathFor(factory, *made);

@@ -2,6 +2,7 @@
 
 #include "app/contracts/DocParam.h"
 #include "app/core/PaletteHandles.h"
+#include "ix/window/IxPallete.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
@@ -81,6 +82,13 @@ int32_t ModVgb::RefreshCompTemplatePalette() {
     PalCompTemplatePtr palette;
     const ModVgbPalettes &palettes = ModVgbPalettesSlot.Get();
     return palette && palettes.reload ? palettes.reload(*palette.Get(), 1) : 0;
+}
+
+void ModVgb::SaveTemplatePaletteSettings() {
+    PalCompTemplatePtr palette;
+    const ModVgbPalettes &palettes = ModVgbPalettesSlot.Get();
+    if (palette && palette->IsShown() && palettes.saveExpandedGroups)
+        palettes.saveExpandedGroups(*palette.Get());
 }
 
 void ModVgb::ApplyPaletteLanguage(int32_t languageCode) {

@@ -75,6 +75,7 @@ public:
     [[nodiscard]] int32_t FindOpenTemplateDocument(const vgbKeyObj &key, IxUIDRef *document) const override;
 
     int32_t GetNextInstance(const vgbKeyObj &key) const override;
+    void SaveTemplatePaletteSettings() override;
     [[nodiscard]] int32_t SetNextInstance(const vgbKeyObj &key, int32_t number) override;
 
     // Locks the job's template for the user, fetches its file into the local cache and opens

@@ -28,9 +28,13 @@ DlgDocStatistic::~DlgDocStatistic() {
 
 void DlgDocStatistic::CreateControls() {
     using namespace dlg_doc_statistic;
-    auto *list = new IxListBox(this, kList);
-    auto *close = new IxButton(this, GetOkButtonId(), kCloseText);
-    auto *print = new IxButton(this, kPrint, kPrintText);
+    auto *list = new (std::nothrow) IxListBox(this, kList);
+    auto *close = new (std::nothrow) IxButton(this, GetOkButtonId(), kCloseText);
+    auto *print = new (std::nothrow) IxButton(this, kPrint, kPrintText);
+    if (!list || !close || !print) {
+        IxErrorAlert(ZTErr::ALLOCERR);
+        return;
+    }
     if (AttachControls({list, close, print}))
         return;
     m_list = list;

@@ -11,6 +11,20 @@
 #include "datamodel/bnuData.h"
 #include "managers/proxies/ClientRightsMgr.h"
 #include "managers/proxies/ThreadingTreeMgr.h"
+#include "modules/docpalette/PalDocument.h"
+#include "base/core/list/ZTTreeLB2.h"
+#include "host/ui/dialogs/InPaletteUtilsRoutines.h"
+#include "host/ui/listbox/IInListBoxDataProvider.h"
+#include "host/ui/tree/IInTreeCtrlDataProvider.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxPaletteSetConfig.h"
+#include "ix/window/IxPalleteUtils.h"
+#include "modules/docpalette/PalDocumentServices.h"
+#include "modules/docpalette/dialogs/DocDialogViews.h"
+#include "platform/hostsim/ui/WidgetTree.h"
+#include "datamodel/dvaData.h"
+#include "managers/values/ThreadingTree.h"
+#include "datamodel/dvfData.h"
 #include "tests/base/core/list/RecordingListControl.h"
 #include "tests/base/io/file/MemoryTree.h"
 #include "tests/app/ui/UiDialogHost.h"
@@ -72,6 +86,118 @@ TEST_F(OpenDocThreadingTree, HierarchiesOpenToThreadingTreesWhoseDocumentsTheLis
     EXPECT_EQ(list.GetRowKey(0), kOtherVariantDoc);
     ASSERT_EQ(list.Load(0, 0, 0, kVariant, 0, kRegions, 0, 0), 0) << log.All();
     EXPECT_EQ(list.GetRowCount(), 2) << "the whole hierarchy's documents";
+}
+
+// The threading trees loaded in one login are dropped when the documents palette is configured
+// for the next login and when it is cleared at logout, so that no folder of another database or
+// an older state of the service is shown.
+TEST_F(OpenDocThreadingTree, ThePalettesLoginAndLogoutDropTheLoadedThreadingTrees) {
+    PalDocument palette(ui.app, nullptr);
+    ZTObjHashTable nodes;
+    OpenDocTreeLoader loader(&ui.app, &nodes);
+    const auto loadRegions = [&] {
+        ZTObjGroup hierarchy{hirKeyObj(kRegions, 0)};
+        ASSERT_EQ(loader.LoadChildren(hierarchy), 0) << log.All();
+        ASSERT_NE(ThreadingTreeMgr(factory).FindTree(thrKeyObj(kRegion)), nullptr);
+    };
+    ASSERT_NO_FATAL_FAILURE(loadRegions());
+    palette.ApplyConfiguration(0, 0, 0);
+    EXPECT_EQ(ThreadingTreeMgr(factory).FindTree(thrKeyObj(kRegion)), nullptr);
+    ASSERT_NO_FATAL_FAILURE(loadRegions());
+    palette.ClearForLogout();
+    EXPECT_EQ(ThreadingTreeMgr(factory).FindTree(thrKeyObj(kRegion)), nullptr);
+}
+
+// The documents module as the palette's deletion reaches it: the deleted documents.
+struct DeletingServices : PalDocumentServices {
+    int32_t LockDocumentVariant(const dvfKeyObj &, int32_t &noLock, int32_t &alreadyLoaded) override {
+        noLock = alreadyLoaded = 0;
+        return 0;
+    }
+    int32_t OpenDocument(const DocParam &) override { return 0; }
+    void AddRecentDocument(const DocParam &) override {}
+    int32_t CreateDocument(DocParam &) override { return 0; }
+    int32_t CreateDocumentVariant(DocParam &) override { return 0; }
+    int32_t RecoverDocumentVariant(DocParam &) override { return 0; }
+    int32_t DeleteDocument(const DocParam &param) override {
+        deleted.push_back(param._nDokKey);
+        return 0;
+    }
+    int32_t DeleteDocumentVariant(const DocParam &) override { return 0; }
+    int32_t DescribeOutOfDate(const ZTObjArr &, ZTObjArr &) override { return 0; }
+    int32_t AnyVariantFileLocked(const ZTObjArr &, int32_t *error) override {
+        if (error)
+            *error = 0;
+        return 0;
+    }
+    int32_t CompressDocuments(const ZTObjArr &) override { return 0; }
+    int32_t IsDocumentVariantOpen(const dvaKeyObj &) override { return 0; }
+    int32_t IsSingleVariantOpen() override { return 0; }
+    int32_t IsFileOpen(const dvfKeyObj &) override { return 0; }
+    std::vector<int32_t> deleted;
+};
+
+int32_t AnswerYes(const ZTWString &, const ZTWString &, int16_t, int16_t, int16_t) {
+    return IxAlertYes;
+}
+
+// A document deleted while a hierarchy is chosen in the palette: the hierarchy's threading trees
+// are dropped, so that its folders are read again without the document.
+TEST_F(OpenDocThreadingTree, DeletingADocumentOfAChosenHierarchyDropsItsThreadingTrees) {
+    // The palette flyer's cover is filed in the Kitchen folder of the flyer's hierarchy Themes.
+    Sql("INSERT INTO ohz (ohzhirkeyi, ohzvarkeyi, ohzobjkeyi, ohztyps, ohznums, ohzafgs) VALUES "
+        "(24000081, 24000011, 24000100, 150, 0, 0);");
+    testsupport::ScopedSlot<IxPalleteUtilsHost> paletteUtils{IxPalleteUtilsHostSlot, InPaletteUtilsRoutines()};
+    hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, DocDialogViewResources());
+    DeletingServices services;
+    auto palette = std::make_unique<PalDocument>(ui.app, &services);
+    ASSERT_NE(palette->GetImpl(), nullptr);
+    palette->GetImpl()->CreateControls();
+    palette->GetImpl()->InitControls();
+    IxPaletteSetConfig set;
+    ASSERT_EQ(IxPalleteUtils::CreatePalettes(set), 0);
+    IControlView *panel = ui.host.Panel(PalDocument::kWindowId);
+    ASSERT_NE(panel, nullptr);
+    ui.host.ShowPanel(PalDocument::kWindowId);
+    palette->ApplyConfiguration(0, 0, 0);
+    ZTTreeLB2 *tree = palette->GetTreeController()->GetTree();
+    ASSERT_NE(tree, nullptr);
+    const auto child = [&](int32_t node, const std::u16string &text) {
+        for (int32_t i = 0; i < tree->GetChildCount(node); ++i)
+            if (std::u16string(tree->GetNodeText(tree->GetChild(node, i)).GetText()) == text)
+                return tree->GetChild(node, i);
+        return 0;
+    };
+    int32_t node = 0;
+    for (const char16_t *step : {u"Palette type", u"Autumn sale", u"Palette flyer", u"Themes"}) {
+        node = child(node, step);
+        ASSERT_GT(node, 0) << std::string(step, step + std::char_traits<char16_t>::length(step));
+        tree->ExpandNode(node);
+    }
+    InterfacePtr<IInTreeCtrlDataProvider> shown(hostsim::ui::FindInTree(panel, PalDocument::kTree),
+                                                IInTreeCtrlDataProvider::kDefaultIID);
+    ASSERT_TRUE(shown);
+    shown->SelectNode(node, 1, 1);
+    const thrKeyObj sale(24000080);
+    ASSERT_NE(ThreadingTreeMgr(factory).FindTree(sale), nullptr) << log.All();
+    OpenDocListBoxData *list = palette->GetDocumentListData();
+    ASSERT_GT(list->GetRowCount(), 0) << log.All();
+    InterfacePtr<IInListBoxDataProvider> rows(hostsim::ui::FindInTree(panel, PalDocument::kDocumentList),
+                                              IInListBoxDataProvider::kDefaultIID);
+    ASSERT_TRUE(rows);
+    rows->ClearSelection(0);
+    rows->SelectRow(0, 0, 1, 1);
+    ASSERT_EQ(palette->GetSelectedDocuments().GetCount(), 1);
+    const int32_t chosen = list->GetRowKey(0);
+    EXPECT_EQ(chosen, 24000100);
+    // Meanwhile the folder was renamed on the server: only a tree read anew knows it.
+    Sql("UPDATE thr SET thrbezc = 'Sales' WHERE thrkeyi = 24000080");
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &AnswerYes};
+    EXPECT_EQ(palette->DeleteDocument(), 0);
+    EXPECT_EQ(services.deleted, std::vector<int32_t>{chosen});
+    const ThreadingTree *reread = ThreadingTreeMgr(factory).FindTree(sale);
+    EXPECT_TRUE(!reread || std::u16string(reread->GetRow().thrbezc.GetText()) == u"Sales");
+    palette.reset();
 }
 
 TEST_F(OpenDocThreadingTree, ASelectedThreadingTreeIsSavedByNameAndFoundAgainAfterARestart) {

@@ -11,8 +11,13 @@
 #include "datamodel/proData.h"
 #include "host/core/InHostAlerts.h"
 #include "ix/core/IxAlert.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "platform/hostsim/model/documents/HostViews.h"
 #include "base/core/stream/ZTBuffer.h"
 #include "datamodel/dvfData.h"
+#include "datamodel/dokData.h"
+#include "datamodel/dvaData.h"
 #include "datamodel/kavData.h"
 #include "datamodel/pavData.h"
 #include "host/core/InSlugUtils.h"
@@ -279,6 +284,76 @@ TEST_F(ModDokuMessagesHostTest, ThePageRecordsMoveOnlySpreadsThatDifferAndAnEmpt
     EXPECT_EQ(perSpread(flat), (std::vector<size_t>{2}));
     ASSERT_EQ(DocPageRecords::ArrangeSpreads(Doc(flat), Records({{0, 0}}), inconsistent), 0);
     EXPECT_EQ(inconsistent, 0);
+}
+
+// Only the prepared database documents the receiver listed count as open: by their document
+// whatever catalogue variant is asked, and by their layout variant.
+TEST_F(ModDokuMessagesHostTest, ADocumentCountsAsOpenOnlyWhenListedAndWhateverItsCatalogueVariant) {
+    IDataBase *listed = Make({1}, 1);
+    IDataBase *unlisted = Make({1}, 1);
+    ASSERT_TRUE(listed && unlisted);
+    ASSERT_NO_FATAL_FAILURE(SlugAsFlyer(listed));
+    DokSlug other(kFlyer + 1, kFlyerVariant + 1, kFlyerFile + 1, kFlyerKav, 1);
+    ASSERT_EQ(InSlugUtils::WriteSlug(Doc(unlisted), other), 0);
+    ASSERT_EQ(module->AddOpenDocument(Doc(listed)), 0);
+    EXPECT_EQ(module->IsDocumentOpen(dokKeyObj(kFlyer, kFlyerKav)), 1);
+    EXPECT_EQ(module->IsDocumentOpen(dokKeyObj(kFlyer, 5)), 1);
+    EXPECT_EQ(module->IsDocumentVariantOpen(dvaKeyObj(kFlyerVariant)), 1);
+    EXPECT_EQ(module->IsDocumentOpen(dokKeyObj(kFlyer + 1, kFlyerKav)), 0) << "open in the host, not listed";
+    EXPECT_EQ(module->IsDocumentVariantOpen(dvaKeyObj(kFlyerVariant + 1)), 0);
+    module->RemoveOpenDocument(Doc(listed));
+    EXPECT_EQ(module->IsDocumentOpen(dokKeyObj(kFlyer, kFlyerKav)), 0);
+}
+
+int32_t AnswerOk(const ZTWString &, const ZTWString &, int16_t, int16_t, int16_t) {
+    return IxAlertOk;
+}
+
+// New pages take the first master spread whose name begins with the central configuration's
+// "MasterPattern", else the first master spread; the search by the pattern alone finds nothing
+// without a match or without a pattern.
+TEST_F(ModDokuMessagesHostTest, TheMasterPatternChoosesTheMasterSpreadOfNewPages) {
+    IDataBase *db = Make({2}, 1);
+    ASSERT_NE(db, nullptr);
+    IxUIDRefList before;
+    ASSERT_EQ(IxUIDRefUtils::GetMasterSpreads(Doc(db), before), 0);
+    for (const char16_t *name : {u"B-Master", u"Z-Cover", u"Z-Back"})
+        ASSERT_NE(hostsim::HostViews::AddMasterSpread(db, name, 2), kInvalidUID);
+    IxUIDRefList masters;
+    ASSERT_EQ(IxUIDRefUtils::GetMasterSpreads(Doc(db), masters), 0);
+    ASSERT_EQ(masters.GetCount(), before.GetCount() + 3);
+    const auto nameOf = [](const IxUIDRef &master) {
+        ZTWString name;
+        EXPECT_EQ(IxUIDRefUtils::GetObjectName(master, name), 0);
+        return std::u16string(name.GetText(), static_cast<size_t>(name.GetLength()));
+    };
+    const std::u16string first = nameOf(*masters.GetAt(0));
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &AnswerOk};
+    const auto withPattern = [&](const char *pattern) {
+        Sql("DELETE FROM cnf WHERE cnfnamc = 'VESK' AND cnfsecc = 'Document' AND cnftagc = 'MasterPattern'");
+        if (pattern)
+            Sql(std::string("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Document', "
+                            "'MasterPattern', '") +
+                pattern + "')");
+        ClientCentralConfigMgr(factory).Clear();
+        ASSERT_EQ(module->ReadConfiguration(), 0);
+    };
+    const struct {
+        const char *pattern;
+        std::u16string master, byPattern;
+    } cases[] = {
+        {nullptr, first, u""}, {"Z", u"Z-Cover", u"Z-Cover"}, {"Z-B", u"Z-Back", u"Z-Back"}, {"z", first, u""},
+        {"Q", first, u""},
+    };
+    for (const auto &c : cases) {
+        ASSERT_NO_FATAL_FAILURE(withPattern(c.pattern));
+        IxUIDRef master, byPattern;
+        ASSERT_EQ(module->FindMasterSpread(Doc(db), master), 0);
+        ASSERT_EQ(module->FindMasterSpreadByPattern(Doc(db), byPattern), 0);
+        EXPECT_EQ(nameOf(master), c.master) << (c.pattern ? c.pattern : "no pattern");
+        EXPECT_EQ(byPattern.IsNull() ? std::u16string() : nameOf(byPattern), c.byPattern)
+            << (c.pattern ? c.pattern : "no pattern");
+    }
 }
 
 TEST_F(ModDokuMessagesHostTest, TheLegacyCleanUpNamesItsCreatorAndWhetherTheVariantIsTheMainOne) {

@@ -78,6 +78,11 @@
 #include "modules/raster/commands/CmdDeleteAllGridsFromDoc.h"
 #include "modules/raster/commands/CmdPutAllGridsIntoDoc.h"
 #include "app/contracts/IModDebug.h"
+#include "app/contracts/IModVgb.h"
+#include "app/core/ModVeskLayoutBase.h"
+#include "ix/utils/IxPageUtils.h"
+#include "managers/objects/DocTemplate.h"
+#include "managers/proxies/DocTemplateMgr.h"
 #include "app/core/AppTxtHand.h"
 #include "modules/documents/DokuResults.h"
 #include "modules/documents/ModDoku.h"
@@ -1606,6 +1611,94 @@ TEST_F(ModDokuSaveTest, NewDocumentsAndLayoutVariantsAreMadeFromTheTemplateAndOp
     EXPECT_TRUE(slug == DokSlug(1100, 63, kFlyer, 110, 1));
 }
 
+// Pages added to the open flyer (working pages 1 to 4) may run up to the page before the first
+// working page of the catalogue's next document; a page on that first page itself would belong
+// to both, and the user is told the added pages will not be working pages.
+TEST_F(ModDokuSaveTest, AddedPagesReachingTheNextDocumentsFirstWorkingPageAreTold) {
+    IxUIDRef document;
+    ZTWPath local;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
+    Sql("INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, doksnei, doksnli, dokvnrs, dokvgbkeyi) VALUES "
+        "(1190, 110, 11, 7, 9, 1, 21300001)");
+    IDataBase *db = IxUIDRefToUIDRef(document).GetDataBase();
+    const std::vector<UID> spreads = host.driver.Spreads(db);
+    ASSERT_FALSE(spreads.empty());
+    const int32_t count = IxPageUtils::GetPageCount(document);
+    ASSERT_LE(count, 6);
+    if (count < 6)
+        ASSERT_TRUE(host.driver.AddPages(db, spreads.back(), 1, 6 - count));
+    ASSERT_EQ(IxPageUtils::GetPageCount(document), 6);
+    EXPECT_EQ(module->CheckAddedPagesOverlap(document), 0) << log.All();
+    EXPECT_TRUE(g_shown.empty()) << "the last page is the one before the next document's first";
+    ASSERT_TRUE(host.driver.AddPages(db, spreads.back(), 1, 1));
+    EXPECT_EQ(module->CheckAddedPagesOverlap(document), 0) << log.All();
+    EXPECT_EQ(g_shown, std::vector<int16_t>{3});
+}
+
+// The template documents module with the flyer's template open as a template document.
+class OpenTemplateModule : public ModVeskLayoutBase, public IModVgb {
+public:
+    OpenTemplateModule() : ModVeskLayoutBase(1008) {}
+    const IxUIDRefList &GetOpenDocuments() const override { return open; }
+    int32_t CreateTemplateDocument(const DocParam &) override { return 0; }
+    int32_t OpenTemplateDocument(const DocParam &) override { return 0; }
+    int32_t DuplicateTemplateDocument(const DocParam &) override { return 0; }
+    int32_t DeleteTemplateDocument(const DocParam &) override { return 0; }
+    int32_t RecoverTemplateDocument(const DocParam &) override { return 0; }
+    int32_t EditTemplateSettings(const IxUIDRef &) override { return 0; }
+    int32_t CopyFromOtherTemplate(const IxUIDRef &) override { return 0; }
+    int32_t FindOpenTemplateDocument(const vgbKeyObj &key, IxUIDRef *) const override {
+        return key.vgbkeyi == 21300001 ? 1 : 0;
+    }
+    int32_t GetNextInstance(const vgbKeyObj &) const override { return 0; }
+    int32_t SetNextInstance(const vgbKeyObj &, int32_t) override { return 0; }
+    IxUIDRefList open;
+};
+
+// With its template open as a template document, the flyer is remade from the template's local
+// copy (with the editor's changes) and the file server is not asked; without that copy the user
+// is told the file is missing and nothing opens.
+TEST_F(ModDokuSaveTest, RecoveringAVariantWhoseTemplateIsOpenTakesTheOpenTemplatesLocalCopy) {
+    OpenTemplateModule templates;
+    DocTemplate *editing = nullptr;
+    ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(21300001), 1, nullptr, &editing), 0) << log.All();
+    ASSERT_NE(editing, nullptr);
+    ZTWPath copy = DocumentFileMgr(factory).GetPath(21300001, 1, editing->GetLoadedVersion(), 0, 0);
+    ASSERT_GT(copy.GetPartCount(), 0);
+    if (copy.Exists())
+        ASSERT_EQ(copy.Remove(), 0);
+    DocParam recover;
+    recover._nDokKey = 1100;
+    recover._nKavKey = recover._nContentKavKey = 110;
+    recover._nDvaKey = 63;
+    recover._nDvfKey = kFlyer;
+    s_standin->Control("clear");
+    EXPECT_EQ(module->RecoverDocumentVariant(recover), 0);
+    EXPECT_EQ(g_shown, std::vector<int16_t>{2});
+    EXPECT_EQ(IxDocUtils::GetDocCount(), 0);
+    EXPECT_TRUE(Requests("Get").empty());
+    EXPECT_EQ(DocumentMgr(factory).FindDocument(dvfKeyObj(kFlyer)), nullptr);
+
+    // The template editor's copy: seven pages, which the stored template does not have.
+    IxUIDRef edited;
+    ASSERT_EQ(IxDocUtils::NewDocument(600, 800, 7, edited), 0);
+    opened.push_back(IxUIDRefToUIDRef(edited).GetDataBase());
+    ASSERT_EQ(IxDocUtils::SaveDocumentToPath(edited, copy), 0);
+    ASSERT_EQ(IxDocUtils::CloseDocument(edited), 0);
+    g_shown.clear();
+    EXPECT_EQ(module->RecoverDocumentVariant(recover), 0);
+    KeepOpenDocuments();
+    EXPECT_TRUE(g_shown.empty()) << log.All();
+    EXPECT_TRUE(Requests("Get").empty());
+    IxUIDRef remade;
+    ASSERT_EQ(SlugMarkInventory::FindOpenDocumentByDvfKey(dvfKeyObj(kFlyer), remade), 1);
+    EXPECT_EQ(IxPageUtils::GetPageCount(remade), 7);
+    DokSlug slug;
+    ASSERT_EQ(IxSlugUtils::GetSlugUnchecked(remade, slug), 1);
+    EXPECT_TRUE(slug == DokSlug(1100, 63, kFlyer, 110, 1));
+    EXPECT_EQ(Holder(), "EDITOR");
+}
+
 // --- a layout variant saved from the open document ---
 
 // The module's interactive side with its message receiver, which leaves the session's message
@@ -1709,10 +1802,17 @@ TEST_F(ModDokuSaveTest, AVariantSavedWithoutTheUnsavedStateStartsFromTheFlyersSt
     InteractiveSide side(app.get());
     ZTKeyArr recent;
     const ZTWPath gone = servicestest::PathOf(cache.Local("gone.dku"));
-    // The flyer saved as a variant and closed; the new variant file's key, 0 on failure.
+    // The flyer saved as a variant and closed; the new variant file's key, 0 on failure. The
+    // flyer shows its component frames in the second way, which the new variant takes over.
     const auto saveAndClose = [&](const char16_t *name, int32_t keepUnsaved) {
+        if (Document *flyer = DocumentMgr(factory).FindDocument(dvfKeyObj(kFlyer)))
+            flyer->SetOutputOptions(2);
         EXPECT_EQ(side.ui.CreateVariantFromOpenDoc(document, NewFlyerVariant(name), keepUnsaved), 0);
         const CreatedVariantInfo *pending = side.ui.GetCreatedVariant();
+        if (pending) {
+            const Document *made = DocumentMgr(factory).FindDocument(pending->GetNewFileKey());
+            EXPECT_TRUE(made && made->GetOutputOptions() == 2);
+        }
         EXPECT_EQ(module->OnDocClosing(document, recent), 0) << log.All();
         host.driver.RunIdle();
         IxMsgEventManager::Get()->RemoveQueued(doku::kMsgFileStored);

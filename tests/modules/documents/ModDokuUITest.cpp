@@ -17,6 +17,16 @@
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "tests/app/ui/UiTestHooks.h"
 #include "app/contracts/IModDoku.h"
+#include "app/contracts/IModLog.h"
+#include "app/contracts/IModAutomatJobs.h"
+#include "app/contracts/IModVgb.h"
+#include "app/contracts/IPalElementList.h"
+#include "app/core/PalElementListSeam.h"
+#include "ix/core/IxModule.h"
+#include "ix/window/IxPallete.h"
+#include "ix/window/IxWindowManager.h"
+#include "datamodel/kavData.h"
+#include "datamodel/dvfData.h"
 #include "app/core/KeyMessage.h"
 #include "managers/proxies/ClientKatMgr.h"
 #include "managers/proxies/ClientDokMgr.h"
@@ -680,6 +690,95 @@ TEST_F(ModDokuUIOpenTest, AClosedRecoveredDocumentReleasesItsRecordsAndItsCopyUn
     EXPECT_EQ(ui->GetOpenedRecoveredCount(), 0);
     EXPECT_TRUE(std::filesystem::exists(copy));
     std::filesystem::remove_all(root);
+}
+
+// The element list palette as the current-document messages reach it: each reload traced as
+// "elements <file>/<project variant> <reload> <components>".
+class TracedElementList : public IxPallete, public IPalElementList {
+public:
+    TracedElementList() : IxPallete(IPalElementList::kWindowId, 0, 0, 2, 0, 0) {}
+    void RefreshPalette(int32_t, int32_t) override { g_trace.push_back("elements front"); }
+    void RefreshForDocument(const dvfKeyObj &file, const kavKeyObj &variant, int32_t reload,
+                            int32_t components) override {
+        g_trace.push_back("elements " + std::to_string(file.dvfkeyi) + "/" + std::to_string(variant.kavkeyi) + " " +
+                          std::to_string(reload) + " " + std::to_string(components));
+    }
+    void ShowSingleElement(const proKeyObj &) override {}
+    void ShowElementWithSubElements(const proKeyObj &, const ZTObjArr &) override {}
+    void SelectElements(const ZTObjArr &, int32_t) override {}
+    void SelectComponents(const ZTObjArr &, int32_t) override {}
+    void GetCurrentComponentData(komData &) const override {}
+    void ApplyPendingLayout() override {}
+    void SetShowScripts(int32_t) override {}
+    void SetContentLanguage(const LanguageContext &) override {}
+    void SetThumbnailSize(int16_t) override {}
+    void UpdateLinkedOfferColumn() override {}
+};
+IPalElementList *TracedElementListOf(IxPallete *palette) {
+    return dynamic_cast<IPalElementList *>(palette);
+}
+// The check log module and the template documents module as far as the palettes' messages ask them.
+class TracedLog : public IxModule, public IModLog {
+public:
+    TracedLog() : IxModule(1014) {}
+    int32_t SelectLogEntry(const IxUIDRef &, const LongKeyObj &) override { return 0; }
+    void ReloadPalette() override { g_trace.push_back("findings"); }
+};
+class TracedTemplates : public IxModule, public IModVgb {
+public:
+    TracedTemplates() : IxModule(1008) {}
+    const IxUIDRefList &GetOpenDocuments() const override { return open; }
+    int32_t CreateTemplateDocument(const DocParam &) override { return 0; }
+    int32_t OpenTemplateDocument(const DocParam &) override { return 0; }
+    int32_t DuplicateTemplateDocument(const DocParam &) override { return 0; }
+    int32_t DeleteTemplateDocument(const DocParam &) override { return 0; }
+    int32_t RecoverTemplateDocument(const DocParam &) override { return 0; }
+    int32_t EditTemplateSettings(const IxUIDRef &) override { return 0; }
+    int32_t CopyFromOtherTemplate(const IxUIDRef &) override { return 0; }
+    int32_t FindOpenTemplateDocument(const vgbKeyObj &, IxUIDRef *) const override { return 0; }
+    int32_t GetNextInstance(const vgbKeyObj &) const override { return 0; }
+    int32_t SetNextInstance(const vgbKeyObj &, int32_t) override { return 0; }
+    void SaveTemplatePaletteSettings() override { g_trace.push_back("template settings"); }
+    IxUIDRefList open;
+};
+IxWindowManager *g_windows = nullptr;
+
+// The element list follows the current document (1000) and its project variant (1001) with a
+// full reload; the check findings are read again for a new current document and when a database
+// document closes, which also has the component-template palette keep its settings.
+TEST_F(ModDokuUIOpenTest, ThePalettesOfOtherModulesFollowTheCurrentAndTheClosingDocument) {
+    uidialoghost::UiDialogHost dialogs;
+    IxWindowManager windows;
+    g_windows = &windows;
+    testsupport::ScopedSlot<IxSessionData> withWindows{IxSessionDataSlot, [] {
+                                                           IxSessionData data = Session();
+                                                           data.windowManager = [] { return g_windows; };
+                                                           return data;
+                                                       }};
+    testsupport::ScopedSlot<PalElementListMakers> makers{PalElementListMakersSlot,
+                                                         PalElementListMakers{nullptr, &TracedElementListOf}};
+    // The host lists a palette it makes with the session's window manager, which owns it then.
+    auto *list = new TracedElementList;
+    if (!windows.Lists(list))
+        ASSERT_EQ(windows.AddWindow(list), 0);
+    TracedLog checks;
+    TracedTemplates templates;
+    const auto deliver = [&](int32_t id, IxStorageData &message) {
+        ASSERT_EQ(message.Write(), 0);
+        ASSERT_EQ(messages.Deliver(id, message.GetBuffer(), nullptr, ZTWString()), 0);
+    };
+    KeyMessage current(1000, kFlyer, kFlyerVariant);
+    deliver(1000, current);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"elements 610/110 1 0", "findings"}));
+    g_trace.clear();
+    KeyMessage variant(1001, kFlyer, 111);
+    deliver(1001, variant);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"elements 610/111 1 0"}));
+    g_trace.clear();
+    UIDMessage closing(1008, IxUIDRef());
+    deliver(1008, closing);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"findings", "template settings"}));
+    g_windows = nullptr;
 }
 
 TEST_F(ModDokuUIOpenTest, TheRecentListKeepsTenDocumentsNewestFirstEachOnce) {
@@ -2016,6 +2115,31 @@ TEST_F(ModDokuUIStatusTest, WithoutLayoutRightsTheDialogIsReadOnlyAndANestedCall
 
 // With the close-status mode "y", closing a document saved since it opened asks for its status
 // and stores a changed one; a document not saved since it opened is closed without the question.
+// The automation jobs module as a close reaches it: "submit" and "workflow <file> <preview>".
+class ClosingJobs : public IxModule, public IModAutomatJobs {
+public:
+    ClosingJobs() : IxModule(1023) {}
+    int32_t CreateProofJobs(const IxUIDRef &, int32_t, const ZTKeyArr *) override { return 0; }
+    int32_t CreateCertifiedDocJob(const IxUIDRef &, int32_t, const ZTKeyArr *) override { return 0; }
+    int32_t CreateComponentAreaJob(const IxUIDRef &) override { return 0; }
+    int32_t CreateStatusJob(const IxUIDRef &) override { return 0; }
+    int32_t CreateElementJobs() override { return 0; }
+    int32_t CreatePdfJobs() override { return 0; }
+    int32_t CreatePostScriptJobs() override { return 0; }
+    int32_t CreateShopJobs() override { return 0; }
+    int32_t IsInstalled() const override { return 1; }
+    int32_t IsForceJob() const override { return 0; }
+    int32_t SubmitJobs() override {
+        calls.push_back("submit");
+        return 0;
+    }
+    int32_t CreateWorkflowJobs(int32_t file, int32_t preview) override {
+        calls.push_back("workflow " + std::to_string(file) + " " + std::to_string(preview));
+        return 0;
+    }
+    std::vector<std::string> calls;
+};
+
 TEST_F(ModDokuUIHostTest, ClosingASavedDocumentAsksForItsStatusWithTheModeY) {
     StatusTexts texts;
     Sql("UPDATE cnf SET cnfvalc = 'y' WHERE cnfnamc = 'VESK' AND cnfsecc = 'DialogOptions' AND "
@@ -2046,6 +2170,7 @@ TEST_F(ModDokuUIHostTest, ClosingASavedDocumentAsksForItsStatusWithTheModeY) {
         ASSERT_EQ(message.Write(), 0);
         ASSERT_EQ(messages.Deliver(1008, message.GetBuffer(), nullptr, ZTWString()), 0);
     };
+    ClosingJobs jobs;
     bool asked = false;
     dialogs.Step([&](IWindow *window) {
         asked = true;
@@ -2055,6 +2180,9 @@ TEST_F(ModDokuUIHostTest, ClosingASavedDocumentAsksForItsStatusWithTheModeY) {
     close();
     EXPECT_FALSE(asked) << "not saved since it opened";
     EXPECT_EQ(inside->GetStatus(), kInProof);
+    // The pending jobs go, and the jobs of the statuses the file passed, previews included.
+    EXPECT_EQ(jobs.calls, (std::vector<std::string>{"submit", "workflow 602 1"}));
+    jobs.calls.clear();
     while (hostsim::HostUI::Get().HasDialogStep())
         hostsim::HostUI::Get().TakeDialogStep();
 
@@ -2067,6 +2195,7 @@ TEST_F(ModDokuUIHostTest, ClosingASavedDocumentAsksForItsStatusWithTheModeY) {
     close();
     EXPECT_TRUE(asked);
     EXPECT_EQ(inside->GetStatus(), kApproved);
+    EXPECT_EQ(jobs.calls, std::vector<std::string>{"submit"}) << "the status set at the close queues no status jobs";
     // The dialog sets the status; storing the document's pending records writes its workflow
     // object, which sends that status again.
     ASSERT_EQ(g_statusCalls.size(), 2u);
@@ -2103,7 +2232,17 @@ public:
 TEST_F(ModDokuUIHostTest, AnOpenedDocumentTellsTheFirstMissingRightAndItsRenumberedPages) {
     ASSERT_NO_FATAL_FAILURE(GiveOpenRights());
     NumberTexts texts;
-    testsupport::ScopedSlot<IxAlertHook> recordAlerts{IxAlertHookSlot, RecordAlert};
+    // Each note is up while the application is busy, so that menu actions wait for it.
+    static VeskLayoutAppImpl *s_app = nullptr;
+    static std::vector<int32_t> s_busyAtNote;
+    s_app = app.get();
+    s_busyAtNote.clear();
+    testsupport::ScopedSlot<IxAlertHook> recordAlerts{
+        IxAlertHookSlot,
+        [](const ZTWString &text, const ZTWString &title, int16_t buttons, int16_t icon, int16_t button) {
+            s_busyAtNote.push_back(s_app->IsBusy());
+            return RecordAlert(text, title, buttons, icon, button);
+        }};
     // File 602 is marked as renumbered, the flyer's file is not.
     constexpr int32_t kRenumbered = 602;
     Document *renumbered = Open(kRenumbered);
@@ -2133,6 +2272,9 @@ TEST_F(ModDokuUIHostTest, AnOpenedDocumentTellsTheFirstMissingRightAndItsRenumbe
                                          << c.renumberedFile;
     }
     EXPECT_EQ(testsupport::QueuedMessages(messages).size(), std::size(cases)) << "each announced all the same";
+    EXPECT_EQ(s_busyAtNote, std::vector<int32_t>(s_busyAtNote.size(), 1));
+    EXPECT_EQ(s_busyAtNote.size(), 7u);
+    EXPECT_EQ(app->IsBusy(), 0) << "the previous value is back";
 
     BatchRunning batch;
     g_openGrants = OpenGrants{0, 0, 0};
