@@ -196,40 +196,7 @@ void DlgPdfJobDoc::OnControlEvent(int32_t widgetId, int32_t event) {
 int32_t DlgPdfJobDoc::AddChosenDocuments() {
     DataModelFactory *factory = App() ? App()->GetDataModelFactory() : nullptr;
     PalSelectDocList *documents = GetDocumentList();
-    if (!factory || !documents)
-        return 0;
-    const ZTKeyArr &mainVariants = GetTopVariantKeys();
-    ZTKeyArr files, variants, folios;
-    // The chooser's own record of the documents selected in its list.
-    const int32_t count = DlgSelectDoc::GetSelectedCount();
-    for (int32_t i = 0; i < count; ++i) {
-        DocParam chosen;
-        if (const int32_t rc = DlgSelectDoc::FillDocParam(i, chosen, kCommandOk); rc != 0)
-            return rc;
-        const int32_t document = chosen._nDokKey;
-        for (int32_t j = 0; j < mainVariants.GetCount(); ++j) {
-            dokData row;
-            int32_t rc = ClientDokMgr(factory).LoadByKey(dokKeyObj(document, mainVariants.GetAt(j)), row, 0);
-            // A document not seen in this main variant has no files there.
-            if (rc == VESKNGERR_DOK_NOT_IN_DB)
-                continue;
-            if (rc != 0)
-                return rc;
-            ZTObjArr rows;
-            if (rc = ClientDvfMgr(factory).LoadByDocVariant(dvaKeyObj(row.dokdvakeyi), 1, rows); rc != 0)
-                return rc;
-            for (int32_t k = 0; k < rows.GetCount(); ++k) {
-                rc = files.Add(static_cast<const dvfData *>(rows.GetAt(k))->dvfkeyi);
-                if (rc == 0)
-                    rc = variants.Add(GetSelectedVariantKey());
-                if (rc == 0)
-                    rc = folios.Add(GetSelectedPaginationKey());
-                if (rc != 0)
-                    return rc;
-            }
-        }
-    }
-    return files.GetCount() > 0 ? documents->AddDocuments(files, variants, folios) : 0;
+    return factory && documents ? AddSelectedFilesTo(*factory, *documents) : 0;
 }
 
 void DlgPdfJobDoc::OnOk() {

@@ -1,6 +1,8 @@
 #include "modules/docpalette/DlgSelectDoc.h"
 
+#include "app/contracts/DocParam.h"
 #include "app/contracts/LanguageContext.h"
+#include "app/modules/PalSelectDocList.h"
 #include "app/core/DlgSelectDocumentMessage.h"
 #include "app/core/ModContextPtr.h"
 #include "datamodel/dvaData.h"
@@ -776,4 +778,38 @@ int32_t DlgSelectDoc::PresetSettings(ZTConfig *config, const DocParam &param) {
     if (param._nPavKey != 0)
         ZTDiscard(config->SetLong("paginavariantkey", param._nPavKey), "an unstored key opens at the default");
     return 0;
+}
+
+int32_t DlgSelectDoc::AddSelectedFilesTo(DataModelFactory &factory, PalSelectDocList &documents) {
+    const ZTKeyArr &topVariants = GetTopVariantKeys();
+    ZTKeyArr files, variants, paginations;
+    // The base chooser's record of each document selected in its list.
+    const int32_t count = DlgSelectDoc::GetSelectedCount();
+    for (int32_t i = 0; i < count; ++i) {
+        DocParam chosen;
+        if (const int32_t rc = DlgSelectDoc::FillDocParam(i, chosen, kCommandOk); rc != 0)
+            return rc;
+        for (int32_t j = 0; j < topVariants.GetCount(); ++j) {
+            dokData row;
+            int32_t rc = ClientDokMgr(&factory).LoadByKey(dokKeyObj(chosen._nDokKey, topVariants.GetAt(j)), row, 0);
+            // A document not seen in this project variant has no files there.
+            if (rc == VESKNGERR_DOK_NOT_IN_DB)
+                continue;
+            if (rc != 0)
+                return rc;
+            ZTObjArr rows;
+            if (rc = ClientDvfMgr(&factory).LoadByDocVariant(dvaKeyObj(row.dokdvakeyi), 1, rows); rc != 0)
+                return rc;
+            for (int32_t k = 0; k < rows.GetCount(); ++k) {
+                rc = files.Add(static_cast<const dvfData *>(rows.GetAt(k))->dvfkeyi);
+                if (rc == 0)
+                    rc = variants.Add(GetSelectedVariantKey());
+                if (rc == 0)
+                    rc = paginations.Add(GetSelectedPaginationKey());
+                if (rc != 0)
+                    return rc;
+            }
+        }
+    }
+    return files.GetCount() > 0 ? documents.AddDocuments(files, variants, paginations) : 0;
 }

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <new>
 
+class PalSelectDocList;
 class DataModelFactory;
 class DlgSelectDocumentMessage;
 class IxListBox;
@@ -195,6 +196,9 @@ protected:
         return documents ? documents->GetItemCount() : 0;
     }
     static lanKeyObj ContentLanguage();
+    // The variant files of each document selected in the list, in every top variant the document
+    // is seen in, handed to the list of chosen documents with the chosen variant and pagination.
+    [[nodiscard]] int32_t AddSelectedFilesTo(DataModelFactory &factory, PalSelectDocList &documents);
 
 private:
     void ReadVariantSelection();

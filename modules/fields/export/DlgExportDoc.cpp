@@ -128,39 +128,7 @@ int32_t DlgExportDoc::AddChosenDocuments() {
     auto *app = dynamic_cast<VeskLayoutAppImpl *>(App());
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     PalSelectDocList *documents = GetDocumentList();
-    if (!factory || !documents)
-        return 0;
-    const ZTKeyArr &mainVariants = GetTopVariantKeys();
-    ZTKeyArr files, variants, paginations;
-    // The base chooser's record of each document selected in its list.
-    const int32_t count = DlgSelectDoc::GetSelectedCount();
-    for (int32_t i = 0; i < count; ++i) {
-        DocParam chosen;
-        if (const int32_t rc = DlgSelectDoc::FillDocParam(i, chosen, kCommandOk); rc != 0)
-            return rc;
-        for (int32_t j = 0; j < mainVariants.GetCount(); ++j) {
-            dokData row;
-            int32_t rc = ClientDokMgr(factory).LoadByKey(dokKeyObj(chosen._nDokKey, mainVariants.GetAt(j)), row, 0);
-            // A document not seen in this project variant has no files there.
-            if (rc == VESKNGERR_DOK_NOT_IN_DB)
-                continue;
-            if (rc != 0)
-                return rc;
-            ZTObjArr rows;
-            if (rc = ClientDvfMgr(factory).LoadByDocVariant(dvaKeyObj(row.dokdvakeyi), 1, rows); rc != 0)
-                return rc;
-            for (int32_t k = 0; k < rows.GetCount(); ++k) {
-                rc = files.Add(static_cast<const dvfData *>(rows.GetAt(k))->dvfkeyi);
-                if (rc == 0)
-                    rc = variants.Add(GetSelectedVariantKey());
-                if (rc == 0)
-                    rc = paginations.Add(GetSelectedPaginationKey());
-                if (rc != 0)
-                    return rc;
-            }
-        }
-    }
-    return files.GetCount() > 0 ? documents->AddDocuments(files, variants, paginations) : 0;
+    return factory && documents ? AddSelectedFilesTo(*factory, *documents) : 0;
 }
 
 void DlgExportDoc::OnOk() {
