@@ -126,6 +126,12 @@ public:
         (void)key;
         return 0;
     }
+    // 1 when the picture connector marks the asset, which the component thumbnails show; a module
+    // without the standard connector marks none.
+    virtual int32_t IsImageMarked(int32_t key) {
+        (void)key;
+        return 0;
+    }
     // --- placing components: the file a new picture is given ---
     // The version and kind (2 high resolution, 3 FPO) of the file the image is placed from, which
     // its image slug records; a module that tells none answers 0 with both 0.

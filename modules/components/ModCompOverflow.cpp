@@ -304,9 +304,10 @@ int32_t ModComp::FitTextToFrame(const IxUIDRef &document, const IxUIDRef &frame,
             if (read(story, start, end, value) != 0 || value == kMixed || step == 0.0 ||
                 (overflows && value <= floor) || (!overflows && value >= reference))
                 return 0;
-            if (!overflows && value >= reference - step)
+            // The step's size is compared: its sign is set for the last round's direction.
+            if (!overflows && value >= reference - std::fabs(step))
                 step = value - reference;
-            else if (overflows && value < floor + step)
+            else if (overflows && value < floor + std::fabs(step))
                 step = value - floor;
         }
         step = overflows ? std::fabs(step) : -std::fabs(step);
@@ -320,7 +321,8 @@ int32_t ModComp::FitTextToFrame(const IxUIDRef &document, const IxUIDRef &frame,
             const double reference = referenceAt(start);
             double next = value - step;
             bool stop = false;
-            if (!overflows && reference - step <= value) {
+            // A growing run stops at its reference rather than passing it by a step.
+            if (!overflows && reference - std::fabs(step) <= value) {
                 next = reference;
                 stop = true;
             } else if (next < floor) {

@@ -3,22 +3,10 @@
 #include "base/core/container/LBArray2.h"
 
 #include <algorithm>
-#include <cwctype>
 #include <set>
 #include <utility>
 
 namespace categorysync {
-
-namespace {
-
-std::u16string Folded(const ZTWString &text) {
-    std::u16string out;
-    for (int32_t i = 0; i < text.GetLength(); ++i)
-        out.push_back(static_cast<char16_t>(std::towlower(static_cast<wint_t>(text.GetAt(i)))));
-    return out;
-}
-
-} // namespace
 
 int32_t Candidates(const std::vector<ListedElement> &listed, int32_t sourceElement, int32_t ownVariant,
                    LBArray2 &out) {
@@ -37,7 +25,7 @@ int32_t Candidates(const std::vector<ListedElement> &listed, int32_t sourceEleme
         }
     }
     std::stable_sort(entries.begin(), entries.end(),
-                     [](const auto &a, const auto &b) { return Folded(a.first) < Folded(b.first); });
+                     [](const auto &a, const auto &b) { return a.first.CompareNoCase(b.first) < 0; });
     for (const auto &entry : entries) {
         if (const int32_t rc = out.Add(entry.first, entry.second)) {
             out.Clear();

@@ -1,6 +1,8 @@
 #include "modules/compui/CompImageListData.h"
 
+#include "app/contracts/IModPict.h"
 #include "app/core/FrontDocumentSeam.h"
+#include "app/core/ModPictPtr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTImageList.h"
 #include "base/core/object/ZTErrors.h"
@@ -47,6 +49,7 @@ void CompImageListData::Empty() {
         comp_image_list_data::Drop(bitmap);
     m_bitmaps.clear();
     m_placed.FreeBlock();
+    m_marked.FreeBlock();
 }
 
 int32_t CompImageListData::SetElement(const proKeyObj &key, int32_t force) {
@@ -102,6 +105,11 @@ int32_t CompImageListData::Fill(const proKeyObj &key, const ZTObjArr &components
             if (front->FindInVariantFiles(component->GetKey(), &variant))
                 rc = m_placed.Add(component->GetData().komkeyi);
         }
+        if (rc == 0 && image != 0) {
+            ModPictPtr pictures;
+            if (pictures && pictures->IsImageMarked(image))
+                rc = m_marked.Add(component->GetData().komkeyi);
+        }
         if (rc == 0)
             rc = m_keys.Add(component->GetKey());
         if (rc == 0) {
@@ -127,6 +135,11 @@ int32_t CompImageListData::GetState(int32_t index) const {
     return key && m_placed.Find(key->komkeyi) >= 0 ? kPlacedHere : kNotPlacedHere;
 }
 
+bool CompImageListData::IsMarked(int32_t index) const {
+    const komKeyObj *key = GetComponentKey(index);
+    return key && m_marked.Find(key->komkeyi) >= 0;
+}
+
 const ZTWString &CompImageListData::GetName(int32_t index) const {
     return index >= 0 && index < static_cast<int32_t>(m_names.size()) ? m_names[size_t(index)] : comp_image_list_data::NoName();
 }
@@ -148,6 +161,7 @@ ZTDrawPrimitive *CompImageListData::GetItem(int32_t index) {
         m_item->SetBitmap(m_bitmaps[size_t(index)]);
     m_item->SetSelected(GetView() && GetView()->IsSelected(index) ? 1 : 0);
     m_item->SetMarkerKind(GetState(index));
+    m_item->SetCrossedOut(IsMarked(index) ? 1 : 0);
     return m_item->GetImpl();
 }
 

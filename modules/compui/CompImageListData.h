@@ -1,7 +1,8 @@
 // The thumbnails of an element's components beside the component list: one picture per listed
 // component with its name, state 1 for a component placed in the front document's variant and 2
 // for any other. An asset component without a thumbnail of its own shows its image's, which is
-// then stored as the component's preview.
+// then stored as the component's preview. An asset whose image the picture connector marks
+// carries the marked flag.
 #pragma once
 
 #include "base/core/container/ZTKeyArr.h"
@@ -48,6 +49,7 @@ public:
 
     // What GetItem gives the item at the index.
     int32_t GetState(int32_t index) const;
+    bool IsMarked(int32_t index) const;
     const ZTWString &GetName(int32_t index) const;
     const ZTBitMapRef &GetBitmap(int32_t index) const;
     const komKeyObj *GetComponentKey(int32_t index) const;
@@ -62,6 +64,7 @@ private:
     ZTObjArr m_keys;
     std::vector<ZTBitMapRef> m_bitmaps;
     ZTKeyArr m_placed;
+    ZTKeyArr m_marked;
     uint16_t m_width = 100;
     uint16_t m_height = 100;
     IxImageListItem *m_item = nullptr;

@@ -458,6 +458,11 @@ int32_t ModPict::IsImageExpired(int32_t key) {
     return connector && connector->IsPictureExpired(key) ? 1 : 0;
 }
 
+int32_t ModPict::IsImageMarked(int32_t key) {
+    auto *standard = dynamic_cast<ZentPictCon2 *>(GetPictCon());
+    return standard && key != 0 && standard->IsImageMarked(key) ? 1 : 0;
+}
+
 int32_t ModPict::GetPlacementFile(int32_t key, int16_t &version, int16_t &kind) {
     ZTWString path;
     return PictGetPlacementFile(key, version, path, kind);

@@ -250,6 +250,7 @@ public:
     [[nodiscard]] int32_t PreloadImages(const IxUIDRef &document, int32_t useDataModel) override;
     // The connector's expiry test.
     int32_t IsImageExpired(int32_t key) override;
+    int32_t IsImageMarked(int32_t key) override;
     // The placed file's version and kind, as the placement file function finds them.
     [[nodiscard]] int32_t GetPlacementFile(int32_t key, int16_t &version, int16_t &kind) override;
     [[nodiscard]] int32_t GetImageClusters(int32_t key, ZTKeyArr &clusters) override;

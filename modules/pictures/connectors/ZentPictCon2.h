@@ -100,6 +100,8 @@ public:
     void TouchThumbnailList(ZentPict2 *record);
     void RemoveFromThumbnailList(ZentPict2 *record);
     bool GetRecordRow(int32_t key, bldData &row);
+    // The asset row carries the "Don't use" mark (bldnvls 1); false for an asset not found.
+    bool IsImageMarked(int32_t key);
     // The asset's clusters while clusters are in use: (name, key) of each one once, or its keys
     // (object-cluster rows of kind 140); empty otherwise.
     [[nodiscard]] int32_t GetPictureClusterNames(int32_t key, LBArray2 &out);

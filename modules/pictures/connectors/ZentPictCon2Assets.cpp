@@ -43,6 +43,11 @@ bool ZentPictCon2::IsPictureExpired(int32_t key) {
     return !row.bldused.IsNull() && row.bldused <= now;
 }
 
+bool ZentPictCon2::IsImageMarked(int32_t key) {
+    bldData row;
+    return GetRecordRow(key, row) && row.bldnvls == 1;
+}
+
 bool ZentPictCon2::IsPictureLocked(int32_t key) {
     ZentPict2 *record = nullptr;
     return GetRecord(key, record) == 0 && record->GetRow().bldspes != 0;

@@ -54,6 +54,11 @@ TEST(CompCategorySyncTest, TheCandidatesAreTheOtherElementsOnceSortedWithTheOwnV
     ASSERT_EQ(categorysync::Candidates(listed, 1, own, out), 0);
     EXPECT_EQ(Read(out), (std::vector<std::pair<std::u16string, int32_t>>{
                              {u"apples", 3}, {u"bananas", 5}, {u"Pears", 2}}));
+
+    // Capital umlauts fold to their small letters too.
+    const std::vector<ListedElement> umlauts = {Listed(7, own, u"\u00C4rger"), Listed(8, own, u"\u00E4pfel")};
+    ASSERT_EQ(categorysync::Candidates(umlauts, 1, own, out), 0);
+    EXPECT_EQ(Read(out), (std::vector<std::pair<std::u16string, int32_t>>{{u"\u00E4pfel", 8}, {u"\u00C4rger", 7}}));
 }
 
 // Only global, loaded components of the category that are no copy texts are replaced, those not

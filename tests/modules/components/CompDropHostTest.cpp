@@ -928,7 +928,9 @@ public:
         return 0;
     }
     int32_t IsImageExpired(int32_t key) override { return key == expired ? 1 : 0; }
+    int32_t IsImageMarked(int32_t key) override { return key == marked ? 1 : 0; }
     int32_t expired = 0;
+    int32_t marked = 0;
 };
 
 class DropPicturesUI : public IxModule, public testsupport::PictUIModuleDouble {
@@ -1438,6 +1440,8 @@ TEST_F(CompDropHostTest, TheThumbnailsShowThePlacedStateAndAnAssetWithoutItsOwnT
         }
         EXPECT_EQ(states, (std::map<int32_t, int32_t>{{kShelf, 1}, {kSign, 2}, {kWebOnly, 2}, {kElsewhere, 2}, {kGlobal, 2}, {kAsset, 2}}));
         ASSERT_GE(assetIndex, 0);
+        for (int32_t i = 0; i < list.GetCount(); ++i)
+            EXPECT_FALSE(list.IsMarked(i)) << "no pictures module: nothing marked";
         const ZTBitMap *imageThumbnail = list.GetBitmap(assetIndex).GetBitMap();
         ASSERT_NE(imageThumbnail, nullptr);
         EXPECT_NE(imageThumbnail, standIn.GetBitMap()) << "the image's own thumbnail";
@@ -1458,6 +1462,22 @@ TEST_F(CompDropHostTest, TheThumbnailsShowThePlacedStateAndAnAssetWithoutItsOwnT
         EXPECT_EQ(static_cast<const komKeyObj &>(*selected.GetAt(0)).komkeyi, kAsset);
         const int32_t again = view.selection.empty() ? -1 : view.selection[0];
         EXPECT_EQ(list.GetBitmap(again).GetBitMap(), imageThumbnail);
+
+        // The image the picture connector marks carries the flag on its asset component only.
+        {
+            DropPictures pictures;
+            pictures.marked = kImage;
+            ASSERT_EQ(list.SetElement(proKeyObj(kFruitStand, Flyer::kVariant), 1), 0) << log.All();
+            std::vector<int32_t> marked;
+            for (int32_t i = 0; i < list.GetCount(); ++i)
+                if (list.IsMarked(i))
+                    marked.push_back(list.GetComponentKey(i)->komkeyi);
+            EXPECT_EQ(marked, std::vector<int32_t>{kAsset});
+            pictures.marked = 0;
+            ASSERT_EQ(list.SetElement(proKeyObj(kFruitStand, Flyer::kVariant), 1), 0) << log.All();
+            for (int32_t i = 0; i < list.GetCount(); ++i)
+                EXPECT_FALSE(list.IsMarked(i)) << "the marks are read anew on every fill";
+        }
 
         // No element: nothing shown and nothing selected.
         ASSERT_EQ(list.SetElement(proKeyObj(0, 0), 1), 0);

@@ -38,6 +38,19 @@
 #include "modules/components/ModComp.h"
 #include "platform/hostsim/model/graphics/GraphicAttributes.h"
 #include "platform/hostsim/model/graphics/Swatches.h"
+#include "host/document/documents/InTextUtilsStyleRoutines.h"
+#include "host/document/startup/InStoriesFacadeRoutines.h"
+#include "host/values/text/IxStyleInImpl.h"
+#include "ix/objects/IxStyle.h"
+#include "ix/utils/IxStoriesFacadeSlot.h"
+#include "platform/hostsim/runtime/HostRuntime.h"
+#include "platform/hostsim/sdk/AttributeBossList.h"
+#include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/ObjectModel.h"
+#include "platform/hostsim/sdk/TextTypes.h"
+#include "platform/hostsim/sdk/UtilsBoss.h"
 #include "tests/host/document/storage/StorageHost.h"
 #include "tests/support/ObjectModelSlots.h"
 #include "tests/support/TestText.h"
@@ -273,6 +286,100 @@ TEST_F(CompLayoutHostTest, AFrameOfAnotherShapeOrMethodKeepsItsSize) {
             EXPECT_EQ(after, before) << method;
         }
     }
+}
+
+// Text fitting by point size on a fitting frame: each round the runs grow by the step back to the
+// size of the paragraph style applied at them, and no further; an overflowing frame's runs shrink
+// until the text fits.
+class TextFittingHostTest : public CompLayoutHostTest {
+protected:
+    static constexpr ClassID kPointSize = 0x1B03, kCharacterStrand = 0x235, kParagraphStrand = 0x236;
+    static AttributeBossList Size(double points) {
+        AttributeBossList list;
+        InterfacePtr<IAttrRealValue> a(static_cast<IAttrRealValue *>(
+            GetObjectModelInstance()->CreateObject(kPointSize, IAttrRealValue::kDefaultIID)));
+        EXPECT_TRUE(a);
+        if (a) {
+            a->SetRealValue(points);
+            list.ApplyAttribute(a.get(), kPointSize);
+        }
+        return list;
+    }
+    // The story of a new frame, its paragraphs under a style of the size when one is given, then
+    // every character set to the override size.
+    UID Frame(const PMRect &bounds, const std::u16string &text, double styleSize, double override) {
+        const UID frame = host.driver.TextFrame(doc, layer, bounds);
+        const UID story = host.driver.StoryOf(doc, frame);
+        EXPECT_TRUE(host.driver.SetStoryText(doc, story, text));
+        InterfacePtr<ITextCommandMaker> commands(
+            static_cast<ITextCommandMaker *>(doc->Instantiate(story, ITextCommandMaker::kDefaultIID)));
+        const int32_t length = static_cast<int32_t>(text.size());
+        if (styleSize > 0) {
+            InterfacePtr<ITextStyleRoutines> maker(static_cast<ITextStyleRoutines *>(UtilsBoss::QueryUtils(0xCA15)));
+            InterfacePtr<IStyleTablesHolder> workspace(
+                static_cast<IStyleTablesHolder *>(doc->Instantiate(doc->GetRootUID(), IStyleTablesHolder::kDefaultIID)));
+            const AttributeBossList own = Size(styleSize);
+            UID style = kInvalidUID;
+            EXPECT_EQ(maker->CreateParagraphStyle(&own, workspace.get(), PMString(std::u16string(u"Price text")),
+                                                  kInvalidUID, kInvalidUID, 0, 0, 0, 0, kInvalidUID, style, -1),
+                      0);
+            InterfacePtr<ICommand> apply(commands->CreateApplyStyleCommand(0, length, style, kParagraphStrand, 1, 0, 0));
+            EXPECT_EQ(CmdUtils::ProcessCommand(apply.get()), kSuccess);
+        }
+        const AttributeBossList size = Size(override);
+        InterfacePtr<ICommand> apply(commands->CreateApplyAttributesCommand(RangeData(0, length), size, kCharacterStrand));
+        EXPECT_EQ(CmdUtils::ProcessCommand(apply.get()), kSuccess);
+        return frame;
+    }
+    double PointSize(UID frame, int32_t position) {
+        IxUIDRef story;
+        int32_t start = 0, end = 0, length = 0;
+        EXPECT_EQ(IxTextUtils::GetStoryOfFrame(H(frame), story, start, end, length), 0);
+        double size = -1;
+        EXPECT_EQ(IxTextUtils::GetCharAttribute(story, position, size), 0);
+        return size;
+    }
+    int32_t Fit(UID frame, double smallest) {
+        IxLayObj layout(1);
+        const IxUIDRefList items(H(frame));
+        EXPECT_EQ(IxLayObjUtils::GetLayObj(items, layout, 0, 0, nullptr, nullptr), 0);
+        return components.FitTextToFrame(Doc(), H(frame), layout, 8, smallest);
+    }
+    testsupport::ScopedSlot<IxTextUtilsHost> textUtils{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> storyFacades{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+    testsupport::ScopedSlot<IxImplFamily<IIxStyle>> styleValues{IxStyleHostSlot, IxStyleInImplFamily};
+};
+
+TEST_F(TextFittingHostTest, AFittingFramesTextGrowsBackToItsParagraphStylesSizeAndNoFurther) {
+    // Room for many lines: the text fits at every size tried.
+    const UID frame = Frame(PMRect(40, 60, 400, 500), u"Strawberries, fresh from the field", 12, 9);
+    ASSERT_EQ(Overflows(frame), 0);
+    ASSERT_DOUBLE_EQ(PointSize(frame, 0), 9);
+    ASSERT_EQ(Fit(frame, 6), 0);
+    EXPECT_NEAR(PointSize(frame, 0), 12, 1e-9) << "the style's size, not a fixed reference";
+    EXPECT_NEAR(PointSize(frame, 20), 12, 1e-9);
+    // Already at the style's size: nothing changes.
+    ASSERT_EQ(Fit(frame, 6), 0);
+    EXPECT_NEAR(PointSize(frame, 0), 12, 1e-9);
+}
+
+TEST_F(TextFittingHostTest, AnOverflowingFramesTextShrinksUntilItFitsAndNeverBelowTheSmallestSize) {
+    // Lines as high as their text: a smaller size makes room.
+    struct RealFonts {
+        RealFonts() { hostsim::HostRuntime::Get().SetTextMetrics(hostsim::HostRuntime::TextMetrics::kRealFonts); }
+        ~RealFonts() { hostsim::HostRuntime::Get().SetTextMetrics(hostsim::HostRuntime::TextMetrics::kFixed); }
+    } metrics;
+    std::u16string text;
+    for (int i = 0; i < 6; ++i)
+        text += u"Our strawberries are picked by hand every morning. ";
+    const UID frame = Frame(PMRect(40, 60, 240, 120), text, 12, 12);
+    ASSERT_EQ(Overflows(frame), 1);
+    ASSERT_EQ(Fit(frame, 4), 0);
+    const double size = PointSize(frame, 0);
+    EXPECT_LT(size, 12);
+    EXPECT_GE(size, 4);
+    EXPECT_EQ(Overflows(frame), 0) << size;
+    EXPECT_NEAR(PointSize(frame, static_cast<int32_t>(text.size()) - 1), size, 1e-9) << "every run shrinks alike";
 }
 
 } // namespace comp_layout_host_test

@@ -331,6 +331,15 @@ TEST_F(ConnectorTest, FlagsOfAnAssetComeFromItsCachedRow) {
     for (const auto &c : cases)
         EXPECT_EQ(connector->HasPictureFlag(kKettle, c.flag), c.set) << c.flag;
     EXPECT_FALSE(connector->HasPictureFlag(kMissing, 1));
+    EXPECT_FALSE(connector->IsImageMarked(kKettle));
+    EXPECT_FALSE(connector->IsImageMarked(kMissing));
+    // The "Don't use" mark is the one the component thumbnails show.
+    Sql("UPDATE bld SET bldnvls = 1 WHERE bldkeyi = " + std::to_string(kKettle));
+    ZTKeyArr kettle;
+    ASSERT_EQ(kettle.Add(kKettle), 0);
+    connector->ReloadRecords(&kettle);
+    EXPECT_TRUE(connector->IsImageMarked(kKettle));
+    EXPECT_FALSE(connector->IsImageMarked(kTeapot));
     EXPECT_TRUE(connector->IsPictureLocked(kKettle));
     EXPECT_FALSE(connector->IsPictureLocked(kTeapot));
     EXPECT_EQ(connector->GetPictureType(kTeapot), 16100901);
