@@ -77,7 +77,9 @@ public:
         m_targetFile = target;
     }
     [[nodiscard]] int32_t SetComponents(const ZTObjArr &components) { return m_components.CopyFrom(components); }
+    const ZTObjArr &GetComponents() const { return m_components; }
     void SetStackingFromDatabase(int32_t flag) { m_stackingFromDatabase = flag; }
+    int32_t GetStackingFromDatabase() const { return m_stackingFromDatabase; }
 
     // One sub-command per component that passes the gate; the first error ends the run, else
     // message 1030.

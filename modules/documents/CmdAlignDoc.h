@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+class DataModelFactory;
 class IxUIDRef;
 class VeskLayoutAppImpl;
 class ZTObjArr;
@@ -20,6 +21,10 @@ public:
     static constexpr int32_t kKind = 51;
     // Posted after a successful alignment, replacing a queued one.
     static constexpr int32_t kAlignedMessage = 1030;
+    // The edition whose price bands' categories are never aligned.
+    static constexpr int16_t kReducedPriceEdition = 12;
+    // The command path's switch for a run of its own on a document.
+    static constexpr int16_t kOwnCommand = 0;
 
     explicit CmdAlignDoc(VeskLayoutAppImpl *application);
 
@@ -31,7 +36,7 @@ public:
     // Not owned; may stay null.
     void SetProgress(ZTNotify *progress) { m_progress = progress; }
 
-    // 0 unless both documents are open; else the alignment's result.
+    // The alignment's result, 0 unless both documents are open; on 0 message 1030 is posted.
     [[nodiscard]] int32_t Do() override;
     [[nodiscard]] int32_t Undo() override { return 0; }
     [[nodiscard]] int32_t Redo() override { return 0; }
@@ -43,6 +48,9 @@ protected:
     [[nodiscard]] virtual int32_t AlignComponents(const IxUIDRef &targetDocument, const ZTObjArr &components);
 
 private:
+    [[nodiscard]] int32_t AlignOpenDocuments(DataModelFactory *factory, const IxUIDRef &sourceDocument,
+                                             const IxUIDRef &targetDocument);
+
     VeskLayoutAppImpl *m_application;
     dvfKeyObj m_source;
     dvfKeyObj m_targetFile;

@@ -122,7 +122,7 @@ int32_t DocPageRecords::ArrangeSpreads(const IxUIDRef &host, const ZTObjArr &row
             IxUIDRef page;
             IxLayObjInfo info;
             if (!move && (!PageAt(host, cursor + count + 1, page, info) ||
-                          info.GetPageIndex() != Row(rows, i).dpgspos || info.GetSpread() != firstInfo.GetSpread()))
+                          info.GetPagePos() != Row(rows, i).dpgspos || info.GetSpread() != firstInfo.GetSpread()))
                 move = true;
             ++count;
         }

@@ -4,6 +4,8 @@
 #include "datamodel/dokData.h"
 #include "datamodel/dpgData.h"
 #include "datamodel/kavData.h"
+#include "ix/objects/IxLayObjInfo.h"
+#include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/utils/IxUIDRefUtils.h"
@@ -20,7 +22,14 @@ int32_t DocPageRecords::Collect(const IxUIDRef &document, const dokKeyObj &dok, 
     for (int32_t s = 0; rc == 0 && s < spreads.GetCount(); ++s) {
         // The spread's page count.
         const int32_t pages = IxUIDRefUtils::GetGeometryValue(*spreads.GetAt(s));
-        for (int32_t position = 0; rc == 0 && position < pages; ++position) {
+        for (int32_t inSpread = 0; rc == 0 && inSpread < pages; ++inSpread) {
+            // The page's place in its spread as the open compares it: a spread that starts on
+            // the right counts from 1.
+            IxUIDRef page;
+            IxLayObjInfo info;
+            IxUIDRefUtils::GetRelatedOne(page, document, pageIndex);
+            const int32_t position =
+                !page.IsNull() && IxLayObjUtils::GetPageInfo(page, info) == 0 ? info.GetPagePos() : inSpread;
             for (int32_t v = 0; rc == 0 && v < variants.GetCount(); ++v) {
                 dpgData row;
                 row.Clear();

@@ -42,6 +42,7 @@
 #include "managers/proxies/DocumentRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/jobs/DlgJob.h"
+#include "modules/jobs/DlgJobReceiver.h"
 #include "modules/jobs/ModJobReceivers.h"
 #include "modules/jobs/PalJobList.h"
 #include "modules/jobs/PalJobListDunka.h"
@@ -280,6 +281,31 @@ int32_t ModJobUI::AskAcceptJob(const aufKeyObj &key, ZTObjArr &changed) {
     if (IxModalAlert(GetTextById(kAskAccept), IxAlertYes | IxAlertNo, kQuestion, IxAlertYes) != IxAlertYes)
         return 0;
     return jobs.AcceptJob(key, user, changed);
+}
+
+int32_t ModJobUI::ChooseRecipients(LBArray2 &users, LBArray2 &groups, int32_t &chosen) {
+    chosen = 0;
+    DlgJobReceiver dialog(GetApp());
+    dialog.SetRecipients(users, groups);
+    if (const int32_t rc = dialog.DoModal())
+        return rc;
+    if (dialog.GetResult() != dialog.GetOkButtonId())
+        return 0;
+    LBArray2 newUsers, newGroups;
+    if (const int32_t rc = dialog.GetRecipients(newUsers, newGroups))
+        return rc;
+    // Both lists or neither: a half-taken choice would assign other people than were chosen.
+    LBArray2 oldUsers;
+    if (const int32_t rc = oldUsers.CopyFrom(users))
+        return rc;
+    if (const int32_t rc = users.CopyFrom(newUsers))
+        return rc;
+    if (const int32_t rc = groups.CopyFrom(newGroups)) {
+        ZTDiscard(users.CopyFrom(oldUsers), "the lists it copied back were just read");
+        return rc;
+    }
+    chosen = 1;
+    return 0;
 }
 
 int32_t ModJobUI::CreateJobForImages(ZTObjArr assets) {

@@ -54,6 +54,7 @@ public:
     [[nodiscard]] int32_t OpenJobImages(const Job &job, const ZTObjArr &assets, ZTObjArr &changed);
     [[nodiscard]] int32_t AskAcceptJob(const aufKeyObj &job, ZTObjArr &changed);
     [[nodiscard]] int32_t CreateJobForImages(ZTObjArr assets) override;
+    [[nodiscard]] int32_t ChooseRecipients(LBArray2 &users, LBArray2 &groups, int32_t &chosen) override;
     void SetLanguageContext(const LanguageContext &language) override;
 
 private:

@@ -91,7 +91,8 @@ void DlgEditIndex::UpdateControls() {
     for (int32_t i = 0; ok && i < rows.GetCount(); ++i) {
         const ZTWString &name = dlg_edit_index::NameAt(m_gridData->GetRows(), i);
         ok = name.GetLength() > 0;
-        changed = changed || name.Compare(dlg_edit_index::NameAt(rows, i)) != 0;
+        // Character by character: spellings the language sorts alike are still another name.
+        changed = changed || name != dlg_edit_index::NameAt(rows, i);
     }
     EnableControl(GetOkButtonId(), ok && changed ? 1 : 0);
 }

@@ -407,14 +407,29 @@ int32_t DlgGenerateIndex::Generate(const IxUIDRef &frame) const {
     int32_t start = 0, end = 0, length = 0;
     if (const int32_t rc = IxTextUtils::GetStoryOfFrame(frame, story, start, end, length))
         return rc;
-    int32_t deleted = 0;
-    if (end > start)
-        if (const int32_t rc = IxTextUtils::DeleteText(story, 0, end - start, &deleted))
-            return rc;
+    // The new index is complete before the frame's text goes, and the old text is kept until
+    // the new one stands: a failure leaves the frame as it was.
     IxStory text(1);
     if (const int32_t rc = GenerateIndexText(text))
         return rc;
-    return IxStoryUtils::PutStoryRange(text, story, 0);
+    const int32_t count = end > start ? end - start : 0;
+    IxStory old(1);
+    if (count > 0)
+        if (const int32_t rc = IxStoryUtils::ReadStoryRange(story, old, 0, count))
+            return rc;
+    int32_t deleted = 0;
+    if (count > 0)
+        if (const int32_t rc = IxTextUtils::DeleteText(story, 0, count, &deleted))
+            return rc;
+    int32_t inserted = 0;
+    const int32_t rc = IxStoryUtils::PutStoryRange(text, story, 0, nullptr, &inserted);
+    if (rc == 0 || deleted == 0)
+        return rc;
+    int32_t removed = 0;
+    if (inserted > 0 && IxTextUtils::DeleteText(story, 0, inserted, &removed) != 0)
+        return rc;
+    ZTDiscard(IxStoryUtils::PutStoryRange(old, story, 0), "the failure of the index is the one to report");
+    return rc;
 }
 
 // ---- the dialog's choices --------------------------------------------------------------------

@@ -148,6 +148,8 @@ private:
     [[nodiscard]] int32_t FillTimePlans();
     [[nodiscard]] int32_t FillStatuses();
     void ShowAssignments();
+    // The recipients dialog of the jobs module; its choice replaces the assignments.
+    [[nodiscard]] int32_t ChooseAssignments();
     void PassOn();
     int32_t IsCustomer() const;
 

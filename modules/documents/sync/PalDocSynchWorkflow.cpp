@@ -1,5 +1,7 @@
 #include "modules/documents/sync/DlgDocSynch.h"
 
+#include "app/contracts/IModJobUI.h"
+#include "app/core/ModJobUIPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -203,6 +205,18 @@ void PalDocSynchWorkflow::ShowAssignments() {
         m_assignments->SetText(text);
 }
 
+int32_t PalDocSynchWorkflow::ChooseAssignments() {
+    ModJobUIPtr jobs;
+    if (!jobs)
+        return 0;
+    int32_t chosen = 0;
+    if (const int32_t rc = jobs->ChooseRecipients(m_users, m_groups, chosen); rc != 0 || !chosen)
+        return rc;
+    ShowAssignments();
+    PassOn();
+    return 0;
+}
+
 void PalDocSynchWorkflow::PassOn() {
     m_dialog.MarkModified();
     synchronizeData options;
@@ -238,6 +252,9 @@ void PalDocSynchWorkflow::OnControlEvent(int32_t widgetId, int32_t event) {
     case kDue:
         PassOn();
         break;
+    case kChooseAssignments:
+        rc = ChooseAssignments();
+        break;
     case kRemoveAssignments:
         ZTDiscard(m_users.Reset(0), "an empty list");
         ZTDiscard(m_groups.Reset(0), "an empty list");
@@ -258,8 +275,6 @@ void PalDocSynchWorkflow::UpdateControls() {
     EnableControl(kStatus, m_statusList.GetCount() > 1 && m_statusRight ? 1 : 0);
     EnableControl(kStart, m_workflowRight ? 1 : 0);
     EnableControl(kDue, m_workflowRight ? 1 : 0);
-    // The recipients' choice has no dialog yet.
-    EnableControl(kChooseAssignments, 0);
     EnableControl(kRemoveAssignments, m_users.GetCount() + m_groups.GetCount() > 0 ? 1 : 0);
     m_dialog.UpdateControls();
 }

@@ -289,6 +289,10 @@ class LanguageNotingJobUI : public ModVeskLayoutBase, public IModJobUI {
 public:
     LanguageNotingJobUI() : ModVeskLayoutBase(1019) {}
     int32_t CreateJobForImages(ZTObjArr) override { return 0; }
+    int32_t ChooseRecipients(LBArray2 &, LBArray2 &, int32_t &chosen) override {
+        chosen = 0;
+        return 0;
+    }
     void SetLanguageContext(const LanguageContext &language) override {
         given.push_back(language.m_contentLanguage.lankeyi);
         g_languageOrder.push_back("jobs");

@@ -3,6 +3,12 @@
 // configuration chosen, changed and reset, and what the INI brings in and keeps.
 #include "modules/documents/sync/DlgDocSynch.h"
 
+#include "datamodel/agrData.h"
+#include "modules/jobs/DlgJobReceiver.h"
+#include "modules/jobs/JobDialogViews.h"
+#include "modules/jobs/ModJobUI.h"
+#include "tests/modules/jobs/JobTexts.h"
+
 #include "app/ui/DlgEditText.h"
 #include "app/ui/DlgSelect.h"
 #include "app/ui/UiIniConfig.h"
@@ -443,6 +449,59 @@ TEST_F(DlgDocSynchTest, TheWorkflowTabChoosesPlanTimePlanStatusDatesAndShowsTheA
     EXPECT_EQ(statusOfCustomer, u"<none>");
     EXPECT_EQ(timePlanAfter, u"<none>");
     EXPECT_TRUE(seen.removeOn);
+}
+
+// "..." hands the assignments shown to the jobs module's recipients dialog: what is chosen there
+// and confirmed replaces them, shown by name and taken into the setting; Cancel there changes
+// nothing.
+TEST_F(DlgDocSynchTest, TheRecipientsChosenInTheJobsDialogBecomeTheUserAssignments) {
+    using W = PalDocSynchWorkflow;
+    hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, JobDialogViewResources());
+    jobtests::JobTexts texts;
+    ModJobUI jobs;
+    jobs.SetApp(&ui.app);
+    std::u16string afterOk, afterCancel;
+    bool removeOn = false;
+    DlgDocSynch dialog(&ui.app);
+    ui.Step([&](IWindow *window) {
+        hostsim::user::SelectTab(window, DlgDocSynch::kRiderId, 2);
+        Click(window, W::kChooseAssignments);
+        afterOk = uidialoghost::TextOf(window, W::kAssignments);
+        removeOn = Enabled(window, W::kRemoveAssignments);
+        Click(window, W::kChooseAssignments);
+        afterCancel = uidialoghost::TextOf(window, W::kAssignments);
+        Click(window, uitesthooks::kCancel);
+    });
+    // The recipients dialog, first: a work group and the user EDITOR chosen, confirmed.
+    ui.Step([&](IWindow *window) {
+        ASSERT_TRUE(hostsim::user::ClickIconBeforeText(window, DlgJobReceiver::kLeftTree, u"Groups"));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, DlgJobReceiver::kLeftTree, u"Layout team"));
+        ASSERT_TRUE(Click(window, DlgJobReceiver::kAdd));
+        ASSERT_TRUE(hostsim::user::ClickIconBeforeText(window, DlgJobReceiver::kLeftTree, u"User"));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, DlgJobReceiver::kLeftTree, u"EDITOR"));
+        ASSERT_TRUE(Click(window, DlgJobReceiver::kAdd));
+        Click(window, uitesthooks::kOk);
+    });
+    // Then: another group added, but cancelled.
+    ui.Step([&](IWindow *window) {
+        ASSERT_TRUE(hostsim::user::ClickIconBeforeText(window, DlgJobReceiver::kLeftTree, u"Groups"));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, DlgJobReceiver::kLeftTree, u"Text team"));
+        ASSERT_TRUE(Click(window, DlgJobReceiver::kAdd));
+        Click(window, uitesthooks::kCancel);
+    });
+    ASSERT_EQ(Run(dialog, 3, 0), 0) << log.All();
+    EXPECT_EQ(hostsim::HostUI::Get().CountDialogSteps(), 0u);
+    EXPECT_EQ(afterOk, u"EDITOR, Layout team");
+    EXPECT_TRUE(removeOn);
+    EXPECT_EQ(afterCancel, u"EDITOR, Layout team");
+    synchronizeData options;
+    ZTObjArr users, groups;
+    dialog.GetUserConfig().GetOptions(options);
+    dialog.GetUserConfig().GetAssignments(users, groups);
+    ASSERT_EQ(users.GetCount(), 1);
+    EXPECT_EQ(static_cast<const bnuKeyObj *>(users.GetAt(0))->bnunamc, ZTWString(u"EDITOR"));
+    ASSERT_EQ(groups.GetCount(), 1);
+    EXPECT_EQ(static_cast<const agrKeyObj *>(groups.GetAt(0))->agrkeyi, 7);
 }
 
 } // namespace dlg_doc_synch_test

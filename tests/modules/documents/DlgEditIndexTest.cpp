@@ -121,4 +121,24 @@ TEST_F(DlgEditIndexTest, EditingNeedsAChangeAndAllVariantsCopiesTheFirstName) {
     EXPECT_EQ(Names(dialog.rows), (std::vector<std::string>{"Apfel", "Apple", "Öpfel"})) << "Cancel keeps them";
 }
 
+// A name counts as changed when its characters differ, also where the user's language would sort
+// both spellings alike: the accent typed as a character of its own is another name.
+TEST_F(DlgEditIndexTest, ANameWithOtherCharactersIsAChangeEvenWhereItSortsAlike) {
+    DlgEditIndex dialog(&ui.app);
+    Rows(dialog.rows, {u"Caf\u00e9", u"Apple", u"\u00d6pfel"});
+    bool okRetyped = false;
+    ui.Step([&](IWindow *window) {
+        EditIndexListData *grid = dialog.GetGridData();
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->SetCellText(EditIndexListData::kNameColumn, 0, ZTWString(u"Cafe\u0301")), 0);
+        dialog.UpdateControls();
+        okRetyped = Enabled(window, kOk);
+        Click(window, kOk);
+    });
+    EXPECT_EQ(dialog.DoModal(), 0);
+    EXPECT_TRUE(okRetyped);
+    EXPECT_EQ(dialog.GetResult(), int32_t(kOk));
+    EXPECT_EQ(Names(dialog.rows), (std::vector<std::string>{"Cafe\xcc\x81", "Apple", "\xc3\x96pfel"}));
+}
+
 } // namespace dlg_edit_index_test

@@ -573,6 +573,51 @@ TEST_F(DlgGenerateIndexFrameTest, TheIndexReplacesTheFramesText) {
     EXPECT_EQ(made->Generate(IxUIDRef()), 0) << "no frame, nothing to do";
 }
 
+// The host's story writing, failing after it wrote what it could (all of it, or nothing) the
+// number of times asked.
+int g_putFailures = 0;
+bool g_putWritesFirst = false;
+int32_t FailingPut(const IxStory &source, const IxUIDRef &story, int32_t position, IxLayObjErrHandler *errors,
+                   int32_t *inserted, IxLayObjReplaceHandler *names) {
+    const IxStoriesFacadeHost host = InStoriesFacadeRoutines();
+    if (g_putFailures == 0)
+        return host.IxStoryUtils_PutStoryRange(source, story, position, errors, inserted, names);
+    --g_putFailures;
+    if (g_putWritesFirst)
+        EXPECT_EQ(host.IxStoryUtils_PutStoryRange(source, story, position, errors, inserted, names), 0);
+    else if (inserted)
+        *inserted = 0;
+    return 0x90005;
+}
+
+// An index that cannot be written into the frame is that failure, and the frame keeps the text
+// it had, whether nothing or all of the index had gone in.
+TEST_F(DlgGenerateIndexFrameTest, AnIndexThatCannotBeWrittenLeavesTheFramesOldText) {
+    IDataBase *doc = host.driver.NewDocument("index");
+    ASSERT_NE(doc, nullptr);
+    const UID frame = host.driver.TextFrame(doc, host.driver.LayerOf(doc, 0), PMRect(0, 0, 300, 400));
+    const UID story = host.driver.StoryOf(doc, frame);
+    ASSERT_TRUE(host.driver.SetStoryText(doc, story, u"last year's index"));
+    const std::u16string before = host.driver.StoryText(doc, story);
+    ASSERT_EQ(Load(), 0) << log.All();
+    storyFacade.Fill([] {
+        IxStoriesFacadeHost failing = InStoriesFacadeRoutines();
+        failing.IxStoryUtils_PutStoryRange = &FailingPut;
+        return failing;
+    });
+    for (const bool writesFirst : {false, true}) {
+        SCOPED_TRACE(writesFirst ? "all written, then failed" : "nothing written");
+        g_putFailures = 1;
+        g_putWritesFirst = writesFirst;
+        EXPECT_EQ(made->Generate(storagetest::StorageHost::Handle(doc, frame)), 0x90005);
+        EXPECT_EQ(g_putFailures, 0);
+        EXPECT_EQ(psys::Utf16ToUtf8(host.driver.StoryText(doc, story)), psys::Utf16ToUtf8(before));
+    }
+    // Writing again works: the index replaces the text.
+    ASSERT_EQ(made->Generate(storagetest::StorageHost::Handle(doc, frame)), 0);
+    EXPECT_EQ(psys::Utf16ToUtf8(host.driver.StoryText(doc, story)).rfind("Obst\rKern\t30\r", 0), 0u);
+}
+
 // Through the window: Preview writes the index of the chosen page range into the frame and the
 // dialog stays open; the range's filter keeps only the catchwords with a page inside it.
 TEST_F(DlgGenerateIndexFrameTest, PreviewWritesTheIndexIntoTheFrameAndTheDialogStaysOpen) {

@@ -268,13 +268,13 @@ TEST_F(ModDokuMessagesHostTest, ThePageRecordsMoveOnlySpreadsThatDifferAndAnEmpt
     };
     IDataBase *db = Make({1, 2, 1}, 1);
     int32_t inconsistent = -1;
-    ASSERT_EQ(DocPageRecords::ArrangeSpreads(Doc(db), Records({{0, 0}, {1, 0}, {1, 1}, {2, 0}}), inconsistent), 0);
+    ASSERT_EQ(DocPageRecords::ArrangeSpreads(Doc(db), Records({{0, 1}, {1, 0}, {1, 1}, {2, 1}}), inconsistent), 0);
     EXPECT_EQ(inconsistent, 0);
     EXPECT_EQ(perSpread(db), (std::vector<size_t>{1, 2, 1}));
 
     // The second spread stored as two spreads of one page: its first page moves to a new spread.
     IDataBase *split = Make({1, 2}, 1);
-    ASSERT_EQ(DocPageRecords::ArrangeSpreads(Doc(split), Records({{0, 0}, {1, 0}, {2, 0}}), inconsistent), 0);
+    ASSERT_EQ(DocPageRecords::ArrangeSpreads(Doc(split), Records({{0, 1}, {1, 0}, {2, 1}}), inconsistent), 0);
     EXPECT_EQ(perSpread(split).size(), 3u);
     EXPECT_EQ(IxPageUtils::GetPageCount(Doc(split)), 3) << "a move adds no page";
 

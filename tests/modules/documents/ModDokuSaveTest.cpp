@@ -63,6 +63,7 @@
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "modules/compcmds/CmdAlignCompsFromOtherDvf.h"
 #include "modules/compcmds/CmdSavePrepComp.h"
 #include "modules/compcmds/CmdShowHideCompBoxes.h"
 #include "modules/compcmds/CmdUpdateAllComps.h"
@@ -462,10 +463,11 @@ TEST_F(ModDokuSaveTest, ASavedFlyerGoesToTheFileServerAsTheNextVersionWhenItClos
     DokSlug slug;
     ASSERT_EQ(IxSlugUtils::GetSlugUnchecked(document, slug), 1);
     EXPECT_TRUE(slug == DokSlug(1100, 63, kFlyer, 110, 2));
-    // Four pages in spreads of 1, 2 and 1 for the flyer's project variant.
+    // Four pages in spreads of 1, 2 and 1 for the flyer's project variant, each at its place in
+    // its spread: a spread's only page lies on the right.
     EXPECT_EQ(Text("SELECT group_concat(dpgsnrs || ':' || dpgspns || ':' || dpgspos, ' ') FROM "
                    "(SELECT * FROM dpg WHERE dpgdokkeyi = 1100 AND dpgkavkeyi = 110 ORDER BY dpgsnrs)"),
-              "0:0:0 1:1:0 2:1:1 3:2:0");
+              "0:0:1 1:1:0 2:1:1 3:2:1");
 
     ZTKeyArr recent;
     ASSERT_EQ(recent.Add(kFlyer), 0);
@@ -1250,22 +1252,15 @@ TEST_F(ModDokuSaveTest, AChangedProjectVariantRunsTheEditionsObjectsOnTheFlyersE
     EXPECT_EQ(module->OnDocClosing(document, recent), 0) << log.All();
 }
 
-// Two files of the flyer's layout variant open, the one of a second project variant first: when
-// the main variant's file then opens and is prepared, it is aligned with the other one (the
-// source the file of the same layout variant that is open and prepared), and its fields and
-// tables follow. A save of the flyer aligns the other open file with it, not the flyer itself.
-TEST_F(ModDokuSaveTest, TheMainVariantsFileOpenedAfterAnotherFileOfItsLayoutVariantIsAlignedWithIt) {
-    constexpr int32_t kEastFile = 22600699;
-    Sql("INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc) VALUES (22600199, 11, 0, 110, "
-        "'Autumn east')");
-    Sql("INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, dokvgbkeyi) "
-        "VALUES (1100, 22600199, 11, 'Autumn cover', 1, 4, 1, 'Autumn pages east', 21300001)");
-    Sql("INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfvnrs) VALUES (22600699, 63, 22600199, "
-        "NULL, '', 1)");
-    // The stand-in's services read the document's pages from the server's own database.
+// The flyer's layout variant in a second project variant, "Autumn east", with a file of its own:
+// its rows in the client's and the server's database and its stored file (the flyer's), all gone
+// again with the test.
+struct EastFile {
+    static constexpr int32_t kFile = 22600699;
+    static constexpr int32_t kVariant = 22600199;
     struct ServerRow {
         std::string database;
-        ServerRow(std::string file) : database(std::move(file)) {
+        explicit ServerRow(std::string file) : database(std::move(file)) {
             testsupport::RunSql(database, "INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, "
                                           "doksnli, dokvnrs, dokinfc, dokvgbkeyi) VALUES (1100, 22600199, 11, "
                                           "'Autumn cover', 1, 4, 1, 'Autumn pages east', 21300001)");
@@ -1273,23 +1268,42 @@ TEST_F(ModDokuSaveTest, TheMainVariantsFileOpenedAfterAnotherFileOfItsLayoutVari
         ~ServerRow() {
             testsupport::RunSql(database, "DELETE FROM dok WHERE dokkeyi = 1100 AND dokkavkeyi = 22600199");
         }
-    } serverRow{s_standin.Folder() + "/users.db"};
-    // Its stored file is the flyer's; it goes again with the test.
+    };
     struct StoredCopy {
         std::filesystem::path folder;
         ~StoredCopy() {
             std::error_code ignored;
             std::filesystem::remove_all(folder, ignored);
         }
-    } east{Store() / "doc" / std::to_string(kEastFile)};
-    std::filesystem::create_directories(east.folder);
-    std::filesystem::copy_file(Store() / "doc/610/v1", east.folder / "v1");
+    };
+    EastFile(const std::function<void(const std::string &)> &sql, const std::filesystem::path &store,
+             std::string serverDatabase)
+        : serverRow(std::move(serverDatabase)), east{store / "doc" / std::to_string(kFile)} {
+        sql("INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc) VALUES (22600199, 11, 0, "
+                    "110, 'Autumn east')");
+        sql("INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, "
+                    "dokvgbkeyi) VALUES (1100, 22600199, 11, 'Autumn cover', 1, 4, 1, 'Autumn pages east', 21300001)");
+        sql("INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfvnrs) VALUES (22600699, "
+                    "63, 22600199, NULL, '', 1)");
+        std::filesystem::create_directories(east.folder);
+        std::filesystem::copy_file(store / "doc/610/v1", east.folder / "v1");
+    }
+    ServerRow serverRow;
+    StoredCopy east;
+};
+
+// Two files of the flyer's layout variant open, the one of a second project variant first: when
+// the main variant's file then opens and is prepared, it is aligned with the other one (the
+// source the file of the same layout variant that is open and prepared), and its fields and
+// tables follow. A save of the flyer aligns the other open file with it, not the flyer itself.
+TEST_F(ModDokuSaveTest, TheMainVariantsFileOpenedAfterAnotherFileOfItsLayoutVariantIsAlignedWithIt) {
+    EastFile eastFile([&](const std::string &sql) { Sql(sql); }, Store(), s_standin.Folder() + "/users.db");
 
     auto *receiver = new ModDokuMsgEventReceiver(app.get()); // the message manager owns it
     IxUIDRef eastDocument, flyer;
     ZTWPath local;
     DocParam param;
-    param._nDvfKey = kEastFile;
+    param._nDvfKey = EastFile::kFile;
     ASSERT_EQ(module->OpenDocument(param, eastDocument, &local, 0), 0) << log.All();
     opened.push_back(IxUIDRefToUIDRef(eastDocument).GetDataBase());
     g_commands.clear();
@@ -1330,6 +1344,132 @@ TEST_F(ModDokuSaveTest, TheMainVariantsFileOpenedAfterAnotherFileOfItsLayoutVari
         EXPECT_EQ(g_commands, want);
     }
     loaded->SetOutputOptions(0x37);
+    ZTKeyArr recent;
+    EXPECT_EQ(module->OnDocClosing(flyer, recent), 0) << log.All();
+    EXPECT_EQ(module->OnDocClosing(eastDocument, recent), 0) << log.All();
+}
+
+// What the alignment of one open file with another handed on: the document it ran on, the
+// command path's switch and the components it brought over.
+struct AlignRun {
+    IxUIDRef target;
+    int16_t plain = -1;
+    std::vector<int32_t> components;
+};
+std::vector<AlignRun> g_alignRuns;
+// The alignment runs as the command path would run it; the synchronisation it asks for is
+// recorded, every other command dropped.
+int32_t RunAlignment(const IxUIDRef &target, IxCommand *command, int16_t plain) {
+    int32_t rc = 0;
+    if (auto *align = dynamic_cast<CmdAlignDoc *>(command)) {
+        rc = align->Do();
+    } else if (auto *sync = dynamic_cast<CmdAlignCompsFromOtherDvf *>(command)) {
+        AlignRun run{target, plain, {}};
+        for (int32_t i = 0; i < sync->GetComponents().GetCount(); ++i)
+            run.components.push_back(static_cast<const komKeyObj *>(sync->GetComponents().GetAt(i))->komkeyi);
+        g_alignRuns.push_back(run);
+    }
+    delete command;
+    return rc;
+}
+
+// A save of the flyer with the east file of its layout variant open brings into the east file,
+// as a command of its own on that document, only the flyer's global components whose element
+// lives, not deleted, in the east project variant; with none to bring over nothing runs. The
+// listeners hear of it (1030) either way. In the reduced-price edition the categories of its
+// price bands are left out: when they cannot be read, that is the save's error and nobody hears
+// of an alignment.
+TEST_F(ModDokuSaveTest, ASavedFlyerBringsOnlyItsGlobalComponentsWithALivingElementIntoTheOtherVariantsFile) {
+    EastFile eastFile([&](const std::string &sql) { Sql(sql); }, Store(), s_standin.Folder() + "/users.db");
+    IxUIDRef flyer, eastDocument;
+    ZTWPath local;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(flyer, local));
+    DocParam param;
+    param._nDvfKey = EastFile::kFile;
+    ASSERT_EQ(module->OpenDocument(param, eastDocument, &local, 0), 0) << log.All();
+    opened.push_back(IxUIDRefToUIDRef(eastDocument).GetDataBase());
+    ASSERT_EQ(module->AddOpenDocument(eastDocument), 0);
+    // The flyer's two frames take the components.
+    IxImageBoxScan graphics;
+    ASSERT_EQ(IxBoxScaner::Scan(graphics, flyer, 0, 0x7FFFFFFF, 1, 1, 1, 1, 1), 0);
+    IxUIDRefList frames;
+    ASSERT_EQ(graphics.GetFramesWithoutSlug(frames), 0);
+    ASSERT_EQ(frames.GetCount(), 2);
+    const IxUIDRef textFrame = *frames.GetAt(1), pictureFrame = *frames.GetAt(0);
+    EditionComponents components(app.get(), factory);
+    struct Case {
+        const char *name;
+        int32_t textVariant, pictureVariant; // komkavkeyi
+        const char *element;                      // the element's row in the east variant: "" none, else prodels
+        int16_t edition;
+        bool categoriesGone;
+        std::vector<int32_t> taken; // of the picture (0) and the text (1); empty: no synchronisation runs
+        bool posted;
+    } cases[] = {
+        {"both global", 0, 0, "0", 1, false, {0, 1}, true},
+        {"the picture the flyer's own", 0, 110, "0", 1, false, {1}, true},
+        {"none global", 110, 110, "0", 1, false, {}, true},
+        {"the element deleted in the east variant", 0, 0, "1", 1, false, {}, true},
+        {"the element not in the east variant", 0, 0, "", 1, false, {}, true},
+        {"reduced prices, categories unreadable", 0, 0, "0", 12, true, {}, false},
+        {"reduced prices", 0, 0, "0", 12, false, {0, 1}, true},
+    };
+    // Each case has components and an element of its own: the managers keep what they read.
+    int32_t number = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ++number;
+        const int32_t element = 21300400 + number;
+        const int32_t picture = 21300500 + 2 * number, text = picture + 1;
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICentralConfig::kInterfaceId,
+                                                new NumberedEdition(factory, c.edition)),
+                  0);
+        const auto component = [&](int32_t key, int32_t variant, int32_t from) {
+            Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
+                "komlf2i, komlf3i, komplas, komordi, kompoxi, kompoyi, komsnrs, komwidi, komheii, komchki) SELECT " +
+                std::to_string(key) + ", " + std::to_string(variant) + ", " + std::to_string(element) +
+                ", komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, komlf2i, komlf3i, komplas, komordi, kompoxi, "
+                "kompoyi, komsnrs, komwidi, komheii, komchki FROM kom WHERE komkeyi = " +
+                std::to_string(from));
+        };
+        component(text, c.textVariant, 21300101);
+        component(picture, c.pictureVariant, 21300102);
+        if (*c.element)
+            Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, "
+                "proptys, protyps, prodels) VALUES (" +
+                std::to_string(element) + ", 22600199, 11, 'Pumpkins', 1, 1, 1, 0, 0, 0, " + c.element + ")");
+        KomSlug textSlug(text, element, c.textVariant, 0, 1, 1), pictureSlug(picture, element, c.pictureVariant, 0, 1, 1);
+        ASSERT_EQ(IxSlugUtils::SetSlug(textFrame, textSlug), 0);
+        ASSERT_EQ(IxSlugUtils::SetSlug(pictureFrame, pictureSlug), 0);
+        if (c.categoriesGone)
+            Sql("ALTER TABLE rak RENAME TO rak_gone");
+        IxMsgEventManager::Get()->RemoveQueued(CmdAlignDoc::kAlignedMessage);
+        g_alignRuns.clear();
+        ZTKeyArr recent;
+        ASSERT_EQ(recent.Add(EastFile::kFile), 0);
+        ASSERT_EQ(recent.Add(kFlyer), 0);
+        int32_t rc = 0;
+        {
+            testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, &RunAlignment};
+            rc = module->OnDocSaved(flyer, recent);
+        }
+        if (c.categoriesGone)
+            Sql("ALTER TABLE rak_gone RENAME TO rak");
+        EXPECT_EQ(rc != 0, c.categoriesGone) << rc << log.All();
+        if (c.taken.empty()) {
+            EXPECT_TRUE(g_alignRuns.empty());
+        } else {
+            ASSERT_EQ(g_alignRuns.size(), 1u);
+            EXPECT_EQ(g_alignRuns[0].target, eastDocument) << "run on the file brought in line";
+            EXPECT_EQ(g_alignRuns[0].plain, 0) << "a command of its own";
+            std::vector<int32_t> want;
+            for (int32_t which : c.taken)
+                want.push_back(which == 0 ? picture : text);
+            EXPECT_EQ(g_alignRuns[0].components, want) << "in the order they were found";
+        }
+        EXPECT_EQ(testsupport::TakeQueuedCounts(*IxMsgEventManager::Get())[CmdAlignDoc::kAlignedMessage],
+                  c.posted ? 1 : 0);
+    }
     ZTKeyArr recent;
     EXPECT_EQ(module->OnDocClosing(flyer, recent), 0) << log.All();
     EXPECT_EQ(module->OnDocClosing(eastDocument, recent), 0) << log.All();

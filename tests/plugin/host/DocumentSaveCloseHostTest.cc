@@ -267,9 +267,10 @@ TEST_F(DocumentSaveCloseHostTest, TheSaveJobStoresTheMovedComponentAsTheNextVers
     // asks for its stored layout: the demo holds none, so the update reports the missing blob.
     EXPECT_NE(ApplicationLog().find("Unattended alert: Blob object could not be found."), std::string::npos)
         << ApplicationLog();
-    // Four pages in spreads of 1, 2 and 1 in the page records of each project variant.
-    EXPECT_EQ(PageRecords(kFlyerKav), "0:0:0 1:1:0 2:1:1 3:2:0");
-    EXPECT_EQ(PageRecords(11300121), "0:0:0 1:1:0 2:1:1 3:2:0");
+    // Four pages in spreads of 1, 2 and 1 in the page records of each project variant, each at its
+    // place in its spread (a spread's only page on the right).
+    EXPECT_EQ(PageRecords(kFlyerKav), "0:0:1 1:1:0 2:1:1 3:2:1");
+    EXPECT_EQ(PageRecords(11300121), "0:0:1 1:1:0 2:1:1 3:2:1");
 
     // The next open takes version 2, the copy the close stored and the automaton's cache keeps
     // (nothing is fetched again): its slug, the text where it was moved with its component slug at
