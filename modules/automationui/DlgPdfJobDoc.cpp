@@ -196,7 +196,12 @@ void DlgPdfJobDoc::OnControlEvent(int32_t widgetId, int32_t event) {
 int32_t DlgPdfJobDoc::AddChosenDocuments() {
     DataModelFactory *factory = App() ? App()->GetDataModelFactory() : nullptr;
     PalSelectDocList *documents = GetDocumentList();
-    return factory && documents ? AddSelectedFilesTo(*factory, *documents) : 0;
+    if (!factory || !documents)
+        return 0;
+    ZTKeyArr files, variants, paginations;
+    if (const int32_t rc = CollectSelectedFiles(*factory, files, variants, paginations))
+        return rc;
+    return files.GetCount() > 0 ? documents->AddDocuments(files, variants, paginations) : 0;
 }
 
 void DlgPdfJobDoc::OnOk() {

@@ -2,7 +2,6 @@
 
 #include "app/contracts/DocParam.h"
 #include "app/contracts/LanguageContext.h"
-#include "app/modules/PalSelectDocList.h"
 #include "app/core/DlgSelectDocumentMessage.h"
 #include "app/core/ModContextPtr.h"
 #include "datamodel/dvaData.h"
@@ -780,9 +779,9 @@ int32_t DlgSelectDoc::PresetSettings(ZTConfig *config, const DocParam &param) {
     return 0;
 }
 
-int32_t DlgSelectDoc::AddSelectedFilesTo(DataModelFactory &factory, PalSelectDocList &documents) {
+int32_t DlgSelectDoc::CollectSelectedFiles(DataModelFactory &factory, ZTKeyArr &files, ZTKeyArr &variants,
+                                           ZTKeyArr &paginations) {
     const ZTKeyArr &topVariants = GetTopVariantKeys();
-    ZTKeyArr files, variants, paginations;
     // The base chooser's record of each document selected in its list.
     const int32_t count = DlgSelectDoc::GetSelectedCount();
     for (int32_t i = 0; i < count; ++i) {
@@ -811,5 +810,5 @@ int32_t DlgSelectDoc::AddSelectedFilesTo(DataModelFactory &factory, PalSelectDoc
             }
         }
     }
-    return files.GetCount() > 0 ? documents.AddDocuments(files, variants, paginations) : 0;
+    return 0;
 }

@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <new>
 
-class PalSelectDocList;
 class DataModelFactory;
 class DlgSelectDocumentMessage;
 class IxListBox;
@@ -197,8 +196,9 @@ protected:
     }
     static lanKeyObj ContentLanguage();
     // The variant files of each document selected in the list, in every top variant the document
-    // is seen in, handed to the list of chosen documents with the chosen variant and pagination.
-    [[nodiscard]] int32_t AddSelectedFilesTo(DataModelFactory &factory, PalSelectDocList &documents);
+    // is seen in, each with the chosen variant and pagination, for the list of chosen documents.
+    [[nodiscard]] int32_t CollectSelectedFiles(DataModelFactory &factory, ZTKeyArr &files, ZTKeyArr &variants,
+                                               ZTKeyArr &paginations);
 
 private:
     void ReadVariantSelection();

@@ -128,7 +128,12 @@ int32_t DlgExportDoc::AddChosenDocuments() {
     auto *app = dynamic_cast<VeskLayoutAppImpl *>(App());
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     PalSelectDocList *documents = GetDocumentList();
-    return factory && documents ? AddSelectedFilesTo(*factory, *documents) : 0;
+    if (!factory || !documents)
+        return 0;
+    ZTKeyArr files, variants, paginations;
+    if (const int32_t rc = CollectSelectedFiles(*factory, files, variants, paginations))
+        return rc;
+    return files.GetCount() > 0 ? documents->AddDocuments(files, variants, paginations) : 0;
 }
 
 void DlgExportDoc::OnOk() {
