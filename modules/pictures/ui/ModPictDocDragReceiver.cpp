@@ -1,4 +1,5 @@
 #include "modules/pictures/ui/ModPictDocDragReceiver.h"
+#include "app/ui/AltDropFrame.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/KeyArrMessage.h"
 #include "app/core/KeyMessage.h"
@@ -47,20 +48,7 @@ bool ModPictDocDragReceiver::Refused(int32_t kind) const {
 }
 
 bool ModPictDocDragReceiver::FrameUnderCursor(IxUIDRef &frame) {
-    if ((IxUtils::GetModifierKeys() & kAltKey) == 0 || !IxLayoutUtils::GetItemUnderCursor(frame))
-        return false;
-    if (IxLayObjUtils::IsGraphicFrame(frame))
-        return true;
-    if (!IxLayObjUtils::IsTextFrame(frame))
-        return false;
-    IxUIDRef story;
-    int32_t offset = 0, end = 0, length = 0;
-    if (IxTextUtils::GetStoryOfFrame(frame, story, offset, end, length) != 0)
-        return true;
-    if ((IxLayoutUtils::GetActiveToolKinds() & kTextTool) == 0)
-        ZTDiscard(IxLayoutUtils::SwitchTool(kTextTool), "without the text tool the box goes in at the story's start");
-    ZTDiscard(IxTextUtils::SetTextSelection(story, offset, offset), "the insertion point stays where it was");
-    return true;
+    return AltDropFrameUnderCursor(frame);
 }
 
 int32_t ModPictDocDragReceiver::CanAccept(const ZTRealPoint &, IxStorageReader &reader) {
