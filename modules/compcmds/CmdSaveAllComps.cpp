@@ -304,19 +304,7 @@ int32_t CmdSaveAllComps::SaveAllComps(const IxUIDRef &target) {
     };
     const int32_t mode = m_options[kModeWord];
     const int32_t force = hasVariantFile && mode != 0 && mode != 1 ? 1 : 0;
-    struct Progress {
-        ZTNotify *notifier;
-        explicit Progress(ZTNotify *n) : notifier(n) {
-            if (notifier)
-                notifier->Begin(0);
-        }
-        ~Progress() {
-            if (notifier)
-                notifier->End();
-        }
-        Progress(const Progress &) = delete;
-        Progress &operator=(const Progress &) = delete;
-    } progress(m_progress);
+    const ZTNotifyLevel progress(m_progress);
     const int32_t total = placed.GetCount();
     int32_t number = 0;
     for (ZTObject *entry = placed.FirstEntry(); entry; entry = placed.NextEntry()) {

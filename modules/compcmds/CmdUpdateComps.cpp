@@ -218,17 +218,7 @@ int32_t CmdUpdateComps::SelectDatabaseOrder(DataModelFactory *factory, const Doc
 }
 
 int32_t CmdUpdateComps::UpdateComps(const IxUIDRef &target, const ZTObjArr &components) {
-    struct Progress {
-        ZTNotify *notifier;
-        explicit Progress(ZTNotify *n) : notifier(n) {
-            if (notifier)
-                notifier->Begin(0);
-        }
-        ~Progress() {
-            if (notifier)
-                notifier->End();
-        }
-    } progress(m_progress);
+    const ZTNotifyLevel progress(m_progress);
     if (!m_document)
         return 0;
     Run run;

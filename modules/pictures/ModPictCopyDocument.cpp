@@ -2,6 +2,7 @@
 // other linked files copied (or scaled) there, the boxes relinked to the copies, and the copy
 // report written beside them.
 #include "modules/pictures/ModPict.h"
+#include "modules/pictures/ProgressNumbers.h"
 
 #include "app/core/AppErrHand.h"
 #include "app/core/AppTxtHand.h"
@@ -104,16 +105,7 @@ std::string ModPict::ProgressLine(int32_t textId, const char16_t *fallback, int3
     ZTWString pattern = TextOf(GetApp(), textId);
     if (pattern.IsEmpty())
         pattern = ZTWString(fallback);
-    const ZTString narrow = ZTWideToString(pattern, ZTCodePageWestern);
-    // The text is never used as a format of its own.
-    std::string text = narrow.GetText() ? narrow.GetText() : "";
-    for (const int32_t value : {number, count}) {
-        const size_t at = text.find("%d");
-        if (at == std::string::npos)
-            break;
-        text.replace(at, 2, std::to_string(value));
-    }
-    return text;
+    return FillProgressNumbers(ZTWideToString(pattern, ZTCodePageWestern), number, count);
 }
 
 void ModPict::SetPause(Pause pause) {

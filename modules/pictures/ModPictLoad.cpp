@@ -1,6 +1,7 @@
 // The loading road of the pictures module: each image frame of a document gets the file its slug
 // asks for, fetched into the local cache when it is missing, and its slug written back.
 #include "app/contracts/IModBatch.h"
+#include "modules/pictures/ProgressNumbers.h"
 #include "app/core/ModBatchPtr.h"
 #include "modules/pictures/ModPict.h"
 
@@ -132,17 +133,6 @@ bool LinkedFileExists(const ZTWString &link) {
     return ZTWPath(link, ZTWPath::PLATFORM_PATH_TYPE).Exists();
 }
 
-// The text's two "%d" become the numbers; the text is never used as a format of its own.
-std::string ProgressText(const ZTString &pattern, int32_t number, int32_t count) {
-    std::string text = pattern.GetText() ? pattern.GetText() : "";
-    for (const int32_t value : {number, count}) {
-        const size_t at = text.find("%d");
-        if (at == std::string::npos)
-            break;
-        text.replace(at, 2, std::to_string(value));
-    }
-    return text;
-}
 
 } // namespace mod_pict_load
 
@@ -257,7 +247,7 @@ int32_t ModPict::LoadImages(const IxUIDRef &document, LBArray2 &errors, int32_t 
             if (HasSlug(box, IxStorageType::ColorSepSlug) && !IxLayObjUtils::HasGraphicContent(box))
                 load = false;
             if (notifier) {
-                const std::string text = ProgressText(progress, i + 1, count);
+                const std::string text = FillProgressNumbers(progress, i + 1, count);
                 ZTDiscard(notifier->Update(text.c_str(), static_cast<int16_t>(int64_t(i + 1) * 100 / count)),
                           "the notifier offers no cancel here");
             }
