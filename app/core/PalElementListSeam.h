@@ -28,6 +28,9 @@ struct PalElementListMakers {
     void (*tellInfoPalettes)(int32_t message, const ZTObjArr *keys) = nullptr;
     // The article, price and attribute lists beside it given the context's language (1109).
     void (*setInfoListsLanguage)(const LanguageContext &language) = nullptr;
+    // At logout: the article list read again, the price and attribute lists' edit buttons set
+    // for the user that is gone.
+    void (*resetInfoPalettes)() = nullptr;
 };
 
 extern ZTHookSlot<PalElementListMakers> PalElementListMakersSlot;

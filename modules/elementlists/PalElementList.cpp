@@ -350,6 +350,18 @@ void SetInfoListsLanguage(const LanguageContext &language) {
         attributes->SetLanguageContext(language);
 }
 
+void ResetInfoPalettes() {
+    PalArticleListPtr articleHandle;
+    if (auto *articles = articleHandle ? dynamic_cast<PalArticleList *>(articleHandle.Get()) : nullptr)
+        articles->Refresh();
+    PalPriceListPtr priceHandle;
+    if (auto *prices = priceHandle ? dynamic_cast<PalPriceList *>(priceHandle.Get()) : nullptr)
+        prices->UpdateButtons();
+    PalAttributeListPtr attributeHandle;
+    if (auto *attributes = attributeHandle ? dynamic_cast<PalAttributeList *>(attributeHandle.Get()) : nullptr)
+        attributes->UpdateButtons();
+}
+
 IPalElementList *AsPalElementList(IxPallete *palette) {
     return dynamic_cast<PalElementList *>(palette);
 }
@@ -362,6 +374,7 @@ PalElementListMakers ElementListPaletteMakers() {
     makers.makeInfoPalettes = MakeInfoPalettes;
     makers.tellInfoPalettes = TellInfoPalettes;
     makers.setInfoListsLanguage = SetInfoListsLanguage;
+    makers.resetInfoPalettes = ResetInfoPalettes;
     return makers;
 }
 

@@ -4,6 +4,8 @@
 #include "modules/elementdata/ModEleArtData.h"
 
 #include "app/core/DataSetArrMessage.h"
+#include "app/core/PalElementListSeam.h"
+#include "ix/core/IxStorageWriter.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTBuffer.h"
@@ -386,6 +388,41 @@ TEST(ModEleArtDataAutomationTest, ReceiversRunWithoutPalettes) {
         }
     }
     g_messages = nullptr;
+}
+
+// What the palettes beside the element list were told: (message, number of keys) and the logouts.
+inline std::vector<std::pair<int32_t, int32_t>> g_told;
+inline int32_t g_resets = 0;
+
+PalElementListMakers NotingBesideLists() {
+    PalElementListMakers makers;
+    makers.tellInfoPalettes = [](int32_t message, const ZTObjArr *keys) {
+        g_told.emplace_back(message, keys ? keys->GetCount() : -1);
+    };
+    makers.resetInfoPalettes = [] { ++g_resets; };
+    return makers;
+}
+
+// Without the element list the palettes beside it still follow the current elements, and the
+// logout has them read again.
+TEST(ModEleArtDataBesideListsTest, TheCurrentElementsAndTheLogoutReachThemWithoutTheElementList) {
+    testsupport::ScopedSlot<PalElementListMakers> makers{PalElementListMakersSlot, NotingBesideLists()};
+    g_told.clear();
+    g_resets = 0;
+    ZTObjArr keys;
+    ASSERT_EQ(keys.Add(proKeyObj(1, 2)), 0);
+    ASSERT_EQ(keys.Add(proKeyObj(3, 2)), 0);
+    ZTBuffer buffer;
+    IxStorageWriter writer(&buffer);
+    DataSetArrMessage message(ModEleArtDataMsgEventReceiver::kElementsChanged, keys);
+    ASSERT_EQ(writer.Write(message), 0);
+    IxStorageReader reader(&buffer);
+    ModEleArtDataMsgEventReceiver receiver;
+    EXPECT_EQ(receiver.OnMessage(ModEleArtDataMsgEventReceiver::kElementsChanged, reader), 0);
+    EXPECT_EQ(g_told, (std::vector<std::pair<int32_t, int32_t>>{{ModEleArtDataMsgEventReceiver::kElementsChanged, 2}}));
+    ModEleArtData module;
+    module.Logout();
+    EXPECT_EQ(g_resets, 1);
 }
 
 } // namespace elementdata_test
