@@ -31,6 +31,9 @@ struct PalElementListMakers {
     // At logout: the article list read again, the price and attribute lists' edit buttons set
     // for the user that is gone.
     void (*resetInfoPalettes)() = nullptr;
+    // The article, price and attribute lists beside it given the switch that shows the script
+    // calculation of their cells.
+    void (*setInfoListsShowScripts)(int32_t show) = nullptr;
 };
 
 extern ZTHookSlot<PalElementListMakers> PalElementListMakersSlot;

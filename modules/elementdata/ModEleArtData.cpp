@@ -103,6 +103,8 @@ int32_t ModEleArtData::ApplyDisplaySettings() {
             showScripts = data->ShowScripts;
         }
     }
+    if (const auto showInLists = PalElementListMakersSlot.Get().setInfoListsShowScripts)
+        showInLists(showScripts);
     IPalElementList *palette = FindPalElementList();
     if (!palette)
         return 0;

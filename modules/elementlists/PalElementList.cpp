@@ -350,6 +350,18 @@ void SetInfoListsLanguage(const LanguageContext &language) {
         attributes->SetLanguageContext(language);
 }
 
+void SetInfoListsShowScripts(int32_t show) {
+    PalArticleListPtr articleHandle;
+    if (auto *articles = articleHandle ? dynamic_cast<PalArticleList *>(articleHandle.Get()) : nullptr)
+        articles->SetDisplayMode(show);
+    PalPriceListPtr priceHandle;
+    if (auto *prices = priceHandle ? dynamic_cast<PalPriceList *>(priceHandle.Get()) : nullptr)
+        prices->SetDisplayMode(show);
+    PalAttributeListPtr attributeHandle;
+    if (auto *attributes = attributeHandle ? dynamic_cast<PalAttributeList *>(attributeHandle.Get()) : nullptr)
+        attributes->SetDisplayMode(show);
+}
+
 void ResetInfoPalettes() {
     PalArticleListPtr articleHandle;
     if (auto *articles = articleHandle ? dynamic_cast<PalArticleList *>(articleHandle.Get()) : nullptr)
@@ -375,6 +387,7 @@ PalElementListMakers ElementListPaletteMakers() {
     makers.tellInfoPalettes = TellInfoPalettes;
     makers.setInfoListsLanguage = SetInfoListsLanguage;
     makers.resetInfoPalettes = ResetInfoPalettes;
+    makers.setInfoListsShowScripts = SetInfoListsShowScripts;
     return makers;
 }
 
