@@ -266,8 +266,6 @@ void TellInfoPalettes(int32_t message, const ZTObjArr *keys) {
         elements->ShowElements(*keys);
     else if (message == kInfoElementData && elements)
         elements->Refresh();
-    else if (message == kInfoCurrentArticles && articles && keys)
-        articles->ShowArticles(*keys);
     else if (message == kInfoArticleData && articles)
         articles->Refresh();
     // The article list follows the current elements and articles and the changed article data.
@@ -284,8 +282,11 @@ void TellInfoPalettes(int32_t message, const ZTObjArr *keys) {
     // The attribute and price lists show what belongs to the articles the article list selects
     // while it shows, else to the current articles.
     ZTObjArr listSelection;
-    const bool fromList = message == kInfoCurrentArticles && list && list->IsShown() &&
-                          list->GetSelectedArticles(listSelection);
+    const bool selected = message == kInfoCurrentArticles && list && list->GetSelectedArticles(listSelection);
+    const bool fromList = selected && list->IsShown();
+    // The article information shows what the article list selected of the current articles.
+    if (message == kInfoCurrentArticles && articles && keys)
+        articles->ShowArticles(list ? listSelection : *keys);
     PalPriceListPtr priceHandle;
     if (auto *prices = priceHandle ? dynamic_cast<PalPriceList *>(priceHandle.Get()) : nullptr) {
         if (message == kInfoCurrentArticles && keys)
