@@ -28,6 +28,12 @@ struct PalElementListMakers {
     void (*tellInfoPalettes)(int32_t message, const ZTObjArr *keys) = nullptr;
     // The article, price and attribute lists beside it given the context's language (1109).
     void (*setInfoListsLanguage)(const LanguageContext &language) = nullptr;
+    // At logout: the article list read again, the price and attribute lists' edit buttons set
+    // for the user that is gone.
+    void (*resetInfoPalettes)() = nullptr;
+    // The article, price and attribute lists beside it given the switch that shows the script
+    // calculation of their cells.
+    void (*setInfoListsShowScripts)(int32_t show) = nullptr;
 };
 
 extern ZTHookSlot<PalElementListMakers> PalElementListMakersSlot;

@@ -3,14 +3,41 @@
 #include "app/ui/AttachControls.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxTexts.h"
+#include "ix/window/BmpStore.h"
 #include "ix/window/IxButton.h"
 #include "ix/window/IxTreeCtrl.h"
 #include "modules/elementdata/AttributeTreeCtrl.h"
 #include "modules/elementdata/AttributeTreeCtrlLoader.h"
 
 #include <new>
+
+namespace dlg_select_attribute {
+
+// The plug-in's pictures of the category nodes and of the attribute nodes.
+constexpr int32_t kCategoryPicture = 20050, kAttributePicture = 23380;
+
+// The node pictures registered and given to their node kinds; a picture that cannot be had
+// leaves the nodes after it without one and the tree usable.
+void AddNodeIcons(AttributeTreeCtrl &controller) {
+    const struct {
+        int32_t kind, picture;
+    } icons[] = {{AttributeTreeCtrlLoader::kCategoryClass, kCategoryPicture},
+                 {AttributeTreeCtrlLoader::kNoCategoryClass, kCategoryPicture},
+                 {AttributeTreeCtrlLoader::kAttributeClass, kAttributePicture}};
+    for (const auto &icon : icons) {
+        ZTBitMapRef registered;
+        const int32_t rc = BmpStore::Register(icon.picture, registered);
+        registered.Release();
+        registered.Detach();
+        if (rc != 0 || controller.AddNodeIcon(icon.kind, icon.picture) != 0)
+            return;
+    }
+}
+
+} // namespace dlg_select_attribute
 
 DlgSelectAttribute::DlgSelectAttribute() : IxDialog(kWindowId, kResourceId, kTitleTextId, 1) {}
 
@@ -45,6 +72,7 @@ void DlgSelectAttribute::InitControls() {
         return;
     }
     m_loader->SetFactory(factory);
+    dlg_select_attribute::AddNodeIcons(*m_controller);
     m_tree->SetController(m_controller.get());
     int32_t rc = m_loader->SetExclusions(attributes);
     if (rc == 0)

@@ -46,6 +46,9 @@ public:
     void OnResize(int32_t width, int32_t height) override;
     ZTWString GetClassName() override;
 
+    // The tree's controller once the controls are set up, else null.
+    AttributeTreeCtrl *GetTreeController() const { return m_controller.get(); }
+
 private:
     IxTreeCtrl *m_tree = nullptr;
     std::unique_ptr<ZTObjHashTable> m_nodes;

@@ -89,6 +89,8 @@ int32_t ModEleArtData::ReadConfiguration() {
 void ModEleArtData::Logout() {
     if (IPalElementList *palette = FindPalElementList())
         palette->RefreshPalette(1, 0);
+    if (const auto reset = PalElementListMakersSlot.Get().resetInfoPalettes)
+        reset();
 }
 
 int32_t ModEleArtData::ApplyDisplaySettings() {
@@ -101,6 +103,8 @@ int32_t ModEleArtData::ApplyDisplaySettings() {
             showScripts = data->ShowScripts;
         }
     }
+    if (const auto showInLists = PalElementListMakersSlot.Get().setInfoListsShowScripts)
+        showInLists(showScripts);
     IPalElementList *palette = FindPalElementList();
     if (!palette)
         return 0;

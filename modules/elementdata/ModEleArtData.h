@@ -52,7 +52,8 @@ public:
     // The separator of "VESK | Placeholder | DbItemSeparator" ("," when empty; kept when the
     // central configuration cannot be read), the display settings; always 0.
     [[nodiscard]] int32_t ReadConfiguration() override;
-    // The element list reloads for the next user.
+    // The element list and the article list read again, the price and attribute lists' edit
+    // buttons set again.
     void Logout() override;
 
     ZTWString GetDbItemSeparator() const override { return m_dbItemSeparator; }

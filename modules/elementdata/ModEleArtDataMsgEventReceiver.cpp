@@ -36,15 +36,14 @@ int32_t ModEleArtDataMsgEventReceiver::SubscribeAll() {
 int32_t ModEleArtDataMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
     switch (id) {
     case kElementsChanged: {
-        IPalElementList *palette = FindPalElementList();
-        if (!palette)
-            return 0;
+        // The palettes beside the element list follow the current elements without it too.
         DataSetArrMessage message(kElementsChanged);
         if (const int32_t rc = reader.Read(message); rc != 0) {
             IxErrorAlert(rc);
             return 0;
         }
-        palette->SelectElements(message.m_keys, 0);
+        if (IPalElementList *palette = FindPalElementList())
+            palette->SelectElements(message.m_keys, 0);
         TellInfoPalettes(id, &message.m_keys);
         return 0;
     }

@@ -266,8 +266,6 @@ void TellInfoPalettes(int32_t message, const ZTObjArr *keys) {
         elements->ShowElements(*keys);
     else if (message == kInfoElementData && elements)
         elements->Refresh();
-    else if (message == kInfoCurrentArticles && articles && keys)
-        articles->ShowArticles(*keys);
     else if (message == kInfoArticleData && articles)
         articles->Refresh();
     // The article list follows the current elements and articles and the changed article data.
@@ -284,8 +282,11 @@ void TellInfoPalettes(int32_t message, const ZTObjArr *keys) {
     // The attribute and price lists show what belongs to the articles the article list selects
     // while it shows, else to the current articles.
     ZTObjArr listSelection;
-    const bool fromList = message == kInfoCurrentArticles && list && list->IsShown() &&
-                          list->GetSelectedArticles(listSelection);
+    const bool selected = message == kInfoCurrentArticles && list && list->GetSelectedArticles(listSelection);
+    const bool fromList = selected && list->IsShown();
+    // The article information shows what the article list selected of the current articles.
+    if (message == kInfoCurrentArticles && articles && keys)
+        articles->ShowArticles(list ? listSelection : *keys);
     PalPriceListPtr priceHandle;
     if (auto *prices = priceHandle ? dynamic_cast<PalPriceList *>(priceHandle.Get()) : nullptr) {
         if (message == kInfoCurrentArticles && keys)
@@ -350,6 +351,30 @@ void SetInfoListsLanguage(const LanguageContext &language) {
         attributes->SetLanguageContext(language);
 }
 
+void SetInfoListsShowScripts(int32_t show) {
+    PalArticleListPtr articleHandle;
+    if (auto *articles = articleHandle ? dynamic_cast<PalArticleList *>(articleHandle.Get()) : nullptr)
+        articles->SetDisplayMode(show);
+    PalPriceListPtr priceHandle;
+    if (auto *prices = priceHandle ? dynamic_cast<PalPriceList *>(priceHandle.Get()) : nullptr)
+        prices->SetDisplayMode(show);
+    PalAttributeListPtr attributeHandle;
+    if (auto *attributes = attributeHandle ? dynamic_cast<PalAttributeList *>(attributeHandle.Get()) : nullptr)
+        attributes->SetDisplayMode(show);
+}
+
+void ResetInfoPalettes() {
+    PalArticleListPtr articleHandle;
+    if (auto *articles = articleHandle ? dynamic_cast<PalArticleList *>(articleHandle.Get()) : nullptr)
+        articles->Refresh();
+    PalPriceListPtr priceHandle;
+    if (auto *prices = priceHandle ? dynamic_cast<PalPriceList *>(priceHandle.Get()) : nullptr)
+        prices->UpdateButtons();
+    PalAttributeListPtr attributeHandle;
+    if (auto *attributes = attributeHandle ? dynamic_cast<PalAttributeList *>(attributeHandle.Get()) : nullptr)
+        attributes->UpdateButtons();
+}
+
 IPalElementList *AsPalElementList(IxPallete *palette) {
     return dynamic_cast<PalElementList *>(palette);
 }
@@ -362,6 +387,8 @@ PalElementListMakers ElementListPaletteMakers() {
     makers.makeInfoPalettes = MakeInfoPalettes;
     makers.tellInfoPalettes = TellInfoPalettes;
     makers.setInfoListsLanguage = SetInfoListsLanguage;
+    makers.resetInfoPalettes = ResetInfoPalettes;
+    makers.setInfoListsShowScripts = SetInfoListsShowScripts;
     return makers;
 }
 

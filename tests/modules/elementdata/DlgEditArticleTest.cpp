@@ -277,6 +277,50 @@ TEST_F(DlgEditAttributeTest, AnAttributeValueTypedIntoItsCellIsStoredOnOk) {
     EXPECT_TRUE(Posted().empty());
 }
 
+// The furniture's price types, read at login: "Packing" with a stored value for the bench's first
+// price, "Finish" mandatory without one, and a type not in use.
+class DlgEditPriceTypesTest : public DlgEditArticleTest {
+protected:
+    void BeforeLogin() override {
+        Sql(R"(
+INSERT INTO pty (ptykeyi, ptyktykeyi, ptymnukeys, ptyucakeyi, ptyptykeyi, ptybezc, ptyotys, ptytyps, ptyflgi, ptylens, ptyscos, ptyppdc, ptyhiss, ptyinac, ptynums) VALUES (15209001, 15200001, 0, 0, 0, 'Packing', 211, 1, 4, 40, 0, '', 0, '', 1);
+INSERT INTO pty (ptykeyi, ptyktykeyi, ptymnukeys, ptyucakeyi, ptyptykeyi, ptybezc, ptyotys, ptytyps, ptyflgi, ptylens, ptyscos, ptyppdc, ptyhiss, ptyinac, ptynums) VALUES (15209002, 15200001, 0, 0, 0, 'Unused', 211, 0, 4, 40, 0, '', 0, '', 2);
+INSERT INTO pty (ptykeyi, ptyktykeyi, ptymnukeys, ptyucakeyi, ptyptykeyi, ptybezc, ptyotys, ptytyps, ptyflgi, ptylens, ptyscos, ptyppdc, ptyhiss, ptyinac, ptynums) VALUES (15209003, 15200001, 0, 0, 0, 'Finish', 211, 1, 12, 40, 0, '', 0, '', 3);
+INSERT INTO poz (pozobjkeyi, pozmtys, pozptykeyi, poznums) VALUES (15200040, 220, 15209001, 1);
+INSERT INTO poz (pozobjkeyi, pozmtys, pozptykeyi, poznums) VALUES (15200040, 220, 15209002, 2);
+INSERT INTO poz (pozobjkeyi, pozmtys, pozptykeyi, poznums) VALUES (15200040, 220, 15209003, 3);
+INSERT INTO pfl (pflobjkeyi, pfltyps, pflvarkeyi, pflosckeyi, pflptykeyi, pflfldc) VALUES (15200110, 211, 15200003, 1, 15209001, 'crate');
+)");
+    }
+};
+
+// The price's types in use get a row each after the price's own rows; on OK the typed values are
+// stored as the price's property values, the one without a stored value as a new row of the
+// price, and the empty mandatory type does not hold OK back.
+TEST_F(DlgEditPriceTypesTest, ThePriceTypesInUseAreEditedAndStoredAsThePricesValues) {
+    std::vector<std::u16string> shown;
+    bool okAtFirst = false, packed = false, finished = false;
+    ui.Step([&](IWindow *window) {
+        shown = hostsim::user::DrawnTexts(window, kList);
+        okAtFirst = OkEnabled(window);
+        packed = ui.TypeIntoCell(window, u"crate", u"box");
+        finished = ui.TypeBesideLabel(window, u"Finish", u"oiled");
+        hostsim::user::Click(window, uitesthooks::kOk);
+    });
+    EXPECT_EQ(module.EditPrice(document, prsKeyObj(kBench, kVariant, 1)), 0) << log.All();
+    const auto has = [&](const char16_t *text) { return std::find(shown.begin(), shown.end(), text) != shown.end(); };
+    EXPECT_TRUE(has(u"Packing") && has(u"crate") && has(u"Finish")) << ::testing::PrintToString(shown.size());
+    EXPECT_FALSE(has(u"Unused")) << "a type not in use has no row";
+    EXPECT_TRUE(okAtFirst) << "a price type does not make the price incomplete";
+    EXPECT_TRUE(packed);
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(Text("SELECT group_concat(pflptykeyi || '=' || pflfldc, ';') FROM (SELECT * FROM pfl WHERE "
+                   "pflobjkeyi = 15200110 AND pfltyps = 211 AND pflvarkeyi = 15200003 AND pflosckeyi = 1 "
+                   "ORDER BY pflptykeyi)"),
+              "15209001=box;15209003=oiled");
+    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{ModEleArtData::kPricesChanged, 1}}));
+}
+
 // A menu row offering several values (the "finishes" menu) and a long text row.
 class MenuRows : public EditPropertyListData {
 public:

@@ -6,6 +6,12 @@
 
 #include "datamodel/aflData.h"
 #include "datamodel/artData.h"
+#include "datamodel/ftyData.h"
+#include "datamodel/hirData.h"
+#include "db/LongKeyObj.h"
+#include "ix/window/BmpStore.h"
+#include "ix/window/IxWindowManager.h"
+#include "modules/elementdata/AttributeTreeCtrl.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "tests/app/ui/SelectionUser.h"
@@ -14,6 +20,7 @@
 #include "tests/host/ui/dialogs/DialogHost.h"
 #include "tests/modules/elementdata/ElementDataDialogHost.h"
 #include "tests/modules/elementlists/ElementListsDemoSession.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +84,31 @@ TEST_F(DlgSelectAttributeTest, ALoadChosenUnderTwoCategoriesIsAddedOnce) {
     EXPECT_EQ(module.AddAttributes(document, artKeyObj(kBench, kVariant)), 0);
     EXPECT_EQ(Text("SELECT COUNT(*) FROM afl WHERE aflartkeyi = 15200110"), "2");
     EXPECT_EQ(module.AddAttributes(document, artKeyObj(99, kVariant)), VESKNGERR_ART_NOTFOUND);
+}
+
+// The tree's nodes carry the plug-in's pictures: one for the categories and "No category", another
+// for the attributes.
+TEST_F(DlgSelectAttributeTest, CategoriesAndAttributesShowTheirOwnPictures) {
+    testsupport::ScopedSlot<ZTTreeIconLoader> pictures{ZTTreeIconLoaderSlot, LoadTreeIcon};
+    const ZTBitMapRef *category = nullptr, *none = nullptr, *attribute = nullptr;
+    int32_t width = 0, height = 0;
+    ui.Step([&](IWindow *window) {
+        IxWindowManager *windows = IxWindowManager::Get();
+        auto *dialog = dynamic_cast<DlgSelectAttribute *>(windows ? windows->FindWindow(D::kWindowId) : nullptr);
+        if (AttributeTreeCtrl *controller = dialog ? dialog->GetTreeController() : nullptr) {
+            category = controller->GetNodeIcon(hirKeyObj(15200090, 0));
+            none = controller->GetNodeIcon(LongKeyObj(1, AttributeTreeCtrlLoader::kNoCategoryClass));
+            attribute = controller->GetNodeIcon(ftyKeyObj(kLoad));
+            if (attribute)
+                attribute->GetSize(width, height);
+        }
+        hostsim::user::Click(window, uitesthooks::kCancel);
+    });
+    EXPECT_EQ(module.AddAttributes(document, artKeyObj(kBench, kVariant)), 0) << log.All();
+    ASSERT_TRUE(category && none && attribute);
+    EXPECT_EQ(category->GetBitMap(), none->GetBitMap());
+    EXPECT_NE(category->GetBitMap(), attribute->GetBitMap());
+    EXPECT_EQ(std::make_pair(width, height), std::make_pair(16, 16));
 }
 
 } // namespace dlg_select_attribute_test

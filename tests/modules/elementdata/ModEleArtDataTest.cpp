@@ -4,6 +4,10 @@
 #include "modules/elementdata/ModEleArtData.h"
 
 #include "app/core/DataSetArrMessage.h"
+#include "app/core/PalElementListSeam.h"
+#include "app/contracts/ConfigData.h"
+#include "app/contracts/IModConfig.h"
+#include "ix/core/IxStorageWriter.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTBuffer.h"
@@ -386,6 +390,77 @@ TEST(ModEleArtDataAutomationTest, ReceiversRunWithoutPalettes) {
         }
     }
     g_messages = nullptr;
+}
+
+// What the palettes beside the element list were told: (message, number of keys) and the logouts.
+inline std::vector<std::pair<int32_t, int32_t>> g_told;
+inline int32_t g_resets = 0;
+inline std::vector<int32_t> g_scriptSwitches;
+
+PalElementListMakers NotingBesideLists() {
+    PalElementListMakers makers;
+    makers.tellInfoPalettes = [](int32_t message, const ZTObjArr *keys) {
+        g_told.emplace_back(message, keys ? keys->GetCount() : -1);
+    };
+    makers.resetInfoPalettes = [] { ++g_resets; };
+    makers.setInfoListsShowScripts = [](int32_t show) { g_scriptSwitches.push_back(show); };
+    return makers;
+}
+
+// Without the element list the palettes beside it still follow the current elements, and the
+// logout has them read again.
+TEST(ModEleArtDataBesideListsTest, TheCurrentElementsAndTheLogoutReachThemWithoutTheElementList) {
+    testsupport::ScopedSlot<PalElementListMakers> makers{PalElementListMakersSlot, NotingBesideLists()};
+    g_told.clear();
+    g_resets = 0;
+    ZTObjArr keys;
+    ASSERT_EQ(keys.Add(proKeyObj(1, 2)), 0);
+    ASSERT_EQ(keys.Add(proKeyObj(3, 2)), 0);
+    ZTBuffer buffer;
+    IxStorageWriter writer(&buffer);
+    DataSetArrMessage message(ModEleArtDataMsgEventReceiver::kElementsChanged, keys);
+    ASSERT_EQ(writer.Write(message), 0);
+    IxStorageReader reader(&buffer);
+    ModEleArtDataMsgEventReceiver receiver;
+    EXPECT_EQ(receiver.OnMessage(ModEleArtDataMsgEventReceiver::kElementsChanged, reader), 0);
+    EXPECT_EQ(g_told, (std::vector<std::pair<int32_t, int32_t>>{{ModEleArtDataMsgEventReceiver::kElementsChanged, 2}}));
+    ModEleArtData module;
+    module.Logout();
+    EXPECT_EQ(g_resets, 1);
+}
+
+// The settings module with its script switch, in a module manager of its own.
+class ScriptSettings : public IxModule, public IModConfig {
+public:
+    ScriptSettings() : IxModule(1013) {}
+    ConfigData *GetConfigData() override { return &data; }
+    ConfigData *LoadSettings(ZTConfig *, ZTDatabaseConfig *) override { return &data; }
+    int32_t SaveSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
+    int32_t ReadSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
+    ConfigData data;
+};
+inline IxModuleManager *g_settingsModules = nullptr;
+IxSessionData SettingsSession() {
+    IxSessionData data;
+    data.moduleManager = [] { return g_settingsModules; };
+    return data;
+}
+
+// The settings' "Show script calculation in palettes" reaches the article, price and attribute
+// lists beside the element list, also without it; without the settings module it is off.
+TEST(ModEleArtDataBesideListsTest, TheScriptSwitchOfTheSettingsReachesTheListsBesideTheElementList) {
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, SettingsSession};
+    testsupport::ScopedSlot<PalElementListMakers> makers{PalElementListMakersSlot, NotingBesideLists()};
+    ModEleArtData module;
+    IxModuleManager modules;
+    g_settingsModules = &modules;
+    g_scriptSwitches.clear();
+    EXPECT_EQ(module.ApplyDisplaySettings(), 0);
+    auto *settings = new ScriptSettings; // the module manager owns it
+    settings->data.ShowScripts = 1;
+    EXPECT_EQ(module.ApplyDisplaySettings(), 0);
+    EXPECT_EQ(g_scriptSwitches, (std::vector<int32_t>{0, 1}));
+    g_settingsModules = nullptr;
 }
 
 } // namespace elementdata_test

@@ -1790,6 +1790,26 @@ TEST_F(PalArticleListTest, TheListFollowsTheDataModuleAndEditsTheOneArticleTheUs
     EXPECT_TRUE(module.edited.empty());
 }
 
+// The article information shows the current articles as the article list selected them: an
+// article that the list does not hold is left out.
+TEST_F(PalArticleListTest, TheArticleInformationFollowsTheArticleListsSelection) {
+    hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, InfoPaletteViewResources());
+    PalArticleInfo info(*app);
+    ASSERT_NE(info.GetImpl(), nullptr);
+    info.GetImpl()->CreateControls();
+    info.GetImpl()->InitControls();
+    IxPaletteSetConfig set;
+    ASSERT_EQ(IxPalleteUtils::CreatePalettes(set), 0);
+    ui.host.ShowPanel(PalArticleInfo::kWindowId);
+    list->ShowElement(ElementKey(kTerrace));
+    ZTObjArr current;
+    ASSERT_EQ(current.Add(artKeyObj(kBench, kVariant)), 0);
+    ASSERT_EQ(current.Add(artKeyObj(kTable, kVariant)), 0);
+    ASSERT_NO_FATAL_FAILURE(Deliver(ModEleArtDataMsgEventReceiver::kArticlesChanged, current));
+    EXPECT_EQ(Selected(), (std::vector<int32_t>{kBench}));
+    EXPECT_EQ(testsupport::Narrow(info.GetText()), "long\r\n") << "the table is not on the terrace";
+}
+
 // A dragged cell gives the model's placeholder of that cell, the header row being the widget's
 // first; the header and a cell without a placeholder start no drag.
 TEST_F(PalArticleListTest, ADraggedCellCarriesThePlaceholderOfTheCurrentRow) {

@@ -74,8 +74,8 @@ constexpr WidgetID kPropertyEdit = 0xAD53B, kPlhName = 0xAD516, kPlhVariant = 0x
 constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kDeleteElement = 0xAD530,
                    kSplitVariants = 0xAD55A, kMergeVariants = 0xAD55B;
 constexpr int32_t kComponentSlug = 21;
-// A dialog's OK button.
-constexpr WidgetID kDialogOk = 0x602;
+// A dialog's OK and Cancel buttons.
+constexpr WidgetID kDialogOk = 0x602, kDialogCancel = 0x603;
 // The variant selection dialog's tree and the text of its choice.
 constexpr WidgetID kVariantTree = 0xAD515, kVariantSelection = 0xAD517;
 
@@ -84,7 +84,8 @@ protected:
     void SetUp() override {
         m_database = folder.Local("demo.db");
         ASSERT_NO_FATAL_FAILURE(plugintest::StartDeskWithPlugIn(folder, s_standin, m_database, kUser, kPassword,
-                                                                VESK_PLUGIN_MODULE, m_env, host));
+                                                                VESK_PLUGIN_MODULE, m_env, host,
+                                                                [this](const std::string &) { BeforeLogin(); }));
         // The price list runs over two pages in this copy; elements may be split.
         Sql("UPDATE dok SET doksnli = 2 WHERE dokkeyi = 16570100");
         Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Elements', "
@@ -101,6 +102,8 @@ protected:
         plugintest::EndDeskSession(host, db, m_env);
     }
 
+    // What a test's own copy needs before the plug-in logs in.
+    virtual void BeforeLogin() {}
     void Sql(const std::string &sql) { testsupport::RunSql(m_database, sql); }
     std::string Query(const std::string &sql) { return testsupport::QueryText(m_database, sql); }
     std::vector<std::string> Entries(WidgetID id) {
@@ -654,6 +657,60 @@ TEST_F(ElementLifecycleHostTest, AnElementDeletedFromTheListComesBackWithUndoAnd
                     " ORDER BY prokavkeyi)"),
               "16500011,16500015")
         << "the coast's row back under the split element";
+}
+
+// "Split element variants" with the suggestion switched on: the variant selection shows
+// "Suggestion", which asks the element service about the current element and chooses the type of
+// the variant whose row of it reads otherwise; Cancel then splits nothing.
+class SplitSuggestionHostTest : public ElementLifecycleHostTest {
+protected:
+    void BeforeLogin() override {
+        Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Features', "
+            "'ElementSplitSuggestion', 'Y')");
+    }
+};
+
+TEST_F(SplitSuggestionHostTest, TheSplitsSuggestionChoosesTheVariantTheServiceNames) {
+    constexpr int32_t kCutlerySet = 16500103;
+    constexpr WidgetID kSuggestion = 0xAD519;
+    Sql("INSERT INTO kvt (kvtkeyi, kvtktykeyi, kvtcltkeyi, kvtlankeyi, kvtbezc) VALUES (16509031, 16500001, 0, 0, "
+        "'Tableware coast')");
+    AddVariant(16500015, "Tableware coast", true, kCutlerySet, 16509031);
+    Sql("UPDATE pro SET probezc = 'Cutlery set for the coast' WHERE prokeyi = 16500103 AND prokavkeyi = 16500015");
+    ASSERT_NO_FATAL_FAILURE(OpenPriceList());
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    std::string cutlery;
+    for (const std::string &entry : ElementEntries())
+        if (entry.find("Cutlery set") != std::string::npos)
+            cutlery = entry;
+    ASSERT_FALSE(cutlery.empty()) << ::testing::PrintToString(ElementEntries());
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, psys::Utf8ToUtf16(cutlery)));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->PanelWidget(kElementList, kSplitVariants)->IsEnabled()) << "two variants to split";
+    ElementCalls();
+    bool offered = false;
+    std::string before, suggested;
+    host->ScriptDo([&](IWindow *dialog) {
+        IControlView *button = hostsim::user::Find(dialog, kSuggestion);
+        offered = button && button->IsVisible(true) && button->IsEnabled();
+        before = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kVariantSelection));
+        hostsim::user::Click(dialog, kSuggestion);
+        suggested = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kVariantSelection));
+        hostsim::user::Click(dialog, kDialogCancel);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kSplitVariants));
+    for (int i = 0; i < 2; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the variant selection was not shown";
+    plugintest::FailOnAlerts(*host, "the suggestion");
+    EXPECT_TRUE(offered);
+    EXPECT_EQ(before, "");
+    EXPECT_EQ(suggested, "Tableware coast");
+    const std::vector<std::string> calls = ElementCalls();
+    ASSERT_EQ(calls.size(), 1u) << ::testing::PrintToString(calls);
+    EXPECT_NE(calls[0].find("suggestSplitVariants("), std::string::npos) << calls[0];
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM pro WHERE prospli = 16500103"), "0") << "Cancel splits nothing";
 }
 
 } // namespace element_lifecycle_host_test
