@@ -294,6 +294,12 @@ public:
     // Without data: the text the context's template keeps for the mark's code in its variant
     // type (kind "8" asked as "2"); empty without template or text.
     ZTWString GetTemplateSampleText(const PlhMark &mark, const FieldContext &context) const;
+    // The template's placeholder settings of the mark's code: the context kind (or the kind
+    // given), the field letter and the mark's extra key, in the variant type. The outputs (each
+    // may be null) are filled as the template gives them.
+    static ZTWString TemplateOfCode(const DocTemplate &docTemplate, const PlhMark &mark, const kvtKeyObj &variantType,
+                                    ZTWString *prefix = nullptr, ZTWString *postfix = nullptr,
+                                    ZTWString *separator = nullptr, char kind = 0);
 
     // --- capitals of a field put into a story ---
     // With CharUppercase, the first character of the inserted text becomes a capital when the
