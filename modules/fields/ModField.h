@@ -303,10 +303,15 @@ public:
 
     // --- capitals of a field put into a story ---
     // With CharUppercase, the first character of the inserted text becomes a capital when the
-    // field starts a sentence in the host story of a text frame; position numbers stay as they
-    // are. Its result is not the caller's concern.
-    [[nodiscard]] int32_t CapitalizeFieldText(const IxUIDRef &document, const IxUIDRef &pageItem, const PlhMark &mark,
-                                              IxStory &inserted, const IxUIDRef &story, int32_t position);
+    // field starts a sentence in the host story of a text frame, and every word's when the
+    // frame's component template asks for it; position numbers stay as they are. Its result is
+    // not the caller's concern.
+    [[nodiscard]] int32_t CapitalizeFieldText(PlhContextResolver &resolver, const IxUIDRef &pageItem,
+                                              const PlhMark &mark, IxStory &inserted, const IxUIDRef &story,
+                                              int32_t position);
+    // Whether the component template of the resolver's place capitalises every word of a field:
+    // its version for the document's variant type, else for variant type 0.
+    bool CapitalizesEveryWord(PlhContextResolver &resolver) const;
     // The same over the characters before the field; everyWord: also each one after a blank or
     // a "/".
     [[nodiscard]] int32_t CapitalizeInserted(const PlhMark &mark, bool storyStart, const ZTWString &before,

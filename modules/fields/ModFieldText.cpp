@@ -303,7 +303,7 @@ int32_t ModField::GetFText(PlhContextResolver &resolver, const IxUIDRef &documen
         return rc;
     if (const int32_t rc = WriteFieldText(mark, context, param, output))
         return rc;
-    ZTDiscard(CapitalizeFieldText(document, pageItem, mark, output, story, textPosition),
+    ZTDiscard(CapitalizeFieldText(resolver, pageItem, mark, output, story, textPosition),
               "a field keeps its text when its capital cannot be set");
     return 0;
 }

@@ -435,6 +435,55 @@ TEST_F(FieldTextHostTest, ATemplateDocumentShowsTheSamples) {
     }
 }
 
+// With CharUppercase a field in a frame of a component template that capitalises word by word
+// starts every word with a capital; in another template's frame only a sentence start counts.
+TEST_F(FieldTextHostTest, AComponentTemplateCanCapitaliseEveryWordOfAField) {
+    Sql("UPDATE cnf SET cnfvalc = '1' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Placeholder' AND cnftagc = "
+        "'CharUppercase'");
+    for (const char *row : {"7700190, 0, 64", "7700191, 0, 0"})
+        Sql(std::string("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypflgi, kypvgbkeyi, kyptyps, kypbezc) VALUES (") + row +
+            ", " + std::to_string(kTemplate) + ", 1, 'Box')");
+    Start();
+    if (HasFatalFailure())
+        return;
+    IDataBase *templateDb = driver.NewDocument("price-flyer-template");
+    ASSERT_NE(templateDb, nullptr);
+    const IxUIDRef templateDocument = UIDRefToIxUIDRef(UIDRef(templateDb, templateDb->GetRootUID()));
+    VgbSlug vgb(kTemplate, 1);
+    ASSERT_EQ(InSlugUtils::WriteSlug(templateDocument, vgb), 0);
+    DocTemplate *docTemplate = FrontDocumentRoutinesSlot.Get().loadVgbOfObject(factory, templateDocument);
+    ASSERT_NE(docTemplate, nullptr);
+    const struct {
+        int32_t componentTemplate;
+        int32_t position;
+        const char *text;
+    } cases[] = {
+        {7700190, 5, "Article Name"},
+        {7700190, 0, "Article Name"},
+        {7700191, 5, "Article name"},
+        {0, 5, "Article name"},
+    };
+    for (const auto &c : cases) {
+        const UID frameUid = driver.TextFrame(templateDb, driver.LayerOf(templateDb), PMRect(36, 36, 500, 700));
+        const IxUIDRef templateFrame = UIDRefToIxUIDRef(UIDRef(templateDb, frameUid));
+        if (c.componentTemplate) {
+            KypSlug slug(c.componentTemplate, 1);
+            ASSERT_EQ(InSlugUtils::WriteSlug(templateFrame, slug), 0);
+        }
+        const UID storyOfFrame = driver.StoryOf(templateDb, frameUid);
+        EXPECT_TRUE(driver.SetStoryText(templateDb, storyOfFrame, u"xxxx xxxx "));
+        PlhContextResolver resolver(factory, fields.get(), &log, 0);
+        FieldParam param;
+        IxStory output(1);
+        EXPECT_EQ(fields->GetFText(resolver, templateDocument, nullptr, docTemplate, templateFrame, IxUIDRef(),
+                                   UIDRefToIxUIDRef(UIDRef(templateDb, storyOfFrame)), c.position, c.position,
+                                   Mark('1', 'C'), param, output),
+                  0)
+            << log.All();
+        EXPECT_EQ(demosession::S(output.GetText()), c.text) << c.componentTemplate << " at " << c.position;
+    }
+}
+
 // The image an image placeholder shows is the one image of the page items that belong with its
 // frame: in the flyer those of its placed component, in a template document those of its
 // component template; two different images there leave it to the frame itself, which has none.
