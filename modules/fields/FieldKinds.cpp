@@ -34,6 +34,10 @@ char ToContextKind(char kind) {
     }
 }
 
+char ToCodeKind(char kind, char field) {
+    return kind == '+' && field == 'A' ? kind : ToContextKind(kind);
+}
+
 bool IsFieldKind(char kind) {
     static const char kKinds[] = "#0+:,13;=24-89<>67@ABabghCcDdEeFfIiLlTt";
     return kind != 0 && std::strchr(kKinds, kind) != nullptr;

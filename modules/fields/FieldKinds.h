@@ -10,6 +10,9 @@ class ZTWString;
 // The kind whose object comes from the context for a kind that names a fixed object ("3" gives
 // "1", "4" and "9" give "2", ...); every other letter maps to itself.
 char ToContextKind(char kind);
+// The kind letter of a placeholder code (the key of the template's placeholder settings): the
+// context kind, except that a group member's position number keeps "+".
+char ToCodeKind(char kind, char field);
 // Whether a stored mark may carry the kind letter.
 bool IsFieldKind(char kind);
 // The mark's extra key: the feature-type key of the dynamic article kinds, else with field "_"

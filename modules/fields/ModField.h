@@ -294,13 +294,24 @@ public:
     // Without data: the text the context's template keeps for the mark's code in its variant
     // type (kind "8" asked as "2"); empty without template or text.
     ZTWString GetTemplateSampleText(const PlhMark &mark, const FieldContext &context) const;
+    // The template's placeholder settings of the mark's code: the context kind (or the kind
+    // given), the field letter and the mark's extra key, in the variant type. The outputs (each
+    // may be null) are filled as the template gives them.
+    static ZTWString TemplateOfCode(const DocTemplate &docTemplate, const PlhMark &mark, const kvtKeyObj &variantType,
+                                    ZTWString *prefix = nullptr, ZTWString *postfix = nullptr,
+                                    ZTWString *separator = nullptr, char kind = 0);
 
     // --- capitals of a field put into a story ---
     // With CharUppercase, the first character of the inserted text becomes a capital when the
-    // field starts a sentence in the host story of a text frame; position numbers stay as they
-    // are. Its result is not the caller's concern.
-    [[nodiscard]] int32_t CapitalizeFieldText(const IxUIDRef &document, const IxUIDRef &pageItem, const PlhMark &mark,
-                                              IxStory &inserted, const IxUIDRef &story, int32_t position);
+    // field starts a sentence in the host story of a text frame, and every word's when the
+    // frame's component template asks for it; position numbers stay as they are. Its result is
+    // not the caller's concern.
+    [[nodiscard]] int32_t CapitalizeFieldText(PlhContextResolver &resolver, const IxUIDRef &pageItem,
+                                              const PlhMark &mark, IxStory &inserted, const IxUIDRef &story,
+                                              int32_t position);
+    // Whether the component template of the resolver's place capitalises every word of a field:
+    // its version for the document's variant type, else for variant type 0.
+    bool CapitalizesEveryWord(PlhContextResolver &resolver) const;
     // The same over the characters before the field; everyWord: also each one after a blank or
     // a "/".
     [[nodiscard]] int32_t CapitalizeInserted(const PlhMark &mark, bool storyStart, const ZTWString &before,

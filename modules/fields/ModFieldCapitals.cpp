@@ -1,16 +1,50 @@
 // The capital letter of a field put at the start of a sentence.
+#include "app/core/PlhContextResolver.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "datamodel/kypData.h"
 #include "host/values/records/PlhMark.h"
 #include "ix/objects/IxStory.h"
 #include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/utils/IxStoryUtils.h"
+#include "managers/objects/CompTemplate.h"
+#include "managers/objects/DocTemplate.h"
+#include "managers/objects/Document.h"
+#include "managers/proxies/ClientCompTemplateMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "modules/fields/FieldCapitals.h"
 #include "modules/fields/ModField.h"
 
-int32_t ModField::CapitalizeFieldText(const IxUIDRef &document, const IxUIDRef &pageItem, const PlhMark &mark,
+namespace mod_field_capitals {
+
+// Component templates whose fields are capitalised word by word.
+constexpr int32_t kEveryWordFlag = 0x40;
+
+} // namespace mod_field_capitals
+
+bool ModField::CapitalizesEveryWord(PlhContextResolver &resolver) const {
+    DataModelFactory *factory = Factory();
+    const int32_t key = resolver.GetTemplateKey();
+    if (!factory || key <= 0)
+        return false;
+    const Document *documentObject = resolver.GetDocumentObject();
+    const DocTemplate *docTemplate = resolver.GetTemplate();
+    const int32_t variantType = documentObject ? documentObject->GetKvtKey().kvtkeyi
+                                               : (docTemplate ? docTemplate->GetKvtKey().kvtkeyi : 0);
+    ClientCompTemplateMgr templates(factory);
+    // A template document works on the templates being edited; the stored ones stand behind them.
+    const auto find = [&](int32_t type) {
+        CompTemplate *found = documentObject ? nullptr : templates.GetCompTemplate(kypKeyObj(key, type), 1, 0);
+        return found ? found : templates.GetCompTemplate(kypKeyObj(key, type), 0, 0);
+    };
+    const CompTemplate *own = find(variantType);
+    if (!own && variantType != 0)
+        own = find(0);
+    return own && (own->GetData().kypflgi & mod_field_capitals::kEveryWordFlag) != 0;
+}
+
+int32_t ModField::CapitalizeFieldText(PlhContextResolver &resolver, const IxUIDRef &pageItem, const PlhMark &mark,
                                       IxStory &inserted, const IxUIDRef &story, int32_t position) {
-    (void)document;
     if (!m_charUppercase || IsPositionNumberMark(mark))
         return 0;
     IxUIDRef frameStory;
@@ -25,9 +59,7 @@ int32_t ModField::CapitalizeFieldText(const IxUIDRef &document, const IxUIDRef &
             return rc;
         before = preceding.GetText();
     }
-    // The every-word rule lives in the frame's component template, which this module does not
-    // reach yet: only the sentence start counts.
-    return CapitalizeInserted(mark, position == 0, before, false, inserted);
+    return CapitalizeInserted(mark, position == 0, before, CapitalizesEveryWord(resolver), inserted);
 }
 
 bool ModField::IsPositionNumberMark(const PlhMark &mark) {

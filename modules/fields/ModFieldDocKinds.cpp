@@ -296,7 +296,7 @@ int32_t ModField::GetDocField(const PlhMark &mark, FieldContext &context, FieldP
         return VESKNGERR_PZH_EMPTY;
     }
     const ZTWString own = docTemplate->GetPlaceholderTemplateText(field, static_cast<char16_t>(param.kind),
-                                                                  mark.ftykeyi, docTemplate->GetKvtKey());
+                                                                  mark.GetFieldTypeKey(), docTemplate->GetKvtKey());
     if (!own.IsEmpty()) {
         param.text = own;
         return 0;
@@ -388,7 +388,7 @@ int32_t ModField::SampleOfFamily(const char *getter, int32_t tag, int32_t count,
     DocTemplate *docTemplate = context.docTemplate;
     if (docTemplate) {
         const ZTWString own = docTemplate->GetPlaceholderTemplateText(static_cast<char16_t>(param.field), kind,
-                                                                      mark.ftykeyi, docTemplate->GetKvtKey());
+                                                                      mark.GetFieldTypeKey(), docTemplate->GetKvtKey());
         if (!own.IsEmpty()) {
             param.text = own;
             return 0;
@@ -484,7 +484,7 @@ int32_t ModField::GetKavField(const PlhMark &mark, FieldContext &context, FieldP
     }
     if (field == u'V') {
         const ZTWString own = context.docTemplate->GetPlaceholderTemplateText(
-            field, static_cast<char16_t>(param.kind), mark.ftykeyi, context.docTemplate->GetKvtKey());
+            field, static_cast<char16_t>(param.kind), mark.GetFieldTypeKey(), context.docTemplate->GetKvtKey());
         if (own.IsEmpty()) {
             param.text = GetTextById(dk::TxtPrintingPlant);
             param.text.MakeUpper();

@@ -33,6 +33,7 @@
 #include "modules/fields/BusinessFieldReader.h"
 #include "modules/fields/FieldExecutor.h"
 #include "modules/fields/FieldGetterTexts.h"
+#include "modules/fields/FieldKinds.h"
 #include "modules/fields/ModField.h"
 #include "modules/fields/PreparedFieldText.h"
 
@@ -188,14 +189,20 @@ void ModField::LogDebugDump(const FieldDumpRecord &record, const PlhMark &mark, 
                   "the dump is a diagnostic; the code is returned either way");
 }
 
+ZTWString ModField::TemplateOfCode(const DocTemplate &docTemplate, const PlhMark &mark, const kvtKeyObj &variantType,
+                                   ZTWString *prefix, ZTWString *postfix, ZTWString *separator, char kind) {
+    const char code = ToCodeKind(kind ? kind : mark.plhtype, mark.plhfield);
+    return docTemplate.GetPlaceholderTemplate(static_cast<char16_t>(static_cast<unsigned char>(mark.plhfield)),
+                                              static_cast<char16_t>(static_cast<unsigned char>(code)),
+                                              mark.GetFieldTypeKey(), variantType, prefix, postfix, separator);
+}
+
 ZTWString ModField::GetTemplateSampleText(const PlhMark &mark, const FieldContext &context) const {
     const DocTemplate *docTemplate = context.docTemplate;
     if (!docTemplate)
         return ZTWString();
-    const char16_t kind = mark.plhtype == '8' ? u'2' : static_cast<char16_t>(static_cast<unsigned char>(mark.plhtype));
-    return docTemplate->GetPlaceholderTemplate(static_cast<char16_t>(static_cast<unsigned char>(mark.plhfield)), kind,
-                                               mark.GetFieldTypeKey(), docTemplate->GetKvtKey(), nullptr, nullptr,
-                                               nullptr);
+    return TemplateOfCode(*docTemplate, mark, docTemplate->GetKvtKey(), nullptr, nullptr, nullptr,
+                          mark.plhtype == '8' ? '2' : 0);
 }
 
 int32_t ModField::GetProField(const PlhMark &mark, FieldContext &context, FieldParam &param) {
@@ -381,9 +388,8 @@ int32_t ModField::GetArtField(const PlhMark &mark, FieldContext &context, FieldP
             }
         }
         ZTWString separator;
-        context.documentObject->GetTemplate()->GetPlaceholderTemplate(field, static_cast<char16_t>(param.kind),
-                                                                      mark.ftykeyi, context.documentObject->GetKvtKey(),
-                                                                      nullptr, nullptr, &separator);
+        TemplateOfCode(*context.documentObject->GetTemplate(), mark, context.documentObject->GetKvtKey(), nullptr,
+                       nullptr, &separator);
         if (separator.IsEmpty())
             separator = u", ";
         ZTWString text;

@@ -108,8 +108,7 @@ int32_t ModField::GetPgrField(const PlhMark &mark, FieldContext &context, FieldP
         settings.thousands = docTemplate->GetDefinitionTpg(variantType);
         settings.zeroInteger = docTemplate->GetDefinitionVkg(variantType);
         settings.zeroFraction = docTemplate->GetDefinitionNkg(variantType);
-        ZTDiscard(docTemplate->GetPlaceholderTemplate(field, static_cast<char16_t>(param.kind), mark.ftykeyi,
-                                                      variantType, nullptr, nullptr, &separator),
+        ZTDiscard(TemplateOfCode(*docTemplate, mark, variantType, nullptr, nullptr, &separator),
                   "only the separator is wanted");
     }
     if (settings.decimal.IsEmpty())
@@ -208,14 +207,9 @@ int32_t ModField::GetBldField(const PlhMark &mark, FieldContext &context, FieldP
         }
         return VESKNGERR_PLH_STRUCT;
     }
-    if (docTemplate) {
-        const ZTWString own = docTemplate->GetPlaceholderTemplateText(static_cast<char16_t>(param.field),
-                                                                      static_cast<char16_t>(param.kind), mark.ftykeyi,
-                                                                      docTemplate->GetKvtKey());
-        if (!own.IsEmpty()) {
-            param.text = own;
-            return result;
-        }
+    if (const ZTWString own = GetTemplateSampleText(mark, context); !own.IsEmpty()) {
+        param.text = own;
+        return result;
     }
     if (!loadType()) {
         LogEmptyTag("GetBldField", 6);

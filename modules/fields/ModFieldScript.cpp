@@ -84,9 +84,7 @@ ZTWString TemplateSampleText(const FieldContext &context, const PlhMark &mark) {
     const DocTemplate *docTemplate = TemplateOf(context);
     if (!docTemplate)
         return ZTWString();
-    return docTemplate->GetPlaceholderTemplateText(static_cast<char16_t>(mark.plhfield),
-                                                   static_cast<char16_t>(mark.plhtype), mark.ftykeyi,
-                                                   VariantTypeOf(context, docTemplate));
+    return ModField::TemplateOfCode(*docTemplate, mark, VariantTypeOf(context, docTemplate));
 }
 
 } // namespace mod_field_script

@@ -65,9 +65,7 @@ ZTWString TemplateTextOf(Document *documentObject, const PlhMark &mark) {
     DocTemplate *docTemplate = documentObject ? documentObject->GetTemplate() : nullptr;
     if (!docTemplate)
         return ZTWString();
-    return docTemplate->GetPlaceholderTemplateText(static_cast<char16_t>(mark.plhfield),
-                                                   static_cast<char16_t>(mark.plhtype), mark.ftykeyi,
-                                                   documentObject->GetKvtKey());
+    return ModField::TemplateOfCode(*docTemplate, mark, documentObject->GetKvtKey());
 }
 
 } // namespace mod_field_text
@@ -305,7 +303,7 @@ int32_t ModField::GetFText(PlhContextResolver &resolver, const IxUIDRef &documen
         return rc;
     if (const int32_t rc = WriteFieldText(mark, context, param, output))
         return rc;
-    ZTDiscard(CapitalizeFieldText(document, pageItem, mark, output, story, textPosition),
+    ZTDiscard(CapitalizeFieldText(resolver, pageItem, mark, output, story, textPosition),
               "a field keeps its text when its capital cannot be set");
     return 0;
 }
@@ -331,9 +329,6 @@ int32_t ModField::GetPrefixPostfix(Document *documentObject, DocTemplate *docTem
     if (!docTemplate)
         return 0;
     const kvtKeyObj variantType = documentObject ? documentObject->GetKvtKey() : docTemplate->GetKvtKey();
-    ZTDiscard(docTemplate->GetPlaceholderTemplate(static_cast<char16_t>(mark.plhfield),
-                                                  static_cast<char16_t>(mark.plhtype), mark.ftykeyi, variantType,
-                                                  &prefix, &postfix, nullptr),
-              "only the prefix and postfix are wanted");
+    ZTDiscard(TemplateOfCode(*docTemplate, mark, variantType, &prefix, &postfix), "only the prefix and postfix are wanted");
     return 0;
 }

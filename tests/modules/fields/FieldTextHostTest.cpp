@@ -81,6 +81,8 @@
 #include "ix/objects/IxStyle.h"
 #include "modules/fields/ModFeaturePoint.h"
 #include "host/values/records/KomSlug.h"
+#include "host/values/records/KypSlug.h"
+#include "ix/storage/IxBldSlug.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "host/core/HostInterfacePtr.h"
@@ -384,6 +386,23 @@ TEST_F(FieldTextHostTest, AnAttributeListShowsEachFieldUnderItsOwnMarkWithTheTem
     EXPECT_EQ(entries, "AA 0/7700030=green aA 0/7700030=Colour AL 0/7700030=- aL 0/7700030=Shade ");
 }
 
+// With UseTemplateForEmpty an empty value shows the template's text of its placeholder code: a
+// fixed article's attribute field finds it under the code of its context kind and attribute type.
+TEST_F(FieldTextHostTest, AnEmptyValueShowsTheTemplatesTextOfItsPlaceholderCode) {
+    Sql("UPDATE cnf SET cnfvalc = '1' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Placeholder' AND "
+        "cnftagc = 'UseTemplateForEmpty'");
+    Sql("INSERT INTO pvg (pvgvgbkeyi, pvgkvtkeyi, pvgfldc, pvgpvgc, pvgprec, pvgposc, pvgsepc) VALUES (" +
+        std::to_string(kTemplate) + ", 0, 'AL" + std::to_string(kColour) + "', 'no shade', '', '', '')");
+    Start();
+    if (HasFatalFailure())
+        return;
+    ExpectTexts({
+        {Mark('A', 'L', 0, kColour), "no shade"},
+        {Mark('B', 'L', kPears, kColour), "no shade"},
+        {Mark('A', 'A', 0, kColour), "green"},
+    });
+}
+
 // A template document of the flyer's template, without a database document: the samples.
 TEST_F(FieldTextHostTest, ATemplateDocumentShowsTheSamples) {
     Start();
@@ -413,6 +432,120 @@ TEST_F(FieldTextHostTest, ATemplateDocumentShowsTheSamples) {
                   0)
             << Code(sample.mark) << log.All();
         EXPECT_EQ(demosession::S(output.GetText()), sample.text) << Code(sample.mark);
+    }
+}
+
+// With CharUppercase a field in a frame of a component template that capitalises word by word
+// starts every word with a capital; in another template's frame only a sentence start counts.
+TEST_F(FieldTextHostTest, AComponentTemplateCanCapitaliseEveryWordOfAField) {
+    Sql("UPDATE cnf SET cnfvalc = '1' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Placeholder' AND cnftagc = "
+        "'CharUppercase'");
+    for (const char *row : {"7700190, 0, 64", "7700191, 0, 0"})
+        Sql(std::string("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypflgi, kypvgbkeyi, kyptyps, kypbezc) VALUES (") + row +
+            ", " + std::to_string(kTemplate) + ", 1, 'Box')");
+    Start();
+    if (HasFatalFailure())
+        return;
+    IDataBase *templateDb = driver.NewDocument("price-flyer-template");
+    ASSERT_NE(templateDb, nullptr);
+    const IxUIDRef templateDocument = UIDRefToIxUIDRef(UIDRef(templateDb, templateDb->GetRootUID()));
+    VgbSlug vgb(kTemplate, 1);
+    ASSERT_EQ(InSlugUtils::WriteSlug(templateDocument, vgb), 0);
+    DocTemplate *docTemplate = FrontDocumentRoutinesSlot.Get().loadVgbOfObject(factory, templateDocument);
+    ASSERT_NE(docTemplate, nullptr);
+    const struct {
+        int32_t componentTemplate;
+        int32_t position;
+        const char *text;
+    } cases[] = {
+        {7700190, 5, "Article Name"},
+        {7700190, 0, "Article Name"},
+        {7700191, 5, "Article name"},
+        {0, 5, "Article name"},
+    };
+    for (const auto &c : cases) {
+        const UID frameUid = driver.TextFrame(templateDb, driver.LayerOf(templateDb), PMRect(36, 36, 500, 700));
+        const IxUIDRef templateFrame = UIDRefToIxUIDRef(UIDRef(templateDb, frameUid));
+        if (c.componentTemplate) {
+            KypSlug slug(c.componentTemplate, 1);
+            ASSERT_EQ(InSlugUtils::WriteSlug(templateFrame, slug), 0);
+        }
+        const UID storyOfFrame = driver.StoryOf(templateDb, frameUid);
+        EXPECT_TRUE(driver.SetStoryText(templateDb, storyOfFrame, u"xxxx xxxx "));
+        PlhContextResolver resolver(factory, fields.get(), &log, 0);
+        FieldParam param;
+        IxStory output(1);
+        EXPECT_EQ(fields->GetFText(resolver, templateDocument, nullptr, docTemplate, templateFrame, IxUIDRef(),
+                                   UIDRefToIxUIDRef(UIDRef(templateDb, storyOfFrame)), c.position, c.position,
+                                   Mark('1', 'C'), param, output),
+                  0)
+            << log.All();
+        EXPECT_EQ(demosession::S(output.GetText()), c.text) << c.componentTemplate << " at " << c.position;
+    }
+}
+
+// The image an image placeholder shows is the one image of the page items that belong with its
+// frame: in the flyer those of its placed component, in a template document those of its
+// component template; two different images there leave it to the frame itself, which has none.
+TEST_F(FieldTextHostTest, AnImagePlaceholderShowsTheOneImageOfItsComponentOrComponentTemplate) {
+    Start();
+    if (HasFatalFailure())
+        return;
+    IDataBase *templateDb = driver.NewDocument("price-flyer-template");
+    ASSERT_NE(templateDb, nullptr);
+    const IxUIDRef templateDocument = UIDRefToIxUIDRef(UIDRef(templateDb, templateDb->GetRootUID()));
+    VgbSlug vgb(kTemplate, 1);
+    ASSERT_EQ(InSlugUtils::WriteSlug(templateDocument, vgb), 0);
+    DocTemplate *docTemplate = FrontDocumentRoutinesSlot.Get().loadVgbOfObject(factory, templateDocument);
+    ASSERT_NE(docTemplate, nullptr);
+    PlhMark mark('I', '_');
+    mark.iextkey = 7200301;
+    struct Item {
+        int32_t group, image;
+    };
+    // The frame's group, then the other items: (group, image key).
+    const struct {
+        std::vector<Item> others;
+        int32_t image;
+    } cases[] = {
+        {{{1, 4101}, {2, 4102}}, 4101},
+        {{{1, 4101}, {1, 4101}, {2, 4102}}, 4101},
+        {{{1, 4101}, {1, 4103}}, 0},
+        {{{2, 4102}}, 0},
+    };
+    for (const bool data : {true, false}) {
+        for (const auto &c : cases) {
+            IDataBase *target = data ? db : templateDb;
+            const IxUIDRef hostDocument = data ? document : templateDocument;
+            const UID layer = driver.LayerOf(target);
+            const auto belong = [&](UID item, int32_t group) {
+                const IxUIDRef ref = UIDRefToIxUIDRef(UIDRef(target, item));
+                // Each case has groups of its own.
+                const int32_t key = group * 1000 + static_cast<int32_t>(&c - cases);
+                if (data) {
+                    KomSlug slug(key, kFruitStand, kVariant, 0, 1, 1);
+                    ASSERT_EQ(InSlugUtils::WriteSlug(ref, slug), 0);
+                } else {
+                    KypSlug slug(key, 1);
+                    ASSERT_EQ(InSlugUtils::WriteSlug(ref, slug), 0);
+                }
+            };
+            const UID textFrame = driver.TextFrame(target, layer, PMRect(36, 36, 200, 100));
+            belong(textFrame, 1);
+            for (const Item &other : c.others) {
+                const UID image = driver.Frame(target, layer, PMRect(220, 36, 300, 100));
+                belong(image, other.group);
+                IxBldSlug shown(other.image);
+                ASSERT_EQ(InSlugUtils::WriteSlug(UIDRefToIxUIDRef(UIDRef(target, image)), shown), 0);
+            }
+            PlhContextResolver resolver(factory, fields.get(), &log, 0);
+            resolver.SetDocument(hostDocument, data ? flyer : nullptr, data ? flyer->GetTemplate() : docTemplate);
+            resolver.SetTextContext(UIDRefToIxUIDRef(UIDRef(target, textFrame)), IxUIDRef(),
+                                    UIDRefToIxUIDRef(UIDRef(target, driver.StoryOf(target, textFrame))), 0, nullptr);
+            FieldParam param;
+            EXPECT_EQ(resolver.GetFieldParam(mark, param), 0) << data << log.All();
+            EXPECT_EQ(param.imageKey, c.image) << data << " case " << (&c - cases);
+        }
     }
 }
 

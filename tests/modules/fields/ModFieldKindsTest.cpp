@@ -350,6 +350,38 @@ TEST_F(ModFieldKindsTest, ImageFieldsWithoutThePicturesModuleGiveNoValue) {
     }
 }
 
+// In the template an image field's sample is the template's own text of its code, which names
+// the image property type; without one, the property type's name.
+TEST_F(ModFieldKindsTest, AnImageFieldsSampleIsTheTemplatesTextOfItsCode) {
+    Sql("INSERT INTO pvg (pvgvgbkeyi, pvgkvtkeyi, pvgfldc, pvgpvgc, pvgprec, pvgposc, pvgsepc) VALUES "
+        "(7700001, 0, 'I_7800900', 'Photo: agency', '', '', '')");
+    ASSERT_EQ(fields->ReadFieldSettings(), 0) << log.All();
+    Document *flyer = OpenFlyer();
+    ASSERT_NE(flyer, nullptr);
+    const struct {
+        char kind;
+        int32_t property;
+        int32_t rc;
+        const char *text;
+    } cases[] = {
+        {'I', 7800900, 0, "Photo: agency"},
+        // The fixed image's kind is a code of its own.
+        {'i', 7800900, 0, "Credit"},
+        {'I', 18909999, VESKNGERR_PZH_EMPTY, ""},
+    };
+    for (const auto &c : cases) {
+        FieldContext context;
+        context.docTemplate = flyer->GetTemplate();
+        FieldParam param;
+        param.kind = c.kind;
+        param.field = '_';
+        PlhMark mark(c.kind, '_');
+        mark.iextkey = c.property;
+        EXPECT_EQ(fields->GetFTextNoPrep(mark, context, param), c.rc) << c.kind << c.property;
+        EXPECT_EQ(S(param.text), c.text) << c.kind << c.property;
+    }
+}
+
 TEST_F(ModFieldKindsTest, TheExportFileNameIsTheModulesPatternWithSafeValues) {
     Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Placeholder', 'ExportFileNamePattern', "
         "'$(User)_$(Year)_$(WPFrom)')");
