@@ -21,6 +21,7 @@
 #include "modules/compcmds/CmdCreateCopytextsFromTextCopy.h"
 #include "modules/compcmds/CmdPutTextCompIntoDoc.h"
 #include "modules/compcmds/CmdReadCompFromDoc.h"
+#include "modules/compcmds/PlacedFieldsUpdate.h"
 
 #include <new>
 #include <vector>
@@ -92,6 +93,9 @@ int32_t CmdCreateCompFromBoxCopy::Do() {
     read.SetRow(row);
     read.SetNoAbsorb(1);
     read.SetShowDialog(0);
+    // A copy that left its element brings that element's articles along in its placeholders.
+    read.SetFillArticleTexts(chosen.changed ? 1 : 0);
+    read.SetArticleKey(slug.proKey);
     read.SetTarget(GetTarget());
     IxUIDRefList items;
     if (const int32_t rc = items.CopyFrom(m_items))
@@ -100,6 +104,9 @@ int32_t CmdCreateCompFromBoxCopy::Do() {
         return rc;
     if (m_createdOut)
         if (const int32_t rc = m_createdOut->CopyFrom(read.GetCreatedKeys()))
+            return rc;
+    if (chosen.changed)
+        if (const int32_t rc = PlacedFieldsUpdate::Run(GetTarget(), m_document, m_items))
             return rc;
     if (slug.type == kCopyTextBox) {
         if (const int32_t rc = EmptyCopiedStories())

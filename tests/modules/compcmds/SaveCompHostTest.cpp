@@ -94,6 +94,8 @@
 #include "host/document/documents/InTextUtilsStyleRoutines.h"
 #include "platform/hostsim/ui/HostTools.h"
 #include "modules/compcmds/ComponentLayoutStore.h"
+#include "modules/context/ModContext.h"
+#include "host/values/records/PlhMark.h"
 #include "modules/components/ModComp.h"
 #include "modules/compui/ModCompLayoutEventReceiverUI.h"
 #include "modules/compui/ModCompUI.h"
@@ -1340,6 +1342,93 @@ TEST_F(SaveCompHostTest, APastedCopyOfAComponentsFrameBecomesANewComponent) {
     EXPECT_TRUE(cover->GetVariantFile()->HasComponentMark(north));
     EXPECT_GE(Changed(), 1);
     EXPECT_EQ(g_questions, 1) << "only the question for the other variants";
+}
+
+// A pasted copy of the roses' text frame whose article placeholder names a rose article: in a
+// document that does not list the roses the copy becomes a component of the current element,
+// the lilies, and the placeholder names the lily article paired with it on the match field, in
+// the frame and in the stored layout. Copied for the roses themselves, the placeholder stays.
+TEST_F(SaveCompHostTest, ACopyForAnotherElementHasItsArticlePlaceholdersFollowThatElement) {
+    // The lilies are the cover's other element in the north variant.
+    constexpr int32_t kLilies = 2002, kRoseArticle = 7001, kLilyArticle = 7002;
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IBlobMgr::kInterfaceId, new LayoutBlobMgr(model)), 0);
+    auto *granted = new GrantedRights(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, granted), 0);
+    CompSaveRights rights;
+    rights.layout = {1, 0};
+    granted->rights = &rights;
+    ModCompUI ui(factory); // registers with the session's modules
+    ModContext context;
+    ZTObjArr current;
+    ASSERT_EQ(current.Add(proKeyObj(kLilies, kNorth)), 0);
+    context.SetProducts(current);
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &AnswerNo};
+    doubles->elements->matchedArticles[{kElement, kLilies}] = {{kRoseArticle, kLilyArticle}};
+
+    const UID layer = marks.host.driver.LayerOf(db);
+    const auto copyOf = [&](double top) {
+        const UID frame =
+            marks.host.driver.TextFrame(db, layer, PMRect(origin.x + 10, origin.y + top, origin.x + 200, origin.y + top + 40));
+        const UID text = marks.host.driver.StoryOf(db, frame);
+        EXPECT_TRUE(marks.host.driver.SetStoryText(db, text, u"Rose price"));
+        PlhMark mark('3', 'N');
+        mark.artkeyi = kRoseArticle;
+        EXPECT_EQ(IxMarkTextUtils::CreateMark(UIDRefToIxUIDRef(UIDRef(db, text)), 0, 4, mark), 0);
+        KomSlug slug(kComponent, kElement, kNorth, 0, 2, North().GetData().komvnrs);
+        EXPECT_EQ(IxSlugUtils::SetSlug(UIDRefToIxUIDRef(UIDRef(db, frame)), slug), 0);
+        return std::make_tuple(UIDRefToIxUIDRef(UIDRef(db, frame)), UIDRefToIxUIDRef(UIDRef(db, text)), text);
+    };
+    const auto articleIn = [](const IxUIDRef &text) {
+        PlhMark mark;
+        int32_t start = 0, end = 0;
+        return IxMarkTextUtils::GetMarkAt(text, 1, start, end, mark) == 1 ? mark.artkeyi : 0;
+    };
+    const auto run = [&](const IxUIDRef &copy, ZTObjArr &created) {
+        KomSlug slug;
+        EXPECT_EQ(IxSlugUtils::GetSlug(copy, slug), 1);
+        CmdCreateCompFromBoxCopy command(app.get());
+        command.SetDocument(cover.get());
+        command.SetSlug(slug);
+        EXPECT_EQ(command.SetItems(IxUIDRefList(copy)), 0);
+        command.SetCreatedOut(&created);
+        command.SetTarget(Target());
+        return command.Do();
+    };
+
+    // The cover's variant file does not list the roses.
+    doubles->elements->documentElements[kFile] = {};
+    const auto [moved, movedText, movedUid] = copyOf(100);
+    const std::u16string shown = markhost::MarkHost::Text(db, movedUid);
+    ZTObjArr created;
+    ASSERT_EQ(run(moved, created), 0);
+    ASSERT_EQ(created.GetCount(), 1);
+    const komKeyObj made = *static_cast<const komKeyObj *>(created.GetAt(0));
+    EXPECT_EQ(Row(made.komkeyi, made.komkavkeyi).GetData().komprokeyi, kLilies);
+    ASSERT_EQ(doubles->elements->matchAsked.size(), 1u);
+    EXPECT_EQ(doubles->elements->matchAsked[0], (std::vector<int32_t>{kElement, kNorth, kLilies, kNorth}));
+    EXPECT_EQ(testsupport::Narrow(doubles->elements->matchColumns[0]), "artanrc") << "the match field by default";
+    EXPECT_EQ(articleIn(movedText), kLilyArticle) << "the frame names the lily article";
+    EXPECT_EQ(markhost::MarkHost::Text(db, movedUid), shown) << "the text stays";
+    IxLayObj stored(1);
+    ASSERT_EQ(ComponentLayoutStore::ReadStored(Row(made.komkeyi, made.komkavkeyi), stored), 0);
+    ASSERT_EQ(stored.GetStoryCount(), 1);
+    IxStory story(IxHostKind::Host);
+    ASSERT_EQ(stored.GetStory(0, story), 0);
+    PlhMark kept;
+    int32_t start = 0, length = 0;
+    ASSERT_EQ(story.FindNextMark(0, start, length, kept), 1);
+    EXPECT_EQ(kept.artkeyi, kLilyArticle) << "so does the stored layout";
+
+    // Copied for the roses, which the variant file lists: no pairing, the rose article stays.
+    doubles->elements->documentElements[kFile] = {{kElement, kNorth}};
+    const auto [own, ownText, ownUid] = copyOf(200);
+    ZTObjArr again;
+    ASSERT_EQ(run(own, again), 0);
+    ASSERT_EQ(again.GetCount(), 1);
+    EXPECT_EQ(Row(static_cast<const komKeyObj *>(again.GetAt(0))->komkeyi, kNorth).GetData().komprokeyi, kElement);
+    EXPECT_EQ(doubles->elements->matchAsked.size(), 1u) << "not asked again";
+    EXPECT_EQ(articleIn(ownText), kRoseArticle);
+    EXPECT_EQ(markhost::MarkHost::Text(db, ownUid), shown);
 }
 
 std::vector<int32_t> g_answers;
