@@ -3613,7 +3613,8 @@ TEST_F(LampMoveHostTest, SavingTheLeafletShowsTheComponentsSavedInTheProgress) {
 
 // Document compression on in the central settings: a component command that changed the lamp's
 // local rows leaves the leaflet marked, and its close asks the server to compress it, once; a
-// leaflet in which nothing changed is closed without that request.
+// leaflet in which nothing changed, or only a global component was read back from it, is closed
+// without that request.
 class CompressionMarkHostTest : public LampMoveHostTest {
 protected:
     void BeforeLogin() override {
@@ -3626,7 +3627,39 @@ TEST_F(CompressionMarkHostTest, ADocumentChangedByAComponentCommandIsCompressedA
     constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557,
                        kDuplicateComponents = 0xAD542, kSwitchScope = 0xAD548, kDeleteComponent = 0xAD545;
     constexpr WidgetID kYes = 0x602, kAllVariants = 0xAD515, kCurrentOnly = 0xAD516, kOk = 0x602;
+    constexpr WidgetID kNewFromDocument = 0xAD543, kComponentName = 0xAD51F, kLocal = 0xAD526;
     AddLampAndVase();
+    // The component dialog named, with its local option as the case wants it.
+    const auto answerComponentDialog = [&](const char16_t *name, bool local) {
+        host->ScriptDo([name, local](IWindow *dialog) {
+            hostsim::user::Type(dialog, kComponentName, name);
+            InterfacePtr<ITriStateControlData> ticked(hostsim::user::Find(dialog, kLocal),
+                                                      ITriStateControlData::kDefaultIID);
+            if (ticked && ticked->IsSelected() != local)
+                hostsim::user::Click(dialog, kLocal);
+            hostsim::user::Click(dialog, kOk);
+        });
+    };
+    const auto readFrameBack = [&](IDataBase *base, const char16_t *name, bool local) {
+        const UID frame = host->TextFrame(base, host->LayerOf(base), PMRect(300, 300, 420, 360));
+        ASSERT_NE(frame, kInvalidUID);
+        ASSERT_TRUE(host->SelectItems(base, {frame}));
+        host->RunIdle(kIdleStep);
+        // The lamp chosen again with the frame selected: the list offers to read the selection.
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(ButtonEnabled(kElementList, kNewFromDocument));
+        answerComponentDialog(name, local);
+        ASSERT_TRUE(host->ClickInPanel(kElementList, kNewFromDocument));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the dialog was shown";
+        // Stored in the scope the dialog gave: every row local, or the one global row.
+        EXPECT_EQ(
+            Query(std::string("SELECT count(*) || ',' || min(komkavkeyi <> 0) FROM kom WHERE komprokeyi = 22700500 "
+                              "AND kombezc = '") +
+                  psys::Utf16ToUtf8(name) + "'"),
+            local ? "1,1" : "1,0");
+    };
     // A second local text of the lamp, in both variants, for the deletion.
     testsupport::RunSql(m_database, "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, "
                                     "komtyps, komlf1i, komplas, komordi, komnums, komchki) SELECT 22700602, komkavkeyi, "
@@ -3671,6 +3704,10 @@ TEST_F(CompressionMarkHostTest, ADocumentChangedByAComponentCommandIsCompressedA
              host->RunIdle(kIdleStep);
          },
          1},
+        {"New from document, local", u"Lamp text", [&](IDataBase *base) { readFrameBack(base, u"Lamp frame", true); },
+         1},
+        {"New from document, global", u"Lamp text", [&](IDataBase *base) { readFrameBack(base, u"Lamp board", false); },
+         0},
     };
     const std::string compress = "CompressionAsyncService.compressDocument(";
     for (const Case &c : cases) {
