@@ -95,6 +95,8 @@
 #include "platform/hostsim/ui/HostTools.h"
 #include "modules/compcmds/ComponentLayoutStore.h"
 #include "modules/context/ModContext.h"
+#include "managers/impl/ICompInheritanceMgr.h"
+#include "managers/proxies/CentralConfig.h"
 #include "host/values/records/PlhMark.h"
 #include "modules/components/ModComp.h"
 #include "modules/compui/ModCompLayoutEventReceiverUI.h"
@@ -145,6 +147,12 @@ public:
     }
     int32_t MaySaveCompLayout(const dokKeyObj &, int32_t *out) override { return Answer(rights->layout, out); }
     int32_t MayModifyCompLayout(const dokKeyObj &, int32_t *out) override { return Answer(rights->layout, out); }
+    int32_t MayLayoutAllVariants(const dokKeyObj &, int32_t *out) override {
+        if (out)
+            *out = allVariants;
+        return allVariants;
+    }
+    int32_t allVariants = 0;
     static int32_t Answer(const CompRightPair &pair, int32_t *out) {
         if (out)
             *out = pair.global;
@@ -1440,6 +1448,97 @@ int32_t AnswerInTurn(const ZTWString &text, const ZTWString &, int16_t, int16_t,
     const int32_t answer = g_answers.front();
     g_answers.erase(g_answers.begin());
     return answer;
+}
+
+// The master variant of every element is the base variant.
+class BaseIsMaster : public domaindoubles::Double<ICompInheritanceMgr> {
+public:
+    using Double::Double;
+    int32_t FindMasterElement(const proKeyObj &element, proKeyObj &master) override {
+        master = proKeyObj(element.prokeyi, 100);
+        return 0;
+    }
+};
+
+// The edition in which duplicates may inherit from the master variant.
+class InheritingEditionBoxCopyHostTest : public SaveCompHostTest {
+protected:
+    void BeforeLogin() override {
+        Sql("UPDATE cnf SET cnfvalc = 'Dunka' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = 'Customer'");
+    }
+};
+
+// The source's north row inherits from the base variant (bit value 4 of komflgi): the user is
+// asked whether the duplicate inherits too, and its row takes the answer. Without the right to
+// lay out every project variant the user is told the duplicate stays in this variant, and is not
+// asked about the others; with it, the question comes.
+TEST_F(InheritingEditionBoxCopyHostTest, ADuplicateOfAnInheritingComponentInheritsWhenTheUserSaysSo) {
+    auto *granted = new GrantedRights(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, granted), 0);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICompInheritanceMgr::kInterfaceId, new BaseIsMaster(model)), 0);
+    CompSaveRights rights;
+    rights.layout = {1, 0};
+    granted->rights = &rights;
+    ASSERT_EQ(CentralConfig(factory).IsCustomer(4), 1);
+    AppTxtHand texts;
+    ASSERT_EQ(texts.LoadTextResources(), 0);
+    ASSERT_EQ(texts.SetLanguage(AppLanguageEnglish), 0);
+    ModCompUI ui(factory); // registers with the session's modules
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &AnswerInTurn};
+    doubles->elements->documentElements[kFile] = {{kElement, kNorth}};
+    North().SetFlagBit2Clear(0);
+    const IxUIDRef copy = Place(komKeyObj(kComponent, kNorth));
+    ASSERT_FALSE(copy.IsNull());
+    const std::string inherit = testsupport::Narrow(GetTextById(CmdCreateCompFromBoxCopy::kTextInheritFromMaster));
+    const std::string refused = testsupport::Narrow(GetTextById(CmdCreateCompFromBoxCopy::kTextNotAllVariants));
+    const std::string others = testsupport::Narrow(GetTextById(CmdCreateCompFromBoxCopy::kTextOtherVariants));
+    ASSERT_NE(inherit.find("inherit changes from the master variant?"), std::string::npos) << inherit;
+    ASSERT_NE(refused.find("not allowed to layout all project variants"), std::string::npos) << refused;
+
+    const auto run = [&](int32_t &flags) {
+        KomSlug slug;
+        EXPECT_EQ(IxSlugUtils::GetSlug(copy, slug), 1);
+        CmdCreateCompFromBoxCopy command(app.get());
+        command.SetDocument(cover.get());
+        command.SetSlug(slug);
+        EXPECT_EQ(command.SetItems(IxUIDRefList(copy)), 0);
+        ZTObjArr created;
+        command.SetCreatedOut(&created);
+        command.SetTarget(Target());
+        EXPECT_EQ(command.Do(), 0);
+        EXPECT_EQ(created.GetCount(), 1);
+        const auto *made = created.GetCount() > 0 ? static_cast<const komKeyObj *>(created.GetAt(0)) : nullptr;
+        flags = made ? Row(made->komkeyi, made->komkavkeyi).GetData().komflgi : -1;
+    };
+    struct Case {
+        const char *name;
+        int32_t answer, mayLayoutAll;
+        std::vector<std::string> asked;
+        int32_t inherits;
+    };
+    const Case cases[] = {
+        {"Yes, not every variant", IxAlertYes, 0, {inherit, refused}, 4},
+        {"No, every variant", IxAlertNo, 1, {inherit, others}, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        granted->allVariants = c.mayLayoutAll;
+        g_asked.clear();
+        g_answers = {c.answer, IxAlertNo};
+        int32_t flags = -1;
+        run(flags);
+        EXPECT_EQ(g_asked, c.asked);
+        EXPECT_EQ(flags & 4, c.inherits);
+    }
+
+    // A source that inherits nowhere asks nothing about it.
+    North().SetFlagBit2Clear(1);
+    g_asked.clear();
+    g_answers = {IxAlertNo};
+    int32_t flags = -1;
+    run(flags);
+    EXPECT_EQ(g_asked, std::vector<std::string>{others});
+    EXPECT_EQ(flags & 4, 0);
 }
 
 // The host's box copy of a placed component's frame in a database document: the components' layout
