@@ -11,7 +11,9 @@
 #include "app/core/ModBoxNamePtr.h"
 #include "app/core/ModCompPtr.h"
 #include "app/core/ModContextPtr.h"
+#include "app/core/ModPictPtr.h"
 #include "app/core/ModPictUIPtr.h"
+#include "app/contracts/IModPict.h"
 #include "app/core/ModSectionColorPtr.h"
 #include "base/io/config/ZTWConfig.h"
 #include "ix/core/IxMsgUtils.h"
@@ -66,6 +68,10 @@ constexpr int32_t kReadFromDocument = 0x601FA;
 constexpr int32_t kLockTemplate = 4;
 // A component read from the document: its key for the palettes.
 constexpr int32_t kComponentCreated = 1031;
+// Images newly linked to an element: its key for the palettes.
+constexpr int32_t kImagesLinked = 1048;
+// The edition whose image components keep their project variant.
+constexpr int16_t kImageVariantEdition = 4;
 
 bool Contains(const ZTObjArr &keys, const komKeyObj &key) {
     for (int32_t i = 0; i < keys.GetCount(); ++i)
@@ -164,7 +170,7 @@ void CmdReadCompFromDoc::DecideKind(const ReadCompKindFacts &facts, komData &row
         row.komlf3i = facts.defaultScaling;
         if (facts.imageKey) {
             row.komlf1i = facts.imageKey;
-            if (!facts.automatic)
+            if (!facts.automatic && !facts.keepImageVariant)
                 row.komkavkeyi = 0;
         }
         return;
@@ -274,9 +280,13 @@ int32_t CmdReadCompFromDoc::ReadCompFromDoc(const IxUIDRef &target, IxUIDRefList
             if (facts.graphicContent && IxSlugUtils::GetSlug(item, image) == 1)
                 facts.imageKey = image.GetImageKey();
             facts.defaultScaling = CentralConfig(factory).GetDefaultImageBoxScaling();
+            facts.keepImageVariant = CentralConfig(factory).IsCustomer(kImageVariantEdition);
         }
     }
     DecideKind(facts, row);
+    if (row.komtyps == CompKind::Asset && facts.imageKey)
+        if (const int32_t rc = TakeImage(*element, facts.imageKey, row))
+            return rc;
     if (!m_automatic)
         if (ModCompPtr components; components)
             components->ApplyComponentKindDefaults(target, row);
@@ -371,6 +381,23 @@ int32_t CmdReadCompFromDoc::ReadCompFromDoc(const IxUIDRef &target, IxUIDRefList
     if (rc == 0 && m_document)
         CompressionMark::SetForCreated(*m_document, m_created);
     return rc;
+}
+
+int32_t CmdReadCompFromDoc::TakeImage(Element &element, int32_t image, komData &row) {
+    if (row.kombezc.IsEmpty())
+        if (ModPictPtr pictures; pictures)
+            if (const int32_t rc = pictures->GetImageName(image, row.kombezc))
+                return rc;
+    ZTKeyArr images;
+    if (const int32_t rc = images.Add(image))
+        return rc;
+    if (const int32_t rc = element.LinkImages(images))
+        return rc;
+    const proKeyObj key = element.GetKey();
+    KeyMessage linked(cmd_read_comp::kImagesLinked, key.prokeyi, key.prokavkeyi);
+    ZTDiscard(IxMsgUtils::PostDataMessage(cmd_read_comp::kImagesLinked, linked, ZTWString()),
+              "the message only asks the palettes to show the element's images; the link is stored");
+    return 0;
 }
 
 int32_t CmdReadCompFromDoc::EditInDialog(Element &element, const ZTObjArr &existing, int32_t textWithCharacters,

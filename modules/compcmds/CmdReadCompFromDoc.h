@@ -36,6 +36,8 @@ struct ReadCompKindFacts {
     int32_t imageKey = 0; // of the frame's image slug, 0 without one
     int32_t checkForeignImages = 0;
     int16_t defaultScaling = 0;
+    // The edition whose image components keep their project variant.
+    int32_t keepImageVariant = 0;
 };
 
 class CmdReadCompFromDoc : public CompCommand {
@@ -87,6 +89,9 @@ private:
     // The article placeholders of the layout mapped onto the element's articles; each story that
     // holds a placeholder then goes back into the host story of its first frame.
     [[nodiscard]] int32_t FillArticleTexts(const IxUIDRef &target, IxLayObj &layout);
+    // A component of a database image: named after the image when it has no name, the image
+    // linked to the element, and the palettes told (1048).
+    [[nodiscard]] int32_t TakeImage(Element &element, int32_t image, komData &row);
     // A copy text without frame: the frame's text gives way to the component's marked text range,
     // with allVariants recorded placed in every project variant too.
     [[nodiscard]] int32_t ReadTextComp(const IxUIDRef &target, const komKeyObj &key, const IxUIDRef &frame,

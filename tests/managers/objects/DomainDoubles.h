@@ -290,6 +290,14 @@ public:
                 return rc;
         return 0;
     }
+    // The links appended so far, as the element's image assignments.
+    int32_t GetImageAssignments(const proKeyObj &, ZTObjArr &assignments, int32_t) override {
+        assignments.Reset(0);
+        for (const auto &[image, object, type] : appended)
+            if (int32_t rc = assignments.Add(bozKeyObj(image, object, type)))
+                return rc;
+        return 0;
+    }
     int32_t AppendImageAssignments(const proKeyObj &, const ZTObjArr &assignments) override {
         appended.clear();
         for (int32_t i = 0; i < assignments.GetCount(); ++i) {

@@ -95,6 +95,9 @@
 #include "platform/hostsim/ui/HostTools.h"
 #include "modules/compcmds/ComponentLayoutStore.h"
 #include "modules/context/ModContext.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/PictModuleDouble.h"
+#include "platform/hostsim/model/graphics/HostImages.h"
 #include "managers/impl/ICompInheritanceMgr.h"
 #include "managers/proxies/CentralConfig.h"
 #include "host/values/records/PlhMark.h"
@@ -111,6 +114,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -1170,6 +1174,13 @@ TEST(ReadCompKindTest, TheSelectionDecidesTheKind) {
              f.automatic = 1;
          }),
          0, 3, 77, 3, 101},
+        {"a database image in the edition that keeps its variant", Facts([](ReadCompKindFacts &f) {
+             f.graphicFrame = 1;
+             f.graphicContent = 1;
+             f.imageKey = 77;
+             f.keepImageVariant = 1;
+         }),
+         0, 3, 77, 3, 101},
         {"a foreign image while they are checked", Facts([](ReadCompKindFacts &f) {
              f.graphicFrame = 1;
              f.graphicContent = 1;
@@ -1600,6 +1611,90 @@ TEST_F(SaveCompHostTest, TheBoxCopyNotificationAsksAndMakesTheCopyANewComponent)
     ASSERT_EQ(drawn.GetCount(), 1);
     receiver.OnBoxCopy(drawn, Target(), drawn, 0);
     EXPECT_TRUE(g_asked.empty()) << "an item without a component is copied without a question";
+}
+
+// The pictures module as reading an image back asks it: the image's name.
+class NamingPict : public IxModule, public testsupport::PictModuleDouble {
+public:
+    NamingPict() : IxModule(1009) {}
+    int32_t GetImageName(int32_t key, ZTWString &name) override {
+        asked.push_back(key);
+        name = ZTWString(u"Rose bed");
+        return 0;
+    }
+    std::vector<int32_t> asked;
+};
+
+// A picture box showing database image 5 read back from the document becomes a global asset
+// component of the image: named after the image when the row has no name, the image linked to
+// the element and the palettes told of the link (1048, with the element's key). A named row
+// keeps its name.
+TEST_F(SaveCompHostTest, APictureBoxReadBackBecomesAnAssetComponentOfItsImageLinkedToTheElement) {
+    auto *granted = new GrantedRights(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, granted), 0);
+    CompSaveRights rights;
+    rights.layout = {1, 1};
+    granted->rights = &rights;
+    NamingPict pictures;
+    testsupport::TempFolder folder("vesk-read-picture");
+    ASSERT_TRUE(folder.Ok());
+    const std::string file = folder.Local("rose.eps");
+    std::ofstream(file) << "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 40 40\n";
+    const UID layer = marks.host.driver.LayerOf(db);
+    const auto pictureBox = [&](double left) {
+        const UID frame =
+            marks.host.driver.Frame(db, layer, PMRect(origin.x + left, origin.y + 50, origin.x + left + 40, origin.y + 90));
+        std::string why;
+        EXPECT_NE(hostsim::HostImages::MakeContent(db, file, frame, why), kInvalidUID) << why;
+        const IxUIDRef box = UIDRefToIxUIDRef(UIDRef(db, frame));
+        IxBldSlug image(5);
+        EXPECT_EQ(IxSlugUtils::SetSlugOnItems(box, image), 0);
+        return box;
+    };
+    struct Case {
+        const char16_t *name;
+        std::string stored;
+        size_t asked;
+    };
+    const Case cases[] = {{u"", "Rose bed", 1}, {u"Bed picture", "Bed picture", 0}};
+    double left = 50;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.stored);
+        pictures.asked.clear();
+        doubles->elements->appended.clear();
+        const IxUIDRef box = pictureBox(left);
+        left += 100;
+        ASSERT_EQ(IxLayObjUtils::HasGraphicContent(box), 1);
+        komData row;
+        row.komprokeyi = kElement;
+        row.komkavkeyi = kNorth;
+        row.kombezc = ZTWString(c.name);
+        IxMsgEventManager *messages = IxMsgEventManager::Get();
+        messages->RemoveQueued(1048);
+        CmdReadCompFromDoc read(app.get());
+        read.SetDocument(cover.get());
+        read.SetRow(row);
+        read.SetShowDialog(0);
+        ASSERT_EQ(read.SetItems(IxUIDRefList(box)), 0);
+        read.SetTarget(Target());
+        ASSERT_EQ(read.Do(), 0);
+        ASSERT_EQ(read.GetCreatedKeys().GetCount(), 1);
+        const komKeyObj made = *static_cast<const komKeyObj *>(read.GetCreatedKeys().GetAt(0));
+        EXPECT_EQ(made.komkavkeyi, 0) << "a database image gives a global component";
+        const komData &stored = Row(made.komkeyi, made.komkavkeyi).GetData();
+        EXPECT_EQ(stored.komtyps, 3);
+        EXPECT_EQ(stored.komlf1i, 5);
+        EXPECT_EQ(testsupport::Narrow(stored.kombezc), c.stored);
+        EXPECT_EQ(pictures.asked.size(), c.asked);
+        using Link = std::tuple<int32_t, int32_t, int16_t>;
+        EXPECT_EQ(doubles->elements->appended, std::vector<Link>{Link(5, kElement, int16_t(1))});
+        std::vector<std::vector<uint8_t>> linked;
+        for (const testsupport::ModuleMessage &m : testsupport::QueuedMessages(*messages))
+            if (m.id == 1048)
+                linked.push_back(m.payload);
+        EXPECT_EQ(linked, std::vector<std::vector<uint8_t>>{
+                              testsupport::PayloadBytes().Int(1048).Int(kElement).Int(kNorth).Bytes()});
+    }
 }
 
 // Without the layout right nothing is stored and the items stay as they were; without element
