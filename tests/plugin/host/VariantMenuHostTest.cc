@@ -3614,12 +3614,14 @@ TEST_F(LampMoveHostTest, SavingTheLeafletShowsTheComponentsSavedInTheProgress) {
 // Document compression on in the central settings: a component command that changed the lamp's
 // local rows leaves the leaflet marked, and its close asks the server to compress it, once; a
 // leaflet in which nothing changed, or only a global component was read back from it, is closed
-// without that request.
+// without that request. New copy-text boxes are local by the profile's copy-text options.
 class CompressionMarkHostTest : public LampMoveHostTest {
 protected:
     void BeforeLogin() override {
         testsupport::RunSql(m_database, "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', "
                                         "'Compressor', 'CompressionEnabled', 'Y')");
+        // A copy-text box made of a bare frame is local.
+        m_profileValues.push_back({"DlgCreateCopyText", "CopyTextBox_Local", "1"});
     }
 };
 
@@ -3627,7 +3629,8 @@ TEST_F(CompressionMarkHostTest, ADocumentChangedByAComponentCommandIsCompressedA
     constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557,
                        kDuplicateComponents = 0xAD542, kSwitchScope = 0xAD548, kDeleteComponent = 0xAD545;
     constexpr WidgetID kYes = 0x602, kAllVariants = 0xAD515, kCurrentOnly = 0xAD516, kOk = 0x602;
-    constexpr WidgetID kNewFromDocument = 0xAD543, kComponentName = 0xAD51F, kLocal = 0xAD526;
+    constexpr WidgetID kNewFromDocument = 0xAD543, kComponentName = 0xAD51F, kLocal = 0xAD526,
+                       kPutIntoDocument = 0xAD544;
     AddLampAndVase();
     // The component dialog named, with its local option as the case wants it.
     const auto answerComponentDialog = [&](const char16_t *name, bool local) {
@@ -3667,6 +3670,13 @@ TEST_F(CompressionMarkHostTest, ADocumentChangedByAComponentCommandIsCompressedA
                                     "komkeyi = 22700601");
     testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 22700602, 2, "
                                     "blokavkeyi, bloblob FROM blo WHERE bloobjkeyi = 22700601 AND blotyps = 2");
+    // A local copy text of the lamp, with the stored text of a demo copy text, for a bare frame.
+    testsupport::RunSql(m_database, "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, "
+                                    "komtyps, komlf1i, komplas, komordi, komnums, komchki) SELECT 22700603, komkavkeyi, "
+                                    "komprokeyi, 0, 'Lamp copy', 1, 1, 0, 0, 3, 5, 0 FROM kom WHERE komkeyi = 22700601");
+    testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 22700603, 2, "
+                                    "kom.komkavkeyi, (SELECT bloblob FROM blo WHERE bloobjkeyi = 19101004 AND blotyps = 2 "
+                                    "LIMIT 1) FROM kom WHERE kom.komkeyi = 22700603");
     // Each case on the leaflet as the one before left it.
     struct Case {
         const char *name;
@@ -3702,6 +3712,27 @@ TEST_F(CompressionMarkHostTest, ADocumentChangedByAComponentCommandIsCompressedA
              host->ScriptDo([](IWindow *dialog) { hostsim::user::Click(dialog, kYes); });
              ASSERT_TRUE(host->ClickInPanel(kElementList, kSwitchScope));
              host->RunIdle(kIdleStep);
+         },
+         1},
+        {"Put into document, a new copy-text box", u"Lamp copy",
+         [&](IDataBase *base) {
+             const UID frame = host->TextFrame(base, host->LayerOf(base), PMRect(300, 420, 420, 480));
+             ASSERT_NE(frame, kInvalidUID);
+             ASSERT_TRUE(host->SelectItems(base, {frame}));
+             // The type tool in hand and the insertion point in the frame, as the user sets them.
+             hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, 0x1D303);
+             hostsim::ui::SelectText(UIDRef(base, host->StoryOf(base, frame)), 0, 0);
+             host->RunIdle(kIdleStep);
+             ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
+             host->RunIdle(kIdleStep);
+             ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, u"Lamp copy"));
+             ASSERT_TRUE(ButtonEnabled(kElementList, kPutIntoDocument));
+             ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
+             host->RunIdle(kIdleStep);
+             EXPECT_EQ(Query("SELECT count(*) || ',' || min(komkavkeyi <> 0) FROM kom WHERE komprokeyi = 22700500 "
+                             "AND komtyps = 4"),
+                       "1,1")
+                 << "a local copy-text box made of the frame";
          },
          1},
         {"New from document, local", u"Lamp text", [&](IDataBase *base) { readFrameBack(base, u"Lamp frame", true); },
