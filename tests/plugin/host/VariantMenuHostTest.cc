@@ -3623,14 +3623,51 @@ protected:
         // A copy-text box made of a bare frame is local.
         m_profileValues.push_back({"DlgCreateCopyText", "CopyTextBox_Local", "1"});
     }
+    // A local copy text of the lamp, with the stored text of a demo copy text, for a bare frame.
+    void AddLampCopyText() {
+        testsupport::RunSql(m_database,
+                            "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, "
+                            "komlf1i, komplas, komordi, komnums, komchki) SELECT 22700603, komkavkeyi, komprokeyi, 0, "
+                            "'Lamp copy', 1, 1, 0, 0, 3, 5, 0 FROM kom WHERE komkeyi = 22700601");
+        testsupport::RunSql(m_database,
+                            "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 22700603, 2, "
+                            "kom.komkavkeyi, (SELECT bloblob FROM blo WHERE bloobjkeyi = 19101004 AND blotyps = 2 "
+                            "LIMIT 1) FROM kom WHERE kom.komkeyi = 22700603");
+    }
+    // The lamp's copy text put into a bare frame of the document through the element list.
+    void PutLampCopyIntoBareFrame(IDataBase *base) {
+        constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557,
+                           kPutIntoDocument = 0xAD544;
+        const UID frame = host->TextFrame(base, host->LayerOf(base), PMRect(300, 420, 420, 480));
+        ASSERT_NE(frame, kInvalidUID);
+        ASSERT_TRUE(host->SelectItems(base, {frame}));
+        // The type tool in hand and the insertion point in the frame, as the user sets them.
+        hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, 0x1D303);
+        hostsim::ui::SelectText(UIDRef(base, host->StoryOf(base, frame)), 0, 0);
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
+        host->RunIdle(kIdleStep);
+        ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, u"Lamp copy"));
+        ASSERT_TRUE(ButtonEnabled(kElementList, kPutIntoDocument));
+        ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
+        host->RunIdle(kIdleStep);
+    }
+    // The compression requests of the soap calls since the last clear.
+    size_t CompressionRequests() {
+        const std::string compress = "CompressionAsyncService.compressDocument(";
+        const std::string calls = s_standin->Control("soap calls");
+        size_t found = 0;
+        for (size_t at = calls.find(compress); at != std::string::npos; at = calls.find(compress, at + 1))
+            ++found;
+        return found;
+    }
 };
 
 TEST_F(CompressionMarkHostTest, ADocumentChangedByAComponentCommandIsCompressedAtClose) {
     constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557,
                        kDuplicateComponents = 0xAD542, kSwitchScope = 0xAD548, kDeleteComponent = 0xAD545;
     constexpr WidgetID kYes = 0x602, kAllVariants = 0xAD515, kCurrentOnly = 0xAD516, kOk = 0x602;
-    constexpr WidgetID kNewFromDocument = 0xAD543, kComponentName = 0xAD51F, kLocal = 0xAD526,
-                       kPutIntoDocument = 0xAD544;
+    constexpr WidgetID kNewFromDocument = 0xAD543, kComponentName = 0xAD51F, kLocal = 0xAD526;
     AddLampAndVase();
     // The component dialog named, with its local option as the case wants it.
     const auto answerComponentDialog = [&](const char16_t *name, bool local) {
@@ -3670,13 +3707,7 @@ TEST_F(CompressionMarkHostTest, ADocumentChangedByAComponentCommandIsCompressedA
                                     "komkeyi = 22700601");
     testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 22700602, 2, "
                                     "blokavkeyi, bloblob FROM blo WHERE bloobjkeyi = 22700601 AND blotyps = 2");
-    // A local copy text of the lamp, with the stored text of a demo copy text, for a bare frame.
-    testsupport::RunSql(m_database, "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, "
-                                    "komtyps, komlf1i, komplas, komordi, komnums, komchki) SELECT 22700603, komkavkeyi, "
-                                    "komprokeyi, 0, 'Lamp copy', 1, 1, 0, 0, 3, 5, 0 FROM kom WHERE komkeyi = 22700601");
-    testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 22700603, 2, "
-                                    "kom.komkavkeyi, (SELECT bloblob FROM blo WHERE bloobjkeyi = 19101004 AND blotyps = 2 "
-                                    "LIMIT 1) FROM kom WHERE kom.komkeyi = 22700603");
+    AddLampCopyText();
     // Each case on the leaflet as the one before left it.
     struct Case {
         const char *name;
@@ -3716,19 +3747,7 @@ TEST_F(CompressionMarkHostTest, ADocumentChangedByAComponentCommandIsCompressedA
          1},
         {"Put into document, a new copy-text box", u"Lamp copy",
          [&](IDataBase *base) {
-             const UID frame = host->TextFrame(base, host->LayerOf(base), PMRect(300, 420, 420, 480));
-             ASSERT_NE(frame, kInvalidUID);
-             ASSERT_TRUE(host->SelectItems(base, {frame}));
-             // The type tool in hand and the insertion point in the frame, as the user sets them.
-             hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, 0x1D303);
-             hostsim::ui::SelectText(UIDRef(base, host->StoryOf(base, frame)), 0, 0);
-             host->RunIdle(kIdleStep);
-             ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
-             host->RunIdle(kIdleStep);
-             ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, u"Lamp copy"));
-             ASSERT_TRUE(ButtonEnabled(kElementList, kPutIntoDocument));
-             ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
-             host->RunIdle(kIdleStep);
+             ASSERT_NO_FATAL_FAILURE(PutLampCopyIntoBareFrame(base));
              EXPECT_EQ(Query("SELECT count(*) || ',' || min(komkavkeyi <> 0) FROM kom WHERE komprokeyi = 22700500 "
                              "AND komtyps = 4"),
                        "1,1")
@@ -3769,6 +3788,64 @@ TEST_F(CompressionMarkHostTest, ADocumentChangedByAComponentCommandIsCompressedA
             EXPECT_NE(calls.find(",docKey=" + std::to_string(kCover) + ")"), std::string::npos) << calls;
         ASSERT_EQ(host->CountScriptSteps(), 0u) << "a dialog was not shown";
     }
+}
+
+// New copy-text boxes global: the box made of a bare frame leaves the leaflet unmarked; copied
+// with its copy text, the duplicated copy texts are local and the leaflet is compressed at close.
+class GlobalBoxCompressionHostTest : public CompressionMarkHostTest {
+protected:
+    void BeforeLogin() override {
+        CompressionMarkHostTest::BeforeLogin();
+        m_profileValues.back() = {"DlgCreateCopyText", "CopyTextBox_Local", "0"};
+    }
+};
+
+TEST_F(GlobalBoxCompressionHostTest, CopyTextsDuplicatedWithACopiedBoxMarkTheLeafletForCompression) {
+    constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kMessageText = 0xAD516, kOk = 0x602;
+    AddLampAndVase();
+    AddLampCopyText();
+    const auto closed = [&](IDataBase *base, bool compressed) {
+        ASSERT_TRUE(host->Save(base));
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host, "saved");
+        ASSERT_EQ(s_standin->Control("soap clear"), "ok\n");
+        // The variant information of a compressed document follows its compression.
+        if (compressed)
+            host->ScriptDo([](IWindow *dialog) { hostsim::user::Click(dialog, kOk); });
+        ASSERT_TRUE(host->Close(base));
+        m_opened.pop_back();
+        for (int i = 0; i < 2; ++i)
+            host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host, "closed");
+        EXPECT_EQ(CompressionRequests(), compressed ? 1u : 0u);
+        EXPECT_EQ(host->CountScriptSteps(), 0u);
+    };
+
+    ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
+    IDataBase *base = m_opened.back();
+    ASSERT_NO_FATAL_FAILURE(PutLampCopyIntoBareFrame(base));
+    plugintest::FailOnAlerts(*host, "the copy text put");
+    const std::string box = Query("SELECT komkeyi || ',' || komkavkeyi FROM kom WHERE komprokeyi = 22700500 AND "
+                                  "komtyps = 4");
+    ASSERT_EQ(box.substr(box.find(',')), ",0") << "a global copy-text box";
+    ASSERT_NO_FATAL_FAILURE(closed(base, false));
+
+    ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
+    base = m_opened.back();
+    const std::vector<UID> frames = ItemsWithRecord(base, 21, std::stoi(box.substr(0, box.find(','))));
+    ASSERT_EQ(frames.size(), 1u) << host->Dump(base);
+    std::vector<std::string> asked;
+    for (int i = 0; i < 2; ++i)
+        plugintest::AnswerDefault(*host, kMessageText, asked);
+    const UIDList copies = host->Duplicate(base, {frames.front()}, 0, 120);
+    ASSERT_EQ(copies.Length(), 1);
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the box copied");
+    EXPECT_EQ(asked, (std::vector<std::string>{"Do you want to duplicate the component as well?",
+                                               "Do you want to duplicate the copy text components as well?"}));
+    EXPECT_EQ(Query("SELECT count(*) || ',' || min(komkavkeyi <> 0) FROM kom WHERE komkopi = 22700603"), "2,1")
+        << "the copy text duplicated in both project variants";
+    ASSERT_NO_FATAL_FAILURE(closed(base, true));
 }
 
 } // namespace variant_menu_host_test
