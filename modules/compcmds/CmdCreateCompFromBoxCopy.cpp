@@ -16,12 +16,18 @@
 #include "ix/utils/IxDocUtils.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/LComponent.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientCompInheritanceMgr.h"
 #include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/ClientKomMgr.h"
+#include "managers/proxies/ComponentRightsMgr.h"
 #include "modules/compcmds/BoxCopyRow.h"
 #include "modules/compcmds/CmdCreateCopytextsFromTextCopy.h"
 #include "modules/compcmds/CmdPutTextCompIntoDoc.h"
 #include "modules/compcmds/CmdReadCompFromDoc.h"
+#include "modules/compcmds/PlacedFieldsUpdate.h"
 
+#include <algorithm>
 #include <new>
 #include <vector>
 
@@ -29,6 +35,10 @@ namespace cmd_create_comp_from_box_copy {
 
 constexpr int32_t kTextId = 55;
 constexpr int32_t kNumber = 18;
+// The alerts' information icon.
+constexpr int16_t kInformation = 3;
+// komflgi: the row inherits changes from the master variant.
+constexpr int32_t kInheritBit = 4;
 
 bool AskYes(int32_t textId) {
     return IxModalAlert(GetTextById(textId), IxAlertYes | IxAlertNo, 1, IxAlertYes) == IxAlertYes;
@@ -37,6 +47,8 @@ bool AskYes(int32_t textId) {
 } // namespace cmd_create_comp_from_box_copy
 
 namespace ccbc = cmd_create_comp_from_box_copy;
+using ccbc::kInformation;
+using ccbc::kInheritBit;
 
 CmdCreateCompFromBoxCopy::CmdCreateCompFromBoxCopy(VeskLayoutApp *app)
     : CompCommand(app, ccbc::kTextId, ccbc::kNumber) {}
@@ -71,6 +83,17 @@ int32_t CmdCreateCompFromBoxCopy::Do() {
     BoxCopyElement chosen;
     if (const int32_t rc = PrepareBoxCopyRow(factory, *m_document, slug, current.prokeyi, singleTextFrame, row, chosen))
         return rc;
+    m_inheritingEdition = CentralConfig(factory).IsCustomer(kInheritingEdition) != 0;
+    m_inheritingVariants.clear();
+    m_inherit = false;
+    if (m_inheritingEdition) {
+        FindInheritingVariants(chosen.element);
+        if (!m_inheritingVariants.empty())
+            m_inherit = IxModalAlert(GetTextById(kTextInheritFromMaster), IxAlertYes | IxAlertNo, kInformation,
+                                     IxAlertYes) == IxAlertYes;
+        // The duplicate inherits in its own variant only where the source did.
+        row.komflgi = Inherits(m_slug.kavkey) ? (row.komflgi | kInheritBit) : (row.komflgi & ~kInheritBit);
+    }
 
     ZTObjArr copyTexts;
     if (slug.type == kCopyTextBox && ccbc::AskYes(kTextDuplicateCopyTexts)) {
@@ -92,6 +115,9 @@ int32_t CmdCreateCompFromBoxCopy::Do() {
     read.SetRow(row);
     read.SetNoAbsorb(1);
     read.SetShowDialog(0);
+    // A copy that left its element brings that element's articles along in its placeholders.
+    read.SetFillArticleTexts(chosen.changed ? 1 : 0);
+    read.SetArticleKey(slug.proKey);
     read.SetTarget(GetTarget());
     IxUIDRefList items;
     if (const int32_t rc = items.CopyFrom(m_items))
@@ -100,6 +126,9 @@ int32_t CmdCreateCompFromBoxCopy::Do() {
         return rc;
     if (m_createdOut)
         if (const int32_t rc = m_createdOut->CopyFrom(read.GetCreatedKeys()))
+            return rc;
+    if (chosen.changed)
+        if (const int32_t rc = PlacedFieldsUpdate::Run(GetTarget(), m_document, m_items))
             return rc;
     if (slug.type == kCopyTextBox) {
         if (const int32_t rc = EmptyCopiedStories())
@@ -172,9 +201,71 @@ int32_t CmdCreateCompFromBoxCopy::MakeInOtherVariants(const komKeyObj &made) {
     ZTObjArr variants;
     if (const int32_t rc = m_document->GetKavKeys(variants))
         return rc;
-    if (variants.GetCount() <= 1 || !ccbc::AskYes(kTextOtherVariants))
+    if (variants.GetCount() <= 1)
+        return 0;
+    if (m_inheritingEdition &&
+        ComponentRightsMgr(GetFactory()).MayLayoutAllVariants(m_document->GetDokKey(), nullptr) != 1) {
+        ZTDiscard(IxModalAlert(GetTextById(kTextNotAllVariants), IxAlertOk, kInformation, IxAlertOk),
+                  "the user is only told");
+        return 0;
+    }
+    if (!ccbc::AskYes(kTextOtherVariants))
         return 0;
     if (const int32_t rc = ClientComponentMgr(GetFactory()).LocalizeComponent(made))
         return rc;
-    return CopyBoxCopyVariantRows(GetFactory(), m_slug.komkey, made.komkeyi, m_slug.kavkey, variants);
+    if (const int32_t rc = CopyBoxCopyVariantRows(GetFactory(), m_slug.komkey, made.komkeyi, m_slug.kavkey, variants))
+        return rc;
+    return m_inheritingEdition ? MarkInheritingRows(made.komkeyi) : 0;
+}
+
+void CmdCreateCompFromBoxCopy::FindInheritingVariants(int32_t element) {
+    m_inheritingVariants.clear();
+    if (m_slug.komkey == 0 || element == 0)
+        return;
+    DataModelFactory *factory = GetFactory();
+    proKeyObj master;
+    if (ClientCompInheritanceMgr(factory).FindMasterElement(proKeyObj(element, m_document->GetVariantKavKeyValue()),
+                                                            master) != 0 ||
+        master.prokavkeyi == 0)
+        return;
+    ClientComponentMgr components(factory);
+    ZTObjArr rows;
+    if (components.GetComponentVariants(m_slug.komkey, rows) != 0)
+        return;
+    for (int32_t i = 0; i < rows.GetCount(); ++i) {
+        const auto &key = *static_cast<const komKeyObj *>(rows.GetAt(i));
+        if (key.komkavkeyi == 0 || key.komkavkeyi == master.prokavkeyi)
+            continue;
+        const LComponent *row = components.FindComponent(key, 0);
+        if (!row) {
+            m_inheritingVariants.clear();
+            return;
+        }
+        if ((row->GetData().komflgi & kInheritBit) != 0)
+            m_inheritingVariants.push_back(key.komkavkeyi);
+    }
+}
+
+bool CmdCreateCompFromBoxCopy::Inherits(int32_t variant) const {
+    return m_inherit &&
+           std::find(m_inheritingVariants.begin(), m_inheritingVariants.end(), variant) != m_inheritingVariants.end();
+}
+
+int32_t CmdCreateCompFromBoxCopy::MarkInheritingRows(int32_t component) {
+    DataModelFactory *factory = GetFactory();
+    ClientComponentMgr components(factory);
+    ZTObjArr rows;
+    if (const int32_t rc = components.GetComponentVariants(component, rows))
+        return rc;
+    ClientKomMgr stored(factory);
+    for (int32_t i = 0; i < rows.GetCount(); ++i) {
+        const auto &key = *static_cast<const komKeyObj *>(rows.GetAt(i));
+        LComponent *row = components.FindComponent(key, 0);
+        if (!row)
+            continue;
+        row->SetFlagBit2Clear(Inherits(key.komkavkeyi) ? 0 : 1);
+        if (const int32_t rc = stored.Update(key, row->GetData()))
+            return rc;
+    }
+    return 0;
 }

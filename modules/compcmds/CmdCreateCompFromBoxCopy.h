@@ -12,6 +12,7 @@
 #include "modules/compcmds/CompCommand.h"
 
 #include <cstdint>
+#include <vector>
 
 class Document;
 
@@ -19,6 +20,10 @@ class CmdCreateCompFromBoxCopy : public CompCommand {
 public:
     static constexpr int32_t kTextDuplicateCopyTexts = 0x602DB;
     static constexpr int32_t kTextOtherVariants = 0x602DC;
+    // The edition whose duplicates may inherit from the master variant.
+    static constexpr int16_t kInheritingEdition = 4;
+    static constexpr int32_t kTextInheritFromMaster = 0x602DA;
+    static constexpr int32_t kTextNotAllVariants = 0x60355;
     static constexpr int16_t kCopyTextBox = 4;
 
     explicit CmdCreateCompFromBoxCopy(VeskLayoutApp *app);
@@ -43,10 +48,22 @@ private:
     // The copy texts made from the copies, each put into the first copied item as marked text.
     [[nodiscard]] int32_t PlaceCopyTexts(const ZTObjArr &created);
     [[nodiscard]] int32_t MakeInOtherVariants(const komKeyObj &made);
+    // The source's rows that inherit from the master variant: their project variants (neither 0
+    // nor the master's) where bit value 4 of komflgi is set. Empty on any failure.
+    void FindInheritingVariants(int32_t element);
+    // Bit value 4 of komflgi of the row: set when the user chose to inherit and its project
+    // variant is one of the inheriting ones.
+    bool Inherits(int32_t variant) const;
+    // Every row of the new component's number gets bit value 4 as Inherits says, and is stored.
+    [[nodiscard]] int32_t MarkInheritingRows(int32_t component);
 
     Document *m_document = nullptr; // not owned
     KomSlug m_slug;
     IxUIDRefList m_items;
     int32_t m_copyTextOption = 0;
     ZTObjArr *m_createdOut = nullptr; // not owned
+    // The inheriting edition's state of one run.
+    bool m_inheritingEdition = false;
+    std::vector<int32_t> m_inheritingVariants;
+    bool m_inherit = false;
 };

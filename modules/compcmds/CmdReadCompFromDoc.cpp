@@ -11,13 +11,19 @@
 #include "app/core/ModBoxNamePtr.h"
 #include "app/core/ModCompPtr.h"
 #include "app/core/ModContextPtr.h"
+#include "app/core/ModPictPtr.h"
 #include "app/core/ModPictUIPtr.h"
+#include "app/contracts/IModPict.h"
 #include "app/core/ModSectionColorPtr.h"
 #include "base/io/config/ZTWConfig.h"
 #include "ix/core/IxMsgUtils.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "modules/compcmds/CmdPutTextCompIntoDoc.h"
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTKeyValueMap.h"
+#include "host/values/records/PlhMark.h"
+#include "ix/objects/IxStory.h"
+#include "ix/utils/IxStoryUtils.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTRealRect.h"
@@ -62,6 +68,10 @@ constexpr int32_t kReadFromDocument = 0x601FA;
 constexpr int32_t kLockTemplate = 4;
 // A component read from the document: its key for the palettes.
 constexpr int32_t kComponentCreated = 1031;
+// Images newly linked to an element: its key for the palettes.
+constexpr int32_t kImagesLinked = 1048;
+// The edition whose image components keep their project variant.
+constexpr int16_t kImageVariantEdition = 4;
 
 bool Contains(const ZTObjArr &keys, const komKeyObj &key) {
     for (int32_t i = 0; i < keys.GetCount(); ++i)
@@ -70,7 +80,9 @@ bool Contains(const ZTObjArr &keys, const komKeyObj &key) {
     return false;
 }
 
-const komKeyObj &KeyAt(const ZTObjArr &keys, int32_t i) { return *static_cast<const komKeyObj *>(keys.GetAt(i)); }
+const komKeyObj &KeyAt(const ZTObjArr &keys, int32_t i) {
+    return *static_cast<const komKeyObj *>(keys.GetAt(i));
+}
 
 // The distinct component keys the items' slugs name.
 int32_t CollectSlugKeys(const IxUIDRefList &items, ZTObjArr &keys) {
@@ -158,7 +170,7 @@ void CmdReadCompFromDoc::DecideKind(const ReadCompKindFacts &facts, komData &row
         row.komlf3i = facts.defaultScaling;
         if (facts.imageKey) {
             row.komlf1i = facts.imageKey;
-            if (!facts.automatic)
+            if (!facts.automatic && !facts.keepImageVariant)
                 row.komkavkeyi = 0;
         }
         return;
@@ -268,9 +280,13 @@ int32_t CmdReadCompFromDoc::ReadCompFromDoc(const IxUIDRef &target, IxUIDRefList
             if (facts.graphicContent && IxSlugUtils::GetSlug(item, image) == 1)
                 facts.imageKey = image.GetImageKey();
             facts.defaultScaling = CentralConfig(factory).GetDefaultImageBoxScaling();
+            facts.keepImageVariant = CentralConfig(factory).IsCustomer(kImageVariantEdition);
         }
     }
     DecideKind(facts, row);
+    if (row.komtyps == CompKind::Asset && facts.imageKey)
+        if (const int32_t rc = TakeImage(*element, facts.imageKey, row))
+            return rc;
     if (!m_automatic)
         if (ModCompPtr components; components)
             components->ApplyComponentKindDefaults(target, row);
@@ -365,6 +381,23 @@ int32_t CmdReadCompFromDoc::ReadCompFromDoc(const IxUIDRef &target, IxUIDRefList
     if (rc == 0 && m_document)
         CompressionMark::SetForCreated(*m_document, m_created);
     return rc;
+}
+
+int32_t CmdReadCompFromDoc::TakeImage(Element &element, int32_t image, komData &row) {
+    if (row.kombezc.IsEmpty())
+        if (ModPictPtr pictures; pictures)
+            if (const int32_t rc = pictures->GetImageName(image, row.kombezc))
+                return rc;
+    ZTKeyArr images;
+    if (const int32_t rc = images.Add(image))
+        return rc;
+    if (const int32_t rc = element.LinkImages(images))
+        return rc;
+    const proKeyObj key = element.GetKey();
+    KeyMessage linked(cmd_read_comp::kImagesLinked, key.prokeyi, key.prokavkeyi);
+    ZTDiscard(IxMsgUtils::PostDataMessage(cmd_read_comp::kImagesLinked, linked, ZTWString()),
+              "the message only asks the palettes to show the element's images; the link is stored");
+    return 0;
 }
 
 int32_t CmdReadCompFromDoc::EditInDialog(Element &element, const ZTObjArr &existing, int32_t textWithCharacters,
@@ -466,6 +499,9 @@ int32_t CmdReadCompFromDoc::Store(const IxUIDRef &target, IxUIDRefList &items, i
         return rc;
     if (const int32_t rc = ComponentLayoutStore::StripForeignCorrectionMarks(layout, 0))
         return rc;
+    if (m_fillArticleTexts && m_articleKey)
+        if (const int32_t rc = FillArticleTexts(target, layout))
+            return rc;
 
     if (const int32_t rc = ComponentLayoutStore::ClearPlacementSlugs(layout))
         return rc;
@@ -540,6 +576,56 @@ int32_t CmdReadCompFromDoc::Store(const IxUIDRef &target, IxUIDRefList &items, i
     return 0;
 }
 
+int32_t CmdReadCompFromDoc::FillArticleTexts(const IxUIDRef &target, IxLayObj &layout) {
+    ModCompPtr module;
+    if (!module)
+        return 0;
+    ZTWString field = module->GetMatchField();
+    if (field.IsEmpty())
+        field = ZTWString(u"artanrc");
+    const int32_t variant = m_document->GetKavKeyValue();
+    ZTKeyValueMap articles;
+    if (const int32_t rc = ClientElementMgr(GetFactory())
+                               .MatchArticlesByField(proKeyObj(m_articleKey, variant),
+                                                     proKeyObj(m_row.komprokeyi, variant), field, articles))
+        return rc;
+    int32_t replaced = 0;
+    if (const int32_t rc = module->ReplaceArticleKeysInStories(layout, &articles, replaced))
+        return rc;
+    if (!replaced)
+        return 0;
+    // The items on the page show what the component stores.
+    for (int32_t s = 0; s < layout.GetStoryCount(); ++s) {
+        IxStory story(layout.GetLibType());
+        if (const int32_t rc = layout.GetStory(s, story))
+            return rc;
+        PlhMark mark;
+        int32_t start = 0, length = 0;
+        if (story.FindNextMark(0, start, length, mark) == 0)
+            continue;
+        IxUIDRefList frames;
+        if (const int32_t rc = story.GetFrames(frames))
+            return rc;
+        if (frames.GetCount() == 0)
+            continue;
+        IxUIDRef host;
+        int32_t first = 0, end = 0, total = 0;
+        if (const int32_t rc = IxTextUtils::GetStoryOfFrame(*frames.GetAt(0), host, first, end, total))
+            return rc;
+        if (host.IsNull())
+            continue;
+        const int32_t shown = IxTextUtils::GetStoryLength(*frames.GetAt(0), host);
+        if (shown > 0) {
+            int32_t deleted = 0;
+            if (const int32_t rc = IxTextUtils::DeleteText(host, 0, shown, &deleted))
+                return rc;
+        }
+        if (const int32_t rc = IxStoryUtils::PutStoryRange(story, host, 0, GetLayObjErrHandler(target), nullptr))
+            return rc;
+    }
+    return 0;
+}
+
 int32_t CmdReadCompFromDoc::Place(const IxUIDRef &target, int32_t pageNumber) {
     (void)target;
     DataModelFactory *factory = GetFactory();
@@ -547,8 +633,8 @@ int32_t CmdReadCompFromDoc::Place(const IxUIDRef &target, int32_t pageNumber) {
     LComponent *component = ClientComponentMgr(factory).FindComponent(key, 0);
     if (!component)
         return VESKNGERR_KOM_NOTFOUND;
-    if (const int32_t rc = component->SetOrder(m_document->GetKavKeyValue(),
-                                               ComponentLayoutStore::GetStackPositionOf(m_used)))
+    if (const int32_t rc =
+            component->SetOrder(m_document->GetKavKeyValue(), ComponentLayoutStore::GetStackPositionOf(m_used)))
         return rc;
     ZTRealRect bounds;
     int32_t firstPage = 0;
@@ -606,8 +692,8 @@ int32_t CmdReadCompFromDoc::RewriteComponent(const komData &row, const IxLayObj 
         return rc;
     komData next = row;
     next.komchki = checksum;
-    int32_t rc = components.ModifyComponent(key, next, &bytes, checksum, thumbnail, thumbnail.IsEmpty() ? 0 : 1,
-                                            nullptr, 0);
+    int32_t rc =
+        components.ModifyComponent(key, next, &bytes, checksum, thumbnail, thumbnail.IsEmpty() ? 0 : 1, nullptr, 0);
     if (rc == 0) {
         m_previousRow = before;
         m_previousLayout = stored;
@@ -642,7 +728,8 @@ int32_t CmdReadCompFromDoc::Swap(int32_t redo) {
             return rc;
     }
     for (int32_t i = 0; i < m_absorbed.GetCount(); ++i)
-        if (const int32_t rc = cmd_read_comp::MarkPlaced(*m_document, cmd_read_comp::KeyAt(m_absorbed, i), redo ? 0 : 1))
+        if (const int32_t rc =
+                cmd_read_comp::MarkPlaced(*m_document, cmd_read_comp::KeyAt(m_absorbed, i), redo ? 0 : 1))
             return rc;
     return PostComponentsChanged();
 }

@@ -36,6 +36,8 @@ struct ReadCompKindFacts {
     int32_t imageKey = 0; // of the frame's image slug, 0 without one
     int32_t checkForeignImages = 0;
     int16_t defaultScaling = 0;
+    // The edition whose image components keep their project variant.
+    int32_t keepImageVariant = 0;
 };
 
 class CmdReadCompFromDoc : public CompCommand {
@@ -52,6 +54,11 @@ public:
     void SetAutomatic(int32_t flag) { m_automatic = flag; }
     void SetCheckForeignImages(int32_t flag) { m_checkForeignImages = flag; }
     void SetPageOffsetCorrection(int32_t correction) { m_pageOffsetCorrection = correction; }
+    // The items were copied from another element: its articles' placeholders (the element named
+    // by articleKey) are pointed at the component's element's articles on the match field, in the
+    // stored layout and in the items' stories.
+    void SetFillArticleTexts(int32_t flag) { m_fillArticleTexts = flag; }
+    void SetArticleKey(int32_t key) { m_articleKey = key; }
     // The row's komkeyi names the component to replace; taken only when the selection holds
     // placed components.
     void SetUpdateMode(int32_t flag) { m_updateRequested = flag; }
@@ -79,6 +86,12 @@ public:
 private:
     [[nodiscard]] int32_t Store(const IxUIDRef &target, IxUIDRefList &items, int32_t pageNumber, bool local);
     [[nodiscard]] int32_t Place(const IxUIDRef &target, int32_t pageNumber);
+    // The article placeholders of the layout mapped onto the element's articles; each story that
+    // holds a placeholder then goes back into the host story of its first frame.
+    [[nodiscard]] int32_t FillArticleTexts(const IxUIDRef &target, IxLayObj &layout);
+    // A component of a database image: named after the image when it has no name, the image
+    // linked to the element, and the palettes told (1048).
+    [[nodiscard]] int32_t TakeImage(Element &element, int32_t image, komData &row);
     // A copy text without frame: the frame's text gives way to the component's marked text range,
     // with allVariants recorded placed in every project variant too.
     [[nodiscard]] int32_t ReadTextComp(const IxUIDRef &target, const komKeyObj &key, const IxUIDRef &frame,
@@ -103,6 +116,8 @@ private:
     int32_t m_checkForeignImages = 0;
     int32_t m_automatic = 0;
     int32_t m_pageOffsetCorrection = 0;
+    int32_t m_fillArticleTexts = 0;
+    int32_t m_articleKey = 0;
     int32_t m_updateRequested = 0;
     int32_t m_updateMode = 0;
     int32_t m_noAbsorb = 0;

@@ -3,6 +3,11 @@
 #include "app/contracts/DocComponent.h"
 #include "app/contracts/IModComp.h"
 #include "app/core/ModCompPtr.h"
+#include "app/core/UnattendedWork.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "base/core/object/ZTNotify.h"
+#include "base/core/string/ZTWString.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "datamodel/dvfData.h"
 #include "datamodel/kavData.h"
@@ -22,6 +27,36 @@ namespace cmd_update_copytexts {
 constexpr int32_t kTextId = 5;
 constexpr int32_t kNumber = 37;
 constexpr int16_t kCopyTextBox = 4;
+constexpr int32_t kTextUpdating = 0x6027A; // "Update component: %ls (%d of %d)"
+constexpr int32_t kTextContext = 0x60357;  // "Updating components"
+
+void ShowProgress(ZTNotify *notifier, const ZTWString &name, int32_t number, int32_t total) {
+    if (!notifier || total <= 0)
+        return;
+    ZTWString format, text;
+    GetTextById(format, kTextUpdating);
+    text.Format(format.GetText(), name.GetText(), static_cast<int>(number), static_cast<int>(total));
+    ZTDiscard(notifier->Update(ZTWStringToUTF8(text).GetText(), static_cast<int16_t>(number * 100 / total)),
+              "the progress display's cancel is asked through the error question, not here");
+}
+
+// One nesting level of the progress display for the run.
+class ProgressLevel {
+public:
+    explicit ProgressLevel(ZTNotify *notifier) : m_notifier(notifier) {
+        if (m_notifier)
+            m_notifier->Begin(0);
+    }
+    ~ProgressLevel() {
+        if (m_notifier)
+            m_notifier->End();
+    }
+    ProgressLevel(const ProgressLevel &) = delete;
+    ProgressLevel &operator=(const ProgressLevel &) = delete;
+
+private:
+    ZTNotify *m_notifier;
+};
 
 bool Holds(const ZTObjArr &keys, const komKeyObj &key) {
     for (int32_t i = 0; i < keys.GetCount(); ++i) {
@@ -42,6 +77,8 @@ int32_t CmdUpdateCopytexts::Do() {
 }
 
 int32_t CmdUpdateCopytexts::UpdateCopytexts(const IxUIDRef &target) {
+    const cmd_update_copytexts::ProgressLevel level(m_progress);
+    const QuietWhileUnattended quiet(GetLayObjErrHandler(target));
     if (!m_document)
         return 0;
     DataModelFactory *factory = GetFactory();
@@ -64,10 +101,13 @@ int32_t CmdUpdateCopytexts::UpdateCopytexts(const IxUIDRef &target) {
     options.requested = m_requested;
     std::vector<komKeyObj> valid;
     std::vector<IxUIDRef> handled;
+    const int32_t total = placed.GetCount();
+    int32_t number = 0;
     for (ZTObject *entry = placed.FirstEntry(); entry; entry = placed.NextEntry()) {
         const auto *box = dynamic_cast<const DocComponent *>(entry);
         if (!box)
             continue;
+        ++number;
         komKeyObj key(box->ComponentKey.komkeyi, fileVariant);
         if (!cmd_update_copytexts::Holds(m_boxes, key)) {
             key.komkavkeyi = 0;
@@ -77,18 +117,22 @@ int32_t CmdUpdateCopytexts::UpdateCopytexts(const IxUIDRef &target) {
         const LComponent *component = components.FindComponent(key, 0);
         if (!component || component->GetData().komtyps != cmd_update_copytexts::kCopyTextBox || !allowed)
             continue;
+        cmd_update_copytexts::ShowProgress(m_progress, component->GetName(), number, total);
+        int32_t error = 0;
         // Threaded frames share one story, refreshed once.
-        for (int32_t i = 0; i < box->PageItems.GetCount(); ++i) {
+        for (int32_t i = 0; error == 0 && i < box->PageItems.GetCount(); ++i) {
             IxUIDRef story;
             int32_t start = 0, end = 0, length = 0;
-            if (const int32_t rc = IxTextUtils::GetStoryOfFrame(*box->PageItems.GetAt(i), story, start, end, length))
-                return rc;
-            if (std::find(handled.begin(), handled.end(), story) != handled.end())
+            error = IxTextUtils::GetStoryOfFrame(*box->PageItems.GetAt(i), story, start, end, length);
+            if (error != 0 || std::find(handled.begin(), handled.end(), story) != handled.end())
                 continue;
             handled.push_back(story);
-            if (const int32_t rc = RefreshCopyTextStory(story, ownVariant, source, options, valid))
-                return rc;
+            error = RefreshCopyTextStory(story, ownVariant, source, options, valid);
         }
+        // The user decides whether the other boxes go on; in unattended work the error is logged.
+        if (error != 0)
+            if (const int32_t rc = AskWantContinue(error, cmd_update_copytexts::kTextContext, 1))
+                return rc;
     }
 
     // The copy texts the document records as placed that no refreshed box shows any more.
@@ -139,6 +183,7 @@ int32_t CmdUpdateAllCopytexts::Do() {
     auto *update = new (std::nothrow) CmdUpdateCopytexts(GetApp());
     if (update) {
         update->SetDocument(m_document);
+        update->SetProgress(m_progress);
         update->SetForce(m_force);
         update->SetIgnoreVersion(m_ignoreVersion);
         if (const int32_t rc = update->SetBoxes(boxes)) {

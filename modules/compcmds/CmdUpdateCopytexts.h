@@ -13,6 +13,7 @@
 
 class Document;
 class CopyTextSource;
+class ZTNotify;
 
 class CmdUpdateCopytexts : public CompCommand {
 public:
@@ -29,6 +30,8 @@ public:
     void SetIgnoreVersion(int32_t ignore) { m_ignoreVersion = ignore; }
     // Where the copy texts are looked up; null: the managers (not owned).
     void SetSource(CopyTextSource *source) { m_source = source; }
+    // Each box refreshed is shown there (not owned, may be null).
+    void SetProgress(ZTNotify *progress) { m_progress = progress; }
 
     [[nodiscard]] int32_t Do() override;
     [[nodiscard]] int32_t Undo() override { return NothingBody(); }
@@ -43,6 +46,7 @@ private:
     int32_t m_force = 0;
     int32_t m_ignoreVersion = 0;
     CopyTextSource *m_source = nullptr;
+    ZTNotify *m_progress = nullptr;
 };
 
 // The same for every copy-text box placed in the document.
@@ -53,6 +57,7 @@ public:
     void SetDocument(Document *document) { m_document = document; }
     void SetForce(int32_t force) { m_force = force; }
     void SetIgnoreVersion(int32_t ignore) { m_ignoreVersion = ignore; }
+    void SetProgress(ZTNotify *progress) { m_progress = progress; }
 
     [[nodiscard]] int32_t Do() override;
     [[nodiscard]] int32_t Undo() override { return NothingBody(); }
@@ -62,4 +67,5 @@ private:
     Document *m_document = nullptr; // not owned
     int32_t m_force = 0;
     int32_t m_ignoreVersion = 0;
+    ZTNotify *m_progress = nullptr; // not owned
 };

@@ -98,6 +98,7 @@ public:
             if (texts) {
                 texts->SetDocument(destination);
                 texts->SetForce(1);
+                texts->SetProgress(m_progress);
             }
             if (const int32_t rc = Run(open, texts))
                 return rc;

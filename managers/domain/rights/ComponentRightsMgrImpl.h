@@ -39,4 +39,5 @@ public:
     // The text-content, resp. image-content, right of the document.
     int32_t MayModifyFlaggedTextContent(const dokKeyObj &document, int32_t *out) override;
     int32_t MayModifyFlaggedImageContent(const dokKeyObj &document, int32_t *out) override;
+    int32_t MayLayoutAllVariants(const dokKeyObj &document, int32_t *out) override;
 };

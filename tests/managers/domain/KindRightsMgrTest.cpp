@@ -323,6 +323,26 @@ TEST_F(KindRightsMgrTest, TheCopyTextBoxGlobalFlagIsTheCreateRightForGlobalCompo
     }
 }
 
+// Laying out every project variant needs the layout right on the document held over the whole
+// catalogue; the answer comes as the result and through out.
+TEST_F(KindRightsMgrTest, LayingOutAllVariantsNeedsTheLayoutRightOverTheWholeCatalogue) {
+    RecordingRights *core = Record();
+    const dokKeyObj document(12900500, 12900900);
+    const struct { int32_t local, whole, all; } cases[] = {{1, 1, 1}, {1, 0, 0}, {0, 1, 0}, {0, 0, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.local) + " " + std::to_string(c.whole));
+        core->calls.clear();
+        core->answers["Document"] = c.local;
+        core->whole = c.whole;
+        int32_t out = -1;
+        EXPECT_EQ(components->MayLayoutAllVariants(document, &out), c.all);
+        EXPECT_EQ(out, c.all);
+        ASSERT_EQ(core->calls.size(), 1u);
+        EXPECT_EQ(core->calls[0].check, "Document");
+        EXPECT_EQ(core->calls[0].pred, PermModifyCompLayout);
+    }
+}
+
 // 1 means read-only: editable only when the field right and then the document right hold; a
 // refused field right asks no more.
 TEST_F(KindRightsMgrTest, FieldReadOnlyAnswersInvertTheTwoChecks) {

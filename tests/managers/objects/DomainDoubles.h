@@ -5,6 +5,7 @@
 #pragma once
 
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTKeyValueMap.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/value/ZTBinary.h"
 #include "base/geometry/bitmap/ZTBitMap.h"
@@ -279,6 +280,24 @@ public:
                     return rc;
         return 0;
     }
+    // The pairs the test names for the two elements, each asking remembered.
+    int32_t MatchArticlesByField(const proKeyObj &first, const proKeyObj &second, const ZTWString &column,
+                                 ZTKeyValueMap &pairs) override {
+        matchAsked.push_back({first.prokeyi, first.prokavkeyi, second.prokeyi, second.prokavkeyi});
+        matchColumns.push_back(column);
+        for (const auto &[from, to] : matchedArticles[{first.prokeyi, second.prokeyi}])
+            if (int32_t rc = pairs.Set(from, to))
+                return rc;
+        return 0;
+    }
+    // The links appended so far, as the element's image assignments.
+    int32_t GetImageAssignments(const proKeyObj &, ZTObjArr &assignments, int32_t) override {
+        assignments.Reset(0);
+        for (const auto &[image, object, type] : appended)
+            if (int32_t rc = assignments.Add(bozKeyObj(image, object, type)))
+                return rc;
+        return 0;
+    }
     int32_t AppendImageAssignments(const proKeyObj &, const ZTObjArr &assignments) override {
         appended.clear();
         for (int32_t i = 0; i < assignments.GetCount(); ++i) {
@@ -294,6 +313,10 @@ public:
     // The elements placed in a variant file, by its key.
     std::map<int32_t, std::vector<std::pair<int32_t, int32_t>>> documentElements;
     std::vector<std::tuple<int32_t, int32_t, int16_t>> appended;
+    // Article pairs by (first element, second element); the questions asked.
+    std::map<std::pair<int32_t, int32_t>, std::vector<std::pair<int32_t, int32_t>>> matchedArticles;
+    std::vector<std::vector<int32_t>> matchAsked;
+    std::vector<ZTWString> matchColumns;
     std::vector<ZTWString> updates;
     void *lastContext = nullptr;
     int32_t updateError = 0;

@@ -78,11 +78,16 @@
 #include "app/contracts/IModBoxName.h"
 #include "app/contracts/IModField.h"
 #include "app/core/UnattendedWork.h"
+#include "app/core/AppTxtHand.h"
 #include "ix/core/IxLayObjErrHandler.h"
 #include "modules/compcmds/CmdCreateCopytextsFromTextCopy.h"
 #include "modules/compcmds/CmdGlobalizeComps.h"
 #include "modules/compcmds/CmdMoveComps.h"
 #include "modules/compcmds/CmdSaveComp.h"
+#include "modules/compcmds/CmdUpdateCopytexts.h"
+#include "modules/compcmds/CopyTextRefresh.h"
+#include "base/core/object/ZTNotify.h"
+#include "platform/sys/Clock.h"
 #include "modules/compcmds/CmdPutTextCompIntoDoc.h"
 #include "tests/support/FieldModuleDouble.h"
 #include "tests/managers/objects/DomainDoubles.h"
@@ -337,6 +342,89 @@ TEST_F(CopyTextHostTest, TheCopyTextBoxHoldsItsCopyTextAsMarkedTextAndSavedAndRe
     EXPECT_EQ(again.prokey, slug.prokey);
     EXPECT_EQ(again.komtype, slug.komtype);
     EXPECT_EQ(again.version, slug.version);
+}
+
+// A progress display that keeps what it was told; each notification moves the pinned clock on,
+// so that the next update is due at once.
+class RecordingProgress : public ZTNotify {
+public:
+    RecordingProgress() { psys::SetTickMillisecondsOverride(m_ms); }
+    ~RecordingProgress() override { psys::ClearTickMillisecondsOverride(); }
+    int32_t Notify(const char *text, int16_t value) override {
+        shown.emplace_back(text ? text : "", value);
+        psys::SetTickMillisecondsOverride(m_ms += 1000);
+        return 0;
+    }
+    int16_t GetShowLevel() override { return 2; }
+    void Show(int32_t) override {}
+    void Hide() override {}
+    void SetHostBarFlag(int32_t) override {}
+    int32_t WasCancelled() override { return 0; }
+    std::vector<std::pair<std::string, int16_t>> shown;
+
+private:
+    uint32_t m_ms = 100000;
+};
+
+// The copy texts as the managers give them, each one's stored text unreadable.
+class UnreadableTexts : public CopyTextSource {
+public:
+    UnreadableTexts(DataModelFactory *factory, const Document &document) : m_managers(factory, document) {}
+    CopyTextFound Find(const komKeyObj &mark, int32_t documentVariant) override {
+        return m_managers.Find(mark, documentVariant);
+    }
+    int32_t ReadText(const CopyTextFound &, IxStory &, int32_t &hasText) override {
+        hasText = 0;
+        ++reads;
+        return ZTErr::ALLOCERR;
+    }
+    int reads = 0;
+
+private:
+    ManagerCopyTextSource m_managers;
+};
+
+std::vector<std::string> g_continueAsked;
+int32_t g_continueAnswer = IxAlertYes;
+int32_t AnswerContinue(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
+    g_continueAsked.push_back(testsupport::Narrow(text));
+    return g_continueAnswer;
+}
+
+// Refreshing the placed box shows it in the progress display with its name and count; a box
+// whose copy text cannot be refreshed asks whether the update goes on: Yes goes on without the
+// error, No ends it cancelled.
+TEST_F(CopyTextHostTest, RefreshingABoxShowsItInTheProgressAndAFailureAsksWhetherToGoOn) {
+    AppTxtHand shown;
+    ASSERT_EQ(shown.LoadTextResources(), 0);
+    ASSERT_EQ(shown.SetLanguage(AppLanguageEnglish), 0);
+    PlaceBox();
+    testsupport::ScopedSlot<IxAlertHook> asked{IxAlertHookSlot, AnswerContinue};
+    for (const int32_t answer : {IxAlertYes, IxAlertNo}) {
+        SCOPED_TRACE(answer == IxAlertYes ? "Yes" : "No");
+        g_continueAsked.clear();
+        g_continueAnswer = answer;
+        RecordingProgress progress;
+        UnreadableTexts texts(factory, *g_document);
+        CmdUpdateCopytexts update(app.get());
+        update.SetDocument(g_document);
+        ZTObjArr boxes;
+        ASSERT_EQ(boxes.Add(komKeyObj(kBox, kVariant)), 0);
+        ASSERT_EQ(update.SetBoxes(boxes), 0);
+        update.SetForce(1);
+        update.SetSource(&texts);
+        update.SetProgress(&progress);
+        const int32_t rc = update.UpdateCopytexts(Target());
+        EXPECT_EQ(rc, answer == IxAlertYes ? 0 : ZTErr::CMDCANC);
+        EXPECT_GT(texts.reads, 0);
+        ASSERT_EQ(progress.shown.size(), 1u);
+        const std::string name = testsupport::Narrow(Component(kBox)->GetName());
+        EXPECT_EQ(progress.shown[0].first, "Update component: " + name + " (1 of 1)");
+        EXPECT_EQ(progress.shown[0].second, 100);
+        EXPECT_EQ(progress.GetLevel(), 0) << "the level ended";
+        ASSERT_EQ(g_continueAsked.size(), 1u);
+        EXPECT_EQ(g_continueAsked[0].rfind("Updating components: ", 0), 0u) << g_continueAsked[0];
+    }
 }
 
 // Removing the placed box takes its frame and the copy text in it away, and the copy text is no

@@ -94,6 +94,13 @@
 #include "host/document/documents/InTextUtilsStyleRoutines.h"
 #include "platform/hostsim/ui/HostTools.h"
 #include "modules/compcmds/ComponentLayoutStore.h"
+#include "modules/context/ModContext.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/PictModuleDouble.h"
+#include "platform/hostsim/model/graphics/HostImages.h"
+#include "managers/impl/ICompInheritanceMgr.h"
+#include "managers/proxies/CentralConfig.h"
+#include "host/values/records/PlhMark.h"
 #include "modules/components/ModComp.h"
 #include "modules/compui/ModCompLayoutEventReceiverUI.h"
 #include "modules/compui/ModCompUI.h"
@@ -107,6 +114,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -143,6 +151,12 @@ public:
     }
     int32_t MaySaveCompLayout(const dokKeyObj &, int32_t *out) override { return Answer(rights->layout, out); }
     int32_t MayModifyCompLayout(const dokKeyObj &, int32_t *out) override { return Answer(rights->layout, out); }
+    int32_t MayLayoutAllVariants(const dokKeyObj &, int32_t *out) override {
+        if (out)
+            *out = allVariants;
+        return allVariants;
+    }
+    int32_t allVariants = 0;
     static int32_t Answer(const CompRightPair &pair, int32_t *out) {
         if (out)
             *out = pair.global;
@@ -1160,6 +1174,13 @@ TEST(ReadCompKindTest, TheSelectionDecidesTheKind) {
              f.automatic = 1;
          }),
          0, 3, 77, 3, 101},
+        {"a database image in the edition that keeps its variant", Facts([](ReadCompKindFacts &f) {
+             f.graphicFrame = 1;
+             f.graphicContent = 1;
+             f.imageKey = 77;
+             f.keepImageVariant = 1;
+         }),
+         0, 3, 77, 3, 101},
         {"a foreign image while they are checked", Facts([](ReadCompKindFacts &f) {
              f.graphicFrame = 1;
              f.graphicContent = 1;
@@ -1342,6 +1363,93 @@ TEST_F(SaveCompHostTest, APastedCopyOfAComponentsFrameBecomesANewComponent) {
     EXPECT_EQ(g_questions, 1) << "only the question for the other variants";
 }
 
+// A pasted copy of the roses' text frame whose article placeholder names a rose article: in a
+// document that does not list the roses the copy becomes a component of the current element,
+// the lilies, and the placeholder names the lily article paired with it on the match field, in
+// the frame and in the stored layout. Copied for the roses themselves, the placeholder stays.
+TEST_F(SaveCompHostTest, ACopyForAnotherElementHasItsArticlePlaceholdersFollowThatElement) {
+    // The lilies are the cover's other element in the north variant.
+    constexpr int32_t kLilies = 2002, kRoseArticle = 7001, kLilyArticle = 7002;
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IBlobMgr::kInterfaceId, new LayoutBlobMgr(model)), 0);
+    auto *granted = new GrantedRights(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, granted), 0);
+    CompSaveRights rights;
+    rights.layout = {1, 0};
+    granted->rights = &rights;
+    ModCompUI ui(factory); // registers with the session's modules
+    ModContext context;
+    ZTObjArr current;
+    ASSERT_EQ(current.Add(proKeyObj(kLilies, kNorth)), 0);
+    context.SetProducts(current);
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &AnswerNo};
+    doubles->elements->matchedArticles[{kElement, kLilies}] = {{kRoseArticle, kLilyArticle}};
+
+    const UID layer = marks.host.driver.LayerOf(db);
+    const auto copyOf = [&](double top) {
+        const UID frame =
+            marks.host.driver.TextFrame(db, layer, PMRect(origin.x + 10, origin.y + top, origin.x + 200, origin.y + top + 40));
+        const UID text = marks.host.driver.StoryOf(db, frame);
+        EXPECT_TRUE(marks.host.driver.SetStoryText(db, text, u"Rose price"));
+        PlhMark mark('3', 'N');
+        mark.artkeyi = kRoseArticle;
+        EXPECT_EQ(IxMarkTextUtils::CreateMark(UIDRefToIxUIDRef(UIDRef(db, text)), 0, 4, mark), 0);
+        KomSlug slug(kComponent, kElement, kNorth, 0, 2, North().GetData().komvnrs);
+        EXPECT_EQ(IxSlugUtils::SetSlug(UIDRefToIxUIDRef(UIDRef(db, frame)), slug), 0);
+        return std::make_tuple(UIDRefToIxUIDRef(UIDRef(db, frame)), UIDRefToIxUIDRef(UIDRef(db, text)), text);
+    };
+    const auto articleIn = [](const IxUIDRef &text) {
+        PlhMark mark;
+        int32_t start = 0, end = 0;
+        return IxMarkTextUtils::GetMarkAt(text, 1, start, end, mark) == 1 ? mark.artkeyi : 0;
+    };
+    const auto run = [&](const IxUIDRef &copy, ZTObjArr &created) {
+        KomSlug slug;
+        EXPECT_EQ(IxSlugUtils::GetSlug(copy, slug), 1);
+        CmdCreateCompFromBoxCopy command(app.get());
+        command.SetDocument(cover.get());
+        command.SetSlug(slug);
+        EXPECT_EQ(command.SetItems(IxUIDRefList(copy)), 0);
+        command.SetCreatedOut(&created);
+        command.SetTarget(Target());
+        return command.Do();
+    };
+
+    // The cover's variant file does not list the roses.
+    doubles->elements->documentElements[kFile] = {};
+    const auto [moved, movedText, movedUid] = copyOf(100);
+    const std::u16string shown = markhost::MarkHost::Text(db, movedUid);
+    ZTObjArr created;
+    ASSERT_EQ(run(moved, created), 0);
+    ASSERT_EQ(created.GetCount(), 1);
+    const komKeyObj made = *static_cast<const komKeyObj *>(created.GetAt(0));
+    EXPECT_EQ(Row(made.komkeyi, made.komkavkeyi).GetData().komprokeyi, kLilies);
+    ASSERT_EQ(doubles->elements->matchAsked.size(), 1u);
+    EXPECT_EQ(doubles->elements->matchAsked[0], (std::vector<int32_t>{kElement, kNorth, kLilies, kNorth}));
+    EXPECT_EQ(testsupport::Narrow(doubles->elements->matchColumns[0]), "artanrc") << "the match field by default";
+    EXPECT_EQ(articleIn(movedText), kLilyArticle) << "the frame names the lily article";
+    EXPECT_EQ(markhost::MarkHost::Text(db, movedUid), shown) << "the text stays";
+    IxLayObj stored(1);
+    ASSERT_EQ(ComponentLayoutStore::ReadStored(Row(made.komkeyi, made.komkavkeyi), stored), 0);
+    ASSERT_EQ(stored.GetStoryCount(), 1);
+    IxStory story(IxHostKind::Host);
+    ASSERT_EQ(stored.GetStory(0, story), 0);
+    PlhMark kept;
+    int32_t start = 0, length = 0;
+    ASSERT_EQ(story.FindNextMark(0, start, length, kept), 1);
+    EXPECT_EQ(kept.artkeyi, kLilyArticle) << "so does the stored layout";
+
+    // Copied for the roses, which the variant file lists: no pairing, the rose article stays.
+    doubles->elements->documentElements[kFile] = {{kElement, kNorth}};
+    const auto [own, ownText, ownUid] = copyOf(200);
+    ZTObjArr again;
+    ASSERT_EQ(run(own, again), 0);
+    ASSERT_EQ(again.GetCount(), 1);
+    EXPECT_EQ(Row(static_cast<const komKeyObj *>(again.GetAt(0))->komkeyi, kNorth).GetData().komprokeyi, kElement);
+    EXPECT_EQ(doubles->elements->matchAsked.size(), 1u) << "not asked again";
+    EXPECT_EQ(articleIn(ownText), kRoseArticle);
+    EXPECT_EQ(markhost::MarkHost::Text(db, ownUid), shown);
+}
+
 std::vector<int32_t> g_answers;
 std::vector<std::string> g_asked;
 int32_t AnswerInTurn(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t defaultButton) {
@@ -1351,6 +1459,97 @@ int32_t AnswerInTurn(const ZTWString &text, const ZTWString &, int16_t, int16_t,
     const int32_t answer = g_answers.front();
     g_answers.erase(g_answers.begin());
     return answer;
+}
+
+// The master variant of every element is the base variant.
+class BaseIsMaster : public domaindoubles::Double<ICompInheritanceMgr> {
+public:
+    using Double::Double;
+    int32_t FindMasterElement(const proKeyObj &element, proKeyObj &master) override {
+        master = proKeyObj(element.prokeyi, 100);
+        return 0;
+    }
+};
+
+// The edition in which duplicates may inherit from the master variant.
+class InheritingEditionBoxCopyHostTest : public SaveCompHostTest {
+protected:
+    void BeforeLogin() override {
+        Sql("UPDATE cnf SET cnfvalc = 'Dunka' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = 'Customer'");
+    }
+};
+
+// The source's north row inherits from the base variant (bit value 4 of komflgi): the user is
+// asked whether the duplicate inherits too, and its row takes the answer. Without the right to
+// lay out every project variant the user is told the duplicate stays in this variant, and is not
+// asked about the others; with it, the question comes.
+TEST_F(InheritingEditionBoxCopyHostTest, ADuplicateOfAnInheritingComponentInheritsWhenTheUserSaysSo) {
+    auto *granted = new GrantedRights(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, granted), 0);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICompInheritanceMgr::kInterfaceId, new BaseIsMaster(model)), 0);
+    CompSaveRights rights;
+    rights.layout = {1, 0};
+    granted->rights = &rights;
+    ASSERT_EQ(CentralConfig(factory).IsCustomer(4), 1);
+    AppTxtHand texts;
+    ASSERT_EQ(texts.LoadTextResources(), 0);
+    ASSERT_EQ(texts.SetLanguage(AppLanguageEnglish), 0);
+    ModCompUI ui(factory); // registers with the session's modules
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &AnswerInTurn};
+    doubles->elements->documentElements[kFile] = {{kElement, kNorth}};
+    North().SetFlagBit2Clear(0);
+    const IxUIDRef copy = Place(komKeyObj(kComponent, kNorth));
+    ASSERT_FALSE(copy.IsNull());
+    const std::string inherit = testsupport::Narrow(GetTextById(CmdCreateCompFromBoxCopy::kTextInheritFromMaster));
+    const std::string refused = testsupport::Narrow(GetTextById(CmdCreateCompFromBoxCopy::kTextNotAllVariants));
+    const std::string others = testsupport::Narrow(GetTextById(CmdCreateCompFromBoxCopy::kTextOtherVariants));
+    ASSERT_NE(inherit.find("inherit changes from the master variant?"), std::string::npos) << inherit;
+    ASSERT_NE(refused.find("not allowed to layout all project variants"), std::string::npos) << refused;
+
+    const auto run = [&](int32_t &flags) {
+        KomSlug slug;
+        EXPECT_EQ(IxSlugUtils::GetSlug(copy, slug), 1);
+        CmdCreateCompFromBoxCopy command(app.get());
+        command.SetDocument(cover.get());
+        command.SetSlug(slug);
+        EXPECT_EQ(command.SetItems(IxUIDRefList(copy)), 0);
+        ZTObjArr created;
+        command.SetCreatedOut(&created);
+        command.SetTarget(Target());
+        EXPECT_EQ(command.Do(), 0);
+        EXPECT_EQ(created.GetCount(), 1);
+        const auto *made = created.GetCount() > 0 ? static_cast<const komKeyObj *>(created.GetAt(0)) : nullptr;
+        flags = made ? Row(made->komkeyi, made->komkavkeyi).GetData().komflgi : -1;
+    };
+    struct Case {
+        const char *name;
+        int32_t answer, mayLayoutAll;
+        std::vector<std::string> asked;
+        int32_t inherits;
+    };
+    const Case cases[] = {
+        {"Yes, not every variant", IxAlertYes, 0, {inherit, refused}, 4},
+        {"No, every variant", IxAlertNo, 1, {inherit, others}, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        granted->allVariants = c.mayLayoutAll;
+        g_asked.clear();
+        g_answers = {c.answer, IxAlertNo};
+        int32_t flags = -1;
+        run(flags);
+        EXPECT_EQ(g_asked, c.asked);
+        EXPECT_EQ(flags & 4, c.inherits);
+    }
+
+    // A source that inherits nowhere asks nothing about it.
+    North().SetFlagBit2Clear(1);
+    g_asked.clear();
+    g_answers = {IxAlertNo};
+    int32_t flags = -1;
+    run(flags);
+    EXPECT_EQ(g_asked, std::vector<std::string>{others});
+    EXPECT_EQ(flags & 4, 0);
 }
 
 // The host's box copy of a placed component's frame in a database document: the components' layout
@@ -1412,6 +1611,90 @@ TEST_F(SaveCompHostTest, TheBoxCopyNotificationAsksAndMakesTheCopyANewComponent)
     ASSERT_EQ(drawn.GetCount(), 1);
     receiver.OnBoxCopy(drawn, Target(), drawn, 0);
     EXPECT_TRUE(g_asked.empty()) << "an item without a component is copied without a question";
+}
+
+// The pictures module as reading an image back asks it: the image's name.
+class NamingPict : public IxModule, public testsupport::PictModuleDouble {
+public:
+    NamingPict() : IxModule(1009) {}
+    int32_t GetImageName(int32_t key, ZTWString &name) override {
+        asked.push_back(key);
+        name = ZTWString(u"Rose bed");
+        return 0;
+    }
+    std::vector<int32_t> asked;
+};
+
+// A picture box showing database image 5 read back from the document becomes a global asset
+// component of the image: named after the image when the row has no name, the image linked to
+// the element and the palettes told of the link (1048, with the element's key). A named row
+// keeps its name.
+TEST_F(SaveCompHostTest, APictureBoxReadBackBecomesAnAssetComponentOfItsImageLinkedToTheElement) {
+    auto *granted = new GrantedRights(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, granted), 0);
+    CompSaveRights rights;
+    rights.layout = {1, 1};
+    granted->rights = &rights;
+    NamingPict pictures;
+    testsupport::TempFolder folder("vesk-read-picture");
+    ASSERT_TRUE(folder.Ok());
+    const std::string file = folder.Local("rose.eps");
+    std::ofstream(file) << "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 40 40\n";
+    const UID layer = marks.host.driver.LayerOf(db);
+    const auto pictureBox = [&](double left) {
+        const UID frame =
+            marks.host.driver.Frame(db, layer, PMRect(origin.x + left, origin.y + 50, origin.x + left + 40, origin.y + 90));
+        std::string why;
+        EXPECT_NE(hostsim::HostImages::MakeContent(db, file, frame, why), kInvalidUID) << why;
+        const IxUIDRef box = UIDRefToIxUIDRef(UIDRef(db, frame));
+        IxBldSlug image(5);
+        EXPECT_EQ(IxSlugUtils::SetSlugOnItems(box, image), 0);
+        return box;
+    };
+    struct Case {
+        const char16_t *name;
+        std::string stored;
+        size_t asked;
+    };
+    const Case cases[] = {{u"", "Rose bed", 1}, {u"Bed picture", "Bed picture", 0}};
+    double left = 50;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.stored);
+        pictures.asked.clear();
+        doubles->elements->appended.clear();
+        const IxUIDRef box = pictureBox(left);
+        left += 100;
+        ASSERT_EQ(IxLayObjUtils::HasGraphicContent(box), 1);
+        komData row;
+        row.komprokeyi = kElement;
+        row.komkavkeyi = kNorth;
+        row.kombezc = ZTWString(c.name);
+        IxMsgEventManager *messages = IxMsgEventManager::Get();
+        messages->RemoveQueued(1048);
+        CmdReadCompFromDoc read(app.get());
+        read.SetDocument(cover.get());
+        read.SetRow(row);
+        read.SetShowDialog(0);
+        ASSERT_EQ(read.SetItems(IxUIDRefList(box)), 0);
+        read.SetTarget(Target());
+        ASSERT_EQ(read.Do(), 0);
+        ASSERT_EQ(read.GetCreatedKeys().GetCount(), 1);
+        const komKeyObj made = *static_cast<const komKeyObj *>(read.GetCreatedKeys().GetAt(0));
+        EXPECT_EQ(made.komkavkeyi, 0) << "a database image gives a global component";
+        const komData &stored = Row(made.komkeyi, made.komkavkeyi).GetData();
+        EXPECT_EQ(stored.komtyps, 3);
+        EXPECT_EQ(stored.komlf1i, 5);
+        EXPECT_EQ(testsupport::Narrow(stored.kombezc), c.stored);
+        EXPECT_EQ(pictures.asked.size(), c.asked);
+        using Link = std::tuple<int32_t, int32_t, int16_t>;
+        EXPECT_EQ(doubles->elements->appended, std::vector<Link>{Link(5, kElement, int16_t(1))});
+        std::vector<std::vector<uint8_t>> linked;
+        for (const testsupport::ModuleMessage &m : testsupport::QueuedMessages(*messages))
+            if (m.id == 1048)
+                linked.push_back(m.payload);
+        EXPECT_EQ(linked, std::vector<std::vector<uint8_t>>{
+                              testsupport::PayloadBytes().Int(1048).Int(kElement).Int(kNorth).Bytes()});
+    }
 }
 
 // Without the layout right nothing is stored and the items stay as they were; without element

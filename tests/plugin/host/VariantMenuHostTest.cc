@@ -3613,12 +3613,53 @@ TEST_F(LampMoveHostTest, SavingTheLeafletShowsTheComponentsSavedInTheProgress) {
 
 // Document compression on in the central settings: a component command that changed the lamp's
 // local rows leaves the leaflet marked, and its close asks the server to compress it, once; a
-// leaflet in which nothing changed is closed without that request.
+// leaflet in which nothing changed, or only a global component was read back from it, is closed
+// without that request. New copy-text boxes are local by the profile's copy-text options.
 class CompressionMarkHostTest : public LampMoveHostTest {
 protected:
     void BeforeLogin() override {
         testsupport::RunSql(m_database, "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', "
                                         "'Compressor', 'CompressionEnabled', 'Y')");
+        // A copy-text box made of a bare frame is local.
+        m_profileValues.push_back({"DlgCreateCopyText", "CopyTextBox_Local", "1"});
+    }
+    // A local copy text of the lamp, with the stored text of a demo copy text, for a bare frame.
+    void AddLampCopyText() {
+        testsupport::RunSql(m_database,
+                            "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, "
+                            "komlf1i, komplas, komordi, komnums, komchki) SELECT 22700603, komkavkeyi, komprokeyi, 0, "
+                            "'Lamp copy', 1, 1, 0, 0, 3, 5, 0 FROM kom WHERE komkeyi = 22700601");
+        testsupport::RunSql(m_database,
+                            "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 22700603, 2, "
+                            "kom.komkavkeyi, (SELECT bloblob FROM blo WHERE bloobjkeyi = 19101004 AND blotyps = 2 "
+                            "LIMIT 1) FROM kom WHERE kom.komkeyi = 22700603");
+    }
+    // The lamp's copy text put into a bare frame of the document through the element list.
+    void PutLampCopyIntoBareFrame(IDataBase *base) {
+        constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557,
+                           kPutIntoDocument = 0xAD544;
+        const UID frame = host->TextFrame(base, host->LayerOf(base), PMRect(300, 420, 420, 480));
+        ASSERT_NE(frame, kInvalidUID);
+        ASSERT_TRUE(host->SelectItems(base, {frame}));
+        // The type tool in hand and the insertion point in the frame, as the user sets them.
+        hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, 0x1D303);
+        hostsim::ui::SelectText(UIDRef(base, host->StoryOf(base, frame)), 0, 0);
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
+        host->RunIdle(kIdleStep);
+        ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, u"Lamp copy"));
+        ASSERT_TRUE(ButtonEnabled(kElementList, kPutIntoDocument));
+        ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
+        host->RunIdle(kIdleStep);
+    }
+    // The compression requests of the soap calls since the last clear.
+    size_t CompressionRequests() {
+        const std::string compress = "CompressionAsyncService.compressDocument(";
+        const std::string calls = s_standin->Control("soap calls");
+        size_t found = 0;
+        for (size_t at = calls.find(compress); at != std::string::npos; at = calls.find(compress, at + 1))
+            ++found;
+        return found;
     }
 };
 
@@ -3626,7 +3667,39 @@ TEST_F(CompressionMarkHostTest, ADocumentChangedByAComponentCommandIsCompressedA
     constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557,
                        kDuplicateComponents = 0xAD542, kSwitchScope = 0xAD548, kDeleteComponent = 0xAD545;
     constexpr WidgetID kYes = 0x602, kAllVariants = 0xAD515, kCurrentOnly = 0xAD516, kOk = 0x602;
+    constexpr WidgetID kNewFromDocument = 0xAD543, kComponentName = 0xAD51F, kLocal = 0xAD526;
     AddLampAndVase();
+    // The component dialog named, with its local option as the case wants it.
+    const auto answerComponentDialog = [&](const char16_t *name, bool local) {
+        host->ScriptDo([name, local](IWindow *dialog) {
+            hostsim::user::Type(dialog, kComponentName, name);
+            InterfacePtr<ITriStateControlData> ticked(hostsim::user::Find(dialog, kLocal),
+                                                      ITriStateControlData::kDefaultIID);
+            if (ticked && ticked->IsSelected() != local)
+                hostsim::user::Click(dialog, kLocal);
+            hostsim::user::Click(dialog, kOk);
+        });
+    };
+    const auto readFrameBack = [&](IDataBase *base, const char16_t *name, bool local) {
+        const UID frame = host->TextFrame(base, host->LayerOf(base), PMRect(300, 300, 420, 360));
+        ASSERT_NE(frame, kInvalidUID);
+        ASSERT_TRUE(host->SelectItems(base, {frame}));
+        host->RunIdle(kIdleStep);
+        // The lamp chosen again with the frame selected: the list offers to read the selection.
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(ButtonEnabled(kElementList, kNewFromDocument));
+        answerComponentDialog(name, local);
+        ASSERT_TRUE(host->ClickInPanel(kElementList, kNewFromDocument));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the dialog was shown";
+        // Stored in the scope the dialog gave: every row local, or the one global row.
+        EXPECT_EQ(
+            Query(std::string("SELECT count(*) || ',' || min(komkavkeyi <> 0) FROM kom WHERE komprokeyi = 22700500 "
+                              "AND kombezc = '") +
+                  psys::Utf16ToUtf8(name) + "'"),
+            local ? "1,1" : "1,0");
+    };
     // A second local text of the lamp, in both variants, for the deletion.
     testsupport::RunSql(m_database, "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, "
                                     "komtyps, komlf1i, komplas, komordi, komnums, komchki) SELECT 22700602, komkavkeyi, "
@@ -3634,6 +3707,7 @@ TEST_F(CompressionMarkHostTest, ADocumentChangedByAComponentCommandIsCompressedA
                                     "komkeyi = 22700601");
     testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 22700602, 2, "
                                     "blokavkeyi, bloblob FROM blo WHERE bloobjkeyi = 22700601 AND blotyps = 2");
+    AddLampCopyText();
     // Each case on the leaflet as the one before left it.
     struct Case {
         const char *name;
@@ -3671,6 +3745,19 @@ TEST_F(CompressionMarkHostTest, ADocumentChangedByAComponentCommandIsCompressedA
              host->RunIdle(kIdleStep);
          },
          1},
+        {"Put into document, a new copy-text box", u"Lamp copy",
+         [&](IDataBase *base) {
+             ASSERT_NO_FATAL_FAILURE(PutLampCopyIntoBareFrame(base));
+             EXPECT_EQ(Query("SELECT count(*) || ',' || min(komkavkeyi <> 0) FROM kom WHERE komprokeyi = 22700500 "
+                             "AND komtyps = 4"),
+                       "1,1")
+                 << "a local copy-text box made of the frame";
+         },
+         1},
+        {"New from document, local", u"Lamp text", [&](IDataBase *base) { readFrameBack(base, u"Lamp frame", true); },
+         1},
+        {"New from document, global", u"Lamp text", [&](IDataBase *base) { readFrameBack(base, u"Lamp board", false); },
+         0},
     };
     const std::string compress = "CompressionAsyncService.compressDocument(";
     for (const Case &c : cases) {
@@ -3701,6 +3788,64 @@ TEST_F(CompressionMarkHostTest, ADocumentChangedByAComponentCommandIsCompressedA
             EXPECT_NE(calls.find(",docKey=" + std::to_string(kCover) + ")"), std::string::npos) << calls;
         ASSERT_EQ(host->CountScriptSteps(), 0u) << "a dialog was not shown";
     }
+}
+
+// New copy-text boxes global: the box made of a bare frame leaves the leaflet unmarked; copied
+// with its copy text, the duplicated copy texts are local and the leaflet is compressed at close.
+class GlobalBoxCompressionHostTest : public CompressionMarkHostTest {
+protected:
+    void BeforeLogin() override {
+        CompressionMarkHostTest::BeforeLogin();
+        m_profileValues.back() = {"DlgCreateCopyText", "CopyTextBox_Local", "0"};
+    }
+};
+
+TEST_F(GlobalBoxCompressionHostTest, CopyTextsDuplicatedWithACopiedBoxMarkTheLeafletForCompression) {
+    constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kMessageText = 0xAD516, kOk = 0x602;
+    AddLampAndVase();
+    AddLampCopyText();
+    const auto closed = [&](IDataBase *base, bool compressed) {
+        ASSERT_TRUE(host->Save(base));
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host, "saved");
+        ASSERT_EQ(s_standin->Control("soap clear"), "ok\n");
+        // The variant information of a compressed document follows its compression.
+        if (compressed)
+            host->ScriptDo([](IWindow *dialog) { hostsim::user::Click(dialog, kOk); });
+        ASSERT_TRUE(host->Close(base));
+        m_opened.pop_back();
+        for (int i = 0; i < 2; ++i)
+            host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host, "closed");
+        EXPECT_EQ(CompressionRequests(), compressed ? 1u : 0u);
+        EXPECT_EQ(host->CountScriptSteps(), 0u);
+    };
+
+    ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
+    IDataBase *base = m_opened.back();
+    ASSERT_NO_FATAL_FAILURE(PutLampCopyIntoBareFrame(base));
+    plugintest::FailOnAlerts(*host, "the copy text put");
+    const std::string box = Query("SELECT komkeyi || ',' || komkavkeyi FROM kom WHERE komprokeyi = 22700500 AND "
+                                  "komtyps = 4");
+    ASSERT_EQ(box.substr(box.find(',')), ",0") << "a global copy-text box";
+    ASSERT_NO_FATAL_FAILURE(closed(base, false));
+
+    ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
+    base = m_opened.back();
+    const std::vector<UID> frames = ItemsWithRecord(base, 21, std::stoi(box.substr(0, box.find(','))));
+    ASSERT_EQ(frames.size(), 1u) << host->Dump(base);
+    std::vector<std::string> asked;
+    for (int i = 0; i < 2; ++i)
+        plugintest::AnswerDefault(*host, kMessageText, asked);
+    const UIDList copies = host->Duplicate(base, {frames.front()}, 0, 120);
+    ASSERT_EQ(copies.Length(), 1);
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the box copied");
+    EXPECT_EQ(asked, (std::vector<std::string>{"Do you want to duplicate the component as well?",
+                                               "Do you want to duplicate the copy text components as well?"}));
+    EXPECT_EQ(Query("SELECT count(*) || ',' || min(komkavkeyi <> 0) FROM kom WHERE komkopi = 22700603"), "2,1")
+        << "the copy text duplicated in both project variants";
+    ASSERT_NO_FATAL_FAILURE(closed(base, true));
 }
 
 } // namespace variant_menu_host_test
