@@ -1,5 +1,6 @@
 #include "modules/elementlists/PalElementList.h"
 
+#include "modules/elementdata/GenericPropertyListBoxData.h"
 #include "modules/elementlists/PalArticleList.h"
 #include "modules/elementlists/PalAttributeList.h"
 #include "modules/elementlists/PalIndexList.h"
@@ -244,6 +245,8 @@ PalElementList::~PalElementList() {
         m_compList->SetListData(nullptr);
     if (m_thumbnails)
         m_thumbnails->SetData(nullptr);
+    if (auto *properties = dynamic_cast<IxListBox *>(GetControl(kPropertyList)))
+        properties->SetListData(nullptr);
     delete m_compListData;
     delete m_compThumbData;
     delete m_treeData;
@@ -251,6 +254,7 @@ PalElementList::~PalElementList() {
     delete m_articleListData;
     delete m_priceListData;
     delete m_attributeListData;
+    delete m_propertyListData;
 }
 
 IxPallete *MakePalElementList(VeskLayoutAppImpl &app) {
@@ -462,6 +466,16 @@ void PalElementList::InitControls() {
                                 static_cast<MCDataBas2 *>(m_attributeListData)})
         if (further)
             m_detailList->AddListData(further);
+    m_propertyListData = new (std::nothrow) GenericPropertyListBoxData(&App());
+    if (!m_propertyListData)
+        rc = rc ? rc : ZTErr::ALLOCERR;
+    if (m_propertyListData && rc == 0)
+        rc = m_propertyListData->DefineColumns();
+    if (auto *properties = dynamic_cast<IxListBox *>(GetControl(kPropertyList)); properties && m_propertyListData) {
+        properties->SetListData(m_propertyListData);
+        if (rc == 0)
+            rc = m_propertyListData->Fill(nullptr, 0);
+    }
     ModCompUIPtr components;
     if (auto *owner = dynamic_cast<ModCompUI *>(components.Get())) {
         m_compListData = new (std::nothrow) CompListBoxData(*owner);
@@ -487,6 +501,15 @@ void PalElementList::ShowPropertyList(int32_t show) {
     IxControl *list = GetControl(kPropertyList);
     if (list && (list->IsVisible() ? 1 : 0) != show)
         TogglePropertyList();
+}
+
+void PalElementList::UpdatePropertyList(const ZTObjArr &keys, int32_t wanted, int32_t force) {
+    const IxControl *list = GetControl(kPropertyList);
+    if (!m_propertyListData || (wanted ? !m_showPropertyList : !(list && list->IsVisible())))
+        return;
+    const auto *single = keys.GetCount() == 1 ? dynamic_cast<const ZTDataSet2 *>(keys.GetAt(0)) : nullptr;
+    if (const int32_t rc = m_propertyListData->Fill(single, single ? force : 0))
+        IxErrorAlert(rc);
 }
 
 void PalElementList::SplitterMoved(int32_t widgetId) {
@@ -741,6 +764,7 @@ void PalElementList::PublishTreeSelection() {
         if (m_elementListData)
             m_elementListData->SelectElements(nodes);
         SetComponentElement(nodes, nullptr, 0);
+        UpdatePropertyList(nodes, 1, 0);
         return;
     }
     if (SelectedNodes(ElementTreeCtrlData::kLayoutNode, nodes, elements, assignments)) {
@@ -776,6 +800,7 @@ void PalElementList::PublishTreeSelection() {
         ShowDetailModel(m_priceListData);
         if (m_priceListData && (rc = m_priceListData->SetArticles(articles, FirstElement(elements))) == 0)
             m_priceListData->SelectPrices(nodes);
+        UpdatePropertyList(nodes, 1, 0);
     } else if (SelectedNodes(ElementTreeCtrlData::kAttributeNode, nodes, elements, assignments)) {
         const ZTObjArr articles = ArticlesOfAssignments(assignments);
         context->SetProducts(elements);
@@ -790,7 +815,13 @@ void PalElementList::PublishTreeSelection() {
     } else {
         context->SetProducts(none);
         context->SetSelectedArticles(none);
-        ShowDetailModel(m_elementListData);
+        if (GetShownDetailModel() != m_elementListData) {
+            ShowDetailModel(m_elementListData);
+            if (m_showPropertyList) {
+                ShowPropertyList(1);
+                UpdatePropertyList(none, 1, 0);
+            }
+        }
         if (m_elementListData)
             m_elementListData->SelectElements(none);
         SetComponentElement(none, nullptr, 0);
@@ -834,6 +865,7 @@ void PalElementList::DetailSelectionChanged() {
         context->SetSelectedArticles(none);
         ZTDiscard(m_treeData->SelectNodes(elements), "the tree may not show every listed element");
         SetComponentElement(elements, nullptr, 0);
+        UpdatePropertyList(elements, 1, 0);
     } else if (shown == m_articleListData) {
         ZTObjArr articles, elements;
         m_articleListData->GetSelectedArticles(articles, &elements);
@@ -843,6 +875,7 @@ void PalElementList::DetailSelectionChanged() {
         m_priceListData->GetSelectedRowKeys(&prices);
         context->SetPrices(prices, 1);
         ZTDiscard(m_treeData->SelectNodes(prices), "a price node not loaded yet stays unselected");
+        UpdatePropertyList(prices, 1, 0);
     } else if (shown == m_attributeListData) {
         ZTObjArr attributes;
         m_attributeListData->GetSelectedRowKeys(&attributes);
@@ -968,7 +1001,7 @@ void PalElementList::RefreshForDocument(const dvfKeyObj &documentVariant, const 
     FollowTreeSelection(components);
 }
 
-void PalElementList::FollowTreeSelection(int32_t components) {
+void PalElementList::FollowTreeSelection(int32_t components, int32_t properties) {
     int32_t rc = 0;
     ZTObjArr nodes, elements, assignments;
     if (m_treeData && (m_treeData->GetSelectedNodeKeys(nodes, ElementTreeCtrlData::kElementNode) ||
@@ -977,6 +1010,8 @@ void PalElementList::FollowTreeSelection(int32_t components) {
         if (m_elementListData)
             m_elementListData->SelectElements(nodes);
         SetComponentElement(nodes, nullptr, components);
+        if (properties)
+            UpdatePropertyList(nodes, 0, 1);
     } else if (m_treeData && m_treeData->GetSelectedNodeKeys(nodes, ElementTreeCtrlData::kAssignmentNode)) {
         ShowDetailModel(m_articleListData);
         if (m_articleListData && (rc = m_articleListData->SetElements(ElementsOfAssignments(nodes))) == 0)
@@ -986,6 +1021,8 @@ void PalElementList::FollowTreeSelection(int32_t components) {
         if (m_priceListData &&
             (rc = m_priceListData->SetArticles(ArticlesOfAssignments(assignments), FirstElement(elements))) == 0)
             m_priceListData->SelectPrices(nodes);
+        if (properties)
+            UpdatePropertyList(nodes, 0, 1);
     } else if (m_treeData && SelectedNodes(ElementTreeCtrlData::kAttributeNode, nodes, elements, assignments)) {
         ShowDetailModel(m_attributeListData);
         if (m_attributeListData &&
@@ -1023,7 +1060,7 @@ void PalElementList::ShowElementWithSubElements(const proKeyObj &element, const 
                                       : m_elementListData->SetElements(element, elements, 1);
     if (rc != 0)
         IxErrorAlert(rc);
-    FollowTreeSelection(0);
+    FollowTreeSelection(0, 0);
 }
 
 void PalElementList::SelectElements(const ZTObjArr &elements, int32_t force) {
@@ -1048,6 +1085,7 @@ void PalElementList::SelectElements(const ZTObjArr &elements, int32_t force) {
         m_elementListData->SelectElements(elements);
     int32_t changed = 0;
     SetComponentElement(elements, &changed, 0);
+    UpdatePropertyList(elements, 0, 0);
     if (treeDiffers || listDiffers || changed)
         UpdateButtons();
 }

@@ -3,6 +3,7 @@
 // and switches the detail list to the model of the node kind; selections made elsewhere come back
 // into the tree and the element list.
 #include "modules/elementlists/PalElementList.h"
+#include "modules/elementdata/GenericPropertyListBoxData.h"
 #include "modules/elementlists/PalInfoPalettes.h"
 #include "modules/elementlists/PalArticleList.h"
 #include "modules/checklog/CmdSelectLogInDoc.h"
@@ -287,6 +288,68 @@ TEST_F(PalElementListTest, SelectionsFromElsewhereComeBackWithoutRepeatingThemse
     palette->SelectComponents(components, 1);
     EXPECT_EQ(palette->GetCurrentComponents().GetCount(), 1);
     EXPECT_EQ(palette->GetComponentButtonUpdates(), componentButtons + 1);
+}
+
+// The deck type's element properties and the furniture type's price properties, with a value for
+// the terrace and one for the bench's second price.
+class PalElementListPropertiesTest : public PalElementListTest {
+protected:
+    void BeforeLogin() override {
+        Sql(R"(
+INSERT INTO pty (ptykeyi, ptyktykeyi, ptymnukeys, ptyucakeyi, ptyptykeyi, ptybezc, ptyotys, ptytyps, ptyflgi, ptylens, ptyscos, ptyppdc, ptyhiss, ptyinac, ptynums) VALUES (15200070, 15200001, 0, 0, 0, 'Finish', 170, 1, 0, 0, 0, '', 0, '', 1);
+INSERT INTO pty (ptykeyi, ptyktykeyi, ptymnukeys, ptyucakeyi, ptyptykeyi, ptybezc, ptyotys, ptytyps, ptyflgi, ptylens, ptyscos, ptyppdc, ptyhiss, ptyinac, ptynums) VALUES (15200071, 15200001, 0, 0, 0, 'Coating', 211, 1, 0, 0, 0, '', 0, '', 2);
+INSERT INTO poz (pozobjkeyi, pozmtys, pozptykeyi, poznums) VALUES (15200060, 230, 15200070, 1);
+INSERT INTO poz (pozobjkeyi, pozmtys, pozptykeyi, poznums) VALUES (15200040, 220, 15200071, 1);
+INSERT INTO pfl (pflobjkeyi, pfltyps, pflvarkeyi, pflosckeyi, pflptykeyi, pflfldc) VALUES (15200210, 170, 15200003, 0, 15200070, 'teak');
+INSERT INTO pfl (pflobjkeyi, pfltyps, pflvarkeyi, pflosckeyi, pflptykeyi, pflfldc) VALUES (15200110, 211, 15200003, 2, 15200071, 'oiled');
+)");
+    }
+    // Each row of the property list as "name=value".
+    std::vector<std::u16string> Properties() {
+        std::vector<std::u16string> rows;
+        GenericPropertyListBoxData *list = palette->GetPropertyListData();
+        for (int32_t i = 0; list && i < list->GetRowCount(); ++i) {
+            const int32_t row = list->GetRowKey(i);
+            const ZTWString name = list->GetCellText(GenericPropertyListBoxData::kNameColumn, row);
+            const ZTWString value = list->GetCellText(GenericPropertyListBoxData::kValueColumn, row);
+            rows.push_back(std::u16string(name.GetText() ? name.GetText() : u"") + u"=" +
+                           (value.GetText() ? value.GetText() : u""));
+        }
+        return rows;
+    }
+};
+
+TEST_F(PalElementListPropertiesTest, ThePropertyListShowsTheOneSelectedElementOrPrice) {
+    auto *control = dynamic_cast<IxListBox *>(palette->GetControl(PalElementList::kPropertyList));
+    ASSERT_NE(control, nullptr);
+    ASSERT_NE(palette->GetPropertyListData(), nullptr);
+    EXPECT_EQ(control->GetListData(), palette->GetPropertyListData()) << "the list shows the palette's model";
+    palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+    EXPECT_TRUE(Properties().empty()) << "no object before a selection";
+
+    const proKeyObj terrace = ElementKey(kTerrace);
+    Click({&terrace});
+    EXPECT_EQ(Properties(), (std::vector<std::u16string>{u"Finish=teak"}));
+
+    // A price of the bench: the article type's properties with the price's value.
+    const aezKeyObj bench(kTerrace, kVariant, kBench);
+    const prsKeyObj second(kBench, kVariant, 2), first(kBench, kVariant, 1);
+    Click({&terrace, &bench, &second});
+    EXPECT_EQ(Properties(), (std::vector<std::u16string>{u"Coating=oiled"}));
+    Click({&terrace, &bench, &first});
+    EXPECT_EQ(Properties(), (std::vector<std::u16string>{u"Coating="}));
+
+    // Two elements chosen elsewhere: no single object, nothing shown.
+    Click({&terrace});
+    palette->SelectElements(Elements({kTerrace, kChairCorner}), 0);
+    EXPECT_TRUE(Properties().empty());
+    palette->SelectElements(Elements({kTerrace}), 0);
+    EXPECT_EQ(Properties(), (std::vector<std::u16string>{u"Finish=teak"}));
+
+    // Switched off by its button, the list no longer follows the selection.
+    palette->OnControlEvent(PalElementList::kToggleProperties, 1);
+    Click({&terrace, &bench, &second});
+    EXPECT_EQ(Properties(), (std::vector<std::u16string>{u"Finish=teak"}));
 }
 
 // A header click on the element list sorts the tree's element nodes by the same column, named by
