@@ -9,6 +9,7 @@
 
 #include "app/contracts/IModComp.h"
 #include "app/contracts/IModCompUI.h"
+#include "app/contracts/ElementLayoutContext.h"
 #include "app/contracts/IModContext.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/DataSetArrMessage.h"
@@ -773,6 +774,12 @@ void PalElementList::PublishTreeSelection() {
         context->SetSelectedArticles(none);
         context->SetPrices(none, 1);
         context->SetAttributes(none);
+        // The first layout in the front document's variant group, outside any folder.
+        ElementLayoutContext layout;
+        layout.m_layoutKey.rafkeyi = static_cast<const rafKeyObj &>(*nodes.GetAt(0)).rafkeyi;
+        if (DataModelFactory *factory = App().GetDataModelFactory())
+            ZTDiscard(GetFrontVgbKey(factory, layout.m_templateKey), "without a front document the group stays empty");
+        context->SetElementLayoutContext(layout);
         return;
     }
     int32_t rc = 0;
@@ -870,6 +877,13 @@ void PalElementList::DetailSelectionChanged() {
         ZTObjArr articles, elements;
         m_articleListData->GetSelectedArticles(articles, &elements);
         context->SetSelectedArticles(articles);
+        ZTObjArr nodes;
+        for (int32_t i = 0; i < articles.GetCount() && i < elements.GetCount(); ++i) {
+            const auto &article = static_cast<const artKeyObj &>(*articles.GetAt(i));
+            const auto &element = static_cast<const proKeyObj &>(*elements.GetAt(i));
+            AddOnce(nodes, aezKeyObj(element.prokeyi, article.artkavkeyi, article.artkeyi));
+        }
+        ZTDiscard(m_treeData->SelectNodes(nodes), "an article node not loaded yet stays unselected");
     } else if (shown == m_priceListData) {
         ZTObjArr prices;
         m_priceListData->GetSelectedRowKeys(&prices);

@@ -4,6 +4,9 @@
 // into the tree and the element list.
 #include "modules/elementlists/PalElementList.h"
 #include "modules/elementdata/GenericPropertyListBoxData.h"
+#include "app/contracts/ElementLayoutContext.h"
+#include "app/core/FrontDocumentSeam.h"
+#include "datamodel/rafData.h"
 #include "modules/elementlists/PalInfoPalettes.h"
 #include "modules/elementlists/PalArticleList.h"
 #include "modules/checklog/CmdSelectLogInDoc.h"
@@ -350,6 +353,65 @@ TEST_F(PalElementListPropertiesTest, ThePropertyListShowsTheOneSelectedElementOr
     palette->OnControlEvent(PalElementList::kToggleProperties, 1);
     Click({&terrace, &bench, &second});
     EXPECT_EQ(Properties(), (std::vector<std::u16string>{u"Finish=teak"}));
+}
+
+// A row chosen in the article list is published and selected in the tree as its article node.
+TEST_F(PalElementListTest, AnArticleChosenInTheListIsSelectedInTheTree) {
+    palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+    const proKeyObj terrace = ElementKey(kTerrace);
+    const aezKeyObj bench(kTerrace, kVariant, kBench);
+    Click({&terrace, &bench});
+    ASSERT_EQ(palette->GetShownDetailModel(), palette->GetArticleListData());
+    ZTObjArr other;
+    ASSERT_EQ(other.Add(artKeyObj(kGardenChair, kVariant)), 0);
+    palette->GetArticleListData()->SelectArticles(other);
+    palette->OnControlEvent(PalElementList::kDetailList, PalElementList::kSelectionChanged);
+    EXPECT_EQ(Articles(), (std::vector<int32_t>{kGardenChair}));
+    ZTObjArr selected;
+    ASSERT_TRUE(tree->GetSelectedNodeKeys(selected, ElementTreeCtrlData::kAssignmentNode));
+    EXPECT_EQ(Numbers(selected), (std::vector<int32_t>{kGardenChair}));
+    EXPECT_EQ(static_cast<const aezKeyObj &>(*selected.GetAt(0)).aezprokeyi, kTerrace);
+}
+
+// The terrace laid out by a layout of the front document's variant group.
+class PalElementListLayoutNodeTest : public PalElementListTest {
+protected:
+    static constexpr int32_t kDeckLayout = 15200080;
+    void BeforeLogin() override {
+        Sql("INSERT INTO raf (rafkeyi, rafvgbkeyi, rafrszkeyi, rafbezc, rafvnrs, rafbrei, rafhoei, rafhofi, rafvofi, "
+            "rafbfls) VALUES (15200080, 15200010, 0, 'Deck layout', 1, 400, 300, 0, 0, 0)");
+        Sql("UPDATE pro SET prorafkeyi = 15200080 WHERE prokeyi = 15200210");
+    }
+    static FrontDocumentRoutines WithVariantGroup() {
+        FrontDocumentRoutines routines = Routines();
+        routines.getDocVgbKey = [](DataModelFactory *, const IxUIDRef &, vgbKeyObj &key) {
+            key.vgbkeyi = kTemplate;
+            return 1;
+        };
+        return routines;
+    }
+    testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, WithVariantGroup()};
+};
+
+TEST_F(PalElementListLayoutNodeTest, ALayoutNodePublishesItsElementAndTheLayoutContext) {
+    palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+    const proKeyObj terrace = ElementKey(kTerrace);
+    Click({&terrace});
+    const rafKeyObj layout(kDeckLayout);
+    Click({&terrace, &layout});
+    EXPECT_EQ(Products(), (std::vector<int32_t>{kTerrace}));
+    ZTObjArr layouts;
+    context->GetElementLayouts(layouts);
+    ASSERT_EQ(layouts.GetCount(), 1);
+    EXPECT_EQ(static_cast<const rafKeyObj &>(*layouts.GetAt(0)).rafkeyi, kDeckLayout);
+    ElementLayoutContext current;
+    context->GetElementLayoutContext(current);
+    EXPECT_EQ(current.GetElementLayoutKey().rafkeyi, kDeckLayout);
+    EXPECT_EQ(current.GetTemplateKey().vgbkeyi, kTemplate) << "the front document's variant group";
+    EXPECT_EQ(current.GetFolderKey().hirkeyi, 0);
+    // The element list stays with the terrace selected.
+    EXPECT_EQ(palette->GetShownDetailModel(), palette->GetElementListData());
+    EXPECT_EQ(palette->GetElementListData()->GetSelectedElementKey().prokeyi, kTerrace);
 }
 
 // A header click on the element list sorts the tree's element nodes by the same column, named by
