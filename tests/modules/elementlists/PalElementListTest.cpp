@@ -93,6 +93,7 @@
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "tests/host/ui/dialogs/DialogHost.h"
 #include "tests/modules/elementlists/ElementListsDemoSession.h"
+#include "tests/support/CompModuleDouble.h"
 #include "tests/support/PictModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/SectionSettings.h"
@@ -865,6 +866,51 @@ TEST_F(PalElementListLayoutTest, ANarrowPaletteKeepsTheDetailListAndTheLimitsFol
     ASSERT_TRUE(ui.host.ResizePanel(PalElementList::kWindowId, 3000, 900));
     EXPECT_EQ(palette->GetPendingWidth(), 2500 + 1) << "the host reports one more than it constrained to";
     EXPECT_EQ(palette->GetPendingHeight(), 755 + 1);
+}
+
+// The components module with an article diameter field.
+class DiameterComponents : public IxModule, public testsupport::CompModuleDouble {
+public:
+    DiameterComponents() : IxModule(1004) {}
+    bool GetTamsirowDiameterSettings(ZTWString &field, int32_t &percent) const override {
+        field = testsupport::W("artvf3c");
+        percent = 10;
+        return true;
+    }
+};
+
+// With a diameter field the image-frame button is shown in the component bar's flow, after the
+// resize-flag button and before the category sync, on every layout; the bar's other buttons keep
+// clear of it.
+TEST_F(PalElementListLayoutTest, TheDiameterButtonTakesItsPlaceInTheComponentBar) {
+    DiameterComponents components;
+    const auto flowsBefore = [this](int32_t first, int32_t second) {
+        const Frame a = F(first), b = F(second);
+        return a.y < b.y || (a.y == b.y && a.Right() <= b.x);
+    };
+    const auto checkBar = [&](const char *when) {
+        SCOPED_TRACE(when);
+        ASSERT_TRUE(palette->GetControl(0xAD555)->IsVisible());
+        EXPECT_TRUE(flowsBefore(0xAD554, 0xAD555));
+        EXPECT_TRUE(flowsBefore(0xAD555, 0xAD55C) || !palette->GetControl(0xAD55C)->IsVisible());
+        EXPECT_TRUE(flowsBefore(0xAD555, 0xAD545));
+        const Frame diameter = F(0xAD555);
+        for (int32_t id = 0xAD540; id <= 0xAD556; ++id) {
+            IxControl *other = palette->GetControl(id);
+            if (id == 0xAD555 || !other || !other->IsVisible() || !dynamic_cast<IxImageButton *>(other))
+                continue;
+            const Frame f = F(id);
+            const bool apart = f.Right() <= diameter.x || diameter.Right() <= f.x || f.Bottom() <= diameter.y ||
+                               diameter.Bottom() <= f.y;
+            EXPECT_TRUE(apart) << "button 0x" << std::hex << id << " overlaps it";
+        }
+    };
+    palette->OnControlEvent(PalElementList::kToggleCompList, 1);
+    palette->OnControlEvent(PalElementList::kToggleThumbnails, 1);
+    palette->OnControlEvent(PalElementList::kToggleCompList, 1);
+    checkBar("the bar shown again");
+    ResizeAndIdle(500, 700);
+    checkBar("a narrow layout");
 }
 
 // Hiding a component view shrinks the palette (to the first horizontal splitter with the last
