@@ -1302,7 +1302,9 @@ int32_t PalElementList::GetDragData(int32_t source, IxStorageWriter &data) {
     }
     const auto &key = static_cast<const komKeyObj &>(*components.GetAt(0));
     const LComponent *found = manager.FindComponent(key, 0);
-    const int32_t asText = found && found->IsKindOneUnlinked() && !found->HasKindOneLink2();
+    // A copy text with a second link goes as text only into the text tool's story.
+    const int32_t asText = found && found->IsKindOneUnlinked() &&
+                           (!found->HasKindOneLink2() || IxLayoutUtils::IsToolActive(kTextToolKind));
     KeyMessage payload(asText ? kDragCopyText : kDragComponent, key.komkeyi, key.komkavkeyi);
     return data.Write(payload) == 0 ? 1 : 0;
 }

@@ -93,6 +93,10 @@
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "tests/host/ui/dialogs/DialogHost.h"
 #include "tests/modules/elementlists/ElementListsDemoSession.h"
+#include "modules/compui/CompListBoxData.h"
+#include "managers/impl/IComponentRightsMgr.h"
+#include "tests/managers/objects/DomainDoubles.h"
+#include "modules/compui/ModCompUI.h"
 #include "tests/support/CompModuleDouble.h"
 #include "tests/support/PictModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
@@ -151,6 +155,7 @@ protected:
         session = std::make_unique<SessionModules>(modules);
         // The module registers itself with the manager, which deletes it.
         context = new ModContext;
+        BeforePalette();
         // Made as the creating module makes it, through the start-up table's makers.
         palette.reset(dynamic_cast<PalElementList *>(PalElementListMakersSlot.Get().makePalette(*app)));
         ASSERT_NE(palette, nullptr);
@@ -172,6 +177,8 @@ protected:
         ElementListsDemoSession::TearDown();
     }
 
+    // The modules a test wants before the palette makes its models.
+    virtual void BeforePalette() {}
     // Selects along the keys from the top level, as the user opens and clicks the nodes.
     void Click(std::initializer_list<const ZTDataSet2 *> path) {
         ZTObjArr keys;
@@ -1237,6 +1244,84 @@ protected:
     testsupport::ScopedSlot<IxTextUtilsHost> selection{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
     testsupport::ScopedSlot<IxProcessCommandFn> process{IxProcessCommandSlot, IxCmdUtilsHostProcess()};
 };
+
+// The terrace's copy texts without first link, one with a second link, dragged from the component
+// list of a front database document, with the components UI module that gives the palette its
+// component views.
+class PalElementListComponentDragTest : public PalElementListTextButtonsTest {
+protected:
+    static constexpr int32_t kLinkedText = 15209005, kPlainText = 15209006;
+    void BeforeLogin() override {
+        PalElementListTextButtonsTest::BeforeLogin();
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, komlf2i) "
+            "VALUES (15209005, 15200003, 15200210, 0, 'Deck note', 1, 1, 0, 15209001), "
+            "(15209006, 15200003, 15200210, 0, 'Deck remark', 1, 1, 0, 0)");
+    }
+    void BeforePalette() override {
+        // The manager owns the module it holds.
+        auto *components = new ModCompUI(factory);
+        components->SetApp(app.get());
+    }
+    // The editor may change component layouts in the front document, global ones too.
+    class LayoutRights : public domaindoubles::Double<IComponentRightsMgr> {
+    public:
+        using Double::Double;
+        int32_t MayModifyCompLayout(const dokKeyObj &, int32_t *global) override {
+            if (global)
+                *global = 1;
+            return 1;
+        }
+    };
+    void SetUp() override {
+        PalElementListTextButtonsTest::SetUp();
+        if (!HasFatalFailure())
+            ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId,
+                                                    new LayoutRights(ObjectModel())),
+                      0);
+    }
+    static FrontDocumentRoutines BySlug() {
+        FrontDocumentRoutines routines = Routines();
+        routines.getDocDbContextByDokSlug = [](DataModelFactory *, const IxUIDRef &) { return g_front; };
+        return routines;
+    }
+    testsupport::ScopedSlot<FrontDocumentRoutines> bySlug{FrontDocumentRoutinesSlot, BySlug()};
+};
+
+TEST_F(PalElementListComponentDragTest, ACopyTextWithASecondLinkIsDraggedAsTextOnlyWithTheTextTool) {
+    constexpr ClassID kToolKind = 0x1D010, kTextTool = 0x1D303, kPointerTool = 0x1D301;
+    palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+    SelectElements({kTerrace});
+    CompListBoxData *list = palette->GetCompListData();
+    ASSERT_NE(list, nullptr) << "the components UI module gives the palette its list";
+    struct Case {
+        const char *what;
+        int32_t component;
+        bool textTool;
+        int32_t type;
+    } cases[] = {
+        {"a second link with the pointer tool", kLinkedText, false, PalElementList::kDragComponent},
+        {"a second link with the text tool", kLinkedText, true, PalElementList::kDragCopyText},
+        {"no second link with the pointer tool", kPlainText, false, PalElementList::kDragCopyText},
+        {"no second link with the text tool", kPlainText, true, PalElementList::kDragCopyText},
+        {"a layout component with the text tool", kLayoutPart, true, PalElementList::kDragComponent},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, c.textTool ? kTextTool : kPointerTool);
+        ZTObjArr one;
+        ASSERT_EQ(one.Add(komKeyObj(c.component, kVariant)), 0);
+        list->SelectComponents(one);
+        ZTBuffer buffer;
+        IxStorageWriter writer(&buffer);
+        ASSERT_EQ(palette->GetDragData(PalElementList::kCompList, writer), 1);
+        IxStorageReader reader(&buffer);
+        EXPECT_EQ(reader.GetType(), c.type);
+        KeyMessage message(reader.GetType());
+        ASSERT_EQ(reader.Read(message), 0);
+        EXPECT_EQ(message.m_key, c.component);
+        EXPECT_EQ(message.m_secondKey, kVariant);
+    }
+}
 
 // The core-text button with the text tool outside and inside a placeholder: what the context module
 // was told of the selection, and no selection edge strictly inside a placeholder; its icon shows a
