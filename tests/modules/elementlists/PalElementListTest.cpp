@@ -1248,19 +1248,23 @@ protected:
 // The terrace's copy texts without first link, one with a second link, dragged from the component
 // list of a front database document, with the components UI module that gives the palette its
 // component views.
-class PalElementListComponentDragTest : public PalElementListTextButtonsTest {
+class PalElementListCompUITest : public PalElementListTextButtonsTest {
+protected:
+    void BeforePalette() override {
+        // The module registers itself with the session's modules, which delete it.
+        auto *components = new ModCompUI(factory);
+        components->SetApp(app.get());
+    }
+};
+
+class PalElementListComponentDragTest : public PalElementListCompUITest {
 protected:
     static constexpr int32_t kLinkedText = 15209005, kPlainText = 15209006;
     void BeforeLogin() override {
-        PalElementListTextButtonsTest::BeforeLogin();
+        PalElementListCompUITest::BeforeLogin();
         Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, komlf2i) "
             "VALUES (15209005, 15200003, 15200210, 0, 'Deck note', 1, 1, 0, 15209001), "
             "(15209006, 15200003, 15200210, 0, 'Deck remark', 1, 1, 0, 0)");
-    }
-    void BeforePalette() override {
-        // The manager owns the module it holds.
-        auto *components = new ModCompUI(factory);
-        components->SetApp(app.get());
     }
     // The editor may change component layouts in the front document, global ones too.
     class LayoutRights : public domaindoubles::Double<IComponentRightsMgr> {
@@ -1273,7 +1277,7 @@ protected:
         }
     };
     void SetUp() override {
-        PalElementListTextButtonsTest::SetUp();
+        PalElementListCompUITest::SetUp();
         if (!HasFatalFailure())
             ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId,
                                                     new LayoutRights(ObjectModel())),
@@ -1320,6 +1324,34 @@ TEST_F(PalElementListComponentDragTest, ACopyTextWithASecondLinkIsDraggedAsTextO
         ASSERT_EQ(reader.Read(message), 0);
         EXPECT_EQ(message.m_key, c.component);
         EXPECT_EQ(message.m_secondKey, kVariant);
+    }
+}
+
+// The chair corner's temporary document in front.
+class PalElementListTempDocTest : public PalElementListCompUITest {
+protected:
+    static FrontDocumentRoutines ByTempSlug() {
+        FrontDocumentRoutines routines = Routines();
+        routines.getDocDbContextByTempDocSlug = [](DataModelFactory *, const IxUIDRef &) { return g_front; };
+        return routines;
+    }
+    testsupport::ScopedSlot<FrontDocumentRoutines> byTempSlug{FrontDocumentRoutinesSlot, ByTempSlug()};
+};
+
+// The component buttons whose module reports nothing refresh the whole palette afterwards: with a
+// temporary document in front, the tree and the element list come back to its element alone.
+TEST_F(PalElementListTempDocTest, ComponentUpdatesWithoutResultRefreshThePalette) {
+    for (const int32_t button : {PalElementList::kGetPredecessorInfo, PalElementList::kCloneFromMaster,
+                                 PalElementList::kUpdateFromOriginal}) {
+        SCOPED_TRACE(button);
+        palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+        ZTObjArr shown;
+        ASSERT_TRUE(tree->GetAllElements(shown));
+        ASSERT_EQ(Numbers(shown).size(), 2u);
+        palette->OnControlEvent(button, 1);
+        ASSERT_TRUE(tree->GetAllElements(shown));
+        EXPECT_EQ(Numbers(shown), (std::vector<int32_t>{kChairCorner})) << "the temporary document's element";
+        EXPECT_EQ(palette->GetElementListData()->GetRowCount(), 1);
     }
 }
 
