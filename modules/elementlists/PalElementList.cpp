@@ -31,6 +31,7 @@
 #include "datamodel/komData.h"
 #include "datamodel/prsData.h"
 #include "ix/core/IxAlert.h"
+#include "ix/core/IxMsgUtils.h"
 #include "ix/core/IxStorageWriter.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/storage/IxSlugUtils.h"
@@ -504,6 +505,24 @@ void PalElementList::ShowPropertyList(int32_t show) {
         TogglePropertyList();
 }
 
+namespace pal_element_list {
+
+// The assigned assets palette (through the pictures module's message) shows the article when one
+// article of one element is chosen; the context's elements bring it the element.
+void ShowAssignedArticle(const ZTObjArr &elements, const ZTObjArr &articles) {
+    constexpr int32_t kShowArticleImages = 1049;
+    if (elements.GetCount() != 1 || articles.GetCount() != 1)
+        return;
+    const auto *article = dynamic_cast<const artKeyObj *>(articles.GetAt(0));
+    if (!article || article->artkeyi == 0)
+        return;
+    KeyMessage message(kShowArticleImages, article->artkeyi, article->artkavkeyi);
+    ZTDiscard(IxMsgUtils::PostDataMessage(kShowArticleImages, message, ZTWString()),
+              "without a message queue the assets palette keeps what it shows");
+}
+
+} // namespace pal_element_list
+
 void PalElementList::UpdatePropertyList(const ZTObjArr &keys, int32_t wanted, int32_t force) {
     const IxControl *list = GetControl(kPropertyList);
     if (!m_propertyListData || (wanted ? !m_showPropertyList : !(list && list->IsVisible())))
@@ -795,6 +814,7 @@ void PalElementList::PublishTreeSelection() {
         ShowDetailModel(m_articleListData);
         if (m_articleListData && (rc = m_articleListData->SetElements(owners)) == 0)
             m_articleListData->SelectArticles(articles);
+        ShowAssignedArticle(owners, articles);
     } else if (SelectedNodes(ElementTreeCtrlData::kPriceNode, nodes, elements, assignments)) {
         const ZTObjArr articles = ArticlesOfAssignments(assignments);
         context->SetProducts(elements);
@@ -807,6 +827,7 @@ void PalElementList::PublishTreeSelection() {
         ShowDetailModel(m_priceListData);
         if (m_priceListData && (rc = m_priceListData->SetArticles(articles, FirstElement(elements))) == 0)
             m_priceListData->SelectPrices(nodes);
+        ShowAssignedArticle(elements, articles);
         UpdatePropertyList(nodes, 1, 0);
     } else if (SelectedNodes(ElementTreeCtrlData::kAttributeNode, nodes, elements, assignments)) {
         const ZTObjArr articles = ArticlesOfAssignments(assignments);
@@ -819,6 +840,7 @@ void PalElementList::PublishTreeSelection() {
         ShowDetailModel(m_attributeListData);
         if (m_attributeListData && (rc = m_attributeListData->SetArticles(articles, FirstElement(elements))) == 0)
             m_attributeListData->SelectAttributes(nodes);
+        ShowAssignedArticle(elements, articles);
     } else {
         context->SetProducts(none);
         context->SetSelectedArticles(none);
@@ -884,6 +906,12 @@ void PalElementList::DetailSelectionChanged() {
             AddOnce(nodes, aezKeyObj(element.prokeyi, article.artkavkeyi, article.artkeyi));
         }
         ZTDiscard(m_treeData->SelectNodes(nodes), "an article node not loaded yet stays unselected");
+        ZTObjArr owners, current;
+        for (int32_t i = 0; i < elements.GetCount(); ++i)
+            AddOnce(owners, *elements.GetAt(i));
+        if (const artKeyObj article = m_articleListData->GetCurrentArticle(); article.artkeyi != 0)
+            ZTDiscard(current.Add(article), "the assets palette keeps what it shows");
+        ShowAssignedArticle(owners, current);
     } else if (shown == m_priceListData) {
         ZTObjArr prices;
         m_priceListData->GetSelectedRowKeys(&prices);

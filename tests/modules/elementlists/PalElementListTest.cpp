@@ -55,6 +55,7 @@
 #include "host/ui/dialogs/InPaletteUtilsRoutines.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxModuleManager.h"
+#include "ix/core/IxMsgEventManager.h"
 #include "ix/core/IxPaletteConfig.h"
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/core/IxSessionData.h"
@@ -98,6 +99,7 @@
 #include "tests/managers/objects/DomainDoubles.h"
 #include "modules/compui/ModCompUI.h"
 #include "tests/support/CompModuleDouble.h"
+#include "tests/support/ModuleMessageRecorder.h"
 #include "tests/support/PictModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/SectionSettings.h"
@@ -379,6 +381,76 @@ TEST_F(PalElementListTest, AnArticleChosenInTheListIsSelectedInTheTree) {
     ASSERT_TRUE(tree->GetSelectedNodeKeys(selected, ElementTreeCtrlData::kAssignmentNode));
     EXPECT_EQ(Numbers(selected), (std::vector<int32_t>{kGardenChair}));
     EXPECT_EQ(static_cast<const aezKeyObj &>(*selected.GetAt(0)).aezprokeyi, kTerrace);
+}
+
+inline IxMsgEventManager *g_queue = nullptr;
+
+// The session's module messages queued, as the host's idle would deliver them.
+class PalElementListMessagesTest : public PalElementListTest {
+protected:
+    static IxSessionData WithQueue() {
+        IxSessionData data = IxSessionDataSlot.Get();
+        data.msgEventManager = [] { return g_queue; };
+        return data;
+    }
+    // Before the session's modules, which take the queue over with them.
+    struct Queue {
+        Queue() { g_queue = &messages; }
+        ~Queue() { g_queue = nullptr; }
+        IxMsgEventManager messages;
+    } queue;
+    testsupport::ScopedSlot<IxSessionData> withQueue{IxSessionDataSlot, WithQueue()};
+    // The article keys of the queued messages 1049, taken from the queue.
+    std::vector<std::pair<int32_t, int32_t>> ShownArticles() {
+        std::vector<std::pair<int32_t, int32_t>> out;
+        for (const testsupport::ModuleMessage &m : testsupport::QueuedMessages(queue.messages))
+            if (m.id == 1049) {
+                ZTBuffer buffer;
+                EXPECT_EQ(buffer.SetData(m.payload.data(), static_cast<int32_t>(m.payload.size())), 0);
+                IxStorageReader reader(&buffer);
+                KeyMessage message(1049);
+                EXPECT_EQ(reader.Read(message), 0);
+                out.emplace_back(message.m_key, message.m_secondKey);
+            }
+        queue.messages.RemoveQueued(1049);
+        return out;
+    }
+};
+
+// One article of one element chosen in the tree (its node, a price or an attribute below it) or in
+// the article list is handed to the assigned assets palette; an element alone is not.
+TEST_F(PalElementListMessagesTest, OneChosenArticleIsHandedToTheAssignedAssetsPalette) {
+    palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+    const proKeyObj terrace = ElementKey(kTerrace);
+    Click({&terrace});
+    EXPECT_TRUE(ShownArticles().empty()) << "the element goes with the current elements";
+    const aezKeyObj bench(kTerrace, kVariant, kBench);
+    Click({&terrace, &bench});
+    EXPECT_EQ(ShownArticles(), (std::vector<std::pair<int32_t, int32_t>>{{kBench, kVariant}}));
+    const prsKeyObj second(kBench, kVariant, 2);
+    Click({&terrace, &bench, &second});
+    EXPECT_EQ(ShownArticles(), (std::vector<std::pair<int32_t, int32_t>>{{kBench, kVariant}}));
+    const aflKeyObj length(kBench, kVariant, kLength);
+    Click({&terrace, &bench, &length});
+    EXPECT_EQ(ShownArticles(), (std::vector<std::pair<int32_t, int32_t>>{{kBench, kVariant}}));
+
+    // In the article list: the row chosen there.
+    Click({&terrace, &bench});
+    ASSERT_EQ(ShownArticles().size(), 1u);
+    ZTObjArr other;
+    ASSERT_EQ(other.Add(artKeyObj(kGardenChair, kVariant)), 0);
+    palette->GetArticleListData()->SelectArticles(other);
+    palette->OnControlEvent(PalElementList::kDetailList, PalElementList::kSelectionChanged);
+    EXPECT_EQ(ShownArticles(), (std::vector<std::pair<int32_t, int32_t>>{{kGardenChair, kVariant}}));
+
+    // Two articles: none.
+    const aezKeyObj chair(kTerrace, kVariant, kGardenChair);
+    ZTObjArr both;
+    ASSERT_EQ(both.Add(bench), 0);
+    ASSERT_EQ(both.Add(chair), 0);
+    ASSERT_EQ(tree->SelectNodes(both), 1);
+    palette->OnControlEvent(PalElementList::kTree, PalElementList::kSelectionChanged);
+    EXPECT_TRUE(ShownArticles().empty());
 }
 
 // The terrace laid out by a layout of the front document's variant group.
