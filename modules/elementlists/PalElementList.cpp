@@ -591,14 +591,30 @@ void PalElementList::OnControlEvent(int32_t widgetId, int32_t event) {
         }
         else if (event == kColumnMoved || event == kSortChanged)
             FollowListColumns(event == kSortChanged);
+        else if (event == kRowsMoved && GetShownDetailModel() == m_elementListData)
+            FollowMovedRows();
         return;
     case kCompList:
-        if (event == kSelectionChanged)
+        if (event == kSelectionChanged) {
             ComponentSelectionChanged(0);
+        } else if (event == kListDoubleClick) {
+            // A component of a temporary document is edited in that document itself.
+            DataModelFactory *factory = App().GetDataModelFactory();
+            IxUIDRef front;
+            if (factory && IxDocUtils::GetFrontDocument(front) && !GetFrontDocDbContextByTempDocSlug(factory))
+                ZTDiscard(EditComponent(), "the button shows its own errors");
+        } else if (event == kSortChanged && m_compListData) {
+            ZTObjArr current;
+            if (ModContextPtr context; context)
+                context->GetComponents(current);
+            m_compListData->SelectComponents(current);
+        }
         return;
     case kThumbnails:
         if (event == kSelectionChanged)
             ComponentSelectionChanged(1);
+        else if (event == kThumbnailDoubleClick && GetControl(kEditComponent)->IsEnabled())
+            ZTDiscard(EditComponent(), "the button shows its own errors");
         return;
     case kPutIntoDocument:
         ZTDiscard(PlaceSelectedComponents(), "the road shows its own errors");
@@ -877,6 +893,21 @@ void PalElementList::FollowListColumns(int32_t sortChanged) {
         ZTDiscard(m_treeData->SelectNodes(keys), "rows the tree lacks stay unselected");
     else if (sortChanged && shown == m_attributeListData && m_attributeListData->GetSelectedRowKeys(&keys))
         ZTDiscard(m_treeData->SelectNodes(keys), "rows the tree lacks stay unselected");
+}
+
+void PalElementList::FollowMovedRows() {
+    if (!m_treeData || !m_elementListData)
+        return;
+    ZTObjArr elements;
+    m_treeData->GetSelectedNodeKeys(elements, ElementTreeCtrlData::kElementNode);
+    m_elementListData->SelectElements(elements);
+    if (const int32_t rc = m_treeData->Reload()) {
+        IxErrorAlert(rc);
+        return;
+    }
+    if (elements.GetCount() > 0)
+        ZTDiscard(m_treeData->SelectNodes(elements), "elements the tree lacks stay unselected");
+    SetComponentElement(elements, nullptr, 0);
 }
 
 void PalElementList::DetailSelectionChanged() {

@@ -85,7 +85,7 @@ public:
     static constexpr int32_t kDragElement = 23;
     // Control event kinds.
     static constexpr int32_t kSelectionChanged = 1, kTreeDoubleClick = 4, kListDoubleClick = 5, kColumnMoved = 6,
-                             kSortChanged = 7;
+                             kSortChanged = 7, kRowsMoved = 8, kThumbnailDoubleClick = 2;
 
     explicit PalElementList(VeskLayoutAppImpl &app);
     ~PalElementList() override;
@@ -364,6 +364,8 @@ private:
     void DetailSelectionChanged();
     // The tree names and sorts its nodes like the lists; after a sort the list's selection again.
     void FollowListColumns(int32_t sortChanged);
+    // Rows moved in the element list: the tree reads its nodes again and keeps its elements.
+    void FollowMovedRows();
     // The selected nodes of the class with, from their paths, the elements and the article
     // assignments above them (each once, in tree order).
     bool SelectedNodes(int32_t classId, ZTObjArr &nodes, ZTObjArr &elements, ZTObjArr &articles);

@@ -1399,6 +1399,40 @@ TEST_F(PalElementListComponentDragTest, ACopyTextWithASecondLinkIsDraggedAsTextO
     }
 }
 
+// A header click on the component list selects the current components again; rows moved in the
+// element list rebuild the tree in the new order with the same elements selected.
+TEST_F(PalElementListCompUITest, TheListsKeepTheirSelectionsAfterSortingAndMovingRows) {
+    palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+    SelectElements({kTerrace});
+    CompListBoxData *list = palette->GetCompListData();
+    ASSERT_NE(list, nullptr);
+    ZTObjArr layout, box;
+    ASSERT_EQ(layout.Add(komKeyObj(kLayoutPart, kVariant)), 0);
+    ASSERT_EQ(box.Add(komKeyObj(kTextBox, kVariant)), 0);
+    context->SetComponents(layout, 0);
+    list->SelectComponents(box);
+    palette->OnControlEvent(PalElementList::kCompList, PalElementList::kSortChanged);
+    ZTObjArr selected;
+    list->GetSelectedComponents(&selected);
+    ASSERT_EQ(selected.GetCount(), 1);
+    EXPECT_EQ(static_cast<const komKeyObj &>(*selected.GetAt(0)).komkeyi, kLayoutPart);
+
+    const int32_t rebuilds = tree->GetRebuildCount();
+    palette->OnControlEvent(PalElementList::kDetailList, PalElementList::kRowsMoved);
+    EXPECT_EQ(tree->GetRebuildCount(), rebuilds + 1);
+    ZTObjArr nodes;
+    ASSERT_TRUE(tree->GetSelectedNodeKeys(nodes, ElementTreeCtrlData::kElementNode));
+    EXPECT_EQ(Numbers(nodes), (std::vector<int32_t>{kTerrace}));
+    EXPECT_EQ(palette->GetElementListData()->GetSelectedElementKey().prokeyi, kTerrace);
+    EXPECT_EQ(palette->GetComponentElement().prokeyi, kTerrace);
+    // Only while the list shows the elements.
+    const proKeyObj terrace = ElementKey(kTerrace);
+    const aezKeyObj bench(kTerrace, kVariant, kBench);
+    Click({&terrace, &bench});
+    palette->OnControlEvent(PalElementList::kDetailList, PalElementList::kRowsMoved);
+    EXPECT_EQ(tree->GetRebuildCount(), rebuilds + 1);
+}
+
 // The chair corner's temporary document in front.
 class PalElementListTempDocTest : public PalElementListCompUITest {
 protected:
