@@ -517,8 +517,15 @@ ZTWString ElementListBoxData::GetCellText(int32_t columnId, int32_t rowKey) {
     switch (columnId) {
     case kName:
         return field(elbd::kProName);
-    case kType:
-        return field(elbd::kProType);
+    case kType: {
+        // The type's name in the content language, where the project type translates it.
+        const int32_t language = m_language.m_contentLanguage.lankeyi;
+        const int32_t type = element->GetElementTypeKey().etykeyi;
+        ZTWString translated;
+        if (language != 0 && type != 0)
+            translated = LanguageMgr(factory).GetTranslationOrEmpty(type, ZTWString(u"etybezc"), language, 0);
+        return translated.IsEmpty() ? field(elbd::kProType) : translated;
+    }
     case kId: {
         ZTWString text = field(elbd::kProKey);
         text += ZTStringToWide(CheckDigitText(element->GetData().prokeyi), ZTCodePageWestern);

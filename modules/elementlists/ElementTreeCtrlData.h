@@ -56,6 +56,8 @@ public:
     // The content language the tree shows its nodes in.
     lanKeyObj GetLanguageKey() const { return m_language.m_contentLanguage; }
     int32_t GetRebuildCount() const { return m_rebuilds; }
+    // The nodes read again in the order the managers now give (after a row move).
+    [[nodiscard]] int32_t Reload() { return RebuildTree(); }
     const ElementTreeCtrlLoader &GetLoader() const { return m_loader; }
 
 private:

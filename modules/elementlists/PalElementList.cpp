@@ -1,5 +1,6 @@
 #include "modules/elementlists/PalElementList.h"
 
+#include "modules/elementdata/GenericPropertyListBoxData.h"
 #include "modules/elementlists/PalArticleList.h"
 #include "modules/elementlists/PalAttributeList.h"
 #include "modules/elementlists/PalIndexList.h"
@@ -8,6 +9,7 @@
 
 #include "app/contracts/IModComp.h"
 #include "app/contracts/IModCompUI.h"
+#include "app/contracts/ElementLayoutContext.h"
 #include "app/contracts/IModContext.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/DataSetArrMessage.h"
@@ -29,6 +31,7 @@
 #include "datamodel/komData.h"
 #include "datamodel/prsData.h"
 #include "ix/core/IxAlert.h"
+#include "ix/core/IxMsgUtils.h"
 #include "ix/core/IxStorageWriter.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/storage/IxSlugUtils.h"
@@ -244,6 +247,8 @@ PalElementList::~PalElementList() {
         m_compList->SetListData(nullptr);
     if (m_thumbnails)
         m_thumbnails->SetData(nullptr);
+    if (auto *properties = dynamic_cast<IxListBox *>(GetControl(kPropertyList)))
+        properties->SetListData(nullptr);
     delete m_compListData;
     delete m_compThumbData;
     delete m_treeData;
@@ -251,6 +256,7 @@ PalElementList::~PalElementList() {
     delete m_articleListData;
     delete m_priceListData;
     delete m_attributeListData;
+    delete m_propertyListData;
 }
 
 IxPallete *MakePalElementList(VeskLayoutAppImpl &app) {
@@ -489,6 +495,16 @@ void PalElementList::InitControls() {
                                 static_cast<MCDataBas2 *>(m_attributeListData)})
         if (further)
             m_detailList->AddListData(further);
+    m_propertyListData = new (std::nothrow) GenericPropertyListBoxData(&App());
+    if (!m_propertyListData)
+        rc = rc ? rc : ZTErr::ALLOCERR;
+    if (m_propertyListData && rc == 0)
+        rc = m_propertyListData->DefineColumns();
+    if (auto *properties = dynamic_cast<IxListBox *>(GetControl(kPropertyList)); properties && m_propertyListData) {
+        properties->SetListData(m_propertyListData);
+        if (rc == 0)
+            rc = m_propertyListData->Fill(nullptr, 0);
+    }
     ModCompUIPtr components;
     if (auto *owner = dynamic_cast<ModCompUI *>(components.Get())) {
         m_compListData = new (std::nothrow) CompListBoxData(*owner);
@@ -514,6 +530,33 @@ void PalElementList::ShowPropertyList(int32_t show) {
     IxControl *list = GetControl(kPropertyList);
     if (list && (list->IsVisible() ? 1 : 0) != show)
         TogglePropertyList();
+}
+
+namespace pal_element_list {
+
+// The assigned assets palette (through the pictures module's message) shows the article when one
+// article of one element is chosen; the context's elements bring it the element.
+void ShowAssignedArticle(const ZTObjArr &elements, const ZTObjArr &articles) {
+    constexpr int32_t kShowArticleImages = 1049;
+    if (elements.GetCount() != 1 || articles.GetCount() != 1)
+        return;
+    const auto *article = dynamic_cast<const artKeyObj *>(articles.GetAt(0));
+    if (!article || article->artkeyi == 0)
+        return;
+    KeyMessage message(kShowArticleImages, article->artkeyi, article->artkavkeyi);
+    ZTDiscard(IxMsgUtils::PostDataMessage(kShowArticleImages, message, ZTWString()),
+              "without a message queue the assets palette keeps what it shows");
+}
+
+} // namespace pal_element_list
+
+void PalElementList::UpdatePropertyList(const ZTObjArr &keys, int32_t wanted, int32_t force) {
+    const IxControl *list = GetControl(kPropertyList);
+    if (!m_propertyListData || (wanted ? !m_showPropertyList : !(list && list->IsVisible())))
+        return;
+    const auto *single = keys.GetCount() == 1 ? dynamic_cast<const ZTDataSet2 *>(keys.GetAt(0)) : nullptr;
+    if (const int32_t rc = m_propertyListData->Fill(single, single ? force : 0))
+        IxErrorAlert(rc);
 }
 
 void PalElementList::SplitterMoved(int32_t widgetId) {
@@ -575,14 +618,30 @@ void PalElementList::OnControlEvent(int32_t widgetId, int32_t event) {
         }
         else if (event == kColumnMoved || event == kSortChanged)
             FollowListColumns(event == kSortChanged);
+        else if (event == kRowsMoved && GetShownDetailModel() == m_elementListData)
+            FollowMovedRows();
         return;
     case kCompList:
-        if (event == kSelectionChanged)
+        if (event == kSelectionChanged) {
             ComponentSelectionChanged(0);
+        } else if (event == kListDoubleClick) {
+            // A component of a temporary document is edited in that document itself.
+            DataModelFactory *factory = App().GetDataModelFactory();
+            IxUIDRef front;
+            if (factory && IxDocUtils::GetFrontDocument(front) && !GetFrontDocDbContextByTempDocSlug(factory))
+                ZTDiscard(EditComponent(), "the button shows its own errors");
+        } else if (event == kSortChanged && m_compListData) {
+            ZTObjArr current;
+            if (ModContextPtr context; context)
+                context->GetComponents(current);
+            m_compListData->SelectComponents(current);
+        }
         return;
     case kThumbnails:
         if (event == kSelectionChanged)
             ComponentSelectionChanged(1);
+        else if (event == kThumbnailDoubleClick && GetControl(kEditComponent)->IsEnabled())
+            ZTDiscard(EditComponent(), "the button shows its own errors");
         return;
     case kPutIntoDocument:
         ZTDiscard(PlaceSelectedComponents(), "the road shows its own errors");
@@ -768,6 +827,7 @@ void PalElementList::PublishTreeSelection() {
         if (m_elementListData)
             m_elementListData->SelectElements(nodes);
         SetComponentElement(nodes, nullptr, 0);
+        UpdatePropertyList(nodes, 1, 0);
         return;
     }
     if (SelectedNodes(ElementTreeCtrlData::kLayoutNode, nodes, elements, assignments)) {
@@ -776,6 +836,12 @@ void PalElementList::PublishTreeSelection() {
         context->SetSelectedArticles(none);
         context->SetPrices(none, 1);
         context->SetAttributes(none);
+        // The first layout in the front document's variant group, outside any folder.
+        ElementLayoutContext layout;
+        layout.m_layoutKey.rafkeyi = static_cast<const rafKeyObj &>(*nodes.GetAt(0)).rafkeyi;
+        if (DataModelFactory *factory = App().GetDataModelFactory())
+            ZTDiscard(GetFrontVgbKey(factory, layout.m_templateKey), "without a front document the group stays empty");
+        context->SetElementLayoutContext(layout);
         return;
     }
     int32_t rc = 0;
@@ -791,6 +857,7 @@ void PalElementList::PublishTreeSelection() {
         ShowDetailModel(m_articleListData);
         if (m_articleListData && (rc = m_articleListData->SetElements(owners)) == 0)
             m_articleListData->SelectArticles(articles);
+        ShowAssignedArticle(owners, articles);
     } else if (SelectedNodes(ElementTreeCtrlData::kPriceNode, nodes, elements, assignments)) {
         const ZTObjArr articles = ArticlesOfAssignments(assignments);
         context->SetProducts(elements);
@@ -803,6 +870,8 @@ void PalElementList::PublishTreeSelection() {
         ShowDetailModel(m_priceListData);
         if (m_priceListData && (rc = m_priceListData->SetArticles(articles, FirstElement(elements))) == 0)
             m_priceListData->SelectPrices(nodes);
+        ShowAssignedArticle(elements, articles);
+        UpdatePropertyList(nodes, 1, 0);
     } else if (SelectedNodes(ElementTreeCtrlData::kAttributeNode, nodes, elements, assignments)) {
         const ZTObjArr articles = ArticlesOfAssignments(assignments);
         context->SetProducts(elements);
@@ -814,10 +883,17 @@ void PalElementList::PublishTreeSelection() {
         ShowDetailModel(m_attributeListData);
         if (m_attributeListData && (rc = m_attributeListData->SetArticles(articles, FirstElement(elements))) == 0)
             m_attributeListData->SelectAttributes(nodes);
+        ShowAssignedArticle(elements, articles);
     } else {
         context->SetProducts(none);
         context->SetSelectedArticles(none);
-        ShowDetailModel(m_elementListData);
+        if (GetShownDetailModel() != m_elementListData) {
+            ShowDetailModel(m_elementListData);
+            if (m_showPropertyList) {
+                ShowPropertyList(1);
+                UpdatePropertyList(none, 1, 0);
+            }
+        }
         if (m_elementListData)
             m_elementListData->SelectElements(none);
         SetComponentElement(none, nullptr, 0);
@@ -846,6 +922,21 @@ void PalElementList::FollowListColumns(int32_t sortChanged) {
         ZTDiscard(m_treeData->SelectNodes(keys), "rows the tree lacks stay unselected");
 }
 
+void PalElementList::FollowMovedRows() {
+    if (!m_treeData || !m_elementListData)
+        return;
+    ZTObjArr elements;
+    m_treeData->GetSelectedNodeKeys(elements, ElementTreeCtrlData::kElementNode);
+    m_elementListData->SelectElements(elements);
+    if (const int32_t rc = m_treeData->Reload()) {
+        IxErrorAlert(rc);
+        return;
+    }
+    if (elements.GetCount() > 0)
+        ZTDiscard(m_treeData->SelectNodes(elements), "elements the tree lacks stay unselected");
+    SetComponentElement(elements, nullptr, 0);
+}
+
 void PalElementList::DetailSelectionChanged() {
     ModContextPtr context;
     MCDataBas2 *shown = GetShownDetailModel();
@@ -861,15 +952,30 @@ void PalElementList::DetailSelectionChanged() {
         context->SetSelectedArticles(none);
         ZTDiscard(m_treeData->SelectNodes(elements), "the tree may not show every listed element");
         SetComponentElement(elements, nullptr, 0);
+        UpdatePropertyList(elements, 1, 0);
     } else if (shown == m_articleListData) {
         ZTObjArr articles, elements;
         m_articleListData->GetSelectedArticles(articles, &elements);
         context->SetSelectedArticles(articles);
+        ZTObjArr nodes;
+        for (int32_t i = 0; i < articles.GetCount() && i < elements.GetCount(); ++i) {
+            const auto &article = static_cast<const artKeyObj &>(*articles.GetAt(i));
+            const auto &element = static_cast<const proKeyObj &>(*elements.GetAt(i));
+            AddOnce(nodes, aezKeyObj(element.prokeyi, article.artkavkeyi, article.artkeyi));
+        }
+        ZTDiscard(m_treeData->SelectNodes(nodes), "an article node not loaded yet stays unselected");
+        ZTObjArr owners, current;
+        for (int32_t i = 0; i < elements.GetCount(); ++i)
+            AddOnce(owners, *elements.GetAt(i));
+        if (const artKeyObj article = m_articleListData->GetCurrentArticle(); article.artkeyi != 0)
+            ZTDiscard(current.Add(article), "the assets palette keeps what it shows");
+        ShowAssignedArticle(owners, current);
     } else if (shown == m_priceListData) {
         ZTObjArr prices;
         m_priceListData->GetSelectedRowKeys(&prices);
         context->SetPrices(prices, 1);
         ZTDiscard(m_treeData->SelectNodes(prices), "a price node not loaded yet stays unselected");
+        UpdatePropertyList(prices, 1, 0);
     } else if (shown == m_attributeListData) {
         ZTObjArr attributes;
         m_attributeListData->GetSelectedRowKeys(&attributes);
@@ -995,7 +1101,7 @@ void PalElementList::RefreshForDocument(const dvfKeyObj &documentVariant, const 
     FollowTreeSelection(components);
 }
 
-void PalElementList::FollowTreeSelection(int32_t components) {
+void PalElementList::FollowTreeSelection(int32_t components, int32_t properties) {
     int32_t rc = 0;
     ZTObjArr nodes, elements, assignments;
     if (m_treeData && (m_treeData->GetSelectedNodeKeys(nodes, ElementTreeCtrlData::kElementNode) ||
@@ -1004,6 +1110,8 @@ void PalElementList::FollowTreeSelection(int32_t components) {
         if (m_elementListData)
             m_elementListData->SelectElements(nodes);
         SetComponentElement(nodes, nullptr, components);
+        if (properties)
+            UpdatePropertyList(nodes, 0, 1);
     } else if (m_treeData && m_treeData->GetSelectedNodeKeys(nodes, ElementTreeCtrlData::kAssignmentNode)) {
         ShowDetailModel(m_articleListData);
         if (m_articleListData && (rc = m_articleListData->SetElements(ElementsOfAssignments(nodes))) == 0)
@@ -1013,6 +1121,8 @@ void PalElementList::FollowTreeSelection(int32_t components) {
         if (m_priceListData &&
             (rc = m_priceListData->SetArticles(ArticlesOfAssignments(assignments), FirstElement(elements))) == 0)
             m_priceListData->SelectPrices(nodes);
+        if (properties)
+            UpdatePropertyList(nodes, 0, 1);
     } else if (m_treeData && SelectedNodes(ElementTreeCtrlData::kAttributeNode, nodes, elements, assignments)) {
         ShowDetailModel(m_attributeListData);
         if (m_attributeListData &&
@@ -1050,7 +1160,7 @@ void PalElementList::ShowElementWithSubElements(const proKeyObj &element, const 
                                       : m_elementListData->SetElements(element, elements, 1);
     if (rc != 0)
         IxErrorAlert(rc);
-    FollowTreeSelection(0);
+    FollowTreeSelection(0, 0);
 }
 
 void PalElementList::SelectElements(const ZTObjArr &elements, int32_t force) {
@@ -1075,6 +1185,7 @@ void PalElementList::SelectElements(const ZTObjArr &elements, int32_t force) {
         m_elementListData->SelectElements(elements);
     int32_t changed = 0;
     SetComponentElement(elements, &changed, 0);
+    UpdatePropertyList(elements, 0, 0);
     if (treeDiffers || listDiffers || changed)
         UpdateButtons();
 }
@@ -1277,7 +1388,9 @@ int32_t PalElementList::GetDragData(int32_t source, IxStorageWriter &data) {
     }
     const auto &key = static_cast<const komKeyObj &>(*components.GetAt(0));
     const LComponent *found = manager.FindComponent(key, 0);
-    const int32_t asText = found && found->IsKindOneUnlinked() && !found->HasKindOneLink2();
+    // A copy text with a second link goes as text only into the text tool's story.
+    const int32_t asText = found && found->IsKindOneUnlinked() &&
+                           (!found->HasKindOneLink2() || IxLayoutUtils::IsToolActive(kTextToolKind));
     KeyMessage payload(asText ? kDragCopyText : kDragComponent, key.komkeyi, key.komkavkeyi);
     return data.Write(payload) == 0 ? 1 : 0;
 }

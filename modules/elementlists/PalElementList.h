@@ -25,6 +25,7 @@ class CompListBoxData;
 class AttributeListBoxData;
 class ElementListBoxData;
 class ElementTreeCtrlData;
+class GenericPropertyListBoxData;
 class IxControl;
 class IxStorageReader;
 class ZTRealPoint;
@@ -84,7 +85,7 @@ public:
     static constexpr int32_t kDragElement = 23;
     // Control event kinds.
     static constexpr int32_t kSelectionChanged = 1, kTreeDoubleClick = 4, kListDoubleClick = 5, kColumnMoved = 6,
-                             kSortChanged = 7;
+                             kSortChanged = 7, kRowsMoved = 8, kThumbnailDoubleClick = 2;
 
     explicit PalElementList(VeskLayoutAppImpl &app);
     ~PalElementList() override;
@@ -330,6 +331,7 @@ public:
     ElementListBoxData *GetElementListData() const { return m_elementListData; }
     ArticleListBoxData *GetArticleListData() const { return m_articleListData; }
     CompListBoxData *GetCompListData() const { return m_compListData; }
+    GenericPropertyListBoxData *GetPropertyListData() const { return m_propertyListData; }
     // The model the detail list shows; null without the list.
     MCDataBas2 *GetShownDetailModel() const;
     IxControl *GetControl(int32_t widgetId) const;
@@ -350,6 +352,10 @@ private:
     // The property list shows the single element or price; the article and attribute lists
     // take its room.
     void ShowPropertyList(int32_t show);
+    // The property model shows the one element or price of the keys, or nothing for another
+    // count; wanted asks only that the user has not switched the list off, else the list
+    // must be visible.
+    void UpdatePropertyList(const ZTObjArr &keys, int32_t wanted, int32_t force);
     // A splitter's event with its frame handed to its handler.
     void SplitterMoved(int32_t widgetId);
     void TreeSelectionChanged();
@@ -358,11 +364,14 @@ private:
     void DetailSelectionChanged();
     // The tree names and sorts its nodes like the lists; after a sort the list's selection again.
     void FollowListColumns(int32_t sortChanged);
+    // Rows moved in the element list: the tree reads its nodes again and keeps its elements.
+    void FollowMovedRows();
     // The selected nodes of the class with, from their paths, the elements and the article
     // assignments above them (each once, in tree order).
     bool SelectedNodes(int32_t classId, ZTObjArr &nodes, ZTObjArr &elements, ZTObjArr &articles);
-    // Steps 2.4 and 2.5 of a refresh: the detail list follows the tree's selection.
-    void FollowTreeSelection(int32_t components);
+    // The detail list follows the tree's selection, then the component views and the buttons
+    // follow; properties 0 leaves the property list as it is.
+    void FollowTreeSelection(int32_t components, int32_t properties = 1);
     void UpdateButtons();
     // The element buttons follow the front document, the tree's selection, the rights and the
     // central switches (PalElementListButtons.cpp); then the component buttons.
@@ -407,6 +416,7 @@ private:
     ArticleListBoxData *m_articleListData = nullptr;
     PriceListBoxData *m_priceListData = nullptr;
     AttributeListBoxData *m_attributeListData = nullptr;
+    GenericPropertyListBoxData *m_propertyListData = nullptr;
     // Without the components UI module the palette has no component views' models.
     CompListBoxData *m_compListData = nullptr;
     CompImageListData *m_compThumbData = nullptr;

@@ -392,7 +392,7 @@ int32_t PalElementList::UpdateFromOriginal() {
     ZTObjArr selected;
     ReadSelectedComponents(selected);
     const int32_t rc = owner->UpdateChildrenFromMother(front, selected);
-    ReloadComponents();
+    RefreshPalette(1, 0);
     return rc;
 }
 
@@ -403,7 +403,7 @@ int32_t PalElementList::CloneFromMaster() {
     ZTObjArr selected;
     ReadSelectedComponents(selected);
     const int32_t rc = p.module->SyncInheritedComponents(p.front, p.document, selected);
-    ReloadComponents();
+    RefreshPalette(1, 0);
     return rc;
 }
 
@@ -418,7 +418,7 @@ int32_t PalElementList::GetPredecessorInfo() {
     if ((IxUtils::GetModifierKeys() & kHistoryKeys) != 0 && selected.GetCount() == 1)
         owner->ShowComponentHistory(front, m_componentElement, static_cast<const komKeyObj &>(*selected.GetAt(0)));
     owner->LoadPredecessorInfo();
-    ReloadComponents();
+    RefreshPalette(1, 0);
     return 0;
 }
 
@@ -864,6 +864,6 @@ int32_t PalElementList::ChangeTranslationStatus() {
         }
     }
     const int32_t rc = p.module->SetTranslationStatus(collected, dialog.selectedKey);
-    ReloadComponents();
+    RefreshPalette(1, 0);
     return rc;
 }

@@ -24,11 +24,12 @@ namespace pal_element_list_layout {
 constexpr int32_t kElementBar[] = {0xAD529, 0xAD52A, 0xAD52B, 0xAD52C, 0xAD52D, 0xAD52E, 0xAD52F,
                                    0xAD536, 0xAD538, 0xAD53A, 0xAD55E, 0xAD537, 0xAD539, 0xAD53B,
                                    0xAD55F, 0xAD560, 0xAD55D, 0xAD55A, 0xAD55B, 0xAD561, 0xAD530};
-// The diameter button is laid out only while the components module has a diameter field; it has
-// none yet, so the button stays out of the bar.
+// The diameter button goes into the bar, after the resize-flag button, only while the components
+// module has a diameter field.
 constexpr int32_t kComponentBar[] = {0xAD540, 0xAD541, 0xAD54F, 0xAD543, 0xAD544, 0xAD556, 0xAD542, 0xAD548,
                                      0xAD546, 0xAD547, 0xAD54C, 0xAD54D, 0xAD549, 0xAD54E, 0xAD54A, 0xAD54B,
                                      0xAD553, 0xAD550, 0xAD551, 0xAD552, 0xAD554, 0xAD55C, 0xAD545};
+constexpr int32_t kDiameterAfter = 0xAD554;
 // The component bar in member order, for hiding it.
 constexpr int32_t kComponentButtons[] = {0xAD540, 0xAD541, 0xAD54F, 0xAD543, 0xAD544, 0xAD556, 0xAD542, 0xAD548,
                                          0xAD546, 0xAD547, 0xAD54C, 0xAD54D, 0xAD549, 0xAD54E, 0xAD54A, 0xAD54B,
@@ -79,6 +80,16 @@ template <size_t N> ZTKeyArr Ids(const int32_t (&ids)[N]) {
     ZTKeyArr keys;
     for (int32_t id : ids)
         ZTDiscard(keys.Add(id), "a button that cannot be listed keeps its place");
+    return keys;
+}
+
+ZTKeyArr ComponentBar(int32_t diameter) {
+    ZTKeyArr keys;
+    for (int32_t id : kComponentBar) {
+        ZTDiscard(keys.Add(id), "a button that cannot be listed keeps its place");
+        if (id == kDiameterAfter && diameter)
+            ZTDiscard(keys.Add(kDiameterButton), "a button that cannot be listed keeps its place");
+    }
     return keys;
 }
 
@@ -191,7 +202,9 @@ void PalElementList::ApplyPendingLayout() {
             Place(areaSplit, X(areaSplit), top);
             areaSplit->SetSize(W, Height(areaSplit));
             top += Height(areaSplit) + 1;
-            top = layBar(Ids(kComponentBar), top, W) + 1;
+            int32_t diameter = 0, sync = 0;
+            ConfiguredBarButtons(diameter, sync);
+            top = layBar(ComponentBar(diameter), top, W) + 1;
             if (m_showCompList) {
                 Place(list, X(list), top);
                 list->SetSize(W - X(list), m_showCompThumbs ? std::min(Height(list), H - top - thumbReserve) : H - top);
@@ -430,14 +443,14 @@ void PalElementList::ShowComponentButtons(int32_t show, int32_t top) {
     }
     int32_t W = 0, H = 0;
     GetSize(W, H);
-    if (IxPaletteConfig *entry = GetPaletteConfig()) {
-        int32_t left = 0, outTop = 0, right = 0, bottom = 0;
-        if (const int32_t rc = IxPalleteUtils::ApplyPaletteConfig(this, Ids(kComponentBar), *entry, 0, top, W, H, left,
-                                                                  outTop, right, bottom))
-            IxErrorAlert(rc);
-    }
     int32_t diameter = 0, sync = 0;
     ConfiguredBarButtons(diameter, sync);
+    if (IxPaletteConfig *entry = GetPaletteConfig()) {
+        int32_t left = 0, outTop = 0, right = 0, bottom = 0;
+        if (const int32_t rc = IxPalleteUtils::ApplyPaletteConfig(this, ComponentBar(diameter), *entry, 0, top, W, H,
+                                                                  left, outTop, right, bottom))
+            IxErrorAlert(rc);
+    }
     for (int32_t id : kComponentButtons)
         ShowAndEnable(GetControl(id), id == kDiameterButton ? diameter : id == kSyncButton ? sync : 1);
 }

@@ -230,6 +230,28 @@ TEST_F(ElementListBoxDataTest, TheLanguageContextCaptionsTheColumnsTheProjectTyp
                                              "#" + std::to_string((6 << 16) | 36), "#" + std::to_string((6 << 16) | 77)}));
 }
 
+// The "Type" column names the element type in the content language where the type has a name in
+// it, else as the element's field shows it.
+TEST_F(ElementListBoxDataTest, TheTypeColumnNamesTheTypeInTheContentLanguage) {
+    Sql("INSERT INTO lso (lsolankeyi, lsoobjkeyi, lsotyps, lsofldc, lsotxtc, lsosymc, lsoatxc) VALUES "
+        "(2, 15200060, 230, 'etybezc', 'Terrassendeck', '', '')");
+    ASSERT_EQ(LanguageMgr(factory).LoadTranslations(nullptr), 0) << log.All();
+    ASSERT_EQ(model->SetElements(ElementKey(kTerrace), Elements({kTerrace}), 0), 0) << log.All();
+    const std::string own = Cell(ElementListBoxData::kType, 0);
+    EXPECT_EQ(own, "Deck");
+    struct Case {
+        int32_t language;
+        const char *shown;
+    } cases[] = {{2, "Terrassendeck"}, {3, "Deck"}, {0, "Deck"}};
+    for (const Case &c : cases) {
+        LanguageContext context;
+        context.m_catalogType.ktykeyi = 15200001;
+        context.m_contentLanguage.lankeyi = c.language;
+        model->SetLanguageContext(context);
+        EXPECT_EQ(Cell(ElementListBoxData::kType, 0), c.shown) << "language " << c.language;
+    }
+}
+
 } // namespace element_list_box_data_test
 
 namespace element_list_box_data_test {

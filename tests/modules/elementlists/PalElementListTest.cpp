@@ -3,6 +3,10 @@
 // and switches the detail list to the model of the node kind; selections made elsewhere come back
 // into the tree and the element list.
 #include "modules/elementlists/PalElementList.h"
+#include "modules/elementdata/GenericPropertyListBoxData.h"
+#include "app/contracts/ElementLayoutContext.h"
+#include "app/core/FrontDocumentSeam.h"
+#include "datamodel/rafData.h"
 #include "modules/elementlists/PalInfoPalettes.h"
 #include "modules/elementlists/PalArticleList.h"
 #include "modules/checklog/CmdSelectLogInDoc.h"
@@ -51,6 +55,7 @@
 #include "host/ui/dialogs/InPaletteUtilsRoutines.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxModuleManager.h"
+#include "ix/core/IxMsgEventManager.h"
 #include "ix/core/IxPaletteConfig.h"
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/core/IxSessionData.h"
@@ -89,6 +94,12 @@
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "tests/host/ui/dialogs/DialogHost.h"
 #include "tests/modules/elementlists/ElementListsDemoSession.h"
+#include "modules/compui/CompListBoxData.h"
+#include "managers/impl/IComponentRightsMgr.h"
+#include "tests/managers/objects/DomainDoubles.h"
+#include "modules/compui/ModCompUI.h"
+#include "tests/support/CompModuleDouble.h"
+#include "tests/support/ModuleMessageRecorder.h"
 #include "tests/support/PictModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/SectionSettings.h"
@@ -146,6 +157,7 @@ protected:
         session = std::make_unique<SessionModules>(modules);
         // The module registers itself with the manager, which deletes it.
         context = new ModContext;
+        BeforePalette();
         // Made as the creating module makes it, through the start-up table's makers.
         palette.reset(dynamic_cast<PalElementList *>(PalElementListMakersSlot.Get().makePalette(*app)));
         ASSERT_NE(palette, nullptr);
@@ -167,6 +179,8 @@ protected:
         ElementListsDemoSession::TearDown();
     }
 
+    // The modules a test wants before the palette makes its models.
+    virtual void BeforePalette() {}
     // Selects along the keys from the top level, as the user opens and clicks the nodes.
     void Click(std::initializer_list<const ZTDataSet2 *> path) {
         ZTObjArr keys;
@@ -287,6 +301,197 @@ TEST_F(PalElementListTest, SelectionsFromElsewhereComeBackWithoutRepeatingThemse
     palette->SelectComponents(components, 1);
     EXPECT_EQ(palette->GetCurrentComponents().GetCount(), 1);
     EXPECT_EQ(palette->GetComponentButtonUpdates(), componentButtons + 1);
+}
+
+// The deck type's element properties and the furniture type's price properties, with a value for
+// the terrace and one for the bench's second price.
+class PalElementListPropertiesTest : public PalElementListTest {
+protected:
+    void BeforeLogin() override {
+        Sql(R"(
+INSERT INTO pty (ptykeyi, ptyktykeyi, ptymnukeys, ptyucakeyi, ptyptykeyi, ptybezc, ptyotys, ptytyps, ptyflgi, ptylens, ptyscos, ptyppdc, ptyhiss, ptyinac, ptynums) VALUES (15200070, 15200001, 0, 0, 0, 'Finish', 170, 1, 0, 0, 0, '', 0, '', 1);
+INSERT INTO pty (ptykeyi, ptyktykeyi, ptymnukeys, ptyucakeyi, ptyptykeyi, ptybezc, ptyotys, ptytyps, ptyflgi, ptylens, ptyscos, ptyppdc, ptyhiss, ptyinac, ptynums) VALUES (15200071, 15200001, 0, 0, 0, 'Coating', 211, 1, 0, 0, 0, '', 0, '', 2);
+INSERT INTO poz (pozobjkeyi, pozmtys, pozptykeyi, poznums) VALUES (15200060, 230, 15200070, 1);
+INSERT INTO poz (pozobjkeyi, pozmtys, pozptykeyi, poznums) VALUES (15200040, 220, 15200071, 1);
+INSERT INTO pfl (pflobjkeyi, pfltyps, pflvarkeyi, pflosckeyi, pflptykeyi, pflfldc) VALUES (15200210, 170, 15200003, 0, 15200070, 'teak');
+INSERT INTO pfl (pflobjkeyi, pfltyps, pflvarkeyi, pflosckeyi, pflptykeyi, pflfldc) VALUES (15200110, 211, 15200003, 2, 15200071, 'oiled');
+)");
+    }
+    // Each row of the property list as "name=value".
+    std::vector<std::u16string> Properties() {
+        std::vector<std::u16string> rows;
+        GenericPropertyListBoxData *list = palette->GetPropertyListData();
+        for (int32_t i = 0; list && i < list->GetRowCount(); ++i) {
+            const int32_t row = list->GetRowKey(i);
+            const ZTWString name = list->GetCellText(GenericPropertyListBoxData::kNameColumn, row);
+            const ZTWString value = list->GetCellText(GenericPropertyListBoxData::kValueColumn, row);
+            rows.push_back(std::u16string(name.GetText() ? name.GetText() : u"") + u"=" +
+                           (value.GetText() ? value.GetText() : u""));
+        }
+        return rows;
+    }
+};
+
+TEST_F(PalElementListPropertiesTest, ThePropertyListShowsTheOneSelectedElementOrPrice) {
+    auto *control = dynamic_cast<IxListBox *>(palette->GetControl(PalElementList::kPropertyList));
+    ASSERT_NE(control, nullptr);
+    ASSERT_NE(palette->GetPropertyListData(), nullptr);
+    EXPECT_EQ(control->GetListData(), palette->GetPropertyListData()) << "the list shows the palette's model";
+    palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+    EXPECT_TRUE(Properties().empty()) << "no object before a selection";
+
+    const proKeyObj terrace = ElementKey(kTerrace);
+    Click({&terrace});
+    EXPECT_EQ(Properties(), (std::vector<std::u16string>{u"Finish=teak"}));
+
+    // A price of the bench: the article type's properties with the price's value.
+    const aezKeyObj bench(kTerrace, kVariant, kBench);
+    const prsKeyObj second(kBench, kVariant, 2), first(kBench, kVariant, 1);
+    Click({&terrace, &bench, &second});
+    EXPECT_EQ(Properties(), (std::vector<std::u16string>{u"Coating=oiled"}));
+    Click({&terrace, &bench, &first});
+    EXPECT_EQ(Properties(), (std::vector<std::u16string>{u"Coating="}));
+
+    // Two elements chosen elsewhere: no single object, nothing shown.
+    Click({&terrace});
+    palette->SelectElements(Elements({kTerrace, kChairCorner}), 0);
+    EXPECT_TRUE(Properties().empty());
+    palette->SelectElements(Elements({kTerrace}), 0);
+    EXPECT_EQ(Properties(), (std::vector<std::u16string>{u"Finish=teak"}));
+
+    // Switched off by its button, the list no longer follows the selection.
+    palette->OnControlEvent(PalElementList::kToggleProperties, 1);
+    Click({&terrace, &bench, &second});
+    EXPECT_EQ(Properties(), (std::vector<std::u16string>{u"Finish=teak"}));
+}
+
+// A row chosen in the article list is published and selected in the tree as its article node.
+TEST_F(PalElementListTest, AnArticleChosenInTheListIsSelectedInTheTree) {
+    palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+    const proKeyObj terrace = ElementKey(kTerrace);
+    const aezKeyObj bench(kTerrace, kVariant, kBench);
+    Click({&terrace, &bench});
+    ASSERT_EQ(palette->GetShownDetailModel(), palette->GetArticleListData());
+    ZTObjArr other;
+    ASSERT_EQ(other.Add(artKeyObj(kGardenChair, kVariant)), 0);
+    palette->GetArticleListData()->SelectArticles(other);
+    palette->OnControlEvent(PalElementList::kDetailList, PalElementList::kSelectionChanged);
+    EXPECT_EQ(Articles(), (std::vector<int32_t>{kGardenChair}));
+    ZTObjArr selected;
+    ASSERT_TRUE(tree->GetSelectedNodeKeys(selected, ElementTreeCtrlData::kAssignmentNode));
+    EXPECT_EQ(Numbers(selected), (std::vector<int32_t>{kGardenChair}));
+    EXPECT_EQ(static_cast<const aezKeyObj &>(*selected.GetAt(0)).aezprokeyi, kTerrace);
+}
+
+inline IxMsgEventManager *g_queue = nullptr;
+
+// The session's module messages queued, as the host's idle would deliver them.
+class PalElementListMessagesTest : public PalElementListTest {
+protected:
+    static IxSessionData WithQueue() {
+        IxSessionData data = IxSessionDataSlot.Get();
+        data.msgEventManager = [] { return g_queue; };
+        return data;
+    }
+    // Before the session's modules, which take the queue over with them.
+    struct Queue {
+        Queue() { g_queue = &messages; }
+        ~Queue() { g_queue = nullptr; }
+        IxMsgEventManager messages;
+    } queue;
+    testsupport::ScopedSlot<IxSessionData> withQueue{IxSessionDataSlot, WithQueue()};
+    // The article keys of the queued messages 1049, taken from the queue.
+    std::vector<std::pair<int32_t, int32_t>> ShownArticles() {
+        std::vector<std::pair<int32_t, int32_t>> out;
+        for (const testsupport::ModuleMessage &m : testsupport::QueuedMessages(queue.messages))
+            if (m.id == 1049) {
+                ZTBuffer buffer;
+                EXPECT_EQ(buffer.SetData(m.payload.data(), static_cast<int32_t>(m.payload.size())), 0);
+                IxStorageReader reader(&buffer);
+                KeyMessage message(1049);
+                EXPECT_EQ(reader.Read(message), 0);
+                out.emplace_back(message.m_key, message.m_secondKey);
+            }
+        queue.messages.RemoveQueued(1049);
+        return out;
+    }
+};
+
+// One article of one element chosen in the tree (its node, a price or an attribute below it) or in
+// the article list is handed to the assigned assets palette; an element alone is not.
+TEST_F(PalElementListMessagesTest, OneChosenArticleIsHandedToTheAssignedAssetsPalette) {
+    palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+    const proKeyObj terrace = ElementKey(kTerrace);
+    Click({&terrace});
+    EXPECT_TRUE(ShownArticles().empty()) << "the element goes with the current elements";
+    const aezKeyObj bench(kTerrace, kVariant, kBench);
+    Click({&terrace, &bench});
+    EXPECT_EQ(ShownArticles(), (std::vector<std::pair<int32_t, int32_t>>{{kBench, kVariant}}));
+    const prsKeyObj second(kBench, kVariant, 2);
+    Click({&terrace, &bench, &second});
+    EXPECT_EQ(ShownArticles(), (std::vector<std::pair<int32_t, int32_t>>{{kBench, kVariant}}));
+    const aflKeyObj length(kBench, kVariant, kLength);
+    Click({&terrace, &bench, &length});
+    EXPECT_EQ(ShownArticles(), (std::vector<std::pair<int32_t, int32_t>>{{kBench, kVariant}}));
+
+    // In the article list: the row chosen there.
+    Click({&terrace, &bench});
+    ASSERT_EQ(ShownArticles().size(), 1u);
+    ZTObjArr other;
+    ASSERT_EQ(other.Add(artKeyObj(kGardenChair, kVariant)), 0);
+    palette->GetArticleListData()->SelectArticles(other);
+    palette->OnControlEvent(PalElementList::kDetailList, PalElementList::kSelectionChanged);
+    EXPECT_EQ(ShownArticles(), (std::vector<std::pair<int32_t, int32_t>>{{kGardenChair, kVariant}}));
+
+    // Two articles: none.
+    const aezKeyObj chair(kTerrace, kVariant, kGardenChair);
+    ZTObjArr both;
+    ASSERT_EQ(both.Add(bench), 0);
+    ASSERT_EQ(both.Add(chair), 0);
+    ASSERT_EQ(tree->SelectNodes(both), 1);
+    palette->OnControlEvent(PalElementList::kTree, PalElementList::kSelectionChanged);
+    EXPECT_TRUE(ShownArticles().empty());
+}
+
+// The terrace laid out by a layout of the front document's variant group.
+class PalElementListLayoutNodeTest : public PalElementListTest {
+protected:
+    static constexpr int32_t kDeckLayout = 15200080;
+    void BeforeLogin() override {
+        Sql("INSERT INTO raf (rafkeyi, rafvgbkeyi, rafrszkeyi, rafbezc, rafvnrs, rafbrei, rafhoei, rafhofi, rafvofi, "
+            "rafbfls) VALUES (15200080, 15200010, 0, 'Deck layout', 1, 400, 300, 0, 0, 0)");
+        Sql("UPDATE pro SET prorafkeyi = 15200080 WHERE prokeyi = 15200210");
+    }
+    static FrontDocumentRoutines WithVariantGroup() {
+        FrontDocumentRoutines routines = Routines();
+        routines.getDocVgbKey = [](DataModelFactory *, const IxUIDRef &, vgbKeyObj &key) {
+            key.vgbkeyi = kTemplate;
+            return 1;
+        };
+        return routines;
+    }
+    testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, WithVariantGroup()};
+};
+
+TEST_F(PalElementListLayoutNodeTest, ALayoutNodePublishesItsElementAndTheLayoutContext) {
+    palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+    const proKeyObj terrace = ElementKey(kTerrace);
+    Click({&terrace});
+    const rafKeyObj layout(kDeckLayout);
+    Click({&terrace, &layout});
+    EXPECT_EQ(Products(), (std::vector<int32_t>{kTerrace}));
+    ZTObjArr layouts;
+    context->GetElementLayouts(layouts);
+    ASSERT_EQ(layouts.GetCount(), 1);
+    EXPECT_EQ(static_cast<const rafKeyObj &>(*layouts.GetAt(0)).rafkeyi, kDeckLayout);
+    ElementLayoutContext current;
+    context->GetElementLayoutContext(current);
+    EXPECT_EQ(current.GetElementLayoutKey().rafkeyi, kDeckLayout);
+    EXPECT_EQ(current.GetTemplateKey().vgbkeyi, kTemplate) << "the front document's variant group";
+    EXPECT_EQ(current.GetFolderKey().hirkeyi, 0);
+    // The element list stays with the terrace selected.
+    EXPECT_EQ(palette->GetShownDetailModel(), palette->GetElementListData());
+    EXPECT_EQ(palette->GetElementListData()->GetSelectedElementKey().prokeyi, kTerrace);
 }
 
 // A header click on the element list sorts the tree's element nodes by the same column, named by
@@ -742,6 +947,51 @@ TEST_F(PalElementListLayoutTest, ANarrowPaletteKeepsTheDetailListAndTheLimitsFol
     EXPECT_EQ(palette->GetPendingHeight(), 755 + 1);
 }
 
+// The components module with an article diameter field.
+class DiameterComponents : public IxModule, public testsupport::CompModuleDouble {
+public:
+    DiameterComponents() : IxModule(1004) {}
+    bool GetTamsirowDiameterSettings(ZTWString &field, int32_t &percent) const override {
+        field = testsupport::W("artvf3c");
+        percent = 10;
+        return true;
+    }
+};
+
+// With a diameter field the image-frame button is shown in the component bar's flow, after the
+// resize-flag button and before the category sync, on every layout; the bar's other buttons keep
+// clear of it.
+TEST_F(PalElementListLayoutTest, TheDiameterButtonTakesItsPlaceInTheComponentBar) {
+    DiameterComponents components;
+    const auto flowsBefore = [this](int32_t first, int32_t second) {
+        const Frame a = F(first), b = F(second);
+        return a.y < b.y || (a.y == b.y && a.Right() <= b.x);
+    };
+    const auto checkBar = [&](const char *when) {
+        SCOPED_TRACE(when);
+        ASSERT_TRUE(palette->GetControl(0xAD555)->IsVisible());
+        EXPECT_TRUE(flowsBefore(0xAD554, 0xAD555));
+        EXPECT_TRUE(flowsBefore(0xAD555, 0xAD55C) || !palette->GetControl(0xAD55C)->IsVisible());
+        EXPECT_TRUE(flowsBefore(0xAD555, 0xAD545));
+        const Frame diameter = F(0xAD555);
+        for (int32_t id = 0xAD540; id <= 0xAD556; ++id) {
+            IxControl *other = palette->GetControl(id);
+            if (id == 0xAD555 || !other || !other->IsVisible() || !dynamic_cast<IxImageButton *>(other))
+                continue;
+            const Frame f = F(id);
+            const bool apart = f.Right() <= diameter.x || diameter.Right() <= f.x || f.Bottom() <= diameter.y ||
+                               diameter.Bottom() <= f.y;
+            EXPECT_TRUE(apart) << "button 0x" << std::hex << id << " overlaps it";
+        }
+    };
+    palette->OnControlEvent(PalElementList::kToggleCompList, 1);
+    palette->OnControlEvent(PalElementList::kToggleThumbnails, 1);
+    palette->OnControlEvent(PalElementList::kToggleCompList, 1);
+    checkBar("the bar shown again");
+    ResizeAndIdle(500, 700);
+    checkBar("a narrow layout");
+}
+
 // Hiding a component view shrinks the palette (to the first horizontal splitter with the last
 // view, the component bar hidden with it); showing one again restores it below the element area
 // at its remembered height, 100 at least, and never beyond a palette height of 1000.
@@ -1066,6 +1316,150 @@ protected:
     testsupport::ScopedSlot<IxTextUtilsHost> selection{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
     testsupport::ScopedSlot<IxProcessCommandFn> process{IxProcessCommandSlot, IxCmdUtilsHostProcess()};
 };
+
+// The terrace's copy texts without first link, one with a second link, dragged from the component
+// list of a front database document, with the components UI module that gives the palette its
+// component views.
+class PalElementListCompUITest : public PalElementListTextButtonsTest {
+protected:
+    void BeforePalette() override {
+        // The module registers itself with the session's modules, which delete it.
+        auto *components = new ModCompUI(factory);
+        components->SetApp(app.get());
+    }
+};
+
+class PalElementListComponentDragTest : public PalElementListCompUITest {
+protected:
+    static constexpr int32_t kLinkedText = 15209005, kPlainText = 15209006;
+    void BeforeLogin() override {
+        PalElementListCompUITest::BeforeLogin();
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, komlf2i) "
+            "VALUES (15209005, 15200003, 15200210, 0, 'Deck note', 1, 1, 0, 15209001), "
+            "(15209006, 15200003, 15200210, 0, 'Deck remark', 1, 1, 0, 0)");
+    }
+    // The editor may change component layouts in the front document, global ones too.
+    class LayoutRights : public domaindoubles::Double<IComponentRightsMgr> {
+    public:
+        using Double::Double;
+        int32_t MayModifyCompLayout(const dokKeyObj &, int32_t *global) override {
+            if (global)
+                *global = 1;
+            return 1;
+        }
+    };
+    void SetUp() override {
+        PalElementListCompUITest::SetUp();
+        if (!HasFatalFailure())
+            ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId,
+                                                    new LayoutRights(ObjectModel())),
+                      0);
+    }
+    static FrontDocumentRoutines BySlug() {
+        FrontDocumentRoutines routines = Routines();
+        routines.getDocDbContextByDokSlug = [](DataModelFactory *, const IxUIDRef &) { return g_front; };
+        return routines;
+    }
+    testsupport::ScopedSlot<FrontDocumentRoutines> bySlug{FrontDocumentRoutinesSlot, BySlug()};
+};
+
+TEST_F(PalElementListComponentDragTest, ACopyTextWithASecondLinkIsDraggedAsTextOnlyWithTheTextTool) {
+    constexpr ClassID kToolKind = 0x1D010, kTextTool = 0x1D303, kPointerTool = 0x1D301;
+    palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+    SelectElements({kTerrace});
+    CompListBoxData *list = palette->GetCompListData();
+    ASSERT_NE(list, nullptr) << "the components UI module gives the palette its list";
+    struct Case {
+        const char *what;
+        int32_t component;
+        bool textTool;
+        int32_t type;
+    } cases[] = {
+        {"a second link with the pointer tool", kLinkedText, false, PalElementList::kDragComponent},
+        {"a second link with the text tool", kLinkedText, true, PalElementList::kDragCopyText},
+        {"no second link with the pointer tool", kPlainText, false, PalElementList::kDragCopyText},
+        {"no second link with the text tool", kPlainText, true, PalElementList::kDragCopyText},
+        {"a layout component with the text tool", kLayoutPart, true, PalElementList::kDragComponent},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, c.textTool ? kTextTool : kPointerTool);
+        ZTObjArr one;
+        ASSERT_EQ(one.Add(komKeyObj(c.component, kVariant)), 0);
+        list->SelectComponents(one);
+        ZTBuffer buffer;
+        IxStorageWriter writer(&buffer);
+        ASSERT_EQ(palette->GetDragData(PalElementList::kCompList, writer), 1);
+        IxStorageReader reader(&buffer);
+        EXPECT_EQ(reader.GetType(), c.type);
+        KeyMessage message(reader.GetType());
+        ASSERT_EQ(reader.Read(message), 0);
+        EXPECT_EQ(message.m_key, c.component);
+        EXPECT_EQ(message.m_secondKey, kVariant);
+    }
+}
+
+// A header click on the component list selects the current components again; rows moved in the
+// element list rebuild the tree in the new order with the same elements selected.
+TEST_F(PalElementListCompUITest, TheListsKeepTheirSelectionsAfterSortingAndMovingRows) {
+    palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+    SelectElements({kTerrace});
+    CompListBoxData *list = palette->GetCompListData();
+    ASSERT_NE(list, nullptr);
+    ZTObjArr layout, box;
+    ASSERT_EQ(layout.Add(komKeyObj(kLayoutPart, kVariant)), 0);
+    ASSERT_EQ(box.Add(komKeyObj(kTextBox, kVariant)), 0);
+    context->SetComponents(layout, 0);
+    list->SelectComponents(box);
+    palette->OnControlEvent(PalElementList::kCompList, PalElementList::kSortChanged);
+    ZTObjArr selected;
+    list->GetSelectedComponents(&selected);
+    ASSERT_EQ(selected.GetCount(), 1);
+    EXPECT_EQ(static_cast<const komKeyObj &>(*selected.GetAt(0)).komkeyi, kLayoutPart);
+
+    const int32_t rebuilds = tree->GetRebuildCount();
+    palette->OnControlEvent(PalElementList::kDetailList, PalElementList::kRowsMoved);
+    EXPECT_EQ(tree->GetRebuildCount(), rebuilds + 1);
+    ZTObjArr nodes;
+    ASSERT_TRUE(tree->GetSelectedNodeKeys(nodes, ElementTreeCtrlData::kElementNode));
+    EXPECT_EQ(Numbers(nodes), (std::vector<int32_t>{kTerrace}));
+    EXPECT_EQ(palette->GetElementListData()->GetSelectedElementKey().prokeyi, kTerrace);
+    EXPECT_EQ(palette->GetComponentElement().prokeyi, kTerrace);
+    // Only while the list shows the elements.
+    const proKeyObj terrace = ElementKey(kTerrace);
+    const aezKeyObj bench(kTerrace, kVariant, kBench);
+    Click({&terrace, &bench});
+    palette->OnControlEvent(PalElementList::kDetailList, PalElementList::kRowsMoved);
+    EXPECT_EQ(tree->GetRebuildCount(), rebuilds + 1);
+}
+
+// The chair corner's temporary document in front.
+class PalElementListTempDocTest : public PalElementListCompUITest {
+protected:
+    static FrontDocumentRoutines ByTempSlug() {
+        FrontDocumentRoutines routines = Routines();
+        routines.getDocDbContextByTempDocSlug = [](DataModelFactory *, const IxUIDRef &) { return g_front; };
+        return routines;
+    }
+    testsupport::ScopedSlot<FrontDocumentRoutines> byTempSlug{FrontDocumentRoutinesSlot, ByTempSlug()};
+};
+
+// The component buttons whose module reports nothing refresh the whole palette afterwards: with a
+// temporary document in front, the tree and the element list come back to its element alone.
+TEST_F(PalElementListTempDocTest, ComponentUpdatesWithoutResultRefreshThePalette) {
+    for (const int32_t button : {PalElementList::kGetPredecessorInfo, PalElementList::kCloneFromMaster,
+                                 PalElementList::kUpdateFromOriginal}) {
+        SCOPED_TRACE(button);
+        palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+        ZTObjArr shown;
+        ASSERT_TRUE(tree->GetAllElements(shown));
+        ASSERT_EQ(Numbers(shown).size(), 2u);
+        palette->OnControlEvent(button, 1);
+        ASSERT_TRUE(tree->GetAllElements(shown));
+        EXPECT_EQ(Numbers(shown), (std::vector<int32_t>{kChairCorner})) << "the temporary document's element";
+        EXPECT_EQ(palette->GetElementListData()->GetRowCount(), 1);
+    }
+}
 
 // The core-text button with the text tool outside and inside a placeholder: what the context module
 // was told of the selection, and no selection edge strictly inside a placeholder; its icon shows a
