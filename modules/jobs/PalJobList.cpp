@@ -97,7 +97,7 @@ constexpr int32_t kModeNew = 0x60677, kModeEdit = 0x60678, kModeDuplicate = 0x60
 constexpr int32_t kAskDoneOne = Text(6, 0x656), kAskDoneMany = Text(6, 0x657);
 constexpr int32_t kAskDeleteOne = Text(6, 0x654), kAskDeleteMany = Text(6, 0x655);
 constexpr int32_t kDocumentsInWork = Text(6, 0x67A);
-constexpr int32_t kExportWait = Text(6, 0x65D);
+constexpr int32_t kExportTitle = Text(6, 0x65B), kExportWait = Text(6, 0x65D);
 constexpr int32_t kExportWaitFrom = 100;
 // "Updating the job list... Please be patient!"
 constexpr int32_t kUpdatingList = Text(6, 0x743);
@@ -850,7 +850,8 @@ int32_t PalJobList::ExportJobs() {
     ZTWPath path(ZTWPath::PLATFORM_PATH_TYPE);
     ZTDiscard(IxFileUtils::GetAppFolder(path), "without the folder the name alone is proposed");
     path.SetPartText(ZTWString(u"JobExport.txt"), INT_MAX, 1);
-    const int32_t asked = IxFileUtils::ChooseFileToSave(path, ZTWString(u"JobExport.txt"));
+    const int32_t asked =
+        IxFileUtils::ChooseFileToSaveTitled(path, ZTWString(u"JobExport.txt"), GetTextById(kExportTitle));
     if (asked == ZTErr::CMDCANC)
         return 0;
     if (asked != 0)
@@ -885,6 +886,12 @@ int32_t PalJobList::ExportJobsTo(const ZTWString &path) {
         if (at >= 0)
             text = text.Mid(0, at) + number + text.Mid(at + 9);
         ZTDiscard(IxModalAlert(text, IxAlertOk, 3, IxAlertOk), "the message has only OK");
+    }
+    // The header names the document and page fields as the first job's catalogue type does.
+    if (model.GetRowCount() > 0) {
+        ZTKeyArr first;
+        if (first.Add(model.GetJobKeyOfVisibleRow(0)) == 0)
+            ZTDiscard(model.UpdateFieldTitles(LanguageKey(), first), "unread names keep the numbered titles");
     }
     return model.ExportText(path);
 }

@@ -907,7 +907,7 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         const std::string &database;
         ~ServerJobOnlyHere() {
             testsupport::RunSql(database, "DELETE FROM aat WHERE aataufkeyi = 504; DELETE FROM afn WHERE afnaufkeyi "
-                                          "= 504; DELETE FROM auf WHERE aufkeyi = 504; DELETE FROM wob WHERE "
+                                          "IN (499, 504); DELETE FROM auf WHERE aufkeyi IN (499, 504); DELETE FROM wob WHERE "
                                           "wobkeyi = 24000970; DELETE FROM aat WHERE aataufkeyi BETWEEN 33009201 "
                                           "AND 33009203; DELETE FROM auf WHERE aufkeyi BETWEEN 33009201 AND "
                                           "33009203; DELETE FROM dok WHERE dokkeyi IN (33009211, 33009212);"
@@ -1314,13 +1314,26 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
         EXPECT_EQ(editedTo, (std::vector<std::vector<std::string>>{{"bexun", "0"}, {"0", "7"}}));
         EXPECT_EQ(editedAttached, (std::vector<std::vector<std::string>>{{"150", "24000100", "24000011"}}));
 
+        // The flyer type names its third document field: the header titles the field as the
+        // catalogue type of the first exported job does.
+        for (const std::string &database : {m_database, serverDatabase})
+            testsupport::RunSql(database, "INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, "
+                                          "fdftyps, fdfflgi, fdflens, fdfscos, fdfpatc, fdfppdc, fdfinac) VALUES "
+                                          "(1, 0, 'dokvf3c', 0, 'Proof round', 1, 0, 40, 3, '', '', '')");
         const std::string exported = folder.Local("JobExport.txt");
         host->AnswerSaveFile(exported);
+        const size_t choosersBefore = host->ChooserRequests().size();
         ASSERT_TRUE(host->ClickInPanel(kJobs, kExportJobs));
         host->RunIdle(kIdleStep);
+        ASSERT_EQ(host->ChooserRequests().size(), choosersBefore + 1);
+        EXPECT_EQ(host->ChooserRequests().back().kind, hostsim::ChooserAnswer::kSaveFile);
+        EXPECT_EQ(host->ChooserRequests().back().title, u"Export jobs");
+        EXPECT_EQ(host->ChooserRequests().back().proposedName, u"JobExport.txt");
         std::ifstream in(exported, std::ios::binary);
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         ASSERT_FALSE(text.empty()) << exported;
+        const std::string header = text.substr(0, text.find("\r\n"));
+        EXPECT_NE(header.find("\tDocument field 2\tProof round\tDocument field 4\t"), std::string::npos) << header;
         EXPECT_EQ(text.substr(text.size() - 3), "\t\r\n");
         EXPECT_NE(text.find("\tCheck the prices\t"), std::string::npos) << text.substr(0, 400);
         // The 37 columns and none of the hidden correction columns, on the header and every job's
@@ -1332,6 +1345,31 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
             EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << line;
         }
         EXPECT_GT(lines, 2u);
+        // A first job on no object has no catalogue type; with several types in the database
+        // the header keeps the numbered titles, whatever the later jobs' type names.
+        testsupport::RunSql(serverDatabase,
+                            "INSERT INTO auf (aufkeyi, aufaufkeyi, aufwobkeyi, aufstakeys, aufbnunamc, auferlbnuc, "
+                            "aufendstas, aufbezc, aufstas, auftyps, aufcons) VALUES (499, 0, 0, 51, 'EDITOR', '', 0, "
+                            "'Early note', 1, 1, 0); INSERT INTO afn (afnaufkeyi, afnrolkeyi, afnagrkeyi, "
+                            "afnbnunamc, afnpros, afnflgi) VALUES (499, 0, 0, 'ADMIN', 0, 0);");
+        const std::string exportedAgain = folder.Local("JobExportAgain.txt");
+        host->AnswerSaveFile(exportedAgain);
+        ASSERT_TRUE(host->ClickInPanel(kJobs, kExportJobs));
+        host->RunIdle(kIdleStep);
+        testsupport::RunSql(serverDatabase, "DELETE FROM afn WHERE afnaufkeyi = 499; DELETE FROM auf WHERE aufkeyi = 499");
+        for (const std::string &database : {m_database, serverDatabase})
+            testsupport::RunSql(database, "DELETE FROM fdf WHERE fdfobjkeyi = 1 AND fdffldc = 'dokvf3c'");
+        {
+            std::ifstream again(exportedAgain, std::ios::binary);
+            const std::string textAgain((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>());
+            const size_t headerEnd = textAgain.find("\r\n");
+            ASSERT_NE(headerEnd, std::string::npos) << textAgain;
+            EXPECT_EQ(textAgain.substr(headerEnd + 2, 4), "499\t") << "ascending job keys";
+            EXPECT_NE(textAgain.substr(0, headerEnd).find("\tDocument field 2\tDocument field 3\tDocument field 4\t"),
+                      std::string::npos)
+                << textAgain.substr(0, headerEnd);
+            EXPECT_NE(textAgain.find("\tCheck the prices\t"), std::string::npos);
+        }
 
         // The kind boxes narrow the rows on the client: without documents the document job goes.
         const auto drawnTitle = [&](const char *title) {
