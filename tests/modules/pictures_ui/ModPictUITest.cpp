@@ -22,6 +22,8 @@
 #include "modules/pictures/PictDialogHooks.h"
 #include "modules/pictures/PictErrors.h"
 #include "modules/pictures/ui/ModPictUIAssignHook.h"
+#include "modules/pictures/ui/ModPictUIBrowserHook.h"
+#include "modules/pictures/ui/ModPictUIImportHook.h"
 #include "modules/pictures/ui/ImageCheckin.h"
 #include "modules/pictures/ui/ImageCheckout.h"
 #include "modules/pictures/ui/ImageDelete.h"
@@ -197,6 +199,73 @@ TEST_F(ModPictUISessionTest, TheAssignedAssetsPaletteTakesTheUsersThumbnailSize)
     module.ApplyAssignedThumbSize();
     EXPECT_EQ(palette->GetModel().GetItemWidth(), 150);
     EXPECT_EQ(palette->GetModel().GetItemHeight(), 150);
+}
+
+// The palettes are made in the order import, browser, assigned assets; the first that cannot be
+// made ends the step with the memory code and the later ones are not tried.
+std::vector<std::string> g_made;
+IxPallete *MadePalette(const char *what, int32_t windowId) {
+    g_made.emplace_back(what);
+    return new IxPallete(windowId, 0, 0, 2, 0, -1);
+}
+
+TEST_F(ModPictUISessionTest, ThePalettesAreMadeImportFirstAndAFailureEndsTheStep) {
+    ModPictUIImport import;
+    import.makeImageImport = [](VeskLayoutAppImpl &) { return MadePalette("import", ModPictUIImport::kWindowId); };
+    ModPictUIBrowser browser;
+    browser.makeImageBrowser = [](VeskLayoutAppImpl &) { return MadePalette("browser", ModPictUIBrowser::kWindowId); };
+    ModPictUIAssign assign;
+    assign.makeAssignImages = [](VeskLayoutAppImpl &) { return MadePalette("assign", ModPictUIAssign::kWindowId); };
+    testsupport::ScopedSlot<ModPictUIImport> importSlot{ModPictUIImportSlot, import};
+    testsupport::ScopedSlot<ModPictUIAssign> assignSlot{ModPictUIAssignSlot, assign};
+    modtest::FactoryApp app{nullptr};
+    {
+        testsupport::ScopedSlot<ModPictUIBrowser> browserSlot{ModPictUIBrowserSlot, browser};
+        g_made.clear();
+        ModPictUI module;
+        module.SetApp(&app);
+        ASSERT_EQ(module.CreatePalettes(), 0);
+        EXPECT_EQ(g_made, (std::vector<std::string>{"import", "browser", "assign"}));
+        EXPECT_NE(module.GetImageImport(), nullptr);
+        EXPECT_NE(module.GetImageBrowser(), nullptr);
+        EXPECT_NE(module.GetAssignImages(), nullptr);
+    }
+    ModPictUIBrowser failing;
+    failing.makeImageBrowser = [](VeskLayoutAppImpl &) -> IxPallete * {
+        g_made.emplace_back("browser");
+        return nullptr;
+    };
+    testsupport::ScopedSlot<ModPictUIBrowser> browserSlot{ModPictUIBrowserSlot, failing};
+    g_made.clear();
+    ModPictUI module;
+    module.SetApp(&app);
+    EXPECT_EQ(module.CreatePalettes(), ZTErr::ALLOCERR);
+    EXPECT_EQ(g_made, (std::vector<std::string>{"import", "browser"}));
+    EXPECT_EQ(module.GetAssignImages(), nullptr);
+}
+
+// Updating the selected images tells that no database asset was selected and has the browser
+// read the lists of its current images again, as after every update.
+int g_browserReloads = 0;
+TEST_F(ModPictUISessionTest, UpdatingTheSelectionHasTheBrowserReadItsImagesAgain) {
+    ModPictUIBrowser browser;
+    browser.makeImageBrowser = [](VeskLayoutAppImpl &) { return MadePalette("browser", ModPictUIBrowser::kWindowId); };
+    browser.reloadImages = [](IxPallete &) {
+        ++g_browserReloads;
+        return 0;
+    };
+    testsupport::ScopedSlot<ModPictUIBrowser> browserSlot{ModPictUIBrowserSlot, browser};
+    testsupport::ScopedSlot<ModPictUIImport> importSlot{ModPictUIImportSlot};
+    testsupport::ScopedSlot<ModPictUIAssign> assignSlot{ModPictUIAssignSlot};
+    modtest::FactoryApp app{nullptr};
+    auto *pictures = new ModPict; // the module manager owns it
+    pictures->SetApp(&app);
+    ModPictUI module;
+    module.SetApp(&app);
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    g_browserReloads = 0;
+    EXPECT_EQ(module.UpdateSelectedImages(), SelectedImagesUpdate::kNoDatabaseAssets);
+    EXPECT_EQ(g_browserReloads, 1);
 }
 
 std::vector<std::string> g_alerts;
