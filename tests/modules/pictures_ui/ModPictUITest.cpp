@@ -22,6 +22,9 @@
 #include "modules/pictures/PictDialogHooks.h"
 #include "modules/pictures/PictErrors.h"
 #include "modules/pictures/ui/ModPictUIAssignHook.h"
+#include "modules/pictures/ui/ModPictMsgEventReceiverUI.h"
+#include "base/core/stream/ZTBuffer.h"
+#include "ix/core/IxStorageReader.h"
 #include "modules/pictures/ui/ModPictUIBrowserHook.h"
 #include "modules/pictures/ui/ModPictUIImportHook.h"
 #include "modules/pictures/ui/ImageCheckin.h"
@@ -266,6 +269,40 @@ TEST_F(ModPictUISessionTest, UpdatingTheSelectionHasTheBrowserReadItsImagesAgain
     g_browserReloads = 0;
     EXPECT_EQ(module.UpdateSelectedImages(), SelectedImagesUpdate::kNoDatabaseAssets);
     EXPECT_EQ(g_browserReloads, 1);
+}
+
+// A new front document has the assigned assets palette read its assets again and attach them
+// anew; a changed layout selection refreshes the browser's buttons and reloads the palette's list.
+std::vector<std::string> g_palettes;
+TEST_F(ModPictUISessionTest, AnotherFrontDocumentReloadsTheAssignedAssetsWithTheirListAttached) {
+    ModPictUIBrowser browser;
+    browser.makeImageBrowser = [](VeskLayoutAppImpl &) { return MadePalette("browser", ModPictUIBrowser::kWindowId); };
+    browser.refresh = [](IxPallete &) { g_palettes.emplace_back("browser refresh"); };
+    ModPictUIAssign assign;
+    assign.makeAssignImages = [](VeskLayoutAppImpl &) { return MadePalette("assign", ModPictUIAssign::kWindowId); };
+    assign.reload = [](IxPallete &, int32_t attach) {
+        g_palettes.push_back("assign reload " + std::to_string(attach));
+        return 0;
+    };
+    testsupport::ScopedSlot<ModPictUIBrowser> browserSlot{ModPictUIBrowserSlot, browser};
+    testsupport::ScopedSlot<ModPictUIAssign> assignSlot{ModPictUIAssignSlot, assign};
+    testsupport::ScopedSlot<ModPictUIImport> importSlot{ModPictUIImportSlot};
+    modtest::FactoryApp app{nullptr};
+    ModPictUI module;
+    module.SetApp(&app);
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    ModPictMsgEventReceiverUI receiver(module);
+    const ZTBuffer empty;
+    const auto deliver = [&](int32_t id) {
+        g_palettes.clear();
+        IxStorageReader reader(&empty);
+        EXPECT_EQ(receiver.OnMessage(id, reader), 0) << id;
+        return g_palettes;
+    };
+    EXPECT_EQ(deliver(ModPictMsgEventReceiverUI::kSelection), std::vector<std::string>{"assign reload 1"});
+    EXPECT_EQ(deliver(ModPictMsgEventReceiverUI::kLayoutSelection),
+              (std::vector<std::string>{"browser refresh", "assign reload 0"}));
+    EXPECT_EQ(deliver(ModPictMsgEventReceiverUI::kCurrentDocument), std::vector<std::string>{});
 }
 
 std::vector<std::string> g_alerts;
