@@ -46,6 +46,7 @@
 #include "modules/pictures/ZTPict2.h"
 #include "modules/pictures/connectors/DunkaPictCon2.h"
 #include "modules/pictures/ui/ModPictUI.h"
+#include "app/ui/DlgSelect.h"
 #include "base/geometry/bitmap/FileType.h"
 #include "base/io/file/ZTMediaFileType.h"
 #include "host/core/InCmdRunner.h"
@@ -3297,6 +3298,48 @@ TEST_F(ModPictLoadImagesTest, OpeningSkipsTheAssetsThatAWorkflowStatusLocksAndTe
     ASSERT_EQ(kettleOnly.size(), 1u);
     EXPECT_NE(kettleOnly, teapotOnly);
     psys::ClearSettingOverride("SHELL_OPEN");
+}
+
+
+// The menu's scaling jobs for the front document: the kettle placed at half size needs a scaled
+// copy, whose media job is made once for the placed version and found again by a second run. At
+// full size nothing needs a scaled copy, which the user is told.
+TEST_F(ModPictLoadImagesTest, TheFrontDocumentsScalingJobsAreMadeOnceForThePlacedVersion) {
+    // Boxes are read as the host's.
+    testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
+    ASSERT_NO_FATAL_FAILURE(ScaleDownInProcess());
+    ZTWFileCache cache;
+    ASSERT_NO_FATAL_FAILURE(KettleAloneAtHalfSize(cache));
+    auto *pictures = new ModPictUI; // the session's module list owns it
+    pictures->SetApp(&app);
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &RecordAlert};
+    const auto jobs = [this] {
+        return Text("SELECT group_concat(mjbstas || '/' || mjbbvns) FROM mjb WHERE mjbbldkeyi = " +
+                    std::to_string(kKettle));
+    };
+    const std::string nothing = "No assets could be found to adjust size.";
+
+    g_alerts.clear();
+    ASSERT_EQ(pictures->CreateScalingJobs(), 0) << log.All();
+    EXPECT_EQ(jobs(), "1/2") << "one new job for version 2";
+    EXPECT_EQ(std::count(g_alerts.begin(), g_alerts.end(), nothing), 0);
+
+    Sql("UPDATE mjb SET mjbstas = 3 WHERE mjbbldkeyi = " + std::to_string(kKettle));
+    ASSERT_EQ(pictures->CreateScalingJobs(), 0) << log.All();
+    EXPECT_EQ(jobs(), "3/2") << "the job of the placed version is left as it is";
+
+    // Only the jobs of the asset's current version are looked for: one of an older version is
+    // left, and the current version gets a job of its own.
+    Sql("UPDATE mjb SET mjbbvns = 1 WHERE mjbbldkeyi = " + std::to_string(kKettle));
+    ASSERT_EQ(pictures->CreateScalingJobs(), 0) << log.All();
+    EXPECT_EQ(jobs(), "3/1,1/2");
+
+    ASSERT_EQ(IxLayObjUtils::SetImageScale(Box("kettle, old version"), 1.0, 1.0), 0);
+    g_alerts.clear();
+    ASSERT_EQ(pictures->CreateScalingJobs(), 0) << log.All();
+    EXPECT_EQ(g_alerts, std::vector<std::string>{nothing});
+    EXPECT_EQ(jobs(), "3/1,1/2");
+    app.cache = nullptr;
 }
 
 } // namespace mod_pict_load_images_test
