@@ -19,6 +19,7 @@
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxSessionData.h"
 #include "modules/pictures/ModPict.h"
+#include "modules/pictures/ZTPictCon2.h"
 #include "modules/pictures/PictDialogHooks.h"
 #include "modules/pictures/PictErrors.h"
 #include "modules/pictures/ui/ModPictUIAssignHook.h"
@@ -303,6 +304,71 @@ TEST_F(ModPictUISessionTest, AnotherFrontDocumentReloadsTheAssignedAssetsWithThe
     EXPECT_EQ(deliver(ModPictMsgEventReceiverUI::kLayoutSelection),
               (std::vector<std::string>{"browser refresh", "assign reload 0"}));
     EXPECT_EQ(deliver(ModPictMsgEventReceiverUI::kCurrentDocument), std::vector<std::string>{});
+}
+
+// The images of an import are shown in the browser, opened when hidden, in place of what it
+// listed and selected afterwards, without a loading progress; images in none of the user's
+// clusters are left out.
+class ClusterConnector : public ZTPictCon2 {
+public:
+    ClusterConnector() : ZTPictCon2(nullptr) {}
+    int32_t OpenPicture(int32_t, ZTPict2 *&image) override {
+        image = nullptr;
+        return ZTErr::DAT_INVAL;
+    }
+    bool IsPictureInUserClusters(int32_t key) override { return key != 12; }
+};
+
+class ConnectorApp : public modtest::FactoryApp {
+public:
+    ConnectorApp() : FactoryApp(nullptr) {}
+    CiPicConnector *GetPictureConnector() override { return &connector; }
+    ClusterConnector connector;
+};
+
+struct ShownImages {
+    std::vector<int32_t> keys;
+    int32_t replace = -1, progress = -1, select = -1;
+};
+ShownImages g_shown;
+
+TEST_F(ModPictUISessionTest, ImportedImagesAreShownSelectedInTheBrowserUnlessTheUserMayNotSeeThem) {
+    ModPictUIBrowser browser;
+    browser.makeImageBrowser = [](VeskLayoutAppImpl &) { return MadePalette("browser", ModPictUIBrowser::kWindowId); };
+    browser.showImages = [](IxPallete &, const ZTKeyArr &keys, int32_t replace, int32_t progress, int32_t select) {
+        g_shown.keys.clear();
+        for (int32_t i = 0; i < keys.GetCount(); ++i)
+            g_shown.keys.push_back(keys.GetAt(i));
+        g_shown.replace = replace;
+        g_shown.progress = progress;
+        g_shown.select = select;
+        return 0;
+    };
+    testsupport::ScopedSlot<ModPictUIBrowser> browserSlot{ModPictUIBrowserSlot, browser};
+    testsupport::ScopedSlot<ModPictUIImport> importSlot{ModPictUIImportSlot};
+    testsupport::ScopedSlot<ModPictUIAssign> assignSlot{ModPictUIAssignSlot};
+    ConnectorApp app;
+    ModPictUI module;
+    module.SetApp(&app);
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    ZTKeyArr keys;
+    for (const int32_t key : {11, 12, 13})
+        ASSERT_EQ(keys.Add(key), 0);
+
+    // Without the pictures module every key is visible.
+    g_shown = ShownImages();
+    ASSERT_EQ(module.ShowImagesInBrowser(keys, 0), 0);
+    EXPECT_EQ(g_shown.keys, (std::vector<int32_t>{11, 12, 13}));
+    EXPECT_EQ(g_shown.replace, 0);
+
+    auto *pictures = new ModPict; // the module manager owns it
+    pictures->SetApp(&app);
+    g_shown = ShownImages();
+    ASSERT_EQ(module.ShowImagesInBrowser(keys, 1), 0);
+    EXPECT_EQ(g_shown.keys, (std::vector<int32_t>{11, 13}));
+    EXPECT_EQ(g_shown.replace, 1);
+    EXPECT_EQ(g_shown.progress, 0);
+    EXPECT_EQ(g_shown.select, 1);
 }
 
 std::vector<std::string> g_alerts;
