@@ -160,6 +160,10 @@ int32_t ModPictMsgEventReceiverUI::OnMessage(int32_t id, IxStorageReader &reader
         break;
     }
     case kSelection:
+        // Another front document: the assigned assets are read again and shown anew.
+        rc = m_module.ReloadAssignedImages(1);
+        HideBrowserInDunkaEdition(browser);
+        break;
     case kCurrentDocument:
         HideBrowserInDunkaEdition(browser);
         break;

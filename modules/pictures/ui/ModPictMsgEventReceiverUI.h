@@ -31,7 +31,8 @@ public:
     static constexpr int32_t kPriority = 0;
     // The framework's second form of a changed layout selection.
     static constexpr int32_t kLayoutSelection = 10;
-    // The framework's first form of a changed selection, and a new current document.
+    // The front document changed (the framework's first form of a changed selection), and a new
+    // current document.
     static constexpr int32_t kSelection = 9;
     static constexpr int32_t kCurrentDocument = 1000;
     // A system document is about to be saved: its components' linked files become database images.

@@ -29,6 +29,7 @@
 #include "datamodel/staData.h"
 #include "managers/proxies/ClientStaMgr.h"
 #include "managers/proxies/ClientEprMgr.h"
+#include "managers/proxies/ClientImageUsageMgr.h"
 #include "datamodel/eprData.h"
 #include "base/core/container/ZTObjArr.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
@@ -44,6 +45,7 @@
 #include "modules/pictures/ui/ImageDelete.h"
 #include "modules/pictures/ui/ImageExport.h"
 #include "modules/pictures/ui/ImageOpen.h"
+#include "modules/pictures/ui/ModPictUIBrowserHook.h"
 #include "modules/pictures/ui/ScalingJobs.h"
 #include "modules/pictures/ui/SelectedImagesUpdate.h"
 #include "ix/objects/IxLayoutUtils.h"
@@ -236,10 +238,22 @@ public:
         DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
         if (!factory || !dynamic_cast<ZentPictCon2 *>(m_pictures->GetConnector()))
             return false;
+        // What cannot be read does not lock: first the asset's own status, then those of the
+        // documents or elements that use it.
+        ClientStaMgr statuses(factory);
         staData status;
-        if (ClientStaMgr(factory).LoadByObject(key, kWorkflowImage, 0, status) != 0)
+        if (statuses.LoadByObject(key, kWorkflowImage, 0, status) == 0 && (status.starc3i & kLockedBit) != 0)
+            return true;
+        ZTObjArr users;
+        if (ClientImageUsageMgr(factory).GetUsageWorkflowStates(key, users) != 0)
             return false;
-        return (status.starc3i & kLockedBit) != 0;
+        for (int32_t i = 0; i < users.GetCount(); ++i) {
+            const auto *user = static_cast<const staKeyObj *>(users.GetAt(i));
+            staData row;
+            if (user && statuses.LoadByKey(*user, row) == 0 && (row.starc3i & kLockedBit) != 0)
+                return true;
+        }
+        return false;
     }
     int32_t MayExportImage(int32_t key) override {
         int32_t reason = 0;
@@ -349,11 +363,11 @@ private:
     int32_t m_timeout = 0;
 };
 
-// The update of the selection as the running application offers it. The image browser's
-// rebuild waits for the browser palette, which this module does not make yet.
+// The update of the selection as the running application offers it.
 class AppSelectionUpdateSource : public SelectedImagesUpdate::Source {
 public:
-    AppSelectionUpdateSource(VeskLayoutAppImpl *app, ModPict *pictures) : m_app(app), m_pictures(pictures) {
+    AppSelectionUpdateSource(ModPictUI &module, VeskLayoutAppImpl *app, ModPict *pictures)
+        : m_module(module), m_app(app), m_pictures(pictures) {
         ZTDiscard(IxLayoutUtils::GetSelection(&m_items, 0), "no selection updates nothing");
     }
 
@@ -380,9 +394,16 @@ public:
     void Progress(const ZTWString &text, int16_t percent) override { m_progress.Update(text, percent); }
     bool Cancelled() override { return m_progress.Cancelled(); }
     void EndProgress() override { m_progress.End(); }
-    void RebuildBrowser() override {}
+    // The browser's lists of the current images read again: their files and versions changed.
+    void RebuildBrowser() override {
+        IxPallete *browser = m_module.GetImageBrowser();
+        const auto reload = ModPictUIBrowserSlot.Get().reloadImages;
+        if (browser && reload)
+            ZTDiscard(reload(*browser), "the browser shows what it could read");
+    }
 
 private:
+    ModPictUI &m_module;
     VeskLayoutAppImpl *m_app;
     ModPict *m_pictures;
     IxUIDRefList m_items;
@@ -560,7 +581,7 @@ int32_t ModPictUI::UpdateSelectedImages() {
     auto *pictures = dynamic_cast<ModPict *>(handle.Get());
     if (!pictures)
         return 0;
-    mod_pict_ui::AppSelectionUpdateSource source(GetApp(), pictures);
+    mod_pict_ui::AppSelectionUpdateSource source(*this, GetApp(), pictures);
     return SelectedImagesUpdate::Run(source);
 }
 

@@ -182,6 +182,11 @@ public:
     // they with replace 1 (no selection is left), added to the list with 0. 0 without a browser.
     [[nodiscard]] int32_t ShowAssetsOnLightTable(const ZTKeyArr &keys, int32_t replace) override;
     [[nodiscard]] int32_t GetLightTableSelection(ZTKeyArr &keys) override;
+    // The keys the user may see, in their order; all of them without a connector.
+    void FilterVisibleImageKeys(const ZTKeyArr &keys, ZTKeyArr &visible);
+    // The visible ones of the keys in the browser, opened when hidden: mode 1 in place of what it
+    // lists, 0 added to it; they are selected afterwards. 0 without a browser.
+    [[nodiscard]] int32_t ShowImagesInBrowser(const ZTKeyArr &keys, int32_t mode);
     void RebuildBrowserLanguageLists() override;
 
     // A new file for an existing asset: the import image dialog chooses a replaced file or a new

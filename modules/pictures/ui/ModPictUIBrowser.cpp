@@ -16,30 +16,26 @@ int32_t ModPictUI::CreatePalettes() {
     VeskLayoutAppImpl *app = GetApp();
     if (!app || app->GetAutomationMode())
         return 0;
-    const auto makeAssign = ModPictUIAssignSlot.Get().makeAssignImages;
-    if (makeAssign && !m_assignImages) {
-        m_assignImages = makeAssign(*app);
-        if (!m_assignImages)
+    // The import palette, the browser and the assigned assets palette, in this order; the first
+    // that cannot be made ends the step.
+    const struct {
+        IxPallete *(*make)(VeskLayoutAppImpl &);
+        IxPallete *&palette;
+        std::unique_ptr<IxPallete> &owned;
+    } palettes[] = {
+        {ModPictUIImportSlot.Get().makeImageImport, m_imageImport, m_ownImageImport},
+        {ModPictUIBrowserSlot.Get().makeImageBrowser, m_imageBrowser, m_ownImageBrowser},
+        {ModPictUIAssignSlot.Get().makeAssignImages, m_assignImages, m_ownAssignImages},
+    };
+    for (const auto &entry : palettes) {
+        if (!entry.make || entry.palette)
+            continue;
+        entry.palette = entry.make(*app);
+        if (!entry.palette)
             return ZTErr::ALLOCERR;
-        if (!m_assignImages->GetImpl())
-            m_ownAssignImages.reset(m_assignImages);
+        if (!entry.palette->GetImpl())
+            entry.owned.reset(entry.palette);
     }
-    const auto makeImport = ModPictUIImportSlot.Get().makeImageImport;
-    if (makeImport && !m_imageImport) {
-        m_imageImport = makeImport(*app);
-        if (!m_imageImport)
-            return ZTErr::ALLOCERR;
-        if (!m_imageImport->GetImpl())
-            m_ownImageImport.reset(m_imageImport);
-    }
-    const auto make = ModPictUIBrowserSlot.Get().makeImageBrowser;
-    if (!make || m_imageBrowser)
-        return 0;
-    m_imageBrowser = make(*app);
-    if (!m_imageBrowser)
-        return ZTErr::ALLOCERR;
-    if (!m_imageBrowser->GetImpl())
-        m_ownImageBrowser.reset(m_imageBrowser);
     return 0;
 }
 

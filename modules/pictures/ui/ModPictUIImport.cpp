@@ -102,7 +102,7 @@ public:
     }
     void ShowError(int32_t code) override { IxErrorAlert(code); }
     ZTWString TextOf(int32_t id) override { return GetTextById(id); }
-    int32_t ShowImagesInBrowser(const ZTKeyArr &keys) override { return m_module.ShowAssetsOnLightTable(keys, 1); }
+    int32_t ShowImagesInBrowser(const ZTKeyArr &keys) override { return m_module.ShowImagesInBrowser(keys, 1); }
     int32_t ShowFailures(const std::vector<ImageImport::Failure> &failures) override {
         LBArray2 rows;
         for (size_t i = 0; i < failures.size(); ++i) {

@@ -2,7 +2,11 @@
 // search fills.
 #include "modules/pictures/ui/ModPictUI.h"
 
+#include "app/core/ModPictPtr.h"
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "modules/pictures/ModPict.h"
+#include "modules/pictures/ZTPictCon2.h"
 #include "ix/window/IxPallete.h"
 #include "modules/pictures/ui/ModPictUIBrowserHook.h"
 
@@ -35,4 +39,27 @@ void ModPictUI::RebuildBrowserLanguageLists() {
     const ModPictUIBrowser &routines = ModPictUIBrowserSlot.Get();
     if (browser && routines.rebuildLanguageLists)
         routines.rebuildLanguageLists(*browser);
+}
+
+void ModPictUI::FilterVisibleImageKeys(const ZTKeyArr &keys, ZTKeyArr &visible) {
+    ModPictPtr handle;
+    auto *pictures = dynamic_cast<ModPict *>(handle.Get());
+    ZTPictCon2 *connector = pictures ? pictures->GetPictCon() : nullptr;
+    visible.FreeBlock();
+    for (int32_t i = 0; i < keys.GetCount(); ++i)
+        if (!connector || connector->IsPictureInUserClusters(keys.GetAt(i)))
+            ZTDiscard(visible.Add(keys.GetAt(i)), "a key that cannot be kept is not shown");
+}
+
+int32_t ModPictUI::ShowImagesInBrowser(const ZTKeyArr &keys, int32_t mode) {
+    IxPallete *browser = GetImageBrowser();
+    const ModPictUIBrowser &routines = ModPictUIBrowserSlot.Get();
+    if (!browser || !routines.showImages)
+        return 0;
+    ZTKeyArr visible;
+    FilterVisibleImageKeys(keys, visible);
+    if (!browser->IsShown())
+        browser->ShowPanel();
+    // No loading progress; the shown images are the browser's selection afterwards.
+    return routines.showImages(*browser, visible, mode == 1 ? 1 : 0, 0, 1);
 }

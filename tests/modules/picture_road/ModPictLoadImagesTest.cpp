@@ -46,6 +46,9 @@
 #include "modules/pictures/ZTPict2.h"
 #include "modules/pictures/connectors/DunkaPictCon2.h"
 #include "modules/pictures/ui/ModPictUI.h"
+#include "app/ui/DlgSelect.h"
+#include "base/geometry/bitmap/FileType.h"
+#include "base/io/file/ZTMediaFileType.h"
 #include "host/core/InCmdRunner.h"
 #include "tests/app/ui/UiTestHooks.h"
 #include "app/contracts/IModBatch.h"
@@ -3230,5 +3233,113 @@ TEST_F(ModPictLoadImagesTest, TheConverterProgramOverDdeMakesTheScaledCopyAndThe
     EXPECT_NEAR(written.xResolution(), 72.0, 0.5);
 }
 #endif
+
+
+// Opening copies the originals into the open folder; an asset is locked by its own workflow
+// status or, without that, by the status of an element that uses it. Each locked asset is
+// skipped, the user is told once, and the others are still copied.
+TEST_F(ModPictLoadImagesTest, OpeningSkipsTheAssetsThatAWorkflowStatusLocksAndTellsItOnce) {
+    constexpr int32_t kLocking = 16173, kElement = 16171500, kComponent = 16171510;
+    Sql("INSERT INTO sta (stakeys, staabpkeyi, stastakeys, stabezc, stanums, stacoli, starc3i) VALUES (" +
+        std::to_string(kLocking) + ", 16170500, 0, 'Released', 1, 0, 8)");
+    Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, proetykeyi, provnrs, prosnei, prosnli, proptys) VALUES (" +
+        std::to_string(kElement) + ", 0, 0, 0, 1, 1, 1, 0)");
+    Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komtyps, komvnrs, kompfls, komplas, komifls, komdokkeyi) "
+        "VALUES (" + std::to_string(kComponent) + ", 0, " + std::to_string(kElement) + ", 3, 1, 0, 0, 0, 0)");
+    Sql("INSERT INTO bvw (bvwobjkeyi, bvwtyps, bvwkavkeyi, bvwbldkeyi) VALUES (" + std::to_string(kComponent) +
+        ", 0, 0, " + std::to_string(kKettle) + ")");
+    Sql("INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobobjkeyi, wobtyps, wobvarkeyi) VALUES (16171520, "
+        "16170500, " + std::to_string(kLocking) + ", " + std::to_string(kElement) + ", 170, 0)");
+    // The editor's own assets, which he may take out of the database.
+    Sql("UPDATE bld SET blderbc = 'EDITOR' WHERE bldkeyi IN (" + std::to_string(kKettle) + ", " +
+        std::to_string(kTeapot) + ")");
+    ASSERT_EQ(LoginAgain(), 0) << log.All();
+    app.factory = factory;
+    ASSERT_EQ(MakeConnector(), 0) << log.All();
+    connector->SetFileManager(&files);
+    app.connector = connector.get();
+    ASSERT_EQ(module->ReadImageSettings(), 0) << log.All();
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &RecordAlert};
+    g_alerts.clear();
+    psys::SetSettingOverride("SHELL_OPEN", "/bin/true");
+    testsupport::ScopedSlot<ZTMediaFileTypeDetector> detection{MediaFileTypeSlot, &FileTypeDetect};
+    auto *pictures = new ModPictUI; // the session's module list owns it
+    pictures->SetApp(&app);
+    const std::string open = m_dir + "/opened";
+    fs::create_directories(open);
+    pictures->SetOpenPath(testsupport::PathOf(open + "/"));
+    const auto copies = [&open] {
+        std::vector<std::string> names;
+        for (const auto &entry : fs::directory_iterator(open))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    ZTKeyArr keys;
+    for (const int32_t key : {kKettle, kTeapot, kKettle})
+        ASSERT_EQ(keys.Add(key), 0);
+
+    EXPECT_EQ(pictures->OpenImages(keys), 0) << log.All();
+    const std::string locked =
+        "You may not modify this asset, because image modification is forbidden in the current workflow status.";
+    EXPECT_EQ(g_alerts, std::vector<std::string>{locked});
+    const std::vector<std::string> teapotOnly = copies();
+    ASSERT_EQ(teapotOnly.size(), 1u);
+
+    // The teapot's own status locks it too; the kettle is free once its element's status is.
+    Sql("INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobobjkeyi, wobtyps, wobvarkeyi) VALUES (16171521, "
+        "16170500, " + std::to_string(kLocking) + ", " + std::to_string(kTeapot) + ", 140, 0)");
+    Sql("DELETE FROM wob WHERE wobkeyi = 16171520");
+    fs::remove(open + "/" + teapotOnly.front());
+    g_alerts.clear();
+    EXPECT_EQ(pictures->OpenImages(keys), 0) << log.All();
+    EXPECT_EQ(g_alerts, std::vector<std::string>{locked});
+    const std::vector<std::string> kettleOnly = copies();
+    ASSERT_EQ(kettleOnly.size(), 1u);
+    EXPECT_NE(kettleOnly, teapotOnly);
+    psys::ClearSettingOverride("SHELL_OPEN");
+}
+
+
+// The menu's scaling jobs for the front document: the kettle placed at half size needs a scaled
+// copy, whose media job is made once for the placed version and found again by a second run. At
+// full size nothing needs a scaled copy, which the user is told.
+TEST_F(ModPictLoadImagesTest, TheFrontDocumentsScalingJobsAreMadeOnceForThePlacedVersion) {
+    // Boxes are read as the host's.
+    testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
+    ASSERT_NO_FATAL_FAILURE(ScaleDownInProcess());
+    ZTWFileCache cache;
+    ASSERT_NO_FATAL_FAILURE(KettleAloneAtHalfSize(cache));
+    auto *pictures = new ModPictUI; // the session's module list owns it
+    pictures->SetApp(&app);
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &RecordAlert};
+    const auto jobs = [this] {
+        return Text("SELECT group_concat(mjbstas || '/' || mjbbvns) FROM mjb WHERE mjbbldkeyi = " +
+                    std::to_string(kKettle));
+    };
+    const std::string nothing = "No assets could be found to adjust size.";
+
+    g_alerts.clear();
+    ASSERT_EQ(pictures->CreateScalingJobs(), 0) << log.All();
+    EXPECT_EQ(jobs(), "1/2") << "one new job for version 2";
+    EXPECT_EQ(std::count(g_alerts.begin(), g_alerts.end(), nothing), 0);
+
+    Sql("UPDATE mjb SET mjbstas = 3 WHERE mjbbldkeyi = " + std::to_string(kKettle));
+    ASSERT_EQ(pictures->CreateScalingJobs(), 0) << log.All();
+    EXPECT_EQ(jobs(), "3/2") << "the job of the placed version is left as it is";
+
+    // Only the jobs of the asset's current version are looked for: one of an older version is
+    // left, and the current version gets a job of its own.
+    Sql("UPDATE mjb SET mjbbvns = 1 WHERE mjbbldkeyi = " + std::to_string(kKettle));
+    ASSERT_EQ(pictures->CreateScalingJobs(), 0) << log.All();
+    EXPECT_EQ(jobs(), "3/1,1/2");
+
+    ASSERT_EQ(IxLayObjUtils::SetImageScale(Box("kettle, old version"), 1.0, 1.0), 0);
+    g_alerts.clear();
+    ASSERT_EQ(pictures->CreateScalingJobs(), 0) << log.All();
+    EXPECT_EQ(g_alerts, std::vector<std::string>{nothing});
+    EXPECT_EQ(jobs(), "3/1,1/2");
+    app.cache = nullptr;
+}
 
 } // namespace mod_pict_load_images_test

@@ -19,9 +19,15 @@
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxSessionData.h"
 #include "modules/pictures/ModPict.h"
+#include "modules/pictures/ZTPictCon2.h"
 #include "modules/pictures/PictDialogHooks.h"
 #include "modules/pictures/PictErrors.h"
 #include "modules/pictures/ui/ModPictUIAssignHook.h"
+#include "modules/pictures/ui/ModPictMsgEventReceiverUI.h"
+#include "base/core/stream/ZTBuffer.h"
+#include "ix/core/IxStorageReader.h"
+#include "modules/pictures/ui/ModPictUIBrowserHook.h"
+#include "modules/pictures/ui/ModPictUIImportHook.h"
 #include "modules/pictures/ui/ImageCheckin.h"
 #include "modules/pictures/ui/ImageCheckout.h"
 #include "modules/pictures/ui/ImageDelete.h"
@@ -197,6 +203,172 @@ TEST_F(ModPictUISessionTest, TheAssignedAssetsPaletteTakesTheUsersThumbnailSize)
     module.ApplyAssignedThumbSize();
     EXPECT_EQ(palette->GetModel().GetItemWidth(), 150);
     EXPECT_EQ(palette->GetModel().GetItemHeight(), 150);
+}
+
+// The palettes are made in the order import, browser, assigned assets; the first that cannot be
+// made ends the step with the memory code and the later ones are not tried.
+std::vector<std::string> g_made;
+IxPallete *MadePalette(const char *what, int32_t windowId) {
+    g_made.emplace_back(what);
+    return new IxPallete(windowId, 0, 0, 2, 0, -1);
+}
+
+TEST_F(ModPictUISessionTest, ThePalettesAreMadeImportFirstAndAFailureEndsTheStep) {
+    ModPictUIImport import;
+    import.makeImageImport = [](VeskLayoutAppImpl &) { return MadePalette("import", ModPictUIImport::kWindowId); };
+    ModPictUIBrowser browser;
+    browser.makeImageBrowser = [](VeskLayoutAppImpl &) { return MadePalette("browser", ModPictUIBrowser::kWindowId); };
+    ModPictUIAssign assign;
+    assign.makeAssignImages = [](VeskLayoutAppImpl &) { return MadePalette("assign", ModPictUIAssign::kWindowId); };
+    testsupport::ScopedSlot<ModPictUIImport> importSlot{ModPictUIImportSlot, import};
+    testsupport::ScopedSlot<ModPictUIAssign> assignSlot{ModPictUIAssignSlot, assign};
+    modtest::FactoryApp app{nullptr};
+    {
+        testsupport::ScopedSlot<ModPictUIBrowser> browserSlot{ModPictUIBrowserSlot, browser};
+        g_made.clear();
+        ModPictUI module;
+        module.SetApp(&app);
+        ASSERT_EQ(module.CreatePalettes(), 0);
+        EXPECT_EQ(g_made, (std::vector<std::string>{"import", "browser", "assign"}));
+        EXPECT_NE(module.GetImageImport(), nullptr);
+        EXPECT_NE(module.GetImageBrowser(), nullptr);
+        EXPECT_NE(module.GetAssignImages(), nullptr);
+    }
+    ModPictUIBrowser failing;
+    failing.makeImageBrowser = [](VeskLayoutAppImpl &) -> IxPallete * {
+        g_made.emplace_back("browser");
+        return nullptr;
+    };
+    testsupport::ScopedSlot<ModPictUIBrowser> browserSlot{ModPictUIBrowserSlot, failing};
+    g_made.clear();
+    ModPictUI module;
+    module.SetApp(&app);
+    EXPECT_EQ(module.CreatePalettes(), ZTErr::ALLOCERR);
+    EXPECT_EQ(g_made, (std::vector<std::string>{"import", "browser"}));
+    EXPECT_EQ(module.GetAssignImages(), nullptr);
+}
+
+// Updating the selected images tells that no database asset was selected and has the browser
+// read the lists of its current images again, as after every update.
+int g_browserReloads = 0;
+TEST_F(ModPictUISessionTest, UpdatingTheSelectionHasTheBrowserReadItsImagesAgain) {
+    ModPictUIBrowser browser;
+    browser.makeImageBrowser = [](VeskLayoutAppImpl &) { return MadePalette("browser", ModPictUIBrowser::kWindowId); };
+    browser.reloadImages = [](IxPallete &) {
+        ++g_browserReloads;
+        return 0;
+    };
+    testsupport::ScopedSlot<ModPictUIBrowser> browserSlot{ModPictUIBrowserSlot, browser};
+    testsupport::ScopedSlot<ModPictUIImport> importSlot{ModPictUIImportSlot};
+    testsupport::ScopedSlot<ModPictUIAssign> assignSlot{ModPictUIAssignSlot};
+    modtest::FactoryApp app{nullptr};
+    auto *pictures = new ModPict; // the module manager owns it
+    pictures->SetApp(&app);
+    ModPictUI module;
+    module.SetApp(&app);
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    g_browserReloads = 0;
+    EXPECT_EQ(module.UpdateSelectedImages(), SelectedImagesUpdate::kNoDatabaseAssets);
+    EXPECT_EQ(g_browserReloads, 1);
+}
+
+// A new front document has the assigned assets palette read its assets again and attach them
+// anew; a changed layout selection refreshes the browser's buttons and reloads the palette's list.
+std::vector<std::string> g_palettes;
+TEST_F(ModPictUISessionTest, AnotherFrontDocumentReloadsTheAssignedAssetsWithTheirListAttached) {
+    ModPictUIBrowser browser;
+    browser.makeImageBrowser = [](VeskLayoutAppImpl &) { return MadePalette("browser", ModPictUIBrowser::kWindowId); };
+    browser.refresh = [](IxPallete &) { g_palettes.emplace_back("browser refresh"); };
+    ModPictUIAssign assign;
+    assign.makeAssignImages = [](VeskLayoutAppImpl &) { return MadePalette("assign", ModPictUIAssign::kWindowId); };
+    assign.reload = [](IxPallete &, int32_t attach) {
+        g_palettes.push_back("assign reload " + std::to_string(attach));
+        return 0;
+    };
+    testsupport::ScopedSlot<ModPictUIBrowser> browserSlot{ModPictUIBrowserSlot, browser};
+    testsupport::ScopedSlot<ModPictUIAssign> assignSlot{ModPictUIAssignSlot, assign};
+    testsupport::ScopedSlot<ModPictUIImport> importSlot{ModPictUIImportSlot};
+    modtest::FactoryApp app{nullptr};
+    ModPictUI module;
+    module.SetApp(&app);
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    ModPictMsgEventReceiverUI receiver(module);
+    const ZTBuffer empty;
+    const auto deliver = [&](int32_t id) {
+        g_palettes.clear();
+        IxStorageReader reader(&empty);
+        EXPECT_EQ(receiver.OnMessage(id, reader), 0) << id;
+        return g_palettes;
+    };
+    EXPECT_EQ(deliver(ModPictMsgEventReceiverUI::kSelection), std::vector<std::string>{"assign reload 1"});
+    EXPECT_EQ(deliver(ModPictMsgEventReceiverUI::kLayoutSelection),
+              (std::vector<std::string>{"browser refresh", "assign reload 0"}));
+    EXPECT_EQ(deliver(ModPictMsgEventReceiverUI::kCurrentDocument), std::vector<std::string>{});
+}
+
+// The images of an import are shown in the browser, opened when hidden, in place of what it
+// listed and selected afterwards, without a loading progress; images in none of the user's
+// clusters are left out.
+class ClusterConnector : public ZTPictCon2 {
+public:
+    ClusterConnector() : ZTPictCon2(nullptr) {}
+    int32_t OpenPicture(int32_t, ZTPict2 *&image) override {
+        image = nullptr;
+        return ZTErr::DAT_INVAL;
+    }
+    bool IsPictureInUserClusters(int32_t key) override { return key != 12; }
+};
+
+class ConnectorApp : public modtest::FactoryApp {
+public:
+    ConnectorApp() : FactoryApp(nullptr) {}
+    CiPicConnector *GetPictureConnector() override { return &connector; }
+    ClusterConnector connector;
+};
+
+struct ShownImages {
+    std::vector<int32_t> keys;
+    int32_t replace = -1, progress = -1, select = -1;
+};
+ShownImages g_shown;
+
+TEST_F(ModPictUISessionTest, ImportedImagesAreShownSelectedInTheBrowserUnlessTheUserMayNotSeeThem) {
+    ModPictUIBrowser browser;
+    browser.makeImageBrowser = [](VeskLayoutAppImpl &) { return MadePalette("browser", ModPictUIBrowser::kWindowId); };
+    browser.showImages = [](IxPallete &, const ZTKeyArr &keys, int32_t replace, int32_t progress, int32_t select) {
+        g_shown.keys.clear();
+        for (int32_t i = 0; i < keys.GetCount(); ++i)
+            g_shown.keys.push_back(keys.GetAt(i));
+        g_shown.replace = replace;
+        g_shown.progress = progress;
+        g_shown.select = select;
+        return 0;
+    };
+    testsupport::ScopedSlot<ModPictUIBrowser> browserSlot{ModPictUIBrowserSlot, browser};
+    testsupport::ScopedSlot<ModPictUIImport> importSlot{ModPictUIImportSlot};
+    testsupport::ScopedSlot<ModPictUIAssign> assignSlot{ModPictUIAssignSlot};
+    ConnectorApp app;
+    ModPictUI module;
+    module.SetApp(&app);
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    ZTKeyArr keys;
+    for (const int32_t key : {11, 12, 13})
+        ASSERT_EQ(keys.Add(key), 0);
+
+    // Without the pictures module every key is visible.
+    g_shown = ShownImages();
+    ASSERT_EQ(module.ShowImagesInBrowser(keys, 0), 0);
+    EXPECT_EQ(g_shown.keys, (std::vector<int32_t>{11, 12, 13}));
+    EXPECT_EQ(g_shown.replace, 0);
+
+    auto *pictures = new ModPict; // the module manager owns it
+    pictures->SetApp(&app);
+    g_shown = ShownImages();
+    ASSERT_EQ(module.ShowImagesInBrowser(keys, 1), 0);
+    EXPECT_EQ(g_shown.keys, (std::vector<int32_t>{11, 13}));
+    EXPECT_EQ(g_shown.replace, 1);
+    EXPECT_EQ(g_shown.progress, 0);
+    EXPECT_EQ(g_shown.select, 1);
 }
 
 std::vector<std::string> g_alerts;
