@@ -384,6 +384,7 @@ int32_t PalImageBrowserOldImpl::CreateTree() {
                                         : nullptr);
     if (!m_treeController)
         return 0;
+    m_treeController->SetPathSource(m_treeSource.get());
     int32_t rc = m_treeController->AddNodeIcon(kTreeFolderClass, ImageTreeCtrlData::kFolderIcon);
     if (rc == 0)
         rc = m_treeController->AddNodeIcon(kTreeImageClass, ImageTreeCtrlData::kImageIcon);
@@ -522,6 +523,7 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
     case kFindId:
     case kFindAdditionalId:
     case kSearchInResultsId:
+        ResetFolder();
         if (const int32_t rc = SearchImages(widgetId - kFindId))
             IxErrorAlert(rc);
         UpdateControls();
@@ -580,6 +582,14 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
         }
         break;
     case kTreeId:
+        if (event == kImageSelectionChanged)
+            if (const int32_t rc = OnTreeSelection())
+                IxErrorAlert(rc);
+        UpdateControls();
+        break;
+    case kCtlRefreshThumbnails:
+        if (const int32_t rc = RefreshListedImages())
+            IxErrorAlert(rc);
         UpdateControls();
         break;
     case kCtlEditHierarchy: {
@@ -621,6 +631,8 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
     case kCtlFindOriginal:
     case kCtlShowCheckedOut:
     case kCtlRemoveFromLightTable:
+        if (widgetId == kCtlShowCheckedOut)
+            ResetFolder();
         if (const int32_t rc = widgetId == kCtlFindVariants     ? FindVariants()
                                : widgetId == kCtlFindOriginal   ? FindOriginal()
                                : widgetId == kCtlShowCheckedOut ? ShowCheckedOutImages()
@@ -633,6 +645,8 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
     case kCtlDeleteAssets:
     case kCtlExportAssets:
     case kCtlFileView:
+        if (widgetId == kCtlShowDocumentAssets)
+            ResetFolder();
         if (const int32_t rc = widgetId == kCtlSelectAll           ? SelectAll()
                                : widgetId == kCtlShowDocumentAssets ? ShowDocumentImages()
                                : widgetId == kCtlDeleteAssets       ? DeleteImages()
@@ -1518,10 +1532,14 @@ int32_t PalImageBrowserOldImpl::CheckInImages() {
             return refreshed;
     if (newKeys.GetCount() == 0)
         return 0;
-    // The new variants join the end of the lists.
+    // The new variants join the end of the lists, which then show no folder's images.
     if (const int32_t listed = ShowImages(newKeys, 0, 0, 0))
         return listed;
-    return SelectKeys(newKeys);
+    if (const int32_t selected = SelectKeys(newKeys))
+        return selected;
+    m_currentFolderKey = 0;
+    m_currentFolder = hirKeyObj();
+    return 0;
 }
 
 int32_t PalImageBrowserOldImpl::CopyImage() {
@@ -1735,10 +1753,149 @@ int32_t PalImageBrowserOldImpl::SelectKeys(const ZTKeyArr &keys) {
         if (m_listedKeys.Find(keys.GetAt(i)) >= 0)
             if (const int32_t rc = listed.AddUnique(keys.GetAt(i)); rc != 0 && listed.Find(keys.GetAt(i)) < 0)
                 return rc;
+    SelectInShownView(listed);
     if (const int32_t rc = PublishSelection(listed))
         return rc;
     const int32_t rc = m_selectedKeys.CopyFrom(listed);
     ShowInfoLine();
+    return rc;
+}
+
+void PalImageBrowserOldImpl::SelectInShownView(const ZTKeyArr &keys) {
+    if (m_settings.thumbnailView) {
+        // The thumbnails' own selection changes quietly: no event comes back.
+        if (m_thumbnailData && m_thumbnailData->SelectImages(keys) != 0)
+            ZTDiscard(m_thumbnailData->SelectImages(ZTKeyArr()), "an empty selection needs no memory");
+        return;
+    }
+    auto *list = static_cast<IxListBox *>(ControlOf(kDetailListId));
+    if (!list || !m_detailListData)
+        return;
+    ZTKeyArr rows;
+    for (int32_t row = 0; row < m_detailListData->GetRowCount(); ++row)
+        if (keys.Find(m_detailListData->GetRowKey(row)) >= 0 && rows.Add(row) != 0)
+            break;
+    list->SetSelectedRows(rows);
+}
+
+void PalImageBrowserOldImpl::ResetFolder() {
+    if (m_treeController)
+        m_treeController->ClearSelection();
+    m_currentFolderKey = 0;
+    m_currentFolder = hirKeyObj();
+}
+
+int32_t PalImageBrowserOldImpl::ReadFolderImages(int32_t folder, ZTKeyArr &keys) {
+    keys.FreeBlock();
+    if (!m_treeSource)
+        return 0;
+    ZTKeyArr filed;
+    if (const int32_t rc = m_treeSource->ListFolderImages(folder, filed))
+        return rc;
+    // An image filed twice is listed once, in the order of its first assignment.
+    for (int32_t i = 0; i < filed.GetCount(); ++i)
+        if (keys.Find(filed.GetAt(i)) < 0)
+            if (const int32_t rc = keys.Add(filed.GetAt(i)))
+                return rc;
+    return 0;
+}
+
+int32_t PalImageBrowserOldImpl::OnTreeSelection() {
+    if (!m_treeController)
+        return 0;
+    if (m_views && m_views->IsShowing()) {
+        // A choice while the lists fill stops the fill and leaves them empty.
+        m_views->RequestClear();
+        ResetFolder();
+        return 0;
+    }
+    int32_t folder = 0, image = 0;
+    if (!m_treeController->GetSelectedImageAndFolder(folder, image))
+        m_treeController->GetSelectedFolder(folder);
+    if (folder == 0 && image == 0)
+        return 0;
+    int32_t sortField = 0, sortDirection = 0;
+    ReadSortOrder(sortField, sortDirection);
+    int32_t rc = 0;
+    if (folder != 0 && folder != m_currentFolderKey) {
+        m_currentFolderKey = folder;
+        m_currentFolder = hirKeyObj(folder, 0);
+        if (m_treeSource && m_treeSource->FolderExists(folder)) {
+            ZTKeyArr keys;
+            rc = ReadFolderImages(folder, keys);
+            if (rc == 0 && m_pictureConnector)
+                rc = m_pictureConnector->PreloadPictures(keys);
+            if (rc == 0)
+                rc = ShowImages(keys, 1, 1, 0);
+            ShowLists();
+            if (rc == 0 && m_treeLoader && m_views)
+                m_treeLoader->SetSortOrder(m_views->sortColumn, sortDirection);
+        }
+    }
+    if (rc == 0 && image != 0) {
+        ZTKeyArr chosen;
+        rc = chosen.Add(image);
+        if (rc == 0)
+            rc = SelectKeys(chosen);
+        if (rc == 0)
+            rc = UpdateSelectionInfo();
+    }
+    return rc;
+}
+
+int32_t PalImageBrowserOldImpl::RefreshListedImages() {
+    if (m_listedKeys.GetCount() == 0)
+        return 0;
+    ZTKeyArr selected, keys;
+    int32_t rc = selected.CopyFrom(m_selectedKeys);
+    if (rc == 0)
+        rc = keys.CopyFrom(m_listedKeys);
+    if (rc != 0)
+        return rc;
+    ModPictUIPtr module;
+    const bool hierarchy = m_treeController && module && module->IsHierarchyEnabled() != 0;
+    int32_t treeFolder = 0, treeImage = 0;
+    if (hierarchy && !m_treeController->GetSelectedFolder(treeFolder))
+        m_treeController->GetSelectedImage(treeImage);
+    // The rows of every listed image are read anew, not taken from the cache.
+    if (auto *connector = dynamic_cast<ZentPictCon2 *>(m_pictureConnector)) {
+        connector->ReloadRecords(&keys);
+        if ((rc = connector->PreloadPictures(keys)) != 0)
+            return rc;
+    }
+    if (hierarchy) {
+        ReloadTree();
+        if (m_currentFolderKey != 0)
+            m_treeController->SelectFolder(m_currentFolderKey);
+        if (treeFolder != 0)
+            m_treeController->SelectFolder(treeFolder);
+        else if (treeImage != 0)
+            m_treeController->SelectImage(treeImage);
+        else
+            m_treeController->ClearSelection();
+        if (m_currentFolderKey != 0 && m_treeSource && m_treeSource->FolderExists(m_currentFolderKey)) {
+            // The folder's images as the hierarchy files them now.
+            std::vector<int32_t> folders{m_currentFolderKey};
+            rc = m_treeSource->LoadAssignments(folders);
+            if (rc == 0)
+                rc = ReadFolderImages(m_currentFolderKey, keys);
+            if (rc == 0 && m_pictureConnector)
+                rc = m_pictureConnector->PreloadPictures(keys);
+            if (rc != 0)
+                return rc;
+        }
+    }
+    rc = ShowImages(keys, 1, 1, 0);
+    // Only what the lists took is drawn anew: images the user may not see stayed out.
+    ZTKeyArr shown;
+    if (rc == 0)
+        rc = shown.CopyFrom(m_listedKeys);
+    if (rc == 0 && m_thumbnailData)
+        rc = m_thumbnailData->RefreshImages(shown);
+    if (rc == 0 && m_detailListData)
+        rc = m_detailListData->UpdateRows(shown);
+    if (rc == 0)
+        rc = SelectKeys(selected);
     return rc;
 }
 
@@ -1953,8 +2110,7 @@ int32_t PalImageBrowserOldImpl::RemoveSelectedImages() {
     if (const int32_t rc = ShowImages(kept, 1, 0, 0))
         return rc;
     // The lists no longer show a folder's images.
-    if (IxControl *tree = ControlOf(kTreeId))
-        static_cast<IxTreeCtrl *>(tree)->SetSelectedNodes(ZTKeyArr());
+    ResetFolder();
     return 0;
 }
 

@@ -3225,10 +3225,9 @@ TEST_F(ImageBrowserEditorHostTest, VariantsOriginalAndRemovalFromTheLightTableFi
     plugintest::FailOnAlerts(*host, "the original");
     EXPECT_EQ(listed(), (std::vector<std::string>{"Kettle", "Red kettle"})) << "the hidden shelf left out";
     EXPECT_EQ(info(), "1 of 2 objects selected");
+    // The thumbnails highlight the cell the palette holds selected.
+    EXPECT_EQ(host->HighlightedTextsInPanel(kBrowser, kThumbnails), std::vector<std::u16string>{u"Red kettle"});
 
-    // The thumbnails' own selection stayed on the first cell: a click elsewhere first, so that the
-    // kettle's click is a change.
-    ASSERT_NO_FATAL_FAILURE(pick(u"Red kettle"));
     ASSERT_NO_FATAL_FAILURE(pick(u"Kettle"));
     ASSERT_NO_FATAL_FAILURE(click(kFindOriginal, true));
     ASSERT_EQ(told.size(), 1u);
@@ -3252,6 +3251,72 @@ TEST_F(ImageBrowserEditorHostTest, VariantsOriginalAndRemovalFromTheLightTableFi
         plugintest::FailOnAlerts(*host, "the checked-out assets");
         EXPECT_EQ(listed(), std::vector<std::string>{});
     }
+}
+
+// The kitchen folder chosen in the tree lists its images (the hidden red shelf left out), and
+// the kettle chosen under it is selected in the thumbnails too. "Refresh thumbnails" reads the
+// rows and the folder anew: a renamed kettle and an image filed since are listed, the kettle
+// staying selected. "Find" then lists a search's hits and leaves no folder chosen in the tree.
+TEST_F(ImageBrowserEditorHostTest, AFolderChosenInTheTreeListsItsImagesAndRefreshReadsThemAnew) {
+    constexpr WidgetID kBrowser = 0xAD4CF, kTree = 0xAD54D, kThumbnails = 0xAD529, kInfoLine = 0xAD549,
+                       kRefresh = 0xAD530, kFind = 0xAD52B, kFirstRowValue = 0xAD553 + 6;
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    const auto names = [](const std::vector<std::u16string> &texts) {
+        std::vector<std::string> out;
+        for (const std::u16string &t : texts)
+            out.push_back(psys::Utf16ToUtf8(t));
+        return out;
+    };
+    const auto listed = [&] { return names(host->DrawnTextsInPanel(kBrowser, kThumbnails)); };
+    const auto info = [&] {
+        InterfacePtr<ITextControlData> data(host->PanelWidget(kBrowser, kInfoLine), ITextControlData::kDefaultIID);
+        return data ? data->GetString().GetUTF8String() : std::string("(none)");
+    };
+    const auto holds = [](const std::vector<std::string> &texts, const std::string &t) {
+        return std::find(texts.begin(), texts.end(), t) != texts.end();
+    };
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kTree, u"Kitchen"));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the folder chosen");
+    EXPECT_EQ(listed(), std::vector<std::string>{"Kettle"}) << "the hidden red shelf left out";
+    EXPECT_EQ(info(), "0 of 1 objects selected");
+    // Opened, the folder shows the kettle; chosen there, it is the lists' selection.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kTree, u"Kitchen", 2));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kTree, u"Kettle"));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the kettle chosen in the tree");
+    EXPECT_EQ(info(), "1 of 1 objects selected");
+    EXPECT_EQ(names(host->HighlightedTextsInPanel(kBrowser, kThumbnails)), std::vector<std::string>{"Kettle"});
+
+    // Renamed and a second image filed in the kitchen by someone else: the refresh shows both.
+    testsupport::RunSql(m_database,
+                        "UPDATE bld SET bldbezc = 'Old kettle' WHERE bldkeyi = 4101;"
+                        "INSERT INTO ohz (ohzhirkeyi, ohzvarkeyi, ohzobjkeyi, ohztyps, ohznums, ohzafgs) VALUES "
+                        "(14100005, 0, 16100001, 15, 3, 0);");
+    ASSERT_TRUE(host->PanelWidget(kBrowser, kRefresh)->IsEnabled());
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kRefresh));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the refresh");
+    const std::vector<std::string> refreshed = listed();
+    EXPECT_TRUE(holds(refreshed, "Old kettle") && holds(refreshed, "Red kettle")) << ::testing::PrintToString(refreshed);
+    EXPECT_FALSE(holds(refreshed, "Kettle")) << ::testing::PrintToString(refreshed);
+    EXPECT_EQ(info(), "1 of 2 objects selected");
+    EXPECT_EQ(names(host->HighlightedTextsInPanel(kBrowser, kThumbnails)), std::vector<std::string>{"Old kettle"});
+
+    // A search lists its hit; the tree no longer shows a folder chosen.
+    ASSERT_TRUE(host->TypeInPanel(kBrowser, kFirstRowValue, u"Red kettle"));
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kFind));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the search");
+    EXPECT_EQ(listed(), std::vector<std::string>{"Red kettle"});
+    EXPECT_EQ(host->HighlightedTextsInPanel(kBrowser, kTree), std::vector<std::u16string>{});
+    // Chosen again, the same folder lists its images again.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kTree, u"Kitchen"));
+    host->RunIdle(kIdleStep);
+    const std::vector<std::string> again = listed();
+    EXPECT_TRUE(holds(again, "Old kettle") && holds(again, "Red kettle")) << ::testing::PrintToString(again);
 }
 
 TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTheLightTableIsCut) {
