@@ -186,6 +186,8 @@ constexpr ControlRow kRowControls[] = {
 
 constexpr int32_t kCriteriaOpenPicture = 23820, kCriteriaClosedPicture = 23815;
 constexpr int32_t kImageSelectionChanged = 1, kDetailColumnMoved = 6, kDetailSortChanged = 7;
+// A double-click: on a thumbnail, on a row of the detail list.
+constexpr int32_t kThumbnailOpened = 2, kDetailRowOpened = 5;
 constexpr int32_t kPlaceButtonId = 0xAD539;
 constexpr int32_t kProofPrintId = 0xAD54C;
 constexpr int32_t kEditButtonId = 0xAD532, kCopyButtonId = 0xAD535, kNotInMyClusterText = 0x10092,
@@ -564,12 +566,20 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
             if (const int32_t rc = ReadThumbnailSelection())
                 IxErrorAlert(rc);
             UpdateControls();
+        } else if (event == kThumbnailOpened && m_selectedKeys.GetCount() > 0) {
+            if (const int32_t rc = EditImage())
+                IxErrorAlert(rc);
+            UpdateControls();
         }
         break;
     case kDetailListId:
         // The hidden detail list's selection is not the user's.
         if (event == kImageSelectionChanged && m_settings.thumbnailView == 0) {
             if (const int32_t rc = ReadDetailSelection())
+                IxErrorAlert(rc);
+            UpdateControls();
+        } else if (event == kDetailRowOpened) {
+            if (const int32_t rc = EditImage())
                 IxErrorAlert(rc);
             UpdateControls();
         } else if (event == kDetailColumnMoved || event == kDetailSortChanged) {
@@ -670,6 +680,10 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
         // The thumbnails are made only while they are shown: they follow the detail list now.
         if (m_settings.thumbnailView && m_thumbnailData && m_detailListData)
             if (const int32_t rc = m_thumbnailData->LoadListImages(*m_detailListData))
+                IxErrorAlert(rc);
+        // The view now shown highlights the same selection.
+        if (ZTKeyArr selected; selected.CopyFrom(m_selectedKeys) == 0)
+            if (const int32_t rc = SelectKeys(selected))
                 IxErrorAlert(rc);
         break;
     case kUsageToggleId:

@@ -3319,6 +3319,43 @@ TEST_F(ImageBrowserEditorHostTest, AFolderChosenInTheTreeListsItsImagesAndRefres
     EXPECT_TRUE(holds(again, "Old kettle") && holds(again, "Red kettle")) << ::testing::PrintToString(again);
 }
 
+// A double-click on the red kettle's thumbnail, and in the detail view on its row, opens its data
+// in the asset dialog; cancelled, the lists stay as they were.
+TEST_F(ImageBrowserEditorHostTest, ADoubleClickOnAThumbnailOrADetailRowOpensTheAssetsData) {
+    constexpr WidgetID kBrowser = 0xAD4CF, kFind = 0xAD52B, kFirstRowValue = 0xAD553 + 6, kThumbnails = 0xAD529,
+                       kDetails = 0xAD52A, kToggleView = 0xAD53A, kAssetName = 0xAD552;
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->TypeInPanel(kBrowser, kFirstRowValue, u"Red kettle"));
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kFind));
+    host->RunIdle(kIdleStep);
+    std::vector<std::string> named;
+    const auto open = [&](WidgetID list, const char16_t *text) {
+        host->ScriptDo([&named](IWindow *dialog) {
+            std::string name = "(no name field)";
+            for (IControlView *widget : hostsim::ui::TreeOf(dialog))
+                if (widget->GetWidgetID() == kAssetName)
+                    if (InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID); data)
+                        name = data->GetString().GetUTF8String();
+            named.push_back(name);
+            hostsim::user::Click(dialog, 0x603);
+        });
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, list, text, 2)) << list;
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the asset dialog came from " << list;
+        plugintest::FailOnAlerts(*host, "the asset dialog");
+    };
+    ASSERT_NO_FATAL_FAILURE(open(kThumbnails, u"Red kettle"));
+    EXPECT_EQ(host->DrawnTextsInPanel(kBrowser, kThumbnails), std::vector<std::u16string>{u"Red kettle"});
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kToggleView));
+    host->RunIdle(kIdleStep);
+    // The detail view highlights the kettle the thumbnails had selected.
+    const std::vector<std::u16string> highlighted = host->HighlightedTextsInPanel(kBrowser, kDetails);
+    EXPECT_NE(std::find(highlighted.begin(), highlighted.end(), u"1..."), highlighted.end());
+    ASSERT_NO_FATAL_FAILURE(open(kDetails, u"1..."));
+    EXPECT_EQ(named, (std::vector<std::string>{"Red kettle", "Red kettle"}));
+}
+
 TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTheLightTableIsCut) {
     constexpr WidgetID kBrowser = 0xAD4CF, kFind = 0xAD52B, kFirstRowValue = 0xAD553 + 6, kInfoLine = 0xAD549,
                        kThumbnails = 0xAD529, kDetails = 0xAD52A, kToggleView = 0xAD53A,
