@@ -188,6 +188,8 @@ constexpr int32_t kCriteriaOpenPicture = 23820, kCriteriaClosedPicture = 23815;
 constexpr int32_t kImageSelectionChanged = 1, kDetailColumnMoved = 6, kDetailSortChanged = 7;
 // A double-click: on a thumbnail, on a row of the detail list.
 constexpr int32_t kThumbnailOpened = 2, kDetailRowOpened = 5;
+// A double-click on a node of the hierarchy tree, after it selected the node.
+constexpr int32_t kTreeNodeOpened = 4;
 constexpr int32_t kPlaceButtonId = 0xAD539;
 constexpr int32_t kProofPrintId = 0xAD54C;
 constexpr int32_t kEditButtonId = 0xAD532, kCopyButtonId = 0xAD535, kNotInMyClusterText = 0x10092,
@@ -538,7 +540,7 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
     case kEditButtonId:
         // With a folder chosen in the tree the button edits that folder's name.
         if (const int32_t folder = SelectedTreeFolder(); folder != 0) {
-            if (const int32_t rc = EditFolder(folder))
+            if (const int32_t rc = MayManageFolders() ? EditFolder(folder) : 0)
                 IxErrorAlert(rc);
         } else if (const int32_t rc = EditImage()) {
             IxErrorAlert(rc);
@@ -592,9 +594,19 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
         }
         break;
     case kTreeId:
-        if (event == kImageSelectionChanged)
+        if (event == kImageSelectionChanged) {
             if (const int32_t rc = OnTreeSelection())
                 IxErrorAlert(rc);
+        } else if (event == kTreeNodeOpened) {
+            // A folder's name is edited, with the right to manage folders; an image's data.
+            if (const int32_t folder = SelectedTreeFolder(); folder != 0) {
+                if (const int32_t rc = MayManageFolders() ? EditFolder(folder) : 0)
+                    IxErrorAlert(rc);
+            } else if (int32_t image = 0; m_treeController && m_treeController->GetSelectedImage(image)) {
+                if (const int32_t rc = EditImage())
+                    IxErrorAlert(rc);
+            }
+        }
         UpdateControls();
         break;
     case kCtlRefreshThumbnails:
@@ -1475,6 +1487,11 @@ int32_t PalImageBrowserOldImpl::SelectedTreeFolder() const {
                                                      m_treeController->GetItemKey(items.GetAt(0)))
                                                : nullptr;
     return folder ? folder->hirkeyi : 0;
+}
+
+bool PalImageBrowserOldImpl::MayManageFolders() const {
+    DataModelFactory *factory = m_appImpl.GetDataModelFactory();
+    return factory && m_appImpl.IsLoggedIn() != 0 && ImageRightsMgr(factory).MayEditImageTree() != 0;
 }
 
 int32_t PalImageBrowserOldImpl::EditFolder(int32_t folder) {

@@ -274,6 +274,8 @@ private:
     // The folder selected alone in the tree, renamed; 0 when no folder is selected.
     [[nodiscard]] int32_t SelectedTreeFolder() const;
     [[nodiscard]] int32_t EditFolder(int32_t folder);
+    // The image right to manage asset folders.
+    [[nodiscard]] bool MayManageFolders() const;
     [[nodiscard]] int32_t FindRelatedImages(bool original);
     // "Send job": a new job for the selected images, opened in the job dialog with them attached.
     [[nodiscard]] int32_t SendJobForImages();

@@ -3282,7 +3282,7 @@ TEST_F(ImageBrowserEditorHostTest, AFolderChosenInTheTreeListsItsImagesAndRefres
     EXPECT_EQ(listed(), std::vector<std::string>{"Kettle"}) << "the hidden red shelf left out";
     EXPECT_EQ(info(), "0 of 1 objects selected");
     // Opened, the folder shows the kettle; chosen there, it is the lists' selection.
-    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kTree, u"Kitchen", 2));
+    ASSERT_TRUE(host->ClickExpanderInPanel(kBrowser, kTree, u"Kitchen"));
     host->RunIdle(kIdleStep);
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kTree, u"Kettle"));
     host->RunIdle(kIdleStep);
@@ -3317,6 +3317,27 @@ TEST_F(ImageBrowserEditorHostTest, AFolderChosenInTheTreeListsItsImagesAndRefres
     host->RunIdle(kIdleStep);
     const std::vector<std::string> again = listed();
     EXPECT_TRUE(holds(again, "Old kettle") && holds(again, "Red kettle")) << ::testing::PrintToString(again);
+    if (!holds(names(host->DrawnTextsInPanel(kBrowser, kTree)), "Red kettle"))
+        ASSERT_TRUE(host->ClickExpanderInPanel(kBrowser, kTree, u"Kitchen"));
+    host->RunIdle(kIdleStep);
+    // A double-click on the red kettle's node opens its data, on a folder's node asks its new name;
+    // both cancelled.
+    std::vector<std::string> opened;
+    const auto doubleClick = [&](const char16_t *node) {
+        host->ScriptDo([&opened](IWindow *dialog) {
+            InterfacePtr<ITextControlData> title(dialog, ITextControlData::kDefaultIID);
+            opened.push_back(title ? title->GetString().GetUTF8String() : std::string("(a dialog)"));
+            hostsim::user::Click(dialog, 0x603);
+        });
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kTree, node, 2));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "a dialog came for " << psys::Utf16ToUtf8(node);
+    };
+    ASSERT_NO_FATAL_FAILURE(doubleClick(u"Red kettle"));
+    ASSERT_NO_FATAL_FAILURE(doubleClick(u"Alpha"));
+    EXPECT_EQ(opened.size(), 2u);
+    plugintest::FailOnAlerts(*host, "the double-clicks");
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT hirbezc FROM hir WHERE hirkeyi = 14100007"), "Alpha");
 }
 
 // A double-click on the red kettle's thumbnail, and in the detail view on its row, opens its data
@@ -3475,7 +3496,7 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
     EXPECT_LT(at(roots, u"Alpha"), at(roots, u"beta")) << joined(roots);
     EXPECT_LT(at(roots, u"beta"), at(roots, u"Global")) << joined(roots);
     EXPECT_LT(at(roots, u"Global"), at(roots, u"Kitchen")) << joined(roots);
-    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kImageTree, u"Kitchen", 2));
+    ASSERT_TRUE(host->ClickExpanderInPanel(kBrowser, kImageTree, u"Kitchen"));
     host->RunIdle(kIdleStep);
     const std::vector<std::u16string> nodes = host->DrawnTextsInPanel(kBrowser, kImageTree);
     EXPECT_TRUE(holds(nodes, u"Kettle")) << joined(nodes);
@@ -3844,7 +3865,7 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
         constexpr WidgetID kEditAsset = 0xAD532;
         std::vector<std::u16string> nodes = host->DrawnTextsInPanel(kBrowser, kImageTree);
         if (!holds(nodes, u"Pots"))
-            ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kImageTree, u"Alpha", 2)) << joined(nodes);
+            ASSERT_TRUE(host->ClickExpanderInPanel(kBrowser, kImageTree, u"Alpha")) << joined(nodes);
         ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kImageTree, u"Pots"))
             << joined(host->DrawnTextsInPanel(kBrowser, kImageTree));
         host->RunIdle(kIdleStep);
@@ -3869,7 +3890,7 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
                                                      "WHERE hirhirkeyi = 14100007 ORDER BY hirbezc)"),
                   "Lids,Pans,Zinc ware");
         // The tree is read again, closed.
-        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kImageTree, u"Alpha", 2));
+        ASSERT_TRUE(host->ClickExpanderInPanel(kBrowser, kImageTree, u"Alpha"));
         host->RunIdle(kIdleStep);
         nodes = host->DrawnTextsInPanel(kBrowser, kImageTree);
         EXPECT_TRUE(holds(nodes, u"Lids") && !holds(nodes, u"Pots")) << joined(nodes);
