@@ -1610,7 +1610,7 @@ int32_t PalImageBrowserOldImpl::ReadThumbnailSelection() {
         if (const int32_t rc = keys.Add(m_thumbnailData->GetKeyAt(index)))
             return rc;
     }
-    return SelectKeys(keys);
+    return SelectKeysAndFollowInTree(keys);
 }
 
 int32_t PalImageBrowserOldImpl::ReadDetailSelection() {
@@ -1626,7 +1626,20 @@ int32_t PalImageBrowserOldImpl::ReadDetailSelection() {
         if (const int32_t rc = keys.Add(m_detailListData->GetRowKey(row)))
             return rc;
     }
-    return SelectKeys(keys);
+    return SelectKeysAndFollowInTree(keys);
+}
+
+int32_t PalImageBrowserOldImpl::SelectKeysAndFollowInTree(const ZTKeyArr &keys) {
+    if (const int32_t rc = SelectKeys(keys))
+        return rc;
+    // The tree shows where the one selected image is filed; with several, nothing.
+    if (m_treeController) {
+        if (m_selectedKeys.GetCount() == 1)
+            m_treeController->SelectImage(m_selectedKeys.GetAt(0));
+        else
+            m_treeController->ClearSelection();
+    }
+    return 0;
 }
 
 void PalImageBrowserOldImpl::ReadSortOrder(int32_t &sortField, int32_t &sortDirection) {
@@ -1711,6 +1724,8 @@ void PalImageBrowserOldImpl::OnLogout() {
         m_detailListData->ClearAllRows();
     if (m_thumbnailData)
         m_thumbnailData->Clear();
+    // The lists are empty: after the next login the same folder chosen lists its images again.
+    ResetFolder();
     LayoutRows();
     ShowInfoLine();
     ReloadTree();

@@ -1680,6 +1680,12 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
                              placeholder && placeholder->IsEnabled(), isOn(kCheckinComponents)};
             };
             checkedOut("checked in");
+            // The import left both kettles selected, and the thumbnails show it: "Select all"
+            // with Alt first, so that the click chooses the variant alone.
+            host->HoldModifierKeys(false, true);
+            ASSERT_TRUE(host->ClickInPanel(kBrowser, 0xAD531));
+            host->HoldModifierKeys(false, false);
+            host->RunIdle(kIdleStep);
             ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red kettle"));
             host->RunIdle(kIdleStep);
             ASSERT_TRUE(enabled(kCheckIn)) << "the variant is checked out";
@@ -3312,6 +3318,11 @@ TEST_F(ImageBrowserEditorHostTest, AFolderChosenInTheTreeListsItsImagesAndRefres
     plugintest::FailOnAlerts(*host, "the search");
     EXPECT_EQ(listed(), std::vector<std::string>{"Red kettle"});
     EXPECT_EQ(host->HighlightedTextsInPanel(kBrowser, kTree), std::vector<std::u16string>{});
+    // The hit chosen in the thumbnails is shown in the tree where it is filed.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red kettle"));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->HighlightedTextsInPanel(kBrowser, kTree), std::vector<std::u16string>{u"Red kettle"});
+    EXPECT_EQ(listed(), std::vector<std::string>{"Red kettle"}) << "the tree's choice lists no folder";
     // Chosen again, the same folder lists its images again.
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kTree, u"Kitchen"));
     host->RunIdle(kIdleStep);
@@ -3496,7 +3507,9 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
     EXPECT_LT(at(roots, u"Alpha"), at(roots, u"beta")) << joined(roots);
     EXPECT_LT(at(roots, u"beta"), at(roots, u"Global")) << joined(roots);
     EXPECT_LT(at(roots, u"Global"), at(roots, u"Kitchen")) << joined(roots);
-    ASSERT_TRUE(host->ClickExpanderInPanel(kBrowser, kImageTree, u"Kitchen"));
+    // The kettle chosen in the thumbnails may have opened its folder already.
+    if (!holds(host->DrawnTextsInPanel(kBrowser, kImageTree), u"Zinc ware"))
+        ASSERT_TRUE(host->ClickExpanderInPanel(kBrowser, kImageTree, u"Kitchen"));
     host->RunIdle(kIdleStep);
     const std::vector<std::u16string> nodes = host->DrawnTextsInPanel(kBrowser, kImageTree);
     EXPECT_TRUE(holds(nodes, u"Kettle")) << joined(nodes);
