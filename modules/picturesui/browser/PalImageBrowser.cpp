@@ -614,6 +614,11 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
             IxErrorAlert(rc);
         UpdateControls();
         break;
+    case kCtlNewFolder:
+        if (const int32_t rc = CreateFolder())
+            IxErrorAlert(rc);
+        UpdateControls();
+        break;
     case kCtlEditHierarchy: {
         DlgEditImageTree dialog(m_appImpl);
         const int32_t rc = dialog.DoModal();
@@ -1487,6 +1492,25 @@ int32_t PalImageBrowserOldImpl::SelectedTreeFolder() const {
                                                      m_treeController->GetItemKey(items.GetAt(0)))
                                                : nullptr;
     return folder ? folder->hirkeyi : 0;
+}
+
+int32_t PalImageBrowserOldImpl::CreateFolder() {
+    ModPictUIPtr handle;
+    auto *module = dynamic_cast<ModPictUI *>(handle.Get());
+    int32_t image = 0;
+    if (!module || !m_treeController || m_treeController->GetSelectedImage(image))
+        return 0;
+    int32_t parent = 0;
+    m_treeController->GetSelectedFolder(parent);
+    hirKeyObj created;
+    const int32_t rc = module->CreateImageFolder(hirKeyObj(parent, 0), 1, created);
+    if (rc != 0)
+        return rc == ZTErr::CMDCANC ? 0 : rc;
+    if (created.hirkeyi != 0) {
+        ReloadTree();
+        m_treeController->SelectFolder(created.hirkeyi);
+    }
+    return 0;
 }
 
 bool PalImageBrowserOldImpl::MayManageFolders() const {

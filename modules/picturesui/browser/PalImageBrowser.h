@@ -274,6 +274,9 @@ private:
     // The folder selected alone in the tree, renamed; 0 when no folder is selected.
     [[nodiscard]] int32_t SelectedTreeFolder() const;
     [[nodiscard]] int32_t EditFolder(int32_t folder);
+    // "New asset folder": a folder under the one chosen in the tree (the top level when none),
+    // chosen once made; nothing while an image is chosen there.
+    [[nodiscard]] int32_t CreateFolder();
     // The image right to manage asset folders.
     [[nodiscard]] bool MayManageFolders() const;
     [[nodiscard]] int32_t FindRelatedImages(bool original);

@@ -3351,6 +3351,35 @@ TEST_F(ImageBrowserEditorHostTest, AFolderChosenInTheTreeListsItsImagesAndRefres
     EXPECT_EQ(testsupport::QueryText(m_database, "SELECT hirbezc FROM hir WHERE hirkeyi = 14100007"), "Alpha");
 }
 
+// "New asset folder" with the kitchen chosen in the tree asks the new folder's name, files it
+// under the kitchen and chooses it in the tree; cancelled, it makes none.
+TEST_F(ImageBrowserEditorHostTest, NewAssetFolderFilesTheNamedFolderUnderTheChosenOneAndChoosesIt) {
+    constexpr WidgetID kBrowser = 0xAD4CF, kTree = 0xAD54D, kNewFolder = 0xAD54F, kFolderName = 0xAD515;
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kTree, u"Kitchen"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->PanelWidget(kBrowser, kNewFolder)->IsEnabled());
+    const std::string countSql = "SELECT count(*) FROM hir WHERE hirdtys = 15";
+    const std::string before = testsupport::QueryText(m_database, countSql);
+    host->ScriptDo([](IWindow *dialog) { hostsim::user::Click(dialog, 0x603); });
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kNewFolder));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the name was asked";
+    EXPECT_EQ(testsupport::QueryText(m_database, countSql), before) << "cancelled: no folder";
+    plugintest::FailOnAlerts(*host, "the cancelled folder");
+    host->ScriptDo([](IWindow *dialog) {
+        EXPECT_TRUE(hostsim::user::Type(dialog, kFolderName, u"Spoons"));
+        hostsim::user::Click(dialog, 0x602);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kNewFolder));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the name was asked";
+    plugintest::FailOnAlerts(*host, "the new folder");
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT hirhirkeyi FROM hir WHERE hirbezc = 'Spoons'"), "14100005");
+    EXPECT_EQ(host->HighlightedTextsInPanel(kBrowser, kTree), std::vector<std::u16string>{u"Spoons"});
+}
+
 // A double-click on the red kettle's thumbnail, and in the detail view on its row, opens its data
 // in the asset dialog; cancelled, the lists stay as they were.
 TEST_F(ImageBrowserEditorHostTest, ADoubleClickOnAThumbnailOrADetailRowOpensTheAssetsData) {
