@@ -589,6 +589,9 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
             // the tree follow its order.
             int32_t sortField = 0, sortDirection = 0;
             ReadSortOrder(sortField, sortDirection);
+            if (m_detailListData)
+                if (const int32_t rc = m_detailListData->RetitleColumns(m_selectedKeys))
+                    IxErrorAlert(rc);
             if (m_treeLoader && m_views)
                 m_treeLoader->SetSortOrder(m_views->sortColumn, sortDirection);
         }
@@ -1650,12 +1653,22 @@ int32_t PalImageBrowserOldImpl::ReadDetailSelection() {
         if (const int32_t rc = keys.Add(m_detailListData->GetRowKey(row)))
             return rc;
     }
-    return SelectKeysAndFollowInTree(keys);
+    if (const int32_t rc = SelectKeys(keys))
+        return rc;
+    if (const int32_t rc = m_detailListData->RetitleColumns(m_selectedKeys))
+        return rc;
+    FollowSelectionInTree();
+    return 0;
 }
 
 int32_t PalImageBrowserOldImpl::SelectKeysAndFollowInTree(const ZTKeyArr &keys) {
     if (const int32_t rc = SelectKeys(keys))
         return rc;
+    FollowSelectionInTree();
+    return 0;
+}
+
+void PalImageBrowserOldImpl::FollowSelectionInTree() {
     // The tree shows where the one selected image is filed; with several, nothing.
     if (m_treeController) {
         if (m_selectedKeys.GetCount() == 1)
@@ -1663,7 +1676,6 @@ int32_t PalImageBrowserOldImpl::SelectKeysAndFollowInTree(const ZTKeyArr &keys) 
         else
             m_treeController->ClearSelection();
     }
-    return 0;
 }
 
 void PalImageBrowserOldImpl::ReadSortOrder(int32_t &sortField, int32_t &sortDirection) {

@@ -297,6 +297,7 @@ private:
     [[nodiscard]] int32_t ReadDetailSelection();
     // The user's selection in a list: published, and followed by the tree.
     [[nodiscard]] int32_t SelectKeysAndFollowInTree(const ZTKeyArr &keys);
+    void FollowSelectionInTree();
     // The detail list's sort column kept, with the connector's sort field and direction of it.
     void ReadSortOrder(int32_t &sortField, int32_t &sortDirection);
     // "n of m objects selected".
