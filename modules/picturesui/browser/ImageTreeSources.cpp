@@ -117,4 +117,31 @@ bool HierarchyImageTreeSource::GetHiddenFlag(int32_t key, int32_t &hidden) {
     return true;
 }
 
+namespace {
+
+// The folder keys of a path; what is not a folder (the object closing an object's path) is left out.
+void FolderKeys(const ZTObjArr &keys, std::vector<int32_t> &path) {
+    path.clear();
+    for (int32_t i = 0; i < keys.GetCount(); ++i)
+        if (const auto *folder = dynamic_cast<const hirKeyObj *>(keys.GetAt(i)))
+            path.push_back(folder->hirkeyi);
+}
+
+} // namespace
+
+int32_t HierarchyImageTreeSource::GetFolderPath(int32_t folder, std::vector<int32_t> &path) {
+    ZTObjArr keys;
+    const int32_t rc =
+        HierarchyMgr(m_app.GetDataModelFactory()).GetAncestorKeys(kCacheSelector, hirKeyObj(folder, 0), keys);
+    FolderKeys(keys, path);
+    return rc;
+}
+
+int32_t HierarchyImageTreeSource::GetImageFolderPath(int32_t image, std::vector<int32_t> &path) {
+    ZTObjArr keys;
+    const int32_t rc = HierarchyMgr(m_app.GetDataModelFactory()).GetLastObjectPath(kCacheSelector, image, keys);
+    FolderKeys(keys, path);
+    return rc;
+}
+
 } // namespace vesk::modPict

@@ -26,6 +26,8 @@ public:
     // Without a rights implementation: no right.
     bool MaySeeAllImages() override;
     bool GetHiddenFlag(int32_t key, int32_t &hidden) override;
+    [[nodiscard]] int32_t GetFolderPath(int32_t folder, std::vector<int32_t> &path) override;
+    [[nodiscard]] int32_t GetImageFolderPath(int32_t image, std::vector<int32_t> &path) override;
 
 private:
     // The pictures module's standard connector; null in the edition without one.

@@ -186,6 +186,10 @@ constexpr ControlRow kRowControls[] = {
 
 constexpr int32_t kCriteriaOpenPicture = 23820, kCriteriaClosedPicture = 23815;
 constexpr int32_t kImageSelectionChanged = 1, kDetailColumnMoved = 6, kDetailSortChanged = 7;
+// A double-click: on a thumbnail, on a row of the detail list.
+constexpr int32_t kThumbnailOpened = 2, kDetailRowOpened = 5;
+// A double-click on a node of the hierarchy tree, after it selected the node.
+constexpr int32_t kTreeNodeOpened = 4;
 constexpr int32_t kPlaceButtonId = 0xAD539;
 constexpr int32_t kProofPrintId = 0xAD54C;
 constexpr int32_t kEditButtonId = 0xAD532, kCopyButtonId = 0xAD535, kNotInMyClusterText = 0x10092,
@@ -384,6 +388,7 @@ int32_t PalImageBrowserOldImpl::CreateTree() {
                                         : nullptr);
     if (!m_treeController)
         return 0;
+    m_treeController->SetPathSource(m_treeSource.get());
     int32_t rc = m_treeController->AddNodeIcon(kTreeFolderClass, ImageTreeCtrlData::kFolderIcon);
     if (rc == 0)
         rc = m_treeController->AddNodeIcon(kTreeImageClass, ImageTreeCtrlData::kImageIcon);
@@ -522,6 +527,7 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
     case kFindId:
     case kFindAdditionalId:
     case kSearchInResultsId:
+        ResetFolder();
         if (const int32_t rc = SearchImages(widgetId - kFindId))
             IxErrorAlert(rc);
         UpdateControls();
@@ -534,7 +540,7 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
     case kEditButtonId:
         // With a folder chosen in the tree the button edits that folder's name.
         if (const int32_t folder = SelectedTreeFolder(); folder != 0) {
-            if (const int32_t rc = EditFolder(folder))
+            if (const int32_t rc = MayManageFolders() ? EditFolder(folder) : 0)
                 IxErrorAlert(rc);
         } else if (const int32_t rc = EditImage()) {
             IxErrorAlert(rc);
@@ -562,6 +568,10 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
             if (const int32_t rc = ReadThumbnailSelection())
                 IxErrorAlert(rc);
             UpdateControls();
+        } else if (event == kThumbnailOpened && m_selectedKeys.GetCount() > 0) {
+            if (const int32_t rc = EditImage())
+                IxErrorAlert(rc);
+            UpdateControls();
         }
         break;
     case kDetailListId:
@@ -570,16 +580,46 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
             if (const int32_t rc = ReadDetailSelection())
                 IxErrorAlert(rc);
             UpdateControls();
+        } else if (event == kDetailRowOpened) {
+            if (const int32_t rc = EditImage())
+                IxErrorAlert(rc);
+            UpdateControls();
         } else if (event == kDetailColumnMoved || event == kDetailSortChanged) {
             // The list sorted itself by the clicked header and kept its selection; the search and
             // the tree follow its order.
             int32_t sortField = 0, sortDirection = 0;
             ReadSortOrder(sortField, sortDirection);
+            if (m_detailListData)
+                if (const int32_t rc = m_detailListData->RetitleColumns(m_selectedKeys))
+                    IxErrorAlert(rc);
             if (m_treeLoader && m_views)
                 m_treeLoader->SetSortOrder(m_views->sortColumn, sortDirection);
         }
         break;
     case kTreeId:
+        if (event == kImageSelectionChanged) {
+            if (const int32_t rc = OnTreeSelection())
+                IxErrorAlert(rc);
+        } else if (event == kTreeNodeOpened) {
+            // A folder's name is edited, with the right to manage folders; an image's data.
+            if (const int32_t folder = SelectedTreeFolder(); folder != 0) {
+                if (const int32_t rc = MayManageFolders() ? EditFolder(folder) : 0)
+                    IxErrorAlert(rc);
+            } else if (int32_t image = 0; m_treeController && m_treeController->GetSelectedImage(image)) {
+                if (const int32_t rc = EditImage())
+                    IxErrorAlert(rc);
+            }
+        }
+        UpdateControls();
+        break;
+    case kCtlRefreshThumbnails:
+        if (const int32_t rc = RefreshListedImages())
+            IxErrorAlert(rc);
+        UpdateControls();
+        break;
+    case kCtlNewFolder:
+        if (const int32_t rc = CreateFolder())
+            IxErrorAlert(rc);
         UpdateControls();
         break;
     case kCtlEditHierarchy: {
@@ -621,6 +661,8 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
     case kCtlFindOriginal:
     case kCtlShowCheckedOut:
     case kCtlRemoveFromLightTable:
+        if (widgetId == kCtlShowCheckedOut)
+            ResetFolder();
         if (const int32_t rc = widgetId == kCtlFindVariants     ? FindVariants()
                                : widgetId == kCtlFindOriginal   ? FindOriginal()
                                : widgetId == kCtlShowCheckedOut ? ShowCheckedOutImages()
@@ -633,6 +675,8 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
     case kCtlDeleteAssets:
     case kCtlExportAssets:
     case kCtlFileView:
+        if (widgetId == kCtlShowDocumentAssets)
+            ResetFolder();
         if (const int32_t rc = widgetId == kCtlSelectAll           ? SelectAll()
                                : widgetId == kCtlShowDocumentAssets ? ShowDocumentImages()
                                : widgetId == kCtlDeleteAssets       ? DeleteImages()
@@ -656,6 +700,10 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
         // The thumbnails are made only while they are shown: they follow the detail list now.
         if (m_settings.thumbnailView && m_thumbnailData && m_detailListData)
             if (const int32_t rc = m_thumbnailData->LoadListImages(*m_detailListData))
+                IxErrorAlert(rc);
+        // The view now shown highlights the same selection.
+        if (ZTKeyArr selected; selected.CopyFrom(m_selectedKeys) == 0)
+            if (const int32_t rc = SelectKeys(selected))
                 IxErrorAlert(rc);
         break;
     case kUsageToggleId:
@@ -1449,6 +1497,30 @@ int32_t PalImageBrowserOldImpl::SelectedTreeFolder() const {
     return folder ? folder->hirkeyi : 0;
 }
 
+int32_t PalImageBrowserOldImpl::CreateFolder() {
+    ModPictUIPtr handle;
+    auto *module = dynamic_cast<ModPictUI *>(handle.Get());
+    int32_t image = 0;
+    if (!module || !m_treeController || m_treeController->GetSelectedImage(image))
+        return 0;
+    int32_t parent = 0;
+    m_treeController->GetSelectedFolder(parent);
+    hirKeyObj created;
+    const int32_t rc = module->CreateImageFolder(hirKeyObj(parent, 0), 1, created);
+    if (rc != 0)
+        return rc == ZTErr::CMDCANC ? 0 : rc;
+    if (created.hirkeyi != 0) {
+        ReloadTree();
+        m_treeController->SelectFolder(created.hirkeyi);
+    }
+    return 0;
+}
+
+bool PalImageBrowserOldImpl::MayManageFolders() const {
+    DataModelFactory *factory = m_appImpl.GetDataModelFactory();
+    return factory && m_appImpl.IsLoggedIn() != 0 && ImageRightsMgr(factory).MayEditImageTree() != 0;
+}
+
 int32_t PalImageBrowserOldImpl::EditFolder(int32_t folder) {
     ModPictUIPtr handle;
     auto *module = dynamic_cast<ModPictUI *>(handle.Get());
@@ -1518,10 +1590,14 @@ int32_t PalImageBrowserOldImpl::CheckInImages() {
             return refreshed;
     if (newKeys.GetCount() == 0)
         return 0;
-    // The new variants join the end of the lists.
+    // The new variants join the end of the lists, which then show no folder's images.
     if (const int32_t listed = ShowImages(newKeys, 0, 0, 0))
         return listed;
-    return SelectKeys(newKeys);
+    if (const int32_t selected = SelectKeys(newKeys))
+        return selected;
+    m_currentFolderKey = 0;
+    m_currentFolder = hirKeyObj();
+    return 0;
 }
 
 int32_t PalImageBrowserOldImpl::CopyImage() {
@@ -1561,7 +1637,7 @@ int32_t PalImageBrowserOldImpl::ReadThumbnailSelection() {
         if (const int32_t rc = keys.Add(m_thumbnailData->GetKeyAt(index)))
             return rc;
     }
-    return SelectKeys(keys);
+    return SelectKeysAndFollowInTree(keys);
 }
 
 int32_t PalImageBrowserOldImpl::ReadDetailSelection() {
@@ -1577,7 +1653,29 @@ int32_t PalImageBrowserOldImpl::ReadDetailSelection() {
         if (const int32_t rc = keys.Add(m_detailListData->GetRowKey(row)))
             return rc;
     }
-    return SelectKeys(keys);
+    if (const int32_t rc = SelectKeys(keys))
+        return rc;
+    if (const int32_t rc = m_detailListData->RetitleColumns(m_selectedKeys))
+        return rc;
+    FollowSelectionInTree();
+    return 0;
+}
+
+int32_t PalImageBrowserOldImpl::SelectKeysAndFollowInTree(const ZTKeyArr &keys) {
+    if (const int32_t rc = SelectKeys(keys))
+        return rc;
+    FollowSelectionInTree();
+    return 0;
+}
+
+void PalImageBrowserOldImpl::FollowSelectionInTree() {
+    // The tree shows where the one selected image is filed; with several, nothing.
+    if (m_treeController) {
+        if (m_selectedKeys.GetCount() == 1)
+            m_treeController->SelectImage(m_selectedKeys.GetAt(0));
+        else
+            m_treeController->ClearSelection();
+    }
 }
 
 void PalImageBrowserOldImpl::ReadSortOrder(int32_t &sortField, int32_t &sortDirection) {
@@ -1662,6 +1760,8 @@ void PalImageBrowserOldImpl::OnLogout() {
         m_detailListData->ClearAllRows();
     if (m_thumbnailData)
         m_thumbnailData->Clear();
+    // The lists are empty: after the next login the same folder chosen lists its images again.
+    ResetFolder();
     LayoutRows();
     ShowInfoLine();
     ReloadTree();
@@ -1735,10 +1835,149 @@ int32_t PalImageBrowserOldImpl::SelectKeys(const ZTKeyArr &keys) {
         if (m_listedKeys.Find(keys.GetAt(i)) >= 0)
             if (const int32_t rc = listed.AddUnique(keys.GetAt(i)); rc != 0 && listed.Find(keys.GetAt(i)) < 0)
                 return rc;
+    SelectInShownView(listed);
     if (const int32_t rc = PublishSelection(listed))
         return rc;
     const int32_t rc = m_selectedKeys.CopyFrom(listed);
     ShowInfoLine();
+    return rc;
+}
+
+void PalImageBrowserOldImpl::SelectInShownView(const ZTKeyArr &keys) {
+    if (m_settings.thumbnailView) {
+        // The thumbnails' own selection changes quietly: no event comes back.
+        if (m_thumbnailData && m_thumbnailData->SelectImages(keys) != 0)
+            ZTDiscard(m_thumbnailData->SelectImages(ZTKeyArr()), "an empty selection needs no memory");
+        return;
+    }
+    auto *list = static_cast<IxListBox *>(ControlOf(kDetailListId));
+    if (!list || !m_detailListData)
+        return;
+    ZTKeyArr rows;
+    for (int32_t row = 0; row < m_detailListData->GetRowCount(); ++row)
+        if (keys.Find(m_detailListData->GetRowKey(row)) >= 0 && rows.Add(row) != 0)
+            break;
+    list->SetSelectedRows(rows);
+}
+
+void PalImageBrowserOldImpl::ResetFolder() {
+    if (m_treeController)
+        m_treeController->ClearSelection();
+    m_currentFolderKey = 0;
+    m_currentFolder = hirKeyObj();
+}
+
+int32_t PalImageBrowserOldImpl::ReadFolderImages(int32_t folder, ZTKeyArr &keys) {
+    keys.FreeBlock();
+    if (!m_treeSource)
+        return 0;
+    ZTKeyArr filed;
+    if (const int32_t rc = m_treeSource->ListFolderImages(folder, filed))
+        return rc;
+    // An image filed twice is listed once, in the order of its first assignment.
+    for (int32_t i = 0; i < filed.GetCount(); ++i)
+        if (keys.Find(filed.GetAt(i)) < 0)
+            if (const int32_t rc = keys.Add(filed.GetAt(i)))
+                return rc;
+    return 0;
+}
+
+int32_t PalImageBrowserOldImpl::OnTreeSelection() {
+    if (!m_treeController)
+        return 0;
+    if (m_views && m_views->IsShowing()) {
+        // A choice while the lists fill stops the fill and leaves them empty.
+        m_views->RequestClear();
+        ResetFolder();
+        return 0;
+    }
+    int32_t folder = 0, image = 0;
+    if (!m_treeController->GetSelectedImageAndFolder(folder, image))
+        m_treeController->GetSelectedFolder(folder);
+    if (folder == 0 && image == 0)
+        return 0;
+    int32_t sortField = 0, sortDirection = 0;
+    ReadSortOrder(sortField, sortDirection);
+    int32_t rc = 0;
+    if (folder != 0 && folder != m_currentFolderKey) {
+        m_currentFolderKey = folder;
+        m_currentFolder = hirKeyObj(folder, 0);
+        if (m_treeSource && m_treeSource->FolderExists(folder)) {
+            ZTKeyArr keys;
+            rc = ReadFolderImages(folder, keys);
+            if (rc == 0 && m_pictureConnector)
+                rc = m_pictureConnector->PreloadPictures(keys);
+            if (rc == 0)
+                rc = ShowImages(keys, 1, 1, 0);
+            ShowLists();
+            if (rc == 0 && m_treeLoader && m_views)
+                m_treeLoader->SetSortOrder(m_views->sortColumn, sortDirection);
+        }
+    }
+    if (rc == 0 && image != 0) {
+        ZTKeyArr chosen;
+        rc = chosen.Add(image);
+        if (rc == 0)
+            rc = SelectKeys(chosen);
+        if (rc == 0)
+            rc = UpdateSelectionInfo();
+    }
+    return rc;
+}
+
+int32_t PalImageBrowserOldImpl::RefreshListedImages() {
+    if (m_listedKeys.GetCount() == 0)
+        return 0;
+    ZTKeyArr selected, keys;
+    int32_t rc = selected.CopyFrom(m_selectedKeys);
+    if (rc == 0)
+        rc = keys.CopyFrom(m_listedKeys);
+    if (rc != 0)
+        return rc;
+    ModPictUIPtr module;
+    const bool hierarchy = m_treeController && module && module->IsHierarchyEnabled() != 0;
+    int32_t treeFolder = 0, treeImage = 0;
+    if (hierarchy && !m_treeController->GetSelectedFolder(treeFolder))
+        m_treeController->GetSelectedImage(treeImage);
+    // The rows of every listed image are read anew, not taken from the cache.
+    if (auto *connector = dynamic_cast<ZentPictCon2 *>(m_pictureConnector)) {
+        connector->ReloadRecords(&keys);
+        if ((rc = connector->PreloadPictures(keys)) != 0)
+            return rc;
+    }
+    if (hierarchy) {
+        ReloadTree();
+        if (m_currentFolderKey != 0)
+            m_treeController->SelectFolder(m_currentFolderKey);
+        if (treeFolder != 0)
+            m_treeController->SelectFolder(treeFolder);
+        else if (treeImage != 0)
+            m_treeController->SelectImage(treeImage);
+        else
+            m_treeController->ClearSelection();
+        if (m_currentFolderKey != 0 && m_treeSource && m_treeSource->FolderExists(m_currentFolderKey)) {
+            // The folder's images as the hierarchy files them now.
+            std::vector<int32_t> folders{m_currentFolderKey};
+            rc = m_treeSource->LoadAssignments(folders);
+            if (rc == 0)
+                rc = ReadFolderImages(m_currentFolderKey, keys);
+            if (rc == 0 && m_pictureConnector)
+                rc = m_pictureConnector->PreloadPictures(keys);
+            if (rc != 0)
+                return rc;
+        }
+    }
+    rc = ShowImages(keys, 1, 1, 0);
+    // Only what the lists took is drawn anew: images the user may not see stayed out.
+    ZTKeyArr shown;
+    if (rc == 0)
+        rc = shown.CopyFrom(m_listedKeys);
+    if (rc == 0 && m_thumbnailData)
+        rc = m_thumbnailData->RefreshImages(shown);
+    if (rc == 0 && m_detailListData)
+        rc = m_detailListData->UpdateRows(shown);
+    if (rc == 0)
+        rc = SelectKeys(selected);
     return rc;
 }
 
@@ -1953,8 +2192,7 @@ int32_t PalImageBrowserOldImpl::RemoveSelectedImages() {
     if (const int32_t rc = ShowImages(kept, 1, 0, 0))
         return rc;
     // The lists no longer show a folder's images.
-    if (IxControl *tree = ControlOf(kTreeId))
-        static_cast<IxTreeCtrl *>(tree)->SetSelectedNodes(ZTKeyArr());
+    ResetFolder();
     return 0;
 }
 

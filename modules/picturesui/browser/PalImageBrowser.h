@@ -7,6 +7,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/string/ZTWString.h"
+#include "datamodel/hirData.h"
 #include "modules/pictures/ui/ModPictUIBrowserHook.h"
 #include "modules/picturesui/browser/ImageBrowserButtons.h"
 #include "modules/picturesui/browser/ImageBrowserQueries.h"
@@ -199,6 +200,16 @@ public:
     // "Remove from light table": the selected images leave the lists (not the database), and
     // no tree folder stays chosen.
     [[nodiscard]] int32_t RemoveSelectedImages();
+    // "Refresh thumbnails": the listed images read anew, a chosen folder's images listed again
+    // as the hierarchy now files them; the selection is kept.
+    [[nodiscard]] int32_t RefreshListedImages();
+    // The images of the folder chosen in the tree (or of the chosen image's folder) listed, the
+    // chosen image then selected; a choice while the lists fill empties them instead.
+    [[nodiscard]] int32_t OnTreeSelection();
+    // The tree's selection dropped and no folder current: what the lists show next comes from
+    // elsewhere.
+    void ResetFolder();
+    int32_t GetCurrentFolderKey() const { return m_currentFolderKey; }
     // "File view": the selected images' originals opened through the pictures UI module.
     [[nodiscard]] int32_t ViewFiles();
     // "Create component": a component of the one current element (and article) showing the one
@@ -263,6 +274,11 @@ private:
     // The folder selected alone in the tree, renamed; 0 when no folder is selected.
     [[nodiscard]] int32_t SelectedTreeFolder() const;
     [[nodiscard]] int32_t EditFolder(int32_t folder);
+    // "New asset folder": a folder under the one chosen in the tree (the top level when none),
+    // chosen once made; nothing while an image is chosen there.
+    [[nodiscard]] int32_t CreateFolder();
+    // The image right to manage asset folders.
+    [[nodiscard]] bool MayManageFolders() const;
     [[nodiscard]] int32_t FindRelatedImages(bool original);
     // "Send job": a new job for the selected images, opened in the job dialog with them attached.
     [[nodiscard]] int32_t SendJobForImages();
@@ -279,10 +295,17 @@ private:
     [[nodiscard]] int32_t ReadThumbnailSelection();
     // The same for the rows selected in the detail list.
     [[nodiscard]] int32_t ReadDetailSelection();
+    // The user's selection in a list: published, and followed by the tree.
+    [[nodiscard]] int32_t SelectKeysAndFollowInTree(const ZTKeyArr &keys);
+    void FollowSelectionInTree();
     // The detail list's sort column kept, with the connector's sort field and direction of it.
     void ReadSortOrder(int32_t &sortField, int32_t &sortDirection);
     // "n of m objects selected".
     void ShowInfoLine();
+    // The shown view highlights the keys (listed ones only), without telling the palette.
+    void SelectInShownView(const ZTKeyArr &keys);
+    // The images the folder's cached assignments file, as the user may see them.
+    [[nodiscard]] int32_t ReadFolderImages(int32_t folder, ZTKeyArr &keys);
     // A file drop is possible over the thumbnails or the detail list while logged in.
     [[nodiscard]] bool AcceptsFilesAt(const ZTRealPoint &point, IxStorageReader &data);
     // The thumbnail under a window point, -1 when none or not over the thumbnails.
@@ -318,6 +341,9 @@ private:
     int32_t m_controlsReady = 0;
     int32_t m_settingsApplied = 0;
     int32_t m_infoImageKey = 0;
+    // The hierarchy folder whose images the lists show since it was chosen in the tree.
+    int32_t m_currentFolderKey = 0;
+    hirKeyObj m_currentFolder;
     ImageBrowserSettings m_settings;
     ImageCriteria m_criteria;
     QueryHistory m_history;

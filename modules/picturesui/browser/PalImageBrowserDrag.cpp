@@ -113,6 +113,8 @@ void PalImageBrowserOldImpl::Drop(const ZTRealPoint &point, IxStorageReader &dat
         list->SetDropItem(-1, 0);
     if (rc != 0 && rc != ZTErr::CMDCANC)
         IxErrorAlert(rc);
+    // The buttons follow what the import listed and selected.
+    UpdateControls();
 }
 
 int32_t PalImageBrowserOldImpl::ImportForImage(::ModPictUI &module, int32_t target, const ZTWPath &file) {

@@ -181,6 +181,13 @@ int32_t ImageDetailListData::FillRow(int32_t key, LBArray2 &texts) {
     return texts.Add(sorted.empty() ? ZTWString(u"<global>") : joined, kClusterColumn);
 }
 
+int32_t ImageDetailListData::RetitleColumns(const ZTKeyArr &keys) {
+    const int32_t rc = SetupColumns(keys, 1);
+    if (rc == 0)
+        RedrawView();
+    return rc;
+}
+
 int32_t ImageDetailListData::ShowImages(const ZTKeyArr &keys, int32_t clear, ZTNotify *progress) {
     if (progress)
         progress->Begin(1);

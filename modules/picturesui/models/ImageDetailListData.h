@@ -47,6 +47,9 @@ public:
     // Titles from the first image's information list; sameType 1 keeps it only while every
     // image has the first one's asset type, else the fields after the marker are "F1", "F2", ...
     [[nodiscard]] int32_t SetupColumns(const ZTKeyArr &keys, int32_t sameType);
+    // The columns titled for the chosen images (their own user-field labels when they share an
+    // asset type), the grid drawn again.
+    [[nodiscard]] int32_t RetitleColumns(const ZTKeyArr &keys);
     [[nodiscard]] int32_t FillRow(int32_t key, LBArray2 &texts);
     // Hidden images are left out for users who may not see them. A failing image is left out
     // and its code returned after the others; a cancel stops the filling (0x70001).

@@ -55,6 +55,18 @@ public:
     virtual bool MaySeeAllImages() = 0;
     // The hidden flag of the connector's cached row; false when the row is not at hand.
     virtual bool GetHiddenFlag(int32_t key, int32_t &hidden) = 0;
+    // The folder keys from the top level down to the folder; empty when the cache lacks one.
+    [[nodiscard]] virtual int32_t GetFolderPath(int32_t folder, std::vector<int32_t> &path) {
+        (void)folder;
+        path.clear();
+        return 0;
+    }
+    // The folder path of the image's last-listed assignment; empty when it is in no folder.
+    [[nodiscard]] virtual int32_t GetImageFolderPath(int32_t image, std::vector<int32_t> &path) {
+        (void)image;
+        path.clear();
+        return 0;
+    }
 };
 
 class ImageTreeLoader {

@@ -184,6 +184,9 @@ TEST_F(ImageDetailListDataTest, ColumnsRowsAndHiddenImages) {
     EXPECT_EQ(Title(5), "Owner");
     ASSERT_EQ(list.SetupColumns(Keys({15, 11}), 1), 0);
     EXPECT_EQ(Title(5), "F1");
+    // The images chosen in the list title the columns: one type's own labels again.
+    ASSERT_EQ(list.RetitleColumns(Keys({12})), 0);
+    EXPECT_EQ(Title(5), "Owner");
 
     // Without the right to see all images the hidden one gets no row; an unreadable image is
     // left out and its code comes back after the others were listed.

@@ -1680,6 +1680,12 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
                              placeholder && placeholder->IsEnabled(), isOn(kCheckinComponents)};
             };
             checkedOut("checked in");
+            // The import left both kettles selected, and the thumbnails show it: "Select all"
+            // with Alt first, so that the click chooses the variant alone.
+            host->HoldModifierKeys(false, true);
+            ASSERT_TRUE(host->ClickInPanel(kBrowser, 0xAD531));
+            host->HoldModifierKeys(false, false);
+            host->RunIdle(kIdleStep);
             ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red kettle"));
             host->RunIdle(kIdleStep);
             ASSERT_TRUE(enabled(kCheckIn)) << "the variant is checked out";
@@ -3225,10 +3231,9 @@ TEST_F(ImageBrowserEditorHostTest, VariantsOriginalAndRemovalFromTheLightTableFi
     plugintest::FailOnAlerts(*host, "the original");
     EXPECT_EQ(listed(), (std::vector<std::string>{"Kettle", "Red kettle"})) << "the hidden shelf left out";
     EXPECT_EQ(info(), "1 of 2 objects selected");
+    // The thumbnails highlight the cell the palette holds selected.
+    EXPECT_EQ(host->HighlightedTextsInPanel(kBrowser, kThumbnails), std::vector<std::u16string>{u"Red kettle"});
 
-    // The thumbnails' own selection stayed on the first cell: a click elsewhere first, so that the
-    // kettle's click is a change.
-    ASSERT_NO_FATAL_FAILURE(pick(u"Red kettle"));
     ASSERT_NO_FATAL_FAILURE(pick(u"Kettle"));
     ASSERT_NO_FATAL_FAILURE(click(kFindOriginal, true));
     ASSERT_EQ(told.size(), 1u);
@@ -3252,6 +3257,164 @@ TEST_F(ImageBrowserEditorHostTest, VariantsOriginalAndRemovalFromTheLightTableFi
         plugintest::FailOnAlerts(*host, "the checked-out assets");
         EXPECT_EQ(listed(), std::vector<std::string>{});
     }
+}
+
+// The kitchen folder chosen in the tree lists its images (the hidden red shelf left out), and
+// the kettle chosen under it is selected in the thumbnails too. "Refresh thumbnails" reads the
+// rows and the folder anew: a renamed kettle and an image filed since are listed, the kettle
+// staying selected. "Find" then lists a search's hits and leaves no folder chosen in the tree.
+TEST_F(ImageBrowserEditorHostTest, AFolderChosenInTheTreeListsItsImagesAndRefreshReadsThemAnew) {
+    constexpr WidgetID kBrowser = 0xAD4CF, kTree = 0xAD54D, kThumbnails = 0xAD529, kInfoLine = 0xAD549,
+                       kRefresh = 0xAD530, kFind = 0xAD52B, kFirstRowValue = 0xAD553 + 6;
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    const auto names = [](const std::vector<std::u16string> &texts) {
+        std::vector<std::string> out;
+        for (const std::u16string &t : texts)
+            out.push_back(psys::Utf16ToUtf8(t));
+        return out;
+    };
+    const auto listed = [&] { return names(host->DrawnTextsInPanel(kBrowser, kThumbnails)); };
+    const auto info = [&] {
+        InterfacePtr<ITextControlData> data(host->PanelWidget(kBrowser, kInfoLine), ITextControlData::kDefaultIID);
+        return data ? data->GetString().GetUTF8String() : std::string("(none)");
+    };
+    const auto holds = [](const std::vector<std::string> &texts, const std::string &t) {
+        return std::find(texts.begin(), texts.end(), t) != texts.end();
+    };
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kTree, u"Kitchen"));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the folder chosen");
+    EXPECT_EQ(listed(), std::vector<std::string>{"Kettle"}) << "the hidden red shelf left out";
+    EXPECT_EQ(info(), "0 of 1 objects selected");
+    // Opened, the folder shows the kettle; chosen there, it is the lists' selection.
+    ASSERT_TRUE(host->ClickExpanderInPanel(kBrowser, kTree, u"Kitchen"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kTree, u"Kettle"));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the kettle chosen in the tree");
+    EXPECT_EQ(info(), "1 of 1 objects selected");
+    EXPECT_EQ(names(host->HighlightedTextsInPanel(kBrowser, kThumbnails)), std::vector<std::string>{"Kettle"});
+
+    // Renamed and a second image filed in the kitchen by someone else: the refresh shows both.
+    testsupport::RunSql(m_database,
+                        "UPDATE bld SET bldbezc = 'Old kettle' WHERE bldkeyi = 4101;"
+                        "INSERT INTO ohz (ohzhirkeyi, ohzvarkeyi, ohzobjkeyi, ohztyps, ohznums, ohzafgs) VALUES "
+                        "(14100005, 0, 16100001, 15, 3, 0);");
+    ASSERT_TRUE(host->PanelWidget(kBrowser, kRefresh)->IsEnabled());
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kRefresh));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the refresh");
+    const std::vector<std::string> refreshed = listed();
+    EXPECT_TRUE(holds(refreshed, "Old kettle") && holds(refreshed, "Red kettle")) << ::testing::PrintToString(refreshed);
+    EXPECT_FALSE(holds(refreshed, "Kettle")) << ::testing::PrintToString(refreshed);
+    EXPECT_EQ(info(), "1 of 2 objects selected");
+    EXPECT_EQ(names(host->HighlightedTextsInPanel(kBrowser, kThumbnails)), std::vector<std::string>{"Old kettle"});
+
+    // A search lists its hit; the tree no longer shows a folder chosen.
+    ASSERT_TRUE(host->TypeInPanel(kBrowser, kFirstRowValue, u"Red kettle"));
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kFind));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the search");
+    EXPECT_EQ(listed(), std::vector<std::string>{"Red kettle"});
+    EXPECT_EQ(host->HighlightedTextsInPanel(kBrowser, kTree), std::vector<std::u16string>{});
+    // The hit chosen in the thumbnails is shown in the tree where it is filed.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red kettle"));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->HighlightedTextsInPanel(kBrowser, kTree), std::vector<std::u16string>{u"Red kettle"});
+    EXPECT_EQ(listed(), std::vector<std::string>{"Red kettle"}) << "the tree's choice lists no folder";
+    // Chosen again, the same folder lists its images again.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kTree, u"Kitchen"));
+    host->RunIdle(kIdleStep);
+    const std::vector<std::string> again = listed();
+    EXPECT_TRUE(holds(again, "Old kettle") && holds(again, "Red kettle")) << ::testing::PrintToString(again);
+    if (!holds(names(host->DrawnTextsInPanel(kBrowser, kTree)), "Red kettle"))
+        ASSERT_TRUE(host->ClickExpanderInPanel(kBrowser, kTree, u"Kitchen"));
+    host->RunIdle(kIdleStep);
+    // A double-click on the red kettle's node opens its data, on a folder's node asks its new name;
+    // both cancelled.
+    std::vector<std::string> opened;
+    const auto doubleClick = [&](const char16_t *node) {
+        host->ScriptDo([&opened](IWindow *dialog) {
+            InterfacePtr<ITextControlData> title(dialog, ITextControlData::kDefaultIID);
+            opened.push_back(title ? title->GetString().GetUTF8String() : std::string("(a dialog)"));
+            hostsim::user::Click(dialog, 0x603);
+        });
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kTree, node, 2));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "a dialog came for " << psys::Utf16ToUtf8(node);
+    };
+    ASSERT_NO_FATAL_FAILURE(doubleClick(u"Red kettle"));
+    ASSERT_NO_FATAL_FAILURE(doubleClick(u"Alpha"));
+    EXPECT_EQ(opened.size(), 2u);
+    plugintest::FailOnAlerts(*host, "the double-clicks");
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT hirbezc FROM hir WHERE hirkeyi = 14100007"), "Alpha");
+}
+
+// "New asset folder" with the kitchen chosen in the tree asks the new folder's name, files it
+// under the kitchen and chooses it in the tree; cancelled, it makes none.
+TEST_F(ImageBrowserEditorHostTest, NewAssetFolderFilesTheNamedFolderUnderTheChosenOneAndChoosesIt) {
+    constexpr WidgetID kBrowser = 0xAD4CF, kTree = 0xAD54D, kNewFolder = 0xAD54F, kFolderName = 0xAD515;
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kTree, u"Kitchen"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->PanelWidget(kBrowser, kNewFolder)->IsEnabled());
+    const std::string countSql = "SELECT count(*) FROM hir WHERE hirdtys = 15";
+    const std::string before = testsupport::QueryText(m_database, countSql);
+    host->ScriptDo([](IWindow *dialog) { hostsim::user::Click(dialog, 0x603); });
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kNewFolder));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the name was asked";
+    EXPECT_EQ(testsupport::QueryText(m_database, countSql), before) << "cancelled: no folder";
+    plugintest::FailOnAlerts(*host, "the cancelled folder");
+    host->ScriptDo([](IWindow *dialog) {
+        EXPECT_TRUE(hostsim::user::Type(dialog, kFolderName, u"Spoons"));
+        hostsim::user::Click(dialog, 0x602);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kNewFolder));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the name was asked";
+    plugintest::FailOnAlerts(*host, "the new folder");
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT hirhirkeyi FROM hir WHERE hirbezc = 'Spoons'"), "14100005");
+    EXPECT_EQ(host->HighlightedTextsInPanel(kBrowser, kTree), std::vector<std::u16string>{u"Spoons"});
+}
+
+// A double-click on the red kettle's thumbnail, and in the detail view on its row, opens its data
+// in the asset dialog; cancelled, the lists stay as they were.
+TEST_F(ImageBrowserEditorHostTest, ADoubleClickOnAThumbnailOrADetailRowOpensTheAssetsData) {
+    constexpr WidgetID kBrowser = 0xAD4CF, kFind = 0xAD52B, kFirstRowValue = 0xAD553 + 6, kThumbnails = 0xAD529,
+                       kDetails = 0xAD52A, kToggleView = 0xAD53A, kAssetName = 0xAD552;
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->TypeInPanel(kBrowser, kFirstRowValue, u"Red kettle"));
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kFind));
+    host->RunIdle(kIdleStep);
+    std::vector<std::string> named;
+    const auto open = [&](WidgetID list, const char16_t *text) {
+        host->ScriptDo([&named](IWindow *dialog) {
+            std::string name = "(no name field)";
+            for (IControlView *widget : hostsim::ui::TreeOf(dialog))
+                if (widget->GetWidgetID() == kAssetName)
+                    if (InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID); data)
+                        name = data->GetString().GetUTF8String();
+            named.push_back(name);
+            hostsim::user::Click(dialog, 0x603);
+        });
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, list, text, 2)) << list;
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the asset dialog came from " << list;
+        plugintest::FailOnAlerts(*host, "the asset dialog");
+    };
+    ASSERT_NO_FATAL_FAILURE(open(kThumbnails, u"Red kettle"));
+    EXPECT_EQ(host->DrawnTextsInPanel(kBrowser, kThumbnails), std::vector<std::u16string>{u"Red kettle"});
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kToggleView));
+    host->RunIdle(kIdleStep);
+    // The detail view highlights the kettle the thumbnails had selected.
+    const std::vector<std::u16string> highlighted = host->HighlightedTextsInPanel(kBrowser, kDetails);
+    EXPECT_NE(std::find(highlighted.begin(), highlighted.end(), u"1..."), highlighted.end());
+    ASSERT_NO_FATAL_FAILURE(open(kDetails, u"1..."));
+    EXPECT_EQ(named, (std::vector<std::string>{"Red kettle", "Red kettle"}));
 }
 
 TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTheLightTableIsCut) {
@@ -3373,7 +3536,9 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
     EXPECT_LT(at(roots, u"Alpha"), at(roots, u"beta")) << joined(roots);
     EXPECT_LT(at(roots, u"beta"), at(roots, u"Global")) << joined(roots);
     EXPECT_LT(at(roots, u"Global"), at(roots, u"Kitchen")) << joined(roots);
-    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kImageTree, u"Kitchen", 2));
+    // The kettle chosen in the thumbnails may have opened its folder already.
+    if (!holds(host->DrawnTextsInPanel(kBrowser, kImageTree), u"Zinc ware"))
+        ASSERT_TRUE(host->ClickExpanderInPanel(kBrowser, kImageTree, u"Kitchen"));
     host->RunIdle(kIdleStep);
     const std::vector<std::u16string> nodes = host->DrawnTextsInPanel(kBrowser, kImageTree);
     EXPECT_TRUE(holds(nodes, u"Kettle")) << joined(nodes);
@@ -3742,7 +3907,7 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
         constexpr WidgetID kEditAsset = 0xAD532;
         std::vector<std::u16string> nodes = host->DrawnTextsInPanel(kBrowser, kImageTree);
         if (!holds(nodes, u"Pots"))
-            ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kImageTree, u"Alpha", 2)) << joined(nodes);
+            ASSERT_TRUE(host->ClickExpanderInPanel(kBrowser, kImageTree, u"Alpha")) << joined(nodes);
         ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kImageTree, u"Pots"))
             << joined(host->DrawnTextsInPanel(kBrowser, kImageTree));
         host->RunIdle(kIdleStep);
@@ -3767,7 +3932,7 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
                                                      "WHERE hirhirkeyi = 14100007 ORDER BY hirbezc)"),
                   "Lids,Pans,Zinc ware");
         // The tree is read again, closed.
-        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kImageTree, u"Alpha", 2));
+        ASSERT_TRUE(host->ClickExpanderInPanel(kBrowser, kImageTree, u"Alpha"));
         host->RunIdle(kIdleStep);
         nodes = host->DrawnTextsInPanel(kBrowser, kImageTree);
         EXPECT_TRUE(holds(nodes, u"Lids") && !holds(nodes, u"Pots")) << joined(nodes);
