@@ -389,11 +389,15 @@ void PalCompTemplate::FilterChanged() {
 
 void PalCompTemplate::VariantChanged() {
     ModContextPtr context;
-    if (!context || m_variantPopup->GetSelectedIndex() < 0 || m_context.vgbKey.vgbkeyi == 0)
+    if (!context || m_variantPopup->GetSelectedIndex() < 0)
+        return;
+    // Only a template document in front is edited in a variant type of its own choosing.
+    const int32_t front = FrontTemplateKey();
+    if (front == 0)
         return;
     CompTemplateContext shared;
     context->GetCompTemplateContext(shared);
-    shared.vgbKey = m_context.vgbKey;
+    shared.vgbKey = vgbKeyObj(front);
     shared.kvtKey = kvtKeyObj(GetSelectedVariant());
     shared.editMode = 1;
     context->SetCompTemplateContext(shared);

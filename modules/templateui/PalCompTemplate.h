@@ -163,6 +163,8 @@ private:
     void VariantChanged();
     // The group row under the point (its node out), 0 for the free area of the tree, -1 else.
     [[nodiscard]] int32_t DropTargetAt(const ZTRealPoint &point, int32_t *node) const;
+    // The template key of the front document when it is a template document, else 0.
+    [[nodiscard]] static int32_t FrontTemplateKey();
     [[nodiscard]] int32_t MoveDroppedGroups(int32_t target, const ZTObjArr &groups);
     // The dragged templates and groups of the view; 0 for another widget.
     [[nodiscard]] int32_t DraggedItems(int32_t source, ZTObjArr &templates, ZTObjArr &groups);

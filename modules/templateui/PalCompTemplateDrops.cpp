@@ -75,6 +75,11 @@ void Tell(int32_t text) {
 
 using namespace pal_comp_template_drops;
 
+int32_t PalCompTemplate::FrontTemplateKey() {
+    IxUIDRef front;
+    return TemplateKeyInFront(front);
+}
+
 int32_t PalCompTemplate::CanAcceptDrag(const ZTRealPoint &, IxStorageReader &data) {
     IxUIDRef front;
     return TakenType(data.GetType()) && TemplateKeyInFront(front) != 0 ? 1 : 0;

@@ -346,12 +346,19 @@ TEST_F(PalCompTemplateTest, TheContextsTemplateDocumentFillsThePopupsAndTheTree)
     // Choosing a filter stores it in the shared context; the tree follows when it comes back.
     ASSERT_TRUE(hostsim::user::Choose(ui.host.Panel(PalCompTemplate::kWindowId), PalCompTemplate::kFilterPopup, 3));
     EXPECT_EQ(Shared().typeFilter, comptemplatekinds::kCopyText);
-    // Another variant chosen: the shared context gets the palette's document in edit mode.
+    // Another variant chosen without a template document in front: the shared context stays.
     ShowTemplate(kSouth, 0, kCoastTemplate);
+    ASSERT_TRUE(hostsim::user::Choose(ui.host.Panel(PalCompTemplate::kWindowId), PalCompTemplate::kVariantPopup, 0));
+    EXPECT_EQ(Shared().kvtKey.kvtkeyi, kSouth);
+    EXPECT_EQ(Shared().vgbKey.vgbkeyi, kCoastTemplate);
+    // With a template document in front the shared context gets that document, the chosen
+    // variant type and edit mode.
+    TemplateDocumentInFront();
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(Shared().kvtKey.kvtkeyi, kSouth);
     ASSERT_TRUE(hostsim::user::Choose(ui.host.Panel(PalCompTemplate::kWindowId), PalCompTemplate::kVariantPopup, 0));
     EXPECT_EQ(Shared().kvtKey.kvtkeyi, kNorth);
-    EXPECT_EQ(Shared().vgbKey.vgbkeyi, kCoastTemplate);
+    EXPECT_EQ(Shared().vgbKey.vgbkeyi, kTemplate);
     EXPECT_EQ(Shared().editMode, 1);
 }
 
