@@ -78,6 +78,7 @@
 #include "app/core/KeyMessage.h"
 #include "ix/core/IxStorageReader.h"
 #include "ix/core/IxStorageWriter.h"
+#include "modules/context/ModContext.h"
 #include "modules/raster/ModRaster.h"
 #include "modules/raster/ModRasterDocDragReceiver.h"
 #include "modules/raster/commands/CmdDeleteAllGridsFromDoc.h"
@@ -656,6 +657,36 @@ TEST_F(RasterPlaceHostTest, DeletingAUsedPageLayoutAsksAndUndoRestoresItWithItsP
     EXPECT_EQ(raster.DeleteRasterPages(doc, unused), 0);
     ASSERT_EQ(alerts.asked.size(), 1u);
     EXPECT_EQ(alerts.asked[0], "Are you sure you want to delete the selected object(s)?");
+}
+
+TEST_F(RasterPlaceHostTest, UndoingADeletionTakesTheRestoredLayoutsOutOfTheCurrentPageLayouts) {
+    ModContext context;
+    context.SetApp(app.get());
+    ZTObjArr current;
+    for (int32_t key : {14700690, 14700691, 14700692})
+        ASSERT_EQ(current.Add(rasKeyObj(key)), 0);
+    context.SetPageLayouts(current);
+    ZTObjArr deleted;
+    ASSERT_EQ(deleted.Add(rasKeyObj(14700691)), 0);
+    ASSERT_EQ(deleted.Add(rasKeyObj(14700690)), 0);
+    const auto selected = [&] {
+        ZTObjArr keys;
+        context.GetPageLayouts(keys);
+        std::vector<int32_t> out;
+        for (int32_t i = 0; i < keys.GetCount(); ++i)
+            if (const auto *key = dynamic_cast<const rasKeyObj *>(keys.GetAt(i)))
+                out.push_back(key->raskeyi);
+        return out;
+    };
+
+    alerts.Answer(IxAlertYes);
+    ASSERT_EQ(raster.DeleteRasterPages(doc, deleted), 0) << log.All();
+    EXPECT_EQ(selected(), (std::vector<int32_t>{14700690, 14700691, 14700692})) << "deleting leaves the selection";
+    ASSERT_TRUE(host.driver.Undo(db));
+    EXPECT_EQ(selected(), (std::vector<int32_t>{14700692})) << "both restored layouts leave it, the other stays";
+    ASSERT_TRUE(host.driver.Redo(db));
+    ASSERT_TRUE(host.driver.Undo(db));
+    EXPECT_EQ(selected(), (std::vector<int32_t>{14700692}));
 }
 
 TEST_F(RasterPlaceHostTest, PlacedRasterComponentsAreCompleteOnlyWithTheLayoutObjectsOfTheirTemplates) {
