@@ -28,6 +28,7 @@
 #include "ix/objects/IxStory.h"
 #include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRef.h"
+#include "ix/storage/IxBldSlug.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/utils/IxUIDRefUtils.h"
@@ -171,6 +172,10 @@ int32_t CmdReadRasterElementFromDoc::EmptyFrames(const IxUIDRefList &items) {
         const IxUIDRef &item = *all.GetAt(i);
         if (IxLayObjUtils::IsGraphicFrame(item)) {
             if (const int32_t rc = IxUIDRefUtils::RemoveImage(item))
+                return rc;
+            // The image record goes with the image.
+            IxBldSlug noImage;
+            if (const int32_t rc = IxSlugUtils::SetSlugOnItems(item, noImage))
                 return rc;
         } else if (IxLayObjUtils::IsTextFrame(item)) {
             IxUIDRef story;

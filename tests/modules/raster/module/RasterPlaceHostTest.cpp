@@ -54,6 +54,7 @@
 #include "ix/objects/IxTextFacadeSlot.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
+#include "ix/storage/IxBldSlug.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/utils/IxPageUtils.h"
@@ -776,6 +777,12 @@ TEST_F(RasterPlaceHostTest, PlacedRasterComponentsAreCompleteOnlyWithTheLayoutOb
         ASSERT_EQ(IxLayObjUtils::HasGraphicContent(picture), 1);
     };
     showPicture();
+    IxBldSlug image(4711, 1, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlug(picture, image), 0);
+    const auto imageRecord = [&picture] {
+        IxBldSlug held;
+        return IxSlugUtils::GetSlug(picture, held);
+    };
     int32_t instance = 901;
     for (const IxUIDRef &item : {plain, picture}) {
         KypSlug part(kStripedPart, 2);
@@ -847,6 +854,7 @@ TEST_F(RasterPlaceHostTest, PlacedRasterComponentsAreCompleteOnlyWithTheLayoutOb
     EXPECT_TRUE(layoutsNamed("Offer").empty()) << "Cancel stores nothing";
     EXPECT_EQ(offer.rafkeyi, 0);
     EXPECT_EQ(IxLayObjUtils::HasGraphicContent(picture), 1) << "and leaves the frames as they were";
+    EXPECT_EQ(imageRecord(), 1);
     EXPECT_EQ(told(), 1) << "the palettes are told all the same";
 
     script.accept = 1;
@@ -884,6 +892,7 @@ TEST_F(RasterPlaceHostTest, PlacedRasterComponentsAreCompleteOnlyWithTheLayoutOb
     }
     EXPECT_NE(storedKeys[0], storedKeys[1]);
     EXPECT_EQ(IxLayObjUtils::HasGraphicContent(picture), 0) << "emptied after OK";
+    EXPECT_EQ(imageRecord(), 0) << "its image record goes with the image";
     ZTObjArr relations;
     ASSERT_EQ(manager.GetComponentRelations(rkpKeyObj(storedKeys[0]), relations, 1, 0), 0);
     ASSERT_EQ(relations.GetCount(), 1);
