@@ -19,6 +19,7 @@
 #include "modules/raster/editors/RkpBasicOptions.h"
 #include "modules/raster/rkp/RuleListData.h"
 #include "tests/base/core/list/RecordingListControl.h"
+#include "tests/support/TestText.h"
 
 #include <clocale>
 #include <cstdint>
@@ -430,7 +431,7 @@ TEST(RuleListDataTest, CopyTextRulesArePerCopyTextTemplate) {
     for (int32_t key : {70, 71, 72}) {
         pruData rule;
         rule.prukeyi = key;
-        rule.prubezc = ZTWString(u"rule");
+        rule.prubezc = ZTWString(key == 70 ? u"rule 70" : key == 71 ? u"rule 71" : u"rule 72");
         rule.prutyps = 0;
         ASSERT_EQ(rules.Add(rule), 0);
     }
@@ -458,9 +459,26 @@ TEST(RuleListDataTest, CopyTextRulesArePerCopyTextTemplate) {
     EXPECT_EQ(rowsOf(500), (Rows{{70, 1}, {71, 2}}));
     EXPECT_EQ(rowsOf(501), (Rows{{70, 1}})) << "the same rule for another template, numbered on its own";
     ASSERT_EQ(list.SetCopyTextTemplate(501), 0);
-    ASSERT_EQ(list.SetCellChoice(RuleListData::kRule, list.GetRowKey(0), 2), 0);
+    const auto choicesOf = [&list](int32_t row) {
+        LBArray2 choices;
+        int32_t current = -2;
+        EXPECT_EQ(list.GetCellChoices(RuleListData::kRule, list.GetRowKey(row), choices, current), 0);
+        std::vector<int32_t> keys;
+        for (int32_t i = 0; i < choices.GetCount(); ++i)
+            keys.push_back(choices.GetKeyAt(i));
+        return keys;
+    };
+    EXPECT_EQ(choicesOf(0), (std::vector<int32_t>{71, 72})) << "only other rules: the row's own is not offered";
+    EXPECT_EQ(testsupport::Narrow(list.GetCellText(RuleListData::kRule, list.GetRowKey(0))), "rule 70");
+    ASSERT_EQ(list.SetCellChoice(RuleListData::kRule, list.GetRowKey(0), 1), 0);
     EXPECT_EQ(rowsOf(501), (Rows{{72, 1}}));
+    ASSERT_EQ(list.SetCellChoice(RuleListData::kRule, list.GetRowKey(0), 0), 0);
+    EXPECT_EQ(rowsOf(501), (Rows{{70, 1}})) << "the first choice changes the rule too";
     EXPECT_EQ(rowsOf(500), (Rows{{70, 1}, {71, 2}})) << "the other template's rows stay";
+    ASSERT_EQ(list.SetCopyTextTemplate(500), 0);
+    ASSERT_EQ(list.AddRule(0), 0);
+    EXPECT_EQ(rowsOf(500), (Rows{{70, 1}, {71, 2}, {72, 3}}));
+    EXPECT_TRUE(choicesOf(1).empty()) << "every rule used: nothing to choose";
 }
 
 TEST(RkpBasicOptionsTest, EachAlignmentButtonStoresItsArrangementAndIsFoundAgainFromIt) {
