@@ -4,6 +4,7 @@
 #include "app/contracts/IModContext.h"
 #include "app/core/ModContextPtr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/list/MCListBas2.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/kypData.h"
 #include "datamodel/rkpData.h"
@@ -20,6 +21,7 @@
 #include "modules/raster/rkp/RkpPageParts.h"
 #include "modules/raster/rkp/RuleListData.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
 
@@ -28,8 +30,7 @@ using P = PalRkpFTRules;
 // Copy-text templates are assigned to their component template with this kind.
 constexpr int16_t kCopyTextAssignment = 320;
 constexpr int32_t kCountOne = 0x602AF, kCountMany = 0x602B0;
-constexpr int32_t kRuleParts[] = {P::kTemplatesTitle, P::kTemplates, P::kRulesTitle, P::kRules, P::kSplit,
-                                  P::kAdd,            P::kRemove,    P::kUp,         P::kDown};
+constexpr int32_t kRuleParts[] = {P::kRulesTitle, P::kRules, P::kSplit, P::kAdd, P::kRemove, P::kUp, P::kDown};
 } // namespace pal_rkp_ft_rules
 
 namespace prf = pal_rkp_ft_rules;
@@ -43,17 +44,45 @@ int32_t FTKypListData::Init() {
 
 int32_t FTKypListData::Load(int32_t templateKey) {
     ClearRows();
+    m_categories.clear();
     if (!m_factory || templateKey == 0)
         return 0;
     ZTObjArr keys;
+    ClientCompTemplateMgr templates(m_factory);
     const ComponentAssignmentSelector assigned(m_factory, templateKey, 0, prf::kCopyTextAssignment, 0);
-    if (const int32_t rc = ClientCompTemplateMgr(m_factory).GetAssignedTemplates(assigned, keys, 1, 1))
-        return rc;
-    for (int32_t i = 0; i < keys.GetCount(); ++i)
-        if (const auto *key = dynamic_cast<const kypKeyObj *>(keys.GetAt(i)); key)
-            if (const int32_t rc = AddRow(key->kypkeyi))
-                return rc;
-    return 0;
+    const int32_t loaded = templates.GetAssignedTemplates(assigned, keys, 1, 1);
+    for (int32_t i = 0; i < keys.GetCount(); ++i) {
+        const auto *key = dynamic_cast<const kypKeyObj *>(keys.GetAt(i));
+        // A copy-text template that is gone or deleted gets no row.
+        const CompTemplate *found = key ? templates.GetCompTemplate(*key, 1, 0) : nullptr;
+        if (!found)
+            continue;
+        if (const int32_t rc = AddRow(key->kypkeyi))
+            return rc;
+        try {
+            m_categories.emplace_back(key->kypkeyi, found->GetData().kyprakkeyi);
+        } catch (const std::bad_alloc &) {
+            return ZTErr::ALLOCERR;
+        }
+    }
+    return loaded;
+}
+
+int32_t FTKypListData::CountSameCategory() {
+    MCListBas2 *control = GetListControl();
+    const int32_t index = control && !m_categories.empty() ? control->GetSingleSelection() : -1;
+    if (index < 0 || index >= GetRowCount())
+        return 0;
+    const int32_t selected = GetRowKey(index);
+    int32_t category = 0;
+    for (const auto &[key, rak] : m_categories)
+        if (key == selected)
+            category = rak;
+    std::vector<int32_t> same;
+    for (const auto &[key, rak] : m_categories)
+        if (rak == category && std::find(same.begin(), same.end(), key) == same.end())
+            same.push_back(key);
+    return static_cast<int32_t>(same.size());
 }
 
 ZTWString FTKypListData::GetCellText(int32_t columnId, int32_t rowKey) {
@@ -191,15 +220,20 @@ void PalRkpFTRules::OnControlEvent(int32_t widgetId, int32_t event) {
 void PalRkpFTRules::UpdateControls() {
     if (!m_controls)
         return;
+    // Copy-text rules need a copy-text-box category held by this component alone, and the chosen
+    // copy-text template's category held by no other copy-text template.
     const bool copyTextBox = m_editor.categoryType && m_editor.categoryType() == kCopyTextBoxCategory;
-    const bool twice = m_editor.edit && m_editor.edit->CountSameCategory(m_row) > 1;
-    rkp_page::ShowControls(*this, prf::kRuleParts, copyTextBox && !twice);
-    rkp_page::ShowControls(*this, {kNotice1, kNotice2, kNotice3}, !copyTextBox);
-    rkp_page::ShowControls(*this, {kTwice1, kTwice2}, copyTextBox && twice);
+    const bool active = copyTextBox && m_editor.edit && m_editor.edit->CountSameCategory(m_row) == 1;
+    const bool single = active && m_templates && m_templates->CountSameCategory() == 1;
+    rkp_page::ShowControls(*this, {kTemplatesTitle, kTemplates}, active);
+    rkp_page::ShowControls(*this, prf::kRuleParts, single);
+    rkp_page::ShowControls(*this, {kNotice1, kNotice2, kNotice3}, !active);
+    rkp_page::ShowControls(*this, {kTwice1, kTwice2}, active && !single);
     const int32_t rows = m_rules ? m_rules->GetRowCount() : 0;
     const bool hasTemplate = m_templateBox && m_templateBox->GetSelectedRow() >= 0;
-    EnableControl(kAdd, m_rules && hasTemplate && rows < m_rules->GetOfferedRuleCount() ? 1 : 0);
-    rkp_page::EnableRowButtons(*this, m_rules.get(), SelectedRule(), kRemove, kUp, kDown);
+    EnableControl(kAdd, single && hasTemplate && rows < m_rules->GetOfferedRuleCount() ? 1 : 0);
+    rkp_page::EnableRowButtons(*this, single && hasTemplate ? m_rules.get() : nullptr, SelectedRule(), kRemove, kUp,
+                               kDown);
 }
 
 void PalRkpFTRules::Resize(int32_t width, int32_t height) {

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class DataModelFactory;
 class FTRuleListData;
@@ -23,12 +25,18 @@ class FTKypListData : public MCData2 {
 public:
     explicit FTKypListData(DataModelFactory *factory);
     [[nodiscard]] int32_t Init();
-    // The rows of the template's copy-text templates (assignments of kind 320); none for key 0.
+    // The rows of the template's copy-text templates (assignments of kind 320) that can be read;
+    // none for key 0. The manager's code.
     [[nodiscard]] int32_t Load(int32_t templateKey);
     ZTWString GetCellText(int32_t columnId, int32_t rowKey) override;
+    // The copy-text templates in the raster category of the single selected one, itself
+    // included; 0 without rows or without a single selection.
+    int32_t CountSameCategory();
 
 private:
     DataModelFactory *m_factory;
+    // Per row in row order: the template and its raster category.
+    std::vector<std::pair<int32_t, int32_t>> m_categories;
 };
 
 class PalRkpFTRules : public IxPallete {
