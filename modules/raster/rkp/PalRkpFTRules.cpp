@@ -10,6 +10,7 @@
 #include "datamodel/rkpData.h"
 #include "ix/core/IxAlert.h"
 #include "ix/window/IxButton.h"
+#include "ix/window/IxControlManager.h"
 #include "ix/window/IxListBox.h"
 #include "ix/window/IxSplitBar.h"
 #include "ix/window/IxStaticText.h"
@@ -31,6 +32,8 @@ using P = PalRkpFTRules;
 constexpr int16_t kCopyTextAssignment = 320;
 constexpr int32_t kCountOne = 0x602AF, kCountMany = 0x602B0;
 constexpr int32_t kRuleParts[] = {P::kRulesTitle, P::kRules, P::kSplit, P::kAdd, P::kRemove, P::kUp, P::kDown};
+// The narrowest the templates list and the rules list get beside the split bar.
+constexpr int32_t kMinTemplates = 80, kMinRules = 210;
 } // namespace pal_rkp_ft_rules
 
 namespace prf = pal_rkp_ft_rules;
@@ -147,6 +150,8 @@ void PalRkpFTRules::InitControls() {
         m_ruleBox->SetDisplayParams(prf::kCountOne, prf::kCountMany);
         m_templateBox->SetListData(m_templates.get());
         m_ruleBox->SetListData(m_rules.get());
+        if (auto *split = dynamic_cast<IxSplitBar *>(GetControlManager().FindControl(kSplit)))
+            split->SetRange(prf::kMinTemplates, prf::kMinRules);
     } else {
         IxErrorAlert(rc);
     }
@@ -187,6 +192,14 @@ void PalRkpFTRules::SelectRule(int32_t row) {
 
 void PalRkpFTRules::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
+    if (widgetId == kSplit) {
+        if (IxControl *split = GetControlManager().FindControl(kSplit)) {
+            int32_t left = 0, top = 0, right = 0, bottom = 0;
+            split->GetFrame(left, top, right, bottom);
+            OnSplitterMoved(left, top, right - left, bottom - top);
+        }
+        return;
+    }
     if (!m_row || !m_rules || !m_templates)
         return;
     int32_t rc = 0;
@@ -237,5 +250,53 @@ void PalRkpFTRules::UpdateControls() {
 }
 
 void PalRkpFTRules::Resize(int32_t width, int32_t height) {
+    IxControlManager &controls = GetControlManager();
+    IxControl *split = controls.FindControl(kSplit);
+    IxControl *templatesTitle = controls.FindControl(kTemplatesTitle), *rulesTitle = controls.FindControl(kRulesTitle);
+    if (!m_controls || !m_templates || !m_rules || !m_templateBox || !m_ruleBox || !split || !templatesTitle ||
+        !rulesTitle)
+        return;
     SetSize(width, height);
+    int32_t x = 0, y = 0, templatesWidth = 0, splitWidth = 0, rulesWidth = 0, unused = 0;
+    m_templateBox->GetPosition(x, y);
+    m_templateBox->GetSize(templatesWidth, unused);
+    split->GetSize(splitWidth, unused);
+    m_ruleBox->GetSize(rulesWidth, unused);
+    const rkp_page::PaneWidths panes =
+        rkp_page::SplitPanes(width, splitWidth, templatesWidth, rulesWidth, prf::kMinTemplates, prf::kMinRules);
+    const int32_t rulesLeft = x + panes.first + splitWidth;
+    m_templateBox->SetFrame(x, y, x + panes.first, height - 65);
+    split->SetFrame(x + panes.first, y, rulesLeft, height - 65);
+    m_ruleBox->SetFrame(rulesLeft, y, rulesLeft + panes.second, height - 65);
+    rkp_page::PlaceRuleButtons(*this, kAdd, kRemove, kUp, kDown, rulesLeft, height - 55);
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    templatesTitle->GetFrame(left, top, right, bottom);
+    templatesTitle->SetFrame(left, top, left + panes.first, bottom);
+    rulesTitle->GetFrame(left, top, right, bottom);
+    rulesTitle->SetFrame(rulesLeft, top, rulesLeft + panes.second, bottom);
+    for (int32_t id : {kTwice1, kTwice2})
+        if (IxControl *notice = controls.FindControl(id)) {
+            notice->GetPosition(left, top);
+            notice->MoveTo(rulesLeft + 20, top);
+        }
+}
+
+void PalRkpFTRules::OnSplitterMoved(int32_t x, int32_t y, int32_t width, int32_t height) {
+    (void)y;
+    (void)height;
+    IxControlManager &controls = GetControlManager();
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    if (m_templateBox) {
+        m_templateBox->GetFrame(left, top, right, bottom);
+        m_templateBox->SetFrame(left, top, x, bottom);
+    }
+    for (int32_t id : {kRulesTitle, kRules})
+        if (IxControl *control = controls.FindControl(id)) {
+            control->GetFrame(left, top, right, bottom);
+            control->SetFrame(x + width, top, right, bottom);
+        }
+    if (IxControl *plus = controls.FindControl(kAdd)) {
+        plus->GetPosition(left, top);
+        rkp_page::PlaceRuleButtons(*this, kAdd, kRemove, kUp, kDown, x + width, top);
+    }
 }

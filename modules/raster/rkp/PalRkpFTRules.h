@@ -66,7 +66,11 @@ public:
     ZTWString GetClassName() override { return ZTWString(u"PalRkpFTRules"); }
 
     void SetComponent(rkpData *row);
+    // The templates list and the rules list share the width beside the split bar, the buttons
+    // stay below the rules list.
     void Resize(int32_t width, int32_t height);
+    // The split bar's new frame: the templates list ends at it, the rules side starts after it.
+    void OnSplitterMoved(int32_t x, int32_t y, int32_t width, int32_t height);
     FTRuleListData *GetRuleList() const { return m_rules.get(); }
     FTKypListData *GetTemplateList() const { return m_templates.get(); }
 
