@@ -46,6 +46,7 @@
 #include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxLayObjFacadeSlot.h"
+#include "ix/objects/InErrors.h"
 #include "ix/objects/IxGuideInfo.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxLayoutUtils.h"
@@ -1359,6 +1360,40 @@ TEST_F(RasterPlaceHostTest, AGuideGridGoesOnThePagesOfItsRangeAndWithoutAKeyCome
     EXPECT_EQ(raster.ReadGridFromDoc(doc, dialog, 1, crowded), ZTErr::GRID_NUMBER_ERROR);
     EXPECT_EQ(crowded.grdkeyi, 0);
     EXPECT_EQ(Text("SELECT COUNT(*) FROM grd"), grids);
+}
+
+// A page whose guides cannot be taken off before a save does not keep the other pages' guides.
+TEST_F(RasterPlaceHostTest, BeforeASaveAPageWhoseGuidesStayLeavesTheOtherPagesWithoutTheirs) {
+    guidecommandhost::RegisterGuideCommands(host.driver.Host());
+    ASSERT_NE(hostsim::HostLayers::AddLayer(db, u"Grid"), kInvalidUID);
+    const std::vector<UID> spreads = host.driver.Spreads(db);
+    ASSERT_TRUE(host.driver.AddPages(db, spreads[0], 1, 1));
+    const std::vector<UID> pageIds = host.driver.Pages(db, spreads[0]);
+    ASSERT_EQ(pageIds.size(), 2u);
+    const IxUIDRef first = StorageHost::Handle(db, pageIds[0]), second = StorageHost::Handle(db, pageIds[1]);
+    const int32_t tag = IxPlugin::GetPluginId();
+    for (const IxUIDRef &page : {first, second})
+        for (int32_t orientation : {0, 1})
+            ASSERT_EQ(IxLayObjUtils::CreatePageGuide(page, orientation, IxGuideInfo(40, tag)), 0) << log.All();
+    ASSERT_EQ(IxLayObjUtils::CountPageGuides(second, 0, 1), 1);
+
+    // The first page's horizontal guides refuse to go.
+    static IxUIDRef stuck;
+    stuck = first;
+    IxLayObjFacadeHost refusing = InLayObjFacadeRoutines();
+    static const IxLayObjFacadeHost real = InLayObjFacadeRoutines();
+    refusing.IxLayObjUtils_DeletePageGuide = [](const IxUIDRef &page, int32_t orientation, int32_t flag,
+                                                int32_t index) -> int32_t {
+        if (page == stuck && orientation == 1)
+            return InErr::UNKNOWN_ERROR;
+        return real.IxLayObjUtils_DeletePageGuide(page, orientation, flag, index);
+    };
+    testsupport::ScopedSlot<IxLayObjFacadeHost> failing{IxLayObjFacadeSlot, refusing};
+    EXPECT_EQ(IxCmdUtils::ProcessCommand(doc, new CmdDeleteAllGridsFromDoc, 1), InErr::UNKNOWN_ERROR);
+    EXPECT_EQ(IxLayObjUtils::CountPageGuides(first, 1, 1), 1) << "the guide that would not go";
+    EXPECT_EQ(IxLayObjUtils::CountPageGuides(second, 0, 1) + IxLayObjUtils::CountPageGuides(second, 1, 1), 0)
+        << "the second page is cleared all the same";
+    stuck = IxUIDRef();
 }
 
 TEST_F(RasterPlaceHostTest, TheDemoGridPutsGuidesBoundingItsColumnAndRowGapsOnEveryPage) {
