@@ -322,8 +322,8 @@ int32_t CmdReadRasterElementFromDoc::Run(bool &started) {
                 return rc;
     if (const int32_t rc = edit.SetOtherNames(names))
         return rc;
-    if (m_update)
-        edit.LoadRulesAndRelations();
+    // Components read from placed raster components bring their rules and relations along.
+    edit.LoadRulesAndRelations();
     int32_t accepted = 0;
     if (const int32_t rc = m_module->ShowElementLayoutDialog(edit, GetTarget(), accepted); rc != 0 || !accepted)
         return rc;

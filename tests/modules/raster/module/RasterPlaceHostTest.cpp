@@ -115,6 +115,7 @@
 #include "base/core/value/LBObjArr.h"
 #include "app/ui/ConvertUnit.h"
 #include "datamodel/rkrData.h"
+#include "datamodel/rozData.h"
 #include "host/ui/snapshots/InSnapShotRoutines.h"
 #include "host/document/documents/InAttributeWriters.h"
 #include "host/values/graphics/InAttributeColor.h"
@@ -961,6 +962,85 @@ TEST_F(RasterPlaceHostTest, PlacedRasterComponentsAreCompleteOnlyWithTheLayoutOb
     EXPECT_EQ(firstTemplate.kypkeyi, kPairPart) << "by name";
     EXPECT_EQ(treeOf(14700012, firstTemplate).count("Striped part"), 0u) << "another category's templates are left out";
     EXPECT_EQ(treeOf(0, firstTemplate).count("Striped part"), 1u) << "no filter";
+}
+
+// Read out as a new element layout, placed raster components bring their rules and relations
+// along, tied to the new components.
+TEST_F(RasterPlaceHostTest, ANewLayoutReadFromPlacedComponentsTakesOverTheirRulesAndRelations) {
+    RasterMgr manager(factory);
+    rafData layoutRow;
+    (void)(layoutRow = manager.GetRasterElement(rafKeyObj(kZebra), 1)->GetData());
+    ZTObjArr rows;
+    for (int32_t key : kComponents) {
+        rkpData row;
+        (void)(row = manager.GetRasterComponent(rkpKeyObj(key), 1)->GetData());
+        row.rkpkypkeyi = kStripedPart;
+        ASSERT_EQ(rows.Add(row), 0);
+    }
+    ASSERT_EQ(raster.SetElementLayoutData(rafKeyObj(kZebra), layoutRow, rows), 0);
+    ZTKeyArr rules, objects, kinds;
+    ASSERT_EQ(rules.Add(7), 0);
+    ASSERT_EQ(objects.Add(kStripedPart), 0);
+    ASSERT_EQ(kinds.Add(410), 0);
+    ASSERT_EQ(manager.SetRuleAssignments(rkpKeyObj(kComponents[0]), rules, objects, kinds), 0) << log.All();
+    rkrData tie;
+    tie.rkrrkpkeyi = kComponents[0];
+    tie.rkrtyps = 1;
+    tie.rkrrefi = kComponents[1];
+    ZTObjArr ties;
+    ASSERT_EQ(ties.Add(tie), 0);
+    ASSERT_EQ(manager.SetComponentRelations(rkpKeyObj(kComponents[0]), ties), 0) << log.All();
+
+    ASSERT_EQ(raster.SetNextInstanceNumber(vgbKeyObj(kTemplate), 40), 0);
+    const ZTRealPoint origin = PageOrigin();
+    ASSERT_EQ(raster.PutElementLayoutAt(doc, vgbKeyObj(kTemplate), rafKeyObj(kZebra), IxUIDRef(),
+                                        ZTRealPoint(origin.x + 100, origin.y + 200)),
+              0)
+        << log.All();
+    IxUIDRefList placed;
+    ASSERT_EQ(CountInstance(40, &placed), 3);
+    ASSERT_EQ(IxLayoutUtils::SetSelection(placed), 0);
+    ASSERT_EQ(raster.IsSelectionComplete(placed), 1) << log.All();
+    std::vector<int32_t> offered;
+    raster.SetElementLayoutDialog([&offered](RasterElementEdit &edit, const IxUIDRef &, int32_t &accepted) -> int32_t {
+        for (int32_t i = 0; i < edit.GetList().GetComponentCount(); ++i)
+            offered.push_back(edit.GetList().GetComponent(i)->rkpkeyi);
+        edit.SetTexts(ZTWString(u"Zebra copy"), u"0", u"0");
+        accepted = 1;
+        return 0;
+    });
+    rafKeyObj copy;
+    ASSERT_EQ(raster.ReadElementLayoutFromDoc(doc, vgbKeyObj(kTemplate), hirKeyObj(), rafKeyObj(0), &copy), 0)
+        << log.All();
+    ASSERT_NE(copy.rafkeyi, 0);
+    ASSERT_EQ(offered.size(), 3u);
+    // The new components in the order the editor showed the placed ones.
+    ZTObjArr copied;
+    ASSERT_EQ(manager.SelectComponentsOfElement(copy, copied, 1), 0);
+    ASSERT_EQ(copied.GetCount(), 3);
+    std::map<int32_t, int32_t> renamed; // placed component -> new component
+    for (int32_t i = 0; i < copied.GetCount(); ++i) {
+        const RasterComponent *row = manager.GetRasterComponent(*static_cast<const rkpKeyObj *>(copied.GetAt(i)), 1);
+        ASSERT_NE(row, nullptr);
+        ASSERT_GE(row->GetData().rkpnums, 1);
+        renamed[offered[static_cast<size_t>(row->GetData().rkpnums - 1)]] = row->GetData().rkpkeyi;
+    }
+    ASSERT_EQ(renamed.count(kComponents[0]), 1u);
+    ASSERT_EQ(renamed.count(kComponents[1]), 1u);
+    ZTObjArr taken;
+    ASSERT_EQ(manager.GetRuleAssignments(rkpKeyObj(renamed[kComponents[0]]), taken, 1), 0);
+    ASSERT_EQ(taken.GetCount(), 1) << "the rule of the placed component";
+    const auto *rule = static_cast<const rozData *>(taken.GetAt(0));
+    EXPECT_EQ(rule->rozprukeyi, 7);
+    EXPECT_EQ(rule->rozobjkeyi, kStripedPart);
+    ZTObjArr tied;
+    ASSERT_EQ(manager.GetComponentRelations(rkpKeyObj(renamed[kComponents[0]]), tied, 1, 0), 0);
+    ASSERT_EQ(tied.GetCount(), 1);
+    EXPECT_EQ(static_cast<const rkrData *>(tied.GetAt(0))->rkrrefi, renamed[kComponents[1]])
+        << "tied to the new component, not the placed one";
+    ZTObjArr kept;
+    ASSERT_EQ(manager.GetRuleAssignments(rkpKeyObj(kComponents[0]), kept, 1), 0);
+    EXPECT_EQ(kept.GetCount(), 1) << "the source keeps its own";
 }
 
 TEST_F(RasterPlaceHostTest, UpdatingAPageLayoutGivesThePlacementsTheSlugsOfTheFieldsThatReplaceTheirs) {
