@@ -10,8 +10,10 @@ int32_t CmdDeleteAllGridsFromDoc::Do() {
     IxUIDRefList pages;
     if (const int32_t rc = CmdDeleteGrid::TakePages(GetTarget(), CmdDeleteGrid::kAllPages, IxUIDRef(), pages))
         return rc;
+    // A page whose guides cannot all go keeps the rest of them, the other pages still lose theirs.
+    int32_t first = 0;
     for (int32_t i = 0; i < pages.GetCount(); ++i)
-        if (const int32_t rc = CmdDeleteGrid::DeletePageGuides(*pages.GetAt(i), 1))
-            return rc;
-    return 0;
+        if (const int32_t rc = CmdDeleteGrid::DeletePageGuides(*pages.GetAt(i), 1); rc != 0 && first == 0)
+            first = rc;
+    return first;
 }

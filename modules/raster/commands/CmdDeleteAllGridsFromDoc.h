@@ -13,7 +13,8 @@ public:
 
     CmdDeleteAllGridsFromDoc();
 
-    // The first failing guide operation's code: a guide left behind would be saved.
+    // Every page loses the plug-in's guides; the first failing guide operation's code, since a
+    // guide left behind would be saved.
     [[nodiscard]] int32_t Do() override;
     [[nodiscard]] int32_t Undo() override { return 0; }
     [[nodiscard]] int32_t Redo() override { return 0; }

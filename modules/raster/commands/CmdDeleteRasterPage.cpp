@@ -1,6 +1,8 @@
 #include "modules/raster/commands/CmdDeleteRasterPage.h"
 
-#include "base/core/misc/ZTDiscard.h"
+#include "app/contracts/IModContext.h"
+#include "app/core/ModContextPtr.h"
+#include "base/core/value/ZTDataSetKeyComparator.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/dpgData.h"
@@ -45,12 +47,21 @@ int32_t CmdDeleteRasterPage::Do() {
 }
 
 int32_t CmdDeleteRasterPage::Undo() {
+    // The restored layouts leave the current page-layout selection, which may still name them.
+    ModContextPtr context;
+    ZTObjArr selected;
+    if (context)
+        context->GetPageLayouts(selected);
+    const ZTDataSetKeyComparator byKey;
     RasterMgr raster(m_factory);
     for (int32_t i = 0; i < m_layouts.GetCount(); ++i) {
         const auto *key = dynamic_cast<const rasKeyObj *>(m_layouts.GetAt(i));
-        if (key)
-            if (const int32_t rc = raster.RestoreRasterPage(*key))
-                return rc;
+        if (!key)
+            continue;
+        if (const int32_t at = selected.FindWith(*key, &byKey); at >= 0)
+            selected.DeleteAt(at);
+        if (const int32_t rc = raster.RestoreRasterPage(*key))
+            return rc;
     }
     ClientDpgMgr pages(m_factory);
     for (int32_t i = 0; i < m_unassigned.GetCount(); ++i) {
@@ -59,6 +70,7 @@ int32_t CmdDeleteRasterPage::Undo() {
             if (const int32_t rc = pages.Update(0, *row))
                 return rc;
     }
-    ZTDiscard(IxMsgUtils::PostMessage(kMsgPageLayoutsChanged, 0, ZTWString()), "the palettes reload on the next change");
+    if (IxMsgUtils::PostMessage(kMsgPageLayoutsChanged, 0, ZTWString()) == 0 && context)
+        context->SetPageLayouts(selected);
     return 0;
 }

@@ -28,6 +28,7 @@
 #include "ix/objects/IxStory.h"
 #include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRef.h"
+#include "ix/storage/IxBldSlug.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/utils/IxUIDRefUtils.h"
@@ -171,6 +172,10 @@ int32_t CmdReadRasterElementFromDoc::EmptyFrames(const IxUIDRefList &items) {
         const IxUIDRef &item = *all.GetAt(i);
         if (IxLayObjUtils::IsGraphicFrame(item)) {
             if (const int32_t rc = IxUIDRefUtils::RemoveImage(item))
+                return rc;
+            // The image record goes with the image.
+            IxBldSlug noImage;
+            if (const int32_t rc = IxSlugUtils::SetSlugOnItems(item, noImage))
                 return rc;
         } else if (IxLayObjUtils::IsTextFrame(item)) {
             IxUIDRef story;
@@ -317,8 +322,8 @@ int32_t CmdReadRasterElementFromDoc::Run(bool &started) {
                 return rc;
     if (const int32_t rc = edit.SetOtherNames(names))
         return rc;
-    if (m_update)
-        edit.LoadRulesAndRelations();
+    // Components read from placed raster components bring their rules and relations along.
+    edit.LoadRulesAndRelations();
     int32_t accepted = 0;
     if (const int32_t rc = m_module->ShowElementLayoutDialog(edit, GetTarget(), accepted); rc != 0 || !accepted)
         return rc;

@@ -156,7 +156,24 @@ void DlgRider::OnTabEvent(int32_t widgetId, int32_t event) {
     ShowCurrentPage();
     int32_t width = 0, height = 0;
     GetSize(width, height);
-    if (IxPallete *page = Page(GetCurrentTab()))
+    ResizeCurrentPage(width, height);
+}
+
+void DlgRider::ResizeCurrentPage(int32_t width, int32_t height) {
+    const int32_t current = GetCurrentTab();
+    if (m_basic && current == PalRkpBasic::kWindowId)
+        m_basic->Resize(width, height);
+    else if (m_rules && current == PalRkpRules::kWindowId)
+        m_rules->Resize(width, height);
+    else if (m_textRules && current == PalRkpFTRules::kWindowId)
+        m_textRules->Resize(width, height);
+    else if (m_assetRules && current == PalRkpAssetRules::kWindowId)
+        m_assetRules->Resize(width, height);
+    else if (m_relations && current == PalRkpSpringRules::kWindowId)
+        m_relations->Resize(width, height);
+    else if (m_logos && current == PalRkpLogoIdent::kWindowId)
+        m_logos->Resize(width, height);
+    else if (IxPallete *page = Page(current))
         page->SetSize(width, height);
 }
 
@@ -164,8 +181,7 @@ void DlgRider::ResizePages(int32_t width, int32_t height) {
     int32_t left = 0, top = 0;
     GetPosition(left, top);
     SetFrame(left, top, width - 15, height - 45);
-    if (IxPallete *page = Page(GetCurrentTab()))
-        page->SetSize(width - 15 - left, height - 45 - top);
+    ResizeCurrentPage(width - 15 - left, height - 45 - top);
 }
 
 void DlgRider::RevalidateDialog() {

@@ -60,6 +60,8 @@ public:
 private:
     void ShowCurrentPage();
     IxPallete *Page(int32_t windowId) const;
+    // The page of the current tab laid out for the size, each by its own rules.
+    void ResizeCurrentPage(int32_t width, int32_t height);
 
     DlgEditRasterElement &m_dialog;
     rkpData *m_component = nullptr;

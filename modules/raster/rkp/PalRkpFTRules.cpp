@@ -4,11 +4,13 @@
 #include "app/contracts/IModContext.h"
 #include "app/core/ModContextPtr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/list/MCListBas2.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/kypData.h"
 #include "datamodel/rkpData.h"
 #include "ix/core/IxAlert.h"
 #include "ix/window/IxButton.h"
+#include "ix/window/IxControlManager.h"
 #include "ix/window/IxListBox.h"
 #include "ix/window/IxSplitBar.h"
 #include "ix/window/IxStaticText.h"
@@ -20,6 +22,7 @@
 #include "modules/raster/rkp/RkpPageParts.h"
 #include "modules/raster/rkp/RuleListData.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
 
@@ -28,8 +31,9 @@ using P = PalRkpFTRules;
 // Copy-text templates are assigned to their component template with this kind.
 constexpr int16_t kCopyTextAssignment = 320;
 constexpr int32_t kCountOne = 0x602AF, kCountMany = 0x602B0;
-constexpr int32_t kRuleParts[] = {P::kTemplatesTitle, P::kTemplates, P::kRulesTitle, P::kRules, P::kSplit,
-                                  P::kAdd,            P::kRemove,    P::kUp,         P::kDown};
+constexpr int32_t kRuleParts[] = {P::kRulesTitle, P::kRules, P::kSplit, P::kAdd, P::kRemove, P::kUp, P::kDown};
+// The narrowest the templates list and the rules list get beside the split bar.
+constexpr int32_t kMinTemplates = 80, kMinRules = 210;
 } // namespace pal_rkp_ft_rules
 
 namespace prf = pal_rkp_ft_rules;
@@ -43,17 +47,45 @@ int32_t FTKypListData::Init() {
 
 int32_t FTKypListData::Load(int32_t templateKey) {
     ClearRows();
+    m_categories.clear();
     if (!m_factory || templateKey == 0)
         return 0;
     ZTObjArr keys;
+    ClientCompTemplateMgr templates(m_factory);
     const ComponentAssignmentSelector assigned(m_factory, templateKey, 0, prf::kCopyTextAssignment, 0);
-    if (const int32_t rc = ClientCompTemplateMgr(m_factory).GetAssignedTemplates(assigned, keys, 1, 1))
-        return rc;
-    for (int32_t i = 0; i < keys.GetCount(); ++i)
-        if (const auto *key = dynamic_cast<const kypKeyObj *>(keys.GetAt(i)); key)
-            if (const int32_t rc = AddRow(key->kypkeyi))
-                return rc;
-    return 0;
+    const int32_t loaded = templates.GetAssignedTemplates(assigned, keys, 1, 1);
+    for (int32_t i = 0; i < keys.GetCount(); ++i) {
+        const auto *key = dynamic_cast<const kypKeyObj *>(keys.GetAt(i));
+        // A copy-text template that is gone or deleted gets no row.
+        const CompTemplate *found = key ? templates.GetCompTemplate(*key, 1, 0) : nullptr;
+        if (!found)
+            continue;
+        if (const int32_t rc = AddRow(key->kypkeyi))
+            return rc;
+        try {
+            m_categories.emplace_back(key->kypkeyi, found->GetData().kyprakkeyi);
+        } catch (const std::bad_alloc &) {
+            return ZTErr::ALLOCERR;
+        }
+    }
+    return loaded;
+}
+
+int32_t FTKypListData::CountSameCategory() {
+    MCListBas2 *control = GetListControl();
+    const int32_t index = control && !m_categories.empty() ? control->GetSingleSelection() : -1;
+    if (index < 0 || index >= GetRowCount())
+        return 0;
+    const int32_t selected = GetRowKey(index);
+    int32_t category = 0;
+    for (const auto &[key, rak] : m_categories)
+        if (key == selected)
+            category = rak;
+    std::vector<int32_t> same;
+    for (const auto &[key, rak] : m_categories)
+        if (rak == category && std::find(same.begin(), same.end(), key) == same.end())
+            same.push_back(key);
+    return static_cast<int32_t>(same.size());
 }
 
 ZTWString FTKypListData::GetCellText(int32_t columnId, int32_t rowKey) {
@@ -118,6 +150,8 @@ void PalRkpFTRules::InitControls() {
         m_ruleBox->SetDisplayParams(prf::kCountOne, prf::kCountMany);
         m_templateBox->SetListData(m_templates.get());
         m_ruleBox->SetListData(m_rules.get());
+        if (auto *split = dynamic_cast<IxSplitBar *>(GetControlManager().FindControl(kSplit)))
+            split->SetRange(prf::kMinTemplates, prf::kMinRules);
     } else {
         IxErrorAlert(rc);
     }
@@ -158,6 +192,14 @@ void PalRkpFTRules::SelectRule(int32_t row) {
 
 void PalRkpFTRules::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
+    if (widgetId == kSplit) {
+        if (IxControl *split = GetControlManager().FindControl(kSplit)) {
+            int32_t left = 0, top = 0, right = 0, bottom = 0;
+            split->GetFrame(left, top, right, bottom);
+            OnSplitterMoved(left, top, right - left, bottom - top);
+        }
+        return;
+    }
     if (!m_row || !m_rules || !m_templates)
         return;
     int32_t rc = 0;
@@ -191,17 +233,70 @@ void PalRkpFTRules::OnControlEvent(int32_t widgetId, int32_t event) {
 void PalRkpFTRules::UpdateControls() {
     if (!m_controls)
         return;
+    // Copy-text rules need a copy-text-box category held by this component alone, and the chosen
+    // copy-text template's category held by no other copy-text template.
     const bool copyTextBox = m_editor.categoryType && m_editor.categoryType() == kCopyTextBoxCategory;
-    const bool twice = m_editor.edit && m_editor.edit->CountSameCategory(m_row) > 1;
-    rkp_page::ShowControls(*this, prf::kRuleParts, copyTextBox && !twice);
-    rkp_page::ShowControls(*this, {kNotice1, kNotice2, kNotice3}, !copyTextBox);
-    rkp_page::ShowControls(*this, {kTwice1, kTwice2}, copyTextBox && twice);
+    const bool active = copyTextBox && m_editor.edit && m_editor.edit->CountSameCategory(m_row) == 1;
+    const bool single = active && m_templates && m_templates->CountSameCategory() == 1;
+    rkp_page::ShowControls(*this, {kTemplatesTitle, kTemplates}, active);
+    rkp_page::ShowControls(*this, prf::kRuleParts, single);
+    rkp_page::ShowControls(*this, {kNotice1, kNotice2, kNotice3}, !active);
+    rkp_page::ShowControls(*this, {kTwice1, kTwice2}, active && !single);
     const int32_t rows = m_rules ? m_rules->GetRowCount() : 0;
     const bool hasTemplate = m_templateBox && m_templateBox->GetSelectedRow() >= 0;
-    EnableControl(kAdd, m_rules && hasTemplate && rows < m_rules->GetOfferedRuleCount() ? 1 : 0);
-    rkp_page::EnableRowButtons(*this, m_rules.get(), SelectedRule(), kRemove, kUp, kDown);
+    EnableControl(kAdd, single && hasTemplate && rows < m_rules->GetOfferedRuleCount() ? 1 : 0);
+    rkp_page::EnableRowButtons(*this, single && hasTemplate ? m_rules.get() : nullptr, SelectedRule(), kRemove, kUp,
+                               kDown);
 }
 
 void PalRkpFTRules::Resize(int32_t width, int32_t height) {
+    IxControlManager &controls = GetControlManager();
+    IxControl *split = controls.FindControl(kSplit);
+    IxControl *templatesTitle = controls.FindControl(kTemplatesTitle), *rulesTitle = controls.FindControl(kRulesTitle);
+    if (!m_controls || !m_templates || !m_rules || !m_templateBox || !m_ruleBox || !split || !templatesTitle ||
+        !rulesTitle)
+        return;
     SetSize(width, height);
+    int32_t x = 0, y = 0, templatesWidth = 0, splitWidth = 0, rulesWidth = 0, unused = 0;
+    m_templateBox->GetPosition(x, y);
+    m_templateBox->GetSize(templatesWidth, unused);
+    split->GetSize(splitWidth, unused);
+    m_ruleBox->GetSize(rulesWidth, unused);
+    const rkp_page::PaneWidths panes =
+        rkp_page::SplitPanes(width, splitWidth, templatesWidth, rulesWidth, prf::kMinTemplates, prf::kMinRules);
+    const int32_t rulesLeft = x + panes.first + splitWidth;
+    m_templateBox->SetFrame(x, y, x + panes.first, height - 65);
+    split->SetFrame(x + panes.first, y, rulesLeft, height - 65);
+    m_ruleBox->SetFrame(rulesLeft, y, rulesLeft + panes.second, height - 65);
+    rkp_page::PlaceRuleButtons(*this, kAdd, kRemove, kUp, kDown, rulesLeft, height - 55);
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    templatesTitle->GetFrame(left, top, right, bottom);
+    templatesTitle->SetFrame(left, top, left + panes.first, bottom);
+    rulesTitle->GetFrame(left, top, right, bottom);
+    rulesTitle->SetFrame(rulesLeft, top, rulesLeft + panes.second, bottom);
+    for (int32_t id : {kTwice1, kTwice2})
+        if (IxControl *notice = controls.FindControl(id)) {
+            notice->GetPosition(left, top);
+            notice->MoveTo(rulesLeft + 20, top);
+        }
+}
+
+void PalRkpFTRules::OnSplitterMoved(int32_t x, int32_t y, int32_t width, int32_t height) {
+    (void)y;
+    (void)height;
+    IxControlManager &controls = GetControlManager();
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    if (m_templateBox) {
+        m_templateBox->GetFrame(left, top, right, bottom);
+        m_templateBox->SetFrame(left, top, x, bottom);
+    }
+    for (int32_t id : {kRulesTitle, kRules})
+        if (IxControl *control = controls.FindControl(id)) {
+            control->GetFrame(left, top, right, bottom);
+            control->SetFrame(x + width, top, right, bottom);
+        }
+    if (IxControl *plus = controls.FindControl(kAdd)) {
+        plus->GetPosition(left, top);
+        rkp_page::PlaceRuleButtons(*this, kAdd, kRemove, kUp, kDown, x + width, top);
+    }
 }

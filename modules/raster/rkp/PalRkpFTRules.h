@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class DataModelFactory;
 class FTRuleListData;
@@ -23,12 +25,18 @@ class FTKypListData : public MCData2 {
 public:
     explicit FTKypListData(DataModelFactory *factory);
     [[nodiscard]] int32_t Init();
-    // The rows of the template's copy-text templates (assignments of kind 320); none for key 0.
+    // The rows of the template's copy-text templates (assignments of kind 320) that can be read;
+    // none for key 0. The manager's code.
     [[nodiscard]] int32_t Load(int32_t templateKey);
     ZTWString GetCellText(int32_t columnId, int32_t rowKey) override;
+    // The copy-text templates in the raster category of the single selected one, itself
+    // included; 0 without rows or without a single selection.
+    int32_t CountSameCategory();
 
 private:
     DataModelFactory *m_factory;
+    // Per row in row order: the template and its raster category.
+    std::vector<std::pair<int32_t, int32_t>> m_categories;
 };
 
 class PalRkpFTRules : public IxPallete {
@@ -58,7 +66,11 @@ public:
     ZTWString GetClassName() override { return ZTWString(u"PalRkpFTRules"); }
 
     void SetComponent(rkpData *row);
+    // The templates list and the rules list share the width beside the split bar, the buttons
+    // stay below the rules list.
     void Resize(int32_t width, int32_t height);
+    // The split bar's new frame: the templates list ends at it, the rules side starts after it.
+    void OnSplitterMoved(int32_t x, int32_t y, int32_t width, int32_t height);
     FTRuleListData *GetRuleList() const { return m_rules.get(); }
     FTKypListData *GetTemplateList() const { return m_templates.get(); }
 

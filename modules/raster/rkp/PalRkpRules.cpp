@@ -9,6 +9,7 @@
 #include "ix/core/IxAlert.h"
 #include "ix/window/IxButton.h"
 #include "ix/window/IxCheckBox.h"
+#include "ix/window/IxControlManager.h"
 #include "ix/window/IxListBox.h"
 #include "ix/window/IxSplitBar.h"
 #include "ix/window/IxStaticText.h"
@@ -30,6 +31,8 @@ constexpr int32_t kCountOne = 0x602AF, kCountMany = 0x602B0;
 constexpr int32_t kRuleParts[] = {P::kTitle,  P::kList, P::kSplit, P::kTemplatesTitle, P::kTree, P::kAdd,
                                   P::kRemove, P::kUp,   P::kDown};
 constexpr int32_t kNotices[] = {P::kNotice1, P::kNotice2, P::kNotice3};
+// The narrowest the list and the tree get beside the split bar.
+constexpr int32_t kMinList = 210, kMinTree = 80;
 } // namespace pal_rkp_rules
 
 namespace prr = pal_rkp_rules;
@@ -84,7 +87,7 @@ void PalRkpRules::InitControls() {
         m_list->SetDisplayParams(prr::kCountOne, prr::kCountMany);
         m_list->SetListData(m_rules.get());
         if (auto *split = static_cast<IxSplitBar *>(GetControlManager().FindControl(kSplit)))
-            split->SetRange(210, 80);
+            split->SetRange(prr::kMinList, prr::kMinTree);
     }
     if (rc != 0)
         IxErrorAlert(rc);
@@ -173,6 +176,14 @@ int32_t PalRkpRules::RunButton(int32_t widgetId) {
 
 void PalRkpRules::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
+    if (widgetId == kSplit) {
+        if (IxControl *split = GetControlManager().FindControl(kSplit)) {
+            int32_t left = 0, top = 0, right = 0, bottom = 0;
+            split->GetFrame(left, top, right, bottom);
+            OnSplitterMoved(left, top, right - left, bottom - top);
+        }
+        return;
+    }
     if (!m_row || !m_rules)
         return;
     if (const int32_t rc = RunButton(widgetId))
@@ -193,5 +204,43 @@ void PalRkpRules::UpdateControls() {
 }
 
 void PalRkpRules::Resize(int32_t width, int32_t height) {
+    IxControlManager &controls = GetControlManager();
+    IxControl *list = controls.FindControl(kList), *split = controls.FindControl(kSplit);
+    IxControl *tree = controls.FindControl(kTree), *title = controls.FindControl(kTemplatesTitle);
+    if (!m_controls || !list || !split || !tree || !title || !controls.FindControl(kAdd) ||
+        !controls.FindControl(kUp) || !controls.FindControl(kDown))
+        return;
     SetSize(width, height);
+    int32_t x = 0, y = 0, listWidth = 0, splitWidth = 0, treeWidth = 0, unused = 0;
+    list->GetPosition(x, y);
+    list->GetSize(listWidth, unused);
+    split->GetSize(splitWidth, unused);
+    tree->GetSize(treeWidth, unused);
+    const rkp_page::PaneWidths panes =
+        rkp_page::SplitPanes(width, splitWidth, listWidth, treeWidth, prr::kMinList, prr::kMinTree);
+    list->SetFrame(x, y, x + panes.first, height - 65);
+    split->SetFrame(x + panes.first, y, x + panes.first + splitWidth, height - 65);
+    const int32_t treeLeft = x + panes.first + splitWidth;
+    tree->SetFrame(treeLeft, y, treeLeft + panes.second, height - 35);
+    rkp_page::PlaceRuleButtons(*this, kAdd, kRemove, kUp, kDown, x, height - 55);
+    int32_t titleLeft = 0, titleTop = 0, titleWidth = 0, titleHeight = 0;
+    title->GetPosition(titleLeft, titleTop);
+    title->GetSize(titleWidth, titleHeight);
+    title->SetFrame(treeLeft, titleTop, treeLeft + panes.second, titleTop + titleHeight);
+}
+
+void PalRkpRules::OnSplitterMoved(int32_t x, int32_t y, int32_t width, int32_t height) {
+    (void)y;
+    (void)height;
+    IxControlManager &controls = GetControlManager();
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    if (IxControl *list = controls.FindControl(kList)) {
+        list->GetFrame(left, top, right, bottom);
+        list->SetFrame(left, top, x, bottom);
+    }
+    for (int32_t id : {kTemplatesTitle, kTree})
+        if (IxControl *control = controls.FindControl(id)) {
+            control->GetFrame(left, top, right, bottom);
+            control->SetFrame(x + width, top, right, bottom);
+        }
 }

@@ -50,7 +50,10 @@ public:
 
     // The row (not owned) becomes the current component: its rules, the tree of its category.
     void SetComponent(rkpData *row);
+    // The list and the tree share the width beside the split bar, the buttons stay below them.
     void Resize(int32_t width, int32_t height);
+    // The split bar's new frame: the list ends at it, the tree and its title start after it.
+    void OnSplitterMoved(int32_t x, int32_t y, int32_t width, int32_t height);
     RuleListData *GetList() const { return m_rules.get(); }
 
 private:

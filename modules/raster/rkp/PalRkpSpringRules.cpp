@@ -7,6 +7,7 @@
 #include "datamodel/rkpData.h"
 #include "datamodel/rkrData.h"
 #include "ix/core/IxAlert.h"
+#include "ix/window/IxControlManager.h"
 #include "ix/window/IxPopup.h"
 #include "ix/window/IxStaticText.h"
 #include "managers/objects/RasterCategory.h"
@@ -186,4 +187,19 @@ void PalRkpSpringRules::UpdateControls() {
     for (int32_t id : {kMessage1, kMessage2})
         if (IxControl *line = GetControlManager().FindControl(id))
             line->Show(allowed ? 0 : 1);
+}
+
+void PalRkpSpringRules::Resize(int32_t width, int32_t height) {
+    if (!m_editor.relationsAllowed || !m_editor.relationsAllowed())
+        return;
+    SetSize(width, height);
+    for (const auto &side : prs::kSides)
+        if (IxControl *popup = GetControlManager().FindControl(side.popup)) {
+            int32_t left = 0, top = 0, right = 0, bottom = 0;
+            popup->Show(0);
+            popup->GetFrame(left, top, right, bottom);
+            popup->SetFrame(left, top, width - 15, bottom);
+            popup->Invalidate();
+            popup->Show(1);
+        }
 }

@@ -49,6 +49,9 @@ public:
     // The row (not owned) becomes the current component and, when it may have relations, the
     // four sides are filled.
     void SetComponent(rkpData *row);
+    // While relations are allowed: the page's size, the popups reaching to 15 short of its right
+    // edge; else nothing.
+    void Resize(int32_t width, int32_t height);
     [[nodiscard]] int32_t FillSides();
     // The popup's chosen reference into the component's row of the side (added when missing).
     [[nodiscard]] int32_t StoreSide(int16_t side);

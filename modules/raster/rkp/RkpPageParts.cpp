@@ -70,4 +70,37 @@ void EnableRowButtons(IxWindow &page, RuleListData *rules, int32_t row, int32_t 
         page.EnableControl(down, rows >= 2 && row >= 0 && row < rows - 1 ? 1 : 0);
 }
 
+PaneWidths SplitPanes(int32_t width, int32_t split, int32_t first, int32_t second, int32_t minFirst,
+                      int32_t minSecond) {
+    const int32_t room = width - split - 30;
+    PaneWidths out;
+    out.first = first + second > 0 ? static_cast<int32_t>(static_cast<int64_t>(room) * first / (first + second)) : 0;
+    if (out.first < minFirst)
+        out.first = minFirst;
+    out.second = room - out.first;
+    if (out.second < minSecond) {
+        out.second = minSecond;
+        out.first = room - minSecond;
+    }
+    return out;
+}
+
+void MoveControl(IxWindow &page, int32_t id, int32_t left, int32_t top) {
+    if (IxControl *control = page.GetControlManager().FindControl(id))
+        control->MoveTo(left, top);
+}
+
+void PlaceRuleButtons(IxWindow &page, int32_t add, int32_t remove, int32_t up, int32_t down, int32_t left,
+                      int32_t top) {
+    IxControl *plus = page.GetControlManager().FindControl(add);
+    if (!plus)
+        return;
+    int32_t b = 0, height = 0;
+    plus->GetSize(b, height);
+    MoveControl(page, add, left, top);
+    MoveControl(page, remove, left + b + 10, top);
+    MoveControl(page, up, left + 3 * b + 30, top);
+    MoveControl(page, down, left + 4 * b + 40, top);
+}
+
 } // namespace rkp_page

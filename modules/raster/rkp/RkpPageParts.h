@@ -41,4 +41,20 @@ void SelectRow(IxListBox *list, RuleListData *rules, int32_t row);
 void EnableRowButtons(IxWindow &page, RuleListData *rules, int32_t row, int32_t remove, int32_t up = 0,
                       int32_t down = 0);
 
+// The widths of the two panes beside a split bar on a page of the given width: the first keeps
+// its share of the room (at least minFirst), the second takes the rest; a second pane narrower
+// than minSecond gets minSecond and the first gives way, below its own minimum too.
+struct PaneWidths {
+    int32_t first = 0, second = 0;
+};
+PaneWidths SplitPanes(int32_t width, int32_t split, int32_t first, int32_t second, int32_t minFirst,
+                      int32_t minSecond);
+
+// The control keeps its size and goes to (left, top); nothing without it.
+void MoveControl(IxWindow &page, int32_t id, int32_t left, int32_t top);
+// The button row of a rule page from the left edge at the given top: "+" at left, "-" B + 10
+// further, "^" at 3B + 30 and "v" at 4B + 40, B being the width of "+".
+void PlaceRuleButtons(IxWindow &page, int32_t add, int32_t remove, int32_t up, int32_t down, int32_t left,
+                      int32_t top);
+
 } // namespace rkp_page

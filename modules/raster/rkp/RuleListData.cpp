@@ -38,7 +38,9 @@ int32_t RuleListData::InitRuleColumnOnly(const char *name, int32_t titleTextId) 
 }
 
 FTRuleListData::FTRuleListData(DataModelFactory *factory, RasterElementEdit &edit)
-    : RuleListData(factory, edit, RasterElementEdit::kCopyTextRules, 0, false) {}
+    : RuleListData(factory, edit, RasterElementEdit::kCopyTextRules, 0, false) {
+    m_ownRuleFirst = false;
+}
 
 int32_t FTRuleListData::Init() {
     return InitRuleColumnOnly("FTRuleListData", 0x820036);
@@ -116,7 +118,7 @@ int32_t RuleListData::Rebuild() {
     for (int32_t u = 0; u < m_used.GetCount(); ++u) {
         const int32_t key = m_used.GetKeyAt(u);
         LBArray2 choices;
-        int32_t rc = choices.Add(*m_used.GetTextAt(u), key);
+        int32_t rc = m_ownRuleFirst ? choices.Add(*m_used.GetTextAt(u), key) : 0;
         for (int32_t f = 0; rc == 0 && f < m_free.GetCount(); ++f)
             rc = choices.Add(*m_free.GetTextAt(f), m_free.GetKeyAt(f));
         if (rc == 0)
@@ -124,7 +126,7 @@ int32_t RuleListData::Rebuild() {
         if (rc == 0)
             rc = SetCellEditor(kRule, key, kChoiceList, 1, -1, nullptr, &choices, nullptr, nullptr);
         if (rc == 0)
-            rc = StoreCellChoice(kRule, key, key);
+            rc = m_ownRuleFirst ? StoreCellChoice(kRule, key, key) : StoreCellText(kRule, key, *m_used.GetTextAt(u));
         if (rc == 0 && m_templates)
             rc = StoreCellText(kTemplate, key, TemplateName(templates[static_cast<size_t>(u)]));
         if (rc != 0)
@@ -209,12 +211,13 @@ kypKeyObj RuleListData::ShowTemplateOfSelectedRule() {
 }
 
 int32_t RuleListData::SetCellChoice(int32_t columnId, int32_t rowKey, int32_t index) {
-    if (columnId != kRule || index <= 0 || index > m_free.GetCount())
+    const int32_t free = m_ownRuleFirst ? index - 1 : index;
+    if (columnId != kRule || free < 0 || free >= m_free.GetCount())
         return MCInplData2::SetCellChoice(columnId, rowKey, index);
     const int32_t row = RowIndexOf(rowKey);
     if (row < 0)
         return 0;
-    if (const int32_t rc = m_edit.SetRuleOfRow(m_component, m_kind, row, m_free.GetKeyAt(index - 1), m_object))
+    if (const int32_t rc = m_edit.SetRuleOfRow(m_component, m_kind, row, m_free.GetKeyAt(free), m_object))
         return rc;
     return Rebuild();
 }

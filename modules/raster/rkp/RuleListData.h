@@ -51,7 +51,8 @@ public:
     // True while ShowTemplateOfSelectedRule selects in the tree: the tree's events it causes are
     // not the user's choice.
     bool IsShowingTemplate() const { return m_showing; }
-    // Choice 0 is the row's own rule and changes nothing; choice c the c-th rule no row uses.
+    // Choice 0 is the row's own rule and changes nothing, choice c the c-th rule no row uses; in a
+    // list without the own rule among its choices, choice c is the (c + 1)-th free rule.
     [[nodiscard]] int32_t SetCellChoice(int32_t columnId, int32_t rowKey, int32_t index) override;
 
     int32_t GetOfferedRuleCount() const { return m_offered.GetCount(); }
@@ -61,6 +62,9 @@ public:
 protected:
     // Only the rows bound to this template; kAnyObject: all.
     int32_t m_object = -1;
+    // The rule cell offers the row's own rule first, then the free rules; without it only the
+    // free rules, so that every choice changes the row's rule.
+    bool m_ownRuleFirst = true;
 
 protected:
     // The rows of another kind of assignment, offering rules of another type, with or without

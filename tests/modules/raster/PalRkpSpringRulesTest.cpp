@@ -141,4 +141,27 @@ TEST_F(PalRkpSpringRulesTest, AChoiceAddsOrChangesTheSidesOneRowAndWithoutRelati
     EXPECT_TRUE(tab->GetControlManager().FindControl(Tab::kMessage2)->IsVisible());
 }
 
+TEST_F(PalRkpSpringRulesTest, ResizingStretchesThePopupsOnlyWhileRelationsAreAllowed) {
+    tab->SetComponent(Row(0));
+    const auto frame = [this](int32_t id) {
+        int32_t left = 0, top = 0, right = 0, bottom = 0;
+        tab->GetControlManager().FindControl(id)->GetFrame(left, top, right, bottom);
+        return std::vector<int32_t>{left, top, right, bottom};
+    };
+    const std::vector<int32_t> before = frame(Tab::kBottomPopup);
+    tab->Resize(400, 300);
+    for (int32_t id : {Tab::kLeftPopup, Tab::kRightPopup, Tab::kTopPopup, Tab::kBottomPopup}) {
+        EXPECT_EQ(frame(id)[2], 385) << id;
+        EXPECT_TRUE(Popup(id)->IsVisible()) << id;
+    }
+    EXPECT_EQ(frame(Tab::kBottomPopup), (std::vector<int32_t>{before[0], before[1], 385, before[3]}))
+        << "left, top and bottom kept";
+    EXPECT_EQ(frame(Tab::kLeftLabel)[2], 80) << "the labels stay";
+
+    allowed = false;
+    tab->SetComponent(Row(1));
+    tab->Resize(600, 300);
+    EXPECT_EQ(frame(Tab::kLeftPopup)[2], 385) << "without relations nothing is resized";
+}
+
 } // namespace pal_rkp_spring_rules_test

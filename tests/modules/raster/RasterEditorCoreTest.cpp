@@ -17,8 +17,10 @@
 #include "modules/raster/editors/RasterEditorPages.h"
 #include "modules/raster/editors/RasterElementEdit.h"
 #include "modules/raster/editors/RkpBasicOptions.h"
+#include "modules/raster/rkp/RkpPageParts.h"
 #include "modules/raster/rkp/RuleListData.h"
 #include "tests/base/core/list/RecordingListControl.h"
+#include "tests/support/TestText.h"
 
 #include <clocale>
 #include <cstdint>
@@ -430,7 +432,7 @@ TEST(RuleListDataTest, CopyTextRulesArePerCopyTextTemplate) {
     for (int32_t key : {70, 71, 72}) {
         pruData rule;
         rule.prukeyi = key;
-        rule.prubezc = ZTWString(u"rule");
+        rule.prubezc = ZTWString(key == 70 ? u"rule 70" : key == 71 ? u"rule 71" : u"rule 72");
         rule.prutyps = 0;
         ASSERT_EQ(rules.Add(rule), 0);
     }
@@ -458,9 +460,50 @@ TEST(RuleListDataTest, CopyTextRulesArePerCopyTextTemplate) {
     EXPECT_EQ(rowsOf(500), (Rows{{70, 1}, {71, 2}}));
     EXPECT_EQ(rowsOf(501), (Rows{{70, 1}})) << "the same rule for another template, numbered on its own";
     ASSERT_EQ(list.SetCopyTextTemplate(501), 0);
-    ASSERT_EQ(list.SetCellChoice(RuleListData::kRule, list.GetRowKey(0), 2), 0);
+    const auto choicesOf = [&list](int32_t row) {
+        LBArray2 choices;
+        int32_t current = -2;
+        EXPECT_EQ(list.GetCellChoices(RuleListData::kRule, list.GetRowKey(row), choices, current), 0);
+        std::vector<int32_t> keys;
+        for (int32_t i = 0; i < choices.GetCount(); ++i)
+            keys.push_back(choices.GetKeyAt(i));
+        return keys;
+    };
+    EXPECT_EQ(choicesOf(0), (std::vector<int32_t>{71, 72})) << "only other rules: the row's own is not offered";
+    EXPECT_EQ(testsupport::Narrow(list.GetCellText(RuleListData::kRule, list.GetRowKey(0))), "rule 70");
+    ASSERT_EQ(list.SetCellChoice(RuleListData::kRule, list.GetRowKey(0), 1), 0);
     EXPECT_EQ(rowsOf(501), (Rows{{72, 1}}));
+    ASSERT_EQ(list.SetCellChoice(RuleListData::kRule, list.GetRowKey(0), 0), 0);
+    EXPECT_EQ(rowsOf(501), (Rows{{70, 1}})) << "the first choice changes the rule too";
     EXPECT_EQ(rowsOf(500), (Rows{{70, 1}, {71, 2}})) << "the other template's rows stay";
+    ASSERT_EQ(list.SetCopyTextTemplate(500), 0);
+    ASSERT_EQ(list.AddRule(0), 0);
+    EXPECT_EQ(rowsOf(500), (Rows{{70, 1}, {71, 2}, {72, 3}}));
+    EXPECT_TRUE(choicesOf(1).empty()) << "every rule used: nothing to choose";
+}
+
+// The rule pages' panes beside their split bars: the rules page keeps its list at 210 and its
+// tree at 80, the text rules page its templates at 80 and its rules at 210.
+TEST(RkpPagePartsTest, PanesKeepTheirShareAndTheSecondItsMinimumBeforeTheFirst) {
+    struct Case {
+        int32_t width, split, first, second, minFirst, minSecond;
+        rkp_page::PaneWidths expected;
+    };
+    const Case cases[] = {
+        {600, 6, 210, 100, 210, 80, {382, 182}},  // 564 shared 210 : 100
+        {600, 6, 100, 300, 210, 80, {210, 354}},  // the list's share below 210
+        {350, 6, 300, 10, 210, 80, {234, 80}},    // the tree's rest below 80
+        {300, 6, 150, 150, 210, 80, {184, 80}},   // the list gives way below its own 210
+        {600, 6, 100, 200, 80, 210, {188, 376}},  // text rules: templates and rules
+        {320, 6, 200, 100, 80, 210, {74, 210}},   // the rules keep 210, the templates give way
+        {600, 6, 0, 0, 210, 80, {210, 354}},      // no widths yet
+    };
+    for (const Case &c : cases) {
+        const rkp_page::PaneWidths got =
+            rkp_page::SplitPanes(c.width, c.split, c.first, c.second, c.minFirst, c.minSecond);
+        EXPECT_EQ(std::make_pair(got.first, got.second), std::make_pair(c.expected.first, c.expected.second))
+            << c.width << " " << c.first << ":" << c.second;
+    }
 }
 
 TEST(RkpBasicOptionsTest, EachAlignmentButtonStoresItsArrangementAndIsFoundAgainFromIt) {

@@ -26,6 +26,7 @@
 #include "modules/raster/rkp/PalRkpAssetRules.h"
 #include "modules/raster/rkp/PalRkpFTRules.h"
 #include "modules/raster/rkp/PalRkpLogoIdent.h"
+#include "ix/window/IxControlManager.h"
 #include "ix/window/IxWindowManager.h"
 #include "tests/managers/support/ShippedTexts.h"
 #include "modules/raster/rkp/RkpPageViews.h"
@@ -163,13 +164,28 @@ TEST_F(RasterElementEditDemoTest, RulesAndRelationsComeFromTheWorkingDataAndGoBa
     int32_t tabs = 0;
     std::vector<std::string> listed;
     bool upFirst = true;
-    std::vector<bool> notices;
+    std::vector<bool> notices, layout;
     ui.Step([&](IWindow *window) {
         tabs = dialog.GetRider()->GetTabCount();
         ASSERT_TRUE(hostsim::user::SelectTab(window, DlgEditRasterElement::kTabs, 1));
         for (const std::u16string &text : hostsim::user::DrawnTexts(window, PalRkpRules::kList))
             listed.push_back(testsupport::Narrow(ZTWString(text.c_str())));
         upFirst = uidialoghost::Enabled(window, PalRkpRules::kUp);
+        // The tab's size reaches the page: list and tree share its width beside the split bar,
+        // the buttons stand below the list.
+        if (auto *page = dynamic_cast<PalRkpRules *>(IxWindowManager::Get()->FindWindow(PalRkpRules::kWindowId))) {
+            int32_t width = 0, height = 0;
+            page->GetSize(width, height);
+            const auto frame = [page](int32_t id) {
+                std::vector<int32_t> f(4);
+                page->GetControlManager().FindControl(id)->GetFrame(f[0], f[1], f[2], f[3]);
+                return f;
+            };
+            const std::vector<int32_t> list = frame(PalRkpRules::kList), split = frame(PalRkpRules::kSplit),
+                                       tree = frame(PalRkpRules::kTree), add = frame(PalRkpRules::kAdd);
+            layout = {list[3] == height - 65, split[0] == list[2], tree[0] == split[2], tree[3] == height - 35,
+                      add[1] == height - 55 && add[0] == list[0], list[2] - list[0] >= 210 || tree[2] - tree[0] == 80};
+        }
         uidialoghost::Click(window, PalRkpRules::kDown);
         uidialoghost::Click(window, PalRkpRules::kCheckVersion);
         // A text category's component: the text-rule and asset-rule tabs only say why not.
@@ -187,6 +203,7 @@ TEST_F(RasterElementEditDemoTest, RulesAndRelationsComeFromTheWorkingDataAndGoBa
     EXPECT_NE(std::find(listed.begin(), listed.end(), "Keep together"), listed.end());
     EXPECT_NE(std::find(listed.begin(), listed.end(), "Align left"), listed.end());
     EXPECT_FALSE(upFirst) << "the first rule cannot move up";
+    EXPECT_EQ(layout, std::vector<bool>(6, true));
     EXPECT_EQ(notices, (std::vector<bool>{true, false, true, false}));
     }
     EXPECT_EQ(placementRules(), (std::vector<int32_t>{before[1], before[0]}));

@@ -436,6 +436,44 @@ TEST_F(RasterLayoutTreesTest, TheCopyTextListShowsTheTemplatesAssignedToTheCompo
     EXPECT_EQ(shown(0), std::vector<std::string>{});
 }
 
+// The rule side of the copy-text page needs the chosen copy-text template's category held by no
+// other copy-text template; one that cannot be read has no row.
+TEST_F(RasterLayoutTreesTest, CopyTextTemplatesCountTheirCategoryAndAnUnreadableOneHasNoRow) {
+    struct Case {
+        const char *sql;
+        std::vector<int32_t> rows;
+        std::vector<int32_t> counts;
+    };
+    const Case cases[] = {
+        {"", {8400100, 8400101}, {1, 1}},
+        {"UPDATE kyp SET kyprakkeyi = 8400050 WHERE kypkeyi = 8400100", {8400100, 8400101}, {2, 2}},
+        {"DELETE FROM kyp WHERE kypkeyi = 8400101", {8400100}, {1}},
+    };
+    Sql("UPDATE vgb SET vgbbenc = NULL WHERE vgbkeyi = 8400010");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.sql);
+        if (*c.sql)
+            Sql(c.sql);
+        ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(8400010), 1, nullptr, nullptr), 0) << log.All();
+        FTKypListData list(factory);
+        ASSERT_EQ(list.Init(), 0);
+        listtest::RecordingListControl control;
+        list.SetListControl(&control);
+        ASSERT_EQ(list.Load(8400103), 0) << log.All();
+        EXPECT_EQ(list.CountSameCategory(), 0) << "nothing selected";
+        std::vector<int32_t> rows, counts;
+        for (int32_t i = 0; i < list.GetRowCount(); ++i) {
+            rows.push_back(list.GetRowKey(i));
+            control.selection = {i};
+            counts.push_back(list.CountSameCategory());
+        }
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_EQ(counts, c.counts);
+        list.SetListControl(nullptr);
+        ASSERT_EQ(DocTemplateMgr(factory).ReleaseTemplate(vgbKeyObj(8400010), 1), 0);
+    }
+}
+
 TEST(RasterPagesTreeLabelTest, PageLayoutsAreLabelledByPageType) {
     rasData row;
     row.rasbezc = ZTWString(u"Sale");

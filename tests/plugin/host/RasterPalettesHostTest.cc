@@ -2723,15 +2723,18 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
         briefing = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kAlertText));
         hostsim::user::Click(dialog, kAlertNo);
     });
-    Texts readRows, readRelations;
+    Texts readRows, readRelations, readAssets;
+    bool addAssetOffered = true;
     host->ScriptDo([&](IWindow *dialog) {
         readRows = listed(dialog, kEditorComponents, {u"Pos. No.", u"Category", u"Com..."});
         hostsim::user::Type(dialog, kEditorName, u"Offer");
-        // The rows are new components with keys of the dialog's own: an asset rule for the asset
-        // box, and the logo's left side tied to the asset box.
+        // The rows are new components with keys of the dialog's own: the asset box brings the
+        // asset rule it was given above, so no further rule is offered; the logo's left side is
+        // tied to the asset box.
         ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kEditorComponents, u"Asset box"));
         ASSERT_TRUE(hostsim::user::SelectTab(dialog, kTabs, 4));
-        hostsim::user::Click(dialog, kAddAssetRule);
+        readAssets = listed(dialog, kAssetRules, {u"Asset rules"});
+        addAssetOffered = hostsim::user::Find(dialog, kAddAssetRule)->IsEnabled();
         ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kEditorComponents, u"Logo"));
         ASSERT_TRUE(hostsim::user::SelectTab(dialog, kTabs, 3));
         readRelations = PopupEntries(dialog, kLeftRelation);
@@ -2764,6 +2767,8 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
                                    "SELECT COUNT(*) FROM thn WHERE thntyps = 7 AND thnobjkeyi = "})
             EXPECT_EQ(query(stored + component), "1") << stored << component;
     }
+    EXPECT_EQ(readAssets, Texts{"Copy text first"}) << "taken over from the placed asset box";
+    EXPECT_FALSE(addAssetOffered) << "the one asset rule is used";
     EXPECT_EQ(rules(std::stoi(assetBox)), "412:14700403:0:0");
     EXPECT_EQ(relationsOf(std::stoi(logo)), "0:" + assetBox) << "the dialog's key remapped to the stored one";
     EXPECT_EQ(readRelations, (Texts{"<None>", "<Element layout border>", "Asset box", "Copy box"}));

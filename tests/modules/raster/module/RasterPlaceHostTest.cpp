@@ -46,6 +46,7 @@
 #include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxLayObjFacadeSlot.h"
+#include "ix/objects/InErrors.h"
 #include "ix/objects/IxGuideInfo.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxLayoutUtils.h"
@@ -54,6 +55,7 @@
 #include "ix/objects/IxTextFacadeSlot.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
+#include "ix/storage/IxBldSlug.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/utils/IxPageUtils.h"
@@ -78,6 +80,7 @@
 #include "app/core/KeyMessage.h"
 #include "ix/core/IxStorageReader.h"
 #include "ix/core/IxStorageWriter.h"
+#include "modules/context/ModContext.h"
 #include "modules/raster/ModRaster.h"
 #include "modules/raster/ModRasterDocDragReceiver.h"
 #include "modules/raster/commands/CmdDeleteAllGridsFromDoc.h"
@@ -112,6 +115,7 @@
 #include "base/core/value/LBObjArr.h"
 #include "app/ui/ConvertUnit.h"
 #include "datamodel/rkrData.h"
+#include "datamodel/rozData.h"
 #include "host/ui/snapshots/InSnapShotRoutines.h"
 #include "host/document/documents/InAttributeWriters.h"
 #include "host/values/graphics/InAttributeColor.h"
@@ -658,6 +662,36 @@ TEST_F(RasterPlaceHostTest, DeletingAUsedPageLayoutAsksAndUndoRestoresItWithItsP
     EXPECT_EQ(alerts.asked[0], "Are you sure you want to delete the selected object(s)?");
 }
 
+TEST_F(RasterPlaceHostTest, UndoingADeletionTakesTheRestoredLayoutsOutOfTheCurrentPageLayouts) {
+    ModContext context;
+    context.SetApp(app.get());
+    ZTObjArr current;
+    for (int32_t key : {14700690, 14700691, 14700692})
+        ASSERT_EQ(current.Add(rasKeyObj(key)), 0);
+    context.SetPageLayouts(current);
+    ZTObjArr deleted;
+    ASSERT_EQ(deleted.Add(rasKeyObj(14700691)), 0);
+    ASSERT_EQ(deleted.Add(rasKeyObj(14700690)), 0);
+    const auto selected = [&] {
+        ZTObjArr keys;
+        context.GetPageLayouts(keys);
+        std::vector<int32_t> out;
+        for (int32_t i = 0; i < keys.GetCount(); ++i)
+            if (const auto *key = dynamic_cast<const rasKeyObj *>(keys.GetAt(i)))
+                out.push_back(key->raskeyi);
+        return out;
+    };
+
+    alerts.Answer(IxAlertYes);
+    ASSERT_EQ(raster.DeleteRasterPages(doc, deleted), 0) << log.All();
+    EXPECT_EQ(selected(), (std::vector<int32_t>{14700690, 14700691, 14700692})) << "deleting leaves the selection";
+    ASSERT_TRUE(host.driver.Undo(db));
+    EXPECT_EQ(selected(), (std::vector<int32_t>{14700692})) << "both restored layouts leave it, the other stays";
+    ASSERT_TRUE(host.driver.Redo(db));
+    ASSERT_TRUE(host.driver.Undo(db));
+    EXPECT_EQ(selected(), (std::vector<int32_t>{14700692}));
+}
+
 TEST_F(RasterPlaceHostTest, PlacedRasterComponentsAreCompleteOnlyWithTheLayoutObjectsOfTheirTemplates) {
     ASSERT_EQ(raster.SetNextInstanceNumber(vgbKeyObj(kTemplate), 5), 0);
     const ZTRealPoint origin = PageOrigin();
@@ -745,6 +779,12 @@ TEST_F(RasterPlaceHostTest, PlacedRasterComponentsAreCompleteOnlyWithTheLayoutOb
         ASSERT_EQ(IxLayObjUtils::HasGraphicContent(picture), 1);
     };
     showPicture();
+    IxBldSlug image(4711, 1, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlug(picture, image), 0);
+    const auto imageRecord = [&picture] {
+        IxBldSlug held;
+        return IxSlugUtils::GetSlug(picture, held);
+    };
     int32_t instance = 901;
     for (const IxUIDRef &item : {plain, picture}) {
         KypSlug part(kStripedPart, 2);
@@ -816,6 +856,7 @@ TEST_F(RasterPlaceHostTest, PlacedRasterComponentsAreCompleteOnlyWithTheLayoutOb
     EXPECT_TRUE(layoutsNamed("Offer").empty()) << "Cancel stores nothing";
     EXPECT_EQ(offer.rafkeyi, 0);
     EXPECT_EQ(IxLayObjUtils::HasGraphicContent(picture), 1) << "and leaves the frames as they were";
+    EXPECT_EQ(imageRecord(), 1);
     EXPECT_EQ(told(), 1) << "the palettes are told all the same";
 
     script.accept = 1;
@@ -853,6 +894,7 @@ TEST_F(RasterPlaceHostTest, PlacedRasterComponentsAreCompleteOnlyWithTheLayoutOb
     }
     EXPECT_NE(storedKeys[0], storedKeys[1]);
     EXPECT_EQ(IxLayObjUtils::HasGraphicContent(picture), 0) << "emptied after OK";
+    EXPECT_EQ(imageRecord(), 0) << "its image record goes with the image";
     ZTObjArr relations;
     ASSERT_EQ(manager.GetComponentRelations(rkpKeyObj(storedKeys[0]), relations, 1, 0), 0);
     ASSERT_EQ(relations.GetCount(), 1);
@@ -920,6 +962,85 @@ TEST_F(RasterPlaceHostTest, PlacedRasterComponentsAreCompleteOnlyWithTheLayoutOb
     EXPECT_EQ(firstTemplate.kypkeyi, kPairPart) << "by name";
     EXPECT_EQ(treeOf(14700012, firstTemplate).count("Striped part"), 0u) << "another category's templates are left out";
     EXPECT_EQ(treeOf(0, firstTemplate).count("Striped part"), 1u) << "no filter";
+}
+
+// Read out as a new element layout, placed raster components bring their rules and relations
+// along, tied to the new components.
+TEST_F(RasterPlaceHostTest, ANewLayoutReadFromPlacedComponentsTakesOverTheirRulesAndRelations) {
+    RasterMgr manager(factory);
+    rafData layoutRow;
+    (void)(layoutRow = manager.GetRasterElement(rafKeyObj(kZebra), 1)->GetData());
+    ZTObjArr rows;
+    for (int32_t key : kComponents) {
+        rkpData row;
+        (void)(row = manager.GetRasterComponent(rkpKeyObj(key), 1)->GetData());
+        row.rkpkypkeyi = kStripedPart;
+        ASSERT_EQ(rows.Add(row), 0);
+    }
+    ASSERT_EQ(raster.SetElementLayoutData(rafKeyObj(kZebra), layoutRow, rows), 0);
+    ZTKeyArr rules, objects, kinds;
+    ASSERT_EQ(rules.Add(7), 0);
+    ASSERT_EQ(objects.Add(kStripedPart), 0);
+    ASSERT_EQ(kinds.Add(410), 0);
+    ASSERT_EQ(manager.SetRuleAssignments(rkpKeyObj(kComponents[0]), rules, objects, kinds), 0) << log.All();
+    rkrData tie;
+    tie.rkrrkpkeyi = kComponents[0];
+    tie.rkrtyps = 1;
+    tie.rkrrefi = kComponents[1];
+    ZTObjArr ties;
+    ASSERT_EQ(ties.Add(tie), 0);
+    ASSERT_EQ(manager.SetComponentRelations(rkpKeyObj(kComponents[0]), ties), 0) << log.All();
+
+    ASSERT_EQ(raster.SetNextInstanceNumber(vgbKeyObj(kTemplate), 40), 0);
+    const ZTRealPoint origin = PageOrigin();
+    ASSERT_EQ(raster.PutElementLayoutAt(doc, vgbKeyObj(kTemplate), rafKeyObj(kZebra), IxUIDRef(),
+                                        ZTRealPoint(origin.x + 100, origin.y + 200)),
+              0)
+        << log.All();
+    IxUIDRefList placed;
+    ASSERT_EQ(CountInstance(40, &placed), 3);
+    ASSERT_EQ(IxLayoutUtils::SetSelection(placed), 0);
+    ASSERT_EQ(raster.IsSelectionComplete(placed), 1) << log.All();
+    std::vector<int32_t> offered;
+    raster.SetElementLayoutDialog([&offered](RasterElementEdit &edit, const IxUIDRef &, int32_t &accepted) -> int32_t {
+        for (int32_t i = 0; i < edit.GetList().GetComponentCount(); ++i)
+            offered.push_back(edit.GetList().GetComponent(i)->rkpkeyi);
+        edit.SetTexts(ZTWString(u"Zebra copy"), u"0", u"0");
+        accepted = 1;
+        return 0;
+    });
+    rafKeyObj copy;
+    ASSERT_EQ(raster.ReadElementLayoutFromDoc(doc, vgbKeyObj(kTemplate), hirKeyObj(), rafKeyObj(0), &copy), 0)
+        << log.All();
+    ASSERT_NE(copy.rafkeyi, 0);
+    ASSERT_EQ(offered.size(), 3u);
+    // The new components in the order the editor showed the placed ones.
+    ZTObjArr copied;
+    ASSERT_EQ(manager.SelectComponentsOfElement(copy, copied, 1), 0);
+    ASSERT_EQ(copied.GetCount(), 3);
+    std::map<int32_t, int32_t> renamed; // placed component -> new component
+    for (int32_t i = 0; i < copied.GetCount(); ++i) {
+        const RasterComponent *row = manager.GetRasterComponent(*static_cast<const rkpKeyObj *>(copied.GetAt(i)), 1);
+        ASSERT_NE(row, nullptr);
+        ASSERT_GE(row->GetData().rkpnums, 1);
+        renamed[offered[static_cast<size_t>(row->GetData().rkpnums - 1)]] = row->GetData().rkpkeyi;
+    }
+    ASSERT_EQ(renamed.count(kComponents[0]), 1u);
+    ASSERT_EQ(renamed.count(kComponents[1]), 1u);
+    ZTObjArr taken;
+    ASSERT_EQ(manager.GetRuleAssignments(rkpKeyObj(renamed[kComponents[0]]), taken, 1), 0);
+    ASSERT_EQ(taken.GetCount(), 1) << "the rule of the placed component";
+    const auto *rule = static_cast<const rozData *>(taken.GetAt(0));
+    EXPECT_EQ(rule->rozprukeyi, 7);
+    EXPECT_EQ(rule->rozobjkeyi, kStripedPart);
+    ZTObjArr tied;
+    ASSERT_EQ(manager.GetComponentRelations(rkpKeyObj(renamed[kComponents[0]]), tied, 1, 0), 0);
+    ASSERT_EQ(tied.GetCount(), 1);
+    EXPECT_EQ(static_cast<const rkrData *>(tied.GetAt(0))->rkrrefi, renamed[kComponents[1]])
+        << "tied to the new component, not the placed one";
+    ZTObjArr kept;
+    ASSERT_EQ(manager.GetRuleAssignments(rkpKeyObj(kComponents[0]), kept, 1), 0);
+    EXPECT_EQ(kept.GetCount(), 1) << "the source keeps its own";
 }
 
 TEST_F(RasterPlaceHostTest, UpdatingAPageLayoutGivesThePlacementsTheSlugsOfTheFieldsThatReplaceTheirs) {
@@ -1319,6 +1440,40 @@ TEST_F(RasterPlaceHostTest, AGuideGridGoesOnThePagesOfItsRangeAndWithoutAKeyCome
     EXPECT_EQ(raster.ReadGridFromDoc(doc, dialog, 1, crowded), ZTErr::GRID_NUMBER_ERROR);
     EXPECT_EQ(crowded.grdkeyi, 0);
     EXPECT_EQ(Text("SELECT COUNT(*) FROM grd"), grids);
+}
+
+// A page whose guides cannot be taken off before a save does not keep the other pages' guides.
+TEST_F(RasterPlaceHostTest, BeforeASaveAPageWhoseGuidesStayLeavesTheOtherPagesWithoutTheirs) {
+    guidecommandhost::RegisterGuideCommands(host.driver.Host());
+    ASSERT_NE(hostsim::HostLayers::AddLayer(db, u"Grid"), kInvalidUID);
+    const std::vector<UID> spreads = host.driver.Spreads(db);
+    ASSERT_TRUE(host.driver.AddPages(db, spreads[0], 1, 1));
+    const std::vector<UID> pageIds = host.driver.Pages(db, spreads[0]);
+    ASSERT_EQ(pageIds.size(), 2u);
+    const IxUIDRef first = StorageHost::Handle(db, pageIds[0]), second = StorageHost::Handle(db, pageIds[1]);
+    const int32_t tag = IxPlugin::GetPluginId();
+    for (const IxUIDRef &page : {first, second})
+        for (int32_t orientation : {0, 1})
+            ASSERT_EQ(IxLayObjUtils::CreatePageGuide(page, orientation, IxGuideInfo(40, tag)), 0) << log.All();
+    ASSERT_EQ(IxLayObjUtils::CountPageGuides(second, 0, 1), 1);
+
+    // The first page's horizontal guides refuse to go.
+    static IxUIDRef stuck;
+    stuck = first;
+    IxLayObjFacadeHost refusing = InLayObjFacadeRoutines();
+    static const IxLayObjFacadeHost real = InLayObjFacadeRoutines();
+    refusing.IxLayObjUtils_DeletePageGuide = [](const IxUIDRef &page, int32_t orientation, int32_t flag,
+                                                int32_t index) -> int32_t {
+        if (page == stuck && orientation == 1)
+            return InErr::UNKNOWN_ERROR;
+        return real.IxLayObjUtils_DeletePageGuide(page, orientation, flag, index);
+    };
+    testsupport::ScopedSlot<IxLayObjFacadeHost> failing{IxLayObjFacadeSlot, refusing};
+    EXPECT_EQ(IxCmdUtils::ProcessCommand(doc, new CmdDeleteAllGridsFromDoc, 1), InErr::UNKNOWN_ERROR);
+    EXPECT_EQ(IxLayObjUtils::CountPageGuides(first, 1, 1), 1) << "the guide that would not go";
+    EXPECT_EQ(IxLayObjUtils::CountPageGuides(second, 0, 1) + IxLayObjUtils::CountPageGuides(second, 1, 1), 0)
+        << "the second page is cleared all the same";
+    stuck = IxUIDRef();
 }
 
 TEST_F(RasterPlaceHostTest, TheDemoGridPutsGuidesBoundingItsColumnAndRowGapsOnEveryPage) {
