@@ -633,6 +633,83 @@ TEST_F(PalLogoAdminTest, ASecondTemplateOfTheSameTypesInAnotherClusterOnlyRefres
     EXPECT_TRUE(g_alerts.empty()) << ::testing::PrintToString(g_alerts);
 }
 
+// The project type chosen in the palette brings its first variant type by name, or none when it
+// has none; a variant type or a logo context posted elsewhere goes to the palette as it is; a
+// template of the current project type and cluster with another variant type keeps the logo and
+// drops only its variants.
+TEST_F(PalLogoAdminTest, TheReceiverTakesTheChosenProjectTypeThePostedKeysAndANewVariantTypeKeepsTheLogo) {
+    testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, CommonUiDocumentRoutines};
+    constexpr int32_t kRegional = 14800002, kCoastNorth = 14800031, kBare = 14800003;
+    Sql("INSERT INTO kty (ktykeyi, ktyvgbkeyi, ktykatkeyi, ktykvtkeyi, ktyabpkeyi, ktybezc, ktyinac) "
+        "VALUES (14800003, 0, 0, 0, 0, 'Bare logos', '')");
+    ModLogoMsgEventReceiver receiver;
+    const auto deliver = [&](int32_t id, IxStorageData *payload) {
+        ZTBuffer buffer;
+        if (payload) {
+            IxStorageWriter writer(&buffer);
+            ASSERT_EQ(writer.Write(*payload), 0);
+        }
+        IxStorageReader reader(&buffer);
+        EXPECT_EQ(receiver.OnMessage(id, reader), 0) << id;
+    };
+    const auto storedVariantType = [&] {
+        kvtKeyObj variant;
+        context->GetCatalogVariantType(variant);
+        return variant.kvtkeyi;
+    };
+    struct Choice {
+        int32_t catalogType, variantType;
+    };
+    for (const Choice &choice : {Choice{kRegional, kCoastNorth}, Choice{kBare, 0}, Choice{kBrandsType, kPrint}}) {
+        context->SetCatalogVariantType(kvtKeyObj(kWeb));
+        KeyMessage chosen(1052, choice.catalogType);
+        deliver(1052, &chosen);
+        EXPECT_EQ(storedVariantType(), choice.variantType) << choice.catalogType;
+        EXPECT_EQ(palette->GetCatalogType().ktykeyi, choice.catalogType);
+        // No variant type leaves the palette's as it was.
+        if (choice.variantType != 0)
+            EXPECT_EQ(palette->GetVariantType().kvtkeyi, choice.variantType) << choice.catalogType;
+        else
+            EXPECT_EQ(palette->GetVariantType().kvtkeyi, kCoastNorth);
+        EXPECT_EQ(palette->GetCluster().cltkeyi, -1);
+    }
+    // An unreadable choice still stores the empty variant type and leaves the palette alone.
+    context->SetCatalogVariantType(kvtKeyObj(kWeb));
+    deliver(1052, nullptr);
+    EXPECT_EQ(storedVariantType(), 0);
+    EXPECT_EQ(palette->GetCatalogType().ktykeyi, kBrandsType);
+    ASSERT_EQ(g_alerts.size(), 1u) << "the failed read is shown";
+    g_alerts.clear();
+
+    KeyMessage web(1053, kWeb);
+    deliver(1053, &web);
+    EXPECT_EQ(palette->GetVariantType().kvtkeyi, kWeb);
+    LogoContext apple(lgoKeyObj(kApple), Variants({{kApplePlain, 0}}));
+    deliver(1054, &apple);
+    EXPECT_EQ(palette->GetLogoContext().GetLogoKey().lgokeyi, kApple);
+
+    // A template of the current project type and cluster but another variant type.
+    document = ui.host.OpenDocument("Logo sheet");
+    ASSERT_NE(document, nullptr);
+    const IxUIDRef sheet = UIDRefToIxUIDRef(UIDRef(document, document->GetRootUID()));
+    VgbSlug north(9600102, 1, 2);
+    ASSERT_EQ(IxSlugUtils::SetSlug(sheet, north), 0);
+    DocTemplate *templ = LoadVgbOfObject(factory, sheet);
+    ASSERT_NE(templ, nullptr);
+    const int32_t templVariant = templ->GetKvtKey().kvtkeyi;
+    context->SetCatalogType(ktyKeyObj(templ->GetData().vgbktykeyi));
+    context->SetCluster(cltKeyObj(templ->GetData().vgbcltkeyi));
+    context->SetCatalogVariantType(kvtKeyObj(templVariant + 1));
+    context->SetLogoContext(apple);
+    deliver(1000, nullptr);
+    EXPECT_EQ(storedVariantType(), templVariant);
+    LogoContext shared;
+    context->GetLogoContext(shared);
+    EXPECT_EQ(shared.GetLogoKey().lgokeyi, kApple) << "the logo kept";
+    EXPECT_EQ(Keys(shared.m_variantKeys), (std::vector<std::pair<int32_t, int32_t>>{})) << "its variants dropped";
+    EXPECT_TRUE(g_alerts.empty()) << ::testing::PrintToString(g_alerts);
+}
+
 // The customer edition: a database document of a project type the user may not change, come to
 // the front, hides the logo palette.
 class PalLogoCustomerTest : public PalLogoTest {
