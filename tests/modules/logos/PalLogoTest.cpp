@@ -287,9 +287,14 @@ protected:
         EXPECT_EQ(reader.Read(payload), 0);
         return {payload.GetVariantKey().lvakeyi, payload.GetVariantKey().lvakvtkeyi};
     }
+    // The list box of whichever controller the palette runs.
+    ZTTreeLB2 *ShownTree() {
+        ZTTreeLB2 *tree = palette->GetTreeData()->GetTree();
+        return tree ? tree : palette->GetDunkaTreeData()->GetTree();
+    }
     // The child of the tree item with the text, expanded as the user would; 0 when there is none.
     int32_t Open(int32_t parent, const char *text) {
-        ZTTreeLB2 *tree = palette->GetTreeData()->GetTree();
+        ZTTreeLB2 *tree = ShownTree();
         for (int32_t i = 0; tree && i < tree->GetChildCount(parent); ++i) {
             const int32_t item = tree->GetChild(parent, i);
             if (demosession::S(tree->GetNodeText(item)) == text) {
@@ -302,7 +307,7 @@ protected:
     }
     // The item alone selected in the tree, as the user's click.
     void Pick(int32_t item) {
-        ZTTreeLB2 *tree = palette->GetTreeData()->GetTree();
+        ZTTreeLB2 *tree = ShownTree();
         while (tree->GetSelectedNodeCount() > 0)
             tree->SetNodeSelected(tree->GetSelectedNode(0), 0);
         tree->SetNodeSelected(item, 1);
@@ -314,7 +319,7 @@ protected:
     }
     // The texts of the item's children.
     std::vector<std::string> Children(int32_t item) {
-        ZTTreeLB2 *tree = palette->GetTreeData()->GetTree();
+        ZTTreeLB2 *tree = ShownTree();
         tree->ExpandNode(item);
         std::vector<std::string> out;
         for (int32_t i = 0; i < tree->GetChildCount(item); ++i)
@@ -1005,6 +1010,30 @@ TEST_F(PalLogoTest, InTheCustomerEditionThePaletteShowsTheEditionsTreeAndItsSele
     Press(PalLogo::kPutIntoDoc);
     EXPECT_EQ(pictures.put, std::vector<int32_t>{kOwnSunAsset});
     modules.Remove(&pictures);
+}
+
+// In the customer edition the thumbnails list every variant of the logo by the edition's manager,
+// whatever the variant type, the asset variant among them.
+TEST_F(PalLogoCustomerTest, TheEditionsThumbnailsListEveryVariantOfTheLogo) {
+    constexpr int32_t kShelves = 15400001, kSun = 15400810, kRedSun = 15400830, kBlueSun = 15400831,
+                      kOwnSun = 15400832;
+    ASSERT_EQ(CentralConfig(factory).Load(), 0);
+    ASSERT_EQ(CentralConfig(factory).IsCustomer(ModLogo::kDunkaEdition), 1);
+    ASSERT_EQ(factory->CreateEditionManagers(ZTWString(u"VESK CS"), 4), 0);
+    ASSERT_NE(MadeManager<DunkaLogoMgrImpl>(4827), nullptr);
+    ASSERT_EQ(MadeManager<DunkaVLMgrImpl>(4828)->LoadAll(0), 0);
+    palette->SetEditionMode(1);
+    ASSERT_EQ(palette->SetContext(ktyKeyObj(kShelves), cltKeyObj(-1), LBArray2(), kvtKeyObj(kPrint), 0), 0)
+        << log.All();
+    ASSERT_EQ(palette->Refresh(1), 0) << log.All();
+    // The variant picked in the tree brings its logo's thumbnails.
+    Pick(Open(Open(Open(0, "Dunka shelves"), "Sun"), "Sun red"));
+    LogoImageListData *thumbs = palette->GetThumbData();
+    ASSERT_EQ(thumbs->GetLogo().lgokeyi, kSun);
+    std::vector<int32_t> listed;
+    for (int32_t i = 0; i < thumbs->GetVariants().GetCount(); ++i)
+        listed.push_back(static_cast<const lvaKeyObj *>(thumbs->GetVariants().GetAt(i))->lvakeyi);
+    EXPECT_EQ(listed, (std::vector<int32_t>{kBlueSun, kOwnSun, kRedSun})) << "by name";
 }
 
 // The edition is switched at the login, after the palette was shown: the project type that
