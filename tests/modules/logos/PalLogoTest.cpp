@@ -1036,6 +1036,33 @@ TEST_F(PalLogoCustomerTest, TheEditionsThumbnailsListEveryVariantOfTheLogo) {
     EXPECT_EQ(listed, (std::vector<int32_t>{kBlueSun, kOwnSun, kRedSun})) << "by name";
 }
 
+// The customer edition browses its tree only for a template document in front, while its
+// project type is chosen in the popup whenever no template or database document is in front.
+TEST_F(PalLogoTest, TheCustomerEditionChoosesItsProjectTypeWithoutATemplateAndSearchesOnlyWithOne) {
+    ASSERT_EQ(factory->CreateEditionManagers(ZTWString(u"VESK CS"), 4), 0);
+    ASSERT_NE(MadeManager<DunkaLogoMgrImpl>(4827), nullptr);
+    ASSERT_EQ(MadeManager<DunkaVLMgrImpl>(4828)->LoadAll(0), 0);
+    palette->SetEditionMode(1);
+    ASSERT_EQ(palette->SetContext(ktyKeyObj(15400001), cltKeyObj(-1), LBArray2(), kvtKeyObj(0), 0), 0) << log.All();
+    ASSERT_EQ(palette->Refresh(1), 0) << log.All();
+    struct Row {
+        bool templ, find, typePopup;
+    };
+    document = ui.host.OpenDocument("Logo sheet");
+    ASSERT_NE(document, nullptr);
+    for (const Row &row : {Row{false, false, true}, Row{true, true, false}}) {
+        if (row.templ) {
+            VgbSlug slug(8400011, 1, 2);
+            ASSERT_EQ(IxSlugUtils::SetSlug(UIDRefToIxUIDRef(UIDRef(document, document->GetRootUID())), slug), 0);
+        }
+        palette->UpdateControls();
+        for (int32_t id : {PalLogo::kFind, PalLogo::kCloseAll, PalLogo::kShowTree})
+            EXPECT_EQ(Enabled(id), row.find) << id << " template " << row.templ;
+        EXPECT_EQ(Enabled(PalLogo::kProjectTypePopup), row.typePopup) << "template " << row.templ;
+        EXPECT_FALSE(Enabled(PalLogo::kVariantTypePopup)) << "the edition has one layout for every variant type";
+    }
+}
+
 // The edition is switched at the login, after the palette was shown: the project type that
 // follows goes to the edition's tree, on the list box, without a refresh in between.
 TEST_F(PalLogoTest, AnEditionSwitchedAfterTheShowPutsTheEditionsTreeOnTheListBoxWithTheNextProjectType) {
