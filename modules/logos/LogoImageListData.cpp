@@ -1,6 +1,8 @@
 #include "modules/logos/LogoImageListData.h"
 
+#include "app/contracts/IModPict.h"
 #include "app/core/ModLogoPtr.h"
+#include "app/core/ModPictPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -11,9 +13,14 @@
 #include "datamodel/lvaData.h"
 #include "ix/core/IxAlert.h"
 #include "ix/window/IxImageListItem.h"
+#include "managers/domain/dunka/DunkaLogoVariant.h"
+#include "managers/objects/DunkaLogoKeyObj.h"
 #include "managers/objects/LLogoVariant.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientDunkaLogoMgr.h"
 #include "managers/proxies/ClientLogoMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "modules/logos/ModLogo.h"
 
 #include <new>
@@ -24,6 +31,24 @@ bool SameVariant(const ZTObject *a, const ZTObject *b) {
     const auto *x = dynamic_cast<const lvaKeyObj *>(a);
     const auto *y = dynamic_cast<const lvaKeyObj *>(b);
     return x && y && x->lvakeyi == y->lvakeyi && x->lvakvtkeyi == y->lvakvtkeyi;
+}
+
+bool IsDunka(DataModelFactory *factory) {
+    return factory && CentralConfig(factory).IsCustomer(ModLogo::kDunkaEdition) == 1;
+}
+
+// An asset variant whose thumbnail is not stored shows the asset's own preview.
+void AssetPreview(DunkaLogoVariant &variant, ZTBitMapRef &picture) {
+    ModPictPtr pictures;
+    if (!variant.HasOwnThumbnail() || !pictures)
+        return;
+    picture.Release();
+    picture.Detach();
+    const int32_t asset = variant.GetData().lvakeyi * 10 + variant.GetReferenceType();
+    if (pictures->GetPreviewBitmap(asset, picture) != 0) {
+        picture.Release();
+        picture.Detach();
+    }
 }
 
 int32_t IndexOf(const ZTObjArr &list, const ZTObject *key) {
@@ -62,7 +87,10 @@ int32_t LogoImageListData::Load(const kvtKeyObj &variantType, const lgoKeyObj &l
     DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
     if (logo.lgokeyi != 0 && factory) {
         LBObjArr variants;
-        rc = ClientLogoMgr(factory).FillLogoVariantObjListOfType(logo, variantType, variants);
+        // The customer edition lists every variant of the logo, whatever its type.
+        rc = IsDunka(factory) ? ClientDunkaLogoMgr(factory).FillLogoVariantObjList(DunkaLogoKeyObj(logo.lgokeyi),
+                                                                                   variants)
+                              : ClientLogoMgr(factory).FillLogoVariantObjListOfType(logo, variantType, variants);
         if (rc == 0)
             variants.SortByName(1);
         for (int32_t i = 0; rc == 0 && i < variants.GetCount(); ++i)
@@ -122,13 +150,20 @@ ZTDrawPrimitive *LogoImageListData::GetItem(int32_t index) {
         return nullptr;
     const auto *key = static_cast<const lvaKeyObj *>(m_variants.GetAt(index));
     DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
-    LLogoVariant *variant = factory ? ClientLogoMgr(factory).GetLogoVariant(*key) : nullptr;
+    const bool dunka = IsDunka(factory);
+    DunkaLogoVariant *dunkaVariant = dunka ? ClientDunkaLogoMgr(factory).FindLogoVariant(*key) : nullptr;
+    LLogoVariant *variant = dunka ? dunkaVariant : factory ? ClientLogoMgr(factory).GetLogoVariant(*key) : nullptr;
     ZTWString name;
     // The view takes what it needs before it asks for the next item.
     m_picture.Release();
     m_picture.Detach();
     int32_t marked = 0;
-    if (variant) {
+    if (dunkaVariant) {
+        name = dunkaVariant->GetData().lvabezc;
+        const int32_t rc = dunkaVariant->GetThumbnail(m_picture);
+        if (rc == VESKNGERR_THN_NOTFOUND || rc == VESKNGERR_THN_NOT_IN_DB)
+            AssetPreview(*dunkaVariant, m_picture);
+    } else if (variant && !dunka) {
         name = variant->GetData().lvabezc;
         if (key->lvakvtkeyi != 0) {
             ModLogoPtr handle;

@@ -806,7 +806,9 @@ void PalLogo::UpdateControls() {
     }
     const bool oneLogo = selLogos.GetCount() == 1, logos = selLogos.GetCount() > 0;
     const bool oneVariant = selVariants.GetCount() == 1, variants = selVariants.GetCount() > 0;
-    const bool list = m_catalogTypes.GetCount() > 0 && (!m_dunka || templ);
+    const bool haveTypes = m_catalogTypes.GetCount() > 0;
+    // The customer edition searches and browses its tree only for a template document.
+    const bool list = haveTypes && (!m_dunka || templ);
     bool typeRight = m_catalogTypeRight && !(!m_dunka && section);
     bool variantRight = m_variantTypeRight != 0;
     if (m_shownClusters.GetCount() > 0) {
@@ -844,8 +846,8 @@ void PalLogo::UpdateControls() {
                             contextVariant && CanPlaceVariant(front, variant));
     komKeyObj component;
     enable(kAssignToComponent, !section && CurrentLogoComponent(component));
-    m_catalogTypePopup->Enable(list && !database && !templ && !section ? 1 : 0);
-    m_variantTypePopup->Enable(list && !database && !m_dunka && !section ? 1 : 0);
+    m_catalogTypePopup->Enable(haveTypes && !database && !templ && !section ? 1 : 0);
+    m_variantTypePopup->Enable(haveTypes && !database && !m_dunka && !section ? 1 : 0);
 }
 
 void PalLogo::ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) {

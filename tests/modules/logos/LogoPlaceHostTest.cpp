@@ -40,6 +40,9 @@
 #include "ix/objects/IxSessionSettings.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxSlugUtils.h"
+#include "app/core/KeyMessage.h"
+#include "app/ui/DocDbContext.h"
+#include "host/values/records/VgbSlug.h"
 #include "ix/utils/IxDocUtils.h"
 #include "managers/domain/dunka/DunkaVLMgrImpl.h"
 #include "managers/objects/DunkaLogoKeyObj.h"
@@ -232,6 +235,42 @@ TEST_F(LogoPlaceHostTest, ADroppedVariantIsCentredOnThePointCarriesItsLogoSlugAn
     }
     EXPECT_EQ(g_alerts, std::vector<std::string>{"message E004D"});
     EXPECT_EQ(Items(), before);
+}
+
+// A logo variant dropped onto a template document is placed there, but not while page items
+// are selected in it; no other drag data is taken.
+TEST_F(LogoPlaceHostTest, ATemplateWithSelectedItemsRefusesTheDroppedVariant) {
+    testsupport::ScopedSlot<FrontDocumentRoutines> templates{FrontDocumentRoutinesSlot, CommonUiDocumentRoutines};
+    VgbSlug templ(9600102, 1, 2);
+    ASSERT_EQ(IxSlugUtils::SetSlug(Document(), templ), 0);
+    ASSERT_NE(LoadVgbOfObject(factory, Document()), nullptr) << log.All();
+    const ZTBuffer apple = Payload(kApplePlain);
+    const auto takes = [&] {
+        IxStorageReader reader(&apple), again(&apple);
+        int32_t cursor = 0;
+        const int32_t accepted = receiver->CanAccept(ZTRealPoint(), reader);
+        EXPECT_EQ(receiver->CanDropAt(ZTRealPoint(), again, cursor), accepted);
+        return accepted;
+    };
+    EXPECT_EQ(takes(), 1) << "nothing selected";
+    const std::vector<UID> before = Items();
+    {
+        IxStorageReader reader(&apple);
+        EXPECT_EQ(receiver->OnDrop(ZTRealPoint(300, 400), reader), 0);
+    }
+    ASSERT_EQ(Items().size(), before.size() + 1) << log.All();
+    ASSERT_TRUE(host.driver.SelectItems(doc, {Items().back()}));
+    EXPECT_EQ(takes(), 0) << "page items selected";
+    ASSERT_TRUE(host.driver.DeselectAll());
+    EXPECT_EQ(takes(), 1);
+
+    ZTBuffer logo;
+    IxStorageWriter writer(&logo);
+    KeyMessage dragged(21, kApple, 0);
+    ASSERT_EQ(writer.Write(dragged), 0);
+    IxStorageReader reader(&logo);
+    EXPECT_EQ(receiver->CanAccept(ZTRealPoint(), reader), 0) << "a logo is no variant";
+    EXPECT_TRUE(g_alerts.empty()) << ::testing::PrintToString(g_alerts);
 }
 
 TEST_F(LogoPlaceHostTest, TheCommandWritesTheLayoutInstanceAndUndoesNothingItself) {

@@ -287,9 +287,14 @@ protected:
         EXPECT_EQ(reader.Read(payload), 0);
         return {payload.GetVariantKey().lvakeyi, payload.GetVariantKey().lvakvtkeyi};
     }
+    // The list box of whichever controller the palette runs.
+    ZTTreeLB2 *ShownTree() {
+        ZTTreeLB2 *tree = palette->GetTreeData()->GetTree();
+        return tree ? tree : palette->GetDunkaTreeData()->GetTree();
+    }
     // The child of the tree item with the text, expanded as the user would; 0 when there is none.
     int32_t Open(int32_t parent, const char *text) {
-        ZTTreeLB2 *tree = palette->GetTreeData()->GetTree();
+        ZTTreeLB2 *tree = ShownTree();
         for (int32_t i = 0; tree && i < tree->GetChildCount(parent); ++i) {
             const int32_t item = tree->GetChild(parent, i);
             if (demosession::S(tree->GetNodeText(item)) == text) {
@@ -302,7 +307,7 @@ protected:
     }
     // The item alone selected in the tree, as the user's click.
     void Pick(int32_t item) {
-        ZTTreeLB2 *tree = palette->GetTreeData()->GetTree();
+        ZTTreeLB2 *tree = ShownTree();
         while (tree->GetSelectedNodeCount() > 0)
             tree->SetNodeSelected(tree->GetSelectedNode(0), 0);
         tree->SetNodeSelected(item, 1);
@@ -314,7 +319,7 @@ protected:
     }
     // The texts of the item's children.
     std::vector<std::string> Children(int32_t item) {
-        ZTTreeLB2 *tree = palette->GetTreeData()->GetTree();
+        ZTTreeLB2 *tree = ShownTree();
         tree->ExpandNode(item);
         std::vector<std::string> out;
         for (int32_t i = 0; i < tree->GetChildCount(item); ++i)
@@ -633,6 +638,83 @@ TEST_F(PalLogoAdminTest, ASecondTemplateOfTheSameTypesInAnotherClusterOnlyRefres
     EXPECT_TRUE(g_alerts.empty()) << ::testing::PrintToString(g_alerts);
 }
 
+// The project type chosen in the palette brings its first variant type by name, or none when it
+// has none; a variant type or a logo context posted elsewhere goes to the palette as it is; a
+// template of the current project type and cluster with another variant type keeps the logo and
+// drops only its variants.
+TEST_F(PalLogoAdminTest, TheReceiverTakesTheChosenProjectTypeThePostedKeysAndANewVariantTypeKeepsTheLogo) {
+    testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, CommonUiDocumentRoutines};
+    constexpr int32_t kRegional = 14800002, kCoastNorth = 14800031, kBare = 14800003;
+    Sql("INSERT INTO kty (ktykeyi, ktyvgbkeyi, ktykatkeyi, ktykvtkeyi, ktyabpkeyi, ktybezc, ktyinac) "
+        "VALUES (14800003, 0, 0, 0, 0, 'Bare logos', '')");
+    ModLogoMsgEventReceiver receiver;
+    const auto deliver = [&](int32_t id, IxStorageData *payload) {
+        ZTBuffer buffer;
+        if (payload) {
+            IxStorageWriter writer(&buffer);
+            ASSERT_EQ(writer.Write(*payload), 0);
+        }
+        IxStorageReader reader(&buffer);
+        EXPECT_EQ(receiver.OnMessage(id, reader), 0) << id;
+    };
+    const auto storedVariantType = [&] {
+        kvtKeyObj variant;
+        context->GetCatalogVariantType(variant);
+        return variant.kvtkeyi;
+    };
+    struct Choice {
+        int32_t catalogType, variantType;
+    };
+    for (const Choice &choice : {Choice{kRegional, kCoastNorth}, Choice{kBare, 0}, Choice{kBrandsType, kPrint}}) {
+        context->SetCatalogVariantType(kvtKeyObj(kWeb));
+        KeyMessage chosen(1052, choice.catalogType);
+        deliver(1052, &chosen);
+        EXPECT_EQ(storedVariantType(), choice.variantType) << choice.catalogType;
+        EXPECT_EQ(palette->GetCatalogType().ktykeyi, choice.catalogType);
+        // No variant type leaves the palette's as it was.
+        if (choice.variantType != 0)
+            EXPECT_EQ(palette->GetVariantType().kvtkeyi, choice.variantType) << choice.catalogType;
+        else
+            EXPECT_EQ(palette->GetVariantType().kvtkeyi, kCoastNorth);
+        EXPECT_EQ(palette->GetCluster().cltkeyi, -1);
+    }
+    // An unreadable choice still stores the empty variant type and leaves the palette alone.
+    context->SetCatalogVariantType(kvtKeyObj(kWeb));
+    deliver(1052, nullptr);
+    EXPECT_EQ(storedVariantType(), 0);
+    EXPECT_EQ(palette->GetCatalogType().ktykeyi, kBrandsType);
+    ASSERT_EQ(g_alerts.size(), 1u) << "the failed read is shown";
+    g_alerts.clear();
+
+    KeyMessage web(1053, kWeb);
+    deliver(1053, &web);
+    EXPECT_EQ(palette->GetVariantType().kvtkeyi, kWeb);
+    LogoContext apple(lgoKeyObj(kApple), Variants({{kApplePlain, 0}}));
+    deliver(1054, &apple);
+    EXPECT_EQ(palette->GetLogoContext().GetLogoKey().lgokeyi, kApple);
+
+    // A template of the current project type and cluster but another variant type.
+    document = ui.host.OpenDocument("Logo sheet");
+    ASSERT_NE(document, nullptr);
+    const IxUIDRef sheet = UIDRefToIxUIDRef(UIDRef(document, document->GetRootUID()));
+    VgbSlug north(9600102, 1, 2);
+    ASSERT_EQ(IxSlugUtils::SetSlug(sheet, north), 0);
+    DocTemplate *templ = LoadVgbOfObject(factory, sheet);
+    ASSERT_NE(templ, nullptr);
+    const int32_t templVariant = templ->GetKvtKey().kvtkeyi;
+    context->SetCatalogType(ktyKeyObj(templ->GetData().vgbktykeyi));
+    context->SetCluster(cltKeyObj(templ->GetData().vgbcltkeyi));
+    context->SetCatalogVariantType(kvtKeyObj(templVariant + 1));
+    context->SetLogoContext(apple);
+    deliver(1000, nullptr);
+    EXPECT_EQ(storedVariantType(), templVariant);
+    LogoContext shared;
+    context->GetLogoContext(shared);
+    EXPECT_EQ(shared.GetLogoKey().lgokeyi, kApple) << "the logo kept";
+    EXPECT_EQ(Keys(shared.m_variantKeys), (std::vector<std::pair<int32_t, int32_t>>{})) << "its variants dropped";
+    EXPECT_TRUE(g_alerts.empty()) << ::testing::PrintToString(g_alerts);
+}
+
 // The customer edition: a database document of a project type the user may not change, come to
 // the front, hides the logo palette.
 class PalLogoCustomerTest : public PalLogoTest {
@@ -928,6 +1010,57 @@ TEST_F(PalLogoTest, InTheCustomerEditionThePaletteShowsTheEditionsTreeAndItsSele
     Press(PalLogo::kPutIntoDoc);
     EXPECT_EQ(pictures.put, std::vector<int32_t>{kOwnSunAsset});
     modules.Remove(&pictures);
+}
+
+// In the customer edition the thumbnails list every variant of the logo by the edition's manager,
+// whatever the variant type, the asset variant among them.
+TEST_F(PalLogoCustomerTest, TheEditionsThumbnailsListEveryVariantOfTheLogo) {
+    constexpr int32_t kShelves = 15400001, kSun = 15400810, kRedSun = 15400830, kBlueSun = 15400831,
+                      kOwnSun = 15400832;
+    ASSERT_EQ(CentralConfig(factory).Load(), 0);
+    ASSERT_EQ(CentralConfig(factory).IsCustomer(ModLogo::kDunkaEdition), 1);
+    ASSERT_EQ(factory->CreateEditionManagers(ZTWString(u"VESK CS"), 4), 0);
+    ASSERT_NE(MadeManager<DunkaLogoMgrImpl>(4827), nullptr);
+    ASSERT_EQ(MadeManager<DunkaVLMgrImpl>(4828)->LoadAll(0), 0);
+    palette->SetEditionMode(1);
+    ASSERT_EQ(palette->SetContext(ktyKeyObj(kShelves), cltKeyObj(-1), LBArray2(), kvtKeyObj(kPrint), 0), 0)
+        << log.All();
+    ASSERT_EQ(palette->Refresh(1), 0) << log.All();
+    // The variant picked in the tree brings its logo's thumbnails.
+    Pick(Open(Open(Open(0, "Dunka shelves"), "Sun"), "Sun red"));
+    LogoImageListData *thumbs = palette->GetThumbData();
+    ASSERT_EQ(thumbs->GetLogo().lgokeyi, kSun);
+    std::vector<int32_t> listed;
+    for (int32_t i = 0; i < thumbs->GetVariants().GetCount(); ++i)
+        listed.push_back(static_cast<const lvaKeyObj *>(thumbs->GetVariants().GetAt(i))->lvakeyi);
+    EXPECT_EQ(listed, (std::vector<int32_t>{kBlueSun, kOwnSun, kRedSun})) << "by name";
+}
+
+// The customer edition browses its tree only for a template document in front, while its
+// project type is chosen in the popup whenever no template or database document is in front.
+TEST_F(PalLogoTest, TheCustomerEditionChoosesItsProjectTypeWithoutATemplateAndSearchesOnlyWithOne) {
+    ASSERT_EQ(factory->CreateEditionManagers(ZTWString(u"VESK CS"), 4), 0);
+    ASSERT_NE(MadeManager<DunkaLogoMgrImpl>(4827), nullptr);
+    ASSERT_EQ(MadeManager<DunkaVLMgrImpl>(4828)->LoadAll(0), 0);
+    palette->SetEditionMode(1);
+    ASSERT_EQ(palette->SetContext(ktyKeyObj(15400001), cltKeyObj(-1), LBArray2(), kvtKeyObj(0), 0), 0) << log.All();
+    ASSERT_EQ(palette->Refresh(1), 0) << log.All();
+    struct Row {
+        bool templ, find, typePopup;
+    };
+    document = ui.host.OpenDocument("Logo sheet");
+    ASSERT_NE(document, nullptr);
+    for (const Row &row : {Row{false, false, true}, Row{true, true, false}}) {
+        if (row.templ) {
+            VgbSlug slug(8400011, 1, 2);
+            ASSERT_EQ(IxSlugUtils::SetSlug(UIDRefToIxUIDRef(UIDRef(document, document->GetRootUID())), slug), 0);
+        }
+        palette->UpdateControls();
+        for (int32_t id : {PalLogo::kFind, PalLogo::kCloseAll, PalLogo::kShowTree})
+            EXPECT_EQ(Enabled(id), row.find) << id << " template " << row.templ;
+        EXPECT_EQ(Enabled(PalLogo::kProjectTypePopup), row.typePopup) << "template " << row.templ;
+        EXPECT_FALSE(Enabled(PalLogo::kVariantTypePopup)) << "the edition has one layout for every variant type";
+    }
 }
 
 // The edition is switched at the login, after the palette was shown: the project type that
