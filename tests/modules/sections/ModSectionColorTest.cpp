@@ -1,8 +1,10 @@
 // The section colours' configuration, read at login from the central configuration of a copy of
 // the demo database: the two switches, the base name and the map from document to element fields
 // with the pairs it passes over; the names of the element-specific swatches; and an open document's
-// section swatches coloured on request, with the element swatches made, updated and merged back.
+// section swatches coloured on request, with the element swatches made, updated and merged back
+// and the swatch names a placed or saved component of the element swaps.
 #include "app/contracts/IModSectionColor.h"
+#include "datamodel/komData.h"
 #include "host/core/InSlugUtils.h"
 #include "host/core/InSlugUtilsRoutines.h"
 #include "host/core/InUIDRefConvert.h"
@@ -13,6 +15,7 @@
 #include "host/values/records/DokSlug.h"
 #include "ix/objects/IxAttributeMakers.h"
 #include "ix/objects/IxColor.h"
+#include "ix/core/IxLayObjReplaceHandler.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxSessionData.h"
 #include "ix/storage/IxSlugUtils.h"
@@ -275,6 +278,27 @@ TEST_F(SectionColoursOfADocumentTest, AnElementsOwnColourMakesFollowsAndMergesIt
     // Another element's update leaves this one's swatch alone.
     EXPECT_EQ(contract.UpdateElementColors(Doc(), proKeyObj(22700501, 22700011)), 0);
     EXPECT_EQ(ColourOf(u"Section1_22700500"), blue);
+
+    // A component of the element, known only to the database, gets the element's swatch when it
+    // is placed and hands the section's back when it is saved; at the document's colour it only
+    // hands back.
+    Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komtyps, kombezc, komvnrs) VALUES (22700600, 22700011, "
+        "22700500, 2, 'Breakfast set layout', 1)");
+    const komKeyObj component(22700600, 22700011);
+    const auto replaced = [&](int32_t direction, const char16_t *from) {
+        IxLayObjReplaceHandler *handler = contract.GetReplaceHandler(Doc(), component, direction);
+        ZTWString to;
+        if (handler && handler->GetReplacement(IxLayObjReplaceHandler::ColorKind, ZTWString(from), to) == 1)
+            return to;
+        return ZTWString(u"-");
+    };
+    EXPECT_EQ(replaced(1, u"Section1"), ZTWString(u"Section1_22700500"));
+    EXPECT_EQ(replaced(0, u"Section1_22700500"), ZTWString(u"Section1"));
+    ASSERT_EQ(element->SetFreeField(0, ZTWString(u"Red"), nullptr, nullptr), 0);
+    ASSERT_EQ(contract.UpdateElementColors(Doc(), key), 0);
+    EXPECT_EQ(contract.GetReplaceHandler(Doc(), component, 1), nullptr) << "nothing to swap at the document's colour";
+    EXPECT_EQ(replaced(0, u"Section1_22700500"), ZTWString(u"Section1"));
+    EXPECT_EQ(contract.GetReplaceHandler(Doc(), komKeyObj(22700601, 22700011), 0), nullptr) << "no such component";
 }
 
 } // namespace mod_section_color_test
