@@ -21,6 +21,7 @@
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/ClientKomMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
@@ -379,10 +380,19 @@ IxLayObjReplaceHandler *ModSectionColor::GetReplaceHandler(const IxUIDRef &docum
     if (!FindDocumentInfo(GetDvfKeyOf(document)))
         return nullptr;
     DataModelFactory *factory = FactoryOf(GetApp());
-    const LComponent *row = factory ? ClientComponentMgr(factory).FindComponent(component, 0) : nullptr;
-    if (!row)
+    if (!factory)
         return nullptr;
-    return FillHandler(document, proKeyObj(row->GetData().komprokeyi, component.komkavkeyi), direction);
+    int32_t element = 0;
+    if (const LComponent *cached = ClientComponentMgr(factory).FindComponent(component, 0)) {
+        element = cached->GetData().komprokeyi;
+    } else {
+        // A component of a catalogue not loaded here still takes its element's colours.
+        komData row;
+        if (ClientKomMgr(factory).LoadByKey(component, row, 0) != 0 || row.komkeyi == 0)
+            return nullptr;
+        element = row.komprokeyi;
+    }
+    return FillHandler(document, proKeyObj(element, component.komkavkeyi), direction);
 }
 
 IxLayObjReplaceHandler *ModSectionColor::GetReplaceHandlerForElement(const IxUIDRef &document,

@@ -62,7 +62,9 @@ int32_t ModZereder::ZerederDocument(const IxUIDRef &document) {
     AreaPageRange range;
     range.mode = m_calculationMode;
     range.pageBased = m_pageBased;
-    if (m_calculationMode == 0 && m_pageBased && dbDocument->GetVariantFile()) {
+    // On another template than its catalogue document's the components measure no page range.
+    if (m_calculationMode == 0 && m_pageBased && dbDocument->GetVariantFile() &&
+        dbDocument->VariantMatchesTemplate()) {
         ZTWConfig *central = nullptr;
         if (const int32_t rc = ClientCentralConfigMgr(factory).GetSection("VESK", central, 0); rc != 0)
             return rc;

@@ -1,8 +1,10 @@
 // The section colours' configuration, read at login from the central configuration of a copy of
 // the demo database: the two switches, the base name and the map from document to element fields
 // with the pairs it passes over; the names of the element-specific swatches; and an open document's
-// section swatches coloured on request.
+// section swatches coloured on request, with the element swatches made, updated and merged back
+// and the swatch names a placed or saved component of the element swaps.
 #include "app/contracts/IModSectionColor.h"
+#include "datamodel/komData.h"
 #include "host/core/InSlugUtils.h"
 #include "host/core/InSlugUtilsRoutines.h"
 #include "host/core/InUIDRefConvert.h"
@@ -13,10 +15,12 @@
 #include "host/values/records/DokSlug.h"
 #include "ix/objects/IxAttributeMakers.h"
 #include "ix/objects/IxColor.h"
+#include "ix/core/IxLayObjReplaceHandler.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxSessionData.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "managers/objects/Document.h"
+#include "managers/objects/Element.h"
 #include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "modules/sections/sections/ModSectionColor.h"
@@ -139,6 +143,9 @@ protected:
         Sql("INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, "
             "fdfpatc, fdfppdc, fdfinac) VALUES (16500001, 0, 'dokvf1c', 0, 'Section colour', 1, 0, 40, 0, '', '', '')");
         Sql("UPDATE dok SET dokvf1c = 'Red' WHERE dokkeyi = 22700100");
+        // A place setting on the leaflet's page whose pattern field may name its own colour.
+        Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, proetykeyi, probezc, provnrs, prosnei, prosnli, "
+            "proptys, provf1c) VALUES (22700500, 22700011, 22700010, 16500021, 'Breakfast set', 1, 1, 1, 0, '')");
         leaflet = Open(kFile);
         ASSERT_NE(leaflet, nullptr);
         // The login loads the project types; the fields' count comes from the leaflet's.
@@ -221,6 +228,77 @@ TEST_F(SectionColoursOfADocumentTest, TheSectionSwatchTakesTheColourTheDocuments
     module->OnDocumentClosed(Doc());
     EXPECT_EQ(contract.SetSectionColors(Doc(), 0), 0);
     EXPECT_EQ(ColourOf(u"Section1"), white) << "forgotten on close";
+}
+
+// An element whose pattern field names another colour than the document's gets its own swatch of
+// that colour; named back to the document's colour, its swatch goes and its uses take the section's.
+TEST_F(SectionColoursOfADocumentTest, AnElementsOwnColourMakesFollowsAndMergesItsOwnSwatch) {
+    Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Document', 'ElementSectionColors', "
+        "'1')");
+    Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Document', "
+        "'SectionColorDocFieldToEleField', '1=1')");
+    ClientCentralConfigMgr(factory).Clear();
+    ASSERT_EQ(module->ReadConfiguration(), 0);
+    ASSERT_EQ(module->GetElementSectionColors(), 1);
+    const std::vector<double> red{1.0, 0.0, 0.0}, blue{0.0, 0.0, 1.0}, green{0.0, 1.0, 0.0};
+    ASSERT_NE(hostsim::Swatches::AddColor(db, u"Blue", 5, {0.0, 0.0, 1.0}), kInvalidUID);
+    ASSERT_NE(hostsim::Swatches::AddColor(db, u"Green", 5, {0.0, 1.0, 0.0}), kInvalidUID);
+    const proKeyObj key(22700500, 22700011);
+    Element *element = elements->FindElement(key, 1);
+    ASSERT_NE(element, nullptr);
+    ASSERT_EQ(element->SetFreeField(0, ZTWString(u"Blue"), nullptr, nullptr), 0) << log.All();
+    DokSlug slug(kLeaflet, kLayout, kFile, kCoast, 1);
+    ASSERT_EQ(InSlugUtils::WriteSlug(Doc(), slug), 0);
+
+    // Opening the document colours its section swatch and makes the element's own one.
+    ASSERT_EQ(module->OnDocumentOpened(Doc()), 0) << log.All();
+    EXPECT_EQ(ColourOf(u"Section1"), red);
+    EXPECT_EQ(ColourOf(u"Section1_22700500"), blue) << log.All();
+
+    IModSectionColor &contract = *module;
+    struct Step {
+        const char16_t *named;
+        std::vector<double> own; // empty: the element's swatch is gone
+    } steps[] = {
+        {u"Green", green},  // the own swatch follows the element's colour
+        {u"Violet", green}, // a colour of no swatch changes nothing
+        {u"Red", {}},       // the document's colour again: merged into the section's swatch
+        {u"Violet", {}},    // still no swatch to make one of
+        {u"Blue", blue},    // made anew
+    };
+    int32_t n = 0;
+    for (const Step &step : steps) {
+        ++n;
+        ASSERT_EQ(element->SetFreeField(0, ZTWString(step.named), nullptr, nullptr), 0) << log.All();
+        EXPECT_EQ(contract.UpdateElementColors(Doc(), key), 0) << log.All();
+        EXPECT_EQ(ColourOf(u"Section1_22700500"), step.own) << "step " << n;
+        EXPECT_EQ(ColourOf(u"Section1"), red) << "the section's swatch keeps the document's colour";
+    }
+
+    // Another element's update leaves this one's swatch alone.
+    EXPECT_EQ(contract.UpdateElementColors(Doc(), proKeyObj(22700501, 22700011)), 0);
+    EXPECT_EQ(ColourOf(u"Section1_22700500"), blue);
+
+    // A component of the element, known only to the database, gets the element's swatch when it
+    // is placed and hands the section's back when it is saved; at the document's colour it only
+    // hands back.
+    Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komtyps, kombezc, komvnrs) VALUES (22700600, 22700011, "
+        "22700500, 2, 'Breakfast set layout', 1)");
+    const komKeyObj component(22700600, 22700011);
+    const auto replaced = [&](int32_t direction, const char16_t *from) {
+        IxLayObjReplaceHandler *handler = contract.GetReplaceHandler(Doc(), component, direction);
+        ZTWString to;
+        if (handler && handler->GetReplacement(IxLayObjReplaceHandler::ColorKind, ZTWString(from), to) == 1)
+            return to;
+        return ZTWString(u"-");
+    };
+    EXPECT_EQ(replaced(1, u"Section1"), ZTWString(u"Section1_22700500"));
+    EXPECT_EQ(replaced(0, u"Section1_22700500"), ZTWString(u"Section1"));
+    ASSERT_EQ(element->SetFreeField(0, ZTWString(u"Red"), nullptr, nullptr), 0);
+    ASSERT_EQ(contract.UpdateElementColors(Doc(), key), 0);
+    EXPECT_EQ(contract.GetReplaceHandler(Doc(), component, 1), nullptr) << "nothing to swap at the document's colour";
+    EXPECT_EQ(replaced(0, u"Section1_22700500"), ZTWString(u"Section1"));
+    EXPECT_EQ(contract.GetReplaceHandler(Doc(), komKeyObj(22700601, 22700011), 0), nullptr) << "no such component";
 }
 
 } // namespace mod_section_color_test
