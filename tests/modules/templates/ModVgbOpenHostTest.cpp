@@ -29,6 +29,10 @@
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxLayObjFacadeSlot.h"
 #include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxLayoutFacadeSlot.h"
+#include "platform/hostsim/ui/HostTools.h"
+#include "host/core/InLayoutFacadeRoutines.h"
+#include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxStory.h"
 #include "ix/objects/IxTabObj.h"
 #include "ix/objects/IxSessionSettings.h"
@@ -630,7 +634,12 @@ TEST_F(ModVgbOpenHostTest, PlacingATemplateTwiceGivesTwoSetsOfItemsWithConsecuti
         return drawn;
     };
     ASSERT_EQ(thumbnail(), nullptr);
+    testsupport::ScopedSlot<IxLayoutFacadeHost> tools{IxLayoutFacadeSlot, InLayoutFacadeRoutines};
+    // The host's text tool taken before the placement.
+    ASSERT_TRUE(hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, 0x1D303));
+    ASSERT_EQ(IxLayoutUtils::GetActiveToolKinds(), 2);
     EXPECT_EQ(module.PlaceCompTemplate(doc, vgbKeyObj(10000010), plain), 0) << log.All();
+    EXPECT_TRUE(IxLayoutUtils::IsToolActive(1)) << "the selection tool for the placed items";
     const void *first = thumbnail();
     EXPECT_NE(first, nullptr) << "drawn from the placed items";
     EXPECT_EQ(module.PlaceCompTemplate(doc, vgbKeyObj(10000010), plain), 0) << log.All();
