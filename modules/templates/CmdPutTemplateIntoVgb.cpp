@@ -14,6 +14,7 @@
 #include "ix/core/IxMsgUtils.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
@@ -35,6 +36,9 @@
 #include "managers/sql/VeskNGErrors.h"
 
 namespace cmd_put_template_into_vgb {
+
+// The placed items come up selected for moving.
+constexpr int16_t kSelectionTool = 1;
 
 // The open document whose template slug names the template.
 bool FindTemplateDocument(int32_t templateKey, IxUIDRef &document) {
@@ -92,6 +96,7 @@ int32_t CmdPutTemplateIntoVgb::Do() {
     const int32_t pageNumber = m_positionGiven ? m_pageNumber : pageIndex + 1;
     if (m_positionGiven)
         origin = m_point;
+    ZTDiscard(IxLayoutUtils::SwitchTool(kSelectionTool), "the tool the user had is not needed back");
     IxUIDRefList placed;
     if (const int32_t rc = IxLayObjUtils::PutLayObj(document, layout, 0, pageNumber, origin, nullptr, placed))
         return rc;

@@ -1,6 +1,9 @@
 #include "modules/templates/ModVgb.h"
 
+#include "app/contracts/ConfigData.h"
 #include "app/contracts/DocParam.h"
+#include "app/contracts/IModConfig.h"
+#include "app/core/ModConfigPtr.h"
 #include "app/core/PaletteHandles.h"
 #include "ix/window/IxPallete.h"
 #include "app/core/VeskLayoutAppImpl.h"
@@ -24,6 +27,7 @@
 #include "modules/templates/ModVgbHooks.h"
 #include "modules/templates/ModVgbMsgEventReceiver.h"
 
+#include <algorithm>
 #include <new>
 
 namespace mod_vgb {
@@ -81,7 +85,23 @@ int32_t ModVgb::CreatePalettes() {
 int32_t ModVgb::RefreshCompTemplatePalette() {
     PalCompTemplatePtr palette;
     const ModVgbPalettes &palettes = ModVgbPalettesSlot.Get();
-    return palette && palettes.reload ? palettes.reload(*palette.Get(), 1) : 0;
+    if (!GetFactory() || !palette)
+        return 0;
+    if (palettes.setThumbnailSize) {
+        ModConfigPtr settings;
+        const ConfigData *data = settings ? settings->GetConfigData() : nullptr;
+        const int16_t size = data ? std::clamp<int16_t>(data->ThumbSize, 50, 250) : 100;
+        palettes.setThumbnailSize(*palette.Get(), size);
+    }
+    return palettes.reload ? palettes.reload(*palette.Get(), 1) : 0;
+}
+
+void ModVgb::SetUseCurrentArticleSelection(int32_t flag) {
+    m_useCurrentArticleSelection = flag ? 1 : 0;
+    PalCompTemplatePtr palette;
+    const ModVgbPalettes &palettes = ModVgbPalettesSlot.Get();
+    if (palette && palette->IsShown() && palettes.setUseArticleSelection)
+        palettes.setUseArticleSelection(*palette.Get(), m_useCurrentArticleSelection);
 }
 
 void ModVgb::SaveTemplatePaletteSettings() {
@@ -104,7 +124,7 @@ int32_t ModVgb::ReadConfiguration() {
     DataModelFactory *factory = GetFactory();
     if (!factory)
         return 0;
-    // The component-template palette reloads with its own round; the edition is read here.
+    ZTDiscard(RefreshCompTemplatePalette(), "the palette shows its own load errors");
     if (CentralConfig(factory).IsCustomer(kDunkaEdition))
         m_useCurrentArticleSelection = 1;
     return 0;

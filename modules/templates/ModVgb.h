@@ -55,7 +55,8 @@ public:
     [[nodiscard]] int32_t ReadConfiguration() override;
     // Outside automation mode the component-template palette, once; 0x70019 without memory.
     [[nodiscard]] int32_t CreatePalettes() override;
-    // The palette, when it exists, loads its tree again for the current context; its result.
+    // While a user is logged in, the palette, when it exists, takes the configured thumbnail size
+    // and loads its tree again for the current context; its result.
     [[nodiscard]] int32_t RefreshCompTemplatePalette();
     void ApplyPaletteLanguage(int32_t languageCode) override;
     // The flag under "ComponentTemplates" / "UseCurrentArticleSelectionForPlaceholders", 0 when
@@ -66,7 +67,7 @@ public:
     [[nodiscard]] int32_t GetPriceNumberNames(const ktyKeyObj &catalogType, LBArray2 &list) override;
 
     int32_t GetUseCurrentArticleSelection() const override { return m_useCurrentArticleSelection; }
-    void SetUseCurrentArticleSelection(int32_t flag) { m_useCurrentArticleSelection = flag ? 1 : 0; }
+    void SetUseCurrentArticleSelection(int32_t flag);
 
     const IxUIDRefList &GetOpenDocuments() const override { return m_documents; }
     // Appended in the order of opening; a document already listed is not listed twice.

@@ -21,6 +21,8 @@
 #include "ix/objects/IxBox.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxStory.h"
+#include "ix/objects/IxTabObj.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "modules/templates/TemplateErrors.h"
 #include "managers/objects/CompTemplateSelector.h"
@@ -36,6 +38,23 @@
 #include "modules/templates/CmdPutTemplateIntoVgb.h"
 
 #include <new>
+
+namespace mod_vgb_comp_templates {
+
+// A cell of the table reaches over more than one row.
+bool SpansRows(const IxTabObj &table) {
+    for (int32_t row = 0; row < table.GetRowCount(); ++row)
+        for (int32_t column = 0; column < table.GetColumnCount(); ++column) {
+            int32_t firstColumn = column, firstRow = row, lastColumn = column, lastRow = row;
+            if (table.GetCellSpan(column, row, firstColumn, firstRow, lastColumn, lastRow) && lastRow > firstRow)
+                return true;
+        }
+    return false;
+}
+
+} // namespace mod_vgb_comp_templates
+
+using namespace mod_vgb_comp_templates;
 
 int32_t ModVgb::CountElementLayoutUses(const vgbKeyObj &docTemplate, const kypKeyObj &key, int32_t &uses) {
     uses = 0;
@@ -183,5 +202,24 @@ int32_t ModVgb::CheckBriefingTemplate(const IxUIDRefList &items) {
         return templateerrors::BRIEFING_TEMPLATE_ROTATED;
     if (!box.IsRectangle())
         return templateerrors::BRIEFING_TEMPLATE_NOT_RECTANGLE;
+    for (int32_t i = 0; i < layout.CountTableFrames(); ++i) {
+        IxTabObj table;
+        if (const int32_t rc = layout.GetTableOfFrame(i, table))
+            return rc;
+        if (SpansRows(table))
+            return templateerrors::BRIEFING_TEMPLATE_ROW_SPANS;
+    }
+    for (int32_t i = 0; i < layout.GetStoryCount(); ++i) {
+        IxStory story;
+        if (const int32_t rc = layout.GetStory(i, story))
+            return rc;
+        for (int32_t t = 0; t < story.CountInlineTables(); ++t) {
+            IxTabObj table;
+            if (const int32_t rc = story.GetInlineTable(t, table))
+                return rc;
+            if (SpansRows(table))
+                return templateerrors::BRIEFING_TEMPLATE_ROW_SPANS;
+        }
+    }
     return 0;
 }

@@ -80,6 +80,10 @@ struct ModVgbPalettes {
     IxPallete *(*makeCompTemplatePalette)(VeskLayoutAppImpl &app, ModVgb &module) = nullptr;
     // The palette loads its tree again (force 1: even for an unchanged context); its result.
     int32_t (*reload)(IxPallete &palette, int32_t force) = nullptr;
+    // Width and height of the thumbnails, in pixels.
+    void (*setThumbnailSize)(IxPallete &palette, int16_t size) = nullptr;
+    // The article-selection check box shows the module's flag (only while the palette is shown).
+    void (*setUseArticleSelection)(IxPallete &palette, int32_t flag) = nullptr;
     // The context module's context changed: the palette shows it; the first failing step's code.
     int32_t (*applyContext)(IxPallete &palette, const CompTemplateContext &context) = nullptr;
     // The context's selected templates (kyp keys) selected in the palette's views.

@@ -33,6 +33,16 @@ int32_t ApplyContext(IxPallete &palette, const CompTemplateContext &context) {
     return templates ? templates->ApplyContext(context) : 0;
 }
 
+void SetThumbnailSize(IxPallete &palette, int16_t size) {
+    if (auto *templates = dynamic_cast<PalCompTemplate *>(&palette))
+        templates->SetThumbnailSize(size);
+}
+
+void SetUseArticleSelection(IxPallete &palette, int32_t flag) {
+    if (auto *templates = dynamic_cast<PalCompTemplate *>(&palette))
+        templates->SetUseArticleSelection(flag);
+}
+
 void SelectTemplates(IxPallete &palette, const ZTObjArr &keys) {
     if (auto *templates = dynamic_cast<PalCompTemplate *>(&palette))
         templates->SelectTemplates(keys);
@@ -131,6 +141,8 @@ ModVgbPalettes CompTemplatePaletteRoutines() {
     ModVgbPalettes routines;
     routines.makeCompTemplatePalette = MakeCompTemplatePalette;
     routines.reload = Reload;
+    routines.setThumbnailSize = SetThumbnailSize;
+    routines.setUseArticleSelection = SetUseArticleSelection;
     routines.applyContext = ApplyContext;
     routines.selectTemplates = SelectTemplates;
     routines.saveExpandedGroups = SaveExpandedGroups;

@@ -29,8 +29,13 @@
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxLayObjFacadeSlot.h"
 #include "ix/objects/IxLayObjUtils.h"
-#include "ix/objects/IxSessionSettings.h"
+#include "ix/objects/IxLayoutFacadeSlot.h"
+#include "platform/hostsim/ui/HostTools.h"
+#include "host/core/InLayoutFacadeRoutines.h"
+#include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxStory.h"
+#include "ix/objects/IxTabObj.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "ix/objects/IxTextFacadeSlot.h"
 #include "managers/proxies/ClientBlobMgr.h"
 #include "managers/proxies/ThumbnailMgr.h"
@@ -629,7 +634,12 @@ TEST_F(ModVgbOpenHostTest, PlacingATemplateTwiceGivesTwoSetsOfItemsWithConsecuti
         return drawn;
     };
     ASSERT_EQ(thumbnail(), nullptr);
+    testsupport::ScopedSlot<IxLayoutFacadeHost> tools{IxLayoutFacadeSlot, InLayoutFacadeRoutines};
+    // The host's text tool taken before the placement.
+    ASSERT_TRUE(hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, 0x1D303));
+    ASSERT_EQ(IxLayoutUtils::GetActiveToolKinds(), 2);
     EXPECT_EQ(module.PlaceCompTemplate(doc, vgbKeyObj(10000010), plain), 0) << log.All();
+    EXPECT_TRUE(IxLayoutUtils::IsToolActive(1)) << "the selection tool for the placed items";
     const void *first = thumbnail();
     EXPECT_NE(first, nullptr) << "drawn from the placed items";
     EXPECT_EQ(module.PlaceCompTemplate(doc, vgbKeyObj(10000010), plain), 0) << log.All();
@@ -1334,6 +1344,33 @@ TEST_F(ModVgbOpenHostTest, ABriefingTemplateIsOneRectangularItem) {
               0);
     ASSERT_EQ(oval.GetCount(), 1);
     EXPECT_EQ(ModVgb::CheckBriefingTemplate(oval), 0x100025);
+
+    // A text frame holding a table: cells merged across columns pass, across rows they do not.
+    IxUIDRefList text;
+    ASSERT_EQ(text.Add(StorageHost::Handle(db, host.driver.TextFrame(db, layer, PMRect(0, 120, 100, 200)))), 0);
+    const struct {
+        int32_t columns, rows;
+        int32_t result;
+    } merges[] = {{2, 1, 0}, {1, 2, 0x100027}};
+    for (const auto &m : merges) {
+        IxLayObj framed;
+        ASSERT_EQ(IxLayObjUtils::GetLayObj(text, framed, 1, 0, nullptr, nullptr), 0);
+        ASSERT_GE(framed.GetStoryCount(), 1);
+        IxStory story;
+        ASSERT_EQ(framed.GetStory(0, story), 0);
+        IxTabObj table;
+        ASSERT_EQ(table.Create(2, 2, 0.0, 0.0), 0);
+        ASSERT_EQ(table.MergeCells(0, 0, m.columns, m.rows), 0);
+        ASSERT_EQ(story.AppendTable(table), 0);
+        ASSERT_EQ(framed.SetStory(0, story), 0);
+        framed.GetOrigin(origin, &page);
+        IxUIDRefList placed;
+        ASSERT_EQ(IxLayObjUtils::PutLayObj(UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID())), framed, 0, page + 1,
+                                           origin, nullptr, placed),
+                  0);
+        ASSERT_EQ(placed.GetCount(), 1);
+        EXPECT_EQ(ModVgb::CheckBriefingTemplate(placed), m.result) << m.columns << " x " << m.rows;
+    }
 }
 
 IxModuleManager *g_saveModules = nullptr;

@@ -25,7 +25,10 @@
 #include "ix/core/IxDocDragReceiver.h"
 #include "ix/core/IxModuleManager.h"
 #include "host/values/records/PlhFormatSlug.h"
+#include "app/contracts/ConfigData.h"
+#include "app/contracts/IModConfig.h"
 #include "app/core/ModVeskLayoutBase.h"
+#include "app/core/ModuleIds.h"
 #include "base/core/container/LBArray64.h"
 #include "db/cnfData.h"
 #include "managers/impl/ICentralConfigMgr.h"
@@ -1014,6 +1017,57 @@ TEST_F(PalCompTemplateModuleTest, ALanguageChangeFillsTheFilterPopupAgainInTheNe
     vgb->ApplyPaletteLanguage(2);
     EXPECT_EQ(testsupport::Narrow(*palette->GetFilterEntries().GetTextAt(1)), "Layoutobjekt-Vorlagen");
     EXPECT_EQ(palette->GetSelectedFilter(), comptemplatekinds::kLayoutObject) << "the chosen filter stays";
+}
+
+// The configuration module's settings record, as the settings dialog leaves it.
+class ThumbSizeConfig : public ModVeskLayoutBase, public IModConfig {
+public:
+    ThumbSizeConfig() : ModVeskLayoutBase(ModuleIds::kModConfig) {}
+    ConfigData *GetConfigData() override { return &data; }
+    ConfigData *LoadSettings(ZTConfig *, ZTDatabaseConfig *) override { return &data; }
+    int32_t SaveSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
+    int32_t ReadSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
+    ConfigData data;
+};
+
+TEST_F(PalCompTemplateModuleTest, TheRefreshAtLoginGivesThePaletteTheConfiguredThumbnailSizeWithinItsBounds) {
+    testsupport::ScopedSlot<ModVgbPalettes> routines{ModVgbPalettesSlot, CompTemplatePaletteRoutines()};
+    ShowTemplate(kNorth);
+    CompTemplateImageListData *strip = palette->GetProvider()->GetThumbnailData();
+    ASSERT_NE(strip, nullptr);
+    // The manager owns the configuration module.
+    auto *config = new ThumbSizeConfig;
+    const struct {
+        int16_t configured;
+        uint16_t shown;
+    } cases[] = {{180, 180}, {400, 250}, {20, 50}};
+    for (const auto &c : cases) {
+        config->data.ThumbSize = c.configured;
+        ASSERT_EQ(vgb->ReadConfiguration(), 0);
+        EXPECT_EQ(strip->GetCellWidth(), c.shown) << c.configured;
+        EXPECT_EQ(strip->GetCellHeight(), c.shown) << c.configured;
+    }
+    ui.app.factory = nullptr;
+    config->data.ThumbSize = 120;
+    EXPECT_EQ(vgb->RefreshCompTemplatePalette(), 0);
+    EXPECT_EQ(strip->GetCellWidth(), 50u) << "without a login the palette is left alone";
+    ui.app.factory = &factory;
+}
+
+TEST_F(PalCompTemplateModuleTest, TheModulesArticleSelectionFlagShowsInThePalettesCheckBox) {
+    testsupport::ScopedSlot<ModVgbPalettes> routines{ModVgbPalettesSlot, CompTemplatePaletteRoutines()};
+    ShowTemplate(kNorth);
+    auto checked = [this] {
+        InterfacePtr<ITriStateControlData> box(ui.host.PanelWidget(PalCompTemplate::kWindowId,
+                                                                   PalCompTemplate::kUseArticleSelection),
+                                               ITriStateControlData::kDefaultIID);
+        return box && box->IsSelected();
+    };
+    for (const int32_t flag : {1, 0, 1}) {
+        vgb->SetUseCurrentArticleSelection(flag);
+        EXPECT_EQ(vgb->GetUseCurrentArticleSelection(), flag);
+        EXPECT_EQ(checked(), flag == 1);
+    }
 }
 
 TEST_F(PalCompTemplateModuleTest, DeleteTakesTheSelectedTemplatesAwayAfterTheQuestion) {
