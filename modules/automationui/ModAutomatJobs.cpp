@@ -118,10 +118,8 @@ ZTWString ModAutomatJobs::UserName() const {
 
 int32_t ModAutomatJobs::CreatePalettes() {
     VeskLayoutAppImpl *app = GetApp();
-    // The queue palette is the layout user's; the automation shows its own palettes.
-    if (!app || app->GetAutomationMode())
-        return 0;
-    return CreateEditAutomatJobsPalette(*app);
+    // Also in automation mode: the operator keeps the queue from the automation's own menu.
+    return app ? CreateEditAutomatJobsPalette(*app) : 0;
 }
 
 int32_t ModAutomatJobs::RefreshQueuePalette(int32_t reload) const {

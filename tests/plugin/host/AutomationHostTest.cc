@@ -1,7 +1,7 @@
 // The automation engine of the built plug-in in the headless host's automation mode, on a copy of
 // the demo database behind the stand-in server: the late start with its login, dated log and
 // settings dump, and the quit; one job through the whole chain on the flyer from the file
-// server, with no palette; the open and its preparation; rows an earlier run left in work,
+// server, with the queue palette; the open and its preparation; rows an earlier run left in work,
 // locked and mailed; the reconnect to the web services; a flyer locked by another user and a
 // fetched file the host cannot open.
 #include <arpa/inet.h>
@@ -153,9 +153,9 @@ TEST_F(AutomationHostTest, TheLateStartLogsInAndDumpsTheSettingsAndTheQuitWrites
 // updated, held for the job delay, executed, closed with the file's lock released, and deleted.
 // A second row of the package, claimed meanwhile by another automaton, is refused with the other
 // one's name and left to it.
-// No automation palette is open: the user's "Show automat jobs" in the middle of the job shows
-// nothing and changes nothing, and each line reaches the log once (the report writer, without a
-// palette, leaves the file to the engine). The pause between jobs goes by on the virtual clock.
+// In the middle of the job the operator hides and shows the queue palette from the automation's
+// menu and lists the queue under the job types this automaton handles; each line reaches the log
+// once. The pause between jobs goes by on the virtual clock.
 TEST_F(AutomationHostTest, AComponentAreasJobRunsTheWholeChainOnTheFlyerFromTheFileServer) {
     // Ten seconds of job delay (sixtieths of a second).
     WriteProfile({{"Automat Settings", "JobDelay", "600"}, {"Automat Settings", "SleepBetweenJobs", "5"}});
@@ -181,15 +181,47 @@ TEST_F(AutomationHostTest, AComponentAreasJobRunsTheWholeChainOnTheFlyerFromTheF
     ASSERT_NE(flyer, nullptr);
     EXPECT_EQ(DocumentSlugs(flyer), (std::vector<std::vector<int32_t>>{{1100, 63, 610, 110, 1}}));
     const uint64_t updated = VirtualNow();
-    // The automation's own palettes, the report and the job palette; no queue palette, which is
-    // the layout user's, so its menu item opens nothing.
+    // The automation's own palettes, the report and the job palette, and the queue palette, which
+    // the operator keeps from the automation's menu ("Hide automat jobs" while it is shown).
     const std::string automationPalettes = host->DumpPanels();
     EXPECT_NE(automationPalettes.find("0xAD4F8 "), std::string::npos) << automationPalettes;
     EXPECT_NE(automationPalettes.find("0xAD4F7 "), std::string::npos) << automationPalettes;
-    EXPECT_EQ(automationPalettes.find("0xAD532 "), std::string::npos) << automationPalettes;
+    EXPECT_NE(automationPalettes.find("0xAD532 shown"), std::string::npos) << automationPalettes;
     host->RebuildMenus();
-    EXPECT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Show automat jobs"));
-    EXPECT_EQ(host->DumpPanels(), automationPalettes);
+    ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Hide automat jobs"));
+    EXPECT_FALSE(host->IsPanelShown(0xAD532));
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Show automat jobs"));
+    EXPECT_TRUE(host->IsPanelShown(0xAD532));
+    // In automation mode the filter offers the job types this automaton handles (type 10 here):
+    // both rows of the queue are listed under it, the one in work and the one still waiting.
+    constexpr WidgetID kQueuePalette = 0xAD532, kTypeFilter = 0xAD558, kQueueList = 0xAD559;
+    ASSERT_TRUE(host->ResizePanel(kQueuePalette, 1500, 300));
+    IControlView *queuePalette = host->Panel(kQueuePalette);
+    ASSERT_NE(queuePalette, nullptr);
+    InterfacePtr<IStringListControlData> types(host->PanelWidget(kQueuePalette, kTypeFilter),
+                                               IStringListControlData::kDefaultIID);
+    ASSERT_TRUE(types);
+    int32_t selectedTypes = -1;
+    for (int32_t i = 0; i < types->Length(); ++i)
+        if (types->GetString(i).GetUTF16() == u"<Currently selected job types>")
+            selectedTypes = i;
+    EXPECT_EQ(selectedTypes, 1);
+    // Without the right to see every job, the rows the automaton's login queued.
+    Sql(std::string("UPDATE aqu SET aqutf1c = '") + automationhost::kAutomatUser + "'");
+    ASSERT_TRUE(host->ChooseInPanel(kQueuePalette, kTypeFilter, selectedTypes));
+    host->Drawing().AddWindow(queuePalette);
+    queuePalette->Invalidate();
+    host->RunUpdatePass();
+    const std::vector<std::u16string> listed = host->DrawnTextsInPanel(kQueuePalette, kQueueList);
+    std::string shown;
+    for (const std::u16string &text : listed) {
+        for (char16_t c : text)
+            shown += c < 0x80 ? static_cast<char>(c) : '?';
+        shown += " | ";
+    }
+    for (const std::u16string key : {u"11401", u"11402"})
+        EXPECT_NE(std::find(listed.begin(), listed.end(), key), listed.end()) << shown;
 
     ASSERT_TRUE(IdleUntilLogged("jobs executed", 100)) << Log();
     // The closed document's message 8 brings the fetch of the next row.

@@ -231,12 +231,12 @@ TEST_F(VeskPlugInHostTest, TheHeartbeatWritesTheSessionRecordAfterFiveMinutesAnd
 
 TEST_F(VeskPlugInHostTest, TheMenuBarHoldsTheSystemsMenuForTheModeTheApplicationRunsIn) {
     const std::string root = "Main:0xAD200kVeskLayoutCatalogMenuItemKey\n";
-    // Logged out, the automat's items wait for the login; the report palette the automation made
-    // is shown, so its item hides it.
+    // Logged out, the automat's items wait for the login; the report and queue palettes the
+    // automation made are shown, so their items hide them.
     const std::string automat = "  Start automat (disabled)\n"
                                 "  Automat settings... (disabled)\n"
                                 "  Hide report\n"
-                                "  Show automat jobs (disabled)\n"
+                                "  Hide automat jobs (disabled)\n"
                                 "  -\n"
                                 "  About VESK CS...\n";
     // In automation mode only the login, the automat's items and the about item; logged in, the
@@ -252,7 +252,7 @@ TEST_F(VeskPlugInHostTest, TheMenuBarHoldsTheSystemsMenuForTheModeTheApplication
     const std::string running = "  Stop automat\n"
                                 "  Automat settings... (disabled)\n"
                                 "  Hide report\n"
-                                "  Show automat jobs\n"
+                                "  Hide automat jobs\n"
                                 "  -\n"
                                 "  About VESK CS...\n";
     EXPECT_EQ(host->ListMenuBar(), root + "  Logout (disabled)\n  -\n" + running);
