@@ -8,7 +8,7 @@
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
-#include "base/core/object/ZTNotify.h"
+#include "managers/domain/ProgressLevel.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/string/ZTUtf8.h"
 #include "ix/core/IxMsgUtils.h"
@@ -304,7 +304,7 @@ int32_t CmdSaveAllComps::SaveAllComps(const IxUIDRef &target) {
     };
     const int32_t mode = m_options[kModeWord];
     const int32_t force = hasVariantFile && mode != 0 && mode != 1 ? 1 : 0;
-    const ZTNotifyLevel progress(m_progress);
+    const ProgressLevel progress(m_progress);
     const int32_t total = placed.GetCount();
     int32_t number = 0;
     for (ZTObject *entry = placed.FirstEntry(); entry; entry = placed.NextEntry()) {

@@ -9,7 +9,7 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
-#include "base/core/object/ZTNotify.h"
+#include "managers/domain/ProgressLevel.h"
 #include "base/core/string/ZTUtf8.h"
 #include "db/LongKeyObj.h"
 #include "ix/core/IxAlert.h"
@@ -218,7 +218,7 @@ int32_t CmdUpdateComps::SelectDatabaseOrder(DataModelFactory *factory, const Doc
 }
 
 int32_t CmdUpdateComps::UpdateComps(const IxUIDRef &target, const ZTObjArr &components) {
-    const ZTNotifyLevel progress(m_progress);
+    const ProgressLevel progress(m_progress);
     if (!m_document)
         return 0;
     Run run;

@@ -1,4 +1,5 @@
 #include "modules/compcmds/CmdUpdateCopytexts.h"
+#include "managers/domain/ProgressLevel.h"
 
 #include "app/contracts/DocComponent.h"
 #include "app/contracts/IModComp.h"
@@ -40,24 +41,6 @@ void ShowProgress(ZTNotify *notifier, const ZTWString &name, int32_t number, int
               "the progress display's cancel is asked through the error question, not here");
 }
 
-// One nesting level of the progress display for the run.
-class ProgressLevel {
-public:
-    explicit ProgressLevel(ZTNotify *notifier) : m_notifier(notifier) {
-        if (m_notifier)
-            m_notifier->Begin(0);
-    }
-    ~ProgressLevel() {
-        if (m_notifier)
-            m_notifier->End();
-    }
-    ProgressLevel(const ProgressLevel &) = delete;
-    ProgressLevel &operator=(const ProgressLevel &) = delete;
-
-private:
-    ZTNotify *m_notifier;
-};
-
 bool Holds(const ZTObjArr &keys, const komKeyObj &key) {
     for (int32_t i = 0; i < keys.GetCount(); ++i) {
         const auto *k = static_cast<const komKeyObj *>(keys.GetAt(i));
@@ -77,7 +60,7 @@ int32_t CmdUpdateCopytexts::Do() {
 }
 
 int32_t CmdUpdateCopytexts::UpdateCopytexts(const IxUIDRef &target) {
-    const cmd_update_copytexts::ProgressLevel level(m_progress);
+    const ProgressLevel level(m_progress);
     const QuietWhileUnattended quiet(GetLayObjErrHandler(target));
     if (!m_document)
         return 0;

@@ -38,22 +38,3 @@ protected:
     int32_t m_showArgument = 0;
     int32_t m_level = 0;
 };
-
-// One level of a display for as long as a scope runs: Begin(0) at its start, End at its end;
-// nothing without a display.
-class ZTNotifyLevel {
-public:
-    explicit ZTNotifyLevel(ZTNotify *notifier) : m_notifier(notifier) {
-        if (m_notifier)
-            m_notifier->Begin(0);
-    }
-    ~ZTNotifyLevel() {
-        if (m_notifier)
-            m_notifier->End();
-    }
-    ZTNotifyLevel(const ZTNotifyLevel &) = delete;
-    ZTNotifyLevel &operator=(const ZTNotifyLevel &) = delete;
-
-private:
-    ZTNotify *m_notifier;
-};
