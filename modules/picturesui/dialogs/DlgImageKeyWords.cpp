@@ -1,10 +1,14 @@
 #include "modules/picturesui/dialogs/DlgImageKeyWords.h"
 
+#include "app/contracts/IModContext.h"
+#include "app/contracts/LanguageContext.h"
+#include "app/core/ModContextPtr.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/list/MCVarData2.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
+#include "datamodel/bkzData.h"
 #include "datamodel/btyData.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/lanData.h"
@@ -16,6 +20,7 @@
 #include "ix/window/IxPopup.h"
 #include "ix/window/IxStaticText.h"
 #include "managers/objects/ImageType.h"
+#include "managers/proxies/ClientBkzMgr.h"
 #include "managers/proxies/ClientSlwMgr.h"
 #include "managers/proxies/ImageTypeMgr.h"
 #include "managers/registry/DataModelFactory.h"
@@ -97,17 +102,45 @@ int32_t DlgImageKeyWords::Setup(DataModelFactory *factory, const ZTKeyArr &curre
     return rc;
 }
 
+int32_t DlgImageKeyWords::ListAssetTypes() {
+    if (!m_factory)
+        return 0;
+    // The names are shown in the language the user works in, not in the keywords' language.
+    LanguageContext current;
+    if (ModContextPtr context; context)
+        context->GetLanguage(current);
+    const int32_t language = current.m_contentLanguage.lankeyi;
+    ImageTypeMgr types(m_factory);
+    if (m_assetTypeOfAsset != 0) {
+        ImageType *type = nullptr;
+        if (const int32_t rc = types.GetImageType(m_assetTypeOfAsset, type))
+            return rc;
+        return type ? m_assetTypes.Add(type->GetName(language), m_assetTypeOfAsset) : 0;
+    }
+    ZTObjArr assigned;
+    if (const int32_t rc = ClientBkzMgr(m_factory).LoadKeysByKty(ktyKeyObj(m_projectType), assigned))
+        return rc;
+    for (int32_t i = 0; i < assigned.GetCount(); ++i) {
+        const auto *key = dynamic_cast<const bkzKeyObj *>(assigned.GetAt(i));
+        ImageType *type = nullptr;
+        // An assignment of an asset type that is gone offers nothing.
+        if (!key || m_assetTypes.FindKey(key->bkzbtykeyi) >= 0 || types.GetImageType(key->bkzbtykeyi, type) != 0 ||
+            !type)
+            continue;
+        if (const int32_t rc = m_assetTypes.Add(type->GetName(language), key->bkzbtykeyi))
+            return rc;
+    }
+    if (m_assetTypes.GetCount() == 0 && m_projectType != 0)
+        return types.ListImageTypeNamesIn(language, m_assetTypes);
+    return 0;
+}
+
 int32_t DlgImageKeyWords::LoadAssetTypes() {
     m_assetTypes.Clear();
-    if (m_assetTypeOfAsset != 0 && m_factory) {
-        ImageType *type = nullptr;
-        if (const int32_t rc = ImageTypeMgr(m_factory).GetImageType(m_assetTypeOfAsset, type))
-            return rc;
-        if (type)
-            if (const int32_t rc = m_assetTypes.Add(type->GetName(m_language), m_assetTypeOfAsset))
-                return rc;
-    }
-    if (const int32_t rc = dik::WithCommonFirst(m_assetTypes)) {
+    int32_t rc = ListAssetTypes();
+    if (rc == 0)
+        rc = dik::WithCommonFirst(m_assetTypes);
+    if (rc != 0) {
         m_assetTypes.Clear();
         return rc;
     }
@@ -161,14 +194,27 @@ int32_t DlgImageKeyWords::Refill() {
         int32_t rc = cells.Add(text, dik::kColumn);
         return rc == 0 ? model->AddRowWithCells(key, cells, 1) : rc;
     };
-    for (const OfferedKeyword &offered : m_offered)
+    // The chosen keywords on offer come in the offer's order, the others after them.
+    const std::vector<KeywordPair> &chosen = m_choice->GetChosen();
+    std::vector<bool> met(chosen.size(), false);
+    for (const OfferedKeyword &offered : m_offered) {
         if (const int32_t rc = add(m_offeredModel, offered.pair.key, offered.word))
             return rc;
-    for (const KeywordPair &pair : m_choice->GetChosen()) {
+        bool isChosen = false;
+        for (size_t i = 0; i < chosen.size(); ++i)
+            if (chosen[i] == offered.pair)
+                met[i] = isChosen = true;
+        if (isChosen)
+            if (const int32_t rc = add(m_chosenModel, offered.pair.key, offered.word))
+                return rc;
+    }
+    for (size_t i = 0; i < chosen.size(); ++i) {
+        if (met[i])
+            continue;
         ZTWString word;
-        if (const int32_t rc = WordOf(pair, word))
+        if (const int32_t rc = WordOf(chosen[i], word))
             return rc;
-        if (const int32_t rc = add(m_chosenModel, pair.key, word))
+        if (const int32_t rc = add(m_chosenModel, chosen[i].key, word))
             return rc;
     }
     UpdateControls();

@@ -49,6 +49,9 @@ public:
     ZTWString GetClassName() override { return ZTWString(u"DlgImageKeyWords"); }
 
 private:
+    // The asset's own type alone, else the types assigned to the project type (all of them for
+    // a project type with none), named in the current language.
+    [[nodiscard]] int32_t ListAssetTypes();
     [[nodiscard]] int32_t LoadAssetTypes();
     [[nodiscard]] int32_t LoadOffered();
     [[nodiscard]] int32_t Refill();

@@ -32,6 +32,7 @@
 #include "modules/pictures/ModPict.h"
 #include "modules/pictures/ZTPict2.h"
 #include "modules/pictures/connectors/ZentPictCon2.h"
+#include "modules/pictures/connectors/ZentPictTemplates.h"
 
 #include <algorithm>
 #include <memory>
@@ -82,7 +83,12 @@ public:
     int32_t SaveAssignments() override { return m_additional ? m_additional->SaveAssignments() : 0; }
     int32_t SaveWorkflow() override { return m_workflowTab ? m_workflowTab->Save() : 0; }
     int32_t Commit() override { return m_general.Commit(); }
-    int32_t RememberDefaults() override { return 0; }
+    // The next new asset starts from this one's workflow; a copy takes it from there too.
+    int32_t RememberDefaults() override {
+        if (wobData *remembered = m_connector ? m_connector->Templates().GetWorkflowRow() : nullptr)
+            *remembered = m_workflow;
+        return 0;
+    }
     int32_t SetImageWorkflow() override {
         if (m_connector && m_workflow.wobkeyi != 0)
             ZTDiscard(m_connector->SetRecordWorkflow(m_imageKey, m_workflow), "it keeps the row and always answers 1");
@@ -133,7 +139,10 @@ int32_t DlgZentImage::CreateTabs() {
     if (!factory)
         return 0;
     m_workflow = wobData();
-    if (m_mode != kModeImport && m_imageKey != 0) {
+    if (m_mode == kModeImport) {
+        if (const wobData *remembered = m_connector ? m_connector->Templates().GetWorkflowRow() : nullptr)
+            m_workflow = *remembered;
+    } else if (m_imageKey != 0) {
         ZTObjArr rows;
         if (ClientWobMgr(factory).LoadByObjectType(m_imageKey, kAssetObjectType, rows) == 0 && rows.GetCount() > 0)
             if (const auto *first = dynamic_cast<const wobData *>(rows.GetAt(0)))

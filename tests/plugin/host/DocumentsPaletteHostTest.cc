@@ -3990,8 +3990,10 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
             EXPECT_TRUE(hostsim::user::Click(users, kMoveRight));
             hostsim::user::Click(users, 0x602);
         });
+        s_standin->TakeSoapCalls();
         ASSERT_TRUE(host->ClickInPanel(kBrowser, kCopyAsset));
         host->RunIdle(kIdleStep);
+        const std::vector<std::string> copySoap = s_standin->TakeSoapCalls();
         EXPECT_EQ(host->CountScriptSteps(), 0u);
         EXPECT_FALSE(okWhileRefused) << "OK with a refused name";
         EXPECT_NE(refused.find("/"), std::string::npos) << "the characters refused: " << refused;
@@ -4015,6 +4017,22 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
                                          "obzobjkeyi = bldkeyi AND bldbezc = 'Kettle copy' AND obztyps = 6 ORDER BY "
                                          "obzbnunamc)"),
                   "ADMIN,EDITOR");
+        // The copy's workflow starts at the source's status and time plan, as its Workflow tab
+        // showed them.
+        const std::string copyKey =
+            testsupport::QueryText(m_database, "SELECT bldkeyi FROM bld WHERE bldbezc = 'Kettle copy'");
+        const std::string sourceWorkflow = testsupport::QueryText(
+            m_database, "SELECT 'veskDbObjType=140,statusKey=' || wobstakeys || ',timeplanKey=' || wobzplkeyi FROM wob "
+                        "WHERE wobobjkeyi = 16100001 AND wobtyps = 140");
+        ASSERT_NE(sourceWorkflow, "");
+        const std::string started = ",objectKeys=" + copyKey + ",objectKeys=0," + sourceWorkflow + ",";
+        EXPECT_EQ(std::count_if(copySoap.begin(), copySoap.end(),
+                                [&](const std::string &call) {
+                                    return call.rfind("WorkflowExtService.initWorkflowGeneric(", 0) == 0 &&
+                                           call.find(started) != std::string::npos;
+                                }),
+                  1)
+            << started << " in " << ::testing::PrintToString(copySoap);
         plugintest::FailOnAlerts(*host, "the copy");
     }
     // Check-in of the red kettle, edited as a PNG and a JPEG, by the editor, who may neither
