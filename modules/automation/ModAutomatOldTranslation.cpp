@@ -18,6 +18,8 @@
 #include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxNotify.h"
 #include "managers/proxies/DocumentMgr.h"
+#include "managers/proxies/DocumentRightsMgr.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "app/core/ModCompPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/DocDbContext.h"
@@ -277,6 +279,10 @@ int32_t ModAutomatOld::ImportTranslationDocument() {
     if (_bImportTranslationIntoVfs) {
         // The document stays the carrier: its components are reassigned and marked, its
         // placeholder texts imported, and the documents module stores the saved file.
+        // Without the right to store it there the translation would stay in the automaton's
+        // cache while the database took it as imported: nothing is changed.
+        if (!DocumentRightsMgr(factory).MaySaveDvaDocToServer(fileKey))
+            return VESKNGERR_NO_PERMISSION;
         for (ZTObjHashTable *table : {&layouts, &texts})
             for (ZTObject *entry = table->FirstEntry(); rc == 0 && entry; entry = table->NextEntry())
                 if (const auto *found = dynamic_cast<const DocComponent *>(entry)) {

@@ -31,6 +31,8 @@
 #include "managers/impl/IDocumentMgr.h"
 #include "managers/impl/IDocumentRightsMgr.h"
 #include "managers/objects/Document.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "managers/sql/VeskNGErrors.h"
 // The output file name.
 #include "app/contracts/IModField.h"
 #include "datamodel/dokData.h"
@@ -748,7 +750,7 @@ TEST_F(ModAutomatOldJobsTest, AJobOverEveryDocumentVariantOpensEachVariantOnceOn
 }
 
 // The store step of an image-document export (message 1095 naming the exported file): without
-// the file the job ends with 0x7000D, with the file but without the file server with 0xF0024; for
+// the file the job ends with 0x7000D naming it, with the file but without the file server with 0xF0024; for
 // a job of another type it does nothing. The close of such a job without the file server ends it
 // with 0xF0024 and posts no store step.
 TEST_F(ModAutomatOldJobsTest, TheStoreStepOfAnImageDocumentExportNeedsItsFileAndTheFileServer) {
@@ -770,6 +772,8 @@ TEST_F(ModAutomatOldJobsTest, TheStoreStepOfAnImageDocumentExportNeedsItsFileAnd
         {"no file server", 29, exported, 0xF0024},
         {"another job type", 10, exported, 0},
     };
+    // The message as the error list holds it before any detail is set.
+    const std::string notFound = MessageOf(0x7000D);
     int32_t key = 9981;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -783,7 +787,11 @@ TEST_F(ModAutomatOldJobsTest, TheStoreStepOfAnImageDocumentExportNeedsItsFileAnd
         }
         IxStorageReader reader(&buffer);
         EXPECT_EQ(receiver->OnMessage(1095, reader), 0);
-        EXPECT_EQ(Column(key, "COALESCE(aquerrc, '')"), c.code ? MessageOf(c.code) : "");
+        // A missing file is named in the row's error.
+        const std::string expected = !c.code                ? std::string()
+                                     : c.code == 0x7000D ? notFound + " " + Utf8(shown(c.path))
+                                                          : MessageOf(c.code);
+        EXPECT_EQ(Column(key, "COALESCE(aquerrc, '')"), expected);
         EXPECT_EQ(automat->_nJobsExecuted, 0);
         DropQueued();
         ++key;
@@ -1214,6 +1222,64 @@ TEST_F(ModAutomatOldJobsTest, ASaveJobSavesTheDatabaseDocumentAndThenMovesItsSta
     }
 }
 
+// The translation document, as the import meets it: the database document of file 610, whose
+// saves and record writes are counted.
+inline int32_t g_documentSaves = 0;
+inline int32_t g_slugWrites = 0;
+IxDocumentsFacadeHost CountingSaves() {
+    IxDocumentsFacadeHost host = OneOpenDocument();
+    host.IxDocUtils_SaveDocument = [](const IxUIDRef &) {
+        ++g_documentSaves;
+        return 0;
+    };
+    return host;
+}
+IxSlugUtilsHost TranslationSlugs() {
+    IxSlugUtilsHost host = DocumentSlugOf610();
+    host.setSlug = [](const IxUIDRef &, IxStorageData &) {
+        ++g_slugWrites;
+        return 0;
+    };
+    return host;
+}
+
+// The import into the file server leaves the document the carrier of the translation, which only
+// the file server keeps: without the right to store it there the job fails before the document's
+// translation data goes or the document is saved, and the job is not taken as imported.
+TEST_F(ModAutomatOldJobsTest, AnImportIntoTheFileServerNeedsTheRightToStoreTheDocument) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents(IxDocumentsFacadeSlot, CountingSaves);
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs(IxSlugUtilsHostSlot, TranslationSlugs);
+    auto *rights = new StoreRights(factory);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentRightsMgr::kInterfaceId, rights), 0);
+    ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(610)), 0);
+    const Document *document = DocumentMgr(factory).FindDocument(dvfKeyObj(610));
+    ASSERT_NE(document, nullptr);
+    ASSERT_NE(document->GetDokKeyValue(), 0) << "file 610 belongs to a document";
+    automat->GetSettings().OfflineEnabled = 1;
+    automat->_bImportTranslationIntoVfs = 1;
+    struct Case {
+        const char *name;
+        int32_t mayStore;
+        int32_t rc;
+        int32_t saves, slugWrites;
+    } cases[] = {
+        {"no right to store: nothing changed", 0, VESKNGERR_NO_PERMISSION, 0, 0},
+        {"with the right: the translation data goes and the document is saved", 1, 0, 1, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        rights->mayStore = c.mayStore;
+        g_documentSaves = g_slugWrites = 0;
+        MakeCurrent({9406, 25, 3, 0x8});
+        automat->_aCurrDoc = IxUIDRef(7, 1);
+        EXPECT_EQ(automat->ImportTranslationDocument(), c.rc);
+        EXPECT_EQ(g_documentSaves, c.saves);
+        EXPECT_EQ(g_slugWrites, c.slugWrites);
+        EXPECT_EQ(automat->_aCurrJob.aquflgi & 0x8, 0) << "the repeat bit goes at the start";
+        Sql("DELETE FROM aqu WHERE aqukeyi = 9406");
+    }
+}
+
 } // namespace mod_automat_old_jobs_test
 
 namespace mod_automat_old_jobs_test {
@@ -1502,6 +1568,63 @@ TEST_F(ModAutomatOldDocStepsTest, TheUpdateKeepsTheMediaJobsThePicturesLeftUnfin
         EXPECT_EQ(pictures->loads, c.loads);
         EXPECT_EQ(pictures->scalings, c.scalings);
         EXPECT_EQ(automat->_nOpenMediaJobs, c.open);
+        Sql("DELETE FROM aqu");
+    }
+}
+
+// The pictures module as a document with an asset link it could not load leaves it: the load goes
+// through, the link is listed under its code.
+class ListingPictures : public ModVeskLayoutBase, public testsupport::PictModuleDouble {
+public:
+    ListingPictures() : ModVeskLayoutBase(1009) {}
+    int32_t LoadImages(const IxUIDRef &, LBArray2 &messages, int32_t, int32_t, int32_t, int32_t) override {
+        for (const auto &[text, code] : listed)
+            EXPECT_EQ(messages.Add(ZTWString(text.c_str()), code), 0);
+        return result;
+    }
+    std::vector<std::pair<std::u16string, int32_t>> listed;
+    int32_t result = 0;
+};
+
+// The first code the pictures module lists ends the job, also after a load that went through;
+// every listed line is logged; a code of the load itself comes before the listed one.
+TEST_F(ModAutomatOldDocStepsTest, AnAssetLinkThePicturesCouldNotLoadEndsTheJobWithItsCode) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents(IxDocumentsFacadeSlot, OneOpenDocument);
+    auto *pictures = new ListingPictures; // the module manager owns it
+    struct Case {
+        const char *name;
+        std::vector<std::pair<std::u16string, int32_t>> listed;
+        int32_t result;
+        int32_t code;
+    } cases[] = {
+        {"a link not loaded", {{u"/assets/gone.tif: not loaded", 0x80012}, {u"/assets/other.tif", 0x7000D}}, 0,
+         0x80012},
+        {"the load's own code first", {{u"/assets/gone.tif: not loaded", 0x80012}}, 0x70019, 0x70019},
+        {"nothing listed", {}, 0, 0},
+    };
+    int32_t key = 11780;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ++key;
+        SetKeys({key, 9999});
+        MakeCurrent({key, 16});
+        automat->_aCurrDoc = IxUIDRef(7, 1);
+        pictures->listed = c.listed;
+        pictures->result = c.result;
+        DropQueued();
+        const std::string before = Logged();
+        automat->UpdateDocument();
+        const std::string added = Logged().substr(before.size());
+        for (const auto &[text, code] : c.listed)
+            EXPECT_NE(added.find(Utf8(ZTWString(text.c_str()))), std::string::npos) << added;
+        const std::vector<int32_t> queued = Queued();
+        if (c.code) {
+            EXPECT_EQ(Column(key, "aquerrc"), MessageOf(c.code));
+            EXPECT_EQ(std::count(queued.begin(), queued.end(), 1091), 0) << "no output after a failed load";
+        } else {
+            EXPECT_EQ(Column(key, "COALESCE(aquerrc, '')"), "");
+            EXPECT_EQ(std::count(queued.begin(), queued.end(), 1091), 1);
+        }
         Sql("DELETE FROM aqu");
     }
 }
