@@ -27,6 +27,8 @@
 #include "ix/utils/IxSaveDirty.h"
 // The save job.
 #include "host/values/records/DokSlug.h"
+#include "ix/objects/IxBoxScaner.h"
+#include "ix/objects/IxBoxScanerHost.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "managers/impl/IDocumentMgr.h"
 #include "managers/impl/IDocumentRightsMgr.h"
@@ -62,6 +64,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -1277,6 +1280,101 @@ TEST_F(ModAutomatOldJobsTest, AnImportIntoTheFileServerNeedsTheRightToStoreTheDo
         EXPECT_EQ(g_slugWrites, c.slugWrites);
         EXPECT_EQ(automat->_aCurrJob.aquflgi & 0x8, 0) << "the repeat bit goes at the start";
         Sql("DELETE FROM aqu WHERE aqukeyi = 9406");
+    }
+}
+
+// The save of a translation document writes this text, or fails with the code.
+inline std::string g_translationText;
+inline int32_t g_translationSave = 0;
+IxDocumentsFacadeHost WritingTranslation() {
+    IxDocumentsFacadeHost host = OneOpenDocument();
+    host.IxDocUtils_SaveDocumentToPath = [](const IxUIDRef &, const ZTWPath &path) {
+        std::string local;
+        const ZTWString text = path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE);
+        if (psys::MapToLocalPath(std::u16string(text.GetText(), size_t(text.GetLength())), local) != 0)
+            return int32_t(ZTErr::FILE_NOTFOUND);
+        if (g_translationSave != 0) {
+            std::ofstream(local) << "half";
+            return g_translationSave;
+        }
+        std::ofstream(local) << g_translationText;
+        return 0;
+    };
+    return host;
+}
+
+// A document of no spreads, as the frame scan walks it.
+IxBoxScanerHost NoSpreads() {
+    IxBoxScanerHost host;
+    host.getSpreads = [](const IxUIDRef &, IxUIDRefList &spreads) {
+        spreads.SetSize(0);
+        return 0;
+    };
+    host.getMasterSpreads = [](const IxUIDRef &, IxUIDRefList &masters) {
+        masters.SetSize(0);
+        return 0;
+    };
+    host.getSpreadItems = [](const IxUIDRef &, IxUIDRefList &, int32_t) { return 0; };
+    host.getPageCount = [](const IxUIDRef &) { return 0; };
+    host.getPage = [](IxUIDRef &, const IxUIDRef &, int32_t) {};
+    host.getMasterOfPage = [](IxUIDRef &, const IxUIDRef &) {};
+    host.isTextFrame = [](const IxUIDRef &) { return 0; };
+    host.isInFrame = [](const IxUIDRef &) { return 0; };
+    host.getStoryOfFrame = [](const IxUIDRef &, IxUIDRef &, int32_t &) { return 0; };
+    host.getInlineItems = [](const IxUIDRef &, int32_t, int32_t, IxUIDRefList &, int32_t) { return 0; };
+    host.getChildItems = [](const IxUIDRef &, IxUIDRefList &) {};
+    return host;
+}
+
+// A second export replaces the translation document of the first; a save that fails leaves the
+// earlier one whole under its name, and no other file beside it.
+TEST_F(ModAutomatOldJobsTest, AFailedSaveOfATranslationDocumentKeepsTheEarlierOne) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents(IxDocumentsFacadeSlot, WritingTranslation);
+    testsupport::ScopedSlot<IxBoxScanerHost> scans(IxBoxScanerHostSlot, NoSpreads);
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs(IxSlugUtilsHostSlot, TranslationSlugs);
+    ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(610)), 0);
+    const std::string out = folder.Local("translations");
+    std::filesystem::create_directories(out);
+    // The settings name the folder as the client's platform writes it.
+    std::u16string shownOut;
+    ASSERT_TRUE(psys::MapToWindowsPath(out, shownOut));
+    Sql("INSERT INTO jse (jsekeyi, jsebezc, jsetyps, jsewrkc, jself1i, jself2i, jself3i, jself4i, jsetf1c, jsetf2c, "
+        "jsetf3c, jsetf4c, jsepris, jseplhc, jsefnmc) VALUES (9407, 'Translation', 24, NULL, 0, 0, 0, 0, '', '" +
+        Utf8(ZTWString(shownOut.c_str())) + "', '', '', 0, '', '')");
+    ASSERT_EQ(AutomatMgr(factory).LoadJobSettings(nullptr), 0);
+    automat->GetSettings().OfflineEnabled = 1;
+    const auto files = [&out] {
+        std::map<std::string, std::string> found;
+        for (const auto &entry : std::filesystem::directory_iterator(out)) {
+            std::ifstream in(entry.path());
+            found[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+        }
+        return found;
+    };
+    struct Case {
+        const char *name;
+        const char *text;
+        int32_t save;
+        int32_t rc;
+        const char *left;
+    } cases[] = {
+        {"the first export", "first", 0, 0, "first"},
+        {"a second export replaces it", "second", 0, 0, "second"},
+        {"a failed save keeps the earlier one", "third", 0x70014, 0x70014, "second"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        g_translationText = c.text;
+        g_translationSave = c.save;
+        MakeCurrent({9407, 24, 3, 0, 9407});
+        automat->_aCurrJob.aqujsekeyi = 9407;
+        automat->_aCurrDoc = IxUIDRef(7, 1);
+        EXPECT_EQ(automat->ExportTranslationDocument(), c.rc);
+        const auto found = files();
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found.begin()->first.substr(found.begin()->first.size() - 4), ".dku");
+        EXPECT_EQ(found.begin()->second, c.left);
+        Sql("DELETE FROM aqu WHERE aqukeyi = 9407");
     }
 }
 
