@@ -8,6 +8,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTTextHandler.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/io/file/ZTWPath.h"
 #include "base/io/file/ZTWPathArr.h"
@@ -23,7 +24,8 @@ namespace automat_collect {
 
 constexpr int32_t kErrNotCollected = 0x100008;
 constexpr const char16_t *kTextReadFrom = u"   Read from command file ";
-constexpr const char16_t *kTextMergedName = u"MultiPDF";
+// Text 6/584: the merged file's name, in the user-interface language.
+constexpr int32_t kTextMergedName = 0x60248;
 constexpr const char16_t *kErrorMark = u"ERROR:";
 
 ZTWString Decimal(long value) {
@@ -128,7 +130,7 @@ int32_t ModAutomatOld::CollectIntoOnePdf() {
                 rc = counts.Add(entry.last - entry.first + 1);
             if (rc == 0 && !named) {
                 target = source;
-                target.SetPartText(ZTWString(kTextMergedName) + ZTWString(u"_") + Decimal(_aCurrJob.aqukeyi) +
+                target.SetPartText(GetTextById(kTextMergedName) + ZTWString(u"_") + Decimal(_aCurrJob.aqukeyi) +
                                        ZTWString(u"_") + Decimal(expected) + ZTWString(u".pdf"),
                                    INT_MAX, 1);
                 named = true;

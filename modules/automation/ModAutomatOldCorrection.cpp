@@ -31,6 +31,7 @@
 #include "ix/objects/IxSwfExportParams.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/utils/IxUIDRefUtils.h"
+#include "services/vfs/VeskVfsHttpAccess.h"
 #include "managers/objects/AutomatJobSetting.h"
 #include "managers/objects/AutomatJobTexts.h"
 #include "managers/proxies/AutomatMgr.h"
@@ -274,14 +275,23 @@ int32_t RunSpreadLoop(ModAutomatOld &engine, const IxUIDRef &document, DataModel
     ZTWString line(u" Delete entries for spreads in database and VFS (%ld)");
     line.Replace(u"%ld", Number(stale.GetCount()).GetText(), 0);
     engine.LogText(line, 2, 1);
+    // The rows go before their files: a stop between leaves a file no row names, never a row
+    // that names a file the file server no longer has.
     ZTObjArr keys;
     for (int32_t i = 0; rc == 0 && i < stale.GetCount(); ++i) {
         const auto *row = static_cast<const kdcData *>(stale.GetAt(i));
-        rc = files->Del(row->kdckeyi, kCorrectionPdf, row->kdcvnrs, 1);
-        if (rc == 0)
-            rc = keys.Add(kdcKeyObj(row->kdckeyi, row->kdcsdskeyi));
+        rc = keys.Add(kdcKeyObj(row->kdckeyi, row->kdcsdskeyi));
     }
-    return rc == 0 ? spreadRows.DeleteMany(keys) : rc;
+    if (rc == 0)
+        rc = spreadRows.DeleteMany(keys);
+    for (int32_t i = 0; rc == 0 && i < stale.GetCount(); ++i) {
+        const auto *row = static_cast<const kdcData *>(stale.GetAt(i));
+        rc = files->Del(row->kdckeyi, kCorrectionPdf, row->kdcvnrs, 1);
+        // A file the file server no longer has is gone already.
+        if (rc == VfsErr::FILE_NOT_FOUND)
+            rc = 0;
+    }
+    return rc;
 }
 
 struct CorrectionStep final : SpreadStep {

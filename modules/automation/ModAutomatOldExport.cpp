@@ -194,6 +194,9 @@ int32_t AppendToMergeFile(ModAutomatOld &engine, const IxUIDRef &document, const
     const ZTWPath temp = Child(folder, kTempName);
     // A "_temp.pdf" left by an earlier run makes the rename fail: nothing is overwritten.
     int32_t rc = params.Rename(kTempName);
+    // The file in the way is the one to name.
+    if (rc != 0)
+        engine.SetErrorPath(rc, temp);
     if (rc == 0) {
         rc = engine.ExportDocumentPdf(document, params, 1, nullptr);
         if (rc == 0) {
@@ -208,9 +211,12 @@ int32_t AppendToMergeFile(ModAutomatOld &engine, const IxUIDRef &document, const
             // Only this variant's export goes; the earlier variants' pages stay until the merged
             // file has them.
             ZTWPath(params).Remove();
+            // The earlier pages go only once the merged file has their name: a stop in between
+            // leaves them whole as "_temp.pdf".
+            if (rc == 0)
+                rc = merged.Rename(name);
             if (rc == 0) {
                 ZTWPath(temp).Remove();
-                rc = merged.Rename(name);
             } else if (merged.Exists()) {
                 ZTWPath(merged).Remove();
             }

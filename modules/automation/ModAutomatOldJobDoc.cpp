@@ -319,6 +319,10 @@ void ModAutomatOld::UpdateDocument() {
             for (int32_t i = 0; i < messages.GetCount(); ++i)
                 if (const ZTWString *text = messages.GetTextAt(i))
                     LogText(*text, 2, 1);
+            // A load that went through yet listed an asset link it could not load still ends the
+            // job: its output would show the wrong asset.
+            if (rc == 0 && messages.GetCount() > 0)
+                rc = messages.GetKeyAt(0);
         }
     }
     if (rc != 0) {

@@ -49,8 +49,10 @@ void ModAutomatOld::StoreDocumentFile(const FileMessage &message) {
         const ZTWPath path(message.m_path, ZTWPath::PLATFORM_PATH_TYPE);
         VeskLayoutAppImpl *app = GetApp();
         FileManager *files = app ? app->GetFileManager() : nullptr;
-        if (!path.Exists())
+        if (!path.Exists()) {
             rc = ZTErr::FILE_NOTFOUND;
+            SetErrorPath(rc, path);
+        }
         else if (!files)
             rc = VESKNGERR_VFS_CACHE_CONFIG;
         else

@@ -18,6 +18,8 @@
 #include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxNotify.h"
 #include "managers/proxies/DocumentMgr.h"
+#include "managers/proxies/DocumentRightsMgr.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "app/core/ModCompPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/DocDbContext.h"
@@ -137,10 +139,31 @@ int32_t ModAutomatOld::ExportTranslationDocument() {
 
     ZTWPath path(folder, ZTWPath::PLATFORM_PATH_TYPE);
     path.Append(name);
-    if (rc == 0 && path.Exists())
-        rc = path.Remove();
+    // The earlier translation document steps aside until the new one is saved: a failed save
+    // puts it back, and a stop in between leaves it whole beside the name.
+    const ZTWString keptName = name + ZTWString(u".old");
+    ZTWPath kept(folder, ZTWPath::PLATFORM_PATH_TYPE);
+    kept.Append(keptName);
+    bool moved = false;
+    if (rc == 0 && path.Exists()) {
+        // One left by an earlier stop is older than the file under the name.
+        if (kept.Exists())
+            rc = kept.Remove();
+        if (rc == 0)
+            rc = path.Rename(keptName);
+        moved = rc == 0;
+        if (rc != 0)
+            SetErrorPath(rc, path);
+    }
     if (rc == 0)
         rc = IxDocUtils::SaveDocumentToPath(document, path);
+    if (moved && rc == 0) {
+        ZTDiscard(kept.Remove(), "a file left beside the name harms no later export");
+    } else if (moved) {
+        if (path.Exists())
+            ZTDiscard(path.Remove(), "the earlier document is put back in its place below");
+        ZTDiscard(kept.Rename(name), "the earlier document stays beside the name when it cannot have it");
+    }
     if (rc == 0)
         LogText(ZTWString(u"  Create file ") + path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE), 2, 1);
 
@@ -277,6 +300,10 @@ int32_t ModAutomatOld::ImportTranslationDocument() {
     if (_bImportTranslationIntoVfs) {
         // The document stays the carrier: its components are reassigned and marked, its
         // placeholder texts imported, and the documents module stores the saved file.
+        // Without the right to store it there the translation would stay in the automaton's
+        // cache while the database took it as imported: nothing is changed.
+        if (!DocumentRightsMgr(factory).MaySaveDvaDocToServer(fileKey))
+            return VESKNGERR_NO_PERMISSION;
         for (ZTObjHashTable *table : {&layouts, &texts})
             for (ZTObject *entry = table->FirstEntry(); rc == 0 && entry; entry = table->NextEntry())
                 if (const auto *found = dynamic_cast<const DocComponent *>(entry)) {

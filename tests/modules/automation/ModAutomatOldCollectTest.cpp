@@ -174,14 +174,15 @@ protected:
 };
 
 // b.pdf for pages 5 to 8 is listed before a.pdf for pages 1 to 4: a.pdf goes first, then b.pdf,
-// then the file whose name holds commas, into MultiPDF_<key>_3.pdf beside a.pdf. The command file
-// is gone, the single files stay, the row is deleted and the next job is fetched.
+// then the file whose name holds commas, into SammelPDF_<key>_3.pdf beside a.pdf (the name in the
+// session's German user interface). The command file is gone, the single files stay, the row is
+// deleted and the next job is fetched.
 TEST_F(ModAutomatOldCollectTest, TheListedFilesAreMergedInPageOrderBesideTheFirst) {
     const std::string a = Pdf("a.pdf"), b = Pdf("b.pdf"), c = Pdf("c, with, commas.pdf");
     CollectJob(3, {Line(5, 8, b), Line(1, 4, a), "x", Line(9, 9, c)});
     automat->ExecuteJob();
     EXPECT_EQ(merged, (std::vector<std::string>{"a.pdf:4", "b.pdf:4", "c, with, commas.pdf:1"})) << Logged();
-    EXPECT_EQ(mergedInto, folder.Local("pdf/MultiPDF_" + std::to_string(kJob) + "_3.pdf"));
+    EXPECT_EQ(mergedInto, folder.Local("pdf/SammelPDF_" + std::to_string(kJob) + "_3.pdf"));
     EXPECT_FALSE(fs::exists(CommandFile()));
     for (const std::string &file : {a, b, c})
         EXPECT_TRUE(fs::exists(file)) << file;
@@ -221,7 +222,7 @@ TEST_F(ModAutomatOldCollectTest, AnUnfinishedPartJobTooFewLinesOrAnErrorLineFail
         EXPECT_EQ(automat->CollectIntoOnePdf(), 0) << "the job is ended here";
         EXPECT_TRUE(merged.empty());
         EXPECT_TRUE(fs::exists(CommandFile()));
-        EXPECT_FALSE(fs::exists(folder.Local("pdf/MultiPDF_" + std::to_string(kJob) + "_3.pdf")));
+        EXPECT_FALSE(fs::exists(folder.Local("pdf/SammelPDF_" + std::to_string(kJob) + "_3.pdf")));
         EXPECT_NE(Logged().find(c.logged), std::string::npos) << Logged();
         const std::string error = Text("SELECT aquerrc FROM aqu WHERE aqukeyi = " + std::to_string(kJob));
         EXPECT_NE(error.find("The PDF files could not be collected into one PDF file."), std::string::npos) << error;

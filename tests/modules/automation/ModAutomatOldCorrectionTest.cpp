@@ -247,6 +247,28 @@ TEST_F(ModAutomatOldCorrectionTest, EverySpreadGetsItsRowAndFilesAndRowsOfGoneSp
     EXPECT_NE(LogText().find("  Resolution in SWF file: 150 dpi"), std::string::npos);
 }
 
+// The rows of gone spreads go before their files, and a file the file server lost already does not
+// keep its row, nor fail the step for good: no row is left naming a file that is not stored.
+TEST_F(ModAutomatOldCorrectionTest, ARowOfAGoneSpreadGoesAlsoWhenTheFileServerLostItsFile) {
+    automat->GetSettings().CorrectionDocFormats = 0x1;
+    for (int32_t spread : {3, 4}) {
+        const int32_t key = 41580010 + spread;
+        Sql("INSERT INTO kdc (kdckeyi, kdcsdskeyi, kdcobjkeyi, kdctyps, kdcvarkeyi, kdcspns, kdcvnrs) VALUES (" +
+            std::to_string(key) + ", 0, " + std::to_string(kDocVariant) + ", 160, " + std::to_string(kVariant) + ", " +
+            std::to_string(spread) + ", 2)");
+    }
+    // Only the row of spread 4 still has its file.
+    ZTWPath kept = files.GetCachePath(41580014, 2, 2);
+    kept.SetExtension(u"pdf");
+    WriteFile(kept, "%PDF old");
+    ASSERT_EQ(files.Put(41580014, 2, kept, 2, 0, 1, 0), 0) << log.All();
+    ASSERT_EQ(files.Exist(41580013, 2, nullptr, 0), 0);
+    EXPECT_EQ(automat->CreateCorrectionDocument(), 0) << LogText();
+    EXPECT_EQ(Text("SELECT count(*) FROM kdc WHERE kdckeyi IN (41580013, 41580014)"), "0");
+    EXPECT_EQ(files.Exist(41580014, 2, nullptr, 0), 0) << "the file of the row that went";
+    EXPECT_EQ(SpreadRows().size(), 3u);
+}
+
 // The first failing export ends the step with its code: a new row is taken back, an older row keeps
 // its version and file; the spreads before it are done.
 TEST_F(ModAutomatOldCorrectionTest, AFailedExportTakesBackOnlyANewRowAndKeepsAnOlderOne) {

@@ -406,11 +406,13 @@ TEST_F(ModAutomatOldExportTest, AFailedMergeKeepsTheEarlierVariantsPagesUnderThe
     EXPECT_EQ(testsupport::QpdfPageCount(file), 6);
     EXPECT_EQ(transfers, std::vector<std::string>{file});
 
-    // A "_temp.pdf" of an earlier run: the rename refuses, the file stays, the job fails.
+    // A "_temp.pdf" of an earlier run: the rename refuses, the file stays, the job fails naming it.
     testsupport::WritePdf(Project() + "/_temp.pdf", {100});
     const std::string merged = Bytes(file);
     transfers.clear();
-    EXPECT_NE(automat->ExportPdfDocuments(), 0);
+    const int32_t refused = automat->ExportPdfDocuments();
+    EXPECT_NE(refused, 0);
+    EXPECT_EQ(Detail(refused), Shown(Project() + "/_temp.pdf")) << "the file in the way is named";
     EXPECT_EQ(Bytes(file), merged);
     EXPECT_EQ(testsupport::QpdfPageCount(Project() + "/_temp.pdf"), 1);
     EXPECT_EQ(transfers.size(), 1u) << "the last variant's transfer job whatever happened";

@@ -27,10 +27,14 @@
 #include "ix/utils/IxSaveDirty.h"
 // The save job.
 #include "host/values/records/DokSlug.h"
+#include "ix/objects/IxBoxScaner.h"
+#include "ix/objects/IxBoxScanerHost.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "managers/impl/IDocumentMgr.h"
 #include "managers/impl/IDocumentRightsMgr.h"
 #include "managers/objects/Document.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "managers/sql/VeskNGErrors.h"
 // The output file name.
 #include "app/contracts/IModField.h"
 #include "datamodel/dokData.h"
@@ -60,6 +64,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -748,7 +753,7 @@ TEST_F(ModAutomatOldJobsTest, AJobOverEveryDocumentVariantOpensEachVariantOnceOn
 }
 
 // The store step of an image-document export (message 1095 naming the exported file): without
-// the file the job ends with 0x7000D, with the file but without the file server with 0xF0024; for
+// the file the job ends with 0x7000D naming it, with the file but without the file server with 0xF0024; for
 // a job of another type it does nothing. The close of such a job without the file server ends it
 // with 0xF0024 and posts no store step.
 TEST_F(ModAutomatOldJobsTest, TheStoreStepOfAnImageDocumentExportNeedsItsFileAndTheFileServer) {
@@ -770,6 +775,8 @@ TEST_F(ModAutomatOldJobsTest, TheStoreStepOfAnImageDocumentExportNeedsItsFileAnd
         {"no file server", 29, exported, 0xF0024},
         {"another job type", 10, exported, 0},
     };
+    // The message as the error list holds it before any detail is set.
+    const std::string notFound = MessageOf(0x7000D);
     int32_t key = 9981;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -783,7 +790,11 @@ TEST_F(ModAutomatOldJobsTest, TheStoreStepOfAnImageDocumentExportNeedsItsFileAnd
         }
         IxStorageReader reader(&buffer);
         EXPECT_EQ(receiver->OnMessage(1095, reader), 0);
-        EXPECT_EQ(Column(key, "COALESCE(aquerrc, '')"), c.code ? MessageOf(c.code) : "");
+        // A missing file is named in the row's error.
+        const std::string expected = !c.code                ? std::string()
+                                     : c.code == 0x7000D ? notFound + " " + Utf8(shown(c.path))
+                                                          : MessageOf(c.code);
+        EXPECT_EQ(Column(key, "COALESCE(aquerrc, '')"), expected);
         EXPECT_EQ(automat->_nJobsExecuted, 0);
         DropQueued();
         ++key;
@@ -1214,6 +1225,159 @@ TEST_F(ModAutomatOldJobsTest, ASaveJobSavesTheDatabaseDocumentAndThenMovesItsSta
     }
 }
 
+// The translation document, as the import meets it: the database document of file 610, whose
+// saves and record writes are counted.
+inline int32_t g_documentSaves = 0;
+inline int32_t g_slugWrites = 0;
+IxDocumentsFacadeHost CountingSaves() {
+    IxDocumentsFacadeHost host = OneOpenDocument();
+    host.IxDocUtils_SaveDocument = [](const IxUIDRef &) {
+        ++g_documentSaves;
+        return 0;
+    };
+    return host;
+}
+IxSlugUtilsHost TranslationSlugs() {
+    IxSlugUtilsHost host = DocumentSlugOf610();
+    host.setSlug = [](const IxUIDRef &, IxStorageData &) {
+        ++g_slugWrites;
+        return 0;
+    };
+    return host;
+}
+
+// The import into the file server leaves the document the carrier of the translation, which only
+// the file server keeps: without the right to store it there the job fails before the document's
+// translation data goes or the document is saved, and the job is not taken as imported.
+TEST_F(ModAutomatOldJobsTest, AnImportIntoTheFileServerNeedsTheRightToStoreTheDocument) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents(IxDocumentsFacadeSlot, CountingSaves);
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs(IxSlugUtilsHostSlot, TranslationSlugs);
+    auto *rights = new StoreRights(factory);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentRightsMgr::kInterfaceId, rights), 0);
+    ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(610)), 0);
+    const Document *document = DocumentMgr(factory).FindDocument(dvfKeyObj(610));
+    ASSERT_NE(document, nullptr);
+    ASSERT_NE(document->GetDokKeyValue(), 0) << "file 610 belongs to a document";
+    automat->GetSettings().OfflineEnabled = 1;
+    automat->_bImportTranslationIntoVfs = 1;
+    struct Case {
+        const char *name;
+        int32_t mayStore;
+        int32_t rc;
+        int32_t saves, slugWrites;
+    } cases[] = {
+        {"no right to store: nothing changed", 0, VESKNGERR_NO_PERMISSION, 0, 0},
+        {"with the right: the translation data goes and the document is saved", 1, 0, 1, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        rights->mayStore = c.mayStore;
+        g_documentSaves = g_slugWrites = 0;
+        MakeCurrent({9406, 25, 3, 0x8});
+        automat->_aCurrDoc = IxUIDRef(7, 1);
+        EXPECT_EQ(automat->ImportTranslationDocument(), c.rc);
+        EXPECT_EQ(g_documentSaves, c.saves);
+        EXPECT_EQ(g_slugWrites, c.slugWrites);
+        EXPECT_EQ(automat->_aCurrJob.aquflgi & 0x8, 0) << "the repeat bit goes at the start";
+        Sql("DELETE FROM aqu WHERE aqukeyi = 9406");
+    }
+}
+
+// The save of a translation document writes this text, or fails with the code.
+inline std::string g_translationText;
+inline int32_t g_translationSave = 0;
+IxDocumentsFacadeHost WritingTranslation() {
+    IxDocumentsFacadeHost host = OneOpenDocument();
+    host.IxDocUtils_SaveDocumentToPath = [](const IxUIDRef &, const ZTWPath &path) {
+        std::string local;
+        const ZTWString text = path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE);
+        if (psys::MapToLocalPath(std::u16string(text.GetText(), size_t(text.GetLength())), local) != 0)
+            return int32_t(ZTErr::FILE_NOTFOUND);
+        if (g_translationSave != 0) {
+            std::ofstream(local) << "half";
+            return g_translationSave;
+        }
+        std::ofstream(local) << g_translationText;
+        return 0;
+    };
+    return host;
+}
+
+// A document of no spreads, as the frame scan walks it.
+IxBoxScanerHost NoSpreads() {
+    IxBoxScanerHost host;
+    host.getSpreads = [](const IxUIDRef &, IxUIDRefList &spreads) {
+        spreads.SetSize(0);
+        return 0;
+    };
+    host.getMasterSpreads = [](const IxUIDRef &, IxUIDRefList &masters) {
+        masters.SetSize(0);
+        return 0;
+    };
+    host.getSpreadItems = [](const IxUIDRef &, IxUIDRefList &, int32_t) { return 0; };
+    host.getPageCount = [](const IxUIDRef &) { return 0; };
+    host.getPage = [](IxUIDRef &, const IxUIDRef &, int32_t) {};
+    host.getMasterOfPage = [](IxUIDRef &, const IxUIDRef &) {};
+    host.isTextFrame = [](const IxUIDRef &) { return 0; };
+    host.isInFrame = [](const IxUIDRef &) { return 0; };
+    host.getStoryOfFrame = [](const IxUIDRef &, IxUIDRef &, int32_t &) { return 0; };
+    host.getInlineItems = [](const IxUIDRef &, int32_t, int32_t, IxUIDRefList &, int32_t) { return 0; };
+    host.getChildItems = [](const IxUIDRef &, IxUIDRefList &) {};
+    return host;
+}
+
+// A second export replaces the translation document of the first; a save that fails leaves the
+// earlier one whole under its name, and no other file beside it.
+TEST_F(ModAutomatOldJobsTest, AFailedSaveOfATranslationDocumentKeepsTheEarlierOne) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents(IxDocumentsFacadeSlot, WritingTranslation);
+    testsupport::ScopedSlot<IxBoxScanerHost> scans(IxBoxScanerHostSlot, NoSpreads);
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs(IxSlugUtilsHostSlot, TranslationSlugs);
+    ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(610)), 0);
+    const std::string out = folder.Local("translations");
+    std::filesystem::create_directories(out);
+    // The settings name the folder as the client's platform writes it.
+    std::u16string shownOut;
+    ASSERT_TRUE(psys::MapToWindowsPath(out, shownOut));
+    Sql("INSERT INTO jse (jsekeyi, jsebezc, jsetyps, jsewrkc, jself1i, jself2i, jself3i, jself4i, jsetf1c, jsetf2c, "
+        "jsetf3c, jsetf4c, jsepris, jseplhc, jsefnmc) VALUES (9407, 'Translation', 24, NULL, 0, 0, 0, 0, '', '" +
+        Utf8(ZTWString(shownOut.c_str())) + "', '', '', 0, '', '')");
+    ASSERT_EQ(AutomatMgr(factory).LoadJobSettings(nullptr), 0);
+    automat->GetSettings().OfflineEnabled = 1;
+    const auto files = [&out] {
+        std::map<std::string, std::string> found;
+        for (const auto &entry : std::filesystem::directory_iterator(out)) {
+            std::ifstream in(entry.path());
+            found[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+        }
+        return found;
+    };
+    struct Case {
+        const char *name;
+        const char *text;
+        int32_t save;
+        int32_t rc;
+        const char *left;
+    } cases[] = {
+        {"the first export", "first", 0, 0, "first"},
+        {"a second export replaces it", "second", 0, 0, "second"},
+        {"a failed save keeps the earlier one", "third", 0x70014, 0x70014, "second"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        g_translationText = c.text;
+        g_translationSave = c.save;
+        MakeCurrent({9407, 24, 3, 0, 9407});
+        automat->_aCurrJob.aqujsekeyi = 9407;
+        automat->_aCurrDoc = IxUIDRef(7, 1);
+        EXPECT_EQ(automat->ExportTranslationDocument(), c.rc);
+        const auto found = files();
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found.begin()->first.substr(found.begin()->first.size() - 4), ".dku");
+        EXPECT_EQ(found.begin()->second, c.left);
+        Sql("DELETE FROM aqu WHERE aqukeyi = 9407");
+    }
+}
+
 } // namespace mod_automat_old_jobs_test
 
 namespace mod_automat_old_jobs_test {
@@ -1502,6 +1666,63 @@ TEST_F(ModAutomatOldDocStepsTest, TheUpdateKeepsTheMediaJobsThePicturesLeftUnfin
         EXPECT_EQ(pictures->loads, c.loads);
         EXPECT_EQ(pictures->scalings, c.scalings);
         EXPECT_EQ(automat->_nOpenMediaJobs, c.open);
+        Sql("DELETE FROM aqu");
+    }
+}
+
+// The pictures module as a document with an asset link it could not load leaves it: the load goes
+// through, the link is listed under its code.
+class ListingPictures : public ModVeskLayoutBase, public testsupport::PictModuleDouble {
+public:
+    ListingPictures() : ModVeskLayoutBase(1009) {}
+    int32_t LoadImages(const IxUIDRef &, LBArray2 &messages, int32_t, int32_t, int32_t, int32_t) override {
+        for (const auto &[text, code] : listed)
+            EXPECT_EQ(messages.Add(ZTWString(text.c_str()), code), 0);
+        return result;
+    }
+    std::vector<std::pair<std::u16string, int32_t>> listed;
+    int32_t result = 0;
+};
+
+// The first code the pictures module lists ends the job, also after a load that went through;
+// every listed line is logged; a code of the load itself comes before the listed one.
+TEST_F(ModAutomatOldDocStepsTest, AnAssetLinkThePicturesCouldNotLoadEndsTheJobWithItsCode) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents(IxDocumentsFacadeSlot, OneOpenDocument);
+    auto *pictures = new ListingPictures; // the module manager owns it
+    struct Case {
+        const char *name;
+        std::vector<std::pair<std::u16string, int32_t>> listed;
+        int32_t result;
+        int32_t code;
+    } cases[] = {
+        {"a link not loaded", {{u"/assets/gone.tif: not loaded", 0x80012}, {u"/assets/other.tif", 0x7000D}}, 0,
+         0x80012},
+        {"the load's own code first", {{u"/assets/gone.tif: not loaded", 0x80012}}, 0x70019, 0x70019},
+        {"nothing listed", {}, 0, 0},
+    };
+    int32_t key = 11780;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ++key;
+        SetKeys({key, 9999});
+        MakeCurrent({key, 16});
+        automat->_aCurrDoc = IxUIDRef(7, 1);
+        pictures->listed = c.listed;
+        pictures->result = c.result;
+        DropQueued();
+        const std::string before = Logged();
+        automat->UpdateDocument();
+        const std::string added = Logged().substr(before.size());
+        for (const auto &[text, code] : c.listed)
+            EXPECT_NE(added.find(Utf8(ZTWString(text.c_str()))), std::string::npos) << added;
+        const std::vector<int32_t> queued = Queued();
+        if (c.code) {
+            EXPECT_EQ(Column(key, "aquerrc"), MessageOf(c.code));
+            EXPECT_EQ(std::count(queued.begin(), queued.end(), 1091), 0) << "no output after a failed load";
+        } else {
+            EXPECT_EQ(Column(key, "COALESCE(aquerrc, '')"), "");
+            EXPECT_EQ(std::count(queued.begin(), queued.end(), 1091), 1);
+        }
         Sql("DELETE FROM aqu");
     }
 }
