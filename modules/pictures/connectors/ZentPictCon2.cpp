@@ -52,10 +52,10 @@ ZTWString FromIni(const ZTString &text) {
 
 } // namespace
 
-ZentPictCon2::ZentPictCon2(ZTPicIfc *pictures, DataModelFactory *factory, const ZTWString &,
-                           zentavia::IZTjniConfigurator *java)
+ZentPictCon2::ZentPictCon2(ZTPicIfc *pictures, DataModelFactory *factory, const ZTWString &, const ZTWPath &,
+                           const ZTWString &serverAddress, zentavia::IZTjniConfigurator *java)
     : ZTPictCon2(pictures), m_factory(factory), m_java(java),
-      m_jni(new (std::nothrow) ZentPictJni(java, ZTWString(), factory)) {}
+      m_jni(new (std::nothrow) ZentPictJni(java, serverAddress, factory)) {}
 
 ZentPictCon2::~ZentPictCon2() {
     if (ZTPicIfc *pictures = GetPicIfc()) {

@@ -46,9 +46,10 @@ public:
     static constexpr int16_t kImageWorkflowType = 140;
 
     // The version text and the folder path are not used by this connector. The Java preview
-    // bridge is made here with the Java settings; without memory for it there are no previews.
-    ZentPictCon2(ZTPicIfc *pictures, DataModelFactory *factory, const ZTWString &version,
-                 zentavia::IZTjniConfigurator *java);
+    // bridge is made here with the Java settings and the server address of the user's settings;
+    // without memory for it there are no previews.
+    ZentPictCon2(ZTPicIfc *pictures, DataModelFactory *factory, const ZTWString &version, const ZTWPath &folder,
+                 const ZTWString &serverAddress, zentavia::IZTjniConfigurator *java);
     // Stores both criteria texts in the INI, then frees the lists before the records.
     ~ZentPictCon2() override;
 

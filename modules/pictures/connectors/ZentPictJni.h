@@ -35,6 +35,8 @@ public:
     [[nodiscard]] int32_t CreatePngPreview(const ZTWPath &file, unsigned char *&data, int32_t &size);
 
     int32_t IsStarted() const { return m_started; }
+    // The server URL the Java side is started with.
+    const ZTWString &GetServerAddress() const { return m_serverAddress; }
 
 private:
     zentavia::IZTjniConfigurator *m_javaEnvironment;

@@ -10,14 +10,22 @@
 #include "modules/pictures/ZTPict2.h"
 #include "modules/pictures/ZTPictCon2.h"
 #include "modules/pictures/connectors/DunkaPictCon2.h"
+#include "modules/pictures/connectors/ZentPictCon2.h"
+#include "modules/pictures/connectors/ZentPictJni.h"
 
+#include "app/contracts/ConfigData.h"
+#include "app/contracts/IModConfig.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/string/ZTWString.h"
 #include "base/io/file/ZTWPath.h"
+#include "ix/core/IxModule.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxSessionData.h"
 #include "tests/modules/pictures/MemoryConfig.h"
+#include "tests/support/ScopedSlot.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
@@ -252,6 +260,47 @@ TEST(PictureInterfacesTest, TheFactoryMakesTheCustomerConnectorOnlyForDunkaInAny
         EXPECT_EQ(connector->GetPicIfc(), &pictures) << c.name;
         EXPECT_EQ(dynamic_cast<DunkaPictCon2 *>(connector.get()) != nullptr, c.customer) << c.name;
     }
+}
+
+IxModuleManager *g_modules = nullptr;
+IxSessionData SessionWithModules() {
+    IxSessionData data;
+    data.moduleManager = [] { return g_modules; };
+    return data;
+}
+
+class Settings : public IxModule, public IModConfig {
+public:
+    Settings() : IxModule(1013) {}
+    ConfigData *GetConfigData() override { return &data; }
+    ConfigData *LoadSettings(ZTConfig *, ZTDatabaseConfig *) override { return &data; }
+    int32_t SaveSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
+    int32_t ReadSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
+    ConfigData data;
+};
+
+// The Java side of the standard connector is started against the server of the user's settings;
+// without the settings module the address stays empty.
+TEST(PictureInterfacesTest, TheStandardConnectorStartsJavaAgainstTheSettingsServer) {
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, SessionWithModules};
+    IxModuleManager modules;
+    g_modules = &modules;
+    TextInterface pictures;
+    const auto serverOf = [&pictures] {
+        std::unique_ptr<ZTPictCon2> connector(
+            CreatePictureConnector(W("default"), &pictures, nullptr, W("4.13"), nullptr));
+        auto *standard = dynamic_cast<ZentPictCon2 *>(connector.get());
+        EXPECT_NE(standard, nullptr);
+        ZentPictJni *bridge = standard ? standard->GetPreviewBridge() : nullptr;
+        EXPECT_NE(bridge, nullptr);
+        return bridge ? Narrow(bridge->GetServerAddress()) : std::string("<none>");
+    };
+    EXPECT_EQ(serverOf(), "") << "no settings module";
+
+    auto *settings = new Settings; // the module manager owns it
+    settings->data.ServiceURL = ZTString("https://assets.example:8443/vesk");
+    EXPECT_EQ(serverOf(), "https://assets.example:8443/vesk");
+    g_modules = nullptr;
 }
 
 TEST(PictureInterfacesTest, TheCustomerConnectorOffersTheAssetTypeWithItsOneValue) {

@@ -5,6 +5,7 @@
 
 #include "base/core/misc/ConfigW.h"
 #include "base/core/string/ZTWString.h"
+#include "base/io/file/ZTWPath.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "modules/pictures/ZTPicIfc.h"
 #include "modules/pictures/connectors/ZentPictCon2.h"
@@ -77,7 +78,8 @@ protected:
     // A new connector configured from the central configuration's "VESK" section.
     int32_t MakeConnector() {
         connector.reset();
-        connector = std::make_unique<ZentPictCon2>(pictures.get(), factory, ZTWString(u"6.0"), nullptr);
+        connector =
+            std::make_unique<ZentPictCon2>(pictures.get(), factory, ZTWString(u"6.0"), ZTWPath(), ZTWString(), nullptr);
         ZTWConfig *central = nullptr;
         const int32_t rc = ClientCentralConfigMgr(factory).GetSection("VESK", central, 0);
         return rc != 0 ? rc : connector->Configure(central);

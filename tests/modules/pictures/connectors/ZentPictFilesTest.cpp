@@ -330,7 +330,8 @@ protected:
     int32_t Reconfigure(std::initializer_list<std::pair<const char16_t *, const char16_t *>> settings,
                         const char *sectionName = "ZentPicCon") {
         connector.reset();
-        connector = std::make_unique<ZentPictCon2>(pictures.get(), factory, ZTWString(u"6.0"), nullptr);
+        connector =
+            std::make_unique<ZentPictCon2>(pictures.get(), factory, ZTWString(u"6.0"), ZTWPath(), ZTWString(), nullptr);
         ZTWConfig *central = nullptr;
         int32_t rc = ClientCentralConfigMgr(factory).GetSection("VESK", central, 0);
         if (rc)
