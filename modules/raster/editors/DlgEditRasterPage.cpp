@@ -10,8 +10,10 @@
 #include "ix/window/IxListBox.h"
 #include "ix/window/IxPopup.h"
 #include "ix/window/IxStaticText.h"
+#include "ix/window/IxWindowManager.h"
 #include "modules/raster/ModRaster.h"
 #include "modules/raster/editors/RasterPageEdit.h"
+#include "modules/raster/palettes/PalRasterPages.h"
 
 #include <new>
 
@@ -21,6 +23,20 @@ constexpr int32_t kCountOne = 0x602AB, kCountMany = 0x602AC;
 } // namespace dlg_edit_raster_page
 
 namespace derp = dlg_edit_raster_page;
+
+namespace {
+// The selected rows under the numbers they were handed in with, so the palette finds the stored
+// fields even while the list renumbers them.
+int32_t HandSelectionToPalette(RfpNamesListData &list, int32_t sendNow) {
+    IxWindowManager *windows = IxWindowManager::Get();
+    auto *palette = windows ? dynamic_cast<PalRasterPages *>(windows->FindWindow(PalRasterPages::kWindowId)) : nullptr;
+    if (!palette)
+        return 0;
+    ZTObjArr keys;
+    list.GetSelectedLoadedFields(keys);
+    return palette->SetSelectedFields(keys, sendNow);
+}
+} // namespace
 
 DlgEditRasterPage::DlgEditRasterPage(RasterPageEdit &edit, ModRaster *module)
     : IxDialog(kWindowId, kResourceId, kDefaultTitle, 0), m_edit(edit), m_module(module) {}
@@ -127,13 +143,15 @@ int32_t DlgEditRasterPage::Apply() {
 }
 
 void DlgEditRasterPage::OnControlEvent(int32_t widgetId, int32_t event) {
-    (void)event;
     int32_t rc = 0;
     if (widgetId == kType) {
         if ((rc = m_edit.SetPageType(SelectedType())) == 0 && m_list)
             m_list->SetListData(&m_edit.GetList());
+    } else if (widgetId == kFields && event == kSelectionChanged) {
+        rc = HandSelectionToPalette(m_edit.GetList(), 1);
     } else if (widgetId == kApply) {
-        rc = Apply();
+        if ((rc = Apply()) == 0)
+            rc = HandSelectionToPalette(m_edit.GetList(), 0);
     }
     if (rc != 0)
         IxErrorAlert(rc);
