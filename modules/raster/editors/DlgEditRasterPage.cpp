@@ -1,5 +1,7 @@
 #include "modules/raster/editors/DlgEditRasterPage.h"
 
+#include "app/ui/ListLayoutConfig.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "ix/core/IxAlert.h"
@@ -161,6 +163,23 @@ void DlgEditRasterPage::OnControlEvent(int32_t widgetId, int32_t event) {
 void DlgEditRasterPage::OnOk() {
     TakeControls();
     EndDialog();
+}
+
+void DlgEditRasterPage::LoadSettings(ZTWConfig &config) {
+    // The settings come before the controls are filled: the columns must be there to take them.
+    RfpNamesListData &list = m_edit.GetList();
+    if (list.GetColumnCount() == 0 && list.CreateColumns() != 0)
+        return;
+    ListLayoutConfig layout(config);
+    ZTDiscard(list.LoadLayout(layout), "a missing layout keeps the defined columns");
+}
+
+void DlgEditRasterPage::SaveSettings(ZTWConfig &config) {
+    RfpNamesListData &list = m_edit.GetList();
+    if (list.GetColumnCount() == 0)
+        return;
+    ListLayoutConfig layout(config);
+    ZTDiscard(list.SaveLayout(layout), "a layout not saved is defined again next time");
 }
 
 int32_t RunRasterPageDialog(ModRaster *module, RasterPageEdit &edit, const IxUIDRef &document, int32_t &accepted) {

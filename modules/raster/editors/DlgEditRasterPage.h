@@ -38,6 +38,9 @@ public:
     void OnControlEvent(int32_t widgetId, int32_t event) override;
     void UpdateControls() override;
     void OnOk() override;
+    // The field list's column layout: order, widths, sorting, colours and filters.
+    void LoadSettings(ZTWConfig &config) override;
+    void SaveSettings(ZTWConfig &config) override;
     ZTWString GetClassName() override { return ZTWString(u"DlgEditRasterPage"); }
 
     // The edited row's title, type and flag from the controls, the rows stored by command into

@@ -22,7 +22,13 @@
 #include "datamodel/vgbData.h"
 #include "base/core/value/ZTTagStream.h"
 #include "platform/hostsim/ui/UserActions.h"
+#include "app/ui/UiIniConfig.h"
+#include "base/core/misc/ConfigW.h"
+#include "host/ui/dialogs/InUIConfig.h"
 #include "tests/app/ui/UiDialogHost.h"
+#include "tests/app/ui/UiTestHooks.h"
+#include "tests/support/ScopedSlot.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +129,38 @@ TEST_F(DlgEditRasterPageTest, CancelLeavesTheRowAsItWas) {
     EXPECT_EQ(dialog.GetResult(), 0x603);
     EXPECT_EQ(Narrow(edit.GetPageLayout().rasbezc), "Offer page");
     EXPECT_EQ(edit.GetPageLayout().rasflgi, 4);
+}
+
+// The field list's column layout comes from the dialog's section of the user's settings and goes
+// back there when the dialog closes.
+TEST_F(DlgEditRasterPageTest, TheFieldListsColumnLayoutIsReadFromAndWrittenToTheSettings) {
+    testsupport::TempFolder folder{"vesk-raster-page-dialog"};
+    ASSERT_TRUE(folder.Ok());
+    ConfigW ini((folder.Path() + "/ZI6.ini").c_str());
+    UiIniConfig settings(ini);
+    uitesthooks::SettingsInUse() = &settings;
+    testsupport::ScopedSlot<InUIConfigHook> settingsSlot{InUIConfigSlot, &uitesthooks::Settings};
+    ini.m_section = ZTString("DlgEditRasterPage");
+    ASSERT_NE(ini.SetString("Order1", "0"), 0);
+    ASSERT_NE(ini.SetString("Width1", "77"), 0);
+
+    int32_t shownWidth = 0;
+    D dialog(edit, nullptr);
+    host.Step([&](IWindow *window) {
+        shownWidth = edit.GetList().GetColumnWidth(RfpNamesListData::kNumber);
+        ini.m_section = ZTString("DlgEditRasterPage");
+        EXPECT_NE(ini.SetString("Width1", "5"), 0);
+        // The grid's report of a column border dragged to 90.
+        edit.GetList().SetColumnWidth(RfpNamesListData::kNumber, 90);
+        Click(window, 0x603);
+    });
+    ASSERT_EQ(dialog.DoModal(), 0);
+    uitesthooks::SettingsInUse() = nullptr;
+    EXPECT_EQ(shownWidth, 77);
+    ini.m_section = ZTString("DlgEditRasterPage");
+    ZTString stored;
+    ini.GetString("Width1", stored, "");
+    EXPECT_STREQ(stored.GetText(), "90") << "the closing dialog writes its layout back";
 }
 
 class DlgEditRasterPageRepeatedTest : public DlgEditRasterPageTest {
