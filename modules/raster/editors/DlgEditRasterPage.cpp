@@ -165,6 +165,31 @@ void DlgEditRasterPage::OnOk() {
     EndDialog();
 }
 
+// Once only: the host may report the window shown more than once, and a second swap would put
+// the empty list back between the buttons.
+void DlgEditRasterPage::CompactLayout() {
+    if (m_compact || m_edit.GetFields().GetCount() > 0 || !m_list)
+        return;
+    IxControl *ok = GetControlManager().FindControl(GetOkButtonId());
+    IxControl *cancel = GetControlManager().FindControl(GetCancelButtonId());
+    if (!ok || !cancel)
+        return;
+    int32_t listLeft = 0, listTop = 0, listRight = 0, listBottom = 0;
+    int32_t okLeft = 0, okTop = 0, okRight = 0, okBottom = 0;
+    m_list->GetFrame(listLeft, listTop, listRight, listBottom);
+    ok->GetFrame(okLeft, okTop, okRight, okBottom);
+    const int32_t d = okTop - listTop;
+    m_list->SetFrame(listLeft, okTop, listRight, okTop + (listBottom - listTop));
+    ok->SetFrame(okLeft, listTop, okRight, listTop + (okBottom - okTop));
+    int32_t left = 0, top = 0;
+    cancel->GetPosition(left, top);
+    cancel->MoveTo(left, top - d);
+    int32_t width = 0, height = 0;
+    GetSize(width, height);
+    SetSize(width, height - d);
+    m_compact = true;
+}
+
 void DlgEditRasterPage::LoadSettings(ZTWConfig &config) {
     // The settings come before the controls are filled: the columns must be there to take them.
     RfpNamesListData &list = m_edit.GetList();

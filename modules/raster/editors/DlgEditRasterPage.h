@@ -38,6 +38,9 @@ public:
     void OnControlEvent(int32_t widgetId, int32_t event) override;
     void UpdateControls() override;
     void OnOk() override;
+    // Without fields the buttons take the list's place and the window shrinks by as much.
+    void OnActivate() override { CompactLayout(); }
+    void OnDeactivate() override { CompactLayout(); }
     // The field list's column layout: order, widths, sorting, colours and filters.
     void LoadSettings(ZTWConfig &config) override;
     void SaveSettings(ZTWConfig &config) override;
@@ -51,11 +54,13 @@ private:
     int16_t SelectedType() const;
     [[nodiscard]] int32_t Refilter();
     void TakeControls();
+    void CompactLayout();
 
     RasterPageEdit &m_edit;
     ModRaster *m_module;
     IxUIDRef m_document;
     int32_t m_titleCode = 0;
+    bool m_compact = false;
     IxEdit *m_title = nullptr;
     IxPopup *m_type = nullptr;
     IxCheckBox *m_applyLayouts = nullptr;

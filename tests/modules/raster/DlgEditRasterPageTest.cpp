@@ -163,6 +163,51 @@ TEST_F(DlgEditRasterPageTest, TheFieldListsColumnLayoutIsReadFromAndWrittenToThe
     EXPECT_STREQ(stored.GetText(), "90") << "the closing dialog writes its layout back";
 }
 
+struct DialogLayout {
+    int32_t listTop = 0, okTop = 0, cancelTop = 0, height = 0;
+    bool ok = true, apply = true;
+};
+
+DialogLayout OpenAndMeasure(uidialoghost::AppDialogHost &host, RasterPageEdit &edit) {
+    DialogLayout out;
+    D dialog(edit, nullptr);
+    host.Step([&](IWindow *window) {
+        int32_t l = 0, r = 0, b = 0, width = 0;
+        dialog.GetControlManager().FindControl(D::kFields)->GetFrame(l, out.listTop, r, b);
+        dialog.GetControlManager().FindControl(dialog.GetOkButtonId())->GetFrame(l, out.okTop, r, b);
+        dialog.GetControlManager().FindControl(dialog.GetCancelButtonId())->GetFrame(l, out.cancelTop, r, b);
+        dialog.GetSize(width, out.height);
+        out.ok = Enabled(window, 0x602);
+        out.apply = Enabled(window, D::kApply);
+        Click(window, 0x603);
+    });
+    EXPECT_EQ(dialog.DoModal(), 0);
+    return out;
+}
+
+// A page layout without fields opens with the buttons where the list would stand, the window
+// shorter by as much; nothing can be confirmed.
+TEST_F(DlgEditRasterPageTest, APageLayoutWithoutFieldsOpensCompactWithOkOff) {
+    const DialogLayout full = OpenAndMeasure(host, edit);
+    RasterPageEdit empty{nullptr};
+    empty.GetPageLayout().rasbezc = ZTWString(u"Blank page");
+    empty.GetPageLayout().rastyps = 2;
+    ZTKeyArr types;
+    ASSERT_EQ(types.Add(2), 0);
+    ASSERT_EQ(empty.SetOfferedTypes(types), 0);
+    empty.SetEditMode(1);
+    const DialogLayout compact = OpenAndMeasure(host, empty);
+    const int32_t d = full.okTop - full.listTop;
+    ASSERT_GT(d, 0);
+    EXPECT_EQ(compact.okTop, full.listTop);
+    EXPECT_EQ(compact.listTop, full.okTop);
+    EXPECT_EQ(compact.cancelTop, full.cancelTop - d);
+    EXPECT_EQ(compact.height, full.height - d);
+    EXPECT_TRUE(full.ok);
+    EXPECT_FALSE(compact.ok) << "no fields";
+    EXPECT_FALSE(compact.apply);
+}
+
 class DlgEditRasterPageRepeatedTest : public DlgEditRasterPageTest {
 protected:
     void SetUp() override { Fill({1, 2, 2}); }
