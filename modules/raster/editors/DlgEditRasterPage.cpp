@@ -1,5 +1,7 @@
 #include "modules/raster/editors/DlgEditRasterPage.h"
 
+#include "app/ui/ListLayoutConfig.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "ix/core/IxAlert.h"
@@ -10,8 +12,10 @@
 #include "ix/window/IxListBox.h"
 #include "ix/window/IxPopup.h"
 #include "ix/window/IxStaticText.h"
+#include "ix/window/IxWindowManager.h"
 #include "modules/raster/ModRaster.h"
 #include "modules/raster/editors/RasterPageEdit.h"
+#include "modules/raster/palettes/PalRasterPages.h"
 
 #include <new>
 
@@ -21,6 +25,20 @@ constexpr int32_t kCountOne = 0x602AB, kCountMany = 0x602AC;
 } // namespace dlg_edit_raster_page
 
 namespace derp = dlg_edit_raster_page;
+
+namespace {
+// The selected rows under the numbers they were handed in with, so the palette finds the stored
+// fields even while the list renumbers them.
+int32_t HandSelectionToPalette(RfpNamesListData &list, int32_t sendNow) {
+    IxWindowManager *windows = IxWindowManager::Get();
+    auto *palette = windows ? dynamic_cast<PalRasterPages *>(windows->FindWindow(PalRasterPages::kWindowId)) : nullptr;
+    if (!palette)
+        return 0;
+    ZTObjArr keys;
+    list.GetSelectedLoadedFields(keys);
+    return palette->SetSelectedFields(keys, sendNow);
+}
+} // namespace
 
 DlgEditRasterPage::DlgEditRasterPage(RasterPageEdit &edit, ModRaster *module)
     : IxDialog(kWindowId, kResourceId, kDefaultTitle, 0), m_edit(edit), m_module(module) {}
@@ -127,13 +145,15 @@ int32_t DlgEditRasterPage::Apply() {
 }
 
 void DlgEditRasterPage::OnControlEvent(int32_t widgetId, int32_t event) {
-    (void)event;
     int32_t rc = 0;
     if (widgetId == kType) {
         if ((rc = m_edit.SetPageType(SelectedType())) == 0 && m_list)
             m_list->SetListData(&m_edit.GetList());
+    } else if (widgetId == kFields && event == kSelectionChanged) {
+        rc = HandSelectionToPalette(m_edit.GetList(), 1);
     } else if (widgetId == kApply) {
-        rc = Apply();
+        if ((rc = Apply()) == 0)
+            rc = HandSelectionToPalette(m_edit.GetList(), 0);
     }
     if (rc != 0)
         IxErrorAlert(rc);
@@ -143,6 +163,48 @@ void DlgEditRasterPage::OnControlEvent(int32_t widgetId, int32_t event) {
 void DlgEditRasterPage::OnOk() {
     TakeControls();
     EndDialog();
+}
+
+// Once only: the host may report the window shown more than once, and a second swap would put
+// the empty list back between the buttons.
+void DlgEditRasterPage::CompactLayout() {
+    if (m_compact || m_edit.GetFields().GetCount() > 0 || !m_list)
+        return;
+    IxControl *ok = GetControlManager().FindControl(GetOkButtonId());
+    IxControl *cancel = GetControlManager().FindControl(GetCancelButtonId());
+    if (!ok || !cancel)
+        return;
+    int32_t listLeft = 0, listTop = 0, listRight = 0, listBottom = 0;
+    int32_t okLeft = 0, okTop = 0, okRight = 0, okBottom = 0;
+    m_list->GetFrame(listLeft, listTop, listRight, listBottom);
+    ok->GetFrame(okLeft, okTop, okRight, okBottom);
+    const int32_t d = okTop - listTop;
+    m_list->SetFrame(listLeft, okTop, listRight, okTop + (listBottom - listTop));
+    ok->SetFrame(okLeft, listTop, okRight, listTop + (okBottom - okTop));
+    int32_t left = 0, top = 0;
+    cancel->GetPosition(left, top);
+    cancel->MoveTo(left, top - d);
+    int32_t width = 0, height = 0;
+    GetSize(width, height);
+    SetSize(width, height - d);
+    m_compact = true;
+}
+
+void DlgEditRasterPage::LoadSettings(ZTWConfig &config) {
+    // The settings come before the controls are filled: the columns must be there to take them.
+    RfpNamesListData &list = m_edit.GetList();
+    if (list.GetColumnCount() == 0 && list.CreateColumns() != 0)
+        return;
+    ListLayoutConfig layout(config);
+    ZTDiscard(list.LoadLayout(layout), "a missing layout keeps the defined columns");
+}
+
+void DlgEditRasterPage::SaveSettings(ZTWConfig &config) {
+    RfpNamesListData &list = m_edit.GetList();
+    if (list.GetColumnCount() == 0)
+        return;
+    ListLayoutConfig layout(config);
+    ZTDiscard(list.SaveLayout(layout), "a layout not saved is defined again next time");
 }
 
 int32_t RunRasterPageDialog(ModRaster *module, RasterPageEdit &edit, const IxUIDRef &document, int32_t &accepted) {

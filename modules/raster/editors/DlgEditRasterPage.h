@@ -22,6 +22,7 @@ public:
     static constexpr int32_t kDefaultTitle = 0x850001;
     static constexpr int32_t kTitle = 0xAD516, kType = 0xAD518, kApplyLayouts = 0xAD519, kFields = 0xAD51A,
                              kApply = 0xAD51B, kTitleLabel = 0xAD515, kTypeLabel = 0xAD517;
+    static constexpr int32_t kSelectionChanged = 1;
 
     // Neither is owned; without module Apply does nothing.
     DlgEditRasterPage(RasterPageEdit &edit, ModRaster *module);
@@ -37,6 +38,12 @@ public:
     void OnControlEvent(int32_t widgetId, int32_t event) override;
     void UpdateControls() override;
     void OnOk() override;
+    // Without fields the buttons take the list's place and the window shrinks by as much.
+    void OnActivate() override { CompactLayout(); }
+    void OnDeactivate() override { CompactLayout(); }
+    // The field list's column layout: order, widths, sorting, colours and filters.
+    void LoadSettings(ZTWConfig &config) override;
+    void SaveSettings(ZTWConfig &config) override;
     ZTWString GetClassName() override { return ZTWString(u"DlgEditRasterPage"); }
 
     // The edited row's title, type and flag from the controls, the rows stored by command into
@@ -47,11 +54,13 @@ private:
     int16_t SelectedType() const;
     [[nodiscard]] int32_t Refilter();
     void TakeControls();
+    void CompactLayout();
 
     RasterPageEdit &m_edit;
     ModRaster *m_module;
     IxUIDRef m_document;
     int32_t m_titleCode = 0;
+    bool m_compact = false;
     IxEdit *m_title = nullptr;
     IxPopup *m_type = nullptr;
     IxCheckBox *m_applyLayouts = nullptr;

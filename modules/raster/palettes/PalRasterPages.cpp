@@ -229,6 +229,20 @@ int32_t PalRasterPages::TakeContext(const RasterPageContext &context) {
     return rc;
 }
 
+int32_t PalRasterPages::SetSelectedFields(const ZTObjArr &fields, int32_t sendNow) {
+    m_context.m_fieldKeys.Reset(0);
+    ZTDiscard(m_context.m_fieldKeys.CopyFrom(fields), "a copy short of memory keeps what it cloned");
+    IxUIDRef document;
+    vgbKeyObj docTemplate;
+    bool isTemplate = false;
+    int32_t rc = 0;
+    if (fields.GetCount() > 0 && m_module && FrontDocument(document, docTemplate, isTemplate))
+        rc = m_module->SelectRasterPage(document, fields);
+    if (ModContextPtr context; context)
+        context->SetRasterPageContext(m_context, sendNow);
+    return rc;
+}
+
 void PalRasterPages::SelectionChanged() {
     ContextFromSelection(true);
     if (ModContextPtr context; context) {
@@ -501,17 +515,7 @@ void PalRasterPages::OnControlEvent(int32_t widgetId, int32_t event) {
     case kFields: {
         ZTObjArr rows;
         ZTDiscard(m_fields.GetSelectedFields(&rows), "no selected row empties the context's fields");
-        m_context.m_fieldKeys.Reset(0);
-        ZTDiscard(m_context.m_fieldKeys.CopyFrom(rows), "a copy short of memory keeps what it cloned");
-        IxUIDRef document;
-        vgbKeyObj docTemplate;
-        bool isTemplate = false;
-        int32_t rc = 0;
-        if (rows.GetCount() > 0 && m_module && FrontDocument(document, docTemplate, isTemplate))
-            rc = m_module->SelectRasterPage(document, rows);
-        if (ModContextPtr context; context)
-            context->SetRasterPageContext(m_context, 0);
-        if (rc != 0)
+        if (const int32_t rc = SetSelectedFields(rows, 0))
             IxErrorAlert(rc);
         return;
     }

@@ -51,6 +51,9 @@ public:
     [[nodiscard]] int32_t Reload(int32_t force) override;
     [[nodiscard]] int32_t RefreshFieldList(int32_t force);
     [[nodiscard]] int32_t TakeContext(const RasterPageContext &context);
+    // The fields' keys become the context's fields and their placed items the front document's
+    // selection; the context then goes out, at once when sendNow is set, else at the next idle.
+    [[nodiscard]] int32_t SetSelectedFields(const ZTObjArr &fields, int32_t sendNow);
 
     // Edit and duplicate need the template's own working data; each ends with the raster
     // module's result (the read and the update reach the palette again by message 1070).

@@ -22,7 +22,13 @@
 #include "datamodel/vgbData.h"
 #include "base/core/value/ZTTagStream.h"
 #include "platform/hostsim/ui/UserActions.h"
+#include "app/ui/UiIniConfig.h"
+#include "base/core/misc/ConfigW.h"
+#include "host/ui/dialogs/InUIConfig.h"
 #include "tests/app/ui/UiDialogHost.h"
+#include "tests/app/ui/UiTestHooks.h"
+#include "tests/support/ScopedSlot.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +129,83 @@ TEST_F(DlgEditRasterPageTest, CancelLeavesTheRowAsItWas) {
     EXPECT_EQ(dialog.GetResult(), 0x603);
     EXPECT_EQ(Narrow(edit.GetPageLayout().rasbezc), "Offer page");
     EXPECT_EQ(edit.GetPageLayout().rasflgi, 4);
+}
+
+// The field list's column layout comes from the dialog's section of the user's settings and goes
+// back there when the dialog closes.
+TEST_F(DlgEditRasterPageTest, TheFieldListsColumnLayoutIsReadFromAndWrittenToTheSettings) {
+    testsupport::TempFolder folder{"vesk-raster-page-dialog"};
+    ASSERT_TRUE(folder.Ok());
+    ConfigW ini((folder.Path() + "/ZI6.ini").c_str());
+    UiIniConfig settings(ini);
+    uitesthooks::SettingsInUse() = &settings;
+    testsupport::ScopedSlot<InUIConfigHook> settingsSlot{InUIConfigSlot, &uitesthooks::Settings};
+    ini.m_section = ZTString("DlgEditRasterPage");
+    ASSERT_NE(ini.SetString("Order1", "0"), 0);
+    ASSERT_NE(ini.SetString("Width1", "77"), 0);
+
+    int32_t shownWidth = 0;
+    D dialog(edit, nullptr);
+    host.Step([&](IWindow *window) {
+        shownWidth = edit.GetList().GetColumnWidth(RfpNamesListData::kNumber);
+        ini.m_section = ZTString("DlgEditRasterPage");
+        EXPECT_NE(ini.SetString("Width1", "5"), 0);
+        // The grid's report of a column border dragged to 90.
+        edit.GetList().SetColumnWidth(RfpNamesListData::kNumber, 90);
+        Click(window, 0x603);
+    });
+    ASSERT_EQ(dialog.DoModal(), 0);
+    uitesthooks::SettingsInUse() = nullptr;
+    EXPECT_EQ(shownWidth, 77);
+    ini.m_section = ZTString("DlgEditRasterPage");
+    ZTString stored;
+    ini.GetString("Width1", stored, "");
+    EXPECT_STREQ(stored.GetText(), "90") << "the closing dialog writes its layout back";
+}
+
+struct DialogLayout {
+    int32_t listTop = 0, okTop = 0, cancelTop = 0, height = 0;
+    bool ok = true, apply = true;
+};
+
+DialogLayout OpenAndMeasure(uidialoghost::AppDialogHost &host, RasterPageEdit &edit) {
+    DialogLayout out;
+    D dialog(edit, nullptr);
+    host.Step([&](IWindow *window) {
+        int32_t l = 0, r = 0, b = 0, width = 0;
+        dialog.GetControlManager().FindControl(D::kFields)->GetFrame(l, out.listTop, r, b);
+        dialog.GetControlManager().FindControl(dialog.GetOkButtonId())->GetFrame(l, out.okTop, r, b);
+        dialog.GetControlManager().FindControl(dialog.GetCancelButtonId())->GetFrame(l, out.cancelTop, r, b);
+        dialog.GetSize(width, out.height);
+        out.ok = Enabled(window, 0x602);
+        out.apply = Enabled(window, D::kApply);
+        Click(window, 0x603);
+    });
+    EXPECT_EQ(dialog.DoModal(), 0);
+    return out;
+}
+
+// A page layout without fields opens with the buttons where the list would stand, the window
+// shorter by as much; nothing can be confirmed.
+TEST_F(DlgEditRasterPageTest, APageLayoutWithoutFieldsOpensCompactWithOkOff) {
+    const DialogLayout full = OpenAndMeasure(host, edit);
+    RasterPageEdit empty{nullptr};
+    empty.GetPageLayout().rasbezc = ZTWString(u"Blank page");
+    empty.GetPageLayout().rastyps = 2;
+    ZTKeyArr types;
+    ASSERT_EQ(types.Add(2), 0);
+    ASSERT_EQ(empty.SetOfferedTypes(types), 0);
+    empty.SetEditMode(1);
+    const DialogLayout compact = OpenAndMeasure(host, empty);
+    const int32_t d = full.okTop - full.listTop;
+    ASSERT_GT(d, 0);
+    EXPECT_EQ(compact.okTop, full.listTop);
+    EXPECT_EQ(compact.listTop, full.okTop);
+    EXPECT_EQ(compact.cancelTop, full.cancelTop - d);
+    EXPECT_EQ(compact.height, full.height - d);
+    EXPECT_TRUE(full.ok);
+    EXPECT_FALSE(compact.ok) << "no fields";
+    EXPECT_FALSE(compact.apply);
 }
 
 class DlgEditRasterPageRepeatedTest : public DlgEditRasterPageTest {

@@ -12,7 +12,10 @@
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/stream/ZTBuffer.h"
 #include "base/core/value/LBObjArr.h"
+#include "datamodel/rfpData.h"
 #include "datamodel/vgbData.h"
+#include "base/core/container/ZTObjArr.h"
+#include "ix/core/IxPlugin.h"
 #include "host/core/InSlugUtilsRoutines.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
@@ -28,9 +31,13 @@
 #include "ix/window/IxPalleteUtils.h"
 #include "ix/window/IxTreeCtrl.h"
 #include "managers/proxies/DocTemplateMgr.h"
+#include "modules/raster/editors/DlgEditRasterPage.h"
+#include "modules/raster/editors/RasterEditorViews.h"
+#include "modules/raster/editors/RasterPageEdit.h"
 #include "modules/raster/palettes/RasterLayoutTrees.h"
 #include "modules/raster/palettes/RasterPaletteViews.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/ui/UserActions.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/modules/raster/RasterPaletteHost.h"
 #include "tests/modules/pictures/MemoryConfig.h"
@@ -196,6 +203,45 @@ TEST_F(PalRasterPagesTest, ThePaletteIsDrawnWithItsTreeAndFieldsAndWrittenToAPng
     const std::string png = folder.Path() + "/page-layouts.png";
     EXPECT_TRUE(hostsim::ui::WriteRecordingPNG(ops, 320, 420, png));
     EXPECT_GT(std::filesystem::file_size(png), 100u);
+}
+
+// Rows picked in the page-layout dialog's field list become the palette's selected fields, under
+// the numbers they were handed in with.
+TEST_F(PalRasterPagesTest, FieldsPickedInThePageLayoutDialogBecomeThePalettesSelectedFields) {
+    hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, RasterEditorViewResources());
+    RasterPageEdit edit{nullptr};
+    edit.GetPageLayout().raskeyi = kAnyPage;
+    edit.GetPageLayout().rasbezc = ZTWString(u"Any page");
+    edit.GetPageLayout().rastyps = 2;
+    ZTObjArr rows;
+    for (int16_t number : {1, 2, 12}) {
+        rfpData field;
+        field.rfpraskeyi = kAnyPage;
+        field.rfprfns = number;
+        ASSERT_EQ(rows.Add(field), 0);
+    }
+    ASSERT_EQ(edit.SetFields(rows), 0);
+    ZTKeyArr types;
+    ASSERT_EQ(types.Add(2), 0);
+    ASSERT_EQ(edit.SetOfferedTypes(types), 0);
+    edit.SetEditMode(1);
+
+    std::vector<std::pair<int32_t, int32_t>> picked;
+    bool clicked = false;
+    DlgEditRasterPage dialog(edit, nullptr);
+    ui.Step([&](IWindow *window) {
+        clicked = hostsim::user::ClickDrawnText(window, DlgEditRasterPage::kFields, u"12");
+        for (int32_t i = 0; i < palette->GetContext().m_fieldKeys.GetCount(); ++i) {
+            const auto *key = dynamic_cast<const rfpKeyObj *>(palette->GetContext().m_fieldKeys.GetAt(i));
+            ASSERT_NE(key, nullptr);
+            picked.emplace_back(key->rfpraskeyi, key->rfprfns);
+        }
+        uidialoghost::Click(window, 0x603);
+    });
+    ASSERT_EQ(dialog.DoModal(), 0);
+    EXPECT_TRUE(clicked);
+    EXPECT_EQ(picked, (std::vector<std::pair<int32_t, int32_t>>{{kAnyPage, 12}}));
+    EXPECT_TRUE(g_errors.empty());
 }
 
 } // namespace pal_raster_pages_test

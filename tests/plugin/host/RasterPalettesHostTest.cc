@@ -1543,10 +1543,15 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
     std::vector<int32_t> applied;
     bool applyOffered = false;
     host->ScriptDo([&](IWindow *dialog) {
-        // Apply works on the list in its fields' order: sorted by number, ascending.
-        EXPECT_TRUE(hostsim::user::ClickHeaderCell(dialog->GetDialogPanel(), kPageFields, 0));
+        // Apply works on the list in its fields' order: sorted by number, ascending. The dialog
+        // opens sorted as the last one was left, by number ascending, so the header's click turns
+        // the sort round and a second one back.
         IControlView *apply = hostsim::user::Find(dialog, kPageApply);
-        applyOffered = apply && apply->IsVisible(1) && apply->IsEnabled();
+        const auto offered = [&] { return apply && apply->IsVisible(1) && apply->IsEnabled(); };
+        EXPECT_TRUE(hostsim::user::ClickHeaderCell(dialog->GetDialogPanel(), kPageFields, 0));
+        EXPECT_FALSE(offered()) << "descending";
+        EXPECT_TRUE(hostsim::user::ClickHeaderCell(dialog->GetDialogPanel(), kPageFields, 0));
+        applyOffered = offered();
         EXPECT_TRUE(TypeInCell(dialog, kPageFields, u"3", u"5"));
         hostsim::user::Click(dialog, kPageApply);
         applied = numbers();
