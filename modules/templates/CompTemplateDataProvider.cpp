@@ -1,6 +1,8 @@
 #include "modules/templates/CompTemplateDataProvider.h"
 
 #include "app/contracts/IModContext.h"
+#include "app/contracts/IModLogo.h"
+#include "app/core/ModLogoPtr.h"
 #include "app/core/ModContextPtr.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
@@ -111,7 +113,13 @@ int32_t CompTemplateDataProvider::LoadThumbnails() {
         const CompTemplate *found = key ? manager.GetCompTemplate(*key, edit, 0) : nullptr;
         if (!found || !IsCompTemplateShown(found->GetData(), m_context, true))
             continue;
-        names.push_back(listed.GetName(i));
+        // A template of the current variant type carries that variant type's name, as in the tree.
+        ZTWString name = listed.GetName(i);
+        const int32_t variant = found->GetData().kypkvtkeyi;
+        if (variant != 0 && variant == m_context.kvtKey.kvtkeyi)
+            if (ModLogoPtr logos; logos)
+                name += logos->GetVariantTypeSuffix(variant);
+        names.push_back(name);
         rc = keys.Add(*key);
         if (rc == 0)
             rc = thumbnails.Add(thnKeyObj(key->kypkeyi, kThumbnailType, key->kypkvtkeyi));

@@ -20,9 +20,13 @@
 #include "datamodel/stlData.h"
 #include "datamodel/tbfData.h"
 #include "datamodel/thiData.h"
+#include "host/values/records/VgbSlug.h"
 #include "ix/core/IxAlert.h"
 #include "ix/objects/IxColor.h"
+#include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxVorgaben.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxDocUtils.h"
 #include "managers/objects/DocTemplate.h"
 #include "managers/proxies/ClientBloMgr.h"
 #include "managers/proxies/ClientBlobMgr.h"
@@ -66,6 +70,14 @@ void LogInconsistency(const char *what, int32_t key) {
         line += ZTStringFromInt(key);
         ZTDiscard(errors->WriteLogA(line), "a log line");
     }
+}
+
+// The front document when it is the destination template's with unsaved changes: its
+// defaults are newer than the stored ones.
+bool EditedTemplateDocument(int32_t docTemplate, IxUIDRef &front) {
+    VgbSlug slug;
+    return IxDocUtils::GetFrontDocument(front) && IxDocUtils::IsModified(front) &&
+           IxSlugUtils::GetSlugUnchecked(front, slug) == 1 && slug.vgbkey == docTemplate;
 }
 
 } // namespace template_copier
@@ -301,7 +313,12 @@ int32_t TemplateCopier::ReadDestinationDefaults(IxVorgaben &defaults) {
         return rc;
     psys::Delete(m_previousDefaults);
     m_previousDefaults = defaults.IsEmpty() ? nullptr : psys::New<ZTBinary>(stored);
-    return defaults.IsEmpty() || m_previousDefaults ? 0 : ZTErr::ALLOCERR;
+    if (!defaults.IsEmpty() && !m_previousDefaults)
+        return ZTErr::ALLOCERR;
+    IxUIDRef front;
+    if (EditedTemplateDocument(m_destination->GetKey().vgbkeyi, front))
+        return IxDocUtils::GetDocumentDefaults(front, defaults);
+    return 0;
 }
 
 int32_t TemplateCopier::CopyDefaults() {

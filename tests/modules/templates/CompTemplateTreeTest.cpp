@@ -353,6 +353,32 @@ public:
     std::vector<int32_t> selection;
 };
 
+// With the logo module loaded the strip names a template of the current variant type as the
+// tree does.
+TEST_F(CompTemplateProviderTest, WithTheLogoModuleTheStripNamesAVariantTypesTemplateAsTheTreeDoes) {
+    IxModuleManager modules;
+    IxSessionData withModules = IxSessionDataSlot.Get();
+    withModules.moduleManager = [] { return g_logoModules; };
+    testsupport::ScopedSlot<IxSessionData> sessionModules{IxSessionDataSlot, withModules};
+    g_logoModules = &modules;
+    modtest::FactoryApp app(factory);
+    auto *logos = new ModLogo(); // registers itself; the manager deletes it
+    logos->SetApp(&app);
+    ASSERT_EQ(provider->CreateThumbnailData(), 0);
+    CompTemplateImageListData &strip = *provider->GetThumbnailData();
+    StripView view;
+    view.SetData(&strip);
+    CompTemplateContext shoes(loader->GetContext());
+    shoes.thiKey = thiKeyObj(9810602);
+    EXPECT_EQ(provider->ApplyContext(shoes, 0), 0) << log.All();
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < strip.GetCount(); ++i)
+        names.push_back(testsupport::Narrow(strip.GetName(i)));
+    EXPECT_EQ(names, (std::vector<std::string>{"Sandal", "Twin (North)"}));
+    logos->SetApp(nullptr);
+    g_logoModules = nullptr;
+}
+
 TEST_F(CompTemplateProviderTest, TheStripShowsTheGroupsTemplatesWithTheirThumbnailsAndKeepsItsSelection) {
     // A 1 x 1 PNG as the stored thumbnail of Twin in North.
     static const unsigned char kPng[] = {

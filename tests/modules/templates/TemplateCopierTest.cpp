@@ -7,7 +7,9 @@
 #include "base/core/value/ZTObjectBlob.h"
 #include "datamodel/bloData.h"
 #include "host/document/documents/InDocUtils.h"
+#include "host/core/InSlugUtilsRoutines.h"
 #include "host/core/InUIDRefConvert.h"
+#include "host/values/records/VgbSlug.h"
 #include "host/values/graphics/IxColorInImpl.h"
 #include "host/values/layout/IxVorgabenInImpl.h"
 #include "ix/objects/IxColor.h"
@@ -15,13 +17,17 @@
 #include "ix/objects/IxSessionSettings.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxVorgaben.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxDocUtils.h"
 #include "managers/impl/ICopyDocTemplateMgr.h"
 #include "managers/proxies/ClientBloMgr.h"
 #include "managers/proxies/ClientBlobMgr.h"
+#include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/model/graphics/Swatches.h"
 #include "plugin/VeskStartup.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "tests/host/HostTestPlugin.h"
+#include "tests/host/document/storage/StorageHost.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "tests/support/HostDriver.h"
 #include "base/core/container/ZTObjArr.h"
@@ -502,6 +508,53 @@ TEST_F(TemplateCopierDefaultsTest, ChosenColoursLandAtTheEndOfTheTargetsDefaults
         EXPECT_EQ(copier.DefaultsChanged, 1);
         EXPECT_EQ(copier.Changed, 1);
         EXPECT_EQ(copier.DefaultsSkipped, 0);
+        ZTDiscard(DocTemplateMgr(factory).ReleaseTemplate(vgbKeyObj(kTarget), 1), "opened again");
+        target = nullptr;
+    }
+}
+
+// The target template open in front with unsaved colours: the copy starts from the document's
+// defaults, not from the stored ones; a saved document or one of another template does not count.
+class TemplateCopierFrontDocumentTest : public TemplateCopierDefaultsTest {
+protected:
+    // Documents that keep records: the template slug of the front document.
+    storagetest::StorageHost storage;
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+};
+
+TEST_F(TemplateCopierFrontDocumentTest, AnEditedTargetDocumentInFrontGivesTheDefaultsTheColoursJoin) {
+    using Names = std::vector<std::u16string>;
+    const struct {
+        const char *name;
+        int32_t docTemplate;
+        int32_t modified;
+        Names colours;
+    } cases[] = {
+        {"edited target document", kTarget, 1, {u"Black", u"Sea", u"Moss", u"Lime", u"Sky"}},
+        {"saved target document", kTarget, 0, {u"Black", u"Sea", u"Moss", u"Sky"}},
+        {"edited document of another template", 12200020, 1, {u"Black", u"Sea", u"Moss", u"Sky"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreDefaults(kTarget, {u"Sea", u"Moss"});
+        IDataBase *db = storage.Document();
+        ASSERT_NE(db, nullptr);
+        for (const char16_t *name : {u"Sea", u"Moss", u"Lime"})
+            ASSERT_NE(hostsim::Swatches::AddColor(db, name, 6, {0.1, 0.6, 0.3, 0}), kInvalidUID);
+        VgbSlug slug(c.docTemplate, 1, 0);
+        const IxUIDRef root = UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID()));
+        ASSERT_EQ(IxSlugUtils::SetSlug(root, slug), 0);
+        IxDocUtils::SetModified(root, c.modified);
+        ASSERT_TRUE(hostsim::HostDocuments::Get().SetFront(db));
+        OpenTarget();
+        g_questions.clear();
+        TemplateCopier copier(factory, target, TemplateCopier::kCopyFromTemplate, 20);
+        copier.SetSource(vgbKeyObj(12200020));
+        ASSERT_EQ(copier.AddColor(ZTWString(u"Sky"), 1), 0);
+        ASSERT_EQ(copier.Run(nullptr), 0) << log.All();
+        EXPECT_TRUE(g_questions.empty());
+        EXPECT_EQ(TargetColours(), c.colours);
+        EXPECT_EQ(copier.DefaultsChanged, 1);
         ZTDiscard(DocTemplateMgr(factory).ReleaseTemplate(vgbKeyObj(kTarget), 1), "opened again");
         target = nullptr;
     }
