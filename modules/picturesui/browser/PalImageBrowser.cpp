@@ -1687,10 +1687,46 @@ void PalImageBrowserOldImpl::ReadSortOrder(int32_t &sortField, int32_t &sortDire
     sortDirection = m_detailListData->m_sortDescending;
 }
 
+int32_t PalImageBrowserOldImpl::CountListedSelection(int32_t &single) const {
+    int32_t count = 0;
+    single = 0;
+    for (int32_t i = 0; i < m_selectedKeys.GetCount(); ++i)
+        if (m_listedKeys.Find(m_selectedKeys.GetAt(i)) >= 0) {
+            single = m_selectedKeys.GetAt(i);
+            ++count;
+        }
+    if (count != 1)
+        single = 0;
+    return count;
+}
+
 void PalImageBrowserOldImpl::ShowInfoLine() {
-    if (IxControl *info = ControlOf(kInfoTextId))
-        static_cast<IxStaticText *>(info)->SetText(
-            SelectionInfoText(m_selectedKeys.GetCount(), m_listedKeys.GetCount()));
+    int32_t single = 0;
+    ZTDiscard(CountListedSelection(single), "only the one selected image is asked for");
+    ShowImageInfo(single);
+}
+
+void PalImageBrowserOldImpl::ShowImageInfo(int32_t key) {
+    auto *info = static_cast<IxStaticText *>(ControlOf(kInfoTextId));
+    if (key != 0 && key != m_infoImageKey) {
+        ZTWString description;
+        if (ModPictPtr pictures; pictures) {
+            ZTPict2 *opened = nullptr;
+            const int32_t rc = pictures->OpenImage(key, opened);
+            std::unique_ptr<ZTPict2> image(opened);
+            if (rc == 0 && image)
+                image->GetDescription(description);
+        }
+        if (info)
+            info->SetText(description);
+        m_infoImageKey = key;
+        return;
+    }
+    // One image selected keeps the description it already shows.
+    int32_t single = 0;
+    if (const int32_t selected = CountListedSelection(single); selected != 1 && info)
+        info->SetText(SelectionInfoText(selected, m_listedKeys.GetCount()));
+    m_infoImageKey = 0;
 }
 
 void PalImageBrowserOldImpl::ListEvents::ReportError(int32_t code) {
@@ -1990,7 +2026,6 @@ int32_t PalImageBrowserOldImpl::PublishSelection(const ZTKeyArr &keys) {
         // The context posts the current images (1037) only when they changed.
         context->SetImages(images);
     }
-    m_infoImageKey = keys.GetCount() == 1 ? keys.GetAt(0) : 0;
     return 0;
 }
 

@@ -238,7 +238,7 @@ private:
     void KeepListHeights(int32_t treeTop);
     // The criteria strip right above the lists, the saved-query controls between bar and rows.
     void PlaceCriteriaFrame(int32_t width, int32_t listTop, int32_t rowHeight, IxControl *strip, int32_t stripHeight);
-    // The keys become the context's current images; a single one is the information line's image.
+    // The keys become the context's current images.
     [[nodiscard]] int32_t PublishSelection(const ZTKeyArr &keys);
     // The rows in use shown with their controls while the criteria are open, the others hidden.
     // With refill the rows' popups are filled again from the rows' data.
@@ -300,8 +300,14 @@ private:
     void FollowSelectionInTree();
     // The detail list's sort column kept, with the connector's sort field and direction of it.
     void ReadSortOrder(int32_t &sortField, int32_t &sortDirection);
+    // The information line after the selection: the one selected image's description, else
     // "n of m objects selected".
     void ShowInfoLine();
+    // With a key other than the one shown: that image's description. Otherwise the selection
+    // count, unless exactly one image is selected (its description stays).
+    void ShowImageInfo(int32_t key);
+    // How many selected images the lists show; single is the key when exactly one.
+    [[nodiscard]] int32_t CountListedSelection(int32_t &single) const;
     // The shown view highlights the keys (listed ones only), without telling the palette.
     void SelectInShownView(const ZTKeyArr &keys);
     // The images the folder's cached assignments file, as the user may see them.

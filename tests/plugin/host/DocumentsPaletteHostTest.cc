@@ -93,6 +93,9 @@ namespace documents_palette_host_test {
 const char *const kUser = "ADMIN";
 const char *const kPassword = "Admin-Pass1";
 constexpr uint64_t kIdleStep = 500;
+// The information line with the red kettle alone selected: its description.
+constexpr const char *kRedKettleInfo =
+    "Red kettle, 1200 x 800 pixel, 101.6 x 67.7 mm, 300 dpi, 24 bit, JPG, 11.3 KB, Typ: Kitchen photo, Version: 2, (161000014)";
 
 // Files watched for being opened, by anybody, from the watch on.
 class WatchedFiles {
@@ -465,7 +468,7 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     };
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kDetails, u"R..."));
     host->RunIdle(kIdleStep);
-    EXPECT_EQ(text(kInfoLine), "1 of 2 objects selected");
+    EXPECT_EQ(text(kInfoLine), kRedKettleInfo);
     EXPECT_TRUE(usesShown()) << Joined(host->DrawnTextsInPanel(kBrowser, kUsage));
     // The key column's header sorts by the keys as numbers (4101 before 16100001, which as texts
     // come the other way round), a second click the other way round; the red kettle stays the
@@ -476,7 +479,7 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kDetails, u"Key"));
     host->RunIdle(kIdleStep);
     EXPECT_EQ(detailOrder(), "red kettle, kettle");
-    EXPECT_EQ(text(kInfoLine), "1 of 2 objects selected");
+    EXPECT_EQ(text(kInfoLine), kRedKettleInfo);
     EXPECT_TRUE(usesShown()) << Joined(host->DrawnTextsInPanel(kBrowser, kUsage));
     // The creation date's header, cut short to "C..." like its neighbours' (the sixth header text):
     // the list keeps its descending direction for the new column, so the dated red kettle comes
@@ -491,11 +494,11 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         host->RunIdle(kIdleStep);
         EXPECT_EQ(detailOrder(), order) << "header cell " << cell;
     }
-    EXPECT_EQ(text(kInfoLine), "1 of 2 objects selected");
+    EXPECT_EQ(text(kInfoLine), kRedKettleInfo);
     // The other row clicked selects the kettle instead, and the red kettle's uses go.
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kDetails, u"K..."));
     host->RunIdle(kIdleStep);
-    EXPECT_EQ(text(kInfoLine), "1 of 2 objects selected");
+    EXPECT_EQ(text(kInfoLine), "Kettle, 0 x 0 pixel, 0 dpi, 0 bit, , 0.0 KB, Typ: Product photo, Version: 1, (41010)");
     EXPECT_FALSE(usesShown()) << Joined(host->DrawnTextsInPanel(kBrowser, kUsage));
     EXPECT_TRUE(enabled(kSearchInResults)) << "images are listed";
     // Narrowed to the listed ones, then the other kettle added again.
@@ -612,7 +615,7 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red kettle"));
     host->RunIdle(kIdleStep);
     EXPECT_EQ(posted.Count(kCurrentImagesMessage), 0) << "the same current images again";
-    EXPECT_EQ(text(kInfoLine), "1 of 2 objects selected");
+    EXPECT_EQ(text(kInfoLine), kRedKettleInfo);
     EXPECT_TRUE(enabled(kPreview));
     EXPECT_TRUE(enabled(kDeleteAssets)) << "the administrator may delete the red kettle";
     // The image export into one folder, its list files in a home folder of the test's own.
@@ -662,7 +665,7 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         host->RunIdle(kIdleStep);
         EXPECT_EQ(host->CountScriptSteps(), 0u);
         EXPECT_NE(question.find("The asset is still used 4 time(s)."), std::string::npos) << question;
-        EXPECT_EQ(text(kInfoLine), "1 of 2 objects selected") << "still listed";
+        EXPECT_EQ(text(kInfoLine), kRedKettleInfo) << "still listed";
         EXPECT_EQ(testsupport::QueryText(m_database, "SELECT count(*) FROM bld WHERE bldkeyi = 16100001"), "1");
         // "Select all" selects both; with Alt held it selects none. The red kettle chosen again.
         constexpr WidgetID kSelectAll = 0xAD531;
@@ -736,7 +739,7 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         EXPECT_EQ(text(kInfoLine), "0 of 2 objects selected");
         ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red kettle"));
         host->RunIdle(kIdleStep);
-        EXPECT_EQ(text(kInfoLine), "1 of 2 objects selected");
+        EXPECT_EQ(text(kInfoLine), kRedKettleInfo);
         // "Export assets": the folder from the chooser, the original written there.
         ASSERT_TRUE(enabled(kExportAssets));
         host->AnswerFolderChooser(exported);
@@ -1335,7 +1338,7 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         ASSERT_TRUE(
             hostsim::user::ClickDrawnText(host->Panel(kBrowser), kThumbnails, u"Red kettle", 1, IEvent::kControl));
         host->RunIdle(kIdleStep);
-        EXPECT_EQ(text(kInfoLine), "1 of 2 objects selected") << "the kettle";
+        EXPECT_EQ(text(kInfoLine), "Kettle, 0 x 0 pixel, 0 dpi, 0 bit, , 3.0 KB, Typ: Product photo, Version: 1, (41010)") << "the kettle";
         // The red shelf, not shown before, of the drawing program's class for this step: its copy
         // goes to the drawing program (a stub the registry's file class names), not to the image
         // editor, nor to the desktop's opener.
@@ -1431,7 +1434,7 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         EXPECT_EQ(title, "Check-in asset");
         EXPECT_TRUE(host->TakeAlerts().empty());
         EXPECT_TRUE(std::filesystem::exists(edited));
-        EXPECT_EQ(text(kInfoLine), "1 of 2 objects selected");
+        EXPECT_EQ(text(kInfoLine), kRedKettleInfo);
 
         // Files dropped from the desktop. The asset server works on the test's copy and works off
         // the jobs when the client's wait has moved the virtual clock on.
@@ -1503,7 +1506,7 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
                 << why;
             plugintest::AddRecord(front, shows, plugintest::Record(1).Int(16100001).Short(2).Short(1));
             host->RunIdle(kIdleStep);
-            EXPECT_EQ(text(kInfoLine), "1 of 2 objects selected");
+            EXPECT_EQ(text(kInfoLine), kRedKettleInfo);
             ASSERT_TRUE(enabled(kCheckIn));
             host->ScriptDo([](IWindow *dialog) { EXPECT_TRUE(hostsim::user::Click(dialog, kCheckinVariant)); });
             host->ScriptClick(0x602);
@@ -1811,7 +1814,7 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
                                                          "FROM bld WHERE bldfnmc = 'teapot-top.png')"),
                       "0")
                 << "no variant";
-            EXPECT_EQ(text(kInfoLine), "1 of 1 objects selected");
+            EXPECT_EQ(text(kInfoLine), "teapot-top, 640 x 520 pixel, 225.8 x 183.4 mm, 72 dpi, 0 bit, , 6.3 KB, Typ: Product photo, Version: 2, (196004108)");
             EXPECT_TRUE(host->TakeAlerts().empty());
         }
         // The new asset checked out: a PNG of no editor's class goes to the desktop's opener (a
@@ -2117,7 +2120,7 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         search(kFind, u"kettle");
         ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red kettle"));
         host->RunIdle(kIdleStep);
-        EXPECT_EQ(text(kInfoLine), "1 of 2 objects selected");
+        EXPECT_EQ(text(kInfoLine), kRedKettleInfo);
     }
     // "Put asset into the selected box" with a graphic frame selected in the front document: the
     // frame shows the image and carries its slug. A filled frame asks first, and No keeps it as it
@@ -2332,7 +2335,7 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
             ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Kettle"));
             ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red kettle"));
             host->RunIdle(kIdleStep);
-            EXPECT_EQ(text(kInfoLine), "1 of 3 objects selected");
+            EXPECT_EQ(text(kInfoLine), kRedKettleInfo);
             setSize(16100001, 0, 0, 300);
             rereadAssets();
             const std::vector<UID> beforeOne = hostsim::HostLayout::GetChildren(db, layer);
@@ -2455,7 +2458,7 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Kettle"));
         ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red shelf"));
         host->RunIdle(kIdleStep);
-        EXPECT_EQ(text(kInfoLine), "1 of 3 objects selected");
+        EXPECT_EQ(text(kInfoLine), "Red shelf, 2400 x 1600 pixel, 203.2 x 135.5 mm, 300 dpi, 24 bit, JPG, 44.2 KB, Typ: Kitchen photo, Version: 1, (161000056)");
         SysPoint shelf{};
         ASSERT_TRUE(host->DrawnTextPointInPanel(kBrowser, kThumbnails, u"Red shelf", shelf));
         // Above the boxes just dropped, beside the page's right edge, where no palette lies over
@@ -2576,7 +2579,7 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         };
         ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red shelf"));
         host->RunIdle(kIdleStep);
-        EXPECT_EQ(text(kInfoLine), "1 of 3 objects selected");
+        EXPECT_EQ(text(kInfoLine), "Red shelf, 2400 x 1600 pixel, 203.2 x 135.5 mm, 300 dpi, 24 bit, JPG, 44.2 KB, Typ: Tea photo, Version: 1, (161000056)");
         ASSERT_TRUE(host->DrawnTextPointInPanel(kBrowser, kThumbnails, u"Red shelf", shelf));
         hostsim::ui::SyncLayoutWindowViews();
         const PMPoint templateOrigin = hostsim::HostFrontView::GetOrigin();
@@ -3226,11 +3229,11 @@ TEST_F(ImageBrowserEditorHostTest, VariantsOriginalAndRemovalFromTheLightTableFi
     host->RunIdle(kIdleStep);
     ASSERT_EQ(listed(), std::vector<std::string>{"Red kettle"});
     ASSERT_NO_FATAL_FAILURE(pick(u"Red kettle"));
-    ASSERT_EQ(info(), "1 of 1 objects selected");
+    ASSERT_EQ(info(), kRedKettleInfo);
     ASSERT_NO_FATAL_FAILURE(click(kFindOriginal, false));
     plugintest::FailOnAlerts(*host, "the original");
     EXPECT_EQ(listed(), (std::vector<std::string>{"Kettle", "Red kettle"})) << "the hidden shelf left out";
-    EXPECT_EQ(info(), "1 of 2 objects selected");
+    EXPECT_EQ(info(), kRedKettleInfo);
     // The thumbnails highlight the cell the palette holds selected.
     EXPECT_EQ(host->HighlightedTextsInPanel(kBrowser, kThumbnails), std::vector<std::u16string>{u"Red kettle"});
 
@@ -3241,7 +3244,7 @@ TEST_F(ImageBrowserEditorHostTest, VariantsOriginalAndRemovalFromTheLightTableFi
     ASSERT_NO_FATAL_FAILURE(click(kFindVariants, false));
     plugintest::FailOnAlerts(*host, "the variants");
     EXPECT_EQ(listed(), (std::vector<std::string>{"Kettle", "Red kettle"}));
-    EXPECT_EQ(info(), "1 of 2 objects selected");
+    EXPECT_EQ(info(), "Kettle, 0 x 0 pixel, 0 dpi, 0 bit, , 0.0 KB, Typ: Product photo, Version: 1, (41010)");
 
     // The kettle, still selected, leaves the lists.
     ASSERT_NO_FATAL_FAILURE(click(kRemoveFromLightTable, false));
@@ -3293,7 +3296,7 @@ TEST_F(ImageBrowserEditorHostTest, AFolderChosenInTheTreeListsItsImagesAndRefres
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kTree, u"Kettle"));
     host->RunIdle(kIdleStep);
     plugintest::FailOnAlerts(*host, "the kettle chosen in the tree");
-    EXPECT_EQ(info(), "1 of 1 objects selected");
+    EXPECT_EQ(info(), "Kettle, 0 x 0 pixel, 0 dpi, 0 bit, , 0.0 KB, Typ: Product photo, Version: 1, (41010)");
     EXPECT_EQ(names(host->HighlightedTextsInPanel(kBrowser, kThumbnails)), std::vector<std::string>{"Kettle"});
 
     // Renamed and a second image filed in the kitchen by someone else: the refresh shows both.
@@ -3308,7 +3311,7 @@ TEST_F(ImageBrowserEditorHostTest, AFolderChosenInTheTreeListsItsImagesAndRefres
     const std::vector<std::string> refreshed = listed();
     EXPECT_TRUE(holds(refreshed, "Old kettle") && holds(refreshed, "Red kettle")) << ::testing::PrintToString(refreshed);
     EXPECT_FALSE(holds(refreshed, "Kettle")) << ::testing::PrintToString(refreshed);
-    EXPECT_EQ(info(), "1 of 2 objects selected");
+    EXPECT_EQ(info(), "Old kettle, 0 x 0 pixel, 0 dpi, 0 bit, , 0.0 KB, Typ: Product photo, Version: 1, (41010)");
     EXPECT_EQ(names(host->HighlightedTextsInPanel(kBrowser, kThumbnails)), std::vector<std::string>{"Old kettle"});
 
     // A search lists its hit; the tree no longer shows a folder chosen.
@@ -3474,7 +3477,7 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
     // Selected, it may be previewed but not deleted.
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, red ? u"Red kettle" : u"Kettle"));
     host->RunIdle(kIdleStep);
-    EXPECT_EQ(text(kInfoLine), "1 of 1 objects selected");
+    EXPECT_EQ(text(kInfoLine), "Kettle, 0 x 0 pixel, 0 dpi, 0 bit, , 0.0 KB, Typ: Product photo, Version: 1, (41010)");
     EXPECT_TRUE(enabled(kPreview));
     EXPECT_FALSE(enabled(kDeleteAssets)) << "no right to delete images";
     // "Edit asset data" for an editor who may not edit the asset shows it: the dialog opens to
@@ -3747,7 +3750,7 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
         ASSERT_TRUE(holds(listedBefore, u"4...")) << "the kettle listed before: " << joined(listedBefore);
         ASSERT_TRUE(host->ClickInPanel(kBrowser, kShowDocumentAssets));
         host->RunIdle(kIdleStep);
-        EXPECT_NE(text(kInfoLine).find(" of 1 objects selected"), std::string::npos) << text(kInfoLine);
+        EXPECT_EQ(text(kInfoLine), "0 of 1 objects selected") << text(kInfoLine);
         const std::vector<std::u16string> listed = host->DrawnTextsInPanel(kBrowser, kDetails);
         EXPECT_TRUE(holds(listed, u"1...") && !holds(listed, u"4...")) << "the red kettle's key: " << joined(listed);
         plugintest::FailOnAlerts(*host, "the document's assets");
