@@ -17,6 +17,7 @@
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxStory.h"
 #include "ix/objects/IxUIDRefList.h"
+#include "managers/objects/ComponentAssignment.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
@@ -410,35 +411,53 @@ int32_t CmdSpreadComps::UpdateOtherDocuments() {
         if (!other)
             continue;
         ZTObjArr keys;
-        if (m_global) {
-            // The written counterparts that still exist, each once.
-            ClientComponentMgr components(factory);
-            for (int32_t k = 0; k < m_written.GetCount(); ++k) {
-                const auto *key = static_cast<const komKeyObj *>(m_written.GetAt(k));
-                bool listed = false;
-                for (int32_t j = 0; j < keys.GetCount() && !listed; ++j)
-                    {
-                    const auto *seen = static_cast<const komKeyObj *>(keys.GetAt(j));
-                    listed = seen->komkeyi == key->komkeyi && seen->komkavkeyi == key->komkavkeyi;
-                }
-                if (listed || !components.FindComponent(*key, 0))
-                    continue;
-                if (const int32_t rc = keys.Add(*key))
-                    return rc;
-            }
-        } else {
-            for (int32_t k = 0; k < m_components.GetCount(); ++k) {
-                const auto *key = static_cast<const komKeyObj *>(m_components.GetAt(k));
-                if (const int32_t rc = keys.Add(komKeyObj(key->komkeyi, other->GetKavKeyValue())))
-                    return rc;
-            }
-        }
-        CmdUpdateComps *update = nullptr;
-        if (const int32_t rc = CmdUpdateComps::Create(GetApp(), other, keys, m_progress, update))
+        if (const int32_t rc = CollectUpdateKeys(*other, keys))
             return rc;
+        // Every open variant is visited whatever the others gave.
+        CmdUpdateComps *update = nullptr;
+        result = CmdUpdateComps::Create(GetApp(), other, keys, m_progress, update);
+        if (result != 0)
+            continue;
         update->SetForce(1);
         update->SetUpdateFields(1);
         result = RunNested(open, update);
     }
     return result;
+}
+
+int32_t CmdSpreadComps::CollectUpdateKeys(const Document &other, ZTObjArr &keys) const {
+    keys.Reset(0);
+    if (!m_global) {
+        for (int32_t k = 0; k < m_components.GetCount(); ++k) {
+            const auto *key = static_cast<const komKeyObj *>(m_components.GetAt(k));
+            if (const int32_t rc = keys.Add(komKeyObj(key->komkeyi, other.GetKavKeyValue())))
+                return rc;
+        }
+        return 0;
+    }
+    ClientComponentMgr components(GetFactory());
+    for (int32_t k = 0; k < m_written.GetCount(); ++k) {
+        komKeyObj key = *static_cast<const komKeyObj *>(m_written.GetAt(k));
+        const LComponent *written = components.FindComponent(key, 0);
+        if (!written)
+            continue;
+        // A copy text is no frame of its own: its box is what the document updates.
+        if (written->IsKindOneUnlinked()) {
+            const ComponentAssignment *assignment = components.FindComponentAssignment(key, 0);
+            if (!assignment)
+                continue;
+            key = komKeyObj(assignment->GetData().tczcobkeyi, 0);
+            if (!components.FindComponent(key, 0))
+                continue;
+        }
+        bool listed = false;
+        for (int32_t j = 0; j < keys.GetCount() && !listed; ++j) {
+            const auto *seen = static_cast<const komKeyObj *>(keys.GetAt(j));
+            listed = seen->komkeyi == key.komkeyi && seen->komkavkeyi == key.komkavkeyi;
+        }
+        if (!listed)
+            if (const int32_t rc = keys.Add(key))
+                return rc;
+    }
+    return 0;
 }

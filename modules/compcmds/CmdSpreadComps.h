@@ -139,6 +139,10 @@ public:
     // The update step: every other variant file of the document that is open in the host runs the
     // update-components command; the last one's result.
     [[nodiscard]] int32_t UpdateOtherDocuments();
+    // What the other variant's document updates: the written counterparts that still exist, a copy
+    // text through the box it is assigned to, each once; in local mode the components' rows of
+    // that document's variant.
+    [[nodiscard]] int32_t CollectUpdateKeys(const Document &other, ZTObjArr &keys) const;
 
 private:
     Document *m_document = nullptr; // not owned

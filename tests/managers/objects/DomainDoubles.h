@@ -198,6 +198,15 @@ public:
         return 0;
     }
 
+    // The first copy-text assignment the test added whose text is the key.
+    ComponentAssignment *FindComponentAssignment(const komKeyObj &key, int32_t) override {
+        for (const auto &assignment : assignments)
+            if (assignment->GetData().tcztyps == 180 && assignment->GetData().tcztobkeyi == key.komkeyi &&
+                assignment->GetData().tczvarkeyi == key.komkavkeyi)
+                return assignment.get();
+        return nullptr;
+    }
+
     std::map<std::pair<int32_t, int32_t>, LComponent *> components;
     std::vector<std::unique_ptr<ComponentAssignment>> assignments;
     std::map<std::pair<int32_t, int32_t>, CompZOrder *> orders;

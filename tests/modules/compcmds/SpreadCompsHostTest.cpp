@@ -679,6 +679,31 @@ TEST_F(CopyTextBoxSpreadHostTest, ACopyTextBoxsContentIsItsCopyTextsText) {
         written.push_back(static_cast<const komKeyObj *>(spread.GetWrittenCounterparts().GetAt(i))->komkeyi);
     std::sort(written.begin(), written.end());
     EXPECT_EQ(written, (std::vector<int32_t>{kBoxCopy, kTextCopy}));
+
+    // The other variant's document updates the box copy, once, for the copy text it holds too; a
+    // copy text that no box holds has nothing to be updated by.
+    auto updated = [&] {
+        ZTObjArr update;
+        EXPECT_EQ(spread.CollectUpdateKeys(*cover, update), 0);
+        std::vector<std::pair<int32_t, int32_t>> out;
+        for (int32_t i = 0; i < update.GetCount(); ++i) {
+            const auto *key = static_cast<const komKeyObj *>(update.GetAt(i));
+            out.emplace_back(key->komkeyi, key->komkavkeyi);
+        }
+        return out;
+    };
+    using Keys = std::vector<std::pair<int32_t, int32_t>>;
+    EXPECT_EQ(updated(), (Keys{{kBoxCopy, 0}}));
+    tczData held;
+    held.tczcobkeyi = kBoxCopy;
+    held.tcztyps = 180;
+    held.tczvarkeyi = 0;
+    held.tcztobkeyi = kTextCopy;
+    doubles->components->assignments.push_back(std::make_unique<ComponentAssignment>(model, held, 0));
+    EXPECT_EQ(updated(), (Keys{{kBoxCopy, 0}}));
+    held.tczcobkeyi = 2999; // a box that is gone
+    doubles->components->assignments.back() = std::make_unique<ComponentAssignment>(model, held, 0);
+    EXPECT_EQ(updated(), (Keys{{kBoxCopy, 0}}));
 }
 
 } // namespace spread_comps_host_test
