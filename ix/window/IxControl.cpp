@@ -98,3 +98,15 @@ void IxControl::SetFocus() {
     if (IxControlImpl *impl = GetImpl(); impl && Host().setFocus)
         Host().setFocus(impl);
 }
+
+void IxControl::SetTag(int32_t tag) {
+    m_tag = tag;
+    if (IxControlImpl *impl = GetImpl(); impl && Host().setTag)
+        Host().setTag(impl, tag);
+}
+
+void IxControl::SetStyle(int32_t style) {
+    m_style = style;
+    if (IxControlImpl *impl = GetImpl(); impl && Host().setStyle)
+        Host().setStyle(impl, style);
+}

@@ -75,6 +75,12 @@ public:
     int32_t IsEnabled() const;
     int32_t IsVisible() const;
     void SetFocus();
+    // Tag and style are kept here and reach the widget once it exists; the style number only
+    // changes how a static text is drawn (0 the normal style).
+    void SetTag(int32_t tag);
+    int32_t GetTag() const { return m_tag; }
+    void SetStyle(int32_t style);
+    int32_t GetStyle() const { return m_style; }
 
     IxWindow *GetWindow() const { return m_window; }
     int32_t GetWidgetId() const { return m_widgetId; }
@@ -101,4 +107,6 @@ private:
     ZTKeyArr m_actionIds;
     int32_t m_indent = 0;
     int32_t m_textId;
+    int32_t m_tag = 0;
+    int32_t m_style = 0;
 };

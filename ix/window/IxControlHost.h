@@ -36,6 +36,9 @@ struct IxControlHost {
     int32_t (*isVisible)(IxControlImpl *impl) = nullptr;
     void (*invalidate)(IxControlImpl *impl) = nullptr;
     void (*setFocus)(IxControlImpl *impl) = nullptr;
+    void (*setTag)(IxControlImpl *impl, int32_t tag) = nullptr;
+    // The text style of a static text (0 the normal one); other kinds ignore it.
+    void (*setStyle)(IxControlImpl *impl, int32_t style) = nullptr;
 
     // The text of a button, check box label, edit, password edit or static text.
     void (*getText)(IxControlImpl *impl, ZTWString &out) = nullptr;

@@ -73,8 +73,10 @@ void PalEditElementProperty::CreateControls() {
     int32_t rc = m_group && label && m_variants && m_variantsButton ? 0 : ZTErr::ALLOCERR;
     if (rc == 0)
         rc = AttachControls({m_group, label, m_variants, m_variantsButton});
-    if (rc == 0)
+    if (rc == 0) {
+        label->SetStyle(kLabelStyle);
         return;
+    }
     m_group = nullptr;
     m_variants = nullptr;
     m_variantsButton = nullptr;

@@ -8,6 +8,7 @@
 #include "ix/core/IxTexts.h"
 #include "ix/window/BmpStore.h"
 #include "ix/window/IxButton.h"
+#include "ix/window/IxControlManager.h"
 #include "ix/window/IxTreeCtrl.h"
 #include "modules/elementdata/AttributeTreeCtrl.h"
 #include "modules/elementdata/AttributeTreeCtrlLoader.h"
@@ -62,6 +63,9 @@ void DlgSelectAttribute::CreateControls() {
 void DlgSelectAttribute::InitControls() {
     if (!m_tree)
         return;
+    for (const int32_t button : {GetOkButtonId(), GetCancelButtonId()})
+        if (IxControl *control = GetControlManager().FindControl(button))
+            control->SetTag(kButtonTag);
     m_nodes.reset(new (std::nothrow) ZTObjHashTable(kNodeBuckets));
     if (m_nodes)
         m_loader.reset(new (std::nothrow) AttributeTreeCtrlLoader(m_nodes.get()));

@@ -26,6 +26,7 @@ public:
     // "Select attributes" (block 142, text 1).
     static constexpr int32_t kTitleTextId = (142 << 16) | 1;
     static constexpr int32_t kTree = 0xAD515;
+    static constexpr int32_t kButtonTag = 10;
     static constexpr int32_t kNodeBuckets = 8003;
 
     DlgSelectAttribute();

@@ -86,6 +86,28 @@ void IxControlImpl::Init() {
         InterfacePtr<IControlView> widget = GetWidget();
         m_visible = widget && widget->IsVisible(0) ? 1 : 0;
     }
+    if (m_tagPending) {
+        ApplyTag();
+    } else if (InterfacePtr<IControlView> widget = GetWidget()) {
+        m_tag = widget->GetTag();
+    }
+}
+
+void IxControlImpl::SetTag(int32_t tag) {
+    m_tag = tag;
+    m_tagPending = 1;
+    if (m_attached)
+        ApplyTag();
+}
+
+void IxControlImpl::ApplyTag() {
+    if (!m_tagPending)
+        return;
+    InterfacePtr<IControlView> widget = GetWidget();
+    if (!widget)
+        return;
+    widget->SetTag(m_tag);
+    m_tagPending = 0;
 }
 
 void IxControlImpl::SetEnabled(int32_t enabled) {

@@ -30,7 +30,7 @@ public:
     virtual ~IxControlImpl();
     // Registers the listened messages; 0 or an error code.
     [[nodiscard]] virtual int32_t Attach() = 0;
-    // Applies the waiting enable and visibility wishes, else takes the widget's own states.
+    // Applies the waiting enable, visibility and tag wishes, else takes the widget's own states.
     // Concrete classes call the base first, then push their own state.
     virtual void Init();
     virtual void Detach() {}
@@ -69,6 +69,9 @@ public:
     void SetVisible(int32_t visible);
     int32_t IsEnabled() const { return m_enabled; }
     int32_t IsVisible() const { return m_visible; }
+    // Kept like the enable wish: set on the widget at once when attached, else at Init.
+    void SetTag(int32_t tag);
+    int32_t GetTag() const { return m_tag; }
     // Marks the control for the focus and, outside palettes of kind 3, moves the focus to it.
     void SetFocus();
 
@@ -102,6 +105,7 @@ protected:
 private:
     void ApplyEnabled();
     void ApplyVisible();
+    void ApplyTag();
 
     ZTKeyArr m_listenIds;
     ZTKeyArr m_listenWidgets;
@@ -112,4 +116,6 @@ private:
     int32_t m_enablePending = 0;
     int32_t m_visible = 1;
     int32_t m_showPending = 0;
+    int32_t m_tag = 0;
+    int32_t m_tagPending = 0;
 };

@@ -333,6 +333,11 @@ IxControlHost IxControlImplRoutines() {
     h.isVisible = [](IxControlImpl *impl) { return impl->IsVisible(); };
     h.invalidate = [](IxControlImpl *impl) { impl->Invalidate(); };
     h.setFocus = [](IxControlImpl *impl) { impl->SetFocus(); };
+    h.setTag = [](IxControlImpl *impl, int32_t v) { impl->SetTag(v); };
+    h.setStyle = [](IxControlImpl *impl, int32_t v) {
+        if (auto *label = As<IxStaticTextImpl>(impl))
+            label->SetStyle(v);
+    };
     h.getText = GetText;
     h.setText = SetText;
     h.isChecked = [](IxControlImpl *impl) {

@@ -22,6 +22,20 @@ void IxStaticTextImpl::Init() {
     if (InterfacePtr<IStaticTextAttributes> attributes =
             InterfacePtr<IStaticTextAttributes>(widget.get(), IStaticTextAttributes::kDefaultIID))
         attributes->SetAlignment(m_alignment == 1 || m_alignment == 2 ? kOtherAlignmentFlags : kDefaultAlignmentFlags);
+    ApplyStyle();
+}
+
+void IxStaticTextImpl::SetStyle(int32_t style) {
+    m_style = static_cast<int16_t>(style);
+    if (IsAttached())
+        ApplyStyle();
+}
+
+void IxStaticTextImpl::ApplyStyle() {
+    InterfacePtr<IControlView> widget = GetWidget();
+    if (InterfacePtr<IStaticTextAttributes> attributes =
+            InterfacePtr<IStaticTextAttributes>(widget.get(), IStaticTextAttributes::kDefaultIID))
+        attributes->SetStyle(m_style);
 }
 
 void IxStaticTextImpl::RefreshTexts() {

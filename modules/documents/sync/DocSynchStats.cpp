@@ -117,6 +117,8 @@ void DlgDocSynchStats::CreateControls() {
             m_values[i] = nullptr;
             return;
         }
+        if (i == DocSynchStatsData::kDocumentsUpdated || i == DocSynchStatsData::kLayoutFilesCopied)
+            m_values[i]->SetStyle(kEmphasisStyle);
     }
 }
 

@@ -50,6 +50,8 @@ public:
     static constexpr int32_t kTitleTextId = 0xA60001;
     static constexpr int32_t kFirstLabel = 0xAD502;
     static constexpr int32_t kFirstValue = 0xAD50F;
+    // The framework's emphasised static-text style, for the values the user checks first.
+    static constexpr int32_t kEmphasisStyle = 1;
 
     DlgDocSynchStats();
     ~DlgDocSynchStats() override;

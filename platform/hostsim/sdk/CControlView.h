@@ -87,6 +87,8 @@ public:
     PluginID GetRsrcPluginID() const override { return fRsrcPlugin; }
     void Highlight(bool16 highlight) override { fHighlighted = highlight != 0; }
     bool16 IsHighlighted() const override { return fHighlighted ? 1 : 0; }
+    void SetTag(int32_t tag) override { fTag = tag; }
+    int32_t GetTag() const override { return fTag; }
     uint32_t GetViewFlags() const override { return fFlags; }
     void DoPostCreate() override {}
     void WindowShown() override {}
@@ -148,6 +150,7 @@ private:
     int32_t fBinding = 0;
     uint32_t fFlags = 0;
     int32_t fRedraws = 0;
+    int32_t fTag = 0;
     bool fVisible = true;
     bool fEnabled = true;
     bool fHighlighted = false;

@@ -335,9 +335,12 @@ public:
     using CPMUnknown<IStaticTextAttributes>::CPMUnknown;
     void SetAlignment(int16_t flags) override { fFlags = flags; }
     int16_t GetAlignment() const override { return fFlags; }
+    void SetStyle(int16_t style) override { fStyle = style; }
+    int16_t GetStyle() const override { return fStyle; }
 
 private:
     int16_t fFlags = 0;
+    int16_t fStyle = 0;
 };
 
 class StringData final : public CPMUnknown<IStringData> {

@@ -30,6 +30,8 @@ struct FakeImpl {
     int32_t enabled = 1;
     int32_t visible = 1;
     int32_t value = 0;
+    int32_t tag = 0;
+    int32_t style = 0;
 };
 
 struct FakeHost {
@@ -84,6 +86,8 @@ IxControlHost FakeRoutines() {
     h.setChecked = [](IxControlImpl *impl, int32_t v) { F(impl)->value = v; };
     h.isChecked = [](IxControlImpl *impl) { return F(impl)->value; };
     h.setTextId = [](IxControlImpl *impl, int32_t id) { F(impl)->value = id; };
+    h.setTag = [](IxControlImpl *impl, int32_t v) { F(impl)->tag = v; };
+    h.setStyle = [](IxControlImpl *impl, int32_t v) { F(impl)->style = v; };
     h.setRange = [](IxControlImpl *impl, int32_t a, int32_t b) { F(impl)->value = a * 1000 + b; };
     return h;
 }
@@ -231,6 +235,21 @@ TEST_F(IxControlTest, EditNumbersTakeTheLeadingNumberWithACommaAsPoint) {
     }
 }
 
+TEST_F(IxControlTest, TagAndStyleAreKeptAndHandedToTheImplementation) {
+    Window window;
+    auto *label = new IxStaticText(&window, 30, -1);
+    auto *button = new IxButton(&window, 31, -1);
+    EXPECT_EQ(label->GetStyle(), 0);
+    EXPECT_EQ(button->GetTag(), 0);
+    label->SetStyle(1);
+    button->SetTag(10);
+    EXPECT_EQ(label->GetStyle(), 1);
+    EXPECT_EQ(button->GetTag(), 10);
+    EXPECT_EQ(F(label->GetImpl())->style, 1);
+    EXPECT_EQ(F(button->GetImpl())->tag, 10);
+    EXPECT_EQ(F(label->GetImpl())->tag, 0);
+}
+
 TEST(IxControlWithoutHostTest, EveryOperationIsANoOpAndQueriesAnswerTheirDefaults) {
     testsupport::ScopedSlot<IxControlHost> none(IxControlHostSlot);
     Window window;
@@ -248,6 +267,11 @@ TEST(IxControlWithoutHostTest, EveryOperationIsANoOpAndQueriesAnswerTheirDefault
     edit->GetPosition(x, y);
     EXPECT_EQ(std::make_pair(x, y), std::make_pair(0, 0));
     EXPECT_EQ(edit->IsVisible(), 0);
+    // Without implementation tag and style are still kept by the control.
+    edit->SetTag(4);
+    edit->SetStyle(1);
+    EXPECT_EQ(edit->GetTag(), 4);
+    EXPECT_EQ(edit->GetStyle(), 1);
     LBArray2 items;
     ASSERT_EQ(items.Add(u"a", 1), 0);
     popup->SetItems(items, 0);

@@ -202,13 +202,19 @@ protected:
         targets.Add(200);
         targets.Add(201);
     }
-    // The statistics dialog's value texts, OK pressed; empty when no dialog came.
+    // The statistics dialog's value texts (and the text styles of values and labels), OK pressed;
+    // empty when no dialog came.
     std::vector<std::u16string> ExpectStatistics() {
         shown.clear();
+        valueStyles.clear();
+        labelStyles.clear();
         ui.Step([this](IWindow *window) {
             waitCursorAtStatistics = IxSettings().waitCursor != nullptr;
-            for (int32_t i = 0; i < DocSynchStatsData::kCounterCount; ++i)
+            for (int32_t i = 0; i < DocSynchStatsData::kCounterCount; ++i) {
                 shown.push_back(uidialoghost::TextOf(window, DlgDocSynchStats::kFirstValue + i));
+                valueStyles.push_back(dialoghost::TextStyleOf(window, DlgDocSynchStats::kFirstValue + i));
+                labelStyles.push_back(dialoghost::TextStyleOf(window, DlgDocSynchStats::kFirstLabel + i));
+            }
             uidialoghost::Click(window, uitesthooks::kOk);
         });
         return shown;
@@ -223,6 +229,7 @@ protected:
     ZTKeyArr documents, targets;
     ZTObjArr users, groups;
     std::vector<std::u16string> shown;
+    std::vector<int32_t> valueStyles, labelStyles;
     bool waitCursorAtStatistics = true;
 };
 
@@ -247,6 +254,9 @@ TEST_F(DocumentSynchronizerTest, EachDocumentIsSentAloneAndTheCountsAreShown) {
     // Three documents with three components each copied, three prices updated.
     EXPECT_EQ(shown, (std::vector<std::u16string>{u"0", u"0", u"9", u"0", u"0", u"0", u"0", u"3", u"0", u"0", u"3",
                                                   u"0", u"0"}));
+    // Only the values of updated documents and copied layout files stand out.
+    EXPECT_EQ(valueStyles, (std::vector<int32_t>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1}));
+    EXPECT_EQ(labelStyles, std::vector<int32_t>(DocSynchStatsData::kCounterCount, 0));
 }
 
 TEST_F(DocumentSynchronizerTest, TheCustomersPickupCallCarriesItsFlagAndAFailureEndsTheRun) {

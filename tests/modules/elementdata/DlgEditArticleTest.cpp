@@ -426,8 +426,10 @@ TEST_F(DlgEditArticleTest, TheElementDialogEditsAnElementsNameAndANewElementWait
     bool okForNew = true, shown = false;
     std::vector<std::u16string> cells, grouped, ungrouped;
     std::u16string variants;
+    int32_t labelStyle = -1;
     ui.Step([&](IWindow *window) {
         okForNew = OkEnabled(window);
+        labelStyle = dialoghost::TextStyleOf(window, PalEditElementProperty::kVariantsLabel);
         (void)ui.host.UseDialogWindow();
         cells = hostsim::user::DrawnTexts(window->GetDialogPanel(), kList);
         EXPECT_TRUE(hostsim::user::Click(window, PalEditElementProperty::kGroupBox));
@@ -446,6 +448,7 @@ TEST_F(DlgEditArticleTest, TheElementDialogEditsAnElementsNameAndANewElementWait
     EXPECT_NE(std::find(cells.begin(), cells.end(), u"WP from"), cells.end());
     EXPECT_NE(std::find(cells.begin(), cells.end(), u"Deck"), cells.end()) << "the first element type is chosen";
     EXPECT_FALSE(variants.empty()) << "the variant types the element is made for";
+    EXPECT_EQ(labelStyle, PalEditElementProperty::kLabelStyle) << "the variants label stands out";
     const auto shows = [](const std::vector<std::u16string> &texts, int32_t type) {
         ZTWString name;
         EXPECT_EQ(GetPositionNumberClassText(type, name), 0);

@@ -61,9 +61,13 @@ TEST_F(DlgSelectAttributeTest, ALoadChosenUnderTwoCategoriesIsAddedOnce) {
 
     bool okAtFirst = true, okWithCategory = true, okWithLoads = false;
     std::vector<std::u16string> rows;
+    int32_t okTag = -1, cancelTag = -1, treeTag = -1;
     ui.Step([&](IWindow *window) {
         selectionuser::Screen screen(window, {D::kTree});
         okAtFirst = OkEnabled(window);
+        okTag = dialoghost::TagOf(window, uitesthooks::kOk);
+        cancelTag = dialoghost::TagOf(window, uitesthooks::kCancel);
+        treeTag = dialoghost::TagOf(window, D::kTree);
         screen.ClickExpander(D::kTree, 1); // Dimensions: Heavy, Load
         screen.ClickExpander(D::kTree, 2); // Heavy: Load
         screen.ClickNode(D::kTree, 1);
@@ -77,6 +81,9 @@ TEST_F(DlgSelectAttributeTest, ALoadChosenUnderTwoCategoriesIsAddedOnce) {
     EXPECT_FALSE(okAtFirst);
     EXPECT_FALSE(okWithCategory) << "a category is no choice";
     EXPECT_TRUE(okWithLoads);
+    EXPECT_EQ(okTag, D::kButtonTag);
+    EXPECT_EQ(cancelTag, D::kButtonTag);
+    EXPECT_EQ(treeTag, 0) << "only the two buttons are tagged";
     EXPECT_EQ(Text("SELECT COUNT(*) FROM afl WHERE aflartkeyi = 15200110 AND aflftykeyi = 15200051"), "1");
 
     // Cancel adds nothing.

@@ -71,6 +71,38 @@ TEST_F(ControlImplTest, EnableAndVisibilityWaitForTheWidgetAndReachItOnce) {
     EXPECT_EQ(std::make_pair(w, h), std::make_pair(10, 20));
 }
 
+TEST_F(ControlImplTest, TagAndTextStyleWaitForTheWidgetAndFollowLaterChanges) {
+    IControlView *ok = ui.Add(controlshost::kButton, 12, PMRect(0, 0, 60, 20));
+    IControlView *widget = ui.Add(controlshost::kStaticText, 13, PMRect(0, 30, 60, 50));
+    IControlView *plain = ui.Add(controlshost::kStaticText, 14, PMRect(0, 60, 60, 80));
+    ASSERT_NE(ok, nullptr);
+    ASSERT_NE(widget, nullptr);
+    ASSERT_NE(plain, nullptr);
+    auto *button = new IxButton(ui.dialog, 12, -1);
+    auto *label = new IxStaticText(ui.dialog, 13, -1);
+    auto *other = new IxStaticText(ui.dialog, 14, -1);
+    button->SetTag(10);
+    button->SetStyle(1);
+    label->SetStyle(1);
+    EXPECT_EQ(ok->GetTag(), 0) << "kept until the control is set up";
+    EXPECT_EQ(ControlsHost::Face<IStaticTextAttributes>(widget)->GetStyle(), 0);
+    ControlsHost::Connect(button);
+    ControlsHost::Connect(label);
+    ControlsHost::Connect(other);
+    EXPECT_EQ(ok->GetTag(), 10);
+    EXPECT_EQ(ControlsHost::Face<IStaticTextAttributes>(widget)->GetStyle(), 1);
+    EXPECT_EQ(ControlsHost::Face<IStaticTextAttributes>(plain)->GetStyle(), 0) << "0 by default";
+    EXPECT_EQ(button->GetStyle(), 1) << "a button keeps the number but is drawn as before";
+    // Once set up, a change reaches the widget at once.
+    button->SetTag(3);
+    other->SetStyle(2);
+    label->SetStyle(0);
+    EXPECT_EQ(ok->GetTag(), 3);
+    EXPECT_EQ(ControlsHost::Face<IStaticTextAttributes>(plain)->GetStyle(), 2);
+    EXPECT_EQ(ControlsHost::Face<IStaticTextAttributes>(widget)->GetStyle(), 0);
+    EXPECT_EQ(widget->GetTag(), 0);
+}
+
 TEST_F(ControlImplTest, WithoutWishesInitTakesTheWidgetsOwnStates) {
     IControlView *widget = ui.Add(controlshost::kCheckBox, 11, PMRect(0, 0, 10, 10));
     ASSERT_NE(widget, nullptr);

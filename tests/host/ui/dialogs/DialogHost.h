@@ -61,6 +61,18 @@ inline IControlView *Widget(IWindow *window, WidgetID id) {
     return panel->GetWidgetID() == id ? panel : data->FindWidget(id, 9999);
 }
 
+// The tag the widget holds; -1 without the widget.
+inline int32_t TagOf(IWindow *window, WidgetID id) {
+    IControlView *view = Widget(window, id);
+    return view ? view->GetTag() : -1;
+}
+
+// The text style of a static text widget; -1 without the widget or its text attributes.
+inline int32_t TextStyleOf(IWindow *window, WidgetID id) {
+    InterfacePtr<IStaticTextAttributes> attributes(Widget(window, id), IStaticTextAttributes::kDefaultIID);
+    return attributes ? attributes->GetStyle() : -1;
+}
+
 // A change of the widget, as the host sends it when the user acts on it.
 inline void Send(IWindow *window, WidgetID id, ClassID change, PMIID protocol) {
     InterfacePtr<ISubject> subject(Widget(window, id), ISubject::kDefaultIID);
