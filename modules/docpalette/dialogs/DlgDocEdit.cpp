@@ -249,24 +249,9 @@ bool DlgDocEdit::WithExtraEntry(int32_t row) const {
 
 void DlgDocEdit::ChooseTemplate() {
     DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
-    int32_t key = m_results.templateKey, chosen = 0;
-    if (const int32_t rc = ChooseDocTemplate(factory, m_catalogType, m_cluster, key, chosen)) {
-        IxErrorAlert(rc);
-        return;
-    }
-    if (!chosen || !m_template)
-        return;
     ZTWString name;
-    if (key != 0 && factory) {
-        vgbData row;
-        if (const int32_t rc = ClientVgbMgr(factory).LoadByKey(vgbKeyObj(key), row)) {
-            IxErrorAlert(rc);
-            return;
-        }
-        name = row.vgbbezc;
-    }
-    m_results.templateKey = key;
-    m_template->SetText(name);
+    if (factory && m_template && ChooseNamedDocTemplate(*factory, m_catalogType, m_cluster, m_results.templateKey, name))
+        m_template->SetText(name);
 }
 
 int32_t DlgDocEdit::ReadDocument() {

@@ -326,22 +326,14 @@ void PalNewDocumentGeneral::ChooseTemplate() {
         return;
     const DocParam &params = m_owner->GetParams();
     katData catalog;
-    int32_t rc = ClientKatMgr(factory).LoadByKey(katKeyObj(params._nKatKey), catalog, 0);
-    int32_t key = m_template, chosen = 0;
-    if (rc == 0)
-        rc = ChooseDocTemplate(factory, catalog.katktykeyi ? catalog.katktykeyi : params._nKtyKey, catalog.katcltkeyi,
-                               key, chosen);
-    vgbData row;
-    if (rc == 0 && chosen && key != 0)
-        rc = ClientVgbMgr(factory).LoadByKey(vgbKeyObj(key), row);
-    if (rc != 0) {
+    if (const int32_t rc = ClientKatMgr(factory).LoadByKey(katKeyObj(params._nKatKey), catalog, 0)) {
         IxErrorAlert(rc);
         return;
     }
-    if (!chosen)
-        return;
-    m_template = key;
-    m_templateEdit->SetText(key != 0 ? row.vgbbezc : ZTWString());
+    ZTWString name;
+    if (ChooseNamedDocTemplate(*factory, catalog.katktykeyi ? catalog.katktykeyi : params._nKtyKey,
+                               catalog.katcltkeyi, m_template, name))
+        m_templateEdit->SetText(name);
 }
 
 bool PalNewDocumentGeneral::Check() {

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class DataModelFactory;
+class ZTWString;
 
 // Runs the chooser modally for the catalogue type and the cluster (0: none) with the template
 // preselected; after OK chosen is 1 and templateKey the one chosen (0 when no template was
@@ -20,3 +21,8 @@ extern ZTHookSlot<DocTemplateChooser> DocTemplateChooserSlot;
 // The slot's chooser, run as above; with the slot empty nothing is chosen and the result is 0.
 [[nodiscard]] int32_t ChooseDocTemplate(DataModelFactory *factory, int32_t catalogType, int32_t cluster,
                                         int32_t &templateKey, int32_t &chosen);
+// The chooser behind a dialog's template button: true after OK, with templateKey the chosen key
+// and name its template's name (empty for no template); false after Cancel or a failure, which
+// is shown, with the key kept.
+[[nodiscard]] bool ChooseNamedDocTemplate(DataModelFactory &factory, int32_t catalogType, int32_t cluster,
+                                          int32_t &templateKey, ZTWString &name);
