@@ -104,15 +104,17 @@ int32_t EleDetailsCompThumbsData::IsLocked(int32_t index) const {
 ZTDrawPrimitive *EleDetailsCompThumbsData::GetItem(int32_t index) {
     if (!m_item)
         return nullptr;
+    // The one item serves every cell: each field is set, so no cell shows the previous one's picture.
     if (index < 0 || index >= GetCount()) {
+        m_item->SetBitmap(ZTBitMapRef());
         m_item->SetCaption(ZTWString());
+        m_item->SetSelected(0);
         m_item->SetMarkerKind(0);
         return m_item->GetImpl();
     }
     const auto &row = *static_cast<const komData *>(m_components.GetAt(index));
     m_item->SetCaption(row.kombezc);
-    if (!GetBitmap(index).IsEmpty())
-        m_item->SetBitmap(GetBitmap(index));
+    m_item->SetBitmap(GetBitmap(index));
     m_item->SetSelected(GetView() && GetView()->IsSelected(index) ? 1 : 0);
     m_item->SetMarkerKind(IsLocked(index));
     return m_item->GetImpl();

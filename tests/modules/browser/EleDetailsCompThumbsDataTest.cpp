@@ -3,10 +3,14 @@
 #include "app/core/AppTxtHand.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ZTDrawPrimitive.h"
 #include "base/core/misc/ZTImageList.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "datamodel/komData.h"
+#include "ix/window/IxImageListItem.h"
 #include "modules/browser/EleDetailsCompThumbsData.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/ScopedSlot.h"
 #include "tests/support/TestText.h"
 #include "tests/support/TextApp.h"
 
@@ -87,6 +91,57 @@ TEST_F(EleDetailsCompThumbsDataTest, ComponentsShowTheirOwnPictureOrTheirImagesA
     EXPECT_EQ(thumbs.GetSelectedKeys(keys), 1);
     ASSERT_EQ(keys.GetCount(), 1);
     EXPECT_EQ(keys.GetAt(0), 13490201);
+    view.SetData(nullptr);
+}
+
+// The cell as the item hands it to the drawing.
+struct Cell : ZTDrawPrimitive {
+    void Draw(InCustomGraphicsPort &) override {}
+    void Reset() override {}
+    int32_t IsDefault() const override { return 0; }
+    ZTDrawPrimitive *Clone() const override { return nullptr; }
+    const ZTBitMap *bitmap = nullptr;
+    ZTWString caption;
+    int32_t selected = -1;
+};
+
+Cell &CellOf(ZTDrawPrimitive *p) {
+    return *static_cast<Cell *>(p);
+}
+
+IxImageListItemHost CellHost() {
+    IxImageListItemHost h;
+    h.create = []() -> ZTDrawPrimitive * { return new Cell; };
+    h.destroy = [](ZTDrawPrimitive *p) { delete p; };
+    h.setSelected = [](ZTDrawPrimitive *p, int32_t v) { CellOf(p).selected = v; };
+    h.setBitmap = [](ZTDrawPrimitive *p, const ZTBitMapRef &b) { CellOf(p).bitmap = b.GetBitMap(); };
+    h.setCaption = [](ZTDrawPrimitive *p, const ZTWString &c) { CellOf(p).caption = c; };
+    return h;
+}
+
+TEST_F(EleDetailsCompThumbsDataTest, EveryCellShowsItsOwnPictureNotThePreviousCells) {
+    testsupport::ScopedSlot<IxImageListItemHost> slot{IxImageListItemHostSlot, CellHost};
+    ThumbsApp app(factory);
+    EleDetailsCompThumbsData thumbs(app);
+    Thumbnails view;
+    view.SetData(&thumbs);
+    ZTObjArr rows;
+    ASSERT_EQ(rows.Add(Row(7600001, u"Red part", 2, 0)), 0);
+    ASSERT_EQ(rows.Add(Row(13490299, u"No picture", 2, 0)), 0);
+    ASSERT_EQ(thumbs.SetComponents(rows, ZTKeyArr(), 1), 0);
+    ASSERT_FALSE(thumbs.GetBitmap(0).IsEmpty());
+    const Cell &first = CellOf(thumbs.GetItem(0));
+    EXPECT_EQ(first.bitmap, thumbs.GetBitmap(0).GetBitMap());
+    EXPECT_EQ(first.caption.Compare(ZTWString(u"Red part")), 0);
+    const Cell &second = CellOf(thumbs.GetItem(1));
+    EXPECT_EQ(second.bitmap, thumbs.GetBitmap(1).GetBitMap()) << "the default picture or none, never the red one";
+    EXPECT_EQ(second.caption.Compare(ZTWString(u"No picture")), 0);
+    view.SelectOnly(0);
+    ASSERT_EQ(CellOf(thumbs.GetItem(0)).selected, 1);
+    const Cell &beyond = CellOf(thumbs.GetItem(2));
+    EXPECT_EQ(beyond.bitmap, nullptr);
+    EXPECT_TRUE(beyond.caption.IsEmpty());
+    EXPECT_EQ(beyond.selected, 0);
     view.SetData(nullptr);
 }
 
