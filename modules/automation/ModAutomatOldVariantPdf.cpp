@@ -102,6 +102,25 @@ void RemoveFile(const ZTWPath &path) {
         ZTDiscard(file.Remove(), "a file that cannot go is written over or reported by the export");
 }
 
+// Puts a copy of the file in place of the target: the copy is written beside the target first, so
+// that a stop leaves the older target or the new one whole, never a part of it.
+int32_t ReplaceWhole(const ZTWPath &source, const ZTWPath &target) {
+    ZTWPath beside(target);
+    beside.SetPartText(ZTWString(u"Tmp") + target.GetName(), INT_MAX, 1);
+    RemoveFile(beside);
+    int32_t rc = source.CopyFile(beside, 1);
+    if (rc == 0 && target.Exists()) {
+        ZTWPath older(target);
+        rc = older.Remove();
+    }
+    if (rc != 0) {
+        RemoveFile(beside);
+        return rc;
+    }
+    // The new file stays whole beside the target should the rename fail.
+    return beside.Rename(target.GetName());
+}
+
 ZTWString Field(const katData &project, int32_t n) {
     const ZTWString *fields[] = {&project.katpf1c, &project.katpf2c, &project.katpf3c, &project.katpf4c,
                                  &project.katpf5c, &project.katpf6c, &project.katpf7c, &project.katpf8c,
@@ -276,7 +295,7 @@ int32_t ModAutomatOld::PrepareVariantPdf(int32_t archive) {
     if (rc != 0)
         return rc;
     target.InsertPart(name, INT_MAX);
-    RemoveFile(target);
+    // The older variant PDF stays until the merge has a whole new one to put in its place.
     if (!archive) {
         const int32_t point = name.FindLastChar(u'.');
         ZTWPath errorsFile(target);
@@ -566,7 +585,7 @@ void ModAutomatOld::MergeVariantPdf() {
         rc = WaitForPdfFile(paths, counts, temporary, 1);
         if (rc == 0) {
             LogText(ZTWString(u"   Copy temporary file ") + Full(temporary) + ZTWString(u" to ") + Full(variant), 2, 1);
-            rc = temporary.CopyFile(variant, 1);
+            rc = ReplaceWhole(temporary, variant);
         }
         RemoveFile(temporary);
     }

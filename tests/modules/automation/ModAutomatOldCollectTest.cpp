@@ -529,9 +529,9 @@ TEST_F(VariantPdfTest, TheVariantPdfAndEverySinglePdfAreNamedAndTheMissingOnesQu
     EXPECT_EQ(automat->_aDocParams.At(0)->_nSinglePages, 1);
 }
 
-// Without a pattern the variant PDF is named after the variant, a point in the name kept; an older
-// variant PDF and its errors file go before the run.
-TEST_F(VariantPdfTest, WithoutAPatternTheVariantsNameKeepsItsPointAndTheOldFilesGo) {
+// Without a pattern the variant PDF is named after the variant, a point in the name kept; the
+// errors file goes before the run, the older variant PDF stays until a new one replaces it.
+TEST_F(VariantPdfTest, WithoutAPatternTheVariantsNameKeepsItsPointAndTheOldErrorsFileGoes) {
     Sql("UPDATE kav SET kavbezc = 'South v1.5' WHERE kavkeyi = 102");
     fs::create_directories(folder.Local("out/Spring flyer"));
     for (const char *name : {"South v1.5.pdf", "South v1.5Errors.txt", "South v1.txt"})
@@ -540,7 +540,7 @@ TEST_F(VariantPdfTest, WithoutAPatternTheVariantsNameKeepsItsPointAndTheOldFiles
     ASSERT_EQ(automat->CreateProjectVariantPdf(), 0) << Logged();
     EXPECT_EQ(fs::path(LocalOf(automat->_aVariantPdfPath)).lexically_relative(folder.Local("out")).string(),
               "Spring flyer/South v1.5.pdf");
-    EXPECT_FALSE(fs::exists(folder.Local("out/Spring flyer/South v1.5.pdf")));
+    EXPECT_TRUE(fs::exists(folder.Local("out/Spring flyer/South v1.5.pdf")));
     EXPECT_FALSE(fs::exists(folder.Local("out/Spring flyer/South v1.5Errors.txt")));
     EXPECT_TRUE(fs::exists(folder.Local("out/Spring flyer/South v1.txt")));
 }
@@ -590,6 +590,41 @@ TEST_F(VariantPdfTest, TheMergeWritesTheVariantPdfAndRemovesOnlyTheListedSingleP
     EXPECT_TRUE(fs::exists(singles + "/Other.pdf"));
     EXPECT_EQ(Text("SELECT count(*) FROM aqu WHERE aqukeyi = " + std::to_string(kVariantJob)), "0");
     EXPECT_NE(Logged().find("   No other variant PDF jobs pending for this project."), std::string::npos);
+}
+
+// A merge that fails leaves the older variant PDF whole and ends the job with the merge's code; the
+// next run puts the new one in its place, and no copy is left beside it.
+TEST_F(VariantPdfTest, AFailedMergeKeepsTheOlderVariantPdfAndASuccessfulOneReplacesIt) {
+    const std::string singles = folder.Local("out/_SingleDocPDFs/Spring flyer/North");
+    fs::create_directories(singles);
+    std::ofstream(singles + "/WP1-2.pdf") << "%PDF WP1-2";
+    fs::create_directories(folder.Local("out/Spring flyer"));
+    const std::string variant = folder.Local("out/Spring flyer/South.pdf");
+    std::ofstream(variant) << "older";
+    const auto content = [](const std::string &path) {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    auto merge = automat->exportSeam.merge;
+    automat->exportSeam.merge = [](const ZTWPathArr &, const ZTKeyArr &, const ZTWPath &, int32_t) {
+        return static_cast<int32_t>(0x100008);
+    };
+    VariantJob(14, 0, 0, "");
+    ASSERT_EQ(automat->CreateProjectVariantPdf(), 0) << Logged();
+    ASSERT_EQ(LocalOf(automat->_aVariantPdfPath), variant);
+    EXPECT_EQ(content(variant), "older") << "the older file stays while the run goes on";
+    automat->SkipExistingPdf();
+    EXPECT_EQ(content(variant), "older") << Logged();
+    EXPECT_NE(Text("SELECT aquerrc FROM aqu WHERE aqukeyi = " + std::to_string(kVariantJob)), "");
+    EXPECT_TRUE(fs::exists(singles + "/WP1-2.pdf")) << "the single PDFs stay for the retry";
+
+    automat->exportSeam.merge = merge;
+    VariantJob(14, 0, 0, "");
+    ASSERT_EQ(automat->CreateProjectVariantPdf(), 0) << Logged();
+    automat->SkipExistingPdf();
+    EXPECT_EQ(content(variant), "%PDF merged") << Logged();
+    EXPECT_FALSE(fs::exists(folder.Local("out/Spring flyer/TmpSouth.pdf")));
+    EXPECT_EQ(Text("SELECT count(*) FROM aqu WHERE aqukeyi = " + std::to_string(kVariantJob)), "0");
 }
 
 // The export of a queued document: the host's export fails the first g_failures times, then
