@@ -40,10 +40,10 @@ ModVgb *TemplatesModule() {
     return module ? dynamic_cast<ModVgb *>(module.Get()) : nullptr;
 }
 
-// The dragged template keys; 0 and nothing for any other payload.
+// The dragged template keys; any other payload is a format this receiver does not take.
 int32_t ReadKeys(IxStorageReader &reader, ZTObjArr &keys) {
     if (reader.GetType() != ModVgbDocDragReceiver::kTemplateKeys)
-        return ZTErr::FUNCTION_NOT_IMPLEMENTED;
+        return ZTErr::DATA_FORMUNSUPP;
     DataSetArrMessage message(ModVgbDocDragReceiver::kTemplateKeys);
     if (const int32_t rc = reader.Read(message))
         return rc;

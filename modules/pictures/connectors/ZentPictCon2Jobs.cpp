@@ -292,8 +292,9 @@ void ZentPictCon2::SetJobClock(AssetJobSleep sleep, ZTNotify *notifier) {
 
 int32_t ZentPictCon2::SetNewPictureFile(int32_t *mode, const ZTWPath *file) {
     bldData *row = m_templates.GetImportRow();
+    // Before the login configured the connector there is no import template and no database.
     if (!row || !m_factory)
-        return ZTErr::FUNCTION_NOT_IMPLEMENTED;
+        return VESKNGERR_MGR_NOT_AVAILABLE;
     int32_t rc = 0;
     if (file) {
         row->bldbezc = (mode && *mode == 1) ? ZTWString() : file->GetPartText(INT_MAX, 0).Mid(0, 250);
@@ -340,7 +341,7 @@ int32_t ZentPictCon2::InsertPicture(const ZTWPath &file, const ZTWString &name, 
         return ZTErr::DATA_FORMUNSUPP;
     bldData *import = m_templates.GetImportRow();
     if (!import || !m_factory)
-        return ZTErr::FUNCTION_NOT_IMPLEMENTED;
+        return VESKNGERR_MGR_NOT_AVAILABLE;
     bldData r(*import);
     if (existingKey != 0) {
         bldData existing;

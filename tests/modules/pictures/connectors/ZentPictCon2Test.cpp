@@ -56,6 +56,18 @@ TEST_F(ConnectorTest, TheConfigurationLogsTheValuesInUse) {
         EXPECT_FALSE(connector->HasFeature(feature)) << feature;
 }
 
+// A connector without a database (before the login configured one) prepares and submits no
+// import: both say the manager is not there, and no job key is given out.
+TEST_F(ConnectorTest, AnImageImportWithoutItsDatabaseSaysTheManagerIsNotAvailable) {
+    ZentPictCon2 unconnected(pictures.get(), nullptr, ZTWString(u"6.0"), ZTWPath(), ZTWString(), nullptr);
+    int32_t mode = 0;
+    const ZTWPath file(ZTWString(u"kettle.jpg"), ZTWPath::PLATFORM_PATH_TYPE);
+    EXPECT_EQ(unconnected.SetNewPictureFile(&mode, &file), VESKNGERR_MGR_NOT_AVAILABLE);
+    int32_t job = 7;
+    EXPECT_EQ(unconnected.InsertPicture(file, ZTWString(u"Kettle"), job, 0, 0), VESKNGERR_MGR_NOT_AVAILABLE);
+    EXPECT_EQ(job, 0);
+}
+
 TEST_F(ConnectorTest, TheLightTableSizeComesFromTheCentralConfigurationWithinItsBound) {
     const struct {
         const char *value;
