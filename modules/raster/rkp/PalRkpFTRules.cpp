@@ -193,11 +193,9 @@ void PalRkpFTRules::SelectRule(int32_t row) {
 void PalRkpFTRules::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
     if (widgetId == kSplit) {
-        if (IxControl *split = GetControlManager().FindControl(kSplit)) {
-            int32_t left = 0, top = 0, right = 0, bottom = 0;
-            split->GetFrame(left, top, right, bottom);
-            OnSplitterMoved(left, top, right - left, bottom - top);
-        }
+        int32_t x = 0, width = 0;
+        if (rkp_page::SplitBarPlace(*this, kSplit, x, width))
+            OnSplitterMoved(x, 0, width, 0);
         return;
     }
     if (!m_row || !m_rules || !m_templates)
@@ -284,17 +282,9 @@ void PalRkpFTRules::Resize(int32_t width, int32_t height) {
 void PalRkpFTRules::OnSplitterMoved(int32_t x, int32_t y, int32_t width, int32_t height) {
     (void)y;
     (void)height;
+    rkp_page::SplitAt(*this, m_templateBox, {kRulesTitle, kRules}, x, width);
     IxControlManager &controls = GetControlManager();
-    int32_t left = 0, top = 0, right = 0, bottom = 0;
-    if (m_templateBox) {
-        m_templateBox->GetFrame(left, top, right, bottom);
-        m_templateBox->SetFrame(left, top, x, bottom);
-    }
-    for (int32_t id : {kRulesTitle, kRules})
-        if (IxControl *control = controls.FindControl(id)) {
-            control->GetFrame(left, top, right, bottom);
-            control->SetFrame(x + width, top, right, bottom);
-        }
+    int32_t left = 0, top = 0;
     if (IxControl *plus = controls.FindControl(kAdd)) {
         plus->GetPosition(left, top);
         rkp_page::PlaceRuleButtons(*this, kAdd, kRemove, kUp, kDown, x + width, top);

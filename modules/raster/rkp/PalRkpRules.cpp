@@ -177,11 +177,9 @@ int32_t PalRkpRules::RunButton(int32_t widgetId) {
 void PalRkpRules::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
     if (widgetId == kSplit) {
-        if (IxControl *split = GetControlManager().FindControl(kSplit)) {
-            int32_t left = 0, top = 0, right = 0, bottom = 0;
-            split->GetFrame(left, top, right, bottom);
-            OnSplitterMoved(left, top, right - left, bottom - top);
-        }
+        int32_t x = 0, width = 0;
+        if (rkp_page::SplitBarPlace(*this, kSplit, x, width))
+            OnSplitterMoved(x, 0, width, 0);
         return;
     }
     if (!m_row || !m_rules)
@@ -232,15 +230,5 @@ void PalRkpRules::Resize(int32_t width, int32_t height) {
 void PalRkpRules::OnSplitterMoved(int32_t x, int32_t y, int32_t width, int32_t height) {
     (void)y;
     (void)height;
-    IxControlManager &controls = GetControlManager();
-    int32_t left = 0, top = 0, right = 0, bottom = 0;
-    if (IxControl *list = controls.FindControl(kList)) {
-        list->GetFrame(left, top, right, bottom);
-        list->SetFrame(left, top, x, bottom);
-    }
-    for (int32_t id : {kTemplatesTitle, kTree})
-        if (IxControl *control = controls.FindControl(id)) {
-            control->GetFrame(left, top, right, bottom);
-            control->SetFrame(x + width, top, right, bottom);
-        }
+    rkp_page::SplitAt(*this, GetControlManager().FindControl(kList), {kTemplatesTitle, kTree}, x, width);
 }

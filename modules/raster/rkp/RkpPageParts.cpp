@@ -103,4 +103,28 @@ void PlaceRuleButtons(IxWindow &page, int32_t add, int32_t remove, int32_t up, i
     MoveControl(page, down, left + 4 * b + 40, top);
 }
 
+bool SplitBarPlace(IxWindow &page, int32_t split, int32_t &x, int32_t &width) {
+    IxControl *bar = page.GetControlManager().FindControl(split);
+    if (!bar)
+        return false;
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    bar->GetFrame(left, top, right, bottom);
+    x = left;
+    width = right - left;
+    return true;
+}
+
+void SplitAt(IxWindow &page, IxControl *leftControl, std::initializer_list<int32_t> right, int32_t x, int32_t width) {
+    int32_t l = 0, t = 0, r = 0, b = 0;
+    if (leftControl) {
+        leftControl->GetFrame(l, t, r, b);
+        leftControl->SetFrame(l, t, x, b);
+    }
+    for (const int32_t id : right)
+        if (IxControl *control = page.GetControlManager().FindControl(id)) {
+            control->GetFrame(l, t, r, b);
+            control->SetFrame(x + width, t, r, b);
+        }
+}
+
 } // namespace rkp_page

@@ -57,4 +57,9 @@ void MoveControl(IxWindow &page, int32_t id, int32_t left, int32_t top);
 void PlaceRuleButtons(IxWindow &page, int32_t add, int32_t remove, int32_t up, int32_t down, int32_t left,
                       int32_t top);
 
+// The split bar's frame: its left edge and width; false without the bar.
+bool SplitBarPlace(IxWindow &page, int32_t split, int32_t &x, int32_t &width);
+// A split bar moved to x: the left control ends at the bar, the right ones start after it.
+void SplitAt(IxWindow &page, IxControl *leftControl, std::initializer_list<int32_t> right, int32_t x, int32_t width);
+
 } // namespace rkp_page
