@@ -238,7 +238,7 @@ public:
         return placed.PageItems.GetCount() > 0 ? *placed.PageItems.GetAt(0) : IxUIDRef();
     }
 
-    // Rules 202 to 208 on the components of the document; 0 or the failed read of their keys.
+    // Rules 202 to 209 on the components of the document; 0 or the failed read of their keys.
     int32_t Components(const bool on[]) {
         ZTObjArr keys;
         if (const int32_t rc = ClientComponentMgr(m_factory).SelectDocumentComponents(m_document.GetDvfKey(), keys))
@@ -263,37 +263,10 @@ public:
                 NotPlaced(*component, element, elementKey, on);
                 continue;
             }
-            if (!element)
-                continue;
-            const proData &grid = element->GetData();
             const komData &row = component->GetData();
-            if (on[207 - kFirstRule] && grid.prorafkeyi != 0 && grid.prorfns != 0 && grid.prowidi > 0 &&
-                grid.proheii > 0) {
-                const double x = FixedToDouble(grid.propoxi), y = FixedToDouble(grid.propoyi);
-                const double w = FixedToDouble(grid.prowidi), h = FixedToDouble(grid.proheii);
-                const double cx = FixedToDouble(row.kompoxi), cy = FixedToDouble(row.kompoyi);
-                const double cw = FixedToDouble(row.komwidi), ch = FixedToDouble(row.komheii);
-                if (x - kOutsideMargin > cx + cw || x + w + kOutsideMargin < cx || y - kOutsideMargin > cy + ch ||
-                    y + h + kOutsideMargin < cy) {
-                    ZTWString message =
-                        Text(0x10B0025, u"The component lies more than <OFFSET> pts outside of the grid rectangle.");
-                    char margin[32];
-                    std::snprintf(margin, sizeof margin, "%f", kOutsideMargin);
-                    const int32_t at = message.Find(u"<OFFSET>");
-                    if (at >= 0) {
-                        message.Delete(at, 8);
-                        std::u16string wide(margin, margin + std::strlen(margin));
-                        message.Insert(ZTWString(wide.c_str()), at);
-                    }
-                    File(ComponentCheckEntry::kPageItem, FirstItem(placed), Text(0x6004F, u"Component"),
-                         ObjectOf(*component, element), message, nullptr, nullptr);
-                }
-            }
-            if (on[208 - kFirstRule] && (row.komsnrs < 0 || row.komsnrs > grid.prosnli - grid.prosnei))
-                File(ComponentCheckEntry::kPageItem, FirstItem(placed), Text(0x6004F, u"Component"),
-                     ObjectOf(*component, element),
-                     Text(0x10B0037, u"The component lies outside of the page range of the element."), nullptr,
-                     nullptr);
+            if (element)
+                PlacedAgainstElement(*component, *element, FirstItem(placed), on);
+            // The box's own text is judged also when its element is gone; the name alone names it then.
             if (on[209 - kFirstRule] && row.komtyps == 4 && HoldsForeignText(FirstItem(placed)))
                 File(ComponentCheckEntry::kPageItem, FirstItem(placed), Text(0x6004F, u"Component"),
                      ObjectOf(*component, element),
@@ -301,6 +274,37 @@ public:
                      nullptr);
         }
         return 0;
+    }
+
+    // Rules 207 and 208 of a placed component whose element is there.
+    void PlacedAgainstElement(const LComponent &component, const Element &element, const IxUIDRef &first,
+                              const bool on[]) {
+        const proData &grid = element.GetData();
+        const komData &row = component.GetData();
+        if (on[207 - kFirstRule] && grid.prorafkeyi != 0 && grid.prorfns != 0 && grid.prowidi > 0 && grid.proheii > 0) {
+            const double x = FixedToDouble(grid.propoxi), y = FixedToDouble(grid.propoyi);
+            const double w = FixedToDouble(grid.prowidi), h = FixedToDouble(grid.proheii);
+            const double cx = FixedToDouble(row.kompoxi), cy = FixedToDouble(row.kompoyi);
+            const double cw = FixedToDouble(row.komwidi), ch = FixedToDouble(row.komheii);
+            if (x - kOutsideMargin > cx + cw || x + w + kOutsideMargin < cx || y - kOutsideMargin > cy + ch ||
+                y + h + kOutsideMargin < cy) {
+                ZTWString message =
+                    Text(0x10B0025, u"The component lies more than <OFFSET> pts outside of the grid rectangle.");
+                char margin[32];
+                std::snprintf(margin, sizeof margin, "%f", kOutsideMargin);
+                const int32_t at = message.Find(u"<OFFSET>");
+                if (at >= 0) {
+                    message.Delete(at, 8);
+                    std::u16string wide(margin, margin + std::strlen(margin));
+                    message.Insert(ZTWString(wide.c_str()), at);
+                }
+                File(ComponentCheckEntry::kPageItem, first, Text(0x6004F, u"Component"), ObjectOf(component, &element),
+                     message, nullptr, nullptr);
+            }
+        }
+        if (on[208 - kFirstRule] && (row.komsnrs < 0 || row.komsnrs > grid.prosnli - grid.prosnei))
+            File(ComponentCheckEntry::kPageItem, first, Text(0x6004F, u"Component"), ObjectOf(component, &element),
+                 Text(0x10B0037, u"The component lies outside of the page range of the element."), nullptr, nullptr);
     }
 
     // Text of the box's story that no component mark covers: before a mark, between two or after the last.

@@ -34,6 +34,8 @@
 #include "ix/utils/IxPagesFacadeSlot.h"
 #include "ix/utils/IxStoriesFacadeSlot.h"
 #include "managers/domain/components/ComponentMgrImpl.h"
+#include "managers/domain/elements/ElementMgrImpl.h"
+#include "managers/proxies/ClientProMgr.h"
 #include "managers/impl/ICentralConfigMgr.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
@@ -43,6 +45,7 @@
 #include "managers/objects/Document.h"
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/LogMgr.h"
 #include "modules/components/ComponentCheckEntry.h"
 #include "modules/components/ModComp.h"
@@ -153,6 +156,15 @@ public:
         }
         return 0;
     }
+    // The document's components as the real manager lists them, then these.
+    int32_t SelectDocumentComponents(const dvfKeyObj &document, ZTObjArr &keys) override {
+        if (const int32_t rc = ComponentMgrImpl::SelectDocumentComponents(document, keys))
+            return rc;
+        for (const komKeyObj &key : alsoListed)
+            EXPECT_EQ(keys.Add(key), 0);
+        return 0;
+    }
+    std::vector<komKeyObj> alsoListed;
     std::vector<std::string> asked;
     std::vector<proKeyObj> risky;
     int32_t riskResult = 0;
@@ -207,8 +219,8 @@ protected:
     IxUIDRef H(UID uid) const { return StorageHost::Handle(doc, uid); }
     IxUIDRef Doc() const { return H(doc->GetRootUID()); }
     UID Frame(double left, double top) { return host.driver.Frame(doc, layer, PMRect(left, top, left + 50, top + 50)); }
-    void Slug(UID item, int32_t component, int16_t type = 2, int16_t version = 2) {
-        KomSlug slug(component, kFruitStand, kVariant, 0, type, version);
+    void Slug(UID item, int32_t component, int16_t type = 2, int16_t version = 2, int32_t element = kFruitStand) {
+        KomSlug slug(component, element, kVariant, 0, type, version);
         ASSERT_EQ(InSlugUtils::WriteSlug(H(item), slug), 0);
     }
     std::vector<Finding> Check(const std::vector<int32_t> &rules) {
@@ -550,6 +562,51 @@ TEST_F(ModCompCheckHostTest, ACopyTextBoxIsReportedForTextNoComponentMarkCovers)
                                                 0, 0}};
         EXPECT_EQ(found, expected);
     }
+}
+
+// A copy text box whose element was deleted in the session is still judged by its text, named by
+// its own name; the rules that measure it against its element pass it by.
+TEST_F(ModCompCheckHostTest, ACopyTextBoxWithoutItsElementIsReportedByItsNameAlone) {
+    constexpr int32_t kLooseBox = 18907007, kGoneElement = 18901001;
+    // Outside the grid rectangle and past the element's pages, were the element there.
+    Sql(Row(kLooseBox, "Loose box", 4, -250.5, 120, 50, 50, 5));
+    Sql("UPDATE kom SET komprokeyi = " + std::to_string(kGoneElement) +
+        " WHERE komkeyi = " + std::to_string(kLooseBox));
+    // The apple crate held as the flyer's open holds its elements.
+    {
+        proData crate;
+        ASSERT_EQ(ClientProMgr(factory).LoadByKey(proKeyObj(kGoneElement, kVariant), crate), 0) << log.All();
+        auto *held = factory->GetManager(IElementMgr::kInterfaceId);
+        auto *elements = dynamic_cast<ElementMgrImpl *>(held);
+        ASSERT_NE(elements, nullptr);
+        EXPECT_EQ(elements->RegisterElement(crate), 0);
+        held->Release();
+    }
+    auto *listing = new ScriptedComparisons(factory);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentMgr::kInterfaceId, listing), 0);
+    templatecaches::TemplateCaches rows(ObjectModel(), DataBaseMgr(factory).GetSessionSQLAccess());
+    ZTObjArr parts;
+    for (const komData &row :
+         rows.Rows<komData>("komkeyi IN (" + std::to_string(kCopyBox) + ", " + std::to_string(kLooseBox) + ")"))
+        ASSERT_EQ(parts.Add(row), 0);
+    ASSERT_EQ(parts.GetCount(), 2);
+    ASSERT_EQ(listing->RegisterComponentObjects(parts), 0);
+    // The apple crate deleted after its box was cached; the listing still names the box.
+    ASSERT_EQ(ClientElementMgr(factory).DeleteElement(proKeyObj(kGoneElement, kVariant), 1), 0);
+    ASSERT_EQ(ClientElementMgr(factory).FindElement(proKeyObj(kGoneElement, kVariant), 0), nullptr);
+    listing->alsoListed = {komKeyObj(kLooseBox, kVariant)};
+
+    const auto box = [&](double left, int32_t component, int32_t element) {
+        const UID frame = host.driver.TextFrame(doc, layer, PMRect(left, 120, left + 200, 300));
+        EXPECT_TRUE(host.driver.SetStoryText(doc, host.driver.StoryOf(doc, frame), u"Apples Pears"));
+        Slug(frame, component, 4, 2, element);
+        return frame;
+    };
+    const UID own = box(120, kCopyBox, kFruitStand), loose = box(340, kLooseBox, kGoneElement);
+    const std::string message = "The copy text box contains text which is not a copy text component.";
+    EXPECT_EQ(Check({207, 208, 209}),
+              (std::vector<Finding>{{1, own, "Component", "Copy box (Element 'Fruit stand' )", message, 0, 0},
+                                    {1, loose, "Component", "Loose box", message, 0, 0}}));
 }
 
 } // namespace mod_comp_check_host_test
