@@ -495,6 +495,12 @@ Catalog *Document::GetCatalog() const {
     return catalogs.FindCatalog(GetKatKey());
 }
 
+int32_t Document::GetVariantNames(int32_t language, LBArray2 &out) const {
+    out.Clear();
+    const Catalog *catalog = GetCatalog();
+    return catalog ? catalog->GetVariantNames(language, out) : 0;
+}
+
 CatalogVariant *Document::GetCatalogVariant(const kavKeyObj &key) const {
     const Catalog *catalog = GetCatalog();
     return catalog ? catalog->GetVariant(key) : nullptr;

@@ -214,6 +214,8 @@ public:
     int32_t LoadElementsOfVariantFile(const dvfKeyObj &file, ZTObjArr &out) const;
     int32_t LoadElements(ZTObjArr &out) const;
     int32_t GetElementNames(LBArray2 &out) const;
+    // (kavkeyi, name in the language) of the project's variants; the first error.
+    int32_t GetVariantNames(int32_t language, LBArray2 &out) const;
     // The raster areas of the document's elements; on a page their shares of it. The two values
     // are passed on to the elements.
     double GetRasterAreaOnPage(int32_t page, double a, double b) const;

@@ -1,5 +1,7 @@
 #include "modules/components/dialogs/DlgCloneComponent.h"
 
+#include "app/contracts/LanguageContext.h"
+#include "app/core/ModContextPtr.h"
 #include "app/ui/AttachControls.h"
 #include "app/ui/DlgSelect.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -8,7 +10,6 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
-#include "datamodel/kavData.h"
 #include "datamodel/katData.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
@@ -26,7 +27,6 @@
 #include "ix/window/IxImageView.h"
 #include "managers/objects/Document.h"
 #include "managers/proxies/ClientElementMgr.h"
-#include "managers/proxies/ClientKavMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/components/dialogs/CloneTrees.h"
@@ -120,13 +120,14 @@ void DlgCloneComponent::InitControls() {
     if (m_modePopup)
         m_modePopup->SetItems(modes, m_mode);
     if (rc == 0 && document) {
-        // Every project variant of the document's catalogue, by name.
-        ZTObjArr rows;
-        rc = ClientKavMgr(m_factory).LoadByKat(document->GetKatKey(), rows);
-        for (int32_t i = 0; rc == 0 && i < rows.GetCount(); ++i) {
-            const auto &row = static_cast<const kavData &>(*rows.GetAt(i));
-            rc = m_variants.Add(row.kavbezc, row.kavkeyi);
+        // Every project variant of the document, named in the current language, by name.
+        int32_t language = 0;
+        if (ModContextPtr context; context) {
+            LanguageContext current;
+            context->GetLanguage(current);
+            language = current.m_contentLanguage.lankeyi;
         }
+        rc = document->GetVariantNames(language, m_variants);
         if (rc == 0)
             rc = m_variants.SortByText(1);
         if (rc == 0)

@@ -21,6 +21,7 @@
 #include "managers/objects/Catalog.h"
 #include "managers/objects/CatalogDocument.h"
 #include "managers/objects/CatalogVariant.h"
+#include "datamodel/lanData.h"
 #include "managers/proxies/ClientDokMgr.h"
 #include "managers/proxies/ClientDvaMgr.h"
 #include "managers/proxies/ClientKatMgr.h"
@@ -152,6 +153,22 @@ public:
             if (entry.second->GetData().kavkatkeyi == key.katkeyi)
                 if (const int32_t rc = names.Add(entry.second->GetData().kavbezc, entry.first))
                     return rc;
+        return 0;
+    }
+    // The same in a language, as the catalogue manager names them: a variant without a translation
+    // keeps its own name.
+    int32_t GetCatalogVariantNamesTranslated(const katKeyObj &key, const lanKeyObj &language,
+                                             LBArray2 &names) override {
+        names.Clear();
+        for (auto &entry : variants) {
+            if (entry.second->GetData().kavkatkeyi != key.katkeyi)
+                continue;
+            ZTWString name = entry.second->GetTranslatedName(language.lankeyi);
+            if (name.IsEmpty())
+                name = entry.second->GetData().kavbezc;
+            if (const int32_t rc = names.Add(name, entry.first))
+                return rc;
+        }
         return 0;
     }
     // Holds the catalogue and its variants.

@@ -161,7 +161,7 @@ protected:
             "'TamsirowArtFieldDiameter', 'artvf2c'), ('VESK', 'Components', 'TamsirowDiameterTolerancePercent', '50')");
         BeforeLogin();
         host = plugintest::StartDeskHost(folder, m_env);
-        plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword);
+        plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword, ProfileValues());
         ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
         host->RunIdle(kIdleStep);
     }
@@ -174,6 +174,8 @@ protected:
     void Sql(const std::string &sql) { testsupport::RunSql(m_database, sql); }
     // What a test's own copy needs before the plug-in logs in.
     virtual void BeforeLogin() {}
+    // Further values of the user's profile.
+    virtual std::vector<testsupport::ProfileIniValue> ProfileValues() const { return {}; }
     // A variant of the tableware project with the price list in it.
     void AddVariant(int32_t key, const char *name) {
         Sql("INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc, kavpavkeyi) VALUES (" +
@@ -714,6 +716,58 @@ TEST_F(ElementRunsHostTest, TheCoreTextButtonMarksAndUnmarksTheSelectionInATempl
     host->RunIdle(kIdleStep);
     EXPECT_EQ(host->CountScriptSteps(), 0u);
     EXPECT_TRUE(host->IsModified(db));
+}
+
+// The tableware variants named in German and one in English; the user's content language German.
+class CloneVariantNamesHostTest : public ElementRunsHostTest {
+protected:
+    void BeforeLogin() override {
+        Sql("INSERT INTO lso (lsolankeyi, lsoobjkeyi, lsotyps, lsofldc, lsotxtc, lsosymc, lsoatxc) VALUES "
+            "(2, " +
+            std::to_string(kNorth) +
+            ", 270, 'kavbezc', 'Tafel Nord', '', ''), "
+            "(2, " +
+            std::to_string(kWest) +
+            ", 270, 'kavbezc', 'Geschirr West', '', ''), "
+            "(3, " +
+            std::to_string(kNorth) + ", 270, 'kavbezc', 'Dishes north', '', '')");
+    }
+    std::vector<testsupport::ProfileIniValue> ProfileValues() const override {
+        return {{"General", "FieldLanguage", "2"}};
+    }
+};
+
+// "Copy components" names the project variants in the user's content language, sorted by those
+// names; a variant without a translation keeps its own name. The From list holds them all with
+// the document's variant chosen, the To field the others.
+TEST_F(CloneVariantNamesHostTest, TheCloneDialogNamesTheVariantsInTheContentLanguage) {
+    constexpr WidgetID kCloneFrom = 710010;
+    ASSERT_NO_FATAL_FAILURE(OpenDocument("Tableware prices", kPriceList, kPriceListLayout, kPriceListFile, kBase, 1));
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"))
+        << ::testing::PrintToString(DrawnInPanel(kElementList, kElementTree));
+    host->RunIdle(kIdleStep);
+    std::string to;
+    std::vector<std::string> from;
+    KeepUnsavedForCloning();
+    host->ScriptDo([&](IWindow *dialog) {
+        to = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kCloneTo));
+        IControlView *popup = hostsim::user::Find(dialog, kCloneFrom);
+        InterfacePtr<IStringListControlData> list(popup, IStringListControlData::kDefaultIID);
+        InterfacePtr<IListSelection> selection(popup, IListSelection::kDefaultIID);
+        if (list && selection)
+            for (int32_t i = 0; i < list->Length(); ++i) {
+                const std::string text = psys::Utf16ToUtf8(list->GetString(i).GetUTF16());
+                from.push_back(i == selection->GetSelected() ? "[" + text + "]" : text);
+            }
+        hostsim::user::Click(dialog, kCancelButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kClone));
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    EXPECT_EQ(from, (std::vector<std::string>{"Geschirr West", "[Tableware base]", "Tafel Nord"}));
+    EXPECT_EQ(to, "Geschirr West, Tafel Nord");
 }
 
 TEST_F(ElementRunsHostTest, CloningCroppingThePageLayoutAndThePopulationFromTheElementList) {
