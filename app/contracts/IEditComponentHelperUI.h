@@ -5,6 +5,7 @@
 
 class Element;
 class ZTKeyArr;
+class ZTObjArr;
 class komData;
 
 class IEditComponentHelperUI {
@@ -21,4 +22,12 @@ public:
                                                 int32_t &placeInAllVariants, int32_t &copyTextBoxLocal,
                                                 int32_t &copyTextBoxCreateInAllVariants,
                                                 int32_t &copyTextBoxPlaceInAllVariants) = 0;
+    // The same, offering the components already among the page items read (komKeyObj) so that
+    // the user can read the items into one of them.
+    [[nodiscard]] virtual int32_t EditComponentOfItems(int32_t mode, Element *element, const ZTKeyArr &locked,
+                                                       const ZTObjArr &existing, komData &row, ZTKeyArr &articles,
+                                                       int32_t &local, int32_t &createInAllVariants,
+                                                       int32_t &placeInAllVariants, int32_t &copyTextBoxLocal,
+                                                       int32_t &copyTextBoxCreateInAllVariants,
+                                                       int32_t &copyTextBoxPlaceInAllVariants) = 0;
 };

@@ -402,7 +402,6 @@ int32_t CmdReadCompFromDoc::TakeImage(Element &element, int32_t image, komData &
 
 int32_t CmdReadCompFromDoc::EditInDialog(Element &element, const ZTObjArr &existing, int32_t textWithCharacters,
                                          komData &row, bool &local) {
-    (void)existing;
     EditComponentHelperPtr helper;
     if (!helper)
         return 0;
@@ -413,14 +412,17 @@ int32_t CmdReadCompFromDoc::EditInDialog(Element &element, const ZTObjArr &exist
     int32_t answer = local ? 1 : 0, createAll = 0, placeAll = 0, boxLocal = 0, boxCreate = 0, boxPlace = 0;
     komData edited = row;
     ZTKeyArr articles;
-    const int32_t rc = helper->EditComponent(cmd_read_comp::kReadFromDocument, &element, locked, edited, articles,
-                                             answer, createAll, placeAll, boxLocal, boxCreate, boxPlace);
+    const int32_t rc =
+        helper->EditComponentOfItems(cmd_read_comp::kReadFromDocument, &element, locked, existing, edited, articles,
+                                     answer, createAll, placeAll, boxLocal, boxCreate, boxPlace);
     if (rc != 0)
         return rc;
     row = edited;
     local = answer != 0;
-    // The dialog's local answer decides the scope the rows are made for.
-    row.komkavkeyi = local ? (row.komkavkeyi != 0 ? row.komkavkeyi : m_document->GetKavKeyValue()) : 0;
+    // The dialog's local answer decides the scope the rows are made for; read into one of the
+    // components found, the row keeps that component's key.
+    if (existing.GetCount() == 0 || row.komkeyi == 0)
+        row.komkavkeyi = local ? (row.komkavkeyi != 0 ? row.komkavkeyi : m_document->GetKavKeyValue()) : 0;
     m_createInAllVariants = local ? createAll : 0;
     m_placeInAllVariants = m_createInAllVariants ? placeAll : 0;
     return m_articles.CopyFrom(articles);

@@ -2,6 +2,7 @@
 
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ConfigW.h"
 #include "datamodel/komData.h"
 #include "base/core/object/ZTErrors.h"
@@ -13,11 +14,24 @@ int32_t EditComponentHelperUI::EditComponent(int32_t mode, Element *element, con
                                              int32_t &placeInAllVariants, int32_t &copyTextBoxLocal,
                                              int32_t &copyTextBoxCreateInAllVariants,
                                              int32_t &copyTextBoxPlaceInAllVariants) {
+    return EditComponentOfItems(mode, element, locked, ZTObjArr(), row, articles, local, createInAllVariants,
+                                placeInAllVariants, copyTextBoxLocal, copyTextBoxCreateInAllVariants,
+                                copyTextBoxPlaceInAllVariants);
+}
+
+int32_t EditComponentHelperUI::EditComponentOfItems(int32_t mode, Element *element, const ZTKeyArr &locked,
+                                                    const ZTObjArr &existing, komData &row, ZTKeyArr &articles,
+                                                    int32_t &local, int32_t &createInAllVariants,
+                                                    int32_t &placeInAllVariants, int32_t &copyTextBoxLocal,
+                                                    int32_t &copyTextBoxCreateInAllVariants,
+                                                    int32_t &copyTextBoxPlaceInAllVariants) {
     VeskLayoutAppImpl *app = m_module.GetApp();
     DlgEditComponent dialog(m_module, app ? app->GetConfig() : nullptr);
     dialog.SetMode(mode);
     dialog.SetElement(element);
     dialog.GetRow() = row;
+    if (const int32_t rc = dialog.SetSelectedComponents(existing); rc != 0)
+        return rc;
     for (int32_t i = 0; i < locked.GetCount(); ++i)
         dialog.SetLockedField(locked.GetAt(i), 1);
     if (const int32_t rc = dialog.DoModal(); rc != 0)

@@ -20,6 +20,12 @@ public:
                                         int32_t &placeInAllVariants, int32_t &copyTextBoxLocal,
                                         int32_t &copyTextBoxCreateInAllVariants,
                                         int32_t &copyTextBoxPlaceInAllVariants) override;
+    [[nodiscard]] int32_t EditComponentOfItems(int32_t mode, Element *element, const ZTKeyArr &locked,
+                                               const ZTObjArr &existing, komData &row, ZTKeyArr &articles,
+                                               int32_t &local, int32_t &createInAllVariants,
+                                               int32_t &placeInAllVariants, int32_t &copyTextBoxLocal,
+                                               int32_t &copyTextBoxCreateInAllVariants,
+                                               int32_t &copyTextBoxPlaceInAllVariants) override;
 
 private:
     ModCompUI &m_module;

@@ -795,6 +795,13 @@ public:
         local = 1;
         return articles.Add(7700101);
     }
+    // A placed template has no page items of components to offer.
+    int32_t EditComponentOfItems(int32_t mode, Element *, const ZTKeyArr &, const ZTObjArr &existing, komData &,
+                                 ZTKeyArr &, int32_t &, int32_t &, int32_t &, int32_t &, int32_t &,
+                                 int32_t &) override {
+        calls.push_back(std::to_string(mode) + " of " + std::to_string(existing.GetCount()) + " components");
+        return result;
+    }
     std::vector<std::string> calls;
     int32_t result = 0;
 };

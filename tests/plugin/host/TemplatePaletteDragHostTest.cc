@@ -5999,6 +5999,65 @@ TEST_F(StrawberryWeekHostTest, AFrameDrawnByHandIsReadBackThroughTheDialogIntoAN
         << "recorded placed in the document";
 }
 
+// The placed teapot selected with a frame drawn by hand: the "Read from document" dialog offers
+// the teapot in its assign list beside "New component" and says that the selection holds boxes
+// of components; read into the teapot, no new component is made and both frames are the
+// teapot's, now a layout object.
+TEST_F(StrawberryWeekHostTest, AFrameReadWithAPlacedComponentCanBeReadIntoThatComponent) {
+    constexpr int32_t kTeapot = 19101002, kStrawberries = 19100800;
+    constexpr WidgetID kNewFromDocument = 0xAD543, kAssign = 0xAD52C, kInfo = 0xAD52A;
+    OpenStrawberryWeek();
+    ASSERT_FALSE(HasFatalFailure());
+    PutFromElementList(*host, u"Teapot pi...");
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<UID> teapot = ItemsOfComponent(db, kTeapot);
+    ASSERT_EQ(teapot.size(), 1u);
+    const UID frame = host->TextFrame(db, host->LayerOf(db), PMRect(300, 300, 500, 400));
+    ASSERT_NE(frame, kInvalidUID);
+    ASSERT_TRUE(host->SelectItems(db, {teapot.front(), frame}));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Strawberries"));
+    host->RunIdle(kIdleStep);
+    const std::string components = "SELECT count(*) FROM kom WHERE komprokeyi = " + std::to_string(kStrawberries);
+    const std::string before = Query(components);
+
+    std::vector<std::string> offered;
+    std::string info;
+    host->ScriptDo([&](IWindow *dialog) {
+        InterfacePtr<IStringListControlData> list(hostsim::user::Find(dialog, kAssign),
+                                                  IStringListControlData::kDefaultIID);
+        for (int32_t i = 0; list && i < list->Length(); ++i)
+            offered.push_back(psys::Utf16ToUtf8(list->GetString(i).GetUTF16()));
+        info = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kInfo));
+        hostsim::user::Choose(dialog, kAssign, 1);
+        // The name may be taken only by the component read into.
+        hostsim::user::Type(dialog, kComponentName, u"Teapot picture");
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kNewFromDocument));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the read");
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the dialog was shown";
+    EXPECT_EQ(offered, (std::vector<std::string>{"<New component>", "Teapot picture"}));
+    EXPECT_EQ(info, "The selection contains boxes already belonging to components. You may read out the boxes as new "
+                    "component or assign them to an existing component.");
+    EXPECT_EQ(Query(components), before) << "no new component";
+    for (const UID item : {teapot.front(), frame}) {
+        const std::vector<int32_t> slug = ComponentSlugOf(db, item);
+        ASSERT_EQ(slug.size(), 6u) << item;
+        EXPECT_EQ(slug[0], kTeapot) << item;
+        EXPECT_EQ(slug[2], kNorth) << item;
+        EXPECT_EQ(slug[4], 2) << "a layout object now";
+    }
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the save");
+    EXPECT_EQ(Query(components), before);
+    EXPECT_EQ(Query("SELECT komtyps FROM kom WHERE komkeyi = " + std::to_string(kTeapot) +
+                    " AND komkavkeyi = " + std::to_string(kNorth)),
+              "2");
+}
+
 // A text frame holding text, read back while the text tool is active: after the dialog the
 // component is a copy text without frame, the frame's text is now the component's marked range,
 // and the frame holding it became its copy-text box.
