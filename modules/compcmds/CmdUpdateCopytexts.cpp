@@ -122,7 +122,7 @@ int32_t CmdUpdateCopytexts::UpdateCopytexts(const IxUIDRef &target) {
     if (!allowed)
         return 0;
     ZTObjArr assigned;
-    if (const int32_t rc = components.SelectDocumentComponents(m_document->GetDvfKey(), assigned))
+    if (const int32_t rc = components.SelectVariantFileComponents(m_document->GetDvfKey(), assigned))
         return rc;
     for (int32_t i = 0; i < assigned.GetCount(); ++i) {
         const komKeyObj key = *static_cast<const komKeyObj *>(assigned.GetAt(i));

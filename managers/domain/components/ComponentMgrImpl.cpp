@@ -22,6 +22,7 @@
 #include "managers/objects/ComponentAssignment.h"
 #include "managers/objects/ComponentSelector.h"
 #include "managers/proxies/DocumentMgr.h"
+#include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/ElementSelector.h"
 #include "managers/objects/LComponent.h"
@@ -290,10 +291,27 @@ int32_t ComponentMgrImpl::SelectDocumentComponents(const dvfKeyObj &document, ZT
     keys.Reset(0);
     if (!DocumentMgr(Registry()).FindDocument(document))
         return 0;
-    ClientElementMgr elements(Registry());
     ZTObjArr elementKeys;
-    if (int32_t rc = elements.SelectDocumentElements(document, elementKeys))
+    if (int32_t rc = ClientElementMgr(Registry()).SelectDocumentElements(document, elementKeys))
         return rc;
+    return AddElementComponents(elementKeys, keys);
+}
+
+int32_t ComponentMgrImpl::SelectVariantFileComponents(const dvfKeyObj &file, ZTObjArr &keys) {
+    keys.Reset(0);
+    const Document *document = DocumentMgr(Registry()).FindDocument(file);
+    if (!document)
+        return 0;
+    // The file's own variant, which the document's working variant need not be.
+    ZTObjArr elementKeys;
+    if (int32_t rc = ClientElementMgr(Registry())
+                         .SelectDocumentElementsInVariant(file, document->GetVariantFileKavKey(file), elementKeys))
+        return rc;
+    return AddElementComponents(elementKeys, keys);
+}
+
+int32_t ComponentMgrImpl::AddElementComponents(const ZTObjArr &elementKeys, ZTObjArr &keys) {
+    ClientElementMgr elements(Registry());
     for (int32_t i = 0; i < elementKeys.GetCount(); ++i) {
         const Element *element = elements.FindElement(static_cast<const proKeyObj &>(*elementKeys.GetAt(i)), 0);
         if (!element)

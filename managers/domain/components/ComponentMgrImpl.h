@@ -23,6 +23,7 @@ public:
     ComponentAssignment *FindComponentAssignment(const komKeyObj &key, int32_t includeDeleted) override;
     int32_t RegisterComponentObjects(const ZTObjArr &entries) override;
     int32_t SelectDocumentComponents(const dvfKeyObj &document, ZTObjArr &keys) override;
+    int32_t SelectVariantFileComponents(const dvfKeyObj &file, ZTObjArr &keys) override;
     int32_t SelectElementComponents(const proKeyObj &element, ZTObjArr &keys) override;
     int32_t GetComponentVariants(int32_t komkeyi, ZTObjArr &keys) override;
     int32_t SelectComponents(const ComponentSelector &selector, ZTObjArr &keys, int32_t ordered, int32_t skip) override;
@@ -62,6 +63,8 @@ private:
     int32_t AddZOrder(const gkoData &row, int32_t stored);
     // A new cached component for a row whose element is cached; added reports whether one was made.
     int32_t CacheComponentRow(const komData &row, bool &added);
+    // The components of the cached elements among the keys, element by element.
+    int32_t AddElementComponents(const ZTObjArr &elementKeys, ZTObjArr &keys);
 
     ZTHashedHashTable m_orders;     // CompZOrder by (gkokomkeyi, gkokavkeyi)
     ZTHashedHashTable m_components; // LComponent by (komkeyi, komkavkeyi)

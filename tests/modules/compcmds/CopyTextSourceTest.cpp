@@ -133,4 +133,27 @@ TEST_F(CopyTextSourceTest, ACopyTextNoBoxShowsIsRecordedAsNotPlaced) {
     EXPECT_EQ(document->FindInVariantFiles(komKeyObj(kFramedText, kBase), nullptr), 1);
 }
 
+// The copy texts looked for are those of the variant file's elements in the file's own variant:
+// with the document working in the north variant, whose pears the session does not hold, the
+// base copy text no box shows is still recorded as not placed.
+TEST_F(CopyTextSourceTest, TheVariantFilesCopyTextsAreThoseOfItsOwnVariantWhateverTheWorkingVariant) {
+    IxModuleManager modules;
+    g_modules = &modules;
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, Session};
+    NothingPlaced module;
+    for (const int32_t working : {kBase, kNorth}) {
+        SCOPED_TRACE(working);
+        document->SetKavKey(kavKeyObj(working));
+        ASSERT_EQ(document->GetVariantKavKeyValue(), kBase);
+        ASSERT_EQ(document->SetComponentPlaced(komKeyObj(kShown, kBase), kavKeyObj(kBase), 1, 0, 0, -1), 0);
+        ASSERT_EQ(document->FindInVariantFiles(komKeyObj(kShown, kBase), nullptr), 1);
+        modtest::FactoryApp app(factory);
+        CmdUpdateCopytexts update(&app);
+        update.SetDocument(document);
+        EXPECT_EQ(update.UpdateCopytexts(IxUIDRef(1, 1)), 0);
+        EXPECT_EQ(document->FindInVariantFiles(komKeyObj(kShown, kBase), nullptr), 0);
+    }
+    document->SetKavKey(kavKeyObj(kBase));
+}
+
 } // namespace copy_text_source_test
