@@ -62,7 +62,7 @@ TEST_F(ConnectorTest, TheConfigurationLogsTheValuesInUse) {
 // A connector without a database (before the login configured one) prepares and submits no
 // import: both say the manager is not there, and no job key is given out.
 TEST_F(ConnectorTest, AnImageImportWithoutItsDatabaseSaysTheManagerIsNotAvailable) {
-    ZentPictCon2 unconnected(pictures.get(), nullptr, ZTWString(u"6.0"), ZTWPath(), ZTWString(), nullptr);
+    ZentPictCon2 unconnected(pictures.get(), nullptr, ZTWString(u"6.0"), ZTWPath(), ZTWString(), nullptr, ZTWPath());
     int32_t mode = 0;
     const ZTWPath file(ZTWString(u"kettle.jpg"), ZTWPath::PLATFORM_PATH_TYPE);
     EXPECT_EQ(unconnected.SetNewPictureFile(&mode, &file), VESKNGERR_MGR_NOT_AVAILABLE);

@@ -331,7 +331,8 @@ protected:
                         const char *sectionName = "ZentPicCon") {
         connector.reset();
         connector =
-            std::make_unique<ZentPictCon2>(pictures.get(), factory, ZTWString(u"6.0"), ZTWPath(), ZTWString(), nullptr);
+            std::make_unique<ZentPictCon2>(pictures.get(), factory, ZTWString(u"6.0"), ZTWPath(), ZTWString(), nullptr,
+                                           ZTWPath());
         ZTWConfig *central = nullptr;
         int32_t rc = ClientCentralConfigMgr(factory).GetSection("VESK", central, 0);
         if (rc)
