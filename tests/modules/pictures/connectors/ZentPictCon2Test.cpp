@@ -98,6 +98,42 @@ TEST_F(ConnectorTest, AnAssetMarkedInvalidOrOutsideItsValidityPeriodCannotBeUsed
     EXPECT_FALSE(connector->IsPictureExpired(kMissing));
 }
 
+// A second configuration of the same connector keeps its rows, cleared, and starts with no
+// cached record and no remembered name.
+TEST_F(ConnectorTest, ConfiguringAgainKeepsTheRowsClearedAndForgetsRecordsAndNames) {
+    ASSERT_EQ(MakeConnector(), 0) << log.All();
+    // A status the database does not have yet: no name, no colour, and no second question.
+    constexpr int16_t kLate = 16103;
+    EXPECT_EQ(S(connector->GetStatusName(kLate)), "");
+    EXPECT_EQ(connector->GetStatusColor(kLate), 0);
+    Sql("INSERT INTO sta (stakeys, staabpkeyi, stastakeys, stabezc, stanums, stacoli) VALUES (16103, 16100500, 0, "
+        "'Image late', 3, 16711680)");
+    EXPECT_EQ(S(connector->GetStatusName(kLate)), "");
+    EXPECT_EQ(connector->GetStatusColor(kLate), 0);
+
+    bldData *import = connector->GetImportRow();
+    const bldData *copy = connector->GetCopyTemplate();
+    ASSERT_NE(import, nullptr);
+    ASSERT_NE(copy, nullptr);
+    import->bldbezc = ZTWString(u"Pending import");
+    ZentPict2 *record = nullptr;
+    ASSERT_EQ(connector->GetRecord(kKettle, record), 0);
+    ASSERT_GT(connector->GetRecordCount(), 0);
+    ASSERT_FALSE(connector->GetLightTable().empty());
+
+    ZTWConfig *central = nullptr;
+    ASSERT_EQ(ClientCentralConfigMgr(factory).GetSection("VESK", central, 0), 0);
+    ASSERT_EQ(connector->Configure(central), 0) << log.All();
+    EXPECT_EQ(connector->GetImportRow(), import);
+    EXPECT_EQ(connector->GetCopyTemplate(), copy);
+    EXPECT_TRUE(connector->GetImportRow()->bldbezc.IsEmpty());
+    EXPECT_EQ(connector->GetRecordCount(), 0);
+    EXPECT_TRUE(connector->GetLightTable().empty());
+    EXPECT_EQ(connector->FindRecord(kKettle), nullptr);
+    EXPECT_EQ(S(connector->GetStatusName(kLate)), "Image late");
+    EXPECT_EQ(connector->GetStatusColor(kLate), 16711680);
+}
+
 TEST_F(ConnectorTest, TheLightTableSizeComesFromTheCentralConfigurationWithinItsBound) {
     const struct {
         const char *value;
