@@ -4,6 +4,7 @@
 #include "app/core/ModConfigPtr.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTWString.h"
+#include "base/io/config/PlugInFilePath.h"
 #include "base/io/file/ZTWPath.h"
 #include "modules/pictures/DefaultPictureConnector.h"
 #include "modules/pictures/connectors/DunkaPictCon2.h"
@@ -24,5 +25,9 @@ ZTPictCon2 *CreatePictureConnector(const ZTWString &name, ZTPicIfc *pictures, Da
     }
     if (name.CompareNoCase(u"dunka") == 0)
         return new (std::nothrow) DunkaPictCon2(pictures, factory, version);
-    return new (std::nothrow) ZentPictCon2(pictures, factory, version, folder, serverAddress, java);
+    // The plug-in's own file as the host reports it; a host that cannot say gives none.
+    ZTWPath pluginFile;
+    if (GetPlugInFilePath(pluginFile) != 0)
+        pluginFile.Clear();
+    return new (std::nothrow) ZentPictCon2(pictures, factory, version, folder, serverAddress, java, pluginFile);
 }

@@ -8,6 +8,7 @@
 #include "base/core/string/ZTCodePage.h"
 #include "datamodel/slwData.h"
 #include "datamodel/wobData.h"
+#include "ix/core/IxPlugin.h"
 #include "managers/objects/FieldDef.h"
 #include "managers/objects/ImageType.h"
 #include "managers/registry/DataModelFactory.h"
@@ -289,7 +290,8 @@ int32_t ZentPict2::BuildInfoList(ZTWStrArr &labels, ZTWStrArr &values, int32_t l
             continue;
         ZTWString shown;
         ZTDiscard(FormatFieldValue(shown, *free[i], field->type, 1, 0), "an unformatted value shows as stored");
-        rc = labels.Add(type->GetFreeFieldLabel(i, language));
+        // The fields are named in the host's language; the asked one only picks the keywords.
+        rc = labels.Add(type->GetFreeFieldLabel(i, IxPlugin::GetHostType()));
         if (!rc)
             rc = values.Add(shown);
     }

@@ -53,9 +53,10 @@ ZTWString FromIni(const ZTString &text) {
 } // namespace
 
 ZentPictCon2::ZentPictCon2(ZTPicIfc *pictures, DataModelFactory *factory, const ZTWString &, const ZTWPath &,
-                           const ZTWString &serverAddress, zentavia::IZTjniConfigurator *java)
+                           const ZTWString &serverAddress, zentavia::IZTjniConfigurator *java,
+                           const ZTWPath &pluginFile)
     : ZTPictCon2(pictures), m_factory(factory), m_java(java),
-      m_jni(new (std::nothrow) ZentPictJni(java, serverAddress, factory)) {}
+      m_jni(new (std::nothrow) ZentPictJni(java, serverAddress, pluginFile, factory)) {}
 
 ZentPictCon2::~ZentPictCon2() {
     if (ZTPicIfc *pictures = GetPicIfc()) {

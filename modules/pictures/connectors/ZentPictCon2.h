@@ -46,10 +46,10 @@ public:
     static constexpr int16_t kImageWorkflowType = 140;
 
     // The version text and the folder path are not used by this connector. The Java preview
-    // bridge is made here with the Java settings and the server address of the user's settings;
-    // without memory for it there are no previews.
+    // bridge is made here with the Java settings, the server address of the user's settings and
+    // the plug-in's own file; without memory for it there are no previews.
     ZentPictCon2(ZTPicIfc *pictures, DataModelFactory *factory, const ZTWString &version, const ZTWPath &folder,
-                 const ZTWString &serverAddress, zentavia::IZTjniConfigurator *java);
+                 const ZTWString &serverAddress, zentavia::IZTjniConfigurator *java, const ZTWPath &pluginFile);
     // Stores both criteria texts in the INI, then frees the lists before the records.
     ~ZentPictCon2() override;
 
@@ -376,7 +376,7 @@ private:
     int32_t m_lightTableCapacity = kDefaultLightTableSize;
     ZTWString m_assetKeyFields;
     ZTWString m_userName;
-    ZTKeyArr m_userClusterKeys;        // sorted; empty without a restriction
+    ZTKeyArr m_userClusterKeys; // sorted; empty without a restriction
     int32_t m_visibilityStatements = 0;
     AssetJobSleep m_jobSleep;          // empty: the platform clock
     ZTNotify *m_jobNotifier = nullptr; // not owned

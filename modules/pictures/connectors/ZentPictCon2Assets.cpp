@@ -33,11 +33,12 @@ bool ZentPictCon2::IsPictureExpired(int32_t key) {
     bldData row;
     if (!GetRecordRow(key, row))
         return false;
+    // A marked asset is out of use whatever the server's clock says.
+    if (row.bldnvls == 1)
+        return true;
     ZTDatum now;
     if (DataBaseMgr(m_factory).GetServerDateTime(now) != 0)
         return false;
-    if (row.bldnvls == 1)
-        return true;
     if (!row.bldvfrd.IsNull() && row.bldvfrd >= now)
         return true;
     return !row.bldused.IsNull() && row.bldused <= now;

@@ -58,8 +58,8 @@ ZTWString GetJniLogFilePath() {
 }
 
 ZentPictJni::ZentPictJni(zentavia::IZTjniConfigurator *javaEnvironment, const ZTWString &serverAddress,
-                         DataModelFactory *factory, BridgeMaker maker)
-    : m_javaEnvironment(javaEnvironment), m_serverAddress(serverAddress), m_factory(factory),
+                         const ZTWPath &pluginFile, DataModelFactory *factory, BridgeMaker maker)
+    : m_javaEnvironment(javaEnvironment), m_serverAddress(serverAddress), m_pluginFile(pluginFile), m_factory(factory),
       m_maker(maker ? maker : &CreateMgrHost) {}
 
 ZentPictJni::~ZentPictJni() {

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "base/core/string/ZTWString.h"
+#include "base/io/file/ZTWPath.h"
 
 #include <cstdint>
 
 class DataModelFactory;
-class ZTWPath;
 namespace mgrHost {
 class IMgrHost;
 }
@@ -23,7 +23,7 @@ public:
     // The Java environment is not owned; the factory gives the session whose login the Java side
     // uses. A test hands in its own bridge maker.
     ZentPictJni(zentavia::IZTjniConfigurator *javaEnvironment, const ZTWString &serverAddress,
-                DataModelFactory *factory, BridgeMaker maker = nullptr);
+                const ZTWPath &pluginFile, DataModelFactory *factory, BridgeMaker maker = nullptr);
     virtual ~ZentPictJni();
     ZentPictJni(const ZentPictJni &) = delete;
     ZentPictJni &operator=(const ZentPictJni &) = delete;
@@ -37,10 +37,13 @@ public:
     int32_t IsStarted() const { return m_started; }
     // The server URL the Java side is started with.
     const ZTWString &GetServerAddress() const { return m_serverAddress; }
+    // The plug-in's own file as the host reported it when the connector was made.
+    const ZTWPath &GetPluginFile() const { return m_pluginFile; }
 
 private:
     zentavia::IZTjniConfigurator *m_javaEnvironment;
     ZTWString m_serverAddress;
+    ZTWPath m_pluginFile;
     DataModelFactory *m_factory;
     BridgeMaker m_maker;
     mgrHost::IMgrHost *m_bridge = nullptr;

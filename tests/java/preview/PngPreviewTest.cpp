@@ -93,7 +93,7 @@ TEST_F(PngPreview, ATiffBecomesPngBytesOfItsSizeAndNoLogLineHoldsThePassword) {
     const std::string classPath = config.value.classPath;
     config.value.classPath.clear();
     {
-        ZentPictJni jni(&config, ZTWString(u"http://127.0.0.1:9/vesk"), &factory);
+        ZentPictJni jni(&config, ZTWString(u"http://127.0.0.1:9/vesk"), ZTWPath(), &factory);
         unsigned char *data = nullptr;
         int32_t size = 0;
         EXPECT_EQ(jni.CreatePngPreview(testsupport::PathOf(tiff), data, size), JniErr::INCOMPLETE_SETUP);
@@ -104,7 +104,7 @@ TEST_F(PngPreview, ATiffBecomesPngBytesOfItsSizeAndNoLogLineHoldsThePassword) {
 
     const std::string javaLog = folder.Local("appdata/zentavia/VeskNG_JNI.log");
     {
-        ZentPictJni jni(&config, ZTWString(u"http://127.0.0.1:9/vesk"), &factory);
+        ZentPictJni jni(&config, ZTWString(u"http://127.0.0.1:9/vesk"), ZTWPath(), &factory);
         unsigned char *data = nullptr;
         int32_t size = 0;
         ASSERT_EQ(jni.CreatePngPreview(testsupport::PathOf(tiff), data, size), 0) << log.All();

@@ -133,7 +133,7 @@ protected:
     }
 
     ZentPictJni Bridge() {
-        return ZentPictJni(&config, ZTWString(u"http://127.0.0.1:8080/vesk"), &factory, &MakeRecordingBridge);
+        return ZentPictJni(&config, ZTWString(u"http://127.0.0.1:8080/vesk"), ZTWPath(), &factory, &MakeRecordingBridge);
     }
 
     testsupport::TempFolder folder{"vesk-preview"};
@@ -146,7 +146,7 @@ protected:
 };
 
 TEST_F(PreviewBridge, StartLogsTheJavaSideInWithTheSessionsLoginOnce) {
-    ZentPictJni jni(&config, ZTWString(u"http://127.0.0.1:8080/vesk"), &factory, &MakeRecordingBridge);
+    ZentPictJni jni(&config, ZTWString(u"http://127.0.0.1:8080/vesk"), ZTWPath(), &factory, &MakeRecordingBridge);
     ASSERT_EQ(jni.Start(), 0);
     EXPECT_EQ(jni.IsStarted(), 1);
     const std::string logFile = folder.Local("appdata/zentavia/VeskNG_JNI.log");
@@ -296,7 +296,7 @@ TEST_F(PreviewBridge, TheRealBridgeReportsAMachineThatCannotBeMadeAndLogsNoPassw
     testsupport::ErrorRecorder log;
     psys::SetSettingOverride("JAVA_PATH", std::filesystem::path(VESK_FAKE_JVM).parent_path().string());
     {
-        ZentPictJni jni(&config, ZTWString(u"http://127.0.0.1:8080/vesk"), &factory);
+        ZentPictJni jni(&config, ZTWString(u"http://127.0.0.1:8080/vesk"), ZTWPath(), &factory);
         EXPECT_EQ(jni.Start(), JniErr::NO_VM);
         EXPECT_EQ(jni.IsStarted(), 0);
         unsigned char *data = nullptr;

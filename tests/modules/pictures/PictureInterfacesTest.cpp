@@ -20,6 +20,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/string/ZTWString.h"
+#include "base/io/config/PlugInFilePath.h"
 #include "base/io/file/ZTWPath.h"
 #include "ix/core/IxModule.h"
 #include "ix/core/IxModuleManager.h"
@@ -301,6 +302,37 @@ TEST(PictureInterfacesTest, TheStandardConnectorStartsJavaAgainstTheSettingsServ
     settings->data.ServiceURL = ZTString("https://assets.example:8443/vesk");
     EXPECT_EQ(serverOf(), "https://assets.example:8443/vesk");
     g_modules = nullptr;
+}
+
+int32_t HostPlugInFile(ZTWString &file) {
+    file = ZTWString(u"C:\\Program Files\\Host\\Plug-Ins\\Vesk\\VeskLayout.pln");
+    return 0;
+}
+int32_t NoPlugInFile(ZTWString &) {
+    return 0x7000D;
+}
+
+// The Java side is made with the plug-in's own file as the host reports it; a host that cannot
+// say gives no file rather than a stale one.
+TEST(PictureInterfacesTest, TheStandardConnectorsJavaSideGetsThePlugInsOwnFile) {
+    TextInterface pictures;
+    const auto fileOf = [&pictures] {
+        std::unique_ptr<ZTPictCon2> connector(
+            CreatePictureConnector(W("default"), &pictures, nullptr, W("4.13"), nullptr));
+        auto *standard = dynamic_cast<ZentPictCon2 *>(connector.get());
+        ZentPictJni *bridge = standard ? standard->GetPreviewBridge() : nullptr;
+        EXPECT_NE(bridge, nullptr);
+        return bridge ? Narrow(bridge->GetPluginFile().GetPathText(ZTWPath::PLATFORM_PATH_TYPE))
+                      : std::string("<none>");
+    };
+    {
+        testsupport::ScopedSlot<ZTPlugInFileProvider> provider{PlugInFileProviderSlot, &HostPlugInFile};
+        EXPECT_EQ(fileOf(), "C:\\Program Files\\Host\\Plug-Ins\\Vesk\\VeskLayout.pln");
+    }
+    {
+        testsupport::ScopedSlot<ZTPlugInFileProvider> provider{PlugInFileProviderSlot, &NoPlugInFile};
+        EXPECT_EQ(fileOf(), "");
+    }
 }
 
 TEST(PictureInterfacesTest, TheCustomerConnectorOffersTheAssetTypeWithItsOneValue) {

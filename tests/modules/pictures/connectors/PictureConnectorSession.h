@@ -79,7 +79,8 @@ protected:
     int32_t MakeConnector() {
         connector.reset();
         connector =
-            std::make_unique<ZentPictCon2>(pictures.get(), factory, ZTWString(u"6.0"), ZTWPath(), ZTWString(), nullptr);
+            std::make_unique<ZentPictCon2>(pictures.get(), factory, ZTWString(u"6.0"), ZTWPath(), ZTWString(), nullptr,
+                                           ZTWPath());
         ZTWConfig *central = nullptr;
         const int32_t rc = ClientCentralConfigMgr(factory).GetSection("VESK", central, 0);
         return rc != 0 ? rc : connector->Configure(central);

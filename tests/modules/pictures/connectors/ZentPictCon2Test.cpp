@@ -14,6 +14,9 @@
 #include "modules/pictures/ZTPict2.h"
 #include "modules/pictures/connectors/ZentPict2.h"
 #include "modules/pictures/connectors/ZentPictRef2.h"
+#include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxSessionSettings.h"
+#include "managers/proxies/LanguageMgr.h"
 #include "tests/modules/pictures/connectors/PictureConnectorSession.h"
 
 #include <gtest/gtest.h>
@@ -59,13 +62,76 @@ TEST_F(ConnectorTest, TheConfigurationLogsTheValuesInUse) {
 // A connector without a database (before the login configured one) prepares and submits no
 // import: both say the manager is not there, and no job key is given out.
 TEST_F(ConnectorTest, AnImageImportWithoutItsDatabaseSaysTheManagerIsNotAvailable) {
-    ZentPictCon2 unconnected(pictures.get(), nullptr, ZTWString(u"6.0"), ZTWPath(), ZTWString(), nullptr);
+    ZentPictCon2 unconnected(pictures.get(), nullptr, ZTWString(u"6.0"), ZTWPath(), ZTWString(), nullptr, ZTWPath());
     int32_t mode = 0;
     const ZTWPath file(ZTWString(u"kettle.jpg"), ZTWPath::PLATFORM_PATH_TYPE);
     EXPECT_EQ(unconnected.SetNewPictureFile(&mode, &file), VESKNGERR_MGR_NOT_AVAILABLE);
     int32_t job = 7;
     EXPECT_EQ(unconnected.InsertPicture(file, ZTWString(u"Kettle"), job, 0, 0), VESKNGERR_MGR_NOT_AVAILABLE);
     EXPECT_EQ(job, 0);
+}
+
+TEST_F(ConnectorTest, AnAssetMarkedInvalidOrOutsideItsValidityPeriodCannotBeUsed) {
+    const struct {
+        int invalid;
+        const char *from, *until;
+        bool expired;
+    } cases[] = {
+        {0, "NULL", "NULL", false},
+        {1, "NULL", "NULL", true},
+        {0, "datetime('now', '+1 day')", "NULL", true},
+        {0, "datetime('now', '-1 day')", "NULL", false},
+        {0, "NULL", "datetime('now', '-1 day')", true},
+        {0, "NULL", "datetime('now', '+1 day')", false},
+        {0, "datetime('now', '-2 day')", "datetime('now', '+2 day')", false},
+        {1, "datetime('now', '-2 day')", "datetime('now', '+2 day')", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.invalid) + " " + c.from + " " + c.until);
+        Sql("UPDATE bld SET bldnvls = " + std::to_string(c.invalid) + ", bldvfrd = " + c.from +
+            ", bldused = " + c.until + " WHERE bldkeyi = 16100001");
+        ASSERT_EQ(LoginAgain(), 0) << log.All();
+        ASSERT_EQ(MakeConnector(), 0) << log.All();
+        EXPECT_EQ(connector->IsPictureExpired(kKettle), c.expired);
+    }
+    // An asset the database does not have is not reported as out of use.
+    EXPECT_FALSE(connector->IsPictureExpired(kMissing));
+}
+
+// A second configuration of the same connector keeps its rows, cleared, and starts with no
+// cached record and no remembered name.
+TEST_F(ConnectorTest, ConfiguringAgainKeepsTheRowsClearedAndForgetsRecordsAndNames) {
+    ASSERT_EQ(MakeConnector(), 0) << log.All();
+    // A status the database does not have yet: no name, no colour, and no second question.
+    constexpr int16_t kLate = 16103;
+    EXPECT_EQ(S(connector->GetStatusName(kLate)), "");
+    EXPECT_EQ(connector->GetStatusColor(kLate), 0);
+    Sql("INSERT INTO sta (stakeys, staabpkeyi, stastakeys, stabezc, stanums, stacoli) VALUES (16103, 16100500, 0, "
+        "'Image late', 3, 16711680)");
+    EXPECT_EQ(S(connector->GetStatusName(kLate)), "");
+    EXPECT_EQ(connector->GetStatusColor(kLate), 0);
+
+    bldData *import = connector->GetImportRow();
+    const bldData *copy = connector->GetCopyTemplate();
+    ASSERT_NE(import, nullptr);
+    ASSERT_NE(copy, nullptr);
+    import->bldbezc = ZTWString(u"Pending import");
+    ZentPict2 *record = nullptr;
+    ASSERT_EQ(connector->GetRecord(kKettle, record), 0);
+    ASSERT_GT(connector->GetRecordCount(), 0);
+    ASSERT_FALSE(connector->GetLightTable().empty());
+
+    ZTWConfig *central = nullptr;
+    ASSERT_EQ(ClientCentralConfigMgr(factory).GetSection("VESK", central, 0), 0);
+    ASSERT_EQ(connector->Configure(central), 0) << log.All();
+    EXPECT_EQ(connector->GetImportRow(), import);
+    EXPECT_EQ(connector->GetCopyTemplate(), copy);
+    EXPECT_TRUE(connector->GetImportRow()->bldbezc.IsEmpty());
+    EXPECT_EQ(connector->GetRecordCount(), 0);
+    EXPECT_TRUE(connector->GetLightTable().empty());
+    EXPECT_EQ(connector->FindRecord(kKettle), nullptr);
+    EXPECT_EQ(S(connector->GetStatusName(kLate)), "Image late");
+    EXPECT_EQ(connector->GetStatusColor(kLate), 16711680);
 }
 
 TEST_F(ConnectorTest, TheLightTableSizeComesFromTheCentralConfigurationWithinItsBound) {
@@ -558,6 +624,36 @@ TEST_F(ConnectorTest, ThePropertyTableHasItsRowsThenTheUserFieldsBuiltOncePerLan
     EXPECT_EQ(table(kKettle, 0)[12].second, "scarlet");
     // No resolution: no size in millimetres.
     EXPECT_EQ(table(kNoFiles, 0)[22].second, "?");
+}
+
+// The user fields' labels follow the host the plug-in runs in, not the language the table is
+// asked for (which picks the keywords).
+TEST_F(ConnectorTest, ThePropertyTableLabelsTheUserFieldsInTheHostsLanguage) {
+    Sql("INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, "
+        "fdfpatc, fdfppdc, fdfinac) VALUES (16100900, 3, 'bldvf2c', 0, 'Colour', 1, 0, 40, 0, '', '', '')");
+    Sql("INSERT INTO lso (lsolankeyi, lsoobjkeyi, lsotyps, lsofldc, lsotxtc, lsosymc, lsoatxc) VALUES "
+        "(1, 16100900, 260, 'bldvf2c', 'Host colour', '', ''), (2, 16100900, 260, 'bldvf2c', 'Farbe', '', '')");
+    Sql("UPDATE bld SET bldvf2c = 'blue' WHERE bldkeyi = 16100001");
+    ASSERT_EQ(LoginAgain(), 0) << log.All();
+    ASSERT_EQ(LanguageMgr(factory).LoadTranslations(nullptr), 0) << log.All();
+    const int32_t hostKind = IxSettings().hostKind;
+    const struct {
+        int32_t host, language;
+        const char *label;
+    } cases[] = {{IxHostKind::Host, 2, "Host colour"}, {IxHostKind::Host, 3, "Host colour"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.host) + " " + std::to_string(c.language));
+        IxSettings().hostKind = c.host;
+        ASSERT_EQ(MakeConnector(), 0) << log.All();
+        auto kettle = Open(*connector, kKettle);
+        ASSERT_NE(kettle, nullptr);
+        ZTWStrArr labels, values;
+        EXPECT_EQ(kettle->GetInfoList(labels, values, c.language), 0) << log.All();
+        ASSERT_EQ(labels.GetCount(), 52);
+        EXPECT_EQ(S(labels.GetAt(51)), c.label);
+        EXPECT_EQ(S(values.GetAt(51)), "blue");
+    }
+    IxSettings().hostKind = hostKind;
 }
 
 TEST_F(ConnectorTest, TheVisibilityFilterAsksInBatchesAndKeepsExactlyTheVisibleAssets) {

@@ -15,6 +15,7 @@
 #include "services/vfs/FileManager.h"
 #include "tests/modules/pictures/connectors/PictureConnectorSession.h"
 #include "tests/services/StandinServer.h"
+#include "tests/support/ImageConverterProgram.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WindowsPath.h"
 #include "platform/sys/FileSystem.h"
@@ -287,6 +288,50 @@ TEST_F(ConnectorFilesTest, PreviewAndFlatFpoAreMadeStoredOnTheServerAndShownInTh
     EXPECT_EQ(stored.bldldhs, 1);
 }
 
+#ifdef VESK_IMAGECONVERTER
+// A type that makes its FPO like the high resolution file: the image converter writes it in the
+// source's form at the type's resolution; it is stored on the server and noted in the row.
+TEST_F(ConnectorFilesTest, AConvertedFpoIsMadeByTheImageConverterAtTheTypesResolution) {
+    testsupport::ImageConverterProgram converter(VESK_IMAGECONVERTER, m_dir + "/tools");
+    ASSERT_TRUE(converter.Ok());
+    Sql("INSERT INTO bty (btykeyi, btybezc, btyarcs, btyprts, btyfprs, btyldhs, btyffhs, btyquas, btypvss) VALUES "
+        "(16100904, 'Kitchen photo converted', 0, 0, 150, 0, 1, 80, 0)");
+    ASSERT_EQ(LoginAgain(), 0) << log.All();
+    ASSERT_EQ(MakeConnector(), 0) << log.All();
+    connector->SetFileManager(&files);
+    pictures->trace = true;
+
+    bldData row;
+    ASSERT_TRUE(connector->GetRecordRow(kKettle, row));
+    row.bldbtykeyi = 16100904;
+    row.bldfpod.SetNull();
+    row.bldldhs = 1;
+    const std::string hires = m_dir + "/hires.tif";
+    WriteImage(hires, 1500, 1000, 300);
+    ASSERT_EQ(connector->CreateFpo(row, testsupport::PathOf(hires)), 0) << log.All();
+
+    std::string fpo = Local(files.GetCachePath(kKettle, 11, row.bldfvni));
+    fpo = fpo.substr(0, fpo.rfind('.')) + ".tif";
+    ExpectImage(fpo, 1500, 1000, true);
+    Magick::Image written;
+    written.read(fpo);
+    EXPECT_NEAR(written.xResolution(), 150.0, 0.5);
+    EXPECT_EQ(log.Count(" like highres (res = 150 %"), 1) << log.All();
+    EXPECT_FALSE(row.bldfpod.IsNull());
+    EXPECT_EQ(row.bldldhs, 0);
+    bldData stored;
+    ASSERT_EQ(ClientBldMgr(factory).LoadByKey(bldKeyObj(kKettle), stored), 0);
+    EXPECT_FALSE(stored.bldfpod.IsNull());
+    // The server has it: a fetch after the cache lost it gives the converted file.
+    fs::remove(fpo);
+    ZTWPath fetched;
+    ASSERT_EQ(files.Get(kKettle, 11, fetched, row.bldfvni, 0, 0, nullptr), 0) << log.All();
+    Magick::Image again;
+    again.read(Local(fetched));
+    EXPECT_NEAR(again.xResolution(), 150.0, 0.5);
+}
+#endif
+
 TEST_F(ConnectorFilesTest, ASourceThatIsNoImageChangesNothing) {
     bldData row;
     ASSERT_TRUE(connector->GetRecordRow(kKettle, row));
@@ -331,7 +376,8 @@ protected:
                         const char *sectionName = "ZentPicCon") {
         connector.reset();
         connector =
-            std::make_unique<ZentPictCon2>(pictures.get(), factory, ZTWString(u"6.0"), ZTWPath(), ZTWString(), nullptr);
+            std::make_unique<ZentPictCon2>(pictures.get(), factory, ZTWString(u"6.0"), ZTWPath(), ZTWString(), nullptr,
+                                           ZTWPath());
         ZTWConfig *central = nullptr;
         int32_t rc = ClientCentralConfigMgr(factory).GetSection("VESK", central, 0);
         if (rc)
