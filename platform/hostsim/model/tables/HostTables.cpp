@@ -675,55 +675,74 @@ bool ValidSpec(const TableSpec &spec) {
     return true;
 }
 
-// Deletes the table of its item list: the anchor's characters with the anchor, the cells'
-// threads (the story's later threads move up), the table frame and the table.
+// The position of the table's anchor in its story; -1 when it is anchored nowhere.
+int32_t AnchorIndex(IDataBase *db, UID table) {
+    const TableModel *m = ModelAt(db, table);
+    TableAnchorOwnedItem *item = m ? AnchorItemAt(db, m->fAnchor) : nullptr;
+    return item ? item->GetTextIndex() : -1;
+}
+
+// Takes the table out of its story: the tables in its cells first, then the anchor's characters
+// with the anchor, the cells' threads (the story's later threads move up), the table frame and
+// the table. Null, or why it cannot.
+const char *RemoveTable(IDataBase *db, UID table) {
+    TableModel *m = ModelAt(db, table);
+    if (!m || AnchorIndex(db, table) < 0)
+        return "the table is anchored nowhere";
+    const UID story = m->fStory, frame = m->fFrame;
+    for (bool nested = true; nested;) {
+        nested = false;
+        for (UID other : HostTables::GetTables(db, story)) {
+            if (other == table || HostTables::GetCellTable(db, story, AnchorIndex(db, other)) != table)
+                continue;
+            if (const char *why = RemoveTable(db, other))
+                return why;
+            nested = true;
+            break;
+        }
+    }
+    const int32_t at = AnchorIndex(db, table);
+    std::vector<int32_t> threads;
+    for (int32_t t : m->fCellThreads) {
+        if (t >= 0)
+            threads.push_back(t);
+    }
+    std::sort(threads.begin(), threads.end());
+    const int32_t first = threads.empty() ? 0 : threads.front();
+    const int32_t count = static_cast<int32_t>(threads.size());
+    if (count > 0 && (threads.back() - first + 1 != count || !HostText::RemoveThreads(db, story, first, count)))
+        return "the cell texts cannot be taken out";
+    for (UID other : HostTables::GetTables(db, story)) {
+        TableModel *o = other == table ? nullptr : ModelAt(db, other);
+        if (!o)
+            continue;
+        o->Touch();
+        for (int32_t &t : o->fCellThreads)
+            t -= t > first ? count : 0;
+    }
+    if (!HostText::DeleteText(db, story, at, at + m->BodyRows()))
+        return "the anchor cannot be deleted";
+    if (frame != kInvalidUID && db->IsValidUID(frame)) {
+        Hierarchy *child = ImplAt<Hierarchy>(db, frame, IPageItemTree::kDefaultIID);
+        Hierarchy *parent = child ? ImplAt<Hierarchy>(db, child->GetParentUID(), IPageItemTree::kDefaultIID) : nullptr;
+        if (parent)
+            parent->RemoveChild(frame);
+        db->DeleteUID(frame);
+    }
+    db->DeleteUID(table);
+    return nullptr;
+}
+
+// Deletes the table of its item list, with the tables in its cells.
 class DeleteTableCommand final : public Command {
 public:
     using Command::Command;
     void Do() override {
         const UIDList &items = GetItemListReference(0);
-        IDataBase *db = items.GetDataBase();
-        TableModel *m = items.Length() == 1 ? ModelAt(db, items.At(0)) : nullptr;
-        TableAnchorOwnedItem *item = m ? AnchorItemAt(db, m->fAnchor) : nullptr;
-        const int32_t at = item ? item->GetTextIndex() : -1;
-        if (at < 0) {
-            FailCommand("the table is anchored nowhere");
-            return;
-        }
-        const UID table = items.At(0), story = m->fStory, frame = m->fFrame;
-        std::vector<int32_t> threads;
-        for (int32_t t : m->fCellThreads) {
-            if (t >= 0)
-                threads.push_back(t);
-        }
-        std::sort(threads.begin(), threads.end());
-        const int32_t first = threads.empty() ? 0 : threads.front();
-        const int32_t count = static_cast<int32_t>(threads.size());
-        if (count > 0 && (threads.back() - first + 1 != count || !HostText::RemoveThreads(db, story, first, count))) {
-            FailCommand("the cell texts cannot be taken out");
-            return;
-        }
-        for (UID other : HostTables::GetTables(db, story)) {
-            TableModel *o = other == table ? nullptr : ModelAt(db, other);
-            if (!o)
-                continue;
-            o->Touch();
-            for (int32_t &t : o->fCellThreads)
-                t -= t > first ? count : 0;
-        }
-        if (!HostText::DeleteText(db, story, at, at + m->BodyRows())) {
-            FailCommand("the anchor cannot be deleted");
-            return;
-        }
-        if (frame != kInvalidUID && db->IsValidUID(frame)) {
-            Hierarchy *child = ImplAt<Hierarchy>(db, frame, IPageItemTree::kDefaultIID);
-            Hierarchy *parent =
-                child ? ImplAt<Hierarchy>(db, child->GetParentUID(), IPageItemTree::kDefaultIID) : nullptr;
-            if (parent)
-                parent->RemoveChild(frame);
-            db->DeleteUID(frame);
-        }
-        db->DeleteUID(table);
+        const char *why = items.Length() == 1 ? RemoveTable(items.GetDataBase(), items.At(0))
+                                              : "the table is anchored nowhere";
+        if (why)
+            FailCommand(why);
     }
 };
 
