@@ -16,6 +16,7 @@
 #include "app/core/ModFieldPtr.h"
 #include "app/core/ModFieldUIPtr.h"
 #include "app/core/ModTableUIPtr.h"
+#include "app/core/PaletteHandles.h"
 #include "app/core/SelectionContextSeam.h"
 #include "app/core/TextRangeMessage.h"
 #include "app/core/UIDListMessage.h"
@@ -60,6 +61,7 @@
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/utils/IxMarkTextUtils.h"
+#include "ix/window/IxPallete.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/objects/CatalogType.h"
 #include "managers/objects/CompTemplate.h"
@@ -156,6 +158,12 @@ void UpdateTableContext() {
     context->SetTableContext(table);
 }
 
+// A palette that is shown takes the new selection into its controls.
+template <class Handle> void UpdateShownPalette() {
+    if (Handle palette; palette && palette->IsShown())
+        palette->UpdateControls();
+}
+
 } // namespace app_msg_event_receiver_ui
 
 using namespace app_msg_event_receiver_ui;
@@ -181,6 +189,8 @@ int32_t AppMsgEventReceiverUI::OnMessage(int32_t id, IxStorageReader &reader) {
             EmptyList(message.m_handles);
         OnLayoutSelection(message.m_handles);
         UpdateTableContext();
+        // Its buttons follow the selection also when the table context stays as it was.
+        UpdateShownPalette<PalTablePtr>();
         break;
     }
     case kTextSelection: {
@@ -188,12 +198,14 @@ int32_t AppMsgEventReceiverUI::OnMessage(int32_t id, IxStorageReader &reader) {
         if (reader.Read(message) != 0) {
             const TextRangeMessage empty(id);
             OnTextSelection(empty.m_frame, empty.m_story, empty.m_start, empty.m_end);
+            UpdateShownPalette<PalTextXmlContentPtr>();
             break;
         }
         OnTextSelection(message.m_frame, message.m_story, message.m_start, message.m_end);
         UpdateTableContext();
         if (ModFieldUIPtr fieldUI; fieldUI)
             fieldUI->UpdateCoreTextState();
+        UpdateShownPalette<PalTextXmlContentPtr>();
         break;
     }
     default:

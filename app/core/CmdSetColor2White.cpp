@@ -13,8 +13,6 @@
 #include "host/values/records/ColorSepSlug.h"
 #include "host/values/records/StrikeMark.h"
 #include "ix/core/IxAlert.h"
-#include "ix/objects/IxAllBoxScan.h"
-#include "ix/objects/IxBoxScaner.h"
 #include "ix/objects/IxErrors.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxTextUtils.h"
@@ -22,6 +20,8 @@
 #include "ix/storage/IxBldSlug.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxMarkTextUtils.h"
+#include "ix/utils/IxTableUtils.h"
+#include "ix/utils/IxUIDRefUtils.h"
 
 namespace cmd_set_color2white {
 
@@ -76,19 +76,22 @@ int32_t CmdSetColor2White::Do() {
     if (const int32_t rc = names.Add(ZTWString(u"Black"), names.GetCount() + 1))
         return rc;
 
-    IxUIDRefList items;
-    IxAllBoxScan scanner(&items);
-    if (const int32_t rc = IxBoxScaner::Scan(scanner, GetTarget()))
+    IxUIDRefList spreads;
+    if (const int32_t rc = IxUIDRefUtils::GetSpreads(GetTarget(), spreads))
         return rc;
     IxUIDRefList handled, tables;
-    for (int32_t i = 0; i < items.GetCount(); ++i) {
+    for (int32_t i = 0; i < spreads.GetCount(); ++i) {
+        // Groups opened, frames pasted into frames after their frame.
         IxUIDRefList parts;
-        IxLayObjUtils::ExpandItem(*items.GetAt(i), parts, 1);
+        if (!IxUIDRefUtils::GetRelated(*spreads.GetAt(i), parts, 1, 1))
+            continue;
         for (int32_t j = 0; j < parts.GetCount(); ++j) {
             const IxUIDRef &part = *parts.GetAt(j);
             if (handled.Find(part) >= 0)
                 continue;
             if (const int32_t rc = Treat(part, names, mode, handled, tables))
+                return rc;
+            if (const int32_t rc = TreatTablesOf(part, names, mode, handled, tables))
                 return rc;
         }
     }
@@ -96,6 +99,28 @@ int32_t CmdSetColor2White::Do() {
     for (int32_t i = 0; i < tables.GetCount(); ++i)
         if (const int32_t rc = m_changed.Add(*tables.GetAt(i)))
             return rc;
+    return 0;
+}
+
+int32_t CmdSetColor2White::TreatTablesOf(const IxUIDRef &frame, const LBArray2 &names, int32_t mode,
+                                         IxUIDRefList &handled, IxUIDRefList &tables) {
+    if (!IxLayObjUtils::IsTextFrame(frame))
+        return 0;
+    IxUIDRef story;
+    int32_t start = 0, end = 0, length = 0;
+    if (const int32_t rc = IxTextUtils::GetStoryOfFrame(frame, story, start, end, length))
+        return rc;
+    // The story's tables in text order, so a table in a table's cell follows the outer one.
+    IxUIDRefList shown;
+    if (!story.IsValid() || !IxTableUtils::GetTables(story, 0, 0x7FFFFFFF, &shown))
+        return 0;
+    for (int32_t i = 0; i < shown.GetCount(); ++i) {
+        const IxUIDRef &table = *shown.GetAt(i);
+        if (handled.Find(table) >= 0)
+            continue;
+        if (const int32_t rc = Treat(table, names, mode, handled, tables))
+            return rc;
+    }
     return 0;
 }
 
@@ -147,13 +172,18 @@ int32_t CmdSetColor2White::Treat(const IxUIDRef &item, const LBArray2 &names, in
         if (const int32_t rc = list.Add(item))
             return rc;
         break;
-    case Kind::Table:
-        if (tables.Find(item) < 0)
-            if (const int32_t rc = tables.Add(item))
+    case Kind::Table: {
+        // A table in a table's cell is redrawn with the table that holds it.
+        IxUIDRef parent;
+        const IxUIDRef &later =
+            IxLayObjUtils::GetParentFrame(item, parent) && IxLayObjUtils::IsTable(parent) ? parent : item;
+        if (tables.Find(later) < 0)
+            if (const int32_t rc = tables.Add(later))
                 return rc;
         if (const int32_t rc = list.Add(item))
             return rc;
         break;
+    }
     case Kind::Other:
         if (const int32_t rc = list.Add(item))
             return rc;

@@ -38,6 +38,9 @@ public:
 private:
     [[nodiscard]] int32_t Treat(const IxUIDRef &item, const LBArray2 &names, int32_t mode, IxUIDRefList &handled,
                                 IxUIDRefList &tables);
+    // The tables a text frame shows, those in their cells too, each as a page item of its own.
+    [[nodiscard]] int32_t TreatTablesOf(const IxUIDRef &frame, const LBArray2 &names, int32_t mode,
+                                        IxUIDRefList &handled, IxUIDRefList &tables);
     void Warn(int32_t code);
 
     VeskLayoutAppImpl *m_application;

@@ -34,7 +34,7 @@ const char *const kKey = "ProcColors";
 constexpr int32_t kCodePage = ZTCodePageWestern;
 // The document check's rule of local components that are not black-only, and its message.
 constexpr int32_t kRuleColoredComponent = 600;
-constexpr int32_t kTextColoredComponent = 0x10B001B; // "A local component is colored."
+constexpr int32_t kTextColoredComponent = 0x10B001B; // "The local component is colored."
 // A colour-separation state: other colours than the black part's.
 constexpr int32_t kOtherColors = 2;
 

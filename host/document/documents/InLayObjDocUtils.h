@@ -172,4 +172,9 @@ public:
     // a link; 0x9000F for a handle of no document.
     [[nodiscard]] static int32_t GetLinkInfo(const IxUIDRef &item, int32_t option, ZTWString &name, int32_t &status,
                                              int32_t &number);
+
+    // 1 and the frame that holds the item (InLayObjDocUtilsParent.cpp): for a table the table whose
+    // cell's text holds its anchor, else the first frame of its story; for content placed in a
+    // graphic frame that frame. 0 and the null handle for anything else.
+    static int32_t GetHoldingFrame(const IxUIDRef &item, IxUIDRef &parent);
 };

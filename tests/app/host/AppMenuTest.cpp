@@ -19,6 +19,8 @@
 #include "app/core/FrontDocumentSeam.h"
 #include "app/ui/UiViewResources.h"
 #include "app/core/AppMenuEventReceiver.h"
+#include "app/core/AppMsgEventReceiverUI.h"
+#include "app/core/AppSelEventReceiver.h"
 #include "app/core/ModVeskLayoutAppUI.h"
 #include "app/core/PaletteHandles.h"
 #include "app/core/RecentFiles.h"
@@ -505,6 +507,62 @@ TEST_F(AppMenuTest, TheMenuUpdateBringsTheShownGridListsControlsUpToDate) {
     grid->updates = 0;
     menu->UpdateStandardMenus(AppMenuEventReceiver::Conditions());
     EXPECT_EQ(grid->updates, 1);
+}
+
+// A palette that counts how often its controls are brought up to date.
+class CountingPalette : public TestPalette {
+public:
+    using TestPalette::TestPalette;
+    void UpdateControls() override { ++updates; }
+    int updates = 0;
+};
+
+// Every layout selection brings the shown tables palette up to date, also when the table context
+// stays as it was, and every text selection the shown text-XML palette; hidden ones are left alone.
+TEST_F(AppMenuTest, TheShownTablesAndTextXmlPalettesFollowEachSelection) {
+    const auto make = [&](int32_t view, int32_t windowId, int32_t number) {
+        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, View(view, windowId));
+        auto palette = std::make_unique<CountingPalette>(windowId, view, number);
+        CountingPalette *made = palette.get();
+        palettes.push_back(std::move(palette));
+        return made;
+    };
+    CountingPalette *tables = make(20412, PalTablePtr::kWindowIdBase, PalTablePtr::kPaletteNumber);
+    CountingPalette *xml = make(20413, PalTextXmlContentPtr::kWindowIdBase, PalTextXmlContentPtr::kPaletteNumber);
+    host.InitPalettes();
+    host.HidePanel(PalTablePtr::kWindowIdBase);
+    host.HidePanel(PalTextXmlContentPtr::kWindowIdBase);
+    // Owned by the session's event managers once made.
+    auto *selection = new AppSelEventReceiver(app.get());
+    new AppMsgEventReceiverUI(app.get());
+    IDataBase *document = host.NewDocument("selections");
+    ASSERT_NE(document, nullptr);
+    const UID frame = host.TextFrame(document, host.LayerOf(document), PMRect(0, 0, 100, 40));
+    const IxUIDRef item = UIDRefToIxUIDRef(UIDRef(document, frame));
+    const IxUIDRef story = UIDRefToIxUIDRef(UIDRef(document, host.StoryOf(document, frame)));
+    IxUIDRefList selected;
+    ASSERT_EQ(selected.Add(item), 0);
+    const auto select = [&] {
+        selection->OnSelectionChanged(selected);
+        selection->OnTextSelectionChanged(item, story, 0, 0, 0);
+    };
+    tables->updates = xml->updates = 0;
+    select();
+    EXPECT_EQ(tables->updates, 0) << "hidden";
+    EXPECT_EQ(xml->updates, 0) << "hidden";
+
+    host.ShowPanel(PalTablePtr::kWindowIdBase);
+    host.ShowPanel(PalTextXmlContentPtr::kWindowIdBase);
+    ASSERT_NE(tables->IsShown(), 0);
+    ASSERT_NE(xml->IsShown(), 0);
+    tables->updates = xml->updates = 0;
+    selection->OnSelectionChanged(selected);
+    selection->OnSelectionChanged(selected);
+    EXPECT_EQ(tables->updates, 2) << "the same selection again";
+    EXPECT_EQ(xml->updates, 0);
+    selection->OnTextSelectionChanged(item, story, 0, 0, 0);
+    EXPECT_EQ(xml->updates, 1);
+    EXPECT_EQ(tables->updates, 2);
 }
 
 TEST_F(AppMenuTest, TheAboutItemShowsTheAboutBoxWhenTheCommonInterfaceProvidesIt) {

@@ -10,6 +10,7 @@
 #include "host/core/InSlugUtilsRoutines.h"
 #include "host/document/documents/InLayObjUtilsRoutines.h"
 #include "host/document/startup/InLayObjFacadeRoutines.h"
+#include "host/document/startup/InPagesFacadeRoutines.h"
 #include "host/document/startup/InTextFacadeRoutines.h"
 #include "host/document/startup/InStoriesFacadeRoutines.h"
 #include "host/values/records/ColorSepSlug.h"
@@ -24,10 +25,14 @@
 #include "ix/storage/IxBldSlug.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxMarkTextUtils.h"
+#include "ix/utils/IxPagesFacadeSlot.h"
 #include "ix/utils/IxStoriesFacadeSlot.h"
 #include "platform/hostsim/model/graphics/GraphicAttributes.h"
 #include "platform/hostsim/model/graphics/HostImages.h"
 #include "platform/hostsim/model/graphics/Swatches.h"
+#include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/common/HostTables.h"
+#include "platform/hostsim/model/common/HostText.h"
 #include "tests/host/document/storage/StorageHost.h"
 #include "tests/support/PictModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
@@ -124,6 +129,7 @@ protected:
     testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
     testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
     testsupport::ScopedSlot<IxStoriesFacadeHost> stories{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
     testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, Session};
     IxModuleManager modules;
     IDataBase *doc = nullptr;
@@ -173,6 +179,76 @@ TEST_F(CmdSetColor2WhiteTest, BlackOnlyRecordsEveryItemAndRecoloursTheColouredOn
     EXPECT_EQ(host.driver.StoryText(doc, host.driver.StoryOf(doc, first)).substr(0, 11), u"plain words");
     EXPECT_EQ(command.GetChangedItems().GetCount(), 2);
     EXPECT_EQ(command.GetMessages().GetCount(), 0);
+}
+
+TEST_F(CmdSetColor2WhiteTest, AFramePastedIntoAFrameIsRecordedAndRecolouredAfterItsFrame) {
+    const UID holder = Filled(black);
+    const UID pasted = Filled(red);
+    ASSERT_TRUE(hostsim::HostLayout::Restructure(doc, holder, testsupport::HostDriver::List(doc, {pasted})));
+    CmdSetColor2White command(nullptr);
+    ASSERT_EQ(Run(command, 0x10), 0);
+    EXPECT_EQ(States(holder), std::make_pair(1, 1));
+    EXPECT_EQ(States(pasted), std::make_pair(2, 1));
+    EXPECT_TRUE(Changed(command, pasted));
+    EXPECT_FALSE(Changed(command, holder));
+    EXPECT_EQ(Fill(pasted), none);
+    EXPECT_EQ(Fill(holder), black);
+}
+
+TEST_F(CmdSetColor2WhiteTest, ATableInATableCellIsRedrawnWithTheTableThatHoldsIt) {
+    // One story: a table whose first cell holds another table, then a table of its own.
+    const UID frame = host.driver.TextFrame(doc, layer, PMRect(0, 100, 200, 400));
+    const UID story = host.driver.StoryOf(doc, frame);
+    ASSERT_TRUE(hostsim::HostText::SetPrimaryText(doc, story, u"ab"));
+    hostsim::TableSpec spec;
+    spec.rowHeights = {60};
+    spec.colWidths = {80, 80};
+    spec.cellTexts = {u"left", u"right"};
+    const UID lone = hostsim::HostTables::CreateTable(doc, story, 2, spec);
+    const UID outer = hostsim::HostTables::CreateTable(doc, story, 0, spec);
+    ASSERT_NE(lone, kInvalidUID);
+    ASSERT_NE(outer, kInvalidUID);
+    const std::vector<std::pair<int32_t, int32_t>> threads = hostsim::HostText::GetThreads(doc, story);
+    // The outer table's first cell is the story's last thread but one.
+    ASSERT_GE(threads.size(), 5u);
+    const int32_t cell = threads[threads.size() - 2].first;
+    ASSERT_EQ(hostsim::HostTables::GetCellTable(doc, story, cell), outer);
+    hostsim::TableSpec small;
+    small.rowHeights = {20};
+    small.colWidths = {30};
+    small.cellTexts = {u"in"};
+    const UID inner = hostsim::HostTables::CreateTable(doc, story, cell, small);
+    ASSERT_NE(inner, kInvalidUID);
+
+    // The framework's parent frame: the table holding the cell, else the text frame.
+    IxUIDRef parent;
+    EXPECT_EQ(IxLayObjUtils::GetParentFrame(H(inner), parent), 1);
+    EXPECT_EQ(parent, H(outer));
+    EXPECT_TRUE(IxLayObjUtils::IsTable(parent));
+    for (const UID table : {outer, lone}) {
+        EXPECT_EQ(IxLayObjUtils::GetParentFrame(H(table), parent), 1) << table;
+        EXPECT_EQ(parent, H(frame)) << table;
+    }
+    const UID bare = Filled(kInvalidUID);
+    EXPECT_EQ(IxLayObjUtils::GetParentFrame(H(bare), parent), 0);
+    EXPECT_TRUE(parent.IsNull());
+
+    CmdSetColor2White command(nullptr);
+    ASSERT_EQ(Run(command, 0x10), 0);
+    // Every table records its states; the inner one is listed through the outer one, each once.
+    for (const UID table : {outer, inner, lone})
+        EXPECT_EQ(States(table), std::make_pair(1, 1)) << table;
+    const auto listed = [&](UID item) {
+        int32_t n = 0;
+        for (int32_t i = 0; i < command.GetChangedItems().GetCount(); ++i)
+            n += *command.GetChangedItems().GetAt(i) == H(item) ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(listed(outer), 1);
+    EXPECT_EQ(listed(inner), 0);
+    EXPECT_EQ(listed(lone), 1);
+    EXPECT_EQ(listed(frame), 0) << "its black text needs no change";
+    EXPECT_EQ(command.GetChangedItems().GetCount(), 2);
 }
 
 TEST_F(CmdSetColor2WhiteTest, OtherColoursModeAndTheProcessColoursOfTheColourModule) {

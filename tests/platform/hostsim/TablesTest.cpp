@@ -132,6 +132,62 @@ TEST(TablesTest, TheAnchorIsALineAsHighAsTheTableAndEachCellIsComposedInItsParce
     EXPECT_EQ(corner.Ty(), 24);
 }
 
+TEST(TablesTest, ATableInACellIsALineOfThatCellAndItsFrameIsAChildOfTheOuterTableFrame) {
+    OneTable t;
+    ASSERT_NE(t.table, kInvalidUID);
+    // A table of one row 12 high and columns 25 and 25 before the merged cell's text.
+    hostsim::TableSpec spec;
+    spec.rowHeights = {12};
+    spec.colWidths = {25, 25};
+    spec.cellTexts = {u"in", u"on"};
+    EXPECT_EQ(HostTables::GetCellTable(t.doc, t.story, 5), t.table);
+    EXPECT_EQ(HostTables::GetCellTable(t.doc, t.story, 2), kInvalidUID) << "the primary thread is no cell";
+    const UID inner = HostTables::CreateTable(t.doc, t.story, 5, spec);
+    ASSERT_NE(inner, kInvalidUID);
+    EXPECT_EQ(HostText::GetText(t.doc, t.story), u"ab\x16\x16\r\x16merged cell text\rx\ry\rin\ron\r");
+    EXPECT_EQ(HostTables::GetTables(t.doc, t.story), (std::vector<UID>{t.table, inner})) << "in text order";
+    EXPECT_EQ(HostTables::GetCellTable(t.doc, t.story, 5), t.table);
+    EXPECT_EQ(HostTables::GetCellTable(t.doc, t.story, 27), inner);
+
+    // The inner frame hangs in the outer table frame, not in a column.
+    const UID outerFrame = HostTables::GetTableFrame(t.doc, t.table);
+    const UID innerFrame = HostTables::GetTableFrame(t.doc, inner);
+    InterfacePtr<IPageItemTree> hierarchy(t.Query<IPageItemTree>(innerFrame));
+    ASSERT_TRUE(hierarchy);
+    EXPECT_EQ(hierarchy->GetParentUID(), outerFrame);
+    InterfacePtr<IPageItemTree> outer(t.Query<IPageItemTree>(outerFrame));
+    ASSERT_EQ(outer->GetChildCount(), 1);
+    UID child = kInvalidUID;
+    outer->GetChildUID(child, 0);
+    EXPECT_EQ(child, innerFrame);
+
+    std::vector<std::string> lines;
+    for (const hostsim::ComposedLineData &l : HostText::GetLines(t.doc, t.story))
+        lines.push_back(std::to_string(l.start) + "+" + std::to_string(l.count) + " base " +
+                        std::to_string(static_cast<int>(l.baseline)) + " high " +
+                        std::to_string(static_cast<int>(l.height)) + " parcel " + std::to_string(l.parcel) + " at " +
+                        std::to_string(static_cast<int>(l.toFrame.Tx())) + "," +
+                        std::to_string(static_cast<int>(l.toFrame.Ty())));
+    // The merged cell (24 high) shows the inner table as its first line and one line of its text;
+    // the inner cells lie in the merged cell's parcel, the table's top 12 down in the frame.
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "0+2 base 12 high 12 parcel 0 at 0,0", "2+2 base 48 high 36 parcel 0 at 0,0",
+                         "4+1 base 60 high 12 parcel 0 at 0,0", "5+1 base 12 high 12 parcel 1 at 0,12",
+                         "6+7 base 24 high 12 parcel 1 at 0,12", "23+2 base 12 high 12 parcel 3 at 0,36",
+                         "25+2 base 12 high 12 parcel 4 at 20,36", "27+3 base 12 high 12 parcel 1 at 0,12",
+                         "30+3 base 12 high 12 parcel 2 at 25,12"}));
+    UID shownIn = kInvalidUID;
+    PMMatrix toFrame;
+    ASSERT_TRUE(HostTables::GetTableFramePlace(t.doc, inner, shownIn, toFrame));
+    EXPECT_EQ(shownIn, t.frame);
+    EXPECT_EQ(toFrame.Tx(), 0);
+    EXPECT_EQ(toFrame.Ty(), 12);
+
+    // Past the primary thread only a cell's text takes a table.
+    const int32_t end = static_cast<int32_t>(HostText::GetText(t.doc, t.story).size());
+    EXPECT_EQ(HostTables::CreateTable(t.doc, t.story, end, spec), kInvalidUID);
+}
+
 TEST(TablesTest, ARowTooLowForALineExcludesItsParcelsAndUnfitSpecsMakeNoTable) {
     OneTable t;
     hostsim::TableSpec low;
@@ -163,7 +219,8 @@ TEST(TablesTest, ARowTooLowForALineExcludesItsParcelsAndUnfitSpecsMakeNoTable) {
         {"a merged area beyond the grid", 0, spec({10}, {10, 10}, {GridArea(0, 0, 1, 3)})},
         {"a merged area of one address", 0, spec({10}, {10, 10}, {GridArea(0, 0, 1, 1)})},
         {"overlapping merged areas", 0, spec({10, 10}, {10, 10}, {GridArea(0, 0, 2, 1), GridArea(0, 0, 1, 2)})},
-        {"a position after the primary thread", 6, spec({10}, {10}, {})},
+        // Past the primary thread a position must lie in a cell's text.
+        {"a position after every thread", static_cast<int32_t>(before.size()), spec({10}, {10}, {})},
         {"a position before the text", -1, spec({10}, {10}, {})},
     };
     for (const Case &c : cases) {

@@ -491,9 +491,9 @@ TEST_F(ComponentUpdateJobHostTest, AJobsComponentRulesFindUnplacedFarAndIntertwi
               "The component lies more than 300.000000 pts outside of the grid rectangle.",
           "Pumpkin part " + std::to_string(kSplit) + part +
               "The boxes of the component are intertwined with other boxes, inconsistent z-order.",
-          "Pumpkin part " + std::to_string(kSplit) + part + "A local component is colored."})
+          "Pumpkin part " + std::to_string(kSplit) + part + "The local component is colored."})
         EXPECT_NE(log.find(finding), std::string::npos) << finding << "\n" << log;
-    const std::string colored = part + "A local component is colored.";
+    const std::string colored = part + "The local component is colored.";
     EXPECT_EQ(log.find(colored), log.rfind(colored)) << "the split part once, the far part not: " << log;
     EXPECT_EQ(log.find("Pumpkin part " + std::to_string(kEdge) + part), std::string::npos) << log;
     EXPECT_EQ(log.find("Pumpkin text)has not been placed"), std::string::npos) << log;

@@ -6728,9 +6728,42 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
                              std::to_string(plugintest::RecordValue(record, 8, 4));
             return found;
         };
+        // A red frame pasted into a frame, and a text frame showing a table whose first cell holds
+        // another table: each item below the document is recorded, the pasted one whitened too.
+        const UID holder = host->Frame(boxes, layer, PMRect(300, 200, 360, 260));
+        const UID pasted = host->Frame(boxes, layer, PMRect(305, 205, 320, 220));
+        ASSERT_TRUE(hostsim::SetGraphicValue(boxes, pasted, kFill, colour));
+        ASSERT_TRUE(hostsim::SetGraphicValue(boxes, pasted, kFillTint, tint));
+        ASSERT_TRUE(hostsim::HostLayout::Restructure(boxes, holder, testsupport::HostDriver::List(boxes, {pasted})));
+        const UID tabled = host->TextFrame(boxes, layer, PMRect(40, 420, 240, 600));
+        const UID tabledStory = host->StoryOf(boxes, tabled);
+        ASSERT_TRUE(host->SetStoryText(boxes, tabledStory, u"ab"));
+        hostsim::TableSpec grid;
+        grid.rowHeights = {60};
+        grid.colWidths = {80, 80};
+        grid.cellTexts = {u"left", u"right"};
+        const UID outerTable = hostsim::HostTables::CreateTable(boxes, tabledStory, 0, grid);
+        ASSERT_NE(outerTable, kInvalidUID);
+        const int32_t firstCell = hostsim::HostText::GetThreads(boxes, tabledStory)[1].first;
+        hostsim::TableSpec small1;
+        small1.rowHeights = {20};
+        small1.colWidths = {30};
+        small1.cellTexts = {u"in"};
+        const UID innerTable = hostsim::HostTables::CreateTable(boxes, tabledStory, firstCell, small1);
+        ASSERT_NE(innerTable, kInvalidUID);
+        ASSERT_EQ(hostsim::HostTables::GetTableFrame(boxes, outerTable),
+                  hostsim::HostLayout::GetParent(boxes, hostsim::HostTables::GetTableFrame(boxes, innerTable)));
         run(kSetColor2White, {});
         EXPECT_EQ(states(filled), "2/1");
         EXPECT_EQ(states(small), "1/1");
+        EXPECT_EQ(states(holder), "1/1");
+        EXPECT_EQ(states(pasted), "2/1");
+        hostsim::GraphicValue pastedFill;
+        ASSERT_TRUE(hostsim::ReadGraphicValue(boxes, pasted, kFill, pastedFill));
+        EXPECT_EQ(pastedFill.uid, hostsim::Swatches::BuiltIn(boxes, u"None"));
+        EXPECT_EQ(states(tabled), "1/1");
+        EXPECT_EQ(states(outerTable), "1/1");
+        EXPECT_EQ(states(innerTable), "1/1");
         hostsim::GraphicValue fill;
         ASSERT_TRUE(hostsim::ReadGraphicValue(boxes, filled, kFill, fill));
         EXPECT_EQ(fill.uid, hostsim::Swatches::BuiltIn(boxes, u"None"));

@@ -2775,21 +2775,18 @@ TEST_F(VariantMenuHostTest, TheTextXmlPaletteShowsTheSelectedRangeAsXml) {
     ASSERT_TRUE(host->SetStoryText(base, story, u"Apples and pears"));
     host->ShowPanel(kXmlPalette);
     host->RunIdle(kIdleStep);
+    IControlView *button = host->PanelWidget(kXmlPalette, kNewFromDocument);
+    ASSERT_NE(button, nullptr) << host->DumpPanels();
+    EXPECT_FALSE(button->IsEnabled()) << "no text selection yet";
+    // The shown palette follows the text selection as it changes.
     hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, 0x1D303);
     hostsim::ui::SelectText(UIDRef(base, story), 0, 6);
-    host->RunIdle(kIdleStep);
-    // A shown palette hears of no selection change: its button follows the selection when the
-    // palette is shown again.
-    host->HidePanel(kXmlPalette);
-    host->ShowPanel(kXmlPalette);
     host->RunIdle(kIdleStep);
     const auto field = [&] {
         InterfacePtr<ITextControlData> data(host->PanelWidget(kXmlPalette, kXmlText), ITextControlData::kDefaultIID);
         return data ? psys::Utf16ToUtf8(data->GetString().GetUTF16()) : std::string("(no field)");
     };
     EXPECT_EQ(field(), "");
-    IControlView *button = host->PanelWidget(kXmlPalette, kNewFromDocument);
-    ASSERT_NE(button, nullptr) << host->DumpPanels();
     EXPECT_TRUE(button->IsEnabled()) << "a text selection under the type tool";
     ASSERT_TRUE(host->ClickInPanel(kXmlPalette, kNewFromDocument));
     host->RunIdle(kIdleStep);

@@ -1,12 +1,13 @@
 // Tables anchored in stories, one grid each: body rows and columns with their heights and widths,
 // merged areas, and a text per cell.
 //
-// A table sits in the primary thread of its story as an owned item (kTableAnchorClass) followed by
-// the characters it takes: one kTableAnchorChar per body row (header and footer rows take none). Each cell's text is a
-// thread of the story, made after the story's other threads. The composer lays the anchor out as one line as high as
-// the table and as wide as its columns, and composes each cell's thread in the cell's parcel: the cell's width, as many
-// lines as the cell's height holds, its top left corner at 0. The table frame (kTableFrameClass) is a child of the
-// column that showed the anchor when the table was made; the parcel matrix takes a cell's parcel to the table frame's
+// A table sits in the primary thread of its story (or in a cell's text) as an owned item (kTableAnchorClass) followed
+// by the characters it takes: one kTableAnchorChar per body row (header and footer rows take none). Each cell's text
+// is a thread of the story, made after the story's other threads. The composer lays the anchor out as one line as high
+// as the table and as wide as its columns, and composes each cell's thread in the cell's parcel: the cell's width, as
+// many lines as the cell's height holds, its top left corner at 0; a table anchored in a cell's text is a line of that
+// cell. The table frame (kTableFrameClass) is a child of the column that showed the anchor when the table was made, or
+// of the frame of the table whose cell holds it; the parcel matrix takes a cell's parcel to the table frame's
 // coordinates, whose origin is the table's top left corner.
 #pragma once
 
@@ -51,9 +52,13 @@ struct TableLine {
 class HostTables {
 public:
     // The builder's edit, outside any command (no undo step): a table anchored before the position
-    // of the story's primary thread. kInvalidUID when the story, the position or the spec is not
+    // of the story's primary thread, or of a cell's text of one of its tables (its frame then a
+    // child of that table's frame). kInvalidUID when the story, the position or the spec is not
     // fit for one.
     static UID CreateTable(IDataBase *db, UID story, int32_t position, const TableSpec &spec);
+    // The table whose cell's text holds the position (its terminator included); kInvalidUID for
+    // none.
+    static UID GetCellTable(IDataBase *db, UID story, int32_t position);
     // The tables anchored in the story, in text order.
     static std::vector<UID> GetTables(IDataBase *db, UID story);
     static UID GetTableFrame(IDataBase *db, UID table);

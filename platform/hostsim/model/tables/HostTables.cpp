@@ -675,55 +675,74 @@ bool ValidSpec(const TableSpec &spec) {
     return true;
 }
 
-// Deletes the table of its item list: the anchor's characters with the anchor, the cells'
-// threads (the story's later threads move up), the table frame and the table.
+// The position of the table's anchor in its story; -1 when it is anchored nowhere.
+int32_t AnchorIndex(IDataBase *db, UID table) {
+    const TableModel *m = ModelAt(db, table);
+    TableAnchorOwnedItem *item = m ? AnchorItemAt(db, m->fAnchor) : nullptr;
+    return item ? item->GetTextIndex() : -1;
+}
+
+// Takes the table out of its story: the tables in its cells first, then the anchor's characters
+// with the anchor, the cells' threads (the story's later threads move up), the table frame and
+// the table. Null, or why it cannot.
+const char *RemoveTable(IDataBase *db, UID table) {
+    TableModel *m = ModelAt(db, table);
+    if (!m || AnchorIndex(db, table) < 0)
+        return "the table is anchored nowhere";
+    const UID story = m->fStory, frame = m->fFrame;
+    for (bool nested = true; nested;) {
+        nested = false;
+        for (UID other : HostTables::GetTables(db, story)) {
+            if (other == table || HostTables::GetCellTable(db, story, AnchorIndex(db, other)) != table)
+                continue;
+            if (const char *why = RemoveTable(db, other))
+                return why;
+            nested = true;
+            break;
+        }
+    }
+    const int32_t at = AnchorIndex(db, table);
+    std::vector<int32_t> threads;
+    for (int32_t t : m->fCellThreads) {
+        if (t >= 0)
+            threads.push_back(t);
+    }
+    std::sort(threads.begin(), threads.end());
+    const int32_t first = threads.empty() ? 0 : threads.front();
+    const int32_t count = static_cast<int32_t>(threads.size());
+    if (count > 0 && (threads.back() - first + 1 != count || !HostText::RemoveThreads(db, story, first, count)))
+        return "the cell texts cannot be taken out";
+    for (UID other : HostTables::GetTables(db, story)) {
+        TableModel *o = other == table ? nullptr : ModelAt(db, other);
+        if (!o)
+            continue;
+        o->Touch();
+        for (int32_t &t : o->fCellThreads)
+            t -= t > first ? count : 0;
+    }
+    if (!HostText::DeleteText(db, story, at, at + m->BodyRows()))
+        return "the anchor cannot be deleted";
+    if (frame != kInvalidUID && db->IsValidUID(frame)) {
+        Hierarchy *child = ImplAt<Hierarchy>(db, frame, IPageItemTree::kDefaultIID);
+        Hierarchy *parent = child ? ImplAt<Hierarchy>(db, child->GetParentUID(), IPageItemTree::kDefaultIID) : nullptr;
+        if (parent)
+            parent->RemoveChild(frame);
+        db->DeleteUID(frame);
+    }
+    db->DeleteUID(table);
+    return nullptr;
+}
+
+// Deletes the table of its item list, with the tables in its cells.
 class DeleteTableCommand final : public Command {
 public:
     using Command::Command;
     void Do() override {
         const UIDList &items = GetItemListReference(0);
-        IDataBase *db = items.GetDataBase();
-        TableModel *m = items.Length() == 1 ? ModelAt(db, items.At(0)) : nullptr;
-        TableAnchorOwnedItem *item = m ? AnchorItemAt(db, m->fAnchor) : nullptr;
-        const int32_t at = item ? item->GetTextIndex() : -1;
-        if (at < 0) {
-            FailCommand("the table is anchored nowhere");
-            return;
-        }
-        const UID table = items.At(0), story = m->fStory, frame = m->fFrame;
-        std::vector<int32_t> threads;
-        for (int32_t t : m->fCellThreads) {
-            if (t >= 0)
-                threads.push_back(t);
-        }
-        std::sort(threads.begin(), threads.end());
-        const int32_t first = threads.empty() ? 0 : threads.front();
-        const int32_t count = static_cast<int32_t>(threads.size());
-        if (count > 0 && (threads.back() - first + 1 != count || !HostText::RemoveThreads(db, story, first, count))) {
-            FailCommand("the cell texts cannot be taken out");
-            return;
-        }
-        for (UID other : HostTables::GetTables(db, story)) {
-            TableModel *o = other == table ? nullptr : ModelAt(db, other);
-            if (!o)
-                continue;
-            o->Touch();
-            for (int32_t &t : o->fCellThreads)
-                t -= t > first ? count : 0;
-        }
-        if (!HostText::DeleteText(db, story, at, at + m->BodyRows())) {
-            FailCommand("the anchor cannot be deleted");
-            return;
-        }
-        if (frame != kInvalidUID && db->IsValidUID(frame)) {
-            Hierarchy *child = ImplAt<Hierarchy>(db, frame, IPageItemTree::kDefaultIID);
-            Hierarchy *parent =
-                child ? ImplAt<Hierarchy>(db, child->GetParentUID(), IPageItemTree::kDefaultIID) : nullptr;
-            if (parent)
-                parent->RemoveChild(frame);
-            db->DeleteUID(frame);
-        }
-        db->DeleteUID(table);
+        const char *why = items.Length() == 1 ? RemoveTable(items.GetDataBase(), items.At(0))
+                                              : "the table is anchored nowhere";
+        if (why)
+            FailCommand(why);
     }
 };
 
@@ -759,9 +778,28 @@ IPMUnknown *HostTables::QueryCellTextAt(IDataBase *db, UID story, int32_t positi
     return nullptr;
 }
 
+UID HostTables::GetCellTable(IDataBase *db, UID story, int32_t position) {
+    for (UID table : GetTables(db, story)) {
+        const TableModel *m = ModelAt(db, table);
+        for (int32_t r = 0; m && r < m->Rows(); ++r) {
+            for (int32_t c = 0; c < m->Cols(); ++c) {
+                int32_t start = 0, length = 0;
+                if (m->IsAnchor(GridAddress(r, c)) && m->CellText(GridAddress(r, c), start, length) &&
+                    position >= start && position <= start + length)
+                    return table;
+            }
+        }
+    }
+    return kInvalidUID;
+}
+
 UID HostTables::CreateTable(IDataBase *db, UID story, int32_t position, const TableSpec &spec) {
     const auto threads = HostText::GetThreads(db, story);
-    if (threads.empty() || position < 0 || position >= threads.front().second || !ValidSpec(spec))
+    if (threads.empty() || position < 0 || !ValidSpec(spec))
+        return kInvalidUID;
+    // A table in a cell's text sits in the frame of the table that holds the cell.
+    const UID holder = position < threads.front().second ? kInvalidUID : GetCellTable(db, story, position);
+    if (position >= threads.front().second && holder == kInvalidUID)
         return kInvalidUID;
     const int32_t rows = static_cast<int32_t>(spec.rowHeights.size());
     const int32_t cols = static_cast<int32_t>(spec.colWidths.size());
@@ -799,9 +837,12 @@ UID HostTables::CreateTable(IDataBase *db, UID story, int32_t position, const Ta
     item->SetTable(table);
     frameData->SetTable(table);
     model->SetFrame(frame);
-    // The frame goes into the column that shows the anchor, or the story's first one.
-    UID column = kInvalidUID;
+    // The frame goes into the frame of the table holding the cell, else into the column that shows
+    // the anchor, or the story's first one.
+    UID column = holder != kInvalidUID ? GetTableFrame(db, holder) : kInvalidUID;
     for (const ColumnSpan &span : HostText::GetColumnSpans(db, story)) {
+        if (holder != kInvalidUID)
+            break;
         if (column == kInvalidUID || (position >= span.start && position < span.start + span.span))
             column = span.column;
         if (position >= span.start && position < span.start + span.span)
@@ -845,9 +886,10 @@ bool HostTables::GetTableFramePlace(IDataBase *db, UID table, UID &frame, PMMatr
     if (at < 0)
         return false;
     for (const ComposedLineData &l : HostText::GetLines(db, m->fStory)) {
-        if (l.parcel == 0 && l.start == at && l.runs.size() == 1 && l.count == m->BodyRows()) {
+        if (l.start == at && l.runs.size() == 1 && l.count == m->BodyRows()) {
             frame = l.frame;
-            toFrame = PMMatrix::Translation(l.runs.front().left, l.baseline - l.height);
+            // A table in a cell lies in that cell's parcel.
+            toFrame = PMMatrix::Translation(l.runs.front().left, l.baseline - l.height).Then(l.toFrame);
             return true;
         }
     }
@@ -874,17 +916,19 @@ void HostTables::ComposeCells(IDataBase *db, UID story, const std::u16string &te
     InterfacePtr<IOwnedItemRuns> strand(StrandOf(db, story));
     if (!strand)
         return;
-    const size_t primary = lines.size();
     const bool realFonts = HostRealMetrics::Active();
     for (UID table : GetTables(db, story)) {
         const TableModel *m = ModelAt(db, table);
         const int32_t at = strand->GetIndexOf(m->fAnchor);
-        const auto line = std::find_if(
-            lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(primary),
-            [&](const ComposedLineData &l) { return l.start == at && l.runs.size() == 1 && l.count == m->BodyRows(); });
-        if (at < 0 || line == lines.begin() + static_cast<std::ptrdiff_t>(primary))
+        // Tables come in text order, so a table in a cell finds its line among the cells' lines
+        // composed before it.
+        const auto line = std::find_if(lines.begin(), lines.end(), [&](const ComposedLineData &l) {
+            return l.start == at && l.runs.size() == 1 && l.count == m->BodyRows();
+        });
+        if (at < 0 || line == lines.end())
             continue; // the table is overset: none of its cells is composed
-        const PMMatrix toTableFrame = PMMatrix::Translation(line->runs.front().left, line->baseline - line->height);
+        const PMMatrix toTableFrame =
+            PMMatrix::Translation(line->runs.front().left, line->baseline - line->height).Then(line->toFrame);
         const UID column = line->column, frame = line->frame;
         for (int32_t r = 0; r < m->Rows(); ++r) {
             for (int32_t c = 0; c < m->Cols(); ++c) {
@@ -897,6 +941,9 @@ void HostTables::ComposeCells(IDataBase *db, UID story, const std::u16string &te
                 const double height = Sum(m->fRowHeights, area.topRow, area.bottomRow);
                 const PMMatrix toFrame = m->ParcelMatrix(area).Then(toTableFrame);
                 const int32_t end = start + length + 1;
+                const auto isTable = [&](int32_t p) {
+                    return text[static_cast<size_t>(p)] == kTableAnchorChar && TableLineAt(db, story, p).chars > 0;
+                };
                 double y = 0;
                 for (int32_t p = start; p < end && (realFonts || y + kLeading <= height + 1e-6);) {
                     ComposedLineData l;
@@ -906,11 +953,25 @@ void HostTables::ComposeCells(IDataBase *db, UID story, const std::u16string &te
                     l.baseline = y + kLeading;
                     l.parcel = m->KeyOf(cell);
                     l.toFrame = toFrame;
-                    if (realFonts) {
+                    // A table in the cell is a line of its own, as high as that table.
+                    if (const TableLine inner = TableLineAt(db, story, p); inner.chars > 0) {
+                        if (y + inner.height > height + 1e-6)
+                            break;
+                        ComposedRunData run;
+                        run.start = p;
+                        run.count = inner.chars;
+                        run.widths.assign(static_cast<size_t>(inner.chars), 0.0);
+                        run.widths.front() = inner.width;
+                        l.runs.push_back(run);
+                        l.height = inner.height;
+                        l.baseline = y + inner.height;
+                        y += inner.height;
+                        p += inner.chars;
+                    } else if (realFonts) {
                         // Measured with the real fonts, as high as the line's characters ask.
                         double lineHeight = kLeading;
                         const int32_t next = HostRealMetrics::ComposeLine(db, story, text, p, end, 0.0, width, l.runs,
-                                                                          lineHeight, nullptr);
+                                                                          lineHeight, isTable);
                         if (y + lineHeight > height + 1e-6)
                             break;
                         l.baseline = y + lineHeight;
@@ -918,7 +979,7 @@ void HostTables::ComposeCells(IDataBase *db, UID story, const std::u16string &te
                         y += lineHeight;
                         p = next;
                     } else {
-                        p = HostText::ComposeRuns(text, p, end, 0.0, width, l.runs);
+                        p = HostText::ComposeRuns(text, p, end, 0.0, width, l.runs, isTable);
                         y += kLeading;
                     }
                     l.count = p - l.start;

@@ -12,6 +12,7 @@
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InHostInterface.h"
 #include "host/core/InTableUtils.h"
+#include "host/document/documents/InLayObjDocUtils.h"
 #include "host/document/documents/InTableDocUtils.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/model/common/HostTables.h"
@@ -272,6 +273,36 @@ TEST(InTableUtilsCellsTest, DeletingATableTakesItsTextAndFrameAndIsOneUndoStep) 
     // What is no table cannot be deleted as one.
     for (UID other : {t.frame, t.story, UID(kInvalidUID)})
         EXPECT_EQ(InTableDocUtils::DeleteTable(t.Ref(other)), 0x90002);
+}
+
+TEST(InTableUtilsCellsTest, DeletingATableTakesTheTablesInItsCellsWithItAndUndoBringsThemBack) {
+    CellsDoc t;
+    // A table in the merged cell's text, and one in that table's first cell.
+    const UID inner = t.MakeTable(t.CellStart(t.table, 1, 1));
+    const UID innermost = t.MakeTable(t.CellStart(inner, 0, 0));
+    const UID frames[] = {HostTables::GetTableFrame(t.doc, t.table), HostTables::GetTableFrame(t.doc, inner),
+                          HostTables::GetTableFrame(t.doc, innermost)};
+    const std::u16string nested = HostText::GetText(t.doc, t.story);
+    // The framework finds each one's holder through the cell that shows its anchor.
+    IxUIDRef holder;
+    EXPECT_EQ(InLayObjDocUtils::GetHoldingFrame(t.Ref(innermost), holder), 1);
+    EXPECT_EQ(holder, t.Ref(inner));
+    EXPECT_EQ(InLayObjDocUtils::GetHoldingFrame(t.Ref(inner), holder), 1);
+    EXPECT_EQ(holder, t.Ref(t.table));
+    EXPECT_EQ(InLayObjDocUtils::GetHoldingFrame(t.Ref(t.table), holder), 1);
+    EXPECT_EQ(holder, t.Ref(t.frame));
+
+    ASSERT_EQ(InTableDocUtils::DeleteTable(t.Ref(t.table)), 0);
+    for (const UID gone : {t.table, inner, innermost, frames[0], frames[1], frames[2]})
+        EXPECT_FALSE(t.doc->IsValidUID(gone)) << gone;
+    EXPECT_EQ(InTableDocUtils::GetTables(t.Ref(t.story), 0, 1 << 20, nullptr), 0);
+    EXPECT_EQ(HostText::GetThreads(t.doc, t.story).size(), 1u) << "no cell text is left behind";
+    EXPECT_EQ(HostText::GetText(t.doc, t.story), u"Hello snapshot world\r");
+
+    ASSERT_TRUE(t.host.Undo(t.doc));
+    EXPECT_EQ(HostText::GetText(t.doc, t.story), nested);
+    for (const UID back : {t.table, inner, innermost})
+        EXPECT_TRUE(t.doc->IsValidUID(back)) << back;
 }
 
 } // namespace in_table_utils_cells_test
