@@ -159,6 +159,28 @@ TEST_F(AlignCompsHostTest, ATargetWithoutItsDocumentStillTakesTheSourcesPlacemen
     EXPECT_EQ(Changed(), 1);
 }
 
+// A variant file of the north variant, in a document of its own, that no loaded document stands
+// for: a placement the source lacks cannot be given up there, and the command says so instead of
+// passing for done, leaves the placement and posts no change.
+class UnloadedTargetHostTest : public AlignCompsHostTest {
+protected:
+    void BeforeLogin() override {
+        Sql("INSERT INTO dva (dvakeyi, dvadokkeyi, dvakavkeyi, dvabezc, dvavgbkeyi) VALUES (699, 999999, 101, "
+            "'Elsewhere', 0)");
+        Sql("INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfvnrs) VALUES (699, 699, 101, "
+            "NULL, '', 1)");
+    }
+};
+
+TEST_F(UnloadedTargetHostTest, APlacementTheTargetCannotGiveUpIsReported) {
+    ASSERT_FALSE(Place(komKeyObj(kGlobal, 0), 40).IsNull());
+    DocComponent found;
+    (void)Changed();
+    EXPECT_EQ(Align(0, dvfKeyObj(kSouthFile), dvfKeyObj(699)), VESKNGERR_DVF_NOTFOUND);
+    EXPECT_DOUBLE_EQ(PlacedX(found), 40) << "left as it was";
+    EXPECT_EQ(Changed(), 0);
+}
+
 // Placed only in the source, it is put into the target at the source's position. With the order
 // from the database, its source stacking becomes its order in the target's project variant first;
 // without it the order is left alone.
