@@ -106,4 +106,10 @@ public:
     [[nodiscard]] virtual int32_t ApplyAttributeOptions(int32_t, int32_t, const ZTWString &, const ZTWString &) {
         return 0;
     }
+    // Slots 61-62. The text of a text run (option 1) or from it to the end (option 0), with its
+    // range; no such run gives an empty text, start -1 and length 0. A range replaced by a text
+    // that takes the formatting of the range's first character; a length of -1 runs to the end,
+    // a start outside the text changes nothing.
+    virtual ZTWString GetRunText(int32_t run, int32_t option, int32_t &start, int32_t &length) = 0;
+    [[nodiscard]] virtual int32_t ReplaceText(int32_t start, int32_t length, const ZTWString &text) = 0;
 };

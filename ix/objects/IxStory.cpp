@@ -185,6 +185,18 @@ int32_t IxStory::Delete(int32_t start, int32_t length) {
     return m_impl ? m_impl->Delete(start, length) : 0;
 }
 
+ZTWString IxStory::GetText(int32_t run, int32_t option, int32_t &start, int32_t &length) const {
+    if (m_impl)
+        return m_impl->GetRunText(run, option, start, length);
+    start = -1;
+    length = 0;
+    return ZTWString();
+}
+
+int32_t IxStory::ReplaceText(int32_t start, int32_t length, const ZTWString &text) {
+    return m_impl ? m_impl->ReplaceText(start, length, text) : 0;
+}
+
 #define IX_STORY_GETTER(Type, Name, NoValue)                                                                           \
     Type IxStory::Name(int32_t position, int32_t *start, int32_t *length) const {                                      \
         if (m_impl)                                                                                                    \

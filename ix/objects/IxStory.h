@@ -67,6 +67,9 @@ public:
     [[nodiscard]] int32_t FindMarkAt(int32_t position, int32_t &start, int32_t &length, IxStorageData &data) const;
     [[nodiscard]] int32_t SetMark(int32_t start, int32_t length, IxStorageData &data);
     ZTWString GetText() const;
+    // The text of the run-th text run (option 1) or from it to the end (option 0), with its range.
+    ZTWString GetText(int32_t run, int32_t option, int32_t &start, int32_t &length) const;
+    [[nodiscard]] int32_t ReplaceText(int32_t start, int32_t length, const ZTWString &text);
     char16_t GetChar(int32_t position) const;
     [[nodiscard]] int32_t SetChar(int32_t position, char16_t c);
     [[nodiscard]] int32_t Delete(int32_t start, int32_t length);

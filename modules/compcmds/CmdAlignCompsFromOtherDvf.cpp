@@ -30,6 +30,7 @@
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientDvfMgr.h"
 #include "managers/proxies/DocumentMgr.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "modules/compcmds/CmdAutoPlace.h"
 #include "modules/compcmds/ComponentKinds.h"
 #include "modules/compcmds/ComponentLayoutStore.h"
@@ -45,6 +46,8 @@ constexpr int32_t kTitleAll = 71;
 constexpr int32_t kTitleOne = 72;
 constexpr int32_t kNumber = 6;
 constexpr int32_t kBuckets = 101;
+// Every page item of a layout, children after their group.
+constexpr int32_t kAllItems = -1;
 
 // The placement of a key in a table; null when the table does not hold it.
 const DocComponent *Held(ZTObjHashTable *table, const komKeyObj &key) {
@@ -135,19 +138,19 @@ int32_t CmdAlignCompFromOtherDvf::Do() {
     QuietWhileUnattended quiet(GetLayObjErrHandler(GetTarget()));
     Document *document = DocumentMgr(factory).FindDocument(m_targetFile);
     IxUIDRef source;
-    if (!document || SlugMarkInventory::FindOpenDocumentByDvfKey(m_source, source) != 1 || source.IsNull())
+    if (SlugMarkInventory::FindOpenDocumentByDvfKey(m_source, source) != 1 || source.IsNull())
         return 0;
-    return Synchronise(source, *document);
+    return Synchronise(source, document);
 }
 
-int32_t CmdAlignCompFromOtherDvf::Synchronise(const IxUIDRef &source, Document &document) {
+int32_t CmdAlignCompFromOtherDvf::Synchronise(const IxUIDRef &source, Document *document) {
     ClientComponentMgr components(GetFactory());
     const bool sourceHolds = cmd_align_comps::Held(m_sourcePlaced, m_key) != nullptr;
     // A local key names the target variant's row.
     komKeyObj key = m_key;
     const bool global = key.komkavkeyi == 0;
     if (!global) {
-        key.komkavkeyi = document.GetVariantKavKeyValue();
+        key.komkavkeyi = document ? document->GetVariantKavKeyValue() : m_targetVariant;
         if (!components.FindComponent(key, 0))
             return 0;
     }
@@ -161,17 +164,20 @@ int32_t CmdAlignCompFromOtherDvf::Synchronise(const IxUIDRef &source, Document &
     case GlobalSyncAction::None:
         return 0;
     case GlobalSyncAction::Remove: {
+        // Without its variant file the target cannot give the placement up: said, not passed over.
+        if (!document)
+            return VESKNGERR_DVF_NOTFOUND;
         ModCompPtr module;
-        return module ? module->RemoveComponentFromDoc(GetTarget(), document, m_key, m_key, 0, 0, 0) : 0;
+        return module ? module->RemoveComponentFromDoc(GetTarget(), *document, m_key, m_key, 0, 0, 0) : 0;
     }
     case GlobalSyncAction::Align:
         return Align(source, key);
     case GlobalSyncAction::AlignAndAdd:
         if (const int32_t rc = Align(source, key))
             return rc;
-        if (document.FindInVariantFiles(key, nullptr))
+        if (!document || document->FindInVariantFiles(key, nullptr))
             return 0;
-        return document.SetComponentPlaced(key, kavKeyObj(m_targetVariant), 1, 0, 0, -1);
+        return document->SetComponentPlaced(key, kavKeyObj(m_targetVariant), 1, 0, 0, -1);
     }
     return 0;
 }
@@ -260,6 +266,34 @@ int32_t CmdAlignCompFromOtherDvf::Align(const IxUIDRef &source, const komKeyObj 
             return rc;
     if (old.GetCount() > 0)
         if (const int32_t rc = IxLayObjUtils::RemoveItems(old))
+            return rc;
+    return SlugPlacedLayout(*module.Get(), key, row, created, slug);
+}
+
+int32_t CmdAlignCompFromOtherDvf::SlugPlacedLayout(IModComp &module, const komKeyObj &key, const komData &row,
+                                                   const IxUIDRefList &created, KomSlug &slug) {
+    if (created.GetCount() == 0)
+        return 0;
+    IxUIDRefList items;
+    if (const int32_t rc = items.CopyFrom(created))
+        return rc;
+    IxLayObj placed(1);
+    int32_t page = 0;
+    if (const int32_t rc =
+            module.ReadComponentLayout(GetFactory(), key, row.komtyps, items, placed, page, 0, GetTarget(), 0))
+        return rc;
+    if (const int32_t rc = placed.SetSlugOnAll(slug))
+        return rc;
+    if (items.GetCount() == 0)
+        return 0;
+    // The layout names its items by their ids in the target: every one of them, a group as well
+    // as its members, carries the slug in the document too.
+    const uintptr_t database = items.GetAt(0)->GetDatabase();
+    IxUIDRefList listed;
+    if (const int32_t rc = placed.GetPageItemRefs(listed, cmd_align_comps::kAllItems))
+        return rc;
+    for (int32_t i = 0; i < listed.GetCount(); ++i)
+        if (const int32_t rc = IxSlugUtils::SetSlug(IxUIDRef(database, listed.GetAt(i)->GetId()), slug))
             return rc;
     return 0;
 }

@@ -15,6 +15,8 @@
 #include <cstdint>
 
 class Document;
+class IModComp;
+class KomSlug;
 class ZTObjHashTable;
 
 // A side of the gate as the first page item of a placement shows it (no items: an empty side).
@@ -48,10 +50,13 @@ public:
     [[nodiscard]] int32_t Redo() override { return NothingBody(); }
 
 private:
-    [[nodiscard]] int32_t Synchronise(const IxUIDRef &source, Document &document);
+    [[nodiscard]] int32_t Synchronise(const IxUIDRef &source, Document *document);
     [[nodiscard]] int32_t Align(const IxUIDRef &source, const komKeyObj &key);
     // The copy texts of the old frame's story and of the new frame's merged into the new one.
     [[nodiscard]] int32_t MergeCopyTexts(const IxUIDRef &oldItem, const IxUIDRef &newItem);
+    // The new items' layout read back from the target, the component's slug on all its items.
+    [[nodiscard]] int32_t SlugPlacedLayout(IModComp &module, const komKeyObj &key, const komData &row,
+                                           const IxUIDRefList &created, KomSlug &slug);
     // Without stacking from the database: the lowest target items of the first component above
     // this one in the source that the target holds.
     [[nodiscard]] int32_t WalkAnchors(const IxUIDRef &source, const komKeyObj &key, const ZTObjHashTable &target,

@@ -1,7 +1,10 @@
 #include "modules/compcmds/CmdSpreadComps.h"
 
 #include "app/contracts/DocComponent.h"
+#include "app/contracts/IModContext.h"
+#include "app/contracts/LanguageContext.h"
 #include "app/core/ModCompPtr.h"
+#include "app/core/ModContextPtr.h"
 #include "app/core/SlugMarkInventory.h"
 #include "app/ui/DlgSelect.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -13,9 +16,9 @@
 #include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/value/ZTBinary.h"
-#include "datamodel/kavData.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxStory.h"
+#include "ix/objects/IxTextRunStringArr.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "managers/objects/ComponentAssignment.h"
 #include "managers/objects/Document.h"
@@ -23,7 +26,6 @@
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
-#include "managers/proxies/ClientKavMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
@@ -53,14 +55,18 @@ ZTWString Decimal(int32_t value) {
     return ZTStringToWide(ZTString(text), ZTCodePageMerged);
 }
 
-// The first story's text; empty when there is none.
-ZTWString FirstStoryText(const IxLayObj &layout, IxStory &story) {
-    if (layout.GetStoryCount() < 1 || layout.GetStory(0, story) != 0)
-        return ZTWString();
-    return story.GetText();
-}
+// What a story's first run shows when it carries nothing of its own.
+constexpr const char16_t *kNoParagraphStyle = u"[No paragraph style]";
 
 } // namespace cmd_spread_comps
+
+ZTWString FirstRunText(const IxLayObj &layout) {
+    IxStory story;
+    if (layout.GetStoryCount() < 1 || layout.GetStory(0, story) != 0 || story.IsEmpty())
+        return ZTWString();
+    int32_t start = -1, length = 0;
+    return story.GetText(0, ix_run_text::kRunOnly, start, length);
+}
 
 int32_t StoreAdaptedLayout(LComponent &other, const ComponentLayoutStore &store, const IxLayObj &layout) {
     ZTBinary bytes;
@@ -70,11 +76,14 @@ int32_t StoreAdaptedLayout(LComponent &other, const ComponentLayoutStore &store,
     return other.WriteLayoutBlob(bytes, checksum, 1);
 }
 
-int32_t ReplaceStoryText(IxStory &story, const ZTWString &text) {
-    const int32_t length = story.GetLength();
-    if (const int32_t rc = story.InsertText(0, text))
-        return rc;
-    return length > 0 ? story.Delete(text.GetLength(), length) : 0;
+int32_t ReplaceFirstRunText(IxStory &story, const ZTWString &text) {
+    int32_t start = -1, length = 0;
+    const ZTWString own = story.GetText(0, ix_run_text::kRunOnly, start, length);
+    if (own.GetLength() == 0 || own == ZTWString(cmd_spread_comps::kNoParagraphStyle))
+        return story.ReplaceText(0, story.GetLength(), text);
+    // One replacement: emptying the run first and replacing the same range again would take as
+    // many characters again from what follows the run.
+    return story.ReplaceText(start, length, text);
 }
 
 int32_t ReadStoredAdapted(LComponent &other, int16_t type, const IxLayObj &layout, const ZTWString &text,
@@ -87,7 +96,7 @@ int32_t ReadStoredAdapted(LComponent &other, int16_t type, const IxLayObj &layou
         IxStory story;
         rc = stored.GetStory(0, story);
         if (rc == 0)
-            rc = ReplaceStoryText(story, text);
+            rc = ReplaceFirstRunText(story, text);
         if (rc == 0)
             rc = stored.SetStory(0, story);
     }
@@ -135,10 +144,14 @@ int32_t ReadPlacedLayout(DataModelFactory *factory, Document *document, const ko
     return 0;
 }
 
-int32_t BuildVariantErrorRows(DataModelFactory *factory, const TwoNumbersArr &errors, const LBArray2 &details,
-                              LBArray2 &rows) {
+int32_t BuildVariantErrorRows(const Document *document, int32_t language, const TwoNumbersArr &errors,
+                              const LBArray2 &details, LBArray2 &rows) {
     using namespace cmd_spread_comps;
     rows.Clear();
+    LBArray2 names;
+    // Without the names every variant is shown by its key.
+    if (document && document->GetCatalogVariantTexts(language, names) != 0)
+        names.Clear();
     SubErrHand *handler = SubErrHand::GetInstance();
     for (int32_t i = 0; i < errors.GetCount(); ++i) {
         const TwoNumbers pair = errors.PairAt(i);
@@ -148,11 +161,9 @@ int32_t BuildVariantErrorRows(DataModelFactory *factory, const TwoNumbersArr &er
             message = ZTStringToWide(text, ZTCodePageMerged);
         else
             message = Decimal(pair.second);
-        kavData variant;
         ZTWString name;
-        if (factory && ClientKavMgr(factory).LoadByKey(kavKeyObj(pair.first), variant) == 0 &&
-            variant.kavbezc.GetLength() > 0)
-            name = variant.kavbezc;
+        if (const int32_t at = names.FindKey(pair.first); at >= 0 && names.GetTextAt(at))
+            name = *names.GetTextAt(at);
         else
             name = Decimal(pair.first);
         ZTWString row = GetTextById(kVariantText);
@@ -208,8 +219,7 @@ int32_t CmdSpreadLocalComp::SpreadFrames(LComponent &component, const IxUIDRefLi
         return rc;
     ZTWString text;
     if (m_type == adapt_type::Text) {
-        IxStory story;
-        text = FirstStoryText(layout, story);
+        text = FirstRunText(layout);
         if (text.GetLength() == 0)
             return 0;
     }
@@ -264,7 +274,7 @@ int32_t CmdSpreadLocalComp::SpreadFrames(LComponent &component, const IxUIDRefLi
             IxStory story;
             // A story without characters has nothing to take the text into.
             if (rc == 0 && stored.GetStoryCount() > 0 && stored.GetStory(0, story) == 0 && story.GetLength() > 0) {
-                rc = ReplaceStoryText(story, text);
+                rc = ReplaceFirstRunText(story, text);
                 if (rc == 0)
                     rc = stored.SetStory(0, story);
                 if (rc == 0)
@@ -301,8 +311,7 @@ int32_t CmdSpreadLocalComp::SpreadText(LComponent &component) {
         return 0;
     ZTWString text;
     if (m_type == adapt_type::Text) {
-        IxStory story;
-        text = FirstStoryText(layout, story);
+        text = FirstRunText(layout);
         if (text.GetLength() == 0)
             return 0;
     }
@@ -331,14 +340,17 @@ int32_t CmdSpreadLocalComp::SpreadText(LComponent &component) {
 }
 
 void CmdSpreadLocalComp::ReportVariantErrors(const komData &row) {
-    ShowVariantErrors(GetFactory(), row, m_errors, m_details);
+    ShowVariantErrors(m_document, row, m_errors, m_details);
 }
 
-void ShowVariantErrors(DataModelFactory *factory, const komData &row, const TwoNumbersArr &errors,
+void ShowVariantErrors(const Document *document, const komData &row, const TwoNumbersArr &errors,
                        const LBArray2 &details) {
     using namespace cmd_spread_comps;
+    LanguageContext language;
+    if (ModContextPtr context; context)
+        context->GetLanguage(language);
     LBArray2 rows;
-    if (BuildVariantErrorRows(factory, errors, details, rows) != 0)
+    if (BuildVariantErrorRows(document, language.m_contentLanguage.lankeyi, errors, details, rows) != 0)
         return;
     ZTWString prompt = GetTextById(kPromptText);
     prompt.Replace(ZTWString(u"<COMPNAME>"), row.kombezc, 0);

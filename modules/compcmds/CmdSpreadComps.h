@@ -39,8 +39,12 @@ constexpr int16_t Text = 7;
 // Adapt flag: rows never placed (komplas 0) are adapted too.
 constexpr int16_t AdaptNeverPlaced = 4;
 
-// The story's whole text replaced; the first character's formatting carries the new text.
-[[nodiscard]] int32_t ReplaceStoryText(IxStory &story, const ZTWString &text);
+// The story's first text run takes the text, in that run's formatting; a story whose first run
+// holds no text or only the no-style placeholder takes it as its whole text.
+[[nodiscard]] int32_t ReplaceFirstRunText(IxStory &story, const ZTWString &text);
+
+// The text of the first text run of the layout's first story; empty when there is none.
+ZTWString FirstRunText(const IxLayObj &layout);
 
 // The other variant's stored layout, read into the stored one, with the placed layout's stories
 // (content) or, for the other adapt types, with the text in its first story.
@@ -64,13 +68,14 @@ constexpr int16_t AdaptNeverPlaced = 4;
                                        int16_t &pageOffset);
 
 // One row per recorded variant error, in recording order: "Variant <name>: <message><detail>".
-// The name is the variant's, its key in decimal when it has none.
-[[nodiscard]] int32_t BuildVariantErrorRows(DataModelFactory *factory, const TwoNumbersArr &errors,
+// The name is that of the document's project variant in the language (a lan key), its key in
+// decimal when the document has no name for it.
+[[nodiscard]] int32_t BuildVariantErrorRows(const Document *document, int32_t language, const TwoNumbersArr &errors,
                                             const LBArray2 &details, LBArray2 &rows);
 
-// The rows of the variant errors in the generic selection dialog under the component's name;
-// the dialog's answer is not used.
-void ShowVariantErrors(DataModelFactory *factory, const komData &row, const TwoNumbersArr &errors,
+// The rows of the variant errors, the variants named in the current language, in the generic
+// selection dialog under the component's name; the dialog's answer is not used.
+void ShowVariantErrors(const Document *document, const komData &row, const TwoNumbersArr &errors,
                        const LBArray2 &details);
 
 class CmdSpreadLocalComp : public CompCommand {

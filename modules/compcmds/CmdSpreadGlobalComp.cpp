@@ -109,7 +109,7 @@ int32_t CmdSpreadGlobalComp::Do() {
         for (int32_t i = 0; rc == 0 && i < m_written.GetCount(); ++i)
             rc = m_sink->Add(*m_written.GetAt(i));
     if (m_errors.GetCount() > 0)
-        ShowVariantErrors(m_factory, row, m_errors, m_details);
+        ShowVariantErrors(m_document, row, m_errors, m_details);
     return rc;
 }
 
@@ -147,17 +147,14 @@ int32_t CmdSpreadGlobalComp::SpreadFrames(LComponent &component, const IxUIDRefL
             adapted = stored;
             prepared = adapted.CopyStoriesFrom(layout, kContentParts);
         } else if (prepared == 0 && m_type == adapt_type::Text) {
-            IxStory story;
-            ZTWString text;
-            if (layout.GetStoryCount() > 0 && layout.GetStory(0, story) == 0)
-                text = story.GetText();
+            const ZTWString text = FirstRunText(layout);
             if (text.GetLength() == 0)
                 return 0;
             adapted = stored;
             IxStory own;
             prepared = adapted.GetStory(0, own);
             if (prepared == 0)
-                prepared = ReplaceStoryText(own, text);
+                prepared = ReplaceFirstRunText(own, text);
             if (prepared == 0)
                 prepared = adapted.SetStory(0, own);
         } else if (prepared == 0) {
@@ -297,7 +294,7 @@ int32_t CmdSpreadGlobalComp::SpreadTextComponent(const komData &component, const
         IxStory story;
         if (const int32_t rc = layout.GetStory(0, story))
             return rc;
-        text = story.GetText();
+        text = FirstRunText(layout);
         if (text.GetLength() == 0)
             return 0;
     }

@@ -77,6 +77,28 @@ int32_t IxStoryInImpl::Delete(int32_t start, int32_t length) {
     return thread.DeleteText(start, length);
 }
 
+ZTWString IxStoryInImpl::GetRunText(int32_t run, int32_t option, int32_t &start, int32_t &length) {
+    const InStoryThread &thread = m_story.GetThread();
+    IxTextRunCuts cuts(thread.length);
+    cuts.Add(thread.paraStyleRuns);
+    cuts.Add(thread.paraAttrRuns);
+    cuts.Add(thread.charStyleRuns);
+    cuts.Add(thread.charAttrRuns);
+    cuts.Add(thread.inlineRuns);
+    return cuts.RunText(thread.GetText(), run, option, start, length);
+}
+
+int32_t IxStoryInImpl::ReplaceText(int32_t start, int32_t length, const ZTWString &text) {
+    InStoryThread &thread = m_story.GetThread();
+    if (start < 0 || start > thread.length || length < -1)
+        return 0;
+    if (length == -1 || length > thread.length - start)
+        length = thread.length - start;
+    if (const int32_t rc = InsertText(start, text))
+        return rc;
+    return length > 0 ? thread.DeleteText(start + text.GetLength(), length) : 0;
+}
+
 ZTWString IxStoryInImpl::GetFontName(int32_t position, int32_t *start, int32_t *length) {
     return m_story.GetThread().GetFontName(position, start, length);
 }

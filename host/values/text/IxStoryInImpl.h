@@ -50,6 +50,9 @@ public:
     int32_t SetChar(int32_t position, char16_t c) override;
     // The range is clamped to the text; a length of -1 runs to the end.
     int32_t Delete(int32_t start, int32_t length) override;
+    ZTWString GetRunText(int32_t run, int32_t option, int32_t &start, int32_t &length) override;
+    // The text goes in before the range's first unit, so that it takes that unit's runs.
+    int32_t ReplaceText(int32_t start, int32_t length, const ZTWString &text) override;
     ZTWString GetFontName(int32_t position, int32_t *start, int32_t *length) override;
     ZTWString GetFontFace(int32_t position, int32_t *start, int32_t *length) override;
     double GetFontSize(int32_t position, int32_t *start, int32_t *length) override;

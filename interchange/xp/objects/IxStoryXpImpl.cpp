@@ -274,3 +274,25 @@ IxImplFamily<IIxStory> IxStoryXpImplFamily() {
     family.differ = ix_story_xp_impl::DifferStoryImpl;
     return family;
 }
+
+ZTWString IxStoryXpImpl::GetRunText(int32_t run, int32_t option, int32_t &start, int32_t &length) {
+    const XpStoryThread &thread = m_story.GetThread();
+    IxTextRunCuts cuts(thread.GetLength());
+    for (const XpTextRunAttributeArr *runs : {&thread.GetParaStyleRuns(), &thread.GetParaAttrRuns(),
+                                              &thread.GetCharStyleRuns(), &thread.GetCharAttrRuns()})
+        for (int32_t i = 0; i < runs->GetCount(); ++i)
+            cuts.AddRange(runs->GetItem(i)->GetStart(), runs->GetItem(i)->GetEnd());
+    cuts.Add(thread.GetInlineRuns());
+    return cuts.RunText(thread.GetText(), run, option, start, length);
+}
+
+int32_t IxStoryXpImpl::ReplaceText(int32_t start, int32_t length, const ZTWString &text) {
+    const int32_t total = m_story.GetLength();
+    if (start < 0 || start > total || length < -1)
+        return 0;
+    if (length == -1 || length > total - start)
+        length = total - start;
+    if (const int32_t rc = text.IsEmpty() ? 0 : m_story.InsertText(start, text))
+        return rc;
+    return length > 0 ? m_story.DeleteText(start + text.GetLength(), length) : 0;
+}

@@ -60,6 +60,9 @@ public:
     char16_t GetChar(int32_t position) override { return m_story.GetCharAt(position); }
     int32_t SetChar(int32_t position, char16_t c) override { return m_story.SetCharAt(position, c); }
     int32_t Delete(int32_t start, int32_t length) override { return m_story.DeleteText(start, length); }
+    ZTWString GetRunText(int32_t run, int32_t option, int32_t &start, int32_t &length) override;
+    // The text goes in before the range's first unit, so that it takes that unit's runs.
+    int32_t ReplaceText(int32_t start, int32_t length, const ZTWString &text) override;
     ZTWString GetFontName(int32_t position, int32_t *start, int32_t *length) override;
     ZTWString GetFontFace(int32_t position, int32_t *start, int32_t *length) override;
     double GetFontSize(int32_t position, int32_t *start, int32_t *length) override;

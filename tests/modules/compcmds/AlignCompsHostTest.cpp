@@ -4,6 +4,7 @@
 // source that is not open are left alone.
 #include "app/core/SlugMarkInventory.h"
 #include "base/core/container/ZTObjArr.h"
+#include "host/core/InLayObjUtils.h"
 #include "host/core/InSlugUtils.h"
 #include "host/document/documents/InAttributeWriters.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
@@ -15,6 +16,7 @@
 #include "ix/objects/IxLayObjUtils.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/LComponent.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "modules/compcmds/CmdAlignCompsFromOtherDvf.h"
 #include "modules/compcmds/ComponentCommandMakers.h"
@@ -58,11 +60,12 @@ protected:
     }
     IxUIDRef South() const { return UIDRefToIxUIDRef(UIDRef(southDb, southDb->GetRootUID())); }
     IxUIDRef PlaceInSouth(const komKeyObj &key, double x) { return Place(key, x, South(), southOrigin); }
-    int32_t Align(int32_t stackingFromDatabase, const dvfKeyObj &source = dvfKeyObj(kSouthFile)) {
+    int32_t Align(int32_t stackingFromDatabase, const dvfKeyObj &source = dvfKeyObj(kSouthFile),
+                  const dvfKeyObj &target = dvfKeyObj(kFile)) {
         ZTObjArr keys;
         EXPECT_EQ(keys.Add(komKeyObj(kGlobal, 0)), 0);
         CmdAlignCompsFromOtherDvf align(app.get());
-        align.SetFiles(source, dvfKeyObj(kFile));
+        align.SetFiles(source, target);
         EXPECT_EQ(align.SetComponents(keys), 0);
         align.SetStackingFromDatabase(stackingFromDatabase);
         align.SetTarget(Target());
@@ -143,6 +146,41 @@ TEST_F(AlignCompsHostTest, AComponentTheSourceNoLongerHoldsLeavesTheTarget) {
     EXPECT_EQ(PlacedX(found), -1);
 }
 
+// A target variant file without a loaded document: the placement both documents hold is still
+// brought over from the source, only the variant file's bookkeeping is left out.
+TEST_F(AlignCompsHostTest, ATargetWithoutItsDocumentStillTakesTheSourcesPlacement) {
+    constexpr int32_t kUnloadedFile = 699;
+    ASSERT_FALSE(Place(komKeyObj(kGlobal, 0), 40).IsNull());
+    ASSERT_FALSE(PlaceInSouth(komKeyObj(kGlobal, 0), 90).IsNull());
+    DocComponent found;
+    (void)Changed();
+    ASSERT_EQ(Align(0, dvfKeyObj(kSouthFile), dvfKeyObj(kUnloadedFile)), 0);
+    EXPECT_DOUBLE_EQ(PlacedX(found), 90);
+    EXPECT_EQ(Changed(), 1);
+}
+
+// A variant file of the north variant, in a document of its own, that no loaded document stands
+// for: a placement the source lacks cannot be given up there, and the command says so instead of
+// passing for done, leaves the placement and posts no change.
+class UnloadedTargetHostTest : public AlignCompsHostTest {
+protected:
+    void BeforeLogin() override {
+        Sql("INSERT INTO dva (dvakeyi, dvadokkeyi, dvakavkeyi, dvabezc, dvavgbkeyi) VALUES (699, 999999, 101, "
+            "'Elsewhere', 0)");
+        Sql("INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfvnrs) VALUES (699, 699, 101, "
+            "NULL, '', 1)");
+    }
+};
+
+TEST_F(UnloadedTargetHostTest, APlacementTheTargetCannotGiveUpIsReported) {
+    ASSERT_FALSE(Place(komKeyObj(kGlobal, 0), 40).IsNull());
+    DocComponent found;
+    (void)Changed();
+    EXPECT_EQ(Align(0, dvfKeyObj(kSouthFile), dvfKeyObj(699)), VESKNGERR_DVF_NOTFOUND);
+    EXPECT_DOUBLE_EQ(PlacedX(found), 40) << "left as it was";
+    EXPECT_EQ(Changed(), 0);
+}
+
 // Placed only in the source, it is put into the target at the source's position. With the order
 // from the database, its source stacking becomes its order in the target's project variant first;
 // without it the order is left alone.
@@ -166,6 +204,41 @@ TEST_F(AlignCompsHostTest, AComponentOnlyTheSourceHoldsIsAddedToTheTarget) {
     ASSERT_EQ(Align(1), 0);
     EXPECT_DOUBLE_EQ(PlacedX(found), 70);
     EXPECT_EQ(global->GetOrder(kNorth), sourceStacking);
+}
+
+// A placement made of a group of two frames: in the target the group itself carries the
+// component's slug, as its members do, as any placement of the component has it.
+TEST_F(AlignCompsHostTest, AGroupedPlacementCarriesTheSlugOnTheGroupAsOnItsMembers) {
+    const UID layer = marks.host.driver.LayerOf(southDb);
+    const UID left = marks.host.driver.Frame(
+        southDb, layer, PMRect(southOrigin.x + 80, southOrigin.y + 60, southOrigin.x + 110, southOrigin.y + 90));
+    const UID right = marks.host.driver.Frame(
+        southDb, layer, PMRect(southOrigin.x + 120, southOrigin.y + 60, southOrigin.x + 150, southOrigin.y + 90));
+    const UID group = marks.host.driver.Group(southDb, {left, right});
+    ASSERT_NE(group, kInvalidUID);
+    const komData row = doubles->components->FindComponent(komKeyObj(kGlobal, 0), 1)->GetData();
+    KomSlug slug(row.komkeyi, row.komprokeyi, 0, 0, row.komtyps, row.komvnrs);
+    ASSERT_EQ(IxSlugUtils::SetSlugOnItems(UIDRefToIxUIDRef(UIDRef(southDb, group)), slug), 0);
+    KomSlug read;
+    ASSERT_EQ(IxSlugUtils::GetSlugUnchecked(UIDRefToIxUIDRef(UIDRef(southDb, group)), read), 0)
+        << "the source's group itself has none";
+
+    ASSERT_EQ(Align(0), 0);
+    DocComponent found;
+    ASSERT_EQ(components.FindDocComponent(Target(), komKeyObj(kGlobal, 0), found, 0), 1);
+    ASSERT_EQ(found.PageItems.GetCount(), 2);
+    IxUIDRefList outer;
+    InLayObjUtils::GetOutermostItems(found.PageItems, outer);
+    ASSERT_EQ(outer.GetCount(), 1);
+    const IxUIDRef placedGroup = *outer.GetAt(0);
+    EXPECT_FALSE(placedGroup == *found.PageItems.GetAt(0)) << "the members and their group";
+    for (const IxUIDRef &each : {placedGroup, *found.PageItems.GetAt(0), *found.PageItems.GetAt(1)}) {
+        KomSlug carried;
+        ASSERT_EQ(IxSlugUtils::GetSlugUnchecked(each, carried), 1);
+        EXPECT_EQ(carried.komkey, kGlobal);
+        EXPECT_EQ(carried.kavkey, 0);
+        EXPECT_EQ(carried.komtype, row.komtyps);
+    }
 }
 
 } // namespace align_comps_host_test

@@ -9,6 +9,7 @@
 #include "ix/core/IxCmdUtils.h"
 #include "managers/objects/Element.h"
 #include "managers/proxies/ClientElementMgr.h"
+#include "managers/impl/ILanguageMgr.h"
 #include "managers/proxies/ClientKavMgr.h"
 #include "datamodel/kavData.h"
 #include "datamodel/tczData.h"
@@ -16,13 +17,20 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/TwoNumbersArr.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "host/core/InSlugUtils.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "host/values/records/DokSlug.h"
 #include "host/values/records/KomMark.h"
+#include "host/values/records/KomSlug.h"
+#include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxMarkTextUtils.h"
 #include "modules/compcmds/CmdSaveTextComp.h"
 #include "modules/compcmds/CmdSpreadComps.h"
 #include "modules/compcmds/CmdSpreadGlobalComp.h"
 #include "modules/compcmds/CmdUpdateComp.h"
 #include "managers/proxies/ClientKomMgr.h"
+#include "modules/compcmds/ComponentCommandMakers.h"
 #include "modules/compcmds/ComponentLayoutStore.h"
 #include "tests/modules/compcmds/PlacedComponentHost.h"
 #include "tests/support/ScopedSlot.h"
@@ -57,6 +65,17 @@ public:
     int32_t ReadBlobObject(const bloKeyObj &key, int32_t, ZTBlob &target) override {
         auto found = loaded.find(Of(key));
         return found == loaded.end() ? VESKNGERR_BLO_NOTFOUND : ReadObjectFromBlob(found->second, target);
+    }
+};
+
+// A translation is the column's text with the language's number.
+class TranslationMgr : public domaindoubles::Double<ILanguageMgr> {
+public:
+    using Double::Double;
+    ZTWString GetRecordTranslationAlt(const ZTDataSet2 &record, int32_t column, int32_t language, int32_t) override {
+        ZTWString text = record.GetWText(column);
+        text += testsupport::Widen((" @" + std::to_string(language)).c_str());
+        return text;
     }
 };
 
@@ -194,6 +213,69 @@ TEST_F(SpreadCompsHostTest, EachAdaptTypeCarriesItsPartIntoTheOtherVariantsRow) 
 }
 
 
+// A text component in a frame of its own: its placed text takes the place of the first text run of
+// the base variant's stored story and the runs after it stay; a first run that holds only the
+// no-style placeholder gives way to the whole text, and a story without characters is left alone.
+TEST_F(SpreadCompsHostTest, ATextReplacesTheFirstTextRunOfTheOtherVariantsStory) {
+    komData row = North().GetData();
+    row.komtyps = 1;
+    row.komlf1i = 1; // a text with its own box, not a copy text
+    ASSERT_EQ(North().SetData(row, 1), 0);
+    ASSERT_TRUE(marks.host.driver.Delete(db, {static_cast<UID>(item.GetId())}));
+    const UID frame = marks.host.driver.TextFrame(db, marks.host.driver.LayerOf(db),
+                                                  PMRect(origin.x + 40, origin.y + 60, origin.x + 200, origin.y + 90));
+    ASSERT_TRUE(marks.host.driver.SetStoryText(db, marks.host.driver.StoryOf(db, frame), u"Tulips 2,99"));
+    KomSlug slug(kComponent, placedcomponenthost::kElement, kNorth, 0, 1, row.komvnrs);
+    ASSERT_EQ(IxSlugUtils::SetSlugOnItems(UIDRefToIxUIDRef(UIDRef(db, frame)), slug), 0);
+
+    // The base variant's stored text frame with a story of the given runs.
+    const auto storeRuns = [&](std::initializer_list<const char16_t *> runs) {
+        IxLayObj own{1};
+        InStory story = pageitemfixtures::Story(u"", {2});
+        // Each run in a size of its own.
+        double size = 9;
+        for (const char16_t *run : runs) {
+            const int32_t at = story.GetThread().length;
+            ASSERT_EQ(story.GetThread().AppendText(ZTWString(run)), 0);
+            ASSERT_EQ(story.GetThread().SetPointSize(at, story.GetThread().length - at, size++), 0);
+        }
+        ASSERT_EQ(static_cast<IxLayObjInImpl *>(own.GetImpl())
+                      ->AddItemWithStory(pageitemfixtures::TextFrame(1, 2, 0, 0, 160, 30), story),
+                  0);
+        ZTBinary bytes;
+        int32_t checksum = 0;
+        ASSERT_EQ(ComponentLayoutStore(factory).Serialise(own, bytes, checksum), 0);
+        ASSERT_EQ(Base().WriteLayoutBlob(bytes, checksum, 0), 0);
+    };
+    const auto storedText = [&] {
+        IxLayObj stored{1};
+        EXPECT_EQ(ComponentLayoutStore::ReadStored(Base(), stored), 0);
+        IxStory first;
+        return stored.GetStoryCount() > 0 && stored.GetStory(0, first) == 0 ? testsupport::Narrow(first.GetText())
+                                                                             : std::string("<none>");
+    };
+    const struct {
+        std::initializer_list<const char16_t *> runs;
+        std::string expected;
+    } cases[] = {
+        {{u"Roses 3,49", u" from the valley"}, "Tulips 2,99 from the valley"},
+        {{u"Roses 3,49"}, "Tulips 2,99"},
+        {{u"[No paragraph style]", u" from the valley"}, "Tulips 2,99"},
+        {{}, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.expected);
+        ASSERT_NO_FATAL_FAILURE(storeRuns(c.runs));
+        const int32_t checksum = Base().GetData().komchki;
+        CmdSpreadLocalComp command(app.get());
+        ASSERT_EQ(Spread(adapt_type::Text, 0, &command), 0);
+        EXPECT_EQ(command.GetVariantErrors().GetCount(), 0);
+        EXPECT_EQ(storedText(), c.expected);
+        if (c.runs.size() == 0)
+            EXPECT_EQ(Base().GetData().komchki, checksum) << "nothing written";
+    }
+}
+
 // A row never placed (komplas 0) is skipped unless adapt flag 4 asks for it; a removed one (2) is
 // adapted as a placed one is.
 TEST_F(SpreadCompsHostTest, ARowNeverPlacedIsAdaptedOnlyWhenAskedFor) {
@@ -234,22 +316,31 @@ TEST_F(SpreadCompsHostTest, AVariantThatFailsIsListedAndTheCommandSucceeds) {
     ASSERT_EQ(Spread(adapt_type::Geometry, 0, &command), 0);
     ASSERT_EQ(command.GetVariantErrors().GetCount(), 1);
 
+    // The variant is named as the document names its project variants in the language asked for.
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, ILanguageMgr::kInterfaceId, new TranslationMgr(model)), 0);
     LBArray2 rows;
-    ASSERT_EQ(BuildVariantErrorRows(factory, command.GetVariantErrors(), command.GetVariantDetails(), rows), 0);
+    ASSERT_EQ(BuildVariantErrorRows(cover.get(), 7, command.GetVariantErrors(), command.GetVariantDetails(), rows), 0);
     ASSERT_EQ(rows.GetCount(), 1);
     const std::string row = testsupport::Narrow(*rows.GetTextAt(0));
     kavData variant;
     ASSERT_EQ(ClientKavMgr(factory).LoadByKey(kavKeyObj(kBase), variant), 0);
     ASSERT_GT(variant.kavbezc.GetLength(), 0);
     const std::string label = testsupport::Narrow(GetTextById((6 << 16) | 0x43));
-    EXPECT_EQ(row, label + " " + testsupport::Narrow(variant.kavbezc) + ": " + std::to_string(kWriteFailure));
+    EXPECT_EQ(row, label + " " + testsupport::Narrow(variant.kavbezc) + " @7: " + std::to_string(kWriteFailure));
 
-    // A variant the database does not know is named by its key.
+    // A variant that is none of the document's, though the database knows it, and any variant
+    // without a document, are named by their keys; the rows keep the order of recording.
     TwoNumbersArr unknown;
     ASSERT_EQ(unknown.AddPair(987654, kWriteFailure), 0);
-    ASSERT_EQ(BuildVariantErrorRows(factory, unknown, LBArray2(), rows), 0);
-    ASSERT_EQ(rows.GetCount(), 1);
+    ASSERT_EQ(unknown.AddPair(kBase, 0x70019), 0);
+    ASSERT_EQ(BuildVariantErrorRows(cover.get(), 7, unknown, LBArray2(), rows), 0);
+    ASSERT_EQ(rows.GetCount(), 2);
     EXPECT_EQ(testsupport::Narrow(*rows.GetTextAt(0)), label + " 987654: " + std::to_string(kWriteFailure));
+    EXPECT_EQ(testsupport::Narrow(*rows.GetTextAt(1)).substr(0, label.size() + 1 + variant.kavbezc.GetLength()),
+              label + " " + testsupport::Narrow(variant.kavbezc));
+    ASSERT_EQ(BuildVariantErrorRows(nullptr, 7, unknown, LBArray2(), rows), 0);
+    ASSERT_EQ(rows.GetCount(), 2);
+    EXPECT_EQ(testsupport::Narrow(*rows.GetTextAt(1)).substr(0, label.size() + 5), label + " " + std::to_string(kBase) + ":");
 }
 
 // The cover's variant files as loaded: its own and one that no host document shows.
@@ -589,6 +680,73 @@ TEST_F(GlobalSpreadHostTest, AGlobalComponentsPositionReachesItsSplitCounterpart
     EXPECT_EQ(written, 0);
     EXPECT_EQ(counterpart.GetData().kompoxi, 5 * 65536);
     EXPECT_EQ(counterpart.GetData().komwidi, 9 * 65536);
+}
+
+// The south variant's file of the cover open beside the north one, its copy of the tag placed on
+// it: adapting the tag's position writes the copy's row, and the update step places the copy
+// anew in the open south document where the north tag stands.
+class OpenSouthHostTest : public GlobalSpreadHostTest {
+protected:
+    // The south file's document variant made from the document's own template, so that its
+    // update examines the components it holds.
+    void BeforeLogin() override {
+        GlobalSpreadHostTest::BeforeLogin();
+        Sql("UPDATE dva SET dvavgbkeyi = (SELECT dokvgbkeyi FROM dok WHERE dok.dokkeyi = dva.dvadokkeyi AND "
+            "dok.dokkavkeyi = dva.dvakavkeyi) WHERE dvakeyi = (SELECT dvfdvakeyi FROM dvf WHERE dvfkeyi = 601)");
+    }
+};
+
+TEST_F(OpenSouthHostTest, TheOtherVariantsOpenDocumentShowsTheAdaptedCounterpart) {
+    constexpr int32_t kSouthFile = 601, kSouth = 100;
+    // The host's open documents, where the update step looks for the other variant's file.
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    // The component module's removal runs the component commands.
+    testsupport::ScopedSlot<CompCommandMakers> makers{CompCommandMakersSlot, ComponentCommandMakers};
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentMgr::kInterfaceId, new LoadedFiles(model)), 0);
+    DokSlug own(1001, 60, placedcomponenthost::kFile, kNorth, 1);
+    ASSERT_EQ(InSlugUtils::WriteSlug(Target(), own), 0);
+    UID story = kInvalidUID;
+    IDataBase *southDb = marks.Document(u"South", &story);
+    const IxUIDRef south = UIDRefToIxUIDRef(UIDRef(southDb, southDb->GetRootUID()));
+    DokSlug southSlug(1001, 60, kSouthFile, kSouth, 1);
+    ASSERT_EQ(InSlugUtils::WriteSlug(south, southSlug), 0);
+    Document *southDocument =
+        Register(new Document(model, dvfKeyObj(kSouthFile), kavKeyObj(kSouth), kavKeyObj(kSouth)));
+    ZTRealPoint southOrigin;
+    ASSERT_EQ(InLayoutUtils::GetPageOrigin(UIDRefToIxUIDRef(UIDRef(
+                                               southDb, marks.host.driver.Pages(southDb, marks.host.driver.Spreads(southDb)[0])[0])),
+                                           southOrigin),
+              0);
+    LComponent &counterpart = *doubles->components->FindComponent(komKeyObj(kCounterpart, 0), 1);
+    ASSERT_NO_FATAL_FAILURE(StoreFrameLayout(counterpart));
+    komData onFirstPage = counterpart.GetData();
+    onFirstPage.komsnrs = 0; // the south document has one page
+    ASSERT_EQ(counterpart.SetData(onFirstPage, 1), 0);
+    CmdPutCompIntoDoc put(app.get());
+    put.SetDocument(southDocument);
+    put.SetComponent(komKeyObj(kCounterpart, 0));
+    ASSERT_EQ(put.SetLayout(layout), 0);
+    put.SetPosition(ZTRealPoint(southOrigin.x + 10, southOrigin.y + 60));
+    put.SetWriteBack(0);
+    put.SetTarget(south);
+    ASSERT_EQ(put.Do(), 0);
+    ASSERT_EQ(put.GetNewItems().GetCount(), 1);
+    ASSERT_FALSE(Place(komKeyObj(kGlobal, 0), 70).IsNull());
+    const auto southX = [&] {
+        DocComponent found;
+        if (components.FindDocComponent(south, komKeyObj(kCounterpart, 0), found, 0) != 1)
+            return -1.0;
+        ZTRealRect bounds;
+        EXPECT_EQ(InLayoutUtils::GetItemBounds(*found.PageItems.GetAt(0), bounds), 0);
+        EXPECT_EQ(found.PageItems.GetCount(), 1) << "one placement, the old one gone";
+        return bounds.left - southOrigin.x;
+    };
+    ASSERT_DOUBLE_EQ(southX(), 10);
+
+    ASSERT_EQ(SpreadGlobal(adapt_type::Position, ""), 0);
+    EXPECT_EQ(written, 1);
+    EXPECT_EQ(Counterpart().kompoxi, 70 * 65536);
+    EXPECT_DOUBLE_EQ(southX(), 70) << "the open south document updated";
 }
 
 } // namespace spread_comps_host_test

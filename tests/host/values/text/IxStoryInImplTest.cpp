@@ -90,6 +90,69 @@ TEST_F(IxStoryInImplTest, DeleteKeepsToTheText) {
     }
 }
 
+// Text runs are the stretches of one formatting, however the text is held: a size over the
+// price and a character style over the currency cut "Price 12,50 EUR" into three runs. A run's
+// text alone or up to the end comes with its range; a run that is not there gives nothing.
+TEST_F(IxStoryInImplTest, TextRunsFollowTheFormattingAndAreReadOneByOneOrToTheEnd) {
+    IxStory story = Story(u"Price");
+    ASSERT_EQ(story.AppendText(ZTWString(u" 12,50 EU")), 0);
+    ASSERT_EQ(story.AppendText(ZTWString(u"R")), 0);
+    int32_t start = 99, length = 99;
+    EXPECT_EQ(Utf8(story.GetText(0, 1, start, length)), "Price 12,50 EUR") << "one formatting, one run";
+    EXPECT_EQ(length, 15);
+    ASSERT_EQ(story.SetFontSize(6, 5, 14.0), 0);
+    ASSERT_EQ(story.SetCharStyle(11, 4, ZTWString(u"Currency")), 0);
+    const struct {
+        int32_t run, option;
+        const char *text;
+        int32_t start, length;
+    } cases[] = {{0, 1, "Price ", 0, 6},          {1, 1, "12,50", 6, 5}, {2, 1, " EUR", 11, 4},
+                 {0, 0, "Price 12,50 EUR", 0, 15}, {1, 0, "12,50 EUR", 6, 9}, {3, 1, "", -1, 0},
+                 {-1, 1, "", -1, 0}};
+    for (const auto &c : cases) {
+        start = 99;
+        length = 99;
+        EXPECT_EQ(Utf8(story.GetText(c.run, c.option, start, length)), c.text) << c.run << "/" << c.option;
+        EXPECT_EQ(start, c.start) << c.run << "/" << c.option;
+        EXPECT_EQ(length, c.length) << c.run << "/" << c.option;
+    }
+    start = 99;
+    length = 99;
+    EXPECT_EQ(Utf8(IxStory().GetText(0, 1, start, length)), "");
+    EXPECT_EQ(start, -1);
+    EXPECT_EQ(length, 0);
+    EXPECT_EQ(Utf8(Story(u"").GetText(0, 1, start, length)), "") << "an empty story has no run";
+    EXPECT_EQ(start, -1);
+}
+
+// Replacing a range puts the new text where the range was, in the formatting of the range's first
+// character, and keeps what follows; a start outside the text changes nothing.
+TEST_F(IxStoryInImplTest, ReplacingARangeKeepsItsFormattingAndWhatFollows) {
+    struct Case {
+        int32_t start, length;
+        const char16_t *text;
+        const char *left;
+    };
+    const Case cases[] = {{0, 5, u"Cost", "Cost 12,50 EUR"},      {6, 5, u"9,99", "Price 9,99 EUR"},
+                          {0, -1, u"Free", "Free"},                {11, 40, u" USD", "Price 12,50 USD"},
+                          {15, 0, u"!", "Price 12,50 EUR!"},       {5, 6, u"", "Price EUR"},
+                          {16, 1, u"x", "Price 12,50 EUR"},        {-1, 2, u"x", "Price 12,50 EUR"}};
+    for (const Case &c : cases) {
+        IxStory story = Story(u"Price 12,50 EUR");
+        ASSERT_EQ(story.SetFontSize(6, 5, 14.0), 0);
+        EXPECT_EQ(story.ReplaceText(c.start, c.length, ZTWString(c.text)), 0) << c.start << "," << c.length;
+        EXPECT_EQ(Utf8(story.GetText()), c.left) << c.start << "," << c.length;
+    }
+    IxStory story = Story(u"Price 12,50 EUR");
+    ASSERT_EQ(story.SetFontSize(6, 5, 14.0), 0);
+    ASSERT_EQ(story.ReplaceText(6, 5, ZTWString(u"9,99")), 0);
+    int32_t start = 0, length = 0;
+    EXPECT_EQ(story.GetFontSize(6, &start, &length), 14.0);
+    EXPECT_EQ(start, 6);
+    EXPECT_EQ(length, 4) << "the new text alone takes the replaced range's size";
+    EXPECT_EQ(story.GetFontSize(11), kNoValue);
+}
+
 TEST_F(IxStoryInImplTest, FormattingGettersReportTheStretchTheValueHolds) {
     IxStory story = Story(u"0123456789AB");
     int32_t start = 7, length = 7;
