@@ -198,6 +198,14 @@ ZTCellRenderer2 *ElementListBoxData::GetCellGraphic(int32_t columnId, int32_t ro
         if (!m_suggestionsShown)
             return nullptr;
         filled = m_suggested.Find(key.prokeyi) >= 0 ? 1 : 0;
+    } else if (columnId == kLinkedOffer) {
+        // A row whose element cannot be read draws nothing here.
+        const Element *element = ClientElementMgr(factory).FindElement(key, 0);
+        if (!element)
+            return nullptr;
+        ZTKeyArr linked;
+        ZTDiscard(element->GetMarkerKeys(linked), "no copy shows no linked offer");
+        filled = linked.GetCount() > 0 ? 1 : 0;
     } else if (columnId == kAssetSizeChanged || columnId == kSplit) {
         const Element *element = ClientElementMgr(factory).FindElement(key, 0);
         filled = 0;
@@ -491,10 +499,15 @@ void ElementListBoxData::UpdateFieldCaptions(const ZTObjArr &elements) {
     Redraw();
 }
 
-Document *ElementListBoxData::FindDocument(DataModelFactory *factory) const {
+Document *ElementListBoxData::FindDocument(DataModelFactory *factory, const proKeyObj &element) const {
+    DocumentMgr documents(factory);
     if (m_file.dvfkeyi != 0)
-        if (Document *document = DocumentMgr(factory).FindDocument(m_file))
+        if (Document *document = documents.FindDocument(m_file))
             return document;
+    if (Document *document = documents.FindElementDocument(element))
+        return document;
+    // The sub-elements of an element document and the tree's rows of a variant file have no
+    // document of their own: the front database document shows them.
     return GetFrontDocDbContext(factory);
 }
 
@@ -502,8 +515,8 @@ ZTWString ElementListBoxData::GetCellText(int32_t columnId, int32_t rowKey) {
     DataModelFactory *factory = Factory();
     if (!factory || rowKey < 0 || rowKey >= m_elements.GetCount())
         return ZTWString();
-    Document *document = FindDocument(factory);
     const proKeyObj &key = elbd::ElementAt(m_elements, rowKey);
+    Document *document = FindDocument(factory, key);
     Element *element = document ? ClientElementMgr(factory).FindElement(key, 0) : nullptr;
     if (!element)
         return ZTWString();

@@ -122,8 +122,9 @@ public:
 
 private:
     DataModelFactory *Factory() const;
-    // The open document of the stored variant file, else the front database document.
-    Document *FindDocument(DataModelFactory *factory) const;
+    // The open document of the stored variant file, else the document opened for the row's
+    // element, else the front database document; null when none is open.
+    Document *FindDocument(DataModelFactory *factory, const proKeyObj &element) const;
     bool SameRows(const ZTObjArr &elements) const;
     [[nodiscard]] int32_t RefillRowKeys();
     void Redraw();

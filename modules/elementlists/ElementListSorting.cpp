@@ -4,6 +4,7 @@
 #include "modules/elementlists/ElementListBoxData.h"
 
 #include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "managers/objects/Element.h"
 #include "managers/proxies/ClientElementMgr.h"
@@ -83,6 +84,7 @@ void ElementListBoxData::SortByColumn(int32_t column) {
     if (column < 0)
         return;
     const int32_t count = m_elements.GetCount();
+    DataModelFactory *factory = Factory();
     std::vector<int32_t> order(static_cast<size_t>(count));
     std::iota(order.begin(), order.end(), 0);
     if (IsNumericColumn(column)) {
@@ -98,6 +100,25 @@ void ElementListBoxData::SortByColumn(int32_t column) {
                 return values[size_t(a)] < values[size_t(b)];
             return ids[size_t(a)] < ids[size_t(b)];
         });
+    } else if (column == kLinkedOffer) {
+        // Sorted by the words the list has always shown for it; an unreadable element sorts empty.
+        if (count >= 2) {
+            ClientElementMgr manager(factory);
+            std::vector<ZTWString> texts;
+            texts.reserve(order.size());
+            for (int32_t i = 0; i < count; ++i) {
+                const Element *element = factory ? manager.FindElement(GetRowElementKey(i), 0) : nullptr;
+                ZTKeyArr linked;
+                if (element)
+                    ZTDiscard(element->GetMarkerKeys(linked), "no copy shows no linked offer");
+                texts.push_back(!element                  ? ZTWString()
+                                : linked.GetCount() > 0 ? ZTWString(u"ja")
+                                                        : ZTWString(u"nein"));
+            }
+            std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) {
+                return texts[size_t(a)].CompareNoCase(texts[size_t(b)]) < 0;
+            });
+        }
     } else if (IsTextColumn(column)) {
         std::vector<ZTWString> texts;
         texts.reserve(order.size());
@@ -109,7 +130,6 @@ void ElementListBoxData::SortByColumn(int32_t column) {
     if (m_sortDescending)
         std::reverse(order.begin(), order.end());
     // The first element of the whole-sequence kind goes to the top.
-    DataModelFactory *factory = Factory();
     if (factory && count >= 2) {
         ClientElementMgr manager(factory);
         for (size_t i = 0; i < order.size(); ++i) {

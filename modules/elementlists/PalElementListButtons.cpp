@@ -5,6 +5,7 @@
 
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/aflData.h"
 #include "datamodel/artData.h"
@@ -46,6 +47,22 @@ struct ElementButtonStates {
             resetLog = 0, root = 0, sync = 0, resetSaved = 0, populate = 0, ready = 0, split = 0, merge = 0,
             erase = 0;
 };
+
+// Some element of the document's variant file in its project variant has a linked offer (another
+// element showing only its one article); a manager's error counts as none.
+int32_t HasLinkedOffers(DataModelFactory *factory, const Document &document) {
+    ClientElementMgr elements(factory);
+    ZTObjArr keys;
+    if (elements.SelectDocumentElementsInVariant(document.GetDvfKey(), document.GetVariantKavKey(), keys) != 0)
+        return 0;
+    for (int32_t i = 0; i < keys.GetCount(); ++i) {
+        const Element *element = elements.FindElement(static_cast<const proKeyObj &>(*keys.GetAt(i)), 0);
+        ZTKeyArr linked;
+        if (element && element->GetMarkerKeys(linked) == 0 && linked.GetCount() > 0)
+            return 1;
+    }
+    return 0;
+}
 
 } // namespace pal_element_list_buttons
 
@@ -136,8 +153,8 @@ void PalElementList::UpdateElementButtons() {
                 }
             }
         }
-        // Elements of the same article are not listed by any manager yet, so the sync stays off.
-        s.sync = 0;
+        if (config.GetSyncLayoutIfSameArticle())
+            s.sync = HasLinkedOffers(factory, *document);
     }
 
     const auto apply = [this](int32_t id, int32_t on) { GetControl(id)->Enable(on ? 1 : 0); };

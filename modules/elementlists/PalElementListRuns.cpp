@@ -302,6 +302,14 @@ void PalElementList::UpdateRunButtons() {
     GetControl(kAutoPopulatePages)->Enable(on);
     // Its companion is shown with it and stays disabled.
     GetControl(0xAD560)->Show(on);
+    // The same-article sync is a feature of the switch; the element rules enable it once shown.
+    const int32_t sync = factory && CentralConfig(factory).GetSyncLayoutIfSameArticle() ? 1 : 0;
+    IxControl *syncButton = GetControl(kSyncSameArticle);
+    if ((syncButton->IsVisible() ? 1 : 0) != sync) {
+        if (!sync)
+            syncButton->Enable(0);
+        syncButton->Show(sync);
+    }
 }
 
 int32_t PalElementList::MayCropSelection(const ZTObjArr &components) const {

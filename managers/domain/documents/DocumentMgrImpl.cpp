@@ -9,6 +9,7 @@
 #include "datamodel/dvfData.h"
 #include "datamodel/grdData.h"
 #include "datamodel/katData.h"
+#include "datamodel/proData.h"
 #include "db/SQLAccess.h"
 #include "managers/objects/CatalogDocument.h"
 #include "managers/proxies/ClientCatalogMgr.h"
@@ -50,6 +51,13 @@ Document *DocumentMgrImpl::FindDocument(const dvfKeyObj &key) {
 
 Document *DocumentMgrImpl::GetLoadedDocument(const dvfKeyObj &key) {
     return FindDocument(key);
+}
+
+Document *DocumentMgrImpl::FindElementDocument(const proKeyObj &element) {
+    if (element.prokeyi == 0)
+        return nullptr;
+    return dynamic_cast<Document *>(
+        ObjectMgr(Registry(), kDocumentStore).Find(proKeyObj(element.prokeyi, element.prokavkeyi)));
 }
 
 DocumentPage *DocumentMgrImpl::FindDocumentPage(const dpgKeyObj &key) {

@@ -65,6 +65,9 @@ public:
     int32_t GetSiblingVariantKeys(const dvaKeyObj &variant, ZTObjArr &variants) override;
     int32_t GetDocumentPageRows(const dokKeyObj &document, ZTObjArr &rows) override;
     Document *GetLoadedDocument(const dvfKeyObj &key) override;
+    // The element document (or temporary document) opened for the element: the store holds it
+    // under the element key.
+    Document *FindElementDocument(const proKeyObj &element) override;
 
     // 1 when a document of the catalogue is loaded in its own catalogue variant only: the central
     // switch "Document"/"LoadAllProjectVar" is off and more than 20 variants of the catalogue are

@@ -10,6 +10,7 @@
 #include "managers/domain/documents/DocumentMgrImpl.h"
 #include "managers/impl/IRasterMgr.h"
 #include "managers/proxies/ClientRafMgr.h"
+#include "managers/proxies/DocumentMgr.h"
 #include "managers/objects/DocTemplate.h"
 #include "managers/objects/Document.h"
 #include "managers/proxies/ObjectMgr.h"
@@ -178,6 +179,12 @@ TEST_F(ElementDocumentTest, SecondLoadSharesTheDocumentUntilTheLastUnload) {
     EXPECT_EQ(first, second);
     EXPECT_EQ(first->GetCount(), 2);
     EXPECT_TRUE(first->IsElementDocument());
+    // Found under its element in its catalogue variant only, through the session's manager.
+    DocumentMgr documents(factory);
+    EXPECT_EQ(documents.FindElementDocument(proKeyObj(kSet, kBase)), first);
+    EXPECT_EQ(documents.FindElementDocument(proKeyObj(kSet, kExport)), nullptr);
+    EXPECT_EQ(documents.FindElementDocument(proKeyObj(kPad, kBase)), nullptr) << "a sub-element has none of its own";
+    EXPECT_EQ(documents.FindElementDocument(proKeyObj()), nullptr);
     EXPECT_EQ(first->GetVgbKey().vgbkeyi, kTemplate);
     EXPECT_EQ(first->GetKatKeyValue(), kStudio);
     // The base variant has no pagination of its own: the catalogue's.
@@ -219,6 +226,7 @@ TEST_F(ElementDocumentTest, SecondLoadSharesTheDocumentUntilTheLastUnload) {
 
     ASSERT_EQ(manager->UnloadElementDocument(proKeyObj(kSet, kBase)), 0);
     ExpectNothingHeld("last unload");
+    EXPECT_EQ(documents.FindElementDocument(proKeyObj(kSet, kBase)), nullptr) << "closed";
     EXPECT_EQ(catalogs->releases[kStudio], 1);
     // Not loaded any more: nothing to do.
     EXPECT_EQ(manager->UnloadElementDocument(proKeyObj(kSet, kBase)), 0);

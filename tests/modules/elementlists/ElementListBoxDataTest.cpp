@@ -110,9 +110,14 @@ TEST_F(ElementListBoxDataTest, CellsFollowTheElementAndARefusedTypeShowsOnlyTheF
     EXPECT_EQ(model->GetCellGraphic(ElementListBoxData::kName, 0), nullptr);
     EXPECT_EQ(model->GetLastSymbol(), nullptr);
 
-    // Without any document every cell of the row is empty.
+    // Without the front document each row takes the document opened for its own element; with
+    // neither open the row is empty.
     WithoutFrontDocument();
+    EXPECT_EQ(Cell(ElementListBoxData::kName, 0), "Terrace");
+    EXPECT_EQ(Cell(ElementListBoxData::kName, 1), "Chair corner");
+    CloseTerraceDocument();
     EXPECT_EQ(Cell(ElementListBoxData::kName, 0), "");
+    EXPECT_EQ(Cell(ElementListBoxData::kName, 1), "Chair corner");
 }
 
 TEST_F(ElementListBoxDataTest, LoadsCaptionsAndPlaceholdersFollowTheElementType) {
@@ -364,6 +369,104 @@ TEST_F(ElementListSortingTest, RowsMoveOnlyInPositionOrderWithoutTheWholeSequenc
         model->SelectElements(Elements(c.selected));
         EXPECT_EQ(model->CanMoveRows(), c.movable) << c.what;
     }
+}
+
+} // namespace element_list_box_data_test
+
+namespace element_list_box_data_test {
+
+// The garden pages with the terrace and the porch, which show the bench alone, and the chair
+// corner with two articles; linked offers switched on.
+class ElementListLinkedOfferTest : public ElementListBoxDataTest {
+protected:
+    void BeforeLogin() override {
+        Sql(kLinkedOfferRows);
+        Sql("UPDATE pro SET prosnei = 1, prosnli = 1 WHERE prokeyi = 15200200 AND prokavkeyi = 15200003");
+        Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Elements', "
+            "'SyncLayoutIfSameArticle', 'Y')");
+    }
+    void SetUp() override {
+        ElementListBoxDataTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        pages = OpenGardenPages();
+        ASSERT_NE(pages, nullptr);
+        ASSERT_EQ(model->UpdateLinkedOfferColumn(), 0);
+        ASSERT_GE(model->GetColumnPosition(ElementListBoxData::kLinkedOffer), 0) << "the switch adds the column";
+        ASSERT_EQ(model->Load(dvfKeyObj(kGardenPagesFile), kavKeyObj(kVariant), 1), 0) << log.All();
+    }
+    int32_t RowOf(int32_t element) {
+        for (int32_t i = 0; i < model->GetRowCountOfElements(); ++i)
+            if (model->GetRowElementKey(i).prokeyi == element)
+                return i;
+        ADD_FAILURE() << element << " is not listed";
+        return -1;
+    }
+    // Which mark the linked-offer cell of the element's row draws; null when none.
+    const IxPrimitive *Mark(int32_t element) {
+        const int32_t row = RowOf(element);
+        if (row < 0 || !model->GetCellGraphic(ElementListBoxData::kLinkedOffer, row))
+            return nullptr;
+        return model->GetLastSymbol();
+    }
+    std::vector<int32_t> Order() {
+        std::vector<int32_t> out;
+        for (int32_t i = 0; i < model->GetRowCountOfElements(); ++i)
+            out.push_back(model->GetRowElementKey(i).prokeyi);
+        return out;
+    }
+    Document *pages = nullptr;
+};
+
+// The document load gives the elements that share their only article each other's keys: the
+// column marks them, and the chair corner with its two articles gets the empty mark.
+TEST_F(ElementListLinkedOfferTest, ElementsSharingTheirOnlyArticleAreMarkedAsLinkedOffers) {
+    EXPECT_EQ(Mark(kTerrace), model->GetFilledCircle());
+    EXPECT_EQ(Mark(kPorch), model->GetFilledCircle());
+    EXPECT_EQ(Mark(kChairCorner), model->GetEmptyMark());
+    // Every other element of the pages shows an article of its own, or none.
+    for (int32_t i = 0; i < model->GetRowCountOfElements(); ++i) {
+        const int32_t element = model->GetRowElementKey(i).prokeyi;
+        if (element != kTerrace && element != kPorch)
+            EXPECT_EQ(Mark(element), model->GetEmptyMark()) << element;
+    }
+    EXPECT_EQ(Cell(ElementListBoxData::kLinkedOffer, RowOf(kTerrace)), "-") << "the column draws, it has no text";
+    // The rows are read from the open variant file, whatever the front document is.
+    WithoutFrontDocument();
+    CloseTerraceDocument();
+    EXPECT_EQ(Cell(ElementListBoxData::kName, RowOf(kPorch)), "Porch");
+    EXPECT_EQ(Cell(ElementListBoxData::kName, RowOf(kTerrace)), "Terrace");
+}
+
+// Sorting by the column puts the linked offers ("ja") before the others ("nein"), and after them
+// when descending; a row whose element cannot be read sorts empty, that is first.
+TEST_F(ElementListLinkedOfferTest, SortingByTheLinkedOfferColumnGroupsTheLinkedOffers) {
+    const int32_t position = model->GetColumnPosition(ElementListBoxData::kLinkedOffer);
+    for (const int32_t descending : {0, 1}) {
+        model->SetSortColumn(-1);
+        model->m_sortDescending = 0;
+        ASSERT_EQ(model->SetElements(ElementKey(kChairCorner), Elements({kChairCorner, kTerrace, kPorch}), 1), 0);
+        model->SetSortColumn(position);
+        model->m_sortDescending = descending;
+        model->Resort();
+        const std::vector<int32_t> order = Order();
+        ASSERT_EQ(order.size(), 3u);
+        if (descending) {
+            EXPECT_EQ(order[0], kChairCorner);
+        } else {
+            EXPECT_EQ(order[2], kChairCorner);
+            EXPECT_EQ((std::vector<int32_t>{order[0], order[1]}), (std::vector<int32_t>{kTerrace, kPorch}))
+                << "equal texts keep their order";
+        }
+    }
+    // An element nobody holds sorts before the "ja" rows.
+    model->SetSortColumn(-1);
+    ASSERT_EQ(model->SetElements(ElementKey(kPorch), Elements({kPorch, 15200999}), 1), 0);
+    model->SetSortColumn(position);
+    model->m_sortDescending = 0;
+    model->Resort();
+    EXPECT_EQ(Order(), (std::vector<int32_t>{15200999, kPorch}));
+    EXPECT_EQ(model->GetCellGraphic(ElementListBoxData::kLinkedOffer, 0), nullptr) << "an unreadable element";
 }
 
 } // namespace element_list_box_data_test

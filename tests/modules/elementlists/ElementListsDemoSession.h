@@ -10,6 +10,7 @@
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "datamodel/dvfData.h"
 #include "datamodel/proData.h"
 #include "datamodel/atyData.h"
 #include "managers/objects/ArticleType.h"
@@ -113,6 +114,20 @@ INSERT INTO coz (cozcwokeyi, cozobjkeyi, coztyps, cozkavkeyi) VALUES (15200903, 
 INSERT INTO coz (cozcwokeyi, cozobjkeyi, coztyps, cozkavkeyi) VALUES (15200901, 15200110, 210, 15200003);
 )";
 
+// A variant file of the shop's pages and a porch on them that, like the terrace once its garden
+// chair is gone, shows the bench alone: the two are each other's linked offers, the chair corner
+// (two articles) has none.
+constexpr int32_t kPorch = 15200211;
+constexpr int32_t kGardenPagesFile = 15200502;
+inline constexpr const char *kLinkedOfferRows = R"(
+INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, dokvgbkeyi) VALUES (15200500, 15200003, 15200002, 'Garden pages', 1, 9, 1, '', 0);
+INSERT INTO dva (dvakeyi, dvadokkeyi, dvakavkeyi, dvabezc, dvavgbkeyi) VALUES (15200501, 15200500, 15200003, 'Garden', 0);
+INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfvnrs) VALUES (15200502, 15200501, 15200003, '', '', 1);
+INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, proetykeyi, proartkeyi, proprsnums, probezc, prosnei, prosnli, provnrs, proptys, protyps, prodels, propnrs) VALUES (15200211, 15200003, 15200002, 0, 15200110, 1, 'Porch', 1, 1, 1, 0, 0, 0, 4);
+INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi, aezunjkeyi, aeznums) VALUES (15200211, 15200003, 15200110, 0, 1);
+DELETE FROM aez WHERE aezprokeyi = 15200210 AND aezartkeyi = 15200100;
+)";
+
 inline proKeyObj ElementKey(int32_t key) {
     return proKeyObj(key, kVariant);
 }
@@ -206,6 +221,10 @@ INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, 
         if (factory && m_type)
             ObjectMgr(factory, ArticleType::kCacheId).Remove(atyKeyObj(kHiddenType));
         m_type.reset();
+        if (factory && m_gardenPages)
+            ZTDiscard(DocumentMgr(factory).UnloadDocument(dvfKeyObj(kGardenPagesFile)),
+                      "the session goes with the factory");
+        m_gardenPages = nullptr;
         if (factory && m_terrace)
             ZTDiscard(DocumentMgr(factory).UnloadElementDocument(ElementKey(kTerrace)),
                       "the session goes with the factory");
@@ -219,6 +238,19 @@ INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, 
     virtual void BeforeLogin() {}
     // No front database document: every cell is empty.
     void WithoutFrontDocument() { g_front = nullptr; }
+    // The terrace's own document closed as well.
+    void CloseTerraceDocument() {
+        if (m_terrace)
+            ZTDiscard(DocumentMgr(factory).UnloadElementDocument(ElementKey(kTerrace)), "loaded by the set-up");
+        m_terrace = nullptr;
+    }
+    // The garden pages (kLinkedOfferRows) loaded as the document manager loads a document's model;
+    // closed with the session.
+    Document *OpenGardenPages() {
+        EXPECT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(kGardenPagesFile)), 0) << log.All();
+        m_gardenPages = DocumentMgr(factory).FindDocument(dvfKeyObj(kGardenPagesFile));
+        return m_gardenPages;
+    }
 
     std::unique_ptr<DemoApp> app;
     // The host document that stands for the loaded one.
@@ -233,6 +265,7 @@ private:
     IDataBase *m_document = nullptr;
     Document *m_loaded = nullptr;
     Document *m_terrace = nullptr;
+    Document *m_gardenPages = nullptr;
     // Held by the cache while the test runs, not owned by it.
     std::unique_ptr<ArticleType> m_type;
 };

@@ -1249,6 +1249,63 @@ TEST_F(PalElementListButtonsTest, TheElementButtonsFollowTheSelectionAndTheFront
     EXPECT_EQ(EnabledButtons(*palette), "Web preview, Property list");
 }
 
+// Linked offers switched on over the garden pages, where the terrace and the porch show the bench
+// alone.
+class PalElementListSyncButtonTest : public PalElementListButtonsTest {
+protected:
+    void BeforeLogin() override {
+        PalElementListButtonsTest::BeforeLogin();
+        Sql(kLinkedOfferRows);
+        Sql(std::string("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Elements', "
+                        "'SyncLayoutIfSameArticle', '") +
+            (syncSwitch ? "Y" : "N") + "')");
+    }
+    bool syncSwitch = true;
+};
+
+class PalElementListSyncSwitchedOffTest : public PalElementListSyncButtonTest {
+protected:
+    void SetUp() override {
+        syncSwitch = false;
+        PalElementListSyncButtonTest::SetUp();
+    }
+};
+
+// "Sync elements with the same article" is offered while some element of the front variant file
+// has a linked offer; the element document of the chair corner has no variant file, so none.
+TEST_F(PalElementListSyncButtonTest, SyncingIsOfferedWhileTheFrontVariantFileHasLinkedOffers) {
+    IxControl *sync = palette->GetControl(0xAD53B);
+    palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+    SelectElements({kTerrace});
+    EXPECT_TRUE(sync->IsVisible()) << "shown by the switch";
+    EXPECT_FALSE(sync->IsEnabled()) << "the chair corner's element document in front";
+
+    Document *pages = OpenGardenPages();
+    ASSERT_NE(pages, nullptr);
+    g_front = pages;
+    SelectElements({kTerrace});
+    EXPECT_TRUE(sync->IsEnabled()) << EnabledButtons(*palette);
+    SelectElements({kTerrace, kChairCorner});
+    EXPECT_TRUE(sync->IsEnabled()) << "whatever is selected";
+
+    g_front = nullptr;
+    SelectElements({kTerrace});
+    EXPECT_FALSE(sync->IsEnabled()) << "no front database document";
+}
+
+// With the switch off the button stays hidden and the linked offers of the front variant file
+// offer nothing.
+TEST_F(PalElementListSyncSwitchedOffTest, SyncingIsNotOfferedWithTheSwitchOff) {
+    Document *pages = OpenGardenPages();
+    ASSERT_NE(pages, nullptr);
+    g_front = pages;
+    palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+    SelectElements({kTerrace});
+    EXPECT_FALSE(palette->GetControl(0xAD53B)->IsVisible());
+    EXPECT_FALSE(palette->GetControl(0xAD53B)->IsEnabled());
+    EXPECT_TRUE(palette->GetControl(0xAD55D)->IsEnabled()) << "the other buttons follow the pages";
+}
+
 // The edition that edits product data elsewhere creates, activates, deletes and shows no element
 // here.
 TEST_F(PalElementListDunkaButtonsTest, TheOutsideEditingEditionKeepsTheEditingButtonsOff) {

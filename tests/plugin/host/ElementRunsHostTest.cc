@@ -1773,6 +1773,33 @@ TEST_F(ElementRunsHostTest, ElementRowsMovedWithAltAreMovedAndRenumberedTogether
         << ::testing::PrintToString(calls);
 }
 
+// Linked offers switched on, and the dinner set and the cutlery set showing the dinner plate alone.
+class LinkedOffersHostTest : public ElementRunsHostTest {
+protected:
+    void BeforeLogin() override {
+        Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Elements', "
+            "'SyncLayoutIfSameArticle', 'Y')");
+        Sql("DELETE FROM aez WHERE aezprokeyi IN (16500101, 16500103) AND aezkavkeyi = 16500011 AND aezartkeyi <> "
+            "16500201");
+    }
+};
+
+// The opened document knows the two sets as each other's linked offers: the element list offers
+// to synchronise them.
+TEST_F(LinkedOffersHostTest, TheElementListOffersSyncingForElementsThatShowOnlyTheSameArticle) {
+    constexpr WidgetID kSyncSameArticle = 0xAD53B;
+    ASSERT_NO_FATAL_FAILURE(OpenDocument("Tableware prices", kPriceList, kPriceListLayout, kPriceListFile, kBase, 1));
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    IControlView *sync = host->PanelWidget(kElementList, kSyncSameArticle);
+    ASSERT_NE(sync, nullptr);
+    EXPECT_TRUE(sync->IsVisible(1)) << "offered by the switch";
+    EXPECT_TRUE(sync->IsEnabled()) << "the two sets are linked offers";
+}
+
 // The edition with feature points: the dinner set's copy-text component of the "Features" raster
 // category, the knife's and fork's share a feature of usage 1, the delimiter " & ".
 class FeaturePointsHostTest : public ElementRunsHostTest {
