@@ -53,6 +53,7 @@
 #include "ix/window/IxPopup.h"
 #include "ix/window/IxStaticText.h"
 #include "ix/window/IxTreeCtrl.h"
+#include "base/core/misc/ZTTextHandler.h"
 #include "managers/objects/DocTemplate.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Article.h"
@@ -62,6 +63,7 @@
 #include "managers/proxies/ClientArticleMgr.h"
 #include "managers/proxies/ClientCatalogMgr.h"
 #include "managers/proxies/ClientCatalogTypeMgr.h"
+#include "managers/proxies/ClientCluMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/DocumentRightsMgr.h"
 #include "managers/proxies/ImageTypeMgr.h"
@@ -105,6 +107,8 @@ bool TextSelection(IxUIDRef &frame, IxUIDRef &story, int32_t &start, int32_t &en
 
 constexpr int32_t kDunkaCustomer = 4;
 const char16_t *const kNoneEntry = u"<none>";
+// The one variant entry of a template outside every cluster.
+constexpr int32_t kAllVariantsText = (6 << 16) | 2623;
 
 int32_t ComponentElementAt(const IxUIDRef &story, int32_t position) {
     KomMark component;
@@ -357,11 +361,8 @@ int32_t PalPlace::FillVariants(int32_t cluster) {
                 if (at >= 0 && list.FindKey(type.kvtkeyi) < 0)
                     rc = list.Add(*all.GetTextAt(at), type.kvtkeyi);
             }
-        } else if (cluster != 0) {
-            rc = ClientCatalogTypeMgr(factory).GetVariantTypeNamesOfCluster(cltKeyObj(cluster), language, list);
         } else {
-            rc = ClientCatalogTypeMgr(factory).GetVariantTypeNamesTranslated(ktyKeyObj(m_document.catalogType),
-                                                                             language, list, 0);
+            rc = ListTemplateVariantTypes(*factory, m_document.catalogType, cluster, m_language, list);
         }
         if (rc == 0)
             rc = list.SortByText(1);
@@ -370,6 +371,17 @@ int32_t PalPlace::FillVariants(int32_t cluster) {
     if (rc)
         m_document.variantType = 0;
     return rc;
+}
+
+int32_t ListTemplateVariantTypes(DataModelFactory &factory, int32_t catalogType, int32_t cluster, int32_t language,
+                                 LBArray2 &list) {
+    list.Clear();
+    const lanKeyObj languageKey(language);
+    if (ClientCluMgr(&factory).CountByKty(ktyKeyObj(catalogType)) <= 0)
+        return ClientCatalogTypeMgr(&factory).GetVariantTypeNamesTranslated(ktyKeyObj(catalogType), languageKey, list, 0);
+    if (cluster == 0)
+        return list.Add(GetTextById(kAllVariantsText), 0);
+    return ClientCatalogTypeMgr(&factory).GetVariantTypeNamesOfCluster(cltKeyObj(cluster), languageKey, list);
 }
 
 int32_t PalPlace::FillElementTypes() {

@@ -80,6 +80,7 @@
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/TextApp.h"
 
 #include <gtest/gtest.h>
 
@@ -877,6 +878,31 @@ TEST_F(PlhBufferTest, UpdatingAPageFieldRenewsItOnTheSelectedFramesPageOnly) {
         EXPECT_EQ(kept.plhtype, 'E');
         EXPECT_EQ(start, 0);
         EXPECT_EQ(end, static_cast<int32_t>(e.text.size()));
+    }
+}
+
+// The variant popup of a template document: a catalogue type with clusters offers the variant
+// types of the template's cluster, or "<all>" alone for a template outside every cluster; one
+// without clusters offers all its variant types, whatever cluster the template names.
+TEST_F(PlhBufferTest, ATemplatesVariantsFollowItsCatalogueTypesClusters) {
+    testsupport::GlobalTextApp texts{nullptr};
+    const struct {
+        int32_t catalogType, cluster;
+        std::vector<std::pair<int32_t, std::string>> offered;
+    } cases[] = {
+        {10000005, 10000006, {{10000007, "Cluster east"}, {10000008, "Cluster west"}}},
+        {10000005, 0, {{0, "<all>"}}},
+        {7700001, 0, {{19100010, "Market north"}, {19100011, "Market south"}}},
+        {7700001, 10000006, {{19100010, "Market north"}, {19100011, "Market south"}}},
+    };
+    for (const auto &c : cases) {
+        LBArray2 list;
+        ASSERT_EQ(ListTemplateVariantTypes(*factory, c.catalogType, c.cluster, 0, list), 0) << log.All();
+        ASSERT_EQ(list.SortByText(1), 0);
+        std::vector<std::pair<int32_t, std::string>> offered;
+        for (int32_t i = 0; i < list.GetCount(); ++i)
+            offered.emplace_back(list.GetKeyAt(i), demosession::S(*list.GetTextAt(i)));
+        EXPECT_EQ(offered, c.offered) << c.catalogType << " cluster " << c.cluster;
     }
 }
 
