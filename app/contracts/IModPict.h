@@ -148,6 +148,13 @@ public:
         clusters.FreeBlock();
         return 0;
     }
+    // The image types the picture connector offers for the catalogue type (its image-type set),
+    // the list emptied first; a module without the standard connector names none.
+    [[nodiscard]] virtual int32_t GetCatalogTypeImageTypes(int32_t catalogType, ZTKeyArr &types) {
+        (void)catalogType;
+        types.FreeBlock();
+        return 0;
+    }
     // The image's name; a module without images names none.
     [[nodiscard]] virtual int32_t GetImageName(int32_t key, ZTWString &name) {
         (void)key;

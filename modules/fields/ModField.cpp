@@ -303,7 +303,6 @@ int32_t ModField::AddFieldEntry(const CatalogType *catalogType, LBArray64 &list,
 int32_t ModField::ListFields(const IxUIDRef &document, LBArray64 &list, uint32_t flags1, uint32_t flags2,
                              int32_t elementTypeKey, int32_t articleTypeKey, int32_t articleKey,
                              int32_t imageTypeSource, int32_t imageConfiguration, int32_t allTypes) {
-    (void)imageTypeSource;
     (void)imageConfiguration;
     (void)allTypes;
     const FrontDocumentRoutines &routines = FrontDocumentRoutinesSlot.Get();
@@ -319,11 +318,10 @@ int32_t ModField::ListFields(const IxUIDRef &document, LBArray64 &list, uint32_t
     for (const auto &[bit, fixed] : {std::pair<int32_t, bool>{14, false}, std::pair<int32_t, bool>{15, true}})
         if (rc == 0 && ((flags1 >> bit) & 1u))
             rc = ListAttributeFields(catalogType, documentObject, articleTypeKey, articleKey, fixed, list);
-    // The image fields; the image-type set of an article type or of the catalogue type has no
-    // read here, so every image type counts.
+    // The image fields of the palette's asset type, else of the catalogue type's image types.
     for (const auto &[bit, kind] : {std::pair<int32_t, char>{18, 'I'}, std::pair<int32_t, char>{19, 'i'}})
         if (rc == 0 && ((flags2 >> bit) & 1u))
-            rc = ListImageFields(catalogType, kind, list);
+            rc = ListImageFields(catalogType, kind, list, imageTypeSource);
     if (rc != 0)
         list.Clear();
     return rc;

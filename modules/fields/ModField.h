@@ -331,9 +331,11 @@ public:
     static bool HasFormatSlug(const IxUIDRef &document);
     static bool HasFormatSlugOfType(const IxUIDRef &pageItem, int16_t masterType);
     // The image fields of kind "I" or "i": field "_" for each image property type that gives
-    // placeholder text, keyed by it, over every image type (key order) and its property types
-    // in their order. Appended to the list.
-    [[nodiscard]] int32_t ListImageFields(const CatalogType *catalogType, char kind, LBArray64 &list);
+    // placeholder text, keyed by it, over the image types (key order) and their property types
+    // in their order. The image types: the asset type when one is given, else those the pictures
+    // module offers for the catalogue type, else every one. Appended to the list.
+    [[nodiscard]] int32_t ListImageFields(const CatalogType *catalogType, char kind, LBArray64 &list,
+                                          int32_t assetType);
     // Kinds "L" and "l" in a database document: each attribute field's text between the list's
     // prefix and postfix, marked with its own mark, into the output story; the first error.
     [[nodiscard]] int32_t GetAttributeList(PlhContextResolver &resolver, const IxUIDRef &document,

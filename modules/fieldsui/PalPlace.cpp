@@ -37,6 +37,9 @@
 #include "host/values/records/KomSlug.h"
 #include "host/values/records/SectionInstSlug.h"
 #include "host/values/records/PlhMark.h"
+#include "app/contracts/FieldContext.h"
+#include "app/core/PlhContextResolver.h"
+#include "base/core/string/SubErrHand.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxPaletteConfig.h"
 #include "ix/core/IxStorageWriter.h"
@@ -53,6 +56,7 @@
 #include "ix/window/IxPopup.h"
 #include "ix/window/IxStaticText.h"
 #include "ix/window/IxTreeCtrl.h"
+#include "base/core/misc/ZTTextHandler.h"
 #include "managers/objects/DocTemplate.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Article.h"
@@ -62,10 +66,13 @@
 #include "managers/proxies/ClientArticleMgr.h"
 #include "managers/proxies/ClientCatalogMgr.h"
 #include "managers/proxies/ClientCatalogTypeMgr.h"
+#include "managers/proxies/ClientCluMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/DocumentRightsMgr.h"
 #include "managers/proxies/ImageTypeMgr.h"
+#include "managers/config/FieldParam.h"
 #include "managers/registry/DataModelFactory.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "modules/fields/ModField.h"
 #include "modules/fieldsui/CoreText.h"
 #include "modules/fieldsui/DlgAsn.h"
@@ -105,6 +112,8 @@ bool TextSelection(IxUIDRef &frame, IxUIDRef &story, int32_t &start, int32_t &en
 
 constexpr int32_t kDunkaCustomer = 4;
 const char16_t *const kNoneEntry = u"<none>";
+// The one variant entry of a template outside every cluster.
+constexpr int32_t kAllVariantsText = (6 << 16) | 2623;
 
 int32_t ComponentElementAt(const IxUIDRef &story, int32_t position) {
     KomMark component;
@@ -357,11 +366,8 @@ int32_t PalPlace::FillVariants(int32_t cluster) {
                 if (at >= 0 && list.FindKey(type.kvtkeyi) < 0)
                     rc = list.Add(*all.GetTextAt(at), type.kvtkeyi);
             }
-        } else if (cluster != 0) {
-            rc = ClientCatalogTypeMgr(factory).GetVariantTypeNamesOfCluster(cltKeyObj(cluster), language, list);
         } else {
-            rc = ClientCatalogTypeMgr(factory).GetVariantTypeNamesTranslated(ktyKeyObj(m_document.catalogType),
-                                                                             language, list, 0);
+            rc = ListTemplateVariantTypes(*factory, m_document.catalogType, cluster, m_language, list);
         }
         if (rc == 0)
             rc = list.SortByText(1);
@@ -370,6 +376,17 @@ int32_t PalPlace::FillVariants(int32_t cluster) {
     if (rc)
         m_document.variantType = 0;
     return rc;
+}
+
+int32_t ListTemplateVariantTypes(DataModelFactory &factory, int32_t catalogType, int32_t cluster, int32_t language,
+                                 LBArray2 &list) {
+    list.Clear();
+    const lanKeyObj languageKey(language);
+    if (ClientCluMgr(&factory).CountByKty(ktyKeyObj(catalogType)) <= 0)
+        return ClientCatalogTypeMgr(&factory).GetVariantTypeNamesTranslated(ktyKeyObj(catalogType), languageKey, list, 0);
+    if (cluster == 0)
+        return list.Add(GetTextById(kAllVariantsText), 0);
+    return ClientCatalogTypeMgr(&factory).GetVariantTypeNamesOfCluster(cltKeyObj(cluster), languageKey, list);
 }
 
 int32_t PalPlace::FillElementTypes() {
@@ -868,18 +885,38 @@ int32_t PalPlace::InsertAllAttributes(bool context) {
 }
 
 int32_t PalPlace::ShowSelectedPlaceholder() {
+    ModField *fields = Fields();
     IxUIDRef document, frame, story;
     int32_t start = 0, end = 0;
-    if (!m_controller || !IxDocUtils::GetFrontDocument(document) || !TextSelection(frame, story, start, end))
+    if (!fields || !m_controller || !IxDocUtils::GetFrontDocument(document) || !TextSelection(frame, story, start, end))
         return 0;
     PlhMark mark;
     int32_t markStart = 0, markEnd = 0;
     if (!IxMarkTextUtils::GetMarkAt(story, start, markStart, markEnd, mark))
         return 0;
+    DataModelFactory *factory = fields->GetSessionFactory();
+    Document *front = GetFrontDocDbContext(factory);
+    DocTemplate *docTemplate = front ? front->GetTemplate() : LoadFrontVgb(factory);
+    PlhContextResolver resolver(factory, fields, SubErrHand::GetInstance(), fields->IsPlaceholderTracing());
+    FieldParam param;
+    FieldContext context;
+    const int32_t resolved =
+        fields->ResolveFieldParam(resolver, document, front, docTemplate, frame, story, start, mark, param, context);
+    // A placeholder without text has no entry to show: the selection is only cleared.
+    if (resolved != 0 && resolved != VESKNGERR_PZH_EMPTY)
+        return resolved;
     ZTKey64Arr codes;
-    if (const int32_t rc = codes.Add(static_cast<int64_t>(IdentityOfMark(mark))))
+    if (resolved == 0)
+        if (const int32_t rc = codes.Add(static_cast<int64_t>(IdentityOfMark(mark))))
+            return rc;
+    if (const int32_t rc = m_controller->SelectCodes(codes))
         return rc;
-    return m_controller->SelectCodes(codes);
+    if (IsDunka() && mark.plhtype == '8' && mark.prsnums != m_priceAssignment &&
+        m_lists[4].FindKey(mark.prsnums) >= 0) {
+        m_priceAssignment = mark.prsnums;
+        SelectPopupKey(4, mark.prsnums);
+    }
+    return 0;
 }
 
 int32_t PalPlace::UpdateSelectedPlaceholder() {
@@ -1041,7 +1078,7 @@ int32_t PalPlace::FillDragData(int32_t widgetId, IxStorageWriter &writer) {
         return 0;
     const DragData data =
         DragDataForEntry(m_loader->GetCode(node->nNodekey), node->GetClassId() == PlaceHolderTreeLoader::kTableFormatLeaf,
-                         false, MakePutContext(true));
+                         IsDunka(), MakePutContext(true));
     PlhMessage message(8, static_cast<int64_t>(data.identity), 0, data.key, 0, static_cast<int16_t>(data.secondValue));
     return writer.Write(message);
 }

@@ -142,3 +142,12 @@ private:
 
 // The palette's view resource.
 const char *PlaceholderPaletteViewResources();
+
+class DataModelFactory;
+
+// The variant types a template document offers in the variant popup, names in the language: a
+// catalogue type that uses clusters offers those of the template's cluster, or only "<all>"
+// (key 0) for a template without one; any other catalogue type offers all its variant types.
+// Unsorted; the list is emptied first.
+[[nodiscard]] int32_t ListTemplateVariantTypes(DataModelFactory &factory, int32_t catalogType, int32_t cluster,
+                                               int32_t language, LBArray2 &list);

@@ -4,12 +4,14 @@
 #include "host/values/records/PlhMark.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/objects/IxBoxScaner.h"
+#include "ix/objects/IxLayObjInfo.h"
 #include "ix/objects/IxTextBoxScan.h"
 #include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/utils/IxMarkTextUtils.h"
+#include "ix/utils/IxPageUtils.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "modules/fields/CmdUpdateField.h"
@@ -24,6 +26,14 @@ int32_t ElementAt(const IxUIDRef &story, int32_t position) {
     KomMark component;
     int32_t start = 0, end = 0;
     return IxMarkTextUtils::GetMarkAt(story, position, start, end, component) ? component.prokey : 0;
+}
+
+// The page the item stands on (the nearest one off the pages); null when the host cannot tell.
+IxUIDRef PageOf(const IxUIDRef &item) {
+    IxLayObjInfo info;
+    if (IxPageUtils::GetItemPageInfo(item, 0, info, 1) != 0)
+        return IxUIDRef();
+    return info.GetPage();
 }
 
 bool Holds(const IxUIDRefList &list, const IxUIDRef &handle) {
@@ -46,6 +56,9 @@ int32_t RenewPlaceholdersShowingTheSameValue(ModField &fields, const IxUIDRef &d
     if (!IxMarkTextUtils::GetMarkAt(story, position, selectedStart, selectedEnd, selected))
         return 0;
     const int32_t selectionElement = ElementAt(story, position);
+    // Page fields follow the page: only they need the page of each frame.
+    const bool byPage = selected.plhtype == 'E';
+    const IxUIDRef selectedPage = byPage ? PageOf(frame) : IxUIDRef();
     IxUIDRefList frames;
     IxTextBoxScan scan(&frames);
     int32_t rc = IxBoxScaner::Scan(scan, document, 0, 0x7FFFFFFF, 1);
@@ -58,13 +71,14 @@ int32_t RenewPlaceholdersShowingTheSameValue(ModField &fields, const IxUIDRef &d
         if (shown.IsNull() || Holds(visited, shown))
             continue;
         rc = visited.Add(shown);
+        const bool samePage = item == frame || (byPage && !selectedPage.IsNull() && PageOf(item) == selectedPage);
         for (int32_t from = 0; rc == 0;) {
             PlhMark mark;
             int32_t start = 0, end = 0;
             if (!IxMarkTextUtils::GetNextMark(shown, from, start, end, mark) || end <= from)
                 break;
             const bool same = placeholder_palette::ShowsSameValue(
-                selected, mark, ElementAt(shown, start) == selectionElement, item == frame);
+                selected, mark, ElementAt(shown, start) == selectionElement, samePage);
             if (!same) {
                 from = end > start ? end : start + 1;
                 continue;

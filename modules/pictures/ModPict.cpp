@@ -474,6 +474,12 @@ int32_t ModPict::GetImageClusters(int32_t key, ZTKeyArr &clusters) {
     return connector ? connector->GetPictureClusters(key, clusters) : 0;
 }
 
+int32_t ModPict::GetCatalogTypeImageTypes(int32_t catalogType, ZTKeyArr &types) {
+    types.FreeBlock();
+    auto *connector = dynamic_cast<ZentPictCon2 *>(GetPictCon());
+    return connector ? connector->GetCatalogTypeImageTypes(catalogType, types) : 0;
+}
+
 int32_t ModPict::GetImageSize(int32_t key, double &width, double &height) {
     width = height = 0.0;
     ZTPict2 *opened = nullptr;

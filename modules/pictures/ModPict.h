@@ -254,6 +254,7 @@ public:
     // The placed file's version and kind, as the placement file function finds them.
     [[nodiscard]] int32_t GetPlacementFile(int32_t key, int16_t &version, int16_t &kind) override;
     [[nodiscard]] int32_t GetImageClusters(int32_t key, ZTKeyArr &clusters) override;
+    [[nodiscard]] int32_t GetCatalogTypeImageTypes(int32_t catalogType, ZTKeyArr &types) override;
 
     // The user's rights on an image (its key): the image's flags 13 (own), 14 (protected) and
     // 15 (locked) as the picture connector answers them, then the image-rights manager's answer

@@ -192,6 +192,9 @@ public:
     // shown in the cached record. The write's error is returned.
     [[nodiscard]] int32_t StoreAssetRow(const bldData &row);
 
+    // The asset types the project type offers (its bkz rows), in the order read; the list is
+    // emptied first and stays empty for project type 0.
+    [[nodiscard]] int32_t GetCatalogTypeImageTypes(int32_t catalogType, ZTKeyArr &types);
     // Every asset type (key, name) the user may use, sorted by name. `all` (when given) is set
     // when the user sees every project type and no right removed a type.
     [[nodiscard]] int32_t GetUserImageTypes(LBArray2 &list, const ZTWString &user, bool *all);

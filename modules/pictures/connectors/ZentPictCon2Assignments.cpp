@@ -11,6 +11,7 @@
 #include "datamodel/bkzData.h"
 #include "datamodel/bldData.h"
 #include "datamodel/bnuData.h"
+#include "datamodel/ktyData.h"
 #include "datamodel/btyData.h"
 #include "datamodel/obzData.h"
 #include "datamodel/sbzData.h"
@@ -286,6 +287,20 @@ int32_t ZentPictCon2::FilterUserImageTypes(LBArray2 &list, const ZTWString &user
                 ZTDiscard(list.RemoveAt(i), "removing an entry that is there cannot fail");
     }
     return list.SortByText(1);
+}
+
+int32_t ZentPictCon2::GetCatalogTypeImageTypes(int32_t catalogType, ZTKeyArr &types) {
+    types.FreeBlock();
+    // Project type 0 would read the asset types no project type lists.
+    if (catalogType == 0)
+        return 0;
+    ZTObjArr offered;
+    int32_t rc = ClientBkzMgr(m_factory).LoadKeysByKty(ktyKeyObj(catalogType), offered);
+    for (int32_t i = 0; rc == 0 && i < offered.GetCount(); ++i)
+        rc = types.AddUnique(static_cast<const bkzKeyObj *>(offered.GetAt(i))->bkzbtykeyi);
+    if (rc != 0)
+        types.FreeBlock();
+    return rc;
 }
 
 int32_t ZentPictCon2::GetUserImageTypes(LBArray2 &list, const ZTWString &user, bool *all) {

@@ -10,6 +10,7 @@
 #include "app/core/ModuleMakerSlots.h"
 #include "app/core/UnattendedWork.h"
 #include "app/contracts/IModBatch.h"
+#include "host/document/startup/InPagesFacadeRoutines.h"
 #include "ix/core/IxLayObjErrHandler.h"
 #include "ix/core/IxModule.h"
 #include "ix/core/IxModuleManager.h"
@@ -38,6 +39,8 @@
 #include "ix/objects/IxTextUtils.h"
 #include "ix/objects/TableErrors.h"
 #include "ix/utils/IxMarkTextUtils.h"
+#include "ix/utils/IxPageUtils.h"
+#include "ix/utils/IxPagesFacadeSlot.h"
 #include "managers/objects/Document.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/DocumentMgr.h"
@@ -77,6 +80,7 @@
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/TextApp.h"
 
 #include <gtest/gtest.h>
 
@@ -816,6 +820,90 @@ TEST_F(PlhBufferTest, UpdatingTheSelectedPlaceholderRenewsThoseShowingTheSameVal
     int32_t start = -1, end = -1, length = 0;
     ASSERT_EQ(IxTextUtils::GetTextSelection(frameOut, storyOut, start, end, length), 1);
     EXPECT_EQ(start, 8);
+}
+
+// A page field is renewed in every frame on the selected frame's page and nowhere else: the
+// element document's pages have no records, so a renewed motto shows the empty text "-". The marks stay on the
+// renewed texts.
+TEST_F(PlhBufferTest, UpdatingAPageFieldRenewsItOnTheSelectedFramesPageOnly) {
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    MakeStory({{u"Cover", PlhMark()}});
+    ASSERT_FALSE(HasFatalFailure());
+    auto &driver = marks.host.driver;
+    ASSERT_NE(driver.AddSpread(db, 1), kInvalidUID);
+    ASSERT_NE(driver.AddSpread(db, 1), kInvalidUID);
+    // A frame with a page-field mark over its whole text, on the spread of the index.
+    const PlhMark motto('E', 'K');
+    auto markedFrame = [&](int32_t spread, double left, const std::u16string &text) {
+        const double top = spread * (hostsim::kPageHeight + hostsim::kSpreadGap) + 20;
+        const UID item = driver.TextFrame(db, driver.LayerOf(db, spread), PMRect(left, top, left + 200, top + 60));
+        const UID itemStory = driver.StoryOf(db, item);
+        EXPECT_TRUE(driver.SetStoryText(db, itemStory, text));
+        PlhMark mark(motto);
+        EXPECT_EQ(IxMarkTextUtils::CreateMark(UIDRefToIxUIDRef(UIDRef(db, itemStory)), 0,
+                                              static_cast<int32_t>(text.size()), mark),
+                  0);
+        return std::pair{item, itemStory};
+    };
+    const auto [selectedFrame, selectedStory] = markedFrame(2, 20, u"old");
+    const auto [neighbour, neighbourStory] = markedFrame(2, 300, u"stale");
+    const auto [elsewhere, elsewhereStory] = markedFrame(1, 20, u"kept");
+    ASSERT_FALSE(HasFatalFailure());
+    auto ref = [&](UID uid) { return UIDRefToIxUIDRef(UIDRef(db, uid)); };
+    ASSERT_EQ(IxPageUtils::GetFirstPageNumber(ref(selectedFrame), 0), 3);
+    ASSERT_EQ(IxPageUtils::GetFirstPageNumber(ref(neighbour), 0), 3);
+    ASSERT_EQ(IxPageUtils::GetFirstPageNumber(ref(elsewhere), 0), 2);
+
+    hostsim::ui::SelectText(UIDRef(db, selectedStory), 1, 1);
+    int32_t renewed = -1;
+    ASSERT_EQ(RenewPlaceholdersShowingTheSameValue(*fields, Doc(), flyer, flyer->GetTemplate(), ref(selectedFrame),
+                                                   ref(selectedStory), 1, renewed),
+              0)
+        << log.All();
+    EXPECT_EQ(renewed, 2);
+    struct Expected {
+        UID story;
+        std::u16string text;
+    };
+    for (const Expected &e : {Expected{selectedStory, u"-"}, Expected{neighbourStory, u"-"},
+                              Expected{elsewhereStory, u"kept"}}) {
+        std::u16string text = markhost::MarkHost::Text(db, e.story);
+        if (!text.empty() && text.back() == u'\r')
+            text.pop_back();
+        EXPECT_EQ(demosession::S(ZTWString(text.c_str())), demosession::S(ZTWString(e.text.c_str())));
+        PlhMark kept;
+        int32_t start = -1, end = -1, error = 0;
+        ASSERT_TRUE(IxMarkTextUtils::FindNextMark(ref(e.story), 0, start, end, kept, error))
+            << demosession::S(ZTWString(e.text.c_str()));
+        EXPECT_EQ(kept.plhtype, 'E');
+        EXPECT_EQ(start, 0);
+        EXPECT_EQ(end, static_cast<int32_t>(e.text.size()));
+    }
+}
+
+// The variant popup of a template document: a catalogue type with clusters offers the variant
+// types of the template's cluster, or "<all>" alone for a template outside every cluster; one
+// without clusters offers all its variant types, whatever cluster the template names.
+TEST_F(PlhBufferTest, ATemplatesVariantsFollowItsCatalogueTypesClusters) {
+    testsupport::GlobalTextApp texts{nullptr};
+    const struct {
+        int32_t catalogType, cluster;
+        std::vector<std::pair<int32_t, std::string>> offered;
+    } cases[] = {
+        {10000005, 10000006, {{10000007, "Cluster east"}, {10000008, "Cluster west"}}},
+        {10000005, 0, {{0, "<all>"}}},
+        {7700001, 0, {{19100010, "Market north"}, {19100011, "Market south"}}},
+        {7700001, 10000006, {{19100010, "Market north"}, {19100011, "Market south"}}},
+    };
+    for (const auto &c : cases) {
+        LBArray2 list;
+        ASSERT_EQ(ListTemplateVariantTypes(*factory, c.catalogType, c.cluster, 0, list), 0) << log.All();
+        ASSERT_EQ(list.SortByText(1), 0);
+        std::vector<std::pair<int32_t, std::string>> offered;
+        for (int32_t i = 0; i < list.GetCount(); ++i)
+            offered.emplace_back(list.GetKeyAt(i), demosession::S(*list.GetTextAt(i)));
+        EXPECT_EQ(offered, c.offered) << c.catalogType << " cluster " << c.cluster;
+    }
 }
 
 // The sheet's pieces: the heading per type, names without their ", ... Context" tail and the

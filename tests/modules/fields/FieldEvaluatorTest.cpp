@@ -2,6 +2,7 @@
 // prices, worked out by hand from the demo rows, through the field evaluator on a copy of the
 // demo database; the amount form; and the evaluator behind the caches' slots after start-up.
 #include "datamodel/aflData.h"
+#include "datamodel/kavData.h"
 #include "datamodel/artData.h"
 #include "datamodel/proData.h"
 #include "datamodel/prsData.h"
@@ -172,6 +173,31 @@ TEST_F(FieldEvaluatorTest, PricesAndArticleFieldsAreAmountsAndADecimalScriptResu
     EXPECT_EQ(S(scripts.GetArticleFieldByKey(kFruitStand, artKeyObj(kPears, kVariant), 4)), "Stand goods");
     EXPECT_EQ(S(scripts.GetArticleFieldByKey(kFruitStand, artKeyObj(kPears, kVariant), 7)), "Williams pears");
     EXPECT_EQ(S(scripts.GetArticleFieldByKey(kFruitStand, artKeyObj(18909999, kVariant), 7)), "");
+}
+
+// Amounts take the template's price delimiters: an empty decimal delimiter is ",", the thousands
+// delimiter groups by three. The numeric delimiters go to the scripts, not to the amounts.
+TEST_F(FieldEvaluatorTest, AmountsTakeTheTemplatesPriceDelimiters) {
+    Sql("UPDATE prs SET prsprsc = '123456' WHERE prsartkeyi = 18902002 AND prsnums = 1");
+    Sql("UPDATE tvd SET tvddpgc = '', tvdtpgc = ' ', tvddpnc = '.', tvdtpnc = '' WHERE tvdvgbkeyi = 7700001");
+    Document *stand = OpenStand();
+    ASSERT_NE(stand, nullptr);
+    FieldEvaluator plain(stand, 0);
+    EXPECT_EQ(S(plain.GetPriceFieldByKey(kFruitStand, prsKeyObj(kPears, kVariant, 1), 4)), "1 234,56");
+    EXPECT_EQ(S(plain.GetPriceFieldByKey(kFruitStand, prsKeyObj(kPears, kVariant, 2), 4)), "4,50");
+}
+
+// Document and catalogue-variant columns: only the user fields give a text.
+TEST_F(FieldEvaluatorTest, OnlyTheUserFieldsOfDocumentsAndVariantsGiveTexts) {
+    Document *stand = OpenStand();
+    ASSERT_NE(stand, nullptr);
+    FieldEvaluator evaluator(stand, 1);
+    const kavKeyObj variant(kVariant);
+    EXPECT_EQ(S(evaluator.GetCatalogVariantField(variant, 10)), "North");
+    EXPECT_EQ(S(evaluator.GetCatalogVariantField(variant, 11)), "");
+    for (const int32_t column : {0, 2, 9, 20})
+        EXPECT_EQ(S(evaluator.GetCatalogVariantField(variant, column)), "") << column;
+    EXPECT_EQ(S(evaluator.GetCatalogVariantField(kavKeyObj(18909999), 10)), "");
 }
 
 TEST_F(FieldEvaluatorTest, APriceScriptThatGivesNoNumberIsShownAsItIs) {

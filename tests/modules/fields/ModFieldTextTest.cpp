@@ -24,11 +24,16 @@
 #include "host/values/text/IxStoryInImpl.h"
 #include "ix/objects/IxStory.h"
 #include "tests/modules/fields/ModFieldSession.h"
+#include "ix/core/IxModule.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxSessionData.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/PictModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <span>
 #include <string>
 #include <utility>
@@ -469,7 +474,7 @@ TEST_F(ModFieldTextTest, TheImageFieldsAreThePropertyTypesThatGivePlaceholderTex
     const std::vector<int32_t> expected = {7200301, 7800900, 7800902};
     for (const char kind : {'I', 'i'}) {
         LBArray64 list;
-        ASSERT_EQ(fields->ListImageFields(catalogType, kind, list), 0) << log.All();
+        ASSERT_EQ(fields->ListImageFields(catalogType, kind, list, 0), 0) << log.All();
         std::vector<uint64_t> keys, wanted;
         for (int32_t i = 0; i < list.GetCount(); ++i)
             keys.push_back(static_cast<uint64_t>(list.GetKeyAt(i)));
@@ -480,8 +485,89 @@ TEST_F(ModFieldTextTest, TheImageFieldsAreThePropertyTypesThatGivePlaceholderTex
             EXPECT_NE(list.GetTextAt(i), nullptr) << kind << i;
     }
     LBArray64 none;
-    EXPECT_EQ(fields->ListImageFields(nullptr, 'I', none), 0);
+    EXPECT_EQ(fields->ListImageFields(nullptr, 'I', none, 0), 0);
     EXPECT_EQ(none.GetCount(), 0);
+}
+
+IxModuleManager *g_modules = nullptr;
+IxSessionData ModulesSession() {
+    IxSessionData data;
+    data.moduleManager = [] { return g_modules; };
+    return data;
+}
+
+// The pictures module naming the image types its connector offers for a catalogue type.
+class OfferingPict : public IxModule, public testsupport::PictModuleDouble {
+public:
+    OfferingPict() : IxModule(1009) {}
+    int32_t GetCatalogTypeImageTypes(int32_t catalogType, ZTKeyArr &types) override {
+        asked.push_back(catalogType);
+        types.FreeBlock();
+        for (int32_t type : offered)
+            EXPECT_EQ(types.Add(type), 0);
+        return failure;
+    }
+    std::vector<int32_t> offered;
+    int32_t failure = 0;
+    std::vector<int32_t> asked;
+};
+
+// The image fields are those of the image-type set: the asset type the palette chose, else the
+// image types the pictures module offers for the catalogue type, else every image type. The
+// style demo photo (7200051) gives the photographer, the photo (7800800) the credit and the
+// hidden note. A failing pictures module stops the list with its error.
+TEST_F(ModFieldTextTest, TheImageFieldsAreThoseOfTheImageTypeSet) {
+    Document *stand = OpenStand();
+    ASSERT_NE(stand, nullptr);
+    const CatalogType *catalogType = stand->GetCatalog() ? stand->GetCatalog()->GetCatalogType() : nullptr;
+    ASSERT_NE(catalogType, nullptr);
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, ModulesSession};
+    IxModuleManager modules;
+    g_modules = &modules;
+    struct Case {
+        const char *name;
+        bool module;
+        std::vector<int32_t> offered;
+        int32_t assetType;
+        std::vector<int32_t> listed;
+    };
+    const Case cases[] = {
+        {"no pictures module", false, {}, 0, {7200301, 7800900, 7800902}},
+        {"nothing offered", true, {}, 0, {7200301, 7800900, 7800902}},
+        {"the style demo photo offered", true, {7200051}, 0, {7200301}},
+        {"both offered", true, {7800800, 7200051}, 0, {7200301, 7800900, 7800902}},
+        {"the photo chosen", true, {7200051}, 7800800, {7800900, 7800902}},
+        {"the photo chosen, no module", false, {}, 7800800, {7800900, 7800902}},
+        {"a type without placeholder texts", true, {32}, 0, {}},
+    };
+    for (const Case &c : cases) {
+        std::unique_ptr<OfferingPict> pictures;
+        if (c.module) {
+            pictures = std::make_unique<OfferingPict>();
+            pictures->offered = c.offered;
+        }
+        LBArray64 list;
+        ASSERT_EQ(fields->ListImageFields(catalogType, 'I', list, c.assetType), 0) << c.name << log.All();
+        std::vector<uint64_t> keys, wanted;
+        for (int32_t i = 0; i < list.GetCount(); ++i)
+            keys.push_back(static_cast<uint64_t>(list.GetKeyAt(i)));
+        for (int32_t property : c.listed)
+            wanted.push_back(MakePlhFieldId('I', '_', property));
+        EXPECT_EQ(keys, wanted) << c.name;
+        // The chosen asset type is the whole set: the module is not asked then.
+        if (pictures)
+            EXPECT_EQ(pictures->asked,
+                      c.assetType ? std::vector<int32_t>{} : std::vector<int32_t>{catalogType->GetKey().ktykeyi})
+                << c.name;
+    }
+    {
+        OfferingPict failing;
+        failing.failure = ZTErr::ALLOCERR;
+        LBArray64 list;
+        EXPECT_EQ(fields->ListImageFields(catalogType, 'i', list, 0), ZTErr::ALLOCERR);
+        EXPECT_EQ(list.GetCount(), 0);
+    }
+    g_modules = nullptr;
 }
 
 // The palette's lists hold the property fields whose types are in use, with their names where

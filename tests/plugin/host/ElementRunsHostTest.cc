@@ -306,7 +306,8 @@ protected:
 // put and show buttons wait for a text selection. With the text tool at a caret in the dinner
 // set's text, a double click on the opened element group's name entry puts it there, filled;
 // updating it renews a stale name of the same element elsewhere in the story; with another entry
-// chosen, "Show selected placeholder" at the caret in it selects its entry again. Dragged into the
+// chosen, "Show selected placeholder" at the caret in it selects its entry again, and at an
+// element name outside every component selects nothing. Dragged into the
 // text the entry goes in under the mouse, but not inside a placed placeholder.
 TEST_F(ElementRunsHostTest, ThePlaceholderPaletteShowsTheGroupsOfTheFrontDatabaseDocument) {
     constexpr WidgetID kPlaceholders = 709842, kPlaceholderTree = 709928, kPut = 709909, kShow = 709910, kUpdate = 709915;
@@ -391,6 +392,23 @@ TEST_F(ElementRunsHostTest, ThePlaceholderPaletteShowsTheGroupsOfTheFrontDatabas
     host->RunIdle(kIdleStep);
     ASSERT_TRUE(host->ClickInPanel(kPlaceholders, kShow));
     host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->HighlightedTextsInPanel(kPlaceholders, kPlaceholderTree), std::vector<std::u16string>{u"Element name"});
+    // An element name outside every component has no text: showing it only clears the selection.
+    const UID loose = host->TextFrame(db, host->LayerOf(db), PMRect(0, 200, 300, 300));
+    const UID looseStory = host->StoryOf(db, loose);
+    ASSERT_TRUE(host->SetStoryText(db, looseStory, u"Name: none"));
+    plugintest::MarkStory(db, looseStory, Record(IxMarkType::PlhMark).Char('0').Char('C'), IxMarkType::PlhMark, 6, 4);
+    hostsim::ui::SelectText(UIDRef(db, looseStory), 7, 7);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kPlaceholders, kShow));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->HighlightedTextsInPanel(kPlaceholders, kPlaceholderTree), std::vector<std::u16string>{});
+    // Back at the put placeholder its entry is shown again.
+    hostsim::ui::SelectText(UIDRef(db, story), 9, 9);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kPlaceholders, kShow));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->HighlightedTextsInPanel(kPlaceholders, kPlaceholderTree), std::vector<std::u16string>{u"Element name"});
     hostsim::ui::SelectText(UIDRef(db, story), 20, 20);
     host->RunIdle(kIdleStep);
     ASSERT_TRUE(host->PanelWidget(kPlaceholders, kPut)->IsEnabled());

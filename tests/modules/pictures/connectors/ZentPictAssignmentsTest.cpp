@@ -173,4 +173,22 @@ TEST_F(AssignmentsTest, AUserSeesTheAssetTypesOfHisProjectTypesSortedByName) {
     EXPECT_EQ(S(*restricted.GetTextAt(0)), "Kitchen photo");
 }
 
+// The image-type set of a project type is its bkz rows; project type 0 names none (the rows read
+// for it would be the asset types no project type lists), and so does a type without rows.
+TEST_F(AssignmentsTest, AProjectTypeOffersTheAssetTypesAssignedToIt) {
+    Sql("INSERT INTO bkz (bkzbtykeyi, bkzktykeyi) VALUES (16100900, 14900990)");
+    Sql("INSERT INTO bkz (bkzbtykeyi, bkzktykeyi) VALUES (16100902, 14900990)");
+    Sql("INSERT INTO bkz (bkzbtykeyi, bkzktykeyi) VALUES (16100901, 14900991)");
+    const struct {
+        int32_t projectType;
+        const char *offered;
+    } cases[] = {{14900990, "16100900,16100902,"}, {14900991, "16100901,"}, {14900992, ""}, {0, ""}};
+    for (const auto &c : cases) {
+        ZTKeyArr types = Keys({1});
+        ASSERT_EQ(connector->GetCatalogTypeImageTypes(c.projectType, types), 0) << log.All();
+        types.Sort();
+        EXPECT_EQ(KeysOf(types), c.offered) << c.projectType;
+    }
+}
+
 } // namespace zent_pict_assignments_test
