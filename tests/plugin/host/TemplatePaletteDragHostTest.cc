@@ -6419,4 +6419,73 @@ TEST_F(CompressionAtCloseHostTest, ALocalComponentCopiedFromTheBrowserHasThePric
     });
 }
 
+// A local text component of the dinner set with the tag box's layout.
+class BoxCopyElementHostTest : public TemplatePaletteDragHostTest {
+protected:
+    static constexpr int32_t kTeaSet = 16500102, kDinnerTag = 16570398;
+    void BeforeLogin() override {
+        testsupport::RunSql(m_database,
+                            "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, "
+                            "komlf1i) VALUES (16570398, 16500011, 16500101, 0, 'Dinner tag', 1, 1, 1);"
+                            "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 16570398, 2, 16500011, "
+                            "bloblob FROM blo WHERE bloobjkeyi = 23400010 AND blotyps = 1");
+    }
+};
+
+// A frame of the dinner set's tag duplicated on the price list, the cutlery set current: when the
+// frame's slug names an element the price list does not hold (the tea set, whose pages lie
+// outside it, as after a paste from another document), the copy becomes a component of the
+// cutlery set and its element name placeholder shows the cutlery set's name; when the slug
+// names the dinner set, held by the price list, the copy is the dinner set's and its
+// placeholder keeps its text.
+TEST_F(BoxCopyElementHostTest, ABoxCopyOfAnElementNotInTheDocumentRenewsItsPlaceholdersForTheCurrentElement) {
+    OpenPriceList();
+    ASSERT_FALSE(HasFatalFailure());
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"29, Cutlery set"));
+    host->RunIdle(kIdleStep);
+    struct Case {
+        const char *name;
+        int32_t component, element;
+        int32_t madeFor;
+        const char *copyText;
+    };
+    const std::vector<Case> cases = {
+        {"a slug of the tea set", kDinnerTag, kTeaSet, kCutlerySet, "Name Cutlery set"},
+        {"a slug of the dinner set", kDinnerTag, kDinnerSet, kDinnerSet, "Name stale"},
+    };
+    double top = 40;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // The placed frame: the component's slug, the element name placeholder over "stale".
+        const UID frame = host->TextFrame(db, host->LayerOf(db), PMRect(40, top, 240, top + 50));
+        top += 140;
+        ASSERT_NE(frame, kInvalidUID);
+        plugintest::AddRecord(
+            db, frame, Record(kComponentSlug).Int(c.component).Int(c.element).Int(kBase).Int(0).Short(1).Short(1));
+        const UID story = host->StoryOf(db, frame);
+        ASSERT_TRUE(host->SetStoryText(db, story, u"Name stale"));
+        plugintest::MarkStory(db, story, Record(IxMarkType::PlhMark).Char('0').Char('C'), IxMarkType::PlhMark, 5, 5);
+        const std::string before = Query("SELECT group_concat(komkeyi) FROM kom WHERE komprokeyi = " +
+                                         std::to_string(c.madeFor));
+        std::vector<std::string> asked;
+        plugintest::AnswerDefault(*host, kMessageText, asked);
+        UIDList items(db);
+        items.Append(frame);
+        const UIDList copies = hostsim::HostLayout::Duplicate(items, 0, 70);
+        ASSERT_EQ(copies.Length(), 1);
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host, c.name);
+        EXPECT_EQ(asked, std::vector<std::string>{"Do you want to duplicate the component as well?"});
+        const std::string made = Query("SELECT group_concat(komkeyi || ':' || kombezc) FROM kom WHERE komprokeyi = " +
+                                       std::to_string(c.madeFor) + " AND komkeyi NOT IN (" +
+                                       (before.empty() ? std::string("0") : before) + ")");
+        ASSERT_FALSE(made.empty()) << "a new component of the element";
+        EXPECT_EQ(ItemsOfComponent(db, std::stoi(made)), std::vector<UID>{copies.At(0)}) << made;
+        EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(db, host->StoryOf(db, copies.At(0)))), c.copyText);
+        EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(db, story)), "Name stale") << "the source keeps its text";
+    }
+}
+
 } // namespace template_palette_drag_host_test
