@@ -6121,7 +6121,7 @@ TEST_F(StrawberryWeekNearBoxLimitHostTest, AnImageBarelyOverTheLargestBoxSizeKee
 // variant type and one of none, both with the tag box's layout.
 class CompressionAtCloseHostTest : public TemplatePaletteDragHostTest {
 protected:
-    static constexpr int32_t kMarkOfType = 14800273, kMarkOfNoType = 14800274;
+    static constexpr int32_t kMarkOfType = 14800273, kMarkOfNoType = 14800274, kWebTag = 23400098;
     static constexpr int32_t kPriceListVariantType = 16500031;
     static constexpr WidgetID kLocal = 0xAD526;
     void BeforeLogin() override {
@@ -6141,6 +6141,15 @@ protected:
                 "blo, (SELECT 14800273 AS key, " +
                 std::to_string(kPriceListVariantType) +
                 " AS type UNION SELECT 14800274, 0) AS k WHERE bloobjkeyi = 23400010 AND blotyps = 1");
+        // A template like the price tag box for the internet only (channel 1).
+        testsupport::RunSql(m_database,
+                            "INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps, "
+                            "kyplf1i, kyplf2i, kyplf3i, kyptf1c, kypvnrs, kypflgi, kypwidi, kypheii, kyppfls, kypifls, "
+                            "kypbfls, kypnlbc, kypovrc) SELECT 23400098, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, "
+                            "'Web tag', kyptyps, kyplf1i, kyplf2i, kyplf3i, kyptf1c, kypvnrs, kypflgi, kypwidi, kypheii, "
+                            "1, kypifls, kypbfls, kypnlbc, kypovrc FROM kyp WHERE kypkeyi = 23400010;"
+                            "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 23400098, blotyps, "
+                            "blokavkeyi, bloblob FROM blo WHERE bloobjkeyi = 23400010 AND blotyps = 1");
         // The dinner set's local tables, named short for the browser's list, and a global board
         // of the dinner set with the tables' layout.
         testsupport::RunSql(m_database,
@@ -6223,8 +6232,8 @@ protected:
 TEST_F(CompressionAtCloseHostTest, ATemplatePutAsALocalComponentHasThePriceListCompressedAtClose) {
     host->ShowPanel(kPalette);
     host->RunIdle(kIdleStep);
-    const auto put = [&](bool local) {
-        const std::u16string row = u"Price tag box";
+    // The template's row chosen in the palette, "Put into document" and the dialog answered.
+    const auto put = [&](const char16_t *row, int32_t tmpl, bool local, bool placed) {
         std::vector<std::u16string> shown = host->DrawnTextsInPanel(kPalette, kTree);
         if (std::find(shown.begin(), shown.end(), row) == shown.end())
             ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Tableware boxes", 2));
@@ -6232,20 +6241,23 @@ TEST_F(CompressionAtCloseHostTest, ATemplatePutAsALocalComponentHasThePriceListC
         ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, row))
             << ::testing::PrintToString(host->DrawnTextsInPanel(kPalette, kTree));
         host->RunIdle(kIdleStep);
-        const std::string before = Query("SELECT group_concat(komkeyi) FROM kom WHERE komkypkeyi = 23400010");
+        const std::string kyp = "komkypkeyi = " + std::to_string(tmpl);
+        const std::string before = Query("SELECT group_concat(komkeyi) FROM kom WHERE " + kyp);
         AnswerComponentDialog(local);
         ASSERT_TRUE(host->ClickInPanel(kPalette, kPutTemplate));
         host->RunIdle(kIdleStep);
         EXPECT_EQ(host->CountScriptSteps(), 0u) << "the component dialog was shown";
-        const std::string made = "komkypkeyi = 23400010 AND komkeyi NOT IN (" + (before.empty() ? "0" : before) + ")";
+        const std::string made = kyp + " AND komkeyi NOT IN (" + (before.empty() ? "0" : before) + ")";
         EXPECT_EQ(MadeRows(made), local ? "1,1" : "1,0");
         const std::string key = Query("SELECT komkeyi FROM kom WHERE " + made);
         ASSERT_FALSE(key.empty());
-        EXPECT_FALSE(ItemsOfComponent(db, std::stoi(key)).empty()) << "placed";
+        EXPECT_EQ(ItemsOfComponent(db, std::stoi(key)).empty(), !placed) << "placed only for print";
     };
     RunCases({
-        {"a global component of the template", [&] { put(false); }, false},
-        {"a local component of the template", [&] { put(true); }, true},
+        {"a global component of the template", [&] { put(u"Price tag box", 23400010, false, true); }, false},
+        {"a local component of the template", [&] { put(u"Price tag box", 23400010, true, true); }, true},
+        // Made for the internet only, the component is not placed: the page stays as it was.
+        {"a local component of a template not for print", [&] { put(u"Web tag", kWebTag, true, false); }, false},
     });
 }
 
