@@ -6159,6 +6159,48 @@ protected:
                             "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 16570399, blotyps, 0, "
                             "bloblob FROM blo WHERE bloobjkeyi = 16570301 AND blotyps = 2");
     }
+    // The table mark chosen in the logo palette and dropped onto the price list's page.
+    void DropMark(const char16_t *mark) {
+        constexpr WidgetID kLogos = 0xAD4E6, kLogoTree = 709917;
+        ASSERT_NE(host->Panel(kLogos), nullptr) << host->DumpPanels();
+        host->ShowPanel(kLogos);
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host, "the logo palette shown");
+        // A variant of a variant type is listed with the type's name after its own.
+        const auto listed = [&] {
+            for (const std::u16string &text : host->DrawnTextsInPanel(kLogos, kLogoTree))
+                if (text.rfind(mark, 0) == 0)
+                    return text;
+            return std::u16string();
+        };
+        // The double click opens the logo's editor, cancelled, and shows its variants.
+        if (listed().empty()) {
+            host->ScriptClick(kCancelButton);
+            ASSERT_TRUE(host->ClickDrawnTextInPanel(kLogos, kLogoTree, u"Table marks", 2))
+                << ::testing::PrintToString(host->DrawnTextsInPanel(kLogos, kLogoTree));
+            host->RunIdle(kIdleStep);
+        }
+        const std::u16string row = listed();
+        ASSERT_FALSE(row.empty()) << ::testing::PrintToString(host->DrawnTextsInPanel(kLogos, kLogoTree));
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kLogos, kLogoTree, row));
+        host->RunIdle(kIdleStep);
+        SysPoint from{};
+        ASSERT_TRUE(host->DrawnTextPointInPanel(kLogos, kLogoTree, row, from));
+        InterfacePtr<IPanelControlData> parts(host->PanelWidget(kLogos, kLogoTree), IPanelControlData::kDefaultIID);
+        IControlView *area = parts ? parts->FindWidget(kTreeArea, 9999) : nullptr;
+        ASSERT_NE(area, nullptr);
+        IControlView *page = hostsim::ui::LayoutViewOf(hostsim::HostDocuments::Get().GetWindow(db, 0));
+        ASSERT_NE(page, nullptr);
+        InterfacePtr<IControlView> window(hostsim::ui::HostDrawing::Get().WindowFor(page), IControlView::kDefaultIID);
+        ASSERT_TRUE(window);
+        const PMRect frame = window->GetFrame(), box = page->GetBBox();
+        const SysPoint onto{int32_t(frame.Left() + box.Right() - 40),
+                            int32_t(frame.Top() + (box.Top() + box.Bottom()) / 2)};
+        const hostsim::ui::DragOutcome outcome = host->DragAndDrop(area, from, {onto});
+        EXPECT_TRUE(outcome.started && outcome.accepted && outcome.dropped)
+            << outcome.started << outcome.accepted << outcome.dropped;
+        host->RunIdle(kIdleStep);
+    }
     // The price list opened with the dinner set current in the element list.
     void OpenWithDinnerSet() {
         OpenPriceList();
@@ -6291,46 +6333,8 @@ TEST_F(CompressionAtCloseHostTest, ANewLocalComponentOfTheElementListHasThePrice
 // logo component: local for the variant of the price list's variant type, global for the one of
 // no type.
 TEST_F(CompressionAtCloseHostTest, ALogoVariantOfTheDocumentsVariantTypeDroppedHasThePriceListCompressedAtClose) {
-    constexpr WidgetID kLogos = 0xAD4E6, kLogoTree = 709917;
     const auto dropped = [&](const char16_t *mark, int32_t variant, bool local) {
-        ASSERT_NE(host->Panel(kLogos), nullptr) << host->DumpPanels();
-        host->ShowPanel(kLogos);
-        host->RunIdle(kIdleStep);
-        plugintest::FailOnAlerts(*host, "the logo palette shown");
-        // A variant of a variant type is listed with the type's name after its own.
-        const auto listed = [&] {
-            for (const std::u16string &text : host->DrawnTextsInPanel(kLogos, kLogoTree))
-                if (text.rfind(mark, 0) == 0)
-                    return text;
-            return std::u16string();
-        };
-        // The double click opens the logo's editor, cancelled, and shows its variants.
-        if (listed().empty()) {
-            host->ScriptClick(kCancelButton);
-            ASSERT_TRUE(host->ClickDrawnTextInPanel(kLogos, kLogoTree, u"Table marks", 2))
-                << ::testing::PrintToString(host->DrawnTextsInPanel(kLogos, kLogoTree));
-            host->RunIdle(kIdleStep);
-        }
-        const std::u16string row = listed();
-        ASSERT_FALSE(row.empty()) << ::testing::PrintToString(host->DrawnTextsInPanel(kLogos, kLogoTree));
-        ASSERT_TRUE(host->ClickDrawnTextInPanel(kLogos, kLogoTree, row));
-        host->RunIdle(kIdleStep);
-        SysPoint from{};
-        ASSERT_TRUE(host->DrawnTextPointInPanel(kLogos, kLogoTree, row, from));
-        InterfacePtr<IPanelControlData> parts(host->PanelWidget(kLogos, kLogoTree), IPanelControlData::kDefaultIID);
-        IControlView *area = parts ? parts->FindWidget(kTreeArea, 9999) : nullptr;
-        ASSERT_NE(area, nullptr);
-        IControlView *page = hostsim::ui::LayoutViewOf(hostsim::HostDocuments::Get().GetWindow(db, 0));
-        ASSERT_NE(page, nullptr);
-        InterfacePtr<IControlView> window(hostsim::ui::HostDrawing::Get().WindowFor(page), IControlView::kDefaultIID);
-        ASSERT_TRUE(window);
-        const PMRect frame = window->GetFrame(), box = page->GetBBox();
-        const SysPoint onto{int32_t(frame.Left() + box.Right() - 40),
-                            int32_t(frame.Top() + (box.Top() + box.Bottom()) / 2)};
-        const hostsim::ui::DragOutcome outcome = host->DragAndDrop(area, from, {onto});
-        EXPECT_TRUE(outcome.started && outcome.accepted && outcome.dropped)
-            << outcome.started << outcome.accepted << outcome.dropped;
-        host->RunIdle(kIdleStep);
+        ASSERT_NO_FATAL_FAILURE(DropMark(mark));
         const std::string rows = MadeRows("komtyps = 5 AND komlf1i = " + std::to_string(variant));
         EXPECT_EQ(rows, local ? "1,1" : "1,0");
         const std::string key =
@@ -6343,6 +6347,20 @@ TEST_F(CompressionAtCloseHostTest, ALogoVariantOfTheDocumentsVariantTypeDroppedH
         {"a logo variant of the price list's variant type",
          [&] { dropped(u"Plate north", kMarkOfType, true); }, true},
     });
+}
+
+// The same table mark dropped twice for the dinner set: the second component's name is made
+// unique among the dinner set's components.
+TEST_F(CompressionAtCloseHostTest, ALogoVariantDroppedAgainGetsANameOfItsOwn) {
+    ASSERT_NO_FATAL_FAILURE(OpenWithDinnerSet());
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_NO_FATAL_FAILURE(DropMark(u"Plate any"));
+        plugintest::FailOnAlerts(*host, "the drop");
+    }
+    EXPECT_EQ(Query("SELECT group_concat(kombezc, ' | ') FROM (SELECT kombezc FROM kom WHERE komtyps = 5 AND komlf1i = " +
+                    std::to_string(kMarkOfNoType) + " AND komprokeyi = " + std::to_string(kDinnerSet) +
+                    " ORDER BY kombezc)"),
+              "Plate any | Plate any_1");
 }
 
 // A component of the dinner set dragged from the element browser onto the price list's page is
