@@ -4,6 +4,7 @@
 #include "app/contracts/IModPict.h"
 #include "app/core/ModCompUIPtr.h"
 #include "app/core/ModPictPtr.h"
+#include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTRealRect.h"
@@ -33,6 +34,7 @@
 #include "modules/compcmds/ComponentLayoutStore.h"
 #include "modules/compcmds/CompressionMark.h"
 #include "modules/components/CompErrors.h"
+#include "modules/templates/UniqueName.h"
 
 #include <cmath>
 
@@ -207,6 +209,12 @@ int32_t CmdPutLogoVariantIntoDoc::PutLogoVariantIntoDoc() {
 
     komData row;
     MakeComponentRow(variant->GetData(), m_element, bounds, m_document->GetDokKeyValue(), m_place, row);
+    // Placed again for the same element, the logo gets a name of its own there.
+    LBArray2 taken;
+    if (const int32_t rc = element->ListComponentNames(taken))
+        return rc;
+    ZTWString unique;
+    row.kombezc = MakeUniqueName(unique, taken, variant->GetData().lvabezc, kNameLength);
     // The new-component dialog belongs to the edit helper module, which answers as absent here:
     // the component is made directly.
     const int32_t placeAfterwards = row.komplas != 0;

@@ -457,6 +457,59 @@ TEST_F(ClonedComponentHostTest, ACloneReplacingALayoutForcesItsPlacedCopiesToUpd
         << host->Dump(north);
 }
 
+// Document compression on in the central settings, for the clones.
+class ClonedCompressionHostTest : public ClonedComponentHostTest {
+protected:
+    void BeforeLogin() override {
+        ClonedComponentHostTest::BeforeLogin();
+        Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Compressor', 'CompressionEnabled', "
+            "'Y')");
+    }
+};
+
+// The dinner set cloned from the base variant into north: its base components north lacks are
+// made there, and the price list they came from is compressed when it is closed.
+TEST_F(ClonedCompressionHostTest, ComponentsMadeByACloneHaveTheSourceDocumentCompressedAtClose) {
+    constexpr WidgetID kClone = 0xAD54A, kCloneSource = 710016, kCloneAdd = 710019, kAlertNo = 0xAD518;
+    const std::string madeInNorth = "SELECT count(*) FROM kom WHERE komprokeyi = 16500101 AND komkavkeyi = " +
+                                    std::to_string(kNorth) + " AND komkeyi <> " + std::to_string(kLayoutComponent);
+    ASSERT_EQ(Query(madeInNorth), "0");
+    // The test's document is built unsaved: the question whether to save it first is answered No.
+    if (host->IsModified(db))
+        host->ScriptDo([](IWindow *dialog) { hostsim::user::Click(dialog, kAlertNo); });
+    host->ScriptDo([&](IWindow *dialog) {
+        for (const std::u16string &row : hostsim::user::DrawnTexts(dialog, kCloneSource))
+            if (psys::Utf16ToUtf8(row).find("Dinner set") != std::string::npos)
+                hostsim::user::ClickDrawnText(dialog, kCloneSource, row);
+        hostsim::user::Click(dialog, kCloneAdd);
+        hostsim::user::Click(dialog, kOk);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kClone));
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "the clone dialog came";
+    EXPECT_NE(Query(madeInNorth), "0") << "the base components made in north";
+
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    ASSERT_EQ(s_standin->Control("soap clear"), "ok\n");
+    // The variant information of a compressed document follows its compression.
+    host->ScriptClick(kOk);
+    ASSERT_TRUE(host->Close(db));
+    db = nullptr;
+    for (int i = 0; i < 2; ++i)
+        host->RunIdle(kIdleStep);
+    NoAlerts();
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the variant information came";
+    const std::string compress = "CompressionAsyncService.compressDocument(", calls = s_standin->Control("soap calls");
+    size_t found = 0;
+    for (size_t at = calls.find(compress); at != std::string::npos; at = calls.find(compress, at + 1))
+        ++found;
+    EXPECT_EQ(found, 1u) << calls;
+    EXPECT_NE(calls.find(",docKey=" + std::to_string(kPriceList) + ")"), std::string::npos) << calls;
+}
+
 // A copy text box of the dinner set with its copy text assigned, placed in the price list: the
 // stored file's mark of the copy text names another element than the database does.
 class CopyTextBoxHostTest : public ComponentPlacementHostTest {
@@ -566,6 +619,75 @@ TEST_F(CropDialogHostTest, TheZoomPopupAndTheToolsOfTheCropDialog) {
     EXPECT_EQ(entries, (std::vector<std::string>{"Fit size", line, "10 %", "25 %", "50 %", "75 %", "100 %", "125 %",
                                                  "150 %", "200 %", "300 %", "400 %", line, "[100 %]"}));
     EXPECT_EQ(enabled, (std::vector<std::string>{"011", "110", "101", "011"}));
+}
+
+// Document compression on in the central settings, for the kettle's crops.
+class CropCompressionHostTest : public CropDialogHostTest {
+protected:
+    void BeforeLogin() override {
+        CropDialogHostTest::BeforeLogin();
+        Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Compressor', 'CompressionEnabled', "
+            "'Y')");
+    }
+    // The crop dialog opened for the kettle, its crop duplicated in it when asked, and OK; then the
+    // price list saved and closed: the compression requests its close sent.
+    size_t CropsSavedThenClosed(bool duplicate) {
+        constexpr WidgetID kCropImages = 0xAD54E, kCropList = 709923, kDuplicate = 709920;
+        EXPECT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Kettle"))
+            << ::testing::PrintToString(Drawn(kCompList));
+        host->RunIdle(kIdleStep);
+        std::vector<std::u16string> rows;
+        host->ScriptDo([&](IWindow *dialog) {
+            if (duplicate) {
+                EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kCropList, u"Kettle"));
+                EXPECT_TRUE(hostsim::user::Click(dialog, kDuplicate));
+            }
+            rows = hostsim::user::DrawnTexts(dialog, kCropList);
+            hostsim::user::Click(dialog, kOk);
+        });
+        EXPECT_TRUE(host->ClickInPanel(kElementList, kCropImages));
+        host->RunIdle(kIdleStep);
+        NoAlerts();
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the crop dialog came";
+        EXPECT_EQ(std::count(rows.begin(), rows.end(), u"Kettle_1"), duplicate ? 1 : 0) << ::testing::PrintToString(rows);
+        // The new crop is a local picture of the dinner set, not for print.
+        EXPECT_EQ(Query("SELECT count(*) || ',' || ifnull(min(komkavkeyi), 0) || ',' || ifnull(min(kompfls), 0) FROM "
+                        "kom WHERE komprokeyi = 16500101 AND kombezc = 'Kettle_1'"),
+                  duplicate ? "1,16500011,1" : "0,0,0");
+        EXPECT_TRUE(host->Save(db));
+        host->RunIdle(kIdleStep);
+        NoAlerts();
+        EXPECT_EQ(s_standin->Control("soap clear"), "ok\n");
+        // The variant information of a compressed document follows its compression.
+        if (duplicate)
+            host->ScriptClick(kOk);
+        EXPECT_TRUE(host->Close(db));
+        db = nullptr;
+        for (int i = 0; i < 2; ++i)
+            host->RunIdle(kIdleStep);
+        NoAlerts();
+        EXPECT_EQ(host->CountScriptSteps(), 0u);
+        const std::string compress = "CompressionAsyncService.compressDocument(",
+                          calls = s_standin->Control("soap calls");
+        size_t found = 0;
+        for (size_t at = calls.find(compress); at != std::string::npos; at = calls.find(compress, at + 1))
+            ++found;
+        if (found)
+            EXPECT_NE(calls.find(",docKey=" + std::to_string(kPriceList) + ")"), std::string::npos) << calls;
+        return found;
+    }
+};
+
+// A crop duplicated in the dialog becomes a new local picture component: the price list is
+// compressed when it is closed.
+TEST_F(CropCompressionHostTest, ANewLocalCropHasThePriceListCompressedAtClose) {
+    EXPECT_EQ(CropsSavedThenClosed(true), 1u);
+}
+
+// OK with only the kettle's own crop updates that component and makes none: the price list is
+// closed without compression.
+TEST_F(CropCompressionHostTest, CropsSavedWithoutANewOneLeaveThePriceListUncompressed) {
+    EXPECT_EQ(CropsSavedThenClosed(false), 0u);
 }
 
 } // namespace component_placement_host_test

@@ -6173,4 +6173,408 @@ TEST_F(StrawberryWeekNearBoxLimitHostTest, AnImageBarelyOverTheLargestBoxSizeKee
     EXPECT_EQ(trace.find("Fit pict to new box with action 2"), std::string::npos) << trace;
 }
 
+// Document compression on in the central settings: a component the template palette, the
+// element list's "New component", the logo palette or a copy from the element browser made for
+// the price list's own project variant leaves the price list marked, and its close asks the
+// server to compress it, once; a global one leaves it unmarked. The logos: "Table marks" with a variant of the price list's
+// variant type and one of none, both with the tag box's layout.
+class CompressionAtCloseHostTest : public TemplatePaletteDragHostTest {
+protected:
+    static constexpr int32_t kMarkOfType = 14800273, kMarkOfNoType = 14800274, kWebTag = 23400098;
+    static constexpr int32_t kPriceListVariantType = 16500031;
+    static constexpr WidgetID kLocal = 0xAD526;
+    void BeforeLogin() override {
+        testsupport::RunSql(m_database, "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', "
+                                        "'Compressor', 'CompressionEnabled', 'Y')");
+        testsupport::RunSql(
+            m_database,
+            "INSERT INTO lgo (lgokeyi, lgoktykeyi, lgocltkeyi, lgobezc) VALUES (14800170, 16500001, 0, 'Table marks');"
+            "INSERT INTO llz (llzlgokeyi, llzsubkeyi) VALUES (0, 14800170);"
+            "INSERT INTO lva (lvakeyi, lvakvtkeyi, lvalgokeyi, lvarakkeyi, lvabldkeyi, lvarkikeyi, lvabezc, lvavnrs, "
+            "lvaspes, lvaislc, lvaflgi) VALUES (14800273, " +
+                std::to_string(kPriceListVariantType) +
+                ", 14800170, 0, 0, 0, 'Plate north', 1, 0, '', 0), (14800274, 0, 14800170, 0, 0, 0, 'Plate any', 1, 0, "
+                "'', 0);"
+                // A logo variant's layout is stored under its variant type.
+                "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT k.key, 3, k.type, bloblob FROM "
+                "blo, (SELECT 14800273 AS key, " +
+                std::to_string(kPriceListVariantType) +
+                " AS type UNION SELECT 14800274, 0) AS k WHERE bloobjkeyi = 23400010 AND blotyps = 1");
+        // A template like the price tag box for the internet only (channel 1).
+        testsupport::RunSql(m_database,
+                            "INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps, "
+                            "kyplf1i, kyplf2i, kyplf3i, kyptf1c, kypvnrs, kypflgi, kypwidi, kypheii, kyppfls, kypifls, "
+                            "kypbfls, kypnlbc, kypovrc) SELECT 23400098, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, "
+                            "'Web tag', kyptyps, kyplf1i, kyplf2i, kyplf3i, kyptf1c, kypvnrs, kypflgi, kypwidi, kypheii, "
+                            "1, kypifls, kypbfls, kypnlbc, kypovrc FROM kyp WHERE kypkeyi = 23400010;"
+                            "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 23400098, blotyps, "
+                            "blokavkeyi, bloblob FROM blo WHERE bloobjkeyi = 23400010 AND blotyps = 1");
+        // The dinner set's local tables, named short for the browser's list, and a global board
+        // of the dinner set with the tables' layout.
+        testsupport::RunSql(m_database,
+                            "UPDATE kom SET kombezc = 'Tables' WHERE komkeyi = 16570301;"
+                            "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps) "
+                            "VALUES (16570399, 0, 16500101, 0, 'Board', 1, 0);"
+                            "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 16570399, blotyps, 0, "
+                            "bloblob FROM blo WHERE bloobjkeyi = 16570301 AND blotyps = 2");
+    }
+    // The table mark chosen in the logo palette and dropped onto the price list's page.
+    void DropMark(const char16_t *mark) {
+        constexpr WidgetID kLogos = 0xAD4E6, kLogoTree = 709917;
+        ASSERT_NE(host->Panel(kLogos), nullptr) << host->DumpPanels();
+        host->ShowPanel(kLogos);
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host, "the logo palette shown");
+        // A variant of a variant type is listed with the type's name after its own.
+        const auto listed = [&] {
+            for (const std::u16string &text : host->DrawnTextsInPanel(kLogos, kLogoTree))
+                if (text.rfind(mark, 0) == 0)
+                    return text;
+            return std::u16string();
+        };
+        // The double click opens the logo's editor, cancelled, and shows its variants.
+        if (listed().empty()) {
+            host->ScriptClick(kCancelButton);
+            ASSERT_TRUE(host->ClickDrawnTextInPanel(kLogos, kLogoTree, u"Table marks", 2))
+                << ::testing::PrintToString(host->DrawnTextsInPanel(kLogos, kLogoTree));
+            host->RunIdle(kIdleStep);
+        }
+        const std::u16string row = listed();
+        ASSERT_FALSE(row.empty()) << ::testing::PrintToString(host->DrawnTextsInPanel(kLogos, kLogoTree));
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kLogos, kLogoTree, row));
+        host->RunIdle(kIdleStep);
+        SysPoint from{};
+        ASSERT_TRUE(host->DrawnTextPointInPanel(kLogos, kLogoTree, row, from));
+        InterfacePtr<IPanelControlData> parts(host->PanelWidget(kLogos, kLogoTree), IPanelControlData::kDefaultIID);
+        IControlView *area = parts ? parts->FindWidget(kTreeArea, 9999) : nullptr;
+        ASSERT_NE(area, nullptr);
+        IControlView *page = hostsim::ui::LayoutViewOf(hostsim::HostDocuments::Get().GetWindow(db, 0));
+        ASSERT_NE(page, nullptr);
+        InterfacePtr<IControlView> window(hostsim::ui::HostDrawing::Get().WindowFor(page), IControlView::kDefaultIID);
+        ASSERT_TRUE(window);
+        const PMRect frame = window->GetFrame(), box = page->GetBBox();
+        const SysPoint onto{int32_t(frame.Left() + box.Right() - 40),
+                            int32_t(frame.Top() + (box.Top() + box.Bottom()) / 2)};
+        const hostsim::ui::DragOutcome outcome = host->DragAndDrop(area, from, {onto});
+        EXPECT_TRUE(outcome.started && outcome.accepted && outcome.dropped)
+            << outcome.started << outcome.accepted << outcome.dropped;
+        host->RunIdle(kIdleStep);
+    }
+    // The price list opened with the dinner set current in the element list.
+    void OpenWithDinnerSet() {
+        OpenPriceList();
+        ASSERT_FALSE(HasFatalFailure());
+        host->ShowPanel(kElementList);
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+        host->RunIdle(kIdleStep);
+    }
+    // The component dialog answered with its local box as the case wants it.
+    void AnswerComponentDialog(bool local, const std::function<void(IWindow *)> &also = {}) {
+        host->ScriptDo([local, also](IWindow *dialog) {
+            if (also)
+                also(dialog);
+            InterfacePtr<ITriStateControlData> ticked(hostsim::user::Find(dialog, kLocal),
+                                                      ITriStateControlData::kDefaultIID);
+            if (ticked && ticked->IsSelected() != local)
+                hostsim::user::Click(dialog, kLocal);
+            hostsim::user::Click(dialog, kOkButton);
+        });
+    }
+    // The dinner set's rows made from the template or the logo variant: count and whether all
+    // are local.
+    std::string MadeRows(const std::string &where) {
+        return Query("SELECT count(*) || ',' || ifnull(min(komkavkeyi <> 0), '-') FROM kom WHERE komprokeyi = " +
+                     std::to_string(kDinnerSet) + " AND " + where);
+    }
+    // Saved and closed: the compression requests the close sent, for the price list only.
+    void ClosedAndCompressed(bool compressed) {
+        ASSERT_TRUE(host->Save(db));
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host, "saved");
+        ASSERT_EQ(s_standin->Control("soap clear"), "ok\n");
+        // The variant information of a compressed document follows its compression.
+        if (compressed)
+            host->ScriptClick(kOkButton);
+        ASSERT_TRUE(host->Close(db));
+        db = nullptr;
+        for (int i = 0; i < 2; ++i)
+            host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host, "closed");
+        const std::string compress = "CompressionAsyncService.compressDocument(";
+        const std::string calls = s_standin->Control("soap calls");
+        size_t found = 0;
+        for (size_t at = calls.find(compress); at != std::string::npos; at = calls.find(compress, at + 1))
+            ++found;
+        EXPECT_EQ(found, compressed ? 1u : 0u) << calls;
+        if (compressed)
+            EXPECT_NE(calls.find(",docKey=" + std::to_string(kPriceList) + ")"), std::string::npos) << calls;
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "a dialog was not shown";
+    }
+    // Each case on a freshly opened price list.
+    struct Case {
+        const char *name;
+        std::function<void()> act;
+        bool compressed;
+    };
+    void RunCases(const std::vector<Case> &cases) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.name);
+            ASSERT_NO_FATAL_FAILURE(OpenWithDinnerSet());
+            ASSERT_NO_FATAL_FAILURE(c.act());
+            plugintest::FailOnAlerts(*host, c.name);
+            ASSERT_NO_FATAL_FAILURE(ClosedAndCompressed(c.compressed));
+        }
+    }
+};
+
+// "Put into document" of the template palette makes a component of the price tag template for the
+// dinner set, local or global as the component dialog says.
+TEST_F(CompressionAtCloseHostTest, ATemplatePutAsALocalComponentHasThePriceListCompressedAtClose) {
+    host->ShowPanel(kPalette);
+    host->RunIdle(kIdleStep);
+    // The template's row chosen in the palette, "Put into document" and the dialog answered.
+    const auto put = [&](const char16_t *row, int32_t tmpl, bool local, bool placed) {
+        std::vector<std::u16string> shown = host->DrawnTextsInPanel(kPalette, kTree);
+        if (std::find(shown.begin(), shown.end(), row) == shown.end())
+            ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Tableware boxes", 2));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, row))
+            << ::testing::PrintToString(host->DrawnTextsInPanel(kPalette, kTree));
+        host->RunIdle(kIdleStep);
+        const std::string kyp = "komkypkeyi = " + std::to_string(tmpl);
+        const std::string before = Query("SELECT group_concat(komkeyi) FROM kom WHERE " + kyp);
+        AnswerComponentDialog(local);
+        ASSERT_TRUE(host->ClickInPanel(kPalette, kPutTemplate));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the component dialog was shown";
+        const std::string made = kyp + " AND komkeyi NOT IN (" + (before.empty() ? "0" : before) + ")";
+        EXPECT_EQ(MadeRows(made), local ? "1,1" : "1,0");
+        const std::string key = Query("SELECT komkeyi FROM kom WHERE " + made);
+        ASSERT_FALSE(key.empty());
+        EXPECT_EQ(ItemsOfComponent(db, std::stoi(key)).empty(), !placed) << "placed only for print";
+    };
+    RunCases({
+        {"a global component of the template", [&] { put(u"Price tag box", 23400010, false, true); }, false},
+        {"a local component of the template", [&] { put(u"Price tag box", 23400010, true, true); }, true},
+        // Made for the internet only, the component is not placed: the page stays as it was.
+        {"a local component of a template not for print", [&] { put(u"Web tag", kWebTag, true, false); }, false},
+    });
+}
+
+// "New component" of the element list, given the price tag template in the component dialog,
+// makes the dinner set's component of it, local or global as the dialog says.
+TEST_F(CompressionAtCloseHostTest, ANewLocalComponentOfTheElementListHasThePriceListCompressedAtClose) {
+    const auto made = [&](bool local) {
+        const std::u16string name = local ? u"Local tag" : u"Global tag";
+        AnswerComponentDialog(local, [name](IWindow *dialog) {
+            hostsim::user::Click(dialog, kTextWithBox);
+            InterfacePtr<IStringListControlData> items(hostsim::user::Find(dialog, kComponentTemplate),
+                                                       IStringListControlData::kDefaultIID);
+            for (int32_t i = 0; items && i < items->Length(); ++i)
+                if (items->GetString(i).GetUTF16() == u"Price tag box")
+                    hostsim::user::Choose(dialog, kComponentTemplate, i);
+            hostsim::user::Type(dialog, kComponentName, name);
+        });
+        ASSERT_TRUE(host->ClickInPanel(kElementList, kNewComponent));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the component dialog was shown";
+        EXPECT_EQ(MadeRows("komkypkeyi = 23400010 AND kombezc = '" + psys::Utf16ToUtf8(name) + "'"),
+                  local ? "1,1" : "1,0");
+    };
+    RunCases({
+        {"a new global component", [&] { made(false); }, false},
+        {"a new local component", [&] { made(true); }, true},
+    });
+}
+
+// A table mark dropped from the logo palette onto the price list's page becomes the dinner set's
+// logo component: local for the variant of the price list's variant type, global for the one of
+// no type.
+TEST_F(CompressionAtCloseHostTest, ALogoVariantOfTheDocumentsVariantTypeDroppedHasThePriceListCompressedAtClose) {
+    const auto dropped = [&](const char16_t *mark, int32_t variant, bool local) {
+        ASSERT_NO_FATAL_FAILURE(DropMark(mark));
+        const std::string rows = MadeRows("komtyps = 5 AND komlf1i = " + std::to_string(variant));
+        EXPECT_EQ(rows, local ? "1,1" : "1,0");
+        const std::string key =
+            Query("SELECT komkeyi FROM kom WHERE komtyps = 5 AND komlf1i = " + std::to_string(variant));
+        ASSERT_FALSE(key.empty());
+        EXPECT_FALSE(ItemsOfComponent(db, std::stoi(key)).empty()) << "placed";
+    };
+    RunCases({
+        {"a logo variant of no variant type", [&] { dropped(u"Plate any", kMarkOfNoType, false); }, false},
+        {"a logo variant of the price list's variant type",
+         [&] { dropped(u"Plate north", kMarkOfType, true); }, true},
+    });
+}
+
+// The same table mark dropped twice for the dinner set: the second component's name is made
+// unique among the dinner set's components.
+TEST_F(CompressionAtCloseHostTest, ALogoVariantDroppedAgainGetsANameOfItsOwn) {
+    ASSERT_NO_FATAL_FAILURE(OpenWithDinnerSet());
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_NO_FATAL_FAILURE(DropMark(u"Plate any"));
+        plugintest::FailOnAlerts(*host, "the drop");
+    }
+    EXPECT_EQ(Query("SELECT group_concat(kombezc, ' | ') FROM (SELECT kombezc FROM kom WHERE komtyps = 5 AND komlf1i = " +
+                    std::to_string(kMarkOfNoType) + " AND komprokeyi = " + std::to_string(kDinnerSet) +
+                    " ORDER BY kombezc)"),
+              "Plate any | Plate any_1");
+}
+
+// A component of the dinner set dragged from the element browser onto the price list's page is
+// made anew for the cutlery set, current in the element list: the copy of the local tables is
+// local, the copy of the global board global.
+TEST_F(CompressionAtCloseHostTest, ALocalComponentCopiedFromTheBrowserHasThePriceListCompressedAtClose) {
+    constexpr WidgetID kBrowser = 0xAD4E5, kResultList = 0xAD515, kFind = 0xAD517, kListSwitch = 0xAD5B8,
+                       kBrowserComponents = 0xAD5BA;
+    const auto kind = [](int r) { return WidgetID(0xAD554 + 10 * r); };
+    const auto op = [](int r) { return WidgetID(0xAD558 + 10 * r); };
+    const auto text = [](int r) { return WidgetID(0xAD559 + 10 * r); };
+    const auto values = [](int r) { return WidgetID(0xAD55A + 10 * r); };
+    const auto addRow = [](int r) { return WidgetID(0xAD55C + 10 * r); };
+    const auto choose = [&](WidgetID popup, const std::string &entry) {
+        const std::vector<std::string> names = Entries(popup, kBrowser);
+        const auto at = std::find(names.begin(), names.end(), entry);
+        ASSERT_NE(at, names.end()) << entry << " in " << ::testing::PrintToString(names);
+        ASSERT_TRUE(host->ChooseInPanel(kBrowser, popup, int32_t(at - names.begin())));
+        host->RunIdle(kIdleStep);
+    };
+    const auto copied = [&](const char16_t *component, bool local) {
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"29, Cutlery set"));
+        host->RunIdle(kIdleStep);
+        ASSERT_NE(host->Panel(kBrowser), nullptr) << host->DumpPanels();
+        host->ShowPanel(kBrowser);
+        host->RunIdle(kIdleStep);
+        // The dinner set found by its name among the tableware elements.
+        ASSERT_NO_FATAL_FAILURE(choose(values(0), "Tableware"));
+        // A second criteria row, "element name contains".
+        if (IControlView *second = host->PanelWidget(kBrowser, kind(1)); !second || !second->IsVisible(true)) {
+            ASSERT_TRUE(host->ClickInPanel(kBrowser, addRow(0)));
+            host->RunIdle(kIdleStep);
+        }
+        ASSERT_NO_FATAL_FAILURE(choose(kind(1), "Element Name"));
+        ASSERT_NO_FATAL_FAILURE(choose(op(1), "contains"));
+        ASSERT_TRUE(host->TypeInPanel(kBrowser, text(1), u"Dinner"));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, kFind));
+        host->RunIdle(kIdleStep);
+        // The list view, which shows the found element's components.
+        if (IControlView *list = host->PanelWidget(kBrowser, kBrowserComponents); !list || !list->IsVisible(true)) {
+            ASSERT_TRUE(host->ClickInPanel(kBrowser, kListSwitch));
+            host->RunIdle(kIdleStep);
+        }
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kResultList, u"Dinner set"))
+            << ::testing::PrintToString(host->DrawnTextsInPanel(kBrowser, kResultList));
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host, "the search");
+        // The component clicked, then dragged: the drag takes the list's selection.
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kBrowserComponents, component))
+            << ::testing::PrintToString(host->DrawnTextsInPanel(kBrowser, kBrowserComponents));
+        host->RunIdle(kIdleStep);
+        SysPoint from{};
+        ASSERT_TRUE(host->DrawnTextPointInPanel(kBrowser, kBrowserComponents, component, from))
+            << ::testing::PrintToString(host->DrawnTextsInPanel(kBrowser, kBrowserComponents));
+        InterfacePtr<IPanelControlData> parts(host->PanelWidget(kBrowser, kBrowserComponents),
+                                              IPanelControlData::kDefaultIID);
+        IControlView *area = parts ? parts->FindWidget(kTreeArea, 9999) : nullptr;
+        ASSERT_NE(area, nullptr);
+        IControlView *page = hostsim::ui::LayoutViewOf(hostsim::HostDocuments::Get().GetWindow(db, 0));
+        ASSERT_NE(page, nullptr);
+        InterfacePtr<IControlView> window(hostsim::ui::HostDrawing::Get().WindowFor(page), IControlView::kDefaultIID);
+        ASSERT_TRUE(window);
+        const PMRect frame = window->GetFrame(), box = page->GetBBox();
+        const SysPoint onto{int32_t(frame.Left() + box.Right() - 60),
+                            int32_t(frame.Top() + (box.Top() + box.Bottom()) / 2)};
+        // How the copies are made is asked once per profile, answered with the remembered choice.
+        std::vector<std::string> asked;
+        host->ScriptDo([&asked](IWindow *dialog) {
+            asked.push_back(plugintest::DialogTexts(dialog));
+            hostsim::user::PressDefault(dialog);
+        });
+        const hostsim::ui::DragOutcome outcome = host->DragAndDrop(area, from, {onto});
+        EXPECT_TRUE(outcome.started && outcome.accepted && outcome.dropped)
+            << outcome.started << outcome.accepted << outcome.dropped;
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(asked.size(), 1u) << ::testing::PrintToString(asked);
+        const std::string rows =
+            Query("SELECT count(*) || ',' || ifnull(min(komkavkeyi <> 0), '-') FROM kom WHERE komprokeyi = " +
+                  std::to_string(kCutlerySet) + " AND kombezc = '" + psys::Utf16ToUtf8(component) + "'");
+        EXPECT_EQ(rows, local ? "1,1" : "1,0") << "the cutlery set's copy";
+    };
+    RunCases({
+        {"a copy of the global board", [&] { copied(u"Board", false); }, false},
+        {"a copy of the local tables", [&] { copied(u"Tables", true); }, true},
+    });
+}
+
+// A local text component of the dinner set with the tag box's layout.
+class BoxCopyElementHostTest : public TemplatePaletteDragHostTest {
+protected:
+    static constexpr int32_t kTeaSet = 16500102, kDinnerTag = 16570398;
+    void BeforeLogin() override {
+        testsupport::RunSql(m_database,
+                            "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, "
+                            "komlf1i) VALUES (16570398, 16500011, 16500101, 0, 'Dinner tag', 1, 1, 1);"
+                            "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 16570398, 2, 16500011, "
+                            "bloblob FROM blo WHERE bloobjkeyi = 23400010 AND blotyps = 1");
+    }
+};
+
+// A frame of the dinner set's tag duplicated on the price list, the cutlery set current: when the
+// frame's slug names an element the price list does not hold (the tea set, whose pages lie
+// outside it, as after a paste from another document), the copy becomes a component of the
+// cutlery set and its element name placeholder shows the cutlery set's name; when the slug
+// names the dinner set, held by the price list, the copy is the dinner set's and its
+// placeholder keeps its text.
+TEST_F(BoxCopyElementHostTest, ABoxCopyOfAnElementNotInTheDocumentRenewsItsPlaceholdersForTheCurrentElement) {
+    OpenPriceList();
+    ASSERT_FALSE(HasFatalFailure());
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"29, Cutlery set"));
+    host->RunIdle(kIdleStep);
+    struct Case {
+        const char *name;
+        int32_t component, element;
+        int32_t madeFor;
+        const char *copyText;
+    };
+    const std::vector<Case> cases = {
+        {"a slug of the tea set", kDinnerTag, kTeaSet, kCutlerySet, "Name Cutlery set"},
+        {"a slug of the dinner set", kDinnerTag, kDinnerSet, kDinnerSet, "Name stale"},
+    };
+    double top = 40;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // The placed frame: the component's slug, the element name placeholder over "stale".
+        const UID frame = host->TextFrame(db, host->LayerOf(db), PMRect(40, top, 240, top + 50));
+        top += 140;
+        ASSERT_NE(frame, kInvalidUID);
+        plugintest::AddRecord(
+            db, frame, Record(kComponentSlug).Int(c.component).Int(c.element).Int(kBase).Int(0).Short(1).Short(1));
+        const UID story = host->StoryOf(db, frame);
+        ASSERT_TRUE(host->SetStoryText(db, story, u"Name stale"));
+        plugintest::MarkStory(db, story, Record(IxMarkType::PlhMark).Char('0').Char('C'), IxMarkType::PlhMark, 5, 5);
+        const std::string before = Query("SELECT group_concat(komkeyi) FROM kom WHERE komprokeyi = " +
+                                         std::to_string(c.madeFor));
+        std::vector<std::string> asked;
+        plugintest::AnswerDefault(*host, kMessageText, asked);
+        UIDList items(db);
+        items.Append(frame);
+        const UIDList copies = hostsim::HostLayout::Duplicate(items, 0, 70);
+        ASSERT_EQ(copies.Length(), 1);
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host, c.name);
+        EXPECT_EQ(asked, std::vector<std::string>{"Do you want to duplicate the component as well?"});
+        const std::string made = Query("SELECT group_concat(komkeyi || ':' || kombezc) FROM kom WHERE komprokeyi = " +
+                                       std::to_string(c.madeFor) + " AND komkeyi NOT IN (" +
+                                       (before.empty() ? std::string("0") : before) + ")");
+        ASSERT_FALSE(made.empty()) << "a new component of the element";
+        EXPECT_EQ(ItemsOfComponent(db, std::stoi(made)), std::vector<UID>{copies.At(0)}) << made;
+        EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(db, host->StoryOf(db, copies.At(0)))), c.copyText);
+        EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(db, story)), "Name stale") << "the source keeps its text";
+    }
+}
+
 } // namespace template_palette_drag_host_test
