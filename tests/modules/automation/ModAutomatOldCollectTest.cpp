@@ -705,13 +705,28 @@ TEST_F(VariantPdfTest, ADocumentPdfIsTriedFiveTimesWithPausesAndAFailureEndsTheJ
              at = logged.find("   Document PDF creation failed with error code ", at + 1))
             ++failed;
         EXPECT_EQ(failed, static_cast<size_t>(std::min(c.failures, 5)));
+        // Each failure line names the single PDF, not the temporary file the export wrote to.
+        std::u16string windows;
+        ASSERT_TRUE(psys::MapToWindowsPath(single, windows));
+        const std::string singleText(windows.begin(), windows.end());
+        const std::string named = "   Document PDF creation failed with error code " + std::to_string(0xA001E) +
+                                  ", error message: Error by PDF creation. " + singleText + "\r\n";
+        size_t namedLines = 0;
+        for (size_t at = logged.find(named); at != std::string::npos; at = logged.find(named, at + 1))
+            ++namedLines;
+        EXPECT_EQ(namedLines, failed) << logged;
+        EXPECT_EQ(logged.find("PDF creation. " + singleText.substr(0, singleText.size() - 9) + "TmpWP1-2.pdf"),
+                  std::string::npos)
+            << logged;
         EXPECT_EQ(logged.find("   Document PDF creation failed at last") != std::string::npos, !c.written);
         if (c.written) {
             EXPECT_EQ(Queued(), std::vector<int32_t>{1094});
         } else {
             EXPECT_EQ(std::count(Queued().begin(), Queued().end(), 1094), 0);
             EXPECT_EQ(automat->_aDocParams.GetCount(), 0) << "no later document of the failed job follows";
-            EXPECT_NE(Text("SELECT aquerrc FROM aqu WHERE aqukeyi = " + std::to_string(kVariantJob)), "");
+            EXPECT_NE(Text("SELECT aquerrc FROM aqu WHERE aqukeyi = " + std::to_string(kVariantJob)).find(singleText),
+                      std::string::npos)
+                << "the job's error names the PDF that could not be made";
         }
     }
 }
