@@ -532,11 +532,18 @@ void ModAutomatOld::CreateDocumentPdf() {
             ZTWString error;
             if (AppErrHand *errors = app ? app->GetErrorHandler() : nullptr) {
                 // The line and the job's error name the single PDF, not the temporary file the
-                // export wrote to, nor nothing.
+                // export wrote to; what the host said of its failure follows.
                 ZTDiscard(errors->GetMessage(code, message, &detail), "a code without text keeps its number");
-                const ZTWString detailText = ZTStringToWide(detail, 0);
-                if (detailText.IsEmpty() || detailText == Full(temporary))
-                    SetErrorPath(code, path);
+                const ZTWString said = ZTStringToWide(detail, 0);
+                ZTWString named = Full(path);
+                // An earlier attempt's text, left standing, already names it.
+                if (said.Find(named) == 0)
+                    named = said;
+                else if (!said.IsEmpty() && !(said == Full(temporary))) {
+                    named += u" ";
+                    named += said;
+                }
+                errors->SetErrorText(ZTWideToString(named, 0), code);
                 if (errors->GetMessage(code, message, &detail) == 0)
                     error = ZTStringToWide(message, 0) + ZTWString(u" ") + ZTStringToWide(detail, 0);
             }

@@ -247,6 +247,11 @@ TEST_F(AutomationJvmMergeHostTest, TheProjectVariantsMergeIntoOneFileAndARefused
         return found;
     };
     EXPECT_EQ(count("   Document PDF creation failed with error code 655390, "), 5u) << failed;
+    // Each failure line and the job's error name the single PDF that could not be made, then what
+    // the host said of its failure.
+    const std::string single = Shown(Output() + "/_SingleDocPDFs/Autumn flyer/Autumn base/WP1-4.pdf");
+    EXPECT_EQ(count(", error message: Error by PDF creation. " + single + " [Command PdfExportCmd failed]\r\n"), 5u)
+        << failed;
     EXPECT_EQ(count("   Trying again in 5 seconds\r\n"), 4u);
     EXPECT_EQ(count("   Document PDF creation failed at last\r\n"), 1u);
     EXPECT_EQ(count(" Error: "), 1u) << "the job ends once";
@@ -255,6 +260,7 @@ TEST_F(AutomationJvmMergeHostTest, TheProjectVariantsMergeIntoOneFileAndARefused
     EXPECT_FALSE(std::filesystem::exists(ProjectFolder() + "/Autumn flyer-failed.pdf"));
     EXPECT_EQ(Row(11761, "aquspes"), "1");
     EXPECT_NE(Row(11761, "aquerrc").find("Error by PDF creation."), std::string::npos) << Row(11761, "aquerrc");
+    EXPECT_NE(Row(11761, "aquerrc").find(single), std::string::npos) << Row(11761, "aquerrc");
 
     // A raw proof over pages 1 to 8 of the flyer's project, one proof a document for all its
     // project variants and without "_NM" (flags 0x20 and 0x10), in the last cycle. The flyer
