@@ -245,6 +245,22 @@ int32_t AutomatSettingsDump::OptionLines(const jseData &row, ZTWStrArr &lines) {
         const int32_t value = option(row, &label);
         return add(label, Number(value));
     };
+    // The highlighting colour only where the placeholders are highlighted at all.
+    auto placeholders = [&] {
+        ZTWString colour;
+        if (GetJobSettingPlaceholderMode(row) != 0) {
+            int16_t red = 0, green = 0, blue = 0;
+            GetJobSettingPlaceholderColour(row, red, green, blue);
+            colour = Wide(" (RGB: ");
+            colour += Number(red);
+            colour += u", ";
+            colour += Number(green);
+            colour += u", ";
+            colour += Number(blue);
+            colour += u")";
+        }
+        return listed(&GetJobSettingPlaceholderHighlight, &colour);
+    };
     const int32_t type = row.jsetyps;
     int32_t rc = 0;
     if (type == 11 || type == 15) {
@@ -262,22 +278,8 @@ int32_t AutomatSettingsDump::OptionLines(const jseData &row, ZTWStrArr &lines) {
             rc = flag(&GetJobSettingVariantsInOneFolder);
         if (rc == 0)
             rc = flag(&GetJobSettingProjectsInOneFolder);
-        if (rc == 0) {
-            // The highlighting colour only where the placeholders are highlighted at all.
-            ZTWString colour;
-            if (GetJobSettingPlaceholderMode(row) != 0) {
-                int16_t red = 0, green = 0, blue = 0;
-                GetJobSettingPlaceholderColour(row, red, green, blue);
-                colour = Wide(" (RGB: ");
-                colour += Number(red);
-                colour += u", ";
-                colour += Number(green);
-                colour += u", ";
-                colour += Number(blue);
-                colour += u")";
-            }
-            rc = listed(&GetJobSettingPlaceholderHighlight, &colour);
-        }
+        if (rc == 0)
+            rc = placeholders();
         if (rc == 0) {
             ZTWString label, value;
             GetJobSettingFileName(row, label, value);
@@ -285,6 +287,9 @@ int32_t AutomatSettingsDump::OptionLines(const jseData &row, ZTWStrArr &lines) {
         }
         if (rc == 0)
             rc = flag(&GetJobSettingRemovePrices);
+    } else if (type == 16 || type == 17) {
+        // E-proofs and certified documents take only the placeholder highlight of their settings.
+        rc = placeholders();
     } else if (type == 12) {
         rc = number(&GetJobSettingMaximalSize);
         if (rc == 0) {

@@ -141,7 +141,8 @@ TEST_F(AutomatSettingsDumpTest, JobOptionsBelongToTheJobInHand) {
 
 // The option lines of a job's settings by their type: a choice by its text, "???" for a value
 // outside its list, flags as Yes or No, the highlighting colour only where placeholders are
-// highlighted; preview settings give their sizes; other types no option line.
+// highlighted; preview settings give their sizes, e-proof and certified settings their
+// placeholder highlight; other types no option line.
 TEST_F(AutomatSettingsDumpTest, JobSettingsOptionLinesFollowTheSettingsType) {
     const auto row = [](int16_t type, int32_t i1, int32_t i2, int32_t i3, int32_t i4, const char16_t *placeholders) {
         jseData data;
@@ -179,6 +180,10 @@ TEST_F(AutomatSettingsDumpTest, JobSettingsOptionLinesFollowTheSettingsType) {
         {"previews",
          row(12, 100, 150, 3, 0, u""),
          {"   Setting: S", "     Maximal size in mm:  100", "     JPEG quality:  150", "     Bleed amount in mm:  3"}},
+        {"e-proof",
+         row(16, 1, 1, 1, 1, u"1,0,0,255"),
+         {"   Setting: S", "     Placeholder:  Underline (RGB: 0, 0, 255)"}},
+        {"certified document", row(17, 1, 0, 0, 0, u""), {"   Setting: S", "     Placeholder:  Not highlighted"}},
         {"component areas", row(10, 1, 1, 1, 1, u"1"), {"   Setting: S"}},
     };
     for (const auto &c : cases) {
