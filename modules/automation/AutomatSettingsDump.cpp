@@ -1,10 +1,12 @@
 #include "modules/automation/AutomatSettingsDump.h"
 
+#include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/string/ZTString.h"
 #include "datamodel/jseData.h"
 #include "managers/objects/AutomatJobSetting.h"
+#include "managers/objects/AutomatJobTexts.h"
 #include "managers/proxies/AutomatMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/automation/AutoSettings.h"
@@ -204,12 +206,112 @@ AutomatSettingsDump::JobVariantOptions AutomatSettingsDump::OptionsOf(int32_t jo
     return options;
 }
 
+int32_t AutomatSettingsDump::OptionLines(const jseData &row, ZTWStrArr &lines) {
+    using namespace automat_settings_dump;
+    auto add = [&lines](const ZTWString &label, const ZTWString &value) {
+        ZTWString line = Wide("     ");
+        line += label;
+        line += u":  ";
+        line += value;
+        return lines.Add(line);
+    };
+    using Listed = int32_t (*)(const jseData &, ZTWString &, LBArray2 &, int32_t &);
+    auto listed = [&](Listed option, ZTWString *colour = nullptr) {
+        ZTWString label;
+        LBArray2 choices;
+        int32_t index = -1;
+        option(row, label, choices, index);
+        const ZTWString *text = index >= 0 && index < choices.GetCount() ? choices.GetTextAt(index) : nullptr;
+        ZTWString value = text ? *text : Wide("???");
+        if (colour)
+            value += *colour;
+        return add(label, value);
+    };
+    using Text = ZTWString (*)(const jseData &, ZTWString *);
+    auto text = [&](Text option) {
+        ZTWString label;
+        const ZTWString value = option(row, &label);
+        return add(label, value);
+    };
+    using Flag = int32_t (*)(const jseData &, ZTWString *);
+    auto flag = [&](Flag option) {
+        ZTWString label;
+        const int32_t value = option(row, &label);
+        return add(label, YesNo(value));
+    };
+    using Count = int32_t (*)(const jseData &, ZTWString *);
+    auto number = [&](Count option) {
+        ZTWString label;
+        const int32_t value = option(row, &label);
+        return add(label, Number(value));
+    };
+    // The highlighting colour only where the placeholders are highlighted at all.
+    auto placeholders = [&] {
+        ZTWString colour;
+        if (GetJobSettingPlaceholderMode(row) != 0) {
+            int16_t red = 0, green = 0, blue = 0;
+            GetJobSettingPlaceholderColour(row, red, green, blue);
+            colour = Wide(" (RGB: ");
+            colour += Number(red);
+            colour += u", ";
+            colour += Number(green);
+            colour += u", ";
+            colour += Number(blue);
+            colour += u")";
+        }
+        return listed(&GetJobSettingPlaceholderHighlight, &colour);
+    };
+    const int32_t type = row.jsetyps;
+    int32_t rc = 0;
+    if (type == 11 || type == 15) {
+        const bool pdf = type == 11;
+        rc = listed(&GetJobSettingImageLoading);
+        if (rc == 0)
+            rc = listed(pdf ? &GetJobSettingPdfPages : &GetJobSettingPostscriptPages);
+        if (rc == 0)
+            rc = text(pdf ? &GetJobSettingPdfSetting : &GetJobSettingPostscriptSetting);
+        if (rc == 0)
+            rc = text(pdf ? &GetJobSettingPdfPath : &GetJobSettingPostscriptPath);
+        if (rc == 0)
+            rc = text(&GetJobSettingLayerNames);
+        if (rc == 0)
+            rc = flag(&GetJobSettingVariantsInOneFolder);
+        if (rc == 0)
+            rc = flag(&GetJobSettingProjectsInOneFolder);
+        if (rc == 0)
+            rc = placeholders();
+        if (rc == 0) {
+            ZTWString label, value;
+            GetJobSettingFileName(row, label, value);
+            rc = add(label, value);
+        }
+        if (rc == 0)
+            rc = flag(&GetJobSettingRemovePrices);
+    } else if (type == 16 || type == 17) {
+        // E-proofs and certified documents take only the placeholder highlight of their settings.
+        rc = placeholders();
+    } else if (type == 12) {
+        rc = number(&GetJobSettingMaximalSize);
+        if (rc == 0) {
+            ZTWString label;
+            const int16_t quality = GetJobSettingJpegQuality(row, &label);
+            rc = add(label, Number(quality));
+        }
+        if (rc == 0)
+            rc = number(&GetJobSettingBleedAmount);
+    }
+    return rc;
+}
+
 int32_t AutomatSettingsDump::JobSettingsLines(const ZTWString &settingsName, int32_t settingsType,
-                                              const JobVariantOptions &options, ZTWStrArr &lines) {
+                                              const JobVariantOptions &options, ZTWStrArr &lines, const jseData *row) {
     ZTWString heading = Wide("   Setting: ");
     heading += settingsName;
     if (const int32_t rc = lines.Add(heading); rc != 0)
         return rc;
+    if (row)
+        if (const int32_t rc = OptionLines(*row, lines); rc != 0)
+            return rc;
     if (settingsType != 11)
         return 0;
     const struct {
@@ -247,7 +349,7 @@ int32_t AutomatSettingsDump::JobSettings(DataModelFactory *factory, int32_t jobT
         return 0;
     const jseData &row = setting->GetData();
     options = OptionsOf(jobType, setting->GetFreeNumber(kVariantOptionsNumber));
-    if (const int32_t rc = JobSettingsLines(row.jsebezc, row.jsetyps, options, lines); rc != 0)
+    if (const int32_t rc = JobSettingsLines(row.jsebezc, row.jsetyps, options, lines, &row); rc != 0)
         return rc;
     if (row.jsetyps != kCollectForOutput)
         return 0;

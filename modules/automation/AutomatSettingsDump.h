@@ -11,6 +11,7 @@
 class AutoSettings;
 class DataModelFactory;
 class ZTWStrArr;
+class jseData;
 
 class AutomatSettingsDump {
 public:
@@ -41,10 +42,15 @@ public:
     // all layout variants from bit 0x08, type 11 also the project variants in one file from 0x10.
     static JobVariantOptions OptionsOf(int32_t jobType, int32_t optionWord3);
 
-    // The heading line of a job's settings, "   Setting: " and their name, and for type 11 the two
-    // option lines.
+    // The heading line of a job's settings, "   Setting: " and their name, with the row the option
+    // lines of its type, and for type 11 the two variant option lines.
     [[nodiscard]] static int32_t JobSettingsLines(const ZTWString &settingsName, int32_t settingsType,
-                                                  const JobVariantOptions &options, ZTWStrArr &lines);
+                                                  const JobVariantOptions &options, ZTWStrArr &lines,
+                                                  const jseData *row = nullptr);
+
+    // "     label:  value" for each option of a PDF, PostScript or preview setting, a choice by its
+    // text ("???" outside the list), a flag as Yes or No; 0 or the first failing append.
+    [[nodiscard]] static int32_t OptionLines(const jseData &row, ZTWStrArr &lines);
 
     // The running job's settings, read through the automation manager: without them no line and
     // both options 0; else the options for this job, the heading and, for a collect-for-output

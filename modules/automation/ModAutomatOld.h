@@ -229,7 +229,9 @@ public:
     [[nodiscard]] int32_t GetStatusAfterTranslation(const staKeyObj &status, const abpKeyObj &plan,
                                                     ZTWString &statusName, staKeyObj &nextStatus,
                                                     ZTWString &nextStatusName);
-    [[nodiscard]] int32_t GetChangeMarkerColor(int16_t &mode, IxRgbColor &color);
+    // The running job's change markers: its settings' for PDF, PostScript, e-proof and certified
+    // jobs, else the settings module's field highlight; 1 when the mode is not 0.
+    [[nodiscard]] int32_t GetChangeMarkerColor(int16_t &mode, IxRgbColor &color) const;
     bool IsMarkedJobType() const;
     bool GetHidePrices();
     int32_t IsAutomationMode() const override;
@@ -250,6 +252,10 @@ public:
     int32_t AutomatIsActive() const override { return _bRunning; }
     [[nodiscard]] int32_t AutomatLogError(int32_t code, int32_t classMask, int32_t stamp, int32_t finish) override;
     [[nodiscard]] int32_t AutomatLogText(const ZTWString &line) override;
+    // The mark handler draws placeholders with the running job's change markers.
+    [[nodiscard]] int32_t GetPlaceholderHighlight(int16_t &style, IxRgbColor &color) const override {
+        return GetChangeMarkerColor(style, color);
+    }
     const aquData *GetCurrentJobRow() const override { return _aCurrJob.aqukeyi ? &_aCurrJob : nullptr; }
     int32_t IsProofJob() const override;
     [[nodiscard]] int32_t CreateDocumentPreview(const IxUIDRef &document) override {

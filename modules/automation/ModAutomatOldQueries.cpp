@@ -2,7 +2,10 @@
 // forwarders to the automation UI module.
 #include "modules/automation/ModAutomatOld.h"
 
+#include "app/contracts/ConfigData.h"
 #include "app/contracts/IModAutomatOldUI.h"
+#include "app/contracts/IModConfig.h"
+#include "app/core/ModConfigPtr.h"
 #include "app/core/ModAutomatOldUIPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -130,13 +133,16 @@ int32_t ModAutomatOld::GetStatusAfterTranslation(const staKeyObj &status, const 
     return 0;
 }
 
-int32_t ModAutomatOld::GetChangeMarkerColor(int16_t &mode, IxRgbColor &color) {
+int32_t ModAutomatOld::GetChangeMarkerColor(int16_t &mode, IxRgbColor &color) const {
     mode = 0;
     color = IxRgbColor(0, 0, 0);
     if (!_bRunning)
         return 0;
     const int16_t type = _aCurrJob.aqujobs;
-    if ((type == 11 || type == 15 || type == 16 || type == 17) && _aCurrJob.aqujsekeyi) {
+    const bool output = type == 11 || type == 15 || type == 16 || type == 17;
+    if (type != 1 && !output)
+        return 0;
+    if (output && _aCurrJob.aqujsekeyi) {
         VeskLayoutAppImpl *app = GetApp();
         DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
         AutomatJobSetting *setting =
@@ -148,10 +154,15 @@ int32_t ModAutomatOld::GetChangeMarkerColor(int16_t &mode, IxRgbColor &color) {
             setting->GetPlaceholderColour(red, green, blue);
             auto cut = [](int16_t value) { return static_cast<int16_t>(std::clamp<int16_t>(value, 0, 255)); };
             color = IxRgbColor(cut(red), cut(green), cut(blue));
+            return mode != 0 ? 1 : 0;
         }
     }
-    // Type 1 and the types without settings take the settings module's change markers, which
-    // this form of the settings module does not keep: no marker.
+    // Type 1, and the output types without settings: the settings module's field highlight.
+    ModConfigPtr config;
+    if (const ConfigData *data = config ? config->GetConfigData() : nullptr) {
+        mode = data->HighlightModes[ConfigData::kFields];
+        color = data->HighlightColors[ConfigData::kFields];
+    }
     return mode != 0 ? 1 : 0;
 }
 

@@ -72,11 +72,10 @@ int32_t ModAutomatOld::ExportImageDocument() {
     if (!context)
         return 0;
     VeskLayoutAppImpl *app = GetApp();
-    DataModelFactory *factory = app->GetDataModelFactory();
     FileManager *files = app->GetFileManager();
-    const dvfKeyObj fileKey = context->GetDvfKey();
+    // The context's own document file, as it holds it (0xE0040 when it does not).
     dvfData row;
-    int32_t rc = fileKey.dvfkeyi ? ClientDvfMgr(factory).LoadByKey(fileKey, row, 0) : VESKNGERR_DVF_NOTFOUND;
+    int32_t rc = context->GetVariantFileRow(context->GetDvfKey(), row);
     if (rc == 0 && !files)
         rc = VESKNGERR_VFS_CACHE_CONFIG;
     if (rc != 0)

@@ -12,6 +12,7 @@
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/registry/DataModelFactory.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -35,14 +36,15 @@ bool ParseRgb(const ZTWString &text, uint16_t (&rgb)[3]) {
         return false;
     for (int32_t i = 0; i < 3; ++i) {
         const ZTWString field = text.GetField(i, u',');
-        if (field.GetLength() == 0 || field.GetLength() > 3)
+        if (field.GetLength() == 0)
             return false;
         int32_t value = 0;
         for (int32_t j = 0; j < field.GetLength(); ++j) {
             const char16_t unit = field.GetAt(j);
             if (unit < u'0' || unit > u'9')
                 return false;
-            value = value * 10 + (unit - u'0');
+            // Leading zeros are digits like any other; past 255 the value is out whatever follows.
+            value = std::min(value * 10 + (unit - u'0'), 256);
         }
         if (value > 255)
             return false;

@@ -530,9 +530,23 @@ void ModAutomatOld::CreateDocumentPdf() {
             RemoveFile(temporary);
             ZTString message, detail;
             ZTWString error;
-            if (AppErrHand *errors = app ? app->GetErrorHandler() : nullptr;
-                errors && errors->GetMessage(code, message, &detail) == 0)
-                error = ZTStringToWide(message, 0) + ZTWString(u" ") + ZTStringToWide(detail, 0);
+            if (AppErrHand *errors = app ? app->GetErrorHandler() : nullptr) {
+                // The line and the job's error name the single PDF, not the temporary file the
+                // export wrote to; what the host said of its failure follows.
+                ZTDiscard(errors->GetMessage(code, message, &detail), "a code without text keeps its number");
+                const ZTWString said = ZTStringToWide(detail, 0);
+                ZTWString named = Full(path);
+                // An earlier attempt's text, left standing, already names it.
+                if (said.Find(named) == 0)
+                    named = said;
+                else if (!said.IsEmpty() && !(said == Full(temporary))) {
+                    named += u" ";
+                    named += said;
+                }
+                errors->SetErrorText(ZTWideToString(named, 0), code);
+                if (errors->GetMessage(code, message, &detail) == 0)
+                    error = ZTStringToWide(message, 0) + ZTWString(u" ") + ZTStringToWide(detail, 0);
+            }
             LogText(ZTWString(u"   Document PDF creation failed with error code ") + Decimal(code) +
                         ZTWString(u", error message: ") + error,
                     2, 1);
@@ -599,10 +613,11 @@ void ModAutomatOld::MergeVariantPdf() {
             if (code == VfsErr::FILE_NOT_FOUND)
                 code = 0;
             rc = code;
-            if (rc == 0 && exists == 1) {
-                LogText(ZTWString(u"   Delete old variant PDF in VFS"), 2, 1);
-                rc = files->Del(key, kVariantPdfFile, 0, 1);
-            }
+            // The stored variant PDF stays on the server until the new one is stored over it as
+            // its next version: a failed store leaves the older one. Only the cache's copy goes
+            // first, since the put would take a cached file of that name for the new one.
+            if (rc == 0 && exists == 1)
+                rc = files->Del(key, kVariantPdfFile, 0, 0);
             if (rc == 0) {
                 LogText(ZTWString(u"   Store variant PDF in VFS: ") + Full(variant), 2, 1);
                 rc = PutFileWhenReady(files, key, kVariantPdfFile, variant, 0, 1, exists == 1 ? 0 : 1, 1);

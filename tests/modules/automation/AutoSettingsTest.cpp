@@ -328,9 +328,13 @@ TEST_F(AutoSettingsCentralTest, JobSettingsDumpReadsTheSettingsOfTheJobInHand) {
         return out;
     };
     AutomatSettingsDump::JobVariantOptions options;
-    EXPECT_EQ(dump(11, 9140001, options),
-              (std::vector<std::string>{"   Setting: All variants PDF", "     All layout variants: Yes",
-                                        "     Project variants in one file: Yes"}));
+    EXPECT_EQ(
+        dump(11, 9140001, options),
+        (std::vector<std::string>{
+            "   Setting: All variants PDF", "     Load assets:  Originals", "     PDF export:  Like project documents",
+            "     PDF setting:  ", "     PDF path:  ", "     Document layers:  ", "     Variants into one folder:  No",
+            "     Projects into one folder:  No", "     Placeholder:  Not highlighted", "     File name:  ",
+            "     Remove prices:  No", "     All layout variants: Yes", "     Project variants in one file: Yes"}));
     EXPECT_EQ(options.allDocVariants, 1);
     EXPECT_EQ(options.allProjectVariants, 1);
     // The same settings for a job of type 15: no project variants in one file.

@@ -8,6 +8,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTWStrArr.h"
 #include "base/io/file/ZTWPath.h"
+#include "datamodel/jseData.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +137,63 @@ TEST_F(AutomatSettingsDumpTest, JobOptionsBelongToTheJobInHand) {
     ZTWStrArr other;
     ASSERT_EQ(AutomatSettingsDump::JobSettingsLines(ZTWString(u"Areas"), 10, {}, other), 0);
     EXPECT_EQ(Lines(other), std::vector<std::string>{"   Setting: Areas"});
+}
+
+// The option lines of a job's settings by their type: a choice by its text, "???" for a value
+// outside its list, flags as Yes or No, the highlighting colour only where placeholders are
+// highlighted; preview settings give their sizes, e-proof and certified settings their
+// placeholder highlight; other types no option line.
+TEST_F(AutomatSettingsDumpTest, JobSettingsOptionLinesFollowTheSettingsType) {
+    const auto row = [](int16_t type, int32_t i1, int32_t i2, int32_t i3, int32_t i4, const char16_t *placeholders) {
+        jseData data;
+        data.jsetyps = type;
+        data.jself1i = i1;
+        data.jself2i = i2;
+        data.jself3i = i3;
+        data.jself4i = i4;
+        data.jsetf1c = ZTWString(u"Demo print");
+        data.jsetf2c = ZTWString(u"C:\\out");
+        data.jsetf3c = ZTWString(u"Text,Images");
+        data.jseplhc = ZTWString(placeholders);
+        data.jsefnmc = ZTWString(u"$(Catalog).pdf");
+        return data;
+    };
+    const struct {
+        const char *what;
+        jseData data;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"PDF",
+         row(11, 4, 1, 0x3, 0x1, u"2,255,0,128"),
+         {"   Setting: S", "     Load assets:  Originals with adjusted size", "     PDF export:  As single pages",
+          "     PDF setting:  Demo print", "     PDF path:  C:\\out", "     Document layers:  Text,Images",
+          "     Variants into one folder:  Yes", "     Projects into one folder:  Yes",
+          "     Placeholder:  Frame (RGB: 255, 0, 128)", "     File name:  $(Catalog).pdf", "     Remove prices:  Yes",
+          "     All layout variants: No", "     Project variants in one file: No"}},
+        {"PostScript, values outside the lists",
+         row(15, 9, 7, 0, 0, u"0,1,2,3"),
+         {"   Setting: S", "     Load assets:  ???", "     Postscript export:  ???",
+          "     Postscript setting:  Demo print", "     Postscript path:  C:\\out",
+          "     Document layers:  Text,Images", "     Variants into one folder:  No",
+          "     Projects into one folder:  No", "     Placeholder:  Not highlighted", "     File name:  $(Catalog).pdf",
+          "     Remove prices:  No"}},
+        {"previews",
+         row(12, 100, 150, 3, 0, u""),
+         {"   Setting: S", "     Maximal size in mm:  100", "     JPEG quality:  150", "     Bleed amount in mm:  3"}},
+        {"e-proof",
+         row(16, 1, 1, 1, 1, u"1,0,0,255"),
+         {"   Setting: S", "     Placeholder:  Underline (RGB: 0, 0, 255)"}},
+        {"certified document", row(17, 1, 0, 0, 0, u""), {"   Setting: S", "     Placeholder:  Not highlighted"}},
+        {"component areas", row(10, 1, 1, 1, 1, u"1"), {"   Setting: S"}},
+    };
+    for (const auto &c : cases) {
+        ZTWStrArr lines;
+        ASSERT_EQ(AutomatSettingsDump::JobSettingsLines(ZTWString(u"S"), c.data.jsetyps,
+                                                        AutomatSettingsDump::OptionsOf(c.data.jsetyps, 0), lines,
+                                                        &c.data),
+                  0);
+        EXPECT_EQ(Lines(lines), c.lines) << c.what;
+    }
 }
 
 TEST_F(AutomatSettingsDumpTest, JobTypeListIsSortedByTextAndLeavesOutWhatTheEngineCannotRun) {

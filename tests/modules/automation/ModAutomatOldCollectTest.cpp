@@ -631,6 +631,9 @@ TEST_F(VariantPdfTest, AFailedMergeKeepsTheOlderVariantPdfAndASuccessfulOneRepla
 // writes its file; what it was asked is kept.
 inline int32_t g_failures = 0;
 inline std::vector<std::string> g_asked;
+// What the host says of its first failure, through the error handler; null says nothing.
+inline AppErrHand *g_errors = nullptr;
+inline const char *g_said = nullptr;
 
 IxExportHost FailingExports() {
     IxExportHost host;
@@ -638,8 +641,12 @@ IxExportHost FailingExports() {
         g_asked.push_back(fs::path(LocalOf(settings)).filename().string() +
                           " spreads=" + std::to_string(settings.GetSpreads()) + " " +
                           std::to_string(settings.GetFirst()) + "-" + std::to_string(settings.GetLast()));
-        if (g_failures-- > 0)
+        if (g_failures-- > 0) {
+            if (g_errors && g_said)
+                g_errors->SetErrorText(g_said, 0xA001E);
+            g_said = nullptr;
             return 0xA001E;
+        }
         std::ofstream(LocalOf(settings)) << "%PDF";
         return 0;
     };
@@ -674,10 +681,13 @@ TEST_F(VariantPdfTest, ADocumentPdfIsTriedFiveTimesWithPausesAndAFailureEndsTheJ
         int32_t failures;
         std::vector<int32_t> sleeps;
         bool written;
+        const char *said;
     } cases[] = {
-        {"two failures", 2, {5, 5}, true},
-        {"five failures", 5, {5, 5, 5, 5}, false},
+        {"two failures", 2, {5, 5}, true, nullptr},
+        {"five failures", 5, {5, 5, 5, 5}, false, nullptr},
+        {"five failures, the host saying why at the first", 5, {5, 5, 5, 5}, false, "[the host's words]"},
     };
+    g_errors = errors.get();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(folder.Local("out/_SingleDocPDFs"));
@@ -689,6 +699,7 @@ TEST_F(VariantPdfTest, ADocumentPdfIsTriedFiveTimesWithPausesAndAFailureEndsTheJ
         automat->sleeps.clear();
         g_asked.clear();
         g_failures = c.failures;
+        g_said = c.said;
         while (messages->GetQueuedCount())
             messages->RemoveQueued(messages->GetQueuedId(0));
         const size_t from = Logged().size();
@@ -705,15 +716,33 @@ TEST_F(VariantPdfTest, ADocumentPdfIsTriedFiveTimesWithPausesAndAFailureEndsTheJ
              at = logged.find("   Document PDF creation failed with error code ", at + 1))
             ++failed;
         EXPECT_EQ(failed, static_cast<size_t>(std::min(c.failures, 5)));
+        // Each failure line names the single PDF, not the temporary file the export wrote to.
+        std::u16string windows;
+        ASSERT_TRUE(psys::MapToWindowsPath(single, windows));
+        const std::string singleText(windows.begin(), windows.end());
+        // What the host said follows the name, on every line after it said it.
+        const std::string named = "   Document PDF creation failed with error code " + std::to_string(0xA001E) +
+                                  ", error message: Error by PDF creation. " + singleText +
+                                  (c.said ? " " + std::string(c.said) : std::string()) + "\r\n";
+        size_t namedLines = 0;
+        for (size_t at = logged.find(named); at != std::string::npos; at = logged.find(named, at + 1))
+            ++namedLines;
+        EXPECT_EQ(namedLines, failed) << logged;
+        EXPECT_EQ(logged.find("PDF creation. " + singleText.substr(0, singleText.size() - 9) + "TmpWP1-2.pdf"),
+                  std::string::npos)
+            << logged;
         EXPECT_EQ(logged.find("   Document PDF creation failed at last") != std::string::npos, !c.written);
         if (c.written) {
             EXPECT_EQ(Queued(), std::vector<int32_t>{1094});
         } else {
             EXPECT_EQ(std::count(Queued().begin(), Queued().end(), 1094), 0);
             EXPECT_EQ(automat->_aDocParams.GetCount(), 0) << "no later document of the failed job follows";
-            EXPECT_NE(Text("SELECT aquerrc FROM aqu WHERE aqukeyi = " + std::to_string(kVariantJob)), "");
+            EXPECT_NE(Text("SELECT aquerrc FROM aqu WHERE aqukeyi = " + std::to_string(kVariantJob)).find(singleText),
+                      std::string::npos)
+                << "the job's error names the PDF that could not be made";
         }
     }
+    g_errors = nullptr;
 }
 
 } // namespace mod_automat_old_collect_test

@@ -259,11 +259,17 @@ TEST_F(ModAutomatOldOutputTest, TheOfflineSlugTakesOnlyValidColoursOfTheSwitched
         bool used;
         uint16_t r, g, b;
     } cases[] = {
-        {u"255,0,0", true, 255, 0, 0}, {u"0,128,255", true, 0, 128, 255},
-        {u"256,0,0", false, 0, 0, 0},  {u"1,2", false, 0, 0, 0},
-        {u"1,2,3,4", false, 0, 0, 0},  {u"-1,0,0", false, 0, 0, 0},
-        {u" 1,2,3", false, 0, 0, 0},   {u"", false, 0, 0, 0},
+        {u"255,0,0", true, 255, 0, 0},
+        {u"0,128,255", true, 0, 128, 255},
+        {u"256,0,0", false, 0, 0, 0},
+        {u"1,2", false, 0, 0, 0},
+        {u"1,2,3,4", false, 0, 0, 0},
+        {u"-1,0,0", false, 0, 0, 0},
+        {u" 1,2,3", false, 0, 0, 0},
+        {u"", false, 0, 0, 0},
         {u"1,,3", false, 0, 0, 0},
+        {u"0255,007,0", true, 255, 7, 0},
+        {u"1,99999999999,3", false, 0, 0, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(demosession::S(ZTWString(c.rgb)));

@@ -4,7 +4,11 @@
 // chain's own steps, the job queries and the reconnect to the web services.
 #include "app/core/AppErrHand.h"
 #include "app/core/AppTxtHand.h"
+#include "app/contracts/ConfigData.h"
 #include "app/contracts/IModAutomatOldUI.h"
+#include "app/contracts/IModConfig.h"
+#include "app/contracts/IModDoku.h"
+#include "app/core/AppMarkEventReceiver.h"
 #include "app/core/ModVeskLayoutBase.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/LBArray2.h"
@@ -22,6 +26,9 @@
 #include "ix/core/IxSessionData.h"
 #include "ix/core/IxStorageReader.h"
 #include "ix/objects/IxRgbColor.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/storage/IxMarkDrawData.h"
+#include "ix/storage/IxMarkType.h"
 #include "managers/impl/IWebServiceConnectMgr.h"
 #include "managers/proxies/AutomatMgr.h"
 #include "managers/proxies/ClientAquMgr.h"
@@ -978,6 +985,74 @@ TEST_F(ModAutomatOldTest, TheLogoutStopsTheAutomatAndTheQuitIsLogged) {
     ASSERT_EQ(automat->PrepareQuit(), 0);
     EXPECT_EQ(Logged().size(), before);
     EXPECT_EQ(automat->_bRunning, 1);
+}
+
+// The documents module with one open database document, and the settings module with its field
+// highlight, as the mark handler asks them.
+class MarkDocuments : public IxModule, public IModDoku {
+public:
+    MarkDocuments() : IxModule(1002) {}
+    int32_t LockDocumentVariant(const dvfKeyObj &, int32_t &noLock, int32_t &alreadyLoaded, int32_t) override {
+        noLock = alreadyLoaded = 0;
+        return 0;
+    }
+    int32_t OpenDocument(DocParam &, IxUIDRef &, ZTWPath *, int32_t) override { return 0; }
+    int32_t CheckAddedPagesOverlap(const IxUIDRef &) override { return 0; }
+    const IxUIDRefList &GetOpenDocuments() const override { return documents; }
+    int32_t IsSingleVariantOpen() const override { return 0; }
+    IxUIDRefList documents;
+};
+
+class MarkSettings : public IxModule, public IModConfig {
+public:
+    MarkSettings() : IxModule(1013) {
+        data.HighlightModes[ConfigData::kFields] = 1;
+        data.HighlightColors[ConfigData::kFields] = IxRgbColor(10, 20, 30);
+    }
+    ConfigData *GetConfigData() override { return &data; }
+    ConfigData *LoadSettings(ZTConfig *, ZTDatabaseConfig *) override { return &data; }
+    int32_t SaveSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
+    int32_t ReadSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
+    ConfigData data;
+};
+
+// In automation mode the application's mark handler draws placeholders with the running job's
+// change markers: a PDF job's from its settings (mode 2 framed as style 5, each colour cut to
+// 255), an e-proof job's and a PDF job without settings from the settings module's field
+// highlight; a job of another type, or an automat that is not running, draws them plain.
+TEST_F(ModAutomatOldTest, TheMarkHandlerDrawsPlaceholdersWithTheRunningJobsChangeMarkers) {
+    app.automation = 1;
+    auto *documents = new MarkDocuments; // the module manager owns both
+    new MarkSettings;
+    const IxUIDRef document(9, 1);
+    ASSERT_EQ(documents->documents.Add(document), 0);
+    Sql("UPDATE jse SET jseplhc = '2,300,10,10' WHERE jsekeyi = 1");
+    ASSERT_EQ(AutomatMgr(factory).LoadJobSettings(nullptr), 0);
+    AppMarkEventReceiver marks(&app);
+    const struct {
+        const char *what;
+        int32_t running;
+        int16_t type;
+        int32_t settings;
+        int32_t style;
+        IxRgbColor color;
+    } cases[] = {
+        {"PDF job with settings", 1, 11, 1, 5, IxRgbColor(255, 10, 10)},
+        {"certified document with settings", 1, 17, 1, 5, IxRgbColor(255, 10, 10)},
+        {"PDF job without settings", 1, 11, 0, 1, IxRgbColor(10, 20, 30)},
+        {"e-proof job", 1, 1, 0, 1, IxRgbColor(10, 20, 30)},
+        {"component areas job", 1, 10, 1, 0, IxRgbColor()},
+        {"automat not running", 0, 11, 1, 0, IxRgbColor()},
+    };
+    for (const auto &c : cases) {
+        automat->_bRunning = c.running;
+        automat->_aCurrJob.aqujobs = c.type;
+        automat->_aCurrJob.aqujsekeyi = c.settings;
+        IxMarkDrawData data;
+        EXPECT_EQ(marks.CanDrawMarkType(document, IxUIDRef(), IxMarkType::PlhMark, 0, data), 1) << c.what;
+        EXPECT_EQ(data.GetStyle(), c.style) << c.what;
+        EXPECT_TRUE(data.GetColor() == c.color) << c.what;
+    }
 }
 
 } // namespace mod_automat_old_test

@@ -180,6 +180,53 @@ TEST_F(AutomationJvmMergeHostTest, TheProjectVariantsMergeIntoOneFileAndARefused
     EXPECT_EQ(Log().find("   No other variant PDF jobs pending for this project.", third),
               Log().find("   No other variant PDF jobs pending for this project.", archive));
 
+    // Two archive jobs of the flyer's project in the next two cycles. The file server refuses the
+    // first one's store: the stored archive stays as it was, the job ends with the store's code,
+    // and the new archive and its single PDF stay beside it. The second stores a new archive over
+    // the stored one: the single PDF it merges (made here of two pages of its own) is what the
+    // server gives as the latest version afterwards, and the local files go.
+    const std::string storedFolder = Store() + "/varpdf/110";
+    const std::string stored = Read(storedFolder + "/v1");
+    ASSERT_EQ(Files(storedFolder), std::vector<std::string>{"v1"});
+    const auto archiveJob = [&](int32_t key) {
+        AddJobSetting(
+            {.key = key, .name = "Archive PDF", .type = 34, .texts = {kPdfStyle, Shown(Output()).c_str(), "", ""}});
+        Queue({.key = key + 1, .type = 34, .dva = 11, .kav = automationhost::kFlyerKav, .setting = key, .tries = 1});
+        Sql("UPDATE aqu SET aqulf3i = 11500501 WHERE aqukeyi = " + std::to_string(key + 1));
+        const size_t from = Log().size();
+        EXPECT_TRUE(IdleUntilLogged(" The jobs are done", 400, from)) << Log().substr(from);
+        return Log().substr(from);
+    };
+    ASSERT_EQ(Control("vfs fault cmd=Put error=5 count=9"), "ok\n");
+    const std::string refusedStore = archiveJob(11790);
+    Control("clear");
+    EXPECT_NE(refusedStore.find("   Store variant PDF in VFS: "), std::string::npos) << refusedStore;
+    EXPECT_EQ(refusedStore.find("   Delete old variant PDF in VFS"), std::string::npos) << refusedStore;
+    EXPECT_EQ(Files(storedFolder), std::vector<std::string>{"v1"}) << "no lock or part of a file is left";
+    EXPECT_EQ(Read(storedFolder + "/v1"), stored) << "the stored archive is whole";
+    EXPECT_EQ(Row(11791, "aquspes"), "1");
+    EXPECT_NE(Row(11791, "aquerrc"), "") << refusedStore;
+    EXPECT_TRUE(testsupport::QpdfCheck(ProjectFolder() + "/var110.pdf")) << "the new archive waits for a retry";
+    std::vector<std::string> waiting;
+    for (const auto &entry : std::filesystem::recursive_directory_iterator(singles))
+        if (entry.path().filename() == "WP1-4.pdf")
+            waiting.push_back(entry.path().string());
+    ASSERT_EQ(waiting.size(), 1u) << refusedStore;
+    testsupport::WritePdf(waiting[0], {401, 402});
+
+    const std::string replaced = archiveJob(11800);
+    EXPECT_NE(replaced.find("   Document PDF exists; no need to create it"), std::string::npos) << replaced;
+    EXPECT_EQ(Row(11801, "aqukeyi"), "") << replaced;
+    ASSERT_EQ(Files(storedFolder), (std::vector<std::string>{"master", "v1", "v2"})) << replaced;
+    const std::string latest = folder.Local("latest.pdf");
+    {
+        std::ofstream out(latest, std::ios::binary);
+        out << Read(storedFolder + "/v2");
+    }
+    EXPECT_EQ(testsupport::PageWidths(latest), (std::vector<int>{401, 402})) << "the new archive, not a cached one";
+    EXPECT_FALSE(std::filesystem::exists(ProjectFolder() + "/var110.pdf"));
+    EXPECT_FALSE(std::filesystem::exists(waiting[0]));
+
     // A project-variant PDF job whose document the host fails to export, five times, in the next
     // cycle: after the fifth try the job ends once with the export's code, locked with it, and
     // nothing is merged.
@@ -200,6 +247,11 @@ TEST_F(AutomationJvmMergeHostTest, TheProjectVariantsMergeIntoOneFileAndARefused
         return found;
     };
     EXPECT_EQ(count("   Document PDF creation failed with error code 655390, "), 5u) << failed;
+    // Each failure line and the job's error name the single PDF that could not be made, then what
+    // the host said of its failure.
+    const std::string single = Shown(Output() + "/_SingleDocPDFs/Autumn flyer/Autumn base/WP1-4.pdf");
+    EXPECT_EQ(count(", error message: Error by PDF creation. " + single + " [Command PdfExportCmd failed]\r\n"), 5u)
+        << failed;
     EXPECT_EQ(count("   Trying again in 5 seconds\r\n"), 4u);
     EXPECT_EQ(count("   Document PDF creation failed at last\r\n"), 1u);
     EXPECT_EQ(count(" Error: "), 1u) << "the job ends once";
@@ -208,6 +260,7 @@ TEST_F(AutomationJvmMergeHostTest, TheProjectVariantsMergeIntoOneFileAndARefused
     EXPECT_FALSE(std::filesystem::exists(ProjectFolder() + "/Autumn flyer-failed.pdf"));
     EXPECT_EQ(Row(11761, "aquspes"), "1");
     EXPECT_NE(Row(11761, "aquerrc").find("Error by PDF creation."), std::string::npos) << Row(11761, "aquerrc");
+    EXPECT_NE(Row(11761, "aquerrc").find(single), std::string::npos) << Row(11761, "aquerrc");
 
     // A raw proof over pages 1 to 8 of the flyer's project, one proof a document for all its
     // project variants and without "_NM" (flags 0x20 and 0x10), in the last cycle. The flyer

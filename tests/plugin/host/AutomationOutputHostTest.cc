@@ -873,7 +873,9 @@ TEST_F(AutomationOutputHostTest, APdfJobShowsOnlyTheComponentBoxesItsSettingsAsk
         const size_t from = Log().find(" Start Job " + std::to_string(job) + "\r\n");
         EXPECT_TRUE(from != std::string::npos && IdleUntilLogged(" Open document", 60, from)) << Log();
         const int32_t before = hostsim::HostViews::DocumentUtilityCalls();
-        EXPECT_TRUE(IdleUntilLogged("    Load assets: ", 60, from)) << Log();
+        // The update's own line, not the settings dump's line of the same option before it.
+        EXPECT_TRUE(IdleUntilLogged(" Update document\r\n", 60, from)) << Log();
+        EXPECT_TRUE(IdleUntilLogged("    Load assets: ", 60, Log().find(" Update document\r\n", from))) << Log();
         return hostsim::HostViews::DocumentUtilityCalls() - before;
     };
     ASSERT_TRUE(IdleUntilLogged(" Start Job 11555", 60)) << Log();
