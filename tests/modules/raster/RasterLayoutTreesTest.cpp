@@ -306,6 +306,12 @@ TEST_F(RasterLayoutTreesTest, TheControllerShowsATemplateAndSelectsLayoutsByThei
     EXPECT_EQ(folder.hirkeyi, 14700701);
     ASSERT_EQ(control.SetTemplate(vgbKeyObj(kTemplate), 1, 1), 0);
     EXPECT_FALSE(control.GetSelectedFolder(folder)) << "forced: rebuilt";
+    // Another edit flag alone rebuilds too.
+    tree.SetNodeSelected(tree.ChildNamed(0, u"Layouts"), 1);
+    ASSERT_TRUE(control.GetSelectedFolder(folder));
+    ASSERT_EQ(control.SetTemplate(vgbKeyObj(kTemplate), 0, 0), 0) << log.All();
+    EXPECT_FALSE(control.GetSelectedFolder(folder)) << "the read caches: rebuilt";
+    EXPECT_EQ(control.GetEditFlag(), 0);
     tree.SetController(nullptr);
 }
 
