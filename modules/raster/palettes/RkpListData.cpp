@@ -64,8 +64,11 @@ ZTWString Measure(int32_t fixed, int32_t direction) {
     return text;
 }
 
-// The component's template: the general one, else the front document's variant's.
-const CompTemplate *TemplateOf(DataModelFactory *factory, int32_t key, int32_t edit) {
+} // namespace rkp_list
+
+const CompTemplate *RkpListData::TemplateOf(DataModelFactory *factory, int32_t key, int32_t edit) {
+    if (!factory)
+        return nullptr;
     ClientCompTemplateMgr templates(factory);
     if (const CompTemplate *general = templates.GetCompTemplate(kypKeyObj(key, 0), edit, 0))
         return general;
@@ -73,8 +76,6 @@ const CompTemplate *TemplateOf(DataModelFactory *factory, int32_t key, int32_t e
     ZTDiscard(GetFrontKvtKey(factory, variant), "1 when the front document has a variant type; the key tells");
     return variant.kvtkeyi != 0 ? templates.GetCompTemplate(kypKeyObj(key, variant.kvtkeyi), edit, 0) : nullptr;
 }
-
-} // namespace rkp_list
 
 RkpListData::RkpListData(DataModelFactory *factory) : MCData2(kListId), m_factory(factory) {}
 
@@ -130,7 +131,7 @@ ZTWString RkpListData::GetCellText(int32_t columnId, int32_t rowKey) {
             return category->GetData().rakbezc;
         switch (category->GetData().raktyps) {
         case 1: {
-            const CompTemplate *found = rkp_list::TemplateOf(m_factory, row.rkpkypkeyi, m_edit);
+            const CompTemplate *found = TemplateOf(m_factory, row.rkpkypkeyi, m_edit);
             if (!found)
                 return ZTWString();
             const kypData &templ = found->GetData();
@@ -149,7 +150,7 @@ ZTWString RkpListData::GetCellText(int32_t columnId, int32_t rowKey) {
         }
     }
     case kTemplate: {
-        const CompTemplate *found = row.rkpkypkeyi ? rkp_list::TemplateOf(m_factory, row.rkpkypkeyi, m_edit) : nullptr;
+        const CompTemplate *found = row.rkpkypkeyi ? TemplateOf(m_factory, row.rkpkypkeyi, m_edit) : nullptr;
         return found ? found->GetData().kypbezc : ZTWString();
     }
     case kWidth:

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+class CompTemplate;
 class DataModelFactory;
 
 class RkpListData : public MCData2 {
@@ -43,6 +44,9 @@ public:
     // The order a drag gives, as component keys; exposed for the palette's drop feedback.
     [[nodiscard]] int32_t OrderAfterMove(int32_t target, const ZTKeyArr &indexes, ZTObjArr &order);
     int32_t GetComponentCount() const { return m_keys.GetCount(); }
+
+    // A component's template: the one for every variant type, else the front document's own.
+    static const CompTemplate *TemplateOf(DataModelFactory *factory, int32_t key, int32_t edit);
 
 private:
     DataModelFactory *m_factory;

@@ -8,6 +8,7 @@
 #include "managers/proxies/ClientCompTemplateMgr.h"
 #include "managers/proxies/RasterMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "modules/raster/palettes/RkpListData.h"
 
 namespace rkp_names_list {
 
@@ -70,7 +71,7 @@ ZTWString RkpNamesListData::GetCellText(int32_t columnId, int32_t rowKey) {
     case kTemplate: {
         if (row->rkpkypkeyi == 0)
             return ZTWString();
-        const CompTemplate *found = ClientCompTemplateMgr(m_factory).GetCompTemplate(kypKeyObj(row->rkpkypkeyi, 0), 1, 0);
+        const CompTemplate *found = RkpListData::TemplateOf(m_factory, row->rkpkypkeyi, 1);
         return found ? found->GetData().kypbezc : ZTWString();
     }
     default:

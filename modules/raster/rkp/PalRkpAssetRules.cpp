@@ -114,4 +114,16 @@ void PalRkpAssetRules::UpdateControls() {
 
 void PalRkpAssetRules::Resize(int32_t width, int32_t height) {
     SetSize(width, height);
+    if (!m_controls || !m_list)
+        return;
+    // The list grows with the tab; the buttons stay below it at their own x.
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    m_list->GetFrame(left, top, right, bottom);
+    m_list->SetFrame(left, top, width - 15, height - 60);
+    for (int32_t id : {kAdd, kRemove})
+        if (IxControl *button = GetControlManager().FindControl(id)) {
+            int32_t x = 0, y = 0;
+            button->GetPosition(x, y);
+            button->MoveTo(x, height - 55);
+        }
 }

@@ -41,9 +41,12 @@
 #include "tests/host/document/documents/GuideCommandHost.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/TestText.h"
+#include "tests/managers/support/ShippedTexts.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,6 +71,7 @@ protected:
         EditorSession::SetUp();
         if (HasFatalFailure())
             return;
+        BeforeTemplateLoad();
         ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(kTemplate), 1, nullptr, nullptr), 0) << log.All();
         ui.app.factory = &factory;
         raster.SetApp(&ui.app);
@@ -93,6 +97,8 @@ protected:
             ui.host.CloseDocument(document);
         EditorSession::TearDown();
     }
+    // Rows the template's catalogue type brings along when it is loaded.
+    virtual void BeforeTemplateLoad() {}
     IxUIDRef Handle(UID uid) const { return UIDRefToIxUIDRef(UIDRef(document, uid)); }
     void Select(int32_t grid) {
         ZTObjArr keys;
@@ -250,6 +256,78 @@ TEST_F(PalGridListTest, TheModuleMakesThePaletteOnceAndReloadsIt) {
     EXPECT_EQ(palette->GetList().GetGridCount(), 3) << "not reloaded yet";
     ASSERT_EQ(RefreshGridPalette(), 0);
     EXPECT_EQ(palette->GetList().GetGridCount(), 2);
+}
+
+// The grids sort with the no-grid row kept on top either way; a row height
+// counts by its whole millimetres and a grid given by row count ("-") as 0. A reload of the
+// palette keeps the grids selected that are still there.
+// Rows 12.8 mm and 12.2 mm high, besides the demo's two grids by row count.
+class PalGridListSortTest : public PalGridListTest {
+protected:
+    void BeforeTemplateLoad() override {
+        Sql("INSERT INTO grd (grdkeyi, grdktykeyi, grdbezc, grdhfgs, grdhori, grdhgai, grdvfgs, grdveri, grdvgai, "
+            "grdmati, grdmabi, grdmaii, grdmaoi, grdpgli, grdhglc, grdvglc) VALUES (14790801, 14700001, 'apple rows', "
+            "1, 262144, 0, 0, 2377874, 0, 0, 0, 0, 0, 0, '', ''), (14790802, 14700001, 'Zebra rows', 1, 262144, 0, 0, "
+            "2266413, 0, 0, 0, 0, 0, 0, '', '')");
+    }
+};
+
+TEST_F(PalGridListSortTest, TheGridsSortUnderTheNoGridRowAndAReloadKeepsTheSelectedGrids) {
+    // The captions and "<none>", in English.
+    const shippedtexts::ShippedMessages texts(3, 30005);
+    ASSERT_EQ(texts.loaded, 0);
+    GridListData &list = palette->GetList();
+    ASSERT_EQ(list.GetGridCount(), 5);
+    const auto shown = [&] {
+        std::vector<std::string> out;
+        for (int32_t i = 0; i < list.GetRowCount(); ++i)
+            out.push_back(testsupport::Narrow(list.GetCellText(GridListData::kName, list.GetRowKey(i))));
+        return out;
+    };
+    const auto set = [](std::vector<std::string> texts) {
+        std::sort(texts.begin(), texts.end());
+        return texts;
+    };
+    // The sort column and direction as the palette's settings give them.
+    const auto sortBy = [&](int32_t column, bool descending) {
+        list.SetSortColumn(list.GetColumnPosition(column));
+        picturestest::MemoryConfig saved;
+        palette->SaveSettings(saved);
+        const std::string key = std::string(list.GetName().GetText()) + "SortIsDescending";
+        EXPECT_EQ(saved.SetBool(ZTWString(std::u16string(key.begin(), key.end()).c_str()), descending ? 1 : 0), 0);
+        palette->LoadSettings(saved);
+        EXPECT_EQ(list.GetSortColumn(), list.GetColumnPosition(column));
+        return shown();
+    };
+    EXPECT_EQ(sortBy(GridListData::kName, false),
+              (std::vector<std::string>{"<none>", "apple rows", "Raster grid", "Unused grid", "Zebra rows"}));
+    EXPECT_EQ(sortBy(GridListData::kName, true),
+              (std::vector<std::string>{"<none>", "Zebra rows", "Unused grid", "Raster grid", "apple rows"}));
+    const std::vector<std::string> counted = set({"Raster grid", "Unused grid"}),
+                                   twelve = set({"apple rows", "Zebra rows"});
+    for (const bool descending : {false, true}) {
+        const std::vector<std::string> byHeight = sortBy(GridListData::kRowHeight, descending);
+        ASSERT_EQ(byHeight.size(), 5u);
+        EXPECT_EQ(byHeight[0], "<none>");
+        // By row count ("-") as 0 first, then both at 12 mm, each pair in no fixed order.
+        const std::vector<std::string> first = set({byHeight[1], byHeight[2]}), last = set({byHeight[3], byHeight[4]});
+        EXPECT_EQ(first, descending ? twelve : counted) << ::testing::PrintToString(byHeight);
+        EXPECT_EQ(last, descending ? counted : twelve) << ::testing::PrintToString(byHeight);
+    }
+
+    ZTObjArr keys;
+    ASSERT_EQ(keys.Add(grdKeyObj(14790801)), 0);
+    ASSERT_EQ(keys.Add(grdKeyObj(14700801)), 0);
+    list.SelectRowsByKey(keys);
+    ASSERT_EQ(RefreshGridPalette(), 0) << log.All();
+    ZTObjArr selected;
+    ASSERT_TRUE(list.GetSelectedGrids(&selected));
+    std::vector<int32_t> kept;
+    for (int32_t i = 0; i < selected.GetCount(); ++i)
+        kept.push_back(static_cast<const grdKeyObj *>(selected.GetAt(i))->grdkeyi);
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<int32_t>{14700801, 14790801}));
+    EXPECT_TRUE(g_gridErrors.empty());
 }
 
 // The list's layout goes into the palette's settings and comes back.

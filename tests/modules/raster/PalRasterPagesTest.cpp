@@ -191,6 +191,42 @@ TEST_F(PalRasterPagesTest, PageLayoutsAndFoldersAreFiledByDropsAndTheFieldListHi
     EXPECT_FALSE(list->IsVisible(0));
 }
 
+// Shown again after the palette was resized without it, split bar and field list stand right
+// below the tree and as wide as it, the list at the height it had, and the palette grows by that
+// height and the bar.
+TEST_F(PalRasterPagesTest, ShownAgainTheFieldListComesBackBelowTheTreeAndThePaletteGrowsByIt) {
+    palette->ToggleFieldList();
+    ASSERT_FALSE(palette->IsFieldListShown());
+    int32_t width = 0, hidden = 0;
+    palette->GetSize(width, hidden);
+    picturestest::MemoryConfig saved;
+    ASSERT_EQ(saved.SetSection(ZTWString(u"PalRasterPages")), 0);
+    palette->SaveSettings(saved);
+    int32_t stored = 0;
+    saved.GetLong("FieldListHight", stored, 0);
+    ASSERT_GT(stored, 0);
+    // Hidden, the palette is made taller: the tree takes all of it.
+    ASSERT_TRUE(ui.host.ResizePanel(P::kWindowId, width, hidden + 40));
+    palette->GetSize(width, hidden);
+
+    palette->ToggleFieldList();
+    ASSERT_TRUE(palette->IsFieldListShown());
+    const auto frame = [this](int32_t id) {
+        std::vector<int32_t> f(4);
+        palette->GetControlManager().FindControl(id)->GetFrame(f[0], f[1], f[2], f[3]);
+        return f;
+    };
+    const std::vector<int32_t> tree = frame(P::kTree);
+    EXPECT_EQ(frame(P::kSplit), (std::vector<int32_t>{tree[0], tree[3], tree[2], tree[3] + 6}));
+    EXPECT_EQ(frame(P::kFields), (std::vector<int32_t>{tree[0], tree[3] + 6, tree[2], tree[3] + 6 + stored}));
+    int32_t shown = 0;
+    palette->GetSize(width, shown);
+    EXPECT_EQ(shown, hidden + stored + 6);
+    IControlView *list = ui.host.PanelWidget(P::kWindowId, P::kFields);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->IsVisible(0));
+}
+
 TEST_F(PalRasterPagesTest, ThePaletteIsDrawnWithItsTreeAndFieldsAndWrittenToAPng) {
     ASSERT_TRUE(palette->GetTreeControl()->SelectPageLayout(rasKeyObj(kAnyPage)));
     palette->OnControlEvent(P::kTree, P::kSelectionChanged);

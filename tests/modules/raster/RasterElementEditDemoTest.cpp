@@ -164,7 +164,7 @@ TEST_F(RasterElementEditDemoTest, RulesAndRelationsComeFromTheWorkingDataAndGoBa
     int32_t tabs = 0;
     std::vector<std::string> listed;
     bool upFirst = true;
-    std::vector<bool> notices, layout;
+    std::vector<bool> notices, layout, assetLayout;
     ui.Step([&](IWindow *window) {
         tabs = dialog.GetRider()->GetTabCount();
         ASSERT_TRUE(hostsim::user::SelectTab(window, DlgEditRasterElement::kTabs, 1));
@@ -195,6 +195,22 @@ TEST_F(RasterElementEditDemoTest, RulesAndRelationsComeFromTheWorkingDataAndGoBa
         ASSERT_TRUE(hostsim::user::SelectTab(window, DlgEditRasterElement::kTabs, 4));
         notices.push_back(uidialoghost::Shown(window, PalRkpAssetRules::kNotice));
         notices.push_back(uidialoghost::Shown(window, PalRkpAssetRules::kIgnoreExisting));
+        // The tab's size reaches this page too: the list reaches 15 from its right and 60 from its
+        // bottom, "+" and "-" stand 55 above the bottom where they were across.
+        if (auto *page =
+                dynamic_cast<PalRkpAssetRules *>(IxWindowManager::Get()->FindWindow(PalRkpAssetRules::kWindowId))) {
+            int32_t width = 0, height = 0;
+            page->GetSize(width, height);
+            const auto frame = [page](int32_t id) {
+                std::vector<int32_t> f(4);
+                page->GetControlManager().FindControl(id)->GetFrame(f[0], f[1], f[2], f[3]);
+                return f;
+            };
+            const std::vector<int32_t> list = frame(PalRkpAssetRules::kList), add = frame(PalRkpAssetRules::kAdd),
+                                       remove = frame(PalRkpAssetRules::kRemove);
+            assetLayout = {width > 0 && height > 0, list[2] == width - 15, list[3] == height - 60,
+                           add[1] == height - 55, remove[1] == height - 55, remove[0] > add[0]};
+        }
         uidialoghost::Click(window, 0x602);
     });
     ASSERT_EQ(dialog.DoModal(), 0) << log.All();
@@ -205,6 +221,7 @@ TEST_F(RasterElementEditDemoTest, RulesAndRelationsComeFromTheWorkingDataAndGoBa
     EXPECT_FALSE(upFirst) << "the first rule cannot move up";
     EXPECT_EQ(layout, std::vector<bool>(6, true));
     EXPECT_EQ(notices, (std::vector<bool>{true, false, true, false}));
+    EXPECT_EQ(assetLayout, std::vector<bool>(6, true));
     }
     EXPECT_EQ(placementRules(), (std::vector<int32_t>{before[1], before[0]}));
     // A new logo component: its stored identification is selected in the tree when the Logos

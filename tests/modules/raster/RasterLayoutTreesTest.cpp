@@ -26,6 +26,13 @@
 #include "tests/base/io/file/MemoryTree.h"
 #include "tests/managers/support/ShippedTexts.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/ScopedSlot.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "app/core/FrontDocumentSeam.h"
+#include "datamodel/kvtData.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "ix/objects/IxUIDRef.h"
 
 #include <gtest/gtest.h>
 
@@ -210,6 +217,62 @@ TEST_F(RasterLayoutTreesTest, TheTypeColumnNamesWhatEachComponentsCategoryStands
     }
 }
 
+// A component template stored only for one catalogue-variant type is found under the front
+// document's variant type: the palette's category list and the editor's component list both name
+// it, and without a variant type in front neither does.
+inline int32_t g_frontVariant = 0;
+FrontDocumentRoutines VariantInFront() {
+    FrontDocumentRoutines routines{};
+    routines.getDocKvtKey = [](DataModelFactory *, const IxUIDRef &, kvtKeyObj &key) {
+        key = kvtKeyObj(g_frontVariant);
+        return g_frontVariant != 0 ? 1 : 0;
+    };
+    return routines;
+}
+
+TEST_F(RasterLayoutTreesTest, AComponentTemplateOfTheFrontVariantTypeIsNamedInBothComponentLists) {
+    constexpr int32_t kVariant = 8400002, kLayout = 14709210, kComponent = 14709411;
+    Sql("INSERT INTO raf (rafkeyi, rafvgbkeyi, rafrszkeyi, rafbezc, rafvnrs, rafbrei, rafhoei, rafhofi, rafvofi, "
+        "rafbfls) VALUES (14709210, 14700100, 0, 'north', 1, 40, 30, 0, 0, 0)");
+    Sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps, kyplf1i) VALUES "
+        "(14709311, 8400002, 14700100, 0, 0, 'North part', 1, 0)");
+    Sql("INSERT INTO rak (rakkeyi, rakktykeyi, rakbezc, rakvnrs, raktyps, rakbrei, rakhoei, rakflgi) VALUES "
+        "(14709111, 14700001, 'north text', 1, 1, 100, 50, 0)");
+    Sql("INSERT INTO rkp (rkpkeyi, rkprafkeyi, rkprakkeyi, rkpkypkeyi, rkpnums, rkppoxi, rkppoyi) VALUES "
+        "(14709411, 14709210, 14709111, 14709311, 1, 0, 0)");
+    ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(kTemplate), 1, nullptr, nullptr), 0) << log.All();
+    uidialoghost::AppDialogHost ui;
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, VariantInFront};
+    IDataBase *document = ui.host.OpenDocument("North flyer");
+    ASSERT_NE(document, nullptr);
+    const shippedtexts::ShippedMessages texts(3, 30005);
+
+    const auto names = [&](int32_t variant) {
+        g_frontVariant = variant;
+        RkpListData palette(factory);
+        EXPECT_EQ(palette.CreateColumns(), 0);
+        EXPECT_EQ(palette.SetElementLayout(rafKeyObj(kLayout), 1, 1), 0) << log.All();
+        EXPECT_EQ(palette.GetRowCount(), 1);
+        ZTObjArr rows;
+        rkpData row;
+        row.rkpkeyi = kComponent;
+        row.rkprakkeyi = 14709111;
+        row.rkpkypkeyi = 14709311;
+        EXPECT_EQ(rows.Add(row), 0);
+        RkpNamesListData editor(factory, rows);
+        EXPECT_EQ(editor.CreateColumns(), 0);
+        EXPECT_EQ(editor.Fill(), 0);
+        return std::vector<std::string>{Narrow(palette.GetCellText(RkpListData::kTemplate, palette.GetRowKey(0))),
+                                        Narrow(palette.GetCellText(RkpListData::kType, palette.GetRowKey(0))),
+                                        Narrow(editor.GetCellText(RkpNamesListData::kTemplate, editor.GetRowKey(0)))};
+    };
+    EXPECT_EQ(names(kVariant), (std::vector<std::string>{"North part", "Copy text", "North part"}));
+    EXPECT_EQ(names(0), (std::vector<std::string>{"", "", ""}));
+    g_frontVariant = 0;
+    ui.host.CloseDocument(document);
+}
+
 TEST_F(RasterLayoutTreesTest, TheControllerShowsATemplateAndSelectsLayoutsByTheirFolderPath) {
     ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(kTemplate), 1, nullptr, nullptr), 0) << log.All();
     ElementLayoutsTreeLoader loader(factory, &nodes);
@@ -243,6 +306,12 @@ TEST_F(RasterLayoutTreesTest, TheControllerShowsATemplateAndSelectsLayoutsByThei
     EXPECT_EQ(folder.hirkeyi, 14700701);
     ASSERT_EQ(control.SetTemplate(vgbKeyObj(kTemplate), 1, 1), 0);
     EXPECT_FALSE(control.GetSelectedFolder(folder)) << "forced: rebuilt";
+    // Another edit flag alone rebuilds too.
+    tree.SetNodeSelected(tree.ChildNamed(0, u"Layouts"), 1);
+    ASSERT_TRUE(control.GetSelectedFolder(folder));
+    ASSERT_EQ(control.SetTemplate(vgbKeyObj(kTemplate), 0, 0), 0) << log.All();
+    EXPECT_FALSE(control.GetSelectedFolder(folder)) << "the read caches: rebuilt";
+    EXPECT_EQ(control.GetEditFlag(), 0);
     tree.SetController(nullptr);
 }
 
