@@ -48,7 +48,7 @@
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/ClientShoMgr.h"
 #include "managers/proxies/MultyMediaLinkMgr.h"
-#include "managers/proxies/ObjectMgr.h"
+#include "managers/proxies/RasterMgr.h"
 #include "managers/objects/RasterCategorySelector.h"
 #include "datamodel/rakData.h"
 #include "ix/core/IxAlert.h"
@@ -75,7 +75,6 @@ constexpr int32_t kDeletedState = 4;
 constexpr int16_t kMainAsset = 1, kTextComponent = 1;
 constexpr int32_t kAllVariantsQuestion = 0x607D4;
 constexpr int32_t kComponentsChanged = 1030;
-constexpr int32_t kCategoryStore = 4661;
 
 // "Element", a blank and the name in double quotes.
 ZTWString TargetText(int32_t textId, const ZTWString &name) {
@@ -378,7 +377,8 @@ int32_t ModMobileUI::AssignMainTextComponent(const IxUIDRef &document, const pro
         return VESKNGERR_MAINTEXT_CATEGORY_MISSING;
     ZTObjArr categories;
     if (const int32_t rc =
-            ObjectMgr(factory, kCategoryStore).Select(RasterCategorySelector(catalog->GetData().katktykeyi, name), categories, 0))
+            RasterMgr(factory).SelectRasterCategories(RasterCategorySelector(catalog->GetData().katktykeyi, name),
+                                                      categories, 0))
         return rc;
     if (categories.GetCount() == 0)
         return 0;
