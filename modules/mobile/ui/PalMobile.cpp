@@ -43,6 +43,7 @@
 #include "managers/proxies/MultyMediaLinkMgr.h"
 #include "managers/registry/DataModelFactory.h"
 
+#include <algorithm>
 #include <new>
 
 namespace pal_mobile {
@@ -556,9 +557,14 @@ void PalMobile::LoadSettings(ZTWConfig &config) {
     ZTDiscard(config.GetLong("VertSplitterX", x, 0), "a missing key changes nothing");
     if (x == 0 || !m_split)
         return;
-    m_splitX = x < kMinSplit ? kMinSplit : x;
     int32_t l = 0, t = 0, r = 0, b = 0;
     m_split->GetFrame(l, t, r, b);
+    // The thumbnails keep at least as much room as the tree.
+    int32_t width = 0, height = 0;
+    GetSize(width, height);
+    m_splitX = std::max(x, static_cast<int32_t>(kMinSplit));
+    if (width > 0)
+        m_splitX = std::min(m_splitX, width - (r - l) - kMinSplit);
     m_split->MoveTo(m_splitX, t);
     SplitterMoved(m_splitX, r - l);
 }

@@ -921,6 +921,14 @@ TEST_F(OverlayFramesHostTest, ThePaletteShowsTheElementsTreeAndItsSwitchHidesAnd
     const auto frame = [&](int32_t widget) { return ui.host.PanelWidget(PalMobile::kWindowId, widget)->GetFrame(); };
     EXPECT_DOUBLE_EQ(frame(PalMobile::kTree).Right(), 103);
     EXPECT_DOUBLE_EQ(frame(PalMobile::kThumbnails).Left(), 108) << "after the bar";
+    // Nor so far right that the thumbnails get less than 103 of the 320 wide palette.
+    config.Put("", "VertSplitterX", "500");
+    palette->LoadSettings(config);
+    palette->SaveSettings(config);
+    ASSERT_EQ(config.GetLong("VertSplitterX", x, 0), 1);
+    EXPECT_EQ(x, 320 - 5 - 103);
+    config.Put("", "VertSplitterX", "103");
+    palette->LoadSettings(config);
     // Dragged by the user, the bar takes the tree's end and the thumbnails' start with it.
     ASSERT_TRUE(hostsim::user::MoveSplitBar(ui.host.Panel(PalMobile::kWindowId), PalMobile::kSplit, 150, 26));
     EXPECT_DOUBLE_EQ(frame(PalMobile::kTree).Right(), 150);
