@@ -479,12 +479,19 @@ int32_t ModMobileUI::MakeLink(const IxUIDRef &document, const proKeyObj &element
     dialog.GetData(row);
     const int32_t target = dialog.GetTarget();
     if (row.lovkomkeyi != 0) {
+        // The picture of every variant first, else the one of the link's variant.
+        ClientComponentMgr components(factory);
+        const LComponent *found = components.FindComponent(komKeyObj(row.lovkomkeyi, 0), 0);
+        if (!found)
+            found = components.FindComponent(komKeyObj(row.lovkomkeyi, row.lovkavkeyi), 0);
+        if (!found && row.lovkavkeyi == 0)
+            found = components.FindComponent(komKeyObj(row.lovkomkeyi, elementKey.prokavkeyi), 0);
         ZTRealRect anchor;
-        if (overlay_frames::ComponentBounds(document, row.lovkomkeyi, row.lovkavkeyi, anchor)) {
+        if (found && found->GetData().komtyps == kPinboardPicture &&
+            overlay_frames::ComponentBounds(document, row.lovkomkeyi, found->GetData().komkavkeyi, anchor)) {
             row.lovpoxi = overlay_frames::ToFixed(bounds.left - anchor.left);
             row.lovpoyi = overlay_frames::ToFixed(bounds.top - anchor.top);
-            if (const LComponent *found = ClientComponentMgr(factory).FindComponent(komKeyObj(row.lovkomkeyi, 0), 0))
-                row.lovsnrs = found->GetData().komsnrs;
+            row.lovsnrs = found->GetData().komsnrs;
         }
         if (target == kTargetElement) {
             row.lovtyps = overlay_frames::kElementOverlay;

@@ -1420,6 +1420,13 @@ TEST_F(PinboardOverlayHostTest, AFrameDrawnInsideThePinboardPictureIsAnchoredToI
         EXPECT_EQ(targets.GetCount(), 0);
     }
 
+    // The picture lies on the element's third page by its own record: the link takes that offset.
+    LComponent *picture = ClientComponentMgr(factory).FindComponent(komKeyObj(kPicture, K::kVariant), 0);
+    ASSERT_NE(picture, nullptr);
+    double storedX = 0, storedY = 0;
+    int16_t storedPage = 0;
+    picture->GetPosition(storedX, storedY, storedPage);
+    ASSERT_EQ(picture->SetPosition(storedX, storedY, 2), 0);
     const UID drawn = FrameOn(0, 120, 210, 50, 40);
     bool offered = false;
     ui.Step([&](IWindow *window) {
@@ -1441,7 +1448,8 @@ TEST_F(PinboardOverlayHostTest, AFrameDrawnInsideThePinboardPictureIsAnchoredToI
     EXPECT_EQ(row->lovobjkeyi, ClientElementMgr(factory).FindElement(element, 0)->GetData().prokatkeyi);
     EXPECT_NEAR(FixedToDouble(row->lovpoxi), 20, 0.01) << "from the picture's corner";
     EXPECT_NEAR(FixedToDouble(row->lovpoyi), 10, 0.01);
-    EXPECT_EQ(row->lovsnrs, 0) << "the picture's page offset";
+    EXPECT_EQ(row->lovsnrs, 2) << "the picture's page offset, found under the element's variant";
+    ASSERT_EQ(picture->SetPosition(storedX, storedY, storedPage), 0);
 
     // The second shop entry: a shop link to that entry.
     const UID shopFrame = FrameOn(0, 150, 250, 30, 30);
