@@ -1486,6 +1486,53 @@ TEST_F(PinboardOverlayHostTest, AFrameDrawnInsideThePinboardPictureIsAnchoredToI
 // The save's automatic overlays: the placed pinboard picture without an anchored link gets one,
 // named as the element's overlays are, the size of the picture, with its frame on the picture's
 // corner; a second save adds none.
+// A link anchored to a pinboard picture that is not placed in the document: its frame goes where
+// placing the picture would put it (the element's page plus the picture's page offset, its stored
+// corner), kept from lying below the page; a picture nobody knows gives the first page's corner.
+TEST_F(PinboardOverlayHostTest, TheFrameOfAPictureNotPlacedGoesWherePlacingThePictureWouldPutIt) {
+    const auto anchoredLink = [&](int32_t component) {
+        lovData row;
+        row.lovprokeyi = kElement;
+        row.lovkavkeyi = K::kVariant;
+        row.lovkomkeyi = component;
+        row.lovtyps = 130;
+        row.lovobjkeyi = K::kCatalog;
+        row.lovbezc = ZTWString(u"Pinboard");
+        row.lovpoxi = DoubleToFixed(20);
+        row.lovpoyi = DoubleToFixed(10);
+        row.lovwidi = DoubleToFixed(30);
+        row.lovheii = DoubleToFixed(30);
+        lovKeyObj key;
+        EXPECT_EQ(MultyMediaLinkMgr(factory).CreateOverlayLink(row, &key), 0) << log.All();
+        return key.lovkeyi;
+    };
+    LComponent *picture = ClientComponentMgr(factory).FindComponent(komKeyObj(kPicture, K::kVariant), 0);
+    ASSERT_NE(picture, nullptr);
+    ASSERT_EQ(picture->SetPosition(100, 200, 1), 0);
+    ASSERT_EQ(picture->SetSize(200, 150), 0);
+    placed->frame = IxUIDRef();
+    const int32_t anchored = anchoredLink(kPicture), unknown = anchoredLink(18909399);
+    ASSERT_EQ(Run(new CmdPutOverlayIntoDoc(factory), {anchored, unknown}), 0) << log.All();
+    auto frames = Frames();
+    ASSERT_EQ(frames.count(anchored), 1u);
+    EXPECT_EQ(frames.at(anchored).at(0).page, 1u) << "the picture's page offset from the element's page";
+    EXPECT_NEAR(frames.at(anchored).at(0).x, 120, 0.01);
+    EXPECT_NEAR(frames.at(anchored).at(0).y, 210, 0.01);
+    ASSERT_EQ(frames.count(unknown), 1u);
+    EXPECT_EQ(frames.at(unknown).at(0).page, 0u);
+    EXPECT_NEAR(frames.at(unknown).at(0).x, 0, 0.01);
+    EXPECT_NEAR(frames.at(unknown).at(0).y, 0, 0.01);
+
+    // Stored below the page: the picture's foot on the page's foot.
+    const double height = PageBounds(1).Height();
+    ASSERT_EQ(picture->SetPosition(100, height + 500, 1), 0);
+    ASSERT_EQ(Run(new CmdPutOverlayIntoDoc(factory), {anchored}), 0) << log.All();
+    frames = Frames();
+    ASSERT_EQ(frames.count(anchored), 1u);
+    EXPECT_EQ(frames.at(anchored).at(0).page, 1u);
+    EXPECT_NEAR(frames.at(anchored).at(0).y, height - 150 + 10, 0.01);
+}
+
 TEST_F(PinboardOverlayHostTest, TheSaveGivesAnUnlinkedPinboardPictureItsOverlayOnce) {
     ASSERT_NE(Link(kElement, 0, 0, 10, 10, 0, 170, u"Element overlay"), 0);
     const size_t before = LinksOf(kElement).size();
