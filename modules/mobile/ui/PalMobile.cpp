@@ -29,6 +29,7 @@
 #include "ix/window/IxImageButton.h"
 #include "ix/window/IxImageList.h"
 #include "ix/window/IxListBox.h"
+#include "ix/window/IxPalleteUtils.h"
 #include "modules/compui/CompImageListData.h"
 #include "modules/compui/ModCompUI.h"
 #include "modules/mobile/ui/MobileListBoxData.h"
@@ -82,6 +83,8 @@ void PalMobile::CreateControls() {
         m_thumbnails = nullptr;
         return;
     }
+    // The preview stands apart from the buttons that change links.
+    m_preview->SetIndent(1);
     if (const int32_t rc =
             AttachControls({m_create, m_select, m_delete, m_preview, m_hide, m_tree, m_thumbnails, m_list, m_split})) {
         IxErrorAlert(rc);
@@ -272,6 +275,46 @@ void PalMobile::SplitterMoved(int32_t x, int32_t width) {
         m_list->GetFrame(l, t, r, b);
         m_list->SetFrame(x + width, t, r, b);
     }
+}
+
+void PalMobile::ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) {
+    ZTKeyArr buttons;
+    for (const int32_t id : {kCreate, kSelect, kDelete, kPreview})
+        if (buttons.Add(id) != 0)
+            return;
+    int32_t top = 0;
+    if (const int32_t rc = IxPalleteUtils::CreatePaletteMenu(this, buttons, config, width, top)) {
+        IxErrorAlert(rc);
+        return;
+    }
+    LayoutControls(width, height, top);
+}
+
+void PalMobile::LayoutControls(int32_t width, int32_t height, int32_t top) {
+    if (!m_tree || !m_thumbnails || !m_list || !m_split)
+        return;
+    int32_t l = 0, t = 0, r = 0, b = 0;
+    m_split->GetFrame(l, t, r, b);
+    const int32_t splitLeft = l, splitWidth = r - l;
+    m_tree->GetFrame(l, t, r, b);
+    const int32_t treeLeft = l, treeWidth = r - l;
+    m_thumbnails->GetFrame(l, t, r, b);
+    const int32_t thumbnailsLeft = l;
+    m_list->GetFrame(l, t, r, b);
+    const int32_t listLeft = l;
+    const int32_t tall = std::max(0, height - top);
+    if (width - listLeft < kMinSplit - splitWidth) {
+        const int32_t x = width - kMinSplit;
+        m_split->SetFrame(x, top, x + splitWidth, top + tall);
+        m_tree->SetFrame(treeLeft, top, treeLeft + width - kMinSplit, top + tall);
+        m_thumbnails->SetFrame(x + splitWidth, top, width, top + tall);
+        m_list->SetFrame(x + splitWidth, top, width, top + tall);
+        return;
+    }
+    m_split->SetFrame(splitLeft, top, splitLeft + splitWidth, top + tall);
+    m_tree->SetFrame(treeLeft, top, treeLeft + treeWidth, top + tall);
+    m_thumbnails->SetFrame(thumbnailsLeft, top, std::max(thumbnailsLeft, width), top + tall);
+    m_list->SetFrame(listLeft, top, std::max(listLeft, width), top + tall);
 }
 
 void PalMobile::SetThumbnailSize(uint16_t size) {

@@ -61,6 +61,8 @@ public:
     void OnActivate() override;
     void LoadSettings(ZTWConfig &config) override;
     void SaveSettings(ZTWConfig &config) override;
+    // The button row from the palette entry, the content below it.
+    void ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) override;
     ZTWString GetClassName() override { return ZTWString(u"PalMobile"); }
     // Components (kinds 3 and 4) onto "Main text", images (5 one, 6 several) onto an asset
     // category or the shown assets' thumbnails; several images never become the main asset.
@@ -79,6 +81,9 @@ public:
     // The split bar at x, width wide: the tree ends at x, the thumbnails start after the bar and
     // keep their right edge.
     void SplitterMoved(int32_t x, int32_t width);
+    // Below the top: the tree on the left, the split bar, the thumbnails and the list on the right
+    // keeping at least 103 beside the bar; every control reaches the bottom.
+    void LayoutControls(int32_t width, int32_t height, int32_t top);
     // Both sides of the multimedia thumbnails.
     void SetThumbnailSize(uint16_t size);
     // Delete shows for selected links, assets or components, select for links while frames are

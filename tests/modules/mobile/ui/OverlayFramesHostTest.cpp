@@ -1118,6 +1118,30 @@ TEST_F(OverlayFramesHostTest, TheThumbnailsFollowTheTreesCategoryBothWays) {
     ASSERT_EQ(content.GetSelectedOverlayLinks(selected), 1);
     EXPECT_EQ(palette->GetMediaData()->GetMediaType(), -1);
     EXPECT_EQ(palette->GetMediaData()->GetCount(), 0);
+
+    // Resized: the buttons in their row (the preview set apart by 10), the content below it down
+    // to the bottom, the thumbnails and the list to the right edge; too narrow, the split bar
+    // moves left so that 103 stay beside it.
+    const auto frame = [&](int32_t widget) { return ui.host.PanelWidget(PalMobile::kWindowId, widget)->GetFrame(); };
+    const double splitLeft = frame(PalMobile::kSplit).Left(), splitWidth = frame(PalMobile::kSplit).Width();
+    palette->OnResize(420, 500);
+    EXPECT_DOUBLE_EQ(frame(PalMobile::kTree).Bottom(), 500);
+    EXPECT_DOUBLE_EQ(frame(PalMobile::kThumbnails).Bottom(), 500);
+    EXPECT_DOUBLE_EQ(frame(PalMobile::kThumbnails).Right(), 420);
+    EXPECT_DOUBLE_EQ(frame(PalMobile::kList).Right(), 420);
+    EXPECT_DOUBLE_EQ(frame(PalMobile::kSplit).Left(), splitLeft);
+    EXPECT_DOUBLE_EQ(frame(PalMobile::kTree).Top(), frame(PalMobile::kThumbnails).Top());
+    EXPECT_GE(frame(PalMobile::kTree).Top(), frame(PalMobile::kDelete).Bottom()) << "below the button row";
+    EXPECT_DOUBLE_EQ(frame(PalMobile::kPreview).Top(), frame(PalMobile::kDelete).Top());
+    EXPECT_DOUBLE_EQ((frame(PalMobile::kPreview).Left() - frame(PalMobile::kDelete).Right()) -
+                         (frame(PalMobile::kDelete).Left() - frame(PalMobile::kSelect).Right()),
+                     10);
+    palette->OnResize(180, 300);
+    EXPECT_DOUBLE_EQ(frame(PalMobile::kSplit).Left(), 180 - 103);
+    EXPECT_DOUBLE_EQ(frame(PalMobile::kTree).Width(), 180 - 103);
+    EXPECT_DOUBLE_EQ(frame(PalMobile::kThumbnails).Left(), 180 - 103 + splitWidth);
+    EXPECT_DOUBLE_EQ(frame(PalMobile::kThumbnails).Right(), 180);
+    EXPECT_DOUBLE_EQ(frame(PalMobile::kList).Bottom(), 300);
     palette.reset();
     EXPECT_EQ(ClientCatalogMgr(factory).ReleaseCatalog(katKeyObj(K::kCatalog)), 0);
 }
