@@ -1059,6 +1059,29 @@ TEST_F(OverlayFramesHostTest, TheThumbnailsFollowTheTreesCategoryBothWays) {
         EXPECT_EQ(module.AssignMainTextComponent(Doc(), proKeyObj(kElement, K::kVariant), komKeyObj(kPhoto, K::kVariant)),
                   VESKNGERR_MAINTEXT_NOT_TEXT);
         EXPECT_EQ(autumn->GetData().komrakkeyi, kStory) << "a picture is no main text: nothing changes";
+
+        // Onto the tree a component is taken only on "Main text", whose row is then highlighted.
+        ZTBuffer back;
+        IxStorageWriter again(&back);
+        KeyMessage spring2(PalMobile::kLayoutComponentDrag, kSpring, K::kVariant);
+        ASSERT_EQ(again.Write(spring2), 0);
+        const std::vector<std::u16string> rows = hostsim::user::DrawnTexts(panel, PalMobile::kTree);
+        const PMRect treeFrame = ui.host.PanelWidget(PalMobile::kWindowId, PalMobile::kTree)->GetFrame();
+        const auto rowPoint = [&](const char16_t *text) {
+            const auto row = std::find(rows.begin(), rows.end(), std::u16string(text)) - rows.begin();
+            return ZTRealPoint(treeFrame.Left() + 30, treeFrame.Top() + 20 * static_cast<double>(row) + 10);
+        };
+        IxStorageReader overGallery(&back);
+        EXPECT_EQ(palette->DragOver(rowPoint(u"Gallery assets"), overGallery, cursor), 0);
+        EXPECT_EQ(tree->GetDropNode(), -1);
+        IxStorageReader overText(&back);
+        ASSERT_EQ(palette->DragOver(rowPoint(u"Main text"), overText, cursor), 1);
+        EXPECT_EQ(content.GetCategoryOfRow(tree->GetDropNode()), mobile_tree::kMainText);
+        IxStorageReader dropText(&back);
+        palette->Drop(rowPoint(u"Main text"), dropText);
+        EXPECT_EQ(tree->GetDropNode(), -1);
+        EXPECT_EQ(spring->GetData().komrakkeyi, kStory) << log.All();
+        EXPECT_EQ(autumn->GetData().komrakkeyi, 0);
     }
 
     // An asset category shows the assets again; the thumbnail chosen selects its link in the tree.
