@@ -112,6 +112,9 @@ void PalMobile::InitControls() {
     UseCurrentFactory();
     if (const int32_t rc = m_treeData->RegisterNodeIcons())
         IxErrorAlert(rc);
+    // Several nodes of one category (or the category with them), never across categories.
+    m_tree->SetAllowSelectBelow(1);
+    m_tree->SetAllowSelectExtend(0);
     m_tree->SetMultiSelect(1);
     m_tree->SetController(m_treeData.get());
     if (ModCompUIPtr components; auto *owner = dynamic_cast<ModCompUI *>(components.Get()))

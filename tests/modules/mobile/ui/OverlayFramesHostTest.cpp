@@ -1117,6 +1117,17 @@ TEST_F(OverlayFramesHostTest, TheThumbnailsFollowTheTreesCategoryBothWays) {
         EXPECT_EQ(tree->GetDropNode(), -1);
     }
 
+    // Nodes are chosen together only within one category: an overlay link does not join the
+    // gallery's link, so the delete button keeps to the assets.
+    ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, PalMobile::kTree, u"Overlays", 2));
+    ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, PalMobile::kTree, u"Gallery assets"));
+    palette->GetMediaData()->SelectKeys(second);
+    palette->OnControlEvent(PalMobile::kThumbnails, PalMobile::kThumbnailSelectionChanged);
+    ASSERT_EQ(content.GetSelectedMultimediaLinks(selected), 1);
+    EXPECT_TRUE(hostsim::user::ClickDrawnText(panel, PalMobile::kTree, u"Overlay", 1, IEvent::kControl));
+    EXPECT_EQ(content.GetSelectedOverlayLinks(selected), 0) << "another category's node";
+    ASSERT_EQ(content.GetSelectedMultimediaLinks(selected), 1);
+
     // Deleting the chosen asset leaves the gallery's category selected.
     {
         testsupport::ScopedSlot<IxAlertHook> yes{IxAlertHookSlot, [](const ZTWString &, const ZTWString &, int16_t,
