@@ -86,6 +86,27 @@ int32_t PageCount(const IxUIDRef &document) {
     return count;
 }
 
+// Where a placement of the component would put it: the element's page plus the component's page
+// offset, its stored corner from that page's corner, kept from lying wholly above or below the page.
+int32_t StoredPlacement(const IxUIDRef &document, Document &context, Element &element, const LComponent &component,
+                        int32_t &page, ZTRealPoint &point) {
+    double x = 0, y = 0, width = 0, height = 0;
+    int16_t offset = 0;
+    component.GetPosition(x, y, offset);
+    component.GetSize(width, height);
+    int32_t index = 0;
+    page = context.GetElementPageIndex(&element, index) + offset;
+    ZTRealRect bounds;
+    if (const int32_t rc = overlay_frames::PageBounds(document, page, bounds, &page))
+        return rc;
+    point = ZTRealPoint(bounds.left + x, bounds.top + y);
+    if (point.y > bounds.bottom)
+        point.y = bounds.bottom - height;
+    else if (point.y + height < bounds.top)
+        point.y = bounds.top;
+    return 0;
+}
+
 } // namespace overlay_commands
 
 using namespace overlay_commands;
@@ -150,6 +171,14 @@ int32_t ItemOnPage(const IxUIDRef &item, ZTRealRect &bounds, int32_t &pageNumber
 }
 
 int32_t PageOrigin(const IxUIDRef &document, int32_t pageNumber, ZTRealPoint &origin, int32_t *clamped) {
+    ZTRealRect bounds;
+    if (const int32_t rc = PageBounds(document, pageNumber, bounds, clamped))
+        return rc;
+    origin = ZTRealPoint(bounds.left, bounds.top);
+    return 0;
+}
+
+int32_t PageBounds(const IxUIDRef &document, int32_t pageNumber, ZTRealRect &bounds, int32_t *clamped) {
     IxUIDRefList spreads;
     if (const int32_t rc = IxUIDRefUtils::GetSpreads(document, spreads))
         return rc;
@@ -166,12 +195,7 @@ int32_t PageOrigin(const IxUIDRef &document, int32_t pageNumber, ZTRealPoint &or
             if (++number != wanted)
                 continue;
             IxUIDRef page;
-            ZTRealRect bounds;
-            if (const int32_t rc = IxUIDRefUtils::GetBounds(IxUIDRefUtils::GetGeometryChild(page, *spreads.GetAt(s), p),
-                                                            bounds))
-                return rc;
-            origin = ZTRealPoint(bounds.left, bounds.top);
-            return 0;
+            return IxUIDRefUtils::GetBounds(IxUIDRefUtils::GetGeometryChild(page, *spreads.GetAt(s), p), bounds);
         }
     }
     return ZTErr::ALLOCERR;
@@ -250,9 +274,18 @@ int32_t CmdPutOverlayIntoDoc::PlaceOverlayBox(const IxUIDRef &document, Document
     int32_t page = 1;
     ZTRealRect anchor;
     if (row.lovkomkeyi != 0) {
-        // The component's placed corner is the anchor; without it the first page's corner.
+        ClientComponentMgr components(m_factory);
+        const LComponent *component = components.FindComponent(komKeyObj(row.lovkomkeyi, 0), 0);
+        if (!component)
+            component = components.FindComponent(komKeyObj(row.lovkomkeyi, elementKey.prokavkeyi), 0);
+        // The component's placed corner is the anchor; not placed, where its placement would put it;
+        // unknown, the first page's corner.
         if (ComponentBounds(document, row.lovkomkeyi, elementKey.prokavkeyi, anchor)) {
             point = ZTRealPoint(anchor.left + FromFixed(row.lovpoxi), anchor.top + FromFixed(row.lovpoyi));
+        } else if (component) {
+            if (const int32_t rc = StoredPlacement(document, context, *element, *component, page, point))
+                return rc;
+            point = ZTRealPoint(point.x + FromFixed(row.lovpoxi), point.y + FromFixed(row.lovpoyi));
         } else if (const int32_t rc = PageOrigin(document, 1, point)) {
             return rc;
         }

@@ -37,6 +37,9 @@ bool ChooseLayer(const IxUIDRef &document, ZTWString &name);
 // The corner of the page with the number, clamped to the document's pages.
 [[nodiscard]] int32_t PageOrigin(const IxUIDRef &document, int32_t pageNumber, ZTRealPoint &origin,
                                  int32_t *clamped = nullptr);
+// The pasteboard bounds of that page.
+[[nodiscard]] int32_t PageBounds(const IxUIDRef &document, int32_t pageNumber, ZTRealRect &bounds,
+                                 int32_t *clamped = nullptr);
 // The pasteboard bounds of the component's first placed page item; false when it is not placed.
 bool ComponentBounds(const IxUIDRef &document, int32_t component, int32_t variant, ZTRealRect &bounds);
 // 16.16 fixed point, rounded half away from zero, and back.

@@ -132,6 +132,13 @@ int32_t MobileTreeCtrlData::SelectMultimediaLinks(int16_t mediaType, const ZTObj
     return 0;
 }
 
+int32_t MobileTreeCtrlData::SelectCategory(int32_t category) {
+    ZTObjArr keys;
+    if (!mobile_tree_data::IsCategory(category) || keys.Add(LongKeyObj(category, category)) != 0)
+        return 0;
+    return SelectKeys(keys);
+}
+
 int32_t MobileTreeCtrlData::RegisterNodeIcons() {
     constexpr int32_t kTextIcon = 23660, kAssetIcon = 23665, kGalleryIcon = 23670, kOverlayIcon = 23675;
     constexpr int32_t kImageNode = 3526;

@@ -39,6 +39,8 @@ public:
     [[nodiscard]] int32_t SelectComponents(const ZTObjArr &keys);
     [[nodiscard]] int32_t SelectOverlayLinks(const ZTObjArr &keys);
     [[nodiscard]] int32_t SelectMultimediaLinks(int16_t mediaType, const ZTObjArr &keys);
+    // Exactly the category's node selected; 1 when the tree shows it.
+    [[nodiscard]] int32_t SelectCategory(int32_t category);
     // The node icons of the categories and of the keys below them; the first error ends it.
     [[nodiscard]] int32_t RegisterNodeIcons();
 

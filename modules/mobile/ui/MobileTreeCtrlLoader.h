@@ -22,6 +22,8 @@ struct Category {
     bool pinboardOnly;
 };
 constexpr int32_t kMainText = 0x1090006, kMainAsset = 0x1090007, kGallery = 0x1090008, kOverlays = 0x1090009;
+// The pad and phone categories by id; "Asset for pad (all)" (0x1090011) lies outside.
+constexpr int32_t kFirstDevice = 0x109000D, kLastDevice = 0x1090010;
 constexpr Category kCategories[] = {
     {kMainText, -1, false}, {kMainAsset, 1, false}, {kGallery, 0, false},  {kOverlays, -1, false},
     {0x109000D, 2, true},   {0x109000E, 3, true},   {0x1090011, 6, true},  {0x109000F, 4, true},

@@ -48,7 +48,7 @@
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/ClientShoMgr.h"
 #include "managers/proxies/MultyMediaLinkMgr.h"
-#include "managers/proxies/ObjectMgr.h"
+#include "managers/proxies/RasterMgr.h"
 #include "managers/objects/RasterCategorySelector.h"
 #include "datamodel/rakData.h"
 #include "ix/core/IxAlert.h"
@@ -75,7 +75,6 @@ constexpr int32_t kDeletedState = 4;
 constexpr int16_t kMainAsset = 1, kTextComponent = 1;
 constexpr int32_t kAllVariantsQuestion = 0x607D4;
 constexpr int32_t kComponentsChanged = 1030;
-constexpr int32_t kCategoryStore = 4661;
 
 // "Element", a blank and the name in double quotes.
 ZTWString TargetText(int32_t textId, const ZTWString &name) {
@@ -378,7 +377,8 @@ int32_t ModMobileUI::AssignMainTextComponent(const IxUIDRef &document, const pro
         return VESKNGERR_MAINTEXT_CATEGORY_MISSING;
     ZTObjArr categories;
     if (const int32_t rc =
-            ObjectMgr(factory, kCategoryStore).Select(RasterCategorySelector(catalog->GetData().katktykeyi, name), categories, 0))
+            RasterMgr(factory).SelectRasterCategories(RasterCategorySelector(catalog->GetData().katktykeyi, name),
+                                                      categories, 0))
         return rc;
     if (categories.GetCount() == 0)
         return 0;
@@ -479,12 +479,19 @@ int32_t ModMobileUI::MakeLink(const IxUIDRef &document, const proKeyObj &element
     dialog.GetData(row);
     const int32_t target = dialog.GetTarget();
     if (row.lovkomkeyi != 0) {
+        // The picture of every variant first, else the one of the link's variant.
+        ClientComponentMgr components(factory);
+        const LComponent *found = components.FindComponent(komKeyObj(row.lovkomkeyi, 0), 0);
+        if (!found)
+            found = components.FindComponent(komKeyObj(row.lovkomkeyi, row.lovkavkeyi), 0);
+        if (!found && row.lovkavkeyi == 0)
+            found = components.FindComponent(komKeyObj(row.lovkomkeyi, elementKey.prokavkeyi), 0);
         ZTRealRect anchor;
-        if (overlay_frames::ComponentBounds(document, row.lovkomkeyi, row.lovkavkeyi, anchor)) {
+        if (found && found->GetData().komtyps == kPinboardPicture &&
+            overlay_frames::ComponentBounds(document, row.lovkomkeyi, found->GetData().komkavkeyi, anchor)) {
             row.lovpoxi = overlay_frames::ToFixed(bounds.left - anchor.left);
             row.lovpoyi = overlay_frames::ToFixed(bounds.top - anchor.top);
-            if (const LComponent *found = ClientComponentMgr(factory).FindComponent(komKeyObj(row.lovkomkeyi, 0), 0))
-                row.lovsnrs = found->GetData().komsnrs;
+            row.lovsnrs = found->GetData().komsnrs;
         }
         if (target == kTargetElement) {
             row.lovtyps = overlay_frames::kElementOverlay;

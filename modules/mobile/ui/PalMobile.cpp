@@ -3,6 +3,7 @@
 #include "app/core/KeyArrMessage.h"
 #include "app/core/KeyMessage.h"
 #include "app/contracts/IModPictUI.h"
+#include "app/core/ModCompUIPtr.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModPictUIPtr.h"
 #include "app/ui/PalPreview.h"
@@ -28,6 +29,9 @@
 #include "ix/window/IxImageButton.h"
 #include "ix/window/IxImageList.h"
 #include "ix/window/IxListBox.h"
+#include "ix/window/IxPalleteUtils.h"
+#include "modules/compui/CompImageListData.h"
+#include "modules/compui/ModCompUI.h"
 #include "modules/mobile/ui/MobileListBoxData.h"
 #include "modules/mobile/ui/MultyMediaLinksImageListData.h"
 #include "ix/window/IxSplitBar.h"
@@ -40,6 +44,7 @@
 #include "managers/proxies/MultyMediaLinkMgr.h"
 #include "managers/registry/DataModelFactory.h"
 
+#include <algorithm>
 #include <new>
 
 namespace pal_mobile {
@@ -56,6 +61,7 @@ PalMobile::~PalMobile() {
         m_tree->SetController(nullptr);
     if (m_thumbnails)
         m_thumbnails->SetData(nullptr);
+    m_compData.reset();
     if (m_list)
         m_list->SetListData(nullptr);
 }
@@ -77,6 +83,8 @@ void PalMobile::CreateControls() {
         m_thumbnails = nullptr;
         return;
     }
+    // The preview stands apart from the buttons that change links.
+    m_preview->SetIndent(1);
     if (const int32_t rc =
             AttachControls({m_create, m_select, m_delete, m_preview, m_hide, m_tree, m_thumbnails, m_list, m_split})) {
         IxErrorAlert(rc);
@@ -104,8 +112,13 @@ void PalMobile::InitControls() {
     UseCurrentFactory();
     if (const int32_t rc = m_treeData->RegisterNodeIcons())
         IxErrorAlert(rc);
+    // Several nodes of one category (or the category with them), never across categories.
+    m_tree->SetAllowSelectBelow(1);
+    m_tree->SetAllowSelectExtend(0);
     m_tree->SetMultiSelect(1);
     m_tree->SetController(m_treeData.get());
+    if (ModCompUIPtr components; auto *owner = dynamic_cast<ModCompUI *>(components.Get()))
+        m_compData.reset(new (std::nothrow) CompImageListData(*owner));
     m_mediaData.reset(new (std::nothrow) MultyMediaLinksImageListData);
     if (m_mediaData) {
         m_mediaData->SetFactory(m_factory);
@@ -131,10 +144,87 @@ bool PalMobile::UseCurrentFactory() {
     return true;
 }
 
+bool PalMobile::ShowsComponents() const {
+    return m_thumbnails && m_compData && m_thumbnails->GetData() == m_compData.get();
+}
+
+int32_t PalMobile::LoadMainTextThumbnails(const proKeyObj &element) {
+    if (!m_compData)
+        return 0;
+    ZTObjArr components;
+    if (element.prokeyi != 0)
+        if (const int32_t rc = MultyMediaLinkMgr(m_factory).LoadMainTextComponents(element, components))
+            return rc;
+    return m_compData->Fill(element, components);
+}
+
 int32_t PalMobile::ReloadThumbnails(int32_t force) {
     if (!m_mediaData || !m_treeData)
         return 0;
-    return m_mediaData->Load(m_treeData->GetElementKey(), m_treeData->GetSelectedMediaType(), force);
+    const proKeyObj element = m_treeData->GetElementKey();
+    if (const int32_t rc = m_mediaData->Load(element, m_treeData->GetSelectedMediaType(), force))
+        return rc;
+    if (const int32_t rc = LoadMainTextThumbnails(element))
+        return rc;
+    if (ZTObjArr selected; m_compData && m_treeData->GetSelectedComponents(selected))
+        m_compData->SelectComponents(selected);
+    return 0;
+}
+
+int32_t PalMobile::OnTreeSelection() {
+    if (!m_mediaData || !m_treeData || !m_thumbnails)
+        return 0;
+    const proKeyObj element = m_treeData->GetElementKey();
+    const int32_t category = m_treeData->GetSelectedCategory();
+    ZTObjArr selected;
+    if (category == mobile_tree::kMainText) {
+        if (!m_compData)
+            return 0;
+        if (!ShowsComponents())
+            m_thumbnails->SetData(m_compData.get());
+        if (const int32_t rc = LoadMainTextThumbnails(element))
+            return rc;
+        if (m_treeData->GetSelectedComponents(selected))
+            m_compData->SelectComponents(selected);
+        return 0;
+    }
+    // "Asset for pad (all)" lies outside the pad and phone range that switches the thumbnails.
+    if (category == mobile_tree::kMainAsset || category == mobile_tree::kGallery ||
+        (category >= mobile_tree::kFirstDevice && category <= mobile_tree::kLastDevice)) {
+        if (ShowsComponents())
+            m_thumbnails->SetData(m_mediaData.get());
+        if (const int32_t rc = m_mediaData->Load(element, m_treeData->GetSelectedMediaType(), 0))
+            return rc;
+        if (m_treeData->GetSelectedMultimediaLinks(selected))
+            m_mediaData->SelectKeys(selected);
+        return 0;
+    }
+    if (m_compData)
+        if (const int32_t rc = m_compData->Fill(element, ZTObjArr()))
+            return rc;
+    return m_mediaData->Load(element, m_treeData->GetSelectedMediaType(), 0);
+}
+
+void PalMobile::OnThumbnailSelection() {
+    if (!m_treeData || !m_mediaData)
+        return;
+    ZTObjArr keys;
+    if (ShowsComponents()) {
+        m_compData->GetSelectedComponents(&keys);
+        ZTDiscard(m_treeData->SelectComponents(keys), "components not in the tree stay unselected there");
+    } else if (m_thumbnails && m_thumbnails->GetData() == m_mediaData.get()) {
+        ZTDiscard(m_mediaData->GetSelectedKeys(keys), "none selected selects none");
+        ZTDiscard(m_treeData->SelectMultimediaLinks(m_mediaData->GetMediaType(), keys),
+                  "links not in the tree stay unselected there");
+    }
+}
+
+void PalMobile::SelectCategoryAfterDelete(int32_t category) {
+    if (!m_treeData)
+        return;
+    ZTDiscard(m_treeData->SelectCategory(category), "a tree without the category keeps its selection");
+    if (const int32_t rc = ReloadThumbnails(0))
+        IxErrorAlert(rc);
 }
 
 void PalMobile::OnActivate() {
@@ -190,6 +280,46 @@ void PalMobile::SplitterMoved(int32_t x, int32_t width) {
     }
 }
 
+void PalMobile::ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) {
+    ZTKeyArr buttons;
+    for (const int32_t id : {kCreate, kSelect, kDelete, kPreview})
+        if (buttons.Add(id) != 0)
+            return;
+    int32_t top = 0;
+    if (const int32_t rc = IxPalleteUtils::CreatePaletteMenu(this, buttons, config, width, top)) {
+        IxErrorAlert(rc);
+        return;
+    }
+    LayoutControls(width, height, top);
+}
+
+void PalMobile::LayoutControls(int32_t width, int32_t height, int32_t top) {
+    if (!m_tree || !m_thumbnails || !m_list || !m_split)
+        return;
+    int32_t l = 0, t = 0, r = 0, b = 0;
+    m_split->GetFrame(l, t, r, b);
+    const int32_t splitLeft = l, splitWidth = r - l;
+    m_tree->GetFrame(l, t, r, b);
+    const int32_t treeLeft = l, treeWidth = r - l;
+    m_thumbnails->GetFrame(l, t, r, b);
+    const int32_t thumbnailsLeft = l;
+    m_list->GetFrame(l, t, r, b);
+    const int32_t listLeft = l;
+    const int32_t tall = std::max(0, height - top);
+    if (width - listLeft < kMinSplit - splitWidth) {
+        const int32_t x = width - kMinSplit;
+        m_split->SetFrame(x, top, x + splitWidth, top + tall);
+        m_tree->SetFrame(treeLeft, top, treeLeft + width - kMinSplit, top + tall);
+        m_thumbnails->SetFrame(x + splitWidth, top, width, top + tall);
+        m_list->SetFrame(x + splitWidth, top, width, top + tall);
+        return;
+    }
+    m_split->SetFrame(splitLeft, top, splitLeft + splitWidth, top + tall);
+    m_tree->SetFrame(treeLeft, top, treeLeft + treeWidth, top + tall);
+    m_thumbnails->SetFrame(thumbnailsLeft, top, std::max(thumbnailsLeft, width), top + tall);
+    m_list->SetFrame(listLeft, top, std::max(listLeft, width), top + tall);
+}
+
 void PalMobile::SetThumbnailSize(uint16_t size) {
     if (m_mediaData)
         m_mediaData->SetThumbnailSize(size);
@@ -223,6 +353,8 @@ void PalMobile::ShowOverlayLinks(const ZTObjArr &keys) {
             return;
         }
     ZTDiscard(m_treeData->SelectOverlayLinks(keys), "links not in the tree leave its selection as it was");
+    if (const int32_t rc = ReloadThumbnails(force))
+        IxErrorAlert(rc);
     UpdateButtons();
 }
 
@@ -254,13 +386,30 @@ int32_t PalMobile::DeleteSelected(const IxUIDRef &document) {
         return IxModalAlert(GetTextById(kDeleteQuestion), static_cast<int16_t>(IxAlertYes | IxAlertNo), 2,
                             IxAlertNo) == IxAlertYes;
     };
-    if (m_treeData->GetSelectedOverlayLinks(keys))
-        return confirmed() ? m_module->DeleteOverlayLinks(document, keys) : 0;
-    if (m_treeData->GetSelectedMultimediaLinks(keys))
-        return confirmed() ? m_module->RemoveMultimediaLinks(document, keys) : 0;
-    if (m_treeData->GetSelectedComponents(keys))
-        return confirmed() ? m_module->RemoveMainTextComponents(document, keys) : 0;
-    return 0;
+    int32_t rc = 0, category = -1;
+    if (m_treeData->GetSelectedOverlayLinks(keys)) {
+        if (!confirmed())
+            return 0;
+        rc = m_module->DeleteOverlayLinks(document, keys);
+        category = mobile_tree::kOverlays;
+    } else if (m_treeData->GetSelectedMultimediaLinks(keys)) {
+        if (!confirmed())
+            return 0;
+        const int16_t mediaType = m_treeData->GetSelectedMediaType();
+        rc = m_module->RemoveMultimediaLinks(document, keys);
+        category = mediaType == 0 ? mobile_tree::kGallery : mobile_tree::kMainAsset;
+    } else if (m_treeData->GetSelectedComponents(keys)) {
+        if (!confirmed())
+            return 0;
+        rc = m_module->RemoveMainTextComponents(document, keys);
+        category = mobile_tree::kMainText;
+    }
+    if (rc == 0 && category != -1) {
+        // The tree is rebuilt without what went; its category is then the one selected.
+        Refresh(1);
+        SelectCategoryAfterDelete(category);
+    }
+    return rc;
 }
 
 int32_t PalMobile::PreviewSelected() {
@@ -305,8 +454,13 @@ void PalMobile::OnControlEvent(int32_t widgetId, int32_t event) {
         return;
     }
     if (widgetId == kTree && event == kTreeSelectionChanged) {
-        if (const int32_t rc = ReloadThumbnails(0))
+        if (const int32_t rc = OnTreeSelection())
             IxErrorAlert(rc);
+        UpdateButtons();
+        return;
+    }
+    if (widgetId == kThumbnails && event == kThumbnailSelectionChanged) {
+        OnThumbnailSelection();
         UpdateButtons();
         return;
     }
@@ -335,39 +489,70 @@ void PalMobile::OnControlEvent(int32_t widgetId, int32_t event) {
     }
     if (rc != 0)
         IxErrorAlert(rc);
-    if (widgetId == kDelete && rc == 0)
-        Refresh(1);
     UpdateButtons();
 }
 
-bool PalMobile::DropTarget(const ZTRealPoint &point, int32_t kind, proKeyObj &element, int16_t &mediaType) {
-    if (!m_treeData || !m_tree || !m_mediaData)
+bool PalMobile::DropTarget(const ZTRealPoint &point, int32_t kind, proKeyObj &element, int16_t &mediaType,
+                           bool highlight) {
+    if (!m_treeData || !m_tree || !m_mediaData || !m_thumbnails)
         return false;
     const bool components = kind == kComponentDrag || kind == kLayoutComponentDrag;
     if (!components && kind != kImageDrag && kind != kImagesDrag)
         return false;
+    mediaType = -1;
     const int32_t at = FindControlAt(point.x, point.y);
+    int32_t left = 0, top = 0;
     if (at == kTree) {
         element = m_treeData->GetElementKey();
         if (element.prokeyi == 0)
             return false;
-        int32_t left = 0, top = 0;
         m_tree->GetPosition(left, top);
         const int32_t row = m_tree->GetNodeAtPoint(point.x - left, point.y - top);
+        bool target = false;
         if (components) {
-            mediaType = -1;
-            return m_treeData->GetCategoryOfRow(row) == mobile_tree::kMainText;
+            target = m_treeData->GetCategoryOfRow(row) == mobile_tree::kMainText;
+        } else {
+            mediaType = m_treeData->GetMediaTypeOfRow(row);
+            target = mediaType != -1 && !(kind == kImagesDrag && mediaType == 1);
         }
-        mediaType = m_treeData->GetMediaTypeOfRow(row);
-    } else if (at == kThumbnails && !components) {
+        if (target && highlight)
+            m_tree->SetDropNode(row);
+        return target;
+    }
+    if (at != kThumbnails)
+        return false;
+    if (components) {
+        if (!ShowsComponents())
+            return false;
+        element = m_compData->GetElement();
+    } else {
+        if (m_thumbnails->GetData() != m_mediaData.get())
+            return false;
         element = m_mediaData->GetElementKey();
         mediaType = m_mediaData->GetMediaType();
-        if (element.prokeyi == 0)
+        if (mediaType == -1 || (kind == kImagesDrag && mediaType == 1))
             return false;
-    } else {
-        return false;
     }
-    return mediaType != -1 && !(kind == kImagesDrag && mediaType == 1);
+    if (element.prokeyi == 0)
+        return false;
+    if (highlight) {
+        m_thumbnails->GetPosition(left, top);
+        const int32_t item = m_thumbnails->GetItemAtPoint(point.x - left, point.y - top);
+        m_thumbnails->SetDropItem(item, item != -1 ? 1 : 0);
+    }
+    return true;
+}
+
+void PalMobile::ClearDropHighlight() {
+    if (m_thumbnails && (m_thumbnails->GetDropItem() != -1 || m_thumbnails->GetDropMark() != 0))
+        m_thumbnails->SetDropItem(-1, 0);
+    if (m_tree && m_tree->GetDropNode() != -1)
+        m_tree->SetDropNode(-1);
+}
+
+void PalMobile::DragLeave(IxStorageReader &data) {
+    (void)data;
+    ClearDropHighlight();
 }
 
 int32_t PalMobile::CanAcceptDrag(const ZTRealPoint &target, IxStorageReader &data) {
@@ -379,7 +564,8 @@ int32_t PalMobile::CanAcceptDrag(const ZTRealPoint &target, IxStorageReader &dat
 int32_t PalMobile::DragOver(const ZTRealPoint &point, IxStorageReader &data, int32_t &cursor) {
     proKeyObj element;
     int16_t type = -1;
-    if (!DropTarget(point, data.GetType(), element, type))
+    ClearDropHighlight();
+    if (!DropTarget(point, data.GetType(), element, type, true))
         return 0;
     cursor = kDropFeedback;
     return 1;
@@ -390,7 +576,8 @@ void PalMobile::Drop(const ZTRealPoint &point, IxStorageReader &data) {
     proKeyObj element;
     int16_t type = -1;
     const int32_t kind = data.GetType();
-    if (!m_module || !IxDocUtils::GetFrontDocument(document) || !DropTarget(point, kind, element, type))
+    ClearDropHighlight();
+    if (!m_module || !IxDocUtils::GetFrontDocument(document) || !DropTarget(point, kind, element, type, false))
         return;
     int32_t rc = 0;
     if (kind == kComponentDrag || kind == kLayoutComponentDrag) {
@@ -416,9 +603,14 @@ void PalMobile::LoadSettings(ZTWConfig &config) {
     ZTDiscard(config.GetLong("VertSplitterX", x, 0), "a missing key changes nothing");
     if (x == 0 || !m_split)
         return;
-    m_splitX = x < kMinSplit ? kMinSplit : x;
     int32_t l = 0, t = 0, r = 0, b = 0;
     m_split->GetFrame(l, t, r, b);
+    // The thumbnails keep at least as much room as the tree.
+    int32_t width = 0, height = 0;
+    GetSize(width, height);
+    m_splitX = std::max(x, static_cast<int32_t>(kMinSplit));
+    if (width > 0)
+        m_splitX = std::min(m_splitX, width - (r - l) - kMinSplit);
     m_split->MoveTo(m_splitX, t);
     SplitterMoved(m_splitX, r - l);
 }

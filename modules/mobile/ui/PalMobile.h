@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 
+class CompImageListData;
 class DataModelFactory;
 class IxCheckBox;
 class IxStorageReader;
@@ -44,7 +45,7 @@ public:
     // The pictures module's preview kind of images.
     static constexpr int32_t kImagePreviews = 2;
     static constexpr int32_t kMinSplit = 103;
-    static constexpr int32_t kTreeSelectionChanged = 1;
+    static constexpr int32_t kTreeSelectionChanged = 1, kThumbnailSelectionChanged = 1;
 
     // The module is not owned.
     PalMobile(VeskLayoutAppImpl &app, ModMobileUI *module);
@@ -60,12 +61,15 @@ public:
     void OnActivate() override;
     void LoadSettings(ZTWConfig &config) override;
     void SaveSettings(ZTWConfig &config) override;
+    // The button row from the palette entry, the content below it.
+    void ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) override;
     ZTWString GetClassName() override { return ZTWString(u"PalMobile"); }
     // Components (kinds 3 and 4) onto "Main text", images (5 one, 6 several) onto an asset
     // category or the shown assets' thumbnails; several images never become the main asset.
     [[nodiscard]] int32_t CanAcceptDrag(const ZTRealPoint &target, IxStorageReader &data) override;
     [[nodiscard]] int32_t DragOver(const ZTRealPoint &point, IxStorageReader &data, int32_t &cursor) override;
     void Drop(const ZTRealPoint &point, IxStorageReader &data) override;
+    void DragLeave(IxStorageReader &data) override;
     static constexpr int32_t kComponentDrag = 3, kLayoutComponentDrag = 4, kImageDrag = 5, kImagesDrag = 6;
     static constexpr int32_t kDropFeedback = 3;
 
@@ -77,6 +81,9 @@ public:
     // The split bar at x, width wide: the tree ends at x, the thumbnails start after the bar and
     // keep their right edge.
     void SplitterMoved(int32_t x, int32_t width);
+    // Below the top: the tree on the left, the split bar, the thumbnails and the list on the right
+    // keeping at least 103 beside the bar; every control reaches the bottom.
+    void LayoutControls(int32_t width, int32_t height, int32_t top);
     // Both sides of the multimedia thumbnails.
     void SetThumbnailSize(uint16_t size);
     // Delete shows for selected links, assets or components, select for links while frames are
@@ -85,6 +92,10 @@ public:
 
     MobileTreeCtrlData *GetTreeData() const { return m_treeData.get(); }
     MultyMediaLinksImageListData *GetMediaData() const { return m_mediaData.get(); }
+    // The main-text components' thumbnails; null without the components' UI module.
+    CompImageListData *GetComponentData() const { return m_compData.get(); }
+    // Whether the thumbnails show the components rather than the assets.
+    bool ShowsComponents() const;
 
 private:
     // The element's tree and thumbnails, visible or not.
@@ -94,9 +105,20 @@ private:
     [[nodiscard]] int32_t PreviewSelected();
     // Where a drop of the kind lands: the element and the media type (-1 for the main text of
     // components); false when the point is no target for it.
-    bool DropTarget(const ZTRealPoint &point, int32_t kind, proKeyObj &element, int16_t &mediaType);
-    // The thumbnails of the tree's element for the selected media type.
+    // The row or thumbnail under the point is highlighted when it is one.
+    bool DropTarget(const ZTRealPoint &point, int32_t kind, proKeyObj &element, int16_t &mediaType, bool highlight);
+    void ClearDropHighlight();
+    // The thumbnails of the tree's element: its assets of the selected media type and its
+    // main-text components, the components selected in the tree selected there too.
     [[nodiscard]] int32_t ReloadThumbnails(int32_t force);
+    // The element's main-text components into the component thumbnails.
+    [[nodiscard]] int32_t LoadMainTextThumbnails(const proKeyObj &element);
+    // The thumbnails follow the category chosen in the tree.
+    [[nodiscard]] int32_t OnTreeSelection();
+    // The tree follows the thumbnails chosen.
+    void OnThumbnailSelection();
+    // After a deletion the category of what was deleted is the one selected.
+    void SelectCategoryAfterDelete(int32_t category);
     // The controls' data reads through the module's current factory, which a login replaces
     // after the controls were made; true when it changed.
     bool UseCurrentFactory();
@@ -113,6 +135,7 @@ private:
     std::unique_ptr<MobileTreeCtrlLoader> m_loader;
     std::unique_ptr<MobileTreeCtrlData> m_treeData;
     std::unique_ptr<MultyMediaLinksImageListData> m_mediaData;
+    std::unique_ptr<CompImageListData> m_compData;
     DataModelFactory *m_factory = nullptr;
     int32_t m_splitX = 0;
 };

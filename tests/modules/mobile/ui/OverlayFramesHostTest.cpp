@@ -83,6 +83,11 @@
 #include "ix/core/IxStorageWriter.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "modules/mobile/ui/MultyMediaLinksImageListData.h"
+#include "modules/compui/CompImageListData.h"
+#include "modules/compui/ModCompUI.h"
+#include "ix/window/IxImageList.h"
+#include "ix/window/IxTreeCtrl.h"
+#include "app/core/KeyMessage.h"
 #include "platform/hostsim/ui/CairoPort.h"
 #include "tests/support/TempFolder.h"
 #include "tests/modules/pictures/MemoryConfig.h"
@@ -916,12 +921,263 @@ TEST_F(OverlayFramesHostTest, ThePaletteShowsTheElementsTreeAndItsSwitchHidesAnd
     const auto frame = [&](int32_t widget) { return ui.host.PanelWidget(PalMobile::kWindowId, widget)->GetFrame(); };
     EXPECT_DOUBLE_EQ(frame(PalMobile::kTree).Right(), 103);
     EXPECT_DOUBLE_EQ(frame(PalMobile::kThumbnails).Left(), 108) << "after the bar";
+    // Nor so far right that the thumbnails get less than 103 of the 320 wide palette.
+    config.Put("", "VertSplitterX", "500");
+    palette->LoadSettings(config);
+    palette->SaveSettings(config);
+    ASSERT_EQ(config.GetLong("VertSplitterX", x, 0), 1);
+    EXPECT_EQ(x, 320 - 5 - 103);
+    config.Put("", "VertSplitterX", "103");
+    palette->LoadSettings(config);
     // Dragged by the user, the bar takes the tree's end and the thumbnails' start with it.
     ASSERT_TRUE(hostsim::user::MoveSplitBar(ui.host.Panel(PalMobile::kWindowId), PalMobile::kSplit, 150, 26));
     EXPECT_DOUBLE_EQ(frame(PalMobile::kTree).Right(), 150);
     EXPECT_DOUBLE_EQ(frame(PalMobile::kThumbnails).Left(), 155);
     EXPECT_DOUBLE_EQ(frame(PalMobile::kThumbnails).Right(), 320) << "its right edge kept";
     palette.reset();
+}
+
+// The thumbnails beside the tree follow its category: the main text's components under "Main
+// text", the assets under an asset category; what is chosen in either is chosen in the other,
+// components dropped on the component thumbnails become the main text, and a deletion leaves its
+// category selected.
+TEST_F(OverlayFramesHostTest, TheThumbnailsFollowTheTreesCategoryBothWays) {
+    constexpr int32_t kStory = 18909901, kSpring = 18909911, kAutumn = 18909912, kPhoto = 18909913;
+    const int32_t key = Link(kElement, 10, 20, 100, 50);
+    Sql("INSERT INTO rak (rakkeyi, rakktykeyi, rakbezc, rakvnrs, raktyps, rakbrei, rakhoei, rakflgi) SELECT " +
+        std::to_string(kStory) + ", katktykeyi, 'Story', 1, 1, 100, 100, 0 FROM kat WHERE katkeyi = " +
+        std::to_string(K::kCatalog));
+    for (const auto &[component, name, category, type] :
+         {std::tuple{kSpring, "Spring story", kStory, 1}, std::tuple{kAutumn, "Autumn story", 0, 1},
+          std::tuple{kPhoto, "Photo", 0, 3}})
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
+            "komsnrs, komrakkeyi) VALUES (" +
+            std::to_string(component) + ", " + std::to_string(K::kVariant) + ", " + std::to_string(kElement) +
+            ", 0, '" + name + "', 1, " + std::to_string(type) + ", 0, 0, " + std::to_string(category) + ")");
+    ZTObjArr components, loaded;
+    ASSERT_EQ(components.Add(komKeyObj(kSpring, K::kVariant)), 0);
+    ASSERT_EQ(loaded.Add(komKeyObj(kSpring, K::kVariant)), 0);
+    ASSERT_EQ(loaded.Add(komKeyObj(kAutumn, K::kVariant)), 0);
+    ASSERT_EQ(loaded.Add(komKeyObj(kPhoto, K::kVariant)), 0);
+    ASSERT_EQ(ClientComponentMgr(factory).RegisterComponentObjects(loaded), 0) << log.All();
+    ASSERT_EQ(centralvalues::Set(m_file, factory, "VESK", "VeskMobile", "MainTextCategory", "Story"), 0);
+    Catalog *catalog = nullptr;
+    ASSERT_EQ(ClientCatalogMgr(factory).LoadCatalog(katKeyObj(K::kCatalog), &catalog), 0) << log.All();
+    std::vector<mlkKeyObj> gallery;
+    for (const int32_t image : {9100, 9101}) {
+        mlkData row;
+        row.mlkprokeyi = kElement;
+        row.mlkbldkeyi = image;
+        row.mlktyps = 0;
+        row.mlknums = static_cast<int16_t>(image - 9099);
+        gallery.emplace_back();
+        ASSERT_EQ(MultyMediaLinkMgr(factory).CreateLink(row, &gallery.back()), 0) << log.All();
+    }
+
+    // The components' UI module gives the component thumbnails their session.
+    IxModuleManager modules;
+    g_modules = &modules;
+    struct Forget {
+        ~Forget() { g_modules = nullptr; }
+    } forget;
+    const IxSessionData host = IxSessionDataSlot.Get();
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, [host] {
+                                                       IxSessionData data = host;
+                                                       data.moduleManager = [] { return g_modules; };
+                                                       return data;
+                                                   }};
+    static_cast<void>(new ModCompUI(factory));
+    testsupport::ScopedSlot<IxPalleteUtilsHost> paletteUtils{IxPalleteUtilsHostSlot, InPaletteUtilsRoutines()};
+    ui.host.FrontDocument(doc);
+    ModMobileUI module(factory);
+    module.SetApp(&ui.app);
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    std::unique_ptr<PalMobile> palette(module.GetPalette());
+    ASSERT_NE(palette, nullptr);
+    palette->GetImpl()->CreateControls();
+    palette->GetImpl()->InitControls();
+    IxPaletteSetConfig set;
+    ASSERT_EQ(IxPalleteUtils::CreatePalettes(set), 0);
+    ui.host.ShowPanel(PalMobile::kWindowId);
+    IControlView *panel = ui.host.Panel(PalMobile::kWindowId);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(palette->GetComponentData(), nullptr);
+    auto *tree = dynamic_cast<IxTreeCtrl *>(palette->GetControlManager().FindControl(PalMobile::kTree));
+    auto *thumbnails = dynamic_cast<IxImageList *>(palette->GetControlManager().FindControl(PalMobile::kThumbnails));
+    ASSERT_TRUE(tree && thumbnails);
+    MobileTreeCtrlData &content = *palette->GetTreeData();
+    const auto componentNames = [&] {
+        std::vector<std::u16string> out;
+        for (int32_t i = 0; i < palette->GetComponentData()->GetCount(); ++i)
+            out.push_back(U(palette->GetComponentData()->GetName(i)));
+        return out;
+    };
+
+    palette->SetElement(proKeyObj(kElement, K::kVariant));
+    EXPECT_FALSE(palette->ShowsComponents()) << "the assets' thumbnails until the main text is chosen";
+    EXPECT_EQ(componentNames(), std::vector<std::u16string>{u"Spring story"}) << "loaded with the element";
+
+    // "Main text" shows the main text's thumbnails; the one chosen there is chosen in the tree.
+    ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, PalMobile::kTree, u"Main text", 2));
+    EXPECT_TRUE(palette->ShowsComponents());
+    EXPECT_EQ(thumbnails->GetData(), palette->GetComponentData());
+    EXPECT_EQ(componentNames(), std::vector<std::u16string>{u"Spring story"});
+    palette->GetComponentData()->SelectComponents(components);
+    palette->OnControlEvent(PalMobile::kThumbnails, PalMobile::kThumbnailSelectionChanged);
+    ZTObjArr selected;
+    ASSERT_EQ(content.GetSelectedComponents(selected), 1);
+    ASSERT_EQ(selected.GetCount(), 1);
+    EXPECT_EQ(static_cast<const komKeyObj *>(selected.GetAt(0))->komkeyi, kSpring);
+    EXPECT_TRUE(ui.host.PanelWidget(PalMobile::kWindowId, PalMobile::kDelete)->IsVisible(0));
+
+    // A component dragged onto the component thumbnails is a target there and becomes the main text.
+    const PMRect area = ui.host.PanelWidget(PalMobile::kWindowId, PalMobile::kThumbnails)->GetFrame();
+    const ZTRealPoint onThumbnails(area.Left() + 5, area.Top() + 5);
+    {
+        ZTBuffer buffer;
+        IxStorageWriter writer(&buffer);
+        KeyMessage dragged(PalMobile::kComponentDrag, kAutumn, K::kVariant);
+        ASSERT_EQ(writer.Write(dragged), 0);
+        int32_t cursor = 0;
+        IxStorageReader over(&buffer);
+        EXPECT_EQ(palette->DragOver(onThumbnails, over, cursor), 1);
+        EXPECT_EQ(thumbnails->GetDropItem(), thumbnails->GetItemAtPoint(5, 5)) << "the item under the point";
+        IxStorageReader drop(&buffer);
+        palette->Drop(onThumbnails, drop);
+        EXPECT_EQ(thumbnails->GetDropItem(), -1) << "the highlight goes with the drop";
+        const LComponent *autumn = ClientComponentMgr(factory).FindComponent(komKeyObj(kAutumn, K::kVariant), 0);
+        const LComponent *spring = ClientComponentMgr(factory).FindComponent(komKeyObj(kSpring, K::kVariant), 0);
+        ASSERT_TRUE(autumn && spring);
+        EXPECT_EQ(autumn->GetData().komrakkeyi, kStory) << log.All();
+        EXPECT_EQ(spring->GetData().komrakkeyi, 0) << "the old main text leaves the category";
+        // The changed components reach the palette as the module's receiver hands them on.
+        ZTBuffer none;
+        IxStorageReader changed(&none);
+        ModMobileMsgEventReceiverUI messages(&module);
+        EXPECT_EQ(messages.OnMessage(ModMobileMsgEventReceiverUI::kComponentsChanged, changed), 0);
+        EXPECT_EQ(componentNames(), std::vector<std::u16string>{u"Autumn story"}) << "the thumbnails follow";
+        EXPECT_EQ(module.AssignMainTextComponent(Doc(), proKeyObj(kElement, K::kVariant), komKeyObj(kPhoto, K::kVariant)),
+                  VESKNGERR_MAINTEXT_NOT_TEXT);
+        EXPECT_EQ(autumn->GetData().komrakkeyi, kStory) << "a picture is no main text: nothing changes";
+
+        // Onto the tree a component is taken only on "Main text", whose row is then highlighted.
+        ZTBuffer back;
+        IxStorageWriter again(&back);
+        KeyMessage spring2(PalMobile::kLayoutComponentDrag, kSpring, K::kVariant);
+        ASSERT_EQ(again.Write(spring2), 0);
+        const std::vector<std::u16string> rows = hostsim::user::DrawnTexts(panel, PalMobile::kTree);
+        const PMRect treeFrame = ui.host.PanelWidget(PalMobile::kWindowId, PalMobile::kTree)->GetFrame();
+        const auto rowPoint = [&](const char16_t *text) {
+            const auto row = std::find(rows.begin(), rows.end(), std::u16string(text)) - rows.begin();
+            return ZTRealPoint(treeFrame.Left() + 30, treeFrame.Top() + 20 * static_cast<double>(row) + 10);
+        };
+        IxStorageReader overGallery(&back);
+        EXPECT_EQ(palette->DragOver(rowPoint(u"Gallery assets"), overGallery, cursor), 0);
+        EXPECT_EQ(tree->GetDropNode(), -1);
+        IxStorageReader overText(&back);
+        ASSERT_EQ(palette->DragOver(rowPoint(u"Main text"), overText, cursor), 1);
+        EXPECT_EQ(content.GetCategoryOfRow(tree->GetDropNode()), mobile_tree::kMainText);
+        IxStorageReader dropText(&back);
+        palette->Drop(rowPoint(u"Main text"), dropText);
+        EXPECT_EQ(tree->GetDropNode(), -1);
+        EXPECT_EQ(spring->GetData().komrakkeyi, kStory) << log.All();
+        EXPECT_EQ(autumn->GetData().komrakkeyi, 0);
+    }
+
+    // An asset category shows the assets again; the thumbnail chosen selects its link in the tree.
+    ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, PalMobile::kTree, u"Gallery assets", 2));
+    EXPECT_FALSE(palette->ShowsComponents());
+    EXPECT_EQ(palette->GetMediaData()->GetCount(), 2);
+    ZTObjArr second;
+    ASSERT_EQ(second.Add(gallery[1]), 0);
+    palette->GetMediaData()->SelectKeys(second);
+    palette->OnControlEvent(PalMobile::kThumbnails, PalMobile::kThumbnailSelectionChanged);
+    ASSERT_EQ(content.GetSelectedMultimediaLinks(selected), 1);
+    ASSERT_EQ(selected.GetCount(), 1);
+    EXPECT_EQ(static_cast<const mlkKeyObj *>(selected.GetAt(0))->mlkbldkeyi, 9101);
+    {
+        // Images dragged over the gallery's row highlight it; leaving takes the highlight away.
+        ZTKeyArr images;
+        ASSERT_EQ(images.Add(9400), 0);
+        ZTBuffer buffer;
+        IxStorageWriter writer(&buffer);
+        KeyArrMessage many(PalMobile::kImagesDrag, images, 0);
+        ASSERT_EQ(writer.Write(many), 0);
+        const std::vector<std::u16string> rows = hostsim::user::DrawnTexts(panel, PalMobile::kTree);
+        const auto row = std::find(rows.begin(), rows.end(), u"Gallery assets") - rows.begin();
+        const PMRect frame = ui.host.PanelWidget(PalMobile::kWindowId, PalMobile::kTree)->GetFrame();
+        const ZTRealPoint onGallery(frame.Left() + 30, frame.Top() + 20 * static_cast<double>(row) + 10);
+        int32_t cursor = 0;
+        IxStorageReader over(&buffer);
+        ASSERT_EQ(palette->DragOver(onGallery, over, cursor), 1);
+        EXPECT_NE(tree->GetDropNode(), -1);
+        EXPECT_EQ(content.GetMediaTypeOfRow(tree->GetDropNode()), 0);
+        IxStorageReader leave(&buffer);
+        palette->DragLeave(leave);
+        EXPECT_EQ(tree->GetDropNode(), -1);
+    }
+
+    // Nodes are chosen together only within one category: an overlay link does not join the
+    // gallery's link, so the delete button keeps to the assets.
+    ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, PalMobile::kTree, u"Overlays", 2));
+    ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, PalMobile::kTree, u"Gallery assets"));
+    palette->GetMediaData()->SelectKeys(second);
+    palette->OnControlEvent(PalMobile::kThumbnails, PalMobile::kThumbnailSelectionChanged);
+    ASSERT_EQ(content.GetSelectedMultimediaLinks(selected), 1);
+    EXPECT_TRUE(hostsim::user::ClickDrawnText(panel, PalMobile::kTree, u"Overlay", 1, IEvent::kControl));
+    EXPECT_EQ(content.GetSelectedOverlayLinks(selected), 0) << "another category's node";
+    ASSERT_EQ(content.GetSelectedMultimediaLinks(selected), 1);
+
+    // Deleting the chosen asset leaves the gallery's category selected.
+    {
+        testsupport::ScopedSlot<IxAlertHook> yes{IxAlertHookSlot, [](const ZTWString &, const ZTWString &, int16_t,
+                                                                     int16_t, int16_t) -> int32_t { return IxAlertYes; }};
+        ASSERT_TRUE(ui.host.ClickInPanel(PalMobile::kWindowId, PalMobile::kDelete));
+    }
+    EXPECT_EQ(content.GetSelectedMultimediaLinks(selected), 0);
+    EXPECT_EQ(content.GetSelectedCategory(), mobile_tree::kGallery);
+    EXPECT_EQ(palette->GetMediaData()->GetCount(), 1) << "one gallery asset left";
+
+    // "Overlays" empties the component thumbnails and lists no assets, showing the same model.
+    ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, PalMobile::kTree, u"Overlays", 2));
+    EXPECT_FALSE(palette->ShowsComponents());
+    EXPECT_EQ(palette->GetComponentData()->GetCount(), 0);
+    EXPECT_EQ(palette->GetMediaData()->GetMediaType(), -1);
+    EXPECT_EQ(palette->GetMediaData()->GetCount(), 0);
+
+    // The current overlay link shown: the thumbnails reload for what is selected with it.
+    ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, PalMobile::kTree, u"Gallery assets"));
+    ASSERT_EQ(palette->GetMediaData()->GetCount(), 1);
+    palette->ShowOverlayLinks(Keys({key}));
+    ASSERT_EQ(content.GetSelectedOverlayLinks(selected), 1);
+    EXPECT_EQ(palette->GetMediaData()->GetMediaType(), -1);
+    EXPECT_EQ(palette->GetMediaData()->GetCount(), 0);
+
+    // Resized: the buttons in their row (the preview set apart by 10), the content below it down
+    // to the bottom, the thumbnails and the list to the right edge; too narrow, the split bar
+    // moves left so that 103 stay beside it.
+    const auto frame = [&](int32_t widget) { return ui.host.PanelWidget(PalMobile::kWindowId, widget)->GetFrame(); };
+    const double splitLeft = frame(PalMobile::kSplit).Left(), splitWidth = frame(PalMobile::kSplit).Width();
+    palette->OnResize(420, 500);
+    EXPECT_DOUBLE_EQ(frame(PalMobile::kTree).Bottom(), 500);
+    EXPECT_DOUBLE_EQ(frame(PalMobile::kThumbnails).Bottom(), 500);
+    EXPECT_DOUBLE_EQ(frame(PalMobile::kThumbnails).Right(), 420);
+    EXPECT_DOUBLE_EQ(frame(PalMobile::kList).Right(), 420);
+    EXPECT_DOUBLE_EQ(frame(PalMobile::kSplit).Left(), splitLeft);
+    EXPECT_DOUBLE_EQ(frame(PalMobile::kTree).Top(), frame(PalMobile::kThumbnails).Top());
+    EXPECT_GE(frame(PalMobile::kTree).Top(), frame(PalMobile::kDelete).Bottom()) << "below the button row";
+    EXPECT_DOUBLE_EQ(frame(PalMobile::kPreview).Top(), frame(PalMobile::kDelete).Top());
+    EXPECT_DOUBLE_EQ((frame(PalMobile::kPreview).Left() - frame(PalMobile::kDelete).Right()) -
+                         (frame(PalMobile::kDelete).Left() - frame(PalMobile::kSelect).Right()),
+                     10);
+    palette->OnResize(180, 300);
+    EXPECT_DOUBLE_EQ(frame(PalMobile::kSplit).Left(), 180 - 103);
+    EXPECT_DOUBLE_EQ(frame(PalMobile::kTree).Width(), 180 - 103);
+    EXPECT_DOUBLE_EQ(frame(PalMobile::kThumbnails).Left(), 180 - 103 + splitWidth);
+    EXPECT_DOUBLE_EQ(frame(PalMobile::kThumbnails).Right(), 180);
+    EXPECT_DOUBLE_EQ(frame(PalMobile::kList).Bottom(), 300);
+    palette.reset();
+    EXPECT_EQ(ClientCatalogMgr(factory).ReleaseCatalog(katKeyObj(K::kCatalog)), 0);
 }
 
 // A link with frames on two spreads: only those on the lower spread are selected.
@@ -1222,6 +1478,13 @@ TEST_F(PinboardOverlayHostTest, AFrameDrawnInsideThePinboardPictureIsAnchoredToI
         EXPECT_EQ(targets.GetCount(), 0);
     }
 
+    // The picture lies on the element's third page by its own record: the link takes that offset.
+    LComponent *picture = ClientComponentMgr(factory).FindComponent(komKeyObj(kPicture, K::kVariant), 0);
+    ASSERT_NE(picture, nullptr);
+    double storedX = 0, storedY = 0;
+    int16_t storedPage = 0;
+    picture->GetPosition(storedX, storedY, storedPage);
+    ASSERT_EQ(picture->SetPosition(storedX, storedY, 2), 0);
     const UID drawn = FrameOn(0, 120, 210, 50, 40);
     bool offered = false;
     ui.Step([&](IWindow *window) {
@@ -1243,7 +1506,8 @@ TEST_F(PinboardOverlayHostTest, AFrameDrawnInsideThePinboardPictureIsAnchoredToI
     EXPECT_EQ(row->lovobjkeyi, ClientElementMgr(factory).FindElement(element, 0)->GetData().prokatkeyi);
     EXPECT_NEAR(FixedToDouble(row->lovpoxi), 20, 0.01) << "from the picture's corner";
     EXPECT_NEAR(FixedToDouble(row->lovpoyi), 10, 0.01);
-    EXPECT_EQ(row->lovsnrs, 0) << "the picture's page offset";
+    EXPECT_EQ(row->lovsnrs, 2) << "the picture's page offset, found under the element's variant";
+    ASSERT_EQ(picture->SetPosition(storedX, storedY, storedPage), 0);
 
     // The second shop entry: a shop link to that entry.
     const UID shopFrame = FrameOn(0, 150, 250, 30, 30);
@@ -1280,6 +1544,53 @@ TEST_F(PinboardOverlayHostTest, AFrameDrawnInsideThePinboardPictureIsAnchoredToI
 // The save's automatic overlays: the placed pinboard picture without an anchored link gets one,
 // named as the element's overlays are, the size of the picture, with its frame on the picture's
 // corner; a second save adds none.
+// A link anchored to a pinboard picture that is not placed in the document: its frame goes where
+// placing the picture would put it (the element's page plus the picture's page offset, its stored
+// corner), kept from lying below the page; a picture nobody knows gives the first page's corner.
+TEST_F(PinboardOverlayHostTest, TheFrameOfAPictureNotPlacedGoesWherePlacingThePictureWouldPutIt) {
+    const auto anchoredLink = [&](int32_t component) {
+        lovData row;
+        row.lovprokeyi = kElement;
+        row.lovkavkeyi = K::kVariant;
+        row.lovkomkeyi = component;
+        row.lovtyps = 130;
+        row.lovobjkeyi = K::kCatalog;
+        row.lovbezc = ZTWString(u"Pinboard");
+        row.lovpoxi = DoubleToFixed(20);
+        row.lovpoyi = DoubleToFixed(10);
+        row.lovwidi = DoubleToFixed(30);
+        row.lovheii = DoubleToFixed(30);
+        lovKeyObj key;
+        EXPECT_EQ(MultyMediaLinkMgr(factory).CreateOverlayLink(row, &key), 0) << log.All();
+        return key.lovkeyi;
+    };
+    LComponent *picture = ClientComponentMgr(factory).FindComponent(komKeyObj(kPicture, K::kVariant), 0);
+    ASSERT_NE(picture, nullptr);
+    ASSERT_EQ(picture->SetPosition(100, 200, 1), 0);
+    ASSERT_EQ(picture->SetSize(200, 150), 0);
+    placed->frame = IxUIDRef();
+    const int32_t anchored = anchoredLink(kPicture), unknown = anchoredLink(18909399);
+    ASSERT_EQ(Run(new CmdPutOverlayIntoDoc(factory), {anchored, unknown}), 0) << log.All();
+    auto frames = Frames();
+    ASSERT_EQ(frames.count(anchored), 1u);
+    EXPECT_EQ(frames.at(anchored).at(0).page, 1u) << "the picture's page offset from the element's page";
+    EXPECT_NEAR(frames.at(anchored).at(0).x, 120, 0.01);
+    EXPECT_NEAR(frames.at(anchored).at(0).y, 210, 0.01);
+    ASSERT_EQ(frames.count(unknown), 1u);
+    EXPECT_EQ(frames.at(unknown).at(0).page, 0u);
+    EXPECT_NEAR(frames.at(unknown).at(0).x, 0, 0.01);
+    EXPECT_NEAR(frames.at(unknown).at(0).y, 0, 0.01);
+
+    // Stored below the page: the picture's foot on the page's foot.
+    const double height = PageBounds(1).Height();
+    ASSERT_EQ(picture->SetPosition(100, height + 500, 1), 0);
+    ASSERT_EQ(Run(new CmdPutOverlayIntoDoc(factory), {anchored}), 0) << log.All();
+    frames = Frames();
+    ASSERT_EQ(frames.count(anchored), 1u);
+    EXPECT_EQ(frames.at(anchored).at(0).page, 1u);
+    EXPECT_NEAR(frames.at(anchored).at(0).y, height - 150 + 10, 0.01);
+}
+
 TEST_F(PinboardOverlayHostTest, TheSaveGivesAnUnlinkedPinboardPictureItsOverlayOnce) {
     ASSERT_NE(Link(kElement, 0, 0, 10, 10, 0, 170, u"Element overlay"), 0);
     const size_t before = LinksOf(kElement).size();
