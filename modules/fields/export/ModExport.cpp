@@ -210,10 +210,15 @@ void ModExport::ExportNextDocument() {
     const int32_t classes =
         GetExportBoxClasses(m_boxSettings._nVisibleBoxes, m_boxSettings._nHideNonComponents);
     std::vector<ZTWString> messages;
-    int32_t rc = 0;
+    int32_t rc = host.StoreBoxClasses(m_settings.currentDocument, classes);
+    if (rc == VESKNGERR_DOK_NOTFOUND) {
+        m_error = rc;
+        HandleStepResult();
+        return;
+    }
     const bool showHide = ExportNeedsShowHide(classes);
     const bool setWhite = ExportNeedsSetWhite(classes);
-    if (showHide || setWhite)
+    if (rc == 0 && (showHide || setWhite))
         rc = host.ApplyBoxClasses(m_document, classes, showHide, setWhite, messages);
     for (const ZTWString &message : messages)
         m_log.WriteText(message, 1);

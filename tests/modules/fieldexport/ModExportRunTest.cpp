@@ -318,10 +318,12 @@ TEST_F(ModExportRunTest, ACurrentDocumentGetsTheBoxCommandsItsClassesNeed) {
     host->whiteMessages = {"Box 7 stays coloured"};
     ASSERT_EQ(module.StartExport(Queue({11}), settings, boxes), 0);
     ASSERT_TRUE(Drive());
-    ASSERT_GE(host->calls.size(), 3u);
+    ASSERT_GE(host->calls.size(), 4u);
     EXPECT_EQ(host->calls[0], "find 11");
-    EXPECT_EQ(host->calls[1], "boxes 53 hide");
-    EXPECT_EQ(host->calls[2], "prepare");
+    // The document keeps the adjusted classes before the commands run on it.
+    EXPECT_EQ(host->calls[1], "store 11 53");
+    EXPECT_EQ(host->calls[2], "boxes 53 hide");
+    EXPECT_EQ(host->calls[3], "prepare");
     EXPECT_TRUE(fs::exists(Local("Cat1/Complete/WP_3/WP_3.indd")));
     const std::vector<std::string> lines = LogLines(Local("logfile.txt"));
     EXPECT_TRUE(Contains(lines, "Box 7 stays coloured"));
@@ -330,6 +332,23 @@ TEST_F(ModExportRunTest, ACurrentDocumentGetsTheBoxCommandsItsClassesNeed) {
     // A message of the white command makes the run unclean.
     ASSERT_EQ(host->alerts.size(), 1u);
     EXPECT_EQ(host->alerts[0].rfind("Please read the (error) messages in ", 0), 0u);
+}
+
+// The current document is open but its Document is not loaded: the run ends with "Document
+// could not be found." before any box command, and nothing is saved.
+TEST_F(ModExportRunTest, ACurrentDocumentWithoutItsDocumentEndsTheRunBeforeTheBoxCommands) {
+    testsupport::ErrorRecorder errors(testsupport::ErrorRecorder::Catalogue::HexMessages);
+    settings.currentDocument = 11;
+    boxes._nVisibleBoxes = 23;
+    host->documentLoaded = false;
+    ASSERT_EQ(module.StartExport(Queue({11}), settings, boxes), 0);
+    ASSERT_TRUE(Drive());
+    EXPECT_EQ(host->calls, (std::vector<std::string>{"find 11", "store 11 23"}));
+    // The code's text goes to the log; the end shows the code.
+    EXPECT_EQ(host->errors, std::vector<int32_t>{VESKNGERR_DOK_NOTFOUND});
+    EXPECT_TRUE(host->alerts.empty());
+    EXPECT_TRUE(Contains(LogLines(Local("logfile.txt")), "Error: message E003D"));
+    EXPECT_FALSE(fs::exists(Local("Cat1")));
 }
 
 TEST_F(ModExportRunTest, ImagesGoToTheFileServerAndAFailedOneStaysLocal) {
