@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -310,6 +311,40 @@ TEST_F(ModExportRunTest, TheProgressCountsTheDocumentsAndItsCancelEndsTheRun) {
     EXPECT_EQ(lines[lines.size() - 5], "");
     EXPECT_EQ(lines[lines.size() - 4], "You have cancelled the export.");
     EXPECT_EQ(lines[lines.size() - 3], std::string(60, '-'));
+}
+
+// A cancel's code is logged like any error when it has a text; the run still ends as a cancel,
+// without error alert. An interrupted database operation ends the same way.
+TEST_F(ModExportRunTest, ACancelsTextGoesIntoTheLogBeforeTheCancelledEnd) {
+    testsupport::ErrorRecorder errors(testsupport::ErrorRecorder::Catalogue::HexMessages);
+    for (const int32_t code : {ZTErr::CMDCANC, ZTErr::SQL_USRCANCEL}) {
+        SCOPED_TRACE(code);
+        testsupport::TempFolder out("vesk-export-cancel");
+        ASSERT_TRUE(out.Ok());
+        ModExport run;
+        auto owned = std::make_unique<RunHostDouble>(run);
+        RunHostDouble &runHost = *owned;
+        run.SetRunHost(std::move(owned));
+        runHost.names = host->names;
+        runHost.openFailures[11] = code;
+        ExportSettings one;
+        one.Assign(settings);
+        one.folder = ZTWPath(W(WinPath(out.Path())), ZTWPath::PLATFORM_PATH_TYPE);
+        ASSERT_EQ(run.StartExport(Queue({11, 12}), one, boxes), 0);
+        for (int32_t tick = 0; tick < 100 && run.IsRunning(); ++tick)
+            run.OnIdle();
+        ASSERT_FALSE(run.IsRunning());
+        EXPECT_EQ(runHost.alerts, std::vector<std::string>{"You have cancelled the export."});
+        EXPECT_TRUE(runHost.errors.empty());
+        EXPECT_EQ(runHost.calls, std::vector<std::string>{"open 11"});
+        char hex[32];
+        std::snprintf(hex, sizeof hex, "Error: message %X", static_cast<unsigned>(code));
+        const std::vector<std::string> lines = LogLines(out.Local("logfile.txt"));
+        ASSERT_GE(lines.size(), 6u);
+        EXPECT_EQ(lines[lines.size() - 6], hex);
+        EXPECT_EQ(lines[lines.size() - 5], "");
+        EXPECT_EQ(lines[lines.size() - 4], "You have cancelled the export.");
+    }
 }
 
 TEST_F(ModExportRunTest, ACurrentDocumentGetsTheBoxCommandsItsClassesNeed) {
