@@ -1,9 +1,11 @@
 // Building an element's feature-point rows and rebuilding the text of its feature-point frames.
 #include "modules/fields/ModFeaturePoint.h"
 
+#include "app/contracts/DocComponent.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/ModFieldPtr.h"
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjHashTable.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
@@ -31,6 +33,7 @@
 #include "managers/objects/FieldDef.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "modules/components/CompScaner.h"
 #include "modules/fields/CmdPutStoryIntoDoc.h"
 #include "modules/fields/FeaturePointRows.h"
 #include "modules/fields/ModField.h"
@@ -40,7 +43,6 @@
 #include "tables/document/_TDTxtRowArr3.h"
 #include "tables/tabtext/VeskIxTabStringEndDetect.h"
 
-#include <map>
 #include <memory>
 #include <new>
 #include <vector>
@@ -88,18 +90,6 @@ bool EndsInPlaceholder(const IxStory &story) {
             return true;
     return false;
 }
-
-// The page items showing each component of the document, by component key.
-class PlacedComponents : public IxBoxScaner {
-public:
-    int32_t Visit(const IxUIDRef &item) override {
-        KomSlug slug;
-        if (IxSlugUtils::GetSlug(item, slug) == 1 && slug.komkey != 0)
-            items[slug.komkey].push_back(item);
-        return 0;
-    }
-    std::map<int32_t, std::vector<IxUIDRef>> items;
-};
 
 } // namespace mod_feature_point_update
 
@@ -279,13 +269,21 @@ int32_t ModFeaturePoint::UpdateAllFeaturePoints(const IxUIDRef &document) {
     DokSlug slug;
     if (m_categoryKey == 0 || IxSlugUtils::GetSlug(document, slug) != 1)
         return 0;
-    PlacedComponents placed;
-    if (const int32_t rc = IxBoxScaner::Scan(placed, document))
+    // The placed components as the component scanner finds them: a grouped component is all of
+    // its group, an overflow frame that carries the component's slug is not one of its items.
+    ZTObjHashTable placed;
+    CompScaner scan(placed, 0, 0, 0);
+    if (const int32_t rc = IxBoxScaner::Scan(scan, document))
         return rc;
-    for (const auto &[component, items] : placed.items) {
-        if (items.size() != 1 || items.front().IsNull() || !IsFeaturePointFrame(document, items.front()))
+    std::vector<IxUIDRef> frames;
+    for (ZTObject *entry = placed.FirstEntry(); entry; entry = placed.NextEntry())
+        if (const auto *component = dynamic_cast<const DocComponent *>(entry);
+            component && component->PageItems.GetCount() == 1 && !component->PageItems.GetAt(0)->IsNull())
+            frames.push_back(*component->PageItems.GetAt(0));
+    for (const IxUIDRef &frame : frames) {
+        if (!IsFeaturePointFrame(document, frame))
             continue;
-        if (const int32_t rc = UpdateFeaturePoints(document, items.front()); rc != 0)
+        if (const int32_t rc = UpdateFeaturePoints(document, frame); rc != 0)
             if (SubErrHand *errors = SubErrHand::GetInstance()) {
                 ZTString message;
                 ZTDiscard(errors->GetMessage(rc, message, nullptr), "an unknown code logs without text");

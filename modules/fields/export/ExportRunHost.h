@@ -49,8 +49,11 @@ public:
     [[nodiscard]] virtual int32_t OpenDocument(DocParam &param, IxUIDRef &document) = 0;
     // The open document of the variant file; false when none is open.
     virtual bool FindOpenDocument(int32_t dvfKey, IxUIDRef &document) = 0;
-    // Hides the boxes the classes leave out and turns the other boxes white, as asked; the texts
-    // the white command collected go to messages.
+    // The open document's Document keeps the classes as its output options; the document-not-found
+    // code when it is not loaded.
+    [[nodiscard]] virtual int32_t StoreBoxClasses(int32_t dvfKey, int32_t classes) = 0;
+    // Hides the boxes the classes leave out and turns the other boxes white, as asked, each
+    // command's boxes redrawn after it; the texts the white command collected go to messages.
     [[nodiscard]] virtual int32_t ApplyBoxClasses(const IxUIDRef &document, int32_t classes, bool showHide,
                                                   bool setWhite, std::vector<ZTWString> &messages) = 0;
     // Deletes the invisible boxes and locks every style.

@@ -210,10 +210,15 @@ void ModExport::ExportNextDocument() {
     const int32_t classes =
         GetExportBoxClasses(m_boxSettings._nVisibleBoxes, m_boxSettings._nHideNonComponents);
     std::vector<ZTWString> messages;
-    int32_t rc = 0;
+    int32_t rc = host.StoreBoxClasses(m_settings.currentDocument, classes);
+    if (rc == VESKNGERR_DOK_NOTFOUND) {
+        m_error = rc;
+        HandleStepResult();
+        return;
+    }
     const bool showHide = ExportNeedsShowHide(classes);
     const bool setWhite = ExportNeedsSetWhite(classes);
-    if (showHide || setWhite)
+    if (rc == 0 && (showHide || setWhite))
         rc = host.ApplyBoxClasses(m_document, classes, showHide, setWhite, messages);
     for (const ZTWString &message : messages)
         m_log.WriteText(message, 1);
@@ -264,21 +269,22 @@ void ModExport::HandleStepResult() {
     if (m_error == 0)
         return;
     ExportRunHost &host = GetRunHost();
-    if (m_error == ZTErr::SQL_USRCANCEL || m_error == ZTErr::CMDCANC) {
-        // A cancel ends the run as a cancel: no error line, no error alert.
-        m_error = 0;
-        m_continue = 0;
-        EndExport();
-        return;
-    }
+    const bool cancel = m_error == ZTErr::SQL_USRCANCEL || m_error == ZTErr::CMDCANC;
     const bool stopOnError = host.IsAutomationMode() && host.IsCollectJobRunning();
     m_log.SetClean(0);
     ZTString text;
     SubErrHand *handler = SubErrHand::GetInstance();
     if (handler && handler->GetMessage(m_error, text, nullptr) == 0 && text.GetLength() > 0)
         m_log.WriteText(ZTWString(u"Error: ") + ZTStringToWide(text, ZTCodePageWestern), 1);
-    else if (!host.IsAutomationMode())
+    else if (!cancel && !host.IsAutomationMode())
         host.ErrorAlert(m_error);
+    if (cancel) {
+        // The run ends as a cancel: its end says so, and no error alert follows.
+        m_error = 0;
+        m_continue = 0;
+        EndExport();
+        return;
+    }
     bool stop = false;
     switch (m_error) {
     case ZTErr::FILE_DISKFULL:

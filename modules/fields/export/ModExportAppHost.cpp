@@ -30,7 +30,9 @@
 #include "ix/storage/IxBldSlug.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
+#include "managers/objects/Document.h"
 #include "managers/proxies/DocumentMgr.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/fields/PlaceholderSubstitute.h"
 #include "modules/fields/export/ExportNameRows.h"
@@ -52,22 +54,27 @@ namespace {
 constexpr int16_t kCollectForOutputJob = 36;
 constexpr int32_t kRunEndMessage = 1098;
 
-// The white command hands its messages over while it still lives: the command path deletes it
-// once it has run.
+// The white command hands its changed boxes and its messages over while it still lives: the
+// command path deletes it once it has run.
 class ExportColor2White : public CmdSetColor2White {
 public:
-    ExportColor2White(VeskLayoutAppImpl *app, std::vector<ZTWString> &messages)
-        : CmdSetColor2White(app), m_messages(messages) {}
+    ExportColor2White(VeskLayoutAppImpl *app, IxUIDRefList &changed, std::vector<ZTWString> &messages)
+        : CmdSetColor2White(app), m_changed(changed), m_messages(messages) {}
     int32_t Do() override {
         const int32_t rc = CmdSetColor2White::Do();
+        if (rc != 0)
+            return rc;
+        if (const int32_t added = m_changed.Append(GetChangedItems()))
+            return added;
         const LBArray &texts = GetMessages();
         for (int32_t i = 0; i < texts.GetCount(); ++i)
             if (const ZTString *text = texts.GetTextAt(i))
                 m_messages.push_back(ZTStringToWide(*text, 0));
-        return rc;
+        return 0;
     }
 
 private:
+    IxUIDRefList &m_changed;
     std::vector<ZTWString> &m_messages;
 };
 
@@ -119,24 +126,42 @@ bool ModExportAppHost::FindOpenDocument(int32_t dvfKey, IxUIDRef &document) {
     return SlugMarkInventory::FindOpenDocumentByDvfKey(dvfKeyObj(dvfKey), document) == 1;
 }
 
+int32_t ModExportAppHost::StoreBoxClasses(int32_t dvfKey, int32_t classes) {
+    VeskLayoutAppImpl *app = m_module.GetApp();
+    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
+    Document *document = factory ? DocumentMgr(factory).FindDocument(dvfKeyObj(dvfKey)) : nullptr;
+    if (!document)
+        return VESKNGERR_DOK_NOTFOUND;
+    document->SetOutputOptions(classes);
+    return 0;
+}
+
 int32_t ModExportAppHost::ApplyBoxClasses(const IxUIDRef &document, int32_t classes, bool showHide, bool setWhite,
                                           std::vector<ZTWString> &messages) {
     if (showHide) {
         auto *boxes = new (std::nothrow) CmdShowHideCompBoxes();
         if (!boxes)
             return ZTErr::ALLOCERR;
+        IxUIDRefList touched;
         boxes->SetFlags(classes & CmdShowHideCompBoxes::kShowAll);
         boxes->SetDelete(0);
+        boxes->SetTouchedOut(&touched);
         if (const int32_t rc = IxCmdUtils::ProcessCommand(document, boxes, 1); rc != 0)
+            return rc;
+        // The boxes that went out of sight or came back are redrawn before the white command.
+        if (const int32_t rc = IxDocUtils::RefreshDocumentOfItems(touched); rc != 0)
             return rc;
     }
     if (!setWhite)
         return 0;
-    auto *white = new (std::nothrow) ExportColor2White(m_module.GetApp(), messages);
+    IxUIDRefList changed;
+    auto *white = new (std::nothrow) ExportColor2White(m_module.GetApp(), changed, messages);
     if (!white)
         return ZTErr::ALLOCERR;
     white->SetFlags(classes & (CmdSetColor2White::kMode1 | CmdSetColor2White::kMode2));
-    return IxCmdUtils::ProcessCommand(document, white, 1);
+    if (const int32_t rc = IxCmdUtils::ProcessCommand(document, white, 1); rc != 0)
+        return rc;
+    return IxDocUtils::RefreshDocumentOfItems(changed);
 }
 
 int32_t ModExportAppHost::PrepareDocument(const IxUIDRef &document) {

@@ -17,6 +17,7 @@ public:
 
     [[nodiscard]] int32_t OpenDocument(DocParam &param, IxUIDRef &document) override;
     bool FindOpenDocument(int32_t dvfKey, IxUIDRef &document) override;
+    [[nodiscard]] int32_t StoreBoxClasses(int32_t dvfKey, int32_t classes) override;
     [[nodiscard]] int32_t ApplyBoxClasses(const IxUIDRef &document, int32_t classes, bool showHide, bool setWhite,
                                           std::vector<ZTWString> &messages) override;
     [[nodiscard]] int32_t PrepareDocument(const IxUIDRef &document) override;

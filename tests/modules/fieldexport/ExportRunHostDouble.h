@@ -9,6 +9,7 @@
 #include "base/io/file/ZTWPath.h"
 #include "base/core/object/ZTNotify.h"
 #include "ix/objects/IxUIDRef.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "modules/fields/export/ExportNameRows.h"
 #include "modules/fields/export/ExportRunHost.h"
 #include "modules/fields/export/ModExport.h"
@@ -73,6 +74,10 @@ public:
             return false;
         document = IxUIDRef(1, 100 + dvfKey);
         return true;
+    }
+    int32_t StoreBoxClasses(int32_t dvfKey, int32_t classes) override {
+        calls.push_back("store " + std::to_string(dvfKey) + " " + std::to_string(classes));
+        return documentLoaded ? 0 : VESKNGERR_DOK_NOTFOUND;
     }
     int32_t ApplyBoxClasses(const IxUIDRef &, int32_t classes, bool showHide, bool setWhite,
                             std::vector<ZTWString> &messages) override {
@@ -154,6 +159,8 @@ public:
     std::vector<std::string> whiteMessages;
     ZTNotify *progress = nullptr;
     bool currentOpen = true;
+    // The open current document's Document is loaded.
+    bool documentLoaded = true;
     bool automation = false;
     bool collectJob = false;
     bool pictureLogging = false;

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -312,16 +313,52 @@ TEST_F(ModExportRunTest, TheProgressCountsTheDocumentsAndItsCancelEndsTheRun) {
     EXPECT_EQ(lines[lines.size() - 3], std::string(60, '-'));
 }
 
+// A cancel's code is logged like any error when it has a text; the run still ends as a cancel,
+// without error alert. An interrupted database operation ends the same way.
+TEST_F(ModExportRunTest, ACancelsTextGoesIntoTheLogBeforeTheCancelledEnd) {
+    testsupport::ErrorRecorder errors(testsupport::ErrorRecorder::Catalogue::HexMessages);
+    for (const int32_t code : {ZTErr::CMDCANC, ZTErr::SQL_USRCANCEL}) {
+        SCOPED_TRACE(code);
+        testsupport::TempFolder out("vesk-export-cancel");
+        ASSERT_TRUE(out.Ok());
+        ModExport run;
+        auto owned = std::make_unique<RunHostDouble>(run);
+        RunHostDouble &runHost = *owned;
+        run.SetRunHost(std::move(owned));
+        runHost.names = host->names;
+        runHost.openFailures[11] = code;
+        ExportSettings one;
+        one.Assign(settings);
+        one.folder = ZTWPath(W(WinPath(out.Path())), ZTWPath::PLATFORM_PATH_TYPE);
+        ASSERT_EQ(run.StartExport(Queue({11, 12}), one, boxes), 0);
+        for (int32_t tick = 0; tick < 100 && run.IsRunning(); ++tick)
+            run.OnIdle();
+        ASSERT_FALSE(run.IsRunning());
+        EXPECT_EQ(runHost.alerts, std::vector<std::string>{"You have cancelled the export."});
+        EXPECT_TRUE(runHost.errors.empty());
+        EXPECT_EQ(runHost.calls, std::vector<std::string>{"open 11"});
+        char hex[32];
+        std::snprintf(hex, sizeof hex, "Error: message %X", static_cast<unsigned>(code));
+        const std::vector<std::string> lines = LogLines(out.Local("logfile.txt"));
+        ASSERT_GE(lines.size(), 6u);
+        EXPECT_EQ(lines[lines.size() - 6], hex);
+        EXPECT_EQ(lines[lines.size() - 5], "");
+        EXPECT_EQ(lines[lines.size() - 4], "You have cancelled the export.");
+    }
+}
+
 TEST_F(ModExportRunTest, ACurrentDocumentGetsTheBoxCommandsItsClassesNeed) {
     settings.currentDocument = 11;
     boxes._nVisibleBoxes = 49;
     host->whiteMessages = {"Box 7 stays coloured"};
     ASSERT_EQ(module.StartExport(Queue({11}), settings, boxes), 0);
     ASSERT_TRUE(Drive());
-    ASSERT_GE(host->calls.size(), 3u);
+    ASSERT_GE(host->calls.size(), 4u);
     EXPECT_EQ(host->calls[0], "find 11");
-    EXPECT_EQ(host->calls[1], "boxes 53 hide");
-    EXPECT_EQ(host->calls[2], "prepare");
+    // The document keeps the adjusted classes before the commands run on it.
+    EXPECT_EQ(host->calls[1], "store 11 53");
+    EXPECT_EQ(host->calls[2], "boxes 53 hide");
+    EXPECT_EQ(host->calls[3], "prepare");
     EXPECT_TRUE(fs::exists(Local("Cat1/Complete/WP_3/WP_3.indd")));
     const std::vector<std::string> lines = LogLines(Local("logfile.txt"));
     EXPECT_TRUE(Contains(lines, "Box 7 stays coloured"));
@@ -330,6 +367,23 @@ TEST_F(ModExportRunTest, ACurrentDocumentGetsTheBoxCommandsItsClassesNeed) {
     // A message of the white command makes the run unclean.
     ASSERT_EQ(host->alerts.size(), 1u);
     EXPECT_EQ(host->alerts[0].rfind("Please read the (error) messages in ", 0), 0u);
+}
+
+// The current document is open but its Document is not loaded: the run ends with "Document
+// could not be found." before any box command, and nothing is saved.
+TEST_F(ModExportRunTest, ACurrentDocumentWithoutItsDocumentEndsTheRunBeforeTheBoxCommands) {
+    testsupport::ErrorRecorder errors(testsupport::ErrorRecorder::Catalogue::HexMessages);
+    settings.currentDocument = 11;
+    boxes._nVisibleBoxes = 23;
+    host->documentLoaded = false;
+    ASSERT_EQ(module.StartExport(Queue({11}), settings, boxes), 0);
+    ASSERT_TRUE(Drive());
+    EXPECT_EQ(host->calls, (std::vector<std::string>{"find 11", "store 11 23"}));
+    // The code's text goes to the log; the end shows the code.
+    EXPECT_EQ(host->errors, std::vector<int32_t>{VESKNGERR_DOK_NOTFOUND});
+    EXPECT_TRUE(host->alerts.empty());
+    EXPECT_TRUE(Contains(LogLines(Local("logfile.txt")), "Error: message E003D"));
+    EXPECT_FALSE(fs::exists(Local("Cat1")));
 }
 
 TEST_F(ModExportRunTest, ImagesGoToTheFileServerAndAFailedOneStaysLocal) {

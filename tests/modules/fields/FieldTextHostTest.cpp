@@ -49,6 +49,7 @@
 #include "ix/objects/IxTextFacadeSlot.h"
 #include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRef.h"
+#include "ix/storage/IxOverflowSlug.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "ix/utils/IxMarkTextUtils.h"
@@ -1265,6 +1266,34 @@ TEST_F(FeaturePointFrameTest, TheCommandsRunTheModuleOnlyWhereTheyMay) {
     ASSERT_EQ(points->RunUpdateFeaturePoints(document), 0) << log.All();
     EXPECT_EQ(Marks(), built) << "through the module's command";
     points->SetApp(nullptr);
+}
+
+// Update-all counts the items of a component as the component scanner does: a second frame that
+// carries the feature-point component's slug makes it a component placed twice, which is left
+// alone; the same frame as the overflow frame of the feature points is not one of its items, so
+// the feature-point frame is rebuilt.
+TEST_F(FeaturePointFrameTest, UpdateAllLeavesAComponentPlacedTwiceButNotOneWithItsOverflowFrame) {
+    StartPoints();
+    if (HasFatalFailure())
+        return;
+    SessionApp app(factory);
+    const std::string before = Shown();
+    const UID second = driver.TextFrame(db, driver.LayerOf(db), PMRect(520, 36, 700, 700));
+    ASSERT_NE(second, kInvalidUID);
+    KomSlug slug(kStandComponent, kFruitStand, kVariant, 0, 1, 1);
+    ASSERT_EQ(InSlugUtils::WriteSlug(Ref(second), slug), 0);
+    CmdUpdateFeaturePoints twice(&app, points.get());
+    twice.SetTarget(document);
+    ASSERT_EQ(twice.Do(), 0) << log.All();
+    EXPECT_EQ(Marks(), std::vector<std::string>()) << "a component placed in two frames";
+    EXPECT_EQ(Shown(), before);
+
+    IxOverflowSlug overflow(1);
+    ASSERT_EQ(InSlugUtils::WriteSlug(Ref(second), overflow), 0);
+    CmdUpdateFeaturePoints withOverflow(&app, points.get());
+    withOverflow.SetTarget(document);
+    ASSERT_EQ(withOverflow.Do(), 0) << log.All();
+    EXPECT_EQ(Marks(), (std::vector<std::string>{"BA 18902002", "3L 18902002", "4A 18902002/1"}));
 }
 
 } // namespace field_text_host_test

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/model/graphics/HostImages.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/hostsim/ui/WidgetTree.h"
@@ -651,6 +652,112 @@ TEST_F(ExportFlyerHostTest, ClosingTheCurrentDocumentUnderTheRunEndsItWithDocume
     EXPECT_TRUE(end != std::string::npos && log.find("\r\n", end + 2) == log.size() - 2)
         << "the log was closed with its end line: " << log;
     EXPECT_TRUE(SavedFiles(out).empty());
+}
+
+// The first four bytes of a record name its kind.
+bool HasRecordOfKind(IDataBase *db, UID item, int32_t kind) {
+    bool found = false;
+    plugintest::ForEachItemRecord(db, item, [&](const uint8_t *bytes, int32_t size) {
+        found = size >= 4 && ((uint32_t(bytes[0]) << 24) | (uint32_t(bytes[1]) << 16) | (uint32_t(bytes[2]) << 8) |
+                              uint32_t(bytes[3])) == uint32_t(kind);
+        return !found;
+    });
+    return found;
+}
+
+bool IsHiddenBySystem(IDataBase *db, UID item) {
+    InterfacePtr<IBooleanValue> flag(static_cast<IBooleanValue *>(db->Instantiate(item, hostid::kInterface_AD01F)));
+    return flag && flag->Get();
+}
+
+// A run of the current document with visible-box classes that need a box command: the cover opened
+// from the desktop carries a local component's frame of its own. "Only global components" hides
+// that frame, "Only black boxes" turns the frames white (their colour-separation slug, kind 38);
+// either way the document is redrawn right after the command, while the boxes stand as it left
+// them: before the prepare step deletes the hidden ones.
+TEST_F(ExportFlyerHostTest, ABoxCommandOnTheCurrentDocumentRedrawsItsBoxesBeforeTheyArePrepared) {
+    constexpr int32_t kKomSlug = 21, kColorSepSlug = 38;
+    struct Case {
+        const char *what;
+        int32_t choice;
+        // What the document shows right after the command, not before it and not after the prepare step.
+        bool (*afterCommand)(IDataBase *db, UID local, UID systemHidden);
+    };
+    const Case cases[] = {
+        {"Only global components", 2,
+         [](IDataBase *db, UID local, UID systemHidden) {
+             return db->IsValidUID(local) && IsHiddenBySystem(db, local) && db->IsValidUID(systemHidden);
+         }},
+        {"Only black boxes", 3,
+         [](IDataBase *db, UID local, UID systemHidden) {
+             return db->IsValidUID(local) && HasRecordOfKind(db, local, kColorSepSlug) &&
+                    db->IsValidUID(systemHidden);
+         }},
+    };
+    ASSERT_NO_FATAL_FAILURE(StoreFiles());
+    std::filesystem::create_directories(folder.Local("home/zentavia"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        // The administrator may not edit the cover's variant file: the open says so, twice.
+        for (int i = 0; i < 2; ++i)
+            host->ScriptDo([](IWindow *window) { hostsim::user::PressDefault(window); });
+        std::vector<std::string> warned;
+        plugintest::AnswerUnfinishedCorrections(*host, warned);
+        std::ofstream(folder.Local("home/zentavia/zent-layout-app-cmd.txt"))
+            << "cmd=OpenDoc&dvakey=24000200&kavkey=24000011\r\n";
+        host->RunIdle(kIdleStep);
+        host->RunIdle(5000);
+        for (int i = 0; i < 6; ++i)
+            host->RunIdle(kIdleStep);
+        IDataBase *cover = host->FrontDocument();
+        ASSERT_NE(cover, nullptr) << "the cover was not opened";
+        ASSERT_EQ(host->CountScriptSteps(), 0u);
+        UID systemHidden = kInvalidUID;
+        for (UID spread : hostsim::HostLayout::GetSpreads(cover))
+            for (UID layer : hostsim::HostLayout::GetSpreadLayers(cover, spread))
+                for (UID item : hostsim::HostLayout::GetChildren(cover, layer))
+                    if (IsHiddenBySystem(cover, item))
+                        systemHidden = item;
+        ASSERT_NE(systemHidden, kInvalidUID);
+        // component, element, project variant (local), template part, type and version
+        const UID local = host->Frame(cover, host->LayerOf(cover), PMRect(0, 60, 40, 100));
+        ASSERT_NE(local, kInvalidUID);
+        plugintest::AddRecord(cover, local,
+                              plugintest::Record(kKomSlug).Int(1).Int(2).Int(24000011).Int(0).Short(1).Short(1));
+        ASSERT_FALSE(c.afterCommand(cover, local, systemHidden)) << "the frame shows the command's result already";
+
+        int32_t redrawnAfterCommand = 0;
+        hostsim::HostViews::DocumentUtilityWatcher() = [&](IDataBase *db) {
+            if (db == cover && c.afterCommand(cover, local, systemHidden))
+                ++redrawnAfterCommand;
+        };
+        const std::string out = folder.Local(std::string("out-") + std::to_string(c.choice));
+        ASSERT_TRUE(std::filesystem::create_directory(out));
+        host->AnswerFolderChooser(out);
+        const int32_t choice = c.choice;
+        host->ScriptDo([choice](IWindow *window) {
+            plugintest::DragFlyerOntoChosenList(window);
+            hostsim::user::SelectTab(window, kTabs, 1);
+            hostsim::user::Choose(window, kBoxesPopup, choice);
+            hostsim::user::Click(window, kPath);
+            hostsim::user::Click(window, kOk);
+        });
+        std::string summary;
+        host->ScriptDo([&summary](IWindow *window) {
+            summary = plugintest::DialogTexts(window);
+            hostsim::user::PressDefault(window);
+        });
+        ASSERT_TRUE(host->ChooseMenuItem(kMenuRoot + u"Export..."));
+        for (int step = 0; step < 30; ++step)
+            host->RunIdle(kIdleStep);
+        hostsim::HostViews::DocumentUtilityWatcher() = nullptr;
+        ASSERT_EQ(host->CountScriptSteps(), 0u) << "the chooser or the summary was not shown";
+        const std::string log = testsupport::FileBytes(out + "/logfile.txt");
+        EXPECT_NE(log.find(std::string("Visible: ") + c.what + "\r\n"), std::string::npos) << log;
+        EXPECT_EQ(log.find("Error: "), std::string::npos) << log;
+        EXPECT_GE(redrawnAfterCommand, 1) << "the boxes the command changed were not redrawn";
+        EXPECT_EQ(host->FrontDocument(), nullptr) << summary;
+    }
 }
 
 } // namespace export_run_host_test

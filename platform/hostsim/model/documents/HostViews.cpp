@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/hostsim/model/documents/HostDocuments.h"
+#include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/model/documents/HostLayers.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/LayerColorFlags.h"
@@ -31,6 +32,7 @@ struct ViewsState {
     std::map<std::pair<IDataBase *, UID>, int16_t> refused;
     std::vector<UID> shownPages;
     int32_t utilityCalls = 0;
+    std::function<void(IDataBase *)> utilityWatcher;
     std::map<std::pair<IDataBase *, UID>, int16_t> spreadLayerFlags;
     std::map<IDataBase *, std::vector<UID>> excludedSpreads;
     std::vector<HostViews::ValueRun> valueRuns;
@@ -204,7 +206,11 @@ public:
         auto it = Views().refused.find({db, uid});
         return it != Views().refused.end() ? it->second : 0;
     }
-    void ApplyToDocument(IDocumentState *) override { ++Views().utilityCalls; }
+    void ApplyToDocument(IDocumentState *document) override {
+        ++Views().utilityCalls;
+        if (Views().utilityWatcher && document)
+            Views().utilityWatcher(GetDataBase(document));
+    }
 };
 
 class ShowPageData final : public CPMUnknown<ICmdViewTarget> {
@@ -618,6 +624,10 @@ std::vector<UID> &HostViews::ShownPages() {
 
 int32_t &HostViews::DocumentUtilityCalls() {
     return Views().utilityCalls;
+}
+
+std::function<void(IDataBase *)> &HostViews::DocumentUtilityWatcher() {
+    return Views().utilityWatcher;
 }
 
 void HostViews::SetExcludedSpreads(IDataBase *document, const std::vector<UID> &spreads) {

@@ -5,6 +5,7 @@
 // the show-page command and the document utility.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,9 @@ public:
     // The pages the show-page command showed, in order, and how often 0x832 slot 26 ran.
     static std::vector<UID> &ShownPages();
     static int32_t &DocumentUtilityCalls();
+    // Called with the document at each run of 0x832 slot 26, so that a test sees the document as
+    // it stood then; empty: nobody watches.
+    static std::function<void(IDataBase *)> &DocumentUtilityWatcher();
     // What each run of the item value command (0x2C21) was given, in order.
     struct ValueRun {
         int32_t value = 0;
