@@ -587,7 +587,7 @@ TEST_F(ModVgbOpenHostTest, AComponentTemplateThatAnElementLayoutUsesStaysAndAnUn
     EXPECT_NE(state(10000031, 0), 4);
 }
 
-TEST_F(ModVgbOpenHostTest, PlacingATemplateTwiceGivesTwoSetsOfItemsWithConsecutiveInstancesAndUndoTakesOneAway) {
+TEST_F(ModVgbOpenHostTest, PlacingATemplateTwiceGivesConsecutiveInstancesUndoTakesOneAwayAndItLandsOnTheShownPage) {
     IxUIDRef doc;
     ASSERT_NO_FATAL_FAILURE(OpenFlyer(doc));
     IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
@@ -682,6 +682,30 @@ TEST_F(ModVgbOpenHostTest, PlacingATemplateTwiceGivesTwoSetsOfItemsWithConsecuti
     EXPECT_EQ(pageIndex, 0);
     EXPECT_DOUBLE_EQ(at.x, 200);
     EXPECT_DOUBLE_EQ(at.y, 300);
+
+    // Placed without a drop: at its stored place on the page the template document's view
+    // shows, though another document is in front.
+    const UID spread = host.driver.Spreads(db)[0];
+    ASSERT_TRUE(host.driver.AddPages(db, spread, 1, 1));
+    const std::vector<UID> pages = host.driver.Pages(db, spread);
+    ASSERT_EQ(pages.size(), 2u);
+    ASSERT_TRUE(host.driver.ShowPage(db, pages[1]));
+    EXPECT_EQ(module.PlaceCompTemplate(doc, vgbKeyObj(10000010), plain), 0) << log.All();
+    IxUIDRefList again, shown;
+    ASSERT_TRUE(CompTemplateScanner::FindPlacedTemplate(doc, 10000031, again));
+    for (int32_t i = 0; i < again.GetCount(); ++i) {
+        InstSlug slug;
+        if (IxSlugUtils::GetSlug(*again.GetAt(i), slug) == 1 && slug.key == 7)
+            ASSERT_EQ(shown.Add(*again.GetAt(i)), 0);
+    }
+    ASSERT_EQ(shown.GetCount(), 2);
+    IxLayObj shownLayout;
+    ASSERT_EQ(IxLayObjUtils::GetLayObj(shown, shownLayout, 1, 0, nullptr, nullptr), 0);
+    pageIndex = -1;
+    shownLayout.GetOrigin(at, &pageIndex);
+    EXPECT_EQ(pageIndex, 1) << "the second page, which the view shows";
+    EXPECT_DOUBLE_EQ(at.x, 10);
+    EXPECT_DOUBLE_EQ(at.y, 10);
 }
 
 using Styles = testsupport::TextStyleSet;
