@@ -11,6 +11,7 @@
 #include "host/values/records/KypSlug.h"
 #include "host/values/records/RkpSlug.h"
 #include "host/values/records/VgbSlug.h"
+#include "ix/core/IxLayObjErrHandler.h"
 #include "ix/core/IxMsgUtils.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxLayObjInfo.h"
@@ -95,8 +96,11 @@ int32_t CmdPutTemplateIntoVgb::Do() {
     if (const int32_t rc = ChooseTarget(document, layout, pageNumber, origin))
         return rc;
     ZTDiscard(IxLayoutUtils::SwitchTool(kSelectionTool), "the tool the user had is not needed back");
+    // Fonts and colours the template document lacks are told to the user, not dropped silently.
+    IxLayObjErrHandler errors(1);
     IxUIDRefList placed;
-    if (const int32_t rc = IxLayObjUtils::PutLayObj(document, layout, 0, pageNumber, origin, nullptr, placed))
+    if (const int32_t rc =
+            IxLayObjUtils::PutLayObj(document, layout, 0, pageNumber, origin, nullptr, &errors, nullptr, placed))
         return rc;
     if (const int32_t rc = UpdatePlaceholders(document, placed))
         return rc;

@@ -708,6 +708,48 @@ TEST_F(ModVgbOpenHostTest, PlacingATemplateTwiceGivesConsecutiveInstancesUndoTak
     EXPECT_DOUBLE_EQ(at.y, 10);
 }
 
+// A font of the stored layout that the template document does not know is told to the user
+// once per placement; the frame is placed all the same.
+TEST_F(ModVgbOpenHostTest, PlacingATemplateWithAFontTheDocumentLacksTellsTheUser) {
+    IxUIDRef doc;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(doc));
+    IDataBase *scratch = host.driver.NewDocument("drawn");
+    const UID layer = host.driver.LayerOf(scratch);
+    const UID page = host.driver.Pages(scratch, host.driver.Spreads(scratch)[0])[0];
+    ZTRealPoint origin;
+    ASSERT_EQ(InLayoutUtils::GetPageOrigin(StorageHost::Handle(scratch, page), origin), 0);
+    IxUIDRefList drawn;
+    ASSERT_EQ(drawn.Add(StorageHost::Handle(
+                  scratch, host.driver.TextFrame(scratch, layer,
+                                             PMRect(origin.x + 10, origin.y + 10, origin.x + 60, origin.y + 60)))),
+              0);
+    IxLayObj layout;
+    ASSERT_EQ(IxLayObjUtils::GetLayObj(drawn, layout, 1, 0, nullptr, nullptr), 0);
+    ASSERT_EQ(layout.GetStoryCount(), 1);
+    IxStory story(layout.GetLibType());
+    ASSERT_EQ(layout.GetStory(0, story), 0);
+    ASSERT_EQ(story.InsertText(0, ZTWString(u"Sale")), 0);
+    ASSERT_EQ(story.SetFont(0, 4, ZTWString(u"Nowhere Sans")), 0);
+    ASSERT_EQ(layout.SetStory(0, story), 0);
+    ZTBinary bytes;
+    ASSERT_EQ(ClientBlobMgr(factory).WriteObject(*layout.GetData(), bytes), 0);
+    const kypKeyObj plain(10000031, 0);
+    CompTemplate *stored = ClientCompTemplateMgr(factory).GetCompTemplate(plain, 1, 0);
+    ASSERT_NE(stored, nullptr);
+    ASSERT_EQ(stored->WriteContentAndThumbnail(bytes, ZTBitMapRef()), 0);
+
+    for (const int32_t placement : {1, 2}) {
+        SCOPED_TRACE(placement);
+        g_asked.clear();
+        EXPECT_EQ(module.PlaceCompTemplate(doc, vgbKeyObj(10000010), plain), 0) << log.All();
+        // The recording error handler names the code of the message: "Unknown font.".
+        EXPECT_EQ(g_asked, std::vector<std::string>{"message A0023"});
+        IxUIDRefList placed;
+        ASSERT_TRUE(CompTemplateScanner::FindPlacedTemplate(doc, 10000031, placed));
+        EXPECT_EQ(placed.GetCount(), placement);
+    }
+}
+
 using Styles = testsupport::TextStyleSet;
 
 TEST_F(ModVgbOpenHostTest, TheStoredStylesOfTheTemplateComeIntoItsDocumentByVariantTypeAndLockingChangesNothing) {
