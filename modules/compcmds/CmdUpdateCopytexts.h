@@ -58,6 +58,8 @@ public:
     void SetForce(int32_t force) { m_force = force; }
     void SetIgnoreVersion(int32_t ignore) { m_ignoreVersion = ignore; }
     void SetProgress(ZTNotify *progress) { m_progress = progress; }
+    int32_t GetForce() const { return m_force; }
+    ZTNotify *GetProgress() const { return m_progress; }
 
     [[nodiscard]] int32_t Do() override;
     [[nodiscard]] int32_t Undo() override { return NothingBody(); }

@@ -388,8 +388,7 @@ int32_t PalDebug::RunListChange(int32_t first) {
     case kCatMarks:
         return DumpMarks();
     default:
-        // The dumps and document actions of the other categories are not part of this palette
-        // yet; their choice runs nothing.
+        // The other categories act on their buttons only.
         return 0;
     }
 }

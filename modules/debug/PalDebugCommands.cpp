@@ -109,6 +109,7 @@ int32_t PalDebug::RunModuleCommand() {
             return ZTErr::ALLOCERR;
         command->SetDocument(context);
         command->SetForce(1);
+        command->SetProgress(m_app.GetProgressNotifier());
         return IxCmdUtils::ProcessCommand(front, command, 1);
     }
     case kOptUpdateAllFields: {

@@ -11,8 +11,10 @@
 #include "host/values/records/KypSlug.h"
 #include "host/values/records/RkpSlug.h"
 #include "host/values/records/VgbSlug.h"
+#include "ix/core/IxLayObjErrHandler.h"
 #include "ix/core/IxMsgUtils.h"
 #include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxLayObjInfo.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxUIDRef.h"
@@ -89,16 +91,16 @@ int32_t CmdPutTemplateIntoVgb::Do() {
         return rc;
     if (const int32_t rc = layout.SetSlugOnAll(noBriefing))
         return rc;
-    // Where it was drawn: its stored page and position.
     ZTRealPoint origin;
-    int32_t pageIndex = 0;
-    layout.GetOrigin(origin, &pageIndex);
-    const int32_t pageNumber = m_positionGiven ? m_pageNumber : pageIndex + 1;
-    if (m_positionGiven)
-        origin = m_point;
+    int32_t pageNumber = 0;
+    if (const int32_t rc = ChooseTarget(document, layout, pageNumber, origin))
+        return rc;
     ZTDiscard(IxLayoutUtils::SwitchTool(kSelectionTool), "the tool the user had is not needed back");
+    // Fonts and colours the template document lacks are told to the user, not dropped silently.
+    IxLayObjErrHandler errors(1);
     IxUIDRefList placed;
-    if (const int32_t rc = IxLayObjUtils::PutLayObj(document, layout, 0, pageNumber, origin, nullptr, placed))
+    if (const int32_t rc =
+            IxLayObjUtils::PutLayObj(document, layout, 0, pageNumber, origin, nullptr, &errors, nullptr, placed))
         return rc;
     if (const int32_t rc = UpdatePlaceholders(document, placed))
         return rc;
@@ -110,6 +112,31 @@ int32_t CmdPutTemplateIntoVgb::Do() {
     if (m_refresh)
         ZTDiscard(IxDocUtils::RefreshDocumentOfItems(placed), "the placed items are there either way");
     Post();
+    return 0;
+}
+
+int32_t CmdPutTemplateIntoVgb::ChooseTarget(const IxUIDRef &document, const IxLayObj &layout, int32_t &pageNumber,
+                                            ZTRealPoint &point) const {
+    if (m_positionGiven) {
+        pageNumber = m_pageNumber;
+        point = m_point;
+        return 0;
+    }
+    // Its stored place on its page, on the page the document's layout view shows.
+    int32_t pageIndex = 0;
+    layout.GetOrigin(point, &pageIndex);
+    pageNumber = pageIndex + 1;
+    IxUIDRef page;
+    if (!IxDocUtils::GetDocumentCurrentPage(document, page))
+        return 0;
+    IxLayObjInfo info;
+    if (const int32_t rc = IxLayObjUtils::GetPageInfo(page, info))
+        return rc;
+    ZTRealPoint corner;
+    if (const int32_t rc = IxLayObjUtils::GetOrigin(page, corner))
+        return rc;
+    pageNumber = info.GetPageNum();
+    point = ZTRealPoint(point.x + corner.x, point.y + corner.y);
     return 0;
 }
 

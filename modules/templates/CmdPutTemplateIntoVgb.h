@@ -1,6 +1,7 @@
 // Places one component template into its open template document: its stored layout, marked with
-// the template's slug and the placement's instance number, put on the page it was drawn on; its
-// placeholders filled and, when it has none yet, its thumbnail made from the placed items.
+// the template's slug and the placement's instance number, at its stored place on the page the
+// document's layout view shows unless a drop names page and point; its placeholders filled and,
+// when it has none yet, its thumbnail made from the placed items.
 #pragma once
 
 #include "base/core/misc/ZTRealPoint.h"
@@ -12,6 +13,7 @@
 #include <cstdint>
 
 class DataModelFactory;
+class IxLayObj;
 class IxUIDRef;
 
 class CmdPutTemplateIntoVgb : public IxCommand {
@@ -47,6 +49,9 @@ public:
 
 private:
     // The placed text frames' placeholders filled by the fields module, when there is one.
+    // The page number and the point to place at.
+    [[nodiscard]] int32_t ChooseTarget(const IxUIDRef &document, const IxLayObj &layout, int32_t &pageNumber,
+                                       ZTRealPoint &point) const;
     [[nodiscard]] int32_t UpdatePlaceholders(const IxUIDRef &document, const IxUIDRefList &placed);
     // A template without a stored thumbnail gets one drawn from its placed items (high
     // resolution when the central configuration asks for it); one it has is left alone.

@@ -921,6 +921,25 @@ int32_t InDocUtils::IsOnMasterPage(const IxUIDRef &doc) {
     return 0;
 }
 
+int32_t InDocUtils::GetDocumentCurrentPage(const IxUIDRef &doc, IxUIDRef &page) {
+    UIDRefToIxUIDRef(page, UIDRef());
+    IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
+    if (!db)
+        return 0;
+    // The document's windows are kept front first.
+    HostInterfacePtr<IDocWindowRoster> windows(
+        InstantiateInterface(UIDRef(db, db->GetRootUID()), IDocWindowRoster::kDefaultIID));
+    HostInterfacePtr<IPMUnknown> window(windows && windows->GetWindowCount() > 0 ? windows->QueryNthWindow(0)
+                                                                                 : nullptr);
+    HostInterfacePtr<ILayoutViewState> view(window ? QueryHostInterface(window.Get(), ILayoutViewState::kDefaultIID)
+                                                   : nullptr);
+    const UID uid = view ? view->GetShownPageUID() : kInvalidUID;
+    if (uid == kInvalidUID || !db->IsValidUID(uid))
+        return 0;
+    UIDRefToIxUIDRef(page, UIDRef(db, uid));
+    return 1;
+}
+
 int32_t InDocUtils::GetCurrentPage(IxUIDRef &page) {
     UIDRefToIxUIDRef(page, UIDRef());
     HostInterfacePtr<ILayoutViewState> view = in_doc_utils::FrontView();

@@ -65,6 +65,8 @@ public:
     static int32_t IsMasterPageActive();
     // 1 when the document's front layout window shows one of its master spreads; 0 without a window.
     static int32_t IsOnMasterPage(const IxUIDRef &doc);
+    // 1 and the page the document's front layout window shows; 0 and an empty handle without one.
+    static int32_t GetDocumentCurrentPage(const IxUIDRef &doc, IxUIDRef &page);
     // Brings the page into the front view (command 0x53A); 1 when the command succeeded, else 0.
     static int32_t ShowPage(const IxUIDRef &page);
     static int32_t IsFrontDocDirty(const IxUIDRef &doc);

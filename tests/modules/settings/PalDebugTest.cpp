@@ -99,6 +99,7 @@
 #include "managers/proxies/ObjectMgr.h"
 #include "modules/documents/CmdSavePrepDoc.h"
 #include "modules/compcmds/CmdPutCompIntoDoc.h"
+#include "modules/compcmds/CmdUpdateCopytexts.h"
 #include "app/contracts/IModCompUI.h"
 #include "app/core/ModuleIds.h"
 #include "datamodel/komData.h"
@@ -1391,6 +1392,7 @@ TEST_F(PalDebugTest, ChangeLanguageTurnsTheFieldLanguageBetweenGermanAndEnglish)
 // The commands "Execute command" hands to the host's command path, as their modules build them.
 inline std::vector<std::string> g_commands;
 inline int32_t g_commandResult = 0;
+inline const ZTNotify *g_appProgress = nullptr;
 int32_t RecordCommand(const IxUIDRef &target, IxCommand *command, int16_t plain) {
     std::string line = std::to_string(target.GetId()) + " plain " + std::to_string(plain);
     if (const auto *logo = dynamic_cast<CmdPutLogoIntoDoc *>(command)) {
@@ -1408,6 +1410,9 @@ int32_t RecordCommand(const IxUIDRef &target, IxCommand *command, int16_t plain)
         line += " remove";
     } else if (dynamic_cast<CmdSavePrepDoc *>(command)) {
         line += " saveprep";
+    } else if (const auto *texts = dynamic_cast<CmdUpdateAllCopytexts *>(command)) {
+        line += " copytexts force " + std::to_string(texts->GetForce()) +
+                (texts->GetProgress() && texts->GetProgress() == g_appProgress ? " app progress" : " no progress");
     } else if (const auto *put = dynamic_cast<CmdPutCompIntoDoc *>(command)) {
         line += " putcomp " + std::to_string(put->GetComponent().komkeyi) + "/" +
                 std::to_string(put->GetComponent().komkavkeyi) + " dvf " +
@@ -3010,8 +3015,9 @@ public:
 // With the database document the save preparation is handed to the command path with undo on and
 // message 1005 then carries the front document, whatever the preparation gave; the placeholder
 // import goes to the fields module with that document and answers the module's code. Without the
-// global right both are refused before anything runs.
-TEST_F(PalDebugTest, TheSavePreparationAndThePlaceholderImportRunOnTheDatabaseDocumentWithTheRight) {
+// global right both are refused before anything runs. The copy-text update of every box is one
+// undoable command, forced, showing its steps on the application's progress display.
+TEST_F(PalDebugTest, TheSavePreparationPlaceholderImportAndCopyTextUpdateRunOnTheDatabaseDocument) {
     testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, FrontHost};
     testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, SlugsHost};
     testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, RecordCommand};
@@ -3044,7 +3050,13 @@ TEST_F(PalDebugTest, TheSavePreparationAndThePlaceholderImportRunOnTheDatabaseDo
         {PalDebug::kOptImportPlaceholders, 1, 0, 0, {}, {"100 dvf 3"}, 0},
         {PalDebug::kOptImportPlaceholders, 1, 0x90002, 0x90002, {}, {"100 dvf 3"}, 0},
         {PalDebug::kOptImportPlaceholders, 0, 0, VESKNGERR_NO_PERMISSION, {}, {}, 0},
+        // Every copy text brought up to date, under the application's progress display.
+        {PalDebug::kOptUpdateCopyTexts, 1, 0, 0, {"100 plain 1 copytexts force 1 app progress"}, {}, 0},
+        {PalDebug::kOptUpdateCopyTexts, 1, 0xA002D, 0xA002D, {"100 plain 1 copytexts force 1 app progress"}, {}, 0},
     };
+    IxNotify progress;
+    app.notifier = &progress;
+    g_appProgress = &progress;
     ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatCommand), 0);
     for (const auto &c : cases) {
         SCOPED_TRACE(std::to_string(c.option) + " right " + std::to_string(c.right) + " " + std::to_string(c.result));
@@ -3063,6 +3075,8 @@ TEST_F(PalDebugTest, TheSavePreparationAndThePlaceholderImportRunOnTheDatabaseDo
     g_commandResult = g_importResult = 0;
     g_modules = nullptr;
     g_messages = nullptr;
+    app.notifier = nullptr;
+    g_appProgress = nullptr;
 }
 
 // The field and component modules that record what the field update and the component update get.

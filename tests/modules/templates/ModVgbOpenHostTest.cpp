@@ -587,7 +587,7 @@ TEST_F(ModVgbOpenHostTest, AComponentTemplateThatAnElementLayoutUsesStaysAndAnUn
     EXPECT_NE(state(10000031, 0), 4);
 }
 
-TEST_F(ModVgbOpenHostTest, PlacingATemplateTwiceGivesTwoSetsOfItemsWithConsecutiveInstancesAndUndoTakesOneAway) {
+TEST_F(ModVgbOpenHostTest, PlacingATemplateTwiceGivesConsecutiveInstancesUndoTakesOneAwayAndItLandsOnTheShownPage) {
     IxUIDRef doc;
     ASSERT_NO_FATAL_FAILURE(OpenFlyer(doc));
     IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
@@ -682,6 +682,72 @@ TEST_F(ModVgbOpenHostTest, PlacingATemplateTwiceGivesTwoSetsOfItemsWithConsecuti
     EXPECT_EQ(pageIndex, 0);
     EXPECT_DOUBLE_EQ(at.x, 200);
     EXPECT_DOUBLE_EQ(at.y, 300);
+
+    // Placed without a drop: at its stored place on the page the template document's view
+    // shows, though another document is in front.
+    const UID spread = host.driver.Spreads(db)[0];
+    ASSERT_TRUE(host.driver.AddPages(db, spread, 1, 1));
+    const std::vector<UID> pages = host.driver.Pages(db, spread);
+    ASSERT_EQ(pages.size(), 2u);
+    ASSERT_TRUE(host.driver.ShowPage(db, pages[1]));
+    EXPECT_EQ(module.PlaceCompTemplate(doc, vgbKeyObj(10000010), plain), 0) << log.All();
+    IxUIDRefList again, shown;
+    ASSERT_TRUE(CompTemplateScanner::FindPlacedTemplate(doc, 10000031, again));
+    for (int32_t i = 0; i < again.GetCount(); ++i) {
+        InstSlug slug;
+        if (IxSlugUtils::GetSlug(*again.GetAt(i), slug) == 1 && slug.key == 7)
+            ASSERT_EQ(shown.Add(*again.GetAt(i)), 0);
+    }
+    ASSERT_EQ(shown.GetCount(), 2);
+    IxLayObj shownLayout;
+    ASSERT_EQ(IxLayObjUtils::GetLayObj(shown, shownLayout, 1, 0, nullptr, nullptr), 0);
+    pageIndex = -1;
+    shownLayout.GetOrigin(at, &pageIndex);
+    EXPECT_EQ(pageIndex, 1) << "the second page, which the view shows";
+    EXPECT_DOUBLE_EQ(at.x, 10);
+    EXPECT_DOUBLE_EQ(at.y, 10);
+}
+
+// A font of the stored layout that the template document does not know is told to the user
+// once per placement; the frame is placed all the same.
+TEST_F(ModVgbOpenHostTest, PlacingATemplateWithAFontTheDocumentLacksTellsTheUser) {
+    IxUIDRef doc;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(doc));
+    IDataBase *scratch = host.driver.NewDocument("drawn");
+    const UID layer = host.driver.LayerOf(scratch);
+    const UID page = host.driver.Pages(scratch, host.driver.Spreads(scratch)[0])[0];
+    ZTRealPoint origin;
+    ASSERT_EQ(InLayoutUtils::GetPageOrigin(StorageHost::Handle(scratch, page), origin), 0);
+    IxUIDRefList drawn;
+    ASSERT_EQ(drawn.Add(StorageHost::Handle(
+                  scratch, host.driver.TextFrame(scratch, layer,
+                                             PMRect(origin.x + 10, origin.y + 10, origin.x + 60, origin.y + 60)))),
+              0);
+    IxLayObj layout;
+    ASSERT_EQ(IxLayObjUtils::GetLayObj(drawn, layout, 1, 0, nullptr, nullptr), 0);
+    ASSERT_EQ(layout.GetStoryCount(), 1);
+    IxStory story(layout.GetLibType());
+    ASSERT_EQ(layout.GetStory(0, story), 0);
+    ASSERT_EQ(story.InsertText(0, ZTWString(u"Sale")), 0);
+    ASSERT_EQ(story.SetFont(0, 4, ZTWString(u"Nowhere Sans")), 0);
+    ASSERT_EQ(layout.SetStory(0, story), 0);
+    ZTBinary bytes;
+    ASSERT_EQ(ClientBlobMgr(factory).WriteObject(*layout.GetData(), bytes), 0);
+    const kypKeyObj plain(10000031, 0);
+    CompTemplate *stored = ClientCompTemplateMgr(factory).GetCompTemplate(plain, 1, 0);
+    ASSERT_NE(stored, nullptr);
+    ASSERT_EQ(stored->WriteContentAndThumbnail(bytes, ZTBitMapRef()), 0);
+
+    for (const int32_t placement : {1, 2}) {
+        SCOPED_TRACE(placement);
+        g_asked.clear();
+        EXPECT_EQ(module.PlaceCompTemplate(doc, vgbKeyObj(10000010), plain), 0) << log.All();
+        // The recording error handler names the code of the message: "Unknown font.".
+        EXPECT_EQ(g_asked, std::vector<std::string>{"message A0023"});
+        IxUIDRefList placed;
+        ASSERT_TRUE(CompTemplateScanner::FindPlacedTemplate(doc, 10000031, placed));
+        EXPECT_EQ(placed.GetCount(), placement);
+    }
 }
 
 using Styles = testsupport::TextStyleSet;
