@@ -964,9 +964,10 @@ TEST_F(AutomationOverlaySelectHostTest, SelectChoosesTheLinksFrameAndTheSaveDele
     const std::string png = folder.Local("mobile.png");
     ASSERT_TRUE(hostsim::ui::WriteRecordingPNG(host->TakeDrawing(palette), 320, 360, png));
     {
-        // Read back: the tree's rows are 20 high from its top at 26, and the link's, the fifth
-        // (under the four categories), is the one row in the selection's blue, with its name in
-        // white; the categories above it are dark text on the light list.
+        // Read back: the tree's rows are 20 high from its top at 23 (the content top under the
+        // button row), and the link's, the fifth (under the four categories), is the one row in
+        // the selection's blue, with its name in white; the categories above it are dark text on
+        // the light list.
         const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> read(
             cairo_image_surface_create_from_png(png.c_str()), cairo_surface_destroy);
         cairo_surface_t *image = read.get();
@@ -984,7 +985,7 @@ TEST_F(AutomationOverlaySelectHostTest, SelectChoosesTheLinksFrameAndTheSaveDele
             return false;
         };
         constexpr uint32_t kSelectionBlue = 0x3366CC;
-        constexpr int kTreeTop = 26, kRow = 20, kLinkTop = kTreeTop + 4 * kRow;
+        constexpr int kTreeTop = 23, kRow = 20, kLinkTop = kTreeTop + 4 * kRow;
         std::vector<int> blueRows;
         for (int y = 0; y < cairo_image_surface_get_height(image); ++y)
             if (pixel(175, y) == kSelectionBlue)
