@@ -4,7 +4,8 @@ namespace image_browser_views {
 
 // The button bar, the query line, the eight criteria rows of eleven controls (and their unused
 // "..." buttons), the tree beside the two views, the usage and metadata lists and the
-// information line. The browser places the rows and lists itself; these are the start frames.
+// information line. The browser places the rows and lists itself; these are the start frames, the
+// usage and metadata lists as high as they first open.
 constexpr const char kViews[] = "view 30007\n"
                                 "panel 0xAD4CF class 0xAD003 frame 0 0 700 560 text \"Asset light table\"\n"
                                 "  imagebutton 0xAD52B frame 2 0 24 22\n"
@@ -144,9 +145,9 @@ constexpr const char kViews[] = "view 30007\n"
                                 "  panel 0xAD529 class 0xAD0FB frame 200 226 700 470\n"
                                 "  panel 0xAD52A class 0xAD001 frame 200 226 700 470\n"
                                 "  splitbar 0xAD5B5 frame 0 470 700 474\n"
-                                "  panel 0xAD5B6 class 0xAD001 frame 0 474 700 500\n"
-                                "  splitbar 0xAD5B7 frame 0 500 700 504\n"
-                                "  panel 0xAD5B8 class 0xAD001 frame 0 504 700 530\n"
+                                "  panel 0xAD5B6 class 0xAD001 frame 0 474 700 574\n"
+                                "  splitbar 0xAD5B7 frame 0 574 700 578\n"
+                                "  panel 0xAD5B8 class 0xAD001 frame 0 578 700 678\n"
                                 "  statictext 0xAD549 frame 0 534 700 552\n"
                                 "  imagebutton 0xAD5B9 frame 650 24 672 46\n"
                                 "  imagebutton 0xAD5BA frame 675 24 697 46\n"

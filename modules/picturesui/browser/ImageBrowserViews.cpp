@@ -206,9 +206,11 @@ InfoListLayout LayoutInfoLists(int32_t paletteHeight, int32_t listTop, int32_t t
 }
 
 int32_t ImageMetaDataData::DefineColumns() {
-    int32_t rc = AddColumnWithTitle(kLabelColumn, 1, ZTWString(), 100, 0, 0);
+    // "Name" and "Value", neither sortable: the rows stay in the order of the labels.
+    constexpr int32_t kFlags = 0x201, kNameTitle = 0x60021, kValueTitle = 0x60022;
+    int32_t rc = AddColumnWithTextId(kLabelColumn, kFlags, kNameTitle, 100, 21202, 0);
     if (rc == 0)
-        rc = AddColumnWithTitle(kValueColumn, 1, ZTWString(), 150, 0, 0);
+        rc = AddColumnWithTextId(kValueColumn, kFlags, kValueTitle, 100, 21203, 0);
     return rc;
 }
 

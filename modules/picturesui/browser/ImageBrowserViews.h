@@ -117,7 +117,9 @@ public:
     static constexpr int32_t kLabelColumn = 1;
     static constexpr int32_t kValueColumn = 2;
 
-    ImageMetaDataData(const char *listName, ZTConfig *ownerConfig) : MCVarData2(listName, -1, ownerConfig) {}
+    static constexpr int32_t kListId = 20020;
+
+    ImageMetaDataData(const char *listName, ZTConfig *ownerConfig) : MCVarData2(listName, kListId, ownerConfig) {}
     [[nodiscard]] int32_t DefineColumns();
     // tags: (tag, value) of the image's metadata rows in their order.
     [[nodiscard]] int32_t Fill(const LBArray2 &labels, const std::vector<std::pair<ZTWString, ZTWString>> &tags);

@@ -94,6 +94,12 @@
 #include "base/core/container/ZTObjHashTable.h"
 #include "modules/picturesui/models/ImageDetailListData.h"
 #include "modules/picturesui/models/ImageUsageData.h"
+#include "services/vfs/FileManager.h"
+#include "managers/proxies/ClientSlwMgr.h"
+#include "datamodel/btyData.h"
+#include "datamodel/ktyData.h"
+#include "datamodel/lanData.h"
+#include "datamodel/slwData.h"
 
 #include <algorithm>
 #include <memory>
@@ -206,7 +212,7 @@ constexpr int32_t kRowItemLabel = 1;
 // The row kinds that test a working plan's status, time plan or the plan itself.
 constexpr int32_t kStatusKind = 25, kTimePlanKind = 26, kPlanKind = 29;
 // The rows choosing one of the asset types the user may see.
-constexpr int32_t kAssetTypeKind = 12;
+constexpr int32_t kAssetTypeKind = 12, kKeywordsKind = 14;
 constexpr int32_t kWorkingPlanLabel = (108 << 16) | 34;
 bool IsWorkingPlanKind(int32_t kind) {
     return kind == kStatusKind || kind == kTimePlanKind || kind == kPlanKind;
@@ -295,6 +301,10 @@ public:
         return pictures && pictures->GetUpdateAssetDataAfterSearch();
     }
     int32_t RefreshAssetData(const ZTKeyArr &keys) override {
+        // The files kept on this machine may be older than the server's: they are fetched anew.
+        if (FileManager *files = m_app.GetFileManager())
+            if (const int32_t rc = files->DeleteAllVersions(keys))
+                return rc;
         ZentPictCon2 *connector = StandardConnector();
         if (!connector)
             return 0;
@@ -707,22 +717,18 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
                 IxErrorAlert(rc);
         break;
     case kUsageToggleId:
-        m_settings.showUsage = m_settings.showUsage ? 0 : 1;
-        ShowLists();
-        if (const int32_t rc = UpdateUsageList(0))
-            IxErrorAlert(rc);
-        break;
     case kMetaDataToggleId:
-        m_settings.showMetaData = m_settings.showMetaData ? 0 : 1;
-        ShowLists();
-        if (const int32_t rc = UpdateMetaDataList())
+        if (const int32_t rc = widgetId == kUsageToggleId ? ToggleUsageList() : ToggleMetaDataList())
             IxErrorAlert(rc);
         break;
     case kCtlHistoryBack:
     case kCtlHistoryForward:
         ReadRows();
-        if (widgetId == kCtlHistoryBack ? m_history.Back(m_criteria) : m_history.Forward(m_criteria))
+        if (widgetId == kCtlHistoryBack ? m_history.Back(m_criteria) : m_history.Forward(m_criteria)) {
+            if (const int32_t rc = ApplyLoadedRowKinds())
+                IxErrorAlert(rc);
             LayoutRows(true);
+        }
         UpdateControls();
         break;
     case kCtlSaveQuery:
@@ -806,7 +812,9 @@ int32_t PalImageBrowserOldImpl::LoadChosenQuery() {
     const ZTWString name = *m_queryNames.GetTextAt(index);
     if (IxControl *edit = ControlOf(kQueryNameEditId))
         static_cast<IxEdit *>(edit)->SetText(name);
-    const int32_t rc = LoadQuery(*ini, name, m_criteria);
+    int32_t rc = LoadQuery(*ini, name, m_criteria);
+    if (const int32_t applied = ApplyLoadedRowKinds(); rc == 0)
+        rc = applied;
     LayoutRows(true);
     return rc;
 }
@@ -940,6 +948,60 @@ void PalImageBrowserOldImpl::PlaceCriteriaFrame(int32_t width, int32_t listTop, 
         const int32_t right = width - resetWidth - 4;
         if (right > removeX + removeWidth + 8)
             reset->MoveTo(right, queryTop);
+    }
+}
+
+int32_t PalImageBrowserOldImpl::ToggleInfoList(int32_t &shown, int32_t listId, int32_t splitterId, bool usage) {
+    IxControl *list = ControlOf(listId), *splitter = ControlOf(splitterId);
+    shown = shown ? 0 : 1;
+    if (list)
+        list->Show(1);
+    // A list that cannot be filled stays shown as it is, and the palette keeps its size.
+    if (shown)
+        if (const int32_t rc = usage ? UpdateUsageList(0) : UpdateMetaDataList())
+            return rc;
+    int32_t listWidth = 0, listHeight = 0;
+    if (list) {
+        list->GetSize(listWidth, listHeight);
+        list->Show(shown);
+    }
+    if (splitter)
+        splitter->Show(shown);
+    // The palette grows or shrinks by the list and its split bar, so that the image lists above keep
+    // their height; at its greatest height it still changes by one, which lays it out again.
+    constexpr int32_t kSplitBar = 6;
+    int32_t width = 0, height = 0;
+    GetSize(width, height);
+    GetSizeLimits();
+    int32_t wanted = height - listHeight - kSplitBar;
+    if (shown)
+        wanted = height >= m_maxHeight ? m_maxHeight - 1 : std::min(height + listHeight + kSplitBar, m_maxHeight);
+    SetSize(width, wanted);
+    LayoutLists();
+    RedrawInfoLists();
+    return 0;
+}
+
+int32_t PalImageBrowserOldImpl::ToggleUsageList() {
+    return ToggleInfoList(m_settings.showUsage, kUsageListId, kUsageSplitterId, true);
+}
+
+int32_t PalImageBrowserOldImpl::ToggleMetaDataList() {
+    return ToggleInfoList(m_settings.showMetaData, kMetaDataListId, kMetaDataSplitterId, false);
+}
+
+void PalImageBrowserOldImpl::RedrawInfoLists() {
+    const std::pair<int32_t, int32_t> lists[] = {{kUsageSplitterId, kUsageListId},
+                                                 {kMetaDataSplitterId, kMetaDataListId}};
+    const int32_t shown[] = {m_settings.showUsage, m_settings.showMetaData};
+    for (size_t i = 0; i < std::size(lists); ++i) {
+        if (!shown[i])
+            continue;
+        for (const int32_t id : {lists[i].first, lists[i].second})
+            if (IxControl *control = ControlOf(id)) {
+                control->Invalidate();
+                control->Enable(1);
+            }
     }
 }
 
@@ -1233,6 +1295,49 @@ ImageRowLists PalImageBrowserOldImpl::RowLists() const {
     return ImageRowLists{&m_assetTypeList, &m_clusterList, &m_workingPlanList, nullptr, m_ignoreCaseBySearch};
 }
 
+int32_t PalImageBrowserOldImpl::BuildKeywordList(int32_t assetType, LBArray2 &out) const {
+    std::vector<std::pair<ZTWString, int32_t>> words;
+    int32_t read = 0;
+    ZentPictCon2 *connector = m_dunkaEdition ? nullptr : StandardConnector();
+    if (DataModelFactory *factory = connector ? connector->GetFactory() : nullptr) {
+        ZTObjArr rows;
+        read = ClientSlwMgr(factory).LoadByBtyAndLanguage(ktyKeyObj(), btyKeyObj(assetType),
+                                                          lanKeyObj(m_keywordLanguage), rows);
+        for (int32_t i = 0; i < rows.GetCount(); ++i)
+            if (const auto *row = dynamic_cast<const slwData *>(rows.GetAt(i)))
+                words.emplace_back(row->slwworc, row->slwkeyi);
+    }
+    return MakeKeywordList(words, read, m_dunkaEdition != 0, out);
+}
+
+int32_t PalImageBrowserOldImpl::ApplyKind(ImageSearchRow &row, bool forgetValue) {
+    ImageRowLists lists = RowLists();
+    LBArray2 keywords;
+    int32_t built = 0;
+    if (row.fieldKey == kKeywordsKind) {
+        built = BuildKeywordList(row.itemKey, keywords);
+        lists.keywords = &keywords;
+    }
+    const int32_t rc = ApplyRowKind(row, forgetValue, lists);
+    return rc != 0 ? rc : built;
+}
+
+int32_t PalImageBrowserOldImpl::ApplyLoadedRowKinds() {
+    // Rows read back as text get the lists of their kind, keeping the value they name and the
+    // case rule they were saved with, so that a query read back searches as it did.
+    int32_t first = 0;
+    for (int32_t n = 0; n < ClampRowCount(m_criteria.rowCount); ++n) {
+        ImageSearchRow &row = m_criteria.rows[n];
+        const int32_t ignoreCase = row.ignoreCase;
+        const int32_t rc = ApplyKind(row, false);
+        if (row.fieldKey != kFieldFullText)
+            row.ignoreCase = ignoreCase;
+        if (first == 0)
+            first = rc;
+    }
+    return first;
+}
+
 void PalImageBrowserOldImpl::BuildAssetTypeList() {
     m_assetTypeList.Clear();
     if (!m_appImpl.GetDataModelFactory())
@@ -1306,7 +1411,6 @@ void PalImageBrowserOldImpl::OnRowEvent(int32_t r, int32_t offset) {
     ImageSearchRow &row = m_criteria.rows[r];
     auto *popup = offset == kRowIgnoreCase ? nullptr : static_cast<IxPopup *>(ControlOf(RowControlId(r, offset)));
     const int32_t index = popup ? popup->GetSelectedIndex() : -1;
-    const ImageRowLists lists = RowLists();
     int32_t rc = 0;
     switch (offset) {
     case kRowFieldPopup:
@@ -1314,7 +1418,7 @@ void PalImageBrowserOldImpl::OnRowEvent(int32_t r, int32_t offset) {
         row.valueKey = 0;
         if (index >= 0 && index < m_fieldList.GetCount())
             row.fieldKey = m_fieldList.GetKeyAt(index);
-        rc = ApplyRowKind(row, true, lists);
+        rc = ApplyKind(row, true);
         LayoutRows(true);
         break;
     case kRowItemPopup:
@@ -1325,7 +1429,7 @@ void PalImageBrowserOldImpl::OnRowEvent(int32_t r, int32_t offset) {
         row.valueText.Empty();
         row.valueKey = 0;
         (offset == kRowItemPopup ? row.itemKey : row.subItemKey) = list.GetKeyAt(index);
-        rc = ApplyRowKind(row, true, lists);
+        rc = ApplyKind(row, true);
         LayoutRows(true);
         break;
     }
@@ -1766,6 +1870,7 @@ void PalImageBrowserOldImpl::InitSession() {
         if (LoadQueryNames(*ini, m_queryNames) != 0)
             m_queryNames.Clear();
         ZTDiscard(LoadQuery(*ini, ZTWString(kCurrentQuery), m_criteria), "missing keys give the default row");
+        ZTDiscard(ApplyLoadedRowKinds(), "a row whose lists cannot be made keeps what it could read");
     }
     ReloadTree();
 }
@@ -2036,6 +2141,17 @@ void PalImageBrowserOldImpl::SetThumbnailSize(int32_t thumbnailSize, int32_t row
 
 void PalImageBrowserOldImpl::SetKeywordLanguage(int32_t language) {
     m_keywordLanguage = language;
+    // The keyword rows offer the words of the new language at once; typed texts stay.
+    ReadRows();
+    bool changed = false;
+    for (ImageSearchRow &row : m_criteria.rows)
+        if (row.fieldKey == kKeywordsKind) {
+            changed = true;
+            if (const int32_t rc = ApplyKind(row, false))
+                IxErrorAlert(rc);
+        }
+    if (changed)
+        LayoutRows(true);
 }
 
 IxPallete *CreateImageBrowser(VeskLayoutAppImpl &app) {

@@ -172,6 +172,10 @@ public:
     [[nodiscard]] int32_t UpdateUsageList(int32_t force);
     [[nodiscard]] int32_t RefillUsageList() { return UpdateUsageList(1); }
     [[nodiscard]] int32_t UpdateMetaDataList();
+    // The information lists below the image lists, switched by their buttons.
+    [[nodiscard]] int32_t ToggleUsageList();
+    [[nodiscard]] int32_t ToggleMetaDataList();
+    void RedrawInfoLists();
     const ZTKeyArr &GetInfoKeys() const { return m_infoKeys; }
     ImageUsageData *GetUsageListData() const { return m_usageListData.get(); }
     ImageMetaDataData *GetMetaDataListData() const { return m_metaDataListData.get(); }
@@ -228,6 +232,7 @@ private:
     IxControl *ControlOf(int32_t id) const;
     // The view, the usage list and the metadata list (with their split bars) as the settings say.
     void ShowLists();
+    [[nodiscard]] int32_t ToggleInfoList(int32_t &shown, int32_t listId, int32_t splitterId, bool usage);
     // The views, the information line and the shown information lists placed below the list
     // area's top by the palette's height.
     void LayoutLists();
@@ -249,6 +254,11 @@ private:
     void OnRowEvent(int32_t row, int32_t offset);
     // The lists the criteria rows choose their values from.
     [[nodiscard]] vesk::modPict::ImageRowLists RowLists() const;
+    // The words of the asset type in the keyword language, for the keyword rows.
+    [[nodiscard]] int32_t BuildKeywordList(int32_t assetType, LBArray2 &out) const;
+    // The row's value kind and lists after its kind, item or language changed.
+    [[nodiscard]] int32_t ApplyKind(vesk::modPict::ImageSearchRow &row, bool forgetValue);
+    [[nodiscard]] int32_t ApplyLoadedRowKinds();
     // A status, time-plan or working-plan row: the working plans as its items, the chosen plan's
     // statuses or time plans as its values.
     [[nodiscard]] int32_t FillWorkingPlanRow(vesk::modPict::ImageSearchRow &row);

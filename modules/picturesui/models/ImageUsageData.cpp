@@ -1,6 +1,7 @@
 #include "modules/picturesui/models/ImageUsageData.h"
 
 #include "base/core/container/LBArray2.h"
+#include "base/core/list/MCListBas2.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "managers/objects/ImageUsage.h"
 #include "managers/objects/ImageUsageArr.h"
@@ -138,6 +139,11 @@ int32_t ImageUsageData::AddUsageRow(const ImageUsage &usage, int32_t rowKey) {
 }
 
 int32_t ImageUsageData::Fill(const ZTKeyArr &images, ImageUsageSource &source) {
+    // The row the user had selected is selected again by its place after the refill.
+    MCListBas2 *control = GetListControl();
+    int32_t selectedRow = control ? control->GetSingleSelection() : -1;
+    if (selectedRow < 0)
+        selectedRow = -1;
     ClearAllRows();
     int32_t rowKey = 1;
     using Query = int32_t (ImageUsageSource::*)(const ZTKeyArr &, ImageUsageArr &);
@@ -155,6 +161,13 @@ int32_t ImageUsageData::Fill(const ZTKeyArr &images, ImageUsageSource &source) {
                 continue;
             rc = AddUsageRow(usage, rowKey);
         }
+    }
+    if (rc == 0) {
+        // An unsorted list keeps the kinds in the order they were read.
+        if (GetSortColumn() >= 0)
+            Resort();
+        if (control && selectedRow >= 0 && selectedRow < GetRowCount())
+            control->SelectRow(selectedRow);
     }
     RedrawView();
     return rc;

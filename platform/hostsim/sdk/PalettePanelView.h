@@ -4,8 +4,19 @@
 
 #include "platform/hostsim/sdk/PanelView.h"
 
+// The panel manager's side (platform/hostsim/ui): a registered panel changed its size, and the
+// floating palette window holding it takes the same size.
+void HostPanelResized(const IControlView *panel);
+
 class PalettePanelView : public PanelView {
 public:
     using PanelView::PanelView;
     virtual ~PalettePanelView() = default;
+
+    // A panel that changes its own size takes its palette along, as a palette on the screen is as
+    // large as its panel.
+    void Resize(const PMPoint &dimensions, bool16 invalidate) override {
+        PanelView::Resize(dimensions, invalidate);
+        HostPanelResized(this);
+    }
 };

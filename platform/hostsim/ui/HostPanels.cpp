@@ -457,3 +457,16 @@ void PaletteRefUtils::ShowPalette(const PaletteRef &palette) {
 void PaletteRefUtils::SetPaletteLabel(const PaletteRef &palette, const PMString &label, int32_t) {
     hostsim::HostPanels::Get().SetLabel(palette, label.GetUTF16());
 }
+
+void HostPanelResized(const IControlView *panel) {
+    hostsim::HostPanels *panels = hostsim::HostPanels::Find();
+    const hostsim::HostPanel *held = panels && panel ? panels->FindPanel(panel) : nullptr;
+    if (!held)
+        return;
+    InterfacePtr<IControlView> window{held->window, IControlView::kDefaultIID};
+    if (!window)
+        return;
+    const PMRect own = panel->GetFrame(), frame = window->GetFrame();
+    if (frame.Width() != own.Width() || frame.Height() != own.Height())
+        window->Resize(PMPoint(own.Width(), own.Height()), 1);
+}

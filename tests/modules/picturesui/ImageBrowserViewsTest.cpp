@@ -227,6 +227,22 @@ TEST_F(ImageBrowserViewsTest, SelectionLineAndMetadataRows) {
 
     ImageMetaDataData meta("MetaDataList", nullptr);
     ASSERT_EQ(meta.DefineColumns(), 0);
+    // Two columns "Name" and "Value" that do not sort, so the rows keep the labels' order.
+    EXPECT_EQ(meta.m_listId, 20020);
+    const struct {
+        int32_t id;
+        const char *title;
+        int32_t paletteId;
+    } columns[] = {{ImageMetaDataData::kLabelColumn, "Name", 21202}, {ImageMetaDataData::kValueColumn, "Value", 21203}};
+    ASSERT_EQ(meta.GetColumnCount(), 2);
+    for (int32_t position = 0; position < 2; ++position) {
+        const auto &column = columns[position];
+        EXPECT_EQ(meta.GetColumnIdAt(position), column.id);
+        EXPECT_EQ(Narrow(GetTextById(meta.GetColumnTitleId(column.id))), column.title);
+        EXPECT_EQ(meta.GetColumnFlags(column.id), 0x201) << column.title;
+        EXPECT_EQ(meta.GetColumnWidth(column.id), 100) << column.title;
+        EXPECT_EQ(meta.GetColumnPaletteId(column.id), column.paletteId) << column.title;
+    }
     LBArray2 labels;
     ASSERT_EQ(labels.Add(ZTWString(u"Creator (XMP)"), 1), 0);
     ASSERT_EQ(labels.Add(ZTWString(u"Camera (EXIF)"), 2), 0);

@@ -1,6 +1,7 @@
 // The image browser's usage list over stand-in usage queries: the texts of each usage kind, the
 // order of the kinds, templates that no longer use the image, and a failing query.
 #include "app/core/AppTxtHand.h"
+#include "base/core/list/MCListBas2.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "managers/objects/ImageUsage.h"
 #include "managers/objects/ImageUsageArr.h"
@@ -65,6 +66,36 @@ private:
                 return rc;
         return 0;
     }
+};
+
+// The list box showing the usage list, as far as the refill reads and sets its selection.
+class UsageListBox : public MCListBas2 {
+public:
+    int32_t GetSelectedCount() override { return static_cast<int32_t>(selected.size()); }
+    int32_t GetSelection(ZTKeyArr &indexes) override {
+        for (const int32_t i : selected)
+            if (const int32_t rc = indexes.Add(i))
+                return rc;
+        return 0;
+    }
+    int32_t GetSingleSelection() override {
+        return selected.empty() ? -1 : selected.size() == 1 ? selected.front() : -2;
+    }
+    int32_t SetSelection(const ZTKeyArr &indexes) override {
+        selected.clear();
+        for (int32_t i = 0; i < indexes.GetCount(); ++i)
+            selected.push_back(indexes.GetAt(i));
+        return 0;
+    }
+    void SelectRow(int32_t index) override {
+        selected = {index};
+        ++rowsSelected;
+    }
+    void Reload() override { selected.clear(); }
+    void Redraw() override {}
+
+    std::vector<int32_t> selected;
+    int32_t rowsSelected = 0;
 };
 
 class ImageUsageDataTest : public ::testing::Test {
@@ -212,6 +243,69 @@ TEST_F(ImageUsageDataTest, KindsInOrderUnusedTemplatesLeftOutAndAFailingQueryKee
         EXPECT_EQ(rc, step.fails ? PictErr::ASSET_KEY_INVALID : 0);
         EXPECT_EQ(source.queries, step.queries);
     }
+}
+
+// A refill sorts the rows by the list's sort column and selects the row number the user had
+// selected again when the list still has that many rows; several rows selected, or a fill that
+// failed, select nothing again.
+TEST_F(ImageUsageDataTest, ARefillSortsByTheSortColumnAndSelectsTheSameRowNumberAgain) {
+    FakeUsages source;
+    const auto named = [](int32_t kind, const char16_t *name) {
+        ImageUsage u = kind == 0 ? Component(3, 1, 9, 1, 0) : ImageUsage();
+        u.kind = kind;
+        u.templateKey = 1;
+        u.imageName = ZTWString(name);
+        return u;
+    };
+    source.components = {named(0, u"beta")};
+    source.logos = {named(1, u"delta")};
+    source.templates = {named(2, u"alpha")};
+    source.documents = {named(3, u"gamma")};
+    ImageUsageData list("UsageList", nullptr);
+    ASSERT_EQ(list.DefineColumns(), 0);
+    UsageListBox box;
+    list.SetListControl(&box);
+    ZTKeyArr images;
+    ASSERT_EQ(images.Add(5), 0);
+    const auto names = [&] {
+        std::string out;
+        for (int32_t i = 0; i < list.GetRowCount(); ++i)
+            out += Cell(list, ImageUsageData::kAssetName, list.GetRowKey(i)) + " ";
+        return out;
+    };
+    // Without a sort column the kinds stay in the order they were read.
+    ASSERT_EQ(list.Fill(images, source), 0);
+    EXPECT_EQ(names(), "beta delta alpha gamma ");
+    EXPECT_TRUE(box.selected.empty());
+    EXPECT_EQ(box.rowsSelected, 0) << "nothing was selected before";
+    // Sorted by the asset name, descending; the second row selected stays the second row.
+    list.SetSortColumn(list.GetColumnPosition(ImageUsageData::kAssetName));
+    list.m_sortDescending = 1;
+    box.selected = {1};
+    ASSERT_EQ(list.Update(images, true, true, source), 0);
+    EXPECT_EQ(names(), "gamma delta beta alpha ");
+    EXPECT_EQ(box.selected, std::vector<int32_t>{1});
+    // The fourth row selected, and the refill brings only two rows: nothing is selected again.
+    box.selected = {3};
+    box.rowsSelected = 0;
+    source.logos.clear();
+    source.documents.clear();
+    ASSERT_EQ(list.Update(images, true, true, source), 0);
+    EXPECT_EQ(names(), "beta alpha ");
+    EXPECT_EQ(box.rowsSelected, 0);
+    // Two rows selected: none is chosen again.
+    box.selected = {0, 1};
+    ASSERT_EQ(list.Update(images, true, true, source), 0);
+    EXPECT_EQ(box.rowsSelected, 0);
+    // A failing query leaves the rows it read unsorted and selects nothing.
+    source.logos = {named(1, u"zeta")};
+    source.templates = {named(2, u"omega")};
+    source.failAt = 2;
+    box.selected = {0};
+    EXPECT_EQ(list.Update(images, true, true, source), PictErr::ASSET_KEY_INVALID);
+    EXPECT_EQ(names(), "beta zeta ");
+    EXPECT_EQ(box.rowsSelected, 0);
+    list.SetListControl(nullptr);
 }
 
 } // namespace image_usage_data_test

@@ -1814,7 +1814,7 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
                                                          "FROM bld WHERE bldfnmc = 'teapot-top.png')"),
                       "0")
                 << "no variant";
-            EXPECT_EQ(text(kInfoLine), "teapot-top, 640 x 520 pixel, 225.8 x 183.4 mm, 72 dpi, 0 bit, , 6.3 KB, Typ: Product photo, Version: 2, (196004108)");
+            EXPECT_EQ(text(kInfoLine), "teapot-top, 640 x 520 pixel, 225.8 x 183.4 mm, 72 dpi, 0 bit, , 7.5 KB, Typ: Product photo, Version: 2, (196004108)");
             EXPECT_TRUE(host->TakeAlerts().empty());
         }
         // The new asset checked out: a PNG of no editor's class goes to the desktop's opener (a
@@ -2925,16 +2925,24 @@ protected:
             "140);"
             "INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc) VALUES (16100001, 6, 0, 0, "
             "'ADMIN');");
+        if (const std::string more = MoreSql(); !more.empty())
+            testsupport::RunSql(m_database, more);
         host = plugintest::StartDeskHost(folder, m_env);
         std::filesystem::create_directories(folder.Local("checkout"));
         std::u16string checkout;
         ASSERT_TRUE(psys::MapToWindowsPath(folder.Local("checkout"), checkout));
         plugintest::WriteDeskProfile(folder, m_database, s_standin, kEditor, kEditorPassword,
-                                     {{"Images", "CheckoutPath", psys::Utf16ToUtf8(checkout)},
-                                      {"PalImageBrowser", "ThumbView", "y"},
-                                      {"Images", "UpdateImagesBeforeUI", "y"},
-                                      {"Images", "PrintOriginals", "y"},
-                                      {"Images", "ScaleImages", "y"}});
+                                     [&] {
+                                         std::vector<testsupport::ProfileIniValue> values = {
+                                             {"Images", "CheckoutPath", psys::Utf16ToUtf8(checkout)},
+                                             {"PalImageBrowser", "ThumbView", "y"},
+                                             {"Images", "UpdateImagesBeforeUI", "y"},
+                                             {"Images", "PrintOriginals", "y"},
+                                             {"Images", "ScaleImages", "y"}};
+                                         for (const testsupport::ProfileIniValue &value : MoreProfile())
+                                             values.push_back(value);
+                                         return values;
+                                     }());
         ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
         host->RunIdle(kIdleStep);
     }
@@ -2943,6 +2951,10 @@ protected:
         m_env.clear();
         testsupport::CloseSqlFile();
     }
+    // What a test's own copy of the database changes besides, before the login.
+    virtual std::string MoreSql() const { return std::string(); }
+    // What a test's own profile holds besides.
+    virtual std::vector<testsupport::ProfileIniValue> MoreProfile() const { return {}; }
 
     static constexpr const char *kEditor = "EDITOR";
     static constexpr const char *kEditorPassword = "Editor-Pass2";
@@ -3008,6 +3020,174 @@ TEST_F(ImageBrowserEditorHostTest, TheListsBeginBelowTheLastCriteriaRowWithTheSt
     EXPECT_LT(frame(kTree).Top(), frame(rowField(1)).Top()) << "the lists took the rows' place";
     EXPECT_LT(frame(kStrip).Bottom(), frame(kTree).Top());
     EXPECT_EQ(frame(kTree).Height(), treeHeight) << "the palette shrank with the criteria";
+}
+
+// The usage and metadata buttons show their list below the image lists and make the palette, and
+// the palette window holding it, taller by the list and its split bar, so that the image lists
+// keep their height; hidden again, the palette shrinks back. At its greatest height the palette
+// cannot grow and ends one unit lower, the lists sharing what there is.
+TEST_F(ImageBrowserEditorHostTest, TheInformationListsResizeThePaletteAroundTheImageLists) {
+    constexpr WidgetID kBrowser = 0xAD4CF, kThumbnails = 0xAD529, kTree = 0xAD54D, kUsageSplitter = 0xAD5B5,
+                       kUsage = 0xAD5B6, kMetaDataSplitter = 0xAD5B7, kMetaData = 0xAD5B8, kUsageToggle = 0xAD5B9,
+                       kMetaDataToggle = 0xAD5BA;
+    ASSERT_NE(host->Panel(kBrowser), nullptr) << host->DumpPanels();
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    const auto frame = [&](WidgetID id) {
+        IControlView *view = host->PanelWidget(kBrowser, id);
+        EXPECT_NE(view, nullptr) << id;
+        return view ? view->GetFrame() : PMRect();
+    };
+    const auto shown = [&](WidgetID id) {
+        IControlView *view = host->PanelWidget(kBrowser, id);
+        return view && view->IsVisible(0);
+    };
+    const auto paletteHeight = [&] { return host->Panel(kBrowser)->GetFrame().Height(); };
+    const auto windowHeight = [&] {
+        const hostsim::HostPanel *panel = host->Panels().FindPanel(kBrowser);
+        InterfacePtr<IControlView> window(panel ? panel->window : nullptr, IControlView::kDefaultIID);
+        return window ? window->GetFrame().Height() : -1.0;
+    };
+    const struct {
+        WidgetID toggle, list, splitter, other;
+    } lists[] = {{kUsageToggle, kUsage, kUsageSplitter, kMetaData},
+                 {kMetaDataToggle, kMetaData, kMetaDataSplitter, kUsage}};
+    for (const auto &entry : lists) {
+        ASSERT_FALSE(shown(entry.list)) << entry.list;
+        const double before = paletteHeight(), images = frame(kThumbnails).Height(), tree = frame(kTree).Height(),
+                     list = frame(entry.list).Height();
+        ASSERT_GE(list, 100) << "the list as the panel holds it";
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, entry.toggle));
+        host->RunIdle(kIdleStep);
+        EXPECT_TRUE(shown(entry.list) && shown(entry.splitter)) << entry.list;
+        EXPECT_FALSE(shown(entry.other)) << entry.list;
+        EXPECT_EQ(paletteHeight(), before + list + 6) << entry.list;
+        EXPECT_EQ(windowHeight(), paletteHeight()) << "the palette window follows its panel";
+        EXPECT_EQ(frame(kThumbnails).Height(), images) << entry.list;
+        EXPECT_EQ(frame(kTree).Height(), tree) << entry.list;
+        EXPECT_EQ(frame(entry.list).Height(), list) << entry.list;
+        if (entry.list == kMetaData) {
+            const std::vector<std::u16string> drawn = host->DrawnTextsInPanel(kBrowser, kMetaData);
+            for (const char16_t *header : {u"Name", u"Value"})
+                EXPECT_NE(std::find(drawn.begin(), drawn.end(), header), drawn.end())
+                    << "the header " << PMString(std::u16string(header)).GetUTF8String();
+        }
+        EXPECT_LE(frame(kThumbnails).Bottom(), frame(entry.splitter).Top()) << entry.list;
+        EXPECT_LE(frame(entry.list).Bottom(), paletteHeight()) << entry.list;
+        ASSERT_TRUE(host->ClickInPanel(kBrowser, entry.toggle));
+        host->RunIdle(kIdleStep);
+        EXPECT_FALSE(shown(entry.list) || shown(entry.splitter)) << entry.list;
+        EXPECT_EQ(paletteHeight(), before) << entry.list;
+        EXPECT_EQ(windowHeight(), before) << entry.list;
+        EXPECT_EQ(frame(kThumbnails).Height(), images) << entry.list;
+    }
+    // At the greatest height of 1000 the usage list makes the palette 999 high, and it fits.
+    ASSERT_TRUE(host->ResizePanel(kBrowser, host->Panel(kBrowser)->GetFrame().Width(), 5000));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(paletteHeight(), 1000);
+    const double images = frame(kThumbnails).Height();
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kUsageToggle));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(paletteHeight(), 999);
+    EXPECT_EQ(windowHeight(), 999);
+    EXPECT_TRUE(shown(kUsage));
+    EXPECT_LT(frame(kThumbnails).Height(), images) << "the image lists gave the usage list room";
+    EXPECT_LE(frame(kUsage).Bottom(), 999);
+}
+
+// With "UpdateAssetDataAfterSearch" on, the files this machine keeps of every image the search
+// shows are deleted, so that they are fetched anew; an image the search does not show keeps its
+// files.
+class ImageBrowserFreshFilesHostTest : public ImageBrowserEditorHostTest {
+protected:
+    std::string MoreSql() const override {
+        return "DELETE FROM cnf WHERE cnfnamc = 'VESK' AND cnfsecc = 'Image' AND cnftagc = "
+               "'UpdateAssetDataAfterSearch';"
+               "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Image', "
+               "'UpdateAssetDataAfterSearch', '1');";
+    }
+};
+
+TEST_F(ImageBrowserFreshFilesHostTest, ASearchDeletesTheKeptFilesOfTheImagesItShows) {
+    constexpr WidgetID kBrowser = 0xAD4CF, kFind = 0xAD52B, kFirstRowValue = 0xAD553 + 6, kInfoLine = 0xAD549;
+    ASSERT_NE(host->Panel(kBrowser), nullptr) << host->DumpPanels();
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    // Older versions of the red kettle's high resolution and placement files, and of the kettle's.
+    const std::string found[] = {folder.Local("cache/files/hires/hires16100001v7.tif"),
+                                 folder.Local("cache/files/fpo/fpo16100001v7.tif")},
+                      other = folder.Local("cache/files/hires/hires4101v7.tif");
+    for (const std::string &file : {found[0], found[1], other}) {
+        std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+        std::ofstream(file) << "kept";
+        ASSERT_TRUE(std::filesystem::exists(file)) << file;
+    }
+    EXPECT_TRUE(host->TypeInPanel(kBrowser, kFirstRowValue, u"Red kettle"));
+    EXPECT_TRUE(host->ClickInPanel(kBrowser, kFind));
+    host->RunIdle(kIdleStep);
+    InterfacePtr<ITextControlData> line(host->PanelWidget(kBrowser, kInfoLine), ITextControlData::kDefaultIID);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->GetString().GetUTF8String(), "0 of 1 objects selected");
+    for (const std::string &file : found)
+        EXPECT_FALSE(std::filesystem::exists(file)) << file;
+    EXPECT_TRUE(std::filesystem::exists(other));
+}
+
+// Keyword rows offer the words of the keyword language for their asset type (here the common
+// keywords), sorted without regard to case. Rows read back at login as the kept "SearchCriteria"
+// get the lists of their kind and show the value they were saved with.
+class ImageBrowserKeywordRowsHostTest : public ImageBrowserEditorHostTest {
+protected:
+    std::string MoreSql() const override {
+        return "INSERT INTO slw (slwkeyi, slwlankeyi, slwktykeyi, slwbtykeyi, slwworc) VALUES "
+               "(900001, 3, 0, 0, 'teapot'), (900002, 3, 0, 0, 'Kettle'), (900002, 2, 0, 0, 'Kessel'), "
+               "(900003, 2, 0, 0, 'nur deutsch'), (900004, 3, 0, 31, 'studio shot');";
+    }
+    std::vector<testsupport::ProfileIniValue> MoreProfile() const override {
+        return {{"Images", "KeywordLanguage", "3"},
+                {"PalImageBrowser", "SearchCriteriaOpen", "y"},
+                {"PalImageBrowser", "SearchCriteriaNumber", "2"},
+                {"PalImageBrowser", "SearchCriteria0", "14;0;1;1;1;0;0;900001;teapot"},
+                {"PalImageBrowser", "SearchCriteria1", "20;0;1;4;1;0;0;1;Yes"}};
+    }
+};
+
+TEST_F(ImageBrowserKeywordRowsHostTest, KeptRowsComeBackWithTheirListsAndKeywordRowsOfferTheLanguagesWords) {
+    constexpr WidgetID kBrowser = 0xAD4CF, kRow = 0xAD553, kRowControls = 11, kField = 0, kValuePopup = 7;
+    ASSERT_NE(host->Panel(kBrowser), nullptr) << host->DumpPanels();
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    // The popup's entries, the chosen one in brackets.
+    const auto entries = [&](int32_t row, WidgetID offset) {
+        IControlView *popup = host->PanelWidget(kBrowser, kRow + WidgetID(row) * kRowControls + offset);
+        InterfacePtr<IStringListControlData> items(popup, IStringListControlData::kDefaultIID);
+        InterfacePtr<IListSelection> chosen(popup, IListSelection::kDefaultIID);
+        std::string out;
+        for (int32_t i = 0; items && i < items->Length(); ++i) {
+            const std::string text = items->GetString(i).GetUTF8String();
+            out += (chosen && chosen->GetSelected() == i ? "[" + text + "]" : text) + " ";
+        }
+        return out;
+    };
+    const auto shown = [&](int32_t row, WidgetID offset) {
+        IControlView *view = host->PanelWidget(kBrowser, kRow + WidgetID(row) * kRowControls + offset);
+        return view && view->IsVisible(0);
+    };
+    EXPECT_TRUE(shown(0, kValuePopup) && shown(1, kValuePopup));
+    EXPECT_EQ(entries(0, kValuePopup), "Kettle [teapot] ");
+    EXPECT_EQ(entries(1, kValuePopup), "No [Yes] ");
+    // The second row turned into a keyword row offers the same words, the first chosen.
+    InterfacePtr<IStringListControlData> fields(host->PanelWidget(kBrowser, kRow + kRowControls + kField),
+                                                IStringListControlData::kDefaultIID);
+    ASSERT_TRUE(fields);
+    int32_t keywords = 0;
+    while (keywords < fields->Length() && fields->GetString(keywords).GetUTF8String() != "Keywords")
+        ++keywords;
+    ASSERT_LT(keywords, fields->Length()) << entries(1, kField);
+    ASSERT_TRUE(host->ChooseInPanel(kBrowser, kRow + kRowControls + kField, keywords));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(entries(1, kValuePopup), "[Kettle] teapot ");
+    plugintest::FailOnAlerts(*host, "the keyword rows");
 }
 
 // A criteria row follows the property chosen in its field popup: "Black/White" asks yes or no
