@@ -40,7 +40,6 @@ constexpr UID kDenseReach = 1u << 16;
 } // namespace
 
 void HostDataBase::Put(UID uid, HostObject *object, bool fresh) {
-    NoteChange();
     if (!fresh)
         NoteSpreadChange();
     ++fCount;
@@ -63,7 +62,6 @@ HostObject *HostDataBase::Take(UID uid) {
         fSparse.erase(it);
     }
     if (object) {
-        NoteChange();
         NoteSpreadChange();
         --fCount;
     }
@@ -77,8 +75,6 @@ void HostDataBase::SwapContent(HostDataBase &other) {
     std::swap(fNext, other.fNext);
     std::swap(fRoot, other.fRoot);
     std::swap(fKept, other.fKept);
-    NoteChange();
-    other.NoteChange();
     NoteSpreadChange();
     other.NoteSpreadChange();
     for (HostDataBase *db : {this, &other})

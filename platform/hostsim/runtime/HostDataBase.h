@@ -79,10 +79,6 @@ public:
     static void SetSessionDataBase(HostDataBase *session);
     // The message of the last NewUID that failed.
     const std::string &GetLastError() const { return fError; }
-    // Grows with every change of an object's data or of the set of objects (commands, undo and
-    // redo, reading a file): what a cache of the document's structure was taken at.
-    uint64_t GetChangeCount() const { return fChanges; }
-    void NoteChange() { ++fChanges; }
     // Grows with every change that can move a page: the spread list or a spread's or page's
     // place in the hierarchy, an object deleted or brought back, data restored (undo, redo, a
     // file read). The page list is taken again only after it moved.
@@ -102,7 +98,6 @@ private:
     std::vector<HostObject *> fDense;
     std::map<UID, HostObject *> fSparse;
     int32_t fCount = 0;
-    uint64_t fChanges = 0;
     uint64_t fSpreadChanges = 0;
     UID fNext = 1;
     UID fRoot = kInvalidUID;
