@@ -20,6 +20,7 @@
 #include "platform/hostsim/sdk/UIDList.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"
 
+#include <algorithm>
 #include <climits>
 #include <vector>
 
@@ -353,17 +354,31 @@ bool FullyExpandedSpreadItems(const IxUIDRef &spread, IxUIDRefList &out) {
     return InLayObjUtils::GetSpreadItems(spread, out, 1) != 0;
 }
 
-// 1 + the highest index any leaf of the item has in the list; 0 when none is there.
-int32_t HighestPosition(const IxUIDRef &item, const IxUIDRefList &stack) {
-    IxUIDRefList members;
-    InLayObjUtils::ExpandItem(item, members, 1);
-    int32_t position = 0;
-    for (int32_t i = 0; i < members.GetCount(); ++i) {
-        const int32_t at = stack.Find(*members.GetAt(i));
-        if (at >= 0 && at + 1 > position)
-            position = at + 1;
-    }
+// 1 + the highest index any of the leaves has in the spread's fully expanded item list; 0 when
+// none is there. The walk stops once every leaf was met.
+int32_t StackPositionOf(const IxUIDRef &spread, const UIDList &leaves) {
+    std::vector<UID> wanted;
+    for (int32_t i = 0; i < leaves.Length(); ++i)
+        if (std::find(wanted.begin(), wanted.end(), leaves.At(i)) == wanted.end())
+            wanted.push_back(leaves.At(i));
+    if (wanted.empty())
+        return 0;
+    int32_t index = 0, position = 0;
+    InSpreadUtils::VisitLayerItems(IxUIDRefToUIDRef(spread), true, [&](UID uid) {
+        ++index;
+        auto it = std::find(wanted.begin(), wanted.end(), uid);
+        if (it != wanted.end()) {
+            position = index;
+            wanted.erase(it);
+        }
+        return !wanted.empty();
+    });
     return position;
+}
+
+// The item's leaves, as the spread's expanded list holds them.
+void LeavesOf(const IxUIDRef &item, UIDList &leaves) {
+    InLayObjUtils::ExpandGroups(IxUIDRefToUIDRef(item), leaves, true);
 }
 
 } // namespace in_lay_obj_utils
@@ -538,25 +553,30 @@ int32_t InLayObjUtils::GetStackPositionAbove(const IxUIDRefList &items) {
         return 0;
     IxUIDRef spread;
     InSpreadUtils::GetSpreadOfItem(spread, *kept.front());
-    IxUIDRefList stack;
-    if (!in_lay_obj_utils::FullyExpandedSpreadItems(spread, stack))
+    if (spread.IsNull())
         return 0;
-    int32_t position = 0;
+    IDataBase *db = IxUIDRefToUIDRef(spread).GetDataBase();
+    UIDList leaves(db);
     for (const IxUIDRef *item : kept) {
-        const int32_t at = in_lay_obj_utils::HighestPosition(*item, stack);
-        if (at > position)
-            position = at;
+        // An item of another document has no place in this spread.
+        if (IxUIDRefToUIDRef(*item).GetDataBase() != db)
+            continue;
+        UIDList own;
+        in_lay_obj_utils::LeavesOf(*item, own);
+        for (int32_t i = 0; i < own.Length(); ++i)
+            leaves.Append(own.At(i));
     }
-    return position;
+    return in_lay_obj_utils::StackPositionOf(spread, leaves);
 }
 
 int32_t InLayObjUtils::GetStackPosition(const IxUIDRef &item) {
     IxUIDRef spread;
     InSpreadUtils::GetSpreadOfItem(spread, item);
-    IxUIDRefList stack;
-    if (spread.IsNull() || !in_lay_obj_utils::FullyExpandedSpreadItems(spread, stack))
+    if (spread.IsNull())
         return 0;
-    return in_lay_obj_utils::HighestPosition(item, stack);
+    UIDList leaves;
+    in_lay_obj_utils::LeavesOf(item, leaves);
+    return in_lay_obj_utils::StackPositionOf(spread, leaves);
 }
 
 void InLayObjUtils::GetNextInStack(IxUIDRef &next, const IxUIDRef &item) {

@@ -33,22 +33,8 @@ int32_t InPageUtils::GetPagePosition(const IxUIDRef &pageHandle, IxLayObjInfo &i
     InterfacePtr<IDocPageRoster> documentPages(Query<IDocPageRoster>(db, db->GetRootUID()));
     if (!spreadPages || !documentPages)
         return InErr::UNKNOWN_ERROR;
-    int32_t inSpread = -1;
-    for (int32_t i = 0; i < spreadPages->GetNumPages(); ++i) {
-        if (spreadPages->GetNthPageUID(i) == page.GetUID()) {
-            inSpread = i;
-            break;
-        }
-    }
-    int32_t inDocument = -1;
-    for (int32_t i = 0; i < documentPages->GetPageCount(); ++i) {
-        UID uid = kInvalidUID;
-        documentPages->GetPageUID(uid, i);
-        if (uid == page.GetUID()) {
-            inDocument = i;
-            break;
-        }
-    }
+    const int32_t inSpread = spreadPages->GetPageIndex(page.GetUID());
+    const int32_t inDocument = documentPages->GetPageIndex(page.GetUID());
     // A master's page is on its spread but in no place of the document's list: number 0.
     if (inSpread < 0)
         return InErr::UNKNOWN_ERROR;

@@ -28,6 +28,18 @@ void Take(const UIDRef &item, UIDList &items, bool expandGroups) {
         items.Append(leaves.At(i));
 }
 
+// The item, or with expand its leaves, to the visitor; false once the visitor has had enough.
+bool Visit(const UIDRef &item, bool expandGroups, const std::function<bool(UID)> &visit) {
+    if (!expandGroups)
+        return visit(item.GetUID());
+    UIDList leaves;
+    InLayObjUtils::ExpandGroups(item, leaves, true);
+    for (int32_t i = 0; i < leaves.Length(); ++i)
+        if (!visit(leaves.At(i)))
+            return false;
+    return true;
+}
+
 UID FirstChild(IDataBase *db, UID uid) {
     HostInterfacePtr<IPageItemTree> hierarchy(db, uid);
     UID child = kInvalidUID;
@@ -45,13 +57,21 @@ HostInterfacePtr<IDocSpreadRoster> SpreadList(IDataBase *db) {
 } // namespace in_spread_utils
 
 int32_t InSpreadUtils::GetLayerItems(const UIDRef &spread, UIDList &items, bool expandGroups) {
+    items = UIDList(spread.GetDataBase());
+    VisitLayerItems(spread, expandGroups, [&items](UID uid) {
+        items.Append(uid);
+        return true;
+    });
+    return items.IsEmpty() ? 0 : 1;
+}
+
+void InSpreadUtils::VisitLayerItems(const UIDRef &spread, bool expandGroups, const std::function<bool(UID)> &visit) {
     using namespace in_spread_utils;
     IDataBase *db = spread.GetDataBase();
-    items = UIDList(db);
     HostInterfacePtr<ISpreadPageRoster> data(InstantiateInterface(spread, ISpreadPageRoster::kDefaultIID));
     HostInterfacePtr<IPageItemTree> hierarchy(InstantiateInterface(spread, IPageItemTree::kDefaultIID));
     if (!data || !hierarchy)
-        return 0;
+        return;
     HostInterfacePtr<IDocLayerRoster> layers(QueryInterfaceIntoPtr(db, db->GetRootUID(), IDocLayerRoster::kDefaultIID));
     const int32_t count = layers ? layers->GetLayerCount() : 0;
     for (int32_t i = 0; i < count; ++i) {
@@ -78,12 +98,13 @@ int32_t InSpreadUtils::GetLayerItems(const UIDRef &spread, UIDList &items, bool 
             if (cls == kFrameClass) {
                 for (UID nested = FirstChild(db, child); nested != kInvalidUID && db->GetClass(nested) == kFrameClass;
                      nested = FirstChild(db, nested))
-                    Take(UIDRef(db, nested), items, expandGroups);
+                    if (!Visit(UIDRef(db, nested), expandGroups, visit))
+                        return;
             }
-            Take(UIDRef(db, child), items, expandGroups);
+            if (!Visit(UIDRef(db, child), expandGroups, visit))
+                return;
         }
     }
-    return items.IsEmpty() ? 0 : 1;
 }
 
 int32_t InSpreadUtils::GetOverlappingItems(const UIDRef &item, UIDList &items, bool expandGroups) {
@@ -130,10 +151,8 @@ int32_t InSpreadUtils::GetSpreadCount(const IxUIDRef &document) {
 int32_t InSpreadUtils::GetSpreadIndex(const IxUIDRef &spread) {
     const UIDRef ref = IxUIDRefToUIDRef(spread);
     HostInterfacePtr<IDocSpreadRoster> list = in_spread_utils::SpreadList(ref.GetDataBase());
-    UIDList spreads(ref.GetDataBase());
-    for (int32_t i = 0; list && i < list->GetSpreadCount(); ++i)
-        spreads.Append(list->GetNthSpreadUID(i));
-    return spreads.Location(ref.GetUID());
+    const int32_t index = list && ref.GetUID() != kInvalidUID ? list->GetSpreadIndex(ref.GetUID()) : -1;
+    return index >= 0 ? index : -1;
 }
 
 void InSpreadUtils::GetSpreadOfItem(IxUIDRef &spread, const IxUIDRef &item) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "base/core/string/ZTWString.h"
 #include "ix/objects/IxUIDRef.h"
@@ -16,6 +17,9 @@ public:
     // spread layers whose own flag is set left out), each frame after the frames pasted into it;
     // with expand, groups as their leaf items. 1 when the list is not empty.
     static int32_t GetLayerItems(const UIDRef &spread, UIDList &items, bool expandGroups);
+    // The items of GetLayerItems one by one in its order, until the visitor returns false: what
+    // asks for one item's place need not list the whole spread.
+    static void VisitLayerItems(const UIDRef &spread, bool expandGroups, const std::function<bool(UID)> &visit);
     // The items of the pages of the item's spread whose pasteboard bounds meet the item's (the item
     // too when it lies on a page). 1 when the list is not empty.
     static int32_t GetOverlappingItems(const UIDRef &item, UIDList &items, bool expandGroups);

@@ -518,8 +518,5 @@ bool DBUtils::StartCollectingInvals(IDataBase *db, IInvalHandler *handler) {
 void HostPreDirty(IPMUnknown *boss, const IPMUnknown *face) {
     // Every object the host makes is a HostObject.
     auto *object = static_cast<hostsim::HostObject *>(boss);
-    // Inside a command or not, the data changes: caches of the document's structure go stale.
-    if (auto *db = static_cast<hostsim::HostDataBase *>(object->GetDataBase()))
-        db->NoteChange();
     hostsim::CommandProcessor::Get().PreDirty(object, object->FindFace(face));
 }

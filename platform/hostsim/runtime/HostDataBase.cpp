@@ -39,8 +39,9 @@ namespace {
 constexpr UID kDenseReach = 1u << 16;
 } // namespace
 
-void HostDataBase::Put(UID uid, HostObject *object) {
-    NoteChange();
+void HostDataBase::Put(UID uid, HostObject *object, bool fresh) {
+    if (!fresh)
+        NoteSpreadChange();
     ++fCount;
     if (uid < fDense.size() || uid - std::min<UID>(uid, fNext) < kDenseReach) {
         if (uid >= fDense.size())
@@ -61,7 +62,7 @@ HostObject *HostDataBase::Take(UID uid) {
         fSparse.erase(it);
     }
     if (object) {
-        NoteChange();
+        NoteSpreadChange();
         --fCount;
     }
     return object;
@@ -74,8 +75,8 @@ void HostDataBase::SwapContent(HostDataBase &other) {
     std::swap(fNext, other.fNext);
     std::swap(fRoot, other.fRoot);
     std::swap(fKept, other.fKept);
-    NoteChange();
-    other.NoteChange();
+    NoteSpreadChange();
+    other.NoteSpreadChange();
     for (HostDataBase *db : {this, &other})
         for (UID uid = db->NextUID(kInvalidUID); uid != kInvalidUID; uid = db->NextUID(uid))
             db->GetObject(uid)->SetDataBase(db);
@@ -88,7 +89,7 @@ bool HostDataBase::RestoreUID(UID uid, ClassID cls, bool notify) {
     HostObject *object = HostObject::Make(cls, this, uid, rt.Classes(), rt.Implementations(), fError);
     if (!object)
         return false;
-    Put(uid, object);
+    Put(uid, object, false);
     fNext = std::max(fNext, uid + 1);
     if (notify) {
         for (IDatabaseObserver *observer : Observers())
@@ -162,7 +163,7 @@ UID HostDataBase::NewUID(ClassID cls) {
     HostObject *object = HostObject::Make(cls, this, fNext, rt.Classes(), rt.Implementations(), fError);
     if (!object)
         return kInvalidUID;
-    Put(fNext, object);
+    Put(fNext, object, true);
     const UID uid = fNext++;
     if (Listener() && fRoot != kInvalidUID)
         Listener()(this, uid, cls, true);

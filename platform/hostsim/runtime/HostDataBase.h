@@ -79,15 +79,17 @@ public:
     static void SetSessionDataBase(HostDataBase *session);
     // The message of the last NewUID that failed.
     const std::string &GetLastError() const { return fError; }
-    // Grows with every change of an object's data or of the set of objects (commands, undo and
-    // redo, reading a file): what a cache of the document's structure was taken at.
-    uint64_t GetChangeCount() const { return fChanges; }
-    void NoteChange() { ++fChanges; }
+    // Grows with every change that can move a page: the spread list or a spread's or page's
+    // place in the hierarchy, an object deleted or brought back, data restored (undo, redo, a
+    // file read). The page list is taken again only after it moved.
+    uint64_t GetSpreadChangeCount() const { return fSpreadChanges; }
+    void NoteSpreadChange() { ++fSpreadChanges; }
 
 private:
     std::vector<IDatabaseObserver *> Observers() const;
     // Puts an object under a free UID; takes it out again (nullptr when there was none).
-    void Put(UID uid, HostObject *object);
+    // A fresh UID was never in anyone's list of children: making it moves no page.
+    void Put(UID uid, HostObject *object, bool fresh);
     HostObject *Take(UID uid);
 
     std::string fName;
@@ -96,7 +98,7 @@ private:
     std::vector<HostObject *> fDense;
     std::map<UID, HostObject *> fSparse;
     int32_t fCount = 0;
-    uint64_t fChanges = 0;
+    uint64_t fSpreadChanges = 0;
     UID fNext = 1;
     UID fRoot = kInvalidUID;
     int32_t fDepth = 0;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/hostsim/runtime/HostDataBase.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/StreamUtil.h"
 
@@ -60,8 +61,10 @@ bool SaveObjectBytes(HostObject &object, PMIID iid, std::vector<uint8_t> &bytes)
 
 bool LoadObjectBytes(HostObject &object, PMIID iid, const std::vector<uint8_t> &bytes,
                      const std::map<UID, UID> *remap) {
-    if (auto *db = static_cast<HostDataBase *>(object.GetDataBase()))
-        db->NoteChange();
+    // The list of spreads and the page items' places in the hierarchy are what pages move with.
+    if (auto *db = static_cast<HostDataBase *>(object.GetDataBase());
+        db && (iid == IPageItemTree::kDefaultIID || iid == IDocSpreadRoster::kDefaultIID))
+        db->NoteSpreadChange();
     std::unique_ptr<IXferBytes> memory(StreamUtil::CreateMemoryBytes());
     memory->Write(bytes.data(), static_cast<uint32_t>(bytes.size()));
     memory->Seek(0, IXferBytes::kSeekFromStart);

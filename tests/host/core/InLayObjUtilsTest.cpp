@@ -1,5 +1,6 @@
 #include "host/core/InLayObjUtils.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "base/core/object/ZTErrors.h"
@@ -11,6 +12,7 @@
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/model/graphics/GraphicAttributes.h"
 #include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/documents/HostLayers.h"
 #include "platform/hostsim/model/graphics/Swatches.h"
 #include "tests/host/document/DocEventSession.h"
 #include "platform/hostsim/model/common/HostText.h"
@@ -346,6 +348,66 @@ TEST_F(InLayObjUtilsListTest, StackPositionsCountInTheSpreadsExpandedList) {
     EXPECT_EQ(InLayObjUtils::GetStackPositionAbove(items), 1);
     Fill(items, {});
     EXPECT_EQ(InLayObjUtils::GetStackPositionAbove(items), 0);
+}
+
+// A stack position is 1 + the highest place any leaf of the item has in the spread's fully
+// expanded list, whatever the layers, nesting, groups and restacking: checked against the list.
+TEST_F(InLayObjUtilsListTest, StackPositionsAgreeWithTheSpreadsExpandedListAfterEveryChange) {
+    ASSERT_NE(hostsim::HostLayers::AddLayer(doc, u"Upper"), kInvalidUID);
+    const UID spread = spreads[1];
+    const std::vector<UID> layers = hostsim::HostLayout::GetSpreadLayers(doc, spread);
+    ASSERT_GE(layers.size(), 2u);
+    const PMRect page = hostsim::HostLayout::GetPasteboardBounds(doc, host.Pages(doc, spread)[0]);
+    const auto frameIn = [&](UID parent, double x) {
+        return host.Frame(doc, parent, PMRect(page.Left() + x, page.Top() + 10, page.Left() + x + 20, page.Top() + 30));
+    };
+    std::vector<UID> made;
+    for (size_t l = 0; l < layers.size(); ++l)
+        for (double x : {10.0, 40.0, 70.0})
+            made.push_back(frameIn(layers[l], x + 5 * static_cast<double>(l)));
+    const UID outer = frameIn(layers[0], 100);
+    const UID inner = frameIn(outer, 102);
+    const UID group = host.Group(doc, {made[1], made[2]});
+    ASSERT_NE(group, kInvalidUID);
+
+    const auto check = [&](const char *after) {
+        IxUIDRefList stack;
+        (void)InLayObjUtils::GetSpreadItems(H(spread), stack, 1);
+        const auto expected = [&](std::initializer_list<UID> items) {
+            int32_t position = 0;
+            for (UID item : items) {
+                IxUIDRefList leaves;
+                InLayObjUtils::ExpandItem(H(item), leaves, 1);
+                for (int32_t i = 0; i < leaves.GetCount(); ++i)
+                    position = std::max(position, stack.Find(*leaves.GetAt(i)) + 1);
+            }
+            return position;
+        };
+        std::vector<UID> items = made;
+        items.insert(items.end(), {outer, inner, group});
+        for (UID item : items) {
+            if (!doc->IsValidUID(item))
+                continue;
+            EXPECT_EQ(InLayObjUtils::GetStackPosition(H(item)), expected({item})) << after << ", item " << item;
+        }
+        IxUIDRefList pair;
+        Fill(pair, {made[0], group});
+        EXPECT_EQ(InLayObjUtils::GetStackPositionAbove(pair), expected({made[0], group})) << after;
+        Fill(pair, {inner, made.back()});
+        EXPECT_EQ(InLayObjUtils::GetStackPositionAbove(pair), expected({inner, made.back()})) << after;
+    };
+    check("made");
+    const int32_t before = InLayObjUtils::GetStackPosition(H(made[0]));
+    // Restacked: the first frame goes to the front of the upper layer.
+    ASSERT_TRUE(hostsim::HostLayout::Restructure(doc, layers[1], UIDList(UIDRef(doc, made[0]))));
+    EXPECT_GT(InLayObjUtils::GetStackPosition(H(made[0])), before);
+    check("restacked");
+    ASSERT_TRUE(host.Delete(doc, {made[3]}));
+    check("a frame deleted");
+    ASSERT_TRUE(host.Undo(doc));
+    check("the deletion undone");
+    ASSERT_FALSE(host.Ungroup(doc, group).IsEmpty());
+    check("ungrouped");
 }
 
 TEST_F(InLayObjUtilsListTest, TheBackmostItemOfEachSpreadComesInSpreadOrder) {

@@ -134,9 +134,20 @@ TEST(HostLayout, ThePageListKeepsInStepWithEveryChangeOfPagesAndSpreads) {
         for (int32_t i = 0; i < list->GetPageCount(); ++i) {
             UID page = kInvalidUID;
             list->GetPageUID(page, i);
-            out.emplace_back(page, list->GetPageValue(page));
+            // Found by key, each page is at the place the list gives it.
+            out.emplace_back(page, list->GetPageIndex(page) == i ? list->GetPageValue(page) : int16_t{-9});
         }
         return out;
+    };
+    // Moves a page to a place of a spread with the move-pages command, as a user does.
+    const auto move = [&](UID page, UID spread, int32_t position) {
+        InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_50A));
+        InterfacePtr<IMovePagesCmdData> data(cmd.get(), IMovePagesCmdData::kDefaultIID);
+        if (!cmd || !data)
+            return false;
+        cmd->SetItemList(UIDList(UIDRef(doc, page)));
+        data->Set(spread, position, 0, 0, 0, 0);
+        return CmdUtils::ProcessCommand(cmd.get()) == kSuccess;
     };
     ASSERT_EQ(listed(), held());
     const std::vector<std::pair<const char *, std::function<bool()>>> changes = {
@@ -151,6 +162,17 @@ TEST(HostLayout, ThePageListKeepsInStepWithEveryChangeOfPagesAndSpreads) {
         {"saved, then a spread added",
          [&] { return host.SaveAs(doc, folder.Local("roster.doc")) && host.AddSpread(doc, 1) != kInvalidUID; }},
         {"reverted", [&] { return host.Revert(doc); }},
+        {"a page moved to the front of the next spread",
+         [&] { return move(host.Pages(doc, host.Spreads(doc)[0]).back(), host.Spreads(doc)[1], 0); }},
+        {"a page moved to the end of its own spread",
+         [&] { return move(host.Pages(doc, host.Spreads(doc)[1]).front(), host.Spreads(doc)[1], 9); }},
+        {"the move undone", [&] { return host.Undo(doc); }},
+        {"a frame made, then a page added",
+         [&] {
+             const UID spread = host.Spreads(doc)[0];
+             return host.Frame(doc, host.LayerOf(doc), Bounds(doc, host.Pages(doc, spread)[0])) != kInvalidUID &&
+                    listed() == held() && host.AddPages(doc, spread, 0, 1);
+         }},
     };
     for (const auto &[name, change] : changes) {
         const Roster before = listed();
@@ -158,6 +180,11 @@ TEST(HostLayout, ThePageListKeepsInStepWithEveryChangeOfPagesAndSpreads) {
         EXPECT_EQ(listed(), held()) << name;
         EXPECT_NE(listed(), before) << name << " changed nothing the test could see";
     }
+    InterfacePtr<IDocPageRoster> list(
+        static_cast<IDocPageRoster *>(doc->Instantiate(doc->GetRootUID(), IDocPageRoster::kDefaultIID)));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->GetPageIndex(host.Spreads(doc)[0]), -1) << "a spread is no page";
+    EXPECT_EQ(list->GetPageIndex(kInvalidUID), -1);
 }
 
 // A spread put in before others moves them down; deleting the only page of a spread takes the

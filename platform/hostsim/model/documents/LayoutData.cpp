@@ -33,6 +33,21 @@ UID UIDOfBoss(IPMUnknown *boss) {
     return static_cast<HostObject *>(boss)->GetUID();
 }
 
+void NoteSpreadChange(IPMUnknown *boss) {
+    if (auto *db = static_cast<HostDataBase *>(DataBaseOfBoss(boss)))
+        db->NoteSpreadChange();
+}
+
+// A spread's children are its pages: its hierarchy and a page's own place move the page list.
+void NoteHierarchyChange(IPMUnknown *boss) {
+    IDataBase *db = DataBaseOfBoss(boss);
+    if (!db)
+        return;
+    const ClassID cls = db->GetClass(UIDOfBoss(boss));
+    if (cls == kSpreadClass || cls == kPageClass)
+        static_cast<HostDataBase *>(db)->NoteSpreadChange();
+}
+
 void XferUIDs(IPMStream &s, std::vector<UID> &uids) {
     int32_t n = static_cast<int32_t>(uids.size());
     s.XferCount(n, 4);
@@ -265,6 +280,7 @@ public:
     void ReadWrite(IPMStream &s, ImplementationID) { XferUIDs(s, fUIDs); }
     void Insert(UID spread, int32_t index = -1) {
         PreDirty();
+        NoteSpreadChange(GetBoss());
         if (index < 0 || index >= static_cast<int32_t>(fUIDs.size()))
             fUIDs.push_back(spread);
         else
@@ -275,6 +291,7 @@ public:
         if (it == fUIDs.end())
             return false;
         PreDirty();
+        NoteSpreadChange(GetBoss());
         fUIDs.erase(it);
         return true;
     }
@@ -288,13 +305,18 @@ public:
         const std::vector<UID> &all = Roster().pages;
         uid = index >= 0 && index < static_cast<int32_t>(all.size()) ? all[static_cast<size_t>(index)] : kInvalidUID;
     }
+    int32_t GetPageIndex(UID page) const override {
+        const auto &places = Roster().places;
+        auto it = places.find(page);
+        return it == places.end() ? -1 : it->second.index;
+    }
     // The page's binding side, as facing pages lie in a spread: 0 for a left page (the first of a
     // spread of several pages), 1 for a right page (every other one, and a spread's only page).
     // -1 for a page of no spread.
     int16_t GetPageValue(UID page) const override {
-        const auto &sides = Roster().sides;
-        auto it = sides.find(page);
-        return it == sides.end() ? int16_t{-1} : it->second;
+        const auto &places = Roster().places;
+        auto it = places.find(page);
+        return it == places.end() ? int16_t{-1} : it->second.side;
     }
     void GetPageRangeText(const UIDList &pages, PMString &text, int32_t, int32_t, int32_t, int32_t,
                           int32_t) const override {
@@ -302,23 +324,29 @@ public:
     }
 
 private:
+    struct Place {
+        int32_t index = -1;
+        int16_t side = -1;
+    };
     struct Pages {
         std::vector<UID> pages;
-        std::unordered_map<UID, int16_t> sides;
+        std::unordered_map<UID, Place> places;
     };
-    // The pages of every spread in order, taken again only after the document changed, as the
+    // The pages of every spread in order, taken again only after a spread or a page moved, as the
     // host keeps its page list in step with the commands that change pages and spreads.
     const Pages &Roster() const {
         IDataBase *db = DataBaseOfBoss(GetBoss());
-        const uint64_t changes = db ? static_cast<HostDataBase *>(db)->GetChangeCount() : 0;
+        const uint64_t changes = db ? static_cast<HostDataBase *>(db)->GetSpreadChangeCount() : 0;
         if (db == fTakenFrom && changes == fTakenAt && fTakenFrom)
             return fRoster;
         fRoster = Pages();
         for (UID spread : HostLayout::GetSpreads(db)) {
             const std::vector<UID> pages = HostLayout::GetPages(db, spread);
             for (size_t i = 0; i < pages.size(); ++i) {
+                const int16_t side = pages.size() > 1 && i == 0 ? int16_t{0} : int16_t{1};
+                // A page listed twice keeps its first place, as a walk through the list finds it.
+                fRoster.places.emplace(pages[i], Place{static_cast<int32_t>(fRoster.pages.size()), side});
                 fRoster.pages.push_back(pages[i]);
-                fRoster.sides.emplace(pages[i], pages.size() > 1 && i == 0 ? int16_t{0} : int16_t{1});
             }
         }
         fTakenFrom = db;
@@ -688,11 +716,13 @@ void Hierarchy::ReadWrite(IPMStream &s, ImplementationID) {
 
 void Hierarchy::SetParent(UID parent) {
     PreDirty();
+    NoteHierarchyChange(GetBoss());
     fParent = parent;
 }
 
 void Hierarchy::InsertChild(UID child, int32_t index) {
     PreDirty();
+    NoteHierarchyChange(GetBoss());
     if (index < 0 || index > GetChildCount())
         fChildren.push_back(child);
     else
@@ -701,6 +731,7 @@ void Hierarchy::InsertChild(UID child, int32_t index) {
 
 void Hierarchy::RemoveChild(UID child) {
     PreDirty();
+    NoteHierarchyChange(GetBoss());
     fChildren.erase(std::remove(fChildren.begin(), fChildren.end(), child), fChildren.end());
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -106,6 +107,19 @@ TEST_F(InPageUtilsMovePagesTest, APageMovesToTheTargetsSpreadAndPosition) {
         IxLayObjInfo info;
         ASSERT_EQ(InPageUtils::GetPagePosition(Handle(m.page), info), 0);
         EXPECT_EQ(IxUIDRefToUIDRef(info.GetSpread()).GetUID(), m.spread);
+        // Numbered by its new place in the document, indexed by its new place in the spread.
+        int32_t number = 0, inSpread = -1;
+        for (const auto &pages : now) {
+            const auto at = std::find(pages.begin(), pages.end(), m.page);
+            if (at != pages.end()) {
+                number += static_cast<int32_t>(at - pages.begin()) + 1;
+                inSpread = static_cast<int32_t>(at - pages.begin());
+                break;
+            }
+            number += static_cast<int32_t>(pages.size());
+        }
+        EXPECT_EQ(info.GetPageNum(), number);
+        EXPECT_EQ(info.GetPageIndex(), inSpread);
     }
     // Pages lie side by side in their spread's new order.
     EXPECT_EQ(hostsim::HostLayout::GetPasteboardBounds(db, a).Left() -

@@ -84,6 +84,7 @@
 #include "modules/raster/ModRaster.h"
 #include "modules/raster/ModRasterDocDragReceiver.h"
 #include "modules/raster/commands/CmdDeleteAllGridsFromDoc.h"
+#include "modules/raster/commands/CmdDeleteGrid.h"
 #include "modules/raster/commands/CmdPutGridIntoDoc.h"
 #include "modules/raster/commands/CmdReadGridFromDoc.h"
 #include "ix/core/IxPlugin.h"
@@ -408,6 +409,43 @@ TEST_F(RasterPlaceHostTest, ZebraPlacedAtAPointCarriesItsSlugsAndUndoAndRedoTake
     ASSERT_EQ(CountInstance(6, &loose), 3);
     for (int32_t i = 0; i < loose.GetCount(); ++i)
         EXPECT_TRUE(IxLayObjUtils::GetParentGroup(*loose.GetAt(i)).IsNull()) << i;
+}
+
+// The grid commands' page ranges: left pages are the first of spreads of several, right pages
+// every other one and a spread's only page, all pages in document order; the sides follow a spread
+// that gains a page.
+TEST_F(RasterPlaceHostTest, TheGridPageRangesTakeTheirSideOfEverySpreadInOrder) {
+    ASSERT_NE(host.driver.AddSpread(db, 2), kInvalidUID);
+    ASSERT_NE(host.driver.AddSpread(db, 3), kInvalidUID);
+    const auto taken = [&](int32_t range, const IxUIDRef &page = IxUIDRef()) {
+        IxUIDRefList pages;
+        std::vector<UID> out;
+        EXPECT_EQ(CmdDeleteGrid::TakePages(doc, range, page, pages), 0) << range;
+        for (int32_t i = 0; i < pages.GetCount(); ++i)
+            out.push_back(IxUIDRefToUIDRef(*pages.GetAt(i)).GetUID());
+        return out;
+    };
+    const auto all = [&] {
+        std::vector<UID> out;
+        for (UID spread : host.driver.Spreads(db))
+            for (UID page : host.driver.Pages(db, spread))
+                out.push_back(page);
+        return out;
+    };
+    std::vector<UID> p = all();
+    ASSERT_EQ(p.size(), 6u);
+    EXPECT_EQ(taken(CmdDeleteGrid::kAllPages), p);
+    EXPECT_EQ(taken(CmdDeleteGrid::kLeftPages), (std::vector<UID>{p[1], p[3]}));
+    EXPECT_EQ(taken(CmdDeleteGrid::kRightPages), (std::vector<UID>{p[0], p[2], p[4], p[5]}));
+    EXPECT_EQ(taken(CmdDeleteGrid::kCurrentPage, StorageHost::Handle(db, p[4])), (std::vector<UID>{p[4]}));
+    EXPECT_TRUE(taken(CmdDeleteGrid::kCurrentPage).empty());
+    // The first spread gains a page: its first page turns left.
+    ASSERT_TRUE(host.driver.AddPages(db, host.driver.Spreads(db)[0], 1, 1));
+    p = all();
+    ASSERT_EQ(p.size(), 7u);
+    EXPECT_EQ(taken(CmdDeleteGrid::kAllPages), p);
+    EXPECT_EQ(taken(CmdDeleteGrid::kLeftPages), (std::vector<UID>{p[0], p[2], p[4]}));
+    EXPECT_EQ(taken(CmdDeleteGrid::kRightPages), (std::vector<UID>{p[1], p[3], p[5], p[6]}));
 }
 
 TEST_F(RasterPlaceHostTest, ALayoutWithoutComponentsPlacesNothingAndStillTellsThePalettes) {
