@@ -8,6 +8,7 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTNotify.h"
+#include "base/core/string/ZTUtf8.h"
 #include "base/core/string/ZTWString.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "datamodel/dvfData.h"

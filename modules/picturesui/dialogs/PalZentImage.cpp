@@ -18,8 +18,12 @@
 #include "datamodel/bldData.h"
 #include "datamodel/btyData.h"
 #include "datamodel/ktyData.h"
+#include "managers/impl/IImageTypeMgr.h"
+#include "managers/objects/ImageType.h"
 #include "managers/proxies/ClientBkzMgr.h"
 #include "managers/proxies/ClientKtyMgr.h"
+#include "managers/proxies/ClientRightsMgr.h"
+#include "managers/proxies/ImageRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "ix/core/IxAlert.h"
 #include "ix/window/IxButton.h"
@@ -168,16 +172,53 @@ void PalZentImage::InitControls() {
             IxErrorAlert(rc);
             return;
         }
+    if (const int32_t rc = FilterAssetTypes()) {
+        IxErrorAlert(rc);
+        return;
+    }
     if (m_assetTypes.GetCount() > 0)
         m_assetType->SetItems(m_assetTypes, 0);
-    FillControls();
+    if (const int32_t rc = FillControls())
+        IxErrorAlert(rc);
 }
 
-void PalZentImage::FillControls() {
-    const bldData row = m_row;
+int32_t PalZentImage::FilterAssetTypes() {
+    IImageTypeMgr *types = m_connector ? m_connector->GetImageTypeManager() : nullptr;
+    if (!types)
+        return 0;
+    // A new asset or a copy may take a protected type only with the right for it; a copy of an
+    // archive asset never goes into an archive type.
+    const bool newAsset = m_mode == kModeImport || m_mode == kModeCopy || m_mode == kModeArchiveCopy;
+    ModPict *pictures = pzi::PicturesModule();
+    const bool protectedDenied = newAsset && pictures && pictures->MayUseProtectedImageType() == 0;
+    for (int32_t i = m_assetTypes.GetCount() - 1; i >= 0; --i) {
+        const int32_t key = m_assetTypes.GetKeyAt(i);
+        const bool drop = (m_mode == kModeArchiveCopy && types->GetArcsFlag(key) != 0) ||
+                          (protectedDenied && types->GetPrtsFlag(key) != 0);
+        if (drop)
+            if (const int32_t rc = LBArrayRemoveAt(m_assetTypes, i))
+                return rc;
+    }
+    return 0;
+}
+
+int32_t PalZentImage::FillControls() {
+    bldData row = m_row;
+    int32_t result = 0;
+    DataModelFactory *factory = m_connector ? m_connector->GetFactory() : nullptr;
     m_name->SetMaxLength(kNameLimit);
-    if (m_mode == kModeEdit || m_mode == kModeView)
+    if ((m_mode == kModeEdit || m_mode == kModeView) && m_imageKey != 0) {
         m_keywordTextLoaded = m_keywordText;
+        if (factory)
+            m_typeRight = ClientRightsMgr(factory).MayEditAssetType(btyKeyObj(row.bldbtykeyi)) != 0 ? 1 : 0;
+    } else if (m_mode == kModeArchiveCopy && m_imageKey != 0) {
+        // The copy leaves the archive: it shows the type the archive type belongs to.
+        IImageTypeMgr *types = m_connector ? m_connector->GetImageTypeManager() : nullptr;
+        ImageType *type = nullptr;
+        result = types ? types->GetImageType(row.bldbtykeyi, type) : 0;
+        if (result == 0 && type)
+            row.bldbtykeyi = type->GetData().btybtykeyi;
+    }
     for (IxEdit *edit : m_edits) {
         edit->Show(1);
         edit->SetEditable(1);
@@ -239,6 +280,8 @@ void PalZentImage::FillControls() {
         Edit(kFileName)->SetEditable(0);
         Edit(kValidFrom)->SetEditable(0);
         m_assetType->Enable(0);
+        if (m_mode == kModeEdit && m_typeRight && factory && ImageRightsMgr(factory).MayAdminImages() != 0)
+            Edit(kValidFrom)->SetEditable(1);
         if (m_mode == kModeView || !m_typeRight) {
             for (int32_t id : {kName, kInfo, kValidTo})
                 Edit(id)->SetEditable(0);
@@ -255,6 +298,7 @@ void PalZentImage::FillControls() {
     m_yesNoLabels[pzi::kVisible]->Show(m_visibleShown);
     m_yesNo[pzi::kVisible]->Show(m_visibleShown);
     m_name->SetFocus();
+    return result;
 }
 
 void PalZentImage::OnControlEvent(int32_t widgetId, int32_t event) {

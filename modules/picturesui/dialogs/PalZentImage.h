@@ -75,7 +75,11 @@ public:
     bool Ready() const { return m_name != nullptr; }
 
 private:
-    void FillControls();
+    // The first failure of reading what the row's asset type stands for; the controls are filled
+    // all the same.
+    [[nodiscard]] int32_t FillControls();
+    // The offered asset types the mode and the user's rights allow.
+    [[nodiscard]] int32_t FilterAssetTypes();
     void CheckDateField(int32_t widgetId);
     IxEdit *Edit(int32_t widgetId) const;
 
