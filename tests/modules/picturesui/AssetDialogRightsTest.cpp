@@ -1,8 +1,10 @@
-// The asset dialog's General tab on the demo database: the asset types offered by mode and by
-// the user's right to protected types, the type an archive copy is shown under and handed back
-// with, and the validity start that only an image administrator may change when editing.
+// The asset dialog on the demo database: the asset types offered by mode and by the user's right
+// to protected types, the type an archive copy is shown under and handed back with, the validity
+// start that only an image administrator may change when editing, and the assignment buttons of
+// the Additional tab that follow the same right.
 #include "modules/picturesui/dialogs/DlgZentImage.h"
 #include "modules/picturesui/dialogs/ImageDialogViews.h"
+#include "modules/picturesui/dialogs/PalImageAdditional.h"
 #include "modules/picturesui/dialogs/PalZentImage.h"
 
 #include "base/core/string/ZTUtf8.h"
@@ -29,9 +31,10 @@
 #include <string>
 #include <vector>
 
-namespace pal_zent_image_types_test {
+namespace asset_dialog_rights_test {
 
 using vesk::modPict::DlgZentImage;
+using vesk::modPict::PalImageAdditional;
 using vesk::modPict::PalZentImage;
 
 IxModuleManager *g_modules = nullptr;
@@ -56,9 +59,11 @@ struct Shown {
     std::vector<std::string> types;
     std::string selected;
     bool validFromReadOnly = false;
+    // "Visible for", "Editable by" and clusters buttons: "x" shown and enabled, " " hidden.
+    std::string assignButtons;
 };
 
-class PalZentImageTypesTest : public picturetest::ConnectorSession {
+class AssetDialogRightsTest : public picturetest::ConnectorSession {
 protected:
     void SetUp() override {
         ConnectorSession::SetUp();
@@ -115,6 +120,10 @@ protected:
             InterfacePtr<IEditAttributes> validFrom(dialoghost::Widget(window, PalZentImage::kValidFrom),
                                                     IEditAttributes::kDefaultIID);
             shown.validFromReadOnly = validFrom && validFrom->GetReadOnly();
+            for (WidgetID id : {PalImageAdditional::kVisibleButton, PalImageAdditional::kEditingButton,
+                                PalImageAdditional::kClusterButton})
+                shown.assignButtons += uidialoghost::Shown(window, id) ? (uidialoghost::Enabled(window, id) ? 'x' : '.')
+                                                                       : ' ';
             dialoghost::Click(window, ok ? uitesthooks::kOk : uitesthooks::kCancel);
         });
         // Through the module's dialog routines, as the pictures module opens it.
@@ -164,7 +173,7 @@ protected:
     std::unique_ptr<IxModuleManager> modules;
 };
 
-TEST_F(PalZentImageTypesTest, NewAssetsAndCopiesAreOfferedOnlyTheTypesTheModeAndTheRightAllow) {
+TEST_F(AssetDialogRightsTest, NewAssetsAndCopiesAreOfferedOnlyTheTypesTheModeAndTheRightAllow) {
     const struct {
         const char *name;
         int32_t mode;
@@ -192,7 +201,7 @@ TEST_F(PalZentImageTypesTest, NewAssetsAndCopiesAreOfferedOnlyTheTypesTheModeAnd
     EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
 }
 
-TEST_F(PalZentImageTypesTest, AnArchiveCopyIsShownAndHandedBackUnderTheTypeItsArchiveTypeBelongsTo) {
+TEST_F(AssetDialogRightsTest, AnArchiveCopyIsShownAndHandedBackUnderTheTypeItsArchiveTypeBelongsTo) {
     LogIn(true, false);
     ASSERT_FALSE(HasFatalFailure());
     bldData copied;
@@ -207,7 +216,7 @@ TEST_F(PalZentImageTypesTest, AnArchiveCopyIsShownAndHandedBackUnderTheTypeItsAr
     EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
 }
 
-TEST_F(PalZentImageTypesTest, OnlyAnImageAdministratorMayChangeTheValidityStartWhenEditing) {
+TEST_F(AssetDialogRightsTest, OnlyAnImageAdministratorMayChangeTheValidityStartWhenEditing) {
     const struct {
         const char *name;
         int32_t mode;
@@ -228,4 +237,27 @@ TEST_F(PalZentImageTypesTest, OnlyAnImageAdministratorMayChangeTheValidityStartW
     EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
 }
 
-} // namespace pal_zent_image_types_test
+TEST_F(AssetDialogRightsTest, OnlyAnImageAdministratorAssignsWorkingGroupsAndANewAssetAlwaysTakesClusters) {
+    SetCentral("Admin", "UseCluster", "1");
+    const struct {
+        const char *name;
+        int32_t mode;
+        bool admin;
+        const char *buttons;
+    } cases[] = {
+        {"editing as administrator", 1, true, "xxx"},
+        {"importing without the right", 0, false, "  x"},
+        {"importing as administrator", 0, true, "xxx"},
+        {"copying as administrator", 2, true, "xxx"},
+        {"viewing as administrator", 5, true, "   "},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        LogIn(false, c.admin);
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(Run(c.mode, c.mode == 0 ? 0 : kKettleAsset, Row(kPackshot), false).assignButtons, c.buttons);
+    }
+}
+
+} // namespace asset_dialog_rights_test
