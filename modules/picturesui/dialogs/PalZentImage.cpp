@@ -23,6 +23,8 @@
 #include "managers/proxies/ClientBkzMgr.h"
 #include "managers/proxies/ClientKtyMgr.h"
 #include "managers/proxies/ClientRightsMgr.h"
+#include "managers/proxies/ClientSlwMgr.h"
+#include "datamodel/slwData.h"
 #include "managers/proxies/ImageRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "ix/core/IxAlert.h"
@@ -35,6 +37,7 @@
 #include "app/core/ModPictPtr.h"
 #include "modules/pictures/connectors/ZentPictCon2.h"
 
+#include <algorithm>
 #include <new>
 #include <vector>
 
@@ -312,7 +315,7 @@ void PalZentImage::OnControlEvent(int32_t widgetId, int32_t event) {
         if (const int32_t rc = ChooseKeywords())
             IxErrorAlert(rc);
     } else if (widgetId == kAssetType) {
-        if (const int32_t rc = m_dialog.OnAssetTypeChanged())
+        if (const int32_t rc = OnAssetTypeChanged())
             IxErrorAlert(rc);
     } else if (event == 2) {
         CheckDateField(widgetId);
@@ -406,6 +409,59 @@ int32_t PalZentImage::ChooseKeywords() {
     if (const int32_t rc = m_keywordKeys.CopyFrom(keys))
         return rc;
     m_keywordText = words;
+    m_keywordsChosen = 1;
+    Edit(kKeywords)->SetText(m_keywordText);
+    return 0;
+}
+
+int32_t PalZentImage::OnAssetTypeChanged() {
+    if (const int32_t rc = DropKeywordsOfOtherTypes())
+        return rc;
+    return m_dialog.OnAssetTypeChanged();
+}
+
+int32_t PalZentImage::DropKeywordsOfOtherTypes() {
+    DataModelFactory *factory = m_connector ? m_connector->GetFactory() : nullptr;
+    if (!factory || m_keywordKeys.GetCount() == 0)
+        return 0;
+    ModConfigPtr settings;
+    const ConfigData *data = settings ? settings->GetConfigData() : nullptr;
+    const int32_t language = data ? data->KeywordLanguage : 0;
+    const int32_t type = GetAssetType();
+    ClientSlwMgr keywords(factory);
+    ZTKeyArr kept;
+    std::vector<ZTWString> words;
+    bool removed = false;
+    for (int32_t i = 0; i < m_keywordKeys.GetCount(); ++i) {
+        const int32_t key = m_keywordKeys.GetAt(i);
+        slwData row;
+        bool found = keywords.LoadByKey(slwKeyObj(key, language), row) == 0 && row.slwkeyi == key;
+        if (!found && language != 0) {
+            row = slwData();
+            found = keywords.LoadByKey(slwKeyObj(key, 0), row) == 0 && row.slwkeyi == key;
+        }
+        // Common keywords and those of the new type stay; a keyword that cannot be read is kept.
+        if (found && row.slwbtykeyi != 0 && row.slwbtykeyi != type) {
+            removed = true;
+            continue;
+        }
+        if (const int32_t rc = kept.Add(key))
+            return rc;
+        if (found)
+            words.push_back(row.slwworc);
+    }
+    if (!removed)
+        return 0;
+    std::sort(words.begin(), words.end(), [](const ZTWString &a, const ZTWString &b) { return a.CompareNoCase(b) < 0; });
+    ZTWString text;
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (i > 0)
+            text += ZTWString(u", ");
+        text += words[i];
+    }
+    if (const int32_t rc = m_keywordKeys.CopyFrom(kept))
+        return rc;
+    m_keywordText = text;
     m_keywordsChosen = 1;
     Edit(kKeywords)->SetText(m_keywordText);
     return 0;

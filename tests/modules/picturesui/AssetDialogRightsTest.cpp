@@ -1,7 +1,7 @@
 // The asset dialog on the demo database: the asset types offered by mode and by the user's right
 // to protected types, the type an archive copy is shown under and handed back with, the validity
 // start that only an image administrator may change when editing, and the assignment buttons of
-// the Additional tab that follow the same right.
+// the Additional tab that follow the same right, and the keywords a new asset type drops.
 #include "modules/picturesui/dialogs/DlgZentImage.h"
 #include "modules/picturesui/dialogs/ImageDialogViews.h"
 #include "modules/picturesui/dialogs/PalImageAdditional.h"
@@ -258,6 +258,42 @@ TEST_F(AssetDialogRightsTest, OnlyAnImageAdministratorAssignsWorkingGroupsAndANe
             return;
         EXPECT_EQ(Run(c.mode, c.mode == 0 ? 0 : kKettleAsset, Row(kPackshot), false).assignButtons, c.buttons);
     }
+}
+
+// A new asset's keywords after its asset type is chosen: the common ones and those of the chosen
+// type stay, shown in word order whatever the case, and OK hands back only their keys.
+TEST_F(AssetDialogRightsTest, ChoosingAnAssetTypeDropsTheKeywordsOfOtherTypes) {
+    Sql("INSERT INTO slw (slwkeyi, slwlankeyi, slwktykeyi, slwbtykeyi, slwworc) VALUES "
+        "(15300911, 0, 0, 0, 'zz apple'), (15300914, 0, 0, 31, 'Zz copper'), (15300915, 0, 0, 15300931, 'Zz box')");
+    LogIn(true, false);
+    ASSERT_FALSE(HasFatalFailure());
+    std::u16string before, after;
+    ui.Step([&](IWindow *window) {
+        before = uidialoghost::TextOf(window, PalZentImage::kKeywords);
+        InterfacePtr<IStringListControlData> items(hostsim::user::Find(window, PalZentImage::kAssetType),
+                                                   IStringListControlData::kDefaultIID);
+        int32_t packshot = -1;
+        for (int32_t i = 0; items && i < items->Length(); ++i)
+            if (psys::Utf16ToUtf8(items->GetString(i).GetUTF16()) == "Packshot")
+                packshot = i;
+        ASSERT_GE(packshot, 0);
+        ASSERT_TRUE(hostsim::user::Choose(window, PalZentImage::kAssetType, packshot));
+        after = uidialoghost::TextOf(window, PalZentImage::kKeywords);
+        dialoghost::Click(window, uitesthooks::kOk);
+    });
+    AssetImportChoice choice;
+    for (int32_t key : {15300914, 15300911, 15300915})
+        ASSERT_EQ(choice.keywords.Add(key), 0);
+    int32_t confirmed = 0;
+    ASSERT_EQ(ZentImageDialogRoutines().import(choice, confirmed), 0)
+        << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_EQ(after, u"zz apple, Zz box") << psys::Utf16ToUtf8(before);
+    std::vector<int32_t> kept;
+    for (int32_t i = 0; i < choice.keywords.GetCount(); ++i)
+        kept.push_back(choice.keywords.GetAt(i));
+    EXPECT_EQ(kept, (std::vector<int32_t>{15300911, 15300915}));
+    EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
 }
 
 } // namespace asset_dialog_rights_test
