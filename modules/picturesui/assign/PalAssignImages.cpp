@@ -653,7 +653,7 @@ int32_t PalAssignImages::GetDragData(int32_t source, IxStorageWriter &data) {
     if (source != kListId)
         return 0;
     ZTKeyArr selected;
-    if (m_model.GetSelectedImageKeys(selected) != 0 || selected.GetCount() == 0)
+    if (m_model.GetSelectedImageKeys(selected) != 0 || selected.GetCount() == 0 || !MayDragImages(selected))
         return 0;
     if (selected.GetCount() == 1) {
         KeyMessage one(kImageDrag, selected.GetAt(0));
@@ -663,6 +663,27 @@ int32_t PalAssignImages::GetDragData(int32_t source, IxStorageWriter &data) {
     if (many.m_keys.AssignKeys(selected) != 0)
         return 0;
     return data.Write(many) == 0 ? 1 : 0;
+}
+
+// Dragged images end up in the front database document's layout: its component layouts must be
+// the user's to change, and no image may have expired.
+bool PalAssignImages::MayDragImages(const ZTKeyArr &selected) const {
+    IxUIDRef front;
+    dvfKeyObj file;
+    if (!IxDocUtils::GetFrontDocument(front) || front.IsNull() || !ReadDvfKeyFromDokSlug(front, file))
+        return false;
+    ModPictPtr handle;
+    auto *pictures = dynamic_cast<ModPict *>(handle.Get());
+    if (ZTPictCon2 *connector = pictures ? pictures->GetConnector() : nullptr)
+        for (int32_t i = 0; i < selected.GetCount(); ++i)
+            if (connector->IsPictureExpired(selected.GetAt(i)))
+                return false;
+    DataModelFactory *factory = GetApp().GetDataModelFactory();
+    dokKeyObj document;
+    if (!factory || !ReadDocKeyFromDokSlug(front, document))
+        return false;
+    int32_t global = 0;
+    return ComponentRightsMgr(factory).MayModifyCompLayout(document, &global) != 0;
 }
 
 // A file list is the browser's import, not an assignment.

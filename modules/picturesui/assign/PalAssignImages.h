@@ -137,6 +137,8 @@ public:
     [[nodiscard]] int32_t GetDragData(int32_t source, IxStorageWriter &data) override;
     [[nodiscard]] int32_t CanAcceptDrag(const ZTRealPoint &target, IxStorageReader &data) override;
     // Image keys (one or several) dropped over the list while an element is shown.
+    // A drag of the selected images may start: see the source.
+    bool MayDragImages(const ZTKeyArr &selected) const;
     [[nodiscard]] int32_t AcceptsDrag(int32_t storageType, bool overList) const;
     [[nodiscard]] int32_t DragOver(const ZTRealPoint &point, IxStorageReader &data, int32_t &cursor) override;
     void Drop(const ZTRealPoint &point, IxStorageReader &data) override;

@@ -163,8 +163,10 @@ int32_t DlgEditImageTree::MakeTree(Tree &tree) {
     int32_t rc = tree.controller->AddNodeIcon(kTreeFolderClass, ImageTreeCtrlData::kFolderIcon);
     if (rc == 0)
         rc = tree.controller->AddNodeIcon(kTreeImageClass, ImageTreeCtrlData::kImageIcon);
-    if (rc == 0)
+    if (rc == 0) {
+        tree.controller->SetPathSource(tree.source.get());
         tree.control->SetController(tree.controller.get());
+    }
     tree.loader->SetKeepState(true);
     return rc;
 }
@@ -307,9 +309,18 @@ void DlgEditImageTree::OnControlEvent(int32_t widgetId, int32_t event) {
 
 int32_t DlgEditImageTree::Rebuild() {
     int32_t rc = 0;
-    for (Tree &tree : m_trees)
-        if (rc == 0 && tree.controller)
-            rc = tree.controller->Rebuild(1, 0);
+    for (int32_t side : {kLeft, kRight}) {
+        Tree &tree = m_trees[side];
+        if (rc != 0 || !tree.controller)
+            continue;
+        // The folder or image selected before is selected again where it now lies.
+        const Picked picked = Pick(side);
+        rc = tree.controller->Rebuild(1, 0);
+        if (rc == 0 && picked.folder != 0)
+            ZTDiscard(tree.controller->SelectFolder(picked.folder), "a folder gone is selected no more");
+        else if (rc == 0 && picked.image != 0)
+            ZTDiscard(tree.controller->SelectImage(picked.image), "an image out of every folder is selected no more");
+    }
     return rc;
 }
 

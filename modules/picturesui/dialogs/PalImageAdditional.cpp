@@ -25,6 +25,7 @@
 #include "ix/window/IxStaticText.h"
 #include "managers/objects/ImageType.h"
 #include "managers/proxies/ClientAgrMgr.h"
+#include "managers/proxies/ImageRightsMgr.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ImageTypeMgr.h"
 #include "managers/proxies/MenuInfoMgr.h"
@@ -223,13 +224,19 @@ void PalImageAdditional::InitControls() {
     ShowNames(m_assignEdits[0], m_groupNames, m_visible);
     ShowNames(m_assignEdits[1], m_groupNames, m_editing);
     ShowNames(m_assignEdits[2], m_clusterNames, m_clusters);
+    // Only an image administrator assigns working groups; a user bound to one cluster keeps a
+    // stored asset in it unless he administers images.
     const bool writing = pia::IsWriting(m_mode);
-    for (int32_t i = 0; i < 3; ++i) {
-        m_assignButtons[i]->Show(writing ? 1 : 0);
-        m_assignButtons[i]->Enable(writing ? 1 : 0);
+    DataModelFactory *factory = m_connector ? m_connector->GetFactory() : nullptr;
+    const bool admin = writing && factory && ImageRightsMgr(factory).MayAdminImages() != 0;
+    for (int32_t i = 0; i < 2; ++i) {
+        m_assignButtons[i]->Show(admin ? 1 : 0);
+        m_assignButtons[i]->Enable(admin ? 1 : 0);
     }
-    m_assignButtons[2]->Show(writing && m_clustersOn ? 1 : 0);
-    m_assignButtons[2]->Enable(writing && m_clustersOn ? 1 : 0);
+    const bool clusters = writing && m_clustersOn &&
+                          (m_mode == kModeImport || m_connector->GetUserClusterCount() != 1 || admin);
+    m_assignButtons[2]->Show(clusters ? 1 : 0);
+    m_assignButtons[2]->Enable(clusters ? 1 : 0);
     if (const int32_t rc = FillUserFields())
         IxErrorAlert(rc);
 }

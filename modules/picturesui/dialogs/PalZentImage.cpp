@@ -18,8 +18,14 @@
 #include "datamodel/bldData.h"
 #include "datamodel/btyData.h"
 #include "datamodel/ktyData.h"
+#include "managers/impl/IImageTypeMgr.h"
+#include "managers/objects/ImageType.h"
 #include "managers/proxies/ClientBkzMgr.h"
 #include "managers/proxies/ClientKtyMgr.h"
+#include "managers/proxies/ClientRightsMgr.h"
+#include "managers/proxies/ClientSlwMgr.h"
+#include "datamodel/slwData.h"
+#include "managers/proxies/ImageRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "ix/core/IxAlert.h"
 #include "ix/window/IxButton.h"
@@ -31,6 +37,7 @@
 #include "app/core/ModPictPtr.h"
 #include "modules/pictures/connectors/ZentPictCon2.h"
 
+#include <algorithm>
 #include <new>
 #include <vector>
 
@@ -168,16 +175,53 @@ void PalZentImage::InitControls() {
             IxErrorAlert(rc);
             return;
         }
+    if (const int32_t rc = FilterAssetTypes()) {
+        IxErrorAlert(rc);
+        return;
+    }
     if (m_assetTypes.GetCount() > 0)
         m_assetType->SetItems(m_assetTypes, 0);
-    FillControls();
+    if (const int32_t rc = FillControls())
+        IxErrorAlert(rc);
 }
 
-void PalZentImage::FillControls() {
-    const bldData row = m_row;
+int32_t PalZentImage::FilterAssetTypes() {
+    IImageTypeMgr *types = m_connector ? m_connector->GetImageTypeManager() : nullptr;
+    if (!types)
+        return 0;
+    // A new asset or a copy may take a protected type only with the right for it; a copy of an
+    // archive asset never goes into an archive type.
+    const bool newAsset = m_mode == kModeImport || m_mode == kModeCopy || m_mode == kModeArchiveCopy;
+    ModPict *pictures = pzi::PicturesModule();
+    const bool protectedDenied = newAsset && pictures && pictures->MayUseProtectedImageType() == 0;
+    for (int32_t i = m_assetTypes.GetCount() - 1; i >= 0; --i) {
+        const int32_t key = m_assetTypes.GetKeyAt(i);
+        const bool drop = (m_mode == kModeArchiveCopy && types->GetArcsFlag(key) != 0) ||
+                          (protectedDenied && types->GetPrtsFlag(key) != 0);
+        if (drop)
+            if (const int32_t rc = LBArrayRemoveAt(m_assetTypes, i))
+                return rc;
+    }
+    return 0;
+}
+
+int32_t PalZentImage::FillControls() {
+    bldData row = m_row;
+    int32_t result = 0;
+    DataModelFactory *factory = m_connector ? m_connector->GetFactory() : nullptr;
     m_name->SetMaxLength(kNameLimit);
-    if (m_mode == kModeEdit || m_mode == kModeView)
+    if ((m_mode == kModeEdit || m_mode == kModeView) && m_imageKey != 0) {
         m_keywordTextLoaded = m_keywordText;
+        if (factory)
+            m_typeRight = ClientRightsMgr(factory).MayEditAssetType(btyKeyObj(row.bldbtykeyi)) != 0 ? 1 : 0;
+    } else if (m_mode == kModeArchiveCopy && m_imageKey != 0) {
+        // The copy leaves the archive: it shows the type the archive type belongs to.
+        IImageTypeMgr *types = m_connector ? m_connector->GetImageTypeManager() : nullptr;
+        ImageType *type = nullptr;
+        result = types ? types->GetImageType(row.bldbtykeyi, type) : 0;
+        if (result == 0 && type)
+            row.bldbtykeyi = type->GetData().btybtykeyi;
+    }
     for (IxEdit *edit : m_edits) {
         edit->Show(1);
         edit->SetEditable(1);
@@ -239,6 +283,8 @@ void PalZentImage::FillControls() {
         Edit(kFileName)->SetEditable(0);
         Edit(kValidFrom)->SetEditable(0);
         m_assetType->Enable(0);
+        if (m_mode == kModeEdit && m_typeRight && factory && ImageRightsMgr(factory).MayAdminImages() != 0)
+            Edit(kValidFrom)->SetEditable(1);
         if (m_mode == kModeView || !m_typeRight) {
             for (int32_t id : {kName, kInfo, kValidTo})
                 Edit(id)->SetEditable(0);
@@ -255,6 +301,7 @@ void PalZentImage::FillControls() {
     m_yesNoLabels[pzi::kVisible]->Show(m_visibleShown);
     m_yesNo[pzi::kVisible]->Show(m_visibleShown);
     m_name->SetFocus();
+    return result;
 }
 
 void PalZentImage::OnControlEvent(int32_t widgetId, int32_t event) {
@@ -268,7 +315,7 @@ void PalZentImage::OnControlEvent(int32_t widgetId, int32_t event) {
         if (const int32_t rc = ChooseKeywords())
             IxErrorAlert(rc);
     } else if (widgetId == kAssetType) {
-        if (const int32_t rc = m_dialog.OnAssetTypeChanged())
+        if (const int32_t rc = OnAssetTypeChanged())
             IxErrorAlert(rc);
     } else if (event == 2) {
         CheckDateField(widgetId);
@@ -362,6 +409,59 @@ int32_t PalZentImage::ChooseKeywords() {
     if (const int32_t rc = m_keywordKeys.CopyFrom(keys))
         return rc;
     m_keywordText = words;
+    m_keywordsChosen = 1;
+    Edit(kKeywords)->SetText(m_keywordText);
+    return 0;
+}
+
+int32_t PalZentImage::OnAssetTypeChanged() {
+    if (const int32_t rc = DropKeywordsOfOtherTypes())
+        return rc;
+    return m_dialog.OnAssetTypeChanged();
+}
+
+int32_t PalZentImage::DropKeywordsOfOtherTypes() {
+    DataModelFactory *factory = m_connector ? m_connector->GetFactory() : nullptr;
+    if (!factory || m_keywordKeys.GetCount() == 0)
+        return 0;
+    ModConfigPtr settings;
+    const ConfigData *data = settings ? settings->GetConfigData() : nullptr;
+    const int32_t language = data ? data->KeywordLanguage : 0;
+    const int32_t type = GetAssetType();
+    ClientSlwMgr keywords(factory);
+    ZTKeyArr kept;
+    std::vector<ZTWString> words;
+    bool removed = false;
+    for (int32_t i = 0; i < m_keywordKeys.GetCount(); ++i) {
+        const int32_t key = m_keywordKeys.GetAt(i);
+        slwData row;
+        bool found = keywords.LoadByKey(slwKeyObj(key, language), row) == 0 && row.slwkeyi == key;
+        if (!found && language != 0) {
+            row = slwData();
+            found = keywords.LoadByKey(slwKeyObj(key, 0), row) == 0 && row.slwkeyi == key;
+        }
+        // Common keywords and those of the new type stay; a keyword that cannot be read is kept.
+        if (found && row.slwbtykeyi != 0 && row.slwbtykeyi != type) {
+            removed = true;
+            continue;
+        }
+        if (const int32_t rc = kept.Add(key))
+            return rc;
+        if (found)
+            words.push_back(row.slwworc);
+    }
+    if (!removed)
+        return 0;
+    std::sort(words.begin(), words.end(), [](const ZTWString &a, const ZTWString &b) { return a.CompareNoCase(b) < 0; });
+    ZTWString text;
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (i > 0)
+            text += ZTWString(u", ");
+        text += words[i];
+    }
+    if (const int32_t rc = m_keywordKeys.CopyFrom(kept))
+        return rc;
+    m_keywordText = text;
     m_keywordsChosen = 1;
     Edit(kKeywords)->SetText(m_keywordText);
     return 0;

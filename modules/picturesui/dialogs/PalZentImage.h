@@ -75,7 +75,15 @@ public:
     bool Ready() const { return m_name != nullptr; }
 
 private:
-    void FillControls();
+    // The first failure of reading what the row's asset type stands for; the controls are filled
+    // all the same.
+    [[nodiscard]] int32_t FillControls();
+    // A new asset type: keywords of other asset types are dropped, then the dialog's other tabs
+    // follow.
+    [[nodiscard]] int32_t OnAssetTypeChanged();
+    [[nodiscard]] int32_t DropKeywordsOfOtherTypes();
+    // The offered asset types the mode and the user's rights allow.
+    [[nodiscard]] int32_t FilterAssetTypes();
     void CheckDateField(int32_t widgetId);
     IxEdit *Edit(int32_t widgetId) const;
 

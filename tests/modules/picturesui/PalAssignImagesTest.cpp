@@ -358,6 +358,18 @@ TEST_F(PalAssignImagesTest, OnlyImageKeysOverTheListAreTakenWhileAnElementIsShow
     EXPECT_EQ(palette->AcceptsDrag(PalAssignImages::kImagesDrag, true), 0);
 }
 
+// Dragged images go into the front database document's layout: without one no drag starts,
+// however many images are selected (the drag in a database document is the host test's).
+TEST_F(PalAssignImagesTest, NoDragOfSelectedImagesStartsWithoutAFrontDatabaseDocument) {
+    ASSERT_EQ(palette->SetElement(proKeyObj(kElement, kVariant), 0), 0);
+    for (const std::vector<int32_t> &keys : {std::vector<int32_t>{104}, std::vector<int32_t>{101, 104}}) {
+        ASSERT_EQ(palette->SelectImages(Keys(keys)), 0);
+        ZTBuffer buffer;
+        IxStorageWriter writer(&buffer);
+        EXPECT_EQ(palette->GetDragData(PalAssignImages::kListId, writer), 0) << keys.size() << " selected";
+    }
+}
+
 TEST(AssignButtonsForTest, TheButtonsFollowTheSelectionAndTheNumberingFeature) {
     struct Case {
         int32_t selected;

@@ -1,0 +1,299 @@
+// The asset dialog on the demo database: the asset types offered by mode and by the user's right
+// to protected types, the type an archive copy is shown under and handed back with, the validity
+// start that only an image administrator may change when editing, and the assignment buttons of
+// the Additional tab that follow the same right, and the keywords a new asset type drops.
+#include "modules/picturesui/dialogs/DlgZentImage.h"
+#include "modules/picturesui/dialogs/ImageDialogViews.h"
+#include "modules/picturesui/dialogs/PalImageAdditional.h"
+#include "modules/picturesui/dialogs/PalZentImage.h"
+
+#include "base/core/string/ZTUtf8.h"
+#include "datamodel/bldData.h"
+#include "host/document/startup/InLibServiceData.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxModuleManager.h"
+#include "datamodel/bnuData.h"
+#include "managers/proxies/ClientRightsMgr.h"
+#include "ix/core/IxSessionData.h"
+#include "modules/pictures/ModPict.h"
+#include "modules/pictures/PictDialogHooks.h"
+#include "platform/hostsim/ui/UserActions.h"
+#include "platform/sys/Utf8.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "tests/app/ui/UiTestHooks.h"
+#include "tests/modules/pictures/MemoryConfig.h"
+#include "tests/modules/pictures/connectors/PictureConnectorSession.h"
+#include "tests/support/ScopedSlot.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace asset_dialog_rights_test {
+
+using vesk::modPict::DlgZentImage;
+using vesk::modPict::PalImageAdditional;
+using vesk::modPict::PalZentImage;
+
+IxModuleManager *g_modules = nullptr;
+// The host's session services, with the test's module manager.
+IxSessionData Session() {
+    IxSessionData data = InLibSessionData();
+    data.moduleManager = [] { return g_modules; };
+    return data;
+}
+
+constexpr int32_t kArchive = 31, kProtected = 32, kPackshot = 15300931; // product photo, mood picture, new
+constexpr int32_t kKettleAsset = 4101;
+
+// The application whose picture connector is the test's standard one.
+class ConnectorApp : public uidialoghost::TestApp {
+public:
+    CiPicConnector *GetPictureConnector() override { return connector; }
+    CiPicConnector *connector = nullptr;
+};
+
+struct Shown {
+    std::vector<std::string> types;
+    std::string selected;
+    bool validFromReadOnly = false;
+    // "Visible for", "Editable by" and clusters buttons: "x" shown and enabled, " " hidden.
+    std::string assignButtons;
+};
+
+class AssetDialogRightsTest : public picturetest::ConnectorSession {
+protected:
+    void SetUp() override {
+        ConnectorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        // The product photo is an archive type kept under the packshot.
+        Sql("INSERT INTO bty (btykeyi, btybezc, btyarcs, btyprts, btyfprs, btybtykeyi) VALUES (15300931, 'Packshot', 0, 0, "
+            "0, 0)");
+        Sql("UPDATE bty SET btybtykeyi = 15300931 WHERE btykeyi = 31");
+        uitesthooks::Alerts().clear();
+    }
+    void TearDown() override {
+        g_modules = nullptr;
+        modules.reset();
+        ConnectorSession::TearDown();
+    }
+    // A new login with the editor role's rights to protected types and to administer images as
+    // given, the connector and the pictures module on it.
+    void LogIn(bool protectedTypes, bool admin) {
+        // The editor's rights with bit 0x80 of word 2 and bit 0x400 of word 1 as asked.
+        Sql("DELETE FROM rol WHERE rolkeyi = 15300990");
+        Sql(std::string("INSERT INTO rol (rolkeyi, rolbezc, rolreci, rolrc2i, rolrc3i, rolrc4i) VALUES (15300990, "
+                        "'Asset editor', ") +
+            (admin ? "1279" : "255") + ", " + (protectedTypes ? "143" : "15") + ", 0, 0)");
+        Sql("DELETE FROM brz WHERE brzbnunamc = 'EDITOR'");
+        Sql("INSERT INTO brz (brzbnunamc, brzrolkeyi) VALUES ('EDITOR', 15300990)");
+        g_modules = nullptr;
+        modules.reset();
+        ASSERT_EQ(LoginAgain(), 0) << log.All();
+        ASSERT_EQ(ClientRightsMgr(factory).LoadUserRights(bnuKeyObj(ZTWString(u"EDITOR"))), 0) << log.All();
+        ASSERT_EQ(MakeConnector(), 0) << log.All();
+        ui.app.factory = &factory;
+        ui.app.connector = connector.get();
+        modules = std::make_unique<IxModuleManager>();
+        g_modules = modules.get();
+        auto *pictures = new ModPict; // the module manager owns it
+        pictures->SetApp(&ui.app);
+        pictures->ApplyImageSettings(picturesConfig);
+        ASSERT_EQ(pictures->GetConnector(), connector.get());
+        ASSERT_EQ(pictures->MayUseProtectedImageType(), protectedTypes ? 1 : 0);
+    }
+    Shown Run(int32_t mode, int32_t key, const bldData &row, bool ok, bldData *out = nullptr) {
+        Shown shown;
+        ui.Step([&](IWindow *window) {
+            InterfacePtr<IStringListControlData> items(hostsim::user::Find(window, PalZentImage::kAssetType),
+                                                       IStringListControlData::kDefaultIID);
+            for (int32_t i = 0; items && i < items->Length(); ++i)
+                shown.types.push_back(psys::Utf16ToUtf8(items->GetString(i).GetUTF16()));
+            InterfacePtr<IListSelection> selection(dialoghost::Widget(window, PalZentImage::kAssetType),
+                                                   IListSelection::kDefaultIID);
+            const int32_t at = selection ? selection->GetSelected() : -1;
+            if (at >= 0 && at < int32_t(shown.types.size()))
+                shown.selected = shown.types[size_t(at)];
+            InterfacePtr<IEditAttributes> validFrom(dialoghost::Widget(window, PalZentImage::kValidFrom),
+                                                    IEditAttributes::kDefaultIID);
+            shown.validFromReadOnly = validFrom && validFrom->GetReadOnly();
+            for (WidgetID id : {PalImageAdditional::kVisibleButton, PalImageAdditional::kEditingButton,
+                                PalImageAdditional::kClusterButton})
+                shown.assignButtons += uidialoghost::Shown(window, id) ? (uidialoghost::Enabled(window, id) ? 'x' : '.')
+                                                                       : ' ';
+            dialoghost::Click(window, ok ? uitesthooks::kOk : uitesthooks::kCancel);
+        });
+        // Through the module's dialog routines, as the pictures module opens it.
+        int32_t ended = 0, rc = 0;
+        if (mode == 0) {
+            AssetImportChoice choice;
+            rc = ZentImageDialogRoutines().import(choice, ended);
+        } else if (mode == 1 || mode == 5) {
+            ImageEditOptions options;
+            options.mode = mode;
+            options.key = key;
+            options.row = row;
+            rc = ZentImageDialogRoutines().edit(options, ended);
+            if (out)
+                *out = options.row;
+        } else {
+            ImageCopyOptions options;
+            options.mode = mode;
+            options.key = key;
+            options.row = row;
+            rc = ZentImageDialogRoutines().copy(options, ended);
+            if (out)
+                *out = options.row;
+        }
+        EXPECT_EQ(rc, 0) << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+        EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
+        return shown;
+    }
+    static bldData Row(int32_t type) {
+        bldData row;
+        row.bldkeyi = kKettleAsset;
+        row.bldbezc = ZTWString(u"Kettle");
+        row.bldbtykeyi = type;
+        return row;
+    }
+    static bool Holds(const Shown &shown, const char *type) {
+        for (const std::string &at : shown.types)
+            if (at == type)
+                return true;
+        return false;
+    }
+
+    picturestest::MemoryConfig picturesConfig;
+    uidialoghost::AppDialogHostOf<ConnectorApp> ui{std::initializer_list<const char *>{ImageDialogViewResources()}};
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, Session};
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &uitesthooks::RecordAlert};
+    std::unique_ptr<IxModuleManager> modules;
+};
+
+TEST_F(AssetDialogRightsTest, NewAssetsAndCopiesAreOfferedOnlyTheTypesTheModeAndTheRightAllow) {
+    const struct {
+        const char *name;
+        int32_t mode;
+        bool protectedRight;
+        bool archiveOffered, protectedOffered;
+    } cases[] = {
+        {"import without the right", 0, false, true, false},
+        {"import with the right", 0, true, true, true},
+        {"copy without the right", 2, false, true, false},
+        {"archive copy with the right", 3, true, false, true},
+        {"archive copy without the right", 3, false, false, false},
+        {"editing offers every type", 1, false, true, true},
+        {"viewing offers every type", 5, false, true, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        LogIn(c.protectedRight, false);
+        if (HasFatalFailure())
+            return;
+        const Shown shown = Run(c.mode, c.mode == 0 ? 0 : kKettleAsset, Row(kPackshot), false);
+        EXPECT_TRUE(Holds(shown, "Packshot")) << ::testing::PrintToString(shown.types);
+        EXPECT_EQ(Holds(shown, "Product photo"), c.archiveOffered) << ::testing::PrintToString(shown.types);
+        EXPECT_EQ(Holds(shown, "Mood picture"), c.protectedOffered) << ::testing::PrintToString(shown.types);
+    }
+    EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
+}
+
+TEST_F(AssetDialogRightsTest, AnArchiveCopyIsShownAndHandedBackUnderTheTypeItsArchiveTypeBelongsTo) {
+    LogIn(true, false);
+    ASSERT_FALSE(HasFatalFailure());
+    bldData copied;
+    const Shown shown = Run(3, kKettleAsset, Row(kArchive), true, &copied);
+    EXPECT_EQ(shown.selected, "Packshot") << ::testing::PrintToString(shown.types);
+    EXPECT_EQ(copied.bldbtykeyi, kPackshot);
+
+    // A plain copy keeps the asset's own type.
+    const Shown plain = Run(2, kKettleAsset, Row(kProtected), true, &copied);
+    EXPECT_EQ(plain.selected, "Mood picture");
+    EXPECT_EQ(copied.bldbtykeyi, kProtected);
+    EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
+}
+
+TEST_F(AssetDialogRightsTest, OnlyAnImageAdministratorMayChangeTheValidityStartWhenEditing) {
+    const struct {
+        const char *name;
+        int32_t mode;
+        bool admin, readOnly;
+    } cases[] = {
+        {"editing as administrator", 1, true, false},
+        {"editing without the right", 1, false, true},
+        {"viewing as administrator", 5, true, true},
+        {"a copy takes it from the user", 2, false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        LogIn(false, c.admin);
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(Run(c.mode, kKettleAsset, Row(kPackshot), false).validFromReadOnly, c.readOnly);
+    }
+    EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
+}
+
+TEST_F(AssetDialogRightsTest, OnlyAnImageAdministratorAssignsWorkingGroupsAndANewAssetAlwaysTakesClusters) {
+    SetCentral("Admin", "UseCluster", "1");
+    const struct {
+        const char *name;
+        int32_t mode;
+        bool admin;
+        const char *buttons;
+    } cases[] = {
+        {"editing as administrator", 1, true, "xxx"},
+        {"importing without the right", 0, false, "  x"},
+        {"importing as administrator", 0, true, "xxx"},
+        {"copying as administrator", 2, true, "xxx"},
+        {"viewing as administrator", 5, true, "   "},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        LogIn(false, c.admin);
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(Run(c.mode, c.mode == 0 ? 0 : kKettleAsset, Row(kPackshot), false).assignButtons, c.buttons);
+    }
+}
+
+// A new asset's keywords after its asset type is chosen: the common ones and those of the chosen
+// type stay, shown in word order whatever the case, and OK hands back only their keys.
+TEST_F(AssetDialogRightsTest, ChoosingAnAssetTypeDropsTheKeywordsOfOtherTypes) {
+    Sql("INSERT INTO slw (slwkeyi, slwlankeyi, slwktykeyi, slwbtykeyi, slwworc) VALUES "
+        "(15300911, 0, 0, 0, 'zz apple'), (15300914, 0, 0, 31, 'Zz copper'), (15300915, 0, 0, 15300931, 'Zz box')");
+    LogIn(true, false);
+    ASSERT_FALSE(HasFatalFailure());
+    std::u16string before, after;
+    ui.Step([&](IWindow *window) {
+        before = uidialoghost::TextOf(window, PalZentImage::kKeywords);
+        InterfacePtr<IStringListControlData> items(hostsim::user::Find(window, PalZentImage::kAssetType),
+                                                   IStringListControlData::kDefaultIID);
+        int32_t packshot = -1;
+        for (int32_t i = 0; items && i < items->Length(); ++i)
+            if (psys::Utf16ToUtf8(items->GetString(i).GetUTF16()) == "Packshot")
+                packshot = i;
+        ASSERT_GE(packshot, 0);
+        ASSERT_TRUE(hostsim::user::Choose(window, PalZentImage::kAssetType, packshot));
+        after = uidialoghost::TextOf(window, PalZentImage::kKeywords);
+        dialoghost::Click(window, uitesthooks::kOk);
+    });
+    AssetImportChoice choice;
+    for (int32_t key : {15300914, 15300911, 15300915})
+        ASSERT_EQ(choice.keywords.Add(key), 0);
+    int32_t confirmed = 0;
+    ASSERT_EQ(ZentImageDialogRoutines().import(choice, confirmed), 0)
+        << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_EQ(after, u"zz apple, Zz box") << psys::Utf16ToUtf8(before);
+    std::vector<int32_t> kept;
+    for (int32_t i = 0; i < choice.keywords.GetCount(); ++i)
+        kept.push_back(choice.keywords.GetAt(i));
+    EXPECT_EQ(kept, (std::vector<int32_t>{15300911, 15300915}));
+    EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
+}
+
+} // namespace asset_dialog_rights_test
