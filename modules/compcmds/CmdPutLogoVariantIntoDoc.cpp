@@ -1,9 +1,13 @@
 #include "modules/compcmds/CmdPutLogoVariantIntoDoc.h"
 
+#include "app/contracts/IEditComponentHelperUI.h"
 #include "app/contracts/IModCompUI.h"
 #include "app/contracts/IModPict.h"
+#include "app/contracts/IModSectionColor.h"
+#include "app/core/EditComponentHelperPtr.h"
 #include "app/core/ModCompUIPtr.h"
 #include "app/core/ModPictPtr.h"
+#include "app/core/ModSectionColorPtr.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
@@ -12,10 +16,12 @@
 #include "base/core/value/ZTBinary.h"
 #include "base/core/value/ZTStruct.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "datamodel/dokData.h"
 #include "datamodel/kavData.h"
 #include "ix/core/IxAlert.h"
+#include "ix/core/IxUtils.h"
 #include "host/values/records/LvaSlug.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxUIDRef.h"
@@ -42,6 +48,11 @@ namespace cmd_put_logo_variant_into_doc {
 
 constexpr int32_t kTextId = 5;
 constexpr int32_t kNumber = 26;
+constexpr int16_t kControl = 32;
+// The new-component dialog: its title, and the category it keeps locked, since the logo variant
+// gives it.
+constexpr int32_t kNewComponentTitle = 0x601F9;
+constexpr int32_t kLockCategory = 3;
 
 int32_t Fixed(double points) {
     return static_cast<int32_t>(std::lround(points * 65536.0));
@@ -115,21 +126,23 @@ int32_t CmdPutLogoVariantIntoDoc::ReadVariant(LLogoVariant &variant, ZTBinary &b
 }
 
 int32_t CmdPutLogoVariantIntoDoc::Create(const komData &row, int32_t variant, const ZTBinary &bytes,
-                                         const ZTBinary &thumbnail, const ZTKeyArr &images) {
+                                         const ZTBinary &thumbnail, const ZTKeyArr &images, const ZTKeyArr &articles) {
     ZTObjArr variants;
     if (const int32_t rc = variants.Add(kavKeyObj(variant)))
         return rc;
     ZTObjArr keys;
-    if (const int32_t rc = ClientComponentMgr(m_document->GetFactory())
-                               .CreateComponent(row, variants, bytes, keys, 0,
-                                                thumbnail.IsEmpty() ? nullptr : &thumbnail, nullptr, &images))
+    if (const int32_t rc =
+            ClientComponentMgr(m_document->GetFactory())
+                .CreateComponent(row, variants, bytes, keys, 0, thumbnail.IsEmpty() ? nullptr : &thumbnail,
+                                 articles.GetCount() > 0 ? &articles : nullptr, &images))
         return rc;
     if (keys.GetCount() == 1 && m_created.komkeyi == 0)
         m_created = static_cast<const komKeyObj &>(*keys.GetAt(0));
     return 0;
 }
 
-int32_t CmdPutLogoVariantIntoDoc::CreateInOtherVariants(const komData &made, const lvaData &logo, int32_t ownVariant) {
+int32_t CmdPutLogoVariantIntoDoc::CreateInOtherVariants(const komData &made, const lvaData &logo, int32_t ownVariant,
+                                                        const int32_t *answered) {
     ZTUnknown *context = m_document->GetFactory();
     ZTObjArr variants;
     if (const int32_t rc = ClientElementMgr(context).GetElementVariants(m_element.prokeyi, variants))
@@ -145,9 +158,14 @@ int32_t CmdPutLogoVariantIntoDoc::CreateInOtherVariants(const komData &made, con
     }
     if (kept.GetCount() <= 1)
         return 0;
-    const int32_t question = logo.lvakvtkeyi != 0 ? kTextLogoForVariants : kTextCreateForVariants;
-    if (IxModalAlert(GetTextById(question), IxAlertYes | IxAlertNo, 1, IxAlertYes) != IxAlertYes)
-        return 0;
+    if (answered) {
+        if (*answered == 0)
+            return 0;
+    } else {
+        const int32_t question = logo.lvakvtkeyi != 0 ? kTextLogoForVariants : kTextCreateForVariants;
+        if (IxModalAlert(GetTextById(question), IxAlertYes | IxAlertNo, 1, IxAlertYes) != IxAlertYes)
+            return 0;
+    }
     ClientLogoMgr logos(context);
     for (int32_t i = 0; i < kept.GetCount(); ++i) {
         const int32_t variant = kept.GetAt(i);
@@ -179,7 +197,7 @@ int32_t CmdPutLogoVariantIntoDoc::CreateInOtherVariants(const komData &made, con
         row.komrakkeyi = fresh.komrakkeyi;
         row.komwidi = fresh.komwidi;
         row.komheii = fresh.komheii;
-        if (const int32_t rc = Create(row, variant, bytes, thumbnail, images))
+        if (const int32_t rc = Create(row, variant, bytes, thumbnail, images, ZTKeyArr()))
             return rc;
     }
     return 0;
@@ -215,15 +233,41 @@ int32_t CmdPutLogoVariantIntoDoc::PutLogoVariantIntoDoc() {
         return rc;
     ZTWString unique;
     row.kombezc = MakeUniqueName(unique, taken, variant->GetData().lvabezc, kNameLength);
-    // The new-component dialog belongs to the edit helper module, which answers as absent here:
-    // the component is made directly.
+    const int32_t ownVariant = m_document->GetVariantKavKeyValue();
+    int32_t dialogRan = 0, createInAllVariants = 0, placeInAllVariants = 0;
+    ZTKeyArr articles;
+    const int32_t ask =
+        (IxUtils::GetModifierKeys() & cmd_put_logo_variant_into_doc::kControl) != 0 || m_showDialog != 0;
+    // Without the edit helper module the component is made directly.
+    EditComponentHelperPtr helper;
+    if (ask && helper) {
+        ZTKeyArr locked;
+        if (const int32_t rc = locked.Add(cmd_put_logo_variant_into_doc::kLockCategory))
+            return rc;
+        int32_t local = row.komkavkeyi != 0 ? 1 : 0;
+        int32_t boxLocal = 0, boxCreate = 0, boxPlace = 0;
+        const int32_t rc =
+            helper->EditComponent(cmd_put_logo_variant_into_doc::kNewComponentTitle, element, locked, row, articles,
+                                  local, createInAllVariants, placeInAllVariants, boxLocal, boxCreate, boxPlace);
+        if (rc == ZTErr::CMDCANC)
+            return 0;
+        if (rc != 0)
+            return rc;
+        dialogRan = 1;
+        row.komkavkeyi = local ? ownVariant : 0;
+        if (row.kompfls != 0) {
+            // An internet-only component is made but never placed.
+            row.komdokkeyi = 0;
+            row.komplas = 0;
+            ZTDiscard(IxModalAlert(GetTextById(kTextInternetOnly), IxAlertOk, 0, IxAlertOk), "OK is the only answer");
+        }
+    }
     const int32_t placeAfterwards = row.komplas != 0;
     row.komplas = 0;
     row.komdokkeyi = 0;
     row.komordi = 0;
     row.komsnrs = 0;
 
-    const int32_t ownVariant = row.komkavkeyi != 0 ? m_document->GetVariantKavKeyValue() : 0;
     // The rows of every variant in one transaction: a failure half-way leaves none of them.
     DataBaseMgr session(m_document->GetFactory());
     DBTransaction *guard = session.BeginTransaction();
@@ -231,9 +275,9 @@ int32_t CmdPutLogoVariantIntoDoc::PutLogoVariantIntoDoc() {
         return ZTErr::ALLOCERR;
     int32_t rc = guard->GetBeginResult();
     if (rc == 0)
-        rc = Create(row, ownVariant, bytes, thumbnail, images);
+        rc = Create(row, row.komkavkeyi != 0 ? ownVariant : 0, bytes, thumbnail, images, articles);
     if (rc == 0 && m_created.komkeyi != 0 && row.komkavkeyi != 0)
-        rc = CreateInOtherVariants(row, variant->GetData(), ownVariant);
+        rc = CreateInOtherVariants(row, variant->GetData(), ownVariant, dialogRan ? &createInAllVariants : nullptr);
     const int32_t ended = session.EndTransaction(guard, rc != 0 ? 1 : 0);
     if (rc == 0)
         rc = ended;
@@ -246,13 +290,23 @@ int32_t CmdPutLogoVariantIntoDoc::PutLogoVariantIntoDoc() {
 
     ModCompUIPtr module;
     if (module && placeAfterwards) {
-        ZTObjArr placed;
-        if (const int32_t rc = placed.Add(m_created))
-            return rc;
-        if (const int32_t rc =
-                module->PlaceComponents(GetTarget(), *m_document, placed, m_hasPosition ? &m_position : nullptr))
-            return rc;
+        if (dialogRan) {
+            if (const int32_t rc = module->PlaceComponent(GetTarget(), *m_document, m_created, placeInAllVariants,
+                                                          m_hasPosition ? &m_position : nullptr))
+                return rc;
+        } else {
+            ZTObjArr placed;
+            if (const int32_t rc = placed.Add(m_created))
+                return rc;
+            if (const int32_t rc =
+                    module->PlaceComponents(GetTarget(), *m_document, placed, m_hasPosition ? &m_position : nullptr))
+                return rc;
+        }
     }
+    // The new component's items may name section swatches the document has not coloured yet.
+    if (ModSectionColorPtr colours; colours)
+        if (const int32_t rc = colours->SetSectionColors(GetTarget(), 1))
+            return rc;
     CompressionMark::Set(*m_document, m_created.komkavkeyi != 0 ? 1 : 0);
     return 0;
 }

@@ -1,5 +1,6 @@
-// Makes a logo component (kind 5) of an element from a logo variant and hands it to the
-// interactive components module to be placed. A locked variant and a variant whose images may no
+// Makes a logo component (kind 5) of an element from a logo variant, through the new-component
+// dialog when the settings or Control ask for it, and hands it to the interactive components
+// module to be placed. A locked variant and a variant whose images may no
 // longer be used are refused before any row is written; the rows are made in one creation, so a
 // failure leaves no component behind.
 #pragma once
@@ -29,6 +30,8 @@ public:
     // the other project variants as well?" and the same question without the logo.
     static constexpr int32_t kTextLogoForVariants = 0x602DD;
     static constexpr int32_t kTextCreateForVariants = 0x602D8;
+    // "The component is intended for internet only and cannot be placed in the document."
+    static constexpr int32_t kTextInternetOnly = 0x6078B;
 
     CmdPutLogoVariantIntoDoc();
 
@@ -67,13 +70,16 @@ private:
     // thumbnail (empty without one).
     [[nodiscard]] int32_t ReadVariant(LLogoVariant &variant, ZTBinary &bytes, ZTRealRect &bounds,
                                       ZTBinary &thumbnail) const;
-    // One row in one project variant (0: global); the first component made is kept.
+    // One row in one project variant (0: global) with the article keys given; the first component
+    // made is kept.
     [[nodiscard]] int32_t Create(const komData &row, int32_t variant, const ZTBinary &bytes,
-                                 const ZTBinary &thumbnail, const ZTKeyArr &images);
+                                 const ZTBinary &thumbnail, const ZTKeyArr &images, const ZTKeyArr &articles);
     // For a local component: the same component in the element's other project variants where
     // components may be made, each with the logo variant of that variant's type (else of none),
-    // when the user says so.
-    [[nodiscard]] int32_t CreateInOtherVariants(const komData &made, const lvaData &logo, int32_t ownVariant);
+    // when the user says so: through the new-component dialog's answer when it ran (answered),
+    // else asked here.
+    [[nodiscard]] int32_t CreateInOtherVariants(const komData &made, const lvaData &logo, int32_t ownVariant,
+                                                const int32_t *answered);
 
     Document *m_document = nullptr; // not owned
     lvaKeyObj m_variant;

@@ -27,12 +27,14 @@
 #include "ix/window/IxStaticText.h"
 #include "managers/objects/CompTemplate.h"
 #include "managers/objects/DocTemplate.h"
+#include "managers/objects/LLogoVariant.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ClientCompTemplateMgr.h"
+#include "managers/proxies/ClientLogoMgr.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/ComponentRightsMgr.h"
@@ -283,6 +285,17 @@ const kypData *PalEditCompGeneralProp::ReadTemplate(int32_t key) const {
     return found ? &found->GetData() : nullptr;
 }
 
+const lvaData *PalEditCompGeneralProp::ReadLogoVariant(int32_t key) const {
+    DataModelFactory *factory = Factory();
+    if (key == 0 || !factory)
+        return nullptr;
+    ClientLogoMgr logos(factory);
+    LLogoVariant *found = logos.GetLogoVariant(lvaKeyObj(key, m_variantType));
+    if (!found && m_variantType != 0)
+        found = logos.GetLogoVariant(lvaKeyObj(key, 0));
+    return found ? &found->GetData() : nullptr;
+}
+
 int32_t PalEditCompGeneralProp::FillTemplateLists(int32_t category) {
     if (!m_docTemplate)
         return 0;
@@ -444,8 +457,11 @@ int32_t PalEditCompGeneralProp::DeriveName() {
     const int32_t list = RowList();
     ZTWString text;
     if (row.komtyps == 5) {
-        // A logo takes its template's name when the template is given.
-        if (row.komkypkeyi != 0) {
+        // A logo is named after its variant; a template given replaces a missing name, and any
+        // name for a new component.
+        if (const lvaData *variant = ReadLogoVariant(row.komlf1i))
+            text = variant->lvabezc;
+        if (row.komkypkeyi != 0 && (text.IsEmpty() || m_dialog.GetMode() == DlgEditComponent::ModeCreate)) {
             const int32_t index = IndexOf(m_templates[kLogoKind], row.komkypkeyi);
             if (index >= 0)
                 text = *m_templates[kLogoKind].GetTextAt(index);
@@ -757,6 +773,9 @@ void PalEditCompGeneralProp::LoadKindSettings(ZTConfig *ini) {
             row.kompfls = static_cast<int16_t>(Kind().channel == 1 ? 1 : 0);
             row.komifls = static_cast<int16_t>(Kind().channel != 0 ? 1 : 0);
             SetChannel(Kind().channel != 1, Kind().channel != 0);
+            // A variant of a variant type makes a component of the catalogue variant.
+            if (const lvaData *variant = ReadLogoVariant(row.komlf1i))
+                Kind().local = variant->lvakvtkeyi != 0 ? 1 : 0;
         }
         Check(m_local, Kind().local);
         m_dialog.SetLocal(Kind().local);

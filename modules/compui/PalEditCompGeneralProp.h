@@ -24,6 +24,7 @@ class IxRadioGroup;
 class IxStaticText;
 class ZTConfig;
 class kypData;
+class lvaData;
 
 class PalEditCompGeneralProp : public IxPallete {
 public:
@@ -94,6 +95,8 @@ private:
     void SetCategoryFromTemplate();
     // The row's template in the front document's variant type, else in variant type 0.
     [[nodiscard]] const kypData *ReadTemplate(int32_t key) const;
+    // The logo variant of the key under the front document's variant type, else under none.
+    [[nodiscard]] const lvaData *ReadLogoVariant(int32_t key) const;
     void SetKind(int32_t kind);
     void SetChannel(int32_t printOn, int32_t internetOn);
     void UpdateChannelFlags();

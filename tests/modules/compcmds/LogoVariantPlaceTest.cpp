@@ -1,7 +1,9 @@
 // A logo variant made into a logo component of an element: the row the variant gives, the
 // refusals of a locked variant and of one whose images may no longer be used, and the creation
 // on the demo database with the real component, element and logo managers.
+#include "app/contracts/IEditComponentHelperUI.h"
 #include "app/contracts/IModPict.h"
+#include "app/contracts/IModSectionColor.h"
 #include "app/core/AppTxtHand.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -15,6 +17,9 @@
 #include "datamodel/proData.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxCmdUtils.h"
+#include "ix/core/IxModule.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxSessionData.h"
 #include "managers/impl/IComponentRightsMgr.h"
 #include "managers/objects/CatalogVariant.h"
 #include "managers/objects/LComponent.h"
@@ -392,6 +397,158 @@ TEST_F(LogoVariantPlaceTest, OnYesTheOtherProjectVariantsGetTheComponentToo) {
     ASSERT_EQ(alone.Do(), 0);
     EXPECT_TRUE(g_asked.empty());
     EXPECT_EQ(Text("SELECT COUNT(*) FROM kom WHERE komkeyi = " + std::to_string(alone.GetNewComponent().komkeyi)), "1");
+}
+
+// The new-component dialog as the edit helper module runs it: what it was opened with, and the
+// answers the user gives.
+class NewComponentDialog : public IxModule, public IEditComponentHelperUI {
+public:
+    NewComponentDialog() : IxModule(1047) {}
+    int32_t EditComponent(int32_t mode, Element *, const ZTKeyArr &locked, komData &row, ZTKeyArr &, int32_t &local,
+                          int32_t &createInAllVariants, int32_t &, int32_t &, int32_t &, int32_t &) override {
+        std::string fields;
+        for (int32_t i = 0; i < locked.GetCount(); ++i)
+            fields += " " + std::to_string(locked.GetAt(i));
+        opened.push_back(std::to_string(mode) + fields + " " + demosession::S(row.kombezc) + " " +
+                         std::to_string(row.komlf1i) + " local " + std::to_string(local));
+        if (result != 0)
+            return result;
+        row.kompfls = internetOnly;
+        local = answerLocal;
+        if (local)
+            createInAllVariants = answerCreate;
+        return 0;
+    }
+    int32_t EditComponentOfItems(int32_t, Element *, const ZTKeyArr &, const ZTObjArr &, komData &, ZTKeyArr &,
+                                 int32_t &, int32_t &, int32_t &, int32_t &, int32_t &, int32_t &) override {
+        return 0;
+    }
+    std::vector<std::string> opened;
+    int32_t result = 0;
+    int16_t internetOnly = 0;
+    int32_t answerLocal = 1, answerCreate = 0;
+};
+
+// The section-colour module: the documents whose section colours were set, and how.
+class SectionColours : public IxModule, public IModSectionColor {
+public:
+    SectionColours() : IxModule(1049) {}
+    IxLayObjReplaceHandler *GetReplaceHandler(const IxUIDRef &, const komKeyObj &, int32_t) override { return nullptr; }
+    int32_t SetSectionColors(const IxUIDRef &, int32_t reload) override {
+        set.push_back(reload);
+        return 0;
+    }
+    std::vector<int32_t> set;
+};
+
+IxModuleManager *g_dialogModules = nullptr;
+
+// With the show-dialog flag the new-component dialog decides: cancelled, nothing is made; its
+// local and create-in-all-variants answers stand for the question, an internet-only row is
+// made but not marked for placing and the user is told; every component made has the document's
+// section colours set again.
+TEST_F(LogoVariantPlaceTest, TheNewComponentDialogDecidesWhatIsMade) {
+    constexpr int32_t kNorth = 11100012;
+    kavData north = catalogs->variants[kNorth]->GetData();
+    north.kavkvtkeyi = kPrintType;
+    delete catalogs->variants[kNorth];
+    catalogs->variants[kNorth] = new CatalogVariant(model, north);
+    CacheElement(kPears, kNorth);
+    auto *rights = new VariantRights(model);
+    rights->variants = {kBase, kNorth};
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, rights), 0);
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, Answer};
+    AppTxtHand texts;
+    ASSERT_EQ(texts.LoadTextResources(), 0);
+    ASSERT_EQ(texts.SetLanguage(AppLanguageEnglish), 0);
+    IxModuleManager modules;
+    IxSessionData withModules = IxSessionDataSlot.Get();
+    withModules.moduleManager = [] { return g_dialogModules; };
+    testsupport::ScopedSlot<IxSessionData> sessionModules{IxSessionDataSlot, withModules};
+    g_dialogModules = &modules;
+    // The modules leave the manager as they go, before it does.
+    {
+        NewComponentDialog dialog;
+        SectionColours colours;
+        const auto put = [&](int32_t showDialog) {
+            CmdPutLogoVariantIntoDoc command;
+            command.SetDocument(document);
+            command.SetElement(proKeyObj(kPears, kBase));
+            command.SetLogoVariant(lvaKeyObj(kSealGold, kPrintType));
+            command.SetShowDialog(showDialog);
+            EXPECT_EQ(command.Do(), 0) << log.All();
+            return command.GetNewComponent().komkeyi;
+        };
+        const auto variantsOf = [&](int32_t key) {
+            return Text(
+                "SELECT group_concat(komkavkeyi || ':' || kompfls, ',') FROM (SELECT komkavkeyi, kompfls FROM kom "
+                "WHERE komkeyi = " +
+                std::to_string(key) + " ORDER BY komkavkeyi)");
+        };
+        // Opened as "New component", the category locked, with the variant's name made unique among
+        // the element's components.
+        const auto openedAs = [](const std::string &name) {
+            return std::to_string(0x601F9) + " 3 " + name + " 14800210 local 1";
+        };
+        const std::string opened = openedAs("Seal gold");
+
+        const int before = Count("kom");
+        dialog.result = ZTErr::CMDCANC;
+        g_asked.clear();
+        EXPECT_EQ(put(1), 0);
+        EXPECT_EQ(dialog.opened, std::vector<std::string>{opened});
+        EXPECT_EQ(Count("kom"), before) << "nothing made when cancelled";
+        EXPECT_TRUE(colours.set.empty());
+        EXPECT_TRUE(g_asked.empty());
+
+        struct Case {
+            const char *name;
+            int32_t local, create;
+            int16_t internetOnly;
+            std::string variants;
+            std::vector<std::string> told;
+        };
+        const std::string base = std::to_string(kBase), northKey = std::to_string(kNorth);
+        const Case cases[] = {
+            {"local, in all variants", 1, 1, 0, base + ":0," + northKey + ":0", {}},
+            {"local, here only", 1, 0, 0, base + ":0", {}},
+            {"global", 0, 1, 0, "0:0", {}},
+            {"for the internet only",
+             1,
+             0,
+             1,
+             base + ":1",
+             {"The component is intended for internet only and cannot be placed in the document."}},
+        };
+        dialog.result = 0;
+        int made = 0;
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.name);
+            dialog.opened.clear();
+            colours.set.clear();
+            g_asked.clear();
+            dialog.answerLocal = c.local;
+            dialog.answerCreate = c.create;
+            dialog.internetOnly = c.internetOnly;
+            const int32_t key = put(1);
+            ASSERT_NE(key, 0);
+            EXPECT_EQ(dialog.opened, std::vector<std::string>{
+                                         openedAs(made == 0 ? "Seal gold" : "Seal gold_" + std::to_string(made))});
+            ++made;
+            EXPECT_EQ(variantsOf(key), c.variants);
+            EXPECT_EQ(g_asked, c.told) << "the dialog answered the variants question";
+            EXPECT_EQ(colours.set, std::vector<int32_t>{1}) << "read again for the new component";
+        }
+
+        // Without the flag the component is made directly and the question is asked.
+        dialog.opened.clear();
+        g_asked.clear();
+        g_answer = IxAlertNo;
+        EXPECT_NE(put(0), 0);
+        EXPECT_TRUE(dialog.opened.empty());
+        EXPECT_EQ(g_asked.size(), 1u);
+    }
+    g_dialogModules = nullptr;
 }
 
 } // namespace logo_variant_place_test

@@ -472,6 +472,8 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
         InterfacePtr<IPanelControlData> logoParts(host->PanelWidget(kLogos, kLogoTree), IPanelControlData::kDefaultIID);
         IControlView *logoArea = logoParts ? logoParts->FindWidget(kTreeArea, 9999) : nullptr;
         ASSERT_NE(logoArea, nullptr);
+        // The new-component dialog the drop opens, taken as offered.
+        host->ScriptClick(kOkButton);
         const hostsim::ui::DragOutcome onPage = host->DragAndDrop(logoArea, logoFrom, {onto});
         EXPECT_TRUE(onPage.started && onPage.accepted && onPage.dropped)
             << onPage.started << onPage.accepted << onPage.dropped;
@@ -537,6 +539,7 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     InterfacePtr<IPanelControlData> seedParts(host->PanelWidget(kLogos, kLogoTree), IPanelControlData::kDefaultIID);
     IControlView *seedArea = seedParts ? seedParts->FindWidget(kTreeArea, 9999) : nullptr;
     ASSERT_NE(seedArea, nullptr);
+    host->ScriptClick(kOkButton);
     const hostsim::ui::DragOutcome onPrices = host->DragAndDrop(seedArea, seedFrom, {onto});
     EXPECT_TRUE(onPrices.started && onPrices.accepted && onPrices.dropped)
         << onPrices.started << onPrices.accepted << onPrices.dropped;
@@ -6218,8 +6221,16 @@ protected:
                             "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 16570399, blotyps, 0, "
                             "bloblob FROM blo WHERE bloobjkeyi = 16570301 AND blotyps = 2");
     }
-    // The table mark chosen in the logo palette and dropped onto the price list's page.
-    void DropMark(const char16_t *mark) {
+    // The new-component dialog of a logo drop as opened: its name, its local box and OK.
+    struct LogoDialog {
+        std::string name;
+        bool local = false;
+        bool ok = false;
+    };
+    // The table mark chosen in the logo palette and dropped onto the price list's page, the
+    // new-component dialog the drop opens seen as opened and answered by answer (OK without one).
+    void DropMark(const char16_t *mark, LogoDialog *seen = nullptr, const std::function<void(IWindow *)> &answer = {},
+                  bool dialog = true) {
         constexpr WidgetID kLogos = 0xAD4E6, kLogoTree = 709917;
         ASSERT_NE(host->Panel(kLogos), nullptr) << host->DumpPanels();
         host->ShowPanel(kLogos);
@@ -6255,6 +6266,21 @@ protected:
         const PMRect frame = window->GetFrame(), box = page->GetBBox();
         const SysPoint onto{int32_t(frame.Left() + box.Right() - 40),
                             int32_t(frame.Top() + (box.Top() + box.Bottom()) / 2)};
+        if (dialog)
+            host->ScriptDo([seen, answer](IWindow *dialog) {
+                if (seen) {
+                    seen->name = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kComponentName));
+                    InterfacePtr<ITriStateControlData> ticked(hostsim::user::Find(dialog, kLocal),
+                                                              ITriStateControlData::kDefaultIID);
+                    seen->local = ticked && ticked->IsSelected();
+                    IControlView *ok = hostsim::user::Find(dialog, kOkButton);
+                    seen->ok = ok && ok->IsEnabled();
+                }
+                if (answer)
+                    answer(dialog);
+                else
+                    hostsim::user::Click(dialog, kOkButton);
+            });
         const hostsim::ui::DragOutcome outcome = host->DragAndDrop(area, from, {onto});
         EXPECT_TRUE(outcome.started && outcome.accepted && outcome.dropped)
             << outcome.started << outcome.accepted << outcome.dropped;
@@ -6393,7 +6419,14 @@ TEST_F(CompressionAtCloseHostTest, ANewLocalComponentOfTheElementListHasThePrice
 // no type.
 TEST_F(CompressionAtCloseHostTest, ALogoVariantOfTheDocumentsVariantTypeDroppedHasThePriceListCompressedAtClose) {
     const auto dropped = [&](const char16_t *mark, int32_t variant, bool local) {
-        ASSERT_NO_FATAL_FAILURE(DropMark(mark));
+        // The dialog offers the variant's name and, for the variant of a variant type, a local
+        // component; OK takes both.
+        LogoDialog seen;
+        ASSERT_NO_FATAL_FAILURE(DropMark(mark, &seen));
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the new-component dialog was shown";
+        EXPECT_EQ(seen.name, psys::Utf16ToUtf8(mark));
+        EXPECT_EQ(seen.local, local);
+        EXPECT_TRUE(seen.ok);
         const std::string rows = MadeRows("komtyps = 5 AND komlf1i = " + std::to_string(variant));
         EXPECT_EQ(rows, local ? "1,1" : "1,0");
         const std::string key =
@@ -6403,8 +6436,7 @@ TEST_F(CompressionAtCloseHostTest, ALogoVariantOfTheDocumentsVariantTypeDroppedH
     };
     RunCases({
         {"a logo variant of no variant type", [&] { dropped(u"Plate any", kMarkOfNoType, false); }, false},
-        {"a logo variant of the price list's variant type",
-         [&] { dropped(u"Plate north", kMarkOfType, true); }, true},
+        {"a logo variant of the price list's variant type", [&] { dropped(u"Plate north", kMarkOfType, true); }, true},
     });
 }
 
@@ -6412,14 +6444,70 @@ TEST_F(CompressionAtCloseHostTest, ALogoVariantOfTheDocumentsVariantTypeDroppedH
 // unique among the dinner set's components.
 TEST_F(CompressionAtCloseHostTest, ALogoVariantDroppedAgainGetsANameOfItsOwn) {
     ASSERT_NO_FATAL_FAILURE(OpenWithDinnerSet());
+    std::vector<std::string> offered;
     for (int i = 0; i < 2; ++i) {
-        ASSERT_NO_FATAL_FAILURE(DropMark(u"Plate any"));
+        LogoDialog seen;
+        ASSERT_NO_FATAL_FAILURE(DropMark(u"Plate any", &seen));
         plugintest::FailOnAlerts(*host, "the drop");
+        offered.push_back(seen.name + (seen.ok ? " ok" : " no ok"));
     }
-    EXPECT_EQ(Query("SELECT group_concat(kombezc, ' | ') FROM (SELECT kombezc FROM kom WHERE komtyps = 5 AND komlf1i = " +
-                    std::to_string(kMarkOfNoType) + " AND komprokeyi = " + std::to_string(kDinnerSet) +
-                    " ORDER BY kombezc)"),
-              "Plate any | Plate any_1");
+    EXPECT_EQ(offered, (std::vector<std::string>{"Plate any ok", "Plate any_1 ok"})) << "the dialog's name";
+    EXPECT_EQ(
+        Query("SELECT group_concat(kombezc, ' | ') FROM (SELECT kombezc FROM kom WHERE komtyps = 5 AND komlf1i = " +
+              std::to_string(kMarkOfNoType) + " AND komprokeyi = " + std::to_string(kDinnerSet) + " ORDER BY kombezc)"),
+        "Plate any | Plate any_1");
+}
+
+// The new-component dialog of a table mark dropped for the dinner set: cancelled, nothing is made
+// and the page stays as it was; given the internet as its only channel, the component is made,
+// not placed, and the user is told why.
+TEST_F(CompressionAtCloseHostTest, ALogoDroppedIsMadeAsTheNewComponentDialogSays) {
+    constexpr WidgetID kChannel = 0xAD525;
+    constexpr int32_t kInternetOnly = 1;
+    ASSERT_NO_FATAL_FAILURE(OpenWithDinnerSet());
+    const std::string marks = "komtyps = 5 AND komlf1i = " + std::to_string(kMarkOfNoType);
+    const size_t itemsBefore = host->Dump(db).size();
+    ASSERT_NO_FATAL_FAILURE(
+        DropMark(u"Plate any", nullptr, [](IWindow *dialog) { hostsim::user::Click(dialog, kCancelButton); }));
+    plugintest::FailOnAlerts(*host, "the cancelled drop");
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the new-component dialog was shown";
+    EXPECT_EQ(MadeRows(marks), "0,-");
+    EXPECT_EQ(host->Dump(db).size(), itemsBefore) << "nothing placed";
+
+    std::vector<std::string> told;
+    ASSERT_NO_FATAL_FAILURE(DropMark(u"Plate any", nullptr, [&](IWindow *dialog) {
+        hostsim::user::Choose(dialog, kChannel, kInternetOnly);
+        hostsim::user::Click(dialog, kOkButton);
+        plugintest::AnswerDefault(*host, kMessageText, told);
+    }));
+    plugintest::FailOnAlerts(*host, "the drop for the internet");
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_EQ(told, std::vector<std::string>{"The component is intended for internet only and cannot be placed in "
+                                             "the document."});
+    EXPECT_EQ(Query("SELECT kombezc || ':' || kompfls || ':' || komifls || ':' || komplas FROM kom WHERE " + marks),
+              "Plate any:1:1:0");
+    const std::string key = Query("SELECT komkeyi FROM kom WHERE " + marks);
+    ASSERT_FALSE(key.empty());
+    EXPECT_TRUE(ItemsOfComponent(db, std::stoi(key)).empty()) << "not placed";
+}
+
+// The settings' "show component settings dialog" off: a table mark dropped is made and placed
+// without asking.
+class LogoDropWithoutDialogHostTest : public CompressionAtCloseHostTest {
+protected:
+    LogoDropWithoutDialogHostTest() { m_profile.push_back({"General", "ShowCompSettingDlg", "0"}); }
+};
+
+TEST_F(LogoDropWithoutDialogHostTest, ATableMarkIsMadeAndPlacedWithoutTheDialog) {
+    ASSERT_NO_FATAL_FAILURE(OpenWithDinnerSet());
+    ASSERT_NO_FATAL_FAILURE(DropMark(u"Plate north", nullptr, {}, false));
+    plugintest::FailOnAlerts(*host, "the drop");
+    EXPECT_EQ(MadeRows("komtyps = 5 AND komlf1i = " + std::to_string(kMarkOfType) + " AND kombezc = 'Plate north'"),
+              "1,1");
+    const std::string key =
+        Query("SELECT komkeyi FROM kom WHERE komtyps = 5 AND komlf1i = " + std::to_string(kMarkOfType));
+    ASSERT_FALSE(key.empty());
+    EXPECT_FALSE(ItemsOfComponent(db, std::stoi(key)).empty()) << "placed";
 }
 
 // A component of the dinner set dragged from the element browser onto the price list's page is
