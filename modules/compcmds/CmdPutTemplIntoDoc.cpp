@@ -4,6 +4,7 @@
 #include "app/contracts/IModCompUI.h"
 #include "app/contracts/IModPict.h"
 #include "app/contracts/IModPictUI.h"
+#include "app/contracts/IModSectionColor.h"
 #include "app/contracts/IModVgb.h"
 #include "app/contracts/IModComp.h"
 #include "app/core/EditComponentHelperPtr.h"
@@ -12,6 +13,7 @@
 #include "app/core/ModCompUIPtr.h"
 #include "app/core/ModPictPtr.h"
 #include "app/core/ModPictUIPtr.h"
+#include "app/core/ModSectionColorPtr.h"
 #include "app/core/ModVgbPtr.h"
 #include "app/core/VeskLayoutApp.h"
 #include "base/core/container/LBArray2.h"
@@ -521,7 +523,14 @@ int32_t CmdPutTemplIntoDoc::PutTemplIntoDoc() {
     if (const int32_t rc = Place(row, bounds))
         return rc;
     CompressionMark::SetForCreated(*m_document, m_created);
-    return ExchangePriceLabels(made);
+    if (const int32_t rc = ExchangePriceLabels(made))
+        return rc;
+    // The placed items may name section swatches the document has not coloured yet.
+    ModCompUIPtr placing;
+    ModSectionColorPtr colours;
+    if (placing && colours)
+        return colours->SetSectionColors(GetTarget(), 1);
+    return 0;
 }
 
 int32_t CmdPutTemplIntoDoc::ChooseLightTableAsset(kypData &tmpl) {

@@ -3,8 +3,12 @@
 // and the creation on the demo database with the real component, element and template managers,
 // whose rows in several project variants go in together or not at all.
 #include "app/contracts/IEditComponentHelperUI.h"
+#include "app/contracts/IModCompUI.h"
 #include "app/contracts/IModPictUI.h"
+#include "app/contracts/IModSectionColor.h"
 #include "app/core/AppTxtHand.h"
+#include "app/core/ModVeskLayoutBase.h"
+#include "app/core/ModuleIds.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
@@ -844,6 +848,95 @@ TEST_F(TemplatePlaceLayoutTest, TheNewComponentDialogEditsTheRowAndItsCancelMake
     dialog->calls.clear();
     EXPECT_NE(put(0).komkeyi, 0);
     EXPECT_TRUE(dialog->calls.empty()) << "the caller's answers stand";
+}
+
+// The components UI module as the placement reaches it: the components it placed; every other
+// operation does nothing.
+class PlacingCompUI : public ModVeskLayoutBase, public IModCompUI {
+public:
+    PlacingCompUI() : ModVeskLayoutBase(ModuleIds::kModCompUI) {}
+    int32_t PlaceComponent(const IxUIDRef &, Document &, const komKeyObj &component, int32_t &,
+                           const ZTRealPoint *) override {
+        placed.push_back(component.komkeyi);
+        return 0;
+    }
+    std::vector<int32_t> placed;
+
+    int32_t PlaceComponents(const IxUIDRef &, Document &, const ZTObjArr &, const ZTRealPoint *) override { return 0; }
+    int32_t PlaceTextComponents(const IxUIDRef &, Document &, const ZTObjArr &, const IxUIDRef &,
+                                int32_t (&)[kCopyTextChoices], int32_t) override {
+        return 0;
+    }
+    int32_t PutLogoVariantIntoDoc(const IxUIDRef &, Document &, const proKeyObj &, const lvaKeyObj &,
+                                  const ZTRealPoint *, int32_t) override {
+        return 0;
+    }
+    int32_t PutTemplateIntoDoc(const IxUIDRef &, Document &, const proKeyObj &, const kypKeyObj &, const ZTRealPoint *,
+                               int32_t (&)[kCopyTextChoices], ZTObjArr *) override {
+        return 0;
+    }
+    int32_t SelectComponents(const IxUIDRef &, Document &, const ZTObjArr &) override { return 0; }
+    int32_t PutTemplateIntoText(const IxUIDRef &, Document &, const proKeyObj &, const kypKeyObj &, const IxUIDRef &,
+                                int32_t, int32_t (&)[kCopyTextChoices], ZTObjArr *) override {
+        return 0;
+    }
+    int32_t PutImageIntoDoc(const IxUIDRef &, Document &, const proKeyObj &, int32_t, int32_t,
+                            const ZTRealPoint *) override {
+        return 0;
+    }
+    int32_t CreateAndPlaceComponent(const IxUIDRef &, Document &, const proKeyObj &, int32_t, const komData &, int32_t,
+                                    const ZTRealPoint *) override {
+        return 0;
+    }
+    int32_t CreateComponent(const IxUIDRef &, Document *, const proKeyObj &, const artKeyObj &, const komData &,
+                            int32_t, ZTObjArr *, const ZTRealRect *) override {
+        return 0;
+    }
+    int32_t MakeComponentFromLayout(const IxUIDRef &, Document &, const proKeyObj &, const komData &, const IxLayObj *,
+                                    const ZTBitMapRef &, int32_t, ZTObjArr *, int32_t) override {
+        return 0;
+    }
+    int32_t CreateImageComponent(const IxUIDRef &, Document *, const proKeyObj &, const artKeyObj &,
+                                 int32_t) override {
+        return 0;
+    }
+    int32_t PlaceElementBrowserComponents(const ZTObjArr &, const ZTRealPoint *) override { return 0; }
+    int32_t AssignComponentsToElement(const IxUIDRef &, Document &, const proKeyObj &, const ZTObjArr &, int32_t,
+                                      int32_t) override {
+        return 0;
+    }
+    int32_t IsSelectAfterPlacement() const override { return 0; }
+    int32_t IsZOrderChecking() const override { return 0; }
+    const ZTKeyArr &GetStickerCategories() const override { return stickers; }
+    int32_t ApplyPageLayout(const IxUIDRef &, Document &) override { return 0; }
+    ZTKeyArr stickers;
+};
+
+// The section-colour module: how often the section colours were set again, with their reload flag.
+class SectionColours : public IxModule, public IModSectionColor {
+public:
+    SectionColours() : IxModule(1049) {}
+    IxLayObjReplaceHandler *GetReplaceHandler(const IxUIDRef &, const komKeyObj &, int32_t) override { return nullptr; }
+    int32_t SetSectionColors(const IxUIDRef &, int32_t reload) override {
+        set.push_back(reload);
+        return 0;
+    }
+    std::vector<int32_t> set;
+};
+
+// A placed template's items may name section swatches: the document's section colours are set
+// again after the placement, and not when the component is only made.
+TEST_F(TemplatePlaceLayoutTest, APlacedTemplateHasTheSectionColoursSetAgain) {
+    auto *colours = Register(new SectionColours());
+    ASSERT_EQ(Place(IxAlertOk), 0) << log.All();
+    ASSERT_NE(made, 0);
+    EXPECT_TRUE(colours->set.empty()) << "nothing placed without the components UI module";
+
+    auto *placing = Register(new PlacingCompUI());
+    ASSERT_EQ(Place(IxAlertOk), 0) << log.All();
+    ASSERT_NE(made, 0);
+    EXPECT_EQ(placing->placed, std::vector<int32_t>{made});
+    EXPECT_EQ(colours->set, std::vector<int32_t>{1});
 }
 
 } // namespace template_place_test
