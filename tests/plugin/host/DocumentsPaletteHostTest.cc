@@ -5673,6 +5673,16 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
     ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugCopy));
     EXPECT_EQ(psys::ClipboardText(), "kept");
     psys::ResetClipboard();
+    {
+        // "Component z-order" with no document open: the empty list replaces the field's text.
+        constexpr int32_t kNoDocumentZOrder = 29;
+        ASSERT_EQ(host->FrontDocument(), nullptr);
+        ASSERT_TRUE(host->TypeInPanel(kDebugPalette, kDebugOutput, u"old"));
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kNoDocumentZOrder));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(DebugText(kDebugOutput), "");
+        EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+    }
     ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kSqlCategory));
     ASSERT_TRUE(host->TypeInPanel(kDebugPalette, kDebugOutput,
                                   u"SELECT stakeys, stabezc FROM sta WHERE stakeys IN (2398, 2401) ORDER BY stakeys"));
