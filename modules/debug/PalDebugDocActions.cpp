@@ -573,8 +573,10 @@ int32_t PalDebug::AddPage() {
 int32_t PalDebug::GetPageData() {
     IxUIDRef front, page;
     if (!IxDocUtils::GetFrontDocument(front) || front.IsNull() || !IxDocUtils::GetCurrentPage(page) ||
-        page.IsNull())
+        page.IsNull()) {
+        SetOutput(ZTWString());
         return 0;
+    }
     ZTWString text;
     if (const int32_t rc = PageRecordText(front, page, text))
         return rc;
@@ -614,13 +616,14 @@ int32_t PalDebug::GroupBoxes() {
 int32_t PalDebug::GetTextRect() {
     IxUIDRefList items;
     ZTDiscard(IxDocUtils::GetSelectedItems(items), "1 only says something is selected; the list is what");
-    if (items.GetCount() != 1 || !items.GetAt(0))
-        return 0;
-    const IxUIDRef &item = *items.GetAt(0);
     IxUIDRef story;
     int32_t start = 0, end = 0, length = 0;
-    if (IxTextUtils::GetStoryOfFrame(item, story, start, end, length) != 0 || story.IsNull())
+    if (items.GetCount() != 1 || !items.GetAt(0) ||
+        IxTextUtils::GetStoryOfFrame(*items.GetAt(0), story, start, end, length) != 0 || story.IsNull()) {
+        SetOutput(ZTWString());
         return 0;
+    }
+    const IxUIDRef &item = *items.GetAt(0);
     IxLayObjInfo place;
     if (const int32_t rc = IxLayObjUtils::GetItemLayObjInfo(item, place))
         return rc;

@@ -55,8 +55,12 @@ int32_t PalDebug::ReadLayObj() {
     IxLayObjInfo place;
     IxLayObj read;
     bool found = false;
-    if (const int32_t rc = ReadSelectedLayObj(read, place, found); rc != 0 || !found)
+    if (const int32_t rc = ReadSelectedLayObj(read, place, found); rc != 0)
         return rc;
+    if (!found) {
+        SetOutput(ZTWString());
+        return 0;
+    }
     ZTRealRect bounds;
     read.GetBounds(bounds);
     ZTBinary blob;

@@ -31,12 +31,14 @@
 
 int32_t PalDebug::ShowComponentOrder() {
     IxUIDRef front;
-    if (!IxDocUtils::GetFrontDocument(front) || front.IsNull())
-        return 0;
     DataModelFactory *factory = m_app.GetDataModelFactory();
-    Document *document = factory ? GetDocDbContext(factory, front) : nullptr;
-    if (!document)
+    Document *document = factory && IxDocUtils::GetFrontDocument(front) && !front.IsNull()
+                             ? GetDocDbContext(factory, front)
+                             : nullptr;
+    if (!document) {
+        SetOutput(ZTWString());
         return 0;
+    }
     const int32_t catalogVariant = document->GetKavKeyValue();
     const kavKeyObj fileVariant = document->GetVariantKavKey();
     // The components of the elements of the document's variant files, loaded, kept when the

@@ -2966,7 +2966,7 @@ IxSlugUtilsHost StrawberrySlugHost() {
 
 // "Component z-order" lists the components of the document's elements that its variant file
 // holds and its layer selector takes, in the stacking order of its variant whatever order they
-// were placed in. Without a database document the field keeps its text.
+// were placed in. Without a front document the list is empty and replaces the field's text.
 TEST_F(PalDebugTest, ComponentZOrderListsTheVariantFilesComponentsInStackingOrder) {
     testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, SelectionWithFrontHost};
     testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, StrawberrySlugHost};
@@ -2987,8 +2987,55 @@ TEST_F(PalDebugTest, ComponentZOrderListsTheVariantFilesComponentsInStackingOrde
     g_frontDocument = 0;
     palette->SetOutput(ZTWString(u"old"));
     EXPECT_EQ(palette->ChooseCategory(PalDebug::kCatComponentOrder), 0);
-    EXPECT_EQ(Out(*palette), "old");
+    EXPECT_EQ(Out(*palette), "") << "an empty list replaces the field's text";
     g_frontDocument = 1;
+}
+
+// The utilities that show a text show an empty one when their front document, page, selection
+// or frame is missing; the range and page-record setters and the defaults' read keep the field's
+// text, and the bounding rectangle is all zeros.
+TEST_F(PalDebugTest, TheShowingUtilitiesEmptyTheFieldWithoutTheirDocumentSelectionOrFrame) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, SelectionWithFrontHost};
+    const std::string zeros = "Bounding rectangle(l,t,r,b): 0.000000, 0.000000, 0.000000, 0.000000\r\n Width: "
+                              "0.000000\r\n Height: 0.000000";
+    struct Case {
+        int32_t option, item, button;
+        std::string shown;
+        // Also with a front document that has no current page and nothing selected.
+        bool withFront;
+    };
+    const Case cases[] = {
+        {6, 13, PalDebug::kGetButton, "", false},     // GetPageRange
+        {6, 16, PalDebug::kGetButton, "", true},      // GetPageData
+        {6, 14, PalDebug::kPutButton, "old", true},   // SetPageRange
+        {6, 15, PalDebug::kPutButton, "old", true},   // AddPageRange
+        {6, 17, PalDebug::kPutButton, "old", true},   // SetPageData
+        {5, 19, PalDebug::kGetButton, "", true},      // GetBoxLayer
+        {5, 20, PalDebug::kGetButton, "", true},      // GetImagePath
+        {5, 28, PalDebug::kGetButton, zeros, true},   // GetBoundRect
+        {5, 29, PalDebug::kGetButton, "", true},      // Has overflow?
+        {7, 32, PalDebug::kGetButton, "", true},      // GetTextRect
+        {12, 1, PalDebug::kGetButton, "", true},      // the page items read
+        {14, 1, PalDebug::kGetButton, "", true},      // the story read
+        {10, 8, PalDebug::kGetButton, "old", false},  // the document defaults read
+    };
+    g_selected.clear();
+    ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatUtility), 0);
+    for (const int32_t front : {0, 1}) {
+        g_frontDocument = front;
+        for (const Case &c : cases) {
+            if (front && !c.withFront)
+                continue;
+            SCOPED_TRACE(testing::Message() << "front " << front << ", option " << c.option << ", item " << c.item);
+            ASSERT_EQ(palette->ChooseOption(c.option), 0);
+            ASSERT_EQ(palette->ChooseItem(c.item), 0);
+            palette->SetOutput(ZTWString(u"old"));
+            EXPECT_EQ(palette->Press(c.button), 0);
+            EXPECT_EQ(Out(*palette), c.shown);
+        }
+    }
+    g_frontDocument = 1;
+    EXPECT_TRUE(g_alerts.empty());
 }
 
 // The front document 100 whose document slug names the variant file 3, which the open documents

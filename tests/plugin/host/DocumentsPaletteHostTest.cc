@@ -5673,6 +5673,16 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
     ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugCopy));
     EXPECT_EQ(psys::ClipboardText(), "kept");
     psys::ResetClipboard();
+    {
+        // "Component z-order" with no document open: the empty list replaces the field's text.
+        constexpr int32_t kNoDocumentZOrder = 29;
+        ASSERT_EQ(host->FrontDocument(), nullptr);
+        ASSERT_TRUE(host->TypeInPanel(kDebugPalette, kDebugOutput, u"old"));
+        ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kNoDocumentZOrder));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(DebugText(kDebugOutput), "");
+        EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+    }
     ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kSqlCategory));
     ASSERT_TRUE(host->TypeInPanel(kDebugPalette, kDebugOutput,
                                   u"SELECT stakeys, stabezc FROM sta WHERE stakeys IN (2398, 2401) ORDER BY stakeys"));
@@ -8039,6 +8049,41 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
             const std::vector<std::vector<plugintest::Range>> none(9);
             ASSERT_EQ(marks(), none);
             ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugCategories, kUtilityCategory));
+            // The layout and text utilities' queries on the frame: its layer, its bounds, no
+            // overflow for its two words, and the rectangle of the text it shows; two frames
+            // chosen, the overflow query asks for one.
+            {
+                constexpr int32_t kLayoutUtilities = 1, kGetBoxLayer = 0, kGetBoundRect = 9, kHasOverflow = 10;
+                constexpr int32_t kTextUtilities = 3, kGetTextRect = 2;
+                constexpr WidgetID kDebugGet = 0xAD5F0;
+                const auto getShows = [&](int32_t option, int32_t item) {
+                    EXPECT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, option));
+                    EXPECT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, item));
+                    EXPECT_TRUE(host->TypeInPanel(kDebugPalette, kDebugOutput, u"old"));
+                    EXPECT_TRUE(host->ClickInPanel(kDebugPalette, kDebugGet));
+                    host->RunIdle(kIdleStep);
+                    return DebugText(kDebugOutput);
+                };
+                const std::string layer = getShows(kLayoutUtilities, kGetBoxLayer);
+                EXPECT_FALSE(layer.empty() || layer == "old") << layer;
+                const std::string bounds = getShows(kLayoutUtilities, kGetBoundRect);
+                EXPECT_TRUE(std::regex_match(bounds, std::regex("Bounding rectangle\\(l,t,r,b\\): -?[0-9.]+, -?[0-9.]+, "
+                                                                "-?[0-9.]+, -?[0-9.]+\r\n Width: 200\\.000000\r\n "
+                                                                "Height: 60\\.000000")))
+                    << bounds;
+                EXPECT_EQ(getShows(kLayoutUtilities, kHasOverflow), "No");
+                const std::string rect = getShows(kTextUtilities, kGetTextRect);
+                EXPECT_TRUE(std::regex_match(rect, std::regex("Text from 0 to 1[23] pasteboard rectangle \\(l,t,r,b\\): "
+                                                              "[^\r]+\r\n spread rectangle \\(l,t,r,b\\): [^\r]+\r\n "
+                                                              "Width: [1-9][0-9.]+\r\n Height: [1-9][0-9.]+\r\n")))
+                    << rect;
+                ASSERT_TRUE(host->SelectItems(plain, {marked, copy}));
+                host->RunIdle(kIdleStep);
+                EXPECT_EQ(getShows(kLayoutUtilities, kHasOverflow), "Please, select only one box!");
+                ASSERT_TRUE(host->SelectItems(plain, {marked}));
+                host->RunIdle(kIdleStep);
+                EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+            }
             ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugOptions, kMarkUtilities));
             ICommandSequence *outer = CmdUtils::BeginAbortableCmdSeq();
             for (int32_t kind = 0; kind < 9; ++kind) {
