@@ -227,8 +227,8 @@ public:
     // "GetTextRect": the one frame's selected text on the pasteboard and relative to its spread.
     [[nodiscard]] int32_t GetTextRect();
     // The page utilities: "Document start: s, end: e" of the front document; the range set from
-    // the "start: " and "end: " the output field names (a user with the right only; a missing
-    // marker changes nothing); the current page's record.
+    // the "start: " and "end: " the output field names (a missing marker changes nothing); the
+    // current page's record.
     [[nodiscard]] int32_t GetPageRange();
     [[nodiscard]] int32_t SetPageRange();
     [[nodiscard]] int32_t GetPageData();
