@@ -1001,6 +1001,28 @@ TEST_F(PalDebugTest, TheSlugAndGuideDumpsWriteWhatTheDocumentAndTheSelectionHold
                              " Spread 2 has horizontal 3 guides.\r\n");
 }
 
+IxPagesFacadeHost RefusedSpreadsHost() {
+    IxPagesFacadeHost host;
+    host.IxUIDRefUtils_GetSpreads = [](const IxUIDRef &, IxUIDRefList &) { return int32_t(0x90002); };
+    return host;
+}
+
+// "Guide information" answers a refused spread listing with its code; without a front document
+// the field is emptied and nothing is asked.
+TEST_F(PalDebugTest, TheGuideDumpAnswersARefusedSpreadListingAndNeedsAFrontDocument) {
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, GroupsHost};
+    {
+        testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, FrontHost};
+        testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, RefusedSpreadsHost};
+        EXPECT_EQ(palette->ChooseCategory(24), 0x90002);
+        ASSERT_EQ(palette->ChooseCategory(0), 0);
+    }
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, SpreadsHost};
+    palette->SetOutput(ZTWString(u"old"));
+    EXPECT_EQ(palette->ChooseCategory(24), 0);
+    EXPECT_EQ(Out(*palette), "");
+}
+
 // Group 20 is a text frame of story 300 with the range the test sets, the text tool active;
 // the story holds two placeholders (one of a type no field has), a component and a spell mark.
 inline int32_t g_rangeStart = 0, g_rangeEnd = 0;
