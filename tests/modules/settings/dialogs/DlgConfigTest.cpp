@@ -1134,7 +1134,7 @@ TEST_F(DlgConfigTest, TheFontSizeAndLeadingGoIntoTheListedStyleBlobs) {
                                 u"stlkvtkeyi=\"0\"/></DataModel>"));
     answer({u"8 pt", u"10 pt"});
     const int32_t missing = palette.Press(PalDebug::kPutButton);
-    EXPECT_NE(missing, 0);
+    EXPECT_EQ(missing, VESKNGERR_STL_NOT_IN_DB) << "Style sheet could not be found in the database.";
     EXPECT_EQ(S(palette.GetOutput()),
               "Error = " + std::to_string(missing) + " by update stlkeyi = 9000299, stlkvtkeyi = 0");
     EXPECT_EQ(sizes(9000201), (std::pair{8.0, 10.0}));
