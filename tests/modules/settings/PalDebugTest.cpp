@@ -1321,6 +1321,32 @@ TEST_F(PalDebugTest, TheSlugDumpNamesTheCodesOfEachSlugByItsList) {
             << o.code;
 }
 
+// Reached through "IxSlugUtils" and "IxMarkTextUtils" of the utility functions, the dumps run on
+// any list change with the class id as their filter, which names no kind: the items' lines only
+// (no document slug, no slug of the items), the story's line only; a button runs no dump.
+TEST_F(PalDebugTest, TheSlugAndMarkUtilitiesDumpOnAListChangeWithTheirClassAsFilter) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, FrontHost};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, TextToolHost};
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, SlugsHost};
+    testsupport::ScopedSlot<IxTextFacadeHost> stories{IxTextFacadeSlot, StoryHost};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> marks{IxStoriesFacadeSlot, MarksHost};
+    g_rangeStart = g_rangeEnd = 0;
+    const std::string d = "DocRef: 0x0000000000000001, ID: ";
+    const std::string items = d + "11\r\n\r\n" + d + "12\r\n\r\n";
+    constexpr int32_t kSlugUtilities = 8, kMarkUtilities = 9;
+    ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatUtility), 0);
+    ASSERT_EQ(palette->ChooseOption(kSlugUtilities), 0);
+    EXPECT_EQ(Out(*palette), items);
+    palette->SetOutput(ZTWString(u"old"));
+    ASSERT_EQ(palette->ChooseItem(49), 0);
+    EXPECT_EQ(Out(*palette), items) << "the third list's change dumps too";
+    palette->SetOutput(ZTWString(u"old"));
+    EXPECT_EQ(palette->Press(PalDebug::kGetButton), 0);
+    EXPECT_EQ(Out(*palette), "old") << "no dump on a button";
+    ASSERT_EQ(palette->ChooseOption(kMarkUtilities), 0);
+    EXPECT_EQ(Out(*palette), "Total story start: 0 length: 40\r\n\r\n");
+}
+
 // One table chosen, no table mark under the text: the host's reads of the table, each refused
 // with 0x90002.
 inline int32_t g_tableReads = 0;
