@@ -39,6 +39,11 @@
 #include "host/values/records/KomMark.h"
 #include "host/values/records/PlhMark.h"
 #include "host/values/records/SpellMark.h"
+#include "host/values/records/CorrectionMark.h"
+#include "host/values/records/StrikeMark.h"
+#include "host/values/records/TableMark.h"
+#include "host/values/records/BriefingSlug.h"
+#include "host/values/records/OverlaySlug.h"
 #include "ix/utils/IxStoriesFacadeHost.h"
 #include "ix/utils/IxStoriesFacadeSlot.h"
 #include "host/values/records/DokSlug.h"
@@ -996,6 +1001,28 @@ TEST_F(PalDebugTest, TheSlugAndGuideDumpsWriteWhatTheDocumentAndTheSelectionHold
                              " Spread 2 has horizontal 3 guides.\r\n");
 }
 
+IxPagesFacadeHost RefusedSpreadsHost() {
+    IxPagesFacadeHost host;
+    host.IxUIDRefUtils_GetSpreads = [](const IxUIDRef &, IxUIDRefList &) { return int32_t(0x90002); };
+    return host;
+}
+
+// "Guide information" answers a refused spread listing with its code; without a front document
+// the field is emptied and nothing is asked.
+TEST_F(PalDebugTest, TheGuideDumpAnswersARefusedSpreadListingAndNeedsAFrontDocument) {
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, GroupsHost};
+    {
+        testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, FrontHost};
+        testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, RefusedSpreadsHost};
+        EXPECT_EQ(palette->ChooseCategory(24), 0x90002);
+        ASSERT_EQ(palette->ChooseCategory(0), 0);
+    }
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, SpreadsHost};
+    palette->SetOutput(ZTWString(u"old"));
+    EXPECT_EQ(palette->ChooseCategory(24), 0);
+    EXPECT_EQ(Out(*palette), "");
+}
+
 // Group 20 is a text frame of story 300 with the range the test sets, the text tool active;
 // the story holds two placeholders (one of a type no field has), a component and a spell mark.
 inline int32_t g_rangeStart = 0, g_rangeEnd = 0;
@@ -1089,6 +1116,235 @@ TEST_F(PalDebugTest, TheMarkDumpScansTheStoryKindByKind) {
         ASSERT_EQ(palette->ChooseOption(0), 0);
         EXPECT_EQ(Out(*palette), "");
     }
+}
+
+// One mark of each kind at 2 to 5, its values set from these; the placeholder's type and the
+// correction's object type are the test's.
+inline char g_plhType = 0;
+inline int16_t g_objectType = 0;
+IxStoriesFacadeHost OneMarkOfEachKindHost() {
+    IxStoriesFacadeHost host;
+    host.IxMarkTextUtils_GetNextMark = [](const IxUIDRef &, int32_t position, int32_t &start, int32_t &end,
+                                          IxStorageData &mark) {
+        if (position > 2)
+            return int32_t(0);
+        start = 2, end = 5;
+        if (auto *plh = dynamic_cast<PlhMark *>(&mark)) {
+            plh->plhtype = g_plhType;
+            plh->dokkeyi = 4, plh->artkeyi = 7, plh->prsnums = 2, plh->prsgrp = 6, plh->ftykeyi = 8;
+            plh->pagsnrs = 5, plh->tbfkeyi = 9, plh->tblsel = 10, plh->tblpar = ZTWString(u"p1"), plh->progrp = 3;
+        } else if (auto *table = dynamic_cast<TableMark *>(&mark)) {
+            table->selfld = 1, table->selkey = 2, table->tbmkeyi = 3, table->tbfkeyi = 4, table->wrapjoin = 5;
+            table->selext = 6, table->seltext = ZTWString(u"Nuts");
+        } else if (auto *strike = dynamic_cast<StrikeMark *>(&mark)) {
+            strike->direction = 2, strike->color = ZTWString(u"Paper"), strike->shade = 50;
+            strike->width = 1.5, strike->offsetAbove = 0.25, strike->offsetBelow = 0.75;
+        } else if (auto *correction = dynamic_cast<CorrectionMark *>(&mark)) {
+            correction->kortype = 3, correction->korkey = 41, correction->objkey = 42;
+            correction->objtype = g_objectType;
+        } else {
+            return int32_t(0);
+        }
+        return int32_t(1);
+    };
+    return host;
+}
+
+// Each placeholder type is named by its character with the values of its kind, the mark's first
+// key under the article key's label for "6"; a character outside the list is "PZH_INVALID".
+TEST_F(PalDebugTest, TheMarkDumpNamesEachPlaceholderTypeWithItsOwnValues) {
+    testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, TextToolHost};
+    testsupport::ScopedSlot<IxTextFacadeHost> stories{IxTextFacadeSlot, StoryHost};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> marks{IxStoriesFacadeSlot, OneMarkOfEachKindHost};
+    g_rangeStart = g_rangeEnd = 0;
+    const struct {
+        char type;
+        const char *values;
+    } cases[] = {
+        {'#', "FLDT_RAWTEXT"},
+        {'+', "FLDT_PEG, progrp: 3"},
+        {'-', "FLDT_PRSG, progrp: 3"},
+        {'0', "FLDT_PEC"},
+        {'1', "FLDT_ARTC"},
+        {'2', "FLDT_PRSC"},
+        {'3', "FLDT_ART, artkeyi: 7"},
+        {'4', "FLDT_PRS, artkeyi: 7, prsnums: 2"},
+        {'5', "PZH_INVALID"},
+        {'6', "FLDT_DOKC, artkeyi: 4, pagsnrs: 5"},
+        {'7', "FLDT_DOK"},
+        {'8', "FLDT_PRSZ, prsnums: 2"},
+        {'9', "FLDT_PGR, artkeyi: 7, prsgrp: 6"},
+        {'A', "FLDT_AFLC, ftykeyi: 8"},
+        {'B', "FLDT_AFL, artkeyi: 7, ftykeyi: 8"},
+        {'C', "FLDT_KAVC"},
+        {'D', "FLDT_KATC"},
+        {'E', "FLDT_DPGC"},
+        {'F', "FLDT_KVTC"},
+        {'L', "FLDT_AFLCLIST"},
+        {'T', "FLDT_TABLE, tbfkeyi: 9"},
+        {'l', "FLDT_AFLLIST, artkeyi: 7"},
+        {'t', "FLDT_TABSEL, tbfkeyi: 9, tblsel: 10, tblpar: p1"},
+        {'a', "PZH_INVALID"},
+        {'G', "PZH_INVALID"},
+    };
+    ASSERT_EQ(palette->ChooseCategory(23), 0);
+    for (const auto &c : cases) {
+        g_plhType = c.type;
+        ASSERT_EQ(palette->ChooseOption(54), 0);
+        EXPECT_EQ(Out(*palette), std::string("Total story start: 0 length: 40\r\nPlaceholder mark found: \r\n"
+                                             "pos: 2, length: 3, ") +
+                                     c.values + "\r\n\r\n")
+            << "type " << c.type;
+    }
+}
+
+// The table, strike and correction marks write their own values; the correction names the object
+// type of the list and nothing for another.
+TEST_F(PalDebugTest, TheMarkDumpWritesTheTableStrikeAndCorrectionValues) {
+    testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, TextToolHost};
+    testsupport::ScopedSlot<IxTextFacadeHost> stories{IxTextFacadeSlot, StoryHost};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> marks{IxStoriesFacadeSlot, OneMarkOfEachKindHost};
+    g_rangeStart = g_rangeEnd = 0;
+    const std::string head = "Total story start: 0 length: 40\r\n";
+    ASSERT_EQ(palette->ChooseCategory(23), 0);
+    ASSERT_EQ(palette->ChooseOption(56), 0);
+    EXPECT_EQ(Out(*palette), head + "Table mark found: \r\npos: 2, length: 3, nSelFld: 1, nSelKey: 2, nTbmKey: 3, "
+                                    "nTbfKey: 4, nWrapJoin: 5, nKvtKey: 6, aSelStr: Nuts\r\n\r\n");
+    ASSERT_EQ(palette->ChooseOption(57), 0);
+    EXPECT_EQ(Out(*palette), head + "Strike mark found: \r\npos: 2, length: 3, Mode: 2, Color: Paper, Shade: 50.000000, "
+                                    "Width: 1.500000, Offset top: 0.250000, Offset bottom: 0.750000\r\n\r\n");
+    const struct {
+        int16_t type;
+        const char *name;
+    } objects[] = {{100, "KYT(100)"}, {110, "KVT(110)"}, {120, "VGB(120)"}, {130, "KAT(130)"}, {140, "BLD(140)"},
+                   {150, "DOK(150)"}, {160, "DVA(160)"}, {170, "PRO(170)"}, {180, "KOM(180)"}, {190, "LGO(190)"},
+                   {200, "LVA(200)"}, {210, "ART(210)"}, {105, ""},         {0, ""}};
+    for (const auto &object : objects) {
+        g_objectType = object.type;
+        ASSERT_EQ(palette->ChooseOption(55), 0);
+        EXPECT_EQ(Out(*palette), head + "Correction mark found: \r\npos: 2, length: 3, Type: 3, Key: 41, Object key: 42, "
+                                        "Object type: " + object.name + "\r\n\r\n")
+            << object.type;
+    }
+    // With all kinds the order is placeholder, component, table, strike, correction.
+    g_plhType = '7', g_objectType = 150;
+    ASSERT_EQ(palette->ChooseOption(0), 0);
+    const std::string all = Out(*palette);
+    const size_t placeholder = all.find("Placeholder mark"), table = all.find("Table mark"),
+                 strike = all.find("Strike mark"), correction = all.find("Correction mark");
+    ASSERT_NE(correction, std::string::npos) << all;
+    EXPECT_LT(placeholder, table) << all;
+    EXPECT_LT(table, strike) << all;
+    EXPECT_LT(strike, correction) << all;
+}
+
+// Item 11's image, template, component, briefing and overlay slugs, their codes set by the test.
+inline int16_t g_slugCode = 0;
+int32_t CodedSlug(const IxUIDRef &item, IxStorageData &slug) {
+    if (item.GetId() != 11)
+        return 0;
+    if (auto *image = dynamic_cast<IxBldSlug *>(&slug)) {
+        *image = IxBldSlug(31, g_slugCode, 2);
+        return 1;
+    }
+    if (auto *kyp = dynamic_cast<KypSlug *>(&slug)) {
+        kyp->kypkey = 9, kyp->kyptype = g_slugCode;
+        return 1;
+    }
+    if (auto *kom = dynamic_cast<KomSlug *>(&slug)) {
+        *kom = KomSlug(7, 8, 4, 9, g_slugCode, 2);
+        return 1;
+    }
+    if (auto *briefing = dynamic_cast<BriefingSlug *>(&slug)) {
+        briefing->version = 1, briefing->font = ZTWString(u"Serif"), briefing->face = ZTWString(u"Bold");
+        briefing->size = 9.5, briefing->align = g_slugCode, briefing->transparent = g_slugCode == 1;
+        briefing->color = ZTWString(u"Black");
+        return 1;
+    }
+    if (auto *overlay = dynamic_cast<OverlaySlug *>(&slug)) {
+        overlay->lovkey = 5, overlay->prokey = 6, overlay->kavkey = 4, overlay->lovtype = g_slugCode;
+        return 1;
+    }
+    return 0;
+}
+IxSlugUtilsHost CodedSlugsHost() {
+    IxSlugUtilsHost host;
+    host.getSlug = CodedSlug;
+    host.getSlugUnchecked = CodedSlug;
+    return host;
+}
+
+// The codes of the slugs are written by their lists: the image types, the part types of templates
+// and components (the template's straight after its key), the briefing's alignment and
+// transparency and the overlay's type.
+TEST_F(PalDebugTest, TheSlugDumpNamesTheCodesOfEachSlugByItsList) {
+    testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, ItemsHost};
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, CodedSlugsHost};
+    const std::string d = "DocRef: 0x0000000000000001, ID: ";
+    const auto dump = [&](int32_t filter, int16_t code) {
+        g_slugCode = code;
+        EXPECT_EQ(palette->ChooseOption(filter), 0);
+        const std::string text = Out(*palette);
+        const std::string head = d + "11\r\n", tail = "\r\n\r\n" + d + "12\r\n\r\n";
+        if (text.rfind(head, 0) != 0 || text.size() < head.size() + tail.size() ||
+            text.compare(text.size() - tail.size(), tail.size(), tail) != 0)
+            return "<unexpected> " + text;
+        return text.substr(head.size(), text.size() - head.size() - tail.size());
+    };
+    ASSERT_EQ(palette->ChooseCategory(22), 0);
+    const char *images[] = {"Type=Thumbnail", "Type=Preview", "Type=Picture", "Type=FPO", "Type=unknow"};
+    for (int16_t code = 0; code < 5; ++code)
+        EXPECT_EQ(dump(37, code), std::string("IxBldSlug slug found: BldKey=31, Version=2, ") + images[code]);
+    const char *parts[] = {"Type=unknow", "Type=Text",  "Type=Layout object", "Type=Image",        "Type=Copy text box",
+                           "Type=Logo",   "Type=unknow", "Type=Table",        "Type=Table format", "Type=unknow"};
+    for (int16_t code = 0; code < 10; ++code) {
+        EXPECT_EQ(dump(39, code), std::string("KypSlug slug found: KypKey=9") + parts[code]) << code;
+        EXPECT_EQ(dump(38, code), std::string("KomSlug slug found: KomKey=7, ") + parts[code] +
+                                      ", KavKey=4, ProKey=8, KypKey=9, Version=2 ")
+            << code;
+    }
+    const struct {
+        int16_t code;
+        const char *align, *transparent;
+    } briefings[] = {{0, "Left", "No"}, {1, "Center", "Yes"}, {2, "Right", "No"}, {3, "Left", "No"}};
+    for (const auto &b : briefings)
+        EXPECT_EQ(dump(49, b.code), std::string("BriefingSlug slug found: Version=1, FontName=Serif, FontFace=Bold,"
+                                                "FontSize=9.50, Align=") +
+                                        b.align + ",Transparent=" + b.transparent + ",TextColor=Black")
+            << b.code;
+    const struct {
+        int16_t code;
+        const char *type;
+    } overlays[] = {{170, "LOV_PRO"}, {150, "LOV_DOK"}, {160, "PRO"}, {0, "PRO"}};
+    for (const auto &o : overlays)
+        EXPECT_EQ(dump(50, o.code), std::string("OverlaySlug slug found: LovKey=5, ProKeyi=6, KavKey=4, LovType=") + o.type)
+            << o.code;
+}
+
+// Reached through "IxSlugUtils" and "IxMarkTextUtils" of the utility functions, the dumps run on
+// any list change with the class id as their filter, which names no kind: the items' lines only
+// (no document slug, no slug of the items), the story's line only; a button runs no dump.
+TEST_F(PalDebugTest, TheSlugAndMarkUtilitiesDumpOnAListChangeWithTheirClassAsFilter) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, FrontHost};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, TextToolHost};
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, SlugsHost};
+    testsupport::ScopedSlot<IxTextFacadeHost> stories{IxTextFacadeSlot, StoryHost};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> marks{IxStoriesFacadeSlot, MarksHost};
+    g_rangeStart = g_rangeEnd = 0;
+    const std::string d = "DocRef: 0x0000000000000001, ID: ";
+    const std::string items = d + "11\r\n\r\n" + d + "12\r\n\r\n";
+    constexpr int32_t kSlugUtilities = 8, kMarkUtilities = 9;
+    ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatUtility), 0);
+    ASSERT_EQ(palette->ChooseOption(kSlugUtilities), 0);
+    EXPECT_EQ(Out(*palette), items);
+    palette->SetOutput(ZTWString(u"old"));
+    ASSERT_EQ(palette->ChooseItem(49), 0);
+    EXPECT_EQ(Out(*palette), items) << "the third list's change dumps too";
+    palette->SetOutput(ZTWString(u"old"));
+    EXPECT_EQ(palette->Press(PalDebug::kGetButton), 0);
+    EXPECT_EQ(Out(*palette), "old") << "no dump on a button";
+    ASSERT_EQ(palette->ChooseOption(kMarkUtilities), 0);
+    EXPECT_EQ(Out(*palette), "Total story start: 0 length: 40\r\n\r\n");
 }
 
 // One table chosen, no table mark under the text: the host's reads of the table, each refused

@@ -752,6 +752,62 @@ TEST_F(DlgConfigTest, TheBlobRowsOfAKeyListGoToAFileAndBackIntoTheTable) {
     EXPECT_EQ(palette.Press(PalDebug::kPutButton), VESKNGERR_NO_PERMISSION);
 }
 
+// The blob conversion of an empty key list writes a file with an empty data model; a file read
+// with "<None>" changes neither the table nor the loaded blob.
+TEST_F(DlgConfigTest, AnEmptyKeyListWritesAnEmptyModelAndAFileReadForNoTargetWritesNothing) {
+    g_mayEditCentral = 1;
+    DebugUiSwitches switches;
+    PalDebug palette(ui.app, switches);
+    const std::string file = folder.Local("empty-blobs.xml");
+    const std::u16string path = Wide(WindowsText(file).c_str());
+    const auto answer = [this, &path] {
+        ui.Step([&path](IWindow *window) {
+            hostsim::user::Type(window, DlgEditText::kEdit, path);
+            Click(window, kOk);
+        });
+    };
+    const auto read = [&file] {
+        std::ifstream in(file);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    ASSERT_EQ(palette.ChooseCategory(PalDebug::kCatBlobs), 0);
+    palette.SetOutput(ZTWString(u"<DataModel></DataModel>"));
+    answer();
+    EXPECT_EQ(palette.Press(PalDebug::kGetButton), 0);
+    const std::string empty = read();
+    EXPECT_EQ(empty.rfind("<?xml version=\"1.0\"", 0), 0u) << empty;
+    EXPECT_NE(empty.find("DataModel"), std::string::npos) << empty;
+    EXPECT_EQ(empty.find("<dataset"), std::string::npos) << empty;
+
+    // The row of a loaded blob, its bytes changed in the file, read with no target chosen.
+    const bloKeyObj edited(9000101, 3, 9000102);
+    LBlob *loaded = nullptr;
+    ASSERT_EQ(ClientBlobMgr(factory).GetBlob(edited, 1, &loaded), 0);
+    ASSERT_NE(loaded, nullptr);
+    ZTBinary before;
+    ASSERT_EQ(loaded->GetBinary(before), 0);
+    const std::string table = Text("SELECT hex(bloblob) FROM blo WHERE bloobjkeyi = 9000101 AND blotyps = 3");
+    ASSERT_FALSE(table.empty());
+    palette.SetOutput(ZTWString(u"<DataModel><dataset classid=\"bloKeyObj\" tabname=\"blo\" bloobjkeyi=\"9000101\" "
+                                u"blotyps=\"3\" blokavkeyi=\"9000102\"/></DataModel>"));
+    answer();
+    EXPECT_EQ(palette.Press(PalDebug::kGetButton), 0);
+    std::string xml = read();
+    const size_t bytes = xml.find("bloblob=\"");
+    ASSERT_NE(bytes, std::string::npos) << xml;
+    xml.replace(bytes + std::string("bloblob=\"").size(), 5, "7e 7f");
+    std::ofstream(file, std::ios::trunc) << xml;
+    ASSERT_EQ(palette.ChooseOption(0), 0);
+    answer();
+    EXPECT_EQ(palette.Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(Text("SELECT hex(bloblob) FROM blo WHERE bloobjkeyi = 9000101 AND blotyps = 3"), table);
+    ZTBinary after;
+    ASSERT_EQ(loaded->GetBinary(after), 0);
+    ASSERT_EQ(after.GetLength(), before.GetLength());
+    for (int32_t i = 0; i < after.GetLength(); ++i)
+        EXPECT_EQ(after.GetData()[i], before.GetData()[i]) << i;
+}
+
 // "Object information" with "Blob": the loaded blobs' rows go to the file the prompt names, the
 // editing set's before the reading set's (a blob loaded in both is written twice), and the same
 // rows three times into the binary copy beside it, which an existing file keeps unless the user
@@ -1078,7 +1134,7 @@ TEST_F(DlgConfigTest, TheFontSizeAndLeadingGoIntoTheListedStyleBlobs) {
                                 u"stlkvtkeyi=\"0\"/></DataModel>"));
     answer({u"8 pt", u"10 pt"});
     const int32_t missing = palette.Press(PalDebug::kPutButton);
-    EXPECT_NE(missing, 0);
+    EXPECT_EQ(missing, VESKNGERR_STL_NOT_IN_DB) << "Style sheet could not be found in the database.";
     EXPECT_EQ(S(palette.GetOutput()),
               "Error = " + std::to_string(missing) + " by update stlkeyi = 9000299, stlkvtkeyi = 0");
     EXPECT_EQ(sizes(9000201), (std::pair{8.0, 10.0}));
