@@ -150,7 +150,7 @@ int32_t BuildVariantErrorRows(const Document *document, int32_t language, const 
     rows.Clear();
     LBArray2 names;
     // Without the names every variant is shown by its key.
-    if (document && document->GetCatalogVariantTexts(language, names) != 0)
+    if (document && document->GetVariantNames(language, names) != 0)
         names.Clear();
     SubErrHand *handler = SubErrHand::GetInstance();
     for (int32_t i = 0; i < errors.GetCount(); ++i) {

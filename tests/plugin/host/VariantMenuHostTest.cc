@@ -670,9 +670,9 @@ std::string StoredTextHex(const std::string &text) {
 // The lamp text placed in both open files of the leaflet and its text edited in the coast file:
 // "Adapt variants" writes the edited text into every other variant's stored layout that can take
 // it, and the alpine file, open in the host, shows it at once. The harbour row's stored layout
-// (another component's) cannot take it: its variant is listed afterwards, by its key as the leaflet
-// does not exist in it, and after the save its row and layout are as they were, while the alpine
-// row holds the new text and check number.
+// (another component's) cannot take it: its variant is listed afterwards by the project's name for
+// it and, after the save, its row and layout are as they were, while the alpine row holds the new
+// text and check number.
 TEST_F(ContentAdaptHostTest, TheEditedTextReachesTheOtherVariantsAndAFailingOneIsListed) {
     constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557,
                        kPutIntoDocument = 0xAD544, kAdaptVariants = 0xAD54B, kSelectList = 0xAD517;
@@ -727,9 +727,7 @@ TEST_F(ContentAdaptHostTest, TheEditedTextReachesTheOtherVariantsAndAFailingOneI
     host->RunIdle(kIdleStep);
     EXPECT_EQ(host->CountScriptSteps(), 0u) << "the question and the list of failed variants";
     EXPECT_EQ(question, "This operation could cause changes in other project variants. Do you want to continue?");
-    // The harbour variant is none of the leaflet's: it goes by its key, not by its name.
-    EXPECT_NE(listed.find("Variant " + std::to_string(kHarbour) + ": "), std::string::npos) << listed;
-    EXPECT_EQ(listed.find("Harbour"), std::string::npos) << listed;
+    EXPECT_NE(listed.find("Variant Harbour: "), std::string::npos) << listed;
     EXPECT_EQ(listed.find("lpine"), std::string::npos) << listed;
     plugintest::FailOnAlerts(*host);
     EXPECT_EQ(LampTexts(north), std::vector<std::string>{"Lamps from the valley"}) << "the open alpine file updated";
@@ -767,7 +765,7 @@ TEST_F(ContentAdaptHostTest, TheEditedTextReachesTheOtherVariantsAndAFailingOneI
     host->HoldModifierKeys(false, false, false);
     host->RunIdle(kIdleStep);
     EXPECT_EQ(host->CountScriptSteps(), 0u);
-    EXPECT_NE(listed.find("Variant " + std::to_string(kHarbour) + ": "), std::string::npos) << listed;
+    EXPECT_NE(listed.find("Variant Harbour: "), std::string::npos) << listed;
     ASSERT_TRUE(host->Save(base));
     host->RunIdle(kIdleStep);
     plugintest::FailOnAlerts(*host);
