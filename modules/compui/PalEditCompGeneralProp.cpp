@@ -1,6 +1,8 @@
 #include "modules/compui/PalEditCompGeneralProp.h"
 
+#include "app/contracts/IPalElementList.h"
 #include "app/core/FrontDocumentSeam.h"
+#include "app/core/PalElementListSeam.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTConfig.h"
@@ -30,11 +32,13 @@
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
+#include "managers/objects/LLogoVariant.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ClientCompTemplateMgr.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/ClientLogoMgr.h"
 #include "managers/proxies/ComponentRightsMgr.h"
 #include "managers/proxies/RasterMgr.h"
 #include "managers/registry/DataModelFactory.h"
@@ -283,6 +287,17 @@ const kypData *PalEditCompGeneralProp::ReadTemplate(int32_t key) const {
     return found ? &found->GetData() : nullptr;
 }
 
+const LLogoVariant *PalEditCompGeneralProp::ReadLogoVariant(int32_t key) const {
+    DataModelFactory *factory = Factory();
+    if (key == 0 || !factory)
+        return nullptr;
+    ClientLogoMgr logos(factory);
+    LLogoVariant *found = logos.GetLogoVariant(lvaKeyObj(key, m_variantType));
+    if (!found && m_variantType != 0)
+        found = logos.GetLogoVariant(lvaKeyObj(key, 0));
+    return found;
+}
+
 int32_t PalEditCompGeneralProp::FillTemplateLists(int32_t category) {
     if (!m_docTemplate)
         return 0;
@@ -444,17 +459,28 @@ int32_t PalEditCompGeneralProp::DeriveName() {
     const int32_t list = RowList();
     ZTWString text;
     if (row.komtyps == 5) {
-        // A logo takes its template's name when the template is given.
-        if (row.komkypkeyi != 0) {
+        // A logo is named after its logo variant; a new one takes its template's name instead.
+        if (const LLogoVariant *variant = ReadLogoVariant(row.komlf1i))
+            text = variant->GetData().lvabezc;
+        if (row.komkypkeyi != 0 && (text.GetLength() == 0 || m_dialog.GetMode() == DlgEditComponent::ModeCreate)) {
             const int32_t index = IndexOf(m_templates[kLogoKind], row.komkypkeyi);
             if (index >= 0)
                 text = *m_templates[kLogoKind].GetTextAt(index);
         }
     } else if (list >= 0) {
-        const LBArray2 &entries = m_templates[static_cast<size_t>(list)];
-        const int32_t index = IndexOf(entries, row.komkypkeyi);
-        if (index >= 0 && row.komkypkeyi != 0)
-            text = *entries.GetTextAt(index);
+        // A copy text takes the name of the raw text chosen in the element list.
+        komData current;
+        if (row.komtyps == 1 && row.komlf1i == 0)
+            if (const IPalElementList *palette = FindPalElementList())
+                palette->GetCurrentComponentData(current);
+        if (current.komkeyi != 0 && current.komlf2i == 1) {
+            text = current.kombezc;
+        } else {
+            const LBArray2 &entries = m_templates[static_cast<size_t>(list)];
+            const int32_t index = IndexOf(entries, row.komkypkeyi);
+            if (index >= 0 && row.komkypkeyi != 0)
+                text = *entries.GetTextAt(index);
+        }
     }
     MakeUniqueName(row.kombezc, m_dialog.GetNames(), text, Rules::kLongestName);
     return 0;
@@ -757,6 +783,9 @@ void PalEditCompGeneralProp::LoadKindSettings(ZTConfig *ini) {
             row.kompfls = static_cast<int16_t>(Kind().channel == 1 ? 1 : 0);
             row.komifls = static_cast<int16_t>(Kind().channel != 0 ? 1 : 0);
             SetChannel(Kind().channel != 1, Kind().channel != 0);
+            // A logo variant of a variant type is local.
+            if (const LLogoVariant *variant = ReadLogoVariant(row.komlf1i))
+                Kind().local = variant->GetData().lvakvtkeyi != 0 ? 1 : 0;
         }
         Check(m_local, Kind().local);
         m_dialog.SetLocal(Kind().local);
@@ -803,6 +832,12 @@ void PalEditCompGeneralProp::OnAssignChosen() {
     Kind().docTemplate = 0;
     if (const int32_t rc = ApplyTemplate())
         IxErrorAlert(rc);
+    // Without a template nothing above shows the component read into: its name and whether it is
+    // local are shown here, so that OK needs no name typed and the results follow the row.
+    if (m_name)
+        m_name->SetText(row.kombezc);
+    Kind().name = row.kombezc;
+    Check(m_local, Kind().local);
 }
 
 void PalEditCompGeneralProp::OnControlEvent(int32_t widgetId, int32_t event) {

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 
+class LLogoVariant;
 class DataModelFactory;
 class DlgEditComponent;
 class DocTemplate;
@@ -94,6 +95,8 @@ private:
     void SetCategoryFromTemplate();
     // The row's template in the front document's variant type, else in variant type 0.
     [[nodiscard]] const kypData *ReadTemplate(int32_t key) const;
+    // The logo variant of the key in the front document's variant type, else of type 0.
+    [[nodiscard]] const LLogoVariant *ReadLogoVariant(int32_t key) const;
     void SetKind(int32_t kind);
     void SetChannel(int32_t printOn, int32_t internetOn);
     void UpdateChannelFlags();
