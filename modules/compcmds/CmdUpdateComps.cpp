@@ -153,6 +153,8 @@ struct CmdUpdateComps::Run {
     std::vector<komKeyObj> changed;
     int32_t documentKav = 0;
     int32_t variantKav = 0;
+    // The first removal that failed: the document is not in step, whatever the user chose.
+    int32_t unplaceFailure = 0;
 };
 
 CmdUpdateComps::CmdUpdateComps(VeskLayoutApp *app) : CompCommand(app, kTextId, kNumber) {}
@@ -257,7 +259,7 @@ int32_t CmdUpdateComps::UpdateComps(const IxUIDRef &target, const ZTObjArr &comp
         error = RepairStacking(run);
     if (error == 0)
         error = PlaceMissing(run);
-    return error;
+    return error != 0 ? error : run.unplaceFailure;
 }
 
 int32_t CmdUpdateComps::ClassifyPlaced(Run &run, DocComponent &placed, int32_t number, int32_t total) {
@@ -322,7 +324,7 @@ int32_t CmdUpdateComps::ClassifyPlaced(Run &run, DocComponent &placed, int32_t n
         Trace("Unplace component: " + KeyText(key));
         const int32_t exists = manager.FindComponent(key, 0) ? 1 : 0;
         if (const int32_t rc = run.components->RemoveComponentFromDoc(run.target, *m_document, key, key, 0, exists, 0))
-            return rc;
+            return Unremoved(run, placed, rc);
         run.handled.push_back(key.komkeyi);
         if (component) {
             LongKeyObj logKey;
@@ -331,9 +333,11 @@ int32_t CmdUpdateComps::ClassifyPlaced(Run &run, DocComponent &placed, int32_t n
         }
         return 0;
     }
-    case CompUpdateClassifier::Outcome::Duplicate:
+    case CompUpdateClassifier::Outcome::Duplicate: {
         Trace("Duplicate component: " + KeyText(key) + ", unplace");
-        return UnplaceForUpdate(run, component ? component->GetKey() : key, key);
+        const int32_t rc = UnplaceForUpdate(run, component ? component->GetKey() : key, key);
+        return rc != 0 ? Unremoved(run, placed, rc) : 0;
+    }
     case CompUpdateClassifier::Outcome::Keep:
         run.kept.push_back(placed);
         return 0;
@@ -343,7 +347,7 @@ int32_t CmdUpdateComps::ClassifyPlaced(Run &run, DocComponent &placed, int32_t n
         if (changed) {
             const komKeyObj database = component ? component->GetKey() : key;
             if (const int32_t rc = UnplaceForUpdate(run, database, key))
-                return rc;
+                return Unremoved(run, placed, rc);
             run.changed.push_back(database);
             return 0;
         }
@@ -356,7 +360,7 @@ int32_t CmdUpdateComps::ClassifyPlaced(Run &run, DocComponent &placed, int32_t n
         const int32_t local = database.komkavkeyi == run.documentKav ? 1 : 0;
         if (const int32_t rc =
                 run.components->RemoveComponentFromDoc(run.target, *m_document, database, key, 0, local, 0))
-            return rc;
+            return Unremoved(run, placed, rc);
         run.handled.push_back(key.komkeyi);
         return 0;
     }
@@ -376,12 +380,37 @@ int32_t CmdUpdateComps::IsChanged(const Run &, const DocComponent &placed, const
     return changed && !component.IsKindOneUnlinked() ? 1 : 0;
 }
 
+bool CmdUpdateComps::StillPlaced(const Run &run, const komKeyObj &placed) const {
+    DocComponent found;
+    return run.components->FindDocComponent(run.target, placed, found, 0) == 1;
+}
+
+int32_t CmdUpdateComps::Unremoved(Run &run, const DocComponent &placed, int32_t rc) {
+    if (run.unplaceFailure == 0)
+        run.unplaceFailure = rc;
+    // Still standing in the document: it stays as it is, and placing it again would double it.
+    if (StillPlaced(run, placed.ComponentKey)) {
+        if (!Holds(run.handled, placed.ComponentKey.komkeyi))
+            run.handled.push_back(placed.ComponentKey.komkeyi);
+        const bool kept = std::any_of(run.kept.begin(), run.kept.end(), [&placed](const DocComponent &entry) {
+            return entry.ComponentKey.komkeyi == placed.ComponentKey.komkeyi &&
+                   entry.ComponentKey.komkavkeyi == placed.ComponentKey.komkavkeyi;
+        });
+        if (!kept)
+            run.kept.push_back(placed);
+    }
+    return rc;
+}
+
 int32_t CmdUpdateComps::UnplaceForUpdate(Run &run, const komKeyObj &database, const komKeyObj &placed) {
     Trace("Unplace component for update: " + KeyText(database));
     ClientComponentMgr manager(GetFactory());
     LComponent *component = manager.FindComponent(database, 0);
     const int32_t local = database.komkavkeyi != 0 && database.komkavkeyi == run.documentKav ? 1 : 0;
     const int32_t rc = run.components->RemoveComponentFromDoc(run.target, *m_document, database, placed, 0, local, 1);
+    // A removal that left the component standing leaves its recorded placement as it was.
+    if (rc != 0 && StillPlaced(run, placed))
+        return rc;
     const int32_t copyText = component && component->IsKindOneUnlinked() ? 1 : 0;
     const int32_t recorded =
         m_document->SetComponentPlaced(database, m_document->GetVariantKavKey(), copyText, 0, 0, -1);

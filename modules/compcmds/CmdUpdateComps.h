@@ -66,6 +66,9 @@ private:
     [[nodiscard]] int32_t ClassifyPlaced(Run &run, DocComponent &placed, int32_t number, int32_t total);
     [[nodiscard]] int32_t IsChanged(const Run &run, const DocComponent &placed, const LComponent &component) const;
     [[nodiscard]] int32_t UnplaceForUpdate(Run &run, const komKeyObj &database, const komKeyObj &placed);
+    [[nodiscard]] bool StillPlaced(const Run &run, const komKeyObj &placed) const;
+    // A failed removal: remembered for the run's result; a component still standing stays placed.
+    [[nodiscard]] int32_t Unremoved(Run &run, const DocComponent &placed, int32_t rc);
     [[nodiscard]] int32_t RepairStacking(Run &run);
     [[nodiscard]] int32_t PlaceMissing(Run &run);
     // The page items a component to be placed goes behind: the lowest item on each spread of the

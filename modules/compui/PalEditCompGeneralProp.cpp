@@ -1,6 +1,8 @@
 #include "modules/compui/PalEditCompGeneralProp.h"
 
+#include "app/contracts/IPalElementList.h"
 #include "app/core/FrontDocumentSeam.h"
+#include "app/core/PalElementListSeam.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTConfig.h"
@@ -27,10 +29,10 @@
 #include "ix/window/IxStaticText.h"
 #include "managers/objects/CompTemplate.h"
 #include "managers/objects/DocTemplate.h"
-#include "managers/objects/LLogoVariant.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
+#include "managers/objects/LLogoVariant.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ClientCompTemplateMgr.h"
@@ -467,10 +469,19 @@ int32_t PalEditCompGeneralProp::DeriveName() {
                 text = *m_templates[kLogoKind].GetTextAt(index);
         }
     } else if (list >= 0) {
-        const LBArray2 &entries = m_templates[static_cast<size_t>(list)];
-        const int32_t index = IndexOf(entries, row.komkypkeyi);
-        if (index >= 0 && row.komkypkeyi != 0)
-            text = *entries.GetTextAt(index);
+        // A copy text takes the name of the raw text chosen in the element list.
+        komData current;
+        if (row.komtyps == 1 && row.komlf1i == 0)
+            if (const IPalElementList *palette = FindPalElementList())
+                palette->GetCurrentComponentData(current);
+        if (current.komkeyi != 0 && current.komlf2i == 1) {
+            text = current.kombezc;
+        } else {
+            const LBArray2 &entries = m_templates[static_cast<size_t>(list)];
+            const int32_t index = IndexOf(entries, row.komkypkeyi);
+            if (index >= 0 && row.komkypkeyi != 0)
+                text = *entries.GetTextAt(index);
+        }
     }
     MakeUniqueName(row.kombezc, m_dialog.GetNames(), text, Rules::kLongestName);
     return 0;
@@ -822,6 +833,12 @@ void PalEditCompGeneralProp::OnAssignChosen() {
     Kind().docTemplate = 0;
     if (const int32_t rc = ApplyTemplate())
         IxErrorAlert(rc);
+    // Without a template nothing above shows the component read into: its name and whether it is
+    // local are shown here, so that OK needs no name typed and the results follow the row.
+    if (m_name)
+        m_name->SetText(row.kombezc);
+    Kind().name = row.kombezc;
+    Check(m_local, Kind().local);
 }
 
 void PalEditCompGeneralProp::OnControlEvent(int32_t widgetId, int32_t event) {

@@ -69,7 +69,7 @@ public:
     int32_t RemoveComponentFromDoc(const IxUIDRef &, Document &, const komKeyObj &component, const komKeyObj &at,
                                    int32_t, int32_t flags, int32_t copyText) override {
         removals.push_back({component.komkeyi, component.komkavkeyi, at.komkeyi, at.komkavkeyi, flags, copyText});
-        return 0;
+        return removeResult;
     }
     // The components whose marked text the document shows.
     int32_t FindDocTextComponent(const IxUIDRef &, const komKeyObj &component, DocComponent &out) override {
@@ -81,7 +81,15 @@ public:
         return 0;
     }
     // The placing reads its new placement back.
-    int32_t FindDocComponent(const IxUIDRef &, const komKeyObj &component, DocComponent &, int32_t) override {
+    // A failed removal leaves the listed components standing.
+    int32_t FindDocComponent(const IxUIDRef &, const komKeyObj &component, DocComponent &out, int32_t) override {
+        if (removeResult != 0)
+            for (const DocComponent &entry : placed)
+                if (entry.ComponentKey.komkeyi == component.komkeyi &&
+                    entry.ComponentKey.komkavkeyi == component.komkavkeyi) {
+                    out = entry;
+                    return 1;
+                }
         readBack.emplace_back(component.komkeyi, component.komkavkeyi);
         return 0;
     }
@@ -97,6 +105,9 @@ public:
     std::vector<Removal> removals;
     std::vector<std::pair<int32_t, int32_t>> readBack;
     int32_t scanResult = 0;
+    // What the components module answers a removal: without its command makers no command
+    // can be made.
+    int32_t removeResult = 0;
 };
 
 IxModuleManager *g_modules = nullptr;
@@ -282,6 +293,42 @@ TEST_F(UpdateCompsModelTest, ASecondPlacedCopyIsTakenOutAsDuplicate) {
     EXPECT_NE(first, second) << "exactly one of the two copies is the duplicate\n" << Trace();
     ASSERT_EQ(module.removals.size(), 1u) << Trace();
     EXPECT_EQ(module.removals[0].copyTextFlag, 1) << "taken out for update";
+}
+
+// A removal that fails, for a component taken out for update or one the database no longer has:
+// the question answers "go on" and the walk goes on, but the component still stands, so it keeps
+// its recorded placement and is not placed a second time beside itself, and the run answers the
+// failure.
+TEST_F(UpdateCompsModelTest, AFailedRemovalLeavesTheComponentStandingAloneAndTheRunAnswersIt) {
+    const struct {
+        const char *name;
+        int32_t component;
+        int32_t versionBack;
+        Removal removal;
+    } cases[] = {
+        {"changed", kComponent, 1, {kComponent, kNorth, kComponent, kNorth, 1, 1}},
+        {"vanished", kUnknown, 0, {kUnknown, kNorth, kUnknown, kNorth, 0, 0}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        PlaceNorth();
+        UpdatingComp module;
+        module.removeResult = 0x70019;
+        module.Place(c.component, kNorth, static_cast<uint16_t>(North().GetData().komvnrs - c.versionBack));
+        // Forced, the placing runs whatever the variant.
+        Options options;
+        options.force = 1;
+        const std::vector<komKeyObj> given =
+            c.component == kComponent ? std::vector<komKeyObj>{komKeyObj(kComponent, kNorth)} : std::vector<komKeyObj>{};
+        EXPECT_EQ(Update(given, options), 0x70019) << Trace();
+        EXPECT_EQ(module.removals, (std::vector<Removal>{c.removal})) << Trace();
+        if (c.component == kComponent) {
+            EXPECT_EQ(HeldByFile(), 1) << "still placed, not recorded as taken out";
+            EXPECT_EQ(North().GetData().komdokkeyi, kDocumentKey);
+            EXPECT_EQ(North().GetPlacementState(), 1) << "not placed again beside the standing copy";
+        }
+        app->errors.lines.clear();
+    }
 }
 
 TEST_F(UpdateCompsModelTest, AFailedScanEndsTheRunBeforeAnythingIsChanged) {

@@ -33,8 +33,12 @@
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "ix/window/IxRider.h"
 #include "ix/window/IxWindowManager.h"
+#include "app/contracts/IPalElementList.h"
+#include "app/core/PalElementListSeam.h"
 #include "managers/objects/CatalogDocument.h"
+#include "managers/objects/CatalogVariant.h"
 #include "managers/objects/Document.h"
+#include "managers/proxies/ClientLogoMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/proxies/ObjectMgr.h"
 #include "datamodel/dokData.h"
@@ -103,6 +107,29 @@ std::vector<int32_t> Keys(const ZTKeyArr &keys) {
     for (int32_t i = 0; i < keys.GetCount(); ++i)
         out.push_back(keys.GetAt(i));
     return out;
+}
+
+// The element list palette as the general page asks it: the one selected component's row.
+class CurrentComponentList : public IxPallete, public IPalElementList {
+public:
+    CurrentComponentList() : IxPallete(IPalElementList::kWindowId, 0, 0, 2, 0, 0) {}
+    int32_t GetWindowId() override { return IPalElementList::kWindowId; }
+    void RefreshPalette(int32_t, int32_t) override {}
+    void RefreshForDocument(const dvfKeyObj &, const kavKeyObj &, int32_t, int32_t) override {}
+    void ShowSingleElement(const proKeyObj &) override {}
+    void ShowElementWithSubElements(const proKeyObj &, const ZTObjArr &) override {}
+    void SelectElements(const ZTObjArr &, int32_t) override {}
+    void SelectComponents(const ZTObjArr &, int32_t) override {}
+    void GetCurrentComponentData(komData &row) const override { row = current; }
+    void ApplyPendingLayout() override {}
+    void SetShowScripts(int32_t) override {}
+    void SetContentLanguage(const LanguageContext &) override {}
+    void SetThumbnailSize(int16_t) override {}
+    void UpdateLinkedOfferColumn() override {}
+    komData current;
+};
+IPalElementList *ListOf(IxPallete *palette) {
+    return dynamic_cast<IPalElementList *>(palette);
 }
 
 std::vector<std::pair<int32_t, std::string>> Entries(const LBArray2 &list) {
@@ -1015,6 +1042,97 @@ TEST_F(DlgEditComponentTest, FromATemplateTheRememberedKindIsPreselectedAndOneOu
         EXPECT_EQ(kind, c.kind) << c.remembered;
         EXPECT_EQ(type, c.kind) << c.remembered << ": the row takes the kind's type";
         EXPECT_EQ(Stored("TempKomType"), c.remembered) << "cancelled: nothing written";
+    }
+}
+
+// A new logo component is named after its logo variant and is local when that variant belongs to
+// a variant type: the flyer's own type makes it local, a variant of type 0 leaves it global.
+TEST_F(DlgEditComponentTest, ANewLogoIsNamedAfterItsLogoVariantAndLocalWhenThatHasAVariantType) {
+    constexpr int32_t kLocalLogo = 14800210, kPlainLogo = 14800201, kVariantType = 14800011;
+    // The flyer's variant of a variant type for this test, as it was afterwards.
+    CatalogVariant *flyerVariant = flyer->GetVariantCatalogVariant();
+    ASSERT_NE(flyerVariant, nullptr);
+    struct Restore {
+        CatalogVariant *variant;
+        kavData row;
+        ~Restore() { variant->SetData(row); }
+    } restore{flyerVariant, flyerVariant->GetData()};
+    kavData typed = flyerVariant->GetData();
+    typed.kavkvtkeyi = kVariantType;
+    flyerVariant->SetData(typed);
+    // The logo's variants loaded, as the logo palette the new logo comes from has them.
+    ZTObjArr variants;
+    ClientLogoMgr logos(factory);
+    ASSERT_EQ(logos.LoadLogos(ktyKeyObj(14800001)), 0) << log.All();
+    for (const int32_t logo : {14800102, 14800105})
+        ASSERT_EQ(logos.GetLogoVariants(lgoKeyObj(logo), variants), 0) << log.All();
+    const struct {
+        int32_t logo;
+        const char *name;
+        int32_t local;
+    } cases[] = {{kLocalLogo, "Seal gold", 1}, {kPlainLogo, "Apple plain", 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string name;
+        int32_t local = -1, variant = -1;
+        ui.Step([&](IWindow *window) {
+            DlgEditComponent *open = Open();
+            ASSERT_NE(open, nullptr);
+            name = demosession::S(ZTWString(uidialoghost::TextOf(window, Rules::Name).c_str()));
+            local = open->GetLocal();
+            variant = open->GetRow().komkavkeyi;
+            uidialoghost::Click(window, kCancel);
+        });
+        DlgEditComponent dialog(*module, ini.get());
+        dialog.SetMode(DlgEditComponent::ModeCreate);
+        dialog.SetElement(element);
+        komData row;
+        row.komtyps = 5;
+        row.komlf1i = c.logo;
+        row.komprokeyi = kFruitStand;
+        dialog.GetRow() = row;
+        ASSERT_EQ(dialog.DoModal(), 0) << log.All();
+        EXPECT_EQ(name, c.name);
+        EXPECT_EQ(local, c.local);
+        EXPECT_EQ(variant, c.local ? Flyer::kVariant : 0);
+    }
+}
+
+// A new copy text is named after the raw text selected in the element list; another selected
+// component gives no name.
+TEST_F(DlgEditComponentTest, ANewCopyTextIsNamedAfterTheRawTextSelectedInTheElementList) {
+    testsupport::ScopedSlot<PalElementListMakers> makers{PalElementListMakersSlot, PalElementListMakers{nullptr, &ListOf}};
+    CurrentComponentList list;
+    ASSERT_EQ(IxWindowManager::Get()->AddWindow(&list), 0);
+    struct Remove {
+        CurrentComponentList &list;
+        ~Remove() { IxWindowManager::Get()->RemoveWindow(&list); }
+    } remove{list};
+    list.current.komkeyi = kPhoto;
+    list.current.komkavkeyi = Flyer::kVariant;
+    list.current.kombezc = ZTWString(u"Pear headline");
+    const struct {
+        int32_t link;
+        const char *name;
+    } cases[] = {{1, "Pear headline"}, {0, ""}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.link);
+        list.current.komlf2i = c.link;
+        std::string name = "not shown";
+        ui.Step([&](IWindow *window) {
+            name = demosession::S(ZTWString(uidialoghost::TextOf(window, Rules::Name).c_str()));
+            uidialoghost::Click(window, kCancel);
+        });
+        DlgEditComponent dialog(*module, ini.get());
+        dialog.SetMode(DlgEditComponent::ModeCreate);
+        dialog.SetElement(element);
+        komData row;
+        row.komtyps = 1;
+        row.komlf1i = 0;
+        row.komprokeyi = kFruitStand;
+        dialog.GetRow() = row;
+        ASSERT_EQ(dialog.DoModal(), 0) << log.All();
+        EXPECT_EQ(name, c.name);
     }
 }
 

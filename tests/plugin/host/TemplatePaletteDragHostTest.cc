@@ -6008,7 +6008,7 @@ TEST_F(StrawberryWeekHostTest, AFrameDrawnByHandIsReadBackThroughTheDialogIntoAN
 // teapot's, now a layout object.
 TEST_F(StrawberryWeekHostTest, AFrameReadWithAPlacedComponentCanBeReadIntoThatComponent) {
     constexpr int32_t kTeapot = 19101002, kStrawberries = 19100800;
-    constexpr WidgetID kNewFromDocument = 0xAD543, kAssign = 0xAD52C, kInfo = 0xAD52A;
+    constexpr WidgetID kNewFromDocument = 0xAD543, kAssign = 0xAD52C, kInfo = 0xAD52A, kLocal = 0xAD526;
     OpenStrawberryWeek();
     ASSERT_FALSE(HasFatalFailure());
     PutFromElementList(*host, u"Teapot pi...");
@@ -6025,7 +6025,8 @@ TEST_F(StrawberryWeekHostTest, AFrameReadWithAPlacedComponentCanBeReadIntoThatCo
     const std::string before = Query(components);
 
     std::vector<std::string> offered;
-    std::string info;
+    std::string info, shownName;
+    bool localShown = false, okEnabled = false;
     host->ScriptDo([&](IWindow *dialog) {
         InterfacePtr<IStringListControlData> list(hostsim::user::Find(dialog, kAssign),
                                                   IStringListControlData::kDefaultIID);
@@ -6033,8 +6034,12 @@ TEST_F(StrawberryWeekHostTest, AFrameReadWithAPlacedComponentCanBeReadIntoThatCo
             offered.push_back(psys::Utf16ToUtf8(list->GetString(i).GetUTF16()));
         info = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kInfo));
         hostsim::user::Choose(dialog, kAssign, 1);
-        // The name may be taken only by the component read into.
-        hostsim::user::Type(dialog, kComponentName, u"Teapot picture");
+        // The component read into shows its name and that it is local: OK needs nothing typed.
+        shownName = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kComponentName));
+        InterfacePtr<ITriStateControlData> local(hostsim::user::Find(dialog, kLocal), ITriStateControlData::kDefaultIID);
+        localShown = local && local->IsSelected();
+        IControlView *ok = hostsim::user::Find(dialog, kOkButton);
+        okEnabled = ok && ok->IsEnabled();
         hostsim::user::Click(dialog, kOkButton);
     });
     ASSERT_TRUE(host->ClickInPanel(kElementList, kNewFromDocument));
@@ -6042,6 +6047,9 @@ TEST_F(StrawberryWeekHostTest, AFrameReadWithAPlacedComponentCanBeReadIntoThatCo
     plugintest::FailOnAlerts(*host, "the read");
     EXPECT_EQ(host->CountScriptSteps(), 0u) << "the dialog was shown";
     EXPECT_EQ(offered, (std::vector<std::string>{"<New component>", "Teapot picture"}));
+    EXPECT_EQ(shownName, "Teapot picture");
+    EXPECT_TRUE(localShown) << "the teapot is local to the north variant";
+    EXPECT_TRUE(okEnabled);
     EXPECT_EQ(info, "The selection contains boxes already belonging to components. You may read out the boxes as new "
                     "component or assign them to an existing component.");
     EXPECT_EQ(Query(components), before) << "no new component";
