@@ -200,8 +200,10 @@ void ModAutomatOldUI::ShowTimeToNextCycle(int32_t seconds) {
     if (!jobs)
         return;
     ZTWString text;
-    ModAutomatOldPtr engine;
-    if (engine && engine->AutomatIsActive() && !engine->IsBusy() && seconds > 0) {
+    ModAutomatOldPtr handle;
+    const auto *engine = handle ? dynamic_cast<const ModAutomatOld *>(handle.Get()) : nullptr;
+    // No countdown while a cycle works its jobs.
+    if (engine && engine->AutomatIsActive() && !engine->_bCycleActive && seconds > 0) {
         text = NextCycleText(seconds);
         jobs->SetInWork(0);
     }
