@@ -10,6 +10,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTUtf8.h"
@@ -46,7 +47,11 @@
 namespace automat_report {
 
 constexpr int32_t kSlashPathType = 4;
-constexpr const char16_t *kReportTitle = u"Document variants report";
+constexpr int32_t kTextReportTitle = (5 << 16) | 198;
+constexpr int32_t kTextUser = (6 << 16) | 39;
+constexpr int32_t kTextProject = (6 << 16) | 63;
+constexpr int32_t kTextPage = (6 << 16) | 71;
+constexpr int32_t kTextError = (6 << 16) | 11;
 constexpr const char16_t *kStyleSheetName = u"zentavia";
 constexpr const char *const kStyleSheet[] = {
     "body.main { font-family:sans-serif; font-color:black; background:#E7F7F7; }",
@@ -181,11 +186,14 @@ int32_t ModAutomatOld::WriteReportHeader(psys::LocalFile &file, const ZTWString 
     ZTWString head(u"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\n<html>\n\n");
     head.Append(u"<link rel=\"stylesheet\" type=\"text/css\" href=\"zentavia.css\"\n>");
     head.Append(u"<body class=\"main\">\n");
-    head.Append(ZTWString(u"<h1 class=\"report_title\">") + ZTWString(kReportTitle) + ZTWString(u" (User: ") +
+    head.Append(ZTWString(u"<h1 class=\"report_title\">") + ZTXmlEscapeWString(GetTextById(kTextReportTitle)) +
+                ZTWString(u" (") + ZTXmlEscapeWString(GetTextById(kTextUser)) + ZTWString(u": ") +
                 ZTXmlEscapeWString(user) + ZTWString(u" / ") + ZTStringToWide(date, 0) + ZTWString(u")</h1>\n\n"));
-    head.Append(ZTWString(u"<h2 class=\"catalog_type\">Project: ") + ZTXmlEscapeWString(project) + ZTWString(u"</h2>\n\n"));
+    head.Append(ZTWString(u"<h2 class=\"catalog_type\">") + ZTXmlEscapeWString(GetTextById(kTextProject)) +
+                ZTWString(u": ") + ZTXmlEscapeWString(project) + ZTWString(u"</h2>\n\n"));
     head.Append(u"<table class=\"report_table\">\n\n");
-    head.Append(u"<thead>\n\n<tr>\n<th>Page</th>\n");
+    head.Append(ZTWString(u"<thead>\n\n<tr>\n<th>") + ZTXmlEscapeWString(GetTextById(kTextPage)) +
+                ZTWString(u"</th>\n"));
     for (int32_t i = 0; i < variants.GetCount(); ++i)
         head.Append(ZTWString(u"<th>") + ZTXmlEscapeWString(*variants.GetTextAt(i)) + ZTWString(u"</th>"));
     head.Append(u"</tr>\n\n</thead>\n\n<tbody>\n\n");
@@ -289,8 +297,9 @@ int32_t ModAutomatOld::WriteReportFooter(psys::LocalFile &file, const LBArray2 &
         AppErrHand *errors = app ? app->GetErrorHandler() : nullptr;
         rc = WriteReportText(ZTWString(u"<dl class=\"error_list\">\n"), file);
         if (rc == 0)
-            rc = WriteReportText(ZTWString(u"<dt class=\"fnf\">Error: ") +
-                                     ZTXmlEscapeWString(MessageOf(errors, missing.GetKeyAt(0), "")) + ZTWString(u"</dt>"),
+            rc = WriteReportText(ZTWString(u"<dt class=\"fnf\">") + ZTXmlEscapeWString(GetTextById(kTextError)) +
+                                     ZTWString(u": ") + ZTXmlEscapeWString(MessageOf(errors, missing.GetKeyAt(0), "")) +
+                                     ZTWString(u"</dt>"),
                                  file);
         for (int32_t i = 0; rc == 0 && i < missing.GetCount(); ++i)
             rc = WriteReportText(ZTWString(u"<dd>") + ZTXmlEscapeWString(*missing.GetTextAt(i)) + ZTWString(u"</dd>"), file);
@@ -335,7 +344,7 @@ int32_t ModAutomatOld::CreateVariantsReport() {
     }
     ZTWPath page(folder), sheet(folder);
     if (rc == 0) {
-        page.InsertPart(ZTWString(kReportTitle) + ZTWString(u".html"), INT_MAX);
+        page.InsertPart(GetTextById(kTextReportTitle) + ZTWString(u".html"), INT_MAX);
         sheet.InsertPart(ZTWString(kStyleSheetName) + ZTWString(u".css"), INT_MAX);
         rc = WriteReportStyleSheet(sheet);
     }

@@ -20,6 +20,7 @@
 #include "modules/automation/AutomatLogWriter.h"
 #include "modules/automation/IAutomatJobsPanel.h"
 #include "modules/automation/IAutomatLogPanel.h"
+#include "modules/automation/IAutomatQueuePanel.h"
 #include "modules/automation/ModAutomatOldUIHooks.h"
 
 #include <new>
@@ -56,6 +57,11 @@ IAutomatLogPanel *ModAutomatOldUI::LogPanel() {
 IAutomatJobsPanel *ModAutomatOldUI::JobsPanel() {
     PalAutomatJobsPtr palette;
     return dynamic_cast<IAutomatJobsPanel *>(palette.Get());
+}
+
+IAutomatQueuePanel *ModAutomatOldUI::QueuePanel() {
+    PalEditAutomatJobsPtr palette;
+    return dynamic_cast<IAutomatQueuePanel *>(palette.Get());
 }
 
 int32_t ModAutomatOldUI::ReadConfiguration() {
@@ -161,6 +167,15 @@ void ModAutomatOldUI::UpdatePalettes() {
         jobs->UpdateControls();
     if (IAutomatLogPanel *log = LogPanel())
         log->UpdateControls();
+    IAutomatQueuePanel *queue = QueuePanel();
+    if (!queue)
+        return;
+    // The engine refreshes between jobs and cannot stop for an alert: a failed read of the
+    // queue goes to the automation's log.
+    if (const int32_t rc = queue->Refresh(0); rc != 0)
+        if (ModAutomatOldPtr handle; handle)
+            if (auto *engine = dynamic_cast<ModAutomatOld *>(handle.Get()))
+                engine->LogError(rc, AutomatLogWriter::kClassError, 1, 0);
 }
 
 ZTWString ModAutomatOldUI::NextCycleText(int32_t seconds) {
@@ -185,8 +200,10 @@ void ModAutomatOldUI::ShowTimeToNextCycle(int32_t seconds) {
     if (!jobs)
         return;
     ZTWString text;
-    ModAutomatOldPtr engine;
-    if (engine && engine->AutomatIsActive() && !engine->IsBusy() && seconds > 0) {
+    ModAutomatOldPtr handle;
+    const auto *engine = handle ? dynamic_cast<const ModAutomatOld *>(handle.Get()) : nullptr;
+    // No countdown while a cycle works its jobs.
+    if (engine && engine->AutomatIsActive() && !engine->_bCycleActive && seconds > 0) {
         text = NextCycleText(seconds);
         jobs->SetInWork(0);
     }

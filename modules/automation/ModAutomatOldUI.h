@@ -13,6 +13,7 @@
 class AutomatLogWriter;
 class IAutomatJobsPanel;
 class IAutomatLogPanel;
+class IAutomatQueuePanel;
 class ZTWString;
 
 class ModAutomatOldUI : public ModVeskLayoutBase, public IModAutomatOldUI {
@@ -55,6 +56,7 @@ private:
     int32_t IsAutomation() const;
     static IAutomatLogPanel *LogPanel();
     static IAutomatJobsPanel *JobsPanel();
+    static IAutomatQueuePanel *QueuePanel();
 
     std::unique_ptr<AutomatLogWriter> m_writer;
 };

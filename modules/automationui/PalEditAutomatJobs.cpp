@@ -190,6 +190,10 @@ int32_t PalEditAutomatJobs::Refresh(int32_t applyHook) {
 int32_t PalEditAutomatJobs::Reload() {
     if (!IsShown() || !m_model)
         return 0;
+    // The operator's selection outlives the emptied list: rows still queued stay selected.
+    ZTKeyArr selected;
+    if (const int32_t rc = m_model->GetSelectedKeys(selected); rc != 0)
+        return rc;
     m_model->ClearRows();
     VeskLayoutApp &app = GetApp();
     DataModelFactory *factory = Factory();
@@ -229,7 +233,7 @@ int32_t PalEditAutomatJobs::Reload() {
                 return rc;
     }
     m_model->SetFactory(factory);
-    const int32_t rc = m_model->SetJobs(keys);
+    const int32_t rc = m_model->SetJobs(keys, selected);
     UpdateControls();
     return rc;
 }

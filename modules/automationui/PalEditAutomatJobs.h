@@ -6,6 +6,7 @@
 #include "app/ui/PalBasePalette.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
+#include "modules/automation/IAutomatQueuePanel.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,9 +18,9 @@ class SelectJobListData;
 class VeskLayoutAppImpl;
 class ZTWConfig;
 
-class PalEditAutomatJobs : public PalBasePalette {
+class PalEditAutomatJobs : public PalBasePalette, public IAutomatQueuePanel {
 public:
-    static constexpr int32_t kWindowId = 0xAD532;
+    static constexpr int32_t kWindowId = 0xAD52A;
     static constexpr int32_t kResourceId = 30157;
     static constexpr int32_t kParentWindowId = 4017;
     static constexpr int32_t kConfigId = 67;
@@ -53,7 +54,7 @@ public:
     void SaveSettings(ZTWConfig &config) override;
 
     // With applyHook the job types again and the filter kept; then Reload while shown.
-    [[nodiscard]] int32_t Refresh(int32_t applyHook);
+    [[nodiscard]] int32_t Refresh(int32_t applyHook) override;
     // The rows the user may see that pass the filter, read again from the database.
     [[nodiscard]] int32_t Reload();
     [[nodiscard]] int32_t RefreshRows();

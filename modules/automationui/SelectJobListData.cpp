@@ -86,6 +86,10 @@ int32_t SelectJobListData::SetJobs(const ZTKeyArr &keys) {
     ZTKeyArr selected;
     if (const int32_t rc = GetSelectedKeys(selected); rc != 0)
         return rc;
+    return SetJobs(keys, selected);
+}
+
+int32_t SelectJobListData::SetJobs(const ZTKeyArr &keys, const ZTKeyArr &selected) {
     ClearRows();
     rows.Reset(0);
     int32_t rc = 0;

@@ -35,6 +35,8 @@ public:
     // The rows become the given aqu keys, each read again; the selection keeps the keys still
     // there. The first failed read ends the list there.
     [[nodiscard]] int32_t SetJobs(const ZTKeyArr &keys);
+    // The same with the selection to keep taken before, for a caller that empties the list first.
+    [[nodiscard]] int32_t SetJobs(const ZTKeyArr &keys, const ZTKeyArr &selected);
     // The logged-in session's registry, which the rows are read from; the palette's controls are
     // made before the login.
     void SetFactory(ZTUnknown *factory) { m_factory = factory; }

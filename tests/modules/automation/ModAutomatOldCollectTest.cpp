@@ -15,6 +15,7 @@
 #include "app/core/ModuleIds.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/string/ZTCodePage.h"
@@ -429,6 +430,53 @@ TEST_F(VariantsReportTest, ThePageShowsEveryVariantsFileEscapedAndMarksOnlyTheMi
     EXPECT_EQ(Text("SELECT count(*) FROM aqu WHERE aqukeyi = " + std::to_string(kJobKey)), "0");
     std::ifstream again(Folder() + "/zentavia.css");
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), {}), "changed");
+}
+
+// Other words for the page's texts; every other text as the application has it.
+class ReportPageWords : public ZTTextHandler {
+public:
+    explicit ReportPageWords(ZTTextHandler &rest) : m_rest(rest) {}
+    int32_t GetText(int32_t key, ZTWString &out) override {
+        for (const auto &[id, text] : kWords)
+            if (id == key) {
+                out = ZTWString(text);
+                return 0;
+            }
+        return m_rest.GetText(key, out);
+    }
+    int32_t GetTextA(int32_t key, ZTString &out) override { return m_rest.GetTextA(key, out); }
+
+private:
+    static constexpr std::pair<int32_t, const char16_t *> kWords[] = {{(5 << 16) | 198, u"Variantenbericht"},
+                                                                      {(6 << 16) | 39, u"Benutzer"},
+                                                                      {(6 << 16) | 63, u"Projekt"},
+                                                                      {(6 << 16) | 71, u"Seite"},
+                                                                      {(6 << 16) | 11, u"Fehler"}};
+    ZTTextHandler &m_rest;
+};
+
+// The page's name and labels are the system's texts in the user's language: with other words for
+// the title, "User", "Project", "Page" and "Error" the page is named and labelled with them.
+TEST_F(VariantsReportTest, ThePageTakesItsNameAndLabelsFromTheTexts) {
+    ReportPageWords words(texts);
+    ZTSetApplicationTextHandler(&words);
+    automat->ExecuteJob();
+    ZTSetApplicationTextHandler(&texts);
+    EXPECT_FALSE(fs::exists(Folder() + "/Document variants report.html"));
+    std::ifstream in(Folder() + "/Variantenbericht.html", std::ios::binary);
+    const std::string page((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_FALSE(page.empty()) << Logged();
+    ZTString message;
+    ASSERT_EQ(errors->GetMessage(0x7000D, message, nullptr), 0);
+    const std::string notFound(message.GetText());
+    for (const std::string &part :
+         {std::string("<h1 class=\"report_title\">Variantenbericht (Benutzer: "),
+          std::string("<h2 class=\"catalog_type\">Projekt: Spring &amp; &quot;Summer&quot;</h2>"),
+          std::string("<tr>\r\n<th>Seite</th>\r\n<th>North</th>"),
+          "<dt class=\"fnf\">Fehler: " + notFound + "</dt><dd>North/F12-15.pdf</dd>"})
+        EXPECT_NE(page.find(part), std::string::npos) << part << "\n" << page;
+    for (const char *english : {"Document variants report", "User", "Project", "Page", "Error"})
+        EXPECT_EQ(page.find(english), std::string::npos) << english << "\n" << page;
 }
 
 // A project whose name is only dots cannot become a folder: the job fails before it writes anything.

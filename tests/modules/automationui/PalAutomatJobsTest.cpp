@@ -146,6 +146,15 @@ TEST_F(PalAutomatJobsTest, TheJobInWorkMovesToTheFinishedListAndErrorsNameTheirJ
     ui->ShowTimeToNextCycle(75);
     EXPECT_EQ(U(palette->GetRestartText()), u"1 min. 15 sec.");
     EXPECT_EQ(U(palette->GetInWorkText()), u"Queue empty");
+    // While a cycle works its jobs there is no countdown.
+    engine->_bCycleActive = 1;
+    ui->ShowTimeToNextCycle(59);
+    EXPECT_EQ(U(palette->GetRestartText()), u"") << "a cycle is active";
+    engine->_bCycleActive = 0;
+    ui->ShowTimeToNextCycle(59);
+    EXPECT_EQ(U(palette->GetRestartText()), u"59 sec.");
+    ui->ShowTimeToNextCycle(0);
+    EXPECT_EQ(U(palette->GetRestartText()), u"");
 
     ui->ClearJobPaletteTexts();
     EXPECT_EQ(U(palette->GetRestartText()), u"");

@@ -3,6 +3,8 @@
 // enabled by the lock and the worker (not by the queuing user) and asking before it frees a row,
 // Execute handing the selected keys to the engine, Delete asking first.
 #include "app/core/PaletteHandles.h"
+#include "app/core/AppTxtHand.h"
+#include "app/core/AppErrHand.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/io/config/ZTWConfig.h"
@@ -14,6 +16,7 @@
 #include "ix/core/IxSessionData.h"
 #include "ix/window/IxPalleteUtils.h"
 #include "modules/automation/ModAutomatOld.h"
+#include "modules/automation/ModAutomatOldUI.h"
 #include "modules/automationui/AutomatJobViews.h"
 #include "modules/automationui/ModAutomatJobs.h"
 #include "modules/automationui/PalEditAutomatJobs.h"
@@ -22,6 +25,7 @@
 #include "tests/managers/support/ShippedTexts.h"
 #include "tests/support/DemoSession.h"
 #include "tests/modules/automationui/AutomatUiSession.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/SectionSettings.h"
 #include "tests/support/TempFolder.h"
@@ -32,6 +36,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -233,6 +239,71 @@ TEST_F(PalEditAutomatJobsTest, TheListsColumnLayoutIsKeptInThePalettesSettings) 
     palette->LoadSettings(settings);
     EXPECT_EQ(rows->GetColumnWidth(SelectJobListData::kObject), 240);
     EXPECT_EQ(rows->GetColumnWidth(SelectJobListData::kId), 30);
+}
+
+// In automation mode the engine's palette refresh after a job reloads the queue palette; a read
+// that fails there cannot wait for an answer: its message goes to the automation's log, and no
+// alert is shown.
+class PalEditAutomatJobsUnattendedTest : public PalEditAutomatJobsTest {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(texts.LoadTextResources(), 0);
+        PalEditAutomatJobsTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        errors = std::make_unique<AppErrHand>(&texts);
+        ui.app.errorHandler = errors.get();
+        ZTDiscard(ui.app.SetAutomationMode(1), "the previous mode");
+        // The module registers itself with the manager, which deletes it.
+        auto *reporter = new ModAutomatOldUI;
+        reporter->SetApp(&ui.app);
+        ASSERT_EQ(engine->OpenLogFile(), 0);
+    }
+    void TearDown() override {
+        ui.app.errorHandler = nullptr;
+        PalEditAutomatJobsTest::TearDown();
+    }
+    std::string Logged() const {
+        const std::filesystem::path dir = std::filesystem::path(folder.Local("data")) / "zentavia" / "CS";
+        std::string all;
+        if (std::filesystem::exists(dir))
+            for (const auto &entry : std::filesystem::directory_iterator(dir)) {
+                std::ifstream in(entry.path(), std::ios::binary);
+                all += std::string(std::istreambuf_iterator<char>(in), {});
+            }
+        return all;
+    }
+
+    testsupport::ScopedEnv data{"XDG_DATA_HOME", folder.Local("data")};
+    AppTxtHand texts;
+    std::unique_ptr<AppErrHand> errors;
+};
+
+TEST_F(PalEditAutomatJobsUnattendedTest, AFailedReloadOfTheRefreshIsLoggedWithoutAnAlert) {
+    ASSERT_TRUE(Select(7002));
+    Sql("DELETE FROM aqu WHERE aqukeyi = 7001");
+    engine->RefreshPalettes();
+    std::vector<std::string> ids = Column(SelectJobListData::kId);
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (std::vector<std::string>{"7002", "7003"})) << "the finished row left the list";
+    ZTKeyArr selected;
+    ASSERT_EQ(palette->GetListData()->GetSelectedKeys(selected), 0);
+    ASSERT_EQ(selected.GetCount(), 1);
+    EXPECT_EQ(selected.GetAt(0), 7002) << "the row still queued stays chosen";
+
+    Sql("ALTER TABLE aqu RENAME TO aqu_away");
+    const size_t before = Logged().size();
+    engine->RefreshPalettes();
+    const int32_t rc = palette->Reload();
+    Sql("ALTER TABLE aqu_away RENAME TO aqu");
+    ASSERT_NE(rc, 0);
+    // The error's line, stamped, with the message the application's error handler has for it.
+    ZTString message;
+    ASSERT_EQ(errors->GetMessage(rc, message, nullptr), 0);
+    const std::string logged = Logged().substr(before);
+    EXPECT_FALSE(logged.empty()) << "the failed reload was swallowed";
+    EXPECT_NE(logged.find(message.GetText()), std::string::npos) << logged;
+    EXPECT_TRUE(g_asked.empty()) << g_asked.front();
 }
 
 // With "UseCluster" the rows are narrowed to the editor's cluster: the type of project variant

@@ -186,16 +186,16 @@ TEST_F(AutomationHostTest, AComponentAreasJobRunsTheWholeChainOnTheFlyerFromTheF
     const std::string automationPalettes = host->DumpPanels();
     EXPECT_NE(automationPalettes.find("0xAD4F8 "), std::string::npos) << automationPalettes;
     EXPECT_NE(automationPalettes.find("0xAD4F7 "), std::string::npos) << automationPalettes;
-    EXPECT_NE(automationPalettes.find("0xAD532 shown"), std::string::npos) << automationPalettes;
+    EXPECT_NE(automationPalettes.find("0xAD52A shown"), std::string::npos) << automationPalettes;
     host->RebuildMenus();
     ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Hide automat jobs"));
-    EXPECT_FALSE(host->IsPanelShown(0xAD532));
+    EXPECT_FALSE(host->IsPanelShown(0xAD52A));
     host->RebuildMenus();
     ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Show automat jobs"));
-    EXPECT_TRUE(host->IsPanelShown(0xAD532));
+    EXPECT_TRUE(host->IsPanelShown(0xAD52A));
     // In automation mode the filter offers the job types this automaton handles (type 10 here):
     // both rows of the queue are listed under it, the one in work and the one still waiting.
-    constexpr WidgetID kQueuePalette = 0xAD532, kTypeFilter = 0xAD558, kQueueList = 0xAD559;
+    constexpr WidgetID kQueuePalette = 0xAD52A, kTypeFilter = 0xAD558, kQueueList = 0xAD559;
     ASSERT_TRUE(host->ResizePanel(kQueuePalette, 1500, 300));
     IControlView *queuePalette = host->Panel(kQueuePalette);
     ASSERT_NE(queuePalette, nullptr);
@@ -249,6 +249,67 @@ TEST_F(AutomationHostTest, AComponentAreasJobRunsTheWholeChainOnTheFlyerFromTheF
         const size_t first = log.find(line);
         EXPECT_EQ(log.find(line, first + 1), std::string::npos) << line << "twice\n" << log;
     }
+}
+
+// The engine's palette refresh at the end of a job reloads the queue palette: the finished row
+// leaves the list without the operator pressing "Update job list", and the row the operator chose
+// meanwhile stays chosen, so "Delete selected jobs" still takes that row and no other. The rows of
+// a type this automaton does not handle wait in the queue.
+TEST_F(AutomationHostTest, AJobsPaletteRefreshReloadsTheQueuePaletteAndKeepsTheChosenRow) {
+    WriteProfile({{"Automat Settings", "JobDelay", "300"}});
+    AddJobSetting({.key = 11400, .name = "Nightly areas"});
+    Queue({.key = 11401, .setting = 11400});
+    Queue({.key = 11402, .type = 17});
+    Queue({.key = 11403, .type = 17});
+    Sql(std::string("UPDATE aqu SET aqutf1c = '") + automationhost::kAutomatUser + "'");
+    Load();
+    Control("clear");
+    ASSERT_TRUE(IdleUntilLogged(" Update document\r\n", 20)) << Log();
+
+    constexpr WidgetID kQueuePalette = 0xAD52A, kReload = 0xAD552, kDelete = 0xAD555, kQueueList = 0xAD559;
+    ASSERT_TRUE(host->IsPanelShown(kQueuePalette)) << host->DumpPanels();
+    ASSERT_TRUE(host->ResizePanel(kQueuePalette, 1500, 300));
+    IControlView *queuePalette = host->Panel(kQueuePalette);
+    ASSERT_NE(queuePalette, nullptr);
+    host->Drawing().AddWindow(queuePalette);
+    const auto listed = [this, queuePalette] {
+        queuePalette->Invalidate();
+        host->RunUpdatePass();
+        std::vector<std::u16string> keys;
+        for (const std::u16string &text : host->DrawnTextsInPanel(kQueuePalette, kQueueList))
+            if (text == u"11401" || text == u"11402" || text == u"11403")
+                keys.push_back(text);
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    };
+    const auto chosen = [this, queuePalette] {
+        queuePalette->Invalidate();
+        host->RunUpdatePass();
+        std::vector<std::u16string> keys;
+        for (const std::u16string &text : host->HighlightedTextsInPanel(kQueuePalette, kQueueList))
+            if (text == u"11401" || text == u"11402" || text == u"11403")
+                keys.push_back(text);
+        return keys;
+    };
+    ASSERT_TRUE(host->ClickInPanel(kQueuePalette, kReload));
+    EXPECT_EQ(listed(), (std::vector<std::u16string>{u"11401", u"11402", u"11403"}));
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kQueuePalette, kQueueList, u"11402"));
+    EXPECT_EQ(chosen(), std::vector<std::u16string>{u"11402"});
+
+    ASSERT_TRUE(IdleUntilLogged("jobs executed", 100)) << Log();
+    EXPECT_EQ(Row(11401, "aqukeyi"), "");
+    EXPECT_EQ(listed(), (std::vector<std::u16string>{u"11402", u"11403"})) << "the finished row is still listed";
+    EXPECT_EQ(chosen(), std::vector<std::u16string>{u"11402"}) << "the reload lost the operator's row";
+    IControlView *remove = host->PanelWidget(kQueuePalette, kDelete);
+    ASSERT_NE(remove, nullptr);
+    EXPECT_TRUE(remove->IsEnabled());
+
+    // Unattended, the question takes its default answer, Yes.
+    ASSERT_TRUE(host->ClickInPanel(kQueuePalette, kDelete));
+    Idle();
+    EXPECT_EQ(Row(11402, "aqukeyi"), "");
+    EXPECT_EQ(Row(11403, "aqukeyi"), "11403");
+    EXPECT_EQ(listed(), std::vector<std::u16string>{u"11403"});
 }
 
 // The automation's open of the flyer through the documents module: one Get of its file from the

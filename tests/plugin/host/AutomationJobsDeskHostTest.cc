@@ -55,7 +55,7 @@ constexpr WidgetID kChooser = 709378, kTabs = 710006;
 constexpr WidgetID kChosenList = 709909, kSetting = 0xAD5CE;
 constexpr WidgetID kOk = 0x602, kCancel = 0x603;
 // The queue palette and its list.
-constexpr WidgetID kQueuePalette = 0xAD532, kUnlock = 0xAD551, kReload = 0xAD552, kDelete = 0xAD555,
+constexpr WidgetID kQueuePalette = 0xAD52A, kUnlock = 0xAD551, kReload = 0xAD552, kDelete = 0xAD555,
                    kTypeFilter = 0xAD558, kQueueList = 0xAD559;
 
 class AutomationJobsDeskHostTest : public ::testing::Test {
