@@ -148,16 +148,22 @@ int32_t CmdPutCompIntoDoc::WriteBack(LComponent &component, Element &element, co
     if (const int32_t rc = store.Serialise(stored, bytes, checksum))
         return rc;
 
+    // What the items as read back show (a copy-text box's layout is stored without its texts).
+    int32_t shown = 0;
+    if (readBack && row.komtyps != CompKind::CopyTextBox)
+        if (const int32_t rc = ComponentLayoutStore::DrawingChecksum(stored, shown))
+            return rc;
+    // The thumbnail this session drew from items showing the same is what a new one would show;
+    // one marked out of date is drawn again.
+    const bool alreadyShown = component.ThumbnailShows(shown) && !component.GetFlagBit6();
     ReadHighResThumbnail();
     ZTBitMapRef thumbnail;
     const ReleasedBitmap releaseThumbnail{thumbnail};
     // A host that draws no snapshot leaves the component without a new thumbnail, not unplaced.
-    if (ComponentLayoutStore::DrawThumbnail(created, thumbnail, m_highResThumbnail)) {
+    if (!alreadyShown && ComponentLayoutStore::DrawThumbnail(created, thumbnail, m_highResThumbnail)) {
         if (const int32_t rc = component.WriteLayoutAndThumbnail(bytes, thumbnail, 0, checksum, 0))
             return rc;
-        // Drawn from the items as read back (a copy-text box's layout is stored without its texts).
-        if (readBack && row.komtyps != CompKind::CopyTextBox)
-            component.SetThumbnailSource(checksum);
+        component.SetThumbnailSource(shown);
     } else if (const int32_t rc = component.WriteLayoutBlob(bytes, checksum, 0)) {
         return rc;
     }

@@ -267,13 +267,10 @@ int32_t CmdSaveComp::SaveComp(const IxUIDRef &target, const komKeyObj &key, cons
     int32_t firstPage = 0;
     if (const int32_t rc = store.ReadItems(key, row, m_savedItems, layout, firstPage, target))
         return rc;
-    // The page items as read, to know a thumbnail of this session drawn from the same ones.
+    // What the page items as read show, to know a thumbnail of this session drawn from the same.
     int32_t source = 0;
-    {
-        ZTBinary read;
-        if (const int32_t rc = store.Serialise(layout, read, source))
-            return rc;
-    }
+    if (const int32_t rc = ComponentLayoutStore::DrawingChecksum(layout, source))
+        return rc;
     ZTRealPoint origin;
     layout.GetOrigin(origin);
     if (const int32_t rc = ComponentLayoutStore::StripForeignCorrectionMarks(layout, row.komkeyi))

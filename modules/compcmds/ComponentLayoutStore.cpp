@@ -19,6 +19,7 @@
 #include "ix/objects/IxStory.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxUIDRefList.h"
+#include "ix/storage/IxBoxNameSlug.h"
 #include "ix/window/IxSnapShotUtils.h"
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientBlobMgr.h"
@@ -48,6 +49,21 @@ int32_t ComponentLayoutStore::Serialise(const IxLayObj &layout, ZTBinary &bytes,
     if (!data)
         return 0;
     if (const int32_t rc = ClientBlobMgr(m_factory).WriteObject(*data, bytes))
+        return rc;
+    checksum = static_cast<int32_t>(data->GetChecksum());
+    return 0;
+}
+
+int32_t ComponentLayoutStore::DrawingChecksum(const IxLayObj &layout, int32_t &checksum) {
+    checksum = 0;
+    if (!layout.GetData())
+        return 0;
+    IxLayObj drawn(layout);
+    ZTStruct *data = drawn.GetData();
+    if (!data)
+        return ZTErr::ALLOCERR;
+    IxBoxNameSlug unnamed;
+    if (const int32_t rc = drawn.SetSlugOnAll(unnamed))
         return rc;
     checksum = static_cast<int32_t>(data->GetChecksum());
     return 0;

@@ -35,6 +35,10 @@ public:
     // The layout's bytes as stored in the blob and the checksum of its serialised data; an empty
     // layout gives no bytes and checksum 0.
     [[nodiscard]] int32_t Serialise(const IxLayObj &layout, ZTBinary &bytes, int32_t &checksum) const;
+    // The checksum of what a thumbnail drawn from the layout's page items shows: the layout without
+    // the items' names, which no drawing shows and which the save gives the boxes a placement left
+    // unnamed. 0 for a layout without data.
+    [[nodiscard]] static int32_t DrawingChecksum(const IxLayObj &layout, int32_t &checksum);
     // "CreateHighResComponentThumb" of the central configuration's group "Components".
     int32_t HighResThumbnail() const;
     // 1 with a bitmap drawn from the items; a host that draws none leaves it empty (0).

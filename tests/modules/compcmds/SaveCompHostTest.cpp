@@ -94,6 +94,7 @@
 #include "host/document/documents/InTextUtilsStyleRoutines.h"
 #include "platform/hostsim/ui/HostTools.h"
 #include "modules/compcmds/ComponentLayoutStore.h"
+#include "app/core/ModBoxName.h"
 #include "modules/context/ModContext.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/PictModuleDouble.h"
@@ -115,6 +116,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -1986,6 +1988,182 @@ TEST_F(AutomaticCompHostTest, OversetFramesOfAutomaticComponentsGrowOnlyWithTheS
         EXPECT_EQ(IxTextUtils::GetOverflowState(automatic, nullptr), on ? 0 : 1);
         EXPECT_EQ(height(automatic) > 12.5, on == 1);
         EXPECT_NEAR(height(other), 12, 1e-6);
+    }
+}
+
+// The host's snapshots of page items, each one drawn noted.
+struct NotedSnapshots {
+    static inline int32_t drawn = 0;
+    static inline int32_t (*draw)(const IxUIDRefList &, ZTBitMapRef &, int32_t) = nullptr;
+    static int32_t Items(const IxUIDRefList &items, ZTBitMapRef &bitmap, int32_t high) {
+        ++drawn;
+        return draw(items, bitmap, high);
+    }
+    static IxSnapShotHost Routines() {
+        IxSnapShotHost routines = InSnapShotUtilsRoutines();
+        draw = routines.snapshotItems;
+        routines.snapshotItems = &Items;
+        return routines;
+    }
+};
+
+// A text component placed with its write-back (layout and thumbnail stored), then saved with the
+// box-name module naming its frame, as the update-and-save job does.
+class PlacedThenSavedHostTest : public SaveCompHostTest {
+protected:
+    void SetUp() override {
+        SaveCompHostTest::SetUp();
+        ASSERT_EQ(names.Init(), 0);
+        InStory tulips = pageitemfixtures::Story(u"Tulips 2,99", {2});
+        ASSERT_EQ(static_cast<IxLayObjInImpl *>(text.GetImpl())
+                      ->AddItemWithStory(pageitemfixtures::TextFrame(1, 2, 0, 0, 160, 30), tulips),
+                  0);
+        SetVersion(North(), 2);
+        NotedSnapshots::drawn = 0;
+    }
+    // The component put 40, 60 from the page's corner with its write-back.
+    IxUIDRef PlaceWithWriteBack() {
+        CmdPutCompIntoDoc put(app.get());
+        put.SetDocument(cover.get());
+        put.SetComponent(komKeyObj(kComponent, kNorth));
+        EXPECT_EQ(put.SetLayout(text), 0);
+        put.SetPosition(ZTRealPoint(origin.x + 40, origin.y + 60));
+        put.SetTarget(Target());
+        EXPECT_EQ(put.Do(), 0);
+        EXPECT_EQ(put.GetNewItems().GetCount(), 1);
+        return put.GetNewItems().GetCount() > 0 ? *put.GetNewItems().GetAt(0) : IxUIDRef();
+    }
+    // The checksum of the layout stored last.
+    int32_t StoredChecksum() { return North().GetData().komchki; }
+    // The checksum of the layout read from the item as the save stores it.
+    int32_t ReadChecksum(const IxUIDRef &item) {
+        IxUIDRefList items(item);
+        IxLayObj read{1};
+        int32_t firstPage = 0;
+        EXPECT_EQ(components.ReadComponentLayout(factory, komKeyObj(kComponent, kNorth), North().GetData().komtyps,
+                                                 items, read, firstPage, North().GetData().kombfls, Target(), 0),
+                  0);
+        EXPECT_EQ(ComponentLayoutStore::ClearPlacementSlugs(read), 0);
+        return read.GetData() ? static_cast<int32_t>(read.GetData()->GetChecksum()) : 0;
+    }
+    std::pair<int32_t, int32_t> ThumbnailSize() {
+        ZTBitMapRef thumbnail;
+        EXPECT_EQ(North().LoadThumbnail(thumbnail), 0);
+        int32_t width = 0, height = 0;
+        thumbnail.GetSize(width, height);
+        thumbnail.Release();
+        thumbnail.Detach();
+        return {width, height};
+    }
+
+    testsupport::ScopedSlot<IxSnapShotHost> noted{IxSnapShotHostSlot, NotedSnapshots::Routines()};
+    ModBoxName names;
+    IxLayObj text{1};
+};
+
+// The placement draws the thumbnail; the save that only names the frame stores the named layout
+// but draws nothing again, and a second save of the same items writes nothing. Whatever changed
+// the items since the placement is drawn and stored again: the frame moved, resized, restyled,
+// its text changed, a change undone and redone, a second placement of the component.
+TEST_F(PlacedThenSavedHostTest, ASaveDrawsAndStoresAgainOnlyWhatChangedSinceThePlacement) {
+    const IxUIDRef item = PlaceWithWriteBack();
+    ASSERT_FALSE(item.IsNull());
+    EXPECT_EQ(NotedSnapshots::drawn, 1) << "the placement's thumbnail";
+    const std::pair<int32_t, int32_t> placedThumbnail = ThumbnailSize();
+    EXPECT_GT(placedThumbnail.first, 0);
+    const int32_t placedLayout = StoredChecksum();
+
+    int32_t writes = doubles->blobs->writes;
+    ASSERT_EQ(Save(item), 0);
+    ZTWString name;
+    ASSERT_EQ(IxLayObjUtils::GetBoxName(item, nullptr, name), 0);
+    EXPECT_FALSE(name.IsEmpty()) << "the save names the frame";
+    EXPECT_EQ(doubles->blobs->writes, writes + 1) << "the named layout is stored";
+    EXPECT_NE(StoredChecksum(), placedLayout);
+    EXPECT_EQ(StoredChecksum(), ReadChecksum(item));
+    EXPECT_EQ(NotedSnapshots::drawn, 1) << "a name shows nothing new";
+    EXPECT_EQ(ThumbnailSize(), placedThumbnail);
+
+    writes = doubles->blobs->writes;
+    ASSERT_EQ(Save(item), 0);
+    EXPECT_EQ(doubles->blobs->writes, writes) << "unchanged: nothing written";
+    EXPECT_EQ(NotedSnapshots::drawn, 1);
+
+    const UID frame = IxUIDRefToUIDRef(item).GetUID();
+    const UID storyOfFrame = marks.host.driver.StoryOf(db, frame);
+    ASSERT_NE(storyOfFrame, kInvalidUID);
+    struct Change {
+        const char *name;
+        std::function<void()> make;
+        bool drawn;
+    };
+    const Change changes[] = {
+        {"moved", [&] { ASSERT_EQ(IxLayObjUtils::MoveTo(item, origin.x + 50, origin.y + 60), 0); }, true},
+        {"text changed",
+         [&] { ASSERT_TRUE(marks.host.driver.SetStoryText(db, storyOfFrame, u"Tulips 1,99 from the valley")); },
+         true},
+        {"resized", [&] { ASSERT_EQ(IxLayObjUtils::SetSize(item, 160, 80), 0); }, true},
+        {"restyled", [&] { ASSERT_EQ(IxLayObjUtils::SetStrokeWeight(item, 3), 0); }, true},
+        {"restyled and undone",
+         [&] {
+             ASSERT_EQ(IxLayObjUtils::SetStrokeWeight(item, 5), 0);
+             ASSERT_TRUE(marks.host.driver.Undo(db));
+         },
+         false},
+        {"restyled, undone and redone",
+         [&] {
+             ASSERT_EQ(IxLayObjUtils::SetStrokeWeight(item, 5), 0);
+             ASSERT_TRUE(marks.host.driver.Undo(db));
+             ASSERT_TRUE(marks.host.driver.Redo(db));
+         },
+         true},
+    };
+    for (const Change &c : changes) {
+        SCOPED_TRACE(c.name);
+        const int32_t before = StoredChecksum();
+        const int32_t drawn = NotedSnapshots::drawn;
+        writes = doubles->blobs->writes;
+        c.make();
+        ASSERT_EQ(Save(item), 0);
+        EXPECT_EQ(NotedSnapshots::drawn - drawn, c.drawn ? 1 : 0);
+        EXPECT_EQ(StoredChecksum(), ReadChecksum(item)) << "the stored layout is what the page shows";
+        if (c.drawn && std::string(c.name) != "moved") {
+            EXPECT_NE(StoredChecksum(), before);
+            EXPECT_GT(doubles->blobs->writes, writes);
+        }
+    }
+    EXPECT_NE(ThumbnailSize(), placedThumbnail) << "the resized frame's thumbnail";
+
+    // Placed a second time, the component's new frame shows the stored layout, not what the
+    // thumbnail was drawn from last: drawn again at the placement, and stored as its save reads it.
+    const int32_t drawn = NotedSnapshots::drawn;
+    const IxUIDRef second = PlaceWithWriteBack();
+    ASSERT_FALSE(second.IsNull());
+    EXPECT_EQ(NotedSnapshots::drawn, drawn + 1);
+    ASSERT_EQ(Save(second), 0);
+    EXPECT_EQ(StoredChecksum(), ReadChecksum(second));
+    EXPECT_EQ(NotedSnapshots::drawn, drawn + 1) << "named only: nothing new to draw";
+}
+
+// Placed again unchanged, a component whose thumbnail this session drew from items showing the
+// same gets its layout stored without a new drawing; one whose thumbnail is marked out of date is
+// drawn again.
+TEST_F(PlacedThenSavedHostTest, APlacementShowingWhatTheThumbnailShowsDrawsNoNewOne) {
+    for (const bool outdated : {false, true}) {
+        SCOPED_TRACE(outdated ? "out of date" : "up to date");
+        const IxUIDRef first = PlaceWithWriteBack();
+        ASSERT_FALSE(first.IsNull());
+        const int32_t placed = StoredChecksum();
+        ASSERT_EQ(IxLayObjUtils::RemoveItems(IxUIDRefList(first)), 0);
+        North().SetFlagBit6(outdated ? 1 : 0);
+        const int32_t drawn = NotedSnapshots::drawn, writes = doubles->blobs->writes;
+        const IxUIDRef again = PlaceWithWriteBack();
+        ASSERT_FALSE(again.IsNull());
+        EXPECT_EQ(NotedSnapshots::drawn - drawn, outdated ? 1 : 0);
+        EXPECT_EQ(doubles->blobs->writes, writes + 1) << "the layout is stored either way";
+        EXPECT_EQ(StoredChecksum(), placed);
+        ASSERT_EQ(IxLayObjUtils::RemoveItems(IxUIDRefList(again)), 0);
+        North().SetFlagBit6(0);
     }
 }
 
