@@ -853,6 +853,16 @@ HostInterfacePtr<ILayoutViewState> FrontView() {
     return HostInterfacePtr<ILayoutViewState>(layout ? layout->QueryFrontViewData() : nullptr);
 }
 
+// The view of the document's front layout window (its windows are kept front first); null without one.
+HostInterfacePtr<ILayoutViewState> DocumentFrontView(IDataBase *db) {
+    HostInterfacePtr<IDocWindowRoster> windows(
+        db ? InstantiateInterface(UIDRef(db, db->GetRootUID()), IDocWindowRoster::kDefaultIID) : nullptr);
+    HostInterfacePtr<IPMUnknown> window(windows && windows->GetWindowCount() > 0 ? windows->QueryNthWindow(0)
+                                                                                 : nullptr);
+    return HostInterfacePtr<ILayoutViewState>(
+        window ? QueryHostInterface(window.Get(), ILayoutViewState::kDefaultIID) : nullptr);
+}
+
 } // namespace in_doc_utils
 
 void InDocUtils::GetActiveLayerName(ZTWString &name, const IxUIDRef &doc) {
@@ -902,13 +912,7 @@ int32_t InDocUtils::IsOnMasterPage(const IxUIDRef &doc) {
     IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
     if (!db)
         return 0;
-    // The document's windows are kept front first.
-    HostInterfacePtr<IDocWindowRoster> windows(
-        InstantiateInterface(UIDRef(db, db->GetRootUID()), IDocWindowRoster::kDefaultIID));
-    HostInterfacePtr<IPMUnknown> window(windows && windows->GetWindowCount() > 0 ? windows->QueryNthWindow(0)
-                                                                                 : nullptr);
-    HostInterfacePtr<ILayoutViewState> view(window ? QueryHostInterface(window.Get(), ILayoutViewState::kDefaultIID)
-                                                   : nullptr);
+    HostInterfacePtr<ILayoutViewState> view = in_doc_utils::DocumentFrontView(db);
     HostInterfacePtr<IPMUnknown> shown(view ? view->QueryShownSpreadObject(0) : nullptr);
     if (!shown)
         return 0;
@@ -926,13 +930,7 @@ int32_t InDocUtils::GetDocumentCurrentPage(const IxUIDRef &doc, IxUIDRef &page) 
     IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
     if (!db)
         return 0;
-    // The document's windows are kept front first.
-    HostInterfacePtr<IDocWindowRoster> windows(
-        InstantiateInterface(UIDRef(db, db->GetRootUID()), IDocWindowRoster::kDefaultIID));
-    HostInterfacePtr<IPMUnknown> window(windows && windows->GetWindowCount() > 0 ? windows->QueryNthWindow(0)
-                                                                                 : nullptr);
-    HostInterfacePtr<ILayoutViewState> view(window ? QueryHostInterface(window.Get(), ILayoutViewState::kDefaultIID)
-                                                   : nullptr);
+    HostInterfacePtr<ILayoutViewState> view = in_doc_utils::DocumentFrontView(db);
     const UID uid = view ? view->GetShownPageUID() : kInvalidUID;
     if (uid == kInvalidUID || !db->IsValidUID(uid))
         return 0;
