@@ -17,6 +17,9 @@ int32_t SearchImages(int32_t mode, ImageCriteria &criteria, int32_t sortField, i
     // the lists, "Find additional" leaves them.
     if (criteria.dunkaEdition) {
         out.ran = true;
+        // The emptied lists keep no selection.
+        if (out.replace)
+            ports.ClearSelection();
         return 0;
     }
     criteria.rowCount = ClampRowCount(criteria.rowCount);
@@ -27,6 +30,7 @@ int32_t SearchImages(int32_t mode, ImageCriteria &criteria, int32_t sortField, i
     if (const int32_t rc = SaveQuery(settings, ZTWString(kCurrentQuery), criteria))
         return rc;
     history.Push(criteria);
+    ports.ClearSelection();
     out.ran = true;
 
     ZTObjArr assetCriteria;

@@ -208,12 +208,13 @@ constexpr int32_t kBrowserSearchMode = 2;
 constexpr int32_t kRowFieldPopup = 0, kRowItemPopup = 2, kRowSubItemPopup = 3, kRowOperatorPopup = 5,
                   kRowValueEdit = 6, kRowValuePopup = 7, kRowIgnoreCase = 8, kRowAdd = 9, kRowRemove = 10;
 constexpr int32_t kIgnoreCaseOnPicture = 23830, kIgnoreCaseOffPicture = 23825;
-constexpr int32_t kRowItemLabel = 1;
+constexpr int32_t kRowItemLabel = 1, kRowOtherLabel = 4;
 // The row kinds that test a working plan's status, time plan or the plan itself.
 constexpr int32_t kStatusKind = 25, kTimePlanKind = 26, kPlanKind = 29;
 // The rows choosing one of the asset types the user may see.
 constexpr int32_t kAssetTypeKind = 12, kKeywordsKind = 14;
-constexpr int32_t kWorkingPlanLabel = (108 << 16) | 34;
+constexpr int32_t kWorkingPlanLabel = (108 << 16) | 34, kAssetTypeLabel = (108 << 16) | 17;
+constexpr int32_t kCommonKeywordsText = (1 << 16) | 99;
 bool IsWorkingPlanKind(int32_t kind) {
     return kind == kStatusKind || kind == kTimePlanKind || kind == kPlanKind;
 }
@@ -240,7 +241,8 @@ ZentPictCon2 *StandardConnector() {
 // module, the metadata criteria through the standard connector.
 class BrowserSearchPorts : public ImageSearchPorts {
 public:
-    BrowserSearchPorts(VeskLayoutAppImpl &app, const ZTKeyArr &listed) : m_app(app), m_listed(listed) {}
+    BrowserSearchPorts(VeskLayoutAppImpl &app, const ZTKeyArr &listed, ZTKeyArr &selected)
+        : m_app(app), m_listed(listed), m_selected(selected) {}
 
     ZTUnknown *GetFactory() override { return m_app.GetDataModelFactory(); }
     bool MaySeeAllImages() override {
@@ -283,6 +285,7 @@ public:
         return 0;
     }
     int32_t GetListedKeys(ZTKeyArr &keys) override { return keys.CopyFrom(m_listed); }
+    void ClearSelection() override { m_selected.FreeBlock(); }
     int32_t GetMaxLightTableEntries() override {
         const ModPict *pictures = PicturesModule();
         // Without the pictures module nothing sets a limit.
@@ -316,6 +319,7 @@ public:
 private:
     VeskLayoutAppImpl &m_app;
     const ZTKeyArr &m_listed;
+    ZTKeyArr &m_selected;
 };
 constexpr int32_t kMoreText = kLabels | 1962;
 constexpr int32_t kTreeBuckets = 8003;
@@ -520,6 +524,12 @@ void PalImageBrowserOldImpl::InitControls() {
             control->Show(1);
         } else if (id == kDetailListId) {
             static_cast<IxListBox *>(control)->SetListData(m_detailListData.get());
+            // The first search asks the connector for the order the list starts in.
+            if (m_detailListData && m_views) {
+                m_detailListData->SetSortColumn(
+                    m_detailListData->GetColumnPosition(ColumnOfSortField(m_views->sortField)));
+                m_detailListData->m_sortDescending = m_views->sortDirection;
+            }
             control->Show(0);
         }
     }
@@ -1229,13 +1239,19 @@ void PalImageBrowserOldImpl::FillRowPopups(int32_t r) {
     }
     if (auto *field = static_cast<IxPopup *>(ControlOf(RowControlId(r, kRowFieldPopup))))
         field->SetItems(m_fieldList, IndexOfKey(m_fieldList, row.fieldKey));
-    if (IsWorkingPlanKind(row.fieldKey)) {
-        if (const int32_t rc = FillWorkingPlanRow(row))
+    const bool keywords = row.fieldKey == kKeywordsKind;
+    if (keywords || IsWorkingPlanKind(row.fieldKey)) {
+        if (const int32_t rc = keywords ? FillKeywordRow(row) : FillWorkingPlanRow(row))
             IxErrorAlert(rc);
         if (auto *label = static_cast<IxStaticText *>(ControlOf(RowControlId(r, kRowItemLabel))))
-            label->SetText(GetTextById(kWorkingPlanLabel));
+            label->SetText(GetTextById(keywords ? kAssetTypeLabel : kWorkingPlanLabel));
         if (auto *items = static_cast<IxPopup *>(ControlOf(RowControlId(r, kRowItemPopup))))
             items->SetItems(row.items, IndexOfKey(row.items, row.itemKey));
+        // In the place of the second list the row names what it tests.
+        if (auto *label = static_cast<IxStaticText *>(ControlOf(RowControlId(r, kRowOtherLabel)))) {
+            const int32_t at = m_fieldList.FindKey(row.fieldKey);
+            label->SetText(at >= 0 ? *m_fieldList.GetTextAt(at) : ZTWString());
+        }
     }
     if (FillRowOperators(row) == 0)
         if (auto *operators = static_cast<IxPopup *>(ControlOf(RowControlId(r, kRowOperatorPopup))))
@@ -1281,6 +1297,30 @@ int32_t PalImageBrowserOldImpl::FillWorkingPlanRow(ImageSearchRow &row) {
                 if (const int32_t rc = row.values.Add(plan->zplbezc, plan->zplkeyi))
                     return rc;
     }
+    if (row.values.GetCount() == 0)
+        return 0;
+    const int32_t found =
+        !row.valueText.IsEmpty() ? row.values.FindText(row.valueText) : row.values.FindKey(row.valueKey);
+    const int32_t at = found >= 0 ? found : 0;
+    row.valueKey = row.values.GetKeyAt(at);
+    row.valueText = *row.values.GetTextAt(at);
+    return 0;
+}
+
+int32_t PalImageBrowserOldImpl::FillKeywordRow(ImageSearchRow &row) {
+    // The common keywords first, then those of each asset type the user may see.
+    row.items.Clear();
+    if (const int32_t rc = row.items.Add(GetTextById(kCommonKeywordsText), 0))
+        return rc;
+    for (int32_t i = 0; i < m_assetTypeList.GetCount(); ++i)
+        if (const int32_t rc = row.items.Add(*m_assetTypeList.GetTextAt(i), m_assetTypeList.GetKeyAt(i)))
+            return rc;
+    if (row.itemKey == 0)
+        row.itemKey = row.items.GetKeyAt(0);
+    row.subItems.Clear();
+    row.subItemKey = 0;
+    if (const int32_t rc = BuildKeywordList(row.itemKey, row.values))
+        return rc;
     if (row.values.GetCount() == 0)
         return 0;
     const int32_t found =
@@ -1491,7 +1531,8 @@ void PalImageBrowserOldImpl::LayoutRows(bool refill) {
                 break;
             case kRowItemLabel:
             case kRowItemPopup:
-                shown = visible && IsWorkingPlanKind(row.fieldKey);
+            case kRowOtherLabel:
+                shown = visible && (IsWorkingPlanKind(row.fieldKey) || row.fieldKey == kKeywordsKind);
                 break;
             case kRowIgnoreCase:
                 shown = visible && !OperatorTakesNoValue(row.operatorCode) && m_ignoreCaseBySearch == 0 &&
@@ -1561,13 +1602,11 @@ int32_t PalImageBrowserOldImpl::SearchImages(int32_t mode) {
     ZTWConfig *ini = m_appImpl.GetUiConfig();
     if (!ini)
         return 0;
-    BrowserSearchPorts ports(m_appImpl, m_listedKeys);
+    BrowserSearchPorts ports(m_appImpl, m_listedKeys, m_selectedKeys);
     ImageSearchResult result;
     int32_t rc = vesk::modPict::SearchImages(mode, m_criteria, sortField, sortDirection, *ini, m_history, ports, result);
     if (rc != 0 || !result.ran)
         return rc;
-    if (const int32_t cleared = m_selectedKeys.CopyFrom(ZTKeyArr()))
-        return cleared;
     rc = ShowImages(result.keys, result.replace ? 1 : 0, 1, 0);
     return rc == ZTErr::CMDCANC ? 0 : rc;
 }
@@ -1783,12 +1822,16 @@ void PalImageBrowserOldImpl::FollowSelectionInTree() {
 }
 
 void PalImageBrowserOldImpl::ReadSortOrder(int32_t &sortField, int32_t &sortDirection) {
-    if (!m_detailListData || m_detailListData->GetSortColumn() < 0)
+    if (!m_views)
         return;
-    if (m_views)
+    // Without a sort position the order read last stays.
+    if (m_detailListData && m_detailListData->GetSortColumn() >= 0) {
         m_views->sortColumn = m_detailListData->GetColumnIdAt(m_detailListData->GetSortColumn());
-    sortField = SortFieldOfColumn(m_views ? m_views->sortColumn : 0);
-    sortDirection = m_detailListData->m_sortDescending;
+        m_views->sortField = SortFieldOfColumn(m_views->sortColumn);
+        m_views->sortDirection = m_detailListData->m_sortDescending;
+    }
+    sortField = m_views->sortField;
+    sortDirection = m_views->sortDirection;
 }
 
 int32_t PalImageBrowserOldImpl::CountListedSelection(int32_t &single) const {

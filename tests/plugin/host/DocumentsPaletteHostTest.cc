@@ -3190,6 +3190,70 @@ TEST_F(ImageBrowserKeywordRowsHostTest, KeptRowsComeBackWithTheirListsAndKeyword
     plugintest::FailOnAlerts(*host, "the keyword rows");
 }
 
+// A keyword row chooses whose keywords it offers: its item popup, captioned "Asset type", starts
+// with the common keywords and goes on with the asset types; another type chosen there offers
+// that type's keywords in the value popup, and the row names what it tests in place of a
+// second list.
+TEST_F(ImageBrowserEditorHostTest, AKeywordRowOffersTheKeywordsOfTheAssetTypeChosenInIt) {
+    constexpr WidgetID kBrowser = 0xAD4CF, kField = 0xAD553, kItemLabel = 0xAD553 + 1, kItemPopup = 0xAD553 + 2,
+                       kSubItemPopup = 0xAD553 + 3, kOtherLabel = 0xAD553 + 4, kValueEdit = 0xAD553 + 6,
+                       kValuePopup = 0xAD553 + 7;
+    testsupport::RunSql(m_database, "INSERT INTO slw (slwkeyi, slwlankeyi, slwktykeyi, slwbtykeyi, slwworc) VALUES "
+                                    "(16100702, 0, 0, 16100900, 'Copper');");
+    ASSERT_NE(host->Panel(kBrowser), nullptr) << host->DumpPanels();
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    const auto entries = [&](WidgetID id) {
+        std::vector<std::string> names;
+        InterfacePtr<IStringListControlData> items(host->PanelWidget(kBrowser, id), IStringListControlData::kDefaultIID);
+        for (int32_t i = 0; items && i < items->Length(); ++i)
+            names.push_back(items->GetString(i).GetUTF8String());
+        return names;
+    };
+    const auto shown = [&](WidgetID id) {
+        IControlView *view = host->PanelWidget(kBrowser, id);
+        return view && view->IsVisible(0);
+    };
+    const auto text = [&](WidgetID id) {
+        InterfacePtr<ITextControlData> data(host->PanelWidget(kBrowser, id), ITextControlData::kDefaultIID);
+        return data ? data->GetString().GetUTF8String() : std::string("?");
+    };
+    EXPECT_FALSE(shown(kItemPopup)) << "a name row has no item";
+    EXPECT_FALSE(shown(kOtherLabel));
+    const std::vector<std::string> fields = entries(kField);
+    const auto keywords = std::find(fields.begin(), fields.end(), "Keywords");
+    ASSERT_NE(keywords, fields.end()) << ::testing::PrintToString(fields);
+    ASSERT_TRUE(host->ChooseInPanel(kBrowser, kField, int32_t(keywords - fields.begin())));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(shown(kItemLabel) && shown(kItemPopup) && shown(kOtherLabel));
+    EXPECT_FALSE(shown(kSubItemPopup));
+    EXPECT_FALSE(shown(kValueEdit));
+    EXPECT_TRUE(shown(kValuePopup));
+    EXPECT_EQ(text(kItemLabel), "Asset type");
+    EXPECT_EQ(text(kOtherLabel), "Keywords");
+    const std::vector<std::string> items = entries(kItemPopup);
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(items.front(), "<Common keywords>");
+    const auto kitchen = std::find(items.begin(), items.end(), "Kitchen photo");
+    ASSERT_NE(kitchen, items.end()) << ::testing::PrintToString(items);
+    const auto offersCopper = [&] {
+        const std::vector<std::string> values = entries(kValuePopup);
+        return std::find(values.begin(), values.end(), "Copper") != values.end();
+    };
+    EXPECT_FALSE(offersCopper()) << "the kitchen photos' keyword is no common one";
+    ASSERT_TRUE(host->ChooseInPanel(kBrowser, kItemPopup, int32_t(kitchen - items.begin())));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(entries(kValuePopup), (std::vector<std::string>{"Copper"}));
+    // The popups filled again by the layout keep the chosen type.
+    InterfacePtr<IListSelection> chosen(host->PanelWidget(kBrowser, kItemPopup), IListSelection::kDefaultIID);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->GetSelected(), int32_t(kitchen - items.begin()));
+    ASSERT_TRUE(host->ChooseInPanel(kBrowser, kItemPopup, 0));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(offersCopper()) << ::testing::PrintToString(entries(kValuePopup));
+    plugintest::FailOnAlerts(*host, "the keyword row");
+}
+
 // A criteria row follows the property chosen in its field popup: "Black/White" asks yes or no
 // in the value popup with the two equality operators, the typed value gives way; back on "Name"
 // the text operators and the value edit return.
@@ -3647,17 +3711,20 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
     search(u"shelf", false);
     EXPECT_EQ(text(kInfoLine), "0 of 0 objects selected");
     EXPECT_FALSE(holds(host->DrawnTextsInPanel(kBrowser, kThumbnails), u"Red shelf"));
-    // Two kettles, one more than the light table holds: one is listed and the user told.
+    // Two kettles, one more than the light table holds: the search asks the service for the order
+    // the detail list starts sorted in (its name column), in which the red kettle comes first; it
+    // alone is listed and the user told.
     search(u"kettle", true);
     EXPECT_NE(told.find("Too many assets have been found."), std::string::npos) << told;
     EXPECT_EQ(text(kInfoLine), "0 of 1 objects selected");
     const std::vector<std::u16string> captions = host->DrawnTextsInPanel(kBrowser, kThumbnails);
-    const bool red = holds(captions, u"Red kettle");
-    EXPECT_NE(red, holds(captions, u"Kettle")) << joined(captions);
+    EXPECT_TRUE(holds(captions, u"Red kettle")) << joined(captions);
+    EXPECT_FALSE(holds(captions, u"Kettle")) << joined(captions);
     // Selected, it may be previewed but not deleted.
-    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, red ? u"Red kettle" : u"Kettle"));
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red kettle"));
     host->RunIdle(kIdleStep);
-    EXPECT_EQ(text(kInfoLine), "Kettle, 0 x 0 pixel, 0 dpi, 0 bit, , 0.0 KB, Typ: Product photo, Version: 1, (41010)");
+    EXPECT_EQ(text(kInfoLine), "Red kettle, 1200 x 800 pixel, 101.6 x 67.7 mm, 300 dpi, 24 bit, JPG, 11.3 KB, Typ: "
+                               "Kitchen photo, Version: 2, (161000014)");
     EXPECT_TRUE(enabled(kPreview));
     EXPECT_FALSE(enabled(kDeleteAssets)) << "no right to delete images";
     // "Edit asset data" for an editor who may not edit the asset shows it: the dialog opens to
@@ -3670,17 +3737,7 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
             "|| '#' || (SELECT count(*) FROM obz) || '#' || (SELECT count(*) FROM sbz)";
         const std::string before = testsupport::QueryText(m_database, rowsSql);
         s_standin->TakeSoapCalls();
-        std::string shown, told;
-        // The plain kettle has no preview file in the store: the dialog says so first.
-        if (!red)
-            host->ScriptDo([&told](IWindow *alert) {
-                for (IControlView *widget : hostsim::ui::TreeOf(alert)) {
-                    InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID);
-                    if (data && widget->IsVisible(0))
-                        told += data->GetString().GetUTF8String() + " | ";
-                }
-                hostsim::user::Click(alert, 0x602);
-            });
+        std::string shown;
         host->ScriptDo([&shown](IWindow *dialog) {
             for (IControlView *widget : hostsim::ui::TreeOf(dialog)) {
                 InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID);
@@ -3696,18 +3753,16 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
         // Viewing offers OK where editing offers Save.
         EXPECT_NE(shown.find("| OK | "), std::string::npos) << shown;
         EXPECT_EQ(shown.find("Save | "), std::string::npos) << shown;
-        if (!red)
-            EXPECT_NE(told.find("prev4101v0"), std::string::npos) << told;
         EXPECT_EQ(testsupport::QueryText(m_database, rowsSql), before);
         EXPECT_TRUE(s_standin->TakeSoapCalls().empty());
     }
     // The detail list lists the same one image: its narrow key column shows "1..." for the red
-    // kettle's key or "4..." for the kettle's.
+    // kettle's key, not "4..." for the kettle's.
     EXPECT_TRUE(host->ClickInPanel(kBrowser, kToggleView));
     host->RunIdle(kIdleStep);
     const std::vector<std::u16string> rows = host->DrawnTextsInPanel(kBrowser, kDetails);
-    EXPECT_EQ(std::count(rows.begin(), rows.end(), red ? u"1..." : u"4..."), 1) << joined(rows);
-    EXPECT_FALSE(holds(rows, red ? u"4..." : u"1...")) << joined(rows);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), u"1..."), 1) << joined(rows);
+    EXPECT_FALSE(holds(rows, u"4...")) << joined(rows);
     // The folder opened: the kettle, not the hidden red shelf.
     constexpr WidgetID kImageTree = 0xAD54D;
     const auto at = [](const std::vector<std::u16string> &texts, const std::u16string &t) {
@@ -3922,6 +3977,12 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
             plugintest::FailOnAlerts(*host, "the scaling jobs");
         }
 #endif
+        // Sorted by the key column, the next search asks for the keys' order, in which the kettle
+        // comes first and is listed alone.
+        ASSERT_TRUE(host->ClickHeaderCellInPanel(kBrowser, kDetails, 0));
+        host->RunIdle(kIdleStep);
+        search(u"kettle", true);
+        EXPECT_NE(told.find("Too many assets have been found."), std::string::npos) << told;
         // "Show assets of the document": the browser lists the red kettle its two frames show in
         // place of the kettle listed before.
         constexpr WidgetID kShowDocumentAssets = 0xAD52F;
