@@ -69,8 +69,12 @@ int32_t SearchImages(int32_t mode, ImageCriteria &criteria, int32_t sortField, i
         // Metadata criteria that found nothing leave nothing for the asset search to narrow.
         if (metadataCriteria.GetCount() == 0 || metadataKeys.GetCount() > 0) {
             int32_t rc = ports.SearchAssets(assetCriteria, out.keys);
-            if (rc == ZTErr::CMDCANC)
+            // Cancelled by the user: no error, and the lists stay as they are.
+            if (rc == ZTErr::CMDCANC) {
+                out.ran = false;
+                out.keys.FreeBlock();
                 return 0;
+            }
             if (rc == 0 && metadataCriteria.GetCount() > 0)
                 rc = KeepKeysIn(out.keys, metadataKeys);
             if (rc != 0)

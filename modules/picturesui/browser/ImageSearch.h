@@ -46,7 +46,7 @@ public:
 };
 
 struct ImageSearchResult {
-    bool ran = false; // false: no usable row, nothing searched or stored
+    bool ran = false; // false: nothing to show (no usable row, or the search was cancelled)
     ZTKeyArr keys;
     bool replace = true;
 };

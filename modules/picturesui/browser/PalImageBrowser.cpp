@@ -1239,6 +1239,15 @@ void PalImageBrowserOldImpl::FillRowPopups(int32_t r) {
     }
     if (auto *field = static_cast<IxPopup *>(ControlOf(RowControlId(r, kRowFieldPopup))))
         field->SetItems(m_fieldList, IndexOfKey(m_fieldList, row.fieldKey));
+    if (row.fieldKey == kFieldMetadataType) {
+        // The metadata field is chosen by its label; the search takes the name before " (".
+        ModPictUI::FillMetadataLabels(row.items);
+        if (row.itemKey == 0 && row.items.GetCount() > 0)
+            row.itemKey = row.items.GetKeyAt(0);
+        row.subItems.Clear();
+        if (auto *items = static_cast<IxPopup *>(ControlOf(RowControlId(r, kRowItemPopup))))
+            items->SetItems(row.items, IndexOfKey(row.items, row.itemKey));
+    }
     const bool keywords = row.fieldKey == kKeywordsKind;
     if (keywords || IsWorkingPlanKind(row.fieldKey)) {
         if (const int32_t rc = keywords ? FillKeywordRow(row) : FillWorkingPlanRow(row))
@@ -1529,8 +1538,11 @@ void PalImageBrowserOldImpl::LayoutRows(bool refill) {
             case kRowValuePopup:
                 shown = visible && row.hasValueList != 0;
                 break;
-            case kRowItemLabel:
             case kRowItemPopup:
+                shown = visible && (IsWorkingPlanKind(row.fieldKey) || row.fieldKey == kKeywordsKind ||
+                                    row.fieldKey == kFieldMetadataType);
+                break;
+            case kRowItemLabel:
             case kRowOtherLabel:
                 shown = visible && (IsWorkingPlanKind(row.fieldKey) || row.fieldKey == kKeywordsKind);
                 break;

@@ -280,10 +280,14 @@ TEST_F(ImageSearchTest, LimitCancelAndFailures) {
     ports.hidden.clear();
     ports.unreadable.clear();
 
-    // Cancelled by the user: no error, nothing to show.
+    // Cancelled by the user: no error, nothing to show, so the lists keep what they list; the
+    // rows were stored all the same.
     ports.assetAnswer = ZTErr::CMDCANC;
+    const int32_t stored = history.GetCount();
     ASSERT_EQ(SearchImages(kSearchFind, criteria, 0, 0, *settings, history, ports, result), 0);
     EXPECT_EQ(result.keys.GetCount(), 0);
+    EXPECT_FALSE(result.ran);
+    EXPECT_EQ(history.GetCount(), stored + 1);
     ports.assetAnswer = PictErr::ASSET_KEY_INVALID;
     EXPECT_EQ(SearchImages(kSearchFind, criteria, 0, 0, *settings, history, ports, result), PictErr::ASSET_KEY_INVALID);
 

@@ -3254,6 +3254,62 @@ TEST_F(ImageBrowserEditorHostTest, AKeywordRowOffersTheKeywordsOfTheAssetTypeCho
     plugintest::FailOnAlerts(*host, "the keyword row");
 }
 
+// A metadata row chooses the tag it tests in its item popup, without captions: "Headline (XMP)"
+// finds the asset whose headline holds the typed text, "Creator (XMP)" does not.
+TEST_F(ImageBrowserEditorHostTest, AMetadataRowSearchesTheTagChosenInIt) {
+    constexpr WidgetID kBrowser = 0xAD4CF, kField = 0xAD553, kItemLabel = 0xAD553 + 1, kItemPopup = 0xAD553 + 2,
+                       kOtherLabel = 0xAD553 + 4, kValueEdit = 0xAD553 + 6, kFind = 0xAD52B, kThumbnails = 0xAD529;
+    testsupport::RunSql(m_database, "INSERT INTO mmd (mmdbldkeyi, mmdtagc, mmdvalc) VALUES "
+                                    "(16100001, 'Headline', 'Copper at dawn'), (4101, 'Creator', 'Copper works');");
+    ASSERT_NE(host->Panel(kBrowser), nullptr) << host->DumpPanels();
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    const auto entries = [&](WidgetID id) {
+        std::vector<std::string> names;
+        InterfacePtr<IStringListControlData> items(host->PanelWidget(kBrowser, id), IStringListControlData::kDefaultIID);
+        for (int32_t i = 0; items && i < items->Length(); ++i)
+            names.push_back(items->GetString(i).GetUTF8String());
+        return names;
+    };
+    const auto shown = [&](WidgetID id) {
+        IControlView *view = host->PanelWidget(kBrowser, id);
+        return view && view->IsVisible(0);
+    };
+    const std::vector<std::string> fields = entries(kField);
+    const auto metadata = std::find(fields.begin(), fields.end(), "Metadata type");
+    ASSERT_NE(metadata, fields.end()) << ::testing::PrintToString(fields);
+    ASSERT_TRUE(host->ChooseInPanel(kBrowser, kField, int32_t(metadata - fields.begin())));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(shown(kItemPopup));
+    EXPECT_FALSE(shown(kItemLabel) || shown(kOtherLabel));
+    EXPECT_TRUE(shown(kValueEdit));
+    const std::vector<std::string> tags = entries(kItemPopup);
+    ASSERT_FALSE(tags.empty());
+    EXPECT_EQ(tags.front(), "Creator (XMP)");
+    const auto headline = std::find(tags.begin(), tags.end(), "Headline (XMP)");
+    ASSERT_NE(headline, tags.end()) << ::testing::PrintToString(tags);
+    const auto find = [&](int32_t tag) {
+        EXPECT_TRUE(host->ChooseInPanel(kBrowser, kItemPopup, tag));
+        host->RunIdle(kIdleStep);
+        EXPECT_TRUE(host->TypeInPanel(kBrowser, kValueEdit, u"Copper at"));
+        EXPECT_TRUE(host->ClickInPanel(kBrowser, kFind));
+        host->RunIdle(kIdleStep);
+        return host->DrawnTextsInPanel(kBrowser, kThumbnails);
+    };
+    const auto holds = [](const std::vector<std::u16string> &texts, const std::u16string &t) {
+        return std::find(texts.begin(), texts.end(), t) != texts.end();
+    };
+    const std::vector<std::u16string> byHeadline = find(int32_t(headline - tags.begin()));
+    EXPECT_TRUE(holds(byHeadline, u"Red kettle"));
+    EXPECT_FALSE(holds(byHeadline, u"Kettle"));
+    const std::vector<std::u16string> byCreator = find(0);
+    EXPECT_FALSE(holds(byCreator, u"Red kettle") || holds(byCreator, u"Kettle"));
+    std::string alerts;
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        alerts += alert.text + " | ";
+    EXPECT_EQ(alerts.find("search criteria"), std::string::npos) << alerts;
+}
+
 // A criteria row follows the property chosen in its field popup: "Black/White" asks yes or no
 // in the value popup with the two equality operators, the typed value gives way; back on "Name"
 // the text operators and the value edit return.
