@@ -35,6 +35,11 @@
 #include "ix/window/IxPopup.h"
 #include "datamodel/zplData.h"
 #include "datamodel/staData.h"
+#include "managers/objects/ImageType.h"
+#include "managers/values/MenuInfo.h"
+#include "managers/proxies/ImageTypeMgr.h"
+#include "managers/proxies/MenuInfoMgr.h"
+#include "db/UserFld2.h"
 #include "managers/proxies/ClientZplMgr.h"
 #include "managers/proxies/ClientStaMgr.h"
 #include "app/contracts/LanguageContext.h"
@@ -239,6 +244,14 @@ ZentPictCon2 *StandardConnector() {
 
 // The search as the palette runs it: the asset criteria through the pictures user-interface
 // module, the metadata criteria through the standard connector.
+// The definition of an asset type's user field (0 to 9); null when there is none.
+const UserFld2 *UserFieldDefinition(DataModelFactory *factory, int32_t assetType, int32_t userField) {
+    ImageType *type = nullptr;
+    if (!factory || assetType == 0 || ImageTypeMgr(factory).GetImageType(assetType, type) != 0 || !type)
+        return nullptr;
+    return type->GetFreeField(userField);
+}
+
 class BrowserSearchPorts : public ImageSearchPorts {
 public:
     BrowserSearchPorts(VeskLayoutAppImpl &app, const ZTKeyArr &listed, ZTKeyArr &selected)
@@ -249,7 +262,10 @@ public:
         ModPict *pictures = PicturesModule();
         return pictures && pictures->MaySeeAllImages() != 0;
     }
-    int32_t GetUserFieldType(int32_t, int32_t) override { return 0; }
+    int32_t GetUserFieldType(int32_t assetType, int32_t userField) override {
+        const UserFld2 *definition = UserFieldDefinition(m_app.GetDataModelFactory(), assetType, userField);
+        return definition ? definition->type : 0;
+    }
     void AlertNoCriteria() override {
         ZTDiscard(IxModalAlert(GetTextById(ZTErr::NO_QUERY_CRITERIA), IxAlertOk, 0, 1), "OK is the only answer");
     }
@@ -1248,6 +1264,16 @@ void PalImageBrowserOldImpl::FillRowPopups(int32_t r) {
         if (auto *items = static_cast<IxPopup *>(ControlOf(RowControlId(r, kRowItemPopup))))
             items->SetItems(row.items, IndexOfKey(row.items, row.itemKey));
     }
+    if (row.fieldKey == kKindUserField) {
+        if (const int32_t rc = FillUserFieldRow(row))
+            IxErrorAlert(rc);
+        if (auto *label = static_cast<IxStaticText *>(ControlOf(RowControlId(r, kRowItemLabel))))
+            label->SetText(GetTextById(kAssetTypeLabel));
+        if (auto *items = static_cast<IxPopup *>(ControlOf(RowControlId(r, kRowItemPopup))))
+            items->SetItems(row.items, IndexOfKey(row.items, row.itemKey));
+        if (auto *fields = static_cast<IxPopup *>(ControlOf(RowControlId(r, kRowSubItemPopup))))
+            fields->SetItems(row.subItems, IndexOfKey(row.subItems, row.subItemKey));
+    }
     const bool keywords = row.fieldKey == kKeywordsKind;
     if (keywords || IsWorkingPlanKind(row.fieldKey)) {
         if (const int32_t rc = keywords ? FillKeywordRow(row) : FillWorkingPlanRow(row))
@@ -1306,6 +1332,56 @@ int32_t PalImageBrowserOldImpl::FillWorkingPlanRow(ImageSearchRow &row) {
                 if (const int32_t rc = row.values.Add(plan->zplbezc, plan->zplkeyi))
                     return rc;
     }
+    if (row.values.GetCount() == 0)
+        return 0;
+    const int32_t found =
+        !row.valueText.IsEmpty() ? row.values.FindText(row.valueText) : row.values.FindKey(row.valueKey);
+    const int32_t at = found >= 0 ? found : 0;
+    row.valueKey = row.values.GetKeyAt(at);
+    row.valueText = *row.values.GetTextAt(at);
+    return 0;
+}
+
+int32_t PalImageBrowserOldImpl::FillUserFieldRow(ImageSearchRow &row) {
+    if (const int32_t rc = row.items.CopyFrom(m_assetTypeList))
+        return rc;
+    if (row.itemKey == 0 && row.items.GetCount() > 0)
+        row.itemKey = row.items.GetKeyAt(0);
+    row.subItems.Clear();
+    // A type or menu that cannot be read leaves the row with what it has so far.
+    ZentPictCon2 *connector = m_pictureConnector ? StandardConnector() : nullptr;
+    DataModelFactory *factory = connector ? connector->GetFactory() : nullptr;
+    ImageType *type = nullptr;
+    if (!factory || row.itemKey == 0 || ImageTypeMgr(factory).GetImageType(row.itemKey, type) != 0 || !type)
+        return 0;
+    LanguageContext language;
+    if (ModContextPtr context; context)
+        context->GetLanguage(language);
+    constexpr int32_t kUserFields = 10;
+    for (int32_t i = 0; i < kUserFields; ++i)
+        if (const UserFld2 *definition = type->GetFreeField(i); definition && definition->type != 0)
+            if (const int32_t rc =
+                    row.subItems.Add(type->GetFreeFieldLabel(i, language.m_contentLanguage.lankeyi), i))
+                return rc;
+    if (row.subItems.GetCount() == 0)
+        return 0;
+    if (row.subItems.FindKey(row.subItemKey) < 0)
+        row.subItemKey = row.subItems.GetKeyAt(0);
+    const UserFld2 *definition = type->GetFreeField(row.subItemKey);
+    row.hasValueList = definition && definition->menuKey != 0 ? 1 : 0;
+    row.valueKind = row.hasValueList ? 1 : 0;
+    if (const int32_t rc = FillRowOperators(row))
+        return rc;
+    row.values.Clear();
+    if (!row.hasValueList) {
+        row.valueKey = 0;
+        return 0;
+    }
+    MenuInfo *menu = MenuInfoMgr(factory).GetMenuInfo(mnuKeyObj(definition->menuKey));
+    if (!menu || menu->GetItemNames(row.values) != 0)
+        return 0;
+    if (const int32_t rc = row.values.SortByText(1))
+        return rc;
     if (row.values.GetCount() == 0)
         return 0;
     const int32_t found =
@@ -1540,11 +1616,17 @@ void PalImageBrowserOldImpl::LayoutRows(bool refill) {
                 break;
             case kRowItemPopup:
                 shown = visible && (IsWorkingPlanKind(row.fieldKey) || row.fieldKey == kKeywordsKind ||
-                                    row.fieldKey == kFieldMetadataType);
+                                    row.fieldKey == kFieldMetadataType || row.fieldKey == kKindUserField);
                 break;
             case kRowItemLabel:
+                shown = visible && (IsWorkingPlanKind(row.fieldKey) || row.fieldKey == kKeywordsKind ||
+                                    row.fieldKey == kKindUserField);
+                break;
             case kRowOtherLabel:
                 shown = visible && (IsWorkingPlanKind(row.fieldKey) || row.fieldKey == kKeywordsKind);
+                break;
+            case kRowSubItemPopup:
+                shown = visible && row.fieldKey == kKindUserField && row.subItems.GetCount() > 0;
                 break;
             case kRowIgnoreCase:
                 shown = visible && !OperatorTakesNoValue(row.operatorCode) && m_ignoreCaseBySearch == 0 &&

@@ -3310,6 +3310,88 @@ TEST_F(ImageBrowserEditorHostTest, AMetadataRowSearchesTheTagChosenInIt) {
     EXPECT_EQ(alerts.find("search criteria"), std::string::npos) << alerts;
 }
 
+// A user-field row chooses an asset type and then one of the fields that type uses: a field
+// with a choice list offers its entries sorted by name, any other field takes a typed value.
+class ImageBrowserUserFieldRowsHostTest : public ImageBrowserEditorHostTest {
+protected:
+    // The kitchen photos' fields: a date, a text and three of a choice list, the second and the
+    // fourth field left unused.
+    std::string MoreSql() const override {
+        return "INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdflens, fdfflgi) "
+               "VALUES (16100900, 3, 'bldvf1c', 0, 'Delivered', 4, 10, 4), "
+               "(16100900, 3, 'bldvf3c', 0, 'Notes', 1, 200, 4), "
+               "(16100900, 3, 'bldvf5c', 9101, 'Finish', 1, 40, 516), "
+               "(16100900, 3, 'bldvf6c', 9101, 'Surface', 1, 40, 1028), "
+               "(16100900, 3, 'bldvf7c', 9101, 'Glaze', 1, 40, 4);";
+    }
+};
+
+TEST_F(ImageBrowserUserFieldRowsHostTest, AUserFieldRowOffersTheFieldsOfTheChosenAssetTypeAndTheirChoices) {
+    constexpr WidgetID kBrowser = 0xAD4CF, kField = 0xAD553, kItemLabel = 0xAD553 + 1, kItemPopup = 0xAD553 + 2,
+                       kSubItemPopup = 0xAD553 + 3, kOtherLabel = 0xAD553 + 4, kValueEdit = 0xAD553 + 6,
+                       kValuePopup = 0xAD553 + 7;
+    ASSERT_NE(host->Panel(kBrowser), nullptr) << host->DumpPanels();
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    const auto entries = [&](WidgetID id) {
+        std::vector<std::string> names;
+        InterfacePtr<IStringListControlData> items(host->PanelWidget(kBrowser, id), IStringListControlData::kDefaultIID);
+        for (int32_t i = 0; items && i < items->Length(); ++i)
+            names.push_back(items->GetString(i).GetUTF8String());
+        return names;
+    };
+    const auto shown = [&](WidgetID id) {
+        IControlView *view = host->PanelWidget(kBrowser, id);
+        return view && view->IsVisible(0);
+    };
+    const auto at = [](const std::vector<std::string> &names, const char *name) {
+        return int32_t(std::find(names.begin(), names.end(), name) - names.begin());
+    };
+    const std::vector<std::string> fields = entries(kField);
+    ASSERT_LT(at(fields, "User field"), int32_t(fields.size())) << ::testing::PrintToString(fields);
+    ASSERT_TRUE(host->ChooseInPanel(kBrowser, kField, at(fields, "User field")));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(shown(kItemLabel) && shown(kItemPopup));
+    EXPECT_FALSE(shown(kOtherLabel));
+    const std::vector<std::string> types = entries(kItemPopup);
+    ASSERT_LT(at(types, "Kitchen photo"), int32_t(types.size())) << ::testing::PrintToString(types);
+    ASSERT_TRUE(host->ChooseInPanel(kBrowser, kItemPopup, at(types, "Kitchen photo")));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(shown(kSubItemPopup));
+    const std::vector<std::string> userFields = entries(kSubItemPopup);
+    EXPECT_EQ(userFields, (std::vector<std::string>{"Delivered", "Notes", "Finish", "Surface", "Glaze"}));
+    // The first, a date, is typed.
+    EXPECT_TRUE(shown(kValueEdit));
+    EXPECT_FALSE(shown(kValuePopup));
+    ASSERT_TRUE(host->ChooseInPanel(kBrowser, kSubItemPopup, at(userFields, "Glaze")));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(shown(kValuePopup));
+    EXPECT_FALSE(shown(kValueEdit));
+    EXPECT_EQ(entries(kValuePopup), (std::vector<std::string>{"Gloss", "Matt", "Raw", "Satin"}));
+    ASSERT_TRUE(host->ChooseInPanel(kBrowser, kSubItemPopup, at(userFields, "Notes")));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(shown(kValueEdit));
+    EXPECT_FALSE(shown(kValuePopup));
+    plugintest::FailOnAlerts(*host, "the user-field row");
+    // The date field searches by a date: a text that is none is refused before any search.
+    ASSERT_TRUE(host->ChooseInPanel(kBrowser, kSubItemPopup, at(userFields, "Delivered")));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->TypeInPanel(kBrowser, kValueEdit, u"someday"));
+    std::string told;
+    host->ScriptDo([&told](IWindow *dialog) {
+        for (IControlView *widget : hostsim::ui::TreeOf(dialog)) {
+            InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID);
+            if (data && widget->IsVisible(0))
+                told += data->GetString().GetUTF8String() + " | ";
+        }
+        hostsim::user::Click(dialog, 0x602);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, 0xAD52B));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the error came";
+    EXPECT_NE(told.find("Date and/or time invalid."), std::string::npos) << told;
+}
+
 // A criteria row follows the property chosen in its field popup: "Black/White" asks yes or no
 // in the value popup with the two equality operators, the typed value gives way; back on "Name"
 // the text operators and the value edit return.
