@@ -3347,6 +3347,18 @@ TEST_F(ImageBrowserUserFieldRowsHostTest, AUserFieldRowOffersTheFieldsOfTheChose
     const auto at = [](const std::vector<std::string> &names, const char *name) {
         return int32_t(std::find(names.begin(), names.end(), name) - names.begin());
     };
+    const auto enabled = [&](WidgetID id) {
+        IControlView *view = host->PanelWidget(kBrowser, id);
+        return view && view->IsEnabled();
+    };
+    // The red kettle found by its name and selected, for the failing search below.
+    constexpr WidgetID kFind = 0xAD52B, kThumbnails = 0xAD529, kEditAsset = 0xAD532;
+    ASSERT_TRUE(host->TypeInPanel(kBrowser, kValueEdit, u"Red kettle"));
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kFind));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red kettle"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(enabled(kEditAsset)) << "one image selected";
     const std::vector<std::string> fields = entries(kField);
     ASSERT_LT(at(fields, "User field"), int32_t(fields.size())) << ::testing::PrintToString(fields);
     ASSERT_TRUE(host->ChooseInPanel(kBrowser, kField, at(fields, "User field")));
@@ -3373,7 +3385,8 @@ TEST_F(ImageBrowserUserFieldRowsHostTest, AUserFieldRowOffersTheFieldsOfTheChose
     EXPECT_TRUE(shown(kValueEdit));
     EXPECT_FALSE(shown(kValuePopup));
     plugintest::FailOnAlerts(*host, "the user-field row");
-    // The date field searches by a date: a text that is none is refused before any search.
+    // The date field searches by a date: a text that is none is refused before any search, and
+    // the search has let go of the selected image by then, though the lists still show it.
     ASSERT_TRUE(host->ChooseInPanel(kBrowser, kSubItemPopup, at(userFields, "Delivered")));
     host->RunIdle(kIdleStep);
     ASSERT_TRUE(host->TypeInPanel(kBrowser, kValueEdit, u"someday"));
@@ -3386,10 +3399,13 @@ TEST_F(ImageBrowserUserFieldRowsHostTest, AUserFieldRowOffersTheFieldsOfTheChose
         }
         hostsim::user::Click(dialog, 0x602);
     });
-    ASSERT_TRUE(host->ClickInPanel(kBrowser, 0xAD52B));
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kFind));
     host->RunIdle(kIdleStep);
     EXPECT_EQ(host->CountScriptSteps(), 0u) << "the error came";
     EXPECT_NE(told.find("Date and/or time invalid."), std::string::npos) << told;
+    const std::vector<std::u16string> listed = host->DrawnTextsInPanel(kBrowser, kThumbnails);
+    EXPECT_NE(std::find(listed.begin(), listed.end(), u"Red kettle"), listed.end());
+    EXPECT_FALSE(enabled(kEditAsset)) << "no image selected";
 }
 
 // A criteria row follows the property chosen in its field popup: "Black/White" asks yes or no
