@@ -37,6 +37,9 @@ public:
     bool thumbnailView = true;
     // The detail list's column the rows are kept sorted by.
     int32_t sortColumn = 2;
+    // The connector's sort number of that column and the direction (0 ascending).
+    int32_t sortField = 4;
+    int32_t sortDirection = 0;
 
     [[nodiscard]] int32_t GetListedKeys(ZTKeyArr &keys);
     // A call while a fill runs does nothing. Keys listed already in the same order do not

@@ -17,6 +17,9 @@ int32_t SearchImages(int32_t mode, ImageCriteria &criteria, int32_t sortField, i
     // the lists, "Find additional" leaves them.
     if (criteria.dunkaEdition) {
         out.ran = true;
+        // The emptied lists keep no selection.
+        if (out.replace)
+            ports.ClearSelection();
         return 0;
     }
     criteria.rowCount = ClampRowCount(criteria.rowCount);
@@ -27,6 +30,7 @@ int32_t SearchImages(int32_t mode, ImageCriteria &criteria, int32_t sortField, i
     if (const int32_t rc = SaveQuery(settings, ZTWString(kCurrentQuery), criteria))
         return rc;
     history.Push(criteria);
+    ports.ClearSelection();
     out.ran = true;
 
     ZTObjArr assetCriteria;
@@ -65,8 +69,12 @@ int32_t SearchImages(int32_t mode, ImageCriteria &criteria, int32_t sortField, i
         // Metadata criteria that found nothing leave nothing for the asset search to narrow.
         if (metadataCriteria.GetCount() == 0 || metadataKeys.GetCount() > 0) {
             int32_t rc = ports.SearchAssets(assetCriteria, out.keys);
-            if (rc == ZTErr::CMDCANC)
+            // Cancelled by the user: no error, and the lists stay as they are.
+            if (rc == ZTErr::CMDCANC) {
+                out.ran = false;
+                out.keys.FreeBlock();
                 return 0;
+            }
             if (rc == 0 && metadataCriteria.GetCount() > 0)
                 rc = KeepKeysIn(out.keys, metadataKeys);
             if (rc != 0)

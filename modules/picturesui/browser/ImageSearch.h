@@ -33,6 +33,8 @@ public:
     [[nodiscard]] virtual int32_t SearchMetadata(const ZTObjArr &criteria, ZTKeyArr &keys) = 0;
     // The keys the shown list holds.
     [[nodiscard]] virtual int32_t GetListedKeys(ZTKeyArr &keys) = 0;
+    // The palette's selected images are dropped once the rows are stored.
+    virtual void ClearSelection() = 0;
     virtual int32_t GetMaxLightTableEntries() = 0;
     // The image's hidden flag ("bldhids"); false when its row cannot be read.
     virtual bool GetHiddenFlag(int32_t key, int32_t &hidden) = 0;
@@ -44,7 +46,7 @@ public:
 };
 
 struct ImageSearchResult {
-    bool ran = false; // false: no usable row, nothing searched or stored
+    bool ran = false; // false: nothing to show (no usable row, or the search was cancelled)
     ZTKeyArr keys;
     bool replace = true;
 };

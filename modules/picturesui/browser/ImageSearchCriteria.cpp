@@ -141,6 +141,18 @@ int32_t SortFieldOfColumn(int32_t columnId) {
     return kSortFields[at];
 }
 
+int32_t ColumnOfSortField(int32_t sortField) {
+    constexpr int32_t kOrderColumn = 1, kNameColumn = 2, kSecondColumnSortField = 20, kSecondColumn = 22;
+    if (sortField == 0)
+        return kOrderColumn;
+    if (sortField == kSecondColumnSortField)
+        return kSecondColumn;
+    for (int32_t at = 0; at < static_cast<int32_t>(sizeof kSortFields / sizeof kSortFields[0]); ++at)
+        if (kSortFields[at] == sortField)
+            return at + kFirstSortColumn;
+    return kNameColumn;
+}
+
 int32_t KeepKeysIn(ZTKeyArr &keys, const ZTKeyArr &allowed) {
     ZTKeyArr lookup;
     if (const int32_t rc = lookup.CopyFrom(allowed))

@@ -45,6 +45,8 @@ ZTWString MetadataFieldName(const ImageSearchRow &row);
 
 // The connector's sort number of a detail-list column id; 0 for a column it cannot sort by.
 [[nodiscard]] int32_t SortFieldOfColumn(int32_t columnId);
+// The detail-list column a sort number comes from: the name column for a number no column gives.
+[[nodiscard]] int32_t ColumnOfSortField(int32_t sortField);
 
 // Keys not in allowed go; the order of keys stays.
 [[nodiscard]] int32_t KeepKeysIn(ZTKeyArr &keys, const ZTKeyArr &allowed);

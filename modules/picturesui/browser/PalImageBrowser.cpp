@@ -35,6 +35,11 @@
 #include "ix/window/IxPopup.h"
 #include "datamodel/zplData.h"
 #include "datamodel/staData.h"
+#include "managers/objects/ImageType.h"
+#include "managers/values/MenuInfo.h"
+#include "managers/proxies/ImageTypeMgr.h"
+#include "managers/proxies/MenuInfoMgr.h"
+#include "db/UserFld2.h"
 #include "managers/proxies/ClientZplMgr.h"
 #include "managers/proxies/ClientStaMgr.h"
 #include "app/contracts/LanguageContext.h"
@@ -208,12 +213,13 @@ constexpr int32_t kBrowserSearchMode = 2;
 constexpr int32_t kRowFieldPopup = 0, kRowItemPopup = 2, kRowSubItemPopup = 3, kRowOperatorPopup = 5,
                   kRowValueEdit = 6, kRowValuePopup = 7, kRowIgnoreCase = 8, kRowAdd = 9, kRowRemove = 10;
 constexpr int32_t kIgnoreCaseOnPicture = 23830, kIgnoreCaseOffPicture = 23825;
-constexpr int32_t kRowItemLabel = 1;
+constexpr int32_t kRowItemLabel = 1, kRowOtherLabel = 4;
 // The row kinds that test a working plan's status, time plan or the plan itself.
 constexpr int32_t kStatusKind = 25, kTimePlanKind = 26, kPlanKind = 29;
 // The rows choosing one of the asset types the user may see.
 constexpr int32_t kAssetTypeKind = 12, kKeywordsKind = 14;
-constexpr int32_t kWorkingPlanLabel = (108 << 16) | 34;
+constexpr int32_t kWorkingPlanLabel = (108 << 16) | 34, kAssetTypeLabel = (108 << 16) | 17;
+constexpr int32_t kCommonKeywordsText = (1 << 16) | 99;
 bool IsWorkingPlanKind(int32_t kind) {
     return kind == kStatusKind || kind == kTimePlanKind || kind == kPlanKind;
 }
@@ -238,16 +244,28 @@ ZentPictCon2 *StandardConnector() {
 
 // The search as the palette runs it: the asset criteria through the pictures user-interface
 // module, the metadata criteria through the standard connector.
+// The definition of an asset type's user field (0 to 9); null when there is none.
+const UserFld2 *UserFieldDefinition(DataModelFactory *factory, int32_t assetType, int32_t userField) {
+    ImageType *type = nullptr;
+    if (!factory || assetType == 0 || ImageTypeMgr(factory).GetImageType(assetType, type) != 0 || !type)
+        return nullptr;
+    return type->GetFreeField(userField);
+}
+
 class BrowserSearchPorts : public ImageSearchPorts {
 public:
-    BrowserSearchPorts(VeskLayoutAppImpl &app, const ZTKeyArr &listed) : m_app(app), m_listed(listed) {}
+    BrowserSearchPorts(VeskLayoutAppImpl &app, const ZTKeyArr &listed, ZTKeyArr &selected)
+        : m_app(app), m_listed(listed), m_selected(selected) {}
 
     ZTUnknown *GetFactory() override { return m_app.GetDataModelFactory(); }
     bool MaySeeAllImages() override {
         ModPict *pictures = PicturesModule();
         return pictures && pictures->MaySeeAllImages() != 0;
     }
-    int32_t GetUserFieldType(int32_t, int32_t) override { return 0; }
+    int32_t GetUserFieldType(int32_t assetType, int32_t userField) override {
+        const UserFld2 *definition = UserFieldDefinition(m_app.GetDataModelFactory(), assetType, userField);
+        return definition ? definition->type : 0;
+    }
     void AlertNoCriteria() override {
         ZTDiscard(IxModalAlert(GetTextById(ZTErr::NO_QUERY_CRITERIA), IxAlertOk, 0, 1), "OK is the only answer");
     }
@@ -283,6 +301,7 @@ public:
         return 0;
     }
     int32_t GetListedKeys(ZTKeyArr &keys) override { return keys.CopyFrom(m_listed); }
+    void ClearSelection() override { m_selected.FreeBlock(); }
     int32_t GetMaxLightTableEntries() override {
         const ModPict *pictures = PicturesModule();
         // Without the pictures module nothing sets a limit.
@@ -316,6 +335,7 @@ public:
 private:
     VeskLayoutAppImpl &m_app;
     const ZTKeyArr &m_listed;
+    ZTKeyArr &m_selected;
 };
 constexpr int32_t kMoreText = kLabels | 1962;
 constexpr int32_t kTreeBuckets = 8003;
@@ -520,6 +540,12 @@ void PalImageBrowserOldImpl::InitControls() {
             control->Show(1);
         } else if (id == kDetailListId) {
             static_cast<IxListBox *>(control)->SetListData(m_detailListData.get());
+            // The first search asks the connector for the order the list starts in.
+            if (m_detailListData && m_views) {
+                m_detailListData->SetSortColumn(
+                    m_detailListData->GetColumnPosition(ColumnOfSortField(m_views->sortField)));
+                m_detailListData->m_sortDescending = m_views->sortDirection;
+            }
             control->Show(0);
         }
     }
@@ -1229,13 +1255,38 @@ void PalImageBrowserOldImpl::FillRowPopups(int32_t r) {
     }
     if (auto *field = static_cast<IxPopup *>(ControlOf(RowControlId(r, kRowFieldPopup))))
         field->SetItems(m_fieldList, IndexOfKey(m_fieldList, row.fieldKey));
-    if (IsWorkingPlanKind(row.fieldKey)) {
-        if (const int32_t rc = FillWorkingPlanRow(row))
-            IxErrorAlert(rc);
-        if (auto *label = static_cast<IxStaticText *>(ControlOf(RowControlId(r, kRowItemLabel))))
-            label->SetText(GetTextById(kWorkingPlanLabel));
+    if (row.fieldKey == kFieldMetadataType) {
+        // The metadata field is chosen by its label; the search takes the name before " (".
+        ModPictUI::FillMetadataLabels(row.items);
+        if (row.itemKey == 0 && row.items.GetCount() > 0)
+            row.itemKey = row.items.GetKeyAt(0);
+        row.subItems.Clear();
         if (auto *items = static_cast<IxPopup *>(ControlOf(RowControlId(r, kRowItemPopup))))
             items->SetItems(row.items, IndexOfKey(row.items, row.itemKey));
+    }
+    if (row.fieldKey == kKindUserField) {
+        if (const int32_t rc = FillUserFieldRow(row))
+            IxErrorAlert(rc);
+        if (auto *label = static_cast<IxStaticText *>(ControlOf(RowControlId(r, kRowItemLabel))))
+            label->SetText(GetTextById(kAssetTypeLabel));
+        if (auto *items = static_cast<IxPopup *>(ControlOf(RowControlId(r, kRowItemPopup))))
+            items->SetItems(row.items, IndexOfKey(row.items, row.itemKey));
+        if (auto *fields = static_cast<IxPopup *>(ControlOf(RowControlId(r, kRowSubItemPopup))))
+            fields->SetItems(row.subItems, IndexOfKey(row.subItems, row.subItemKey));
+    }
+    const bool keywords = row.fieldKey == kKeywordsKind;
+    if (keywords || IsWorkingPlanKind(row.fieldKey)) {
+        if (const int32_t rc = keywords ? FillKeywordRow(row) : FillWorkingPlanRow(row))
+            IxErrorAlert(rc);
+        if (auto *label = static_cast<IxStaticText *>(ControlOf(RowControlId(r, kRowItemLabel))))
+            label->SetText(GetTextById(keywords ? kAssetTypeLabel : kWorkingPlanLabel));
+        if (auto *items = static_cast<IxPopup *>(ControlOf(RowControlId(r, kRowItemPopup))))
+            items->SetItems(row.items, IndexOfKey(row.items, row.itemKey));
+        // In the place of the second list the row names what it tests.
+        if (auto *label = static_cast<IxStaticText *>(ControlOf(RowControlId(r, kRowOtherLabel)))) {
+            const int32_t at = m_fieldList.FindKey(row.fieldKey);
+            label->SetText(at >= 0 ? *m_fieldList.GetTextAt(at) : ZTWString());
+        }
     }
     if (FillRowOperators(row) == 0)
         if (auto *operators = static_cast<IxPopup *>(ControlOf(RowControlId(r, kRowOperatorPopup))))
@@ -1281,6 +1332,80 @@ int32_t PalImageBrowserOldImpl::FillWorkingPlanRow(ImageSearchRow &row) {
                 if (const int32_t rc = row.values.Add(plan->zplbezc, plan->zplkeyi))
                     return rc;
     }
+    if (row.values.GetCount() == 0)
+        return 0;
+    const int32_t found =
+        !row.valueText.IsEmpty() ? row.values.FindText(row.valueText) : row.values.FindKey(row.valueKey);
+    const int32_t at = found >= 0 ? found : 0;
+    row.valueKey = row.values.GetKeyAt(at);
+    row.valueText = *row.values.GetTextAt(at);
+    return 0;
+}
+
+int32_t PalImageBrowserOldImpl::FillUserFieldRow(ImageSearchRow &row) {
+    if (const int32_t rc = row.items.CopyFrom(m_assetTypeList))
+        return rc;
+    if (row.itemKey == 0 && row.items.GetCount() > 0)
+        row.itemKey = row.items.GetKeyAt(0);
+    row.subItems.Clear();
+    // A type or menu that cannot be read leaves the row with what it has so far.
+    ZentPictCon2 *connector = m_pictureConnector ? StandardConnector() : nullptr;
+    DataModelFactory *factory = connector ? connector->GetFactory() : nullptr;
+    ImageType *type = nullptr;
+    if (!factory || row.itemKey == 0 || ImageTypeMgr(factory).GetImageType(row.itemKey, type) != 0 || !type)
+        return 0;
+    LanguageContext language;
+    if (ModContextPtr context; context)
+        context->GetLanguage(language);
+    constexpr int32_t kUserFields = 10;
+    for (int32_t i = 0; i < kUserFields; ++i)
+        if (const UserFld2 *definition = type->GetFreeField(i); definition && definition->type != 0)
+            if (const int32_t rc =
+                    row.subItems.Add(type->GetFreeFieldLabel(i, language.m_contentLanguage.lankeyi), i))
+                return rc;
+    if (row.subItems.GetCount() == 0)
+        return 0;
+    if (row.subItems.FindKey(row.subItemKey) < 0)
+        row.subItemKey = row.subItems.GetKeyAt(0);
+    const UserFld2 *definition = type->GetFreeField(row.subItemKey);
+    row.hasValueList = definition && definition->menuKey != 0 ? 1 : 0;
+    row.valueKind = row.hasValueList ? 1 : 0;
+    if (const int32_t rc = FillRowOperators(row))
+        return rc;
+    row.values.Clear();
+    if (!row.hasValueList) {
+        row.valueKey = 0;
+        return 0;
+    }
+    MenuInfo *menu = MenuInfoMgr(factory).GetMenuInfo(mnuKeyObj(definition->menuKey));
+    if (!menu || menu->GetItemNames(row.values) != 0)
+        return 0;
+    if (const int32_t rc = row.values.SortByText(1))
+        return rc;
+    if (row.values.GetCount() == 0)
+        return 0;
+    const int32_t found =
+        !row.valueText.IsEmpty() ? row.values.FindText(row.valueText) : row.values.FindKey(row.valueKey);
+    const int32_t at = found >= 0 ? found : 0;
+    row.valueKey = row.values.GetKeyAt(at);
+    row.valueText = *row.values.GetTextAt(at);
+    return 0;
+}
+
+int32_t PalImageBrowserOldImpl::FillKeywordRow(ImageSearchRow &row) {
+    // The common keywords first, then those of each asset type the user may see.
+    row.items.Clear();
+    if (const int32_t rc = row.items.Add(GetTextById(kCommonKeywordsText), 0))
+        return rc;
+    for (int32_t i = 0; i < m_assetTypeList.GetCount(); ++i)
+        if (const int32_t rc = row.items.Add(*m_assetTypeList.GetTextAt(i), m_assetTypeList.GetKeyAt(i)))
+            return rc;
+    if (row.itemKey == 0)
+        row.itemKey = row.items.GetKeyAt(0);
+    row.subItems.Clear();
+    row.subItemKey = 0;
+    if (const int32_t rc = BuildKeywordList(row.itemKey, row.values))
+        return rc;
     if (row.values.GetCount() == 0)
         return 0;
     const int32_t found =
@@ -1489,9 +1614,19 @@ void PalImageBrowserOldImpl::LayoutRows(bool refill) {
             case kRowValuePopup:
                 shown = visible && row.hasValueList != 0;
                 break;
-            case kRowItemLabel:
             case kRowItemPopup:
-                shown = visible && IsWorkingPlanKind(row.fieldKey);
+                shown = visible && (IsWorkingPlanKind(row.fieldKey) || row.fieldKey == kKeywordsKind ||
+                                    row.fieldKey == kFieldMetadataType || row.fieldKey == kKindUserField);
+                break;
+            case kRowItemLabel:
+                shown = visible && (IsWorkingPlanKind(row.fieldKey) || row.fieldKey == kKeywordsKind ||
+                                    row.fieldKey == kKindUserField);
+                break;
+            case kRowOtherLabel:
+                shown = visible && (IsWorkingPlanKind(row.fieldKey) || row.fieldKey == kKeywordsKind);
+                break;
+            case kRowSubItemPopup:
+                shown = visible && row.fieldKey == kKindUserField && row.subItems.GetCount() > 0;
                 break;
             case kRowIgnoreCase:
                 shown = visible && !OperatorTakesNoValue(row.operatorCode) && m_ignoreCaseBySearch == 0 &&
@@ -1561,13 +1696,11 @@ int32_t PalImageBrowserOldImpl::SearchImages(int32_t mode) {
     ZTWConfig *ini = m_appImpl.GetUiConfig();
     if (!ini)
         return 0;
-    BrowserSearchPorts ports(m_appImpl, m_listedKeys);
+    BrowserSearchPorts ports(m_appImpl, m_listedKeys, m_selectedKeys);
     ImageSearchResult result;
     int32_t rc = vesk::modPict::SearchImages(mode, m_criteria, sortField, sortDirection, *ini, m_history, ports, result);
     if (rc != 0 || !result.ran)
         return rc;
-    if (const int32_t cleared = m_selectedKeys.CopyFrom(ZTKeyArr()))
-        return cleared;
     rc = ShowImages(result.keys, result.replace ? 1 : 0, 1, 0);
     return rc == ZTErr::CMDCANC ? 0 : rc;
 }
@@ -1783,12 +1916,16 @@ void PalImageBrowserOldImpl::FollowSelectionInTree() {
 }
 
 void PalImageBrowserOldImpl::ReadSortOrder(int32_t &sortField, int32_t &sortDirection) {
-    if (!m_detailListData || m_detailListData->GetSortColumn() < 0)
+    if (!m_views)
         return;
-    if (m_views)
+    // Without a sort position the order read last stays.
+    if (m_detailListData && m_detailListData->GetSortColumn() >= 0) {
         m_views->sortColumn = m_detailListData->GetColumnIdAt(m_detailListData->GetSortColumn());
-    sortField = SortFieldOfColumn(m_views ? m_views->sortColumn : 0);
-    sortDirection = m_detailListData->m_sortDescending;
+        m_views->sortField = SortFieldOfColumn(m_views->sortColumn);
+        m_views->sortDirection = m_detailListData->m_sortDescending;
+    }
+    sortField = m_views->sortField;
+    sortDirection = m_views->sortDirection;
 }
 
 int32_t PalImageBrowserOldImpl::CountListedSelection(int32_t &single) const {

@@ -262,6 +262,10 @@ private:
     // A status, time-plan or working-plan row: the working plans as its items, the chosen plan's
     // statuses or time plans as its values.
     [[nodiscard]] int32_t FillWorkingPlanRow(vesk::modPict::ImageSearchRow &row);
+    // A user-field row: the asset types, the chosen type's used fields, the chosen field's choices.
+    [[nodiscard]] int32_t FillUserFieldRow(vesk::modPict::ImageSearchRow &row);
+    // The asset types a keyword row chooses from and the keywords of the chosen one.
+    [[nodiscard]] int32_t FillKeywordRow(vesk::modPict::ImageSearchRow &row);
     // The asset types the user may see, the clusters ("global" first) and the working plans.
     void ReadRowLists();
     // The asset types the user may see, named in the context's content language.

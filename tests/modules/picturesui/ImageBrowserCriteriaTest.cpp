@@ -432,6 +432,14 @@ TEST_F(ImageBrowserCriteriaTest, SortFieldsAndTheLightTableLimit) {
                                                  {51, 72}, {52, 24}, {61, 33}, {62, 0},  {-1, 0}};
     for (const auto &[column, field] : sorts)
         EXPECT_EQ(SortFieldOfColumn(column), field) << column;
+    // Back from a sort number to the column the detail list starts sorted by: every column the
+    // connector sorts by comes back to itself, sort number 20 to the column of 19, 0 to the
+    // order column and a number no column gives to the name column.
+    for (int32_t column = 2; column <= 61; ++column)
+        EXPECT_EQ(ColumnOfSortField(SortFieldOfColumn(column)), column) << column;
+    const std::pair<int32_t, int32_t> columns[] = {{4, 2}, {19, 22}, {20, 22}, {0, 1}, {58, 2}, {-3, 2}, {99, 2}};
+    for (const auto &[field, column] : columns)
+        EXPECT_EQ(ColumnOfSortField(field), column) << field;
 
     ZTKeyArr keys;
     for (int32_t key : {30, 10, 20, 40, 50})

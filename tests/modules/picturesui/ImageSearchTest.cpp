@@ -48,11 +48,13 @@ public:
     int32_t GetUserFieldType(int32_t, int32_t) override { return 1; }
     void AlertNoCriteria() override { ++alerts; }
     void PrepareConnector(int32_t field, int32_t direction) override {
+        calls.push_back("prepare");
         sortField = field;
         sortDirection = direction;
     }
     void SetSearchIgnoreCase(int32_t flag) override { ignoreCase = flag; }
     int32_t SearchAssets(const ZTObjArr &criteria, ZTKeyArr &keys) override {
+        calls.push_back("assets");
         ++assetSearches;
         for (int32_t i = 0; i < criteria.GetCount(); ++i) {
             const auto *c = static_cast<const AssetSearchCriterium *>(criteria.GetAt(i));
@@ -72,6 +74,7 @@ public:
         return Fill(keys, metadataKeys);
     }
     int32_t GetListedKeys(ZTKeyArr &keys) override { return Fill(keys, listedKeys); }
+    void ClearSelection() override { calls.push_back("clear"); }
     int32_t GetMaxLightTableEntries() override { return maxEntries; }
     bool GetHiddenFlag(int32_t key, int32_t &flag) override {
         flag = hidden.count(key) ? 1 : 0;
@@ -94,6 +97,7 @@ public:
     int32_t maxEntries = 1000;
     bool updateAfterSearch = false;
     std::set<int32_t> hidden, unreadable;
+    std::vector<std::string> calls;
 };
 
 class ImageSearchTest : public ::testing::Test {
@@ -276,10 +280,14 @@ TEST_F(ImageSearchTest, LimitCancelAndFailures) {
     ports.hidden.clear();
     ports.unreadable.clear();
 
-    // Cancelled by the user: no error, nothing to show.
+    // Cancelled by the user: no error, nothing to show, so the lists keep what they list; the
+    // rows were stored all the same.
     ports.assetAnswer = ZTErr::CMDCANC;
+    const int32_t stored = history.GetCount();
     ASSERT_EQ(SearchImages(kSearchFind, criteria, 0, 0, *settings, history, ports, result), 0);
     EXPECT_EQ(result.keys.GetCount(), 0);
+    EXPECT_FALSE(result.ran);
+    EXPECT_EQ(history.GetCount(), stored + 1);
     ports.assetAnswer = PictErr::ASSET_KEY_INVALID;
     EXPECT_EQ(SearchImages(kSearchFind, criteria, 0, 0, *settings, history, ports, result), PictErr::ASSET_KEY_INVALID);
 
@@ -290,6 +298,42 @@ TEST_F(ImageSearchTest, LimitCancelAndFailures) {
     EXPECT_NE(SearchImages(kSearchFind, criteria, 0, 0, *settings, history, ports, result), 0);
     EXPECT_EQ(history.GetCount(), before + 1);
     EXPECT_NE(Contents().find("SearchCriteria0=5;4;0;3;1;0;0;0;someday"), std::string::npos) << Contents();
+}
+
+TEST_F(ImageSearchTest, TheSelectionIsDroppedOnceTheRowsAreStored) {
+    using Calls = std::vector<std::string>;
+    ImageCriteria criteria;
+    ImageSearchResult result;
+    // Nothing to search: the selection stays.
+    Rows({"1;10;0;0;1;0;0;0;"}, criteria);
+    ASSERT_EQ(SearchImages(kSearchFind, criteria, 0, 0, *settings, history, ports, result), 0);
+    EXPECT_EQ(ports.calls, Calls{});
+    // Before the criteria are made, so that a row that fails leaves no selection either.
+    Rows({"1;10;0;0;1;0;0;0;kettle", "5;4;0;3;1;0;0;0;someday"}, criteria);
+    EXPECT_NE(SearchImages(kSearchFind, criteria, 0, 0, *settings, history, ports, result), 0);
+    EXPECT_EQ(ports.calls, (Calls{"clear", "prepare"}));
+    ports.calls.clear();
+    Rows({"1;10;0;0;1;0;0;0;kettle"}, criteria);
+    for (int32_t mode : {kSearchFind, kSearchAdditional, kSearchInResults}) {
+        ports.calls.clear();
+        ASSERT_EQ(SearchImages(mode, criteria, 0, 0, *settings, history, ports, result), 0) << mode;
+        EXPECT_EQ(ports.calls, (Calls{"clear", "prepare", "assets"})) << mode;
+    }
+    ports.calls.clear();
+    ports.assetAnswer = PictErr::ASSET_KEY_INVALID;
+    EXPECT_EQ(SearchImages(kSearchAdditional, criteria, 0, 0, *settings, history, ports, result),
+              PictErr::ASSET_KEY_INVALID);
+    EXPECT_EQ(ports.calls, (Calls{"clear", "prepare", "assets"}));
+
+    // Without a criteria area only the searches that empty the lists drop it.
+    ImageCriteria dunka;
+    dunka.dunkaEdition = true;
+    dunka.ResetRows();
+    for (int32_t mode : {kSearchFind, kSearchAdditional, kSearchInResults}) {
+        ports.calls.clear();
+        ASSERT_EQ(SearchImages(mode, dunka, 0, 0, *settings, history, ports, result), 0);
+        EXPECT_EQ(ports.calls, mode == kSearchAdditional ? Calls{} : Calls{"clear"}) << mode;
+    }
 }
 
 } // namespace image_search_test

@@ -3190,6 +3190,224 @@ TEST_F(ImageBrowserKeywordRowsHostTest, KeptRowsComeBackWithTheirListsAndKeyword
     plugintest::FailOnAlerts(*host, "the keyword rows");
 }
 
+// A keyword row chooses whose keywords it offers: its item popup, captioned "Asset type", starts
+// with the common keywords and goes on with the asset types; another type chosen there offers
+// that type's keywords in the value popup, and the row names what it tests in place of a
+// second list.
+TEST_F(ImageBrowserEditorHostTest, AKeywordRowOffersTheKeywordsOfTheAssetTypeChosenInIt) {
+    constexpr WidgetID kBrowser = 0xAD4CF, kField = 0xAD553, kItemLabel = 0xAD553 + 1, kItemPopup = 0xAD553 + 2,
+                       kSubItemPopup = 0xAD553 + 3, kOtherLabel = 0xAD553 + 4, kValueEdit = 0xAD553 + 6,
+                       kValuePopup = 0xAD553 + 7;
+    testsupport::RunSql(m_database, "INSERT INTO slw (slwkeyi, slwlankeyi, slwktykeyi, slwbtykeyi, slwworc) VALUES "
+                                    "(16100702, 0, 0, 16100900, 'Copper');");
+    ASSERT_NE(host->Panel(kBrowser), nullptr) << host->DumpPanels();
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    const auto entries = [&](WidgetID id) {
+        std::vector<std::string> names;
+        InterfacePtr<IStringListControlData> items(host->PanelWidget(kBrowser, id), IStringListControlData::kDefaultIID);
+        for (int32_t i = 0; items && i < items->Length(); ++i)
+            names.push_back(items->GetString(i).GetUTF8String());
+        return names;
+    };
+    const auto shown = [&](WidgetID id) {
+        IControlView *view = host->PanelWidget(kBrowser, id);
+        return view && view->IsVisible(0);
+    };
+    const auto text = [&](WidgetID id) {
+        InterfacePtr<ITextControlData> data(host->PanelWidget(kBrowser, id), ITextControlData::kDefaultIID);
+        return data ? data->GetString().GetUTF8String() : std::string("?");
+    };
+    EXPECT_FALSE(shown(kItemPopup)) << "a name row has no item";
+    EXPECT_FALSE(shown(kOtherLabel));
+    const std::vector<std::string> fields = entries(kField);
+    const auto keywords = std::find(fields.begin(), fields.end(), "Keywords");
+    ASSERT_NE(keywords, fields.end()) << ::testing::PrintToString(fields);
+    ASSERT_TRUE(host->ChooseInPanel(kBrowser, kField, int32_t(keywords - fields.begin())));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(shown(kItemLabel) && shown(kItemPopup) && shown(kOtherLabel));
+    EXPECT_FALSE(shown(kSubItemPopup));
+    EXPECT_FALSE(shown(kValueEdit));
+    EXPECT_TRUE(shown(kValuePopup));
+    EXPECT_EQ(text(kItemLabel), "Asset type");
+    EXPECT_EQ(text(kOtherLabel), "Keywords");
+    const std::vector<std::string> items = entries(kItemPopup);
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(items.front(), "<Common keywords>");
+    const auto kitchen = std::find(items.begin(), items.end(), "Kitchen photo");
+    ASSERT_NE(kitchen, items.end()) << ::testing::PrintToString(items);
+    const auto offersCopper = [&] {
+        const std::vector<std::string> values = entries(kValuePopup);
+        return std::find(values.begin(), values.end(), "Copper") != values.end();
+    };
+    EXPECT_FALSE(offersCopper()) << "the kitchen photos' keyword is no common one";
+    ASSERT_TRUE(host->ChooseInPanel(kBrowser, kItemPopup, int32_t(kitchen - items.begin())));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(entries(kValuePopup), (std::vector<std::string>{"Copper"}));
+    // The popups filled again by the layout keep the chosen type.
+    InterfacePtr<IListSelection> chosen(host->PanelWidget(kBrowser, kItemPopup), IListSelection::kDefaultIID);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->GetSelected(), int32_t(kitchen - items.begin()));
+    ASSERT_TRUE(host->ChooseInPanel(kBrowser, kItemPopup, 0));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(offersCopper()) << ::testing::PrintToString(entries(kValuePopup));
+    plugintest::FailOnAlerts(*host, "the keyword row");
+}
+
+// A metadata row chooses the tag it tests in its item popup, without captions: "Headline (XMP)"
+// finds the asset whose headline holds the typed text, "Creator (XMP)" does not.
+TEST_F(ImageBrowserEditorHostTest, AMetadataRowSearchesTheTagChosenInIt) {
+    constexpr WidgetID kBrowser = 0xAD4CF, kField = 0xAD553, kItemLabel = 0xAD553 + 1, kItemPopup = 0xAD553 + 2,
+                       kOtherLabel = 0xAD553 + 4, kValueEdit = 0xAD553 + 6, kFind = 0xAD52B, kThumbnails = 0xAD529;
+    testsupport::RunSql(m_database, "INSERT INTO mmd (mmdbldkeyi, mmdtagc, mmdvalc) VALUES "
+                                    "(16100001, 'Headline', 'Copper at dawn'), (4101, 'Creator', 'Copper works');");
+    ASSERT_NE(host->Panel(kBrowser), nullptr) << host->DumpPanels();
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    const auto entries = [&](WidgetID id) {
+        std::vector<std::string> names;
+        InterfacePtr<IStringListControlData> items(host->PanelWidget(kBrowser, id), IStringListControlData::kDefaultIID);
+        for (int32_t i = 0; items && i < items->Length(); ++i)
+            names.push_back(items->GetString(i).GetUTF8String());
+        return names;
+    };
+    const auto shown = [&](WidgetID id) {
+        IControlView *view = host->PanelWidget(kBrowser, id);
+        return view && view->IsVisible(0);
+    };
+    const std::vector<std::string> fields = entries(kField);
+    const auto metadata = std::find(fields.begin(), fields.end(), "Metadata type");
+    ASSERT_NE(metadata, fields.end()) << ::testing::PrintToString(fields);
+    ASSERT_TRUE(host->ChooseInPanel(kBrowser, kField, int32_t(metadata - fields.begin())));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(shown(kItemPopup));
+    EXPECT_FALSE(shown(kItemLabel) || shown(kOtherLabel));
+    EXPECT_TRUE(shown(kValueEdit));
+    const std::vector<std::string> tags = entries(kItemPopup);
+    ASSERT_FALSE(tags.empty());
+    EXPECT_EQ(tags.front(), "Creator (XMP)");
+    const auto headline = std::find(tags.begin(), tags.end(), "Headline (XMP)");
+    ASSERT_NE(headline, tags.end()) << ::testing::PrintToString(tags);
+    const auto find = [&](int32_t tag) {
+        EXPECT_TRUE(host->ChooseInPanel(kBrowser, kItemPopup, tag));
+        host->RunIdle(kIdleStep);
+        EXPECT_TRUE(host->TypeInPanel(kBrowser, kValueEdit, u"Copper at"));
+        EXPECT_TRUE(host->ClickInPanel(kBrowser, kFind));
+        host->RunIdle(kIdleStep);
+        return host->DrawnTextsInPanel(kBrowser, kThumbnails);
+    };
+    const auto holds = [](const std::vector<std::u16string> &texts, const std::u16string &t) {
+        return std::find(texts.begin(), texts.end(), t) != texts.end();
+    };
+    const std::vector<std::u16string> byHeadline = find(int32_t(headline - tags.begin()));
+    EXPECT_TRUE(holds(byHeadline, u"Red kettle"));
+    EXPECT_FALSE(holds(byHeadline, u"Kettle"));
+    const std::vector<std::u16string> byCreator = find(0);
+    EXPECT_FALSE(holds(byCreator, u"Red kettle") || holds(byCreator, u"Kettle"));
+    std::string alerts;
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        alerts += alert.text + " | ";
+    EXPECT_EQ(alerts.find("search criteria"), std::string::npos) << alerts;
+}
+
+// A user-field row chooses an asset type and then one of the fields that type uses: a field
+// with a choice list offers its entries sorted by name, any other field takes a typed value.
+class ImageBrowserUserFieldRowsHostTest : public ImageBrowserEditorHostTest {
+protected:
+    // The kitchen photos' fields: a date, a text and three of a choice list, the second and the
+    // fourth field left unused.
+    std::string MoreSql() const override {
+        return "INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdflens, fdfflgi) "
+               "VALUES (16100900, 3, 'bldvf1c', 0, 'Delivered', 4, 10, 4), "
+               "(16100900, 3, 'bldvf3c', 0, 'Notes', 1, 200, 4), "
+               "(16100900, 3, 'bldvf5c', 9101, 'Finish', 1, 40, 516), "
+               "(16100900, 3, 'bldvf6c', 9101, 'Surface', 1, 40, 1028), "
+               "(16100900, 3, 'bldvf7c', 9101, 'Glaze', 1, 40, 4);";
+    }
+};
+
+TEST_F(ImageBrowserUserFieldRowsHostTest, AUserFieldRowOffersTheFieldsOfTheChosenAssetTypeAndTheirChoices) {
+    constexpr WidgetID kBrowser = 0xAD4CF, kField = 0xAD553, kItemLabel = 0xAD553 + 1, kItemPopup = 0xAD553 + 2,
+                       kSubItemPopup = 0xAD553 + 3, kOtherLabel = 0xAD553 + 4, kValueEdit = 0xAD553 + 6,
+                       kValuePopup = 0xAD553 + 7;
+    ASSERT_NE(host->Panel(kBrowser), nullptr) << host->DumpPanels();
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    const auto entries = [&](WidgetID id) {
+        std::vector<std::string> names;
+        InterfacePtr<IStringListControlData> items(host->PanelWidget(kBrowser, id), IStringListControlData::kDefaultIID);
+        for (int32_t i = 0; items && i < items->Length(); ++i)
+            names.push_back(items->GetString(i).GetUTF8String());
+        return names;
+    };
+    const auto shown = [&](WidgetID id) {
+        IControlView *view = host->PanelWidget(kBrowser, id);
+        return view && view->IsVisible(0);
+    };
+    const auto at = [](const std::vector<std::string> &names, const char *name) {
+        return int32_t(std::find(names.begin(), names.end(), name) - names.begin());
+    };
+    const auto enabled = [&](WidgetID id) {
+        IControlView *view = host->PanelWidget(kBrowser, id);
+        return view && view->IsEnabled();
+    };
+    // The red kettle found by its name and selected, for the failing search below.
+    constexpr WidgetID kFind = 0xAD52B, kThumbnails = 0xAD529, kEditAsset = 0xAD532;
+    ASSERT_TRUE(host->TypeInPanel(kBrowser, kValueEdit, u"Red kettle"));
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kFind));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red kettle"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(enabled(kEditAsset)) << "one image selected";
+    const std::vector<std::string> fields = entries(kField);
+    ASSERT_LT(at(fields, "User field"), int32_t(fields.size())) << ::testing::PrintToString(fields);
+    ASSERT_TRUE(host->ChooseInPanel(kBrowser, kField, at(fields, "User field")));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(shown(kItemLabel) && shown(kItemPopup));
+    EXPECT_FALSE(shown(kOtherLabel));
+    const std::vector<std::string> types = entries(kItemPopup);
+    ASSERT_LT(at(types, "Kitchen photo"), int32_t(types.size())) << ::testing::PrintToString(types);
+    ASSERT_TRUE(host->ChooseInPanel(kBrowser, kItemPopup, at(types, "Kitchen photo")));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(shown(kSubItemPopup));
+    const std::vector<std::string> userFields = entries(kSubItemPopup);
+    EXPECT_EQ(userFields, (std::vector<std::string>{"Delivered", "Notes", "Finish", "Surface", "Glaze"}));
+    // The first, a date, is typed.
+    EXPECT_TRUE(shown(kValueEdit));
+    EXPECT_FALSE(shown(kValuePopup));
+    ASSERT_TRUE(host->ChooseInPanel(kBrowser, kSubItemPopup, at(userFields, "Glaze")));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(shown(kValuePopup));
+    EXPECT_FALSE(shown(kValueEdit));
+    EXPECT_EQ(entries(kValuePopup), (std::vector<std::string>{"Gloss", "Matt", "Raw", "Satin"}));
+    ASSERT_TRUE(host->ChooseInPanel(kBrowser, kSubItemPopup, at(userFields, "Notes")));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(shown(kValueEdit));
+    EXPECT_FALSE(shown(kValuePopup));
+    plugintest::FailOnAlerts(*host, "the user-field row");
+    // The date field searches by a date: a text that is none is refused before any search, and
+    // the search has let go of the selected image by then, though the lists still show it.
+    ASSERT_TRUE(host->ChooseInPanel(kBrowser, kSubItemPopup, at(userFields, "Delivered")));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->TypeInPanel(kBrowser, kValueEdit, u"someday"));
+    std::string told;
+    host->ScriptDo([&told](IWindow *dialog) {
+        for (IControlView *widget : hostsim::ui::TreeOf(dialog)) {
+            InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID);
+            if (data && widget->IsVisible(0))
+                told += data->GetString().GetUTF8String() + " | ";
+        }
+        hostsim::user::Click(dialog, 0x602);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kFind));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the error came";
+    EXPECT_NE(told.find("Date and/or time invalid."), std::string::npos) << told;
+    const std::vector<std::u16string> listed = host->DrawnTextsInPanel(kBrowser, kThumbnails);
+    EXPECT_NE(std::find(listed.begin(), listed.end(), u"Red kettle"), listed.end());
+    EXPECT_FALSE(enabled(kEditAsset)) << "no image selected";
+}
+
 // A criteria row follows the property chosen in its field popup: "Black/White" asks yes or no
 // in the value popup with the two equality operators, the typed value gives way; back on "Name"
 // the text operators and the value edit return.
@@ -3647,17 +3865,20 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
     search(u"shelf", false);
     EXPECT_EQ(text(kInfoLine), "0 of 0 objects selected");
     EXPECT_FALSE(holds(host->DrawnTextsInPanel(kBrowser, kThumbnails), u"Red shelf"));
-    // Two kettles, one more than the light table holds: one is listed and the user told.
+    // Two kettles, one more than the light table holds: the search asks the service for the order
+    // the detail list starts sorted in (its name column), in which the red kettle comes first; it
+    // alone is listed and the user told.
     search(u"kettle", true);
     EXPECT_NE(told.find("Too many assets have been found."), std::string::npos) << told;
     EXPECT_EQ(text(kInfoLine), "0 of 1 objects selected");
     const std::vector<std::u16string> captions = host->DrawnTextsInPanel(kBrowser, kThumbnails);
-    const bool red = holds(captions, u"Red kettle");
-    EXPECT_NE(red, holds(captions, u"Kettle")) << joined(captions);
+    EXPECT_TRUE(holds(captions, u"Red kettle")) << joined(captions);
+    EXPECT_FALSE(holds(captions, u"Kettle")) << joined(captions);
     // Selected, it may be previewed but not deleted.
-    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, red ? u"Red kettle" : u"Kettle"));
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kThumbnails, u"Red kettle"));
     host->RunIdle(kIdleStep);
-    EXPECT_EQ(text(kInfoLine), "Kettle, 0 x 0 pixel, 0 dpi, 0 bit, , 0.0 KB, Typ: Product photo, Version: 1, (41010)");
+    EXPECT_EQ(text(kInfoLine), "Red kettle, 1200 x 800 pixel, 101.6 x 67.7 mm, 300 dpi, 24 bit, JPG, 11.3 KB, Typ: "
+                               "Kitchen photo, Version: 2, (161000014)");
     EXPECT_TRUE(enabled(kPreview));
     EXPECT_FALSE(enabled(kDeleteAssets)) << "no right to delete images";
     // "Edit asset data" for an editor who may not edit the asset shows it: the dialog opens to
@@ -3670,17 +3891,7 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
             "|| '#' || (SELECT count(*) FROM obz) || '#' || (SELECT count(*) FROM sbz)";
         const std::string before = testsupport::QueryText(m_database, rowsSql);
         s_standin->TakeSoapCalls();
-        std::string shown, told;
-        // The plain kettle has no preview file in the store: the dialog says so first.
-        if (!red)
-            host->ScriptDo([&told](IWindow *alert) {
-                for (IControlView *widget : hostsim::ui::TreeOf(alert)) {
-                    InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID);
-                    if (data && widget->IsVisible(0))
-                        told += data->GetString().GetUTF8String() + " | ";
-                }
-                hostsim::user::Click(alert, 0x602);
-            });
+        std::string shown;
         host->ScriptDo([&shown](IWindow *dialog) {
             for (IControlView *widget : hostsim::ui::TreeOf(dialog)) {
                 InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID);
@@ -3696,18 +3907,16 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
         // Viewing offers OK where editing offers Save.
         EXPECT_NE(shown.find("| OK | "), std::string::npos) << shown;
         EXPECT_EQ(shown.find("Save | "), std::string::npos) << shown;
-        if (!red)
-            EXPECT_NE(told.find("prev4101v0"), std::string::npos) << told;
         EXPECT_EQ(testsupport::QueryText(m_database, rowsSql), before);
         EXPECT_TRUE(s_standin->TakeSoapCalls().empty());
     }
     // The detail list lists the same one image: its narrow key column shows "1..." for the red
-    // kettle's key or "4..." for the kettle's.
+    // kettle's key, not "4..." for the kettle's.
     EXPECT_TRUE(host->ClickInPanel(kBrowser, kToggleView));
     host->RunIdle(kIdleStep);
     const std::vector<std::u16string> rows = host->DrawnTextsInPanel(kBrowser, kDetails);
-    EXPECT_EQ(std::count(rows.begin(), rows.end(), red ? u"1..." : u"4..."), 1) << joined(rows);
-    EXPECT_FALSE(holds(rows, red ? u"4..." : u"1...")) << joined(rows);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), u"1..."), 1) << joined(rows);
+    EXPECT_FALSE(holds(rows, u"4...")) << joined(rows);
     // The folder opened: the kettle, not the hidden red shelf.
     constexpr WidgetID kImageTree = 0xAD54D;
     const auto at = [](const std::vector<std::u16string> &texts, const std::u16string &t) {
@@ -3922,6 +4131,12 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
             plugintest::FailOnAlerts(*host, "the scaling jobs");
         }
 #endif
+        // Sorted by the key column, the next search asks for the keys' order, in which the kettle
+        // comes first and is listed alone.
+        ASSERT_TRUE(host->ClickHeaderCellInPanel(kBrowser, kDetails, 0));
+        host->RunIdle(kIdleStep);
+        search(u"kettle", true);
+        EXPECT_NE(told.find("Too many assets have been found."), std::string::npos) << told;
         // "Show assets of the document": the browser lists the red kettle its two frames show in
         // place of the kettle listed before.
         constexpr WidgetID kShowDocumentAssets = 0xAD52F;
