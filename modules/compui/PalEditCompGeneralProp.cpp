@@ -663,6 +663,8 @@ void PalEditCompGeneralProp::InitControls() {
         if (m_types)
             m_types->SetSelected(Rules::CopyText + kind);
     } else {
+        if (m_types)
+            m_types->SetSelected(0);
         m_dialog.GetRow().komtyps = 0;
         m_currentKind = 1;
     }
