@@ -1,7 +1,8 @@
 // The asset dialog on the demo database: the asset types offered by mode and by the user's right
 // to protected types, the type an archive copy is shown under and handed back with, the validity
 // start that only an image administrator may change when editing, and the assignment buttons of
-// the Additional tab that follow the same right, and the keywords a new asset type drops.
+// the Additional tab that follow the same right, the keywords a new asset type drops, and the
+// user fields' labels in the language the user works in.
 #include "modules/picturesui/dialogs/DlgZentImage.h"
 #include "modules/picturesui/dialogs/ImageDialogViews.h"
 #include "modules/picturesui/dialogs/PalImageAdditional.h"
@@ -14,6 +15,9 @@
 #include "ix/core/IxModuleManager.h"
 #include "datamodel/bnuData.h"
 #include "managers/proxies/ClientRightsMgr.h"
+#include "managers/proxies/LanguageMgr.h"
+#include "app/contracts/LanguageContext.h"
+#include "modules/context/ModContext.h"
 #include "ix/core/IxSessionData.h"
 #include "modules/pictures/ModPict.h"
 #include "modules/pictures/PictDialogHooks.h"
@@ -293,6 +297,47 @@ TEST_F(AssetDialogRightsTest, ChoosingAnAssetTypeDropsTheKeywordsOfOtherTypes) {
     for (int32_t i = 0; i < choice.keywords.GetCount(); ++i)
         kept.push_back(choice.keywords.GetAt(i));
     EXPECT_EQ(kept, (std::vector<int32_t>{15300911, 15300915}));
+    EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
+}
+
+// The Additional tab labels a user field of the asset type in the current content language, and
+// falls back to English for a language without a text of its own.
+TEST_F(AssetDialogRightsTest, UserFieldLabelsAreInTheLanguageTheUserWorksIn) {
+    Sql("INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, "
+        "fdfpatc, fdfppdc, fdfinac) VALUES (15300931, 3, 'bldvf1c', 0, 'Colour', 1, 0, 40, 0, '', '', '')");
+    Sql("INSERT INTO lso (lsolankeyi, lsoobjkeyi, lsotyps, lsofldc, lsotxtc, lsosymc, lsoatxc) VALUES "
+        "(3, 15300931, 260, 'bldvf1c', 'Shade', '', ''), (2, 15300931, 260, 'bldvf1c', 'Farbe', '', '')");
+    LogIn(false, false);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(LanguageMgr(factory).LoadTranslations(nullptr), 0) << log.All();
+    auto *context = new ModContext; // the module manager owns it
+    context->SetApp(&ui.app);
+    const struct {
+        int32_t language;
+        const char *label;
+    } cases[] = {{2, "Farbe"}, {3, "Shade"}, {4, "Shade"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        LanguageContext language;
+        language.m_contentLanguage.lankeyi = c.language;
+        context->SetLanguage(language);
+        std::u16string label;
+        bool shown = false;
+        ui.Step([&](IWindow *window) {
+            label = uidialoghost::TextOf(window, PalImageAdditional::kFirstLabel);
+            shown = uidialoghost::Shown(window, PalImageAdditional::kFirstLabel);
+            dialoghost::Click(window, uitesthooks::kCancel);
+        });
+        ImageEditOptions options;
+        options.mode = 1;
+        options.key = kKettleAsset;
+        options.row = Row(kPackshot);
+        int32_t ended = 0;
+        ASSERT_EQ(ZentImageDialogRoutines().edit(options, ended), 0)
+            << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(psys::Utf16ToUtf8(label), c.label);
+    }
     EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
 }
 
