@@ -417,8 +417,6 @@ int32_t RunImport(AssetImportChoice &choice, int32_t &confirmed) {
         return 0;
     bldData row;
     dialog.GetImageRow(row);
-    if (defaults)
-        *defaults = row;
     choice.useForOthers = dialog.GetGeneralTab()->GetUseForOthers();
     choice.synchronous = dialog.GetGeneralTab()->GetSynchronous();
     choice.fileName = row.bldfnmc;

@@ -66,8 +66,9 @@ public:
 
     // The controls into the working row; always 0.
     [[nodiscard]] int32_t StoreToRow();
-    // Edit: the asset and, when they changed, its keywords saved; import: the use-values and
-    // synchronous choices taken; copies and viewing write nothing here.
+    // Edit: the asset and, when they changed, its keywords saved; import and copies: the row,
+    // the workflow and the keywords handed to the connector for the next new asset (and, for a
+    // copy, the row the copy gets), the import's choices taken; viewing writes nothing.
     [[nodiscard]] int32_t Commit();
     [[nodiscard]] int32_t IsNameValid() const;
     [[nodiscard]] int32_t CheckNameCharacters(int32_t showMessage) const;
@@ -81,7 +82,10 @@ private:
     // A new asset type: keywords of other asset types are dropped, then the dialog's other tabs
     // follow.
     [[nodiscard]] int32_t OnAssetTypeChanged();
-    [[nodiscard]] int32_t DropKeywordsOfOtherTypes();
+    // The keywords of the keys, their words read in the keyword language, shown in word order.
+    [[nodiscard]] int32_t ShowKeywords(const ZTKeyArr &keys);
+    // The lists the tab offers: asset types, project types and the user fields' selection lists.
+    [[nodiscard]] int32_t LoadLists();
     // The offered asset types the mode and the user's rights allow.
     [[nodiscard]] int32_t FilterAssetTypes();
     void CheckDateField(int32_t widgetId);
@@ -103,6 +107,8 @@ private:
     int32_t m_keywordsChosen = 0; // the keywords dialog was confirmed
     [[nodiscard]] int32_t ChooseKeywords();
     LBArray2 m_assetTypes;
+    LBArray2 m_projectTypes; // every project type's name in the current language, by name
+    int32_t m_language = 0;
     IxEdit *m_name = nullptr;
     IxEdit *m_edits[10] = {};
     IxPopup *m_assetType = nullptr;

@@ -1,8 +1,9 @@
 // The asset dialog on the demo database: the asset types offered by mode and by the user's right
 // to protected types, the type an archive copy is shown under and handed back with, the validity
 // start that only an image administrator may change when editing, and the assignment buttons of
-// the Additional tab that follow the same right, the keywords a new asset type drops, and the
-// user fields' labels in the language the user works in.
+// the Additional tab that follow the same right, the keywords a new asset type drops, the user
+// fields' labels in the language the user works in, the asset types a user's project types
+// allow, and the values a new asset or a copy hands to the connector for the next one.
 #include "modules/picturesui/dialogs/DlgZentImage.h"
 #include "modules/picturesui/dialogs/ImageDialogViews.h"
 #include "modules/picturesui/dialogs/PalImageAdditional.h"
@@ -20,6 +21,7 @@
 #include "modules/context/ModContext.h"
 #include "ix/core/IxSessionData.h"
 #include "modules/pictures/ModPict.h"
+#include "modules/pictures/connectors/ZentPictCon2.h"
 #include "modules/pictures/PictDialogHooks.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/sys/Utf8.h"
@@ -337,6 +339,107 @@ TEST_F(AssetDialogRightsTest, UserFieldLabelsAreInTheLanguageTheUserWorksIn) {
             << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
         EXPECT_TRUE(shown);
         EXPECT_EQ(psys::Utf16ToUtf8(label), c.label);
+    }
+    EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
+}
+
+// A keyword whose row cannot be read stays when the asset type changes; only those known to be of
+// another type go.
+TEST_F(AssetDialogRightsTest, AKeywordThatCannotBeReadStaysWhenTheAssetTypeChanges) {
+    Sql("INSERT INTO slw (slwkeyi, slwlankeyi, slwktykeyi, slwbtykeyi, slwworc) VALUES "
+        "(15300911, 0, 0, 0, 'zz apple'), (15300914, 0, 0, 31, 'Zz copper')");
+    LogIn(true, false);
+    ASSERT_FALSE(HasFatalFailure());
+    std::u16string after;
+    ui.Step([&](IWindow *window) {
+        InterfacePtr<IStringListControlData> items(hostsim::user::Find(window, PalZentImage::kAssetType),
+                                                   IStringListControlData::kDefaultIID);
+        int32_t packshot = -1;
+        for (int32_t i = 0; items && i < items->Length(); ++i)
+            if (psys::Utf16ToUtf8(items->GetString(i).GetUTF16()) == "Packshot")
+                packshot = i;
+        ASSERT_GE(packshot, 0);
+        ASSERT_TRUE(hostsim::user::Choose(window, PalZentImage::kAssetType, packshot));
+        after = uidialoghost::TextOf(window, PalZentImage::kKeywords);
+        dialoghost::Click(window, uitesthooks::kOk);
+    });
+    AssetImportChoice choice;
+    for (int32_t key : {15300914, 15300919, 15300911}) // 15300919 has no row
+        ASSERT_EQ(choice.keywords.Add(key), 0);
+    int32_t confirmed = 0;
+    ASSERT_EQ(ZentImageDialogRoutines().import(choice, confirmed), 0)
+        << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_EQ(after, u"zz apple");
+    std::vector<int32_t> kept;
+    for (int32_t i = 0; i < choice.keywords.GetCount(); ++i)
+        kept.push_back(choice.keywords.GetAt(i));
+    EXPECT_EQ(kept, (std::vector<int32_t>{15300919, 15300911}));
+    EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
+}
+
+// A user with a project type of his own is offered only the asset types assigned to it.
+TEST_F(AssetDialogRightsTest, AUserWithAProjectTypeIsOfferedOnlyItsAssetTypes) {
+    Sql("INSERT INTO kty (ktykeyi, ktybezc) VALUES (15300995, 'Harbour brochure')");
+    Sql("INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc) VALUES (15300995, 0, 0, 0, "
+        "'EDITOR')");
+    Sql("INSERT INTO bkz (bkzbtykeyi, bkzktykeyi) VALUES (15300931, 15300995)");
+    LogIn(true, false);
+    ASSERT_FALSE(HasFatalFailure());
+    const Shown shown = Run(0, 0, bldData(), false);
+    EXPECT_EQ(shown.types, std::vector<std::string>{"Packshot"});
+}
+
+// OK on a new asset hands its row, workflow and keywords to the connector as the next new asset's
+// start; a copy also hands its row as the one the copy gets, and so does an archive copy.
+TEST_F(AssetDialogRightsTest, ANewAssetOrACopyLeavesItsValuesWithTheConnector) {
+    Sql("INSERT INTO slw (slwkeyi, slwlankeyi, slwktykeyi, slwbtykeyi, slwworc) VALUES "
+        "(15300911, 0, 0, 0, 'zz apple'), (15300912, 0, 0, 0, 'zz pear')");
+    LogIn(true, false);
+    ASSERT_FALSE(HasFatalFailure());
+    auto *standard = dynamic_cast<ZentPictCon2 *>(connector.get());
+    ASSERT_NE(standard, nullptr);
+    ui.Step([&](IWindow *window) {
+        ASSERT_TRUE(hostsim::user::Type(window, PalZentImage::kName, u"Harbour"));
+        dialoghost::Click(window, uitesthooks::kOk);
+    });
+    AssetImportChoice choice;
+    for (int32_t key : {15300912, 15300911, 15300912})
+        ASSERT_EQ(choice.keywords.Add(key), 0);
+    int32_t confirmed = 0;
+    ASSERT_EQ(ZentImageDialogRoutines().import(choice, confirmed), 0)
+        << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    EXPECT_EQ(confirmed, 1);
+    ASSERT_NE(standard->GetImportRow(), nullptr);
+    EXPECT_EQ(psys::Utf16ToUtf8(std::u16string(standard->GetImportRow()->bldbezc.GetText())), "Harbour");
+    ZTKeyArr remembered;
+    standard->GetNewPictureKeywords(remembered);
+    std::vector<int32_t> keys;
+    for (int32_t i = 0; i < remembered.GetCount(); ++i)
+        keys.push_back(remembered.GetAt(i));
+    EXPECT_EQ(keys, (std::vector<int32_t>{15300912, 15300911})) << "each keyword once";
+
+    const struct {
+        int32_t mode, type;
+        const char16_t *name;
+    } copies[] = {{2, kPackshot, u"Kettle copy"}, {3, kArchive, u"Kettle out of the archive"}};
+    for (const auto &c : copies) {
+        SCOPED_TRACE(c.mode);
+        ui.Step([&](IWindow *window) {
+            ASSERT_TRUE(hostsim::user::Type(window, PalZentImage::kName, c.name));
+            dialoghost::Click(window, uitesthooks::kOk);
+        });
+        ImageCopyOptions options;
+        options.mode = c.mode;
+        options.key = kKettleAsset;
+        options.row = Row(c.type);
+        int32_t ended = 0;
+        ASSERT_EQ(ZentImageDialogRoutines().copy(options, ended), 0)
+            << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+        ASSERT_NE(standard->GetCopyTemplate(), nullptr);
+        EXPECT_EQ(std::u16string(standard->GetCopyTemplate()->bldbezc.GetText()), c.name);
+        EXPECT_EQ(standard->GetCopyTemplate()->bldbtykeyi, kPackshot) << "an archive copy leaves the archive";
+        EXPECT_EQ(std::u16string(standard->GetImportRow()->bldbezc.GetText()), c.name);
     }
     EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
 }
