@@ -137,12 +137,6 @@ void PalZentImage::SetContext(ZentPictCon2 *connector, int32_t mode, int32_t ima
     m_imageKey = imageKey;
 }
 
-void PalZentImage::LoadKeywords(const ZTKeyArr &keys, const ZTWString &text) {
-    ZTDiscard(m_keywordKeys.CopyFrom(keys), "a failed copy leaves fewer keywords, never others");
-    m_keywordText = text;
-    if (Ready())
-        Edit(kKeywords)->SetText(m_keywordText);
-}
 
 IxEdit *PalZentImage::Edit(int32_t widgetId) const {
     for (int32_t i = 0; i < 10; ++i)
@@ -449,12 +443,8 @@ int32_t PalZentImage::ChooseKeywords() {
     ZTWString words;
     if (const int32_t rc = dialog.GetChosenKeywords(keys, words))
         return rc;
-    if (const int32_t rc = m_keywordKeys.CopyFrom(keys))
-        return rc;
-    m_keywordText = words;
     m_keywordsChosen = 1;
-    Edit(kKeywords)->SetText(m_keywordText);
-    return 0;
+    return LoadKeywords(keys);
 }
 
 int32_t PalZentImage::OnAssetTypeChanged() {
@@ -466,7 +456,7 @@ int32_t PalZentImage::OnAssetTypeChanged() {
         if (const int32_t rc = m_connector->DropForeignKeywords(GetAssetType(), keys, &removed, pzi::KeywordLanguage()))
             return rc;
         if (removed) {
-            if (const int32_t rc = ShowKeywords(keys))
+            if (const int32_t rc = LoadKeywords(keys))
                 return rc;
             m_keywordsChosen = 1;
         }
@@ -474,7 +464,7 @@ int32_t PalZentImage::OnAssetTypeChanged() {
     return m_dialog.OnAssetTypeChanged();
 }
 
-int32_t PalZentImage::ShowKeywords(const ZTKeyArr &keys) {
+int32_t PalZentImage::LoadKeywords(const ZTKeyArr &keys) {
     DataModelFactory *factory = m_connector ? m_connector->GetFactory() : nullptr;
     const int32_t language = pzi::KeywordLanguage();
     std::vector<ZTWString> words;
@@ -499,10 +489,12 @@ int32_t PalZentImage::ShowKeywords(const ZTKeyArr &keys) {
             text += ZTWString(u", ");
         text += words[i];
     }
-    if (const int32_t rc = m_keywordKeys.CopyFrom(keys))
-        return rc;
+    if (&keys != &m_keywordKeys)
+        if (const int32_t rc = m_keywordKeys.CopyFrom(keys))
+            return rc;
     m_keywordText = text;
-    Edit(kKeywords)->SetText(m_keywordText);
+    if (Ready())
+        Edit(kKeywords)->SetText(m_keywordText);
     return 0;
 }
 

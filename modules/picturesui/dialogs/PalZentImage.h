@@ -51,8 +51,9 @@ public:
     PalZentImage &operator=(const PalZentImage &) = delete;
 
     void SetContext(ZentPictCon2 *connector, int32_t mode, int32_t imageKey);
-    // The asset's keywords as keys; their words come from the caller's list when given.
-    void LoadKeywords(const ZTKeyArr &keys, const ZTWString &text);
+    // The asset's keywords: their words read in the keyword language (else in language 0), shown
+    // in word order; a key without a row keeps its place without a word.
+    [[nodiscard]] int32_t LoadKeywords(const ZTKeyArr &keys);
     void SetUseForOthers(int32_t flag) { m_useForOthers = flag; }
     void SetForcedSynchronous(int32_t flag) { m_forcedSynchronous = flag; }
     int32_t GetUseForOthers() const { return m_useForOthers; }
@@ -82,8 +83,6 @@ private:
     // A new asset type: keywords of other asset types are dropped, then the dialog's other tabs
     // follow.
     [[nodiscard]] int32_t OnAssetTypeChanged();
-    // The keywords of the keys, their words read in the keyword language, shown in word order.
-    [[nodiscard]] int32_t ShowKeywords(const ZTKeyArr &keys);
     // The lists the tab offers: asset types, project types and the user fields' selection lists.
     [[nodiscard]] int32_t LoadLists();
     // The offered asset types the mode and the user's rights allow.

@@ -3,7 +3,9 @@
 // start that only an image administrator may change when editing, and the assignment buttons of
 // the Additional tab that follow the same right, the keywords a new asset type drops, the user
 // fields' labels in the language the user works in, the asset types a user's project types
-// allow, and the values a new asset or a copy hands to the connector for the next one.
+// allow, the values a new asset or a copy hands to the connector for the next one, and the
+// keywords and project types the General tab reads itself.
+#include "modules/picturesui/dialogs/DlgImageKeyWords.h"
 #include "modules/picturesui/dialogs/DlgZentImage.h"
 #include "modules/picturesui/dialogs/ImageDialogViews.h"
 #include "modules/picturesui/dialogs/PalImageAdditional.h"
@@ -33,12 +35,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace asset_dialog_rights_test {
 
+using vesk::modPict::DlgImageKeyWords;
 using vesk::modPict::DlgZentImage;
 using vesk::modPict::PalImageAdditional;
 using vesk::modPict::PalZentImage;
@@ -441,6 +445,76 @@ TEST_F(AssetDialogRightsTest, ANewAssetOrACopyLeavesItsValuesWithTheConnector) {
         EXPECT_EQ(standard->GetCopyTemplate()->bldbtykeyi, kPackshot) << "an archive copy leaves the archive";
         EXPECT_EQ(std::u16string(standard->GetImportRow()->bldbezc.GetText()), c.name);
     }
+    EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
+}
+
+// The General tab reads the words of the keywords it is given, in word order whatever the case;
+// a key without a row shows no word.
+TEST_F(AssetDialogRightsTest, TheGeneralTabShowsTheWordsOfTheKeywordsItIsGiven) {
+    Sql("INSERT INTO slw (slwkeyi, slwlankeyi, slwktykeyi, slwbtykeyi, slwworc) VALUES "
+        "(15300911, 0, 0, 0, 'zz pear'), (15300912, 0, 0, 0, 'Zz apple')");
+    LogIn(true, false);
+    ASSERT_FALSE(HasFatalFailure());
+    for (int32_t mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        std::u16string shown;
+        ui.Step([&](IWindow *window) {
+            shown = uidialoghost::TextOf(window, PalZentImage::kKeywords);
+            dialoghost::Click(window, uitesthooks::kCancel);
+        });
+        ZTKeyArr keys;
+        for (int32_t key : {15300911, 15300919, 15300912})
+            ASSERT_EQ(keys.Add(key), 0);
+        int32_t ended = 0;
+        if (mode == 0) {
+            AssetImportChoice choice;
+            ASSERT_EQ(choice.keywords.CopyFrom(keys), 0);
+            ASSERT_EQ(ZentImageDialogRoutines().import(choice, ended), 0);
+        } else {
+            ImageEditOptions options;
+            options.key = kKettleAsset;
+            options.row = Row(kPackshot);
+            ASSERT_EQ(options.keywords.CopyFrom(keys), 0);
+            ASSERT_EQ(ZentImageDialogRoutines().edit(options, ended), 0);
+        }
+        EXPECT_EQ(psys::Utf16ToUtf8(shown), "Zz apple, zz pear");
+    }
+    EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
+}
+
+// The keyword dialog opened from the General tab offers, by name, the project types the chosen
+// asset type is assigned to.
+TEST_F(AssetDialogRightsTest, TheKeywordDialogOffersTheProjectTypesOfTheAssetType) {
+    Sql("INSERT INTO kty (ktykeyi, ktybezc) VALUES (15300995, 'Harbour brochure'), (15300996, 'Autumn leaflet'), "
+        "(15300997, 'Winter leaflet')");
+    Sql("INSERT INTO bkz (bkzbtykeyi, bkzktykeyi) VALUES (15300931, 15300995), (15300931, 15300996)");
+    LogIn(true, false);
+    ASSERT_FALSE(HasFatalFailure());
+    std::vector<std::string> offered;
+    ui.Step([&](IWindow *window) {
+        dialoghost::Click(window, PalZentImage::kEditKeywords);
+        dialoghost::Click(window, uitesthooks::kCancel);
+    });
+    ui.Step([&](IWindow *window) {
+        InterfacePtr<IStringListControlData> items(hostsim::user::Find(window, DlgImageKeyWords::kProjectType),
+                                                   IStringListControlData::kDefaultIID);
+        for (int32_t i = 0; items && i < items->Length(); ++i)
+            offered.push_back(psys::Utf16ToUtf8(items->GetString(i).GetUTF16()));
+        dialoghost::Click(window, uitesthooks::kCancel);
+    });
+    ImageEditOptions options;
+    options.key = kKettleAsset;
+    options.row = Row(kPackshot);
+    int32_t ended = 0;
+    ASSERT_EQ(ZentImageDialogRoutines().edit(options, ended), 0)
+        << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    ASSERT_FALSE(offered.empty());
+    EXPECT_NE(std::find(offered.begin(), offered.end(), "Harbour brochure"), offered.end())
+        << ::testing::PrintToString(offered);
+    EXPECT_NE(std::find(offered.begin(), offered.end(), "Autumn leaflet"), offered.end())
+        << ::testing::PrintToString(offered);
+    EXPECT_EQ(std::find(offered.begin(), offered.end(), "Winter leaflet"), offered.end())
+        << ::testing::PrintToString(offered);
     EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
 }
 
