@@ -4,7 +4,7 @@
 // the Additional tab that follow the same right, the keywords a new asset type drops, the user
 // fields' labels in the language the user works in, the asset types a user's project types
 // allow, the values a new asset or a copy hands to the connector for the next one, and the
-// keywords and project types the General tab reads itself.
+// keywords, project types and selection lists the General tab reads itself.
 #include "modules/picturesui/dialogs/DlgImageKeyWords.h"
 #include "modules/picturesui/dialogs/DlgZentImage.h"
 #include "modules/picturesui/dialogs/ImageDialogViews.h"
@@ -515,6 +515,40 @@ TEST_F(AssetDialogRightsTest, TheKeywordDialogOffersTheProjectTypesOfTheAssetTyp
         << ::testing::PrintToString(offered);
     EXPECT_EQ(std::find(offered.begin(), offered.end(), "Winter leaflet"), offered.end())
         << ::testing::PrintToString(offered);
+    EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
+}
+
+// The General tab reads the selection lists again when it opens: a list made after the login is
+// offered by the Additional tab's user field that chooses from it.
+TEST_F(AssetDialogRightsTest, AUserFieldOffersASelectionListMadeAfterTheLogin) {
+    Sql("INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, "
+        "fdfpatc, fdfppdc, fdfinac) VALUES (15300931, 3, 'bldvf1c', 9181, 'Colour', 1, 0, 40, 0, '', '', '')");
+    LogIn(true, false);
+    ASSERT_FALSE(HasFatalFailure());
+    Sql("INSERT INTO mnu (mnukeys, mnuktykeyi, mnutyps, mnubezc) VALUES (9181, 0, 1, 'Colours')");
+    Sql("INSERT INTO mni (mnikeyi, mnikvtkeyi, mnimnukeys, mnimnikeyi, mninums, mnibezc, mniinhc, mnidfgs, mniinac) "
+        "VALUES (15300981, 0, 9181, 0, 1, 'Harbour blue', 'blue', 0, NULL), "
+        "(15300982, 0, 9181, 0, 2, 'Sand', 'sand', 0, NULL)");
+    std::vector<std::string> offered;
+    bool popupShown = false;
+    ui.Step([&](IWindow *window) {
+        popupShown = uidialoghost::Shown(window, PalImageAdditional::kFirstPopup);
+        InterfacePtr<IStringListControlData> items(hostsim::user::Find(window, PalImageAdditional::kFirstPopup),
+                                                   IStringListControlData::kDefaultIID);
+        for (int32_t i = 0; items && i < items->Length(); ++i)
+            offered.push_back(psys::Utf16ToUtf8(items->GetString(i).GetUTF16()));
+        dialoghost::Click(window, uitesthooks::kCancel);
+    });
+    ImageEditOptions options;
+    options.key = kKettleAsset;
+    options.row = Row(kPackshot);
+    int32_t ended = 0;
+    ASSERT_EQ(ZentImageDialogRoutines().edit(options, ended), 0)
+        << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    EXPECT_TRUE(popupShown);
+    EXPECT_NE(std::find(offered.begin(), offered.end(), "Harbour blue"), offered.end())
+        << ::testing::PrintToString(offered);
+    EXPECT_NE(std::find(offered.begin(), offered.end(), "Sand"), offered.end()) << ::testing::PrintToString(offered);
     EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
 }
 
