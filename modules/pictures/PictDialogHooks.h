@@ -77,7 +77,6 @@ struct ImageEditOptions {
     int32_t key = 0;
     bldData row;
     ZTKeyArr keywords;
-    ZTWString keywordText;
     ZTWString userName;
     int32_t mayEditLocked = 0;
 };

@@ -52,8 +52,7 @@ const ZTDataSet2 *ZTObjTreeCtrl::GetItemKey(int32_t item) const {
 
 void ZTObjTreeCtrl::Attach(ZTTreeLB2 *tree) {
     m_tree = tree;
-    if (tree)
-        (void)Rebuild(0, 0);
+    m_attachResult = tree ? Rebuild(0, 0) : 0;
 }
 
 void ZTObjTreeCtrl::Detach(ZTTreeLB2 *tree) {

@@ -34,8 +34,10 @@ public:
     // Detaches from the tree when it is still this controller's.
     ~ZTObjTreeCtrl() override;
 
-    // Builds the first level.
+    // Builds the first level; its code stays readable through GetAttachResult.
     void Attach(ZTTreeLB2 *tree) override;
+    // The code of the last attach's first build (0 before any).
+    int32_t GetAttachResult() const { return m_attachResult; }
     // Removes every item with its key, empties the object map and forgets the tree.
     void Detach(ZTTreeLB2 *tree) override;
     // Loads the node's children (the root item without a key loads the top level).
@@ -106,4 +108,5 @@ private:
     ZTDataTreeIcons m_icons;
     RootKeyObj m_rootKey{RootKeyObj::kTreeRoot};
     int32_t m_expandingQuietly = 0;
+    int32_t m_attachResult = 0;
 };

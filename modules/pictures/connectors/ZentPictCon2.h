@@ -162,8 +162,9 @@ public:
     // Joined with what the array holds.
     [[nodiscard]] int32_t GetPictureKeywords(const bldKeyObj &asset, ZTKeyArr &words);
     [[nodiscard]] int32_t SetPictureKeywords(const bldKeyObj &asset, const ZTKeyArr &words);
-    // Removes the words that are neither general nor of the type (0: general only).
-    [[nodiscard]] int32_t DropForeignKeywords(int32_t type, ZTKeyArr &words, int32_t *removed);
+    // Removes the words that are neither general nor of the type (0: general only). Only a word
+    // whose row is read (in the language, else in language 0) and names another type goes.
+    [[nodiscard]] int32_t DropForeignKeywords(int32_t type, ZTKeyArr &words, int32_t *removed, int32_t language = 0);
     [[nodiscard]] int32_t GetPictureReadGroups(const bldKeyObj &asset, ZTKeyArr &groups) {
         return GetPictureGroups(asset, kReadRight, groups);
     }
@@ -293,6 +294,10 @@ public:
     [[nodiscard]] int32_t CopyPicture(int32_t key, int32_t nameByKey, int32_t &newKey, int32_t keyOnly,
                                       int32_t asVariant);
     void SetCopyTemplate(const bldData &row);
+    // The asset dialog's values the next new asset or copy starts from.
+    [[nodiscard]] int32_t SetDefaults(const bldData &row, const wobData &workflow) {
+        return m_templates.SetImportDefaults(row, workflow);
+    }
     const bldData *GetCopyTemplate() const { return m_copyTemplate; }
     // Marks the asset deleted (also its cached record) and drops its cached files.
     [[nodiscard]] int32_t DeletePicture(int32_t key) override;

@@ -15,6 +15,7 @@
 #include "datamodel/btyData.h"
 #include "datamodel/obzData.h"
 #include "datamodel/sbzData.h"
+#include "datamodel/slwData.h"
 #include "datamodel/staData.h"
 #include "datamodel/wobData.h"
 #include "managers/proxies/ClientAgrMgr.h"
@@ -76,7 +77,7 @@ int32_t ZentPictCon2::SetPictureKeywords(const bldKeyObj &asset, const ZTKeyArr 
     return rc;
 }
 
-int32_t ZentPictCon2::DropForeignKeywords(int32_t type, ZTKeyArr &words, int32_t *removed) {
+int32_t ZentPictCon2::DropForeignKeywords(int32_t type, ZTKeyArr &words, int32_t *removed, int32_t language) {
     if (removed)
         *removed = 0;
     if (words.GetCount() == 0)
@@ -93,6 +94,15 @@ int32_t ZentPictCon2::DropForeignKeywords(int32_t type, ZTKeyArr &words, int32_t
     for (int32_t i = words.GetCount() - 1; i >= 0; --i) {
         const int32_t word = words.GetAt(i);
         if (general.Find(word) >= 0 || ofType.Find(word) >= 0)
+            continue;
+        // A word that cannot be read is kept: only one known to be of another type goes.
+        slwData row;
+        bool found = slw.LoadByKey(slwKeyObj(word, language), row) == 0 && row.slwkeyi == word;
+        if (!found && language != 0) {
+            row = slwData();
+            found = slw.LoadByKey(slwKeyObj(word, 0), row) == 0 && row.slwkeyi == word;
+        }
+        if (!found || row.slwbtykeyi == 0 || row.slwbtykeyi == type)
             continue;
         words.RemoveAt(i);
         if (removed)

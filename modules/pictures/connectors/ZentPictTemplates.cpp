@@ -181,6 +181,18 @@ int32_t ZentPictTemplates::Reset() {
     return m_workflowRow && m_importRow ? 0 : ZTErr::ALLOCERR;
 }
 
+int32_t ZentPictTemplates::SetImportDefaults(const bldData &row, const wobData &workflow) {
+    if (!m_importRow)
+        m_importRow = new bldData;
+    if (!m_workflowRow)
+        m_workflowRow = new wobData;
+    if (!m_importRow || !m_workflowRow)
+        return ZTErr::ALLOCERR;
+    *m_importRow = row;
+    *m_workflowRow = workflow;
+    return 0;
+}
+
 void ZentPictTemplates::AppendCriteriaField(ZTWString &out, const char *label, const ZTWString &value) {
     if (value.IsEmpty())
         return;

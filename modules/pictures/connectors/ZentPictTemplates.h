@@ -50,6 +50,8 @@ public:
     // the empty text.
     [[nodiscard]] int32_t RestoreCriteria(const ZTWString &lastSel, const ZTWString &lastImp, SubErrHand *log);
 
+    // The row and workflow the next new asset starts from; 0x70019 when a row cannot be made.
+    [[nodiscard]] int32_t SetImportDefaults(const bldData &row, const wobData &workflow);
     [[nodiscard]] int32_t SetNewPictureKeywords(const ZTKeyArr &keys) { return m_importKeys.AssignKeys(keys); }
     ZTKeyArr &GetNewPictureKeywords(ZTKeyArr &out) const;
     [[nodiscard]] int32_t SetNewPictureReadGroups(const ZTKeyArr &keys) { return m_readGroups.AssignKeys(keys); }

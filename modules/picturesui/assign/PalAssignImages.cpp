@@ -31,6 +31,7 @@
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ComponentRightsMgr.h"
+#include "managers/proxies/DocumentRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/pictures/ModPict.h"
 #include "modules/pictures/PictErrors.h"
@@ -312,7 +313,7 @@ AssignSelectionFacts PalAssignImages::GatherSelectionFacts(const ZTKeyArr &selec
         if (document) {
             int32_t flag = 0;
             facts.mayModifyImage =
-                ComponentRightsMgr(GetApp().GetDataModelFactory()).MayModifyImageContent(document->GetDokKey(), &flag) != 0;
+                DocumentRightsMgr(GetApp().GetDataModelFactory()).MayModifyImageContent(document->GetDokKey(), &flag) != 0;
         }
         facts.graphicFrame = SelectedFrameForImage();
     }

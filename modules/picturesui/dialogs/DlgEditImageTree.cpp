@@ -165,7 +165,9 @@ int32_t DlgEditImageTree::MakeTree(Tree &tree) {
         rc = tree.controller->AddNodeIcon(kTreeImageClass, ImageTreeCtrlData::kImageIcon);
     if (rc == 0) {
         tree.controller->SetPathSource(tree.source.get());
+        // Handing the controller over builds the tree's first level.
         tree.control->SetController(tree.controller.get());
+        rc = tree.controller->GetAttachResult();
     }
     tree.loader->SetKeepState(true);
     return rc;

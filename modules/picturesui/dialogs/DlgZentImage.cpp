@@ -410,15 +410,14 @@ int32_t RunImport(AssetImportChoice &choice, int32_t &confirmed) {
     dialog.SetFilePath(choice.path);
     dialog.GetGeneralTab()->SetUseForOthers(choice.useForOthers);
     dialog.GetGeneralTab()->SetForcedSynchronous(choice.synchronous);
-    dialog.GetGeneralTab()->LoadKeywords(choice.keywords, ZTWString());
+    if (const int32_t rc = dialog.GetGeneralTab()->LoadKeywords(choice.keywords))
+        return rc;
     if (const int32_t rc = dialog.DoModal())
         return rc;
     if (dialog.GetResult() != dialog.GetOkButtonId())
         return 0;
     bldData row;
     dialog.GetImageRow(row);
-    if (defaults)
-        *defaults = row;
     choice.useForOthers = dialog.GetGeneralTab()->GetUseForOthers();
     choice.synchronous = dialog.GetGeneralTab()->GetSynchronous();
     choice.fileName = row.bldfnmc;
@@ -434,7 +433,8 @@ int32_t RunEdit(ImageEditOptions &options, int32_t &ended) {
     if (const int32_t rc = dialog.CreateTabs())
         return rc;
     dialog.SetEditor(options.userName, options.mayEditLocked);
-    dialog.GetGeneralTab()->LoadKeywords(options.keywords, options.keywordText);
+    if (const int32_t rc = dialog.GetGeneralTab()->LoadKeywords(options.keywords))
+        return rc;
     if (const int32_t rc = dialog.DoModal())
         return rc;
     ended = Ended(dialog, dialog.GetResult());

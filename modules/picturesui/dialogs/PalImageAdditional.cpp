@@ -3,6 +3,9 @@
 #include "modules/picturesui/dialogs/DlgZentImage.h"
 #include "modules/picturesui/dialogs/ImageDataRules.h"
 
+#include "app/contracts/IModContext.h"
+#include "app/contracts/LanguageContext.h"
+#include "app/core/ModContextPtr.h"
 #include "app/ui/AttachControls.h"
 #include "app/ui/DlgEditMultyText.h"
 #include "app/ui/DlgEditText.h"
@@ -40,6 +43,14 @@
 namespace vesk::modPict {
 
 namespace pal_image_additional {
+
+// The content language the user works in; 0 without the context module.
+int32_t CurrentLanguage() {
+    LanguageContext current;
+    if (ModContextPtr context; context)
+        context->GetLanguage(current);
+    return current.m_contentLanguage.lankeyi;
+}
 
 constexpr int32_t kLabels[3][2] = {{0xAD567, 0x6C001D}, {0xAD56C, 0x6C001E}, {0xAD581, 0x6C0020}};
 constexpr int32_t kMoreText = 0x20026, kEmptyText = 0x60008, kCustomText = 0x6072A, kMultipleText = 0x6072B;
@@ -262,6 +273,7 @@ int32_t PalImageAdditional::FillUserFields() {
         m_buttons[i]->Show(0);
         m_hasPopup[i] = false;
         m_popups[i] = UserFieldPopup();
+        m_labelTexts[size_t(i)] = ZTWString();
     }
     if (m_assetType == 0)
         return 0;
@@ -272,11 +284,13 @@ int32_t PalImageAdditional::FillUserFields() {
         return 0;
     const UserFieldTexts texts{GetTextById(pia::kEmptyText), GetTextById(pia::kCustomText),
                                GetTextById(pia::kMultipleText)};
+    const int32_t language = pia::CurrentLanguage();
     for (int32_t i = 0; i < kFieldCount; ++i) {
         const UserFld2 *definition = type->GetFreeField(i);
         if (!definition || definition->type == 0)
             continue;
-        m_labels[i]->SetText(type->GetFreeFieldLabel(i, 0));
+        m_labelTexts[size_t(i)] = type->GetFreeFieldLabel(i, language);
+        m_labels[i]->SetText(m_labelTexts[size_t(i)]);
         const UserFieldLook look = LookOfUserField(*definition, m_mode);
         if (definition->menuKey != 0) {
             std::vector<UserFieldEntry> list;
@@ -426,7 +440,7 @@ int32_t PalImageAdditional::EditLongText(int32_t index) {
     if (!Ready() || !definition || definition->type != pia::kTextField || definition->length <= pia::kShortText)
         return 0;
     DlgEditMultyText dialog;
-    dialog.title = definition->label;
+    dialog.title = m_labelTexts[size_t(index)].IsEmpty() ? definition->label : m_labelTexts[size_t(index)];
     m_edits[index]->GetText(dialog.text);
     dialog.maxLength = definition->length;
     if (const int32_t rc = dialog.DoModal())

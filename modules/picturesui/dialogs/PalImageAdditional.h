@@ -79,6 +79,8 @@ private:
     int32_t m_assetType = 0;
     std::array<UserFieldPopup, kFieldCount> m_popups;
     std::array<bool, kFieldCount> m_hasPopup{};
+    // The labels as shown, in the user's language.
+    std::array<ZTWString, kFieldCount> m_labelTexts;
     std::array<IxStaticText *, kFieldCount> m_labels{};
     std::array<IxEdit *, kFieldCount> m_edits{};
     std::array<IxPopup *, kFieldCount> m_popupControls{};

@@ -4,6 +4,9 @@
 #include "modules/picturesui/dialogs/DlgZentImage.h"
 
 #include "app/contracts/ConfigData.h"
+#include "app/contracts/IModContext.h"
+#include "app/contracts/LanguageContext.h"
+#include "app/core/ModContextPtr.h"
 #include "app/core/ModConfigPtr.h"
 #include "modules/picturesui/dialogs/ImageDataRules.h"
 
@@ -15,9 +18,12 @@
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTUtf8.h"
 #include "base/core/value/ZTCheckFieldValue.h"
+#include "datamodel/KeyNameData.h"
+#include "datamodel/bkzData.h"
 #include "datamodel/bldData.h"
 #include "datamodel/btyData.h"
 #include "datamodel/ktyData.h"
+#include "datamodel/kvtData.h"
 #include "managers/impl/IImageTypeMgr.h"
 #include "managers/objects/ImageType.h"
 #include "managers/proxies/ClientBkzMgr.h"
@@ -26,6 +32,7 @@
 #include "managers/proxies/ClientSlwMgr.h"
 #include "datamodel/slwData.h"
 #include "managers/proxies/ImageRightsMgr.h"
+#include "managers/proxies/MenuInfoMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "ix/core/IxAlert.h"
 #include "ix/window/IxButton.h"
@@ -62,6 +69,21 @@ constexpr int32_t kYesNoLabels[PalZentImage::kYesNoCount][2] = {{0xAD56F, 0x6C00
                                                                  {0xAD572, 0x6C000F}, {0xAD573, 0x6C0016},
                                                                  {0xAD574, 0x6C0018}, {0xAD575, 0x6C0017}};
 enum YesNo { kLayout, kPlaceholder, kCorrected, kBlackWhite, kDontUse, kLocked, kUsed, kVisible };
+
+// The content language the user works in; 0 without the context module.
+int32_t CurrentLanguage() {
+    LanguageContext current;
+    if (ModContextPtr context; context)
+        context->GetLanguage(current);
+    return current.m_contentLanguage.lankeyi;
+}
+
+// "Language for keywords" of the settings module; 0 without it.
+int32_t KeywordLanguage() {
+    ModConfigPtr settings;
+    const ConfigData *data = settings ? settings->GetConfigData() : nullptr;
+    return data ? data->KeywordLanguage : 0;
+}
 
 ModPict *PicturesModule() {
     ModPictPtr handle;
@@ -115,13 +137,6 @@ void PalZentImage::SetContext(ZentPictCon2 *connector, int32_t mode, int32_t ima
     m_imageKey = imageKey;
 }
 
-void PalZentImage::LoadKeywords(const ZTKeyArr &keys, const ZTWString &text) {
-    ZTDiscard(m_keywordKeys.CopyFrom(keys), "a failed copy leaves fewer keywords, never others");
-    m_keywordText = text;
-    if (Ready())
-        Edit(kKeywords)->SetText(m_keywordText);
-}
-
 IxEdit *PalZentImage::Edit(int32_t widgetId) const {
     for (int32_t i = 0; i < 10; ++i)
         if (pzi::kEditIds[i] == widgetId)
@@ -162,27 +177,47 @@ void PalZentImage::CreateControls() {
 void PalZentImage::InitControls() {
     if (!Ready())
         return;
-    LBArray2 yesNo;
-    if (yesNo.Add(GetTextById(pzi::kNoText), 0) || yesNo.Add(GetTextById(pzi::kYesText), 1)) {
-        IxErrorAlert(ZTErr::ALLOCERR);
-        return;
-    }
-    for (IxPopup *popup : m_yesNo)
-        popup->SetItems(yesNo, 0);
-    m_assetTypes.Clear();
-    if (m_connector)
-        if (const int32_t rc = m_connector->GetImageTypeList(m_assetTypes)) {
-            IxErrorAlert(rc);
-            return;
-        }
-    if (const int32_t rc = FilterAssetTypes()) {
+    if (const int32_t rc = LoadLists()) {
         IxErrorAlert(rc);
         return;
     }
-    if (m_assetTypes.GetCount() > 0)
-        m_assetType->SetItems(m_assetTypes, 0);
     if (const int32_t rc = FillControls())
         IxErrorAlert(rc);
+}
+
+int32_t PalZentImage::LoadLists() {
+    LBArray2 yesNo;
+    if (yesNo.Add(GetTextById(pzi::kNoText), 0) || yesNo.Add(GetTextById(pzi::kYesText), 1))
+        return ZTErr::ALLOCERR;
+    for (IxPopup *popup : m_yesNo)
+        popup->SetItems(yesNo, 0);
+    m_language = pzi::CurrentLanguage();
+    m_assetTypes.Clear();
+    if (m_connector)
+        if (const int32_t rc = m_connector->GetImageTypeList(m_assetTypes))
+            return rc;
+    DataModelFactory *factory = m_connector ? m_connector->GetFactory() : nullptr;
+    m_projectTypes.Clear();
+    if (factory) {
+        ZTObjArr rows;
+        if (const int32_t rc = ClientKtyMgr(factory).LoadAllKeyNames(lanKeyObj(m_language), rows))
+            return rc;
+        for (int32_t i = 0; i < rows.GetCount(); ++i)
+            if (const auto *row = dynamic_cast<const KeyNameData *>(rows.GetAt(i)))
+                if (const int32_t rc = m_projectTypes.Add(row->_aName, row->_nKey))
+                    return rc;
+        if (const int32_t rc = m_projectTypes.SortByText(1))
+            return rc;
+    }
+    if (const int32_t rc = FilterAssetTypes())
+        return rc;
+    if (m_assetTypes.GetCount() > 0)
+        m_assetType->SetItems(m_assetTypes, 0);
+    // The Additional tab's user fields choose from these lists.
+    if (factory)
+        if (const int32_t rc = MenuInfoMgr(factory).LoadMenus(kvtKeyObj(0)))
+            return rc;
+    return 0;
 }
 
 int32_t PalZentImage::FilterAssetTypes() {
@@ -377,26 +412,24 @@ int32_t PalZentImage::StoreToRow() {
 }
 
 int32_t PalZentImage::ChooseKeywords() {
-    ModConfigPtr settings;
-    const ConfigData *data = settings ? settings->GetConfigData() : nullptr;
     DataModelFactory *factory = m_connector ? m_connector->GetFactory() : nullptr;
     // Importing and editing offer the project types the asset type is assigned to.
     LBArray2 projectTypes;
     if (factory && GetAssetType() != 0 && (m_mode == kModeImport || m_mode == kModeEdit)) {
         ZTObjArr keys;
-        if (const int32_t rc = ClientBkzMgr(factory).LoadCatalogTypeKeys(btyKeyObj(GetAssetType()), keys))
+        if (const int32_t rc = ClientBkzMgr(factory).LoadKeysByBty(btyKeyObj(GetAssetType()), keys))
             return rc;
         for (int32_t i = 0; i < keys.GetCount(); ++i) {
-            const auto *key = dynamic_cast<const ktyKeyObj *>(keys.GetAt(i));
-            ktyData row;
-            if (key && ClientKtyMgr(factory).LoadByKey(*key, row) == 0 && projectTypes.FindKey(row.ktykeyi) < 0)
-                if (const int32_t rc = projectTypes.Add(row.ktybezc, row.ktykeyi))
+            const auto *key = dynamic_cast<const bkzKeyObj *>(keys.GetAt(i));
+            const int32_t at = key ? m_projectTypes.FindKey(key->bkzktykeyi) : -1;
+            if (at >= 0 && projectTypes.FindKey(key->bkzktykeyi) < 0)
+                if (const int32_t rc = projectTypes.Add(*m_projectTypes.GetTextAt(at), key->bkzktykeyi))
                     return rc;
         }
     }
     DlgImageKeyWords dialog;
-    if (const int32_t rc = dialog.Setup(factory, m_keywordKeys, projectTypes, 0, data ? data->KeywordLanguage : 0, 0,
-                                        GetAssetType()))
+    if (const int32_t rc =
+            dialog.Setup(factory, m_keywordKeys, projectTypes, 0, pzi::KeywordLanguage(), 0, GetAssetType()))
         return rc;
     if (const int32_t rc = dialog.DoModal())
         return rc;
@@ -406,52 +439,45 @@ int32_t PalZentImage::ChooseKeywords() {
     ZTWString words;
     if (const int32_t rc = dialog.GetChosenKeywords(keys, words))
         return rc;
-    if (const int32_t rc = m_keywordKeys.CopyFrom(keys))
-        return rc;
-    m_keywordText = words;
     m_keywordsChosen = 1;
-    Edit(kKeywords)->SetText(m_keywordText);
-    return 0;
+    return LoadKeywords(keys);
 }
 
 int32_t PalZentImage::OnAssetTypeChanged() {
-    if (const int32_t rc = DropKeywordsOfOtherTypes())
-        return rc;
+    if (m_connector && m_keywordKeys.GetCount() > 0) {
+        ZTKeyArr keys;
+        if (const int32_t rc = keys.CopyFrom(m_keywordKeys))
+            return rc;
+        int32_t removed = 0;
+        if (const int32_t rc = m_connector->DropForeignKeywords(GetAssetType(), keys, &removed, pzi::KeywordLanguage()))
+            return rc;
+        if (removed) {
+            if (const int32_t rc = LoadKeywords(keys))
+                return rc;
+            m_keywordsChosen = 1;
+        }
+    }
     return m_dialog.OnAssetTypeChanged();
 }
 
-int32_t PalZentImage::DropKeywordsOfOtherTypes() {
+int32_t PalZentImage::LoadKeywords(const ZTKeyArr &keys) {
     DataModelFactory *factory = m_connector ? m_connector->GetFactory() : nullptr;
-    if (!factory || m_keywordKeys.GetCount() == 0)
-        return 0;
-    ModConfigPtr settings;
-    const ConfigData *data = settings ? settings->GetConfigData() : nullptr;
-    const int32_t language = data ? data->KeywordLanguage : 0;
-    const int32_t type = GetAssetType();
-    ClientSlwMgr keywords(factory);
-    ZTKeyArr kept;
+    const int32_t language = pzi::KeywordLanguage();
     std::vector<ZTWString> words;
-    bool removed = false;
-    for (int32_t i = 0; i < m_keywordKeys.GetCount(); ++i) {
-        const int32_t key = m_keywordKeys.GetAt(i);
-        slwData row;
-        bool found = keywords.LoadByKey(slwKeyObj(key, language), row) == 0 && row.slwkeyi == key;
-        if (!found && language != 0) {
-            row = slwData();
-            found = keywords.LoadByKey(slwKeyObj(key, 0), row) == 0 && row.slwkeyi == key;
+    if (factory) {
+        ClientSlwMgr keywords(factory);
+        for (int32_t i = 0; i < keys.GetCount(); ++i) {
+            const int32_t key = keys.GetAt(i);
+            slwData row;
+            bool found = keywords.LoadByKey(slwKeyObj(key, language), row) == 0 && row.slwkeyi == key;
+            if (!found && language != 0) {
+                row = slwData();
+                found = keywords.LoadByKey(slwKeyObj(key, 0), row) == 0 && row.slwkeyi == key;
+            }
+            if (found)
+                words.push_back(row.slwworc);
         }
-        // Common keywords and those of the new type stay; a keyword that cannot be read is kept.
-        if (found && row.slwbtykeyi != 0 && row.slwbtykeyi != type) {
-            removed = true;
-            continue;
-        }
-        if (const int32_t rc = kept.Add(key))
-            return rc;
-        if (found)
-            words.push_back(row.slwworc);
     }
-    if (!removed)
-        return 0;
     std::sort(words.begin(), words.end(), [](const ZTWString &a, const ZTWString &b) { return a.CompareNoCase(b) < 0; });
     ZTWString text;
     for (size_t i = 0; i < words.size(); ++i) {
@@ -459,11 +485,12 @@ int32_t PalZentImage::DropKeywordsOfOtherTypes() {
             text += ZTWString(u", ");
         text += words[i];
     }
-    if (const int32_t rc = m_keywordKeys.CopyFrom(kept))
-        return rc;
+    if (&keys != &m_keywordKeys)
+        if (const int32_t rc = m_keywordKeys.CopyFrom(keys))
+            return rc;
     m_keywordText = text;
-    m_keywordsChosen = 1;
-    Edit(kKeywords)->SetText(m_keywordText);
+    if (Ready())
+        Edit(kKeywords)->SetText(m_keywordText);
     return 0;
 }
 
@@ -479,11 +506,24 @@ int32_t PalZentImage::Commit() {
             return m_connector->SetPictureKeywords(bldKeyObj(m_row.bldkeyi), m_keywordKeys);
         return 0;
     }
+    if (m_mode != kModeImport && m_mode != kModeCopy && m_mode != kModeArchiveCopy)
+        return 0;
+    ZTKeyArr keys;
+    for (int32_t i = 0; i < m_keywordKeys.GetCount(); ++i)
+        if (keys.Find(m_keywordKeys.GetAt(i)) < 0)
+            if (const int32_t rc = keys.Add(m_keywordKeys.GetAt(i)))
+                return rc;
     if (m_mode == kModeImport) {
         m_useForOthers = m_useBox->IsVisible() && m_useBox->IsChecked() ? 1 : 0;
         m_synchronous = m_syncBox->IsChecked() ? 1 : 0;
     }
-    return 0;
+    if (!m_connector)
+        return 0;
+    if (m_mode != kModeImport)
+        m_connector->SetCopyTemplate(m_row);
+    if (const int32_t rc = m_connector->SetDefaults(m_row, m_dialog.GetWorkflowRow()))
+        return rc;
+    return m_connector->SetNewPictureKeywords(keys);
 }
 
 int32_t PalZentImage::IsNameValid() const {

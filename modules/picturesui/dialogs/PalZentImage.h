@@ -51,8 +51,9 @@ public:
     PalZentImage &operator=(const PalZentImage &) = delete;
 
     void SetContext(ZentPictCon2 *connector, int32_t mode, int32_t imageKey);
-    // The asset's keywords as keys; their words come from the caller's list when given.
-    void LoadKeywords(const ZTKeyArr &keys, const ZTWString &text);
+    // The asset's keywords: their words read in the keyword language (else in language 0), shown
+    // in word order; a key without a row keeps its place without a word.
+    [[nodiscard]] int32_t LoadKeywords(const ZTKeyArr &keys);
     void SetUseForOthers(int32_t flag) { m_useForOthers = flag; }
     void SetForcedSynchronous(int32_t flag) { m_forcedSynchronous = flag; }
     int32_t GetUseForOthers() const { return m_useForOthers; }
@@ -66,8 +67,9 @@ public:
 
     // The controls into the working row; always 0.
     [[nodiscard]] int32_t StoreToRow();
-    // Edit: the asset and, when they changed, its keywords saved; import: the use-values and
-    // synchronous choices taken; copies and viewing write nothing here.
+    // Edit: the asset and, when they changed, its keywords saved; import and copies: the row,
+    // the workflow and the keywords handed to the connector for the next new asset (and, for a
+    // copy, the row the copy gets), the import's choices taken; viewing writes nothing.
     [[nodiscard]] int32_t Commit();
     [[nodiscard]] int32_t IsNameValid() const;
     [[nodiscard]] int32_t CheckNameCharacters(int32_t showMessage) const;
@@ -81,7 +83,8 @@ private:
     // A new asset type: keywords of other asset types are dropped, then the dialog's other tabs
     // follow.
     [[nodiscard]] int32_t OnAssetTypeChanged();
-    [[nodiscard]] int32_t DropKeywordsOfOtherTypes();
+    // The lists the tab offers: asset types, project types and the user fields' selection lists.
+    [[nodiscard]] int32_t LoadLists();
     // The offered asset types the mode and the user's rights allow.
     [[nodiscard]] int32_t FilterAssetTypes();
     void CheckDateField(int32_t widgetId);
@@ -103,6 +106,8 @@ private:
     int32_t m_keywordsChosen = 0; // the keywords dialog was confirmed
     [[nodiscard]] int32_t ChooseKeywords();
     LBArray2 m_assetTypes;
+    LBArray2 m_projectTypes; // every project type's name in the current language, by name
+    int32_t m_language = 0;
     IxEdit *m_name = nullptr;
     IxEdit *m_edits[10] = {};
     IxPopup *m_assetType = nullptr;

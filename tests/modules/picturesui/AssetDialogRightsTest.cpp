@@ -1,7 +1,11 @@
 // The asset dialog on the demo database: the asset types offered by mode and by the user's right
 // to protected types, the type an archive copy is shown under and handed back with, the validity
 // start that only an image administrator may change when editing, and the assignment buttons of
-// the Additional tab that follow the same right, and the keywords a new asset type drops.
+// the Additional tab that follow the same right, the keywords a new asset type drops, the user
+// fields' labels in the language the user works in, the values a new asset or a copy hands to
+// the connector for the next one, and the keywords, project types and selection lists the
+// General tab reads itself.
+#include "modules/picturesui/dialogs/DlgImageKeyWords.h"
 #include "modules/picturesui/dialogs/DlgZentImage.h"
 #include "modules/picturesui/dialogs/ImageDialogViews.h"
 #include "modules/picturesui/dialogs/PalImageAdditional.h"
@@ -14,8 +18,12 @@
 #include "ix/core/IxModuleManager.h"
 #include "datamodel/bnuData.h"
 #include "managers/proxies/ClientRightsMgr.h"
+#include "managers/proxies/LanguageMgr.h"
+#include "app/contracts/LanguageContext.h"
+#include "modules/context/ModContext.h"
 #include "ix/core/IxSessionData.h"
 #include "modules/pictures/ModPict.h"
+#include "modules/pictures/connectors/ZentPictCon2.h"
 #include "modules/pictures/PictDialogHooks.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/sys/Utf8.h"
@@ -27,12 +35,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace asset_dialog_rights_test {
 
+using vesk::modPict::DlgImageKeyWords;
 using vesk::modPict::DlgZentImage;
 using vesk::modPict::PalImageAdditional;
 using vesk::modPict::PalZentImage;
@@ -293,6 +303,240 @@ TEST_F(AssetDialogRightsTest, ChoosingAnAssetTypeDropsTheKeywordsOfOtherTypes) {
     for (int32_t i = 0; i < choice.keywords.GetCount(); ++i)
         kept.push_back(choice.keywords.GetAt(i));
     EXPECT_EQ(kept, (std::vector<int32_t>{15300911, 15300915}));
+    EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
+}
+
+// The Additional tab labels a user field of the asset type in the current content language, and
+// falls back to English for a language without a text of its own.
+TEST_F(AssetDialogRightsTest, UserFieldLabelsAreInTheLanguageTheUserWorksIn) {
+    Sql("INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, "
+        "fdfpatc, fdfppdc, fdfinac) VALUES (15300931, 3, 'bldvf1c', 0, 'Colour', 1, 0, 40, 0, '', '', '')");
+    Sql("INSERT INTO lso (lsolankeyi, lsoobjkeyi, lsotyps, lsofldc, lsotxtc, lsosymc, lsoatxc) VALUES "
+        "(3, 15300931, 260, 'bldvf1c', 'Shade', '', ''), (2, 15300931, 260, 'bldvf1c', 'Farbe', '', '')");
+    LogIn(false, false);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(LanguageMgr(factory).LoadTranslations(nullptr), 0) << log.All();
+    auto *context = new ModContext; // the module manager owns it
+    context->SetApp(&ui.app);
+    const struct {
+        int32_t language;
+        const char *label;
+    } cases[] = {{2, "Farbe"}, {3, "Shade"}, {4, "Shade"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        LanguageContext language;
+        language.m_contentLanguage.lankeyi = c.language;
+        context->SetLanguage(language);
+        std::u16string label;
+        bool shown = false;
+        ui.Step([&](IWindow *window) {
+            label = uidialoghost::TextOf(window, PalImageAdditional::kFirstLabel);
+            shown = uidialoghost::Shown(window, PalImageAdditional::kFirstLabel);
+            dialoghost::Click(window, uitesthooks::kCancel);
+        });
+        ImageEditOptions options;
+        options.mode = 1;
+        options.key = kKettleAsset;
+        options.row = Row(kPackshot);
+        int32_t ended = 0;
+        ASSERT_EQ(ZentImageDialogRoutines().edit(options, ended), 0)
+            << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(psys::Utf16ToUtf8(label), c.label);
+    }
+    EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
+}
+
+// A keyword whose row cannot be read stays when the asset type changes; only those known to be of
+// another type go.
+TEST_F(AssetDialogRightsTest, AKeywordThatCannotBeReadStaysWhenTheAssetTypeChanges) {
+    Sql("INSERT INTO slw (slwkeyi, slwlankeyi, slwktykeyi, slwbtykeyi, slwworc) VALUES "
+        "(15300911, 0, 0, 0, 'zz apple'), (15300914, 0, 0, 31, 'Zz copper')");
+    LogIn(true, false);
+    ASSERT_FALSE(HasFatalFailure());
+    std::u16string after;
+    ui.Step([&](IWindow *window) {
+        InterfacePtr<IStringListControlData> items(hostsim::user::Find(window, PalZentImage::kAssetType),
+                                                   IStringListControlData::kDefaultIID);
+        int32_t packshot = -1;
+        for (int32_t i = 0; items && i < items->Length(); ++i)
+            if (psys::Utf16ToUtf8(items->GetString(i).GetUTF16()) == "Packshot")
+                packshot = i;
+        ASSERT_GE(packshot, 0);
+        ASSERT_TRUE(hostsim::user::Choose(window, PalZentImage::kAssetType, packshot));
+        after = uidialoghost::TextOf(window, PalZentImage::kKeywords);
+        dialoghost::Click(window, uitesthooks::kOk);
+    });
+    AssetImportChoice choice;
+    for (int32_t key : {15300914, 15300919, 15300911}) // 15300919 has no row
+        ASSERT_EQ(choice.keywords.Add(key), 0);
+    int32_t confirmed = 0;
+    ASSERT_EQ(ZentImageDialogRoutines().import(choice, confirmed), 0)
+        << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_EQ(after, u"zz apple");
+    std::vector<int32_t> kept;
+    for (int32_t i = 0; i < choice.keywords.GetCount(); ++i)
+        kept.push_back(choice.keywords.GetAt(i));
+    EXPECT_EQ(kept, (std::vector<int32_t>{15300919, 15300911}));
+    EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
+}
+
+// OK on a new asset hands its row, workflow and keywords to the connector as the next new asset's
+// start; a copy also hands its row as the one the copy gets, and so does an archive copy.
+TEST_F(AssetDialogRightsTest, ANewAssetOrACopyLeavesItsValuesWithTheConnector) {
+    Sql("INSERT INTO slw (slwkeyi, slwlankeyi, slwktykeyi, slwbtykeyi, slwworc) VALUES "
+        "(15300911, 0, 0, 0, 'zz apple'), (15300912, 0, 0, 0, 'zz pear')");
+    LogIn(true, false);
+    ASSERT_FALSE(HasFatalFailure());
+    auto *standard = dynamic_cast<ZentPictCon2 *>(connector.get());
+    ASSERT_NE(standard, nullptr);
+    ui.Step([&](IWindow *window) {
+        ASSERT_TRUE(hostsim::user::Type(window, PalZentImage::kName, u"Harbour"));
+        dialoghost::Click(window, uitesthooks::kOk);
+    });
+    AssetImportChoice choice;
+    for (int32_t key : {15300912, 15300911, 15300912})
+        ASSERT_EQ(choice.keywords.Add(key), 0);
+    int32_t confirmed = 0;
+    ASSERT_EQ(ZentImageDialogRoutines().import(choice, confirmed), 0)
+        << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    EXPECT_EQ(confirmed, 1);
+    ASSERT_NE(standard->GetImportRow(), nullptr);
+    EXPECT_EQ(psys::Utf16ToUtf8(std::u16string(standard->GetImportRow()->bldbezc.GetText())), "Harbour");
+    ZTKeyArr remembered;
+    standard->GetNewPictureKeywords(remembered);
+    std::vector<int32_t> keys;
+    for (int32_t i = 0; i < remembered.GetCount(); ++i)
+        keys.push_back(remembered.GetAt(i));
+    EXPECT_EQ(keys, (std::vector<int32_t>{15300912, 15300911})) << "each keyword once";
+
+    const struct {
+        int32_t mode, type;
+        const char16_t *name;
+    } copies[] = {{2, kPackshot, u"Kettle copy"}, {3, kArchive, u"Kettle out of the archive"}};
+    for (const auto &c : copies) {
+        SCOPED_TRACE(c.mode);
+        ui.Step([&](IWindow *window) {
+            ASSERT_TRUE(hostsim::user::Type(window, PalZentImage::kName, c.name));
+            dialoghost::Click(window, uitesthooks::kOk);
+        });
+        ImageCopyOptions options;
+        options.mode = c.mode;
+        options.key = kKettleAsset;
+        options.row = Row(c.type);
+        int32_t ended = 0;
+        ASSERT_EQ(ZentImageDialogRoutines().copy(options, ended), 0)
+            << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+        ASSERT_NE(standard->GetCopyTemplate(), nullptr);
+        EXPECT_EQ(std::u16string(standard->GetCopyTemplate()->bldbezc.GetText()), c.name);
+        EXPECT_EQ(standard->GetCopyTemplate()->bldbtykeyi, kPackshot) << "an archive copy leaves the archive";
+        EXPECT_EQ(std::u16string(standard->GetImportRow()->bldbezc.GetText()), c.name);
+    }
+    EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
+}
+
+// The General tab reads the words of the keywords it is given, in word order whatever the case;
+// a key without a row shows no word.
+TEST_F(AssetDialogRightsTest, TheGeneralTabShowsTheWordsOfTheKeywordsItIsGiven) {
+    Sql("INSERT INTO slw (slwkeyi, slwlankeyi, slwktykeyi, slwbtykeyi, slwworc) VALUES "
+        "(15300911, 0, 0, 0, 'zz pear'), (15300912, 0, 0, 0, 'Zz apple')");
+    LogIn(true, false);
+    ASSERT_FALSE(HasFatalFailure());
+    for (int32_t mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        std::u16string shown;
+        ui.Step([&](IWindow *window) {
+            shown = uidialoghost::TextOf(window, PalZentImage::kKeywords);
+            dialoghost::Click(window, uitesthooks::kCancel);
+        });
+        ZTKeyArr keys;
+        for (int32_t key : {15300911, 15300919, 15300912})
+            ASSERT_EQ(keys.Add(key), 0);
+        int32_t ended = 0;
+        if (mode == 0) {
+            AssetImportChoice choice;
+            ASSERT_EQ(choice.keywords.CopyFrom(keys), 0);
+            ASSERT_EQ(ZentImageDialogRoutines().import(choice, ended), 0);
+        } else {
+            ImageEditOptions options;
+            options.key = kKettleAsset;
+            options.row = Row(kPackshot);
+            ASSERT_EQ(options.keywords.CopyFrom(keys), 0);
+            ASSERT_EQ(ZentImageDialogRoutines().edit(options, ended), 0);
+        }
+        EXPECT_EQ(psys::Utf16ToUtf8(shown), "Zz apple, zz pear");
+    }
+    EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
+}
+
+// The keyword dialog opened from the General tab offers, by name, the project types the chosen
+// asset type is assigned to.
+TEST_F(AssetDialogRightsTest, TheKeywordDialogOffersTheProjectTypesOfTheAssetType) {
+    Sql("INSERT INTO kty (ktykeyi, ktybezc) VALUES (15300995, 'Harbour brochure'), (15300996, 'Autumn leaflet'), "
+        "(15300997, 'Winter leaflet')");
+    Sql("INSERT INTO bkz (bkzbtykeyi, bkzktykeyi) VALUES (15300931, 15300995), (15300931, 15300996)");
+    LogIn(true, false);
+    ASSERT_FALSE(HasFatalFailure());
+    std::vector<std::string> offered;
+    ui.Step([&](IWindow *window) {
+        dialoghost::Click(window, PalZentImage::kEditKeywords);
+        dialoghost::Click(window, uitesthooks::kCancel);
+    });
+    ui.Step([&](IWindow *window) {
+        InterfacePtr<IStringListControlData> items(hostsim::user::Find(window, DlgImageKeyWords::kProjectType),
+                                                   IStringListControlData::kDefaultIID);
+        for (int32_t i = 0; items && i < items->Length(); ++i)
+            offered.push_back(psys::Utf16ToUtf8(items->GetString(i).GetUTF16()));
+        dialoghost::Click(window, uitesthooks::kCancel);
+    });
+    ImageEditOptions options;
+    options.key = kKettleAsset;
+    options.row = Row(kPackshot);
+    int32_t ended = 0;
+    ASSERT_EQ(ZentImageDialogRoutines().edit(options, ended), 0)
+        << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    ASSERT_FALSE(offered.empty());
+    EXPECT_NE(std::find(offered.begin(), offered.end(), "Harbour brochure"), offered.end())
+        << ::testing::PrintToString(offered);
+    EXPECT_NE(std::find(offered.begin(), offered.end(), "Autumn leaflet"), offered.end())
+        << ::testing::PrintToString(offered);
+    EXPECT_EQ(std::find(offered.begin(), offered.end(), "Winter leaflet"), offered.end())
+        << ::testing::PrintToString(offered);
+    EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
+}
+
+// The General tab reads the selection lists again when it opens: a list made after the login is
+// offered by the Additional tab's user field that chooses from it.
+TEST_F(AssetDialogRightsTest, AUserFieldOffersASelectionListMadeAfterTheLogin) {
+    Sql("INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, "
+        "fdfpatc, fdfppdc, fdfinac) VALUES (15300931, 3, 'bldvf1c', 9181, 'Colour', 1, 0, 40, 0, '', '', '')");
+    LogIn(true, false);
+    ASSERT_FALSE(HasFatalFailure());
+    Sql("INSERT INTO mnu (mnukeys, mnuktykeyi, mnutyps, mnubezc) VALUES (9181, 0, 1, 'Colours')");
+    Sql("INSERT INTO mni (mnikeyi, mnikvtkeyi, mnimnukeys, mnimnikeyi, mninums, mnibezc, mniinhc, mnidfgs, mniinac) "
+        "VALUES (15300981, 0, 9181, 0, 1, 'Harbour blue', 'blue', 0, NULL), "
+        "(15300982, 0, 9181, 0, 2, 'Sand', 'sand', 0, NULL)");
+    std::vector<std::string> offered;
+    bool popupShown = false;
+    ui.Step([&](IWindow *window) {
+        popupShown = uidialoghost::Shown(window, PalImageAdditional::kFirstPopup);
+        InterfacePtr<IStringListControlData> items(hostsim::user::Find(window, PalImageAdditional::kFirstPopup),
+                                                   IStringListControlData::kDefaultIID);
+        for (int32_t i = 0; items && i < items->Length(); ++i)
+            offered.push_back(psys::Utf16ToUtf8(items->GetString(i).GetUTF16()));
+        dialoghost::Click(window, uitesthooks::kCancel);
+    });
+    ImageEditOptions options;
+    options.key = kKettleAsset;
+    options.row = Row(kPackshot);
+    int32_t ended = 0;
+    ASSERT_EQ(ZentImageDialogRoutines().edit(options, ended), 0)
+        << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    EXPECT_TRUE(popupShown);
+    EXPECT_NE(std::find(offered.begin(), offered.end(), "Harbour blue"), offered.end())
+        << ::testing::PrintToString(offered);
+    EXPECT_NE(std::find(offered.begin(), offered.end(), "Sand"), offered.end()) << ::testing::PrintToString(offered);
     EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
 }
 

@@ -1,7 +1,7 @@
 // The asset hierarchy editor on the demo database, opened from nothing but the pictures modules:
 // both trees show the top-level asset folders, Move follows the two selections, a folder moved
 // with it reaches the hierarchy table at once and is shown selected in its new place, and Move to
-// top level takes it back out.
+// top level takes it back out; a hierarchy that cannot be read is shown and closes the dialog.
 #include "modules/picturesui/dialogs/DlgEditImageTree.h"
 #include "modules/picturesui/dialogs/ImageTreeEditorViews.h"
 
@@ -135,6 +135,21 @@ TEST_F(DlgEditImageTreeTest, MoveFollowsBothSelectionsAndAMovedFolderIsSavedAtOn
     EXPECT_EQ(ParentOf(kAutumn), 0);
     EXPECT_EQ(ParentOf(kShoes), 0);
     EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
+}
+
+// The first build of the trees reads the hierarchy; when that read fails its error is shown and
+// the dialog ends without the user doing anything.
+TEST_F(DlgEditImageTreeTest, AHierarchyThatCannotBeReadIsShownAndEndsTheDialog) {
+    Sql("ALTER TABLE hir RENAME TO hir_gone");
+    // No step is queued: a dialog left open is reported by the host.
+    DlgEditImageTree dialog(ui.app);
+    ASSERT_EQ(dialog.DoModal(), 0) << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    Sql("ALTER TABLE hir_gone RENAME TO hir");
+    for (const std::string &error : hostsim::HostUI::Get().GetErrors())
+        EXPECT_EQ(error.find("still open"), std::string::npos) << error;
+    EXPECT_NE(dialog.GetResult(), dialog.GetOkButtonId());
+    ASSERT_EQ(uitesthooks::Alerts().size(), 1u) << ::testing::PrintToString(uitesthooks::Alerts());
+    EXPECT_FALSE(uitesthooks::Alerts().front().empty());
 }
 
 } // namespace dlg_edit_image_tree_test
