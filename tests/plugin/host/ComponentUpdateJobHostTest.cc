@@ -564,6 +564,33 @@ TEST_F(ComponentUpdateJobHostTest, WithAutomaticPlacementTheUpdatePlacesTheEleme
     ExpectPumpkinTextOnTheCover(flyer);
 }
 
+// With automatic placement, a saving job stores the free component the update placed with its
+// thumbnail as the page shows it, beside its row and its layout, as it does for the pumpkin text
+// the update laid out.
+TEST_F(ComponentUpdateJobHostTest, ASavingJobStoresTheThumbnailsOfTheComponentsTheAutomaticPlacementMade) {
+    constexpr int32_t kFree = 21300132;
+    AddPlacedComponent(kFree, 1, 32, 600);
+    Sql("UPDATE kom SET komplas = 0, komdokkeyi = 0 WHERE komkeyi = " + std::to_string(kFree));
+    const auto thumbnail = [&](int32_t component) {
+        return Text("SELECT COUNT(*) FROM thn WHERE thnobjkeyi = " + std::to_string(component) +
+                    " AND thntyps = 5 AND thnkavkeyi = " + std::to_string(automationhost::kFlyerKav) +
+                    " AND length(thnthnb) > 0");
+    };
+    ASSERT_EQ(thumbnail(kFree), "0");
+    SetCentral("Placement", "Auto", "1");
+    AddJobSetting({.key = 11560, .name = "Save flyer", .type = 21});
+    Queue({.key = 11561, .type = 21, .setting = 11560});
+    Sql("UPDATE kav SET kavkvtkeyi = 5 WHERE kavkeyi = 110");
+    WriteProfile({{"Automat Settings", "JobType", "21"}});
+    Load();
+    ASSERT_TRUE(IdleUntilLogged("----- 1 jobs executed\r\n", 200)) << Log();
+    EXPECT_EQ(Text("SELECT dvfvnrs FROM dvf WHERE dvfkeyi = 610"), "2") << Log();
+    EXPECT_EQ(Placement(kFree), "1,1100");
+    EXPECT_EQ(Placement(kPumpkinText), "1,1100");
+    EXPECT_EQ(thumbnail(kFree), "1") << "the placed component's thumbnail";
+    EXPECT_EQ(thumbnail(kPumpkinText), "1") << "the laid-out text's thumbnail";
+}
+
 // The flyer's file copied into a second project variant and opened there: the update's component
 // step takes every local component's slug into that variant one version back, so the component
 // update lays them out anew from the database at their version; the global component keeps its
