@@ -11,8 +11,9 @@
 // loopback, N whole-document PDF jobs on the winter flyer (the demo tool's main-job mode), and
 // the host program with the plug-in in automation mode. The time runs from the first claim (a row
 // of the queue with its worker set, or one gone) to the last row gone, the database polled every
-// 10 ms; start-up and login stay outside. With K hosts the time runs from the moment each of them
-// has claimed a row, and the documents are those left then; each host reads the queue in packages
+// 10 ms; start-up and login stay outside. With K hosts the others start after the first host's
+// first job, the time runs from the moment each of them has claimed a row, and the documents are
+// those left then; each host reads the queue in packages
 // of about a quarter of its share, so that all hosts stay busy to the end. Bare export: the host program without the plug-in opens
 // the flyer as stored, exports it with the same export style and closes it, N times in one
 // process. The repetitions of the two alternate; the medians give documents per minute for each
@@ -193,14 +194,28 @@ Run AutomationRun(int jobs, bool virtualClock, int hosts) {
     // On the virtual clock the idle cadence costs nothing: what is left is the automation's work.
     if (virtualClock)
         options.push_back("--virtual-clock");
-    std::vector<pid_t> running;
-    for (size_t k = 0; k < outs.size(); ++k)
-        running.push_back(benchchild::SpawnAutomationHost(
-            outs[k], options, root + "/host" + (k == 0 ? std::string() : std::to_string(k + 1))));
+    std::vector<pid_t> running = {benchchild::SpawnAutomationHost(out, options, root + "/host")};
     sqlite3 *queue = nullptr;
     sqlite3_open_v2(db.c_str(), &queue, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_busy_timeout(queue, 1000);
     const Clock::time_point limit = Clock::now() + std::chrono::seconds(300);
+    if (hosts > 1) {
+        // The flyer's first opening writes its page rows: the others start once one job is done,
+        // since hosts opening a document for the first time at once collide on those rows.
+        for (QueueState state = ReadQueue(queue); state.left < 0 || state.left == jobs; state = ReadQueue(queue)) {
+            int status = 0;
+            if (state.failed > 0 || Clock::now() > limit || ::waitpid(running[0], &status, WNOHANG) == running[0]) {
+                std::fprintf(stderr, "the first host did no job (see %s/host.err)\n", root.c_str());
+                ::kill(running[0], SIGTERM);
+                WaitFor(running[0]);
+                sqlite3_close(queue);
+                return result;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        for (size_t k = 1; k < outs.size(); ++k)
+            running.push_back(benchchild::SpawnAutomationHost(outs[k], options, root + "/host" + std::to_string(k + 1)));
+    }
     Clock::time_point first{}, last{};
     bool started = false, failed = false;
     std::set<std::string> seen;
