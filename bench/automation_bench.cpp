@@ -1,15 +1,20 @@
 // The automation's throughput against the host program's bare export of the same document.
 //
-//   automation_bench [--jobs N] [--repetitions R] [--virtual-clock]
+//   automation_bench [--jobs N] [--repetitions R] [--virtual-clock] [--hosts K[,K...]]
 //
 // With --virtual-clock the host program runs on its virtual clock, so that the idle cadence costs
-// nothing and the figure is the automation's own work per document.
+// nothing and the figure is the automation's own work per document. With --hosts K, K host
+// programs with automatons of different names work off the one queue; a list of K runs each
+// in turn and prints documents per minute for each against K times one host's.
 //
 // Automation: a fresh demo database and its file store, the stand-in server on
 // loopback, N whole-document PDF jobs on the winter flyer (the demo tool's main-job mode), and
 // the host program with the plug-in in automation mode. The time runs from the first claim (a row
 // of the queue with its worker set, or one gone) to the last row gone, the database polled every
-// 10 ms; start-up and login stay outside. Bare export: the host program without the plug-in opens
+// 10 ms; start-up and login stay outside. With K hosts the others start after the first host's
+// first job, the time runs from the moment each of them has claimed a row, and the documents are
+// those left then; each host reads the queue in packages
+// of about a quarter of its share, so that all hosts stay busy to the end. Bare export: the host program without the plug-in opens
 // the flyer as stored, exports it with the same export style and closes it, N times in one
 // process. The repetitions of the two alternate; the medians give documents per minute for each
 // and the ratio of the time per document, automation over bare export. Wall time: the automation
@@ -26,7 +31,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -45,40 +52,79 @@ using Clock = std::chrono::steady_clock;
 constexpr int64_t kFirstJob = 8801101;
 constexpr int64_t kLastJob = 8801101 + 10000;
 
-// Rows of the benchmark's range left (-1 when the read failed), claimed, and failed (an error
-// text or stopped): a failed job ends the run, its time would not be an export's.
+// Rows of the benchmark's range left (-1 when the read failed), the workers that hold one, and
+// failed (an error text or stopped): a failed job ends the run, its time would not be an export's.
 struct QueueState {
     int left = -1;
-    int claimed = 0;
+    std::set<std::string> workers;
     int failed = 0;
 };
 
 QueueState ReadQueue(sqlite3 *db) {
     QueueState state;
     sqlite3_stmt *st = nullptr;
-    const char *sql =
-        "SELECT COUNT(*), COALESCE(SUM(aquwrkc IS NOT NULL), 0), COALESCE(SUM(aquspes <> 0 OR aquerrc IS NOT NULL), 0) "
-        "FROM aqu WHERE aqukeyi BETWEEN ?1 AND ?2";
+    const char *sql = "SELECT COUNT(*), COALESCE(SUM(aquspes <> 0 OR COALESCE(aquerrc, '') <> ''), 0) "
+                      "FROM aqu WHERE aqukeyi BETWEEN ?1 AND ?2";
     if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK)
         return state;
     sqlite3_bind_int64(st, 1, kFirstJob);
     sqlite3_bind_int64(st, 2, kLastJob);
     if (sqlite3_step(st) == SQLITE_ROW) {
         state.left = sqlite3_column_int(st, 0);
-        state.claimed = sqlite3_column_int(st, 1);
-        state.failed = sqlite3_column_int(st, 2);
+        state.failed = sqlite3_column_int(st, 1);
     }
+    sqlite3_finalize(st);
+    st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT DISTINCT aquwrkc FROM aqu WHERE aqukeyi BETWEEN ?1 AND ?2 AND aquwrkc <> ''",
+                           -1, &st, nullptr) != SQLITE_OK) {
+        state.left = -1;
+        return state;
+    }
+    sqlite3_bind_int64(st, 1, kFirstJob);
+    sqlite3_bind_int64(st, 2, kLastJob);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        if (const unsigned char *name = sqlite3_column_text(st, 0))
+            state.workers.insert(reinterpret_cast<const char *>(name));
     sqlite3_finalize(st);
     return state;
 }
 
-// Milliseconds per document of one automation run; negative when it failed (the reason on stderr).
-double AutomationRun(int jobs, bool virtualClock) {
+std::string ReadText(const std::string &file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The automaton's settings with each line starting with a key of values replaced.
+bool RewriteIni(const std::string &file, const std::vector<std::pair<std::string, std::string>> &values) {
+    std::istringstream in(ReadText(file));
+    std::string text;
+    std::set<std::string> done;
+    for (std::string line; std::getline(in, line, '\n');) {
+        for (const auto &[key, value] : values)
+            if (line.rfind(key + "=", 0) == 0) {
+                line = key + "=" + value + "\r";
+                done.insert(key);
+            }
+        text += line + "\n";
+    }
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << text;
+    return static_cast<bool>(out) && done.size() == values.size();
+}
+
+// One automation run of K hosts.
+struct Run {
+    double msPerDocument = -1; // wall time over the documents
+    int documents = 0;         // those left when every host had claimed one
+};
+
+Run AutomationRun(int jobs, bool virtualClock, int hosts) {
+    Run result;
     std::fflush(stdout);
     StandinProcess server("/tmp/vesk-automation-bench-XXXXXX", {"server", "out"});
     const std::string root = server.Root();
     if (root.empty())
-        return -1;
+        return result;
     std::error_code ec;
     const std::string db = root + "/server/demo.db";
     // A database of this run's own, its passwords scrambled with this run's key, the store beside it.
@@ -90,62 +136,133 @@ double AutomationRun(int jobs, bool virtualClock) {
                        root + "/server/documents.stamp"},
                       {}, root + "/make.out", root + "/make.err")) != 0) {
         std::fprintf(stderr, "cannot make the demo database and its documents (see %s/make.err)\n", root.c_str());
-        return -1;
+        return result;
     }
     const int32_t port = server.Start(
         {"--database", db, "--store", root + "/server/store", "--db-config", root + "/out/profile/vesk-db-config.xml"},
         key.c_str());
     if (port == 0) {
         std::fprintf(stderr, "the stand-in server did not start\n");
-        return -1;
+        return result;
     }
     const std::string out = root + "/out";
     const std::string address = "http://127.0.0.1:" + std::to_string(port);
     if (WaitFor(Spawn({VESK_MAKE_DEMODB, "--main-job", out, db, address, VESK_DEMO_DATA, std::to_string(jobs)}, {},
                       root + "/setup.out", root + "/setup.err")) != 0) {
         std::fprintf(stderr, "the main job's set-up failed (see %s/setup.err)\n", root.c_str());
-        return -1;
+        return result;
+    }
+    // Several hosts: the same settings under a name of each one's own, its own cache and its
+    // own program folders; each job's PDF under a name of its own in the one folder.
+    std::vector<std::string> outs = {out};
+    if (hosts > 1) {
+        const std::string package = std::to_string(std::max(1, jobs / (4 * hosts)));
+        sqlite3 *rows = nullptr;
+        bool ok = sqlite3_open_v2(db.c_str(), &rows, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+                  sqlite3_exec(rows,
+                               ("UPDATE jse SET jsefnmc = jsefnmc || '_' || jsekeyi WHERE jsekeyi IN "
+                               "(SELECT aqujsekeyi FROM aqu WHERE aqukeyi BETWEEN " + std::to_string(kFirstJob) + " AND " +
+                                   std::to_string(kLastJob) + ")")
+                                      .c_str(),
+                               nullptr, nullptr, nullptr) == SQLITE_OK;
+        ok = sqlite3_close(rows) == SQLITE_OK && ok;
+        const std::string ini = out + "/profile/CS/VeskCS.ini";
+        const std::string text = ReadText(ini);
+        const size_t cacheAt = text.find("CachePath=");
+        const std::string cache =
+            cacheAt == std::string::npos ? std::string() : text.substr(cacheAt + 10, text.find('\r', cacheAt) - cacheAt - 10);
+        const size_t outAt = cache.rfind("\\out\\");
+        ok = ok && outAt != std::string::npos && RewriteIni(ini, {{"JobsPerPackage", package}});
+        for (int k = 2; ok && k <= hosts; ++k) {
+            const std::string mine = root + "/out" + std::to_string(k);
+            std::filesystem::copy(out, mine,
+                                  std::filesystem::copy_options::recursive |
+                                      std::filesystem::copy_options::overwrite_existing,
+                                  ec);
+            std::string myCache = cache;
+            myCache.replace(outAt, 5, "\\out" + std::to_string(k) + "\\");
+            ok = !ec && RewriteIni(mine + "/profile/CS/VeskCS.ini",
+                                   {{"Name", "DemoAutomat" + std::to_string(k)}, {"CachePath", myCache}});
+            outs.push_back(mine);
+        }
+        if (!ok) {
+            std::fprintf(stderr, "cannot set up %d hosts in %s\n", hosts, root.c_str());
+            return result;
+        }
     }
     std::vector<std::string> options = {"--quit-after", "600"};
     // On the virtual clock the idle cadence costs nothing: what is left is the automation's work.
     if (virtualClock)
         options.push_back("--virtual-clock");
-    const pid_t host = benchchild::SpawnAutomationHost(out, options, root + "/host");
+    std::vector<pid_t> running = {benchchild::SpawnAutomationHost(out, options, root + "/host")};
     sqlite3 *queue = nullptr;
     sqlite3_open_v2(db.c_str(), &queue, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_busy_timeout(queue, 1000);
     const Clock::time_point limit = Clock::now() + std::chrono::seconds(300);
+    if (hosts > 1) {
+        // The flyer's first opening writes its page rows: the others start once one job is done,
+        // since hosts opening a document for the first time at once collide on those rows.
+        for (QueueState state = ReadQueue(queue); state.left < 0 || state.left == jobs; state = ReadQueue(queue)) {
+            int status = 0;
+            if (state.failed > 0 || Clock::now() > limit || ::waitpid(running[0], &status, WNOHANG) == running[0]) {
+                std::fprintf(stderr, "the first host did no job (see %s/host.err)\n", root.c_str());
+                ::kill(running[0], SIGTERM);
+                WaitFor(running[0]);
+                sqlite3_close(queue);
+                return result;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        for (size_t k = 1; k < outs.size(); ++k)
+            running.push_back(benchchild::SpawnAutomationHost(outs[k], options, root + "/host" + std::to_string(k + 1)));
+    }
     Clock::time_point first{}, last{};
     bool started = false, failed = false;
+    std::set<std::string> seen;
     for (;;) {
         const QueueState state = ReadQueue(queue);
         const Clock::time_point now = Clock::now();
-        if (!started && state.left >= 0 && (state.claimed > 0 || state.left < jobs)) {
+        seen.insert(state.workers.begin(), state.workers.end());
+        if (!started && state.left >= 0 &&
+            (hosts == 1 ? !seen.empty() || state.left < jobs : static_cast<int>(seen.size()) == hosts)) {
             started = true;
             first = now;
+            result.documents = hosts == 1 ? jobs : state.left;
         }
         if (state.left == 0) {
             last = now;
             break;
         }
         int status = 0;
-        if (state.failed > 0 || now > limit || ::waitpid(host, &status, WNOHANG) == host) {
+        bool ended = false;
+        for (pid_t host : running)
+            ended = ended || ::waitpid(host, &status, WNOHANG) == host;
+        if (state.failed > 0 || now > limit || ended) {
             failed = true;
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     sqlite3_close(queue);
-    ::kill(host, SIGTERM);
-    WaitFor(host);
+    for (pid_t host : running)
+        ::kill(host, SIGTERM);
+    for (pid_t host : running)
+        WaitFor(host);
+    if (!failed && (!started || result.documents < 1)) {
+        std::fprintf(stderr, "not all %d hosts took a job (those that did: %zu)\n", hosts, seen.size());
+        failed = true;
+    }
     if (failed) {
-        std::fprintf(stderr, "the automation did not work off the queue (see %s/host.err and its log)\n", root.c_str());
+        std::fprintf(stderr, "the automation did not work off the queue (see %s/host*.err and the logs)\n",
+                     root.c_str());
         // The folder stays for a look.
         std::string keep = root + "-failed";
         std::filesystem::rename(root, keep, ec);
-        return -1;
+        result.msPerDocument = -1;
+        return result;
     }
-    return std::chrono::duration<double, std::milli>(last - first).count() / jobs;
+    result.msPerDocument = std::chrono::duration<double, std::milli>(last - first).count() / result.documents;
+    return result;
 }
 
 // Milliseconds per document of one bare-export run of N documents; negative when it failed.
@@ -194,6 +311,7 @@ double Median(std::vector<double> values) {
 int main(int argc, char **argv) {
     int jobs = 20, repetitions = 3;
     bool virtualClock = false;
+    std::vector<int> hostCounts = {1};
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--virtual-clock") == 0)
             virtualClock = true;
@@ -201,27 +319,65 @@ int main(int argc, char **argv) {
             jobs = std::max(1, std::atoi(argv[++i]));
         else if (i + 1 < argc && std::strcmp(argv[i], "--repetitions") == 0)
             repetitions = std::max(1, std::atoi(argv[++i]));
+        else if (i + 1 < argc && std::strcmp(argv[i], "--hosts") == 0) {
+            hostCounts.clear();
+            std::istringstream list(argv[++i]);
+            for (std::string item; std::getline(list, item, ',');)
+                if (const int k = std::atoi(item.c_str()); k > 0)
+                    hostCounts.push_back(k);
+        }
+    }
+    if (hostCounts.empty() || *std::max_element(hostCounts.begin(), hostCounts.end()) > jobs) {
+        std::fprintf(stderr, "usage: automation_bench [--jobs N] [--repetitions R] [--virtual-clock] "
+                             "[--hosts K[,K...]] (K at most N)\n");
+        return 2;
     }
     std::string load;
     std::getline(std::ifstream("/proc/loadavg"), load);
     std::printf("jobs %d, repetitions %d%s, load at start: %s\n", jobs, repetitions,
                 virtualClock ? ", virtual clock" : "", load.c_str());
-    std::vector<double> automation, bare;
+    std::vector<std::vector<double>> automation(hostCounts.size());
+    std::vector<double> bare;
     for (int r = 0; r < repetitions; ++r) {
         // Alternating, so that a change in the machine's load hits both sides alike.
-        const double a = AutomationRun(jobs, virtualClock);
+        for (size_t h = 0; h < hostCounts.size(); ++h) {
+            const Run a = AutomationRun(jobs, virtualClock, hostCounts[h]);
+            if (a.msPerDocument < 0)
+                return 1;
+            std::printf("repetition %d, %d host%s: automation %.1f ms/document (%d documents)\n", r + 1,
+                        hostCounts[h], hostCounts[h] == 1 ? "" : "s", a.msPerDocument, a.documents);
+            automation[h].push_back(a.msPerDocument);
+        }
         const double b = BareRun(jobs);
-        if (a < 0 || b < 0)
+        if (b < 0)
             return 1;
-        std::printf("repetition %d: automation %.1f ms/document, bare export %.1f ms/document\n", r + 1, a, b);
-        automation.push_back(a);
+        std::printf("repetition %d: bare export %.1f ms/document\n", r + 1, b);
         bare.push_back(b);
     }
-    const double a = Median(automation), b = Median(bare);
+    const double b = Median(bare);
     std::getline(std::ifstream("/proc/loadavg"), load);
-    std::printf("automation: %.1f documents/minute (%.1f ms each)\n", 60000.0 / a, a);
-    std::printf("bare export: %.1f documents/minute (%.1f ms each)\n", 60000.0 / b, b);
-    std::printf("automation / bare export per document: %.2fx\n", a / b);
+    if (hostCounts.size() == 1 && hostCounts[0] == 1) {
+        const double a = Median(automation[0]);
+        std::printf("automation: %.1f documents/minute (%.1f ms each)\n", 60000.0 / a, a);
+        std::printf("bare export: %.1f documents/minute (%.1f ms each)\n", 60000.0 / b, b);
+        std::printf("automation / bare export per document: %.2fx\n", a / b);
+    } else {
+        // The work per document is a host's time for one: K hosts share the wall time.
+        std::printf("bare export: %.1f documents/minute (%.1f ms each)\n", 60000.0 / b, b);
+        std::printf("| hosts | documents/minute | of K x one host | work per document | against bare export |\n"
+                    "|---|---|---|---|---|\n");
+        double one = -1;
+        for (size_t h = 0; h < hostCounts.size(); ++h)
+            if (hostCounts[h] == 1)
+                one = 60000.0 / Median(automation[h]);
+        for (size_t h = 0; h < hostCounts.size(); ++h) {
+            const double a = Median(automation[h]), perMinute = 60000.0 / a, work = a * hostCounts[h];
+            char share[32] = "-";
+            if (one > 0)
+                std::snprintf(share, sizeof share, "%.0f %%", 100.0 * perMinute / (one * hostCounts[h]));
+            std::printf("| %d | %.1f | %s | %.1f ms | %.2fx |\n", hostCounts[h], perMinute, share, work, work / b);
+        }
+    }
     std::printf("load at end: %s\n", load.c_str());
     return 0;
 }

@@ -10,7 +10,8 @@
 // placement on, and one update-and-save job (type 21) on the flyer; the stand-in server on loopback
 // and the host program with the plug-in in automation mode on the virtual clock, so that the idle
 // cadence costs nothing. The time runs from the claim of the job to its row gone. Every run checks
-// that all N components were placed and the flyer stored as version 2. Bare: the host program
+// that all N components were placed on the flyer and the flyer stored as version 2 with
+// their N text frames. Bare: the host program
 // without the plug-in reads the stored version's text frames and makes them again with their
 // texts at their places in a new document of the same spreads, and saves it (the reading stays
 // outside the time). The two alternate; the medians give the ratio, the time per component and the
@@ -190,8 +191,9 @@ Measure AutomationRun(const Size &size, const std::string &keep) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     // What the job placed and stored.
-    const int64_t placed = Number(
-        queue, "SELECT COUNT(*) FROM kom WHERE komkeyi >= " + std::to_string(kFirstComponent) + " AND komplas <> 0");
+    // Placed on the flyer, as the component's row says it.
+    const int64_t placed = Number(queue, "SELECT COUNT(*) FROM kom WHERE komkeyi >= " + std::to_string(kFirstComponent) +
+                                             " AND komplas = 1 AND komdokkeyi = " + std::to_string(kDocument));
     const int64_t version = Number(queue, "SELECT dvfvnrs FROM dvf WHERE dvfkeyi = " + std::to_string(kVariantFile));
     sqlite3_close(queue);
     ::kill(host, SIGTERM);
@@ -294,7 +296,11 @@ int main(int argc, char **argv) {
             const Measure a = AutomationRun(size, keep);
             int frames = 0;
             const Measure b = a.ms < 0 ? Measure() : BareRun(keep, frames);
-            if (a.ms < 0 || b.ms < 0 || frames < size.components) {
+            // The stored flyer holds the placed components' frames and no others.
+            if (a.ms >= 0 && b.ms >= 0 && frames != size.components)
+                std::fprintf(stderr, "the stored flyer holds %d text frames for %d components\n", frames,
+                             size.components);
+            if (a.ms < 0 || b.ms < 0 || frames != size.components) {
                 rc = 1;
                 break;
             }
