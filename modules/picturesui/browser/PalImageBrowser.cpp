@@ -364,6 +364,18 @@ IxControl *MakeControl(IxWindow *window, int32_t id, const ControlRow &row) {
     return nullptr;
 }
 
+// The row's value among its offered values: the kept text, else the kept key, else the first
+// value; nothing without values.
+void ChooseRowValue(ImageSearchRow &row) {
+    if (row.values.GetCount() == 0)
+        return;
+    const int32_t found =
+        !row.valueText.IsEmpty() ? row.values.FindText(row.valueText) : row.values.FindKey(row.valueKey);
+    const int32_t at = found >= 0 ? found : 0;
+    row.valueKey = row.values.GetKeyAt(at);
+    row.valueText = *row.values.GetTextAt(at);
+}
+
 } // namespace pal_image_browser
 
 using namespace pal_image_browser;
@@ -1332,13 +1344,7 @@ int32_t PalImageBrowserOldImpl::FillWorkingPlanRow(ImageSearchRow &row) {
                 if (const int32_t rc = row.values.Add(plan->zplbezc, plan->zplkeyi))
                     return rc;
     }
-    if (row.values.GetCount() == 0)
-        return 0;
-    const int32_t found =
-        !row.valueText.IsEmpty() ? row.values.FindText(row.valueText) : row.values.FindKey(row.valueKey);
-    const int32_t at = found >= 0 ? found : 0;
-    row.valueKey = row.values.GetKeyAt(at);
-    row.valueText = *row.values.GetTextAt(at);
+    pal_image_browser::ChooseRowValue(row);
     return 0;
 }
 
@@ -1382,13 +1388,7 @@ int32_t PalImageBrowserOldImpl::FillUserFieldRow(ImageSearchRow &row) {
         return 0;
     if (const int32_t rc = row.values.SortByText(1))
         return rc;
-    if (row.values.GetCount() == 0)
-        return 0;
-    const int32_t found =
-        !row.valueText.IsEmpty() ? row.values.FindText(row.valueText) : row.values.FindKey(row.valueKey);
-    const int32_t at = found >= 0 ? found : 0;
-    row.valueKey = row.values.GetKeyAt(at);
-    row.valueText = *row.values.GetTextAt(at);
+    pal_image_browser::ChooseRowValue(row);
     return 0;
 }
 
@@ -1406,13 +1406,7 @@ int32_t PalImageBrowserOldImpl::FillKeywordRow(ImageSearchRow &row) {
     row.subItemKey = 0;
     if (const int32_t rc = BuildKeywordList(row.itemKey, row.values))
         return rc;
-    if (row.values.GetCount() == 0)
-        return 0;
-    const int32_t found =
-        !row.valueText.IsEmpty() ? row.values.FindText(row.valueText) : row.values.FindKey(row.valueKey);
-    const int32_t at = found >= 0 ? found : 0;
-    row.valueKey = row.values.GetKeyAt(at);
-    row.valueText = *row.values.GetTextAt(at);
+    pal_image_browser::ChooseRowValue(row);
     return 0;
 }
 
