@@ -170,10 +170,15 @@ protected:
 
     // --- the host ---
     // A fresh host on the virtual clock at the pinned wall time, the plug-in loaded; the late
-    // start runs on the first idle pass.
-    void Load() {
+    // start runs on the first idle pass. Without `installed` the host knows no installation folder.
+    void Load(bool installed = true) {
         host = std::make_unique<testsupport::HostDriver>();
         host->SetUserInterfaceLocale(kEnglishHost);
+        // An installed host has its installation folder with the presets' workspace folder, where
+        // the start copies the plug-in's workspaces.
+        if (installed)
+            std::filesystem::create_directories(AppFolder() + "/Presets/InDesign Workspaces");
+        host->SetAppFolder(installed ? AppFolder() : "");
         hostsim::IdlePump &pump = hostsim::IdlePump::Get();
         pump.UseVirtualClock(0);
         pump.SetVirtualWallClock(kWallStart);
@@ -197,6 +202,7 @@ protected:
         return Log().find(text, from) != std::string::npos;
     }
     uint64_t VirtualNow() { return hostsim::IdlePump::Get().Now(); }
+    std::string AppFolder() const { return folder.Local("app"); }
 
     // --- the database copy ---
     void Sql(const std::string &sql) { testsupport::RunSql(m_database, sql); }

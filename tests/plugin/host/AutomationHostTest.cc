@@ -148,6 +148,32 @@ TEST_F(AutomationHostTest, TheLateStartLogsInAndDumpsTheSettingsAndTheQuitWrites
     EXPECT_NE(both.find(" Starting the Automat Night-Run\r\n", first.size()), std::string::npos) << both;
 }
 
+// The start copies the workspaces into the host's installation folder: an installed host gives
+// the automation a quiet start.
+TEST_F(AutomationHostTest, TheStartAlertsOnlyWhenTheHostHasNoInstallationFolderForTheWorkspaces) {
+    struct Case {
+        bool installed;
+        std::vector<std::string> alerts;
+    };
+    // The workspace copy runs before the dated log exists: its failure stays with the host's
+    // alert, in German, the texts' language before the language step.
+    const Case cases[] = {{true, {}}, {false, {"Verzeichnis nicht gefunden."}}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.installed ? "installed" : "no installation folder");
+        WriteProfile();
+        Load(c.installed);
+        ASSERT_TRUE(IdleUntilLogged("Starting the Automat", 20)) << Log();
+        std::vector<std::string> alerts;
+        for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+            alerts.push_back(alert.text);
+        EXPECT_EQ(alerts, c.alerts);
+        EXPECT_EQ(Log().find("Unattended alert:"), std::string::npos) << Log();
+        host.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(LogFolder(), ignored);
+    }
+}
+
 // One job of type 10 on the autumn flyer from the stand-in's file server, through every step of
 // the chain: claimed under the automaton's name, opened (the documents module's message 1003),
 // updated, held for the job delay, executed, closed with the file's lock released, and deleted.
