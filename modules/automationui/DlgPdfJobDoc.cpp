@@ -189,19 +189,8 @@ void DlgPdfJobDoc::OnControlEvent(int32_t widgetId, int32_t event) {
     DlgSelectDoc::OnControlEvent(widgetId, event);
     if (widgetId != kListId || event != kDoubleClickEvent)
         return;
-    if (const int32_t rc = AddChosenDocuments(); rc != 0)
+    if (const int32_t rc = AddSelectedFilesTo(GetDocumentList()); rc != 0)
         IxErrorAlert(rc);
-}
-
-int32_t DlgPdfJobDoc::AddChosenDocuments() {
-    DataModelFactory *factory = App() ? App()->GetDataModelFactory() : nullptr;
-    PalSelectDocList *documents = GetDocumentList();
-    if (!factory || !documents)
-        return 0;
-    ZTKeyArr files, variants, paginations;
-    if (const int32_t rc = CollectSelectedFiles(*factory, files, variants, paginations))
-        return rc;
-    return files.GetCount() > 0 ? documents->AddDocuments(files, variants, paginations) : 0;
 }
 
 void DlgPdfJobDoc::OnOk() {

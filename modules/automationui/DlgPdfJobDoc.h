@@ -80,9 +80,6 @@ public:
     void OnControlEvent(int32_t widgetId, int32_t event) override;
     void OnOk() override;
     [[nodiscard]] int32_t GetSelectedCount() override;
-    // The files of the documents chosen in the list, in each main variant, with the chosen
-    // variant and folio version, added to the list tab. 0 or the first read error.
-    [[nodiscard]] int32_t AddChosenDocuments();
     // A job setting and at least one chosen document.
     [[nodiscard]] bool IsActionAllowed(int32_t command) override;
     [[nodiscard]] int32_t FillDocParam(int32_t index, DocParam &param, int32_t command) override;

@@ -779,8 +779,10 @@ int32_t DlgSelectDoc::PresetSettings(ZTConfig *config, const DocParam &param) {
     return 0;
 }
 
-int32_t DlgSelectDoc::CollectSelectedFiles(DataModelFactory &factory, ZTKeyArr &files, ZTKeyArr &variants,
-                                           ZTKeyArr &paginations) {
+int32_t DlgSelectDoc::CollectSelectedFiles(ZTKeyArr &files, ZTKeyArr &variants, ZTKeyArr &paginations) {
+    DataModelFactory *factory = App() ? App()->GetDataModelFactory() : nullptr;
+    if (!factory)
+        return 0;
     const ZTKeyArr &topVariants = GetTopVariantKeys();
     // The base chooser's record of each document selected in its list.
     const int32_t count = DlgSelectDoc::GetSelectedCount();
@@ -790,14 +792,14 @@ int32_t DlgSelectDoc::CollectSelectedFiles(DataModelFactory &factory, ZTKeyArr &
             return rc;
         for (int32_t j = 0; j < topVariants.GetCount(); ++j) {
             dokData row;
-            int32_t rc = ClientDokMgr(&factory).LoadByKey(dokKeyObj(chosen._nDokKey, topVariants.GetAt(j)), row, 0);
+            int32_t rc = ClientDokMgr(factory).LoadByKey(dokKeyObj(chosen._nDokKey, topVariants.GetAt(j)), row, 0);
             // A document not seen in this project variant has no files there.
             if (rc == VESKNGERR_DOK_NOT_IN_DB)
                 continue;
             if (rc != 0)
                 return rc;
             ZTObjArr rows;
-            if (rc = ClientDvfMgr(&factory).LoadByDocVariant(dvaKeyObj(row.dokdvakeyi), 1, rows); rc != 0)
+            if (rc = ClientDvfMgr(factory).LoadByDocVariant(dvaKeyObj(row.dokdvakeyi), 1, rows); rc != 0)
                 return rc;
             for (int32_t k = 0; k < rows.GetCount(); ++k) {
                 rc = files.Add(static_cast<const dvfData *>(rows.GetAt(k))->dvfkeyi);

@@ -196,11 +196,21 @@ protected:
     }
     static lanKeyObj ContentLanguage();
     // The variant files of each document selected in the list, in every top variant the document
-    // is seen in, each with the chosen variant and pagination, for the list of chosen documents.
-    [[nodiscard]] int32_t CollectSelectedFiles(DataModelFactory &factory, ZTKeyArr &files, ZTKeyArr &variants,
-                                               ZTKeyArr &paginations);
+    // is seen in, appended to the list of chosen documents with the chosen variant and pagination.
+    // 0 (also without the list or a session) or the first error. The list lies above this chooser:
+    // its type comes from the caller.
+    template <class List> [[nodiscard]] int32_t AddSelectedFilesTo(List *documents) {
+        if (!documents)
+            return 0;
+        ZTKeyArr files, variants, paginations;
+        if (const int32_t rc = CollectSelectedFiles(files, variants, paginations))
+            return rc;
+        return files.GetCount() > 0 ? documents->AddDocuments(files, variants, paginations) : 0;
+    }
 
 private:
+    // Nothing without a session.
+    [[nodiscard]] int32_t CollectSelectedFiles(ZTKeyArr &files, ZTKeyArr &variants, ZTKeyArr &paginations);
     void ReadVariantSelection();
     // What the tree, the popups and the list show, read again in the order the user sees them.
     void ReadTreeSelection();

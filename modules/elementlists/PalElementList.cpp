@@ -345,28 +345,25 @@ int32_t MakeInfoPalettes(VeskLayoutAppImpl &app) {
     return 0;
 }
 
-void SetInfoListsLanguage(const LanguageContext &language) {
+// The article, price and attribute lists that exist, in that order.
+template <class Visit> void ForEachInfoList(Visit &&visit) {
     PalArticleListPtr articleHandle;
     if (auto *articles = articleHandle ? dynamic_cast<PalArticleList *>(articleHandle.Get()) : nullptr)
-        articles->SetLanguageContext(language);
+        visit(*articles);
     PalPriceListPtr priceHandle;
     if (auto *prices = priceHandle ? dynamic_cast<PalPriceList *>(priceHandle.Get()) : nullptr)
-        prices->SetLanguageContext(language);
+        visit(*prices);
     PalAttributeListPtr attributeHandle;
     if (auto *attributes = attributeHandle ? dynamic_cast<PalAttributeList *>(attributeHandle.Get()) : nullptr)
-        attributes->SetLanguageContext(language);
+        visit(*attributes);
+}
+
+void SetInfoListsLanguage(const LanguageContext &language) {
+    ForEachInfoList([&](auto &list) { list.SetLanguageContext(language); });
 }
 
 void SetInfoListsShowScripts(int32_t show) {
-    PalArticleListPtr articleHandle;
-    if (auto *articles = articleHandle ? dynamic_cast<PalArticleList *>(articleHandle.Get()) : nullptr)
-        articles->SetDisplayMode(show);
-    PalPriceListPtr priceHandle;
-    if (auto *prices = priceHandle ? dynamic_cast<PalPriceList *>(priceHandle.Get()) : nullptr)
-        prices->SetDisplayMode(show);
-    PalAttributeListPtr attributeHandle;
-    if (auto *attributes = attributeHandle ? dynamic_cast<PalAttributeList *>(attributeHandle.Get()) : nullptr)
-        attributes->SetDisplayMode(show);
+    ForEachInfoList([show](auto &list) { list.SetDisplayMode(show); });
 }
 
 void ResetInfoPalettes() {

@@ -106,7 +106,7 @@ int32_t DlgExportDoc::SetCatalogOfVariant(int32_t catalogVariant) {
 void DlgExportDoc::OnControlEvent(int32_t widgetId, int32_t event) {
     DlgSelectDoc::OnControlEvent(widgetId, event);
     if (widgetId == kListId && event == kListDoubleClickEvent) {
-        if (const int32_t rc = AddChosenDocuments(); rc != 0)
+        if (const int32_t rc = AddSelectedFilesTo(GetDocumentList()); rc != 0)
             IxErrorAlert(rc);
         UpdateOkButton(kCommandOk);
         return;
@@ -122,18 +122,6 @@ void DlgExportDoc::OnControlEvent(int32_t widgetId, int32_t event) {
     if (rc != 0)
         IxErrorAlert(rc);
     UpdateOkButton(kCommandOk);
-}
-
-int32_t DlgExportDoc::AddChosenDocuments() {
-    auto *app = dynamic_cast<VeskLayoutAppImpl *>(App());
-    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
-    PalSelectDocList *documents = GetDocumentList();
-    if (!factory || !documents)
-        return 0;
-    ZTKeyArr files, variants, paginations;
-    if (const int32_t rc = CollectSelectedFiles(*factory, files, variants, paginations))
-        return rc;
-    return files.GetCount() > 0 ? documents->AddDocuments(files, variants, paginations) : 0;
 }
 
 void DlgExportDoc::OnOk() {

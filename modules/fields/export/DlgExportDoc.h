@@ -51,11 +51,6 @@ public:
     PalSelectDocList *GetDocumentList() const;
     PalExportParams *GetSettingsPage() const;
 
-    // The files of the documents selected in the document list, in every chosen project variant,
-    // appended to the chosen documents with the chooser's variant and pagination. 0 or the first
-    // error.
-    [[nodiscard]] int32_t AddChosenDocuments();
-
 private:
     // The original-variant choice set up for the project type and project of a project variant.
     [[nodiscard]] int32_t SetCatalogOfVariant(int32_t catalogVariant);
