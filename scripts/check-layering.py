@@ -6,6 +6,11 @@ the layers below, never of a layer above. The platform layer (the operating-syst
 the stand-in programs and client libraries) includes nothing but the platform layer. Tests,
 fuzz targets and tools may include anything; benchmarks anything but the tests.
 
+The module layer is ordered in floors (MODULE_FLOORS): a module library includes the modules of
+the floors below its own, never one of its own floor or above; every module folder lies in a
+floor. A module whose sub-folders are ordered (MODULE_SUBFOLDERS) is held to the subject rule
+among its sub-folders, its own folder (the module's object) reaching every one of them.
+
 Inside a library whose subject folders are ordered (SUBJECTS), a file of one subject includes
 files of its own subject, of the subjects before it and of the library's own folder, never of
 a subject after it; a file in the library's own folder includes no subject. A subject whose own
@@ -70,17 +75,47 @@ LAYERS = [
     "interchange/ztxp",
     "tables",
     "app",
-    # The document chooser lies below the application's modules, whose batch-print chooser derives
-    # from it; the application's modules lie above the common UI, below the feature modules.
-    "modules/docpalette",
-    "app/modules",
+    # The module libraries in floors, lowest first (MODULE_FLOORS below): a module includes the
+    # modules of the floors under its own, never one of its own floor or above.
     "modules",
-    # The sections subsystem over the feature modules it calls: one library, its subjects below.
-    "modules/sections",
     # The plug-in's library and module, over every library.
     "plugin",
 ]
+# The floors of the module layer, lowest first: each module library (its folder; a library
+# nested in a module's folder, such as a module's export or UI library, by its own folder) sits
+# in one floor. The order follows what the modules call: a module's Parts call the lower floors
+# directly, the higher ones only through their contracts in app/contracts. The application's
+# own modules (the document choosers) and the document chooser palette lie low, as the feature
+# modules build their choosers on them.
+MODULE_FLOORS = [
+    # On the application core and the common UI only.
+    ["modules/checks", "modules/context", "modules/logos"],
+    ["app/modules", "modules/docpalette", "modules/settings", "modules/tables", "modules/templates",
+     "modules/textlimits"],
+    # Template documents under the pictures, the raster and the proof corrections.
+    ["modules/corrections", "modules/linkui", "modules/pictures", "modules/raster"],
+    # Components are made of templates and pictures.
+    ["modules/components", "modules/mobile", "modules/pictures/ui", "modules/templateui"],
+    ["modules/compcmds", "modules/fields", "modules/picturesui"],
+    # The documents module runs the component commands, the fields' feature points, the tables
+    # and the raster at an update.
+    ["modules/automation", "modules/batch", "modules/documents", "modules/fieldsui", "modules/jobs",
+     "modules/sections"],
+    ["modules/automationui", "modules/debug", "modules/elementdata", "modules/fields/export"],
+    ["modules/browser"],
+    ["modules/compui", "modules/elementthumbs"],
+    ["modules/elementlists", "modules/mobile/ui"],
+    ["modules/checklog"],
+]
+MODULES = "modules"
+_modules_at = LAYERS.index(MODULES)
+LAYERS[_modules_at + 1:_modules_at + 1] = [folder for floor in MODULE_FLOORS for folder in floor]
 RANK = {prefix: rank for rank, prefix in enumerate(LAYERS)}
+for _floor_rank, _floor in enumerate(MODULE_FLOORS):
+    for _folder in _floor:
+        RANK[_folder] = len(LAYERS) + _floor_rank
+RANK["plugin"] = len(LAYERS) + len(MODULE_FLOORS)
+FLOOR = {folder: rank for rank, floor in enumerate(MODULE_FLOORS, 1) for folder in floor}
 
 # Libraries whose subject folders have an order, lowest first. Where two subjects need each
 # other, the shared piece moves down (into a lower subject or `common`).
@@ -186,6 +221,20 @@ NESTED = {
     "platform/hostsim/model": ["common", "graphics", "styles", "text", "tables", "documents"],
 }
 
+# Modules whose sub-folders have an order, lowest first: a sub-folder includes its own, those
+# before it and the module's own folder (the module's object and what it holds), never one after
+# it. The module's own folder reaches every sub-folder.
+MODULE_SUBFOLDERS = {
+    "modules/documents": ["catchwords", "sync"],
+    # The list models and the tree sources under the dialogs, the browser that opens them, the
+    # assignment palette that shows the browser's images.
+    "modules/picturesui": ["models", "dialogs", "browser", "assign", "palettes"],
+    # The raster's model, the list models and field configuration, the editing state of a raster
+    # element or page, the commands that read and write them, the palettes, the grids, the
+    # editor's rule pages, and the editor dialogs on top.
+    "modules/raster": ["model", "lists", "editing", "commands", "palettes", "grids", "rkp", "editors"],
+}
+
 # Folders outside the layers: (folder, folders it must not include).
 OUTSIDE = {
     "tests": (),
@@ -243,6 +292,18 @@ def nested_of(path):
     return None
 
 
+def module_subfolder_of(path):
+    """The ordered module a path lies in and its sub-folder there: (module, rank, name), rank -1
+    for the module's own files and None for a sub-folder the order does not name; None outside."""
+    for module, order in MODULE_SUBFOLDERS.items():
+        if path.startswith(module + "/"):
+            rest = path[len(module) + 1:].split("/")
+            if len(rest) == 1:
+                return module, -1, ""
+            return module, (order.index(rest[0]) if rest[0] in order else None), rest[0]
+    return None
+
+
 def top_folder(path):
     return path.split("/", 1)[0]
 
@@ -263,6 +324,10 @@ def check_file(root, path, problems):
     if own is None and top not in OUTSIDE:
         problems.append(f"{path}: lies in no layer; add its folder to LAYERS or OUTSIDE in {sys.argv[0]}")
         return
+    if own == MODULES:
+        folder = "/".join(path.split("/")[:2])
+        problems.append(f"{path}: lies in no floor of the modules; add {folder} to MODULE_FLOORS in {sys.argv[0]}")
+        return
     own_subject = None
     if own in SUBJECTS:
         own_subject = subject_of(own, path)
@@ -272,6 +337,10 @@ def check_file(root, path, problems):
     own_nested = nested_of(path)
     if own_nested is not None and own_nested[1] is None:
         problems.append(f"{path}: lies in no sub-folder of {own_nested[0]}; add {own_nested[2]} to NESTED in {sys.argv[0]}")
+        return
+    own_sub = module_subfolder_of(path)
+    if own_sub is not None and own_sub[1] is None:
+        problems.append(f"{path}: lies in no sub-folder of {own_sub[0]}; add {own_sub[2]} to MODULE_SUBFOLDERS in {sys.argv[0]}")
         return
     with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
         for number, line in enumerate(f, 1):
@@ -304,6 +373,12 @@ def check_file(root, path, problems):
                 problems.append(f"{where} (the platform layer includes only platform/)")
             elif RANK[theirs] > RANK[own]:
                 problems.append(f"{where} ({theirs} lies above {own})")
+            elif theirs != own and RANK[theirs] == RANK[own]:
+                problems.append(f"{where} ({theirs} shares floor {FLOOR[own]} with {own})")
+            elif theirs == own and own_sub is not None and own_sub[1] >= 0:
+                their_sub = module_subfolder_of(target)
+                if their_sub is not None and their_sub[0] == own_sub[0] and (their_sub[1] is None or their_sub[1] > own_sub[1]):
+                    problems.append(f"{where} ({own_sub[0]}/{their_sub[2]} lies after {own_sub[2]} in the module's sub-folder order)")
             elif theirs == own and own_subject is not None:
                 their_subject = subject_of(own, target)
                 if their_subject[0] is None or their_subject[0] > own_subject[0]:
@@ -445,6 +520,33 @@ SELF_TESTS = [
       "platform/hostsim/model/graphics lies after common in the sub-folder order",
       "platform/hostsim/model/styles lies after graphics in the sub-folder order",
       "lies in no sub-folder of platform/hostsim/model"]),
+    ("module floors: a module over the floors below it, a nested library over its module",
+     {"modules/documents/D.cpp": ["modules/fields/F.h", "modules/templates/T.h", "app/ui/U.h"],
+      "modules/fields/F.h": ["modules/components/C.h"], "modules/components/C.h": ["modules/pictures/P.h"],
+      "modules/pictures/ui/U.cpp": ["modules/pictures/P.h"], "modules/pictures/P.h": ["modules/templates/T.h"],
+      "modules/templates/T.h": ["app/core/A.h"], "app/ui/U.h": [], "app/core/A.h": [],
+      "plugin/Start.cpp": ["modules/checklog/L.h"], "modules/checklog/L.h": []}, []),
+    ("module floors: upwards, within a floor, a module folder in no floor",
+     {"modules/templates/T.cpp": ["modules/components/C.h", "modules/tables/B.h"],
+      "modules/pictures/P.cpp": ["modules/pictures/ui/U.h"], "modules/components/C.h": [],
+      "modules/tables/B.h": [], "modules/pictures/ui/U.h": [], "app/core/A.cpp": ["modules/checks/K.h"],
+      "modules/checks/K.h": [], "modules/stray/S.cpp": []},
+     ["modules/components lies above modules/templates", "modules/tables shares floor 2 with modules/templates",
+      "modules/pictures/ui lies above modules/pictures", "modules/checks lies above app",
+      "modules/stray/S.cpp: lies in no floor of the modules"]),
+    ("module sub-folders: along the order, the module's own folder both ways",
+     {"modules/raster/editors/D.cpp": ["modules/raster/rkp/R.h", "modules/raster/model/M.h", "modules/raster/ModRaster.h"],
+      "modules/raster/rkp/R.h": ["modules/raster/editing/E.h"], "modules/raster/editing/E.h": ["modules/raster/lists/L.h"],
+      "modules/raster/lists/L.h": [], "modules/raster/model/M.h": [],
+      "modules/raster/ModRaster.h": [], "modules/raster/ModRaster.cpp": ["modules/raster/editors/D.h"],
+      "modules/raster/editors/D.h": []}, []),
+    ("module sub-folders: against the order, a sub-folder the order does not name",
+     {"modules/raster/editing/E.cpp": ["modules/raster/rkp/R.h"], "modules/raster/rkp/R.h": [],
+      "modules/picturesui/dialogs/D.cpp": ["modules/picturesui/browser/B.h"], "modules/picturesui/browser/B.h": [],
+      "modules/raster/stray/S.cpp": []},
+     ["modules/raster/rkp lies after editing in the module's sub-folder order",
+      "modules/picturesui/browser lies after dialogs in the module's sub-folder order",
+      "lies in no sub-folder of modules/raster"]),
     ("application subjects: the contracts lowest",
      {"app/ui/U.cpp": ["app/core/C.h", "app/contracts/K.h"], "app/core/C.h": ["app/contracts/K.h"],
       "app/contracts/K.h": ["app/core/C.h"]},

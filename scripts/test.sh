@@ -22,6 +22,10 @@ bash scripts/install-deps.sh
 # shown that it refuses trees that break its rules.
 python3 scripts/check-layering.py --self-test
 python3 scripts/check-layering.py
+# A library includes another library's headers only where it declares that library among its
+# dependencies (directly or through one it declares); checked after its self-test.
+python3 scripts/check-library-deps.py --self-test
+python3 scripts/check-library-deps.py
 # No result code of the framework, the application core, the host's sdk or the modules may be
 # dropped without saying why; checked the same way, after the check has shown what it refuses.
 python3 scripts/check-results.py --self-test

@@ -3,7 +3,7 @@
 #include "app/ui/ConvertUnit.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/value/ZTTagStream.h"
-#include "modules/raster/editors/RasterEditTexts.h"
+#include "modules/raster/editing/RasterEditTexts.h"
 
 #include <cmath>
 #include <cstdio>

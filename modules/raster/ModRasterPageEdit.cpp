@@ -23,7 +23,7 @@
 #include "managers/proxies/RasterMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/raster/commands/CmdUpdRasterPage.h"
-#include "modules/raster/editors/RasterPageEdit.h"
+#include "modules/raster/editing/RasterPageEdit.h"
 
 #include <new>
 

@@ -31,7 +31,7 @@
 #include "modules/raster/RasterPageRead.h"
 #include "modules/raster/commands/CmdDuplicateRasterPage.h"
 #include "modules/raster/commands/CmdReadRasterPageFromDoc.h"
-#include "modules/raster/editors/RasterPageEdit.h"
+#include "modules/raster/editing/RasterPageEdit.h"
 #include "modules/raster/model/DocRasterElement.h"
 #include "modules/raster/model/RasterOrderings.h"
 #include "modules/raster/model/RasterScanners.h"

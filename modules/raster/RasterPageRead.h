@@ -7,7 +7,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "datamodel/vgbData.h"
 #include "ix/objects/IxUIDRef.h"
-#include "modules/raster/editors/RasterPageEdit.h"
+#include "modules/raster/editing/RasterPageEdit.h"
 
 #include <cstdint>
 

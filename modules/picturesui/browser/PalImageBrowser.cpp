@@ -93,7 +93,7 @@
 #include "base/core/misc/ZTTextHandler.h"
 #include "modules/pictures/connectors/ZentPictCon2.h"
 #include "modules/picturesui/browser/ImageBrowserViews.h"
-#include "modules/picturesui/browser/ImageTreeSources.h"
+#include "modules/picturesui/models/ImageTreeSources.h"
 #include "modules/picturesui/models/ImageTreeCtrlData.h"
 #include "modules/picturesui/models/ImageTreeLoader.h"
 #include "base/core/container/ZTObjHashTable.h"

@@ -26,7 +26,7 @@
 #include "managers/proxies/HierarchyMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/pictures/ui/ModPictUI.h"
-#include "modules/picturesui/browser/ImageTreeSources.h"
+#include "modules/picturesui/models/ImageTreeSources.h"
 #include "modules/picturesui/models/ImageTreeCtrlData.h"
 #include "modules/picturesui/models/ImageTreeLoader.h"
 

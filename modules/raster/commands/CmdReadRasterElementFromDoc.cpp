@@ -38,7 +38,7 @@
 #include "modules/raster/ModRaster.h"
 #include "modules/raster/commands/CmdPutRasterElementIntoDoc.h"
 #include "modules/raster/commands/RasterElementRead.h"
-#include "modules/raster/editors/RasterElementEdit.h"
+#include "modules/raster/editing/RasterElementEdit.h"
 #include "modules/raster/model/DocRasterCategory.h"
 #include "modules/raster/model/RasterOrderings.h"
 #include "modules/raster/model/RasterScanners.h"

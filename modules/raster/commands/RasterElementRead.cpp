@@ -27,7 +27,7 @@
 #include "managers/proxies/ClientCompTemplateMgr.h"
 #include "managers/proxies/RasterMgr.h"
 #include "managers/sql/VeskNGErrors.h"
-#include "modules/raster/editors/RasterElementEdit.h"
+#include "modules/raster/editing/RasterElementEdit.h"
 #include "modules/raster/model/DocRasterCategory.h"
 
 namespace RasterElementRead {

@@ -14,7 +14,7 @@
 #include "ix/window/IxStaticText.h"
 #include "ix/window/IxWindowManager.h"
 #include "modules/raster/ModRaster.h"
-#include "modules/raster/editors/RasterPageEdit.h"
+#include "modules/raster/editing/RasterPageEdit.h"
 #include "modules/raster/palettes/PalRasterPages.h"
 
 #include <new>

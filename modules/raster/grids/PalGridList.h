@@ -5,7 +5,7 @@
 
 #include "app/ui/PalBasePalette.h"
 #include "datamodel/ktyData.h"
-#include "modules/raster/palettes/GridListData.h"
+#include "modules/raster/lists/GridListData.h"
 
 #include <cstdint>
 

@@ -49,7 +49,7 @@
 #include "managers/proxies/RasterMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/raster/ModRaster.h"
-#include "modules/raster/editors/RasterElementEdit.h"
+#include "modules/raster/editing/RasterElementEdit.h"
 #include "modules/raster/palettes/RasterFolders.h"
 #include "modules/raster/palettes/RasterLayoutTrees.h"
 

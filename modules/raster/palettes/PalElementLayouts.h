@@ -9,7 +9,7 @@
 #include "modules/raster/palettes/ElementLayoutPreview.h"
 #include "modules/raster/palettes/RasterLayoutPalette.h"
 #include "modules/raster/palettes/RasterPaletteSettings.h"
-#include "modules/raster/palettes/RkpListData.h"
+#include "modules/raster/lists/RkpListData.h"
 
 #include <cstdint>
 #include <memory>

@@ -7,7 +7,7 @@
 #include "modules/raster/palettes/PageLayoutButtons.h"
 #include "modules/raster/palettes/RasterLayoutPalette.h"
 #include "modules/raster/palettes/RasterPaletteSettings.h"
-#include "modules/raster/palettes/RfpListData.h"
+#include "modules/raster/lists/RfpListData.h"
 
 #include <cstdint>
 

@@ -12,7 +12,7 @@
 #include "ix/window/IxPopup.h"
 #include "ix/window/IxSplitBar.h"
 #include "ix/window/IxStaticText.h"
-#include "modules/raster/editors/RasterEditTexts.h"
+#include "modules/raster/editing/RasterEditTexts.h"
 
 #include <new>
 #include <utility>

@@ -7,7 +7,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "ix/window/IxPallete.h"
-#include "modules/raster/editors/RkpBasicOptions.h"
+#include "modules/raster/editing/RkpBasicOptions.h"
 
 #include <cstdint>
 #include <functional>

@@ -18,7 +18,7 @@
 #include "managers/objects/ComponentAssignmentSelector.h"
 #include "managers/proxies/ClientCompTemplateMgr.h"
 #include "managers/registry/DataModelFactory.h"
-#include "modules/raster/editors/RasterElementEdit.h"
+#include "modules/raster/editing/RasterElementEdit.h"
 #include "modules/raster/rkp/RkpPageParts.h"
 #include "modules/raster/rkp/RuleListData.h"
 

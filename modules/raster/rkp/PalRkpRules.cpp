@@ -14,8 +14,8 @@
 #include "ix/window/IxSplitBar.h"
 #include "ix/window/IxStaticText.h"
 #include "ix/window/IxTreeCtrl.h"
-#include "modules/raster/editors/KypTree.h"
-#include "modules/raster/editors/RasterElementEdit.h"
+#include "modules/raster/editing/KypTree.h"
+#include "modules/raster/editing/RasterElementEdit.h"
 #include "modules/raster/rkp/RkpPageParts.h"
 #include "modules/raster/rkp/RuleListData.h"
 

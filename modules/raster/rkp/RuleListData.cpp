@@ -10,8 +10,8 @@
 #include "managers/objects/CompTemplate.h"
 #include "managers/proxies/ClientCompTemplateMgr.h"
 #include "managers/registry/DataModelFactory.h"
-#include "modules/raster/editors/KypTree.h"
-#include "modules/raster/editors/RasterElementEdit.h"
+#include "modules/raster/editing/KypTree.h"
+#include "modules/raster/editing/RasterElementEdit.h"
 
 namespace rule_list_data {
 constexpr int32_t kFixed = 0x201;

@@ -2,7 +2,7 @@
 // ruler, "-" where a grid is given the other way and for the no-grid row.
 #include "datamodel/grdData.h"
 #include "modules/raster/model/RasterUnits.h"
-#include "modules/raster/palettes/GridListData.h"
+#include "modules/raster/lists/GridListData.h"
 
 #include <gtest/gtest.h>
 

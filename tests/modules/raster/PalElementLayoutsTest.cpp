@@ -37,7 +37,7 @@
 #include "ix/window/IxTreeCtrl.h"
 #include "managers/proxies/DocTemplateMgr.h"
 #include "modules/raster/palettes/PalRasterPages.h"
-#include "modules/raster/editors/RasterElementEdit.h"
+#include "modules/raster/editing/RasterElementEdit.h"
 #include "managers/objects/RasterElement.h"
 #include "managers/proxies/RasterMgr.h"
 #include "datamodel/rkrData.h"

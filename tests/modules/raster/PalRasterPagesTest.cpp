@@ -33,7 +33,7 @@
 #include "managers/proxies/DocTemplateMgr.h"
 #include "modules/raster/editors/DlgEditRasterPage.h"
 #include "modules/raster/editors/RasterEditorViews.h"
-#include "modules/raster/editors/RasterPageEdit.h"
+#include "modules/raster/editing/RasterPageEdit.h"
 #include "modules/raster/palettes/RasterLayoutTrees.h"
 #include "modules/raster/palettes/RasterPaletteViews.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"

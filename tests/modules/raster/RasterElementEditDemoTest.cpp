@@ -19,7 +19,7 @@
 #include "base/core/container/ZTPtrArr.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "modules/raster/commands/RasterElementRead.h"
-#include "modules/raster/editors/RasterElementEdit.h"
+#include "modules/raster/editing/RasterElementEdit.h"
 #include "modules/raster/editors/DlgEditRasterElement.h"
 #include "modules/raster/editors/RasterEditorViews.h"
 #include "modules/raster/rkp/PalRkpRules.h"

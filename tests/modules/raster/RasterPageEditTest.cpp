@@ -7,7 +7,7 @@
 #include "base/core/misc/ZTTextHandler.h"
 #include "datamodel/rasData.h"
 #include "datamodel/rfpData.h"
-#include "modules/raster/editors/RasterPageEdit.h"
+#include "modules/raster/editing/RasterPageEdit.h"
 #include "tests/base/core/list/RecordingListControl.h"
 
 #include <cstdint>

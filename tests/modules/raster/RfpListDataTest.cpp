@@ -4,8 +4,8 @@
 #include "datamodel/rasData.h"
 #include "datamodel/vgbData.h"
 #include "managers/proxies/DocTemplateMgr.h"
-#include "modules/raster/palettes/RfpListData.h"
-#include "modules/raster/palettes/RfpNamesListData.h"
+#include "modules/raster/lists/RfpListData.h"
+#include "modules/raster/lists/RfpNamesListData.h"
 #include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>

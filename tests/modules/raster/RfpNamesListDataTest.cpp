@@ -4,7 +4,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/rasData.h"
 #include "datamodel/rfpData.h"
-#include "modules/raster/palettes/RfpNamesListData.h"
+#include "modules/raster/lists/RfpNamesListData.h"
 #include "tests/base/core/list/RecordingListControl.h"
 
 #include <gtest/gtest.h>

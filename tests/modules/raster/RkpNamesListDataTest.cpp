@@ -2,7 +2,7 @@
 // back, the current row and the rows read back.
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/rkpData.h"
-#include "modules/raster/palettes/RkpNamesListData.h"
+#include "modules/raster/lists/RkpNamesListData.h"
 #include "tests/base/core/list/RecordingListControl.h"
 
 #include <gtest/gtest.h>

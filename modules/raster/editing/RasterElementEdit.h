@@ -12,7 +12,7 @@
 #include "datamodel/rkpData.h"
 #include "datamodel/rozData.h"
 #include "datamodel/vgbData.h"
-#include "modules/raster/palettes/RkpNamesListData.h"
+#include "modules/raster/lists/RkpNamesListData.h"
 
 #include <cstdint>
 #include <vector>

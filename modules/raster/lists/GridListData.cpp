@@ -1,4 +1,4 @@
-#include "modules/raster/palettes/GridListData.h"
+#include "modules/raster/lists/GridListData.h"
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/list/MCListBas2.h"

@@ -1,4 +1,4 @@
-#include "modules/raster/palettes/RfpNamesListData.h"
+#include "modules/raster/lists/RfpNamesListData.h"
 
 #include "app/core/FrontDocumentSeam.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -14,7 +14,7 @@
 #include "managers/proxies/RasterMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/raster/model/RasterUnits.h"
-#include "modules/raster/palettes/RasterFieldConfig.h"
+#include "modules/raster/lists/RasterFieldConfig.h"
 
 #include <algorithm>
 #include <cstdlib>

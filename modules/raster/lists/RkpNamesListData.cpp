@@ -1,4 +1,4 @@
-#include "modules/raster/palettes/RkpNamesListData.h"
+#include "modules/raster/lists/RkpNamesListData.h"
 
 #include "base/core/list/MCListBas2.h"
 #include "datamodel/kypData.h"
@@ -8,7 +8,7 @@
 #include "managers/proxies/ClientCompTemplateMgr.h"
 #include "managers/proxies/RasterMgr.h"
 #include "managers/registry/DataModelFactory.h"
-#include "modules/raster/palettes/RkpListData.h"
+#include "modules/raster/lists/RkpListData.h"
 
 namespace rkp_names_list {
 

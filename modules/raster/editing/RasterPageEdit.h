@@ -8,7 +8,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/rasData.h"
-#include "modules/raster/palettes/RfpNamesListData.h"
+#include "modules/raster/lists/RfpNamesListData.h"
 
 #include <cstdint>
 

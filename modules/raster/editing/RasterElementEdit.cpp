@@ -1,4 +1,4 @@
-#include "modules/raster/editors/RasterElementEdit.h"
+#include "modules/raster/editing/RasterElementEdit.h"
 
 #include "app/ui/ConvertUnit.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -12,7 +12,7 @@
 #include "managers/proxies/RasterMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
-#include "modules/raster/editors/RasterEditTexts.h"
+#include "modules/raster/editing/RasterEditTexts.h"
 
 #include <algorithm>
 #include <utility>

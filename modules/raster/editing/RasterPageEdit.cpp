@@ -1,8 +1,8 @@
-#include "modules/raster/editors/RasterPageEdit.h"
+#include "modules/raster/editing/RasterPageEdit.h"
 
 #include "base/core/misc/ZTTextHandler.h"
 #include "datamodel/rfpData.h"
-#include "modules/raster/editors/RasterEditTexts.h"
+#include "modules/raster/editing/RasterEditTexts.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "modules/picturesui/browser/ImageTreeSources.h"
+#include "modules/picturesui/models/ImageTreeSources.h"
 
 #include "app/core/ModPictPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"

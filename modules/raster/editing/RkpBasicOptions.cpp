@@ -1,8 +1,8 @@
-#include "modules/raster/editors/RkpBasicOptions.h"
+#include "modules/raster/editing/RkpBasicOptions.h"
 
 #include "app/ui/ConvertUnit.h"
 #include "base/core/value/ZTTagStream.h"
-#include "modules/raster/editors/RasterEditTexts.h"
+#include "modules/raster/editing/RasterEditTexts.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "modules/raster/editors/KypTree.h"
+#include "modules/raster/editing/KypTree.h"
 
 #include "app/contracts/CompTemplateContext.h"
 #include "app/contracts/IModContext.h"

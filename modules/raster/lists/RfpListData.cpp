@@ -1,4 +1,4 @@
-#include "modules/raster/palettes/RfpListData.h"
+#include "modules/raster/lists/RfpListData.h"
 
 #include "app/core/FrontDocumentSeam.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -17,9 +17,9 @@
 #include "managers/proxies/RasterMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/raster/model/RasterUnits.h"
-#include "modules/raster/palettes/GridListData.h"
-#include "modules/raster/palettes/RasterFieldConfig.h"
-#include "modules/raster/palettes/RfpNamesListData.h"
+#include "modules/raster/lists/GridListData.h"
+#include "modules/raster/lists/RasterFieldConfig.h"
+#include "modules/raster/lists/RfpNamesListData.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "modules/raster/palettes/RkpListData.h"
+#include "modules/raster/lists/RkpListData.h"
 
 #include "app/core/FrontDocumentSeam.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -20,7 +20,7 @@
 #include "managers/proxies/RasterMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/raster/model/RasterUnits.h"
-#include "modules/raster/palettes/GridListData.h"
+#include "modules/raster/lists/GridListData.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "modules/raster/editors/RasterEditTexts.h"
+#include "modules/raster/editing/RasterEditTexts.h"
 
 #include "app/ui/ConvertUnit.h"
 #include "base/core/misc/ZTDiscard.h"

@@ -1,4 +1,4 @@
-#include "modules/raster/palettes/RasterFieldConfig.h"
+#include "modules/raster/lists/RasterFieldConfig.h"
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
