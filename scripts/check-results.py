@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Refuses a result code that a caller may drop without saying so.
 
-In the framework (ix/), the application core (app/), the host's sdk (platform/hostsim/sdk) and
-the modules (modules/) it refuses:
+In the domain managers and the business objects (managers/domain, managers/objects), the
+framework (ix/), the application core (app/), the host's sdk (platform/hostsim/sdk) and the
+modules (modules/) it refuses:
 - a header declaration of an operation that returns a result code without [[nodiscard]];
 - a bare (void) or static_cast<void> on a call, in headers and sources: a deliberate discard
   goes through ZTDiscard (base/core/misc/ZTDiscard.h) with its reason.
@@ -37,7 +38,7 @@ import treecheck  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "tools"))
 from resultrule import declaration_returns_result, split_top  # noqa: E402
 
-FOLDERS = ["ix", "app", "platform/hostsim/sdk", "modules"]
+FOLDERS = ["managers/domain", "managers/objects", "ix", "app", "platform/hostsim/sdk", "modules"]
 # Folders where only the bare discard of a call is refused, and only of a call whose name the
 # declarations of the tree make a result code: every declaration of that name returns one.
 DISCARD_FOLDERS = ["interchange", "tables", "host/values", "host/core", "host/ui", "host/document"]
@@ -282,6 +283,21 @@ SELF_TESTS = [
       "platform/hostsim/runtime/R.h": "ErrorCode Run();\n",
       "modules/fields/M.h": "int32_t StoreFieldText(ZTWString &out, const ZTWString &entered);\n"},
      ["modules/fields/M.h:1: StoreFieldText", "platform/hostsim/sdk/S.h:2: ProcessCommand"]),
+    ("domain managers and business objects are checked, the other manager folders not",
+     {"managers/domain/rights/R.h": "class R : public IRightsMgr {\npublic:\n"
+                                    "    int32_t MayDeleteDocument(const dokKeyObj &document) override;\n"
+                                    "    [[nodiscard]] int32_t MayOpenDocument(const dokKeyObj &document) override;\n"
+                                    "    int32_t GetRightsCount() const;\n};\n",
+      "managers/domain/rights/R.cpp": "int32_t R::MayDeleteDocument(const dokKeyObj &document) {\n"
+                                      "    (void)Load(document);\n    return 0;\n}\n",
+      "managers/objects/Article.h": "class Article {\n    ErrorCode Save();\n    static int32_t LoadAll(ZTObjArr &out);\n};\n",
+      "managers/objects/Style.cpp": "void F(Session &s) {\n    if (!s.Begin())\n        static_cast<void>(s.End(1));\n"
+                                    "    ZTDiscard(s.End(0), \"the write's result stands\");\n}\n",
+      "managers/sql/S.h": "int32_t Load(ZTWString &out);\n",
+      "managers/impl/I.cpp": "void G() { (void)Save(); }\n"},
+     ["managers/domain/rights/R.cpp:2: a bare void cast", "managers/domain/rights/R.h:3: MayDeleteDocument",
+      "managers/objects/Article.h:2: Save", "managers/objects/Article.h:3: LoadAll",
+      "managers/objects/Style.cpp:3: a bare void cast"]),
 ]
 
 

@@ -24,6 +24,7 @@ NOT_RESULTS = {
     "GetSpreadItems": "1 when the spread has items, else 0; the items are written to the list",
     "GetPageItems": "1 when the pages have items, else 0; the items are written to the list",
     "GetInlineItems": "1 when the story has anchored items, else 0; the items are written to the list",
+    "GetElementPageIndex": "the element's page index in the document, also written to the parameter",
 }
 # [head] type name(params) quals, on declaration text without comments.
 DECLARATION = re.compile(

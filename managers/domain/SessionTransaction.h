@@ -15,7 +15,8 @@
 // work() answers 0 or the first failure; that result decides commit or rollback and is
 // returned, else the commit's own result. No guard to be had: 0x70019.
 template <class Work>
-int32_t RunInSessionTransaction(ZTUnknown *context, std::initializer_list<const char *> tables, Work work) {
+[[nodiscard]] int32_t RunInSessionTransaction(ZTUnknown *context, std::initializer_list<const char *> tables,
+                                              Work work) {
     std::unique_ptr<DBTransaction> guard(DataBaseMgr(context).NewTransaction());
     if (!guard)
         return ZTErr::ALLOCERR;

@@ -1,6 +1,7 @@
 #include "managers/objects/Article.h"
 
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/aezData.h"
 #include "datamodel/aflData.h"
@@ -195,7 +196,7 @@ int32_t Article::GetPriceTexts(LBArray2 &texts, const ZTKeyArr *filter) const {
 int16_t Article::GetLowestPrice(int32_t *value, const ZTKeyArr *numbers) const {
     ZTKeyArr all;
     if (!numbers) {
-        GetPriceNumbers(all);
+        ZTDiscard(GetPriceNumbers(all), "an article without price numbers has no lowest price");
         numbers = &all;
     }
     int32_t best = -1;
@@ -347,7 +348,8 @@ ZTWString Article::Evaluate(ZTObject *context, void *arguments, const Element *e
     if (const auto evaluate = GetFieldEvaluation().article)
         evaluate(text, context, arguments, element, language, artKeyObj(m_row.artkeyi, m_row.artkavkeyi), field);
     // A text that cannot be kept is evaluated again next time.
-    m_fieldTexts.Keep(field, text, element ? element->GetData().prokeyi : 0);
+    ZTDiscard(m_fieldTexts.Keep(field, text, element ? element->GetData().prokeyi : 0),
+              "a text that cannot be kept is evaluated again next time");
     return text;
 }
 

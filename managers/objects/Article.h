@@ -60,17 +60,18 @@ public:
 
     const artData &GetData() const { return m_row; }
     // A different row from the database replaces the held one; the field texts go.
-    int32_t SetData(const artData &row);
+    [[nodiscard]] int32_t SetData(const artData &row);
     // With reload the stored row is read again and taken on success (the field texts stay);
     // the caller's row then gets the held one. A failed read is returned and changes nothing.
-    int32_t GetData(artData &row, int32_t reload);
+    [[nodiscard]] int32_t GetData(artData &row, int32_t reload);
     // A different name or free-field text goes to the article manager, which stores it and
     // refreshes this article; changed is 1 only when it was stored. A free-field index outside
     // 0 to 9 changes nothing and gives 0x70023.
-    int32_t SetName(const ZTWString &name, int32_t *changed);
-    int32_t SetNameWith(const ZTWString &name, const proKeyObj &element, int32_t *changed);
-    int32_t SetFieldText(int32_t index, const ZTWString &text, int32_t *changed);
-    int32_t SetFieldTextWith(int32_t index, const ZTWString &text, const proKeyObj &element, int32_t *changed);
+    [[nodiscard]] int32_t SetName(const ZTWString &name, int32_t *changed);
+    [[nodiscard]] int32_t SetNameWith(const ZTWString &name, const proKeyObj &element, int32_t *changed);
+    [[nodiscard]] int32_t SetFieldText(int32_t index, const ZTWString &text, int32_t *changed);
+    [[nodiscard]] int32_t SetFieldTextWith(int32_t index, const ZTWString &text, const proKeyObj &element,
+                                           int32_t *changed);
     ZTWString GetOrderNumber() const { return m_row.artbnrc; }
     ZTDatum GetChangeDate() const { return m_row.artdlad; }
 
@@ -84,37 +85,37 @@ public:
     ZTWString GetFieldText(int32_t index, int32_t raw) const;
 
     // Only a price of this article and variant whose number is not held yet.
-    int32_t AddPrice(const prsData &row);
+    [[nodiscard]] int32_t AddPrice(const prsData &row);
     void RemovePrice(int16_t number);
     bool HasPrice(int16_t number) const { return GetPrice(number) != nullptr; }
     Price *GetPrice(int16_t number) const;
-    int32_t GetPriceNumbers(ZTKeyArr &numbers) const;
-    int32_t GetPriceKeys(ZTObjArr &keys) const;
+    [[nodiscard]] int32_t GetPriceNumbers(ZTKeyArr &numbers) const;
+    [[nodiscard]] int32_t GetPriceKeys(ZTObjArr &keys) const;
     // (number, formatted price text) sorted by number, of the numbers in the filter (all
     // without one).
-    int32_t GetPriceTexts(LBArray2 &texts, const ZTKeyArr *filter) const;
+    [[nodiscard]] int32_t GetPriceTexts(LBArray2 &texts, const ZTKeyArr *filter) const;
     // The number of the cheapest price with a value among the numbers (all when null); on
     // equal values the lower number; without any value the lowest number.
     int16_t GetLowestPrice(int32_t *value, const ZTKeyArr *numbers) const;
-    int32_t GetPriceGroups(ArtPriceGrpArr &groups, const ZTKeyArr *filter) const;
+    [[nodiscard]] int32_t GetPriceGroups(ArtPriceGrpArr &groups, const ZTKeyArr *filter) const;
 
     // Only a value of this article and variant whose attribute type is not held yet; placed
     // in the order by its number.
-    int32_t AddAttribute(const aflData &row);
+    [[nodiscard]] int32_t AddAttribute(const aflData &row);
     void RemoveAttribute(int32_t typeKey);
     bool HasAttribute(int32_t typeKey) const { return GetAttribute(typeKey) != nullptr; }
     Attribute *GetAttribute(int32_t typeKey) const;
-    int32_t GetAttributeOrder(ZTKeyArr &order) const;
-    int32_t GetAttributeKeys(ZTObjArr &keys) const;
+    [[nodiscard]] int32_t GetAttributeOrder(ZTKeyArr &order) const;
+    [[nodiscard]] int32_t GetAttributeKeys(ZTObjArr &keys) const;
     // Numbers the attribute by its type's place in the article type's list; a type outside the
     // list (or an article without type) goes after it, by its own number.
-    int32_t NumberAttribute(Attribute *attribute);
+    [[nodiscard]] int32_t NumberAttribute(Attribute *attribute);
 
-    int32_t AddElement(const aezData &row);
+    [[nodiscard]] int32_t AddElement(const aezData &row);
     void RemoveElement(const aezData &row);
-    int32_t GetElementKeys(ZTObjArr &keys) const;
+    [[nodiscard]] int32_t GetElementKeys(ZTObjArr &keys) const;
     // Drops the keys of elements that are gone; the number of those found.
-    int32_t CheckElements();
+    [[nodiscard]] int32_t CheckElements();
 
     // The field's text for the element, evaluated once and kept until the element changes.
     ZTWString EvaluateField(ZTObject *context, void *arguments, const Element *element, int32_t language,
@@ -124,9 +125,9 @@ public:
     void DropEvaluatedField(int32_t field);
 
 private:
-    int32_t StoreRow(const artData &copy, const proKeyObj *element, int32_t *changed);
-    int32_t StoreField(int32_t column, int32_t field, const ZTWString &text, const proKeyObj *element,
-                       int32_t *changed);
+    [[nodiscard]] int32_t StoreRow(const artData &copy, const proKeyObj *element, int32_t *changed);
+    [[nodiscard]] int32_t StoreField(int32_t column, int32_t field, const ZTWString &text, const proKeyObj *element,
+                                     int32_t *changed);
     ZTWString Evaluate(ZTObject *context, void *arguments, const Element *element, int32_t language, int32_t field);
     template <class Visit> int32_t ForEachPrice(Visit visit) const;
 

@@ -1,4 +1,5 @@
 #include "managers/objects/ArticleAssignment.h"
+#include "base/core/misc/ZTDiscard.h"
 
 #include "datamodel/artData.h"
 #include "managers/objects/Article.h"
@@ -22,7 +23,7 @@ int32_t ArticleAssignment::GetPriceNumberCount() const {
     if (!article)
         return 0;
     ZTKeyArr numbers;
-    article->GetPriceNumbers(numbers);
+    ZTDiscard(article->GetPriceNumbers(numbers), "an article without price numbers counts none");
     return numbers.GetCount();
 }
 

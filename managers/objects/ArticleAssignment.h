@@ -26,13 +26,13 @@ public:
     ZTUnknown *QueryInterface(int32_t id) override;
 
     const aezData &GetData() const { return m_row; }
-    int32_t SetData(const aezData &row) { return m_row = row; }
+    [[nodiscard]] int32_t SetData(const aezData &row) { return m_row = row; }
     void SetNumber(int16_t number) { m_row.aeznums = number; }
-    int32_t AddPriceNumber(int16_t number) { return m_prices.AddUnique(number); }
+    [[nodiscard]] int32_t AddPriceNumber(int16_t number) { return m_prices.AddUnique(number); }
     // The chosen numbers, or the number of the article's prices when none are chosen.
     int32_t GetPriceNumberCount() const;
     // The chosen numbers, or all of the article's; empty when the article is not found.
-    int32_t GetPriceNumbers(ZTKeyArr &numbers) const;
+    [[nodiscard]] int32_t GetPriceNumbers(ZTKeyArr &numbers) const;
 
 private:
     ZTUnknown *m_context; // not owned

@@ -32,11 +32,11 @@ public:
 
     // An added or removed price of this article and variant; a price of another article or
     // variant records nothing and gives 0.
-    int32_t AddInsertedPrice(const prsKeyObj &price, const ZTDatum &time);
-    int32_t AddDeletedPrice(const prsKeyObj &price, const ZTDatum &time);
+    [[nodiscard]] int32_t AddInsertedPrice(const prsKeyObj &price, const ZTDatum &time);
+    [[nodiscard]] int32_t AddDeletedPrice(const prsKeyObj &price, const ZTDatum &time);
     // The same for attribute values, by their field type.
-    int32_t AddInsertedAttribute(const aflKeyObj &attribute, const ZTDatum &time);
-    int32_t AddDeletedAttribute(const aflKeyObj &attribute, const ZTDatum &time);
+    [[nodiscard]] int32_t AddInsertedAttribute(const aflKeyObj &attribute, const ZTDatum &time);
+    [[nodiscard]] int32_t AddDeletedAttribute(const aflKeyObj &attribute, const ZTDatum &time);
 
     // The out array is emptied, then gets one key (prsKeyObj, aflKeyObj) of this article per
     // event of the kind at or after since.

@@ -1,5 +1,6 @@
 #include "managers/objects/ArticleType.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/container/LBArray2.h"
@@ -49,20 +50,30 @@ int32_t _AtyFazSelect::Compare(const ZTObject *a, const ZTObject *b) const {
 ArticleType::ArticleType(ZTUnknown *context, const atyData &row)
     : m_context(context), m_articleFields(kArticleFields), m_priceFields(kPriceFields) {
     m_row = row;
-    m_articleFields.BuildDefaults(kArticleFields, m_row.atykeyi, article_type::kArticleTypeKind, u"artvf%ddc", context);
-    m_priceFields.BuildDefaults(kPriceFields, m_row.atykeyi, article_type::kArticleTypeKind, u"prsvf%ddc", context);
+    ZTDiscard(m_articleFields.BuildDefaults(kArticleFields, m_row.atykeyi, article_type::kArticleTypeKind, u"artvf%ddc",
+                                            context),
+              "a constructor has no result; a field left without its default shows as undefined");
+    ZTDiscard(
+        m_priceFields.BuildDefaults(kPriceFields, m_row.atykeyi, article_type::kArticleTypeKind, u"prsvf%ddc", context),
+        "a constructor has no result; a field left without its default shows as undefined");
 }
 
 ArticleType::ArticleType(const ArticleType &other)
     : ZTUnknown(other), m_context(other.m_context), m_articleFields(kArticleFields), m_priceFields(kPriceFields),
       m_propertyTypes(other.m_propertyTypes) {
     m_row = other.m_row;
-    m_articleFields.BuildDefaults(kArticleFields, m_row.atykeyi, article_type::kArticleTypeKind, u"artvf%ddc",
-                                  m_context);
-    m_priceFields.BuildDefaults(kPriceFields, m_row.atykeyi, article_type::kArticleTypeKind, u"prsvf%ddc", m_context);
-    m_otherFields.AppendCopies(other.m_otherFields, 0, nullptr);
-    m_articleFields.CopyDefined(other.m_articleFields, nullptr);
-    m_priceFields.CopyDefined(other.m_priceFields, nullptr);
+    ZTDiscard(m_articleFields.BuildDefaults(kArticleFields, m_row.atykeyi, article_type::kArticleTypeKind, u"artvf%ddc",
+                                            m_context),
+              "a constructor has no result; a field left without its default shows as undefined");
+    ZTDiscard(m_priceFields.BuildDefaults(kPriceFields, m_row.atykeyi, article_type::kArticleTypeKind, u"prsvf%ddc",
+                                          m_context),
+              "a constructor has no result; a field left without its default shows as undefined");
+    ZTDiscard(m_otherFields.AppendCopies(other.m_otherFields, 0, nullptr),
+              "a constructor has no result; a field not copied shows as undefined");
+    ZTDiscard(m_articleFields.CopyDefined(other.m_articleFields, nullptr),
+              "a constructor has no result; a field not copied shows as undefined");
+    ZTDiscard(m_priceFields.CopyDefined(other.m_priceFields, nullptr),
+              "a constructor has no result; a field not copied shows as undefined");
     auto &assignments = const_cast<ZTHashTable &>(other.m_assignments);
     assignments.SaveCursor();
     for (ZTHashObj *entry = assignments.First(); entry; entry = assignments.Next())

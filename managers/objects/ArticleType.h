@@ -97,7 +97,7 @@ public:
 
     // Rows of kind 1 for this type: "artvf<n>..." (n 1 to 10) and "prsvf<n>..." (n 1 to 20)
     // set that field, other names are kept as other fields.
-    int32_t AddFieldDef(const fdfData &row);
+    [[nodiscard]] int32_t AddFieldDef(const fdfData &row);
     // The definition of the field, the parent chain's first where it defines it; null
     // outside the fields.
     const FieldDef *GetArticleField(int32_t index) const;
@@ -107,29 +107,29 @@ public:
     int32_t GetPriceFieldUsedCount() const;
     // The root type's other fields decide: the last of that name copied into the caller's
     // definition (1), else the caller's reset to the default of its key (0).
-    int32_t FindOtherFieldDef(const ZTWString &name, FieldDef &definition) const;
+    [[nodiscard]] int32_t FindOtherFieldDef(const ZTWString &name, FieldDef &definition) const;
     // The parent chain's name first, else the display name of the field's definition.
     ZTWString GetArticleFieldName(int32_t index, int32_t language) const;
     ZTWString GetPriceFieldName(int32_t index, int32_t language) const;
 
     // Kept once each, in the order added.
-    int32_t AddPropertyTypeKey(int32_t key);
+    [[nodiscard]] int32_t AddPropertyTypeKey(int32_t key);
     const ZTKeyArr &GetPropertyTypeKeys() const { return m_propertyTypes; }
     // The catalogue type's property type; null without catalogue type.
     const GenericPropertyType *FindPropertyType(const ptyKeyObj &key) const;
     // (key, name in the language) of the kept property types, sorted by name without case.
-    int32_t GetPropertyTypeList(LBArray2 &list, int32_t language) const;
+    [[nodiscard]] int32_t GetPropertyTypeList(LBArray2 &list, int32_t language) const;
 
     // An assignment of this type; one that a parent already has is not stored. 0 or 0x70019.
-    int32_t AddAttributeAssignment(const fazData &row);
+    [[nodiscard]] int32_t AddAttributeAssignment(const fazData &row);
     // 1 when the type or a parent assigns the attribute type, with its mandatory flag.
-    int32_t HasAttributeType(const ftyKeyObj &key, int16_t *mandatory) const;
+    [[nodiscard]] int32_t HasAttributeType(const ftyKeyObj &key, int16_t *mandatory) const;
     // Attribute-type keys in display order: the parent chain's before the own, or with the
     // central switch "SortAttrByMandatory" every mandatory one of the chain first.
-    int32_t GetAttributeTypeKeys(ZTKeyArr &keys, int32_t mandatoryOnly) const;
-    int32_t SplitAttributeTypeKeys(ZTKeyArr &mandatory, ZTKeyArr &optional) const;
+    [[nodiscard]] int32_t GetAttributeTypeKeys(ZTKeyArr &keys, int32_t mandatoryOnly) const;
+    [[nodiscard]] int32_t SplitAttributeTypeKeys(ZTKeyArr &mandatory, ZTKeyArr &optional) const;
     // The same keys as ftyKeyObj objects in an emptied array.
-    int32_t GetAttributeTypeKeyObjs(ZTObjArr &keys, int32_t mandatoryOnly) const;
+    [[nodiscard]] int32_t GetAttributeTypeKeyObjs(ZTObjArr &keys, int32_t mandatoryOnly) const;
     // The assignment's group value 0 to 4 (own, else the parent chain's); 0 there gives the
     // attribute type's own group value.
     int16_t GetAttributeGroup(int32_t typeKey, int32_t group) const;
@@ -144,15 +144,16 @@ private:
     const ArticleType *Parent(int32_t depth) const;
     const FieldDef *FieldAt(const FieldDefArr ArticleType::*list, int32_t index, int32_t depth) const;
     int32_t UsedCount(const FieldDefArr ArticleType::*list, int32_t depth) const;
-    int32_t HasAttributeType(int32_t key, int16_t *mandatory, int32_t depth) const;
-    int32_t AttributeTypeKeys(ZTKeyArr &keys, int32_t mandatoryOnly, int32_t sortByMandatory, int32_t depth) const;
-    int32_t Split(ZTKeyArr &mandatory, ZTKeyArr &optional, int32_t depth) const;
+    [[nodiscard]] int32_t HasAttributeType(int32_t key, int16_t *mandatory, int32_t depth) const;
+    [[nodiscard]] int32_t AttributeTypeKeys(ZTKeyArr &keys, int32_t mandatoryOnly, int32_t sortByMandatory,
+                                            int32_t depth) const;
+    [[nodiscard]] int32_t Split(ZTKeyArr &mandatory, ZTKeyArr &optional, int32_t depth) const;
     // The own assignment of the type key, else the parent chain's; null without one.
     const _AtyFaz *Assignment(int32_t key, int32_t depth) const;
     ZTWString FieldName(const FieldDefArr ArticleType::*list, int32_t index, int32_t depth) const;
-    int32_t FindOther(const ZTWString &name, FieldDef &definition, int32_t depth) const;
+    [[nodiscard]] int32_t FindOther(const ZTWString &name, FieldDef &definition, int32_t depth) const;
     // The own assignments the selector accepts, in its order, added without duplicates.
-    int32_t AddOwnSelection(ZTKeyArr &keys, int32_t mandatoryAnswer, int32_t optionalAnswer) const;
+    [[nodiscard]] int32_t AddOwnSelection(ZTKeyArr &keys, int32_t mandatoryAnswer, int32_t optionalAnswer) const;
 
     ZTUnknown *m_context; // not owned
     atyData m_row;

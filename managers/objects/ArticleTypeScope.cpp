@@ -1,5 +1,6 @@
 #include "managers/objects/ArticleTypeScope.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "datamodel/artData.h"
@@ -89,7 +90,7 @@ using namespace article_type_scope;
 ArticleTypeScope::ArticleTypeScope(ZTUnknown *context) : m_context(context) {}
 
 ArticleTypeScope::ArticleTypeScope(const ArticleTypeScope &other) : ZTUnknown(), m_context(other.m_context) {
-    Assign(other);
+    ZTDiscard(Assign(other), "a constructor has no result; what is not copied is read again when asked for");
 }
 
 ArticleTypeScope::~ArticleTypeScope() {

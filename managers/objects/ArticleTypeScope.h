@@ -39,12 +39,12 @@ public:
 
     // Context, key and copies of the other's article scopes, then of its price scopes; stops
     // at the first error (0x70019 or the table's), leaving what was copied so far.
-    int32_t Assign(const ArticleTypeScope &other);
+    [[nodiscard]] int32_t Assign(const ArticleTypeScope &other);
     // No key, no scopes.
     void Clear();
     // The scopes of the article type in the article-type store: 0xE003A when the store does
     // not hold it. After any error the object is empty, without key.
-    int32_t Load(const atyKeyObj &articleType);
+    [[nodiscard]] int32_t Load(const atyKeyObj &articleType);
 
     const atyKeyObj &GetKey() const { return m_key; }
     // The columns of a scope; null when no column has it.
@@ -57,7 +57,8 @@ public:
 
 private:
     // Fills one table's scopes from the columns of a row of the table.
-    template <class Classify> int32_t LoadTable(ZTHashTable &table, const ZTDataSet2 &columns, Classify classify);
+    template <class Classify>
+    [[nodiscard]] int32_t LoadTable(ZTHashTable &table, const ZTDataSet2 &columns, Classify classify);
 
     ZTUnknown *m_context; // not owned
     atyKeyObj m_key;

@@ -1,4 +1,5 @@
 #include "managers/objects/Attribute.h"
+#include "base/core/misc/ZTDiscard.h"
 
 #include "managers/objects/AttributeType.h"
 #include "managers/objects/BusinessObject.h"
@@ -19,7 +20,7 @@ Attribute::Attribute(ZTUnknown *context, const aflData &row) : m_context(context
 
 Attribute::Attribute(const Attribute &other) : ZTUnknown(other), m_context(other.m_context) {
     m_row = other.m_row;
-    m_fieldTexts.CopyFrom(other.m_fieldTexts); // without its texts the copy evaluates again
+    ZTDiscard(m_fieldTexts.CopyFrom(other.m_fieldTexts), "without its texts the copy evaluates again");
 }
 
 ZTUnknown *Attribute::QueryInterface(int32_t id) {
@@ -58,7 +59,8 @@ int32_t Attribute::GetFieldCount() const {
 ZTWString Attribute::GetValueText(int32_t raw) const {
     const AttributeType *type = GetAttributeType();
     ZTWString text;
-    FormatFieldValue(text, m_row.aflfldc, type ? type->GetData().ftytyps : int16_t(0), 0, raw ? 0 : 1);
+    ZTDiscard(FormatFieldValue(text, m_row.aflfldc, type ? type->GetData().ftytyps : int16_t(0), 0, raw ? 0 : 1),
+              "a value that cannot be formatted shows as it is formatted so far");
     return text;
 }
 
@@ -93,7 +95,8 @@ void Attribute::Evaluate(ZTWString &text, ZTObject *context, const ZTObject &obj
     if (const auto evaluate = GetFieldEvaluation().attribute)
         evaluate(text, context, language, option, object, GetKey(), field);
     // A text that cannot be kept is evaluated again next time.
-    m_fieldTexts.Keep(field, text, language ? *language : 0);
+    ZTDiscard(m_fieldTexts.Keep(field, text, language ? *language : 0),
+              "a text that cannot be kept is evaluated again next time");
 }
 
 void Attribute::DropEvaluatedField(int32_t field) {

@@ -38,7 +38,7 @@ public:
     const aflData &GetData() const { return m_row; }
     // With reload the stored row is read again by the key and taken on success; the caller's
     // row then gets the held one. A failed read is returned and changes nothing.
-    int32_t GetData(aflData &row, int32_t reload);
+    [[nodiscard]] int32_t GetData(aflData &row, int32_t reload);
     aflKeyObj GetKey() const { return aflKeyObj(m_row.aflartkeyi, m_row.aflkavkeyi, m_row.aflftykeyi); }
     // A new row; every cached text goes.
     void SetData(const aflData &row);

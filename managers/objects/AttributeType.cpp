@@ -1,5 +1,6 @@
 #include "managers/objects/AttributeType.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTCodePage.h"
 #include "managers/objects/BusinessObject.h"
 #include "managers/proxies/LanguageMgr.h"
@@ -17,18 +18,19 @@ constexpr int32_t kNameColumn = 6; // ftybezc
 
 AttributeType::AttributeType(ZTUnknown *context, const ftyData &row) : m_context(context), m_fields(kValueFields) {
     m_row = row;
-    ResetFieldDefs();
+    ZTDiscard(ResetFieldDefs(), "a constructor has no result; a field left without its default shows as undefined");
     CompileFieldFormula(m_row.ftyppdc, m_formula);
 }
 
 AttributeType::AttributeType(const AttributeType &other)
     : ZTUnknown(other), SelectableObject(), m_context(other.m_context), m_fields(kValueFields) {
     m_row = other.m_row;
-    ResetFieldDefs();
+    ZTDiscard(ResetFieldDefs(), "a constructor has no result; a field left without its default shows as undefined");
     m_formula.CopyFrom(other.m_formula);
     for (int32_t i = 0; i < other.m_fields.GetCount(); ++i)
         if (const FieldDef *definition = other.m_fields.GetDef(i); definition && definition->IsDefined())
-            m_fields.SetAt(definition->GetData(), 1, i, nullptr);
+            ZTDiscard(m_fields.SetAt(definition->GetData(), 1, i, nullptr),
+                      "a constructor has no result; a field not copied shows as undefined");
 }
 
 ZTUnknown *AttributeType::QueryInterface(int32_t id) {

@@ -47,10 +47,10 @@ public:
     const LBArray2 &GetFormula() const { return m_formula; }
 
     // The five undefined value fields again.
-    int32_t ResetFieldDefs();
+    [[nodiscard]] int32_t ResetFieldDefs();
     // Rows of kind 4 for this type naming "aflvf<n>c" or "ftyvf<n>c", n 1 to 5; others are
     // ignored (0). The stored definition takes the type's scope.
-    int32_t AddFieldDef(const fdfData &row);
+    [[nodiscard]] int32_t AddFieldDef(const fdfData &row);
     int32_t GetFieldDefCount() const { return m_fields.GetUsedCount(); }
     // Null outside the five fields: the index may come from a stored field code.
     const FieldDef *GetFieldDef(int32_t index) const { return m_fields.GetDef(index); }

@@ -35,22 +35,26 @@ void GetCatalogName(ZTWString &out, ZTUnknown *factory, const katKeyObj &key);
 // Job-setting values. The option lists are emptied and filled in display order; index is the
 // position of the current value's key, -1 when the value is none of them. The label is always
 // written where it is a reference, and only when given where it is a pointer.
-int32_t GetJobSettingImageLoading(const jseData &setting, ZTWString &label, LBArray2 &options, int32_t &index);
-int32_t GetJobSettingPdfPages(const jseData &setting, ZTWString &label, LBArray2 &options, int32_t &index);
-int32_t GetJobSettingPostscriptPages(const jseData &setting, ZTWString &label, LBArray2 &options, int32_t &index);
-int32_t GetJobSettingPlaceholderHighlight(const jseData &setting, ZTWString &label, LBArray2 &options, int32_t &index);
+[[nodiscard]] int32_t GetJobSettingImageLoading(const jseData &setting, ZTWString &label, LBArray2 &options,
+                                                int32_t &index);
+[[nodiscard]] int32_t GetJobSettingPdfPages(const jseData &setting, ZTWString &label, LBArray2 &options,
+                                            int32_t &index);
+[[nodiscard]] int32_t GetJobSettingPostscriptPages(const jseData &setting, ZTWString &label, LBArray2 &options,
+                                                   int32_t &index);
+[[nodiscard]] int32_t GetJobSettingPlaceholderHighlight(const jseData &setting, ZTWString &label, LBArray2 &options,
+                                                        int32_t &index);
 ZTWString GetJobSettingPdfSetting(const jseData &setting, ZTWString *label);
 ZTWString GetJobSettingPostscriptSetting(const jseData &setting, ZTWString *label);
 ZTWString GetJobSettingPdfPath(const jseData &setting, ZTWString *label);
 ZTWString GetJobSettingPostscriptPath(const jseData &setting, ZTWString *label);
 ZTWString GetJobSettingLayerNames(const jseData &setting, ZTWString *label);
-int32_t GetJobSettingVariantsInOneFolder(const jseData &setting, ZTWString *label);
-int32_t GetJobSettingProjectsInOneFolder(const jseData &setting, ZTWString *label);
+[[nodiscard]] int32_t GetJobSettingVariantsInOneFolder(const jseData &setting, ZTWString *label);
+[[nodiscard]] int32_t GetJobSettingProjectsInOneFolder(const jseData &setting, ZTWString *label);
 void GetJobSettingFileName(const jseData &setting, ZTWString &label, ZTWString &value);
-int32_t GetJobSettingRemovePrices(const jseData &setting, ZTWString *label);
-int32_t GetJobSettingMaximalSize(const jseData &setting, ZTWString *label);
+[[nodiscard]] int32_t GetJobSettingRemovePrices(const jseData &setting, ZTWString *label);
+[[nodiscard]] int32_t GetJobSettingMaximalSize(const jseData &setting, ZTWString *label);
 int16_t GetJobSettingJpegQuality(const jseData &setting, ZTWString *label);
-int32_t GetJobSettingBleedAmount(const jseData &setting, ZTWString *label);
+[[nodiscard]] int32_t GetJobSettingBleedAmount(const jseData &setting, ZTWString *label);
 ZTWString GetJobSettingPacText(const jseData &setting);
 ZTWString GetJobSettingPasText(const jseData &setting);
 
@@ -62,8 +66,9 @@ void GetJobSettingPlaceholderColour(const jseData &setting, int16_t &red, int16_
 // The jobs (aquData) of the clusters the user works in, when the configuration uses clusters,
 // else all of them. 0 or the first error of the configuration, cluster or row loads, with the
 // output empty.
-int32_t FilterAutomatJobsByCluster(ZTUnknown *factory, const ZTObjArr &jobs, const ZTWString &user, ZTObjArr &out);
+[[nodiscard]] int32_t FilterAutomatJobsByCluster(ZTUnknown *factory, const ZTObjArr &jobs, const ZTWString &user,
+                                                 ZTObjArr &out);
 
 // Appends the first source key that the target lacks (by key columns) to the target and copies
 // it into key; 1 when one was added, else 0.
-int32_t AddFirstNewKey(const ZTObjArr &source, ZTObjArr &target, ZTDataSet2 &key);
+[[nodiscard]] int32_t AddFirstNewKey(const ZTObjArr &source, ZTObjArr &target, ZTDataSet2 &key);

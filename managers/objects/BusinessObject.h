@@ -24,7 +24,7 @@ ZTWString TranslatedColumn(ZTUnknown *context, const ZTDataSet2 &row, int32_t co
 // row gets the held one. A proxy without implementation reads nothing, so the held row stays
 // rather than being replaced by an empty one.
 template <class Proxy, class Key, class Row>
-int32_t ReloadRow(ZTUnknown *context, const Key &key, Row &held, Row &out, int32_t reload) {
+[[nodiscard]] int32_t ReloadRow(ZTUnknown *context, const Key &key, Row &held, Row &out, int32_t reload) {
     if (reload) {
         Proxy rows(context);
         if (rows.IsAttached()) {
@@ -40,7 +40,7 @@ int32_t ReloadRow(ZTUnknown *context, const Key &key, Row &held, Row &out, int32
 
 // Hands a newly made object to the table that is to own it: 0x70019 when it could not be made;
 // when the table refuses it the object is deleted and the table's code returned.
-template <class Object> int32_t InsertOwned(ZTHashTable &table, Object *object) {
+template <class Object> [[nodiscard]] int32_t InsertOwned(ZTHashTable &table, Object *object) {
     if (!object)
         return ZTErr::ALLOCERR;
     const int32_t rc = table.Insert(object);
@@ -54,13 +54,13 @@ template <class Object> int32_t InsertOwned(ZTHashTable &table, Object *object) 
 // object is deleted and the store's code (VESKNGERR_MGR_NOT_AVAILABLE without a store) given
 // back, so that no caller goes on with the deleted object. A stored object takes
 // the creator's reference count and, with newState, is marked new.
-int32_t AddToStore(ZTUnknown *context, int32_t storeId, const ZTObject &key, ZTUnknown *object, int32_t references,
-                   ZTState *newState = nullptr);
+[[nodiscard]] int32_t AddToStore(ZTUnknown *context, int32_t storeId, const ZTObject &key, ZTUnknown *object,
+                                 int32_t references, ZTState *newState = nullptr);
 
 // The object stored under the key counts `uses` more uses; when none is stored, the one make
 // builds goes to the store as AddToStore hands it, with `uses` references. make runs only then.
-int32_t FindOrAddToStore(ZTUnknown *context, int32_t storeId, const ZTObject &key, int32_t uses,
-                         const std::function<ZTUnknown *()> &make);
+[[nodiscard]] int32_t FindOrAddToStore(ZTUnknown *context, int32_t storeId, const ZTObject &key, int32_t uses,
+                                       const std::function<ZTUnknown *()> &make);
 
 // The deletion rule of change-tracked objects: true keeps the state value and marks the object
 // deleted (even a new one ends in 4); false brings the kept value back. Marking an object that

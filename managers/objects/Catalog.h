@@ -56,13 +56,13 @@ public:
     // The catalogue type, held by the catalogue-type manager; null when absent.
     CatalogType *GetCatalogType() const;
     // The keys (kavKeyObj) of the catalogue's variants the catalogue manager holds.
-    int32_t GetVariantKeys(ZTObjArr &out) const;
+    [[nodiscard]] int32_t GetVariantKeys(ZTObjArr &out) const;
     // 0 on an error.
     int32_t GetVariantCount() const;
     // (kavkeyi, name) of its variants from the catalogue manager, with the manager's code; the
     // names in a language with GetVariantNames.
-    int32_t GetVariantList(LBArray2 &out) const;
-    int32_t GetVariantNames(int32_t language, LBArray2 &out) const;
+    [[nodiscard]] int32_t GetVariantList(LBArray2 &out) const;
+    [[nodiscard]] int32_t GetVariantNames(int32_t language, LBArray2 &out) const;
     // One of its variants from the catalogue manager; null when absent.
     CatalogVariant *GetVariant(const kavKeyObj &key) const;
     // The used count of the catalogue type's catalogue free fields; 0 without catalogue type.
@@ -74,10 +74,10 @@ public:
     int32_t GetEditionValue() const;
 
     // Pagination variants, filled by the catalogue loader.
-    int32_t AddPaginationVariant(int32_t key, const ZTWString &name);
-    int32_t GetPaginationVariantKeys(ZTKeyArr &out) const;
+    [[nodiscard]] int32_t AddPaginationVariant(int32_t key, const ZTWString &name);
+    [[nodiscard]] int32_t GetPaginationVariantKeys(ZTKeyArr &out) const;
     // A copy of the list ordered by name without regard to case.
-    int32_t GetPaginationVariants(LBArray2 &out) const;
+    [[nodiscard]] int32_t GetPaginationVariants(LBArray2 &out) const;
 
 private:
     ZTUnknown *m_context; // not owned

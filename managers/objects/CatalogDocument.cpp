@@ -1,6 +1,7 @@
 #include "managers/objects/CatalogDocument.h"
 
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/dvaData.h"
 #include "datamodel/dveData.h"
@@ -204,7 +205,8 @@ ZTWString CatalogDocument::GetUserFieldText(int32_t index) const {
     if (!definition)
         return ZTWString();
     ZTWString text;
-    FormatFieldText(text, m_data.GetWText(kFirstUserFieldColumn + index), *definition, 0, 1, 2);
+    ZTDiscard(FormatFieldText(text, m_data.GetWText(kFirstUserFieldColumn + index), *definition, 0, 1, 2),
+              "a value that cannot be formatted shows as it is formatted so far");
     return text;
 }
 

@@ -52,7 +52,7 @@ public:
     // The current data, the state unchanged.
     void SetDataRaw(const dokData &row);
     // Hands the row to the document manager; the object's data stay as they are.
-    int32_t UpdateData(const dokData &row);
+    [[nodiscard]] int32_t UpdateData(const dokData &row);
     // Writes both pages and marks the object modified when either differs.
     void SetPageRange(int32_t first, int32_t last);
 
@@ -73,7 +73,7 @@ public:
     ZTWString GetUserFieldText(int32_t index) const;
     // The text in its stored form goes to the document manager when it differs; a field the
     // type does not define changes nothing (0). The manager's result otherwise.
-    int32_t SetUserFieldText(int32_t index, const ZTWString &text);
+    [[nodiscard]] int32_t SetUserFieldText(int32_t index, const ZTWString &text);
     // Which document columns each variant scope covers, as the catalogue type builds it on
     // first use; null when a link is missing.
     const KtyDocumentScope *GetDocumentScopeFields() const;
@@ -93,20 +93,20 @@ public:
     // A dve row of this document: level 0 adds the variant that takes the document, level 1
     // maps a variant to the level-0 variant it takes the document through (only when that one
     // is known already); other rows are ignored. 0 or the list's error.
-    int32_t AddEquivalent(const dveData &row);
-    int32_t GetEquivalentVariantKeys(ZTKeyArr &out) const;
+    [[nodiscard]] int32_t AddEquivalent(const dveData &row);
+    [[nodiscard]] int32_t GetEquivalentVariantKeys(ZTKeyArr &out) const;
     // One kavKeyObj per level-0 variant, ascending.
-    int32_t ListEquivalentVariants(ZTObjArr &out) const;
+    [[nodiscard]] int32_t ListEquivalentVariants(ZTObjArr &out) const;
     // The given variant and every level-0 variant of the map, ascending.
-    int32_t ListMappedVariants(const kavKeyObj &variant, ZTObjArr &out) const;
+    [[nodiscard]] int32_t ListMappedVariants(const kavKeyObj &variant, ZTObjArr &out) const;
     // The level-0 variant the map holds for the variant; an empty key when none.
     kavKeyObj GetParentVariant(const kavKeyObj &variant) const;
     // The variants mapped to the variant's level-0 variant, ascending.
-    int32_t ListSiblingVariants(const kavKeyObj &variant, ZTObjArr &out) const;
+    [[nodiscard]] int32_t ListSiblingVariants(const kavKeyObj &variant, ZTObjArr &out) const;
 
     // A held row with the same key takes the new values; else a copy is held. 0, 0x70019 or
     // the table's error.
-    int32_t AddRasterFieldAssignment(const rfaData &row);
+    [[nodiscard]] int32_t AddRasterFieldAssignment(const rfaData &row);
     // The first held row of the page and raster-field number, or null.
     const rfaData *FindRasterFieldAssignment(int16_t page, int16_t field);
     int32_t GetRasterFieldAssignmentCount() const { return m_rasterFields.GetCount(); }

@@ -2,6 +2,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "datamodel/atyData.h"
@@ -40,7 +41,7 @@ constexpr int16_t kTypeFields = 0; // fdfmtys of a catalogue type's definitions
 CatalogType::CatalogType(ZTUnknown *context, const ktyData &row) : m_context(context), m_scope(context) {
     m_row = row;
     m_propertyTypes.SetUnique(1);
-    BuildDefaults();
+    ZTDiscard(BuildDefaults(), "a constructor has no result; a field left without its default shows as undefined");
 }
 
 CatalogType::~CatalogType() = default;

@@ -70,7 +70,7 @@ public:
     kvtKeyObj GetVariantTypeKey() const;
     // With a version asked for: 0, or vgbvnrs of the document template when its row reads.
     vgbKeyObj GetDocTemplateKey(int16_t *version = nullptr) const;
-    int32_t SetDocTemplateKey(const vgbKeyObj &key);
+    [[nodiscard]] int32_t SetDocTemplateKey(const vgbKeyObj &key);
     ZTWString GetTranslatedName(int32_t language) const;
 
     // The definition at the index of a list; null for an index outside the list.
@@ -88,10 +88,10 @@ public:
 
     // A stored definition of this type (fdfmtys 0): by its name's prefix into its fixed list
     // (an index outside the list is ignored), any other name appended to the other fields.
-    int32_t AddFieldDef(const fdfData &row);
+    [[nodiscard]] int32_t AddFieldDef(const fdfData &row);
     // The last other-field definition of exactly that name copied into the caller's: 1; else
     // the caller's is reset to the default of its key: 0.
-    int32_t FindOtherFieldDef(const ZTWString &name, FieldDef &definition) const;
+    [[nodiscard]] int32_t FindOtherFieldDef(const ZTWString &name, FieldDef &definition) const;
     // The same search, borrowed; null when there is none.
     const FieldDef *FindOtherField(const ZTWString &name) const;
 
@@ -100,11 +100,11 @@ public:
 
     // Property types of the family, owned here. Key 0 is ignored; a key already held gives
     // 0x70020 and the first object stays.
-    int32_t AddPropertyType(const ptyData &row);
+    [[nodiscard]] int32_t AddPropertyType(const ptyData &row);
     const GenericPropertyType *FindPropertyType(const ptyKeyObj &key) const;
     // Kind 0 selects every property type; otherwise those of ptyotys = kind. Table order.
-    int32_t GetPropertyTypeKeys(int32_t kind, ZTObjArr &keys) const;
-    int32_t GetPropertyTypeList(int32_t kind, LBArray2 &list) const;
+    [[nodiscard]] int32_t GetPropertyTypeKeys(int32_t kind, ZTObjArr &keys) const;
+    [[nodiscard]] int32_t GetPropertyTypeList(int32_t kind, LBArray2 &list) const;
 
     // Borrowed from the catalogue-type manager; null when it does not hold them.
     CatalogVariantType *GetVariantType(const kvtKeyObj &key) const;
@@ -115,20 +115,20 @@ public:
     // Key and name lists of the family from the catalogue-type manager, in the caller's
     // containers, with the manager's code. Names are (key, name in the language) sorted by
     // name without regard to case.
-    int32_t GetVariantTypeKeys(ZTObjArr &keys) const;
-    int32_t GetVariantTypeNames(int32_t language, LBArray2 &names) const;
-    int32_t GetClusterVariantTypeKeys(const cltKeyObj &cluster, ZTObjArr &keys) const;
-    int32_t GetClusterVariantTypeNames(const cltKeyObj &cluster, int32_t language, LBArray2 &names) const;
-    int32_t GetElementTypeKeys(ZTObjArr &keys) const;
-    int32_t GetElementTypeNames(int32_t language, LBArray2 &names) const;
-    int32_t GetArticleTypeKeys(ZTObjArr &keys) const;
-    int32_t GetArticleTypeNames(int32_t language, LBArray2 &names) const;
-    int32_t GetAttributeTypeKeys(ZTObjArr &keys) const;
+    [[nodiscard]] int32_t GetVariantTypeKeys(ZTObjArr &keys) const;
+    [[nodiscard]] int32_t GetVariantTypeNames(int32_t language, LBArray2 &names) const;
+    [[nodiscard]] int32_t GetClusterVariantTypeKeys(const cltKeyObj &cluster, ZTObjArr &keys) const;
+    [[nodiscard]] int32_t GetClusterVariantTypeNames(const cltKeyObj &cluster, int32_t language, LBArray2 &names) const;
+    [[nodiscard]] int32_t GetElementTypeKeys(ZTObjArr &keys) const;
+    [[nodiscard]] int32_t GetElementTypeNames(int32_t language, LBArray2 &names) const;
+    [[nodiscard]] int32_t GetArticleTypeKeys(ZTObjArr &keys) const;
+    [[nodiscard]] int32_t GetArticleTypeNames(int32_t language, LBArray2 &names) const;
+    [[nodiscard]] int32_t GetAttributeTypeKeys(ZTObjArr &keys) const;
     // The document templates of this type, from the document-template manager.
-    int32_t GetDocTemplateList(LBArray2 &names) const;
+    [[nodiscard]] int32_t GetDocTemplateList(LBArray2 &names) const;
 
 private:
-    int32_t BuildDefaults();
+    [[nodiscard]] int32_t BuildDefaults();
     // Visits the property types of the kind (0: all) in table order until one gives an error.
     template <class Visit> int32_t ForPropertyTypes(int32_t kind, Visit visit) const;
 

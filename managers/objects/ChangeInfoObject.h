@@ -34,7 +34,7 @@ public:
 
     // One column event per column index of the row class, in the order of the array; the
     // first failure (0x70019) stops, the events added before it stay.
-    int32_t AddChangedColumns(const ZTKeyArr &columns, const ZTDatum &time) {
+    [[nodiscard]] int32_t AddChangedColumns(const ZTKeyArr &columns, const ZTDatum &time) {
         for (int32_t i = 0; i < columns.GetCount(); ++i)
             if (int32_t rc = Record(m_columns, kChangeColumn, columns.GetAt(i), time))
                 return rc;
@@ -54,7 +54,7 @@ protected:
     }
     ChangeInfoObject &operator=(const ChangeInfoObject &) = delete;
 
-    static int32_t Record(ChangeLogEventArr &list, int32_t kind, int32_t key, const ZTDatum &time) {
+    [[nodiscard]] static int32_t Record(ChangeLogEventArr &list, int32_t kind, int32_t key, const ZTDatum &time) {
         const ChangeLogEvent event(kind, key, time);
         return list.AddOrUpdate(&event);
     }

@@ -44,7 +44,7 @@ public:
     int32_t GetSwitchMode() const;
     void SetSwitchMode(int32_t mode);
     // Stored without a state change.
-    int32_t SetOverflowText(const ZTWString &text);
+    [[nodiscard]] int32_t SetOverflowText(const ZTWString &text);
 
     // Type 1 without a first link value.
     bool IsKindOneUnlinked() const { return m_row.kyptyps == 1 && m_row.kyplf1i == 0; }
@@ -54,32 +54,32 @@ public:
 
     // The layout content (blob type 1) and the second content (type 6); a template without second
     // content reads nothing and succeeds.
-    int32_t ReadContent(ZTBlob &blob);
-    int32_t ReadContentBinary(ZTBinary &buffer);
-    int32_t ReadSecondContent(ZTBlob &blob);
-    int32_t ReadSecondContentBinary(ZTBinary &buffer);
+    [[nodiscard]] int32_t ReadContent(ZTBlob &blob);
+    [[nodiscard]] int32_t ReadContentBinary(ZTBinary &buffer);
+    [[nodiscard]] int32_t ReadSecondContent(ZTBlob &blob);
+    [[nodiscard]] int32_t ReadSecondContentBinary(ZTBinary &buffer);
     // An empty buffer marks the cached second content deleted.
-    int32_t WriteSecondContent(const ZTBinary &buffer);
+    [[nodiscard]] int32_t WriteSecondContent(const ZTBinary &buffer);
 
     // The thumbnail (type 4).
-    int32_t ReadThumbnail(ZTBitMapRef &bitmap);
-    int32_t ReadThumbnailBlob(ZTBinary &buffer);
-    int32_t ReadThumbnailBoth(ZTBitMapRef &bitmap, ZTBinary &buffer);
-    int32_t WriteThumbnail(const ZTBitMapRef &picture);
+    [[nodiscard]] int32_t ReadThumbnail(ZTBitMapRef &bitmap);
+    [[nodiscard]] int32_t ReadThumbnailBlob(ZTBinary &buffer);
+    [[nodiscard]] int32_t ReadThumbnailBoth(ZTBitMapRef &bitmap, ZTBinary &buffer);
+    [[nodiscard]] int32_t WriteThumbnail(const ZTBitMapRef &picture);
     // The thumbnail is written only after the content.
-    int32_t WriteContentAndThumbnail(const ZTBinary &content, const ZTBitMapRef &thumbnail);
+    [[nodiscard]] int32_t WriteContentAndThumbnail(const ZTBinary &content, const ZTBitMapRef &thumbnail);
 
     // The keys of the images the template uses (usages not marked deleted), each once.
-    int32_t GetImageKeys(ZTKeyArr &images);
+    [[nodiscard]] int32_t GetImageKeys(ZTKeyArr &images);
     // Brings the template's usages to the list: new usages are stored at once, missing ones
     // marked deleted.
-    int32_t SetImageKeys(const ZTKeyArr &images);
+    [[nodiscard]] int32_t SetImageKeys(const ZTKeyArr &images);
     // The templates (kypKeyObj) a group template is assigned to, with their position in the list
     // and a text, in the variant type given (0: generic).
-    int32_t SetAssignments(const ZTObjArr &targets, int32_t variantType, const ZTWString &text);
+    [[nodiscard]] int32_t SetAssignments(const ZTObjArr &targets, int32_t variantType, const ZTWString &text);
 
 private:
     // 0 while the template is new (its rows are not stored yet), else 1.
     int32_t StoreFlag() const { return m_state.GetState() == 3 ? 0 : 1; }
-    int32_t ReadBlob(int16_t type, ZTBlob &blob, bool binary);
+    [[nodiscard]] int32_t ReadBlob(int16_t type, ZTBlob &blob, bool binary);
 };

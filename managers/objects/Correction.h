@@ -31,7 +31,7 @@ public:
     void SetData(const korData &row);
     // Sets or clears the done flag with the server's time and the logged-in user; the first
     // failing query's code leaves the flag as it was. An unchanged flag gives 0 at once.
-    int32_t SetDone(int32_t done);
+    [[nodiscard]] int32_t SetDone(int32_t done);
 
     int32_t IsDone() const { return m_row.korflfs; }
     ZTDatum GetDate() const { return m_row.kordatd; }

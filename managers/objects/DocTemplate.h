@@ -72,15 +72,15 @@ public:
 
     // The variant types (kvtKeyObj) of the template's layout class, or of its catalogue type
     // without one; nothing and 0 without catalogue type.
-    int32_t GetVariantTypeKeys(ZTObjArr &keys) const;
+    [[nodiscard]] int32_t GetVariantTypeKeys(ZTObjArr &keys) const;
     // (kvtkeyi, name in the language) of the same variant types.
-    int32_t GetVariantTypeNames(const lanKeyObj &language, LBArray2 &names) const;
+    [[nodiscard]] int32_t GetVariantTypeNames(const lanKeyObj &language, LBArray2 &names) const;
 
     // The layout settings: the object stored in the template's blob, or its bytes.
-    int32_t ReadBlobObject(ZTBlob &target);
-    int32_t ReadBlobBinary(ZTBinary &target);
+    [[nodiscard]] int32_t ReadBlobObject(ZTBlob &target);
+    [[nodiscard]] int32_t ReadBlobBinary(ZTBinary &target);
     // A failed write leaves the template's state as it was.
-    int32_t WriteBlob(const ZTBinary &content);
+    [[nodiscard]] int32_t WriteBlob(const ZTBinary &content);
 
     // The definition of the key; with fallback the general one (variant type 0) when the
     // variant type has none of its own.
@@ -112,16 +112,16 @@ public:
 
     // (kypkeyi, kypbezc) of the template's component templates of the variant type, type and link
     // filter (and raster category); the read set leaves out briefing templates.
-    int32_t GetCompTemplateNames(const kvtKeyObj &variantType, int16_t type, int16_t linkFilter, int32_t rasterCategory,
-                                 LBArray2 &names) const;
-    int32_t GetCompTemplateNamesAnyRaster(const kvtKeyObj &variantType, int16_t type, int16_t linkFilter,
-                                          LBArray2 &names) const;
+    [[nodiscard]] int32_t GetCompTemplateNames(const kvtKeyObj &variantType, int16_t type, int16_t linkFilter,
+                                               int32_t rasterCategory, LBArray2 &names) const;
+    [[nodiscard]] int32_t GetCompTemplateNamesAnyRaster(const kvtKeyObj &variantType, int16_t type, int16_t linkFilter,
+                                                        LBArray2 &names) const;
 
 private:
     void SetFixed(int32_t &column, double value);
-    int32_t ReadBlobWith(ZTBlob &target, bool binary);
-    int32_t ListCompTemplates(const kvtKeyObj &variantType, int16_t type, int16_t linkFilter,
-                              const int32_t *rasterCategory, LBArray2 &names) const;
+    [[nodiscard]] int32_t ReadBlobWith(ZTBlob &target, bool binary);
+    [[nodiscard]] int32_t ListCompTemplates(const kvtKeyObj &variantType, int16_t type, int16_t linkFilter,
+                                            const int32_t *rasterCategory, LBArray2 &names) const;
     ZTWString DefinitionText(const kvtKeyObj &variantType, ZTWString tvdData::*column) const;
     ZTWString PlaceholderTemplate(const ZTWString &field, const kvtKeyObj &variantType, ZTWString *prefix,
                                   ZTWString *postfix, ZTWString *separator) const;

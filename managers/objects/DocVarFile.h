@@ -42,7 +42,7 @@ public:
     // modified, untracked its version becomes the loaded one.
     void SetData(const dvfData &row);
     // Marks (flag set) or unmarks a component; the add's result, else 0.
-    int32_t SetComponentMark(const komKeyObj &component, int32_t flag);
+    [[nodiscard]] int32_t SetComponentMark(const komKeyObj &component, int32_t flag);
     int32_t HasComponentMark(const komKeyObj &component) const;
     // 1 when dvfnlbc is exactly "RESEQUENCED".
     int32_t IsResequenced() const;

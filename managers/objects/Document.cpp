@@ -1,5 +1,6 @@
 #include "managers/objects/Document.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/dvaData.h"
 #include "managers/objects/Catalog.h"
@@ -442,7 +443,7 @@ int32_t Document::GetCatalogDocumentKeys(ZTObjArr &out) const {
 
 void Document::SetPageRange(int32_t first, int32_t last) {
     ZTObjArr keys;
-    GetCatalogDocumentKeys(keys);
+    ZTDiscard(GetCatalogDocumentKeys(keys), "a document without catalogue documents has no ranges to set");
     for (int32_t i = 0; i < keys.GetCount(); ++i)
         if (CatalogDocument *document = FindCatalogDocument(*static_cast<const dokKeyObj *>(keys.GetAt(i))))
             document->SetPageRange(first, last);

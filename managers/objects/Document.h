@@ -116,7 +116,7 @@ public:
     proKeyObj GetElementKey() const;
     // The element of a page document's automatic components: its own element, else the first
     // element of its variant file; empty keys without one.
-    int32_t GetFirstElementKey(proKeyObj &element) const;
+    [[nodiscard]] int32_t GetFirstElementKey(proKeyObj &element) const;
 
     // Keys of another variant file of the same document.
     kavKeyObj GetVariantFileKavKey(const dvfKeyObj &file) const;
@@ -148,9 +148,9 @@ public:
 
     // Rows copied out: the row is cleared first; 0 or 0xE0040 / 0xE003F / 0xE003D.
     void GetVariantRow(dvaData &out) const;
-    int32_t GetVariantFileRow(const dvfKeyObj &file, dvfData &out) const;
-    int32_t GetCatalogDocumentRow(const dvfKeyObj &file, dokData &out) const;
-    int32_t FindVariantFileRow(const kavKeyObj &variant, dvfData &out) const;
+    [[nodiscard]] int32_t GetVariantFileRow(const dvfKeyObj &file, dvfData &out) const;
+    [[nodiscard]] int32_t GetCatalogDocumentRow(const dvfKeyObj &file, dokData &out) const;
+    [[nodiscard]] int32_t FindVariantFileRow(const kavKeyObj &variant, dvfData &out) const;
 
     ZTWString GetVariantName() const;
     ZTWString GetInfoText() const;
@@ -176,7 +176,7 @@ public:
     void SetPageRange(int32_t first, int32_t last);
     // The keys (dokKeyObj) of the document's catalogue documents, one per catalogue variant,
     // held by the object model; of an element document those of its element.
-    int32_t GetCatalogDocumentKeys(ZTObjArr &out) const;
+    [[nodiscard]] int32_t GetCatalogDocumentKeys(ZTObjArr &out) const;
 
     // Per-page texts by the page's offset from the first page (0 to last - first); list 1 only
     // for the customers 12, 13 and 17, list 2 for 17. Outside that a setter does nothing and
@@ -193,17 +193,17 @@ public:
     void SetDepartmentText(const ZTWString &text) { m_departmentText = text; }
 
     // The catalogue variants (kavKeyObj) in which the document exists.
-    int32_t GetKavKeys(ZTObjArr &out) const;
+    [[nodiscard]] int32_t GetKavKeys(ZTObjArr &out) const;
     // The variants that share the own variant's catalogue document, the own variant among them.
-    int32_t GetSharedKavKeys(ZTObjArr &out) const;
-    int32_t GetSharedKavKeysFor(const kavKeyObj &variant, ZTObjArr &out) const;
+    [[nodiscard]] int32_t GetSharedKavKeys(ZTObjArr &out) const;
+    [[nodiscard]] int32_t GetSharedKavKeysFor(const kavKeyObj &variant, ZTObjArr &out) const;
     // The names of the document's variants in a language, keyed by variant.
-    int32_t GetCatalogVariantTexts(int32_t language, LBArray2 &out) const;
+    [[nodiscard]] int32_t GetCatalogVariantTexts(int32_t language, LBArray2 &out) const;
 
     // Records a component placed in (add) or taken out of the document in a catalogue variant;
     // the main variant also moves the component itself unless keep is set.
-    int32_t SetComponentPlaced(const komKeyObj &component, const kavKeyObj &variant, int32_t add, int32_t keep,
-                               int32_t keepAssignments, int16_t removedState);
+    [[nodiscard]] int32_t SetComponentPlaced(const komKeyObj &component, const kavKeyObj &variant, int32_t add,
+                                             int32_t keep, int32_t keepAssignments, int16_t removedState);
     // 1 when a variant file of the own variant (of the catalogue variant, when given) holds it.
     int32_t FindInVariantFiles(const komKeyObj &component, const kavKeyObj *variant) const;
     // 1 when the document's own list of component keys holds the key.
@@ -211,28 +211,28 @@ public:
     // 1 when the variant file (any of the own variant's, without one) holds a component of the
     // element.
     int32_t HasElementComponents(const proKeyObj &element, const dvfKeyObj *file) const;
-    int32_t LoadElementsOfVariantFile(const dvfKeyObj &file, ZTObjArr &out) const;
-    int32_t LoadElements(ZTObjArr &out) const;
-    int32_t GetElementNames(LBArray2 &out) const;
+    [[nodiscard]] int32_t LoadElementsOfVariantFile(const dvfKeyObj &file, ZTObjArr &out) const;
+    [[nodiscard]] int32_t LoadElements(ZTObjArr &out) const;
+    [[nodiscard]] int32_t GetElementNames(LBArray2 &out) const;
     // (kavkeyi, name in the language) of the project's variants; the first error.
-    int32_t GetVariantNames(int32_t language, LBArray2 &out) const;
+    [[nodiscard]] int32_t GetVariantNames(int32_t language, LBArray2 &out) const;
     // The raster areas of the document's elements; on a page their shares of it. The two values
     // are passed on to the elements.
     double GetRasterAreaOnPage(int32_t page, double a, double b) const;
     // The assignment texts of an article that every element holding it agrees on; empty texts
     // when two differ.
-    int32_t GetArticleAssignmentTexts(const artKeyObj &article, ZTWString &text1, ZTWString &text2) const;
+    [[nodiscard]] int32_t GetArticleAssignmentTexts(const artKeyObj &article, ZTWString &text1, ZTWString &text2) const;
     // The keys (korKeyObj) of the document's corrections; mode includes deleted ones.
-    int32_t LoadCorrections(ZTObjArr &out, int32_t mode) const;
+    [[nodiscard]] int32_t LoadCorrections(ZTObjArr &out, int32_t mode) const;
 
     // Per role of the users assigned to the document: the role's name, then ";" and the name of
     // each user holding it. Read once for the life of the document.
-    int32_t GetRoleAssignments(ZTWStrArr &out);
+    [[nodiscard]] int32_t GetRoleAssignments(ZTWStrArr &out);
 
     int32_t IsMarked(int32_t key) const;
     void SetMarked(int32_t key, int32_t on);
     // Other documents (dokkeyi) the compressor takes with this one once it is closed; each once.
-    int32_t AddCompressionKey(int32_t dokKey) { return m_compressionKeys.AddUnique(dokKey); }
+    [[nodiscard]] int32_t AddCompressionKey(int32_t dokKey) { return m_compressionKeys.AddUnique(dokKey); }
     const ZTKeyArr &GetCompressionKeys() const { return m_compressionKeys; }
     void ClearCompressionKeys() { m_compressionKeys.FreeBlock(); }
     // The output options, a bit set the open takes from a running batch print or export: bits 0
@@ -243,7 +243,7 @@ public:
     // save; the save asks for it and clears it.
     int32_t IsLinkedOfferSyncPending() const { return m_linkedOfferSyncPending; }
     void SetLinkedOfferSyncPending(int32_t pending) { m_linkedOfferSyncPending = pending ? 1 : 0; }
-    int32_t AddCreatedComponentKeys(const ZTObjArr &keys);
+    [[nodiscard]] int32_t AddCreatedComponentKeys(const ZTObjArr &keys);
     void RemoveCreatedComponentKeys(const ZTObjArr &keys);
     int32_t IsCreatedComponent(const komKeyObj &key) const;
 
@@ -255,7 +255,7 @@ public:
 
     // The two-part label of the document (catalogue, variant and pages; the document variant),
     // fitted into width characters; flag bit 0 names the catalogue variant always. 0.
-    int32_t GetDisplayTexts(ZTWString &main, ZTWString &second, int16_t flags, int16_t width);
+    [[nodiscard]] int32_t GetDisplayTexts(ZTWString &main, ZTWString &second, int16_t flags, int16_t width);
     void BuildVariantFileDisplayTexts(const dvfKeyObj &file, ZTWString &main, ZTWString &second, int16_t flags,
                                       int16_t width);
     void BuildElementDisplayTexts(const proKeyObj &key, ZTWString &main, ZTWString &second, int16_t width);
@@ -264,7 +264,7 @@ public:
     // prefix, number and suffix, else the document's first page plus the offset in
     // parentheses when it lies in this document's catalogue. 0, 0xE0003 when no page was found,
     // or the error of the look-up; the text is always assigned.
-    int32_t GetPaginaValue(int32_t document, int32_t offset, int32_t trace, ZTWString &out);
+    [[nodiscard]] int32_t GetPaginaValue(int32_t document, int32_t offset, int32_t trace, ZTWString &out);
 
     // Keys the component manager files here for this document.
     ZTObjArr &GetCreatedComponentKeys() { return m_createdComponents; }

@@ -7,6 +7,7 @@
 #include "managers/objects/DocVarFileSelector.h"
 #include "managers/objects/Document.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/value/ZTDataSet2.h"
 #include "base/core/value/ZTDataSetKeyComparator.h"
 #include "datamodel/artData.h"
@@ -182,12 +183,13 @@ int32_t Document::SetComponentPlaced(const komKeyObj &component, const kavKeyObj
     const bool main = IsMainVariant() != 0;
     if (!add) {
         if (placed->GetData().komdokkeyi == dokkeyi && main && !keep) {
-            placed->SetDocument(0, removedState);
+            ZTDiscard(placed->SetDocument(0, removedState),
+                      "the held component only follows the document already stored");
             if (placed->IsKindOneUnlinked() && !keepAssignments)
                 RemoveAssignmentsTo(*placed, variant);
         }
     } else if (placed->GetData().komdokkeyi == 0 && main && !keep) {
-        placed->SetDocument(dokkeyi, -1);
+        ZTDiscard(placed->SetDocument(dokkeyi, -1), "the held component only follows the document already stored");
     }
     return 0;
 }
@@ -236,7 +238,7 @@ int32_t Document::HasElementComponents(const proKeyObj &element, const dvfKeyObj
     if (!found)
         return 0;
     ZTObjArr components;
-    found->LoadComponents(components);
+    ZTDiscard(found->LoadComponents(components), "an element without components has none in the document");
     ZTObjArr files;
     if (file) {
         files.Add(*file);
@@ -277,7 +279,7 @@ int32_t Document::GetElementNames(LBArray2 &out) const {
 
 double Document::GetRasterAreaOnPage(int32_t page, double a, double b) const {
     ZTObjArr keys;
-    LoadElements(keys);
+    ZTDiscard(LoadElements(keys), "a document without elements has no raster area");
     ClientElementMgr elements(m_factory);
     double sum = 0;
     for (int32_t i = 0; i < keys.GetCount(); ++i) {

@@ -2,6 +2,7 @@
 // other documents.
 #include "managers/objects/Document.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTString.h"
@@ -105,7 +106,7 @@ void Document::BuildVariantFileDisplayTexts(const dvfKeyObj &file, ZTWString &ma
                                             int16_t width) {
     const Catalog *catalog = GetCatalog();
     dokData row;
-    GetCatalogDocumentRow(file, row);
+    ZTDiscard(GetCatalogDocumentRow(file, row), "without its row the texts show the catalogue alone");
     ZTWString c = catalog ? catalog->GetData().katbezc : ZTWString();
     ZTWString k;
     if ((flags & 1) || (catalog && catalog->GetVariantCount() > 1))

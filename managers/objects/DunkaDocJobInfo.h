@@ -27,7 +27,7 @@ public:
     ZTWString GetDisplayText() const override;
     const ListFont *GetFont() const override { return &m_details.font; }
     // Adds an image key once; 0 or the array's error code.
-    int32_t AddAssetKey(int32_t imageKey) { return m_details.assetKeys.AddUnique(imageKey); }
+    [[nodiscard]] int32_t AddAssetKey(int32_t imageKey) { return m_details.assetKeys.AddUnique(imageKey); }
 
 private:
     DunkaDocJobDetails m_details;

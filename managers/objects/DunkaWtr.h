@@ -39,11 +39,11 @@ public:
     int32_t GetVLKey() const { return m_vlKey; }
     const ZTKeyArr &GetNumbers() const { return m_numbers; }
     // Adds a katlf1i value once; 0 or the array's error code.
-    int32_t AddNumber(int32_t number);
+    [[nodiscard]] int32_t AddNumber(int32_t number);
     // Drops a number no catalogue of the group holds any more.
     void RemoveNumber(int32_t number) { m_numbers.RemoveKey(number); }
     // The numbers the group's catalogues hold now.
-    int32_t SetNumbers(const ZTKeyArr &numbers) { return m_numbers.AssignKeys(numbers); }
+    [[nodiscard]] int32_t SetNumbers(const ZTKeyArr &numbers) { return m_numbers.AssignKeys(numbers); }
 
 private:
     ZTUnknown *m_context; // not owned

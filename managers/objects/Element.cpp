@@ -2,6 +2,7 @@
 
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTWStrArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTTagStream.h"
 #include "base/core/string/ZTCodePage.h"
@@ -425,7 +426,7 @@ komKeyObj Element::FindComponentKey(int32_t copy, int32_t copyVariant, int32_t a
         return komKeyObj();
     const CatalogVariant *variant = GetCatalogVariant();
     ZTObjArr keys;
-    LoadComponents(keys);
+    ZTDiscard(LoadComponents(keys), "an element without components has none to find");
     ClientComponentMgr components(m_context);
     for (int32_t i = 0; i < keys.GetCount(); ++i) {
         const LComponent *component = components.FindComponent(static_cast<const komKeyObj &>(*keys.GetAt(i)), 0);
@@ -447,7 +448,7 @@ komKeyObj Element::FindComponentKey(int32_t copy, int32_t copyVariant, int32_t a
 
 int32_t Element::GetFirstPageInDocument(int32_t documentKey) const {
     ZTObjArr keys;
-    LoadComponents(keys);
+    ZTDiscard(LoadComponents(keys), "an element without components has no first page");
     ClientComponentMgr components(m_context);
     int32_t first = 32767;
     bool found = false;
@@ -509,13 +510,13 @@ int32_t Element::LoadSubElementKeys(ZTObjArr &keys, int32_t includeDeleted) cons
 
 int32_t Element::GetSubElementCount(int32_t includeDeleted) const {
     ZTObjArr keys;
-    LoadSubElementKeys(keys, includeDeleted);
+    ZTDiscard(LoadSubElementKeys(keys, includeDeleted), "an element without sub-elements counts none");
     return keys.GetCount();
 }
 
 proKeyObj Element::GetSubElementKey(int32_t index, int32_t includeDeleted) const {
     ZTObjArr keys;
-    LoadSubElementKeys(keys, includeDeleted);
+    ZTDiscard(LoadSubElementKeys(keys, includeDeleted), "an element without sub-elements has none at the index");
     if (index < 0 || index >= keys.GetCount())
         return proKeyObj();
     return static_cast<const proKeyObj &>(*keys.GetAt(index));
@@ -678,7 +679,7 @@ int32_t Element::HasArticle(const artKeyObj &key) const {
     if (!IsComposite())
         return 0;
     std::vector<Element *> subs;
-    SubElements(subs);
+    ZTDiscard(SubElements(subs), "an element without sub-elements has none that holds the article");
     for (const Element *sub : subs)
         if (sub->HasArticle(key))
             return 1;
@@ -969,7 +970,8 @@ bool Element::ApplyFlashRule(artKeyObj &article, int16_t &price) const {
             continue;
         }
         ZTKeyArr numbers;
-        CollectPriceNumbers(candidate->GetData().artkeyi, numbers);
+        ZTDiscard(CollectPriceNumbers(candidate->GetData().artkeyi, numbers),
+                  "an article without price numbers offers no price");
         for (int32_t i = 0; i < numbers.GetCount(); ++i) {
             const Price *p = candidate->GetPrice(static_cast<int16_t>(numbers.GetAt(i)));
             if (!p)
@@ -1007,7 +1009,7 @@ bool Element::GetMainArticle(artKeyObj &article, int16_t &price, int32_t resolve
             CheapestPick pick;
             if (IsComposite()) {
                 std::vector<Element *> subs;
-                SubElements(subs);
+                ZTDiscard(SubElements(subs), "an element without sub-elements offers no price");
                 bool own = false;
                 for (const Element *sub : subs) {
                     artKeyObj key;
@@ -1042,7 +1044,8 @@ bool Element::GetMainArticle(artKeyObj &article, int16_t &price, int32_t resolve
                     if (!candidate)
                         continue;
                     ZTKeyArr numbers;
-                    CollectPriceNumbers(key.artkeyi, numbers);
+                    ZTDiscard(CollectPriceNumbers(key.artkeyi, numbers),
+                              "an article without price numbers offers no price");
                     int32_t amount = -1;
                     const int16_t number = candidate->GetLowestPrice(&amount, &numbers);
                     pick.Offer(key, number, amount);
@@ -1055,7 +1058,8 @@ bool Element::GetMainArticle(artKeyObj &article, int16_t &price, int32_t resolve
             }
         } else if (!found->HasPrice(price)) {
             ZTKeyArr numbers;
-            CollectPriceNumbers(article.artkeyi, numbers);
+            ZTDiscard(CollectPriceNumbers(article.artkeyi, numbers),
+                      "an article without price numbers offers no price");
             price = found->GetLowestPrice(nullptr, &numbers);
         }
     }

@@ -79,19 +79,19 @@ public:
 
     // A different row replaces the current one (the field texts go) and marks the element
     // modified; returns the new state, 0 when nothing differed.
-    int32_t SetData(const proData &row);
+    [[nodiscard]] int32_t SetData(const proData &row);
     // After the row was stored (also when it equals the held one): both rows, state by the store.
-    int32_t ApplyStoredRow(const proData &row);
+    [[nodiscard]] int32_t ApplyStoredRow(const proData &row);
     void SetDeleted(int32_t flag);
     // The changes that the element manager writes at once; written is 1 when it did.
-    int32_t UpdateData(const proData &row, void *context, int32_t *written = nullptr);
-    int32_t SetName(const ZTWString &name, void *context, int32_t *written = nullptr);
-    int32_t SetRasterField(int32_t key);
+    [[nodiscard]] int32_t UpdateData(const proData &row, void *context, int32_t *written = nullptr);
+    [[nodiscard]] int32_t SetName(const ZTWString &name, void *context, int32_t *written = nullptr);
+    [[nodiscard]] int32_t SetRasterField(int32_t key);
     // index 0 to 9: provf1c to provf10c.
-    int32_t SetFreeField(int32_t index, const ZTWString &text, void *context, int32_t *written = nullptr);
+    [[nodiscard]] int32_t SetFreeField(int32_t index, const ZTWString &text, void *context, int32_t *written = nullptr);
 
     void SetDelFlag(int16_t value);
-    int32_t SetSize(double width, double height);
+    [[nodiscard]] int32_t SetSize(double width, double height);
     void *SetPfg(int16_t value);
     void SetNum(int16_t value);
     // An element of kind 2 has no page number: the value is compared with 0.
@@ -123,10 +123,10 @@ public:
     int32_t GetFlag10() const { return (m_data.proflgi & 0x10) ? 1 : 0; }
     int32_t GetFlag20() const { return (m_data.proflgi & 0x20) ? 1 : 0; }
     // The split flag; the text only while the flag is set.
-    int32_t GetSplitInfo(ZTWString *text = nullptr) const;
+    [[nodiscard]] int32_t GetSplitInfo(ZTWString *text = nullptr) const;
     void SetSplitInfo(int32_t flag, const ZTWString &text);
-    int32_t AddMarkerKey(int32_t key);
-    int32_t GetMarkerKeys(ZTKeyArr &keys) const { return keys.AssignKeys(m_markerKeys); }
+    [[nodiscard]] int32_t AddMarkerKey(int32_t key);
+    [[nodiscard]] int32_t GetMarkerKeys(ZTKeyArr &keys) const { return keys.AssignKeys(m_markerKeys); }
 
     Catalog *GetCatalog() const;
     CatalogVariant *GetCatalogVariant() const;
@@ -143,14 +143,14 @@ public:
     double GetRasterArea(double unused1 = 0, double unused2 = 0) const;
     // Deleted components included.
     LComponent *GetComponent(const komKeyObj &key) const;
-    int32_t GetDocuments(ZTObjArr &documents) const;
+    [[nodiscard]] int32_t GetDocuments(ZTObjArr &documents) const;
     // The merge flag: 1 when split partners hold variants of the element; text (when given)
     // takes the names of those variants, empty without the flag. 0 too when they cannot be read.
-    int32_t GetMergeState(ZTWString *text) const;
+    [[nodiscard]] int32_t GetMergeState(ZTWString *text) const;
     // object: the pagination variant's key; the numbers of the link destinations of this element.
-    int32_t GetLinkKeys(const ZTObject &object, ZTKeyArr &first, ZTKeyArr &second) const;
+    [[nodiscard]] int32_t GetLinkKeys(const ZTObject &object, ZTKeyArr &first, ZTKeyArr &second) const;
     // "1,2(3)": the first list's keys, then each of the second's in parentheses.
-    int32_t GetLinkText(const ZTObject &object, ZTWString &text) const;
+    [[nodiscard]] int32_t GetLinkText(const ZTObject &object, ZTWString &text) const;
     int32_t AssignImages(const ZTKeyArr &images) const;
     int32_t AssignImage(int32_t image) const;
     // The images linked to the element (image links of type 1), those it links already left as
@@ -162,58 +162,59 @@ public:
     // Only for a key of the element's own variant.
     ArticleAssignment *FindArticleAssignmentByKey(const artKeyObj &key) const;
     // 0 and nothing changed for an article already assigned.
-    int32_t AddArticleAssignment(const aezData &row);
-    int32_t AddArticlePrice(const pezData &row);
+    [[nodiscard]] int32_t AddArticleAssignment(const aezData &row);
+    [[nodiscard]] int32_t AddArticlePrice(const pezData &row);
     void RemoveArticle(int32_t article);
     // A composite element also has the articles of its sub-elements.
     int32_t HasArticle(const artKeyObj &key) const;
     // The assigned article, not one marked deleted.
     Article *GetArticle(const artKeyObj &key) const;
-    int32_t CollectArticleKeys(ZTObjArr &keys, int32_t flag) const;
-    int32_t ListArticleNames(LBArray2 &names, int32_t withNumber) const;
-    int32_t GetArticleAssignmentTexts(const artKeyObj &key, ZTWString &text1, ZTWString &text2) const;
+    [[nodiscard]] int32_t CollectArticleKeys(ZTObjArr &keys, int32_t flag) const;
+    [[nodiscard]] int32_t ListArticleNames(LBArray2 &names, int32_t withNumber) const;
+    [[nodiscard]] int32_t GetArticleAssignmentTexts(const artKeyObj &key, ZTWString &text1, ZTWString &text2) const;
     int32_t GetPriceNumberCount(int32_t article) const;
-    int32_t CollectPriceNumbers(int32_t article, ZTKeyArr &numbers) const;
+    [[nodiscard]] int32_t CollectPriceNumbers(int32_t article, ZTKeyArr &numbers) const;
     // The distinct stored texts of price field 0 to 19 over the prices of the assigned
     // articles, less those the given article's prices hold, by price number. An index outside
     // the fields gives 0x70023 and no texts.
-    int32_t ListPriceFieldValues(const artKeyObj &article, int32_t index, ZTWStrArr &texts) const;
+    [[nodiscard]] int32_t ListPriceFieldValues(const artKeyObj &article, int32_t index, ZTWStrArr &texts) const;
     // The article and price the element shows where one price is wanted; true when both were
     // found. With resolve the configured rule and the cheapest price stand in for a missing one.
     bool GetMainArticle(artKeyObj &article, int16_t &price, int32_t resolve) const;
     // The name of the element's own main article; empty when it is not assigned.
     ZTWString GetArticleName() const;
 
-    int32_t LoadComponents(ZTObjArr &keys) const;
-    int32_t ListComponentNames(LBArray2 &names) const;
+    [[nodiscard]] int32_t LoadComponents(ZTObjArr &keys) const;
+    [[nodiscard]] int32_t ListComponentNames(LBArray2 &names) const;
     // The first component of the element with the given properties; an empty key when none.
     komKeyObj FindComponentKey(int32_t copy, int32_t copyVariant, int32_t alternativeVariant, int16_t type,
                                int32_t unlinked, int32_t anyVariant) const;
     int32_t GetFirstPageInDocument(int32_t documentKey) const;
     // 1 when a component loads; the rectangle grows over the placed ones.
-    int32_t GetComponentBounds(double &left, double &top, double &right, double &bottom, int32_t kindTwo) const;
+    [[nodiscard]] int32_t GetComponentBounds(double &left, double &top, double &right, double &bottom,
+                                             int32_t kindTwo) const;
 
-    int32_t LoadSubElementKeys(ZTObjArr &keys, int32_t includeDeleted) const;
+    [[nodiscard]] int32_t LoadSubElementKeys(ZTObjArr &keys, int32_t includeDeleted) const;
     int32_t GetSubElementCount(int32_t includeDeleted) const;
     proKeyObj GetSubElementKey(int32_t index, int32_t includeDeleted) const;
     int32_t IndexOfSubElement(const proKeyObj &key, int32_t includeDeleted) const;
 
-    int32_t ListPropertyKeys(ZTKeyArr &keys, int32_t includeDeleted) const;
+    [[nodiscard]] int32_t ListPropertyKeys(ZTKeyArr &keys, int32_t includeDeleted) const;
     GenericProperty *FindProperty(int32_t type) const;
-    int32_t SetProperty(const pflData &row);
+    [[nodiscard]] int32_t SetProperty(const pflData &row);
     void RemoveProperty(int32_t type);
 
     ZTWString GetLongText() const;
-    int32_t SetLongText(const ZTWString &text);
+    [[nodiscard]] int32_t SetLongText(const ZTWString &text);
 
     // The cached text when it was evaluated for the same context, else evaluated now.
-    int32_t GetFieldText(ZTWString &text, void *source, ZTObject *context, int32_t mode, int32_t field);
+    [[nodiscard]] int32_t GetFieldText(ZTWString &text, void *source, ZTObject *context, int32_t mode, int32_t field);
     // Any cached text, whatever it was evaluated for.
-    int32_t GetFieldTextPlain(ZTWString &text, void *source, int32_t mode, int32_t field);
+    [[nodiscard]] int32_t GetFieldTextPlain(ZTWString &text, void *source, int32_t mode, int32_t field);
     void InvalidateField(int32_t field);
 
 private:
-    int32_t EvaluateField(ZTWString &text, void *source, ZTObject *context, int32_t mode, int32_t field);
+    [[nodiscard]] int32_t EvaluateField(ZTWString &text, void *source, ZTObject *context, int32_t mode, int32_t field);
     void ClearFieldTexts();
     void Modified() { m_state.Modified(); }
     // A different value marks the element modified.
@@ -232,13 +233,13 @@ private:
         Modified();
     }
     // The manager writes a copy of the row with one column changed.
-    int32_t WriteCopy(const proData &copy, void *context, int32_t *written);
+    [[nodiscard]] int32_t WriteCopy(const proData &copy, void *context, int32_t *written);
     // A text column changed in a copy of the row that the manager writes; its field text goes.
-    int32_t WriteTextColumn(int32_t column, const ZTWString &text, void *context, int32_t *written);
+    [[nodiscard]] int32_t WriteTextColumn(int32_t column, const ZTWString &text, void *context, int32_t *written);
     // The assignments in hash-table order.
     std::vector<ArticleAssignment *> Assignments() const;
     // The loaded, not deleted sub-elements in order.
-    int32_t SubElements(std::vector<Element *> &out) const;
+    [[nodiscard]] int32_t SubElements(std::vector<Element *> &out) const;
     bool ApplyFlashRule(artKeyObj &article, int16_t &price) const;
 
     ZTUnknown *m_context; // not owned

@@ -1,6 +1,7 @@
 #include "managers/objects/ElementType.h"
 
 #include "base/core/container/LBArray2.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTCodePage.h"
 #include "datamodel/fdfData.h"
 #include "datamodel/ptyData.h"
@@ -19,17 +20,21 @@ constexpr int32_t kNameColumn = 2;       // etybezc
 
 ElementType::ElementType(ZTUnknown *context, const etyData &row) : m_context(context), m_key(row.etykeyi) {
     m_row = row;
-    m_elementFields.BuildDefaults(kElementFields, m_row.etykeyi, element_type::kElementFieldKind, u"provf%ddc",
-                                  context);
+    ZTDiscard(m_elementFields.BuildDefaults(kElementFields, m_row.etykeyi, element_type::kElementFieldKind,
+                                            u"provf%ddc", context),
+              "a constructor has no result; a field left without its default shows as undefined");
 }
 
 ElementType::ElementType(const ElementType &other)
     : ZTUnknown(other), m_context(other.m_context), m_key(other.m_key.etykeyi), m_propertyTypes(other.m_propertyTypes) {
     m_row = other.m_row;
-    m_elementFields.BuildDefaults(kElementFields, m_row.etykeyi, element_type::kElementFieldKind, u"provf%ddc",
-                                  m_context);
-    m_otherFields.AppendCopies(other.m_otherFields, 0, nullptr);
-    m_elementFields.CopyDefined(other.m_elementFields, nullptr);
+    ZTDiscard(m_elementFields.BuildDefaults(kElementFields, m_row.etykeyi, element_type::kElementFieldKind,
+                                            u"provf%ddc", m_context),
+              "a constructor has no result; a field left without its default shows as undefined");
+    ZTDiscard(m_otherFields.AppendCopies(other.m_otherFields, 0, nullptr),
+              "a constructor has no result; a field not copied shows as undefined");
+    ZTDiscard(m_elementFields.CopyDefined(other.m_elementFields, nullptr),
+              "a constructor has no result; a field not copied shows as undefined");
     for (int32_t i = 0; i < other.m_definitions.GetCount(); ++i) {
         const auto *definition = static_cast<const FieldDef *>(other.m_definitions.GetAt(i));
         if (definition)

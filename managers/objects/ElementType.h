@@ -53,8 +53,8 @@ public:
 
     // A definition of this type (fdfmtys 2): "provf<n>..." with n 1 to 10 sets that element
     // field (others of the family are ignored), any other name is kept as an other field.
-    int32_t AddFieldDef(const fdfData &row);
-    int32_t FindOtherFieldDef(const ZTWString &name, FieldDef &definition) const;
+    [[nodiscard]] int32_t AddFieldDef(const fdfData &row);
+    [[nodiscard]] int32_t FindOtherFieldDef(const ZTWString &name, FieldDef &definition) const;
     // The element field's definition at the index 0 to 9, or null.
     const FieldDef *GetElementField(int32_t index) const { return m_elementFields.GetDef(index); }
     // The element fields in use: counted up to the last defined one.
@@ -63,13 +63,13 @@ public:
     ZTWString GetElementFieldName(int32_t index, int32_t language) const;
 
     // Kept once each, in the order added.
-    int32_t AddPropertyTypeKey(int32_t key);
+    [[nodiscard]] int32_t AddPropertyTypeKey(int32_t key);
     // The catalogue type's property type; null without catalogue type.
     const GenericPropertyType *FindPropertyType(const ptyKeyObj &key) const;
-    int32_t GetPropertyTypeList(LBArray2 &list, int32_t language, int32_t sort) const;
+    [[nodiscard]] int32_t GetPropertyTypeList(LBArray2 &list, int32_t language, int32_t sort) const;
     // The definition of a field of the element row by its name, element fields included,
     // searched from the last one added: 1 with its row in out, else 0 with out cleared.
-    int32_t FindFieldDef(const ZTWString &name, fdfData &out) const;
+    [[nodiscard]] int32_t FindFieldDef(const ZTWString &name, fdfData &out) const;
 
 private:
     ZTUnknown *m_context; // not owned

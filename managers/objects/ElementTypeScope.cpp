@@ -1,5 +1,6 @@
 #include "managers/objects/ElementTypeScope.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "datamodel/fdfData.h"
@@ -56,7 +57,7 @@ using namespace element_type_scope;
 ElementTypeScope::ElementTypeScope(ZTUnknown *context) : m_context(context) {}
 
 ElementTypeScope::ElementTypeScope(const ElementTypeScope &other) : ZTUnknown(), m_context(other.m_context) {
-    Assign(other);
+    ZTDiscard(Assign(other), "a constructor has no result; what is not copied is read again when asked for");
 }
 
 ElementTypeScope::~ElementTypeScope() {

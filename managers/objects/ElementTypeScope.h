@@ -36,11 +36,11 @@ public:
 
     // Context, key and copies of the other's scopes; 0x70019 or the table's error, which
     // leaves what was copied so far.
-    int32_t Assign(const ElementTypeScope &other);
+    [[nodiscard]] int32_t Assign(const ElementTypeScope &other);
     void Clear();
     // The scopes of the element type in the element-type store; 0xE0041 when the store does not
     // hold it. After any error the object is empty, without key.
-    int32_t Load(const etyKeyObj &elementType);
+    [[nodiscard]] int32_t Load(const etyKeyObj &elementType);
 
     const etyKeyObj &GetKey() const { return m_key; }
     // The columns of a scope; null when no column has it.
@@ -49,7 +49,7 @@ public:
 
 private:
     // The scope's columns, made and inserted when missing.
-    int32_t ScopeOf(int32_t scope, ScopeFields *&fields);
+    [[nodiscard]] int32_t ScopeOf(int32_t scope, ScopeFields *&fields);
 
     ZTUnknown *m_context; // not owned
     etyKeyObj m_key;

@@ -1,6 +1,7 @@
 #include "managers/objects/FieldDef.h"
 
 #include "base/core/container/LBArray2.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/io/expr/ZTParser2.h"
 #include "managers/objects/BusinessObject.h"
@@ -110,7 +111,8 @@ ZTWString FormatFreeField(const ZTWString &stored, const FieldDef *definition, i
     if (!definition)
         return stored;
     ZTWString text;
-    FormatFieldText(text, stored, *definition, 0, raw ? 0 : 1, 2);
+    ZTDiscard(FormatFieldText(text, stored, *definition, 0, raw ? 0 : 1, 2),
+              "a value that cannot be formatted shows as it is formatted so far");
     return text;
 }
 
@@ -127,7 +129,8 @@ ZTWString FormatByDefinition(const ZTWString &stored, const FieldDef *definition
     if (!definition)
         return stored;
     ZTWString text;
-    FormatFieldText(text, stored, *definition, 0, 1, 0);
+    ZTDiscard(FormatFieldText(text, stored, *definition, 0, 1, 0),
+              "a value that cannot be formatted shows as it is formatted so far");
     return text;
 }
 

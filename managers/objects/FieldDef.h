@@ -87,8 +87,8 @@ using FieldTextFormatter = int32_t (*)(ZTWString &out, const ZTWString &stored, 
                                        int32_t unused, int32_t raw, int32_t mode);
 extern ZTHookSlot<FieldTextFormatter> FieldTextFormatterSlot;
 // Without a formatter the stored text is shown as it is.
-int32_t FormatFieldText(ZTWString &out, const ZTWString &stored, const FieldDef &definition, int32_t unused,
-                        int32_t raw, int32_t mode);
+[[nodiscard]] int32_t FormatFieldText(ZTWString &out, const ZTWString &stored, const FieldDef &definition,
+                                      int32_t unused, int32_t raw, int32_t mode);
 
 // The text a user entered turned into its stored form by the definition's type; the arguments
 // after the definition are the caller's switches, passed on to the converter.
@@ -96,8 +96,8 @@ using FieldTextParser = int32_t (*)(ZTWString &out, const ZTWString &entered, co
                                     int32_t unused, int32_t convert, int32_t mode);
 extern ZTHookSlot<FieldTextParser> FieldTextParserSlot;
 // Without a converter the entered text is stored as it is.
-int32_t ParseFieldText(ZTWString &out, const ZTWString &entered, const FieldDef &definition, int32_t unused,
-                       int32_t convert, int32_t mode);
+[[nodiscard]] int32_t ParseFieldText(ZTWString &out, const ZTWString &entered, const FieldDef &definition,
+                                     int32_t unused, int32_t convert, int32_t mode);
 
 // The stored text of a free field formatted by its definition (passing 0, not raw and mode 2),
 // or as it is without a definition.
@@ -116,4 +116,5 @@ using FieldValueFormatter = int32_t (*)(ZTWString &out, const ZTWString &stored,
                                         int32_t raw);
 extern ZTHookSlot<FieldValueFormatter> FieldValueFormatterSlot;
 // Without a formatter the stored value is shown as it is.
-int32_t FormatFieldValue(ZTWString &out, const ZTWString &stored, int16_t dataType, int32_t unused, int32_t raw);
+[[nodiscard]] int32_t FormatFieldValue(ZTWString &out, const ZTWString &stored, int16_t dataType, int32_t unused,
+                                       int32_t raw);

@@ -15,11 +15,11 @@ public:
     // The kept text of the field for the tag; one kept for another tag is dropped.
     const ZTWString *FindFor(int32_t field, int32_t tag);
     // Keeps the text; when it cannot be kept nothing stays and the error is returned.
-    int32_t Keep(int32_t field, const ZTWString &text, int32_t tag);
+    [[nodiscard]] int32_t Keep(int32_t field, const ZTWString &text, int32_t tag);
     void Drop(int32_t field);
     void Clear();
     // On failure the copy keeps nothing.
-    int32_t CopyFrom(const FieldTextCache &other);
+    [[nodiscard]] int32_t CopyFrom(const FieldTextCache &other);
 
 private:
     LBArray2 m_texts;

@@ -35,7 +35,7 @@ public:
     const pflData &GetData() const { return m_row; }
     // With reload the stored row is read again by the key and taken on success; the caller's
     // row then gets the held one. A failed read is returned and changes nothing.
-    int32_t GetData(pflData &row, int32_t reload);
+    [[nodiscard]] int32_t GetData(pflData &row, int32_t reload);
     pflKeyObj GetKey() const;
     ZTWString GetValue() const { return m_row.pflfldc; }
     ptyKeyObj GetPropertyTypeKey() const { return ptyKeyObj(m_row.pflptykeyi); }
@@ -59,5 +59,5 @@ private:
 // A stored value handed to an owner's property table (owning, keyed by property type): a held
 // property of its type takes the value; otherwise a value that belongs to the owner is added
 // as a new property (new or stored by the flag) and any other is ignored (0).
-int32_t AddPropertyValue(ZTHashTable &properties, ZTUnknown *context, const pflData &row, bool belongsToOwner,
-                         int32_t isNew);
+[[nodiscard]] int32_t AddPropertyValue(ZTHashTable &properties, ZTUnknown *context, const pflData &row,
+                                       bool belongsToOwner, int32_t isNew);

@@ -56,5 +56,5 @@ private:
 
 // (key, name in the language) of each kept key whose property type the catalogue type holds,
 // in key order, sorted by name without regard to case when asked; emptied on an error.
-int32_t ListPropertyTypes(const CatalogType *type, const ZTKeyArr &keys, int32_t language, int32_t sort,
-                          LBArray2 &list);
+[[nodiscard]] int32_t ListPropertyTypes(const CatalogType *type, const ZTKeyArr &keys, int32_t language, int32_t sort,
+                                        LBArray2 &list);

@@ -24,9 +24,9 @@ void Parse(const ZTWString &text, ZTKeyArr &values);
 void ReadPairs(const ZTWString &text, GuidePositions &positions, ZTKeyArr &flags);
 // The pairs, each (position, flags) pair once, written into the target; 0x700D1 when the
 // text would reach 2000 characters, the target then holding the pairs that fitted.
-int32_t WritePairs(ZTWString &target, const GuidePositions &positions, const ZTKeyArr &flags);
+[[nodiscard]] int32_t WritePairs(ZTWString &target, const GuidePositions &positions, const ZTKeyArr &flags);
 // The values as decimal texts joined by ","; 0x700D1 as for WritePairs.
-int32_t Join(const ZTKeyArr &values, ZTWString &target);
+[[nodiscard]] int32_t Join(const ZTKeyArr &values, ZTWString &target);
 } // namespace GuideList
 
 class Grid : public TrackedObject<Grid, grdKeyObj, grdData, 4556> {

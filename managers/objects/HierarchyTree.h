@@ -41,12 +41,12 @@ public:
     void SetParent(int32_t parent);
 
     // Copies of the keys (hirKeyObj) of the node's children in the node's store, by key.
-    int32_t GetChildren(ZTObjArr &keys) const;
+    [[nodiscard]] int32_t GetChildren(ZTObjArr &keys) const;
     // The number of the node's assignments in its variant (variant 0: in every variant) in
     // the node's assignment store.
     int32_t CountAssignments() const;
     // The node's assignments, without deleted ones, as the hierarchy manager gives them.
-    int32_t GetAssignments(ZTObjArr &assignments) const;
+    [[nodiscard]] int32_t GetAssignments(ZTObjArr &assignments) const;
 
     // Marks the node and, first, every node below it in the editing store deleted (non-zero)
     // or brings their states from before the deletion back (0). A node that is already

@@ -43,7 +43,7 @@ public:
     // A definition of an image column of this type (kind 3): a free field bldvf1c..bldvf10c
     // replaces its entry, another column of bld is appended to the general descriptions; other
     // rows change nothing. 0, or the error of the list.
-    int32_t AddFieldDefinition(const fdfData &row);
+    [[nodiscard]] int32_t AddFieldDefinition(const fdfData &row);
     // Free fields up to the last one with a data type; counted once per change of the list.
     int32_t GetUsedFreeFieldCount() const;
     // Free field index + 1 (0 to 9); null outside.
@@ -53,9 +53,9 @@ public:
     ZTWString GetFreeFieldLabel(int32_t index, int32_t language) const;
     // An assignment of this type records its property type at its position; equal positions
     // stay side by side. Other types' rows change nothing.
-    int32_t AddPropertyType(const bfzData &row);
+    [[nodiscard]] int32_t AddPropertyType(const bfzData &row);
     // The property-type keys in position order.
-    int32_t GetPropertyTypeKeys(ZTKeyArr &out) const;
+    [[nodiscard]] int32_t GetPropertyTypeKeys(ZTKeyArr &out) const;
     // The image type manager's property type of a key this type has; null otherwise.
     ImagePropertyType *GetPropertyType(int32_t key) const;
     ZTWString GetName(int32_t language) const;

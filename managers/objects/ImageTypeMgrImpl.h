@@ -14,14 +14,14 @@ public:
     // The tables own their objects; nothing is copied.
     ZTObject *Clone() const override { return nullptr; }
 
-    int32_t LoadImageTypes() override;
-    int32_t ListImageTypeNamesIn(int32_t language, LBArray2 &out) override;
-    int32_t ListImageTypeNames(LBArray2 &out) override;
-    int32_t GetImageType(int32_t key, ImageType *&out) override;
+    [[nodiscard]] int32_t LoadImageTypes() override;
+    [[nodiscard]] int32_t ListImageTypeNamesIn(int32_t language, LBArray2 &out) override;
+    [[nodiscard]] int32_t ListImageTypeNames(LBArray2 &out) override;
+    [[nodiscard]] int32_t GetImageType(int32_t key, ImageType *&out) override;
     int32_t GetArcsFlag(int32_t key) override;
     int32_t GetPrtsFlag(int32_t key) override;
-    int32_t ListPropertyTypeKeys(ZTKeyArr &out) override;
-    int32_t GetPropertyType(int32_t key, ImagePropertyType *&out) override;
+    [[nodiscard]] int32_t ListPropertyTypeKeys(ZTKeyArr &out) override;
+    [[nodiscard]] int32_t GetPropertyType(int32_t key, ImagePropertyType *&out) override;
 
 private:
     ImageType *FindType(int32_t key) const;

@@ -1,5 +1,6 @@
 #include "managers/objects/Job.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
@@ -292,7 +293,7 @@ void AppendNames(ZTWString &text, ZTWStrArr &names, const char16_t *suffix) {
 JobRecipients::JobRecipients() = default;
 
 JobRecipients::JobRecipients(const JobRecipients &other) : ZTUnknown(), m_context(other.m_context) {
-    Assign(other);
+    ZTDiscard(Assign(other), "a constructor has no result; what is not copied is read again when asked for");
 }
 
 JobRecipients::JobRecipients(ZTUnknown *context, const aufKeyObj &job) : m_context(context), m_job(job) {}
@@ -494,7 +495,7 @@ void JobRecipients::Clear() {
 JobAttachments::JobAttachments() = default;
 
 JobAttachments::JobAttachments(const JobAttachments &other) : ZTUnknown(), m_context(other.m_context) {
-    Assign(other);
+    ZTDiscard(Assign(other), "a constructor has no result; what is not copied is read again when asked for");
 }
 
 JobAttachments::JobAttachments(ZTUnknown *context, const aufKeyObj &job) : m_context(context), m_job(job) {}

@@ -75,10 +75,10 @@ public:
     void GetWorkflowObjectRef(int32_t &objectKey, int32_t &variantKey, int16_t &objectType) const;
     // The document of a document job; a cleared key for every other job.
     dokKeyObj GetDocumentKey() const;
-    int32_t SetDocument(const dokKeyObj &document);
+    [[nodiscard]] int32_t SetDocument(const dokKeyObj &document);
     // Binds the job to the workflow object of (object, variant, type); object key 0 unbinds it.
     // A failed read keeps the link the job has and returns the code.
-    int32_t SetWorkflowObject(int32_t objectKey, int32_t variantKey, int16_t objectType);
+    [[nodiscard]] int32_t SetWorkflowObject(int32_t objectKey, int32_t variantKey, int16_t objectType);
 
     // "%d.%m.%Y", or "-" for the null date.
     ZTWString GetJobDateText() const;
@@ -105,7 +105,8 @@ private:
     void SetOption(int32_t bit, int32_t flag);
     // Reads the wob row of the job's current workflow object: 1 with the row, 0 when it is not
     // stored, -1 on another failure (code in rc).
-    int32_t ReadCurrentWorkflowRow(int32_t &objectKey, int32_t &variantKey, int16_t &objectType, int32_t &rc) const;
+    [[nodiscard]] int32_t ReadCurrentWorkflowRow(int32_t &objectKey, int32_t &variantKey, int16_t &objectType,
+                                                 int32_t &rc) const;
 
     ZTUnknown *m_context; // not owned
     aufData m_data;

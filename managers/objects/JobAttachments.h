@@ -43,21 +43,21 @@ public:
     const LBObjArr &GetElements() const { return m_elements; }
 
     // Stored object types (150, 140, 170) become the kinds 0, 1 and 2.
-    int32_t AddAttachmentRow(const aatData &row);
-    int32_t AddDocument(const dokKeyObj &document);
-    int32_t AddImage(const bldKeyObj &image);
-    int32_t FindDocument(const dokKeyObj &document, int32_t &index) const;
-    int32_t FindImage(const bldKeyObj &image, int32_t &index) const;
+    [[nodiscard]] int32_t AddAttachmentRow(const aatData &row);
+    [[nodiscard]] int32_t AddDocument(const dokKeyObj &document);
+    [[nodiscard]] int32_t AddImage(const bldKeyObj &image);
+    [[nodiscard]] int32_t FindDocument(const dokKeyObj &document, int32_t &index) const;
+    [[nodiscard]] int32_t FindImage(const bldKeyObj &image, int32_t &index) const;
     void RemoveDocument(const dokKeyObj &document);
     void RemoveImage(const bldKeyObj &image);
-    int32_t GetDocumentKeys(ZTObjArr &out) const;
-    int32_t GetImageKeys(ZTObjArr &out) const;
+    [[nodiscard]] int32_t GetDocumentKeys(ZTObjArr &out) const;
+    [[nodiscard]] int32_t GetImageKeys(ZTObjArr &out) const;
     // Display texts; empty when the object cannot be read.
     ZTWString DocumentText(const dokKeyObj &document) const;
     ZTWString ImageText(const bldKeyObj &image) const;
     ZTWString ElementText(const proKeyObj &element) const;
 
-    int32_t Assign(const JobAttachments &other);
+    [[nodiscard]] int32_t Assign(const JobAttachments &other);
     void Clear();
 
 private:

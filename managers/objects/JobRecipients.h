@@ -36,21 +36,21 @@ public:
     const ZTObjArr &GetRows() const { return m_rows; }
 
     // Rows of another job, rows that name nobody and rows held already are ignored (0).
-    int32_t AddRecipientRow(const afnData &row);
-    int32_t AddUser(const ZTWString &userName);
-    int32_t AddGroup(const agrKeyObj &group);
+    [[nodiscard]] int32_t AddRecipientRow(const afnData &row);
+    [[nodiscard]] int32_t AddUser(const ZTWString &userName);
+    [[nodiscard]] int32_t AddGroup(const agrKeyObj &group);
     // 1 with the index of the first matching row, else 0 and index -1.
-    int32_t FindUser(const ZTWString &userName, int32_t &index) const;
-    int32_t FindGroup(const agrKeyObj &group, int32_t &index) const;
+    [[nodiscard]] int32_t FindUser(const ZTWString &userName, int32_t &index) const;
+    [[nodiscard]] int32_t FindGroup(const agrKeyObj &group, int32_t &index) const;
     void RemoveUser(const ZTWString &userName);
     void RemoveGroup(const agrKeyObj &group);
-    int32_t GetUserNames(ZTWStrArr &out);
-    int32_t GetGroups(LBArray2 &out);
+    [[nodiscard]] int32_t GetUserNames(ZTWStrArr &out);
+    [[nodiscard]] int32_t GetGroups(LBArray2 &out);
     // The "To" text: each part whose flag is set, names sorted within a part, joined by ",".
     ZTWString GetRecipientsText(int32_t users, int32_t groups, int32_t roles, int32_t secondUsers,
                                 int32_t thirdUsers) const;
 
-    int32_t Assign(const JobRecipients &other);
+    [[nodiscard]] int32_t Assign(const JobRecipients &other);
     void Clear();
 
 private:

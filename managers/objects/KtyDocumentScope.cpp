@@ -1,5 +1,6 @@
 #include "managers/objects/KtyDocumentScope.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/dokData.h"
 #include "datamodel/fdfData.h"
@@ -27,7 +28,7 @@ bool IsShared(int32_t column) {
 } // namespace kty_document_scope
 
 KtyDocumentScope::KtyDocumentScope(const KtyDocumentScope &other) : ZTUnknown(other), m_context(other.m_context) {
-    Assign(other);
+    ZTDiscard(Assign(other), "a constructor has no result; what is not copied is read again when asked for");
 }
 
 ZTUnknown *KtyDocumentScope::QueryInterface(int32_t id) {

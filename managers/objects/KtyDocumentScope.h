@@ -32,16 +32,16 @@ public:
     ZTUnknown *QueryInterface(int32_t id) override;
 
     // Copies the other's context, key and scopes; on an error the copy stops there.
-    int32_t Assign(const KtyDocumentScope &other);
+    [[nodiscard]] int32_t Assign(const KtyDocumentScope &other);
     void Clear();
     // The scopes of the catalogue type's document columns; on an error the object is left
     // empty.
-    int32_t Build(const CatalogType &type);
+    [[nodiscard]] int32_t Build(const CatalogType &type);
     // Null when no column has the scope.
     const ScopeFields *GetScope(int32_t scope) const;
 
 private:
-    int32_t FindOrAdd(int32_t scope, ScopeFields *&fields);
+    [[nodiscard]] int32_t FindOrAdd(int32_t scope, ScopeFields *&fields);
 
     ZTUnknown *m_context; // not owned
     int32_t m_typeKey = 0;

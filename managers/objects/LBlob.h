@@ -23,9 +23,9 @@ public:
     void SetEditing(int32_t editing) { m_editing = editing; }
 
     // The content, shared.
-    int32_t GetBinary(ZTBinary &out) const;
+    [[nodiscard]] int32_t GetBinary(ZTBinary &out) const;
     // The object stored in the content, plain or compressed.
-    int32_t ReadObject(ZTBlob &object) const;
+    [[nodiscard]] int32_t ReadObject(ZTBlob &object) const;
 
 private:
     int32_t m_editing;

@@ -60,7 +60,7 @@ public:
 
     // A row just loaded (loaded set) becomes both rows and the state 1; otherwise a different
     // row marks the component modified.
-    int32_t SetData(const komData &row, int32_t loaded);
+    [[nodiscard]] int32_t SetData(const komData &row, int32_t loaded);
     // Marks deleted (state 4 from any state) or brings back the state the deletion found.
     void SetDeleted(int32_t flag);
 
@@ -74,7 +74,7 @@ public:
     void SetRasterCategory(int32_t key);
     // Places the component in a document or, with key 0, takes a placed one out of it, its
     // placement state becoming removedState (2 for -1).
-    int32_t SetDocument(int32_t documentKey, int16_t removedState);
+    [[nodiscard]] int32_t SetDocument(int32_t documentKey, int16_t removedState);
     int16_t GetPlacementState() const { return m_data.komplas; }
     // Index 0 to 3: komlf1i to komlf4i.
     int32_t GetLink(int32_t index) const;
@@ -91,12 +91,12 @@ public:
     void SetImageKey(int32_t key);
     // Points; the page is komsnrs.
     void GetPosition(double &x, double &y, int16_t &page) const;
-    int32_t SetPosition(double x, double y, int16_t page, int32_t *changed = nullptr);
+    [[nodiscard]] int32_t SetPosition(double x, double y, int16_t page, int32_t *changed = nullptr);
     void GetSize(double &width, double &height) const;
-    int32_t SetSize(double width, double height, int32_t *changed = nullptr);
+    [[nodiscard]] int32_t SetSize(double width, double height, int32_t *changed = nullptr);
     void SetNumber(int16_t value);
     void SetChecksum(int32_t value);
-    int32_t SetKcki(int32_t value);
+    [[nodiscard]] int32_t SetKcki(int32_t value);
     int16_t GetIfls() const { return m_data.komifls; }
     int32_t GetSpesBit0() const { return m_data.komspes & 1; }
     int32_t GetSpesBit1() const { return m_data.komspes & 2; }
@@ -117,8 +117,8 @@ public:
     void SetFlagBit6(int32_t flag);
 
     // Texts of the component's predecessors as the component list shows them.
-    int32_t SetPredecessorInfo(int32_t key, const ZTWString &text, const ZTWString &keyText,
-                               const ZTWString &secondText);
+    [[nodiscard]] int32_t SetPredecessorInfo(int32_t key, const ZTWString &text, const ZTWString &keyText,
+                                             const ZTWString &secondText);
     ZTWString GetPredecessorText() const { return m_predecessorText; }
     ZTWString GetPredecessorText2() const { return m_predecessorText2; }
     // "-" for a key without text.
@@ -147,7 +147,7 @@ public:
     // the cache's or the key is not held.
     int32_t LookupCachedValue(const void *owner, int64_t key) const;
     // Another owner empties the cache first.
-    int32_t StoreCachedValue(const void *owner, int64_t key, int32_t value);
+    [[nodiscard]] int32_t StoreCachedValue(const void *owner, int64_t key, int32_t value);
 
     // Decimal places per placeholder field of the table this component holds, for one cache
     // key (the catalogue variant of the request) at a time: places 0 or more, -2 for a field
@@ -161,33 +161,33 @@ public:
     // The stacking order in a variant, with the fallbacks to the own variant, the own order
     // and the element's lower variants.
     int32_t GetOrder(int32_t variantKey) const;
-    int32_t SetOrder(int32_t variantKey, int32_t order);
+    [[nodiscard]] int32_t SetOrder(int32_t variantKey, int32_t order);
     // Stops at the first failure.
-    int32_t SetOrderForVariants(const ZTKeyArr &variantKeys, int32_t order);
+    [[nodiscard]] int32_t SetOrderForVariants(const ZTKeyArr &variantKeys, int32_t order);
 
-    int32_t LoadLayoutBlob(ZTBlob &blob);
-    int32_t LoadLayoutBinary(ZTBinary &blob);
+    [[nodiscard]] int32_t LoadLayoutBlob(ZTBlob &blob);
+    [[nodiscard]] int32_t LoadLayoutBinary(ZTBinary &blob);
     // Skipped (0) when onlyIfChanged is set and the checksum is the stored one.
-    int32_t WriteLayoutBlob(const ZTBinary &blob, int32_t checksum, int32_t onlyIfChanged);
-    int32_t LoadThumbnail(ZTBitMapRef &bitmap);
-    int32_t LoadThumbnailWithBlob(ZTBitMapRef &bitmap, ZTBinary &blob);
-    int32_t WriteThumbnail(const ZTBitMapRef &bitmap);
-    int32_t WriteLayoutAndThumbnail(const ZTBinary &blob, const ZTBitMapRef &bitmap, int32_t unused, int32_t checksum,
-                                    int32_t onlyIfChanged);
+    [[nodiscard]] int32_t WriteLayoutBlob(const ZTBinary &blob, int32_t checksum, int32_t onlyIfChanged);
+    [[nodiscard]] int32_t LoadThumbnail(ZTBitMapRef &bitmap);
+    [[nodiscard]] int32_t LoadThumbnailWithBlob(ZTBitMapRef &bitmap, ZTBinary &blob);
+    [[nodiscard]] int32_t WriteThumbnail(const ZTBitMapRef &bitmap);
+    [[nodiscard]] int32_t WriteLayoutAndThumbnail(const ZTBinary &blob, const ZTBitMapRef &bitmap, int32_t unused,
+                                                  int32_t checksum, int32_t onlyIfChanged);
     // The page items the thumbnail this session stored last was drawn from, by the checksum of
     // their layout object as read back from the document; a thumbnail written after it forgets it.
     void SetThumbnailSource(int32_t checksum) { m_thumbnailSource = checksum; }
     bool ThumbnailShows(int32_t checksum) const { return checksum != 0 && checksum == m_thumbnailSource; }
 
     // Images used by the component in its own variant.
-    int32_t GetImageKeys(ZTKeyArr &images) const;
-    int32_t SetImageKeys(const ZTKeyArr &images);
+    [[nodiscard]] int32_t GetImageKeys(ZTKeyArr &images) const;
+    [[nodiscard]] int32_t SetImageKeys(const ZTKeyArr &images);
     // Articles assigned to the component, in their order.
-    int32_t GetArticleKeys(ZTKeyArr &articles) const;
-    int32_t SetArticleKeys(const ZTKeyArr &articles);
+    [[nodiscard]] int32_t GetArticleKeys(ZTKeyArr &articles) const;
+    [[nodiscard]] int32_t SetArticleKeys(const ZTKeyArr &articles);
     // Assignments (type 180) of this component to others.
-    int32_t SetComponentAssignment(const komKeyObj &target, const ZTWString &text);
-    int32_t RemoveComponentAssignments(const ZTKeyArr &keep, const proKeyObj &element);
+    [[nodiscard]] int32_t SetComponentAssignment(const komKeyObj &target, const ZTWString &text);
+    [[nodiscard]] int32_t RemoveComponentAssignments(const ZTKeyArr &keep, const proKeyObj &element);
 
 private:
     // Stores a new value and marks the component modified.
@@ -201,7 +201,8 @@ private:
     // 0 for a new component, whose rows cannot exist yet.
     int32_t MayExist() const { return m_state.GetState() == 3 ? 0 : 1; }
     // A new dependent object goes into a store with the given references and is marked new.
-    int32_t AddNew(int32_t storeId, const ZTObject &key, ZTUnknown *object, ZTState *state, int32_t references);
+    [[nodiscard]] int32_t AddNew(int32_t storeId, const ZTObject &key, ZTUnknown *object, ZTState *state,
+                                 int32_t references);
 
     ZTUnknown *m_context; // not owned
     komKeyObj m_key;

@@ -28,7 +28,7 @@ public:
 
     // The keys (lgoKeyObj) of the logo's variants, which the logo manager loads when needed;
     // the manager's code.
-    int32_t GetLogoVariantKeys(ZTObjArr &keys);
+    [[nodiscard]] int32_t GetLogoVariantKeys(ZTObjArr &keys);
     cltKeyObj GetClusterKey() const { return cltKeyObj(m_row.lgocltkeyi); }
     // A differing name is stored and, tracked, marks the logo modified.
     void SetName(const ZTWString &name);

@@ -31,24 +31,24 @@ public:
 
     // The thumbnail from the editing cache, loaded when needed (a default image when none is
     // stored), with its stored bytes; the thumbnail manager's code.
-    virtual int32_t GetThumbnailWithInfo(ZTBitMapRef &image, ZTBinary &info);
-    virtual int32_t GetThumbnail(ZTBitMapRef &image);
+    [[nodiscard]] virtual int32_t GetThumbnailWithInfo(ZTBitMapRef &image, ZTBinary &info);
+    [[nodiscard]] virtual int32_t GetThumbnail(ZTBitMapRef &image);
     // The content and then the thumbnail (only when the content was stored); a new variant
     // writes them as new rows. Tracked, the variant is modified when both were stored. The
     // first error or 0.
-    virtual int32_t WriteBlobAndThumbnail(const ZTBinary &content, const ZTBitMapRef &image);
+    [[nodiscard]] virtual int32_t WriteBlobAndThumbnail(const ZTBinary &content, const ZTBitMapRef &image);
 
     // A differing row is taken and, tracked, marks the variant modified.
     void SetData(const lvaData &row) { SetRowTracked(row); }
-    int32_t WriteBlob(const ZTBinary &content);
+    [[nodiscard]] int32_t WriteBlob(const ZTBinary &content);
     // The stored object, or its bytes, from the editing cache; a blob not cached yet is loaded
     // once and read again. The last code.
-    int32_t ReadBlobObject(ZTBlob &object);
-    int32_t ReadBlobBinary(ZTBinary &object);
+    [[nodiscard]] int32_t ReadBlobObject(ZTBlob &object);
+    [[nodiscard]] int32_t ReadBlobBinary(ZTBinary &object);
 
     // The images the variant uses (bvwbldkeyi of its usage rows), in row order; usages not
     // cached yet are added to the image-usage store. The keys gathered before an error stay.
-    int32_t GetImageKeys(ZTKeyArr &images);
+    [[nodiscard]] int32_t GetImageKeys(ZTKeyArr &images);
 
     lgoKeyObj GetLogoKey() const { return lgoKeyObj(m_row.lvalgokeyi); }
     // The cached logo, borrowed; null without one.

@@ -29,10 +29,10 @@ public:
     void SetSetNumber(int32_t set) { m_setNumber = set; }
 
     // The stored style into the object (a plain, compressed or same-class block).
-    int32_t GetStyle(ZTBlob &style) const;
+    [[nodiscard]] int32_t GetStyle(ZTBlob &style) const;
     // Stores the style unless its checksum equals the stored block's (then 0, nothing changes);
     // a failed write keeps the stored block and the state.
-    int32_t SetStyle(ZTBlob &style);
+    [[nodiscard]] int32_t SetStyle(ZTBlob &style);
     // The CRC-32 of the stored block.
     virtual uint32_t GetStyleChecksum() const;
 

@@ -1,5 +1,6 @@
 #include "managers/objects/LinkHLO.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/LinkInfoData.h"
 #include "managers/objects/BusinessObject.h"
@@ -49,7 +50,8 @@ int32_t LinkHLO::AddOccurrence(const LinkInfoData &occurrence) {
             return rc;
         }
     }
-    entry->AddPage(occurrence.pagenum, occurrence.pagflag);
+    ZTDiscard(entry->AddPage(occurrence.pagenum, occurrence.pagflag),
+              "a page that cannot be filed is left out: the reference then shows no page");
     return 0;
 }
 

@@ -32,9 +32,9 @@ public:
     const ZTWString &GetName() const { return m_name; }
 
     // The page once, among the paginated pages when the low 16 bits of the flag are set.
-    int32_t AddPage(int32_t page, int32_t flag);
+    [[nodiscard]] int32_t AddPage(int32_t page, int32_t flag);
     // Both outputs replaced by copies of the two page sets.
-    int32_t GetPages(ZTKeyArr &paginated, ZTKeyArr &other) const;
+    [[nodiscard]] int32_t GetPages(ZTKeyArr &paginated, ZTKeyArr &other) const;
 
 private:
     int32_t m_variantKey;
@@ -67,13 +67,14 @@ public:
 
     // Files the occurrence's page under its pagination and catalogue variant; the first
     // occurrence of a pair names the entry. 0, 0x70019 or the table's code.
-    int32_t AddOccurrence(const LinkInfoData &occurrence);
+    [[nodiscard]] int32_t AddOccurrence(const LinkInfoData &occurrence);
     // The pagination-variant keys that have entries, sorted, each once.
-    int32_t GetPaginationKeys(ZTKeyArr &keys);
+    [[nodiscard]] int32_t GetPaginationKeys(ZTKeyArr &keys);
     // Empty when the pair has no entry.
     ZTWString GetElementName(int32_t variantKey, int32_t paginationKey) const;
     // Both outputs sorted; empty and 0 when the pair has no entry.
-    int32_t GetPages(int32_t paginationKey, int32_t variantKey, ZTKeyArr &paginated, ZTKeyArr &other) const;
+    [[nodiscard]] int32_t GetPages(int32_t paginationKey, int32_t variantKey, ZTKeyArr &paginated,
+                                   ZTKeyArr &other) const;
     int32_t HasEntry(int32_t paginationKey, int32_t variantKey) const;
 
 private:

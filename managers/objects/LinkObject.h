@@ -28,7 +28,7 @@ public:
 
     const Row &GetData() const { return m_row; }
     // Copies the row out; 0.
-    int32_t GetData(Row &out) const {
+    [[nodiscard]] int32_t GetData(Row &out) const {
         out = m_row;
         return 0;
     }

@@ -11,16 +11,17 @@ class MultyMediaLinkMgrImpl : public MgrImplFactoryOnly<IMultyMediaLinkMgr, Mult
 public:
     using MgrImplFactoryOnly::MgrImplFactoryOnly;
 
-    int32_t SelectLinks(const MultyMediaLinkSelector &selector, ZTObjArr &out, int32_t sorted) override;
+    [[nodiscard]] int32_t SelectLinks(const MultyMediaLinkSelector &selector, ZTObjArr &out, int32_t sorted) override;
     MultyMediaLink *GetLink(const mlkKeyObj &key) override;
-    int32_t CreateLink(const mlkData &row, mlkKeyObj *key) override;
-    int32_t UpdateLink(const mlkKeyObj &key, const mlkData &row) override;
-    int32_t MarkLinksDeleted(const ZTObjArr &keys) override;
-    int32_t SelectOverlayLinks(const OverlayLinkSelector &selector, ZTObjArr &out, int32_t sorted) override;
+    [[nodiscard]] int32_t CreateLink(const mlkData &row, mlkKeyObj *key) override;
+    [[nodiscard]] int32_t UpdateLink(const mlkKeyObj &key, const mlkData &row) override;
+    [[nodiscard]] int32_t MarkLinksDeleted(const ZTObjArr &keys) override;
+    [[nodiscard]] int32_t SelectOverlayLinks(const OverlayLinkSelector &selector, ZTObjArr &out,
+                                             int32_t sorted) override;
     OverlayLink *GetOverlayLink(const lovKeyObj &key) override;
-    int32_t LoadMainTextComponents(const proKeyObj &element, ZTObjArr &out) override;
-    int32_t ListOverlayLinkNames(const proKeyObj &element, LBArray2 &out) override;
-    int32_t CreateOverlayLink(const lovData &row, lovKeyObj *key) override;
-    int32_t UpdateOverlayLink(const lovKeyObj &key, const lovData &row) override;
-    int32_t MarkOverlayLinksDeleted(const ZTObjArr &keys) override;
+    [[nodiscard]] int32_t LoadMainTextComponents(const proKeyObj &element, ZTObjArr &out) override;
+    [[nodiscard]] int32_t ListOverlayLinkNames(const proKeyObj &element, LBArray2 &out) override;
+    [[nodiscard]] int32_t CreateOverlayLink(const lovData &row, lovKeyObj *key) override;
+    [[nodiscard]] int32_t UpdateOverlayLink(const lovKeyObj &key, const lovData &row) override;
+    [[nodiscard]] int32_t MarkOverlayLinksDeleted(const ZTObjArr &keys) override;
 };

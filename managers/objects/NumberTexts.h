@@ -26,7 +26,7 @@ ZTWString DigitsOnly(const ZTWString &text);
 // The C library's decimal reading (leading blanks and a sign, up to the first non-digit, 0
 // without digits) into 32 bits: a text beyond the range gives the nearest limit rather than
 // whatever a wider long would wrap to.
-int32_t ReadDecimalLong(const ZTString &text);
+[[nodiscard]] int32_t ReadDecimalLong(const ZTString &text);
 
 // a - b held to 32 bits (ClampedDifference): the selectors' own, for comparators whose values may
 // lie far apart, where only the sign of the difference orders.

@@ -33,7 +33,7 @@ public:
     ZTUnknown *QueryInterface(int32_t id) override { return QueryValueInterface(*this, kClassId, m_context, id); }
 
     // Takes the entry (owned from the call on); a second entry of a document is dropped.
-    int32_t AddEntry(pagData *entry);
+    [[nodiscard]] int32_t AddEntry(pagData *entry);
     void RemoveEntries() { m_entries.Clear(); }
     void SetData(const pavData &row) { m_data = row; }
 

@@ -20,7 +20,8 @@ ZTWString FormatPositionNumber(int32_t number, int32_t numberingClass, int32_t u
 ZTWString PositionNumberToLetters(int32_t number, int32_t uppercase, int32_t letterMode);
 // The numbers of the classes in order (numbers emptied first); context serves the central
 // configuration. 0 or the error of adding a number.
-int32_t AssignPositionNumbers(ZTUnknown *context, const ZTKeyArr &classes, ZTKeyArr &numbers, int32_t letterMode);
+[[nodiscard]] int32_t AssignPositionNumbers(ZTUnknown *context, const ZTKeyArr &classes, ZTKeyArr &numbers,
+                                            int32_t letterMode);
 // The steps of the two counts: the next number not in the negative list, numeric taken from
 // the positive list while it has entries.
 void NextNumericPositionNumber(const ZTString &positive, const ZTString &negative, int16_t &index, int16_t &number);

@@ -1,5 +1,6 @@
 #include "managers/objects/Price.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"
@@ -36,7 +37,7 @@ Price::Price(ZTUnknown *context, const prsData &row) : m_context(context), m_pro
 Price::Price(const Price &other) : ZTUnknown(other), m_context(other.m_context), m_properties(101) {
     m_row = other.m_row;
     m_flag = other.m_flag;
-    m_fieldTexts.CopyFrom(other.m_fieldTexts); // without its texts the copy evaluates again
+    ZTDiscard(m_fieldTexts.CopyFrom(other.m_fieldTexts), "without its texts the copy evaluates again");
 }
 
 Price::~Price() = default;
@@ -135,7 +136,7 @@ void Price::EvaluateField(ZTWString &text, ZTObject *context, int32_t element, i
     text.Empty();
     if (const auto evaluate = GetFieldEvaluation().price)
         evaluate(text, context, language, element, prsKeyObj(m_row.prsartkeyi, m_row.prskavkeyi, m_row.prsnums), field);
-    m_fieldTexts.Keep(field, text, 0);
+    ZTDiscard(m_fieldTexts.Keep(field, text, 0), "a text that cannot be kept is evaluated again next time");
 }
 
 void Price::DropEvaluatedField(int32_t field) {

@@ -46,7 +46,7 @@ public:
     void SetData(const prsData &row);
     // With reload the stored row is read again and taken on success; the caller's row then
     // gets the held one. A failed read is returned and changes nothing.
-    int32_t GetData(prsData &row, int32_t reload);
+    [[nodiscard]] int32_t GetData(prsData &row, int32_t reload);
 
     // The price text; formatted with the separator "," before the last two digits.
     void GetPriceText(ZTWString &text, int32_t formatted) const;
@@ -65,8 +65,9 @@ public:
     // A different text goes to the article manager, which stores it and refreshes this price;
     // changed is 1 only when it was stored. An index outside the fields changes nothing and
     // gives 0x70023.
-    int32_t SetFieldText(int32_t index, const ZTWString &text, int32_t *changed);
-    int32_t SetFieldTextWith(int32_t index, const ZTWString &text, const proKeyObj &element, int32_t *changed);
+    [[nodiscard]] int32_t SetFieldText(int32_t index, const ZTWString &text, int32_t *changed);
+    [[nodiscard]] int32_t SetFieldTextWith(int32_t index, const ZTWString &text, const proKeyObj &element,
+                                           int32_t *changed);
 
     // The field's text, evaluated once for this price and then kept.
     void EvaluateField(ZTWString &text, ZTObject *context, int32_t element, int32_t language, int32_t field);
@@ -75,12 +76,12 @@ public:
     GenericProperty *FindProperty(const ptyKeyObj &key) const;
     // A stored value of this price: replaces the value of a held property of its type, or is
     // added; a row of another object is ignored (0).
-    int32_t AddProperty(const pflData &row);
+    [[nodiscard]] int32_t AddProperty(const pflData &row);
     void RemoveProperty(int32_t propertyType);
 
 private:
     Price(const Price &other);
-    int32_t StoreField(int32_t index, const ZTWString &text, const proKeyObj *element, int32_t *changed);
+    [[nodiscard]] int32_t StoreField(int32_t index, const ZTWString &text, const proKeyObj *element, int32_t *changed);
 
     ZTUnknown *m_context; // not owned
     prsData m_row;

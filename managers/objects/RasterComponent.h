@@ -37,5 +37,5 @@ public:
     RasterElement *GetElementLayout() const;
     // The stored content (blob type 8 of the component); fetched into the store once when the
     // first read finds it empty.
-    int32_t ReadBlobObject(ZTBlob &object) const;
+    [[nodiscard]] int32_t ReadBlobObject(ZTBlob &object) const;
 };

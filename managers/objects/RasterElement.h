@@ -28,10 +28,10 @@ public:
     RasterElement &Assign(const RasterElement &other);
 
     // Keys of the layout's raster components in number order; empty after a failure.
-    int32_t GetRasterComponents(ZTObjArr &keys) const;
+    [[nodiscard]] int32_t GetRasterComponents(ZTObjArr &keys) const;
     // Keys of the components of the element's set that the selector accepts; empty after a
     // failure.
-    int32_t SelectRasterComponents(const ZTSelector2 &selector, ZTObjArr &keys) const;
+    [[nodiscard]] int32_t SelectRasterComponents(const ZTSelector2 &selector, ZTObjArr &keys) const;
     double GetWidth() const;
     double GetHeight() const;
 };

@@ -11,7 +11,7 @@
 
 // The same from the cache of the set (0 read-only, 1 editing).
 template <class Read>
-int32_t ReadStoredBlob(ZTUnknown *context, const bloKeyObj &key, int32_t set, ZTBlob &blob, Read read) {
+[[nodiscard]] int32_t ReadStoredBlob(ZTUnknown *context, const bloKeyObj &key, int32_t set, ZTBlob &blob, Read read) {
     ClientBlobMgr blobs(context);
     blob.Clear();
     int32_t rc = read(blobs);
@@ -23,6 +23,7 @@ int32_t ReadStoredBlob(ZTUnknown *context, const bloKeyObj &key, int32_t set, ZT
     return rc;
 }
 
-template <class Read> int32_t ReadStoredBlob(ZTUnknown *context, const bloKeyObj &key, ZTBlob &blob, Read read) {
+template <class Read>
+[[nodiscard]] int32_t ReadStoredBlob(ZTUnknown *context, const bloKeyObj &key, ZTBlob &blob, Read read) {
     return ReadStoredBlob(context, key, 1, blob, read);
 }

@@ -2,6 +2,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/cltData.h"
 #include "datamodel/ktyData.h"
@@ -165,7 +166,7 @@ int32_t StyleMgrImpl::ConvertTemplateStyles(const vgbKeyObj &docTemplate, int32_
         return ZTErr::ALLOCERR;
     // Nothing is written outside a transaction.
     if ((rc = guard->GetBeginResult()) != 0) {
-        (void)session.EndTransaction(guard, 1);
+        ZTDiscard(session.EndTransaction(guard, 1), "the failed begin is the result; the rollback only ends it");
         return rc;
     }
     std::set<int32_t> handled;

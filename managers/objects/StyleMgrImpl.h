@@ -16,22 +16,25 @@ public:
     ZTObject *Clone() const override { return new StyleMgrImpl(Registry()); }
 
     LStyle *GetStyle(const stlKeyObj &key, int32_t edit) override;
-    int32_t GetTemplateStyleKeys(const vgbKeyObj &docTemplate, ZTObjArr &keys, int32_t edit) override;
-    int32_t GetDocumentStyleKeys(const dvfKeyObj &document, ZTObjArr &keys) override;
-    int32_t SelectStyleKeys(const StyleSelector &selector, ZTObjArr &keys, int32_t edit, int32_t sorted) override;
-    int32_t GetStyleNames(const vgbKeyObj &docTemplate, LBArray2 &names, int32_t cstsZero, int32_t edit) override;
-    int32_t CreateStyles(const stlData &row, const ZTObjArr &variantTypes, ZTObjArr &keys) override;
-    int32_t DeleteStyles(const stlKeyObj &style, const ZTObjArr &variantTypes) override;
-    int32_t RestoreStyles(const stlKeyObj &style, const ZTObjArr &variantTypes) override;
-    int32_t ConvertTemplateStyles(const vgbKeyObj &docTemplate, int32_t cstsZero, int32_t perVariant) override;
-    int32_t CopyStyleToVariants(const stlKeyObj &source, const ZTObjArr &variantTypes) override;
+    [[nodiscard]] int32_t GetTemplateStyleKeys(const vgbKeyObj &docTemplate, ZTObjArr &keys, int32_t edit) override;
+    [[nodiscard]] int32_t GetDocumentStyleKeys(const dvfKeyObj &document, ZTObjArr &keys) override;
+    [[nodiscard]] int32_t SelectStyleKeys(const StyleSelector &selector, ZTObjArr &keys, int32_t edit,
+                                          int32_t sorted) override;
+    [[nodiscard]] int32_t GetStyleNames(const vgbKeyObj &docTemplate, LBArray2 &names, int32_t cstsZero,
+                                        int32_t edit) override;
+    [[nodiscard]] int32_t CreateStyles(const stlData &row, const ZTObjArr &variantTypes, ZTObjArr &keys) override;
+    [[nodiscard]] int32_t DeleteStyles(const stlKeyObj &style, const ZTObjArr &variantTypes) override;
+    [[nodiscard]] int32_t RestoreStyles(const stlKeyObj &style, const ZTObjArr &variantTypes) override;
+    [[nodiscard]] int32_t ConvertTemplateStyles(const vgbKeyObj &docTemplate, int32_t cstsZero,
+                                                int32_t perVariant) override;
+    [[nodiscard]] int32_t CopyStyleToVariants(const stlKeyObj &source, const ZTObjArr &variantTypes) override;
 
 private:
-    int32_t SplitStyle(const stlKeyObj &style, const ZTObjArr &variantTypes);
-    int32_t MergeStyle(const stlKeyObj &style);
+    [[nodiscard]] int32_t SplitStyle(const stlKeyObj &style, const ZTObjArr &variantTypes);
+    [[nodiscard]] int32_t MergeStyle(const stlKeyObj &style);
     // The row of the editing store's style, else the database's; 0xE002E when there is none.
-    int32_t RowOf(const stlKeyObj &key, stlData &row);
+    [[nodiscard]] int32_t RowOf(const stlKeyObj &key, stlData &row);
     // The row into the editing store: an object there is restored and takes it, else a new style
     // (state 3 with markNew, unchanged otherwise) is added.
-    int32_t PutInEditStore(const stlData &row, bool markNew);
+    [[nodiscard]] int32_t PutInEditStore(const stlData &row, bool markNew);
 };

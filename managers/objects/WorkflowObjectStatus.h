@@ -23,11 +23,12 @@ public:
 };
 
 // Every status row (staData), by ascending number.
-int32_t LoadStatusesByNumber(ZTUnknown *context, ZTObjArr &rows);
+[[nodiscard]] int32_t LoadStatusesByNumber(ZTUnknown *context, ZTObjArr &rows);
 // Appends the status rows of a working plan (the array is not emptied first) and sorts the
 // array by number. A status that can no longer be read is left out; the result is the code of
 // the query of the plan's status keys.
-int32_t LoadPlanStatuses(ZTUnknown *context, const abpKeyObj &plan, ZTObjArr &rows);
+[[nodiscard]] int32_t LoadPlanStatuses(ZTUnknown *context, const abpKeyObj &plan, ZTObjArr &rows);
 // The job settings (jseKeyObj) attached to a status; with a job type other than 0 only those of
 // that type. The array is empty after an error.
-int32_t LoadStatusJobSettings(ZTUnknown *context, const staKeyObj &status, ZTObjArr &keys, int16_t jobType);
+[[nodiscard]] int32_t LoadStatusJobSettings(ZTUnknown *context, const staKeyObj &status, ZTObjArr &keys,
+                                            int16_t jobType);

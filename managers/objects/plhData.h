@@ -95,8 +95,8 @@ public:
 
     // The display name with the user-defined name of the field put in where the element type,
     // article type or catalogue type at hand (each may be null) defines one. Always 0.
-    int32_t GetDescription(ZTWString &out, int32_t language, const ElementType *elementType,
-                           const ArticleType *articleType, const CatalogType *catalogType) const;
+    [[nodiscard]] int32_t GetDescription(ZTWString &out, int32_t language, const ElementType *elementType,
+                                         const ArticleType *articleType, const CatalogType *catalogType) const;
 
 private:
     void SetByCategory();

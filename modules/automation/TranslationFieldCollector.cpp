@@ -3,6 +3,7 @@
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/artData.h"
 #include "datamodel/fdfData.h"
@@ -49,12 +50,14 @@ void TakeDefinition(const FieldDef *found, FieldDef &definition) {
 
 void TakeOther(const ElementType *type, const char16_t *name, FieldDef &definition) {
     if (type)
-        type->FindOtherFieldDef(ZTWString(name), definition);
+        ZTDiscard(type->FindOtherFieldDef(ZTWString(name), definition),
+                  "a field the type does not define keeps the definition as it is");
 }
 
 void TakeOther(const ArticleType *type, const char16_t *name, FieldDef &definition) {
     if (type)
-        type->FindOtherFieldDef(ZTWString(name), definition);
+        ZTDiscard(type->FindOtherFieldDef(ZTWString(name), definition),
+                  "a field the type does not define keeps the definition as it is");
 }
 
 } // namespace translation_field_collector

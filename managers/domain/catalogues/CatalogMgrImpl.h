@@ -20,21 +20,24 @@ public:
     CatalogVariant *FindCatalogVariant(const kavKeyObj &key) override;
     // A load that leaves no catalogue in the store fails with 0xE0045, and every failure gives
     // back the catalogue type it took; loaded is set on success only.
-    int32_t LoadCatalog(const katKeyObj &key, Catalog **loaded) override;
-    int32_t ReleaseCatalog(const katKeyObj &key) override;
-    int32_t GetCatalogKeysOfType(const ktyKeyObj &catalogType, ZTObjArr &keys) override;
-    int32_t GetCatalogNamesOfType(const ktyKeyObj &catalogType, LBArray2 &names) override;
-    int32_t GetCatalogVariantKeys(const katKeyObj &key, ZTObjArr &keys) override;
-    int32_t GetCatalogVariantNames(const katKeyObj &key, LBArray2 &names) override;
-    int32_t GetCatalogVariantNamesTranslated(const katKeyObj &key, const lanKeyObj &language, LBArray2 &names) override;
-    int32_t FindCatalogVariantOfType(const katKeyObj &key, const kvtKeyObj &variantType, kavKeyObj &variant) override;
-    int32_t GetPaginationKeys(const katKeyObj &key, ZTKeyArr &keys) override;
-    int32_t GetPaginationNames(const katKeyObj &key, LBArray2 &names) override;
-    int32_t GetVariantKeysInScope(const kavKeyObj &variant, const ZTKeyArr &scopes, ZTKeyArr &keys) override;
-    int32_t GetCatalogTemplateKey(const katKeyObj &key, vgbKeyObj &docTemplate) override;
+    [[nodiscard]] int32_t LoadCatalog(const katKeyObj &key, Catalog **loaded) override;
+    [[nodiscard]] int32_t ReleaseCatalog(const katKeyObj &key) override;
+    [[nodiscard]] int32_t GetCatalogKeysOfType(const ktyKeyObj &catalogType, ZTObjArr &keys) override;
+    [[nodiscard]] int32_t GetCatalogNamesOfType(const ktyKeyObj &catalogType, LBArray2 &names) override;
+    [[nodiscard]] int32_t GetCatalogVariantKeys(const katKeyObj &key, ZTObjArr &keys) override;
+    [[nodiscard]] int32_t GetCatalogVariantNames(const katKeyObj &key, LBArray2 &names) override;
+    [[nodiscard]] int32_t GetCatalogVariantNamesTranslated(const katKeyObj &key, const lanKeyObj &language,
+                                                           LBArray2 &names) override;
+    [[nodiscard]] int32_t FindCatalogVariantOfType(const katKeyObj &key, const kvtKeyObj &variantType,
+                                                   kavKeyObj &variant) override;
+    [[nodiscard]] int32_t GetPaginationKeys(const katKeyObj &key, ZTKeyArr &keys) override;
+    [[nodiscard]] int32_t GetPaginationNames(const katKeyObj &key, LBArray2 &names) override;
+    [[nodiscard]] int32_t GetVariantKeysInScope(const kavKeyObj &variant, const ZTKeyArr &scopes,
+                                                ZTKeyArr &keys) override;
+    [[nodiscard]] int32_t GetCatalogTemplateKey(const katKeyObj &key, vgbKeyObj &docTemplate) override;
 
 private:
     // (name, kavkeyi) of the held variants of a loaded catalogue, the name translated when a
     // language is given; sorted without regard to case.
-    int32_t ListVariantNames(const katKeyObj &key, const lanKeyObj *language, LBArray2 &names);
+    [[nodiscard]] int32_t ListVariantNames(const katKeyObj &key, const lanKeyObj *language, LBArray2 &names);
 };

@@ -1,6 +1,7 @@
 #include "managers/domain/catalogues/CatalogTypeMgrImpl.h"
 
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "datamodel/cltData.h"
 #include "datamodel/hirData.h"
 #include "datamodel/ktyData.h"
@@ -264,6 +265,6 @@ int32_t CatalogTypeMgrImpl::SetGeneralTemplate(const ktyKeyObj &catalogType, con
     const int32_t rc = ClientKtyMgr(Registry()).SetGeneralVgb(catalogType, docTemplate);
     if (rc == 0)
         if (CatalogType *held = FindCatalogType(catalogType))
-            held->SetDocTemplateKey(docTemplate);
+            ZTDiscard(held->SetDocTemplateKey(docTemplate), "the held type only follows the row already stored");
     return rc;
 }

@@ -19,11 +19,11 @@ constexpr int32_t kModified = 2;
 constexpr int32_t kNew = 3;
 constexpr int32_t kDeleted = 4;
 
-inline int32_t NodeStoreId(int32_t edit) {
+[[nodiscard]] inline int32_t NodeStoreId(int32_t edit) {
     return edit ? HierarchyTree::kEditingNodeStore : HierarchyTree::kNodeStore;
 }
 
-inline int32_t AssignmentStoreId(int32_t edit) {
+[[nodiscard]] inline int32_t AssignmentStoreId(int32_t edit) {
     return edit ? HierarchyAssignment::kEditingStore : HierarchyAssignment::kReadOnlyStore;
 }
 

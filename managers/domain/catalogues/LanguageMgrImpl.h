@@ -35,7 +35,7 @@ public:
     // Unlike the other managers it is never copied.
     ZTObject *Clone() const override { return nullptr; }
 
-    int32_t LoadTranslations(ZTTextProvider *provider) override;
+    [[nodiscard]] int32_t LoadTranslations(ZTTextProvider *provider) override;
     int32_t GetAlternativeTranslationsEnabled() override { return m_alternativeTexts; }
 
     ZTWString GetImageFieldTranslation(const ZTObject &key, int32_t column, const ZTObject &language) override;
@@ -83,11 +83,11 @@ public:
     int32_t GetFallbackLanguage(int32_t language) const;
 
 private:
-    int32_t LoadLanguages(ZTTextProvider *provider);
+    [[nodiscard]] int32_t LoadLanguages(ZTTextProvider *provider);
     void BuildFallbacks(const ZTObjArr &rows);
     // One translation row into the object table; a second row for the same object, field and
     // language is left out (and logged), so that one bad row does not block the login.
-    int32_t AddTranslation(lsoData &row);
+    [[nodiscard]] int32_t AddTranslation(lsoData &row);
     // The translation of the field in the language or one it falls back to; null when none.
     const _LangTransData *FindTranslation(int32_t objectKey, const ZTWString &fieldName, int32_t language) const;
     // The column's name in a row of the table's class, then the lookup without alternative.

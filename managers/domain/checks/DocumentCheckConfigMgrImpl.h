@@ -30,24 +30,24 @@ public:
     // A clone starts with neither entries nor configurations.
     ZTObject *Clone() const override { return new DocumentCheckConfigMgrImpl(Registry()); }
 
-    int32_t LoadEntries() override;
-    int32_t LoadConfigurations(ZTConfig *ini, ZTTextHandler *texts) override;
+    [[nodiscard]] int32_t LoadEntries() override;
+    [[nodiscard]] int32_t LoadConfigurations(ZTConfig *ini, ZTTextHandler *texts) override;
     void GetAllEntries(ZTObjArr &entries) override;
-    int32_t SaveConfiguration(const ZTWString &name, const ZTObjArr &entries, ZTConfig *ini) override;
-    int32_t DeleteConfiguration(const ZTWString &name, ZTConfig *ini) override;
+    [[nodiscard]] int32_t SaveConfiguration(const ZTWString &name, const ZTObjArr &entries, ZTConfig *ini) override;
+    [[nodiscard]] int32_t DeleteConfiguration(const ZTWString &name, ZTConfig *ini) override;
     void GetConfigurationList(LBArray2 &configurations) override;
     void GetConfigurationEntries(const ZTWString &name, ZTObjArr &entries) override;
     ZTWString GetSettingsText(const ZTWString &name) override;
-    int32_t CheckDocument(const dvfKeyObj &file, const ZTWString &settings, IDocumentCheckLogCreator *log,
-                          ZTObjArr &logKeys) override;
-    int32_t GetRuleIds(const ZTWString &mode, ZTObjArr &rules) override;
+    [[nodiscard]] int32_t CheckDocument(const dvfKeyObj &file, const ZTWString &settings, IDocumentCheckLogCreator *log,
+                                        ZTObjArr &logKeys) override;
+    [[nodiscard]] int32_t GetRuleIds(const ZTWString &mode, ZTObjArr &rules) override;
 
     // The first configuration whose name equals the given one exactly, null when none.
     DocumentCheckConfig *FindConfig(const ZTWString &name) const;
 
     // The encoded entry list of the service parsed into entries (fields of fewer than three
     // parts are skipped but keep their place in the numbering); 0 or 0x70019.
-    static int32_t ParseEntries(const ZTWString &encoded, ZTObjArr &entries);
+    [[nodiscard]] static int32_t ParseEntries(const ZTWString &encoded, ZTObjArr &entries);
 
 private:
     // The display texts "Default" and "Document opened" stand for the special names.

@@ -31,7 +31,7 @@ inline void AddDocumentRowClasses(VeskNGDataSet2Factory &factory) {
     factory.AddClass(ZTString("PflKeyObj"), new pflKeyObj);
 }
 
-inline int32_t AttachFirstList(ZTSoapClient &client, const ZTObjArr &list) {
+[[nodiscard]] inline int32_t AttachFirstList(ZTSoapClient &client, const ZTObjArr &list) {
     return AttachList(client, list, 1);
 }
 

@@ -1,6 +1,7 @@
 #include "managers/domain/components/CompInheritanceMgrImpl.h"
 
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTBinary.h"
 #include "base/geometry/bitmap/ZTBitMap.h"
@@ -97,7 +98,7 @@ int32_t CompInheritanceMgrImpl::WriteMasterFlag(const proKeyObj &element, int32_
 
 void CompInheritanceMgrImpl::ApplyPending(const PendingRows &pending) {
     for (const auto &[element, row] : pending)
-        element->SetData(row);
+        ZTDiscard(element->SetData(row), "the held element only follows the rows already stored");
 }
 
 int32_t CompInheritanceMgrImpl::SetMasterFlag(const proKeyObj &element, int32_t master) {

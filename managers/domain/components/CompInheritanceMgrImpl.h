@@ -34,13 +34,16 @@ public:
 
     int32_t IsInheritanceMaster(const proKeyObj &element) override;
     int32_t IsMasterRow(const proData &row) override;
-    int32_t SetMasterFlag(const proKeyObj &element, int32_t master) override;
-    int32_t SetMasterVariant(const ZTObjArr &variants, const proKeyObj &master) override;
-    int32_t FindMasterElement(const proKeyObj &element, proKeyObj &master) override;
-    int32_t InheritPageRange(const kavKeyObj &variant, int32_t firstPage, int32_t lastPage, int32_t respect) override;
-    int32_t InheritElementComponents(const proKeyObj &element, int32_t respect) override;
-    int32_t InheritComponents(const ZTObjArr &components, const kavKeyObj &master, int32_t respect) override;
-    int32_t InheritComponent(int32_t komkeyi, int32_t kavkeyi, const kavKeyObj &master, int32_t respect) override;
+    [[nodiscard]] int32_t SetMasterFlag(const proKeyObj &element, int32_t master) override;
+    [[nodiscard]] int32_t SetMasterVariant(const ZTObjArr &variants, const proKeyObj &master) override;
+    [[nodiscard]] int32_t FindMasterElement(const proKeyObj &element, proKeyObj &master) override;
+    [[nodiscard]] int32_t InheritPageRange(const kavKeyObj &variant, int32_t firstPage, int32_t lastPage,
+                                           int32_t respect) override;
+    [[nodiscard]] int32_t InheritElementComponents(const proKeyObj &element, int32_t respect) override;
+    [[nodiscard]] int32_t InheritComponents(const ZTObjArr &components, const kavKeyObj &master,
+                                            int32_t respect) override;
+    [[nodiscard]] int32_t InheritComponent(int32_t komkeyi, int32_t kavkeyi, const kavKeyObj &master,
+                                           int32_t respect) override;
 
     // The flag text read as the master mark, whatever its case.
     static bool IsMasterText(const ZTWString &text);
@@ -48,13 +51,13 @@ public:
 private:
     bool Enabled() const;
     // The row of the cached element (not deleted) or the stored row; cached is null for the latter.
-    int32_t ElementRow(const proKeyObj &key, proData &row, Element *&cached) const;
+    [[nodiscard]] int32_t ElementRow(const proKeyObj &key, proData &row, Element *&cached) const;
     // Cached elements with the row they take once the flags written for them are committed.
     using PendingRows = std::vector<std::pair<Element *, proData>>;
     // Stores the flag of one element variant; a cached element's new row is noted in pending.
-    int32_t WriteMasterFlag(const proKeyObj &element, int32_t master, PendingRows &pending);
+    [[nodiscard]] int32_t WriteMasterFlag(const proKeyObj &element, int32_t master, PendingRows &pending);
     static void ApplyPending(const PendingRows &pending);
-    int32_t MasterVariantOf(const proKeyObj &element, int32_t &variant);
+    [[nodiscard]] int32_t MasterVariantOf(const proKeyObj &element, int32_t &variant);
     // Copies the master's placement, content and preview onto the component.
-    int32_t CopyFromMaster(LComponent &component, LComponent &master);
+    [[nodiscard]] int32_t CopyFromMaster(LComponent &component, LComponent &master);
 };

@@ -30,12 +30,12 @@ public:
     // srfaref, stored in square points, in the unit; an unknown unit gives square points.
     double GetArea(int32_t unit) const;
     // Taken over only when its checksum differs from the one of the current shape.
-    int32_t SetShapeBlob(const ZTBinary &blob);
+    [[nodiscard]] int32_t SetShapeBlob(const ZTBinary &blob);
     // Every polygon must be closed (0x700BF else). With recompute the area becomes that of the
     // polygons joined into one.
-    int32_t SetPolygons(const PolygonArr &polygons, int32_t recompute);
+    [[nodiscard]] int32_t SetPolygons(const PolygonArr &polygons, int32_t recompute);
     // The polygon's contours become the shape; with recompute the area becomes the polygon's.
-    int32_t SetPolygon(const ZTRealPolygon &polygon, int32_t recompute);
+    [[nodiscard]] int32_t SetPolygon(const ZTRealPolygon &polygon, int32_t recompute);
 
 private:
     void SetAreaValue(double area);

@@ -3,6 +3,7 @@
 // and shares of a save. A reference area of 0 gives a relative area of 0.
 #include "base/core/container/ZTHashTable.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTWriter.h"
 #include "base/core/string/ZTString.h"
@@ -321,7 +322,8 @@ int32_t ComponentAreaMgrImpl::SaveComponentAreas(const kavKeyObj &variant, const
     });
     // The cached elements follow what was committed.
     if (rc == 0)
-        WriteElementAreas(variant, elementAreas, true);
+        ZTDiscard(WriteElementAreas(variant, elementAreas, true),
+                  "the cached elements only follow what was committed; the commit is the result");
     return rc;
 }
 

@@ -24,52 +24,53 @@ public:
     // Lookups answer from the caches only; lists handed out hold copies and are empty after an
     // error.
     ComponentArea *FindComponentArea(const srfKeyObj &key) override;
-    int32_t FindComponentAreas(const ZTObjArr &keys, ZTObjArr &areas) override;
+    [[nodiscard]] int32_t FindComponentAreas(const ZTObjArr &keys, ZTObjArr &areas) override;
     ComponentAreaShare *FindComponentAreaShare(const spzKeyObj &key) override;
-    int32_t SelectComponentShares(const kavKeyObj &variant, int32_t komkeyi, ZTObjArr &shares) override;
-    int32_t SelectAreaShares(const srfKeyObj &area, ZTObjArr &shares) override;
+    [[nodiscard]] int32_t SelectComponentShares(const kavKeyObj &variant, int32_t komkeyi, ZTObjArr &shares) override;
+    [[nodiscard]] int32_t SelectAreaShares(const srfKeyObj &area, ZTObjArr &shares) override;
 
     // The areas (and their shares) of the elements that have an area in the variant on the
     // pages; keys gets the keys of the areas cached.
-    int32_t LoadComponentAreas(const kavKeyObj &variant, int32_t firstPage, int32_t lastPage, ZTObjArr &keys) override;
-    int32_t UnloadComponentAreas(const kavKeyObj &variant, int32_t firstPage, int32_t lastPage) override;
+    [[nodiscard]] int32_t LoadComponentAreas(const kavKeyObj &variant, int32_t firstPage, int32_t lastPage,
+                                             ZTObjArr &keys) override;
+    [[nodiscard]] int32_t UnloadComponentAreas(const kavKeyObj &variant, int32_t firstPage, int32_t lastPage) override;
     // Weight 0 removes the share; a new share counts as set by hand. The cache follows the
     // database only after the row was written.
-    int32_t SetAreaShareWeight(const srfKeyObj &area, const proKeyObj &element, double weight) override;
+    [[nodiscard]] int32_t SetAreaShareWeight(const srfKeyObj &area, const proKeyObj &element, double weight) override;
     // The element areas again from the cached areas of the range and their shares (each counted
     // on the pages of its area), written in one transaction; the cached elements stay as they are.
-    int32_t RecalculateElementAreas(const kavKeyObj &variant, const AreaPageRange &range) override;
+    [[nodiscard]] int32_t RecalculateElementAreas(const kavKeyObj &variant, const AreaPageRange &range) override;
     // Areas, shares (those whose component has a saved area on their pages) and the element
     // areas, in one transaction; the calculation comes first and writes nothing. The areas keep
     // their rows, the shares take the keys of the stored areas, and the cached elements take
     // their areas over after the commit. log may be null.
-    int32_t SaveComponentAreas(const kavKeyObj &variant, const ZTObjArr &areas, const ZTObjArr &shares,
-                               const AreaPageRange &range, ZTWriter *log) override;
+    [[nodiscard]] int32_t SaveComponentAreas(const kavKeyObj &variant, const ZTObjArr &areas, const ZTObjArr &shares,
+                                             const AreaPageRange &range, ZTWriter *log) override;
     // Areas, shares and the element areas of the range go in one transaction; the caches follow
     // after the commit.
-    int32_t DeleteComponentAreas(const kavKeyObj &variant, int32_t firstPage, int32_t lastPage) override;
+    [[nodiscard]] int32_t DeleteComponentAreas(const kavKeyObj &variant, int32_t firstPage, int32_t lastPage) override;
     // The document's cached elements in its variant lose their ratings, the rating service rates
     // them again, and they take the new ratings over.
-    int32_t UpdateElementRatings(const dokKeyObj &document) override;
+    [[nodiscard]] int32_t UpdateElementRatings(const dokKeyObj &document) override;
 
     // The spread of the areas over the pages of the range: one entry per page, index 0 for the
     // first page. reference must hold lastPage - firstPage + 1 entries (0x70019 when null).
-    static int32_t CalculateReferenceAreas(const ZTObjArr &areas, const AreaPageRange &range, double *reference,
-                                           ZTWriter *log);
+    [[nodiscard]] static int32_t CalculateReferenceAreas(const ZTObjArr &areas, const AreaPageRange &range,
+                                                         double *reference, ZTWriter *log);
     // The absolute and relative area of every element that has a share in the areas, into
     // elementAreas (emptied first, and again after an error).
-    int32_t CalculateElementAreas(const ZTObjArr &areas, const ZTObjArr &shares, const kavKeyObj &variant,
-                                  const AreaPageRange &range, const double *reference, ZTHashTable &elementAreas,
-                                  ZTWriter *log);
+    [[nodiscard]] int32_t CalculateElementAreas(const ZTObjArr &areas, const ZTObjArr &shares, const kavKeyObj &variant,
+                                                const AreaPageRange &range, const double *reference,
+                                                ZTHashTable &elementAreas, ZTWriter *log);
 
 private:
-    int32_t CalculateRelativeAreas(const kavKeyObj &variant, const AreaPageRange &range, const double *reference,
-                                   ZTHashTable &elementAreas, ZTWriter *log);
+    [[nodiscard]] int32_t CalculateRelativeAreas(const kavKeyObj &variant, const AreaPageRange &range,
+                                                 const double *reference, ZTHashTable &elementAreas, ZTWriter *log);
     // Whether every counted element lies on one page of its own; with the pages from the element
     // cache the page table gets the elements' absolute areas.
-    int32_t IsPageBased(const kavKeyObj &variant, const AreaPageRange &range, ZTHashTable &elementAreas,
-                        double *pageTable);
+    [[nodiscard]] int32_t IsPageBased(const kavKeyObj &variant, const AreaPageRange &range, ZTHashTable &elementAreas,
+                                      double *pageTable);
     // The areas of every record into the element rows, or into the cached elements (unchanged).
-    int32_t WriteElementAreas(const kavKeyObj &variant, ZTHashTable &elementAreas, bool toCache);
-    int32_t InsertAreasAndShares(const ZTObjArr &areas, const ZTObjArr &shares, KomToSrfInfoArr &written);
+    [[nodiscard]] int32_t WriteElementAreas(const kavKeyObj &variant, ZTHashTable &elementAreas, bool toCache);
+    [[nodiscard]] int32_t InsertAreasAndShares(const ZTObjArr &areas, const ZTObjArr &shares, KomToSrfInfoArr &written);
 };

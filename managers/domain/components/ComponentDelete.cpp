@@ -4,6 +4,7 @@
 #include "managers/domain/components/ComponentMgrImpl.h"
 
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/komData.h"
 #include "managers/proxies/ComponentEraser.h"
@@ -34,9 +35,10 @@ int32_t ComponentMgrImpl::DeleteComponent(const komKeyObj &key, int32_t physical
     const komKeyObj erased(key);
     DBTransaction::AfterEnd(DataBaseMgr(Registry()).GetSessionSQLAccess(), [this, erased](bool committed) {
         if (committed)
-            UnloadComponent(erased);
+            ZTDiscard(UnloadComponent(erased), "after the commit the cache loses what the database already lost");
         else
-            UndeleteComponent(erased);
+            ZTDiscard(UndeleteComponent(erased),
+                      "after a rollback the component shows again; nothing is left to report");
     });
     return 0;
 }

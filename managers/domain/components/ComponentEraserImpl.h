@@ -21,18 +21,18 @@ public:
     // Both run as one transaction on the session's cursor (joining one the caller opened), so a
     // failing statement leaves no half-erased component; without a session nothing is done and
     // the result says so.
-    int32_t EraseComponent(int32_t komkeyi) override;
-    int32_t EraseComponentVariant(const komKeyObj &key) override;
+    [[nodiscard]] int32_t EraseComponent(int32_t komkeyi) override;
+    [[nodiscard]] int32_t EraseComponentVariant(const komKeyObj &key) override;
 
     // The rows the last erase removed (all statements together); -1 when the back end cannot
     // count them.
     int32_t GetErasedRowCount() const { return m_erased; }
 
 private:
-    int32_t RunComponentStatements(SQLAccess *access, int32_t komkeyi);
-    int32_t RunVariantStatements(SQLAccess *access, int32_t komkeyi, int32_t kavkeyi);
+    [[nodiscard]] int32_t RunComponentStatements(SQLAccess *access, int32_t komkeyi);
+    [[nodiscard]] int32_t RunVariantStatements(SQLAccess *access, int32_t komkeyi, int32_t kavkeyi);
     // One statement; its changed rows are added to the count.
-    int32_t Run(SQLAccess *access, const char *sql, int32_t komkeyi, int32_t kavkeyi, bool withVariant);
+    [[nodiscard]] int32_t Run(SQLAccess *access, const char *sql, int32_t komkeyi, int32_t kavkeyi, bool withVariant);
 
     int32_t m_erased = 0;
 };

@@ -21,17 +21,19 @@ public:
     LComponent *FindComponent(const komKeyObj &key, int32_t includeDeleted) override;
     CompZOrder *FindComponentZOrder(int32_t komkeyi, int32_t kavkeyi) override;
     ComponentAssignment *FindComponentAssignment(const komKeyObj &key, int32_t includeDeleted) override;
-    int32_t RegisterComponentObjects(const ZTObjArr &entries) override;
-    int32_t SelectDocumentComponents(const dvfKeyObj &document, ZTObjArr &keys) override;
-    int32_t SelectVariantFileComponents(const dvfKeyObj &file, ZTObjArr &keys) override;
-    int32_t SelectElementComponents(const proKeyObj &element, ZTObjArr &keys) override;
-    int32_t GetComponentVariants(int32_t komkeyi, ZTObjArr &keys) override;
-    int32_t SelectComponents(const ComponentSelector &selector, ZTObjArr &keys, int32_t ordered, int32_t skip) override;
-    int32_t SelectAssignedComponents(const ComponentAssignmentSelector &selector, ZTObjArr &keys) override;
-    int32_t GetComponentZOrders(int32_t komkeyi, int32_t kavkeyi, ZTPtrArr &orders) override;
-    int32_t RegisterComponentZOrder(const gkoData &row) override;
+    [[nodiscard]] int32_t RegisterComponentObjects(const ZTObjArr &entries) override;
+    [[nodiscard]] int32_t SelectDocumentComponents(const dvfKeyObj &document, ZTObjArr &keys) override;
+    [[nodiscard]] int32_t SelectVariantFileComponents(const dvfKeyObj &file, ZTObjArr &keys) override;
+    [[nodiscard]] int32_t SelectElementComponents(const proKeyObj &element, ZTObjArr &keys) override;
+    [[nodiscard]] int32_t GetComponentVariants(int32_t komkeyi, ZTObjArr &keys) override;
+    [[nodiscard]] int32_t SelectComponents(const ComponentSelector &selector, ZTObjArr &keys, int32_t ordered,
+                                           int32_t skip) override;
+    [[nodiscard]] int32_t SelectAssignedComponents(const ComponentAssignmentSelector &selector,
+                                                   ZTObjArr &keys) override;
+    [[nodiscard]] int32_t GetComponentZOrders(int32_t komkeyi, int32_t kavkeyi, ZTPtrArr &orders) override;
+    [[nodiscard]] int32_t RegisterComponentZOrder(const gkoData &row) override;
     CompArtAssignment *FindComponentArticleAssignment(int32_t komkeyi, int32_t artkeyi) override;
-    int32_t GetComponentArticleKeys(const komKeyObj &key, ZTKeyArr &articles) override;
+    [[nodiscard]] int32_t GetComponentArticleKeys(const komKeyObj &key, ZTKeyArr &articles) override;
     int32_t IsComponentElementCached(int32_t komkeyi, int32_t kavkeyi) override;
 
     // Called directly by the save, document-creation and statistics paths.
@@ -42,29 +44,29 @@ public:
     // No deletion test.
     LComponent *FindCachedComponent(int32_t komkeyi, int32_t kavkeyi) const;
     // A new component for a row not yet cached (0 when it is), holding one reference.
-    int32_t RegisterComponent(const komData &row);
+    [[nodiscard]] int32_t RegisterComponent(const komData &row);
     // As RegisterComponentZOrder, for a row read from the database (state unchanged).
-    int32_t AddComponentZOrder(const gkoData &row);
+    [[nodiscard]] int32_t AddComponentZOrder(const gkoData &row);
     void RemoveComponentZOrder(int32_t komkeyi, int32_t kavkeyi);
     // Drops a component row and what is cached for it (its stacking orders, group assignments,
     // image uses, areas, blob, thumbnail and document list; the article assignments with the
     // component's last row). Always 0.
-    int32_t UnloadComponent(const komKeyObj &key);
+    [[nodiscard]] int32_t UnloadComponent(const komKeyObj &key);
     // Drops a row's stacking order, group assignments and areas (variant 0: of every variant)
     // but keeps the row; the code of the last selection.
-    int32_t UnloadComponentRow(int32_t komkeyi, int32_t kavkeyi);
+    [[nodiscard]] int32_t UnloadComponentRow(int32_t komkeyi, int32_t kavkeyi);
 
     // The variant's own components, then the global ones (variant 0), ordered by the selector
     // when asked.
-    int32_t SelectVariantComponentsInto(int32_t kavkeyi, const ComponentSelector &selector, ZTObjArr &keys,
-                                        int32_t ordered);
+    [[nodiscard]] int32_t SelectVariantComponentsInto(int32_t kavkeyi, const ComponentSelector &selector,
+                                                      ZTObjArr &keys, int32_t ordered);
 
 private:
-    int32_t AddZOrder(const gkoData &row, int32_t stored);
+    [[nodiscard]] int32_t AddZOrder(const gkoData &row, int32_t stored);
     // A new cached component for a row whose element is cached; added reports whether one was made.
-    int32_t CacheComponentRow(const komData &row, bool &added);
+    [[nodiscard]] int32_t CacheComponentRow(const komData &row, bool &added);
     // The components of the cached elements among the keys, element by element.
-    int32_t AddElementComponents(const ZTObjArr &elementKeys, ZTObjArr &keys);
+    [[nodiscard]] int32_t AddElementComponents(const ZTObjArr &elementKeys, ZTObjArr &keys);
 
     ZTHashedHashTable m_orders;     // CompZOrder by (gkokomkeyi, gkokavkeyi)
     ZTHashedHashTable m_components; // LComponent by (komkeyi, komkavkeyi)
@@ -74,45 +76,48 @@ private:
     // the open documents follow only once it is committed, so a failing step leaves them as
     // they were.
 public:
-    int32_t CreateComponent(const komData &row, const ZTObjArr &variants, const ZTBinary &blob, ZTObjArr &keys,
-                            int32_t imageReference, const ZTBinary *thumbnail, const ZTKeyArr *articles,
-                            const ZTKeyArr *images) override;
-    int32_t ModifyComponent(const komKeyObj &key, const komData &row, const ZTBinary *blob, int32_t checksum,
-                            const ZTBitMapRef &thumbnail, int32_t withThumbnail, const ZTKeyArr *articles,
-                            int32_t compare) override;
-    int32_t LocalizeComponent(const komKeyObj &key) override;
-    int32_t GlobalizeComponent(const komKeyObj &key) override;
-    int32_t CopyComponent(const komKeyObj &source, const komKeyObj &target, int32_t element, int32_t search,
-                          const ZTBinary &blob, komKeyObj &key) override;
+    [[nodiscard]] int32_t CreateComponent(const komData &row, const ZTObjArr &variants, const ZTBinary &blob,
+                                          ZTObjArr &keys, int32_t imageReference, const ZTBinary *thumbnail,
+                                          const ZTKeyArr *articles, const ZTKeyArr *images) override;
+    [[nodiscard]] int32_t ModifyComponent(const komKeyObj &key, const komData &row, const ZTBinary *blob,
+                                          int32_t checksum, const ZTBitMapRef &thumbnail, int32_t withThumbnail,
+                                          const ZTKeyArr *articles, int32_t compare) override;
+    [[nodiscard]] int32_t LocalizeComponent(const komKeyObj &key) override;
+    [[nodiscard]] int32_t GlobalizeComponent(const komKeyObj &key) override;
+    [[nodiscard]] int32_t CopyComponent(const komKeyObj &source, const komKeyObj &target, int32_t element,
+                                        int32_t search, const ZTBinary &blob, komKeyObj &key) override;
 
 private:
     struct NewComponentRows;
     // The reads of a creation that come before any write: the element, its open documents and
     // the order number.
-    int32_t PrepareCreation(const komData &row, const ZTKeyArr *images, NewComponentRows &rows);
+    [[nodiscard]] int32_t PrepareCreation(const komData &row, const ZTKeyArr *images, NewComponentRows &rows);
     // The rows of a creation, written on the session's open transaction.
-    int32_t InsertComponentRows(const komData &row, const ZTObjArr &variants, const ZTBinary &blob,
-                                const ZTBinary *thumbnail, const ZTKeyArr *articles, NewComponentRows &rows);
+    [[nodiscard]] int32_t InsertComponentRows(const komData &row, const ZTObjArr &variants, const ZTBinary &blob,
+                                              const ZTBinary *thumbnail, const ZTKeyArr *articles,
+                                              NewComponentRows &rows);
     // The new rows into the caches and the component lists of the open documents.
-    int32_t PublishComponentRows(const NewComponentRows &rows);
+    [[nodiscard]] int32_t PublishComponentRows(const NewComponentRows &rows);
     // Localizing (toGlobal 0) and globalizing share one path.
-    int32_t ReplaceComponentRows(const komKeyObj &key, int32_t toGlobal);
+    [[nodiscard]] int32_t ReplaceComponentRows(const komKeyObj &key, int32_t toGlobal);
 
     // --- Deleting, undeleting, ordering and comparing components (ComponentDelete.cpp,
     // ComponentOrder.cpp, ComponentComparisons.cpp) ---
 public:
     // Marks the cached row deleted, or (physically) erases it with what depends on it through
     // the component eraser, in one transaction, and then unloads it.
-    int32_t DeleteComponent(const komKeyObj &key, int32_t physically) override;
-    int32_t UndeleteComponent(const komKeyObj &key) override;
+    [[nodiscard]] int32_t DeleteComponent(const komKeyObj &key, int32_t physically) override;
+    [[nodiscard]] int32_t UndeleteComponent(const komKeyObj &key) override;
     // Every entry must be a component key; a list with anything else deletes nothing.
-    int32_t DeleteComponents(const ZTObjArr &keys, int32_t physically) override;
-    int32_t SetComponentOrder(const proKeyObj &element, const ZTObjArr &components, int32_t allVariants) override;
-    int32_t GetComponentDocuments(const komKeyObj &key, ZTObjArr &documents) override;
-    int32_t SelectVariantDifferingElements(const dokKeyObj &document, ZTObjArr &elements) override;
-    int32_t FindComponentsToSynchronise(const ZTObjArr &elements, const katKeyObj &catalog, ZTObjArr &missingElements,
-                                        ZTObjArr &missingComponents, ZTObjArr &outdatedElements,
-                                        ZTObjArr &outdatedTargets, ZTObjArr &outdatedSources) override;
+    [[nodiscard]] int32_t DeleteComponents(const ZTObjArr &keys, int32_t physically) override;
+    [[nodiscard]] int32_t SetComponentOrder(const proKeyObj &element, const ZTObjArr &components,
+                                            int32_t allVariants) override;
+    [[nodiscard]] int32_t GetComponentDocuments(const komKeyObj &key, ZTObjArr &documents) override;
+    [[nodiscard]] int32_t SelectVariantDifferingElements(const dokKeyObj &document, ZTObjArr &elements) override;
+    [[nodiscard]] int32_t FindComponentsToSynchronise(const ZTObjArr &elements, const katKeyObj &catalog,
+                                                      ZTObjArr &missingElements, ZTObjArr &missingComponents,
+                                                      ZTObjArr &outdatedElements, ZTObjArr &outdatedTargets,
+                                                      ZTObjArr &outdatedSources) override;
 
 private:
     // Gives the cached row the order number when FindComponent returns it; whether it did.

@@ -2,6 +2,7 @@
 #include "managers/domain/components/ComponentMgrImpl.h"
 
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/dokData.h"
 #include "datamodel/komData.h"
@@ -57,7 +58,8 @@ int32_t ComponentMgrImpl::SetComponentOrder(const proKeyObj &element, const ZTOb
         const auto &key = static_cast<const komKeyObj &>(*components.GetAt(i));
         if (allVariants && key.komkavkeyi != 0) {
             ZTObjArr rows;
-            GetComponentVariants(key.komkeyi, rows);
+            ZTDiscard(GetComponentVariants(key.komkeyi, rows),
+                      "only the selection's code is the result; a component without variant rows numbers none");
             for (int32_t v = 0; v < rows.GetCount(); ++v) {
                 const auto &row = static_cast<const komKeyObj &>(*rows.GetAt(v));
                 if (NumberComponent(row, number))

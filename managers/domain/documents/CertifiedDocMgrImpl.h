@@ -31,8 +31,9 @@ public:
 
     ZTObject *Clone() const override { return new CertifiedDocMgrImpl(Registry()); }
 
-    int32_t CertifyDocument(FileManager *files, const dokKeyObj &document, const dvaKeyObj &variant,
-                            const staKeyObj &status, const ZTWString &user, const ZTWString &info,
-                            const ZTKeyArr &snapshots, int32_t flags) override;
-    int32_t GetMaxCertificationNumber(const dokKeyObj &document, const dvaKeyObj &variant, int16_t &number) override;
+    [[nodiscard]] int32_t CertifyDocument(FileManager *files, const dokKeyObj &document, const dvaKeyObj &variant,
+                                          const staKeyObj &status, const ZTWString &user, const ZTWString &info,
+                                          const ZTKeyArr &snapshots, int32_t flags) override;
+    [[nodiscard]] int32_t GetMaxCertificationNumber(const dokKeyObj &document, const dvaKeyObj &variant,
+                                                    int16_t &number) override;
 };

@@ -23,12 +23,12 @@ public:
 
     // Each document requested only once the one before it is ready; the first failure ends the
     // run with its code (requests made stay made, the rest are not requested).
-    int32_t Run() override;
+    [[nodiscard]] int32_t Run() override;
 
 private:
     // Polls "isReady" on a fresh client per poll until a non-zero answer, a failing call or the
     // end of the wait.
-    int32_t WaitUntilReady(const ZTString &url, const ZTString &ns, int32_t sid, int32_t processId);
+    [[nodiscard]] int32_t WaitUntilReady(const ZTString &url, const ZTString &ns, int32_t sid, int32_t processId);
 
     ZTUnknown *m_context;
     const ZTObjArr &m_documents;

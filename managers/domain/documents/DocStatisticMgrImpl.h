@@ -19,23 +19,27 @@ public:
 
     ZTObject *Clone() const override { return new DocStatisticMgrImpl(Registry()); }
 
-    int32_t GetDocumentStatistics(const dokKeyObj &document, DocStatisticData &statistics) override;
+    [[nodiscard]] int32_t GetDocumentStatistics(const dokKeyObj &document, DocStatisticData &statistics) override;
 
     // Each count over the elements of the document's catalogue variant that overlap the pages
     // first..last; the count is 0 unless the step succeeded.
-    int32_t CountAssetComponents(const dokKeyObj &document, int32_t first, int32_t last, int32_t &count);
-    int32_t CountAssignedAssets(const dokKeyObj &document, int32_t first, int32_t last, int32_t &count);
-    int32_t CountElementsWithoutAssets(const dokKeyObj &document, int32_t first, int32_t last, int32_t &count);
+    [[nodiscard]] int32_t CountAssetComponents(const dokKeyObj &document, int32_t first, int32_t last, int32_t &count);
+    [[nodiscard]] int32_t CountAssignedAssets(const dokKeyObj &document, int32_t first, int32_t last, int32_t &count);
+    [[nodiscard]] int32_t CountElementsWithoutAssets(const dokKeyObj &document, int32_t first, int32_t last,
+                                                     int32_t &count);
     // 1 when the elements with assets come out negative (rows changed between the statements).
-    int32_t CountElementsWithAssets(const dokKeyObj &document, int32_t first, int32_t last, int32_t &count);
-    int32_t CountAssetsWithoutPlaceholderFlag(const dokKeyObj &document, int32_t first, int32_t last,
-                                              int32_t &count);
-    int32_t CountAssetsWithPlaceholderFlag(const dokKeyObj &document, int32_t first, int32_t last, int32_t &count);
+    [[nodiscard]] int32_t CountElementsWithAssets(const dokKeyObj &document, int32_t first, int32_t last,
+                                                  int32_t &count);
+    [[nodiscard]] int32_t CountAssetsWithoutPlaceholderFlag(const dokKeyObj &document, int32_t first, int32_t last,
+                                                            int32_t &count);
+    [[nodiscard]] int32_t CountAssetsWithPlaceholderFlag(const dokKeyObj &document, int32_t first, int32_t last,
+                                                         int32_t &count);
     // Flagged assets among all assets in whole percent, truncated; 0 without assets.
-    int32_t GetPlaceholderPercentage(const dokKeyObj &document, int32_t first, int32_t last, int32_t &percent);
+    [[nodiscard]] int32_t GetPlaceholderPercentage(const dokKeyObj &document, int32_t first, int32_t last,
+                                                   int32_t &percent);
 
 private:
     // One count statement with :1 first, :2 last, :3 the catalogue variant and the optional :4, :5.
-    int32_t RunCount(const char *sql, const dokKeyObj &document, int32_t first, int32_t last, int32_t &count,
-                     bool shortFour, int32_t four, int32_t five);
+    [[nodiscard]] int32_t RunCount(const char *sql, const dokKeyObj &document, int32_t first, int32_t last,
+                                   int32_t &count, bool shortFour, int32_t four, int32_t five);
 };

@@ -23,5 +23,5 @@ public:
     ZTObject *Clone() const override { return new DocumentCompressorMgrImpl(Registry()); }
 
     // "compressDocument" with the key; the reply is not read. 0xF0027 without a service address.
-    int32_t CompressDocument(int32_t dokkeyi) override;
+    [[nodiscard]] int32_t CompressDocument(int32_t dokkeyi) override;
 };

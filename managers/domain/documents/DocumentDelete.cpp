@@ -5,6 +5,7 @@
 #include "managers/domain/documents/DocumentMgrImpl.h"
 
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTDataSet2.h"
 #include "datamodel/dokData.h"
@@ -241,7 +242,7 @@ void DocumentMgrImpl::EvictDeletedDocuments(const ZTObjArr &variantFiles) {
         const auto &file = static_cast<const dvfKeyObj &>(*variantFiles.GetAt(i));
         // Whatever its reference count: the file it shows is gone.
         if (Document *document = FindDocument(file))
-            ReleaseDocumentObjects(*document);
+            ZTDiscard(ReleaseDocumentObjects(*document), "the file is gone whatever its objects leave behind");
         documents.Remove(file);
     }
 }

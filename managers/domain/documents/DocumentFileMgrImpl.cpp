@@ -1,6 +1,7 @@
 #include "managers/domain/documents/DocumentFileMgrImpl.h"
 
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
@@ -203,7 +204,8 @@ int32_t DocumentFileMgrImpl::GetDocumentFromOther(int32_t key, ZTWPath &path, in
             if (rc == VfsErr::FILE_NOT_FOUND) {
                 Log("Document not found, get template via FileMgr");
                 int32_t generalKey = 0, generalVersion = 0, ownVersion = 0;
-                GetGeneralTemplate(templateKey, generalKey, generalVersion, ownVersion);
+                ZTDiscard(GetGeneralTemplate(templateKey, generalKey, generalVersion, ownVersion),
+                          "without a general template the key stays 0, which answers as not found");
                 if (generalKey == 0 || generalKey == templateKey || ownVersion > 1) {
                     rc = VESKNGERR_VFS_TEMPLATE_NOTFOUND;
                 } else {
@@ -234,7 +236,8 @@ int32_t DocumentFileMgrImpl::GetDocumentFromOther(int32_t key, ZTWPath &path, in
 int32_t DocumentFileMgrImpl::GetTemplateFromGeneral(int32_t key, ZTWPath &path, int32_t &madeFromOther,
                                                     int32_t version) {
     int32_t generalKey = 0, generalVersion = 0, ownVersion = version;
-    GetGeneralTemplate(key, generalKey, generalVersion, ownVersion);
+    ZTDiscard(GetGeneralTemplate(key, generalKey, generalVersion, ownVersion),
+              "without a general template the key stays 0, which answers as not found");
     if (generalKey == 0 || generalKey == key || ownVersion > 1)
         return VESKNGERR_VFS_TEMPLATE_NOTFOUND;
     // The general template comes through this same operation, which never falls back further.

@@ -31,15 +31,15 @@ public:
     // The local file of key, type and version, made from another stored file when the server
     // lacks it (madeFromOther then 1 for a template-made file). templates (may be null): the
     // templates open documents use, whose older cached versions stay.
-    int32_t Get(int32_t key, int32_t type, ZTWPath &path, int32_t &madeFromOther, int32_t version, int32_t lock,
-                int32_t dokkeyi, int32_t kavkeyi, const ZTKeyArr *templates) override;
+    [[nodiscard]] int32_t Get(int32_t key, int32_t type, ZTWPath &path, int32_t &madeFromOther, int32_t version,
+                              int32_t lock, int32_t dokkeyi, int32_t kavkeyi, const ZTKeyArr *templates) override;
     // Stores the local file as that version. A content-only user's document is refused with
     // 0x70014 "No permission for writing.": his save must not pass for stored.
-    int32_t Put(int32_t key, int32_t type, const ZTWPath &path, int32_t version, int32_t incache, int32_t putnew,
-                int32_t deleteold, int32_t dokkeyi, int32_t kavkeyi) override;
+    [[nodiscard]] int32_t Put(int32_t key, int32_t type, const ZTWPath &path, int32_t version, int32_t incache,
+                              int32_t putnew, int32_t deleteold, int32_t dokkeyi, int32_t kavkeyi) override;
     // Deletes the cached version and, with inVfs, the stored one; a content-only user may not
     // delete a document on the file server (0x70014).
-    int32_t Del(int32_t key, int32_t type, int32_t version, int32_t inVfs) override;
+    [[nodiscard]] int32_t Del(int32_t key, int32_t type, int32_t version, int32_t inVfs) override;
     void SetFileManager(FileManager *files) override { m_files = files; }
     FileManager *GetFileManager() override { return m_files; }
     void SetTempCache(ZTWFileCache *cache) override { m_tempCache = cache; }
@@ -52,21 +52,23 @@ public:
     // variant; 0 when there is none or a query fails.
     int32_t GetDefaultVariantFileKey(int32_t dvfkeyi);
     // The template of the variant file's document variant with its version; 1 when no row.
-    int32_t GetTemplateOfVariantFile(int32_t dvfkeyi, int32_t &vgbkeyi, int16_t &version);
+    [[nodiscard]] int32_t GetTemplateOfVariantFile(int32_t dvfkeyi, int32_t &vgbkeyi, int16_t &version);
     // The general template of the template's catalogue type with its version, and the
     // template's own version; the outputs stay as they were when nothing is found.
-    int32_t GetGeneralTemplate(int32_t vgbkeyi, int32_t &generalKey, int32_t &generalVersion, int32_t &ownVersion);
+    [[nodiscard]] int32_t GetGeneralTemplate(int32_t vgbkeyi, int32_t &generalKey, int32_t &generalVersion,
+                                             int32_t &ownVersion);
     // Whether the user may change component content only in the document of the variant file
     // (type 0 only). An unknown document or a missing rights manager counts as content-only:
     // a failing check must not hand out layout permission.
     bool IsContentOnlyUser(int32_t key, int32_t type, int32_t dokkeyi, int32_t kavkeyi);
 
 private:
-    int32_t GetDocumentFromOther(int32_t key, ZTWPath &path, int32_t &madeFromOther, int32_t version, int32_t lock,
-                                 const ZTKeyArr *templates);
-    int32_t GetTemplateFromGeneral(int32_t key, ZTWPath &path, int32_t &madeFromOther, int32_t version);
-    int32_t MakeTemporaryCopy(int32_t key, int32_t type, ZTWPath &path, int32_t madeFromOther, int32_t version);
-    int32_t DeleteOlderTemporaryCopies(int32_t key, int32_t version);
+    [[nodiscard]] int32_t GetDocumentFromOther(int32_t key, ZTWPath &path, int32_t &madeFromOther, int32_t version,
+                                               int32_t lock, const ZTKeyArr *templates);
+    [[nodiscard]] int32_t GetTemplateFromGeneral(int32_t key, ZTWPath &path, int32_t &madeFromOther, int32_t version);
+    [[nodiscard]] int32_t MakeTemporaryCopy(int32_t key, int32_t type, ZTWPath &path, int32_t madeFromOther,
+                                            int32_t version);
+    [[nodiscard]] int32_t DeleteOlderTemporaryCopies(int32_t key, int32_t version);
     // The temporary folder plus the file name of key, type and version.
     ZTWPath TemporaryPath(int32_t key, int32_t type, int32_t version);
     bool Logging() const;

@@ -8,6 +8,7 @@
 #include "managers/domain/documents/DocumentMgrImpl.h"
 
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/value/ZTBinary.h"
@@ -143,7 +144,7 @@ void ClearForeignRasterFields(ZTUnknown *context, const ZTObjArr &elements, int3
             continue;
         const RasterElement *field = rasters.GetRasterElement(rafKeyObj(element->GetData().prorafkeyi), 0);
         if (field && field->GetData().rafvgbkeyi != templateKey)
-            element->SetRasterField(0);
+            ZTDiscard(element->SetRasterField(0), "clearing a held element's field only drops a pointer");
     }
 }
 
@@ -158,7 +159,7 @@ void DocumentMgrImpl::GiveBackFailedLoad(Document &document, const katKeyObj *ca
     const dvfKeyObj file = document.GetDvfKey();
     if (document.DecrementCount(1)) {
         if (objectsCreated)
-            ReleaseDocumentObjects(document);
+            ZTDiscard(ReleaseDocumentObjects(document), "clean-up of a failed load: the load's own result stands");
         ObjectMgr(Registry(), kDocumentStore).Remove(file);
     }
     if (catalog)

@@ -4,6 +4,7 @@
 #include "managers/domain/documents/DocumentMgrImpl.h"
 
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "datamodel/dokData.h"
 #include "datamodel/dpgData.h"
 #include "datamodel/dvaData.h"
@@ -63,7 +64,8 @@ void DocumentMgrImpl::ReleaseDocument(const dvfKeyObj &file, int32_t unlock) {
     // Read before the objects they are found through are gone.
     const katKeyObj catalog = document->GetKatKey();
     const vgbKeyObj docTemplate = document->GetVgbKey();
-    ReleaseDocumentObjects(*document);
+    ZTDiscard(ReleaseDocumentObjects(*document),
+              "a release has no result; what cannot be released stays with its other holders");
     documents.Remove(file);
     ClientCatalogMgr(Registry()).ReleaseCatalog(catalog);
     DocTemplateMgr(Registry()).ReleaseTemplate(docTemplate, 0);
@@ -96,7 +98,8 @@ int32_t DocumentMgrImpl::ReleaseDocumentObjects(Document &document) {
         selector.SetIncludeDeleted(1);
         ZTObjArr elements;
         if (ClientElementMgr(Registry()).SelectElements(selector, elements, 0) == 0)
-            ReleaseElements(elements);
+            ZTDiscard(ReleaseElements(elements),
+                      "a release has no result; what cannot be released stays with its other holders");
     }
     // Pages are numbered from 0 at the document's first page, in every catalogue document.
     if (catalogDocumentsRc == 0) {
@@ -145,7 +148,7 @@ int32_t DocumentMgrImpl::ReleaseElements(const ZTObjArr &elementKeys) {
         const auto *key = static_cast<const proKeyObj *>(elementKeys.GetAt(i));
         Element *element = manager->FindElement(*key, 1);
         if (element && element->DecrementCount(1) && impl)
-            impl->UnloadElement(*key);
+            ZTDiscard(impl->UnloadElement(*key), "a release has no result; an element not unloaded stays cached");
     }
     return 0;
 }

@@ -23,32 +23,35 @@ public:
     // All rows of the variant file's document variant, in every catalogue variant or (restrict
     // set and a catalogue variant given) in that one. Its writes commit with it or, on a
     // failure, roll back with it; a caller's open transaction is joined instead.
-    int32_t CollectDocumentVariantRows(int32_t dvfKey, int32_t kavKey, int32_t pavKey, ZTObjArr &out, int32_t restrict);
+    [[nodiscard]] int32_t CollectDocumentVariantRows(int32_t dvfKey, int32_t kavKey, int32_t pavKey, ZTObjArr &out,
+                                                     int32_t restrict);
     // One element put into a loaded document, in every catalogue variant.
-    int32_t CollectElementRows(int32_t proKey, int32_t kavKey, int32_t pavKey, ZTObjArr &out);
+    [[nodiscard]] int32_t CollectElementRows(int32_t proKey, int32_t kavKey, int32_t pavKey, ZTObjArr &out);
     // An element document: the element with its sub-elements; components of the given keys when
     // a non-empty list is given, else those of the elements. With exactList a given list is
     // taken as it is: an empty one loads no component.
-    int32_t CollectElementDocumentRows(const proKeyObj &element, int32_t pavKey, int32_t restrict, ZTObjArr &out,
-                                       const ZTKeyArr *components, bool exactList = false);
+    [[nodiscard]] int32_t CollectElementDocumentRows(const proKeyObj &element, int32_t pavKey, int32_t restrict,
+                                                     ZTObjArr &out, const ZTKeyArr *components, bool exactList = false);
 
     // The sub-collections only append to out, also on a failure (the entry points above empty
     // it then). An empty key list reads nothing.
-    int32_t CollectElementDependents(const ZTKeyArr &elements, int32_t kavKey, int32_t pavKey, ZTObjArr &out);
-    int32_t CollectElementLayoutRows(const ZTKeyArr &elements, int32_t kavKey, ZTObjArr &out);
-    int32_t CollectComponentDependents(const ZTKeyArr &components, int32_t kavKey, int32_t withArticleAssignments,
-                                       ZTObjArr &out);
-    int32_t CollectSplitPartners(const ZTKeyArr &elements, int32_t kavKey, ZTObjArr &out);
+    [[nodiscard]] int32_t CollectElementDependents(const ZTKeyArr &elements, int32_t kavKey, int32_t pavKey,
+                                                   ZTObjArr &out);
+    [[nodiscard]] int32_t CollectElementLayoutRows(const ZTKeyArr &elements, int32_t kavKey, ZTObjArr &out);
+    [[nodiscard]] int32_t CollectComponentDependents(const ZTKeyArr &components, int32_t kavKey,
+                                                     int32_t withArticleAssignments, ZTObjArr &out);
+    [[nodiscard]] int32_t CollectSplitPartners(const ZTKeyArr &elements, int32_t kavKey, ZTObjArr &out);
 
     // Empties the row cache of the current data-model factory, when one exists.
     static void ClearObjectCache();
     // Inserts the prepared page element once per catalogue variant of the list, in list order;
     // the first insert draws the key when the row has none and the others share it. A copy of
     // each inserted row goes to out; the first failure stops.
-    int32_t CreatePageElements(proData &row, const ZTKeyArr &variants, ZTObjArr &out);
+    [[nodiscard]] int32_t CreatePageElements(proData &row, const ZTKeyArr &variants, ZTObjArr &out);
 
 private:
-    int32_t CollectVariantRows(int32_t dvfKey, int32_t kavKey, int32_t pavKey, ZTObjArr &out, int32_t restrict);
+    [[nodiscard]] int32_t CollectVariantRows(int32_t dvfKey, int32_t kavKey, int32_t pavKey, ZTObjArr &out,
+                                             int32_t restrict);
 
     ZTUnknown *m_factory;
 };

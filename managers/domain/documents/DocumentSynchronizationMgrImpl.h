@@ -19,12 +19,13 @@ public:
     ZTObject *Clone() const override { return new DocumentSynchronizationMgrImpl(Registry()); }
 
     // No documents or no variants: 0, nothing sent. Any failure leaves both results empty.
-    int32_t Synchronize(const ZTObjArr &documents, const ZTObjArr &variants, const synchronizeData &options,
-                        const ZTObjArr &users, const ZTObjArr &groups, const vfsloginData &login, ZTObjArr &copied,
-                        ZTObjArr &updated) override;
-    int32_t SynchronizeAndPickup(const ZTObjArr &documents, const ZTObjArr &variants, const synchronizeData &options,
-                                 const ZTObjArr &users, const ZTObjArr &groups, const vfsloginData &login,
-                                 int32_t pickupAll, ZTObjArr &copied, ZTObjArr &updated) override;
+    [[nodiscard]] int32_t Synchronize(const ZTObjArr &documents, const ZTObjArr &variants,
+                                      const synchronizeData &options, const ZTObjArr &users, const ZTObjArr &groups,
+                                      const vfsloginData &login, ZTObjArr &copied, ZTObjArr &updated) override;
+    [[nodiscard]] int32_t SynchronizeAndPickup(const ZTObjArr &documents, const ZTObjArr &variants,
+                                               const synchronizeData &options, const ZTObjArr &users,
+                                               const ZTObjArr &groups, const vfsloginData &login, int32_t pickupAll,
+                                               ZTObjArr &copied, ZTObjArr &updated) override;
 
     // Whether the service needs the file-server login for these options: only when it copies
     // documents or moves layout or other files between the variants.
@@ -32,7 +33,7 @@ public:
 
 private:
     // pickup < 0: "synchronize" without the pick-up parameter.
-    int32_t Run(const ZTObjArr &documents, const ZTObjArr &variants, const synchronizeData &options,
-                const ZTObjArr &users, const ZTObjArr &groups, const vfsloginData &login, int32_t pickup,
-                ZTObjArr &copied, ZTObjArr &updated);
+    [[nodiscard]] int32_t Run(const ZTObjArr &documents, const ZTObjArr &variants, const synchronizeData &options,
+                              const ZTObjArr &users, const ZTObjArr &groups, const vfsloginData &login, int32_t pickup,
+                              ZTObjArr &copied, ZTObjArr &updated);
 };

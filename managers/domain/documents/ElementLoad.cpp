@@ -7,6 +7,7 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/katData.h"
 #include "datamodel/kavData.h"
@@ -86,7 +87,7 @@ void ClearForeignRasterField(ZTUnknown *context, const proKeyObj &element, int32
         return;
     const RasterElement *field = RasterMgr(context).GetRasterElement(rafKeyObj(cached->GetData().prorafkeyi), 0);
     if (field && field->GetData().rafvgbkeyi != templateKey)
-        cached->SetRasterField(0);
+        ZTDiscard(cached->SetRasterField(0), "clearing a held element's field only drops a pointer");
 }
 
 } // namespace element_load
@@ -205,8 +206,9 @@ int32_t DocumentMgrImpl::LoadElementDocument(const vgbKeyObj &docTemplate, const
 
     if (rc) {
         if (document->DecrementCount(1))
-            ReleaseElementDocument(*document, objectsCreated, catalogTaken ? &catalog : nullptr,
-                                   templateTaken ? &docTemplate : nullptr);
+            ZTDiscard(ReleaseElementDocument(*document, objectsCreated, catalogTaken ? &catalog : nullptr,
+                                             templateTaken ? &docTemplate : nullptr),
+                      "clean-up of a failed load: the load's own result stands");
         return rc;
     }
     if (loaded)
@@ -290,7 +292,8 @@ int32_t DocumentMgrImpl::UnloadDocument(const dvfKeyObj &file) {
     if (!document || !document->DecrementCount(1))
         return 0;
     const katKeyObj catalog = document->GetKatKey();
-    ReleaseDocumentObjects(*document);
+    ZTDiscard(ReleaseDocumentObjects(*document),
+              "an unload keeps going; what cannot be released stays with its other holders");
     ObjectMgr(Registry(), kDocumentStore).Remove(file);
     if (catalog.katkeyi != 0)
         ClientCatalogMgr(Registry()).ReleaseCatalog(catalog);

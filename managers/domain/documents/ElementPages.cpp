@@ -5,6 +5,7 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "datamodel/dokData.h"
 #include "datamodel/dpgData.h"
 #include "datamodel/kavData.h"
@@ -67,13 +68,14 @@ int32_t DocumentMgrImpl::GetAllLinkedVariantKeys(const dvfKeyObj &file, ZTObjArr
     ZTKeyArr result;
     if (const Document *document = FindDocument(file)) {
         ZTObjArr variants;
-        document->GetKavKeys(variants);
+        ZTDiscard(document->GetKavKeys(variants), "a document without variant keys links none");
         for (int32_t i = 0; i < variants.GetCount(); ++i) {
             const int32_t variant = static_cast<const kavKeyObj *>(variants.GetAt(i))->kavkeyi;
             ZTKeyArr linked;
             if (const CatalogDocument *catalogDocument =
                     document->FindCatalogDocument(dokKeyObj(document->GetDokKeyValue(), variant)))
-                catalogDocument->GetEquivalentVariantKeys(linked);
+                ZTDiscard(catalogDocument->GetEquivalentVariantKeys(linked),
+                          "a catalogue document without equivalents adds only its own variant");
             for (int32_t j = 0; j < linked.GetCount(); ++j)
                 result.AddUnique(linked.GetAt(j));
             result.AddUnique(variant);

@@ -29,7 +29,7 @@ public:
     // first page), from "evaluate" of the placeholder service. text is emptied first and stays
     // empty on every failure. No key, no catalogue variant or a negative page: 0 and no call; a
     // page beyond the 16 bits a page key holds is refused.
-    int32_t EvaluatePage(const dokKeyObj &document, int32_t page, ZTWString &text);
+    [[nodiscard]] int32_t EvaluatePage(const dokKeyObj &document, int32_t page, ZTWString &text);
 
     int32_t GetPlaceholderType() const { return m_placeholderType; }
     int32_t GetPlaceholderField() const { return m_placeholderField; }
@@ -43,4 +43,4 @@ private:
 // Fills the document's per-page texts (list 1 and 2 only in the installations that use them,
 // list 3 always) and its department text. The first failing call ends the work with its code;
 // texts stored before it stay.
-int32_t LoadDocumentPlaceholderTexts(Document &document);
+[[nodiscard]] int32_t LoadDocumentPlaceholderTexts(Document &document);

@@ -26,11 +26,11 @@ public:
     _DocZOrderCheck(const _DocZOrderCheck &) = delete;
     _DocZOrderCheck &operator=(const _DocZOrderCheck &) = delete;
 
-    int32_t Check(const dvfKeyObj &dvfKey) { return Check(dvfKey, 0); }
+    [[nodiscard]] int32_t Check(const dvfKeyObj &dvfKey) { return Check(dvfKey, 0); }
     // With a variant, only that variant and the own variant take part.
-    int32_t Check(const dvfKeyObj &dvfKey, int32_t variant);
+    [[nodiscard]] int32_t Check(const dvfKeyObj &dvfKey, int32_t variant);
     // countOut (may be null) receives the number of z-orders written, also after a failure.
-    int32_t WriteBack(int32_t *countOut);
+    [[nodiscard]] int32_t WriteBack(int32_t *countOut);
 
     // What the last check loaded, for callers that look before writing.
     int32_t GetDocument() const { return m_document; }
@@ -41,15 +41,15 @@ public:
 
 private:
     void Reset();
-    int32_t CollectVariants();
-    int32_t Load(int32_t document);
-    int32_t LoadPass(int32_t pass, int32_t document, const ZTObjArr &elementKeys, ZTKeyArr &seen);
+    [[nodiscard]] int32_t CollectVariants();
+    [[nodiscard]] int32_t Load(int32_t document);
+    [[nodiscard]] int32_t LoadPass(int32_t pass, int32_t document, const ZTObjArr &elementKeys, ZTKeyArr &seen);
     // The list of a variant, made and added when missing; null without memory.
     _VarZOrder *ListOf(int32_t variant);
-    int32_t BuildReference();
-    int32_t PlaceMissing(_VarZOrder &reference, int32_t missing);
-    int32_t AlignVariants();
-    int32_t WriteVariant(int32_t variant, _VarZOrder &list, int32_t &count);
+    [[nodiscard]] int32_t BuildReference();
+    [[nodiscard]] int32_t PlaceMissing(_VarZOrder &reference, int32_t missing);
+    [[nodiscard]] int32_t AlignVariants();
+    [[nodiscard]] int32_t WriteVariant(int32_t variant, _VarZOrder &list, int32_t &count);
 
     ZTUnknown *m_context; // not owned
     int32_t m_inherit;

@@ -14,7 +14,7 @@ public:
     int32_t Hash() const override { return key; }
     int64_t Hash64() const override { return key; }
 
-    int32_t AddVariant(int32_t variant) { return variants.AddUnique(variant); }
+    [[nodiscard]] int32_t AddVariant(int32_t variant) { return variants.AddUnique(variant); }
     int32_t GetVoteCount() const { return variants.GetCount(); }
 
     int32_t key;    // component number of the candidate

@@ -48,14 +48,14 @@ public:
     int32_t GetVariant() const { return m_variant; }
 
     // 0x70020 when the key is present (the list stays as it was), 0x70019 without memory.
-    int32_t Add(int32_t key, int32_t zOrder);
+    [[nodiscard]] int32_t Add(int32_t key, int32_t zOrder);
     bool Contains(int32_t key) const { return Find(key) != nullptr; }
     int32_t GetCount() const { return m_ordered.GetCount(); }
     // No range check.
     _ZOrderInfo *GetAt(int32_t i) const { return m_ordered.GetInfo(i); }
     void UpdateIndices();
     // -1 when absent.
-    int32_t IndexOf(int32_t key);
+    [[nodiscard]] int32_t IndexOf(int32_t key);
     // -1 when absent.
     int32_t GetZOrder(int32_t key) const;
     // The key before the key's entry; 0 when absent or first.
@@ -63,13 +63,13 @@ public:
     // For 0 the first key; 0 when absent or last.
     int32_t GetNext(int32_t key);
     bool IsMarked(int32_t key) const { return m_marked.Find(key) >= 0; }
-    int32_t Mark(int32_t key) { return m_marked.AddUnique(key); }
+    [[nodiscard]] int32_t Mark(int32_t key) { return m_marked.AddUnique(key); }
     // The keys in array order; on a failure out is left empty.
-    int32_t CollectKeys(ZTKeyArr &out) const;
+    [[nodiscard]] int32_t CollectKeys(ZTKeyArr &out) const;
     // The z-order of a new entry right after prevKey (0: at the front); the entries that would
     // collide move up.
-    int32_t NextZOrderAfter(int32_t prevKey);
-    int32_t InsertAfter(int32_t key, int32_t prevKey) { return Add(key, NextZOrderAfter(prevKey)); }
+    [[nodiscard]] int32_t NextZOrderAfter(int32_t prevKey);
+    [[nodiscard]] int32_t InsertAfter(int32_t key, int32_t prevKey) { return Add(key, NextZOrderAfter(prevKey)); }
     // Strictly ascending z-orders in the present array order.
     void Normalize();
     // Exchanges places and z-orders of two entries; both must be present.

@@ -25,20 +25,21 @@ public:
 
     ZTObject *Clone() const override { return new DunkaJobMgrImpl(Registry()); }
 
-    int32_t LoadDocumentJobs(const ktyKeyObj &catalogType, const ZTObjArr &catalogs, ZTHashTable &entries) override;
-    int32_t LoadLogoVariantJobs(const ktyKeyObj &catalogType, ZTHashTable &entries) override;
-    int32_t FinishLogoVariantJobs(const ZTObjArr &jobs, ZTObjArr &finished) override;
+    [[nodiscard]] int32_t LoadDocumentJobs(const ktyKeyObj &catalogType, const ZTObjArr &catalogs,
+                                           ZTHashTable &entries) override;
+    [[nodiscard]] int32_t LoadLogoVariantJobs(const ktyKeyObj &catalogType, ZTHashTable &entries) override;
+    [[nodiscard]] int32_t FinishLogoVariantJobs(const ZTObjArr &jobs, ZTObjArr &finished) override;
 
     // Folio pages of an entry from the pag row of its document in the pagination version.
-    int32_t SetFolioPages(DunkaDocJobInfo &entry, int32_t pagination);
+    [[nodiscard]] int32_t SetFolioPages(DunkaDocJobInfo &entry, int32_t pagination);
     // The workflow's planned end dates replace the due dates of the entries.
-    int32_t LoadDueDates(ZTHashTable &entries, const ZTKeyArr &jobs);
+    [[nodiscard]] int32_t LoadDueDates(ZTHashTable &entries, const ZTKeyArr &jobs);
     // The asset keys of the entries' documents and the status text of each entry.
-    int32_t LoadAssetStatus(ZTHashTable &entries, const ZTKeyArr &catalogs, const ZTKeyArr &jobs);
+    [[nodiscard]] int32_t LoadAssetStatus(ZTHashTable &entries, const ZTKeyArr &catalogs, const ZTKeyArr &jobs);
     // The document job of a document and variant in the table, or null.
     DunkaDocJobInfo *FindDocumentJob(ZTHashTable &entries, int32_t document, int32_t variant);
     // The first attachment of type 2 (a logo variant) of the job; 0 without one.
-    int32_t GetFirstJobAttachment(const aufKeyObj &job, int32_t &id);
+    [[nodiscard]] int32_t GetFirstJobAttachment(const aufKeyObj &job, int32_t &id);
     // Switches the variant's reference type and marks the job's pjo row delivered.
-    int32_t CloseAssetOrder(const aufKeyObj &job, int32_t logoVariant);
+    [[nodiscard]] int32_t CloseAssetOrder(const aufKeyObj &job, int32_t logoVariant);
 };

@@ -25,10 +25,10 @@ public:
     ZTObject *Clone() const override { return new DunkaLogoVariant(*this); }
 
     // With an own thumbnail, the one under the computed key; else the product variant's.
-    int32_t GetThumbnail(ZTBitMapRef &image) override;
+    [[nodiscard]] int32_t GetThumbnail(ZTBitMapRef &image) override;
     // With an own thumbnail, the content under the lva key and the thumbnail under the computed
     // key; else as the product variant. The first error.
-    int32_t WriteBlobAndThumbnail(const ZTBinary &content, const ZTBitMapRef &image) override;
+    [[nodiscard]] int32_t WriteBlobAndThumbnail(const ZTBinary &content, const ZTBitMapRef &image) override;
 
     int32_t HasOwnThumbnail() const { return m_ownThumbnail; }
     int32_t GetReferenceType() const { return m_referenceType; }

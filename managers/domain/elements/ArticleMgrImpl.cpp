@@ -3,6 +3,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTPtrArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/aflData.h"
 #include "datamodel/artData.h"
@@ -162,7 +163,7 @@ int32_t ArticleMgrImpl::RemoveArticle(const artKeyObj &key) {
         return 0;
     ObjectMgr priceChanges(Registry(), PriceChangeInfo::kStoreId);
     ZTObjArr prices;
-    article->GetPriceKeys(prices);
+    ZTDiscard(article->GetPriceKeys(prices), "an article without price keys leaves no price changes behind");
     for (int32_t i = 0; i < prices.GetCount(); ++i)
         priceChanges.Remove(*prices.GetAt(i));
     // Image assignments of articles carry no variant: they go with the last cached copy.

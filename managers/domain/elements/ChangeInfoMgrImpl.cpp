@@ -2,6 +2,7 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/value/ZTDatum.h"
 #include "datamodel/aflData.h"
 #include "datamodel/artData.h"
@@ -60,7 +61,7 @@ void ForEachShownPrice(ZTUnknown *context, const Article &article, int32_t eleme
     ZTKeyArr numbers;
     ShownPriceNumbers(context, element, artKeyObj(row.artkeyi, row.artkavkeyi), numbers);
     ZTObjArr prices;
-    article.GetPriceKeys(prices);
+    ZTDiscard(article.GetPriceKeys(prices), "an article without price keys shows no price");
     for (int32_t i = 0; i < prices.GetCount(); ++i)
         if (const auto *price = dynamic_cast<const prsKeyObj *>(prices.GetAt(i));
             price && (numbers.GetCount() == 0 || numbers.Find(price->prsnums) >= 0))
@@ -209,10 +210,11 @@ int32_t ChangeInfoMgrImpl::SetElementNotifyFlag(const proKeyObj &element, int32_
     if (!cached)
         return 0;
     ZTObjArr articles;
-    cached->CollectArticleKeys(articles, 0);
+    ZTDiscard(cached->CollectArticleKeys(articles, 0), "an element without article keys flags none");
     for (int32_t i = 0; i < articles.GetCount(); ++i)
         if (const auto *article = dynamic_cast<const artKeyObj *>(articles.GetAt(i)))
-            SetArticleNotifyFlag(*article, element.prokeyi, value);
+            ZTDiscard(SetArticleNotifyFlag(*article, element.prokeyi, value),
+                      "the flag is kept in memory only; an article not held has none to set");
     return 0;
 }
 

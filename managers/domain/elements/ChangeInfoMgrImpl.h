@@ -25,10 +25,10 @@ public:
     ArticleChangeInfo *FindArticleChangeInfo(const artKeyObj &key) override;
     PriceChangeInfo *FindPriceChangeInfo(const prsKeyObj &key) override;
     AttributeChangeInfo *FindAttributeChangeInfo(const aflKeyObj &key) override;
-    int32_t LoadDocumentChangeInfo(const dokKeyObj &document) override;
-    int32_t LoadElementChangeInfo(const ZTObjArr &elements) override;
-    int32_t SetElementNotifyFlag(const proKeyObj &element, int32_t value) override;
-    int32_t SetArticleNotifyFlag(const artKeyObj &article, int32_t element, int32_t value) override;
+    [[nodiscard]] int32_t LoadDocumentChangeInfo(const dokKeyObj &document) override;
+    [[nodiscard]] int32_t LoadElementChangeInfo(const ZTObjArr &elements) override;
+    [[nodiscard]] int32_t SetElementNotifyFlag(const proKeyObj &element, int32_t value) override;
+    [[nodiscard]] int32_t SetArticleNotifyFlag(const artKeyObj &article, int32_t element, int32_t value) override;
     void GetChangedPriceFields(const artKeyObj &article, int32_t element, const ZTDatum &since,
                                ZTKeyArr &fields) override;
     void GetChangedAttributeTypes(const artKeyObj &article, const ZTDatum &since, ZTKeyArr &types) override;
@@ -36,12 +36,12 @@ public:
     // Called directly by the change-information creator: the stored object of the element, made
     // and stored when absent. 0x70019 when it cannot be made; a failing store gives its code and
     // out null.
-    int32_t GetElementChangeInfo(const proKeyObj &key, ElementChangeInfo *&out);
+    [[nodiscard]] int32_t GetElementChangeInfo(const proKeyObj &key, ElementChangeInfo *&out);
 
     // The marking step of LoadElementChangeInfo: elements with a mark get its date as their
     // reference date; the others are marked now (in the database server's time) and get that
     // date. Marks already written stay written when a later step fails.
-    int32_t MarkElements(const ZTObjArr &elements);
+    [[nodiscard]] int32_t MarkElements(const ZTObjArr &elements);
 };
 
 namespace changeinfo {
@@ -49,7 +49,7 @@ namespace changeinfo {
 // Get-or-create in one of the change-information stores: the stored object of the key, or a new
 // one (built with the context and the key) stored under it and looked up again. A store that
 // refuses the object gives its code and out null; the object is then not kept.
-template <class Info, class Key> int32_t GetOrAdd(ZTUnknown *context, const Key &key, Info *&out) {
+template <class Info, class Key> [[nodiscard]] int32_t GetOrAdd(ZTUnknown *context, const Key &key, Info *&out) {
     out = nullptr;
     ObjectMgr store(context, Info::kStoreId);
     if (auto *found = dynamic_cast<Info *>(store.Find(key))) {

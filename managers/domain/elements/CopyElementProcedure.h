@@ -17,7 +17,7 @@ public:
 
     // Sends nothing and succeeds with no rows when the element, its variant or the targets are
     // missing (the address and the session are asked for first).
-    int32_t Run() override;
+    [[nodiscard]] int32_t Run() override;
 
     const ZTObjArr &GetResultRows() const { return m_results; }
 

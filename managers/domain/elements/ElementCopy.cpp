@@ -7,6 +7,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTKeyValueMap.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTBinary.h"
 #include "base/geometry/bitmap/ZTBitMap.h"
@@ -156,7 +157,7 @@ int32_t ElementMgrImpl::RunElementCopy(ElementCopy &copy, proKeyObj &key) {
         for (int32_t target : copy.targets) {
             const proKeyObj made(copy.newKey, target);
             if (copy.newKey != 0 && FindElement(made, 1))
-                UnloadElement(made);
+                ZTDiscard(UnloadElement(made), "clean-up of a failed copy: the copy's own result stands");
         }
         return rc;
     }

@@ -3,6 +3,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTPtrArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/aezData.h"
 #include "datamodel/artData.h"
@@ -334,7 +335,7 @@ void ElementMgrImpl::ForgetArticleUses(const Element &element) {
     MgrRef<IArticleMgr> registered(Registry());
     auto *cache = registered ? dynamic_cast<ArticleMgrImpl *>(registered.operator->()) : nullptr;
     ZTObjArr keys;
-    element.CollectArticleKeys(keys, 0);
+    ZTDiscard(element.CollectArticleKeys(keys, 0), "an element without article keys leaves no uses to forget");
     for (int32_t i = 0; i < keys.GetCount(); ++i) {
         const auto &key = static_cast<const artKeyObj &>(*keys.GetAt(i));
         Article *article = articles.FindArticle(key, 1);
@@ -348,17 +349,17 @@ void ElementMgrImpl::ForgetArticleUses(const Element &element) {
         // An article no element shows any more leaves the cache with what hangs on it.
         ZTObjArr users;
         if (cache && article->GetElementKeys(users) == 0 && users.GetCount() == 0)
-            cache->RemoveArticle(key);
+            ZTDiscard(cache->RemoveArticle(key), "an article not held leaves nothing to remove");
     }
 }
 
 void ElementMgrImpl::DropSubElementAssignments(const proKeyObj &key) {
     ObjectMgr assignments(Registry(), ElementAssignment::kStore);
     ZTObjArr related;
-    GetSubElements(key, 1, related);
+    ZTDiscard(GetSubElements(key, 1, related), "an element without sub-elements leaves no assignments to drop");
     for (int32_t i = 0; i < related.GetCount(); ++i)
         assignments.Remove(ppzKeyObj(key.prokeyi, element_mgr_impl::KeyAt(related, i)->prokeyi, key.prokavkeyi));
-    GetParentElements(key, related);
+    ZTDiscard(GetParentElements(key, related), "an element without parents leaves no assignments to drop");
     for (int32_t i = 0; i < related.GetCount(); ++i)
         assignments.Remove(ppzKeyObj(element_mgr_impl::KeyAt(related, i)->prokeyi, key.prokeyi, key.prokavkeyi));
 }
@@ -371,15 +372,18 @@ void ElementMgrImpl::UnloadComponentsOf(const proKeyObj &key, bool lastVariant) 
     ComponentSelector selector(Registry(), ZTObjArr(key));
     selector.SetIncludeDeleted(1);
     ZTObjArr keys;
-    components->SelectComponents(selector, keys, 0, 0);
+    ZTDiscard(components->SelectComponents(selector, keys, 0, 0),
+              "an unload has no result; an unlisted component stays cached");
     for (int32_t i = 0; i < keys.GetCount(); ++i) {
         const auto &component = static_cast<const komKeyObj &>(*keys.GetAt(i));
         // A global component stays for the element's other variants; only this variant's
         // objects of its row go.
         if (component.komkavkeyi != 0 || lastVariant)
-            components->UnloadComponent(component);
+            ZTDiscard(components->UnloadComponent(component),
+                      "an unload has no result; a component not unloaded stays cached");
         else
-            components->UnloadComponentRow(component.komkeyi, key.prokavkeyi);
+            ZTDiscard(components->UnloadComponentRow(component.komkeyi, key.prokavkeyi),
+                      "an unload has no result; a row not unloaded stays cached");
     }
 }
 

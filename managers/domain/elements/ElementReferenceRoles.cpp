@@ -3,6 +3,7 @@
 // subgroup (one provf3c). Roles 1 and 2 come from the server only. The feature belongs to one
 // customer; for the others the operation succeeds without doing anything.
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/io/config/ZTWConfig.h"
 #include "datamodel/kavData.h"
 #include "datamodel/katData.h"
@@ -103,7 +104,7 @@ int32_t ElementMgrImpl::SetReferenceRole(const proKeyObj &element, int16_t role,
             continue;
         proData row = cached->GetData();
         row.prorefs = value;
-        cached->SetData(row);
+        ZTDiscard(cached->SetData(row), "the held element only follows the roles already stored");
     }
     return 0;
 }

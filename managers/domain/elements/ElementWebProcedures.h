@@ -33,23 +33,24 @@ constexpr const char *kSessionFault = "VEZError_1";
 
 // 0xF0025 for a fault whose code contains the invalid-session fault (the session logs in again
 // and reruns the procedure), every other result unchanged.
-int32_t MapElementFault(int32_t result, const ZTSoapClient &client);
+[[nodiscard]] int32_t MapElementFault(int32_t result, const ZTSoapClient &client);
 
 // The first steps of every element procedure: the service's address (configCode when none), the
 // session id (0xF0025 when none) and a client with "sid" as its first parameter.
-int32_t OpenElementClient(ZTUnknown *context, int32_t service, int32_t configCode, ZTSoapClient *&client);
+[[nodiscard]] int32_t OpenElementClient(ZTUnknown *context, int32_t service, int32_t configCode, ZTSoapClient *&client);
 
 // Calls the operation, maps its fault and reads the reply's attachment into rows (which has a
 // row factory). 0, or the code of the call or of the attachment.
-int32_t CallForRowSet(ZTSoapClient &client, const char *operation, ZTDataSet2ArrStruct &rows);
+[[nodiscard]] int32_t CallForRowSet(ZTSoapClient &client, const char *operation, ZTDataSet2ArrStruct &rows);
 
 // Calls the operation and copies one list (1 to 3) of the answer into out, which is empty after a
 // failure.
-int32_t CallIntoList(ZTSoapClient &client, const char *operation, int32_t list, ZTObjArr &out);
+[[nodiscard]] int32_t CallIntoList(ZTSoapClient &client, const char *operation, int32_t list, ZTObjArr &out);
 
 // A whole call whose parameters after "sid" are numbers: one list (1 to 3) of the answer replaces
 // out, which is empty after a failure.
-int32_t CallForList(ZTUnknown *context, int32_t service, int32_t configCode, const char *operation,
-                    std::initializer_list<std::pair<const char *, int32_t>> params, int32_t list, ZTObjArr &out);
+[[nodiscard]] int32_t CallForList(ZTUnknown *context, int32_t service, int32_t configCode, const char *operation,
+                                  std::initializer_list<std::pair<const char *, int32_t>> params, int32_t list,
+                                  ZTObjArr &out);
 
 } // namespace elementweb

@@ -18,7 +18,7 @@ public:
     // The call within the web-service session: its id as "sid" like every other element
     // procedure, so that the server need not serve anyone without a session; 0xF0025 when there
     // is none or the server no longer knows it.
-    int32_t Run() override;
+    [[nodiscard]] int32_t Run() override;
 
     static constexpr const char *kServiceName = "DTSDocumentService";
 

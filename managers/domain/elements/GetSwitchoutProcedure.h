@@ -14,7 +14,7 @@ public:
     // out: the caller's list, which each successful run fills.
     GetSwitchoutProcedure(ZTUnknown *context, const dokKeyObj &document, const kavKeyObj &baseVariant, ZTObjArr &out);
 
-    int32_t Run() override;
+    [[nodiscard]] int32_t Run() override;
 
 private:
     ZTUnknown *m_context;

@@ -3,6 +3,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTPtrArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/LinkInfoData.h"
 #include "datamodel/lnkData.h"
@@ -68,7 +69,8 @@ int32_t LinkMgrImpl::AddLink(const lnkData &row) {
 int32_t LinkMgrImpl::AddLinkInfo(const LinkInfoData &info) {
     // A placement that cannot be filed is left out: the reference then shows no page.
     if (LinkHLO *link = FindLink(info.lnkkeyi))
-        link->AddOccurrence(info);
+        ZTDiscard(link->AddOccurrence(info),
+                  "a placement that cannot be filed is left out: the reference then shows no page");
     return 0;
 }
 
@@ -122,7 +124,8 @@ int32_t LinkMgrImpl::CreateLink(int32_t master, int32_t source, int32_t destinat
             for (int32_t k = 0; k < infos.GetCount(); ++k) {
                 auto &info = static_cast<LinkInfoData &>(*infos.GetAt(k));
                 info.lnkkeyi = row.lnkkeyi;
-                AddLinkInfo(info);
+                ZTDiscard(AddLinkInfo(info),
+                          "a placement that cannot be filed is left out: the reference then shows no page");
             }
         }
         return step;

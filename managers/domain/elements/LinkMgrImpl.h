@@ -41,21 +41,21 @@ public:
     ZTObject *Clone() const override { return nullptr; }
 
     LinkHLO *FindLink(int32_t lnkkeyi) override;
-    int32_t GetLinks(int32_t source, ZTPtrArr &links, int32_t sorted) override;
+    [[nodiscard]] int32_t GetLinks(int32_t source, ZTPtrArr &links, int32_t sorted) override;
     // One transaction: the new row and the reads of its destination either all count or none
     // does; the link is cached only once they did.
-    int32_t CreateLink(int32_t master, int32_t source, int32_t destination, int32_t &lnkkeyi) override;
-    int32_t DeleteLink(int32_t lnkkeyi) override;
+    [[nodiscard]] int32_t CreateLink(int32_t master, int32_t source, int32_t destination, int32_t &lnkkeyi) override;
+    [[nodiscard]] int32_t DeleteLink(int32_t lnkkeyi) override;
     int32_t GetLinkCount() override { return m_links.GetCount(); }
-    int32_t ForgetLinks(int32_t source) override;
+    [[nodiscard]] int32_t ForgetLinks(int32_t source) override;
     // One transaction; the cached numbers change only once every row is written.
-    int32_t RenumberLinks(int32_t source, const ZTKeyArr &links) override;
+    [[nodiscard]] int32_t RenumberLinks(int32_t source, const ZTKeyArr &links) override;
 
     // Called by the document-object creation.
     // A link already cached stays as it is (0); 0x70019 when none can be built.
-    int32_t AddLink(const lnkData &row);
+    [[nodiscard]] int32_t AddLink(const lnkData &row);
     // Files the placement under the cached link of its lnkkeyi; always 0.
-    int32_t AddLinkInfo(const LinkInfoData &info);
+    [[nodiscard]] int32_t AddLinkInfo(const LinkInfoData &info);
 
 private:
     ZTHashTable m_links; // LinkHLO by lnkkeyi, owned

@@ -14,7 +14,7 @@ public:
     // 0 merge.
     SplitMergeEleProcedure(ZTUnknown *context, const proKeyObj &element, const ZTObjArr &variants, int32_t split);
 
-    int32_t Run() override;
+    [[nodiscard]] int32_t Run() override;
 
     // Copies of the three result lists, each target replaced.
     void GetResults(ZTObjArr &first, ZTObjArr &second, ZTObjArr &third) const;

@@ -14,7 +14,7 @@ class SuggestSplitVariantsProcedure : public IWebServiceProcedure {
 public:
     SuggestSplitVariantsProcedure(ZTUnknown *context, const dokKeyObj &document);
 
-    int32_t Run() override;
+    [[nodiscard]] int32_t Run() override;
 
     const ZTObjArr &GetGroups() const { return m_groups; }
 

@@ -12,7 +12,7 @@ public:
     // rows: the documents whose element references are aligned (copied).
     SyncProrefsProcedure(ZTUnknown *context, const ZTObjArr &rows);
 
-    int32_t Run() override;
+    [[nodiscard]] int32_t Run() override;
 
     // The second list of the reply.
     const ZTObjArr &GetResultRows() const { return m_results; }

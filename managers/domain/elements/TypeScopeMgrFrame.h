@@ -20,7 +20,7 @@ public:
     // The cached scopes belong to this one manager: no second manager is made.
     ZTObject *Clone() const override { return nullptr; }
 
-    int32_t GetTypeScope(const TypeKey &type, Scope **out) override {
+    [[nodiscard]] int32_t GetTypeScope(const TypeKey &type, Scope **out) override {
         if (out)
             *out = nullptr;
         if (auto *cached = dynamic_cast<Scope *>(m_scopes.Find(type.HashValue()))) {

@@ -24,20 +24,20 @@ public:
     // A clone reads the compression setting again.
     ZTObject *Clone() const override { return new BlobMgrImpl(Registry()); }
 
-    int32_t SelectBlobs(const ZTSelector2 &selector, int32_t edit, ZTObjArr &keys, int32_t sort) override;
-    int32_t ReadBlobObject(const bloKeyObj &key, int32_t edit, ZTBlob &target) override;
-    int32_t ReadBlobBytes(const bloKeyObj &key, int32_t edit, ZTBinary &target) override;
+    [[nodiscard]] int32_t SelectBlobs(const ZTSelector2 &selector, int32_t edit, ZTObjArr &keys, int32_t sort) override;
+    [[nodiscard]] int32_t ReadBlobObject(const bloKeyObj &key, int32_t edit, ZTBlob &target) override;
+    [[nodiscard]] int32_t ReadBlobBytes(const bloKeyObj &key, int32_t edit, ZTBinary &target) override;
     LBlob *GetBlobObject(const bloKeyObj &key, int32_t edit) override;
-    int32_t WriteBlob(const bloKeyObj &key, const ZTBinary &bytes, int32_t modified) override;
-    int32_t GetBlob(const bloKeyObj &key, int32_t edit, LBlob **out) override;
-    int32_t WriteObject(ZTBlob &object, ZTBinary &target) override;
+    [[nodiscard]] int32_t WriteBlob(const bloKeyObj &key, const ZTBinary &bytes, int32_t modified) override;
+    [[nodiscard]] int32_t GetBlob(const bloKeyObj &key, int32_t edit, LBlob **out) override;
+    [[nodiscard]] int32_t WriteObject(ZTBlob &object, ZTBinary &target) override;
 
     // The compression setting, read from the central configuration until a "VESK" section was
     // there to read it from; non-zero compresses.
     int32_t GetCompression();
 
 private:
-    static int32_t CacheOf(int32_t edit) { return edit ? kEditCache : kReadCache; }
+    [[nodiscard]] static int32_t CacheOf(int32_t edit) { return edit ? kEditCache : kReadCache; }
 
     int32_t m_compression = 0;
     int32_t m_settingUnread = 1;

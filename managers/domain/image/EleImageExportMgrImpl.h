@@ -32,9 +32,9 @@ public:
 
     ZTObject *Clone() const override { return new EleImageExportMgrImpl(Registry()); }
 
-    int32_t CollectElementAssets(const ZTObjArr &elements, const int32_t *options, const ZTWPath &log,
-                                 ZTNotify *notifier, ZTTextProvider *texts, ZTKeyArr &assets, int32_t &error,
-                                 int32_t &cancelled) override;
+    [[nodiscard]] int32_t CollectElementAssets(const ZTObjArr &elements, const int32_t *options, const ZTWPath &log,
+                                               ZTNotify *notifier, ZTTextProvider *texts, ZTKeyArr &assets,
+                                               int32_t &error, int32_t &cancelled) override;
 
     // Every statement text run by the last collection, in order (for the checks of callers).
     const std::vector<std::string> &GetStatements() const { return m_statements; }
@@ -45,15 +45,15 @@ private:
         int32_t variant;
     };
 
-    int32_t CollectAssigned(const ZTKeyArr &keys);
-    int32_t CollectComponentAssets(const ZTKeyArr &keys, const std::vector<Element> &pairs);
-    int32_t FilterFormats();
+    [[nodiscard]] int32_t CollectAssigned(const ZTKeyArr &keys);
+    [[nodiscard]] int32_t CollectComponentAssets(const ZTKeyArr &keys, const std::vector<Element> &pairs);
+    [[nodiscard]] int32_t FilterFormats();
     // Runs the text once per group, with marker replaced by the group's keys or pairs.
-    int32_t RunGroups(const std::string &sql, const ZTKeyArr *keys, const std::vector<Element> *pairs, int32_t textId,
-                      int32_t percent);
+    [[nodiscard]] int32_t RunGroups(const std::string &sql, const ZTKeyArr *keys, const std::vector<Element> *pairs,
+                                    int32_t textId, int32_t percent);
     // Compiles and runs one statement; column 0 of each row joins the found keys (into out when
     // given, in the database's order).
-    int32_t RunCollect(const std::string &sql, ZTKeyArr *out);
+    [[nodiscard]] int32_t RunCollect(const std::string &sql, ZTKeyArr *out);
     // Shows the step's progress; 1 when the user cancelled.
     bool Progress(int32_t textId, int32_t percent);
     void LogUnreadable(int32_t code, int32_t asset);

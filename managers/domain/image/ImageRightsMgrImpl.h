@@ -26,25 +26,25 @@ public:
 
     ZTObject *Clone() const override { return new ImageRightsMgrImpl(Registry()); }
 
-    int32_t MayAddImageVariant(int32_t isProtected, int32_t *reason) override;
-    int32_t MayCheckinImage(int32_t isProtected, int32_t locked, int32_t own, int32_t overExisting, int32_t firstCheck,
-                            int32_t secondCheck, int32_t *reason) override;
-    int32_t MayCheckoutImage(int32_t isProtected, int32_t locked, int32_t own, int32_t firstCheck, int32_t secondCheck,
-                             int32_t *reason) override;
-    int32_t MayCopyImage(int32_t own, int32_t *reason) override;
-    int32_t MayDeleteImage(int32_t isProtected, int32_t locked, int32_t own, int32_t *reason) override;
-    int32_t MayEditImage(int32_t isProtected, int32_t locked, int32_t own) override;
-    int32_t MayEditImagePriv() override;
-    int32_t MayUseProtectedImageType() override;
-    int32_t MayExportImage(int32_t isProtected, int32_t own, int32_t *reason) override;
-    int32_t MayImportImage(int32_t *reason) override;
-    int32_t MayUpdateImage(int32_t isProtected, int32_t locked, int32_t own, int32_t *reason) override;
-    int32_t MaySeeAllImages() override;
-    int32_t MayAdminImages() override;
-    int32_t MayEditImageTree() override;
-    int32_t MaySeeImage(int32_t image, const ZTObjArr &types) override;
-    int32_t GetVisibleImages(const ZTKeyArr &images, const ZTObjArr &types, ZTObjArr &visible) override;
-    int32_t MayEditImageInCluster(int32_t image, const ZTObjArr &types) override;
+    [[nodiscard]] int32_t MayAddImageVariant(int32_t isProtected, int32_t *reason) override;
+    [[nodiscard]] int32_t MayCheckinImage(int32_t isProtected, int32_t locked, int32_t own, int32_t overExisting,
+                                          int32_t firstCheck, int32_t secondCheck, int32_t *reason) override;
+    [[nodiscard]] int32_t MayCheckoutImage(int32_t isProtected, int32_t locked, int32_t own, int32_t firstCheck,
+                                           int32_t secondCheck, int32_t *reason) override;
+    [[nodiscard]] int32_t MayCopyImage(int32_t own, int32_t *reason) override;
+    [[nodiscard]] int32_t MayDeleteImage(int32_t isProtected, int32_t locked, int32_t own, int32_t *reason) override;
+    [[nodiscard]] int32_t MayEditImage(int32_t isProtected, int32_t locked, int32_t own) override;
+    [[nodiscard]] int32_t MayEditImagePriv() override;
+    [[nodiscard]] int32_t MayUseProtectedImageType() override;
+    [[nodiscard]] int32_t MayExportImage(int32_t isProtected, int32_t own, int32_t *reason) override;
+    [[nodiscard]] int32_t MayImportImage(int32_t *reason) override;
+    [[nodiscard]] int32_t MayUpdateImage(int32_t isProtected, int32_t locked, int32_t own, int32_t *reason) override;
+    [[nodiscard]] int32_t MaySeeAllImages() override;
+    [[nodiscard]] int32_t MayAdminImages() override;
+    [[nodiscard]] int32_t MayEditImageTree() override;
+    [[nodiscard]] int32_t MaySeeImage(int32_t image, const ZTObjArr &types) override;
+    [[nodiscard]] int32_t GetVisibleImages(const ZTKeyArr &images, const ZTObjArr &types, ZTObjArr &visible) override;
+    [[nodiscard]] int32_t MayEditImageInCluster(int32_t image, const ZTObjArr &types) override;
 
     // The condition of one image query after "WHERE": the image keys (one "= k" or an IN list),
     // the image types, the hidden test (0 none, 1 strict, 2 also empty passes) and the group
@@ -54,5 +54,5 @@ public:
 
 private:
     // Runs the one-row query of MaySeeImage and MayEditImageInCluster; 1 when it gives 1.
-    int32_t QueryImageFlag(int32_t image, const ZTObjArr &types, int32_t hidden, int16_t groupKind);
+    [[nodiscard]] int32_t QueryImageFlag(int32_t image, const ZTObjArr &types, int32_t hidden, int16_t groupKind);
 };

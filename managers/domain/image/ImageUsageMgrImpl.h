@@ -20,15 +20,15 @@ public:
 
     ZTObject *Clone() const override { return new ImageUsageMgrImpl(Registry()); }
 
-    int32_t GetComponentUsages(const ZTKeyArr &images, ImageUsageArr &usages) override;
-    int32_t GetCatalogUsages(const ZTKeyArr &images, ImageUsageArr &usages) override;
-    int32_t GetPagedUsages(const ZTKeyArr &images, ImageUsageArr &usages) override;
-    int32_t GetLogoVariantUsages(const ZTKeyArr &images, ImageUsageArr &usages) override;
-    int32_t GetComponentTemplateUsages(const ZTKeyArr &images, ImageUsageArr &usages) override;
-    int32_t GetDocumentTemplateUsages(const ZTKeyArr &images, ImageUsageArr &usages) override;
-    int32_t IsImageUsed(int32_t image, int32_t &used) override;
-    int32_t CountImageUsages(int32_t image, int32_t &count) override;
-    int32_t GetUsageWorkflowStates(int32_t image, ZTObjArr &states) override;
+    [[nodiscard]] int32_t GetComponentUsages(const ZTKeyArr &images, ImageUsageArr &usages) override;
+    [[nodiscard]] int32_t GetCatalogUsages(const ZTKeyArr &images, ImageUsageArr &usages) override;
+    [[nodiscard]] int32_t GetPagedUsages(const ZTKeyArr &images, ImageUsageArr &usages) override;
+    [[nodiscard]] int32_t GetLogoVariantUsages(const ZTKeyArr &images, ImageUsageArr &usages) override;
+    [[nodiscard]] int32_t GetComponentTemplateUsages(const ZTKeyArr &images, ImageUsageArr &usages) override;
+    [[nodiscard]] int32_t GetDocumentTemplateUsages(const ZTKeyArr &images, ImageUsageArr &usages) override;
+    [[nodiscard]] int32_t IsImageUsed(int32_t image, int32_t &used) override;
+    [[nodiscard]] int32_t CountImageUsages(int32_t image, int32_t &count) override;
+    [[nodiscard]] int32_t GetUsageWorkflowStates(int32_t image, ZTObjArr &states) override;
 
     // The page text of a placed or unplaced component: prefix, page number and suffix when the
     // pagination numbers the page (pagpags not 0 and a number other than 0), else empty.
@@ -40,9 +40,9 @@ public:
 private:
     // head, the key clause of the images after clauseHead, and tail compiled and run; each fetched
     // row handed to read, whose record is appended. No images: nothing runs.
-    int32_t RunUsageQuery(const ZTKeyArr &images, const char16_t *head, const char16_t *clauseHead,
-                          const char16_t *tail, ImageUsageArr &usages,
-                          int32_t (*read)(SQLAccess *cursor, ImageUsage &usage));
+    [[nodiscard]] int32_t RunUsageQuery(const ZTKeyArr &images, const char16_t *head, const char16_t *clauseHead,
+                                        const char16_t *tail, ImageUsageArr &usages,
+                                        int32_t (*read)(SQLAccess *cursor, ImageUsage &usage));
     // The page texts of the catalog usages from the pagination of each record's variant.
-    int32_t FillCatalogPageTexts(ImageUsageArr &usages, int32_t from);
+    [[nodiscard]] int32_t FillCatalogPageTexts(ImageUsageArr &usages, int32_t from);
 };

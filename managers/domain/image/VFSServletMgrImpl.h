@@ -24,10 +24,11 @@ public:
     // A clone reads the tables again on its first job.
     ZTObject *Clone() const override { return new VFSServletMgrImpl(Registry()); }
 
-    int32_t SubmitPrefetchJob(const ZTWString &configuration, const ZTWString &fileType, int32_t key) override;
+    [[nodiscard]] int32_t SubmitPrefetchJob(const ZTWString &configuration, const ZTWString &fileType,
+                                            int32_t key) override;
 
     // Both maps from the tables; on a failure both stay empty.
-    int32_t LoadServletTables();
+    [[nodiscard]] int32_t LoadServletTables();
     // "HostURL" of the configuration's section in the central configuration without its
     // scheme; empty when anything is missing.
     ZTWString GetServletUrl(const ZTWString &configuration);

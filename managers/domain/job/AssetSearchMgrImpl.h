@@ -19,9 +19,10 @@ public:
 
     // With descending set, more than one found key come in reverse reply order. After a failure
     // the counts are 0 and no key is kept.
-    int32_t SearchAssets(const ZTObjArr &criteria, int32_t sortItem, int32_t descending, int32_t ignoreCase,
-                         int32_t &count, int32_t &pageSize, int32_t &requestId) override;
-    int32_t GetFoundAssetKeys(int32_t requestId, int32_t page, ZTKeyArr &keys) override;
+    [[nodiscard]] int32_t SearchAssets(const ZTObjArr &criteria, int32_t sortItem, int32_t descending,
+                                       int32_t ignoreCase, int32_t &count, int32_t &pageSize,
+                                       int32_t &requestId) override;
+    [[nodiscard]] int32_t GetFoundAssetKeys(int32_t requestId, int32_t page, ZTKeyArr &keys) override;
 
 private:
     ZTKeyArr m_found;

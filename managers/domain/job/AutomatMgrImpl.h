@@ -34,37 +34,42 @@ public:
 
     ZTObject *Clone() const override { return new AutomatMgrImpl(Registry()); }
 
-    int32_t LoadJobSettings(const ZTKeyArr *clusters) override;
-    int32_t SelectJobSettingsOfType(int16_t jobType, ZTObjArr &keys) override;
-    int32_t SelectJobSettings(const ZTSelector2 &selector, ZTObjArr &keys, int32_t sort) override;
-    int32_t GetJobSettingNamesOfType(int16_t jobType, LBArray2 &names) override;
-    int32_t GetJobSettingNames(const ZTSelector2 &selector, LBArray2 &names, int32_t sort) override;
+    [[nodiscard]] int32_t LoadJobSettings(const ZTKeyArr *clusters) override;
+    [[nodiscard]] int32_t SelectJobSettingsOfType(int16_t jobType, ZTObjArr &keys) override;
+    [[nodiscard]] int32_t SelectJobSettings(const ZTSelector2 &selector, ZTObjArr &keys, int32_t sort) override;
+    [[nodiscard]] int32_t GetJobSettingNamesOfType(int16_t jobType, LBArray2 &names) override;
+    [[nodiscard]] int32_t GetJobSettingNames(const ZTSelector2 &selector, LBArray2 &names, int32_t sort) override;
     AutomatJobSetting *GetJobSetting(const jseKeyObj &key) override;
-    int32_t AddPdfExportJob(const ZTDataSet2 &row1, const ZTDataSet2 &row2, const ZTDataSet2 &row3,
-                            const jseKeyObj &setting) override;
-    int32_t AddPostScriptExportJob(const ZTDataSet2 &row1, const ZTDataSet2 &row2, const ZTDataSet2 &row3,
-                                   const jseKeyObj &setting) override;
-    int32_t AddResampleJob(const ZTDataSet2 &row1, const ZTDataSet2 &row2, const jseKeyObj &setting) override;
-    int32_t AddDocPreviewJob(const ZTDataSet2 &row1, const ZTDataSet2 &row2, const ZTDataSet2 &row3,
-                             const jseKeyObj &setting) override;
-    int32_t AddDocVariantsReportJob(const ZTDataSet2 &row1, const ZTDataSet2 &row2, const jseKeyObj &setting) override;
-    int32_t AddVariantPdfJob(const ZTDataSet2 &row1, const ZTDataSet2 &row2, const ZTDataSet2 &row3,
-                             const jseKeyObj &setting) override;
-    int32_t AddEProofJob(const ZTDataSet2 &row1, const ZTDataSet2 &row2, const jseKeyObj &setting) override;
-    int32_t AddCertifiedDocJob(const ZTDataSet2 &row1, const ZTDataSet2 &row2, const staKeyObj &status,
-                               const jseKeyObj &setting) override;
-    int32_t AddJob(const aquData &row, aquKeyObj *key) override;
-    int32_t AddJobsForStatus(const ZTDataSet2 &row1, const ZTDataSet2 &row2, const ZTDataSet2 &row3,
-                             const staKeyObj &status, const ZTKeyArr *excluded) override;
+    [[nodiscard]] int32_t AddPdfExportJob(const ZTDataSet2 &row1, const ZTDataSet2 &row2, const ZTDataSet2 &row3,
+                                          const jseKeyObj &setting) override;
+    [[nodiscard]] int32_t AddPostScriptExportJob(const ZTDataSet2 &row1, const ZTDataSet2 &row2, const ZTDataSet2 &row3,
+                                                 const jseKeyObj &setting) override;
+    [[nodiscard]] int32_t AddResampleJob(const ZTDataSet2 &row1, const ZTDataSet2 &row2,
+                                         const jseKeyObj &setting) override;
+    [[nodiscard]] int32_t AddDocPreviewJob(const ZTDataSet2 &row1, const ZTDataSet2 &row2, const ZTDataSet2 &row3,
+                                           const jseKeyObj &setting) override;
+    [[nodiscard]] int32_t AddDocVariantsReportJob(const ZTDataSet2 &row1, const ZTDataSet2 &row2,
+                                                  const jseKeyObj &setting) override;
+    [[nodiscard]] int32_t AddVariantPdfJob(const ZTDataSet2 &row1, const ZTDataSet2 &row2, const ZTDataSet2 &row3,
+                                           const jseKeyObj &setting) override;
+    [[nodiscard]] int32_t AddEProofJob(const ZTDataSet2 &row1, const ZTDataSet2 &row2,
+                                       const jseKeyObj &setting) override;
+    [[nodiscard]] int32_t AddCertifiedDocJob(const ZTDataSet2 &row1, const ZTDataSet2 &row2, const staKeyObj &status,
+                                             const jseKeyObj &setting) override;
+    [[nodiscard]] int32_t AddJob(const aquData &row, aquKeyObj *key) override;
+    [[nodiscard]] int32_t AddJobsForStatus(const ZTDataSet2 &row1, const ZTDataSet2 &row2, const ZTDataSet2 &row3,
+                                           const staKeyObj &status, const ZTKeyArr *excluded) override;
 
     // The check configurations (crm rows) of a setting: those of the groups assigned to it (jcz
     // rows among `assignments`), then those of the groups its jsechkc names; each once.
-    int32_t CollectCheckConfigurations(const jseData &setting, const ZTObjArr &assignments, ZTObjArr &out);
+    [[nodiscard]] int32_t CollectCheckConfigurations(const jseData &setting, const ZTObjArr &assignments,
+                                                     ZTObjArr &out);
 
 private:
     // A new queue row of the type with the setting and up to three parameter keys, then AddJob.
-    int32_t AddTypedJob(int16_t jobType, const jseKeyObj &setting, int32_t first, int32_t second, int32_t third);
+    [[nodiscard]] int32_t AddTypedJob(int16_t jobType, const jseKeyObj &setting, int32_t first, int32_t second,
+                                      int32_t third);
     // The job the setting's type asks for; other types queue nothing.
-    int32_t AddJobOfSetting(const AutomatJobSetting &setting, const ZTDataSet2 &row1, const ZTDataSet2 &row2,
-                            const ZTDataSet2 &row3, const staKeyObj &status);
+    [[nodiscard]] int32_t AddJobOfSetting(const AutomatJobSetting &setting, const ZTDataSet2 &row1,
+                                          const ZTDataSet2 &row2, const ZTDataSet2 &row3, const staKeyObj &status);
 };

@@ -10,7 +10,7 @@ class CheckLockedDocsProcedure : public JobKeysProcedure {
 public:
     CheckLockedDocsProcedure(ZTUnknown *context, const ZTObjArr &jobs, ZTWString &message)
         : JobKeysProcedure(context, jobs), m_message(message) {}
-    int32_t Run() override;
+    [[nodiscard]] int32_t Run() override;
 
 private:
     ZTWString &m_message;

@@ -10,7 +10,7 @@ public:
     DeleteJobsProcedure(ZTUnknown *context, const ZTObjArr &jobs, ZTObjArr &created, ZTObjArr &changed,
                         ZTObjArr &deleted)
         : JobKeysProcedure(context, jobs), m_created(created), m_changed(changed), m_deleted(deleted) {}
-    int32_t Run() override;
+    [[nodiscard]] int32_t Run() override;
 
 private:
     ZTObjArr &m_created;

@@ -11,7 +11,7 @@ class GetFoundJobsProcedure : public IWebServiceProcedure {
 public:
     GetFoundJobsProcedure(ZTUnknown *context, int32_t requestId, int32_t page, ZTObjArr &rows)
         : m_context(context), m_requestId(requestId), m_page(page), m_rows(rows) {}
-    int32_t Run() override;
+    [[nodiscard]] int32_t Run() override;
 
 private:
     ZTUnknown *m_context;

@@ -18,7 +18,7 @@ public:
 
 protected:
     // A client with "sid" and "jobKeys".
-    int32_t Open(std::unique_ptr<ZTSoapClient> &client);
+    [[nodiscard]] int32_t Open(std::unique_ptr<ZTSoapClient> &client);
 
 private:
     ZTUnknown *m_context;

@@ -21,38 +21,39 @@ public:
     explicit JobMgrImpl(ZTUnknown *context) : MgrImplFactoryOnly(context) {}
     ~JobMgrImpl() override = default;
 
-    int32_t LoadJobs(const ZTObjArr &jobs, int32_t releaseAll) override;
+    [[nodiscard]] int32_t LoadJobs(const ZTObjArr &jobs, int32_t releaseAll) override;
     void ReleaseJobs(const ZTObjArr &jobs) override;
     void ReleaseAllJobs() override;
     Job *GetJob(const aufKeyObj &key) override;
     JobRecipients *GetJobRecipients(const aufKeyObj &key) override;
     JobAttachments *GetJobAttachments(const aufKeyObj &key) override;
-    int32_t StartWorkflow(const ZTObjArr &objects, const staKeyObj &start, const zplKeyObj &workPlan, ZTObjArr &created,
-                          ZTObjArr &changed, ZTObjArr &deleted) override;
-    int32_t CreateJob(const Job &job, const JobRecipients &recipients, const JobAttachments &attachments,
-                      ZTObjArr &created) override;
-    int32_t UpdateJob(const Job &job, const JobRecipients &recipients, const JobAttachments &attachments,
-                      ZTObjArr &changed) override;
+    [[nodiscard]] int32_t StartWorkflow(const ZTObjArr &objects, const staKeyObj &start, const zplKeyObj &workPlan,
+                                        ZTObjArr &created, ZTObjArr &changed, ZTObjArr &deleted) override;
+    [[nodiscard]] int32_t CreateJob(const Job &job, const JobRecipients &recipients, const JobAttachments &attachments,
+                                    ZTObjArr &created) override;
+    [[nodiscard]] int32_t UpdateJob(const Job &job, const JobRecipients &recipients, const JobAttachments &attachments,
+                                    ZTObjArr &changed) override;
     // The job goes into work for the user; another user's job in work gives 0xF0032.
-    int32_t AcceptJob(const aufKeyObj &job, const ZTWString &user, ZTObjArr &result) override;
-    int32_t CheckLockedDocuments(const ZTObjArr &jobs, ZTWString &message, int32_t flag) override;
-    int32_t MaySetToDone(const ZTObjArr &jobs, ZTObjArr &allowed) override;
+    [[nodiscard]] int32_t AcceptJob(const aufKeyObj &job, const ZTWString &user, ZTObjArr &result) override;
+    [[nodiscard]] int32_t CheckLockedDocuments(const ZTObjArr &jobs, ZTWString &message, int32_t flag) override;
+    [[nodiscard]] int32_t MaySetToDone(const ZTObjArr &jobs, ZTObjArr &allowed) override;
     // The finished state the server reports is copied into the cached jobs only.
-    int32_t SetJobsToDone(const ZTObjArr &jobs, ZTObjArr &changed) override;
-    int32_t DeleteJobsOfElement(const proKeyObj &element, ZTObjArr &created, ZTObjArr &changed,
-                                ZTObjArr &deleted) override;
-    int32_t DeleteJobsOfDocument(const dokKeyObj &document, ZTObjArr &created, ZTObjArr &changed,
-                                 ZTObjArr &deleted) override;
-    int32_t GetJobsOfDocument(const dokKeyObj &document, ZTObjArr &jobs) override;
-    int32_t DeleteJobs(const ZTObjArr &jobs, ZTObjArr &created, ZTObjArr &changed, ZTObjArr &deleted) override;
+    [[nodiscard]] int32_t SetJobsToDone(const ZTObjArr &jobs, ZTObjArr &changed) override;
+    [[nodiscard]] int32_t DeleteJobsOfElement(const proKeyObj &element, ZTObjArr &created, ZTObjArr &changed,
+                                              ZTObjArr &deleted) override;
+    [[nodiscard]] int32_t DeleteJobsOfDocument(const dokKeyObj &document, ZTObjArr &created, ZTObjArr &changed,
+                                               ZTObjArr &deleted) override;
+    [[nodiscard]] int32_t GetJobsOfDocument(const dokKeyObj &document, ZTObjArr &jobs) override;
+    [[nodiscard]] int32_t DeleteJobs(const ZTObjArr &jobs, ZTObjArr &created, ZTObjArr &changed,
+                                     ZTObjArr &deleted) override;
 
 private:
     // Brings the stores up to date after a remote operation: created jobs are loaded, changed
     // ones reloaded, deleted ones released.
-    int32_t RefreshJobs(const ZTObjArr &created, const ZTObjArr &changed, const ZTObjArr &deleted);
-    int32_t ReloadJobs(const ZTObjArr &jobs);
-    int32_t DeleteJobsOfObject(int32_t object, int32_t variant, int16_t type, ZTObjArr &created, ZTObjArr &changed,
-                               ZTObjArr &deleted);
+    [[nodiscard]] int32_t RefreshJobs(const ZTObjArr &created, const ZTObjArr &changed, const ZTObjArr &deleted);
+    [[nodiscard]] int32_t ReloadJobs(const ZTObjArr &jobs);
+    [[nodiscard]] int32_t DeleteJobsOfObject(int32_t object, int32_t variant, int16_t type, ZTObjArr &created,
+                                             ZTObjArr &changed, ZTObjArr &deleted);
     // The job keys of the object's workflow object; none (and 0) without object or variant.
-    int32_t JobsOfObject(int32_t object, int32_t variant, int16_t type, ZTObjArr &jobs);
+    [[nodiscard]] int32_t JobsOfObject(int32_t object, int32_t variant, int16_t type, ZTObjArr &jobs);
 };

@@ -17,11 +17,11 @@ public:
                         int32_t &perPage, int32_t &requestId)
         : m_context(context), m_sortField(sortField), m_completedToo(completedToo), m_descending(descending),
           m_total(total), m_perPage(perPage), m_requestId(requestId) {}
-    int32_t Run() override;
+    [[nodiscard]] int32_t Run() override;
 
 protected:
     // The parameters between "sid" and "sortJobFieldId", with the rows they attach.
-    virtual int32_t AddSearch(ZTSoapClient &client) = 0;
+    [[nodiscard]] virtual int32_t AddSearch(ZTSoapClient &client) = 0;
     virtual const char *Operation() const = 0;
 
     ZTUnknown *m_context;

@@ -28,25 +28,26 @@ namespace jobweb {
 
 // The first steps of every job procedure: the jobs service's address (0xF002C when none), the
 // session id (0xF0025 when none) and a client with "sid" as its first parameter.
-int32_t OpenJobsClient(ZTUnknown *context, std::unique_ptr<ZTSoapClient> &client);
+[[nodiscard]] int32_t OpenJobsClient(ZTUnknown *context, std::unique_ptr<ZTSoapClient> &client);
 
 // The parameter idParam naming the row-set attachment and the rows as list 2 of that attachment;
 // no rows send an empty id and attach nothing.
-int32_t SendRows(ZTSoapClient &client, const char *idParam, const ZTObjArr &rows);
+[[nodiscard]] int32_t SendRows(ZTSoapClient &client, const char *idParam, const ZTObjArr &rows);
 
 // Calls the operation (8-bit answer, unused), maps the session fault and reads the reply's
 // attachment through the row factory. An empty attachment gives empty lists.
-int32_t CallForRows(ZTSoapClient &client, const char *operation, RowReply &reply);
+[[nodiscard]] int32_t CallForRows(ZTSoapClient &client, const char *operation, RowReply &reply);
 
 // The first key column of each row, each key once, in the order of first appearance, appended to
 // keys (given empty).
-int32_t JobKeys(const ZTObjArr &rows, ZTKeyArr &keys);
+[[nodiscard]] int32_t JobKeys(const ZTObjArr &rows, ZTKeyArr &keys);
 
 // Appends clones of the rows of list whose class id is classId.
-int32_t CopyRowsOfClass(const ZTObjArr &list, int32_t classId, ZTObjArr &out);
+[[nodiscard]] int32_t CopyRowsOfClass(const ZTObjArr &list, int32_t classId, ZTObjArr &out);
 
 // The three lists of a change-set reply replace the caller's; all empty when a copy fails.
-int32_t TakeLists(const ZTDataSet2ArrStruct &reply, ZTObjArr &created, ZTObjArr &changed, ZTObjArr &deleted);
+[[nodiscard]] int32_t TakeLists(const ZTDataSet2ArrStruct &reply, ZTObjArr &created, ZTObjArr &changed,
+                                ZTObjArr &deleted);
 
 // Empties the three lists.
 void EmptyLists(ZTObjArr &created, ZTObjArr &changed, ZTObjArr &deleted);

@@ -15,10 +15,11 @@ public:
     ~JobSearchMgrImpl() override = default;
 
     // The three counts are 0 after a failure, and after a reply that is no preload answer.
-    int32_t SearchJobsByUserCriterium(const JobUserCriteriumData &criteria, int32_t sortField, int32_t completedToo,
-                                      int32_t descending, int32_t &total, int32_t &perPage,
-                                      int32_t &requestId) override;
-    int32_t SearchJobsByFilter(int32_t filter, const ZTObjArr &context, int32_t sortField, int32_t completedToo,
-                               int32_t descending, int32_t &total, int32_t &perPage, int32_t &requestId) override;
-    int32_t GetFoundJobs(int32_t requestId, int32_t page, ZTObjArr &rows) override;
+    [[nodiscard]] int32_t SearchJobsByUserCriterium(const JobUserCriteriumData &criteria, int32_t sortField,
+                                                    int32_t completedToo, int32_t descending, int32_t &total,
+                                                    int32_t &perPage, int32_t &requestId) override;
+    [[nodiscard]] int32_t SearchJobsByFilter(int32_t filter, const ZTObjArr &context, int32_t sortField,
+                                             int32_t completedToo, int32_t descending, int32_t &total, int32_t &perPage,
+                                             int32_t &requestId) override;
+    [[nodiscard]] int32_t GetFoundJobs(int32_t requestId, int32_t page, ZTObjArr &rows) override;
 };

@@ -9,7 +9,7 @@ class MaySetToDoneProcedure : public JobKeysProcedure {
 public:
     MaySetToDoneProcedure(ZTUnknown *context, const ZTObjArr &jobs, ZTObjArr &allowed)
         : JobKeysProcedure(context, jobs), m_allowed(allowed) {}
-    int32_t Run() override;
+    [[nodiscard]] int32_t Run() override;
 
 private:
     ZTObjArr &m_allowed;

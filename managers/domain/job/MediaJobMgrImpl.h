@@ -16,11 +16,11 @@ public:
     ZTObject *Clone() const override { return new MediaJobMgrImpl(Registry()); }
 
     // The key stays 0 when no job matches (result 0) and after any failure.
-    int32_t FindMediaJob(int32_t asset, const ZTWString &instructions, mjbKeyObj &key) override;
+    [[nodiscard]] int32_t FindMediaJob(int32_t asset, const ZTWString &instructions, mjbKeyObj &key) override;
     // Status 1, version -1, created at the database server's time.
-    int32_t CreateMediaJob(int32_t asset, const ZTWString &instructions, mjbKeyObj &key) override;
-    int32_t LoadMediaJob(const mjbKeyObj &key, mjbData &row) override;
+    [[nodiscard]] int32_t CreateMediaJob(int32_t asset, const ZTWString &instructions, mjbKeyObj &key) override;
+    [[nodiscard]] int32_t LoadMediaJob(const mjbKeyObj &key, mjbData &row) override;
     // A copy of the row goes in under a new key.
-    int32_t InsertMediaJob(const mjbData &row, mjbKeyObj &key) override;
-    int32_t UpdateMediaJob(const mjbData &row) override;
+    [[nodiscard]] int32_t InsertMediaJob(const mjbData &row, mjbKeyObj &key) override;
+    [[nodiscard]] int32_t UpdateMediaJob(const mjbData &row) override;
 };

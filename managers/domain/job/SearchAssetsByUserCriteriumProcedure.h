@@ -16,7 +16,7 @@ public:
     SearchAssetsByUserCriteriumProcedure(ZTUnknown *context, const ZTObjArr &criteria, int32_t sortItem,
                                          int32_t descending, int32_t ignoreCase, ZTKeyArr &found, int32_t &count,
                                          int32_t &pageSize, int32_t &requestId);
-    int32_t Run() override;
+    [[nodiscard]] int32_t Run() override;
 
     const ZTObjArr &GetRequestRows() const { return m_request; }
     // 0, or the code that building the request rows gave (Run returns it).

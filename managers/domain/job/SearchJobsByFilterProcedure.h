@@ -17,7 +17,7 @@ public:
           m_filter(filter), m_contextRows(contextRows) {}
 
 protected:
-    int32_t AddSearch(ZTSoapClient &client) override;
+    [[nodiscard]] int32_t AddSearch(ZTSoapClient &client) override;
     const char *Operation() const override { return "preloadJobs"; }
 
 private:

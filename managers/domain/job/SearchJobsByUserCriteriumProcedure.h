@@ -16,7 +16,7 @@ public:
           m_criteria(criteria) {}
 
 protected:
-    int32_t AddSearch(ZTSoapClient &client) override;
+    [[nodiscard]] int32_t AddSearch(ZTSoapClient &client) override;
     const char *Operation() const override { return "preloadJobsForUserCriterium"; }
 
 private:

@@ -19,7 +19,7 @@ public:
                      const JobAttachments &attachments, ZTObjArr &out)
         : m_context(context), m_create(create), m_job(job), m_recipients(recipients), m_attachments(attachments),
           m_out(out) {}
-    int32_t Run() override;
+    [[nodiscard]] int32_t Run() override;
 
 private:
     ZTUnknown *m_context;

@@ -9,7 +9,7 @@ class SetJobsToDoneProcedure : public JobKeysProcedure {
 public:
     SetJobsToDoneProcedure(ZTUnknown *context, const ZTObjArr &jobs, ZTObjArr &changed)
         : JobKeysProcedure(context, jobs), m_changed(changed) {}
-    int32_t Run() override;
+    [[nodiscard]] int32_t Run() override;
 
 private:
     ZTObjArr &m_changed;

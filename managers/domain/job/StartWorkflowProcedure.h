@@ -14,10 +14,10 @@ public:
                            const zplKeyObj &workPlan, ZTObjArr &created, ZTObjArr &changed, ZTObjArr &deleted)
         : m_context(context), m_objects(objects), m_start(start), m_workPlan(workPlan), m_created(created),
           m_changed(changed), m_deleted(deleted) {}
-    int32_t Run() override;
+    [[nodiscard]] int32_t Run() override;
 
 private:
-    int32_t Send();
+    [[nodiscard]] int32_t Send();
 
     ZTUnknown *m_context;
     const ZTObjArr &m_objects;

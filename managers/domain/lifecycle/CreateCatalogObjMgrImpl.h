@@ -24,7 +24,7 @@ public:
     // passed over, and so is a pagination whose catalogue is not cached. A cached catalogue or
     // variant is not rebuilt, it only counts one more use. option is not used. On a failure the
     // uses this call counted are taken back.
-    int32_t CreateObjects(const ZTObjArr &rows, int32_t option) override;
+    [[nodiscard]] int32_t CreateObjects(const ZTObjArr &rows, int32_t option) override;
     // Takes back one use of the catalogue or variant of each listed row (indexes into rows); an
     // object left without uses leaves its store. Paginations stay where they were filed.
     void ReleaseCreatedObjects(const ZTObjArr &rows, int32_t option, const ZTKeyArr &indexes);

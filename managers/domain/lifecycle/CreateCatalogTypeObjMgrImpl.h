@@ -24,5 +24,5 @@ public:
     // rows: as the loader gives them, owners before what attaches to them; option is not used.
     // On a failure every use counted by this call is taken back (an object left without uses
     // leaves its store) and the code returned; what was attached to objects stays attached.
-    int32_t CreateObjects(const ZTObjArr &rows, int32_t option) override;
+    [[nodiscard]] int32_t CreateObjects(const ZTObjArr &rows, int32_t option) override;
 };

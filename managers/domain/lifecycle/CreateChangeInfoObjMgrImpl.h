@@ -23,5 +23,5 @@ public:
     // does not start with a change-log row ends the work with 0, a trailing single row is
     // ignored. option: only 0 builds; any other value answers 0 and does nothing. The first
     // failure ends the work with its code; what was built before it stays.
-    int32_t CreateObjects(const ZTObjArr &rows, int32_t option) override;
+    [[nodiscard]] int32_t CreateObjects(const ZTObjArr &rows, int32_t option) override;
 };

@@ -1,6 +1,7 @@
 #include "managers/domain/lifecycle/CreateDocTemplateObjMgrImpl.h"
 
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "datamodel/bloData.h"
 #include "datamodel/cltData.h"
 #include "datamodel/hirData.h"
@@ -97,57 +98,59 @@ struct Run {
             if (!ObjectMgr(context, doctemplatecaches::kHierarchies.Of(edit)).Find(tree))
                 return 0;
         }
-        (void)(Make<LBlob, bloData>(
-                   row, doctemplatecaches::kBlobs, 1,
-                   [](const bloData &r) { return bloKeyObj(r.bloobjkeyi, r.blotyps, r.blokavkeyi); }, rc) ||
-               Make<HierarchyTree, hirData>(
-                   row, doctemplatecaches::kHierarchies, 0,
-                   [](const hirData &r) { return hirKeyObj(r.hirkeyi, r.hirvarkeyi); }, rc) ||
-               Make<CompTemplate, kypData>(
-                   row, doctemplatecaches::kCompTemplates, 0,
-                   [](const kypData &r) { return kypKeyObj(r.kypkeyi, r.kypkvtkeyi); }, rc) ||
-               Make<HierarchyAssignment, ohzData>(
-                   row, doctemplatecaches::kHierarchyAssignments, 0,
-                   [](const ohzData &r) { return ohzKeyObj(r.ohzhirkeyi, r.ohzvarkeyi, r.ohzobjkeyi, r.ohztyps); },
-                   rc) ||
-               Make<PlhFormat, plfData>(
-                   row, doctemplatecaches::kPlhFormats, 0,
-                   [](const plfData &r) { return plfKeyObj(r.plfmtys, r.plfmaskeyi, r.plftyps, r.plfftykeyi); }, rc) ||
-               Make<PlhTemplate, pvgData>(
-                   row, doctemplatecaches::kPlhTemplates, 0,
-                   [](const pvgData &r) { return pvgKeyObj(r.pvgvgbkeyi, r.pvgkvtkeyi, r.pvgfldc); }, rc) ||
-               Make<RasterElement, rafData>(
-                   row, doctemplatecaches::kRasterElements, 0, [](const rafData &r) { return rafKeyObj(r.rafkeyi); },
-                   rc) ||
-               Make<LRasterPage, rasData>(
-                   row, kRasterPages, 0, [](const rasData &r) { return rasKeyObj(r.raskeyi); }, rc) ||
-               Make<LRasterPageField, rfpData>(
-                   row, kRasterPageFields, 0, [](const rfpData &r) { return rfpKeyObj(r.rfpraskeyi, r.rfprfns); },
-                   rc) ||
-               Make<RasterComponent, rkpData>(
-                   row, doctemplatecaches::kRasterComponents, 0, [](const rkpData &r) { return rkpKeyObj(r.rkpkeyi); },
-                   rc) ||
-               Make<RasterComponentRelation, rkrData>(
-                   row, doctemplatecaches::kRelations, 0,
-                   [](const rkrData &r) { return rkrKeyObj(r.rkrrkpkeyi, r.rkrtyps); }, rc) ||
-               Make<PlacementRuleAssignment, rozData>(
-                   row, doctemplatecaches::kRuleAssignments, 0,
-                   [](const rozData &r) {
-                       return rozKeyObj(r.rozmaskeyi, r.rozmtys, r.rozprukeyi, r.rozobjkeyi, r.rozvarkeyi);
-                   },
-                   rc) ||
-               Make<LStyle, stlData>(
-                   row, doctemplatecaches::kStyles, 0,
-                   [](const stlData &r) { return stlKeyObj(r.stlkeyi, r.stlkvtkeyi); }, rc) ||
-               Make<ComponentAssignment, tczData>(
-                   row, doctemplatecaches::kCompAssignments, 0,
-                   [](const tczData &r) { return tczKeyObj(r.tczcobkeyi, r.tcztyps, r.tczvarkeyi, r.tcztobkeyi); },
-                   rc) ||
-               Make<CompTemplateTree, thiData>(
-                   row, doctemplatecaches::kFolders, 0, [](const thiData &r) { return thiKeyObj(r.thikeyi); }, rc) ||
-               Make<DocTemplateDefinition, tvdData>(
-                   row, doctemplatecaches::kDefinitions, 0,
-                   [](const tvdData &r) { return tvdKeyObj(r.tvdvgbkeyi, r.tvdkvtkeyi); }, rc));
+        ZTDiscard(
+            Make<LBlob, bloData>(
+                row, doctemplatecaches::kBlobs, 1,
+                [](const bloData &r) { return bloKeyObj(r.bloobjkeyi, r.blotyps, r.blokavkeyi); }, rc) ||
+                Make<HierarchyTree, hirData>(
+                    row, doctemplatecaches::kHierarchies, 0,
+                    [](const hirData &r) { return hirKeyObj(r.hirkeyi, r.hirvarkeyi); }, rc) ||
+                Make<CompTemplate, kypData>(
+                    row, doctemplatecaches::kCompTemplates, 0,
+                    [](const kypData &r) { return kypKeyObj(r.kypkeyi, r.kypkvtkeyi); }, rc) ||
+                Make<HierarchyAssignment, ohzData>(
+                    row, doctemplatecaches::kHierarchyAssignments, 0,
+                    [](const ohzData &r) { return ohzKeyObj(r.ohzhirkeyi, r.ohzvarkeyi, r.ohzobjkeyi, r.ohztyps); },
+                    rc) ||
+                Make<PlhFormat, plfData>(
+                    row, doctemplatecaches::kPlhFormats, 0,
+                    [](const plfData &r) { return plfKeyObj(r.plfmtys, r.plfmaskeyi, r.plftyps, r.plfftykeyi); }, rc) ||
+                Make<PlhTemplate, pvgData>(
+                    row, doctemplatecaches::kPlhTemplates, 0,
+                    [](const pvgData &r) { return pvgKeyObj(r.pvgvgbkeyi, r.pvgkvtkeyi, r.pvgfldc); }, rc) ||
+                Make<RasterElement, rafData>(
+                    row, doctemplatecaches::kRasterElements, 0, [](const rafData &r) { return rafKeyObj(r.rafkeyi); },
+                    rc) ||
+                Make<LRasterPage, rasData>(
+                    row, kRasterPages, 0, [](const rasData &r) { return rasKeyObj(r.raskeyi); }, rc) ||
+                Make<LRasterPageField, rfpData>(
+                    row, kRasterPageFields, 0, [](const rfpData &r) { return rfpKeyObj(r.rfpraskeyi, r.rfprfns); },
+                    rc) ||
+                Make<RasterComponent, rkpData>(
+                    row, doctemplatecaches::kRasterComponents, 0, [](const rkpData &r) { return rkpKeyObj(r.rkpkeyi); },
+                    rc) ||
+                Make<RasterComponentRelation, rkrData>(
+                    row, doctemplatecaches::kRelations, 0,
+                    [](const rkrData &r) { return rkrKeyObj(r.rkrrkpkeyi, r.rkrtyps); }, rc) ||
+                Make<PlacementRuleAssignment, rozData>(
+                    row, doctemplatecaches::kRuleAssignments, 0,
+                    [](const rozData &r) {
+                        return rozKeyObj(r.rozmaskeyi, r.rozmtys, r.rozprukeyi, r.rozobjkeyi, r.rozvarkeyi);
+                    },
+                    rc) ||
+                Make<LStyle, stlData>(
+                    row, doctemplatecaches::kStyles, 0,
+                    [](const stlData &r) { return stlKeyObj(r.stlkeyi, r.stlkvtkeyi); }, rc) ||
+                Make<ComponentAssignment, tczData>(
+                    row, doctemplatecaches::kCompAssignments, 0,
+                    [](const tczData &r) { return tczKeyObj(r.tczcobkeyi, r.tcztyps, r.tczvarkeyi, r.tcztobkeyi); },
+                    rc) ||
+                Make<CompTemplateTree, thiData>(
+                    row, doctemplatecaches::kFolders, 0, [](const thiData &r) { return thiKeyObj(r.thikeyi); }, rc) ||
+                Make<DocTemplateDefinition, tvdData>(
+                    row, doctemplatecaches::kDefinitions, 0,
+                    [](const tvdData &r) { return tvdKeyObj(r.tvdvgbkeyi, r.tvdkvtkeyi); }, rc),
+            "whether a kind matched; rc holds the result");
         return rc;
     }
 };

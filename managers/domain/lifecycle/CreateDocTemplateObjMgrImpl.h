@@ -21,5 +21,5 @@ public:
     // option not 0 builds into the editing caches, 0 into the read-only ones. Template rows go
     // first, every other kind after them; rows of other kinds are skipped. An object whose key
     // is already held fails with 0x70020; objects made before a failure stay.
-    int32_t CreateObjects(const ZTObjArr &rows, int32_t option) override;
+    [[nodiscard]] int32_t CreateObjects(const ZTObjArr &rows, int32_t option) override;
 };

@@ -27,5 +27,5 @@ public:
 
     // Rows in any order; the first failure ends the work with its code and what was made
     // before it stays.
-    int32_t CreateObjects(const ZTObjArr &rows, int32_t option) override;
+    [[nodiscard]] int32_t CreateObjects(const ZTObjArr &rows, int32_t option) override;
 };

@@ -17,5 +17,5 @@ public:
     virtual ~IMergeObjectHelper() = default;
     // mine: the row being saved; database: the row stored now. kOverwrite, kTakeDatabase, or
     // anything else to refuse (the save then stops with the version conflict of the row).
-    virtual int32_t AskOverwrite(const ZTDataSet2 &mine, const ZTDataSet2 &database) = 0;
+    [[nodiscard]] virtual int32_t AskOverwrite(const ZTDataSet2 &mine, const ZTDataSet2 &database) = 0;
 };

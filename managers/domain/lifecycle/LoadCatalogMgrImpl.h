@@ -21,7 +21,7 @@ public:
     // keys: katKeyObj, in order; keys of any other class are passed over. rows: per catalogue its
     // kat row, its kav rows, its pav rows, each group in the reverse of the read order. On a
     // failure rows is emptied and the code returned.
-    int32_t LoadObjects(const ZTObjArr &keys, ZTObjArr &rows) override;
+    [[nodiscard]] int32_t LoadObjects(const ZTObjArr &keys, ZTObjArr &rows) override;
     // Appends the rows of one catalogue; 0xE0016 when its kat row is not in the database.
-    int32_t LoadCatalogRows(const katKeyObj &key, ZTObjArr &rows);
+    [[nodiscard]] int32_t LoadCatalogRows(const katKeyObj &key, ZTObjArr &rows);
 };

@@ -22,8 +22,8 @@ public:
 
     // keys: ktyKeyObj, each loaded in turn; keys of other classes are skipped. On a failure rows
     // is emptied and the code returned.
-    int32_t LoadObjects(const ZTObjArr &keys, ZTObjArr &rows) override;
+    [[nodiscard]] int32_t LoadObjects(const ZTObjArr &keys, ZTObjArr &rows) override;
     // Appends the rows of one catalogue type's graph: the kty row (0xE001A when it is missing),
     // then each list of the graph, each moved over last row first. On a failure rows is emptied.
-    virtual int32_t LoadCatalogTypeRows(const ktyKeyObj &key, ZTObjArr &rows);
+    [[nodiscard]] virtual int32_t LoadCatalogTypeRows(const ktyKeyObj &key, ZTObjArr &rows);
 };

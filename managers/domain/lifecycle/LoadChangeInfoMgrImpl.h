@@ -22,5 +22,5 @@ public:
     // row in its base table's row class, elements first, then assignments, articles, prices and
     // attribute values. A read whose two lists differ in length adds nothing. On a failure rows
     // is emptied and the code returned.
-    int32_t LoadObjects(const ZTObjArr &keys, ZTObjArr &rows) override;
+    [[nodiscard]] int32_t LoadObjects(const ZTObjArr &keys, ZTObjArr &rows) override;
 };

@@ -24,14 +24,15 @@ public:
 
     // keys: vgbKeyObj, each loaded in turn; keys of other classes are skipped. The row cache is
     // emptied first, so that every row comes from the database. On a failure rows is emptied.
-    int32_t LoadObjects(const ZTObjArr &keys, ZTObjArr &rows) override;
+    [[nodiscard]] int32_t LoadObjects(const ZTObjArr &keys, ZTObjArr &rows) override;
     // Appends the rows of one template's graph; 0xE0035 when the template is not stored.
-    virtual int32_t LoadTemplateRows(const vgbKeyObj &key, ZTObjArr &rows);
+    [[nodiscard]] virtual int32_t LoadTemplateRows(const vgbKeyObj &key, ZTObjArr &rows);
 
     // Gives every style (stlkeyi) among styles that qualifies (plainStyles: stlcsts 0,
     // specialStyles: stlcsts not 0) a row for each variant type of variantTypes, copied from
     // its row of mainType, else from its row of the smallest variant type. The new rows are
     // inserted together (one transaction) and appended to out.
-    int32_t CompleteStyleVariants(const ZTObjArr &styles, const ZTObjArr &variantTypes, const kvtKeyObj &mainType,
-                                  int32_t plainStyles, int32_t specialStyles, ZTObjArr &out);
+    [[nodiscard]] int32_t CompleteStyleVariants(const ZTObjArr &styles, const ZTObjArr &variantTypes,
+                                                const kvtKeyObj &mainType, int32_t plainStyles, int32_t specialStyles,
+                                                ZTObjArr &out);
 };

@@ -19,5 +19,5 @@ public:
 
     // keys: aufKeyObj. Appends the auf, afn, aat and wob rows of the jobs, in that order; an
     // empty list reads nothing. On a failure rows is emptied and the code returned.
-    int32_t LoadObjects(const ZTObjArr &keys, ZTObjArr &rows) override;
+    [[nodiscard]] int32_t LoadObjects(const ZTObjArr &keys, ZTObjArr &rows) override;
 };

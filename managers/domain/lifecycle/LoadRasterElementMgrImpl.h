@@ -24,8 +24,8 @@ public:
 
     // keys: rafKeyObj and proKeyObj, each loaded in turn; keys of other classes are skipped. On
     // a failure rows is emptied and the code returned.
-    int32_t LoadObjects(const ZTObjArr &keys, ZTObjArr &rows) override;
+    [[nodiscard]] int32_t LoadObjects(const ZTObjArr &keys, ZTObjArr &rows) override;
     // Append to rows; a row already there (same table, same key) is not added again.
-    virtual int32_t LoadRasterElementRows(const rafKeyObj &key, ZTObjArr &rows);
-    virtual int32_t LoadElementComponentRows(const proKeyObj &key, ZTObjArr &rows);
+    [[nodiscard]] virtual int32_t LoadRasterElementRows(const rafKeyObj &key, ZTObjArr &rows);
+    [[nodiscard]] virtual int32_t LoadElementComponentRows(const proKeyObj &key, ZTObjArr &rows);
 };

@@ -20,9 +20,9 @@ public:
     SaveObjectMgrImpl(ZTUnknown *context, ZTObjHashTable *rowCache) : MgrImplCached(context, rowCache) {}
     ~SaveObjectMgrImpl() override = default;
 
-    int32_t SaveObjects(ZTObjArr &newRows, ZTObjArr &changedRows, ZTObjArr &removals) override;
-    int32_t SaveObjectsChecked(ZTObjArr &newRows, ZTObjArr &changedRows, const ZTObjArr &loadedRows,
-                               IMergeObjectHelper *merge, ZTObjArr &removals) override;
+    [[nodiscard]] int32_t SaveObjects(ZTObjArr &newRows, ZTObjArr &changedRows, ZTObjArr &removals) override;
+    [[nodiscard]] int32_t SaveObjectsChecked(ZTObjArr &newRows, ZTObjArr &changedRows, const ZTObjArr &loadedRows,
+                                             IMergeObjectHelper *merge, ZTObjArr &removals) override;
     void SetNotify(ZTNotify *notifier) override { m_notifier = notifier; }
 
 private:

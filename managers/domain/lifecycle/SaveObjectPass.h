@@ -14,9 +14,9 @@ namespace saveobjects {
 enum class Mode { Update, Insert };
 
 // Stamps and writes one row by its class; 0x7002F for a class the save does not write.
-int32_t SaveRow(SaveRun &run, ZTDataSet2 &row, Mode mode);
+[[nodiscard]] int32_t SaveRow(SaveRun &run, ZTDataSet2 &row, Mode mode);
 // After a pass: the collected component order rows as one batch, then the layout blobs read back
 // (clones appended to rows).
-int32_t FinishPass(SaveRun &run, ZTObjArr &rows, Mode mode);
+[[nodiscard]] int32_t FinishPass(SaveRun &run, ZTObjArr &rows, Mode mode);
 
 } // namespace saveobjects

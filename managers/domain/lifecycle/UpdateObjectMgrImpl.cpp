@@ -1,6 +1,7 @@
 #include "managers/domain/lifecycle/UpdateObjectMgrImpl.h"
 
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTNotify.h"
 #include "datamodel/aezData.h"
 #include "datamodel/aflData.h"
@@ -146,7 +147,7 @@ int32_t ComponentTakes(Run &run, const komData &row, bool changed) {
         return changed ? VESKNGERR_KOM_NOTFOUND : 0;
     if (changed && row.komvnrs > component->GetData().komvnrs + 1)
         run.jumped.insert(row.komkeyi);
-    component->SetData(row, 1);
+    ZTDiscard(component->SetData(row, 1), "the held component only follows the row already stored");
     return 0;
 }
 
@@ -207,7 +208,7 @@ int32_t ValueStored(Run &run, const pflData &row, bool changed) {
 void ArticleReferenceTakes(Run &run, const aezData &row) {
     Element *element = run.elements ? run.elements->FindElement(proKeyObj(row.aezprokeyi, row.aezkavkeyi), 1) : nullptr;
     if (ArticleAssignment *assignment = element ? element->FindArticleAssignment(row.aezartkeyi) : nullptr)
-        assignment->SetData(row);
+        ZTDiscard(assignment->SetData(row), "the held assignment only follows the row already stored");
 }
 
 int32_t ArticleTakes(Run &run, const artData &row) {
@@ -337,7 +338,7 @@ int32_t ChangedRow(Run &run, const ZTObject &object) {
             run.elements ? run.elements->FindElement(proKeyObj(row->prokeyi, row->prokavkeyi), 1) : nullptr;
         if (!element)
             return VESKNGERR_PRO_NOTFOUND;
-        element->ApplyStoredRow(*row);
+        ZTDiscard(element->ApplyStoredRow(*row), "the held element only follows the row already stored");
     } else if (const auto *row = dynamic_cast<const thnData *>(&object))
         MarkRow(c, lifecyclestores::kThumbnails, *row);
     else if (const auto *row = dynamic_cast<const pflData *>(&object))
@@ -393,7 +394,8 @@ int32_t Removal(Run &run, const ZTObject &key) {
             const komKeyObj erased(*kom);
             DBTransaction::AfterEnd(run.cursor, [components, erased](bool committed) {
                 if (committed)
-                    components->UnloadComponent(erased);
+                    ZTDiscard(components->UnloadComponent(erased),
+                              "after the commit the cache loses what the database already lost");
             });
         } else if (run.components) {
             return run.components->UnloadComponent(*kom);
@@ -428,7 +430,8 @@ int32_t Removal(Run &run, const ZTObject &key) {
                 if (!committed)
                     return;
                 if (elements)
-                    elements->UnloadElement(erased);
+                    ZTDiscard(elements->UnloadElement(erased),
+                              "after the commit the cache loses what the database already lost");
                 ObjectMgr(c, kElementDocuments).Remove(erased);
             });
             return 0;

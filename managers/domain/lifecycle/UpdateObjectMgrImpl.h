@@ -19,10 +19,10 @@ public:
     // All three passes run even after a failing one, because the database holds every row
     // already: an object left new or modified would be written a second time by the next save.
     // The first code is returned.
-    int32_t SaveObjects(ZTObjArr &newRows, ZTObjArr &changedRows, ZTObjArr &removals) override;
+    [[nodiscard]] int32_t SaveObjects(ZTObjArr &newRows, ZTObjArr &changedRows, ZTObjArr &removals) override;
     // The loaded rows and the merge object are not used.
-    int32_t SaveObjectsChecked(ZTObjArr &newRows, ZTObjArr &changedRows, const ZTObjArr &loadedRows,
-                               IMergeObjectHelper *merge, ZTObjArr &removals) override;
+    [[nodiscard]] int32_t SaveObjectsChecked(ZTObjArr &newRows, ZTObjArr &changedRows, const ZTObjArr &loadedRows,
+                                             IMergeObjectHelper *merge, ZTObjArr &removals) override;
     void SetNotify(ZTNotify *notifier) override { m_notifier = notifier; }
 
 private:

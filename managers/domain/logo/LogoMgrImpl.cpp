@@ -3,6 +3,7 @@
 #include "managers/domain/logo/LogoMgrImpl.h"
 
 #include "base/core/container/LBArray2.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/value/LBObjArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
@@ -238,7 +239,7 @@ int32_t LogoMgrImpl::LoadLogos(const ktyKeyObj &catalogType) {
     if (rc == 0)
         rc = m_loadedTypes.Add(catalogType);
     if (rc != 0)
-        Evict(catalogType);
+        ZTDiscard(Evict(catalogType), "clean-up of a failed load: the load's own result stands");
     return rc;
 }
 

@@ -4,6 +4,7 @@
 #include "managers/domain/logo/LogoMgrImpl.h"
 
 #include "base/core/container/LBArray2.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/value/LBObjArr.h"
 #include "base/core/container/ZTStrArr.h"
 #include "base/core/object/ZTErrors.h"
@@ -570,7 +571,8 @@ int32_t LogoMgrImpl::MoveLogoVariant(const lvaKeyObj &variant, const lgoKeyObj &
         if (rc != 0)
             return rc;
         ZTObjArr keys;
-        SelectVariantRows(variant.lvakeyi, keys);
+        ZTDiscard(SelectVariantRows(variant.lvakeyi, keys),
+                  "the move is stored; the held rows follow what can be read");
         for (int32_t i = 0; i < keys.GetCount(); ++i)
             if (LLogoVariant *row = FindVariant(VariantAt(keys, i))) {
                 lvaData moved = row->GetData();

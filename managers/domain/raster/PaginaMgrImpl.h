@@ -18,7 +18,7 @@ public:
 
     Pagination *GetPagination(int32_t pavkeyi, int32_t reload) override;
     void ReleasePagination(int32_t pavkeyi) override;
-    int32_t FillPaginationList(const katKeyObj &catalog, LBArray2 &names) override;
+    [[nodiscard]] int32_t FillPaginationList(const katKeyObj &catalog, LBArray2 &names) override;
 
     // The statistics: paginations held and the page entries they hold together.
     int32_t GetPaginaVariantCount() { return m_paginations.GetCount(); }

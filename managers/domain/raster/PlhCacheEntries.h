@@ -14,7 +14,7 @@ namespace plhcache {
 constexpr int32_t kDeleted = 4;
 constexpr int32_t kNew = 3;
 
-template <class Object> int32_t CacheOf(int32_t edit) {
+template <class Object> [[nodiscard]] int32_t CacheOf(int32_t edit) {
     return edit ? Object::kEditingCache : Object::kReadOnlyCache;
 }
 
@@ -26,7 +26,8 @@ template <class Object> Object *FindLive(ZTUnknown *context, const ZTObject &key
 
 // A new object of the editing set made from the row, filed under the key in the editing cache in
 // the change state new; when the cache refuses it, it is deleted and the cache's code returned.
-template <class Object, class Row> int32_t AddNew(ZTUnknown *context, const ZTObject &key, const Row &row) {
+template <class Object, class Row>
+[[nodiscard]] int32_t AddNew(ZTUnknown *context, const ZTObject &key, const Row &row) {
     auto *made = new Object(context, row, 1);
     if (!made)
         return ZTErr::ALLOCERR;

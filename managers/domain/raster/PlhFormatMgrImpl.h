@@ -17,14 +17,18 @@ public:
     ZTObject *Clone() const override { return new PlhFormatMgrImpl(Registry()); }
 
     PlhFormat *GetPlhFormat(const plfKeyObj &key, int32_t edit) override;
-    int32_t SelectPlhFormatsOfComponentTemplate(const kypKeyObj &compTemplate, int32_t edit, ZTObjArr &keys) override;
-    int32_t SelectPlhFormatsOfDocumentTemplate(const vgbKeyObj &docTemplate, int32_t edit, ZTObjArr &keys) override;
-    int32_t GetPlhFormatRowsOfComponentTemplate(const kypKeyObj &compTemplate, int32_t edit, ZTObjArr &rows) override;
-    int32_t GetPlhFormatRowsOfDocumentTemplate(const vgbKeyObj &docTemplate, int32_t edit, ZTObjArr &rows) override;
-    int32_t SetPlhFormat(const plfKeyObj &key, const plfData &row) override;
-    int32_t UpdatePlhFormat(const plfKeyObj &key, const plfData &row) override;
-    int32_t DeletePlhFormat(const plfKeyObj &key) override;
+    [[nodiscard]] int32_t SelectPlhFormatsOfComponentTemplate(const kypKeyObj &compTemplate, int32_t edit,
+                                                              ZTObjArr &keys) override;
+    [[nodiscard]] int32_t SelectPlhFormatsOfDocumentTemplate(const vgbKeyObj &docTemplate, int32_t edit,
+                                                             ZTObjArr &keys) override;
+    [[nodiscard]] int32_t GetPlhFormatRowsOfComponentTemplate(const kypKeyObj &compTemplate, int32_t edit,
+                                                              ZTObjArr &rows) override;
+    [[nodiscard]] int32_t GetPlhFormatRowsOfDocumentTemplate(const vgbKeyObj &docTemplate, int32_t edit,
+                                                             ZTObjArr &rows) override;
+    [[nodiscard]] int32_t SetPlhFormat(const plfKeyObj &key, const plfData &row) override;
+    [[nodiscard]] int32_t UpdatePlhFormat(const plfKeyObj &key, const plfData &row) override;
+    [[nodiscard]] int32_t DeletePlhFormat(const plfKeyObj &key) override;
 
 private:
-    int32_t RowsOf(const ZTSelector2 &selector, int32_t edit, ZTObjArr &rows);
+    [[nodiscard]] int32_t RowsOf(const ZTSelector2 &selector, int32_t edit, ZTObjArr &rows);
 };

@@ -16,16 +16,16 @@ public:
     ZTObject *Clone() const override { return new PlhTemplateMgrImpl(Registry()); }
 
     PlhTemplate *GetPlhTemplate(const pvgKeyObj &key, int32_t edit, int32_t fallback) override;
-    int32_t SelectPlhTemplates(const vgbKeyObj &docTemplate, int32_t edit, ZTObjArr &keys) override;
-    int32_t SelectPlhTemplatesOfVariantType(const vgbKeyObj &docTemplate, const kvtKeyObj &variantType, int32_t edit,
-                                            ZTObjArr &keys) override;
-    int32_t GetPlhTemplateRows(const vgbKeyObj &docTemplate, int32_t edit, ZTObjArr &rows) override;
-    int32_t GetPlhTemplateRowsOfVariantType(const vgbKeyObj &docTemplate, const kvtKeyObj &variantType, int32_t edit,
-                                            ZTObjArr &rows) override;
-    int32_t SetPlhTemplate(const pvgKeyObj &key, const pvgData &row) override;
-    int32_t DeletePlhTemplate(const pvgKeyObj &key) override;
+    [[nodiscard]] int32_t SelectPlhTemplates(const vgbKeyObj &docTemplate, int32_t edit, ZTObjArr &keys) override;
+    [[nodiscard]] int32_t SelectPlhTemplatesOfVariantType(const vgbKeyObj &docTemplate, const kvtKeyObj &variantType,
+                                                          int32_t edit, ZTObjArr &keys) override;
+    [[nodiscard]] int32_t GetPlhTemplateRows(const vgbKeyObj &docTemplate, int32_t edit, ZTObjArr &rows) override;
+    [[nodiscard]] int32_t GetPlhTemplateRowsOfVariantType(const vgbKeyObj &docTemplate, const kvtKeyObj &variantType,
+                                                          int32_t edit, ZTObjArr &rows) override;
+    [[nodiscard]] int32_t SetPlhTemplate(const pvgKeyObj &key, const pvgData &row) override;
+    [[nodiscard]] int32_t DeletePlhTemplate(const pvgKeyObj &key) override;
 
 private:
     // Copies of the rows of the selected keys.
-    int32_t RowsOf(const ZTObjArr &keys, int32_t edit, ZTObjArr &rows);
+    [[nodiscard]] int32_t RowsOf(const ZTObjArr &keys, int32_t edit, ZTObjArr &rows);
 };

@@ -16,6 +16,6 @@ public:
 
     ZTObject *Clone() const override { return new PosFontMapMgrImpl(Registry()); }
 
-    int32_t LoadPositionFontMap() override;
+    [[nodiscard]] int32_t LoadPositionFontMap() override;
     pfmData *GetPositionFontEntry(const pfmKeyObj &key) override;
 };

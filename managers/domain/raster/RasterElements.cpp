@@ -4,6 +4,7 @@
 #include "managers/domain/raster/RasterMgrImpl.h"
 
 #include "base/core/container/ZTPtrArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/value/ZTBinary.h"
 #include "base/core/value/ZTBlob.h"
 #include "base/core/value/ZTObjectBlob.h"
@@ -228,7 +229,8 @@ int32_t RasterMgrImpl::DeleteRasterElement(const rafKeyObj &key) {
     for (int32_t i = 0; i < components.GetCount(); ++i) {
         MarkDeleted(
             rasterstores::Held<RasterComponent>(Registry(), RasterComponent::kEditingStore, *components.GetAt(i)));
-        DeleteRelationsOf(static_cast<const rkpKeyObj *>(components.GetAt(i))->rkpkeyi, false);
+        ZTDiscard(DeleteRelationsOf(static_cast<const rkpKeyObj *>(components.GetAt(i))->rkpkeyi, false),
+                  "a relation that cannot be read does not stop the deletion");
     }
     for (int32_t i = 0; i < filings.GetCount() && rc == 0; ++i)
         rc = hierarchies.DeleteAssignment(*static_cast<const ohzKeyObj *>(filings.GetAt(i)));

@@ -3,6 +3,7 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTPtrArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/value/ZTBinary.h"
@@ -143,7 +144,7 @@ int32_t ComponentsOf(ZTUnknown *context, const proKeyObj &element, std::vector<c
 
 // The component row taken over by a cached component, marked for the documents' update.
 void TakeComponentRow(LComponent &component, const komData &row) {
-    component.SetData(row, 0);
+    ZTDiscard(component.SetData(row, 0), "the held component only follows the row already stored");
     component.SetTransientValue(1);
 }
 
@@ -465,7 +466,8 @@ int32_t RasterLayoutMgrImpl::ApplyToElements(const dokKeyObj *document, const vg
         return VESKNGERR_PRO_NOTFOUND;
     for (int32_t i = 0; i < elements.GetCount(); ++i)
         if (Element *selected = elementMgr.FindElement(*static_cast<const proKeyObj *>(elements.GetAt(i)), 1))
-            selected->SetRasterField(layout.rafkeyi);
+            ZTDiscard(selected->SetRasterField(layout.rafkeyi),
+                      "the held elements only follow the field already stored");
     const ZTString user = UserName(Registry());
     const int32_t documentKey = target ? target->GetDokKeyValue() : 0;
     ChangeSet answer;

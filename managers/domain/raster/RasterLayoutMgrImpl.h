@@ -34,23 +34,25 @@ public:
     ZTObject *Clone() const override { return new RasterLayoutMgrImpl(Registry()); }
 
     // A document that is not loaded is reported (0xE003D) before anything changes.
-    int32_t ApplyElementLayoutInDocument(const dokKeyObj &document, const proKeyObj &element, const rafKeyObj &layout,
-                                         int32_t applyGlobal, int32_t addMissing) override;
-    int32_t ApplyElementLayout(const vgbKeyObj &docTemplate, const proKeyObj &element, const rafKeyObj &layout,
-                               int32_t applyGlobal, int32_t addMissing) override;
+    [[nodiscard]] int32_t ApplyElementLayoutInDocument(const dokKeyObj &document, const proKeyObj &element,
+                                                       const rafKeyObj &layout, int32_t applyGlobal,
+                                                       int32_t addMissing) override;
+    [[nodiscard]] int32_t ApplyElementLayout(const vgbKeyObj &docTemplate, const proKeyObj &element,
+                                             const rafKeyObj &layout, int32_t applyGlobal, int32_t addMissing) override;
     // A document that is not loaded is reported (0xE003D); nothing is called.
-    int32_t ApplyPageLayout(const dokKeyObj &document, int32_t forceElementLayout, int32_t applyGlobal,
-                            int32_t addMissing) override;
-    int32_t ApplyPlacementRules(const dokKeyObj &document, const kavKeyObj &variant, int32_t language) override;
+    [[nodiscard]] int32_t ApplyPageLayout(const dokKeyObj &document, int32_t forceElementLayout, int32_t applyGlobal,
+                                          int32_t addMissing) override;
+    [[nodiscard]] int32_t ApplyPlacementRules(const dokKeyObj &document, const kavKeyObj &variant,
+                                              int32_t language) override;
 
     // The unsaved changes of the elements (proKeyObj, all of one element key) with their
     // components, stacking entries, blobs and image assignments.
-    int32_t CollectElementChanges(const ZTObjArr &elements, ChangeSet &changes);
+    [[nodiscard]] int32_t CollectElementChanges(const ZTObjArr &elements, ChangeSet &changes);
     // The document's catalogue documents and pages, and the changes of the elements of its
     // catalogue on its pages. 0xE003D without a document.
-    int32_t CollectDocumentChanges(const Document *document, ChangeSet &changes);
+    [[nodiscard]] int32_t CollectDocumentChanges(const Document *document, ChangeSet &changes);
     // The server's rows merged into the caches; the first error ends it, what was applied stays.
-    int32_t ApplyServiceChanges(const ZTObjArr &added, const ZTObjArr &changed, const ZTObjArr &dropped);
+    [[nodiscard]] int32_t ApplyServiceChanges(const ZTObjArr &added, const ZTObjArr &changed, const ZTObjArr &dropped);
 
 private:
     using AddParams = std::function<int32_t(ZTSoapClient &)>;
@@ -58,10 +60,11 @@ private:
 
     // Steps 3 to 7 of every call: the client with the parameters, the change set attached, the
     // call, the answer's row set read into answer.
-    int32_t Exchange(const ZTString &url, const char *operation, const AddParams &params, const Collect &collect,
-                     ChangeSet &answer);
+    [[nodiscard]] int32_t Exchange(const ZTString &url, const char *operation, const AddParams &params,
+                                   const Collect &collect, ChangeSet &answer);
     // The loaded document of the key, or null.
     Document *LoadedDocument(const dokKeyObj &key);
-    int32_t ApplyToElements(const dokKeyObj *document, const vgbKeyObj *docTemplate, const proKeyObj &element,
-                            const rafKeyObj &layout, int32_t applyGlobal, int32_t addMissing);
+    [[nodiscard]] int32_t ApplyToElements(const dokKeyObj *document, const vgbKeyObj *docTemplate,
+                                          const proKeyObj &element, const rafKeyObj &layout, int32_t applyGlobal,
+                                          int32_t addMissing);
 };

@@ -31,67 +31,74 @@ public:
 
     // --- categories and element layouts
     RasterCategory *GetRasterCategory(const rakKeyObj &key) override;
-    int32_t FillRasterCategoryList(const ktyKeyObj &catalogType, int16_t categoryType, LBArray2 &names) override;
-    int32_t SelectRasterCategories(const ZTSelector2 &selector, ZTObjArr &keys, int32_t sort) override;
+    [[nodiscard]] int32_t FillRasterCategoryList(const ktyKeyObj &catalogType, int16_t categoryType,
+                                                 LBArray2 &names) override;
+    [[nodiscard]] int32_t SelectRasterCategories(const ZTSelector2 &selector, ZTObjArr &keys, int32_t sort) override;
     RasterElement *GetRasterElement(const rafKeyObj &key, int32_t edit) override;
-    int32_t FillRasterElementList(const vgbKeyObj &docTemplate, LBArray2 &names, int32_t edit) override;
-    int32_t SelectRasterElements(const vgbKeyObj &docTemplate, ZTObjArr &keys, int32_t edit) override;
-    int32_t CreateRasterElement(const rafData &row, ZTObjArr &components, const ZTObjArr &contents,
-                                const hirKeyObj &hierarchy, rafKeyObj &key, const ZTPtrArr &previews) override;
-    int32_t CreateUnassignedRasterElement(const rafData &row, ZTObjArr &components, const ZTObjArr &contents,
-                                          rafKeyObj &key, const ZTPtrArr &previews) override;
+    [[nodiscard]] int32_t FillRasterElementList(const vgbKeyObj &docTemplate, LBArray2 &names, int32_t edit) override;
+    [[nodiscard]] int32_t SelectRasterElements(const vgbKeyObj &docTemplate, ZTObjArr &keys, int32_t edit) override;
+    [[nodiscard]] int32_t CreateRasterElement(const rafData &row, ZTObjArr &components, const ZTObjArr &contents,
+                                              const hirKeyObj &hierarchy, rafKeyObj &key,
+                                              const ZTPtrArr &previews) override;
+    [[nodiscard]] int32_t CreateUnassignedRasterElement(const rafData &row, ZTObjArr &components,
+                                                        const ZTObjArr &contents, rafKeyObj &key,
+                                                        const ZTPtrArr &previews) override;
     // A listed row whose component is not held is skipped.
-    int32_t UpdateRasterElement(const rafKeyObj &key, const rafData &row, const ZTObjArr &components) override;
-    int32_t RebuildRasterElement(const rafKeyObj &key, const rafData &row, ZTObjArr &components,
-                                 const ZTObjArr &contents, const ZTPtrArr &previews) override;
+    [[nodiscard]] int32_t UpdateRasterElement(const rafKeyObj &key, const rafData &row,
+                                              const ZTObjArr &components) override;
+    [[nodiscard]] int32_t RebuildRasterElement(const rafKeyObj &key, const rafData &row, ZTObjArr &components,
+                                               const ZTObjArr &contents, const ZTPtrArr &previews) override;
     // A listed key whose component is not held is skipped; its number is used up all the same.
-    int32_t SetRasterComponentOrder(const rafKeyObj &key, const ZTObjArr &components) override;
-    int32_t DeleteRasterElement(const rafKeyObj &key) override;
-    int32_t RestoreRasterElement(const rafKeyObj &key) override;
+    [[nodiscard]] int32_t SetRasterComponentOrder(const rafKeyObj &key, const ZTObjArr &components) override;
+    [[nodiscard]] int32_t DeleteRasterElement(const rafKeyObj &key) override;
+    [[nodiscard]] int32_t RestoreRasterElement(const rafKeyObj &key) override;
 
     // --- raster components, their rules and relations
     RasterComponent *GetRasterComponent(const rkpKeyObj &key, int32_t edit) override;
     RasterComponentRelation *GetRasterComponentRelation(const rkrKeyObj &key, int32_t edit) override;
-    int32_t SelectRasterComponents(const ZTSelector2 &selector, ZTObjArr &keys, int32_t edit) override;
-    int32_t SelectComponentsOfElement(const rafKeyObj &key, ZTObjArr &keys, int32_t edit) override;
-    int32_t GetRuleAssignments(const rkpKeyObj &key, ZTObjArr &rows, int32_t edit) override;
-    int32_t SetRuleAssignments(const rkpKeyObj &key, const ZTKeyArr &rules, const ZTKeyArr &objects,
-                               const ZTKeyArr &kinds) override;
+    [[nodiscard]] int32_t SelectRasterComponents(const ZTSelector2 &selector, ZTObjArr &keys, int32_t edit) override;
+    [[nodiscard]] int32_t SelectComponentsOfElement(const rafKeyObj &key, ZTObjArr &keys, int32_t edit) override;
+    [[nodiscard]] int32_t GetRuleAssignments(const rkpKeyObj &key, ZTObjArr &rows, int32_t edit) override;
+    [[nodiscard]] int32_t SetRuleAssignments(const rkpKeyObj &key, const ZTKeyArr &rules, const ZTKeyArr &objects,
+                                             const ZTKeyArr &kinds) override;
     int32_t HasComponentRelations(const rafKeyObj &key, int32_t edit) override;
-    int32_t GetComponentRelations(const rkpKeyObj &key, ZTObjArr &rows, int32_t edit, int32_t includeDeleted) override;
-    int32_t SetComponentRelations(const rkpKeyObj &key, const ZTObjArr &rows) override;
+    [[nodiscard]] int32_t GetComponentRelations(const rkpKeyObj &key, ZTObjArr &rows, int32_t edit,
+                                                int32_t includeDeleted) override;
+    [[nodiscard]] int32_t SetComponentRelations(const rkpKeyObj &key, const ZTObjArr &rows) override;
 
     // --- page layouts and their fields
     LRasterPage *GetRasterPage(const rasKeyObj &key, int32_t edit) override;
-    int32_t SelectPagesOfTemplate(const vgbKeyObj &docTemplate, ZTObjArr &keys, int32_t edit) override;
-    int32_t SelectRasterPages(const ZTSelector2 &selector, ZTObjArr &keys, int32_t edit) override;
-    int32_t FillRasterPageList(const vgbKeyObj &docTemplate, LBArray2 &names, int32_t edit,
-                               int32_t includeDeleted) override;
-    int32_t CreateRasterPage(const hirKeyObj &hierarchy, const rasData &row, ZTObjArr &fields, rasKeyObj &key) override;
-    int32_t UpdateRasterPage(const rasKeyObj &key, const rasData &row, ZTObjArr &fields) override;
-    int32_t DeleteRasterPage(const rasKeyObj &key) override;
-    int32_t RestoreRasterPage(const rasKeyObj &key) override;
+    [[nodiscard]] int32_t SelectPagesOfTemplate(const vgbKeyObj &docTemplate, ZTObjArr &keys, int32_t edit) override;
+    [[nodiscard]] int32_t SelectRasterPages(const ZTSelector2 &selector, ZTObjArr &keys, int32_t edit) override;
+    [[nodiscard]] int32_t FillRasterPageList(const vgbKeyObj &docTemplate, LBArray2 &names, int32_t edit,
+                                             int32_t includeDeleted) override;
+    [[nodiscard]] int32_t CreateRasterPage(const hirKeyObj &hierarchy, const rasData &row, ZTObjArr &fields,
+                                           rasKeyObj &key) override;
+    [[nodiscard]] int32_t UpdateRasterPage(const rasKeyObj &key, const rasData &row, ZTObjArr &fields) override;
+    [[nodiscard]] int32_t DeleteRasterPage(const rasKeyObj &key) override;
+    [[nodiscard]] int32_t RestoreRasterPage(const rasKeyObj &key) override;
     LRasterPageField *GetRasterPageField(const rfpKeyObj &key, int32_t edit) override;
-    int32_t SelectRasterPageFields(const ZTSelector2 &selector, ZTObjArr &keys, int32_t edit) override;
-    int32_t SelectFieldsOfPage(const rasKeyObj &key, ZTObjArr &keys, int32_t edit, int32_t byNumber) override;
+    [[nodiscard]] int32_t SelectRasterPageFields(const ZTSelector2 &selector, ZTObjArr &keys, int32_t edit) override;
+    [[nodiscard]] int32_t SelectFieldsOfPage(const rasKeyObj &key, ZTObjArr &keys, int32_t edit,
+                                             int32_t byNumber) override;
     LRasterPageField *FindRasterPageField(const rfpKeyObj &key, int32_t edit, int32_t includeDeleted) override;
 
     // --- guide grids, written at once
-    int32_t CreateGrid(grdKeyObj &key, const grdData &row) override;
-    int32_t UpdateGrid(const grdKeyObj &key, const grdData &row) override;
-    int32_t GetPagesUsingGrid(const grdKeyObj &key, ZTObjArr &pages) override;
+    [[nodiscard]] int32_t CreateGrid(grdKeyObj &key, const grdData &row) override;
+    [[nodiscard]] int32_t UpdateGrid(const grdKeyObj &key, const grdData &row) override;
+    [[nodiscard]] int32_t GetPagesUsingGrid(const grdKeyObj &key, ZTObjArr &pages) override;
     // A grid that is not held does not stop the deletion of its row.
-    int32_t DeleteGrid(const grdKeyObj &key) override;
+    [[nodiscard]] int32_t DeleteGrid(const grdKeyObj &key) override;
 
 private:
     // The new component of the row (its keys set here), its content blob and its picture.
-    int32_t CreateComponent(int32_t layout, rkpData &row, const ZTObjArr &contents, const ZTPtrArr &previews,
-                            int32_t index);
-    int32_t CreateComponentContent(int32_t component, const ZTObjArr &contents, int32_t index);
-    int32_t CreateComponentPreview(int32_t component, const ZTPtrArr &previews, int32_t index);
+    [[nodiscard]] int32_t CreateComponent(int32_t layout, rkpData &row, const ZTObjArr &contents,
+                                          const ZTPtrArr &previews, int32_t index);
+    [[nodiscard]] int32_t CreateComponentContent(int32_t component, const ZTObjArr &contents, int32_t index);
+    [[nodiscard]] int32_t CreateComponentPreview(int32_t component, const ZTPtrArr &previews, int32_t index);
     // Marks the component's relations deleted (state 4 set directly). strict: a selected relation
     // that cannot be read ends with 0xE0072.
-    int32_t DeleteRelationsOf(int32_t component, bool strict);
+    [[nodiscard]] int32_t DeleteRelationsOf(int32_t component, bool strict);
     // The page field of the row: restored and assigned when held, else made new.
-    int32_t PutPageField(rfpData &row);
+    [[nodiscard]] int32_t PutPageField(rfpData &row);
 };

@@ -25,7 +25,7 @@ constexpr int32_t kDeleted = 4;
 constexpr int32_t kEditingBlobs = 4655;
 constexpr int32_t kEditingThumbnails = 4657;
 
-template <class T> int32_t StoreOf(int32_t edit) {
+template <class T> [[nodiscard]] int32_t StoreOf(int32_t edit) {
     return edit ? T::kEditingStore : T::kReadOnlyStore;
 }
 
@@ -35,8 +35,8 @@ template <class T> T *Held(ZTUnknown *context, int32_t store, const ZTObject &ke
 }
 
 // Copies of the keys of the accepted objects; emptied first and again on failure.
-inline int32_t SelectKeys(ZTUnknown *context, int32_t store, const ZTSelector2 &selector, ZTObjArr &keys,
-                          int32_t sort) {
+[[nodiscard]] inline int32_t SelectKeys(ZTUnknown *context, int32_t store, const ZTSelector2 &selector, ZTObjArr &keys,
+                                        int32_t sort) {
     keys.Reset(0);
     const int32_t rc = ObjectMgr(context, store).Select(selector, keys, sort);
     if (rc)
@@ -45,12 +45,13 @@ inline int32_t SelectKeys(ZTUnknown *context, int32_t store, const ZTSelector2 &
 }
 
 // A made object into the store under its key, marked new (3) once it is there.
-inline int32_t AddNew(ZTUnknown *context, int32_t store, const ZTObject &key, ZTUnknown *object, ZTState &state) {
+[[nodiscard]] inline int32_t AddNew(ZTUnknown *context, int32_t store, const ZTObject &key, ZTUnknown *object,
+                                    ZTState &state) {
     return AddToStore(context, store, key, object, 0, &state);
 }
 
 // A name list sorted without regard to case; emptied when rc is a failure.
-inline int32_t FinishNames(int32_t rc, LBArray2 &names) {
+[[nodiscard]] inline int32_t FinishNames(int32_t rc, LBArray2 &names) {
     if (rc == 0)
         rc = names.SortByText(1);
     if (rc)

@@ -14,7 +14,7 @@ public:
     ZTObject *Clone() const override { return new ArticleRightsMgrImpl(Registry()); }
 
     int32_t IsArticleFieldReadOnly(const artKeyObj &article, int32_t field) override;
-    int32_t MayEditArticle(const dokKeyObj &document, int32_t flag, int32_t *out) override;
+    [[nodiscard]] int32_t MayEditArticle(const dokKeyObj &document, int32_t flag, int32_t *out) override;
     int32_t IsAttributeReadOnly(const aflKeyObj &attribute, int32_t field) override;
-    int32_t MayEditAttributes(const dokKeyObj &document, int32_t flag, int32_t *out) override;
+    [[nodiscard]] int32_t MayEditAttributes(const dokKeyObj &document, int32_t flag, int32_t *out) override;
 };

@@ -1,6 +1,7 @@
 #include "managers/domain/rights/ComponentRightsMgrImpl.h"
 
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/value/ZTDataSet2.h"
 #include "base/core/value/ZTDataSetKeyComparator.h"
 #include "datamodel/dokData.h"
@@ -165,7 +166,7 @@ int32_t ComponentRightsMgrImpl::MayDeleteComponents(int32_t, const ZTObjArr &com
 int32_t ComponentRightsMgrImpl::GetCopyTextBoxGlobalFlag(const dokKeyObj &document, int32_t &flag) {
     int32_t global = 0;
     // The local answer is not asked for: only the global one decides.
-    MayCreateComponent(document, &global);
+    ZTDiscard(MayCreateComponent(document, &global), "only the global answer, written to the flag, decides");
     flag = global ? 1 : 0;
     return 0;
 }

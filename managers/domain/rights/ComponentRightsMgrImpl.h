@@ -13,31 +13,31 @@ public:
 
     ZTObject *Clone() const override { return new ComponentRightsMgrImpl(Registry()); }
 
-    int32_t MayModifyAnyLimits() override;
-    int32_t MayModifyTextContent(const dokKeyObj &document, int32_t *out) override;
-    int32_t MayModifyImageContent(const dokKeyObj &document, int32_t *out) override;
-    int32_t MayModifyAnyContent(const dokKeyObj &document, int32_t *out) override;
-    int32_t MayModifyCompLayout() override;
-    int32_t MayModifyCompLayoutOfDocs(const ZTObjArr &documents, ZTObjArr &allowed) override;
-    int32_t MayModifyCompLayout(const dokKeyObj &document, int32_t *out) override;
-    int32_t MayModifyTextCompLayout(const dokKeyObj &document, int32_t *out) override;
-    int32_t MaySaveCompLayout(const dokKeyObj &document, int32_t *out) override;
-    int32_t MayUserModifyCompContentOnly() override;
-    int32_t MayUserModifyCompContentOnly(const dokKeyObj &document, int32_t *out) override;
-    int32_t MayModifyTextLimits(const dokKeyObj &document, int32_t *out) override;
-    int32_t MayModifyImageLimits(const dokKeyObj &document, int32_t *out) override;
-    int32_t MayModifyAnyLimits(const dokKeyObj &document, int32_t *out) override;
-    int32_t MayPlaceComponents(const dokKeyObj &document, int32_t *out) override;
-    int32_t MayCreateComponent(const dokKeyObj &document, int32_t *out) override;
-    int32_t MayDeleteComponent(const dokKeyObj &document, const komKeyObj &component) override;
-    int32_t MayDeleteComponents(int32_t unused, const ZTObjArr &components, ZTObjArr &deletable) override;
+    [[nodiscard]] int32_t MayModifyAnyLimits() override;
+    [[nodiscard]] int32_t MayModifyTextContent(const dokKeyObj &document, int32_t *out) override;
+    [[nodiscard]] int32_t MayModifyImageContent(const dokKeyObj &document, int32_t *out) override;
+    [[nodiscard]] int32_t MayModifyAnyContent(const dokKeyObj &document, int32_t *out) override;
+    [[nodiscard]] int32_t MayModifyCompLayout() override;
+    [[nodiscard]] int32_t MayModifyCompLayoutOfDocs(const ZTObjArr &documents, ZTObjArr &allowed) override;
+    [[nodiscard]] int32_t MayModifyCompLayout(const dokKeyObj &document, int32_t *out) override;
+    [[nodiscard]] int32_t MayModifyTextCompLayout(const dokKeyObj &document, int32_t *out) override;
+    [[nodiscard]] int32_t MaySaveCompLayout(const dokKeyObj &document, int32_t *out) override;
+    [[nodiscard]] int32_t MayUserModifyCompContentOnly() override;
+    [[nodiscard]] int32_t MayUserModifyCompContentOnly(const dokKeyObj &document, int32_t *out) override;
+    [[nodiscard]] int32_t MayModifyTextLimits(const dokKeyObj &document, int32_t *out) override;
+    [[nodiscard]] int32_t MayModifyImageLimits(const dokKeyObj &document, int32_t *out) override;
+    [[nodiscard]] int32_t MayModifyAnyLimits(const dokKeyObj &document, int32_t *out) override;
+    [[nodiscard]] int32_t MayPlaceComponents(const dokKeyObj &document, int32_t *out) override;
+    [[nodiscard]] int32_t MayCreateComponent(const dokKeyObj &document, int32_t *out) override;
+    [[nodiscard]] int32_t MayDeleteComponent(const dokKeyObj &document, const komKeyObj &component) override;
+    [[nodiscard]] int32_t MayDeleteComponents(int32_t unused, const ZTObjArr &components, ZTObjArr &deletable) override;
     // 1 when the create right holds for global components of the document, else 0; always 0.
-    int32_t GetCopyTextBoxGlobalFlag(const dokKeyObj &document, int32_t &flag) override;
+    [[nodiscard]] int32_t GetCopyTextBoxGlobalFlag(const dokKeyObj &document, int32_t &flag) override;
     // The place right, resp. the text-content right, of the document.
-    int32_t MayRecordCopyText(const dokKeyObj &document, int32_t *out) override;
-    int32_t MayRecordCopyTextInVariant(const dokKeyObj &document, int32_t *out) override;
+    [[nodiscard]] int32_t MayRecordCopyText(const dokKeyObj &document, int32_t *out) override;
+    [[nodiscard]] int32_t MayRecordCopyTextInVariant(const dokKeyObj &document, int32_t *out) override;
     // The text-content, resp. image-content, right of the document.
-    int32_t MayModifyFlaggedTextContent(const dokKeyObj &document, int32_t *out) override;
-    int32_t MayModifyFlaggedImageContent(const dokKeyObj &document, int32_t *out) override;
-    int32_t MayLayoutAllVariants(const dokKeyObj &document, int32_t *out) override;
+    [[nodiscard]] int32_t MayModifyFlaggedTextContent(const dokKeyObj &document, int32_t *out) override;
+    [[nodiscard]] int32_t MayModifyFlaggedImageContent(const dokKeyObj &document, int32_t *out) override;
+    [[nodiscard]] int32_t MayLayoutAllVariants(const dokKeyObj &document, int32_t *out) override;
 };

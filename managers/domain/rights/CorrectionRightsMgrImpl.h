@@ -13,18 +13,21 @@ public:
 
     ZTObject *Clone() const override { return new CorrectionRightsMgrImpl(Registry()); }
 
-    int32_t MayCreateCorrection(const proKeyObj &element, int32_t *out) override;
-    int32_t MayCreateCorrection(const dvfKeyObj &file, int32_t *out) override;
-    int32_t MayModifyCorrection(const proKeyObj &element, const korKeyObj &correction, int32_t *out) override;
-    int32_t MayModifyCorrection(const dvfKeyObj &file, const korKeyObj &correction, int32_t *out) override;
-    int32_t MayProcessCorrection(const proKeyObj &element, const korKeyObj &correction) override;
-    int32_t MayProcessCorrection(const dvfKeyObj &file, const korKeyObj &correction) override;
+    [[nodiscard]] int32_t MayCreateCorrection(const proKeyObj &element, int32_t *out) override;
+    [[nodiscard]] int32_t MayCreateCorrection(const dvfKeyObj &file, int32_t *out) override;
+    [[nodiscard]] int32_t MayModifyCorrection(const proKeyObj &element, const korKeyObj &correction,
+                                              int32_t *out) override;
+    [[nodiscard]] int32_t MayModifyCorrection(const dvfKeyObj &file, const korKeyObj &correction,
+                                              int32_t *out) override;
+    [[nodiscard]] int32_t MayProcessCorrection(const proKeyObj &element, const korKeyObj &correction) override;
+    [[nodiscard]] int32_t MayProcessCorrection(const dvfKeyObj &file, const korKeyObj &correction) override;
 
 private:
     // Whether the login user wrote the correction and whether it stands for all variants; 0
     // when the correction can be neither found nor read.
-    int32_t DescribeCorrection(const korKeyObj &correction, int32_t &author, bool &allVariants);
+    [[nodiscard]] int32_t DescribeCorrection(const korKeyObj &correction, int32_t &author, bool &allVariants);
     // The check with the author flag as user data; an all-variants correction needs the
     // whole-catalogue answer too.
-    template <class Check> int32_t CorrectionCheck(const korKeyObj &correction, int32_t *out, Check check);
+    template <class Check>
+    [[nodiscard]] int32_t CorrectionCheck(const korKeyObj &correction, int32_t *out, Check check);
 };

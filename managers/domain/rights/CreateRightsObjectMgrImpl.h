@@ -23,5 +23,5 @@ public:
     // The rows as the rights loader delivers them (the user's row first); option is not used.
     // What is in a store already is never replaced. The first failure ends the work with its
     // code; what was filed before it stays.
-    int32_t CreateObjects(const ZTObjArr &rows, int32_t option) override;
+    [[nodiscard]] int32_t CreateObjects(const ZTObjArr &rows, int32_t option) override;
 };

@@ -13,10 +13,10 @@ public:
 
     ZTObject *Clone() const override { return new ElementRightsMgrImpl(Registry()); }
 
-    int32_t MayCreateElement(const dvfKeyObj &file, int32_t *out) override;
-    int32_t MayEditElement(const dvfKeyObj &file, int32_t privileged, int32_t *out) override;
-    int32_t MayDeleteElementLogically(const proKeyObj &element, int32_t *out) override;
-    int32_t MayEditElementData(const proKeyObj &element, int32_t *out) override;
-    int32_t MayApplyEleLayout() override;
-    int32_t MayApplyEleLayout(const dvfKeyObj &file, int32_t *out) override;
+    [[nodiscard]] int32_t MayCreateElement(const dvfKeyObj &file, int32_t *out) override;
+    [[nodiscard]] int32_t MayEditElement(const dvfKeyObj &file, int32_t privileged, int32_t *out) override;
+    [[nodiscard]] int32_t MayDeleteElementLogically(const proKeyObj &element, int32_t *out) override;
+    [[nodiscard]] int32_t MayEditElementData(const proKeyObj &element, int32_t *out) override;
+    [[nodiscard]] int32_t MayApplyEleLayout() override;
+    [[nodiscard]] int32_t MayApplyEleLayout(const dvfKeyObj &file, int32_t *out) override;
 };

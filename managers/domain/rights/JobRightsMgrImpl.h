@@ -13,14 +13,14 @@ public:
 
     ZTObject *Clone() const override { return new JobRightsMgrImpl(Registry()); }
 
-    int32_t MaySeeAllJobs() override;
-    int32_t MaySeeDocumentJobs() override;
-    int32_t MaySeeSymbolOrderJobs() override;
-    int32_t MayEditAllJobs() override;
-    int32_t MayCreateWorkPlan() override;
-    int32_t MayEditWorkPlan() override;
-    int32_t MayChangeDocStatus(const abpKeyObj &workflow) override;
-    int32_t MayEditAutomatJobs() override;
-    int32_t MayEditJobs() override;
-    int32_t MayEditWorkflowJobs() override;
+    [[nodiscard]] int32_t MaySeeAllJobs() override;
+    [[nodiscard]] int32_t MaySeeDocumentJobs() override;
+    [[nodiscard]] int32_t MaySeeSymbolOrderJobs() override;
+    [[nodiscard]] int32_t MayEditAllJobs() override;
+    [[nodiscard]] int32_t MayCreateWorkPlan() override;
+    [[nodiscard]] int32_t MayEditWorkPlan() override;
+    [[nodiscard]] int32_t MayChangeDocStatus(const abpKeyObj &workflow) override;
+    [[nodiscard]] int32_t MayEditAutomatJobs() override;
+    [[nodiscard]] int32_t MayEditJobs() override;
+    [[nodiscard]] int32_t MayEditWorkflowJobs() override;
 };

@@ -22,7 +22,7 @@ public:
 
     // The rows of every user key (bnuKeyObj) of the list, one user after the other; other keys
     // are skipped. On a failure the rows are emptied and the code returned.
-    int32_t LoadObjects(const ZTObjArr &keys, ZTObjArr &rows) override;
+    [[nodiscard]] int32_t LoadObjects(const ZTObjArr &keys, ZTObjArr &rows) override;
     // Appends the rows of one user; a failure keeps what was appended before it.
-    int32_t LoadUserRows(const bnuKeyObj &user, ZTObjArr &rows);
+    [[nodiscard]] int32_t LoadUserRows(const bnuKeyObj &user, ZTObjArr &rows);
 };

@@ -14,5 +14,5 @@ public:
     ZTObject *Clone() const override { return new PriceRightsMgrImpl(Registry()); }
 
     int32_t IsPriceFieldReadOnly(const prsKeyObj &price, int32_t field) override;
-    int32_t MayEditPrice(const dokKeyObj &document, int32_t flag, int32_t *out) override;
+    [[nodiscard]] int32_t MayEditPrice(const dokKeyObj &document, int32_t flag, int32_t *out) override;
 };

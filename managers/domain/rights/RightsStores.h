@@ -81,12 +81,13 @@ ZTObject *Find(ZTUnknown *context, int32_t store, const ZTObject &key);
 // Files the value under the key unless the key is there already (then the value is deleted and
 // 0 returned: what is filed is never replaced). Null value: 0x70019. The store owns the value
 // after the call in every case.
-int32_t AddIfAbsent(ZTUnknown *context, int32_t store, const ZTObject &key, ZTObject *value);
+[[nodiscard]] int32_t AddIfAbsent(ZTUnknown *context, int32_t store, const ZTObject &key, ZTObject *value);
 // The list filed under the key, made (of the kind given) and filed when absent; null when that
 // fails, with the code in rc.
 ObjArrObject *ListOf(ZTUnknown *context, int32_t store, const ZTDataSet2 &key, int32_t kind, int32_t &rc);
 // Appends a clone of item to the list filed under the key (made when absent).
-int32_t AppendTo(ZTUnknown *context, int32_t store, const ZTDataSet2 &key, int32_t kind, const ZTObject &item);
+[[nodiscard]] int32_t AppendTo(ZTUnknown *context, int32_t store, const ZTDataSet2 &key, int32_t kind,
+                               const ZTObject &item);
 // Whether the list filed under the key holds an item with equal key columns.
 bool ListHolds(ZTUnknown *context, int32_t store, const ZTDataSet2 &key, const ZTObject &item);
 // Empties the store.
@@ -98,6 +99,6 @@ namespace rights {
 
 // The status of a catalogue from its row's katspes and katflgi: a catalogue flagged 0x8 whose
 // status is 0 or 3 counts as 1000.
-int32_t CatalogStatus(int16_t katspes, int32_t katflgi);
+[[nodiscard]] int32_t CatalogStatus(int16_t katspes, int32_t katflgi);
 
 } // namespace rights

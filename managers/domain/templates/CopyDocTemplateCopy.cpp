@@ -5,6 +5,7 @@
 #include "managers/domain/common/ObjectLifecycleIds.h"
 #include "managers/domain/templates/CopyDocTemplateMgrImpl.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/object/ZTNotify.h"
@@ -225,7 +226,7 @@ int32_t CopyDocTemplateMgrImpl::CopyObjects(const vgbKeyObj *source, const vgbKe
     m_targetTemplate = nullptr;
     if (m_tableFormats) {
         if (formatsOpened)
-            (void)m_tableFormats->CloseTemplate(*source); // clean-up: the copy's own result stands
+            ZTDiscard(m_tableFormats->CloseTemplate(*source), "clean-up: the copy's own result stands");
         m_tableFormats->Release();
         m_tableFormats = nullptr;
     }

@@ -55,20 +55,21 @@ public:
 
     // templateKeys, when given, is the caller's component-template map: used as the kyp map for
     // this copy and never deleted here.
-    int32_t PrepareCopy(int32_t copyFolders, int32_t copyElementHierarchies, int32_t copyPageHierarchies,
-                        int32_t spreadOverVariantTypes, ZTKeyValueMap *templateKeys) override;
+    [[nodiscard]] int32_t PrepareCopy(int32_t copyFolders, int32_t copyElementHierarchies, int32_t copyPageHierarchies,
+                                      int32_t spreadOverVariantTypes, ZTKeyValueMap *templateKeys) override;
     // pairs: items of {old key, new key}, any number of them. A class id outside the eight
     // answers 0 and changes nothing.
-    int32_t AddKeyMappings(int32_t classId, const ZTDynArr &pairs) override;
-    int32_t CopyObjects(const vgbKeyObj *source, const vgbKeyObj *target, ZTObjArr *objects, int32_t *saved,
-                        int32_t *stylesCopied, ZTObjArr *notCopied, ZTNotify *notifier) override;
-    int32_t CopyTemplateData(const vgbKeyObj *source, const vgbKeyObj *target, ZTObjArr *notCopied,
-                             ZTNotify *notifier) override;
+    [[nodiscard]] int32_t AddKeyMappings(int32_t classId, const ZTDynArr &pairs) override;
+    [[nodiscard]] int32_t CopyObjects(const vgbKeyObj *source, const vgbKeyObj *target, ZTObjArr *objects,
+                                      int32_t *saved, int32_t *stylesCopied, ZTObjArr *notCopied,
+                                      ZTNotify *notifier) override;
+    [[nodiscard]] int32_t CopyTemplateData(const vgbKeyObj *source, const vgbKeyObj *target, ZTObjArr *notCopied,
+                                           ZTNotify *notifier) override;
 
     // ---- Key maps (CopyDocTemplateMgrImpl.cpp) -----------------------------------------------
     // The map of a key class, made on first use (0x70019 when it cannot be); any other class id
     // yields null and 0.
-    int32_t GetKeyMap(int32_t keyClassId, ZTKeyValueMap *&map);
+    [[nodiscard]] int32_t GetKeyMap(int32_t keyClassId, ZTKeyValueMap *&map);
     // Deletes the owned maps and forgets a borrowed one.
     void ReleaseKeyMaps();
 
@@ -80,53 +81,54 @@ public:
 
     // ---- Re-keying copied rows (CopyDocTemplateRekey.cpp) -------------------------------------
     // A loaded object graph of the source template turned into copy rows with placeholder keys.
-    int32_t PrepareLoadedRows(ZTObjArr &rows);
+    [[nodiscard]] int32_t PrepareLoadedRows(ZTObjArr &rows);
     // A database key for every new row whose own key has no map entry yet.
-    int32_t AssignNewKeys(ZTObjArr &rows);
+    [[nodiscard]] int32_t AssignNewKeys(ZTObjArr &rows);
     // The new keys put into the rows; rows that cannot be resolved are reported in the
     // not-copied list and left out.
-    int32_t RekeyRows(ZTObjArr &rows);
+    [[nodiscard]] int32_t RekeyRows(ZTObjArr &rows);
 
     // ---- Collecting the rows to copy (CopyDocTemplateCollect.cpp) -----------------------------
-    int32_t CollectRows(ZTObjArr &objects, ZTObjArr &inserts, ZTObjArr &updates, ZTObjArr &deletes,
-                        ZTObjArr &tableFormats);
+    [[nodiscard]] int32_t CollectRows(ZTObjArr &objects, ZTObjArr &inserts, ZTObjArr &updates, ZTObjArr &deletes,
+                                      ZTObjArr &tableFormats);
     // The first selected type-0 blob of the source template, copied and taken out of the
     // selection; nothing when there is none.
-    int32_t TakeTemplateBlob(ZTObjArr &objects, ZTObjArr &inserts, ZTObjArr &updates);
-    int32_t CopyTemplateBlob(const bloKeyObj &key, ZTObjArr &inserts, ZTObjArr &updates);
-    int32_t CopyVariantData(const tvdKeyObj &key, ZTObjArr &inserts, ZTObjArr &updates);
-    int32_t CopyPlaceholderTemplate(const pvgKeyObj &key, ZTObjArr &inserts, ZTObjArr &updates);
-    int32_t CopyPlaceholderFormat(const plfKeyObj &key, ZTObjArr &inserts, ZTObjArr &updates);
+    [[nodiscard]] int32_t TakeTemplateBlob(ZTObjArr &objects, ZTObjArr &inserts, ZTObjArr &updates);
+    [[nodiscard]] int32_t CopyTemplateBlob(const bloKeyObj &key, ZTObjArr &inserts, ZTObjArr &updates);
+    [[nodiscard]] int32_t CopyVariantData(const tvdKeyObj &key, ZTObjArr &inserts, ZTObjArr &updates);
+    [[nodiscard]] int32_t CopyPlaceholderTemplate(const pvgKeyObj &key, ZTObjArr &inserts, ZTObjArr &updates);
+    [[nodiscard]] int32_t CopyPlaceholderFormat(const plfKeyObj &key, ZTObjArr &inserts, ZTObjArr &updates);
     // targetKey: the existing target style, or the negated source key for a new one.
-    int32_t CopyStyles(const stlKeyObj &key, int32_t targetKey, ZTObjArr &inserts, ZTObjArr &updates);
-    int32_t CopyTableFormat(const tbfKeyObj &key, int32_t targetKey, ZTObjArr &tableFormats, ZTObjArr &updates);
+    [[nodiscard]] int32_t CopyStyles(const stlKeyObj &key, int32_t targetKey, ZTObjArr &inserts, ZTObjArr &updates);
+    [[nodiscard]] int32_t CopyTableFormat(const tbfKeyObj &key, int32_t targetKey, ZTObjArr &tableFormats,
+                                          ZTObjArr &updates);
 
     // ---- Component templates with their blobs and thumbnails (CopyDocTemplateComps.cpp) -------
-    int32_t CopyComponentTemplate(const kypKeyObj &key, int32_t targetKey, ZTObjArr &inserts, ZTObjArr &updates,
-                                  ZTObjArr &deletes);
+    [[nodiscard]] int32_t CopyComponentTemplate(const kypKeyObj &key, int32_t targetKey, ZTObjArr &inserts,
+                                                ZTObjArr &updates, ZTObjArr &deletes);
 
     // ---- Element layouts and page layouts (CopyDocTemplateLayouts.cpp) -------------------------
     // compTemplateNames: the target's component templates as (key, name).
-    int32_t CopyElementLayout(const rafKeyObj &key, int32_t targetKey, const LBArray2 &compTemplateNames,
-                              ZTObjArr &inserts, ZTObjArr &updates, ZTObjArr &deletes);
+    [[nodiscard]] int32_t CopyElementLayout(const rafKeyObj &key, int32_t targetKey, const LBArray2 &compTemplateNames,
+                                            ZTObjArr &inserts, ZTObjArr &updates, ZTObjArr &deletes);
     // elementLayoutNames: the target's element layouts as (key, name).
-    int32_t CopyPageLayout(const rasKeyObj &key, int32_t targetKey, const LBArray2 &elementLayoutNames,
-                           ZTObjArr &inserts, ZTObjArr &updates, ZTObjArr &deletes);
+    [[nodiscard]] int32_t CopyPageLayout(const rasKeyObj &key, int32_t targetKey, const LBArray2 &elementLayoutNames,
+                                         ZTObjArr &inserts, ZTObjArr &updates, ZTObjArr &deletes);
 
     // ---- Folders and layout hierarchies merged by name (CopyDocTemplateFolders.cpp) -------------
     // Take the selected folders (nodes) out of the selection and add the copies to inserts.
-    int32_t CopyFolders(ZTObjArr &objects, ZTObjArr &inserts);
-    int32_t MatchFolder(const thiKeyObj &folder, const ZTWString &name, int32_t targetParent, const ZTObjArr &selected,
-                        ZTObjArr &copies);
-    int32_t CopyFolderTree(const thiKeyObj &folder, const ZTObjArr &selected, ZTObjArr &copies);
+    [[nodiscard]] int32_t CopyFolders(ZTObjArr &objects, ZTObjArr &inserts);
+    [[nodiscard]] int32_t MatchFolder(const thiKeyObj &folder, const ZTWString &name, int32_t targetParent,
+                                      const ZTObjArr &selected, ZTObjArr &copies);
+    [[nodiscard]] int32_t CopyFolderTree(const thiKeyObj &folder, const ZTObjArr &selected, ZTObjArr &copies);
     // kind: 4 element-layout hierarchies, 10 page-layout hierarchies.
-    int32_t CopyHierarchies(ZTObjArr &objects, int32_t kind, ZTObjArr &inserts);
-    int32_t MatchHierarchy(const hirKeyObj &node, const ZTWString &name, int32_t kind, int32_t targetParent,
-                           const ZTObjArr &selected, ZTObjArr &copies);
-    int32_t CopyHierarchyTree(const hirKeyObj &node, const ZTObjArr &selected, ZTObjArr &copies);
+    [[nodiscard]] int32_t CopyHierarchies(ZTObjArr &objects, int32_t kind, ZTObjArr &inserts);
+    [[nodiscard]] int32_t MatchHierarchy(const hirKeyObj &node, const ZTWString &name, int32_t kind,
+                                         int32_t targetParent, const ZTObjArr &selected, ZTObjArr &copies);
+    [[nodiscard]] int32_t CopyHierarchyTree(const hirKeyObj &node, const ZTObjArr &selected, ZTObjArr &copies);
 
     // ---- Refreshing the object caches after a copy (CopyDocTemplateRefresh.cpp) -----------------
-    int32_t RefreshCaches(ZTObjArr &inserts, ZTObjArr &updates, ZTObjArr &deletes);
+    [[nodiscard]] int32_t RefreshCaches(ZTObjArr &inserts, ZTObjArr &updates, ZTObjArr &deletes);
 
 protected:
     // Members in the order the copy's description lists them; the context is the frame's

@@ -5,6 +5,7 @@
 #include "managers/domain/templates/CopyDocTemplateRows.h"
 
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/bloData.h"
 #include "datamodel/bvwData.h"
@@ -193,7 +194,7 @@ int32_t RefreshCaches(ZTUnknown *context, int32_t target, ITableFormatMgr *forma
         rc = TakeInserted(context, *inserts.GetAt(i));
 
     if (formats)
-        (void)formats->CloseTemplate(vgbKeyObj(target)); // clean-up: the inserts' result stands
+        ZTDiscard(formats->CloseTemplate(vgbKeyObj(target)), "clean-up: the inserts' result stands");
     return rc;
 }
 

@@ -4,6 +4,7 @@
 #include "managers/domain/templates/DocTemplateMgrImpl.h"
 
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "datamodel/cltData.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/vgbData.h"
@@ -42,7 +43,7 @@ int32_t DocTemplateMgrImpl::CopyTemplate(const vgbKeyObj &source, const ZTWStrin
     if (rc) {
         // The caller gets neither the template nor its key, so nobody else could give back the
         // reference and the edit lock this load took.
-        ReleaseTemplate(made, 1);
+        ZTDiscard(ReleaseTemplate(made, 1), "clean-up of a failed duplicate: the duplicate's own result stands");
         return rc;
     }
     if (copy)

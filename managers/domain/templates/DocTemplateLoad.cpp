@@ -6,6 +6,7 @@
 #include "managers/domain/templates/DocTemplateMgrImpl.h"
 
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTNotify.h"
 #include "base/core/string/ZTString.h"
@@ -157,7 +158,8 @@ int32_t DocTemplateMgrImpl::LoadTemplate(const vgbKeyObj &key, int32_t edit, ZTN
             }
         } else if (key.vgbkeyi != m_currentReadOnly) {
             if (m_currentReadOnly != 0)
-                ReleaseTemplate(vgbKeyObj(m_currentReadOnly), 0);
+                ZTDiscard(ReleaseTemplate(vgbKeyObj(m_currentReadOnly), 0),
+                          "the previous read-only template is given back; the new one is what counts");
             m_currentReadOnly = key.vgbkeyi;
             found->AddRef();
         }
@@ -171,7 +173,7 @@ int32_t DocTemplateMgrImpl::LoadTemplate(const vgbKeyObj &key, int32_t edit, ZTN
     }
     // The reference this load took, or the graph it created, goes again; what it did not take
     // (catalogue type, formats, lock) stays with its other holders.
-    GiveBack(key, editing, taken);
+    ZTDiscard(GiveBack(key, editing, taken), "clean-up of a failed load: the load's own result stands");
     return rc;
 }
 

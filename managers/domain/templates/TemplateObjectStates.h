@@ -19,7 +19,7 @@ constexpr int32_t kNew = 3;
 constexpr int32_t kDeleted = 4;
 
 // The object's change state; 0 for an object without one.
-inline int32_t StateOf(const ZTObject *object) {
+[[nodiscard]] inline int32_t StateOf(const ZTObject *object) {
     const auto *selectable = dynamic_cast<const SelectableObject *>(object);
     const ZTState *state = selectable ? selectable->SelectedState() : nullptr;
     return state ? state->GetState() : 0;

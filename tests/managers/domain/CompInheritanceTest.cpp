@@ -3,6 +3,7 @@
 // and preview copied onto the components of the other variants, with the switch of the central
 // configuration deciding whether anything happens at all.
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/value/ZTBinary.h"
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "datamodel/komData.h"
@@ -99,7 +100,7 @@ protected:
         if (!cached || (row = cached->GetData()) != 0)
             return nullptr;
         change(row);
-        cached->SetData(row);
+        ZTDiscard(cached->SetData(row), "the test sets the held row; the answer is not what it checks");
         return cached;
     }
     LComponent *LoadComponent(int32_t component, int32_t variant) {
@@ -395,8 +396,10 @@ TEST_F(InheritanceSession, DocumentOfTheMasterDecidesThePlacementState) {
             ASSERT_EQ(ClientKomMgr(model).LoadByKey(component->GetKey(), stored, 0), 0);
             ASSERT_EQ(component->SetData(stored, 1), 0);
         }
-        master->SetDocument(c.masterDocument, 2);
-        north->SetDocument(c.document, 0);
+        ZTDiscard(master->SetDocument(c.masterDocument, 2),
+                  "the test places the held component; the answer is not what it checks");
+        ZTDiscard(north->SetDocument(c.document, 0),
+                  "the test places the held component; the answer is not what it checks");
         ASSERT_EQ(inheritance->InheritComponent(kLampText, kNorth, kavKeyObj(kMaster), 0), 0) << c.name;
         EXPECT_EQ(north->GetData().komdokkeyi, c.expectedDocument) << c.name;
         EXPECT_EQ(north->GetData().komplas, c.expectedState) << c.name;

@@ -2,6 +2,7 @@
 // row or a whole component with every dependent row through the component eraser, the caches
 // that follow an erase, and erases that fail or have no session, which change nothing.
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/bvwData.h"
 #include "datamodel/gkoData.h"
@@ -309,7 +310,8 @@ TEST_F(ComponentEraserWithoutSessionTest, ReportsThatNothingWasErased) {
     ASSERT_EQ(manager.RegisterComponent(row), 0);
     EXPECT_NE(manager.DeleteComponent(komKeyObj(kSingle, 0), 1), 0);
     EXPECT_NE(manager.FindComponent(komKeyObj(kSingle, 0), 0), nullptr);
-    manager.UnloadComponent(komKeyObj(kSingle, 0));
+    ZTDiscard(manager.UnloadComponent(komKeyObj(kSingle, 0)),
+              "the test unloads to see the row read again; the answer is not what it checks");
 }
 
 } // namespace component_erase_test

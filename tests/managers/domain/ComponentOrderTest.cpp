@@ -1,6 +1,7 @@
 // The order numbers of an element's components and the documents that show a component, on the
 // component cache of the demo database's plum catalogue.
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "datamodel/dokData.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
@@ -165,7 +166,8 @@ TEST_F(ComponentOrderTest, DocumentsOfAComponentAreReadOnceAndKeptUntilItIsUnloa
     EXPECT_EQ(proxy.GetComponentDocuments(komKeyObj(kGlobal, kBase), documents), VESKNGERR_KOM_NOTFOUND);
     EXPECT_EQ(documents.GetCount(), 0);
     // Unloading the row drops its list; the next question reads the database again.
-    components->UnloadComponent(komKeyObj(kGlobal, 0));
+    ZTDiscard(components->UnloadComponent(komKeyObj(kGlobal, 0)),
+              "the test unloads to see the row read again; the answer is not what it checks");
     EXPECT_EQ(ObjectMgr(model, 4746).Find(komKeyObj(kGlobal, 0)), nullptr);
     CacheComponent(kGlobal, 0);
     ASSERT_EQ(proxy.GetComponentDocuments(komKeyObj(kGlobal, 0), documents), 0);

@@ -2,6 +2,7 @@
 // copy, a caller's borrowed component-template map, and key mappings in any number.
 #include "base/core/container/ZTDynArr.h"
 #include "base/core/container/ZTKeyValueMap.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "managers/domain/templates/CopyDocTemplateMgrImpl.h"
 #include "managers/proxies/CopyDocTemplateMgr.h"
 #include "managers/sql/VeskNGErrors.h"
@@ -70,7 +71,8 @@ TEST(CopyDocTemplateKeyMaps, OnlyTheEightKeyClassesHaveMaps) {
         EXPECT_EQ(map != nullptr, c.mapped) << c.keyClass;
         if (c.mapped) {
             ZTKeyValueMap *again = nullptr;
-            mgr.GetKeyMap(c.keyClass, again);
+            ZTDiscard(mgr.GetKeyMap(c.keyClass, again),
+                      "the test reads the map again; the answer is not what it checks");
             EXPECT_EQ(again, map) << "one map per class";
         }
     }

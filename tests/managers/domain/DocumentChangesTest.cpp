@@ -3,6 +3,7 @@
 // the edit lock of another user, read-only documents, elements seen in two catalogue variants,
 // components (flag, inheritance, z-order) and corrections. Nothing is written to the database.
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "datamodel/dokData.h"
 #include "db/cnfData.h"
 #include "managers/impl/ICentralConfigMgr.h"
@@ -320,7 +321,8 @@ TEST_F(DocumentChangesTest, AVariantComponentChangedInItsVariantLeavesInheritanc
         ASSERT_EQ(rows.size(), 1u);
         EXPECT_EQ(rows[0]->komflgi & 4, c.bit) << c.bit;
         EXPECT_EQ(own->GetData().komflgi & 4, c.bit);
-        components->UnloadComponent(komKeyObj(kOwn, kNorth));
+        ZTDiscard(components->UnloadComponent(komKeyObj(kOwn, kNorth)),
+                  "the test unloads to see the row read again; the answer is not what it checks");
     }
 }
 

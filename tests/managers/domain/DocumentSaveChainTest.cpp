@@ -5,6 +5,7 @@
 // through the documents web service of the stand-in server.
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/value/ZTDatum.h"
 #include "datamodel/komData.h"
 #include "datamodel/pflData.h"
@@ -108,7 +109,7 @@ protected:
         ASSERT_NE(text, nullptr);
         komData component = text->GetData();
         component.kombezc = ZTWString(u"Chain apple text ") + ZTWString(suffix);
-        text->SetData(component, 0);
+        ZTDiscard(text->SetData(component, 0), "the test sets the held row; the answer is not what it checks");
         ASSERT_EQ(text->GetState(), 2);
         GenericProperty *taste = PropertyOf(kPears, kTaste);
         ASSERT_NE(taste, nullptr);

@@ -1,6 +1,7 @@
 // Taking a changed document row into the cached catalogue documents of an open document: the
 // own variant's row is replaced, the shared columns reach the other variants' rows.
 #include "datamodel/ktyData.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTNotify.h"
 #include "datamodel/vgbData.h"
 #include "managers/impl/ICatalogTypeMgr.h"
@@ -128,7 +129,7 @@ public:
         Element *element = FindElement(proKeyObj(row.prokeyi, row.prokavkeyi), 1);
         if (!element)
             return VESKNGERR_DOK_NOTFOUND;
-        element->SetData(row); // gives the new state, not a code
+        ZTDiscard(element->SetData(row), "gives the new state, not a code");
         return 0;
     }
 };

@@ -2,6 +2,7 @@
 // folio pages, due dates and asset status, logo-variant jobs of a VL, and finishing logo-variant
 // jobs through a stand-in of the product's job manager.
 #include "base/core/container/ZTHashTable.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "datamodel/aufData.h"
 #include "managers/domain/dunka/DunkaJobMgrImpl.h"
 #include "managers/domain/dunka/DunkaVLMgrImpl.h"
@@ -50,7 +51,8 @@ public:
         jobs[key] = std::make_unique<Job>(context, row);
         auto recipients = std::make_unique<JobRecipients>(context, aufKeyObj(key));
         if (recipient)
-            recipients->AddUser(W(recipient));
+            ZTDiscard(recipients->AddUser(W(recipient)),
+                      "the test adds the recipients; the answer is not what it checks");
         people[key] = std::move(recipients);
     }
     int32_t LoadJobs(const ZTObjArr &, int32_t) override { return 0; }

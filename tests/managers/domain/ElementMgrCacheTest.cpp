@@ -4,6 +4,7 @@
 // keys, unloading one variant of an element, and the statistics counts.
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/aezData.h"
 #include "datamodel/bozData.h"
@@ -277,7 +278,8 @@ TEST_F(ElementMgrCacheTest, MarkerKeysAreKeptOnce) {
     EXPECT_EQ(elements.AddElementKey(gloves, 41), 0);
     EXPECT_EQ(elements.AddElementKey(gloves, 40), 0);
     ZTKeyArr markers;
-    Cached(9400105, kBase)->GetMarkerKeys(markers);
+    ZTDiscard(Cached(9400105, kBase)->GetMarkerKeys(markers),
+              "the test reads the markers; the answer is not what it checks");
     ASSERT_EQ(markers.GetCount(), 2);
     EXPECT_EQ(markers.GetAt(0), 40);
     EXPECT_EQ(markers.GetAt(1), 41);

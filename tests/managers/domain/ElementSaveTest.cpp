@@ -3,6 +3,7 @@
 // object-save and cache-update managers the login made; what reaches the database and the
 // caches, and that a document without changes or without its element document writes nothing.
 #include "datamodel/komData.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "datamodel/korData.h"
 #include "datamodel/ppzData.h"
 #include "datamodel/proData.h"
@@ -82,7 +83,7 @@ protected:
     void ChangeEverything() {
         proData renamed = Cached(kPartOne)->GetData();
         renamed.probezc = W("Part one renamed");
-        Cached(kPartOne)->SetData(renamed);
+        ZTDiscard(Cached(kPartOne)->SetData(renamed), "the test sets the held row; the answer is not what it checks");
         Cached(kPartTwo)->SetDeleted(1);
         components->FindComponent(komKeyObj(kPartBox, kAlpha), 1)->SetNumber(4);
         korData retitled = CachedMark()->GetData();

@@ -3,6 +3,7 @@
 // the calls that must not be made, and the answers that cannot be merged.
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/value/ZTBinary.h"
 #include "datamodel/bloData.h"
 #include "datamodel/bozData.h"
@@ -248,7 +249,7 @@ TEST_F(RasterLayoutTest, AnElementMissingFromTheCachesIsReported) {
 
 TEST_F(RasterLayoutTest, PlacementRulesSendTheLocaleAndDropLinksOfCopyTextComponents) {
     StartServer();
-    TheElement()->SetRasterField(kZebra);
+    ZTDiscard(TheElement()->SetRasterField(kZebra), "the test sets the held field; the answer is not what it checks");
     CacheLink(kPlaced, 14700990);
     CacheLink(kLoose, 14700991);
     EXPECT_EQ(layouts->ApplyPlacementRules(dokKeyObj(0, kVariant), kavKeyObj(kVariant), 2), VESKNGERR_DOK_NOTFOUND);
@@ -303,7 +304,7 @@ TEST_F(RasterLayoutTest, AnswersThatCannotBeMergedStopAtTheFirstAndKeepWhatCameB
 
 TEST_F(RasterLayoutTest, TheChangeSetHoldsWhatTheCachesChanged) {
     // The element modified, the loose component deleted, a new stacking entry of the placed one.
-    TheElement()->SetRasterField(kApple);
+    ZTDiscard(TheElement()->SetRasterField(kApple), "the test sets the held field; the answer is not what it checks");
     Component(kLoose)->SetDeleted(1);
     gkoData order;
     order.Clear();

@@ -4,6 +4,7 @@
 // takes its layout blob from the save, a document's workflow row hands it the status words,
 // removals leave their caches, and a failing row still lets the other passes run.
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "datamodel/bloData.h"
 #include "datamodel/dokData.h"
 #include "datamodel/dpgData.h"
@@ -211,7 +212,7 @@ TEST_F(UpdateObjectCacheTest, ElementTakesTheStoredRow) {
     ASSERT_NE(element, nullptr);
     proData edited = ElementRow(3);
     edited.probezc = ZTWString(u"Planter, large");
-    element->SetData(edited);
+    ZTDiscard(element->SetData(edited), "the test sets the held row; the answer is not what it checks");
     ASSERT_EQ(element->GetState(), 2);
     proData stored = edited;
     stored.provnrs = 4;

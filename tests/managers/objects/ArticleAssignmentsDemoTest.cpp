@@ -3,6 +3,7 @@
 // component's articles in their store, and the change state of the assignment's setters.
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "datamodel/aezData.h"
 #include "datamodel/kazData.h"
 #include "datamodel/komData.h"
@@ -117,7 +118,7 @@ TEST_F(ArticleAssignmentsDemoTest, AReferenceGivesItsOwnPriceNumbersOrThoseOfIts
     EXPECT_EQ(lost.GetData().aeznums, 5);
     aezData moved = byArticle.at(kArticle);
     moved.aeznums = 4;
-    lost.SetData(moved);
+    ZTDiscard(lost.SetData(moved), "the test sets the held row; the answer is not what it checks");
     EXPECT_EQ(lost.HashValue(), kArticle);
     EXPECT_EQ(lost.GetData().aeznums, 4);
 }

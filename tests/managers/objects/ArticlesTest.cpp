@@ -1,5 +1,6 @@
 // The demo article with its type chain: names and free fields stored through the article
 // manager, formatted fields, attributes in display order, elements and the field cache.
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/aezData.h"
 #include "datamodel/aflData.h"
@@ -214,7 +215,7 @@ TEST_F(Articles, ElementsAreCheckedAgainstTheElementManager) {
     other.aezartkeyi = 7799999;
     other.aezkavkeyi = kVariant;
     other.aezprokeyi = 7799997;
-    apples->AddElement(other);
+    ZTDiscard(apples->AddElement(other), "the test adds the use; the answer is not what it checks");
     ZTObjArr keys;
     ASSERT_EQ(apples->GetElementKeys(keys), 0);
     ASSERT_EQ(keys.GetCount(), 3);
@@ -240,12 +241,12 @@ TEST_F(Articles, FieldTextsAreKeptPerElement) {
     EXPECT_EQ(S(apples->EvaluateFieldNoElement(nullptr, nullptr, 2, 30)), "7700100/7700201/2/30");
     EXPECT_EQ(g_evaluations, 2) << "without element any kept text counts";
     EXPECT_EQ(S(apples->EvaluateField(nullptr, nullptr, nullptr, 2, 31)), "7700100/0/2/31");
-    apples->SetData(apples->GetData());
+    ZTDiscard(apples->SetData(apples->GetData()), "the test sets the held row; the answer is not what it checks");
     EXPECT_EQ(S(apples->EvaluateField(nullptr, nullptr, crate, 2, 30)), "7700100/7700201/2/30");
     EXPECT_EQ(g_evaluations, 3) << "an equal row keeps the texts";
     artData changed = apples->GetData();
     changed.artinfc = W("new");
-    apples->SetData(changed);
+    ZTDiscard(apples->SetData(changed), "the test sets the held row; the answer is not what it checks");
     apples->EvaluateField(nullptr, nullptr, crate, 2, 30);
     EXPECT_EQ(g_evaluations, 4);
 }

@@ -2,6 +2,7 @@
 // for assignments between components the visibility of the target in the current variant
 // through the variants of components and elements; the order of such assignments.
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
 #include "datamodel/tczData.h"
@@ -85,7 +86,7 @@ TEST_F(ComponentAssignmentSelectorTest, TargetsVisibleInTheCurrentVariant) {
     ASSERT_NE(tulips, nullptr);
     proData row = tulips->GetData();
     row.protyps = 2;
-    tulips->SetData(row);
+    ZTDiscard(tulips->SetData(row), "the test sets the held row; the answer is not what it checks");
     EXPECT_EQ(north.Match(Link(3005, 0).get()), 1);
 
     // Only the base variant: every variant-free assignment and those of the base.

@@ -1,6 +1,7 @@
 // Component assignments made from the tcz rows of the demo database: numbers and texts by index,
 // row changes that move the key, deletion marks and copies; the order of group assignments and
 // the visibility of assignments between components whose element is of kind 2.
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/proData.h"
 #include "datamodel/tczData.h"
@@ -177,7 +178,7 @@ TEST_F(ComponentAssignmentTest, KindTwoElementsBelongToTheBaseVariant) {
         ASSERT_NE(roses, nullptr);
         proData row = roses->GetData();
         row.protyps = 2;
-        roses->SetData(row);
+        ZTDiscard(roses->SetData(row), "the test sets the held row; the answer is not what it checks");
     }
     ComponentAssignmentSelector north(doubles->model, 3001, 100, 180, 0);
     north.SetVariant(101);
@@ -200,7 +201,7 @@ TEST_F(ComponentAssignmentTest, KindTwoElementsBelongToTheBaseVariant) {
     ASSERT_NE(tulips, nullptr);
     proData row = tulips->GetData();
     row.protyps = 2;
-    tulips->SetData(row);
+    ZTDiscard(tulips->SetData(row), "the test sets the held row; the answer is not what it checks");
     auto target = [this](int32_t component, int32_t variant) {
         tczData r;
         r.tczcobkeyi = 3001;

@@ -5,6 +5,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTWStrArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "datamodel/aezData.h"
 #include "datamodel/artData.h"
 #include "datamodel/dveData.h"
@@ -204,7 +205,7 @@ TEST_F(DocumentPagesTest, AnotherVariantChangesOnlyItsFile) {
     Document second(model, dvfKeyObj(603), kavKeyObj(101), kavKeyObj(101));
     ASSERT_EQ(second.IsMainVariant(), 0);
     LComponent &north = Component(3003, 101);
-    north.SetDocument(1000, -1);
+    ZTDiscard(north.SetDocument(1000, -1), "the test places the held component; the answer is not what it checks");
     ASSERT_EQ(second.SetComponentPlaced(north.GetKey(), kavKeyObj(101), 1, 0, 0, -1), 0);
     ASSERT_EQ(File(603)->HasComponentMark(north.GetKey()), 1);
     ASSERT_EQ(second.SetComponentPlaced(north.GetKey(), kavKeyObj(101), 0, 0, 0, -1), 0);
@@ -254,7 +255,7 @@ TEST_F(DocumentPagesTest, TakingOutAnUnlinkedSlotDropsTheAssignmentsToIt) {
     ASSERT_EQ(inside.SetComponentPlaced(tag.GetKey(), kavKeyObj(100), 0, 0, 1, 5), 0);
     EXPECT_EQ(tag.GetPlacementState(), 5);
     EXPECT_EQ(base->GetState(), 1);
-    tag.SetDocument(1001, -1);
+    ZTDiscard(tag.SetDocument(1001, -1), "the test places the held component; the answer is not what it checks");
     ASSERT_EQ(inside.SetComponentPlaced(tag.GetKey(), kavKeyObj(100), 0, 0, 0, -1), 0);
     EXPECT_EQ(tag.GetData().komdokkeyi, 0);
     EXPECT_EQ(base->GetState(), 4);
@@ -277,7 +278,7 @@ TEST_F(DocumentPagesTest, ElementsOfTheDocumentTheirNamesAreasAndArticleTexts) {
     Element *tulips = doubles->elements->FindElement(proKeyObj(2003, 100), 0);
     proData row = tulips->GetData();
     row.prosnli = 5;
-    tulips->SetData(row);
+    ZTDiscard(tulips->SetData(row), "the test sets the held row; the answer is not what it checks");
     EXPECT_EQ(inside.GetRasterAreaOnPage(5, 0, 0), 25);
 
     auto assign = [](Element *element, const char16_t *text) {

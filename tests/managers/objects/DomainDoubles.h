@@ -7,6 +7,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTKeyValueMap.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/value/ZTBinary.h"
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
@@ -364,7 +365,7 @@ public:
         if (updateError)
             return updateError;
         if (Article *article = FindArticle(artKeyObj(row.artkeyi, row.artkavkeyi), 1))
-            article->SetData(row);
+            ZTDiscard(article->SetData(row), "the double fills the held row; the answer is not what it serves");
         return 0;
     }
     int32_t GetPriceKeys(int32_t, int32_t, int32_t, int16_t, ZTObjArr &) override { return 0; }
@@ -401,7 +402,7 @@ public:
             price.prskavkeyi = 100;
             price.prsnums = number;
             price.prsprsc = ZTWString(text);
-            article->AddPrice(price);
+            ZTDiscard(article->AddPrice(price), "the double fills the held prices; the answer is not what it serves");
         }
         articles[{key, 100}] = article;
         return article;

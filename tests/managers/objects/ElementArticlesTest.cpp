@@ -4,6 +4,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "datamodel/aezData.h"
 #include "datamodel/artData.h"
 #include "datamodel/pezData.h"
@@ -80,7 +81,7 @@ protected:
         proData row = element.GetData();
         row.proartkeyi = article;
         row.proprsnums = price;
-        element.SetData(row);
+        ZTDiscard(element.SetData(row), "the test sets the held row; the answer is not what it checks");
     }
 };
 

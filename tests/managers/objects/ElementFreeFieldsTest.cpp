@@ -1,6 +1,7 @@
 // The free fields of an element as its element type defines them: how many are in use, and
 // their texts formatted by their definitions; the catalogue type through the element type.
 #include "datamodel/etyData.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "datamodel/fdfData.h"
 #include "datamodel/proData.h"
 #include "managers/impl/ICatalogTypeMgr.h"
@@ -87,7 +88,7 @@ protected:
         row.provf1c = W("red");
         row.provf3c = W("12 pieces");
         row.provf4c = W("beyond");
-        roses.SetData(row);
+        ZTDiscard(roses.SetData(row), "the test sets the held row; the answer is not what it checks");
         return roses;
     }
 
@@ -121,7 +122,7 @@ TEST_F(ElementFreeFieldsTest, FieldsUpToTheLastDefinedOneAreFormatted) {
     // Kind 2 uses no free fields.
     proData row = roses.GetData();
     row.protyps = 2;
-    roses.SetData(row);
+    ZTDiscard(roses.SetData(row), "the test sets the held row; the answer is not what it checks");
     EXPECT_EQ(roses.GetFreeFieldCount(), 0);
 }
 
@@ -131,7 +132,7 @@ TEST_F(ElementFreeFieldsTest, CatalogueTypeThroughTheElementType) {
     EXPECT_EQ(types->asked, 1);
     proData row = roses.GetData();
     row.proetykeyi = 0;
-    roses.SetData(row);
+    ZTDiscard(roses.SetData(row), "the test sets the held row; the answer is not what it checks");
     types->asked = 0;
     EXPECT_EQ(roses.GetCatalogType(), nullptr);
     EXPECT_EQ(types->asked, 0);

@@ -5,6 +5,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "datamodel/komData.h"
 #include "datamodel/pflData.h"
 #include "datamodel/proData.h"
@@ -109,17 +110,21 @@ TEST_F(ElementTest, SettersDropExactlyTheirCachedFieldTexts) {
     EXPECT_EQ(roses.GetState(), 1);
     roses.SetNum(9);
     for (int32_t field : {11, 22, 24})
-        roses.GetFieldTextPlain(text, nullptr, 0, field);
+        ZTDiscard(roses.GetFieldTextPlain(text, nullptr, 0, field),
+                  "the test reads the text; the answer is not what it checks");
     EXPECT_EQ(g_evaluations, 5);
-    roses.GetFieldTextPlain(text, nullptr, 0, 20);
-    roses.GetFieldTextPlain(text, nullptr, 0, 18);
+    ZTDiscard(roses.GetFieldTextPlain(text, nullptr, 0, 20),
+              "the test reads the text; the answer is not what it checks");
+    ZTDiscard(roses.GetFieldTextPlain(text, nullptr, 0, 18),
+              "the test reads the text; the answer is not what it checks");
     EXPECT_EQ(g_evaluations, 7);
 
     // A whole new row drops everything.
     proData row = roses.GetData();
     row.proptys = 7;
     EXPECT_EQ(roses.SetData(row), 2);
-    roses.GetFieldTextPlain(text, nullptr, 0, 11);
+    ZTDiscard(roses.GetFieldTextPlain(text, nullptr, 0, 11),
+              "the test reads the text; the answer is not what it checks");
     EXPECT_EQ(g_evaluations, 8);
 }
 
@@ -220,8 +225,10 @@ TEST_F(ElementTest, ComponentsOfTheElementTheirNamesAndFirstPage) {
     // Page 3 of the price tag and the element's first page 3; others on page 0.
     EXPECT_EQ(roses.GetFirstPageInDocument(1001), 3);
     EXPECT_EQ(roses.GetFirstPageInDocument(1000), 3);
-    Component(3001, 100).SetPosition(0, 0, 2);
-    Component(3003, 100).SetPosition(0, 0, 1);
+    ZTDiscard(Component(3001, 100).SetPosition(0, 0, 2),
+              "the test places the held component; the answer is not what it checks");
+    ZTDiscard(Component(3003, 100).SetPosition(0, 0, 1),
+              "the test places the held component; the answer is not what it checks");
     EXPECT_EQ(roses.GetFirstPageInDocument(1001), 4);
     // A deleted component is not the element's any more.
     Component(3002, 0).SetDeleted(1);
@@ -242,10 +249,10 @@ TEST_F(ElementTest, BoundsGrowOverThePlacedComponentsOnly) {
     EXPECT_EQ(std::vector<double>({left, top, right, bottom}), std::vector<double>({10, 20, 60, 45}));
     // A component taken out of its document counts with the kind-two flag only.
     LComponent &headline = Component(3003, 100);
-    headline.SetPosition(5, 30, 3);
-    headline.SetSize(10, 40);
-    headline.SetDocument(1000, -1);
-    headline.SetDocument(0, -1);
+    ZTDiscard(headline.SetPosition(5, 30, 3), "the test places the held component; the answer is not what it checks");
+    ZTDiscard(headline.SetSize(10, 40), "the test sizes the held component; the answer is not what it checks");
+    ZTDiscard(headline.SetDocument(1000, -1), "the test places the held component; the answer is not what it checks");
+    ZTDiscard(headline.SetDocument(0, -1), "the test places the held component; the answer is not what it checks");
     EXPECT_EQ(roses.GetComponentBounds(left, top, right, bottom, 0), 1);
     EXPECT_EQ(left, 10);
     EXPECT_EQ(roses.GetComponentBounds(left, top, right, bottom, 1), 1);
@@ -258,7 +265,7 @@ TEST_F(ElementTest, ComponentOfGivenPropertiesIsFoundByItsCopyCriteria) {
     komData row = Component(3003, 100).GetData();
     row.komkopi = 77;
     row.komkaci = 500;
-    Component(3003, 100).SetData(row, 1);
+    ZTDiscard(Component(3003, 100).SetData(row, 1), "the test sets the held row; the answer is not what it checks");
     EXPECT_EQ(roses.FindComponentKey(0, 500, 0, 0, 1, 0).komkeyi, 0);
     EXPECT_EQ(roses.FindComponentKey(77, 500, 0, 0, 1, 0).komkeyi, 3003);
     EXPECT_EQ(roses.FindComponentKey(77, 501, 0, 0, 1, 0).komkeyi, 0);

@@ -2,6 +2,7 @@
 // the real table managers: the name-copy switch, updates, defaults and flags of a definition, the
 // slots of a definition list, and the value fields, names and copies of an attribute type.
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "datamodel/fdfData.h"
 #include "datamodel/ftyData.h"
 #include "managers/impl/ILanguageMgr.h"
@@ -261,7 +262,7 @@ TEST_F(FieldDefinitionObjects, AttributeTypeDefaultsAndStoredValueFields) {
     EXPECT_EQ(colour->AddFieldDef(undefined), 0);
     EXPECT_EQ(colour->GetFieldDefCount(), 1);
 
-    colour->ResetFieldDefs();
+    ZTDiscard(colour->ResetFieldDefs(), "the test resets the fields; the answer is not what it checks");
     EXPECT_EQ(colour->GetFieldDefCount(), 0);
     EXPECT_TRUE(colour->GetFieldDef(0)->GetName().IsEmpty());
 }

@@ -7,6 +7,7 @@
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "base/core/value/ZTObjectBlob.h"
@@ -389,7 +390,8 @@ TEST_F(SaveCompHostTest, AFirstVersionOrAnOutdatedThumbnailForcesTheWrite) {
         ASSERT_EQ(Save(item), 0);
         North().SetFlagBit6(c.outdated ? 1 : 0);
         if (c.otherThumbnail)
-            North().WriteThumbnail(ZTBitMapRef());
+            ZTDiscard(North().WriteThumbnail(ZTBitMapRef()),
+                      "the test writes the thumbnail; the answer is not what it checks");
         const int32_t writes = doubles->blobs->writes;
         ASSERT_EQ(Save(item), 0);
         EXPECT_EQ(doubles->blobs->writes - writes, c.secondWrites);
