@@ -1761,7 +1761,16 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         // other new asset.
         {
             ASSERT_EQ(s_standin->Control("assets fail The file is damaged"), "ok\n");
-            host->ScriptDo([](IWindow *dialog) { EXPECT_TRUE(hostsim::user::Click(dialog, kSynchronous)); });
+            // The asset types offered are those of the administrator's project types, by name.
+            std::vector<std::string> offeredTypes;
+            host->ScriptDo([&offeredTypes](IWindow *dialog) {
+                constexpr WidgetID kAssetType = 0xAD559;
+                InterfacePtr<IStringListControlData> types(hostsim::user::Find(dialog, kAssetType),
+                                                           IStringListControlData::kDefaultIID);
+                for (int32_t i = 0; types && i < types->Length(); ++i)
+                    offeredTypes.push_back(psys::Utf16ToUtf8(types->GetString(i).GetUTF16()));
+                EXPECT_TRUE(hostsim::user::Click(dialog, kSynchronous));
+            });
             host->ScriptClick(0x602);
             answerAlert();
             std::string failures;
@@ -1788,6 +1797,7 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
                                                          "' ') FROM tsj JOIN bld ON bldkeyi = tsjlf1i WHERE bldfnmc LIKE "
                                                          "'teapot-%'"),
                       "15/5/teapot-top.png");
+            EXPECT_EQ(offeredTypes, (std::vector<std::string>{"Mood picture", "Product photo"}));
             EXPECT_NE(failures.find("Import failed | "), std::string::npos) << failures;
             EXPECT_NE(failures.find("teapot-side.jpg: The file is damaged"), std::string::npos) << failures;
             EXPECT_EQ(text(kInfoLine), "0 of 1 objects selected");
