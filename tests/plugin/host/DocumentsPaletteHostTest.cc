@@ -3764,6 +3764,46 @@ TEST_F(ImageBrowserEditorHostTest, AFolderChosenInTheTreeListsItsImagesAndRefres
 
 // "New asset folder" with the kitchen chosen in the tree asks the new folder's name, files it
 // under the kitchen and chooses it in the tree; cancelled, it makes none.
+// A new order of the detail list builds the tree again for it, keeping its state: the opened
+// kitchen stays open and chosen, and its image shows the name it has now. The same order again,
+// as the views change, leaves the tree as it is.
+TEST_F(ImageBrowserEditorHostTest, ANewDetailOrderBuildsTheTreeAgainKeepingItsOpenAndChosenFolder) {
+    constexpr WidgetID kBrowser = 0xAD4CF, kTree = 0xAD54D, kDetails = 0xAD52A, kToggleView = 0xAD53A;
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    const auto joined = [](const std::vector<std::u16string> &texts) {
+        std::string out;
+        for (const std::u16string &text : texts)
+            out += psys::Utf16ToUtf8(text) + " | ";
+        return out;
+    };
+    const auto tree = [&] { return joined(host->DrawnTextsInPanel(kBrowser, kTree)); };
+    const auto chosen = [&] { return joined(host->HighlightedTextsInPanel(kBrowser, kTree)); };
+    const auto rename = [&](const char *name) {
+        testsupport::RunSql(m_database, std::string("UPDATE bld SET bldbezc = '") + name + "' WHERE bldkeyi = 4101;");
+    };
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kTree, u"Kitchen"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickExpanderInPanel(kBrowser, kTree, u"Kitchen"));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(tree(), "Alpha | beta | Global | Kitchen | Zinc ware | Kettle | ");
+    ASSERT_EQ(chosen(), "Kitchen | ");
+    // The detail list shown in the order the tree was built for: nothing to build again.
+    rename("Old kettle");
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kToggleView));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(tree(), "Alpha | beta | Global | Kitchen | Zinc ware | Kettle | ");
+    // Sorted by its key, then the other way round: each new order builds the tree again.
+    for (const char *name : {"Old kettle", "Copper kettle"}) {
+        rename(name);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kDetails, u"Key"));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(tree(), std::string("Alpha | beta | Global | Kitchen | Zinc ware | ") + name + " | ") << name;
+        EXPECT_EQ(chosen(), "Kitchen | ") << name;
+    }
+    plugintest::FailOnAlerts(*host, "the new orders");
+}
+
 TEST_F(ImageBrowserEditorHostTest, NewAssetFolderFilesTheNamedFolderUnderTheChosenOneAndChoosesIt) {
     constexpr WidgetID kBrowser = 0xAD4CF, kTree = 0xAD54D, kNewFolder = 0xAD54F, kFolderName = 0xAD515;
     host->ShowPanel(kBrowser);
