@@ -4,10 +4,12 @@
 
 namespace palettedemo {
 
-// The two palette project types in work for the administrator.
+// The two palette project types in work for the administrator, with the asset types their
+// projects use: the flyer takes product photos and mood pictures, the weekly one product photos.
 inline constexpr const char kTypesInWork[] =
     "INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, obzflgi) VALUES "
-    "(24000001, 0, 0, 0, 'ADMIN', 0, 0), (24000002, 0, 0, 0, 'ADMIN', 0, 0);";
+    "(24000001, 0, 0, 0, 'ADMIN', 0, 0), (24000002, 0, 0, 0, 'ADMIN', 0, 0);"
+    "INSERT INTO bkz (bkzbtykeyi, bkzktykeyi) VALUES (31, 24000001), (32, 24000001), (31, 24000002);";
 
 // The flyer's variants of a variant type, through which the rights grant documents of a variant.
 inline constexpr const char kVariantType[] =

@@ -450,6 +450,26 @@ void PalImageBrowserOldImpl::ReloadTree() {
     m_treeLoader->SetKeepState(true);
 }
 
+void PalImageBrowserOldImpl::FollowSortOrderInTree(int32_t sortDirection) {
+    if (!m_treeController || !m_treeLoader || !m_views ||
+        !m_treeLoader->SetSortOrder(m_views->sortColumn, sortDirection))
+        return;
+    // Built again from the cache: the expanded folders stay open and the chosen node chosen.
+    int32_t folder = 0, image = 0;
+    if (!m_treeController->GetSelectedFolder(folder))
+        m_treeController->GetSelectedImage(image);
+    const int32_t rc = m_treeController->Rebuild(0, 0);
+    m_treeLoader->SetKeepState(true);
+    if (folder != 0)
+        m_treeController->SelectFolder(folder);
+    else if (image != 0)
+        m_treeController->SelectImage(image);
+    else
+        m_treeController->ClearSelection();
+    if (rc != 0)
+        IxErrorAlert(rc);
+}
+
 void PalImageBrowserOldImpl::CreateControls() {
     if (const int32_t rc = CreateControlsOrFail()) {
         IxErrorAlert(rc);
@@ -640,8 +660,7 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
             if (m_detailListData)
                 if (const int32_t rc = m_detailListData->RetitleColumns(m_selectedKeys))
                     IxErrorAlert(rc);
-            if (m_treeLoader && m_views)
-                m_treeLoader->SetSortOrder(m_views->sortColumn, sortDirection);
+            FollowSortOrderInTree(sortDirection);
         }
         break;
     case kTreeId:
@@ -749,6 +768,11 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
         if (m_settings.thumbnailView && m_thumbnailData && m_detailListData)
             if (const int32_t rc = m_thumbnailData->LoadListImages(*m_detailListData))
                 IxErrorAlert(rc);
+        {
+            int32_t sortField = 0, sortDirection = 0;
+            ReadSortOrder(sortField, sortDirection);
+            FollowSortOrderInTree(sortDirection);
+        }
         // The view now shown highlights the same selection.
         if (ZTKeyArr selected; selected.CopyFrom(m_selectedKeys) == 0)
             if (const int32_t rc = SelectKeys(selected))
@@ -2182,8 +2206,8 @@ int32_t PalImageBrowserOldImpl::OnTreeSelection() {
             if (rc == 0)
                 rc = ShowImages(keys, 1, 1, 0);
             ShowLists();
-            if (rc == 0 && m_treeLoader && m_views)
-                m_treeLoader->SetSortOrder(m_views->sortColumn, sortDirection);
+            if (rc == 0)
+                FollowSortOrderInTree(sortDirection);
         }
     }
     if (rc == 0 && image != 0) {

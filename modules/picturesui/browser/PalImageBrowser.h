@@ -229,6 +229,9 @@ private:
     [[nodiscard]] int32_t CreateTree();
     // The tree emptied and built again from the hierarchy.
     void ReloadTree();
+    // When the detail list's order is not the one the tree was built for, the tree is built
+    // again keeping its state.
+    void FollowSortOrderInTree(int32_t sortDirection);
     IxControl *ControlOf(int32_t id) const;
     // The view, the usage list and the metadata list (with their split bars) as the settings say.
     void ShowLists();

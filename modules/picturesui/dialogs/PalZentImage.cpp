@@ -193,9 +193,12 @@ int32_t PalZentImage::LoadLists() {
         popup->SetItems(yesNo, 0);
     m_language = pzi::CurrentLanguage();
     m_assetTypes.Clear();
-    if (m_connector)
-        if (const int32_t rc = m_connector->GetImageTypeList(m_assetTypes))
+    if (m_connector) {
+        bool all = false;
+        if (const int32_t rc =
+                m_connector->GetUserImageTypesIn(m_language, m_assetTypes, m_connector->GetLoginUser(), &all))
             return rc;
+    }
     DataModelFactory *factory = m_connector ? m_connector->GetFactory() : nullptr;
     m_projectTypes.Clear();
     if (factory) {
@@ -285,6 +288,9 @@ int32_t PalZentImage::FillControls() {
     const int32_t type = m_assetTypes.FindKey(row.bldbtykeyi);
     if (type >= 0)
         m_assetType->SetSelectedIndex(type);
+    // An existing asset of a type the user is not offered keeps that type: the popup cannot
+    // change it in these modes, so it must not store its first entry either.
+    m_keptType = type < 0 && (m_mode == kModeEdit || m_mode == kModeView) ? row.bldbtykeyi : 0;
     const int16_t flags[] = {row.bldflas, row.bldtmps, row.bldcors, row.bldbwfs, row.bldnvls, row.bldspes};
     for (int32_t i = 0; i < 6; ++i)
         m_yesNo[i]->SetSelectedIndex(flags[i] != 0 ? 1 : 0);
@@ -547,6 +553,8 @@ int32_t PalZentImage::CheckNameCharacters(int32_t showMessage) const {
 }
 
 int32_t PalZentImage::GetAssetType() const {
+    if (m_keptType != 0)
+        return m_keptType;
     const int32_t at = m_assetType ? m_assetType->GetSelectedIndex() : -1;
     return at >= 0 && at < m_assetTypes.GetCount() ? m_assetTypes.GetKeyAt(at) : 0;
 }

@@ -108,6 +108,7 @@ private:
     LBArray2 m_assetTypes;
     LBArray2 m_projectTypes; // every project type's name in the current language, by name
     int32_t m_language = 0;
+    int32_t m_keptType = 0; // the asset's own type when the list does not offer it
     IxEdit *m_name = nullptr;
     IxEdit *m_edits[10] = {};
     IxPopup *m_assetType = nullptr;

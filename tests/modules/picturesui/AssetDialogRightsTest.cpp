@@ -2,9 +2,9 @@
 // to protected types, the type an archive copy is shown under and handed back with, the validity
 // start that only an image administrator may change when editing, and the assignment buttons of
 // the Additional tab that follow the same right, the keywords a new asset type drops, the user
-// fields' labels in the language the user works in, the values a new asset or a copy hands to
-// the connector for the next one, and the keywords, project types and selection lists the
-// General tab reads itself.
+// fields' labels in the language the user works in, the asset types a user's project types
+// allow, the values a new asset or a copy hands to the connector for the next one, and the
+// keywords, project types and selection lists the General tab reads itself.
 #include "modules/picturesui/dialogs/DlgImageKeyWords.h"
 #include "modules/picturesui/dialogs/DlgZentImage.h"
 #include "modules/picturesui/dialogs/ImageDialogViews.h"
@@ -380,6 +380,38 @@ TEST_F(AssetDialogRightsTest, AKeywordThatCannotBeReadStaysWhenTheAssetTypeChang
         kept.push_back(choice.keywords.GetAt(i));
     EXPECT_EQ(kept, (std::vector<int32_t>{15300919, 15300911}));
     EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
+}
+
+// A user with a project type of his own is offered only the asset types assigned to it; an asset
+// of another type shown to him keeps its own.
+TEST_F(AssetDialogRightsTest, AUserWithAProjectTypeIsOfferedOnlyItsAssetTypes) {
+    Sql("INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, "
+        "fdfpatc, fdfppdc, fdfinac) VALUES (31, 3, 'bldvf1c', 0, 'Shelf', 1, 0, 40, 0, '', '', '')");
+    Sql("INSERT INTO kty (ktykeyi, ktybezc) VALUES (15300995, 'Harbour brochure')");
+    Sql("INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc) VALUES (15300995, 0, 0, 0, "
+        "'EDITOR')");
+    Sql("INSERT INTO bkz (bkzbtykeyi, bkzktykeyi) VALUES (15300931, 15300995)");
+    LogIn(true, false);
+    ASSERT_FALSE(HasFatalFailure());
+    const Shown shown = Run(0, 0, bldData(), false);
+    EXPECT_EQ(shown.types, std::vector<std::string>{"Packshot"});
+    // An asset of another type keeps its type, though the list does not offer it: the
+    // Additional tab shows that type's user field.
+    std::u16string label;
+    bool labelShown = false;
+    ui.Step([&](IWindow *window) {
+        label = uidialoghost::TextOf(window, PalImageAdditional::kFirstLabel);
+        labelShown = uidialoghost::Shown(window, PalImageAdditional::kFirstLabel);
+        dialoghost::Click(window, uitesthooks::kCancel);
+    });
+    ImageEditOptions options;
+    options.key = kKettleAsset;
+    options.row = Row(kArchive);
+    int32_t ended = 0;
+    ASSERT_EQ(ZentImageDialogRoutines().edit(options, ended), 0)
+        << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    EXPECT_TRUE(labelShown);
+    EXPECT_EQ(psys::Utf16ToUtf8(label), "Shelf");
 }
 
 // OK on a new asset hands its row, workflow and keywords to the connector as the next new asset's

@@ -1761,7 +1761,16 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         // other new asset.
         {
             ASSERT_EQ(s_standin->Control("assets fail The file is damaged"), "ok\n");
-            host->ScriptDo([](IWindow *dialog) { EXPECT_TRUE(hostsim::user::Click(dialog, kSynchronous)); });
+            // The asset types offered are those of the administrator's project types, by name.
+            std::vector<std::string> offeredTypes;
+            host->ScriptDo([&offeredTypes](IWindow *dialog) {
+                constexpr WidgetID kAssetType = 0xAD559;
+                InterfacePtr<IStringListControlData> types(hostsim::user::Find(dialog, kAssetType),
+                                                           IStringListControlData::kDefaultIID);
+                for (int32_t i = 0; types && i < types->Length(); ++i)
+                    offeredTypes.push_back(psys::Utf16ToUtf8(types->GetString(i).GetUTF16()));
+                EXPECT_TRUE(hostsim::user::Click(dialog, kSynchronous));
+            });
             host->ScriptClick(0x602);
             answerAlert();
             std::string failures;
@@ -1788,6 +1797,7 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
                                                          "' ') FROM tsj JOIN bld ON bldkeyi = tsjlf1i WHERE bldfnmc LIKE "
                                                          "'teapot-%'"),
                       "15/5/teapot-top.png");
+            EXPECT_EQ(offeredTypes, (std::vector<std::string>{"Mood picture", "Product photo"}));
             EXPECT_NE(failures.find("Import failed | "), std::string::npos) << failures;
             EXPECT_NE(failures.find("teapot-side.jpg: The file is damaged"), std::string::npos) << failures;
             EXPECT_EQ(text(kInfoLine), "0 of 1 objects selected");
@@ -3754,6 +3764,46 @@ TEST_F(ImageBrowserEditorHostTest, AFolderChosenInTheTreeListsItsImagesAndRefres
 
 // "New asset folder" with the kitchen chosen in the tree asks the new folder's name, files it
 // under the kitchen and chooses it in the tree; cancelled, it makes none.
+// A new order of the detail list builds the tree again for it, keeping its state: the opened
+// kitchen stays open and chosen, and its image shows the name it has now. The same order again,
+// as the views change, leaves the tree as it is.
+TEST_F(ImageBrowserEditorHostTest, ANewDetailOrderBuildsTheTreeAgainKeepingItsOpenAndChosenFolder) {
+    constexpr WidgetID kBrowser = 0xAD4CF, kTree = 0xAD54D, kDetails = 0xAD52A, kToggleView = 0xAD53A;
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    const auto joined = [](const std::vector<std::u16string> &texts) {
+        std::string out;
+        for (const std::u16string &text : texts)
+            out += psys::Utf16ToUtf8(text) + " | ";
+        return out;
+    };
+    const auto tree = [&] { return joined(host->DrawnTextsInPanel(kBrowser, kTree)); };
+    const auto chosen = [&] { return joined(host->HighlightedTextsInPanel(kBrowser, kTree)); };
+    const auto rename = [&](const char *name) {
+        testsupport::RunSql(m_database, std::string("UPDATE bld SET bldbezc = '") + name + "' WHERE bldkeyi = 4101;");
+    };
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kTree, u"Kitchen"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickExpanderInPanel(kBrowser, kTree, u"Kitchen"));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(tree(), "Alpha | beta | Global | Kitchen | Zinc ware | Kettle | ");
+    ASSERT_EQ(chosen(), "Kitchen | ");
+    // The detail list shown in the order the tree was built for: nothing to build again.
+    rename("Old kettle");
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kToggleView));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(tree(), "Alpha | beta | Global | Kitchen | Zinc ware | Kettle | ");
+    // Sorted by its key, then the other way round: each new order builds the tree again.
+    for (const char *name : {"Old kettle", "Copper kettle"}) {
+        rename(name);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kDetails, u"Key"));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(tree(), std::string("Alpha | beta | Global | Kitchen | Zinc ware | ") + name + " | ") << name;
+        EXPECT_EQ(chosen(), "Kitchen | ") << name;
+    }
+    plugintest::FailOnAlerts(*host, "the new orders");
+}
+
 TEST_F(ImageBrowserEditorHostTest, NewAssetFolderFilesTheNamedFolderUnderTheChosenOneAndChoosesIt) {
     constexpr WidgetID kBrowser = 0xAD4CF, kTree = 0xAD54D, kNewFolder = 0xAD54F, kFolderName = 0xAD515;
     host->ShowPanel(kBrowser);
