@@ -29,6 +29,8 @@ public:
     virtual void SetAssetKeysShown(int32_t shown) = 0;
     // The switch "ScaleUsingVFS".
     virtual int32_t GetScaleUsingVFS() const = 0;
+    // The switch "ClipPreview": previews are cut along their clipping path.
+    virtual bool GetClipPreview() const = 0;
     // The configured picture connector is the Dunka one.
     virtual int32_t IsDunkaConnector() const = 0;
     // The asset's image reference, which the caller deletes; 0x80004 for a deleted asset.

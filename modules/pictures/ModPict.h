@@ -310,7 +310,7 @@ public:
     bool GetDeleteUsedImage() const { return m_deleteUsedImage; }
     bool GetUpdateAssetDataAfterSearch() const { return m_updateAssetDataAfterSearch; }
     int32_t GetClippingBehaviour() const { return m_clippingBehaviour; }
-    bool GetClipPreview() const { return m_clipPreview; }
+    bool GetClipPreview() const override { return m_clipPreview; }
     bool GetMayChangeInProtectedDocs() const { return m_mayChangeInProtectedDocs; }
     int32_t GetMaxLightTableEntries() const { return m_maxLightTableEntries; }
     int32_t GetMediaJobCount() const override { return m_mediaJobCount; }

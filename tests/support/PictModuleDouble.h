@@ -19,6 +19,7 @@ public:
     int32_t GetAssetKeysShown() const override { return 0; }
     void SetAssetKeysShown(int32_t) override {}
     int32_t GetScaleUsingVFS() const override { return 0; }
+    bool GetClipPreview() const override { return false; }
     int32_t IsDunkaConnector() const override { return 0; }
     int32_t OpenImage(int32_t, ZTPict2 *&image) override {
         image = nullptr;

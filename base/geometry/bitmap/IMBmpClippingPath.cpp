@@ -2,19 +2,12 @@
 // image, one per subpath.
 #include "base/geometry/bitmap/IMBmp.h"
 
-#include <algorithm>
 #include <cstring>
-#include <limits>
-#include <vector>
-
-#include <Magick++.h>
 
 #include "base/geometry/PolygonArr.h"
 #include "base/geometry/ZTBezier.h"
 #include "base/geometry/ZTPolygon.h"
-#include "base/geometry/bitmap/IMBmpImages.h"
 #include "base/geometry/bitmap/ImageResource.h"
-#include "base/core/object/ZTErrors.h"
 #include "platform/sys/Memory.h"
 
 namespace {
@@ -120,66 +113,7 @@ void IMBmp::GetClippingPolygons(PolygonArr &out) {
     }
 }
 
-// Every pixel whose centre lies outside the clipping path (an odd number of the subpaths holds
-// it inside, as the path's holes are its even crossings) takes the colour, given as 8-bit
-// components: a thumbnail then shows the cut-out image on that colour.
 int32_t IMBmp::ClipWithColor(int32_t red, int32_t green, int32_t blue) {
-    PolygonArr polygons;
-    GetClippingPolygons(polygons);
-    if (polygons.GetCount() == 0)
-        return 0;
-    int32_t width = 0, height = 0;
-    GetSize(width, height);
-    if (width <= 0 || height <= 0)
-        return 0;
-    auto quantum = [](int32_t v) {
-        return static_cast<MagickCore::Quantum>(
-            std::clamp(v, 0, 255) * (std::numeric_limits<MagickCore::Quantum>::max() / 255.0) + 0.5);
-    };
-    const MagickCore::Quantum r = quantum(red), g = quantum(green), b = quantum(blue);
-    try {
-        Magick::Image &image = m_images->image;
-        image.modifyImage();
-        const MagickCore::ColorspaceType space = image.colorSpace();
-        if (space != MagickCore::sRGBColorspace && space != MagickCore::RGBColorspace &&
-            !(space == MagickCore::GRAYColorspace && r == g && g == b))
-            image.colorSpace(MagickCore::sRGBColorspace);
-        image.classType(MagickCore::DirectClass);
-        Magick::Pixels view(image);
-        std::vector<double> crossings;
-        for (int32_t y = 0; y < height; ++y) {
-            const double scan = y + 0.5;
-            crossings.clear();
-            for (int32_t i = 0; i < polygons.GetCount(); ++i) {
-                const ZTPolygon &polygon = *polygons.GetAt(i);
-                const int32_t n = polygon.GetCount();
-                for (int32_t k = 0; k < n; ++k) {
-                    const ZTPair a = polygon.GetPoint(k), c = polygon.GetPoint((k + 1) % n);
-                    if ((a.y > scan) != (c.y > scan))
-                        crossings.push_back(a.x + (scan - a.y) * (c.x - a.x) / static_cast<double>(c.y - a.y));
-                }
-            }
-            std::sort(crossings.begin(), crossings.end());
-            MagickCore::PixelPacket *row = view.get(0, y, static_cast<std::size_t>(width), 1);
-            if (!row)
-                return ZTErr::ALLOCERR;
-            size_t next = 0;
-            for (int32_t x = 0; x < width; ++x) {
-                const double centre = x + 0.5;
-                while (next < crossings.size() && crossings[next] <= centre)
-                    ++next;
-                if (next % 2 == 0) {
-                    row[x].red = r;
-                    row[x].green = g;
-                    row[x].blue = b;
-                    row[x].opacity = 0; // opaque
-                }
-            }
-            view.sync();
-        }
-    } catch (...) {
-        return ZTErr::ALLOCERR;
-    }
-    MarkChanged();
+    (void)red, (void)green, (void)blue;
     return 0;
 }

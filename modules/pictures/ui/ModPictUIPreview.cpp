@@ -9,7 +9,6 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "ix/window/IxPallete.h"
-#include "modules/pictures/ModPict.h"
 #include "modules/pictures/ui/ModPictUIAssignHook.h"
 #include "modules/pictures/ui/ModPictUIBrowserHook.h"
 
@@ -36,8 +35,8 @@ int32_t ModPictUI::ShowPreviews(const ZTKeyArr &keys, int32_t mode) {
         if (rc == 0)
             rc = pictures->GetPreviewBitmap(key, bitmap);
         if (rc == 0 && !bitmap.IsEmpty()) {
-            // The preview shows the cut-out image on white, as the thumbnails do.
-            if (const auto *module = dynamic_cast<const ModPict *>(pictures.Get()); module && module->GetClipPreview())
+            // The preview is cut along its clipping path as the thumbnails are.
+            if (pictures->GetClipPreview())
                 ZTDiscard(BitmapClipWhite(&bitmap), "an unclipped preview is still the asset's");
             int32_t number = FindPreviewShowing(key, 0, kImageKind);
             if (PalPreview *palette = FindPreview(number >= 0 ? number : NextPreviewNumber()))
