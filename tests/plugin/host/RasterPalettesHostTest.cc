@@ -207,7 +207,11 @@ protected:
         for (int i = 0; i < 4; ++i)
             host->RunIdle(kIdleStep);
     }
-    void TearDown() override { plugintest::EndDeskSession(host, db, m_env); }
+    void TearDown() override {
+        // The shared server lays out from its own database again, not from this test's copy.
+        EXPECT_EQ(s_standin->Control("soap layouts-database="), "ok\n");
+        plugintest::EndDeskSession(host, db, m_env);
+    }
 
     // A document of the raster template, its first spread with two pages, saved and opened
     // again, so that it comes to the front as a template document.
