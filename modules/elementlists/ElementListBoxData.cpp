@@ -506,9 +506,9 @@ Document *ElementListBoxData::FindDocument(DataModelFactory *factory, const proK
             return document;
     if (Document *document = documents.FindElementDocument(element))
         return document;
-    // The sub-elements of an element document and the tree's rows of a variant file have no
-    // document of their own: the front database document shows them.
-    return GetFrontDocDbContext(factory);
+    // The sub-elements of an element have no document of their own: they are shown in the one
+    // opened for that element.
+    return m_current.prokeyi != 0 ? documents.FindElementDocument(m_current) : nullptr;
 }
 
 ZTWString ElementListBoxData::GetCellText(int32_t columnId, int32_t rowKey) {

@@ -68,6 +68,11 @@ public:
     // The element tree's form: the rows without row keys, read by index.
     ElementListBoxData(VeskLayoutAppImpl &app, const proKeyObj &current, const ZTObjArr &elements);
     ~ElementListBoxData() override;
+    // The tree's document keys: its cells read the open document of that variant file.
+    void SetDocumentKeys(const dvfKeyObj &file, const kavKeyObj &variant) {
+        m_file = file;
+        m_variant = variant;
+    }
 
     // The configured set before SetupColumns: exactly these columns, not sortable by the header.
     ZTKeyArr &ConfiguredColumns() { return m_configured; }

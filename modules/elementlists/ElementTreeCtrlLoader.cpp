@@ -68,6 +68,7 @@ int32_t ElementTreeCtrlLoader::LoadElements(LBObjArr &children) {
     }
     // The element level keeps the order of its keys.
     ElementListBoxData model(*m_app, m_element, keys);
+    model.SetDocumentKeys(m_file, m_variant);
     model.SetShowScripts(m_showScripts);
     model.SetLanguageContext(m_language);
     const LevelColumns &columns = m_columns[kElementLevel];

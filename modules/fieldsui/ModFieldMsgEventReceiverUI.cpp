@@ -95,8 +95,16 @@ int32_t ModFieldMsgEventReceiverUI::OnMessage(int32_t id, IxStorageReader &reade
             LanguageContext language;
             if (reader.Read(language) == 0)
                 rc = palette->SetLanguageContext(language);
-        } else if (id == kTemplateVariant || id == kCompTemplate) {
+        } else if (id == kTemplateVariant) {
             palette->SelectVariant(TemplateVariantType(context.Get()));
+            palette->UpdateControls();
+        } else if (id == kCompTemplate) {
+            // In a context of the editable templates the variant type is the palettes' own choice.
+            CompTemplateContext templ;
+            if (context)
+                context->GetCompTemplateContext(templ);
+            if (templ.editMode != 1)
+                palette->SelectVariant(templ.kvtKey.kvtkeyi);
             palette->UpdateControls();
         } else {
             palette->UpdateControls();

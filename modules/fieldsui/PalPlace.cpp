@@ -616,6 +616,9 @@ void PalPlace::OnPopupChosen(int32_t pair) {
             context->GetCompTemplateContext(templ);
             templ.vgbKey.vgbkeyi = m_document.templ;
             templ.kvtKey.kvtkeyi = key;
+            // The front template is edited: its templates come from the editable objects, and
+            // the 1047 this posts is not followed back into the popup.
+            templ.editMode = 1;
             context->SetCompTemplateContext(templ);
         }
         break;

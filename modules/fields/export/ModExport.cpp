@@ -140,9 +140,12 @@ void ModExport::Logout() {
 void ModExport::OnIdle() {
     const int32_t step = m_step;
     m_step = kStepNone;
-    if (step == kStepForeignDocuments && m_foreignDocuments)
-        m_foreignDocuments->SaveRememberedDocuments();
-    if (m_running) {
+    // The ordinary documents are saved only outside a run, which opens, saves and closes
+    // documents of its own.
+    if (!m_running) {
+        if (step == kStepForeignDocuments && m_foreignDocuments)
+            m_foreignDocuments->SaveRememberedDocuments();
+    } else {
         if (step == kStepNextDocument)
             ExportNextDocument();
         else if (step == kStepPrepare)

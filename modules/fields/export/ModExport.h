@@ -110,7 +110,12 @@ public:
     void CloseLogFile();
 
     int32_t GetStep() const { return m_step; }
-    void SetStep(int32_t step) override { m_step = step; }
+    // The save step of the ordinary documents never replaces a run's pending step: the run would
+    // stop where it is. Their receiver saves them at the next close of a document.
+    void SetStep(int32_t step) override {
+        if (!m_running || step != kStepForeignDocuments)
+            m_step = step;
+    }
     int32_t GetLastError() const { return m_error; }
     void Cancel() { m_continue = 0; }
     const ZTWPath &GetTargetPath() const { return m_targetPath; }

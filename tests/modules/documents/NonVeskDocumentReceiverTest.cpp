@@ -4,6 +4,8 @@
 // off, the document remembered for the export module's idle save, and saved on a close.
 #include "modules/documents/NonVeskDocumentMsgEventReceiver.h"
 
+#include "app/contracts/BatchProp.h"
+#include "app/contracts/DocParam.h"
 #include "app/contracts/IModExport.h"
 #include "app/core/ModVeskLayoutBase.h"
 #include "app/core/UIDMessage.h"
@@ -19,6 +21,7 @@
 #include "host/values/records/DokSlug.h"
 #include "host/values/records/VgbSlug.h"
 #include "ix/core/IxAlert.h"
+#include "ix/core/IxMsgEventManager.h"
 #include "ix/core/IxStorageReader.h"
 #include "ix/objects/IxBoxScaner.h"
 #include "ix/objects/IxBoxScanerHost.h"
@@ -31,11 +34,13 @@
 #include "ix/utils/IxDocUtils.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
+#include "modules/fields/export/ModExport.h"
 #include "modules/pictures/ModPict.h"
 #include "platform/hostsim/model/graphics/HostImages.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/host/document/storage/StorageHost.h"
 #include "tests/managers/support/ShippedTexts.h"
+#include "tests/modules/fieldexport/ExportRunHostDouble.h"
 #include "tests/modules/support/FactoryApp.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
@@ -281,6 +286,73 @@ TEST_F(NonVeskDocumentReceiverTest, LogoutForgetsTheRememberedDocumentsAndAnyClo
     EXPECT_FALSE(host.driver.IsModified(doc)) << "saved though another document closed";
     EXPECT_FALSE(host.driver.IsModified(second));
     host.driver.CloseDocument(second);
+}
+
+// The export module with its own receiver: a document whose ties were cut while a run exports
+// is not saved by the module's idle steps and the run goes on to its end; the next close of a
+// document saves it.
+TEST_F(NonVeskDocumentReceiverTest, TheExportModuleLeavesRememberedDocumentsAloneWhileARunExports) {
+    // The export module itself answers under its id.
+    exporter.reset();
+    ModExport module;
+    module.SetApp(app.get());
+    module.SetDataModelFactory(factory);
+    auto owned = std::make_unique<exporttest::RunHostDouble>(module);
+    exporttest::RunHostDouble &run = *owned;
+    module.SetRunHost(std::move(owned));
+    ExportNameData page;
+    page.firstPage = page.lastPage = 3;
+    page.catalogName = testsupport::W("Cat1");
+    page.catalogVariantCount = 1;
+    run.names[11] = page;
+    ASSERT_EQ(module.Init(), 0);
+    NonVeskDocumentMsgEventReceiver *own = nullptr;
+    IxMsgEventManager *messages = IxMsgEventManager::Get();
+    ASSERT_NE(messages, nullptr);
+    for (int32_t i = 0; i < messages->GetCount(); ++i)
+        if (auto *found = dynamic_cast<NonVeskDocumentMsgEventReceiver *>(messages->GetAt(i)))
+            own = found;
+    ASSERT_NE(own, nullptr);
+    Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Document', "
+        "'DownloadHiResForNonVesk', '1');");
+    ClientCentralConfigMgr(factory).Clear();
+    ASSERT_EQ(module.ReadConfiguration(), 0);
+    const auto send = [&](int32_t id) {
+        UIDMessage message(id, Doc());
+        EXPECT_EQ(message.Write(), 0);
+        IxStorageReader reader(&message.GetBuffer());
+        return own->OnMessage(id, reader);
+    };
+
+    const std::string out = folder.Local("export");
+    ASSERT_TRUE(std::filesystem::create_directories(out));
+    ExportSettings settings;
+    settings.mode = ExportSettings::kModePrint;
+    settings.folder = ZTWPath(testsupport::W(exporttest::WinPath(out)), ZTWPath::PLATFORM_PATH_TYPE);
+    DocParam param;
+    param._nAction = ModExport::kJobExport;
+    param._nDvfKey = 11;
+    ASSERT_EQ(module.StartExport({param}, settings, BatchProp()), 0);
+    ASSERT_TRUE(module.IsRunning());
+
+    DatabaseImage(0, 4000);
+    LinkedImage(100);
+    ASSERT_TRUE(host.driver.SaveAs(doc, folder.Local("Catalog.indd")));
+    g_answer = IxAlertYes;
+    EXPECT_EQ(send(NonVeskDocumentMsgEventReceiver::kSaved), 0);
+    ASSERT_EQ(own->GetRememberedCount(), 1);
+    ASSERT_TRUE(host.driver.IsModified(doc));
+    for (int32_t tick = 0; tick < 100 && module.IsRunning(); ++tick)
+        module.OnIdle();
+    EXPECT_FALSE(module.IsRunning()) << ::testing::PrintToString(run.calls);
+    EXPECT_TRUE(std::filesystem::exists(out + "/Cat1/Complete/WP_3/WP_3.indd")) << "exported";
+    EXPECT_TRUE(host.driver.IsModified(doc)) << "not saved during the run";
+    EXPECT_EQ(own->GetRememberedCount(), 1);
+    module.OnIdle();
+    EXPECT_TRUE(host.driver.IsModified(doc));
+    EXPECT_EQ(send(NonVeskDocumentMsgEventReceiver::kClosing), 0);
+    EXPECT_FALSE(host.driver.IsModified(doc)) << "saved at the close";
+    EXPECT_EQ(own->GetRememberedCount(), 0);
 }
 
 } // namespace non_vesk_document_receiver_test

@@ -438,6 +438,21 @@ TEST_F(ElementListLinkedOfferTest, ElementsSharingTheirOnlyArticleAreMarkedAsLin
     EXPECT_EQ(Cell(ElementListBoxData::kName, RowOf(kTerrace)), "Terrace");
 }
 
+// An element shown with the elements that hang below it: those without a document of their own
+// (the porch) are read in the document opened for the current element (the terrace), never in
+// the front document; with that document closed they are empty.
+TEST_F(ElementListLinkedOfferTest, RowsWithoutADocumentOfTheirOwnAreReadInTheCurrentElementsDocument) {
+    ASSERT_EQ(model->SetElements(ElementKey(kTerrace), Elements({kTerrace, kPorch}), 1), 0) << log.All();
+    WithoutFrontDocument();
+    EXPECT_EQ(Cell(ElementListBoxData::kName, RowOf(kPorch)), "Porch");
+    EXPECT_EQ(Cell(ElementListBoxData::kPositionNumber, RowOf(kPorch)), "4");
+    CloseTerraceDocument();
+    EXPECT_EQ(Cell(ElementListBoxData::kName, RowOf(kPorch)), "");
+    // The chair corner's document in front does not stand in for the terrace's.
+    ASSERT_NE(ChairCornerInFront(), nullptr);
+    EXPECT_EQ(Cell(ElementListBoxData::kName, RowOf(kPorch)), "");
+}
+
 // Sorting by the column puts the linked offers ("ja") before the others ("nein"), and after them
 // when descending; a row whose element cannot be read sorts empty, that is first.
 TEST_F(ElementListLinkedOfferTest, SortingByTheLinkedOfferColumnGroupsTheLinkedOffers) {

@@ -238,6 +238,11 @@ INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, 
     virtual void BeforeLogin() {}
     // No front database document: every cell is empty.
     void WithoutFrontDocument() { g_front = nullptr; }
+    // The chair corner's document in front again.
+    Document *ChairCornerInFront() {
+        g_front = m_loaded;
+        return g_front;
+    }
     // The terrace's own document closed as well.
     void CloseTerraceDocument() {
         if (m_terrace)

@@ -114,4 +114,31 @@ TEST_F(ElementTreeCtrlLoaderTest, LowerLevelsNeedASortColumnAndAreNamedByTheirMo
     EXPECT_EQ(Expandable(aflKeyObj(kBench, kVariant, kLength)), 0);
 }
 
+// The garden pages with the porch, which has no document opened for it.
+class VariantFileTreeTest : public ElementTreeCtrlLoaderTest {
+protected:
+    void BeforeLogin() override { Sql(kLinkedOfferRows); }
+};
+
+// A tree over a variant file names its elements from the document of that variant file, not from
+// a document of their own nor from the front document: the porch, with another document in front
+// and with none.
+TEST_F(VariantFileTreeTest, TheElementsOfAVariantFileAreNamedFromItsDocument) {
+    Document *pages = OpenGardenPages();
+    ASSERT_NE(pages, nullptr);
+    loader->SetDocument(pages);
+    loader->SetElement(proKeyObj());
+    ASSERT_EQ(loader->SetElements(ZTObjArr()), 0);
+    loader->SetVariantFile(dvfKeyObj(kGardenPagesFile), kavKeyObj(kVariant));
+    const auto porch = [this] {
+        for (const auto &[name, kind] : Children(root))
+            if (name.rfind("Porch", 0) == 0)
+                return name;
+        return std::string("<no porch>");
+    };
+    EXPECT_EQ(porch(), "Porch, 4") << "the chair corner's document in front";
+    WithoutFrontDocument();
+    EXPECT_EQ(porch(), "Porch, 4") << "no document in front";
+}
+
 } // namespace element_tree_ctrl_loader_test

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -184,6 +185,30 @@ TEST_F(ModExportRunTest, TwoDocumentsAreSavedIntoTheirFoldersWithALog) {
     EXPECT_EQ(lines[lines.size() - 3], std::string(60, '-'));
     EXPECT_EQ(lines[lines.size() - 2], "");
     EXPECT_EQ(lines.back().rfind("Export: ", 0), 0u);
+}
+
+// The receiver of ordinary documents asks for its save step while a run is going, after every
+// kind of step the run has pending: the run goes on to its end, and outside a run the step is
+// taken as asked.
+TEST_F(ModExportRunTest, TheSaveStepOfOrdinaryDocumentsDoesNotStopARun) {
+    ASSERT_EQ(module.StartExport(Queue({11, 12}), settings, boxes), 0);
+    IModExport &contract = module;
+    std::vector<int32_t> pending;
+    for (int32_t tick = 0; tick < 100 && module.IsRunning(); ++tick) {
+        pending.push_back(module.GetStep());
+        contract.SetStep(ModExport::kStepForeignDocuments);
+        EXPECT_EQ(module.GetStep(), pending.back()) << "the run's step stays";
+        module.OnIdle();
+    }
+    EXPECT_FALSE(module.IsRunning());
+    for (const int32_t step : {ModExport::kStepNextDocument, ModExport::kStepPrepare, ModExport::kStepFinish})
+        EXPECT_NE(std::find(pending.begin(), pending.end(), step), pending.end()) << step;
+    EXPECT_EQ(ReadAll(Local("Cat1/Complete/WP_3/WP_3.indd")), "document 11");
+    EXPECT_EQ(ReadAll(Local("Cat1/Complete/WP_4-5/WP_4-5.indd")), "document 12");
+    contract.SetStep(ModExport::kStepForeignDocuments);
+    EXPECT_EQ(module.GetStep(), ModExport::kStepForeignDocuments);
+    module.OnIdle();
+    EXPECT_EQ(module.GetStep(), ModExport::kStepNone);
 }
 
 // The picture connector works in its export mode while each document is prepared, and the

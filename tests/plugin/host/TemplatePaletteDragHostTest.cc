@@ -1458,6 +1458,46 @@ TEST_F(LightTableTemplatesHostTest, AnAssetTemplateTakesTheLightTablesAssetAndLi
         << "the element links the image once";
 }
 
+// In the opened template document the placeholder palette's variant popup leads the component
+// templates: the variant chosen there becomes that of the template palette. A variant chosen in
+// the template palette itself is its own choice and does not move the placeholder palette's.
+TEST_F(TemplatePaletteDragHostTest, ThePlaceholderPalettesVariantLeadsTheTemplatePaletteButNotBack) {
+    constexpr WidgetID kPlaceholders = 709842, kPlaceholderVariant = 709921;
+    const auto selected = [this](WidgetID panel, WidgetID id) {
+        InterfacePtr<IListSelection> popup(host->PanelWidget(panel, id), IListSelection::kDefaultIID);
+        const std::vector<std::string> names = Entries(id, panel);
+        const int32_t at = popup ? popup->GetSelected() : -1;
+        return at >= 0 && at < static_cast<int32_t>(names.size()) ? names[at] : std::string("<none>");
+    };
+    ASSERT_NE(host->Panel(kPalette), nullptr) << host->DumpPanels();
+    ASSERT_NE(host->Panel(kPlaceholders), nullptr) << host->DumpPanels();
+    host->ShowPanel(kPalette);
+    host->ShowPanel(kPlaceholders);
+    ASSERT_NO_FATAL_FAILURE(OpenTemplateDocument("variants.indd"));
+    host->RunIdle(kIdleStep);
+    const std::vector<std::string> variants = Entries(kPlaceholderVariant, kPlaceholders);
+    ASSERT_EQ(variants.size(), 2u) << ::testing::PrintToString(variants);
+    ASSERT_EQ(Entries(kVariantPopup), variants) << "both palettes offer the template's variant types";
+    IControlView *popup = host->PanelWidget(kPlaceholders, kPlaceholderVariant);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->IsEnabled()) << "a template document in front";
+
+    const std::string first = selected(kPlaceholders, kPlaceholderVariant);
+    const int32_t other = first == variants[0] ? 1 : 0;
+    ASSERT_TRUE(host->ChooseInPanel(kPlaceholders, kPlaceholderVariant, other));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(selected(kPlaceholders, kPlaceholderVariant), variants[other]);
+    EXPECT_EQ(selected(kPalette, kVariantPopup), variants[other]) << "the template palette follows";
+    // The templates of the template being edited are still shown.
+    EXPECT_FALSE(host->DrawnTextsInPanel(kPalette, kTree).empty());
+
+    ASSERT_TRUE(host->ChooseInPanel(kPalette, kVariantPopup, 1 - other));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(selected(kPalette, kVariantPopup), variants[1 - other]);
+    EXPECT_EQ(selected(kPlaceholders, kPlaceholderVariant), variants[other]) << "keeps its own choice";
+    plugintest::FailOnAlerts(*host, "the variant choices");
+}
+
 // A copy-text template put into the price list while the text tool's caret is in an empty text
 // frame: after the copy-text choices the dinner set's new component goes into that text at the
 // caret, marked there, with no frame of its own.
