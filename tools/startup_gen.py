@@ -96,6 +96,10 @@ def read_table(path):
                 if not NAME.match(provider):
                     errors.append("%s: provider %r is no C++ name" % (where, provider))
                     continue
+                if re.match(r"^(app|modules)(_|$)", library):
+                    errors.append("%s: %s fills %s: a fill of the application's or a module's library belongs in "
+                                  "that library's module.list" % (where, library, slot))
+                    continue
                 fills.append(Fill(order, slot, provider, library, header, number))
             else:
                 errors.append("%s: expected 'slot NAME HEADER' or 'fill ORDER SLOT PROVIDER LIBRARY HEADER'" % where)

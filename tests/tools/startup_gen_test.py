@@ -6,7 +6,8 @@ scanned, its module.list files agree with the table and with each other. On a sm
 own: the rows of the module.list files are merged into the table in order, and a module id or class
 used twice, a message received but sent by none or carried with two payload kinds, a file outside
 its library, a row that breaks the table's rules and a line of no known kind are refused, and so is
-a message that the tree's code sends, posts or subscribes to and that no module.list declares.
+a message that the tree's code sends, posts or subscribes to and that no module.list declares; the
+table itself refuses a fill of the application's or a module's library.
 
     startup_gen_test.py
 """
@@ -163,8 +164,30 @@ def message_cases():
     return failures
 
 
+def table_cases():
+    """A fill row of the application's or a module's library in the table itself is refused: it
+    belongs in that library's module.list."""
+    failures = []
+    for library, header in (('modules_a', 'modules/a/Makers.h'), ('app_ui', 'app/ui/Makers.h')):
+        with tempfile.TemporaryDirectory() as root:
+            files = dict(TREE)
+            files[header] = 'int MakeOne();\n'
+            files['table.list'] = TREE['table.list'].replace('MakeOne high high/core/Makers.h',
+                                                             'MakeOne %s %s' % (library, header))
+            for name, text in files.items():
+                os.makedirs(os.path.dirname(os.path.join(root, name)) or root, exist_ok=True)
+                with open(os.path.join(root, name), 'w', encoding='utf-8') as f:
+                    f.write(text)
+            result, rows = run(root, table=os.path.join(root, 'table.list'), root=root)
+            error = 'table.list:4: %s fills OneSlot: a fill of the application\'s or a module\'s library belongs in' % library
+            if result.returncode == 0 or rows is not None or error not in result.stderr:
+                failures.append('a module fill in the table (%s): rc %d, written %s, %r' % (
+                    library, result.returncode, rows is not None, result.stderr))
+    return failures
+
+
 def main():
-    failures = module_cases() + message_cases()
+    failures = module_cases() + message_cases() + table_cases()
     everything = fills_of_table()
     wanted = ('host_ui', 'ix_window')
     with tempfile.TemporaryDirectory() as out:
