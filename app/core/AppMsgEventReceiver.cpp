@@ -1,5 +1,6 @@
 #include "app/core/AppMsgEventReceiver.h"
 
+#include "app/core/MessageIds.h"
 #include "app/core/SlugMarkInventory.h"
 #include "app/core/UIDMessage.h"
 #include "app/core/UnattendedWork.h"
@@ -82,25 +83,25 @@ int32_t AppMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
         return 0;
     const IxUIDRef &doc = message.m_handle;
     switch (id) {
-    case 1:
+    case MessageIds::kDocumentCreated:
         OnDocCreated(doc);
         break;
-    case 2:
+    case MessageIds::kDocumentOpened:
         OnDocOpened(doc);
         break;
-    case 3:
+    case MessageIds::kDocumentBeforeSave:
         OnDocBeforeSave(doc);
         break;
-    case 4:
+    case MessageIds::kDocumentAfterSave:
         OnDocAfterSave(doc);
         break;
-    case 5:
+    case MessageIds::kDocumentBeforeSaveAs:
         OnDocBeforeSaveAs(doc);
         break;
-    case 6:
+    case MessageIds::kDocumentAfterSaveAs:
         OnDocAfterSaveAs(doc);
         break;
-    case 7:
+    case MessageIds::kDocumentBeforeClose:
         OnDocBeforeClose(doc);
         break;
     default:
