@@ -52,6 +52,7 @@ python3 scripts/check-session-state.py
 # have shown what they refuse and what they turn into the names.
 python3 scripts/check-message-ids.py --self-test
 python3 tools/name-message-ids.py --self-test
+python3 scripts/check-message-ids.py
 # The plug-in's own ids are named once, in their tables: no file-local copy of one.
 python3 tools/name-plugin-ids.py --self-test
 python3 tools/name-plugin-ids.py --check

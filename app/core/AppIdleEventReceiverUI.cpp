@@ -49,7 +49,6 @@ constexpr int32_t kTextCommandNotValid = 0x6034B;
 constexpr int32_t kTextLoginFailed = 0x606FF;
 constexpr int32_t kTextLockedBy = 0x60600;
 constexpr int32_t kTextNoEditRight = 0x60178;
-// On this message the documents module opens the documents queued for it.
 constexpr int16_t kAlertIcon = 3;
 // The width the scrambled user name and password are made for.
 constexpr int32_t kScrambleWidth = 40;

@@ -47,7 +47,6 @@ constexpr const char16_t *kIniPath = u"zentavia\\CS\\VeskCS.ini";
 constexpr const char16_t *kOldIniName = u"VeskCS.ini";
 
 // The outputs of the language hook, which the framework does not read.
-// Shows the document check's findings in the check-log palette.
 constexpr int32_t kGermanLanguageOutput = 20000;
 constexpr int32_t kOtherLanguageOutput = 30000;
 constexpr int32_t kLanguageOutputThree = 113;

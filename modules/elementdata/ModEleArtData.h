@@ -33,8 +33,6 @@ struct ElementEdit;
 class ModEleArtData : public ModVeskLayoutBase, public IModEleArtData {
 public:
     static constexpr int32_t kModuleId = 1029;
-    // The messages the module posts after a change.
-    static constexpr int32_t kArticlesChanged = 1033;
     // Object kinds of property rows.
     static constexpr int16_t kElementKind = 170;
     static constexpr int16_t kPriceKind = 211;

@@ -149,7 +149,7 @@ int32_t ModEleArtData::SaveArticleRows(const IxUIDRef &document, const ZTObjArr 
             [&](const artData &row) { return articles.UpdateArticle(row, 0); },
             [](const artData &row) { return row.artkavkeyi; }, own))
         return rc;
-    return AfterStore(document, own ? dbDocument : nullptr, kArticlesChanged, true);
+    return AfterStore(document, own ? dbDocument : nullptr, MessageIds::kArticleDataChanged, true);
 }
 
 int32_t ModEleArtData::SavePriceRows(const IxUIDRef &document, const ZTObjArr &rows) {
@@ -312,7 +312,7 @@ int32_t ModEleArtData::StoreArticleEdit(const IxUIDRef &document, const artData 
     if (const int32_t rc = ClientArticleMgr(factory).UpdateArticle(edited, 0))
         return rc;
     // An article is no part of the document's own data: the document is not marked modified.
-    return AfterStore(document, DbDocument(document), kArticlesChanged, false);
+    return AfterStore(document, DbDocument(document), MessageIds::kArticleDataChanged, false);
 }
 
 int32_t ModEleArtData::StorePriceEdit(const IxUIDRef &document, const prsData &edited, const ZTObjArr &properties) {

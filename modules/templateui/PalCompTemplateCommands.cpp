@@ -59,7 +59,6 @@
 
 namespace pal_comp_template_commands {
 
-// Messages: groups and templates changed; templates added or removed.
 constexpr int16_t kYesNo = IxAlertYes | IxAlertNo;
 constexpr int32_t kAskDelete = 0x6001B, kGroupNameClash = 0x60727, kAskMoveToParent = 0x602F2;
 constexpr int32_t kNewGroupTitle = 0x60446, kEditGroupTitle = 0x602C3, kDuplicateTitle = 0x6043E;

@@ -176,7 +176,7 @@ TEST_F(DlgEditArticleTest, ANumberTypedIntoItsCellIsStoredOnOkAndCancelStoresNot
     EXPECT_TRUE(okAtFirst);
     EXPECT_TRUE(typed);
     EXPECT_EQ(Text("SELECT artanrc FROM art WHERE artkeyi = 15200110"), "BE-9");
-    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{ModEleArtData::kArticlesChanged, 1}}));
+    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{MessageIds::kArticleDataChanged, 1}}));
 
     // Emptying the name disables OK; Cancel then stores nothing.
     bool okWithoutName = true;

@@ -133,7 +133,7 @@ TEST_F(ModEleArtDataStoreTest, PriceAndArticleRowsLandInTheDatabaseAndPostTheirM
     ASSERT_EQ(rows.Add(article), 0);
     EXPECT_EQ(module.SaveArticleRows(document, rows), 0) << log.All();
     EXPECT_EQ(Text("SELECT artanrc FROM art WHERE artkeyi = 15200110"), "BE-8");
-    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{ModEleArtData::kArticlesChanged, 1}}));
+    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{MessageIds::kArticleDataChanged, 1}}));
     EXPECT_EQ(fields->updates, 2);
 
     // Without its database document the rows are stored all the same, no placeholder follows.
@@ -144,7 +144,7 @@ TEST_F(ModEleArtDataStoreTest, PriceAndArticleRowsLandInTheDatabaseAndPostTheirM
     ASSERT_EQ(later.Add(stored), 0);
     EXPECT_EQ(module.SaveArticleRows(document, later), 0) << log.All();
     EXPECT_EQ(Text("SELECT artanrc FROM art WHERE artkeyi = 15200110"), "BE-9");
-    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{ModEleArtData::kArticlesChanged, 1}}));
+    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{MessageIds::kArticleDataChanged, 1}}));
     EXPECT_EQ(fields->updates, 2);
 }
 
@@ -265,7 +265,7 @@ TEST_F(ModEleArtDataStoreTest, EditorResultsStoreArticlesAndAttributesOnlyWhenCh
     edited.artanrc = ZTWString(u"BE-70");
     EXPECT_EQ(module.StoreArticleEdit(document, loaded, edited), 0) << log.All();
     EXPECT_EQ(Text("SELECT artanrc FROM art WHERE artkeyi = 15200110"), "BE-70");
-    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{ModEleArtData::kArticlesChanged, 1}}));
+    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{MessageIds::kArticleDataChanged, 1}}));
     EXPECT_EQ(IxDocUtils::IsModified(document), 0) << "an article is not the document's own data";
     EXPECT_EQ(fields->updates, 1);
 
