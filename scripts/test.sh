@@ -51,6 +51,12 @@ python3 scripts/check-text-ids.py
 # setters; checked after the check has shown that it refuses each named pattern.
 python3 scripts/check-session-state.py --self-test
 python3 scripts/check-session-state.py
+# Every module message is spelled by its one name (MessageIds, from the module lists): no number
+# and no second constant where a message id stands; checked after the check and the rewrite tool
+# have shown what they refuse and what they turn into the names.
+python3 scripts/check-message-ids.py --self-test
+python3 tools/name-message-ids.py --self-test
+python3 scripts/check-message-ids.py
 # The plug-in's own ids are named once, in their tables: no file-local copy of one.
 python3 tools/name-plugin-ids.py --self-test
 python3 tools/name-plugin-ids.py --check

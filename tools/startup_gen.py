@@ -22,9 +22,11 @@ Every module.list below the --scan folders is merged in: one file per library th
     module ID CLASS
         A module of the library: its module id and class. The lines up to the next module line
         belong to it:
-    sends MESSAGE PAYLOAD / receives MESSAGE PAYLOAD
-        A message the module sends or posts, or one its receivers subscribe to, with its payload
-        kind (the payload class, or Text for a message that carries a text only).
+    sends MESSAGE NAME PAYLOAD / receives MESSAGE NAME PAYLOAD [unsent]
+        A message the module sends or posts, or one its receivers subscribe to, with its name (the
+        code spells it MessageIds::kNAME, tools/messages_gen.py writes the header) and its payload
+        kind (the payload class, or Text for a message that carries a text only). "unsent" marks
+        a message the receivers listen to that no module of the system sends.
     receiver CLASS / menu NAME / palette NAME
         An event receiver, menu or palette the module makes.
     fill ORDER SLOT PROVIDER HEADER
@@ -32,11 +34,13 @@ Every module.list below the --scan folders is merged in: one file per library th
         file's).
 
 Refused, with file and line, beside the table's own rules: a module id or class used twice, a
-message received but sent by no module, a message carried with two payload kinds, a library that
-is not the file's folder, and a line of no known kind. With --scan also a message that the code
-below the scanned folders sends, posts or subscribes to (IxMsgUtils' send and post calls and
-Subscribe, with a number or a named constant, or the array a subscribing loop walks) and that no
-module.list declares.
+message received but sent by no module, a message carried with two payload kinds or under two
+names, a name given to two messages, a library that is not the file's folder, and a line of no
+known kind. With --scan also a message that the code below the scanned folders sends, posts or
+subscribes to (IxMsgUtils' send and post calls and Subscribe, with a number, a named constant or
+its MessageIds name, or the array a subscribing loop walks) and that no module.list declares, and
+one that the code of a library with a module.list sends or posts without a sends row there, or
+subscribes to without a receives row there.
 """
 
 import argparse
@@ -46,6 +50,7 @@ import sys
 
 SLOT_DECLARATION = re.compile(r"^\s*extern\s+ZTHookSlot<.*>\s+(\w+)\s*;", re.MULTILINE)
 NAME = re.compile(r"^[A-Za-z_]\w*$")
+MESSAGE_NAME = re.compile(r"^[A-Z][A-Za-z0-9]*$")
 HEADER_SUFFIXES = (".h", ".hpp")
 
 
@@ -111,6 +116,12 @@ class Module:
         self.ident, self.name, self.where = ident, name, where
         self.sends, self.receives = [], []
         self.receivers, self.menus, self.palettes = [], [], []
+        # (message, name, where) of every sends and receives row.
+        self.names = []
+        # The received messages no module of the system sends ("unsent" rows).
+        self.unsent = set()
+        # The module.list the module comes from.
+        self.path = where.rsplit(":", 1)[0]
 
 
 MODULE_LIST = "module.list"
@@ -161,16 +172,22 @@ def read_module_list(path, root):
                     errors.append("%s: module class %r is no C++ name" % (where, name))
                 module = Module(int(ident), name, where)
                 modules.append(module)
-            elif kind in ("sends", "receives") and len(fields) == 3:
-                message, payload = fields[1:]
+            elif kind in ("sends", "receives") and (len(fields) == 4 or (
+                    kind == "receives" and len(fields) == 5 and fields[4] == "unsent")):
+                message, title, payload = fields[1:4]
                 if module is None:
                     errors.append("%s: %s before any module line" % (where, kind))
                 elif not re.match(r"^\d+$", message):
                     errors.append("%s: message %r is no number" % (where, message))
+                elif not MESSAGE_NAME.match(title):
+                    errors.append("%s: message name %r is no name starting with a capital" % (where, title))
                 elif not NAME.match(payload):
                     errors.append("%s: payload kind %r is no C++ name" % (where, payload))
                 else:
                     (module.sends if kind == "sends" else module.receives).append((int(message), payload, where))
+                    module.names.append((int(message), title, where))
+                    if len(fields) == 5:
+                        module.unsent.add(int(message))
             elif kind in ("receiver", "menu", "palette") and len(fields) == 2:
                 if module is None:
                     errors.append("%s: %s before any module line" % (where, kind))
@@ -191,7 +208,7 @@ def read_module_list(path, root):
                     continue
                 fills.append(Fill(order, slot, provider, library, header, number, relative))
             else:
-                errors.append("%s: expected 'library NAME', 'module ID CLASS', 'sends|receives MESSAGE PAYLOAD', "
+                errors.append("%s: expected 'library NAME', 'module ID CLASS', 'sends|receives MESSAGE NAME PAYLOAD', "
                               "'receiver|menu|palette NAME' or 'fill ORDER SLOT PROVIDER HEADER'" % where)
     if library is None:
         errors.append("%s: names no library" % relative)
@@ -219,9 +236,24 @@ def check_modules(modules):
             kinds.setdefault(message, (payload, where))
         for message, _, _ in module.sends:
             senders.setdefault(message, module)
+    titles, numbers = {}, {}
+    for module in modules:
+        for message, title, where in module.names:
+            if message in titles and titles[message][0] != title:
+                errors.append("%s: message %d is named %s, but %s (%s)" % (where, message, title, titles[message][0],
+                                                                          titles[message][1]))
+            titles.setdefault(message, (title, where))
+            if title in numbers and numbers[title][0] != message:
+                errors.append("%s: name %s is message %d already (%s)" % (where, title, numbers[title][0],
+                                                                        numbers[title][1]))
+            numbers.setdefault(title, (message, where))
     for module in modules:
         for message, _, where in module.receives:
-            if message not in senders:
+            if message in module.unsent:
+                if message in senders:
+                    errors.append("%s: message %d is sent by %s (%s); the row is not unsent" % (
+                        where, message, senders[message].name, senders[message].where))
+            elif message not in senders:
                 errors.append("%s: message %d is received by %s but sent by no module" % (where, message,
                                                                                           module.name))
     return errors
@@ -232,6 +264,10 @@ MESSAGE_CALL = re.compile(
     r"\b(SendMessage|SendDataMessage|PostMessage|PostDataMessage|PostTargetMessage|Subscribe)\s*\(\s*([A-Za-z_][\w:]*|\d+)\s*[,)]")
 LOOP = re.compile(r"\bfor\s*\(\s*(?:const\s+)?(?:int32_t|int|auto)\s*&?\s*(\w+)\s*:\s*([A-Za-z_][\w:]*)\s*\)")
 CONSTANT = re.compile(r"\bconstexpr\b[^=;{}()]*?\b(\w+)\s*=\s*(\d+)\s*;")
+# The further names of one declaration ("constexpr int32_t kA = 1, kB = 2;").
+CONSTANT_LIST = re.compile(r"\bconstexpr\s+(?:std::)?(?:int32_t|int)\s+(\w+\s*=\s*\d+\s*(?:,\s*\w+\s*=\s*\d+\s*)+);")
+# A subscribing loop over a braced list ("for (int32_t id : {kA, kB})").
+LOOP_LIST = re.compile(r"\bfor\s*\(\s*(?:const\s+)?(?:int32_t|int|auto)\s*&?\s*(\w+)\s*:\s*\{([^}]*)\}\s*\)")
 ENUMERATOR = re.compile(r"^\s*(\w+)\s*=\s*(\d+)\s*,?\s*(?://.*)?$", re.MULTILINE)
 ARRAY = re.compile(r"\bconstexpr\b[^=;{}()]*?\b(\w+)\s*\[\s*\]\s*=\s*\{([^}]*)\}")
 
@@ -243,10 +279,12 @@ def strip_comments(text):
     return re.sub(r'"(?:\\.|[^"\\\n])*"', '""', text)
 
 
-def used_messages(root, folders):
-    """Every message id the code sends, posts or subscribes to, resolved from a number or a named
-    constant (of this file, else of a file beside it, when the name has several values), with the
-    first place it is used."""
+def used_messages(root, folders, titles=None):
+    """Every use of a message id the code sends, posts or subscribes to, resolved from a number, a
+    MessageIds name (titles: name to id) or a named constant (of this file, else of a file beside
+    it, when the name has several values): (id, where, path, "sends" or "receives") in the order
+    of the files."""
+    titles = titles or {}
     files = []
     for folder in folders:
         for directory, names, found in os.walk(os.path.join(root, folder)):
@@ -258,14 +296,17 @@ def used_messages(root, folders):
                         files.append((os.path.relpath(full, root).replace(os.sep, "/"), strip_comments(f.read())))
     constants, arrays = {}, {}
     for path, text in files:
-        for name, value in CONSTANT.findall(text) + ENUMERATOR.findall(text):
-            constants.setdefault(name, {}).setdefault(int(value), set()).add(path)
+        listed = [tuple(part.split("=")) for m in CONSTANT_LIST.finditer(text) for part in m.group(1).split(",")]
+        for name, value in CONSTANT.findall(text) + ENUMERATOR.findall(text) + listed:
+            constants.setdefault(name.strip(), {}).setdefault(int(value), set()).add(path)
         for name, body in ARRAY.findall(text):
             arrays.setdefault(name, []).append((path, [e.strip() for e in body.split(",") if e.strip()]))
 
     def resolve(token, path):
         if token.isdigit():
             return int(token)
+        if token.startswith("MessageIds::k"):
+            return titles.get(token[len("MessageIds::k"):])
         name = token.split("::")[-1]
         values = constants.get(name)
         if not values:
@@ -295,30 +336,60 @@ def used_messages(root, folders):
                 return hits[0]
         return found[0][1] if len(found) == 1 else []
 
-    used = {}
+    used = []
     for path, text in files:
         loops = {m.group(1): m.group(2) for m in LOOP.finditer(text)}
+        lists = {m.group(1): [e.strip() for e in m.group(2).split(",") if e.strip()] for m in LOOP_LIST.finditer(text)}
         for m in MESSAGE_CALL.finditer(text):
             line = text.count("\n", 0, m.start()) + 1
             where = "%s:%d" % (path, line)
             token = m.group(2)
-            if m.group(1) == "Subscribe" and token in loops:
-                for element in array_elements(loops[token], path):
+            direction = "receives" if m.group(1) == "Subscribe" else "sends"
+            if m.group(1) == "Subscribe" and (token in loops or token in lists):
+                for element in lists.get(token) or array_elements(loops[token], path):
                     value = resolve(element, path)
                     if value is not None:
-                        used.setdefault(value, where)
+                        used.append((value, where, path, direction))
                 continue
             value = resolve(token, path)
             if value is not None:
-                used.setdefault(value, where)
+                used.append((value, where, path, direction))
     return used
 
 
+def message_titles(modules):
+    """The name of every declared message: name to id."""
+    return {title: message for module in modules for message, title, _ in module.names}
+
+
 def check_used_messages(modules, used):
-    """A message the code uses that no module.list declares."""
+    """A message the code uses that no module.list declares; and one that the code of a library
+    with a module.list sends or posts without its sends row, or subscribes to without its receives
+    row."""
     listed = {message for module in modules for message, _, _ in module.sends + module.receives}
-    return ["%s: message %d is sent, posted or subscribed to but declared in no module.list" % (where, message)
-            for message, where in sorted(used.items()) if message not in listed]
+    first = {}
+    for message, where, _, _ in used:
+        first.setdefault(message, where)
+    errors = ["%s: message %d is sent, posted or subscribed to but declared in no module.list" % (where, message)
+              for message, where in sorted(first.items()) if message not in listed]
+    rows = {}
+    for module in modules:
+        folder = os.path.dirname(module.path)
+        own = rows.setdefault(folder, {"sends": set(), "receives": set()})
+        own["sends"].update(message for message, _, _ in module.sends)
+        own["receives"].update(message for message, _, _ in module.receives)
+    folders = sorted(rows, key=len, reverse=True)
+    told = set()
+    for message, where, path, direction in used:
+        if message not in listed:
+            continue
+        folder = next((f for f in folders if path.startswith(f + "/")), None)
+        if folder is None or message in rows[folder][direction] or (folder, message, direction) in told:
+            continue
+        told.add((folder, message, direction))
+        errors.append("%s: message %d is %s here, but %s/module.list has no %s row of it" % (
+            where, message, "subscribed to" if direction == "receives" else "sent or posted", folder, direction))
+    return errors
 
 
 def declared_slots(text):
@@ -456,7 +527,7 @@ def main(argv):
         errors += more_errors
     errors += check_modules(modules)
     if args.scan:
-        errors += check_used_messages(modules, used_messages(args.root, args.scan))
+        errors += check_used_messages(modules, used_messages(args.root, args.scan, message_titles(modules)))
     errors += check(args.table, args.root, slots, fills, args.scan)
     if args.libraries:
         known = {fill.library for fill in fills}

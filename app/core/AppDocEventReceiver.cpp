@@ -4,6 +4,7 @@
 #include "app/core/DocumentPageLimit.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/LogSelector.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModDokuUIPtr.h"
 #include "app/core/StoredFileVersion.h"
 #include "app/core/UIDMessage.h"
@@ -50,11 +51,11 @@ void AppDocEventReceiver::Send(int32_t id, const IxUIDRef &doc) {
 }
 
 void AppDocEventReceiver::OnNewDoc(const IxUIDRef &doc) {
-    Post(DocMsgCreated, doc);
+    Post(MessageIds::kDocumentCreated, doc);
 }
 
 void AppDocEventReceiver::OnOpenDoc(const IxUIDRef &doc) {
-    Post(DocMsgOpened, doc);
+    Post(MessageIds::kDocumentOpened, doc);
     CheckSystemDocument(doc, DocumentCheck::kAfterOpen);
 }
 
@@ -130,12 +131,12 @@ void AppDocEventReceiver::OnBeforeSaveDoc(const IxUIDRef &doc) {
     if (m_application && m_application->IsOpeningDocument())
         return;
     CheckSystemDocument(doc, DocumentCheck::kBeforeSave);
-    Send(DocMsgBeforeSave, doc);
+    Send(MessageIds::kDocumentBeforeSave, doc);
 }
 
 void AppDocEventReceiver::OnSaveDoc(const IxUIDRef &doc) {
     if (!m_application || !m_application->IsOpeningDocument())
-        Send(DocMsgAfterSave, doc);
+        Send(MessageIds::kDocumentAfterSave, doc);
 }
 
 int32_t AppDocEventReceiver::ConfirmSaveDocAs(const IxUIDRef &doc) {
@@ -205,11 +206,11 @@ int32_t AppDocEventReceiver::UploadTargetVersion(const IxUIDRef &doc) {
 }
 
 void AppDocEventReceiver::OnBeforeSaveDocAs(const IxUIDRef &doc) {
-    Send(DocMsgBeforeSaveAs, doc);
+    Send(MessageIds::kDocumentBeforeSaveAs, doc);
 }
 
 void AppDocEventReceiver::OnSaveDocAs(const IxUIDRef &doc) {
-    Send(DocMsgAfterSaveAs, doc);
+    Send(MessageIds::kDocumentAfterSaveAs, doc);
 }
 
 int32_t AppDocEventReceiver::MayCloseDoc(const IxUIDRef &doc) {
@@ -246,13 +247,13 @@ int32_t AppDocEventReceiver::ConfirmCloseWithFindings(const IxUIDRef &doc) {
 }
 
 void AppDocEventReceiver::OnBeforeCloseDoc(const IxUIDRef &doc) {
-    Send(DocMsgBeforeClose, doc);
+    Send(MessageIds::kDocumentBeforeClose, doc);
 }
 
 void AppDocEventReceiver::OnCloseDoc(const IxUIDRef &doc) {
     // Without target, as the document is gone; the handle still tells the receivers which one.
-    UIDMessage message(DocMsgAfterClose, doc);
-    ZTDiscard(IxMsgUtils::PostDataMessage(DocMsgAfterClose, message, ZTWString()),
+    UIDMessage message(MessageIds::kDocumentAfterClose, doc);
+    ZTDiscard(IxMsgUtils::PostDataMessage(MessageIds::kDocumentAfterClose, message, ZTWString()),
               "a closed document has no one to report a lost message to");
     if (!m_application || m_application->GetAutomationMode() != 0 || IxDocUtils::GetDocCount() != 0)
         return;

@@ -14,18 +14,6 @@ class IDocumentFileMgr;
 class VeskLayoutAppImpl;
 class dokKeyObj;
 
-// The framework's document messages: the document as payload, 8 without target.
-enum : int32_t {
-    DocMsgCreated = 1,
-    DocMsgOpened = 2,
-    DocMsgBeforeSave = 3,
-    DocMsgAfterSave = 4,
-    DocMsgBeforeSaveAs = 5,
-    DocMsgAfterSaveAs = 6,
-    DocMsgBeforeClose = 7,
-    DocMsgAfterClose = 8,
-};
-
 enum : int32_t {
     AppTextMasterPageUnsavedClose = 0x606ED,
     AppTextCheckMessagesClose = 0x60793,

@@ -1,6 +1,7 @@
 #include "app/core/AppIdleEventReceiverUI.h"
 
 #include "app/contracts/DocParam.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModDokuPtr.h"
 #include "app/core/ModDokuUIPtr.h"
 #include "app/core/ModTempDocUIPtr.h"
@@ -48,8 +49,6 @@ constexpr int32_t kTextCommandNotValid = 0x6034B;
 constexpr int32_t kTextLoginFailed = 0x606FF;
 constexpr int32_t kTextLockedBy = 0x60600;
 constexpr int32_t kTextNoEditRight = 0x60178;
-// On this message the documents module opens the documents queued for it.
-constexpr int32_t kMessageOpenQueuedDocuments = 1102;
 constexpr int16_t kAlertIcon = 3;
 // The width the scrambled user name and password are made for.
 constexpr int32_t kScrambleWidth = 40;
@@ -168,7 +167,7 @@ int32_t OpenDatabaseDocument(VeskLayoutAppImpl &app, IModDoku &doku, IModDokuUI 
         return 0;
     if ((err = dokuUI->QueueDocumentToOpen(param)) != 0)
         return err;
-    if ((err = IxMsgUtils::PostMessage(kMessageOpenQueuedDocuments, 0, ZTWString())) != 0)
+    if ((err = IxMsgUtils::PostMessage(MessageIds::kOpenQueuedDocuments, 0, ZTWString())) != 0)
         return err;
     opened = 1;
     if (!notice.IsEmpty())

@@ -7,6 +7,7 @@
 #include "app/contracts/IModPict.h"
 #include "app/core/DocumentPageLimit.h"
 #include "app/core/FrontDocumentSeam.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModCompPtr.h"
 #include "app/core/ModDokuPtr.h"
 #include "app/core/ModFieldPtr.h"
@@ -114,7 +115,7 @@ void SingleItems(const IxUIDRefList &items, IxUIDRefList &out) {
 }
 
 void PostPlacedComponentsChanged() {
-    ZTDiscard(IxMsgUtils::PostMessage(AppMsgPlacedComponentsChanged, 1, ZTWString()),
+    ZTDiscard(IxMsgUtils::PostMessage(MessageIds::kPlacedComponentsChanged, 1, ZTWString()),
               "the record is written; the modules re-read it with the next message");
 }
 

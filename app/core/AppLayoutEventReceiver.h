@@ -23,11 +23,6 @@ enum : int32_t {
     AppTextAskRemoveComponentText = 0x60701,
 };
 
-// The message that tells the modules the components placed in a document changed.
-enum : int32_t {
-    AppMsgPlacedComponentsChanged = 1030,
-};
-
 class AppLayoutEventReceiver : public IxLayoutEventReceiver {
 public:
     // Neither the application (may be null: never busy, no database) nor the page-limit source

@@ -5,6 +5,7 @@
 #include "app/contracts/LanguageContext.h"
 #include "app/core/AppMenuEventReceiver.h"
 #include "app/core/DocumentSettingsSeam.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModConfigPtr.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModVeskLayoutAppUIHost.h"
@@ -16,13 +17,6 @@
 #include "ix/core/IxMsgUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/utils/IxDocUtils.h"
-
-namespace app_menu_settings {
-
-// Sent at once after the settings dialog's OK, with an empty text.
-constexpr int32_t kMessageSettingsChanged = 1051;
-
-} // namespace app_menu_settings
 
 constinit ZTHookSlot<DocumentSettingsAction> DocumentSettingsActionSlot("DocumentSettingsActionSlot");
 constinit ZTHookSlot<SaveVariantAsAction> SaveVariantAsActionSlot("SaveVariantAsActionSlot");
@@ -67,7 +61,7 @@ void AppMenuEventReceiver::OnConfiguration() {
         IxErrorAlert(rc);
         return;
     }
-    if (const int32_t rc = IxMsgUtils::SendMessage(app_menu_settings::kMessageSettingsChanged, nullptr, ZTWString()))
+    if (const int32_t rc = IxMsgUtils::SendMessage(MessageIds::kSettingsChanged, nullptr, ZTWString()))
         IxErrorAlert(rc);
     if (ModContextPtr context; context) {
         LanguageContext language;

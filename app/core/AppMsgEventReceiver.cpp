@@ -1,5 +1,6 @@
 #include "app/core/AppMsgEventReceiver.h"
 
+#include "app/core/MessageIds.h"
 #include "app/core/SlugMarkInventory.h"
 #include "app/core/UIDMessage.h"
 #include "app/core/UnattendedWork.h"
@@ -62,7 +63,7 @@ using namespace app_msg_event_receiver;
 
 AppMsgEventReceiver::AppMsgEventReceiver(VeskLayoutAppImpl *application)
     : IxMsgEventReceiver(0), m_application(application) {
-    for (int32_t id = 1; id <= 7; ++id)
+    for (int32_t id = MessageIds::kDocumentCreated; id <= MessageIds::kDocumentBeforeClose; ++id)
         ZTDiscard(Subscribe(id), "a receiver that cannot subscribe simply hears nothing");
 }
 
@@ -82,25 +83,25 @@ int32_t AppMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
         return 0;
     const IxUIDRef &doc = message.m_handle;
     switch (id) {
-    case 1:
+    case MessageIds::kDocumentCreated:
         OnDocCreated(doc);
         break;
-    case 2:
+    case MessageIds::kDocumentOpened:
         OnDocOpened(doc);
         break;
-    case 3:
+    case MessageIds::kDocumentBeforeSave:
         OnDocBeforeSave(doc);
         break;
-    case 4:
+    case MessageIds::kDocumentAfterSave:
         OnDocAfterSave(doc);
         break;
-    case 5:
+    case MessageIds::kDocumentBeforeSaveAs:
         OnDocBeforeSaveAs(doc);
         break;
-    case 6:
+    case MessageIds::kDocumentAfterSaveAs:
         OnDocAfterSaveAs(doc);
         break;
-    case 7:
+    case MessageIds::kDocumentBeforeClose:
         OnDocBeforeClose(doc);
         break;
     default:
@@ -130,12 +131,14 @@ void AppMsgEventReceiver::Send(int32_t id, const IxUIDRef &doc) {
 }
 
 void AppMsgEventReceiver::OnDocCreated(const IxUIDRef &doc) {
-    Post(IdFor({1002, 1010, 0}, GetDocKind(doc)), doc, 1);
+    Post(IdFor({MessageIds::kDbDocumentCreated, MessageIds::kTemplateDocumentCreated, 0}, GetDocKind(doc)), doc, 1);
 }
 
 void AppMsgEventReceiver::OnDocOpened(const IxUIDRef &doc) {
     const int32_t session = m_application && m_application->GetDataModelFactory() ? 1 : 0;
-    Post(IdFor({1003, 1011, 1018}, GetDocKind(doc)), doc, session);
+    Post(IdFor({MessageIds::kDbDocumentOpened, MessageIds::kTemplateDocumentOpened, MessageIds::kTempDocumentOpened},
+               GetDocKind(doc)),
+         doc, session);
 }
 
 void AppMsgEventReceiver::OnDocBeforeSave(const IxUIDRef &doc) {
@@ -153,17 +156,24 @@ void AppMsgEventReceiver::OnDocBeforeSave(const IxUIDRef &doc) {
         if (IxMsgEventManager *manager = IxMsgEventManager::Get())
             ZTDiscard(manager->DeliverQueued(nullptr), "what was posted goes out before the save either way");
     }
-    Send(IdFor({1004, 1012, 1019}, kind), doc);
+    Send(IdFor({MessageIds::kDbDocumentBeforeSave, MessageIds::kTemplateDocumentBeforeSave,
+                MessageIds::kTempDocumentBeforeSave},
+               kind),
+         doc);
 }
 
 void AppMsgEventReceiver::OnDocAfterSave(const IxUIDRef &doc) {
     if (m_application && m_application->GetSuppressSaveEvents())
         return;
-    Send(IdFor({1005, 1013, 1020}, GetDocKind(doc)), doc);
+    Send(IdFor({MessageIds::kDbDocumentAfterSave, MessageIds::kTemplateDocumentAfterSave,
+                MessageIds::kTempDocumentAfterSave},
+               GetDocKind(doc)),
+         doc);
 }
 
 void AppMsgEventReceiver::OnDocBeforeSaveAs(const IxUIDRef &doc) {
-    const int32_t id = IdFor({1006, 1014, 0}, GetDocKind(doc));
+    const int32_t id =
+        IdFor({MessageIds::kDbDocumentBeforeSaveAs, MessageIds::kTemplateDocumentBeforeSaveAs, 0}, GetDocKind(doc));
     if (id)
         Send(id, doc);
     else
@@ -171,11 +181,15 @@ void AppMsgEventReceiver::OnDocBeforeSaveAs(const IxUIDRef &doc) {
 }
 
 void AppMsgEventReceiver::OnDocAfterSaveAs(const IxUIDRef &doc) {
-    Send(IdFor({1007, 1015, 0}, GetDocKind(doc)), doc);
+    Send(IdFor({MessageIds::kDbDocumentAfterSaveAs, MessageIds::kTemplateDocumentAfterSaveAs, 0}, GetDocKind(doc)),
+         doc);
 }
 
 void AppMsgEventReceiver::OnDocBeforeClose(const IxUIDRef &doc) {
-    Send(IdFor({1008, 1016, 1021}, GetDocKind(doc)), doc);
+    Send(IdFor({MessageIds::kDbDocumentBeforeClose, MessageIds::kTemplateDocumentBeforeClose,
+                MessageIds::kTempDocumentBeforeClose},
+               GetDocKind(doc)),
+         doc);
 }
 
 void AppMsgEventReceiver::RemoveHiddenDataOnExport(const IxUIDRef &doc) {

@@ -12,6 +12,7 @@
 #include "app/contracts/TableContext.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/KeyMessage.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModFieldPtr.h"
 #include "app/core/ModFieldUIPtr.h"
@@ -70,10 +71,6 @@
 #include "managers/proxies/ClientCompTemplateMgr.h"
 
 namespace app_msg_event_receiver_ui {
-
-constexpr int32_t kFrontDocChanged = 9;
-constexpr int32_t kLayoutSelection = 10;
-constexpr int32_t kTextSelection = 11;
 
 // Adds the key unless an equal one (class and key columns) is there.
 void AddDistinct(ZTObjArr &keys, const ZTObject &key) {
@@ -170,20 +167,21 @@ using namespace app_msg_event_receiver_ui;
 
 AppMsgEventReceiverUI::AppMsgEventReceiverUI(VeskLayoutAppImpl *application)
     : IxMsgEventReceiver(0), m_application(application) {
-    for (int32_t id : {kFrontDocChanged, kLayoutSelection, kTextSelection})
+    for (int32_t id :
+         {MessageIds::kFrontDocumentChanged, MessageIds::kLayoutSelectionChanged, MessageIds::kTextSelectionChanged})
         ZTDiscard(Subscribe(id), "a receiver that cannot subscribe simply hears nothing");
 }
 
 int32_t AppMsgEventReceiverUI::OnMessage(int32_t id, IxStorageReader &reader) {
     switch (id) {
-    case kFrontDocChanged: {
+    case MessageIds::kFrontDocumentChanged: {
         UIDListMessage message(id);
         if (reader.Read(message) != 0)
             EmptyList(message.m_handles);
         OnFrontDocChanged(message.m_handles.GetCount() > 0 ? *message.m_handles.GetAt(0) : IxUIDRef());
         break;
     }
-    case kLayoutSelection: {
+    case MessageIds::kLayoutSelectionChanged: {
         UIDListMessage message(id);
         if (reader.Read(message) != 0)
             EmptyList(message.m_handles);
@@ -193,7 +191,7 @@ int32_t AppMsgEventReceiverUI::OnMessage(int32_t id, IxStorageReader &reader) {
         UpdateShownPalette<PalTablePtr>();
         break;
     }
-    case kTextSelection: {
+    case MessageIds::kTextSelectionChanged: {
         TextRangeMessage message(id);
         if (reader.Read(message) != 0) {
             const TextRangeMessage empty(id);
@@ -275,8 +273,8 @@ void AppMsgEventReceiverUI::OnFrontDocChanged(const IxUIDRef &document) {
         ZTObjArr elements;
         OneKey(elements, element);
         context->SetProducts(elements);
-        KeyMessage message(kCurrentElementMessage, element.prokeyi, element.prokavkeyi);
-        ZTDiscard(IxMsgUtils::PostDataMessage(kCurrentElementMessage, message, ZTWString()),
+        KeyMessage message(MessageIds::kCurrentElementOfSelection, element.prokeyi, element.prokavkeyi);
+        ZTDiscard(IxMsgUtils::PostDataMessage(MessageIds::kCurrentElementOfSelection, message, ZTWString()),
                   "the element is current either way; the message only tells the palettes sooner");
     }
 }

@@ -16,8 +16,6 @@ class VeskLayoutAppImpl;
 
 class AppMsgEventReceiverUI : public IxMsgEventReceiver {
 public:
-    // Posted when a temporary document's element becomes the current one.
-    static constexpr int32_t kCurrentElementMessage = 1017;
 
     // The application is not owned; the session's message manager owns the receiver.
     explicit AppMsgEventReceiverUI(VeskLayoutAppImpl *application);

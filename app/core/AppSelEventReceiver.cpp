@@ -1,5 +1,6 @@
 #include "app/core/AppSelEventReceiver.h"
 
+#include "app/core/MessageIds.h"
 #include "app/core/TextRangeMessage.h"
 #include "app/core/UIDListMessage.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -22,20 +23,20 @@ using namespace app_sel_event_receiver;
 AppSelEventReceiver::AppSelEventReceiver(VeskLayoutAppImpl *application) : m_application(application) {}
 
 void AppSelEventReceiver::OnFrontDocChanged(const IxUIDRef &previous, const IxUIDRef &current) {
-    UIDListMessage message(kFrontDocChanged);
+    UIDListMessage message(MessageIds::kFrontDocumentChanged);
     // A list that cannot grow still goes out: the receivers then see no front document.
     if (message.m_handles.Add(current) == 0)
         ZTDiscard(message.m_handles.Add(previous), "the previous document is only a hint");
-    Send(kFrontDocChanged, message);
+    Send(MessageIds::kFrontDocumentChanged, message);
 }
 
 void AppSelEventReceiver::OnSelectionChanged(const IxUIDRefList &items) {
-    UIDListMessage message(kLayoutSelection, items);
-    Send(kLayoutSelection, message);
+    UIDListMessage message(MessageIds::kLayoutSelectionChanged, items);
+    Send(MessageIds::kLayoutSelectionChanged, message);
 }
 
 void AppSelEventReceiver::OnTextSelectionChanged(const IxUIDRef &frame, const IxUIDRef &story, int32_t start,
                                                  int32_t end, int32_t length) {
-    TextRangeMessage message(kTextSelection, frame, story, start, end, length);
-    Send(kTextSelection, message);
+    TextRangeMessage message(MessageIds::kTextSelectionChanged, frame, story, start, end, length);
+    Send(MessageIds::kTextSelectionChanged, message);
 }

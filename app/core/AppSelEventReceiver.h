@@ -13,9 +13,6 @@ class VeskLayoutAppImpl;
 
 class AppSelEventReceiver : public IxSelectEventReceiver {
 public:
-    static constexpr int32_t kFrontDocChanged = 9;
-    static constexpr int32_t kLayoutSelection = 10;
-    static constexpr int32_t kTextSelection = 11;
 
     // The application is not owned; the session's selection manager owns the receiver.
     explicit AppSelEventReceiver(VeskLayoutAppImpl *application);

@@ -1,6 +1,7 @@
 #include "app/core/ModChangeNotification.h"
 
 #include "app/contracts/ConfigData.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModChgNotMsgEventReceiver.h"
 #include "app/core/ModConfigPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
@@ -162,7 +163,7 @@ int32_t ModChangeNotification::AcknowledgeChanges(const ZTObjArr &elements) {
         // The lists show no changes for the element and its articles any more.
         ZTDiscard(changes.SetElementNotifyFlag(key, 0), "the element stays pending; its mark is what counts");
     }
-    ZTDiscard(IxMsgUtils::PostMessage(kMessageChangesAcknowledged, 1, ZTWString()),
+    ZTDiscard(IxMsgUtils::PostMessage(MessageIds::kElementsChanged, 1, ZTWString()),
               "the lists refresh at their next update");
     return 0;
 }

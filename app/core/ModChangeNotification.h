@@ -18,8 +18,6 @@ class ZTObject;
 class ModChangeNotification : public ModVeskLayoutBase, public IModChangeNotification {
 public:
     static constexpr int32_t kModuleId = 1037;
-    // Posted after an acknowledgement: the lists refresh on it.
-    static constexpr int32_t kMessageChangesAcknowledged = 1026;
 
     // Without a factory the module reaches the database through the application's session.
     explicit ModChangeNotification(DataModelFactory *factory = nullptr);

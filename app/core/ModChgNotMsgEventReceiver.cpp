@@ -1,5 +1,6 @@
 #include "app/core/ModChgNotMsgEventReceiver.h"
 
+#include "app/core/MessageIds.h"
 #include "app/core/ModChangeNotification.h"
 #include "app/core/UIDMessage.h"
 #include "host/values/records/DokSlug.h"
@@ -10,11 +11,11 @@
 int32_t ModChgNotMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
     if (!m_module)
         return 0;
-    if (id == kMessageSettingsChanged) {
+    if (id == MessageIds::kSettingsChanged) {
         m_module->ApplyLocalSelection();
         return 0;
     }
-    if (id != kMessageBeforeSaveDbDocument)
+    if (id != MessageIds::kDbDocumentBeforeSave)
         return 0;
     UIDMessage message(id);
     if (reader.Read(message) != 0)

@@ -3,6 +3,7 @@
 // it are marked as seen.
 #pragma once
 
+#include "app/core/MessageIds.h"
 #include "ix/core/IxMsgEventReceiver.h"
 
 #include <cstdint>
@@ -13,9 +14,7 @@ class ModChgNotMsgEventReceiver : public IxMsgEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
     // The settings were changed, a database document is about to be saved.
-    static constexpr int32_t kMessageSettingsChanged = 1051;
-    static constexpr int32_t kMessageBeforeSaveDbDocument = 1004;
-    static constexpr int32_t kMessageIds[] = {kMessageSettingsChanged, kMessageBeforeSaveDbDocument};
+    static constexpr int32_t kMessageIds[] = {MessageIds::kSettingsChanged, MessageIds::kDbDocumentBeforeSave};
 
     // The module outlives its receiver: the message manager drops receivers before modules go.
     explicit ModChgNotMsgEventReceiver(ModChangeNotification *module)

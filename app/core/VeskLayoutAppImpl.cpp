@@ -1,6 +1,7 @@
 #include "app/core/VeskLayoutAppImpl.h"
 
 #include "app/contracts/LanguageContext.h"
+#include "app/core/MessageIds.h"
 
 #include "app/core/AppErrHand.h"
 #include "app/core/AppIdleEventReceiver.h"
@@ -46,8 +47,6 @@ constexpr const char16_t *kIniPath = u"zentavia\\CS\\VeskCS.ini";
 constexpr const char16_t *kOldIniName = u"VeskCS.ini";
 
 // The outputs of the language hook, which the framework does not read.
-// Shows the document check's findings in the check-log palette.
-constexpr int32_t kShowDocumentCheckLog = 1078;
 constexpr int32_t kGermanLanguageOutput = 20000;
 constexpr int32_t kOtherLanguageOutput = 30000;
 constexpr int32_t kLanguageOutputThree = 113;
@@ -373,7 +372,7 @@ void VeskLayoutAppImpl::RunDocumentChecks(const IxUIDRef &document, ZTObjArr &ru
     ModuleHooks::CheckDocument(document, rules, results);
     // The check-log palette shows the findings; a queued older show is dropped first.
     if (results.GetCount() > 0)
-        ZTDiscard(IxMsgUtils::PostMessage(kShowDocumentCheckLog, 1, ZTWString()),
+        ZTDiscard(IxMsgUtils::PostMessage(MessageIds::kShowDocumentCheckLog, 1, ZTWString()),
                   "a lost show leaves the findings in the log");
 }
 

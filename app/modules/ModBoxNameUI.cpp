@@ -1,5 +1,6 @@
 #include "app/modules/ModBoxNameUI.h"
 
+#include "app/core/MessageIds.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/modules/PalBoxName.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -11,7 +12,7 @@
 #include <new>
 
 int32_t ModBoxNameMsgEventReceiver::SubscribeAll() {
-    for (int32_t id : {kSelectionChanged, kFrontDocumentChanged})
+    for (int32_t id : {MessageIds::kLayoutSelectionChanged, MessageIds::kFrontDocumentChanged})
         if (const int32_t rc = Subscribe(id); rc != 0)
             return rc;
     return 0;
@@ -19,10 +20,10 @@ int32_t ModBoxNameMsgEventReceiver::SubscribeAll() {
 
 int32_t ModBoxNameMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
     (void)reader;
-    if (id != kSelectionChanged && id != kFrontDocumentChanged)
+    if (id != MessageIds::kLayoutSelectionChanged && id != MessageIds::kFrontDocumentChanged)
         return 0;
     IxUIDRefList selection;
-    if (IxLayoutUtils::GetSelection(&selection, 0) == 0 && id == kSelectionChanged)
+    if (IxLayoutUtils::GetSelection(&selection, 0) == 0 && id == MessageIds::kLayoutSelectionChanged)
         return 0;
     IxWindowManager *windows = IxWindowManager::Get();
     auto *palette = windows ? dynamic_cast<PalBoxName *>(windows->FindWindow(PalBoxName::kWindowId)) : nullptr;

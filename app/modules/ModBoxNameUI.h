@@ -15,8 +15,6 @@ class VeskLayoutAppImpl;
 class ModBoxNameMsgEventReceiver : public IxMsgEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
-    static constexpr int32_t kFrontDocumentChanged = 9;
-    static constexpr int32_t kSelectionChanged = 10;
 
     ModBoxNameMsgEventReceiver() : IxMsgEventReceiver(kPriority) {}
     [[nodiscard]] int32_t SubscribeAll();

@@ -1,5 +1,6 @@
 #include "modules/automation/ModAutomatMsgEventReceiverOld.h"
 
+#include "app/core/MessageIds.h"
 #include "app/core/ModAutomatOldPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -7,8 +8,13 @@
 
 namespace {
 
-constexpr int32_t kCycleMessages[] = {8,    1003, 1018, 1088, 1089, 1090, 1091, 1092,
-                                      1093, 1094, 1095, 1096, 1097, 1098, 1105, 1106};
+constexpr int32_t kCycleMessages[] = {
+    MessageIds::kDocumentAfterClose,  MessageIds::kDbDocumentOpened,         MessageIds::kTempDocumentOpened,
+    MessageIds::kAutomationFetch,     MessageIds::kAutomationOpen,           MessageIds::kAutomationUpdate,
+    MessageIds::kAutomationOutput,    MessageIds::kAutomationCheck,          MessageIds::kAutomationOutputNext,
+    MessageIds::kAutomationClose,     MessageIds::kAutomationStoreFile,      MessageIds::kAutomationNextQueued,
+    MessageIds::kAutomationSinglePdf, MessageIds::kAutomationExportFinished, MessageIds::kUploadDocumentFile,
+    MessageIds::kDocumentFileStored};
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // The job cycle: start and stop, the countdown between two reads of the queue, the read of a
 // package of due jobs, the jobs started by hand and the cancel, the crashed jobs of an earlier
 // run, and the routing of the cycle's module messages.
+#include "app/core/MessageIds.h"
 #include "modules/automation/ModAutomatOld.h"
 
 #include "app/contracts/IModAutomatOldUI.h"
@@ -262,7 +263,7 @@ void ModAutomatOld::ReadQueue() {
     line.Append(")");
     Log(line, 2, 1);
     // Also for an empty package: the fetch step then ends the cycle.
-    Post(1088, 0);
+    Post(MessageIds::kAutomationFetch, 0);
 }
 
 int32_t ModAutomatOld::ReadQueueEntries(int16_t &priority) {
@@ -349,7 +350,7 @@ void ModAutomatOld::RunJobsNow(const ZTKeyArr &keys) {
     _bExplicitKeys = 1;
     _bMoreJobsQueued = 0;
     _bRunning = 1;
-    Post(1088, 0);
+    Post(MessageIds::kAutomationFetch, 0);
 }
 
 int32_t ModAutomatOld::CancelJobs() {
@@ -466,7 +467,7 @@ void ModAutomatOld::HandleMessage(int32_t id, IxStorageReader &reader, uint32_t 
     // The file and key messages of the later steps read their payloads here.
     (void)reader;
     switch (id) {
-    case 8:
+    case MessageIds::kDocumentAfterClose:
         RemoveRawProofCopy();
         // The job's file is closed. A saving job still listed got no report of its stored file (the
         // upload refused, the local file gone): it fails, and is not fetched again to save again.
@@ -476,62 +477,62 @@ void ModAutomatOld::HandleMessage(int32_t id, IxStorageReader &reader, uint32_t 
             FinishJob(notStored);
             break;
         }
-        Post(1088, 1);
+        Post(MessageIds::kAutomationFetch, 1);
         break;
-    case 1003:
-    case 1018:
-        Post(1090, 0);
+    case MessageIds::kDbDocumentOpened:
+    case MessageIds::kTempDocumentOpened:
+        Post(MessageIds::kAutomationUpdate, 0);
         break;
-    case 1088:
+    case MessageIds::kAutomationFetch:
         FetchNextJob();
         break;
-    case 1091:
+    case MessageIds::kAutomationOutput:
         if (IxMsgEventManager *messages = IxMsgEventManager::Get())
             ZTDiscard(messages->DeliverQueued(nullptr), "what could not be delivered is dropped by the manager");
-        Post(1092, 0);
+        Post(MessageIds::kAutomationCheck, 0);
         break;
-    case 1092:
+    case MessageIds::kAutomationCheck:
         jobDelayStart = Now();
-        Post(1093, 0);
+        Post(MessageIds::kAutomationOutputNext, 0);
         break;
-    case 1093:
+    case MessageIds::kAutomationOutputNext:
         if (ElapsedTicks(jobDelayStart, Now()) < static_cast<uint32_t>(std::max(settings.JobDelay, 0)))
-            Post(1093, 0);
+            Post(MessageIds::kAutomationOutputNext, 0);
         else
             ExecuteJob();
         break;
     // The document steps and the ends of a job.
-    case 1089:
+    case MessageIds::kAutomationOpen:
         OpenDoc();
         break;
-    case 1090:
+    case MessageIds::kAutomationUpdate:
         UpdateDocument();
         break;
-    case 1094:
+    case MessageIds::kAutomationClose:
         CloseDocument();
         break;
     // Project-variant PDF jobs: the next document and its single PDF.
-    case 1096:
+    case MessageIds::kAutomationNextQueued:
         SkipExistingPdf();
         break;
-    case 1097:
+    case MessageIds::kAutomationSinglePdf:
         CreateDocumentPdf();
         break;
     // The store step of an image-document export.
-    case 1095: {
-        FileMessage file(1095);
+    case MessageIds::kAutomationStoreFile: {
+        FileMessage file(MessageIds::kAutomationStoreFile);
         if (reader.Read(file) == 0)
             StoreDocumentFile(file);
         break;
     }
-    case 1098: {
-        KeyMessage message(1098);
+    case MessageIds::kAutomationExportFinished: {
+        KeyMessage message(MessageIds::kAutomationExportFinished);
         int32_t code = reader.Read(message) == 0 ? message.m_key : 0;
         EndAsyncJob(code);
         break;
     }
-    case 1105:
-    case 1106: {
+    case MessageIds::kUploadDocumentFile:
+    case MessageIds::kDocumentFileStored: {
         // An upload brings both: 1105 as the file goes and 1106 once it is stored. The job is
         // complete at the first report of its own file; a later one finds it completed already.
         FileMessage file(id);
@@ -540,7 +541,8 @@ void ModAutomatOld::HandleMessage(int32_t id, IxStorageReader &reader, uint32_t 
         // The documents module uploads in its handler of 1105, before this one: a file whose upload
         // is still pending did not reach the file server, and no 1106 follows.
         ModDokuPtr documents;
-        const bool refused = id == 1105 && documents && documents->IsUploadPending(_aCurrDocParam._nDvfKey);
+        const bool refused =
+            id == MessageIds::kUploadDocumentFile && documents && documents->IsUploadPending(_aCurrDocParam._nDvfKey);
         if (IsSavingJob() && _nJobResult == 0 && !otherFile && !refused &&
             _aJobKeys.Find(_aCurrJob.aqukeyi) >= 0) {
             // 1105 comes while the file's document is still loaded: the status it was asked for.

@@ -1,6 +1,7 @@
 // The steps of one job: the fetch and claim of the next queue row, the check of its settings,
 // the execute step with its dispatch by job type, and the ends of a job (finished with an error,
 // completed, ended by its own output step).
+#include "app/core/MessageIds.h"
 #include "modules/automation/ModAutomatOld.h"
 
 #include "app/contracts/IModAutomatOldUI.h"
@@ -169,13 +170,13 @@ void ModAutomatOld::SleepSeconds(int32_t seconds) {
 void ModAutomatOld::FetchNextJob() {
     // A raw proof goes on with its next document or project variant.
     if (NextRawProofPosition()) {
-        Post(1089, 0);
+        Post(MessageIds::kAutomationOpen, 0);
         return;
     }
     // A project-variant PDF job goes on with its next document.
     if ((_aCurrJob.aqujobs == 14 || _aCurrJob.aqujobs == 34) && _aDocParams.GetCount() > 0) {
         delete static_cast<DocParam *>(_aDocParams.RemoveAt(0));
-        Post(1096, 0);
+        Post(MessageIds::kAutomationNextQueued, 0);
         return;
     }
     if (_bBusy)
@@ -259,7 +260,7 @@ void ModAutomatOld::FetchNextJob() {
             return;
         }
         MoveJobToDoneList(listedKey, 1);
-        Post(1088, 0);
+        Post(MessageIds::kAutomationFetch, 0);
         return;
     }
 
@@ -296,11 +297,11 @@ void ModAutomatOld::FetchNextJob() {
     if (rc == 0) {
         if (IsNoDocumentType(_aCurrJob.aqujobs)) {
             _nDocCount = 0;
-            Post(1092, 0);
+            Post(MessageIds::kAutomationCheck, 0);
         } else {
             if (_nDocCount == 0)
                 _nDocCount = 1;
-            Post(1089, 0);
+            Post(MessageIds::kAutomationOpen, 0);
         }
         if (_nDocDone >= _nDocCount) {
             ZTDiscard(_aJobKeys.RemoveKey(listedKey), "removing answers the same for any key");
@@ -527,18 +528,18 @@ void ModAutomatOld::ExecuteJob() {
     switch (type) {
     case 14:
     case 34:
-        Post(1096, 0);
+        Post(MessageIds::kAutomationNextQueued, 0);
         break;
     case 13:
     case 18:
     case 31:
-        Post(1088, 0);
+        Post(MessageIds::kAutomationFetch, 0);
         break;
     case 36:
         _bBusy = 1;
         break;
     default:
-        Post(1094, 0);
+        Post(MessageIds::kAutomationClose, 0);
         break;
     }
 }
@@ -632,7 +633,7 @@ void ModAutomatOld::FinishJob(int32_t &code) {
     } else if (factory && ClientWebServiceConnectMgr(factory).GetSessionId() == 0) {
         EndCycle();
     } else if (!open) {
-        Post(1088, 0);
+        Post(MessageIds::kAutomationFetch, 0);
     }
     if (code == ZTErr::CMDCANC)
         IxErrorAlert(code);
@@ -739,7 +740,7 @@ void ModAutomatOld::EndAsyncJob(int32_t code) {
             CompleteJob();
     }
     _bBusy = 0;
-    Post(1088, 0);
+    Post(MessageIds::kAutomationFetch, 0);
 }
 
 void ModAutomatOld::CloseDocument() {

@@ -1,6 +1,7 @@
 // The image-document export: the document with its offline slug saved into the local cache as the
 // file of its document file; the close names that file, and the store step puts it on the file
 // server as the document file's next file.
+#include "app/core/MessageIds.h"
 #include "modules/automation/ModAutomatOld.h"
 
 #include "app/core/FileMessage.h"
@@ -38,8 +39,9 @@ int32_t ModAutomatOld::PostStoreDocumentFile(int32_t dvfKey) {
     if (rc != 0)
         return rc;
     const ZTWPath path = files->GetCachePath(row.dvfkeyi, kImageDocumentFile, row.dvfvnrs);
-    FileMessage message(1095, row.dvfkeyi, path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE), row.dvfvnrs);
-    return IxMsgUtils::PostDataMessage(1095, message, ZTWString());
+    FileMessage message(MessageIds::kAutomationStoreFile, row.dvfkeyi, path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE),
+                        row.dvfvnrs);
+    return IxMsgUtils::PostDataMessage(MessageIds::kAutomationStoreFile, message, ZTWString());
 }
 
 void ModAutomatOld::StoreDocumentFile(const FileMessage &message) {

@@ -3,6 +3,7 @@
 // file server. Names from the database are cleaned into single path parts, so that nothing is
 // written or deleted outside the job's output folder, and only the single PDFs the job listed are
 // removed afterwards.
+#include "app/core/MessageIds.h"
 #include "modules/automation/AutomatPathPart.h"
 #include "modules/automation/ModAutomatOld.h"
 
@@ -476,23 +477,23 @@ void ModAutomatOld::SkipExistingPdf() {
         return;
     if (_aDocParams.GetCount() == 0) {
         MergeVariantPdf();
-        Post(1088, 0);
+        Post(MessageIds::kAutomationFetch, 0);
         return;
     }
     _aCurrDocParam = *_aDocParams.At(0);
     if (_aCurrDocParam._aPath.Exists()) {
         LogText(ZTWString(u"   Document PDF exists; no need to create it ") + variantpdf::Full(_aCurrDocParam._aPath),
                 2, 1);
-        Post(1088, 0);
+        Post(MessageIds::kAutomationFetch, 0);
         return;
     }
-    Post(1089, 0);
+    Post(MessageIds::kAutomationOpen, 0);
 }
 
 void ModAutomatOld::CreateDocumentPdf() {
     using namespace automat_variant_pdf;
     if (_aDocParams.GetCount() == 0) {
-        Post(1094, 0);
+        Post(MessageIds::kAutomationClose, 0);
         return;
     }
     VeskLayoutAppImpl *app = GetApp();
@@ -562,7 +563,7 @@ void ModAutomatOld::CreateDocumentPdf() {
     if (rc != 0)
         FinishJob(rc);
     else
-        Post(1094, 0);
+        Post(MessageIds::kAutomationClose, 0);
 }
 
 void ModAutomatOld::MergeVariantPdf() {

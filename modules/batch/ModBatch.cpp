@@ -2,6 +2,7 @@
 
 #include "app/contracts/IModDoku.h"
 #include "app/core/FrontDocumentSeam.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModDokuPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTObjArr.h"
@@ -163,7 +164,7 @@ int32_t ModBatch::StartBatchPrint() {
     if (m_options._nPrintAllLayoutVariants != 0)
         rc = AddAllLayoutVariants();
     if (rc == 0)
-        rc = Post(kMsgOpenNext);
+        rc = Post(MessageIds::kBatchOpenNext);
     if (rc != 0)
         CancelBatch();
     else
@@ -218,7 +219,7 @@ int32_t ModBatch::RetryLater(int32_t message) {
 int32_t ModBatch::OpenNextDocument() {
     int32_t rc = 0;
     if (IxUtils::IsNonLayoutContext() == 1) {
-        rc = RetryLater(kMsgOpenNext);
+        rc = RetryLater(MessageIds::kBatchOpenNext);
     } else if (m_jobs.GetCount() == 0) {
         // Nothing left to open: the batch is over.
         CancelBatch();
@@ -245,7 +246,7 @@ int32_t ModBatch::PrintFrontDocument() {
     int32_t rc = 0;
     int32_t cancelled = 0;
     if (IxUtils::IsNonLayoutContext() == 1) {
-        rc = RetryLater(kMsgPrintFront);
+        rc = RetryLater(MessageIds::kBatchPrintFront);
     } else {
         m_contextRetries = 0;
         IxUIDRef front;
@@ -260,7 +261,7 @@ int32_t ModBatch::PrintFrontDocument() {
             }
             m_nextUsesOwnSettings = m_options._nIndividualPrintSettings;
         }
-        const int32_t posted = Post(kMsgCloseFront);
+        const int32_t posted = Post(MessageIds::kBatchCloseFront);
         if (rc == 0)
             rc = posted;
     }
@@ -272,7 +273,7 @@ int32_t ModBatch::PrintFrontDocument() {
 int32_t ModBatch::CloseFrontDocument() {
     int32_t rc = 0;
     if (IxUtils::IsNonLayoutContext() == 1) {
-        rc = RetryLater(kMsgCloseFront);
+        rc = RetryLater(MessageIds::kBatchCloseFront);
     } else {
         m_contextRetries = 0;
         IxUIDRef front;
@@ -283,7 +284,7 @@ int32_t ModBatch::CloseFrontDocument() {
         }
         if (rc == 0) {
             if (m_jobs.GetCount() > 0)
-                rc = Post(kMsgOpenNext);
+                rc = Post(MessageIds::kBatchOpenNext);
             else
                 IxDocUtils::SetBatchPrinting(0);
         }

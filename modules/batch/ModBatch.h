@@ -17,11 +17,6 @@ class IxUIDRef;
 class ModBatch : public ModVeskLayoutBase, public IModBatch {
 public:
     static constexpr int32_t kModuleId = 1028;
-    // The batch's own messages, and the application's report of an opened database document.
-    static constexpr int32_t kMsgOpenNext = 1085;
-    static constexpr int32_t kMsgPrintFront = 1086;
-    static constexpr int32_t kMsgCloseFront = 1087;
-    static constexpr int32_t kMsgDbDocOpened = 1003;
     // How often a step waits through the message queue for a layout context before the batch
     // ends; the central configuration's "ContextRetries" replaces it.
     static constexpr int32_t kDefaultContextRetries = 20;

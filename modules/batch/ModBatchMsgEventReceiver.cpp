@@ -1,5 +1,6 @@
 #include "modules/batch/ModBatchMsgEventReceiver.h"
 
+#include "app/core/MessageIds.h"
 #include "app/core/ModBatchPtr.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxMsgUtils.h"
@@ -13,20 +14,20 @@ int32_t ModBatchMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader)
         return 0;
     int32_t rc = 0;
     switch (id) {
-    case ModBatch::kMsgDbDocOpened:
+    case MessageIds::kDbDocumentOpened:
         if (batch->GetJobCount() > 0) {
-            rc = IxMsgUtils::PostMessage(ModBatch::kMsgPrintFront, 0, ZTWString());
+            rc = IxMsgUtils::PostMessage(MessageIds::kBatchPrintFront, 0, ZTWString());
             if (rc != 0)
                 batch->CancelBatch();
         }
         break;
-    case ModBatch::kMsgOpenNext:
+    case MessageIds::kBatchOpenNext:
         rc = batch->OpenNextDocument();
         break;
-    case ModBatch::kMsgPrintFront:
+    case MessageIds::kBatchPrintFront:
         rc = batch->PrintFrontDocument();
         break;
-    case ModBatch::kMsgCloseFront:
+    case MessageIds::kBatchCloseFront:
         rc = batch->CloseFrontDocument();
         break;
     default:

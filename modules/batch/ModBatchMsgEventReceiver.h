@@ -2,6 +2,7 @@
 // the print once the application reports the opened database document.
 #pragma once
 
+#include "app/core/MessageIds.h"
 #include "ix/core/IxMsgEventReceiver.h"
 
 #include <cstdint>
@@ -12,7 +13,8 @@ class ModBatchMsgEventReceiver : public IxMsgEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
     // The subscribed ids, in the order they are subscribed.
-    static constexpr int32_t kIds[] = {1085, 1086, 1087, 1003};
+    static constexpr int32_t kIds[] = {MessageIds::kBatchOpenNext, MessageIds::kBatchPrintFront,
+                                       MessageIds::kBatchCloseFront, MessageIds::kDbDocumentOpened};
 
     explicit ModBatchMsgEventReceiver(VeskLayoutAppImpl *app) : IxMsgEventReceiver(kPriority), m_app(app) {}
     ~ModBatchMsgEventReceiver() override = default;

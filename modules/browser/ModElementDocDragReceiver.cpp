@@ -5,6 +5,7 @@
 #include "app/core/DataSetArrMessage.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/KeyPointMessage.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModCompUIPtr.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModElementPtr.h"
@@ -189,8 +190,8 @@ int32_t ModElementDocDragReceiver::Drop(const ZTRealPoint &point, IxStorageReade
         const auto *key = keys.GetCount() == 1 ? dynamic_cast<const proKeyObj *>(keys.GetAt(0)) : nullptr;
         if (!key)
             return 0;
-        KeyPointMessage message(kMessagePlaceElement, key->prokeyi, key->prokavkeyi, origin.x, origin.y);
-        return IxMsgUtils::PostDataMessage(kMessagePlaceElement, message, ZTWString());
+        KeyPointMessage message(MessageIds::kElementDropped, key->prokeyi, key->prokavkeyi, origin.x, origin.y);
+        return IxMsgUtils::PostDataMessage(MessageIds::kElementDropped, message, ZTWString());
     }
     if (reader.GetType() != kComponents && reader.GetType() != kCopyText)
         return 0;

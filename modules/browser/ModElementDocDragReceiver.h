@@ -16,7 +16,6 @@ class ZTRealRect;
 class ModElementDocDragReceiver : public IxDocDragReceiver {
 public:
     static constexpr int32_t kComponents = 14, kCopyText = 15, kElement = 23;
-    static constexpr int32_t kMessagePlaceElement = 1113;
 
     explicit ModElementDocDragReceiver(VeskLayoutAppImpl *app) : m_app(app) {}
     ~ModElementDocDragReceiver() override = default;

@@ -1,5 +1,6 @@
 #include "modules/browser/ModElementMsgEventReceiver.h"
 
+#include "app/core/MessageIds.h"
 #include "app/core/ModElementPtr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "modules/browser/ModElement.h"
@@ -21,26 +22,26 @@ int32_t ModElementMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reade
     ElementBrowserView *browser = module->GetBrowser();
     AssignedThumbsView *thumbnails = module->GetThumbnails();
     switch (id) {
-    case kSelectionChanged:
-    case kTextSelectionChanged:
-    case kDocumentOpened:
+    case MessageIds::kFrontDocumentChanged:
+    case MessageIds::kLayoutSelectionChanged:
+    case MessageIds::kDbDocumentOpened:
         if (browser)
             browser->UpdateButtonStates();
         if (thumbnails)
             thumbnails->UpdateButtons();
         break;
-    case kElementsChanged:
-    case kLinkCreated:
-    case kLinkDeleted:
+    case MessageIds::kCurrentElements:
+    case MessageIds::kElementLinkCreated:
+    case MessageIds::kElementLinkDeleted:
         if (browser) {
             ZTDiscard(browser->RefreshComponentDetails(1), "the browser shows its own load errors");
             // The link button follows the current element and its links.
             browser->UpdateButtonStates();
         }
-        if (thumbnails && id != kLinkDeleted)
+        if (thumbnails && id != MessageIds::kElementLinkDeleted)
             thumbnails->UpdateButtons();
         break;
-    case kSettingsConfirmed:
+    case MessageIds::kSettingsChanged:
         module->RefreshPalettes();
         break;
     default:

@@ -1,5 +1,6 @@
 #include "modules/checklog/ModLogMsgEventReceiver.h"
 
+#include "app/core/MessageIds.h"
 #include "app/core/ModLogPtr.h"
 #include "app/core/UIDMessage.h"
 #include "app/core/VeskLayoutAppImpl.h"
@@ -54,9 +55,9 @@ int32_t ModLogMsgEventReceiver::SubscribeAll() {
 }
 
 int32_t ModLogMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
-    if (id == kShowLog) {
+    if (id == MessageIds::kShowDocumentCheckLog) {
         OnShowLog();
-    } else if (id == kDocumentSaved) {
+    } else if (id == MessageIds::kDbDocumentAfterSave) {
         UIDMessage message(id);
         if (reader.Read(message) == 0)
             if (const int32_t rc = OnDocSaved(message.m_handle))

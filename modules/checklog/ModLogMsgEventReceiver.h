@@ -4,6 +4,7 @@
 // passes on.
 #pragma once
 
+#include "app/core/MessageIds.h"
 #include "ix/core/IxMsgEventReceiver.h"
 
 #include <cstdint>
@@ -13,9 +14,7 @@ class IxUIDRef;
 class ModLogMsgEventReceiver : public IxMsgEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
-    static constexpr int32_t kDocumentSaved = 1005;
-    static constexpr int32_t kShowLog = 1078;
-    static constexpr int32_t kIds[] = {kDocumentSaved, kShowLog};
+    static constexpr int32_t kIds[] = {MessageIds::kDbDocumentAfterSave, MessageIds::kShowDocumentCheckLog};
 
     ModLogMsgEventReceiver() : IxMsgEventReceiver(kPriority) {}
 

@@ -1,6 +1,7 @@
 #include "modules/compcmds/CmdApplyElementLayout.h"
 
 #include "app/contracts/IModComp.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModCompPtr.h"
 #include "app/core/ModFieldPtr.h"
 #include "app/core/PageGeometry.h"
@@ -24,8 +25,6 @@ namespace cmd_apply_element_layout {
 
 constexpr int32_t kTextId = 0x43;
 constexpr int32_t kNumber = 7;
-constexpr int32_t kElementsChangedMessage = 1026;
-constexpr int32_t kComponentsChangedMessage = 1030;
 
 } // namespace cmd_apply_element_layout
 
@@ -135,9 +134,9 @@ int32_t CmdApplyElementLayout::Do() {
         ++m_passes;
     }
     IxDocUtils::RefreshDocumentB(target);
-    ZTDiscard(IxMsgUtils::PostMessage(cmd_apply_element_layout::kElementsChangedMessage, 1, ZTWString()),
+    ZTDiscard(IxMsgUtils::PostMessage(MessageIds::kElementsChanged, 1, ZTWString()),
               "the messages only ask the palettes to refresh");
-    ZTDiscard(IxMsgUtils::PostMessage(cmd_apply_element_layout::kComponentsChangedMessage, 1, ZTWString()),
+    ZTDiscard(IxMsgUtils::PostMessage(MessageIds::kPlacedComponentsChanged, 1, ZTWString()),
               "the messages only ask the palettes to refresh");
     return rc;
 }

@@ -2,6 +2,7 @@
 
 #include "app/contracts/IModComp.h"
 #include "app/contracts/IModFeaturePoint.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModCompPtr.h"
 #include "app/core/ModFeaturePointPtr.h"
 #include "app/core/ModFieldPtr.h"
@@ -18,7 +19,6 @@ namespace cmd_apply_page_layout {
 
 constexpr int32_t kTextId = 0x44;
 constexpr int32_t kNumber = 8;
-constexpr int32_t kComponentsChangedMessage = 1030;
 constexpr int16_t kFeaturePointEdition = 9;
 
 } // namespace cmd_apply_page_layout
@@ -48,7 +48,7 @@ int32_t CmdApplyPageLayout::Do() {
             if (const int32_t rc = points->RunUpdateFeaturePoints(target))
                 return rc;
     IxDocUtils::RefreshDocumentB(target);
-    ZTDiscard(IxMsgUtils::PostMessage(cmd_apply_page_layout::kComponentsChangedMessage, 1, ZTWString()),
+    ZTDiscard(IxMsgUtils::PostMessage(MessageIds::kPlacedComponentsChanged, 1, ZTWString()),
               "the message only asks the palettes to refresh");
     return 0;
 }

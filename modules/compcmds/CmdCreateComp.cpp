@@ -1,4 +1,5 @@
 #include "modules/compcmds/CmdCreateComp.h"
+#include "app/core/MessageIds.h"
 #include "modules/compcmds/PlaceholderSelectionCheck.h"
 
 #include "app/contracts/IModContext.h"
@@ -41,8 +42,6 @@ namespace cmd_create_comp {
 
 constexpr int32_t kTextId = 63;
 constexpr int32_t kNumber = 11;
-constexpr int32_t kMsgComponentCreated = 1031;
-constexpr int32_t kMsgElementImagesChanged = 1048;
 const komKeyObj &CreatedAt(const ZTObjArr &keys, int32_t i) {
     return *static_cast<const komKeyObj *>(keys.GetAt(i));
 }
@@ -206,8 +205,8 @@ int32_t CmdCreateComp::LinkImages(const Element &element, const ZTKeyArr &images
         }
         if (linked) {
             const proKeyObj key = element.GetKey();
-            KeyMessage message(kMsgElementImagesChanged, key.prokeyi, key.prokavkeyi);
-            ZTDiscard(IxMsgUtils::PostDataMessage(kMsgElementImagesChanged, message, ZTWString()),
+            KeyMessage message(MessageIds::kElementImagesChanged, key.prokeyi, key.prokavkeyi);
+            ZTDiscard(IxMsgUtils::PostDataMessage(MessageIds::kElementImagesChanged, message, ZTWString()),
                       "the message only asks the palettes to show the element's images");
         }
     }
@@ -261,8 +260,8 @@ void CmdCreateComp::PostCreated() const {
     if (m_created.GetCount() == 0)
         return;
     const komKeyObj first = cmd_create_comp::CreatedAt(m_created, 0);
-    KeyMessage message(cmd_create_comp::kMsgComponentCreated, first.komkeyi, first.komkavkeyi);
-    ZTDiscard(IxMsgUtils::PostDataMessage(cmd_create_comp::kMsgComponentCreated, message, ZTWString()),
+    KeyMessage message(MessageIds::kComponentCreated, first.komkeyi, first.komkavkeyi);
+    ZTDiscard(IxMsgUtils::PostDataMessage(MessageIds::kComponentCreated, message, ZTWString()),
               "the message only asks the palettes to show the new component; it is created");
     ModContextPtr context;
     if (context) {

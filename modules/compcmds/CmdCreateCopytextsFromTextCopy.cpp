@@ -1,5 +1,6 @@
 #include "modules/compcmds/CmdCreateCopytextsFromTextCopy.h"
 
+#include "app/core/MessageIds.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTWString.h"
@@ -36,7 +37,6 @@ constexpr int32_t kTextId = 55;
 constexpr int32_t kNumber = 18;
 constexpr int32_t kNameLimit = 80;
 constexpr int16_t kListedPlacement = 2;
-constexpr int32_t kComponentsChangedMessage = 1030;
 constexpr int32_t kCompressionChange = 7;
 
 bool NoThumbnail(int32_t rc) {
@@ -50,7 +50,7 @@ CmdCreateCopytextsFromTextCopy::CmdCreateCopytextsFromTextCopy(VeskLayoutApp *ap
 
 int32_t CmdCreateCopytextsFromTextCopy::Refreshed() {
     IxDocUtils::RefreshDocumentB(GetTarget());
-    ZTDiscard(IxMsgUtils::PostMessage(cmd_create_copytexts_from_text_copy::kComponentsChangedMessage, 1, ZTWString()),
+    ZTDiscard(IxMsgUtils::PostMessage(MessageIds::kPlacedComponentsChanged, 1, ZTWString()),
               "the message only asks the palettes to refresh");
     return 0;
 }
@@ -87,7 +87,7 @@ int32_t CmdCreateCopytextsFromTextCopy::Do() {
                 return rc;
         }
     }
-    ZTDiscard(IxMsgUtils::PostMessage(cmd_create_copytexts_from_text_copy::kComponentsChangedMessage, 1, ZTWString()),
+    ZTDiscard(IxMsgUtils::PostMessage(MessageIds::kPlacedComponentsChanged, 1, ZTWString()),
               "the message only asks the palettes to refresh");
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "modules/compcmds/CmdMakeComp.h"
 
 #include "app/contracts/IModComp.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModCompPtr.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -57,7 +58,7 @@ int32_t CmdMakeComp::Do() {
     // The creator's list lives only for its call of the command path.
     m_createdOut = nullptr;
     if (rc == 0) {
-        ZTDiscard(IxMsgUtils::PostMessage(kElementsChangedMessage, 1, ZTWString()),
+        ZTDiscard(IxMsgUtils::PostMessage(MessageIds::kElementsChanged, 1, ZTWString()),
                   "the message only asks the palettes to refresh");
         return PostComponentsChanged();
     }

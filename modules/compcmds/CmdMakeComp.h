@@ -17,7 +17,6 @@ class IxLayObj;
 
 class CmdMakeComp : public CompCommand {
 public:
-    static constexpr int32_t kElementsChangedMessage = 1026;
 
     explicit CmdMakeComp(VeskLayoutApp *app);
     ~CmdMakeComp() override;

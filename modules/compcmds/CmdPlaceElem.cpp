@@ -1,5 +1,6 @@
 #include "modules/compcmds/CmdPlaceElem.h"
 
+#include "app/core/MessageIds.h"
 #include "app/core/UnattendedWork.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
@@ -58,7 +59,7 @@ int32_t CmdPlaceElem::PlaceComponent(const IxUIDRef &target, Document *document,
 
 int32_t CmdPlaceElem::Posted(int32_t rc) const {
     if (rc == 0)
-        ZTDiscard(IxMsgUtils::PostMessage(kElementsChangedMessage, 1, ZTWString()),
+        ZTDiscard(IxMsgUtils::PostMessage(MessageIds::kElementsChanged, 1, ZTWString()),
                   "the message only asks the palettes to refresh; the placement is recorded");
     return rc;
 }

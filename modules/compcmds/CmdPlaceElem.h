@@ -12,8 +12,6 @@ class komKeyObj;
 
 class CmdPlaceElem : public CompCommand {
 public:
-    // The message that tells the palettes the elements' placement changed.
-    static constexpr int32_t kElementsChangedMessage = 1026;
     // The question when no component was placed before.
     static constexpr int32_t kTextPlaceAllInstead = 0x607A7;
     // The prefix of a failed component's message.

@@ -1,4 +1,5 @@
 #include "modules/compcmds/CmdPutTemplIntoDoc.h"
+#include "app/core/MessageIds.h"
 #include "modules/compcmds/PlaceholderSelectionCheck.h"
 
 #include "app/contracts/IModCompUI.h"
@@ -81,8 +82,6 @@ constexpr int32_t kLockCategory = 3, kLockTemplate = 4;
 // "Do you want to use the currently selected asset from the light table for the new component?"
 constexpr int32_t kTextUseLightTableAsset = 0x602D9;
 constexpr int16_t kQuestionIcon = 1;
-// Images newly linked to an element: element key and project variant.
-constexpr int32_t kImagesLinked = 1048;
 
 int32_t Fixed(double points) {
     return static_cast<int32_t>(std::lround(points * 65536.0));
@@ -573,8 +572,8 @@ int32_t CmdPutTemplIntoDoc::LinkImages(const proKeyObj &element, const ZTKeyArr 
         return 0;
     if (const int32_t rc = linked->LinkImages(images))
         return rc;
-    KeyMessage message(cmd_put_templ_into_doc::kImagesLinked, element.prokeyi, element.prokavkeyi);
-    return IxMsgUtils::PostDataMessage(cmd_put_templ_into_doc::kImagesLinked, message, ZTWString());
+    KeyMessage message(MessageIds::kElementImagesChanged, element.prokeyi, element.prokavkeyi);
+    return IxMsgUtils::PostDataMessage(MessageIds::kElementImagesChanged, message, ZTWString());
 }
 
 int32_t CmdPutTemplIntoDoc::ExchangePriceLabels(const komKeyObj &component) {

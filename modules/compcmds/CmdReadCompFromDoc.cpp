@@ -8,6 +8,7 @@
 #include "app/contracts/IModSectionColor.h"
 #include "app/core/EditComponentHelperPtr.h"
 #include "app/core/KeyMessage.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModBoxNamePtr.h"
 #include "app/core/ModCompPtr.h"
 #include "app/core/ModContextPtr.h"
@@ -66,10 +67,6 @@ constexpr int32_t kPageElement = 2;
 // The edit-component dialog's mode and title, "Read from document", and its template field.
 constexpr int32_t kReadFromDocument = 0x601FA;
 constexpr int32_t kLockTemplate = 4;
-// A component read from the document: its key for the palettes.
-constexpr int32_t kComponentCreated = 1031;
-// Images newly linked to an element: its key for the palettes.
-constexpr int32_t kImagesLinked = 1048;
 // The edition whose image components keep their project variant.
 constexpr int16_t kImageVariantEdition = 4;
 
@@ -212,8 +209,8 @@ void CmdReadCompFromDoc::AnnounceCreated() {
     }
     if (m_updateMode)
         return;
-    KeyMessage message(cmd_read_comp::kComponentCreated, first.komkeyi, first.komkavkeyi);
-    ZTDiscard(IxMsgUtils::PostDataMessage(cmd_read_comp::kComponentCreated, message, ZTWString()),
+    KeyMessage message(MessageIds::kComponentCreated, first.komkeyi, first.komkavkeyi);
+    ZTDiscard(IxMsgUtils::PostDataMessage(MessageIds::kComponentCreated, message, ZTWString()),
               "the message only asks the palettes to show the new component; it is stored");
 }
 
@@ -394,8 +391,8 @@ int32_t CmdReadCompFromDoc::TakeImage(Element &element, int32_t image, komData &
     if (const int32_t rc = element.LinkImages(images))
         return rc;
     const proKeyObj key = element.GetKey();
-    KeyMessage linked(cmd_read_comp::kImagesLinked, key.prokeyi, key.prokavkeyi);
-    ZTDiscard(IxMsgUtils::PostDataMessage(cmd_read_comp::kImagesLinked, linked, ZTWString()),
+    KeyMessage linked(MessageIds::kElementImagesChanged, key.prokeyi, key.prokavkeyi);
+    ZTDiscard(IxMsgUtils::PostDataMessage(MessageIds::kElementImagesChanged, linked, ZTWString()),
               "the message only asks the palettes to show the element's images; the link is stored");
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "app/contracts/DocComponent.h"
 #include "app/core/AppLayoutEventReceiver.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModCompPtr.h"
 #include "app/core/UnattendedWork.h"
 #include "base/core/container/ZTObjArr.h"
@@ -241,7 +242,7 @@ int32_t CmdSaveAllComps::Do() {
         rc = SetElementSizes(GetTarget());
     if (rc != 0)
         return rc;
-    ZTDiscard(IxMsgUtils::PostMessage(AppMsgPlacedComponentsChanged, 0, ZTWString()),
+    ZTDiscard(IxMsgUtils::PostMessage(MessageIds::kPlacedComponentsChanged, 0, ZTWString()),
               "the message only asks the palettes to refresh; the components are saved");
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "modules/compcmds/CmdSetElemSize.h"
 
+#include "app/core/MessageIds.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTWString.h"
@@ -96,7 +97,7 @@ int32_t CmdSetElemSize::SetElemSize() {
 int32_t CmdSetElemSize::Do() {
     const int32_t rc = SetElemSize();
     if (rc == 0)
-        ZTDiscard(IxMsgUtils::PostMessage(kElementsChangedMessage, 1, ZTWString()),
+        ZTDiscard(IxMsgUtils::PostMessage(MessageIds::kElementsChanged, 1, ZTWString()),
                   "the message only asks the palettes to refresh; the size is stored");
     return rc;
 }

@@ -15,7 +15,6 @@ class Element;
 
 class CmdSetElemSize : public CompCommand {
 public:
-    static constexpr int32_t kElementsChangedMessage = 1026;
 
     explicit CmdSetElemSize(VeskLayoutApp *app);
 

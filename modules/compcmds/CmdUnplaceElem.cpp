@@ -1,5 +1,6 @@
 #include "modules/compcmds/CmdUnplaceElem.h"
 
+#include "app/core/MessageIds.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
@@ -28,7 +29,7 @@ CmdUnplaceElem::CmdUnplaceElem(VeskLayoutApp *app)
 
 int32_t CmdUnplaceElem::Posted(int32_t rc) {
     if (rc == 0)
-        ZTDiscard(IxMsgUtils::PostMessage(kElementsChangedMessage, 1, ZTWString()),
+        ZTDiscard(IxMsgUtils::PostMessage(MessageIds::kElementsChanged, 1, ZTWString()),
                   "the message only asks the palettes to refresh; the element is unplaced");
     return rc;
 }

@@ -14,7 +14,6 @@ class CmdUnplaceElem : public CompCommand {
 public:
     // The placement state of an element none of whose components is placed.
     static constexpr int16_t kElementUnplaced = 1;
-    static constexpr int32_t kElementsChangedMessage = 1026;
 
     explicit CmdUnplaceElem(VeskLayoutApp *app);
 

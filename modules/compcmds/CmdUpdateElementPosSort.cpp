@@ -1,5 +1,6 @@
 #include "modules/compcmds/CmdUpdateElementPosSort.h"
 
+#include "app/core/MessageIds.h"
 #include "app/core/PageGeometry.h"
 #include "base/core/container/ZTDynArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -40,7 +41,7 @@ int32_t CmdUpdateElementPosSort::Do() {
 int32_t CmdUpdateElementPosSort::Refresh() {
     IxDocUtils::RefreshDocumentB(GetTarget());
     if (m_postMessage)
-        ZTDiscard(IxMsgUtils::PostMessage(kElementsChangedMessage, 1, ZTWString()),
+        ZTDiscard(IxMsgUtils::PostMessage(MessageIds::kElementsChanged, 1, ZTWString()),
                   "the message only asks the palettes to show the new order; the order is stored");
     return 0;
 }

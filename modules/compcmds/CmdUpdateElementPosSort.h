@@ -9,8 +9,6 @@
 
 class CmdUpdateElementPosSort : public CompCommand {
 public:
-    // The message that tells the palettes the elements' order changed.
-    static constexpr int32_t kElementsChangedMessage = 1026;
 
     explicit CmdUpdateElementPosSort(VeskLayoutApp *app);
 

@@ -1,6 +1,7 @@
 #include "modules/compcmds/CompCommand.h"
 
 #include "app/core/AppLayoutEventReceiver.h"
+#include "app/core/MessageIds.h"
 #include "app/core/VeskLayoutApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
@@ -26,7 +27,7 @@ int32_t CompCommand::RunNested(const IxUIDRef &target, IxCommand *command) {
 }
 
 int32_t CompCommand::PostComponentsChanged() {
-    ZTDiscard(IxMsgUtils::PostMessage(AppMsgPlacedComponentsChanged, 1, ZTWString()),
+    ZTDiscard(IxMsgUtils::PostMessage(MessageIds::kPlacedComponentsChanged, 1, ZTWString()),
               "the message only asks the palettes to refresh; the command's work is done");
     return 0;
 }

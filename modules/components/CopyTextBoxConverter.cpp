@@ -3,6 +3,7 @@
 #include "app/contracts/DocComponent.h"
 #include "app/core/AppLayoutEventReceiver.h"
 #include "app/core/FrontDocumentSeam.h"
+#include "app/core/MessageIds.h"
 #include "app/core/UnattendedWork.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTObjHashTable.h"
@@ -143,7 +144,7 @@ int32_t CopyTextBoxConverter::Run(const IxUIDRef &document) {
         }
     }
     if (converted)
-        ZTDiscard(IxMsgUtils::PostMessage(AppMsgPlacedComponentsChanged, 1, ZTWString()),
+        ZTDiscard(IxMsgUtils::PostMessage(MessageIds::kPlacedComponentsChanged, 1, ZTWString()),
                   "the message only asks the palettes to refresh");
     return result;
 }

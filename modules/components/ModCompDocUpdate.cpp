@@ -2,6 +2,7 @@
 // database, components that no longer belong to the document removed, and every component found
 // recorded for the document's project variant.
 #include "app/core/AppLayoutEventReceiver.h"
+#include "app/core/MessageIds.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/container/ZTObjArr.h"
@@ -118,7 +119,7 @@ int32_t ModComp::UpdateComponentsOnDocUpdate(const IxUIDRef &target) {
         else if ((result = mod_comp_doc_update::ClearGroupSlugs(*this, document, target)) == 0)
             result = RepairDocComponents(target, *document);
     }
-    ZTDiscard(IxMsgUtils::PostMessage(AppMsgPlacedComponentsChanged, 1, ZTWString()),
+    ZTDiscard(IxMsgUtils::PostMessage(MessageIds::kPlacedComponentsChanged, 1, ZTWString()),
               "the message only asks the palettes to refresh; the step's result is its own");
     return result;
 }

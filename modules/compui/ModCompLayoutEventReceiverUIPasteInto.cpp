@@ -4,6 +4,7 @@
 // whose items went with a cut are recorded as not placed.
 #include "app/contracts/DocComponent.h"
 #include "app/contracts/IModComp.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModCompPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ConfigW.h"
@@ -42,7 +43,6 @@
 namespace mod_comp_paste_into {
 
 constexpr int16_t kText = 1, kLayoutObject = 2, kAsset = 3;
-constexpr int32_t kComponentsChanged = 1030;
 
 // Every component mark of the frame's story overwritten by an empty one, which takes it off.
 int32_t ClearComponentMarks(const IxUIDRef &frame) {
@@ -76,7 +76,7 @@ void ModCompLayoutEventReceiverUI::OnBoxCopyIntoContainer(const IxUIDRef &doc, c
     if (rc != 0)
         IxErrorAlert(rc);
     if (changed)
-        ZTDiscard(IxMsgUtils::PostMessage(mod_comp_paste_into::kComponentsChanged, 1, ZTWString()),
+        ZTDiscard(IxMsgUtils::PostMessage(MessageIds::kPlacedComponentsChanged, 1, ZTWString()),
                   "the lists follow at their next refresh");
 }
 

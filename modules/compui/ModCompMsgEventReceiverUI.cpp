@@ -2,6 +2,7 @@
 
 #include "app/core/DataSetArrMessage.h"
 #include "app/core/KeyMessage.h"
+#include "app/core/MessageIds.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/komData.h"
@@ -16,26 +17,26 @@ int32_t ModCompMsgEventReceiverUI::SubscribeAll() {
 
 int32_t ModCompMsgEventReceiverUI::OnMessage(int32_t id, IxStorageReader &reader) {
     switch (id) {
-    case kSelection:
-    case kArticles:
-    case kInternetTextContext:
+    case MessageIds::kLayoutSelectionChanged:
+    case MessageIds::kCurrentArticles:
+    case MessageIds::kCurrentInternetTextContext:
         m_views.UpdateElementListFromFrontDocument(0, 0);
         m_views.UpdateSpellcheck();
         return 0;
-    case kDocumentChanged:
+    case MessageIds::kCurrentDocumentFile:
         m_views.UpdateElementListFromFrontDocument(1, 0);
         m_views.UpdateSpellcheck();
         return 0;
-    case kComponentsWithElement:
+    case MessageIds::kCurrentComponentsFromSelection:
         return OnComponentsWithElement(reader);
-    case kProducts: {
+    case MessageIds::kCurrentElements: {
         DataSetArrMessage message(id);
         if (const int32_t rc = reader.Read(message); rc != 0)
             return rc;
         m_views.UpdateCompArtAssignments();
         return 0;
     }
-    case kComponents: {
+    case MessageIds::kCurrentComponents: {
         DataSetArrMessage message(id);
         if (const int32_t rc = reader.Read(message); rc != 0)
             return rc;
@@ -47,12 +48,12 @@ int32_t ModCompMsgEventReceiverUI::OnMessage(int32_t id, IxStorageReader &reader
         m_views.UpdateSpellcheck();
         return 0;
     }
-    case kPlacementsChanged:
+    case MessageIds::kPlacedComponentsChanged:
         m_views.UpdateElementListFromFrontDocument(0, 1);
         m_views.UpdateCompArtAssignments();
         m_views.UpdateSpellcheck();
         return 0;
-    case kComponentMade: {
+    case MessageIds::kComponentCreated: {
         KeyMessage message(id);
         if (const int32_t rc = reader.Read(message); rc != 0)
             return rc;
@@ -69,7 +70,7 @@ int32_t ModCompMsgEventReceiverUI::OnMessage(int32_t id, IxStorageReader &reader
 }
 
 int32_t ModCompMsgEventReceiverUI::OnComponentsWithElement(IxStorageReader &reader) {
-    DataSetArrMessage message(kComponentsWithElement);
+    DataSetArrMessage message(MessageIds::kCurrentComponentsFromSelection);
     if (const int32_t rc = reader.Read(message); rc != 0)
         return rc;
     int32_t variant = 0;

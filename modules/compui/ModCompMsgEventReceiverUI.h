@@ -2,6 +2,7 @@
 // step with the module messages. It changes no data; it only refreshes what the views show.
 #pragma once
 
+#include "app/core/MessageIds.h"
 #include "ix/core/IxMsgEventReceiver.h"
 
 #include <cstdint>
@@ -29,19 +30,16 @@ public:
 class ModCompMsgEventReceiverUI : public IxMsgEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
-    static constexpr int32_t kSelection = 10;
-    static constexpr int32_t kDocumentChanged = 1000;
-    static constexpr int32_t kComponentsWithElement = 1022;
-    static constexpr int32_t kProducts = 1025;
-    static constexpr int32_t kComponents = 1029;
-    static constexpr int32_t kPlacementsChanged = 1030;
-    static constexpr int32_t kComponentMade = 1031;
-    static constexpr int32_t kArticles = 1032;
-    static constexpr int32_t kUnhandled = 1035;
-    static constexpr int32_t kInternetTextContext = 1075;
-    static constexpr int32_t kIds[] = {kDocumentChanged, kComponentsWithElement, kProducts, kComponents,
-                                       kPlacementsChanged, kComponentMade, kArticles, kUnhandled,
-                                       kInternetTextContext, kSelection};
+    static constexpr int32_t kIds[] = {MessageIds::kCurrentDocumentFile,
+                                       MessageIds::kCurrentComponentsFromSelection,
+                                       MessageIds::kCurrentElements,
+                                       MessageIds::kCurrentComponents,
+                                       MessageIds::kPlacedComponentsChanged,
+                                       MessageIds::kComponentCreated,
+                                       MessageIds::kCurrentArticles,
+                                       MessageIds::kCurrentAttributes,
+                                       MessageIds::kCurrentInternetTextContext,
+                                       MessageIds::kLayoutSelectionChanged};
 
     explicit ModCompMsgEventReceiverUI(CompMessageViews &views) : IxMsgEventReceiver(kPriority), m_views(views) {}
     ~ModCompMsgEventReceiverUI() override = default;

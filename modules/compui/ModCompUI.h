@@ -38,8 +38,6 @@ public:
     static constexpr int32_t kTextSyncDone = 0x607A0;
     static constexpr int32_t kTextSyncNoTarget = 0x607A1;
     static constexpr int32_t kTextChangesOtherVariants = 0x602F9;
-    // Placed components changed in a document.
-    static constexpr int32_t kMessagePlacedChanged = 1030;
 
     // factory: the session to use (null: the application's once logged in).
     explicit ModCompUI(DataModelFactory *factory = nullptr);

@@ -4,6 +4,7 @@
 #include "app/contracts/IModComp.h"
 #include "app/contracts/IModContext.h"
 #include "app/core/FrontDocumentSeam.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModCompPtr.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
@@ -174,7 +175,7 @@ int32_t ModCompUI::SetTranslationStatus(const ZTObjArr &components, int32_t stat
     IxUIDRef front;
     if (IxDocUtils::GetFrontDocument(front))
         IxDocUtils::SetModified(front, 1);
-    return IxMsgUtils::PostMessage(kMessagePlacedChanged, 1, ZTWString());
+    return IxMsgUtils::PostMessage(MessageIds::kPlacedComponentsChanged, 1, ZTWString());
 }
 
 int32_t ModCompUI::ArticleFrameSize(const ZTWString &value, int32_t tolerancePercent, double &size) {

@@ -1,5 +1,6 @@
 // Cloning components into other project variants: the components module's cloner with the
 // questions and the document updates of the user interface; and the image-crop dialog's opening.
+#include "app/core/MessageIds.h"
 #include "app/core/SlugMarkInventory.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/core/UnattendedWork.h"
@@ -245,7 +246,7 @@ int32_t ModCompUI::EditImageCrops(const proKeyObj &element, const ZTObjArr &comp
         if (rc == 0)
             rc = dialog.DoModal();
         if (rc == 0 && dialog.GetResult() == dialog.GetOkButtonId())
-            rc = IxMsgUtils::PostMessage(kMessagePlacedChanged, 1, ZTWString());
+            rc = IxMsgUtils::PostMessage(MessageIds::kPlacedComponentsChanged, 1, ZTWString());
     }
     bitmap.Release();
     bitmap.Detach();

@@ -1,6 +1,7 @@
 // Synchronising a global component by category: the targets chosen, the counts confirmed, the
 // work done by the components module.
 #include "app/contracts/IModComp.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModCompPtr.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "base/core/container/LBArray2.h"
@@ -30,8 +31,6 @@
 #include <vector>
 
 namespace mod_comp_ui_sync {
-
-constexpr int32_t kComponentsChangedMessage = 1030;
 
 ZTWString WithCounts(int32_t textId, int32_t replace, int32_t created) {
     ZTWString text = GetTextById(textId);
@@ -155,7 +154,7 @@ int32_t ModCompUI::SyncComponentWithElements(const IxUIDRef &target, const komKe
             module->SyncComponents(target, key, replaceKeys, newKeys, createMissing, doneReplaced, doneCreated))
         return rc;
     IxDocUtils::SetFrontDocDirty(target, 1);
-    ZTDiscard(IxMsgUtils::PostMessage(kComponentsChangedMessage, 1, ZTWString()),
+    ZTDiscard(IxMsgUtils::PostMessage(MessageIds::kPlacedComponentsChanged, 1, ZTWString()),
               "the message only asks the palettes to refresh");
     ZTDiscard(IxModalAlert(WithCounts(kTextSyncDone, doneReplaced, doneCreated), IxAlertOk, 3, IxAlertOk),
               "a notice with OK only");

@@ -3,6 +3,7 @@
 #include "app/contracts/IModVeskLayoutAppUI.h"
 #include "app/core/DataSetArrMessage.h"
 #include "app/core/KeyMessage.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModConfigPtr.h"
 #include "app/core/ModVeskLayoutAppUIPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
@@ -26,7 +27,6 @@
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/registry/DataModelFactory.h"
-#include "modules/context/ContextMessages.h"
 #include "modules/context/ModContextMsgEventReceiver.h"
 
 #include <new>
@@ -88,7 +88,7 @@ int32_t ModContext::CreateEventReceivers() {
         return ZTErr::ALLOCERR;
     if (int32_t rc = 0; !IxMsgEventManager::Adopted(receiver, rc))
         return rc;
-    return receiver->Subscribe(ContextMessage::Language);
+    return receiver->Subscribe(MessageIds::kCurrentLanguage);
 }
 
 int32_t ModContext::InitLanguage() {
@@ -167,8 +167,8 @@ void ModContext::SetTemplateDocument(const vgbKeyObj &key) {
     if (m_templateDocument.IsEqual(key))
         return;
     m_templateDocument = key;
-    KeyMessage message(ContextMessage::TemplateDocument, key.vgbkeyi, 0);
-    Post(ContextMessage::TemplateDocument, message);
+    KeyMessage message(MessageIds::kCurrentTemplateDocument, key.vgbkeyi, 0);
+    Post(MessageIds::kCurrentTemplateDocument, message);
 }
 
 void ModContext::SetDocument(const dvfKeyObj &documentFile, const kavKeyObj &variant) {
@@ -178,17 +178,17 @@ void ModContext::SetDocument(const dvfKeyObj &documentFile, const kavKeyObj &var
     m_documentFile = documentFile;
     m_catalogVariant = variant;
     DataModelFactory *factory = Factory();
-    KeyMessage message(fileChanged ? ContextMessage::DocumentFile : ContextMessage::CatalogVariant,
+    KeyMessage message(fileChanged ? MessageIds::kCurrentDocumentFile : MessageIds::kCurrentCatalogVariant,
                        documentFile.dvfkeyi, variant.kavkeyi);
     if (!fileChanged) {
-        Post(ContextMessage::CatalogVariant, message);
+        Post(MessageIds::kCurrentCatalogVariant, message);
     } else {
         // No file while documents are still loaded, or a database document on its way: the
         // change is announced once the document is there.
         const bool closingLast = documentFile.dvfkeyi == 0 && DocumentMgr(factory).GetLoadedDocumentCount() > 0;
         const bool opening = GetApp() && GetApp()->IsOpeningDocument();
         if (!closingLast && !opening)
-            Post(ContextMessage::DocumentFile, message);
+            Post(MessageIds::kCurrentDocumentFile, message);
     }
     proKeyObj element;
     if (Document *document = DocumentMgr(factory).GetLoadedDocument(documentFile))
@@ -202,7 +202,7 @@ void ModContext::SetProducts(const ZTObjArr &keys) {
     if (!Replace(m_products, keys))
         return;
     m_components.Reset(0);
-    PostKeys(ContextMessage::Products, m_products);
+    PostKeys(MessageIds::kCurrentElements, m_products);
     DataModelFactory *factory = Factory();
     artKeyObj article;
     int16_t priceNumber = 0;
@@ -223,13 +223,14 @@ void ModContext::SetProducts(const ZTObjArr &keys) {
 
 void ModContext::SetComponents(const ZTObjArr &keys, int32_t fromSelection) {
     if (Replace(m_components, keys))
-        PostKeys(fromSelection ? ContextMessage::ComponentsFromSelection : ContextMessage::Components, m_components);
+        PostKeys(fromSelection ? MessageIds::kCurrentComponentsFromSelection : MessageIds::kCurrentComponents,
+                 m_components);
 }
 
 void ModContext::SetArticles(const ZTObjArr &keys, int32_t force) {
     const bool changed = Replace(m_articles, keys);
     if (changed || force) {
-        PostKeys(ContextMessage::Articles, m_articles);
+        PostKeys(MessageIds::kCurrentArticles, m_articles);
         DataModelFactory *factory = Factory();
         prsKeyObj price;
         aflKeyObj attribute;
@@ -277,7 +278,7 @@ void ModContext::SetSelectedArticles(const ZTObjArr &keys) {
 
 void ModContext::SetPrices(const ZTObjArr &keys, int32_t force) {
     if (Replace(m_prices, keys))
-        PostKeys(ContextMessage::Prices, m_prices);
+        PostKeys(MessageIds::kCurrentPrices, m_prices);
     if (force)
         SetPickedPrices(keys);
 }
@@ -290,7 +291,7 @@ void ModContext::SetSinglePrice(const prsKeyObj &key, int32_t force) {
 
 void ModContext::SetAttributes(const ZTObjArr &keys) {
     if (Replace(m_attributes, keys))
-        PostKeys(ContextMessage::Attributes, m_attributes);
+        PostKeys(MessageIds::kCurrentAttributes, m_attributes);
 }
 
 void ModContext::SetSingleAttribute(const aflKeyObj &key) {
@@ -301,37 +302,38 @@ void ModContext::SetSingleAttribute(const aflKeyObj &key) {
 
 void ModContext::SetElementLayouts(const ZTObjArr &keys) {
     if (Replace(m_elementLayouts, keys))
-        PostKeys(ContextMessage::ElementLayouts, m_elementLayouts);
+        PostKeys(MessageIds::kCurrentElementLayouts, m_elementLayouts);
 }
 
 void ModContext::SetPageLayouts(const ZTObjArr &keys) {
     if (Replace(m_pageLayouts, keys))
-        PostKeys(ContextMessage::PageLayouts, m_pageLayouts);
+        PostKeys(MessageIds::kCurrentPageLayouts, m_pageLayouts);
 }
 
 void ModContext::SetImages(const ZTObjArr &keys) {
     if (Replace(m_images, keys))
-        PostKeys(ContextMessage::Images, m_images);
+        PostKeys(MessageIds::kCurrentImages, m_images);
 }
 
 void ModContext::SetCorrections(const ZTObjArr &keys, int32_t fromSelection) {
     if (Replace(m_corrections, keys))
-        PostKeys(fromSelection ? ContextMessage::CorrectionsFromSelection : ContextMessage::Corrections, m_corrections);
+        PostKeys(fromSelection ? MessageIds::kCurrentCorrectionsFromSelection : MessageIds::kCurrentCorrections,
+                 m_corrections);
 }
 
 void ModContext::SetCompTemplates(const ZTObjArr &keys) {
     if (Replace(m_compTemplates, keys))
-        PostKeys(ContextMessage::CompTemplates, m_compTemplates);
+        PostKeys(MessageIds::kCurrentCompTemplates, m_compTemplates);
 }
 
 void ModContext::SetCatchwords(const ZTObjArr &keys) {
     if (Replace(m_catchwords, keys))
-        PostKeys(ContextMessage::Catchwords, m_catchwords);
+        PostKeys(MessageIds::kCurrentIndexEntries, m_catchwords);
 }
 
 void ModContext::SetOverlayLinks(const ZTObjArr &keys) {
     if (Replace(m_overlayLinks, keys))
-        PostKeys(ContextMessage::OverlayLinks, m_overlayLinks);
+        PostKeys(MessageIds::kCurrentOverlayLinks, m_overlayLinks);
 }
 
 void ModContext::SetPickedArticles(const ZTObjArr &keys) {
@@ -348,15 +350,15 @@ void ModContext::SetDocumentPage(const dpgKeyObj &key) {
     m_documentPage = key;
     ZTObjArr keys;
     OneKey(key, false, keys);
-    PostKeys(ContextMessage::DocumentPage, keys);
+    PostKeys(MessageIds::kCurrentDocumentPage, keys);
 }
 
 void ModContext::SetCatalogVariantType(const kvtKeyObj &key) {
     if (m_catalogVariantType.IsEqual(key))
         return;
     m_catalogVariantType = key;
-    KeyMessage message(ContextMessage::CatalogVariantType, key.kvtkeyi, 0);
-    Post(ContextMessage::CatalogVariantType, message);
+    KeyMessage message(MessageIds::kCurrentCatalogVariantType, key.kvtkeyi, 0);
+    Post(MessageIds::kCurrentCatalogVariantType, message);
 }
 
 void ModContext::SetCluster(const cltKeyObj &key) {
@@ -373,28 +375,28 @@ void ModContext::SetCompTemplateContext(const CompTemplateContext &context) {
     if (!m_compTemplateContext.IsDifferent(context))
         return;
     m_compTemplateContext.Assign(context);
-    Post(ContextMessage::CompTemplateContext, m_compTemplateContext);
+    Post(MessageIds::kCurrentCompTemplateContext, m_compTemplateContext);
 }
 
 void ModContext::SetTableContext(const TableContext &context) {
     if (m_tableContext == context)
         return;
     m_tableContext.Assign(context);
-    Post(ContextMessage::TableContext, m_tableContext);
+    Post(MessageIds::kCurrentTableContext, m_tableContext);
 }
 
 void ModContext::SetElementLayoutContext(const ElementLayoutContext &context) {
     if (m_elementLayoutContext == context)
         return;
     m_elementLayoutContext.Assign(context);
-    Post(ContextMessage::ElementLayoutContext, m_elementLayoutContext);
+    Post(MessageIds::kCurrentElementLayoutContext, m_elementLayoutContext);
 }
 
 void ModContext::SetInternetTextContext(const InternetTextContext &context) {
     if (m_internetTextContext == context)
         return;
     m_internetTextContext = context;
-    Post(ContextMessage::InternetTextContext, m_internetTextContext);
+    Post(MessageIds::kCurrentInternetTextContext, m_internetTextContext);
 }
 
 void ModContext::SetRasterPageContext(const RasterPageContext &context, int32_t sendNow) {
@@ -402,32 +404,32 @@ void ModContext::SetRasterPageContext(const RasterPageContext &context, int32_t 
         return;
     m_rasterPageContext.Assign(context);
     if (sendNow)
-        ZTDiscard(
-            IxMsgUtils::SendDataMessage(ContextMessage::RasterPageContext, m_rasterPageContext, nullptr, ZTWString()),
-            "a receiver's answer does not undo the context change");
+        ZTDiscard(IxMsgUtils::SendDataMessage(MessageIds::kCurrentRasterPageContext, m_rasterPageContext, nullptr,
+                                              ZTWString()),
+                  "a receiver's answer does not undo the context change");
     else
-        Post(ContextMessage::RasterPageContext, m_rasterPageContext);
+        Post(MessageIds::kCurrentRasterPageContext, m_rasterPageContext);
 }
 
 void ModContext::SetLogoContext(const LogoContext &context) {
     if (!m_logoContext.Differs(context))
         return;
     m_logoContext.Assign(context);
-    Post(ContextMessage::LogoContext, m_logoContext);
+    Post(MessageIds::kCurrentLogoContext, m_logoContext);
 }
 
 void ModContext::SetLanguage(const LanguageContext &language) {
     if (!m_language.Differs(language))
         return;
     m_language.Assign(language);
-    Post(ContextMessage::Language, m_language);
+    Post(MessageIds::kCurrentLanguage, m_language);
 }
 
 void ModContext::SetSelectedPageItem(void *item) {
     if (item == m_selectedPageItem)
         return;
     m_selectedPageItem = item;
-    ZTDiscard(IxMsgUtils::PostMessage(ContextMessage::SelectedPageItem, 1, ZTWString()),
+    ZTDiscard(IxMsgUtils::PostMessage(MessageIds::kSelectedPageItem, 1, ZTWString()),
               "a context change stands without its message");
 }
 
@@ -462,7 +464,7 @@ int32_t ModContext::SetPaletteSet(const uicKeyObj &key, int32_t flag) {
         return rc;
     m_paletteSet = key;
     m_paletteSetFlag = flag;
-    ZTDiscard(IxMsgUtils::PostMessage(ContextMessage::PaletteSet, 1, ZTWString()),
+    ZTDiscard(IxMsgUtils::PostMessage(MessageIds::kCurrentPaletteSet, 1, ZTWString()),
               "the set is in force without its message");
     return 0;
 }

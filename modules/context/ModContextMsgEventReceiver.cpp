@@ -3,6 +3,7 @@
 #include "app/contracts/IPalElementList.h"
 #include "app/contracts/LanguageContext.h"
 #include "app/core/AppTxtHand.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModAutomatJobsPtr.h"
 #include "app/core/ModDokuUIPtr.h"
 #include "app/core/ModElementPtr.h"
@@ -23,7 +24,6 @@
 #include "ix/core/IxStorageReader.h"
 #include "managers/proxies/ClientLanMgr.h"
 #include "managers/registry/DataModelFactory.h"
-#include "modules/context/ContextMessages.h"
 
 namespace mod_context_msg_event_receiver {
 
@@ -51,7 +51,7 @@ int32_t ModContextMsgEventReceiver::LanguageCodeFromLocale(int32_t lankeyi) cons
 }
 
 int32_t ModContextMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
-    if (id != ContextMessage::Language)
+    if (id != MessageIds::kCurrentLanguage)
         return 0;
     // A payload that does not read leaves the record new: the code then comes from lankeyi 0.
     LanguageContext language;

@@ -1,5 +1,6 @@
 #include "modules/corrections/CorrectionCommands.h"
 
+#include "app/core/MessageIds.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -148,7 +149,7 @@ CmdSaveAllCorr::CmdSaveAllCorr(DataModelFactory *factory, Document *document)
 int32_t CmdSaveAllCorr::Do() {
     if (const int32_t rc = SaveAll())
         return rc;
-    return IxMsgUtils::PostMessage(kSavedMessage, 0, ZTWString());
+    return IxMsgUtils::PostMessage(MessageIds::kPlacedComponentsChanged, 0, ZTWString());
 }
 
 int32_t CmdSaveAllCorr::SaveAll() {

@@ -60,7 +60,6 @@ class CmdSaveAllCorr : public IxCommand {
 public:
     static constexpr int32_t kNumber = 48;
     static constexpr int32_t kTextId = 0x16002B;
-    static constexpr int32_t kSavedMessage = 1030;
 
     // The document's database object; not owned.
     CmdSaveAllCorr(DataModelFactory *factory, Document *document);

@@ -3,6 +3,7 @@
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/Log.h"
 #include "app/core/LogKind.h"
+#include "app/core/MessageIds.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTObjArr.h"
@@ -214,7 +215,7 @@ int32_t ModCorr::ShowCompleted(const IxUIDRef &document) {
     }
     if (const int32_t rc = Run(document, command))
         return rc;
-    return IxMsgUtils::PostMessage(kCorrectionsChanged, 1, ZTWString());
+    return IxMsgUtils::PostMessage(MessageIds::kCorrectionsChanged, 1, ZTWString());
 }
 
 int32_t ModCorr::HideCompleted(const IxUIDRef &document) {
@@ -234,7 +235,7 @@ int32_t ModCorr::HideCompleted(const IxUIDRef &document) {
     }
     if (const int32_t rc = Run(document, command))
         return rc;
-    return IxMsgUtils::PostMessage(kCorrectionsChanged, 1, ZTWString());
+    return IxMsgUtils::PostMessage(MessageIds::kCorrectionsChanged, 1, ZTWString());
 }
 
 int32_t ModCorr::SetShowNumbers(const IxUIDRef &document, int32_t show) {
@@ -311,7 +312,7 @@ int32_t ModCorr::ToggleDone(const IxUIDRef &document, const ZTObjArr &keys) {
     }
     if (rc != 0)
         return rc;
-    return IxMsgUtils::PostMessage(kCorrectionsChanged, 1, ZTWString());
+    return IxMsgUtils::PostMessage(MessageIds::kCorrectionsChanged, 1, ZTWString());
 }
 
 int32_t ModCorr::RemoveMarks(const IxUIDRef &document) {
@@ -363,7 +364,7 @@ int32_t ModCorr::RemoveMark(const IxUIDRef &document, const korKeyObj &key) {
     }
     if (const int32_t rc = Run(document, command))
         return rc;
-    return IxMsgUtils::PostMessage(kCorrectionsChanged, 1, ZTWString());
+    return IxMsgUtils::PostMessage(MessageIds::kCorrectionsChanged, 1, ZTWString());
 }
 
 int32_t ModCorr::CheckDocument(const IxUIDRef &document, ZTObjArr &ruleIds, ZTObjArr &results) {
@@ -433,7 +434,7 @@ int32_t ModCorr::CreateBoxCorrection(const IxUIDRef &document, const IxUIDRef &i
                 if ((rc = corrections.CreateCorrection(row, &made)) == 0) {
                     KorSlug slug(symbol, made.korkeyi, row.korobjkeyi, row.kortyps);
                     if ((rc = IxSlugUtils::SetSlugOnItems(item, slug)) == 0 &&
-                        (rc = IxMsgUtils::PostMessage(kCorrectionsChanged, 1, ZTWString())) == 0) {
+                        (rc = IxMsgUtils::PostMessage(MessageIds::kCorrectionsChanged, 1, ZTWString())) == 0) {
                         showCorrections = 1;
                         // Drawn again, the document's marks replace the drawn item by the mark box.
                         if ((rc = PutMarks(document, 0)) == 0)
@@ -524,7 +525,7 @@ int32_t ModCorr::CreateTextCorrection(const IxUIDRef &document, Document *known,
         (rc = PutNumberBox(document, frame, row, ZTRealPoint(text.left, text.top))) != 0 ||
         (rc = IxDocUtils::RefreshDocumentOfItems(IxUIDRefList(frame))) != 0)
         return rc;
-    return IxMsgUtils::PostMessage(kCorrectionsChanged, 1, ZTWString());
+    return IxMsgUtils::PostMessage(MessageIds::kCorrectionsChanged, 1, ZTWString());
 }
 
 int32_t ModCorr::EditCorrection(const IxUIDRef &document, Document *known, const korKeyObj &key) {
@@ -550,7 +551,7 @@ int32_t ModCorr::EditCorrection(const IxUIDRef &document, Document *known, const
     if (!showCompletedCorrections && (row.korflfs != 0) != (wasDone != 0))
         if (const int32_t rc = row.korflfs ? RemoveMark(document, key) : PutMark(document, key))
             return rc;
-    return IxMsgUtils::PostMessage(kCorrectionsChanged, 1, ZTWString());
+    return IxMsgUtils::PostMessage(MessageIds::kCorrectionsChanged, 1, ZTWString());
 }
 
 int32_t ModCorr::DeleteCorrections(const IxUIDRef &document, const ZTObjArr &keys) {
@@ -565,7 +566,7 @@ int32_t ModCorr::DeleteCorrections(const IxUIDRef &document, const ZTObjArr &key
         if ((rc = RemoveMark(document, *key)) == 0)
             rc = corrections.DeleteCorrection(*key);
     }
-    const int32_t posted = IxMsgUtils::PostMessage(kCorrectionsChanged, 1, ZTWString());
+    const int32_t posted = IxMsgUtils::PostMessage(MessageIds::kCorrectionsChanged, 1, ZTWString());
     return rc != 0 ? rc : posted;
 }
 

@@ -26,8 +26,6 @@ class ModCorr : public ModVeskLayoutBase, public IModCorr {
 public:
     static constexpr int32_t kModuleId = 1024;
     static constexpr int32_t kCheckRule = 100;
-    // Posted after a change the palette must show.
-    static constexpr int32_t kCorrectionsChanged = 1064;
     static constexpr const char16_t kCheckCategory[] = u"Correction mark";
     static constexpr const char16_t kCheckMessage[] = u"This correction is not finished yet.";
 

@@ -3,6 +3,7 @@
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/DataSetArrMessage.h"
 #include "app/core/KeyMessage.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModDokuPtr.h"
 #include "app/core/SlugMarkInventory.h"
 #include "app/core/UIDMessage.h"
@@ -46,38 +47,38 @@ int32_t ModCorrMsgEventReceiver::SubscribeAll() {
 int32_t ModCorrMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
     int32_t rc = 0;
     switch (id) {
-    case kFileChanged: {
+    case MessageIds::kCurrentDocumentFile: {
         KeyMessage message(id);
         if ((rc = reader.Read(message)) == 0)
             rc = OnDocumentChanged(dvfKeyObj(message.m_key));
         break;
     }
-    case kDocumentOpened:
+    case MessageIds::kDbDocumentOpened:
         rc = WarnOfUnfinished();
         break;
-    case kElementOpened:
+    case MessageIds::kTempDocumentOpened:
         rc = WarnOfUnfinished(1);
         break;
-    case kDocumentSaved: {
+    case MessageIds::kDbDocumentAfterSave: {
         UIDMessage message(id);
         if ((rc = reader.Read(message)) == 0)
             rc = OnDocumentSaved(message.m_handle);
         break;
     }
-    case kFrontChanged:
+    case MessageIds::kCurrentElementOfSelection:
         if (PalCorrect *palette = Palette())
             palette->Refresh(0);
         break;
-    case kCorrectionsChanged:
+    case MessageIds::kCorrectionsChanged:
         if (PalCorrect *palette = Palette())
             palette->Refresh(1);
         break;
-    case kTextSelection:
+    case MessageIds::kTextSelectionChanged:
         if (PalCorrect *palette = Palette())
             palette->UpdateControlStates();
         break;
-    case kCorrectionsSelected:
-    case kCurrentCorrections: {
+    case MessageIds::kCurrentCorrectionsFromSelection:
+    case MessageIds::kCurrentCorrections: {
         DataSetArrMessage message(id);
         if ((rc = reader.Read(message)) == 0)
             SyncPalette(message.m_keys);

@@ -4,6 +4,7 @@
 // document, its corrections and the text selection. Every message passes on; errors are shown.
 #pragma once
 
+#include "app/core/MessageIds.h"
 #include "ix/core/IxMsgEventReceiver.h"
 
 #include <cstdint>
@@ -19,12 +20,15 @@ class dvfKeyObj;
 class ModCorrMsgEventReceiver : public IxMsgEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
-    static constexpr int32_t kFileChanged = 1000, kDocumentOpened = 1003, kDocumentSaved = 1005,
-                             kFrontChanged = 1017, kElementOpened = 1018, kCorrectionsSelected = 1023,
-                             kCurrentCorrections = 1063, kCorrectionsChanged = 1064, kTextSelection = 11;
-    static constexpr int32_t kIds[] = {kDocumentOpened,     kDocumentSaved, kFileChanged,
-                                       kCurrentCorrections, kCorrectionsSelected, kFrontChanged,
-                                       kElementOpened,      kCorrectionsChanged,  kTextSelection};
+    static constexpr int32_t kIds[] = {MessageIds::kDbDocumentOpened,
+                                       MessageIds::kDbDocumentAfterSave,
+                                       MessageIds::kCurrentDocumentFile,
+                                       MessageIds::kCurrentCorrections,
+                                       MessageIds::kCurrentCorrectionsFromSelection,
+                                       MessageIds::kCurrentElementOfSelection,
+                                       MessageIds::kTempDocumentOpened,
+                                       MessageIds::kCorrectionsChanged,
+                                       MessageIds::kTextSelectionChanged};
     static constexpr const char16_t kUnfinished[] = u"This document contains some unfinished corrections!";
 
     // The module is not owned.

@@ -1,6 +1,7 @@
 #include "modules/debug/ModDebug.h"
 
 #include "app/contracts/IModDokuUI.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModDokuUIPtr.h"
 #include "app/core/UIDMessage.h"
 #include "app/core/VeskLayoutAppImpl.h"
@@ -220,7 +221,7 @@ int32_t ModDebug::ProcessEntries(DocParamArr &entries) {
     }
     if (m_queue.GetCount() == 0)
         return rc;
-    const int32_t posted = Post(kMsgOpenNext);
+    const int32_t posted = Post(MessageIds::kDebugOpenNext);
     if (posted != 0)
         ClearQueue();
     return posted;
@@ -233,7 +234,7 @@ int32_t ModDebug::WaitWhileBusy(int32_t message, int32_t &waiting) {
 
 int32_t ModDebug::OpenNextDocument() {
     int32_t waiting = 0;
-    int32_t rc = WaitWhileBusy(kMsgOpenNext, waiting);
+    int32_t rc = WaitWhileBusy(MessageIds::kDebugOpenNext, waiting);
     if (!waiting && m_queue.GetCount() > 0) {
         ModDokuUIPtr documents;
         if (!documents) {
@@ -253,7 +254,8 @@ int32_t ModDebug::OpenNextDocument() {
 int32_t ModDebug::OnDocumentReported(int32_t id) {
     if (m_queue.GetCount() == 0)
         return 0;
-    const int32_t rc = Post(id == kMsgDbDocOpened ? kMsgUpdateFront : kMsgCloseFront);
+    const int32_t rc =
+        Post(id == MessageIds::kDbDocumentOpened ? MessageIds::kDebugUpdateFront : MessageIds::kDebugCloseFront);
     if (rc != 0)
         ClearQueue();
     return rc;
@@ -261,14 +263,15 @@ int32_t ModDebug::OnDocumentReported(int32_t id) {
 
 int32_t ModDebug::UpdateFrontDocument() {
     int32_t waiting = 0;
-    int32_t rc = WaitWhileBusy(kMsgUpdateFront, waiting);
+    int32_t rc = WaitWhileBusy(MessageIds::kDebugUpdateFront, waiting);
     IxUIDRef front;
     if (!waiting && IxDocUtils::GetFrontDocument(front) == 1) {
-        UIDMessage message(kMsgPrepareSave, front);
-        if (IxMsgUtils::SendDataMessage(kMsgPrepareSave, message, nullptr, ZTWString()) == 0)
+        UIDMessage message(MessageIds::kDocumentBeforeSave, front);
+        if (IxMsgUtils::SendDataMessage(MessageIds::kDocumentBeforeSave, message, nullptr, ZTWString()) == 0)
             IxDocUtils::SetModified(front, 1);
         // A document the host cannot save goes straight on to its close.
-        rc = IxDocUtils::CanSaveDocument(front) != 0 ? IxDocUtils::SaveDocument(front) : Post(kMsgCloseFront);
+        rc = IxDocUtils::CanSaveDocument(front) != 0 ? IxDocUtils::SaveDocument(front)
+                                                     : Post(MessageIds::kDebugCloseFront);
     }
     if (rc != 0)
         ClearQueue();
@@ -277,7 +280,7 @@ int32_t ModDebug::UpdateFrontDocument() {
 
 int32_t ModDebug::CloseFrontDocument() {
     int32_t waiting = 0;
-    int32_t rc = WaitWhileBusy(kMsgCloseFront, waiting);
+    int32_t rc = WaitWhileBusy(MessageIds::kDebugCloseFront, waiting);
     if (waiting) {
         // A failed re-post leaves the queue as it is.
         return rc;
@@ -289,7 +292,7 @@ int32_t ModDebug::CloseFrontDocument() {
             delete m_queue.At(0);
             ZTDiscard(m_queue.RemoveAt(0), "the entry was deleted above");
             if (m_queue.GetCount() > 0)
-                rc = Post(kMsgOpenNext);
+                rc = Post(MessageIds::kDebugOpenNext);
         }
     }
     if (rc != 0)

@@ -18,15 +18,6 @@ class PalDebug;
 class ModDebug : public ModVeskLayoutBase, public IModDebug {
 public:
     static constexpr int32_t kModuleId = 1038;
-    // The batch cycle's own messages, and the application's reports of an opened and a saved
-    // database document.
-    static constexpr int32_t kMsgOpenNext = 1099;
-    static constexpr int32_t kMsgUpdateFront = 1100;
-    static constexpr int32_t kMsgCloseFront = 1101;
-    static constexpr int32_t kMsgDbDocOpened = 1003;
-    static constexpr int32_t kMsgDbDocSaved = 1005;
-    // The application's save preparation of a database document.
-    static constexpr int32_t kMsgPrepareSave = 3;
     // Entry kinds: a document opened by the cycle, an automation job.
     static constexpr int32_t kKindDocument = 12;
     static constexpr int32_t kKindJob = 17;

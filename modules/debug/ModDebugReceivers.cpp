@@ -1,5 +1,6 @@
 #include "modules/debug/ModDebugReceivers.h"
 
+#include "app/core/MessageIds.h"
 #include "app/core/ModDebugPtr.h"
 #include "ix/core/IxAlert.h"
 #include "modules/debug/ModDebug.h"
@@ -86,17 +87,17 @@ int32_t ModDebugMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader)
         return 0;
     int32_t rc = 0;
     switch (id) {
-    case ModDebug::kMsgOpenNext:
+    case MessageIds::kDebugOpenNext:
         rc = debug->OpenNextDocument();
         break;
-    case ModDebug::kMsgUpdateFront:
+    case MessageIds::kDebugUpdateFront:
         rc = debug->UpdateFrontDocument();
         break;
-    case ModDebug::kMsgCloseFront:
+    case MessageIds::kDebugCloseFront:
         rc = debug->CloseFrontDocument();
         break;
-    case ModDebug::kMsgDbDocOpened:
-    case ModDebug::kMsgDbDocSaved:
+    case MessageIds::kDbDocumentOpened:
+    case MessageIds::kDbDocumentAfterSave:
         rc = debug->OnDocumentReported(id);
         break;
     default:

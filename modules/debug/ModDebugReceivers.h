@@ -3,6 +3,7 @@
 // runs the debug batch's cycle.
 #pragma once
 
+#include "app/core/MessageIds.h"
 #include "ix/core/IxDocEventReceiver.h"
 #include "ix/core/IxLayoutEventReceiver.h"
 #include "ix/core/IxMsgEventReceiver.h"
@@ -65,7 +66,9 @@ class ModDebugMsgEventReceiver : public IxMsgEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
     // The subscribed ids, in the order they are subscribed.
-    static constexpr int32_t kIds[] = {1099, 1100, 1101, 1003, 1005};
+    static constexpr int32_t kIds[] = {MessageIds::kDebugOpenNext, MessageIds::kDebugUpdateFront,
+                                       MessageIds::kDebugCloseFront, MessageIds::kDbDocumentOpened,
+                                       MessageIds::kDbDocumentAfterSave};
 
     explicit ModDebugMsgEventReceiver(VeskLayoutAppImpl *app) : IxMsgEventReceiver(kPriority), m_app(app) {}
     ~ModDebugMsgEventReceiver() override = default;

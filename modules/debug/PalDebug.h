@@ -291,8 +291,6 @@ public:
     // The row's values taken by the loaded blob of its key in the edit and the read cache.
     static void TakeIntoLoadedBlobs(DataModelFactory *factory, const bloData &row);
     static constexpr int32_t kReadBlobs = 4654, kEditBlobs = 4655;
-    // Sent after the save preparation, with the front document.
-    static constexpr int32_t kMsgDocumentSaved = 1005;
     // The key list of the text, class names replaced by their ids.
     [[nodiscard]] static int32_t ReadBlobKeys(const ZTWString &text, ZTObjArr &keys);
     // "Table Delete Dialog": the selection dialog with four fixed entries, then whether the

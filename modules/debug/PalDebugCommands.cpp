@@ -1,5 +1,6 @@
 // "Execute command": the save preparation, the logo, copy-text, field and overset commands run one
 // by one on the front document the way their own modules build them.
+#include "app/core/MessageIds.h"
 #include "modules/debug/PalDebug.h"
 #include "app/contracts/IModContext.h"
 #include "app/contracts/IModField.h"
@@ -74,8 +75,8 @@ int32_t PalDebug::RunModuleCommand() {
         command->SetProgress(m_app.GetProgressNotifier());
         const int32_t rc = IxCmdUtils::ProcessCommand(front, command, 1);
         // The save's receivers are told whatever the preparation gave; its code comes first.
-        UIDMessage saved(kMsgDocumentSaved, front);
-        const int32_t sent = IxMsgUtils::SendDataMessage(kMsgDocumentSaved, saved, nullptr, ZTWString());
+        UIDMessage saved(MessageIds::kDbDocumentAfterSave, front);
+        const int32_t sent = IxMsgUtils::SendDataMessage(MessageIds::kDbDocumentAfterSave, saved, nullptr, ZTWString());
         return rc != 0 ? rc : sent;
     }
     case kOptPutLogoIntoDoc: {

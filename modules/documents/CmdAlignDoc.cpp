@@ -1,6 +1,7 @@
 #include "modules/documents/CmdAlignDoc.h"
 
 #include "app/contracts/IModComp.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModCompPtr.h"
 #include "app/core/PlacedComponentKeys.h"
 #include "app/core/SlugMarkInventory.h"
@@ -39,7 +40,7 @@ int32_t CmdAlignDoc::Do() {
         rc = AlignOpenDocuments(factory, sourceDocument, targetDocument);
     // Also when there was nothing to bring over: the listeners refresh what they show.
     if (rc == 0)
-        rc = IxMsgUtils::PostMessage(kAlignedMessage, 1, ZTWString());
+        rc = IxMsgUtils::PostMessage(MessageIds::kPlacedComponentsChanged, 1, ZTWString());
     return rc;
 }
 

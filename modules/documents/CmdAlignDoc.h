@@ -19,8 +19,6 @@ class CmdAlignDoc : public IxCommand {
 public:
     static constexpr int32_t kName = 0x160046;
     static constexpr int32_t kKind = 51;
-    // Posted after a successful alignment, replacing a queued one.
-    static constexpr int32_t kAlignedMessage = 1030;
     // The edition whose price bands' categories are never aligned.
     static constexpr int16_t kReducedPriceEdition = 12;
     // The command path's switch for a run of its own on a document.

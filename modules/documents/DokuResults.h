@@ -23,10 +23,7 @@ constexpr int32_t kTextPagesOverlap = 0x607BE;
 constexpr int32_t kTextVariant = 0x60043;
 constexpr int32_t kTextUser = 0x60027;
 
-// Saving and closing: the messages about a closed document's file (FileMessage payloads), and
-// the automation job that keeps its lock after the upload.
-constexpr int32_t kMsgUploadFile = 1105;
-constexpr int32_t kMsgFileStored = 1106;
+// Saving and closing: the automation job that keeps its lock after the upload.
 constexpr int16_t kJobUpdateAndSave = 21;
 
 } // namespace doku

@@ -1,4 +1,5 @@
 // The close of a database document and the upload of its local copy to the file server.
+#include "app/core/MessageIds.h"
 #include "modules/documents/ModDoku.h"
 
 #include "app/contracts/DocParam.h"
@@ -90,8 +91,8 @@ int32_t ModDoku::OnDocClosing(const IxUIDRef &document, ZTKeyArr &recent) {
     if (NoBatchWorkRunning(1)) {
         const bool stored = loaded->GetSavedVersion() == current && !IsUploadPending(file.dvfkeyi);
         if (stored) {
-            FileMessage done(kMsgFileStored, file.dvfkeyi, pathText, current);
-            rc = IxMsgUtils::PostDataMessage(kMsgFileStored, done, ZTWString());
+            FileMessage done(MessageIds::kDocumentFileStored, file.dvfkeyi, pathText, current);
+            rc = IxMsgUtils::PostDataMessage(MessageIds::kDocumentFileStored, done, ZTWString());
         } else if (DocumentRightsMgr(factory).MaySaveDvaDocToServer(file)) {
             // The file server lacks the version the database names: without the upload the lock
             // stays, so that nobody opens a file rebuilt from the template meanwhile.
@@ -102,8 +103,8 @@ int32_t ModDoku::OnDocClosing(const IxUIDRef &document, ZTKeyArr &recent) {
             } else {
                 // The upload handler clears the mark once the file server has the version.
                 ZTDiscard(m_pendingUploads.AddUnique(file.dvfkeyi), "a full array only loses the retry");
-                FileMessage upload(kMsgUploadFile, file.dvfkeyi, pathText, current);
-                rc = IxMsgUtils::SendDataMessage(kMsgUploadFile, upload, nullptr, ZTWString());
+                FileMessage upload(MessageIds::kUploadDocumentFile, file.dvfkeyi, pathText, current);
+                rc = IxMsgUtils::SendDataMessage(MessageIds::kUploadDocumentFile, upload, nullptr, ZTWString());
                 if (rc == 0 && !IsUploadPending(file.dvfkeyi))
                     loaded->SetSavedVersion(static_cast<int16_t>(current));
             }
@@ -138,8 +139,9 @@ int32_t ModDoku::OnUploadDocumentFile(int32_t file, const ZTWPath &path, int32_t
             }
             if (rc == 0) {
                 ZTDiscard(m_pendingUploads.RemoveKey(file), "answers -1");
-                FileMessage done(kMsgFileStored, file, path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE), version);
-                rc = IxMsgUtils::PostDataMessage(kMsgFileStored, done, ZTWString());
+                FileMessage done(MessageIds::kDocumentFileStored, file, path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE),
+                                 version);
+                rc = IxMsgUtils::PostDataMessage(MessageIds::kDocumentFileStored, done, ZTWString());
             }
         }
         if (rc != 0)

@@ -5,6 +5,7 @@
 #include "app/contracts/IModField.h"
 #include "app/core/FileMessage.h"
 #include "app/core/KeyMessage.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModCompPtr.h"
 #include "app/core/ModDebugPtr.h"
 #include "app/core/ModAutomatOldPtr.h"
@@ -109,43 +110,43 @@ ModDoku *ModDokuMsgEventReceiver::Module() const {
 
 int32_t ModDokuMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
     switch (id) {
-    case 1000:
-    case 1001: {
+    case MessageIds::kCurrentDocumentFile:
+    case MessageIds::kCurrentCatalogVariant: {
         KeyMessage message(id);
         if (reader.Read(message) != 0)
             return 0;
-        if (id == 1000)
+        if (id == MessageIds::kCurrentDocumentFile)
             AlignWithRecentVariant(message.m_key);
         else
             OnCatalogVariantChanged(message.m_key);
         return 0;
     }
-    case 1003: {
+    case MessageIds::kDbDocumentOpened: {
         UIDMessage message(id);
         if (reader.Read(message) == 0)
             OnDocOpened(message.m_handle);
         return 0;
     }
-    case 1004:
-    case 1005:
-    case 1006:
-    case 1008: {
+    case MessageIds::kDbDocumentBeforeSave:
+    case MessageIds::kDbDocumentAfterSave:
+    case MessageIds::kDbDocumentBeforeSaveAs:
+    case MessageIds::kDbDocumentBeforeClose: {
         UIDMessage message(id);
         ModDoku *module = Module();
         if (!module || reader.Read(message) != 0)
             return 0;
         // Each handler shows its own error; the message goes on either way.
-        if (id == 1004)
+        if (id == MessageIds::kDbDocumentBeforeSave)
             ZTDiscard(module->OnDocSave(message.m_handle), "shown by the save");
-        else if (id == 1005)
+        else if (id == MessageIds::kDbDocumentAfterSave)
             ZTDiscard(module->OnDocSaved(message.m_handle, m_recent), "shown by the saved handler");
-        else if (id == 1006)
+        else if (id == MessageIds::kDbDocumentBeforeSaveAs)
             ZTDiscard(module->OnDocSaveAs(message.m_handle), "shown by the save-as");
         else
             ZTDiscard(module->OnDocClosing(message.m_handle, m_recent), "shown by the close");
         return 0;
     }
-    case 1105: {
+    case MessageIds::kUploadDocumentFile: {
         FileMessage message(id);
         ModDoku *module = Module();
         if (!module || reader.Read(message) != 0)

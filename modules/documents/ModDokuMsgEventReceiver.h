@@ -4,6 +4,7 @@
 // to the module.
 #pragma once
 
+#include "app/core/MessageIds.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "ix/core/IxMsgEventReceiver.h"
 
@@ -18,7 +19,10 @@ class ModDokuMsgEventReceiver : public IxMsgEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
     // The subscribed ids, in the order they are subscribed.
-    static constexpr int32_t kIds[] = {1000, 1001, 1003, 1004, 1005, 1006, 1008, 1105};
+    static constexpr int32_t kIds[] = {MessageIds::kCurrentDocumentFile,   MessageIds::kCurrentCatalogVariant,
+                                       MessageIds::kDbDocumentOpened,      MessageIds::kDbDocumentBeforeSave,
+                                       MessageIds::kDbDocumentAfterSave,   MessageIds::kDbDocumentBeforeSaveAs,
+                                       MessageIds::kDbDocumentBeforeClose, MessageIds::kUploadDocumentFile};
 
     explicit ModDokuMsgEventReceiver(VeskLayoutAppImpl *app);
     ~ModDokuMsgEventReceiver() override = default;

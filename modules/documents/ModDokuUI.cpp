@@ -1,4 +1,5 @@
 #include "modules/documents/ModDokuUI.h"
+#include "app/core/MessageIds.h"
 #include "modules/documents/CreatedVariantInfo.h"
 
 #include "app/contracts/DocParam.h"
@@ -187,7 +188,7 @@ int32_t ModDokuUI::ReadConfiguration() {
     if (!factory)
         return 0;
     if (!app->GetAutomationMode() && m_recovered.GetCount() > 0)
-        ZTDiscard(IxMsgUtils::PostMessage(kMessageLoadRecovered, 0, ZTWString()),
+        ZTDiscard(IxMsgUtils::PostMessage(MessageIds::kLoadRecoveredDocuments, 0, ZTWString()),
                   "the recovered documents wait for the next login");
     const bool dunka = CentralConfig(factory).IsCustomer(kDunkaEdition) != 0;
     ZTWConfig *central = nullptr;
@@ -424,7 +425,7 @@ int32_t ModDokuUI::LoadRecoveredDocuments() {
         if (chosen.Find(i) < 0)
             DiscardRecovered(i, 1);
     if (m_recovered.GetCount() > 0)
-        return IxMsgUtils::PostMessage(kMessageOpenRecovered, 0, ZTWString());
+        return IxMsgUtils::PostMessage(MessageIds::kOpenRecoveredDocument, 0, ZTWString());
     return 0;
 }
 
@@ -473,7 +474,7 @@ int32_t ModDokuUI::OpenRecoveredDocument() {
     if (rc != 0)
         ShowFailedOpen(rc, "Recovered document");
     if (rc == 0 && m_recovered.GetCount() > 0)
-        rc = IxMsgUtils::PostMessage(kMessageOpenRecovered, 0, ZTWString());
+        rc = IxMsgUtils::PostMessage(MessageIds::kOpenRecoveredDocument, 0, ZTWString());
     return rc;
 }
 
@@ -534,7 +535,7 @@ int32_t ModDokuUI::OpenQueuedDocument() {
     if (rc != 0)
         ShowFailedOpen(rc, "Queued document");
     if (m_queue.GetCount() > 0)
-        return IxMsgUtils::PostMessage(kMessageOpenQueued, 0, ZTWString());
+        return IxMsgUtils::PostMessage(MessageIds::kOpenQueuedDocuments, 0, ZTWString());
     return rc;
 }
 

@@ -25,9 +25,6 @@ class CreatedVariantInfo;
 class ModDokuUI : public ModVeskLayoutBase, public IModDokuUI {
 public:
     static constexpr int32_t kModuleId = 1003;
-    static constexpr int32_t kMessageOpenQueued = 1102;
-    static constexpr int32_t kMessageLoadRecovered = 1103;
-    static constexpr int32_t kMessageOpenRecovered = 1104;
     // The texts of the choice of the recovered documents.
     static constexpr int32_t kRecoveredTitle = 0x602BA, kRecoveredCaption = 0x602BC, kRecoveredVariantFile = 0x602BD,
                              kRecoveredTemplate = 0x6005D, kRecoveredOne = 0x6029B, kRecoveredMany = 0x6029C;

@@ -2,6 +2,7 @@
 
 #include "app/contracts/DocParam.h"
 #include "app/contracts/IModAutomatJobs.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModAutomatJobsPtr.h"
 #include "base/io/config/ZTWConfig.h"
 #include "datamodel/jseData.h"
@@ -69,17 +70,8 @@ private:
     int32_t m_was;
 };
 
-constexpr int32_t kDocumentClosed = 8;
-constexpr int32_t kDocumentClosing = 1008;
-constexpr int32_t kElementActivated = 1028;
-constexpr int32_t kCompressDocuments = 1112;
 // The file kind of a variant file's local copy.
 constexpr int32_t kLocalCopyKind = 0;
-constexpr int32_t kDocumentOpened = 1003;
-constexpr int32_t kCurrentDocumentChanged = 1000;
-constexpr int32_t kCurrentVariantChanged = 1001;
-constexpr int32_t kCurrentCatchwordsChanged = 1038;
-constexpr int32_t kCurrentProductsChanged = 1025;
 // The open document's mark of a save since it was opened, and its mark that new local boxes want
 // the document compressed.
 constexpr int32_t kSavedSinceOpen = 2;
@@ -94,66 +86,68 @@ constexpr int16_t kNoteIcon = 3;
 } // namespace
 
 int32_t ModDokuUIMsgEventReceiver::SubscribeAll() {
-    for (int32_t id : {kDocumentClosed, kDocumentOpened, kDocumentClosing, kElementActivated, kCompressDocuments,
-                       kCurrentDocumentChanged, kCurrentVariantChanged, kCurrentCatchwordsChanged,
-                       kCurrentProductsChanged, doku::kMsgFileStored, ModDokuUI::kMessageOpenQueued,
-                       ModDokuUI::kMessageLoadRecovered, ModDokuUI::kMessageOpenRecovered})
+    for (int32_t id :
+         {MessageIds::kDocumentAfterClose, MessageIds::kDbDocumentOpened, MessageIds::kDbDocumentBeforeClose,
+          MessageIds::kElementActivated, MessageIds::kCompressDocuments, MessageIds::kCurrentDocumentFile,
+          MessageIds::kCurrentCatalogVariant, MessageIds::kCurrentIndexEntries, MessageIds::kCurrentElements,
+          MessageIds::kDocumentFileStored, MessageIds::kOpenQueuedDocuments, MessageIds::kLoadRecoveredDocuments,
+          MessageIds::kOpenRecoveredDocument})
         if (const int32_t rc = Subscribe(id); rc != 0)
             return rc;
     return 0;
 }
 
 int32_t ModDokuUIMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
-    if (id == ModDokuUI::kMessageOpenQueued) {
+    if (id == MessageIds::kOpenQueuedDocuments) {
         ZTDiscard(m_module.OpenQueuedDocument(), "each failed open was shown");
-    } else if (id == ModDokuUI::kMessageLoadRecovered) {
+    } else if (id == MessageIds::kLoadRecoveredDocuments) {
         ZTDiscard(m_module.LoadRecoveredDocuments(), "the records wait for the next login");
-    } else if (id == ModDokuUI::kMessageOpenRecovered) {
+    } else if (id == MessageIds::kOpenRecoveredDocument) {
         ZTDiscard(m_module.OpenRecoveredDocument(), "the records left wait for the next login");
-    } else if (id == kDocumentClosed) {
+    } else if (id == MessageIds::kDocumentAfterClose) {
         IxPallete *palette = m_module.GetDocumentPalette();
         const auto refresh = ModDokuUIPalettesSlot.Get().refreshDocumentStates;
         if (palette && refresh && m_module.GetRefreshPaletteOnClose() != 0)
             refresh(*palette);
         // Without the closed document the index palette's buttons may no longer apply.
         m_module.UpdateIndexPaletteControls();
-    } else if (id == kCurrentProductsChanged) {
+    } else if (id == MessageIds::kCurrentElements) {
         // The assign button follows the current elements.
         m_module.UpdateIndexPaletteControls();
-    } else if (id == kDocumentOpened) {
+    } else if (id == MessageIds::kDbDocumentOpened) {
         UIDMessage message(id);
         if (reader.Read(message) == 0) {
             OnDocOpened(message.m_handle);
             IxCmdUtils::NotifyDocumentChanged(message.m_handle);
         }
-    } else if (id == kCompressDocuments) {
+    } else if (id == MessageIds::kCompressDocuments) {
         KeyArrMessage message(id);
         if (reader.Read(message) == 0)
             OnCompressDocuments(message.m_keys);
-    } else if (id == doku::kMsgFileStored) {
+    } else if (id == MessageIds::kDocumentFileStored) {
         // A closed file dealt with: a layout variant made from it opens now.
         FileMessage message(id);
         if (reader.Read(message) == 0)
             m_module.OpenCreatedVariant(ZTWPath(message.m_path, ZTWPath::PLATFORM_PATH_TYPE), dvfKeyObj(message.m_key));
-    } else if (id == kElementActivated) {
+    } else if (id == MessageIds::kElementActivated) {
         OnElementActivated();
-    } else if (id == kCurrentDocumentChanged || id == kCurrentVariantChanged) {
+    } else if (id == MessageIds::kCurrentDocumentFile || id == MessageIds::kCurrentCatalogVariant) {
         KeyMessage message(id);
         if (reader.Read(message) == 0)
             if (IPalElementList *elements = FindPalElementList())
                 elements->RefreshForDocument(dvfKeyObj(message.m_key), kavKeyObj(message.m_secondKey), 1, 0);
-        if (id == kCurrentDocumentChanged) {
+        if (id == MessageIds::kCurrentDocumentFile) {
             // Another front document: the pages, catchwords and check findings follow it.
             m_module.RefreshPagePalette();
             m_module.RefreshIndexPalette();
             if (ModLogPtr checks; checks)
                 checks->ReloadPalette();
         }
-    } else if (id == kCurrentCatchwordsChanged) {
+    } else if (id == MessageIds::kCurrentIndexEntries) {
         DataSetArrMessage message(id);
         if (reader.Read(message) == 0)
             m_module.SelectIndexCatchwords(message.m_keys);
-    } else if (id == kDocumentClosing) {
+    } else if (id == MessageIds::kDbDocumentBeforeClose) {
         UIDMessage message(id);
         if (reader.Read(message) == 0)
             OnDocClosing(message.m_handle);
@@ -178,8 +172,9 @@ void ModDokuUIMsgEventReceiver::OnDocOpened(const IxUIDRef &document) {
         return;
     if (NoBatchWorkRunning(0))
         WarnAboutRights(*opened, slug);
-    KeyMessage message(kCurrentDocumentChanged, opened->GetDvfKey().dvfkeyi, opened->GetVariantKavKey().kavkeyi);
-    ZTDiscard(IxMsgUtils::PostDataMessage(kCurrentDocumentChanged, message, ZTWString()),
+    KeyMessage message(MessageIds::kCurrentDocumentFile, opened->GetDvfKey().dvfkeyi,
+                       opened->GetVariantKavKey().kavkeyi);
+    ZTDiscard(IxMsgUtils::PostDataMessage(MessageIds::kCurrentDocumentFile, message, ZTWString()),
               "the document stays open without the palettes' refresh");
 }
 
@@ -266,8 +261,8 @@ void ModDokuUIMsgEventReceiver::OnDocClosing(const IxUIDRef &document) {
             if (closing->GetCompressionKeys().GetAt(i) != closing->GetDokKeyValue())
                 built = keys.Add(closing->GetCompressionKeys().GetAt(i));
         if (built == 0) {
-            KeyArrMessage message(kCompressDocuments, keys, 0);
-            built = IxMsgUtils::PostDataMessage(kCompressDocuments, message, ZTWString());
+            KeyArrMessage message(MessageIds::kCompressDocuments, keys, 0);
+            built = IxMsgUtils::PostDataMessage(MessageIds::kCompressDocuments, message, ZTWString());
         }
         if (rc == 0)
             rc = built;

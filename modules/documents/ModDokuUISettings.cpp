@@ -1,5 +1,6 @@
 // The document settings dialog's result applied to the open database document and its records,
 // and the save of the front document before its components are cloned or copied.
+#include "app/core/MessageIds.h"
 #include "modules/documents/ModDokuUI.h"
 
 #include "app/contracts/CompTemplateContext.h"
@@ -40,9 +41,6 @@
 
 namespace mod_doku_ui_settings {
 
-// The messages: the components changed, the components renumbered.
-constexpr int32_t kComponentsChanged = 1026;
-constexpr int32_t kComponentsRenumbered = 1027;
 // The display name's length limit.
 constexpr int16_t kNameWidth = 255;
 
@@ -116,7 +114,7 @@ int32_t ModDokuUI::ApplyDocumentSettings(const IxUIDRef &handle, const dokData &
         rc = DocumentMgr(factory).ChangeDocumentSettings(file, row, templ.vgbkeyi, pageLayoutKey, variantName,
                                                          progress);
     if (rc == 0 && merge)
-        ZTDiscard(IxMsgUtils::PostMessage(kComponentsChanged, 1, ZTWString()),
+        ZTDiscard(IxMsgUtils::PostMessage(MessageIds::kElementsChanged, 1, ZTWString()),
                   "the message only asks the palettes to refresh");
     if (rc == 0 && templateChanged) {
         auto *command = new (std::nothrow) CmdUpdateVgbSettings(factory);
@@ -140,7 +138,7 @@ int32_t ModDokuUI::ApplyDocumentSettings(const IxUIDRef &handle, const dokData &
     if (rc == 0 && renumber) {
         rc = Run(handle, new (std::nothrow) CmdRenumberComp(app));
         if (rc == 0)
-            ZTDiscard(IxMsgUtils::PostMessage(kComponentsRenumbered, 0, ZTWString()),
+            ZTDiscard(IxMsgUtils::PostMessage(MessageIds::kComponentsRenumbered, 0, ZTWString()),
                       "the message only asks the palettes to refresh");
     }
     if (rc == 0 && makeCurrent) {

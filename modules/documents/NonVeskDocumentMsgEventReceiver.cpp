@@ -1,6 +1,7 @@
 #include "modules/documents/NonVeskDocumentMsgEventReceiver.h"
 
 #include "app/contracts/IModExport.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModExportPtr.h"
 #include "app/core/ModPictPtr.h"
 #include "app/core/UIDMessage.h"
@@ -28,8 +29,8 @@
 namespace non_vesk_document_receiver {
 
 constexpr int16_t kQuestionIcon = 3, kDefaultButton = 0;
-constexpr int32_t kMessages[] = {NonVeskDocumentMsgEventReceiver::kSaved, NonVeskDocumentMsgEventReceiver::kSavedAs,
-                                 NonVeskDocumentMsgEventReceiver::kClosing};
+constexpr int32_t kMessages[] = {MessageIds::kDocumentAfterSave, MessageIds::kDocumentAfterSaveAs,
+                                 MessageIds::kDocumentBeforeClose};
 
 bool IsSystemDocument(const IxUIDRef &document) {
     DokSlug database;
@@ -82,11 +83,11 @@ void NonVeskDocumentMsgEventReceiver::SaveRememberedDocuments() {
 }
 
 int32_t NonVeskDocumentMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
-    if (id == kClosing) {
+    if (id == MessageIds::kDocumentBeforeClose) {
         SaveRememberedDocuments();
         return 0;
     }
-    if (id != kSaved && id != kSavedAs)
+    if (id != MessageIds::kDocumentAfterSave && id != MessageIds::kDocumentAfterSaveAs)
         return 0;
     UIDMessage message(id);
     if (reader.Read(message) != 0)

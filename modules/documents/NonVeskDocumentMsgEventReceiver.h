@@ -15,8 +15,6 @@ class ZTWPath;
 
 class NonVeskDocumentMsgEventReceiver : public IxMsgEventReceiver {
 public:
-    // The document receiver's messages: saved, saved under another name, about to close.
-    static constexpr int32_t kSaved = 4, kSavedAs = 6, kClosing = 7;
     static constexpr int32_t kTextAskStart = 0x607A5, kTextAskEnd = 0x607A6;
     // The export module's idle step that saves the remembered documents.
     static constexpr int32_t kExportStepSaveDocuments = 4;

@@ -33,11 +33,6 @@ struct ElementEdit;
 class ModEleArtData : public ModVeskLayoutBase, public IModEleArtData {
 public:
     static constexpr int32_t kModuleId = 1029;
-    // The messages the module posts after a change.
-    static constexpr int32_t kElementsChanged = 1026;
-    static constexpr int32_t kArticlesChanged = 1033;
-    static constexpr int32_t kAttributesChanged = 1036;
-    static constexpr int32_t kPricesChanged = 1041;
     // Object kinds of property rows.
     static constexpr int16_t kElementKind = 170;
     static constexpr int16_t kPriceKind = 211;

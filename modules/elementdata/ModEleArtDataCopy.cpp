@@ -1,6 +1,7 @@
 // An element from another project or variant copied into the open database document: the copy
 // settings asked for, the unique key tested, the copy made by the element service and moved with
 // its components to the point it was dropped at.
+#include "app/core/MessageIds.h"
 #include "modules/elementdata/ModEleArtData.h"
 
 #include "app/contracts/ElementLayoutContext.h"
@@ -277,6 +278,7 @@ int32_t ModEleArtData::CopyElementIntoDocument(const IxUIDRef &document, const p
                         return rc;
         }
     }
-    ZTDiscard(IxMsgUtils::PostMessage(kElementsChanged, 1, ZTWString()), "the palettes refresh on the next message");
+    ZTDiscard(IxMsgUtils::PostMessage(MessageIds::kElementsChanged, 1, ZTWString()),
+              "the palettes refresh on the next message");
     return 0;
 }

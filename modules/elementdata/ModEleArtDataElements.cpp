@@ -2,6 +2,7 @@
 // element manager, the positions numbered again, then the placeholders, the palettes and the
 // document follow. Steps already done stay done when a later one fails.
 #include "app/contracts/IModJob.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModJobPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -132,7 +133,7 @@ int32_t ModEleArtData::CreateEditedElement(const IxUIDRef &document, ElementEdit
         for (int32_t i = 0; i < created.GetCount(); ++i)
             if (const int32_t rc = newKeys->Add(*created.GetAt(i)))
                 return rc;
-    Finish(document, kElementsChanged, true);
+    Finish(document, MessageIds::kElementsChanged, true);
     return 0;
 }
 
@@ -171,6 +172,6 @@ int32_t ModEleArtData::StoreEditedElement(const IxUIDRef &document, const Elemen
         return rc;
     if (const int32_t rc = UpdatePlaceholders(document, *dbDocument))
         return rc;
-    Finish(document, kElementsChanged, true);
+    Finish(document, MessageIds::kElementsChanged, true);
     return 0;
 }

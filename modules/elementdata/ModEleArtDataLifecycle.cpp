@@ -1,5 +1,6 @@
 // The element list's deletion and re-activation of elements, run as the undoable element
 // command, and the root-element status.
+#include "app/core/MessageIds.h"
 #include "modules/elementdata/ModEleArtData.h"
 
 #include "app/ui/DlgSelectPopup.h"
@@ -177,7 +178,8 @@ int32_t ModEleArtData::SetRootElementStatus(const IxUIDRef &document, const proK
     const int32_t mainBrand = name && name->Compare(u"D") == 0 ? 1 : 0;
     if ((rc = ClientElementMgr(factory).SetReferenceRole(element, static_cast<int16_t>(chosen), mainBrand)) != 0)
         return rc;
-    ZTDiscard(IxMsgUtils::PostMessage(kElementsChanged, 1, ZTWString()), "the palettes refresh on the next message");
+    ZTDiscard(IxMsgUtils::PostMessage(MessageIds::kElementsChanged, 1, ZTWString()),
+              "the palettes refresh on the next message");
     IxDocUtils::SetModified(document, 1);
     return 0;
 }

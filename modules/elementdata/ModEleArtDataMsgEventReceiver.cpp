@@ -3,6 +3,7 @@
 #include "app/contracts/IPalElementList.h"
 #include "app/core/DataSetArrMessage.h"
 #include "app/core/KeyPointMessage.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModEleArtDataPtr.h"
 #include "app/core/PalElementListSeam.h"
 #include "app/core/PaletteHandles.h"
@@ -35,9 +36,9 @@ int32_t ModEleArtDataMsgEventReceiver::SubscribeAll() {
 
 int32_t ModEleArtDataMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
     switch (id) {
-    case kElementsChanged: {
+    case MessageIds::kCurrentElements: {
         // The palettes beside the element list follow the current elements without it too.
-        DataSetArrMessage message(kElementsChanged);
+        DataSetArrMessage message(MessageIds::kCurrentElements);
         if (const int32_t rc = reader.Read(message); rc != 0) {
             IxErrorAlert(rc);
             return 0;
@@ -47,8 +48,8 @@ int32_t ModEleArtDataMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &re
         TellInfoPalettes(id, &message.m_keys);
         return 0;
     }
-    case kArticlesChanged: {
-        DataSetArrMessage message(kArticlesChanged);
+    case MessageIds::kCurrentArticles: {
+        DataSetArrMessage message(MessageIds::kCurrentArticles);
         if (const int32_t rc = reader.Read(message); rc != 0) {
             IxErrorAlert(rc);
             return 0;
@@ -56,8 +57,8 @@ int32_t ModEleArtDataMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &re
         TellInfoPalettes(id, &message.m_keys);
         return 0;
     }
-    case kCurrentAttributesChanged:
-    case kCurrentPricesChanged: {
+    case MessageIds::kCurrentAttributes:
+    case MessageIds::kCurrentPrices: {
         DataSetArrMessage message(id);
         if (const int32_t rc = reader.Read(message); rc != 0) {
             IxErrorAlert(rc);
@@ -66,21 +67,22 @@ int32_t ModEleArtDataMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &re
         TellInfoPalettes(id, &message.m_keys);
         return 0;
     }
-    case kElementDataChanged:
-    case kArticleDataChanged:
-    case kArticleOrderChanged:
-    case kAttributeDataChanged:
-    case kPriceDataChanged:
+    case MessageIds::kElementsChanged:
+    case MessageIds::kArticleDataChanged:
+    case MessageIds::kArticleOrderChanged:
+    case MessageIds::kAttributeDataChanged:
+    case MessageIds::kPriceDataChanged:
         // The element list shows the changed data; the article-side lists come with their palettes.
         if (IPalElementList *palette = FindPalElementList())
             palette->RefreshPalette(1, 0);
-        if (id == kElementDataChanged || id == kArticleDataChanged || id == kArticleOrderChanged ||
-            id == kAttributeDataChanged || id == kPriceDataChanged)
+        if (id == MessageIds::kElementsChanged || id == MessageIds::kArticleDataChanged ||
+            id == MessageIds::kArticleOrderChanged || id == MessageIds::kAttributeDataChanged ||
+            id == MessageIds::kPriceDataChanged)
             TellInfoPalettes(id, nullptr);
         return 0;
-    case kElementDropped: {
+    case MessageIds::kElementDropped: {
         // A payload that cannot be read names no element: nothing is copied then.
-        KeyPointMessage message(kElementDropped);
+        KeyPointMessage message(MessageIds::kElementDropped);
         if (const int32_t rc = reader.Read(message); rc != 0) {
             IxErrorAlert(rc);
             return 0;
@@ -94,26 +96,26 @@ int32_t ModEleArtDataMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &re
             IxErrorAlert(rc);
         return 0;
     }
-    case kIndexEntriesChanged:
-    case kIndexAssignmentsChanged:
+    case MessageIds::kCurrentIndexEntries:
+    case MessageIds::kIndexAssignmentsChanged:
         TellInfoPalettes(id, nullptr);
         return 0;
-    case kSettingsSaved: {
+    case MessageIds::kSettingsChanged: {
         ModEleArtDataPtr module;
         if (module)
             ZTDiscard(module->ApplyDisplaySettings(), "always 0");
         return 0;
     }
-    case kPageItemsSelected:
-    case kTextSelected:
-    case kDocumentChanged:
-    case kFrontDocumentChanged:
+    case MessageIds::kLayoutSelectionChanged:
+    case MessageIds::kTextSelectionChanged:
+    case MessageIds::kCurrentDocumentFile:
+    case MessageIds::kCurrentCatalogVariant:
         // The placeholder at the text cursor, while the placeholder palette shows.
         if (PalPropertyEditPtr handle; handle && handle->IsShown())
             if (auto *palette = dynamic_cast<PalPropertyEdit *>(handle.Get()))
                 palette->ShowSelection();
         return 0;
-    case kTemplateChanged:
+    case MessageIds::kCurrentTemplateDocument:
         if (PalPropertyEditPtr handle; handle)
             if (auto *palette = dynamic_cast<PalPropertyEdit *>(handle.Get()))
                 palette->ShowPlaceholder(PlhPropertyInfo(palette->GetShown().app));

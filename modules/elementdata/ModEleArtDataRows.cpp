@@ -3,6 +3,7 @@
 // position numbers and the palettes follow.
 #include "app/core/FrontDocumentSeam.h"
 #include "app/contracts/LanguageContext.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModFieldPtr.h"
 #include "app/core/ModSectionColorPtr.h"
@@ -148,7 +149,7 @@ int32_t ModEleArtData::SaveArticleRows(const IxUIDRef &document, const ZTObjArr 
             [&](const artData &row) { return articles.UpdateArticle(row, 0); },
             [](const artData &row) { return row.artkavkeyi; }, own))
         return rc;
-    return AfterStore(document, own ? dbDocument : nullptr, kArticlesChanged, true);
+    return AfterStore(document, own ? dbDocument : nullptr, MessageIds::kArticleDataChanged, true);
 }
 
 int32_t ModEleArtData::SavePriceRows(const IxUIDRef &document, const ZTObjArr &rows) {
@@ -163,7 +164,7 @@ int32_t ModEleArtData::SavePriceRows(const IxUIDRef &document, const ZTObjArr &r
             [&](const prsData &row) { return articles.UpdatePrice(row); },
             [](const prsData &row) { return row.prskavkeyi; }, own))
         return rc;
-    return AfterStore(document, own ? dbDocument : nullptr, kPricesChanged, true);
+    return AfterStore(document, own ? dbDocument : nullptr, MessageIds::kPriceDataChanged, true);
 }
 
 int32_t ModEleArtData::SaveAttributeRows(const IxUIDRef &document, const ZTObjArr &rows) {
@@ -178,7 +179,7 @@ int32_t ModEleArtData::SaveAttributeRows(const IxUIDRef &document, const ZTObjAr
             [&](const aflData &row) { return articles.UpdateArticleField(row); },
             [](const aflData &row) { return row.aflkavkeyi; }, own))
         return rc;
-    return AfterStore(document, own ? dbDocument : nullptr, kAttributesChanged, true);
+    return AfterStore(document, own ? dbDocument : nullptr, MessageIds::kAttributeDataChanged, true);
 }
 
 int32_t ModEleArtData::SavePropertyRows(const IxUIDRef &document, const ZTObjArr &rows) {
@@ -211,9 +212,11 @@ int32_t ModEleArtData::SavePropertyRows(const IxUIDRef &document, const ZTObjArr
     IxDocUtils::SetModified(document, 1);
     IxDocUtils::RefreshDocument(document);
     if (elementStored)
-        ZTDiscard(IxMsgUtils::PostMessage(kElementsChanged, 1, ZTWString()), "the palettes show the stored rows");
+        ZTDiscard(IxMsgUtils::PostMessage(MessageIds::kElementsChanged, 1, ZTWString()),
+                  "the palettes show the stored rows");
     if (priceStored)
-        ZTDiscard(IxMsgUtils::PostMessage(kPricesChanged, 1, ZTWString()), "the palettes show the stored rows");
+        ZTDiscard(IxMsgUtils::PostMessage(MessageIds::kPriceDataChanged, 1, ZTWString()),
+                  "the palettes show the stored rows");
     return 0;
 }
 
@@ -234,7 +237,8 @@ int32_t ModEleArtData::DeleteAttributes(const IxUIDRef &document, const artKeyOb
     if (Document *dbDocument = DbDocument(document))
         ZTDiscard(UpdatePlaceholders(document, *dbDocument), "the deletes stand whatever the placeholders do");
     if (result == 0)
-        ZTDiscard(IxMsgUtils::PostMessage(kAttributesChanged, 1, ZTWString()), "the palettes show the stored rows");
+        ZTDiscard(IxMsgUtils::PostMessage(MessageIds::kAttributeDataChanged, 1, ZTWString()),
+                  "the palettes show the stored rows");
     return result;
 }
 
@@ -265,7 +269,8 @@ int32_t ModEleArtData::InsertChosenAttributes(const IxUIDRef &document, const ar
     if (Document *dbDocument = DbDocument(document))
         ZTDiscard(UpdatePlaceholders(document, *dbDocument), "the inserts stand whatever the placeholders do");
     if (result == 0)
-        ZTDiscard(IxMsgUtils::PostMessage(kAttributesChanged, 1, ZTWString()), "the palettes show the stored rows");
+        ZTDiscard(IxMsgUtils::PostMessage(MessageIds::kAttributeDataChanged, 1, ZTWString()),
+                  "the palettes show the stored rows");
     return result;
 }
 
@@ -295,7 +300,7 @@ int32_t ModEleArtData::SaveElementRows(const IxUIDRef &document, const ZTObjArr 
             if (const int32_t rc = UpdatePlaceholders(document, *dbDocument))
                 return rc;
     }
-    Finish(document, kElementsChanged, true);
+    Finish(document, MessageIds::kElementsChanged, true);
     return 0;
 }
 
@@ -307,7 +312,7 @@ int32_t ModEleArtData::StoreArticleEdit(const IxUIDRef &document, const artData 
     if (const int32_t rc = ClientArticleMgr(factory).UpdateArticle(edited, 0))
         return rc;
     // An article is no part of the document's own data: the document is not marked modified.
-    return AfterStore(document, DbDocument(document), kArticlesChanged, false);
+    return AfterStore(document, DbDocument(document), MessageIds::kArticleDataChanged, false);
 }
 
 int32_t ModEleArtData::StorePriceEdit(const IxUIDRef &document, const prsData &edited, const ZTObjArr &properties) {
@@ -323,7 +328,7 @@ int32_t ModEleArtData::StorePriceEdit(const IxUIDRef &document, const prsData &e
     for (const pflData *property : typed)
         if (const int32_t rc = articles.SavePriceProperty(*property))
             return rc;
-    return AfterStore(document, DbDocument(document), kPricesChanged, true);
+    return AfterStore(document, DbDocument(document), MessageIds::kPriceDataChanged, true);
 }
 
 int32_t ModEleArtData::StoreAttributeEdit(const IxUIDRef &document, const aflData &loaded, const aflData &edited) {
@@ -332,7 +337,7 @@ int32_t ModEleArtData::StoreAttributeEdit(const IxUIDRef &document, const aflDat
         return 0;
     if (const int32_t rc = ClientArticleMgr(factory).UpdateArticleField(edited))
         return rc;
-    return AfterStore(document, DbDocument(document), kAttributesChanged, true);
+    return AfterStore(document, DbDocument(document), MessageIds::kAttributeDataChanged, true);
 }
 
 int32_t ModEleArtData::AddAttributes(const IxUIDRef &document, const artKeyObj &article) {

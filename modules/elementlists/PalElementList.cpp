@@ -1,5 +1,6 @@
 #include "modules/elementlists/PalElementList.h"
 
+#include "app/core/MessageIds.h"
 #include "modules/elementdata/GenericPropertyListBoxData.h"
 #include "modules/elementlists/PalArticleList.h"
 #include "modules/elementlists/PalAttributeList.h"
@@ -534,14 +535,13 @@ namespace pal_element_list {
 // The assigned assets palette (through the pictures module's message) shows the article when one
 // article of one element is chosen; the context's elements bring it the element.
 void ShowAssignedArticle(const ZTObjArr &elements, const ZTObjArr &articles) {
-    constexpr int32_t kShowArticleImages = 1049;
     if (elements.GetCount() != 1 || articles.GetCount() != 1)
         return;
     const auto *article = dynamic_cast<const artKeyObj *>(articles.GetAt(0));
     if (!article || article->artkeyi == 0)
         return;
-    KeyMessage message(kShowArticleImages, article->artkeyi, article->artkavkeyi);
-    ZTDiscard(IxMsgUtils::PostDataMessage(kShowArticleImages, message, ZTWString()),
+    KeyMessage message(MessageIds::kShowArticleImages, article->artkeyi, article->artkavkeyi);
+    ZTDiscard(IxMsgUtils::PostDataMessage(MessageIds::kShowArticleImages, message, ZTWString()),
               "without a message queue the assets palette keeps what it shows");
 }
 

@@ -1,4 +1,5 @@
 // The element list palette's component buttons and its drop of components onto elements.
+#include "app/core/MessageIds.h"
 #include "modules/elementlists/PalElementList.h"
 
 #include "app/core/DataSetArrMessage.h"
@@ -591,7 +592,7 @@ int32_t PalElementList::SelectElementComponents() {
         if (const int32_t rc = p.module->SelectComponents(p.front, *p.document, components))
             return rc;
     // The element palettes refresh.
-    return IxMsgUtils::PostMessage(1026, 1, ZTWString());
+    return IxMsgUtils::PostMessage(MessageIds::kElementsChanged, 1, ZTWString());
 }
 
 int32_t PalElementList::CanAcceptDrag(const ZTRealPoint &target, IxStorageReader &data) {

@@ -1,6 +1,7 @@
 #include "modules/fields/ModFieldMsgEventReceiver.h"
 
 #include "app/contracts/IModExport.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModExportPtr.h"
 #include "app/core/UIDMessage.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -10,15 +11,15 @@
 #include "modules/fields/ModField.h"
 
 int32_t ModFieldMsgEventReceiver::SubscribeAll() {
-    if (const int32_t rc = Subscribe(kDocumentOpened))
+    if (const int32_t rc = Subscribe(MessageIds::kDocumentOpened))
         return rc;
-    return Subscribe(kDocumentBeforeSave);
+    return Subscribe(MessageIds::kDocumentBeforeSave);
 }
 
 int32_t ModFieldMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
-    if (id != kDocumentOpened && id != kDocumentBeforeSave)
+    if (id != MessageIds::kDocumentOpened && id != MessageIds::kDocumentBeforeSave)
         return 0;
-    if (id == kDocumentBeforeSave) {
+    if (id == MessageIds::kDocumentBeforeSave) {
         UIDMessage message(id);
         ModExportPtr exporter;
         // Only the database documents the export writes out; a user's own file that the run saves

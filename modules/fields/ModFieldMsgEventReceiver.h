@@ -13,7 +13,6 @@ class ModField;
 class ModFieldMsgEventReceiver : public IxMsgEventReceiver {
 public:
     static constexpr int32_t kPriority = 50;
-    static constexpr int32_t kDocumentOpened = 2, kDocumentBeforeSave = 3;
 
     explicit ModFieldMsgEventReceiver(ModField &module) : IxMsgEventReceiver(kPriority), m_module(module) {}
     ~ModFieldMsgEventReceiver() override = default;

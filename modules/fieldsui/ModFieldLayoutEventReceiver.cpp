@@ -1,6 +1,7 @@
 #include "modules/fieldsui/ModFieldLayoutEventReceiver.h"
 
 #include "app/core/FrontDocumentSeam.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModFieldPtr.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/dokData.h"
@@ -67,7 +68,7 @@ int32_t ModFieldLayoutEventReceiver::NoteChangedItems(const IxUIDRefList &items,
     for (int32_t i = 0; rc == 0 && i < items.GetCount(); ++i)
         rc = fields->AddTextFrame(*items.GetAt(i));
     if (rc == 0)
-        rc = IxMsgUtils::PostMessage(ModFieldUI::kDeferredUpdateMessage, 1, ZTWString());
+        rc = IxMsgUtils::PostMessage(MessageIds::kDeferredPlaceholderUpdate, 1, ZTWString());
     if (rc != 0) {
         fields->GetFramesAwaitingUpdate().SetSize(0);
         return rc;
@@ -100,7 +101,7 @@ int32_t ModFieldLayoutEventReceiver::TextEdited(const IxUIDRef &doc, const IxUID
         rc = fields->AddTextFrame(*frames.GetAt(i));
     if (rc == 0) {
         fields->SetDueTime(static_cast<int32_t>(psys::SecondsSince1970()) + kDelaySeconds);
-        rc = IxMsgUtils::PostMessage(ModFieldUI::kDeferredUpdateMessage, 1, ZTWString());
+        rc = IxMsgUtils::PostMessage(MessageIds::kDeferredPlaceholderUpdate, 1, ZTWString());
     }
     if (rc != 0) {
         fields->GetFramesAwaitingUpdate().SetSize(0);

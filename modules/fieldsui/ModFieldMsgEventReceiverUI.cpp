@@ -3,6 +3,7 @@
 #include "app/contracts/CompTemplateContext.h"
 #include "app/contracts/IModContext.h"
 #include "app/contracts/LanguageContext.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModContextPtr.h"
 #include "datamodel/artData.h"
 #include "datamodel/proData.h"
@@ -22,12 +23,18 @@ namespace field_ui_messages {
 
 // Document, selection, context and core-text changes refresh the palette; selection changes
 // that need no refilter only its enabling.
-constexpr int32_t kRefreshing[] = {2, 8, 9, 1000, 1009, 1075};
+constexpr int32_t kRefreshing[] = {MessageIds::kDocumentOpened,          MessageIds::kDocumentAfterClose,
+                                   MessageIds::kFrontDocumentChanged,    MessageIds::kCurrentDocumentFile,
+                                   MessageIds::kCurrentTemplateDocument, MessageIds::kCurrentInternetTextContext};
 // Selection and context changes the palette follows.
-constexpr int32_t kPageItems = 10, kTextRange = 11, kElements = 1025, kArticles = 1032, kImages = 1037,
-                  kTemplateVariant = 1042, kCompTemplate = 1047, kLanguage = 1109;
-constexpr int32_t kReenabling[] = {kPageItems, kTextRange, kElements, kArticles, kImages, kTemplateVariant,
-                                   kCompTemplate, kLanguage};
+constexpr int32_t kReenabling[] = {MessageIds::kLayoutSelectionChanged,
+                                   MessageIds::kTextSelectionChanged,
+                                   MessageIds::kCurrentElements,
+                                   MessageIds::kCurrentArticles,
+                                   MessageIds::kCurrentImages,
+                                   MessageIds::kTemplateSettingsChanged,
+                                   MessageIds::kCurrentCompTemplateContext,
+                                   MessageIds::kCurrentLanguage};
 
 // The variant type of the front template, through the context's component-template record.
 int32_t TemplateVariantType(IModContext *context) {
@@ -46,12 +53,12 @@ int32_t ModFieldMsgEventReceiverUI::SubscribeAll() {
     for (int32_t id : field_ui_messages::kReenabling)
         if (const int32_t rc = Subscribe(id))
             return rc;
-    return Subscribe(ModFieldUI::kDeferredUpdateMessage);
+    return Subscribe(MessageIds::kDeferredPlaceholderUpdate);
 }
 
 int32_t ModFieldMsgEventReceiverUI::OnMessage(int32_t id, IxStorageReader &reader) {
     int32_t rc = 0;
-    if (id == ModFieldUI::kDeferredUpdateMessage) {
+    if (id == MessageIds::kDeferredPlaceholderUpdate) {
         rc = m_module.RunDeferredUpdate();
     } else if (PalPlace *palette = m_module.GetPalette()) {
         bool refresh = false;
@@ -61,44 +68,44 @@ int32_t ModFieldMsgEventReceiverUI::OnMessage(int32_t id, IxStorageReader &reade
         using namespace field_ui_messages;
         if (refresh) {
             rc = palette->Refresh(0);
-        } else if (id == kPageItems) {
+        } else if (id == MessageIds::kLayoutSelectionChanged) {
             IxUIDRefList items;
             ZTDiscard(IxDocUtils::GetSelectedItems(items), "no selection counts as none");
             IxUIDRef one;
             if (items.GetCount() == 1 && items.GetAt(0))
                 one = *items.GetAt(0);
             rc = palette->OnPageItemSelection(one);
-        } else if (id == kTextRange) {
+        } else if (id == MessageIds::kTextSelectionChanged) {
             IxUIDRef frame, story;
             int32_t start = 0, end = 0, length = 0;
             if (IxTextUtils::GetTextSelection(frame, story, start, end, length) == 0)
                 story.Clear();
             rc = palette->OnTextSelection(story, start);
-        } else if (id == kElements) {
+        } else if (id == MessageIds::kCurrentElements) {
             proKeyObj element;
             if (context)
                 context->GetSingleProduct(element);
             rc = palette->SetElement(element.prokeyi);
-        } else if (id == kArticles) {
+        } else if (id == MessageIds::kCurrentArticles) {
             artKeyObj article;
             if (context)
                 context->GetSingleArticle(article);
             rc = palette->SetArticle(article.artkeyi);
-        } else if (id == kImages) {
+        } else if (id == MessageIds::kCurrentImages) {
             ZTObjArr images;
             if (context)
                 context->GetImages(images);
             rc = palette->SetImage(images.GetCount() == 1 ? SqlFirstKey(images.GetAt(0)) : 0);
             palette->SelectVariant(TemplateVariantType(context.Get()));
-        } else if (id == kLanguage) {
+        } else if (id == MessageIds::kCurrentLanguage) {
             // The names of the popups in the new content language.
             LanguageContext language;
             if (reader.Read(language) == 0)
                 rc = palette->SetLanguageContext(language);
-        } else if (id == kTemplateVariant) {
+        } else if (id == MessageIds::kTemplateSettingsChanged) {
             palette->SelectVariant(TemplateVariantType(context.Get()));
             palette->UpdateControls();
-        } else if (id == kCompTemplate) {
+        } else if (id == MessageIds::kCurrentCompTemplateContext) {
             // In a context of the editable templates the variant type is the palettes' own choice.
             CompTemplateContext templ;
             if (context)

@@ -1,6 +1,7 @@
 #include "modules/fieldsui/ModFieldUI.h"
 
 #include "app/core/FrontDocumentSeam.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModFieldPtr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -286,7 +287,7 @@ int32_t ModFieldUI::RunDeferredUpdate() {
         return 0;
     const int32_t due = fields->GetDueTime();
     if (due != 0 && due >= psys::SecondsSince1970())
-        return IxMsgUtils::PostMessage(kDeferredUpdateMessage, 1, ZTWString());
+        return IxMsgUtils::PostMessage(MessageIds::kDeferredPlaceholderUpdate, 1, ZTWString());
     const int32_t rc = fields->StartUpdateFields(document, documentObject, docTemplate, frames, 0, 0);
     frames.SetSize(0);
     fields->SetDueTime(0);

@@ -57,7 +57,6 @@ public:
     // front document once their due time has passed; until then 1110 is posted again. Nothing
     // without a template or frames. 0 or the update's error.
     [[nodiscard]] int32_t RunDeferredUpdate();
-    static constexpr int32_t kDeferredUpdateMessage = 1110;
 
     // The mark of a field definition with the keys its kind takes (step 2 and 3 of PutField but the
     // pagination kind, which needs the database): 0, or 0xE0002 for a definition naming no kind.

@@ -1,5 +1,6 @@
 #include "modules/jobs/ModJob.h"
 
+#include "app/core/MessageIds.h"
 #include "managers/sql/VeskNGErrors.h"
 
 #include "app/core/VeskLayoutAppImpl.h"
@@ -26,7 +27,7 @@ namespace {
 int32_t Notify(int32_t notify, int32_t rc, int32_t jobsBack) {
     if (notify == 0 || rc != 0 || jobsBack <= 0)
         return rc;
-    return IxMsgUtils::PostMessage(ModJob::kMsgJobsChanged, 1, ZTWString());
+    return IxMsgUtils::PostMessage(MessageIds::kJobsChanged, 1, ZTWString());
 }
 
 // One key per catalogue variant, or the one key passed when there are none.

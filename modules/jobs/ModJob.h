@@ -13,7 +13,6 @@ class DataModelFactory;
 class ModJob : public ModVeskLayoutBase, public IModJob {
 public:
     static constexpr int32_t kModuleId = 1018;
-    static constexpr int32_t kMsgJobsChanged = 1076;
 
     ModJob();
     ~ModJob() override;

@@ -1,5 +1,6 @@
 #include "modules/jobs/ModJobReceivers.h"
 
+#include "app/core/MessageIds.h"
 #include "base/core/object/ZTTickCount.h"
 #include "modules/jobs/ModJobUI.h"
 #include "modules/jobs/PalJobList.h"
@@ -44,11 +45,11 @@ int32_t ModJobMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &) {
     if (!m_module)
         return 0;
     PalJobList *palette = m_module->GetPalette();
-    if (id == kDocumentOpened && palette)
+    if (id == MessageIds::kDbDocumentOpened && palette)
         palette->UpdateControls();
-    else if (id == kSettingsChanged)
+    else if (id == MessageIds::kSettingsChanged)
         m_module->ReadInterval();
-    else if (id == kJobsChanged && palette)
+    else if (id == MessageIds::kJobsChanged && palette)
         palette->ReloadJobs();
     return 0;
 }

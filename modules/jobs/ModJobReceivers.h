@@ -3,6 +3,7 @@
 // (1076). Neither shows an error, and every message passes on.
 #pragma once
 
+#include "app/core/MessageIds.h"
 #include "ix/core/IxIdleEventReceiver.h"
 #include "ix/core/IxMsgEventReceiver.h"
 
@@ -29,10 +30,8 @@ private:
 class ModJobMsgEventReceiver : public IxMsgEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
-    static constexpr int32_t kSettingsChanged = 1051;
-    static constexpr int32_t kDocumentOpened = 1003;
-    static constexpr int32_t kJobsChanged = 1076;
-    static constexpr int32_t kIds[] = {kSettingsChanged, kDocumentOpened, kJobsChanged};
+    static constexpr int32_t kIds[] = {MessageIds::kSettingsChanged, MessageIds::kDbDocumentOpened,
+                                       MessageIds::kJobsChanged};
 
     explicit ModJobMsgEventReceiver(ModJobUI *module) : IxMsgEventReceiver(kPriority), m_module(module) {}
 

@@ -6,6 +6,7 @@
 #include "app/contracts/IModDokuUI.h"
 #include "app/contracts/LogoContext.h"
 #include "app/core/KeyMessage.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModDokuPtr.h"
 #include "app/core/ModDokuUIPtr.h"
@@ -702,11 +703,11 @@ int32_t PalJobListDunka::OpenSymbolOrderJob(const DunkaLvaJobInfo &job) {
     if (IxWindowManager *windows = IxWindowManager::Get())
         if (auto *logos = dynamic_cast<IxPallete *>(windows->FindWindow(kLogoPalette)); logos && !logos->IsShown())
             logos->ShowPanel();
-    KeyMessage message(kShowSymbolOrder, m_salesLine, 0);
+    KeyMessage message(MessageIds::kLogoSymbolOrderChosen, m_salesLine, 0);
     ModContextPtr context;
     if (context)
         context->SetCatalogType(ktyKeyObj(m_salesLine));
-    if (const int32_t rc = IxMsgUtils::PostDataMessage(kShowSymbolOrder, message, ZTWString()))
+    if (const int32_t rc = IxMsgUtils::PostDataMessage(MessageIds::kLogoSymbolOrderChosen, message, ZTWString()))
         return rc;
     ZTObjArr variants;
     lvaKeyObj variant;

@@ -35,7 +35,6 @@ public:
                              kSort = 0xAD575;
     static constexpr int32_t kEventDoubleClick = 5;
     static constexpr int32_t kLogoPalette = 0xAD4E6;
-    static constexpr int32_t kShowSymbolOrder = 1052;
     static constexpr int32_t kSymbolOrderNotDone = 3;
 
     explicit PalJobListDunka(VeskLayoutAppImpl &app);

@@ -2,6 +2,7 @@
 
 #include "app/contracts/IModContext.h"
 #include "app/core/FrontDocumentSeam.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModLinkUIPtr.h"
 #include "datamodel/pavData.h"
@@ -24,16 +25,16 @@ int32_t ModLinkMsgEventReceiverUI::OnMessage(int32_t id, IxStorageReader &) {
     if (!palette)
         return 0;
     switch (id) {
-    case 10:
+    case MessageIds::kLayoutSelectionChanged:
         palette->UpdateButtons();
         break;
-    case 1000:
+    case MessageIds::kCurrentDocumentFile:
         if (Document *front = GetFrontDocDbContext(module->GetFactory())) {
             palette->SetPagination(front->GetPaginationKey().pavkeyi);
             palette->Reload();
         }
         break;
-    case 1025: {
+    case MessageIds::kCurrentElements: {
         // One current element, else none.
         proKeyObj element(0, 0);
         if (ModContextPtr context; context)
@@ -41,8 +42,8 @@ int32_t ModLinkMsgEventReceiverUI::OnMessage(int32_t id, IxStorageReader &) {
         palette->SetElement(element);
         break;
     }
-    case 1083:
-    case 1084:
+    case MessageIds::kElementLinkCreated:
+    case MessageIds::kElementLinkDeleted:
         palette->Reload();
         break;
     default:

@@ -3,6 +3,7 @@
 // its button. Without the palette nothing happens; every message passes on.
 #pragma once
 
+#include "app/core/MessageIds.h"
 #include "ix/core/IxMsgEventReceiver.h"
 
 #include <cstdint>
@@ -10,7 +11,9 @@
 class ModLinkMsgEventReceiverUI : public IxMsgEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
-    static constexpr int32_t kIds[] = {1000, 1025, 10, 1083, 1084};
+    static constexpr int32_t kIds[] = {MessageIds::kCurrentDocumentFile, MessageIds::kCurrentElements,
+                                       MessageIds::kLayoutSelectionChanged, MessageIds::kElementLinkCreated,
+                                       MessageIds::kElementLinkDeleted};
 
     ModLinkMsgEventReceiverUI() : IxMsgEventReceiver(kPriority) {}
 

@@ -1,6 +1,7 @@
 #include "modules/linkui/ModLinkUI.h"
 
 #include "app/core/KeyMessage.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModFieldPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/DocDbContext.h"
@@ -94,7 +95,7 @@ int32_t ModLinkUI::CreateLink(const IxUIDRef &document, const proKeyObj &source,
     if (const int32_t rc =
             ClientLinkMgr(factory).CreateLink(element->GetData().prokatkeyi, source.prokeyi, target, link))
         return rc;
-    Announce(kMsgLinkCreated, source.prokeyi);
+    Announce(MessageIds::kElementLinkCreated, source.prokeyi);
     UpdatePlaceholders(document);
     return 0;
 }
@@ -112,7 +113,7 @@ int32_t ModLinkUI::DeleteLinks(const IxUIDRef &document, const ZTKeyArr &links) 
         const int32_t source = link->GetData().lnksobkeyi;
         rc = manager.DeleteLink(links.GetAt(i));
         if (rc == 0) {
-            Announce(kMsgLinkDeleted, source);
+            Announce(MessageIds::kElementLinkDeleted, source);
             deleted = 1;
         }
     }

@@ -16,8 +16,6 @@ class PalLinkList;
 class ModLinkUI : public ModVeskLayoutBase, public IModLinkUI {
 public:
     static constexpr int32_t kModuleId = 1007;
-    static constexpr int32_t kMsgLinkCreated = 1083;
-    static constexpr int32_t kMsgLinkDeleted = 1084;
 
     ModLinkUI();
     ~ModLinkUI() override;

@@ -3,6 +3,7 @@
 #include "app/core/DataSetArrMessage.h"
 #include "app/contracts/IModPictUI.h"
 #include "app/core/KeyMessage.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModPictUIPtr.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -402,8 +403,8 @@ int32_t CmdReadLogoFromDoc::Do() {
         for (int32_t i = 0; i < m_results.GetCount(); ++i)
             if (const int32_t rc = keys.Add(*m_results.GetAt(i)))
                 return rc;
-        DataSetArrMessage made(kMsgVariantCreated, keys);
-        PostChange(kMsgVariantCreated, made);
+        DataSetArrMessage made(MessageIds::kLogoVariantCreated, keys);
+        PostChange(MessageIds::kLogoVariantCreated, made);
         return 0;
     }
 
@@ -420,14 +421,14 @@ int32_t CmdReadLogoFromDoc::Do() {
         return 0;
     if (LLogoVariant *after = logos.GetLogoVariant(m_variant)) {
         if (after->GetData().lvabezc.Compare(name) != 0) {
-            KeyMessage renamed(kMsgVariantRenamed, m_variant.lvakeyi, m_variant.lvakvtkeyi);
-            PostChange(kMsgVariantRenamed, renamed);
+            KeyMessage renamed(MessageIds::kLogoVariantRenamed, m_variant.lvakeyi, m_variant.lvakvtkeyi);
+            PostChange(MessageIds::kLogoVariantRenamed, renamed);
         } else if (after->GetData().lvaspes != locked) {
-            KeyMessage spes(kMsgVariantSpesChanged, m_variant.lvakeyi, m_variant.lvakvtkeyi);
-            PostChange(kMsgVariantSpesChanged, spes);
+            KeyMessage spes(MessageIds::kLogoVariantSpesChanged, m_variant.lvakeyi, m_variant.lvakvtkeyi);
+            PostChange(MessageIds::kLogoVariantSpesChanged, spes);
         }
     }
-    KeyMessage replaced(kMsgVariantReplaced, m_variant.lvakeyi, m_variant.lvakvtkeyi);
-    PostChange(kMsgVariantReplaced, replaced);
+    KeyMessage replaced(MessageIds::kLogoVariantReplaced, m_variant.lvakeyi, m_variant.lvakvtkeyi);
+    PostChange(MessageIds::kLogoVariantReplaced, replaced);
     return 0;
 }

@@ -26,8 +26,6 @@ class CmdReadLogoFromDoc : public IxCommand {
 public:
     static constexpr int32_t kName = 0x160024;
     static constexpr int32_t kKind = 66;
-    static constexpr int32_t kMsgVariantCreated = 1055, kMsgVariantReplaced = 1056, kMsgVariantRenamed = 1057,
-                             kMsgVariantSpesChanged = 1058;
 
     // "The symbol cant be read out because its placeholder differs from the order. ..."
     static constexpr int32_t kPlaceholdersDiffer = 0x10001B;

@@ -8,6 +8,7 @@
 #include "app/contracts/IModVgb.h"
 #include "app/core/DataSetArrMessage.h"
 #include "app/core/FrontDocumentSeam.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModVgbPtr.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "host/values/records/SectionSlug.h"
@@ -374,9 +375,9 @@ int32_t ModLogo::EditVariant(const ktyKeyObj &catalogType, const lgoKeyObj &logo
     if (const int32_t rc = logos.UpdateLogoVariant(variant, dialog.editedVariant))
         return rc;
     if (dialog.editedVariant.lvabezc.Compare(before.lvabezc) != 0)
-        PostKeys(kMsgVariantRenamed, variant.lvakeyi, variant.lvakvtkeyi);
+        PostKeys(MessageIds::kLogoVariantRenamed, variant.lvakeyi, variant.lvakvtkeyi);
     else if (dialog.editedVariant.lvaspes != before.lvaspes)
-        PostKeys(kMsgVariantSpesChanged, variant.lvakeyi, variant.lvakvtkeyi);
+        PostKeys(MessageIds::kLogoVariantSpesChanged, variant.lvakeyi, variant.lvakvtkeyi);
     return 0;
 }
 
@@ -421,7 +422,7 @@ int32_t ModLogo::DeleteLogoOccurrence(const lgoKeyObj &parent, const lgoKeyObj &
     if (const int32_t rc = ClientLogoMgr(factory).RemoveLogoFromParent(parent, logo); rc != 0)
         return rc;
     ForgetLogo(logo.lgokeyi);
-    PostKeys(kMsgOccurrenceDeleted, logo.lgokeyi, parent.lgokeyi);
+    PostKeys(MessageIds::kLogoOccurrenceDeleted, logo.lgokeyi, parent.lgokeyi);
     return 0;
 }
 
@@ -432,7 +433,7 @@ int32_t ModLogo::DeleteLogo(const lgoKeyObj &logo) {
     if (const int32_t rc = ClientLogoMgr(factory).DeleteLogo(logo); rc != 0)
         return rc;
     ForgetLogo(logo.lgokeyi);
-    PostKeys(kMsgLogoDeleted, logo.lgokeyi, 0);
+    PostKeys(MessageIds::kLogoDeleted, logo.lgokeyi, 0);
     return 0;
 }
 
@@ -470,8 +471,8 @@ int32_t ModLogo::DeleteVariant(const lvaKeyObj &variant) {
     }
     ZTObjArr keys;
     ZTDiscard(keys.Add(variant), "an empty list still says a variant went");
-    DataSetArrMessage payload(kMsgVariantDeleted, keys);
-    Post(kMsgVariantDeleted, payload);
+    DataSetArrMessage payload(MessageIds::kLogoVariantDeleted, keys);
+    Post(MessageIds::kLogoVariantDeleted, payload);
     return 0;
 }
 

@@ -28,11 +28,6 @@ class ModLogo : public ModVeskLayoutBase, public IModLogo {
 public:
     static constexpr int32_t kModuleId = 1021;
     static constexpr int16_t kDunkaEdition = 4;
-    static constexpr int32_t kMsgVariantRenamed = 1057;
-    static constexpr int32_t kMsgVariantSpesChanged = 1058;
-    static constexpr int32_t kMsgVariantDeleted = 1059;
-    static constexpr int32_t kMsgOccurrenceDeleted = 1061;
-    static constexpr int32_t kMsgLogoDeleted = 1062;
     // "No Dunka placeholders found for this symbol."
     static constexpr int32_t kNoPlaceholdersText = 0x60356;
 

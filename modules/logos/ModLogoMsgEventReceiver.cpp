@@ -6,6 +6,7 @@
 #include "app/contracts/LogoContext.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/KeyMessage.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModLogoPtr.h"
 #include "app/core/ModSectionUIPtr.h"
@@ -152,32 +153,32 @@ int32_t ModLogoMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) 
     int32_t rc = 0;
     PalLogo *palette = module->GetPalette();
     switch (id) {
-    case 9:
+    case MessageIds::kFrontDocumentChanged:
         rc = FollowSectionWindow(*module);
         break;
-    case 10:
-    case 1025:
-    case 1029:
+    case MessageIds::kLayoutSelectionChanged:
+    case MessageIds::kCurrentElements:
+    case MessageIds::kCurrentComponents:
         // The selection and the current elements decide which buttons work.
         rc = palette ? palette->Refresh(0) : 0;
         break;
-    case 1000:
-    case 1009:
-    case 1111:
+    case MessageIds::kCurrentDocumentFile:
+    case MessageIds::kCurrentTemplateDocument:
+    case MessageIds::kSectionDocumentsChanged:
         rc = FollowFrontDocument(*module);
         break;
-    case 1047:
+    case MessageIds::kCurrentCompTemplateContext:
         if (ModContextPtr context; context && palette) {
             CompTemplateContext templates;
             context->GetCompTemplateContext(templates);
             rc = palette->SetVariantType(templates.kvtKey, 0);
         }
         break;
-    case 1051:
+    case MessageIds::kSettingsChanged:
         rc = module->ApplySettings();
         break;
-    case 1052: {
-        KeyMessage chosen(1052);
+    case MessageIds::kLogoSymbolOrderChosen: {
+        KeyMessage chosen(MessageIds::kLogoSymbolOrderChosen);
         rc = reader.Read(chosen);
         if (rc == 0)
             rc = module->ChooseCatalogType(ktyKeyObj(chosen.m_key));
@@ -185,14 +186,14 @@ int32_t ModLogoMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) 
             context->SetCatalogVariantType(kvtKeyObj());
         break;
     }
-    case 1053: {
-        KeyMessage changed(1053);
+    case MessageIds::kCurrentCatalogVariantType: {
+        KeyMessage changed(MessageIds::kCurrentCatalogVariantType);
         rc = reader.Read(changed);
         if (rc == 0 && palette)
             rc = palette->SetVariantType(kvtKeyObj(changed.m_key), 0);
         break;
     }
-    case 1054: {
+    case MessageIds::kCurrentLogoContext: {
         LogoContext context;
         rc = reader.Read(context);
         if (rc == 0 && palette)

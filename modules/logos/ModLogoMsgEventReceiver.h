@@ -4,6 +4,7 @@
 // the other receivers.
 #pragma once
 
+#include "app/core/MessageIds.h"
 #include "ix/core/IxMsgEventReceiver.h"
 
 #include <cstdint>
@@ -13,7 +14,18 @@ class ModLogo;
 class ModLogoMsgEventReceiver : public IxMsgEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
-    static constexpr int32_t kIds[] = {1051, 9, 10, 1000, 1009, 1111, 1025, 1029, 1052, 1053, 1047, 1054};
+    static constexpr int32_t kIds[] = {MessageIds::kSettingsChanged,
+                                       MessageIds::kFrontDocumentChanged,
+                                       MessageIds::kLayoutSelectionChanged,
+                                       MessageIds::kCurrentDocumentFile,
+                                       MessageIds::kCurrentTemplateDocument,
+                                       MessageIds::kSectionDocumentsChanged,
+                                       MessageIds::kCurrentElements,
+                                       MessageIds::kCurrentComponents,
+                                       MessageIds::kLogoSymbolOrderChosen,
+                                       MessageIds::kCurrentCatalogVariantType,
+                                       MessageIds::kCurrentCompTemplateContext,
+                                       MessageIds::kCurrentLogoContext};
 
     ModLogoMsgEventReceiver() : IxMsgEventReceiver(kPriority) {}
 

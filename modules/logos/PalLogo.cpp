@@ -3,6 +3,7 @@
 #include "app/contracts/IModContext.h"
 #include "app/core/KeyMessage.h"
 #include "app/core/FrontDocumentSeam.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModSectionUIPtr.h"
 #include "ix/core/IxMsgUtils.h"
@@ -79,7 +80,7 @@ constexpr ButtonEntry kButtonEntries[PalLogo::kButtonCount] = {
 
 constexpr int32_t kNodeBuckets = 101;
 constexpr int32_t kCatalogTypeText = 0xDD0003, kVariantTypeText = 0xDD0004, kAllText = 0x60005;
-constexpr int32_t kSelectionChanged = 1, kThumbDoubleClick = 2, kTreeDoubleClick = 4, kCatalogTypeChosen = 1052;
+constexpr int32_t kSelectionChanged = 1, kThumbDoubleClick = 2, kTreeDoubleClick = 4;
 constexpr int32_t kMinPane = 100, kMaxHeight = 1000, kRowGap = 5, kMinSplitTop = 200;
 constexpr int32_t kMinWidth = 300, kMinDunkaWidth = 330, kMinBothHeight = 306, kMaxSize = 2500;
 constexpr int32_t kAssetDragType = 5;
@@ -694,8 +695,8 @@ void PalLogo::OnControlEvent(int32_t widgetId, int32_t event) {
         if (key != m_catalogType.ktykeyi) {
             if (ModContextPtr context; context)
                 context->SetCatalogType(ktyKeyObj(key));
-            KeyMessage chosen(kCatalogTypeChosen, key);
-            ZTDiscard(IxMsgUtils::PostDataMessage(kCatalogTypeChosen, chosen, ZTWString()),
+            KeyMessage chosen(MessageIds::kLogoSymbolOrderChosen, key);
+            ZTDiscard(IxMsgUtils::PostDataMessage(MessageIds::kLogoSymbolOrderChosen, chosen, ZTWString()),
                       "the palette changes only when the message is heard");
         }
         break;

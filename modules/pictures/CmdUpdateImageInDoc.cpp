@@ -4,6 +4,7 @@
 #include "app/contracts/IModConfig.h"
 #include "app/contracts/IModContext.h"
 #include "app/core/KeyMessage.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModCompUIPtr.h"
 #include "app/core/ModConfigPtr.h"
 #include "app/core/ModContextPtr.h"
@@ -194,13 +195,13 @@ void CmdUpdateImageInDoc::ApplySteps(const bldKeyObj &key, bool placing) {
             ZTWString unique;
             component->SetName(MakeUniqueName(unique, others, imageName, kMaxComponentName));
         }
-        KeyMessage changed(kComponentsChanged, elementKey.prokeyi);
-        ZTDiscard(IxMsgUtils::PostDataMessage(kComponentsChanged, changed, ZTWString()),
+        KeyMessage changed(MessageIds::kPlacedComponentsChanged, elementKey.prokeyi);
+        ZTDiscard(IxMsgUtils::PostDataMessage(MessageIds::kPlacedComponentsChanged, changed, ZTWString()),
                   "the message only asks the palettes to refresh");
         if (element) {
             Check(element->AssignImage(key.bldkeyi));
-            KeyMessage images(kElementImagesChanged, elementKey.prokeyi);
-            ZTDiscard(IxMsgUtils::PostDataMessage(kElementImagesChanged, images, ZTWString()),
+            KeyMessage images(MessageIds::kElementImagesChanged, elementKey.prokeyi);
+            ZTDiscard(IxMsgUtils::PostDataMessage(MessageIds::kElementImagesChanged, images, ZTWString()),
                       "the message only asks the palettes to refresh");
         }
         return;

@@ -18,8 +18,6 @@ public:
     static constexpr int32_t kName = 0x160033;
     // Shared with the command that updates every box; commands are told apart by class.
     static constexpr int32_t kKind = 69;
-    static constexpr int32_t kComponentsChanged = 1030;
-    static constexpr int32_t kElementImagesChanged = 1048;
     static constexpr int32_t kMaxComponentName = 80;
 
     explicit CmdUpdateImageInDoc(VeskLayoutAppImpl *app);

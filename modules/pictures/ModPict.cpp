@@ -3,6 +3,7 @@
 #include "app/contracts/IModAutomatOld.h"
 #include "app/core/AppErrHand.h"
 #include "app/core/AppTxtHand.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModAutomatOldPtr.h"
 #include "app/core/UnattendedWork.h"
 #include "app/core/VeskLayoutAppImpl.h"
@@ -113,7 +114,7 @@ int32_t ModPict::CreateReceivers() {
         auto *messages = new (std::nothrow) ModPictMsgEventReceiver(GetApp());
         if (!messages)
             return ZTErr::ALLOCERR;
-        if (const int32_t rc = messages->Subscribe(ModPictMsgEventReceiver::kDocumentOpened); rc != 0)
+        if (const int32_t rc = messages->Subscribe(MessageIds::kDocumentOpened); rc != 0)
             return rc;
     }
     if (IxLayoutEventManager::Get() && !new (std::nothrow) ModPictLayoutEventReceiver(GetApp()))

@@ -1,5 +1,6 @@
 #include "modules/pictures/ModPictMsgEventReceiver.h"
 
+#include "app/core/MessageIds.h"
 #include "app/core/UIDMessage.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/DocDbContext.h"
@@ -13,7 +14,7 @@
 #include <new>
 
 int32_t ModPictMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
-    if (id != kDocumentOpened)
+    if (id != MessageIds::kDocumentOpened)
         return 0;
     UIDMessage message(id);
     int32_t rc = reader.Read(message);

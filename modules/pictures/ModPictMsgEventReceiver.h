@@ -18,9 +18,6 @@ public:
 
     VeskLayoutAppImpl *GetApp() const { return m_app; }
 
-    // The framework's message for an opened document.
-    static constexpr int32_t kDocumentOpened = 2;
-
     // An opened document's images brought up to date; always 0, so that delivery goes on, a
     // failure shown here.
     [[nodiscard]] int32_t OnMessage(int32_t id, IxStorageReader &reader) override;

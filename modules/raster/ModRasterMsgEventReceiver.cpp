@@ -1,9 +1,13 @@
 #include "modules/raster/ModRasterMsgEventReceiver.h"
 
+#include "app/core/MessageIds.h"
+
 int32_t ModRasterMsgEventReceiver::SubscribeAll() {
-    for (int32_t id : {kElementLayoutContext, kRasterPageContext, kTemplateDocument, kDocument, kSelection, kProducts,
-                       kElementLayoutsChanged, kPageLayoutsChanged, kCompTemplateSelection, kDocumentPage,
-                       kTemplateData})
+    for (int32_t id :
+         {MessageIds::kCurrentElementLayoutContext, MessageIds::kCurrentRasterPageContext,
+          MessageIds::kCurrentTemplateDocument, MessageIds::kCurrentDocumentFile, MessageIds::kLayoutSelectionChanged,
+          MessageIds::kCurrentElements, MessageIds::kElementLayoutsChanged, MessageIds::kPageLayoutsChanged,
+          MessageIds::kCurrentCompTemplates, MessageIds::kCurrentDocumentPage, MessageIds::kTemplateSettingsChanged})
         if (const int32_t rc = Subscribe(id); rc != 0)
             return rc;
     return 0;

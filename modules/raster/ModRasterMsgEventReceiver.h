@@ -13,10 +13,6 @@ class vgbKeyObj;
 class ModRasterMsgEventReceiver : public IxMsgEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
-    static constexpr int32_t kElementLayoutContext = 1067, kRasterPageContext = 1071, kTemplateDocument = 1009,
-                             kDocument = 1000, kSelection = 10, kProducts = 1025, kElementLayoutsChanged = 1066,
-                             kPageLayoutsChanged = 1070, kCompTemplateSelection = 1043, kDocumentPage = 1072,
-                             kTemplateData = 1042;
 
     explicit ModRasterMsgEventReceiver(VeskLayoutAppImpl *app) : IxMsgEventReceiver(kPriority), m_app(app) {}
     ~ModRasterMsgEventReceiver() override = default;

@@ -3,6 +3,7 @@
 #include "app/contracts/ElementLayoutContext.h"
 #include "app/contracts/RasterPageContext.h"
 #include "app/core/KeyMessage.h"
+#include "app/core/MessageIds.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -128,12 +129,13 @@ void ModRasterMsgEventReceiver::ToPalettes(int32_t id, IxStorageReader &reader) 
     PalRasterPages *pages = module ? module->GetRasterPagesPalette() : nullptr;
     DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
     // The guide-grid list follows the front document's catalogue type.
-    if (id == kDocument || id == kTemplateDocument || id == kTemplateData)
+    if (id == MessageIds::kCurrentDocumentFile || id == MessageIds::kCurrentTemplateDocument ||
+        id == MessageIds::kTemplateSettingsChanged)
         if (const int32_t refreshed = RefreshGridPalette())
             IxErrorAlert(refreshed);
     int32_t rc = 0;
     switch (id) {
-    case kElementLayoutContext: {
+    case MessageIds::kCurrentElementLayoutContext: {
         ElementLayoutContext context;
         if ((rc = reader.Read(context)) != 0)
             break;
@@ -143,27 +145,27 @@ void ModRasterMsgEventReceiver::ToPalettes(int32_t id, IxStorageReader &reader) 
             pages->UpdateControls();
         break;
     }
-    case kRasterPageContext: {
+    case MessageIds::kCurrentRasterPageContext: {
         RasterPageContext context;
         if ((rc = reader.Read(context)) == 0 && pages)
             rc = pages->TakeContext(context);
         break;
     }
-    case kSelection:
-    case kProducts:
-    case kCompTemplateSelection:
+    case MessageIds::kLayoutSelectionChanged:
+    case MessageIds::kCurrentElements:
+    case MessageIds::kCurrentCompTemplates:
         if (layouts && layouts->IsShown())
             layouts->UpdateControls();
         break;
-    case kDocumentPage:
+    case MessageIds::kCurrentDocumentPage:
         if (pages && pages->IsShown())
             pages->UpdateControls();
         break;
-    case kDocument: {
+    case MessageIds::kCurrentDocumentFile: {
         vgbKeyObj front;
         if (FrontKind(factory, front) == 1)
             break;
-        KeyMessage file(kDocument);
+        KeyMessage file(MessageIds::kCurrentDocumentFile);
         ZTDiscard(reader.Read(file), "an unread payload leaves the key empty");
         vgbKeyObj docTemplate;
         if (factory && file.m_key != 0)
@@ -172,26 +174,26 @@ void ModRasterMsgEventReceiver::ToPalettes(int32_t id, IxStorageReader &reader) 
         ShowTemplate(docTemplate, 0, 0);
         break;
     }
-    case kTemplateDocument: {
+    case MessageIds::kCurrentTemplateDocument: {
         vgbKeyObj front;
         if (FrontKind(factory, front) == 2)
             break;
-        KeyMessage key(kTemplateDocument);
+        KeyMessage key(MessageIds::kCurrentTemplateDocument);
         ZTDiscard(reader.Read(key), "an unread payload leaves the key empty");
         ShowTemplate(vgbKeyObj(key.m_key), 1, 0);
         break;
     }
-    case kTemplateData: {
+    case MessageIds::kTemplateSettingsChanged: {
         vgbKeyObj front;
         if (FrontKind(factory, front) == 1)
             ShowTemplate(front, 1, 1);
         break;
     }
-    case kElementLayoutsChanged:
+    case MessageIds::kElementLayoutsChanged:
         if (layouts)
             rc = layouts->Reload(1);
         break;
-    case kPageLayoutsChanged:
+    case MessageIds::kPageLayoutsChanged:
         if (pages)
             rc = pages->Reload(1);
         break;

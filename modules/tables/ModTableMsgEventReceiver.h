@@ -2,6 +2,7 @@
 // attributes, or the open documents changed drops the table data's cached element.
 #pragma once
 
+#include "app/core/MessageIds.h"
 #include "ix/core/IxMsgEventReceiver.h"
 
 #include <cstdint>
@@ -10,7 +11,10 @@ class ModTableMsgEventReceiver : public IxMsgEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
     // The messages that reset the table data.
-    static constexpr int32_t kResetIds[] = {1003, 1026, 1027, 1033, 1034, 1036, 1041};
+    static constexpr int32_t kResetIds[] = {MessageIds::kDbDocumentOpened,     MessageIds::kElementsChanged,
+                                            MessageIds::kComponentsRenumbered, MessageIds::kArticleDataChanged,
+                                            MessageIds::kArticleOrderChanged,  MessageIds::kAttributeDataChanged,
+                                            MessageIds::kPriceDataChanged};
 
     ModTableMsgEventReceiver() : IxMsgEventReceiver(kPriority) {}
     ~ModTableMsgEventReceiver() override = default;

@@ -1,6 +1,7 @@
 #include "modules/tables/ModTableUIMsgEventReceiver.h"
 
 #include "app/contracts/TableContext.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModContextPtr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "ix/core/IxAlert.h"
@@ -13,15 +14,15 @@
 int32_t ModTableUIMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
     PalTable *palette = m_module.GetPalette();
     switch (id) {
-    case kFrontDocument:
+    case MessageIds::kFrontDocumentChanged:
         if (palette)
             palette->ApplyOwnContext();
         return 0;
-    case kItemChanged:
+    case MessageIds::kSelectedPageItem:
         if (palette)
             palette->UpdateControls();
         return 0;
-    case kComponentMade: {
+    case MessageIds::kComponentCreated: {
         TableContext context;
         IxUIDRef document;
         if (IxDocUtils::GetFrontDocument(document) == 1 && document.IsValid())
@@ -31,7 +32,7 @@ int32_t ModTableUIMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reade
             current->SetTableContext(context);
         return 0;
     }
-    case kTableContext: {
+    case MessageIds::kCurrentTableContext: {
         TableContext context;
         if (const int32_t rc = reader.Read(context); rc != 0) {
             IxErrorAlert(rc);

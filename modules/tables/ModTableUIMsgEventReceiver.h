@@ -2,6 +2,7 @@
 // made or read back, and the current-context module's new table context.
 #pragma once
 
+#include "app/core/MessageIds.h"
 #include "ix/core/IxMsgEventReceiver.h"
 
 #include <cstdint>
@@ -11,11 +12,8 @@ class ModTableUI;
 class ModTableUIMsgEventReceiver : public IxMsgEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
-    static constexpr int32_t kFrontDocument = 9;
-    static constexpr int32_t kTableContext = 1074;
-    static constexpr int32_t kItemChanged = 1024;
-    static constexpr int32_t kComponentMade = 1031;
-    static constexpr int32_t kMessageIds[] = {kFrontDocument, kTableContext, kItemChanged, kComponentMade};
+    static constexpr int32_t kMessageIds[] = {MessageIds::kFrontDocumentChanged, MessageIds::kCurrentTableContext,
+                                              MessageIds::kSelectedPageItem, MessageIds::kComponentCreated};
 
     explicit ModTableUIMsgEventReceiver(ModTableUI &module) : IxMsgEventReceiver(kPriority), m_module(module) {}
     ~ModTableUIMsgEventReceiver() override = default;

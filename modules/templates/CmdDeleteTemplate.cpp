@@ -1,5 +1,6 @@
 #include "modules/templates/CmdDeleteTemplate.h"
 
+#include "app/core/MessageIds.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
@@ -20,9 +21,6 @@
 
 namespace cmd_delete_template {
 
-// Component templates or template groups changed, or a template was placed or unplaced.
-constexpr int32_t kMsgPlacementChanged = 1045;
-
 void Post(int32_t message) {
     ZTDiscard(IxMsgUtils::PostMessage(message, 1, ZTWString()), "the palettes reload on the next change");
 }
@@ -40,17 +38,17 @@ int32_t CmdDeleteTemplateFromVgb::Do() {
         for (int32_t i = 0; rc == 0 && i < items.GetCount(); ++i)
             rc = IxDocUtils::DeleteItem(*items.GetAt(i));
     if (rc == 0)
-        Post(kMsgPlacementChanged);
+        Post(MessageIds::kCompTemplatesChanged);
     return rc;
 }
 
 int32_t CmdDeleteTemplateFromVgb::Undo() {
-    Post(kMsgPlacementChanged);
+    Post(MessageIds::kCompTemplatesChanged);
     return 0;
 }
 
 int32_t CmdDeleteTemplateFromVgb::Redo() {
-    Post(kMsgPlacementChanged);
+    Post(MessageIds::kCompTemplatesChanged);
     return 0;
 }
 
@@ -116,7 +114,7 @@ int32_t CmdDeleteTemplate::Do() {
                 break;
         return rc;
     }
-    Post(kMsgTemplatesChanged);
+    Post(MessageIds::kCompTemplatesCreatedOrDeleted);
     return 0;
 }
 
@@ -128,7 +126,7 @@ int32_t CmdDeleteTemplate::Undo() {
         if (const auto *key = dynamic_cast<const kypKeyObj *>(m_templates.GetAt(i)))
             if (const int32_t rc = templates.UndeleteCompTemplate(*key))
                 return rc;
-    Post(kMsgTemplatesChanged);
+    Post(MessageIds::kCompTemplatesCreatedOrDeleted);
     return 0;
 }
 
@@ -140,6 +138,6 @@ int32_t CmdDeleteTemplate::Redo() {
         if (const auto *key = dynamic_cast<const kypKeyObj *>(m_templates.GetAt(i)))
             if (const int32_t rc = templates.DeleteCompTemplate(*key))
                 return rc;
-    Post(kMsgTemplatesChanged);
+    Post(MessageIds::kCompTemplatesCreatedOrDeleted);
     return 0;
 }

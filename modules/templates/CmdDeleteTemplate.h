@@ -34,8 +34,6 @@ class CmdDeleteTemplate : public IxCommand {
 public:
     static constexpr int32_t kNumber = 91;
     static constexpr int32_t kTextId = 0x160020;
-    // Component templates were created or deleted.
-    static constexpr int32_t kMsgTemplatesChanged = 1046;
 
     explicit CmdDeleteTemplate(DataModelFactory *factory);
 

@@ -1,5 +1,6 @@
 #include "modules/templates/CmdPutTemplateIntoVgb.h"
 
+#include "app/core/MessageIds.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTTextHandler.h"
@@ -57,7 +58,7 @@ bool FindTemplateDocument(int32_t templateKey, IxUIDRef &document) {
 }
 
 void Post() {
-    ZTDiscard(IxMsgUtils::PostMessage(CmdPutTemplateIntoVgb::kMsgPlacementChanged, 1, ZTWString()),
+    ZTDiscard(IxMsgUtils::PostMessage(MessageIds::kCompTemplatesChanged, 1, ZTWString()),
               "the palettes reload on the next change");
 }
 

@@ -20,8 +20,6 @@ class CmdPutTemplateIntoVgb : public IxCommand {
 public:
     static constexpr int32_t kNumber = 94;
     static constexpr int32_t kTextId = 0x160021;
-    // Component templates or groups changed, or a template was placed or unplaced.
-    static constexpr int32_t kMsgPlacementChanged = 1045;
 
     explicit CmdPutTemplateIntoVgb(DataModelFactory *factory);
 

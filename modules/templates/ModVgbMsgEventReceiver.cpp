@@ -5,6 +5,7 @@
 #include "app/core/DataSetArrMessage.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/KeyMessage.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModContextPtr.h"
 #include "app/contracts/IModRaster.h"
 #include "app/core/ModRasterPtr.h"
@@ -57,11 +58,15 @@ bool FrontHasTemplate() {
 using namespace mod_vgb_msg_event_receiver;
 
 int32_t ModVgbMsgEventReceiver::SubscribeAll() {
-    for (int32_t id : {kSelection, kTextSelection, kDocumentChanged, kTemplateDocumentChanged, kTemplateDocumentCreated,
-                       kTemplateDocumentOpened, kTemplateDocumentSave, kTemplateDocumentSaved, kTemplateDocumentSaveAs,
-                       kTemplateDocumentClose, kMenuAction, kTemplateSettingsChanged, kTemplatesSelected,
-                       kTemplatesPlaced, kTemplatesChanged, kContextChanged, kProducts, kVariantTypeChanged,
-                       kStoreTemplateFile})
+    for (int32_t id :
+         {MessageIds::kLayoutSelectionChanged, MessageIds::kTextSelectionChanged, MessageIds::kCurrentDocumentFile,
+          MessageIds::kCurrentTemplateDocument, MessageIds::kTemplateDocumentCreated,
+          MessageIds::kTemplateDocumentOpened, MessageIds::kTemplateDocumentBeforeSave,
+          MessageIds::kTemplateDocumentAfterSave, MessageIds::kTemplateDocumentBeforeSaveAs,
+          MessageIds::kTemplateDocumentBeforeClose, MessageIds::kSettingsChanged, MessageIds::kTemplateSettingsChanged,
+          MessageIds::kCurrentCompTemplates, MessageIds::kCompTemplatesChanged,
+          MessageIds::kCompTemplatesCreatedOrDeleted, MessageIds::kCurrentCompTemplateContext,
+          MessageIds::kCurrentElements, MessageIds::kCurrentCatalogVariantType, MessageIds::kStoreTemplateFile})
         if (const int32_t rc = Subscribe(id); rc != 0)
             return rc;
     return 0;
@@ -69,34 +74,34 @@ int32_t ModVgbMsgEventReceiver::SubscribeAll() {
 
 int32_t ModVgbMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
     switch (id) {
-    case kSelection:
-    case kProducts:
+    case MessageIds::kLayoutSelectionChanged:
+    case MessageIds::kCurrentElements:
         if (FrontHasTemplate())
             UpdatePalette();
         break;
-    case kTextSelection:
+    case MessageIds::kTextSelectionChanged:
         UpdatePalette();
         break;
-    case kMenuAction:
+    case MessageIds::kSettingsChanged:
         if (ModVgbPtr module; module)
             if (auto *templates = dynamic_cast<ModVgb *>(module.Get()))
                 if (const int32_t rc = templates->RefreshCompTemplatePalette())
                     IxErrorAlert(rc);
         break;
-    case kVariantTypeChanged:
+    case MessageIds::kCurrentCatalogVariantType:
         VariantTypeChanged(reader);
         break;
-    case kDocumentChanged:
+    case MessageIds::kCurrentDocumentFile:
         DocumentChanged();
         break;
-    case kTemplateDocumentChanged:
+    case MessageIds::kCurrentTemplateDocument:
         TemplateDocumentChanged(reader);
         break;
-    case kTemplatesSelected:
+    case MessageIds::kCurrentCompTemplates:
         TemplatesSelected(reader);
         break;
-    case kTemplatesPlaced:
-    case kTemplatesChanged:
+    case MessageIds::kCompTemplatesChanged:
+    case MessageIds::kCompTemplatesCreatedOrDeleted:
         if (PalCompTemplatePtr palette; palette && ModVgbPalettesSlot.Get().reload)
             if (const int32_t rc = ModVgbPalettesSlot.Get().reload(*palette.Get(), 1))
                 IxErrorAlert(rc);
@@ -104,23 +109,23 @@ int32_t ModVgbMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
             if (const int32_t rc = raster->ReloadElementLayouts())
                 IxErrorAlert(rc);
         break;
-    case kContextChanged:
+    case MessageIds::kCurrentCompTemplateContext:
         ContextChanged();
         break;
-    case kTemplateSettingsChanged:
+    case MessageIds::kTemplateSettingsChanged:
         // Changed settings show in the palette of the front document's template.
         if (FrontHasTemplate())
             if (PalCompTemplatePtr palette; palette && ModVgbPalettesSlot.Get().reload)
                 if (const int32_t rc = ModVgbPalettesSlot.Get().reload(*palette.Get(), 1))
                     IxErrorAlert(rc);
         break;
-    case kTemplateDocumentCreated:
-    case kTemplateDocumentOpened:
-    case kTemplateDocumentSave:
-    case kTemplateDocumentSaved:
-    case kTemplateDocumentSaveAs:
-    case kTemplateDocumentClose:
-    case kStoreTemplateFile:
+    case MessageIds::kTemplateDocumentCreated:
+    case MessageIds::kTemplateDocumentOpened:
+    case MessageIds::kTemplateDocumentBeforeSave:
+    case MessageIds::kTemplateDocumentAfterSave:
+    case MessageIds::kTemplateDocumentBeforeSaveAs:
+    case MessageIds::kTemplateDocumentBeforeClose:
+    case MessageIds::kStoreTemplateFile:
         DocumentMessage(id, reader);
         break;
     default:
@@ -142,7 +147,7 @@ void ModVgbMsgEventReceiver::TemplateDocumentChanged(IxStorageReader &reader) {
     DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
     if (!factory || GetFrontDocDbContext(factory))
         return;
-    KeyMessage message(kTemplateDocumentChanged);
+    KeyMessage message(MessageIds::kCurrentTemplateDocument);
     if (const int32_t rc = reader.Read(message); rc != 0) {
         IxErrorAlert(rc);
         return;
@@ -204,7 +209,7 @@ void ModVgbMsgEventReceiver::ContextChanged() {
 }
 
 void ModVgbMsgEventReceiver::VariantTypeChanged(IxStorageReader &reader) {
-    KeyMessage message(kVariantTypeChanged);
+    KeyMessage message(MessageIds::kCurrentCatalogVariantType);
     if (const int32_t rc = reader.Read(message); rc != 0) {
         IxErrorAlert(rc);
         return;
@@ -225,7 +230,7 @@ void ModVgbMsgEventReceiver::UpdatePalette() {
 }
 
 void ModVgbMsgEventReceiver::TemplatesSelected(IxStorageReader &reader) {
-    DataSetArrMessage message(kTemplatesSelected);
+    DataSetArrMessage message(MessageIds::kCurrentCompTemplates);
     if (const int32_t rc = reader.Read(message); rc != 0) {
         IxErrorAlert(rc);
         return;

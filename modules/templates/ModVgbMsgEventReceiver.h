@@ -19,13 +19,6 @@ class vgbKeyObj;
 class ModVgbMsgEventReceiver : public IxMsgEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
-    static constexpr int32_t kDocumentChanged = 1000, kTemplateDocumentChanged = 1009, kTemplatesSelected = 1043, kTemplatesPlaced = 1045,
-                             kTemplatesChanged = 1046, kContextChanged = 1047,
-                             kTemplateSettingsChanged = 1042, kSelection = 10, kTextSelection = 11,
-                             kProducts = 1025, kMenuAction = 1051, kVariantTypeChanged = 1053;
-    static constexpr int32_t kTemplateDocumentCreated = 1010, kTemplateDocumentOpened = 1011, kTemplateDocumentSave = 1012,
-                             kTemplateDocumentSaved = 1013, kTemplateDocumentSaveAs = 1014,
-                             kTemplateDocumentClose = 1016, kStoreTemplateFile = 1107, kTemplateFileStored = 1108;
 
     explicit ModVgbMsgEventReceiver(VeskLayoutAppImpl *app) : IxMsgEventReceiver(kPriority), m_app(app) {}
     ~ModVgbMsgEventReceiver() override = default;

@@ -1,6 +1,7 @@
 // The template document's life as the receiver follows it: prepared after the open, its template
 // row saved with the host's save, its changed file stored on the file server and the template's
 // hold given back when it closes.
+#include "app/core/MessageIds.h"
 #include "modules/templates/ModVgbMsgEventReceiver.h"
 
 #include "app/contracts/IModContext.h"
@@ -139,7 +140,7 @@ using namespace mod_vgb_documents;
 
 void ModVgbMsgEventReceiver::DocumentMessage(int32_t id, IxStorageReader &reader) {
 
-    if (id == kStoreTemplateFile) {
+    if (id == MessageIds::kStoreTemplateFile) {
         FileMessage message(id);
         if (const int32_t rc = reader.Read(message); rc != 0) {
             IxErrorAlert(rc);
@@ -154,22 +155,22 @@ void ModVgbMsgEventReceiver::DocumentMessage(int32_t id, IxStorageReader &reader
         return;
     }
     switch (id) {
-    case kTemplateDocumentCreated:
+    case MessageIds::kTemplateDocumentCreated:
         OnTemplateDocumentCreated(message.m_handle);
         break;
-    case kTemplateDocumentOpened:
+    case MessageIds::kTemplateDocumentOpened:
         OnTemplateDocumentOpened(message.m_handle);
         break;
-    case kTemplateDocumentSave:
+    case MessageIds::kTemplateDocumentBeforeSave:
         OnTemplateDocumentSave(message.m_handle);
         break;
-    case kTemplateDocumentSaved:
+    case MessageIds::kTemplateDocumentAfterSave:
         OnTemplateDocumentSaved(message.m_handle);
         break;
-    case kTemplateDocumentSaveAs:
+    case MessageIds::kTemplateDocumentBeforeSaveAs:
         OnTemplateDocumentSaveAs(message.m_handle);
         break;
-    case kTemplateDocumentClose:
+    case MessageIds::kTemplateDocumentBeforeClose:
         OnTemplateDocumentClose(message.m_handle);
         break;
     default:
@@ -485,8 +486,9 @@ int32_t ModVgbMsgEventReceiver::CloseTemplateOfDocument(const IxUIDRef &document
             rc = ZTErr::FILE_NOTFOUND;
             ExplainMissingFile(path);
         } else {
-            FileMessage message(kStoreTemplateFile, key.vgbkeyi, path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE), version);
-            rc = IxMsgUtils::SendDataMessage(kStoreTemplateFile, message, nullptr, ZTWString());
+            FileMessage message(MessageIds::kStoreTemplateFile, key.vgbkeyi,
+                                path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE), version);
+            rc = IxMsgUtils::SendDataMessage(MessageIds::kStoreTemplateFile, message, nullptr, ZTWString());
         }
     }
     if (const int32_t released = manager.ReleaseTemplate(key, 1); rc == 0)
@@ -509,8 +511,9 @@ void ModVgbMsgEventReceiver::StoreTemplateFile(int32_t key, const ZTWPath &path,
     } else {
         rc = DocumentFileMgr(factory).Put(key, ModVgb::kTemplateFileType, path, version, 1, 0, 1, 0, 0);
         if (rc == 0) {
-            FileMessage done(kTemplateFileStored, key, path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE), version);
-            rc = IxMsgUtils::PostDataMessage(kTemplateFileStored, done, ZTWString());
+            FileMessage done(MessageIds::kTemplateFileStored, key, path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE),
+                             version);
+            rc = IxMsgUtils::PostDataMessage(MessageIds::kTemplateFileStored, done, ZTWString());
         }
     }
     if (rc != 0)

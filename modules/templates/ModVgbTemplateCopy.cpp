@@ -1,5 +1,6 @@
 // Copying objects of other templates into an open template document, the offer of the General
 // Template's changes on opening, and the template settings with what follows from them.
+#include "app/core/MessageIds.h"
 #include "modules/templates/ModVgb.h"
 
 #include "app/contracts/IModDoku.h"
@@ -47,7 +48,6 @@ namespace mod_vgb_template_copy {
 
 constexpr int32_t kCopyFromGeneralTitle = 0x60519;  // "Copy objects from General Template"
 constexpr int32_t kCopyFromOtherTitle = 0x6051A;    // "Copy objects from another template"
-constexpr int32_t kTemplateSettingsChanged = 1042;
 constexpr int16_t kCopierFlags = 20;
 constexpr int32_t kGeneralTemplateLabel = 0x500D1; // " <General Template>"
 
@@ -245,7 +245,7 @@ int32_t ModVgb::SyncWithGeneralTemplate(DocTemplate &destination, const IxUIDRef
 }
 
 int32_t ModVgb::UpdateTemplateSettings(const vgbKeyObj &key, int32_t defaultsChanged, int32_t stylesCopied) {
-    ZTDiscard(IxMsgUtils::PostMessage(kTemplateSettingsChanged, 1, ZTWString()),
+    ZTDiscard(IxMsgUtils::PostMessage(MessageIds::kTemplateSettingsChanged, 1, ZTWString()),
               "the palettes reload on the next change");
     if (!defaultsChanged && !stylesCopied)
         return 0;

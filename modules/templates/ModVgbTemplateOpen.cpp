@@ -1,5 +1,6 @@
 // Opening, creating and recovering template documents: a template row with its file on the file
 // server becomes a host document that carries the template's slug and no document slug.
+#include "app/core/MessageIds.h"
 #include "modules/templates/ModVgb.h"
 
 #include "app/contracts/DocParam.h"
@@ -88,8 +89,8 @@ int32_t SaveNewDocument(DataModelFactory *factory, DocTemplate &templ, const IxU
     if (const int32_t rc = IxDocUtils::SaveDocumentToPath(
             document, DocumentFileMgr(factory).GetPath(key, ModVgb::kTemplateFileType, version, 0, 0)))
         return rc;
-    UIDMessage created(ModVgbMsgEventReceiver::kTemplateDocumentCreated, document);
-    return IxMsgUtils::PostTargetMessage(ModVgbMsgEventReceiver::kTemplateDocumentCreated, created, document, ZTWString());
+    UIDMessage created(MessageIds::kTemplateDocumentCreated, document);
+    return IxMsgUtils::PostTargetMessage(MessageIds::kTemplateDocumentCreated, created, document, ZTWString());
 }
 
 void CloseHalfMade(const IxUIDRef &document) {

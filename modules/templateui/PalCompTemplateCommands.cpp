@@ -1,5 +1,6 @@
 // The component-template palette's button commands on the front document and the rules by
 // which its buttons are enabled.
+#include "app/core/MessageIds.h"
 #include "modules/templateui/PalCompTemplate.h"
 #include "modules/templateui/DlgEditTemplateTree.h"
 
@@ -58,8 +59,6 @@
 
 namespace pal_comp_template_commands {
 
-// Messages: groups and templates changed; templates added or removed.
-constexpr int32_t kGroupsChanged = 1045, kTemplatesChanged = 1046;
 constexpr int16_t kYesNo = IxAlertYes | IxAlertNo;
 constexpr int32_t kAskDelete = 0x6001B, kGroupNameClash = 0x60727, kAskMoveToParent = 0x602F2;
 constexpr int32_t kNewGroupTitle = 0x60446, kEditGroupTitle = 0x602C3, kDuplicateTitle = 0x6043E;
@@ -345,7 +344,7 @@ int32_t PalCompTemplate::EditTemplate(const kypKeyObj &key) {
         if (const int32_t rc = ModVgb::StoreTextLimits(factory, *found, dialog.GetLimitDefinition()))
             return rc;
     }
-    Changed(front, kGroupsChanged);
+    Changed(front, MessageIds::kCompTemplatesChanged);
     return 0;
 }
 
@@ -377,7 +376,7 @@ int32_t PalCompTemplate::NewTemplateGroup(const ZTObjArr &templates, const ZTObj
     row.thibezc = name;
     if (const int32_t rc = manager.CreateTemplateFolder(row))
         return rc;
-    Changed(front, kGroupsChanged);
+    Changed(front, MessageIds::kCompTemplatesChanged);
     return 0;
 }
 
@@ -391,7 +390,7 @@ int32_t PalCompTemplate::EditTemplateTree() {
     if (const int32_t rc = dialog.DoModal())
         return rc;
     if (dialog.IsChanged())
-        Changed(front, kGroupsChanged);
+        Changed(front, MessageIds::kCompTemplatesChanged);
     return 0;
 }
 
@@ -418,7 +417,7 @@ int32_t PalCompTemplate::EditTemplateGroup(const thiKeyObj &group) {
     if (const int32_t rc = AskName(kEditGroupTitle, others, kGroupNameLength, name))
         return rc == ZTErr::CMDCANC ? 0 : rc;
     found->SetName(name);
-    Changed(front, kGroupsChanged);
+    Changed(front, MessageIds::kCompTemplatesChanged);
     return 0;
 }
 
@@ -458,7 +457,7 @@ int32_t PalCompTemplate::DuplicateTemplate(const kypKeyObj &key) {
         return rc == ZTErr::CMDCANC ? 0 : rc;
     if (const int32_t rc = manager.CopyCompTemplate(key, name, variantTypes))
         return rc;
-    Changed(front, kTemplatesChanged);
+    Changed(front, MessageIds::kCompTemplatesCreatedOrDeleted);
     return 0;
 }
 
@@ -474,7 +473,8 @@ int32_t PalCompTemplate::DeleteTemplate(const ZTObjArr &keys) {
     }
     // Those deleted before a failure are gone: the palette has to show it.
     if (deleted > 0)
-        ZTDiscard(IxMsgUtils::PostMessage(kTemplatesChanged, 1, ZTWString()), "the palette reloads at the next change");
+        ZTDiscard(IxMsgUtils::PostMessage(MessageIds::kCompTemplatesCreatedOrDeleted, 1, ZTWString()),
+                  "the palette reloads at the next change");
     return rc;
 }
 
@@ -525,7 +525,7 @@ int32_t PalCompTemplate::DeleteTemplateGroup(const thiKeyObj &key) {
         rc = manager.DeleteTemplateFolder(key);
     if (rc != 0)
         return rc;
-    Changed(front, kGroupsChanged);
+    Changed(front, MessageIds::kCompTemplatesChanged);
     return 0;
 }
 
@@ -615,7 +615,8 @@ int32_t PalCompTemplate::ReadTemplateFromDocument(const kypKeyObj &key) {
     }
     if (const int32_t rc = m_module->ReplaceCompTemplateLayout(front, items, m_context.vgbKey, keys))
         return rc;
-    ZTDiscard(IxMsgUtils::PostMessage(kGroupsChanged, 1, ZTWString()), "the palette reloads at the next change");
+    ZTDiscard(IxMsgUtils::PostMessage(MessageIds::kCompTemplatesChanged, 1, ZTWString()),
+              "the palette reloads at the next change");
     return 0;
 }
 
@@ -634,7 +635,8 @@ int32_t PalCompTemplate::NewTemplateFromDocument(const ZTObjArr &templates, cons
     if (const int32_t rc = m_module->CreateCompTemplate(front, items, m_context.vgbKey, group, prototype, made))
         return rc;
     if (made.GetCount() > 0)
-        ZTDiscard(IxMsgUtils::PostMessage(kTemplatesChanged, 1, ZTWString()), "the palette reloads at the next change");
+        ZTDiscard(IxMsgUtils::PostMessage(MessageIds::kCompTemplatesCreatedOrDeleted, 1, ZTWString()),
+                  "the palette reloads at the next change");
     return 0;
 }
 

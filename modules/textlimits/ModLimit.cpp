@@ -1,4 +1,5 @@
 #include "modules/textlimits/ModLimit.h"
+#include "app/core/MessageIds.h"
 #include "modules/textlimits/ModLimitLayoutEventReceiver.h"
 
 #include "app/core/FrontDocumentSeam.h"
@@ -92,8 +93,6 @@ int32_t ReadSlug(const IxUIDRef &item, KomSlug &slug) {
 // database document are reset.
 class ModLimitMsgEventReceiver : public IxMsgEventReceiver {
 public:
-    static constexpr int32_t kTemplateDocumentOpened = 1011;
-    static constexpr int32_t kTemplateDocumentClosed = 1012;
 
     explicit ModLimitMsgEventReceiver(ModLimit *module) : IxMsgEventReceiver(0), m_module(module) {}
 
@@ -128,8 +127,7 @@ int32_t ModLimit::Init() {
         return ZTErr::ALLOCERR;
     if (int32_t rc = 0; !IxMsgEventManager::Adopted(messages, rc))
         return rc != 0 ? rc : ZTErr::ALLOCERR;
-    for (const int32_t id :
-         {ModLimitMsgEventReceiver::kTemplateDocumentOpened, ModLimitMsgEventReceiver::kTemplateDocumentClosed})
+    for (const int32_t id : {MessageIds::kTemplateDocumentOpened, MessageIds::kTemplateDocumentBeforeSave})
         if (const int32_t rc = messages->Subscribe(id))
             return rc;
     return 0;

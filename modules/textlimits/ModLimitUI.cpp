@@ -2,6 +2,7 @@
 
 #include "app/contracts/IModLimit.h"
 #include "app/core/FrontDocumentSeam.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModLimitPtr.h"
 #include "app/core/TextRangeMessage.h"
 #include "app/core/UIDListMessage.h"
@@ -284,7 +285,8 @@ int32_t ModLimitUILimitEventReceiver::IsSpecialFontAllowed(int16_t hostFontIndex
 // --- the palette's messages --------------------------------------------------------------------
 
 int32_t ModLimitUIMsgEventReceiver::SubscribeAll() {
-    for (const int32_t id : {kDocumentActivated, kSelectionChanged, kTextSelectionChanged})
+    for (const int32_t id :
+         {MessageIds::kFrontDocumentChanged, MessageIds::kLayoutSelectionChanged, MessageIds::kTextSelectionChanged})
         if (const int32_t rc = Subscribe(id))
             return rc;
     return 0;
@@ -293,16 +295,16 @@ int32_t ModLimitUIMsgEventReceiver::SubscribeAll() {
 int32_t ModLimitUIMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
     PalLimitText *palette = m_module ? m_module->GetPalette() : nullptr;
     int32_t rc = 0;
-    if (id == kDocumentActivated || id == kSelectionChanged) {
+    if (id == MessageIds::kFrontDocumentChanged || id == MessageIds::kLayoutSelectionChanged) {
         UIDListMessage message(id);
         if (reader.Read(message) != 0 || !palette)
             return 0;
         const IxUIDRefList &handles = message.m_handles;
-        if (id == kDocumentActivated)
+        if (id == MessageIds::kFrontDocumentChanged)
             rc = palette->OnDocumentActivated(handles.GetCount() > 0 ? *handles.GetAt(0) : IxUIDRef());
         else
             rc = palette->OnSelectionChanged(handles.GetCount() == 1 ? *handles.GetAt(0) : IxUIDRef());
-    } else if (id == kTextSelectionChanged) {
+    } else if (id == MessageIds::kTextSelectionChanged) {
         TextRangeMessage message(id);
         if (reader.Read(message) != 0 || !palette)
             return 0;

@@ -93,9 +93,6 @@ private:
 // Messages 9, 10 and 11 passed to the palette; a failure is shown and delivery goes on.
 class ModLimitUIMsgEventReceiver : public IxMsgEventReceiver {
 public:
-    static constexpr int32_t kDocumentActivated = 9;
-    static constexpr int32_t kSelectionChanged = 10;
-    static constexpr int32_t kTextSelectionChanged = 11;
 
     explicit ModLimitUIMsgEventReceiver(ModLimitUI *module) : IxMsgEventReceiver(0), m_module(module) {}
 

@@ -1,5 +1,6 @@
 #include "modules/textlimits/ModOverflowReceivers.h"
 
+#include "app/core/MessageIds.h"
 #include "app/core/UIDMessage.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -21,15 +22,15 @@ int32_t ModOverflowMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &read
     if (!m_module || (app && app->GetAutomationMode()))
         return 0;
     int32_t rc = 0;
-    if (id == kDocumentSaving || id == kDocumentSavingAs) {
+    if (id == MessageIds::kDocumentBeforeSave || id == MessageIds::kDocumentBeforeSaveAs) {
         UIDMessage message(id);
         if (reader.Read(message) == 0 && !message.m_handle.IsNull())
             rc = ModOverflow::DeleteOverflowFrames(message.m_handle);
-    } else if (id == kSelectionChanged) {
+    } else if (id == MessageIds::kLayoutSelectionChanged) {
         IxUIDRef front;
         if (IxDocUtils::GetFrontDocument(front) && !front.IsNull())
             rc = m_module->OnSelectionChanged(front);
-    } else if (id == kSettingsChanged) {
+    } else if (id == MessageIds::kSettingsChanged) {
         rc = m_module->ReadShowBoxes();
         IxUIDRef front;
         if (rc == 0 && !m_module->showBoxes && IxDocUtils::GetFrontDocument(front) && !front.IsNull()) {

@@ -4,6 +4,7 @@
 // first. Errors are shown; every message passes on.
 #pragma once
 
+#include "app/core/MessageIds.h"
 #include "ix/core/IxDocEventReceiver.h"
 #include "ix/core/IxMsgEventReceiver.h"
 
@@ -14,11 +15,8 @@ class ModOverflow;
 class ModOverflowMsgEventReceiver : public IxMsgEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
-    static constexpr int32_t kDocumentSaving = 3;
-    static constexpr int32_t kDocumentSavingAs = 5;
-    static constexpr int32_t kSelectionChanged = 10;
-    static constexpr int32_t kSettingsChanged = 1051;
-    static constexpr int32_t kIds[] = {kSettingsChanged, kDocumentSaving, kDocumentSavingAs, kSelectionChanged};
+    static constexpr int32_t kIds[] = {MessageIds::kSettingsChanged, MessageIds::kDocumentBeforeSave,
+                                       MessageIds::kDocumentBeforeSaveAs, MessageIds::kLayoutSelectionChanged};
 
     // The module is not owned.
     explicit ModOverflowMsgEventReceiver(ModOverflow *module) : IxMsgEventReceiver(kPriority), m_module(module) {}

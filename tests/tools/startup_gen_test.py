@@ -5,9 +5,12 @@ table; a library that fills no row is refused and nothing is written. With the s
 scanned, its module.list files agree with the table and with each other. On a small tree of its
 own: the rows of the module.list files are merged into the table in order, and a module id or class
 used twice, a message received but sent by none or carried with two payload kinds, a file outside
-its library, a row that breaks the table's rules and a line of no known kind are refused, and so is
-a message that the tree's code sends, posts or subscribes to and that no module.list declares; the
-table itself refuses a fill of the application's or a module's library.
+its library, a row that breaks the table's rules, a row without its message's name, a message under
+two names, a name of two messages, an "unsent" row of a message a module sends and a line of no
+known kind are refused, and so is a message that the tree's code sends, posts or subscribes to (by
+number, constant or MessageIds name) and that no module.list declares, or that a library with a
+module.list subscribes to without its receives row; the table itself refuses a fill of the
+application's or a module's library.
 
     startup_gen_test.py
 """
@@ -60,8 +63,8 @@ TREE = {
     'table.list': 'slot OneSlot low/Slots.h\nslot TwoSlot low/Slots.h\nslot ThreeSlot low/Slots.h\n'
                   'fill 10 OneSlot MakeOne high high/core/Makers.h\n',
 }
-HIGH = 'library high\nmodule 1000 ModA\nreceiver ModAReceiver\nsends 5 KeyMessage\nfill 20 TwoSlot MakeTwo high/core/Makers.h\n'
-MODS = 'library mods_a\nmodule 1001 ModB\npalette PalB\nreceives 5 KeyMessage\nfill 5 ThreeSlot MakeThree mods/a/Makers.h\n'
+HIGH = 'library high\nmodule 1000 ModA\nreceiver ModAReceiver\nsends 5 Changed KeyMessage\nfill 20 TwoSlot MakeTwo high/core/Makers.h\n'
+MODS = 'library mods_a\nmodule 1001 ModB\npalette PalB\nreceives 5 Changed KeyMessage\nfill 5 ThreeSlot MakeThree mods/a/Makers.h\n'
 
 # (what, module.list of high/core, module.list of mods/a, expected error or None for the rows below)
 MODULE_CASES = [
@@ -69,14 +72,14 @@ MODULE_CASES = [
     ('an id used twice', HIGH, MODS.replace('1001', '1000'),
      'mods/a/module.list:2: module id 1000 is used already (ModA, high/core/module.list:2)'),
     ('a class used twice', HIGH, MODS.replace('ModB', 'ModA'), 'module ModA is listed already (high/core/module.list:2)'),
-    ('a message received but sent by none', HIGH, MODS + 'receives 6 Text\n',
+    ('a message received but sent by none', HIGH, MODS + 'receives 6 Other Text\n',
      'mods/a/module.list:6: message 6 is received by ModB but sent by no module'),
-    ('a message with two payload kinds', HIGH, MODS.replace('receives 5 KeyMessage', 'receives 5 Text'),
+    ('a message with two payload kinds', HIGH, MODS.replace('receives 5 Changed KeyMessage', 'receives 5 Changed Text'),
      'message 5 carries Text, but KeyMessage (high/core/module.list:4)'),
     ('a file outside its library', HIGH, MODS.replace('library mods_a', 'library high'),
      'mods/a/module.list:1: the file lies in mods/a, not in library high'),
     ('no library first', 'module 1000 ModA\n', MODS, "high/core/module.list:1: expected 'library NAME' first"),
-    ('a message line before any module', 'library high\nsends 5 KeyMessage\nmodule 1000 ModA\n', MODS,
+    ('a message line before any module', 'library high\nsends 5 Changed KeyMessage\nmodule 1000 ModA\n', MODS,
      'high/core/module.list:2: sends before any module line'),
     ('a slot the table fills already', HIGH.replace('TwoSlot', 'OneSlot'), MODS,
      'high/core/module.list:5: slot OneSlot is filled already (%s:4)'),
@@ -85,6 +88,18 @@ MODULE_CASES = [
     ('a maker outside the library', HIGH, MODS.replace('mods/a/Makers.h', 'high/core/Makers.h'),
      'high/core/Makers.h is not a header of library mods_a'),
     ('a line of no known kind', HIGH + 'sends 7\n', MODS, "high/core/module.list:6: expected 'library NAME'"),
+    ('a row without its name', HIGH, MODS.replace('receives 5 Changed KeyMessage', 'receives 5 KeyMessage'),
+     "mods/a/module.list:4: expected 'library NAME'"),
+    ('a message under two names', HIGH, MODS.replace('receives 5 Changed', 'receives 5 Altered'),
+     'mods/a/module.list:4: message 5 is named Altered, but Changed (high/core/module.list:4)'),
+    ('a name of two messages', HIGH + 'sends 6 Changed Text\n', MODS,
+     'high/core/module.list:6: name Changed is message 5 already (high/core/module.list:4)'),
+    ('a name that is no capitalised word', HIGH, MODS.replace('receives 5 Changed', 'receives 5 k_changed'),
+     "mods/a/module.list:4: message name 'k_changed' is no name starting with a capital"),
+    ('a message no module sends, listened to all the same', HIGH, MODS + 'receives 6 Other Text unsent\n', None),
+    ('an unsent row of a message a module sends', HIGH, MODS + 'receives 5 Changed KeyMessage unsent\n',
+     'mods/a/module.list:6: message 5 is sent by ModA (high/core/module.list:2); the row is not unsent'),
+    ('unsent on a sends row', HIGH + 'sends 6 Other Text unsent\n', MODS, "high/core/module.list:6: expected"),
 ]
 
 
@@ -134,6 +149,19 @@ MESSAGE_CASES = [
      'message 9 is sent'),
     ('calls in comments and texts', {'Post.cpp': '// PostMessage(7, 1, x)\n/* Subscribe(8) */\nconst char *t = "PostMessage(9, 1)";\n'},
      None),
+    ('a message posted by its name', {'Post.cpp': 'int F() { return PostMessage(MessageIds::kChanged, 1, x); }\n'},
+     None),
+    ('a name no row gives', {'Post.cpp': 'int F() {\n    return PostMessage(MessageIds::kOther, 1, x);\n}\n'}, None),
+    ('a declared message subscribed to by a library without its receives row',
+     {'Receiver.cpp': 'int F() {\n    return Subscribe(MessageIds::kChanged);\n}\n'},
+     'high/core/Receiver.cpp:2: message 5 is subscribed to here, but high/core/module.list has no receives row of it'),
+    ('a braced list a receiver subscribes to', {
+        'Receiver.cpp': 'int F() {\n    for (int32_t id : {kA, 9})\n        Subscribe(id);\n}\n'
+                        'constexpr int32_t kA = 5, kB = 7;\n'},
+     'high/core/Receiver.cpp:3: message 9 is sent'),
+    ('the further names of one declaration', {
+        'Post.cpp': 'constexpr int32_t kA = 5, kB = 7;\nint F() { return PostMessage(kB, 1, x); }\n'},
+     'high/core/Post.cpp:2: message 7 is sent'),
     ('a name of two values read by its own file', {
         'Post.cpp': 'constexpr int32_t kChanged = 5;\nint F() { return PostMessage(kChanged, 1, x); }\n',
         'Other.cpp': 'constexpr int32_t kChanged = 7;\nint G() { return PostMessage(kChanged, 1, x); }\n'},

@@ -4,6 +4,7 @@
 #include "app/contracts/LanguageContext.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/KeyArrMessage.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/PlhMessage.h"
 #include "app/core/VeskLayoutAppImpl.h"
@@ -467,7 +468,7 @@ int32_t PalIndex::AssignToElements(const ZTKeyArr &catchwords) {
     const ZTKeyArr elements = CurrentElements();
     if (const int32_t rc = AssignCatchwords(catchwords, document->GetKatKeyValue(), elements))
         return rc;
-    return IxMsgUtils::PostMessage(kCatchwordsChanged, 1, ZTWString());
+    return IxMsgUtils::PostMessage(MessageIds::kIndexAssignmentsChanged, 1, ZTWString());
 }
 
 int32_t PalIndex::DeleteCatchwords(const ZTObjArr &keys) {
@@ -486,7 +487,7 @@ int32_t PalIndex::DeleteCatchwords(const ZTObjArr &keys) {
     if (rc == 0)
         rc = ReloadDetails();
     if (rc == 0)
-        rc = IxMsgUtils::PostMessage(kCatchwordsChanged, 1, ZTWString());
+        rc = IxMsgUtils::PostMessage(MessageIds::kIndexAssignmentsChanged, 1, ZTWString());
     return rc;
 }
 

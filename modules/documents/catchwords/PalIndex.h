@@ -42,7 +42,6 @@ public:
     static constexpr int32_t kSelectionChanged = 1, kDoubleClick = 4;
     // The payloads: catchwords dragged out, placeholders dropped in.
     static constexpr int32_t kCatchwordPayload = 22, kPlaceholderPayload = 8, kAnyPayload = 1;
-    static constexpr int32_t kCatchwordsChanged = 1039;
     static constexpr int32_t kErrDuplicate = ZTErr::SQL_NOUNIQ, kTextInUse = 0x100012;
     static constexpr int16_t kAssignmentType = 170;
 

@@ -5,6 +5,7 @@
 #include "app/contracts/IModDoku.h"
 #include "app/core/CmdSetColor2White.h"
 #include "app/core/KeyMessage.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModAutomatOldPtr.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModDokuPtr.h"
@@ -52,7 +53,6 @@
 namespace {
 // The automation's job that collects documents for output.
 constexpr int16_t kCollectForOutputJob = 36;
-constexpr int32_t kRunEndMessage = 1098;
 
 // The white command hands its changed boxes and its messages over while it still lives: the
 // command path deletes it once it has run.
@@ -283,8 +283,8 @@ bool ModExportAppHost::IsCollectJobRunning() {
 }
 
 void ModExportAppHost::PostRunEnd(int32_t code) {
-    KeyMessage message(kRunEndMessage, code);
-    ZTDiscard(IxMsgUtils::PostDataMessage(kRunEndMessage, message, ZTWString()),
+    KeyMessage message(MessageIds::kAutomationExportFinished, code);
+    ZTDiscard(IxMsgUtils::PostDataMessage(MessageIds::kAutomationExportFinished, message, ZTWString()),
               "the automation's job ends on its own time-out without it");
 }
 

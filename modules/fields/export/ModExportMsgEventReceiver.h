@@ -2,6 +2,7 @@
 // (8); either sets the running export's next step. It lets every message pass.
 #pragma once
 
+#include "app/core/MessageIds.h"
 #include "ix/core/IxMsgEventReceiver.h"
 
 #include <cstdint>
@@ -9,7 +10,7 @@
 class ModExportMsgEventReceiver : public IxMsgEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
-    static constexpr int32_t kIds[] = {1003, 8};
+    static constexpr int32_t kIds[] = {MessageIds::kDbDocumentOpened, MessageIds::kDocumentAfterClose};
 
     ModExportMsgEventReceiver() : IxMsgEventReceiver(kPriority) {}
     ~ModExportMsgEventReceiver() override = default;

@@ -2,6 +2,7 @@
 
 #include "app/contracts/DocComponent.h"
 #include "app/core/FrontDocumentSeam.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModCompPtr.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjHashTable.h"
@@ -336,7 +337,7 @@ int32_t CmdSaveAllOverlay::Do() {
         rc = CreateAutomaticOverlays(GetTarget());
     if (rc != 0)
         return rc;
-    return IxMsgUtils::PostMessage(kChangedMessage, 0, ZTWString());
+    return IxMsgUtils::PostMessage(MessageIds::kMobileDataChanged, 0, ZTWString());
 }
 
 int32_t CmdSaveAllOverlay::CreateAutomaticOverlays(const IxUIDRef &document) {

@@ -26,7 +26,6 @@ Document *DocumentContext(DataModelFactory *factory, const IxUIDRef &document);
 constexpr int16_t kElementOverlay = 170;
 constexpr int16_t kProjectLink = 130;
 constexpr int16_t kShopLink = 400;
-constexpr int32_t kChangedMessage = 1080;
 
 // The last visible layer that is not locked, else the last visible one; false without either.
 bool ChooseLayer(const IxUIDRef &document, ZTWString &name);

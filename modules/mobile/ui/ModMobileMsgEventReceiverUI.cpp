@@ -1,6 +1,7 @@
 #include "modules/mobile/ui/ModMobileMsgEventReceiverUI.h"
 
 #include "app/core/DataSetArrMessage.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModDokuPtr.h"
 #include "base/core/container/ZTObjArr.h"
@@ -40,27 +41,27 @@ int32_t ModMobileMsgEventReceiverUI::SubscribeAll() {
 int32_t ModMobileMsgEventReceiverUI::OnMessage(int32_t id, IxStorageReader &reader) {
     int32_t rc = 0;
     switch (id) {
-    case kFileChanged:
-    case kDocumentOpened:
+    case MessageIds::kCurrentDocumentFile:
+    case MessageIds::kDbDocumentOpened:
         rc = OnFrontDocument();
         break;
-    case kDocumentSaved: {
+    case MessageIds::kDbDocumentAfterSave: {
         UIDMessage message(id);
         if ((rc = reader.Read(message)) == 0)
             rc = OnDocumentSaved(message.m_handle);
         break;
     }
-    case kCurrentOverlayLinks: {
+    case MessageIds::kCurrentOverlayLinks: {
         DataSetArrMessage message(id);
         if ((rc = reader.Read(message)) == 0)
             rc = OnCurrentOverlayLinks(message.m_keys);
         break;
     }
-    case kSelectionChanged:
+    case MessageIds::kLayoutSelectionChanged:
         if (PalMobile *palette = m_module ? m_module->GetPalette() : nullptr)
             palette->UpdateButtons();
         break;
-    case kCurrentElements: {
+    case MessageIds::kCurrentElements: {
         DataSetArrMessage message(id);
         PalMobile *palette = m_module ? m_module->GetPalette() : nullptr;
         if (palette && (rc = reader.Read(message)) == 0) {
@@ -70,9 +71,9 @@ int32_t ModMobileMsgEventReceiverUI::OnMessage(int32_t id, IxStorageReader &read
         }
         break;
     }
-    case kComponentsChanged:
-    case kMobileDataChanged:
-    case kMobileRefresh:
+    case MessageIds::kPlacedComponentsChanged:
+    case MessageIds::kMobileDataChanged:
+    case MessageIds::kMobileRefresh:
         if (PalMobile *palette = m_module ? m_module->GetPalette() : nullptr)
             palette->Refresh(1);
         break;

@@ -3,6 +3,7 @@
 // save without leaving the document modified. Nothing of it runs during unattended work.
 #pragma once
 
+#include "app/core/MessageIds.h"
 #include "ix/core/IxMsgEventReceiver.h"
 
 #include <cstdint>
@@ -15,13 +16,11 @@ class dvfKeyObj;
 class ModMobileMsgEventReceiverUI : public IxMsgEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
-    static constexpr int32_t kSelectionChanged = 10, kFileChanged = 1000, kDocumentOpened = 1003,
-                             kDocumentSaved = 1005, kCurrentElements = 1025, kComponentsChanged = 1030,
-                             kCurrentOverlayLinks = 1079, kMobileDataChanged = 1080, kMobileUnused = 1081,
-                             kMobileRefresh = 1082;
-    static constexpr int32_t kIds[] = {kSelectionChanged,    kFileChanged,       kDocumentOpened, kDocumentSaved,
-                                       kCurrentElements,     kComponentsChanged, kCurrentOverlayLinks,
-                                       kMobileDataChanged,   kMobileUnused,      kMobileRefresh};
+    static constexpr int32_t kIds[] = {MessageIds::kLayoutSelectionChanged, MessageIds::kCurrentDocumentFile,
+                                       MessageIds::kDbDocumentOpened,       MessageIds::kDbDocumentAfterSave,
+                                       MessageIds::kCurrentElements,        MessageIds::kPlacedComponentsChanged,
+                                       MessageIds::kCurrentOverlayLinks,    MessageIds::kMobileDataChanged,
+                                       MessageIds::kMobileUnused,           MessageIds::kMobileRefresh};
 
     // The module is not owned.
     explicit ModMobileMsgEventReceiverUI(ModMobileUI *module) : IxMsgEventReceiver(kPriority), m_module(module) {}

@@ -1,5 +1,6 @@
 #include "modules/mobile/ui/ModMobileUI.h"
 
+#include "app/core/MessageIds.h"
 #include "managers/sql/VeskNGErrors.h"
 
 #include "app/contracts/DocComponent.h"
@@ -74,7 +75,6 @@ constexpr int32_t kTargetElement = 1, kTargetProject = 2, kFirstShop = 3;
 constexpr int32_t kDeletedState = 4;
 constexpr int16_t kMainAsset = 1, kTextComponent = 1;
 constexpr int32_t kAllVariantsQuestion = 0x607D4;
-constexpr int32_t kComponentsChanged = 1030;
 
 // "Element", a blank and the name in double quotes.
 ZTWString TargetText(int32_t textId, const ZTWString &name) {
@@ -199,7 +199,7 @@ int32_t ModMobileUI::Run(const IxUIDRef &document, IxCommand *command, int16_t u
 }
 
 int32_t ModMobileUI::Changed(const IxUIDRef &document) {
-    if (const int32_t rc = IxMsgUtils::PostMessage(kMobileDataChanged, 1, ZTWString()))
+    if (const int32_t rc = IxMsgUtils::PostMessage(MessageIds::kMobileDataChanged, 1, ZTWString()))
         return rc;
     if (!IxDocUtils::IsModified(document))
         IxDocUtils::SetModified(document, 1);
@@ -394,7 +394,7 @@ int32_t ModMobileUI::AssignMainTextComponent(const IxUIDRef &document, const pro
         if (LComponent *old = components.FindComponent(*static_cast<const komKeyObj *>(current.GetAt(i)), 0))
             old->SetRasterCategory(0);
     chosen->SetRasterCategory(static_cast<const rakKeyObj *>(categories.GetAt(0))->rakkeyi);
-    return IxMsgUtils::PostMessage(kComponentsChanged, 1, ZTWString());
+    return IxMsgUtils::PostMessage(MessageIds::kPlacedComponentsChanged, 1, ZTWString());
 }
 
 int32_t ModMobileUI::RemoveMainTextComponents(const IxUIDRef &document, const ZTObjArr &keys) {
@@ -403,7 +403,7 @@ int32_t ModMobileUI::RemoveMainTextComponents(const IxUIDRef &document, const ZT
         if (const auto *key = dynamic_cast<const komKeyObj *>(keys.GetAt(i)))
             if (LComponent *component = components.FindComponent(*key, 0))
                 component->SetRasterCategory(0);
-    if (const int32_t rc = IxMsgUtils::PostMessage(kComponentsChanged, 1, ZTWString()))
+    if (const int32_t rc = IxMsgUtils::PostMessage(MessageIds::kPlacedComponentsChanged, 1, ZTWString()))
         return rc;
     if (!IxDocUtils::IsModified(document))
         IxDocUtils::SetModified(document, 1);
@@ -526,7 +526,7 @@ int32_t ModMobileUI::MakeLink(const IxUIDRef &document, const proKeyObj &element
         if ((rc = Run(document, command, 1)) != 0)
             return rc;
     }
-    return IxMsgUtils::PostMessage(kMobileDataChanged, 1, ZTWString());
+    return IxMsgUtils::PostMessage(MessageIds::kMobileDataChanged, 1, ZTWString());
 }
 
 int32_t ModMobileUI::GetLinkTargets(const IxUIDRef &document, const proKeyObj &elementKey, const ZTRealRect &bounds,

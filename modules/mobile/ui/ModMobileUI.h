@@ -31,7 +31,6 @@ class ModMobileUI : public ModVeskLayoutBase, public IModMobileUI {
 public:
     static constexpr int32_t kModuleId = 1050;
     static constexpr int32_t kOverlayTool = 10;
-    static constexpr int32_t kMobileDataChanged = 1080;
 
     // A factory given here is used instead of the application's (null: the application's).
     explicit ModMobileUI(DataModelFactory *factory = nullptr);

@@ -6,6 +6,7 @@
 #include "app/contracts/IModPict.h"
 #include "app/core/DataSetArrMessage.h"
 #include "app/core/KeyMessage.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModCompPtr.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModPictPtr.h"
@@ -46,7 +47,7 @@ namespace {
 // The one current element, else a cleared key.
 int32_t ReadSingleElement(IxStorageReader &reader, proKeyObj &element) {
     element = proKeyObj(0, 0);
-    DataSetArrMessage message(ModPictMsgEventReceiverUI::kCurrentElements);
+    DataSetArrMessage message(MessageIds::kCurrentElements);
     if (const int32_t rc = reader.Read(message))
         return rc;
     if (message.m_keys.GetCount() == 1)
@@ -110,9 +111,12 @@ private:
 } // namespace
 
 int32_t ModPictMsgEventReceiverUI::SubscribeAll() {
-    for (const int32_t id : {kLayoutSelection, kSelection, kCurrentDocument, kSystemDocumentSaving, kSystemDocumentSaved,
-                             kSettingsConfirmed, kCurrentElements, kShowElementImages, kShowArticleImages, kCurrentImages,
-                             kComponentsCreated, kTemplateDeleted, kTemplateGrouped})
+    for (const int32_t id :
+         {MessageIds::kLayoutSelectionChanged, MessageIds::kFrontDocumentChanged, MessageIds::kCurrentDocumentFile,
+          MessageIds::kDbDocumentBeforeSave, MessageIds::kDbDocumentAfterSave, MessageIds::kSettingsChanged,
+          MessageIds::kCurrentElements, MessageIds::kElementImagesChanged, MessageIds::kShowArticleImages,
+          MessageIds::kCurrentImages, MessageIds::kComponentCreated, MessageIds::kCompTemplatesCreatedOrDeleted,
+          MessageIds::kCompTemplatesChanged})
         if (const int32_t rc = Subscribe(id))
             return rc;
     return 0;
@@ -123,19 +127,19 @@ int32_t ModPictMsgEventReceiverUI::OnMessage(int32_t id, IxStorageReader &reader
     IxPallete *browser = m_module.GetImageBrowser();
     const ModPictUIBrowser &routines = ModPictUIBrowserSlot.Get();
     switch (id) {
-    case kLayoutSelection:
+    case MessageIds::kLayoutSelectionChanged:
         // The buttons depend on the selected frames; the payload is not needed to read them.
         m_module.RefreshImageBrowser();
         rc = m_module.ReloadAssignedImages(0);
         break;
-    case kCurrentElements: {
+    case MessageIds::kCurrentElements: {
         proKeyObj element;
         rc = ReadSingleElement(reader, element);
         if (rc == 0)
             ZTDiscard(m_module.ShowAssignedImagesOfElement(element, 0), "the palette tells its own load error");
         break;
     }
-    case kShowElementImages: {
+    case MessageIds::kElementImagesChanged: {
         int32_t key = 0, variant = 0;
         rc = ReadKey(id, reader, key, variant);
         // A sender that names the element alone means the current element's catalogue variant.
@@ -151,7 +155,7 @@ int32_t ModPictMsgEventReceiverUI::OnMessage(int32_t id, IxStorageReader &reader
                       "the palette tells its own load error");
         break;
     }
-    case kShowArticleImages: {
+    case MessageIds::kShowArticleImages: {
         int32_t key = 0, variant = 0;
         rc = ReadKey(id, reader, key, variant);
         if (rc == 0)
@@ -159,15 +163,15 @@ int32_t ModPictMsgEventReceiverUI::OnMessage(int32_t id, IxStorageReader &reader
                       "the palette tells its own load error");
         break;
     }
-    case kSelection:
+    case MessageIds::kFrontDocumentChanged:
         // Another front document: the assigned assets are read again and shown anew.
         rc = m_module.ReloadAssignedImages(1);
         HideBrowserInDunkaEdition(browser);
         break;
-    case kCurrentDocument:
+    case MessageIds::kCurrentDocumentFile:
         HideBrowserInDunkaEdition(browser);
         break;
-    case kSystemDocumentSaving: {
+    case MessageIds::kDbDocumentBeforeSave: {
         UIDMessage message(id);
         rc = reader.Read(message);
         // The import shows its own errors.
@@ -175,23 +179,23 @@ int32_t ModPictMsgEventReceiverUI::OnMessage(int32_t id, IxStorageReader &reader
             ZTDiscard(ImportComponentImages(message.m_handle), "shown by the import");
         break;
     }
-    case kSystemDocumentSaved: {
+    case MessageIds::kDbDocumentAfterSave: {
         UIDMessage message(id);
         rc = reader.Read(message);
         if (rc == 0)
             rc = ShowImageKeysAgain(message.m_handle);
         break;
     }
-    case kSettingsConfirmed:
+    case MessageIds::kSettingsChanged:
         rc = m_module.ApplySettings();
         break;
-    case kCurrentImages:
+    case MessageIds::kCurrentImages:
         if (browser && routines.reloadImages)
             rc = routines.reloadImages(*browser);
         break;
-    case kComponentsCreated:
-    case kTemplateDeleted:
-    case kTemplateGrouped:
+    case MessageIds::kComponentCreated:
+    case MessageIds::kCompTemplatesCreatedOrDeleted:
+    case MessageIds::kCompTemplatesChanged:
         if (browser && routines.reloadList)
             rc = routines.reloadList(*browser);
         break;

@@ -29,30 +29,6 @@ public:
 class ModPictMsgEventReceiverUI : public IxMsgEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
-    // The framework's second form of a changed layout selection.
-    static constexpr int32_t kLayoutSelection = 10;
-    // The front document changed (the framework's first form of a changed selection), and a new
-    // current document.
-    static constexpr int32_t kSelection = 9;
-    static constexpr int32_t kCurrentDocument = 1000;
-    // A system document is about to be saved: its components' linked files become database images.
-    static constexpr int32_t kSystemDocumentSaving = 1004;
-    static constexpr int32_t kSystemDocumentSaved = 1005;
-    // The settings dialog was confirmed.
-    static constexpr int32_t kSettingsConfirmed = 1051;
-    // The current images changed (the browser's own selection among them).
-    static constexpr int32_t kCurrentImages = 1037;
-    // Components made or read from a document, a template deleted, a template put into or
-    // taken out of a template document: the usages of images changed.
-    static constexpr int32_t kComponentsCreated = 1031;
-    static constexpr int32_t kTemplateDeleted = 1046;
-    static constexpr int32_t kTemplateGrouped = 1045;
-    // The current elements changed (their keys); an element's images are to be shown again (its
-    // key, with its catalogue variant or 0).
-    static constexpr int32_t kCurrentElements = 1025;
-    static constexpr int32_t kShowElementImages = 1048;
-    // An article's images are to be shown again (its key, with its catalogue variant or 0).
-    static constexpr int32_t kShowArticleImages = 1049;
 
     explicit ModPictMsgEventReceiverUI(ModPictUI &module) : IxMsgEventReceiver(kPriority), m_module(module) {}
     ~ModPictMsgEventReceiverUI() override = default;

@@ -2,6 +2,7 @@
 
 #include "app/contracts/ElementLayoutContext.h"
 #include "app/contracts/IModContext.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModContextPtr.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/container/ZTPtrArr.h"
@@ -23,7 +24,7 @@
 namespace cmd_delete_raster_element {
 
 void Announce(const IxUIDRef &document) {
-    ZTDiscard(IxMsgUtils::PostMessage(CmdDeleteRasterElement::kMsgElementLayoutsChanged, 1, ZTWString()),
+    ZTDiscard(IxMsgUtils::PostMessage(MessageIds::kElementLayoutsChanged, 1, ZTWString()),
               "the palettes reload on the next change");
     IxDocUtils::SetModified(document, 1);
 }

@@ -15,7 +15,6 @@ class CmdDeleteRasterElement : public IxCommand {
 public:
     static constexpr int32_t kNumber = 73;
     static constexpr int32_t kTextId = 0x160030;
-    static constexpr int32_t kMsgElementLayoutsChanged = 1066;
     // Folder assignments of element layouts (ohztyps).
     static constexpr int16_t kElementLayoutAssignment = 4;
 

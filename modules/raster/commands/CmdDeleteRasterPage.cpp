@@ -1,6 +1,7 @@
 #include "modules/raster/commands/CmdDeleteRasterPage.h"
 
 #include "app/contracts/IModContext.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModContextPtr.h"
 #include "base/core/value/ZTDataSetKeyComparator.h"
 #include "base/core/misc/ZTTextHandler.h"
@@ -41,7 +42,7 @@ int32_t CmdDeleteRasterPage::Do() {
         if (const int32_t rc = raster.DeleteRasterPage(*key))
             return rc;
     }
-    if (IxMsgUtils::PostMessage(kMsgPageLayoutsChanged, 1, ZTWString()) == 0)
+    if (IxMsgUtils::PostMessage(MessageIds::kPageLayoutsChanged, 1, ZTWString()) == 0)
         IxDocUtils::SetModified(GetTarget(), 1);
     return 0;
 }
@@ -70,7 +71,7 @@ int32_t CmdDeleteRasterPage::Undo() {
             if (const int32_t rc = pages.Update(0, *row))
                 return rc;
     }
-    if (IxMsgUtils::PostMessage(kMsgPageLayoutsChanged, 0, ZTWString()) == 0 && context)
+    if (IxMsgUtils::PostMessage(MessageIds::kPageLayoutsChanged, 0, ZTWString()) == 0 && context)
         context->SetPageLayouts(selected);
     return 0;
 }

@@ -14,7 +14,6 @@ class CmdDeleteRasterPage : public IxCommand {
 public:
     static constexpr int32_t kNumber = 74;
     static constexpr int32_t kTextId = 0x160051;
-    static constexpr int32_t kMsgPageLayoutsChanged = 1070;
 
     explicit CmdDeleteRasterPage(DataModelFactory *factory);
 

@@ -1,5 +1,6 @@
 #include "modules/raster/commands/CmdDuplicateRasterPage.h"
 
+#include "app/core/MessageIds.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/string/ZTWString.h"
 #include "ix/core/IxMsgUtils.h"
@@ -30,7 +31,7 @@ int32_t CmdDuplicateRasterPage::Do() {
             m_report = nullptr;
         }
     }
-    const int32_t rc = IxMsgUtils::PostMessage(kMsgPageLayoutDuplicated, 1, ZTWString());
+    const int32_t rc = IxMsgUtils::PostMessage(MessageIds::kPageLayoutDuplicated, 1, ZTWString());
     if (rc == 0)
         IxDocUtils::SetModified(GetTarget(), 1);
     return rc;

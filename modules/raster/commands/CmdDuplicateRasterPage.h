@@ -17,8 +17,6 @@ class CmdDuplicateRasterPage : public IxCommand {
 public:
     static constexpr int32_t kNumber = 80;
     static constexpr int32_t kTextId = 0x16004E;
-    // A page layout was duplicated.
-    static constexpr int32_t kMsgPageLayoutDuplicated = 1069;
 
     explicit CmdDuplicateRasterPage(DataModelFactory *factory);
 

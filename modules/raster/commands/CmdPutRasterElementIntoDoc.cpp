@@ -1,6 +1,7 @@
 #include "modules/raster/commands/CmdPutRasterElementIntoDoc.h"
 
 #include "app/contracts/IModVgb.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModVgbPtr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -166,6 +167,7 @@ int32_t CmdPutRasterElementIntoDoc::Do() {
         ZTDiscard(IxLayoutUtils::SetSelection(collected), "the selection always answers 0");
     if (const int32_t rc = m_placed.Append(collected))
         return rc;
-    ZTDiscard(IxMsgUtils::PostMessage(kMsgPageLayoutsChanged, 1, ZTWString()), "the palettes reload on the next change");
+    ZTDiscard(IxMsgUtils::PostMessage(MessageIds::kPageLayoutsChanged, 1, ZTWString()),
+              "the palettes reload on the next change");
     return 0;
 }

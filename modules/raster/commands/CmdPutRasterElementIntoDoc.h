@@ -24,8 +24,6 @@ class CmdPutRasterElementIntoDoc : public IxCommand {
 public:
     static constexpr int32_t kNumber = 76;
     static constexpr int32_t kTextId = 0x160031;
-    // Page layouts changed.
-    static constexpr int32_t kMsgPageLayoutsChanged = 1070;
 
     CmdPutRasterElementIntoDoc(DataModelFactory *factory, int32_t group);
 

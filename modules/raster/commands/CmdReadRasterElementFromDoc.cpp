@@ -3,6 +3,7 @@
 #include "app/contracts/CompTemplateContext.h"
 #include "app/contracts/IModContext.h"
 #include "app/contracts/IModVgb.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModContextPtr.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
@@ -112,7 +113,7 @@ int32_t CmdReadRasterElementFromDoc::Do() {
     const int32_t rc = Run(started);
     // Also after Cancel: the palettes reload and the document counts as changed.
     if (started) {
-        ZTDiscard(IxMsgUtils::PostMessage(kMsgElementLayoutsChanged, 1, ZTWString()),
+        ZTDiscard(IxMsgUtils::PostMessage(MessageIds::kElementLayoutsChanged, 1, ZTWString()),
                   "the palettes reload on the next change");
         IxDocUtils::SetModified(GetTarget(), 1);
     }

@@ -27,8 +27,6 @@ public:
     static constexpr int32_t kNumber = 78;
     static constexpr int32_t kTextId = 0x16002E;
     static constexpr int32_t kTextBriefingQuestion = 0x602CE;
-    // Element layouts changed.
-    static constexpr int32_t kMsgElementLayoutsChanged = 1066;
 
     // Without the module nothing is read.
     CmdReadRasterElementFromDoc(DataModelFactory *factory, ModRaster *module);

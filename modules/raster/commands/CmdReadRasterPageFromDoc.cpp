@@ -1,5 +1,6 @@
 #include "modules/raster/commands/CmdReadRasterPageFromDoc.h"
 
+#include "app/core/MessageIds.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/rfpData.h"
@@ -61,7 +62,7 @@ int32_t CmdReadRasterPageFromDoc::Do() {
         if (const int32_t rc = IxSlugUtils::SetSlugOnList(items, slug))
             return rc;
     }
-    const int32_t rc = IxMsgUtils::PostMessage(kMsgPageLayoutsChanged, 1, ZTWString());
+    const int32_t rc = IxMsgUtils::PostMessage(MessageIds::kPageLayoutsChanged, 1, ZTWString());
     IxDocUtils::SetModified(document, 1);
     return rc;
 }

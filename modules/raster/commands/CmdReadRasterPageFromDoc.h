@@ -19,8 +19,6 @@ class CmdReadRasterPageFromDoc : public IxCommand {
 public:
     static constexpr int32_t kNumber = 80;
     static constexpr int32_t kTextId = 0x16004E;
-    // Page layouts changed.
-    static constexpr int32_t kMsgPageLayoutsChanged = 1070;
 
     explicit CmdReadRasterPageFromDoc(DataModelFactory *factory);
 

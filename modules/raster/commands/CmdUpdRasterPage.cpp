@@ -1,5 +1,6 @@
 #include "modules/raster/commands/CmdUpdRasterPage.h"
 
+#include "app/core/MessageIds.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/container/ZTPtrArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -122,7 +123,7 @@ int32_t CmdUpdRasterPage::Apply(int32_t renumber) {
     } else {
         page->SetData(m_row);
     }
-    if (const int32_t rc = IxMsgUtils::PostMessage(kMsgPageLayoutsChanged, 1, ZTWString()))
+    if (const int32_t rc = IxMsgUtils::PostMessage(MessageIds::kPageLayoutsChanged, 1, ZTWString()))
         return rc;
     ZTDiscard(m_row = oldRow, "a row copy cannot fail");
     if (m_fields.GetCount() > 0)

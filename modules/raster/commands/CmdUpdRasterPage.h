@@ -17,7 +17,6 @@ class CmdUpdRasterPage : public IxCommand {
 public:
     static constexpr int32_t kNumber = 81;
     static constexpr int32_t kTextId = 0x16004F;
-    static constexpr int32_t kMsgPageLayoutsChanged = 1070;
 
     explicit CmdUpdRasterPage(DataModelFactory *factory);
 

@@ -17,8 +17,6 @@ class ZTWConfig;
 class ModSection : public ModVeskLayoutBase, public IModSection {
 public:
     static constexpr int32_t kModuleId = 1051;
-    // Posted whenever the set of open section documents changes.
-    static constexpr int32_t kSectionDocumentsChanged = 1111;
 
     ModSection();
     ~ModSection() override;

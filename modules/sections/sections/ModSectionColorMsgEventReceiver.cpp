@@ -1,5 +1,6 @@
 #include "modules/sections/sections/ModSectionColorMsgEventReceiver.h"
 
+#include "app/core/MessageIds.h"
 #include "app/core/ModSectionColorPtr.h"
 #include "app/core/UIDMessage.h"
 #include "app/core/VeskLayoutAppImpl.h"
@@ -15,14 +16,14 @@ int32_t ModSectionColorMsgEventReceiver::SubscribeAll() {
 }
 
 int32_t ModSectionColorMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
-    if (id != 1003 && id != 1008)
+    if (id != MessageIds::kDbDocumentOpened && id != MessageIds::kDbDocumentBeforeClose)
         return 0;
     UIDMessage message(id);
     ModSectionColorPtr registered;
     auto *module = dynamic_cast<ModSectionColor *>(registered.Get());
     if (!module || reader.Read(message) != 0)
         return 0;
-    if (id == 1008) {
+    if (id == MessageIds::kDbDocumentBeforeClose) {
         module->OnDocumentClosed(message.m_handle);
         return 0;
     }

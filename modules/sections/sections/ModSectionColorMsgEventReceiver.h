@@ -3,6 +3,7 @@
 // are shown unless unattended work runs; every message passes on.
 #pragma once
 
+#include "app/core/MessageIds.h"
 #include "ix/core/IxMsgEventReceiver.h"
 
 #include <cstdint>
@@ -13,7 +14,7 @@ class ModSectionColorMsgEventReceiver : public IxMsgEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
     // The subscribed ids, in the order they are subscribed.
-    static constexpr int32_t kIds[] = {1003, 1008};
+    static constexpr int32_t kIds[] = {MessageIds::kDbDocumentOpened, MessageIds::kDbDocumentBeforeClose};
 
     explicit ModSectionColorMsgEventReceiver(VeskLayoutAppImpl *app) : IxMsgEventReceiver(kPriority), m_app(app) {}
     ~ModSectionColorMsgEventReceiver() override = default;

@@ -1,5 +1,6 @@
 #include "modules/sections/sections/ModSectionMsgEventReceiver.h"
 
+#include "app/core/MessageIds.h"
 #include "app/core/UIDMessage.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -25,21 +26,22 @@ int32_t ModSectionMsgEventReceiver::SubscribeAll() {
 }
 
 int32_t ModSectionMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
-    if (id == 9 || id == 1000 || id == 1009 || id == 1111) {
+    if (id == MessageIds::kFrontDocumentChanged || id == MessageIds::kCurrentDocumentFile ||
+        id == MessageIds::kCurrentTemplateDocument || id == MessageIds::kSectionDocumentsChanged) {
         // The palette rebuilds its list for a change of the section documents, else only for
         // another front document.
         ModSectionUIPtr module;
         if (auto *ui = dynamic_cast<ModSectionUI *>(module.Get()))
             if (PalSectionDocument *palette = ui->GetPalette())
-                palette->Refresh(id == ModSection::kSectionDocumentsChanged ? 1 : 0);
+                palette->Refresh(id == MessageIds::kSectionDocumentsChanged ? 1 : 0);
         return 0;
     }
-    if (id != 2 && id != 8)
+    if (id != MessageIds::kDocumentOpened && id != MessageIds::kDocumentAfterClose)
         return 0;
     UIDMessage message(id);
     if (reader.Read(message) != 0)
         return 0;
-    if (id == 2)
+    if (id == MessageIds::kDocumentOpened)
         OnDocumentOpened(message.m_handle);
     else
         OnDocumentClosed(message.m_handle);
@@ -60,7 +62,7 @@ void ModSectionMsgEventReceiver::OnDocumentOpened(const IxUIDRef &document) {
                 rc = sections->SetInstanceCounter(document, scanner.GetCounter());
         }
     }
-    ZTDiscard(IxMsgUtils::PostMessage(ModSection::kSectionDocumentsChanged, 1, ZTWString()),
+    ZTDiscard(IxMsgUtils::PostMessage(MessageIds::kSectionDocumentsChanged, 1, ZTWString()),
               "the palette refresh is a courtesy");
     if (rc != 0)
         IxErrorAlert(rc);
@@ -71,6 +73,6 @@ void ModSectionMsgEventReceiver::OnDocumentClosed(const IxUIDRef &document) {
         sections->RemoveOpenDocument(document);
         sections->RemoveInstanceCounter(document);
     }
-    ZTDiscard(IxMsgUtils::PostMessage(ModSection::kSectionDocumentsChanged, 1, ZTWString()),
+    ZTDiscard(IxMsgUtils::PostMessage(MessageIds::kSectionDocumentsChanged, 1, ZTWString()),
               "the palette refresh is a courtesy");
 }

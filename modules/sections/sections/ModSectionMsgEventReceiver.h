@@ -3,6 +3,7 @@
 // the register. Every change is posted as message 1111.
 #pragma once
 
+#include "app/core/MessageIds.h"
 #include "ix/core/IxMsgEventReceiver.h"
 
 #include <cstdint>
@@ -13,7 +14,9 @@ class VeskLayoutAppImpl;
 class ModSectionMsgEventReceiver : public IxMsgEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
-    static constexpr int32_t kIds[] = {2, 8, 9, 1000, 1009, 1111};
+    static constexpr int32_t kIds[] = {MessageIds::kDocumentOpened,          MessageIds::kDocumentAfterClose,
+                                       MessageIds::kFrontDocumentChanged,    MessageIds::kCurrentDocumentFile,
+                                       MessageIds::kCurrentTemplateDocument, MessageIds::kSectionDocumentsChanged};
 
     explicit ModSectionMsgEventReceiver(VeskLayoutAppImpl *app) : IxMsgEventReceiver(kPriority), m_app(app) {}
     ~ModSectionMsgEventReceiver() override = default;

@@ -1,6 +1,7 @@
 // The creation of a section document: the template's file copied into the cache and opened, the
 // database documents laid out one after another in the order of their first pages, their
 // components placed and marked with their section instances, then named, saved and registered.
+#include "app/core/MessageIds.h"
 #include "modules/sections/sections/ModSectionUI.h"
 
 #include "app/contracts/DocComponent.h"
@@ -324,7 +325,7 @@ int32_t ModSectionUI::CreateSectionDocument(const DocParam &param) {
     if (rc == 0 || saveFailed) {
         if (const int32_t added = sections->AddOpenDocument(document); added != 0 && rc == 0)
             rc = added;
-        ZTDiscard(IxMsgUtils::PostMessage(ModSection::kSectionDocumentsChanged, 1, ZTWString()),
+        ZTDiscard(IxMsgUtils::PostMessage(MessageIds::kSectionDocumentsChanged, 1, ZTWString()),
                   "the palette refresh is a courtesy");
     }
     // A document whose save failed holds all the work: it stays open for another try.

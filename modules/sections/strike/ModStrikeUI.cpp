@@ -1,5 +1,6 @@
 #include "modules/sections/strike/ModStrikeUI.h"
 
+#include "app/core/MessageIds.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/object/ZTErrors.h"
 #include "ix/core/IxAlert.h"
@@ -18,11 +19,12 @@ int32_t ModStrikeMsgEventReceiver::SubscribeAll() {
 
 int32_t ModStrikeMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
     (void)reader;
-    if (id == 9 || id == 10 || id == 11)
+    if (id == MessageIds::kFrontDocumentChanged || id == MessageIds::kLayoutSelectionChanged ||
+        id == MessageIds::kTextSelectionChanged)
         if (PalStrike *palette = m_module.GetPalette())
             if (const int32_t rc = palette->UpdateFromSelection())
                 IxErrorAlert(rc);
-    if (id == 1109)
+    if (id == MessageIds::kCurrentLanguage)
         if (PalStrike *palette = m_module.GetPalette())
             if (const int32_t rc = palette->RefillLists())
                 IxErrorAlert(rc);

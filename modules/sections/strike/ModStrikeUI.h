@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/contracts/IModStrikeUI.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModVeskLayoutBase.h"
 #include "ix/core/IxMsgEventReceiver.h"
 
@@ -17,7 +18,8 @@ class PalStrike;
 class ModStrikeMsgEventReceiver : public IxMsgEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
-    static constexpr int32_t kIds[] = {9, 10, 11, 1109};
+    static constexpr int32_t kIds[] = {MessageIds::kFrontDocumentChanged, MessageIds::kLayoutSelectionChanged,
+                                       MessageIds::kTextSelectionChanged, MessageIds::kCurrentLanguage};
 
     explicit ModStrikeMsgEventReceiver(ModStrikeUI &module) : IxMsgEventReceiver(kPriority), m_module(module) {}
 

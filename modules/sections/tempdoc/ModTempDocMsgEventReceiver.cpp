@@ -1,5 +1,6 @@
 #include "modules/sections/tempdoc/ModTempDocMsgEventReceiver.h"
 
+#include "app/core/MessageIds.h"
 #include "app/core/ModTempDocPtr.h"
 #include "app/core/UIDMessage.h"
 #include "ix/core/IxAlert.h"
@@ -14,16 +15,17 @@ int32_t ModTempDocMsgEventReceiver::SubscribeAll() {
 }
 
 int32_t ModTempDocMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
-    if (id != 1018 && id != 1019 && id != 1021)
+    if (id != MessageIds::kTempDocumentOpened && id != MessageIds::kTempDocumentBeforeSave &&
+        id != MessageIds::kTempDocumentBeforeClose)
         return 0;
     UIDMessage message(id);
     ModTempDocPtr registered;
     auto *module = dynamic_cast<ModTempDoc *>(registered.Get());
     if (!module || reader.Read(message) != 0)
         return 0;
-    const int32_t rc = id == 1018   ? module->OnOpened(message.m_handle)
-                       : id == 1019 ? module->OnSaving(message.m_handle)
-                                    : module->OnClosed(message.m_handle);
+    const int32_t rc = id == MessageIds::kTempDocumentOpened       ? module->OnOpened(message.m_handle)
+                       : id == MessageIds::kTempDocumentBeforeSave ? module->OnSaving(message.m_handle)
+                                                                   : module->OnClosed(message.m_handle);
     if (rc != 0)
         IxErrorAlert(rc);
     return 0;

@@ -2,6 +2,7 @@
 // be saved (1019), was closed (1021). It shows its own errors and lets every message pass.
 #pragma once
 
+#include "app/core/MessageIds.h"
 #include "ix/core/IxMsgEventReceiver.h"
 
 #include <cstdint>
@@ -10,7 +11,8 @@ class ModTempDocMsgEventReceiver : public IxMsgEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
     // The subscribed ids, in the order they are subscribed.
-    static constexpr int32_t kIds[] = {1018, 1019, 1021};
+    static constexpr int32_t kIds[] = {MessageIds::kTempDocumentOpened, MessageIds::kTempDocumentBeforeSave,
+                                       MessageIds::kTempDocumentBeforeClose};
 
     ModTempDocMsgEventReceiver() : IxMsgEventReceiver(kPriority) {}
     ~ModTempDocMsgEventReceiver() override = default;

@@ -4,6 +4,7 @@
 #include "app/contracts/IModDoku.h"
 #include "app/contracts/IModTempDoc.h"
 #include "app/contracts/IPalElementList.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModDokuPtr.h"
 #include "app/core/ModTempDocPtr.h"
 #include "app/core/PalElementListSeam.h"
@@ -81,7 +82,7 @@ int32_t ModTempDocUI::Init() {
     auto *receiver = new (std::nothrow) ModTempDocUIMsgEventReceiver;
     if (!receiver)
         return ZTErr::ALLOCERR;
-    if (const int32_t rc = receiver->Subscribe(ModTempDocUIMsgEventReceiver::kElementToFront); rc != 0) {
+    if (const int32_t rc = receiver->Subscribe(MessageIds::kCurrentElementOfSelection); rc != 0) {
         delete receiver;
         return rc;
     }

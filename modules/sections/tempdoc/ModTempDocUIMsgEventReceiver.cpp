@@ -1,6 +1,7 @@
 #include "modules/sections/tempdoc/ModTempDocUIMsgEventReceiver.h"
 
 #include "app/core/KeyMessage.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModTempDocUIPtr.h"
 #include "datamodel/proData.h"
 #include "ix/core/IxAlert.h"
@@ -8,7 +9,7 @@
 #include "modules/sections/tempdoc/ModTempDocUI.h"
 
 int32_t ModTempDocUIMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
-    if (id != kElementToFront)
+    if (id != MessageIds::kCurrentElementOfSelection)
         return 0;
     KeyMessage message(id);
     ModTempDocUIPtr registered;

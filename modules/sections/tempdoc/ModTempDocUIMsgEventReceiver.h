@@ -9,7 +9,6 @@
 class ModTempDocUIMsgEventReceiver : public IxMsgEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
-    static constexpr int32_t kElementToFront = 1017;
 
     ModTempDocUIMsgEventReceiver() : IxMsgEventReceiver(kPriority) {}
     ~ModTempDocUIMsgEventReceiver() override = default;

@@ -1,6 +1,7 @@
 #include "modules/sections/zereder/ModZereder.h"
 
 #include "app/core/AppTxtHand.h"
+#include "app/core/MessageIds.h"
 #include "app/core/UnattendedWork.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -165,7 +166,7 @@ int32_t ModZereder::CalculateAndStore(ZerederCalc &calc, const std::vector<int32
         if (const int32_t rc = afterRatings(); rc != 0)
             return rc;
     if (!app->GetAutomationMode())
-        return IxMsgUtils::PostMessage(kElementDataChanged, 1, ZTWString());
+        return IxMsgUtils::PostMessage(MessageIds::kElementsChanged, 1, ZTWString());
     return 0;
 }
 

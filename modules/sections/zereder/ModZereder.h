@@ -21,8 +21,6 @@ class kavKeyObj;
 class ModZereder : public ModVeskLayoutBase, public IModZereder {
 public:
     static constexpr int32_t kModuleId = 1035;
-    // Posted after a run outside automation mode: element data changed.
-    static constexpr int32_t kElementDataChanged = 1026;
 
     ModZereder();
     ~ModZereder() override;

@@ -5,6 +5,7 @@
 #include "app/contracts/ChangeNotificationSettings.h"
 #include "app/core/AppTxtHand.h"
 #include "app/contracts/ConfigData.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModChangeNotification.h"
 #include "app/core/ModChgNotMsgEventReceiver.h"
 #include "base/core/misc/ConfigW.h"
@@ -214,7 +215,7 @@ TEST_F(ModChangeNotificationTest, TheUsersLocalSelectionReplacesTheCentralSettin
     EXPECT_EQ(TextOf(active, name), u"Name");
     ModChgNotMsgEventReceiver receiver(notes.get());
     IxStorageReader none(nullptr);
-    EXPECT_EQ(receiver.OnMessage(ModChgNotMsgEventReceiver::kMessageSettingsChanged, none), 0);
+    EXPECT_EQ(receiver.OnMessage(MessageIds::kSettingsChanged, none), 0);
     EXPECT_EQ(TextOf(active, name), u"Name");
 
     ASSERT_EQ(centralvalues::Set(m_file, factory, "VESK", "ChangeNotification", "AllowLocalConfig", "1"), 0);
@@ -225,7 +226,7 @@ TEST_F(ModChangeNotificationTest, TheUsersLocalSelectionReplacesTheCentralSettin
 
     // The user stops using it: the active settings stay until the next login.
     data->AllowLocalConfig = 0;
-    EXPECT_EQ(receiver.OnMessage(ModChgNotMsgEventReceiver::kMessageSettingsChanged, none), 0);
+    EXPECT_EQ(receiver.OnMessage(MessageIds::kSettingsChanged, none), 0);
     EXPECT_EQ(TextOf(active, name), u"Own name");
     ASSERT_EQ(notes->ReadConfiguration(), 0);
     EXPECT_EQ(TextOf(active, name), u"Name");

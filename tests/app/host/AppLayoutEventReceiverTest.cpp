@@ -2,6 +2,7 @@
 // and deleted through the host's text commands around placeholder, strike, internet, table and
 // component marks, and the host's quit path with database and template documents open.
 #include "app/core/AppLayoutEventReceiver.h"
+#include "app/core/MessageIds.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "host/document/documents/InLayObjUtilsRoutines.h"
 #include "ix/objects/IxLayObjUtils.h"
@@ -452,7 +453,7 @@ protected:
     }
     std::vector<testsupport::ModuleMessage> Posted() {
         std::vector<testsupport::ModuleMessage> out = testsupport::QueuedMessages(*IxMsgEventManager::Get());
-        IxMsgEventManager::Get()->RemoveQueued(AppMsgPlacedComponentsChanged);
+        IxMsgEventManager::Get()->RemoveQueued(MessageIds::kPlacedComponentsChanged);
         return out;
     }
 
@@ -552,7 +553,7 @@ TEST_F(AppLayoutItemsTest, PlacedComponentsAreRecordedOnceAndUnrecordedWithTheir
     const UID textStory = marks.host.driver.StoryOf(db, IxUIDRefToUIDRef(text).GetUID());
     ASSERT_TRUE(marks.host.driver.SetStoryText(db, textStory, u"component text"));
     MarkComponent(0, 9, 502, kBaseVariant, textStory);
-    const std::vector<testsupport::ModuleMessage> once = {{AppMsgPlacedComponentsChanged, {}}};
+    const std::vector<testsupport::ModuleMessage> once = {{MessageIds::kPlacedComponentsChanged, {}}};
 
     IxUIDRefList all(first);
     ASSERT_EQ(all.Add(second), 0);
@@ -1012,8 +1013,8 @@ TEST_F(AppLayoutRightsTest, DeletedTextHandsTheUnlinkedComponentsItNoLongerShows
     receiver->OnDeleteText(Doc(), frames, StoryRef(), 0, 2);
     EXPECT_EQ(components.left, (std::vector<std::pair<int32_t, int32_t>>{{8300404, 8300101}}));
     EXPECT_EQ(testsupport::QueuedMessages(*IxMsgEventManager::Get()),
-              (std::vector<testsupport::ModuleMessage>{{AppMsgPlacedComponentsChanged, {}}}));
-    IxMsgEventManager::Get()->RemoveQueued(AppMsgPlacedComponentsChanged);
+              (std::vector<testsupport::ModuleMessage>{{MessageIds::kPlacedComponentsChanged, {}}}));
+    IxMsgEventManager::Get()->RemoveQueued(MessageIds::kPlacedComponentsChanged);
 }
 
 } // namespace app_layout_event_receiver_test
@@ -1077,8 +1078,8 @@ TEST_F(AppLayoutOpenDocumentTest, DeletedTextHandsTheComponentsAssignedToItsComp
     EXPECT_EQ(manager->asked, 1);
     EXPECT_EQ(components.left, (std::vector<std::pair<int32_t, int32_t>>{{8300404, 8300101}}));
     EXPECT_EQ(testsupport::QueuedMessages(*IxMsgEventManager::Get()),
-              (std::vector<testsupport::ModuleMessage>{{AppMsgPlacedComponentsChanged, {}}}));
-    IxMsgEventManager::Get()->RemoveQueued(AppMsgPlacedComponentsChanged);
+              (std::vector<testsupport::ModuleMessage>{{MessageIds::kPlacedComponentsChanged, {}}}));
+    IxMsgEventManager::Get()->RemoveQueued(MessageIds::kPlacedComponentsChanged);
 }
 
 } // namespace app_layout_event_receiver_test

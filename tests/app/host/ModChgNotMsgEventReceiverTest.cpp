@@ -1,6 +1,7 @@
 // The change-notification receiver on the headless host: before a database document is saved,
 // the acknowledged elements of the document behind its document slug are marked as seen; a
 // document without one, and other messages, mark nothing.
+#include "app/core/MessageIds.h"
 #include "app/core/ModChangeNotification.h"
 #include "app/core/ModChgNotMsgEventReceiver.h"
 #include "app/core/UIDMessage.h"
@@ -85,7 +86,7 @@ protected:
 
 TEST_F(ModChgNotMsgEventReceiverTest, TheSaveOfTheDocumentBehindItsSlugMarksItsAcknowledgedElements) {
     // No document slug yet: nothing to mark.
-    Deliver(ModChgNotMsgEventReceiver::kMessageBeforeSaveDbDocument);
+    Deliver(MessageIds::kDbDocumentBeforeSave);
     EXPECT_EQ(notes->GetPendingElements().GetCount(), 1);
 
     DokSlug slug(18900400, 18900500, kSavedFile, 18900200, 1);
@@ -94,7 +95,7 @@ TEST_F(ModChgNotMsgEventReceiverTest, TheSaveOfTheDocumentBehindItsSlugMarksItsA
     Deliver(1003);
     EXPECT_EQ(Marks(), 0u);
 
-    Deliver(ModChgNotMsgEventReceiver::kMessageBeforeSaveDbDocument);
+    Deliver(MessageIds::kDbDocumentBeforeSave);
     EXPECT_EQ(notes->GetPendingElements().GetCount(), 0);
     EXPECT_EQ(Marks(), 1u) << "the missing mark inserted";
 }

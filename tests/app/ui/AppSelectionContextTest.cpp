@@ -13,6 +13,7 @@
 #include "app/core/AppSelEventReceiver.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/KeyMessage.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModVeskLayoutAppUI.h"
 #include "app/core/ModVeskLayoutBase.h"
 #include "app/core/ModuleIds.h"
@@ -366,11 +367,11 @@ TEST_F(AppSelectionContextTest, TheFrontDocumentGivesTheDocumentFileVariantAndAT
     const proKeyObj element = elementDocument->GetOwnElementKey();
     EXPECT_EQ(Elements(), (std::multiset<std::string>{"pro " + std::to_string(element.prokeyi) + "/" +
                                                       std::to_string(element.prokavkeyi)}));
-    KeyMessage expected(AppMsgEventReceiverUI::kCurrentElementMessage, element.prokeyi, element.prokavkeyi);
+    KeyMessage expected(MessageIds::kCurrentElementOfSelection, element.prokeyi, element.prokavkeyi);
     const std::vector<uint8_t> bytes = PayloadOf(expected);
     int found = 0;
     for (const ModuleMessage &queued : testsupport::QueuedMessages(*IxMsgEventManager::Get()))
-        if (queued.id == AppMsgEventReceiverUI::kCurrentElementMessage) {
+        if (queued.id == MessageIds::kCurrentElementOfSelection) {
             ++found;
             EXPECT_EQ(queued.payload, bytes);
         }

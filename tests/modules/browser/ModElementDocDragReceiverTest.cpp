@@ -5,6 +5,7 @@
 #include "app/core/DataSetArrMessage.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/KeyPointMessage.h"
+#include "app/core/MessageIds.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTRealRect.h"
@@ -209,11 +210,11 @@ TEST_F(ElementDropOnDocumentTest, AFoundElementIsPostedForPlacingAtThePoint) {
         EXPECT_EQ(receiver.OnDrop(ZTRealPoint(200, 300), reader), 0);
     }
     ASSERT_EQ(messages->GetQueuedCount(), before + 1);
-    EXPECT_EQ(messages->GetQueuedId(before), ModElementDocDragReceiver::kMessagePlaceElement);
+    EXPECT_EQ(messages->GetQueuedId(before), MessageIds::kElementDropped);
     const ZTBuffer *payload = messages->GetQueuedPayload(before);
     ASSERT_NE(payload, nullptr);
     IxStorageReader posted(payload);
-    KeyPointMessage place(ModElementDocDragReceiver::kMessagePlaceElement);
+    KeyPointMessage place(MessageIds::kElementDropped);
     ASSERT_EQ(posted.Read(place), 0);
     EXPECT_EQ(place.m_key, 21300010);
     EXPECT_EQ(place.m_secondKey, 110);

@@ -1,5 +1,6 @@
 // Overset text frames enlarged: the height search on its own, then host frames on a page of the
 // headless host, threaded or not, short and long texts, and a frame beside the page.
+#include "app/core/MessageIds.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "host/core/InBoxScanerRoutines.h"
@@ -355,12 +356,11 @@ TEST_F(ModOverflowTest, AnOversetComponentFrameShowsItsOverflowFrameWhileItOrThe
         IxStorageReader reader(&buffer);
         return messages.OnMessage(id, reader);
     };
-    for (const int32_t saving :
-         {ModOverflowMsgEventReceiver::kDocumentSaving, ModOverflowMsgEventReceiver::kDocumentSavingAs}) {
+    for (const int32_t saving : {MessageIds::kDocumentBeforeSave, MessageIds::kDocumentBeforeSaveAs}) {
         SCOPED_TRACE(saving);
         ASSERT_TRUE(host.driver.SelectItems(doc, {component}));
-        UIDListMessage selected(ModOverflowMsgEventReceiver::kSelectionChanged);
-        ASSERT_EQ(deliver(ModOverflowMsgEventReceiver::kSelectionChanged, selected), 0);
+        UIDListMessage selected(MessageIds::kLayoutSelectionChanged);
+        ASSERT_EQ(deliver(MessageIds::kLayoutSelectionChanged, selected), 0);
         EXPECT_EQ(TextFrames().size(), 3u);
         UIDMessage saved(saving, Doc());
         ASSERT_EQ(deliver(saving, saved), 0);
@@ -369,8 +369,8 @@ TEST_F(ModOverflowTest, AnOversetComponentFrameShowsItsOverflowFrameWhileItOrThe
     }
     // A save without overflow frames runs no command: nothing new to undo.
     const int32_t steps = hostsim::CommandProcessor::Get().CountUndoSteps(doc);
-    UIDMessage saved(ModOverflowMsgEventReceiver::kDocumentSaving, Doc());
-    ASSERT_EQ(deliver(ModOverflowMsgEventReceiver::kDocumentSaving, saved), 0);
+    UIDMessage saved(MessageIds::kDocumentBeforeSave, Doc());
+    ASSERT_EQ(deliver(MessageIds::kDocumentBeforeSave, saved), 0);
     EXPECT_EQ(hostsim::CommandProcessor::Get().CountUndoSteps(doc), steps);
 
     // Before an output the document's overflow frames go.

@@ -2,6 +2,7 @@
 // documents: a copy of the demo database behind the session, the components module as a double
 // that finds what the test says, and no host command path, so that every page-item removal fails.
 #include "app/core/AppLayoutEventReceiver.h"
+#include "app/core/MessageIds.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "datamodel/dvfData.h"
 #include "datamodel/komData.h"
@@ -136,7 +137,7 @@ protected:
     DeletingComponents *components = nullptr; // the factory owns it
     std::unique_ptr<FactoryApp> app;
     std::unique_ptr<Document> cover;
-    const std::vector<int32_t> kChanged{AppMsgPlacedComponentsChanged};
+    const std::vector<int32_t> kChanged{MessageIds::kPlacedComponentsChanged};
 };
 
 TEST_F(CompCommandsModelTest, PlaceCompInvertsItselfOnEveryRun) {

@@ -1,6 +1,7 @@
 // The element position sort run on a document of the headless host with two single-page spreads,
 // logged in to the demo database as the editor: the database document's page mode decides the
 // units the element manager orders by where the elements stand, and the palettes hear of it.
+#include "app/core/MessageIds.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "datamodel/dokData.h"
 #include "datamodel/dvfData.h"
@@ -59,7 +60,7 @@ protected:
         Place(kC, 200, 10, 2);
         Place(kD, 100, 10, 2);
         app = std::make_unique<FactoryApp>(factory);
-        IxMsgEventManager::Get()->RemoveQueued(CmdUpdateElementPosSort::kElementsChangedMessage);
+        IxMsgEventManager::Get()->RemoveQueued(MessageIds::kElementsChanged);
     }
     void TearDown() override {
         if (opened)
@@ -83,8 +84,8 @@ protected:
         IxMsgEventManager *messages = IxMsgEventManager::Get();
         int32_t count = 0;
         for (const testsupport::ModuleMessage &m : testsupport::QueuedMessages(*messages))
-            count += m.id == CmdUpdateElementPosSort::kElementsChangedMessage ? 1 : 0;
-        messages->RemoveQueued(CmdUpdateElementPosSort::kElementsChangedMessage);
+            count += m.id == MessageIds::kElementsChanged ? 1 : 0;
+        messages->RemoveQueued(MessageIds::kElementsChanged);
         return count;
     }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/core/AppLayoutEventReceiver.h"
+#include "app/core/MessageIds.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "host/core/InBoxScanerRoutines.h"
@@ -120,8 +121,8 @@ public:
         IxMsgEventManager *messages = IxMsgEventManager::Get();
         int32_t count = 0;
         for (const testsupport::ModuleMessage &m : testsupport::QueuedMessages(*messages))
-            count += m.id == AppMsgPlacedComponentsChanged ? 1 : 0;
-        messages->RemoveQueued(AppMsgPlacedComponentsChanged);
+            count += m.id == MessageIds::kPlacedComponentsChanged ? 1 : 0;
+        messages->RemoveQueued(MessageIds::kPlacedComponentsChanged);
         return count;
     }
     markhost::MarkHost marks;

@@ -3,6 +3,7 @@
 // new page item, and the placement recorded, taken back and recorded again.
 #include "app/core/AppErrHand.h"
 #include "app/core/AppLayoutEventReceiver.h"
+#include "app/core/MessageIds.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/value/ZTStruct.h"
 #include "managers/objects/CompZOrder.h"
@@ -273,8 +274,8 @@ protected:
         IxMsgEventManager *messages = IxMsgEventManager::Get();
         int32_t count = 0;
         for (const testsupport::ModuleMessage &m : testsupport::QueuedMessages(*messages))
-            count += m.id == AppMsgPlacedComponentsChanged ? 1 : 0;
-        messages->RemoveQueued(AppMsgPlacedComponentsChanged);
+            count += m.id == MessageIds::kPlacedComponentsChanged ? 1 : 0;
+        messages->RemoveQueued(MessageIds::kPlacedComponentsChanged);
         return count;
     }
 
@@ -945,7 +946,7 @@ TEST_F(PutCompHostTest, PlacingTheElementPlacesWhatTheFileLacksAndRecordsTheElem
     // command finds after its own placements and so brings back on Undo.
     const int16_t oldState = element->GetData().propfgs;
     EXPECT_EQ(oldState, CmdPlaceElem::kElementPlaced);
-    IxMsgEventManager::Get()->RemoveQueued(CmdPlaceElem::kElementsChangedMessage);
+    IxMsgEventManager::Get()->RemoveQueued(MessageIds::kElementsChanged);
 
     // Through the components module, as the element list and the section code place an element.
     testsupport::ScopedSlot<CompCommandMakers> makers{CompCommandMakersSlot, ComponentCommandMakers};
@@ -959,7 +960,7 @@ TEST_F(PutCompHostTest, PlacingTheElementPlacesWhatTheFileLacksAndRecordsTheElem
     EXPECT_EQ(element->GetData().propfgs, CmdPlaceElem::kElementPlaced);
     int32_t posted = 0;
     for (const testsupport::ModuleMessage &m : testsupport::QueuedMessages(*IxMsgEventManager::Get()))
-        posted += m.id == CmdPlaceElem::kElementsChangedMessage ? 1 : 0;
+        posted += m.id == MessageIds::kElementsChanged ? 1 : 0;
     EXPECT_EQ(posted, 1);
 
     ASSERT_TRUE(marks.host.driver.Undo(db));
@@ -1270,12 +1271,12 @@ TEST_F(PutCompHostTest, UnplacingTheElementTakesItsComponentsOutAndMarksItUnplac
     Element *element = doubles->elements->FindElement(proKeyObj(2001, kNorth), 0);
     ASSERT_NE(element, nullptr);
     element->SetPfg(CmdPlaceElem::kElementPlaced);
-    IxMsgEventManager::Get()->RemoveQueued(CmdUnplaceElem::kElementsChangedMessage);
+    IxMsgEventManager::Get()->RemoveQueued(MessageIds::kElementsChanged);
     const auto Posted = [] {
         int32_t posted = 0;
         for (const testsupport::ModuleMessage &m : testsupport::QueuedMessages(*IxMsgEventManager::Get()))
-            posted += m.id == CmdUnplaceElem::kElementsChangedMessage ? 1 : 0;
-        IxMsgEventManager::Get()->RemoveQueued(CmdUnplaceElem::kElementsChangedMessage);
+            posted += m.id == MessageIds::kElementsChanged ? 1 : 0;
+        IxMsgEventManager::Get()->RemoveQueued(MessageIds::kElementsChanged);
         return posted;
     };
 

@@ -4,6 +4,7 @@
 // marked range saved as its text component with the frame's overflow; and the save of all placed
 // components under the user's local and whole-catalogue rights.
 #include "app/core/AppLayoutEventReceiver.h"
+#include "app/core/MessageIds.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
@@ -256,8 +257,8 @@ protected:
         IxMsgEventManager *messages = IxMsgEventManager::Get();
         int32_t count = 0;
         for (const testsupport::ModuleMessage &m : testsupport::QueuedMessages(*messages))
-            count += m.id == AppMsgPlacedComponentsChanged ? 1 : 0;
-        messages->RemoveQueued(AppMsgPlacedComponentsChanged);
+            count += m.id == MessageIds::kPlacedComponentsChanged ? 1 : 0;
+        messages->RemoveQueued(MessageIds::kPlacedComponentsChanged);
         return count;
     }
     // The checksum of the layout the components module reads from the item.

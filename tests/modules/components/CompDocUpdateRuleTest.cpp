@@ -2,6 +2,7 @@
 // where it can read nothing.
 #include "app/core/AppLayoutEventReceiver.h"
 #include "app/core/FrontDocumentSeam.h"
+#include "app/core/MessageIds.h"
 #include "datamodel/proData.h"
 #include "datamodel/vgbData.h"
 #include "ix/core/IxMsgEventManager.h"
@@ -73,8 +74,8 @@ protected:
     int32_t Posted() {
         int32_t count = 0;
         for (const testsupport::ModuleMessage &m : testsupport::QueuedMessages(messages))
-            count += m.id == AppMsgPlacedComponentsChanged ? 1 : 0;
-        messages.RemoveQueued(AppMsgPlacedComponentsChanged);
+            count += m.id == MessageIds::kPlacedComponentsChanged ? 1 : 0;
+        messages.RemoveQueued(MessageIds::kPlacedComponentsChanged);
         return count;
     }
 

@@ -1,3 +1,4 @@
+#include "app/core/MessageIds.h"
 #include "modules/compui/ModCompMsgEventReceiverUI.h"
 
 #include "app/core/DataSetArrMessage.h"
@@ -82,12 +83,12 @@ TEST(CompMessageReceiverTest, SubscribesEveryIdOnceAndRefreshesThePalettesEachMe
         int32_t id;
         Calls calls;
     } cases[] = {
-        {Receiver::kSelection, {"list 0,0", "spell"}},
-        {Receiver::kArticles, {"list 0,0", "spell"}},
-        {Receiver::kInternetTextContext, {"list 0,0", "spell"}},
-        {Receiver::kDocumentChanged, {"list 1,0", "spell"}},
-        {Receiver::kPlacementsChanged, {"list 0,1", "articles", "spell"}},
-        {Receiver::kUnhandled, {}},
+        {MessageIds::kLayoutSelectionChanged, {"list 0,0", "spell"}},
+        {MessageIds::kCurrentArticles, {"list 0,0", "spell"}},
+        {MessageIds::kCurrentInternetTextContext, {"list 0,0", "spell"}},
+        {MessageIds::kCurrentDocumentFile, {"list 1,0", "spell"}},
+        {MessageIds::kPlacedComponentsChanged, {"list 0,1", "articles", "spell"}},
+        {MessageIds::kCurrentAttributes, {}},
         {4711, {}},
     };
     for (const auto &c : cases) {
@@ -100,7 +101,7 @@ TEST(CompMessageReceiverTest, SubscribesEveryIdOnceAndRefreshesThePalettesEachMe
 TEST(CompMessageReceiverTest, CurrentComponentsSelectTheirElementOnlyWhenThereIsExactlyOne) {
     RecordingViews views;
     Receiver receiver(views);
-    const int32_t id = Receiver::kComponentsWithElement;
+    const int32_t id = MessageIds::kCurrentComponentsFromSelection;
     const struct {
         std::vector<int32_t> components;
         Calls calls;
@@ -122,25 +123,25 @@ TEST(CompMessageReceiverTest, CurrentComponentsSelectTheirElementOnlyWhenThereIs
     views.dbContext = false;
     views.calls.clear();
     EXPECT_EQ(Deliver(receiver, id, KeysPayload(id, {101})), 0);
-    EXPECT_EQ(Deliver(receiver, Receiver::kComponents, KeysPayload(Receiver::kComponents, {101})), 0);
+    EXPECT_EQ(Deliver(receiver, MessageIds::kCurrentComponents, KeysPayload(MessageIds::kCurrentComponents, {101})), 0);
     EXPECT_TRUE(views.calls.empty());
 
     views.dbContext = true;
-    EXPECT_EQ(Deliver(receiver, Receiver::kComponents, KeysPayload(Receiver::kComponents, {103})), 0);
+    EXPECT_EQ(Deliver(receiver, MessageIds::kCurrentComponents, KeysPayload(MessageIds::kCurrentComponents, {103})), 0);
     EXPECT_EQ(views.calls, (Calls{"keys 103/7", "articles", "spell"}));
 }
 
 TEST(CompMessageReceiverTest, AMadeComponentBecomesTheListsKeysAndAPayloadThatDoesNotReadStopsTheDelivery) {
     RecordingViews views;
     Receiver receiver(views);
-    KeyMessage made(Receiver::kComponentMade, 55, 3);
+    KeyMessage made(MessageIds::kComponentCreated, 55, 3);
     ASSERT_EQ(made.Write(), 0);
-    EXPECT_EQ(Deliver(receiver, Receiver::kComponentMade, made.GetBuffer()), 0);
+    EXPECT_EQ(Deliver(receiver, MessageIds::kComponentCreated, made.GetBuffer()), 0);
     EXPECT_EQ(views.calls, (Calls{"keys 55/3", "articles"}));
 
-    const ZTBuffer keys = KeysPayload(Receiver::kProducts, {101});
+    const ZTBuffer keys = KeysPayload(MessageIds::kCurrentElements, {101});
     views.calls.clear();
-    EXPECT_EQ(Deliver(receiver, Receiver::kProducts, keys), 0);
+    EXPECT_EQ(Deliver(receiver, MessageIds::kCurrentElements, keys), 0);
     EXPECT_EQ(views.calls, (Calls{"articles"}));
 
     // Cut payloads: the reader's error comes back and no palette is touched.
@@ -149,9 +150,10 @@ TEST(CompMessageReceiverTest, AMadeComponentBecomesTheListsKeysAndAPayloadThatDo
     ZTBuffer cutKey;
     ASSERT_EQ(cutKey.SetData(made.GetBuffer().GetData(), made.GetBuffer().GetSize() - 3), 0);
     views.calls.clear();
-    for (int32_t id : {Receiver::kComponentsWithElement, Receiver::kProducts, Receiver::kComponents})
+    for (int32_t id :
+         {MessageIds::kCurrentComponentsFromSelection, MessageIds::kCurrentElements, MessageIds::kCurrentComponents})
         EXPECT_NE(Deliver(receiver, id, cutKeys), 0) << id;
-    EXPECT_NE(Deliver(receiver, Receiver::kComponentMade, cutKey), 0);
+    EXPECT_NE(Deliver(receiver, MessageIds::kComponentCreated, cutKey), 0);
     EXPECT_TRUE(views.calls.empty());
 }
 

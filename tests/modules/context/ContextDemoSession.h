@@ -11,7 +11,6 @@
 #include "managers/proxies/DocumentMgr.h"
 #include "ix/core/IxMsgEventManager.h"
 #include "ix/core/IxSessionData.h"
-#include "modules/context/ContextMessages.h"
 #include "modules/context/ModContext.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ModuleMessageRecorder.h"

@@ -2,6 +2,7 @@
 // document's database context: the input rules of OK, the row taken back, and what a user without
 // the right on the front document may still change; and the corrections palette shown there, its
 // list, buttons and switches.
+#include "app/core/MessageIds.h"
 #include "modules/corrections/CorrectionViews.h"
 #include "modules/corrections/DlgCorrect.h"
 #include "modules/corrections/ModCorr.h"
@@ -819,14 +820,14 @@ TEST_F(PalCorrectTest, TheModulesMessagesRefillSelectAndUpdateThePalette) {
     ASSERT_NE(key, 0);
     ASSERT_NO_FATAL_FAILURE(Rename(key, u"apples", u"too green"));
     CorrListData &list = palette->GetListData();
-    ASSERT_NO_FATAL_FAILURE(send(ModCorrMsgEventReceiver::kCorrectionsChanged, nullptr));
+    ASSERT_NO_FATAL_FAILURE(send(MessageIds::kCorrectionsChanged, nullptr));
     ASSERT_GE(list.GetRowIndex(key), 0);
     EXPECT_EQ(list.GetSelectedKey().korkeyi, 0);
 
     ZTObjArr keys;
     ASSERT_EQ(keys.Add(korKeyObj(key, 0)), 0);
-    DataSetArrMessage chosen(ModCorrMsgEventReceiver::kCorrectionsSelected, keys);
-    ASSERT_NO_FATAL_FAILURE(send(ModCorrMsgEventReceiver::kCorrectionsSelected, &chosen));
+    DataSetArrMessage chosen(MessageIds::kCurrentCorrectionsFromSelection, keys);
+    ASSERT_NO_FATAL_FAILURE(send(MessageIds::kCurrentCorrectionsFromSelection, &chosen));
     EXPECT_EQ(list.GetSelectedKey().korkeyi, key);
     EXPECT_EQ(DescriptionShown(), u"too green");
     EXPECT_TRUE(On(P::kEdit));
@@ -840,13 +841,13 @@ TEST_F(PalCorrectTest, TheModulesMessagesRefillSelectAndUpdateThePalette) {
     g_start = 0;
     g_end = 4;
     EXPECT_FALSE(On(P::kHighlight));
-    ASSERT_NO_FATAL_FAILURE(send(ModCorrMsgEventReceiver::kTextSelection, nullptr));
+    ASSERT_NO_FATAL_FAILURE(send(MessageIds::kTextSelectionChanged, nullptr));
     EXPECT_TRUE(On(P::kHighlight));
 
     // Gone from the palette's window list, the palette is not reached any more.
     palette.reset();
     EXPECT_EQ(made->GetPalette(), nullptr);
-    ASSERT_NO_FATAL_FAILURE(send(ModCorrMsgEventReceiver::kCorrectionsChanged, nullptr));
+    ASSERT_NO_FATAL_FAILURE(send(MessageIds::kCorrectionsChanged, nullptr));
 }
 
 // A correction finding of the document check, double-clicked in the check palette: after the mark
@@ -937,7 +938,7 @@ TEST_F(PalCorrectTest, AnElementDocumentListsItsComponentsCorrectionsAndOffersNo
     g_questions.clear();
     ZTBuffer buffer;
     IxStorageReader reader(&buffer);
-    EXPECT_EQ(receiver.OnMessage(ModCorrMsgEventReceiver::kElementOpened, reader), 0);
+    EXPECT_EQ(receiver.OnMessage(MessageIds::kTempDocumentOpened, reader), 0);
     EXPECT_EQ(g_questions, std::vector<std::u16string>{ModCorrMsgEventReceiver::kUnfinished});
     g_front = flyer;
     ASSERT_EQ(DocumentMgr(factory).UnloadElementDocument(coffee), 0);

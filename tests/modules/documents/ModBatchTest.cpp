@@ -4,6 +4,7 @@
 // context, and the chooser's Cancel.
 #include "app/contracts/DocParam.h"
 #include "app/contracts/IModDoku.h"
+#include "app/core/MessageIds.h"
 #include "app/core/UnattendedWork.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/string/ZTWString.h"
@@ -148,7 +149,7 @@ public:
         if (failOpen)
             return failOpen;
         g_front = document = IxUIDRef(1, param._nDvfKey);
-        return IxMsgUtils::PostMessage(ModBatch::kMsgDbDocOpened, 0, ZTWString());
+        return IxMsgUtils::PostMessage(MessageIds::kDbDocumentOpened, 0, ZTWString());
     }
     int32_t CheckAddedPagesOverlap(const IxUIDRef &) override { return 0; }
     const IxUIDRefList &GetOpenDocuments() const override { return documents; }
@@ -242,7 +243,7 @@ TEST_F(ModBatchTest, OpensPrintsAndClosesTheListInOrderWithThePrintSettingsTheOp
         g_chooserOptions._nIndividualPrintSettings = c.individual;
         g_chooserOptions._nIgnoreMissingFonts = 1;
         ASSERT_EQ(batch->StartBatchPrint(), 0);
-        EXPECT_EQ(Queued(), std::vector<int32_t>{ModBatch::kMsgOpenNext});
+        EXPECT_EQ(Queued(), std::vector<int32_t>{MessageIds::kBatchOpenNext});
         EXPECT_EQ(IxDocUtils::IsBatchPrinting(), 1);
         EXPECT_EQ(batch->GetJobCount(), 3);
         EXPECT_EQ(NoBatchWorkRunning(0), 0) << "the batch holds jobs";

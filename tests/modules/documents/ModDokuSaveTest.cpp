@@ -6,6 +6,7 @@
 #include "app/contracts/IModAutomatOld.h"
 #include "app/contracts/DocComponent.h"
 #include "app/core/FileMessage.h"
+#include "app/core/MessageIds.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "datamodel/aufData.h"
 #include "datamodel/komData.h"
@@ -142,12 +143,12 @@ private:
 class UploadReceiver : public IxMsgEventReceiver {
 public:
     explicit UploadReceiver(ModDoku *module) : IxMsgEventReceiver(0), m_module(module) {
-        ZTDiscard(Subscribe(doku::kMsgUploadFile), "the test sees a missing upload");
+        ZTDiscard(Subscribe(MessageIds::kUploadDocumentFile), "the test sees a missing upload");
     }
     int32_t OnMessage(int32_t id, IxStorageReader &reader) override {
-        if (id != doku::kMsgUploadFile || !m_module)
+        if (id != MessageIds::kUploadDocumentFile || !m_module)
             return 0;
-        FileMessage message(doku::kMsgUploadFile);
+        FileMessage message(MessageIds::kUploadDocumentFile);
         if (reader.Read(message) != 0)
             return 0;
         ++uploads;
@@ -338,7 +339,7 @@ protected:
         module = std::make_unique<ModDoku>();
         module->SetApp(app.get());
         receiver = new UploadReceiver(module.get());
-        IxMsgEventManager::Get()->RemoveQueued(doku::kMsgFileStored);
+        IxMsgEventManager::Get()->RemoveQueued(MessageIds::kDocumentFileStored);
     }
     void TearDown() override {
         if (receiver)
@@ -409,7 +410,7 @@ protected:
     EXPECT_EQ(module->OnDocClosing(document, recent), 0) << log.All();
     EXPECT_EQ(receiver->uploads, 0);
     EXPECT_EQ(FileRequests(), (std::vector<std::string>{"cmd=Get"}));
-    EXPECT_EQ(Stored(doku::kMsgFileStored), 1);
+    EXPECT_EQ(Stored(MessageIds::kDocumentFileStored), 1);
     EXPECT_EQ(Holder(), "");
     }
     // The flyer opened as above, and its document as the document manager holds it.
@@ -476,7 +477,7 @@ TEST_F(ModDokuSaveTest, ASavedFlyerGoesToTheFileServerAsTheNextVersionWhenItClos
     EXPECT_TRUE(std::filesystem::exists(Store() / "doc/610/v2"));
     EXPECT_EQ(Version(), 2);
     EXPECT_EQ(FileRequests(), (std::vector<std::string>{"cmd=Get", "cmd=Put"}));
-    EXPECT_EQ(Stored(doku::kMsgFileStored), 1);
+    EXPECT_EQ(Stored(MessageIds::kDocumentFileStored), 1);
     EXPECT_EQ(Holder(), "");
     EXPECT_EQ(DocumentMgr(factory).GetLoadedDocumentCount(), 0);
     EXPECT_EQ(recent.GetCount(), 0);
@@ -512,7 +513,7 @@ TEST_F(ModDokuSaveTest, ARefusedUploadKeepsTheLockAndTheNextCloseUploadsAgain) {
     EXPECT_EQ(Holder(), "EDITOR");
     EXPECT_EQ(Version(), 1);
     EXPECT_EQ(module->IsUploadPending(kFlyer), 1);
-    EXPECT_EQ(Stored(doku::kMsgFileStored), 0);
+    EXPECT_EQ(Stored(MessageIds::kDocumentFileStored), 0);
     EXPECT_EQ(DocumentMgr(factory).GetLoadedDocumentCount(), 0);
     host.driver.CloseDocument(opened.back());
 
@@ -623,7 +624,7 @@ TEST_F(ModDokuSaveTest, TheUsersSaveAsReleasesTheDatabaseDocumentAndItsLock) {
     // Nothing of it is a database document any more: its close does nothing.
     ZTKeyArr recent;
     EXPECT_EQ(module->OnDocClosing(document, recent), 0);
-    EXPECT_EQ(Stored(doku::kMsgFileStored), 0);
+    EXPECT_EQ(Stored(MessageIds::kDocumentFileStored), 0);
 }
 
 // The component versions in the layout after a save: the text one version ahead gets the stored
@@ -1443,7 +1444,7 @@ TEST_F(ModDokuSaveTest, ASavedFlyerBringsOnlyItsGlobalComponentsWithALivingEleme
         ASSERT_EQ(IxSlugUtils::SetSlug(pictureFrame, pictureSlug), 0);
         if (c.categoriesGone)
             Sql("ALTER TABLE rak RENAME TO rak_gone");
-        IxMsgEventManager::Get()->RemoveQueued(CmdAlignDoc::kAlignedMessage);
+        IxMsgEventManager::Get()->RemoveQueued(MessageIds::kPlacedComponentsChanged);
         g_alignRuns.clear();
         ZTKeyArr recent;
         ASSERT_EQ(recent.Add(EastFile::kFile), 0);
@@ -1467,7 +1468,7 @@ TEST_F(ModDokuSaveTest, ASavedFlyerBringsOnlyItsGlobalComponentsWithALivingEleme
                 want.push_back(which == 0 ? picture : text);
             EXPECT_EQ(g_alignRuns[0].components, want) << "in the order they were found";
         }
-        EXPECT_EQ(testsupport::TakeQueuedCounts(*IxMsgEventManager::Get())[CmdAlignDoc::kAlignedMessage],
+        EXPECT_EQ(testsupport::TakeQueuedCounts(*IxMsgEventManager::Get())[MessageIds::kPlacedComponentsChanged],
                   c.posted ? 1 : 0);
     }
     ZTKeyArr recent;
@@ -1896,9 +1897,10 @@ TEST_F(ModDokuSaveTest, AVariantSavedFromTheChangedFlyerOpensFromItsCopyOnlyOnce
     EXPECT_TRUE(slug == DokSlug(1100, 63, kFlyer, 110, 1)) << "the flyer keeps its own slug";
 
     // Another file's close: the creation still waits, nothing is shown.
-    FileMessage other(doku::kMsgFileStored, 601, ZTWString(u"k601v1.dku"), 1);
+    FileMessage other(MessageIds::kDocumentFileStored, 601, ZTWString(u"k601v1.dku"), 1);
     ASSERT_EQ(other.Write(), 0);
-    ASSERT_EQ(IxMsgEventManager::Get()->Deliver(doku::kMsgFileStored, other.GetBuffer(), nullptr, ZTWString()), 0);
+    ASSERT_EQ(
+        IxMsgEventManager::Get()->Deliver(MessageIds::kDocumentFileStored, other.GetBuffer(), nullptr, ZTWString()), 0);
     EXPECT_EQ(side.ui.GetCreatedVariant(), pending);
     EXPECT_TRUE(g_shown.empty());
 
@@ -1907,7 +1909,7 @@ TEST_F(ModDokuSaveTest, AVariantSavedFromTheChangedFlyerOpensFromItsCopyOnlyOnce
     EXPECT_EQ(module->OnDocClosing(document, recent), 0) << log.All();
     host.driver.RunIdle();
     EXPECT_FALSE(host.driver.IsOpen(opened.back())) << "the save as a variant closes the flyer";
-    ASSERT_EQ(Stored(doku::kMsgFileStored), 1);
+    ASSERT_EQ(Stored(MessageIds::kDocumentFileStored), 1);
     // The copy, no longer the flyer's file, names the new variant.
     {
         std::string reason;
@@ -1955,7 +1957,7 @@ TEST_F(ModDokuSaveTest, AVariantSavedWithoutTheUnsavedStateStartsFromTheFlyersSt
         }
         EXPECT_EQ(module->OnDocClosing(document, recent), 0) << log.All();
         host.driver.RunIdle();
-        IxMsgEventManager::Get()->RemoveQueued(doku::kMsgFileStored);
+        IxMsgEventManager::Get()->RemoveQueued(MessageIds::kDocumentFileStored);
         return pending ? pending->GetNewFileKey().dvfkeyi : 0;
     };
 

@@ -3,6 +3,7 @@
 // message 1102 with each failed open told before the next, the recent documents recorded by the
 // open, at most ten, newest first, each once, and, on documents of the headless host, an already
 // open document brought forward by the open and by the choice of its own project variant.
+#include "app/core/MessageIds.h"
 #include "host/core/InBoxScanerRoutines.h"
 #include "ix/objects/IxBoxScaner.h"
 #include "app/contracts/DocParam.h"
@@ -418,7 +419,7 @@ protected:
     int32_t Queued1102() const {
         int32_t count = 0;
         for (int32_t i = 0; i < messages.GetQueuedCount(); ++i)
-            count += messages.GetQueuedId(i) == ModDokuUI::kMessageOpenQueued ? 1 : 0;
+            count += messages.GetQueuedId(i) == MessageIds::kOpenQueuedDocuments ? 1 : 0;
         return count;
     }
     static DocParam Job(int32_t file, int32_t pagination) {
@@ -462,7 +463,7 @@ TEST_F(ModDokuUIOpenTest, AFailedQueuedOpenIsShownAndDroppedBeforeTheNextOpensOn
     doku->failing.insert(9903);
 
     // Each delivery opens one document; the failed one is told at once and leaves the queue.
-    ASSERT_EQ(messages.Deliver(ModDokuUI::kMessageOpenQueued, ZTBuffer(), nullptr, ZTWString()), 0);
+    ASSERT_EQ(messages.Deliver(MessageIds::kOpenQueuedDocuments, ZTBuffer(), nullptr, ZTWString()), 0);
     EXPECT_EQ(g_trace, (std::vector<std::string>{"open 9901", "alert"}));
     EXPECT_EQ(ui->GetQueuedCount(), 2);
     EXPECT_EQ(Queued1102(), 1) << "the next document waits for the next message";
@@ -478,7 +479,7 @@ TEST_F(ModDokuUIOpenTest, AFailedQueuedOpenIsShownAndDroppedBeforeTheNextOpensOn
     EXPECT_EQ(Queued1102(), 0) << "an empty queue posts nothing";
 
     // A message with nothing queued opens nothing.
-    ASSERT_EQ(messages.Deliver(ModDokuUI::kMessageOpenQueued, ZTBuffer(), nullptr, ZTWString()), 0);
+    ASSERT_EQ(messages.Deliver(MessageIds::kOpenQueuedDocuments, ZTBuffer(), nullptr, ZTWString()), 0);
     EXPECT_EQ(g_trace.size(), 5u);
 }
 
@@ -508,7 +509,7 @@ TEST_F(ModDokuUIOpenTest, ALoginWithRecoveredDocumentsWaitingStartsTheirSequence
     } cases[] = {{0, 0, 0}, {2, 0, 1}, {2, 1, 0}};
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.recovered << " recovered, automation " << c.automation);
-        messages.RemoveQueued(ModDokuUI::kMessageLoadRecovered);
+        messages.RemoveQueued(MessageIds::kLoadRecoveredDocuments);
         ModDokuUI fresh;
         fresh.SetApp(app.get());
         ZTDiscard(app->SetAutomationMode(c.automation), "set for this case");
@@ -518,7 +519,7 @@ TEST_F(ModDokuUIOpenTest, ALoginWithRecoveredDocumentsWaitingStartsTheirSequence
         ASSERT_EQ(fresh.ReadConfiguration(), 0) << log.All();
         int32_t posted = 0;
         for (int32_t i = 0; i < messages.GetQueuedCount(); ++i)
-            posted += messages.GetQueuedId(i) == ModDokuUI::kMessageLoadRecovered ? 1 : 0;
+            posted += messages.GetQueuedId(i) == MessageIds::kLoadRecoveredDocuments ? 1 : 0;
         EXPECT_EQ(posted, c.posted);
         if (c.recovered)
             EXPECT_EQ(fresh.GetRecoveredDocument(1)->_nPavKey, 1) << "kept as copies, in order";
@@ -568,7 +569,7 @@ TEST_F(ModDokuUIOpenTest, TheChosenRecoveredDocumentsOpenOneByOneAndTheOthersLos
         screen.ClickRow(DlgSelect::kList, 0);
         uidialoghost::Click(window, uitesthooks::kOk);
     });
-    ASSERT_EQ(messages.Deliver(ModDokuUI::kMessageLoadRecovered, ZTBuffer(), nullptr, ZTWString()), 0);
+    ASSERT_EQ(messages.Deliver(MessageIds::kLoadRecoveredDocuments, ZTBuffer(), nullptr, ZTWString()), 0);
     EXPECT_EQ(hostsim::HostUI::Get().CountDialogSteps(), 0u);
     ASSERT_EQ(offered.size(), 2u) << "the file locked by another user is not offered";
     EXPECT_EQ(offered[0].find(u"WP: "), 0u) << Narrow(offered[0].c_str());
@@ -578,7 +579,7 @@ TEST_F(ModDokuUIOpenTest, TheChosenRecoveredDocumentsOpenOneByOneAndTheOthersLos
     EXPECT_TRUE(g_trace.empty()) << "nothing opens before the next message";
 
     ASSERT_EQ(messages.GetQueuedCount(), 1);
-    EXPECT_EQ(messages.GetQueuedId(0), ModDokuUI::kMessageOpenRecovered);
+    EXPECT_EQ(messages.GetQueuedId(0), MessageIds::kOpenRecoveredDocument);
     ASSERT_EQ(messages.DeliverQueued(nullptr), 0);
     ASSERT_EQ(g_jobs.size(), 1u) << log.All();
     EXPECT_EQ(g_jobs[0]._nDvfKey, kFlyer);
@@ -927,7 +928,7 @@ TEST_F(ModDokuUIHostTest, AQueuedDocumentOpenedGetsItsLayoutWindow) {
     ASSERT_FALSE(HasFatalFailure());
     doku->opened = Doc(shown);
     ASSERT_EQ(ui->QueueDocumentToOpen(Job(kFlyer, 0)), 0);
-    ASSERT_EQ(messages.Deliver(ModDokuUI::kMessageOpenQueued, ZTBuffer(), nullptr, ZTWString()), 0);
+    ASSERT_EQ(messages.Deliver(MessageIds::kOpenQueuedDocuments, ZTBuffer(), nullptr, ZTWString()), 0);
     EXPECT_EQ(g_trace, (std::vector<std::string>{"open 610", "activate"}));
     EXPECT_EQ(g_activated, shown);
     EXPECT_EQ(ui->GetQueuedCount(), 0);

@@ -7,6 +7,7 @@
 
 #include "app/core/DataSetArrMessage.h"
 #include "app/core/KeyMessage.h"
+#include "app/core/MessageIds.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "modules/documents/ModDokuUI.h"
 #include "modules/documents/ModDokuUIHooks.h"
@@ -241,7 +242,7 @@ protected:
     std::vector<int32_t> Queued() const {
         std::vector<int32_t> out;
         for (int32_t i = 0; i < messages.GetQueuedCount(); ++i)
-            if (messages.GetQueuedId(i) == P::kCatchwordsChanged)
+            if (messages.GetQueuedId(i) == MessageIds::kIndexAssignmentsChanged)
                 out.push_back(messages.GetQueuedId(i));
         return out;
     }
@@ -459,20 +460,20 @@ TEST_F(PalIndexTest, AssignAndDeleteWriteTheRowsAndPostTheChange) {
     SetElements({kElement});
     palette->OnControlEvent(P::kAssign, 0);
     EXPECT_EQ(Assignments(), (std::vector<std::string>{"12912 18901000 170"}));
-    EXPECT_EQ(Queued(), (std::vector<int32_t>{P::kCatchwordsChanged}));
+    EXPECT_EQ(Queued(), (std::vector<int32_t>{MessageIds::kIndexAssignmentsChanged}));
 
     g_answer = IxAlertNo;
     palette->OnControlEvent(P::kDelete, 0);
     EXPECT_EQ(Rows("cwokeyi = 12912").size(), 1u) << "No keeps it";
     ASSERT_EQ(g_alerts.size(), 1u);
 
-    messages.RemoveQueued(P::kCatchwordsChanged);
+    messages.RemoveQueued(MessageIds::kIndexAssignmentsChanged);
     g_answer = IxAlertYes;
     Select({Item(Item(0, "B"), "Birne")});
     palette->OnControlEvent(P::kDelete, 0);
     EXPECT_TRUE(Rows("cwokeyi = 12912").empty());
     EXPECT_TRUE(Assignments().empty());
-    EXPECT_EQ(Queued(), (std::vector<int32_t>{P::kCatchwordsChanged}));
+    EXPECT_EQ(Queued(), (std::vector<int32_t>{MessageIds::kIndexAssignmentsChanged}));
     EXPECT_EQ(Children(Item(0, "B")), std::vector<std::string>{}) << "gone from the tree";
 }
 

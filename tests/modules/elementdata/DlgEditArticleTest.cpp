@@ -2,6 +2,7 @@
 // new number and commits it with Return; OK stores the article and posts 1033, Cancel stores
 // nothing; emptying the name disables OK.
 #include "modules/elementdata/DlgEditArticle.h"
+#include "app/core/MessageIds.h"
 #include "modules/elementdata/DlgEditElement.h"
 #include "modules/elementdata/DlgEditElementVariants.h"
 #include "ix/window/IxWindowManager.h"
@@ -175,7 +176,7 @@ TEST_F(DlgEditArticleTest, ANumberTypedIntoItsCellIsStoredOnOkAndCancelStoresNot
     EXPECT_TRUE(okAtFirst);
     EXPECT_TRUE(typed);
     EXPECT_EQ(Text("SELECT artanrc FROM art WHERE artkeyi = 15200110"), "BE-9");
-    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{ModEleArtData::kArticlesChanged, 1}}));
+    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{MessageIds::kArticleDataChanged, 1}}));
 
     // Emptying the name disables OK; Cancel then stores nothing.
     bool okWithoutName = true;
@@ -208,7 +209,7 @@ TEST_F(DlgEditArticleTest, ARetailPriceWithTwoDecimalsIsStoredAndOneWithThreeIsR
     EXPECT_TRUE(keptOld) << "the cell keeps the value it had";
     EXPECT_EQ(Text("SELECT prsprsc FROM prs WHERE prsartkeyi = 15200110 AND prsnums = 1"), "1234");
     EXPECT_EQ(Text("SELECT prsprsc FROM prs WHERE prsartkeyi = 15200110 AND prsnums = 2"), "999");
-    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{ModEleArtData::kPricesChanged, 1}}));
+    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{MessageIds::kPriceDataChanged, 1}}));
     EXPECT_EQ(IxDocUtils::IsModified(document), 1);
 
     EXPECT_EQ(module.EditPrice(document, prsKeyObj(kBench, kVariant, 9)), VESKNGERR_PRS_NOTFOUND);
@@ -266,7 +267,7 @@ TEST_F(DlgEditAttributeTest, AnAttributeValueTypedIntoItsCellIsStoredOnOk) {
     EXPECT_TRUE(okAtFirst);
     EXPECT_TRUE(typed);
     EXPECT_EQ(Text("SELECT aflfldc FROM afl WHERE aflartkeyi = 15200110 AND aflftykeyi = 15200050"), "12");
-    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{ModEleArtData::kAttributesChanged, 1}}));
+    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{MessageIds::kAttributeDataChanged, 1}}));
 
     ui.Step([&](IWindow *window) {
         EXPECT_TRUE(ui.TypeIntoCell(window, u"12", u"14"));
@@ -318,7 +319,7 @@ TEST_F(DlgEditPriceTypesTest, ThePriceTypesInUseAreEditedAndStoredAsThePricesVal
                    "pflobjkeyi = 15200110 AND pfltyps = 211 AND pflvarkeyi = 15200003 AND pflosckeyi = 1 "
                    "ORDER BY pflptykeyi)"),
               "15209001=box;15209003=oiled");
-    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{ModEleArtData::kPricesChanged, 1}}));
+    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{MessageIds::kPriceDataChanged, 1}}));
 }
 
 // A menu row offering several values (the "finishes" menu) and a long text row.
@@ -402,7 +403,7 @@ TEST_F(DlgEditArticleTest, TheElementDialogEditsAnElementsNameAndANewElementWait
     EXPECT_TRUE(okAtFirst) << "the terrace has its name and pages";
     // The element manager holds the stored row until the document is saved.
     EXPECT_EQ(Name(factory, kTerrace), u"Sun terrace");
-    EXPECT_EQ(Posted()[ModEleArtData::kElementsChanged], 1);
+    EXPECT_EQ(Posted()[MessageIds::kElementsChanged], 1);
 
     bool okWithoutName = true;
     ui.Step([&](IWindow *window) {
@@ -714,7 +715,7 @@ TEST_F(GroupElementPageTest, ANewGroupElementIsNamedAndFilledThroughTheDialog) {
     EXPECT_EQ(Text("SELECT probezc || '/' || protyps FROM pro WHERE prokeyi = " + std::to_string(melons.prokeyi)),
               "Melons/1");
     EXPECT_EQ(Members(melons.prokeyi), (std::vector<int32_t>{kApples, kPlums}));
-    EXPECT_EQ(testsupport::TakeQueuedCounts(messages)[ModEleArtData::kElementsChanged], 1);
+    EXPECT_EQ(testsupport::TakeQueuedCounts(messages)[MessageIds::kElementsChanged], 1);
 }
 
 // A new element shows the page with every button off until it is made a group element; Cancel

@@ -1,6 +1,7 @@
 // The element data module's life-cycle operations over the element-order demo document in the
 // headless host: re-activating deleted elements through the activation dialog and undoing it, the
 // unique-key test of a copy, the copy's refusals, and the choices of the root-element status.
+#include "app/core/MessageIds.h"
 #include "modules/elementdata/DlgActivateElement.h"
 #include "modules/elementdata/ElementLifecycleViews.h"
 #include "modules/elementdata/ModEleArtData.h"
@@ -527,11 +528,11 @@ TEST_F(ElementLifecycleTest, AnElementDroppedOntoTheFrontDocumentIsCopiedThere) 
         ZTBuffer buffer;
         if (readable) {
             IxStorageWriter writer(&buffer);
-            KeyPointMessage message(ModEleArtDataMsgEventReceiver::kElementDropped, key, variant, 30.5, 40.25);
+            KeyPointMessage message(MessageIds::kElementDropped, key, variant, 30.5, 40.25);
             EXPECT_EQ(writer.Write(message), 0);
         }
         IxStorageReader reader(&buffer);
-        EXPECT_EQ(receiver.OnMessage(ModEleArtDataMsgEventReceiver::kElementDropped, reader), 0);
+        EXPECT_EQ(receiver.OnMessage(MessageIds::kElementDropped, reader), 0);
     };
     drop(kA, kBase, true);
     EXPECT_EQ(copy.calls, 1) << "the copy asks for its settings";

@@ -4,6 +4,7 @@
 #include "modules/elementdata/ModEleArtData.h"
 
 #include "app/core/DataSetArrMessage.h"
+#include "app/core/MessageIds.h"
 #include "app/core/PalElementListSeam.h"
 #include "app/contracts/ConfigData.h"
 #include "app/contracts/IModConfig.h"
@@ -120,7 +121,7 @@ TEST_F(ModEleArtDataStoreTest, PriceAndArticleRowsLandInTheDatabaseAndPostTheirM
     EXPECT_EQ(module.SavePriceRows(document, prices), 0) << log.All();
     EXPECT_EQ(Text("SELECT prsprsc FROM prs WHERE prsartkeyi = 15200110 AND prsnums = 1"), "1234");
     EXPECT_EQ(Text("SELECT prsprsc FROM prs WHERE prsartkeyi = 15200110 AND prsnums = 2"), "999");
-    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{ModEleArtData::kPricesChanged, 1}}));
+    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{MessageIds::kPriceDataChanged, 1}}));
     EXPECT_EQ(IxDocUtils::IsModified(document), 1);
     EXPECT_EQ(fields->updates, 1) << "a row of the document's own variant";
 
@@ -132,7 +133,7 @@ TEST_F(ModEleArtDataStoreTest, PriceAndArticleRowsLandInTheDatabaseAndPostTheirM
     ASSERT_EQ(rows.Add(article), 0);
     EXPECT_EQ(module.SaveArticleRows(document, rows), 0) << log.All();
     EXPECT_EQ(Text("SELECT artanrc FROM art WHERE artkeyi = 15200110"), "BE-8");
-    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{ModEleArtData::kArticlesChanged, 1}}));
+    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{MessageIds::kArticleDataChanged, 1}}));
     EXPECT_EQ(fields->updates, 2);
 
     // Without its database document the rows are stored all the same, no placeholder follows.
@@ -143,7 +144,7 @@ TEST_F(ModEleArtDataStoreTest, PriceAndArticleRowsLandInTheDatabaseAndPostTheirM
     ASSERT_EQ(later.Add(stored), 0);
     EXPECT_EQ(module.SaveArticleRows(document, later), 0) << log.All();
     EXPECT_EQ(Text("SELECT artanrc FROM art WHERE artkeyi = 15200110"), "BE-9");
-    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{ModEleArtData::kArticlesChanged, 1}}));
+    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{MessageIds::kArticleDataChanged, 1}}));
     EXPECT_EQ(fields->updates, 2);
 }
 
@@ -195,7 +196,7 @@ TEST_F(ModEleArtDataStoreTest, AFieldTypeChosenUnderTwoCategoriesBecomesOneAttri
     ASSERT_EQ(chosen.Add(ftyKeyObj(kLength)), 0);
     EXPECT_EQ(module.InsertChosenAttributes(document, artKeyObj(kSecret, kVariant), chosen), 0) << log.All();
     EXPECT_EQ(Text("SELECT COUNT(*) FROM afl WHERE aflartkeyi = 15200112 AND aflftykeyi = 15200050"), "1");
-    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{ModEleArtData::kAttributesChanged, 1}}));
+    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{MessageIds::kAttributeDataChanged, 1}}));
 
     // A field type that does not exist fails its insert: the one before it stays, nothing is posted.
     ZTObjArr partly;
@@ -213,7 +214,7 @@ TEST_F(ModEleArtDataStoreTest, DeletedAttributesLeaveTheDatabaseAndAMissingArtic
     EXPECT_EQ(module.DeleteAttributes(document, artKeyObj(kBench, kVariant), keys), 0) << log.All();
     EXPECT_EQ(Text("SELECT COUNT(*) FROM afl WHERE aflartkeyi = 15200110 AND aflftykeyi = 15200050"), "0");
     EXPECT_EQ(Text("SELECT COUNT(*) FROM afl WHERE aflartkeyi = 15200110 AND aflftykeyi = 15200051"), "1");
-    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{ModEleArtData::kAttributesChanged, 1}}));
+    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{MessageIds::kAttributeDataChanged, 1}}));
     EXPECT_EQ(module.DeleteAttributes(document, artKeyObj(99, kVariant), keys), 0);
     EXPECT_TRUE(Posted().empty());
 }
@@ -228,7 +229,7 @@ TEST_F(ModEleArtDataStoreTest, ElementRowsReachTheElementManagerAndPost1026Once)
     ASSERT_EQ(rows.Add(row), 0);
     EXPECT_EQ(module.SaveElementRows(document, rows), 0) << log.All();
     EXPECT_EQ(elements.FindElement(ElementKey(kTerrace), 0)->GetData().probezc, ZTWString(u"Roof terrace"));
-    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{ModEleArtData::kElementsChanged, 1}}));
+    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{MessageIds::kElementsChanged, 1}}));
     EXPECT_EQ(IxDocUtils::IsModified(document), 1);
 
     // An element the manager does not hold ends the walk: nothing is posted.
@@ -264,14 +265,14 @@ TEST_F(ModEleArtDataStoreTest, EditorResultsStoreArticlesAndAttributesOnlyWhenCh
     edited.artanrc = ZTWString(u"BE-70");
     EXPECT_EQ(module.StoreArticleEdit(document, loaded, edited), 0) << log.All();
     EXPECT_EQ(Text("SELECT artanrc FROM art WHERE artkeyi = 15200110"), "BE-70");
-    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{ModEleArtData::kArticlesChanged, 1}}));
+    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{MessageIds::kArticleDataChanged, 1}}));
     EXPECT_EQ(IxDocUtils::IsModified(document), 0) << "an article is not the document's own data";
     EXPECT_EQ(fields->updates, 1);
 
     // A price closed with OK unchanged is stored again and told.
     const prsData price = Copy(articles.FindPrice(prsKeyObj(kBench, kVariant, 2))->GetData());
     EXPECT_EQ(module.StorePriceEdit(document, price, ZTObjArr()), 0) << log.All();
-    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{ModEleArtData::kPricesChanged, 1}}));
+    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{MessageIds::kPriceDataChanged, 1}}));
     EXPECT_EQ(IxDocUtils::IsModified(document), 1);
     EXPECT_EQ(fields->updates, 2);
 
@@ -284,7 +285,7 @@ TEST_F(ModEleArtDataStoreTest, EditorResultsStoreArticlesAndAttributesOnlyWhenCh
     longer.aflfldc = ZTWString(u"12");
     EXPECT_EQ(module.StoreAttributeEdit(document, value, longer), 0) << log.All();
     EXPECT_EQ(Text("SELECT aflfldc FROM afl WHERE aflartkeyi = 15200110 AND aflftykeyi = 15200050"), "12");
-    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{ModEleArtData::kAttributesChanged, 1}}));
+    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{MessageIds::kAttributeDataChanged, 1}}));
     EXPECT_EQ(fields->updates, 3);
 }
 
@@ -418,12 +419,12 @@ TEST(ModEleArtDataBesideListsTest, TheCurrentElementsAndTheLogoutReachThemWithou
     ASSERT_EQ(keys.Add(proKeyObj(3, 2)), 0);
     ZTBuffer buffer;
     IxStorageWriter writer(&buffer);
-    DataSetArrMessage message(ModEleArtDataMsgEventReceiver::kElementsChanged, keys);
+    DataSetArrMessage message(MessageIds::kCurrentElements, keys);
     ASSERT_EQ(writer.Write(message), 0);
     IxStorageReader reader(&buffer);
     ModEleArtDataMsgEventReceiver receiver;
-    EXPECT_EQ(receiver.OnMessage(ModEleArtDataMsgEventReceiver::kElementsChanged, reader), 0);
-    EXPECT_EQ(g_told, (std::vector<std::pair<int32_t, int32_t>>{{ModEleArtDataMsgEventReceiver::kElementsChanged, 2}}));
+    EXPECT_EQ(receiver.OnMessage(MessageIds::kCurrentElements, reader), 0);
+    EXPECT_EQ(g_told, (std::vector<std::pair<int32_t, int32_t>>{{MessageIds::kCurrentElements, 2}}));
     ModEleArtData module;
     module.Logout();
     EXPECT_EQ(g_resets, 1);

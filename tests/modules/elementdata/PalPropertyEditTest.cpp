@@ -1,6 +1,7 @@
 // The placeholder palette in the headless host over the element list's demo copy: the terrace's
 // name in three project variants of the shop, the user's right to update the document's
 // placeholders given by a double. What the palette shows, what Apply writes and what it refuses.
+#include "app/core/MessageIds.h"
 #include "app/ui/DlgEditText.h"
 #include "app/ui/DlgSelect.h"
 #include "app/ui/UiViewResources.h"
@@ -163,8 +164,8 @@ INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, proetykeyi, proartkeyi, proprs
         IxMsgEventManager *messages = IxMsgEventManager::Get();
         int32_t count = 0;
         for (const testsupport::ModuleMessage &m : testsupport::QueuedMessages(*messages))
-            count += m.id == ModEleArtData::kElementsChanged ? 1 : 0;
-        messages->RemoveQueued(ModEleArtData::kElementsChanged);
+            count += m.id == MessageIds::kElementsChanged ? 1 : 0;
+        messages->RemoveQueued(MessageIds::kElementsChanged);
         return count;
     }
     IControlView *Widget(WidgetID id) { return ui.host.PanelWidget(P::kWindowId, id); }
@@ -576,7 +577,7 @@ TEST_F(PalPropertyEditTest, TheModuleFindsItsPaletteAndEmptiesItForANewTemplateO
     EXPECT_EQ(module->CreatePalettes(), 0);
     EXPECT_EQ(dynamic_cast<P *>(PalPropertyEditPtr().Get()), palette.get()) << "made once";
     ModEleArtDataMsgEventReceiver receiver;
-    for (const int32_t id : {ModEleArtDataMsgEventReceiver::kTemplateChanged, ModEleArtDataMsgEventReceiver::kTextSelected}) {
+    for (const int32_t id : {MessageIds::kCurrentTemplateDocument, MessageIds::kTextSelectionChanged}) {
         SCOPED_TRACE(id);
         ShowTerrace();
         ASSERT_EQ(Shown(P::kName), u"Element name");

@@ -3,6 +3,7 @@
 // and switches the detail list to the model of the node kind; selections made elsewhere come back
 // into the tree and the element list.
 #include "modules/elementlists/PalElementList.h"
+#include "app/core/MessageIds.h"
 #include "modules/elementdata/GenericPropertyListBoxData.h"
 #include "app/contracts/ElementLayoutContext.h"
 #include "app/core/FrontDocumentSeam.h"
@@ -520,11 +521,11 @@ TEST_F(PalElementListTest, TheElementsOfMessage1025AreSelectedThroughTheDataModu
     palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
     ZTBuffer buffer;
     IxStorageWriter writer(&buffer);
-    DataSetArrMessage message(ModEleArtDataMsgEventReceiver::kElementsChanged, Elements({kChairCorner}));
+    DataSetArrMessage message(MessageIds::kCurrentElements, Elements({kChairCorner}));
     ASSERT_EQ(writer.Write(message), 0);
     IxStorageReader reader(&buffer);
     ModEleArtDataMsgEventReceiver receiver;
-    EXPECT_EQ(receiver.OnMessage(ModEleArtDataMsgEventReceiver::kElementsChanged, reader), 0) << "delivery goes on";
+    EXPECT_EQ(receiver.OnMessage(MessageIds::kCurrentElements, reader), 0) << "delivery goes on";
     ZTObjArr selected;
     ASSERT_TRUE(tree->GetSelectedNodeKeys(selected, ElementTreeCtrlData::kElementNode));
     EXPECT_EQ(Numbers(selected), (std::vector<int32_t>{kChairCorner}));
@@ -562,7 +563,7 @@ TEST_F(PalElementListTest, ChangedElementDataReloadsThePaletteThroughTheDataModu
     ModEleArtDataMsgEventReceiver receiver;
     ZTBuffer buffer;
     IxStorageReader reader(&buffer);
-    EXPECT_EQ(receiver.OnMessage(ModEleArtDataMsgEventReceiver::kElementDataChanged, reader), 0) << "delivery goes on";
+    EXPECT_EQ(receiver.OnMessage(MessageIds::kElementsChanged, reader), 0) << "delivery goes on";
     EXPECT_EQ(recorder.refreshes, (std::vector<std::pair<int32_t, int32_t>>{{1, 0}}));
     EXPECT_EQ(recorder.selections + recorder.others, 0);
     EXPECT_EQ(receiver.OnMessage(1027, reader), 0);
@@ -1742,14 +1743,14 @@ TEST_F(PalInfoPalettesTest, TheDataModulesMessagesReachTheInformationPalettes) {
         IxStorageReader reader(&buffer);
         EXPECT_EQ(receiver.OnMessage(id, reader), 0);
     };
-    ASSERT_NO_FATAL_FAILURE(deliver(ModEleArtDataMsgEventReceiver::kElementsChanged, Elements({kTerrace})));
+    ASSERT_NO_FATAL_FAILURE(deliver(MessageIds::kCurrentElements, Elements({kTerrace})));
     EXPECT_EQ(testsupport::Narrow(elementInfo->GetInformationText()), "sunny\r\n");
     ASSERT_NO_FATAL_FAILURE(StoreDescription(kTerrace, u"Teak deck"));
-    ASSERT_NO_FATAL_FAILURE(deliver(ModEleArtDataMsgEventReceiver::kElementDataChanged, ZTObjArr()));
+    ASSERT_NO_FATAL_FAILURE(deliver(MessageIds::kElementsChanged, ZTObjArr()));
     EXPECT_EQ(testsupport::Narrow(elementInfo->GetDescriptionText()), "Teak deck\r\n") << "read again";
     ZTObjArr articles;
     ASSERT_EQ(articles.Add(artKeyObj(kTable, kVariant)), 0);
-    ASSERT_NO_FATAL_FAILURE(deliver(ModEleArtDataMsgEventReceiver::kArticlesChanged, articles));
+    ASSERT_NO_FATAL_FAILURE(deliver(MessageIds::kCurrentArticles, articles));
     EXPECT_EQ(testsupport::Narrow(articleInfo->GetText()), "round\r\n");
 }
 
@@ -2169,7 +2170,7 @@ protected:
 // makes them the context's articles; the edit button and a double click edit the one selected
 // article, never an article of a type the user may not edit or two articles.
 TEST_F(PalArticleListTest, TheListFollowsTheDataModuleAndEditsTheOneArticleTheUserMayEdit) {
-    ASSERT_NO_FATAL_FAILURE(Deliver(ModEleArtDataMsgEventReceiver::kElementsChanged, Elements({kChairCorner})));
+    ASSERT_NO_FATAL_FAILURE(Deliver(MessageIds::kCurrentElements, Elements({kChairCorner})));
     ASSERT_EQ(list->GetModel()->GetEntryCount(), 3) << "the corner's chair, table and parasol";
     ZTObjArr parasol, table, both;
     ASSERT_EQ(parasol.Add(artKeyObj(kSecret, kVariant)), 0);
@@ -2190,7 +2191,7 @@ TEST_F(PalArticleListTest, TheListFollowsTheDataModuleAndEditsTheOneArticleTheUs
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         module.edited.clear();
-        ASSERT_NO_FATAL_FAILURE(Deliver(ModEleArtDataMsgEventReceiver::kArticlesChanged, *c.selection));
+        ASSERT_NO_FATAL_FAILURE(Deliver(MessageIds::kCurrentArticles, *c.selection));
         EXPECT_EQ(Selected(), Numbers(*c.selection));
         EXPECT_EQ(EditEnabled(), c.enabled);
         list->OnControlEvent(PalArticleList::kList, PalElementList::kSelectionChanged);
@@ -2215,7 +2216,7 @@ TEST_F(PalArticleListTest, TheListFollowsTheDataModuleAndEditsTheOneArticleTheUs
     list->Refresh();
     EXPECT_EQ(Selected(), (std::vector<int32_t>{kBench})) << "read again, the list keeps its selection";
     Sql("UPDATE art SET artbezc = 'Long bench' WHERE artkeyi = 15200110");
-    ASSERT_NO_FATAL_FAILURE(Deliver(ModEleArtDataMsgEventReceiver::kArticleOrderChanged, ZTObjArr()));
+    ASSERT_NO_FATAL_FAILURE(Deliver(MessageIds::kArticleOrderChanged, ZTObjArr()));
     EXPECT_EQ(list->GetModel()->GetEntryCount(), 2);
     EXPECT_EQ(Selected(), (std::vector<int32_t>{kBench})) << "the selection kept over the reload";
 
@@ -2256,7 +2257,7 @@ TEST_F(PalArticleListTest, TheArticleInformationFollowsTheArticleListsSelection)
     ZTObjArr current;
     ASSERT_EQ(current.Add(artKeyObj(kBench, kVariant)), 0);
     ASSERT_EQ(current.Add(artKeyObj(kTable, kVariant)), 0);
-    ASSERT_NO_FATAL_FAILURE(Deliver(ModEleArtDataMsgEventReceiver::kArticlesChanged, current));
+    ASSERT_NO_FATAL_FAILURE(Deliver(MessageIds::kCurrentArticles, current));
     EXPECT_EQ(Selected(), (std::vector<int32_t>{kBench}));
     EXPECT_EQ(testsupport::Narrow(info.GetText()), "long\r\n") << "the table is not on the terrace";
 }
@@ -2357,11 +2358,11 @@ protected:
 // makes the selected rows' catchwords the context's index entries; the delete button, on with a
 // selected row, removes the selected "(A) " row's article assignment after Yes only.
 TEST_F(PalIndexListTest, TheListFollowsTheCurrentElementAndDeletesTheSelectedAssignmentAfterAsking) {
-    ASSERT_NO_FATAL_FAILURE(Deliver(ModEleArtDataMsgEventReceiver::kElementsChanged, Elements({kTerrace})));
+    ASSERT_NO_FATAL_FAILURE(Deliver(MessageIds::kCurrentElements, Elements({kTerrace})));
     EXPECT_EQ(IndexRows().size(), 5u) << ::testing::PrintToString(IndexRows());
-    ASSERT_NO_FATAL_FAILURE(Deliver(ModEleArtDataMsgEventReceiver::kElementsChanged, Elements({kTerrace, kChairCorner})));
+    ASSERT_NO_FATAL_FAILURE(Deliver(MessageIds::kCurrentElements, Elements({kTerrace, kChairCorner})));
     EXPECT_TRUE(IndexRows().empty()) << "two current elements";
-    ASSERT_NO_FATAL_FAILURE(Deliver(ModEleArtDataMsgEventReceiver::kElementsChanged, Elements({kTerrace})));
+    ASSERT_NO_FATAL_FAILURE(Deliver(MessageIds::kCurrentElements, Elements({kTerrace})));
     ASSERT_EQ(IndexRows().size(), 5u);
 
     index->UpdateButtons();

@@ -1,5 +1,6 @@
 // The export module's receiver for ordinary documents: made with the module's receivers, switched
 // on at login by the central configuration, off at logout.
+#include "app/core/MessageIds.h"
 #include "ix/core/IxMsgEventManager.h"
 #include "ix/core/IxSessionData.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
@@ -57,7 +58,7 @@ TEST_F(ModExportForeignDocumentsTest, TheReceiverIsMadeAtInitSwitchedOnAtLoginAn
     NonVeskDocumentMsgEventReceiver *receiver = Receiver();
     ASSERT_NE(receiver, nullptr) << "the message manager holds it";
     ASSERT_EQ(module->ReadConfiguration(), 0);
-    EXPECT_FALSE(receiver->IsSubscribed(NonVeskDocumentMsgEventReceiver::kSaved)) << "off without the switch";
+    EXPECT_FALSE(receiver->IsSubscribed(MessageIds::kDocumentAfterSave)) << "off without the switch";
 
     Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Document', "
         "'DownloadHiResForNonVesk', '1');");

@@ -1,6 +1,7 @@
 // The jobs module over a job manager double: each operation is one call of the manager, 1076 is
 // posted only when asked for, after success and with jobs back; with the workflow switched off
 // centrally the workflow operations call nothing.
+#include "app/core/MessageIds.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/aufData.h"
@@ -155,8 +156,8 @@ protected:
     int32_t Posted() {
         int32_t count = 0;
         for (const testsupport::ModuleMessage &m : testsupport::QueuedMessages(messages))
-            count += m.id == ModJob::kMsgJobsChanged ? 1 : 0;
-        messages.RemoveQueued(ModJob::kMsgJobsChanged);
+            count += m.id == MessageIds::kJobsChanged ? 1 : 0;
+        messages.RemoveQueued(MessageIds::kJobsChanged);
         return count;
     }
 

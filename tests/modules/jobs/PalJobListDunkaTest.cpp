@@ -2,6 +2,7 @@
 // the cells of the list model, what a load reads and in which order the rows come, the chained
 // popups with their weeks and "<all>" entries, the filter by the user's rights, the buttons,
 // set to done and the settings.
+#include "app/core/MessageIds.h"
 #include "base/core/container/ZTHashTable.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
@@ -534,9 +535,10 @@ TEST_F(PalJobListDunkaTest, OpeningASymbolOrderJobPostsItsSalesLineForTheLogoPal
     select(25);
     ASSERT_EQ(palette->OpenAttachment(), 0);
     const std::vector<testsupport::ModuleMessage> expected{
-        {P::kShowSymbolOrder, testsupport::PayloadBytes().Int(P::kShowSymbolOrder).Int(kPosters).Int(0).Bytes()}};
+        {MessageIds::kLogoSymbolOrderChosen,
+         testsupport::PayloadBytes().Int(MessageIds::kLogoSymbolOrderChosen).Int(kPosters).Int(0).Bytes()}};
     EXPECT_EQ(testsupport::QueuedMessages(messages), expected);
-    messages.RemoveQueued(P::kShowSymbolOrder);
+    messages.RemoveQueued(MessageIds::kLogoSymbolOrderChosen);
     // A job whose logo variant is gone opens nothing.
     select(26);
     EXPECT_EQ(palette->OpenAttachment(), VESKNGERR_LVA_NOT_IN_DB);

@@ -1,6 +1,7 @@
 // Creating and deleting the demo tent's element links through the link module: a created link is
 // stored and announced with 1083; deleting goes on link by link until one fails, each deleted one
 // announced with 1084, and the first error comes back.
+#include "app/core/MessageIds.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "datamodel/lnkData.h"
@@ -113,16 +114,16 @@ TEST_F(ModLinkUITest, ACreatedLinkIsStoredAndAnnounced) {
         EXPECT_EQ(module->CreateLink(IxUIDRef(), c.source, proKeyObj(c.destination, kMaster)), 0) << c.what;
         EXPECT_EQ(StoredLinks(), "3") << c.what;
     }
-    EXPECT_EQ(Queued(ModLinkUI::kMsgLinkCreated), 0);
+    EXPECT_EQ(Queued(MessageIds::kElementLinkCreated), 0);
 
     ASSERT_EQ(module->CreateLink(IxUIDRef(), proKeyObj(kTent, kMaster), proKeyObj(kLantern, kMaster)), 0) << log.All();
     EXPECT_EQ(StoredLinks(), "4");
     EXPECT_EQ(links->GetLinkCount(), 4);
-    EXPECT_EQ(Queued(ModLinkUI::kMsgLinkCreated), 1);
+    EXPECT_EQ(Queued(MessageIds::kElementLinkCreated), 1);
 
     // The manager's refusal comes back and announces nothing.
     EXPECT_NE(module->CreateLink(IxUIDRef(), proKeyObj(kTent, kMaster), proKeyObj(kTent, kMaster)), 0);
-    EXPECT_EQ(Queued(ModLinkUI::kMsgLinkCreated), 1);
+    EXPECT_EQ(Queued(MessageIds::kElementLinkCreated), 1);
 }
 
 TEST_F(ModLinkUITest, DeletingStopsAtTheFirstFailureAndAnnouncesWhatWasDeleted) {
@@ -134,7 +135,7 @@ TEST_F(ModLinkUITest, DeletingStopsAtTheFirstFailureAndAnnouncesWhatWasDeleted) 
     EXPECT_NE(module->DeleteLinks(IxUIDRef(), keys), 0);
     // The unknown key was passed by, the stove's link deleted, the lantern's refused, and the
     // last one not tried.
-    EXPECT_EQ(Queued(ModLinkUI::kMsgLinkDeleted), 1);
+    EXPECT_EQ(Queued(MessageIds::kElementLinkDeleted), 1);
     EXPECT_EQ(links->FindLink(kToStove), nullptr);
     EXPECT_NE(links->FindLink(kToLantern), nullptr);
     EXPECT_NE(links->FindLink(kToStoveAgain), nullptr);
@@ -143,7 +144,7 @@ TEST_F(ModLinkUITest, DeletingStopsAtTheFirstFailureAndAnnouncesWhatWasDeleted) 
     ZTKeyArr rest;
     ASSERT_EQ(rest.Add(kToStoveAgain), 0);
     EXPECT_EQ(module->DeleteLinks(IxUIDRef(), rest), 0);
-    EXPECT_EQ(Queued(ModLinkUI::kMsgLinkDeleted), 2);
+    EXPECT_EQ(Queued(MessageIds::kElementLinkDeleted), 2);
     EXPECT_EQ(StoredLinks(), "1");
 }
 
@@ -168,7 +169,7 @@ TEST_F(ModLinkUITest, TheLinkListShowsAFailedDeletion) {
     palette->DeleteLinks(IxUIDRef(), refused);
     EXPECT_EQ(g_alerts.size(), 1u);
     EXPECT_NE(links->FindLink(kToLantern), nullptr);
-    EXPECT_EQ(Queued(ModLinkUI::kMsgLinkDeleted), 1);
+    EXPECT_EQ(Queued(MessageIds::kElementLinkDeleted), 1);
 }
 
 } // namespace mod_link_ui_test

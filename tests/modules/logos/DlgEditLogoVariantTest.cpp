@@ -4,6 +4,7 @@
 // for all project variants. The logos module's edit of a variant writes the row and posts a new
 // name (1057) or else a changed lock (1058). The logo search dialog: its fields as the caller gave
 // them, OK only with a text, and the highlighting kept as "HilightType" from one search to the next.
+#include "app/core/MessageIds.h"
 #include "app/ui/UiIniConfig.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/misc/ConfigW.h"
@@ -291,7 +292,7 @@ TEST_F(ModLogoEditTest, TheModuleWritesTheEditedRowAndPostsANewNameOrElseANewLoc
     EXPECT_EQ(shown, u"Apple plain");
     EXPECT_EQ(ok, (std::vector<bool>{true, false}));
     EXPECT_EQ(Text(row), "Apple round/0");
-    EXPECT_EQ(posted(), std::vector<int32_t>{ModLogo::kMsgVariantRenamed});
+    EXPECT_EQ(posted(), std::vector<int32_t>{MessageIds::kLogoVariantRenamed});
 
     // Retired under the same name: the lock is posted.
     ASSERT_EQ(edit({[&](IWindow *window) {
@@ -301,7 +302,7 @@ TEST_F(ModLogoEditTest, TheModuleWritesTheEditedRowAndPostsANewNameOrElseANewLoc
               0)
         << log.All();
     EXPECT_EQ(Text(row), "Apple round/1");
-    EXPECT_EQ(posted(), std::vector<int32_t>{ModLogo::kMsgVariantSpesChanged});
+    EXPECT_EQ(posted(), std::vector<int32_t>{MessageIds::kLogoVariantSpesChanged});
 
     // Cancel writes and posts nothing; a variant that is not there is an error.
     ASSERT_EQ(edit({[&](IWindow *window) {

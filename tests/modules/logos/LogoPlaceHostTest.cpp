@@ -6,6 +6,7 @@
 // per variant type) and a second reading replaces its layout; each is posted.
 #include "app/contracts/IModPictUI.h"
 #include "app/core/FrontDocumentSeam.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModVeskLayoutBase.h"
 #include "app/core/ModuleIds.h"
 #include "base/core/object/ZTErrors.h"
@@ -413,7 +414,7 @@ TEST_F(LogoPlaceHostTest, ReadItemsBecomeANewVariantAndASecondReadingReplacesIts
               "Apple seal/0");
     EXPECT_EQ(Text("SELECT COUNT(*) FROM blo WHERE blotyps = 3 AND bloobjkeyi = " + std::to_string(made.lvakeyi)),
               "1");
-    EXPECT_EQ(posted(), std::vector<int32_t>{CmdReadLogoFromDoc::kMsgVariantCreated});
+    EXPECT_EQ(posted(), std::vector<int32_t>{MessageIds::kLogoVariantCreated});
     const std::string version =
         Text("SELECT lvavnrs FROM lva WHERE lvakeyi = " + std::to_string(made.lvakeyi) + " AND lvakvtkeyi = 0");
     EXPECT_EQ(LogoOf(item), std::to_string(made.lvakeyi) + "/" + std::to_string(kApple) + "/" + version);
@@ -424,7 +425,7 @@ TEST_F(LogoPlaceHostTest, ReadItemsBecomeANewVariantAndASecondReadingReplacesIts
     AnsweredRead typed(factory, u"Apple stamp", kPrint, true);
     ASSERT_EQ(read(typed, lvaKeyObj()), 0) << log.All();
     EXPECT_EQ(typed.GetResultKeys().GetCount(), 2);
-    EXPECT_EQ(posted(), std::vector<int32_t>{CmdReadLogoFromDoc::kMsgVariantCreated});
+    EXPECT_EQ(posted(), std::vector<int32_t>{MessageIds::kLogoVariantCreated});
 
     // A second reading replaces the seal's layout: its own name is free, and the same name posts
     // only the replacement; a new name is posted first.
@@ -438,14 +439,13 @@ TEST_F(LogoPlaceHostTest, ReadItemsBecomeANewVariantAndASecondReadingReplacesIts
     EXPECT_EQ(InstanceOf(item), 5);
     EXPECT_EQ(same.mode, 0x603DF);
     EXPECT_EQ(std::count(same.names.begin(), same.names.end(), "Apple seal"), 0);
-    EXPECT_EQ(posted(), std::vector<int32_t>{CmdReadLogoFromDoc::kMsgVariantReplaced});
+    EXPECT_EQ(posted(), std::vector<int32_t>{MessageIds::kLogoVariantReplaced});
     EXPECT_NE(Text("SELECT hex(bloblob) FROM blo WHERE blotyps = 3 AND bloobjkeyi = " + std::to_string(made.lvakeyi)),
               layoutBefore);
     EXPECT_EQ(Text("SELECT COUNT(*) FROM " + variants), std::to_string(std::stoi(before) + 3));
     AnsweredRead renamed(factory, u"Apple seal 2", 0, true);
     ASSERT_EQ(read(renamed, made), 0) << log.All();
-    EXPECT_EQ(posted(), (std::vector<int32_t>{CmdReadLogoFromDoc::kMsgVariantRenamed,
-                                              CmdReadLogoFromDoc::kMsgVariantReplaced}));
+    EXPECT_EQ(posted(), (std::vector<int32_t>{MessageIds::kLogoVariantRenamed, MessageIds::kLogoVariantReplaced}));
     const std::string raised =
         Text("SELECT lvavnrs FROM lva WHERE lvakeyi = " + std::to_string(made.lvakeyi) + " AND lvakvtkeyi = 0");
     EXPECT_EQ(LogoOf(item), std::to_string(made.lvakeyi) + "/" + std::to_string(kApple) + "/" + raised);

@@ -5,6 +5,7 @@
 #include "app/contracts/IModContext.h"
 #include "app/contracts/LogoContext.h"
 #include "app/core/KeyMessage.h"
+#include "app/core/MessageIds.h"
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/KeyNameData.h"
 #include "datamodel/ktyData.h"
@@ -134,25 +135,25 @@ TEST_F(ModLogoTest, DeletingOccurrencesAndLogosEmptiesTheirContextFirstThenPosts
     SetContext(kApple, {lvaKeyObj(kAppleGreen, kPrint)});
     ASSERT_EQ(module->DeleteLogoOccurrence(lgoKeyObj(kRedThings), lgoKeyObj(kApple)), 0) << log.All();
     EXPECT_EQ(Links(kApple), std::to_string(kFruit));
-    EXPECT_EQ(PayloadOf(ModLogo::kMsgOccurrenceDeleted),
-              testsupport::PayloadBytes().Int(ModLogo::kMsgOccurrenceDeleted).Int(kApple).Int(kRedThings).Bytes());
-    EXPECT_EQ(Posted(), (std::vector<int32_t>{1054, ModLogo::kMsgOccurrenceDeleted}));
+    EXPECT_EQ(PayloadOf(MessageIds::kLogoOccurrenceDeleted),
+              testsupport::PayloadBytes().Int(MessageIds::kLogoOccurrenceDeleted).Int(kApple).Int(kRedThings).Bytes());
+    EXPECT_EQ(Posted(), (std::vector<int32_t>{1054, MessageIds::kLogoOccurrenceDeleted}));
     EXPECT_EQ(Current().GetLogoKey().lgokeyi, 0);
     EXPECT_EQ(Current().m_variantKeys.GetCount(), 0);
 
     // Another logo's context stays as it is; the logo goes with its last place, Core below it too.
     SetContext(kSeals, {});
     ASSERT_EQ(module->DeleteLogoOccurrence(lgoKeyObj(kFruit), lgoKeyObj(kApple)), 0) << log.All();
-    EXPECT_EQ(Posted(), (std::vector<int32_t>{ModLogo::kMsgOccurrenceDeleted}));
+    EXPECT_EQ(Posted(), (std::vector<int32_t>{MessageIds::kLogoOccurrenceDeleted}));
     EXPECT_EQ(Current().GetLogoKey().lgokeyi, kSeals);
     EXPECT_EQ(Text("SELECT count(*) FROM lgo WHERE lgokeyi IN (" + std::to_string(kApple) + ", " +
                    std::to_string(kCore) + ")"),
               "0");
 
     ASSERT_EQ(module->DeleteLogo(lgoKeyObj(kSeals)), 0) << log.All();
-    EXPECT_EQ(PayloadOf(ModLogo::kMsgLogoDeleted),
-              testsupport::PayloadBytes().Int(ModLogo::kMsgLogoDeleted).Int(kSeals).Int(0).Bytes());
-    EXPECT_EQ(Posted(), (std::vector<int32_t>{1054, ModLogo::kMsgLogoDeleted}));
+    EXPECT_EQ(PayloadOf(MessageIds::kLogoDeleted),
+              testsupport::PayloadBytes().Int(MessageIds::kLogoDeleted).Int(kSeals).Int(0).Bytes());
+    EXPECT_EQ(Posted(), (std::vector<int32_t>{1054, MessageIds::kLogoDeleted}));
 
     // A failing manager call leaves the context and the messages alone.
     SetContext(kFruit, {});
@@ -170,7 +171,7 @@ TEST_F(ModLogoTest, ADeletedVariantLeavesTheContextThatListsIt) {
     ASSERT_EQ(logos->LoadLogoVariants(lgoKeyObj(kApple)), 0) << log.All();
     SetContext(kApple, {green, plain, greenWeb});
     ASSERT_EQ(module->DeleteVariant(green), 0) << log.All();
-    EXPECT_EQ(Posted(), (std::vector<int32_t>{1054, ModLogo::kMsgVariantDeleted}));
+    EXPECT_EQ(Posted(), (std::vector<int32_t>{1054, MessageIds::kLogoVariantDeleted}));
     EXPECT_EQ(Text("SELECT count(*) FROM lva WHERE lvakeyi = " + std::to_string(kAppleGreen)), "0");
     ASSERT_EQ(Current().m_variantKeys.GetCount(), 1);
     EXPECT_TRUE(static_cast<const lvaKeyObj *>(Current().m_variantKeys.GetAt(0))->IsEqual(plain));
@@ -179,7 +180,7 @@ TEST_F(ModLogoTest, ADeletedVariantLeavesTheContextThatListsIt) {
     // Not listed: only the deletion is posted.
     SetContext(kApple, {});
     ASSERT_EQ(module->DeleteVariant(plain), 0) << log.All();
-    EXPECT_EQ(Posted(), (std::vector<int32_t>{ModLogo::kMsgVariantDeleted}));
+    EXPECT_EQ(Posted(), (std::vector<int32_t>{MessageIds::kLogoVariantDeleted}));
     EXPECT_EQ(Text("SELECT count(*) FROM lva WHERE lvakeyi = " + std::to_string(kApplePlain)), "0");
 
     // An unknown variant is an error and nothing is posted.

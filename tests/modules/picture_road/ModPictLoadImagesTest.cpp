@@ -2,6 +2,7 @@
 // frames carry the slugs of the demo images and of the asset server's import jobs; the standard
 // connector fetches the current files from the stand-in file server's store into the cache, the
 // module places them and writes the slugs back.
+#include "app/core/MessageIds.h"
 #include "modules/pictures/CmdUpdateAllImages.h"
 #include "modules/documents/CmdUpdateDoc.h"
 #include "managers/objects/Document.h"
@@ -1314,7 +1315,7 @@ TEST_F(ModPictLoadImagesTest, AnOpenedPlainDocumentHasItsImagesUpdatedWhileLogge
     // Logged out, and for another message, nothing runs.
     DataModelFactory *factory = app.factory;
     app.factory = nullptr;
-    EXPECT_EQ(deliver(ModPictMsgEventReceiver::kDocumentOpened, Doc()), 0);
+    EXPECT_EQ(deliver(MessageIds::kDocumentOpened, Doc()), 0);
     app.factory = factory;
     EXPECT_EQ(deliver(8, Doc()), 0);
     EXPECT_TRUE(notifier.shown.empty());
@@ -1325,7 +1326,7 @@ TEST_F(ModPictLoadImagesTest, AnOpenedPlainDocumentHasItsImagesUpdatedWhileLogge
         DokSlug dok(11700100, 11700200, 11700301, 9700001, 1);
         ASSERT_EQ(IxSlugUtils::SetSlug(Doc(), dok), 0);
         ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(11700301)), 0) << log.All();
-        EXPECT_EQ(deliver(ModPictMsgEventReceiver::kDocumentOpened, Doc()), 0);
+        EXPECT_EQ(deliver(MessageIds::kDocumentOpened, Doc()), 0);
         EXPECT_TRUE(notifier.shown.empty());
         EXPECT_EQ(FileName(LinkOf("kettle, old version")), before);
         DokSlug none;
@@ -1334,7 +1335,7 @@ TEST_F(ModPictLoadImagesTest, AnOpenedPlainDocumentHasItsImagesUpdatedWhileLogge
 
     // A plain document: the kettle's box shows its current FPO file, delivery goes on.
     g_alerts.clear();
-    EXPECT_EQ(deliver(ModPictMsgEventReceiver::kDocumentOpened, Doc()), 0) << log.All();
+    EXPECT_EQ(deliver(MessageIds::kDocumentOpened, Doc()), 0) << log.All();
     EXPECT_EQ(SlugOf("kettle, old version").GetImageType(), 3);
     EXPECT_EQ(FileName(LinkOf("kettle, old version")), "fpo16100001v1.jpg");
     ASSERT_FALSE(notifier.shown.empty());
@@ -1344,7 +1345,7 @@ TEST_F(ModPictLoadImagesTest, AnOpenedPlainDocumentHasItsImagesUpdatedWhileLogge
     // A payload that cannot be read is shown, and delivery still goes on.
     ZTBuffer empty;
     IxStorageReader unreadable(&empty);
-    EXPECT_EQ(receiver.OnMessage(ModPictMsgEventReceiver::kDocumentOpened, unreadable), 0);
+    EXPECT_EQ(receiver.OnMessage(MessageIds::kDocumentOpened, unreadable), 0);
     EXPECT_EQ(g_alerts.size(), 1u);
     app.notifier = nullptr;
 }
@@ -2119,8 +2120,8 @@ TEST_F(ModPictLoadImagesTest, AnAssetPutIntoAComponentsBoxBecomesItsMainImageAnd
     ASSERT_NE(element, nullptr);
     // The palettes hear of the changed components, then of the element's images.
     ASSERT_EQ(messages.GetQueuedCount(), 2);
-    EXPECT_EQ(messages.GetQueuedId(0), CmdUpdateImageInDoc::kComponentsChanged);
-    EXPECT_EQ(messages.GetQueuedId(1), CmdUpdateImageInDoc::kElementImagesChanged);
+    EXPECT_EQ(messages.GetQueuedId(0), MessageIds::kPlacedComponentsChanged);
+    EXPECT_EQ(messages.GetQueuedId(1), MessageIds::kElementImagesChanged);
     for (int32_t i = 0; i < 2; ++i) {
         const ZTBuffer *payload = messages.GetQueuedPayload(i);
         ASSERT_NE(payload, nullptr);

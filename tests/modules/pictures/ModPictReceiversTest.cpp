@@ -1,6 +1,7 @@
 // The pictures module's start: one receiver of each kind, with the application, registered with
 // the session's document, message and layout managers, which own them; without a manager none of
 // its kind is made, as nothing would call or delete it.
+#include "app/core/MessageIds.h"
 #include "modules/pictures/ModPict.h"
 #include "modules/pictures/ModPictDocEventReceiver.h"
 #include "modules/pictures/ModPictLayoutEventReceiver.h"
@@ -58,7 +59,7 @@ TEST(ModPictReceiversTest, TheStartRegistersOneReceiverOfEachKindWithTheApplicat
     EXPECT_EQ(document->GetPriority(), 0);
     EXPECT_EQ(message->GetPriority(), 0);
     // Only the opened-document message is the core module's.
-    EXPECT_TRUE(message->IsSubscribed(ModPictMsgEventReceiver::kDocumentOpened));
+    EXPECT_TRUE(message->IsSubscribed(MessageIds::kDocumentOpened));
     EXPECT_FALSE(message->IsSubscribed(9));
     // The managers delete what they hold.
     documents.reset();

@@ -6,6 +6,7 @@
 
 #include "app/contracts/ConfigData.h"
 #include "app/core/AppTxtHand.h"
+#include "app/core/MessageIds.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "ix/core/IxAlert.h"
 #include "managers/impl/AssetSearchCriterium.h"
@@ -300,10 +301,10 @@ TEST_F(ModPictUISessionTest, AnotherFrontDocumentReloadsTheAssignedAssetsWithThe
         EXPECT_EQ(receiver.OnMessage(id, reader), 0) << id;
         return g_palettes;
     };
-    EXPECT_EQ(deliver(ModPictMsgEventReceiverUI::kSelection), std::vector<std::string>{"assign reload 1"});
-    EXPECT_EQ(deliver(ModPictMsgEventReceiverUI::kLayoutSelection),
+    EXPECT_EQ(deliver(MessageIds::kFrontDocumentChanged), std::vector<std::string>{"assign reload 1"});
+    EXPECT_EQ(deliver(MessageIds::kLayoutSelectionChanged),
               (std::vector<std::string>{"browser refresh", "assign reload 0"}));
-    EXPECT_EQ(deliver(ModPictMsgEventReceiverUI::kCurrentDocument), std::vector<std::string>{});
+    EXPECT_EQ(deliver(MessageIds::kCurrentDocumentFile), std::vector<std::string>{});
 }
 
 // The images of an import are shown in the browser, opened when hidden, in place of what it

@@ -5,6 +5,7 @@
 
 #include "app/core/DataSetArrMessage.h"
 #include "app/core/KeyMessage.h"
+#include "app/core/MessageIds.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTBuffer.h"
 #include "ix/core/IxStorageReader.h"
@@ -492,16 +493,16 @@ TEST(PalAssignImagesModuleTest, TheModuleMakesThePaletteThroughItsHook) {
     const auto &shown = dynamic_cast<PalAssignImages &>(*made);
     ZTObjArr two;
     ASSERT_EQ(two.Add(proKeyObj(kElement + 1, kVariant)), 0);
-    DataSetArrMessage one(ModPictMsgEventReceiverUI::kCurrentElements, two);
-    deliver(ModPictMsgEventReceiverUI::kCurrentElements, one);
+    DataSetArrMessage one(MessageIds::kCurrentElements, two);
+    deliver(MessageIds::kCurrentElements, one);
     EXPECT_EQ(shown.GetElementKey().prokeyi, kElement + 1);
     EXPECT_EQ(shown.GetElementKey().prokavkeyi, kVariant);
     ASSERT_EQ(two.Add(proKeyObj(kElement + 2, kVariant)), 0);
-    DataSetArrMessage both(ModPictMsgEventReceiverUI::kCurrentElements, two);
-    deliver(ModPictMsgEventReceiverUI::kCurrentElements, both);
+    DataSetArrMessage both(MessageIds::kCurrentElements, two);
+    deliver(MessageIds::kCurrentElements, both);
     EXPECT_EQ(shown.GetElementKey().prokeyi, 0) << "no single current element";
-    KeyMessage again(ModPictMsgEventReceiverUI::kShowElementImages, kElement, kVariant);
-    deliver(ModPictMsgEventReceiverUI::kShowElementImages, again);
+    KeyMessage again(MessageIds::kElementImagesChanged, kElement, kVariant);
+    deliver(MessageIds::kElementImagesChanged, again);
     EXPECT_EQ(shown.GetElementKey().prokeyi, kElement);
     EXPECT_EQ(shown.GetElementKey().prokavkeyi, kVariant);
 }

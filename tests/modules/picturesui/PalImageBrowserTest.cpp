@@ -6,6 +6,7 @@
 
 #include "app/contracts/ConfigData.h"
 #include "app/contracts/IModConfig.h"
+#include "app/core/MessageIds.h"
 #include "app/core/PaletteHandles.h"
 #include "app/core/UiConfigSeam.h"
 #include "app/ui/UiIniConfig.h"
@@ -716,12 +717,12 @@ TEST_F(PalImageBrowserTest, ConfirmedSettingsAreReadAgainAndReachTheBrowser) {
     module.SaveState(*ini);
     module.SetOpenPath(testsupport::PathOf("/tmp/other"));
 
-    EXPECT_EQ(receiver.OnMessage(ModPictMsgEventReceiverUI::kSettingsConfirmed, none), 0);
+    EXPECT_EQ(receiver.OnMessage(MessageIds::kSettingsChanged, none), 0);
     EXPECT_NE(browser.GetThumbnailSize(), 140) << "no pictures module";
     auto *pictures = new ModPict; // the module manager owns it
     pictures->SetApp(&app);
     app.SetLoggedIn(1);
-    EXPECT_EQ(receiver.OnMessage(ModPictMsgEventReceiverUI::kSettingsConfirmed, none), 0);
+    EXPECT_EQ(receiver.OnMessage(MessageIds::kSettingsChanged, none), 0);
     EXPECT_EQ(browser.GetThumbnailSize(), 140);
     EXPECT_EQ(browser.GetRowHeight(), 40);
     EXPECT_EQ(pictures->GetNamesForOpi(), 2);

@@ -8,6 +8,7 @@
 #include "app/contracts/DocParam.h"
 #include "app/core/AppDocEventReceiver.h"
 #include "app/core/AppTxtHand.h"
+#include "app/core/MessageIds.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ConfigW.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -139,7 +140,7 @@ protected:
         ASSERT_EQ(app->Login(&name, &secret, 0, &configuration), 0) << log.All();
         ASSERT_EQ(sections->IsEnabled(), 1);
         recorder = std::make_unique<testsupport::ModuleMessageRecorder>(
-            heard, std::initializer_list<int32_t>{ModSection::kSectionDocumentsChanged});
+            heard, std::initializer_list<int32_t>{MessageIds::kSectionDocumentsChanged});
         ASSERT_TRUE(recorder->Subscribed());
         StoreLayouts();
     }
@@ -328,7 +329,7 @@ TEST_F(ModSectionUICreateTest, TheGardenDocumentsAreLaidOutInPageOrderMarkedName
     EXPECT_EQ(Narrow(name), "Streckendokument_Garden spring");
     EXPECT_TRUE(std::filesystem::exists(target)) << "saved where the chooser answered";
     EXPECT_EQ(sections->GetOpenDocuments().Find(document), 0);
-    EXPECT_EQ(Heard(ModSection::kSectionDocumentsChanged), 1);
+    EXPECT_EQ(Heard(MessageIds::kSectionDocumentsChanged), 1);
     EXPECT_TRUE(g_alerts.empty()) << g_alerts.front();
 }
 
@@ -338,7 +339,7 @@ TEST_F(ModSectionUICreateTest, ACancelledChooserLeavesTheDocumentOpenAndAFailedS
     IDataBase *doc = Created();
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(sections->GetOpenDocuments().Find(Handle(doc)), 0) << "open and registered";
-    EXPECT_EQ(Heard(ModSection::kSectionDocumentsChanged), 1);
+    EXPECT_EQ(Heard(MessageIds::kSectionDocumentsChanged), 1);
     const IxUIDRef cancelled = Handle(doc);
     ASSERT_TRUE(host.Close(doc, false));
     // What the application's idle does with the queue: the close, then the refresh it posts.
@@ -346,7 +347,7 @@ TEST_F(ModSectionUICreateTest, ACancelledChooserLeavesTheDocumentOpenAndAFailedS
     ASSERT_EQ(IxMsgEventManager::Get()->DeliverQueued(nullptr), 0);
     EXPECT_EQ(sections->GetOpenDocuments().Find(cancelled), -1) << "closed, it leaves the open section documents";
     EXPECT_EQ(sections->GetInstanceCounter(cancelled), 0);
-    EXPECT_EQ(Heard(ModSection::kSectionDocumentsChanged), 2) << "the close is heard too";
+    EXPECT_EQ(Heard(MessageIds::kSectionDocumentsChanged), 2) << "the close is heard too";
     heard.clear();
 
     // A name that leaves no room beside it for the old file: the save cannot go ahead.
@@ -361,7 +362,7 @@ TEST_F(ModSectionUICreateTest, ACancelledChooserLeavesTheDocumentOpenAndAFailedS
     doc = Created();
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(sections->GetOpenDocuments().Find(Handle(doc)), 0) << "the work stays open and registered";
-    EXPECT_EQ(Heard(ModSection::kSectionDocumentsChanged), 1);
+    EXPECT_EQ(Heard(MessageIds::kSectionDocumentsChanged), 1);
 }
 
 } // namespace mod_section_ui_create_test

@@ -3,6 +3,7 @@
 // registering opened and closed section documents on item and slug tables, and, on a copy of the
 // demo database, the section document's variant type and the section module's switch.
 #include "app/contracts/DocParam.h"
+#include "app/core/MessageIds.h"
 #include "app/core/UIDMessage.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -225,8 +226,8 @@ protected:
     int32_t Queued1111() {
         int32_t count = 0;
         for (const testsupport::ModuleMessage &m : testsupport::QueuedMessages(messages))
-            count += m.id == ModSection::kSectionDocumentsChanged ? 1 : 0;
-        messages.RemoveQueued(ModSection::kSectionDocumentsChanged);
+            count += m.id == MessageIds::kSectionDocumentsChanged ? 1 : 0;
+        messages.RemoveQueued(MessageIds::kSectionDocumentsChanged);
         return count;
     }
 

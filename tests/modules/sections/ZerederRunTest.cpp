@@ -2,6 +2,7 @@
 // document's spreads replace the stored ones of the variant's page range, the page numbers run
 // on over the spreads, an error in a spread writes nothing, and message 1026 is posted outside
 // automation mode only.
+#include "app/core/MessageIds.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/geometry/ZTRealPolygon.h"
 #include "datamodel/dokData.h"
@@ -98,8 +99,8 @@ protected:
     int32_t Queued1026() {
         int32_t count = 0;
         for (const testsupport::ModuleMessage &m : testsupport::QueuedMessages(messages))
-            count += m.id == ModZereder::kElementDataChanged ? 1 : 0;
-        messages.RemoveQueued(ModZereder::kElementDataChanged);
+            count += m.id == MessageIds::kElementsChanged ? 1 : 0;
+        messages.RemoveQueued(MessageIds::kElementsChanged);
         return count;
     }
 

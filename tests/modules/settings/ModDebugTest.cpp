@@ -5,6 +5,7 @@
 // chooser's Cancel, and no receivers in automation mode.
 #include "app/contracts/DocParam.h"
 #include "app/contracts/IModDokuUI.h"
+#include "app/core/MessageIds.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/object/ZTErrors.h"
@@ -98,7 +99,7 @@ IxDocumentsFacadeHost Documents() {
     };
     host.IxDocUtils_SaveDocument = [](const IxUIDRef &doc) {
         g_steps.push_back("save " + Key(doc));
-        return IxMsgUtils::PostMessage(ModDebug::kMsgDbDocSaved, 0, ZTWString());
+        return IxMsgUtils::PostMessage(MessageIds::kDbDocumentAfterSave, 0, ZTWString());
     };
     host.IxDocUtils_ScheduleCommand = [](const IxUIDRef &doc) {
         g_steps.push_back("close " + Key(doc));
@@ -145,7 +146,7 @@ public:
         if (g_failOpen)
             return g_failOpen;
         g_front = IxUIDRef(1, param._nDvfKey);
-        return IxMsgUtils::PostMessage(ModDebug::kMsgDbDocOpened, 0, ZTWString());
+        return IxMsgUtils::PostMessage(MessageIds::kDbDocumentOpened, 0, ZTWString());
     }
     int32_t OpenDocumentInVariant(const IxUIDRef &, const kavKeyObj &) override { return 0; }
     int32_t CreateVariantFromOpenDoc(const IxUIDRef &, const DocParam &, int32_t) override { return 0; }
@@ -250,7 +251,7 @@ TEST_F(ModDebugTest, TheBatchOpensSavesAndClosesEachDocumentInTurnAndWaitsWhileT
             ASSERT_EQ(messages->DeliverQueued(nullptr), 0);
             EXPECT_TRUE(g_steps.empty()) << "a busy host gets nothing opened";
             ASSERT_EQ(messages->GetQueuedCount(), 1);
-            EXPECT_EQ(messages->GetQueuedId(0), ModDebug::kMsgOpenNext) << "the step asks again later";
+            EXPECT_EQ(messages->GetQueuedId(0), MessageIds::kDebugOpenNext) << "the step asks again later";
         }
         Pump();
         EXPECT_EQ(g_steps, c.steps);

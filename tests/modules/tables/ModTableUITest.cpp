@@ -4,6 +4,7 @@
 // which buttons of the tables palette are enabled.
 #include "app/contracts/TableContext.h"
 #include "app/core/FrontDocumentSeam.h"
+#include "app/core/MessageIds.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/misc/ConfigW.h"
@@ -694,14 +695,14 @@ TEST_F(ModTableUITest, TheReceiverGivesTheContextToThePaletteAndShowsAPayloadTha
     ASSERT_EQ(sent.Write(), 0);
     ModTableUIMsgEventReceiver receiver(*ui);
     IxStorageReader whole(&sent.GetBuffer());
-    EXPECT_EQ(receiver.OnMessage(ModTableUIMsgEventReceiver::kTableContext, whole), 0);
+    EXPECT_EQ(receiver.OnMessage(MessageIds::kCurrentTableContext, whole), 0);
     EXPECT_TRUE(palette->GetContext() == sent);
     EXPECT_TRUE(g_alerts.empty());
 
     ZTBuffer cut;
     ASSERT_EQ(cut.SetData(sent.GetBuffer().GetData(), sent.GetBuffer().GetSize() - 3), 0);
     IxStorageReader broken(&cut);
-    EXPECT_EQ(receiver.OnMessage(ModTableUIMsgEventReceiver::kTableContext, broken), 0);
+    EXPECT_EQ(receiver.OnMessage(MessageIds::kCurrentTableContext, broken), 0);
     EXPECT_EQ(g_alerts.size(), 1u);
     EXPECT_TRUE(palette->GetContext() == sent);
     // The text compares case by case.

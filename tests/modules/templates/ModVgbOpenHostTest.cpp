@@ -1,6 +1,7 @@
 // Opening, creating and recovering template documents on the headless host, on a copy of the demo
 // database, the file server's templates and the local cache served from two folders.
 #include "app/contracts/DocParam.h"
+#include "app/core/MessageIds.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/value/ZTBinary.h"
 #include "base/core/value/ZTObjectBlob.h"
@@ -1011,14 +1012,14 @@ TEST_F(ModVgbOpenHostTest, AChosenVariantTypeReachesTheContextAndTheTemplateDocu
     Styles present;
     present.Add(u"Extra", 1, 11);
     ASSERT_EQ(IxStyleUtils::CreateTextStyle(doc, 1, present.set, nullptr), 0);
-    KeyMessage chosen(ModVgbMsgEventReceiver::kVariantTypeChanged, 6, 0);
-    deliver(ModVgbMsgEventReceiver::kVariantTypeChanged, chosen);
+    KeyMessage chosen(MessageIds::kCurrentCatalogVariantType, 6, 0);
+    deliver(MessageIds::kCurrentCatalogVariantType, chosen);
     CompTemplateContext now;
     context->GetCompTemplateContext(now);
     EXPECT_EQ(now.kvtKey.kvtkeyi, 6);
     EXPECT_EQ(now.vgbKey.vgbkeyi, 20) << "the rest of the context stays";
-    IxStorageData changed(ModVgbMsgEventReceiver::kContextChanged);
-    deliver(ModVgbMsgEventReceiver::kContextChanged, changed);
+    IxStorageData changed(MessageIds::kCurrentCompTemplateContext);
+    deliver(MessageIds::kCurrentCompTemplateContext, changed);
     const DocTemplate *open = DocTemplateMgr(factory).FindTemplate(vgbKeyObj(20), 1);
     ASSERT_NE(open, nullptr);
     EXPECT_EQ(open->GetKvtKey().kvtkeyi, 6);

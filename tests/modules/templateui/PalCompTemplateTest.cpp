@@ -4,6 +4,7 @@
 // the information line; the views' sizes come back from the settings; templates are dragged out
 // of either view as kyp keys, groups as thi keys, a mixed selection not at all.
 #include "modules/templateui/PalCompTemplate.h"
+#include "app/core/MessageIds.h"
 #include "tests/modules/templateui/TemplateTabDoubles.h"
 #include "modules/templateui/PalCompTemplateChooseFTTemplates.h"
 #include "managers/objects/ComponentAssignmentSelector.h"
@@ -488,16 +489,16 @@ TEST_F(PalCompTemplateTest, TheModulesReceiverKeepsThePaletteWithTheContext) {
     context->SetCompTemplateContext(shown);
     ZTBuffer none;
     IxStorageReader empty(&none);
-    EXPECT_EQ(receiver.OnMessage(ModVgbMsgEventReceiver::kContextChanged, empty), 0);
+    EXPECT_EQ(receiver.OnMessage(MessageIds::kCurrentCompTemplateContext, empty), 0);
     EXPECT_EQ(palette->GetContext().vgbKey.vgbkeyi, kTemplate);
     EXPECT_EQ(palette->GetProvider()->GetContext().kvtKey.kvtkeyi, kNorth) << "the tree is built for it";
 
     ZTBuffer buffer;
     IxStorageWriter writer(&buffer);
-    DataSetArrMessage selected(ModVgbMsgEventReceiver::kTemplatesSelected, Templates({kSandal}));
+    DataSetArrMessage selected(MessageIds::kCurrentCompTemplates, Templates({kSandal}));
     ASSERT_EQ(writer.Write(selected), 0);
     IxStorageReader reader(&buffer);
-    EXPECT_EQ(receiver.OnMessage(ModVgbMsgEventReceiver::kTemplatesSelected, reader), 0);
+    EXPECT_EQ(receiver.OnMessage(MessageIds::kCurrentCompTemplates, reader), 0);
     ZTObjArr templates;
     EXPECT_EQ(palette->GetProvider()->GetTreeSelection(&templates, nullptr, nullptr, nullptr), 1);
     EXPECT_EQ(Keys(templates), (std::vector<int32_t>{kSandal}));
@@ -506,15 +507,15 @@ TEST_F(PalCompTemplateTest, TheModulesReceiverKeepsThePaletteWithTheContext) {
     shown.kvtKey = kvtKeyObj(kSouth);
     context->SetCompTemplateContext(shown);
     EXPECT_EQ(palette->GetProvider()->GetContext().kvtKey.kvtkeyi, kNorth) << "not yet told";
-    EXPECT_EQ(receiver.OnMessage(ModVgbMsgEventReceiver::kTemplatesChanged, empty), 0);
+    EXPECT_EQ(receiver.OnMessage(MessageIds::kCompTemplatesCreatedOrDeleted, empty), 0);
     EXPECT_EQ(palette->GetProvider()->GetContext().kvtKey.kvtkeyi, kSouth);
     // Changed template settings rebuild it only while a document of a template is in front.
     shown.kvtKey = kvtKeyObj(kNorth);
     context->SetCompTemplateContext(shown);
-    EXPECT_EQ(receiver.OnMessage(ModVgbMsgEventReceiver::kTemplateSettingsChanged, empty), 0);
+    EXPECT_EQ(receiver.OnMessage(MessageIds::kTemplateSettingsChanged, empty), 0);
     EXPECT_EQ(palette->GetProvider()->GetContext().kvtKey.kvtkeyi, kSouth) << "no document in front";
     ASSERT_NO_FATAL_FAILURE(TemplateDocumentInFront());
-    EXPECT_EQ(receiver.OnMessage(ModVgbMsgEventReceiver::kTemplateSettingsChanged, empty), 0);
+    EXPECT_EQ(receiver.OnMessage(MessageIds::kTemplateSettingsChanged, empty), 0);
     EXPECT_EQ(palette->GetProvider()->GetContext().kvtKey.kvtkeyi, kNorth);
     ui.host.CloseDocument(document);
     document = nullptr;
@@ -524,7 +525,7 @@ TEST_F(PalCompTemplateTest, TheModulesReceiverKeepsThePaletteWithTheContext) {
     shown.vgbKey = vgbKeyObj(kCoastTemplate);
     shown.kvtKey = kvtKeyObj(kNorth);
     context->SetCompTemplateContext(shown);
-    EXPECT_EQ(receiver.OnMessage(ModVgbMsgEventReceiver::kContextChanged, empty), 0);
+    EXPECT_EQ(receiver.OnMessage(MessageIds::kCurrentCompTemplateContext, empty), 0);
     EXPECT_EQ(palette->GetVariantEntries().GetKeyAt(0), 0) << "hidden: still the other template's \"<all>\"";
     EXPECT_EQ(palette->GetContext().vgbKey.vgbkeyi, kTemplate);
     ui.host.ShowPanel(PalCompTemplate::kWindowId);
@@ -533,7 +534,7 @@ TEST_F(PalCompTemplateTest, TheModulesReceiverKeepsThePaletteWithTheContext) {
     EXPECT_EQ(palette->GetVariantEntries().GetKeyAt(0), kNorth);
 
     // No database document in front: the context names no template.
-    EXPECT_EQ(receiver.OnMessage(ModVgbMsgEventReceiver::kDocumentChanged, empty), 0);
+    EXPECT_EQ(receiver.OnMessage(MessageIds::kCurrentDocumentFile, empty), 0);
     EXPECT_EQ(Shared().vgbKey.vgbkeyi, 0);
     EXPECT_EQ(Shared().editMode, 0);
 
@@ -541,10 +542,10 @@ TEST_F(PalCompTemplateTest, TheModulesReceiverKeepsThePaletteWithTheContext) {
     // template's variant type.
     ZTBuffer templateBuffer;
     IxStorageWriter templateWriter(&templateBuffer);
-    KeyMessage current(ModVgbMsgEventReceiver::kTemplateDocumentChanged, kTemplate, 0);
+    KeyMessage current(MessageIds::kCurrentTemplateDocument, kTemplate, 0);
     ASSERT_EQ(templateWriter.Write(current), 0);
     IxStorageReader templateReader(&templateBuffer);
-    EXPECT_EQ(receiver.OnMessage(ModVgbMsgEventReceiver::kTemplateDocumentChanged, templateReader), 0);
+    EXPECT_EQ(receiver.OnMessage(MessageIds::kCurrentTemplateDocument, templateReader), 0);
     EXPECT_EQ(Shared().vgbKey.vgbkeyi, kTemplate);
     EXPECT_EQ(Shared().editMode, 1);
 }

@@ -2,6 +2,7 @@
 // letters as the mask of what a user may not apply, and the special fonts matched against the
 // host's font families.
 #include "app/core/FrontDocumentSeam.h"
+#include "app/core/MessageIds.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "ix/core/IxLayoutEventManager.h"
 #include "ix/core/IxLimitEventManager.h"
@@ -320,8 +321,7 @@ TEST(ModLimitStart, TheAnswersModuleRegistersBothReceiversAndMakesNoPaletteInAut
     EXPECT_NE(dynamic_cast<ModLimitUILimitEventReceiver *>(limits->GetAt(0)), nullptr);
     ASSERT_EQ(messages->GetCount(), 1);
     for (const int32_t id :
-         {ModLimitUIMsgEventReceiver::kDocumentActivated, ModLimitUIMsgEventReceiver::kSelectionChanged,
-          ModLimitUIMsgEventReceiver::kTextSelectionChanged})
+         {MessageIds::kFrontDocumentChanged, MessageIds::kLayoutSelectionChanged, MessageIds::kTextSelectionChanged})
         EXPECT_TRUE(messages->GetAt(0)->IsSubscribed(id)) << id;
     ASSERT_EQ(answers.CreatePalettes(), 0);
     EXPECT_EQ(answers.GetPalette(), nullptr);

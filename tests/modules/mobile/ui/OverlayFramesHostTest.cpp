@@ -2,6 +2,7 @@
 // back, selected and removed by the frame commands through the command path, switched by the
 // mobile publishing module, and made from a frame drawn with the overlay tool through the overlay
 // dialog.
+#include "app/core/MessageIds.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/contracts/IModBatch.h"
@@ -742,14 +743,14 @@ TEST_F(OverlayFramesHostTest, ThePaletteShowsTheElementsTreeAndItsSwitchHidesAnd
     ui.host.ShowPanel(PalMobile::kWindowId);
     // The current elements reach the palette through the module's receiver: one shows its tree.
     {
-        DataSetArrMessage current(ModMobileMsgEventReceiverUI::kCurrentElements);
+        DataSetArrMessage current(MessageIds::kCurrentElements);
         ASSERT_EQ(current.m_keys.Add(proKeyObj(kElement, K::kVariant)), 0);
         ZTBuffer buffer;
         IxStorageWriter writer(&buffer);
         ASSERT_EQ(writer.Write(current), 0);
         IxStorageReader reader(&buffer);
         ModMobileMsgEventReceiverUI messages(&module);
-        EXPECT_EQ(messages.OnMessage(ModMobileMsgEventReceiverUI::kCurrentElements, reader), 0);
+        EXPECT_EQ(messages.OnMessage(MessageIds::kCurrentElements, reader), 0);
     }
     EXPECT_EQ(palette->GetTreeData()->GetElementKey().prokeyi, kElement);
     const std::vector<std::u16string> drawn =
@@ -1054,7 +1055,7 @@ TEST_F(OverlayFramesHostTest, TheThumbnailsFollowTheTreesCategoryBothWays) {
         ZTBuffer none;
         IxStorageReader changed(&none);
         ModMobileMsgEventReceiverUI messages(&module);
-        EXPECT_EQ(messages.OnMessage(ModMobileMsgEventReceiverUI::kComponentsChanged, changed), 0);
+        EXPECT_EQ(messages.OnMessage(MessageIds::kPlacedComponentsChanged, changed), 0);
         EXPECT_EQ(componentNames(), std::vector<std::u16string>{u"Autumn story"}) << "the thumbnails follow";
         EXPECT_EQ(module.AssignMainTextComponent(Doc(), proKeyObj(kElement, K::kVariant), komKeyObj(kPhoto, K::kVariant)),
                   VESKNGERR_MAINTEXT_NOT_TEXT);

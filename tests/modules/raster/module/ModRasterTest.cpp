@@ -1,6 +1,7 @@
 // The raster module without the host: the union of layout objects across the pages of a spread,
 // the drop test's edges, the instance-number table, the grouping switch read from the central
 // configuration of a copy of the demo database, and the rows stored into element layouts.
+#include "app/core/MessageIds.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "datamodel/rafData.h"
@@ -102,15 +103,15 @@ TEST(ModRasterMsgEventReceiverTest, AnUnreadableContextIsShownAndEveryMessagePas
     const ZTBuffer wrong = Written(other);
     {
         IxStorageReader reader(&good);
-        EXPECT_EQ(receiver.OnMessage(ModRasterMsgEventReceiver::kElementLayoutContext, reader), 0);
+        EXPECT_EQ(receiver.OnMessage(MessageIds::kCurrentElementLayoutContext, reader), 0);
         EXPECT_EQ(g_alerts, 0);
     }
     {
         IxStorageReader reader(&wrong);
-        EXPECT_EQ(receiver.OnMessage(ModRasterMsgEventReceiver::kElementLayoutContext, reader), 0);
+        EXPECT_EQ(receiver.OnMessage(MessageIds::kCurrentElementLayoutContext, reader), 0);
         EXPECT_EQ(g_alerts, 1) << "a payload of another kind";
         IxStorageReader again(&wrong);
-        EXPECT_EQ(receiver.OnMessage(ModRasterMsgEventReceiver::kDocument, again), 0);
+        EXPECT_EQ(receiver.OnMessage(MessageIds::kCurrentDocumentFile, again), 0);
         EXPECT_EQ(g_alerts, 1) << "other messages read nothing of their own";
     }
 }
