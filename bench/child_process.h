@@ -79,6 +79,23 @@ inline pid_t SpawnAutomationHost(const std::string &out, const std::vector<std::
                                      "--app-folder",
                                      appData + "/host-app"};
     args.insert(args.end(), more.begin(), more.end());
+    // A profiler to run the host under, as "heaptrack -o FILE" (words apart by spaces).
+    if (const char *wrap = std::getenv("VESK_BENCH_HOST_WRAPPER")) {
+        std::vector<std::string> words;
+        std::string word;
+        for (const char *c = wrap;; ++c) {
+            if (*c == ' ' || *c == 0) {
+                if (!word.empty())
+                    words.push_back(word);
+                word.clear();
+                if (*c == 0)
+                    break;
+            } else {
+                word += *c;
+            }
+        }
+        args.insert(args.begin(), words.begin(), words.end());
+    }
     return Spawn(args,
                  {{"HOME", appData + "/home"},
                   {"XDG_DATA_HOME", appData + "/local"},

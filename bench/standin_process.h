@@ -51,6 +51,9 @@ public:
         const std::string portFile = m_root + "/standin.port";
         std::vector<std::string> args = {VESK_STANDIN, "--port", "0", "--port-file", portFile};
         args.insert(args.end(), arguments.begin(), arguments.end());
+        // A profiler to run the server under (one program path).
+        if (const char *wrap = std::getenv("VESK_BENCH_SERVER_WRAPPER"); wrap && *wrap)
+            args.insert(args.begin(), wrap);
         m_pid = ::fork();
         if (m_pid == 0) {
             ::setenv("VESK_CIPHER_KEY", cipherKey, 1);

@@ -41,14 +41,19 @@ private:
 };
 
 // The picture of the reference copied and encoded; false when it is empty or does not encode.
-bool Encode(const ZTBitMapRef &picture, ZTBinary &encoded, bool jpeg) {
+// lossless tells whether decoding the encoding gives the picture back as it is.
+bool Encode(const ZTBitMapRef &picture, ZTBinary &encoded, bool jpeg, bool *lossless = nullptr) {
     if (picture.IsEmpty())
         return false;
     ZTBitMap copy;
     if (BitmapCopyFromRef(const_cast<ZTBitMapRef *>(&picture), &copy) == 0 || copy.IsEmpty())
         return false;
     StorageModeOverride mode(jpeg && copy.DefaultStreamFormat() != kJpegStorage);
-    return WriteObjectToBlob(copy, encoded) == 0 && !encoded.IsEmpty();
+    if (WriteObjectToBlob(copy, encoded) != 0 || encoded.IsEmpty())
+        return false;
+    if (lossless)
+        *lossless = copy.GetStreamFormat() != kJpegStorage;
+    return true;
 }
 
 } // namespace lthumbnail
@@ -117,12 +122,16 @@ void LThumbnail::GetBitmapAndBlob(ZTBitMapRef &bitmap, ZTBinary &blob) {
 
 void LThumbnail::SetBitmap(const ZTBitMapRef &bitmap) {
     ZTBinary encoded;
-    if (!Encode(bitmap, encoded, false))
+    bool lossless = false;
+    if (!Encode(bitmap, encoded, false, &lossless))
         return;
     if (encoded.GetChecksum() == m_row.thnthnb.GetChecksum())
         return; // the same picture: nothing to write
     m_row.thnthnb.Assign(&encoded);
-    RebindBitMapRef(m_bitmap, bitmap.GetBitMap());
+    // A picture the row gives back unchanged is decoded again when asked for: a run drawing
+    // thousands of thumbnails keeps their encodings, not their pixels. A lossy encoding would
+    // show another picture, so that one is kept.
+    RebindBitMapRef(m_bitmap, lossless ? nullptr : bitmap.GetBitMap());
     RowChanged();
 }
 

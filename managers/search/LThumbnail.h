@@ -33,7 +33,9 @@ public:
     void GetBlob(ZTBinary &out) const;
     void GetBitmapAndBlob(ZTBitMapRef &bitmap, ZTBinary &blob);
     // Replaces the picture unless it is empty, cannot be encoded or encodes to the same CRC-32
-    // as the stored blob; a thumbnail with content is then marked modified.
+    // as the stored blob; a thumbnail with content is then marked modified. The given bitmap
+    // becomes the decoded picture only when the encoding is lossy; a lossless one is decoded
+    // from the row when next asked for.
     void SetBitmap(const ZTBitMapRef &bitmap);
     // Replaces the row when it differs, dropping the decoded picture; with content, modified.
     void SetRow(const thnData &row);

@@ -453,7 +453,11 @@ bool WriteIniText(const char *section, const char *key, const char *value, const
     if (at >= 0) {
         // The stored spelling of the key stays.
         const std::size_t i = static_cast<std::size_t>(at);
-        profile.lines[i] = profile.parsed[i].name + "=" + value;
+        const std::string line = profile.parsed[i].name + "=" + value;
+        // The file already says it: writing it out again would only cost a rewrite.
+        if (profile.existed && profile.lines[i] == line)
+            return true;
+        profile.lines[i] = line;
         profile.parsed[i] = Classify(profile.lines[i]);
         return Save(local, profile);
     }

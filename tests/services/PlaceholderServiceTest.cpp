@@ -15,6 +15,7 @@
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <string>
@@ -174,6 +175,29 @@ TEST_F(PlaceholderService, PagesOutsideTheDocumentAndUnknownDocumentsAreRefused)
     std::u16string text;
     EXPECT_EQ(Evaluate(Declared(88), dpgKeyObj(9901001, 9900100, 0), text), 0);
     EXPECT_EQ(text, u"Placeholder flyer, page 7 of 7");
+}
+
+// The server keeps its database open between calls: a database put in the place of the one it
+// read is the one the next call reads.
+TEST_F(PlaceholderService, ADatabaseReplacedAtItsPathIsTheOneReadNext) {
+    std::u16string text;
+    ASSERT_EQ(Evaluate(Declared(88), dpgKeyObj(9901001, 9900100, 0), text), 0) << fault;
+    EXPECT_EQ(text, u"Placeholder flyer, page 7 of 7");
+
+    const std::string other = folder.Local("other.db");
+    std::filesystem::copy_file(VESK_DEMO_DB, other);
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(other.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db,
+                           "UPDATE kat SET katbezc = 'Other flyer' WHERE katbezc = 'Placeholder flyer'; "
+                           "UPDATE dok SET doksnli = 9 WHERE dokkeyi = 9901001",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_close(db), SQLITE_OK);
+    std::filesystem::rename(other, folder.Local("demo.db"));
+
+    ASSERT_EQ(Evaluate(Declared(88), dpgKeyObj(9901001, 9900100, 0), text), 0) << fault;
+    EXPECT_EQ(text, u"Other flyer, page 7 of 9");
 }
 
 TEST_F(PlaceholderService, ATestCanMakeOneChosenCallFail) {

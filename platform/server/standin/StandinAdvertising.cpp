@@ -1,5 +1,6 @@
 #include "platform/server/standin/StandinAdvertising.h"
 
+#include "platform/server/standin/SharedReader.h"
 #include "platform/server/standin/StandinRowSet.h"
 #include "platform/sqlengine/Engine.h"
 
@@ -54,7 +55,10 @@ bool DecodeVariantKeys(const std::string &attachment, std::vector<int32_t> &keys
     return true;
 }
 
-AdvertisingCircles::AdvertisingCircles(std::string database) : file_(psql::ResolveDatabasePath(database)) {}
+AdvertisingCircles::AdvertisingCircles(std::string database)
+    : reader_(std::make_unique<SharedReader>(psql::ResolveDatabasePath(database))) {}
+
+AdvertisingCircles::~AdvertisingCircles() = default;
 
 bool AdvertisingCircles::BestFitTexts(const std::vector<int32_t> &keys, const std::string &locale,
                                       std::vector<std::string> &texts, std::string &error) const {
@@ -64,48 +68,47 @@ bool AdvertisingCircles::BestFitTexts(const std::vector<int32_t> &keys, const st
         return false;
     }
     const std::string conjunction = locale == "DE" ? "und" : "and";
-    sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        error = "the database cannot be opened";
-        return false;
-    }
-    sqlite3_busy_timeout(db, 2000);
-    sqlite3_stmt *st = nullptr;
-    bool ok = sqlite3_prepare_v2(db, "SELECT COALESCE(kavbezc, '') FROM kav WHERE kavkeyi = ?1", -1, &st, nullptr) ==
-              SQLITE_OK;
-    if (!ok)
-        error = "the catalogue variants cannot be read";
-    std::vector<int32_t> group;
-    std::vector<std::string> names;
-    for (size_t i = 0; ok && i <= keys.size(); ++i) {
-        if (i == keys.size() || keys[i] == kGroupSeparator) {
-            if (names.empty()) {
-                error = "group " + std::to_string(texts.size() + 1) + " names no catalogue variant";
+    bool ok = false;
+    const bool opened = reader_->With([&](sqlite3 *db) {
+        sqlite3_stmt *st = nullptr;
+        ok = sqlite3_prepare_v2(db, "SELECT COALESCE(kavbezc, '') FROM kav WHERE kavkeyi = ?1", -1, &st, nullptr) ==
+             SQLITE_OK;
+        if (!ok)
+            error = "the catalogue variants cannot be read";
+        std::vector<int32_t> group;
+        std::vector<std::string> names;
+        for (size_t i = 0; ok && i <= keys.size(); ++i) {
+            if (i == keys.size() || keys[i] == kGroupSeparator) {
+                if (names.empty()) {
+                    error = "group " + std::to_string(texts.size() + 1) + " names no catalogue variant";
+                    ok = false;
+                    break;
+                }
+                texts.push_back(JoinNames(names, conjunction));
+                group.clear();
+                names.clear();
+                continue;
+            }
+            if (std::find(group.begin(), group.end(), keys[i]) != group.end())
+                continue;
+            sqlite3_reset(st);
+            sqlite3_bind_int(st, 1, keys[i]);
+            const int rc = sqlite3_step(st);
+            if (rc != SQLITE_ROW) {
+                error = rc == SQLITE_DONE ? "catalogue variant " + std::to_string(keys[i]) + " is not in the database"
+                                          : std::string("the catalogue variants cannot be read");
                 ok = false;
                 break;
             }
-            texts.push_back(JoinNames(names, conjunction));
-            group.clear();
-            names.clear();
-            continue;
+            group.push_back(keys[i]);
+            names.emplace_back(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
         }
-        if (std::find(group.begin(), group.end(), keys[i]) != group.end())
-            continue;
-        sqlite3_reset(st);
-        sqlite3_bind_int(st, 1, keys[i]);
-        const int rc = sqlite3_step(st);
-        if (rc != SQLITE_ROW) {
-            error = rc == SQLITE_DONE ? "catalogue variant " + std::to_string(keys[i]) + " is not in the database"
-                                      : std::string("the catalogue variants cannot be read");
-            ok = false;
-            break;
-        }
-        group.push_back(keys[i]);
-        names.emplace_back(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+    });
+    if (!opened) {
+        error = "the database cannot be opened";
+        ok = false;
     }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
     if (!ok)
         texts.clear();
     return ok;

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,18 +20,21 @@ namespace pstand {
 // keys; false with the reason on anything else.
 bool DecodeVariantKeys(const std::string &attachment, std::vector<int32_t> &keys, std::string &error);
 
+class SharedReader;
+
 class AdvertisingCircles {
 public:
     // database: the database file (a relative name inside SQLENGINE_DIR, as the database
     // stand-ins resolve it).
     explicit AdvertisingCircles(std::string database);
+    ~AdvertisingCircles();
 
     // One text (UTF-8) per group of keys, or false with the reason.
     bool BestFitTexts(const std::vector<int32_t> &keys, const std::string &locale, std::vector<std::string> &texts,
                       std::string &error) const;
 
 private:
-    std::string file_;
+    std::unique_ptr<SharedReader> reader_;
 };
 
 } // namespace pstand

@@ -1,5 +1,6 @@
 #include "platform/server/standin/StandinPlaceholders.h"
 
+#include "platform/server/standin/SharedReader.h"
 #include "platform/server/standin/StandinRowSet.h"
 #include "platform/server/standin/TagReader.h"
 #include "platform/sqlengine/Engine.h"
@@ -71,7 +72,10 @@ bool DecodePageKey(const std::string &attachment, PageKey &key, std::string &err
     return true;
 }
 
-PlaceholderTexts::PlaceholderTexts(std::string database) : file_(psql::ResolveDatabasePath(database)) {}
+PlaceholderTexts::PlaceholderTexts(std::string database)
+    : reader_(std::make_unique<SharedReader>(psql::ResolveDatabasePath(database))) {}
+
+PlaceholderTexts::~PlaceholderTexts() = default;
 
 bool PlaceholderTexts::Evaluate(int32_t type, int32_t field, const PageKey &key, std::string &text,
                                 std::string &error) const {
@@ -80,50 +84,49 @@ bool PlaceholderTexts::Evaluate(int32_t type, int32_t field, const PageKey &key,
         error = "no placeholder of type " + std::to_string(type) + " and field " + std::to_string(field);
         return false;
     }
-    sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        error = "the database cannot be opened";
-        return false;
-    }
-    sqlite3_busy_timeout(db, 2000);
-    sqlite3_stmt *st = nullptr;
-    bool ok = sqlite3_prepare_v2(db,
-                                 "SELECT doksnei, doksnli, COALESCE(kavbezc, ''), COALESCE(katbezc, '') FROM dok "
-                                 "LEFT JOIN kav ON kavkeyi = dokkavkeyi LEFT JOIN kat ON katkeyi = dokkatkeyi "
-                                 "WHERE dokkeyi = ?1 AND dokkavkeyi = ?2",
-                                 -1, &st, nullptr) == SQLITE_OK;
-    int rc = SQLITE_ERROR;
-    if (ok) {
-        sqlite3_bind_int(st, 1, key.document);
-        sqlite3_bind_int(st, 2, key.variant);
-        rc = sqlite3_step(st);
-    }
-    if (rc == SQLITE_ROW) {
-        const int64_t first = sqlite3_column_int64(st, 0), last = sqlite3_column_int64(st, 1);
-        auto column = [&](int i) { return std::string(reinterpret_cast<const char *>(sqlite3_column_text(st, i))); };
-        const std::string variant = column(2), catalogue = column(3);
-        if (key.index < 0 || key.index > last - first) {
-            error = "page index " + std::to_string(key.index) + " lies outside the document";
-            ok = false;
-        } else {
-            const std::string page = std::to_string(first + key.index);
-            if (field == 85)
-                text = "Market list " + variant + ", page " + page;
-            else if (field == 87)
-                text = "Second market list " + variant + ", page " + page;
-            else
-                text = catalogue + ", page " + page + " of " + std::to_string(last);
+    bool ok = false;
+    const bool opened = reader_->With([&](sqlite3 *db) {
+        sqlite3_stmt *st = nullptr;
+        ok = sqlite3_prepare_v2(db,
+                                "SELECT doksnei, doksnli, COALESCE(kavbezc, ''), COALESCE(katbezc, '') FROM dok "
+                                "LEFT JOIN kav ON kavkeyi = dokkavkeyi LEFT JOIN kat ON katkeyi = dokkatkeyi "
+                                "WHERE dokkeyi = ?1 AND dokkavkeyi = ?2",
+                                -1, &st, nullptr) == SQLITE_OK;
+        int rc = SQLITE_ERROR;
+        if (ok) {
+            sqlite3_bind_int(st, 1, key.document);
+            sqlite3_bind_int(st, 2, key.variant);
+            rc = sqlite3_step(st);
         }
-    } else {
-        error = rc == SQLITE_DONE ? "document " + std::to_string(key.document) + " is not in catalogue variant " +
-                                        std::to_string(key.variant)
-                                  : std::string("the documents cannot be read");
-        ok = false;
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return ok;
+        if (rc == SQLITE_ROW) {
+            const int64_t first = sqlite3_column_int64(st, 0), last = sqlite3_column_int64(st, 1);
+            auto column = [&](int i) {
+                return std::string(reinterpret_cast<const char *>(sqlite3_column_text(st, i)));
+            };
+            const std::string variant = column(2), catalogue = column(3);
+            if (key.index < 0 || key.index > last - first) {
+                error = "page index " + std::to_string(key.index) + " lies outside the document";
+                ok = false;
+            } else {
+                const std::string page = std::to_string(first + key.index);
+                if (field == 85)
+                    text = "Market list " + variant + ", page " + page;
+                else if (field == 87)
+                    text = "Second market list " + variant + ", page " + page;
+                else
+                    text = catalogue + ", page " + page + " of " + std::to_string(last);
+            }
+        } else {
+            error = rc == SQLITE_DONE ? "document " + std::to_string(key.document) + " is not in catalogue variant " +
+                                            std::to_string(key.variant)
+                                      : std::string("the documents cannot be read");
+            ok = false;
+        }
+        sqlite3_finalize(st);
+    });
+    if (!opened)
+        error = "the database cannot be opened";
+    return opened && ok;
 }
 
 } // namespace pstand

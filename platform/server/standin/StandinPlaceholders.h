@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace pstand {
@@ -25,17 +26,20 @@ struct PageKey {
 // page row; columns left out of the stream are 0. False with the reason on anything else.
 bool DecodePageKey(const std::string &attachment, PageKey &key, std::string &error);
 
+class SharedReader;
+
 class PlaceholderTexts {
 public:
     // database: the database file (a relative name inside SQLENGINE_DIR, as the database
     // stand-ins resolve it).
     explicit PlaceholderTexts(std::string database);
+    ~PlaceholderTexts();
 
     // The text in UTF-8, or false with the reason.
     bool Evaluate(int32_t type, int32_t field, const PageKey &key, std::string &text, std::string &error) const;
 
 private:
-    std::string file_;
+    std::unique_ptr<SharedReader> reader_;
 };
 
 } // namespace pstand

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <memory>
 #include <cstdlib>
 #include <strings.h>
 
@@ -256,8 +257,13 @@ Response SoapServices::Evaluate(const std::vector<std::pair<std::string, std::st
         return Fault("SOAP-ENV:Client", error);
     record += "{page " + std::to_string(key.document) + "/" + std::to_string(key.variant) + "/" +
               std::to_string(key.index) + "}";
-    if (!(placeholdersDatabase_.empty() ? *placeholders_ : PlaceholderTexts(placeholdersDatabase_))
-             .Evaluate(numbers[0], numbers[1], key, text, error))
+    std::unique_ptr<PlaceholderTexts> own;
+    const PlaceholderTexts *texts = placeholders_;
+    if (!placeholdersDatabase_.empty()) {
+        own = std::make_unique<PlaceholderTexts>(placeholdersDatabase_);
+        texts = own.get();
+    }
+    if (!texts->Evaluate(numbers[0], numbers[1], key, text, error))
         return Fault("ns1:VWSError_10", error);
     return Answer("evaluate", {text});
 }

@@ -5,6 +5,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/value/ZTBinary.h"
+#include "base/geometry/bitmap/IZentBitmap.h"
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
@@ -47,6 +48,19 @@ std::string TextOf(const ZTBinary &bytes) {
 // A one-pixel picture, counted once by the caller.
 ZTBitMap *Picture() {
     return testpictures::OnePixel();
+}
+
+// What a picture shows, its size and pixels: a thumbnail stored losslessly comes back decoded from
+// its row, another bitmap of the same picture.
+std::string Shown(const ZTBitMapRef &ref) {
+    const ZTBitMap *bitmap = ref.GetBitMap();
+    int32_t width = 0, height = 0;
+    ZTBinary pixels;
+    if (!bitmap || bitmap->GetSize(width, height) != 0 || !bitmap->GetImage() ||
+        bitmap->GetImage()->GetPixels(pixels, false) != 0)
+        return std::string();
+    return std::to_string(width) + "x" + std::to_string(height) + ":" +
+           std::string(reinterpret_cast<const char *>(pixels.GetData()), static_cast<size_t>(pixels.GetLength()));
 }
 
 ZTObjArr Keys(const std::vector<ZTObject *> &keys) {
@@ -309,7 +323,8 @@ TEST_F(InheritanceSession, InheritComponentCopiesPlacementContentAndPreview) {
     EXPECT_EQ(TextOf(content), "LAMP-MASTER");
     ZTBitMapRef preview;
     ASSERT_EQ(north->LoadThumbnail(preview), 0);
-    EXPECT_EQ(preview.GetBitMap(), picture.GetBitMap());
+    ASSERT_FALSE(Shown(picture).empty());
+    EXPECT_EQ(Shown(preview), Shown(picture));
     preview.Release();
     preview.Detach();
 
@@ -364,7 +379,8 @@ TEST_F(InheritanceSession, MasterWithoutPreviewLeavesTheOwnOne) {
     EXPECT_EQ(north->GetData().komdokkeyi, kLiving);
     ZTBitMapRef preview;
     ASSERT_EQ(north->LoadThumbnail(preview), 0);
-    EXPECT_EQ(preview.GetBitMap(), own.GetBitMap());
+    ASSERT_FALSE(Shown(own).empty());
+    EXPECT_EQ(Shown(preview), Shown(own));
     preview.Release();
     preview.Detach();
     own.Release();

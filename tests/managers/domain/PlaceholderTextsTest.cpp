@@ -256,4 +256,20 @@ TEST_F(PlaceholderTexts, AnotherCatalogueVariantBringsItsOwnTexts) {
     EXPECT_EQ(U(document->GetDepartmentText()), u"Zeta");
 }
 
+// The server keeps its connection from call to call: what the session wrote in between is what
+// the next evaluation reads, the catalogue's new name and the document's new last page.
+TEST_F(PlaceholderTexts, EachEvaluationReadsTheDatabaseAsTheSessionLeftIt) {
+    Document *document = Open(9900600, 9900100, 0);
+    ASSERT_EQ(LoadDocumentPlaceholderTexts(*document), 0) << log.All();
+    EXPECT_EQ(U(document->GetPageText3(2)), u"Placeholder flyer, page 12 of 12");
+
+    Sql("UPDATE kat SET katbezc = 'Renamed flyer' WHERE katbezc = 'Placeholder flyer'");
+    Sql("UPDATE dok SET doksnli = 14 WHERE dokkeyi = 9901000");
+    Evaluations();
+    ASSERT_EQ(LoadDocumentPlaceholderTexts(*document), 0) << log.All();
+    EXPECT_EQ(Evaluations(), Pages("88", "9900100"));
+    EXPECT_EQ(U(document->GetPageText3(0)), u"Renamed flyer, page 10 of 14");
+    EXPECT_EQ(U(document->GetPageText3(2)), u"Renamed flyer, page 12 of 14");
+}
+
 } // namespace placeholder_texts_test

@@ -4,6 +4,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/value/ZTBinary.h"
 #include "base/core/value/ZTObjectBlob.h"
+#include "base/geometry/bitmap/IZentBitmap.h"
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "datamodel/thnData.h"
 #include "managers/proxies/ObjectMgr.h"
@@ -188,6 +189,62 @@ TEST_F(LThumbnailTest, AThumbnailWithoutContentTakesAPictureButKeepsItsState) {
     Ref out;
     thumbnail.GetBitmap(out.ref);
     EXPECT_EQ(out.get(), blue.get());
+}
+
+// A picture of more than one colour, so that pixels in the wrong place show.
+ZTBitMap *Gradient(int width, int height) {
+    Magick::InitializeMagick(nullptr);
+    MagickCore::SetMagickResourceLimit(MagickCore::ThreadResource, 1);
+    Magick::Image image;
+    image.size(Magick::Geometry(width, height));
+    image.read("gradient:red-blue");
+    image.magick("PNG");
+    Magick::Blob png;
+    image.write(&png);
+    auto *bitmap = new ZTBitMap;
+    if (bitmap && bitmap->LoadMemory(png.data(), static_cast<int32_t>(png.length())) != 0) {
+        delete bitmap;
+        return nullptr;
+    }
+    return bitmap;
+}
+
+std::string PixelsOf(ZTBitMap *bitmap) {
+    ZTBinary pixels;
+    if (!bitmap || !bitmap->GetImage() || bitmap->GetImage()->GetPixels(pixels, false) != 0)
+        return {};
+    return std::string(reinterpret_cast<const char *>(pixels.GetData()), static_cast<size_t>(pixels.GetLength()));
+}
+
+// A picture stored losslessly is not held beside its encoding: what is asked for later is decoded
+// from the row once, the same pixels at the same size; a lossy one stays the given bitmap.
+TEST_F(LThumbnailTest, APictureStoredLosslesslyIsDecodedFromTheRowWhenAskedFor) {
+    Ref drawn(Gradient(7, 5));
+    ASSERT_NE(drawn.get(), nullptr);
+    const std::string pixels = PixelsOf(drawn.get());
+    ASSERT_FALSE(pixels.empty());
+    {
+        testsupport::ScopedSetting<int32_t> png{ZTSettings().bitmapJpegOnly, 0};
+        LThumbnail thumbnail(nullptr, thnKeyObj(7600005, 5, 0), 1);
+        thumbnail.SetBitmap(drawn.ref);
+        EXPECT_EQ(drawn.get()->GetRefCount(), 1); // the test's own: the thumbnail holds none
+        ZTBinary blob;
+        thumbnail.GetBlob(blob);
+        EXPECT_EQ(StoredFormat(blob), 5);
+        Ref out, again;
+        thumbnail.GetBitmap(out.ref);
+        thumbnail.GetBitmap(again.ref);
+        ASSERT_NE(out.get(), nullptr);
+        EXPECT_NE(out.get(), drawn.get());
+        EXPECT_EQ(again.get(), out.get()); // decoded once
+        EXPECT_EQ(SizeOf(out.ref), std::make_pair(7, 5));
+        EXPECT_EQ(PixelsOf(out.get()), pixels);
+    }
+    LThumbnail lossy(nullptr, thnKeyObj(7600006, 5, 0), 1);
+    lossy.SetBitmap(drawn.ref);
+    Ref kept;
+    lossy.GetBitmap(kept.ref);
+    EXPECT_EQ(kept.get(), drawn.get());
 }
 
 TEST_F(LThumbnailTest, SetRowDropsTheDecodedPictureOnlyForAnotherRow) {

@@ -21,6 +21,8 @@
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTBinary.h"
 #include "base/core/value/ZTStruct.h"
+#include "base/geometry/bitmap/IZentBitmap.h"
+#include "base/geometry/bitmap/ZTBitMap.h"
 #include "datamodel/artData.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
@@ -1445,9 +1447,24 @@ TEST_F(CompDropHostTest, TheThumbnailsShowThePlacedStateAndAnAssetWithoutItsOwnT
         const ZTBitMap *imageThumbnail = list.GetBitmap(assetIndex).GetBitMap();
         ASSERT_NE(imageThumbnail, nullptr);
         EXPECT_NE(imageThumbnail, standIn.GetBitMap()) << "the image's own thumbnail";
+        // The same picture, as its size and pixels show it (a picture kept as its lossless
+        // encoding comes back decoded from it).
+        const auto picture = [](const ZTBitMap *bitmap) {
+            int32_t width = 0, height = 0;
+            ZTBinary pixels;
+            if (!bitmap || bitmap->GetSize(width, height) != 0 || !bitmap->GetImage() ||
+                bitmap->GetImage()->GetPixels(pixels, false) != 0)
+                return std::string();
+            return std::to_string(width) + "x" + std::to_string(height) + ":" +
+                   std::string(reinterpret_cast<const char *>(pixels.GetData()),
+                               static_cast<size_t>(pixels.GetLength()));
+        };
+        const std::string imagePicture = picture(imageThumbnail);
+        ASSERT_FALSE(imagePicture.empty());
         ZTBitMapRef preview;
         ASSERT_EQ(thumbnails.GetThumbnailBitmap(thnKeyObj(kAsset, 5, Flyer::kVariant), 1, preview, 0), 0) << log.All();
-        EXPECT_EQ(preview.GetBitMap(), imageThumbnail) << "kept as the component's preview";
+        EXPECT_EQ(picture(preview.GetBitMap()), imagePicture) << "kept as the component's preview";
+        const ZTBitMap *kept = preview.GetBitMap();
         preview.Release();
         preview.Detach();
 
@@ -1461,7 +1478,7 @@ TEST_F(CompDropHostTest, TheThumbnailsShowThePlacedStateAndAnAssetWithoutItsOwnT
         ASSERT_EQ(selected.GetCount(), 1);
         EXPECT_EQ(static_cast<const komKeyObj &>(*selected.GetAt(0)).komkeyi, kAsset);
         const int32_t again = view.selection.empty() ? -1 : view.selection[0];
-        EXPECT_EQ(list.GetBitmap(again).GetBitMap(), imageThumbnail);
+        EXPECT_EQ(list.GetBitmap(again).GetBitMap(), kept) << "the preview the store holds";
 
         // The image the picture connector marks carries the flag on its asset component only.
         {

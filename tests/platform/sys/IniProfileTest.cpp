@@ -275,4 +275,39 @@ TEST_F(IniProfileTest, ReadsSeeTheFileChangedByOtherMeans) {
     EXPECT_EQ(read(), "none");
 }
 
+// A value the file already holds in the same line is not written again (the file stays the one
+// it was); a line spelt otherwise, another value and a file changed by other means since the last
+// read are written.
+TEST_F(IniProfileTest, AValueTheFileAlreadyHoldsLeavesTheFileAlone) {
+    WriteRaw("[S]\r\nK=same\r\nL = spaced\r\n");
+    auto inode = [&] {
+        struct stat st {};
+        return stat(m_local.c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    const ino_t first = inode();
+    ASSERT_NE(first, 0u);
+    ASSERT_TRUE(psys::WriteIniText("s", "k", "same", m_file));
+    EXPECT_EQ(inode(), first);
+    EXPECT_EQ(ReadRaw(), "[S]\r\nK=same\r\nL = spaced\r\n");
+
+    ASSERT_TRUE(psys::WriteIniText("S", "L", "spaced", m_file));
+    EXPECT_EQ(ReadRaw(), "[S]\r\nK=same\r\nL=spaced\r\n");
+    ASSERT_TRUE(psys::WriteIniText("S", "K", "other", m_file));
+    EXPECT_EQ(ReadRaw(), "[S]\r\nK=other\r\nL=spaced\r\n");
+
+    // Known as "same", then changed behind the profile's back (same length, same file): "same"
+    // is written again.
+    ASSERT_TRUE(psys::WriteIniText("S", "K", "same", m_file));
+    char buffer[16];
+    psys::ReadIniText("S", "K", "", buffer, sizeof buffer, m_file);
+    EXPECT_STREQ(buffer, "same");
+    {
+        std::fstream out(m_local, std::ios::in | std::ios::out | std::ios::binary);
+        out.seekp(7);
+        out << "else";
+    }
+    ASSERT_TRUE(psys::WriteIniText("S", "K", "same", m_file));
+    EXPECT_EQ(ReadRaw(), "[S]\r\nK=same\r\nL=spaced\r\n");
+}
+
 } // namespace ini_profile_test

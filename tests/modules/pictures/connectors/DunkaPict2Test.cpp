@@ -1,5 +1,7 @@
 // The customer edition's image record on the customer's tables and stored functions in a copy
 // of the demo database: key decoding, names, version flag and paths, and the first failure kept.
+#include "base/core/value/ZTBinary.h"
+#include "base/geometry/bitmap/IZentBitmap.h"
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "base/io/file/ZTWPath.h"
@@ -27,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -427,7 +430,18 @@ TEST_F(DunkaServedImagesTest, TheThumbnailIsFetchedScaledAndRecordedAndTransferC
     EXPECT_EQ(height, 50);
     ZTBitMapRef recorded;
     ASSERT_EQ(ThumbnailMgr(factory).GetThumbnailBitmap(thnKeyObj(154010041, 6, 0), 0, recorded, 0), 0);
-    EXPECT_EQ(recorded.GetBitMap(), thumbnail.GetBitMap());
+    // The same picture: a thumbnail stored losslessly comes back decoded from its row.
+    int32_t recordedWidth = 0, recordedHeight = 0;
+    recorded.GetSize(recordedWidth, recordedHeight);
+    EXPECT_EQ(std::make_pair(recordedWidth, recordedHeight), std::make_pair(100, 50));
+    ZTBinary shownPixels, recordedPixels;
+    ASSERT_NE(thumbnail.GetBitMap(), nullptr);
+    ASSERT_NE(recorded.GetBitMap(), nullptr);
+    ASSERT_EQ(thumbnail.GetBitMap()->GetImage()->GetPixels(shownPixels, false), 0);
+    ASSERT_EQ(recorded.GetBitMap()->GetImage()->GetPixels(recordedPixels, false), 0);
+    ASSERT_EQ(shownPixels.GetLength(), recordedPixels.GetLength());
+    EXPECT_EQ(
+        std::memcmp(shownPixels.GetData(), recordedPixels.GetData(), static_cast<size_t>(shownPixels.GetLength())), 0);
     recorded.Release();
     recorded.Detach();
     // Written back to thn as a picture of the same size.
