@@ -339,7 +339,7 @@ TEST_F(NonVeskDocumentReceiverTest, TheExportModuleLeavesRememberedDocumentsAlon
     LinkedImage(100);
     ASSERT_TRUE(host.driver.SaveAs(doc, folder.Local("Catalog.indd")));
     g_answer = IxAlertYes;
-    EXPECT_EQ(send(NonVeskDocumentMsgEventReceiver::kSaved), 0);
+    EXPECT_EQ(send(4), 0);
     ASSERT_EQ(own->GetRememberedCount(), 1);
     ASSERT_TRUE(host.driver.IsModified(doc));
     for (int32_t tick = 0; tick < 100 && module.IsRunning(); ++tick)
@@ -350,7 +350,7 @@ TEST_F(NonVeskDocumentReceiverTest, TheExportModuleLeavesRememberedDocumentsAlon
     EXPECT_EQ(own->GetRememberedCount(), 1);
     module.OnIdle();
     EXPECT_TRUE(host.driver.IsModified(doc));
-    EXPECT_EQ(send(NonVeskDocumentMsgEventReceiver::kClosing), 0);
+    EXPECT_EQ(send(7), 0);
     EXPECT_FALSE(host.driver.IsModified(doc)) << "saved at the close";
     EXPECT_EQ(own->GetRememberedCount(), 0);
 }
