@@ -169,8 +169,10 @@ bool CopyFlyer(const std::string &root, const std::string &db, int documents) {
               Exec(rows, "BEGIN IMMEDIATE");
     for (int d = 1; ok && d < documents; ++d) {
         const std::string dok = std::to_string(kCopyDok + d), dva = std::to_string(kCopyDva + d);
-        ok = CopyRows(rows, "dok", "dokkeyi = " + std::to_string(kFlyerDok), "dokkeyi = " + dok + ", dokdvakeyi = " + dva) &&
-             CopyRows(rows, "dva", "dvakeyi = " + std::to_string(kFlyerDva), "dvakeyi = " + dva + ", dvadokkeyi = " + dok) &&
+        ok = CopyRows(rows, "dok", "dokkeyi = " + std::to_string(kFlyerDok),
+                      "dokkeyi = " + dok + ", dokdvakeyi = " + dva) &&
+             CopyRows(rows, "dva", "dvakeyi = " + std::to_string(kFlyerDva),
+                      "dvakeyi = " + dva + ", dvadokkeyi = " + dok) &&
              CopyRows(rows, "dvf", "dvfkeyi = " + std::to_string(kFlyerDvf),
                       "dvfkeyi = " + std::to_string(kCopyDvf + d) + ", dvfdvakeyi = " + dva) &&
              CopyRows(rows, "kom", "komkeyi = " + std::to_string(kFlyerKom),
@@ -190,7 +192,8 @@ bool CheckPdfs(const std::string &folder, int jobs) {
         if (entry.path().extension() != ".pdf")
             continue;
         const std::string bytes = ReadText(entry.path().string());
-        if (bytes.rfind("%PDF-", 0) != 0 || bytes.find("%%EOF", bytes.size() > 64 ? bytes.size() - 64 : 0) == std::string::npos) {
+        if (bytes.rfind("%PDF-", 0) != 0 ||
+            bytes.find("%%EOF", bytes.size() > 64 ? bytes.size() - 64 : 0) == std::string::npos) {
             std::fprintf(stderr, "%s is no whole PDF\n", entry.path().c_str());
             return false;
         }
@@ -256,7 +259,8 @@ Run AutomationRun(int jobs, bool virtualClock, int hosts, int documents) {
         sqlite3_busy_timeout(rows, 5000);
         ok = ok &&
              Exec(rows, "UPDATE jse SET jsefnmc = jsefnmc || '_' || jsekeyi WHERE jsekeyi IN "
-                        "(SELECT aqujsekeyi FROM aqu WHERE aqukeyi BETWEEN " + range + ")") &&
+                        "(SELECT aqujsekeyi FROM aqu WHERE aqukeyi BETWEEN " +
+                            range + ")") &&
              Exec(rows, "UPDATE aqu SET aqulf1i = CASE " + at + " WHEN 0 THEN " + std::to_string(kFlyerDva) + " ELSE " +
                             std::to_string(kCopyDva) + " + " + at + " END WHERE aqukeyi BETWEEN " + range);
         ok = sqlite3_close(rows) == SQLITE_OK && ok;

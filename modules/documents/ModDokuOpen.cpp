@@ -144,8 +144,7 @@ private:
 // Every automaton logs in as the one automation user, so a lock in that name is not by itself
 // this automaton's leftover of a crash: it is another live automaton's while that one holds a
 // waiting job of the file's document variant. Set to 1 then; an error of the reads is returned.
-int32_t HeldByOtherAutomaton(DataModelFactory *factory, const dvfKeyObj &file, const ZTWString &worker,
-                             int32_t &held) {
+int32_t HeldByOtherAutomaton(DataModelFactory *factory, const dvfKeyObj &file, const ZTWString &worker, int32_t &held) {
     held = 0;
     dvfData row;
     int32_t rc = ClientDvfMgr(factory).LoadByKey(file, row, 0);

@@ -297,9 +297,9 @@ TEST_F(ModDokuTest, TheAutomationReleasesTheLoginsLockOnlyWhenNoOtherAutomatonWo
         if (c.worker)
             Sql("INSERT INTO aqu (aqukeyi, aqujsekeyi, aqujobs, aquwrkc, aqutrys, aqunxtd, aquspes, aquerrc, aqulf1i, "
                 "aqulf2i, aqulf3i, aqulf4i, aqulf5i, aqulf6i, aqutf1c, aqutf2c, aqutf3c, aquflgi, aqupris, aquwtci) "
-                "VALUES (24100900, 0, 11, '" + std::string(c.worker) + "', 3, '2020-01-01 08:00:00', " +
-                std::to_string(c.stopped) + ", '', " + (c.sameVariant ? variant : std::string("24100999")) +
-                ", 110, 0, 0, 0, 0, 'EDITOR', '', '', 0, 0, 0)");
+                "VALUES (24100900, 0, 11, '" +
+                std::string(c.worker) + "', 3, '2020-01-01 08:00:00', " + std::to_string(c.stopped) + ", '', " +
+                (c.sameVariant ? variant : std::string("24100999")) + ", 110, 0, 0, 0, 0, 'EDITOR', '', '', 0, 0, 0)");
         Lock(kFlyer, "EDITOR");
         g_alerts.clear();
         int32_t noLock = -1, alreadyLoaded = -1;

@@ -90,11 +90,10 @@ protected:
             env.push_back({"XDG_DATA_HOME", Second("local")});
             env.push_back({"XDG_CONFIG_HOME", Second("config")});
         }
-        const bool started =
-            run.Start({"--plugin", VESK_PLUGIN_MODULE, "--profile", profile, "--host-profile", HostProfile(),
-                       "--automation", "--locale", "5", "--app-folder", second ? Second("app") : AppFolder(),
-                       "--quit-after", "300"},
-                      env);
+        const bool started = run.Start({"--plugin", VESK_PLUGIN_MODULE, "--profile", profile, "--host-profile",
+                                        HostProfile(), "--automation", "--locale", "5", "--app-folder",
+                                        second ? Second("app") : AppFolder(), "--quit-after", "300"},
+                                       env);
         EXPECT_TRUE(started);
         if (!second)
             std::filesystem::create_directories(AppFolder() + "/Presets/InDesign Workspaces");
@@ -139,8 +138,9 @@ TEST_F(AutomationHostsHostTest, ALockAnotherHostHoldsIsNotReleasedAsACrashLeftov
     ASSERT_NO_FATAL_FAILURE(WriteProfiles({{"Automat Settings", "JobDelay", "600"}}));
 
     testsupport::HostProgramRun &second = StartHost(true);
-    ASSERT_TRUE(WaitFor([&] { return FlyerLock() == automationhost::kAutomatUser && Row(11901, "aquwrkc") == kOtherName; }))
-        << SecondLog();
+    ASSERT_TRUE(WaitFor([&] {
+        return FlyerLock() == automationhost::kAutomatUser && Row(11901, "aquwrkc") == kOtherName;
+    })) << SecondLog();
     // Held while it works: stopped in its job delay (its open's writes done), it stays the live
     // holder of its row and of the lock.
     ASSERT_TRUE(WaitFor([&] { return SecondLog().find(" Open document") != std::string::npos; })) << SecondLog();
@@ -182,9 +182,9 @@ TEST_F(AutomationHostsHostTest, APageRowWrittenMeanwhileByAnotherClientIsTakenAn
     StartHost(true);
     StartHost(false);
     ASSERT_TRUE(WaitFor([&] {
-        return Text("SELECT COUNT(*) FROM aqu") == "0" ||
-               Text("SELECT COUNT(*) FROM aqu WHERE aquspes <> 0") != "0";
-    })) << Log() << SecondLog();
+        return Text("SELECT COUNT(*) FROM aqu") == "0" || Text("SELECT COUNT(*) FROM aqu WHERE aquspes <> 0") != "0";
+    })) << Log()
+        << SecondLog();
     EXPECT_EQ(Text("SELECT COUNT(*) FROM aqu"), "0") << Text("SELECT aquerrc FROM aqu") << Log() << SecondLog();
     for (const char *name : {"Autumn_main-first.pdf", "Autumn_main-second.pdf"})
         EXPECT_EQ(testsupport::QpdfPageCount(ProjectFolder() + "/" + name), 4) << name;
