@@ -56,6 +56,8 @@ constexpr int64_t kLastJob = 8801101 + 10000;
 // The winter flyer (data/demo/D1_main_job.sql): document, layout variant, variant file, its
 // component; the copies take keys from these bases on, which no demo file uses.
 constexpr int64_t kFlyerDok = 88030101, kFlyerDva = 88030201, kFlyerDvf = 88030301, kFlyerKom = 88030501;
+constexpr int64_t kFlyerKav = 88030011;
+constexpr int kFlyerPages = 4;
 constexpr int64_t kCopyDok = 88050000, kCopyDva = 88060000, kCopyDvf = 88070000, kCopyKom = 88080000;
 
 // Rows of the benchmark's range left (-1 when the read failed), the workers that hold one, and
@@ -144,7 +146,7 @@ std::string Replaced(std::string text, const std::vector<std::pair<std::string, 
 
 // Copies 1 to D - 1 of the winter flyer: its document, layout variant, variant file and component
 // rows under keys of their own, and its layout file made from the same description with those
-// keys into the store.
+// keys into the store; then the page rows of the flyer and its copies.
 bool CopyFlyer(const std::string &root, const std::string &db, int documents) {
     if (documents < 2)
         return true;
@@ -178,6 +180,16 @@ bool CopyFlyer(const std::string &root, const std::string &db, int documents) {
              CopyRows(rows, "kom", "komkeyi = " + std::to_string(kFlyerKom),
                       "komkeyi = " + std::to_string(kCopyKom + d) + ", komdokkeyi = " + dok);
     }
+    // The page rows of every document, as its first opening writes them: the jobs open documents
+    // opened before, as the one flyer's jobs do after the first.
+    for (int d = 0; ok && d < documents; ++d)
+        for (int page = 0; ok && page < kFlyerPages; ++page)
+            ok = Exec(rows,
+                      "INSERT INTO dpg (dpgdokkeyi, dpgkavkeyi, dpgsnrs, dpggrdkeyi, dpgraskeyi, dpgflgi, dpghfgs, "
+                      "dpghori, dpghgai, dpgvfgs, dpgveri, dpgvgai, dpgmati, dpgmabi, dpgmaii, dpgmaoi, dpgpgli, "
+                      "dpgspns, dpgspos) VALUES (" +
+                          std::to_string(d == 0 ? kFlyerDok : kCopyDok + d) + ", " + std::to_string(kFlyerKav) + ", " +
+                          std::to_string(page) + ", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)");
     ok = ok && Exec(rows, "COMMIT");
     ok = sqlite3_close(rows) == SQLITE_OK && ok;
     return ok;
