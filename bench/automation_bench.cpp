@@ -1,22 +1,24 @@
 // The automation's throughput against the host program's bare export of the same document.
 //
-//   automation_bench [--jobs N] [--repetitions R] [--virtual-clock] [--hosts K[,K...]]
+//   automation_bench [--jobs N] [--repetitions R] [--virtual-clock] [--hosts K[,K...]] [--documents D]
 //
 // With --virtual-clock the host program runs on its virtual clock, so that the idle cadence costs
 // nothing and the figure is the automation's own work per document. With --hosts K, K host
 // programs with automatons of different names work off the one queue; a list of K runs each
-// in turn and prints documents per minute for each against K times one host's.
+// in turn and prints documents per minute for each against K times one host's. With --documents D
+// the jobs go round the winter flyer and D - 1 copies of it (rows and layout file of their own),
+// so that hosts do not wait on one document's lock.
 //
 // Automation: a fresh demo database and its file store, the stand-in server on
 // loopback, N whole-document PDF jobs on the winter flyer (the demo tool's main-job mode), and
 // the host program with the plug-in in automation mode. The time runs from the first claim (a row
 // of the queue with its worker set, or one gone) to the last row gone, the database polled every
-// 10 ms; start-up and login stay outside. With K hosts the others start after the first host's
-// first job, the time runs from the moment each of them has claimed a row, and the documents are
-// those left then; each host reads the queue in packages
-// of about a quarter of its share, so that all hosts stay busy to the end. Bare export: the host program without the plug-in opens
-// the flyer as stored, exports it with the same export style and closes it, N times in one
-// process. The repetitions of the two alternate; the medians give documents per minute for each
+// 10 ms; start-up and login stay outside. With K hosts all start at once, the time runs from the
+// moment each of them has claimed a row, and the documents are those left then; each host reads
+// the queue in packages of about a quarter of its share, so that all hosts stay busy to the end.
+// Every run checks that each job wrote its PDF, a file of its own. Bare export: the host program
+// without the plug-in opens the flyer as stored, exports it with the same export style and closes
+// it, N times in one process. The repetitions of the two alternate; the medians give documents per minute for each
 // and the ratio of the time per document, automation over bare export. Wall time: the automation
 // waits on the server and the database as well as on its own work.
 #include <signal.h>
@@ -51,6 +53,12 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int64_t kFirstJob = 8801101;
 constexpr int64_t kLastJob = 8801101 + 10000;
+// The winter flyer (data/demo/D1_main_job.sql): document, layout variant, variant file, its
+// component; the copies take keys from these bases on, which no demo file uses.
+constexpr int64_t kFlyerDok = 88030101, kFlyerDva = 88030201, kFlyerDvf = 88030301, kFlyerKom = 88030501;
+constexpr int64_t kFlyerKav = 88030011;
+constexpr int kFlyerPages = 4;
+constexpr int64_t kCopyDok = 88050000, kCopyDva = 88060000, kCopyDvf = 88070000, kCopyKom = 88080000;
 
 // Rows of the benchmark's range left (-1 when the read failed), the workers that hold one, and
 // failed (an error text or stopped): a failed job ends the run, its time would not be an export's.
@@ -112,13 +120,109 @@ bool RewriteIni(const std::string &file, const std::vector<std::pair<std::string
     return static_cast<bool>(out) && done.size() == values.size();
 }
 
+bool Exec(sqlite3 *db, const std::string &sql) {
+    char *failed = nullptr;
+    const bool ok = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &failed) == SQLITE_OK;
+    if (!ok)
+        std::fprintf(stderr, "%s: %s\n", sql.c_str(), failed ? failed : "failed");
+    sqlite3_free(failed);
+    return ok;
+}
+
+// A copy of the table's rows the condition picks, with the columns set anew.
+bool CopyRows(sqlite3 *db, const std::string &table, const std::string &where, const std::string &set) {
+    return Exec(db, "DROP TABLE IF EXISTS temp.copy") &&
+           Exec(db, "CREATE TEMP TABLE copy AS SELECT * FROM " + table + " WHERE " + where) &&
+           Exec(db, "UPDATE temp.copy SET " + set) && Exec(db, "INSERT INTO " + table + " SELECT * FROM temp.copy") &&
+           Exec(db, "DROP TABLE temp.copy");
+}
+
+std::string Replaced(std::string text, const std::vector<std::pair<std::string, std::string>> &values) {
+    for (const auto &[from, to] : values)
+        for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
+    return text;
+}
+
+// Copies 1 to D - 1 of the winter flyer: its document, layout variant, variant file and component
+// rows under keys of their own, and its layout file made from the same description with those
+// keys into the store; then the page rows of the flyer and its copies.
+bool CopyFlyer(const std::string &root, const std::string &db, int documents) {
+    if (documents < 2)
+        return true;
+    const std::string descriptions = root + "/copies";
+    std::error_code ec;
+    std::filesystem::create_directories(descriptions, ec);
+    const std::string flyer = ReadText(std::string(VESK_DEMO_DATA) + "/documents/main_job_flyer.txt");
+    if (ec || flyer.empty())
+        return false;
+    for (int d = 1; d < documents; ++d) {
+        std::ofstream(descriptions + "/flyer_" + std::to_string(d) + ".txt", std::ios::binary)
+            << Replaced(flyer, {{std::to_string(kFlyerDok), std::to_string(kCopyDok + d)},
+                                {std::to_string(kFlyerDva), std::to_string(kCopyDva + d)},
+                                {std::to_string(kFlyerDvf), std::to_string(kCopyDvf + d)},
+                                {std::to_string(kFlyerKom), std::to_string(kCopyKom + d)}});
+    }
+    if (WaitFor(Spawn({VESK_MAKE_DEMODOCS, root + "/server/store", descriptions, root + "/copies.stamp"}, {},
+                      root + "/make.out", root + "/make.err")) != 0)
+        return false;
+    sqlite3 *rows = nullptr;
+    bool ok = sqlite3_open_v2(db.c_str(), &rows, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+              Exec(rows, "BEGIN IMMEDIATE");
+    for (int d = 1; ok && d < documents; ++d) {
+        const std::string dok = std::to_string(kCopyDok + d), dva = std::to_string(kCopyDva + d);
+        ok = CopyRows(rows, "dok", "dokkeyi = " + std::to_string(kFlyerDok),
+                      "dokkeyi = " + dok + ", dokdvakeyi = " + dva) &&
+             CopyRows(rows, "dva", "dvakeyi = " + std::to_string(kFlyerDva),
+                      "dvakeyi = " + dva + ", dvadokkeyi = " + dok) &&
+             CopyRows(rows, "dvf", "dvfkeyi = " + std::to_string(kFlyerDvf),
+                      "dvfkeyi = " + std::to_string(kCopyDvf + d) + ", dvfdvakeyi = " + dva) &&
+             CopyRows(rows, "kom", "komkeyi = " + std::to_string(kFlyerKom),
+                      "komkeyi = " + std::to_string(kCopyKom + d) + ", komdokkeyi = " + dok);
+    }
+    // The page rows of every document, as its first opening writes them: the jobs open documents
+    // opened before, as the one flyer's jobs do after the first.
+    for (int d = 0; ok && d < documents; ++d)
+        for (int page = 0; ok && page < kFlyerPages; ++page)
+            ok = Exec(rows,
+                      "INSERT INTO dpg (dpgdokkeyi, dpgkavkeyi, dpgsnrs, dpggrdkeyi, dpgraskeyi, dpgflgi, dpghfgs, "
+                      "dpghori, dpghgai, dpgvfgs, dpgveri, dpgvgai, dpgmati, dpgmabi, dpgmaii, dpgmaoi, dpgpgli, "
+                      "dpgspns, dpgspos) VALUES (" +
+                          std::to_string(d == 0 ? kFlyerDok : kCopyDok + d) + ", " + std::to_string(kFlyerKav) + ", " +
+                          std::to_string(page) + ", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)");
+    ok = ok && Exec(rows, "COMMIT");
+    ok = sqlite3_close(rows) == SQLITE_OK && ok;
+    return ok;
+}
+
+// Each job's PDF in the folder or below (the project's folder), whole: as many files as jobs,
+// each a PDF with its end.
+bool CheckPdfs(const std::string &folder, int jobs) {
+    int found = 0;
+    std::error_code ec;
+    for (const auto &entry : std::filesystem::recursive_directory_iterator(folder, ec)) {
+        if (entry.path().extension() != ".pdf")
+            continue;
+        const std::string bytes = ReadText(entry.path().string());
+        if (bytes.rfind("%PDF-", 0) != 0 ||
+            bytes.find("%%EOF", bytes.size() > 64 ? bytes.size() - 64 : 0) == std::string::npos) {
+            std::fprintf(stderr, "%s is no whole PDF\n", entry.path().c_str());
+            return false;
+        }
+        ++found;
+    }
+    if (found != jobs)
+        std::fprintf(stderr, "%d PDFs in %s for %d jobs\n", found, folder.c_str(), jobs);
+    return found == jobs;
+}
+
 // One automation run of K hosts.
 struct Run {
     double msPerDocument = -1; // wall time over the documents
     int documents = 0;         // those left when every host had claimed one
 };
 
-Run AutomationRun(int jobs, bool virtualClock, int hosts) {
+Run AutomationRun(int jobs, bool virtualClock, int hosts, int documents) {
     Run result;
     std::fflush(stdout);
     StandinProcess server("/tmp/vesk-automation-bench-XXXXXX", {"server", "out"});
@@ -138,6 +242,10 @@ Run AutomationRun(int jobs, bool virtualClock, int hosts) {
         std::fprintf(stderr, "cannot make the demo database and its documents (see %s/make.err)\n", root.c_str());
         return result;
     }
+    if (!CopyFlyer(root, db, documents)) {
+        std::fprintf(stderr, "cannot copy the flyer (see %s/make.err)\n", root.c_str());
+        return result;
+    }
     const int32_t port = server.Start(
         {"--database", db, "--store", root + "/server/store", "--db-config", root + "/out/profile/vesk-db-config.xml"},
         key.c_str());
@@ -154,18 +262,29 @@ Run AutomationRun(int jobs, bool virtualClock, int hosts) {
     }
     // Several hosts: the same settings under a name of each one's own, its own cache and its
     // own program folders; each job's PDF under a name of its own in the one folder.
+    // Each job's PDF under a name of its own; the jobs round the documents.
+    {
+        const std::string range = std::to_string(kFirstJob) + " AND " + std::to_string(kLastJob);
+        const std::string at = "((aqukeyi - " + std::to_string(kFirstJob) + ") % " + std::to_string(documents) + ")";
+        sqlite3 *rows = nullptr;
+        bool ok = sqlite3_open_v2(db.c_str(), &rows, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+        sqlite3_busy_timeout(rows, 5000);
+        ok = ok &&
+             Exec(rows, "UPDATE jse SET jsefnmc = jsefnmc || '_' || jsekeyi WHERE jsekeyi IN "
+                        "(SELECT aqujsekeyi FROM aqu WHERE aqukeyi BETWEEN " +
+                            range + ")") &&
+             Exec(rows, "UPDATE aqu SET aqulf1i = CASE " + at + " WHEN 0 THEN " + std::to_string(kFlyerDva) + " ELSE " +
+                            std::to_string(kCopyDva) + " + " + at + " END WHERE aqukeyi BETWEEN " + range);
+        ok = sqlite3_close(rows) == SQLITE_OK && ok;
+        if (!ok) {
+            std::fprintf(stderr, "cannot spread the jobs in %s\n", root.c_str());
+            return result;
+        }
+    }
     std::vector<std::string> outs = {out};
     if (hosts > 1) {
         const std::string package = std::to_string(std::max(1, jobs / (4 * hosts)));
-        sqlite3 *rows = nullptr;
-        bool ok = sqlite3_open_v2(db.c_str(), &rows, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
-                  sqlite3_exec(rows,
-                               ("UPDATE jse SET jsefnmc = jsefnmc || '_' || jsekeyi WHERE jsekeyi IN "
-                               "(SELECT aqujsekeyi FROM aqu WHERE aqukeyi BETWEEN " + std::to_string(kFirstJob) + " AND " +
-                                   std::to_string(kLastJob) + ")")
-                                      .c_str(),
-                               nullptr, nullptr, nullptr) == SQLITE_OK;
-        ok = sqlite3_close(rows) == SQLITE_OK && ok;
+        bool ok = true;
         const std::string ini = out + "/profile/CS/VeskCS.ini";
         const std::string text = ReadText(ini);
         const size_t cacheAt = text.find("CachePath=");
@@ -190,32 +309,18 @@ Run AutomationRun(int jobs, bool virtualClock, int hosts) {
             return result;
         }
     }
-    std::vector<std::string> options = {"--quit-after", "600"};
+    // Five seconds of the idle cadence a job, also on the virtual clock: the bound grows with the jobs.
+    std::vector<std::string> options = {"--quit-after", std::to_string(600 + 10 * jobs)};
     // On the virtual clock the idle cadence costs nothing: what is left is the automation's work.
     if (virtualClock)
         options.push_back("--virtual-clock");
     std::vector<pid_t> running = {benchchild::SpawnAutomationHost(out, options, root + "/host")};
+    for (size_t k = 1; k < outs.size(); ++k)
+        running.push_back(benchchild::SpawnAutomationHost(outs[k], options, root + "/host" + std::to_string(k + 1)));
     sqlite3 *queue = nullptr;
     sqlite3_open_v2(db.c_str(), &queue, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_busy_timeout(queue, 1000);
-    const Clock::time_point limit = Clock::now() + std::chrono::seconds(300);
-    if (hosts > 1) {
-        // The flyer's first opening writes its page rows: the others start once one job is done,
-        // since hosts opening a document for the first time at once collide on those rows.
-        for (QueueState state = ReadQueue(queue); state.left < 0 || state.left == jobs; state = ReadQueue(queue)) {
-            int status = 0;
-            if (state.failed > 0 || Clock::now() > limit || ::waitpid(running[0], &status, WNOHANG) == running[0]) {
-                std::fprintf(stderr, "the first host did no job (see %s/host.err)\n", root.c_str());
-                ::kill(running[0], SIGTERM);
-                WaitFor(running[0]);
-                sqlite3_close(queue);
-                return result;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        for (size_t k = 1; k < outs.size(); ++k)
-            running.push_back(benchchild::SpawnAutomationHost(outs[k], options, root + "/host" + std::to_string(k + 1)));
-    }
+    const Clock::time_point limit = Clock::now() + std::chrono::seconds(300 + 6 * jobs);
     Clock::time_point first{}, last{};
     bool started = false, failed = false;
     std::set<std::string> seen;
@@ -252,6 +357,8 @@ Run AutomationRun(int jobs, bool virtualClock, int hosts) {
         std::fprintf(stderr, "not all %d hosts took a job (those that did: %zu)\n", hosts, seen.size());
         failed = true;
     }
+    if (!failed && !CheckPdfs(out + "/pdf", jobs))
+        failed = true;
     if (failed) {
         std::fprintf(stderr, "the automation did not work off the queue (see %s/host*.err and the logs)\n",
                      root.c_str());
@@ -309,7 +416,7 @@ double Median(std::vector<double> values) {
 } // namespace
 
 int main(int argc, char **argv) {
-    int jobs = 20, repetitions = 3;
+    int jobs = 20, repetitions = 3, documents = 1;
     bool virtualClock = false;
     std::vector<int> hostCounts = {1};
     for (int i = 1; i < argc; ++i) {
@@ -317,6 +424,8 @@ int main(int argc, char **argv) {
             virtualClock = true;
         else if (i + 1 < argc && std::strcmp(argv[i], "--jobs") == 0)
             jobs = std::max(1, std::atoi(argv[++i]));
+        else if (i + 1 < argc && std::strcmp(argv[i], "--documents") == 0)
+            documents = std::max(1, std::atoi(argv[++i]));
         else if (i + 1 < argc && std::strcmp(argv[i], "--repetitions") == 0)
             repetitions = std::max(1, std::atoi(argv[++i]));
         else if (i + 1 < argc && std::strcmp(argv[i], "--hosts") == 0) {
@@ -329,19 +438,20 @@ int main(int argc, char **argv) {
     }
     if (hostCounts.empty() || *std::max_element(hostCounts.begin(), hostCounts.end()) > jobs) {
         std::fprintf(stderr, "usage: automation_bench [--jobs N] [--repetitions R] [--virtual-clock] "
-                             "[--hosts K[,K...]] (K at most N)\n");
+                             "[--hosts K[,K...]] [--documents D] (K at most N)\n");
         return 2;
     }
     std::string load;
     std::getline(std::ifstream("/proc/loadavg"), load);
-    std::printf("jobs %d, repetitions %d%s, load at start: %s\n", jobs, repetitions,
-                virtualClock ? ", virtual clock" : "", load.c_str());
+    std::printf("jobs %d on %d document%s, repetitions %d%s, %u cores, load at start: %s\n", jobs, documents,
+                documents == 1 ? "" : "s", repetitions, virtualClock ? ", virtual clock" : "",
+                std::thread::hardware_concurrency(), load.c_str());
     std::vector<std::vector<double>> automation(hostCounts.size());
     std::vector<double> bare;
     for (int r = 0; r < repetitions; ++r) {
         // Alternating, so that a change in the machine's load hits both sides alike.
         for (size_t h = 0; h < hostCounts.size(); ++h) {
-            const Run a = AutomationRun(jobs, virtualClock, hostCounts[h]);
+            const Run a = AutomationRun(jobs, virtualClock, hostCounts[h], documents);
             if (a.msPerDocument < 0)
                 return 1;
             std::printf("repetition %d, %d host%s: automation %.1f ms/document (%d documents)\n", r + 1,

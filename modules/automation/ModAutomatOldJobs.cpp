@@ -593,6 +593,14 @@ void ModAutomatOld::FinishJob(int32_t &code) {
     // of its later documents: the job is offered again whole.
     ClearRawProofLists();
     ClearVariantPdfLists();
+    // The document and its lock go before the row is handed back: another automaton that takes
+    // the row must not find the file still locked in the automation user's name.
+    IxUIDRef document;
+    const bool open = HasDocument(document);
+    if (open) {
+        CloseJobDocument(document, (job.aquflgi & kKeepLockFlag) ? 0 : 1);
+        _aCurrDoc = IxUIDRef();
+    }
     if (factory) {
         ClientAquMgr queue(factory);
         int32_t rc = 0;
@@ -614,12 +622,6 @@ void ModAutomatOld::FinishJob(int32_t &code) {
     ShowJobStatusText(job.aqukeyi, text);
     MoveJobToDoneList(job.aqukeyi, 1);
 
-    IxUIDRef document;
-    const bool open = HasDocument(document);
-    if (open) {
-        CloseJobDocument(document, (job.aquflgi & kKeepLockFlag) ? 0 : 1);
-        _aCurrDoc = IxUIDRef();
-    }
     _bBusy = 0;
     if (_aJobKeys.GetCount() == 1 && _nDocDone >= _nDocCount)
         ++_nPackageDone;

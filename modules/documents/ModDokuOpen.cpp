@@ -24,6 +24,7 @@
 #include "base/core/object/ZTNotify.h"
 #include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTCodePage.h"
+#include "datamodel/aquData.h"
 #include "datamodel/bnuData.h"
 #include "datamodel/dokData.h"
 #include "datamodel/dvaData.h"
@@ -40,6 +41,7 @@
 #include "ix/utils/IxPageUtils.h"
 #include "managers/objects/DocVarFile.h"
 #include "managers/objects/Document.h"
+#include "managers/proxies/ClientAquMgr.h"
 #include "managers/proxies/ClientDokMgr.h"
 #include "managers/proxies/ClientDvaMgr.h"
 #include "managers/proxies/ClientDvfMgr.h"
@@ -139,6 +141,22 @@ private:
     ZTNotify *m_notifier;
 };
 
+// Every automaton logs in as the one automation user, so a lock in that name is not by itself
+// this automaton's leftover of a crash: it is another live automaton's while that one holds a
+// waiting job of the file's document variant. Set to 1 then; an error of the reads is returned.
+int32_t HeldByOtherAutomaton(DataModelFactory *factory, const dvfKeyObj &file, const ZTWString &worker, int32_t &held) {
+    held = 0;
+    dvfData row;
+    int32_t rc = ClientDvfMgr(factory).LoadByKey(file, row, 0);
+    if (rc != 0)
+        return rc;
+    int32_t count = 0;
+    rc = ClientAquMgr(factory).CountHeldByOthers(row.dvfdvakeyi, worker, count);
+    if (rc == 0)
+        held = count > 0 ? 1 : 0;
+    return rc;
+}
+
 } // namespace mod_doku_open
 
 using namespace mod_doku_open;
@@ -161,7 +179,17 @@ int32_t ModDoku::LockDocumentVariant(const dvfKeyObj &file, int32_t &noLock, int
     if (holder.GetLength() > 0) {
         ZTWString user;
         DataBaseMgr(factory).GetUserName(user);
-        if (holder.Compare(user) == 0 || readOnly) {
+        int32_t own = holder.Compare(user) == 0 || readOnly ? 1 : 0;
+        if (own && automation && !readOnly) {
+            ModAutomatOldPtr automat;
+            const aquData *job = automat ? automat->GetCurrentJobRow() : nullptr;
+            int32_t held = 0;
+            rc = HeldByOtherAutomaton(factory, file, job ? job->aquwrkc : ZTWString(), held);
+            if (rc != 0)
+                return rc;
+            own = held ? 0 : 1;
+        }
+        if (own) {
             int32_t answer = IxAlertYes;
             if (!automation)
                 answer = Alert(kTextOwnLock, IxAlertYes | IxAlertNo, kKindQuestion, IxAlertYes);

@@ -230,6 +230,11 @@ int32_t DocumentRowCollector::CollectVariantRows(int32_t dvfKey, int32_t kavKey,
                 missing.dpgkavkeyi = variants.GetAt(v);
                 missing.dpgsnrs = index;
                 rc = ClientDpgMgr(m_factory).Insert(missing);
+                if (rc == ZTErr::SQL_NOUNIQ) {
+                    // Another client wrote the page's row since the read (two first openings of
+                    // the document at once): its row is the page's.
+                    rc = ClientDpgMgr(m_factory).LoadByKey(dpgKeyObj(dokKey, variants.GetAt(v), index), missing);
+                }
                 if (rc == 0)
                     rc = pages.Add(missing);
             }

@@ -270,6 +270,47 @@ TEST_F(ModDokuTest, TheLockTestTellsOwnOtherAndFreeLocksApart) {
     }
 }
 
+// In automation mode every automaton logs in as the one user: the login's own lock is a crash
+// leftover to release only while no other automaton holds a waiting job of the file's document
+// variant; a row stopped as crashed, a row handed back or one of another variant does not count.
+TEST_F(ModDokuTest, TheAutomationReleasesTheLoginsLockOnlyWhenNoOtherAutomatonWorksOnTheVariant) {
+    const std::string variant = Text("SELECT dvfdvakeyi FROM dvf WHERE dvfkeyi = " + std::to_string(kFlyer));
+    ASSERT_FALSE(variant.empty());
+    struct Case {
+        const char *what;
+        const char *worker;
+        int32_t stopped;
+        bool sameVariant;
+        int32_t wantRc, wantNoLock;
+        const char *wantHolder;
+    } cases[] = {
+        {"no job of the variant", nullptr, 0, true, 0, 0, ""},
+        {"another automaton at work on it", "Night-Run-2", 0, true, doku::kErrLocked, 1, "EDITOR"},
+        {"another automaton's job stopped as crashed", "Night-Run-2", 1, true, 0, 0, ""},
+        {"a job handed back to the queue", "", 0, true, 0, 0, ""},
+        {"another automaton at work on another variant", "Night-Run-2", 0, false, 0, 0, ""},
+    };
+    app->automation = 1;
+    ScriptedComponentRights::g_layout = 1;
+    for (const Case &c : cases) {
+        Sql("DELETE FROM aqu");
+        if (c.worker)
+            Sql("INSERT INTO aqu (aqukeyi, aqujsekeyi, aqujobs, aquwrkc, aqutrys, aqunxtd, aquspes, aquerrc, aqulf1i, "
+                "aqulf2i, aqulf3i, aqulf4i, aqulf5i, aqulf6i, aqutf1c, aqutf2c, aqutf3c, aquflgi, aqupris, aquwtci) "
+                "VALUES (24100900, 0, 11, '" +
+                std::string(c.worker) + "', 3, '2020-01-01 08:00:00', " + std::to_string(c.stopped) + ", '', " +
+                (c.sameVariant ? variant : std::string("24100999")) + ", 110, 0, 0, 0, 0, 'EDITOR', '', '', 0, 0, 0)");
+        Lock(kFlyer, "EDITOR");
+        g_alerts.clear();
+        int32_t noLock = -1, alreadyLoaded = -1;
+        EXPECT_EQ(module->LockDocumentVariant(dvfKeyObj(kFlyer), noLock, alreadyLoaded, 0), c.wantRc) << c.what;
+        EXPECT_EQ(noLock, c.wantNoLock) << c.what;
+        EXPECT_EQ(Holder(kFlyer), c.wantHolder) << c.what;
+        EXPECT_TRUE(g_alerts.empty()) << c.what;
+    }
+    Sql("DELETE FROM aqu");
+}
+
 // Without concurrent open, a sibling file held by another user refuses the file with the
 // variant and the user in the explanation; one the login user holds does not count.
 TEST_F(ModDokuTest, ASiblingFileHeldByAnotherUserRefusesTheOpenWhenConcurrentOpenIsOff) {
