@@ -33,7 +33,7 @@ ZTHashTable::~ZTHashTable() {
 }
 
 const ZTObject *ZTHashTable::AsObject(const ZTHashObj *obj) {
-    return dynamic_cast<const ZTObject *>(obj);
+    return obj ? obj->AsZTObject() : nullptr;
 }
 
 uint32_t ZTHashTable::BucketOf(const ZTHashObj *obj) const {

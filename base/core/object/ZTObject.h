@@ -5,6 +5,8 @@
 
 #include "base/core/object/ZTHashObj.h"
 
+class ZTDataSet2;
+
 class ZTObject : public ZTHashObj {
 public:
     ZTObject() = default;
@@ -13,6 +15,9 @@ public:
     ~ZTObject() override = default;
 
     int32_t Hash() const override { return HashValue(); }
+    const ZTObject* AsZTObject() const final { return this; }
+    // The object as a row, null for other objects (a downcast without the type walk).
+    virtual const ZTDataSet2* AsDataSet() const { return nullptr; }
     virtual int32_t GetClassId() const = 0;
     virtual bool IsEqual(const ZTObject& other) const { return Compare(other) == 0; }
     // Default order: by address, compared unsigned.

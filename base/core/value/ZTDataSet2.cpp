@@ -748,8 +748,8 @@ int32_t ZTDataSet2::MergeChanges(const ZTDataSet2 &ancestor, const ZTDataSet2 &c
 // --- comparator -----------------------------------------------------------------------------
 
 int32_t ZTDataSetKeyComparator::Compare(const ZTObject *a, const ZTObject *b) const {
-    auto *left = dynamic_cast<const ZTDataSet2 *>(a);
-    auto *right = dynamic_cast<const ZTDataSet2 *>(b);
+    const ZTDataSet2 *left = a ? a->AsDataSet() : nullptr;
+    const ZTDataSet2 *right = b ? b->AsDataSet() : nullptr;
     if (!left || !right)
         return ThreeWay(left != nullptr, right != nullptr);
     return left->CompareKeys(*right);

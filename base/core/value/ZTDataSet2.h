@@ -25,6 +25,7 @@ public:
     ZTDataSet2(const ZTDataSet2 &other);
     ZTDataSet2 &operator=(const ZTDataSet2 &) { return *this; }
     ~ZTDataSet2() override;
+    const ZTDataSet2 *AsDataSet() const final { return this; }
 
     // Slot 4: same class id and equal columns.
     bool IsEqual(const ZTObject &other) const override;

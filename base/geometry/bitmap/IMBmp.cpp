@@ -6,6 +6,7 @@
 #include "base/geometry/bitmap/IMBmpImages.h"
 #include "base/geometry/bitmap/IRBList.h"
 #include "base/geometry/bitmap/ImageResource.h"
+#include "base/geometry/bitmap/PlainPng.h"
 #include "base/geometry/bitmap/ZTDrawableBitmap.h"
 #include "base/geometry/bitmap/ZTDrawableBitmapWin.h"
 #include "platform/sys/BitmapHandle.h"
@@ -15,6 +16,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <vector>
 
 // --- IZentBitmap ----------------------------------------------------------------------------
 
@@ -226,7 +228,7 @@ const char *IMBmp::FormatName(int32_t format) {
     }
 }
 
-void IMBmp::TakeLoadedImage() {
+void IMBmp::TakeLoadedImage(bool measure) {
     if (!IsValid()) {
         ResetAll(false);
         return;
@@ -243,6 +245,12 @@ void IMBmp::TakeLoadedImage() {
     GetBitsPerPixel(m_bitsPerPixel);
     if (m_format.EqualsText("XC"))
         m_modified = 1;
+    if (!measure) {
+        m_images->loadedImage = image;
+        m_dataLength = 0;
+        m_modified = 1;
+        return;
+    }
     GetDataLength();
     m_images->loadedImage = image;
     m_modified = 0;
@@ -353,9 +361,13 @@ int32_t IMBmp::GetDataLength() {
             GetBitsPerPixel(bits);
             int32_t length = 0;
             if (m_modified) {
+                // Measured as the encoding below makes it.
+                std::vector<unsigned char> plain;
                 Magick::Blob blob;
-                image.write(&blob);
-                length = static_cast<int32_t>(std::min<std::size_t>(blob.length(), INT32_MAX));
+                const bool direct = image.magick() == "PNG" && EncodePlainPng(image, plain);
+                if (!direct)
+                    image.write(&blob);
+                length = static_cast<int32_t>(std::min<std::size_t>(direct ? plain.size() : blob.length(), INT32_MAX));
             } else {
                 // The size of the data the image was read from.
                 const auto size = static_cast<int64_t>(image.fileSize());
@@ -440,12 +452,16 @@ int32_t IMBmp::Encode(void *buffer, int32_t capacity, int32_t format, int32_t &w
         GetResolution(x, y);
         GetBitsPerPixel(bits);
         Magick::Blob blob;
-        image.write(&blob);
+        std::vector<unsigned char> plain;
+        const bool direct = format == ZENTBITMAP_FORMAT_PNG && EncodePlainPng(image, plain);
+        if (!direct)
+            image.write(&blob);
+        const void *bytes = direct ? static_cast<const void *>(plain.data()) : blob.data();
         // The length of what was encoded now: an image that was not changed reports the size
         // of the data it was read from, which another encoder may have made.
-        written = static_cast<int32_t>(std::min<std::size_t>(blob.length(), INT32_MAX));
+        written = static_cast<int32_t>(std::min<std::size_t>(direct ? plain.size() : blob.length(), INT32_MAX));
         if (buffer && capacity > 0)
-            std::memcpy(buffer, blob.data(), static_cast<std::size_t>(std::min(capacity, written)));
+            std::memcpy(buffer, bytes, static_cast<std::size_t>(std::min(capacity, written)));
         // What the length measure would have taken of this state.
         m_resolutionX = x;
         m_resolutionY = y;
@@ -696,7 +712,7 @@ int32_t IMBmp::CopyFrom(IZentBitmap *source) {
                 MakeEmpty(m_images->image);
                 copyFailed = true;
             }
-            TakeLoadedImage();
+            TakeLoadedImage(false);
         }
         m_creator = from->m_creator;
         if (from->m_resources && from->m_resources->GetCount() > 0) {

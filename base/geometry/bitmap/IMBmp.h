@@ -80,8 +80,9 @@ public:
     const ZTWString &GetCreator() const { return m_creator; }
     // Created on first use; deleted by Clear and every load.
     ZTDrawableBitmapWin *GetDrawable();
-    // Every load and copy ends here: caches from the image, the loaded copy taken.
-    void TakeLoadedImage();
+    // Every load and copy ends here: caches from the image, the loaded copy taken. A copy is
+    // measured when its length is asked for: most copies are encoded in another format first.
+    void TakeLoadedImage(bool measure = true);
     void ReleaseResources();
     const IRBList *GetResources() const { return m_resources; }
     // Changed since the encoded length was last taken.

@@ -2,6 +2,7 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/_CDSKeyInfo.h"
+#include "base/core/list/ZTObjGroup.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/value/ZTDataSetKeyComparator.h"
@@ -461,6 +462,21 @@ TEST_F(DataSet2Test, CompareKeysAcrossClassesOfOneTable) {
     ZTDataSetKeyComparator comparator;
     EXPECT_LT(comparator.Compare(&row, &key), 0);
     EXPECT_EQ(Keys(row.GetKeyInfo()->GetKeyColumnList()), (std::vector<int32_t>{0, 1}));
+}
+
+// An object that is no row sorts before every row, whatever class the row has, and equals
+// another object that is none.
+TEST_F(DataSet2Test, KeyOrderPutsObjectsThatAreNoRowsFirst) {
+    DescribedRecord row(9100, "abc", AbcRow());
+    const ZTObjGroup group(row), other(row);
+    const ZTObject &plain = group;
+    ZTDataSetKeyComparator comparator;
+    EXPECT_EQ(plain.AsDataSet(), nullptr);
+    EXPECT_EQ(static_cast<const ZTObject &>(row).AsDataSet(), &row);
+    EXPECT_LT(comparator.Compare(&plain, &row), 0);
+    EXPECT_GT(comparator.Compare(&row, &plain), 0);
+    EXPECT_EQ(comparator.Compare(&plain, &other), 0);
+    EXPECT_EQ(comparator.Compare(nullptr, &row), -1);
 }
 
 TEST_F(DataSet2Test, CompareKeysOfUnrelatedClassesOrdersByClassId) {

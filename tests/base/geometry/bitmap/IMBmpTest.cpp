@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace im_bmp_test {
@@ -396,6 +397,36 @@ TEST(IMBmp, CopiesAreIndependentAndCarryTheCreator) {
     EXPECT_FALSE(copy.IsValid());
 }
 
+// A copy's length is that of its own encoding in the state it has when asked, also after the
+// format or the pixels changed since the copy.
+TEST(IMBmp, ACopyReportsTheLengthOfItsOwnEncoding) {
+    IMBmp source;
+    Loaded(source, bmtest::Encode(ImageSpec().Size(40, 20).Format("JPEG").Dpi(72).Quality(90)));
+    auto encodedLength = [](IMBmp &bitmap, int32_t format) {
+        std::vector<uint8_t> buffer(200000);
+        int32_t written = 0;
+        EXPECT_EQ(bitmap.Encode(buffer.data(), static_cast<int32_t>(buffer.size()), format, written, 72), 0);
+        return written;
+    };
+    IMBmp copy(&source);
+    const int32_t asCopied = copy.GetDataLength();
+    IMBmp again(&source);
+    EXPECT_EQ(asCopied, encodedLength(again, 3)) << "a copy of a JPEG measures as the JPEG it encodes to";
+
+    IMBmp png(&source);
+    ASSERT_EQ(png.SetFormat(5), 0);
+    const int32_t asPng = png.GetDataLength();
+    IMBmp pngAgain(&source);
+    EXPECT_EQ(asPng, encodedLength(pngAgain, 5));
+
+    IMBmp resized(&source);
+    ASSERT_EQ(resized.Resize(10, 10), 0);
+    IMBmp small(&source);
+    ASSERT_EQ(small.Resize(10, 10), 0);
+    EXPECT_EQ(resized.GetDataLength(), encodedLength(small, 3));
+    EXPECT_LT(resized.GetDataLength(), asCopied);
+}
+
 TEST(IMBmp, SetCreatorKeepsTheLongerText) {
     IMBmp bitmap;
     bitmap.SetCreator(ZTWString(u"Adobe Photoshop"));
@@ -443,5 +474,96 @@ TEST(IMBmp, ClearForgetsTheImageAndItsLength) {
     EXPECT_EQ(bitmap.GetDataLength(), 0);
     EXPECT_EQ(SizeOf(bitmap), std::make_pair(0, 0));
 }
+
+} // namespace im_bmp_test
+
+// --- PNG encoding: what the image library's own writer would store ---
+
+namespace im_bmp_test {
+
+// A small picture of grey text on white, as a snapshot comes in (JPEG), or the quadrants.
+Bytes Picture(const std::string &kind) {
+    if (kind == "quadrants")
+        return bmtest::Quadrants(40, 20, "PNG");
+    Magick::Image image(Magick::Geometry(200, 30), Magick::Color("white"));
+    image.fillColor(kind == "colour text" ? "navy" : "gray30");
+    image.draw(Magick::DrawableRectangle(4, 4, 120, 12));
+    image.draw(Magick::DrawableCircle(160, 15, 170, 20));
+    image.magick(kind == "alpha" ? "PNG" : "JPEG");
+    if (kind == "alpha") {
+        image.matte(true);
+        image.transparent(Magick::Color("white"));
+    }
+    image.quality(75);
+    Magick::Blob blob;
+    image.write(&blob);
+    const auto *data = static_cast<const uint8_t *>(blob.data());
+    return Bytes(data, data + blob.length());
+}
+
+struct Decoded {
+    std::pair<size_t, size_t> size;
+    std::vector<uint16_t> pixels; // RGBA at 16 bits: a sample rounded anywhere shows
+    bool grey = false;
+    int16_t bits = 0;
+    int32_t dpi = 0;
+};
+
+Decoded Decode(const void *bytes, size_t length) {
+    Decoded d;
+    Magick::Image image;
+    image.read(Magick::Blob(bytes, length));
+    d.size = {image.columns(), image.rows()};
+    d.pixels.resize(image.columns() * image.rows() * 4);
+    image.write(0, 0, image.columns(), image.rows(), "RGBA", MagickCore::ShortPixel, d.pixels.data());
+    d.grey = image.colorSpace() == MagickCore::GRAYColorspace;
+    IMBmp loaded;
+    EXPECT_EQ(loaded.LoadMemory(bytes, static_cast<int32_t>(length)), 0);
+    loaded.GetBitsPerPixel(d.bits);
+    int32_t y = 0;
+    loaded.GetResolution(d.dpi, y);
+    return d;
+}
+
+class IMBmpPngEncoding : public ::testing::TestWithParam<const char *> {};
+
+TEST_P(IMBmpPngEncoding, StoresWhatTheLibrarysWriterStores) {
+    const Bytes source = Picture(GetParam());
+    for (const int32_t resolution : {72, 200}) {
+        IMBmp bitmap;
+        Loaded(bitmap, source);
+        std::vector<uint8_t> buffer(1 << 20);
+        int32_t written = 0;
+        ASSERT_EQ(bitmap.Encode(buffer.data(), static_cast<int32_t>(buffer.size()), 5, written, resolution), 0);
+        ASSERT_GT(written, 8);
+        EXPECT_EQ(std::memcmp(buffer.data(), "\x89PNG", 4), 0);
+        EXPECT_EQ(bitmap.GetDataLength(), written);
+
+        Magick::Image reference;
+        reference.read(Magick::Blob(source.data(), source.size()));
+        reference.magick("PNG");
+        reference.resolutionUnits(MagickCore::PixelsPerInchResolution);
+        reference.density(Magick::Geometry(static_cast<size_t>(resolution), static_cast<size_t>(resolution)));
+        Magick::Blob expected;
+        reference.write(&expected);
+
+        const Decoded got = Decode(buffer.data(), static_cast<size_t>(written));
+        const Decoded want = Decode(expected.data(), expected.length());
+        EXPECT_EQ(got.size, want.size);
+        EXPECT_TRUE(got.pixels == want.pixels) << GetParam() << " at " << resolution;
+        EXPECT_EQ(got.grey, want.grey);
+        EXPECT_EQ(got.bits, want.bits);
+        EXPECT_EQ(got.dpi, resolution);
+        EXPECT_EQ(want.dpi, resolution);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, IMBmpPngEncoding,
+                         ::testing::Values("grey text", "colour text", "quadrants", "alpha"),
+                         [](const auto &info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
 
 } // namespace im_bmp_test

@@ -174,9 +174,10 @@ TEST_F(ZTBitMapTest, StreamQualityIsCappedByTheSetting) {
 
 TEST_F(ZTBitMapTest, AnEncodingLongerThanMeasuredIsStreamedWhole) {
     // A file without ImageMagick's own chunks: the unchanged image is measured by the file's
-    // size, but encoding it again adds those chunks.
+    // size, but encoding it again adds those chunks (a picture with alpha goes through the
+    // library's writer).
     hdrtest::TempFolder tmp;
-    const Bytes png = bmtest::Encode(ImageSpec().Size(20, 20).Strip());
+    const Bytes png = bmtest::Encode(ImageSpec().Size(20, 20).Colour("rgba(255,0,0,0.5)").Type("alpha").Strip());
     const std::string local = tmp.Write("stripped.png", png);
     ZTBitMapRef ref;
     ASSERT_EQ(BitmapLoadFile(hdrtest::WinPath(local), &ref), 0);
