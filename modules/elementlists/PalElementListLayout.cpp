@@ -157,7 +157,7 @@ void PalElementList::ApplyPendingLayout() {
         ZTKeyArr toggleIds;
         for (IxControl *toggle : toggles)
             ZTDiscard(toggleIds.Add(toggle->GetWidgetId()), "a toggle that cannot be listed keeps its state");
-        ZTDiscard(IxPalleteUtils::ApplyConfigToControls(this, *m_pendingConfig, toggleIds), "always 0");
+        ZTDiscard(IxPalleteUtils::ApplyVisibility(this, toggleIds, *m_pendingConfig), "always 0");
         for (int32_t i = 0; i < 3; ++i) {
             if (!toggles[i]->IsVisible())
                 continue;

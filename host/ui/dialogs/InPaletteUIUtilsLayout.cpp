@@ -8,6 +8,7 @@
 #include "ix/core/IxPaletteConfig.h"
 #include "ix/window/IxControl.h"
 #include "ix/window/IxControlManager.h"
+#include "ix/window/IxPalleteUtils.h"
 #include "ix/window/IxWindow.h"
 
 namespace in_palette_utils_layout {
@@ -34,11 +35,14 @@ int32_t InPaletteUIUtils::ApplyPaletteConfig(IxWindow *palette, const ZTKeyArr &
         IxControl *control = palette->GetControlManager().FindControl(controlIds.GetAt(i));
         if (!control)
             continue;
+        // A hidden control is disabled and taken out of the row; a shown one is enabled.
         if (!IsShown(*control, config)) {
             control->Enable(0);
+            IxPalleteUtils::ShowAsAllowed(*control, false);
             continue;
         }
         control->Enable(1);
+        IxPalleteUtils::ShowAsAllowed(*control, true);
         const IxControlImpl *impl = control->GetImpl();
         const int32_t gap = impl ? impl->GetSpacing() : 0;
         const int32_t indent = control->GetIndent() * kIndentStep;

@@ -67,10 +67,10 @@ PalMobile::~PalMobile() {
 }
 
 void PalMobile::CreateControls() {
-    m_create = new (std::nothrow) IxImageButton(this, kCreate, kCreateText, -1);
-    m_select = new (std::nothrow) IxImageButton(this, kSelect, kSelectText, -1);
-    m_delete = new (std::nothrow) IxImageButton(this, kDelete, kDeleteText, -1);
-    m_preview = new (std::nothrow) IxImageButton(this, kPreview, kPreviewText, -1);
+    m_create = new (std::nothrow) IxImageButton(this, kCreate, kCreateText, kCreateAction);
+    m_select = new (std::nothrow) IxImageButton(this, kSelect, kSelectText, kSelectAction);
+    m_delete = new (std::nothrow) IxImageButton(this, kDelete, kDeleteText, kDeleteAction);
+    m_preview = new (std::nothrow) IxImageButton(this, kPreview, kPreviewText, kPreviewAction);
     m_hide = new (std::nothrow) IxCheckBox(this, kHide, kHideText);
     m_tree = new (std::nothrow) IxTreeCtrl(this, kTree);
     m_split = new (std::nothrow) IxSplitBar(this, kSplit);
