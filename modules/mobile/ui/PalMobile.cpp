@@ -12,6 +12,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "datamodel/komData.h"
+#include "ix/core/IxPaletteConfig.h"
 #include "ix/core/IxStorageReader.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/AttachControls.h"
@@ -371,9 +372,14 @@ void PalMobile::UpdateButtons() {
     }
     IxUIDRefList items;
     const bool create = IxDocUtils::GetSelectedItems(items) == 0 && items.GetCount() > 0;
-    m_create->Show(create ? 1 : 0);
-    m_select->Show(select ? 1 : 0);
-    m_delete->Show(remove ? 1 : 0);
+    // A button whose action the palette set withholds stays hidden whatever the selection.
+    const IxPaletteConfig *config = GetPaletteConfig();
+    const auto granted = [config](const IxControl *button) {
+        return !config || config->IsControlVisible(button->GetViewId()) != 0;
+    };
+    m_create->Show(create && granted(m_create) ? 1 : 0);
+    m_select->Show(select && granted(m_select) ? 1 : 0);
+    m_delete->Show(remove && granted(m_delete) ? 1 : 0);
     if (m_list)
         m_list->Enable(0);
     if (m_hide)
