@@ -176,13 +176,16 @@ int32_t IxPalleteUtils::ApplyVisibility(IxWindow *window, const ZTKeyArr &widget
         IxControl *control = window->GetControlManager().FindControl(widgetIds.GetAt(i));
         if (!control)
             continue;
-        const int32_t id = control->GetViewId();
-        const bool allowed = (id == -1 || config.IsControlVisible(id) != 0) &&
-                             (control->GetActionIds().GetCount() == 0 ||
-                              config.IsAnyFeatureEnabled(control->GetActionIds()) != 0);
-        ShowAsAllowed(*control, allowed);
+        ShowAsAllowed(*control, IsGranted(*control, config));
     }
     return 0;
+}
+
+bool IxPalleteUtils::IsGranted(const IxControl &control, const IxPaletteConfig &config) {
+    const int32_t id = control.GetViewId();
+    if (id != -1 && config.IsControlVisible(id) == 0)
+        return false;
+    return control.GetActionIds().GetCount() == 0 || config.IsAnyFeatureEnabled(control.GetActionIds()) != 0;
 }
 
 void IxPalleteUtils::ShowAsAllowed(IxControl &control, bool allowed) {

@@ -39,6 +39,9 @@ public:
     // whose required features the set enables, hides the others; enabling is left as it is. 0.
     [[nodiscard]] static int32_t ApplyVisibility(IxWindow *window, const ZTKeyArr &widgetIds,
                                                  const IxPaletteConfig &config);
+    // Whether the configuration grants the control: its action id (-1 for none) shown and, when it
+    // needs features, one of them enabled in the set.
+    static bool IsGranted(const IxControl &control, const IxPaletteConfig &config);
     // The control's visibility as the palette set decides it: hidden (and marked) when it is not
     // allowed, shown again when allowed and the set had hidden it.
     static void ShowAsAllowed(IxControl &control, bool allowed);

@@ -17,10 +17,7 @@ constexpr int32_t kIndentStep = 10;
 constexpr int32_t kRightMargin = 5;
 
 bool IsShown(const IxControl &control, const IxPaletteConfig &config) {
-    const int32_t id = control.GetViewId();
-    if (id != -1 && !config.IsControlVisible(id))
-        return false;
-    return control.GetActionIds().GetCount() == 0 || config.IsAnyFeatureEnabled(control.GetActionIds()) != 0;
+    return IxPalleteUtils::IsGranted(control, config);
 }
 
 } // namespace in_palette_utils_layout

@@ -969,6 +969,24 @@ TEST_F(PalElementListLayoutTest, TheElementBarShowsTheButtonsTheSetsFeaturesAndA
     EXPECT_TRUE(shown(PalElementList::kToggleCompList));
     EXPECT_FALSE(shown(0xAD537));
     EXPECT_FALSE(shown(0xAD53B)) << "the same-article sync follows its switch";
+
+    // The component bar shown again by its toggle keeps a button the palette's set withholds.
+    IxPaletteConfig *entry = palette->GetPaletteConfig();
+    ASSERT_NE(entry, nullptr);
+    IxControlConfig *editComponent = entry->FindControl(10005);
+    ASSERT_NE(editComponent, nullptr);
+    editComponent->SetVisible(0);
+    for (int i = 0; i < 2; ++i) {
+        if (palette->IsCompListShown())
+            palette->OnControlEvent(PalElementList::kToggleCompList, 1);
+        if (palette->IsCompThumbsShown())
+            palette->OnControlEvent(PalElementList::kToggleThumbnails, 1);
+    }
+    palette->OnControlEvent(PalElementList::kToggleCompList, 1);
+    ASSERT_TRUE(palette->IsCompListShown());
+    EXPECT_TRUE(shown(0xAD540));
+    EXPECT_FALSE(shown(0xAD541)) << "withheld by the set";
+    editComponent->SetVisible(1);
 }
 
 // Without the property list a palette narrower than the detail list needs keeps 103 pixels for the
