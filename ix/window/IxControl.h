@@ -92,6 +92,10 @@ public:
     const ZTKeyArr &GetActionIds() const { return m_actionIds; }
     int32_t GetIndent() const { return m_indent; }
     void SetIndent(int32_t indent) { m_indent = indent; }
+    // Whether the palette set took the control out of its palette. The set only shows again what
+    // it hid itself, so a control its window hides for its own reasons stays hidden.
+    bool IsHiddenByPaletteSet() const { return m_hiddenBySet; }
+    void SetHiddenByPaletteSet(bool hidden) { m_hiddenBySet = hidden; }
 
 protected:
     // The concrete constructors and destructors make and delete their implementation with these.
@@ -109,4 +113,5 @@ private:
     int32_t m_textId;
     int32_t m_tag = 0;
     int32_t m_style = 0;
+    bool m_hiddenBySet = false;
 };

@@ -169,6 +169,39 @@ int32_t IxPalleteUtils::ApplyConfigToControls(IxWindow *window, const IxPaletteC
     return 0;
 }
 
+int32_t IxPalleteUtils::ApplyVisibility(IxWindow *window, const ZTKeyArr &widgetIds, const IxPaletteConfig &config) {
+    if (!window)
+        return 0;
+    for (int32_t i = 0; i < widgetIds.GetCount(); ++i) {
+        IxControl *control = window->GetControlManager().FindControl(widgetIds.GetAt(i));
+        if (!control)
+            continue;
+        ShowAsAllowed(*control, IsGranted(*control, config));
+    }
+    return 0;
+}
+
+bool IxPalleteUtils::IsGranted(const IxControl &control, const IxPaletteConfig &config) {
+    const int32_t id = control.GetViewId();
+    if (id != -1 && config.IsControlVisible(id) == 0)
+        return false;
+    return control.GetActionIds().GetCount() == 0 || config.IsAnyFeatureEnabled(control.GetActionIds()) != 0;
+}
+
+void IxPalleteUtils::ShowAsAllowed(IxControl &control, bool allowed) {
+    if (!allowed) {
+        if (control.IsVisible()) {
+            control.Show(0);
+            control.SetHiddenByPaletteSet(true);
+        }
+        return;
+    }
+    if (control.IsHiddenByPaletteSet()) {
+        control.SetHiddenByPaletteSet(false);
+        control.Show(1);
+    }
+}
+
 ZTWString IxPalleteUtils::GetPaletteSetPath(const ZTWString &configName) {
     std::u16string folder;
     if (!psys::GetKnownFolder(psys::KnownFolder::RoamingAppData, folder))

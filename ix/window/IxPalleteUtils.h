@@ -35,6 +35,16 @@ public:
     // are enabled), disables the others; a control without configuration id is enabled. 0.
     [[nodiscard]] static int32_t ApplyConfigToControls(IxWindow *window, const IxPaletteConfig &config,
                                                        const ZTKeyArr &widgetIds);
+    // Shows each listed control of the window that the configuration allows by its action id and
+    // whose required features the set enables, hides the others; enabling is left as it is. 0.
+    [[nodiscard]] static int32_t ApplyVisibility(IxWindow *window, const ZTKeyArr &widgetIds,
+                                                 const IxPaletteConfig &config);
+    // Whether the configuration grants the control: its action id (-1 for none) shown and, when it
+    // needs features, one of them enabled in the set.
+    static bool IsGranted(const IxControl &control, const IxPaletteConfig &config);
+    // The control's visibility as the palette set decides it: hidden (and marked) when it is not
+    // allowed, shown again when allowed and the set had hidden it.
+    static void ShowAsAllowed(IxControl &control, bool allowed);
     // The file's path for the configuration name; empty when the folder is not known.
     static ZTWString GetPaletteSetPath(const ZTWString &configName);
     // 1 while a window other than a palette, not showing a layout view, is the host's current

@@ -29,6 +29,8 @@ constexpr int32_t Report(int32_t id) {
     return (231 << 16) | id;
 }
 constexpr int32_t kTextClear = (6 << 16) | 976;
+// The palette-set item that shows the button.
+constexpr int32_t kClearAction = 10115;
 constexpr int32_t kReportColumnTitle = (6 << 16) | 633;
 constexpr int32_t kClearIcon = 23065;
 constexpr int16_t kLogColumnWidth = 500;
@@ -59,7 +61,7 @@ PalAutomatLog::~PalAutomatLog() {
 }
 
 void PalAutomatLog::CreateControls() {
-    m_clear = new (std::nothrow) IxImageButton(this, kClear, kTextClear, -1);
+    m_clear = new (std::nothrow) IxImageButton(this, kClear, kTextClear, kClearAction);
     for (int32_t i = 0; i < 5; ++i)
         m_boxes[i] = new (std::nothrow) IxCheckBox(this, kSwitches[i].id, kSwitches[i].text);
     m_list = new (std::nothrow) IxListBox(this, kList);

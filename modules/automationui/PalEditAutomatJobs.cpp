@@ -40,14 +40,15 @@ struct ButtonSpec {
     int32_t id;
     int32_t icon;
     int32_t tooltip;
+    int32_t action; // the palette-set item that shows the button
 };
 constexpr ButtonSpec kButtons[] = {
-    {PalEditAutomatJobs::kUnlock, 23235, Label(530)},
-    {PalEditAutomatJobs::kReload, 23230, Label(531)},
-    {PalEditAutomatJobs::kStartStop, PalEditAutomatJobs::kIconStopped, Label(1912)},
-    {PalEditAutomatJobs::kExecute, 23970, Label(1913)},
-    {PalEditAutomatJobs::kDelete, 20005, Label(532)},
-    {PalEditAutomatJobs::kDeleteAll, 23600, Label(533)},
+    {PalEditAutomatJobs::kUnlock, 23235, Label(530), 10109},
+    {PalEditAutomatJobs::kReload, 23230, Label(531), 10110},
+    {PalEditAutomatJobs::kStartStop, PalEditAutomatJobs::kIconStopped, Label(1912), 10111},
+    {PalEditAutomatJobs::kExecute, 23970, Label(1913), 10112},
+    {PalEditAutomatJobs::kDelete, 20005, Label(532), 10113},
+    {PalEditAutomatJobs::kDeleteAll, 23600, Label(533), 10114},
 };
 constexpr int32_t kTextJobType = Label(1805);
 constexpr int32_t kTextOneQueueRow = Label(534);
@@ -88,7 +89,7 @@ DataModelFactory *PalEditAutomatJobs::Factory() const {
 void PalEditAutomatJobs::CreateControls() {
     int32_t rc = 0;
     for (int32_t i = 0; i < 6; ++i) {
-        m_buttons[i] = new (std::nothrow) IxImageButton(this, kButtons[i].id, kButtons[i].tooltip, -1);
+        m_buttons[i] = new (std::nothrow) IxImageButton(this, kButtons[i].id, kButtons[i].tooltip, kButtons[i].action);
         if (!m_buttons[i])
             rc = ZTErr::ALLOCERR;
     }

@@ -20,6 +20,7 @@
 #include "ix/core/IxMsgUtils.h"
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/core/IxPlugin.h"
+#include "ix/window/IxPalleteUtils.h"
 #include "managers/objects/Article.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
@@ -445,6 +446,10 @@ int32_t ModContext::SetPaletteSet(const uicKeyObj &key, int32_t flag) {
                 if (const ZTWString *name = features.GetTextAt(i))
                     ZTDiscard(config.GetFeatures().Add(*name, features.GetKeyAt(i)),
                               "a feature that does not fit is left out of the set");
+            // The windows' entries follow the features just copied: a button whose feature the
+            // login gives is available, one whose feature it lacks is not.
+            ZTDiscard(IxPalleteUtils::FillPaletteSetConfig(config),
+                      "the windows entered before a failure are applied");
             ZTDiscard(plugin->SetPaletteSet(config), "the default set is applied as far as it goes");
         }
         return 0;

@@ -159,10 +159,10 @@ PalDebug::~PalDebug() {
 }
 
 void PalDebug::CreateControls() {
-    m_get = new (std::nothrow) IxImageButton(this, kGetButton, 0, 0);
-    m_put = m_get ? new (std::nothrow) IxImageButton(this, kPutButton, 0, 0) : nullptr;
-    m_delete = m_put ? new (std::nothrow) IxImageButton(this, kDeleteButton, 0, 0) : nullptr;
-    m_copy = m_delete ? new (std::nothrow) IxImageButton(this, kCopyButton, 0, 0) : nullptr;
+    m_get = new (std::nothrow) IxImageButton(this, kGetButton, 0, -1);
+    m_put = m_get ? new (std::nothrow) IxImageButton(this, kPutButton, 0, -1) : nullptr;
+    m_delete = m_put ? new (std::nothrow) IxImageButton(this, kDeleteButton, 0, -1) : nullptr;
+    m_copy = m_delete ? new (std::nothrow) IxImageButton(this, kCopyButton, 0, -1) : nullptr;
     m_categoryList = m_copy ? new (std::nothrow) IxPopup(this, kCategoryList) : nullptr;
     m_optionList = m_categoryList ? new (std::nothrow) IxPopup(this, kOptionList) : nullptr;
     m_itemList = m_optionList ? new (std::nothrow) IxPopup(this, kItemList) : nullptr;

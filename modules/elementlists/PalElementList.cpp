@@ -95,6 +95,15 @@ struct ControlEntry {
     int32_t splitSecond;
 };
 
+// The buttons shown only while the palette set enables a feature: similar elements search (100),
+// the Brastow edition (2), sync layout if same article (114), automatic page population (115),
+// element splitting (110), element split suggestion (116), component sync by category (112).
+constexpr struct {
+    int32_t id;
+    int32_t feature;
+} kButtonFeatures[] = {{0xAD537, 100}, {0xAD53A, 2},   {0xAD53B, 114}, {0xAD55F, 115}, {0xAD560, 115},
+                       {0xAD55A, 110}, {0xAD55B, 110}, {0xAD561, 116}, {0xAD55C, 112}};
+
 constexpr int32_t Tip(int32_t text) {
     return (6 << 16) | text;
 }
@@ -430,6 +439,11 @@ void PalElementList::CreateControls() {
         }
         m_controls[position] = made;
     }
+    for (const auto &rule : kButtonFeatures)
+        if (const int32_t rc = GetControl(rule.id)->GetActionIds().Add(rule.feature)) {
+            IxErrorAlert(rc);
+            return;
+        }
     m_tree = static_cast<IxTreeCtrl *>(GetControl(kTree));
     m_detailList = static_cast<IxListBox *>(GetControl(kDetailList));
     m_compList = static_cast<IxListBox *>(GetControl(kCompList));

@@ -173,6 +173,8 @@ public:
     // 1 each for the image-size and the sync button while the components module asks for them.
     void ConfiguredBarButtons(int32_t &diameter, int32_t &sync) const;
     void ShowConfiguredBarButtons();
+    // Whether the palette set grants the button (its action and its features); true without entry.
+    bool IsGranted(int32_t widgetId);
     int32_t GetPendingWidth() const { return m_pendingWidth; }
     int32_t GetPendingHeight() const { return m_pendingHeight; }
     int32_t IsCompListShown() const { return m_showCompList; }

@@ -157,7 +157,7 @@ void PalElementList::ApplyPendingLayout() {
         ZTKeyArr toggleIds;
         for (IxControl *toggle : toggles)
             ZTDiscard(toggleIds.Add(toggle->GetWidgetId()), "a toggle that cannot be listed keeps its state");
-        ZTDiscard(IxPalleteUtils::ApplyConfigToControls(this, *m_pendingConfig, toggleIds), "always 0");
+        ZTDiscard(IxPalleteUtils::ApplyVisibility(this, toggleIds, *m_pendingConfig), "always 0");
         for (int32_t i = 0; i < 3; ++i) {
             if (!toggles[i]->IsVisible())
                 continue;
@@ -452,7 +452,14 @@ void PalElementList::ShowComponentButtons(int32_t show, int32_t top) {
             IxErrorAlert(rc);
     }
     for (int32_t id : kComponentButtons)
-        ShowAndEnable(GetControl(id), id == kDiameterButton ? diameter : id == kSyncButton ? sync : 1);
+        ShowAndEnable(GetControl(id),
+                      IsGranted(id) && (id == kDiameterButton ? diameter : id == kSyncButton ? sync : 1));
+}
+
+bool PalElementList::IsGranted(int32_t widgetId) {
+    IxControl *button = GetControl(widgetId);
+    const IxPaletteConfig *entry = GetPaletteConfig();
+    return button && (!entry || IxPalleteUtils::IsGranted(*button, *entry));
 }
 
 void PalElementList::ConfiguredBarButtons(int32_t &diameter, int32_t &sync) const {
@@ -470,7 +477,8 @@ void PalElementList::ShowConfiguredBarButtons() {
         return;
     int32_t diameter = 0, sync = 0;
     ConfiguredBarButtons(diameter, sync);
-    for (const auto &[id, shown] : {std::pair{kDiameterButton, diameter}, std::pair{kSyncButton, sync}}) {
+    for (auto [id, shown] : {std::pair{kDiameterButton, diameter}, std::pair{kSyncButton, sync}}) {
+        shown = shown && IsGranted(id) ? 1 : 0;
         IxControl *button = GetControl(id);
         if ((button->IsVisible() ? 1 : 0) == shown)
             continue;

@@ -8,6 +8,7 @@
 #include "ix/core/IxPaletteConfig.h"
 #include "ix/window/IxControl.h"
 #include "ix/window/IxControlManager.h"
+#include "ix/window/IxPalleteUtils.h"
 #include "ix/window/IxWindow.h"
 
 namespace in_palette_utils_layout {
@@ -16,10 +17,7 @@ constexpr int32_t kIndentStep = 10;
 constexpr int32_t kRightMargin = 5;
 
 bool IsShown(const IxControl &control, const IxPaletteConfig &config) {
-    const int32_t id = control.GetViewId();
-    if (id != -1 && !config.IsControlVisible(id))
-        return false;
-    return control.GetActionIds().GetCount() == 0 || config.IsAnyFeatureEnabled(control.GetActionIds()) != 0;
+    return IxPalleteUtils::IsGranted(control, config);
 }
 
 } // namespace in_palette_utils_layout
@@ -34,11 +32,14 @@ int32_t InPaletteUIUtils::ApplyPaletteConfig(IxWindow *palette, const ZTKeyArr &
         IxControl *control = palette->GetControlManager().FindControl(controlIds.GetAt(i));
         if (!control)
             continue;
+        // A hidden control is disabled and taken out of the row; a shown one is enabled.
         if (!IsShown(*control, config)) {
             control->Enable(0);
+            IxPalleteUtils::ShowAsAllowed(*control, false);
             continue;
         }
         control->Enable(1);
+        IxPalleteUtils::ShowAsAllowed(*control, true);
         const IxControlImpl *impl = control->GetImpl();
         const int32_t gap = impl ? impl->GetSpacing() : 0;
         const int32_t indent = control->GetIndent() * kIndentStep;

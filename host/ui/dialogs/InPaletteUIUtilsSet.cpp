@@ -112,6 +112,8 @@ int32_t InPaletteUIUtils::ApplyPaletteSet(const IxPaletteSetConfig &set) {
             impl->BuildPaletteMenu();
             const PMRect frame = panel->GetFrame();
             impl->ReportResize(static_cast<int32_t>(frame.Width()), static_cast<int32_t>(frame.Height()));
+            // The layout enabled every button the set shows; the palette's own rules decide again.
+            window->UpdateControls();
         }
     }
     return 0;

@@ -12,6 +12,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "datamodel/komData.h"
+#include "ix/core/IxPaletteConfig.h"
 #include "ix/core/IxStorageReader.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/AttachControls.h"
@@ -67,10 +68,10 @@ PalMobile::~PalMobile() {
 }
 
 void PalMobile::CreateControls() {
-    m_create = new (std::nothrow) IxImageButton(this, kCreate, kCreateText, -1);
-    m_select = new (std::nothrow) IxImageButton(this, kSelect, kSelectText, -1);
-    m_delete = new (std::nothrow) IxImageButton(this, kDelete, kDeleteText, -1);
-    m_preview = new (std::nothrow) IxImageButton(this, kPreview, kPreviewText, -1);
+    m_create = new (std::nothrow) IxImageButton(this, kCreate, kCreateText, kCreateAction);
+    m_select = new (std::nothrow) IxImageButton(this, kSelect, kSelectText, kSelectAction);
+    m_delete = new (std::nothrow) IxImageButton(this, kDelete, kDeleteText, kDeleteAction);
+    m_preview = new (std::nothrow) IxImageButton(this, kPreview, kPreviewText, kPreviewAction);
     m_hide = new (std::nothrow) IxCheckBox(this, kHide, kHideText);
     m_tree = new (std::nothrow) IxTreeCtrl(this, kTree);
     m_split = new (std::nothrow) IxSplitBar(this, kSplit);
@@ -371,9 +372,14 @@ void PalMobile::UpdateButtons() {
     }
     IxUIDRefList items;
     const bool create = IxDocUtils::GetSelectedItems(items) == 0 && items.GetCount() > 0;
-    m_create->Show(create ? 1 : 0);
-    m_select->Show(select ? 1 : 0);
-    m_delete->Show(remove ? 1 : 0);
+    // A button whose action the palette set withholds stays hidden whatever the selection.
+    const IxPaletteConfig *config = GetPaletteConfig();
+    const auto granted = [config](const IxControl *button) {
+        return !config || config->IsControlVisible(button->GetViewId()) != 0;
+    };
+    m_create->Show(create && granted(m_create) ? 1 : 0);
+    m_select->Show(select && granted(m_select) ? 1 : 0);
+    m_delete->Show(remove && granted(m_delete) ? 1 : 0);
     if (m_list)
         m_list->Enable(0);
     if (m_hide)

@@ -41,6 +41,9 @@ public:
                              kSplit = 0xAD50D;
     static constexpr int32_t kCreateText = 0x1090002, kSelectText = 0x109000C, kDeleteText = 0x1090003,
                              kPreviewText = 0x109000B, kHideText = 0x109000A;
+    // The palette-set actions that show the buttons.
+    static constexpr int32_t kCreateAction = 10217, kSelectAction = 10218, kPreviewAction = 10219,
+                             kDeleteAction = 10220;
     static constexpr int32_t kDeleteQuestion = 0x6001B;
     // The pictures module's preview kind of images.
     static constexpr int32_t kImagePreviews = 2;

@@ -129,6 +129,10 @@ struct ControlRow {
     int32_t picture;
 };
 
+// The image hierarchy's buttons and the palette-set feature that shows them (the image tree is
+// visible).
+constexpr int32_t kNewFolderButtonId = 0xAD54F, kEditTreeButtonId = 0xAD550, kImageTreeFeature = 102;
+
 // In the order they are made; the usage and metadata lists attach with their models.
 constexpr ControlRow kMainControls[] = {
     {0xAD529, Kind::ImageList, 0, 0, 0},
@@ -494,6 +498,10 @@ int32_t PalImageBrowserOldImpl::CreateControlsOrFail() {
             m_controls.emplace_back(RowControlId(r, row.id), control);
         }
     for (const auto &[id, control] : m_controls) {
+        // The hierarchy's folder buttons are shown only while the set enables the image tree.
+        if (id == kNewFolderButtonId || id == kEditTreeButtonId)
+            if (const int32_t rc = control->GetActionIds().Add(kImageTreeFeature))
+                return rc;
         if (id == kUsageListId || id == kMetaDataListId)
             continue;
         if (const int32_t rc = control->Attach())
@@ -1139,7 +1147,8 @@ void PalImageBrowserOldImpl::ApplyPaletteConfig(int32_t width, int32_t, IxPalett
         return;
     }
     IxControl *usageToggle = ControlOf(kUsageToggleId), *metaDataToggle = ControlOf(kMetaDataToggleId);
-    const bool metaDataShown = metaDataToggle && config.IsControlVisible(kMetaDataToggleId) != 0;
+    // The set names the toggles by their actions.
+    const bool metaDataShown = metaDataToggle && config.IsControlVisible(metaDataToggle->GetViewId()) != 0;
     const ButtonBarPlaces places = PlaceButtonBar(width, barBottom, rowHeight, metaDataShown);
     m_criteriaTop = places.criteriaTop;
     m_criteriaLeft = places.criteriaLeft;
@@ -1150,7 +1159,7 @@ void PalImageBrowserOldImpl::ApplyPaletteConfig(int32_t width, int32_t, IxPalett
             metaDataToggle->MoveTo(places.metaDataToggleX, 0);
     }
     if (usageToggle) {
-        const bool shown = config.IsControlVisible(kUsageToggleId) != 0;
+        const bool shown = config.IsControlVisible(usageToggle->GetViewId()) != 0;
         usageToggle->Show(shown ? 1 : 0);
         if (shown)
             usageToggle->MoveTo(places.usageToggleX, 0);

@@ -122,7 +122,7 @@ int32_t PalImageImport::CreateControlsOrFail() {
     if (!m_list)
         return ZTErr::ALLOCERR;
     for (const ImportButtonRow &row : kImportButtons) {
-        auto *button = new (std::nothrow) IxImageButton(this, row.id, row.text, 0);
+        auto *button = new (std::nothrow) IxImageButton(this, row.id, row.text, -1);
         if (!button)
             return ZTErr::ALLOCERR;
         m_buttons.push_back(button);

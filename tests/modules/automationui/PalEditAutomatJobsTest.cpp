@@ -12,7 +12,10 @@
 #include "host/ui/dialogs/InPaletteUtilsRoutines.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxModuleManager.h"
+#include "ix/core/IxControlConfig.h"
+#include "ix/core/IxPaletteConfig.h"
 #include "ix/core/IxPaletteSetConfig.h"
+#include "ix/core/IxPlugin.h"
 #include "ix/core/IxSessionData.h"
 #include "ix/window/IxPalleteUtils.h"
 #include "modules/automation/ModAutomatOld.h"
@@ -157,6 +160,47 @@ TEST_F(PalEditAutomatJobsTest, TheRowsShowTheirColumnsAndTheFilterNarrowsThem) {
     ASSERT_TRUE(ui.host.ChooseInPanel(PalEditAutomatJobs::kWindowId, PalEditAutomatJobs::kTypeFilter, at));
     EXPECT_EQ(palette->GetFilter(), 11);
     EXPECT_EQ(Column(SelectJobListData::kId), (std::vector<std::string>{"7001"}));
+}
+
+// A palette set that withholds the unlock and delete actions takes those buttons out of the tool
+// row, the others closing up; a set that grants them brings them back. Delete all, which the
+// palette keeps hidden itself, stays hidden.
+TEST_F(PalEditAutomatJobsTest, TheToolRowShowsTheButtonsWhoseActionsThePaletteSetGrants) {
+    IxPlugin *plugin = IxPlugin::Get();
+    ASSERT_NE(plugin, nullptr);
+    IxPaletteSetConfig all;
+    ASSERT_EQ(IxPalleteUtils::FillPaletteSetConfig(all), 0);
+    IxPaletteSetConfig set;
+    ASSERT_EQ(IxPalleteUtils::FillPaletteSetConfig(set), 0);
+    IxPaletteConfig *entry = set.FindPalette(PalEditAutomatJobs::kConfigId);
+    ASSERT_NE(entry, nullptr);
+    for (const int32_t action : {10109, 10113}) {
+        IxControlConfig *control = entry->FindControl(action);
+        ASSERT_NE(control, nullptr) << action;
+        control->SetVisible(0);
+    }
+    const auto shown = [&](int32_t widget) {
+        IControlView *view = ui.host.PanelWidget(PalEditAutomatJobs::kWindowId, widget);
+        return view && view->IsVisible(0);
+    };
+    const auto left = [&](int32_t widget) {
+        return static_cast<int32_t>(ui.host.PanelWidget(PalEditAutomatJobs::kWindowId, widget)->GetFrame().Left());
+    };
+    ZTDiscard(plugin->SetPaletteSet(set), "the set is applied to the shown palettes either way");
+    EXPECT_FALSE(shown(PalEditAutomatJobs::kUnlock));
+    EXPECT_FALSE(shown(PalEditAutomatJobs::kDelete));
+    for (const int32_t widget :
+         {PalEditAutomatJobs::kReload, PalEditAutomatJobs::kStartStop, PalEditAutomatJobs::kExecute})
+        EXPECT_TRUE(shown(widget)) << widget;
+    const int32_t reloadLeft = left(PalEditAutomatJobs::kReload);
+    EXPECT_LT(reloadLeft, left(PalEditAutomatJobs::kStartStop)) << "the row starts with Reload";
+    EXPECT_LE(reloadLeft, 5) << "in the unlock button's place";
+
+    ZTDiscard(plugin->SetPaletteSet(all), "the set is applied to the shown palettes either way");
+    EXPECT_TRUE(shown(PalEditAutomatJobs::kUnlock));
+    EXPECT_TRUE(shown(PalEditAutomatJobs::kDelete));
+    EXPECT_FALSE(shown(PalEditAutomatJobs::kDeleteAll));
+    EXPECT_GT(left(PalEditAutomatJobs::kReload), left(PalEditAutomatJobs::kUnlock));
 }
 
 TEST_F(PalEditAutomatJobsTest, UnlockIsEnabledByTheLockAndTheWorkerAndClearsThemAfterAskingYes) {

@@ -57,6 +57,7 @@
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxMsgEventManager.h"
+#include "ix/core/IxControlConfig.h"
 #include "ix/core/IxPaletteConfig.h"
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/core/IxSessionData.h"
@@ -891,11 +892,102 @@ TEST_F(PalElementListLayoutTest, AResizeIsLaidOutOnTheNextIdleAtTheLastSize) {
     EXPECT_EQ(Range(PalElementList::kAreaSplitter), std::make_pair(double(tree.y + 101), double(bar + thumbs.h + 116)));
     EXPECT_EQ(Range(PalElementList::kThumbSplitter), std::make_pair(double(tree.Bottom() + bar + 110), 107.0));
 
-    // Narrower than the element bar: it breaks into a second row, the lists start lower.
-    ResizeAndIdle(420, 700);
+    // Narrower than the element bar (the buttons of features the set lacks left out): it breaks
+    // into a second row, the lists start lower.
+    const IxPaletteConfig *entry = palette->GetPaletteConfig();
+    ASSERT_NE(entry, nullptr);
+    W = 340;
+    palette->LayoutControls(W, 700, *entry);
+    palette->ApplyPendingLayout();
     EXPECT_GT(F(PalElementList::kTree).y, tree.y);
     EXPECT_GT(F(0xAD530).y, F(0xAD529).y);
     EXPECT_EQ(F(PalElementList::kPropertyList).Right(), W);
+}
+
+// The element bar follows the palette set: a button whose feature the set lacks is left out of
+// the row and hidden, one the set hides by its action id too; a later set that has them brings
+// them back, each in its place in the row.
+TEST_F(PalElementListLayoutTest, TheElementBarShowsTheButtonsTheSetsFeaturesAndActionsAllow) {
+    const IxPaletteConfig *own = palette->GetPaletteConfig();
+    ASSERT_NE(own, nullptr);
+    const int32_t configId = own->GetId();
+    // Built as the plug-in builds a set: its features first, then the entries of the windows.
+    const auto makeSet = [&](IxPaletteSetConfig &set, std::initializer_list<int32_t> features) {
+        for (const int32_t feature : features)
+            ASSERT_EQ(set.GetFeatures().Add(ZTWString(u"feature"), feature), 0);
+        ASSERT_EQ(IxPalleteUtils::FillPaletteSetConfig(set), 0);
+        ASSERT_NE(set.FindPalette(configId), nullptr);
+    };
+    const auto layOut = [&](const IxPaletteSetConfig &set) {
+        palette->LayoutControls(800, 700, *set.FindPalette(configId));
+        palette->ApplyPendingLayout();
+    };
+    const auto shown = [&](int32_t id) { return palette->GetControl(id)->IsVisible() != 0; };
+    struct Rule {
+        const char *what;
+        int32_t id, feature;
+    } rules[] = {{"similar elements", 0xAD537, 100},
+                 {"set as root element", 0xAD53A, 2},
+                 {"split element variants", 0xAD55A, 110},
+                 {"merge element variants", 0xAD55B, 110},
+                 {"split suggestions", 0xAD561, 116}};
+
+    IxPaletteSetConfig without;
+    ASSERT_NO_FATAL_FAILURE(makeSet(without, {}));
+    layOut(without);
+    for (const Rule &rule : rules)
+        EXPECT_FALSE(shown(rule.id)) << rule.what << " without feature " << rule.feature;
+    EXPECT_TRUE(shown(PalElementList::kEditElement));
+    // Neighbours in the row are this far apart.
+    const int32_t gap = F(0xAD52E).x - F(0xAD52D).Right();
+    EXPECT_EQ(F(0xAD539).x, F(0xAD55E).Right() + gap) << "the light-table button takes the similar button's place";
+
+    IxPaletteSetConfig with;
+    ASSERT_NO_FATAL_FAILURE(makeSet(with, {100, 2, 110, 116}));
+    // The set hides the Edit button by its action.
+    IxControlConfig *edit = with.FindPalette(configId)->FindControl(10035);
+    ASSERT_NE(edit, nullptr) << "the set has an entry for the Edit button's action";
+    edit->SetVisible(0);
+    // And the component list's show/hide button: the other two close up at the right edge.
+    IxControlConfig *listToggle = with.FindPalette(configId)->FindControl(10026);
+    ASSERT_NE(listToggle, nullptr);
+    listToggle->SetVisible(0);
+    layOut(with);
+    EXPECT_FALSE(shown(PalElementList::kToggleCompList));
+    const Frame props = F(PalElementList::kToggleProperties), thumbs = F(PalElementList::kToggleThumbnails);
+    EXPECT_EQ(thumbs.x, 800 - 5 - thumbs.w);
+    EXPECT_EQ(props.x, 800 - 5 - 2 * props.w - 5);
+    for (const Rule &rule : rules)
+        EXPECT_TRUE(shown(rule.id)) << rule.what << " with feature " << rule.feature;
+    EXPECT_FALSE(shown(PalElementList::kEditElement)) << "hidden by its action";
+    EXPECT_EQ(F(0xAD52B).x, F(0xAD529).Right() + gap) << "the next button takes the Edit button's place";
+    EXPECT_EQ(F(0xAD537).x, F(0xAD55E).Right() + gap);
+    EXPECT_EQ(F(0xAD539).x, F(0xAD537).Right() + gap);
+
+    // Shown again by a set that allows it; the buttons the palette hides itself stay hidden.
+    layOut(without);
+    EXPECT_TRUE(shown(PalElementList::kEditElement));
+    EXPECT_TRUE(shown(PalElementList::kToggleCompList));
+    EXPECT_FALSE(shown(0xAD537));
+    EXPECT_FALSE(shown(0xAD53B)) << "the same-article sync follows its switch";
+
+    // The component bar shown again by its toggle keeps a button the palette's set withholds.
+    IxPaletteConfig *entry = palette->GetPaletteConfig();
+    ASSERT_NE(entry, nullptr);
+    IxControlConfig *editComponent = entry->FindControl(10005);
+    ASSERT_NE(editComponent, nullptr);
+    editComponent->SetVisible(0);
+    for (int i = 0; i < 2; ++i) {
+        if (palette->IsCompListShown())
+            palette->OnControlEvent(PalElementList::kToggleCompList, 1);
+        if (palette->IsCompThumbsShown())
+            palette->OnControlEvent(PalElementList::kToggleThumbnails, 1);
+    }
+    palette->OnControlEvent(PalElementList::kToggleCompList, 1);
+    ASSERT_TRUE(palette->IsCompListShown());
+    EXPECT_TRUE(shown(0xAD540));
+    EXPECT_FALSE(shown(0xAD541)) << "withheld by the set";
+    editComponent->SetVisible(1);
 }
 
 // Without the property list a palette narrower than the detail list needs keeps 103 pixels for the

@@ -10,6 +10,7 @@
 #include "base/geometry/bitmap/FileType.h"
 #include "base/io/file/ZTMediaFileType.h"
 #include "host/ui/dialogs/InPaletteUtilsRoutines.h"
+#include "ix/core/IxPaletteConfig.h"
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/core/IxStorageReader.h"
 #include "ix/core/IxStorageWriter.h"
@@ -178,6 +179,16 @@ protected:
     testsupport::ScopedSlot<IxPalleteUtilsHost> paletteUtils{IxPalleteUtilsHostSlot, InPaletteUtilsRoutines()};
     std::unique_ptr<PalImageImport> palette;
 };
+
+// The palette's buttons carry no palette-set action: the set built from the windows lists the
+// palette without actions of its own, and a set hides none of its buttons.
+TEST_F(PalImageImportTest, TheButtonsAreNoActionsOfThePaletteSet) {
+    IxPaletteSetConfig set;
+    ASSERT_EQ(IxPalleteUtils::FillPaletteSetConfig(set), 0);
+    const IxPaletteConfig *entry = set.FindPalette(PalImageImport::kConfigId);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->GetControls().GetCount(), 0);
+}
 
 TEST_F(PalImageImportTest, AFolderDraggedOntoTheLightTableBringsItsImagesWhichKeepTheirFilesAfterUpdate) {
     const auto drawn = ui.host.DrawnTextsInPanel(PalImageImport::kWindowId, PalImageImport::kTreeId);

@@ -2877,10 +2877,11 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     const size_t section = ini.find("[PalImageBrowser]");
     ASSERT_NE(section, std::string::npos) << ini;
     const std::string kept = ini.substr(section, ini.find("\n[", section + 1) - section);
-    // The usage list gave way to the bar's second line, down to its least height of 100; a row
-    // added or removed resizes the palette instead.
+    // Without the image hierarchy the login's palette set leaves its two folder buttons out, so the
+    // bar keeps to one line and the usage list its height; a row added or removed resizes the
+    // palette instead.
     for (const char *line :
-         {"ThumbView=y", "ImageUsage=n", "UsageListHeight=100", "VertSplitterX=210", "ShowMetaDataList=n",
+         {"ThumbView=y", "ImageUsage=n", "UsageListHeight=117", "VertSplitterX=210", "ShowMetaDataList=n",
           "QueryNames=Red ones;", "Red ones0=1;10;0;0;1;0;0;0;red"})
         EXPECT_NE(kept.find(line), std::string::npos) << line << "\n" << kept;
 }

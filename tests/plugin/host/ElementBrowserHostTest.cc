@@ -78,12 +78,15 @@ class ElementBrowserHostTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_database = folder.Local("demo.db");
+        // The central services address names the stand-in, whose element search service answers; the
+        // login finds it there and offers the similar elements.
+        const auto servicesHere = [this](const std::string &database) {
+            testsupport::RunSql(database, "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', "
+                                          "'ServicesRegistry', 'ServicesURL', '" +
+                                              s_standin->Here() + "/VeskWebServices/services')");
+        };
         ASSERT_NO_FATAL_FAILURE(plugintest::StartDeskWithPlugIn(folder, s_standin, m_database, kUser, kPassword,
-                                                                VESK_PLUGIN_MODULE, m_env, host));
-        // The central services address names the stand-in, whose element search service answers.
-        testsupport::RunSql(m_database, "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', "
-                                        "'ServicesRegistry', 'ServicesURL', '" +
-                                            s_standin->Here() + "/VeskWebServices/services')");
+                                                                VESK_PLUGIN_MODULE, m_env, host, servicesHere));
         // Each row's own "Ignore case" decides in this copy, which has a bouquet of roses too.
         testsupport::RunSql(m_database, "UPDATE cnf SET cnfvalc = '0' WHERE cnfsecc = 'Admin' AND "
                                         "cnftagc = 'IgnoreCaseBySearch'");

@@ -85,11 +85,16 @@ protected:
         m_database = folder.Local("demo.db");
         ASSERT_NO_FATAL_FAILURE(plugintest::StartDeskWithPlugIn(folder, s_standin, m_database, kUser, kPassword,
                                                                 VESK_PLUGIN_MODULE, m_env, host,
-                                                                [this](const std::string &) { BeforeLogin(); }));
-        // The price list runs over two pages in this copy; elements may be split.
+                                                                [this](const std::string &) {
+                                                                    // Elements may be split: a
+                                                                    // feature of the login.
+                                                                    Sql("INSERT INTO cnf (cnfnamc, cnfsecc, "
+                                                                        "cnftagc, cnfvalc) VALUES ('VESK', "
+                                                                        "'Elements', 'ElementSplitEnabled', '1')");
+                                                                    BeforeLogin();
+                                                                }));
+        // The price list runs over two pages in this copy.
         Sql("UPDATE dok SET doksnli = 2 WHERE dokkeyi = 16570100");
-        Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Elements', "
-            "'ElementSplitEnabled', '1')");
         // The shared server evaluates placeholders and copies elements in this copy.
         ASSERT_EQ(s_standin->Control("soap placeholders-database=" + m_database), "ok\n");
         ASSERT_EQ(s_standin->Control("soap elements-database=" + m_database), "ok\n");

@@ -132,6 +132,9 @@ protected:
         // The population is a feature of the central configuration.
         Sql("UPDATE cnf SET cnfvalc = 'Y' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Features' AND cnftagc = "
             "'Autopopulation'");
+        // So is the element list's button for the server's split suggestions.
+        Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Features', "
+            "'ElementSplitSuggestion', 'Y')");
         // Two more variants of the tableware project, for cloning.
         AddVariant(kNorth, "Tableware north");
         AddVariant(kWest, "Tableware west");

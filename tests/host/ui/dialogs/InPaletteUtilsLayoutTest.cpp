@@ -134,4 +134,36 @@ TEST(InPaletteUtilsLayoutTest, ANewRowStartsAtTheLeftEdgePlusTheControlsGapAndIn
     EXPECT_EQ(q.Layout(0, 0, 100, 100), (std::vector<Placed>{{0, 0, true}, {13, 13, true}}));
 }
 
+// What the set leaves out is hidden as well as disabled, and shown again once a set allows it; a
+// control its window hid for its own reasons stays hidden whatever the set says.
+TEST(InPaletteUtilsLayoutTest, TheSetHidesWhatItLeavesOutAndShowsOnlyWhatItHid) {
+    Palette p;
+    IxButton *action = p.Button(0x100, 30, 10, 22);
+    IxButton *feature = p.Button(0x101, 30, 10, -1, 0, 0, {8});
+    IxButton *own = p.Button(0x102, 30, 10, 23);
+    own->Show(0);
+    p.Hide(22);
+    p.Hide(23);
+    p.Layout(0, 0, 400, 400);
+    EXPECT_FALSE(action->IsVisible());
+    EXPECT_FALSE(feature->IsVisible());
+    EXPECT_FALSE(own->IsVisible());
+
+    // The same palette in a set that has the feature and shows both actions.
+    IxPaletteConfig *hidden = p.config;
+    p.config = new IxPaletteConfig(ZTWString(u"Buttons"), 0, 11, 1, 1);
+    ASSERT_EQ(p.set.AddPalette(p.config), 0);
+    ASSERT_EQ(p.set.GetFeatures().Add(ZTWString(u"Eight"), 8), 0);
+    p.Layout(0, 0, 400, 400);
+    EXPECT_TRUE(action->IsVisible() && action->IsEnabled());
+    EXPECT_TRUE(feature->IsVisible() && feature->IsEnabled());
+    EXPECT_FALSE(own->IsVisible()) << "the set did not hide it";
+    EXPECT_EQ(p.extent[2], 90) << "all three take their place in the row";
+
+    p.config = hidden;
+    p.Layout(0, 0, 400, 400);
+    EXPECT_FALSE(action->IsVisible());
+    EXPECT_TRUE(feature->IsVisible()) << "the set has the feature now";
+}
+
 } // namespace in_palette_utils_layout_test

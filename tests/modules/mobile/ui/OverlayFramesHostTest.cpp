@@ -92,6 +92,8 @@
 #include "platform/hostsim/ui/CairoPort.h"
 #include "tests/support/TempFolder.h"
 #include "tests/modules/pictures/MemoryConfig.h"
+#include "ix/core/IxControlConfig.h"
+#include "ix/core/IxPaletteConfig.h"
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/window/IxPalleteUtils.h"
 #include "host/ui/dialogs/InPaletteUtilsRoutines.h"
@@ -721,6 +723,65 @@ public:
 
 // The palette on the host: the element's content tree, and the hide switch that takes the
 // frames out and puts them back.
+// The palette's buttons follow the palette set by their actions: a set without the preview action
+// takes that button out of the row, and one without the delete action keeps the delete button
+// hidden while an overlay link is selected, which would show it otherwise.
+TEST_F(OverlayFramesHostTest, ThePalettesButtonsFollowThePaletteSetsActions) {
+    testsupport::ScopedSlot<IxPalleteUtilsHost> paletteUtils{IxPalleteUtilsHostSlot, InPaletteUtilsRoutines()};
+    // An overlay link of the element on the front document.
+    Link(kElement, 10, 20, 100, 50);
+    ui.host.FrontDocument(doc);
+    // The palette is made before the login gives the application its factory.
+    ui.app.factory = nullptr;
+    ModMobileUI module;
+    module.SetApp(&ui.app);
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    std::unique_ptr<PalMobile> palette(module.GetPalette());
+    ASSERT_NE(palette, nullptr);
+    ASSERT_NE(palette->GetImpl(), nullptr);
+    palette->GetImpl()->CreateControls();
+    palette->GetImpl()->InitControls();
+    ui.app.factory = &factory;
+    IxPaletteSetConfig empty;
+    ASSERT_EQ(IxPalleteUtils::CreatePalettes(empty), 0);
+    ui.host.ShowPanel(PalMobile::kWindowId);
+    const auto shown = [&](int32_t id) {
+        IControlView *view = ui.host.PanelWidget(PalMobile::kWindowId, id);
+        return view && view->IsVisible(0);
+    };
+    IxPaletteSetConfig &set = ui.app.GetPaletteSetConfig();
+    ASSERT_EQ(IxPalleteUtils::FillPaletteSetConfig(set), 0);
+    IxPaletteConfig *entry = palette->GetPaletteConfig();
+    ASSERT_NE(entry, nullptr);
+    for (const int32_t action : {PalMobile::kCreateAction, PalMobile::kSelectAction, PalMobile::kPreviewAction,
+                                 PalMobile::kDeleteAction})
+        ASSERT_NE(entry->FindControl(action), nullptr) << "the set lists action " << action;
+    // The link selected in the tree: the delete button is offered.
+    palette->SetElement(proKeyObj(kElement, K::kVariant));
+    IControlView *panel = ui.host.Panel(PalMobile::kWindowId);
+    ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, PalMobile::kTree, u"Overlays", 2));
+    ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, PalMobile::kTree, u"Overlay"))
+        << ::testing::PrintToString(hostsim::user::DrawnTexts(panel, PalMobile::kTree));
+    palette->UpdateButtons();
+    ASSERT_TRUE(shown(PalMobile::kDelete));
+
+    entry->FindControl(PalMobile::kPreviewAction)->SetVisible(0);
+    entry->FindControl(PalMobile::kDeleteAction)->SetVisible(0);
+    // The host reports the panel's size.
+    palette->OnResize(330, 360);
+    palette->UpdateButtons();
+    EXPECT_FALSE(shown(PalMobile::kPreview));
+    EXPECT_FALSE(shown(PalMobile::kDelete)) << "withheld by the set";
+
+    entry->FindControl(PalMobile::kPreviewAction)->SetVisible(1);
+    entry->FindControl(PalMobile::kDeleteAction)->SetVisible(1);
+    palette->OnResize(320, 360);
+    palette->UpdateButtons();
+    EXPECT_TRUE(shown(PalMobile::kPreview));
+    EXPECT_TRUE(shown(PalMobile::kDelete));
+    ZTDiscard(set.Clear(), "the next test starts from a fresh set");
+}
+
 TEST_F(OverlayFramesHostTest, ThePaletteShowsTheElementsTreeAndItsSwitchHidesAndShowsTheFrames) {
     const int32_t key = Link(kElement, 10, 20, 100, 50);
     testsupport::ScopedSlot<IxPalleteUtilsHost> paletteUtils{IxPalleteUtilsHostSlot, InPaletteUtilsRoutines()};
