@@ -85,7 +85,7 @@ int32_t IxLayoutEventReceiver::AdjustInsertPosition(const IxUIDRef &, const IxUI
     out = value;
     return 1;
 }
-int32_t IxLayoutEventReceiver::Reserved23(const IxUIDRef &, int32_t) {
+int32_t IxLayoutEventReceiver::GetImageStatus(const IxUIDRef &, const IxUIDRef &) {
     return 0;
 }
 int32_t IxLayoutEventReceiver::ResolveImageSlug(const IxBldSlug &, ZTWString &, ZTWString &) {
@@ -112,7 +112,7 @@ void IxLayoutEventReceiver::OnBoxCopy(const IxUIDRefList &, const IxUIDRef &, co
 void IxLayoutEventReceiver::OnTextPasted(const IxUIDRef &, const IxUIDRefList &, const IxUIDRef &, int32_t, int32_t) {}
 void IxLayoutEventReceiver::OnItemsJoined(const IxUIDRef &, const IxUIDRefList &) {}
 void IxLayoutEventReceiver::OnDeleteImageItems(const IxUIDRef &, const IxUIDRefList &) {}
-void IxLayoutEventReceiver::Reserved38(const IxUIDRef &, int32_t, int32_t) {}
+void IxLayoutEventReceiver::ReloadImage(const IxUIDRef &, const IxUIDRef &, int32_t *) {}
 void IxLayoutEventReceiver::Reserved39(const IxUIDRef &, int32_t) {}
 void IxLayoutEventReceiver::OnImagePlaced(const IxUIDRef &, const IxUIDRef &, const IxUIDRef &, const ZTWString &) {}
 

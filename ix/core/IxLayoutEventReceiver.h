@@ -39,11 +39,11 @@ public:
                                   const ZTKeyArr &markKinds); // 7
     virtual int32_t CanCreateItems(const IxUIDRef &doc);      // 8
     virtual int32_t CanSelectFrames(const IxUIDRef &doc, const IxUIDRefList &frames,
-                                    const IxUIDRefList &others);                                        // 9
-    virtual int32_t CanPasteIntoItem(const IxUIDRef &doc, const IxUIDRef &item);                        // 10
-    virtual int32_t CanArrangeItems(const IxUIDRef &doc, const IxUIDRefList &items, int32_t kind);      // 11
+                                    const IxUIDRefList &others);                                   // 9
+    virtual int32_t CanPasteIntoItem(const IxUIDRef &doc, const IxUIDRef &item);                   // 10
+    virtual int32_t CanArrangeItems(const IxUIDRef &doc, const IxUIDRefList &items, int32_t kind); // 11
     // Whether the page items may be taken as they are (a component's items kept together).
-    [[nodiscard]] virtual int32_t ApproveItems(const IxUIDRef &doc, const IxUIDRefList &items);          // 12
+    [[nodiscard]] virtual int32_t ApproveItems(const IxUIDRef &doc, const IxUIDRefList &items);         // 12
     virtual int32_t CanChangeItemsOfKind(const IxUIDRef &doc, const IxUIDRefList &items, int32_t kind); // 13
     [[nodiscard]] virtual int32_t MayDeleteText(const IxUIDRef &doc, const IxUIDRefList &frames, const IxUIDRef &story,
                                                 int32_t start,
@@ -51,7 +51,7 @@ public:
     [[nodiscard]] virtual int32_t MayJoinItems(const IxUIDRef &doc, const IxUIDRefList &items); // 15
     [[nodiscard]] virtual int32_t MayApplyAttributes(const IxUIDRef &doc, const IxUIDRefList &frames,
                                                      const IxUIDRef &story, int32_t start, int32_t length); // 16
-    virtual int32_t CanSelectContent(const IxUIDRef &doc, const IxUIDRef &item); // 17
+    virtual int32_t CanSelectContent(const IxUIDRef &doc, const IxUIDRef &item);                            // 17
     // Slot 18 rather than 20: both take the document and one handle and allow by default, but the
     // caller of slot 20 may pass an empty handle when no single item is selected, while this
     // question is always asked about one frame.
@@ -65,13 +65,15 @@ public:
     [[nodiscard]] virtual int32_t AdjustInsertPosition(const IxUIDRef &doc, const IxUIDRefList &frames,
                                                        const IxUIDRef &story, int32_t value, int32_t flag1,
                                                        int32_t flag2, int32_t flag3,
-                                                       int32_t &out);             // 22
-    [[nodiscard]] virtual int32_t Reserved23(const IxUIDRef &doc, int32_t value); // 23, 0
+                                                       int32_t &out); // 22
+    // The state of the frame's image as a links list shows it: 1 current, 2 not known here, 3 out of
+    // date, 4 missing; 0 (the base) leaves the answer to another receiver.
+    [[nodiscard]] virtual int32_t GetImageStatus(const IxUIDRef &doc, const IxUIDRef &frame); // 23, 0
     // The image file of a placed image's slug into the path (and a second text); 0, or the code that
     // ends the placement. The base fills nothing.
     [[nodiscard]] virtual int32_t ResolveImageSlug(const IxBldSlug &slug, ZTWString &path, ZTWString &second); // 24, 0
-    virtual int32_t CanPasteIntoItemNow(const IxUIDRef &doc, const IxUIDRef &item);                   // 25
-    virtual int32_t CanArrangeItemsNow(const IxUIDRef &doc, const IxUIDRefList &items, int32_t kind); // 26
+    virtual int32_t CanPasteIntoItemNow(const IxUIDRef &doc, const IxUIDRef &item);                            // 25
+    virtual int32_t CanArrangeItemsNow(const IxUIDRef &doc, const IxUIDRefList &items, int32_t kind);          // 26
 
     // Notifications; the base does nothing unless said otherwise.
     virtual void Reserved27(const IxUIDRef &doc, int32_t value);                      // 27
@@ -92,8 +94,9 @@ public:
                               int32_t length);                                       // 35
     virtual void OnItemsJoined(const IxUIDRef &doc, const IxUIDRefList &items);      // 36
     virtual void OnDeleteImageItems(const IxUIDRef &doc, const IxUIDRefList &items); // 37
-    virtual void Reserved38(const IxUIDRef &doc, int32_t value1, int32_t value2);    // 38
-    virtual void Reserved39(const IxUIDRef &doc, int32_t value);                     // 39
+    // The frame's image loaded again; a set update flag (may be null) brings it up to date first.
+    virtual void ReloadImage(const IxUIDRef &doc, const IxUIDRef &frame, int32_t *update); // 38
+    virtual void Reserved39(const IxUIDRef &doc, int32_t value);                           // 39
     // The image item and the file path may be empty.
     virtual void OnImagePlaced(const IxUIDRef &doc, const IxUIDRef &frame, const IxUIDRef &image,
                                const ZTWString &path); // 40

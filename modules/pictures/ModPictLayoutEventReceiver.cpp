@@ -4,16 +4,21 @@
 #include "app/core/UnattendedWork.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/string/ZTUtf8.h"
+#include "base/io/file/ZTWPath.h"
 #include "ix/core/IxAlert.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxBldSlug.h"
 #include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxDocUtils.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/pictures/ModPict.h"
 #include "modules/pictures/PictFunctions.h"
+#include "modules/pictures/ZTPict2.h"
+#include "platform/sys/FileSystem.h"
 #include "services/vfs/FileManager.h"
 
 namespace mod_pict_layout {
@@ -24,6 +29,23 @@ constexpr int32_t kHighResolution = 2;
 ModPict *Pictures() {
     ModPictPtr handle;
     return dynamic_cast<ModPict *>(handle.Get());
+}
+
+constexpr int32_t kFpo = 3;
+
+enum ImageStatus : int32_t { kStatusCurrent = 1, kStatusUnknown = 2, kStatusOutOfDate = 3, kStatusMissing = 4 };
+
+// The host gives the link in its own notation; it counts only when it names a file that is there.
+bool LinkPresent(const ZTWString &link) {
+    if (link.IsEmpty())
+        return false;
+    std::u16string text;
+    ZTWPath path;
+    if (psys::MapToWindowsPath(ZTWStringToUTF8(link).GetText(), text))
+        ZTDiscard(path.SetPath(ZTWString(text.c_str()), ZTWPath::PLATFORM_PATH_TYPE), "the error field says it");
+    else
+        ZTDiscard(path.SetPath(link, ZTWPath::PLATFORM_PATH_TYPE), "the error field says it");
+    return path.GetError() == 0 && path.GetKind() == ZTWPath::KIND_FILE;
 }
 
 } // namespace mod_pict_layout
@@ -91,6 +113,60 @@ void ModPictLayoutEventReceiver::OnImagePlaced(const IxUIDRef &, const IxUIDRef 
         if (rc == 0 && kind != -1 && pictures && factory &&
             CentralConfig(factory).IsCustomer(mod_pict_layout::kCustomerPemo))
             rc = pictures->EnsureServerFile(key, mod_pict_layout::kHighResolution);
+    }
+    if (rc != 0)
+        ReportErrorOrLog(rc, 0);
+}
+
+int32_t ModPictLayoutEventReceiver::GetImageStatus(const IxUIDRef &doc, const IxUIDRef &frame) {
+    IxBldSlug slug;
+    ModPict *pictures = mod_pict_layout::Pictures();
+    VeskLayoutAppImpl *app = GetApp();
+    if (IxSlugUtils::GetSlug(frame, slug) != 1 || !pictures || !app || !app->GetDataModelFactory())
+        return mod_pict_layout::kStatusUnknown;
+    ZTPict2 *image = nullptr;
+    if (pictures->OpenImage(slug.GetImageKey(), image) != 0 || !image) {
+        delete image;
+        return mod_pict_layout::kStatusUnknown;
+    }
+    const bool fpo = pictures->UseFpoFile(image);
+    const int32_t kind = fpo ? mod_pict_layout::kFpo : mod_pict_layout::kHighResolution;
+    const int16_t version = fpo ? image->GetFpoVersion() : image->GetVersion();
+    delete image;
+    ZTWString link;
+    const bool present = IxLayObjUtils::GetImagePath(frame, link) == 0 && mod_pict_layout::LinkPresent(link);
+    const bool current = slug.GetVersion() == version && slug.GetImageType() == kind;
+    if (IxDocUtils::IsPrinting(doc)) {
+        int32_t rc = 0;
+        if (!current) {
+            rc = pictures->UpdateImage(frame, 1, 1, nullptr, 0, 0, nullptr);
+        } else if (!present) {
+            ZTWPath file;
+            rc = pictures->GetImageFile(slug.GetImageKey(), kind, file);
+        }
+        return rc == 0 ? mod_pict_layout::kStatusCurrent : mod_pict_layout::kStatusUnknown;
+    }
+    if (!present)
+        return mod_pict_layout::kStatusMissing;
+    return current ? mod_pict_layout::kStatusCurrent : mod_pict_layout::kStatusOutOfDate;
+}
+
+void ModPictLayoutEventReceiver::ReloadImage(const IxUIDRef &, const IxUIDRef &frame, int32_t *update) {
+    ModPict *pictures = mod_pict_layout::Pictures();
+    if (!pictures || NoBatchWorkRunning(0) == 0)
+        return;
+    int32_t rc = 0;
+    if (update && *update) {
+        rc = pictures->UpdateImage(frame, 1, 1, nullptr, 0, 0, nullptr);
+    } else {
+        int32_t kind = mod_pict_layout::kHighResolution;
+        IxBldSlug slug;
+        ZTPict2 *image = nullptr;
+        if (IxSlugUtils::GetSlug(frame, slug) == 1 && pictures->OpenImage(slug.GetImageKey(), image) == 0 && image &&
+            pictures->UseFpoFile(image))
+            kind = mod_pict_layout::kFpo;
+        delete image;
+        rc = pictures->LoadImage(frame, kind, 0, 0);
     }
     if (rc != 0)
         ReportErrorOrLog(rc, 0);

@@ -19,6 +19,12 @@ public:
 
     // The file to place for a slug the interchange puts; its code ends that item's placement.
     [[nodiscard]] int32_t ResolveImageSlug(const IxBldSlug &slug, ZTWString &path, ZTWString &name) override;
+    // The state of a frame's database image: 1 current, 2 no database image (or, during output, not
+    // fetched), 3 another version or kind is due, 4 its file is gone. During output the frame is
+    // brought up to date or its file fetched again.
+    [[nodiscard]] int32_t GetImageStatus(const IxUIDRef &doc, const IxUIDRef &frame) override;
+    // Loads the frame's image again, or with the update flag brings it up to date; only with a user.
+    void ReloadImage(const IxUIDRef &doc, const IxUIDRef &frame, int32_t *update) override;
     // The frames whose graphics the host deleted lose their image slugs.
     void OnDeleteImageItems(const IxUIDRef &doc, const IxUIDRefList &frames) override;
     // A graphic placed into a frame: the slug follows what was placed.

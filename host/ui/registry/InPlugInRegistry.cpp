@@ -477,6 +477,10 @@ constexpr const char kClasses[] = "addin 0x7F0001\n"
                                   "class 0xAD09A InPDFWchResponderBoss\n"
                                   "    interface 0x7F1003 implementation 0xAD09A\n"
                                   "    interface 0x7F1004 implementation 0xAD099\n"
+                                  // The link-state service with its handler, which the links list asks.
+                                  "class 0xAD0B9 InLinkStateBoss\n"
+                                  "    interface 0x7F1003 implementation 0xAD0B9\n"
+                                  "    interface 0x7F13F2 implementation 0xAD0BA\n"
                                   // The mark-text draw handler and the provider that names the draw-event service.
                                   "class 0x7F1186 InMarkTextDrawHandlerBoss\n"
                                   "    interface 0x7F1003 implementation 0xAD108\n"

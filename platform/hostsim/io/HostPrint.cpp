@@ -8,6 +8,7 @@
 #include "platform/hostsim/io/CompleteFile.h"
 #include "platform/hostsim/io/PageRenderer.h"
 #include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/graphics/HostLinks.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
@@ -221,6 +222,9 @@ HostPrint::Job HostPrint::PrintWith(IDataBase *document, IPrintJobSettings *data
     job.calls.push_back("before");
     for (const auto &h : handlers)
         h->BeforePrinting(nullptr, data, jobData.get());
+    // The links are checked once the document is marked as being output, so that a plug-in may
+    // fetch what is missing before the pages are written.
+    job.links = HostLinks::CheckDocument(document);
 
     job.toFile = data->GetPrintToFile() != 0;
     job.file = data->GetOutputPath().GetUTF8String();

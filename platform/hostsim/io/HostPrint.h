@@ -12,6 +12,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/hostsim/io/CompleteFile.h"
@@ -36,10 +37,13 @@ public:
         std::string jobFile;
         std::string jobName;
         std::string error;
-        size_t pages = 0; // the pages the output was given
-        std::string pdfmarks; // the print data's pdfmark text the output carried (UTF-8)
+        size_t pages = 0;        // the pages the output was given
+        std::string pdfmarks;    // the print data's pdfmark text the output carried (UTF-8)
         bool background = false; // printed to file before the file was there
-        std::string spooled; // the PDF the headless printer wrote into the spool folder, else empty
+        std::string spooled;     // the PDF the headless printer wrote into the spool folder, else empty
+        // The links checked before the output was written: each frame with a placed graphic and
+        // the state its link-state providers gave.
+        std::vector<std::pair<UID, int32_t>> links;
     };
     // Prints the document's pages; the print data starts with the output path and print-to-file.
     static Job Print(IDataBase *document, const std::string &outputPath, bool printToFile);

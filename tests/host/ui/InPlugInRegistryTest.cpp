@@ -31,7 +31,7 @@ constexpr ImplementationID kRegistrationOrder[] = {
     0xAD043u, 0xAD089u, 0xAD09Eu, 0xAD080u, 0xAD106u, 0xAD104u, 0xAD103u, 0xAD105u, 0xAD109u, 0xAD108u, 0xAD066u,
     0xAD067u, 0xAD068u, 0xAD092u, 0xAD091u, 0xAD07Fu, 0xAD07Eu, 0xAD06Eu, 0xAD097u, 0xAD110u, 0xAD0B4u, 0xAD0B5u,
     0xAD10Bu, 0xAD10Eu, 0xAD075u, 0xAD06Au, 0xAD111u, 0xAD063u, 0xAD064u, 0xAD05Fu, 0xAD044u, 0xAD08Bu, 0xAD08Eu,
-    0xAD08Fu, 0xAD061u, 0xAD060u, 0xAD062u, 0xAD099u, 0xAD09Au, 0xAD09Du};
+    0xAD08Fu, 0xAD061u, 0xAD060u, 0xAD062u, 0xAD099u, 0xAD09Au, 0xAD09Du, 0xAD0BAu, 0xAD0B9u};
 // Rows whose classes are not written yet: the table makes no record for them.
 const std::set<ImplementationID> kNotWrittenYet = {};
 // The persistent rows: those that stream themselves and the control views and owned items that
@@ -49,7 +49,7 @@ std::vector<const InFactoryRecord *> TableRecords() {
 }
 
 TEST(InPlugInRegistryTest, TheTableWalkedFromItsHeadGivesTheLastRowFirstAndTheFirstRowLast) {
-    ASSERT_EQ(std::size(kRegistrationOrder), 117u);
+    ASSERT_EQ(std::size(kRegistrationOrder), 119u);
     std::vector<ImplementationID> expected;
     for (auto it = std::rbegin(kRegistrationOrder); it != std::rend(kRegistrationOrder); ++it)
         if (!kNotWrittenYet.count(*it))
@@ -59,7 +59,7 @@ TEST(InPlugInRegistryTest, TheTableWalkedFromItsHeadGivesTheLastRowFirstAndTheFi
         walked.push_back(r->GetRecord().id);
     EXPECT_EQ(walked, expected);
     ASSERT_FALSE(walked.empty());
-    EXPECT_EQ(walked.front(), 0xAD09Du);
+    EXPECT_EQ(walked.front(), 0xAD0B9u);
     EXPECT_EQ(walked.back(), 0xAD006u);
     EXPECT_EQ(std::set<ImplementationID>(walked.begin(), walked.end()).size(), walked.size());
     // Records beyond the table carry host-only ids and never one of the table's: a table class's

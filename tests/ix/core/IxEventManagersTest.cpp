@@ -239,7 +239,7 @@ TEST_F(IxEventManagersTest, LayoutDefaultsThatPassValuesOn) {
     EXPECT_EQ(receiver.MayQuit(), 1);
     EXPECT_EQ(receiver.CanInsertText(doc, items, IxUIDRef(), 0, ZTWString(u"x"), 0, 0, kinds), 1);
     EXPECT_EQ(receiver.CanChangeItem(doc, IxUIDRef(0x1000, 20)), 1);
-    EXPECT_EQ(receiver.Reserved23(doc, 0), 0);
+    EXPECT_EQ(receiver.GetImageStatus(doc, IxUIDRef(0x1000, 20)), 0);
     IxBldSlug slug;
     ZTWString path(u"kept"), second;
     EXPECT_EQ(receiver.ResolveImageSlug(slug, path, second), 0);

@@ -55,6 +55,7 @@
 #include "app/contracts/IModBatch.h"
 #include "modules/pictures/ModPictDocEventReceiver.h"
 #include "modules/pictures/ModPictMsgEventReceiver.h"
+#include "ix/utils/IxDocHostRoutines.h"
 #include "modules/pictures/ModPictLayoutEventReceiver.h"
 #include "modules/pictures/ui/ModPictDocDragReceiver.h"
 #include "app/core/KeyArrMessage.h"
@@ -2013,6 +2014,107 @@ TEST_F(ModPictLoadImagesTest, TheLayoutReceiverKeepsTheImageSlugInStepWithWhatIs
     EXPECT_TRUE(uitesthooks::Alerts().empty());
 }
 
+class PrintingBatch : public ModVeskLayoutBase, public IModBatch {
+public:
+    PrintingBatch() : ModVeskLayoutBase(1028) {}
+    int32_t GetJobCount() const override { return jobs; }
+    int32_t jobs = 2;
+};
+
+// The document is being output while this lives.
+int32_t AlwaysPrinting(const IxUIDRef &) {
+    return 1;
+}
+struct OutputRunning {
+    IxDocHostRoutines routines = IxDocHostRoutinesSlot.Get();
+    std::optional<testsupport::ScopedSlot<IxDocHostRoutines>> slot;
+    OutputRunning() {
+        routines.isPrinting = &AlwaysPrinting;
+        slot.emplace(IxDocHostRoutinesSlot, routines);
+    }
+};
+
+// The state of a frame's image: no image slug or an asset that does not open is not the module's
+// (2); a link to a file that is gone is missing (4), one to the current file of the kind the
+// layout takes is current (1), another kind or version is out of date (3). While the document is
+// output the frame is brought up to date or its file fetched again, and it is current.
+TEST_F(ModPictLoadImagesTest, TheImageStatusOfAFrameFollowsItsSlugAndLinkAndDuringOutputItIsMadeCurrent) {
+    ModPictLayoutEventReceiver receiver(&app);
+    const UID plain = host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(200, 0, 320, 80));
+    EXPECT_EQ(receiver.GetImageStatus(Doc(), H(plain)), 2);
+    EXPECT_EQ(receiver.GetImageStatus(Doc(), Box("deleted")), 2);
+    EXPECT_EQ(receiver.GetImageStatus(Doc(), Box("teapot")), 4) << "nothing placed yet";
+
+    LBArray2 list;
+    ASSERT_EQ(module->LoadImages(Doc(), list, 2, 0, 0, 0), 0) << log.All();
+    // The teapot's type asks for the high-resolution file the load placed; the layout takes the
+    // kettle's FPO file, so its high-resolution file is out of date.
+    EXPECT_EQ(receiver.GetImageStatus(Doc(), Box("teapot")), 1) << LinkOf("teapot");
+    EXPECT_EQ(receiver.GetImageStatus(Doc(), Box("kettle, old version")), 3) << LinkOf("kettle, old version");
+
+    const std::string teapot = Local(LinkOf("teapot"));
+    ASSERT_TRUE(std::filesystem::remove(teapot)) << teapot;
+    EXPECT_EQ(receiver.GetImageStatus(Doc(), Box("teapot")), 4);
+    {
+        OutputRunning output;
+        EXPECT_EQ(receiver.GetImageStatus(Doc(), Box("teapot")), 1) << log.All();
+        EXPECT_TRUE(std::filesystem::exists(teapot)) << "the file was fetched again";
+        EXPECT_EQ(receiver.GetImageStatus(Doc(), Box("kettle, old version")), 1) << log.All();
+        EXPECT_EQ(SlugOf("kettle, old version").GetImageType(), 3);
+        EXPECT_EQ(FileName(LinkOf("kettle, old version")), "fpo16100001v1.jpg");
+        EXPECT_EQ(receiver.GetImageStatus(Doc(), Box("deleted")), 2);
+    }
+    EXPECT_EQ(receiver.GetImageStatus(Doc(), Box("teapot")), 1);
+    EXPECT_EQ(receiver.GetImageStatus(Doc(), Box("kettle, old version")), 1);
+}
+
+// Reloading a frame's image: without the update flag the file of the kind the layout takes is
+// loaded, with it the frame is brought up to date; a failure is shown; unattended nothing happens.
+TEST_F(ModPictLoadImagesTest, AReloadLoadsTheLayoutsKindOrWithTheUpdateFlagBringsTheFrameUpToDate) {
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &uitesthooks::RecordAlert};
+    uitesthooks::Alerts().clear();
+    ModPictLayoutEventReceiver receiver(&app);
+
+    // A batch print at work: nothing is loaded.
+    auto *batch = new PrintingBatch; // the session's module list owns it
+    int32_t update = 0;
+    receiver.ReloadImage(Doc(), Box("teapot"), &update);
+    EXPECT_FALSE(IxLayObjUtils::HasGraphicContent(Box("teapot"))) << "nothing while unattended";
+    batch->jobs = 0;
+
+    receiver.ReloadImage(Doc(), Box("kettle, old version"), &update);
+    EXPECT_EQ(SlugOf("kettle, old version").GetImageType(), 3) << log.All();
+    EXPECT_EQ(FileName(LinkOf("kettle, old version")), "fpo16100001v1.jpg");
+    receiver.ReloadImage(Doc(), Box("teapot"), nullptr);
+    EXPECT_EQ(SlugOf("teapot").GetImageType(), 2) << log.All();
+    EXPECT_EQ(FileName(LinkOf("teapot")).rfind("hires16100002v", 0), 0u) << LinkOf("teapot");
+    EXPECT_TRUE(uitesthooks::Alerts().empty());
+
+    // The kettle showing its high-resolution file: the update brings the FPO file back.
+    ASSERT_EQ(module->LoadImage(Box("kettle, old version"), 2, 0, 0), 0) << log.All();
+    ASSERT_EQ(SlugOf("kettle, old version").GetImageType(), 2);
+    update = 1;
+    receiver.ReloadImage(Doc(), Box("kettle, old version"), &update);
+    EXPECT_EQ(SlugOf("kettle, old version").GetImageType(), 3) << log.All();
+    EXPECT_EQ(FileName(LinkOf("kettle, old version")), "fpo16100001v1.jpg");
+
+    // A job's slug names no image yet: the load takes the high-resolution file of the job's asset,
+    // the update the kind the layout takes.
+    update = 0;
+    receiver.ReloadImage(Doc(), Box("done job"), &update);
+    EXPECT_EQ(SlugOf("done job").GetImageKey(), kKettle) << log.All();
+    EXPECT_EQ(SlugOf("done job").GetImageType(), 2);
+    EXPECT_EQ(FileName(LinkOf("done job")), "hires16100001v2.jpg");
+    update = 1;
+    receiver.ReloadImage(Doc(), Box("done job"), &update);
+    EXPECT_EQ(SlugOf("done job").GetImageType(), 3) << log.All();
+    EXPECT_EQ(FileName(LinkOf("done job")), "fpo16100001v1.jpg");
+
+    update = 0;
+    receiver.ReloadImage(Doc(), Box("deleted"), &update);
+    EXPECT_EQ(uitesthooks::Alerts().size(), 1u) << "the failure is shown";
+}
+
 // Output with "PrintOriginals": before the print dialog the images are loaded only with
 // "UpdateImagesBeforeUI", each failure asked about, and No cancels the print; just before output
 // they are loaded when the switch is off; in automation mode nothing is loaded.
@@ -2530,13 +2632,6 @@ TEST_F(ModPictLoadImagesTest, InAnAutomationJobFailedMediaJobsEndTheRunAndAlways
 }
 
 // The batch printing module with documents left in its list.
-class PrintingBatch : public ModVeskLayoutBase, public IModBatch {
-public:
-    PrintingBatch() : ModVeskLayoutBase(1028) {}
-    int32_t GetJobCount() const override { return jobs; }
-    int32_t jobs = 2;
-};
-
 TEST_F(ModPictLoadImagesTest, BeforeOutputABoxAtHalfSizeGetsItsScaledCopyAtFullSizeAndAfterwardsItsOriginalBack) {
     // Boxes are read as the host's.
     testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};

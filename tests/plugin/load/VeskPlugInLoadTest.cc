@@ -103,10 +103,10 @@ TEST_F(VeskPlugInLoadTest, LoadingRegistersTheImplementationsUnderThePlugInId) {
     IDFile file;
     EXPECT_EQ(plugIn->GetPlugInFile(file), 1);
     EXPECT_EQ(file.GetPath(), VESK_PLUGIN_MODULE);
-    // The registration list's 117 records and the one beyond the table, handed over by the
+    // The registration list's 119 records and the one beyond the table, handed over by the
     // registry whose slot the start-up walk filled before the plug-in object was made.
-    EXPECT_EQ(host.Host().Implementations().Size() - hostsOwn, 117u + 1u);
-    for (ImplementationID id : {0xAD006u, 0xAD09Du, 0xB1D00u}) {
+    EXPECT_EQ(host.Host().Implementations().Size() - hostsOwn, 119u + 1u);
+    for (ImplementationID id : {0xAD006u, 0xAD09Du, 0xAD0B9u, 0xAD0BAu, 0xB1D00u}) {
         const hostsim::ImplementationTable::Entry *found = host.Host().Implementations().Find(id);
         ASSERT_NE(found, nullptr) << std::hex << id;
         EXPECT_EQ(found->owner, kPluginId) << std::hex << id;
