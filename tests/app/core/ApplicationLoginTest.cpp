@@ -49,6 +49,7 @@
 #include "services/vfs/DunkaFileManager.h"
 #include "services/vfs/FileManager.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/DokuUIModuleDouble.h"
 #include "tests/services/StandinServer.h"
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/TempFolder.h"
@@ -146,23 +147,9 @@ private:
 
 // The documents module's interactive side with the records of recovered documents still waiting
 // for the user's choice.
-class RecoveredDocumentsModule : public ModVeskLayoutBase, public IModDokuUI {
+class RecoveredDocumentsModule : public ModVeskLayoutBase, public testsupport::DokuUIModuleDouble {
 public:
     RecoveredDocumentsModule() : ModVeskLayoutBase(IModDokuUI::kModuleId) {}
-    int32_t QueueDocumentToOpen(const DocParam &) override { return 0; }
-    void AddRecentDocument(const DocParam &) override {}
-    int32_t OpenDocument(const DocParam &) override { return 0; }
-    int32_t OpenDocumentInVariant(const IxUIDRef &, const kavKeyObj &) override { return 0; }
-    int32_t CreateVariantFromOpenDoc(const IxUIDRef &, const DocParam &, int32_t) override { return 0; }
-    int32_t ChangeDocumentStatus(const dvfKeyObj &, int32_t *) override { return 0; }
-    int32_t ApplyDocumentSettings(const IxUIDRef &, const dokData &, const vgbKeyObj &, int32_t, int32_t, int32_t,
-                                  const ZTWString &, const int32_t (&)[9]) override {
-        return 0;
-    }
-    int32_t ShowDocumentSchedule(const IxUIDRef &) override { return 0; }
-    int32_t GenerateIndex(const IxUIDRef &) override { return 0; }
-    int32_t AutoPlaceComponents(const IxUIDRef &) override { return 0; }
-    int32_t GetCheckBeforeClose() const override { return 0; }
     int32_t GetRecoveredDocumentCount() const override { return static_cast<int32_t>(recovered.size()); }
     const DocParam *GetRecoveredDocument(int32_t index) const override { return &recovered[index]; }
 

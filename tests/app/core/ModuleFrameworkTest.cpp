@@ -17,6 +17,7 @@
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/core/IxSessionData.h"
 #include "ix/objects/IxUIDRef.h"
+#include "tests/support/ConfigModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -76,13 +77,9 @@ protected:
 
 // Test doubles of two contracts, and a module registered under ModConfig's id that does not
 // implement its contract.
-class FakeModConfig : public RecordingModule, public IModConfig {
+class FakeModConfig : public RecordingModule, public testsupport::ConfigModuleDouble {
 public:
     FakeModConfig() : RecordingModule(ModuleIds::kModConfig) {}
-    ConfigData *GetConfigData() override { return nullptr; }
-    ConfigData *LoadSettings(ZTConfig *, ZTDatabaseConfig *) override { return nullptr; }
-    int32_t SaveSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
-    int32_t ReadSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
 };
 
 class FakeModTable : public RecordingModule, public IModTable {

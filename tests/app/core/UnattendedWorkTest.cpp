@@ -16,6 +16,7 @@
 #include "ix/core/IxSessionData.h"
 #include "ix/objects/IxErrors.h"
 #include "ix/objects/IxUIDRef.h"
+#include "tests/support/BatchModuleDouble.h"
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TestText.h"
@@ -80,11 +81,9 @@ public:
     std::vector<std::string> log;
 };
 
-class TestBatch : public IxModule, public IModBatch {
+class TestBatch : public IxModule, public testsupport::BatchModuleDouble {
 public:
     TestBatch() : IxModule(1028) {}
-    int32_t GetJobCount() const override { return jobs; }
-    int32_t jobs = 0;
 };
 
 // A module under a watched id that is not what the handle's contract says.

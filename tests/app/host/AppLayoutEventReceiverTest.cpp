@@ -36,6 +36,7 @@
 #include "managers/objects/Document.h"
 #include "tests/support/ModuleMessageRecorder.h"
 #include "tests/support/CompModuleDouble.h"
+#include "tests/support/DokuModuleDouble.h"
 #include "datamodel/vgbData.h"
 #include "host/core/InSlugUtilsRoutines.h"
 #include "host/core/InUIDRefConvert.h"
@@ -753,21 +754,13 @@ public:
     int32_t answer = 0;
 };
 
-class TestDoku : public IxModule, public IModDoku {
+class TestDoku : public IxModule, public testsupport::DokuModuleDouble {
 public:
     TestDoku() : IxModule(1002) {}
-    int32_t LockDocumentVariant(const dvfKeyObj &, int32_t &noLock, int32_t &alreadyLoaded, int32_t) override {
-        noLock = alreadyLoaded = 0;
-        return 0;
-    }
-    int32_t OpenDocument(DocParam &, IxUIDRef &, ZTWPath *, int32_t) override { return 0; }
     int32_t CheckAddedPagesOverlap(const IxUIDRef &document) override {
         checked.push_back(document);
         return 0;
     }
-    const IxUIDRefList &GetOpenDocuments() const override { return documents; }
-    int32_t IsSingleVariantOpen() const override { return 0; }
-    IxUIDRefList documents;
     std::vector<IxUIDRef> checked;
 };
 

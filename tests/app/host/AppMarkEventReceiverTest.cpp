@@ -23,6 +23,8 @@
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxMarkDrawData.h"
 #include "ix/storage/IxMarkType.h"
+#include "tests/support/ConfigModuleDouble.h"
+#include "tests/support/DokuModuleDouble.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
@@ -43,18 +45,9 @@ IxSessionData Session() {
     return data;
 }
 
-class TestDoku : public IxModule, public IModDoku {
+class TestDoku : public IxModule, public testsupport::DokuModuleDouble {
 public:
     TestDoku() : IxModule(1002) {}
-    int32_t LockDocumentVariant(const dvfKeyObj &, int32_t &noLock, int32_t &alreadyLoaded, int32_t) override {
-        noLock = alreadyLoaded = 0;
-        return 0;
-    }
-    int32_t OpenDocument(DocParam &, IxUIDRef &, ZTWPath *, int32_t) override { return 0; }
-    int32_t CheckAddedPagesOverlap(const IxUIDRef &) override { return 0; }
-    const IxUIDRefList &GetOpenDocuments() const override { return documents; }
-    int32_t IsSingleVariantOpen() const override { return 0; }
-    IxUIDRefList documents;
 };
 
 class TestTempDoc : public IxModule, public IModTempDoc {
@@ -69,7 +62,7 @@ public:
     IxUIDRefList documents;
 };
 
-class TestConfig : public IxModule, public IModConfig {
+class TestConfig : public IxModule, public testsupport::ConfigModuleDouble {
 public:
     TestConfig() : IxModule(1013) {
         const int16_t modes[] = {1, 5, 1, 5};
@@ -81,9 +74,6 @@ public:
         }
     }
     ConfigData *GetConfigData() override { return &data; }
-    ConfigData *LoadSettings(ZTConfig *, ZTDatabaseConfig *) override { return &data; }
-    int32_t SaveSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
-    int32_t ReadSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
     ConfigData data;
 };
 

@@ -51,6 +51,8 @@
 #include "ix/window/IxPallete.h"
 #include "tests/host/ui/dialogs/DialogHost.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/DokuModuleDouble.h"
+#include "tests/support/DokuUIModuleDouble.h"
 #include "tests/managers/support/ShippedTexts.h"
 
 #include "tests/managers/objects/DomainDoubles.h"
@@ -728,7 +730,7 @@ TEST_F(AppMenuLoginTest, TheDocumentStatusIsOfferedOnAPlanWithoutOpenJobs) {
 }
 
 // The documents module's core: records the locks it is asked for.
-class RecentDoku : public ModVeskLayoutBase, public IModDoku {
+class RecentDoku : public ModVeskLayoutBase, public testsupport::DokuModuleDouble {
 public:
     RecentDoku() : ModVeskLayoutBase(IModDoku::kModuleId) {}
     int32_t LockDocumentVariant(const dvfKeyObj &file, int32_t &noLock, int32_t &alreadyLoaded, int32_t) override {
@@ -737,21 +739,14 @@ public:
         return 0;
     }
     int32_t OpenDocument(DocParam &, IxUIDRef &, ZTWPath *, int32_t) override { return 1; }
-    int32_t CheckAddedPagesOverlap(const IxUIDRef &) override { return 0; }
-    const IxUIDRefList &GetOpenDocuments() const override { return m_open; }
-    int32_t IsSingleVariantOpen() const override { return 0; }
     std::vector<int32_t> locks;
-
-private:
-    IxUIDRefList m_open;
 };
 
 // The documents module's interactive side: records the jobs it is to open.
-class RecentDokuUI : public ModVeskLayoutBase, public IModDokuUI {
+class RecentDokuUI : public ModVeskLayoutBase, public testsupport::DokuUIModuleDouble {
 public:
     RecentDokuUI() : ModVeskLayoutBase(IModDokuUI::kModuleId) {}
     int32_t QueueDocumentToOpen(const DocParam &) override { return 1; }
-    void AddRecentDocument(const DocParam &) override {}
     int32_t OpenDocument(const DocParam &param) override {
         opened.push_back({param._nDvfKey, param._nPavKey, param._nContentKavKey, param._nAquKavKey});
         return 0;
@@ -766,7 +761,6 @@ public:
     int32_t ShowDocumentSchedule(const IxUIDRef &) override { return 1; }
     int32_t GenerateIndex(const IxUIDRef &) override { return 1; }
     int32_t AutoPlaceComponents(const IxUIDRef &) override { return 1; }
-    int32_t GetCheckBeforeClose() const override { return 0; }
     std::vector<std::vector<int32_t>> opened;
 };
 

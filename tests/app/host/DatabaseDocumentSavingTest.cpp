@@ -37,6 +37,7 @@
 #include "tests/app/DemoApplication.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/DokuUIModuleDouble.h"
 #include "tests/services/StandinServer.h"
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/HostDriver.h"
@@ -114,7 +115,7 @@ private:
 };
 
 // The documents module's interactive side, as far as closing asks it.
-class CloseOptionModule : public ModVeskLayoutBase, public IModDokuUI {
+class CloseOptionModule : public ModVeskLayoutBase, public testsupport::DokuUIModuleDouble {
 public:
     CloseOptionModule() : ModVeskLayoutBase(IModDokuUI::kModuleId) {}
     int32_t QueueDocumentToOpen(const DocParam &) override { return Unexpected(); }

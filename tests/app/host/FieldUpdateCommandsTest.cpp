@@ -74,6 +74,7 @@
 #include "tests/app/host/MarkedStorySession.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/host/document/marks/MarkHost.h"
+#include "tests/support/BatchModuleDouble.h"
 #include "tests/support/DemoSession.h"
 #include "ix/objects/IxBoxScaner.h"
 #include "ix/objects/IxHostKind.h"
@@ -293,10 +294,9 @@ public:
     std::vector<int32_t> alertsDuring;
 };
 
-class BatchWithJobs : public IxModule, public IModBatch {
+class BatchWithJobs : public IxModule, public testsupport::BatchModuleDouble {
 public:
-    BatchWithJobs() : IxModule(1028) {}
-    int32_t GetJobCount() const override { return 1; }
+    BatchWithJobs() : IxModule(1028) { jobs = 1; }
 };
 
 IxModuleManager *g_tableModules = nullptr;

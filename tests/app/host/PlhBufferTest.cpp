@@ -77,6 +77,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/hostsim/ui/HostTools.h"
 #include "tests/app/host/MarkedStorySession.h"
+#include "tests/support/BatchModuleDouble.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
@@ -959,10 +960,9 @@ public:
 };
 
 // A batch print holding jobs is unattended work.
-class HeldJobs : public IxModule, public IModBatch {
+class HeldJobs : public IxModule, public testsupport::BatchModuleDouble {
 public:
-    HeldJobs() : IxModule(1028) {}
-    int32_t GetJobCount() const override { return 2; }
+    HeldJobs() : IxModule(1028) { jobs = 2; }
 };
 
 IxModuleManager *g_sheetModules = nullptr;

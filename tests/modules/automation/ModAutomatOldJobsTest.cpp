@@ -53,6 +53,7 @@
 #include "platform/sys/FileSystem.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/DokuModuleDouble.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
@@ -556,26 +557,18 @@ TEST(IxSaveDirtyTest, TheScopePutsTheModifiedFlagBackOnlyWhenItChanged) {
 namespace mod_automat_old_jobs_test {
 
 // The documents module's open: the parameters it was given, and the handle it answers.
-class OpeningDocuments : public ModVeskLayoutBase, public IModDoku {
+class OpeningDocuments : public ModVeskLayoutBase, public testsupport::DokuModuleDouble {
 public:
     OpeningDocuments() : ModVeskLayoutBase(IModDoku::kModuleId) {}
-    int32_t LockDocumentVariant(const dvfKeyObj &, int32_t &noLock, int32_t &alreadyLoaded, int32_t) override {
-        noLock = alreadyLoaded = 0;
-        return 0;
-    }
     int32_t OpenDocument(DocParam &param, IxUIDRef &document, ZTWPath *, int32_t readOnly) override {
         opened.push_back(param);
         keepLocks.push_back(readOnly);
         document = IxUIDRef(9, 4);
         return result;
     }
-    int32_t CheckAddedPagesOverlap(const IxUIDRef &) override { return 0; }
-    const IxUIDRefList &GetOpenDocuments() const override { return none; }
-    int32_t IsSingleVariantOpen() const override { return 0; }
     std::vector<DocParam> opened;
     std::vector<int32_t> keepLocks;
     int32_t result = 0;
-    IxUIDRefList none;
 };
 
 TEST_F(ModAutomatOldJobsTest, TheJobsDocumentParametersComeFromItsVariantAndProjectVariant) {

@@ -89,6 +89,7 @@
 #include "base/core/object/ZTNotify.h"
 #include "platform/sys/Clock.h"
 #include "modules/compcmds/CmdPutTextCompIntoDoc.h"
+#include "tests/support/BatchModuleDouble.h"
 #include "tests/support/FieldModuleDouble.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "modules/compcmds/ComponentCommandMakers.h"
@@ -948,11 +949,9 @@ private:
     IxUIDRef m_document;
 };
 
-class JobsWaiting : public IxModule, public IModBatch {
+class JobsWaiting : public IxModule, public testsupport::BatchModuleDouble {
 public:
     JobsWaiting() : IxModule(1028) {}
-    int32_t GetJobCount() const override { return jobs; }
-    int32_t jobs = 0;
 };
 
 // While unattended work runs the text command's layout errors go to the log; the handler shows

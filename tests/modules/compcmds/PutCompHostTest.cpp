@@ -81,7 +81,9 @@
 #include "ix/objects/IxTextFacadeSlot.h"
 #include "ix/utils/IxPagesFacadeSlot.h"
 #include "ix/utils/IxStoriesFacadeSlot.h"
+#include "tests/support/BatchModuleDouble.h"
 #include "tests/support/CompModuleDouble.h"
+#include "tests/support/ConfigModuleDouble.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/host/document/marks/MarkHost.h"
@@ -165,16 +167,13 @@ public:
 };
 
 // The settings module with the largest side of a new picture box.
-class LimitingSettings : public IxModule, public IModConfig {
+class LimitingSettings : public IxModule, public testsupport::ConfigModuleDouble {
 public:
     LimitingSettings() : IxModule(1013) {
         data.BoxMaxSizeSet = 1;
         data.BoxMaxSize = "300.0";
     }
     ConfigData *GetConfigData() override { return &data; }
-    ConfigData *LoadSettings(ZTConfig *, ZTDatabaseConfig *) override { return &data; }
-    int32_t SaveSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
-    int32_t ReadSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
     ConfigData data;
 };
 
@@ -1001,11 +1000,9 @@ public:
     std::vector<int32_t> during;
 };
 
-class BusyBatch : public IxModule, public IModBatch {
+class BusyBatch : public IxModule, public testsupport::BatchModuleDouble {
 public:
     BusyBatch() : IxModule(1028) {}
-    int32_t GetJobCount() const override { return jobs; }
-    int32_t jobs = 0;
 };
 
 // While unattended work runs the document's layout-object errors go to the log instead of an

@@ -28,6 +28,7 @@
 #include "modules/compcmds/CmdUpdateCopytexts.h"
 #include "modules/documents/CmdUpdateDoc.h"
 #include "tests/support/CompModuleDouble.h"
+#include "tests/support/ConfigModuleDouble.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/PictModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
@@ -507,13 +508,10 @@ public:
 };
 
 // The settings module with the user's settings given.
-class UserSettings : public IxModule, public IModConfig {
+class UserSettings : public IxModule, public testsupport::ConfigModuleDouble {
 public:
     UserSettings() : IxModule(1013) {}
     ConfigData *GetConfigData() override { return &data; }
-    ConfigData *LoadSettings(ZTConfig *, ZTDatabaseConfig *) override { return &data; }
-    int32_t SaveSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
-    int32_t ReadSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
     ConfigData data;
 };
 

@@ -40,6 +40,8 @@
 #include "base/core/misc/ConfigW.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/string/SubErrHand.h"
+#include "tests/support/BatchModuleDouble.h"
+#include "tests/support/DokuModuleDouble.h"
 #include "tests/support/ErrorRecorder.h"
 #include "base/core/stream/ZTBuffer.h"
 #include "ix/core/IxAlert.h"
@@ -305,17 +307,13 @@ TEST_F(ModDokuUIOptionsTest, TheEditionsStructureIsLoadedWithTheUsersRestriction
 // and writes each attempt into the shared trace.
 std::vector<std::string> g_trace;
 std::vector<DocParam> g_jobs;
-class TraceDoku : public ModVeskLayoutBase, public IModDoku {
+class TraceDoku : public ModVeskLayoutBase, public testsupport::DokuModuleDouble {
 public:
     TraceDoku() : ModVeskLayoutBase(IModDoku::kModuleId) {}
     static constexpr int32_t kOpenFailed = 0x70003;
     std::set<int32_t> failing;
     IxUIDRef opened; // the host document a successful open answers
 
-    int32_t LockDocumentVariant(const dvfKeyObj &, int32_t &noLock, int32_t &alreadyLoaded, int32_t) override {
-        noLock = alreadyLoaded = 0;
-        return 0;
-    }
     int32_t OpenDocument(DocParam &param, IxUIDRef &document, ZTWPath *, int32_t) override {
         g_trace.push_back("open " + std::to_string(param._nDvfKey));
         g_jobs.push_back(param);
@@ -326,7 +324,6 @@ public:
         document = opened;
         return 0;
     }
-    int32_t CheckAddedPagesOverlap(const IxUIDRef &) override { return 0; }
     // The save preparation a component merge runs first; it answers prepareError.
     int32_t prepareError = 0;
     int32_t PrepareSave(const IxUIDRef &, Document *loaded, const int32_t (&)[9], ZTNotify *) override {
@@ -357,11 +354,6 @@ public:
         g_trace.push_back(line);
         return 0;
     }
-    const IxUIDRefList &GetOpenDocuments() const override { return m_open; }
-    int32_t IsSingleVariantOpen() const override { return 0; }
-
-private:
-    IxUIDRefList m_open;
 };
 
 int32_t TraceAlert(const ZTWString &, const ZTWString &, int16_t, int16_t, int16_t) {
@@ -2221,10 +2213,9 @@ public:
 };
 
 // A batch print with documents left: unattended work.
-class BatchRunning : public IxModule, public IModBatch {
+class BatchRunning : public IxModule, public testsupport::BatchModuleDouble {
 public:
-    BatchRunning() : IxModule(1028) {}
-    int32_t GetJobCount() const override { return 2; }
+    BatchRunning() : IxModule(1028) { jobs = 2; }
 };
 
 // An opened database document tells the first of the rights the user lacks, and its renumbered

@@ -27,6 +27,7 @@
 #include "modules/pictures/ImageKeyScaner.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "ix/objects/IxTextUtils.h"
+#include "tests/support/BatchModuleDouble.h"
 #include "tests/support/ObjectModelSlots.h"
 #include "host/core/InLayerUtils.h"
 #include "host/core/InLayoutFacadeRoutines.h"
@@ -142,6 +143,7 @@
 #include "tests/modules/pictures/connectors/PictureConnectorSession.h"
 #include "tests/services/StandinServer.h"
 #include "tests/support/CachedWeeklyFlyer.h"
+#include "tests/support/ConfigModuleDouble.h"
 #include "platform/sys/Dde.h"
 #include "platform/sys/DdeClient.h"
 #include "platform/sys/Registry.h"
@@ -1690,13 +1692,10 @@ TEST_F(ModPictLoadImagesTest, LocalImagesAreReplacedByTheDatabaseImageOfTheirExa
 }
 
 // The settings module as far as new image boxes ask it.
-class BoxSettings : public ModVeskLayoutBase, public IModConfig {
+class BoxSettings : public ModVeskLayoutBase, public testsupport::ConfigModuleDouble {
 public:
     BoxSettings() : ModVeskLayoutBase(1013) {}
     ConfigData *GetConfigData() override { return &data; }
-    ConfigData *LoadSettings(ZTConfig *, ZTDatabaseConfig *) override { return &data; }
-    int32_t SaveSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
-    int32_t ReadSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
     ConfigData data;
 };
 
@@ -2529,11 +2528,9 @@ TEST_F(ModPictLoadImagesTest, InAnAutomationJobFailedMediaJobsEndTheRunAndAlways
 }
 
 // The batch printing module with documents left in its list.
-class PrintingBatch : public ModVeskLayoutBase, public IModBatch {
+class PrintingBatch : public ModVeskLayoutBase, public testsupport::BatchModuleDouble {
 public:
-    PrintingBatch() : ModVeskLayoutBase(1028) {}
-    int32_t GetJobCount() const override { return jobs; }
-    int32_t jobs = 2;
+    PrintingBatch() : ModVeskLayoutBase(1028) { jobs = 2; }
 };
 
 TEST_F(ModPictLoadImagesTest, BeforeOutputABoxAtHalfSizeGetsItsScaledCopyAtFullSizeAndAfterwardsItsOriginalBack) {

@@ -127,6 +127,8 @@
 #include "tests/support/PictModuleDouble.h"
 #include "tests/support/FieldModuleDouble.h"
 #include "tests/support/CompModuleDouble.h"
+#include "tests/support/ConfigModuleDouble.h"
+#include "tests/support/DokuUIModuleDouble.h"
 #include "app/contracts/DocParam.h"
 #include "app/contracts/IModDokuUI.h"
 #include "tests/support/ScopedSlot.h"
@@ -1591,13 +1593,10 @@ TEST_F(PalDebugTest, LoadImageLoadsOrUpdatesEachSelectedImageFrameByTheChosenMod
 }
 
 // The settings module's record, as "Change Language" reads it.
-class SettingsDouble : public ModVeskLayoutBase, public IModConfig {
+class SettingsDouble : public ModVeskLayoutBase, public testsupport::ConfigModuleDouble {
 public:
     SettingsDouble() : ModVeskLayoutBase(1013) {}
     ConfigData *GetConfigData() override { return &data; }
-    ConfigData *LoadSettings(ZTConfig *, ZTDatabaseConfig *) override { return &data; }
-    int32_t SaveSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
-    int32_t ReadSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
     ConfigData data;
 };
 
@@ -2815,28 +2814,15 @@ TEST(PalDebugStoredLayObj, TheStoredModelIsReadAndMadePlaceableForTheHost) {
 
 // The documents module that records what it is asked to open.
 inline std::vector<std::string> g_opened;
-class OpeningDokuUI : public ModVeskLayoutBase, public IModDokuUI {
+class OpeningDokuUI : public ModVeskLayoutBase, public testsupport::DokuUIModuleDouble {
 public:
     OpeningDokuUI() : ModVeskLayoutBase(1003) {}
-    int32_t QueueDocumentToOpen(const DocParam &) override { return 0; }
-    void AddRecentDocument(const DocParam &) override {}
     int32_t OpenDocument(const DocParam &p) override {
         g_opened.push_back("action " + std::to_string(p._nAction) + " dok " + std::to_string(p._nDokKey) + " kav " +
                            std::to_string(p._nKavKey) + "/" + std::to_string(p._nContentKavKey) + "/" +
                            std::to_string(p._nAquKavKey) + " dvf " + std::to_string(p._nDvfKey));
         return 0;
     }
-    int32_t OpenDocumentInVariant(const IxUIDRef &, const kavKeyObj &) override { return 0; }
-    int32_t CreateVariantFromOpenDoc(const IxUIDRef &, const DocParam &, int32_t) override { return 0; }
-    int32_t ChangeDocumentStatus(const dvfKeyObj &, int32_t *) override { return 0; }
-    int32_t ApplyDocumentSettings(const IxUIDRef &, const dokData &, const vgbKeyObj &, int32_t, int32_t, int32_t,
-                                  const ZTWString &, const int32_t (&)[9]) override {
-        return 0;
-    }
-    int32_t ShowDocumentSchedule(const IxUIDRef &) override { return 0; }
-    int32_t GenerateIndex(const IxUIDRef &) override { return 0; }
-    int32_t AutoPlaceComponents(const IxUIDRef &) override { return 0; }
-    int32_t GetCheckBeforeClose() const override { return 0; }
 };
 
 // "OpenDocument": two decimal keys separated by one "/" open the document in the variant's file

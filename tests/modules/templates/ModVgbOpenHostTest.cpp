@@ -133,6 +133,7 @@
 #include "tests/managers/objects/DomainDoubles.h"
 #include "tests/modules/support/FactoryApp.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/DokuUIModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
@@ -2168,11 +2169,10 @@ TEST_F(ModVgbOpenHostTest, TheCopySourcesFollowTheClustersTheUserMayUse) {
 
 
 // The documents module's recovered list as the template documents reach it.
-class RecoveredDokuUI : public ModVeskLayoutBase, public IModDokuUI {
+class RecoveredDokuUI : public ModVeskLayoutBase, public testsupport::DokuUIModuleDouble {
 public:
     RecoveredDokuUI() : ModVeskLayoutBase(IModDokuUI::kModuleId) {}
     int32_t QueueDocumentToOpen(const DocParam &) override { return 1; }
-    void AddRecentDocument(const DocParam &) override {}
     int32_t OpenDocument(const DocParam &) override { return 1; }
     int32_t OpenDocumentInVariant(const IxUIDRef &, const kavKeyObj &) override { return 1; }
     int32_t CreateVariantFromOpenDoc(const IxUIDRef &, const DocParam &, int32_t) override { return 1; }
@@ -2184,7 +2184,6 @@ public:
     int32_t ShowDocumentSchedule(const IxUIDRef &) override { return 1; }
     int32_t GenerateIndex(const IxUIDRef &) override { return 1; }
     int32_t AutoPlaceComponents(const IxUIDRef &) override { return 1; }
-    int32_t GetCheckBeforeClose() const override { return 0; }
     int32_t AddRecoveredDocument(const DocParam &param) override {
         calls.push_back("add " + std::to_string(param._nVgbKey) + " v" + std::to_string(param._nVersion));
         return 0;

@@ -89,6 +89,7 @@
 #include "ix/window/IxTreeCtrl.h"
 #include "app/core/KeyMessage.h"
 #include "platform/hostsim/ui/CairoPort.h"
+#include "tests/support/BatchModuleDouble.h"
 #include "tests/support/TempFolder.h"
 #include "tests/modules/pictures/MemoryConfig.h"
 #include "ix/core/IxPaletteSetConfig.h"
@@ -116,6 +117,7 @@
 #include "app/contracts/IModPictUI.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/DokuModuleDouble.h"
 #include "datamodel/mobile/VeskMobileModel.h"
 #include "host/document/documents/InExportUtils.h"
 #include "host/ui/snapshots/InSnapShotRoutines.h"
@@ -1207,26 +1209,17 @@ IxSessionData Session() {
 }
 
 // The documents module as far as the receiver asks it: its open database documents.
-class OpenDocuments : public IxModule, public IModDoku {
+class OpenDocuments : public IxModule, public testsupport::DokuModuleDouble {
 public:
     OpenDocuments() : IxModule(IModDoku::kModuleId) {}
-    int32_t LockDocumentVariant(const dvfKeyObj &, int32_t &noLock, int32_t &alreadyLoaded, int32_t) override {
-        noLock = alreadyLoaded = 0;
-        return 0;
-    }
-    int32_t OpenDocument(DocParam &, IxUIDRef &, ZTWPath *, int32_t) override { return 0; }
-    int32_t CheckAddedPagesOverlap(const IxUIDRef &) override { return 0; }
     const IxUIDRefList &GetOpenDocuments() const override { return open; }
-    int32_t IsSingleVariantOpen() const override { return 0; }
     IxUIDRefList open;
 };
 
 // The batch printing module with jobs to print: unattended work runs.
-class PrintingBatch : public IxModule, public IModBatch {
+class PrintingBatch : public IxModule, public testsupport::BatchModuleDouble {
 public:
     PrintingBatch() : IxModule(1028) {}
-    int32_t GetJobCount() const override { return jobs; }
-    int32_t jobs = 0;
 };
 
 // A database document that becomes the front one gets its frames put, or removed while they are
