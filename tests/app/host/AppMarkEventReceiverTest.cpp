@@ -23,6 +23,7 @@
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxMarkDrawData.h"
 #include "ix/storage/IxMarkType.h"
+#include "tests/support/AutomatOldModuleDouble.h"
 #include "tests/support/ConfigModuleDouble.h"
 #include "tests/support/DokuModuleDouble.h"
 #include "tests/support/HostDriver.h"
@@ -85,15 +86,9 @@ public:
     int32_t shown = 1;
 };
 
-class TestAutomat : public IxModule, public IModAutomatOld {
+class TestAutomat : public IxModule, public testsupport::AutomatOldModuleDouble {
 public:
     TestAutomat() : IxModule(1022) {}
-    int32_t IsAutomationMode() const override { return 0; }
-    int32_t IsBusy() const override { return 0; }
-    int32_t Start() override { return 0; }
-    int32_t Stop() override { return 0; }
-    int32_t AutomatIsActive() const override { return 0; }
-    int32_t AutomatLogError(int32_t, int32_t, int32_t, int32_t) override { return 0; }
     int32_t GetPlaceholderHighlight(int16_t &style, IxRgbColor &color) const override {
         if (!highlight)
             return 0;

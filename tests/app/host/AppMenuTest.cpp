@@ -53,6 +53,8 @@
 #include "tests/support/DemoSession.h"
 #include "tests/support/DokuModuleDouble.h"
 #include "tests/support/DokuUIModuleDouble.h"
+#include "tests/support/PictUIModuleDouble.h"
+#include "tests/support/VgbModuleDouble.h"
 #include "tests/managers/support/ShippedTexts.h"
 
 #include "tests/managers/objects/DomainDoubles.h"
@@ -828,12 +830,10 @@ TEST_F(AppMenuLoginTest, TheRecentDocumentsOfTheDatabaseOpenFromTheMenuAndClearL
 }
 
 // The pictures module's interactive side and the export module: record what the menu asks.
-class MenuPictUI : public ModVeskLayoutBase, public IModPictUI {
+class MenuPictUI : public ModVeskLayoutBase, public testsupport::PictUIModuleDouble {
 public:
     MenuPictUI() : ModVeskLayoutBase(ModuleIds::kModPictUI) {}
     int32_t GetReplaceNonVeskImages() const override { return 1; }
-    int32_t IsHierarchyEnabled() const override { return 0; }
-    int32_t IsHierarchyManagementEnabled() const override { return 0; }
     int32_t UpdateSelectedImages() override { return Called("update"); }
     int32_t CreateScalingJobs() override { return Called("scale"); }
     int32_t ReplaceNonVeskImages() override { return Called("replace"); }
@@ -978,10 +978,9 @@ TEST_F(AppMenuLoginTest, TheConfigurationItemSavesTheSettingsAndSetsTheContextOn
 }
 
 // The template documents module: records what the menu asks, and answers with its code.
-class MenuVgb : public ModVeskLayoutBase, public IModVgb {
+class MenuVgb : public ModVeskLayoutBase, public testsupport::VgbModuleDouble {
 public:
     MenuVgb() : ModVeskLayoutBase(ModuleIds::kModVgb) {}
-    const IxUIDRefList &GetOpenDocuments() const override { return open; }
     int32_t CreateTemplateDocument(const DocParam &) override { return Called("create"); }
     int32_t OpenTemplateDocument(const DocParam &) override { return Called("open"); }
     int32_t DuplicateTemplateDocument(const DocParam &) override { return Called("duplicate"); }
@@ -993,14 +992,10 @@ public:
     int32_t CopyFromOtherTemplate(const IxUIDRef &document) override {
         return Called(document.IsValid() ? "copy into the front" : "copy");
     }
-    int32_t FindOpenTemplateDocument(const vgbKeyObj &, IxUIDRef *) const override { return 0; }
-    int32_t GetNextInstance(const vgbKeyObj &) const override { return 0; }
-    int32_t SetNextInstance(const vgbKeyObj &, int32_t) override { return 0; }
     int32_t Called(const char *what) {
         calls.push_back(what);
         return answer;
     }
-    IxUIDRefList open;
     std::vector<std::string> calls;
     int32_t answer = 0;
 };

@@ -67,6 +67,7 @@
 #include "plugin/PlugInViewResources.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/PictUIModuleDouble.h"
 #include "tests/host/values/layout/PageItemFixtures.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/ScopedSetting.h"
@@ -1373,15 +1374,9 @@ TEST_F(PalElementBrowserFindTest, PlacingComponentsWithoutTheComponentsModuleDoe
 }
 
 // The pictures module as the asset export reaches it: the keys and list mode it was handed.
-class ExportingPictures : public IxModule, public IModPictUI {
+class ExportingPictures : public IxModule, public testsupport::PictUIModuleDouble {
 public:
     ExportingPictures() : IxModule(1010) {}
-    int32_t GetReplaceNonVeskImages() const override { return 0; }
-    int32_t IsHierarchyEnabled() const override { return 0; }
-    int32_t IsHierarchyManagementEnabled() const override { return 0; }
-    int32_t UpdateSelectedImages() override { return 0; }
-    int32_t CreateScalingJobs() override { return 0; }
-    int32_t ReplaceNonVeskImages() override { return 0; }
     int32_t ExportImages(const ZTKeyArr &keys, int32_t listMode) override {
         std::vector<int32_t> got{listMode};
         for (int32_t i = 0; i < keys.GetCount(); ++i)
@@ -1389,10 +1384,6 @@ public:
         exported.push_back(got);
         return answer;
     }
-    int32_t OpenImages(const ZTKeyArr &) override { return 0; }
-    int32_t DeleteImages(ZTKeyArr &) override { return 0; }
-    int32_t CheckoutImages(const ZTKeyArr &) override { return 0; }
-    int32_t GetCheckedOutImageKeys(ZTKeyArr &) override { return 0; }
     std::vector<std::vector<int32_t>> exported;
     int32_t answer = 0;
 };

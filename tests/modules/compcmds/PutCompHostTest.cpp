@@ -91,6 +91,7 @@
 #include "tests/managers/objects/DocumentModel.h"
 #include "tests/support/ModuleMessageRecorder.h"
 #include "tests/support/PictModuleDouble.h"
+#include "tests/support/SectionColorModuleDouble.h"
 
 #include <gtest/gtest.h>
 
@@ -989,7 +990,7 @@ TEST_F(PutCompHostTest, PlacingAnElementThatIsNotThereFindsNoElement) {
 
 // The section colours are asked for while the placement runs, after the document's error
 // handler was switched; the batch module's job list says whether unattended work runs.
-class HandlerProbe : public IxModule, public IModSectionColor {
+class HandlerProbe : public IxModule, public testsupport::SectionColorModuleDouble {
 public:
     HandlerProbe() : IxModule(1049) {}
     IxLayObjReplaceHandler *GetReplaceHandler(const IxUIDRef &document, const komKeyObj &, int32_t) override {

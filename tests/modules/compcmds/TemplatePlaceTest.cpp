@@ -55,6 +55,7 @@
 #include "tests/support/PictModuleDouble.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/SectionColorModuleDouble.h"
 
 #include <gtest/gtest.h>
 
@@ -913,10 +914,9 @@ public:
 };
 
 // The section-colour module: how often the section colours were set again, with their reload flag.
-class SectionColours : public IxModule, public IModSectionColor {
+class SectionColours : public IxModule, public testsupport::SectionColorModuleDouble {
 public:
     SectionColours() : IxModule(1049) {}
-    IxLayObjReplaceHandler *GetReplaceHandler(const IxUIDRef &, const komKeyObj &, int32_t) override { return nullptr; }
     int32_t SetSectionColors(const IxUIDRef &, int32_t reload) override {
         set.push_back(reload);
         return 0;

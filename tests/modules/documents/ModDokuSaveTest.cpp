@@ -11,6 +11,7 @@
 #include "datamodel/komData.h"
 #include "ix/core/IxModule.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
+#include "tests/support/AutomatOldModuleDouble.h"
 #include "tests/support/FieldModuleDouble.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/contracts/DocParam.h"
@@ -113,6 +114,7 @@
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/SqliteFile.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/VgbModuleDouble.h"
 
 #include <gtest/gtest.h>
 
@@ -666,15 +668,9 @@ public:
     std::vector<IxUIDRef> saved;
     int32_t answer = 0;
 };
-class PreviewAutomat : public IxModule, public IModAutomatOld {
+class PreviewAutomat : public IxModule, public testsupport::AutomatOldModuleDouble {
 public:
     PreviewAutomat() : IxModule(1022) {}
-    int32_t IsAutomationMode() const override { return 0; }
-    int32_t IsBusy() const override { return 0; }
-    int32_t Start() override { return 0; }
-    int32_t Stop() override { return 0; }
-    int32_t AutomatIsActive() const override { return 0; }
-    int32_t AutomatLogError(int32_t, int32_t, int32_t, int32_t) override { return 0; }
     int32_t CreateDocumentPreview(const IxUIDRef &document) override {
         previews.push_back(document);
         return 0;
@@ -1776,23 +1772,12 @@ TEST_F(ModDokuSaveTest, AddedPagesReachingTheNextDocumentsFirstWorkingPageAreTol
 }
 
 // The template documents module with the flyer's template open as a template document.
-class OpenTemplateModule : public ModVeskLayoutBase, public IModVgb {
+class OpenTemplateModule : public ModVeskLayoutBase, public testsupport::VgbModuleDouble {
 public:
     OpenTemplateModule() : ModVeskLayoutBase(1008) {}
-    const IxUIDRefList &GetOpenDocuments() const override { return open; }
-    int32_t CreateTemplateDocument(const DocParam &) override { return 0; }
-    int32_t OpenTemplateDocument(const DocParam &) override { return 0; }
-    int32_t DuplicateTemplateDocument(const DocParam &) override { return 0; }
-    int32_t DeleteTemplateDocument(const DocParam &) override { return 0; }
-    int32_t RecoverTemplateDocument(const DocParam &) override { return 0; }
-    int32_t EditTemplateSettings(const IxUIDRef &) override { return 0; }
-    int32_t CopyFromOtherTemplate(const IxUIDRef &) override { return 0; }
     int32_t FindOpenTemplateDocument(const vgbKeyObj &key, IxUIDRef *) const override {
         return key.vgbkeyi == 21300001 ? 1 : 0;
     }
-    int32_t GetNextInstance(const vgbKeyObj &) const override { return 0; }
-    int32_t SetNextInstance(const vgbKeyObj &, int32_t) override { return 0; }
-    IxUIDRefList open;
 };
 
 // With its template open as a template document, the flyer is remade from the template's local

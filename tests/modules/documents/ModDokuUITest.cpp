@@ -107,6 +107,8 @@
 #include "tests/modules/support/FactoryApp.h"
 #include "tests/support/ModuleMessageRecorder.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/SectionColorModuleDouble.h"
+#include "tests/support/VgbModuleDouble.h"
 #include "tests/support/WindowsPath.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "managers/impl/ICentralConfig.h"
@@ -716,22 +718,10 @@ public:
     int32_t SelectLogEntry(const IxUIDRef &, const LongKeyObj &) override { return 0; }
     void ReloadPalette() override { g_trace.push_back("findings"); }
 };
-class TracedTemplates : public IxModule, public IModVgb {
+class TracedTemplates : public IxModule, public testsupport::VgbModuleDouble {
 public:
     TracedTemplates() : IxModule(1008) {}
-    const IxUIDRefList &GetOpenDocuments() const override { return open; }
-    int32_t CreateTemplateDocument(const DocParam &) override { return 0; }
-    int32_t OpenTemplateDocument(const DocParam &) override { return 0; }
-    int32_t DuplicateTemplateDocument(const DocParam &) override { return 0; }
-    int32_t DeleteTemplateDocument(const DocParam &) override { return 0; }
-    int32_t RecoverTemplateDocument(const DocParam &) override { return 0; }
-    int32_t EditTemplateSettings(const IxUIDRef &) override { return 0; }
-    int32_t CopyFromOtherTemplate(const IxUIDRef &) override { return 0; }
-    int32_t FindOpenTemplateDocument(const vgbKeyObj &, IxUIDRef *) const override { return 0; }
-    int32_t GetNextInstance(const vgbKeyObj &) const override { return 0; }
-    int32_t SetNextInstance(const vgbKeyObj &, int32_t) override { return 0; }
     void SaveTemplatePaletteSettings() override { g_trace.push_back("template settings"); }
-    IxUIDRefList open;
 };
 IxWindowManager *g_windows = nullptr;
 
@@ -1575,12 +1565,9 @@ TEST_F(ModDokuUIHostTest, APageLayoutGoesOnThePagesItFitsInTheChosenProjectVaria
 constexpr int32_t kShownAll = DlgDocEdit::kCompleteDocument;
 
 // The section colours module as the settings see it: each call traced, answering fails.
-class SectionColoursProbe : public IxModule, public IModSectionColor {
+class SectionColoursProbe : public IxModule, public testsupport::SectionColorModuleDouble {
 public:
     SectionColoursProbe() : IxModule(ModuleIds::kModSectionColor) {}
-    IxLayObjReplaceHandler *GetReplaceHandler(const IxUIDRef &, const komKeyObj &, int32_t) override {
-        return nullptr;
-    }
     int32_t SetSectionColors(const IxUIDRef &document, int32_t reload) override {
         calls.push_back({document, reload});
         return fails;

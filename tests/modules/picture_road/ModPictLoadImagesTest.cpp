@@ -27,6 +27,7 @@
 #include "modules/pictures/ImageKeyScaner.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "ix/objects/IxTextUtils.h"
+#include "tests/support/AutomatOldModuleDouble.h"
 #include "tests/support/BatchModuleDouble.h"
 #include "tests/support/ObjectModelSlots.h"
 #include "host/core/InLayerUtils.h"
@@ -256,13 +257,11 @@ public:
 };
 
 // The automat while it runs a job: what it is told to log is kept.
-class RunningAutomat : public ModVeskLayoutBase, public IModAutomatOld {
+class RunningAutomat : public ModVeskLayoutBase, public testsupport::AutomatOldModuleDouble {
 public:
     RunningAutomat() : ModVeskLayoutBase(1022) {}
     int32_t IsAutomationMode() const override { return 1; }
     int32_t IsBusy() const override { return 1; }
-    int32_t Start() override { return 0; }
-    int32_t Stop() override { return 0; }
     int32_t AutomatIsActive() const override { return active; }
     int32_t AutomatLogError(int32_t code, int32_t, int32_t, int32_t) override {
         logged.push_back(code);

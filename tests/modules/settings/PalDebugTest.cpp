@@ -143,6 +143,7 @@
 #include "ix/objects/RuRarTypeStruct.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
+#include "tests/support/VgbModuleDouble.h"
 
 #include <gtest/gtest.h>
 
@@ -1685,27 +1686,15 @@ int32_t RecordCommand(const IxUIDRef &target, IxCommand *command, int16_t plain)
 // selection or no database document run nothing; a command this tree lacks says it is missing.
 // The template module as option 23 sees it: each placement recorded with its document, template
 // document and template, answered in turn.
-class RecordingTemplates : public ModVeskLayoutBase, public IModVgb {
+class RecordingTemplates : public ModVeskLayoutBase, public testsupport::VgbModuleDouble {
 public:
     RecordingTemplates() : ModVeskLayoutBase(1008) {}
-    const IxUIDRefList &GetOpenDocuments() const override { return open; }
-    int32_t CreateTemplateDocument(const DocParam &) override { return 0; }
-    int32_t OpenTemplateDocument(const DocParam &) override { return 0; }
-    int32_t DuplicateTemplateDocument(const DocParam &) override { return 0; }
-    int32_t DeleteTemplateDocument(const DocParam &) override { return 0; }
-    int32_t RecoverTemplateDocument(const DocParam &) override { return 0; }
-    int32_t EditTemplateSettings(const IxUIDRef &) override { return 0; }
-    int32_t CopyFromOtherTemplate(const IxUIDRef &) override { return 0; }
-    int32_t FindOpenTemplateDocument(const vgbKeyObj &, IxUIDRef *) const override { return 0; }
-    int32_t GetNextInstance(const vgbKeyObj &) const override { return 0; }
-    int32_t SetNextInstance(const vgbKeyObj &, int32_t) override { return 0; }
     int32_t PutTemplateIntoDoc(const IxUIDRef &document, const vgbKeyObj &docTemplate, const kypKeyObj &key) override {
         calls.push_back(std::to_string(document.GetId()) + " " + std::to_string(docTemplate.vgbkeyi) + " " +
                         std::to_string(key.kypkeyi) + "/" + std::to_string(key.kypkvtkeyi));
         const size_t at = calls.size() - 1;
         return at < answers.size() ? answers[at] : 0;
     }
-    IxUIDRefList open;
     std::vector<std::string> calls;
     std::vector<int32_t> answers;
 };

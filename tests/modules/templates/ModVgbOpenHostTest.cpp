@@ -134,6 +134,7 @@
 #include "tests/modules/support/FactoryApp.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/DokuUIModuleDouble.h"
+#include "tests/support/PictUIModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
@@ -1448,20 +1449,9 @@ IxModuleManager *g_saveModules = nullptr;
 // version and gives the hold back.
 // The pictures module as the template module reaches it: its check of the page items' graphics
 // answers the scripted code.
-class CheckingPictUI : public ModVeskLayoutBase, public IModPictUI {
+class CheckingPictUI : public ModVeskLayoutBase, public testsupport::PictUIModuleDouble {
 public:
     CheckingPictUI() : ModVeskLayoutBase(ModuleIds::kModPictUI) {}
-    int32_t GetReplaceNonVeskImages() const override { return 0; }
-    int32_t IsHierarchyEnabled() const override { return 0; }
-    int32_t IsHierarchyManagementEnabled() const override { return 0; }
-    int32_t UpdateSelectedImages() override { return 0; }
-    int32_t CreateScalingJobs() override { return 0; }
-    int32_t ReplaceNonVeskImages() override { return 0; }
-    int32_t ExportImages(const ZTKeyArr &, int32_t) override { return 0; }
-    int32_t OpenImages(const ZTKeyArr &) override { return 0; }
-    int32_t DeleteImages(ZTKeyArr &) override { return 0; }
-    int32_t CheckoutImages(const ZTKeyArr &) override { return 0; }
-    int32_t GetCheckedOutImageKeys(ZTKeyArr &) override { return 0; }
     int32_t ImportNonDatabaseImages(const IxUIDRefList &items) override {
         checked.push_back(items.GetCount());
         return answer;

@@ -118,6 +118,7 @@
 #include "managers/proxies/ClientComponentMgr.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/DokuModuleDouble.h"
+#include "tests/support/PictUIModuleDouble.h"
 #include "datamodel/mobile/VeskMobileModel.h"
 #include "host/document/documents/InExportUtils.h"
 #include "host/ui/snapshots/InSnapShotRoutines.h"
@@ -697,20 +698,9 @@ TEST_F(OverlayFramesHostTest, TheContentTreeAnswersTheSelectedMediaTypeAndSelect
 IxModuleManager *g_modules = nullptr;
 
 // The pictures module as far as the palette's preview asks it: the images it was to show.
-class PreviewingPictures : public IxModule, public IModPictUI {
+class PreviewingPictures : public IxModule, public testsupport::PictUIModuleDouble {
 public:
     PreviewingPictures() : IxModule(1010) {}
-    int32_t GetReplaceNonVeskImages() const override { return 0; }
-    int32_t IsHierarchyEnabled() const override { return 0; }
-    int32_t IsHierarchyManagementEnabled() const override { return 0; }
-    int32_t UpdateSelectedImages() override { return 0; }
-    int32_t CreateScalingJobs() override { return 0; }
-    int32_t ReplaceNonVeskImages() override { return 0; }
-    int32_t ExportImages(const ZTKeyArr &, int32_t) override { return 0; }
-    int32_t OpenImages(const ZTKeyArr &) override { return 0; }
-    int32_t DeleteImages(ZTKeyArr &) override { return 0; }
-    int32_t CheckoutImages(const ZTKeyArr &) override { return 0; }
-    int32_t GetCheckedOutImageKeys(ZTKeyArr &) override { return 0; }
     int32_t ShowPreviews(const ZTKeyArr &keys, int32_t kind) override {
         previewed.push_back(kind);
         for (int32_t i = 0; i < keys.GetCount(); ++i)
