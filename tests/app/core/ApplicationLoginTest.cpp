@@ -55,6 +55,7 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/SectionModuleDouble.h"
 #include "plugin/VeskStartup.h"
 #include "managers/proxies/ClientFdfMgr.h"
 #include "managers/objects/FieldDef.h"
@@ -157,15 +158,13 @@ public:
 };
 
 // The sections module with its switch for section documents.
-class SectionsModule : public ModVeskLayoutBase, public IModSection {
+class SectionsModule : public ModVeskLayoutBase, public testsupport::SectionModuleDouble {
 public:
     explicit SectionsModule(int32_t enabled) : ModVeskLayoutBase(1051), m_enabled(enabled) {}
-    const IxUIDRefList &GetOpenDocuments() const override { return m_open; }
     int32_t IsEnabled() const override { return m_enabled; }
 
 private:
     int32_t m_enabled;
-    IxUIDRefList m_open;
 };
 
 // The application's user-interface module as far as the login runs its dialogs: the settings

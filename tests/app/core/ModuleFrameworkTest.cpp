@@ -19,6 +19,7 @@
 #include "ix/objects/IxUIDRef.h"
 #include "tests/support/ConfigModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/TableModuleDouble.h"
 
 #include <gtest/gtest.h>
 
@@ -82,32 +83,9 @@ public:
     FakeModConfig() : RecordingModule(ModuleIds::kModConfig) {}
 };
 
-class FakeModTable : public RecordingModule, public IModTable {
+class FakeModTable : public RecordingModule, public testsupport::TableModuleDouble {
 public:
     FakeModTable() : RecordingModule(ModuleIds::kModTable) {}
-    int32_t ResetTableData() override { return 0; }
-    void SetDataLanguage(const lanKeyObj &) override {}
-    int32_t PrepareTableData(const IxUIDRef &, const proKeyObj &, LayProTableData *&data, int32_t,
-                             int32_t) override {
-        data = nullptr;
-        return 0;
-    }
-    void ResetWorkingState() override {}
-    void ListGroupFields(const IxUIDRef &, const atyKeyObj &, const etyKeyObj &, LBArray2 &) override {}
-    // Placed tables and table placeholders.
-    int32_t UpdateTables(const IxUIDRef &, int32_t, int32_t, int32_t, int32_t, int32_t &updated) override {
-        updated = 0;
-        return 0;
-    }
-    void PutPlaceholderTablesInItems(const IxUIDRef &, const IxUIDRefList &) override {}
-    void PutComponentTablesInItems(const IxUIDRef &, const IxUIDRefList &) override {}
-    int32_t PutComponentTables(const IxUIDRef &, const IxUIDRef &, const IxUIDRef &, int32_t, int32_t) override {
-        return 0;
-    }
-    int32_t GetPlaceholderText(const IxUIDRef &, const PlhMark &, ZTWString &, int32_t &flag) override {
-        flag = 0;
-        return 0;
-    }
 };
 
 class NotAContract : public RecordingModule {

@@ -25,10 +25,12 @@
 #include "ix/storage/IxMarkType.h"
 #include "tests/support/AutomatOldModuleDouble.h"
 #include "tests/support/ConfigModuleDouble.h"
+#include "tests/support/CorrModuleDouble.h"
 #include "tests/support/DokuModuleDouble.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/TempDocModuleDouble.h"
 
 #include <gtest/gtest.h>
 
@@ -51,16 +53,13 @@ public:
     TestDoku() : IxModule(1002) {}
 };
 
-class TestTempDoc : public IxModule, public IModTempDoc {
+class TestTempDoc : public IxModule, public testsupport::TempDocModuleDouble {
 public:
     TestTempDoc() : IxModule(1031) {}
-    const IxUIDRefList &GetOpenDocuments() const override { return documents; }
     [[nodiscard]] int32_t OpenInTempDoc(const proKeyObj &, const vgbKeyObj &, int32_t, IxUIDRef &, const komKeyObj *,
                                         int32_t, int32_t) override {
         return ZTErr::ALLOCERR;
     }
-    [[nodiscard]] int32_t FindTempDocument(const proKeyObj &, IxUIDRef &) const override { return 0; }
-    IxUIDRefList documents;
 };
 
 class TestConfig : public IxModule, public testsupport::ConfigModuleDouble {
@@ -78,11 +77,10 @@ public:
     ConfigData data;
 };
 
-class TestCorr : public IxModule, public IModCorr {
+class TestCorr : public IxModule, public testsupport::CorrModuleDouble {
 public:
     TestCorr() : IxModule(1024) {}
     int32_t AreCorrectionsShown() const override { return shown; }
-    int32_t SelectCorrection(const IxUIDRef &, const korKeyObj &) override { return 0; }
     int32_t shown = 1;
 };
 

@@ -37,6 +37,7 @@
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/TempDocUIModuleDouble.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
 
@@ -152,7 +153,7 @@ private:
     }
 };
 
-class TestTempDocUI : public ModVeskLayoutBase, public IModTempDocUI {
+class TestTempDocUI : public ModVeskLayoutBase, public testsupport::TempDocUIModuleDouble {
 public:
     TestTempDocUI() : ModVeskLayoutBase(IModTempDocUI::kModuleId) {}
 

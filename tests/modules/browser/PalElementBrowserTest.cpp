@@ -67,11 +67,13 @@
 #include "plugin/PlugInViewResources.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/EleArtDataModuleDouble.h"
 #include "tests/support/PictUIModuleDouble.h"
 #include "tests/host/values/layout/PageItemFixtures.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/SectionSettings.h"
+#include "tests/support/TempDocUIModuleDouble.h"
 #include "tests/support/TempFolder.h"
 #include "base/core/misc/ConfigW.h"
 
@@ -1296,10 +1298,9 @@ TEST_F(PalElementBrowserFindTest, MoreThanAThousandFoundListsAThousandAndTellsTh
 }
 
 // The temporary documents' module as the palette asks it: the components it was asked to open.
-class OpeningTempDocs : public IxModule, public IModTempDocUI {
+class OpeningTempDocs : public IxModule, public testsupport::TempDocUIModuleDouble {
 public:
     OpeningTempDocs() : IxModule(IModTempDocUI::kModuleId) {}
-    int32_t OpenElement(const proKeyObj &, const komKeyObj *, int32_t) override { return 0; }
     int32_t OpenComponent(const proKeyObj &element, const komKeyObj &component) override {
         opened.push_back({element.prokeyi, element.prokavkeyi, component.komkeyi, component.komkavkeyi});
         return answer;
@@ -1471,44 +1472,15 @@ TEST_F(PalElementBrowserFindTest, ExportedAssetsFollowTheDialogAndTheLogIsNamedW
 
 // The element data module as "Copy elements" reaches it: the copies asked for; a refusal may
 // leave a detail text with the error handler, as a server fault does.
-class CopyingEleArtData : public IxModule, public IModEleArtData {
+class CopyingEleArtData : public IxModule, public testsupport::EleArtDataModuleDouble {
 public:
     CopyingEleArtData() : IxModule(ModuleIds::kModEleArtData) {}
-    ZTWString GetDbItemSeparator() const override { return ZTWString(); }
-    int32_t ApplyDisplaySettings() override { return 0; }
-    int32_t SaveElementRows(const IxUIDRef &, const ZTObjArr &) override { return 0; }
-    int32_t SaveArticleRows(const IxUIDRef &, const ZTObjArr &) override { return 0; }
-    int32_t SavePriceRows(const IxUIDRef &, const ZTObjArr &) override { return 0; }
-    int32_t SaveAttributeRows(const IxUIDRef &, const ZTObjArr &) override { return 0; }
-    int32_t SavePropertyRows(const IxUIDRef &, const ZTObjArr &) override { return 0; }
-    int32_t DeleteElements(const IxUIDRef &, int32_t, const ZTObjArr &, int32_t, int32_t) override { return 0; }
-    int32_t EditArticle(const IxUIDRef &, const lanKeyObj &, const artKeyObj &) override { return 0; }
-    int32_t EditPrice(const IxUIDRef &, const prsKeyObj &) override { return 0; }
-    int32_t EditAttribute(const IxUIDRef &, const lanKeyObj &, const artKeyObj &, const ftyKeyObj &) override {
-        return 0;
-    }
-    int32_t NewElement(const IxUIDRef &, const dvfKeyObj &, int32_t, const ZTKeyArr &, ZTObjArr *) override {
-        return 0;
-    }
-    int32_t EditElement(const IxUIDRef &, const dvfKeyObj &, const proKeyObj &, const ZTKeyArr &) override {
-        return 0;
-    }
-    int32_t AddAttributes(const IxUIDRef &, const artKeyObj &) override { return 0; }
-    int32_t DeleteAttributes(const IxUIDRef &, const artKeyObj &, const ZTObjArr &) override { return 0; }
-    int32_t FindSimilarArticles(const IxUIDRef &, const artKeyObj &, int32_t, ZTObjArr *) override { return 0; }
-    int32_t FindSimilarPrices(const IxUIDRef &, const prsKeyObj &, int32_t, ZTObjArr *) override { return 0; }
-    int32_t FindSimilarAttributes(const IxUIDRef &, const aflKeyObj &, int32_t, ZTObjArr *) override { return 0; }
-    int32_t ActivateDeletedElements(const IxUIDRef &) override { return 0; }
-    int32_t SetRootElementStatus(const IxUIDRef &, const proKeyObj &) override { return 0; }
-    int32_t SplitElementVariants(const IxUIDRef &, const ZTObjArr &) override { return 0; }
-    int32_t MergeElementVariants(const IxUIDRef &, const proKeyObj &) override { return 0; }
     int32_t CopyElementIntoDocument(const IxUIDRef &, const proKeyObj &element, double, double) override {
         copied.push_back({element.prokeyi, element.prokavkeyi});
         if (errors && !detail.empty())
             errors->SetErrorText(detail.c_str(), answer);
         return answer;
     }
-    int32_t HasDuplicateUniqueKey(int32_t, const proData &) override { return 0; }
     std::vector<std::pair<int32_t, int32_t>> copied;
     int32_t answer = 0;
     std::string detail;

@@ -104,6 +104,7 @@
 #include "platform/sys/Settings.h"
 #include "platform/sys/Utf8.h"
 #include "tests/support/CompModuleDouble.h"
+#include "tests/support/DebugModuleDouble.h"
 #include "tests/support/JobModuleDouble.h"
 #include "datamodel/kavData.h"
 #include "datamodel/staData.h"
@@ -1036,10 +1037,9 @@ public:
     int32_t IsCustomer(int16_t number) override { return number == 12 ? 1 : 0; }
 };
 // A debug module whose batch holds queued documents.
-class QueuedDebug : public IxModule, public IModDebug {
+class QueuedDebug : public IxModule, public testsupport::DebugModuleDouble {
 public:
     QueuedDebug() : IxModule(1038) {}
-    int32_t ShowDebugBatchDialog() override { return 0; }
     int32_t IsActive() const override { return 1; }
     int32_t HasQueuedDocuments() const override { return 1; }
 };

@@ -99,6 +99,7 @@
 #include "tests/managers/objects/DomainDoubles.h"
 #include "modules/compui/ModCompUI.h"
 #include "tests/support/CompModuleDouble.h"
+#include "tests/support/EleArtDataModuleDouble.h"
 #include "tests/support/ModuleMessageRecorder.h"
 #include "tests/support/PictModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
@@ -1812,11 +1813,9 @@ TEST_F(PalElementListButtonsTest, TheSameArticleSwitchTurnsOverAndTellsOnce) {
 namespace pal_element_list_test {
 
 // The element data module's side of a deletion: the rows it is handed and what is stored after.
-class DeletingEleArtData : public ModVeskLayoutBase, public IModEleArtData {
+class DeletingEleArtData : public ModVeskLayoutBase, public testsupport::EleArtDataModuleDouble {
 public:
     DeletingEleArtData() : ModVeskLayoutBase(ModuleIds::kModEleArtData) {}
-    ZTWString GetDbItemSeparator() const override { return ZTWString(); }
-    int32_t ApplyDisplaySettings() override { return 0; }
     int32_t SaveElementRows(const IxUIDRef &, const ZTObjArr &rows) override {
         stored = RowKeys(rows);
         ++saves;

@@ -127,6 +127,7 @@
 #include "tests/support/PictModuleDouble.h"
 #include "tests/support/FieldModuleDouble.h"
 #include "tests/support/CompModuleDouble.h"
+#include "tests/support/CompUIModuleDouble.h"
 #include "tests/support/ConfigModuleDouble.h"
 #include "tests/support/DokuUIModuleDouble.h"
 #include "app/contracts/DocParam.h"
@@ -3495,65 +3496,13 @@ TEST_F(PalDebugTest, TheFieldUpdatesOfATemplateDocumentTakeTheTemplateItsSlugNam
 
 // The components UI module as option 29 sees it: each order update recorded with its document and
 // page item.
-class OrderingCompUI : public ModVeskLayoutBase, public IModCompUI {
+class OrderingCompUI : public ModVeskLayoutBase, public testsupport::CompUIModuleDouble {
 public:
     OrderingCompUI() : ModVeskLayoutBase(ModuleIds::kModCompUI) {}
     int32_t UpdateComponentOrder(const IxUIDRef &target, const IxUIDRef &item) override {
         g_updates.push_back("order " + std::to_string(target.GetId()) + " " + std::to_string(item.GetId()));
         return g_commandResult;
     }
-    int32_t PlaceComponents(const IxUIDRef &, Document &, const ZTObjArr &, const ZTRealPoint *) override { return 0; }
-    int32_t PlaceComponent(const IxUIDRef &, Document &, const komKeyObj &, int32_t &, const ZTRealPoint *) override {
-        return 0;
-    }
-    int32_t PlaceTextComponents(const IxUIDRef &, Document &, const ZTObjArr &, const IxUIDRef &,
-                                int32_t (&)[kCopyTextChoices], int32_t) override {
-        return 0;
-    }
-    int32_t PutLogoVariantIntoDoc(const IxUIDRef &, Document &, const proKeyObj &, const lvaKeyObj &,
-                                  const ZTRealPoint *, int32_t) override {
-        return 0;
-    }
-    int32_t PutTemplateIntoDoc(const IxUIDRef &, Document &, const proKeyObj &, const kypKeyObj &, const ZTRealPoint *,
-                               int32_t (&)[kCopyTextChoices], ZTObjArr *) override {
-        return 0;
-    }
-    int32_t SelectComponents(const IxUIDRef &, Document &, const ZTObjArr &) override { return 0; }
-    int32_t PutTemplateIntoText(const IxUIDRef &, Document &, const proKeyObj &, const kypKeyObj &, const IxUIDRef &,
-                                int32_t, int32_t (&)[kCopyTextChoices], ZTObjArr *) override {
-        return 0;
-    }
-    int32_t PutImageIntoDoc(const IxUIDRef &, Document &, const proKeyObj &, int32_t, int32_t,
-                            const ZTRealPoint *) override {
-        return 0;
-    }
-    int32_t CreateAndPlaceComponent(const IxUIDRef &, Document &, const proKeyObj &, int32_t, const komData &, int32_t,
-                                    const ZTRealPoint *) override {
-        return 0;
-    }
-    int32_t CreateComponent(const IxUIDRef &, Document *, const proKeyObj &, const artKeyObj &, const komData &,
-                            int32_t, ZTObjArr *, const ZTRealRect *) override {
-        return 0;
-    }
-    int32_t MakeComponentFromLayout(const IxUIDRef &, Document &, const proKeyObj &, const komData &, const IxLayObj *,
-                                    const ZTBitMapRef &, int32_t, ZTObjArr *, int32_t) override {
-        return 0;
-    }
-    int32_t CreateImageComponent(const IxUIDRef &, Document *, const proKeyObj &, const artKeyObj &, int32_t) override {
-        return 0;
-    }
-    int32_t PlaceElementBrowserComponents(const ZTObjArr &, const ZTRealPoint *) override { return 0; }
-    int32_t AssignComponentsToElement(const IxUIDRef &, Document &, const proKeyObj &, const ZTObjArr &, int32_t,
-                                      int32_t) override {
-        return 0;
-    }
-    int32_t IsSelectAfterPlacement() const override { return 0; }
-    int32_t IsZOrderChecking() const override { return 0; }
-    const ZTKeyArr &GetStickerCategories() const override { return m_none; }
-    int32_t ApplyPageLayout(const IxUIDRef &, Document &) override { return 0; }
-
-private:
-    ZTKeyArr m_none;
 };
 // The first selected item is a graphic frame (host class) or a text frame (its story), or neither.
 inline int32_t g_hostClass = 0;
