@@ -61,6 +61,7 @@
 #include "managers/objects/FieldDef.h"
 #include "modules/fields/FieldValueForms.h"
 #include "tests/support/TestText.h"
+#include "tests/support/VeskLayoutAppUIModuleDouble.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxSessionData.h"
 #include "ix/core/IxUtils.h"
@@ -169,7 +170,7 @@ private:
 
 // The application's user-interface module as far as the login runs its dialogs: the settings
 // dialog answers from a list (confirmed or not), optionally emptying the cache folder first.
-class DialogModule : public ModVeskLayoutBase, public IModVeskLayoutAppUI {
+class DialogModule : public ModVeskLayoutBase, public testsupport::VeskLayoutAppUIModuleDouble {
 public:
     DialogModule() : ModVeskLayoutBase(1001) {}
     int32_t ShowLoginDialog(ConfigW *, ZTDatabaseConfig *) override {
@@ -178,7 +179,6 @@ public:
             return 0;
         return DataBaseMgr(factory()).Login(W(user), W(password), 2, 0) == 0 ? 1 : 0;
     }
-    int32_t LoadPaletteSet(const uicKeyObj &, IxPaletteSetConfig &) override { return 0; }
     int32_t ShowSettingsDialog(ConfigData *settings) override {
         ++settingsDialogs;
         if (clearCachePath)

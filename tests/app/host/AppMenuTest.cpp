@@ -10,6 +10,7 @@
 #include "app/contracts/IModPictUI.h"
 #include "app/contracts/IModVgb.h"
 #include "ix/core/IxAlert.h"
+#include "tests/support/AutomatJobsModuleDouble.h"
 #include "tests/support/PictModuleDouble.h"
 #include "tests/support/TestText.h"
 #include "app/core/AboutBoxSeam.h"
@@ -53,6 +54,7 @@
 #include "tests/support/DemoSession.h"
 #include "tests/support/DokuModuleDouble.h"
 #include "tests/support/DokuUIModuleDouble.h"
+#include "tests/support/ExportUIModuleDouble.h"
 #include "tests/support/PictUIModuleDouble.h"
 #include "tests/support/VgbModuleDouble.h"
 #include "tests/managers/support/ShippedTexts.h"
@@ -849,7 +851,7 @@ public:
     std::vector<std::string> calls;
 };
 
-class MenuExportUI : public ModVeskLayoutBase, public IModExportUI {
+class MenuExportUI : public ModVeskLayoutBase, public testsupport::ExportUIModuleDouble {
 public:
     MenuExportUI() : ModVeskLayoutBase(ModuleIds::kModExportUI) {}
     int32_t ExportDocuments(const IxUIDRef &document) override {
@@ -1085,7 +1087,7 @@ TEST_F(AppMenuLoginTest, TheTemplateItemsGoToTheTemplateModuleWithTheFrontDocume
 }
 
 // The automat-job requests and the document schedule, recorded.
-class MenuAutomatJobs : public ModVeskLayoutBase, public IModAutomatJobs {
+class MenuAutomatJobs : public ModVeskLayoutBase, public testsupport::AutomatJobsModuleDouble {
 public:
     MenuAutomatJobs() : ModVeskLayoutBase(ModuleIds::kModAutomatJobs) {}
     int32_t CreateProofJobs(const IxUIDRef &, int32_t, const ZTKeyArr *) override { return Called("proof"); }
@@ -1097,7 +1099,6 @@ public:
     int32_t CreatePostScriptJobs() override { return Called("postscript"); }
     int32_t CreateShopJobs() override { return Called("shop"); }
     int32_t IsInstalled() const override { return 1; }
-    int32_t IsForceJob() const override { return 0; }
     int32_t SubmitJobs() override { return Called("submit"); }
     int32_t CreateWorkflowJobs(int32_t, int32_t) override { return Called("workflow"); }
     int32_t Called(const char *what) {

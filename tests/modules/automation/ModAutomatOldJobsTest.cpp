@@ -41,6 +41,7 @@
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
 #include "datamodel/pagData.h"
+#include "tests/support/AutomatOldUIModuleDouble.h"
 #include "tests/support/FieldModuleDouble.h"
 #include "tests/support/PictModuleDouble.h"
 #include "tests/support/TestText.h"
@@ -57,6 +58,7 @@
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/ZerederModuleDouble.h"
 
 #include "tests/modules/automation/AutomatTestKit.h"
 
@@ -446,7 +448,7 @@ IxDocumentsFacadeHost OneOpenDocument() {
 }
 
 // The component-area module with the answer the test gives.
-class AreasModule : public ModVeskLayoutBase, public IModZereder {
+class AreasModule : public ModVeskLayoutBase, public testsupport::ZerederModuleDouble {
 public:
     AreasModule() : ModVeskLayoutBase(1035) {}
     int32_t IsZerederEnabled() const override { return 1; }
@@ -969,15 +971,9 @@ TEST_F(ModAutomatOldJobsTest, TheCloseCompletesTheJobThenPausesBetweenJobs) {
 namespace mod_automat_old_jobs_test {
 
 // The user-interface module with a cancel that the test presses.
-class CancellingUi : public ModVeskLayoutBase, public IModAutomatOldUI {
+class CancellingUi : public ModVeskLayoutBase, public testsupport::AutomatOldUIModuleDouble {
 public:
     CancellingUi() : ModVeskLayoutBase(ModAutomatOld::kUiModuleId) {}
-    int32_t EditSettings() override { return 0; }
-    void ToggleLogPalette() override {}
-    void ShowJobPalette(int32_t) override {}
-    void UpdatePalettes() override {}
-    void ShowTimeToNextCycle(int32_t) override {}
-    int32_t AddJobsToList(const LBArray2 &) override { return 0; }
     int32_t TakeCancelRequest() override { return std::exchange(cancel, 0); }
     int32_t cancel = 0;
 };

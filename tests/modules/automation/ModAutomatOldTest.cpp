@@ -48,6 +48,7 @@
 #include "tests/services/StandinServer.h"
 #include "tests/services/TestCertificate.h"
 #include "tests/services/VfsFixture.h"
+#include "tests/support/AutomatOldUIModuleDouble.h"
 #include "tests/support/ConfigModuleDouble.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/DokuModuleDouble.h"
@@ -913,11 +914,9 @@ TEST_F(ModAutomatOldTest, TheReconnectFindsTheWebServicesOfTheStandinAgain) {
 
 // The automation's user-interface module as the engine drives it: what it was told, and a
 // cancel request the test sets.
-class RecordingUi : public ModVeskLayoutBase, public IModAutomatOldUI {
+class RecordingUi : public ModVeskLayoutBase, public testsupport::AutomatOldUIModuleDouble {
 public:
     RecordingUi() : ModVeskLayoutBase(ModAutomatOld::kUiModuleId) {}
-    int32_t EditSettings() override { return 0; }
-    void ToggleLogPalette() override {}
     void ShowJobPalette(int32_t clearTexts) override { calls.push_back("show " + std::to_string(clearTexts)); }
     void UpdatePalettes() override { ++updates; }
     void ShowTimeToNextCycle(int32_t seconds) override { calls.push_back("wait " + std::to_string(seconds)); }

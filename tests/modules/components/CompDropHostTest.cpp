@@ -124,6 +124,7 @@
 #include "tests/support/ElementModuleDouble.h"
 #include "tests/support/TextApp.h"
 #include "tests/support/PictModuleDouble.h"
+#include "tests/support/RasterModuleDouble.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
 // An element layout dropped.
@@ -1955,19 +1956,13 @@ TEST_F(CompDropHostTest, ATextTemplateGoesIntoTheTextFrameUnderTheMouse) {
 }
 
 // The raster module as an element layout drop sees it: every layout 200 x 100 pt.
-class DropRaster : public IxModule, public IModRaster {
+class DropRaster : public IxModule, public testsupport::RasterModuleDouble {
 public:
     DropRaster() : IxModule(1025) {}
-    int32_t GetNextInstanceNumber(const vgbKeyObj &) const override { return 0; }
-    int32_t SetNextInstanceNumber(const vgbKeyObj &, int32_t) override { return 0; }
     int32_t GetElementLayoutBounds(const rafKeyObj &, int32_t, ZTRealRect &bounds) override {
         bounds = ZTRealRect(0.0, 0.0, 200.0, 100.0);
         return 0;
     }
-    int32_t GetElementLayoutBoundsForHeight(const rafKeyObj &, double, ZTRealRect &, ZTObjArr &) override { return 0; }
-    int32_t GetRasterPageBounds(const rasKeyObj &, ZTRealRect &, int16_t) override { return 0; }
-    int32_t DeleteAllGridsFromDoc(const IxUIDRef &) override { return 0; }
-    int32_t PutAllGridsIntoDoc(const IxUIDRef &, const dvfKeyObj &) override { return 0; }
 };
 
 // The element unplaced before a layout is applied: the element each run was made for.

@@ -21,6 +21,7 @@
 #include "modules/fields/ModField.h"
 #include "tests/app/SettingsContextStandIns.h"
 #include "tests/support/FieldUIModuleDouble.h"
+#include "tests/support/JobUIModuleDouble.h"
 #include "tests/support/PictModuleDouble.h"
 #include "tests/modules/context/ContextDemoSession.h"
 
@@ -284,14 +285,9 @@ public:
 };
 // The order in which the image browser's module and the job list's module are reached.
 std::vector<std::string> g_languageOrder;
-class LanguageNotingJobUI : public ModVeskLayoutBase, public IModJobUI {
+class LanguageNotingJobUI : public ModVeskLayoutBase, public testsupport::JobUIModuleDouble {
 public:
     LanguageNotingJobUI() : ModVeskLayoutBase(1019) {}
-    int32_t CreateJobForImages(ZTObjArr) override { return 0; }
-    int32_t ChooseRecipients(LBArray2 &, LBArray2 &, int32_t &chosen) override {
-        chosen = 0;
-        return 0;
-    }
     void SetLanguageContext(const LanguageContext &language) override {
         given.push_back(language.m_contentLanguage.lankeyi);
         g_languageOrder.push_back("jobs");

@@ -40,9 +40,11 @@
 #include "base/core/misc/ConfigW.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/string/SubErrHand.h"
+#include "tests/support/AutomatJobsModuleDouble.h"
 #include "tests/support/BatchModuleDouble.h"
 #include "tests/support/DokuModuleDouble.h"
 #include "tests/support/ErrorRecorder.h"
+#include "tests/support/LogModuleDouble.h"
 #include "base/core/stream/ZTBuffer.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxModuleManager.h"
@@ -712,10 +714,9 @@ IPalElementList *TracedElementListOf(IxPallete *palette) {
     return dynamic_cast<IPalElementList *>(palette);
 }
 // The check log module and the template documents module as far as the palettes' messages ask them.
-class TracedLog : public IxModule, public IModLog {
+class TracedLog : public IxModule, public testsupport::LogModuleDouble {
 public:
     TracedLog() : IxModule(1014) {}
-    int32_t SelectLogEntry(const IxUIDRef &, const LongKeyObj &) override { return 0; }
     void ReloadPalette() override { g_trace.push_back("findings"); }
 };
 class TracedTemplates : public IxModule, public testsupport::VgbModuleDouble {
@@ -2095,19 +2096,10 @@ TEST_F(ModDokuUIStatusTest, WithoutLayoutRightsTheDialogIsReadOnlyAndANestedCall
 // With the close-status mode "y", closing a document saved since it opened asks for its status
 // and stores a changed one; a document not saved since it opened is closed without the question.
 // The automation jobs module as a close reaches it: "submit" and "workflow <file> <preview>".
-class ClosingJobs : public IxModule, public IModAutomatJobs {
+class ClosingJobs : public IxModule, public testsupport::AutomatJobsModuleDouble {
 public:
     ClosingJobs() : IxModule(1023) {}
-    int32_t CreateProofJobs(const IxUIDRef &, int32_t, const ZTKeyArr *) override { return 0; }
-    int32_t CreateCertifiedDocJob(const IxUIDRef &, int32_t, const ZTKeyArr *) override { return 0; }
-    int32_t CreateComponentAreaJob(const IxUIDRef &) override { return 0; }
-    int32_t CreateStatusJob(const IxUIDRef &) override { return 0; }
-    int32_t CreateElementJobs() override { return 0; }
-    int32_t CreatePdfJobs() override { return 0; }
-    int32_t CreatePostScriptJobs() override { return 0; }
-    int32_t CreateShopJobs() override { return 0; }
     int32_t IsInstalled() const override { return 1; }
-    int32_t IsForceJob() const override { return 0; }
     int32_t SubmitJobs() override {
         calls.push_back("submit");
         return 0;

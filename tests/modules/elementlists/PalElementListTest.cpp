@@ -100,6 +100,7 @@
 #include "modules/compui/ModCompUI.h"
 #include "tests/support/CompModuleDouble.h"
 #include "tests/support/EleArtDataModuleDouble.h"
+#include "tests/support/LinkUIModuleDouble.h"
 #include "tests/support/ModuleMessageRecorder.h"
 #include "tests/support/PictModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
@@ -708,7 +709,7 @@ TEST_F(PalElementListTest, ComponentsAreTakenOnlyByAnotherElementTheyMayBelongTo
 }
 
 // The link module's side of a drop from the element browser: the links it is asked for.
-class LinkingLinkUI : public ModVeskLayoutBase, public IModLinkUI {
+class LinkingLinkUI : public ModVeskLayoutBase, public testsupport::LinkUIModuleDouble {
 public:
     LinkingLinkUI() : ModVeskLayoutBase(ModuleIds::kModLinkUI) {}
     int32_t CreateLink(const IxUIDRef &document, const proKeyObj &source, const ZTDataSet2 &destination) override {
