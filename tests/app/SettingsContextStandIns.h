@@ -8,6 +8,7 @@
 #include "app/core/ModVeskLayoutBase.h"
 #include "datamodel/uicData.h"
 #include "modules/context/ModContext.h"
+#include "tests/support/ConfigModuleDouble.h"
 
 #include <cstdint>
 #include <string>
@@ -15,7 +16,7 @@
 
 namespace apptest {
 
-class StandInConfig : public ModVeskLayoutBase, public IModConfig {
+class StandInConfig : public ModVeskLayoutBase, public testsupport::ConfigModuleDouble {
 public:
     StandInConfig() : ModVeskLayoutBase(1013) {}
 
@@ -28,7 +29,6 @@ public:
         ++saves;
         return 0;
     }
-    int32_t ReadSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
 
     ConfigData settings;
     bool withSettings = true;

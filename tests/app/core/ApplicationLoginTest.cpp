@@ -49,16 +49,19 @@
 #include "services/vfs/DunkaFileManager.h"
 #include "services/vfs/FileManager.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/DokuUIModuleDouble.h"
 #include "tests/services/StandinServer.h"
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/SectionModuleDouble.h"
 #include "plugin/VeskStartup.h"
 #include "managers/proxies/ClientFdfMgr.h"
 #include "managers/objects/FieldDef.h"
 #include "modules/fields/FieldValueForms.h"
 #include "tests/support/TestText.h"
+#include "tests/support/VeskLayoutAppUIModuleDouble.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxSessionData.h"
 #include "ix/core/IxUtils.h"
@@ -146,23 +149,9 @@ private:
 
 // The documents module's interactive side with the records of recovered documents still waiting
 // for the user's choice.
-class RecoveredDocumentsModule : public ModVeskLayoutBase, public IModDokuUI {
+class RecoveredDocumentsModule : public ModVeskLayoutBase, public testsupport::DokuUIModuleDouble {
 public:
     RecoveredDocumentsModule() : ModVeskLayoutBase(IModDokuUI::kModuleId) {}
-    int32_t QueueDocumentToOpen(const DocParam &) override { return 0; }
-    void AddRecentDocument(const DocParam &) override {}
-    int32_t OpenDocument(const DocParam &) override { return 0; }
-    int32_t OpenDocumentInVariant(const IxUIDRef &, const kavKeyObj &) override { return 0; }
-    int32_t CreateVariantFromOpenDoc(const IxUIDRef &, const DocParam &, int32_t) override { return 0; }
-    int32_t ChangeDocumentStatus(const dvfKeyObj &, int32_t *) override { return 0; }
-    int32_t ApplyDocumentSettings(const IxUIDRef &, const dokData &, const vgbKeyObj &, int32_t, int32_t, int32_t,
-                                  const ZTWString &, const int32_t (&)[9]) override {
-        return 0;
-    }
-    int32_t ShowDocumentSchedule(const IxUIDRef &) override { return 0; }
-    int32_t GenerateIndex(const IxUIDRef &) override { return 0; }
-    int32_t AutoPlaceComponents(const IxUIDRef &) override { return 0; }
-    int32_t GetCheckBeforeClose() const override { return 0; }
     int32_t GetRecoveredDocumentCount() const override { return static_cast<int32_t>(recovered.size()); }
     const DocParam *GetRecoveredDocument(int32_t index) const override { return &recovered[index]; }
 
@@ -170,20 +159,18 @@ public:
 };
 
 // The sections module with its switch for section documents.
-class SectionsModule : public ModVeskLayoutBase, public IModSection {
+class SectionsModule : public ModVeskLayoutBase, public testsupport::SectionModuleDouble {
 public:
     explicit SectionsModule(int32_t enabled) : ModVeskLayoutBase(1051), m_enabled(enabled) {}
-    const IxUIDRefList &GetOpenDocuments() const override { return m_open; }
     int32_t IsEnabled() const override { return m_enabled; }
 
 private:
     int32_t m_enabled;
-    IxUIDRefList m_open;
 };
 
 // The application's user-interface module as far as the login runs its dialogs: the settings
 // dialog answers from a list (confirmed or not), optionally emptying the cache folder first.
-class DialogModule : public ModVeskLayoutBase, public IModVeskLayoutAppUI {
+class DialogModule : public ModVeskLayoutBase, public testsupport::VeskLayoutAppUIModuleDouble {
 public:
     DialogModule() : ModVeskLayoutBase(1001) {}
     int32_t ShowLoginDialog(ConfigW *, ZTDatabaseConfig *) override {
@@ -192,7 +179,6 @@ public:
             return 0;
         return DataBaseMgr(factory()).Login(W(user), W(password), 2, 0) == 0 ? 1 : 0;
     }
-    int32_t LoadPaletteSet(const uicKeyObj &, IxPaletteSetConfig &) override { return 0; }
     int32_t ShowSettingsDialog(ConfigData *settings) override {
         ++settingsDialogs;
         if (clearCachePath)

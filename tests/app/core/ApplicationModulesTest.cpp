@@ -19,8 +19,11 @@
 #include "ix/window/IxPallete.h"
 #include "ix/window/IxPalleteUtils.h"
 #include "ix/window/IxPalleteUtilsHost.h"
+#include "tests/support/DebugModuleDouble.h"
+#include "tests/support/ElementModuleDouble.h"
 #include "tests/support/PictModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/SectionModuleDouble.h"
 #include "tests/support/TestText.h"
 
 #include "tests/app/AppTestSession.h"
@@ -130,38 +133,19 @@ public:
 };
 
 // The modules whose switches decide features, each answering the switch it is given.
-class SwitchedDebug : public ModVeskLayoutBase, public IModDebug {
+class SwitchedDebug : public ModVeskLayoutBase, public testsupport::DebugModuleDouble {
 public:
     explicit SwitchedDebug(int32_t active) : ModVeskLayoutBase(1038), m_active(active) {}
-    int32_t ShowDebugBatchDialog() override { return 0; }
     int32_t IsActive() const override { return m_active; }
 
 private:
     int32_t m_active;
 };
 
-class SwitchedElements : public ModVeskLayoutBase, public IModElement {
+class SwitchedElements : public ModVeskLayoutBase, public testsupport::ElementModuleDouble {
 public:
     explicit SwitchedElements(int32_t service) : ModVeskLayoutBase(1020), m_service(service) {}
-    int32_t NumberPositions(const IxUIDRef &) override { return 0; }
     int32_t HasSimilarElementService() override { return m_service; }
-    int32_t SearchSimilarElements(const proKeyObj &) override { return 0; }
-    int32_t RequestWebPreview(const ZTWString &, const ZTObjArr &) override { return 0; }
-    int32_t CopyComponentForElement(const IxUIDRef &, Document &, const proKeyObj &, const komKeyObj &, int32_t,
-                                    int32_t, const ZTRealPoint *, int32_t, ZTObjArr &, int32_t &, int32_t &) override {
-        return 0;
-    }
-    int32_t GetElementCluster(const proData &, int32_t &cluster) override {
-        cluster = 0;
-        return 0;
-    }
-    int32_t FilterByUserClusters(ZTObjArr &) override { return 0; }
-    int32_t FilterByCatalogTypeRights(const ktyKeyObj &, ZTObjArr &) override { return 0; }
-    int32_t ShowWebPreviewList(int32_t) override { return 0; }
-    int32_t ShowProjectElements() override { return 0; }
-    void SetDragBounds(const ZTRealRect &) override {}
-    int32_t GetDragBounds(ZTRealRect &) const override { return 1; }
-    void OnLanguageChanged(const LanguageContext &) override {}
 
 private:
     int32_t m_service;
@@ -184,15 +168,13 @@ public:
     int32_t GetWindowId() override { return PalElementBrowserPtr::kWindowIdBase; }
 };
 
-class SwitchedSections : public ModVeskLayoutBase, public IModSection {
+class SwitchedSections : public ModVeskLayoutBase, public testsupport::SectionModuleDouble {
 public:
     explicit SwitchedSections(int32_t enabled) : ModVeskLayoutBase(1051), m_enabled(enabled) {}
-    const IxUIDRefList &GetOpenDocuments() const override { return m_open; }
     int32_t IsEnabled() const override { return m_enabled; }
 
 private:
     int32_t m_enabled;
-    IxUIDRefList m_open;
 };
 
 class ApplicationModulesTest : public ::testing::Test {

@@ -17,7 +17,9 @@
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/core/IxSessionData.h"
 #include "ix/objects/IxUIDRef.h"
+#include "tests/support/ConfigModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/TableModuleDouble.h"
 
 #include <gtest/gtest.h>
 
@@ -76,41 +78,14 @@ protected:
 
 // Test doubles of two contracts, and a module registered under ModConfig's id that does not
 // implement its contract.
-class FakeModConfig : public RecordingModule, public IModConfig {
+class FakeModConfig : public RecordingModule, public testsupport::ConfigModuleDouble {
 public:
     FakeModConfig() : RecordingModule(ModuleIds::kModConfig) {}
-    ConfigData *GetConfigData() override { return nullptr; }
-    ConfigData *LoadSettings(ZTConfig *, ZTDatabaseConfig *) override { return nullptr; }
-    int32_t SaveSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
-    int32_t ReadSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
 };
 
-class FakeModTable : public RecordingModule, public IModTable {
+class FakeModTable : public RecordingModule, public testsupport::TableModuleDouble {
 public:
     FakeModTable() : RecordingModule(ModuleIds::kModTable) {}
-    int32_t ResetTableData() override { return 0; }
-    void SetDataLanguage(const lanKeyObj &) override {}
-    int32_t PrepareTableData(const IxUIDRef &, const proKeyObj &, LayProTableData *&data, int32_t,
-                             int32_t) override {
-        data = nullptr;
-        return 0;
-    }
-    void ResetWorkingState() override {}
-    void ListGroupFields(const IxUIDRef &, const atyKeyObj &, const etyKeyObj &, LBArray2 &) override {}
-    // Placed tables and table placeholders.
-    int32_t UpdateTables(const IxUIDRef &, int32_t, int32_t, int32_t, int32_t, int32_t &updated) override {
-        updated = 0;
-        return 0;
-    }
-    void PutPlaceholderTablesInItems(const IxUIDRef &, const IxUIDRefList &) override {}
-    void PutComponentTablesInItems(const IxUIDRef &, const IxUIDRefList &) override {}
-    int32_t PutComponentTables(const IxUIDRef &, const IxUIDRef &, const IxUIDRef &, int32_t, int32_t) override {
-        return 0;
-    }
-    int32_t GetPlaceholderText(const IxUIDRef &, const PlhMark &, ZTWString &, int32_t &flag) override {
-        flag = 0;
-        return 0;
-    }
 };
 
 class NotAContract : public RecordingModule {

@@ -16,7 +16,10 @@
 #include "ix/core/IxSessionData.h"
 #include "ix/objects/IxErrors.h"
 #include "ix/objects/IxUIDRef.h"
+#include "tests/support/AutomatOldModuleDouble.h"
+#include "tests/support/BatchModuleDouble.h"
 #include "tests/support/ErrorRecorder.h"
+#include "tests/support/ExportModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TestText.h"
 
@@ -53,14 +56,12 @@ int32_t Recording(const ZTWString &text, const ZTWString &, int16_t buttons, int
     return g_answer;
 }
 
-class TestAutomat : public IxModule, public IModAutomatOld {
+class TestAutomat : public IxModule, public testsupport::AutomatOldModuleDouble {
 public:
     TestAutomat() : IxModule(1022) {}
     int32_t IsAutomationMode() const override { return automation; }
     int32_t IsBusy() const override { return busy; }
     int32_t AutomatIsActive() const override { return active; }
-    int32_t Start() override { return 0; }
-    int32_t Stop() override { return 0; }
     int32_t AutomatLogError(int32_t code, int32_t, int32_t, int32_t) override {
         logged.push_back(code);
         return 0;
@@ -71,7 +72,7 @@ public:
     std::vector<int32_t> logged;
 };
 
-class TestExport : public IxModule, public IModExport {
+class TestExport : public IxModule, public testsupport::ExportModuleDouble {
 public:
     TestExport() : IxModule(1016) {}
     int32_t IsRunning() const override { return exporting; }
@@ -80,11 +81,9 @@ public:
     std::vector<std::string> log;
 };
 
-class TestBatch : public IxModule, public IModBatch {
+class TestBatch : public IxModule, public testsupport::BatchModuleDouble {
 public:
     TestBatch() : IxModule(1028) {}
-    int32_t GetJobCount() const override { return jobs; }
-    int32_t jobs = 0;
 };
 
 // A module under a watched id that is not what the handle's contract says.

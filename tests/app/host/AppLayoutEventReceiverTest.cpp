@@ -37,6 +37,9 @@
 #include "managers/objects/Document.h"
 #include "tests/support/ModuleMessageRecorder.h"
 #include "tests/support/CompModuleDouble.h"
+#include "tests/support/DokuModuleDouble.h"
+#include "tests/support/LimitModuleDouble.h"
+#include "tests/support/PictModuleDouble.h"
 #include "datamodel/vgbData.h"
 #include "host/core/InSlugUtilsRoutines.h"
 #include "host/core/InUIDRefConvert.h"
@@ -754,66 +757,41 @@ public:
     int32_t answer = 0;
 };
 
-class TestDoku : public IxModule, public IModDoku {
+class TestDoku : public IxModule, public testsupport::DokuModuleDouble {
 public:
     TestDoku() : IxModule(1002) {}
-    int32_t LockDocumentVariant(const dvfKeyObj &, int32_t &noLock, int32_t &alreadyLoaded, int32_t) override {
-        noLock = alreadyLoaded = 0;
-        return 0;
-    }
-    int32_t OpenDocument(DocParam &, IxUIDRef &, ZTWPath *, int32_t) override { return 0; }
     int32_t CheckAddedPagesOverlap(const IxUIDRef &document) override {
         checked.push_back(document);
         return 0;
     }
-    const IxUIDRefList &GetOpenDocuments() const override { return documents; }
-    int32_t IsSingleVariantOpen() const override { return 0; }
-    IxUIDRefList documents;
     std::vector<IxUIDRef> checked;
 };
 
-class TestPict : public IxModule, public IModPict {
+class TestPict : public IxModule, public testsupport::PictModuleDouble {
 public:
     TestPict() : IxModule(1009) {}
-    int32_t GetAssetKeysShown() const override { return 0; }
-    void SetAssetKeysShown(int32_t) override {}
-    int32_t GetScaleUsingVFS() const override { return 0; }
-    bool GetClipPreview() const override { return false; }
-    int32_t IsDunkaConnector() const override { return 0; }
-    int32_t OpenImage(int32_t, ZTPict2 *&image) override {
-        image = nullptr;
-        return 0;
-    }
-    int32_t GetPreviewBitmap(int32_t, ZTBitMapRef &) override { return 0; }
     int32_t NotifyImageRemoved(const IxUIDRef &document, int32_t imageKey) override {
         deleted.push_back({document, imageKey});
         return 0;
     }
     // The receiver reaches no images of its own: no connector, no files.
-    ZTPictCon2 *GetPictCon() const override { return nullptr; }
     bool UseFpoFile(ZTPict2 *) const override { return false; }
     int32_t GetImageFile(int32_t, int32_t, ZTWPath &) override { return kNoFiles; }
     int32_t GetImageSize(int32_t, double &, double &) override { return kNoFiles; }
     int32_t GetPixelSizeAndResolution(int32_t, int32_t &, int32_t &, int32_t &, int32_t &) override { return kNoFiles; }
-    int32_t GetPdfCrop() const override { return 0; }
-    int32_t GetPdfTransparency() const override { return 0; }
-    int32_t GetImageDetailCount() const override { return 0; }
-    ZTWStrArr &GetImageDetails(ZTWStrArr &values, const ZTObject &, const ZTObjArr *) override { return values; }
     // Nothing is loaded here: the layout receiver never loads images.
     int32_t LoadImages(const IxUIDRef &, LBArray2 &, int32_t, int32_t, int32_t, int32_t) override { return kNoFiles; }
     int32_t LoadImage(const IxUIDRef &, int32_t, int32_t, int32_t) override { return kNoFiles; }
     int32_t UpdateImage(const IxUIDRef &, int32_t, int32_t, const int32_t *, int32_t, int32_t, int32_t *) override {
         return kNoFiles;
     }
-    int32_t PreloadImages(const IxUIDRef &, int32_t) override { return 0; }
-    int32_t RunUpdateAllImages(const IxUIDRef &, const int32_t *, int32_t, int32_t, int32_t) override { return 0; }
     static constexpr int32_t kNoFiles = 0x7000D;
     std::vector<std::pair<IxUIDRef, int32_t>> deleted;
 };
 
 // Text limits by component template: 41 lets text editors lay out, 42 is empty, 43 does not let
 // them, 44 cannot be read.
-class TestLimit : public IxModule, public IModLimit {
+class TestLimit : public IxModule, public testsupport::LimitModuleDouble {
 public:
     TestLimit() : IxModule(1042) {}
     int32_t GetUseLimitText() const override { return 1; }

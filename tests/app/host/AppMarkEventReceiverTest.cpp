@@ -23,9 +23,14 @@
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxMarkDrawData.h"
 #include "ix/storage/IxMarkType.h"
+#include "tests/support/AutomatOldModuleDouble.h"
+#include "tests/support/ConfigModuleDouble.h"
+#include "tests/support/CorrModuleDouble.h"
+#include "tests/support/DokuModuleDouble.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/TempDocModuleDouble.h"
 
 #include <gtest/gtest.h>
 
@@ -43,33 +48,21 @@ IxSessionData Session() {
     return data;
 }
 
-class TestDoku : public IxModule, public IModDoku {
+class TestDoku : public IxModule, public testsupport::DokuModuleDouble {
 public:
     TestDoku() : IxModule(1002) {}
-    int32_t LockDocumentVariant(const dvfKeyObj &, int32_t &noLock, int32_t &alreadyLoaded, int32_t) override {
-        noLock = alreadyLoaded = 0;
-        return 0;
-    }
-    int32_t OpenDocument(DocParam &, IxUIDRef &, ZTWPath *, int32_t) override { return 0; }
-    int32_t CheckAddedPagesOverlap(const IxUIDRef &) override { return 0; }
-    const IxUIDRefList &GetOpenDocuments() const override { return documents; }
-    int32_t IsSingleVariantOpen() const override { return 0; }
-    IxUIDRefList documents;
 };
 
-class TestTempDoc : public IxModule, public IModTempDoc {
+class TestTempDoc : public IxModule, public testsupport::TempDocModuleDouble {
 public:
     TestTempDoc() : IxModule(1031) {}
-    const IxUIDRefList &GetOpenDocuments() const override { return documents; }
     [[nodiscard]] int32_t OpenInTempDoc(const proKeyObj &, const vgbKeyObj &, int32_t, IxUIDRef &, const komKeyObj *,
                                         int32_t, int32_t) override {
         return ZTErr::ALLOCERR;
     }
-    [[nodiscard]] int32_t FindTempDocument(const proKeyObj &, IxUIDRef &) const override { return 0; }
-    IxUIDRefList documents;
 };
 
-class TestConfig : public IxModule, public IModConfig {
+class TestConfig : public IxModule, public testsupport::ConfigModuleDouble {
 public:
     TestConfig() : IxModule(1013) {
         const int16_t modes[] = {1, 5, 1, 5};
@@ -81,29 +74,19 @@ public:
         }
     }
     ConfigData *GetConfigData() override { return &data; }
-    ConfigData *LoadSettings(ZTConfig *, ZTDatabaseConfig *) override { return &data; }
-    int32_t SaveSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
-    int32_t ReadSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
     ConfigData data;
 };
 
-class TestCorr : public IxModule, public IModCorr {
+class TestCorr : public IxModule, public testsupport::CorrModuleDouble {
 public:
     TestCorr() : IxModule(1024) {}
     int32_t AreCorrectionsShown() const override { return shown; }
-    int32_t SelectCorrection(const IxUIDRef &, const korKeyObj &) override { return 0; }
     int32_t shown = 1;
 };
 
-class TestAutomat : public IxModule, public IModAutomatOld {
+class TestAutomat : public IxModule, public testsupport::AutomatOldModuleDouble {
 public:
     TestAutomat() : IxModule(1022) {}
-    int32_t IsAutomationMode() const override { return 0; }
-    int32_t IsBusy() const override { return 0; }
-    int32_t Start() override { return 0; }
-    int32_t Stop() override { return 0; }
-    int32_t AutomatIsActive() const override { return 0; }
-    int32_t AutomatLogError(int32_t, int32_t, int32_t, int32_t) override { return 0; }
     int32_t GetPlaceholderHighlight(int16_t &style, IxRgbColor &color) const override {
         if (!highlight)
             return 0;

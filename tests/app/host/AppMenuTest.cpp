@@ -10,6 +10,7 @@
 #include "app/contracts/IModPictUI.h"
 #include "app/contracts/IModVgb.h"
 #include "ix/core/IxAlert.h"
+#include "tests/support/AutomatJobsModuleDouble.h"
 #include "tests/support/PictModuleDouble.h"
 #include "tests/support/TestText.h"
 #include "app/core/AboutBoxSeam.h"
@@ -51,6 +52,11 @@
 #include "ix/window/IxPallete.h"
 #include "tests/host/ui/dialogs/DialogHost.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/DokuModuleDouble.h"
+#include "tests/support/DokuUIModuleDouble.h"
+#include "tests/support/ExportUIModuleDouble.h"
+#include "tests/support/PictUIModuleDouble.h"
+#include "tests/support/VgbModuleDouble.h"
 #include "tests/managers/support/ShippedTexts.h"
 
 #include "tests/managers/objects/DomainDoubles.h"
@@ -728,7 +734,7 @@ TEST_F(AppMenuLoginTest, TheDocumentStatusIsOfferedOnAPlanWithoutOpenJobs) {
 }
 
 // The documents module's core: records the locks it is asked for.
-class RecentDoku : public ModVeskLayoutBase, public IModDoku {
+class RecentDoku : public ModVeskLayoutBase, public testsupport::DokuModuleDouble {
 public:
     RecentDoku() : ModVeskLayoutBase(IModDoku::kModuleId) {}
     int32_t LockDocumentVariant(const dvfKeyObj &file, int32_t &noLock, int32_t &alreadyLoaded, int32_t) override {
@@ -737,21 +743,14 @@ public:
         return 0;
     }
     int32_t OpenDocument(DocParam &, IxUIDRef &, ZTWPath *, int32_t) override { return 1; }
-    int32_t CheckAddedPagesOverlap(const IxUIDRef &) override { return 0; }
-    const IxUIDRefList &GetOpenDocuments() const override { return m_open; }
-    int32_t IsSingleVariantOpen() const override { return 0; }
     std::vector<int32_t> locks;
-
-private:
-    IxUIDRefList m_open;
 };
 
 // The documents module's interactive side: records the jobs it is to open.
-class RecentDokuUI : public ModVeskLayoutBase, public IModDokuUI {
+class RecentDokuUI : public ModVeskLayoutBase, public testsupport::DokuUIModuleDouble {
 public:
     RecentDokuUI() : ModVeskLayoutBase(IModDokuUI::kModuleId) {}
     int32_t QueueDocumentToOpen(const DocParam &) override { return 1; }
-    void AddRecentDocument(const DocParam &) override {}
     int32_t OpenDocument(const DocParam &param) override {
         opened.push_back({param._nDvfKey, param._nPavKey, param._nContentKavKey, param._nAquKavKey});
         return 0;
@@ -766,7 +765,6 @@ public:
     int32_t ShowDocumentSchedule(const IxUIDRef &) override { return 1; }
     int32_t GenerateIndex(const IxUIDRef &) override { return 1; }
     int32_t AutoPlaceComponents(const IxUIDRef &) override { return 1; }
-    int32_t GetCheckBeforeClose() const override { return 0; }
     std::vector<std::vector<int32_t>> opened;
 };
 
@@ -834,12 +832,10 @@ TEST_F(AppMenuLoginTest, TheRecentDocumentsOfTheDatabaseOpenFromTheMenuAndClearL
 }
 
 // The pictures module's interactive side and the export module: record what the menu asks.
-class MenuPictUI : public ModVeskLayoutBase, public IModPictUI {
+class MenuPictUI : public ModVeskLayoutBase, public testsupport::PictUIModuleDouble {
 public:
     MenuPictUI() : ModVeskLayoutBase(ModuleIds::kModPictUI) {}
     int32_t GetReplaceNonVeskImages() const override { return 1; }
-    int32_t IsHierarchyEnabled() const override { return 0; }
-    int32_t IsHierarchyManagementEnabled() const override { return 0; }
     int32_t UpdateSelectedImages() override { return Called("update"); }
     int32_t CreateScalingJobs() override { return Called("scale"); }
     int32_t ReplaceNonVeskImages() override { return Called("replace"); }
@@ -855,7 +851,7 @@ public:
     std::vector<std::string> calls;
 };
 
-class MenuExportUI : public ModVeskLayoutBase, public IModExportUI {
+class MenuExportUI : public ModVeskLayoutBase, public testsupport::ExportUIModuleDouble {
 public:
     MenuExportUI() : ModVeskLayoutBase(ModuleIds::kModExportUI) {}
     int32_t ExportDocuments(const IxUIDRef &document) override {
@@ -984,10 +980,9 @@ TEST_F(AppMenuLoginTest, TheConfigurationItemSavesTheSettingsAndSetsTheContextOn
 }
 
 // The template documents module: records what the menu asks, and answers with its code.
-class MenuVgb : public ModVeskLayoutBase, public IModVgb {
+class MenuVgb : public ModVeskLayoutBase, public testsupport::VgbModuleDouble {
 public:
     MenuVgb() : ModVeskLayoutBase(ModuleIds::kModVgb) {}
-    const IxUIDRefList &GetOpenDocuments() const override { return open; }
     int32_t CreateTemplateDocument(const DocParam &) override { return Called("create"); }
     int32_t OpenTemplateDocument(const DocParam &) override { return Called("open"); }
     int32_t DuplicateTemplateDocument(const DocParam &) override { return Called("duplicate"); }
@@ -999,14 +994,10 @@ public:
     int32_t CopyFromOtherTemplate(const IxUIDRef &document) override {
         return Called(document.IsValid() ? "copy into the front" : "copy");
     }
-    int32_t FindOpenTemplateDocument(const vgbKeyObj &, IxUIDRef *) const override { return 0; }
-    int32_t GetNextInstance(const vgbKeyObj &) const override { return 0; }
-    int32_t SetNextInstance(const vgbKeyObj &, int32_t) override { return 0; }
     int32_t Called(const char *what) {
         calls.push_back(what);
         return answer;
     }
-    IxUIDRefList open;
     std::vector<std::string> calls;
     int32_t answer = 0;
 };
@@ -1096,7 +1087,7 @@ TEST_F(AppMenuLoginTest, TheTemplateItemsGoToTheTemplateModuleWithTheFrontDocume
 }
 
 // The automat-job requests and the document schedule, recorded.
-class MenuAutomatJobs : public ModVeskLayoutBase, public IModAutomatJobs {
+class MenuAutomatJobs : public ModVeskLayoutBase, public testsupport::AutomatJobsModuleDouble {
 public:
     MenuAutomatJobs() : ModVeskLayoutBase(ModuleIds::kModAutomatJobs) {}
     int32_t CreateProofJobs(const IxUIDRef &, int32_t, const ZTKeyArr *) override { return Called("proof"); }
@@ -1108,7 +1099,6 @@ public:
     int32_t CreatePostScriptJobs() override { return Called("postscript"); }
     int32_t CreateShopJobs() override { return Called("shop"); }
     int32_t IsInstalled() const override { return 1; }
-    int32_t IsForceJob() const override { return 0; }
     int32_t SubmitJobs() override { return Called("submit"); }
     int32_t CreateWorkflowJobs(int32_t, int32_t) override { return Called("workflow"); }
     int32_t Called(const char *what) {

@@ -24,6 +24,7 @@
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "ix/utils/IxPagesFacadeSlot.h"
 #include "tests/host/HostTestPlugin.h"
+#include "tests/support/BatchModuleDouble.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ModuleMessageRecorder.h"
 #include "tests/support/ScopedSlot.h"
@@ -47,11 +48,9 @@ public:
     int32_t m_value = 3;
 };
 
-class TestBatch : public IxModule, public IModBatch {
+class TestBatch : public IxModule, public testsupport::BatchModuleDouble {
 public:
     TestBatch() : IxModule(1028) {}
-    int32_t GetJobCount() const override { return jobs; }
-    int32_t jobs = 0;
 };
 
 std::vector<int32_t> KindIds() {

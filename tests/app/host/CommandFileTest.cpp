@@ -31,10 +31,13 @@
 #include "tests/app/DemoApplication.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/DokuModuleDouble.h"
+#include "tests/support/DokuUIModuleDouble.h"
 #include "tests/services/StandinServer.h"
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/TempDocUIModuleDouble.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
 
@@ -98,7 +101,7 @@ std::string Scrambled(const char *plain) {
 using apptest::WindowsText;
 
 // The documents module's core: answers the lock test as the test says.
-class TestDoku : public ModVeskLayoutBase, public IModDoku {
+class TestDoku : public ModVeskLayoutBase, public testsupport::DokuModuleDouble {
 public:
     TestDoku() : ModVeskLayoutBase(IModDoku::kModuleId) {}
 
@@ -114,19 +117,13 @@ public:
         ADD_FAILURE() << "the command file queues documents; it opens none itself";
         return 1;
     }
-    int32_t CheckAddedPagesOverlap(const IxUIDRef &) override { return 0; }
-    const IxUIDRefList &GetOpenDocuments() const override { return m_open; }
-    int32_t IsSingleVariantOpen() const override { return 0; }
 
     std::vector<int32_t> locks;
     int32_t lockedAnswer = 0, loadedAnswer = 0, lockResult = 0;
-
-private:
-    IxUIDRefList m_open;
 };
 
 // The documents module's interactive side: keeps what it was handed.
-class TestDokuUI : public ModVeskLayoutBase, public IModDokuUI {
+class TestDokuUI : public ModVeskLayoutBase, public testsupport::DokuUIModuleDouble {
 public:
     TestDokuUI() : ModVeskLayoutBase(IModDokuUI::kModuleId) {}
 
@@ -146,7 +143,6 @@ public:
     int32_t ShowDocumentSchedule(const IxUIDRef &) override { return Unexpected(); }
     int32_t GenerateIndex(const IxUIDRef &) override { return Unexpected(); }
     int32_t AutoPlaceComponents(const IxUIDRef &) override { return Unexpected(); }
-    int32_t GetCheckBeforeClose() const override { return 0; }
 
     std::vector<DocParam> queued, recent;
 
@@ -157,7 +153,7 @@ private:
     }
 };
 
-class TestTempDocUI : public ModVeskLayoutBase, public IModTempDocUI {
+class TestTempDocUI : public ModVeskLayoutBase, public testsupport::TempDocUIModuleDouble {
 public:
     TestTempDocUI() : ModVeskLayoutBase(IModTempDocUI::kModuleId) {}
 

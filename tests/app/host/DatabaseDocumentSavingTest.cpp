@@ -37,10 +37,12 @@
 #include "tests/app/DemoApplication.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/DokuUIModuleDouble.h"
 #include "tests/services/StandinServer.h"
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/SectionUIModuleDouble.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
 
@@ -114,7 +116,7 @@ private:
 };
 
 // The documents module's interactive side, as far as closing asks it.
-class CloseOptionModule : public ModVeskLayoutBase, public IModDokuUI {
+class CloseOptionModule : public ModVeskLayoutBase, public testsupport::DokuUIModuleDouble {
 public:
     CloseOptionModule() : ModVeskLayoutBase(IModDokuUI::kModuleId) {}
     int32_t QueueDocumentToOpen(const DocParam &) override { return Unexpected(); }
@@ -142,11 +144,10 @@ private:
 };
 
 // The sections module's interactive side: every document it is asked about is a section document.
-class AllSectionsModule : public ModVeskLayoutBase, public IModSectionUI {
+class AllSectionsModule : public ModVeskLayoutBase, public testsupport::SectionUIModuleDouble {
 public:
     AllSectionsModule() : ModVeskLayoutBase(1052) {}
     int32_t IsSectionDocument(const IxUIDRef &) override { return 1; }
-    int32_t GetSectionContext(const IxUIDRef &, ktyKeyObj &, cltKeyObj &, kvtKeyObj &) override { return 0; }
     int32_t CreateSectionDocument(const DocParam &) override {
         ADD_FAILURE() << "saving creates no section document";
         return 1;

@@ -74,6 +74,7 @@
 #include "tests/app/host/MarkedStorySession.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/host/document/marks/MarkHost.h"
+#include "tests/support/BatchModuleDouble.h"
 #include "tests/support/DemoSession.h"
 #include "ix/objects/IxBoxScaner.h"
 #include "ix/objects/IxHostKind.h"
@@ -81,6 +82,7 @@
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/TableModuleDouble.h"
 
 #include <gtest/gtest.h>
 
@@ -255,28 +257,12 @@ TEST_F(FieldUpdateCommandsTest, EachPlaceholderEndsInItsOutcomeUnderItsMark) {
 
 // The table module as the field module sees it: a table placeholder's text, and the page items
 // whose tables it is told to make again.
-class PlaceholderTables : public IxModule, public IModTable {
+class PlaceholderTables : public IxModule, public testsupport::TableModuleDouble {
 public:
     PlaceholderTables() : IxModule(1026) {}
-    int32_t ResetTableData() override { return 0; }
-    void SetDataLanguage(const lanKeyObj &) override {}
-    int32_t PrepareTableData(const IxUIDRef &, const proKeyObj &, LayProTableData *&data, int32_t, int32_t) override {
-        data = nullptr;
-        return 0;
-    }
-    void ListGroupFields(const IxUIDRef &, const atyKeyObj &, const etyKeyObj &, LBArray2 &) override {}
-    void ResetWorkingState() override {}
-    int32_t UpdateTables(const IxUIDRef &, int32_t, int32_t, int32_t, int32_t, int32_t &updated) override {
-        updated = 0;
-        return 0;
-    }
     void PutPlaceholderTablesInItems(const IxUIDRef &, const IxUIDRefList &items) override {
         for (int32_t i = 0; i < items.GetCount(); ++i)
             regenerated.push_back(*items.GetAt(i));
-    }
-    void PutComponentTablesInItems(const IxUIDRef &, const IxUIDRefList &) override {}
-    int32_t PutComponentTables(const IxUIDRef &, const IxUIDRef &, const IxUIDRef &, int32_t, int32_t) override {
-        return 0;
     }
     int32_t GetPlaceholderText(const IxUIDRef &document, const PlhMark &mark, ZTWString &text,
                                int32_t &flag) override {
@@ -293,10 +279,9 @@ public:
     std::vector<int32_t> alertsDuring;
 };
 
-class BatchWithJobs : public IxModule, public IModBatch {
+class BatchWithJobs : public IxModule, public testsupport::BatchModuleDouble {
 public:
-    BatchWithJobs() : IxModule(1028) {}
-    int32_t GetJobCount() const override { return 1; }
+    BatchWithJobs() : IxModule(1028) { jobs = 1; }
 };
 
 IxModuleManager *g_tableModules = nullptr;

@@ -19,6 +19,7 @@
 #include "base/core/list/ZTTreeLB2.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "tests/app/ui/UiDialogHost.h"
+#include "tests/support/FieldUIModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -29,13 +30,12 @@ namespace pal_place_test {
 
 using namespace placeholder_palette;
 
-class CountingPuts : public IModFieldUI {
+class CountingPuts : public testsupport::FieldUIModuleDouble {
 public:
     int32_t PutField(const IxUIDRef &, uint64_t, int32_t, int32_t, int32_t, const ZTWString *) override {
         ++puts;
         return 0;
     }
-    int32_t InsertMark(const IxUIDRef &, const PlhMark &) override { return 0; }
     int32_t puts = 0;
 };
 

@@ -16,6 +16,7 @@
 #include "managers/objects/plhData.h"
 #include "tests/base/io/file/MemoryTree.h"
 #include "tests/support/FieldModuleDouble.h"
+#include "tests/support/FieldUIModuleDouble.h"
 #include "tests/support/TextApp.h"
 
 #include <gtest/gtest.h>
@@ -288,7 +289,7 @@ TEST_F(PlaceHolderTreeTest, AFailedListingHidesTheGroupAndIsShown) {
 }
 
 // Notes every put.
-class PutRecorder : public IModFieldUI {
+class PutRecorder : public testsupport::FieldUIModuleDouble {
 public:
     struct Put {
         uint64_t identity;
@@ -300,7 +301,6 @@ public:
         puts.push_back({identity, key, second, page});
         return identity == failing ? ZTErr::ALLOCERR : 0;
     }
-    int32_t InsertMark(const IxUIDRef &, const PlhMark &) override { return 0; }
     std::vector<Put> puts;
     uint64_t failing = 0;
 };

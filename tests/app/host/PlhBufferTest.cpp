@@ -77,7 +77,9 @@
 #include "platform/sys/Clock.h"
 #include "platform/hostsim/ui/HostTools.h"
 #include "tests/app/host/MarkedStorySession.h"
+#include "tests/support/BatchModuleDouble.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/FieldUIModuleDouble.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TextApp.h"
@@ -370,12 +372,7 @@ TEST_F(PlhBufferTest, ARunOfOneMemberGoesInAgainForAnother) {
     EXPECT_EQ(buffer->GetBufferedArticle(), -1);
     EXPECT_EQ(buffer->GetBufferedPart(), 0);
     // The palette's tree filter takes the same place of the context element.
-    struct NoPuts : IModFieldUI {
-        int32_t PutField(const IxUIDRef &, uint64_t, int32_t, int32_t, int32_t, const ZTWString *) override {
-            return 0;
-        }
-        int32_t InsertMark(const IxUIDRef &, const PlhMark &) override { return 0; }
-    } noPuts;
+    testsupport::FieldUIModuleDouble noPuts;
     VeskLayoutAppImpl app;
     PalPlace palette(app, noPuts, fields.get(), &context);
     const struct {
@@ -933,7 +930,7 @@ TEST(PlaceholderSheetTest, HeadingNamesAndFlags) {
 
 // Puts a stand-in text for each field at the caret and leaves the caret after it, as a put does;
 // notes whether the document's layout errors would be shown meanwhile.
-class CaretPuts : public IModFieldUI {
+class CaretPuts : public testsupport::FieldUIModuleDouble {
 public:
     int32_t PutField(const IxUIDRef &document, uint64_t identity, int32_t key, int32_t second, int32_t page,
                      const ZTWString *) override {
@@ -952,17 +949,15 @@ public:
         identities.push_back(identity);
         return IxTextUtils::SetTextSelection(story, start + 3, start + 3);
     }
-    int32_t InsertMark(const IxUIDRef &, const PlhMark &) override { return 0; }
     std::vector<uint64_t> identities;
     std::vector<int32_t> shown;
     bool stopAtFirst = false;
 };
 
 // A batch print holding jobs is unattended work.
-class HeldJobs : public IxModule, public IModBatch {
+class HeldJobs : public IxModule, public testsupport::BatchModuleDouble {
 public:
-    HeldJobs() : IxModule(1028) {}
-    int32_t GetJobCount() const override { return 2; }
+    HeldJobs() : IxModule(1028) { jobs = 2; }
 };
 
 IxModuleManager *g_sheetModules = nullptr;

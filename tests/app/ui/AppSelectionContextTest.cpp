@@ -84,6 +84,7 @@
 #include "tests/support/HostDriver.h"
 #include "tests/support/ModuleMessageRecorder.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/TableUIModuleDouble.h"
 
 #include <gtest/gtest.h>
 
@@ -147,10 +148,9 @@ public:
 };
 
 // The table user interface as its contract: it answers a context that names the document.
-class AnsweringTableUI : public ModVeskLayoutBase, public IModTableUI {
+class AnsweringTableUI : public ModVeskLayoutBase, public testsupport::TableUIModuleDouble {
 public:
     AnsweringTableUI() : ModVeskLayoutBase(ModuleIds::kModTableUI) {}
-    int32_t GetUpdateOnPlace() const override { return 0; }
     int32_t GetTableContext(const IxUIDRef &document, TableContext &context) override {
         asked.push_back(document);
         context.SelField = 7;

@@ -11,6 +11,7 @@
 #include "ix/core/IxSessionData.h"
 #include "platform/hostsim/ui/CairoPort.h"
 #include "platform/hostsim/ui/HostUI.h"
+#include "tests/support/AutomatOldModuleDouble.h"
 #include "tests/support/TempFolder.h"
 #include "tests/app/AppTestSession.h"
 #include "tests/app/ui/UiDialogHost.h"
@@ -201,15 +202,11 @@ TEST_F(DlgErrorTest, TheDialogRendersItsIconTextAndButtonsIntoAPng) {
     EXPECT_GT(std::filesystem::file_size(png), 100u);
 }
 
-class TestAutomat : public IxModule, public IModAutomatOld {
+class TestAutomat : public IxModule, public testsupport::AutomatOldModuleDouble {
 public:
     TestAutomat() : IxModule(1022) {}
     int32_t IsAutomationMode() const override { return active; }
-    int32_t IsBusy() const override { return 0; }
     int32_t AutomatIsActive() const override { return active; }
-    int32_t Start() override { return 0; }
-    int32_t Stop() override { return 0; }
-    int32_t AutomatLogError(int32_t, int32_t, int32_t, int32_t) override { return 0; }
     int32_t active = 1;
 };
 

@@ -37,6 +37,7 @@
 #include "platform/sys/Utf8.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/ExportModuleDouble.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
@@ -233,11 +234,10 @@ TEST_F(ModAutomatOldCollectTest, AnUnfinishedPartJobTooFewLinesOrAnErrorLineFail
 
 // The export module as the collect-for-output job meets it: the start's answer and whether a run
 // is in hand afterwards are the test's; each start's documents and folder are recorded.
-class CollectingExport : public ModVeskLayoutBase, public IModExport {
+class CollectingExport : public ModVeskLayoutBase, public testsupport::ExportModuleDouble {
 public:
     CollectingExport() : ModVeskLayoutBase(ModuleIds::kModExport) {}
     int32_t IsRunning() const override { return running; }
-    void WriteLogText(const ZTWString &, int32_t) override {}
     int32_t StartExport(const std::vector<DocParam> &documents, const ExportSettings &settings,
                         const BatchProp &) override {
         started.push_back(documents);

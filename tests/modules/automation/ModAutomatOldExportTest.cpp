@@ -57,6 +57,7 @@
 #include "services/vfs/FileManager.h"
 #include "tests/host/document/storage/StorageHost.h"
 #include "tests/managers/objects/DomainDoubles.h"
+#include "tests/support/ConfigModuleDouble.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/ScopedSetting.h"
@@ -630,13 +631,10 @@ TEST_F(ModAutomatOldExportTest, AFailedExportWritesAnErrorLineIntoTheCommandFile
 namespace mod_automat_old_export_test {
 
 // The settings module with a temporary folder of its own.
-class TempFolderSettings : public IxModule, public IModConfig {
+class TempFolderSettings : public IxModule, public testsupport::ConfigModuleDouble {
 public:
     TempFolderSettings() : IxModule(1013) {}
     ConfigData *GetConfigData() override { return &data; }
-    ConfigData *LoadSettings(ZTConfig *, ZTDatabaseConfig *) override { return &data; }
-    int32_t SaveSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
-    int32_t ReadSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
     ConfigData data;
 };
 

@@ -41,6 +41,7 @@
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
 #include "datamodel/pagData.h"
+#include "tests/support/AutomatOldUIModuleDouble.h"
 #include "tests/support/FieldModuleDouble.h"
 #include "tests/support/PictModuleDouble.h"
 #include "tests/support/TestText.h"
@@ -53,9 +54,11 @@
 #include "platform/sys/FileSystem.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/DokuModuleDouble.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/ZerederModuleDouble.h"
 
 #include "tests/modules/automation/AutomatTestKit.h"
 
@@ -445,7 +448,7 @@ IxDocumentsFacadeHost OneOpenDocument() {
 }
 
 // The component-area module with the answer the test gives.
-class AreasModule : public ModVeskLayoutBase, public IModZereder {
+class AreasModule : public ModVeskLayoutBase, public testsupport::ZerederModuleDouble {
 public:
     AreasModule() : ModVeskLayoutBase(1035) {}
     int32_t IsZerederEnabled() const override { return 1; }
@@ -556,26 +559,18 @@ TEST(IxSaveDirtyTest, TheScopePutsTheModifiedFlagBackOnlyWhenItChanged) {
 namespace mod_automat_old_jobs_test {
 
 // The documents module's open: the parameters it was given, and the handle it answers.
-class OpeningDocuments : public ModVeskLayoutBase, public IModDoku {
+class OpeningDocuments : public ModVeskLayoutBase, public testsupport::DokuModuleDouble {
 public:
     OpeningDocuments() : ModVeskLayoutBase(IModDoku::kModuleId) {}
-    int32_t LockDocumentVariant(const dvfKeyObj &, int32_t &noLock, int32_t &alreadyLoaded, int32_t) override {
-        noLock = alreadyLoaded = 0;
-        return 0;
-    }
     int32_t OpenDocument(DocParam &param, IxUIDRef &document, ZTWPath *, int32_t readOnly) override {
         opened.push_back(param);
         keepLocks.push_back(readOnly);
         document = IxUIDRef(9, 4);
         return result;
     }
-    int32_t CheckAddedPagesOverlap(const IxUIDRef &) override { return 0; }
-    const IxUIDRefList &GetOpenDocuments() const override { return none; }
-    int32_t IsSingleVariantOpen() const override { return 0; }
     std::vector<DocParam> opened;
     std::vector<int32_t> keepLocks;
     int32_t result = 0;
-    IxUIDRefList none;
 };
 
 TEST_F(ModAutomatOldJobsTest, TheJobsDocumentParametersComeFromItsVariantAndProjectVariant) {
@@ -976,15 +971,9 @@ TEST_F(ModAutomatOldJobsTest, TheCloseCompletesTheJobThenPausesBetweenJobs) {
 namespace mod_automat_old_jobs_test {
 
 // The user-interface module with a cancel that the test presses.
-class CancellingUi : public ModVeskLayoutBase, public IModAutomatOldUI {
+class CancellingUi : public ModVeskLayoutBase, public testsupport::AutomatOldUIModuleDouble {
 public:
     CancellingUi() : ModVeskLayoutBase(ModAutomatOld::kUiModuleId) {}
-    int32_t EditSettings() override { return 0; }
-    void ToggleLogPalette() override {}
-    void ShowJobPalette(int32_t) override {}
-    void UpdatePalettes() override {}
-    void ShowTimeToNextCycle(int32_t) override {}
-    int32_t AddJobsToList(const LBArray2 &) override { return 0; }
     int32_t TakeCancelRequest() override { return std::exchange(cancel, 0); }
     int32_t cancel = 0;
 };

@@ -48,7 +48,10 @@
 #include "tests/services/StandinServer.h"
 #include "tests/services/TestCertificate.h"
 #include "tests/services/VfsFixture.h"
+#include "tests/support/AutomatOldUIModuleDouble.h"
+#include "tests/support/ConfigModuleDouble.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/DokuModuleDouble.h"
 #include "tests/support/ModuleMessageRecorder.h"
 #include "tests/support/PinnedTimeZone.h"
 #include "tests/support/ScopedEnv.h"
@@ -911,11 +914,9 @@ TEST_F(ModAutomatOldTest, TheReconnectFindsTheWebServicesOfTheStandinAgain) {
 
 // The automation's user-interface module as the engine drives it: what it was told, and a
 // cancel request the test sets.
-class RecordingUi : public ModVeskLayoutBase, public IModAutomatOldUI {
+class RecordingUi : public ModVeskLayoutBase, public testsupport::AutomatOldUIModuleDouble {
 public:
     RecordingUi() : ModVeskLayoutBase(ModAutomatOld::kUiModuleId) {}
-    int32_t EditSettings() override { return 0; }
-    void ToggleLogPalette() override {}
     void ShowJobPalette(int32_t clearTexts) override { calls.push_back("show " + std::to_string(clearTexts)); }
     void UpdatePalettes() override { ++updates; }
     void ShowTimeToNextCycle(int32_t seconds) override { calls.push_back("wait " + std::to_string(seconds)); }
@@ -989,30 +990,18 @@ TEST_F(ModAutomatOldTest, TheLogoutStopsTheAutomatAndTheQuitIsLogged) {
 
 // The documents module with one open database document, and the settings module with its field
 // highlight, as the mark handler asks them.
-class MarkDocuments : public IxModule, public IModDoku {
+class MarkDocuments : public IxModule, public testsupport::DokuModuleDouble {
 public:
     MarkDocuments() : IxModule(1002) {}
-    int32_t LockDocumentVariant(const dvfKeyObj &, int32_t &noLock, int32_t &alreadyLoaded, int32_t) override {
-        noLock = alreadyLoaded = 0;
-        return 0;
-    }
-    int32_t OpenDocument(DocParam &, IxUIDRef &, ZTWPath *, int32_t) override { return 0; }
-    int32_t CheckAddedPagesOverlap(const IxUIDRef &) override { return 0; }
-    const IxUIDRefList &GetOpenDocuments() const override { return documents; }
-    int32_t IsSingleVariantOpen() const override { return 0; }
-    IxUIDRefList documents;
 };
 
-class MarkSettings : public IxModule, public IModConfig {
+class MarkSettings : public IxModule, public testsupport::ConfigModuleDouble {
 public:
     MarkSettings() : IxModule(1013) {
         data.HighlightModes[ConfigData::kFields] = 1;
         data.HighlightColors[ConfigData::kFields] = IxRgbColor(10, 20, 30);
     }
     ConfigData *GetConfigData() override { return &data; }
-    ConfigData *LoadSettings(ZTConfig *, ZTDatabaseConfig *) override { return &data; }
-    int32_t SaveSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
-    int32_t ReadSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
     ConfigData data;
 };
 

@@ -67,10 +67,13 @@
 #include "plugin/PlugInViewResources.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/EleArtDataModuleDouble.h"
+#include "tests/support/PictUIModuleDouble.h"
 #include "tests/host/values/layout/PageItemFixtures.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/SectionSettings.h"
+#include "tests/support/TempDocUIModuleDouble.h"
 #include "tests/support/TempFolder.h"
 #include "base/core/misc/ConfigW.h"
 
@@ -1295,10 +1298,9 @@ TEST_F(PalElementBrowserFindTest, MoreThanAThousandFoundListsAThousandAndTellsTh
 }
 
 // The temporary documents' module as the palette asks it: the components it was asked to open.
-class OpeningTempDocs : public IxModule, public IModTempDocUI {
+class OpeningTempDocs : public IxModule, public testsupport::TempDocUIModuleDouble {
 public:
     OpeningTempDocs() : IxModule(IModTempDocUI::kModuleId) {}
-    int32_t OpenElement(const proKeyObj &, const komKeyObj *, int32_t) override { return 0; }
     int32_t OpenComponent(const proKeyObj &element, const komKeyObj &component) override {
         opened.push_back({element.prokeyi, element.prokavkeyi, component.komkeyi, component.komkavkeyi});
         return answer;
@@ -1373,15 +1375,9 @@ TEST_F(PalElementBrowserFindTest, PlacingComponentsWithoutTheComponentsModuleDoe
 }
 
 // The pictures module as the asset export reaches it: the keys and list mode it was handed.
-class ExportingPictures : public IxModule, public IModPictUI {
+class ExportingPictures : public IxModule, public testsupport::PictUIModuleDouble {
 public:
     ExportingPictures() : IxModule(1010) {}
-    int32_t GetReplaceNonVeskImages() const override { return 0; }
-    int32_t IsHierarchyEnabled() const override { return 0; }
-    int32_t IsHierarchyManagementEnabled() const override { return 0; }
-    int32_t UpdateSelectedImages() override { return 0; }
-    int32_t CreateScalingJobs() override { return 0; }
-    int32_t ReplaceNonVeskImages() override { return 0; }
     int32_t ExportImages(const ZTKeyArr &keys, int32_t listMode) override {
         std::vector<int32_t> got{listMode};
         for (int32_t i = 0; i < keys.GetCount(); ++i)
@@ -1389,10 +1385,6 @@ public:
         exported.push_back(got);
         return answer;
     }
-    int32_t OpenImages(const ZTKeyArr &) override { return 0; }
-    int32_t DeleteImages(ZTKeyArr &) override { return 0; }
-    int32_t CheckoutImages(const ZTKeyArr &) override { return 0; }
-    int32_t GetCheckedOutImageKeys(ZTKeyArr &) override { return 0; }
     std::vector<std::vector<int32_t>> exported;
     int32_t answer = 0;
 };
@@ -1480,44 +1472,15 @@ TEST_F(PalElementBrowserFindTest, ExportedAssetsFollowTheDialogAndTheLogIsNamedW
 
 // The element data module as "Copy elements" reaches it: the copies asked for; a refusal may
 // leave a detail text with the error handler, as a server fault does.
-class CopyingEleArtData : public IxModule, public IModEleArtData {
+class CopyingEleArtData : public IxModule, public testsupport::EleArtDataModuleDouble {
 public:
     CopyingEleArtData() : IxModule(ModuleIds::kModEleArtData) {}
-    ZTWString GetDbItemSeparator() const override { return ZTWString(); }
-    int32_t ApplyDisplaySettings() override { return 0; }
-    int32_t SaveElementRows(const IxUIDRef &, const ZTObjArr &) override { return 0; }
-    int32_t SaveArticleRows(const IxUIDRef &, const ZTObjArr &) override { return 0; }
-    int32_t SavePriceRows(const IxUIDRef &, const ZTObjArr &) override { return 0; }
-    int32_t SaveAttributeRows(const IxUIDRef &, const ZTObjArr &) override { return 0; }
-    int32_t SavePropertyRows(const IxUIDRef &, const ZTObjArr &) override { return 0; }
-    int32_t DeleteElements(const IxUIDRef &, int32_t, const ZTObjArr &, int32_t, int32_t) override { return 0; }
-    int32_t EditArticle(const IxUIDRef &, const lanKeyObj &, const artKeyObj &) override { return 0; }
-    int32_t EditPrice(const IxUIDRef &, const prsKeyObj &) override { return 0; }
-    int32_t EditAttribute(const IxUIDRef &, const lanKeyObj &, const artKeyObj &, const ftyKeyObj &) override {
-        return 0;
-    }
-    int32_t NewElement(const IxUIDRef &, const dvfKeyObj &, int32_t, const ZTKeyArr &, ZTObjArr *) override {
-        return 0;
-    }
-    int32_t EditElement(const IxUIDRef &, const dvfKeyObj &, const proKeyObj &, const ZTKeyArr &) override {
-        return 0;
-    }
-    int32_t AddAttributes(const IxUIDRef &, const artKeyObj &) override { return 0; }
-    int32_t DeleteAttributes(const IxUIDRef &, const artKeyObj &, const ZTObjArr &) override { return 0; }
-    int32_t FindSimilarArticles(const IxUIDRef &, const artKeyObj &, int32_t, ZTObjArr *) override { return 0; }
-    int32_t FindSimilarPrices(const IxUIDRef &, const prsKeyObj &, int32_t, ZTObjArr *) override { return 0; }
-    int32_t FindSimilarAttributes(const IxUIDRef &, const aflKeyObj &, int32_t, ZTObjArr *) override { return 0; }
-    int32_t ActivateDeletedElements(const IxUIDRef &) override { return 0; }
-    int32_t SetRootElementStatus(const IxUIDRef &, const proKeyObj &) override { return 0; }
-    int32_t SplitElementVariants(const IxUIDRef &, const ZTObjArr &) override { return 0; }
-    int32_t MergeElementVariants(const IxUIDRef &, const proKeyObj &) override { return 0; }
     int32_t CopyElementIntoDocument(const IxUIDRef &, const proKeyObj &element, double, double) override {
         copied.push_back({element.prokeyi, element.prokavkeyi});
         if (errors && !detail.empty())
             errors->SetErrorText(detail.c_str(), answer);
         return answer;
     }
-    int32_t HasDuplicateUniqueKey(int32_t, const proData &) override { return 0; }
     std::vector<std::pair<int32_t, int32_t>> copied;
     int32_t answer = 0;
     std::string detail;

@@ -37,7 +37,9 @@
 #include "platform/hostsim/ui/ViewResource.h"
 #include "tests/managers/support/ObjectModelFixture.h"
 #include "tests/modules/support/FactoryApp.h"
+#include "tests/support/CorrModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/TableUIModuleDouble.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
@@ -294,11 +296,9 @@ IxSessionData ModulesSession() {
 }
 
 // The table module as the command sees it: the documents whose placed table it was asked to select.
-class SelectingTables : public IxModule, public IModTableUI {
+class SelectingTables : public IxModule, public testsupport::TableUIModuleDouble {
 public:
     SelectingTables() : IxModule(1027) {}
-    int32_t GetUpdateOnPlace() const override { return 0; }
-    int32_t GetTableContext(const IxUIDRef &, TableContext &) override { return 0; }
     int32_t SelectPlacedTable(const IxUIDRef &document, TableParams *) override {
         asked.push_back(document);
         return 1;
@@ -552,7 +552,7 @@ TEST_F(CheckLogLists, TheModuleMakesThePaletteOutsideAutomationWithTheUsersName)
 }
 
 // The corrections module as the command sees it: which correction it was asked to select where.
-class SelectingCorr : public IxModule, public IModCorr {
+class SelectingCorr : public IxModule, public testsupport::CorrModuleDouble {
 public:
     SelectingCorr() : IxModule(1024) {}
     int32_t AreCorrectionsShown() const override { return 1; }

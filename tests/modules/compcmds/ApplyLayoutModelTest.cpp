@@ -25,6 +25,7 @@
 #include "managers/objects/LComponent.h"
 #include "tests/managers/objects/DocumentModel.h"
 #include "tests/support/CompModuleDouble.h"
+#include "tests/support/FeaturePointModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -270,12 +271,9 @@ private:
 };
 
 // The feature-point module: the documents its command was run on, and its answer.
-class FeaturePoints : public IxModule, public IModFeaturePoint {
+class FeaturePoints : public IxModule, public testsupport::FeaturePointModuleDouble {
 public:
     FeaturePoints() : IxModule(1048) {}
-    bool IsFeaturePointFrame(const IxUIDRef &, const IxUIDRef &) override { return false; }
-    int32_t UpdateFeaturePoints(const IxUIDRef &, const IxUIDRef &) override { return 0; }
-    int32_t UpdateAllFeaturePoints(const IxUIDRef &) override { return 0; }
     int32_t RunUpdateFeaturePoints(const IxUIDRef &) override {
         ++runs;
         return answer;

@@ -89,6 +89,8 @@
 #include "base/core/object/ZTNotify.h"
 #include "platform/sys/Clock.h"
 #include "modules/compcmds/CmdPutTextCompIntoDoc.h"
+#include "tests/support/BatchModuleDouble.h"
+#include "tests/support/BoxNameModuleDouble.h"
 #include "tests/support/FieldModuleDouble.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "modules/compcmds/ComponentCommandMakers.h"
@@ -934,7 +936,7 @@ TEST_F(CopyTextHostTest, PlacedTextFramesHaveTheirPlaceholdersUpdatedWithTheDocu
 // The box-name module is asked while the text command runs: it notes whether the document's
 // error handler shows its reports then. The batch module's job list says whether unattended work
 // runs.
-class NamesProbe : public IxModule, public IModBoxName {
+class NamesProbe : public IxModule, public testsupport::BoxNameModuleDouble {
 public:
     explicit NamesProbe(const IxUIDRef &document) : IxModule(1033), m_document(document) {}
     int32_t MakeUniqueBoxNames(const IxUIDRefList &) override {
@@ -948,11 +950,9 @@ private:
     IxUIDRef m_document;
 };
 
-class JobsWaiting : public IxModule, public IModBatch {
+class JobsWaiting : public IxModule, public testsupport::BatchModuleDouble {
 public:
     JobsWaiting() : IxModule(1028) {}
-    int32_t GetJobCount() const override { return jobs; }
-    int32_t jobs = 0;
 };
 
 // While unattended work runs the text command's layout errors go to the log; the handler shows

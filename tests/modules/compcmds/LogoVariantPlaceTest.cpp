@@ -39,6 +39,7 @@
 #include "tests/support/PictModuleDouble.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/SectionColorModuleDouble.h"
 
 #include "managers/proxies/ClientLogoMgr.h"
 #include <gtest/gtest.h>
@@ -430,10 +431,9 @@ public:
 };
 
 // The section-colour module: the documents whose section colours were set, and how.
-class SectionColours : public IxModule, public IModSectionColor {
+class SectionColours : public IxModule, public testsupport::SectionColorModuleDouble {
 public:
     SectionColours() : IxModule(1049) {}
-    IxLayObjReplaceHandler *GetReplaceHandler(const IxUIDRef &, const komKeyObj &, int32_t) override { return nullptr; }
     int32_t SetSectionColors(const IxUIDRef &, int32_t reload) override {
         set.push_back(reload);
         return 0;

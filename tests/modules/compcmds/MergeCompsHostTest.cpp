@@ -9,6 +9,7 @@
 #include "modules/compcmds/CmdMergeComps.h"
 #include "modules/compcmds/ComponentCommandMakers.h"
 #include "tests/modules/compcmds/PlacedComponentHost.h"
+#include "tests/support/DokuModuleDouble.h"
 
 #include <gtest/gtest.h>
 
@@ -25,17 +26,9 @@ using placedcomponenthost::kNorth;
 using Options = int32_t[CmdMergeComps::kOptionCount];
 
 // The documents module as far as the merge asks it: the save preparation, recorded.
-class SavePreparation : public IxModule, public IModDoku {
+class SavePreparation : public IxModule, public testsupport::DokuModuleDouble {
 public:
     SavePreparation() : IxModule(IModDoku::kModuleId) {}
-    int32_t LockDocumentVariant(const dvfKeyObj &, int32_t &noLock, int32_t &alreadyLoaded, int32_t) override {
-        noLock = alreadyLoaded = 0;
-        return 0;
-    }
-    int32_t OpenDocument(DocParam &, IxUIDRef &, ZTWPath *, int32_t) override { return 0; }
-    int32_t CheckAddedPagesOverlap(const IxUIDRef &) override { return 0; }
-    const IxUIDRefList &GetOpenDocuments() const override { return open; }
-    int32_t IsSingleVariantOpen() const override { return 0; }
     int32_t PrepareSave(const IxUIDRef &document, Document *loaded, const int32_t (&options)[9], ZTNotify *) override {
         std::string line = loaded ? std::to_string(loaded->GetDokKeyValue()) : "none";
         for (int32_t word : options)
@@ -43,7 +36,6 @@ public:
         calls.push_back(line + (document.IsNull() ? " untargeted" : ""));
         return result;
     }
-    IxUIDRefList open;
     std::vector<std::string> calls;
     int32_t result = 0;
 };

@@ -82,7 +82,9 @@
 #include "ix/objects/IxTextFacadeSlot.h"
 #include "ix/utils/IxPagesFacadeSlot.h"
 #include "ix/utils/IxStoriesFacadeSlot.h"
+#include "tests/support/BatchModuleDouble.h"
 #include "tests/support/CompModuleDouble.h"
+#include "tests/support/ConfigModuleDouble.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/host/document/marks/MarkHost.h"
@@ -90,6 +92,7 @@
 #include "tests/managers/objects/DocumentModel.h"
 #include "tests/support/ModuleMessageRecorder.h"
 #include "tests/support/PictModuleDouble.h"
+#include "tests/support/SectionColorModuleDouble.h"
 
 #include <gtest/gtest.h>
 
@@ -166,16 +169,13 @@ public:
 };
 
 // The settings module with the largest side of a new picture box.
-class LimitingSettings : public IxModule, public IModConfig {
+class LimitingSettings : public IxModule, public testsupport::ConfigModuleDouble {
 public:
     LimitingSettings() : IxModule(1013) {
         data.BoxMaxSizeSet = 1;
         data.BoxMaxSize = "300.0";
     }
     ConfigData *GetConfigData() override { return &data; }
-    ConfigData *LoadSettings(ZTConfig *, ZTDatabaseConfig *) override { return &data; }
-    int32_t SaveSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
-    int32_t ReadSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
     ConfigData data;
 };
 
@@ -991,7 +991,7 @@ TEST_F(PutCompHostTest, PlacingAnElementThatIsNotThereFindsNoElement) {
 
 // The section colours are asked for while the placement runs, after the document's error
 // handler was switched; the batch module's job list says whether unattended work runs.
-class HandlerProbe : public IxModule, public IModSectionColor {
+class HandlerProbe : public IxModule, public testsupport::SectionColorModuleDouble {
 public:
     HandlerProbe() : IxModule(1049) {}
     IxLayObjReplaceHandler *GetReplaceHandler(const IxUIDRef &document, const komKeyObj &, int32_t) override {
@@ -1002,11 +1002,9 @@ public:
     std::vector<int32_t> during;
 };
 
-class BusyBatch : public IxModule, public IModBatch {
+class BusyBatch : public IxModule, public testsupport::BatchModuleDouble {
 public:
     BusyBatch() : IxModule(1028) {}
-    int32_t GetJobCount() const override { return jobs; }
-    int32_t jobs = 0;
 };
 
 // While unattended work runs the document's layout-object errors go to the log instead of an

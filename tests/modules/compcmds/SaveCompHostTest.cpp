@@ -98,6 +98,7 @@
 #include "modules/compcmds/ComponentLayoutStore.h"
 #include "app/core/ModBoxName.h"
 #include "modules/context/ModContext.h"
+#include "tests/support/ConfigModuleDouble.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/PictModuleDouble.h"
 #include "platform/hostsim/model/graphics/HostImages.h"
@@ -1890,13 +1891,10 @@ TEST_F(MatchingSaveCompHostTest, TheSaveReadsAutomaticComponentsOnlyWhenAllThree
 }
 
 // The settings module with the overflow switch for automatic components.
-class OverflowSettings : public IxModule, public IModConfig {
+class OverflowSettings : public IxModule, public testsupport::ConfigModuleDouble {
 public:
     explicit OverflowSettings(int32_t enlarge) : IxModule(1013) { data.EnlargeOversetAutomaticComponents = enlarge; }
     ConfigData *GetConfigData() override { return &data; }
-    ConfigData *LoadSettings(ZTConfig *, ZTDatabaseConfig *) override { return &data; }
-    int32_t SaveSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
-    int32_t ReadSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
     ConfigData data;
 };
 

@@ -52,9 +52,11 @@
 #include "modules/templates/ModVgb.h"
 #include "tests/managers/domain/ComponentSession.h"
 #include "tests/managers/domain/LogoSession.h"
+#include "tests/support/CompUIModuleDouble.h"
 #include "tests/support/PictModuleDouble.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/SectionColorModuleDouble.h"
 
 #include <gtest/gtest.h>
 
@@ -852,7 +854,7 @@ TEST_F(TemplatePlaceLayoutTest, TheNewComponentDialogEditsTheRowAndItsCancelMake
 
 // The components UI module as the placement reaches it: the components it placed; every other
 // operation does nothing.
-class PlacingCompUI : public ModVeskLayoutBase, public IModCompUI {
+class PlacingCompUI : public ModVeskLayoutBase, public testsupport::CompUIModuleDouble {
 public:
     PlacingCompUI() : ModVeskLayoutBase(ModuleIds::kModCompUI) {}
     int32_t PlaceComponent(const IxUIDRef &, Document &, const komKeyObj &component, int32_t &,
@@ -861,62 +863,12 @@ public:
         return 0;
     }
     std::vector<int32_t> placed;
-
-    int32_t PlaceComponents(const IxUIDRef &, Document &, const ZTObjArr &, const ZTRealPoint *) override { return 0; }
-    int32_t PlaceTextComponents(const IxUIDRef &, Document &, const ZTObjArr &, const IxUIDRef &,
-                                int32_t (&)[kCopyTextChoices], int32_t) override {
-        return 0;
-    }
-    int32_t PutLogoVariantIntoDoc(const IxUIDRef &, Document &, const proKeyObj &, const lvaKeyObj &,
-                                  const ZTRealPoint *, int32_t) override {
-        return 0;
-    }
-    int32_t PutTemplateIntoDoc(const IxUIDRef &, Document &, const proKeyObj &, const kypKeyObj &, const ZTRealPoint *,
-                               int32_t (&)[kCopyTextChoices], ZTObjArr *) override {
-        return 0;
-    }
-    int32_t SelectComponents(const IxUIDRef &, Document &, const ZTObjArr &) override { return 0; }
-    int32_t PutTemplateIntoText(const IxUIDRef &, Document &, const proKeyObj &, const kypKeyObj &, const IxUIDRef &,
-                                int32_t, int32_t (&)[kCopyTextChoices], ZTObjArr *) override {
-        return 0;
-    }
-    int32_t PutImageIntoDoc(const IxUIDRef &, Document &, const proKeyObj &, int32_t, int32_t,
-                            const ZTRealPoint *) override {
-        return 0;
-    }
-    int32_t CreateAndPlaceComponent(const IxUIDRef &, Document &, const proKeyObj &, int32_t, const komData &, int32_t,
-                                    const ZTRealPoint *) override {
-        return 0;
-    }
-    int32_t CreateComponent(const IxUIDRef &, Document *, const proKeyObj &, const artKeyObj &, const komData &,
-                            int32_t, ZTObjArr *, const ZTRealRect *) override {
-        return 0;
-    }
-    int32_t MakeComponentFromLayout(const IxUIDRef &, Document &, const proKeyObj &, const komData &, const IxLayObj *,
-                                    const ZTBitMapRef &, int32_t, ZTObjArr *, int32_t) override {
-        return 0;
-    }
-    int32_t CreateImageComponent(const IxUIDRef &, Document *, const proKeyObj &, const artKeyObj &,
-                                 int32_t) override {
-        return 0;
-    }
-    int32_t PlaceElementBrowserComponents(const ZTObjArr &, const ZTRealPoint *) override { return 0; }
-    int32_t AssignComponentsToElement(const IxUIDRef &, Document &, const proKeyObj &, const ZTObjArr &, int32_t,
-                                      int32_t) override {
-        return 0;
-    }
-    int32_t IsSelectAfterPlacement() const override { return 0; }
-    int32_t IsZOrderChecking() const override { return 0; }
-    const ZTKeyArr &GetStickerCategories() const override { return stickers; }
-    int32_t ApplyPageLayout(const IxUIDRef &, Document &) override { return 0; }
-    ZTKeyArr stickers;
 };
 
 // The section-colour module: how often the section colours were set again, with their reload flag.
-class SectionColours : public IxModule, public IModSectionColor {
+class SectionColours : public IxModule, public testsupport::SectionColorModuleDouble {
 public:
     SectionColours() : IxModule(1049) {}
-    IxLayObjReplaceHandler *GetReplaceHandler(const IxUIDRef &, const komKeyObj &, int32_t) override { return nullptr; }
     int32_t SetSectionColors(const IxUIDRef &, int32_t reload) override {
         set.push_back(reload);
         return 0;

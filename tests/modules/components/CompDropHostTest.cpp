@@ -123,8 +123,10 @@
 #include "tests/support/CachedWeeklyFlyer.h"
 #include "tests/support/CompModuleDouble.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/ElementModuleDouble.h"
 #include "tests/support/TextApp.h"
 #include "tests/support/PictModuleDouble.h"
+#include "tests/support/RasterModuleDouble.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
 // An element layout dropped.
@@ -1971,19 +1973,13 @@ TEST_F(CompDropHostTest, ATextTemplateGoesIntoTheTextFrameUnderTheMouse) {
 }
 
 // The raster module as an element layout drop sees it: every layout 200 x 100 pt.
-class DropRaster : public IxModule, public IModRaster {
+class DropRaster : public IxModule, public testsupport::RasterModuleDouble {
 public:
     DropRaster() : IxModule(1025) {}
-    int32_t GetNextInstanceNumber(const vgbKeyObj &) const override { return 0; }
-    int32_t SetNextInstanceNumber(const vgbKeyObj &, int32_t) override { return 0; }
     int32_t GetElementLayoutBounds(const rafKeyObj &, int32_t, ZTRealRect &bounds) override {
         bounds = ZTRealRect(0.0, 0.0, 200.0, 100.0);
         return 0;
     }
-    int32_t GetElementLayoutBoundsForHeight(const rafKeyObj &, double, ZTRealRect &, ZTObjArr &) override { return 0; }
-    int32_t GetRasterPageBounds(const rasKeyObj &, ZTRealRect &, int16_t) override { return 0; }
-    int32_t DeleteAllGridsFromDoc(const IxUIDRef &) override { return 0; }
-    int32_t PutAllGridsIntoDoc(const IxUIDRef &, const dvfKeyObj &) override { return 0; }
 };
 
 // The element unplaced before a layout is applied: the element each run was made for.
@@ -2070,13 +2066,9 @@ namespace comp_drop_host_test {
 
 // The element module as the browser's placing sees it: each copy it is asked for, with the
 // answers it was handed, and the keys it gives back.
-class ElementCopies : public IxModule, public IModElement {
+class ElementCopies : public IxModule, public testsupport::ElementModuleDouble {
 public:
     ElementCopies() : IxModule(1020) {}
-    int32_t NumberPositions(const IxUIDRef &) override { return 0; }
-    int32_t HasSimilarElementService() override { return 0; }
-    int32_t SearchSimilarElements(const proKeyObj &) override { return 0; }
-    int32_t RequestWebPreview(const ZTWString &, const ZTObjArr &) override { return 0; }
     int32_t CopyComponentForElement(const IxUIDRef &, Document &, const proKeyObj &target, const komKeyObj &source,
                                     int32_t sourceHasVariant, int32_t placeAfterwards, const ZTRealPoint *point,
                                     int32_t placement, ZTObjArr &made, int32_t &copyToAll,
@@ -2087,17 +2079,6 @@ public:
             return VESKNGERR_MGR_NOT_AVAILABLE;
         return made.Add(komKeyObj(source.komkeyi + 1000, source.komkavkeyi));
     }
-    int32_t GetElementCluster(const proData &, int32_t &cluster) override {
-        cluster = 0;
-        return 0;
-    }
-    int32_t FilterByUserClusters(ZTObjArr &) override { return 0; }
-    int32_t FilterByCatalogTypeRights(const ktyKeyObj &, ZTObjArr &) override { return 0; }
-    int32_t ShowWebPreviewList(int32_t) override { return 0; }
-    int32_t ShowProjectElements() override { return 0; }
-    void SetDragBounds(const ZTRealRect &) override {}
-    int32_t GetDragBounds(ZTRealRect &) const override { return 1; }
-    void OnLanguageChanged(const LanguageContext &) override {}
     int32_t GetBrowserGroupingKey() const override { return grouping; }
     int32_t grouping = 0;
     struct Copy {

@@ -56,6 +56,7 @@
 #include "tests/support/TestText.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/SectionColorModuleDouble.h"
 
 #include <gtest/gtest.h>
 
@@ -134,7 +135,7 @@ TEST_F(CompLayoutHostTest, TheComponentsItemsAreReadWithoutTheLooseItemOfAnother
 
 // The section-colour module as the layout read meets it: the element's own swatch goes back under
 // its section swatch for the component it was asked about, when read back to be saved.
-class SectionSwatches : public IxModule, public IModSectionColor {
+class SectionSwatches : public IxModule, public testsupport::SectionColorModuleDouble {
 public:
     SectionSwatches() : IxModule(1049) {
         EXPECT_EQ(handler.AddReplacement(IxLayObjReplaceHandler::ColorKind, u"Pumpkin orange", u"Section 1"), 0);

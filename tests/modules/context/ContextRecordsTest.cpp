@@ -20,6 +20,8 @@
 #include "modules/context/ModContextMsgEventReceiver.h"
 #include "modules/fields/ModField.h"
 #include "tests/app/SettingsContextStandIns.h"
+#include "tests/support/FieldUIModuleDouble.h"
+#include "tests/support/JobUIModuleDouble.h"
 #include "tests/support/PictModuleDouble.h"
 #include "tests/modules/context/ContextDemoSession.h"
 
@@ -273,11 +275,9 @@ TEST_F(ContextLanguageTest, TheReceiverSetsTheTextsToTheRecordsCodeOrTheLocales)
 
 // The placeholder palette's module and the job list's module as the receiver reaches them: each
 // notes the records it was given.
-class LanguageNotingFieldUI : public ModVeskLayoutBase, public IModFieldUI {
+class LanguageNotingFieldUI : public ModVeskLayoutBase, public testsupport::FieldUIModuleDouble {
 public:
     LanguageNotingFieldUI() : ModVeskLayoutBase(1012) {}
-    int32_t PutField(const IxUIDRef &, uint64_t, int32_t, int32_t, int32_t, const ZTWString *) override { return 0; }
-    int32_t InsertMark(const IxUIDRef &, const PlhMark &) override { return 0; }
     void SetLanguageContext(const LanguageContext &language) override {
         given.push_back(language.m_contentLanguage.lankeyi);
     }
@@ -285,14 +285,9 @@ public:
 };
 // The order in which the image browser's module and the job list's module are reached.
 std::vector<std::string> g_languageOrder;
-class LanguageNotingJobUI : public ModVeskLayoutBase, public IModJobUI {
+class LanguageNotingJobUI : public ModVeskLayoutBase, public testsupport::JobUIModuleDouble {
 public:
     LanguageNotingJobUI() : ModVeskLayoutBase(1019) {}
-    int32_t CreateJobForImages(ZTObjArr) override { return 0; }
-    int32_t ChooseRecipients(LBArray2 &, LBArray2 &, int32_t &chosen) override {
-        chosen = 0;
-        return 0;
-    }
     void SetLanguageContext(const LanguageContext &language) override {
         given.push_back(language.m_contentLanguage.lankeyi);
         g_languageOrder.push_back("jobs");

@@ -4,6 +4,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "platform/hostsim/io/HostPrint.h"
 #include "platform/hostsim/io/HostPrintCommands.h"
+#include "tests/support/BatchModuleDouble.h"
 #include "tests/support/PdfTools.h"
 #include <algorithm>
 #include <filesystem>
@@ -151,11 +152,9 @@ IxSessionData Session() {
 }
 
 // The batch printing module with jobs to print: unattended work runs.
-class PrintingBatch : public IxModule, public IModBatch {
+class PrintingBatch : public IxModule, public testsupport::BatchModuleDouble {
 public:
     PrintingBatch() : IxModule(1028) {}
-    int32_t GetJobCount() const override { return jobs; }
-    int32_t jobs = 0;
 };
 
 // The host's selection with a tool box of this test's own: this host has no tool box.

@@ -27,6 +27,7 @@
 #include "tests/app/ui/UiTestHooks.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/DokuUIModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TestText.h"
 
@@ -412,11 +413,10 @@ TEST_F(DlgDocEditTest, WithoutTheRightsTheFieldsAndLayoutChoicesAreClosed) {
 namespace dlg_doc_edit_action_test {
 
 // The documents module's interface side: notes what the settings item hands it.
-class SettingsDokuUI : public ModVeskLayoutBase, public IModDokuUI {
+class SettingsDokuUI : public ModVeskLayoutBase, public testsupport::DokuUIModuleDouble {
 public:
     SettingsDokuUI() : ModVeskLayoutBase(IModDokuUI::kModuleId) {}
     int32_t QueueDocumentToOpen(const DocParam &) override { return 1; }
-    void AddRecentDocument(const DocParam &) override {}
     int32_t OpenDocument(const DocParam &) override { return 1; }
     int32_t OpenDocumentInVariant(const IxUIDRef &, const kavKeyObj &) override { return 1; }
     int32_t CreateVariantFromOpenDoc(const IxUIDRef &, const DocParam &, int32_t) override { return 1; }
@@ -439,7 +439,6 @@ public:
     int32_t ShowDocumentSchedule(const IxUIDRef &) override { return 1; }
     int32_t GenerateIndex(const IxUIDRef &) override { return 1; }
     int32_t AutoPlaceComponents(const IxUIDRef &) override { return 1; }
-    int32_t GetCheckBeforeClose() const override { return 0; }
 
     int32_t calls = 0, fail = 0;
     bool withDocument = false;

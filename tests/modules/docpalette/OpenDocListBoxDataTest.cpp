@@ -53,6 +53,8 @@
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/base/core/list/RecordingListControl.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/DokuModuleDouble.h"
+#include "tests/support/DokuUIModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -413,15 +415,10 @@ TEST_F(OpenDocListTest, TheSelectionIsSavedAndRestoredAndAtMostAHundredDocuments
 }
 
 // The documents module as far as the statistics list asks for it: that it is installed.
-class InstalledDoku : public IxModule, public IModDoku {
+class InstalledDoku : public IxModule, public testsupport::DokuModuleDouble {
 public:
     InstalledDoku() : IxModule(1002) {}
     int32_t LockDocumentVariant(const dvfKeyObj &, int32_t &, int32_t &, int32_t) override { return 0; }
-    int32_t OpenDocument(DocParam &, IxUIDRef &, ZTWPath *, int32_t) override { return 0; }
-    int32_t CheckAddedPagesOverlap(const IxUIDRef &) override { return 0; }
-    const IxUIDRefList &GetOpenDocuments() const override { return documents; }
-    int32_t IsSingleVariantOpen() const override { return 0; }
-    IxUIDRefList documents;
 };
 
 inline IxModuleManager *g_modules = nullptr;
@@ -732,24 +729,10 @@ TEST_F(OpenDocListTest, PreviewsAreInPageOrderWithStatusLabelsAndTheDefaultPictu
 }
 
 // The interactive documents module as far as the variant list asks for it: its option.
-class OptionDokuUI : public IxModule, public IModDokuUI {
+class OptionDokuUI : public IxModule, public testsupport::DokuUIModuleDouble {
 public:
     OptionDokuUI() : IxModule(1003) {}
     int32_t ShowsLayoutVariantsOnlyForDefaultVariant() const override { return 1; }
-    int32_t QueueDocumentToOpen(const DocParam &) override { return 0; }
-    void AddRecentDocument(const DocParam &) override {}
-    int32_t OpenDocument(const DocParam &) override { return 0; }
-    int32_t OpenDocumentInVariant(const IxUIDRef &, const kavKeyObj &) override { return 0; }
-    int32_t CreateVariantFromOpenDoc(const IxUIDRef &, const DocParam &, int32_t) override { return 0; }
-    int32_t ChangeDocumentStatus(const dvfKeyObj &, int32_t *) override { return 0; }
-    int32_t ApplyDocumentSettings(const IxUIDRef &, const dokData &, const vgbKeyObj &, int32_t, int32_t, int32_t,
-                                  const ZTWString &, const int32_t (&)[9]) override {
-        return 0;
-    }
-    int32_t ShowDocumentSchedule(const IxUIDRef &) override { return 0; }
-    int32_t GenerateIndex(const IxUIDRef &) override { return 0; }
-    int32_t AutoPlaceComponents(const IxUIDRef &) override { return 0; }
-    int32_t GetCheckBeforeClose() const override { return 0; }
 };
 
 TEST_F(OpenDocListTest, WithOnlyDefaultVariantLayoutsOnAnotherProjectVariantListsTheOwnVariantOnly) {

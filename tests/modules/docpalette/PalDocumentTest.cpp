@@ -41,7 +41,9 @@
 #include "tests/support/DemoSession.h"
 #include "tests/modules/docpalette/PaletteAdminSession.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/SectionModuleDouble.h"
 #include "tests/support/SectionSettings.h"
+#include "tests/support/SectionUIModuleDouble.h"
 
 #include <gtest/gtest.h>
 
@@ -116,21 +118,15 @@ struct RecordingServices : PalDocumentServices {
 
 // The section modules as the palette reaches them: the switch, and the creation that keeps what it
 // was handed.
-class SectionSwitchModule : public ModVeskLayoutBase, public IModSection {
+class SectionSwitchModule : public ModVeskLayoutBase, public testsupport::SectionModuleDouble {
 public:
     SectionSwitchModule() : ModVeskLayoutBase(1051) {}
-    const IxUIDRefList &GetOpenDocuments() const override { return m_open; }
     int32_t IsEnabled() const override { return enabled; }
     int32_t enabled = 1;
-
-private:
-    IxUIDRefList m_open;
 };
-class SectionCreationModule : public ModVeskLayoutBase, public IModSectionUI {
+class SectionCreationModule : public ModVeskLayoutBase, public testsupport::SectionUIModuleDouble {
 public:
     SectionCreationModule() : ModVeskLayoutBase(1052) {}
-    int32_t IsSectionDocument(const IxUIDRef &) override { return 0; }
-    int32_t GetSectionContext(const IxUIDRef &, ktyKeyObj &, cltKeyObj &, kvtKeyObj &) override { return 0; }
     int32_t CreateSectionDocument(const DocParam &param) override {
         handed.push_back(param);
         return 0;

@@ -21,6 +21,7 @@
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/app/ui/UiTestHooks.h"
 #include "tests/managers/domain/OpenDocuments.h"
+#include "tests/support/DokuUIModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WindowsPath.h"
@@ -33,11 +34,10 @@
 namespace save_variant_as_action_test {
 
 // The documents module's interface side: notes each variant asked for.
-class VariantDokuUI : public ModVeskLayoutBase, public IModDokuUI {
+class VariantDokuUI : public ModVeskLayoutBase, public testsupport::DokuUIModuleDouble {
 public:
     VariantDokuUI() : ModVeskLayoutBase(IModDokuUI::kModuleId) {}
     int32_t QueueDocumentToOpen(const DocParam &) override { return 1; }
-    void AddRecentDocument(const DocParam &) override {}
     int32_t OpenDocument(const DocParam &) override { return 1; }
     int32_t OpenDocumentInVariant(const IxUIDRef &, const kavKeyObj &) override { return 1; }
     int32_t CreateVariantFromOpenDoc(const IxUIDRef &document, const DocParam &param, int32_t keep) override {
@@ -58,7 +58,6 @@ public:
     int32_t ShowDocumentSchedule(const IxUIDRef &) override { return 1; }
     int32_t GenerateIndex(const IxUIDRef &) override { return 1; }
     int32_t AutoPlaceComponents(const IxUIDRef &) override { return 1; }
-    int32_t GetCheckBeforeClose() const override { return 0; }
 
     std::vector<std::string> calls;
 };

@@ -27,8 +27,11 @@
 #include "modules/compcmds/CmdShowHideCompBoxes.h"
 #include "modules/compcmds/CmdUpdateCopytexts.h"
 #include "modules/documents/CmdUpdateDoc.h"
+#include "tests/support/AutomatOldModuleDouble.h"
 #include "tests/support/CompModuleDouble.h"
+#include "tests/support/ConfigModuleDouble.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/ExportModuleDouble.h"
 #include "tests/support/PictModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -111,11 +114,10 @@ int32_t TakeCommand(const IxUIDRef &, IxCommand *command, int16_t plain) {
 }
 
 // The export module as far as it keeps a report list.
-class ReportingExport : public IxModule, public IModExport {
+class ReportingExport : public IxModule, public testsupport::ExportModuleDouble {
 public:
     ReportingExport() : IxModule(1016) {}
     int32_t IsRunning() const override { return 1; }
-    void WriteLogText(const ZTWString &, int32_t) override {}
     void AddReportText(const ZTString &text) override { report.emplace_back(text.GetText()); }
     std::vector<std::string> report;
 };
@@ -493,27 +495,21 @@ public:
 };
 
 // The automat while it runs a job of the kind given.
-class JobAutomat : public IxModule, public IModAutomatOld {
+class JobAutomat : public IxModule, public testsupport::AutomatOldModuleDouble {
 public:
     explicit JobAutomat(int16_t kind) : IxModule(1022) { job.aqujobs = kind; }
     int32_t IsAutomationMode() const override { return 1; }
     int32_t IsBusy() const override { return 1; }
-    int32_t Start() override { return 0; }
-    int32_t Stop() override { return 0; }
     int32_t AutomatIsActive() const override { return 1; }
-    int32_t AutomatLogError(int32_t, int32_t, int32_t, int32_t) override { return 0; }
     const aquData *GetCurrentJobRow() const override { return &job; }
     aquData job;
 };
 
 // The settings module with the user's settings given.
-class UserSettings : public IxModule, public IModConfig {
+class UserSettings : public IxModule, public testsupport::ConfigModuleDouble {
 public:
     UserSettings() : IxModule(1013) {}
     ConfigData *GetConfigData() override { return &data; }
-    ConfigData *LoadSettings(ZTConfig *, ZTDatabaseConfig *) override { return &data; }
-    int32_t SaveSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
-    int32_t ReadSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
     ConfigData data;
 };
 

@@ -25,6 +25,7 @@
 #include "modules/batch/BatchDocChooser.h"
 #include "modules/batch/ModBatch.h"
 #include "modules/batch/ModBatchMsgEventReceiver.h"
+#include "tests/support/DokuModuleDouble.h"
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TestText.h"
@@ -136,13 +137,9 @@ public:
 
 // The documents module: opens the file as the front document and reports it as the application
 // does once the host opened a database document.
-class TestDoku : public IxModule, public IModDoku {
+class TestDoku : public IxModule, public testsupport::DokuModuleDouble {
 public:
     TestDoku() : IxModule(1002) {}
-    int32_t LockDocumentVariant(const dvfKeyObj &, int32_t &noLock, int32_t &alreadyLoaded, int32_t) override {
-        noLock = alreadyLoaded = 0;
-        return 0;
-    }
     int32_t OpenDocument(DocParam &param, IxUIDRef &document, ZTWPath *, int32_t) override {
         g_steps.push_back("open " + std::to_string(param._nDvfKey));
         g_fontOption.push_back(param._nIgnoreMissingFonts);
@@ -151,10 +148,6 @@ public:
         g_front = document = IxUIDRef(1, param._nDvfKey);
         return IxMsgUtils::PostMessage(MessageIds::kDbDocumentOpened, 0, ZTWString());
     }
-    int32_t CheckAddedPagesOverlap(const IxUIDRef &) override { return 0; }
-    const IxUIDRefList &GetOpenDocuments() const override { return documents; }
-    int32_t IsSingleVariantOpen() const override { return 0; }
-    IxUIDRefList documents;
     int32_t failOpen = 0;
 };
 

@@ -12,6 +12,7 @@
 #include "datamodel/komData.h"
 #include "ix/core/IxModule.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
+#include "tests/support/AutomatOldModuleDouble.h"
 #include "tests/support/FieldModuleDouble.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/contracts/DocParam.h"
@@ -104,6 +105,7 @@
 #include "platform/sys/Settings.h"
 #include "platform/sys/Utf8.h"
 #include "tests/support/CompModuleDouble.h"
+#include "tests/support/DebugModuleDouble.h"
 #include "tests/support/JobModuleDouble.h"
 #include "datamodel/kavData.h"
 #include "datamodel/staData.h"
@@ -114,6 +116,7 @@
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/SqliteFile.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/VgbModuleDouble.h"
 
 #include <gtest/gtest.h>
 
@@ -667,15 +670,9 @@ public:
     std::vector<IxUIDRef> saved;
     int32_t answer = 0;
 };
-class PreviewAutomat : public IxModule, public IModAutomatOld {
+class PreviewAutomat : public IxModule, public testsupport::AutomatOldModuleDouble {
 public:
     PreviewAutomat() : IxModule(1022) {}
-    int32_t IsAutomationMode() const override { return 0; }
-    int32_t IsBusy() const override { return 0; }
-    int32_t Start() override { return 0; }
-    int32_t Stop() override { return 0; }
-    int32_t AutomatIsActive() const override { return 0; }
-    int32_t AutomatLogError(int32_t, int32_t, int32_t, int32_t) override { return 0; }
     int32_t CreateDocumentPreview(const IxUIDRef &document) override {
         previews.push_back(document);
         return 0;
@@ -1041,10 +1038,9 @@ public:
     int32_t IsCustomer(int16_t number) override { return number == 12 ? 1 : 0; }
 };
 // A debug module whose batch holds queued documents.
-class QueuedDebug : public IxModule, public IModDebug {
+class QueuedDebug : public IxModule, public testsupport::DebugModuleDouble {
 public:
     QueuedDebug() : IxModule(1038) {}
-    int32_t ShowDebugBatchDialog() override { return 0; }
     int32_t IsActive() const override { return 1; }
     int32_t HasQueuedDocuments() const override { return 1; }
 };
@@ -1777,23 +1773,12 @@ TEST_F(ModDokuSaveTest, AddedPagesReachingTheNextDocumentsFirstWorkingPageAreTol
 }
 
 // The template documents module with the flyer's template open as a template document.
-class OpenTemplateModule : public ModVeskLayoutBase, public IModVgb {
+class OpenTemplateModule : public ModVeskLayoutBase, public testsupport::VgbModuleDouble {
 public:
     OpenTemplateModule() : ModVeskLayoutBase(1008) {}
-    const IxUIDRefList &GetOpenDocuments() const override { return open; }
-    int32_t CreateTemplateDocument(const DocParam &) override { return 0; }
-    int32_t OpenTemplateDocument(const DocParam &) override { return 0; }
-    int32_t DuplicateTemplateDocument(const DocParam &) override { return 0; }
-    int32_t DeleteTemplateDocument(const DocParam &) override { return 0; }
-    int32_t RecoverTemplateDocument(const DocParam &) override { return 0; }
-    int32_t EditTemplateSettings(const IxUIDRef &) override { return 0; }
-    int32_t CopyFromOtherTemplate(const IxUIDRef &) override { return 0; }
     int32_t FindOpenTemplateDocument(const vgbKeyObj &key, IxUIDRef *) const override {
         return key.vgbkeyi == 21300001 ? 1 : 0;
     }
-    int32_t GetNextInstance(const vgbKeyObj &) const override { return 0; }
-    int32_t SetNextInstance(const vgbKeyObj &, int32_t) override { return 0; }
-    IxUIDRefList open;
 };
 
 // With its template open as a template document, the flyer is remade from the template's local

@@ -41,7 +41,11 @@
 #include "base/core/misc/ConfigW.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/string/SubErrHand.h"
+#include "tests/support/AutomatJobsModuleDouble.h"
+#include "tests/support/BatchModuleDouble.h"
+#include "tests/support/DokuModuleDouble.h"
 #include "tests/support/ErrorRecorder.h"
+#include "tests/support/LogModuleDouble.h"
 #include "base/core/stream/ZTBuffer.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxModuleManager.h"
@@ -106,6 +110,8 @@
 #include "tests/modules/support/FactoryApp.h"
 #include "tests/support/ModuleMessageRecorder.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/SectionColorModuleDouble.h"
+#include "tests/support/VgbModuleDouble.h"
 #include "tests/support/WindowsPath.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "managers/impl/ICentralConfig.h"
@@ -306,17 +312,13 @@ TEST_F(ModDokuUIOptionsTest, TheEditionsStructureIsLoadedWithTheUsersRestriction
 // and writes each attempt into the shared trace.
 std::vector<std::string> g_trace;
 std::vector<DocParam> g_jobs;
-class TraceDoku : public ModVeskLayoutBase, public IModDoku {
+class TraceDoku : public ModVeskLayoutBase, public testsupport::DokuModuleDouble {
 public:
     TraceDoku() : ModVeskLayoutBase(IModDoku::kModuleId) {}
     static constexpr int32_t kOpenFailed = 0x70003;
     std::set<int32_t> failing;
     IxUIDRef opened; // the host document a successful open answers
 
-    int32_t LockDocumentVariant(const dvfKeyObj &, int32_t &noLock, int32_t &alreadyLoaded, int32_t) override {
-        noLock = alreadyLoaded = 0;
-        return 0;
-    }
     int32_t OpenDocument(DocParam &param, IxUIDRef &document, ZTWPath *, int32_t) override {
         g_trace.push_back("open " + std::to_string(param._nDvfKey));
         g_jobs.push_back(param);
@@ -327,7 +329,6 @@ public:
         document = opened;
         return 0;
     }
-    int32_t CheckAddedPagesOverlap(const IxUIDRef &) override { return 0; }
     // The save preparation a component merge runs first; it answers prepareError.
     int32_t prepareError = 0;
     int32_t PrepareSave(const IxUIDRef &, Document *loaded, const int32_t (&)[9], ZTNotify *) override {
@@ -358,11 +359,6 @@ public:
         g_trace.push_back(line);
         return 0;
     }
-    const IxUIDRefList &GetOpenDocuments() const override { return m_open; }
-    int32_t IsSingleVariantOpen() const override { return 0; }
-
-private:
-    IxUIDRefList m_open;
 };
 
 int32_t TraceAlert(const ZTWString &, const ZTWString &, int16_t, int16_t, int16_t) {
@@ -719,28 +715,15 @@ IPalElementList *TracedElementListOf(IxPallete *palette) {
     return dynamic_cast<IPalElementList *>(palette);
 }
 // The check log module and the template documents module as far as the palettes' messages ask them.
-class TracedLog : public IxModule, public IModLog {
+class TracedLog : public IxModule, public testsupport::LogModuleDouble {
 public:
     TracedLog() : IxModule(1014) {}
-    int32_t SelectLogEntry(const IxUIDRef &, const LongKeyObj &) override { return 0; }
     void ReloadPalette() override { g_trace.push_back("findings"); }
 };
-class TracedTemplates : public IxModule, public IModVgb {
+class TracedTemplates : public IxModule, public testsupport::VgbModuleDouble {
 public:
     TracedTemplates() : IxModule(1008) {}
-    const IxUIDRefList &GetOpenDocuments() const override { return open; }
-    int32_t CreateTemplateDocument(const DocParam &) override { return 0; }
-    int32_t OpenTemplateDocument(const DocParam &) override { return 0; }
-    int32_t DuplicateTemplateDocument(const DocParam &) override { return 0; }
-    int32_t DeleteTemplateDocument(const DocParam &) override { return 0; }
-    int32_t RecoverTemplateDocument(const DocParam &) override { return 0; }
-    int32_t EditTemplateSettings(const IxUIDRef &) override { return 0; }
-    int32_t CopyFromOtherTemplate(const IxUIDRef &) override { return 0; }
-    int32_t FindOpenTemplateDocument(const vgbKeyObj &, IxUIDRef *) const override { return 0; }
-    int32_t GetNextInstance(const vgbKeyObj &) const override { return 0; }
-    int32_t SetNextInstance(const vgbKeyObj &, int32_t) override { return 0; }
     void SaveTemplatePaletteSettings() override { g_trace.push_back("template settings"); }
-    IxUIDRefList open;
 };
 IxWindowManager *g_windows = nullptr;
 
@@ -1584,12 +1567,9 @@ TEST_F(ModDokuUIHostTest, APageLayoutGoesOnThePagesItFitsInTheChosenProjectVaria
 constexpr int32_t kShownAll = DlgDocEdit::kCompleteDocument;
 
 // The section colours module as the settings see it: each call traced, answering fails.
-class SectionColoursProbe : public IxModule, public IModSectionColor {
+class SectionColoursProbe : public IxModule, public testsupport::SectionColorModuleDouble {
 public:
     SectionColoursProbe() : IxModule(ModuleIds::kModSectionColor) {}
-    IxLayObjReplaceHandler *GetReplaceHandler(const IxUIDRef &, const komKeyObj &, int32_t) override {
-        return nullptr;
-    }
     int32_t SetSectionColors(const IxUIDRef &document, int32_t reload) override {
         calls.push_back({document, reload});
         return fails;
@@ -2117,19 +2097,10 @@ TEST_F(ModDokuUIStatusTest, WithoutLayoutRightsTheDialogIsReadOnlyAndANestedCall
 // With the close-status mode "y", closing a document saved since it opened asks for its status
 // and stores a changed one; a document not saved since it opened is closed without the question.
 // The automation jobs module as a close reaches it: "submit" and "workflow <file> <preview>".
-class ClosingJobs : public IxModule, public IModAutomatJobs {
+class ClosingJobs : public IxModule, public testsupport::AutomatJobsModuleDouble {
 public:
     ClosingJobs() : IxModule(1023) {}
-    int32_t CreateProofJobs(const IxUIDRef &, int32_t, const ZTKeyArr *) override { return 0; }
-    int32_t CreateCertifiedDocJob(const IxUIDRef &, int32_t, const ZTKeyArr *) override { return 0; }
-    int32_t CreateComponentAreaJob(const IxUIDRef &) override { return 0; }
-    int32_t CreateStatusJob(const IxUIDRef &) override { return 0; }
-    int32_t CreateElementJobs() override { return 0; }
-    int32_t CreatePdfJobs() override { return 0; }
-    int32_t CreatePostScriptJobs() override { return 0; }
-    int32_t CreateShopJobs() override { return 0; }
     int32_t IsInstalled() const override { return 1; }
-    int32_t IsForceJob() const override { return 0; }
     int32_t SubmitJobs() override {
         calls.push_back("submit");
         return 0;
@@ -2222,10 +2193,9 @@ public:
 };
 
 // A batch print with documents left: unattended work.
-class BatchRunning : public IxModule, public IModBatch {
+class BatchRunning : public IxModule, public testsupport::BatchModuleDouble {
 public:
-    BatchRunning() : IxModule(1028) {}
-    int32_t GetJobCount() const override { return 2; }
+    BatchRunning() : IxModule(1028) { jobs = 2; }
 };
 
 // An opened database document tells the first of the rights the user lacks, and its renumbered

@@ -43,6 +43,7 @@
 #include "tests/modules/fieldexport/ExportRunHostDouble.h"
 #include "tests/modules/support/FactoryApp.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/ExportModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
 
@@ -71,11 +72,9 @@ int32_t Ask(const ZTWString &text, const ZTWString &, int16_t buttons, int16_t, 
 }
 
 // The export module as far as the receiver asks it: the idle step it is given.
-class ExportSteps : public ModVeskLayoutBase, public IModExport {
+class ExportSteps : public ModVeskLayoutBase, public testsupport::ExportModuleDouble {
 public:
     ExportSteps() : ModVeskLayoutBase(1016) {}
-    int32_t IsRunning() const override { return 0; }
-    void WriteLogText(const ZTWString &, int32_t) override {}
     void SetStep(int32_t step) override { steps.push_back(step); }
     std::vector<int32_t> steps;
 };

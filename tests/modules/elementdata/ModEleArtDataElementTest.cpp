@@ -31,6 +31,7 @@
 #include "tests/support/JobModuleDouble.h"
 #include "tests/support/ModuleMessageRecorder.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/SectionColorModuleDouble.h"
 
 #include <gtest/gtest.h>
 
@@ -223,10 +224,9 @@ TEST_F(ModEleArtDataElementTest, AnEditedElementTakesItsDescriptionOnlyWhenStore
 }
 
 // The section-colour module as the element edits see it: each call traced, answering fails.
-class SectionColoursProbe : public IxModule, public IModSectionColor {
+class SectionColoursProbe : public IxModule, public testsupport::SectionColorModuleDouble {
 public:
     SectionColoursProbe() : IxModule(ModuleIds::kModSectionColor) {}
-    IxLayObjReplaceHandler *GetReplaceHandler(const IxUIDRef &, const komKeyObj &, int32_t) override { return nullptr; }
     int32_t UpdateElementColors(const IxUIDRef &document, const proKeyObj &element) override {
         calls.emplace_back(document == target, element.prokeyi, element.prokavkeyi);
         return fails;

@@ -36,6 +36,7 @@
 #include "modules/elementdata/ModEleArtDataMsgEventReceiver.h"
 #include "tests/host/document/storage/StorageHost.h"
 #include "tests/modules/elementlists/ElementListsDemoSession.h"
+#include "tests/support/ConfigModuleDouble.h"
 #include "tests/support/FieldModuleDouble.h"
 #include "tests/support/ModuleMessageRecorder.h"
 #include "tests/support/ScopedSlot.h"
@@ -431,13 +432,10 @@ TEST(ModEleArtDataBesideListsTest, TheCurrentElementsAndTheLogoutReachThemWithou
 }
 
 // The settings module with its script switch, in a module manager of its own.
-class ScriptSettings : public IxModule, public IModConfig {
+class ScriptSettings : public IxModule, public testsupport::ConfigModuleDouble {
 public:
     ScriptSettings() : IxModule(1013) {}
     ConfigData *GetConfigData() override { return &data; }
-    ConfigData *LoadSettings(ZTConfig *, ZTDatabaseConfig *) override { return &data; }
-    int32_t SaveSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
-    int32_t ReadSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
     ConfigData data;
 };
 inline IxModuleManager *g_settingsModules = nullptr;

@@ -18,6 +18,7 @@
 #include "modules/elementlists/ListFieldOrder.h"
 #include "tests/base/core/list/RecordingListControl.h"
 #include "tests/modules/elementlists/ElementListsDemoSession.h"
+#include "tests/support/ChangeNotificationModuleDouble.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
@@ -199,10 +200,9 @@ TEST_F(ArticleListBoxDataTest, CellsNeedTheFrontDocumentAndARefusedTypeShowsADas
 
 // The change-notification module as the list meets it: it notes what it is asked and answers
 // with the row's dependents or without them.
-class ChangeTexts : public ModVeskLayoutBase, public IModChangeNotification {
+class ChangeTexts : public ModVeskLayoutBase, public testsupport::ChangeNotificationModuleDouble {
 public:
     ChangeTexts() : ModVeskLayoutBase(ModChangeNotification::kModuleId) {}
-    int32_t AcknowledgeChanges(const ZTObjArr &) override { return 0; }
     int32_t GetChangeText(int32_t kind, const ZTObject &key, int32_t withDependents, ZTWString &text) override {
         const auto *article = dynamic_cast<const artKeyObj *>(&key);
         asked.push_back({kind, withDependents, article ? article->artkeyi : 0});

@@ -101,6 +101,8 @@
 #include "tests/managers/objects/DomainDoubles.h"
 #include "modules/compui/ModCompUI.h"
 #include "tests/support/CompModuleDouble.h"
+#include "tests/support/EleArtDataModuleDouble.h"
+#include "tests/support/LinkUIModuleDouble.h"
 #include "tests/support/ModuleMessageRecorder.h"
 #include "tests/support/PictModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
@@ -709,7 +711,7 @@ TEST_F(PalElementListTest, ComponentsAreTakenOnlyByAnotherElementTheyMayBelongTo
 }
 
 // The link module's side of a drop from the element browser: the links it is asked for.
-class LinkingLinkUI : public ModVeskLayoutBase, public IModLinkUI {
+class LinkingLinkUI : public ModVeskLayoutBase, public testsupport::LinkUIModuleDouble {
 public:
     LinkingLinkUI() : ModVeskLayoutBase(ModuleIds::kModLinkUI) {}
     int32_t CreateLink(const IxUIDRef &document, const proKeyObj &source, const ZTDataSet2 &destination) override {
@@ -1905,11 +1907,9 @@ TEST_F(PalElementListButtonsTest, TheSameArticleSwitchTurnsOverAndTellsOnce) {
 namespace pal_element_list_test {
 
 // The element data module's side of a deletion: the rows it is handed and what is stored after.
-class DeletingEleArtData : public ModVeskLayoutBase, public IModEleArtData {
+class DeletingEleArtData : public ModVeskLayoutBase, public testsupport::EleArtDataModuleDouble {
 public:
     DeletingEleArtData() : ModVeskLayoutBase(ModuleIds::kModEleArtData) {}
-    ZTWString GetDbItemSeparator() const override { return ZTWString(); }
-    int32_t ApplyDisplaySettings() override { return 0; }
     int32_t SaveElementRows(const IxUIDRef &, const ZTObjArr &rows) override {
         stored = RowKeys(rows);
         ++saves;

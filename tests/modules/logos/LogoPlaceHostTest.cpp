@@ -68,6 +68,7 @@
 #include "tests/modules/support/FactoryApp.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ModuleMessageRecorder.h"
+#include "tests/support/PictUIModuleDouble.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -457,20 +458,9 @@ TEST_F(LogoPlaceHostTest, ReadItemsBecomeANewVariantAndASecondReadingReplacesIts
 
 // The pictures UI as the reading reaches it: its import of the items' foreign images answers the
 // scripted code.
-class ImportingPictUI : public ModVeskLayoutBase, public IModPictUI {
+class ImportingPictUI : public ModVeskLayoutBase, public testsupport::PictUIModuleDouble {
 public:
     ImportingPictUI() : ModVeskLayoutBase(ModuleIds::kModPictUI) {}
-    int32_t GetReplaceNonVeskImages() const override { return 0; }
-    int32_t IsHierarchyEnabled() const override { return 0; }
-    int32_t IsHierarchyManagementEnabled() const override { return 0; }
-    int32_t UpdateSelectedImages() override { return 0; }
-    int32_t CreateScalingJobs() override { return 0; }
-    int32_t ReplaceNonVeskImages() override { return 0; }
-    int32_t ExportImages(const ZTKeyArr &, int32_t) override { return 0; }
-    int32_t OpenImages(const ZTKeyArr &) override { return 0; }
-    int32_t DeleteImages(ZTKeyArr &) override { return 0; }
-    int32_t CheckoutImages(const ZTKeyArr &) override { return 0; }
-    int32_t GetCheckedOutImageKeys(ZTKeyArr &) override { return 0; }
     int32_t ImportNonDatabaseImages(const IxUIDRefList &items) override {
         offered.push_back(items.GetCount());
         return answer;

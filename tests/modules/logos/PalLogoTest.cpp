@@ -14,6 +14,7 @@
 #include "host/values/records/DokSlug.h"
 #include "managers/objects/Document.h"
 #include "managers/proxies/DocumentMgr.h"
+#include "tests/support/CompUIModuleDouble.h"
 #include "tests/support/PictModuleDouble.h"
 #include "app/ui/DocDbContext.h"
 #include "app/core/FrontDocumentSeam.h"
@@ -69,6 +70,7 @@
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/SectionUIModuleDouble.h"
 
 #include <gtest/gtest.h>
 
@@ -120,7 +122,7 @@ ZTObjArr Logos(std::initializer_list<int32_t> keys) {
 
 // The components UI module as the palette's assignment reaches it: each call's component and
 // variant; every other operation does nothing.
-class AssigningCompUI : public ModVeskLayoutBase, public IModCompUI {
+class AssigningCompUI : public ModVeskLayoutBase, public testsupport::CompUIModuleDouble {
 public:
     AssigningCompUI() : ModVeskLayoutBase(ModuleIds::kModCompUI) {}
     int32_t AssignLogoVariant(const IxUIDRef &, Document &document, const komKeyObj &component,
@@ -129,59 +131,6 @@ public:
         return 0;
     }
     std::vector<std::vector<int32_t>> calls;
-
-    int32_t PlaceComponents(const IxUIDRef &, Document &, const ZTObjArr &, const ZTRealPoint *) override { return 0; }
-    int32_t PlaceComponent(const IxUIDRef &, Document &, const komKeyObj &, int32_t &, const ZTRealPoint *) override {
-        return 0;
-    }
-    int32_t PlaceTextComponents(const IxUIDRef &, Document &, const ZTObjArr &, const IxUIDRef &,
-                                int32_t (&)[kCopyTextChoices], int32_t) override {
-        return 0;
-    }
-    int32_t PutLogoVariantIntoDoc(const IxUIDRef &, Document &, const proKeyObj &, const lvaKeyObj &,
-                                  const ZTRealPoint *, int32_t) override {
-        return 0;
-    }
-    int32_t PutTemplateIntoDoc(const IxUIDRef &, Document &, const proKeyObj &, const kypKeyObj &, const ZTRealPoint *,
-                               int32_t (&)[kCopyTextChoices], ZTObjArr *) override {
-        return 0;
-    }
-    int32_t SelectComponents(const IxUIDRef &, Document &, const ZTObjArr &) override { return 0; }
-    int32_t PutTemplateIntoText(const IxUIDRef &, Document &, const proKeyObj &, const kypKeyObj &, const IxUIDRef &,
-                                int32_t, int32_t (&)[kCopyTextChoices], ZTObjArr *) override {
-        return 0;
-    }
-    int32_t PutImageIntoDoc(const IxUIDRef &, Document &, const proKeyObj &, int32_t, int32_t,
-                            const ZTRealPoint *) override {
-        return 0;
-    }
-    int32_t CreateAndPlaceComponent(const IxUIDRef &, Document &, const proKeyObj &, int32_t, const komData &, int32_t,
-                                    const ZTRealPoint *) override {
-        return 0;
-    }
-    int32_t CreateComponent(const IxUIDRef &, Document *, const proKeyObj &, const artKeyObj &, const komData &,
-                            int32_t, ZTObjArr *, const ZTRealRect *) override {
-        return 0;
-    }
-    int32_t MakeComponentFromLayout(const IxUIDRef &, Document &, const proKeyObj &, const komData &, const IxLayObj *,
-                                    const ZTBitMapRef &, int32_t, ZTObjArr *, int32_t) override {
-        return 0;
-    }
-    int32_t CreateImageComponent(const IxUIDRef &, Document *, const proKeyObj &, const artKeyObj &, int32_t) override {
-        return 0;
-    }
-    int32_t PlaceElementBrowserComponents(const ZTObjArr &, const ZTRealPoint *) override { return 0; }
-    int32_t AssignComponentsToElement(const IxUIDRef &, Document &, const proKeyObj &, const ZTObjArr &, int32_t,
-                                      int32_t) override {
-        return 0;
-    }
-    int32_t IsSelectAfterPlacement() const override { return 0; }
-    int32_t IsZOrderChecking() const override { return 0; }
-    const ZTKeyArr &GetStickerCategories() const override { return m_none; }
-    int32_t ApplyPageLayout(const IxUIDRef &, Document &) override { return 0; }
-
-private:
-    ZTKeyArr m_none;
 };
 
 // The pictures UI module as the customer edition's asset variants reach it: the keys put.
@@ -199,11 +148,10 @@ public:
 
 // The sections UI module as the logo receiver asks it: every document is a section document of
 // the context set here.
-class SectionContextModule : public ModVeskLayoutBase, public IModSectionUI {
+class SectionContextModule : public ModVeskLayoutBase, public testsupport::SectionUIModuleDouble {
 public:
     SectionContextModule() : ModVeskLayoutBase(ModuleIds::kModSectionUI) {}
     int32_t IsSectionDocument(const IxUIDRef &) override { return 1; }
-    int32_t CreateSectionDocument(const DocParam &) override { return 0; }
     int32_t GetSectionContext(const IxUIDRef &, ktyKeyObj &type, cltKeyObj &cluster, kvtKeyObj &variant) override {
         type = ktyKeyObj(catalogType);
         cluster = cltKeyObj(0);

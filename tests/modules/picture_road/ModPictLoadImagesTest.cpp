@@ -28,6 +28,8 @@
 #include "modules/pictures/ImageKeyScaner.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "ix/objects/IxTextUtils.h"
+#include "tests/support/AutomatOldModuleDouble.h"
+#include "tests/support/BatchModuleDouble.h"
 #include "tests/support/ObjectModelSlots.h"
 #include "host/core/InLayerUtils.h"
 #include "host/core/InLayoutFacadeRoutines.h"
@@ -144,6 +146,7 @@
 #include "tests/modules/pictures/connectors/PictureConnectorSession.h"
 #include "tests/services/StandinServer.h"
 #include "tests/support/CachedWeeklyFlyer.h"
+#include "tests/support/ConfigModuleDouble.h"
 #include "platform/sys/Dde.h"
 #include "platform/sys/DdeClient.h"
 #include "platform/sys/Registry.h"
@@ -256,13 +259,11 @@ public:
 };
 
 // The automat while it runs a job: what it is told to log is kept.
-class RunningAutomat : public ModVeskLayoutBase, public IModAutomatOld {
+class RunningAutomat : public ModVeskLayoutBase, public testsupport::AutomatOldModuleDouble {
 public:
     RunningAutomat() : ModVeskLayoutBase(1022) {}
     int32_t IsAutomationMode() const override { return 1; }
     int32_t IsBusy() const override { return 1; }
-    int32_t Start() override { return 0; }
-    int32_t Stop() override { return 0; }
     int32_t AutomatIsActive() const override { return active; }
     int32_t AutomatLogError(int32_t code, int32_t, int32_t, int32_t) override {
         logged.push_back(code);
@@ -1692,13 +1693,10 @@ TEST_F(ModPictLoadImagesTest, LocalImagesAreReplacedByTheDatabaseImageOfTheirExa
 }
 
 // The settings module as far as new image boxes ask it.
-class BoxSettings : public ModVeskLayoutBase, public IModConfig {
+class BoxSettings : public ModVeskLayoutBase, public testsupport::ConfigModuleDouble {
 public:
     BoxSettings() : ModVeskLayoutBase(1013) {}
     ConfigData *GetConfigData() override { return &data; }
-    ConfigData *LoadSettings(ZTConfig *, ZTDatabaseConfig *) override { return &data; }
-    int32_t SaveSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
-    int32_t ReadSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
     ConfigData data;
 };
 
@@ -2014,11 +2012,9 @@ TEST_F(ModPictLoadImagesTest, TheLayoutReceiverKeepsTheImageSlugInStepWithWhatIs
     EXPECT_TRUE(uitesthooks::Alerts().empty());
 }
 
-class PrintingBatch : public ModVeskLayoutBase, public IModBatch {
+class PrintingBatch : public ModVeskLayoutBase, public testsupport::BatchModuleDouble {
 public:
-    PrintingBatch() : ModVeskLayoutBase(1028) {}
-    int32_t GetJobCount() const override { return jobs; }
-    int32_t jobs = 2;
+    PrintingBatch() : ModVeskLayoutBase(1028) { jobs = 2; }
 };
 
 // The document is being output while this lives.

@@ -37,6 +37,7 @@
 #include "tests/managers/objects/DomainDoubles.h"
 #include "tests/app/AppTestSession.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/ExportModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
 #include "tests/modules/pictures/RecordingErrHand.h"
@@ -471,7 +472,7 @@ TEST_F(ModPictSessionTest, AThumbnailIsScaledToItsLongerSideOnlyWhenASizeIsAsked
 }
 
 // The export module as far as the pictures module reports to it.
-class ExportModule : public ModVeskLayoutBase, public IModExport {
+class ExportModule : public ModVeskLayoutBase, public testsupport::ExportModuleDouble {
 public:
     ExportModule() : ModVeskLayoutBase(1016) {}
     int32_t IsRunning() const override { return running; }

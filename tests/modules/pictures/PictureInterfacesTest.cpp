@@ -26,6 +26,7 @@
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxSessionData.h"
 #include "tests/modules/pictures/MemoryConfig.h"
+#include "tests/support/ConfigModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TestText.h"
 
@@ -270,13 +271,10 @@ IxSessionData SessionWithModules() {
     return data;
 }
 
-class Settings : public IxModule, public IModConfig {
+class Settings : public IxModule, public testsupport::ConfigModuleDouble {
 public:
     Settings() : IxModule(1013) {}
     ConfigData *GetConfigData() override { return &data; }
-    ConfigData *LoadSettings(ZTConfig *, ZTDatabaseConfig *) override { return &data; }
-    int32_t SaveSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
-    int32_t ReadSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
     ConfigData data;
 };
 

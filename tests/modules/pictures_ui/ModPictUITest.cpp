@@ -42,6 +42,7 @@
 #include "modules/picturesui/assign/PalAssignImages.h"
 #include "tests/modules/support/FactoryApp.h"
 #include "tests/modules/pictures/MemoryConfig.h"
+#include "tests/support/ConfigModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
@@ -138,13 +139,10 @@ IxSessionData Session() {
     return data;
 }
 
-class Settings : public IxModule, public IModConfig {
+class Settings : public IxModule, public testsupport::ConfigModuleDouble {
 public:
     Settings() : IxModule(1013) {}
     ConfigData *GetConfigData() override { return &data; }
-    ConfigData *LoadSettings(ZTConfig *, ZTDatabaseConfig *) override { return &data; }
-    int32_t SaveSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
-    int32_t ReadSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
     ConfigData data;
 };
 

@@ -38,6 +38,7 @@
 #include "ix/objects/IxUIDRef.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "managers/impl/AssetSearchCriterium.h"
+#include "tests/support/ConfigModuleDouble.h"
 #include "tests/support/PictModuleDouble.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "tests/modules/pictures/MemoryConfig.h"
@@ -86,13 +87,10 @@ IxSessionData Session() {
     return data;
 }
 
-class Settings : public IxModule, public IModConfig {
+class Settings : public IxModule, public testsupport::ConfigModuleDouble {
 public:
     Settings() : IxModule(1013) {}
     ConfigData *GetConfigData() override { return &data; }
-    ConfigData *LoadSettings(ZTConfig *, ZTDatabaseConfig *) override { return &data; }
-    int32_t SaveSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
-    int32_t ReadSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
     ConfigData data;
 };
 

@@ -52,6 +52,7 @@
 #include "tests/modules/raster/RasterPaletteHost.h"
 #include "tests/managers/support/ShippedTexts.h"
 #include "tests/modules/pictures/MemoryConfig.h"
+#include "tests/support/CorrModuleDouble.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TestText.h"
@@ -449,11 +450,10 @@ TEST_F(PalElementLayoutsTest, DeletingAUsedLayoutAsksAboutItsUsesAndNoKeepsIt) {
 // announced template document (1009) is shown, a context names the layout to select (1067), and
 // a database document's announcement (1000) is not taken while a template document is in front.
 // The corrections module as "apply" sees it: whether corrections are shown, where they were put.
-class ShowingCorr : public IxModule, public IModCorr {
+class ShowingCorr : public IxModule, public testsupport::CorrModuleDouble {
 public:
     ShowingCorr() : IxModule(1024) {}
     int32_t AreCorrectionsShown() const override { return shown; }
-    int32_t SelectCorrection(const IxUIDRef &, const korKeyObj &) override { return 0; }
     int32_t PutCorrectionsIntoDoc(const IxUIDRef &document) override {
         put.push_back(document);
         return 0;

@@ -47,6 +47,7 @@
 #include "tests/app/ui/UiTestHooks.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/TempDocModuleDouble.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -73,14 +74,13 @@ constexpr int32_t kFlyerA5 = 21, kPoster = 22;
 
 // The temporary documents module as the opening sees it: the element it reports open, and the
 // openings asked of it.
-class TempDocsDouble : public ModVeskLayoutBase, public IModTempDoc {
+class TempDocsDouble : public ModVeskLayoutBase, public testsupport::TempDocModuleDouble {
 public:
     TempDocsDouble() : ModVeskLayoutBase(1031) {}
     struct Call {
         int32_t element, docTemplate, mode, component, target, flags;
         bool operator==(const Call &) const = default;
     };
-    const IxUIDRefList &GetOpenDocuments() const override { return m_open; }
     int32_t OpenInTempDoc(const proKeyObj &element, const vgbKeyObj &docTemplate, int32_t mode, IxUIDRef &document,
                           const komKeyObj *component, int32_t target, int32_t flags) override {
         document = IxUIDRef();
@@ -99,9 +99,6 @@ public:
     // Whether the application held back save events at each call.
     VeskLayoutAppImpl *app = nullptr;
     std::vector<int32_t> suppressed;
-
-private:
-    IxUIDRefList m_open;
 };
 
 // The shipped English labels, where the opening's messages are.

@@ -17,6 +17,7 @@
 #include "tests/host/document/storage/StorageHost.h"
 #include "tests/managers/domain/OpenDocuments.h"
 #include "tests/modules/support/FactoryApp.h"
+#include "tests/support/DokuModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -35,22 +36,13 @@ IxSessionData ModuleSession() {
 }
 
 // The documents module, noting the page-range requests it gets.
-class PageRangeDoku : public IxModule, public IModDoku {
+class PageRangeDoku : public IxModule, public testsupport::DokuModuleDouble {
 public:
     PageRangeDoku() : IxModule(IModDoku::kModuleId) {}
     int32_t SetPageRangeFromComponents(const IxUIDRef &, Document *loaded, int16_t threshold) override {
         requests.push_back(std::to_string(loaded ? loaded->GetDvfKey().dvfkeyi : 0) + "@" + std::to_string(threshold));
         return 0;
     }
-    int32_t LockDocumentVariant(const dvfKeyObj &, int32_t &noLock, int32_t &alreadyLoaded, int32_t) override {
-        noLock = alreadyLoaded = 0;
-        return 0;
-    }
-    int32_t OpenDocument(DocParam &, IxUIDRef &, ZTWPath *, int32_t) override { return 0; }
-    int32_t CheckAddedPagesOverlap(const IxUIDRef &) override { return 0; }
-    const IxUIDRefList &GetOpenDocuments() const override { return documents; }
-    int32_t IsSingleVariantOpen() const override { return 0; }
-    IxUIDRefList documents;
     std::vector<std::string> requests;
 };
 

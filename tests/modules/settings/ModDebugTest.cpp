@@ -33,6 +33,7 @@
 #include "managers/impl/IJobRightsMgr.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/DokuUIModuleDouble.h"
 #include "tests/support/FileServerSession.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/SqliteFile.h"
@@ -135,11 +136,9 @@ public:
 
 // The documents module's interface side: the entry's file becomes the front document and the
 // application's report of an opened database document follows.
-class TestDokuUI : public IxModule, public IModDokuUI {
+class TestDokuUI : public IxModule, public testsupport::DokuUIModuleDouble {
 public:
     TestDokuUI() : IxModule(1003) {}
-    int32_t QueueDocumentToOpen(const DocParam &) override { return 0; }
-    void AddRecentDocument(const DocParam &) override {}
     int32_t OpenDocument(const DocParam &param) override {
         g_steps.push_back("open " + std::to_string(param._nDvfKey) + " silent " + std::to_string(param._nSilentOpen) +
                           " lock " + std::to_string(param._nLockVariant));
@@ -148,17 +147,6 @@ public:
         g_front = IxUIDRef(1, param._nDvfKey);
         return IxMsgUtils::PostMessage(MessageIds::kDbDocumentOpened, 0, ZTWString());
     }
-    int32_t OpenDocumentInVariant(const IxUIDRef &, const kavKeyObj &) override { return 0; }
-    int32_t CreateVariantFromOpenDoc(const IxUIDRef &, const DocParam &, int32_t) override { return 0; }
-    int32_t ChangeDocumentStatus(const dvfKeyObj &, int32_t *) override { return 0; }
-    int32_t ApplyDocumentSettings(const IxUIDRef &, const dokData &, const vgbKeyObj &, int32_t, int32_t, int32_t,
-                                  const ZTWString &, const int32_t (&)[9]) override {
-        return 0;
-    }
-    int32_t ShowDocumentSchedule(const IxUIDRef &) override { return 0; }
-    int32_t GenerateIndex(const IxUIDRef &) override { return 0; }
-    int32_t AutoPlaceComponents(const IxUIDRef &) override { return 0; }
-    int32_t GetCheckBeforeClose() const override { return 0; }
 };
 
 class ModDebugTest : public ::testing::Test {

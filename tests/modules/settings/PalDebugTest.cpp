@@ -127,6 +127,9 @@
 #include "tests/support/PictModuleDouble.h"
 #include "tests/support/FieldModuleDouble.h"
 #include "tests/support/CompModuleDouble.h"
+#include "tests/support/CompUIModuleDouble.h"
+#include "tests/support/ConfigModuleDouble.h"
+#include "tests/support/DokuUIModuleDouble.h"
 #include "app/contracts/DocParam.h"
 #include "app/contracts/IModDokuUI.h"
 #include "tests/support/ScopedSlot.h"
@@ -141,6 +144,7 @@
 #include "ix/objects/RuRarTypeStruct.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
+#include "tests/support/VgbModuleDouble.h"
 
 #include <gtest/gtest.h>
 
@@ -1591,13 +1595,10 @@ TEST_F(PalDebugTest, LoadImageLoadsOrUpdatesEachSelectedImageFrameByTheChosenMod
 }
 
 // The settings module's record, as "Change Language" reads it.
-class SettingsDouble : public ModVeskLayoutBase, public IModConfig {
+class SettingsDouble : public ModVeskLayoutBase, public testsupport::ConfigModuleDouble {
 public:
     SettingsDouble() : ModVeskLayoutBase(1013) {}
     ConfigData *GetConfigData() override { return &data; }
-    ConfigData *LoadSettings(ZTConfig *, ZTDatabaseConfig *) override { return &data; }
-    int32_t SaveSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
-    int32_t ReadSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
     ConfigData data;
 };
 
@@ -1686,27 +1687,15 @@ int32_t RecordCommand(const IxUIDRef &target, IxCommand *command, int16_t plain)
 // selection or no database document run nothing; a command this tree lacks says it is missing.
 // The template module as option 23 sees it: each placement recorded with its document, template
 // document and template, answered in turn.
-class RecordingTemplates : public ModVeskLayoutBase, public IModVgb {
+class RecordingTemplates : public ModVeskLayoutBase, public testsupport::VgbModuleDouble {
 public:
     RecordingTemplates() : ModVeskLayoutBase(1008) {}
-    const IxUIDRefList &GetOpenDocuments() const override { return open; }
-    int32_t CreateTemplateDocument(const DocParam &) override { return 0; }
-    int32_t OpenTemplateDocument(const DocParam &) override { return 0; }
-    int32_t DuplicateTemplateDocument(const DocParam &) override { return 0; }
-    int32_t DeleteTemplateDocument(const DocParam &) override { return 0; }
-    int32_t RecoverTemplateDocument(const DocParam &) override { return 0; }
-    int32_t EditTemplateSettings(const IxUIDRef &) override { return 0; }
-    int32_t CopyFromOtherTemplate(const IxUIDRef &) override { return 0; }
-    int32_t FindOpenTemplateDocument(const vgbKeyObj &, IxUIDRef *) const override { return 0; }
-    int32_t GetNextInstance(const vgbKeyObj &) const override { return 0; }
-    int32_t SetNextInstance(const vgbKeyObj &, int32_t) override { return 0; }
     int32_t PutTemplateIntoDoc(const IxUIDRef &document, const vgbKeyObj &docTemplate, const kypKeyObj &key) override {
         calls.push_back(std::to_string(document.GetId()) + " " + std::to_string(docTemplate.vgbkeyi) + " " +
                         std::to_string(key.kypkeyi) + "/" + std::to_string(key.kypkvtkeyi));
         const size_t at = calls.size() - 1;
         return at < answers.size() ? answers[at] : 0;
     }
-    IxUIDRefList open;
     std::vector<std::string> calls;
     std::vector<int32_t> answers;
 };
@@ -2815,28 +2804,15 @@ TEST(PalDebugStoredLayObj, TheStoredModelIsReadAndMadePlaceableForTheHost) {
 
 // The documents module that records what it is asked to open.
 inline std::vector<std::string> g_opened;
-class OpeningDokuUI : public ModVeskLayoutBase, public IModDokuUI {
+class OpeningDokuUI : public ModVeskLayoutBase, public testsupport::DokuUIModuleDouble {
 public:
     OpeningDokuUI() : ModVeskLayoutBase(1003) {}
-    int32_t QueueDocumentToOpen(const DocParam &) override { return 0; }
-    void AddRecentDocument(const DocParam &) override {}
     int32_t OpenDocument(const DocParam &p) override {
         g_opened.push_back("action " + std::to_string(p._nAction) + " dok " + std::to_string(p._nDokKey) + " kav " +
                            std::to_string(p._nKavKey) + "/" + std::to_string(p._nContentKavKey) + "/" +
                            std::to_string(p._nAquKavKey) + " dvf " + std::to_string(p._nDvfKey));
         return 0;
     }
-    int32_t OpenDocumentInVariant(const IxUIDRef &, const kavKeyObj &) override { return 0; }
-    int32_t CreateVariantFromOpenDoc(const IxUIDRef &, const DocParam &, int32_t) override { return 0; }
-    int32_t ChangeDocumentStatus(const dvfKeyObj &, int32_t *) override { return 0; }
-    int32_t ApplyDocumentSettings(const IxUIDRef &, const dokData &, const vgbKeyObj &, int32_t, int32_t, int32_t,
-                                  const ZTWString &, const int32_t (&)[9]) override {
-        return 0;
-    }
-    int32_t ShowDocumentSchedule(const IxUIDRef &) override { return 0; }
-    int32_t GenerateIndex(const IxUIDRef &) override { return 0; }
-    int32_t AutoPlaceComponents(const IxUIDRef &) override { return 0; }
-    int32_t GetCheckBeforeClose() const override { return 0; }
 };
 
 // "OpenDocument": two decimal keys separated by one "/" open the document in the variant's file
@@ -3520,65 +3496,13 @@ TEST_F(PalDebugTest, TheFieldUpdatesOfATemplateDocumentTakeTheTemplateItsSlugNam
 
 // The components UI module as option 29 sees it: each order update recorded with its document and
 // page item.
-class OrderingCompUI : public ModVeskLayoutBase, public IModCompUI {
+class OrderingCompUI : public ModVeskLayoutBase, public testsupport::CompUIModuleDouble {
 public:
     OrderingCompUI() : ModVeskLayoutBase(ModuleIds::kModCompUI) {}
     int32_t UpdateComponentOrder(const IxUIDRef &target, const IxUIDRef &item) override {
         g_updates.push_back("order " + std::to_string(target.GetId()) + " " + std::to_string(item.GetId()));
         return g_commandResult;
     }
-    int32_t PlaceComponents(const IxUIDRef &, Document &, const ZTObjArr &, const ZTRealPoint *) override { return 0; }
-    int32_t PlaceComponent(const IxUIDRef &, Document &, const komKeyObj &, int32_t &, const ZTRealPoint *) override {
-        return 0;
-    }
-    int32_t PlaceTextComponents(const IxUIDRef &, Document &, const ZTObjArr &, const IxUIDRef &,
-                                int32_t (&)[kCopyTextChoices], int32_t) override {
-        return 0;
-    }
-    int32_t PutLogoVariantIntoDoc(const IxUIDRef &, Document &, const proKeyObj &, const lvaKeyObj &,
-                                  const ZTRealPoint *, int32_t) override {
-        return 0;
-    }
-    int32_t PutTemplateIntoDoc(const IxUIDRef &, Document &, const proKeyObj &, const kypKeyObj &, const ZTRealPoint *,
-                               int32_t (&)[kCopyTextChoices], ZTObjArr *) override {
-        return 0;
-    }
-    int32_t SelectComponents(const IxUIDRef &, Document &, const ZTObjArr &) override { return 0; }
-    int32_t PutTemplateIntoText(const IxUIDRef &, Document &, const proKeyObj &, const kypKeyObj &, const IxUIDRef &,
-                                int32_t, int32_t (&)[kCopyTextChoices], ZTObjArr *) override {
-        return 0;
-    }
-    int32_t PutImageIntoDoc(const IxUIDRef &, Document &, const proKeyObj &, int32_t, int32_t,
-                            const ZTRealPoint *) override {
-        return 0;
-    }
-    int32_t CreateAndPlaceComponent(const IxUIDRef &, Document &, const proKeyObj &, int32_t, const komData &, int32_t,
-                                    const ZTRealPoint *) override {
-        return 0;
-    }
-    int32_t CreateComponent(const IxUIDRef &, Document *, const proKeyObj &, const artKeyObj &, const komData &,
-                            int32_t, ZTObjArr *, const ZTRealRect *) override {
-        return 0;
-    }
-    int32_t MakeComponentFromLayout(const IxUIDRef &, Document &, const proKeyObj &, const komData &, const IxLayObj *,
-                                    const ZTBitMapRef &, int32_t, ZTObjArr *, int32_t) override {
-        return 0;
-    }
-    int32_t CreateImageComponent(const IxUIDRef &, Document *, const proKeyObj &, const artKeyObj &, int32_t) override {
-        return 0;
-    }
-    int32_t PlaceElementBrowserComponents(const ZTObjArr &, const ZTRealPoint *) override { return 0; }
-    int32_t AssignComponentsToElement(const IxUIDRef &, Document &, const proKeyObj &, const ZTObjArr &, int32_t,
-                                      int32_t) override {
-        return 0;
-    }
-    int32_t IsSelectAfterPlacement() const override { return 0; }
-    int32_t IsZOrderChecking() const override { return 0; }
-    const ZTKeyArr &GetStickerCategories() const override { return m_none; }
-    int32_t ApplyPageLayout(const IxUIDRef &, Document &) override { return 0; }
-
-private:
-    ZTKeyArr m_none;
 };
 // The first selected item is a graphic frame (host class) or a text frame (its story), or neither.
 inline int32_t g_hostClass = 0;

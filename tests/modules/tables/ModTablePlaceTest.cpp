@@ -96,6 +96,7 @@
 #include "tests/host/HostTestPlugin.h"
 #include "tests/host/document/storage/StorageHost.h"
 #include "tests/modules/support/FactoryApp.h"
+#include "tests/support/ConfigModuleDouble.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
@@ -1109,13 +1110,10 @@ TEST_F(ModTablePlaceTest, ATableObjectWithAStoredFormatIsReplacedByTheUpdateAndO
 }
 
 // The settings module as the table module reads it: its record only.
-class ExpansionSetting : public IxModule, public IModConfig {
+class ExpansionSetting : public IxModule, public testsupport::ConfigModuleDouble {
 public:
     ExpansionSetting() : IxModule(1013) {}
     ConfigData *GetConfigData() override { return &data; }
-    ConfigData *LoadSettings(ZTConfig *, ZTDatabaseConfig *) override { return &data; }
-    int32_t SaveSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
-    int32_t ReadSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
     ConfigData data;
 };
 

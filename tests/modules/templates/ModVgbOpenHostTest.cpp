@@ -134,6 +134,8 @@
 #include "tests/managers/objects/DomainDoubles.h"
 #include "tests/modules/support/FactoryApp.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/DokuUIModuleDouble.h"
+#include "tests/support/PictUIModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
@@ -1448,20 +1450,9 @@ IxModuleManager *g_saveModules = nullptr;
 // version and gives the hold back.
 // The pictures module as the template module reaches it: its check of the page items' graphics
 // answers the scripted code.
-class CheckingPictUI : public ModVeskLayoutBase, public IModPictUI {
+class CheckingPictUI : public ModVeskLayoutBase, public testsupport::PictUIModuleDouble {
 public:
     CheckingPictUI() : ModVeskLayoutBase(ModuleIds::kModPictUI) {}
-    int32_t GetReplaceNonVeskImages() const override { return 0; }
-    int32_t IsHierarchyEnabled() const override { return 0; }
-    int32_t IsHierarchyManagementEnabled() const override { return 0; }
-    int32_t UpdateSelectedImages() override { return 0; }
-    int32_t CreateScalingJobs() override { return 0; }
-    int32_t ReplaceNonVeskImages() override { return 0; }
-    int32_t ExportImages(const ZTKeyArr &, int32_t) override { return 0; }
-    int32_t OpenImages(const ZTKeyArr &) override { return 0; }
-    int32_t DeleteImages(ZTKeyArr &) override { return 0; }
-    int32_t CheckoutImages(const ZTKeyArr &) override { return 0; }
-    int32_t GetCheckedOutImageKeys(ZTKeyArr &) override { return 0; }
     int32_t ImportNonDatabaseImages(const IxUIDRefList &items) override {
         checked.push_back(items.GetCount());
         return answer;
@@ -2169,11 +2160,10 @@ TEST_F(ModVgbOpenHostTest, TheCopySourcesFollowTheClustersTheUserMayUse) {
 
 
 // The documents module's recovered list as the template documents reach it.
-class RecoveredDokuUI : public ModVeskLayoutBase, public IModDokuUI {
+class RecoveredDokuUI : public ModVeskLayoutBase, public testsupport::DokuUIModuleDouble {
 public:
     RecoveredDokuUI() : ModVeskLayoutBase(IModDokuUI::kModuleId) {}
     int32_t QueueDocumentToOpen(const DocParam &) override { return 1; }
-    void AddRecentDocument(const DocParam &) override {}
     int32_t OpenDocument(const DocParam &) override { return 1; }
     int32_t OpenDocumentInVariant(const IxUIDRef &, const kavKeyObj &) override { return 1; }
     int32_t CreateVariantFromOpenDoc(const IxUIDRef &, const DocParam &, int32_t) override { return 1; }
@@ -2185,7 +2175,6 @@ public:
     int32_t ShowDocumentSchedule(const IxUIDRef &) override { return 1; }
     int32_t GenerateIndex(const IxUIDRef &) override { return 1; }
     int32_t AutoPlaceComponents(const IxUIDRef &) override { return 1; }
-    int32_t GetCheckBeforeClose() const override { return 0; }
     int32_t AddRecoveredDocument(const DocParam &param) override {
         calls.push_back("add " + std::to_string(param._nVgbKey) + " v" + std::to_string(param._nVersion));
         return 0;

@@ -34,6 +34,7 @@
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
+#include "tests/support/VgbModuleDouble.h"
 
 #include <gtest/gtest.h>
 
@@ -93,24 +94,14 @@ private:
 };
 
 // The module's Delete and Recover as the dialog hands them over.
-class RecordingTemplates : public IModVgb {
+class RecordingTemplates : public testsupport::VgbModuleDouble {
 public:
-    const IxUIDRefList &GetOpenDocuments() const override { return open; }
-    int32_t CreateTemplateDocument(const DocParam &) override { return 0; }
-    int32_t OpenTemplateDocument(const DocParam &) override { return 0; }
-    int32_t DuplicateTemplateDocument(const DocParam &) override { return 0; }
     int32_t DeleteTemplateDocument(const DocParam &job) override { return Called("delete", job); }
     int32_t RecoverTemplateDocument(const DocParam &job) override { return Called("recover", job); }
-    int32_t EditTemplateSettings(const IxUIDRef &) override { return 0; }
-    int32_t CopyFromOtherTemplate(const IxUIDRef &) override { return 0; }
-    int32_t FindOpenTemplateDocument(const vgbKeyObj &, IxUIDRef *) const override { return 0; }
-    int32_t GetNextInstance(const vgbKeyObj &) const override { return 0; }
-    int32_t SetNextInstance(const vgbKeyObj &, int32_t) override { return 0; }
     int32_t Called(const char *what, const DocParam &job) {
         calls.push_back(std::string(what) + " " + std::to_string(job._nVgbKey));
         return answer;
     }
-    IxUIDRefList open;
     std::vector<std::string> calls;
     int32_t answer = 0;
 };

@@ -33,6 +33,7 @@
 #include "base/core/container/LBArray64.h"
 #include "db/cnfData.h"
 #include "managers/impl/ICentralConfigMgr.h"
+#include "tests/support/ConfigModuleDouble.h"
 #include "tests/support/FieldModuleDouble.h"
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/core/IxSessionData.h"
@@ -1021,13 +1022,10 @@ TEST_F(PalCompTemplateModuleTest, ALanguageChangeFillsTheFilterPopupAgainInTheNe
 }
 
 // The configuration module's settings record, as the settings dialog leaves it.
-class ThumbSizeConfig : public ModVeskLayoutBase, public IModConfig {
+class ThumbSizeConfig : public ModVeskLayoutBase, public testsupport::ConfigModuleDouble {
 public:
     ThumbSizeConfig() : ModVeskLayoutBase(ModuleIds::kModConfig) {}
     ConfigData *GetConfigData() override { return &data; }
-    ConfigData *LoadSettings(ZTConfig *, ZTDatabaseConfig *) override { return &data; }
-    int32_t SaveSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
-    int32_t ReadSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
     ConfigData data;
 };
 

@@ -90,6 +90,7 @@
 #include "ix/window/IxTreeCtrl.h"
 #include "app/core/KeyMessage.h"
 #include "platform/hostsim/ui/CairoPort.h"
+#include "tests/support/BatchModuleDouble.h"
 #include "tests/support/TempFolder.h"
 #include "tests/modules/pictures/MemoryConfig.h"
 #include "ix/core/IxControlConfig.h"
@@ -119,6 +120,8 @@
 #include "app/contracts/IModPictUI.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/DokuModuleDouble.h"
+#include "tests/support/PictUIModuleDouble.h"
 #include "datamodel/mobile/VeskMobileModel.h"
 #include "host/document/documents/InExportUtils.h"
 #include "host/ui/snapshots/InSnapShotRoutines.h"
@@ -698,20 +701,9 @@ TEST_F(OverlayFramesHostTest, TheContentTreeAnswersTheSelectedMediaTypeAndSelect
 IxModuleManager *g_modules = nullptr;
 
 // The pictures module as far as the palette's preview asks it: the images it was to show.
-class PreviewingPictures : public IxModule, public IModPictUI {
+class PreviewingPictures : public IxModule, public testsupport::PictUIModuleDouble {
 public:
     PreviewingPictures() : IxModule(1010) {}
-    int32_t GetReplaceNonVeskImages() const override { return 0; }
-    int32_t IsHierarchyEnabled() const override { return 0; }
-    int32_t IsHierarchyManagementEnabled() const override { return 0; }
-    int32_t UpdateSelectedImages() override { return 0; }
-    int32_t CreateScalingJobs() override { return 0; }
-    int32_t ReplaceNonVeskImages() override { return 0; }
-    int32_t ExportImages(const ZTKeyArr &, int32_t) override { return 0; }
-    int32_t OpenImages(const ZTKeyArr &) override { return 0; }
-    int32_t DeleteImages(ZTKeyArr &) override { return 0; }
-    int32_t CheckoutImages(const ZTKeyArr &) override { return 0; }
-    int32_t GetCheckedOutImageKeys(ZTKeyArr &) override { return 0; }
     int32_t ShowPreviews(const ZTKeyArr &keys, int32_t kind) override {
         previewed.push_back(kind);
         for (int32_t i = 0; i < keys.GetCount(); ++i)
@@ -1269,26 +1261,17 @@ IxSessionData Session() {
 }
 
 // The documents module as far as the receiver asks it: its open database documents.
-class OpenDocuments : public IxModule, public IModDoku {
+class OpenDocuments : public IxModule, public testsupport::DokuModuleDouble {
 public:
     OpenDocuments() : IxModule(IModDoku::kModuleId) {}
-    int32_t LockDocumentVariant(const dvfKeyObj &, int32_t &noLock, int32_t &alreadyLoaded, int32_t) override {
-        noLock = alreadyLoaded = 0;
-        return 0;
-    }
-    int32_t OpenDocument(DocParam &, IxUIDRef &, ZTWPath *, int32_t) override { return 0; }
-    int32_t CheckAddedPagesOverlap(const IxUIDRef &) override { return 0; }
     const IxUIDRefList &GetOpenDocuments() const override { return open; }
-    int32_t IsSingleVariantOpen() const override { return 0; }
     IxUIDRefList open;
 };
 
 // The batch printing module with jobs to print: unattended work runs.
-class PrintingBatch : public IxModule, public IModBatch {
+class PrintingBatch : public IxModule, public testsupport::BatchModuleDouble {
 public:
     PrintingBatch() : IxModule(1028) {}
-    int32_t GetJobCount() const override { return jobs; }
-    int32_t jobs = 0;
 };
 
 // A database document that becomes the front one gets its frames put, or removed while they are
