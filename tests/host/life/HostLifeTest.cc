@@ -63,12 +63,12 @@ protected:
 TEST_F(HostLifeTest, LoadingRegistersThePlugInsWholeFactoryList) {
     const size_t hostsOwn = host.Host().Implementations().Size();
     Load();
-    // The implementation table's 117 rows less the 2 whose classes are not written yet, and the one
+    // The implementation table's 119 rows less the 2 whose classes are not written yet, and the one
     // record beyond the table.
-    EXPECT_EQ(host.Host().Implementations().Size() - hostsOwn, 117u + 1u);
+    EXPECT_EQ(host.Host().Implementations().Size() - hostsOwn, 119u + 1u);
     // The table's first and last rows, the tool prefix and the record beyond the table, the
     // plug-in's own.
-    for (ImplementationID id : {0xAD006u, 0xAD09Du, 0xB1D00u, 0xB1D1Eu, 0x7F11D6u}) {
+    for (ImplementationID id : {0xAD006u, 0xAD09Du, 0xAD0B9u, 0xAD0BAu, 0xB1D00u, 0xB1D1Eu, 0x7F11D6u}) {
         const hostsim::ImplementationTable::Entry *entry = host.Host().Implementations().Find(id);
         ASSERT_NE(entry, nullptr) << std::hex << id;
         EXPECT_EQ(entry->owner, 0xAD200u) << std::hex << id;
