@@ -280,10 +280,11 @@ def subject_of(layer, path):
     return (order.index(rest[0]) if rest[0] in order else None), rest[0]
 
 
-def nested_of(path):
-    """The ordered folder a path lies in and its sub-folder there: (folder, rank, name), rank -1
-    for the folder's own files and None for a sub-folder the order does not name; None outside."""
-    for folder, order in NESTED.items():
+def ordered_subfolder(path, orders):
+    """The ordered folder (a key of orders) a path lies in and its sub-folder there: (folder,
+    rank, name), rank -1 for the folder's own files and None for a sub-folder the order does not
+    name; None outside."""
+    for folder, order in orders.items():
         if path.startswith(folder + "/"):
             rest = path[len(folder) + 1:].split("/")
             if len(rest) == 1:
@@ -292,30 +293,18 @@ def nested_of(path):
     return None
 
 
+def nested_of(path):
+    return ordered_subfolder(path, NESTED)
+
+
 def module_subfolder_of(path):
-    """The ordered module a path lies in and its sub-folder there: (module, rank, name), rank -1
-    for the module's own files and None for a sub-folder the order does not name; None outside."""
-    for module, order in MODULE_SUBFOLDERS.items():
-        if path.startswith(module + "/"):
-            rest = path[len(module) + 1:].split("/")
-            if len(rest) == 1:
-                return module, -1, ""
-            return module, (order.index(rest[0]) if rest[0] in order else None), rest[0]
-    return None
+    return ordered_subfolder(path, MODULE_SUBFOLDERS)
 
 
 def top_folder(path):
     return path.split("/", 1)[0]
 
 
-def resolve(root, including, target):
-    """The repository path an include names: next to the including file first, then from
-    the root. Paths that name no file are taken as written from the root (generated headers
-    live in the build tree under the same folders)."""
-    local = os.path.normpath(os.path.join(os.path.dirname(including), target))
-    if not local.startswith("..") and os.path.isfile(os.path.join(root, local)):
-        return local.replace(os.sep, "/")
-    return os.path.normpath(target).replace(os.sep, "/")
 
 
 def check_file(root, path, problems):
@@ -347,7 +336,7 @@ def check_file(root, path, problems):
             m = INCLUDE.match(line)
             if not m:
                 continue
-            target = resolve(root, path, m.group(1))
+            target = treecheck.resolve_include(root, path, m.group(1))
             if (path, target) in ALLOWED:
                 continue
             target_top = top_folder(target)

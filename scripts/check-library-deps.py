@@ -95,13 +95,6 @@ def closure(deps, name, memo):
     return memo[name]
 
 
-def resolve(root, including, target):
-    local = os.path.normpath(os.path.join(os.path.dirname(including), target))
-    if not local.startswith("..") and os.path.isfile(os.path.join(root, local)):
-        return local.replace(os.sep, "/")
-    return os.path.normpath(target).replace(os.sep, "/")
-
-
 def check_tree(root):
     folders, deps = read_libraries(root)
     memo, problems, count = {}, [], 0
@@ -124,7 +117,7 @@ def check_tree(root):
                     m = INCLUDE.match(line)
                     if not m:
                         continue
-                    target = resolve(root, path, m.group(1))
+                    target = treecheck.resolve_include(root, path, m.group(1))
                     if any(target.startswith(f + "/") for f in LOADED_AT_RUN_TIME):
                         continue
                     theirs = library_of(folders, target)

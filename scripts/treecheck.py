@@ -27,6 +27,16 @@ def self_test(label, cases, check_tree, content=lambda text: text, noun="trees")
     return 1 if failed else 0
 
 
+def resolve_include(root, including, target):
+    """The repository path an include names: next to the including file first, then from the
+    root. Paths that name no file are taken as written from the root (generated headers live in
+    the build tree under the same folders)."""
+    local = os.path.normpath(os.path.join(os.path.dirname(including), target))
+    if not local.startswith("..") and os.path.isfile(os.path.join(root, local)):
+        return local.replace(os.sep, "/")
+    return os.path.normpath(target).replace(os.sep, "/")
+
+
 def run(script, check_tree, refused, passed, self_test_run):
     """refused(count of problems, count of files) and passed(count of files) give the closing
     line; with --self-test only the self-test runs."""

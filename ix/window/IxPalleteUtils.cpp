@@ -64,6 +64,14 @@ int32_t AddControls(IxWindow *window, IxPaletteConfig &palette, const IxPaletteS
     return 0;
 }
 
+// Each listed control the window has, in the list's order.
+template <typename Visit>
+void ForEachListedControl(IxWindow &window, const ZTKeyArr &widgetIds, Visit visit) {
+    for (int32_t i = 0; i < widgetIds.GetCount(); ++i)
+        if (IxControl *control = window.GetControlManager().FindControl(widgetIds.GetAt(i)))
+            visit(*control);
+}
+
 bool FileExists(const ZTWString &path) {
     psys::FileAttributes attributes;
     return path.GetLength() > 0 && psys::QueryFileAttributes(std::u16string(path.GetText()), attributes) == 0;
@@ -154,30 +162,24 @@ int32_t IxPalleteUtils::ApplyConfigToControls(IxWindow *window, const IxPaletteC
                                               const ZTKeyArr &widgetIds) {
     if (!window)
         return 0;
-    for (int32_t i = 0; i < widgetIds.GetCount(); ++i) {
-        IxControl *control = window->GetControlManager().FindControl(widgetIds.GetAt(i));
-        if (!control)
-            continue;
+    ix_pallete_utils::ForEachListedControl(*window, widgetIds, [&config](IxControl &control) {
         int32_t enable = 1;
-        if (control->GetViewId() != -1) {
-            enable = config.IsControlVisible(control->GetViewId());
-            if (enable && control->GetActionIds().GetCount() > 0)
-                enable = config.IsAnyFeatureEnabled(control->GetActionIds());
+        if (control.GetViewId() != -1) {
+            enable = config.IsControlVisible(control.GetViewId());
+            if (enable && control.GetActionIds().GetCount() > 0)
+                enable = config.IsAnyFeatureEnabled(control.GetActionIds());
         }
-        control->Enable(enable ? 1 : 0);
-    }
+        control.Enable(enable ? 1 : 0);
+    });
     return 0;
 }
 
 int32_t IxPalleteUtils::ApplyVisibility(IxWindow *window, const ZTKeyArr &widgetIds, const IxPaletteConfig &config) {
     if (!window)
         return 0;
-    for (int32_t i = 0; i < widgetIds.GetCount(); ++i) {
-        IxControl *control = window->GetControlManager().FindControl(widgetIds.GetAt(i));
-        if (!control)
-            continue;
-        ShowAsAllowed(*control, IsGranted(*control, config));
-    }
+    ix_pallete_utils::ForEachListedControl(*window, widgetIds, [&config](IxControl &control) {
+        ShowAsAllowed(control, IsGranted(control, config));
+    });
     return 0;
 }
 
