@@ -28,13 +28,15 @@ namespace thumbnails_test {
 
 using demosession::BackEnd;
 
-// A bitmap of one colour made through the bitmap layer from a PNG that Magick++ writes.
-ZTBitMap *Picture(int width, int height, const char *colour) {
+// Magick++ set up for one image thread: this toolchain's leak checker crashes on the
+// thread-local blocks of OpenMP workers next to the dynamically loaded database clients.
+void OneImageThread() {
     Magick::InitializeMagick(nullptr);
-    // One image thread: this toolchain's leak checker crashes on the thread-local blocks of
-    // OpenMP workers next to the dynamically loaded database clients.
     MagickCore::SetMagickResourceLimit(MagickCore::ThreadResource, 1);
-    Magick::Image image(Magick::Geometry(width, height), Magick::Color(colour));
+}
+
+// The image made a bitmap through the bitmap layer, from the PNG Magick++ writes of it.
+ZTBitMap *Loaded(Magick::Image &image) {
     image.magick("PNG");
     Magick::Blob png;
     image.write(&png);
@@ -44,6 +46,13 @@ ZTBitMap *Picture(int width, int height, const char *colour) {
         return nullptr;
     }
     return bitmap;
+}
+
+// A bitmap of one colour.
+ZTBitMap *Picture(int width, int height, const char *colour) {
+    OneImageThread();
+    Magick::Image image(Magick::Geometry(width, height), Magick::Color(colour));
+    return Loaded(image);
 }
 
 // A counted reference given back when the test ends.
@@ -193,20 +202,11 @@ TEST_F(LThumbnailTest, AThumbnailWithoutContentTakesAPictureButKeepsItsState) {
 
 // A picture of more than one colour, so that pixels in the wrong place show.
 ZTBitMap *Gradient(int width, int height) {
-    Magick::InitializeMagick(nullptr);
-    MagickCore::SetMagickResourceLimit(MagickCore::ThreadResource, 1);
+    OneImageThread();
     Magick::Image image;
     image.size(Magick::Geometry(width, height));
     image.read("gradient:red-blue");
-    image.magick("PNG");
-    Magick::Blob png;
-    image.write(&png);
-    auto *bitmap = new ZTBitMap;
-    if (bitmap && bitmap->LoadMemory(png.data(), static_cast<int32_t>(png.length())) != 0) {
-        delete bitmap;
-        return nullptr;
-    }
-    return bitmap;
+    return Loaded(image);
 }
 
 std::string PixelsOf(ZTBitMap *bitmap) {
