@@ -1,7 +1,8 @@
 // The placeholder palette of the built plug-in in the headless host, the administrator logged in
 // to a copy of the demo database with the weekly flyer opened from the desktop in its pagination:
-// the element group of the tree as the element-type filter narrows it, and a page-reference
-// placeholder put at the caret through the working-page dialog and updated from the palette.
+// the element group of the tree as the element-type filter narrows it, the fields of an image
+// group, and a page-reference placeholder put at the caret through the working-page dialog and
+// updated from the palette.
 // Only what the host and its widgets hold is looked at.
 #include <gtest/gtest.h>
 
@@ -122,6 +123,28 @@ TEST_F(PlaceholderPaletteHostTest, TheElementTypeOfTheFilterNarrowsTheElementFie
     EXPECT_EQ(userFields, (std::vector<std::string>{"Element field 1", "Element field 1 field name"}))
         << ::testing::PrintToString(tree);
     plugintest::FailOnAlerts(*host, "the element group");
+}
+
+// The image group offers one field per image property type that gives placeholder text, named
+// by the property type, over the image types in key order and each type's property types in
+// their order: the style demo photo's photographer, then the photo's credit and hidden note; the
+// photo's usage gives no text and is left out, and no image type is offered by its own name.
+TEST_F(PlaceholderPaletteHostTest, TheImageGroupOffersThePropertyTypesThatGiveText) {
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer());
+    ASSERT_TRUE(host->ClickExpanderInPanel(kPalette, kTree, u"Asset properties")) << ::testing::PrintToString(Tree());
+    host->RunIdle(kIdleStep);
+    // The open group's rows lie below the palette's fold.
+    ASSERT_TRUE(host->TurnWheelInPanel(kPalette, kTree, u"Project", -9));
+    host->RunIdle(kIdleStep);
+    const std::vector<std::string> tree = Tree();
+    const auto group = std::find(tree.begin(), tree.end(), "Asset properties");
+    const auto next = std::find(tree.begin(), tree.end(), "Asset properties (Context)");
+    ASSERT_NE(group, tree.end()) << ::testing::PrintToString(tree);
+    ASSERT_NE(next, tree.end()) << ::testing::PrintToString(tree);
+    ASSERT_LT(group, next) << ::testing::PrintToString(tree);
+    EXPECT_EQ(std::vector<std::string>(group + 1, next), (std::vector<std::string>{"Photographer", "Credit", "Hidden"}))
+        << ::testing::PrintToString(tree);
+    plugintest::FailOnAlerts(*host, "the image group");
 }
 
 // "Folio reference" put at the caret asks for the working page; page 3 of the flyer is its third
