@@ -1,3 +1,4 @@
+#include "platform/server/standin/ReadConnections.h"
 #include "platform/server/standin/StandinAdvertising.h"
 
 #include "platform/server/standin/StandinRowSet.h"
@@ -64,13 +65,12 @@ bool AdvertisingCircles::BestFitTexts(const std::vector<int32_t> &keys, const st
         return false;
     }
     const std::string conjunction = locale == "DE" ? "und" : "and";
-    sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
+    const ReadConnection reader(file_);
+    sqlite3 *db = reader.Get();
+    if (!db) {
         error = "the database cannot be opened";
         return false;
     }
-    sqlite3_busy_timeout(db, 2000);
     sqlite3_stmt *st = nullptr;
     bool ok = sqlite3_prepare_v2(db, "SELECT COALESCE(kavbezc, '') FROM kav WHERE kavkeyi = ?1", -1, &st, nullptr) ==
               SQLITE_OK;
@@ -105,7 +105,6 @@ bool AdvertisingCircles::BestFitTexts(const std::vector<int32_t> &keys, const st
         names.emplace_back(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
     }
     sqlite3_finalize(st);
-    sqlite3_close(db);
     if (!ok)
         texts.clear();
     return ok;

@@ -1,3 +1,4 @@
+#include "platform/server/standin/ReadConnections.h"
 #include "platform/server/standin/StandinPlaceholders.h"
 
 #include "platform/server/standin/StandinRowSet.h"
@@ -80,13 +81,12 @@ bool PlaceholderTexts::Evaluate(int32_t type, int32_t field, const PageKey &key,
         error = "no placeholder of type " + std::to_string(type) + " and field " + std::to_string(field);
         return false;
     }
-    sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
+    const ReadConnection reader(file_);
+    sqlite3 *db = reader.Get();
+    if (!db) {
         error = "the database cannot be opened";
         return false;
     }
-    sqlite3_busy_timeout(db, 2000);
     sqlite3_stmt *st = nullptr;
     bool ok = sqlite3_prepare_v2(db,
                                  "SELECT doksnei, doksnli, COALESCE(kavbezc, ''), COALESCE(katbezc, '') FROM dok "
@@ -122,7 +122,6 @@ bool PlaceholderTexts::Evaluate(int32_t type, int32_t field, const PageKey &key,
         ok = false;
     }
     sqlite3_finalize(st);
-    sqlite3_close(db);
     return ok;
 }
 
