@@ -137,6 +137,35 @@ bool CopyRows(sqlite3 *db, const std::string &table, const std::string &where, c
            Exec(db, "DROP TABLE temp.copy");
 }
 
+// The first column of the first row of a query, `fallback` without one.
+int64_t QueryNumber(sqlite3 *db, const std::string &sql, int64_t fallback) {
+    sqlite3_stmt *st = nullptr;
+    int64_t value = fallback;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW &&
+        sqlite3_column_type(st, 0) != SQLITE_NULL)
+        value = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+    return value;
+}
+
+// The page element of a document in each of its catalogue variants, under one key, as its first
+// opening writes it (the key from the element counter, which moves on past it).
+bool WritePageElement(sqlite3 *db, int64_t dok) {
+    const int64_t counter = QueryNumber(db, "SELECT svwmkyi FROM svw WHERE svwtabc = 'pro'", -1);
+    const int64_t key = (counter >= 0 ? counter : QueryNumber(db, "SELECT MAX(prokeyi) FROM pro", 0)) + 1;
+    return Exec(db, "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, proetykeyi, proprsnums, promaskeyi, probezc, "
+                    "prokopi, provnrs, prosnei, prosnli, propnrs, proptys, pronums, prowrfs, prowidi, prohrfs, "
+                    "proheii, propoxi, propoyi, prorfns, proakzs, procnrs, protyps, propfgs, propoli, prosnrs, "
+                    "prodels, proflgi, prorfgs, provafs, prorefs, prospli, proapns) "
+                    "SELECT " +
+                        std::to_string(key) +
+                        ", dokkavkeyi, dokkatkeyi, 0, 0, dokkeyi, 'Page element', "
+                        "0, 1, doksnei, doksnli, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 "
+                        "FROM dok WHERE dokkeyi = " +
+                        std::to_string(dok)) &&
+           (counter < 0 || Exec(db, "UPDATE svw SET svwmkyi = " + std::to_string(key) + " WHERE svwtabc = 'pro'"));
+}
+
 std::string Replaced(std::string text, const std::vector<std::pair<std::string, std::string>> &values) {
     for (const auto &[from, to] : values)
         for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -180,8 +209,10 @@ bool CopyFlyer(const std::string &root, const std::string &db, int documents) {
              CopyRows(rows, "kom", "komkeyi = " + std::to_string(kFlyerKom),
                       "komkeyi = " + std::to_string(kCopyKom + d) + ", komdokkeyi = " + dok);
     }
-    // The page rows of every document, as its first opening writes them: the jobs open documents
-    // opened before, as the one flyer's jobs do after the first.
+    // The page rows and page element of every document, as its first opening writes them: the jobs
+    // open documents opened before, as the one flyer's jobs do after the first.
+    for (int d = 0; ok && d < documents; ++d)
+        ok = WritePageElement(rows, d == 0 ? kFlyerDok : kCopyDok + d);
     for (int d = 0; ok && d < documents; ++d)
         for (int page = 0; ok && page < kFlyerPages; ++page)
             ok = Exec(rows,

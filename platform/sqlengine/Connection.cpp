@@ -6,9 +6,13 @@
 #include "platform/sqlengine/Statement.h"
 #include "platform/sqlengine/TextCodec.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <strings.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -41,6 +45,11 @@ int Authorize(void *data, int action, const char *a, const char *b, const char *
     default:
         return IsProtectedTable(a) || IsProtectedTable(b) ? SQLITE_DENY : SQLITE_OK;
     }
+}
+
+int64_t NowUs() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 bool Contains(const char *text, const char *part) {
@@ -126,6 +135,7 @@ Error Connection::Open(const std::string &file, const std::string &userName, con
     }
     connected = true;
     sessionId = RegisterSession(path, user);
+    lockLog = GetOption("lock_log");
     return err;
 }
 
@@ -160,9 +170,10 @@ Error Connection::Fail(ErrorKind kind) {
 
 // The savepoint lets a rollback undo the work while the write lock is still held, so that the
 // sequence steps are put back before another session can take a value.
-Error Connection::Begin() {
+Error Connection::Begin(std::string_view cause) {
     if (inTransaction)
         return Error();
+    const int64_t asked = lockLog.empty() ? 0 : NowUs();
     const int rc = sqlite3_exec(db, "BEGIN IMMEDIATE; SAVEPOINT zt_work", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         if (!sqlite3_get_autocommit(db))
@@ -170,7 +181,47 @@ Error Connection::Begin() {
         return FromSqlite(rc);
     }
     inTransaction = true;
+    if (!lockLog.empty()) {
+        NoteWriteStart(cause);
+        writeWaitUs = writeStartUs - asked;
+    }
     return Error();
+}
+
+void Connection::NoteWriteStart(std::string_view cause) {
+    if (lockLog.empty())
+        return;
+    writeCause.assign(cause.substr(0, 160));
+    for (char &ch : writeCause)
+        if (ch == '\n' || ch == '\r' || ch == '\t')
+            ch = ' ';
+    writeWaitUs = 0;
+    writeStartUs = NowUs();
+}
+
+void Connection::NoteWriteEnd(const char *how) {
+    if (writeStartUs < 0)
+        return;
+    const int64_t end = NowUs();
+    char head[256];
+    const int n = std::snprintf(head, sizeof head,
+                                "pid=%d session=%lld user=%s start_us=%lld held_us=%lld "
+                                "wait_us=%lld end=%s sql=",
+                                static_cast<int>(getpid()), static_cast<long long>(sessionId), user.c_str(),
+                                static_cast<long long>(writeStartUs), static_cast<long long>(end - writeStartUs),
+                                static_cast<long long>(writeWaitUs), how);
+    writeStartUs = -1;
+    if (n <= 0)
+        return;
+    std::string line(head, std::min(static_cast<size_t>(n), sizeof head - 1));
+    line += writeCause;
+    line += '\n';
+    // One write per line in append mode: lines of several processes do not mix.
+    const int fd = ::open(lockLog.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return;
+    [[maybe_unused]] const ssize_t written = ::write(fd, line.data(), line.size());
+    ::close(fd);
 }
 
 Error Connection::CommitWork() {
@@ -183,6 +234,7 @@ Error Connection::CommitWork() {
     inTransaction = false;
     trancount = 0;
     sequenceSteps.clear();
+    NoteWriteEnd("commit");
     return Error();
 }
 
@@ -196,10 +248,13 @@ Error Connection::RollbackWork() {
     inTransaction = false;
     if (!sequenceSteps.empty() && sqlite3_exec(db, "ROLLBACK TO zt_work", nullptr, nullptr, nullptr) == SQLITE_OK) {
         KeepSequenceSteps();
-        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK)
+        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+            NoteWriteEnd("rollback");
             return Error();
+        }
     }
     const int rc = sqlite3_get_autocommit(db) ? SQLITE_OK : sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    NoteWriteEnd("rollback");
     KeepSequenceSteps();
     return rc == SQLITE_OK ? Error() : FromSqlite(rc);
 }
@@ -289,6 +344,7 @@ Error Connection::RunInternal(const char *sql, const std::vector<Value> &binds, 
     if (inTransaction && sqlite3_get_autocommit(db)) {
         inTransaction = false;
         trancount = 0;
+        NoteWriteEnd("lost");
     }
     return err;
 }

@@ -37,7 +37,8 @@ public:
     // Ends the connection at once: open work is rolled back.
     void Drop();
 
-    Error Begin();
+    // `cause` is the statement that opened the work, for the write-lock log.
+    Error Begin(std::string_view cause = {});
     Error CommitWork();
     Error RollbackWork();
 
@@ -60,6 +61,11 @@ public:
     std::vector<Statement *> streams;
     void SettleStreams();
 
+    // With the option "lock_log" set, one line per write transaction (and per single writing
+    // statement) goes to that file: who held the database's write lock, how long, and why.
+    void NoteWriteStart(std::string_view cause);
+    void NoteWriteEnd(const char *how);
+
     // Fills the session list table that V$SESSION shows.
     Error RefreshSessions();
 
@@ -75,6 +81,10 @@ public:
     int internalDepth = 0; // the engine's own statements pass the authorizer
     Error pendingError;    // raised by an engine function during the current statement
     std::map<std::string, int64_t> currval;
+    std::string lockLog;                          // the option "lock_log" when the session opened
+    std::string writeCause;                       // the statement that took the write lock, while the log is on
+    int64_t writeWaitUs = 0;                      // time spent waiting for the lock
+    int64_t writeStartUs = -1;                    // when the lock was taken (monotonic clock), -1 without a log
     std::map<std::string, int64_t> sequenceSteps; // last value handed out, per sequence, since the last commit
 
     struct StoredFunction {

@@ -31,6 +31,8 @@ struct Options {
     // Test databases only, through the stand-ins' control call; never read from the environment.
     std::string hashIterations = std::to_string(kPasswordIterations);
     std::string synchronous;
+    std::string lockLog;
+    bool lockLogSet = false;
 };
 Options gOptions;
 
@@ -205,6 +207,9 @@ bool SetOption(std::string_view name, std::string_view value) {
         if (n == 0 || n > kPasswordIterations)
             return false;
         gOptions.hashIterations = std::to_string(n);
+    } else if (name == "lock_log") {
+        gOptions.lockLog = value;
+        gOptions.lockLogSet = true;
     } else if (name == "synchronous") {
         if (value != "" && value != "off" && value != "normal" && value != "full")
             return false;
@@ -231,6 +236,8 @@ std::string GetOption(std::string_view name) {
         return gOptions.synchronous;
     if (name == "database_dir")
         return gOptions.databaseDirSet ? gOptions.databaseDir : psys::GetSetting("SQLENGINE_DIR");
+    if (name == "lock_log")
+        return gOptions.lockLogSet ? gOptions.lockLog : psys::GetSetting("SQLENGINE_LOCK_LOG");
     return std::string();
 }
 

@@ -798,9 +798,13 @@ Error Statement::ExecuteSql(bool commitOnSuccess, bool stream) {
     const bool writes = !sqlite3_stmt_readonly(stmt_) || sql_.forUpdate;
     // A single statement that commits at once needs no transaction of its own.
     if (!err.Failed() && writes && !c.inTransaction && !sql_.implicitCommit && (!commitOnSuccess || sql_.forUpdate))
-        err = c.Begin();
+        err = c.Begin(sql_.sql);
     if (err.Failed())
         return err;
+    // A writing statement on its own holds the write lock while it runs.
+    const bool single = writes && !c.inTransaction;
+    if (single)
+        c.NoteWriteStart(sql_.sql);
 
     const int count = sqlite3_bind_parameter_count(stmt_);
     for (int i = 1; i <= count; ++i) {
@@ -836,9 +840,12 @@ Error Statement::ExecuteSql(bool commitOnSuccess, bool stream) {
         err = c.FromSqlite(rc, kind_);
     sqlite3_reset(stmt_);
     sqlite3_clear_bindings(stmt_);
+    if (single)
+        c.NoteWriteEnd("statement");
     if (c.inTransaction && sqlite3_get_autocommit(c.db)) {
         c.inTransaction = false; // SQLite gave up the whole transaction
         c.trancount = 0;
+        c.NoteWriteEnd("lost");
     }
     // A failed statement takes its sequence steps with it; the server keeps them.
     if (!c.sequenceSteps.empty())
@@ -996,6 +1003,7 @@ void Statement::EndStream() {
     if (c.inTransaction && c.db && sqlite3_get_autocommit(c.db)) {
         c.inTransaction = false;
         c.trancount = 0;
+        c.NoteWriteEnd("lost");
     }
 }
 
@@ -1260,7 +1268,7 @@ Error Statement::ExecuteSybase(bool commitOnSuccess) {
     const Native &n = *native_;
     switch (n.op) {
     case Op::BeginTran: {
-        Error err = c.Begin();
+        Error err = c.Begin("BEGIN TRANSACTION");
         if (!err.Failed())
             ++c.trancount;
         return err;

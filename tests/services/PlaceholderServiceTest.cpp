@@ -200,6 +200,39 @@ TEST_F(PlaceholderService, ADatabaseReplacedAtItsPathIsTheOneReadNext) {
     EXPECT_EQ(text, u"Other flyer, page 7 of 9");
 }
 
+// The server keeps its connections to the database open between calls: each answer still reads
+// what is committed when the call comes, not what the connection saw before.
+TEST_F(PlaceholderService, EachCallReadsTheDocumentRowsAsCommittedThen) {
+    auto change = [this](const std::string &sql) {
+        sqlite3 *db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(folder.Local("demo.db").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        sqlite3_busy_timeout(db, 2000);
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        EXPECT_EQ(sqlite3_close(db), SQLITE_OK);
+    };
+    const struct {
+        const char *change;
+        std::u16string text;
+    } steps[] = {
+        {"", u"Placeholder flyer, page 11 of 12"},
+        {"UPDATE dok SET doksnei = 20, doksnli = 24 WHERE dokkeyi = 9901000", u"Placeholder flyer, page 21 of 24"},
+        {"UPDATE kat SET katbezc = 'Winter flyer' WHERE katkeyi = (SELECT dokkatkeyi FROM dok WHERE dokkeyi = "
+         "9901000 AND dokkavkeyi = 9900100)",
+         u"Winter flyer, page 21 of 24"},
+        {"UPDATE dok SET doksnei = 1, doksnli = 3 WHERE dokkeyi = 9901000", u"Winter flyer, page 2 of 3"},
+    };
+    for (const auto &step : steps) {
+        if (*step.change)
+            change(step.change);
+        // Call after call: the connection kept from the one before answers the next.
+        for (int call = 0; call < 3; ++call) {
+            std::u16string text;
+            EXPECT_EQ(Evaluate(Declared(88), dpgKeyObj(9901000, 9900100, 1), text), 0) << step.change << log.All();
+            EXPECT_EQ(text, step.text) << step.change;
+        }
+    }
+}
+
 TEST_F(PlaceholderService, ATestCanMakeOneChosenCallFail) {
     EXPECT_EQ(server.Control("soap fail=PlaceholderService.evaluate:2"), "ok\n");
     for (const char *bad :

@@ -9,9 +9,11 @@
 #include <memory>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace session_test {
 
@@ -580,6 +582,63 @@ TEST_F(EngineTest, SynchronousOptionReachesNewSessions) {
     ASSERT_TRUE(SetOption("synchronous", "off"));
     ResetOptions();
     EXPECT_EQ(level(), standard);
+}
+
+// One line per stretch a session held the write lock, written when the stretch ends, naming the
+// statement that took the lock: a long one shows who keeps the other sessions waiting.
+TEST_F(EngineTest, LockLogNamesWhoHeldTheWriteLock) {
+    const std::string log = dir_ + "/locks.log";
+    auto before = Logon(); // opened without the log
+    ASSERT_TRUE(SetOption("lock_log", log));
+    auto s1 = Logon();
+    auto lines = [&log]() {
+        std::vector<std::string> out;
+        std::ifstream in(log);
+        for (std::string line; std::getline(in, line);)
+            out.push_back(line);
+        return out;
+    };
+    auto field = [](const std::string &line, const std::string &name) {
+        const size_t at = (" " + line).find(" " + name + "=");
+        if (at == std::string::npos)
+            return std::string("<none>");
+        const size_t from = at + name.size() + 1;
+        return name == "sql" ? line.substr(from) : line.substr(from, line.find(' ', from) - from);
+    };
+    ASSERT_EQ(Run(*s1, "CREATE TABLE t(a NUMBER(5))"), 0);
+    ASSERT_EQ(Run(*before, "INSERT INTO t VALUES(0)", {}, true), 0);
+    // The table's creation; the session opened before the log writes none.
+    const size_t start = lines().size();
+    EXPECT_EQ(start, 1u);
+    EXPECT_EQ(Count(*s1, "SELECT COUNT(*) FROM t"), 1);
+    ASSERT_EQ(Run(*s1, "INSERT INTO t VALUES(1)"), 0);
+    ASSERT_EQ(Run(*s1, "UPDATE t SET a = 2 WHERE a = 1"), 0);
+    // The work is still open: its line comes with its end.
+    EXPECT_EQ(lines().size(), start);
+    ASSERT_FALSE(s1->Commit().Failed());
+    ASSERT_EQ(Run(*s1, "DELETE FROM t"), 0);
+    ASSERT_FALSE(s1->Rollback().Failed());
+    ASSERT_EQ(Run(*s1, "INSERT INTO t VALUES(3)", {}, true), 0);
+
+    const std::vector<std::string> all = lines();
+    ASSERT_EQ(all.size(), start + 3);
+    const struct {
+        const char *end;
+        const char *sql;
+    } expected[] = {
+        {"commit", "INSERT INTO t VALUES(1)"}, {"rollback", "DELETE FROM t"}, {"statement", "INSERT INTO t VALUES(3)"}};
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const std::string &line = all[start + i];
+        EXPECT_EQ(field(line, "end"), expected[i].end) << line;
+        EXPECT_EQ(field(line, "sql"), expected[i].sql) << line;
+        EXPECT_EQ(field(line, "user"), "SYSTEM") << line;
+        EXPECT_EQ(field(line, "session"), std::to_string(s1->Id())) << line;
+        EXPECT_EQ(field(line, "pid"), std::to_string(getpid())) << line;
+        EXPECT_NE(field(line, "held_us"), "<none>") << line;
+    }
+    // Nothing of the log changes what is stored.
+    EXPECT_EQ(Count(*before, "SELECT COUNT(*) FROM t WHERE a IN (0, 2, 3)"), 3);
+    EXPECT_EQ(Count(*before, "SELECT COUNT(*) FROM t"), 3);
 }
 
 TEST_F(EngineTest, SessionListAndSessionProcedures) {
