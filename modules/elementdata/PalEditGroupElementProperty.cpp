@@ -58,8 +58,8 @@ void PalEditGroupElementProperty::CreateControls() {
     m_remove = new (std::nothrow) IxButton(this, kRemoveButton, gep::kRemoveText);
     m_availableList = new (std::nothrow) IxListBox(this, kAvailableList);
     m_membersList = new (std::nothrow) IxListBox(this, kMembersList);
-    m_up = new (std::nothrow) IxImageButton(this, kUpButton, 0, 0);
-    m_down = new (std::nothrow) IxImageButton(this, kDownButton, 0, 0);
+    m_up = new (std::nothrow) IxImageButton(this, kUpButton, -1, -1);
+    m_down = new (std::nothrow) IxImageButton(this, kDownButton, -1, -1);
     int32_t rc = m_info && m_add && m_remove && m_availableList && m_membersList && m_up && m_down ? 0 : ZTErr::ALLOCERR;
     if (rc == 0)
         rc = AttachControls({m_info, m_add, m_remove, m_membersList, m_availableList, m_up, m_down});

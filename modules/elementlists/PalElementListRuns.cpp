@@ -294,16 +294,18 @@ int32_t PalElementList::CloneComponents() {
 }
 
 void PalElementList::UpdateRunButtons() {
-    DataModelFactory *factory = App().GetDataModelFactory();
-    const int32_t on = m_ready && factory && CentralConfig(factory).GetAutopopulation() ? 1 : 0;
     if (!m_ready)
         return;
+    DataModelFactory *factory = App().GetDataModelFactory();
+    const int32_t populate = factory && CentralConfig(factory).GetAutopopulation() ? 1 : 0;
+    // The population buttons need the switch and what the palette set grants them (its feature
+    // is fixed at the login); the ready toggle is shown with them and stays disabled.
+    const int32_t on = populate && IsGranted(kAutoPopulatePages) ? 1 : 0;
     GetControl(kAutoPopulatePages)->Show(on);
     GetControl(kAutoPopulatePages)->Enable(on);
-    // Its companion is shown with it and stays disabled.
-    GetControl(0xAD560)->Show(on);
-    // The same-article sync is a feature of the switch; the element rules enable it once shown.
-    const int32_t sync = factory && CentralConfig(factory).GetSyncLayoutIfSameArticle() ? 1 : 0;
+    GetControl(kToggleLayoutReady)->Show(populate && IsGranted(kToggleLayoutReady) ? 1 : 0);
+    // The same-article sync is shown as the palette set grants it; its switch only enables it.
+    const int32_t sync = IsGranted(kSyncSameArticle) ? 1 : 0;
     IxControl *syncButton = GetControl(kSyncSameArticle);
     if ((syncButton->IsVisible() ? 1 : 0) != sync) {
         if (!sync)

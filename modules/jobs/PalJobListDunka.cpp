@@ -28,6 +28,7 @@
 #include "datamodel/lvaData.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxMsgUtils.h"
+#include "ix/core/IxPaletteConfig.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/window/IxImageButton.h"
 #include "ix/window/IxListBox.h"
@@ -526,9 +527,11 @@ void PalJobListDunka::UpdateButtons() {
     const bool refresh = logged && m_salesLine != 0 && m_filter != 0 &&
                          (m_filter == JobListBoxDataDunka::kSymbolOrderJobs || !m_medium.IsEmpty()) && m_sort != 0;
     const bool shown[4] = {refresh, one, one, done};
+    // A button whose action the palette set withholds stays hidden whatever the selection.
+    const IxPaletteConfig *config = GetPaletteConfig();
     for (int32_t i = 0; i < 4; ++i)
         if (m_buttons[i])
-            m_buttons[i]->Show(shown[i] ? 1 : 0);
+            m_buttons[i]->Show(shown[i] && (!config || IxPalleteUtils::IsGranted(*m_buttons[i], *config)) ? 1 : 0);
     for (IxPopup *popup : m_popups)
         if (popup)
             popup->Show(logged ? 1 : 0);

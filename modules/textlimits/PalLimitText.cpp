@@ -98,9 +98,9 @@ ModLimit *PalLimitText::Module() const {
 void PalLimitText::CreateControls() {
     bool made = true;
     for (int32_t i = 0; i < 2 && made; ++i)
-        made = (m_tools[i] = new (std::nothrow) IxImageButton(this, i == 0 ? kToolButton1 : kToolButton2, 0, 0));
+        made = (m_tools[i] = new (std::nothrow) IxImageButton(this, i == 0 ? kToolButton1 : kToolButton2, -1, -1));
     for (int32_t i = 0; i < kFaceButtons && made; ++i)
-        made = (m_faces[i] = new (std::nothrow) IxImageButton(this, kFaceButton0 + i, 0, 0));
+        made = (m_faces[i] = new (std::nothrow) IxImageButton(this, kFaceButton0 + i, -1, -1));
     made = made && (m_paraPopup = new (std::nothrow) IxPopup(this, kParagraphStyle));
     made = made && (m_charPopup = new (std::nothrow) IxPopup(this, kCharacterStyle));
     made = made && (m_fontDisplay = new (std::nothrow) IxStaticText(this, kFontDisplay, kFontText));

@@ -9,6 +9,7 @@
 #include "host/document/documents/IxSwatchUtils.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxCmdUtils.h"
+#include "ix/core/IxPaletteConfig.h"
 #include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxTextUtils.h"
 #include "ix/utils/IxMarkTextUtils.h"
@@ -447,10 +448,15 @@ void PalStrike::UpdateButtons() {
                 strike = 0;
         }
     }
+    // A button whose action the palette set withholds stays hidden whatever the selection.
+    const IxPaletteConfig *config = GetPaletteConfig();
+    const auto granted = [config](const IxControl &button) {
+        return !config || IxPalleteUtils::IsGranted(button, *config);
+    };
     if (m_strikeButton)
-        m_strikeButton->Show(strike);
+        m_strikeButton->Show(strike && granted(*m_strikeButton) ? 1 : 0);
     if (m_removeButton)
-        m_removeButton->Show(remove);
+        m_removeButton->Show(remove && granted(*m_removeButton) ? 1 : 0);
 }
 
 int32_t PalStrike::RunOnSelection(int32_t remove) {

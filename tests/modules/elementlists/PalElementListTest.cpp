@@ -80,6 +80,7 @@
 #include "app/contracts/IModLinkUI.h"
 #include "app/core/ModChangeNotification.h"
 #include "app/core/ModVeskLayoutBase.h"
+#include "app/core/ModVeskLayoutAppUI.h"
 #include "app/core/ModuleIds.h"
 #include "datamodel/proData.h"
 #include "modules/elementdata/DlgDeleteElements.h"
@@ -971,7 +972,7 @@ TEST_F(PalElementListLayoutTest, TheElementBarShowsTheButtonsTheSetsFeaturesAndA
     EXPECT_TRUE(shown(PalElementList::kEditElement));
     EXPECT_TRUE(shown(PalElementList::kToggleCompList));
     EXPECT_FALSE(shown(0xAD537));
-    EXPECT_FALSE(shown(0xAD53B)) << "the same-article sync follows its switch";
+    EXPECT_FALSE(shown(0xAD53B)) << "the same-article sync needs its feature";
 
     // The component bar shown again by its toggle keeps a button the palette's set withholds.
     IxPaletteConfig *entry = palette->GetPaletteConfig();
@@ -1237,11 +1238,18 @@ protected:
         if (rootEdition)
             Sql("UPDATE cnf SET cnfvalc = 'Brastow' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = 'Customer'");
     }
-    // A layout document in front that stands for the loaded element document.
+    // A layout document in front that stands for the loaded element document; the palette set
+    // holds the features of the login, as the plug-in's reading of the configuration fills them.
     void SetUp() override {
         PalElementListTest::SetUp();
-        if (!HasFatalFailure())
-            ASSERT_NE(ui.host.OpenDocument("Terrace"), nullptr);
+        if (HasFatalFailure())
+            return;
+        ModVeskLayoutAppUI appUi;
+        appUi.SetApp(app.get());
+        appUi.FillFeatureTable(app->GetPaletteSetConfig());
+        ASSERT_EQ(IxPalleteUtils::FillPaletteSetConfig(app->GetPaletteSetConfig()), 0);
+        ASSERT_NE(palette->GetPaletteConfig(), nullptr);
+        ASSERT_NE(ui.host.OpenDocument("Terrace"), nullptr);
     }
     void SelectElements(const std::vector<int32_t> &keys) {
         ASSERT_EQ(tree->SelectNodes(Elements(keys)), 1) << "the nodes are there";
@@ -1372,7 +1380,7 @@ TEST_F(PalElementListSyncButtonTest, SyncingIsOfferedWhileTheFrontVariantFileHas
     IxControl *sync = palette->GetControl(0xAD53B);
     palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
     SelectElements({kTerrace});
-    EXPECT_TRUE(sync->IsVisible()) << "shown by the switch";
+    EXPECT_TRUE(sync->IsVisible()) << "shown by the feature of the switch";
     EXPECT_FALSE(sync->IsEnabled()) << "the chair corner's element document in front";
 
     Document *pages = OpenGardenPages();

@@ -77,13 +77,17 @@ protected:
                             "FROM blo WHERE bloobjkeyi = 14800200 AND blotyps = 3 AND blokavkeyi = 14800011;"
                             // The catalogues' numbers as year and week.
                             "UPDATE kat SET katlf1i = 202600 + katlf1i WHERE katktykeyi = 15400001 AND katlf1i > 0;");
+        PrepareDatabase();
         host = plugintest::StartDeskHost(folder, m_env);
-        plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword);
+        plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword, Profile());
         ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
         for (int i = 0; i < 4; ++i)
             host->RunIdle(kIdleStep);
     }
     void TearDown() override { plugintest::EndDeskSession(host, db, m_env); }
+    // Rows of the test's own copy before the login, and settings of the profile beyond it.
+    virtual void PrepareDatabase() {}
+    virtual std::vector<testsupport::ProfileIniValue> Profile() { return {}; }
     // A new document carrying the shelves template's slug, saved and opened again: the template
     // document in front.
     void OpenTemplateDocument() {
@@ -482,6 +486,35 @@ TEST_F(CustomerEditionHostTest, TheEditionsJobListSetsDoneViewsAndOpensASymbolOr
     EXPECT_TRUE(enabled(kFind));
     EXPECT_FALSE(enabled(kSearchInResults));
     plugintest::FailOnAlerts(*host, "the image browser");
+}
+
+// A palette set that withholds the job list's refresh action: with a sales line, a medium, a
+// filter and a sort chosen the refresh button stays hidden; the set leaves the popups.
+class EditionJobsWithoutRefreshHostTest : public CustomerEditionHostTest {
+protected:
+    static constexpr int32_t kSet = 7399301;
+    void PrepareDatabase() override {
+        const std::u16string xml = u"<?xml version=\"1.0\"?><uiconfig id=\"7399301\" name=\"No refresh\"><controls>"
+                                   u"<view id=\"59\" name=\"Jobs\" visible=\"1\"><action id=\"10165\" "
+                                   u"name=\"Refresh\" visible=\"0\"/></view></controls></uiconfig>";
+        testsupport::RunSql(m_database, "INSERT INTO uic (uickeyi, uicbezc, uictyps, uicdlad, uicuicb) VALUES (" +
+                                            std::to_string(kSet) + ", 'No refresh', 2001, '2027-05-05 00:00:00', " +
+                                            plugintest::PaletteSetBlob(xml) + ")");
+    }
+    std::vector<testsupport::ProfileIniValue> Profile() override {
+        return {{"General", "PaletteSet", std::to_string(kSet)}};
+    }
+};
+
+TEST_F(EditionJobsWithoutRefreshHostTest, TheSetKeepsTheRefreshButtonHidden) {
+    ASSERT_NE(host->Panel(kJobs), nullptr) << host->DumpPanels();
+    host->ShowPanel(kJobs);
+    ASSERT_TRUE(host->ResizePanel(kJobs, 1400, 600));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ChooseInPanel(kJobs, kMedium, 1));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(Shown(kJobs, kMedium));
+    EXPECT_FALSE(Shown(kJobs, kRefresh)) << "the set withholds its action";
 }
 
 // The sun's own variant, an image of the edition's asset system, put into the shelves template:

@@ -102,6 +102,21 @@ inline void StartDeskWithPlugIn(const testsupport::TempFolder &folder, servicest
     ASSERT_EQ(host->LoadPlugIn(plugIn), "");
 }
 
+// A palette set's XML as the editor stores it: a wide string in the blob.
+inline std::string PaletteSetBlob(const std::u16string &xml) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string hex = "9001";
+    const uint32_t count = static_cast<uint32_t>(xml.size());
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        hex += digits[(count >> (shift + 4)) & 0xF];
+        hex += digits[(count >> shift) & 0xF];
+    }
+    for (const char16_t c : xml)
+        for (int shift = 12; shift >= 0; shift -= 4)
+            hex += digits[(c >> shift) & 0xF];
+    return "X'" + hex + "6FFF'";
+}
+
 // The end of a desk session: its open document closed, the host gone, the environment restored
 // and the demo database's file let go.
 inline void EndDeskSession(std::unique_ptr<testsupport::HostDriver> &host, IDataBase *db,

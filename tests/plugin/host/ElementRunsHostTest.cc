@@ -1821,6 +1821,44 @@ TEST_F(LinkedOffersHostTest, TheElementListOffersSyncingForElementsThatShowOnlyT
     EXPECT_TRUE(sync->IsEnabled()) << "the two sets are linked offers";
 }
 
+// The linked offers under a palette set that hides the population and the sync by their
+// actions: the switches and the linked offers notwithstanding, the element list keeps both out,
+// and its ready toggle, which the set leaves, in.
+class RunsWithoutRunActionsHostTest : public LinkedOffersHostTest {
+protected:
+    static constexpr int32_t kSet = 7399101;
+    void BeforeLogin() override {
+        LinkedOffersHostTest::BeforeLogin();
+        const std::u16string xml = u"<?xml version=\"1.0\"?><uiconfig id=\"7399101\" name=\"No runs\"><controls>"
+                                   u"<view id=\"1\" name=\"Elements\" visible=\"1\"><action id=\"10047\" "
+                                   u"name=\"Auto\" visible=\"0\"/><action id=\"10248\" name=\"Sync\" "
+                                   u"visible=\"0\"/></view></controls></uiconfig>";
+        Sql("INSERT INTO uic (uickeyi, uicbezc, uictyps, uicdlad, uicuicb) VALUES (" + std::to_string(kSet) +
+            ", 'No runs', 2001, '2027-05-05 00:00:00', " + plugintest::PaletteSetBlob(xml) + ")");
+    }
+    std::vector<testsupport::ProfileIniValue> ProfileValues() const override {
+        return {{"General", "PaletteSet", std::to_string(kSet)}};
+    }
+};
+
+TEST_F(RunsWithoutRunActionsHostTest, TheSetKeepsThePopulationAndTheSyncOutOfTheElementList) {
+    constexpr WidgetID kSyncSameArticle = 0xAD53B, kLayoutReady = 0xAD560;
+    ASSERT_NO_FATAL_FAILURE(OpenDocument("Tableware prices", kPriceList, kPriceListLayout, kPriceListFile, kBase, 1));
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    const auto shown = [&](WidgetID id) {
+        IControlView *button = host->PanelWidget(kElementList, id);
+        return button && button->IsVisible(1);
+    };
+    EXPECT_FALSE(shown(kAutoPopulate)) << "the set hides its action";
+    EXPECT_FALSE(shown(kSyncSameArticle)) << "the set hides its action";
+    ASSERT_TRUE(shown(kLayoutReady)) << "shown with the population's switch";
+    EXPECT_TRUE(host->PanelWidget(kElementList, kLayoutReady)->IsEnabled()) << "one element selected";
+}
+
 // The edition with feature points: the dinner set's copy-text component of the "Features" raster
 // category, the knife's and fork's share a feature of usage 1, the delimiter " & ".
 class FeaturePointsHostTest : public ElementRunsHostTest {

@@ -36,21 +36,6 @@ constexpr int32_t kHiddenEditSet = 7399001;
 constexpr WidgetID kImageBrowser = 0xAD4CF, kNewFolder = 0xAD54F, kEditTree = 0xAD550, kDeleteAssets = 0xAD547,
                    kUsageToggle = 0xAD5B9, kMetaDataToggle = 0xAD5BA;
 
-// The set's XML as the editor stores it: a wide string in the blob.
-std::string SetBlob(const std::u16string &xml) {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string hex = "9001";
-    const uint32_t count = static_cast<uint32_t>(xml.size());
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        hex += digits[(count >> (shift + 4)) & 0xF];
-        hex += digits[(count >> shift) & 0xF];
-    }
-    for (const char16_t c : xml)
-        for (int shift = 12; shift >= 0; shift -= 4)
-            hex += digits[(c >> shift) & 0xF];
-    return "X'" + hex + "6FFF'";
-}
-
 class PaletteSetHostTest : public ::testing::Test {
 protected:
     // The copy before the login: its switches and the profile's values.
@@ -74,7 +59,7 @@ protected:
     // The copy's palette set that the settings name, from its XML.
     static std::string SetRow(int32_t key, const std::u16string &xml) {
         return "INSERT INTO uic (uickeyi, uicbezc, uictyps, uicdlad, uicuicb) VALUES (" + std::to_string(key) +
-               ", 'Palette set', 2001, '2027-05-05 00:00:00', " + SetBlob(xml) + ")";
+               ", 'Palette set', 2001, '2027-05-05 00:00:00', " + plugintest::PaletteSetBlob(xml) + ")";
     }
     void TearDown() override { plugintest::EndDeskSession(host, nullptr, m_env); }
 
@@ -103,7 +88,7 @@ TEST_F(PaletteSetHostTest, TheSetOfTheSettingsHidesItsActionsAndTheFeaturesOfThe
                                u"visible=\"0\"/></view></controls></uiconfig>";
     ASSERT_NO_FATAL_FAILURE(StartWith(
         {"INSERT INTO uic (uickeyi, uicbezc, uictyps, uicdlad, uicuicb) VALUES (" + std::to_string(kHiddenEditSet) +
-             ", 'No editing', 2001, '2027-05-05 00:00:00', " + SetBlob(xml) + ")",
+             ", 'No editing', 2001, '2027-05-05 00:00:00', " + plugintest::PaletteSetBlob(xml) + ")",
          "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Elements', 'ElementSplitEnabled', "
          "'1')"},
         {{"General", "PaletteSet", std::to_string(kHiddenEditSet)}}));

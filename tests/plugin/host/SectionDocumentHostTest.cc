@@ -987,6 +987,45 @@ TEST_F(SectionDocumentHostTest, TheStrikePalettesButtonsFollowTheTextSelectionAn
     }
 }
 
+// A palette set that withholds the Strike action: a text selection that offers striking leaves
+// the button hidden.
+class StrikeWithoutStrikeActionHostTest : public SectionDocumentHostTest {
+protected:
+    static constexpr int32_t kSet = 7399201;
+    void PrepareDatabase() override {
+        const std::u16string xml = u"<?xml version=\"1.0\"?><uiconfig id=\"7399201\" name=\"No strikes\"><controls>"
+                                   u"<view id=\"44\" name=\"Strikes\" visible=\"1\"><action id=\"10089\" "
+                                   u"name=\"Strike\" visible=\"0\"/></view></controls></uiconfig>";
+        testsupport::RunSql(m_database, "INSERT INTO uic (uickeyi, uicbezc, uictyps, uicdlad, uicuicb) VALUES (" +
+                                            std::to_string(kSet) + ", 'No strikes', 2001, '2027-05-05 00:00:00', " +
+                                            plugintest::PaletteSetBlob(xml) + ")");
+    }
+    std::vector<testsupport::ProfileIniValue> Profile() override {
+        return {{"General", "PaletteSet", std::to_string(kSet)}};
+    }
+};
+
+TEST_F(StrikeWithoutStrikeActionHostTest, TheSetKeepsTheStrikeButtonHiddenWhateverTheSelection) {
+    constexpr WidgetID kStrikes = 0xAD50A, kStrike = 0xAD515, kRemoveStrike = 0xAD516;
+    m_plain = host->NewDocument("Strikes");
+    ASSERT_NE(m_plain, nullptr);
+    const UID frame = host->TextFrame(m_plain, host->LayerOf(m_plain), PMRect(0, 0, 300, 100));
+    const UID story = host->StoryOf(m_plain, frame);
+    ASSERT_TRUE(host->SetStoryText(m_plain, story, u"0123456789abcdefghij"));
+    host->ShowPanel(kStrikes);
+    host->RunIdle(kIdleStep);
+    ASSERT_NE(host->Panel(kStrikes), nullptr) << host->DumpPanels();
+    hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, 0x1D303);
+    const auto shown = [this](WidgetID id) {
+        IControlView *view = host->PanelWidget(kStrikes, id);
+        return view && view->IsVisible(true);
+    };
+    hostsim::ui::SelectText(UIDRef(m_plain, story), 2, 6);
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(shown(kStrike)) << "the set withholds its action";
+    EXPECT_FALSE(shown(kRemoveStrike)) << "no strike in the selection";
+}
+
 // Every garden component with a stored layout of one text frame (the demo's pumpkin text), as a
 // placed one leaves it; the garden catalogue in a campaign, where the documents palette was left.
 class SectionDocumentCreationHostTest : public SectionDocumentHostTest {
