@@ -27,8 +27,11 @@ Every module.list below the --scan folders is merged in: one file per library th
         code spells it MessageIds::kNAME, tools/messages_gen.py writes the header) and its payload
         kind (the payload class, or Text for a message that carries a text only). "unsent" marks
         a message the receivers listen to that no module of the system sends.
-    receiver CLASS / menu NAME / palette NAME
-        An event receiver, menu or palette the module makes.
+    receiver CLASS [app|ref|ptr] [interactive] / menu NAME / palette NAME
+        An event receiver, menu or palette the module makes. A receiver's row gives, for the
+        modules whose receivers tools/receivers_gen.py makes, what its constructor takes (the
+        application, the module, a pointer to the module) and whether it is made only outside
+        automation mode.
     fill ORDER SLOT PROVIDER HEADER
         A start-up slot the library fills, a row of the table as in hooks.list (the library is the
         file's).
@@ -121,6 +124,9 @@ class Module:
         self.receivers, self.menus, self.palettes = [], [], []
         # (class, where) of every receiver row.
         self.receiver_rows = []
+        # (class, where, constructor argument, only outside automation mode) of every receiver
+        # row, for tools/receivers_gen.py.
+        self.receiver_made = []
         # (message, name, where) of every sends and receives row.
         self.names = []
         # The received messages no module of the system sends ("unsent" rows).
@@ -130,6 +136,8 @@ class Module:
 
 
 MODULE_LIST = "module.list"
+# What a receiver's constructor takes: the application, the module, a pointer to the module.
+RECEIVER_ARGUMENTS = ("app", "ref", "ptr")
 
 
 def find_module_lists(root, scan):
@@ -193,6 +201,20 @@ def read_module_list(path, root):
                     module.names.append((int(message), title, where))
                     if len(fields) == 5:
                         module.unsent.add(int(message))
+            elif kind == "receiver" and 2 < len(fields) <= 4:
+                argument = fields[2] if fields[2] in RECEIVER_ARGUMENTS else None
+                rest = fields[3:] if argument else fields[2:]
+                if module is None:
+                    errors.append("%s: receiver before any module line" % where)
+                elif not NAME.match(fields[1]):
+                    errors.append("%s: receiver %r is no C++ name" % (where, fields[1]))
+                elif rest not in ([], ["interactive"]):
+                    errors.append("%s: expected 'receiver CLASS [%s] [interactive]'" % (
+                        where, "|".join(RECEIVER_ARGUMENTS)))
+                else:
+                    module.receivers.append(fields[1])
+                    module.receiver_rows.append((fields[1], where))
+                    module.receiver_made.append((fields[1], where, argument, bool(rest)))
             elif kind in ("receiver", "menu", "palette") and len(fields) == 2:
                 if module is None:
                     errors.append("%s: %s before any module line" % (where, kind))
@@ -203,6 +225,7 @@ def read_module_list(path, root):
                         fields[1])
                     if kind == "receiver":
                         module.receiver_rows.append((fields[1], where))
+                        module.receiver_made.append((fields[1], where, None, False))
             elif kind == "fill" and len(fields) == 5:
                 order, slot, provider, header = fields[1:]
                 try:
@@ -216,7 +239,8 @@ def read_module_list(path, root):
                 fills.append(Fill(order, slot, provider, library, header, number, relative))
             else:
                 errors.append("%s: expected 'library NAME', 'module ID CLASS', 'sends|receives MESSAGE NAME PAYLOAD', "
-                              "'receiver|menu|palette NAME' or 'fill ORDER SLOT PROVIDER HEADER'" % where)
+                              "'receiver CLASS [app|ref|ptr] [interactive]', "
+                              "'menu|palette NAME' or 'fill ORDER SLOT PROVIDER HEADER'" % where)
     if library is None:
         errors.append("%s: names no library" % relative)
     return modules, fills, errors
