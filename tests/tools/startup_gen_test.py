@@ -102,6 +102,10 @@ MODULE_CASES = [
     ('a message no module sends, listened to all the same', HIGH, MODS + 'receives 6 Other Text unsent\n', None),
     ('an unsent row of a message a module sends', HIGH, MODS + 'receives 5 Changed KeyMessage unsent\n',
      'mods/a/module.list:6: message 5 is sent by ModA (high/core/module.list:2); the row is not unsent'),
+    ('a receiver row with what its constructor takes', HIGH.replace('receiver ModAReceiver',
+                                                                     'receiver ModAReceiver ptr interactive'), MODS, None),
+    ('a receiver row of an unknown word', HIGH.replace('receiver ModAReceiver', 'receiver ModAReceiver interactive ptr'),
+     MODS, "high/core/module.list:3: expected 'receiver CLASS [app|ref|ptr] [interactive]'"),
     ('unsent on a sends row', HIGH + 'sends 6 Other Text unsent\n', MODS, "high/core/module.list:6: expected"),
 ]
 
