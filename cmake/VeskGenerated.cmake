@@ -29,3 +29,16 @@ function(vesk_generated_sources target out generator)
     target_include_directories(${target} PUBLIC ${out}/include)
     vesk_unity(${target})
 endfunction()
+
+# vesk_module_receivers(<target> <module class>...): the member CreateListedReceivers of each
+# module named, made from the receiver rows of the module.list beside the calling CMakeLists
+# (tools/receivers_gen.py); the module's Init calls it.
+function(vesk_module_receivers target)
+    find_package(Python3 REQUIRED COMPONENTS Interpreter)
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    vesk_generated_sources(${target} ${CMAKE_CURRENT_BINARY_DIR}/receivers ${CMAKE_SOURCE_DIR}/tools/receivers_gen.py
+        ARGS --root ${CMAKE_SOURCE_DIR} --file ${CMAKE_CURRENT_SOURCE_DIR}/module.list --modules ${ARGN}
+        INPUTS ${CMAKE_CURRENT_SOURCE_DIR}/module.list ${headers} ${CMAKE_SOURCE_DIR}/tools/startup_gen.py
+        FAILURE "The receiver rows of ${CMAKE_CURRENT_SOURCE_DIR}/module.list are not valid"
+        COMMENT "Generating the receivers of ${ARGN}")
+endfunction()

@@ -27,8 +27,11 @@ Every module.list below the --scan folders is merged in: one file per library th
         code spells it MessageIds::kNAME, tools/messages_gen.py writes the header) and its payload
         kind (the payload class, or Text for a message that carries a text only). "unsent" marks
         a message the receivers listen to that no module of the system sends.
-    receiver CLASS / menu NAME / palette NAME
-        An event receiver, menu or palette the module makes.
+    receiver CLASS [app|ref|ptr] [interactive] / menu NAME / palette NAME
+        An event receiver, menu or palette the module makes. A receiver's row gives, for the
+        modules whose receivers tools/receivers_gen.py makes, what its constructor takes (the
+        application, the module, a pointer to the module) and whether it is made only outside
+        automation mode.
     fill ORDER SLOT PROVIDER HEADER
         A start-up slot the library fills, a row of the table as in hooks.list (the library is the
         file's).
@@ -40,7 +43,10 @@ known kind. With --scan also a message that the code below the scanned folders s
 subscribes to (IxMsgUtils' send and post calls and Subscribe, with a number, a named constant or
 its MessageIds name, or the array a subscribing loop walks) and that no module.list declares, and
 one that the code of a library with a module.list sends or posts without a sends row there, or
-subscribes to without a receives row there.
+subscribes to without a receives row there; and a class of app/ or modules/ deriving, directly or
+through another such class, from an event-receiver base (a class named ...Receiver of the other
+scanned folders) that no module.list lists in a receiver row, a receiver row of those folders'
+files naming no such class, and a receiver listed twice.
 """
 
 import argparse
@@ -116,6 +122,11 @@ class Module:
         self.ident, self.name, self.where = ident, name, where
         self.sends, self.receives = [], []
         self.receivers, self.menus, self.palettes = [], [], []
+        # (class, where) of every receiver row.
+        self.receiver_rows = []
+        # (class, where, constructor argument, only outside automation mode) of every receiver
+        # row, for tools/receivers_gen.py.
+        self.receiver_made = []
         # (message, name, where) of every sends and receives row.
         self.names = []
         # The received messages no module of the system sends ("unsent" rows).
@@ -125,6 +136,8 @@ class Module:
 
 
 MODULE_LIST = "module.list"
+# What a receiver's constructor takes: the application, the module, a pointer to the module.
+RECEIVER_ARGUMENTS = ("app", "ref", "ptr")
 
 
 def find_module_lists(root, scan):
@@ -188,6 +201,20 @@ def read_module_list(path, root):
                     module.names.append((int(message), title, where))
                     if len(fields) == 5:
                         module.unsent.add(int(message))
+            elif kind == "receiver" and 2 < len(fields) <= 4:
+                argument = fields[2] if fields[2] in RECEIVER_ARGUMENTS else None
+                rest = fields[3:] if argument else fields[2:]
+                if module is None:
+                    errors.append("%s: receiver before any module line" % where)
+                elif not NAME.match(fields[1]):
+                    errors.append("%s: receiver %r is no C++ name" % (where, fields[1]))
+                elif rest not in ([], ["interactive"]):
+                    errors.append("%s: expected 'receiver CLASS [%s] [interactive]'" % (
+                        where, "|".join(RECEIVER_ARGUMENTS)))
+                else:
+                    module.receivers.append(fields[1])
+                    module.receiver_rows.append((fields[1], where))
+                    module.receiver_made.append((fields[1], where, argument, bool(rest)))
             elif kind in ("receiver", "menu", "palette") and len(fields) == 2:
                 if module is None:
                     errors.append("%s: %s before any module line" % (where, kind))
@@ -196,6 +223,9 @@ def read_module_list(path, root):
                 else:
                     {"receiver": module.receivers, "menu": module.menus, "palette": module.palettes}[kind].append(
                         fields[1])
+                    if kind == "receiver":
+                        module.receiver_rows.append((fields[1], where))
+                        module.receiver_made.append((fields[1], where, None, False))
             elif kind == "fill" and len(fields) == 5:
                 order, slot, provider, header = fields[1:]
                 try:
@@ -209,7 +239,8 @@ def read_module_list(path, root):
                 fills.append(Fill(order, slot, provider, library, header, number, relative))
             else:
                 errors.append("%s: expected 'library NAME', 'module ID CLASS', 'sends|receives MESSAGE NAME PAYLOAD', "
-                              "'receiver|menu|palette NAME' or 'fill ORDER SLOT PROVIDER HEADER'" % where)
+                              "'receiver CLASS [app|ref|ptr] [interactive]', "
+                              "'menu|palette NAME' or 'fill ORDER SLOT PROVIDER HEADER'" % where)
     if library is None:
         errors.append("%s: names no library" % relative)
     return modules, fills, errors
@@ -279,21 +310,35 @@ def strip_comments(text):
     return re.sub(r'"(?:\\.|[^"\\\n])*"', '""', text)
 
 
+_CODE = {}
+
+
+def code_files(root, folders):
+    """(path, text without comments) of every code file below the folders, in order; read once."""
+    files = []
+    for folder in folders:
+        key = (root, folder)
+        if key not in _CODE:
+            read = []
+            for directory, names, found in os.walk(os.path.join(root, folder)):
+                names.sort()
+                for name in sorted(found):
+                    if name.endswith(CODE_SUFFIXES):
+                        full = os.path.join(directory, name)
+                        with open(full, encoding="utf-8", errors="replace") as f:
+                            read.append((os.path.relpath(full, root).replace(os.sep, "/"), strip_comments(f.read())))
+            _CODE[key] = read
+        files.extend(_CODE[key])
+    return files
+
+
 def used_messages(root, folders, titles=None):
     """Every use of a message id the code sends, posts or subscribes to, resolved from a number, a
     MessageIds name (titles: name to id) or a named constant (of this file, else of a file beside
     it, when the name has several values): (id, where, path, "sends" or "receives") in the order
     of the files."""
     titles = titles or {}
-    files = []
-    for folder in folders:
-        for directory, names, found in os.walk(os.path.join(root, folder)):
-            names.sort()
-            for name in sorted(found):
-                if name.endswith(CODE_SUFFIXES):
-                    full = os.path.join(directory, name)
-                    with open(full, encoding="utf-8", errors="replace") as f:
-                        files.append((os.path.relpath(full, root).replace(os.sep, "/"), strip_comments(f.read())))
+    files = code_files(root, folders)
     constants, arrays = {}, {}
     for path, text in files:
         listed = [tuple(part.split("=")) for m in CONSTANT_LIST.finditer(text) for part in m.group(1).split(",")]
@@ -355,6 +400,77 @@ def used_messages(root, folders, titles=None):
             if value is not None:
                 used.append((value, where, path, direction))
     return used
+
+
+# A class with its bases ("class A final : public B, private C<D, E> {"); comments and texts are
+# stripped before.
+CLASS_WITH_BASES = re.compile(r"\b(?:class|struct)\s+(?:\[\[[^\]]*\]\]\s*)?(\w+)\s*(?:final\s*)?:(?!:)\s*([^{;]*)\{")
+# The framework's event-receiver bases: the classes of the layers below the modules named so.
+RECEIVER_BASE = re.compile(r"\b(?:class|struct)\s+(?:\[\[[^\]]*\]\]\s*)?(\w+Receiver)\b\s*(?:final\s*)?[:{]")
+MODULE_LAYER = ("app", "modules")
+
+
+def base_names(text):
+    """The classes a base list names, without their template arguments and qualifiers."""
+    while True:
+        shorter = re.sub(r"<[^<>]*>", "", text)
+        if shorter == text:
+            break
+        text = shorter
+    names = []
+    for part in text.split(","):
+        words = [w for w in part.split() if w not in ("public", "protected", "private", "virtual")]
+        if words:
+            names.append(words[-1].split("::")[-1])
+    return names
+
+
+def receiver_classes(root, folders):
+    """Every class of the module layer (app/ and modules/ among the scanned folders) that derives,
+    directly or through another such class, from an event-receiver base of the folders below:
+    class name to 'file:line'; and the names of the bases."""
+    bases, declared = set(), {}
+    for folder in folders:
+        layer = folder.split("/")[0] in MODULE_LAYER
+        for path, text in code_files(root, [folder]):
+            if not layer:
+                bases.update(RECEIVER_BASE.findall(text))
+                continue
+            for m in CLASS_WITH_BASES.finditer(text):
+                where = "%s:%d" % (path, text.count("\n", 0, m.start()) + 1)
+                declared.setdefault(m.group(1), []).append((where, base_names(m.group(2))))
+    found, grown = {}, True
+    while grown:
+        grown = False
+        for name, places in declared.items():
+            if name in found:
+                continue
+            for where, parents in places:
+                if any(parent in bases or parent in found for parent in parents):
+                    found[name] = where
+                    grown = True
+                    break
+    return found, bases
+
+
+def check_receivers(modules, found, bases):
+    """A receiver class of the module layer that no module.list lists in a receiver row, a row of
+    the module layer's files that names no receiver class, and a class listed twice."""
+    errors, rows = [], {}
+    for module in modules:
+        for name, where in module.receiver_rows:
+            if name in rows:
+                errors.append("%s: receiver %s is listed already (%s)" % (where, name, rows[name]))
+                continue
+            rows[name] = where
+            in_layer = where.split("/")[0] in MODULE_LAYER
+            if in_layer and name not in found and name not in bases:
+                errors.append("%s: receiver %s is no class deriving from an event-receiver base" % (where, name))
+    for name, where in sorted(found.items(), key=lambda item: item[1]):
+        if name not in rows:
+            errors.append("%s: class %s derives from an event-receiver base but is listed in no module.list "
+                          "receiver row" % (where, name))
+    return errors
 
 
 def message_titles(modules):
@@ -528,6 +644,7 @@ def main(argv):
     errors += check_modules(modules)
     if args.scan:
         errors += check_used_messages(modules, used_messages(args.root, args.scan, message_titles(modules)))
+        errors += check_receivers(modules, *receiver_classes(args.root, args.scan))
     errors += check(args.table, args.root, slots, fills, args.scan)
     if args.libraries:
         known = {fill.library for fill in fills}

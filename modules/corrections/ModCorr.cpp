@@ -117,19 +117,8 @@ PalCorrect *ModCorr::GetPalette() const {
 }
 
 int32_t ModCorr::Init() {
-    if (IxDocEventManager::Get() && !new (std::nothrow) ModCorrDocEventReceiver(this))
-        return ZTErr::ALLOCERR;
-    // The tools are declared by the host once every module has started.
-    if (IxToolEventManager::Get() && !new (std::nothrow) ModCorrToolEventReceiver(this))
-        return ZTErr::ALLOCERR;
-    if (!IxMsgEventManager::Get())
-        return 0;
-    auto *messages = new (std::nothrow) ModCorrMsgEventReceiver(this);
-    if (!messages)
-        return ZTErr::ALLOCERR;
-    if (int32_t rc = 0; !IxMsgEventManager::Adopted(messages, rc))
-        return rc;
-    return messages->SubscribeAll();
+    // The receivers of the module's rows in its module.list, in their order.
+    return CreateListedReceivers();
 }
 
 int32_t ModCorr::ReadConfiguration() {

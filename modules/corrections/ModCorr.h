@@ -37,6 +37,8 @@ public:
 
     // The document output, message and tool receivers, owned by their managers from then on.
     [[nodiscard]] int32_t Init() override;
+    // Made from the module's receiver rows (tools/receivers_gen.py).
+    [[nodiscard]] int32_t CreateListedReceivers();
     // The corrections palette, outside automation mode; 0x70019 when it cannot be made.
     [[nodiscard]] int32_t CreatePalettes() override;
     // The palette while the window manager lists it (or this module owns it); else null.

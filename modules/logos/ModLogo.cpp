@@ -88,17 +88,8 @@ DataModelFactory *ModLogo::GetFactory() const {
 }
 
 int32_t ModLogo::Init() {
-    // The managers own the receivers once made; without them none is made.
-    if (IxDocDragManager::Get() && !new (std::nothrow) ModLogoDocDragReceiver(*this))
-        return ZTErr::ALLOCERR;
-    if (!IxMsgEventManager::Get())
-        return 0;
-    auto *messages = new (std::nothrow) ModLogoMsgEventReceiver();
-    if (!messages)
-        return ZTErr::ALLOCERR;
-    if (int32_t rc = 0; !IxMsgEventManager::Adopted(messages, rc))
-        return rc != 0 ? rc : ZTErr::ALLOCERR;
-    return messages->SubscribeAll();
+    // The receivers of the module's rows in its module.list, in their order.
+    return CreateListedReceivers();
 }
 
 int32_t ModLogo::ReadConfiguration() {

@@ -36,6 +36,8 @@ public:
 
     // The message receiver.
     [[nodiscard]] int32_t Init() override;
+    // Made from the module's receiver rows (tools/receivers_gen.py).
+    [[nodiscard]] int32_t CreateListedReceivers();
     // Always 0; errors are shown and end the sequence.
     [[nodiscard]] int32_t ReadConfiguration() override;
     void Logout() override;

@@ -43,17 +43,8 @@ ModLimitUI::ModLimitUI() : ModVeskLayoutBase(kModuleId) {}
 ModLimitUI::~ModLimitUI() = default;
 
 int32_t ModLimitUI::Init() {
-    // The managers own the receivers once made.
-    if (IxLimitEventManager::Get() && !new (std::nothrow) ModLimitUILimitEventReceiver(GetApp()))
-        return ZTErr::ALLOCERR;
-    if (!IxMsgEventManager::Get())
-        return 0;
-    auto *messages = new (std::nothrow) ModLimitUIMsgEventReceiver(this);
-    if (!messages)
-        return ZTErr::ALLOCERR;
-    if (int32_t rc = 0; !IxMsgEventManager::Adopted(messages, rc))
-        return rc != 0 ? rc : ZTErr::ALLOCERR;
-    return messages->SubscribeAll();
+    // The receivers of the module's rows in its module.list, in their order.
+    return CreateListedReceivers();
 }
 
 int32_t ModLimitUI::CreatePalettes() {

@@ -26,6 +26,8 @@ public:
 
     // Both receivers, also in automation mode; 0x70019 when one cannot be made.
     [[nodiscard]] int32_t Init() override;
+    // Made from the module's receiver rows (tools/receivers_gen.py).
+    [[nodiscard]] int32_t CreateListedReceivers();
     // The palette outside automation mode.
     [[nodiscard]] int32_t CreatePalettes() override;
     // The palette gets the limit settings after login while text limits are on.

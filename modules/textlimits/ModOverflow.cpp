@@ -32,20 +32,8 @@ ModOverflow::ModOverflow() : ModVeskLayoutBase(kModuleId) {}
 ModOverflow::~ModOverflow() = default;
 
 int32_t ModOverflow::Init() {
-    VeskLayoutAppImpl *app = GetApp();
-    if (app && app->GetAutomationMode())
-        return 0;
-    // The managers own the receivers once made.
-    if (IxDocEventManager::Get() && !new (std::nothrow) ModOverflowDocEventReceiver(this))
-        return ZTErr::ALLOCERR;
-    if (!IxMsgEventManager::Get())
-        return 0;
-    auto *messages = new (std::nothrow) ModOverflowMsgEventReceiver(this);
-    if (!messages)
-        return ZTErr::ALLOCERR;
-    if (int32_t rc = 0; !IxMsgEventManager::Adopted(messages, rc))
-        return rc != 0 ? rc : ZTErr::ALLOCERR;
-    return messages->SubscribeAll();
+    // The receivers of the module's rows in its module.list, in their order.
+    return CreateListedReceivers();
 }
 
 int32_t ModOverflow::ReadConfiguration() {

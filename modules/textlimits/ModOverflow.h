@@ -22,6 +22,8 @@ public:
 
     // The message and document receivers, outside automation mode only.
     [[nodiscard]] int32_t Init() override;
+    // Made from the module's receiver rows (tools/receivers_gen.py).
+    [[nodiscard]] int32_t CreateListedReceivers();
     // "ShowBoxes" after login; an error is shown, not returned.
     [[nodiscard]] int32_t ReadConfiguration() override;
 

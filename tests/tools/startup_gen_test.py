@@ -10,7 +10,10 @@ two names, a name of two messages, an "unsent" row of a message a module sends a
 known kind are refused, and so is a message that the tree's code sends, posts or subscribes to (by
 number, constant or MessageIds name) and that no module.list declares, or that a library with a
 module.list subscribes to without its receives row; the table itself refuses a fill of the
-application's or a module's library.
+application's or a module's library. On a tree of the module layer: a class of app/ or modules/
+deriving from an event-receiver base (directly, through another receiver class, beside other bases)
+that no module.list lists in a receiver row is refused with its file and line, and so are a row of
+a class that is no receiver and a receiver listed twice.
 
     startup_gen_test.py
 """
@@ -99,6 +102,10 @@ MODULE_CASES = [
     ('a message no module sends, listened to all the same', HIGH, MODS + 'receives 6 Other Text unsent\n', None),
     ('an unsent row of a message a module sends', HIGH, MODS + 'receives 5 Changed KeyMessage unsent\n',
      'mods/a/module.list:6: message 5 is sent by ModA (high/core/module.list:2); the row is not unsent'),
+    ('a receiver row with what its constructor takes', HIGH.replace('receiver ModAReceiver',
+                                                                     'receiver ModAReceiver ptr interactive'), MODS, None),
+    ('a receiver row of an unknown word', HIGH.replace('receiver ModAReceiver', 'receiver ModAReceiver interactive ptr'),
+     MODS, "high/core/module.list:3: expected 'receiver CLASS [app|ref|ptr] [interactive]'"),
     ('unsent on a sends row', HIGH + 'sends 6 Other Text unsent\n', MODS, "high/core/module.list:6: expected"),
 ]
 
@@ -192,6 +199,66 @@ def message_cases():
     return failures
 
 
+# A tree of the module layer's own: the framework's receiver bases below it, a module of the
+# application and one of a feature module.
+RECEIVER_TREE = {
+    'ix/Receivers.h': 'class IxMsgEventReceiver {\n};\nclass IxDocDragReceiver {\n};\n'
+                      'class IxMsgEventReceiverArr : public IxReceiverArr<IxMsgEventReceiver> {};\n',
+    'table.list': '',
+    'app/core/module.list': 'library app\nmodule 1000 ModApp\nreceiver AppMsgEventReceiver\n',
+    'app/core/AppMsgEventReceiver.h': 'class AppMsgEventReceiver final : public IxMsgEventReceiver {\n};\n',
+    'modules/a/module.list': 'library modules_a\nmodule 1001 ModA\nreceiver ModADragReceiver\n',
+    'modules/a/ModADragReceiver.h': '// class ModANote : public IxMsgEventReceiver {\n'
+                                    'class ModADragReceiver : public Base<int, long>, public ::ix::IxDocDragReceiver {\n'
+                                    '};\nclass ModAHelper : public Other {\n};\n',
+}
+
+# (what, files changed or added in the tree, the error expected or None)
+RECEIVER_CASES = [
+    ('every receiver listed, comments and other classes aside', {}, None),
+    ('a receiver of a module listed nowhere', {
+        'modules/a/Extra.cpp': 'namespace {\n\nclass ModAExtraReceiver\n    : public IxMsgEventReceiver {\n};\n}\n'},
+     'modules/a/Extra.cpp:3: class ModAExtraReceiver derives from an event-receiver base but is listed in no '
+     'module.list receiver row'),
+    ('a receiver deriving from another receiver class, listed nowhere', {
+        'app/core/AppMore.h': 'struct AppMoreReceiver : AppMsgEventReceiver {\n};\n'},
+     'app/core/AppMore.h:1: class AppMoreReceiver derives from an event-receiver base'),
+    ('a class that derives from a receiver class through a helper, listed nowhere', {
+        'modules/a/Chain.h': 'class ModAMiddle : public IxDocDragReceiver {\n};\nclass ModALast : public ModAMiddle {\n};\n',
+        'modules/a/module.list': RECEIVER_TREE['modules/a/module.list'] + 'receiver ModAMiddle\n'},
+     'modules/a/Chain.h:3: class ModALast derives'),
+    ('a row of a class that is no receiver', {
+        'modules/a/module.list': RECEIVER_TREE['modules/a/module.list'] + 'receiver ModAHelper\n'},
+     'modules/a/module.list:4: receiver ModAHelper is no class deriving from an event-receiver base'),
+    ('a receiver listed twice', {
+        'app/core/module.list': RECEIVER_TREE['app/core/module.list'] + 'receiver ModADragReceiver\n'},
+     'modules/a/module.list:3: receiver ModADragReceiver is listed already (app/core/module.list:4)'),
+    ('a framework receiver the application makes itself', {
+        'app/core/module.list': RECEIVER_TREE['app/core/module.list'] + 'receiver IxMsgEventReceiver\n'}, None),
+]
+
+
+def receiver_cases():
+    failures = []
+    for what, changed, error in RECEIVER_CASES:
+        with tempfile.TemporaryDirectory() as root:
+            files = dict(RECEIVER_TREE)
+            files.update(changed)
+            for name, text in files.items():
+                os.makedirs(os.path.dirname(os.path.join(root, name)) or root, exist_ok=True)
+                with open(os.path.join(root, name), 'w', encoding='utf-8') as f:
+                    f.write(text)
+            result, rows = run(root, '--scan', 'ix', 'app', 'modules', table=os.path.join(root, 'table.list'),
+                               root=root)
+            if error is None:
+                if result.returncode != 0 or rows is None:
+                    failures.append('%s: rc %d, %s' % (what, result.returncode, result.stderr))
+            elif result.returncode == 0 or rows is not None or error not in result.stderr:
+                failures.append('%s: rc %d, written %s, want %r in %r' % (what, result.returncode, rows is not None,
+                                                                         error, result.stderr))
+    return failures
+
+
 def table_cases():
     """A fill row of the application's or a module's library in the table itself is refused: it
     belongs in that library's module.list."""
@@ -215,7 +282,7 @@ def table_cases():
 
 
 def main():
-    failures = module_cases() + message_cases() + table_cases()
+    failures = module_cases() + message_cases() + receiver_cases() + table_cases()
     everything = fills_of_table()
     wanted = ('host_ui', 'ix_window')
     with tempfile.TemporaryDirectory() as out:

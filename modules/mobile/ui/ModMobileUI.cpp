@@ -155,19 +155,8 @@ DataModelFactory *ModMobileUI::GetFactory() const {
 }
 
 int32_t ModMobileUI::Init() {
-    if (GetApp() && GetApp()->GetAutomationMode())
-        return 0;
-    // The tools are declared by the host once every module has started.
-    if (IxToolEventManager::Get() && !new (std::nothrow) ModMobileToolEventReceiver(this))
-        return ZTErr::ALLOCERR;
-    if (!IxMsgEventManager::Get())
-        return 0;
-    auto *messages = new (std::nothrow) ModMobileMsgEventReceiverUI(this);
-    if (!messages)
-        return ZTErr::ALLOCERR;
-    if (int32_t rc = 0; !IxMsgEventManager::Adopted(messages, rc))
-        return rc;
-    return messages->SubscribeAll();
+    // The receivers of the module's rows in its module.list, in their order.
+    return CreateListedReceivers();
 }
 
 void ModMobileUI::LoadState(ConfigW &ini) {

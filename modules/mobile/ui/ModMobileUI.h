@@ -40,6 +40,8 @@ public:
 
     // The tool and message receivers, owned by their managers from then on; none in automation mode.
     [[nodiscard]] int32_t Init() override;
+    // Made from the module's receiver rows (tools/receivers_gen.py).
+    [[nodiscard]] int32_t CreateListedReceivers();
     // The mobile palette, outside automation mode; 0x70019 when it cannot be made.
     [[nodiscard]] int32_t CreatePalettes() override;
     // The palette while the window manager lists it (or this module owns it); else null.

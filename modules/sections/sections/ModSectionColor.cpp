@@ -236,12 +236,8 @@ ModSectionColor::~ModSectionColor() {
 }
 
 int32_t ModSectionColor::Init() {
-    auto *receiver = new (std::nothrow) ModSectionColorMsgEventReceiver(GetApp());
-    if (!receiver)
-        return ZTErr::ALLOCERR;
-    if (int32_t rc = 0; !IxMsgEventManager::Adopted(receiver, rc))
-        return rc;
-    return receiver->SubscribeAll();
+    // The receivers of the module's rows in its module.list, in their order.
+    return CreateListedReceivers();
 }
 
 void ModSectionColor::Reset() {

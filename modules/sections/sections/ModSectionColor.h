@@ -87,6 +87,8 @@ public:
 
     // Makes the message receiver; 0x70019 when it cannot be made.
     [[nodiscard]] int32_t Init() override;
+    // Made from the module's receiver rows (tools/receivers_gen.py).
+    [[nodiscard]] int32_t CreateListedReceivers();
     [[nodiscard]] int32_t ReadConfiguration() override;
     void Logout() override { Reset(); }
     // The group "Document" of the section "VESK"; the field map's error.

@@ -17,10 +17,8 @@ ModStrike::ModStrike() : ModVeskLayoutBase(kModuleId) {}
 ModStrike::~ModStrike() = default;
 
 int32_t ModStrike::Init() {
-    // The session's mark-text event manager owns the receiver from its construction on.
-    if (IxMarkTextEventManager::Get() && !new (std::nothrow) ModStrikeMarkEventReceiver)
-        return ZTErr::ALLOCERR;
-    return 0;
+    // The receivers of the module's rows in its module.list, in their order.
+    return CreateListedReceivers();
 }
 
 int32_t ModStrike::ReadConfiguration() {

@@ -19,6 +19,8 @@ public:
 
     // Makes the mark receiver; 0x70019 when it cannot be made.
     [[nodiscard]] int32_t Init() override;
+    // Made from the module's receiver rows (tools/receivers_gen.py).
+    [[nodiscard]] int32_t CreateListedReceivers();
     // The section "VESK" of the central configuration, or its error.
     [[nodiscard]] int32_t ReadConfiguration() override;
     // "Layout" | "MarkHeightCalculationLegacyMode" (default off); on, it switches the host's mark

@@ -36,15 +36,8 @@ ModStrikeUI::ModStrikeUI() : ModVeskLayoutBase(kModuleId) {}
 ModStrikeUI::~ModStrikeUI() = default;
 
 int32_t ModStrikeUI::Init() {
-    VeskLayoutAppImpl *app = GetApp();
-    if (app && app->GetAutomationMode())
-        return 0;
-    auto *receiver = new (std::nothrow) ModStrikeMsgEventReceiver(*this);
-    if (!receiver)
-        return ZTErr::ALLOCERR;
-    if (int32_t rc = 0; !IxMsgEventManager::Adopted(receiver, rc))
-        return rc;
-    return receiver->SubscribeAll();
+    // The receivers of the module's rows in its module.list, in their order.
+    return CreateListedReceivers();
 }
 
 int32_t ModStrikeUI::CreatePalettes() {

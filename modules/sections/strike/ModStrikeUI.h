@@ -39,6 +39,8 @@ public:
 
     // Nothing in automation mode; else the message receiver, 0x70019 when it cannot be made.
     [[nodiscard]] int32_t Init() override;
+    // Made from the module's receiver rows (tools/receivers_gen.py).
+    [[nodiscard]] int32_t CreateListedReceivers();
     // Nothing in automation mode; else the strikes palette, 0x70019 when it cannot be made.
     [[nodiscard]] int32_t CreatePalettes() override;
 

@@ -4,6 +4,7 @@
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/MessageIds.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "ix/core/IxDocEventManager.h"
 #include "ix/core/IxLayoutEventManager.h"
 #include "ix/core/IxLimitEventManager.h"
 #include "ix/core/IxMsgEventManager.h"
@@ -12,6 +13,8 @@
 #include "ix/objects/IxUIDRefList.h"
 #include "modules/textlimits/ModLimitLayoutEventReceiver.h"
 #include "modules/textlimits/ModLimitUI.h"
+#include "modules/textlimits/ModOverflow.h"
+#include "modules/textlimits/ModOverflowReceivers.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/misc/ConfigW.h"
@@ -262,12 +265,14 @@ TEST(ModLimitSwitches, LimitsAreActiveOnlyWhenOnForADatabaseDocument) {
 IxMsgEventManager *g_messages = nullptr;
 IxLayoutEventManager *g_layout = nullptr;
 IxLimitEventManager *g_limits = nullptr;
+IxDocEventManager *g_documents = nullptr;
 
 IxSessionData Managers() {
     IxSessionData data;
     data.msgEventManager = [] { return g_messages; };
     data.layoutEventManager = [] { return g_layout; };
     data.limitEventManager = [] { return g_limits; };
+    data.docEventManager = [] { return g_documents; };
     return data;
 }
 
@@ -329,6 +334,44 @@ TEST(ModLimitStart, TheAnswersModuleRegistersBothReceiversAndMakesNoPaletteInAut
     messages.reset();
     g_limits = nullptr;
     g_messages = nullptr;
+}
+
+// The overflow frames serve the user alone: in automation mode the start makes no receiver;
+// otherwise the document receiver and the message receiver of the settings, save and selection
+// messages, each only while its manager is there.
+TEST(ModLimitStart, TheOverflowModuleRegistersItsReceiversOutsideAutomationOnly) {
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, Managers};
+    struct Case {
+        int32_t automation;
+        bool withDocuments;
+        int32_t documents;
+        int32_t messages;
+    };
+    for (const Case c : {Case{0, true, 1, 1}, Case{0, false, 0, 1}, Case{1, true, 0, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.automation << c.withDocuments);
+        auto messages = std::make_unique<IxMsgEventManager>();
+        auto documents = c.withDocuments ? std::make_unique<IxDocEventManager>() : nullptr;
+        g_messages = messages.get();
+        g_documents = documents.get();
+        VeskLayoutAppImpl app;
+        ASSERT_EQ(app.SetAutomationMode(c.automation), 0);
+        ModOverflow overflow;
+        overflow.SetApp(&app);
+        ASSERT_EQ(overflow.Init(), 0);
+        EXPECT_EQ(documents ? documents->GetCount() : 0, c.documents);
+        if (c.documents)
+            EXPECT_NE(dynamic_cast<ModOverflowDocEventReceiver *>(documents->GetAt(0)), nullptr);
+        ASSERT_EQ(messages->GetCount(), c.messages);
+        if (c.messages) {
+            EXPECT_NE(dynamic_cast<ModOverflowMsgEventReceiver *>(messages->GetAt(0)), nullptr);
+            for (const int32_t id : ModOverflowMsgEventReceiver::kIds)
+                EXPECT_TRUE(messages->GetAt(0)->IsSubscribed(id)) << id;
+        }
+        documents.reset();
+        messages.reset();
+        g_documents = nullptr;
+        g_messages = nullptr;
+    }
 }
 
 } // namespace mod_limit_test

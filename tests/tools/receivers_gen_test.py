@@ -1,0 +1,156 @@
+#!/usr/bin/env python3
+"""The receivers generator: on a small tree, a module's member makes its receivers in the order of
+their rows, each only while its manager is there, with what its constructor takes, the interactive
+ones only outside automation mode, and a message receiver handed to its manager and subscribed;
+a module the file does not hold, one without receiver rows or whose class no header declares, a
+receiver no header declares, one of no event-receiver base or whose manager the framework lacks,
+and a row of an unknown argument are refused, with --list too, and nothing is written. On the system's tree every library that has its receivers made so generates
+them.
+
+    receivers_gen_test.py
+"""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+SOURCE_ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+GENERATOR = os.path.join(SOURCE_ROOT, 'tools', 'receivers_gen.py')
+
+TREE = {
+    'ix/core/IxMsgEventReceiver.h': 'class IxMsgEventReceiver {\n};\n',
+    'ix/core/IxMsgEventManager.h': 'class IxMsgEventManager {\n};\n',
+    'ix/core/IxDocDragReceiver.h': 'class IxDocDragReceiver {\n};\n',
+    'ix/core/IxDocDragManager.h': 'class IxDocDragManager {\n};\n',
+    'ix/core/IxToolEventReceiver.h': 'class IxToolEventReceiver {\n};\n',
+    'modules/a/ModA.h': 'class ModA : public ModVeskLayoutBase {\n};\nclass ModB : public ModVeskLayoutBase {\n};\n',
+    'modules/a/ModADrag.h': 'class ModADrag : public IxDocDragReceiver {\n};\n',
+    'modules/a/sub/ModAMessages.h': 'class ModABase : public IxMsgEventReceiver {\n};\n'
+                                    'class ModAMessages final : public ModABase {\n};\n',
+    'modules/a/ModAHelper.h': 'class ModAHelper : public Other {\n};\nclass ModATool : public IxToolEventReceiver {\n};\n',
+}
+LIST = ('library modules_a\nmodule 1001 ModA\nreceiver ModADrag ptr\nreceiver ModAMessages app interactive\n'
+        'module 1002 ModB\n')
+
+# The body the rows above give, line by line.
+EXPECTED = '''int32_t ModA::CreateListedReceivers() {
+    // Some receivers serve the user alone: none of them in automation mode.
+    VeskLayoutAppImpl *app = GetApp();
+    const bool automation = app && app->GetAutomationMode();
+    if (IxDocDragManager::Get() && !new (std::nothrow) ModADrag(this))
+        return ZTErr::ALLOCERR;
+    if (!automation && IxMsgEventManager::Get()) {
+        auto *receiver = new (std::nothrow) ModAMessages(GetApp());
+        if (!receiver)
+            return ZTErr::ALLOCERR;
+        if (int32_t rc = 0; !IxMsgEventManager::Adopted(receiver, rc))
+            return rc;
+        if (const int32_t rc = receiver->SubscribeAll())
+            return rc;
+    }
+    return 0;
+}
+'''
+
+# (what, the module.list, the modules asked for, the error expected)
+ERROR_CASES = [
+    ('a module the file does not hold', LIST, ['ModC'], 'modules/a/module.list: no module ModC'),
+    ('a module without receiver rows', LIST, ['ModB'], 'modules/a/module.list:5: module ModB has no receiver rows'),
+    ('a module no header declares', LIST + 'module 1003 ModC\nreceiver ModADrag\n', ['ModC'],
+     'modules/a/module.list:6: no header of modules/a declares module ModC'),
+    ('a receiver no header declares', LIST + 'receiver ModBGone\n', ['ModB'],
+     'modules/a/module.list:6: no header of modules/a declares receiver ModBGone'),
+    ('a receiver of no event-receiver base', LIST + 'receiver ModAHelper ref\n', ['ModB'],
+     'modules/a/module.list:6: receiver ModAHelper derives from no event-receiver base'),
+    ('a receiver whose manager the framework lacks', LIST + 'receiver ModATool\n', ['ModB'],
+     'modules/a/module.list:6: receiver ModATool: no framework header declares IxToolEventManager'),
+    ('an argument of no known kind', LIST + 'receiver ModADrag module\n', ['ModB'],
+     "modules/a/module.list:6: expected 'receiver CLASS [app|ref|ptr] [interactive]'"),
+]
+
+
+def write_tree(root, module_list):
+    for name, text in dict(TREE, **{'modules/a/module.list': module_list}).items():
+        os.makedirs(os.path.dirname(os.path.join(root, name)), exist_ok=True)
+        with open(os.path.join(root, name), 'w', encoding='utf-8') as f:
+            f.write(text)
+
+
+def run(root, modules, *extra):
+    out = os.path.join(root, 'out')
+    result = subprocess.run([sys.executable, GENERATOR, '--root', root, '--file',
+                             os.path.join(root, 'modules/a/module.list'), '--modules', *modules, '--out', out,
+                             *extra], capture_output=True, text=True)
+    written = sorted(os.listdir(out)) if os.path.isdir(out) else []
+    return result, out, written
+
+
+def tree_cases():
+    failures = []
+    with tempfile.TemporaryDirectory() as root:
+        write_tree(root, LIST)
+        result, out, written = run(root, ['ModA'], '--list')
+        if result.returncode != 0 or written or result.stdout.split() != [os.path.join(out, 'ModAReceivers.cpp')]:
+            failures.append('--list: rc %d, wrote %s, printed %r' % (result.returncode, written, result.stdout))
+        result, out, written = run(root, ['ModA'])
+        if result.returncode != 0 or written != ['ModAReceivers.cpp']:
+            failures.append('the module: rc %d, %s, %s' % (result.returncode, written, result.stderr))
+        else:
+            with open(os.path.join(out, 'ModAReceivers.cpp'), encoding='utf-8') as f:
+                text = f.read()
+            body = text[text.find('int32_t ModA::'):]
+            if body != EXPECTED:
+                failures.append('the member differs:\n%s' % body)
+            includes = re.findall(r'#include "([^"]+)"', text)
+            if includes[:1] != ['modules/a/ModA.h'] or not {'modules/a/ModADrag.h', 'modules/a/sub/ModAMessages.h',
+                                                             'ix/core/IxDocDragManager.h',
+                                                             'ix/core/IxMsgEventManager.h',
+                                                             'app/core/VeskLayoutAppImpl.h'} <= set(includes):
+                failures.append('the includes: %s' % includes)
+    for what, module_list, modules, error in ERROR_CASES:
+        with tempfile.TemporaryDirectory() as root:
+            write_tree(root, module_list)
+            for extra in ((), ('--list',)):
+                result, _, written = run(root, modules, *extra)
+                if result.returncode == 0 or written or error not in result.stderr:
+                    failures.append('%s%s: rc %d, wrote %s, want %r in %r' % (
+                        what, ' (--list)' if extra else '', result.returncode, written, error, result.stderr))
+    return failures
+
+
+CALL = re.compile(r'vesk_module_receivers\((\w+)\s+([^)]*)\)')
+
+
+def system_cases():
+    """Every vesk_module_receivers call of the system's CMake files generates."""
+    failures, calls = [], 0
+    for directory, names, files in os.walk(os.path.join(SOURCE_ROOT, 'modules')):
+        names.sort()
+        if 'CMakeLists.txt' not in files:
+            continue
+        with open(os.path.join(directory, 'CMakeLists.txt'), encoding='utf-8') as f:
+            found = CALL.findall(f.read())
+        for _, modules in found:
+            calls += 1
+            with tempfile.TemporaryDirectory() as out:
+                result = subprocess.run([sys.executable, GENERATOR, '--root', SOURCE_ROOT, '--file',
+                                         os.path.join(directory, 'module.list'), '--modules', *modules.split(),
+                                         '--out', out], capture_output=True, text=True)
+                if result.returncode != 0 or len(os.listdir(out)) != len(modules.split()):
+                    failures.append('%s: rc %d, %s' % (directory, result.returncode, result.stderr))
+    if not calls:
+        failures.append('no library of the system has its receivers made from its rows')
+    return failures
+
+
+def main():
+    failures = tree_cases() + system_cases()
+    for failure in failures:
+        print('FAIL', failure)
+    print('receivers_gen: %s' % ('%d failure(s)' % len(failures) if failures else 'all cases pass'))
+    return 1 if failures else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
