@@ -234,7 +234,8 @@ int32_t PalEditAutomatJobs::Reload() {
                 return rc;
     }
     m_model->SetFactory(factory);
-    const int32_t rc = m_model->SetJobs(keys, selected);
+    // The rows were read a moment ago: they are listed as read.
+    const int32_t rc = m_model->SetJobs(keys, selected, &inClusters);
     UpdateControls();
     return rc;
 }
