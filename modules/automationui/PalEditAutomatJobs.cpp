@@ -234,7 +234,8 @@ int32_t PalEditAutomatJobs::Reload() {
                 return rc;
     }
     m_model->SetFactory(factory);
-    const int32_t rc = m_model->SetJobs(keys, selected);
+    // The rows were read a moment ago: they are listed as read.
+    const int32_t rc = m_model->SetJobs(keys, selected, &inClusters);
     UpdateControls();
     return rc;
 }
@@ -245,8 +246,22 @@ int32_t PalEditAutomatJobs::RefreshRows() {
     ZTKeyArr keys;
     if (const int32_t rc = m_model->GetAllKeys(keys); rc != 0)
         return rc;
-    m_model->SetFactory(Factory());
-    return m_model->SetJobs(keys);
+    DataModelFactory *factory = Factory();
+    m_model->SetFactory(factory);
+    // One read of the queue the user may see gives the listed rows as they are now; a listed key
+    // it lacks is read on its own, and without it every key is.
+    ZTObjArr current;
+    if (factory && keys.GetCount() > 0 && GetApp().IsLoggedIn()) {
+        ZTWString user;
+        DataBaseMgr(factory).GetUserName(user);
+        const int32_t all = JobRightsMgr(factory).MaySeeAllJobs();
+        if (ClientAquMgr(factory).LoadByTextAndKind(current, all ? nullptr : &user, 0) != 0)
+            current.Reset(0);
+    }
+    ZTKeyArr selected;
+    if (const int32_t rc = m_model->GetSelectedKeys(selected); rc != 0)
+        return rc;
+    return m_model->SetJobs(keys, selected, &current);
 }
 
 int32_t PalEditAutomatJobs::UnlockSelected() {

@@ -12,6 +12,7 @@
 #include "managers/registry/DataModelFactory.h"
 
 #include <new>
+#include <unordered_map>
 
 namespace select_job_list_data {
 
@@ -89,11 +90,15 @@ int32_t SelectJobListData::SetJobs(const ZTKeyArr &keys) {
     return SetJobs(keys, selected);
 }
 
-int32_t SelectJobListData::SetJobs(const ZTKeyArr &keys, const ZTKeyArr &selected) {
+int32_t SelectJobListData::SetJobs(const ZTKeyArr &keys, const ZTKeyArr &selected, const ZTObjArr *justRead) {
     ClearRows();
     rows.Reset(0);
     int32_t rc = 0;
     DataModelFactory *factory = dynamic_cast<DataModelFactory *>(m_factory);
+    std::unordered_map<int32_t, const aquData *> read;
+    for (int32_t i = 0; justRead && i < justRead->GetCount(); ++i)
+        if (const auto *row = static_cast<const aquData *>(justRead->GetAt(i)))
+            read.emplace(row->aqukeyi, row);
     // Without a session no row can be read, and a key is not listed without its row.
     for (int32_t i = 0; factory && rc == 0 && i < keys.GetCount(); ++i) {
         if (rc = AddRow(keys.GetAt(i)); rc != 0)
@@ -103,7 +108,8 @@ int32_t SelectJobListData::SetJobs(const ZTKeyArr &keys, const ZTKeyArr &selecte
             rc = ZTErr::ALLOCERR;
             break;
         }
-        rc = ClientAquMgr(factory).LoadByKey(aquKeyObj(keys.GetAt(i)), *row);
+        const auto known = read.find(keys.GetAt(i));
+        rc = known != read.end() ? (*row = *known->second) : ClientAquMgr(factory).LoadByKey(aquKeyObj(keys.GetAt(i)), *row);
         if (rc != 0) {
             delete row;
             break;

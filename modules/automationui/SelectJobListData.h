@@ -36,7 +36,9 @@ public:
     // there. The first failed read ends the list there.
     [[nodiscard]] int32_t SetJobs(const ZTKeyArr &keys);
     // The same with the selection to keep taken before, for a caller that empties the list first.
-    [[nodiscard]] int32_t SetJobs(const ZTKeyArr &keys, const ZTKeyArr &selected);
+    // With `justRead`, the aqu rows the caller has just read for these keys are taken as read
+    // (copied), and only a key without one among them is read.
+    [[nodiscard]] int32_t SetJobs(const ZTKeyArr &keys, const ZTKeyArr &selected, const ZTObjArr *justRead = nullptr);
     // The logged-in session's registry, which the rows are read from; the palette's controls are
     // made before the login.
     void SetFactory(ZTUnknown *factory) { m_factory = factory; }

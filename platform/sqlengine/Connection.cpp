@@ -146,9 +146,43 @@ void Connection::SettleStreams() {
         st->Settle();
 }
 
+sqlite3_stmt *Connection::TakeKeptStatement(const std::string &sql) {
+    const auto it = kept_.find(sql);
+    if (it == kept_.end() || it->second.empty())
+        return nullptr;
+    sqlite3_stmt *st = it->second.back();
+    it->second.pop_back();
+    if (it->second.empty())
+        kept_.erase(it);
+    --keptCount_;
+    return st;
+}
+
+void Connection::KeepStatement(const std::string &sql, sqlite3_stmt *st) {
+    if (!st)
+        return;
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    if (!db || keptCount_ >= kMaxKeptStatements) {
+        sqlite3_finalize(st);
+        return;
+    }
+    kept_[sql].push_back(st);
+    ++keptCount_;
+}
+
+void Connection::ForgetKeptStatements() {
+    for (auto &entry : kept_)
+        for (sqlite3_stmt *st : entry.second)
+            sqlite3_finalize(st);
+    kept_.clear();
+    keptCount_ = 0;
+}
+
 void Connection::Drop() {
     if (!db)
         return;
+    ForgetKeptStatements();
     SettleStreams();
     if (inTransaction)
         RollbackWork();

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
@@ -69,6 +70,15 @@ public:
     // Fills the session list table that V$SESSION shows.
     Error RefreshSessions();
 
+    // Prepared SQLite statements of the session's finished statements, by their SQL text, as a
+    // client keeps its cursors: the same text prepared again takes one of them (reset, no binds).
+    // A statement of the session that changes the schema empties it; SQLite prepares a kept
+    // statement again itself when another session changed the schema.
+    sqlite3_stmt *TakeKeptStatement(const std::string &sql);
+    void KeepStatement(const std::string &sql, sqlite3_stmt *st);
+    void ForgetKeptStatements();
+    size_t KeptStatementCount() const { return keptCount_; }
+
     Dialect dialect;
     sqlite3 *db = nullptr;
     std::string path;
@@ -93,6 +103,11 @@ public:
         std::string body;
     };
     std::vector<std::unique_ptr<StoredFunction>> storedFunctions;
+
+private:
+    static constexpr size_t kMaxKeptStatements = 256;
+    std::unordered_map<std::string, std::vector<sqlite3_stmt *>> kept_;
+    size_t keptCount_ = 0;
 };
 
 // Binds `v` to parameter `index` of `st` (1-based).

@@ -600,7 +600,9 @@ RewriteMemo &Memo() {
 
 Statement::~Statement() {
     EndStream();
-    if (stmt_)
+    if (stmt_ && conn_ && conn_->db)
+        conn_->KeepStatement(sql_.sql, stmt_);
+    else if (stmt_)
         sqlite3_finalize(stmt_);
 }
 
@@ -638,6 +640,9 @@ std::unique_ptr<Statement> Statement::Prepare(const std::shared_ptr<Connection> 
     st->kind_ = info.kind;
     st->parameters_ = info.parameters;
     st->sql_ = rewritten->sql;
+    // A text prepared before in the session was one statement then.
+    if ((st->stmt_ = conn->TakeKeptStatement(st->sql_.sql)) != nullptr)
+        return st;
     const char *tail = nullptr;
     const int rc = sqlite3_prepare_v3(conn->db, st->sql_.sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &st->stmt_, &tail);
     if (rc != SQLITE_OK) {
@@ -816,7 +821,9 @@ Error Statement::ExecuteSql(bool commitOnSuccess, bool stream) {
         }
         BindValue(stmt_, i, *v);
     }
-    int rc;
+    // The schema may have changed since the statement was prepared: SQLite prepares it again at
+    // its first step, so the columns are counted after it.
+    int rc = sqlite3_step(stmt_);
     const int columns = sqlite3_column_count(stmt_);
     compact_ = true;
     rowsMade_ = false;
@@ -825,7 +832,7 @@ Error Statement::ExecuteSql(bool commitOnSuccess, bool stream) {
     // description of a large one still holds the values of its first rows.
     constexpr size_t kFirstRows = 256;
     size_t stored = 0;
-    while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW) {
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(stmt_)) {
         for (int i = 0; i < columns; ++i)
             cells_.push_back(ReadCell(i));
         if (streams && ++stored == kFirstRows) {
@@ -855,6 +862,8 @@ Error Statement::ExecuteSql(bool commitOnSuccess, bool stream) {
         bytes_.clear();
         return err;
     }
+    if (sql_.implicitCommit)
+        c.ForgetKeptStatements();
     if (kind_ == StatementKind::Insert || kind_ == StatementKind::Update || kind_ == StatementKind::Delete)
         rowsAffected_ = sqlite3_changes64(c.db);
     if (columns > 0)

@@ -92,6 +92,19 @@ double InListBoxDataProvider::GetColumnsWidth(int32_t first, int32_t last) {
 double InListBoxDataProvider::GetRowsHeight(int32_t first, int32_t last) {
     double sum = 0;
     const int32_t n = GetRowCount();
+    // Without a filter every model row has the one height: the sum is a product, so that the long
+    // lists (the logs) do not pay a pass over all rows for each row they add, select or drop.
+    if (first >= 0 && (!m_model || !m_model->m_anyFilter)) {
+        const int32_t end = last < n - 1 ? last : n - 1;
+        if (end < first)
+            return 0.0;
+        int32_t rows = end - first + 1;
+        if (first == 0 && HasHeader()) {
+            sum = kHeaderHeight;
+            --rows;
+        }
+        return sum + rows * m_rowHeight;
+    }
     for (int32_t i = first; i < n && i <= last; ++i)
         sum += GetRowHeight(i);
     return sum;

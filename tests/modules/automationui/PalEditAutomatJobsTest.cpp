@@ -162,6 +162,60 @@ TEST_F(PalEditAutomatJobsTest, TheRowsShowTheirColumnsAndTheFilterNarrowsThem) {
     EXPECT_EQ(Column(SelectJobListData::kId), (std::vector<std::string>{"7001"}));
 }
 
+// A reload lists every row as the queue holds it now, each with its own values: changed, gone and
+// new rows alike, the selection kept on the rows still there.
+TEST_F(PalEditAutomatJobsTest, AReloadListsEachRowAsTheQueueHoldsItNow) {
+    ASSERT_TRUE(Select(7003));
+    Sql("UPDATE aqu SET aquerrc = 'Picture missing', aquspes = 1 WHERE aqukeyi = 7001");
+    Sql("UPDATE aqu SET aquwrkc = 'Auto-3' WHERE aqukeyi = 7003");
+    Sql("DELETE FROM aqu WHERE aqukeyi = 7002");
+    Sql("INSERT INTO aqu (aqukeyi, aqujsekeyi, aqujobs, aquwrkc, aqutrys, aqunxtd, aquspes, aquerrc, aqulf1i, "
+        "aqulf2i, aqulf3i, aqulf4i, aqulf5i, aqulf6i, aqutf1c, aqutf2c, aqutf3c, aquflgi, aqupris, aquwtci) VALUES "
+        "(7005, 1, 11, NULL, 3, '2020-01-01 08:00:00', 0, 'Late', 1001, 100, 0, 0, 0, 0, 'EDITOR', '', '', 0, 0, 0)");
+    ASSERT_TRUE(ui.host.ClickInPanel(PalEditAutomatJobs::kWindowId, PalEditAutomatJobs::kReload));
+    std::vector<std::string> ids = Column(SelectJobListData::kId);
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (std::vector<std::string>{"7001", "7003", "7005"}));
+    SelectJobListData *rows = palette->GetListData();
+    EXPECT_EQ(demosession::S(rows->GetCellText(SelectJobListData::kError, 7001)), "Picture missing");
+    EXPECT_EQ(demosession::S(rows->GetCellText(SelectJobListData::kLocked, 7001)), "Yes");
+    EXPECT_EQ(demosession::S(rows->GetCellText(SelectJobListData::kInWork, 7003)), "Auto-3");
+    EXPECT_EQ(demosession::S(rows->GetCellText(SelectJobListData::kLocked, 7003)), "No");
+    EXPECT_EQ(demosession::S(rows->GetCellText(SelectJobListData::kError, 7005)), "Late");
+    EXPECT_EQ(demosession::S(rows->GetCellText(SelectJobListData::kError, 7002)), "-") << "gone";
+    ZTKeyArr selected;
+    ASSERT_EQ(rows->GetSelectedKeys(selected), 0);
+    ASSERT_EQ(selected.GetCount(), 1);
+    EXPECT_EQ(selected.GetAt(0), 7003);
+}
+
+// Reading the listed rows again (after an unlock) keeps the list's keys: each shows its row as it
+// is now, also one the user no longer sees in the queue, and a key whose row is gone shows "-".
+TEST_F(PalEditAutomatJobsTest, ReadingTheListedRowsAgainShowsEachAsItIsNow) {
+    Sql("UPDATE aqu SET aqutf1c = 'MARTHA', aquerrc = 'Handed on' WHERE aqukeyi = 7001");
+    Sql("DELETE FROM aqu WHERE aqukeyi = 7003");
+    Sql("INSERT INTO aqu (aqukeyi, aqujsekeyi, aqujobs, aquwrkc, aqutrys, aqunxtd, aquspes, aquerrc, aqulf1i, "
+        "aqulf2i, aqulf3i, aqulf4i, aqulf5i, aqulf6i, aqutf1c, aqutf2c, aqutf3c, aquflgi, aqupris, aquwtci) VALUES "
+        "(7005, 1, 11, NULL, 3, '2020-01-01 08:00:00', 0, NULL, 1001, 100, 0, 0, 0, 0, 'EDITOR', '', '', 0, 0, 0)");
+    ASSERT_TRUE(Select(7002));
+    g_answer = IxAlertYes;
+    ASSERT_TRUE(ui.host.ClickInPanel(PalEditAutomatJobs::kWindowId, PalEditAutomatJobs::kUnlock));
+    std::vector<std::string> ids;
+    SelectJobListData *rows = palette->GetListData();
+    for (int32_t i = 0; i < rows->GetRowCount(); ++i)
+        ids.push_back(std::to_string(rows->GetRowKey(i)));
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (std::vector<std::string>{"7001", "7002", "7003"})) << "the listed keys, no new one";
+    EXPECT_EQ(demosession::S(rows->GetCellText(SelectJobListData::kUser, 7001)), "MARTHA");
+    EXPECT_EQ(demosession::S(rows->GetCellText(SelectJobListData::kError, 7001)), "Handed on");
+    EXPECT_EQ(demosession::S(rows->GetCellText(SelectJobListData::kLocked, 7002)), "No") << "unlocked";
+    EXPECT_EQ(demosession::S(rows->GetCellText(SelectJobListData::kInWork, 7003)), "-") << "gone";
+    ZTKeyArr selected;
+    ASSERT_EQ(rows->GetSelectedKeys(selected), 0);
+    ASSERT_EQ(selected.GetCount(), 1);
+    EXPECT_EQ(selected.GetAt(0), 7002);
+}
+
 // A palette set that withholds the unlock and delete actions takes those buttons out of the tool
 // row, the others closing up; a set that grants them brings them back. Delete all, which the
 // palette keeps hidden itself, stays hidden.

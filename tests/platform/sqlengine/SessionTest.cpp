@@ -730,6 +730,93 @@ TEST_F(EngineTest, InjectedFailures) {
     EXPECT_FALSE(TakeInjectedFailure(Operation::Fetch, kind));
 }
 
+// A text prepared again in a session takes the statement of an earlier one: it must read the
+// schema as it is now, whoever changed it, and start without the earlier binds.
+TEST_F(EngineTest, AStatementPreparedAgainSeesTheSchemaAndBindsOfNow) {
+    auto s = Logon();
+    auto other = Logon();
+    ASSERT_EQ(Run(*s, "CREATE TABLE kept(a NUMBER(10))"), 0);
+    ASSERT_EQ(Run(*s, "INSERT INTO kept VALUES(1)", {}, true), 0);
+    const std::string all = "SELECT * FROM kept";
+    std::vector<Row> rows;
+    std::vector<Column> cols;
+    ASSERT_EQ(Run(*s, all, {}, false, &rows, &cols), 0);
+    ASSERT_EQ(cols.size(), 1u);
+
+    // A column added by this session.
+    ASSERT_EQ(Run(*s, "ALTER TABLE kept ADD b VARCHAR2(10)"), 0);
+    ASSERT_EQ(Run(*s, "UPDATE kept SET b = 'x'", {}, true), 0);
+    ASSERT_EQ(Run(*s, all, {}, false, &rows, &cols), 0);
+    ASSERT_EQ(cols.size(), 2u);
+    ASSERT_EQ(rows.size(), 1u);
+    ASSERT_EQ(rows[0].size(), 2u);
+    EXPECT_EQ(rows[0][0].integer, 1);
+    EXPECT_EQ(rows[0][1].bytes, "x");
+
+    // A column added by another session, with rows enough for a stream.
+    ASSERT_EQ(Run(*other, "ALTER TABLE kept ADD c NUMBER(10)"), 0);
+    for (int i = 2; i <= 300; ++i)
+        ASSERT_EQ(Run(*other, "INSERT INTO kept VALUES(:1, 'y', :2)", {{"1", Value::Int(i)}, {"2", Value::Int(10 * i)}}),
+                  0);
+    ASSERT_EQ(other->Commit().native, 0);
+    for (const bool stream : {false, true}) {
+        Error e;
+        auto st = s->Prepare(all + " ORDER BY a", e);
+        ASSERT_TRUE(st) << e.message;
+        ASSERT_FALSE(st->Execute(false, stream).Failed());
+        ASSERT_EQ(st->Columns().size(), 3u) << stream;
+        int64_t n = 0;
+        while (st->Next(e)) {
+            ++n;
+            EXPECT_EQ(st->Current(0).integer, n);
+            if (n > 1)
+                EXPECT_EQ(st->Current(2).integer, 10 * n);
+        }
+        EXPECT_FALSE(e.Failed()) << e.message;
+        EXPECT_EQ(n, 300) << stream;
+    }
+
+    // The binds of the earlier statement are gone.
+    const std::string one = "SELECT a FROM kept WHERE a = :1";
+    EXPECT_EQ(Query(*s, one, {{"1", Value::Int(2)}}).size(), 1u);
+    EXPECT_EQ(Run(*s, one), 1008) << "not all variables bound";
+    EXPECT_EQ(Query(*s, one, {{"1", Value::Int(3)}}).at(0).at(0).integer, 3);
+}
+
+// Two open statements of one text are two statements; a lost session's kept statements go with it.
+TEST_F(EngineTest, OpenStatementsOfOneTextDoNotShareAndALostSessionKeepsNone) {
+    auto s = Logon();
+    ASSERT_EQ(Run(*s, "CREATE TABLE twice(a NUMBER(10))"), 0);
+    for (int i = 1; i <= 600; ++i)
+        ASSERT_EQ(Run(*s, "INSERT INTO twice VALUES(:1)", {{"1", Value::Int(i)}}), 0);
+    ASSERT_EQ(s->Commit().native, 0);
+    const std::string sql = "SELECT a FROM twice WHERE a > :1 ORDER BY a";
+    Error e;
+    auto first = s->Prepare(sql, e);
+    ASSERT_TRUE(first);
+    ASSERT_FALSE(first->Bind("1", Value::Int(0)).Failed());
+    ASSERT_FALSE(first->Execute(false, true).Failed()); // a pending stream
+    auto second = s->Prepare(sql, e);
+    ASSERT_TRUE(second);
+    ASSERT_FALSE(second->Bind("1", Value::Int(500)).Failed());
+    ASSERT_FALSE(second->Execute(false, true).Failed());
+    int64_t a = 0, b = 500;
+    for (int i = 0; i < 100; ++i) {
+        ASSERT_TRUE(first->Next(e));
+        EXPECT_EQ(first->Current(0).integer, ++a);
+        ASSERT_TRUE(second->Next(e));
+        EXPECT_EQ(second->Current(0).integer, ++b);
+    }
+    EXPECT_FALSE(second->Next(e)) << "second ends at 600";
+    second.reset();
+    first.reset();
+    EXPECT_EQ(Query(*s, sql, {{"1", Value::Int(598)}}).size(), 2u);
+
+    InjectFailure(Operation::Execute, ErrorKind::LostSession);
+    EXPECT_EQ(Run(*s, sql, {{"1", Value::Int(0)}}), 3113);
+    EXPECT_EQ(Run(*s, sql, {{"1", Value::Int(0)}}), 3114);
+}
+
 TEST(EngineNames, InjectionNames) {
     struct Case {
         const char *name;

@@ -2,6 +2,10 @@
 // sorting, column moves and resizes, Alt-drags of rows, the bars and the row-count text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <vector>
+
 #include "platform/hostsim/ui/HostCursor.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
 #include "tests/host/ui/listbox/ListBoxHost.h"
@@ -27,6 +31,64 @@ TEST(InListBoxDataProviderTest, TheGridCountsAHeaderRowAboveTheModelRows) {
     EXPECT_DOUBLE_EQ(p.GetRowHeight(0), 15.0) << "without header row 0 is a model row";
     f.model.columns.clear();
     EXPECT_EQ(p.GetRowCount(), 0) << "no columns, no rows";
+}
+
+// A range's height is the sum of its rows' heights, whatever the header, the filter and the rows
+// dropped from the model since the list was attached.
+TEST(InListBoxDataProviderTest, ARangeIsAsHighAsItsRowsAfterRemovalsAndUnderAFilter) {
+    struct Case {
+        const char *name;
+        int32_t header;
+        std::vector<int32_t> removed;
+        std::set<int32_t> hidden;
+        double rowHeight;
+        double all;
+    };
+    const Case cases[] = {
+        {"header", 1, {}, {}, 20, 120},
+        {"no header", 0, {}, {}, 15, 75},
+        {"two removed", 1, {101, 104}, {}, 15, 65},
+        {"all removed", 1, {101, 102, 103, 104, 105}, {}, 15, 20},
+        {"filtered", 1, {103}, {102}, 15, 65},
+        {"filtered, no header", 0, {}, {101, 105}, 12.5, 37.5},
+    };
+    for (const Case &c : cases) {
+        ListBoxHost f;
+        f.Build();
+        f.model.m_headerRow = c.header;
+        for (int32_t key : c.removed)
+            f.model.keys.erase(std::find(f.model.keys.begin(), f.model.keys.end(), key));
+        f.model.hidden = c.hidden;
+        f.model.m_anyFilter = c.hidden.empty() ? 0 : 1;
+        IInListBoxDataProvider &p = *f.Provider();
+        p.SetRowHeight(c.rowHeight);
+        EXPECT_DOUBLE_EQ(p.GetRowsHeight(0, 99), c.all) << c.name;
+        const int32_t n = p.GetRowCount();
+        for (int32_t first = 0; first <= n + 1; ++first)
+            for (int32_t last = first - 1; last <= n + 1; ++last) {
+                double sum = 0;
+                for (int32_t i = first; i <= last && i < n; ++i)
+                    sum += p.GetRowHeight(i);
+                EXPECT_DOUBLE_EQ(p.GetRowsHeight(first, last), sum) << c.name << " " << first << ".." << last;
+            }
+    }
+}
+
+// Scrolled to the end of a list that lost rows, the offset is that of the rows above the bar's value.
+TEST(InListBoxDataProviderTest, TheScrollOffsetFollowsRowsRemovedAboveIt) {
+    ListBoxHost f;
+    f.Build(PMRect(10, 20, 210, 95)); // the header and two rows
+    InterfacePtr<ICounterControlData> bar(f.Find(kVerticalBar), ICounterControlData::kDefaultIID);
+    ASSERT_TRUE(bar);
+    f.Provider()->ScrollRowsIntoView(4, 4, 0);
+    ASSERT_EQ(bar->GetValue(), 3);
+    EXPECT_DOUBLE_EQ(f.Provider()->GetScrollY(), 60.0);
+    f.model.keys.erase(f.model.keys.begin());
+    f.model.keys.erase(f.model.keys.begin());
+    f.Provider()->Relayout();
+    f.Provider()->ScrollRowsIntoView(2, 2, 0);
+    EXPECT_EQ(bar->GetValue(), 1) << "three rows left, the last at the bottom";
+    EXPECT_DOUBLE_EQ(f.Provider()->GetScrollY(), 20.0);
 }
 
 TEST(InListBoxDataProviderTest, ClicksSelectWithOneMessageEachAndNoneWhenNothingChanged) {

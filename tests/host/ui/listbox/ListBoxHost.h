@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,7 @@ public:
         writes.push_back("button " + std::to_string(id) + " " + std::to_string(key));
     }
     int32_t GetCellColor(int32_t, int32_t) override { return -1; }
+    int32_t RowPassesFilter(int32_t key) override { return hidden.count(key) ? 0 : 1; }
     int32_t RowMatchesPrefix(const ZTWString &, int32_t) override { return 0; }
     int32_t CanMoveRows() override { return 1; }
     int32_t MoveRows(int32_t target, const ZTKeyArr &rows) override {
@@ -197,6 +199,8 @@ public:
     std::vector<int32_t> keys;
     std::map<std::pair<int32_t, int32_t>, std::u16string> texts;
     std::map<int32_t, int32_t> kinds;
+    // Keys the filter hides while m_anyFilter is set.
+    std::set<int32_t> hidden;
     std::vector<std::u16string> choices;
     int32_t editable = 0;
     int32_t resorts = 0;
