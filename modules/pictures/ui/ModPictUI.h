@@ -23,7 +23,7 @@ class IxUIDRef;
 class IxUIDRefList;
 class ZTRealPoint;
 class LBArray2;
-class ModPict;
+class IModPict;
 class artKeyObj;
 class proKeyObj;
 class ZTKeyArr;
@@ -210,7 +210,7 @@ public:
 private:
     // An image box anchored in the frame's text (at the mouse when it points into it, else at
     // the frame's first character), of the frame's size or, in a table cell, of the cell's.
-    [[nodiscard]] int32_t PutInlineBox(const IxUIDRef &frame, ModPict &pictures, IxUIDRefList &made);
+    [[nodiscard]] int32_t PutInlineBox(const IxUIDRef &frame, IModPict &pictures, IxUIDRefList &made);
 
     // After the configuration is read: the browser takes the logged-in session.
     void StartBrowserSession();
