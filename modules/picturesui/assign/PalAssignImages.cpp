@@ -36,7 +36,7 @@
 #include "app/contracts/IModPict.h"
 #include "modules/pictures/PictErrors.h"
 #include "modules/pictures/ZTPictCon2.h"
-#include "modules/pictures/ui/ModPictUI.h"
+#include "app/contracts/IModPictUI.h"
 #include "modules/picturesui/browser/ImageCommands.h"
 #include "modules/picturesui/models/AssignedImagesStore.h"
 
@@ -362,7 +362,7 @@ bool PalAssignImages::UsedByElementComponent(const ZTKeyArr &selected) const {
 
 int32_t PalAssignImages::PutIntoBox() {
     ModPictUIPtr handle;
-    auto *module = dynamic_cast<ModPictUI *>(handle.Get());
+    auto *module = handle.Get();
     ZTKeyArr selected;
     if (const int32_t rc = m_model.GetSelectedImageKeys(selected))
         return rc;

@@ -1734,7 +1734,7 @@ int32_t PalImageBrowserOldImpl::SearchImages(int32_t mode) {
 
 int32_t PalImageBrowserOldImpl::PlaceImageIntoSelectedFrame() {
     ModPictUIPtr handle;
-    auto *module = dynamic_cast<ModPictUI *>(handle.Get());
+    auto *module = handle.Get();
     IxUIDRef document, frame;
     if (!module || m_selectedKeys.GetCount() != 1 || !SelectedGraphicFrame(document, frame))
         return 0;
@@ -1763,7 +1763,7 @@ int32_t PalImageBrowserOldImpl::SelectedTreeFolder() const {
 
 int32_t PalImageBrowserOldImpl::CreateFolder() {
     ModPictUIPtr handle;
-    auto *module = dynamic_cast<ModPictUI *>(handle.Get());
+    auto *module = handle.Get();
     int32_t image = 0;
     if (!module || !m_treeController || m_treeController->GetSelectedImage(image))
         return 0;
@@ -1787,7 +1787,7 @@ bool PalImageBrowserOldImpl::MayManageFolders() const {
 
 int32_t PalImageBrowserOldImpl::EditFolder(int32_t folder) {
     ModPictUIPtr handle;
-    auto *module = dynamic_cast<ModPictUI *>(handle.Get());
+    auto *module = handle.Get();
     if (!module || module->IsHierarchyEnabled() == 0)
         return 0;
     int32_t changed = 0;
@@ -1804,7 +1804,7 @@ int32_t PalImageBrowserOldImpl::EditImage() {
             return 0;
         }
     ModPictUIPtr handle;
-    auto *module = dynamic_cast<ModPictUI *>(handle.Get());
+    auto *module = handle.Get();
     if (!module || m_selectedKeys.GetCount() != 1)
         return 0;
     ZTKeyArr edited;
@@ -1866,7 +1866,7 @@ int32_t PalImageBrowserOldImpl::CheckInImages() {
 
 int32_t PalImageBrowserOldImpl::CopyImage() {
     ModPictUIPtr handle;
-    auto *module = dynamic_cast<ModPictUI *>(handle.Get());
+    auto *module = handle.Get();
     if (!module || m_selectedKeys.GetCount() != 1)
         return 0;
     const int32_t source = m_selectedKeys.GetAt(0);
