@@ -82,8 +82,7 @@ public:
     // The image alone into the front document as a new box, at the position's page when one is
     // given; placed is the key put and created the new page items. A module that cannot place
     // images makes nothing.
-    [[nodiscard]] virtual int32_t PutImageAsNewBox(int32_t, int32_t &placed, IxUIDRefList &,
-                                                   const ZTRealPoint *) {
+    [[nodiscard]] virtual int32_t PutImageAsNewBox(int32_t, int32_t &placed, IxUIDRefList &, const ZTRealPoint *) {
         placed = 0;
         return 0;
     }

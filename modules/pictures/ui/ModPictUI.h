@@ -113,7 +113,8 @@ public:
     // saves the tree. The variant flag chooses the manager's set of nodes.
     [[nodiscard]] int32_t CreateImageFolder(const hirKeyObj &parent, int32_t variantFlag, hirKeyObj &created) override;
     [[nodiscard]] int32_t RenameImageFolder(const hirKeyObj &folder, int32_t variantFlag, int32_t &changed) override;
-    [[nodiscard]] int32_t MoveImageFolder(const hirKeyObj &folder, const hirKeyObj &parent, int32_t variantFlag) override;
+    [[nodiscard]] int32_t MoveImageFolder(const hirKeyObj &folder, const hirKeyObj &parent,
+                                          int32_t variantFlag) override;
     [[nodiscard]] int32_t DeleteImageFolder(const hirKeyObj &folder, int32_t variantFlag) override;
     [[nodiscard]] int32_t AssignImageToFolder(int32_t image, const hirKeyObj &folder, int32_t variantFlag) override;
     [[nodiscard]] int32_t RemoveImageFromFolder(int32_t image, const hirKeyObj &folder, int32_t variantFlag) override;
