@@ -42,7 +42,6 @@
 #include "modules/compcmds/CmdShowHideCompBoxes.h"
 #include "modules/corrections/CorrectionCommands.h"
 #include "modules/documents/CmdSaveAsPrepDoc.h"
-#include "modules/documents/ModDoku.h"
 #include "app/contracts/IModPict.h"
 #include "modules/pictures/PictCopyParams.h"
 #include "modules/templates/CmdTemplateStyles.h"
@@ -243,8 +242,7 @@ int32_t ModExportAppHost::SaveDocument(const IxUIDRef &document, const DocParam 
     if (DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr)
         DocumentMgr(factory).ReleaseDocument(dvfKeyObj(param._nDvfKey), 1);
     if (ModDokuPtr documents; documents)
-        if (auto *doku = dynamic_cast<ModDoku *>(documents.Get()))
-            doku->RemoveOpenDocument(document);
+        documents->RemoveOpenDocument(document);
     if (ModContextPtr context; context)
         context->SetDocument(dvfKeyObj(), kavKeyObj());
     // A file that is there already stays untouched.
