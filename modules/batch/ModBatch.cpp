@@ -74,7 +74,7 @@ int32_t ModBatch::Init() {
     // Each manager owns its receiver once made; without the manager none is made, as nothing
     // would call or delete it.
     if (IxMsgEventManager::Get()) {
-        auto *messages = new (std::nothrow) ModBatchMsgEventReceiver(app);
+        auto *messages = new (std::nothrow) ModBatchMsgEventReceiver(*this, app);
         if (!messages)
             return ZTErr::ALLOCERR;
         if (int32_t rc = 0; !IxMsgEventManager::Adopted(messages, rc))
@@ -83,7 +83,7 @@ int32_t ModBatch::Init() {
             if (const int32_t rc = messages->Subscribe(id); rc != 0)
                 return rc;
     }
-    if (IxDocEventManager::Get() && !new (std::nothrow) ModBatchDocEventReceiver(app))
+    if (IxDocEventManager::Get() && !new (std::nothrow) ModBatchDocEventReceiver(*this, app))
         return ZTErr::ALLOCERR;
     return 0;
 }

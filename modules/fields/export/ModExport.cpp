@@ -28,7 +28,7 @@ ModExport::~ModExport() {
 }
 
 int32_t ModExport::Init() {
-    auto *receiver = new (std::nothrow) ModExportMsgEventReceiver;
+    auto *receiver = new (std::nothrow) ModExportMsgEventReceiver(*this);
     if (!receiver)
         return ZTErr::ALLOCERR;
     if (const int32_t rc = receiver->SubscribeAll(); rc != 0) {
@@ -44,7 +44,7 @@ int32_t ModExport::Init() {
         return rc;
     m_foreignDocuments = foreign;
     // The idle manager owns the receiver once made.
-    if (IxIdleEventManager::Get() && !new (std::nothrow) ModExportIdleEventReceiver)
+    if (IxIdleEventManager::Get() && !new (std::nothrow) ModExportIdleEventReceiver(*this))
         return ZTErr::ALLOCERR;
     return 0;
 }
