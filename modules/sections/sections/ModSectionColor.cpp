@@ -236,7 +236,7 @@ ModSectionColor::~ModSectionColor() {
 }
 
 int32_t ModSectionColor::Init() {
-    auto *receiver = new (std::nothrow) ModSectionColorMsgEventReceiver(GetApp());
+    auto *receiver = new (std::nothrow) ModSectionColorMsgEventReceiver(*this, GetApp());
     if (!receiver)
         return ZTErr::ALLOCERR;
     if (int32_t rc = 0; !IxMsgEventManager::Adopted(receiver, rc))

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+class ModSectionColor;
 class VeskLayoutAppImpl;
 
 class ModSectionColorMsgEventReceiver : public IxMsgEventReceiver {
@@ -16,7 +17,8 @@ public:
     // The subscribed ids, in the order they are subscribed.
     static constexpr int32_t kIds[] = {MessageIds::kDbDocumentOpened, MessageIds::kDbDocumentBeforeClose};
 
-    explicit ModSectionColorMsgEventReceiver(VeskLayoutAppImpl *app) : IxMsgEventReceiver(kPriority), m_app(app) {}
+    ModSectionColorMsgEventReceiver(ModSectionColor &module, VeskLayoutAppImpl *app)
+        : IxMsgEventReceiver(kPriority), m_app(app), m_module(module) {}
     ~ModSectionColorMsgEventReceiver() override = default;
 
     // 0 or the first failure.
@@ -26,4 +28,5 @@ public:
 
 private:
     VeskLayoutAppImpl *m_app;
+    ModSectionColor &m_module;
 };
