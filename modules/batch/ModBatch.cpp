@@ -83,7 +83,7 @@ int32_t ModBatch::Init() {
             if (const int32_t rc = messages->Subscribe(id); rc != 0)
                 return rc;
     }
-    if (IxDocEventManager::Get() && !new (std::nothrow) ModBatchDocEventReceiver(*this, app))
+    if (IxDocEventManager::Get() && !new (std::nothrow) ModBatchDocEventReceiver(app))
         return ZTErr::ALLOCERR;
     return 0;
 }

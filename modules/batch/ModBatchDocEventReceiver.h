@@ -6,15 +6,13 @@
 
 #include <cstdint>
 
-class ModBatch;
 class VeskLayoutAppImpl;
 
 class ModBatchDocEventReceiver : public IxDocEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
 
-    ModBatchDocEventReceiver(ModBatch &module, VeskLayoutAppImpl *app)
-        : IxDocEventReceiver(kPriority), m_module(module), m_app(app) {}
+    explicit ModBatchDocEventReceiver(VeskLayoutAppImpl *app) : IxDocEventReceiver(kPriority), m_app(app) {}
     ~ModBatchDocEventReceiver() override = default;
 
     // The print job's name (and its output file's) for the document; nothing in automation mode.
@@ -22,6 +20,5 @@ public:
     void OnBeforeOutputDoc(const IxUIDRef &doc, ZTWString &text) override { GetPrintJobName(doc, text); }
 
 private:
-    ModBatch &m_module;
     VeskLayoutAppImpl *m_app;
 };

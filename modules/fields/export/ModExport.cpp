@@ -44,7 +44,7 @@ int32_t ModExport::Init() {
         return rc;
     m_foreignDocuments = foreign;
     // The idle manager owns the receiver once made.
-    if (IxIdleEventManager::Get() && !new (std::nothrow) ModExportIdleEventReceiver(*this))
+    if (IxIdleEventManager::Get() && !new (std::nothrow) ModExportIdleEventReceiver)
         return ZTErr::ALLOCERR;
     return 0;
 }

@@ -3,15 +3,10 @@
 
 #include "ix/core/IxIdleEventReceiver.h"
 
-class ModExport;
-
 class ModExportIdleEventReceiver : public IxIdleEventReceiver {
 public:
-    explicit ModExportIdleEventReceiver(ModExport &module) : m_module(module) {}
+    ModExportIdleEventReceiver() = default;
     ~ModExportIdleEventReceiver() override = default;
 
     void OnIdle() override;
-
-private:
-    ModExport &m_module;
 };
