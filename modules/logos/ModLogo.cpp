@@ -93,7 +93,7 @@ int32_t ModLogo::Init() {
         return ZTErr::ALLOCERR;
     if (!IxMsgEventManager::Get())
         return 0;
-    auto *messages = new (std::nothrow) ModLogoMsgEventReceiver();
+    auto *messages = new (std::nothrow) ModLogoMsgEventReceiver(*this);
     if (!messages)
         return ZTErr::ALLOCERR;
     if (int32_t rc = 0; !IxMsgEventManager::Adopted(messages, rc))
