@@ -70,7 +70,6 @@
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/registry/DataModelFactory.h"
-#include "app/contracts/IModPict.h"
 #include "modules/picturesui/browser/ImageContactSheet.h"
 #include "modules/pictures/ui/ModPictUIImportHook.h"
 #include "ix/window/IxWindowManager.h"
