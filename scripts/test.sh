@@ -39,6 +39,10 @@ python3 tools/check-hostsim-ids.py
 # Implementation kinds by name, and a concrete implementation reached only through its model's downcast.
 python3 scripts/check-host-kinds.py --self-test
 python3 scripts/check-host-kinds.py
+# A module of another library is reached through its contract, never by casting its handle to the
+# concrete module class.
+python3 scripts/check-module-casts.py --self-test
+python3 scripts/check-module-casts.py
 # Every result code is spelled by its one name, beside its text block.
 python3 scripts/check-result-codes.py --self-test
 python3 tools/name-result-codes.py --self-test

@@ -3,12 +3,15 @@
 
 #include <cstdint>
 
+class AutoSettings;
+class DataModelFactory;
 class IxRgbColor;
 class IxUIDRef;
 // documents module core: the job's parameters at the open
 class DocParam;
 class aquData;
 class ZTWPath;
+class ZTKeyArr;
 class ZTWString;
 
 class IModAutomatOld {
@@ -69,4 +72,14 @@ public:
         (void)document;
         return 0;
     }
+
+    // --- what the automation's palettes and dialogs read and start ---
+    // The automat's settings of the login; null for an automat without them.
+    virtual const AutoSettings *GetJobSettings() const { return nullptr; }
+    // The data-model factory of the login the automat works in; null before login.
+    virtual DataModelFactory *GetDataModelFactory() const { return nullptr; }
+    // 1 while a cycle of jobs runs.
+    virtual int32_t IsCycleActive() const { return 0; }
+    // The jobs of the keys run at once, outside the cycle; an automat without jobs runs none.
+    virtual void RunJobsNow(const ZTKeyArr &keys) { (void)keys; }
 };

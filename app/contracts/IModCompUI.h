@@ -6,9 +6,13 @@
 
 #include <cstdint>
 
+class CompImageListData;
+class CompListBoxData;
 class Document;
 class IxLayObj;
 class IxUIDRef;
+class IxUIDRefList;
+class PalSpellcheck;
 class ZTBitMapRef;
 class ZTKeyArr;
 class ZTObjArr;
@@ -146,5 +150,191 @@ public:
         (void)target;
         (void)item;
         return ZTErr::ALLOCERR;
+    }
+
+    // --- the element list's and the mobile palette's component views ---
+    // The component list and the component thumbnails of the module's components, which the
+    // caller owns; null where the module shows none or memory is short.
+    virtual CompListBoxData *MakeComponentListData() { return nullptr; }
+    virtual CompImageListData *MakeComponentThumbData() { return nullptr; }
+    // The element list's operations on the components of its rows; a module without them does
+    // nothing and answers 0.
+    // The spell-check palette while the window manager holds it (or the module, without a host
+    // window).
+    virtual PalSpellcheck *GetSpellcheckPalette() const { return nullptr; }
+    // Each selected child component whose mother changed, in the document's own project variant
+    // or (when the user says so) in all of them: the mother/child dialog shows both texts; OK
+    // takes the mother's layout (or its core text) over and updates the placements, "Acknowledge"
+    // only records the change as seen. The first error.
+    [[nodiscard]] virtual int32_t UpdateChildrenFromMother(const IxUIDRef &front, const ZTObjArr &components) {
+        (void)front;
+        (void)components;
+        return 0;
+    }
+    // Unplaces the components the front document's variant files hold, asking once per component
+    // with copies in other project variants whether those go too.
+    [[nodiscard]] virtual int32_t UnplaceComponents(const ZTObjArr &components) {
+        (void)components;
+        return 0;
+    }
+    // The given components of non-master variants updated from their master variant's copies, in
+    // descending master order, then unplaced, placed or placed again in the document as their
+    // master copies are. 0 and nothing done for an empty list, inheritance off or no document.
+    [[nodiscard]] virtual int32_t SyncInheritedComponents(const IxUIDRef &target, Document *document,
+                                                          const ZTObjArr &components) {
+        (void)target;
+        (void)document;
+        (void)components;
+        return 0;
+    }
+    // A global component with a category copied onto the components of that category of the
+    // elements the user chooses among those on the document's pages (and, when asked, into new
+    // components of elements without one), after the counts were confirmed. The first error.
+    [[nodiscard]] virtual int32_t SyncComponentWithElements(const IxUIDRef &target, const komKeyObj &component) {
+        (void)target;
+        (void)component;
+        return 0;
+    }
+    // The copy chain of the component in the history dialog; errors are shown.
+    virtual void ShowComponentHistory(const IxUIDRef &document, const proKeyObj &element, const komKeyObj &component) {
+        (void)document;
+        (void)element;
+        (void)component;
+    }
+    // The clone dialog over the database document, its copies brought into the open documents
+    // of the destination variants; only an error of showing it is returned.
+    [[nodiscard]] virtual int32_t ShowCloneDialog(Document &document) {
+        (void)document;
+        return 0;
+    }
+    // The translation status (0 to 3, the two lowest bits of komflgi) of local text and layout
+    // components; status 2 is kept unless Components / TranslationStatusNoRestriction is on.
+    // 0xE0047 for a component that is not there.
+    [[nodiscard]] virtual int32_t SetTranslationStatus(const ZTObjArr &components, int32_t status) {
+        (void)components;
+        (void)status;
+        return 0;
+    }
+    // The page items selected in the host document, without those of components and of master
+    // pages, read into a new component of the row's element ("Place component"): created gets
+    // the keys written. checkForeignImages offers to import images without image slug first;
+    // update names the row's component to replace. 0 and nothing done without such items.
+    [[nodiscard]] virtual int32_t ReadSelectionAsComponent(const IxUIDRef &target, Document &document,
+                                                           const komData &row, ZTObjArr *created,
+                                                           int32_t checkForeignImages, int32_t update) {
+        (void)target;
+        (void)document;
+        (void)row;
+        (void)created;
+        (void)checkForeignImages;
+        (void)update;
+        return 0;
+    }
+    [[nodiscard]] virtual int32_t ReadComponentFromItems(const IxUIDRef &target, const IxUIDRefList &items,
+                                                         Document &document, const komData &row, ZTObjArr *created,
+                                                         int32_t checkForeignImages, int32_t update) {
+        (void)target;
+        (void)items;
+        (void)document;
+        (void)row;
+        (void)created;
+        (void)checkForeignImages;
+        (void)update;
+        return 0;
+    }
+    // The element list's run : the elements of toPlace laid out in
+    // order on the front document's pages after those of placed, each placed by its layout
+    // appended to placed; force takes free-layout elements through their layouts too. The first
+    // error ends the run and is shown.
+    [[nodiscard]] virtual int32_t PlaceElementsByLayout(ZTKeyArr &placed, const ZTKeyArr &toPlace, int32_t force) {
+        (void)placed;
+        (void)toPlace;
+        (void)force;
+        return 0;
+    }
+    // The edit-component dialog over a stored component, then its command on the host document as
+    // one undo step; 0 when element or component are missing, the dialog is cancelled or the
+    // user declines making a component with several variant copies global.
+    [[nodiscard]] virtual int32_t ModifyComponent(const IxUIDRef &target, Document &document, const proKeyObj &element,
+                                                  const komKeyObj &component) {
+        (void)target;
+        (void)document;
+        (void)element;
+        (void)component;
+        return 0;
+    }
+    [[nodiscard]] virtual int32_t LocalizeComponents(const IxUIDRef &target, Document &document,
+                                                     const ZTObjArr &components) {
+        (void)target;
+        (void)document;
+        (void)components;
+        return 0;
+    }
+    // The copy origins of the front document's components into their predecessor texts; errors
+    // are shown.
+    virtual void LoadPredecessorInfo() {}
+    // The components made global (one row for all project variants) or local (a row per
+    // variant), as one undo step on the host document.
+    [[nodiscard]] virtual int32_t GlobalizeComponents(const IxUIDRef &target, Document &document,
+                                                      const ZTObjArr &components) {
+        (void)target;
+        (void)document;
+        (void)components;
+        return 0;
+    }
+    // The image frames of the placed asset components sized from the current template article's
+    // diameter field (Components / TamsirowArtFieldDiameter) and fitted; 0 and nothing done
+    // without field, article or document.
+    [[nodiscard]] virtual int32_t FitAssetComponentsToArticleSize(const IxUIDRef &target, const ZTObjArr &components) {
+        (void)target;
+        (void)components;
+        return 0;
+    }
+    // The crop dialog over the image components of an element : nothing
+    // when they do not show one image in one way; after OK the component lists are refreshed.
+    [[nodiscard]] virtual int32_t EditImageCrops(const proKeyObj &element, const ZTObjArr &components) {
+        (void)element;
+        (void)components;
+        return 0;
+    }
+    // Duplicates the components under new names, asking the scope for local ones with copies in
+    // several project variants; created (may be null) receives the new keys. The option goes to
+    // the command (0 from the element list, 128 from the element-layout placement).
+    [[nodiscard]] virtual int32_t DuplicateComponents(const IxUIDRef &target, Document &document,
+                                                      const ZTObjArr &components, ZTObjArr *created, int32_t option) {
+        (void)target;
+        (void)document;
+        (void)components;
+        (void)created;
+        (void)option;
+        return 0;
+    }
+    // Deletes the components of a variant document as one undo step, in the scope the user
+    // chooses (every project-variant copy or the given keys only); only the keys the user may
+    // delete go, the others are named to the user. 0 when cancelled or nothing is left.
+    [[nodiscard]] virtual int32_t DeleteComponents(const IxUIDRef &target, Document &document,
+                                                   const ZTObjArr &components) {
+        (void)target;
+        (void)document;
+        (void)components;
+        return 0;
+    }
+    // Adapting into the other project variants as one undo step: the local components' other
+    // rows, or the global components' counterparts in the split elements (the split key column
+    // from Elements / ElementSplitPrimaryKeyFieldName). The user's AdaptComponentFlag bit 1
+    // takes every such component of the document instead; Control held adapts the content too.
+    [[nodiscard]] virtual int32_t AdaptLocalComponents(const IxUIDRef &target, Document &document,
+                                                       const ZTObjArr &components) {
+        (void)target;
+        (void)document;
+        (void)components;
+        return 0;
+    }
+    [[nodiscard]] virtual int32_t AdaptGlobalComponentsForSplit(const IxUIDRef &target, Document &document,
+                                                                const ZTObjArr &components) {
+        (void)target;
+        (void)document;
+        (void)components;
+        return 0;
     }
 };

@@ -130,4 +130,8 @@ public:
         (void)updateStyles;
         return ZTErr::FUNCTION_NOT_IMPLEMENTED;
     }
+
+    // A database document that is no longer one (saved as a plain host document) leaves the
+    // module's list of open documents; a module without the list keeps none.
+    virtual void RemoveOpenDocument(const IxUIDRef &document) { (void)document; }
 };

@@ -14,6 +14,7 @@
 #include "app/contracts/ArticleAtPosition.h"
 
 class CatalogType;
+class DataModelFactory;
 class DocTemplate;
 class Document;
 class FieldContext;
@@ -171,6 +172,53 @@ public:
         (void)document;
         (void)documentObject;
         (void)progress;
+        return 0;
+    }
+
+    // --- what the placing palette, the drag receiver and the placeholder commands read ---
+    // The session's object-model factory the module reads with; null before login.
+    virtual DataModelFactory *GetSessionFactory() const { return nullptr; }
+    // The application's placeholder log switch.
+    virtual int32_t IsPlaceholderTracing() const { return 0; }
+    // The switch that has edited placeholder texts brought up to date after typing.
+    virtual int32_t GetCharUppercase() const { return 0; }
+    // The text frames waiting for that update and when it is due (seconds since 1970, 0 now);
+    // a module without the update keeps no frames.
+    virtual IxUIDRefList *FramesAwaitingUpdate() { return nullptr; }
+    virtual int32_t GetDueTime() const { return 0; }
+    virtual void SetDueTime(int32_t seconds) { (void)seconds; }
+    // The empty text of the mark, and the template's prefix and postfix of its code.
+    virtual ZTWString GetEmptyText(Document *documentObject, const PlhMark &mark) const {
+        (void)documentObject;
+        (void)mark;
+        return ZTWString();
+    }
+    [[nodiscard]] virtual int32_t GetPrefixPostfix(Document *documentObject, DocTemplate *docTemplate,
+                                                   const PlhMark &mark, ZTWString &prefix, ZTWString &postfix) const {
+        (void)documentObject;
+        (void)docTemplate;
+        (void)mark;
+        prefix.Empty();
+        postfix.Empty();
+        return 0;
+    }
+    // The placeholder format of the context laid onto [start, start + length) of the story; 0
+    // with nothing found.
+    [[nodiscard]] virtual int32_t ApplyPlaceholderFormat(PlhContextResolver &resolver, IxStory &story, int32_t start,
+                                                         int32_t length, const PlhMark &mark,
+                                                         const ZTWString &fieldText) const {
+        (void)resolver;
+        (void)story;
+        (void)start;
+        (void)length;
+        (void)mark;
+        (void)fieldText;
+        return 0;
+    }
+    // The coloured placeholders of the document stored as its variant's rows; a module without
+    // them stores none.
+    [[nodiscard]] virtual int32_t SaveColorFields(const IxUIDRef &document) {
+        (void)document;
         return 0;
     }
 };

@@ -15,6 +15,11 @@ class ZTPict2;
 class ZTWStrArr;
 class ZTPictCon2;
 class ZTWPath;
+class DataModelFactory;
+class DunkaPictCon2;
+struct ConversionRequest;
+struct PictCopyParams;
+class LBArray2;
 
 class IModPict {
 public:
@@ -168,6 +173,142 @@ public:
     [[nodiscard]] virtual int32_t IsImageBlackOnly(int32_t key, int32_t &blackOnly) {
         (void)key;
         blackOnly = 0;
+        return 0;
+    }
+
+    // --- what the image browser, the asset dialogs and the exports ask ---
+    // The connector of the login, when it is the standard one or the customer edition's; a
+    // module without one has neither.
+    virtual ZTPictCon2 *GetConnector() const { return nullptr; }
+    virtual DunkaPictCon2 *GetCustomerConnector() const { return nullptr; }
+    // The data-model factory of the login the module works in; null before login.
+    virtual DataModelFactory *GetDataModelFactory() const { return nullptr; }
+    // The image settings of the central configuration read again; a module without settings
+    // reads none.
+    [[nodiscard]] virtual int32_t ReadImageSettings() { return 0; }
+
+    // The user's rights on an image (its key), 1 allowed; a reason out, when given, receives the
+    // rights manager's code. A module without a picture connector grants no image right.
+    [[nodiscard]] virtual int32_t MayAddImageVariant(int32_t imageKey, int32_t *reason) {
+        (void)imageKey;
+        (void)reason;
+        return 0;
+    }
+    [[nodiscard]] virtual int32_t MayCheckinImage(int32_t imageKey, int32_t overExisting, int32_t firstCheck,
+                                                  int32_t secondCheck, int32_t *reason) {
+        (void)imageKey;
+        (void)overExisting;
+        (void)firstCheck;
+        (void)secondCheck;
+        (void)reason;
+        return 0;
+    }
+    [[nodiscard]] virtual int32_t MayCheckoutImage(int32_t imageKey, int32_t firstCheck, int32_t secondCheck,
+                                                   int32_t *reason) {
+        (void)imageKey;
+        (void)firstCheck;
+        (void)secondCheck;
+        (void)reason;
+        return 0;
+    }
+    [[nodiscard]] virtual int32_t MayCopyImage(int32_t imageKey, int32_t *reason) {
+        (void)imageKey;
+        (void)reason;
+        return 0;
+    }
+    [[nodiscard]] virtual int32_t MayDeleteImage(int32_t imageKey, int32_t *reason) {
+        (void)imageKey;
+        (void)reason;
+        return 0;
+    }
+    [[nodiscard]] virtual int32_t MayEditImage(int32_t imageKey) {
+        (void)imageKey;
+        return 0;
+    }
+    [[nodiscard]] virtual int32_t MayExportImage(int32_t imageKey, int32_t *reason) {
+        (void)imageKey;
+        (void)reason;
+        return 0;
+    }
+    [[nodiscard]] virtual int32_t MayUpdateImage(int32_t imageKey, int32_t *reason) {
+        (void)imageKey;
+        (void)reason;
+        return 0;
+    }
+    // The user's rights without an image.
+    [[nodiscard]] virtual int32_t MayUseProtectedImageType() { return 0; }
+    [[nodiscard]] virtual int32_t MayImportImage(int32_t *reason) {
+        (void)reason;
+        return 0;
+    }
+    [[nodiscard]] virtual int32_t MaySeeAllImages() { return 0; }
+    // Every component that uses the image marked for an image refresh; a module without images
+    // marks none.
+    [[nodiscard]] virtual int32_t MarkComponentsOfImage(int32_t imageKey) {
+        (void)imageKey;
+        return 0;
+    }
+    // 1 when the asset is used in a document whose workflow status forbids changing its images.
+    [[nodiscard]] virtual int32_t IsUsedInProtectedDocument(int32_t imageKey) {
+        (void)imageKey;
+        return 0;
+    }
+    // False only for an asset whose row is hidden.
+    virtual bool IsImageVisible(ZTPict2 *image) {
+        (void)image;
+        return true;
+    }
+    // Asks the file server to prefetch a file it does not hold; a module without a file server
+    // asks nothing.
+    [[nodiscard]] virtual int32_t EnsureServerFile(int32_t key, int32_t kind) {
+        (void)key;
+        (void)kind;
+        return 0;
+    }
+
+    // The settings the browser, the light table and the exports follow.
+    virtual int32_t GetCustomerUserId() const { return 0; }
+    virtual int32_t GetNamesForOpi() const { return 0; }
+    virtual int32_t GetIgnoreCaseBySearch() const { return 0; }
+    virtual bool GetDeleteUsedImage() const { return true; }
+    virtual bool GetUpdateAssetDataAfterSearch() const { return false; }
+    virtual int32_t GetMaxLightTableEntries() const { return 1000; }
+
+    // --- the exports: copies and scaled images ---
+    // Every image and linked file of the document copied into the folder, the boxes relinked; a
+    // module without images copies nothing.
+    [[nodiscard]] virtual int32_t CopyDocumentImages(const IxUIDRef &document, const PictCopyParams &params,
+                                                     const ZTWPath &folder, int32_t notifierFlag) {
+        (void)document;
+        (void)params;
+        (void)folder;
+        (void)notifierFlag;
+        return 0;
+    }
+    // (image key, target path) of the images the document image copy has copied; null for a
+    // module that copies none.
+    virtual const LBArray2 *CopiedImages() const { return nullptr; }
+    // The axis of a pre-scaled image for the box (0 none, 1 horizontal, 2 vertical) with the
+    // box's image offset and scale; a module without scaling scales nothing.
+    [[nodiscard]] virtual int32_t DecideScaling(const IxUIDRef &box, ZTPict2 *image, double &offsetX, double &offsetY,
+                                                double &scaleX, double &scaleY) {
+        (void)box;
+        (void)image;
+        (void)offsetX;
+        (void)offsetY;
+        (void)scaleX;
+        (void)scaleY;
+        return 0;
+    }
+    // The conversion of the image to its scaled size; a module without scaling builds none.
+    [[nodiscard]] virtual int32_t BuildScaleInstructions(ZTPict2 *image, double factorX, double factorY,
+                                                         ConversionRequest &request, double *width, double *height) {
+        (void)image;
+        (void)factorX;
+        (void)factorY;
+        (void)request;
+        (void)width;
+        (void)height;
         return 0;
     }
 };

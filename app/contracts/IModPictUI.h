@@ -6,11 +6,14 @@
 #include "base/core/object/ZTErrors.h"
 
 #include <cstdint>
+#include <vector>
 
 class IxUIDRef;
 class IxUIDRefList;
 class ZTObjArr;
 class ZTRealPoint;
+class ZTWPath;
+class hirKeyObj;
 
 class IModPictUI {
 public:
@@ -79,8 +82,7 @@ public:
     // The image alone into the front document as a new box, at the position's page when one is
     // given; placed is the key put and created the new page items. A module that cannot place
     // images makes nothing.
-    [[nodiscard]] virtual int32_t PutImageAsNewBox(int32_t, int32_t &placed, IxUIDRefList &,
-                                                   const ZTRealPoint *) {
+    [[nodiscard]] virtual int32_t PutImageAsNewBox(int32_t, int32_t &placed, IxUIDRefList &, const ZTRealPoint *) {
         placed = 0;
         return 0;
     }
@@ -101,4 +103,85 @@ public:
     [[nodiscard]] virtual int32_t ShowInPreviewPalette(const ZTKeyArr &, const ZTKeyArr &, int32_t) { return 0; }
     // The image selected in the source palette when that selects at most one image.
     [[nodiscard]] virtual int32_t SyncPaletteSelection(int32_t, int32_t) { return 0; }
+
+    // --- the image browser's and the assign palette's operations ---
+    // The image folders (hierarchy nodes); each operation saves the tree. The variant flag
+    // chooses the set of nodes. A module without folders changes none.
+    [[nodiscard]] virtual int32_t CreateImageFolder(const hirKeyObj &parent, int32_t variantFlag, hirKeyObj &created) {
+        (void)parent;
+        (void)variantFlag;
+        (void)created;
+        return 0;
+    }
+    [[nodiscard]] virtual int32_t RenameImageFolder(const hirKeyObj &folder, int32_t variantFlag, int32_t &changed) {
+        (void)folder;
+        (void)variantFlag;
+        changed = 0;
+        return 0;
+    }
+    [[nodiscard]] virtual int32_t MoveImageFolder(const hirKeyObj &folder, const hirKeyObj &parent,
+                                                  int32_t variantFlag) {
+        (void)folder;
+        (void)parent;
+        (void)variantFlag;
+        return 0;
+    }
+    [[nodiscard]] virtual int32_t DeleteImageFolder(const hirKeyObj &folder, int32_t variantFlag) {
+        (void)folder;
+        (void)variantFlag;
+        return 0;
+    }
+    [[nodiscard]] virtual int32_t AssignImageToFolder(int32_t image, const hirKeyObj &folder, int32_t variantFlag) {
+        (void)image;
+        (void)folder;
+        (void)variantFlag;
+        return 0;
+    }
+    [[nodiscard]] virtual int32_t RemoveImageFromFolder(int32_t image, const hirKeyObj &folder, int32_t variantFlag) {
+        (void)image;
+        (void)folder;
+        (void)variantFlag;
+        return 0;
+    }
+    // Files as new assets through the asset server's import jobs; created and pending may be
+    // null. A module without an asset server imports none.
+    [[nodiscard]] virtual int32_t ImportImageFiles(const std::vector<ZTWPath> &files, ZTKeyArr *created,
+                                                   ZTKeyArr *pending, int32_t flag) {
+        (void)files;
+        (void)created;
+        (void)pending;
+        (void)flag;
+        return 0;
+    }
+    // A copy of the asset through the asset dialog; newKey 0 when none was made.
+    [[nodiscard]] virtual int32_t CopyImage(int32_t key, int32_t &newKey, int32_t archiveFlag) {
+        (void)key;
+        (void)archiveFlag;
+        newKey = 0;
+        return 0;
+    }
+    // The asset dialog over the asset's row and keywords.
+    [[nodiscard]] virtual int32_t EditImageProperties(int32_t key) {
+        (void)key;
+        return 0;
+    }
+    // The image into an existing page item, into a text frame as an inline box; placed is the
+    // key that was put (0: none).
+    [[nodiscard]] virtual int32_t PutImageIntoBox(const IxUIDRef &document, const IxUIDRef &target, int32_t key,
+                                                  int32_t &placed, int32_t installFlag, int32_t renameFlag) {
+        (void)document;
+        (void)target;
+        (void)key;
+        (void)installFlag;
+        (void)renameFlag;
+        placed = 0;
+        return 0;
+    }
+    // A new file for an existing asset: a replaced file or a new variant (newKey, else 0).
+    [[nodiscard]] virtual int32_t ImportNewImageVersion(int32_t key, const ZTWPath &file, int32_t &newKey) {
+        (void)key;
+        (void)file;
+        newKey = 0;
+        return 0;
+    }
 };

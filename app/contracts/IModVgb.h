@@ -9,6 +9,8 @@
 class DocParam;
 class IxUIDRef;
 class IxUIDRefList;
+class cltKeyObj;
+class hirKeyObj;
 class ktyKeyObj;
 class kypKeyObj;
 class vgbKeyObj;
@@ -56,5 +58,36 @@ public:
         (void)docTemplate;
         (void)key;
         return ZTErr::ALLOCERR;
+    }
+
+    // --- the template folders the folder editor changes ---
+    // A template or a folder moved, a folder made (the name asked for), renamed or deleted (its
+    // contents moving up); each saves the tree. A module without folders changes none.
+    [[nodiscard]] virtual int32_t MoveTemplateToFolder(const vgbKeyObj &templ, const hirKeyObj &folder,
+                                                       const hirKeyObj &previous) {
+        (void)templ;
+        (void)folder;
+        (void)previous;
+        return 0;
+    }
+    [[nodiscard]] virtual int32_t MoveTemplateFolder(const hirKeyObj &folder, const hirKeyObj &parent) {
+        (void)folder;
+        (void)parent;
+        return 0;
+    }
+    [[nodiscard]] virtual int32_t NewTemplateFolder(const ktyKeyObj &catalogType, const cltKeyObj &cluster,
+                                                    const hirKeyObj &parent) {
+        (void)catalogType;
+        (void)cluster;
+        (void)parent;
+        return 0;
+    }
+    [[nodiscard]] virtual int32_t RenameTemplateFolder(const hirKeyObj &folder) {
+        (void)folder;
+        return 0;
+    }
+    [[nodiscard]] virtual int32_t DeleteTemplateFolder(const hirKeyObj &folder) {
+        (void)folder;
+        return 0;
     }
 };

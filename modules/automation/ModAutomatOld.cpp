@@ -83,6 +83,11 @@ uint32_t ModAutomatOld::Now() const {
     return ZTTickCount();
 }
 
+DataModelFactory *ModAutomatOld::GetDataModelFactory() const {
+    VeskLayoutAppImpl *app = GetApp();
+    return app ? app->GetDataModelFactory() : nullptr;
+}
+
 int32_t ModAutomatOld::IsAutomationMode() const {
     VeskLayoutAppImpl *app = GetApp();
     return app ? app->GetAutomationMode() : 0;

@@ -112,6 +112,9 @@ public:
     void LogSettings();
     const AutoSettings &GetSettings() const { return settings; }
     AutoSettings &GetSettings() { return settings; }
+    const AutoSettings *GetJobSettings() const override { return &settings; }
+    DataModelFactory *GetDataModelFactory() const override;
+    int32_t IsCycleActive() const override { return _bCycleActive; }
     const ZTUTF8TextFile &GetLogFile() const { return logFile; }
 
     // --- the job cycle ---
@@ -124,7 +127,7 @@ public:
     void StartCycle(int32_t &remaining);
     void ReadQueue();
     [[nodiscard]] int32_t ReadQueueEntries(int16_t &priority);
-    void RunJobsNow(const ZTKeyArr &keys);
+    void RunJobsNow(const ZTKeyArr &keys) override;
     // Non-zero when the user asked to cancel the running jobs.
     [[nodiscard]] int32_t CancelJobs();
     // Takes this automaton's name on its queue for this process; false, with the reason logged, when a
@@ -218,8 +221,7 @@ public:
     [[nodiscard]] int32_t ExportPageImages(const IxUIDRef &document, const IxSwfExportParams &params);
     // The preview sizes and bleed in points and resolutions: the central settings, or the first
     // job settings of type 12 while the automation runs; defaults for values not positive.
-    void PreviewSizes(int32_t &thumbSize, int32_t &thumbDpi, int32_t &previewSize, int32_t &previewDpi,
-                      int32_t &bleed);
+    void PreviewSizes(int32_t &thumbSize, int32_t &thumbDpi, int32_t &previewSize, int32_t &previewDpi, int32_t &bleed);
 
     // --- job queries and bookkeeping ---
     [[nodiscard]] virtual int32_t StampImageDocReimport(const dokKeyObj &document);
@@ -498,8 +500,8 @@ public:
     [[nodiscard]] int32_t FindDominantContentVariant(int32_t &kavKey);
     // The spread with only the components of the elements (proData rows) kept, as SWF (file type
     // 17) under the correction document's key and version.
-    [[nodiscard]] int32_t ExportSwitchOutPageSwf(const IxUIDRef &document, int32_t spread, int32_t key,
-                                                 int32_t version, const ZTObjArr &elements);
+    [[nodiscard]] int32_t ExportSwitchOutPageSwf(const IxUIDRef &document, int32_t spread, int32_t key, int32_t version,
+                                                 const ZTObjArr &elements);
     // A copy of the job for every other project variant of the document, at the front of the job
     // list, each with the content variant set so that it queues no more.
     [[nodiscard]] int32_t CreateSwitchOutJobs(int32_t contentKav);

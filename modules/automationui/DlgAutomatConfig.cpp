@@ -23,7 +23,7 @@
 #include "base/core/container/LBArray.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "modules/automation/AutomatJobTypeList.h"
-#include "modules/automation/ModAutomatOld.h"
+#include "app/contracts/IModAutomatOld.h"
 
 #include <cstdlib>
 #include <new>
@@ -49,10 +49,9 @@ ZTWString Widen(const std::string &text) {
 
 int32_t OfferedJobTypes(LBArray2 &types) {
     ModAutomatOldPtr handle;
-    auto *engine = handle ? dynamic_cast<ModAutomatOld *>(handle.Get()) : nullptr;
-    VeskLayoutAppImpl *app = engine ? engine->GetApp() : nullptr;
-    return AutomatJobTypeList::Fill(types, 1, 0, app ? app->GetDataModelFactory() : nullptr,
-                                    engine ? &engine->GetSettings() : nullptr);
+    auto *engine = handle ? handle.Get() : nullptr;
+    return AutomatJobTypeList::Fill(types, 1, 0, engine ? engine->GetDataModelFactory() : nullptr,
+                                    engine ? engine->GetJobSettings() : nullptr);
 }
 
 // A tab the window manager lists is the host's to delete; one it does not list stays ours.

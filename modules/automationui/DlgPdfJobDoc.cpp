@@ -22,7 +22,8 @@
 #include "managers/proxies/ClientDvfMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
-#include "modules/automation/ModAutomatOld.h"
+#include "app/contracts/IModAutomatOld.h"
+#include "modules/automation/AutoSettings.h"
 #include "modules/automationui/ModAutomatJobs.h"
 
 #include <new>
@@ -85,9 +86,10 @@ void PalPdfJobParams::InitControls() {
 int32_t PalPdfJobParams::FillJobSettings() {
     jobSettings.Clear();
     ModAutomatJobsPtr jobsHandle;
-    ModAutomatOld *engine = ModAutomatJobs::Engine();
+    IModAutomatOld *engine = ModAutomatJobs::Engine();
     auto *jobs = jobsHandle ? dynamic_cast<ModAutomatJobs *>(jobsHandle.Get()) : nullptr;
-    if (!engine || !jobs || !engine->GetSettings().PdfGenerationEnabled)
+    const AutoSettings *automatSettings = engine ? engine->GetJobSettings() : nullptr;
+    if (!automatSettings || !jobs || !automatSettings->PdfGenerationEnabled)
         return 0;
     int32_t rc = jobs->GetJobSettings(mode == 1 ? ModAutomatJobs::kJobPostScript : ModAutomatJobs::kJobPdf, jobSettings);
     if (rc == 0 && jobSettings.GetCount() > 1)

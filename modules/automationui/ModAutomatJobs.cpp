@@ -41,7 +41,8 @@
 #include "managers/proxies/ClientKavMgr.h"
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/registry/DataModelFactory.h"
-#include "modules/automation/ModAutomatOld.h"
+#include "app/contracts/IModAutomatOld.h"
+#include "modules/automation/AutoSettings.h"
 #include "modules/automationui/DlgCertifiedDoc.h"
 #include "modules/automationui/DlgElementJobs.h"
 #include "modules/automationui/DlgPdfJobDoc.h"
@@ -104,9 +105,9 @@ DataModelFactory *ModAutomatJobs::Factory() const {
     return app ? app->GetDataModelFactory() : nullptr;
 }
 
-ModAutomatOld *ModAutomatJobs::Engine() {
+IModAutomatOld *ModAutomatJobs::Engine() {
     ModAutomatOldPtr engine;
-    return engine ? dynamic_cast<ModAutomatOld *>(engine.Get()) : nullptr;
+    return engine ? engine.Get() : nullptr;
 }
 
 ZTWString ModAutomatJobs::UserName() const {
@@ -159,11 +160,12 @@ int32_t ModAutomatJobs::ReadCentralSettings() {
 
 int32_t ModAutomatJobs::GetJobSettings(int16_t jobType, LBArray2 &settings) const {
     settings.Clear();
-    ModAutomatOld *engine = Engine();
+    IModAutomatOld *engine = Engine();
     DataModelFactory *factory = Factory();
-    if (!engine || !factory)
+    const AutoSettings *automatSettings = engine ? engine->GetJobSettings() : nullptr;
+    if (!automatSettings || !factory)
         return 0;
-    const AutoSettings &auto_ = engine->GetSettings();
+    const AutoSettings &auto_ = *automatSettings;
     // Proofs as PDF need the PDF generation like the output types; other proofs never do.
     const bool needsPdf = jobType == kJobPdf || jobType == kJobPostScript || jobType == kJobCertified ||
                           (jobType == kJobProof && (auto_.CorrectionDocFormats & kProofFormatPdf) != 0);

@@ -13,7 +13,7 @@
 class DataModelFactory;
 class DocParamArr;
 class LBArray2;
-class ModAutomatOld;
+class IModAutomatOld;
 class aquData;
 class dvfData;
 
@@ -92,7 +92,7 @@ public:
     [[nodiscard]] static int32_t ParseKeyList(const ZTWString &text, ZTKeyArr &keys);
     static ZTWString KeyListText(const ZTKeyArr &keys);
     // The automation module, null when it is not loaded.
-    static ModAutomatOld *Engine();
+    static IModAutomatOld *Engine();
 
 private:
     DataModelFactory *Factory() const;

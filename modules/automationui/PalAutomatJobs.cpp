@@ -13,7 +13,7 @@
 #include "ix/window/IxButton.h"
 #include "ix/window/IxListBox.h"
 #include "ix/window/IxStaticText.h"
-#include "modules/automation/ModAutomatOld.h"
+#include "app/contracts/IModAutomatOld.h"
 
 #include <new>
 
@@ -134,10 +134,10 @@ void PalAutomatJobs::UpdateControls() {
         return;
     const int32_t loggedIn = GetApp().IsLoggedIn() ? 1 : 0;
     ModAutomatOldPtr engine;
-    const auto *automat = engine ? dynamic_cast<const ModAutomatOld *>(engine.Get()) : nullptr;
+    const auto *automat = engine ? engine.Get() : nullptr;
     m_waitBox->Enable(loggedIn);
     m_readyBox->Enable(loggedIn);
-    m_cancel->Enable(loggedIn && automat && automat->_bCycleActive ? 1 : 0);
+    m_cancel->Enable(loggedIn && automat && automat->IsCycleActive() ? 1 : 0);
 }
 
 void PalAutomatJobs::UpdateIfVisible() {

@@ -18,7 +18,7 @@
 #include "ix/window/IxListBox.h"
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/registry/DataModelFactory.h"
-#include "modules/automation/ModAutomatOld.h"
+#include "app/contracts/IModAutomatOld.h"
 #include "modules/automationui/AutomatPaletteLayout.h"
 
 #include <new>
@@ -189,11 +189,11 @@ void PalAutomatLog::UpdateControls() {
         return;
     const int32_t loggedIn = GetApp().IsLoggedIn() ? 1 : 0;
     ModAutomatOldPtr engine;
-    const auto *automat = engine ? dynamic_cast<const ModAutomatOld *>(engine.Get()) : nullptr;
+    const auto *automat = engine ? engine.Get() : nullptr;
     for (IxCheckBox *box : m_boxes)
         box->Enable(loggedIn);
     m_list->Enable(loggedIn);
-    m_clear->Enable(loggedIn && !(automat && automat->_bCycleActive) ? 1 : 0);
+    m_clear->Enable(loggedIn && !(automat && automat->IsCycleActive()) ? 1 : 0);
 }
 
 void PalAutomatLog::UpdateIfVisible() {

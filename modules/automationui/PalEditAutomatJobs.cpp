@@ -22,7 +22,7 @@
 #include "managers/proxies/JobRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/automation/AutomatJobTypeList.h"
-#include "modules/automation/ModAutomatOld.h"
+#include "app/contracts/IModAutomatOld.h"
 #include "modules/automationui/AutomatPaletteLayout.h"
 #include "modules/automationui/ModAutomatJobs.h"
 #include "modules/automationui/SelectJobListData.h"
@@ -155,8 +155,8 @@ int32_t PalEditAutomatJobs::FillJobTypes() {
         return 0;
     m_popup->Clear();
     m_popup->Enable(0);
-    ModAutomatOld *engine = ModAutomatJobs::Engine();
-    int32_t rc = AutomatJobTypeList::Fill(jobTypes, 1, 0, Factory(), engine ? &engine->GetSettings() : nullptr);
+    IModAutomatOld *engine = ModAutomatJobs::Engine();
+    int32_t rc = AutomatJobTypeList::Fill(jobTypes, 1, 0, Factory(), engine ? engine->GetJobSettings() : nullptr);
     if (rc == 0)
         rc = jobTypes.InsertAt(0, GetTextById(kTextAll), 0);
     VeskLayoutApp &app = GetApp();
@@ -319,7 +319,7 @@ int32_t PalEditAutomatJobs::DeleteAll() {
 }
 
 void PalEditAutomatJobs::ExecuteSelected() {
-    ModAutomatOld *engine = ModAutomatJobs::Engine();
+    IModAutomatOld *engine = ModAutomatJobs::Engine();
     ZTKeyArr keys;
     if (!engine || !m_model || m_model->GetSelectedKeys(keys) != 0)
         return;
@@ -370,7 +370,7 @@ void PalEditAutomatJobs::OnControlEvent(int32_t widgetId, int32_t event) {
         rc = DeleteAll();
         break;
     case kStartStop:
-        if (ModAutomatOld *engine = ModAutomatJobs::Engine()) {
+        if (IModAutomatOld *engine = ModAutomatJobs::Engine()) {
             // A run of chosen jobs stops the automation without telling the palette: the press
             // acts on the state the automation has now, not on the palette's copy.
             started = engine->AutomatIsActive() ? 1 : 0;
@@ -396,7 +396,7 @@ void PalEditAutomatJobs::OnControlEvent(int32_t widgetId, int32_t event) {
 void PalEditAutomatJobs::UpdateControls() {
     if (!m_list || !m_model)
         return;
-    if (ModAutomatOld *engine = ModAutomatJobs::Engine(); engine && engine->AutomatIsActive() != started) {
+    if (IModAutomatOld *engine = ModAutomatJobs::Engine(); engine && engine->AutomatIsActive() != started) {
         started = engine->AutomatIsActive();
         ShowStarted();
     }

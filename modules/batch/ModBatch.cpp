@@ -74,7 +74,7 @@ int32_t ModBatch::Init() {
     // Each manager owns its receiver once made; without the manager none is made, as nothing
     // would call or delete it.
     if (IxMsgEventManager::Get()) {
-        auto *messages = new (std::nothrow) ModBatchMsgEventReceiver(app);
+        auto *messages = new (std::nothrow) ModBatchMsgEventReceiver(*this, app);
         if (!messages)
             return ZTErr::ALLOCERR;
         if (int32_t rc = 0; !IxMsgEventManager::Adopted(messages, rc))

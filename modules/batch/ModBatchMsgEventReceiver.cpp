@@ -1,17 +1,13 @@
 #include "modules/batch/ModBatchMsgEventReceiver.h"
 
 #include "app/core/MessageIds.h"
-#include "app/core/ModBatchPtr.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxMsgUtils.h"
 #include "modules/batch/ModBatch.h"
 
 int32_t ModBatchMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
     (void)reader;
-    ModBatchPtr handle;
-    auto *batch = dynamic_cast<ModBatch *>(handle.Get());
-    if (!batch)
-        return 0;
+    ModBatch *batch = &m_module;
     int32_t rc = 0;
     switch (id) {
     case MessageIds::kDbDocumentOpened:

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+class ModBatch;
 class VeskLayoutAppImpl;
 
 class ModBatchMsgEventReceiver : public IxMsgEventReceiver {
@@ -16,7 +17,8 @@ public:
     static constexpr int32_t kIds[] = {MessageIds::kBatchOpenNext, MessageIds::kBatchPrintFront,
                                        MessageIds::kBatchCloseFront, MessageIds::kDbDocumentOpened};
 
-    explicit ModBatchMsgEventReceiver(VeskLayoutAppImpl *app) : IxMsgEventReceiver(kPriority), m_app(app) {}
+    ModBatchMsgEventReceiver(ModBatch &module, VeskLayoutAppImpl *app)
+        : IxMsgEventReceiver(kPriority), m_module(module), m_app(app) {}
     ~ModBatchMsgEventReceiver() override = default;
 
     // Shows the error of a step and answers 0 for every id, so that the delivery goes on.
@@ -25,5 +27,6 @@ public:
     VeskLayoutAppImpl *GetApp() const { return m_app; }
 
 private:
+    ModBatch &m_module;
     VeskLayoutAppImpl *m_app;
 };

@@ -51,7 +51,9 @@ public:
     PalCompArtAssignList *GetArticlePalette() const;
     // The spell-check palette while the window manager holds it (or the module, without a host
     // window).
-    PalSpellcheck *GetSpellcheckPalette() const;
+    PalSpellcheck *GetSpellcheckPalette() const override;
+    CompListBoxData *MakeComponentListData() override;
+    CompImageListData *MakeComponentThumbData() override;
     // The settings of sections Components and Prelayout; the code of reading them.
     [[nodiscard]] int32_t ReadConfiguration() override;
     // The settings from the central configuration's "VESK" section (null reads the defaults).
@@ -113,7 +115,7 @@ public:
     // one undo step; 0 when element or component are missing, the dialog is cancelled or the
     // user declines making a component with several variant copies global.
     [[nodiscard]] int32_t ModifyComponent(const IxUIDRef &target, Document &document, const proKeyObj &element,
-                                          const komKeyObj &component);
+                                          const komKeyObj &component) override;
     // A change between copy text and another text form drops the placement (unless 2) and document.
     static void ApplyTextFormChange(const komData &stored, komData &edited);
 
@@ -127,33 +129,37 @@ public:
                                             const lvaKeyObj &variant) override;
     // Unplaces the components the front document's variant files hold, asking once per component
     // with copies in other project variants whether those go too.
-    [[nodiscard]] int32_t UnplaceComponents(const ZTObjArr &components);
+    [[nodiscard]] int32_t UnplaceComponents(const ZTObjArr &components) override;
     // Deletes the components of a variant document as one undo step, in the scope the user
     // chooses (every project-variant copy or the given keys only); only the keys the user may
     // delete go, the others are named to the user. 0 when cancelled or nothing is left.
-    [[nodiscard]] int32_t DeleteComponents(const IxUIDRef &target, Document &document, const ZTObjArr &components);
+    [[nodiscard]] int32_t DeleteComponents(const IxUIDRef &target, Document &document,
+                                           const ZTObjArr &components) override;
     // Duplicates the components under new names, asking the scope for local ones with copies in
     // several project variants; created (may be null) receives the new keys. The option goes to
     // the command (0 from the element list, 128 from the element-layout placement).
     [[nodiscard]] int32_t DuplicateComponents(const IxUIDRef &target, Document &document, const ZTObjArr &components,
-                                              ZTObjArr *created, int32_t option);
+                                              ZTObjArr *created, int32_t option) override;
     // Moves (move 1) or copies the components to the element, the scope asked when ask is set
     // and the catalogue has several project variants; a move asks first when article
     // placeholders stay or local copies would be deleted.
     [[nodiscard]] int32_t AssignComponentsToElement(const IxUIDRef &target, Document &document,
-                                                    const proKeyObj &element, const ZTObjArr &components,
-                                                    int32_t move, int32_t ask) override;
+                                                    const proKeyObj &element, const ZTObjArr &components, int32_t move,
+                                                    int32_t ask) override;
     // The components made global (one row for all project variants) or local (a row per
     // variant), as one undo step on the host document (ModCompUIVariants.cpp).
-    [[nodiscard]] int32_t GlobalizeComponents(const IxUIDRef &target, Document &document, const ZTObjArr &components);
-    [[nodiscard]] int32_t LocalizeComponents(const IxUIDRef &target, Document &document, const ZTObjArr &components);
+    [[nodiscard]] int32_t GlobalizeComponents(const IxUIDRef &target, Document &document,
+                                              const ZTObjArr &components) override;
+    [[nodiscard]] int32_t LocalizeComponents(const IxUIDRef &target, Document &document,
+                                             const ZTObjArr &components) override;
     // Adapting into the other project variants as one undo step: the local components' other
     // rows, or the global components' counterparts in the split elements (the split key column
     // from Elements / ElementSplitPrimaryKeyFieldName). The user's AdaptComponentFlag bit 1
     // takes every such component of the document instead; Control held adapts the content too.
-    [[nodiscard]] int32_t AdaptLocalComponents(const IxUIDRef &target, Document &document, const ZTObjArr &components);
+    [[nodiscard]] int32_t AdaptLocalComponents(const IxUIDRef &target, Document &document,
+                                               const ZTObjArr &components) override;
     [[nodiscard]] int32_t AdaptGlobalComponentsForSplit(const IxUIDRef &target, Document &document,
-                                                        const ZTObjArr &components);
+                                                        const ZTObjArr &components) override;
     // Whether a stored layout of the components holds an article placeholder; error receives
     // the code of a step that failed.
     [[nodiscard]] int32_t HasArticlePlaceholders(const ZTObjArr &components, int32_t &error);
@@ -161,16 +167,16 @@ public:
     // or (when the user says so) in all of them: the mother/child dialog shows both texts; OK
     // takes the mother's layout (or its core text) over and updates the placements, "Acknowledge"
     // only records the change as seen. The first error.
-    [[nodiscard]] int32_t UpdateChildrenFromMother(const IxUIDRef &front, const ZTObjArr &components);
+    [[nodiscard]] int32_t UpdateChildrenFromMother(const IxUIDRef &front, const ZTObjArr &components) override;
     // A global component with a category copied onto the components of that category of the
     // elements the user chooses among those on the document's pages (and, when asked, into new
     // components of elements without one), after the counts were confirmed. The first error.
-    [[nodiscard]] int32_t SyncComponentWithElements(const IxUIDRef &target, const komKeyObj &component);
+    [[nodiscard]] int32_t SyncComponentWithElements(const IxUIDRef &target, const komKeyObj &component) override;
     // The given components of non-master variants updated from their master variant's copies, in
     // descending master order, then unplaced, placed or placed again in the document as their
     // master copies are. 0 and nothing done for an empty list, inheritance off or no document.
     [[nodiscard]] int32_t SyncInheritedComponents(const IxUIDRef &target, Document *document,
-                                                  const ZTObjArr &components);
+                                                  const ZTObjArr &components) override;
     // Sorts the copy texts of one copy-text box frame into the database's order, as one undo step
     // on the document; 0 and nothing done for a document without database document.
     [[nodiscard]] int32_t UpdateComponentOrder(const IxUIDRef &target, const IxUIDRef &item) override;
@@ -182,21 +188,22 @@ public:
     // The translation status (0 to 3, the two lowest bits of komflgi) of local text and layout
     // components; status 2 is kept unless Components / TranslationStatusNoRestriction is on.
     // 0xE0047 for a component that is not there.
-    [[nodiscard]] int32_t SetTranslationStatus(const ZTObjArr &components, int32_t status);
+    [[nodiscard]] int32_t SetTranslationStatus(const ZTObjArr &components, int32_t status) override;
 
     // The image frames of the placed asset components sized from the current template article's
     // diameter field (Components / TamsirowArtFieldDiameter) and fitted; 0 and nothing done
     // without field, article or document.
-    [[nodiscard]] int32_t FitAssetComponentsToArticleSize(const IxUIDRef &target, const ZTObjArr &components);
+    [[nodiscard]] int32_t FitAssetComponentsToArticleSize(const IxUIDRef &target, const ZTObjArr &components) override;
     // The page items selected in the host document, without those of components and of master
     // pages, read into a new component of the row's element ("Place component"): created gets
     // the keys written. checkForeignImages offers to import images without image slug first;
     // update names the row's component to replace. 0 and nothing done without such items.
     [[nodiscard]] int32_t ReadSelectionAsComponent(const IxUIDRef &target, Document &document, const komData &row,
-                                                   ZTObjArr *created, int32_t checkForeignImages, int32_t update);
-    [[nodiscard]] int32_t ReadComponentFromItems(const IxUIDRef &target, const IxUIDRefList &items,
-                                                 Document &document, const komData &row, ZTObjArr *created,
-                                                 int32_t checkForeignImages, int32_t update);
+                                                   ZTObjArr *created, int32_t checkForeignImages,
+                                                   int32_t update) override;
+    [[nodiscard]] int32_t ReadComponentFromItems(const IxUIDRef &target, const IxUIDRefList &items, Document &document,
+                                                 const komData &row, ZTObjArr *created, int32_t checkForeignImages,
+                                                 int32_t update) override;
     // The frame size in points for a diameter in millimetres at the start of the text, widened by
     // the tolerance on both sides; 0x100037 when the text gives no diameter.
     [[nodiscard]] static int32_t ArticleFrameSize(const ZTWString &value, int32_t tolerancePercent, double &size);
@@ -221,10 +228,10 @@ public:
                                                 Rkp2KomMapArr &matches, ZTObjArr &order);
 
     // The copy chain of the component in the history dialog; errors are shown (ModCompUIHistory.cpp).
-    void ShowComponentHistory(const IxUIDRef &document, const proKeyObj &element, const komKeyObj &component);
+    void ShowComponentHistory(const IxUIDRef &document, const proKeyObj &element, const komKeyObj &component) override;
     // The copy origins of the front document's components into their predecessor texts; errors
     // are shown.
-    void LoadPredecessorInfo();
+    void LoadPredecessorInfo() override;
 
     // Copies components of the source variant file's document from one project variant into
     // others, or brings copies in line, by the clone dialog's mode; the open documents of the
@@ -237,18 +244,18 @@ public:
                                           ZTObjArr &mismatches);
     // The crop dialog over the image components of an element (ModCompUICloning.cpp): nothing
     // when they do not show one image in one way; after OK the component lists are refreshed.
-    [[nodiscard]] int32_t EditImageCrops(const proKeyObj &element, const ZTObjArr &components);
+    [[nodiscard]] int32_t EditImageCrops(const proKeyObj &element, const ZTObjArr &components) override;
     // The "No match report." question; goOn is 1 after Yes.
     [[nodiscard]] int32_t AskCloneMismatch(const Document &source, const ZTObjArr &mismatches, int32_t &goOn);
     // The clone dialog over the database document, its copies brought into the open documents
     // of the destination variants; only an error of showing it is returned (ModCompUICloning.cpp).
-    [[nodiscard]] int32_t ShowCloneDialog(Document &document);
+    [[nodiscard]] int32_t ShowCloneDialog(Document &document) override;
 
     // The element list's run (ModCompUIPlacementRun.cpp): the elements of toPlace laid out in
     // order on the front document's pages after those of placed, each placed by its layout
     // appended to placed; force takes free-layout elements through their layouts too. The first
     // error ends the run and is shown.
-    [[nodiscard]] int32_t PlaceElementsByLayout(ZTKeyArr &placed, const ZTKeyArr &toPlace, int32_t force);
+    [[nodiscard]] int32_t PlaceElementsByLayout(ZTKeyArr &placed, const ZTKeyArr &toPlace, int32_t force) override;
     // Makes sure the front document has the page after the 1-based page, appending pages through
     // the documents UI module; cancelled is set, after the alert, when it cannot.
     [[nodiscard]] int32_t EnsureNextPage(int32_t page, int32_t &cancelled);

@@ -13,6 +13,8 @@
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "modules/compui/CompImageListData.h"
+#include "modules/compui/CompListBoxData.h"
 #include "modules/compui/ModCompUI.h"
 #include "modules/compui/PalCompArtAssignList.h"
 
@@ -54,6 +56,14 @@ template <class Palette> Palette *StillOpen(Palette *palette, bool ownedHere) {
 }
 
 } // namespace modcompui_palettes
+
+CompListBoxData *ModCompUI::MakeComponentListData() {
+    return new (std::nothrow) CompListBoxData(*this);
+}
+
+CompImageListData *ModCompUI::MakeComponentThumbData() {
+    return new (std::nothrow) CompImageListData(*this);
+}
 
 PalSpellcheck *ModCompUI::GetSpellcheckPalette() const {
     return modcompui_palettes::StillOpen(m_spellPalette, m_ownSpellPalette != nullptr);

@@ -37,7 +37,6 @@
 #include "modules/compcmds/CmdPutCompIntoDoc.h"
 #include "modules/compcmds/CmdSaveComp.h"
 #include "modules/fields/CmdSaveColorFields.h"
-#include "modules/fields/ModField.h"
 
 #include <new>
 
@@ -183,7 +182,7 @@ int32_t PalDebug::RunModuleCommand() {
     }
     case kOptSaveColorFields: {
         ModFieldPtr fields;
-        auto *module = dynamic_cast<ModField *>(fields.Get());
+        auto *module = fields.Get();
         if (!module)
             return 0;
         // It writes the coloured placeholders into the variant's rows.

@@ -136,7 +136,7 @@ public:
     int32_t IsConcurrentOpenAllowed() const { return m_allowConcurrentOpen; }
     // The message receiver keeps the list: a prepared database document in, a closed one out.
     [[nodiscard]] int32_t AddOpenDocument(const IxUIDRef &document);
-    void RemoveOpenDocument(const IxUIDRef &document);
+    void RemoveOpenDocument(const IxUIDRef &document) override;
 
     // --- saving and closing database documents (ModDokuSave.cpp, ModDokuClose.cpp) ---
     // The element boxes of the variant file's elements from their placed components, on a

@@ -20,7 +20,7 @@
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
-#include "modules/pictures/ModPict.h"
+#include "app/contracts/IModPict.h"
 #include "modules/pictures/PictCopyParams.h"
 #include "modules/pictures/PictFunctions.h"
 
@@ -135,7 +135,7 @@ int32_t NonVeskDocumentMsgEventReceiver::DownloadAssets(const IxUIDRef &document
     if (!IxDocUtils::IsDocOpen(document))
         return 0;
     ModPictPtr handle;
-    if (auto *pictures = dynamic_cast<ModPict *>(handle.Get())) {
+    if (auto *pictures = handle.Get()) {
         PictCopyParams params;
         // Images that could not be copied keep their ties to the database.
         if (const int32_t rc = pictures->CopyDocumentImages(document, params, folder, 1))

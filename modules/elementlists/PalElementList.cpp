@@ -64,7 +64,6 @@
 #include "managers/registry/DataModelFactory.h"
 #include "modules/compui/CompImageListData.h"
 #include "modules/compui/CompListBoxData.h"
-#include "modules/compui/ModCompUI.h"
 #include "app/ui/ListLayoutConfig.h"
 #include "modules/elementlists/ArticleListBoxData.h"
 #include "modules/elementlists/AttributeListBoxData.h"
@@ -518,9 +517,9 @@ void PalElementList::InitControls() {
             rc = m_propertyListData->Fill(nullptr, 0);
     }
     ModCompUIPtr components;
-    if (auto *owner = dynamic_cast<ModCompUI *>(components.Get())) {
-        m_compListData = new (std::nothrow) CompListBoxData(*owner);
-        m_compThumbData = new (std::nothrow) CompImageListData(*owner);
+    if (auto *owner = components.Get()) {
+        m_compListData = owner->MakeComponentListData();
+        m_compThumbData = owner->MakeComponentThumbData();
         if (!m_compListData || !m_compThumbData)
             rc = rc ? rc : ZTErr::ALLOCERR;
         if (m_compListData && rc == 0)
@@ -1829,7 +1828,7 @@ void PalElementList::UpdateComponentButtons() {
     // Without spell checking its palette has nothing to show.
     if (!spellcheck && factory && !CentralConfig(factory).GetUseSpellchecking()) {
         ModCompUIPtr handle;
-        auto *module = dynamic_cast<ModCompUI *>(handle.Get());
+        auto *module = handle.Get();
         if (PalSpellcheck *palette = module ? module->GetSpellcheckPalette() : nullptr; palette && palette->IsShown())
             palette->HidePanel();
     }

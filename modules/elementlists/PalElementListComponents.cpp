@@ -63,7 +63,6 @@
 #include "modules/compcmds/CmdUnplaceElem.h"
 #include "modules/compui/CompListBoxData.h"
 #include "modules/compui/DlgSelectComponents.h"
-#include "modules/compui/ModCompUI.h"
 #include "modules/elementlists/ElementListBoxData.h"
 #include "modules/elementlists/ElementTreeCtrlData.h"
 
@@ -89,7 +88,7 @@ struct Preamble {
     IxUIDRef front;
     DataModelFactory *factory = nullptr;
     Document *document = nullptr;
-    ModCompUI *module = nullptr;
+    IModCompUI *module = nullptr;
 };
 
 bool Take(VeskLayoutAppImpl &app, Preamble &out) {
@@ -98,7 +97,7 @@ bool Take(VeskLayoutAppImpl &app, Preamble &out) {
         return false;
     out.document = GetFrontDocDbContext(out.factory);
     ModCompUIPtr module;
-    out.module = dynamic_cast<ModCompUI *>(module.Get());
+    out.module = module.Get();
     return out.document && out.module;
 }
 
@@ -109,9 +108,9 @@ int32_t Shown(int32_t rc) {
 }
 
 // The components UI module when it is installed and the host has a front document; else null.
-ModCompUI *FrontCompUI(IxUIDRef &front) {
+IModCompUI *FrontCompUI(IxUIDRef &front) {
     ModCompUIPtr handle;
-    auto *module = dynamic_cast<ModCompUI *>(handle.Get());
+    auto *module = handle.Get();
     return module && IxDocUtils::GetFrontDocument(front) ? module : nullptr;
 }
 
@@ -225,7 +224,7 @@ int32_t PalElementList::RemoveSelectedFromDocument() {
     ReadSelectedComponents(selected);
     DataModelFactory *factory = App().GetDataModelFactory();
     ModCompUIPtr module;
-    auto *owner = dynamic_cast<ModCompUI *>(module.Get());
+    auto *owner = module.Get();
     if (selected.GetCount() == 0 || !factory || !owner)
         return 0;
     ClientComponentMgr manager(factory);
@@ -267,7 +266,7 @@ int32_t PalElementList::PreviewComponents() {
 
 int32_t PalElementList::SpellcheckComponent() {
     ModCompUIPtr handle;
-    auto *module = dynamic_cast<ModCompUI *>(handle.Get());
+    auto *module = handle.Get();
     PalSpellcheck *palette = module ? module->GetSpellcheckPalette() : nullptr;
     DataModelFactory *factory = App().GetDataModelFactory();
     if (!palette || !factory)
@@ -320,7 +319,7 @@ int32_t PalElementList::NewComponentFromDocument() {
 
 int32_t PalElementList::SetImageSizeAuto() {
     IxUIDRef front;
-    ModCompUI *module = FrontCompUI(front);
+    IModCompUI *module = FrontCompUI(front);
     if (!module)
         return 0;
     ZTObjArr selected;
@@ -387,7 +386,7 @@ int32_t PalElementList::SyncComponentsByCategory() {
 
 int32_t PalElementList::UpdateFromOriginal() {
     IxUIDRef front;
-    ModCompUI *owner = FrontCompUI(front);
+    IModCompUI *owner = FrontCompUI(front);
     if (!owner)
         return 0;
     ZTObjArr selected;
@@ -410,7 +409,7 @@ int32_t PalElementList::CloneFromMaster() {
 
 int32_t PalElementList::GetPredecessorInfo() {
     IxUIDRef front;
-    ModCompUI *owner = FrontCompUI(front);
+    IModCompUI *owner = FrontCompUI(front);
     if (!owner)
         return 0;
     ZTObjArr selected;

@@ -37,7 +37,6 @@
 #include "managers/registry/DataModelFactory.h"
 #include "modules/compcmds/CmdSavePrepComp.h"
 #include "modules/components/ModComp.h"
-#include "modules/compui/ModCompUI.h"
 #include "modules/elementlists/ElementTreeCtrlData.h"
 
 #include <algorithm>
@@ -62,9 +61,9 @@ constexpr int32_t kThreadGrown = 0x100;
 constexpr int32_t kTextSaveBeforeCloning = 0x602E4;
 constexpr CompSaveOptions kSaveOptions = {1, 1, 1, 1, 1, 1, 1, 1, 3};
 
-ModCompUI *ComponentsUi() {
+IModCompUI *ComponentsUi() {
     ModCompUIPtr module;
-    return dynamic_cast<ModCompUI *>(module.Get());
+    return module.Get();
 }
 
 int32_t SaveComponents(VeskLayoutAppImpl &app, const IxUIDRef &front, Document *document) {
@@ -116,7 +115,7 @@ int32_t TrimGrownThread(IModComp &components, const IxUIDRef &front, const komKe
 
 // The component as the document shows it now, read back from its own page items into its row;
 // one not placed on the front document, or without the components UI, is left as stored.
-int32_t ReadBackPlaced(ModCompUI *module, IModComp &components, const IxUIDRef &front, Document &document,
+int32_t ReadBackPlaced(IModCompUI *module, IModComp &components, const IxUIDRef &front, Document &document,
                        const komData &row) {
     DocComponent placed;
     if (!module || !components.FindDocComponent(front, komKeyObj(row.komkeyi, row.komkavkeyi), placed, 0) ||
@@ -140,7 +139,7 @@ int32_t PalElementList::AutoPopulatePages() {
         IxErrorAlert(rc);
         return rc;
     }
-    ModCompUI *module = ComponentsUi();
+    IModCompUI *module = ComponentsUi();
     if (!module)
         return 0;
     // The run shows its own error.
@@ -212,7 +211,7 @@ int32_t PalElementList::ResetPopulatedElements(const ZTKeyArr &from) {
         if (elements.FindElement(proKeyObj(from.GetAt(i), variant), 0))
             loaded.emplace_back(from.GetAt(i), variant);
     // What the document shows now goes back to the database before anything is taken out.
-    ModCompUI *module = ComponentsUi();
+    IModCompUI *module = ComponentsUi();
     int32_t rc = 0;
     for (size_t e = 0; rc == 0 && e < loaded.size(); ++e)
         for (const komData &row : ComponentsOf(factory, loaded[e]))
@@ -262,7 +261,7 @@ int32_t PalElementList::CropComponentImages() {
     using namespace pal_element_list_runs;
     ZTObjArr selected;
     ReadSelectedComponents(selected);
-    ModCompUI *module = ComponentsUi();
+    IModCompUI *module = ComponentsUi();
     if (selected.GetCount() == 0 || !m_componentElement.prokeyi || !module)
         return 0;
     if (const int32_t rc = module->EditImageCrops(m_componentElement, selected))
@@ -275,7 +274,7 @@ int32_t PalElementList::CloneComponents() {
     DataModelFactory *factory = App().GetDataModelFactory();
     IxUIDRef front;
     Document *document = nullptr;
-    ModCompUI *module = ComponentsUi();
+    IModCompUI *module = ComponentsUi();
     if (!factory || !IxDocUtils::GetFrontDocument(front) || !(document = GetFrontDocDbContext(factory)) || !module)
         return 0;
     // The cloning reads the components from the database: what the document holds unsaved would

@@ -10,15 +10,15 @@
 #include "managers/proxies/ClientBozMgr.h"
 #include "managers/proxies/ClientGozMgr.h"
 #include "managers/registry/DataModelFactory.h"
-#include "modules/pictures/ModPict.h"
+#include "app/contracts/IModPict.h"
 #include "modules/pictures/ZTPict2.h"
 #include "modules/pictures/connectors/ZentPictCon2.h"
 
 namespace {
 
-ModPict *Pictures() {
+IModPict *Pictures() {
     ModPictPtr handle;
-    return handle ? dynamic_cast<ModPict *>(handle.Get()) : nullptr;
+    return handle ? handle.Get() : nullptr;
 }
 
 } // namespace
@@ -67,12 +67,12 @@ int32_t AssignedThumbsDbSource::ReadTaggedImages(const artKeyObj &article, ZTKey
 }
 
 ZTPictCon2 *ModPictThumbSource::GetConnector() {
-    ModPict *pictures = Pictures();
+    IModPict *pictures = Pictures();
     return pictures ? pictures->GetPictCon() : nullptr;
 }
 
 bool ModPictThumbSource::MaySeeAllImages() {
-    ModPict *pictures = Pictures();
+    IModPict *pictures = Pictures();
     return pictures && pictures->MaySeeAllImages() != 0;
 }
 

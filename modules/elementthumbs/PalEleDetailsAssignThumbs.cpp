@@ -19,7 +19,7 @@
 #include "ix/window/IxImageList.h"
 #include "ix/window/IxPalleteUtils.h"
 #include "modules/elementthumbs/AssignedThumbsSources.h"
-#include "modules/pictures/ui/ModPictUI.h"
+#include "app/contracts/IModPictUI.h"
 #include "modules/picturesui/browser/ImageCommands.h"
 
 namespace pal_ele_details_assign_thumbs {
@@ -278,7 +278,7 @@ int32_t PalEleDetailsAssignThumbs::PreviewImages() {
 int32_t PalEleDetailsAssignThumbs::PlaceInSelectedFrame() {
     const int32_t image = m_model ? m_model->GetSelectedImage() : 0;
     ModPictUIPtr handle;
-    auto *pictures = handle ? dynamic_cast<ModPictUI *>(handle.Get()) : nullptr;
+    auto *pictures = handle ? handle.Get() : nullptr;
     if (image == 0 || !pictures)
         return 0;
     IxUIDRef front, frame;

@@ -21,7 +21,7 @@
 
 #include <new>
 
-CmdPutFieldIntoDoc::CmdPutFieldIntoDoc(ModField *fields, const PlhMark &mark)
+CmdPutFieldIntoDoc::CmdPutFieldIntoDoc(IModField *fields, const PlhMark &mark)
     : IxCommand(ZTWString(u"Insert placeholder into document"), kCommandId), m_fields(fields), m_mark(mark) {}
 
 CmdPutFieldIntoDoc::~CmdPutFieldIntoDoc() = default;

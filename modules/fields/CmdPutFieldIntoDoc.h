@@ -11,14 +11,14 @@
 
 class DocTemplate;
 class Document;
-class ModField;
+class IModField;
 
 class CmdPutFieldIntoDoc : public IxCommand {
 public:
     static constexpr int32_t kCommandId = 60;
 
     // fields: the field module (not owned); null: Do puts nothing.
-    CmdPutFieldIntoDoc(ModField *fields, const PlhMark &mark);
+    CmdPutFieldIntoDoc(IModField *fields, const PlhMark &mark);
     ~CmdPutFieldIntoDoc() override;
 
     void SetDocument(const IxUIDRef &document, Document *documentObject, DocTemplate *docTemplate);
@@ -45,7 +45,7 @@ public:
 private:
     void WidenToPlaceholders();
 
-    ModField *m_fields; // not owned
+    IModField *m_fields; // not owned
     IxUIDRef m_pageItem;
     IxUIDRef m_story;
     int32_t m_textStart = 0;

@@ -19,14 +19,14 @@ bool HasPlaceholderMark(const IxStory &story) {
 
 } // namespace cmd_put_story
 
-CmdPutStoryIntoDoc::CmdPutStoryIntoDoc(const ZTWString &title, ModField *fields)
+CmdPutStoryIntoDoc::CmdPutStoryIntoDoc(const ZTWString &title, IModField *fields)
     : IxCommand(title, kCommandId), m_fields(fields) {}
 
-ModField *CmdPutStoryIntoDoc::Fields() const {
+IModField *CmdPutStoryIntoDoc::Fields() const {
     if (m_fields)
         return m_fields;
     ModFieldPtr fields;
-    return dynamic_cast<ModField *>(fields.Get());
+    return fields.Get();
 }
 
 int32_t CmdPutStoryIntoDoc::SetTarget(const IxUIDRef &frame, const IxUIDRef &story, int32_t start, int32_t end,
@@ -58,7 +58,7 @@ int32_t CmdPutStoryIntoDoc::Do() {
                          : ReplaceStoryTextKeepingMarks(m_story, m_start, m_end - m_start, m_content, nullptr);
     int32_t updated = 0;
     if (!m_content.IsEmpty() || cmd_put_story::HasPlaceholderMark(m_content)) {
-        ModField *fields = Fields();
+        IModField *fields = Fields();
         if (fields)
             updated = fields->StartUpdateFields(document, m_document, docTemplate, IxUIDRefList(frame), 0, 0);
     }

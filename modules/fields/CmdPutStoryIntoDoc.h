@@ -11,14 +11,14 @@
 #include <cstdint>
 
 class Document;
-class ModField;
+class IModField;
 
 class CmdPutStoryIntoDoc : public IxCommand {
 public:
     static constexpr int32_t kCommandId = 71;
 
     // title: what the undo menu shows; fields: the field module (null: the registered one).
-    explicit CmdPutStoryIntoDoc(const ZTWString &title, ModField *fields = nullptr);
+    explicit CmdPutStoryIntoDoc(const ZTWString &title, IModField *fields = nullptr);
     ~CmdPutStoryIntoDoc() override = default;
 
     // The frame and story of the target selection, the range (start = end inserts at start; -1
@@ -36,9 +36,9 @@ public:
     [[nodiscard]] int32_t Redo() override { return 0; }
 
 private:
-    ModField *Fields() const;
+    IModField *Fields() const;
 
-    ModField *m_fields; // not owned
+    IModField *m_fields; // not owned
     Document *m_document = nullptr; // not owned
     IxUIDRef m_frame;
     IxUIDRef m_story;

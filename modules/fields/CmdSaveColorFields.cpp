@@ -7,7 +7,7 @@
 
 #include <new>
 
-CmdSaveColorFields::CmdSaveColorFields(ModField *fields, const IxUIDRef &document)
+CmdSaveColorFields::CmdSaveColorFields(IModField *fields, const IxUIDRef &document)
     : IxCommand(ZTWString(u"Save color placeholders"), kCommandId), m_fields(fields), m_document(document) {
     SetTarget(document);
 }

@@ -6,14 +6,14 @@
 
 #include <cstdint>
 
-class ModField;
+class IModField;
 
 class CmdSaveColorFields : public IxCommand {
 public:
     static constexpr int32_t kCommandId = 62;
 
     // fields: the field module (not owned); null: Do does nothing.
-    CmdSaveColorFields(ModField *fields, const IxUIDRef &document);
+    CmdSaveColorFields(IModField *fields, const IxUIDRef &document);
     ~CmdSaveColorFields() override;
 
     [[nodiscard]] int32_t Do() override;
@@ -22,6 +22,6 @@ public:
     [[nodiscard]] int32_t Redo() override { return 0; }
 
 private:
-    ModField *m_fields; // not owned
+    IModField *m_fields; // not owned
     IxUIDRef m_document;
 };

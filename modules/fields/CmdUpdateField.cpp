@@ -71,9 +71,9 @@ int32_t DeletePlaceholder(const IxUIDRef &story, int32_t start, int32_t length, 
 
 using namespace cmd_update_field;
 
-CmdUpdateField::CmdUpdateField(ModField *fields) : CmdUpdateField(fields, ZTWString(u"Update of placeholders")) {}
+CmdUpdateField::CmdUpdateField(IModField *fields) : CmdUpdateField(fields, ZTWString(u"Update of placeholders")) {}
 
-CmdUpdateField::CmdUpdateField(ModField *fields, const ZTWString &name)
+CmdUpdateField::CmdUpdateField(IModField *fields, const ZTWString &name)
     : IxCommand(name, kCommandId), m_fields(fields),
       m_resolver(fields ? fields->GetSessionFactory() : nullptr, fields, SubErrHand::GetInstance(),
                  fields ? fields->IsPlaceholderTracing() : 0) {}

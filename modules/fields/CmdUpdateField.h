@@ -17,7 +17,7 @@ class DocTemplate;
 class Document;
 class FieldParam;
 class IxStory;
-class ModField;
+class IModField;
 class PlhMark;
 
 // Deletes a placeholder with its text, the marks around it kept: 0 or the host's error; deleted
@@ -29,7 +29,7 @@ public:
     static constexpr int32_t kCommandId = 61;
 
     // fields: the field module (not owned); null makes every update a no-op, as without the module.
-    explicit CmdUpdateField(ModField *fields);
+    explicit CmdUpdateField(IModField *fields);
     ~CmdUpdateField() override;
 
     void SetPageItem(const IxUIDRef &pageItem) { m_pageItem = pageItem; }
@@ -75,9 +75,9 @@ public:
     FieldParam NewParam() const;
 
 protected:
-    CmdUpdateField(ModField *fields, const ZTWString &name);
+    CmdUpdateField(IModField *fields, const ZTWString &name);
 
-    ModField *m_fields; // not owned
+    IModField *m_fields; // not owned
     IxUIDRef m_document;
     Document *m_documentObject = nullptr; // not owned
     DocTemplate *m_template = nullptr;    // not owned

@@ -46,7 +46,7 @@ void AppendCount(ZTString &line, int32_t count, const char *word) {
 
 using namespace cmd_update_fields;
 
-CmdUpdateFields::CmdUpdateFields(ModField *fields) : CmdUpdateField(fields) {}
+CmdUpdateFields::CmdUpdateFields(ModField *fields) : CmdUpdateField(fields), m_module(fields) {}
 
 CmdUpdateFields::~CmdUpdateFields() = default;
 
@@ -154,7 +154,7 @@ int32_t CmdUpdateFields::UpdateStory(const IxUIDRef &document, const IxUIDRef &s
         int32_t length = end - start;
         if (error) {
             // A mark whose record cannot be read goes with its text; the check log says so.
-            ZTDiscard(m_fields->LogPlaceholderEvent(document, frame, story, start, ZTWString(kDamagedMessage), 1),
+            ZTDiscard(m_module->LogPlaceholderEvent(document, frame, story, start, ZTWString(kDamagedMessage), 1),
                       "the mark is deleted whether or not the check log takes the entry");
             IxErrorAlert(error);
             int32_t deleted = 0;

@@ -9,6 +9,7 @@
 
 class DataModelFactory;
 class FieldUpdateProgress;
+class ModField;
 
 class CmdUpdateFields : public CmdUpdateField {
 public:
@@ -39,6 +40,8 @@ public:
                                                  const IxUIDRef &story, int32_t position, const FieldParam &param);
 
 private:
+    // The module itself: the damaged-placeholder log is its own.
+    ModField *m_module; // not owned
     IxUIDRefList m_pageItems;
     FieldUpdateProgress *m_progress = nullptr;
     int32_t m_report = 0;

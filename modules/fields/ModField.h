@@ -55,7 +55,7 @@ public:
     // The definitions belong to the session.
     void Logout() override { m_definitions.Clear(); }
     // The application's placeholder log switch (INI LogFile / Placeholders).
-    int32_t IsPlaceholderTracing() const;
+    int32_t IsPlaceholderTracing() const override;
 
     // --- settings ---
     // Reads the settings of the "VESK" central configuration: 0 or the first error.
@@ -75,13 +75,14 @@ public:
     void SetServerDateTime(const ZTDatum &when) { m_serverDateTime = when; }
     const _TrEntry2Arr &GetReplacements() const { return m_replacements; }
     int32_t GetConcatOrderPrePostfix() const { return m_concatOrderPrePostfix; }
-    int32_t GetCharUppercase() const { return m_charUppercase; }
+    int32_t GetCharUppercase() const override { return m_charUppercase; }
     const ZTWString &GetExportFileNamePattern() const { return m_exportFileNamePattern; }
     IxUIDRefList &GetFramesAwaitingUpdate() { return m_framesAwaitingUpdate; }
+    IxUIDRefList *FramesAwaitingUpdate() override { return &m_framesAwaitingUpdate; }
     int32_t GetOnlyVisibleAttributes() const { return m_onlyVisibleAttributes; }
     int32_t GetLanguage() const { return m_language; }
-    int32_t GetDueTime() const { return m_dueTime; }
-    void SetDueTime(int32_t seconds) { m_dueTime = seconds; }
+    int32_t GetDueTime() const override { return m_dueTime; }
+    void SetDueTime(int32_t seconds) override { m_dueTime = seconds; }
     const ZTWString &GetArticleOrderStartsWith() const { return m_articleOrderStartsWith; }
     const ZTWString &GetItemSeparator() const { return m_itemSeparator; }
     const ZTWString &GetDbItemSeparator() const { return m_dbItemSeparator; }
@@ -128,12 +129,12 @@ public:
                                             const ZTWString &text);
     // The article's name ("C") or free field ("K" to "S"), and the same field of the element's
     // other articles that held the article's old value; a failed collection writes nothing.
-    [[nodiscard]] int32_t WriteBackArtField(char16_t field, int32_t elementKey, int32_t articleKey,
-                                            int32_t variantKey, const ZTWString &text);
+    [[nodiscard]] int32_t WriteBackArtField(char16_t field, int32_t elementKey, int32_t articleKey, int32_t variantKey,
+                                            const ZTWString &text);
     // A price field ("0" to "7", "9": this price; "K" to "R", "T": also the price of the number
     // of the element's other articles that held the old value); the collection's code.
-    [[nodiscard]] int32_t WriteBackPrsField(char16_t field, int32_t elementKey, int32_t articleKey,
-                                            int32_t variantKey, int16_t priceNumber, const ZTWString &text);
+    [[nodiscard]] int32_t WriteBackPrsField(char16_t field, int32_t elementKey, int32_t articleKey, int32_t variantKey,
+                                            int16_t priceNumber, const ZTWString &text);
 
     // The texts of the document's element, article and price placeholders written back into the
     // fields they show (those that name their object always, the context's ones with
@@ -167,11 +168,11 @@ public:
     [[nodiscard]] int32_t WriteFieldText(const PlhMark &mark, FieldContext &context, FieldParam &param,
                                          IxStory &output);
     // The module's empty text, or the template's text for the mark's code when asked for.
-    ZTWString GetEmptyText(Document *documentObject, const PlhMark &mark) const;
+    ZTWString GetEmptyText(Document *documentObject, const PlhMark &mark) const override;
     bool HasNoTemplateText(Document *documentObject, const PlhMark &mark) const;
     // The template's prefix and postfix of the mark's code; always 0.
     [[nodiscard]] int32_t GetPrefixPostfix(Document *documentObject, DocTemplate *docTemplate, const PlhMark &mark,
-                                           ZTWString &prefix, ZTWString &postfix) const;
+                                           ZTWString &prefix, ZTWString &postfix) const override;
 
     // --- the getters over the business objects: 0, 0xE0002 or 0xE0003, the text in the parameter ---
     [[nodiscard]] int32_t GetProField(const PlhMark &mark, FieldContext &context, FieldParam &param);
@@ -180,7 +181,7 @@ public:
 
     // --- updating placeholders ---
     // The session's object-model factory the module reads with.
-    DataModelFactory *GetSessionFactory() const { return Factory(); }
+    DataModelFactory *GetSessionFactory() const override { return Factory(); }
     // What the user may do to the host document's placeholders: update them all, update only
     // fields with update flag 1, only those with flag 2, and remove empty ones while restricted.
     // Without a database document everything may be updated.
@@ -225,7 +226,8 @@ public:
     // The format of the context's component template, else of its document template, laid onto
     // [start, start + length) of the story. 0 with nothing found, else the story's result.
     [[nodiscard]] int32_t ApplyPlaceholderFormat(PlhContextResolver &resolver, IxStory &story, int32_t start,
-                                                 int32_t length, const PlhMark &mark, const ZTWString &fieldText) const;
+                                                 int32_t length, const PlhMark &mark,
+                                                 const ZTWString &fieldText) const override;
     // The attributes a row sets (the others stay as the story has them): its option texts
     // through the host layer; a row still in the old form is converted on a copy first, and
     // one the host kind cannot convert has its columns laid on one by one.
@@ -266,7 +268,7 @@ public:
     // The coloured placeholders of the document stored as its variant's dpc rows, which they
     // replace as a whole (in one transaction: a failure keeps the rows there were). 0 or the
     // first error, shown to the user.
-    [[nodiscard]] int32_t SaveColorFields(const IxUIDRef &document);
+    [[nodiscard]] int32_t SaveColorFields(const IxUIDRef &document) override;
     [[nodiscard]] int32_t RunSaveColorFields(const IxUIDRef &document) override;
     // The rows of the frame's coloured placeholders appended; 0 or the first error.
     [[nodiscard]] int32_t CollectColorFields(const IxUIDRef &document, const IxUIDRef &pageItem, ZTObjArr &rows);

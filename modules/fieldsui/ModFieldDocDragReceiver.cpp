@@ -19,7 +19,7 @@
 #include "ix/objects/IxUIDRef.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/utils/IxMarkTextUtils.h"
-#include "modules/fields/ModField.h"
+#include "app/contracts/IModField.h"
 #include "managers/objects/plhData.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/registry/DataModelFactory.h"
@@ -31,7 +31,7 @@ PlhMessage ModFieldDocDragReceiver::MakeMessage(uint64_t identity, int32_t key, 
 int32_t ModFieldDocDragReceiver::FrontKind(IxUIDRef &document) const {
     if (!IxDocUtils::GetFrontDocument(document))
         return 0;
-    ModField *fields = Fields();
+    IModField *fields = Fields();
     if (!fields)
         return 0;
     if (GetFrontDocDbContext(fields->GetSessionFactory()))
@@ -52,13 +52,13 @@ bool ModFieldDocDragReceiver::DropPosition(int32_t kind, IxUIDRef &story, int32_
     return kind != 1 || IsContextElementsText(story, position);
 }
 
-ModField *ModFieldDocDragReceiver::Fields() const {
+IModField *ModFieldDocDragReceiver::Fields() const {
     ModFieldPtr fieldsPtr;
-    return m_fields ? m_fields : dynamic_cast<ModField *>(fieldsPtr.Get());
+    return m_fields ? m_fields : fieldsPtr.Get();
 }
 
 int32_t ModFieldDocDragReceiver::MemberIndexAt(const IxUIDRef &story, int32_t position, int32_t element) const {
-    ModField *fields = Fields();
+    IModField *fields = Fields();
     KomMark component;
     int32_t start = 0, end = 0;
     if (!fields || element == 0 || !IxMarkTextUtils::GetMarkAt(story, position, start, end, component) ||

@@ -12,7 +12,7 @@
 class IModContext;
 class IModFieldUI;
 class IxUIDRef;
-class ModField;
+class IModField;
 class PlhMessage;
 class ZTRealPoint;
 
@@ -24,7 +24,7 @@ public:
     static constexpr int32_t kTextFeedback = 1;
 
     // fields, context: the modules asked (null: the registered ones).
-    explicit ModFieldDocDragReceiver(IModFieldUI &module, ModField *fields = nullptr, IModContext *context = nullptr)
+    explicit ModFieldDocDragReceiver(IModFieldUI &module, IModField *fields = nullptr, IModContext *context = nullptr)
         : m_module(module), m_fields(fields), m_context(context) {}
     ~ModFieldDocDragReceiver() override = default;
 
@@ -48,7 +48,7 @@ public:
     [[nodiscard]] static uint64_t MemberIdentity(uint64_t identity);
 
 private:
-    ModField *Fields() const;
+    IModField *Fields() const;
     // 1 for a database document, 2 for a template document, 0 for neither or no front document.
     [[nodiscard]] int32_t FrontKind(IxUIDRef &document) const;
     // The text position under the mouse where the drop may go, the text tool made active; false
@@ -56,6 +56,6 @@ private:
     bool DropPosition(int32_t kind, IxUIDRef &story, int32_t &position) const;
 
     IModFieldUI &m_module;
-    ModField *m_fields;
+    IModField *m_fields;
     IModContext *m_context;
 };

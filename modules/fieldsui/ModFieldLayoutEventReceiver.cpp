@@ -14,15 +14,15 @@
 #include "managers/objects/Document.h"
 #include "managers/proxies/DocumentRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
-#include "modules/fields/ModField.h"
+#include "app/contracts/IModField.h"
 #include "modules/fieldsui/ModFieldUI.h"
 #include "platform/sys/Clock.h"
 
-ModField *ModFieldLayoutEventReceiver::Fields() const {
+IModField *ModFieldLayoutEventReceiver::Fields() const {
     if (m_fields)
         return m_fields;
     ModFieldPtr fields;
-    return dynamic_cast<ModField *>(fields.Get());
+    return fields.Get();
 }
 
 void ModFieldLayoutEventReceiver::OnPutText(const IxUIDRef &doc, const IxUIDRefList &frames, const IxUIDRef &story,
@@ -55,7 +55,7 @@ void ModFieldLayoutEventReceiver::OnPutIntoDoc(const IxUIDRef &, const IxUIDRefL
 int32_t ModFieldLayoutEventReceiver::NoteChangedItems(const IxUIDRefList &items, const IxUIDRef *story,
                                                       int32_t start, int32_t length, bool &noted) {
     noted = false;
-    ModField *fields = Fields();
+    IModField *fields = Fields();
     if (!fields || !fields->GetCharUppercase() || items.GetCount() == 0)
         return 0;
     if (story) {
@@ -70,7 +70,8 @@ int32_t ModFieldLayoutEventReceiver::NoteChangedItems(const IxUIDRefList &items,
     if (rc == 0)
         rc = IxMsgUtils::PostMessage(MessageIds::kDeferredPlaceholderUpdate, 1, ZTWString());
     if (rc != 0) {
-        fields->GetFramesAwaitingUpdate().SetSize(0);
+        if (IxUIDRefList *awaiting = fields->FramesAwaitingUpdate())
+            awaiting->SetSize(0);
         return rc;
     }
     noted = true;
@@ -81,7 +82,7 @@ int32_t ModFieldLayoutEventReceiver::TextEdited(const IxUIDRef &doc, const IxUID
                                                 const IxUIDRef &story, int32_t start, int32_t length,
                                                 bool &scheduled) {
     scheduled = false;
-    ModField *fields = Fields();
+    IModField *fields = Fields();
     const FrontDocumentRoutines &routines = FrontDocumentRoutinesSlot.Get();
     if (!fields || !routines.getDocDbContext || frames.GetCount() == 0)
         return 0;
@@ -104,7 +105,8 @@ int32_t ModFieldLayoutEventReceiver::TextEdited(const IxUIDRef &doc, const IxUID
         rc = IxMsgUtils::PostMessage(MessageIds::kDeferredPlaceholderUpdate, 1, ZTWString());
     }
     if (rc != 0) {
-        fields->GetFramesAwaitingUpdate().SetSize(0);
+        if (IxUIDRefList *awaiting = fields->FramesAwaitingUpdate())
+            awaiting->SetSize(0);
         return rc;
     }
     scheduled = true;

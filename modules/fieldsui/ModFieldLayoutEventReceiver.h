@@ -11,14 +11,14 @@
 
 class IxUIDRef;
 class IxUIDRefList;
-class ModField;
+class IModField;
 
 class ModFieldLayoutEventReceiver : public IxLayoutEventReceiver {
 public:
     static constexpr int32_t kDelaySeconds = 5;
 
     // fields: the field module to use (null: the registered one).
-    explicit ModFieldLayoutEventReceiver(ModField *fields = nullptr) : m_fields(fields) {}
+    explicit ModFieldLayoutEventReceiver(IModField *fields = nullptr) : m_fields(fields) {}
     ~ModFieldLayoutEventReceiver() override = default;
 
     void OnPutText(const IxUIDRef &doc, const IxUIDRefList &frames, const IxUIDRef &story, int32_t start,
@@ -41,7 +41,7 @@ public:
                                            int32_t length, bool &noted);
 
 private:
-    ModField *Fields() const;
+    IModField *Fields() const;
 
-    ModField *m_fields;
+    IModField *m_fields;
 };

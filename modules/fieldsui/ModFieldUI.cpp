@@ -27,7 +27,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/fields/CmdPutFieldIntoDoc.h"
-#include "modules/fields/ModField.h"
+#include "app/contracts/IModField.h"
 #include "modules/fieldsui/CoreText.h"
 #include "modules/fieldsui/PalPlace.h"
 #include "app/core/VeskLayoutAppImpl.h"
@@ -110,11 +110,11 @@ void ModFieldUI::UpdateCoreTextState() {
     NoteCoreTextState();
 }
 
-ModField *ModFieldUI::Fields() const {
+IModField *ModFieldUI::Fields() const {
     if (m_fields)
         return m_fields;
     ModFieldPtr fields;
-    return dynamic_cast<ModField *>(fields.Get());
+    return fields.Get();
 }
 
 int32_t ModFieldUI::BuildMark(const plhData &definition, int32_t key, int32_t secondValue, const ZTWString *tableText,
@@ -179,7 +179,7 @@ int32_t ModFieldUI::BuildMark(const plhData &definition, int32_t key, int32_t se
 }
 
 int32_t ModFieldUI::FindWorkingPageDocument(const IxUIDRef &document, int32_t page, PlhMark &mark) const {
-    ModField *fields = Fields();
+    IModField *fields = Fields();
     const FrontDocumentRoutines &routines = FrontDocumentRoutinesSlot.Get();
     Document *documentObject =
         fields && routines.getDocDbContext ? routines.getDocDbContext(fields->GetSessionFactory(), document) : nullptr;
@@ -206,7 +206,7 @@ int32_t ModFieldUI::FindWorkingPageDocument(const IxUIDRef &document, int32_t pa
 
 int32_t ModFieldUI::PutField(const IxUIDRef &document, uint64_t identity, int32_t key, int32_t secondValue,
                              int32_t page, const ZTWString *tableText) {
-    ModField *fields = Fields();
+    IModField *fields = Fields();
     if (!fields)
         return 0;
     plhData *definition = nullptr;
@@ -225,7 +225,7 @@ int32_t ModFieldUI::PutField(const IxUIDRef &document, uint64_t identity, int32_
 }
 
 int32_t ModFieldUI::InsertMark(const IxUIDRef &document, const PlhMark &mark) {
-    ModField *fields = Fields();
+    IModField *fields = Fields();
     if (!fields || !(IxLayoutUtils::GetActiveToolKinds() & kTextToolKind))
         return 0;
     IxUIDRef frame, story;
@@ -272,7 +272,7 @@ int32_t ModFieldUI::ConvertToPlainText(const IxUIDRef &document, const IxUIDRef 
 }
 
 int32_t ModFieldUI::RunDeferredUpdate() {
-    ModField *fields = Fields();
+    IModField *fields = Fields();
     IxUIDRef document;
     if (!fields || !IxDocUtils::GetFrontDocument(document))
         return 0;
@@ -282,14 +282,14 @@ int32_t ModFieldUI::RunDeferredUpdate() {
     DocTemplate *docTemplate = documentObject ? documentObject->GetTemplate() : nullptr;
     if (!documentObject && routines.loadVgbOfObject)
         docTemplate = routines.loadVgbOfObject(factory, document);
-    IxUIDRefList &frames = fields->GetFramesAwaitingUpdate();
-    if (!docTemplate || frames.GetCount() == 0)
+    IxUIDRefList *awaiting = fields->FramesAwaitingUpdate();
+    if (!docTemplate || !awaiting || awaiting->GetCount() == 0)
         return 0;
     const int32_t due = fields->GetDueTime();
     if (due != 0 && due >= psys::SecondsSince1970())
         return IxMsgUtils::PostMessage(MessageIds::kDeferredPlaceholderUpdate, 1, ZTWString());
-    const int32_t rc = fields->StartUpdateFields(document, documentObject, docTemplate, frames, 0, 0);
-    frames.SetSize(0);
+    const int32_t rc = fields->StartUpdateFields(document, documentObject, docTemplate, *awaiting, 0, 0);
+    awaiting->SetSize(0);
     fields->SetDueTime(0);
     return rc;
 }

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-class ModField;
+class IModField;
 class PalPlace;
 class PlhMark;
 class ZTWString;
@@ -18,7 +18,7 @@ public:
     static constexpr int32_t kModuleId = 1012;
 
     // fields: the field module to use (null: the registered one).
-    explicit ModFieldUI(ModField *fields = nullptr) : ModVeskLayoutBase(kModuleId), m_fields(fields) {}
+    explicit ModFieldUI(IModField *fields = nullptr) : ModVeskLayoutBase(kModuleId), m_fields(fields) {}
     ~ModFieldUI() override;
 
     // The receiver of placeholders dragged into text (the session's drag manager owns it).
@@ -64,11 +64,11 @@ public:
                                            const ZTWString *tableText, int32_t dunka, PlhMark &mark);
 
 private:
-    ModField *Fields() const;
+    IModField *Fields() const;
     // The document whose working pages hold the page: its key and the page's offset in it.
     [[nodiscard]] int32_t FindWorkingPageDocument(const IxUIDRef &document, int32_t page, PlhMark &mark) const;
 
-    ModField *m_fields; // not owned
+    IModField *m_fields; // not owned
     PalPlace *m_palette = nullptr; // the window manager's once created
     PalPlace *m_ownPalette = nullptr; // owned while no window manager took the palette
 };

@@ -27,7 +27,7 @@
 #include "managers/objects/Element.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "modules/fields/CmdPutStoryIntoDoc.h"
-#include "modules/fields/ModField.h"
+#include "app/contracts/IModField.h"
 
 #include <new>
 
@@ -61,16 +61,16 @@ template <class Mark> int32_t ClearMarksOfKind(IxStory &story) {
 
 using namespace mod_plh_buffer;
 
-ModPlhBuffer::ModPlhBuffer(ModField *fields, IModContext *context)
+ModPlhBuffer::ModPlhBuffer(IModField *fields, IModContext *context)
     : ModVeskLayoutBase(kModuleId), m_fields(fields), m_context(context) {}
 
 ModPlhBuffer::~ModPlhBuffer() = default;
 
-ModField *ModPlhBuffer::Fields() const {
+IModField *ModPlhBuffer::Fields() const {
     if (m_fields)
         return m_fields;
     ModFieldPtr fields;
-    return dynamic_cast<ModField *>(fields.Get());
+    return fields.Get();
 }
 
 IModContext *ModPlhBuffer::Context() const {
@@ -96,7 +96,7 @@ bool ModPlhBuffer::IsCleanEdge(const IxUIDRef &story, int32_t position, int32_t 
 }
 
 bool ModPlhBuffer::GetSelection(IxUIDRef &frame, IxUIDRef &story, int32_t &start, int32_t &end) const {
-    ModField *fields = Fields();
+    IModField *fields = Fields();
     if (!fields || !GetFrontDocDbContext(fields->GetSessionFactory()))
         return false;
     if (!IxLayoutUtils::IsToolActive(kBufferTextTool))
@@ -161,7 +161,7 @@ int32_t ModPlhBuffer::ReadTablePart() {
 
 int32_t ModPlhBuffer::GetCurrentPartIndex() {
     IModContext *context = Context();
-    ModField *fields = Fields();
+    IModField *fields = Fields();
     if (!context || !fields)
         return -1;
     proKeyObj current;
@@ -217,7 +217,7 @@ int32_t ModPlhBuffer::InsertTablePart(const IxUIDRef &document) {
     if (const int32_t rc = InStoryMarkUtils::RetargetPlaceholders(copy, kArticleMode, article, m_currentPart,
                                                                   InStoryMarkUtils::kNoKey))
         return rc;
-    ModField *fields = Fields();
+    IModField *fields = Fields();
     auto *command = new (std::nothrow) CmdPutStoryIntoDoc(ZTWString(u"Insert table part"), fields);
     if (!command)
         return ZTErr::ALLOCERR;

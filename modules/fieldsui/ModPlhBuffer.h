@@ -12,14 +12,14 @@
 
 class IModContext;
 class IxStory;
-class ModField;
+class IModField;
 
 class ModPlhBuffer : public ModVeskLayoutBase, public IModPlhBuffer {
 public:
     static constexpr int32_t kModuleId = 1036;
 
     // fields and context: the modules to use (null: the registered ones).
-    explicit ModPlhBuffer(ModField *fields = nullptr, IModContext *context = nullptr);
+    explicit ModPlhBuffer(IModField *fields = nullptr, IModContext *context = nullptr);
     ~ModPlhBuffer() override;
 
     void Logout() override { Clear(); }
@@ -41,13 +41,13 @@ public:
     [[nodiscard]] static bool IsCleanEdge(const IxUIDRef &story, int32_t position, int32_t selectionEnd);
 
 private:
-    ModField *Fields() const;
+    IModField *Fields() const;
     IModContext *Context() const;
     // The text tool's selection in the front database document: false without one.
     bool GetSelection(IxUIDRef &frame, IxUIDRef &story, int32_t &start, int32_t &end) const;
     [[nodiscard]] int32_t ReadInto(const IxUIDRef &story, int32_t start, int32_t end);
 
-    ModField *m_fields;      // not owned
+    IModField *m_fields;      // not owned
     IModContext *m_context;  // not owned
     int32_t m_currentArticle = 0;
     int32_t m_currentPart = -1;

@@ -142,7 +142,7 @@ int32_t MemberIndexAtSelection(DataModelFactory *factory, const proKeyObj &eleme
 
 using namespace pal_place;
 
-PalPlace::PalPlace(VeskLayoutApp &app, IModFieldUI &fieldUI, ModField *fields, IModContext *context)
+PalPlace::PalPlace(VeskLayoutApp &app, IModFieldUI &fieldUI, IModField *fields, IModContext *context)
     : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, -1), m_fieldUI(fieldUI),
       m_fields(fields), m_context(context) {}
 
@@ -154,11 +154,11 @@ PalPlace::~PalPlace() {
     m_nodes.reset();
 }
 
-ModField *PalPlace::Fields() const {
+IModField *PalPlace::Fields() const {
     if (m_fields)
         return m_fields;
     ModFieldPtr fields;
-    return dynamic_cast<ModField *>(fields.Get());
+    return fields.Get();
 }
 
 IModContext *PalPlace::Context() const {
@@ -227,7 +227,7 @@ int32_t PalPlace::BuildTree() {
     m_nodes.reset(new (std::nothrow) ZTObjHashTable(101));
     if (!m_nodes)
         return ZTErr::ALLOCERR;
-    ModField *fields = Fields();
+    IModField *fields = Fields();
     m_loader.reset(new (std::nothrow) PlaceHolderTreeLoader(fields, m_nodes.get()));
     if (!m_loader)
         return ZTErr::ALLOCERR;
@@ -250,13 +250,13 @@ int32_t PalPlace::BuildTree() {
 }
 
 bool PalPlace::IsDunka() const {
-    ModField *fields = Fields();
+    IModField *fields = Fields();
     DataModelFactory *factory = fields ? fields->GetSessionFactory() : nullptr;
     return factory && CentralConfig(factory).IsCustomer(kDunkaCustomer);
 }
 
 int32_t PalPlace::Refresh(int32_t force) {
-    ModField *fields = Fields();
+    IModField *fields = Fields();
     if (!m_loader || !m_controller || !fields)
         return 0;
     DataModelFactory *factory = fields->GetSessionFactory();
@@ -340,7 +340,7 @@ int32_t PalPlace::FinishPopup(int32_t pair, int32_t rc, bool noneEntry, int32_t 
 int32_t PalPlace::FillVariants(int32_t cluster) {
     LBArray2 &list = m_lists[0];
     list.Clear();
-    ModField *fields = Fields();
+    IModField *fields = Fields();
     DataModelFactory *factory = fields ? fields->GetSessionFactory() : nullptr;
     int32_t rc = 0;
     if (factory && m_document.catalogType != 0) {
@@ -392,7 +392,7 @@ int32_t ListTemplateVariantTypes(DataModelFactory &factory, int32_t catalogType,
 int32_t PalPlace::FillElementTypes() {
     LBArray2 &list = m_lists[1];
     list.Clear();
-    ModField *fields = Fields();
+    IModField *fields = Fields();
     DataModelFactory *factory = fields ? fields->GetSessionFactory() : nullptr;
     if (!factory || m_document.catalogType == 0)
         return FinishPopup(1, 0, false, m_filter.elementType);
@@ -407,7 +407,7 @@ int32_t PalPlace::FillElementTypes() {
 int32_t PalPlace::FillArticleTypes() {
     LBArray2 &list = m_lists[2];
     list.Clear();
-    ModField *fields = Fields();
+    IModField *fields = Fields();
     DataModelFactory *factory = fields ? fields->GetSessionFactory() : nullptr;
     int32_t key = m_document.templ != 0 ? m_filter.contextArticleType : m_filter.articleType;
     if (!factory || m_document.catalogType == 0)
@@ -429,7 +429,7 @@ int32_t PalPlace::FillArticleTypes() {
 int32_t PalPlace::FillAssetTypes() {
     LBArray2 &list = m_lists[3];
     list.Clear();
-    ModField *fields = Fields();
+    IModField *fields = Fields();
     DataModelFactory *factory = fields ? fields->GetSessionFactory() : nullptr;
     if (!factory || m_document.catalogType == 0)
         return FinishPopup(3, 0, false, m_filter.assetType);
@@ -504,7 +504,7 @@ int32_t PalPlace::SetAssetType(int32_t assetType) {
 }
 
 int32_t PalPlace::SetElement(int32_t element) {
-    ModField *fields = Fields();
+    IModField *fields = Fields();
     DataModelFactory *factory = fields ? fields->GetSessionFactory() : nullptr;
     int32_t elementType = 0, articleType = 0;
     if (factory && element != 0) {
@@ -539,7 +539,7 @@ int32_t PalPlace::SetElement(int32_t element) {
 }
 
 int32_t PalPlace::SetArticle(int32_t article) {
-    ModField *fields = Fields();
+    IModField *fields = Fields();
     DataModelFactory *factory = fields ? fields->GetSessionFactory() : nullptr;
     int32_t articleType = 0;
     if (factory && article != 0) {
@@ -653,7 +653,7 @@ placeholder_palette::PutContext PalPlace::MakePutContext(bool database) const {
         context.currentPriceNumber = price.prsnums;
         proKeyObj element;
         modContext->GetSingleProduct(element);
-        ModField *fields = Fields();
+        IModField *fields = Fields();
         if (element.prokeyi != 0 && fields)
             ZTDiscard(fields->GetFlashPriceKeys(element, context.contextArticle, context.contextPriceNumber),
                       "an element without a main article puts no context entry");
@@ -663,7 +663,7 @@ placeholder_palette::PutContext PalPlace::MakePutContext(bool database) const {
 
 placeholder_palette::EnablingInputs PalPlace::GatherInputs() {
     EnablingInputs in;
-    ModField *fields = Fields();
+    IModField *fields = Fields();
     IxUIDRef document;
     if (!fields || !IxDocUtils::GetFrontDocument(document))
         return in;
@@ -805,7 +805,7 @@ void PalPlace::ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig
 }
 
 int32_t PalPlace::InsertSelected() {
-    ModField *fields = Fields();
+    IModField *fields = Fields();
     IxUIDRef document, frame, story;
     int32_t start = 0, end = 0;
     if (!fields || !m_controller || !m_loader || !IxDocUtils::GetFrontDocument(document) ||
@@ -839,7 +839,7 @@ int32_t PalPlace::InsertSelected() {
 }
 
 int32_t PalPlace::InsertAllAttributes(bool context) {
-    ModField *fields = Fields();
+    IModField *fields = Fields();
     IxUIDRef document, frame, story;
     int32_t start = 0, end = 0;
     DataModelFactory *factory = fields ? fields->GetSessionFactory() : nullptr;
@@ -888,7 +888,7 @@ int32_t PalPlace::InsertAllAttributes(bool context) {
 }
 
 int32_t PalPlace::ShowSelectedPlaceholder() {
-    ModField *fields = Fields();
+    IModField *fields = Fields();
     IxUIDRef document, frame, story;
     int32_t start = 0, end = 0;
     if (!fields || !m_controller || !IxDocUtils::GetFrontDocument(document) || !TextSelection(frame, story, start, end))
@@ -923,7 +923,7 @@ int32_t PalPlace::ShowSelectedPlaceholder() {
 }
 
 int32_t PalPlace::UpdateSelectedPlaceholder() {
-    ModField *fields = Fields();
+    IModField *fields = Fields();
     IxUIDRef document, frame, story;
     int32_t start = 0, end = 0;
     if (!fields || !IxDocUtils::GetFrontDocument(document) || !TextSelection(frame, story, start, end))

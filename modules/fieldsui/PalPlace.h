@@ -22,7 +22,7 @@ class IxStorageWriter;
 class IxTreeCtrl;
 class IxUIDRef;
 class LanguageContext;
-class ModField;
+class IModField;
 
 class PalPlace : public PalBasePalette {
 public:
@@ -34,7 +34,7 @@ public:
     static constexpr int32_t kDoubleClick = 4;
 
     // fieldUI: puts the placeholders; fields, context: the modules asked (null: the registered ones).
-    PalPlace(VeskLayoutApp &app, IModFieldUI &fieldUI, ModField *fields = nullptr, IModContext *context = nullptr);
+    PalPlace(VeskLayoutApp &app, IModFieldUI &fieldUI, IModField *fields = nullptr, IModContext *context = nullptr);
     ~PalPlace() override;
 
     void CreateControls() override;
@@ -103,7 +103,7 @@ public:
     }
 
 private:
-    ModField *Fields() const;
+    IModField *Fields() const;
     IModContext *Context() const;
     placeholder_palette::PutContext MakePutContext(bool database) const;
     [[nodiscard]] int32_t ApplyTreeFilter(int32_t force);
@@ -123,7 +123,7 @@ private:
     bool IsDunka() const;
 
     IModFieldUI &m_fieldUI;
-    ModField *m_fields;
+    IModField *m_fields;
     IModContext *m_context;
     IxImageButton *m_buttons[placeholder_palette::kButtonCount] = {};
     IxStaticText *m_labels[5] = {};

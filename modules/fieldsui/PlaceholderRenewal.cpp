@@ -47,7 +47,7 @@ bool Holds(const IxUIDRefList &list, const IxUIDRef &handle) {
 
 using namespace placeholder_renewal;
 
-int32_t RenewPlaceholdersShowingTheSameValue(ModField &fields, const IxUIDRef &document, Document *documentObject,
+int32_t RenewPlaceholdersShowingTheSameValue(IModField &fields, const IxUIDRef &document, Document *documentObject,
                                              DocTemplate *docTemplate, const IxUIDRef &frame, const IxUIDRef &story,
                                              int32_t position, int32_t &renewed) {
     renewed = 0;

@@ -9,11 +9,11 @@
 class DocTemplate;
 class Document;
 class IxUIDRef;
-class ModField;
+class IModField;
 
 // story/position: the text selection's start; frame: the frame it lies in. Nothing (0) without a
 // placeholder there; renewed counts the placeholders brought up to date. 0 or the first error.
-[[nodiscard]] int32_t RenewPlaceholdersShowingTheSameValue(ModField &fields, const IxUIDRef &document,
+[[nodiscard]] int32_t RenewPlaceholdersShowingTheSameValue(IModField &fields, const IxUIDRef &document,
                                                            Document *documentObject, DocTemplate *docTemplate,
                                                            const IxUIDRef &frame, const IxUIDRef &story,
                                                            int32_t position, int32_t &renewed);

@@ -17,7 +17,6 @@
 #include "ix/objects/IxUIDRefList.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/registry/DataModelFactory.h"
-#include "modules/fields/ModField.h"
 #include "modules/fieldsui/ModFieldUI.h"
 #include "modules/templateui/CompTemplateEditorRules.h"
 #include "modules/templateui/DlgCompTemplate.h"
@@ -141,7 +140,7 @@ int32_t PutSheet(IModFieldUI &putter, IModField &fields, const IxUIDRef &documen
 
 int32_t ModFieldUI::PutAllPlaceholders(const IxUIDRef &document, int16_t sheetType, int32_t elementType,
                                        int32_t articleType, IxUIDRef *sheet) {
-    ModField *fields = Fields();
+    IModField *fields = Fields();
     if (!fields)
         return 0;
     DataModelFactory *factory = fields->GetSessionFactory();
@@ -150,7 +149,7 @@ int32_t ModFieldUI::PutAllPlaceholders(const IxUIDRef &document, int16_t sheetTy
 }
 
 int32_t ModFieldUI::ReadPlaceholdersFromDoc(const IxUIDRef &document) {
-    ModField *fields = Fields();
+    IModField *fields = Fields();
     const FrontDocumentRoutines &routines = FrontDocumentRoutinesSlot.Get();
     if (!fields || !routines.loadVgbOfObject)
         return 0;

@@ -4,7 +4,6 @@
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/MessageIds.h"
 #include "app/core/ModContextPtr.h"
-#include "app/core/ModLinkUIPtr.h"
 #include "datamodel/pavData.h"
 #include "datamodel/proData.h"
 #include "managers/objects/Document.h"
@@ -19,9 +18,8 @@ int32_t ModLinkMsgEventReceiverUI::SubscribeAll() {
 }
 
 int32_t ModLinkMsgEventReceiverUI::OnMessage(int32_t id, IxStorageReader &) {
-    ModLinkUIPtr handle;
-    auto *module = handle ? dynamic_cast<ModLinkUI *>(handle.Get()) : nullptr;
-    PalLinkList *palette = module ? module->GetPalette() : nullptr;
+    ModLinkUI *module = &m_module;
+    PalLinkList *palette = module->GetPalette();
     if (!palette)
         return 0;
     switch (id) {

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+class ModLinkUI;
+
 class ModLinkMsgEventReceiverUI : public IxMsgEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
@@ -15,8 +17,11 @@ public:
                                        MessageIds::kLayoutSelectionChanged, MessageIds::kElementLinkCreated,
                                        MessageIds::kElementLinkDeleted};
 
-    ModLinkMsgEventReceiverUI() : IxMsgEventReceiver(kPriority) {}
+    explicit ModLinkMsgEventReceiverUI(ModLinkUI &module) : IxMsgEventReceiver(kPriority), m_module(module) {}
 
     [[nodiscard]] int32_t SubscribeAll();
     [[nodiscard]] int32_t OnMessage(int32_t id, IxStorageReader &reader) override;
+
+private:
+    ModLinkUI &m_module;
 };

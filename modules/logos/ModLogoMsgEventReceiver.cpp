@@ -8,7 +8,6 @@
 #include "app/core/KeyMessage.h"
 #include "app/core/MessageIds.h"
 #include "app/core/ModContextPtr.h"
-#include "app/core/ModLogoPtr.h"
 #include "app/core/ModSectionUIPtr.h"
 #include "base/core/container/LBArray2.h"
 #include "datamodel/cltData.h"
@@ -146,10 +145,7 @@ int32_t ModLogoMsgEventReceiver::FollowFrontDocument(ModLogo &module) {
 }
 
 int32_t ModLogoMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
-    ModLogoPtr handle;
-    auto *module = handle ? dynamic_cast<ModLogo *>(handle.Get()) : nullptr;
-    if (!module)
-        return 0;
+    ModLogo *module = &m_module;
     int32_t rc = 0;
     PalLogo *palette = module->GetPalette();
     switch (id) {

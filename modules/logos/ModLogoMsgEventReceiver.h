@@ -27,12 +27,13 @@ public:
                                        MessageIds::kCurrentCompTemplateContext,
                                        MessageIds::kCurrentLogoContext};
 
-    ModLogoMsgEventReceiver() : IxMsgEventReceiver(kPriority) {}
+    explicit ModLogoMsgEventReceiver(ModLogo &module) : IxMsgEventReceiver(kPriority), m_module(module) {}
 
     [[nodiscard]] int32_t SubscribeAll();
     [[nodiscard]] int32_t OnMessage(int32_t id, IxStorageReader &reader) override;
 
 private:
+    ModLogo &m_module;
     // A section document come to the front brings its project type or variant type along.
     [[nodiscard]] static int32_t FollowSectionWindow(ModLogo &module);
     // The front document's project type, variant type and cluster become the current ones.

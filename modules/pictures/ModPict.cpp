@@ -164,6 +164,11 @@ int32_t ModPict::NotifyImageRemoved(const IxUIDRef &document, int32_t imageKey) 
     return ClientDunkaLogoMgr(factory).RemovePcsId(imageKey, m_customerUserId);
 }
 
+DataModelFactory *ModPict::GetDataModelFactory() const {
+    VeskLayoutAppImpl *app = GetApp();
+    return app ? app->GetDataModelFactory() : nullptr;
+}
+
 int32_t ModPict::IsUsedInProtectedDocument(int32_t imageKey) {
     VeskLayoutAppImpl *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;

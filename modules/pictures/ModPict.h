@@ -56,7 +56,7 @@ public:
 
     // The image settings of the central configuration's "VESK" section; the section's error is
     // returned and every setting then keeps its value.
-    [[nodiscard]] int32_t ReadImageSettings();
+    [[nodiscard]] int32_t ReadImageSettings() override;
     // The same from a section reader (the settings read and logged; the connector members set).
     void ApplyImageSettings(ZTWConfig &central);
     // The scaling table of the login: emptied, then the global scaling set read from "VESK" /
@@ -77,7 +77,7 @@ public:
     // job's extra actions, resolution, format and quality. Without image or scaling the request
     // is only reset and 0 returned; a failed size read gives its code.
     [[nodiscard]] int32_t BuildScaleInstructions(ZTPict2 *image, double factorX, double factorY,
-                                                 ConversionRequest &request, double *width, double *height);
+                                                 ConversionRequest &request, double *width, double *height) override;
     // The extra actions of a job's settings, "name:value" items separated by commas, added to
     // the request; an item without name or value is ignored.
     static void AddExtraActions(ConversionRequest &request, const ZTWString &extraActions);
@@ -123,7 +123,7 @@ public:
     // A value "name,key" adds (key, name); any other value (its 1-based position, the value).
     [[nodiscard]] static int32_t AddCriterionValues(const ZTWStrArr &values, LBArray2 &list);
     // False only for an asset of the standard connector whose row is hidden.
-    bool IsImageVisible(ZTPict2 *image);
+    bool IsImageVisible(ZTPict2 *image) override;
 
     // Loading images into documents (ModPictLoad.cpp). Kind wish: 2 high resolution, 3 FPO where
     // allowed, -1 every box updated instead of loaded. Interactively every box is tried and its
@@ -206,7 +206,7 @@ public:
     // Every database image and other linked file of the document copied into the folder, the
     // boxes relinked, the copy report written when asked; the errors go into the export's list.
     [[nodiscard]] int32_t CopyDocumentImages(const IxUIDRef &document, const PictCopyParams &params,
-                                             const ZTWPath &folder, int32_t notifierFlag);
+                                             const ZTWPath &folder, int32_t notifierFlag) override;
     // The images assigned to the document's elements (in the user's clusters, each once) copied
     // into the folder when copyAssigned is 1, their names listed; a deleted or vanished asset is
     // a log line. Nothing without the document's database record. Errors are listed with the
@@ -227,12 +227,12 @@ public:
     [[nodiscard]] int32_t CopyLinkedImage(int32_t option, bool correctExtensions, const ZTWPath &folder,
                                           const IxUIDRef &box, LBArray2 &errors, LBArray2 *linkedNames);
     // Asks the file server's servlet to prefetch a file it does not hold (customer edition 13).
-    [[nodiscard]] int32_t EnsureServerFile(int32_t key, int32_t kind);
+    [[nodiscard]] int32_t EnsureServerFile(int32_t key, int32_t kind) override;
     // The axis of a pre-scaled image for the box (0 none, 1 horizontal, 2 vertical); the box's
     // image offset and scale (absolute) are read into the out values. 0 for an image of colour
     // depth 1, an excluded asset, a frame without placed graphic or a box that cannot be read.
     [[nodiscard]] int32_t DecideScaling(const IxUIDRef &box, ZTPict2 *image, double &offsetX, double &offsetY,
-                                        double &scaleX, double &scaleY);
+                                        double &scaleX, double &scaleY) override;
 
     // The local name of an image's file by NamesForOPI: 1 the asset name, 3 "i-" with key and
     // check digit, 4 "I-<key><digit>_<asset name>", else the asset's file name. The name is one
@@ -260,24 +260,24 @@ public:
     // 15 (locked) as the picture connector answers them, then the image-rights manager's answer
     // (1 allowed). A reason out, when given, receives the manager's code; a reason left 0 means
     // allowed. Without a picture connector no image right is granted.
-    [[nodiscard]] int32_t MayAddImageVariant(int32_t imageKey, int32_t *reason);
+    [[nodiscard]] int32_t MayAddImageVariant(int32_t imageKey, int32_t *reason) override;
     [[nodiscard]] int32_t MayCheckinImage(int32_t imageKey, int32_t overExisting, int32_t firstCheck,
-                                          int32_t secondCheck, int32_t *reason);
+                                          int32_t secondCheck, int32_t *reason) override;
     [[nodiscard]] int32_t MayCheckoutImage(int32_t imageKey, int32_t firstCheck, int32_t secondCheck,
-                                           int32_t *reason);
-    [[nodiscard]] int32_t MayCopyImage(int32_t imageKey, int32_t *reason);
-    [[nodiscard]] int32_t MayDeleteImage(int32_t imageKey, int32_t *reason);
-    [[nodiscard]] int32_t MayEditImage(int32_t imageKey);
-    [[nodiscard]] int32_t MayExportImage(int32_t imageKey, int32_t *reason);
-    [[nodiscard]] int32_t MayUpdateImage(int32_t imageKey, int32_t *reason);
+                                           int32_t *reason) override;
+    [[nodiscard]] int32_t MayCopyImage(int32_t imageKey, int32_t *reason) override;
+    [[nodiscard]] int32_t MayDeleteImage(int32_t imageKey, int32_t *reason) override;
+    [[nodiscard]] int32_t MayEditImage(int32_t imageKey) override;
+    [[nodiscard]] int32_t MayExportImage(int32_t imageKey, int32_t *reason) override;
+    [[nodiscard]] int32_t MayUpdateImage(int32_t imageKey, int32_t *reason) override;
     // The user's rights without an image.
-    [[nodiscard]] int32_t MayUseProtectedImageType();
-    [[nodiscard]] int32_t MayImportImage(int32_t *reason);
-    [[nodiscard]] int32_t MaySeeAllImages();
+    [[nodiscard]] int32_t MayUseProtectedImageType() override;
+    [[nodiscard]] int32_t MayImportImage(int32_t *reason) override;
+    [[nodiscard]] int32_t MaySeeAllImages() override;
     // Every component that uses the image is marked for an image refresh (komirfs 1), in the
     // database and in the loaded component; a usage whose component is gone marks nothing. The
     // first error of reading the usages or writing the marks.
-    [[nodiscard]] int32_t MarkComponentsOfImage(int32_t imageKey);
+    [[nodiscard]] int32_t MarkComponentsOfImage(int32_t imageKey) override;
 
     // The document check's image rules 300 to 305 (ImageCheck) on a database document: one log
     // entry per finding, its key added to the results. "VESK" / "Images" "MinScale" and
@@ -291,28 +291,29 @@ public:
     // 1 when the asset is used in a document whose workflow status forbids changing its images
     // (or by an element on no document's pages whose status does), while
     // "MayChangeInProtectedDocs" is off and the standard connector is in use; else 0.
-    [[nodiscard]] int32_t IsUsedInProtectedDocument(int32_t imageKey);
+    [[nodiscard]] int32_t IsUsedInProtectedDocument(int32_t imageKey) override;
 
     // The value of one label of the reference's information list; empty when there is none.
     ZTWString &GetImageInfoValue(ZTWString &out, ZTPict2 *image, const ZTWString &label);
 
     // The connector of the login, when it is the standard one or the customer edition's.
-    ZTPictCon2 *GetConnector() const { return m_standardConnector; }
-    DunkaPictCon2 *GetCustomerConnector() const { return m_customerConnector; }
+    ZTPictCon2 *GetConnector() const override { return m_standardConnector; }
+    DunkaPictCon2 *GetCustomerConnector() const override { return m_customerConnector; }
+    DataModelFactory *GetDataModelFactory() const override;
 
     bool GetPictureTrace() const { return m_trace; }
     int32_t GetInfoBackground() const { return m_infoBackground; }
     bool GetInfoWithFileName() const { return m_infoWithFileName; }
     bool GetInfoWithCompCategory() const { return m_infoWithCompCategory; }
     bool GetInfoCentered() const { return m_infoCentered; }
-    int32_t GetNamesForOpi() const { return m_namesForOpi; }
-    int32_t GetIgnoreCaseBySearch() const { return m_ignoreCaseBySearch; }
-    bool GetDeleteUsedImage() const { return m_deleteUsedImage; }
-    bool GetUpdateAssetDataAfterSearch() const { return m_updateAssetDataAfterSearch; }
+    int32_t GetNamesForOpi() const override { return m_namesForOpi; }
+    int32_t GetIgnoreCaseBySearch() const override { return m_ignoreCaseBySearch; }
+    bool GetDeleteUsedImage() const override { return m_deleteUsedImage; }
+    bool GetUpdateAssetDataAfterSearch() const override { return m_updateAssetDataAfterSearch; }
     int32_t GetClippingBehaviour() const { return m_clippingBehaviour; }
     bool GetClipPreview() const override { return m_clipPreview; }
     bool GetMayChangeInProtectedDocs() const { return m_mayChangeInProtectedDocs; }
-    int32_t GetMaxLightTableEntries() const { return m_maxLightTableEntries; }
+    int32_t GetMaxLightTableEntries() const override { return m_maxLightTableEntries; }
     int32_t GetMediaJobCount() const override { return m_mediaJobCount; }
     bool GetAlwaysScaleWithMediaJobs() const { return m_alwaysScaleWithMediaJobs; }
     bool GetLoadLayoutWithHiResImages() const { return m_loadLayoutWithHiResImages; }
@@ -321,12 +322,13 @@ public:
     int16_t GetProofResolution() const { return m_proofResolution; }
     int32_t GetProofMode() const { return m_proofMode; }
     void SetProofMode(int32_t mode) { m_proofMode = mode; }
-    int32_t GetCustomerUserId() const { return m_customerUserId; }
+    int32_t GetCustomerUserId() const override { return m_customerUserId; }
     // The version a new interchange image item starts with; the host layer's line-graphic wait.
     int16_t GetImageItemDefaultVersion() const { return m_imageItemDefaultVersion; }
     int32_t GetLineGraphicWait() const { return m_lineGraphicWait; }
     // (image key, target path) of the images the document image copy has copied.
     LBArray2 &GetCopiedImages() { return m_copiedImages; }
+    const LBArray2 *CopiedImages() const override { return &m_copiedImages; }
     ImageDetails &GetImageDetailList() { return m_imageDetails; }
     ScalingDataArr &GetScalings() { return m_scalings; }
     RestoreScaleDataArr &GetBoxesToRestore() { return m_boxesToRestore; }

@@ -114,8 +114,7 @@ public:
     // type's, else its own cluster's, the user's other clusters' and (for a template with a
     // cluster) those without one; sorted, the destination left out, the General Template on top
     // under its label, inactive ones in square brackets.
-    [[nodiscard]] static int32_t ListCopySources(DataModelFactory *factory, const vgbData &destination,
-                                                 LBArray2 &list);
+    [[nodiscard]] static int32_t ListCopySources(DataModelFactory *factory, const vgbData &destination, LBArray2 &list);
     // The General Template's objects offered for copying into a new document, or when the General
     // Template changed since the slug's generation version; the copier runs also after Cancel.
     // The slug takes the General Template's version only when everything ran without error.
@@ -203,15 +202,15 @@ public:
     // refusals of a folder move are shown and are no errors; a loop in the stored hierarchy ends
     // the walk with 0xE00FF.
     [[nodiscard]] int32_t MoveTemplateToFolder(const vgbKeyObj &templ, const hirKeyObj &folder,
-                                               const hirKeyObj &previous);
-    [[nodiscard]] int32_t MoveTemplateFolder(const hirKeyObj &folder, const hirKeyObj &parent);
+                                               const hirKeyObj &previous) override;
+    [[nodiscard]] int32_t MoveTemplateFolder(const hirKeyObj &folder, const hirKeyObj &parent) override;
     // Asks for the name; Cancel gives 0 and writes nothing.
     [[nodiscard]] int32_t NewTemplateFolder(const ktyKeyObj &catalogType, const cltKeyObj &cluster,
-                                            const hirKeyObj &parent);
-    [[nodiscard]] int32_t RenameTemplateFolder(const hirKeyObj &folder);
+                                            const hirKeyObj &parent) override;
+    [[nodiscard]] int32_t RenameTemplateFolder(const hirKeyObj &folder) override;
     // Asks first; the sub-folders and the templates move up to the folder's parent (the
     // templates to no folder at the top level).
-    [[nodiscard]] int32_t DeleteTemplateFolder(const hirKeyObj &folder);
+    [[nodiscard]] int32_t DeleteTemplateFolder(const hirKeyObj &folder) override;
 
 private:
     DataModelFactory *GetFactory() const;

@@ -25,7 +25,7 @@
 #include "modules/templateui/TreeHitTest.h"
 #include "modules/templates/DocTemplateFolderTreeCtrlData.h"
 #include "modules/templates/DocTemplateFolderTreeLoader.h"
-#include "modules/templates/ModVgb.h"
+#include "app/contracts/IModVgb.h"
 
 #include <new>
 
@@ -70,7 +70,7 @@ int32_t SelectedRows(const IxTreeCtrl *tree) {
 
 namespace dedt = dlg_edit_doc_template_tree;
 
-DlgEditDocTemplateTree::DlgEditDocTemplateTree(DataModelFactory *factory, ModVgb *templates)
+DlgEditDocTemplateTree::DlgEditDocTemplateTree(DataModelFactory *factory, IModVgb *templates)
     : IxDialog(kWindowId, kResourceId, kTitleTextId, 1), m_factory(factory), m_templates(templates), m_cluster(-1) {}
 
 DlgEditDocTemplateTree::~DlgEditDocTemplateTree() {

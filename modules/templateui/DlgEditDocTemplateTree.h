@@ -16,7 +16,7 @@ class DocTemplateFolderTreeCtrlData;
 class DocTemplateFolderTreeLoader;
 class IxStaticText;
 class IxTreeCtrl;
-class ModVgb;
+class IModVgb;
 class ZTObjHashTable;
 class hirKeyObj;
 class vgbKeyObj;
@@ -32,7 +32,7 @@ public:
                              kRenameFolder = 709916, kDeleteFolder = 709917;
     static constexpr int32_t kFolderClass = 3140, kFolderIcon = 20050, kTemplateClass = 3376, kTemplateIcon = 20940;
 
-    DlgEditDocTemplateTree(DataModelFactory *factory, ModVgb *templates);
+    DlgEditDocTemplateTree(DataModelFactory *factory, IModVgb *templates);
     ~DlgEditDocTemplateTree() override;
     DlgEditDocTemplateTree(const DlgEditDocTemplateTree &) = delete;
     DlgEditDocTemplateTree &operator=(const DlgEditDocTemplateTree &) = delete;
@@ -79,7 +79,7 @@ private:
     [[nodiscard]] int32_t FolderAt(Side &side, const ZTRealPoint &point, int32_t *node) const;
 
     DataModelFactory *m_factory;
-    ModVgb *m_templates;
+    IModVgb *m_templates;
     IxStaticText *m_header = nullptr;
     Side m_left, m_right;
     ktyKeyObj m_catalogType;

@@ -1,6 +1,5 @@
 #include "modules/templateui/DlgOpenVgb.h"
 #include "modules/templateui/DlgEditDocTemplateTree.h"
-#include "modules/templates/ModVgb.h"
 
 #include "app/contracts/IModVgb.h"
 #include "app/contracts/LanguageContext.h"
@@ -588,7 +587,7 @@ int32_t DlgOpenVgb::OnHierarchy() {
     ZTDiscard(m_treeData->GetSelection(type, cluster, folder), "the user's only catalogue type stands in");
     if (type.ktykeyi == 0)
         return 0;
-    DlgEditDocTemplateTree editor(m_factory, dynamic_cast<ModVgb *>(m_templates));
+    DlgEditDocTemplateTree editor(m_factory, m_templates);
     editor.CatalogType() = type;
     editor.Cluster() = cltKeyObj(cluster);
     editor.ShowInactive() = m_showInactive && m_showInactive->IsChecked() ? 1 : 0;

@@ -28,7 +28,7 @@ ModExport::~ModExport() {
 }
 
 int32_t ModExport::Init() {
-    auto *receiver = new (std::nothrow) ModExportMsgEventReceiver;
+    auto *receiver = new (std::nothrow) ModExportMsgEventReceiver(*this);
     if (!receiver)
         return ZTErr::ALLOCERR;
     if (const int32_t rc = receiver->SubscribeAll(); rc != 0) {

@@ -42,8 +42,7 @@
 #include "modules/compcmds/CmdShowHideCompBoxes.h"
 #include "modules/corrections/CorrectionCommands.h"
 #include "modules/documents/CmdSaveAsPrepDoc.h"
-#include "modules/documents/ModDoku.h"
-#include "modules/pictures/ModPict.h"
+#include "app/contracts/IModPict.h"
 #include "modules/pictures/PictCopyParams.h"
 #include "modules/templates/CmdTemplateStyles.h"
 #include "services/vfs/FileManager.h"
@@ -199,7 +198,7 @@ int32_t ModExportAppHost::CopyDocumentImages(const IxUIDRef &document, const Exp
                                              const ZTWPath &folder, std::vector<ExportImageTransfer> &transfers) {
     transfers.clear();
     ModPictPtr module;
-    auto *pictures = module ? dynamic_cast<ModPict *>(module.Get()) : nullptr;
+    auto *pictures = module ? module.Get() : nullptr;
     if (!pictures)
         return ExportDocumentWithoutPictures(document);
     PictCopyParams params;
@@ -208,9 +207,9 @@ int32_t ModExportAppHost::CopyDocumentImages(const IxUIDRef &document, const Exp
     if (const int32_t rc = pictures->CopyDocumentImages(document, params, folder, 1); rc != 0)
         return rc;
     // What the copy left for the file server: the copies made for a server export.
-    const LBArray2 &copied = pictures->GetCopiedImages();
-    for (int32_t i = 0; i < copied.GetCount(); ++i)
-        transfers.push_back(ExportImageTransfer{*copied.GetTextAt(i), copied.GetKeyAt(i)});
+    if (const LBArray2 *copied = pictures->CopiedImages())
+        for (int32_t i = 0; i < copied->GetCount(); ++i)
+            transfers.push_back(ExportImageTransfer{*copied->GetTextAt(i), copied->GetKeyAt(i)});
     return 0;
 }
 
@@ -243,8 +242,7 @@ int32_t ModExportAppHost::SaveDocument(const IxUIDRef &document, const DocParam 
     if (DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr)
         DocumentMgr(factory).ReleaseDocument(dvfKeyObj(param._nDvfKey), 1);
     if (ModDokuPtr documents; documents)
-        if (auto *doku = dynamic_cast<ModDoku *>(documents.Get()))
-            doku->RemoveOpenDocument(document);
+        documents->RemoveOpenDocument(document);
     if (ModContextPtr context; context)
         context->SetDocument(dvfKeyObj(), kavKeyObj());
     // A file that is there already stays untouched.

@@ -1,6 +1,5 @@
 #include "modules/fields/export/ModExportMsgEventReceiver.h"
 
-#include "app/core/ModExportPtr.h"
 #include "modules/fields/export/ModExport.h"
 
 int32_t ModExportMsgEventReceiver::SubscribeAll() {
@@ -12,8 +11,6 @@ int32_t ModExportMsgEventReceiver::SubscribeAll() {
 
 int32_t ModExportMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
     (void)reader;
-    ModExportPtr registered;
-    if (auto *module = dynamic_cast<ModExport *>(registered.Get()))
-        module->OnDocumentMessage(id);
+    m_module.OnDocumentMessage(id);
     return 0;
 }

@@ -7,16 +7,21 @@
 
 #include <cstdint>
 
+class ModExport;
+
 class ModExportMsgEventReceiver : public IxMsgEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
     static constexpr int32_t kIds[] = {MessageIds::kDbDocumentOpened, MessageIds::kDocumentAfterClose};
 
-    ModExportMsgEventReceiver() : IxMsgEventReceiver(kPriority) {}
+    explicit ModExportMsgEventReceiver(ModExport &module) : IxMsgEventReceiver(kPriority), m_module(module) {}
     ~ModExportMsgEventReceiver() override = default;
 
     // Subscribes the ids above; 0 or the first failure.
     [[nodiscard]] int32_t SubscribeAll();
     // 0, so that the delivery goes on.
     [[nodiscard]] int32_t OnMessage(int32_t id, IxStorageReader &reader) override;
+
+private:
+    ModExport &m_module;
 };

@@ -2,7 +2,7 @@
 
 #include "app/core/ModPictPtr.h"
 #include "app/modules/PalBatchProp.h"
-#include "modules/pictures/ModPict.h"
+#include "app/contracts/IModPict.h"
 #include "modules/pictures/ZTPictCon2.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/container/ZTObjArr.h"
@@ -90,7 +90,7 @@ int32_t SortedByText(std::vector<std::pair<ZTWString, int32_t>> entries, LBArray
 // What the picture connector of the session can do; nothing without one.
 bool ConnectorHas(int32_t feature) {
     ModPictPtr registered;
-    const auto *pictures = dynamic_cast<const ModPict *>(registered.Get());
+    const auto *pictures = registered.Get();
     ZTPictCon2 *connector = pictures ? pictures->GetPictCon() : nullptr;
     return connector && connector->HasFeature(feature);
 }
@@ -128,7 +128,7 @@ int32_t PalExportParams::ListImageTypes(LBArray2 &types) {
     types.Clear();
     LBArray2 supported;
     ModPictPtr registered;
-    if (auto *pictures = dynamic_cast<ModPict *>(registered.Get()))
+    if (auto *pictures = registered.Get())
         if (const int32_t rc = pictures->GetSupportedFileTypes(supported, 0))
             return rc;
     int32_t rc = types.Add(ZTWString(kNoImageType), 0);

@@ -32,7 +32,6 @@
 #include "ix/window/IxListBox.h"
 #include "ix/window/IxPalleteUtils.h"
 #include "modules/compui/CompImageListData.h"
-#include "modules/compui/ModCompUI.h"
 #include "modules/mobile/ui/MobileListBoxData.h"
 #include "modules/mobile/ui/MultyMediaLinksImageListData.h"
 #include "ix/window/IxSplitBar.h"
@@ -118,8 +117,8 @@ void PalMobile::InitControls() {
     m_tree->SetAllowSelectExtend(0);
     m_tree->SetMultiSelect(1);
     m_tree->SetController(m_treeData.get());
-    if (ModCompUIPtr components; auto *owner = dynamic_cast<ModCompUI *>(components.Get()))
-        m_compData.reset(new (std::nothrow) CompImageListData(*owner));
+    if (ModCompUIPtr components; auto *owner = components.Get())
+        m_compData.reset(owner->MakeComponentThumbData());
     m_mediaData.reset(new (std::nothrow) MultyMediaLinksImageListData);
     if (m_mediaData) {
         m_mediaData->SetFactory(m_factory);

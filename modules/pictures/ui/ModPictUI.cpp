@@ -34,7 +34,6 @@
 #include "base/core/container/ZTObjArr.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/registry/DataModelFactory.h"
-#include "modules/pictures/ModPict.h"
 #include "modules/pictures/PictDialogHooks.h"
 #include "modules/pictures/PictErrors.h"
 #include "modules/pictures/ZTPict2.h"
@@ -91,7 +90,7 @@ bool IsFolder(const ZTWPath &path) {
 // application's texts, error handler and progress, and the host's alerts.
 class AppExportSource : public ImageExport::Source {
 public:
-    AppExportSource(VeskLayoutAppImpl *app, ModPict *pictures) : m_app(app), m_pictures(pictures) {}
+    AppExportSource(VeskLayoutAppImpl *app, IModPict *pictures) : m_app(app), m_pictures(pictures) {}
 
     int32_t OpenImage(int32_t key, ZTPict2 *&image) override { return m_pictures->OpenImage(key, image); }
     int32_t MayExportImage(int32_t key) override {
@@ -133,7 +132,7 @@ public:
 
 private:
     VeskLayoutAppImpl *m_app;
-    ModPict *m_pictures;
+    IModPict *m_pictures;
     AppProgressBar m_progress;
 };
 
@@ -141,7 +140,7 @@ private:
 // checks, its connector, and the error report of the application.
 class AppDeleteSource : public ImageDelete::Source {
 public:
-    AppDeleteSource(VeskLayoutAppImpl *app, ModPict *pictures, ZTPictCon2 *connector)
+    AppDeleteSource(VeskLayoutAppImpl *app, IModPict *pictures, ZTPictCon2 *connector)
         : m_app(app), m_pictures(pictures), m_connector(connector) {}
 
     int32_t MayDeleteImage(int32_t key) override {
@@ -169,14 +168,14 @@ public:
 
 private:
     VeskLayoutAppImpl *m_app;
-    ModPict *m_pictures;
+    IModPict *m_pictures;
     ZTPictCon2 *m_connector;
 };
 
 // The checkout as the running application offers it.
 class AppCheckoutSource : public ImageCheckout::Source {
 public:
-    AppCheckoutSource(ModPictUI &module, VeskLayoutAppImpl *app, ModPict *pictures)
+    AppCheckoutSource(ModPictUI &module, VeskLayoutAppImpl *app, IModPict *pictures)
         : m_module(module), m_app(app), m_pictures(pictures) {}
 
     int32_t MayCheckoutImage(int32_t key) override {
@@ -223,13 +222,13 @@ public:
 private:
     ModPictUI &m_module;
     VeskLayoutAppImpl *m_app;
-    ModPict *m_pictures;
+    IModPict *m_pictures;
 };
 
 // Opening as the running application offers it.
 class AppOpenSource : public ImageOpen::Source {
 public:
-    AppOpenSource(VeskLayoutAppImpl *app, ModPict *pictures) : m_app(app), m_pictures(pictures) {}
+    AppOpenSource(VeskLayoutAppImpl *app, IModPict *pictures) : m_app(app), m_pictures(pictures) {}
 
     int32_t ChooseFolder(ZTWPath &folder) override { return IxFileUtils::SelectFolder(folder); }
     bool ControlKeyHeld() override { return (IxUtils::GetModifierKeys() & 0x20) != 0; }
@@ -269,14 +268,14 @@ private:
     static constexpr int16_t kWorkflowImage = 140;
     static constexpr int32_t kLockedBit = 8;
     VeskLayoutAppImpl *m_app;
-    ModPict *m_pictures;
+    IModPict *m_pictures;
 };
 
 // The scaling jobs as the running application offers them: the front document's boxes, the
 // pictures module's scaling decision and instructions, the media-job manager and the dialogs.
 class AppScalingSource : public ScalingJobs::Source {
 public:
-    AppScalingSource(VeskLayoutAppImpl *app, ModPict *pictures) : m_pictures(pictures) {
+    AppScalingSource(VeskLayoutAppImpl *app, IModPict *pictures) : m_pictures(pictures) {
         m_factory = app ? app->GetDataModelFactory() : nullptr;
         IxUIDRef front;
         if (IxDocUtils::GetFrontDocument(front) && !front.IsNull())
@@ -357,7 +356,7 @@ public:
     }
 
 private:
-    ModPict *m_pictures;
+    IModPict *m_pictures;
     DataModelFactory *m_factory = nullptr;
     IxUIDRefList m_boxes;
     int32_t m_timeout = 0;
@@ -366,7 +365,7 @@ private:
 // The update of the selection as the running application offers it.
 class AppSelectionUpdateSource : public SelectedImagesUpdate::Source {
 public:
-    AppSelectionUpdateSource(ModPictUI &module, VeskLayoutAppImpl *app, ModPict *pictures)
+    AppSelectionUpdateSource(ModPictUI &module, VeskLayoutAppImpl *app, IModPict *pictures)
         : m_module(module), m_app(app), m_pictures(pictures) {
         ZTDiscard(IxLayoutUtils::GetSelection(&m_items, 0), "no selection updates nothing");
     }
@@ -405,7 +404,7 @@ public:
 private:
     ModPictUI &m_module;
     VeskLayoutAppImpl *m_app;
-    ModPict *m_pictures;
+    IModPict *m_pictures;
     IxUIDRefList m_items;
     AppProgressBar m_progress;
 };
@@ -560,7 +559,7 @@ void ModPictUI::FillMetadataLabels(LBArray2 &labels) {
 
 int32_t ModPictUI::CheckoutImages(const ZTKeyArr &keys) {
     ModPictPtr handle;
-    auto *pictures = dynamic_cast<ModPict *>(handle.Get());
+    auto *pictures = handle.Get();
     if (!pictures)
         return 0;
     mod_pict_ui::AppCheckoutSource source(*this, GetApp(), pictures);
@@ -569,7 +568,7 @@ int32_t ModPictUI::CheckoutImages(const ZTKeyArr &keys) {
 
 int32_t ModPictUI::OpenImages(const ZTKeyArr &keys) {
     ModPictPtr handle;
-    auto *pictures = dynamic_cast<ModPict *>(handle.Get());
+    auto *pictures = handle.Get();
     if (!pictures)
         return 0;
     mod_pict_ui::AppOpenSource source(GetApp(), pictures);
@@ -578,7 +577,7 @@ int32_t ModPictUI::OpenImages(const ZTKeyArr &keys) {
 
 int32_t ModPictUI::UpdateSelectedImages() {
     ModPictPtr handle;
-    auto *pictures = dynamic_cast<ModPict *>(handle.Get());
+    auto *pictures = handle.Get();
     if (!pictures)
         return 0;
     mod_pict_ui::AppSelectionUpdateSource source(*this, GetApp(), pictures);
@@ -587,7 +586,7 @@ int32_t ModPictUI::UpdateSelectedImages() {
 
 int32_t ModPictUI::CreateScalingJobs() {
     ModPictPtr handle;
-    auto *pictures = dynamic_cast<ModPict *>(handle.Get());
+    auto *pictures = handle.Get();
     if (!pictures || !GetApp() || !GetApp()->GetDataModelFactory())
         return 0;
     mod_pict_ui::AppScalingSource source(GetApp(), pictures);
@@ -597,7 +596,7 @@ int32_t ModPictUI::CreateScalingJobs() {
 
 int32_t ModPictUI::DeleteImages(ZTKeyArr &keys) {
     ModPictPtr handle;
-    auto *pictures = dynamic_cast<ModPict *>(handle.Get());
+    auto *pictures = handle.Get();
     ZTPictCon2 *connector = pictures ? pictures->GetPictCon() : nullptr;
     if (!connector)
         return 0;
@@ -611,7 +610,7 @@ int32_t ModPictUI::ExportImages(const ZTKeyArr &keys, int32_t listMode) {
     if (!dialog.run)
         return ZTErr::ALLOCERR;
     ModPictPtr handle;
-    auto *pictures = dynamic_cast<ModPict *>(handle.Get());
+    auto *pictures = handle.Get();
     if (!pictures)
         return 0;
     ImageExportOptions options;

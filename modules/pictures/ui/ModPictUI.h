@@ -23,7 +23,7 @@ class IxUIDRef;
 class IxUIDRefList;
 class ZTRealPoint;
 class LBArray2;
-class ModPict;
+class IModPict;
 class artKeyObj;
 class proKeyObj;
 class ZTKeyArr;
@@ -111,19 +111,20 @@ public:
     [[nodiscard]] int32_t CreateScalingJobs() override;
     // The image folders (hierarchy nodes of master type 4 and detail type 15); each operation
     // saves the tree. The variant flag chooses the manager's set of nodes.
-    [[nodiscard]] int32_t CreateImageFolder(const hirKeyObj &parent, int32_t variantFlag, hirKeyObj &created);
-    [[nodiscard]] int32_t RenameImageFolder(const hirKeyObj &folder, int32_t variantFlag, int32_t &changed);
-    [[nodiscard]] int32_t MoveImageFolder(const hirKeyObj &folder, const hirKeyObj &parent, int32_t variantFlag);
-    [[nodiscard]] int32_t DeleteImageFolder(const hirKeyObj &folder, int32_t variantFlag);
-    [[nodiscard]] int32_t AssignImageToFolder(int32_t image, const hirKeyObj &folder, int32_t variantFlag);
-    [[nodiscard]] int32_t RemoveImageFromFolder(int32_t image, const hirKeyObj &folder, int32_t variantFlag);
+    [[nodiscard]] int32_t CreateImageFolder(const hirKeyObj &parent, int32_t variantFlag, hirKeyObj &created) override;
+    [[nodiscard]] int32_t RenameImageFolder(const hirKeyObj &folder, int32_t variantFlag, int32_t &changed) override;
+    [[nodiscard]] int32_t MoveImageFolder(const hirKeyObj &folder, const hirKeyObj &parent,
+                                          int32_t variantFlag) override;
+    [[nodiscard]] int32_t DeleteImageFolder(const hirKeyObj &folder, int32_t variantFlag) override;
+    [[nodiscard]] int32_t AssignImageToFolder(int32_t image, const hirKeyObj &folder, int32_t variantFlag) override;
+    [[nodiscard]] int32_t RemoveImageFromFolder(int32_t image, const hirKeyObj &folder, int32_t variantFlag) override;
     // The front document's image boxes that link a local file, each file looked up once in the
     // database by its name (else by the parts of its name the user confirms) and its boxes given
     // the database image; a report lists one line per file. 0 without the pictures module.
     [[nodiscard]] int32_t ReplaceNonVeskImages() override;
     // Files as new assets through the asset server's import jobs; created and pending may be null.
     [[nodiscard]] int32_t ImportImageFiles(const std::vector<ZTWPath> &files, ZTKeyArr *created, ZTKeyArr *pending,
-                                           int32_t flag);
+                                           int32_t flag) override;
     // The page items' graphics from outside the asset database imported one by one and tied to
     // their new assets; 0x10001C when one could not be imported.
     [[nodiscard]] int32_t ImportNonDatabaseImages(const IxUIDRefList &items) override;
@@ -135,16 +136,16 @@ public:
     // through an import job of the asset server, any other by the connector; newKey is 0
     // without the standard connector or when the dialog ended otherwise than by OK or Cancel
     // (0x70001). 0x70019 while the dialog is not available.
-    [[nodiscard]] int32_t CopyImage(int32_t key, int32_t &newKey, int32_t archiveFlag);
+    [[nodiscard]] int32_t CopyImage(int32_t key, int32_t &newKey, int32_t archiveFlag) override;
     // The asset dialog over the asset's row and keywords: editing when both the rights and the
     // connector allow it, else only showing (the dialog then saves nothing). 0x70001 after
     // Cancel; 0 without the standard connector; 0x70019 while the dialog is not available.
-    [[nodiscard]] int32_t EditImageProperties(int32_t key);
+    [[nodiscard]] int32_t EditImageProperties(int32_t key) override;
     // The image into an existing page item through the undoable update command (the control key
     // keeps the box's fitting), into a text frame as an inline box; placed is the key that was
     // put. A cancel answers 0.
     [[nodiscard]] int32_t PutImageIntoBox(const IxUIDRef &document, const IxUIDRef &target, int32_t key,
-                                          int32_t &placed, int32_t installFlag, int32_t renameFlag);
+                                          int32_t &placed, int32_t installFlag, int32_t renameFlag) override;
     // The same for a drop onto a frame: the box keeps its fitting only with the control key.
     [[nodiscard]] int32_t PlaceImageIntoFrame(const IxUIDRef &document, const IxUIDRef &frame, int32_t key,
                                               int32_t &placed) override {
@@ -191,7 +192,7 @@ public:
 
     // A new file for an existing asset: the import image dialog chooses a replaced file or a new
     // variant (newKey, else 0); the rights are asked after the choice. 0 when cancelled.
-    [[nodiscard]] int32_t ImportNewImageVersion(int32_t key, const ZTWPath &file, int32_t &newKey);
+    [[nodiscard]] int32_t ImportNewImageVersion(int32_t key, const ZTWPath &file, int32_t &newKey) override;
     // The new asset into the one selected frame that shows the old one, else into every frame
     // of the document that shows it; placed is the last key put.
     [[nodiscard]] int32_t ReplaceImageInSelection(int32_t oldKey, int32_t newKey, int32_t &placed,
@@ -210,7 +211,7 @@ public:
 private:
     // An image box anchored in the frame's text (at the mouse when it points into it, else at
     // the frame's first character), of the frame's size or, in a table cell, of the cell's.
-    [[nodiscard]] int32_t PutInlineBox(const IxUIDRef &frame, ModPict &pictures, IxUIDRefList &made);
+    [[nodiscard]] int32_t PutInlineBox(const IxUIDRef &frame, IModPict &pictures, IxUIDRefList &made);
 
     // After the configuration is read: the browser takes the logged-in session.
     void StartBrowserSession();

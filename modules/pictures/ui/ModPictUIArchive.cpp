@@ -18,7 +18,7 @@
 #include "managers/proxies/ClientBldMgr.h"
 #include "managers/proxies/ClientTsjMgr.h"
 #include "managers/registry/DataModelFactory.h"
-#include "modules/pictures/ModPict.h"
+#include "app/contracts/IModPict.h"
 #include "modules/pictures/PictDialogHooks.h"
 #include "modules/pictures/PictErrors.h"
 #include "modules/pictures/VariantCounter.h"
@@ -37,9 +37,9 @@ constexpr int32_t kCopyChoice = 0x602CC;
 constexpr int32_t kUseChoice = 0x602CD;
 constexpr int32_t kArchiveCopySource = 2;
 
-ModPict *PicturesModule() {
+IModPict *PicturesModule() {
     ModPictPtr handle;
-    return dynamic_cast<ModPict *>(handle.Get());
+    return handle.Get();
 }
 
 // The first of name, name_1, name_2, ... (the extension kept) that no asset carries.
@@ -71,7 +71,7 @@ using namespace mod_pict_ui_archive;
 
 int32_t ModPictUI::ResolveArchiveImage(int32_t key, int32_t &useKey) {
     useKey = key;
-    ModPict *pictures = PicturesModule();
+    IModPict *pictures = PicturesModule();
     ZTPictCon2 *connector = pictures ? pictures->GetPictCon() : nullptr;
     if (!connector || connector->CheckPictureType(key) == 0)
         return 0;
@@ -102,7 +102,7 @@ int32_t ModPictUI::ResolveArchiveImage(int32_t key, int32_t &useKey) {
 
 int32_t ModPictUI::CopyImage(int32_t key, int32_t &newKey, int32_t archiveFlag) {
     newKey = 0;
-    ModPict *pictures = PicturesModule();
+    IModPict *pictures = PicturesModule();
     auto *standard = pictures ? dynamic_cast<ZentPictCon2 *>(pictures->GetPictCon()) : nullptr;
     if (!standard)
         return 0;

@@ -4,7 +4,7 @@
 #include "app/core/ModPictPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ConfigW.h"
-#include "modules/pictures/ModPict.h"
+#include "app/contracts/IModPict.h"
 #include "modules/pictures/ui/ModPictUI.h"
 #include "modules/pictures/ui/ModPictUIAssignHook.h"
 #include "modules/pictures/ui/ModPictUIBrowserHook.h"
@@ -46,7 +46,7 @@ void ModPictUI::ApplyAssignedThumbSize() {
 int32_t ModPictUI::ApplySettings() {
     VeskLayoutAppImpl *app = GetApp();
     ModPictPtr handle;
-    auto *pictures = dynamic_cast<ModPict *>(handle.Get());
+    auto *pictures = handle.Get();
     if (!app || !app->GetDataModelFactory() || !pictures)
         return 0;
     if (ConfigW *ini = app->GetConfig())

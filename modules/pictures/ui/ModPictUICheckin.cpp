@@ -22,7 +22,7 @@
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
 #include "managers/registry/DataModelFactory.h"
-#include "modules/pictures/ModPict.h"
+#include "app/contracts/IModPict.h"
 #include "modules/pictures/PictDialogHooks.h"
 #include "modules/pictures/PictFunctions.h"
 #include "modules/pictures/VariantCounter.h"
@@ -42,15 +42,15 @@ constexpr int32_t kFileTypePreview = 3;
 constexpr int32_t kFileTypeHighRes = 4;
 constexpr int32_t kFileTypeFpo = 11;
 
-ModPict *CheckinPictures() {
+IModPict *CheckinPictures() {
     ModPictPtr handle;
-    return dynamic_cast<ModPict *>(handle.Get());
+    return handle.Get();
 }
 
 // The rights, jobs and document steps both roads share.
 class AppAssetChange {
 public:
-    AppAssetChange(ModPictUI &module, ModPict *pictures)
+    AppAssetChange(ModPictUI &module, IModPict *pictures)
         : m_module(module), m_pictures(pictures),
           m_standard(pictures ? dynamic_cast<ZentPictCon2 *>(pictures->GetConnector()) : nullptr) {}
 
@@ -108,7 +108,7 @@ public:
 
 protected:
     ModPictUI &m_module;
-    ModPict *m_pictures;
+    IModPict *m_pictures;
     ZentPictCon2 *m_standard;
 };
 

@@ -8,7 +8,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "managers/proxies/ImageRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
-#include "modules/pictures/ModPict.h"
+#include "app/contracts/IModPict.h"
 #include "modules/pictures/PictDialogHooks.h"
 #include "modules/pictures/PictErrors.h"
 #include "modules/pictures/VariantCounter.h"
@@ -22,7 +22,7 @@ constexpr int32_t kModeEdit = 1, kModeView = 5;
 
 int32_t ModPictUI::EditImageProperties(int32_t key) {
     ModPictPtr handle;
-    auto *pictures = dynamic_cast<ModPict *>(handle.Get());
+    auto *pictures = handle.Get();
     auto *standard = pictures ? dynamic_cast<ZentPictCon2 *>(pictures->GetPictCon()) : nullptr;
     if (!standard)
         return 0;

@@ -20,7 +20,7 @@
 #include "ix/storage/IxSlugUtils.h"
 #include "managers/proxies/ClientTsjMgr.h"
 #include "managers/registry/DataModelFactory.h"
-#include "modules/pictures/ModPict.h"
+#include "app/contracts/IModPict.h"
 #include "modules/pictures/PictFunctions.h"
 #include "modules/pictures/ZTPictCon2.h"
 #include "modules/pictures/connectors/ZentPictCon2.h"
@@ -32,9 +32,9 @@ namespace mod_pict_ui_import {
 constexpr int32_t kFailedTitle = 0x60372;
 constexpr int32_t kAssetNameColumn = 0x604DC;
 
-ModPict *ImportPictures() {
+IModPict *ImportPictures() {
     ModPictPtr handle;
-    return dynamic_cast<ModPict *>(handle.Get());
+    return handle.Get();
 }
 
 class AppImportSource : public ImageImport::Source {
@@ -155,7 +155,7 @@ public:
 
 private:
     ModPictUI &m_module;
-    ModPict *m_pictures;
+    IModPict *m_pictures;
     ZentPictCon2 *m_standard;
     IxNotify *m_notifier = nullptr;
 };

@@ -5,7 +5,7 @@
 #include "app/core/ModPictPtr.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
-#include "modules/pictures/ModPict.h"
+#include "app/contracts/IModPict.h"
 #include "modules/pictures/ZTPictCon2.h"
 #include "ix/window/IxPallete.h"
 #include "modules/pictures/ui/ModPictUIBrowserHook.h"
@@ -43,7 +43,7 @@ void ModPictUI::RebuildBrowserLanguageLists() {
 
 void ModPictUI::FilterVisibleImageKeys(const ZTKeyArr &keys, ZTKeyArr &visible) {
     ModPictPtr handle;
-    auto *pictures = dynamic_cast<ModPict *>(handle.Get());
+    auto *pictures = handle.Get();
     ZTPictCon2 *connector = pictures ? pictures->GetPictCon() : nullptr;
     visible.FreeBlock();
     for (int32_t i = 0; i < keys.GetCount(); ++i)

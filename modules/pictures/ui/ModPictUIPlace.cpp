@@ -40,7 +40,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/pictures/CmdUpdateImageInDoc.h"
-#include "modules/pictures/ModPict.h"
+#include "app/contracts/IModPict.h"
 #include "modules/pictures/PictFunctions.h"
 #include "modules/pictures/ZTPict2.h"
 #include "modules/pictures/ZTPictCon2.h"
@@ -71,9 +71,9 @@ constexpr int32_t kHighResolution = 2;
 constexpr int32_t kPdfCrop = 12;
 constexpr int32_t kPdfTransparency = 13;
 
-ModPict *Pictures() {
+IModPict *Pictures() {
     ModPictPtr handle;
-    return dynamic_cast<ModPict *>(handle.Get());
+    return handle.Get();
 }
 
 // The customer edition's asset system counts each placement into a template document: the
@@ -81,7 +81,7 @@ ModPict *Pictures() {
 // A placement that fails or places nothing gives its id back.
 class PlacementId {
 public:
-    PlacementId(DataModelFactory *factory, ModPict &pictures) : m_factory(factory), m_pictures(pictures) {}
+    PlacementId(DataModelFactory *factory, IModPict &pictures) : m_factory(factory), m_pictures(pictures) {}
     PlacementId(const PlacementId &) = delete;
     PlacementId &operator=(const PlacementId &) = delete;
 
@@ -104,7 +104,7 @@ public:
 
 private:
     DataModelFactory *m_factory;
-    ModPict &m_pictures;
+    IModPict &m_pictures;
     int32_t m_created = 0;
 };
 
@@ -216,7 +216,7 @@ int32_t ModPictUI::Init() {
     return messages->SubscribeAll();
 }
 
-int32_t ModPictUI::PutInlineBox(const IxUIDRef &frame, ModPict &pictures, IxUIDRefList &made) {
+int32_t ModPictUI::PutInlineBox(const IxUIDRef &frame, IModPict &pictures, IxUIDRefList &made) {
     made.SetSize(0);
     ZTRealRect bounds;
     if (const int32_t rc = IxLayObjUtils::GetPasteboardBounds(frame, bounds))
@@ -260,7 +260,7 @@ int32_t ModPictUI::PutInlineBox(const IxUIDRef &frame, ModPict &pictures, IxUIDR
 int32_t ModPictUI::PutImageIntoBox(const IxUIDRef &document, const IxUIDRef &target, int32_t key, int32_t &placed,
                                    int32_t installFlag, int32_t renameFlag) {
     placed = 0;
-    ModPict *pictures = Pictures();
+    IModPict *pictures = Pictures();
     if (!pictures)
         return 0;
     int32_t useKey = key;
@@ -306,7 +306,7 @@ int32_t ModPictUI::PutImageIntoBox(const IxUIDRef &document, const IxUIDRef &tar
 }
 
 int32_t ModPictUI::ReplaceNonVeskImages() {
-    ModPict *pictures = Pictures();
+    IModPict *pictures = Pictures();
     auto *standard = pictures ? dynamic_cast<ZentPictCon2 *>(pictures->GetConnector()) : nullptr;
     DataModelFactory *factory = GetApp() ? GetApp()->GetDataModelFactory() : nullptr;
     if (!m_replaceNonVeskImages || !standard || !standard->UniqueFileNames() || !factory)
@@ -323,7 +323,7 @@ int32_t ModPictUI::PutImageAsNewBox(int32_t key, int32_t &placed, IxUIDRefList &
     IxUIDRef front;
     if (!IxDocUtils::GetFrontDocument(front) || front.IsNull())
         return 0;
-    ModPict *pictures = Pictures();
+    IModPict *pictures = Pictures();
     if (!pictures)
         return 0;
     ZTWString layer;

@@ -21,7 +21,7 @@
 #include "ix/utils/IxDocUtils.h"
 #include "ix/utils/IxPageUtils.h"
 #include "ix/utils/IxUIDRefUtils.h"
-#include "modules/pictures/ModPict.h"
+#include "app/contracts/IModPict.h"
 #include "modules/pictures/PictDialogHooks.h"
 #include "modules/pictures/PictFunctions.h"
 #include "modules/pictures/ui/AppProgressBar.h"
@@ -48,7 +48,7 @@ constexpr int32_t kTextLoadAsset = 0x1001A;
 // pictures module's files and sizes, and one layout object per cell.
 class AppContactSheetSource : public ContactSheet::Source {
 public:
-    AppContactSheetSource(VeskLayoutAppImpl *app, ModPict &pictures) : m_app(app), m_pictures(pictures) {}
+    AppContactSheetSource(VeskLayoutAppImpl *app, IModPict &pictures) : m_app(app), m_pictures(pictures) {}
 
     const IxUIDRef &GetDocument() const { return m_document; }
 
@@ -101,7 +101,7 @@ public:
 
 private:
     VeskLayoutAppImpl *m_app;
-    ModPict &m_pictures;
+    IModPict &m_pictures;
     IxUIDRef m_document;
     mod_pict_ui::AppProgressBar m_progress;
 };
@@ -171,7 +171,7 @@ int32_t AppContactSheetSource::PutCell(const ContactSheetPut &cell) {
 
 int32_t ModPictUI::PrintImages(const ZTKeyArr &keys) {
     ModPictPtr handle;
-    auto *pictures = dynamic_cast<ModPict *>(handle.Get());
+    auto *pictures = handle.Get();
     if (!pictures)
         return 0;
     // Every failure is shown here, once, as the sheet shows its own; the caller only learns it.

@@ -15,7 +15,7 @@
 #include "managers/objects/Document.h"
 #include "managers/proxies/ClientDunkaVLMgr.h"
 #include "managers/registry/DataModelFactory.h"
-#include "modules/pictures/ModPict.h"
+#include "app/contracts/IModPict.h"
 #include "modules/pictures/PictDialogHooks.h"
 #include "modules/pictures/connectors/DunkaPictCon2.h"
 #include "modules/pictures/connectors/ZentPictCon2.h"
@@ -27,9 +27,9 @@ namespace mod_pict_ui_search {
 constexpr int16_t kDunkaEdition = 4;
 constexpr int32_t kNothingFoundText = 0x6036E;
 
-ModPict *PicturesModule() {
+IModPict *PicturesModule() {
     ModPictPtr handle;
-    return dynamic_cast<ModPict *>(handle.Get());
+    return handle.Get();
 }
 
 void WriteLog(VeskLayoutAppImpl *app, const std::string &line) {
@@ -60,7 +60,7 @@ int32_t ModPictUI::SearchImages(ZTKeyArr &keys) {
 
 int32_t ModPictUI::SearchImagesStandard(ZTKeyArr &keys) {
     keys.FreeBlock();
-    ModPict *pictures = mod_pict_ui_search::PicturesModule();
+    IModPict *pictures = mod_pict_ui_search::PicturesModule();
     auto *standard = pictures ? dynamic_cast<ZentPictCon2 *>(pictures->GetPictCon()) : nullptr;
     if (!standard)
         return 0;
@@ -69,7 +69,7 @@ int32_t ModPictUI::SearchImagesStandard(ZTKeyArr &keys) {
 
 int32_t ModPictUI::SearchImagesDunka(ZTKeyArr &keys) {
     keys.FreeBlock();
-    ModPict *pictures = mod_pict_ui_search::PicturesModule();
+    IModPict *pictures = mod_pict_ui_search::PicturesModule();
     DunkaPictCon2 *dunka = pictures ? pictures->GetCustomerConnector() : nullptr;
     if (!dunka)
         return 0;

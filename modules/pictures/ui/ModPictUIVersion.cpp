@@ -15,7 +15,7 @@
 #include "ix/storage/IxBldSlug.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
-#include "modules/pictures/ModPict.h"
+#include "app/contracts/IModPict.h"
 #include "modules/pictures/PictDialogHooks.h"
 #include "modules/pictures/PictFunctions.h"
 #include "modules/pictures/VariantCounter.h"
@@ -27,9 +27,9 @@
 
 namespace mod_pict_ui_version {
 
-ModPict *VersionPictures() {
+IModPict *VersionPictures() {
     ModPictPtr handle;
-    return dynamic_cast<ModPict *>(handle.Get());
+    return handle.Get();
 }
 
 class AppNewVersionSource : public ImageNewVersion::Source {
@@ -105,7 +105,7 @@ public:
 
 private:
     ModPictUI &m_module;
-    ModPict *m_pictures;
+    IModPict *m_pictures;
     ZentPictCon2 *m_standard;
     IxUIDRef m_document;
 };

@@ -33,10 +33,10 @@
 #include "managers/proxies/ComponentRightsMgr.h"
 #include "managers/proxies/DocumentRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
-#include "modules/pictures/ModPict.h"
+#include "app/contracts/IModPict.h"
 #include "modules/pictures/PictErrors.h"
 #include "modules/pictures/ZTPictCon2.h"
-#include "modules/pictures/ui/ModPictUI.h"
+#include "app/contracts/IModPictUI.h"
 #include "modules/picturesui/browser/ImageCommands.h"
 #include "modules/picturesui/models/AssignedImagesStore.h"
 
@@ -204,7 +204,7 @@ void PalAssignImages::InitControls() {
 
 int32_t PalAssignImages::InfoLineCount() const {
     ModPictPtr handle;
-    const auto *pictures = dynamic_cast<const ModPict *>(handle.Get());
+    const auto *pictures = handle.Get();
     return pictures ? pictures->GetImageDetailCount() : 0;
 }
 
@@ -319,7 +319,7 @@ AssignSelectionFacts PalAssignImages::GatherSelectionFacts(const ZTKeyArr &selec
     }
     facts.usedByComponent = UsedByElementComponent(selected);
     ModPictPtr handle;
-    auto *pictures = dynamic_cast<ModPict *>(handle.Get());
+    auto *pictures = handle.Get();
     ZTPictCon2 *connector = pictures ? pictures->GetConnector() : nullptr;
     if (pictures && connector && facts.selected > 0) {
         int32_t reason = 0;
@@ -362,7 +362,7 @@ bool PalAssignImages::UsedByElementComponent(const ZTKeyArr &selected) const {
 
 int32_t PalAssignImages::PutIntoBox() {
     ModPictUIPtr handle;
-    auto *module = dynamic_cast<ModPictUI *>(handle.Get());
+    auto *module = handle.Get();
     ZTKeyArr selected;
     if (const int32_t rc = m_model.GetSelectedImageKeys(selected))
         return rc;
@@ -434,7 +434,7 @@ int32_t PalAssignImages::CreateComponent() {
     if (!document || !components)
         return 0;
     if (ModPictPtr handle; handle) {
-        auto *pictures = dynamic_cast<ModPict *>(handle.Get());
+        auto *pictures = handle.Get();
         ZTPictCon2 *connector = pictures ? pictures->GetConnector() : nullptr;
         if (connector && connector->IsPictureExpired(selected.GetAt(0)))
             return PictErr::ASSET_EXPIRED;
@@ -674,7 +674,7 @@ bool PalAssignImages::MayDragImages(const ZTKeyArr &selected) const {
     if (!IxDocUtils::GetFrontDocument(front) || front.IsNull() || !ReadDvfKeyFromDokSlug(front, file))
         return false;
     ModPictPtr handle;
-    auto *pictures = dynamic_cast<ModPict *>(handle.Get());
+    auto *pictures = handle.Get();
     if (ZTPictCon2 *connector = pictures ? pictures->GetConnector() : nullptr)
         for (int32_t i = 0; i < selected.GetCount(); ++i)
             if (connector->IsPictureExpired(selected.GetAt(i)))

@@ -12,7 +12,7 @@
 #include "managers/proxies/ClientCompTemplateMgr.h"
 #include "managers/proxies/ClientImageUsageMgr.h"
 #include "managers/proxies/ClientMmdMgr.h"
-#include "modules/pictures/ModPict.h"
+#include "app/contracts/IModPict.h"
 #include "modules/pictures/ZTPict2.h"
 #include "modules/pictures/connectors/ZentPictCon2.h"
 
@@ -21,9 +21,9 @@ namespace image_list_sources {
 // An object marked deleted in the cache.
 constexpr int32_t kDeletedTemplateState = 4;
 
-ModPict *PicturesModule() {
+IModPict *PicturesModule() {
     ModPictPtr handle;
-    return dynamic_cast<ModPict *>(handle.Get());
+    return handle.Get();
 }
 
 } // namespace image_list_sources
@@ -33,17 +33,17 @@ using namespace image_list_sources;
 namespace vesk::modPict {
 
 ZentPictCon2 *PicturesImageListSource::Standard() {
-    const ModPict *pictures = PicturesModule();
+    const IModPict *pictures = PicturesModule();
     return pictures ? dynamic_cast<ZentPictCon2 *>(pictures->GetConnector()) : nullptr;
 }
 
 ZTPictCon2 *PicturesImageListSource::GetConnector() {
-    const ModPict *pictures = PicturesModule();
+    const IModPict *pictures = PicturesModule();
     return pictures ? pictures->GetPictCon() : nullptr;
 }
 
 bool PicturesImageListSource::MaySeeAllImages() {
-    ModPict *pictures = PicturesModule();
+    IModPict *pictures = PicturesModule();
     return pictures && pictures->MaySeeAllImages() != 0;
 }
 
@@ -77,7 +77,7 @@ int32_t PicturesImageListSource::GetClusterNames(int32_t key, ZTWStrArr &names) 
 }
 
 int32_t PicturesImageListSource::GetInfoLines(ZTPict2 &image, ZTWStrArr &lines) {
-    if (ModPict *pictures = PicturesModule())
+    if (IModPict *pictures = PicturesModule())
         pictures->GetImageDetails(lines, bldKeyObj(image.Hash()), nullptr);
     return 0;
 }

@@ -70,7 +70,6 @@
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/registry/DataModelFactory.h"
-#include "modules/pictures/ModPict.h"
 #include "modules/picturesui/browser/ImageContactSheet.h"
 #include "modules/pictures/ui/ModPictUIImportHook.h"
 #include "ix/window/IxWindowManager.h"
@@ -236,13 +235,13 @@ int32_t IndexOfKey(const LBArray2 &list, int32_t key) {
     return at >= 0 ? at : 0;
 }
 
-ModPict *PicturesModule() {
+IModPict *PicturesModule() {
     ModPictPtr handle;
-    return dynamic_cast<ModPict *>(handle.Get());
+    return handle.Get();
 }
 
 ZentPictCon2 *StandardConnector() {
-    const ModPict *pictures = PicturesModule();
+    const IModPict *pictures = PicturesModule();
     return pictures ? dynamic_cast<ZentPictCon2 *>(pictures->GetConnector()) : nullptr;
 }
 
@@ -263,7 +262,7 @@ public:
 
     ZTUnknown *GetFactory() override { return m_app.GetDataModelFactory(); }
     bool MaySeeAllImages() override {
-        ModPict *pictures = PicturesModule();
+        IModPict *pictures = PicturesModule();
         return pictures && pictures->MaySeeAllImages() != 0;
     }
     int32_t GetUserFieldType(int32_t assetType, int32_t userField) override {
@@ -307,7 +306,7 @@ public:
     int32_t GetListedKeys(ZTKeyArr &keys) override { return keys.CopyFrom(m_listed); }
     void ClearSelection() override { m_selected.FreeBlock(); }
     int32_t GetMaxLightTableEntries() override {
-        const ModPict *pictures = PicturesModule();
+        const IModPict *pictures = PicturesModule();
         // Without the pictures module nothing sets a limit.
         return pictures ? pictures->GetMaxLightTableEntries() : -1;
     }
@@ -320,7 +319,7 @@ public:
         return true;
     }
     bool UpdateAssetDataAfterSearch() override {
-        const ModPict *pictures = PicturesModule();
+        const IModPict *pictures = PicturesModule();
         return pictures && pictures->GetUpdateAssetDataAfterSearch();
     }
     int32_t RefreshAssetData(const ZTKeyArr &keys) override {
@@ -1193,7 +1192,7 @@ ImageBrowserConditions PalImageBrowserOldImpl::GatherConditions() {
     c.loggedIn = m_appImpl.IsLoggedIn() != 0 && m_appImpl.GetDataModelFactory() != nullptr;
     c.dunkaEdition = m_dunkaEdition != 0;
     ModPictPtr handle;
-    auto *pictures = dynamic_cast<ModPict *>(handle.Get());
+    auto *pictures = handle.Get();
     c.picturesModule = pictures != nullptr;
     c.listedCount = m_listedKeys.GetCount();
     c.selectedCount = m_selectedKeys.GetCount();
@@ -1734,7 +1733,7 @@ int32_t PalImageBrowserOldImpl::SearchImages(int32_t mode) {
 
 int32_t PalImageBrowserOldImpl::PlaceImageIntoSelectedFrame() {
     ModPictUIPtr handle;
-    auto *module = dynamic_cast<ModPictUI *>(handle.Get());
+    auto *module = handle.Get();
     IxUIDRef document, frame;
     if (!module || m_selectedKeys.GetCount() != 1 || !SelectedGraphicFrame(document, frame))
         return 0;
@@ -1763,7 +1762,7 @@ int32_t PalImageBrowserOldImpl::SelectedTreeFolder() const {
 
 int32_t PalImageBrowserOldImpl::CreateFolder() {
     ModPictUIPtr handle;
-    auto *module = dynamic_cast<ModPictUI *>(handle.Get());
+    auto *module = handle.Get();
     int32_t image = 0;
     if (!module || !m_treeController || m_treeController->GetSelectedImage(image))
         return 0;
@@ -1787,7 +1786,7 @@ bool PalImageBrowserOldImpl::MayManageFolders() const {
 
 int32_t PalImageBrowserOldImpl::EditFolder(int32_t folder) {
     ModPictUIPtr handle;
-    auto *module = dynamic_cast<ModPictUI *>(handle.Get());
+    auto *module = handle.Get();
     if (!module || module->IsHierarchyEnabled() == 0)
         return 0;
     int32_t changed = 0;
@@ -1804,7 +1803,7 @@ int32_t PalImageBrowserOldImpl::EditImage() {
             return 0;
         }
     ModPictUIPtr handle;
-    auto *module = dynamic_cast<ModPictUI *>(handle.Get());
+    auto *module = handle.Get();
     if (!module || m_selectedKeys.GetCount() != 1)
         return 0;
     ZTKeyArr edited;
@@ -1866,7 +1865,7 @@ int32_t PalImageBrowserOldImpl::CheckInImages() {
 
 int32_t PalImageBrowserOldImpl::CopyImage() {
     ModPictUIPtr handle;
-    auto *module = dynamic_cast<ModPictUI *>(handle.Get());
+    auto *module = handle.Get();
     if (!module || m_selectedKeys.GetCount() != 1)
         return 0;
     const int32_t source = m_selectedKeys.GetAt(0);
@@ -2015,7 +2014,7 @@ void PalImageBrowserOldImpl::InitSession() {
             m_useCluster = ReadSwitchText(text, 0);
         }
         ModPictPtr handle;
-        const auto *pictures = dynamic_cast<const ModPict *>(handle.Get());
+        const auto *pictures = handle.Get();
         m_ignoreCaseBySearch = pictures ? pictures->GetIgnoreCaseBySearch() : 0;
         m_pictureConnector = pictures ? pictures->GetPictCon() : nullptr;
         m_assetIndexing = central && ReadAssetIndexing(*central) ? 1 : 0;
@@ -2435,7 +2434,7 @@ namespace image_browser_variants {
 // The variants as the pictures module and its connector know them, and what the user may see.
 class ConnectorVariants final : public ImageVariantSource {
 public:
-    ConnectorVariants(ModPict &pictures, ZTPictCon2 &connector) : m_pictures(pictures), m_connector(connector) {}
+    ConnectorVariants(IModPict &pictures, ZTPictCon2 &connector) : m_pictures(pictures), m_connector(connector) {}
     int32_t GetVariants(int32_t key, ZTKeyArr &variants) override { return m_connector.GetVariants(key, variants); }
     int32_t GetVariantSource(int32_t key) override { return m_connector.GetVariantSource(key); }
     bool MaySeeAllImages() override { return m_pictures.MaySeeAllImages() != 0; }
@@ -2448,7 +2447,7 @@ public:
     void ReportError(int32_t code) override { IxErrorAlert(code); }
 
 private:
-    ModPict &m_pictures;
+    IModPict &m_pictures;
     ZTPictCon2 &m_connector;
 };
 
@@ -2456,7 +2455,7 @@ private:
 
 int32_t PalImageBrowserOldImpl::FindRelatedImages(bool original) {
     ModPictPtr handle;
-    auto *pictures = dynamic_cast<ModPict *>(handle.Get());
+    auto *pictures = handle.Get();
     ZTPictCon2 *connector = pictures ? pictures->GetPictCon() : nullptr;
     if (!connector)
         return 0;
@@ -2554,7 +2553,7 @@ int32_t PalImageBrowserOldImpl::DeleteImages() {
                     return rc;
         }
     }
-    const ModPict *pictures = PicturesModule();
+    const IModPict *pictures = PicturesModule();
     if (count > 0 && pictures && !pictures->GetDeleteUsedImage())
         return PictErr::ASSET_STILL_USED;
     ZTWString question;
@@ -2598,7 +2597,7 @@ int32_t PalImageBrowserOldImpl::CreateComponent() {
     context->GetSingleArticle(article);
     if (element.prokeyi == 0)
         return 0;
-    if (ModPict *pictures = PicturesModule()) {
+    if (IModPict *pictures = PicturesModule()) {
         ZTPictCon2 *connector = pictures->GetConnector();
         if (connector && connector->IsPictureExpired(m_selectedKeys.GetAt(0)))
             return PictErr::ASSET_EXPIRED;

@@ -20,7 +20,7 @@
 #include <vector>
 
 class IxControl;
-class ModPictUI;
+class IModPictUI;
 class ZTWPath;
 class ZTObjHashTable;
 class ZTPictCon2;
@@ -334,7 +334,7 @@ private:
     // The thumbnail under a window point, -1 when none or not over the thumbnails.
     [[nodiscard]] int32_t ThumbnailAt(const ZTRealPoint &point);
     // The file replaces the image's own or becomes its variant; both are then selected.
-    [[nodiscard]] int32_t ImportForImage(::ModPictUI &module, int32_t target, const ZTWPath &file);
+    [[nodiscard]] int32_t ImportForImage(IModPictUI &module, int32_t target, const ZTWPath &file);
 
     // The lists' failures and selections come back to the palette.
     class ListEvents : public ImageListEvents {

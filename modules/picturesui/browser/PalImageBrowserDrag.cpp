@@ -18,7 +18,7 @@
 #include "ix/utils/IxDocUtils.h"
 #include "ix/window/IxImageList.h"
 #include "modules/pictures/ZTPictCon2.h"
-#include "modules/pictures/ui/ModPictUI.h"
+#include "app/contracts/IModPictUI.h"
 #include "modules/picturesui/models/ImageBrowserImageListData.h"
 
 #include <vector>
@@ -91,7 +91,7 @@ int32_t PalImageBrowserOldImpl::DragOver(const ZTRealPoint &point, IxStorageRead
 
 void PalImageBrowserOldImpl::Drop(const ZTRealPoint &point, IxStorageReader &data) {
     ModPictUIPtr handle;
-    auto *module = dynamic_cast<ModPictUI *>(handle.Get());
+    auto *module = handle.Get();
     if (!module || !AcceptsFilesAt(point, data))
         return;
     LBArrayMessage files(kFilesPayload);
@@ -117,7 +117,7 @@ void PalImageBrowserOldImpl::Drop(const ZTRealPoint &point, IxStorageReader &dat
     UpdateControls();
 }
 
-int32_t PalImageBrowserOldImpl::ImportForImage(::ModPictUI &module, int32_t target, const ZTWPath &file) {
+int32_t PalImageBrowserOldImpl::ImportForImage(IModPictUI &module, int32_t target, const ZTWPath &file) {
     int32_t added = 0;
     if (const int32_t rc = module.ImportNewImageVersion(target, file, added))
         return rc;

@@ -25,7 +25,7 @@
 #include "managers/objects/HierarchyTree.h"
 #include "managers/proxies/HierarchyMgr.h"
 #include "managers/registry/DataModelFactory.h"
-#include "modules/pictures/ui/ModPictUI.h"
+#include "app/contracts/IModPictUI.h"
 #include "modules/picturesui/models/ImageTreeSources.h"
 #include "modules/picturesui/models/ImageTreeCtrlData.h"
 #include "modules/picturesui/models/ImageTreeLoader.h"
@@ -50,7 +50,7 @@ constexpr int32_t kPreviewSide = 100;
 // The edits as the pictures user-interface module saves them, the trees read again after each.
 class ModuleTreeStore final : public ImageTreeStore {
 public:
-    ModuleTreeStore(ModPictUI &module, DataModelFactory *factory, std::function<int32_t()> rebuild)
+    ModuleTreeStore(IModPictUI &module, DataModelFactory *factory, std::function<int32_t()> rebuild)
         : m_module(module), m_factory(factory), m_rebuild(std::move(rebuild)) {}
 
     int32_t ParentOf(int32_t folder) override {
@@ -85,14 +85,14 @@ public:
     int32_t Rebuild() override { return m_rebuild(); }
 
 private:
-    ModPictUI &m_module;
+    IModPictUI &m_module;
     DataModelFactory *m_factory;
     std::function<int32_t()> m_rebuild;
 };
 
-ModPictUI *Module() {
+IModPictUI *Module() {
     ModPictUIPtr handle;
-    return dynamic_cast<ModPictUI *>(handle.Get());
+    return handle.Get();
 }
 
 } // namespace dlg_edit_image_tree
@@ -327,7 +327,7 @@ int32_t DlgEditImageTree::Rebuild() {
 }
 
 int32_t DlgEditImageTree::MoveImage(int32_t image, int32_t target, int32_t source) {
-    ModPictUI *module = det::Module();
+    IModPictUI *module = det::Module();
     if (!module)
         return 0;
     det::ModuleTreeStore store(*module, m_app.GetDataModelFactory(), [this] { return Rebuild(); });
@@ -335,7 +335,7 @@ int32_t DlgEditImageTree::MoveImage(int32_t image, int32_t target, int32_t sourc
 }
 
 int32_t DlgEditImageTree::CopyImage(int32_t image, int32_t target) {
-    ModPictUI *module = det::Module();
+    IModPictUI *module = det::Module();
     if (!module)
         return 0;
     det::ModuleTreeStore store(*module, m_app.GetDataModelFactory(), [this] { return Rebuild(); });
@@ -343,7 +343,7 @@ int32_t DlgEditImageTree::CopyImage(int32_t image, int32_t target) {
 }
 
 int32_t DlgEditImageTree::MoveFolder(int32_t folder, int32_t target) {
-    ModPictUI *module = det::Module();
+    IModPictUI *module = det::Module();
     if (!module)
         return 0;
     det::ModuleTreeStore store(*module, m_app.GetDataModelFactory(), [this] { return Rebuild(); });
@@ -351,7 +351,7 @@ int32_t DlgEditImageTree::MoveFolder(int32_t folder, int32_t target) {
 }
 
 int32_t DlgEditImageTree::NewFolder(int32_t parent) {
-    ModPictUI *module = det::Module();
+    IModPictUI *module = det::Module();
     if (!module)
         return 0;
     det::ModuleTreeStore store(*module, m_app.GetDataModelFactory(), [this] { return Rebuild(); });
@@ -359,7 +359,7 @@ int32_t DlgEditImageTree::NewFolder(int32_t parent) {
 }
 
 int32_t DlgEditImageTree::DeleteFolder(int32_t folder) {
-    ModPictUI *module = det::Module();
+    IModPictUI *module = det::Module();
     if (!module)
         return 0;
     det::ModuleTreeStore store(*module, m_app.GetDataModelFactory(), [this] { return Rebuild(); });

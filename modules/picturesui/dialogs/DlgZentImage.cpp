@@ -29,7 +29,7 @@
 #include "ix/window/BmpStore.h"
 #include "ix/window/IxStaticText.h"
 #include "ix/window/IxWindowManager.h"
-#include "modules/pictures/ModPict.h"
+#include "app/contracts/IModPict.h"
 #include "modules/pictures/ZTPict2.h"
 #include "modules/pictures/connectors/ZentPictCon2.h"
 #include "modules/pictures/connectors/ZentPictTemplates.h"
@@ -62,9 +62,8 @@ int32_t TitleOf(int32_t mode) {
 
 DataModelFactory *Factory() {
     ModPictPtr handle;
-    auto *pictures = dynamic_cast<ModPict *>(handle.Get());
-    VeskLayoutAppImpl *app = pictures ? pictures->GetApp() : nullptr;
-    return app ? app->GetDataModelFactory() : nullptr;
+    const auto *pictures = handle.Get();
+    return pictures ? pictures->GetDataModelFactory() : nullptr;
 }
 
 bool IsCopy(int32_t mode) {
@@ -258,7 +257,7 @@ int32_t DlgZentImage::ShowPreview() {
         rc = LoadFilePreview(bitmap);
     } else {
         ModPictPtr handle;
-        auto *pictures = dynamic_cast<ModPict *>(handle.Get());
+        auto *pictures = handle.Get();
         if (!pictures || m_imageKey == 0)
             return 0;
         ZTPict2 *opened = nullptr;
@@ -352,16 +351,15 @@ namespace {
 
 ZentPictCon2 *StandardConnector() {
     ModPictPtr handle;
-    auto *pictures = dynamic_cast<ModPict *>(handle.Get());
+    auto *pictures = handle.Get();
     return pictures ? dynamic_cast<ZentPictCon2 *>(pictures->GetConnector()) : nullptr;
 }
 
 // "ForceCopyAsVariant" of the central images settings; unreadable counts as off.
 int32_t ForceCopyAsVariant() {
     ModPictPtr handle;
-    auto *pictures = dynamic_cast<ModPict *>(handle.Get());
-    VeskLayoutAppImpl *app = pictures ? pictures->GetApp() : nullptr;
-    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
+    const auto *pictures = handle.Get();
+    DataModelFactory *factory = pictures ? pictures->GetDataModelFactory() : nullptr;
     ZTWConfig *central = nullptr;
     if (!factory || ClientCentralConfigMgr(factory).GetSection("VESK", central, 0) != 0 || !central)
         return 0;

@@ -40,7 +40,7 @@
 #include "ix/window/IxEdit.h"
 #include "ix/window/IxPopup.h"
 #include "ix/window/IxStaticText.h"
-#include "modules/pictures/ModPict.h"
+#include "app/contracts/IModPict.h"
 #include "app/core/ModPictPtr.h"
 #include "modules/pictures/connectors/ZentPictCon2.h"
 
@@ -85,9 +85,9 @@ int32_t KeywordLanguage() {
     return data ? data->KeywordLanguage : 0;
 }
 
-ModPict *PicturesModule() {
+IModPict *PicturesModule() {
     ModPictPtr handle;
-    return dynamic_cast<ModPict *>(handle.Get());
+    return handle.Get();
 }
 
 ZTWString DateText(const ZTDatum &date) {
@@ -230,7 +230,7 @@ int32_t PalZentImage::FilterAssetTypes() {
     // A new asset or a copy may take a protected type only with the right for it; a copy of an
     // archive asset never goes into an archive type.
     const bool newAsset = m_mode == kModeImport || m_mode == kModeCopy || m_mode == kModeArchiveCopy;
-    ModPict *pictures = pzi::PicturesModule();
+    IModPict *pictures = pzi::PicturesModule();
     const bool protectedDenied = newAsset && pictures && pictures->MayUseProtectedImageType() == 0;
     for (int32_t i = m_assetTypes.GetCount() - 1; i >= 0; --i) {
         const int32_t key = m_assetTypes.GetKeyAt(i);
@@ -337,7 +337,7 @@ int32_t PalZentImage::FillControls() {
         m_useBox->Show(0);
         m_syncBox->Show(0);
     }
-    ModPict *pictures = pzi::PicturesModule();
+    IModPict *pictures = pzi::PicturesModule();
     m_visibleShown = (pictures && !pictures->MaySeeAllImages()) || !m_typeRight ? 0 : 1;
     m_yesNoLabels[pzi::kVisible]->Show(m_visibleShown);
     m_yesNo[pzi::kVisible]->Show(m_visibleShown);
@@ -545,7 +545,7 @@ int32_t PalZentImage::CheckNameCharacters(int32_t showMessage) const {
         return 1;
     ZTWString name;
     m_name->GetText(name);
-    const ModPict *pictures = pzi::PicturesModule();
+    const IModPict *pictures = pzi::PicturesModule();
     const int32_t allowed = NameCharactersAllowed(name, m_mode, pictures ? pictures->GetNamesForOpi() : 0);
     if (!allowed && showMessage)
         IxErrorAlert(ZTErr::NOT_ALLOWED_CHAR_IN_NAME);

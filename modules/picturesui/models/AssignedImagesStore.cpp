@@ -14,7 +14,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/proxies/ImageTypeMgr.h"
 #include "managers/values/ImageAssignment.h"
-#include "modules/pictures/ModPict.h"
+#include "app/contracts/IModPict.h"
 #include "modules/pictures/ZTPict2.h"
 #include "modules/pictures/connectors/ZentPictCon2.h"
 #include "modules/picturesui/models/OpenedPict.h"
@@ -25,9 +25,9 @@ namespace assigned_images_store {
 
 constexpr int16_t kAssignedFilteredEdition = 13;
 
-ModPict *AssignedPictures() {
+IModPict *AssignedPictures() {
     ModPictPtr handle;
-    return dynamic_cast<ModPict *>(handle.Get());
+    return handle.Get();
 }
 
 } // namespace assigned_images_store
@@ -35,7 +35,7 @@ ModPict *AssignedPictures() {
 using namespace assigned_images_store;
 
 ZentPictCon2 *AssignedImagesStore::Connector() {
-    ModPict *pictures = AssignedPictures();
+    IModPict *pictures = AssignedPictures();
     return pictures ? dynamic_cast<ZentPictCon2 *>(pictures->GetPictCon()) : nullptr;
 }
 
@@ -144,12 +144,12 @@ int32_t AssignedImagesStore::LoadRows(const ZTKeyArr &keys) {
 }
 
 bool AssignedImagesStore::MaySeeAllImages() {
-    ModPict *pictures = AssignedPictures();
+    IModPict *pictures = AssignedPictures();
     return pictures && pictures->MaySeeAllImages() != 0;
 }
 
 int32_t AssignedImagesStore::ReadImage(int32_t image, AssignedImageFacts &facts) {
-    ModPict *pictures = AssignedPictures();
+    IModPict *pictures = AssignedPictures();
     ZentPictCon2 *connector = Connector();
     if (!pictures || !connector)
         return 0;

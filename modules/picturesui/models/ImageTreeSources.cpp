@@ -14,7 +14,7 @@
 #include "managers/objects/HierarchyTree.h"
 #include "managers/proxies/HierarchyMgr.h"
 #include "managers/registry/DataModelFactory.h"
-#include "modules/pictures/ModPict.h"
+#include "app/contracts/IModPict.h"
 #include "modules/pictures/connectors/ZentPictCon2.h"
 
 namespace image_tree_sources {
@@ -33,7 +33,7 @@ namespace vesk::modPict {
 
 ZentPictCon2 *HierarchyImageTreeSource::Connector() {
     ModPictPtr handle;
-    const auto *pictures = dynamic_cast<const ModPict *>(handle.Get());
+    const auto *pictures = handle.Get();
     return pictures ? dynamic_cast<ZentPictCon2 *>(pictures->GetConnector()) : nullptr;
 }
 
@@ -104,7 +104,7 @@ int32_t HierarchyImageTreeSource::GetPictureNames(const ZTKeyArr &images, LBArra
 
 bool HierarchyImageTreeSource::MaySeeAllImages() {
     ModPictPtr handle;
-    auto *pictures = dynamic_cast<ModPict *>(handle.Get());
+    auto *pictures = handle.Get();
     return pictures && pictures->MaySeeAllImages() != 0;
 }
 

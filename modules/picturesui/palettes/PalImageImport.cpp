@@ -21,7 +21,7 @@
 #include "ix/window/IxPalleteUtils.h"
 #include "ix/window/IxSplitBar.h"
 #include "ix/window/IxTreeCtrl.h"
-#include "modules/pictures/ui/ModPictUI.h"
+#include "app/contracts/IModPictUI.h"
 #include "modules/pictures/ui/ModPictUIImportHook.h"
 
 #include <climits>
@@ -349,7 +349,7 @@ int32_t PalImageImport::ImportSelected() {
     if (paths.empty())
         return 0;
     ModPictUIPtr handle;
-    auto *module = dynamic_cast<::ModPictUI *>(handle.Get());
+    auto *module = handle.Get();
     if (!module)
         return 0;
     return module->ImportImageFiles(paths, nullptr, nullptr, 0);

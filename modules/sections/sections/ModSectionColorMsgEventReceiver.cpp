@@ -1,7 +1,6 @@
 #include "modules/sections/sections/ModSectionColorMsgEventReceiver.h"
 
 #include "app/core/MessageIds.h"
-#include "app/core/ModSectionColorPtr.h"
 #include "app/core/UIDMessage.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "ix/core/IxAlert.h"
@@ -19,16 +18,15 @@ int32_t ModSectionColorMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &
     if (id != MessageIds::kDbDocumentOpened && id != MessageIds::kDbDocumentBeforeClose)
         return 0;
     UIDMessage message(id);
-    ModSectionColorPtr registered;
-    auto *module = dynamic_cast<ModSectionColor *>(registered.Get());
-    if (!module || reader.Read(message) != 0)
+    ModSectionColor *module = &m_module;
+    if (reader.Read(message) != 0)
         return 0;
     if (id == MessageIds::kDbDocumentBeforeClose) {
         module->OnDocumentClosed(message.m_handle);
         return 0;
     }
     const int32_t rc = module->OnDocumentOpened(message.m_handle);
-    if (rc != 0 && !(m_app && m_app->GetAutomationMode()))
+    if (VeskLayoutAppImpl *app = m_module.GetApp(); rc != 0 && !(app && app->GetAutomationMode()))
         IxErrorAlert(rc);
     return 0;
 }

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-class VeskLayoutAppImpl;
+class ModSectionColor;
 
 class ModSectionColorMsgEventReceiver : public IxMsgEventReceiver {
 public:
@@ -16,7 +16,8 @@ public:
     // The subscribed ids, in the order they are subscribed.
     static constexpr int32_t kIds[] = {MessageIds::kDbDocumentOpened, MessageIds::kDbDocumentBeforeClose};
 
-    explicit ModSectionColorMsgEventReceiver(VeskLayoutAppImpl *app) : IxMsgEventReceiver(kPriority), m_app(app) {}
+    explicit ModSectionColorMsgEventReceiver(ModSectionColor &module)
+        : IxMsgEventReceiver(kPriority), m_module(module) {}
     ~ModSectionColorMsgEventReceiver() override = default;
 
     // 0 or the first failure.
@@ -25,5 +26,5 @@ public:
     [[nodiscard]] int32_t OnMessage(int32_t id, IxStorageReader &reader) override;
 
 private:
-    VeskLayoutAppImpl *m_app;
+    ModSectionColor &m_module;
 };

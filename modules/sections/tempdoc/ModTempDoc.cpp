@@ -46,7 +46,7 @@ ModTempDoc::ModTempDoc() : ModVeskLayoutBase(kModuleId) {}
 ModTempDoc::~ModTempDoc() = default;
 
 int32_t ModTempDoc::Init() {
-    auto *receiver = new (std::nothrow) ModTempDocMsgEventReceiver;
+    auto *receiver = new (std::nothrow) ModTempDocMsgEventReceiver(*this);
     if (!receiver)
         return ZTErr::ALLOCERR;
     if (const int32_t rc = receiver->SubscribeAll(); rc != 0) {

@@ -1,7 +1,6 @@
 #include "modules/sections/tempdoc/ModTempDocMsgEventReceiver.h"
 
 #include "app/core/MessageIds.h"
-#include "app/core/ModTempDocPtr.h"
 #include "app/core/UIDMessage.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxStorageReader.h"
@@ -19,9 +18,8 @@ int32_t ModTempDocMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reade
         id != MessageIds::kTempDocumentBeforeClose)
         return 0;
     UIDMessage message(id);
-    ModTempDocPtr registered;
-    auto *module = dynamic_cast<ModTempDoc *>(registered.Get());
-    if (!module || reader.Read(message) != 0)
+    ModTempDoc *module = &m_module;
+    if (reader.Read(message) != 0)
         return 0;
     const int32_t rc = id == MessageIds::kTempDocumentOpened       ? module->OnOpened(message.m_handle)
                        : id == MessageIds::kTempDocumentBeforeSave ? module->OnSaving(message.m_handle)

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+class ModTempDoc;
+
 class ModTempDocMsgEventReceiver : public IxMsgEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
@@ -14,11 +16,14 @@ public:
     static constexpr int32_t kIds[] = {MessageIds::kTempDocumentOpened, MessageIds::kTempDocumentBeforeSave,
                                        MessageIds::kTempDocumentBeforeClose};
 
-    ModTempDocMsgEventReceiver() : IxMsgEventReceiver(kPriority) {}
+    explicit ModTempDocMsgEventReceiver(ModTempDoc &module) : IxMsgEventReceiver(kPriority), m_module(module) {}
     ~ModTempDocMsgEventReceiver() override = default;
 
     // Subscribes the ids above; 0 or the first failure.
     [[nodiscard]] int32_t SubscribeAll();
     // 0, so that the delivery goes on.
     [[nodiscard]] int32_t OnMessage(int32_t id, IxStorageReader &reader) override;
+
+private:
+    ModTempDoc &m_module;
 };

@@ -79,7 +79,7 @@ ModTempDocUI::ModTempDocUI() : ModVeskLayoutBase(kModuleId) {}
 ModTempDocUI::~ModTempDocUI() = default;
 
 int32_t ModTempDocUI::Init() {
-    auto *receiver = new (std::nothrow) ModTempDocUIMsgEventReceiver;
+    auto *receiver = new (std::nothrow) ModTempDocUIMsgEventReceiver(*this);
     if (!receiver)
         return ZTErr::ALLOCERR;
     if (const int32_t rc = receiver->Subscribe(MessageIds::kCurrentElementOfSelection); rc != 0) {

@@ -2,7 +2,6 @@
 
 #include "app/core/KeyMessage.h"
 #include "app/core/MessageIds.h"
-#include "app/core/ModTempDocUIPtr.h"
 #include "datamodel/proData.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxStorageReader.h"
@@ -12,9 +11,8 @@ int32_t ModTempDocUIMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &rea
     if (id != MessageIds::kCurrentElementOfSelection)
         return 0;
     KeyMessage message(id);
-    ModTempDocUIPtr registered;
-    auto *module = dynamic_cast<ModTempDocUI *>(registered.Get());
-    if (!module || reader.Read(message) != 0)
+    ModTempDocUI *module = &m_module;
+    if (reader.Read(message) != 0)
         return 0;
     if (const int32_t rc = module->ShowElementInList(proKeyObj(message.m_key, message.m_secondKey)); rc != 0)
         IxErrorAlert(rc);

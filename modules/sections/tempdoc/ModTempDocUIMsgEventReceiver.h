@@ -6,13 +6,18 @@
 
 #include <cstdint>
 
+class ModTempDocUI;
+
 class ModTempDocUIMsgEventReceiver : public IxMsgEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
 
-    ModTempDocUIMsgEventReceiver() : IxMsgEventReceiver(kPriority) {}
+    explicit ModTempDocUIMsgEventReceiver(ModTempDocUI &module) : IxMsgEventReceiver(kPriority), m_module(module) {}
     ~ModTempDocUIMsgEventReceiver() override = default;
 
     // 0, so that the delivery goes on.
     [[nodiscard]] int32_t OnMessage(int32_t id, IxStorageReader &reader) override;
+
+private:
+    ModTempDocUI &m_module;
 };

@@ -461,7 +461,9 @@ TEST_F(PalLogoAdminTest, TheButtonsFollowTheTreeSelectionAndTheRightOnTheProject
 // only the variant type differs.
 TEST_F(PalLogoAdminTest, TheReceiverFollowsTheCurrentElementsAndTheFrontDocument) {
     testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, CommonUiDocumentRoutines};
-    ModLogoMsgEventReceiver receiver;
+    auto *registered = dynamic_cast<ModLogo *>(ModLogoPtr().Get());
+    ASSERT_NE(registered, nullptr);
+    ModLogoMsgEventReceiver receiver(*registered);
     const auto deliver = [&](int32_t id) {
         ZTBuffer none;
         IxStorageReader reader(&none);
@@ -554,7 +556,9 @@ TEST_F(PalLogoAdminTest, TheReceiverFollowsTheCurrentElementsAndTheFrontDocument
 // type and cluster, the second changes no context and the palette keeps the first cluster.
 TEST_F(PalLogoAdminTest, ASecondTemplateOfTheSameTypesInAnotherClusterOnlyRefreshesThePalette) {
     testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, CommonUiDocumentRoutines};
-    ModLogoMsgEventReceiver receiver;
+    auto *registered = dynamic_cast<ModLogo *>(ModLogoPtr().Get());
+    ASSERT_NE(registered, nullptr);
+    ModLogoMsgEventReceiver receiver(*registered);
     const auto deliver = [&] {
         ZTBuffer none;
         IxStorageReader reader(&none);
@@ -595,7 +599,9 @@ TEST_F(PalLogoAdminTest, TheReceiverTakesTheChosenProjectTypeThePostedKeysAndANe
     constexpr int32_t kRegional = 14800002, kCoastNorth = 14800031, kBare = 14800003;
     Sql("INSERT INTO kty (ktykeyi, ktyvgbkeyi, ktykatkeyi, ktykvtkeyi, ktyabpkeyi, ktybezc, ktyinac) "
         "VALUES (14800003, 0, 0, 0, 0, 'Bare logos', '')");
-    ModLogoMsgEventReceiver receiver;
+    auto *registered = dynamic_cast<ModLogo *>(ModLogoPtr().Get());
+    ASSERT_NE(registered, nullptr);
+    ModLogoMsgEventReceiver receiver(*registered);
     const auto deliver = [&](int32_t id, IxStorageData *payload) {
         ZTBuffer buffer;
         if (payload) {
@@ -691,7 +697,9 @@ TEST_F(PalLogoCustomerTest, ADatabaseDocumentOfAProjectTypeWithoutTheRightHidesT
     ASSERT_NE(autumn, nullptr);
     ASSERT_EQ(ClientRightsMgr(factory).MayUseKtyRights1Bit17(autumn->GetKtyKey()), 0) << "the editor's right";
     ASSERT_TRUE(palette->IsShown());
-    ModLogoMsgEventReceiver receiver;
+    auto *registered = dynamic_cast<ModLogo *>(ModLogoPtr().Get());
+    ASSERT_NE(registered, nullptr);
+    ModLogoMsgEventReceiver receiver(*registered);
     ZTBuffer none;
     IxStorageReader reader(&none);
     EXPECT_EQ(receiver.OnMessage(1000, reader), 0);
