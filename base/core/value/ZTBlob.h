@@ -20,6 +20,9 @@ public:
     virtual int32_t Write(ZTWriter &writer) = 0;
     // Bytes that Write produces. Leaves the error field as it was.
     virtual int32_t GetLength();
+    // A block size that holds what Write produces, or less where the writer may grow it: a
+    // value whose exact length costs a whole encoding gives a cheap upper bound instead.
+    virtual int32_t GetWriteCapacity() { return GetLength(); }
     // CRC-32 of what Write produces, written with the checksum pass set. Leaves the error
     // field as it was.
     virtual uint32_t GetChecksum();

@@ -47,7 +47,7 @@ int32_t WriteCompressed(ZTBlob &object, ZTBinary &value) {
 // announced is written again into a larger block, but only while the block was what ran
 // short: any other failure ends the loop. The value ends exactly behind the bytes written.
 int32_t WritePlain(ZTBlob &object, ZTBinary &value) {
-    int32_t announced = object.GetLength();
+    int32_t announced = object.GetWriteCapacity();
     uint32_t size = announced > 0 ? static_cast<uint32_t>(announced) : 1;
     PtrWriter writer;
     for (;;) {

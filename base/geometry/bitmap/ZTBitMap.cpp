@@ -61,7 +61,29 @@ int32_t ZTBitMap::GetLength() {
 namespace {
 // The largest block a lossless image is encoded into without measuring it first.
 constexpr int64_t kDirectEncodingLimit = 16 << 20;
+
+// The block a lossless encoding of the image stays within (no quality, the raw pixels and a
+// header per row); 0 where the image is JPEG-streamed, empty or too large to take it at once.
+int64_t LosslessBound(IZentBitmap &image, int32_t streamFormat) {
+    if (streamFormat == ZENTBITMAP_FORMAT_JPEG)
+        return 0;
+    int32_t width = 0, height = 0;
+    int16_t bits = 0;
+    image.GetSize(width, height);
+    image.GetBitsPerPixel(bits);
+    const int64_t bound = static_cast<int64_t>(width) * height * std::max<int16_t>(bits, 64) / 8 +
+                          static_cast<int64_t>(height) * 8 + 65536;
+    return width > 0 && height > 0 && bound <= kDirectEncodingLimit ? bound : 0;
+}
 } // namespace
+
+int32_t ZTBitMap::GetWriteCapacity() {
+    if (m_error != 0 || !m_image || IsEmpty())
+        return GetLength();
+    // The stream format WriteValues takes; the tags around the image fit in the slack.
+    const int64_t bound = LosslessBound(*m_image, DefaultStreamFormat());
+    return bound > 0 ? static_cast<int32_t>(bound) + 256 : GetLength();
+}
 
 int32_t ZTBitMap::WriteValues(ZTTagWriter &writer) {
     m_error = 0;
@@ -76,20 +98,9 @@ int32_t ZTBitMap::WriteValues(ZTTagWriter &writer) {
     if (quality > ZTSettings().bitmapMaxQuality)
         quality = ZTSettings().bitmapMaxQuality;
     const int32_t resolution = static_cast<int32_t>(std::max(static_cast<uint32_t>(x), static_cast<uint32_t>(y)));
-    int64_t capacity = 0;
-    if (m_streamFormat != ZENTBITMAP_FORMAT_JPEG) {
-        // A lossless encoding takes no quality and stays within the raw pixels and a header per
-        // row: a block of that size is encoded into at once instead of measuring first, which
-        // encodes the image twice.
-        int32_t width = 0, height = 0;
-        int16_t bits = 0;
-        m_image->GetSize(width, height);
-        m_image->GetBitsPerPixel(bits);
-        const int64_t bound = static_cast<int64_t>(width) * height * std::max<int16_t>(bits, 64) / 8 +
-                              static_cast<int64_t>(height) * 8 + 65536;
-        if (width > 0 && height > 0 && bound <= kDirectEncodingLimit)
-            capacity = bound;
-    }
+    // A lossless encoding is made into a block of its bound at once instead of measuring first,
+    // which encodes the image twice.
+    int64_t capacity = LosslessBound(*m_image, m_streamFormat);
     if (capacity == 0) {
         int32_t length = 0;
         m_error = m_image->GetEncodedSize(length, m_streamFormat, resolution, quality);

@@ -42,6 +42,8 @@ public:
     bool IsEmpty() const override;
     // The stream length as the image object estimates it.
     int32_t GetLength() override;
+    // Without encoding the image where the stream format is lossless.
+    int32_t GetWriteCapacity() override;
     int32_t ReadValues(ZTTagReader &reader) override;
     int32_t WriteValues(ZTTagWriter &writer) override;
     // The second argument is not used. wholeFile: the file is read into memory first.

@@ -518,5 +518,7 @@ bool DBUtils::StartCollectingInvals(IDataBase *db, IInvalHandler *handler) {
 void HostPreDirty(IPMUnknown *boss, const IPMUnknown *face) {
     // Every object the host makes is a HostObject.
     auto *object = static_cast<hostsim::HostObject *>(boss);
+    // Outside a command too: what is worked out from the model is made again after it.
+    hostsim::HostDataBase::NoteModelChange();
     hostsim::CommandProcessor::Get().PreDirty(object, object->FindFace(face));
 }

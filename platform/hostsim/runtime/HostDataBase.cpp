@@ -39,7 +39,21 @@ namespace {
 constexpr UID kDenseReach = 1u << 16;
 } // namespace
 
+namespace {
+// Of all databases: a composition reads the session's styles and fonts with the document's text.
+uint64_t gModelChanges = 0;
+} // namespace
+
+uint64_t HostDataBase::GetModelChangeCount() {
+    return gModelChanges;
+}
+
+void HostDataBase::NoteModelChange() {
+    ++gModelChanges;
+}
+
 void HostDataBase::Put(UID uid, HostObject *object, bool fresh) {
+    NoteModelChange();
     if (!fresh)
         NoteSpreadChange();
     ++fCount;
@@ -53,6 +67,7 @@ void HostDataBase::Put(UID uid, HostObject *object, bool fresh) {
 }
 
 HostObject *HostDataBase::Take(UID uid) {
+    NoteModelChange();
     HostObject *object = nullptr;
     if (uid < fDense.size()) {
         object = fDense[uid];

@@ -84,6 +84,11 @@ public:
     // file read). The page list is taken again only after it moved.
     uint64_t GetSpreadChangeCount() const { return fSpreadChanges; }
     void NoteSpreadChange() { ++fSpreadChanges; }
+    // Grows with every change of any database's objects: each change notice (an implementation
+    // about to change), an object made, deleted or brought back, data restored. What is worked
+    // out from the model (a story's composition) holds while it stays the same.
+    static uint64_t GetModelChangeCount();
+    static void NoteModelChange();
 
 private:
     std::vector<IDatabaseObserver *> Observers() const;

@@ -61,6 +61,7 @@ bool SaveObjectBytes(HostObject &object, PMIID iid, std::vector<uint8_t> &bytes)
 
 bool LoadObjectBytes(HostObject &object, PMIID iid, const std::vector<uint8_t> &bytes,
                      const std::map<UID, UID> *remap) {
+    HostDataBase::NoteModelChange();
     // The list of spreads and the page items' places in the hierarchy are what pages move with.
     if (auto *db = static_cast<HostDataBase *>(object.GetDataBase());
         db && (iid == IPageItemTree::kDefaultIID || iid == IDocSpreadRoster::kDefaultIID))

@@ -11,10 +11,12 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/hostsim/io/PageRenderer.h"
@@ -33,6 +35,7 @@
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/sdk/TextAttributeTypes.h"
 #include "platform/hostsim/sdk/TextTypes.h"
+#include "platform/hostsim/sdk/UtilsBoss.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/PdfTools.h"
 #include "tests/support/TempFolder.h"
@@ -345,6 +348,95 @@ TEST(HostTextOutputTest, TheRealFontsDecideWhatFitsAndEverySessionStartsWithTheF
         } else {
             EXPECT_NEAR(lines[2].baseline, 3 * 10.8, 1e-9);
         }
+    }
+}
+
+// A story's composition, asked for after every step, is the one a story given the same steps and
+// composed only at their end shows: a change of the text, of a character or paragraph attribute,
+// of the font, or an undo, is never answered from a composition made before it.
+TEST(HostTextOutputTest, TheRealFontCompositionFollowsEveryChangeMadeAfterItWasAskedFor) {
+    HostDriver host;
+    HostRuntime::Get().SetTextMetrics(HostRuntime::TextMetrics::kRealFonts);
+    const auto all = [](Story &s) { return static_cast<int32_t>(HostText::GetText(s.db, s.uid).size()); };
+    struct Step {
+        const char *what;
+        std::function<void(Story &)> apply;
+        // Whether it moves where the text is overset in the frame below.
+        bool moves = true;
+    };
+    // The paragraph style each document's story is given.
+    std::map<IDataBase *, UID> styles;
+    InterfacePtr<ITextStyleRoutines> routines(static_cast<ITextStyleRoutines *>(UtilsBoss::QueryUtils(0xCA15)));
+    ASSERT_TRUE(routines);
+    const auto workspace = [](IDataBase *db) {
+        return InterfacePtr<IStyleTablesHolder>(
+            static_cast<IStyleTablesHolder *>(db->Instantiate(db->GetRootUID(), IStyleTablesHolder::kDefaultIID)));
+    };
+    const auto styled = [&](Story &s, const AttributeBossList &list) {
+        UID style = kInvalidUID;
+        ASSERT_EQ(routines->CreateParagraphStyle(&list, workspace(s.db).get(), PMString(std::u16string(u"Body")),
+                                                 kInvalidUID, kInvalidUID, 0, 0, 0, 0, kInvalidUID, style, -1),
+                  0);
+        styles[s.db] = style;
+        InterfacePtr<ITextCommandMaker> commands(
+            static_cast<ITextCommandMaker *>(s.db->Instantiate(s.uid, ITextCommandMaker::kDefaultIID)));
+        ASSERT_TRUE(commands);
+        InterfacePtr<ICommand> apply(commands->CreateApplyStyleCommand(0, all(s), style, hostid::kClass_236, 0, 0, 0));
+        ASSERT_TRUE(apply);
+        ASSERT_EQ(CmdUtils::ProcessCommand(apply.get()), kSuccess);
+    };
+    // The style itself changed, not the story.
+    const auto restyled = [&](Story &s, const AttributeBossList &list) {
+        const UID style = styles[s.db];
+        InterfacePtr<ITextStyleDescription> description(
+            static_cast<ITextStyleDescription *>(s.db->Instantiate(style, ITextStyleDescription::kDefaultIID)));
+        ASSERT_TRUE(description);
+        ASSERT_EQ(routines->ApplyToStyle(&list, description.get(), workspace(s.db).get(), style, 0), 0);
+    };
+    const std::vector<Step> steps = {
+        {"the text", [](Story &s) { EXPECT_TRUE(s.Set(kBody)); }},
+        {"a paragraph style of 11 pt", [&](Story &s) { styled(s, Real(0x1B03, 11)); }},
+        {"the style made 14 pt", [&](Story &s) { restyled(s, Real(0x1B03, 14)); }},
+        {"the style given a left indent", [&](Story &s) { restyled(s, Real(0x1B16, 40)); }},
+        {"12 pt on the first half", [&](Story &s) { s.Apply(0, all(s) / 2, Real(0x1B03, 12)); }},
+        {"a narrower horizontal scale", [&](Story &s) { s.Apply(0, all(s) - 1, Real(0x1B06, 0.7)); }},
+        {"a smaller left indent of its own", [&](Story &s) { s.Apply(0, all(s), Real(0x1B16, 10), kParagraphs); }, false},
+        {"a serif family",
+         [&](Story &s) { s.Apply(0, all(s) - 1, Uid(0x1B2B, hostsim::HostFonts::AddFamily(s.db, u"DejaVu Serif"))); },
+         false},
+        {"the undo of the family", [&](Story &s) { EXPECT_TRUE(host.Undo(s.db)); }, false},
+        {"the style made 9 pt", [&](Story &s) { restyled(s, Real(0x1B03, 9)); }},
+        {"other text", [](Story &s) { EXPECT_TRUE(s.Set(kHeadline + u" " + kBody + u" " + kHeadline)); }},
+    };
+    // What the frame shows, as the plug-in asks it: the column each character is in, none where
+    // it is overset.
+    const auto shownBy = [](Story &s) {
+        InterfacePtr<IStoryTextStore> text(
+            static_cast<IStoryTextStore *>(s.db->Instantiate(s.uid, IStoryTextStore::kDefaultIID)));
+        std::vector<int32_t> shown;
+        for (int32_t p = 0; text && p < text->TotalLength(); ++p) {
+            InterfacePtr<IStoryColumnEntry> column(text->QueryFrameAt(p, 0, 0));
+            shown.push_back(column ? 1 : 0);
+        }
+        return shown;
+    };
+    // Smaller than the text: each step moves where it is overset.
+    const PMRect box(0, 0, 180, 60);
+    IDataBase *doc = host.NewDocument("asked");
+    Story asked(doc, host.TextFrame(doc, host.LayerOf(doc), box));
+    std::vector<int32_t> before;
+    for (size_t k = 0; k < steps.size(); ++k) {
+        SCOPED_TRACE(steps[k].what);
+        steps[k].apply(asked);
+        const std::vector<int32_t> now = shownBy(asked);
+        IDataBase *other = host.NewDocument("once");
+        Story once(other, host.TextFrame(other, host.LayerOf(other), box));
+        for (size_t i = 0; i <= k; ++i)
+            steps[i].apply(once);
+        EXPECT_EQ(now, shownBy(once));
+        if (k >= 1 && steps[k].moves)
+            EXPECT_NE(now, before) << "the step changes the composition";
+        before = now;
     }
 }
 

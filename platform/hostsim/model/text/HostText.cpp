@@ -18,6 +18,7 @@
 #include "platform/hostsim/model/text/TextFocuses.h"
 #include "platform/hostsim/model/text/TextHitTest.h"
 #include "platform/hostsim/model/styles/TextStyleStrands.h"
+#include "platform/hostsim/runtime/HostDataBase.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
@@ -435,6 +436,9 @@ private:
     mutable std::vector<ComposedLineData> fLines;
     // The frames' inner bounds the composition was made for.
     mutable std::vector<PMRect> fComposedBoxes;
+    // The metrics and the model's change count it was made under.
+    mutable int fComposedMode = 0;
+    mutable uint64_t fComposedChanges = 0;
 };
 
 StoryText *StoryAt(IDataBase *db, UID story) {
@@ -453,17 +457,24 @@ PMRect ComposedBox(const Geometry *g) {
 }
 
 void StoryText::Compose() const {
-    // Attribute-aware metrics hear of no attribute change: compose afresh each time.
     const bool realFonts = HostRealMetrics::Active();
+    const bool attributeAware = realFonts || HostTabMetrics::Enabled();
     IDataBase *db = DBOf(GetBoss());
     // A frame resized or moved since lays the text out anew, as the host's composer would.
     std::vector<PMRect> boxes;
     for (UID content : Frames())
         boxes.push_back(ComposedBox(ImplAt<Geometry>(db, HostLayout::GetParent(db, content), IItemBoundsSpace::kDefaultIID)));
-    if (fComposed && !HostTabMetrics::Enabled() && !realFonts && boxes == fComposedBoxes)
+    // Attribute-aware metrics read the attributes, styles, fonts and options of any database:
+    // their composition holds until the model changes anywhere.
+    const uint64_t changes = HostDataBase::GetModelChangeCount();
+    const int mode = realFonts ? 2 : attributeAware ? 1 : 0;
+    if (fComposed && boxes == fComposedBoxes && mode == fComposedMode &&
+        (!attributeAware || changes == fComposedChanges))
         return;
     fComposed = true;
     fComposedBoxes = std::move(boxes);
+    fComposedMode = mode;
+    fComposedChanges = changes;
     fSpans.clear();
     fLines.clear();
     const int32_t end = GetPrimaryStoryThreadSpan();

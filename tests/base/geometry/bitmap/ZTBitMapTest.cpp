@@ -6,6 +6,8 @@
 #include "base/core/stream/ZTReader.h"
 #include "base/core/value/ZTTagStream.h"
 #include "base/core/stream/ZTWriter.h"
+#include "base/core/value/ZTBinary.h"
+#include "base/core/value/ZTObjectBlob.h"
 #include "base/core/string/ZTWString.h"
 #include "base/geometry/bitmap/IMBmp.h"
 #include "platform/sys/Memory.h"
@@ -107,6 +109,43 @@ TEST_F(ZTBitMapTest, StreamsAsPngByDefaultAndReadsBack) {
     EXPECT_EQ(w, 40);
     EXPECT_EQ(h, 20);
     EXPECT_EQ(back.GetStreamFormat(), 5);
+}
+
+// A blob is written into a block the bitmap sizes without encoding a lossless stream first; the
+// blob holds exactly what the stream writes, in either stream format and whatever the picture
+// was read from, however small or large the picture is.
+TEST_F(ZTBitMapTest, ABlobHoldsExactlyTheStreamInABlockSizedWithoutEncoding) {
+    testsupport::ScopedSetting<int32_t> compression{ZTSettings().blobCompression};
+    ZTSettings().blobCompression = 0;
+    struct Case {
+        int32_t jpegOnly;
+        const char *format;
+        int32_t w, h;
+    };
+    for (const Case &c : {Case{0, "JPEG", 40, 20}, Case{0, "PNG", 1, 1}, Case{0, "PNG", 600, 400},
+                          Case{1, "JPEG", 40, 20}, Case{1, "PNG", 300, 200}}) {
+        SCOPED_TRACE(std::string(c.format) + " " + std::to_string(c.w) + "x" + std::to_string(c.h) +
+                     (c.jpegOnly ? " jpeg-only" : ""));
+        ZTSettings().bitmapJpegOnly = c.jpegOnly;
+        const Bytes source = bmtest::Encode(ImageSpec().Size(c.w, c.h).Format(c.format).Colour("rgb(200,30,90)"));
+        ZTBitMap bitmap;
+        ASSERT_EQ(bitmap.LoadMemory(source.data(), static_cast<int32_t>(source.size())), 0);
+        const Bytes stream = Stream(bitmap);
+        ZTBinary blob;
+        ASSERT_EQ(WriteObjectToBlob(bitmap, blob), 0);
+        ASSERT_EQ(blob.GetSize(), stream.size());
+        EXPECT_EQ(Bytes(blob.GetData(), blob.GetData() + blob.GetSize()), stream);
+        if (c.jpegOnly)
+            EXPECT_EQ(bitmap.GetWriteCapacity(), bitmap.GetLength());
+        else
+            EXPECT_GE(bitmap.GetWriteCapacity(), static_cast<int32_t>(stream.size()));
+        ZTBitMap back;
+        ASSERT_EQ(ReadObjectFromBlob(blob, back), 0);
+        int32_t w = 0, h = 0;
+        back.GetSize(w, h);
+        EXPECT_EQ(w, c.w);
+        EXPECT_EQ(h, c.h);
+    }
 }
 
 TEST_F(ZTBitMapTest, JpegOnlyStreamsJpegAndTheReadFormatFollowsTheBytes) {
