@@ -159,6 +159,11 @@ bool ElementTreeCtrlData::GetSelectedNodeKeys(ZTObjArr &keys, int32_t classId) {
     return keys.GetCount() > 0;
 }
 
+proKeyObj ElementTreeCtrlData::GetNodeElementKey(int32_t item) const {
+    const ZTDataSet2 *key = GetItemKey(item);
+    return key && key->GetClassId() == kElementNode ? static_cast<const proKeyObj &>(*key) : proKeyObj();
+}
+
 bool ElementTreeCtrlData::GetAllElements(ZTObjArr &elements) {
     elements.Reset(0);
     ZTTreeLB2 *tree = GetTree();

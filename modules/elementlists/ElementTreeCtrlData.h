@@ -49,6 +49,8 @@ public:
 
     // The keys of the selected nodes of the class (all with -1); whether any.
     bool GetSelectedNodeKeys(ZTObjArr &keys, int32_t classId);
+    // The key of the node when it is an element node, else an empty key.
+    proKeyObj GetNodeElementKey(int32_t item) const;
     // The first-level element nodes' keys in tree order; whether any.
     bool GetAllElements(ZTObjArr &elements);
     // The articles (artKeyObj) of the selected assignment nodes; whether any.
