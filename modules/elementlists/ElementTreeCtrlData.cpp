@@ -1,8 +1,8 @@
 #include "modules/elementlists/ElementTreeCtrlData.h"
 
-#include "app/core/FrontDocumentSeam.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/list/ZTObjGroup.h"
 #include "base/core/list/ZTTreeLB2.h"
 #include "base/core/value/ZTDataSet2.h"
 #include "datamodel/aezData.h"
@@ -60,10 +60,15 @@ int32_t ElementTreeCtrlData::RebuildTree() {
     // column change rebuilds the tree): the session's document is taken anew.
     DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
     if (m_element.prokeyi != 0)
-        m_loader.SetDocument(factory ? GetFrontDocDbContext(factory) : nullptr);
+        m_loader.SetDocument(ElementDocument(m_element));
     else
         m_loader.SetDocument(factory && m_file.dvfkeyi != 0 ? DocumentMgr(factory).FindDocument(m_file) : nullptr);
     return Rebuild(0, 1);
+}
+
+Document *ElementTreeCtrlData::ElementDocument(const proKeyObj &element) const {
+    DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
+    return factory && element.prokeyi != 0 ? DocumentMgr(factory).FindElementDocument(element) : nullptr;
 }
 
 int32_t ElementTreeCtrlData::LoadDocument(const dvfKeyObj &file, const kavKeyObj &variant, int32_t force) {
@@ -85,12 +90,22 @@ int32_t ElementTreeCtrlData::LoadDocument(const dvfKeyObj &file, const kavKeyObj
     return rc;
 }
 
-int32_t ElementTreeCtrlData::SetElements(const proKeyObj &element, const ZTObjArr &elements, int32_t force) {
+int32_t ElementTreeCtrlData::SetSingleElement(const proKeyObj &element, int32_t force) {
     if (!force && element.prokeyi == m_element.prokeyi && element.prokavkeyi == m_element.prokavkeyi &&
         m_file.dvfkeyi == 0 && m_variant.kavkeyi == 0)
         return 0;
-    DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
-    m_loader.SetDocument(factory ? GetFrontDocDbContext(factory) : nullptr);
+    return ShowElements(element, ZTObjArr());
+}
+
+int32_t ElementTreeCtrlData::SetElements(const proKeyObj &element, const ZTObjArr &elements, int32_t force) {
+    if (!force && element.prokeyi == m_element.prokeyi && element.prokavkeyi == m_element.prokavkeyi &&
+        m_file.dvfkeyi == 0 && m_variant.kavkeyi == 0 && m_loader.GetElementCount() == elements.GetCount())
+        return 0;
+    return ShowElements(element, elements);
+}
+
+int32_t ElementTreeCtrlData::ShowElements(const proKeyObj &element, const ZTObjArr &elements) {
+    m_loader.SetDocument(ElementDocument(element));
     m_loader.SetElement(element);
     m_loader.SetVariantFile(dvfKeyObj(), kavKeyObj());
     if (const int32_t rc = m_loader.SetElements(elements))
@@ -144,6 +159,11 @@ bool ElementTreeCtrlData::GetSelectedNodeKeys(ZTObjArr &keys, int32_t classId) {
     return keys.GetCount() > 0;
 }
 
+proKeyObj ElementTreeCtrlData::GetNodeElementKey(int32_t item) const {
+    const ZTDataSet2 *key = GetItemKey(item);
+    return key && key->GetClassId() == kElementNode ? static_cast<const proKeyObj &>(*key) : proKeyObj();
+}
+
 bool ElementTreeCtrlData::GetAllElements(ZTObjArr &elements) {
     elements.Reset(0);
     ZTTreeLB2 *tree = GetTree();
@@ -177,31 +197,50 @@ int32_t ElementTreeCtrlData::SelectNodes(const ZTObjArr &keys) {
 }
 
 int32_t ElementTreeCtrlData::GetOwnIconResource(int32_t item) {
-    using namespace element_tree_ctrl_data;
     ZTTreeLB2 *tree = GetTree();
     const ZTDataSet2 *key = GetItemKey(item);
+    if (!tree || !key)
+        return 0;
+    const int32_t parent = tree->GetParent(item);
+    return GetIconResource(*key, GetItemKey(parent), parent > 0 ? GetItemKey(tree->GetParent(parent)) : nullptr);
+}
+
+const ZTDataSet2 *ElementTreeCtrlData::ParentKeyOf(const ZTDataSet2 *key) {
+    const auto *group = key ? dynamic_cast<const ZTObjGroup *>(m_nodeTable.Find(*key)) : nullptr;
+    return group ? group->GetParentKey() : nullptr;
+}
+
+const ZTBitMapRef *ElementTreeCtrlData::GetNodeIcon(const ZTDataSet2 &key) {
+    // The node's parents come from the node table: the tree may not hold the node's item yet.
+    const ZTDataSet2 *parent = ParentKeyOf(&key);
+    if (const int32_t resource = GetIconResource(key, parent, ParentKeyOf(parent)))
+        if (const ZTBitMapRef *icon = LoadIcon(resource))
+            return icon;
+    return ZTObjTreeCtrl::GetNodeIcon(key);
+}
+
+int32_t ElementTreeCtrlData::GetIconResource(const ZTDataSet2 &key, const ZTDataSet2 *parentKey,
+                                             const ZTDataSet2 *elementKey) {
+    using namespace element_tree_ctrl_data;
     DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
-    if (!tree || !key || !factory)
+    if (!factory)
         return 0;
     ClientElementMgr elements(factory);
-    switch (key->GetClassId()) {
+    switch (key.GetClassId()) {
     case kElementNode: {
-        const Element *element = elements.FindElement(static_cast<const proKeyObj &>(*key), 0);
+        const Element *element = elements.FindElement(static_cast<const proKeyObj &>(key), 0);
         return element && element->IsComposite() ? kCompositeIcon : 0;
     }
     case kAssignmentNode: {
-        const auto &assignment = static_cast<const aezKeyObj &>(*key);
+        const auto &assignment = static_cast<const aezKeyObj &>(key);
         const Element *element = elements.FindElement(proKeyObj(assignment.aezprokeyi, assignment.aezkavkeyi), 0);
         const int32_t main = element ? element->GetData().proartkeyi : 0;
         return main != 0 && main == assignment.aezartkeyi ? kMainArticleIcon : 0;
     }
     case kPriceNode: {
-        const auto &price = static_cast<const prsKeyObj &>(*key);
-        const int32_t parent = tree->GetParent(item);
-        const ZTDataSet2 *parentKey = GetItemKey(parent);
+        const auto &price = static_cast<const prsKeyObj &>(key);
         if (!parentKey || parentKey->GetClassId() != kAssignmentNode)
             return 0;
-        const ZTDataSet2 *elementKey = GetItemKey(tree->GetParent(parent));
         if (!elementKey || elementKey->GetClassId() != kElementNode)
             return 0;
         const auto &assignment = static_cast<const aezKeyObj &>(*parentKey);

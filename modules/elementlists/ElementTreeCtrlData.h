@@ -14,6 +14,9 @@
 
 #include <cstdint>
 
+class Document;
+class ZTBitMapRef;
+class ZTDataSet2;
 class VeskLayoutAppImpl;
 class ZTObjArr;
 
@@ -34,7 +37,10 @@ public:
     void SetApp(VeskLayoutAppImpl *app);
     // The open document of the variant file (none: only the root) with the palette's project variant.
     [[nodiscard]] int32_t LoadDocument(const dvfKeyObj &file, const kavKeyObj &variant, int32_t force);
-    // A set of elements with its current one, from the front database document.
+    // One element, from the document opened for it (none: only the root).
+    [[nodiscard]] int32_t SetSingleElement(const proKeyObj &element, int32_t force);
+    // A set of elements with its current one, from the document opened for the current one.
+    // Only the size of the set is compared with the last one.
     [[nodiscard]] int32_t SetElements(const proKeyObj &element, const ZTObjArr &elements, int32_t force);
     // Rebuilds only when a value differs from the last ones (the first call always passes them).
     [[nodiscard]] int32_t SetNodeColumns(const ElementTreeNodeColumns &columns);
@@ -43,6 +49,8 @@ public:
 
     // The keys of the selected nodes of the class (all with -1); whether any.
     bool GetSelectedNodeKeys(ZTObjArr &keys, int32_t classId);
+    // The key of the node when it is an element node, else an empty key.
+    proKeyObj GetNodeElementKey(int32_t item) const;
     // The first-level element nodes' keys in tree order; whether any.
     bool GetAllElements(ZTObjArr &elements);
     // The articles (artKeyObj) of the selected assignment nodes; whether any.
@@ -52,6 +60,8 @@ public:
     // (23640), a composite element (23780), the main article's main price (23645); 0 for the
     // icon of the key's class.
     int32_t GetOwnIconResource(int32_t item);
+    // A node's own icon, else the icon of its key's class.
+    const ZTBitMapRef *GetNodeIcon(const ZTDataSet2 &key) override;
     const ElementTreeNodeColumns &GetNodeColumns() const { return m_columns; }
     // The content language the tree shows its nodes in.
     lanKeyObj GetLanguageKey() const { return m_language.m_contentLanguage; }
@@ -62,6 +72,12 @@ public:
 
 private:
     [[nodiscard]] int32_t RebuildTree();
+    [[nodiscard]] int32_t ShowElements(const proKeyObj &element, const ZTObjArr &elements);
+    Document *ElementDocument(const proKeyObj &element) const;
+    // The own icon resource of a node of the key under the parent and grandparent keys (null
+    // when the node has none); 0 for the class icon.
+    int32_t GetIconResource(const ZTDataSet2 &key, const ZTDataSet2 *parent, const ZTDataSet2 *grandParent);
+    const ZTDataSet2 *ParentKeyOf(const ZTDataSet2 *key);
 
     ZTObjHashTable m_nodeTable;
     ElementTreeCtrlLoader m_loader{&m_nodeTable};

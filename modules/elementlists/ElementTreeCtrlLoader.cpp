@@ -63,15 +63,20 @@ int32_t ElementTreeCtrlLoader::LoadElements(LBObjArr &children) {
         const int32_t rc = m_elements.GetCount() > 0 ? keys.CopyFrom(m_elements) : keys.Add(m_element);
         if (rc != 0)
             return rc;
-    } else if (const int32_t rc = m_document->LoadElements(keys)) {
+    } else if (const int32_t rc = ClientElementMgr(m_app->GetDataModelFactory())
+                                      .SelectDocumentElementsInVariant(m_document->GetDvfKey(), m_variant, keys)) {
         return rc;
     }
-    // The element level keeps the order of its keys.
     ElementListBoxData model(*m_app, m_element, keys);
     model.SetDocumentKeys(m_file, m_variant);
     model.SetShowScripts(m_showScripts);
     model.SetLanguageContext(m_language);
+    // Without a sort column the element level keeps the order of its keys.
     const LevelColumns &columns = m_columns[kElementLevel];
+    if (columns.sort >= 0) {
+        model.m_sortDescending = columns.descending;
+        model.SortByColumn(columns.sort);
+    }
     for (int32_t row = 0; row < model.GetRowCountOfElements(); ++row)
         if (const int32_t rc = AddNode(children, NodeName(model, row, columns), model.GetRowElementKey(row)))
             return rc;

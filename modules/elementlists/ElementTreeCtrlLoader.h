@@ -44,8 +44,10 @@ public:
     // What the tree shows: the open document (none: nothing below the root), the single or
     // current element and a given element set.
     void SetDocument(Document *document) { m_document = document; }
+    Document *GetDocument() const { return m_document; }
     void SetElement(const proKeyObj &element) { m_element = element; }
     [[nodiscard]] int32_t SetElements(const ZTObjArr &elements) { return m_elements.CopyFrom(elements); }
+    int32_t GetElementCount() const { return m_elements.GetCount(); }
     void SetVariantFile(const dvfKeyObj &file, const kavKeyObj &variant) {
         m_file = file;
         m_variant = variant;

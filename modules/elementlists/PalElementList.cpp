@@ -1155,10 +1155,14 @@ void PalElementList::FollowTreeSelection(int32_t components, int32_t properties)
 }
 
 void PalElementList::ShowSingleElement(const proKeyObj &element) {
-    ZTObjArr alone;
-    if (alone.Add(element) != 0)
-        return;
-    ShowElementWithSubElements(element, alone);
+    int32_t rc = 0;
+    if (m_treeData)
+        rc = m_treeData->SetSingleElement(element, 1);
+    if (m_elementListData && rc == 0)
+        rc = m_elementListData->SetSingleElement(element, 1);
+    if (rc != 0)
+        IxErrorAlert(rc);
+    FollowTreeSelection(0, 0);
 }
 
 void PalElementList::ShowElementWithSubElements(const proKeyObj &element, const ZTObjArr &elements) {
@@ -1166,8 +1170,7 @@ void PalElementList::ShowElementWithSubElements(const proKeyObj &element, const 
     if (m_treeData)
         rc = m_treeData->SetElements(element, elements, 1);
     if (m_elementListData && rc == 0)
-        rc = elements.GetCount() == 1 ? m_elementListData->SetSingleElement(element, 1)
-                                      : m_elementListData->SetElements(element, elements, 1);
+        rc = m_elementListData->SetElements(element, elements, 1);
     if (rc != 0)
         IxErrorAlert(rc);
     FollowTreeSelection(0, 0);

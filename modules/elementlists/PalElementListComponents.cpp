@@ -609,10 +609,7 @@ proKeyObj PalElementList::FindDropTarget(const ZTRealPoint &point) {
         if (node < 0)
             return proKeyObj();
         m_tree->SetDropNode(node);
-        const ZTDataSet2 *key = m_treeData->GetItemKey(node);
-        if (key && key->GetClassId() == ElementTreeCtrlData::kElementNode)
-            return static_cast<const proKeyObj &>(*key);
-        return proKeyObj();
+        return m_treeData->GetNodeElementKey(node);
     }
     if (id == kDetailList && m_detailList && m_elementListData && GetShownDetailModel() == m_elementListData) {
         int32_t left = 0, top = 0;

@@ -396,11 +396,13 @@ bool ClickIconBeforeTextIn(IControlView *view, const std::function<bool()> &stil
             for (const DrawnText &t : texts) {
                 if (t.text != text)
                     continue;
-                // The nearest icon left of the text on the text's row.
+                // The nearest icon left of the text on the text's row: its box holds the text's
+                // baseline and a point a little above it. The baseline of a row cut off at the
+                // control's bottom lies below the icon of the row above, so that icon is not taken.
                 const double row = t.y - 3;
                 const DrawnIcon *nearest = nullptr;
                 for (const DrawnIcon &icon : icons)
-                    if (icon.top <= row && row <= icon.bottom && icon.right <= t.x &&
+                    if (icon.top <= row && t.y <= icon.bottom && icon.right <= t.x &&
                         (!nearest || icon.right > nearest->right))
                         nearest = &icon;
                 if (!nearest)

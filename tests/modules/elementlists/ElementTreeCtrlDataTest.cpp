@@ -2,6 +2,8 @@
 // rebuild only when a node column, the scripts or the language change, and the keys of the
 // selected nodes by kind.
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/list/ZTObjTreeCtrl.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "datamodel/aezData.h"
 #include "datamodel/artData.h"
 #include "modules/elementlists/ArticleListBoxData.h"
@@ -11,9 +13,11 @@
 #include "modules/elementlists/PriceListBoxData.h"
 #include "tests/base/io/file/MemoryTree.h"
 #include "tests/modules/elementlists/ElementListsDemoSession.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -132,6 +136,114 @@ TEST_F(ElementTreeCtrlDataTest, TheMainArticleAndItsMainPriceGetIconsOfTheirOwn)
     tree.ExpandNode(bench);
     EXPECT_EQ(controller->GetOwnIconResource(tree.ChildNamed(bench, u"1")), 23645);
     EXPECT_EQ(controller->GetOwnIconResource(tree.ChildNamed(bench, u"2")), 0);
+}
+
+// One element or an element set shows from the document opened for the (current) element, whatever
+// document is in front; without that document the tree has only its root.
+TEST_F(ElementTreeCtrlDataTest, TheElementsShowFromTheDocumentOpenedForTheElement) {
+    ElementTreeNodeColumns columns = ElementTreeNodeColumns::Defaults();
+    columns.levels[ElementTreeCtrlLoader::kElementLevel] = {-1, ElementListBoxData::kName, -1, 0};
+    columns.levels[ElementTreeCtrlLoader::kArticleLevel] = {ArticleListBoxData::kName, ArticleListBoxData::kName, -1,
+                                                            0};
+    ASSERT_EQ(controller->SetNodeColumns(columns), 0);
+    WithoutFrontDocument();
+    ASSERT_EQ(controller->SetSingleElement(ElementKey(kTerrace), 0), 0);
+    EXPECT_EQ(tree.Texts(0), (std::vector<std::u16string>{u"Terrace"}));
+    const int32_t terrace = tree.ChildNamed(0, u"Terrace");
+    ASSERT_GE(terrace, 0);
+    tree.ExpandNode(terrace);
+    EXPECT_EQ(tree.Texts(terrace).size(), 2u) << "its two article assignments";
+    const int32_t rebuilds = controller->GetRebuildCount();
+    ASSERT_EQ(controller->SetSingleElement(ElementKey(kTerrace), 0), 0);
+    EXPECT_EQ(controller->GetRebuildCount(), rebuilds) << "the same element";
+
+    ASSERT_EQ(controller->SetElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}), 0), 0);
+    EXPECT_EQ(tree.Texts(0), (std::vector<std::u16string>{u"Terrace", u"Chair corner"}));
+    ASSERT_EQ(controller->SetElements(ElementKey(kTerrace), Elements({kTerrace}), 0), 0);
+    EXPECT_EQ(tree.Texts(0), (std::vector<std::u16string>{u"Terrace"})) << "a set of another size loads again";
+    // A later rebuild takes the element's document again.
+    LanguageContext language;
+    language.m_contentLanguage = lanKeyObj(7);
+    ASSERT_EQ(controller->SetLanguage(language), 0);
+    EXPECT_EQ(tree.Texts(0), (std::vector<std::u16string>{u"Terrace"}));
+
+    // The terrace's document closed: nothing below the root, although another document is in front.
+    ChairCornerInFront();
+    CloseTerraceDocument();
+    ASSERT_EQ(controller->SetSingleElement(ElementKey(kTerrace), 1), 0);
+    EXPECT_EQ(tree.Texts(0), (std::vector<std::u16string>{}));
+    ASSERT_EQ(controller->SetElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}), 1), 0);
+    EXPECT_EQ(tree.Texts(0), (std::vector<std::u16string>{}));
+    ASSERT_EQ(controller->SetSingleElement(ElementKey(kChairCorner), 0), 0);
+    EXPECT_EQ(tree.Texts(0), (std::vector<std::u16string>{u"Chair corner"}));
+}
+
+// The element level sorts by its sort column as the element list does, either way; without one it
+// keeps the order given.
+TEST_F(ElementTreeCtrlDataTest, TheElementNodesSortByTheElementSortColumn) {
+    struct Case {
+        int32_t sort, descending;
+        std::vector<std::u16string> texts;
+    } cases[] = {
+        {-1, 0, {u"Terrace", u"Chair corner"}},
+        {ElementListBoxData::kName, 0, {u"Chair corner", u"Terrace"}},
+        {ElementListBoxData::kName, 1, {u"Terrace", u"Chair corner"}},
+        {ElementListBoxData::kId, 0, {u"Chair corner", u"Terrace"}},
+        {ElementListBoxData::kId, 1, {u"Terrace", u"Chair corner"}},
+    };
+    ASSERT_EQ(controller->SetElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}), 0), 0);
+    for (const Case &c : cases) {
+        ElementTreeNodeColumns columns = ElementTreeNodeColumns::Defaults();
+        columns.levels[ElementTreeCtrlLoader::kElementLevel] = {c.sort, ElementListBoxData::kName, -1, c.descending};
+        ASSERT_EQ(controller->SetNodeColumns(columns), 0);
+        EXPECT_EQ(tree.Texts(0), c.texts) << c.sort << " " << c.descending;
+    }
+}
+
+// One picture per icon resource, as the module's icon store keeps them.
+const ZTBitMapRef *Picture(int32_t resource) {
+    static std::map<int32_t, ZTBitMapRef> pictures;
+    return &pictures[resource];
+}
+
+// The nodes the tree builds carry their own icons where they have one and the icon of their class
+// elsewhere: the main article and its main price, the other article and price as their class.
+TEST_F(ElementTreeCtrlDataTest, TheTreeGivesItsNodesTheirOwnIconsOrTheirClassIcons) {
+    testsupport::ScopedSlot<ZTTreeIconLoader> pictures{ZTTreeIconLoaderSlot, Picture};
+    constexpr int32_t kElementIcon = 900, kAssignmentIcon = 901, kPriceIcon = 902;
+    ASSERT_EQ(controller->AddNodeIcon(ElementTreeCtrlData::kElementNode, kElementIcon), 0);
+    ASSERT_EQ(controller->AddNodeIcon(ElementTreeCtrlData::kAssignmentNode, kAssignmentIcon), 0);
+    ASSERT_EQ(controller->AddNodeIcon(ElementTreeCtrlData::kPriceNode, kPriceIcon), 0);
+    ElementTreeNodeColumns columns = ElementTreeNodeColumns::Defaults();
+    columns.levels[ElementTreeCtrlLoader::kElementLevel] = {-1, ElementListBoxData::kName, -1, 0};
+    columns.levels[ElementTreeCtrlLoader::kArticleLevel] = {ArticleListBoxData::kName, ArticleListBoxData::kName, -1,
+                                                            0};
+    columns.levels[ElementTreeCtrlLoader::kPriceLevel] = {PriceListBoxData::kNumber, PriceListBoxData::kNumber, -1, 0};
+    columns.levels[ElementTreeCtrlLoader::kAttributeLevel] = {-1, -1, -1, 0};
+    ASSERT_EQ(controller->SetNodeColumns(columns), 0);
+    ASSERT_EQ(controller->SetSingleElement(ElementKey(kTerrace), 0), 0);
+    const int32_t terrace = tree.ChildNamed(0, u"Terrace");
+    ASSERT_GE(terrace, 0);
+    tree.ExpandNode(terrace);
+    const int32_t bench = tree.ChildNamed(terrace, u"Bench");
+    const int32_t chair = tree.ChildNamed(terrace, u"Garden chair");
+    ASSERT_GE(bench, 0);
+    ASSERT_GE(chair, 0);
+    tree.ExpandNode(bench);
+    struct Case {
+        const char *node;
+        int32_t item, resource;
+    } cases[] = {
+        {"the terrace", terrace, kElementIcon},
+        {"its main article", bench, 23640},
+        {"another article", chair, kAssignmentIcon},
+        {"the main price", tree.ChildNamed(bench, u"1"), 23645},
+        {"another price", tree.ChildNamed(bench, u"2"), kPriceIcon},
+    };
+    for (const Case &c : cases) {
+        ASSERT_GE(c.item, 0) << c.node;
+        EXPECT_EQ(tree.IconOf(c.item), Picture(c.resource)) << c.node;
+    }
 }
 
 } // namespace element_tree_ctrl_data_test

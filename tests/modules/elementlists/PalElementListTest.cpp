@@ -225,7 +225,7 @@ TEST_F(PalElementListTest, TreeSelectionsArePublishedAndTheDetailListShowsTheirM
     palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
     ZTObjArr shown;
     ASSERT_TRUE(tree->GetAllElements(shown));
-    EXPECT_EQ(Numbers(shown), (std::vector<int32_t>{kTerrace, kChairCorner}));
+    EXPECT_EQ(Numbers(shown), (std::vector<int32_t>{kChairCorner, kTerrace})) << "ordered by the list's sort column";
     EXPECT_EQ(palette->GetShownDetailModel(), palette->GetElementListData());
     EXPECT_EQ(palette->GetElementListData()->GetRowCountOfElements(), 2);
 
@@ -497,6 +497,22 @@ TEST_F(PalElementListLayoutNodeTest, ALayoutNodePublishesItsElementAndTheLayoutC
     // The element list stays with the terrace selected.
     EXPECT_EQ(palette->GetShownDetailModel(), palette->GetElementListData());
     EXPECT_EQ(palette->GetElementListData()->GetSelectedElementKey().prokeyi, kTerrace);
+}
+
+// The palette shows one element, or an element with its set, from the document opened for it even
+// when no database document is in front.
+TEST_F(PalElementListTest, AnElementShowsFromItsOwnDocumentWithoutAFrontDocument) {
+    WithoutFrontDocument();
+    palette->ShowSingleElement(ElementKey(kTerrace));
+    ZTObjArr shown;
+    ASSERT_TRUE(tree->GetAllElements(shown));
+    EXPECT_EQ(Numbers(shown), (std::vector<int32_t>{kTerrace}));
+    EXPECT_EQ(palette->GetElementListData()->GetRowCountOfElements(), 1);
+    EXPECT_EQ(tree->GetLoader().GetElementCount(), 0) << "one element, no set";
+    palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+    ASSERT_TRUE(tree->GetAllElements(shown));
+    EXPECT_EQ(Numbers(shown).size(), 2u);
+    EXPECT_EQ(palette->GetElementListData()->GetRowCountOfElements(), 2);
 }
 
 // A header click on the element list sorts the tree's element nodes by the same column, named by
@@ -1694,9 +1710,10 @@ TEST_F(PalElementListButtonsTest, TheLayoutStateButtonsFollowTheFirstElementAndW
     ASSERT_NE(corner, nullptr);
     corner->SetFlag20(1);
     SelectElements({kTerrace, kChairCorner});
+    // The tree orders its elements by the list's sort column: the chair corner comes first.
     struct Step {
         int32_t terraceReady, cornerReady;
-    } steps[] = {{1, 1}, {0, 0}, {1, 1}};
+    } steps[] = {{0, 0}, {1, 1}, {0, 0}};
     for (const Step &s : steps) {
         EXPECT_EQ(palette->ToggleLayoutReady(), 0);
         EXPECT_EQ(terrace->GetFlag20(), s.terraceReady);
@@ -2161,7 +2178,8 @@ TEST_F(PalElementListDeleteTest, TheChangeLogResetHandsTheSelectedElementsToTheC
     auto *changes = new ModChangeNotification(factory);
     ASSERT_EQ(IxModuleManager::Get()->FindModule(ModChangeNotification::kModuleId), changes);
     palette->OnControlEvent(PalElementList::kResetChangeLog, 0);
-    EXPECT_EQ(Numbers(changes->GetPendingElements()), (std::vector<int32_t>{kTerrace, kChairCorner}));
+    EXPECT_EQ(Numbers(changes->GetPendingElements()), (std::vector<int32_t>{kChairCorner, kTerrace}))
+        << "in tree order";
     SelectElements({kTerrace});
     EXPECT_EQ(palette->ResetChangeLog(), 0);
     EXPECT_EQ(changes->GetPendingElements().GetCount(), 2) << "each element once";

@@ -2262,8 +2262,8 @@ TEST_F(TemplateInUseHostTest, TheStripDescribesTheTemplateTheElementLayoutKeepsA
 }
 
 // The element list palette is made with the other palettes. Shown with the price list in front,
-// its tree lists the document's elements named by the default node columns (number, name) and
-// its detail list lists them too. Opening an element shows its articles; a click on one is
+// its tree lists the document's elements named and sorted by the default node columns (number,
+// name; by name, the page element first) and its detail list lists them too. Opening an element shows its articles; a click on one is
 // published, and the refreshes that the publishing brings keep the palette's article, so the
 // detail list shows the element's articles; opening the article shows its prices and attributes,
 // and a click on a price switches to the price list; a click on an element brings the elements back.
@@ -2282,7 +2282,7 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListShowsTheOpenedDocumentsElement
     const auto has = [](const std::vector<std::string> &texts, const char *text) {
         return std::find(texts.begin(), texts.end(), text) != texts.end();
     };
-    ASSERT_EQ(shown(kElementTree), (std::vector<std::string>{", Page element", "AB, Dinner set", "29, Cutlery set"}));
+    ASSERT_EQ(shown(kElementTree), (std::vector<std::string>{", Page element", "29, Cutlery set", "AB, Dinner set"}));
     std::vector<std::string> list = shown(kDetailList);
     EXPECT_TRUE(has(list, "Dinner...") && has(list, "Cutler...")) << "the elements, in narrow columns";
 
@@ -2297,8 +2297,8 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListShowsTheOpenedDocumentsElement
     cancelEditor();
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set", 2));
     host->RunIdle(kIdleStep);
-    EXPECT_EQ(shown(kElementTree), (std::vector<std::string>{", Page element", "AB, Dinner set", "F-1, Fork", "K-1, Knife",
-                                                             "S-1, Spoon", "29, Cutlery set"}));
+    EXPECT_EQ(shown(kElementTree), (std::vector<std::string>{", Page element", "29, Cutlery set", "AB, Dinner set",
+                                                             "F-1, Fork", "K-1, Knife", "S-1, Spoon"}));
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"F-1, Fork"));
     host->RunIdle(kIdleStep);
     list = shown(kDetailList);
@@ -2604,8 +2604,8 @@ TEST_F(SpellcheckingHostTest, TheCoreTextButtonMarksTheSelectionAndSpellchecking
     EXPECT_TRUE(host->IsPanelShown(kSpellPalette)) << "the spell check of the note's text";
 }
 
-// "Delete element" on the cutlery set: Cancel in the delete dialog keeps it; OK deletes it as an
-// undoable command, the tree no longer lists it and the dinner set above it becomes the current
+// "Delete element" on the dinner set: Cancel in the delete dialog keeps it; OK deletes it as an
+// undoable command, the tree no longer lists it and the cutlery set above it becomes the current
 // element; undo brings the set back.
 TEST_F(TemplatePaletteDragHostTest, DeleteElementAsksDeletesAndMakesTheElementAboveCurrent) {
     constexpr WidgetID kDeleteElement = 0xAD530, kDeleteDialog = 0xAD368;
@@ -2619,8 +2619,8 @@ TEST_F(TemplatePaletteDragHostTest, DeleteElementAsksDeletesAndMakesTheElementAb
             texts.push_back(psys::Utf16ToUtf8(text));
         return texts;
     };
-    ASSERT_EQ(tree(), (std::vector<std::string>{", Page element", "AB, Dinner set", "29, Cutlery set"}));
-    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"29, Cutlery set"));
+    ASSERT_EQ(tree(), (std::vector<std::string>{", Page element", "29, Cutlery set", "AB, Dinner set"}));
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
     host->RunIdle(kIdleStep);
     std::vector<WidgetID> dialogs;
     const auto answer = [&](WidgetID buttonId) {
@@ -2645,14 +2645,14 @@ TEST_F(TemplatePaletteDragHostTest, DeleteElementAsksDeletesAndMakesTheElementAb
     // document's placeholders after the deletion.
     const std::vector<std::string> left = tree();
     ASSERT_EQ(left.size(), 2u) << ::testing::PrintToString(left);
-    EXPECT_EQ(left[1].substr(left[1].find(", ")), ", Dinner set");
+    EXPECT_EQ(left[1].substr(left[1].find(", ")), ", Cutlery set");
     const auto undoName = [&] {
         return psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(db).GetUTF16());
     };
     EXPECT_EQ(undoName(), "Update all placeholders");
     const std::vector<std::u16string> components = host->DrawnTextsInPanel(kElementList, kCompList);
-    EXPECT_NE(std::find(components.begin(), components.end(), u"Dinner se..."), components.end())
-        << "the dinner set is the current element: " << ::testing::PrintToString(components);
+    EXPECT_NE(std::find(components.begin(), components.end(), u"Cutlery s..."), components.end())
+        << "the cutlery set is the current element: " << ::testing::PrintToString(components);
     // The commands of the store after the deletion undone first, then the deletion.
     for (int32_t step = 0; step < 3 && undoName() != "Delete element"; ++step)
         ASSERT_TRUE(host->Undo(db));
@@ -2661,7 +2661,7 @@ TEST_F(TemplatePaletteDragHostTest, DeleteElementAsksDeletesAndMakesTheElementAb
     host->RunIdle(kIdleStep);
     const std::vector<std::string> back = tree();
     ASSERT_EQ(back.size(), 3u) << ::testing::PrintToString(back);
-    EXPECT_EQ(back[2], "29, Cutlery set");
+    EXPECT_EQ(back[2], "AB, Dinner set");
 }
 
 // "Reset change log" on the dinner set: the change notification takes note of it, and the
@@ -2841,9 +2841,9 @@ TEST_F(TemplatePaletteDragHostTest, ADeletedElementComesBackAndTheTextsTranslati
     // Back in the tree, the elements stored again with their positions numbered anew.
     const std::vector<std::u16string> back = host->DrawnTextsInPanel(kElementList, kElementTree);
     ASSERT_EQ(back.size(), 3u) << ::testing::PrintToString(back);
-    EXPECT_NE(back[2].find(u", Cutlery set"), std::u16string::npos) << ::testing::PrintToString(back);
+    EXPECT_NE(back[1].find(u", Cutlery set"), std::u16string::npos) << ::testing::PrintToString(back);
 
-    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, back[1]));
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, back[2]));
     host->RunIdle(kIdleStep);
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Dinner se..."));
     host->RunIdle(kIdleStep);

@@ -44,7 +44,12 @@ public:
         if (Has(key))
             m_nodes[key].expandable = flag;
     }
-    void SetNodeIcon(int32_t, const ZTBitMapRef &) override {}
+    void SetNodeIcon(int32_t key, const ZTBitMapRef &bitmap) override {
+        if (Has(key))
+            m_nodes[key].icon = &bitmap;
+    }
+    // The bitmap last set for the node; null when none.
+    const ZTBitMapRef *IconOf(int32_t key) { return Has(key) ? m_nodes[key].icon : nullptr; }
     void RemoveNode(int32_t key) override {
         if (key == 0 || !Has(key))
             return;
@@ -170,6 +175,7 @@ private:
         int64_t value = 0;
         int32_t expandable = 0;
         int32_t expanded = 0;
+        const ZTBitMapRef *icon = nullptr;
         std::vector<int32_t> children;
     };
 

@@ -6,6 +6,7 @@
 
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "platform/hostsim/ui/HostDrawing.h"
+#include "platform/hostsim/ui/UserActions.h"
 #include "tests/host/ui/tree/TreeHost.h"
 #include "tests/support/TestPng.h"
 
@@ -246,6 +247,56 @@ TEST(InTreeCtrlDataProviderTest, LayoutWidensTheColumnForLongTextsAndSetsTheBars
     EXPECT_DOUBLE_EQ(p.GetScrollY(), 60.0) << "a wheel step of 6 moves 2 rows up";
     p.ScrollToNode(x.a);
     EXPECT_DOUBLE_EQ(p.GetScrollY(), 0.0);
+}
+
+// The user clicks the expander drawn before a node's text, down to the last whole row and with the
+// tree scrolled; the row cut off at the bottom shows too little of its expander to be clicked, and
+// trying opens no other row.
+TEST(InTreeCtrlDataProviderTest, TheExpanderBeforeATextOpensThatRowDownToTheBottom) {
+    struct Case {
+        double height;     // of the tree panel, its horizontal bar included
+        int32_t wholeRows; // then the next row is cut off
+    } cases[] = {{118, 5}, {160, 7}};
+    for (const Case &c : cases) {
+        for (const int32_t scroll : {0, 3}) {
+            SCOPED_TRACE(testing::Message() << "height " << c.height << ", scrolled " << scroll);
+            LoadingController controller;
+            TreeHost f;
+            f.Build();
+            f.panel->SetFrame(PMRect(10, 20, 210, 20 + c.height), 1);
+            f.Provider()->SetController(&controller);
+            std::vector<int32_t> keys;
+            std::vector<std::u16string> names;
+            for (char16_t i = 0; i < 12; ++i) {
+                names.push_back(std::u16string(u"node ") + char16_t(u'a' + i));
+                controller.children[names.back()] = {u"leaf"};
+                keys.push_back(f.Add(names.back().c_str(), 0, -1, 1));
+            }
+            f.Provider()->Relayout();
+            InterfacePtr<IControlView> window(f.window, IControlView::kDefaultIID);
+            ASSERT_TRUE(window);
+            const auto expanded = [&] {
+                std::vector<int32_t> out;
+                for (const int32_t key : keys)
+                    if (f.Tree().IsExpanded(key))
+                        out.push_back(key);
+                return out;
+            };
+            for (int32_t row = 0; row < c.wholeRows; ++row) {
+                f.Provider()->SetVerticalScrollPosition(scroll);
+                const int32_t node = scroll + row;
+                EXPECT_TRUE(hostsim::user::ClickIconBeforeText(window.get(), kTreeId, names[size_t(node)])) << row;
+                EXPECT_EQ(expanded(), (Keys{keys[size_t(node)]})) << "row " << row;
+                f.Tree().CollapseNode(keys[size_t(node)]);
+            }
+            f.Provider()->SetVerticalScrollPosition(scroll);
+            f.host.ExpectFaults();
+            EXPECT_FALSE(
+                hostsim::user::ClickIconBeforeText(window.get(), kTreeId, names[size_t(scroll + c.wholeRows)]));
+            EXPECT_EQ(f.host.TakeFaults().size(), 1u);
+            EXPECT_EQ(expanded(), Keys{}) << "the row above the cut one stays closed";
+        }
+    }
 }
 
 } // namespace in_tree_ctrl_data_provider_test
