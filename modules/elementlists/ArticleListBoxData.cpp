@@ -327,6 +327,12 @@ ZTWString ArticleListBoxData::GetElementsText(const artKeyObj &article) const {
     return text;
 }
 
+Document *ArticleListBoxData::ShownDocument(DataModelFactory *factory) const {
+    if (m_document)
+        return m_document;
+    return factory ? GetFrontDocDbContext(factory) : nullptr;
+}
+
 void ArticleListBoxData::SortByColumn(int32_t column) {
     if (column < 0)
         return;
@@ -342,8 +348,8 @@ void ArticleListBoxData::SortByColumn(int32_t column) {
         }
     }
     DataModelFactory *factory = Factory();
-    const Document *front = factory ? GetFrontDocDbContext(factory) : nullptr;
-    const int32_t variant = front ? front->GetKavKeyValue() : 0;
+    const Document *shown = ShownDocument(factory);
+    const int32_t variant = shown ? shown->GetKavKeyValue() : 0;
     ZTKeyArr sorted;
     if (m_entries.SelectKeys(ArtListSelector(factory, column), sorted, 1) != 0)
         return;
@@ -545,8 +551,8 @@ void ArticleListBoxData::SetDisplayMode(int32_t mode) {
 
 ZTWString ArticleListBoxData::GetCellText(int32_t columnId, int32_t rowKey) {
     DataModelFactory *factory = Factory();
-    Document *front = factory ? GetFrontDocDbContext(factory) : nullptr;
-    if (!front || rowKey < 0 || rowKey >= m_articleRows.GetCount())
+    Document *document = ShownDocument(factory);
+    if (!document || rowKey < 0 || rowKey >= m_articleRows.GetCount())
         return ZTWString();
     const artKeyObj &key = albd::ArticleAt(m_articleRows, rowKey);
     const ArtListEntry *entry = FindEntry(key.artkeyi);
@@ -556,7 +562,7 @@ ZTWString ArticleListBoxData::GetCellText(int32_t columnId, int32_t rowKey) {
     const int32_t language = m_language.m_contentLanguage.lankeyi;
     const Element *element = ClientElementMgr(factory).FindElement(entry->element, 0);
     const auto field = [&](int32_t column) {
-        return article->EvaluateField(front, nullptr, element, language, column);
+        return article->EvaluateField(document, nullptr, element, language, column);
     };
     // Cells without a rights check: the name, the type and the department.
     switch (columnId) {

@@ -20,6 +20,7 @@
 
 class Article;
 class DataModelFactory;
+class Document;
 class Element;
 class PlhMessage;
 class VeskLayoutAppImpl;
@@ -112,6 +113,9 @@ public:
     const LanguageContext &GetLanguageContext() const { return m_language; }
     lanKeyObj GetLanguageKey() const;
     void SetDisplayMode(int32_t mode);
+    // The document the cells are read in and whose catalogue variant the rows carry (the element
+    // tree's, opened for its element); without one, the front database document.
+    void SetDocument(Document *document) { m_document = document; }
 
     ZTWString GetCellText(int32_t columnId, int32_t rowKey) override;
     int32_t CanMoveRows() override;
@@ -133,6 +137,7 @@ public:
 
 private:
     DataModelFactory *Factory() const;
+    Document *ShownDocument(DataModelFactory *factory) const;
     // The smallest position among the listed elements holding the article, its element and
     // order; the earlier element on equal positions.
     void FindFirstElement(const artKeyObj &article, int16_t &position, proKeyObj &element, int16_t &order) const;
@@ -147,4 +152,5 @@ private:
     ZTHashTable m_entries{17};
     int32_t m_loaded = 0;
     LanguageContext m_language;
+    Document *m_document = nullptr; // not owned
 };

@@ -343,6 +343,7 @@ int32_t ElementListBoxData::SetSingleElement(const proKeyObj &element, int32_t f
     if (element.prokeyi != 0 && (rc = m_elements.Add(element)) == 0)
         rc = AddRow(0);
     m_file = dvfKeyObj();
+    Resort();
     if (m_elements.GetCount() == 1)
         SelectElement(element);
     Redraw();
@@ -358,6 +359,7 @@ int32_t ElementListBoxData::SetElements(const proKeyObj &current, const ZTObjArr
         return rc;
     const int32_t rc = RefillRowKeys();
     m_file = dvfKeyObj();
+    Resort();
     SelectElement(current);
     Redraw();
     return rc;

@@ -97,6 +97,7 @@ int32_t ElementTreeCtrlLoader::LoadElement(const proKeyObj &key, LBObjArr &child
     ArticleListBoxData model(*m_app);
     model.SetLanguageContext(m_language);
     model.SetDisplayMode(m_showScripts);
+    model.SetDocument(m_document);
     ZTObjArr elements;
     if (const int32_t rc = elements.Add(key))
         return rc;

@@ -70,54 +70,58 @@ TEST_F(ElementListBoxDataTest, CellsFollowTheElementAndARefusedTypeShowsOnlyTheF
     EXPECT_EQ(model->GetSelectedElementKey().prokeyi, kTerrace) << "the current element is selected";
     // The same rows again change nothing; force reloads.
     EXPECT_EQ(model->SetElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}), 0), 0);
+    // The load sorts by position order, where the chair corner's hidden position reads 0.
+    const int32_t chair = 0, terrace = 1;
+    ASSERT_EQ(model->GetRowElementKey(chair).prokeyi, kChairCorner);
+    ASSERT_EQ(model->GetRowElementKey(terrace).prokeyi, kTerrace);
 
-    EXPECT_EQ(Cell(ElementListBoxData::kName, 0), "Terrace");
-    EXPECT_EQ(Cell(ElementListBoxData::kPositionNumber, 0), "3");
-    EXPECT_EQ(Cell(ElementListBoxData::kInfo, 0), "sunny");
-    EXPECT_EQ(Cell(ElementListBoxData::kFirstField, 0), "wide");
-    EXPECT_EQ(Cell(ElementListBoxData::kModified, 0), "!");
-    EXPECT_EQ(Cell(ElementListBoxData::kLayoutSaved, 0), "Yes");
-    EXPECT_EQ(Cell(ElementListBoxData::kLayoutReady, 0), "-");
-    EXPECT_EQ(Cell(ElementListBoxData::kArea, 0), "645.16 mm\xB2") << "no unit configured: mm";
-    EXPECT_EQ(Cell(ElementListBoxData::kPageShare, 0), "12.5 %");
-    EXPECT_EQ(Cell(ElementListBoxData::kId, 0), "15200210" + std::string(CheckDigitText(kTerrace).GetText()));
-    EXPECT_EQ(Cell(ElementListBoxData::kAssetSizeChanged, 0), "-");
+    EXPECT_EQ(Cell(ElementListBoxData::kName, terrace), "Terrace");
+    EXPECT_EQ(Cell(ElementListBoxData::kPositionNumber, terrace), "3");
+    EXPECT_EQ(Cell(ElementListBoxData::kInfo, terrace), "sunny");
+    EXPECT_EQ(Cell(ElementListBoxData::kFirstField, terrace), "wide");
+    EXPECT_EQ(Cell(ElementListBoxData::kModified, terrace), "!");
+    EXPECT_EQ(Cell(ElementListBoxData::kLayoutSaved, terrace), "Yes");
+    EXPECT_EQ(Cell(ElementListBoxData::kLayoutReady, terrace), "-");
+    EXPECT_EQ(Cell(ElementListBoxData::kArea, terrace), "645.16 mm\xB2") << "no unit configured: mm";
+    EXPECT_EQ(Cell(ElementListBoxData::kPageShare, terrace), "12.5 %");
+    EXPECT_EQ(Cell(ElementListBoxData::kId, terrace), "15200210" + std::string(CheckDigitText(kTerrace).GetText()));
+    EXPECT_EQ(Cell(ElementListBoxData::kAssetSizeChanged, terrace), "-");
 
     // The chair corner's type is hidden from the editor.
-    EXPECT_EQ(Cell(ElementListBoxData::kName, 1), "Chair corner");
-    EXPECT_EQ(Cell(ElementListBoxData::kLayoutSaved, 1), "No");
-    EXPECT_EQ(Cell(ElementListBoxData::kLayoutReady, 1), "-");
+    EXPECT_EQ(Cell(ElementListBoxData::kName, chair), "Chair corner");
+    EXPECT_EQ(Cell(ElementListBoxData::kLayoutSaved, chair), "No");
+    EXPECT_EQ(Cell(ElementListBoxData::kLayoutReady, chair), "-");
     for (int32_t column : {ElementListBoxData::kPositionNumber, ElementListBoxData::kPositionOrder,
                            ElementListBoxData::kInfo, ElementListBoxData::kFirstField, ElementListBoxData::kModified,
                            ElementListBoxData::kReferences, ElementListBoxData::kRootElement})
-        EXPECT_EQ(Cell(column, 1), "-") << "column " << column;
+        EXPECT_EQ(Cell(column, chair), "-") << "column " << column;
     for (int32_t column : {ElementListBoxData::kArea, ElementListBoxData::kPageShare, ElementListBoxData::kArticle})
-        EXPECT_EQ(Cell(column, 1), "") << "column " << column;
+        EXPECT_EQ(Cell(column, chair), "") << "column " << column;
 
     // The drawn columns: suggestions only once they are set, and without reading the element.
-    EXPECT_EQ(model->GetCellGraphic(ElementListBoxData::kSplitSuggestions, 0), nullptr);
+    EXPECT_EQ(model->GetCellGraphic(ElementListBoxData::kSplitSuggestions, terrace), nullptr);
     ZTKeyArr suggested;
     ASSERT_EQ(suggested.Add(kTerrace), 0);
     model->SetSplitSuggestions(suggested);
-    EXPECT_NE(model->GetCellGraphic(ElementListBoxData::kSplitSuggestions, 0), nullptr);
+    EXPECT_NE(model->GetCellGraphic(ElementListBoxData::kSplitSuggestions, terrace), nullptr);
     EXPECT_EQ(model->GetLastSymbol(), model->GetFilledCircle());
-    EXPECT_NE(model->GetCellGraphic(ElementListBoxData::kSplitSuggestions, 1), nullptr);
+    EXPECT_NE(model->GetCellGraphic(ElementListBoxData::kSplitSuggestions, chair), nullptr);
     EXPECT_EQ(model->GetLastSymbol(), model->GetEmptyMark());
-    EXPECT_NE(model->GetCellGraphic(ElementListBoxData::kSplit, 0), nullptr);
+    EXPECT_NE(model->GetCellGraphic(ElementListBoxData::kSplit, terrace), nullptr);
     EXPECT_EQ(model->GetLastSymbol(), model->GetEmptyMark()) << "not split";
-    EXPECT_NE(model->GetCellGraphic(ElementListBoxData::kAssetSizeChanged, 1), nullptr);
+    EXPECT_NE(model->GetCellGraphic(ElementListBoxData::kAssetSizeChanged, chair), nullptr);
     EXPECT_EQ(model->GetLastSymbol(), model->GetEmptyMark()) << "drawn whatever the right";
-    EXPECT_EQ(model->GetCellGraphic(ElementListBoxData::kName, 0), nullptr);
+    EXPECT_EQ(model->GetCellGraphic(ElementListBoxData::kName, terrace), nullptr);
     EXPECT_EQ(model->GetLastSymbol(), nullptr);
 
     // Without the front document each row takes the document opened for its own element; with
     // neither open the row is empty.
     WithoutFrontDocument();
-    EXPECT_EQ(Cell(ElementListBoxData::kName, 0), "Terrace");
-    EXPECT_EQ(Cell(ElementListBoxData::kName, 1), "Chair corner");
+    EXPECT_EQ(Cell(ElementListBoxData::kName, terrace), "Terrace");
+    EXPECT_EQ(Cell(ElementListBoxData::kName, chair), "Chair corner");
     CloseTerraceDocument();
-    EXPECT_EQ(Cell(ElementListBoxData::kName, 0), "");
-    EXPECT_EQ(Cell(ElementListBoxData::kName, 1), "Chair corner");
+    EXPECT_EQ(Cell(ElementListBoxData::kName, terrace), "");
+    EXPECT_EQ(Cell(ElementListBoxData::kName, chair), "Chair corner");
 }
 
 TEST_F(ElementListBoxDataTest, LoadsCaptionsAndPlaceholdersFollowTheElementType) {
@@ -128,6 +132,9 @@ TEST_F(ElementListBoxDataTest, LoadsCaptionsAndPlaceholdersFollowTheElementType)
     EXPECT_EQ(model->GetRowCount(), 0) << "an empty key lists nothing";
 
     ASSERT_EQ(model->SetElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}), 0), 0);
+    // In position order: the chair corner's hidden position reads 0.
+    const int32_t chair = 0, terrace = 1;
+    ASSERT_EQ(model->GetRowElementKey(terrace).prokeyi, kTerrace);
     model->SelectElements(Elements({kTerrace}));
     EXPECT_EQ(Narrow(model->GetColumnTitle(ElementListBoxData::kFirstField)), "Width");
     EXPECT_EQ(Narrow(model->GetColumnTitle(ElementListBoxData::kFirstField + 2)), "Element field 3");
@@ -162,7 +169,7 @@ TEST_F(ElementListBoxDataTest, LoadsCaptionsAndPlaceholdersFollowTheElementType)
     };
     for (const Case &c : cases) {
         PlhMessage message(8, 0, 7, 7, 7);
-        EXPECT_EQ(model->FillPlaceholderMessage(0, model->GetColumnPosition(c.column), message), c.letter != 0)
+        EXPECT_EQ(model->FillPlaceholderMessage(terrace, model->GetColumnPosition(c.column), message), c.letter != 0)
             << "column " << c.column;
         if (c.letter == 0) {
             EXPECT_EQ(message.m_value1, 7) << "a refused cell leaves the message";
@@ -175,7 +182,8 @@ TEST_F(ElementListBoxDataTest, LoadsCaptionsAndPlaceholdersFollowTheElementType)
     }
     // The chair corner's type has no fields: nothing to drag from its field cells.
     PlhMessage message(8);
-    EXPECT_FALSE(model->FillPlaceholderMessage(1, model->GetColumnPosition(ElementListBoxData::kFirstField), message));
+    EXPECT_FALSE(
+        model->FillPlaceholderMessage(chair, model->GetColumnPosition(ElementListBoxData::kFirstField), message));
 
     // A configured set: exactly those columns.
     ElementListBoxData configured(*app);
@@ -317,7 +325,8 @@ TEST_F(ElementListSortingTest, HeaderSortsOrderTheRowsAndKeepTheWholeSequenceEle
         // No position order on either: the IDs decide.
         {ElementListBoxData::kPositionOrder, 0, {"Seitenelement", "Terrace", "awning"}},
         {ElementListBoxData::kPositionNumber, 1, {"Seitenelement", "awning", "Terrace"}},
-        {ElementListBoxData::kArea, 0, {"Seitenelement", "awning", "Terrace"}},
+        // Kept in the order of the load, which sorted by the first column, the position order.
+        {ElementListBoxData::kArea, 0, {"Seitenelement", "Terrace", "awning"}},
     };
     for (const Case &c : cases) {
         model->SetSortColumn(-1);

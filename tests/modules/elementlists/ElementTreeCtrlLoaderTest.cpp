@@ -114,6 +114,25 @@ TEST_F(ElementTreeCtrlLoaderTest, LowerLevelsNeedASortColumnAndAreNamedByTheirMo
     EXPECT_EQ(Expandable(aflKeyObj(kBench, kVariant, kLength)), 0);
 }
 
+// The article nodes are named in the tree's document, opened for its element, with no database
+// document in front as with one.
+TEST_F(ElementTreeCtrlLoaderTest, ArticleNodesAreNamedFromTheTreesDocumentWithoutAFrontDocument) {
+    const proKeyObj terrace = ElementKey(kTerrace);
+    loader->SetColumns(Level::kArticleLevel,
+                       Columns{ArticleListBoxData::kName, ArticleListBoxData::kName, ArticleListBoxData::kOrder, 0});
+    const Nodes named{{"Bench, 1", kAssignmentNode}, {"Garden chair, 2", kAssignmentNode}};
+    EXPECT_EQ(Children(terrace), named) << "the document in front";
+    WithoutFrontDocument();
+    EXPECT_EQ(Children(terrace), named) << "no document in front";
+    // The assignment keys carry the document's variant, so the articles below are still found.
+    ZTObjGroup group(terrace);
+    ASSERT_EQ(loader->LoadChildren(group), 0);
+    ASSERT_EQ(group.GetChildren().GetCount(), 2);
+    for (int32_t i = 0; i < 2; ++i)
+        EXPECT_EQ(static_cast<const aezKeyObj *>(group.GetChildren().GetDataSet(i))->aezkavkeyi, kVariant);
+    EXPECT_EQ(loader->ReleaseGroup(group), 0);
+}
+
 // The garden pages with the porch, which has no document opened for it.
 class VariantFileTreeTest : public ElementTreeCtrlLoaderTest {
 protected:

@@ -515,6 +515,37 @@ TEST_F(PalElementListTest, AnElementShowsFromItsOwnDocumentWithoutAFrontDocument
     EXPECT_EQ(palette->GetElementListData()->GetRowCountOfElements(), 2);
 }
 
+// Every load of the element list orders its rows by the kept sort column and direction, whatever
+// the order the elements are handed in; one element alone is shown all the same.
+TEST_F(PalElementListTest, ShownElementsComeInTheOrderOfTheListsSortColumn) {
+    ElementListBoxData *list = palette->GetElementListData();
+    const int32_t byName = list->GetColumnPosition(ElementListBoxData::kName);
+    ASSERT_GE(byName, 0);
+    const auto rows = [list] {
+        std::vector<int32_t> out;
+        for (int32_t i = 0; i < list->GetRowCountOfElements(); ++i)
+            out.push_back(list->GetRowElementKey(i).prokeyi);
+        return out;
+    };
+    struct Case {
+        int32_t descending;
+        std::vector<int32_t> given, shown;
+    } cases[] = {
+        {0, {kTerrace, kChairCorner}, {kChairCorner, kTerrace}},
+        {0, {kChairCorner, kTerrace}, {kChairCorner, kTerrace}},
+        {1, {kChairCorner, kTerrace}, {kTerrace, kChairCorner}},
+    };
+    for (const Case &c : cases) {
+        list->SetSortColumn(byName);
+        list->m_sortDescending = c.descending;
+        palette->ShowElementWithSubElements(ElementKey(c.given[0]), Elements(c.given));
+        EXPECT_EQ(rows(), c.shown) << (c.descending ? "descending" : "ascending");
+        EXPECT_EQ(list->GetSelectedElementKey().prokeyi, c.given[0]) << "the element shown stays selected";
+    }
+    palette->ShowSingleElement(ElementKey(kTerrace));
+    EXPECT_EQ(rows(), (std::vector<int32_t>{kTerrace}));
+}
+
 // A header click on the element list sorts the tree's element nodes by the same column, named by
 // the list's first two columns; a column move without a change rebuilds nothing.
 TEST_F(PalElementListTest, TheTreeFollowsTheSortAndColumnsOfTheLists) {
