@@ -42,6 +42,7 @@
 #include <vector>
 
 #include "bench/child_process.h"
+#include "bench/sqlite_exec.h"
 #include "bench/standin_process.h"
 
 namespace {
@@ -120,14 +121,7 @@ bool RewriteIni(const std::string &file, const std::vector<std::pair<std::string
     return static_cast<bool>(out) && done.size() == values.size();
 }
 
-bool Exec(sqlite3 *db, const std::string &sql) {
-    char *failed = nullptr;
-    const bool ok = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &failed) == SQLITE_OK;
-    if (!ok)
-        std::fprintf(stderr, "%s: %s\n", sql.c_str(), failed ? failed : "failed");
-    sqlite3_free(failed);
-    return ok;
-}
+using benchsql::Exec;
 
 // A copy of the table's rows the condition picks, with the columns set anew.
 bool CopyRows(sqlite3 *db, const std::string &table, const std::string &where, const std::string &set) {

@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "bench/child_process.h"
+#include "bench/sqlite_exec.h"
 #include "bench/standin_process.h"
 
 namespace {
@@ -60,14 +61,7 @@ struct Measure {
     long peakKilobytes = 0;
 };
 
-bool Exec(sqlite3 *db, const std::string &sql) {
-    char *error = nullptr;
-    const bool ok = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) == SQLITE_OK;
-    if (!ok)
-        std::fprintf(stderr, "%s: %s\n", sql.c_str(), error ? error : "failed");
-    sqlite3_free(error);
-    return ok;
-}
+using benchsql::Exec;
 
 int64_t Number(sqlite3 *db, const std::string &sql, int64_t fallback = -1) {
     sqlite3_stmt *st = nullptr;

@@ -385,13 +385,8 @@ def check_file(root, path, problems):
 def check_tree(root):
     problems = []
     count = 0
-    for folder, dirs, files in os.walk(root):
-        rel_folder = os.path.relpath(folder, root).replace(os.sep, "/")
-        if rel_folder == ".":
-            dirs[:] = sorted(d for d in dirs if d not in IGNORED and not d.startswith("."))
-            continue
-        dirs.sort()
-        for name in sorted(files):
+    for rel_folder, files in treecheck.walk_tree(root, IGNORED):
+        for name in files:
             if name.endswith(SOURCE_SUFFIXES):
                 count += 1
                 check_file(root, f"{rel_folder}/{name}", problems)

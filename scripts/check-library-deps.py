@@ -49,15 +49,10 @@ SCOPES = {"PUBLIC", "PRIVATE", "INTERFACE"}
 def read_libraries(root):
     """folder -> library name, and library -> the libraries it declares."""
     folders, deps = {}, {}
-    for folder, dirs, files in os.walk(root):
-        rel = os.path.relpath(folder, root).replace(os.sep, "/")
-        if rel == ".":
-            dirs[:] = sorted(d for d in dirs if d not in OUTSIDE and not d.startswith("."))
-            continue
-        dirs.sort()
+    for rel, files in treecheck.walk_tree(root, OUTSIDE):
         if "CMakeLists.txt" not in files or rel in LOADED_AT_RUN_TIME:
             continue
-        with open(os.path.join(folder, "CMakeLists.txt"), encoding="utf-8") as f:
+        with open(os.path.join(root, rel, "CMakeLists.txt"), encoding="utf-8") as f:
             text = re.sub(r"#[^\n]*", "", f.read())
         for m in VESK_LIBRARY.finditer(text):
             mode, declared = None, deps.setdefault(m.group(1), set())
@@ -98,13 +93,8 @@ def closure(deps, name, memo):
 def check_tree(root):
     folders, deps = read_libraries(root)
     memo, problems, count = {}, [], 0
-    for folder, dirs, files in os.walk(root):
-        rel_folder = os.path.relpath(folder, root).replace(os.sep, "/")
-        if rel_folder == ".":
-            dirs[:] = sorted(d for d in dirs if d not in OUTSIDE and not d.startswith("."))
-            continue
-        dirs.sort()
-        for name in sorted(files):
+    for rel_folder, files in treecheck.walk_tree(root, OUTSIDE):
+        for name in files:
             if not name.endswith(SOURCE_SUFFIXES):
                 continue
             path = f"{rel_folder}/{name}"

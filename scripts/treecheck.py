@@ -27,6 +27,18 @@ def self_test(label, cases, check_tree, content=lambda text: text, noun="trees")
     return 1 if failed else 0
 
 
+def walk_tree(root, ignored):
+    """(folder relative to root, sorted file names) of every folder below root in order, the
+    top-level folders named in ignored and the hidden ones left out."""
+    for folder, dirs, files in os.walk(root):
+        rel_folder = os.path.relpath(folder, root).replace(os.sep, "/")
+        if rel_folder == ".":
+            dirs[:] = sorted(d for d in dirs if d not in ignored and not d.startswith("."))
+            continue
+        dirs.sort()
+        yield rel_folder, sorted(files)
+
+
 def resolve_include(root, including, target):
     """The repository path an include names: next to the including file first, then from the
     root. Paths that name no file are taken as written from the root (generated headers live in
