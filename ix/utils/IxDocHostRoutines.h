@@ -18,6 +18,8 @@ struct IxDocHostRoutines {
     int32_t (*printWithDocumentSettings)(const IxUIDRef &doc, int16_t *out);
     int32_t (*printWithServiceSettings)(const IxUIDRef &doc);
     int32_t (*isPrinting)(const IxUIDRef &doc);
+    // Printed or exported right now.
+    int32_t (*isOutputRunning)(const IxUIDRef &doc);
     int32_t (*writePostScriptFile)(const IxUIDRef &doc, const IxPsExportSettings &settings);
     // The format number of one of the host's own saved files: 0 for the running release.
     int32_t (*savedFileFormat)(const ZTWPath &path);

@@ -27,6 +27,8 @@ public:
     [[nodiscard]] static int32_t PrintWithDocumentSettings(const IxUIDRef &doc, int16_t *out);
     [[nodiscard]] static int32_t PrintWithServiceSettings(const IxUIDRef &doc);
     static int32_t IsPrinting(const IxUIDRef &doc);
+    // While the document is printed or exported: 1, else 0.
+    static int32_t IsOutputRunning(const IxUIDRef &doc);
     [[nodiscard]] static int32_t WritePostScriptFile(const IxUIDRef &doc, const IxPsExportSettings &settings);
 
     // The kind and version of a document file by its first 33 bytes (IxDocUtilsFileFormat.cpp):

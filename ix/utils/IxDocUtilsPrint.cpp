@@ -41,6 +41,11 @@ int32_t IxDocUtils::IsPrinting(const IxUIDRef &doc) {
     return host.isPrinting ? host.isPrinting(doc) : 0;
 }
 
+int32_t IxDocUtils::IsOutputRunning(const IxUIDRef &doc) {
+    const IxDocHostRoutines &host = IxDocHostRoutinesSlot.Get();
+    return host.isOutputRunning ? host.isOutputRunning(doc) : 0;
+}
+
 int32_t IxDocUtils::WritePostScriptFile(const IxUIDRef &doc, const IxPsExportSettings &settings) {
     IxExportUtils::SetLastPsExportSettings(settings);
     const IxDocHostRoutines &host = IxDocHostRoutinesSlot.Get();

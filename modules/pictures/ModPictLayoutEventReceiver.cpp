@@ -136,7 +136,7 @@ int32_t ModPictLayoutEventReceiver::GetImageStatus(const IxUIDRef &doc, const Ix
     ZTWString link;
     const bool present = IxLayObjUtils::GetImagePath(frame, link) == 0 && mod_pict_layout::LinkPresent(link);
     const bool current = slug.GetVersion() == version && slug.GetImageType() == kind;
-    if (IxDocUtils::IsPrinting(doc)) {
+    if (IxDocUtils::IsOutputRunning(doc)) {
         int32_t rc = 0;
         if (!current) {
             rc = pictures->UpdateImage(frame, 1, 1, nullptr, 0, 0, nullptr);

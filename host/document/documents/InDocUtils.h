@@ -291,6 +291,11 @@ public:
     [[nodiscard]] static int32_t PrintDocument(const IxUIDRef &document, int16_t &cancelled);
     // The document's print-in-progress flag; 0 without it.
     static int32_t IsPrinting(const IxUIDRef &document);
+    // The export road marks a document for the length of its export; the print flag stays the
+    // printer's, so that marks kept out of a printout still show in an exported file.
+    static void SetExporting(const IxUIDRef &document, bool exporting);
+    // 1 while the document is printed or exported, else 0.
+    static int32_t IsOutputRunning(const IxUIDRef &document);
     // PostScript of the document (all pages, or the range of the settings) into the settings' file
     // through the named print preset; the document's print settings are put back afterwards. 0,
     // 0xA0020 for an unknown preset (its name left with the error handler), else 0xA0021.

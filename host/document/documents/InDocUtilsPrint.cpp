@@ -1,7 +1,9 @@
 // Printing a document with chosen settings and writing PostScript files through a print preset.
 #include "host/document/documents/InDocUtils.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
@@ -37,6 +39,12 @@ constexpr uint8_t kUserPrintFlags = 0;
 ZTWString &PresetName() {
     static ZTWString name;
     return name;
+}
+
+// The documents whose export runs now.
+std::vector<UIDRef> &Exporting() {
+    static std::vector<UIDRef> documents;
+    return documents;
 }
 
 IDataBase *DataBaseOf(const IxUIDRef &document) {
@@ -187,6 +195,26 @@ int32_t InDocUtils::IsPrinting(const IxUIDRef &document) {
     InterfacePtr<IOutputProgressFlag> flag(static_cast<IOutputProgressFlag *>(
         db->Instantiate(IxUIDRefToUIDRef(document).GetUID(), IOutputProgressFlag::kDefaultIID)));
     return flag ? static_cast<int16_t>(flag->IsOutputInProgress()) : 0;
+}
+
+void InDocUtils::SetExporting(const IxUIDRef &document, bool exporting) {
+    const UIDRef ref = IxUIDRefToUIDRef(document);
+    if (!ref.GetDataBase())
+        return;
+    std::vector<UIDRef> &list = in_doc_utils_print::Exporting();
+    const auto at = std::find(list.begin(), list.end(), ref);
+    if (exporting && at == list.end())
+        list.push_back(ref);
+    else if (!exporting && at != list.end())
+        list.erase(at);
+}
+
+int32_t InDocUtils::IsOutputRunning(const IxUIDRef &document) {
+    if (IsPrinting(document) != 0)
+        return 1;
+    const UIDRef ref = IxUIDRefToUIDRef(document);
+    const std::vector<UIDRef> &list = in_doc_utils_print::Exporting();
+    return ref.GetDataBase() && std::find(list.begin(), list.end(), ref) != list.end() ? 1 : 0;
 }
 
 const ZTWString &InDocUtils::GetLastPrintPresetName() {

@@ -23,6 +23,7 @@ IxDocHostRoutines InDocHostRoutines() {
     routines.printWithDocumentSettings = &InDocUtils::PrintWithDocumentSettings;
     routines.printWithServiceSettings = &InDocUtils::PrintWithServiceSettings;
     routines.isPrinting = &InDocUtils::IsPrinting;
+    routines.isOutputRunning = &InDocUtils::IsOutputRunning;
     routines.writePostScriptFile = &InDocUtils::WritePostScriptFile;
     routines.savedFileFormat = &InDocUtils::GetSavedFileFormat;
     return routines;

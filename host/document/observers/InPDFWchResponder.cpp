@@ -46,10 +46,12 @@ void InPDFWchResponder::Respond(ISignalMgr *signalMgr) {
         // The receivers' pdfmark text goes into the exported file; other text is not for it.
         if (InPdfmarkText::Holds(text))
             data->AddPdfMarks(InTextUtils::ToPMString(text));
+        InDocUtils::SetExporting(document, true);
         // The respond operation reports nothing: a link left out of date shows in the output.
         ZTDiscard(InDocUtils::UpdateAllImageLinks(exported),
                   "the respond operation reports nothing; a link left out of date shows in the output");
     } else if (signal == hostid::kSignal_16306) {
+        InDocUtils::SetExporting(document, false);
         InTellReceivers(events, [&](IxDocEventReceiver &r) { r.OnAfterOutputDoc(document); });
         if (bool ignored = false; InDocData::GetFlag(exported, InDocData::kObserverSuppressed, ignored))
             (void)InDocData::SetFlag(exported, InDocData::kObserverSuppressed, m_wasSuppressed != 0);

@@ -1,7 +1,7 @@
 // Brackets the export of a document (any format but a snippet) for the document receivers: before
-// it the document observer is silenced (0xAD02A), the receivers hear that output starts and the
-// document's links are brought up to date; after it they hear that output has ended and the
-// observer flag gets back the value it had.
+// it the document observer is silenced (0xAD02A), the document counts as being output, the
+// receivers hear that output starts and the document's links are brought up to date; after it
+// they hear that output has ended and the observer flag gets back the value it had.
 #pragma once
 
 #include "platform/hostsim/sdk/CResponder.h"

@@ -2025,7 +2025,7 @@ struct OutputRunning {
     IxDocHostRoutines routines = IxDocHostRoutinesSlot.Get();
     std::optional<testsupport::ScopedSlot<IxDocHostRoutines>> slot;
     OutputRunning() {
-        routines.isPrinting = &AlwaysPrinting;
+        routines.isOutputRunning = &AlwaysPrinting;
         slot.emplace(IxDocHostRoutinesSlot, routines);
     }
 };

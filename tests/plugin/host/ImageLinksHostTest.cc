@@ -1,8 +1,8 @@
 // The links list of the headless host with the built plug-in and the editor logged in to a copy of
 // the demo database: the state the list shows for a frame's image is the pictures module's (current,
 // not a database image, out of date, missing), the list's reload loads the frame's image again or
-// brings it up to date, and a print checks the links once the document is being output, when a
-// missing file is fetched again.
+// brings it up to date, and a print or a PDF export checks the links once the document is being
+// output, when a missing file is fetched again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,9 +14,14 @@
 #include <vector>
 
 #include "platform/hostsim/io/HostPrint.h"
+#include "platform/hostsim/io/PdfExport.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/graphics/HostImages.h"
 #include "platform/hostsim/model/graphics/HostLinks.h"
+#include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/ErrorUtils.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
 #include "tests/plugin/host/DeskSession.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
 #include "tests/services/StandinServer.h"
@@ -100,6 +105,49 @@ TEST_F(ImageLinksHostTest, TheListShowsThePlugInsStateAndAPrintFetchesAMissingFi
     EXPECT_EQ(checked, sorted);
     EXPECT_TRUE(std::filesystem::exists(LinkOf(teapot))) << LinkOf(teapot);
     EXPECT_EQ(hostsim::HostLinks::GetFrameState(db, teapot), kCurrent);
+}
+
+// A PDF export is output as a print is: a link checked while the export runs whose cached file went
+// away (here just after the file was written) is fetched again and current; once the export is over
+// the same loss is only reported as missing.
+TEST_F(ImageLinksHostTest, APdfExportFetchesAFileThatWentAwayWhileItRunsAndAfterwardsReportsItMissing) {
+    const UID teapot = SluggedFrame(0, kTeapot, 0, 0);
+    hostsim::HostLinks::Reload(db, teapot, false);
+    const std::string cached = LinkOf(teapot);
+    ASSERT_EQ(NameOf(cached).rfind("hires16100002v", 0), 0u) << cached;
+
+    int32_t stateWhileExporting = 0;
+    bool backWhileExporting = false;
+    hostsim::PdfExport::OnWritten() = [&](const std::string &) {
+        ASSERT_TRUE(std::filesystem::remove(LinkOf(teapot))) << LinkOf(teapot);
+        stateWhileExporting = hostsim::HostLinks::GetFrameState(db, teapot);
+        backWhileExporting = std::filesystem::exists(LinkOf(teapot));
+    };
+    const std::string pdf = folder.Local("links.pdf");
+    InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_2505));
+    ASSERT_TRUE(command);
+    if (InterfacePtr<ISysFileValue> file{command.get(), ISysFileValue::kDefaultIID})
+        file->SetSysFile(IDFile(pdf));
+    if (InterfacePtr<IExportInteractionFlag> interaction{command.get(), IExportInteractionFlag::kDefaultIID})
+        interaction->Set(0);
+    UIDList spreads(db);
+    for (const UID spread : hostsim::HostLayout::GetSpreads(db))
+        spreads.Append(spread);
+    if (InterfacePtr<IExportOutputTargets> output{command.get(), IExportOutputTargets::kDefaultIID}) {
+        output->SetOutputItems(spreads);
+        output->SetOutputSpreads(1);
+    }
+    const ErrorCode exported = CmdUtils::ProcessCommand(command.get());
+    hostsim::PdfExport::OnWritten() = nullptr;
+    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+    EXPECT_EQ(exported, kSuccess);
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_EQ(stateWhileExporting, kCurrent);
+    EXPECT_TRUE(backWhileExporting) << LinkOf(teapot);
+
+    ASSERT_TRUE(std::filesystem::remove(LinkOf(teapot))) << LinkOf(teapot);
+    EXPECT_EQ(hostsim::HostLinks::GetFrameState(db, teapot), kMissing);
+    EXPECT_FALSE(std::filesystem::exists(LinkOf(teapot)));
 }
 
 // A kettle frame showing the kettle's first version is out of date; the list's reload with the
