@@ -285,12 +285,34 @@ void ModAutomatOld::LogText(const ZTWString &text, int32_t classMask, int32_t st
     Log(Narrow(text), classMask, stamp);
 }
 
+namespace mod_automat_old {
+
+// The catalogue's text for a code without a message, the code put in as a decimal number.
+ZTString NoTextMessage(AppErrHand &errors, int32_t code) {
+    ZTString format;
+    std::string text = errors.LookupText(ZTErr::ERRNOTEXT, format) == 0 ? std::string(format.GetText())
+                                                                         : std::string("No errortext for error %d");
+    const std::string number = std::to_string(code);
+    if (const size_t at = text.find("%d"); at != std::string::npos)
+        text.replace(at, 2, number);
+    else
+        text += " " + number;
+    return ZTString(text.c_str());
+}
+
+} // namespace mod_automat_old
+
 void ModAutomatOld::LogError(int32_t code, int32_t classMask, int32_t stamp, int32_t finish) {
     VeskLayoutAppImpl *app = GetApp();
     if (AppErrHand *errors = app ? app->GetErrorHandler() : nullptr) {
         ZTString message;
-        if (errors->GetMessage(code, message, nullptr) == 0)
+        if (errors->GetMessage(code, message, nullptr) == 0) {
+            // A code with an empty message (a sub-system's error without its text) still names
+            // itself in the log.
+            if (message.IsEmpty())
+                message = mod_automat_old::NoTextMessage(*errors, code);
             Log(message, classMask, stamp);
+        }
     }
     if (finish)
         FinishJob(code);

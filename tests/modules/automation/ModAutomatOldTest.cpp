@@ -15,7 +15,9 @@
 #include "base/core/misc/ConfigW.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTTickCount.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/core/object/ZTNotify.h"
+#include "base/core/string/SubErrHand.h"
 #include "datamodel/abpData.h"
 #include "datamodel/dokData.h"
 #include "datamodel/staData.h"
@@ -872,6 +874,27 @@ TEST_F(ModAutomatOldTest, OtherModulesLinesReachTheLogOnlyWhileTheAutomatRuns) {
     automat->_bRunning = 1;
     ASSERT_EQ(automat->AutomatLogText(u"while running"), 0);
     EXPECT_EQ(Logged(), "while running\r\n");
+}
+
+// A sub-system's failure logs the message it left; one that left none still names its code in
+// the line instead of writing an empty one.
+TEST_F(ModAutomatOldTest, AFailureWithoutAMessageNamesItsCodeInTheLog) {
+    ASSERT_EQ(automat->OpenLogFile(), 0);
+    automat->_bRunning = 1;
+    SubErrHand *errors = SubErrHand::GetInstance();
+    ASSERT_NE(errors, nullptr);
+    errors->SetMessage("%s", "the driver went away");
+    ASSERT_EQ(automat->AutomatLogError(ZTErr::ERR_SUBSYS, 1, 0, 0), 0);
+    errors->SetMessage("%s", "");
+    ASSERT_EQ(automat->AutomatLogError(ZTErr::ERR_SUBSYS, 1, 0, 0), 0);
+    const std::string logged = Logged();
+    const size_t first = logged.find("\r\n");
+    ASSERT_NE(first, std::string::npos) << logged;
+    EXPECT_EQ(logged.substr(0, first), "the driver went away");
+    const std::string second = logged.substr(first + 2);
+    EXPECT_NE(second.find(std::to_string(ZTErr::ERR_SUBSYS)), std::string::npos) << logged;
+    EXPECT_NE(second.rfind("\r\n"), 0u) << "no empty line: " << logged;
+    EXPECT_EQ(second.find("%d"), std::string::npos) << logged;
 }
 
 // The same against the stand-in's web services: while they are down the queue read switches to
