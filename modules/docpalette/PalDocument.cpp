@@ -418,16 +418,21 @@ void PalDocument::ApplyConfiguration(int32_t dunkaMode, int32_t dunkaVlId, int32
     m_reattach = 1;
     m_displayFlags = displayFlags;
     if (m_ready) {
+        // A button whose action the palette set withholds stays hidden whatever the configuration says.
+        const IxPaletteConfig *config = GetPaletteConfig();
+        const auto granted = [config](const IxControl &button) {
+            return !config || IxPalleteUtils::IsGranted(button, *config);
+        };
         IxImageButton *outOfDate = m_buttons[9];
         const int32_t shown = (displayFlags & kDisplayOutOfDate) != 0 ? 1 : 0;
-        outOfDate->Show(shown);
+        outOfDate->Show(shown && granted(*outOfDate) ? 1 : 0);
         if (!shown)
             outOfDate->Enable(0);
         if (!CompressionOn()) {
             m_buttons[10]->Enable(0);
             m_buttons[10]->Show(0);
         } else {
-            m_buttons[10]->Show(1);
+            m_buttons[10]->Show(granted(*m_buttons[10]) ? 1 : 0);
         }
         // Without the section module the button keeps its state.
         if (ModSectionPtr sections; sections) {
@@ -435,7 +440,7 @@ void PalDocument::ApplyConfiguration(int32_t dunkaMode, int32_t dunkaVlId, int32
             const int32_t enabled = sections->IsEnabled() ? 1 : 0;
             if (!enabled)
                 section->Enable(0);
-            section->Show(enabled);
+            section->Show(enabled && granted(*section) ? 1 : 0);
         }
     }
     if (m_listData)

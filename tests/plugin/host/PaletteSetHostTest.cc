@@ -164,4 +164,44 @@ TEST_F(PaletteSetHostTest, WithoutTheHierarchyTheImageBrowserHasNoFolderButtons)
     EXPECT_TRUE(Shown(kMetaDataToggle, kImageBrowser));
 }
 
+// The documents palette with its out-of-date display and compression switched on; with withheld
+// the settings name a set that withholds both actions. The refresh button beside them shows the
+// palette is laid out.
+constexpr WidgetID kDocuments = 709968, kOutOfDate = 710013, kCompress = 710014, kRefreshList = 710015;
+
+class DocumentsPaletteSetHostTest : public PaletteSetHostTest {
+protected:
+    void StartDocuments(bool withheld) {
+        constexpr int32_t kSet = 7399003;
+        std::vector<std::string> statements = {
+            "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'DialogOptions', "
+            "'DocumentListShowOutOfDate', '1')",
+            "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Compressor', "
+            "'CompressionEnabled', 'Y')"};
+        std::vector<testsupport::ProfileIniValue> values;
+        if (withheld) {
+            statements.push_back(SetRow(
+                kSet, u"<?xml version=\"1.0\"?><uiconfig id=\"7399003\" name=\"No upkeep\"><controls>"
+                      u"<view id=\"81\" name=\"Documents\" visible=\"1\"><action id=\"10236\" "
+                      u"name=\"Out-of-date\" visible=\"0\"/><action id=\"10237\" name=\"Compress\" "
+                      u"visible=\"0\"/></view></controls></uiconfig>"));
+            values.push_back({"General", "PaletteSet", std::to_string(kSet)});
+        }
+        ASSERT_NO_FATAL_FAILURE(StartWith(statements, std::move(values), kDocuments));
+        ASSERT_TRUE(Shown(kRefreshList, kDocuments)) << "the palette is laid out";
+    }
+};
+
+TEST_F(DocumentsPaletteSetHostTest, ASetWithholdingOutOfDateAndCompressKeepsBothButtonsHidden) {
+    ASSERT_NO_FATAL_FAILURE(StartDocuments(true));
+    EXPECT_FALSE(Shown(kOutOfDate, kDocuments));
+    EXPECT_FALSE(Shown(kCompress, kDocuments));
+}
+
+TEST_F(DocumentsPaletteSetHostTest, ThePlugInsOwnSetShowsOutOfDateAndCompressWhenSwitchedOn) {
+    ASSERT_NO_FATAL_FAILURE(StartDocuments(false));
+    EXPECT_TRUE(Shown(kOutOfDate, kDocuments));
+    EXPECT_TRUE(Shown(kCompress, kDocuments));
+}
+
 } // namespace palette_set_host_test
