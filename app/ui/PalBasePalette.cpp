@@ -64,6 +64,11 @@ void PalBasePalette::ClearFilters(MCDataBas2 &model) {
     model.ClearFilterExceptions();
 }
 
+bool PalBasePalette::IsGrantedBySet(const IxControl &control) {
+    const IxPaletteConfig *config = GetPaletteConfig();
+    return !config || IxPalleteUtils::IsGranted(control, *config);
+}
+
 IxPaletteConfig *PalBasePalette::GetPaletteConfig() {
     const int32_t id = GetConfigId();
     if (id == -1)

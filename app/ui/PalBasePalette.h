@@ -14,6 +14,7 @@
 #include <cstdint>
 
 class IxContextMenu;
+class IxControl;
 class IxPaletteConfig;
 class IxViewConfig;
 class MCDataBas2;
@@ -52,6 +53,9 @@ public:
     // The palette's entry in the application's palette set, else in the palette's own set made
     // from the open windows; null without configuration id.
     virtual IxPaletteConfig *GetPaletteConfig();
+    // The palette set grants the control its action and features (every control without an entry):
+    // a palette's own show rule needs this too, or a withheld button comes back.
+    bool IsGrantedBySet(const IxControl &control);
 
     // Fills config with the current perspective (the application's set when the perspective has
     // no text, or none is current) and answers the palette's view of that id in it; null for

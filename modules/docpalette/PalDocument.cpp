@@ -419,10 +419,7 @@ void PalDocument::ApplyConfiguration(int32_t dunkaMode, int32_t dunkaVlId, int32
     m_displayFlags = displayFlags;
     if (m_ready) {
         // A button whose action the palette set withholds stays hidden whatever the configuration says.
-        const IxPaletteConfig *config = GetPaletteConfig();
-        const auto granted = [config](const IxControl &button) {
-            return !config || IxPalleteUtils::IsGranted(button, *config);
-        };
+        const auto granted = [this](const IxControl &button) { return IsGrantedBySet(button); };
         IxImageButton *outOfDate = m_buttons[9];
         const int32_t shown = (displayFlags & kDisplayOutOfDate) != 0 ? 1 : 0;
         outOfDate->Show(shown && granted(*outOfDate) ? 1 : 0);

@@ -458,8 +458,7 @@ void PalElementList::ShowComponentButtons(int32_t show, int32_t top) {
 
 bool PalElementList::IsGranted(int32_t widgetId) {
     IxControl *button = GetControl(widgetId);
-    const IxPaletteConfig *entry = GetPaletteConfig();
-    return button && (!entry || IxPalleteUtils::IsGranted(*button, *entry));
+    return button && IsGrantedBySet(*button);
 }
 
 void PalElementList::ConfiguredBarButtons(int32_t &diameter, int32_t &sync) const {

@@ -528,10 +528,9 @@ void PalJobListDunka::UpdateButtons() {
                          (m_filter == JobListBoxDataDunka::kSymbolOrderJobs || !m_medium.IsEmpty()) && m_sort != 0;
     const bool shown[4] = {refresh, one, one, done};
     // A button whose action the palette set withholds stays hidden whatever the selection.
-    const IxPaletteConfig *config = GetPaletteConfig();
     for (int32_t i = 0; i < 4; ++i)
         if (m_buttons[i])
-            m_buttons[i]->Show(shown[i] && (!config || IxPalleteUtils::IsGranted(*m_buttons[i], *config)) ? 1 : 0);
+            m_buttons[i]->Show(shown[i] && IsGrantedBySet(*m_buttons[i]) ? 1 : 0);
     for (IxPopup *popup : m_popups)
         if (popup)
             popup->Show(logged ? 1 : 0);

@@ -372,10 +372,7 @@ void PalMobile::UpdateButtons() {
     IxUIDRefList items;
     const bool create = IxDocUtils::GetSelectedItems(items) == 0 && items.GetCount() > 0;
     // A button whose action the palette set withholds stays hidden whatever the selection.
-    const IxPaletteConfig *config = GetPaletteConfig();
-    const auto granted = [config](const IxControl *button) {
-        return !config || config->IsControlVisible(button->GetViewId()) != 0;
-    };
+    const auto granted = [this](const IxControl *button) { return IsGrantedBySet(*button); };
     m_create->Show(create && granted(m_create) ? 1 : 0);
     m_select->Show(select && granted(m_select) ? 1 : 0);
     m_delete->Show(remove && granted(m_delete) ? 1 : 0);

@@ -449,10 +449,7 @@ void PalStrike::UpdateButtons() {
         }
     }
     // A button whose action the palette set withholds stays hidden whatever the selection.
-    const IxPaletteConfig *config = GetPaletteConfig();
-    const auto granted = [config](const IxControl &button) {
-        return !config || IxPalleteUtils::IsGranted(button, *config);
-    };
+    const auto granted = [this](const IxControl &button) { return IsGrantedBySet(button); };
     if (m_strikeButton)
         m_strikeButton->Show(strike && granted(*m_strikeButton) ? 1 : 0);
     if (m_removeButton)
