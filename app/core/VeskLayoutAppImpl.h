@@ -84,7 +84,7 @@ public:
     void ReadLoginUserName();
 
     DataModelFactory *GetDataModelFactory() override { return m_factory; }
-    const ZTWString &GetLoginUserName() const { return m_loginUserName; }
+    const ZTWString &GetLoginUserName() const override { return m_loginUserName; }
     const eprData &GetSessionRecord() const { return m_sessionRecord; }
     // The INI configuration, not owned; null until the start-up reads it.
     void SetConfig(ConfigW *config) { m_config = config; }
@@ -143,7 +143,7 @@ public:
     }
     IThumbStore *GetThumbStore() override { return m_thumbStore.get(); }
     // The INI as the windows keep their settings in it; null without an INI or a maker.
-    ZTWConfig *GetUiConfig();
+    ZTWConfig *GetUiConfig() override;
     IxNotify *GetProgressNotifier() override { return m_notifier; }
     int32_t IsBusy() override { return m_busy; }
     [[nodiscard]] int32_t SetBusy(int32_t busy) override;
@@ -154,7 +154,7 @@ public:
     // While 1 the host's save events of database, template and temporary documents are not
     // turned into the modules' save messages: a document being made or opened for the user is
     // saved by its maker, not written back into the database.
-    void SetSuppressSaveEvents(int32_t flag) { m_suppressSaveEvents = flag ? 1 : 0; }
+    void SetSuppressSaveEvents(int32_t flag) override { m_suppressSaveEvents = flag ? 1 : 0; }
     int32_t GetSuppressSaveEvents() const { return m_suppressSaveEvents; }
 
     // --- login: the unattended login, the database configuration, the administration
@@ -173,7 +173,7 @@ public:
     void SetProgressNotifier(IxNotify *notifier);
     // The pictures library's view of the application, made at the start for the life of the
     // process; null without a maker.
-    IPictureInterface *GetPictureInterface() const { return m_pictureInterface.get(); }
+    IPictureInterface *GetPictureInterface() const override { return m_pictureInterface.get(); }
 
 private:
     // --- login (private part) ---
