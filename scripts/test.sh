@@ -43,6 +43,9 @@ python3 scripts/check-host-kinds.py
 # concrete module class.
 python3 scripts/check-module-casts.py --self-test
 python3 scripts/check-module-casts.py
+python3 scripts/check-module-app.py --self-test
+python3 tools/use-module-app.py --self-test
+python3 scripts/check-module-app.py
 # Every result code is spelled by its one name, beside its text block.
 python3 scripts/check-result-codes.py --self-test
 python3 tools/name-result-codes.py --self-test

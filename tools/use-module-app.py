@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
-"""Moves the modules from the application's concrete class onto its contract.
+"""Moves the modules off the application's concrete class.
 
-In modules/ (and the application's headers the modules fill or call, APP_FILES):
-- the class name VeskLayoutAppImpl becomes IModuleApp (types, forward declarations, casts);
-- the include of app/core/VeskLayoutAppImpl.h becomes app/contracts/IModuleApp.h, followed by
-  the headers the file used through the old include: every header of that include's closure whose
-  class (its file's stem) the file names and that its remaining includes do not bring.
---uses lists, without changing anything, the operations the modules call on the application
-(through GetApp(), App() or a variable of the application's type), with the number of calls;
-the contract offers exactly those.
+In modules/ and the application's headers the modules fill (SEAM_FILES), the class name
+VeskLayoutAppImpl becomes the abstract application class VeskLayoutApp (the plug-in object with
+the modules' contract IModuleApp); in the application's operations the modules call with their
+application (CONTRACT_FILES) it becomes the contract IModuleApp itself. The include of
+app/core/VeskLayoutAppImpl.h becomes the new class's header, followed by the headers the file used
+through the old include: every header of that include's closure whose class (its file's stem) the
+file names and that its remaining includes do not bring.
+--uses lists, without changing anything, the operations the modules call on the concrete class
+(through GetApp(), App() or a variable of its type or the contract's), with the number of calls;
+IModuleApp offers exactly those, so that VeskLayoutApp gives the modules all they used.
 
 Idempotent: a second run changes nothing.
 
@@ -24,21 +26,29 @@ import sys
 import tempfile
 
 OLD_CLASS = "VeskLayoutAppImpl"
-NEW_CLASS = "IModuleApp"
 OLD_HEADER = "app/core/VeskLayoutAppImpl.h"
-NEW_HEADER = "app/contracts/IModuleApp.h"
+APP_CLASS, APP_HEADER = "VeskLayoutApp", "app/core/VeskLayoutApp.h"
+CONTRACT_CLASS, CONTRACT_HEADER = "IModuleApp", "app/contracts/IModuleApp.h"
 FOLDERS = ("modules",)
-# The application's headers and sources whose signatures the modules fill or call.
-APP_FILES = (
-    "app/core/ModVeskLayoutBase.h",
+# The application's headers and sources whose signatures the modules fill (of the user-interface
+# hooks, app/core/ModVeskLayoutAppUIHost.h, the application's own dialogs keep the whole class).
+SEAM_FILES = (
+    "app/core/CmdSetColor2White.h",
+    "app/core/CmdSetColor2White.cpp",
     "app/core/CompCommandSeam.h",
+    "app/core/CopyElementDialog.h",
     "app/core/PalElementListSeam.h",
     "app/core/PictureConnectorSeam.h",
     "app/core/PictureConnectorSeam.cpp",
     "app/core/PictureInterfaceSeam.h",
     "app/core/PictureInterfaceSeam.cpp",
+)
+# The application's operations the modules call with their application.
+CONTRACT_FILES = (
     "app/contracts/ChangeNotificationSettings.h",
     "app/core/ChangeNotificationSettings.cpp",
+    "app/core/ModVeskLayoutAppVersion.h",
+    "app/core/ModVeskLayoutAppVersion.cpp",
 )
 SKIP_DIRS = {".git", "build", "CMakeFiles", "Testing"}
 SUFFIXES = (".h", ".cpp", ".cc", ".inc")
@@ -100,12 +110,17 @@ def files_of(root):
             for name in sorted(names):
                 if name.endswith(SUFFIXES):
                     yield os.path.relpath(os.path.join(folder, name), root).replace(os.sep, "/")
-    for path in APP_FILES:
+    for path in SEAM_FILES + CONTRACT_FILES:
         if os.path.isfile(os.path.join(root, path)):
             yield path
 
 
+def target_of(path):
+    return (CONTRACT_CLASS, CONTRACT_HEADER) if path in CONTRACT_FILES else (APP_CLASS, APP_HEADER)
+
+
 def rewrite(root, path, text, closure, old_headers):
+    NEW_CLASS, NEW_HEADER = target_of(path)
     includes = [resolve(root, path, t) for t in INCLUDE.findall(text)]
     if OLD_HEADER not in includes and not WORD.search(text):
         return text
@@ -147,7 +162,7 @@ def run(root, dry_run=False):
 
 def uses(root):
     """{operation: calls} the modules make on the application."""
-    declared = re.compile(r"\b(?:%s|%s)\s*(?:const\s*)?[*&]+\s*(?:const\s+)?(\w+)" % (OLD_CLASS, NEW_CLASS))
+    declared = re.compile(r"\b(?:%s|%s)\s*(?:const\s*)?[*&]+\s*(?:const\s+)?(\w+)" % (OLD_CLASS, CONTRACT_CLASS))
     counts = collections.Counter()
     texts = {p: code_only(read(root, p)) for p in files_of(root) if p.startswith(FOLDERS)}
     members = collections.defaultdict(set)
@@ -170,10 +185,13 @@ SELF_TEST_BEFORE = {
     "app/core/VeskLayoutAppImpl.h": '#include "base/core/misc/ZTDiscard.h"\n#include "base/x/ZTWString.h"\n'
                                     "class VeskLayoutAppImpl {};\n",
     "app/contracts/IModuleApp.h": "class IModuleApp {};\n",
+    "app/core/VeskLayoutApp.h": '#include "app/contracts/IModuleApp.h"\nclass VeskLayoutApp : public IModuleApp {};\n',
+    "app/core/CompCommandSeam.h": "class VeskLayoutAppImpl;\nusing Make = int (*)(VeskLayoutAppImpl *app);\n",
+    "app/core/ChangeNotificationSettings.cpp": '#include "app/core/VeskLayoutAppImpl.h"\n'
+                                               "int Read(VeskLayoutAppImpl *app);\n",
     "base/core/misc/ZTDiscard.h": "void ZTDiscard(int, const char *);\n",
     "base/x/ZTWString.h": "class ZTWString {};\n",
     "base/x/Other.h": '#include "base/x/ZTWString.h"\n',
-    "app/core/ModVeskLayoutBase.h": "class VeskLayoutAppImpl;\nVeskLayoutAppImpl *GetApp();\n",
     "modules/a/A.cpp": '#include "modules/a/A.h"\n#include "app/core/VeskLayoutAppImpl.h"\n'
                        '#include "base/x/Other.h"\n\n'
                        "void A::Run() {\n    VeskLayoutAppImpl *app = GetApp();\n"
@@ -182,12 +200,14 @@ SELF_TEST_BEFORE = {
     "modules/a/B.cpp": "// no application here\nint b;\n",
 }
 SELF_TEST_AFTER = {
-    "app/core/ModVeskLayoutBase.h": "class IModuleApp;\nIModuleApp *GetApp();\n",
-    "modules/a/A.cpp": '#include "modules/a/A.h"\n#include "app/contracts/IModuleApp.h"\n'
+    "app/core/CompCommandSeam.h": "class VeskLayoutApp;\nusing Make = int (*)(VeskLayoutApp *app);\n",
+    "app/core/ChangeNotificationSettings.cpp": '#include "app/contracts/IModuleApp.h"\n'
+                                               "int Read(IModuleApp *app);\n",
+    "modules/a/A.cpp": '#include "modules/a/A.h"\n#include "app/core/VeskLayoutApp.h"\n'
                        '#include "base/core/misc/ZTDiscard.h"\n#include "base/x/Other.h"\n\n'
-                       "void A::Run() {\n    IModuleApp *app = GetApp();\n"
-                       '    ZTDiscard(app->SetBusy(1), "IModuleApp");\n    ZTWString text;\n}\n',
-    "modules/a/A.h": "class IModuleApp;\nclass A { IModuleApp *m_app; };\n",
+                       "void A::Run() {\n    VeskLayoutApp *app = GetApp();\n"
+                       '    ZTDiscard(app->SetBusy(1), "VeskLayoutApp");\n    ZTWString text;\n}\n',
+    "modules/a/A.h": "class VeskLayoutApp;\nclass A { VeskLayoutApp *m_app; };\n",
 }
 
 

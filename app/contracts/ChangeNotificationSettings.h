@@ -10,7 +10,7 @@
 
 // The reads and the write of the settings: the change-notification module.
 class ZTConfig;
-class VeskLayoutAppImpl;
+class IModuleApp;
 class ZTWConfig;
 
 class ChangeNotificationSettings {
@@ -50,11 +50,11 @@ public:
     static constexpr const char *kSection = "ChangeNotification";
     // From the central section the caller has positioned on the root "VESK". The attribute types
     // are read only while logged in; the result is that of their load, else 0.
-    [[nodiscard]] int32_t ReadCentral(ZTWConfig &section, VeskLayoutAppImpl *app);
+    [[nodiscard]] int32_t ReadCentral(ZTWConfig &section, IModuleApp *app);
     // Asks the central configuration for the root "VESK" and reads it; the first error.
-    [[nodiscard]] int32_t ReadFromCentralConfig(VeskLayoutAppImpl *app);
+    [[nodiscard]] int32_t ReadFromCentralConfig(IModuleApp *app);
     // The same from the INI's 8-bit texts; nothing with a null INI.
-    [[nodiscard]] int32_t ReadIni(ZTConfig *ini, VeskLayoutAppImpl *app);
+    [[nodiscard]] int32_t ReadIni(ZTConfig *ini, IModuleApp *app);
     // Every column key of the four tables (an unwatched one written empty, which the INI drops),
     // then the attribute types whose name is known; nothing with a null INI.
     [[nodiscard]] int32_t WriteIni(ZTConfig *ini) const;

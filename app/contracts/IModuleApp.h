@@ -3,12 +3,14 @@
 // implements it; a module reaches it through ModVeskLayoutBase::GetApp().
 #pragma once
 
+// Whole: callers read the INI through its ZTConfig base.
+#include "base/core/misc/ConfigW.h"
+
 #include <cstdint>
 
 class AppErrHand;
 class AppTxtHand;
 class CiPicConnector;
-class ConfigW;
 class DataModelFactory;
 class FileManager;
 class IPictureInterface;
@@ -73,4 +75,7 @@ public:
     virtual CiPicConnector *GetPictureConnector() = 0;
     virtual IThumbStore *GetThumbStore() = 0;
     virtual IPictureInterface *GetPictureInterface() const = 0;
+    // The picture connector's mode (1 while a document is prepared for export); returns the
+    // previous one.
+    [[nodiscard]] virtual int32_t SetPictureConnectorMode(int32_t mode) = 0;
 };

@@ -1,6 +1,6 @@
 #include "app/contracts/ChangeNotificationSettings.h"
 
-#include "app/core/VeskLayoutAppImpl.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTConfig.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -43,7 +43,7 @@ ZTWString ReadIniKey(void *source, const ZTString &key) {
     return ZTStringToWide(value, kCodePage);
 }
 
-int32_t Read(ChangeNotificationSettings &settings, void *source, ReadKey read, VeskLayoutAppImpl *app) {
+int32_t Read(ChangeNotificationSettings &settings, void *source, ReadKey read, IModuleApp *app) {
     settings.Clear();
     // An add that fails leaves the column unwatched; nothing reports it.
     ForEachTable(settings, [&](const ZTDataSet2 &row, LBArray2 &list) {
@@ -75,13 +75,13 @@ int32_t Read(ChangeNotificationSettings &settings, void *source, ReadKey read, V
 
 } // namespace change_notification_settings
 
-int32_t ChangeNotificationSettings::ReadCentral(ZTWConfig &section, VeskLayoutAppImpl *app) {
+int32_t ChangeNotificationSettings::ReadCentral(ZTWConfig &section, IModuleApp *app) {
     if (const int32_t rc = section.SetSectionA(kSection, change_notification_settings::kCodePage))
         return rc;
     return change_notification_settings::Read(*this, &section, change_notification_settings::ReadCentralKey, app);
 }
 
-int32_t ChangeNotificationSettings::ReadFromCentralConfig(VeskLayoutAppImpl *app) {
+int32_t ChangeNotificationSettings::ReadFromCentralConfig(IModuleApp *app) {
     if (!app || !app->GetDataModelFactory())
         return 0;
     ZTWConfig *central = nullptr;
@@ -90,7 +90,7 @@ int32_t ChangeNotificationSettings::ReadFromCentralConfig(VeskLayoutAppImpl *app
     return central ? ReadCentral(*central, app) : 0;
 }
 
-int32_t ChangeNotificationSettings::ReadIni(ZTConfig *ini, VeskLayoutAppImpl *app) {
+int32_t ChangeNotificationSettings::ReadIni(ZTConfig *ini, IModuleApp *app) {
     if (!ini)
         return 0;
     ini->m_section = kSection;

@@ -96,12 +96,12 @@ ModChangeNotification::~ModChangeNotification() = default;
 DataModelFactory *ModChangeNotification::Factory() const {
     if (m_factory)
         return m_factory;
-    VeskLayoutAppImpl *app = GetApp();
+    VeskLayoutAppImpl *app = GetAppImpl();
     return app ? app->GetDataModelFactory() : nullptr;
 }
 
 int32_t ModChangeNotification::Init() {
-    VeskLayoutAppImpl *app = GetApp();
+    VeskLayoutAppImpl *app = GetAppImpl();
     if (app && app->GetAutomationMode() != 0)
         return 0;
     auto *receiver = new (std::nothrow) ModChgNotMsgEventReceiver(this);

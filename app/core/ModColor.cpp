@@ -79,7 +79,7 @@ void ModColor::SaveState(ConfigW &ini) {
 DataModelFactory *ModColor::Factory() const {
     if (m_factory)
         return m_factory;
-    VeskLayoutAppImpl *app = GetApp();
+    VeskLayoutAppImpl *app = GetAppImpl();
     return app ? app->GetDataModelFactory() : nullptr;
 }
 

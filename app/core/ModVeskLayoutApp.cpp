@@ -19,20 +19,20 @@
 
 int32_t ModVeskLayoutApp::Init() {
     // The layout receiver: rights on text and marks, and the quit guard.
-    if (IxLayoutEventManager::Get() && !new (std::nothrow) AppLayoutEventReceiver(GetApp()))
+    if (IxLayoutEventManager::Get() && !new (std::nothrow) AppLayoutEventReceiver(GetAppImpl()))
         return ZTErr::ALLOCERR;
     // The mark receiver: how the system's marks are highlighted.
-    if (IxMarkTextEventManager::Get() && !new (std::nothrow) AppMarkEventReceiver(GetApp()))
+    if (IxMarkTextEventManager::Get() && !new (std::nothrow) AppMarkEventReceiver(GetAppImpl()))
         return ZTErr::ALLOCERR;
     if (!IxIdleEventManager::Get())
         return 0;
     if (!new (std::nothrow) IxIdleMsgEventReceiver)
         return ZTErr::ALLOCERR;
     // The document receiver: the session's document manager owns it.
-    if (IxDocEventManager::Get() && !new (std::nothrow) AppDocEventReceiver(GetApp()))
+    if (IxDocEventManager::Get() && !new (std::nothrow) AppDocEventReceiver(GetAppImpl()))
         return ZTErr::ALLOCERR;
     // The message receiver: the session's message manager owns it.
-    if (IxMsgEventManager::Get() && !new (std::nothrow) AppMsgEventReceiver(GetApp()))
+    if (IxMsgEventManager::Get() && !new (std::nothrow) AppMsgEventReceiver(GetAppImpl()))
         return ZTErr::ALLOCERR;
     return 0;
 }

@@ -114,13 +114,13 @@ using namespace mod_vesk_layout_app_ui;
 
 int32_t ModVeskLayoutAppUI::Init() {
     // --- the application menu's receiver, owned by the session's menu event manager ---
-    if (IxMenuEventManager::Get() && !new (std::nothrow) AppMenuEventReceiver(GetApp()))
+    if (IxMenuEventManager::Get() && !new (std::nothrow) AppMenuEventReceiver(GetAppImpl()))
         return ZTErr::ALLOCERR;
     // --- end of the application menu ---
     // --- the selection receiver and the context's message receiver ---
-    if (IxSelectEventManager::Get() && !new (std::nothrow) AppSelEventReceiver(GetApp()))
+    if (IxSelectEventManager::Get() && !new (std::nothrow) AppSelEventReceiver(GetAppImpl()))
         return ZTErr::ALLOCERR;
-    if (IxMsgEventManager::Get() && !new (std::nothrow) AppMsgEventReceiverUI(GetApp()))
+    if (IxMsgEventManager::Get() && !new (std::nothrow) AppMsgEventReceiverUI(GetAppImpl()))
         return ZTErr::ALLOCERR;
     // --- end of the selection receivers ---
     return 0;
@@ -131,7 +131,7 @@ int32_t ModVeskLayoutAppUI::PrepareQuit() {
 }
 
 int32_t ModVeskLayoutAppUI::CreatePalettes() {
-    VeskLayoutAppImpl *app = GetApp();
+    VeskLayoutAppImpl *app = GetAppImpl();
     if (!app || app->GetAutomationMode())
         return 0;
     const ModVeskLayoutAppUIPalettes &palettes = ModVeskLayoutAppUIPalettesSlot.Get();
@@ -168,7 +168,7 @@ int32_t ModVeskLayoutAppUI::ReadConfiguration() {
     // The plug-in's own table was filled at start, before anybody logged in, and the set of key 0
     // is a copy of it: without a new fill the login's features (editions, switches, rights) would
     // never be offered.
-    if (VeskLayoutAppImpl *app = GetApp(); app && app->GetDataModelFactory())
+    if (VeskLayoutAppImpl *app = GetAppImpl(); app && app->GetDataModelFactory())
         app->FillFeatureTable(app->GetPaletteSetConfig());
     ModContextPtr context;
     if (!context)
@@ -188,7 +188,7 @@ void ModVeskLayoutAppUI::Logout() {
 
 void ModVeskLayoutAppUI::FillFeatureTable(IxPaletteSetConfig &config) {
     LBArray2 &table = config.GetFeatures();
-    VeskLayoutAppImpl *app = GetApp();
+    VeskLayoutAppImpl *app = GetAppImpl();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     // Logged in, the table holds only what the current user and database allow.
     if (factory)
@@ -249,7 +249,7 @@ void ModVeskLayoutAppUI::FillFeatureTable(IxPaletteSetConfig &config) {
 }
 
 int32_t ModVeskLayoutAppUI::EnableLoginFeatures(IxPaletteSetConfig &config) {
-    VeskLayoutAppImpl *app = GetApp();
+    VeskLayoutAppImpl *app = GetAppImpl();
     if (!app || !app->GetDataModelFactory())
         return 0;
     ZTDiscard(config.SetFlag(kLoginFlagFirst, 1), "the second switch's result answers for both");
@@ -258,7 +258,7 @@ int32_t ModVeskLayoutAppUI::EnableLoginFeatures(IxPaletteSetConfig &config) {
 
 void ModVeskLayoutAppUI::GetPaletteSetKey(uicKeyObj &key) {
     key.uickeyi = 0;
-    VeskLayoutAppImpl *app = GetApp();
+    VeskLayoutAppImpl *app = GetAppImpl();
     ModConfigPtr configModule;
     if (!app || !configModule)
         return;
@@ -278,7 +278,7 @@ int32_t ModVeskLayoutAppUI::LoadPaletteSet(const uicKeyObj &key, IxPaletteSetCon
         }
         return IxPalleteUtils::FillPaletteSetConfig(config);
     }
-    VeskLayoutAppImpl *app = GetApp();
+    VeskLayoutAppImpl *app = GetAppImpl();
     uicData row;
     int32_t rc = ClientUicMgr(app ? app->GetDataModelFactory() : nullptr).LoadByKey(key, row);
     if (rc)
@@ -308,7 +308,7 @@ int32_t ModVeskLayoutAppUI::ApplyPaletteSet(const uicKeyObj &key) {
 }
 
 int32_t ModVeskLayoutAppUI::ShowLoginDialog(ConfigW *ini, ZTDatabaseConfig *config) {
-    VeskLayoutAppImpl *app = GetApp();
+    VeskLayoutAppImpl *app = GetAppImpl();
     const ModVeskLayoutAppUIDialogs &dialogs = ModVeskLayoutAppUIDialogsSlot.Get();
     if (!app || !dialogs.showLogin)
         return 0;
@@ -318,7 +318,7 @@ int32_t ModVeskLayoutAppUI::ShowLoginDialog(ConfigW *ini, ZTDatabaseConfig *conf
 }
 
 int32_t ModVeskLayoutAppUI::ShowSettingsDialog(ConfigData *settings) {
-    VeskLayoutAppImpl *app = GetApp();
+    VeskLayoutAppImpl *app = GetAppImpl();
     const ModVeskLayoutAppUIDialogs &dialogs = ModVeskLayoutAppUIDialogsSlot.Get();
     if (!app)
         return 0;

@@ -1,6 +1,6 @@
 #include "app/core/ModVeskLayoutAppVersion.h"
 
-#include "app/core/VeskLayoutAppImpl.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
 #include "managers/proxies/WebServiceMgr.h"
@@ -15,7 +15,7 @@ constexpr int32_t kConnectTimeoutSeconds = 15;
 
 } // namespace mod_vesk_layout_app_version
 
-int32_t GetServerVersion(VeskLayoutAppImpl *app, ZTWString &out) {
+int32_t GetServerVersion(IModuleApp *app, ZTWString &out) {
     using namespace mod_vesk_layout_app_version;
     out = ZTWString();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+class VeskLayoutApp;
 class VeskLayoutAppImpl;
 
 class ModVeskLayoutBase : public ModBase {
@@ -15,10 +16,14 @@ public:
     explicit ModVeskLayoutBase(int32_t moduleId) : ModBase(moduleId) {}
     ~ModVeskLayoutBase() override = default;
 
-    // Not owned; null until the application's Init loop reaches the module.
-    VeskLayoutAppImpl *GetApp() const { return m_app; }
-    void SetApp(VeskLayoutAppImpl *app) { m_app = app; }
+    // Not owned; null until the application's Init loop reaches the module. The modules see the
+    // abstract application and its contract for them (app/contracts/IModuleApp.h).
+    VeskLayoutApp *GetApp() const { return m_app; }
+    // The whole application object, for the application's own modules in app/.
+    VeskLayoutAppImpl *GetAppImpl() const { return m_impl; }
+    void SetApp(VeskLayoutAppImpl *app);
 
 private:
-    VeskLayoutAppImpl *m_app = nullptr;
+    VeskLayoutApp *m_app = nullptr;
+    VeskLayoutAppImpl *m_impl = nullptr;
 };

@@ -2,7 +2,7 @@
 
 constinit ZTHookSlot<PictureInterfaceMaker> CreatePictureInterfaceSlot("CreatePictureInterfaceSlot");
 
-IPictureInterface *CreatePictureInterface(VeskLayoutAppImpl *app) {
+IPictureInterface *CreatePictureInterface(VeskLayoutApp *app) {
     const PictureInterfaceMaker maker = CreatePictureInterfaceSlot.Get();
     return maker ? maker(app) : nullptr;
 }

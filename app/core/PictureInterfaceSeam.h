@@ -6,16 +6,16 @@
 
 #include "base/core/misc/ZTHookSlot.h"
 
-class VeskLayoutAppImpl;
+class VeskLayoutApp;
 
 class IPictureInterface {
 public:
     virtual ~IPictureInterface() = default;
 };
 
-using PictureInterfaceMaker = IPictureInterface *(*)(VeskLayoutAppImpl *app);
+using PictureInterfaceMaker = IPictureInterface *(*)(VeskLayoutApp *app);
 
 extern ZTHookSlot<PictureInterfaceMaker> CreatePictureInterfaceSlot;
 
 // The maker's object for the application, or null without a maker. The caller owns it.
-IPictureInterface *CreatePictureInterface(VeskLayoutAppImpl *app);
+IPictureInterface *CreatePictureInterface(VeskLayoutApp *app);

@@ -6,6 +6,7 @@
 // the modules it makes and drives, and the handlers it owns.
 #pragma once
 
+#include "app/core/PictureConnectorModeScope.h"
 #include "app/core/VeskLayoutApp.h"
 
 #include "base/core/misc/ZTDiscard.h"
@@ -136,7 +137,7 @@ public:
     // The picture connector's mode: 1 while a document is prepared for export. Returns the
     // previous value.
     int32_t GetPictureConnectorMode() const { return m_pictureConnectorMode; }
-    [[nodiscard]] int32_t SetPictureConnectorMode(int32_t mode) {
+    [[nodiscard]] int32_t SetPictureConnectorMode(int32_t mode) override {
         const int32_t previous = m_pictureConnectorMode;
         m_pictureConnectorMode = mode;
         return previous;
@@ -265,21 +266,4 @@ private:
     int32_t m_componentPlacementTrace = 0;
     int32_t m_placeholderTrace = 0;
     int32_t m_xmlStarted = 0;
-};
-
-// Sets the picture connector's mode for a scope and puts the previous one back at its end.
-class PictureConnectorModeScope {
-public:
-    PictureConnectorModeScope(VeskLayoutAppImpl *app, int32_t mode)
-        : m_app(app), m_previous(app ? app->SetPictureConnectorMode(mode) : 0) {}
-    ~PictureConnectorModeScope() {
-        if (m_app)
-            ZTDiscard(m_app->SetPictureConnectorMode(m_previous), "the scope's own value is not needed");
-    }
-    PictureConnectorModeScope(const PictureConnectorModeScope &) = delete;
-    PictureConnectorModeScope &operator=(const PictureConnectorModeScope &) = delete;
-
-private:
-    VeskLayoutAppImpl *m_app;
-    int32_t m_previous;
 };

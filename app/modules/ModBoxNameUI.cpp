@@ -37,7 +37,7 @@ ModBoxNameUI::ModBoxNameUI() : ModVeskLayoutBase(kModuleId) {}
 ModBoxNameUI::~ModBoxNameUI() = default;
 
 int32_t ModBoxNameUI::Init() {
-    VeskLayoutAppImpl *app = GetApp();
+    VeskLayoutAppImpl *app = GetAppImpl();
     if (!app || app->GetAutomationMode())
         return 0;
     // The message manager owns the receiver from its construction on.
@@ -48,7 +48,7 @@ int32_t ModBoxNameUI::Init() {
 }
 
 int32_t ModBoxNameUI::CreatePalettes() {
-    VeskLayoutAppImpl *app = GetApp();
+    VeskLayoutAppImpl *app = GetAppImpl();
     if (!app || app->GetAutomationMode() || m_palette)
         return 0;
     m_palette = new (std::nothrow) PalBoxName(*app);

@@ -4,16 +4,16 @@
 
 #include "ix/core/IxIdleEventReceiver.h"
 
-class VeskLayoutAppImpl;
+class VeskLayoutApp;
 
 class ModAutomatIdleEventReceiverOld : public IxIdleEventReceiver {
 public:
     // The application is not owned and may be null.
-    explicit ModAutomatIdleEventReceiverOld(VeskLayoutAppImpl *app) : m_app(app) {}
+    explicit ModAutomatIdleEventReceiverOld(VeskLayoutApp *app) : m_app(app) {}
     ~ModAutomatIdleEventReceiverOld() override = default;
 
     void OnIdle() override;
 
 private:
-    VeskLayoutAppImpl *m_app;
+    VeskLayoutApp *m_app;
 };

@@ -6,13 +6,13 @@
 
 #include <cstdint>
 
-class VeskLayoutAppImpl;
+class VeskLayoutApp;
 
 class ModAutomatMsgEventReceiverOld : public IxMsgEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
     // Subscribes to the cycle's messages. The application is not owned and may be null.
-    explicit ModAutomatMsgEventReceiverOld(VeskLayoutAppImpl *app);
+    explicit ModAutomatMsgEventReceiverOld(VeskLayoutApp *app);
     ~ModAutomatMsgEventReceiverOld() override = default;
 
     // Always 0: the delivery goes on to the other receivers.
@@ -21,5 +21,5 @@ public:
     int32_t _nJobDelayStart = 0;
 
 private:
-    VeskLayoutAppImpl *m_app;
+    VeskLayoutApp *m_app;
 };

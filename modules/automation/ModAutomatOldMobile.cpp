@@ -4,7 +4,7 @@
 
 #include "app/contracts/IModMobileUI.h"
 #include "app/core/ModMobileUIPtr.h"
-#include "app/core/VeskLayoutAppImpl.h"
+#include "app/core/VeskLayoutApp.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/jseData.h"
 #include "datamodel/shoData.h"
@@ -12,7 +12,7 @@
 #include "ix/objects/IxUIDRef.h"
 
 int32_t ModAutomatOld::ExportMobileContentJob() {
-    VeskLayoutAppImpl *app = GetApp();
+    VeskLayoutApp *app = GetApp();
     IxNotify *progress = app ? app->GetProgressNotifier() : nullptr;
     if (progress)
         progress->Begin(0);

@@ -4,7 +4,7 @@
 #include "app/core/PaletteHandles.h"
 #include "app/contracts/DocParam.h"
 #include "app/contracts/DocParamArr.h"
-#include "app/core/VeskLayoutAppImpl.h"
+#include "app/core/VeskLayoutApp.h"
 #include "app/ui/DlgSelect.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -101,7 +101,7 @@ ModAutomatJobs::ModAutomatJobs() : ModVeskLayoutBase(kModuleId) {}
 ModAutomatJobs::~ModAutomatJobs() = default;
 
 DataModelFactory *ModAutomatJobs::Factory() const {
-    VeskLayoutAppImpl *app = GetApp();
+    VeskLayoutApp *app = GetApp();
     return app ? app->GetDataModelFactory() : nullptr;
 }
 
@@ -118,7 +118,7 @@ ZTWString ModAutomatJobs::UserName() const {
 }
 
 int32_t ModAutomatJobs::CreatePalettes() {
-    VeskLayoutAppImpl *app = GetApp();
+    VeskLayoutApp *app = GetApp();
     // Also in automation mode: the operator keeps the queue from the automation's own menu.
     return app ? CreateEditAutomatJobsPalette(*app) : 0;
 }
@@ -402,7 +402,7 @@ int32_t ModAutomatJobs::CreateStatusJob(const IxUIDRef &document) {
 }
 
 int32_t ModAutomatJobs::CreateElementJobs() {
-    VeskLayoutAppImpl *app = GetApp();
+    VeskLayoutApp *app = GetApp();
     DataModelFactory *factory = Factory();
     if (!app || !factory)
         return 0;
@@ -419,7 +419,7 @@ int32_t ModAutomatJobs::CreateElementJobs() {
 }
 
 int32_t ModAutomatJobs::CreateShopJobs() {
-    VeskLayoutAppImpl *app = GetApp();
+    VeskLayoutApp *app = GetApp();
     DataModelFactory *factory = Factory();
     if (!app || !factory)
         return 0;
@@ -497,7 +497,7 @@ int32_t ModAutomatJobs::CreateOutputJobs(int16_t jobType) {
     LBArray2 settings;
     if (const int32_t rc = GetJobSettings(jobType, settings); rc != 0)
         return rc;
-    VeskLayoutAppImpl *app = GetApp();
+    VeskLayoutApp *app = GetApp();
     IxUIDRef front;
     ZTDiscard(IxDocUtils::GetFrontDocument(front), "without a front document its handle stays empty");
     dvfData file;
@@ -535,7 +535,7 @@ int32_t ModAutomatJobs::CreateOutputJobs(int16_t jobType) {
 }
 
 int32_t ModAutomatJobs::CreateOutputJobsInDialog(int16_t jobType) {
-    VeskLayoutAppImpl *app = GetApp();
+    VeskLayoutApp *app = GetApp();
     if (!app)
         return 0;
     DlgPdfJobDoc dialog(app, jobType == kJobPdf ? DlgPdfJobDoc::kTitlePdf : DlgPdfJobDoc::kTitlePostScript);

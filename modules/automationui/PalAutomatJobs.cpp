@@ -2,7 +2,7 @@
 
 #include "app/core/ModAutomatOldPtr.h"
 #include "app/core/VeskLayoutApp.h"
-#include "app/core/VeskLayoutAppImpl.h"
+
 #include "app/ui/AttachControls.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/list/MCVarData2.h"
@@ -243,7 +243,7 @@ int32_t PalAutomatJobs::TakeCancelRequest() {
     return request;
 }
 
-int32_t CreateAutomatJobsPalette(VeskLayoutAppImpl &app) {
+int32_t CreateAutomatJobsPalette(VeskLayoutApp &app) {
     // The window manager owns the palette from here on.
     return new (std::nothrow) PalAutomatJobs(app) ? 0 : ZTErr::ALLOCERR;
 }

@@ -14,7 +14,7 @@ class IxButton;
 class IxListBox;
 class IxStaticText;
 class MCVarData2;
-class VeskLayoutAppImpl;
+class VeskLayoutApp;
 
 class PalAutomatJobs : public PalBasePalette, public IAutomatJobsPanel {
 public:
@@ -83,4 +83,4 @@ private:
 };
 
 // Makes the palette (the window manager owns it); 0 or 0x70019.
-[[nodiscard]] int32_t CreateAutomatJobsPalette(VeskLayoutAppImpl &app);
+[[nodiscard]] int32_t CreateAutomatJobsPalette(VeskLayoutApp &app);

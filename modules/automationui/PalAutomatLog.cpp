@@ -2,7 +2,7 @@
 
 #include "app/core/ModAutomatOldPtr.h"
 #include "app/core/VeskLayoutApp.h"
-#include "app/core/VeskLayoutAppImpl.h"
+
 #include "app/ui/AttachControls.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -201,7 +201,7 @@ void PalAutomatLog::UpdateIfVisible() {
         UpdateControls();
 }
 
-int32_t CreateAutomatLogPalette(VeskLayoutAppImpl &app) {
+int32_t CreateAutomatLogPalette(VeskLayoutApp &app) {
     // The window manager owns the palette from here on.
     return new (std::nothrow) PalAutomatLog(app) ? 0 : ZTErr::ALLOCERR;
 }

@@ -11,7 +11,7 @@ class IxCheckBox;
 class IxImageButton;
 class IxListBox;
 class MCVarData2;
-class VeskLayoutAppImpl;
+class VeskLayoutApp;
 
 class PalAutomatLog : public PalBasePalette, public IAutomatLogPanel {
 public:
@@ -69,4 +69,4 @@ private:
 };
 
 // Makes the palette (the window manager owns it); 0 or 0x70019.
-[[nodiscard]] int32_t CreateAutomatLogPalette(VeskLayoutAppImpl &app);
+[[nodiscard]] int32_t CreateAutomatLogPalette(VeskLayoutApp &app);

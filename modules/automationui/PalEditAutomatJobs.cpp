@@ -1,7 +1,7 @@
 #include "modules/automationui/PalEditAutomatJobs.h"
 
 #include "app/core/VeskLayoutApp.h"
-#include "app/core/VeskLayoutAppImpl.h"
+#include "base/io/config/ZTWConfig.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ConfigW.h"
@@ -419,7 +419,7 @@ void PalEditAutomatJobs::UpdateControls() {
     EnableControl(kTypeFilter, loggedIn && jobTypes.GetCount() > 0);
 }
 
-int32_t CreateEditAutomatJobsPalette(VeskLayoutAppImpl &app) {
+int32_t CreateEditAutomatJobsPalette(VeskLayoutApp &app) {
     // The window manager owns the palette from here on.
     return new (std::nothrow) PalEditAutomatJobs(app) ? 0 : ZTErr::ALLOCERR;
 }

@@ -15,7 +15,7 @@ class IxImageButton;
 class IxListBox;
 class IxPopup;
 class SelectJobListData;
-class VeskLayoutAppImpl;
+class VeskLayoutApp;
 class ZTWConfig;
 
 class PalEditAutomatJobs : public PalBasePalette, public IAutomatQueuePanel {
@@ -85,4 +85,4 @@ private:
 };
 
 // Makes the palette (the window manager owns it); 0 or 0x70019.
-[[nodiscard]] int32_t CreateEditAutomatJobsPalette(VeskLayoutAppImpl &app);
+[[nodiscard]] int32_t CreateEditAutomatJobsPalette(VeskLayoutApp &app);

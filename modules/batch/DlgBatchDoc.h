@@ -10,7 +10,7 @@
 
 class PalBatchProp;
 class PalSelectDocList;
-class VeskLayoutAppImpl;
+class VeskLayoutApp;
 
 class DlgBatchDoc : public DlgSelectDoc {
 public:
@@ -39,5 +39,5 @@ private:
 
 // Runs the chooser modally as the batch module asks: the options back as the user left them, the
 // chosen documents appended as new records, cancelled 1 unless OK closed it.
-[[nodiscard]] int32_t RunBatchDocChooser(VeskLayoutAppImpl *app, BatchProp &options, DocParamArr &chosen,
+[[nodiscard]] int32_t RunBatchDocChooser(VeskLayoutApp *app, BatchProp &options, DocParamArr &chosen,
                                          int32_t &cancelled);

@@ -1,7 +1,7 @@
 #include "modules/batch/ModBatchDocEventReceiver.h"
 
 #include "app/core/ModBatchPtr.h"
-#include "app/core/VeskLayoutAppImpl.h"
+#include "app/core/VeskLayoutApp.h"
 #include "modules/batch/ModBatch.h"
 
 void ModBatchDocEventReceiver::GetPrintJobName(const IxUIDRef &doc, ZTWString &text) {

@@ -6,13 +6,13 @@
 
 #include <cstdint>
 
-class VeskLayoutAppImpl;
+class VeskLayoutApp;
 
 class ModBatchDocEventReceiver : public IxDocEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
 
-    explicit ModBatchDocEventReceiver(VeskLayoutAppImpl *app) : IxDocEventReceiver(kPriority), m_app(app) {}
+    explicit ModBatchDocEventReceiver(VeskLayoutApp *app) : IxDocEventReceiver(kPriority), m_app(app) {}
     ~ModBatchDocEventReceiver() override = default;
 
     // The print job's name (and its output file's) for the document; nothing in automation mode.
@@ -20,5 +20,5 @@ public:
     void OnBeforeOutputDoc(const IxUIDRef &doc, ZTWString &text) override { GetPrintJobName(doc, text); }
 
 private:
-    VeskLayoutAppImpl *m_app;
+    VeskLayoutApp *m_app;
 };

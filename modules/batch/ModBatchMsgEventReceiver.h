@@ -8,7 +8,7 @@
 #include <cstdint>
 
 class ModBatch;
-class VeskLayoutAppImpl;
+class VeskLayoutApp;
 
 class ModBatchMsgEventReceiver : public IxMsgEventReceiver {
 public:
@@ -17,16 +17,16 @@ public:
     static constexpr int32_t kIds[] = {MessageIds::kBatchOpenNext, MessageIds::kBatchPrintFront,
                                        MessageIds::kBatchCloseFront, MessageIds::kDbDocumentOpened};
 
-    ModBatchMsgEventReceiver(ModBatch &module, VeskLayoutAppImpl *app)
+    ModBatchMsgEventReceiver(ModBatch &module, VeskLayoutApp *app)
         : IxMsgEventReceiver(kPriority), m_module(module), m_app(app) {}
     ~ModBatchMsgEventReceiver() override = default;
 
     // Shows the error of a step and answers 0 for every id, so that the delivery goes on.
     [[nodiscard]] int32_t OnMessage(int32_t id, IxStorageReader &reader) override;
 
-    VeskLayoutAppImpl *GetApp() const { return m_app; }
+    VeskLayoutApp *GetApp() const { return m_app; }
 
 private:
     ModBatch &m_module;
-    VeskLayoutAppImpl *m_app;
+    VeskLayoutApp *m_app;
 };

@@ -6,8 +6,8 @@
 #include "base/core/misc/ZTHookSlot.h"
 
 class AssignedThumbsView;
-class VeskLayoutAppImpl;
+class VeskLayoutApp;
 
-using AssignedThumbsMaker = AssignedThumbsView *(*)(VeskLayoutAppImpl &app);
+using AssignedThumbsMaker = AssignedThumbsView *(*)(VeskLayoutApp &app);
 
 extern ZTHookSlot<AssignedThumbsMaker> AssignedThumbsMakerSlot;

@@ -16,7 +16,7 @@ class DataModelFactory;
 class IxRider;
 class PalCommon;
 class PalConfig;
-class VeskLayoutAppImpl;
+class VeskLayoutApp;
 class ZTWConfig;
 
 class DlgCopyElementFromLT : public IxDialog {
@@ -28,7 +28,7 @@ public:
     static constexpr int32_t kConfigTab = 0xAD55A;
     static constexpr int32_t kCommonTab = 0xAD55B;
 
-    explicit DlgCopyElementFromLT(VeskLayoutAppImpl &app);
+    explicit DlgCopyElementFromLT(VeskLayoutApp &app);
     ~DlgCopyElementFromLT() override;
 
     // The element's project variants (kavkeyi) and the document it goes into; the target
@@ -55,7 +55,7 @@ public:
     int32_t GetHeadVariant() const { return m_headVariant; }
     ZTKeyArr &DefaultDeleteFields() { return m_defaultDeleteFields; }
     DataModelFactory *Factory() const;
-    VeskLayoutAppImpl &App() const { return m_app; }
+    VeskLayoutApp &App() const { return m_app; }
     PalConfig *GetConfigTab() const { return m_config; }
     PalCommon *GetCommonTab() const { return m_common; }
 
@@ -78,7 +78,7 @@ public:
 private:
     [[nodiscard]] int32_t CreateTabs();
 
-    VeskLayoutAppImpl &m_app;
+    VeskLayoutApp &m_app;
     PalConfig *m_config = nullptr;
     PalCommon *m_common = nullptr;
     // The tabs the window manager does not list are ours to delete.

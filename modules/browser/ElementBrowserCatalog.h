@@ -13,13 +13,13 @@
 #include <cstdint>
 
 class DataModelFactory;
-class VeskLayoutAppImpl;
+class VeskLayoutApp;
 
 class PalElementBrowserCatalog {
 public:
     static constexpr int32_t kHeadVariants = -5;
 
-    explicit PalElementBrowserCatalog(VeskLayoutAppImpl &app);
+    explicit PalElementBrowserCatalog(VeskLayoutApp &app);
     virtual ~PalElementBrowserCatalog();
     PalElementBrowserCatalog(const PalElementBrowserCatalog &) = delete;
     PalElementBrowserCatalog &operator=(const PalElementBrowserCatalog &) = delete;
@@ -67,7 +67,7 @@ private:
     [[nodiscard]] int32_t LoadProjects();
     void ReloadMenus();
 
-    VeskLayoutAppImpl &m_app;
+    VeskLayoutApp &m_app;
     int32_t m_loadedType = 0;
     bool m_typeHeld = false;
     int32_t m_typeIndex = -1;

@@ -3,7 +3,7 @@
 #include "modules/browser/ModElement.h"
 
 #include "app/core/ModCompUIPtr.h"
-#include "app/core/VeskLayoutAppImpl.h"
+#include "app/core/VeskLayoutApp.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
@@ -117,7 +117,7 @@ int32_t ModElement::IsCrossVariantTypeCopy() {
 }
 
 int32_t ModElement::ReadCopyTextAllVariants(int32_t &copyToAll) {
-    VeskLayoutAppImpl *app = GetApp();
+    VeskLayoutApp *app = GetApp();
     ZTWConfig *ini = app ? app->GetUiConfig() : nullptr;
     if (!ini)
         return 0;

@@ -11,12 +11,12 @@
 
 class GroupElementsTreeLoader;
 class LBArray2;
-class VeskLayoutAppImpl;
+class VeskLayoutApp;
 class ZTObjHashTable;
 
 class GroupElementsTreeCtrlData : public ZTObjTreeCtrl {
 public:
-    GroupElementsTreeCtrlData(VeskLayoutAppImpl &app, ZTObjHashTable *nodes, GroupElementsTreeLoader *loader);
+    GroupElementsTreeCtrlData(VeskLayoutApp &app, ZTObjHashTable *nodes, GroupElementsTreeLoader *loader);
 
     // The rows handed to the loader; with rebuild the tree is built again from the root.
     [[nodiscard]] int32_t SetElements(const ZTObjPtrArr &elements, const LBArray2 &variantNames, int32_t rebuild);
@@ -31,7 +31,7 @@ public:
     [[nodiscard]] int32_t SelectElements(const ZTObjArr &keys);
 
 private:
-    VeskLayoutAppImpl &m_app;
+    VeskLayoutApp &m_app;
     GroupElementsTreeLoader *m_loader;
     ZTObjPtrArr m_elements;
 };

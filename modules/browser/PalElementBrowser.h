@@ -39,7 +39,7 @@ class LanguageContext;
 class PalElementBrowserCatalog;
 class komData;
 class PriceFieldInfo;
-class VeskLayoutAppImpl;
+class VeskLayoutApp;
 class ZTObjHashTable;
 class ZTWPath;
 namespace element_criteria_rows {
@@ -90,7 +90,7 @@ public:
     // The modifier bit of the Alt key.
     static constexpr int16_t kAltKey = 64;
 
-    explicit PalElementBrowser(VeskLayoutAppImpl &app);
+    explicit PalElementBrowser(VeskLayoutApp &app);
     ~PalElementBrowser() override;
     PalElementBrowser(const PalElementBrowser &) = delete;
     PalElementBrowser &operator=(const PalElementBrowser &) = delete;
@@ -350,7 +350,7 @@ private:
     void SetUpCriteria(int32_t loadLastSearch);
     int32_t GetMinimumWidth() const;
 
-    VeskLayoutAppImpl &m_impl;
+    VeskLayoutApp &m_impl;
 
     IxSplitBar *m_separators[2] = {};
     IxButton *m_searchButtons[5] = {};
@@ -406,4 +406,4 @@ private:
 };
 
 // The module's maker of the palette (the window manager owns it once made).
-ElementBrowserView *MakeElementBrowser(VeskLayoutAppImpl &app);
+ElementBrowserView *MakeElementBrowser(VeskLayoutApp &app);

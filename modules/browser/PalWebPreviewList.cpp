@@ -2,7 +2,7 @@
 
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModElementPtr.h"
-#include "app/core/VeskLayoutAppImpl.h"
+#include "app/core/VeskLayoutApp.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
@@ -28,7 +28,7 @@ constexpr int32_t kOneTemplate = (6 << 16) | 693, kTemplates = (6 << 16) | 694;
 
 namespace pwpl = pal_web_preview_list;
 
-PalWebPreviewList::PalWebPreviewList(VeskLayoutAppImpl &app)
+PalWebPreviewList::PalWebPreviewList(VeskLayoutApp &app)
     : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleText, kConfigId), m_impl(app),
       m_listData(&app) {}
 
@@ -150,7 +150,7 @@ int32_t PalWebPreviewList::ShowWebPreview() {
     return module ? module->RequestWebPreview(name, elements) : 0;
 }
 
-WebPreviewListView *MakeWebPreviewList(VeskLayoutAppImpl &app) {
+WebPreviewListView *MakeWebPreviewList(VeskLayoutApp &app) {
     auto *palette = new (std::nothrow) PalWebPreviewList(app);
     // Without the host's panel the palette could show nothing; nobody would own it either.
     if (palette && !palette->GetImpl()) {

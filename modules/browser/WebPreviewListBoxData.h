@@ -8,14 +8,14 @@
 
 #include <cstdint>
 
-class VeskLayoutAppImpl;
+class VeskLayoutApp;
 class ZTKeyArr;
 
 class WebPreviewListBoxData : public MCData2 {
 public:
     static constexpr int32_t kColumn = 1;
 
-    explicit WebPreviewListBoxData(VeskLayoutAppImpl *owner);
+    explicit WebPreviewListBoxData(VeskLayoutApp *owner);
     ~WebPreviewListBoxData() override;
 
     // The one "Web templates" column; the templates are emptied first.
@@ -30,6 +30,6 @@ public:
     ZTWString GetCellText(int32_t columnId, int32_t rowKey) override;
 
 private:
-    VeskLayoutAppImpl *m_owner;
+    VeskLayoutApp *m_owner;
     LBArray2 m_templates;
 };

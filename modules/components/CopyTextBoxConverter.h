@@ -8,17 +8,17 @@
 
 class DataModelFactory;
 class IxUIDRef;
-class VeskLayoutAppImpl;
+class VeskLayoutApp;
 
 class CopyTextBoxConverter {
 public:
     // The factory is the one to use while the application has none (tests of the module).
-    explicit CopyTextBoxConverter(VeskLayoutAppImpl *app, DataModelFactory *factory = nullptr)
+    explicit CopyTextBoxConverter(VeskLayoutApp *app, DataModelFactory *factory = nullptr)
         : m_app(app), m_factory(factory) {}
     CopyTextBoxConverter(const CopyTextBoxConverter &) = delete;
     CopyTextBoxConverter &operator=(const CopyTextBoxConverter &) = delete;
 
-    VeskLayoutAppImpl *GetApp() const { return m_app; }
+    VeskLayoutApp *GetApp() const { return m_app; }
 
     // Converts every such component placed in the host document; the first error ends the run,
     // and the components converted before it stay converted.
@@ -27,6 +27,6 @@ public:
 private:
     DataModelFactory *Factory() const;
 
-    VeskLayoutAppImpl *m_app;    // not owned
+    VeskLayoutApp *m_app;    // not owned
     DataModelFactory *m_factory; // not owned
 };

@@ -6,7 +6,7 @@
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModLogoPtr.h"
 #include "app/core/ModPictPtr.h"
-#include "app/core/VeskLayoutAppImpl.h"
+#include "app/core/VeskLayoutApp.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTConfig.h"

@@ -1,7 +1,7 @@
 #include "modules/components/PriceLabelExchanger.h"
 #include "modules/components/TemplateExchange.h"
 
-#include "app/core/VeskLayoutAppImpl.h"
+#include "app/core/VeskLayoutApp.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
@@ -83,7 +83,7 @@ constexpr int32_t kFirstValueColumn = 5; // prsvf1c
 
 } // namespace price_label_exchanger
 
-PriceLabelExchanger::PriceLabelExchanger(VeskLayoutAppImpl *app, DataModelFactory *factory)
+PriceLabelExchanger::PriceLabelExchanger(VeskLayoutApp *app, DataModelFactory *factory)
     : m_app(app), m_factory(factory) {}
 
 DataModelFactory *PriceLabelExchanger::Factory() const {

@@ -2,7 +2,7 @@
 #include "app/contracts/DocComponent.h"
 #include "app/contracts/IModComp.h"
 #include "app/core/ModCompPtr.h"
-#include "app/core/VeskLayoutAppImpl.h"
+#include "app/core/VeskLayoutApp.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "base/core/container/ZTKeyValueMap.h"
 #include "base/core/container/ZTObjArr.h"

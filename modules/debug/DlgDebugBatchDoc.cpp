@@ -2,7 +2,7 @@
 
 #include "app/contracts/DocParam.h"
 #include "app/contracts/DocParamArr.h"
-#include "app/core/VeskLayoutAppImpl.h"
+#include "app/core/VeskLayoutApp.h"
 #include "app/modules/PalSelectDocList.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -245,7 +245,7 @@ int32_t DlgDebugBatchDoc::FillDocParam(int32_t index, DocParam &param, int32_t c
     return 0;
 }
 
-int32_t RunDebugBatchChooser(VeskLayoutAppImpl *app, DocParamArr &chosen, int32_t &confirmed) {
+int32_t RunDebugBatchChooser(VeskLayoutApp *app, DocParamArr &chosen, int32_t &confirmed) {
     confirmed = 0;
     auto *dialog = new (std::nothrow) DlgDebugBatchDoc(app);
     if (!dialog)

@@ -15,7 +15,7 @@ class IxPopup;
 class IxStaticText;
 class PalSelectDocList;
 class VeskLayoutApp;
-class VeskLayoutAppImpl;
+class VeskLayoutApp;
 
 class PalDebugJobParams : public IxPallete {
 public:
@@ -88,4 +88,4 @@ public:
 };
 
 // Runs the chooser modally as the debug module asks.
-[[nodiscard]] int32_t RunDebugBatchChooser(VeskLayoutAppImpl *app, DocParamArr &chosen, int32_t &confirmed);
+[[nodiscard]] int32_t RunDebugBatchChooser(VeskLayoutApp *app, DocParamArr &chosen, int32_t &confirmed);

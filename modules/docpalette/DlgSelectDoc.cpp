@@ -21,7 +21,8 @@
 #include "app/ui/ListLayoutConfig.h"
 #include "modules/docpalette/PalDocumentVariants.h"
 
-#include "app/core/VeskLayoutAppImpl.h"
+#include "app/core/VeskLayoutApp.h"
+#include "base/io/config/ZTWConfig.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/misc/ZTConfig.h"
@@ -736,7 +737,7 @@ void DlgSelectDoc::ReadVariantSelection() {
 }
 
 int32_t DlgSelectDoc::PresetSettings(ZTConfig *config, const DocParam &param) {
-    auto *app = dynamic_cast<VeskLayoutAppImpl *>(IxPlugin::Get());
+    auto *app = dynamic_cast<VeskLayoutApp *>(IxPlugin::Get());
     if (!config || param._nDokKey == 0 || param._nKavKey == 0 || !app)
         return 0;
     DataModelFactory *factory = app->GetDataModelFactory();

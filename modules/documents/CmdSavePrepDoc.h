@@ -9,7 +9,7 @@
 
 class Document;
 class ModDoku;
-class VeskLayoutAppImpl;
+class VeskLayoutApp;
 class ZTNotify;
 
 class CmdSavePrepDoc : public IxCommand {
@@ -19,7 +19,7 @@ public:
     static constexpr int32_t kTextId = 0x16000F;
     static constexpr int32_t kTransferOptionCount = 9;
 
-    explicit CmdSavePrepDoc(VeskLayoutAppImpl *app);
+    explicit CmdSavePrepDoc(VeskLayoutApp *app);
 
     void SetDocument(Document *document) { m_document = document; }
     void SetProgress(ZTNotify *progress) { m_progress = progress; }
@@ -42,7 +42,7 @@ public:
 private:
     // The component boxes shown again and every placed component saved.
     [[nodiscard]] int32_t SaveComponents(const IxUIDRef &document);
-    VeskLayoutAppImpl *m_app;
+    VeskLayoutApp *m_app;
     Document *m_document = nullptr;
     ZTNotify *m_progress = nullptr;
     int32_t m_transferOptions[kTransferOptionCount] = {};

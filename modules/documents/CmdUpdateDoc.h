@@ -12,7 +12,7 @@
 
 class Document;
 class LBArray;
-class VeskLayoutAppImpl;
+class VeskLayoutApp;
 class ZTNotify;
 
 class CmdUpdateDoc : public IxCommand {
@@ -23,7 +23,7 @@ public:
     static constexpr int32_t kProgressText = 0x60227;
     static constexpr int32_t kProgressSteps = 22;
 
-    explicit CmdUpdateDoc(VeskLayoutAppImpl *application);
+    explicit CmdUpdateDoc(VeskLayoutApp *application);
 
     // The database object of the document (not owned).
     void SetDocument(Document *document) { m_document = document; }
@@ -113,7 +113,7 @@ private:
     void Log(const char *line);
     [[nodiscard]] int32_t RunNested(IxCommand *command);
 
-    VeskLayoutAppImpl *m_application;
+    VeskLayoutApp *m_application;
     Document *m_document = nullptr;
     ZTNotify *m_progress = nullptr;
     int32_t m_update = 1;

@@ -10,11 +10,11 @@
 class ConfigW;
 class DocParam;
 class IxPallete;
-class VeskLayoutAppImpl;
+class VeskLayoutApp;
 
 struct ModDokuUIPalettes {
     // A new palette with the application object, or null when memory is short.
-    using Maker = IxPallete *(*)(VeskLayoutAppImpl &app);
+    using Maker = IxPallete *(*)(VeskLayoutApp &app);
     Maker makeDocumentPalette = nullptr;
     Maker makePagePalette = nullptr;
     Maker makeIndexPalette = nullptr;

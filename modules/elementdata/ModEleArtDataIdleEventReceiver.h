@@ -4,16 +4,16 @@
 
 #include "ix/core/IxIdleEventReceiver.h"
 
-class VeskLayoutAppImpl;
+class VeskLayoutApp;
 
 class ModEleArtDataIdleEventReceiver : public IxIdleEventReceiver {
 public:
     // The application is not owned and may be null.
-    explicit ModEleArtDataIdleEventReceiver(VeskLayoutAppImpl *app) : m_app(app) {}
+    explicit ModEleArtDataIdleEventReceiver(VeskLayoutApp *app) : m_app(app) {}
     ~ModEleArtDataIdleEventReceiver() override = default;
 
     void OnIdle() override;
 
 private:
-    VeskLayoutAppImpl *m_app;
+    VeskLayoutApp *m_app;
 };

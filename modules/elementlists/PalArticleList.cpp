@@ -7,7 +7,8 @@
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModEleArtDataPtr.h"
 #include "app/core/PlhMessage.h"
-#include "app/core/VeskLayoutAppImpl.h"
+#include "app/core/VeskLayoutApp.h"
+#include "base/io/config/ZTWConfig.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -31,7 +32,7 @@
 #include <new>
 
 
-PalArticleList::PalArticleList(VeskLayoutAppImpl &app)
+PalArticleList::PalArticleList(VeskLayoutApp &app)
     : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId), m_appImpl(app) {}
 
 // The list lets go of its model before the model goes.

@@ -20,7 +20,8 @@
 #include "app/core/ModCompPtr.h"
 #include "app/core/ModCompUIPtr.h"
 #include "app/core/ModContextPtr.h"
-#include "app/core/VeskLayoutAppImpl.h"
+#include "app/core/VeskLayoutApp.h"
+#include "base/io/config/ZTWConfig.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -243,7 +244,7 @@ proKeyObj FirstElement(const ZTObjArr &elements) {
 
 using namespace pal_element_list;
 
-PalElementList::PalElementList(VeskLayoutAppImpl &app)
+PalElementList::PalElementList(VeskLayoutApp &app)
     : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleText, kConfigId), m_appImpl(app) {}
 
 // The views let go of their models before the models go.
@@ -268,7 +269,7 @@ PalElementList::~PalElementList() {
     delete m_propertyListData;
 }
 
-IxPallete *MakePalElementList(VeskLayoutAppImpl &app) {
+IxPallete *MakePalElementList(VeskLayoutApp &app) {
     return new (std::nothrow) PalElementList(app);
 }
 
@@ -337,7 +338,7 @@ void TellInfoPalettes(int32_t message, const ZTObjArr *keys) {
     }
 }
 
-int32_t MakeInfoPalettes(VeskLayoutAppImpl &app) {
+int32_t MakeInfoPalettes(VeskLayoutApp &app) {
     // The window manager owns them once made.
     if (!PalElementInfoPtr() && !new (std::nothrow) PalElementInfo(app))
         return ZTErr::ALLOCERR;

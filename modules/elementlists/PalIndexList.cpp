@@ -5,7 +5,8 @@
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/KeyArrMessage.h"
 #include "app/core/ModContextPtr.h"
-#include "app/core/VeskLayoutAppImpl.h"
+#include "app/core/VeskLayoutApp.h"
+#include "base/io/config/ZTWConfig.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealPoint.h"
@@ -41,7 +42,7 @@ constexpr int16_t kDropMark = 2;
 
 namespace pil = pal_index_list;
 
-PalIndexList::PalIndexList(VeskLayoutAppImpl &app)
+PalIndexList::PalIndexList(VeskLayoutApp &app)
     : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId), m_appImpl(app) {}
 
 PalIndexList::~PalIndexList() {

@@ -8,7 +8,7 @@
 #include "app/core/ModSectionUIPtr.h"
 #include "ix/core/IxMsgUtils.h"
 #include "app/core/VeskLayoutApp.h"
-#include "app/core/VeskLayoutAppImpl.h"
+
 #include "app/ui/AttachControls.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -186,7 +186,7 @@ void PalLogo::InitControls() {
         return;
     for (int32_t i = 0; i < kButtonCount; ++i)
         m_buttons[i]->SetValue(kButtonEntries[i].icon);
-    auto *app = dynamic_cast<VeskLayoutAppImpl *>(&GetApp());
+    auto *app = dynamic_cast<VeskLayoutApp *>(&GetApp());
     m_nodes = new (std::nothrow) ZTObjHashTable(kNodeBuckets);
     m_loader = m_nodes ? new (std::nothrow) LogoTreeLoader(app, m_nodes) : nullptr;
     m_treeData = m_loader ? new (std::nothrow) LogoTreeCtrlData(app, m_nodes, m_loader) : nullptr;

@@ -11,7 +11,7 @@
 #include "app/core/ModPictUIPtr.h"
 #include "app/contracts/IModPictUI.h"
 #include "app/core/VeskLayoutApp.h"
-#include "app/core/VeskLayoutAppImpl.h"
+
 #include "app/ui/DlgEditText.h"
 #include "app/ui/DlgTwoRadioButtons.h"
 #include "app/ui/DocDbContext.h"
@@ -401,7 +401,7 @@ int32_t PalLogo::DeleteVariants(const ZTObjArr &variants) {
 int32_t PalLogo::EditLogoLinks() {
     if (m_dunka || !m_treeData)
         return 0;
-    DlgLogoLogoLink dialog(dynamic_cast<VeskLayoutAppImpl *>(&GetApp()));
+    DlgLogoLogoLink dialog(dynamic_cast<VeskLayoutApp *>(&GetApp()));
     dialog.treeProjectType = m_catalogType;
     dialog.cluster = m_cluster;
     dialog.treeVariantType = m_variantType;

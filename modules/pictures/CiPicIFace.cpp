@@ -2,7 +2,8 @@
 
 #include "app/core/AppErrHand.h"
 #include "app/core/AppTxtHand.h"
-#include "app/core/VeskLayoutAppImpl.h"
+#include "app/core/VeskLayoutApp.h"
+#include "base/core/misc/ConfigW.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTWString.h"
 #include "managers/proxies/CentralConfig.h"
@@ -57,6 +58,6 @@ int16_t CiPicIFace::GetCustomerId() {
     return CentralConfig(m_app->GetDataModelFactory()).GetCustomer();
 }
 
-IPictureInterface *MakePictureInterface(VeskLayoutAppImpl *app) {
+IPictureInterface *MakePictureInterface(VeskLayoutApp *app) {
     return new (std::nothrow) CiPicIFace(app);
 }

@@ -5,11 +5,11 @@
 
 #include "modules/pictures/ZTPicIfc.h"
 
-class VeskLayoutAppImpl;
+class VeskLayoutApp;
 
 class CiPicIFace : public ZTPicIfc {
 public:
-    explicit CiPicIFace(VeskLayoutAppImpl *app) : m_app(app) {}
+    explicit CiPicIFace(VeskLayoutApp *app) : m_app(app) {}
 
     ZTWString &GetText(ZTWString &out, int32_t code) override;
     SubErrHand *GetErrorHandler() override;
@@ -23,8 +23,8 @@ public:
     virtual int16_t GetCustomerId();
 
 private:
-    VeskLayoutAppImpl *m_app; // not owned
+    VeskLayoutApp *m_app; // not owned
 };
 
 // Fills CreatePictureInterfaceSlot.
-IPictureInterface *MakePictureInterface(VeskLayoutAppImpl *app);
+IPictureInterface *MakePictureInterface(VeskLayoutApp *app);

@@ -1,6 +1,7 @@
 #include "modules/pictures/DefaultPictureConnector.h"
 
-#include "app/core/VeskLayoutAppImpl.h"
+#include "app/core/VeskLayoutApp.h"
+#include "services/java/IZTjniConfigurator.h"
 #include "base/core/object/ZTErrors.h"
 #include "modules/pictures/PictConnectorFactory.h"
 #include "modules/pictures/ZTPicIfc.h"
@@ -10,7 +11,7 @@ int32_t DefaultPictureConnector::OpenPicture(int32_t, ZTPict2 *&image) {
     return ZTErr::FILE_NOTFOUND;
 }
 
-CiPicConnector *MakePictureConnector(const ZTWString &name, VeskLayoutAppImpl *app, DataModelFactory *factory,
+CiPicConnector *MakePictureConnector(const ZTWString &name, VeskLayoutApp *app, DataModelFactory *factory,
                                      const ZTWString &version, zentavia::IZTjniConfigurator *java) {
     auto *pictures = app ? dynamic_cast<ZTPicIfc *>(app->GetPictureInterface()) : nullptr;
     return CreatePictureConnector(name, pictures, factory, version, java);

@@ -7,15 +7,15 @@
 
 #include <cstdint>
 
-class VeskLayoutAppImpl;
+class VeskLayoutApp;
 
 class ModPictLayoutEventReceiver : public IxLayoutEventReceiver {
 public:
     // The application is not owned and may be null.
-    explicit ModPictLayoutEventReceiver(VeskLayoutAppImpl *app) : IxLayoutEventReceiver(), m_app(app) {}
+    explicit ModPictLayoutEventReceiver(VeskLayoutApp *app) : IxLayoutEventReceiver(), m_app(app) {}
     ~ModPictLayoutEventReceiver() override = default;
 
-    VeskLayoutAppImpl *GetApp() const { return m_app; }
+    VeskLayoutApp *GetApp() const { return m_app; }
 
     // The file to place for a slug the interchange puts; its code ends that item's placement.
     [[nodiscard]] int32_t ResolveImageSlug(const IxBldSlug &slug, ZTWString &path, ZTWString &name) override;
@@ -32,5 +32,5 @@ public:
                        const ZTWString &path) override;
 
 private:
-    VeskLayoutAppImpl *m_app;
+    VeskLayoutApp *m_app;
 };

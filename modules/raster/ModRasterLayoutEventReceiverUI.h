@@ -7,11 +7,11 @@
 
 #include <cstdint>
 
-class VeskLayoutAppImpl;
+class VeskLayoutApp;
 
 class ModRasterLayoutEventReceiverUI : public IxLayoutEventReceiver {
 public:
-    explicit ModRasterLayoutEventReceiverUI(VeskLayoutAppImpl *app) : m_app(app) {}
+    explicit ModRasterLayoutEventReceiverUI(VeskLayoutApp *app) : m_app(app) {}
     ~ModRasterLayoutEventReceiverUI() override = default;
 
     // Source item i and copy i correspond; nested items are walked too. The first error is shown.
@@ -21,8 +21,8 @@ public:
     [[nodiscard]] int32_t RenumberCopies(const IxUIDRefList &sources, const IxUIDRef &doc,
                                          const IxUIDRefList &copies);
 
-    VeskLayoutAppImpl *GetApp() const { return m_app; }
+    VeskLayoutApp *GetApp() const { return m_app; }
 
 private:
-    VeskLayoutAppImpl *m_app;
+    VeskLayoutApp *m_app;
 };

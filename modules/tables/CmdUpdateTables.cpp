@@ -1,14 +1,14 @@
 #include "modules/tables/CmdUpdateTables.h"
 
 #include "app/core/ModTablePtr.h"
-#include "app/core/VeskLayoutAppImpl.h"
+#include "app/core/VeskLayoutApp.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "datamodel/dokData.h"
 #include "managers/objects/Document.h"
 #include "managers/proxies/ComponentRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
 
-CmdUpdateTables::CmdUpdateTables(VeskLayoutAppImpl *application)
+CmdUpdateTables::CmdUpdateTables(VeskLayoutApp *application)
     : IxCommand(GetTextById(kName), kKind), m_application(application) {}
 
 int32_t CmdUpdateTables::Do() {

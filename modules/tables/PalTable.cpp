@@ -1,7 +1,7 @@
 #include "modules/tables/PalTable.h"
 
 #include "app/core/FrontDocumentSeam.h"
-#include "app/core/VeskLayoutAppImpl.h"
+#include "app/core/VeskLayoutApp.h"
 #include "app/ui/AttachControls.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/value/LBObjArr.h"
@@ -381,7 +381,7 @@ void PalTable::SetContext(const TableContext &next) {
     if (!IsShown())
         return;
     if (hasDocument) {
-        VeskLayoutAppImpl *app = dynamic_cast<VeskLayoutAppImpl *>(&GetApp());
+        VeskLayoutApp *app = dynamic_cast<VeskLayoutApp *>(&GetApp());
         DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
         ktyKeyObj catalogType;
         vgbKeyObj templ;
@@ -457,7 +457,7 @@ void PalTable::UpdateControls() {
     IxUIDRef document;
     const int32_t hasDocument = FrontDocument(document);
     ModTable *table = m_module.GetTableModule();
-    VeskLayoutAppImpl *app = dynamic_cast<VeskLayoutAppImpl *>(&GetApp());
+    VeskLayoutApp *app = dynamic_cast<VeskLayoutApp *>(&GetApp());
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     in.product = m_context.ProductKey.prokeyi != 0;
     in.textTool = IxLayoutUtils::IsToolActive(pal_table::kTextTool) ? 1 : 0;

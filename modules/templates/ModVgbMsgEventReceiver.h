@@ -11,7 +11,7 @@
 #include <cstdint>
 
 class IxUIDRef;
-class VeskLayoutAppImpl;
+class VeskLayoutApp;
 class VgbSlug;
 class ZTWPath;
 class vgbKeyObj;
@@ -20,7 +20,7 @@ class ModVgbMsgEventReceiver : public IxMsgEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
 
-    explicit ModVgbMsgEventReceiver(VeskLayoutAppImpl *app) : IxMsgEventReceiver(kPriority), m_app(app) {}
+    explicit ModVgbMsgEventReceiver(VeskLayoutApp *app) : IxMsgEventReceiver(kPriority), m_app(app) {}
     ~ModVgbMsgEventReceiver() override = default;
 
     [[nodiscard]] int32_t SubscribeAll();
@@ -31,7 +31,7 @@ public:
     // the open template's (edit mode 1).
     void ActivateTemplate(const vgbKeyObj &docTemplate, int32_t editMode);
 
-    VeskLayoutAppImpl *GetApp() const { return m_app; }
+    VeskLayoutApp *GetApp() const { return m_app; }
 
     // The template document's handlers; a document without template slug is left alone. Errors
     // are shown.
@@ -70,5 +70,5 @@ private:
     [[nodiscard]] int32_t SaveTemplateOfDocument(const IxUIDRef &document);
     [[nodiscard]] int32_t CloseTemplateOfDocument(const IxUIDRef &document);
 
-    VeskLayoutAppImpl *m_app;
+    VeskLayoutApp *m_app;
 };

@@ -6,17 +6,17 @@
 
 #include <cstdint>
 
-class VeskLayoutAppImpl;
+class VeskLayoutApp;
 
 class ModLimitLayoutEventReceiver : public IxLayoutEventReceiver {
 public:
-    explicit ModLimitLayoutEventReceiver(VeskLayoutAppImpl *app) : m_app(app) {}
+    explicit ModLimitLayoutEventReceiver(VeskLayoutApp *app) : m_app(app) {}
     ~ModLimitLayoutEventReceiver() override = default;
 
     int32_t CanSelectFrames(const IxUIDRef &doc, const IxUIDRefList &frames, const IxUIDRefList &others) override;
 
-    VeskLayoutAppImpl *GetApp() const { return m_app; }
+    VeskLayoutApp *GetApp() const { return m_app; }
 
 private:
-    VeskLayoutAppImpl *m_app;
+    VeskLayoutApp *m_app;
 };

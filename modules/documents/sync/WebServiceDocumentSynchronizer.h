@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-class VeskLayoutAppImpl;
+class VeskLayoutApp;
 class ZTKeyArr;
 class ZTObjArr;
 class ZTString;
@@ -14,7 +14,7 @@ struct FileManagerParam;
 
 class WebServiceDocumentSynchronizer {
 public:
-    explicit WebServiceDocumentSynchronizer(VeskLayoutAppImpl *application) : m_application(application) {}
+    explicit WebServiceDocumentSynchronizer(VeskLayoutApp *application) : m_application(application) {}
     virtual ~WebServiceDocumentSynchronizer() = default;
 
     [[nodiscard]] int32_t Synchronize(const ZTKeyArr &documents, int32_t project, const ZTKeyArr &targets,
@@ -30,5 +30,5 @@ public:
     static constexpr int16_t kBrastowEdition = 5;
 
 private:
-    VeskLayoutAppImpl *m_application;
+    VeskLayoutApp *m_application;
 };

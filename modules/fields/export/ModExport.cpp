@@ -1,6 +1,7 @@
 #include "modules/fields/export/ModExport.h"
 
-#include "app/core/VeskLayoutAppImpl.h"
+#include "app/core/VeskLayoutApp.h"
+#include "app/core/PictureConnectorModeScope.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTNotify.h"
 #include "base/core/object/ZTErrors.h"

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 class IxPallete;
-class VeskLayoutAppImpl;
+class VeskLayoutApp;
 class ZTKeyArr;
 
 struct ModPictUIBrowser {
@@ -16,7 +16,7 @@ struct ModPictUIBrowser {
     static constexpr int32_t kWindowId = 0xAD4CF;
 
     // A new browser with the application object, or null when memory is short.
-    IxPallete *(*makeImageBrowser)(VeskLayoutAppImpl &app) = nullptr;
+    IxPallete *(*makeImageBrowser)(VeskLayoutApp &app) = nullptr;
     void (*onLogin)(IxPallete &browser) = nullptr;
     void (*onLogout)(IxPallete &browser) = nullptr;
     // replace 1 empties the lists first; progress 1 counts the loaded images; select 1 selects

@@ -9,7 +9,8 @@
 
 #include "app/core/ModPictPtr.h"
 #include "app/ui/AttachControls.h"
-#include "app/core/VeskLayoutAppImpl.h"
+#include "app/core/VeskLayoutApp.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/geometry/bitmap/FileType.h"
 #include "base/geometry/bitmap/ZTBitMap.h"

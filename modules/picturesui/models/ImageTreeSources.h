@@ -5,14 +5,14 @@
 
 #include "modules/picturesui/models/ImageTreeLoader.h"
 
-class VeskLayoutAppImpl;
+class VeskLayoutApp;
 class ZentPictCon2;
 
 namespace vesk::modPict {
 
 class HierarchyImageTreeSource : public ImageTreeSource {
 public:
-    explicit HierarchyImageTreeSource(VeskLayoutAppImpl &app) : m_app(app) {}
+    explicit HierarchyImageTreeSource(VeskLayoutApp &app) : m_app(app) {}
 
     bool IsLoggedIn() override;
     bool HasConnector() override { return Connector() != nullptr; }
@@ -33,7 +33,7 @@ private:
     // The pictures module's standard connector; null in the edition without one.
     ZentPictCon2 *Connector();
 
-    VeskLayoutAppImpl &m_app;
+    VeskLayoutApp &m_app;
 };
 
 } // namespace vesk::modPict

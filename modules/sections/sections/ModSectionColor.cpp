@@ -1,7 +1,7 @@
 #include "modules/sections/sections/ModSectionColor.h"
 
 #include "app/core/ModSectionColorPtr.h"
-#include "app/core/VeskLayoutAppImpl.h"
+#include "app/core/VeskLayoutApp.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
@@ -80,7 +80,7 @@ bool SameUnits(const ZTWString &a, const ZTWString &b) {
     return true;
 }
 
-DataModelFactory *FactoryOf(VeskLayoutAppImpl *app) {
+DataModelFactory *FactoryOf(VeskLayoutApp *app) {
     return app ? app->GetDataModelFactory() : nullptr;
 }
 

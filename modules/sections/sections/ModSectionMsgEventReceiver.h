@@ -9,7 +9,7 @@
 #include <cstdint>
 
 class IxUIDRef;
-class VeskLayoutAppImpl;
+class VeskLayoutApp;
 
 class ModSectionMsgEventReceiver : public IxMsgEventReceiver {
 public:
@@ -18,7 +18,7 @@ public:
                                        MessageIds::kFrontDocumentChanged,    MessageIds::kCurrentDocumentFile,
                                        MessageIds::kCurrentTemplateDocument, MessageIds::kSectionDocumentsChanged};
 
-    explicit ModSectionMsgEventReceiver(VeskLayoutAppImpl *app) : IxMsgEventReceiver(kPriority), m_app(app) {}
+    explicit ModSectionMsgEventReceiver(VeskLayoutApp *app) : IxMsgEventReceiver(kPriority), m_app(app) {}
     ~ModSectionMsgEventReceiver() override = default;
 
     // 0 or the first failure.
@@ -31,8 +31,8 @@ public:
     void OnDocumentOpened(const IxUIDRef &document);
     void OnDocumentClosed(const IxUIDRef &document);
 
-    VeskLayoutAppImpl *GetApp() const { return m_app; }
+    VeskLayoutApp *GetApp() const { return m_app; }
 
 private:
-    VeskLayoutAppImpl *m_app;
+    VeskLayoutApp *m_app;
 };

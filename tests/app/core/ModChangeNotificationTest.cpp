@@ -22,6 +22,7 @@
 #include "tests/app/AppTestSession.h"
 #include "tests/managers/domain/CentralValues.h"
 #include "tests/managers/domain/ChangeInfoSupport.h"
+#include "tests/support/ModuleAppDouble.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "tests/support/TempFolder.h"
@@ -335,6 +336,37 @@ TEST(ChangeNotificationSettingsTest, TheIniKeepsTheWatchedColumnsAndTheAttribute
     EXPECT_EQ(read.Get(ChangeNotificationSettings::kAttributeTexts).GetCount(), 0);
     EXPECT_EQ(read.ReadIni(nullptr, nullptr), 0);
     EXPECT_EQ(read.WriteIni(nullptr), 0);
+}
+
+TEST_F(ModChangeNotificationTest, TheIniNamesAttributeTypesOnlyForAnApplicationWithASession) {
+    Sql("INSERT INTO fty (ftykeyi, ftyktykeyi, ftybezc, ftytyps, ftyflgi) VALUES (17100901, 0, 'Colour', 1, 0)");
+    Sql("INSERT INTO fty (ftykeyi, ftyktykeyi, ftybezc, ftytyps, ftyflgi) VALUES (17100902, 0, 'Weight', 1, 0)");
+    testsupport::TempFolder folder("changenotificationapp");
+    ASSERT_TRUE(folder.Ok());
+    ChangeNotificationSettings written;
+    const int32_t name = changeinfosupport::Column<proData>("probezc");
+    ASSERT_EQ(written.Get(ChangeNotificationSettings::kElements).Add(ZTWString(u"Name"), name), 0);
+    ASSERT_EQ(written.Get(ChangeNotificationSettings::kAttributeTexts).Add(ZTWString(u"Col."), 17100901), 0);
+    ASSERT_EQ(written.Get(ChangeNotificationSettings::kAttributeNames).Add(ZTWString(u"Colour"), 17100901), 0);
+    ConfigW ini(folder.Local("VeskCS.ini").c_str());
+    ASSERT_EQ(written.WriteIni(&ini), 0);
+
+    // The application as the modules see it: without a session no attribute type is read.
+    testsupport::ModuleAppDouble app;
+    ChangeNotificationSettings read;
+    ASSERT_EQ(read.ReadIni(&ini, &app), 0);
+    EXPECT_EQ(TextOf(read.Get(ChangeNotificationSettings::kElements), name), u"Name");
+    EXPECT_EQ(read.Get(ChangeNotificationSettings::kAttributeTexts).GetCount(), 0);
+
+    // With the session's factory the types come from the database: the INI's text under the
+    // type's name, a type the INI does not name left out.
+    app.factory = factory;
+    ASSERT_EQ(read.ReadIni(&ini, &app), 0) << log.All();
+    EXPECT_EQ(TextOf(read.Get(ChangeNotificationSettings::kElements), name), u"Name");
+    EXPECT_EQ(TextOf(read.Get(ChangeNotificationSettings::kAttributeTexts), 17100901), u"Col.");
+    EXPECT_EQ(TextOf(read.Get(ChangeNotificationSettings::kAttributeNames), 17100901), u"Colour");
+    EXPECT_EQ(TextOf(read.Get(ChangeNotificationSettings::kAttributeTexts), 17100902), u"<none>");
+    EXPECT_EQ(read.Get(ChangeNotificationSettings::kAttributeTexts).GetCount(), 1);
 }
 
 } // namespace mod_change_notification_test

@@ -88,7 +88,7 @@ public:
     }
     int32_t PrepareDocument(const IxUIDRef &) override {
         calls.push_back("prepare");
-        if (VeskLayoutAppImpl *app = m_module.GetApp())
+        if (VeskLayoutAppImpl *app = m_module.GetAppImpl())
             connectorModes.push_back(app->GetPictureConnectorMode());
         return 0;
     }
