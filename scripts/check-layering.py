@@ -253,6 +253,10 @@ HOSTSIM_SDK_USERS = ("host", "ix", "interchange")
 # The host libraries are layers of their own below host/.
 HOSTSIM_SDK_USERS += ("host/core", "host/ui", "host/document")
 
+# The host libraries, which the modules reach only through the framework's facades (ix/); of host/
+# the modules include the plain interchange values and records (host/values) alone.
+HOST_LIBRARIES = ("host/core", "host/ui", "host/document")
+
 # Deliberate exceptions: (including file, included path). Keep this list short and say why.
 ALLOWED = set()
 
@@ -358,6 +362,9 @@ def check_file(root, path, problems):
                 elif own.split("/")[0] not in HOSTSIM_SDK_USERS:
                     problems.append(f"{where} (only host/, ix/ and interchange/ include {HOSTSIM_SDK})")
                 continue
+            if top == "modules" and theirs in HOST_LIBRARIES:
+                problems.append(f"{where} (a module reaches {theirs} through a facade row of ix/)")
+                continue
             if own == "platform" and theirs != "platform":
                 problems.append(f"{where} (the platform layer includes only platform/)")
             elif RANK[theirs] > RANK[own]:
@@ -396,6 +403,16 @@ def check_tree(root):
 # Trees of (path, included paths) and the problems the check must report on them, by a piece of
 # each message; an empty list: the tree passes.
 SELF_TESTS = [
+    ("a module including the host's values, the facades, and a host library",
+     {"modules/sections/A.cpp": ["host/values/records/KomSlug.h", "ix/utils/IxSwatchColors.h",
+                                 "host/document/documents/IxSwatchUtils.h"],
+      "modules/elementdata/B.cpp": ["host/core/InLayoutUtils.h", "host/ui/dialogs/D.h"],
+      "host/values/records/KomSlug.h": [], "ix/utils/IxSwatchColors.h": [],
+      "host/document/documents/IxSwatchUtils.h": ["host/core/InLayoutUtils.h"],
+      "host/core/InLayoutUtils.h": [], "host/ui/dialogs/D.h": []},
+     ["modules/sections/A.cpp:3: includes host/document/documents/IxSwatchUtils.h (a module reaches host/document",
+      "modules/elementdata/B.cpp:1: includes host/core/InLayoutUtils.h (a module reaches host/core",
+      "modules/elementdata/B.cpp:2: includes host/ui/dialogs/D.h (a module reaches host/ui"]),
     ("sibling subjects along the order",
      {"managers/domain/lifecycle/A.cpp": ["managers/domain/elements/B.h", "managers/domain/Root.h"],
       "managers/domain/elements/B.h": ["managers/domain/common/C.h"],

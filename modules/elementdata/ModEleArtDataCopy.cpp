@@ -23,7 +23,7 @@
 #include "datamodel/komData.h"
 #include "datamodel/dokData.h"
 #include "datamodel/proData.h"
-#include "host/core/InLayoutUtils.h"
+#include "ix/objects/IxLayObjUtils.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxMsgUtils.h"
@@ -226,12 +226,12 @@ int32_t ModEleArtData::CopyElementIntoDocument(const IxUIDRef &document, const p
             layout = current.GetElementLayoutKey();
         }
     IxLayObjInfo page;
-    if ((rc = InLayoutUtils::GetPageAtPoint(document, ZTRealPoint(x, y), page)) != 0)
+    if ((rc = IxLayObjUtils::GetPlacementTarget(document, ZTRealPoint(x, y), page)) != 0)
         return rc;
     if (page.GetPage().IsNull())
         return InErr::UNKNOWN_ERROR;
     ZTRealPoint origin;
-    if ((rc = InLayoutUtils::GetPageOrigin(page.GetPage(), origin)) != 0)
+    if ((rc = IxLayObjUtils::GetOrigin(page.GetPage(), origin)) != 0)
         return rc;
     const std::array<int32_t, 10> flags = {1, choice.copyComponents, choice.copyArticleAssignments,
                                            choice.createMissingArticleVariants, choice.copyPrices, 0, 0, 0, 0,

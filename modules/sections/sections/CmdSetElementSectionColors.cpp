@@ -10,7 +10,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
-#include "host/document/documents/IxSwatchUtils.h"
+#include "ix/utils/IxSwatchColors.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "managers/proxies/ClientComponentMgr.h"
@@ -82,7 +82,7 @@ int32_t CmdSetElementSectionColors::ApplyElementColor(int32_t section, const ZTW
     if (own.Compare(documentColor) == 0) {
         // Back to the section's colour: the element's own swatch goes, its uses take the section's.
         if (!specific.IsNull() && !sectionSwatch.IsNull())
-            return IxSwatchUtils::DeleteSwatch(document, specific, sectionSwatch);
+            return IxSwatchColors::DeleteSwatch(document, specific, sectionSwatch);
         return 0;
     }
     const IxUIDRef named = ModSectionColor::FindSwatchByName(document, own);
@@ -90,12 +90,12 @@ int32_t CmdSetElementSectionColors::ApplyElementColor(int32_t section, const ZTW
         if (named.IsNull())
             return 0;
         IxUIDRef made;
-        if (const int32_t rc = IxSwatchUtils::DuplicateSwatch(document, named, specificName, made))
+        if (const int32_t rc = IxSwatchColors::DuplicateSwatch(document, named, specificName, made))
             return rc;
         return AddElementComponents(*info);
     }
     if (!named.IsNull())
-        if (const int32_t rc = IxSwatchUtils::ApplySwatchColor(document, named, specific))
+        if (const int32_t rc = IxSwatchColors::ApplySwatchColor(document, named, specific))
             return rc;
     return AddElementComponents(*info);
 }

@@ -2,7 +2,7 @@
 
 #include "app/core/ModSectionColorPtr.h"
 #include "base/core/misc/ZTTextHandler.h"
-#include "host/document/documents/IxSwatchUtils.h"
+#include "ix/utils/IxSwatchColors.h"
 #include "ix/core/IxAlert.h"
 #include "ix/utils/IxDocUtils.h"
 #include "modules/sections/sections/ModSectionColor.h"
@@ -45,7 +45,7 @@ int32_t CmdSetSectionColors::SetColors(const ZTWString &baseName, const LBArray2
         const IxUIDRef source = target.IsNull() ? IxUIDRef() : ModSectionColor::FindSwatchByName(document, *colors.GetTextAt(i));
         if (source.IsNull())
             continue;
-        if (const int32_t rc = IxSwatchUtils::ApplySwatchColor(document, source, target))
+        if (const int32_t rc = IxSwatchColors::ApplySwatchColor(document, source, target))
             IxErrorAlert(rc);
         else
             changed = 1;

@@ -7,7 +7,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/io/config/ZTWConfig.h"
 #include "datamodel/komData.h"
-#include "host/document/documents/IxSwatchUtils.h"
+#include "ix/utils/IxSwatchColors.h"
 #include "host/values/records/DokSlug.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxMsgEventManager.h"
@@ -357,10 +357,10 @@ int32_t ModSectionColor::UpdateElementColors(const IxUIDRef &document, const pro
 
 IxUIDRef ModSectionColor::FindSwatchByName(const IxUIDRef &document, const ZTWString &name) {
     IxUIDRefList swatches;
-    if (name.IsEmpty() || IxSwatchUtils::GetSwatchList(document, swatches) != 0)
+    if (name.IsEmpty() || IxSwatchColors::GetSwatchList(document, swatches) != 0)
         return IxUIDRef();
     for (int32_t i = 0; i < swatches.GetCount(); ++i) {
-        const ZTWString own = IxSwatchUtils::GetSwatchName(document, *swatches.GetAt(i));
+        const ZTWString own = IxSwatchColors::GetSwatchName(document, *swatches.GetAt(i));
         if (SameUnits(own, name))
             return *swatches.GetAt(i);
     }

@@ -6,7 +6,7 @@
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/io/config/ZTWConfig.h"
-#include "host/document/documents/IxSwatchUtils.h"
+#include "ix/utils/IxSwatchColors.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxPaletteConfig.h"
@@ -217,7 +217,7 @@ int32_t PalStrike::FillColors(const ZTWString &name) {
     IxUIDRef document;
     int32_t rc = 0;
     if (pst::FrontDocument(document))
-        rc = IxSwatchUtils::GetSwatchNames(document, m_colors, &m_colorNames);
+        rc = IxSwatchColors::GetSwatchNames(document, m_colors, &m_colorNames);
     if (rc != 0) {
         m_colors.Clear();
         m_colorNames.Clear();

@@ -17,6 +17,7 @@
 #include "host/core/InBoxScanerRoutines.h"
 #include "host/core/InCmdRunner.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "host/document/startup/InLayObjFacadeRoutines.h"
 #include "host/core/InSlugUtilsRoutines.h"
 #include "host/values/records/KomSlug.h"
 #include "host/core/InUIDRefConvert.h"
@@ -29,6 +30,7 @@
 #include "ix/objects/IxUIDRef.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
+#include "ix/objects/IxLayObjFacadeSlot.h"
 #include "ix/utils/IxPagesFacadeSlot.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "ix/core/IxModuleManager.h"
@@ -207,6 +209,7 @@ protected:
     OwnMessages messages;
     testsupport::HostDriver &driver = host.host;
     testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> layObj{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
     testsupport::ScopedSlot<IxProcessCommandFn> process{IxProcessCommandSlot, IxCmdUtilsHostProcess()};
     testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
     testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines()};

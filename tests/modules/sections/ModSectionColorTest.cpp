@@ -9,6 +9,7 @@
 #include "host/core/InSlugUtilsRoutines.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InAttributeWriters.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
 #include "host/values/graphics/InAttributeColor.h"
 #include "host/values/graphics/InGraphicAttribute.h"
 #include "host/values/graphics/IxColorInImpl.h"
@@ -19,6 +20,7 @@
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxSessionData.h"
 #include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
 #include "managers/proxies/ClientCatalogTypeMgr.h"
@@ -188,6 +190,7 @@ protected:
     }();
     storagetest::StorageHost host;
     testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
     // The colour a swatch hands on is read and written through the host's attributes.
     testsupport::ScopedSlot<InGraphicAttributePutFn> writer{InGraphicAttributePutSlot, InWriteGraphicAttribute};
     testsupport::ScopedSlot<IxAttributeMaker> colors{InAttributeColorMakerSlot, MakeInAttributeColor};
