@@ -254,13 +254,9 @@ def rewrite(root, views=None, spaces=None, quiet=False):
                 files |= tree.members_of.get(c, set())
             clash = False
             for f in files:
-                for other, oinfo in tree.classes.items():
-                    if other in family:
-                        continue
-                    if name in oinfo[2] and (oinfo[0] == f or other in {
-                            c for c, fs in tree.members_of.items() if f in fs}):
-                        clash = True
-                if name in tree.file_consts.get(f, {}):
+                # Another definition of the bare name (a member, an enumerator, a local) in reach.
+                defined = len(re.findall(r"(?<![\w:.>])%s\s*(?:=(?!=)|\{)" % re.escape(name), text_of(f)))
+                if defined > (1 if f == rel else 0):
                     clash = True
             value = info[2][name]
             if clash:
@@ -276,8 +272,12 @@ def rewrite(root, views=None, spaces=None, quiet=False):
             includes.setdefault(rel, set()).add(header)
         else:
             value = tree.file_consts[rel][name][0]
-            removals.setdefault(rel, []).append((name, value, None))
-            bare.setdefault(rel, {})[name] = target
+            if len(re.findall(r"(?<![\w:.>])%s\s*(?:=(?!=)|\{)" % re.escape(name), text_of(rel))) > 1:
+                kept.setdefault(rel, {})[(name, value)] = target
+                left.append("%s:%d: %s keeps its name (another %s in the file)" % (rel, line, name, name))
+            else:
+                removals.setdefault(rel, []).append((name, value, None))
+                bare.setdefault(rel, {})[name] = target
             includes.setdefault(rel, set()).add(header)
     # The view ids take their value from the view's name.
     for cls, (rel, _, consts, view, _) in tree.classes.items():
@@ -316,8 +316,28 @@ def rewrite(root, views=None, spaces=None, quiet=False):
         pattern = re.compile(r"(?<![\w:])(%s)\b" % "|".join(re.escape(q) for q in sorted(qualified, key=len, reverse=True)))
         for rel in list(reach):
             text = text_of(rel)
-            if "::k" in text:
-                new[rel] = pattern.sub(lambda m: qualified[m.group(1)], text)
+            if "::k" not in text:
+                continue
+            text = pattern.sub(lambda m: qualified[m.group(1)], text)
+            # A file's own short name of a class ('using Dlg = DlgEditCropRect;').
+            local = {}
+            for alias, cls in re.findall(r"\busing\s+(\w+)\s*=\s*(\w+)\s*;", text):
+                for key, target in qualified.items():
+                    if key.startswith(cls + "::"):
+                        local["%s::%s" % (alias, key.split("::", 1)[1])] = target
+            if local:
+                aliased = re.compile(r"(?<![\w:])(%s)\b" % "|".join(
+                    re.escape(q) for q in sorted(local, key=len, reverse=True)))
+                text = aliased.sub(lambda m: local[m.group(1)], text)
+                # A short name left unused goes.
+                for alias in {key.split("::")[0] for key in local}:
+                    line = re.compile(r"^[ \t]*using\s+%s\s*=\s*\w+\s*;[ \t]*\n" % re.escape(alias), re.M)
+                    spans = list(line.finditer(text))
+                    for index in reversed(range(len(spans))):
+                        end = spans[index + 1].start() if index + 1 < len(spans) else len(text)
+                        if not re.search(r"\b%s\b" % re.escape(alias), text[spans[index].end():end]):
+                            text = text[:spans[index].start()] + text[spans[index].end():]
+            new[rel] = text
     for rel, names in bare.items():
         text = text_of(rel)
         for name, target in names.items():
@@ -383,8 +403,11 @@ SELF_CASES = [
      "#include \"modules/crop/DlgEditCropRect.h\"\n\nvoid DlgEditCropRect::Show() {\n"
      "    Use(view_edit_crop_rect::kWidth, view_edit_crop_rect::kFormats);\n}\n", 0),
     ("tests/crop/CropTest.cc",
-     "#include \"modules/crop/DlgEditCropRect.h\"\n\nint a = DlgEditCropRect::kWidthEdit;\n",
-     "#include \"modules/crop/DlgEditCropRect.h\"\n\nint a = view_edit_crop_rect::kWidth;\n", 0),
+     "#include \"modules/crop/DlgEditCropRect.h\"\n\nusing Dlg = DlgEditCropRect;\nint a = DlgEditCropRect::kWidthEdit + Dlg::kFormats;\n"
+     "void F() {\n    using D = DlgEditCropRect;\n    Use(D::kFormats);\n}\nvoid G() {\n    using D = DlgEditCropRect;\n    Use(D::kWidthEdit);\n}\n",
+     "#include \"modules/crop/DlgEditCropRect.h\"\n\n"
+     "int a = view_edit_crop_rect::kWidth + view_edit_crop_rect::kFormats;\nvoid F() {\n"
+     "    Use(view_edit_crop_rect::kFormats);\n}\nvoid G() {\n    Use(view_edit_crop_rect::kWidth);\n}\n", 0),
     # A palette's file-local copy, its view shown by its own view id.
     ("modules/lists/PalList.cpp",
      "#include \"modules/lists/PalList.h\"\n\nnamespace {\nconstexpr int32_t kResourceId = 30001;\n"
@@ -395,11 +418,11 @@ SELF_CASES = [
     # A copy whose bare name another class of its files holds keeps its name.
     ("modules/two/DlgTwo.h",
      "#pragma once\n\nclass DlgTwo {\n    static constexpr int32_t kResourceId = 30001;\n"
-     "    static constexpr int32_t kRefresh = 0xAD4CA;\n};\n\nclass Helper {\n    static constexpr int32_t kRefresh = 7;\n};\n",
+     "    static constexpr int32_t kRefresh = 0xAD4CA;\n};\n\nclass Helper {\n    enum : int32_t { kRefresh = 7 };\n};\n",
      "#pragma once\n\n#include \"data/views/ListPalette.h\"\n\nclass DlgTwo {\n"
      "    static constexpr int32_t kResourceId = view_list_palette::kView;\n"
      "    static constexpr int32_t kRefresh = view_list_palette::kRefresh;\n};\n\nclass Helper {\n"
-     "    static constexpr int32_t kRefresh = 7;\n};\n", 1),
+     "    enum : int32_t { kRefresh = 7 };\n};\n", 1),
     ("modules/two/DlgTwo.cpp",
      "#include \"modules/two/DlgTwo.h\"\n\nvoid DlgTwo::A() {\n    Use(kRefresh);\n}\n\nvoid Helper::B() {\n    Use(kRefresh);\n}\n",
      "#include \"modules/two/DlgTwo.h\"\n\nvoid DlgTwo::A() {\n    Use(kRefresh);\n}\n\nvoid Helper::B() {\n    Use(kRefresh);\n}\n", 0),
