@@ -68,6 +68,7 @@ python3 tools/name-plugin-ids.py --check
 # rewrite tool turns a local copy of a view's widget id into its name.
 python3 tools/views_gen.py --self-test
 python3 tools/name-view-ids.py --self-test
+python3 tools/name-view-ids.py --check
 
 JOBS=${JOBS:-$(nproc)}
 # Warnings are errors in the sanitized build: it stays free of them under both compilers.
