@@ -67,6 +67,11 @@ python3 scripts/check-message-ids.py
 # The plug-in's own ids are named once, in their tables: no file-local copy of one.
 python3 tools/name-plugin-ids.py --self-test
 python3 tools/name-plugin-ids.py --check
+# The views are data (data/views/): the generator refuses a widget row without its name, and the
+# rewrite tool turns a local copy of a view's widget id into its name.
+python3 tools/views_gen.py --self-test
+python3 tools/name-view-ids.py --self-test
+python3 tools/name-view-ids.py --check
 
 JOBS=${JOBS:-$(nproc)}
 # Warnings are errors in the sanitized build: it stays free of them under both compilers.

@@ -48,14 +48,18 @@ using namespace pal_batch_prop;
 PalBatchProp::PalBatchProp() : IxPallete(kWindowId, kResourceId, kChooserWindowId, kKind, kTitleTextId, -1) {}
 
 void PalBatchProp::CreateControls() {
-    m_hideNonComponents = new (std::nothrow) IxCheckBox(this, kHideNonComponents, kTextHideNonComponents);
-    m_individualSettings = new (std::nothrow) IxCheckBox(this, kIndividualSettings, kTextIndividualSettings);
-    m_ignoreMissingFonts = new (std::nothrow) IxCheckBox(this, kIgnoreMissingFonts, kTextIgnoreMissingFonts);
-    m_boxes = new (std::nothrow) IxPopup(this, kBoxesPopup);
-    m_colors = new (std::nothrow) IxButton(this, kColorsButton, kTextColors);
-    m_boxesLabel = new (std::nothrow) IxStaticText(this, kBoxesLabel, kTextBoxesLabel);
-    m_colorsLabel = new (std::nothrow) IxStaticText(this, kColorsLabel, kTextColorsLabel);
-    m_allLayoutVariants = new (std::nothrow) IxCheckBox(this, kAllLayoutVariants, kTextAllLayoutVariants);
+    m_hideNonComponents =
+        new (std::nothrow) IxCheckBox(this, view_pal_batch_prop::kHideNonComponents, kTextHideNonComponents);
+    m_individualSettings =
+        new (std::nothrow) IxCheckBox(this, view_pal_batch_prop::kIndividualSettings, kTextIndividualSettings);
+    m_ignoreMissingFonts =
+        new (std::nothrow) IxCheckBox(this, view_pal_batch_prop::kIgnoreMissingFonts, kTextIgnoreMissingFonts);
+    m_boxes = new (std::nothrow) IxPopup(this, view_pal_batch_prop::kBoxesPopup);
+    m_colors = new (std::nothrow) IxButton(this, view_pal_batch_prop::kColorsButton, kTextColors);
+    m_boxesLabel = new (std::nothrow) IxStaticText(this, view_pal_batch_prop::kBoxesLabel, kTextBoxesLabel);
+    m_colorsLabel = new (std::nothrow) IxStaticText(this, view_pal_batch_prop::kColorsLabel, kTextColorsLabel);
+    m_allLayoutVariants =
+        new (std::nothrow) IxCheckBox(this, view_pal_batch_prop::kAllLayoutVariants, kTextAllLayoutVariants);
     if (!m_hideNonComponents || !m_individualSettings || !m_ignoreMissingFonts || !m_boxes || !m_colors ||
         !m_boxesLabel || !m_colorsLabel || !m_allLayoutVariants) {
         IxErrorAlert(ZTErr::ALLOCERR);
@@ -92,23 +96,23 @@ void PalBatchProp::OnControlEvent(int32_t widgetId, int32_t event) {
     if (!m_boxes)
         return;
     switch (widgetId) {
-    case kBoxesPopup:
+    case view_pal_batch_prop::kBoxesPopup:
         if (const int32_t index = m_boxes->GetSelectedIndex(); index >= 0 && index < m_entries.GetCount())
             m_options._nVisibleBoxes = m_entries.GetKeyAt(index);
         break;
-    case kHideNonComponents:
+    case view_pal_batch_prop::kHideNonComponents:
         m_options._nHideNonComponents = m_hideNonComponents->IsChecked();
         break;
-    case kIndividualSettings:
+    case view_pal_batch_prop::kIndividualSettings:
         m_options._nIndividualPrintSettings = m_individualSettings->IsChecked();
         break;
-    case kIgnoreMissingFonts:
+    case view_pal_batch_prop::kIgnoreMissingFonts:
         m_options._nIgnoreMissingFonts = m_ignoreMissingFonts->IsChecked();
         break;
-    case kAllLayoutVariants:
+    case view_pal_batch_prop::kAllLayoutVariants:
         m_options._nPrintAllLayoutVariants = m_allLayoutVariants->IsChecked();
         break;
-    case kColorsButton:
+    case view_pal_batch_prop::kColorsButton:
         ChooseBlackColors();
         break;
     default:

@@ -6,6 +6,7 @@
 
 #include "app/contracts/BatchProp.h"
 #include "base/core/container/LBArray2.h"
+#include "data/views/PalBatchProp.h"
 #include "ix/window/IxPallete.h"
 
 #include <cstdint>
@@ -19,18 +20,10 @@ class ZTKeyArr;
 class PalBatchProp : public IxPallete {
 public:
     static constexpr int32_t kWindowId = 709836;
-    static constexpr int32_t kResourceId = 30004;
+    static constexpr int32_t kResourceId = view_pal_batch_prop::kView;
     static constexpr int32_t kChooserWindowId = 709378;
     static constexpr int32_t kKind = 3;
     static constexpr int32_t kTitleTextId = 0xC00001;
-    static constexpr int32_t kBoxesLabel = 709919;
-    static constexpr int32_t kBoxesPopup = 709920;
-    static constexpr int32_t kColorsLabel = 709921;
-    static constexpr int32_t kColorsButton = 709922;
-    static constexpr int32_t kHideNonComponents = 709923;
-    static constexpr int32_t kIndividualSettings = 709924;
-    static constexpr int32_t kIgnoreMissingFonts = 709925;
-    static constexpr int32_t kAllLayoutVariants = 709926;
 
     PalBatchProp();
     ~PalBatchProp() override = default;

@@ -39,9 +39,12 @@ PalBoxName::~PalBoxName() {
 }
 
 void PalBoxName::CreateControls() {
-    m_listBox = new (std::nothrow) IxListBox(this, kListBoxId);
-    m_edit = m_listBox ? new (std::nothrow) IxImageButton(this, kEditButtonId, kEditText, kEditValue) : nullptr;
-    m_select = m_edit ? new (std::nothrow) IxImageButton(this, kSelectButtonId, kSelectText, kSelectValue) : nullptr;
+    m_listBox = new (std::nothrow) IxListBox(this, view_pal_box_name::kListBoxId);
+    m_edit = m_listBox ? new (std::nothrow) IxImageButton(this, view_pal_box_name::kEditButtonId, kEditText, kEditValue)
+                       : nullptr;
+    m_select = m_edit ? new (std::nothrow)
+                            IxImageButton(this, view_pal_box_name::kSelectButtonId, kSelectText, kSelectValue)
+                      : nullptr;
     if (!m_select) {
         IxErrorAlert(ZTErr::ALLOCERR);
         return;
@@ -118,17 +121,17 @@ int32_t PalBoxName::SelectedIndex() const {
 
 void PalBoxName::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
-    if (widgetId == kListBoxId) {
+    if (widgetId == view_pal_box_name::kListBoxId) {
         UpdateButtons();
         return;
     }
-    if (widgetId != kEditButtonId && widgetId != kSelectButtonId)
+    if (widgetId != view_pal_box_name::kEditButtonId && widgetId != view_pal_box_name::kSelectButtonId)
         return;
     const int32_t index = SelectedIndex();
     if (index < 0)
         return;
     const IxUIDRef item = *m_shown.GetAt(index);
-    if (widgetId == kEditButtonId)
+    if (widgetId == view_pal_box_name::kEditButtonId)
         EditBoxName(item);
     else
         SelectInDocument(item);

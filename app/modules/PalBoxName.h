@@ -6,6 +6,7 @@
 #include "app/ui/PalBasePalette.h"
 #include "base/core/list/MCVarData2.h"
 #include "base/core/string/ZTWString.h"
+#include "data/views/PalBoxName.h"
 #include "ix/objects/IxUIDRefList.h"
 
 #include <cstdint>
@@ -17,13 +18,10 @@ class IxListBox;
 class PalBoxName : public PalBasePalette {
 public:
     static constexpr int32_t kWindowId = 0xAD51C;
-    static constexpr int32_t kResourceId = 30084;
+    static constexpr int32_t kResourceId = view_pal_box_name::kView;
     static constexpr int32_t kParentWindowId = 4010;
     static constexpr int32_t kTitleTextId = 0xF30001;
     static constexpr int32_t kConfigId = 55;
-    static constexpr int32_t kListBoxId = 0xAD515;
-    static constexpr int32_t kEditButtonId = 0xAD516;
-    static constexpr int32_t kSelectButtonId = 0xAD517;
     static constexpr int32_t kEditText = 0x6002F;
     static constexpr int32_t kSelectText = 0x60030;
     static constexpr int32_t kEditValue = 10079;

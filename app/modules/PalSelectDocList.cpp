@@ -122,7 +122,7 @@ DataModelFactory *PalSelectDocList::Factory() const {
 }
 
 void PalSelectDocList::CreateControls() {
-    m_listBox = new (std::nothrow) IxListBox(this, kListBoxId);
+    m_listBox = new (std::nothrow) IxListBox(this, view_pal_select_doc_list::kListBoxId);
     if (!m_listBox) {
         IxErrorAlert(ZTErr::ALLOCERR);
         return;
@@ -542,7 +542,7 @@ void PalSelectDocList::DragLeave(IxStorageReader &data) {
 }
 
 int32_t PalSelectDocList::GetDragData(int32_t source, IxStorageWriter &data) {
-    if (source != kListBoxId || !m_listBox || !m_listData)
+    if (source != view_pal_select_doc_list::kListBoxId || !m_listBox || !m_listData)
         return 0;
     // No drag out of the list while a database document is in front.
     dvfKeyObj front;

@@ -105,14 +105,14 @@ int32_t PalAutomatConfigGeneral::ParseTime(ZTWString &text) {
 
 void PalAutomatConfigGeneral::CreateControls() {
     auto *nameLabel = new (std::nothrow) IxStaticText(this, 0xAD51F, Config(4));
-    m_name = new (std::nothrow) IxEdit(this, kName, 0);
+    m_name = new (std::nothrow) IxEdit(this, view_pal_automat_config_general::kName, 0);
     auto *waitLabel = new (std::nothrow) IxStaticText(this, 0xAD521, Config(5));
     auto *minutes = new (std::nothrow) IxStaticText(this, 0xAD522, Config(6));
-    m_interval = new (std::nothrow) IxEdit(this, kInterval, 0);
-    m_autoStart = new (std::nothrow) IxCheckBox(this, kAutoStart, Config(7));
+    m_interval = new (std::nothrow) IxEdit(this, view_pal_automat_config_general::kInterval, 0);
+    m_autoStart = new (std::nothrow) IxCheckBox(this, view_pal_automat_config_general::kAutoStart, Config(7));
     auto *typesLabel = new (std::nothrow) IxStaticText(this, 0xAD525, Config(8));
-    m_jobTypes = new (std::nothrow) IxStaticText(this, kJobTypes, -1);
-    auto *select = new (std::nothrow) IxButton(this, kSelectJobTypes, Config(9));
+    m_jobTypes = new (std::nothrow) IxStaticText(this, view_pal_automat_config_general::kJobTypes, -1);
+    auto *select = new (std::nothrow) IxButton(this, view_pal_automat_config_general::kSelectJobTypes, Config(9));
     const int32_t rc = nameLabel && m_name && waitLabel && minutes && m_interval && m_autoStart && typesLabel &&
                                m_jobTypes && select
                            ? AttachControls({nameLabel, m_name, waitLabel, minutes, m_interval, m_autoStart,
@@ -142,7 +142,7 @@ void PalAutomatConfigGeneral::InitControls() {
 
 void PalAutomatConfigGeneral::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
-    if (widgetId == kSelectJobTypes)
+    if (widgetId == view_pal_automat_config_general::kSelectJobTypes)
         if (const int32_t rc = ChooseJobTypes(); rc != 0)
             IxErrorAlert(rc);
     UpdateControls();
@@ -223,12 +223,12 @@ int32_t PalAutomatConfigFolders::SetValues(const AutoSettings &settings, ConfigD
 void PalAutomatConfigFolders::CreateControls() {
     auto *cacheGroup = new (std::nothrow) IxStaticText(this, 0xAD533, Config(11));
     auto *configLabel = new (std::nothrow) IxStaticText(this, 0xAD534, Config(12));
-    m_configurations = new (std::nothrow) IxPopup(this, kConfiguration);
-    m_cache = new (std::nothrow) IxStaticText(this, kCacheFolder, -1);
-    auto *chooseCache = new (std::nothrow) IxButton(this, kChooseCache, Config(15));
+    m_configurations = new (std::nothrow) IxPopup(this, view_pal_automat_config_folders::kConfiguration);
+    m_cache = new (std::nothrow) IxStaticText(this, view_pal_automat_config_folders::kCacheFolder, -1);
+    auto *chooseCache = new (std::nothrow) IxButton(this, view_pal_automat_config_folders::kChooseCache, Config(15));
     auto *pdfGroup = new (std::nothrow) IxStaticText(this, 0xAD539, Config(14));
-    m_pdf = new (std::nothrow) IxStaticText(this, kPdfFolder, -1);
-    auto *choosePdf = new (std::nothrow) IxButton(this, kChoosePdf, Config(15));
+    m_pdf = new (std::nothrow) IxStaticText(this, view_pal_automat_config_folders::kPdfFolder, -1);
+    auto *choosePdf = new (std::nothrow) IxButton(this, view_pal_automat_config_folders::kChoosePdf, Config(15));
     const int32_t rc =
         cacheGroup && configLabel && m_configurations && m_cache && chooseCache && pdfGroup && m_pdf && choosePdf
             ? AttachControls({cacheGroup, configLabel, m_configurations, m_cache, chooseCache, pdfGroup, m_pdf, choosePdf})
@@ -253,7 +253,7 @@ void PalAutomatConfigFolders::InitControls() {
     }
     m_cache->SetText(m_cacheText);
     m_configurations->Enable(count > 1 ? 1 : 0);
-    EnableControl(kChooseCache, count > 0 ? 1 : 0);
+    EnableControl(view_pal_automat_config_folders::kChooseCache, count > 0 ? 1 : 0);
     m_pdfText = m_settings.PDFRootDir.GetPathText(ZTWPath::PLATFORM_PATH_TYPE);
     m_pdf->SetText(m_pdfText);
 }
@@ -271,9 +271,9 @@ void PalAutomatConfigFolders::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
     if (!m_cache)
         return;
-    if (widgetId == kChooseCache)
+    if (widgetId == view_pal_automat_config_folders::kChooseCache)
         Choose(m_cache, m_cacheText);
-    else if (widgetId == kChoosePdf)
+    else if (widgetId == view_pal_automat_config_folders::kChoosePdf)
         Choose(m_pdf, m_pdfText);
     UpdateControls();
 }
@@ -314,7 +314,7 @@ void DlgAutomatConfig::CreateControls() {
     if (m_mode == kModeAll)
         m_general = new (std::nothrow) PalAutomatConfigGeneral(*this);
     m_folders = new (std::nothrow) PalAutomatConfigFolders(*this);
-    m_rider = new (std::nothrow) IxRider(this, kRiderId);
+    m_rider = new (std::nothrow) IxRider(this, view_automat_config::kRiderId);
     auto *ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
     int32_t rc = (m_general || m_mode != kModeAll) && m_folders && m_rider && ok && cancel ? 0 : ZTErr::ALLOCERR;

@@ -4,6 +4,9 @@
 // data. Mode 1 shows the "Folder" tab alone.
 #pragma once
 
+#include "data/views/AutomatConfig.h"
+#include "data/views/PalAutomatConfigFolders.h"
+#include "data/views/PalAutomatConfigGeneral.h"
 #include "ix/window/IxDialog.h"
 #include "ix/window/IxPallete.h"
 #include "modules/automation/AutoSettings.h"
@@ -21,12 +24,7 @@ class IxStaticText;
 class PalAutomatConfigGeneral : public IxPallete {
 public:
     static constexpr int32_t kWindowId = 0xAD50F;
-    static constexpr int32_t kResourceId = 30158;
-    static constexpr int32_t kName = 0xAD520;
-    static constexpr int32_t kInterval = 0xAD523;
-    static constexpr int32_t kAutoStart = 0xAD524;
-    static constexpr int32_t kJobTypes = 0xAD528;
-    static constexpr int32_t kSelectJobTypes = 0xAD529;
+    static constexpr int32_t kResourceId = view_pal_automat_config_general::kView;
 
     explicit PalAutomatConfigGeneral(DlgAutomatConfig &dialog);
     ~PalAutomatConfigGeneral() override;
@@ -62,12 +60,7 @@ private:
 class PalAutomatConfigFolders : public IxPallete {
 public:
     static constexpr int32_t kWindowId = 0xAD510;
-    static constexpr int32_t kResourceId = 30159;
-    static constexpr int32_t kConfiguration = 0xAD535;
-    static constexpr int32_t kCacheFolder = 0xAD536;
-    static constexpr int32_t kChooseCache = 0xAD537;
-    static constexpr int32_t kPdfFolder = 0xAD53A;
-    static constexpr int32_t kChoosePdf = 0xAD53B;
+    static constexpr int32_t kResourceId = view_pal_automat_config_folders::kView;
 
     explicit PalAutomatConfigFolders(DlgAutomatConfig &dialog);
     ~PalAutomatConfigFolders() override;
@@ -102,9 +95,8 @@ private:
 class DlgAutomatConfig : public IxDialog {
 public:
     static constexpr int32_t kWindowId = 0xAD32D;
-    static constexpr int32_t kResourceId = 20157;
+    static constexpr int32_t kResourceId = view_automat_config::kView;
     static constexpr int32_t kTitleTextId = (147 << 16) | 1;
-    static constexpr int32_t kRiderId = 0xAD51E;
     static constexpr int32_t kModeAll = 0;
     static constexpr int32_t kModeFolders = 1;
 

@@ -4,6 +4,7 @@
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
+#include "data/views/CertifiedDoc.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxTexts.h"
 #include "ix/window/IxButton.h"
@@ -19,7 +20,6 @@ constexpr int32_t Certificate(int32_t id) {
     return (143 << 16) | id;
 }
 constexpr int32_t kTextNone = (6 << 16) | 6;
-constexpr int32_t kVersionLabel = 0xAD51E;
 
 } // namespace dlg_certified_doc
 
@@ -31,15 +31,15 @@ DlgCertifiedDoc::~DlgCertifiedDoc() = default;
 
 void DlgCertifiedDoc::CreateControls() {
     auto *authorLabel = new (std::nothrow) IxStaticText(this, 0xAD515, Certificate(2));
-    m_author = new (std::nothrow) IxStaticText(this, kAuthor, -1);
+    m_author = new (std::nothrow) IxStaticText(this, view_certified_doc::kAuthor, -1);
     auto *dateLabel = new (std::nothrow) IxStaticText(this, 0xAD517, Certificate(4));
-    m_date = new (std::nothrow) IxStaticText(this, kDate, -1);
-    auto *versionLabel = new (std::nothrow) IxStaticText(this, kVersionLabel, Certificate(5));
-    m_version = new (std::nothrow) IxStaticText(this, kVersion, -1);
+    m_date = new (std::nothrow) IxStaticText(this, view_certified_doc::kDate, -1);
+    auto *versionLabel = new (std::nothrow) IxStaticText(this, view_certified_doc::kVersionLabel, Certificate(5));
+    m_version = new (std::nothrow) IxStaticText(this, view_certified_doc::kVersion, -1);
     auto *settingsLabel = new (std::nothrow) IxStaticText(this, 0xAD51C, Certificate(7));
-    m_settings = new (std::nothrow) IxPopup(this, kSettings);
+    m_settings = new (std::nothrow) IxPopup(this, view_certified_doc::kSettings);
     auto *commentLabel = new (std::nothrow) IxStaticText(this, 0xAD51A, Certificate(6));
-    m_comment = new (std::nothrow) IxEdit(this, kComment, 0);
+    m_comment = new (std::nothrow) IxEdit(this, view_certified_doc::kComment, 0);
     auto *ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
     const int32_t rc = authorLabel && m_author && dateLabel && m_date && versionLabel && m_version && settingsLabel &&

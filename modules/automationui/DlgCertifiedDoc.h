@@ -6,6 +6,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTDatum.h"
+#include "data/views/CertifiedDoc.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -26,13 +27,8 @@ struct CertifiedDocInfo {
 class DlgCertifiedDoc : public IxDialog {
 public:
     static constexpr int32_t kWindowId = 0xAD32A;
-    static constexpr int32_t kResourceId = 20156;
+    static constexpr int32_t kResourceId = view_certified_doc::kView;
     static constexpr int32_t kTitleTextId = (143 << 16) | 1;
-    static constexpr int32_t kAuthor = 0xAD516;
-    static constexpr int32_t kDate = 0xAD518;
-    static constexpr int32_t kVersion = 0xAD519;
-    static constexpr int32_t kComment = 0xAD51B;
-    static constexpr int32_t kSettings = 0xAD51D;
     static constexpr int32_t kCommentLimit = 200;
 
     DlgCertifiedDoc();

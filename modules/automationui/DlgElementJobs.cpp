@@ -55,18 +55,18 @@ DlgElementJobs::~DlgElementJobs() = default;
 
 void DlgElementJobs::CreateControls() {
     auto *variantLabel = new (std::nothrow) IxStaticText(this, 0xAD515, ElementJobsText(2));
-    m_variants = new (std::nothrow) IxPopup(this, kVariants);
-    m_kind = new (std::nothrow) IxRadioGroup(this, kTextBanner, -1);
+    m_variants = new (std::nothrow) IxPopup(this, view_element_jobs::kVariants);
+    m_kind = new (std::nothrow) IxRadioGroup(this, view_element_jobs::kTextBanner, -1);
     if (m_kind) {
-        m_kind->AddButton(kTextBanner, ElementJobsText(4));
-        m_kind->AddButton(kElementLayout, ElementJobsText(5));
+        m_kind->AddButton(view_element_jobs::kTextBanner, ElementJobsText(4));
+        m_kind->AddButton(view_element_jobs::kElementLayout, ElementJobsText(5));
     }
-    m_textElements = new (std::nothrow) IxPopup(this, kTextElements);
+    m_textElements = new (std::nothrow) IxPopup(this, view_element_jobs::kTextElements);
     auto *textLabel = new (std::nothrow) IxStaticText(this, 0xAD51A, ElementJobsText(6));
-    m_texts = new (std::nothrow) IxPopup(this, kTexts);
-    m_layoutElements = new (std::nothrow) IxPopup(this, kLayoutElements);
-    m_removePrices = new (std::nothrow) IxCheckBox(this, kRemovePrices, ElementJobsText(7));
-    auto *create = new (std::nothrow) IxButton(this, kCreateJob, ElementJobsText(8));
+    m_texts = new (std::nothrow) IxPopup(this, view_element_jobs::kTexts);
+    m_layoutElements = new (std::nothrow) IxPopup(this, view_element_jobs::kLayoutElements);
+    m_removePrices = new (std::nothrow) IxCheckBox(this, view_element_jobs::kRemovePrices, ElementJobsText(7));
+    auto *create = new (std::nothrow) IxButton(this, view_element_jobs::kCreateJob, ElementJobsText(8));
     auto *ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
     const int32_t rc = variantLabel && m_variants && m_kind && m_textElements && textLabel && m_texts &&
@@ -124,7 +124,7 @@ void DlgElementJobs::LoadSettings(ZTWConfig &config) {
     variant = at < variants.GetCount() ? variants.GetKeyAt(at) : 0;
     if (variants.GetCount() > 0)
         m_variants->SetSelectedIndex(at);
-    m_kind->SetSelected(jobType == kJobText ? kTextBanner : kElementLayout);
+    m_kind->SetSelected(jobType == kJobText ? view_element_jobs::kTextBanner : view_element_jobs::kElementLayout);
     if (const int32_t rc = FillLists(); rc != 0)
         IxErrorAlert(rc);
     UpdateControls();
@@ -139,7 +139,7 @@ void DlgElementJobs::SaveSettings(ZTWConfig &config) {
 }
 
 int32_t DlgElementJobs::TextBannerChosen() const {
-    return m_kind && m_kind->IsSelected(kTextBanner) ? 1 : 0;
+    return m_kind && m_kind->IsSelected(view_element_jobs::kTextBanner) ? 1 : 0;
 }
 
 int32_t DlgElementJobs::SelectedKey(const IxPopup *popup, const LBArray2 &list) const {
@@ -212,13 +212,13 @@ int32_t DlgElementJobs::FillLists() {
     int32_t rc = FillElementList(layoutElements, 0);
     if (rc == 0 && m_layoutElements) {
         m_layoutElements->SetItems(layoutElements, 0);
-        m_kind->EnableButton(kElementLayout, layoutElements.GetCount() > 0 ? 1 : 0);
+        m_kind->EnableButton(view_element_jobs::kElementLayout, layoutElements.GetCount() > 0 ? 1 : 0);
     }
     if (rc == 0)
         rc = FillElementList(textElements, 1);
     if (rc == 0 && m_textElements) {
         m_textElements->SetItems(textElements, 0);
-        m_kind->EnableButton(kTextBanner, textElements.GetCount() > 0 ? 1 : 0);
+        m_kind->EnableButton(view_element_jobs::kTextBanner, textElements.GetCount() > 0 ? 1 : 0);
     }
     if (rc == 0)
         rc = FillComponentList();
@@ -300,17 +300,17 @@ int32_t DlgElementJobs::CreateJob() {
 void DlgElementJobs::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
     int32_t rc = 0;
-    if (widgetId == kVariants) {
+    if (widgetId == view_element_jobs::kVariants) {
         const int32_t chosen = SelectedKey(m_variants, variants);
         if (chosen >= 0 && chosen != variant) {
             variant = chosen;
             rc = FillLists();
         }
-    } else if (widgetId == kTextElements) {
+    } else if (widgetId == view_element_jobs::kTextElements) {
         rc = FillComponentList();
         if (m_texts)
             m_texts->SetItems(texts, 0);
-    } else if (widgetId == kCreateJob) {
+    } else if (widgetId == view_element_jobs::kCreateJob) {
         rc = CreateJob();
     }
     if (rc != 0)
@@ -332,10 +332,10 @@ void DlgElementJobs::UpdateControls() {
     if (!m_kind)
         return;
     const int32_t banner = TextBannerChosen();
-    const int32_t layout = m_kind->IsSelected(kElementLayout);
+    const int32_t layout = m_kind->IsSelected(view_element_jobs::kElementLayout);
     const int32_t ready =
         (banner && textElements.GetCount() > 0) || (layout && layoutElements.GetCount() > 0) ? 1 : 0;
-    EnableControl(kCreateJob, ready);
+    EnableControl(view_element_jobs::kCreateJob, ready);
     m_textElements->Enable(banner);
     m_texts->Enable(banner);
     m_layoutElements->Enable(layout ? 1 : 0);

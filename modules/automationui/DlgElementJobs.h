@@ -6,6 +6,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/string/ZTWString.h"
+#include "data/views/ElementJobs.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -19,16 +20,8 @@ class VeskLayoutApp;
 class DlgElementJobs : public IxDialog {
 public:
     static constexpr int32_t kWindowId = 0xAD352;
-    static constexpr int32_t kResourceId = 20158;
+    static constexpr int32_t kResourceId = view_element_jobs::kView;
     static constexpr int32_t kTitleTextId = (182 << 16) | 1;
-    static constexpr int32_t kVariants = 0xAD516;
-    static constexpr int32_t kTextBanner = 0xAD517;
-    static constexpr int32_t kElementLayout = 0xAD518;
-    static constexpr int32_t kTextElements = 0xAD519;
-    static constexpr int32_t kLayoutElements = 0xAD51B;
-    static constexpr int32_t kTexts = 0xAD51C;
-    static constexpr int32_t kRemovePrices = 0xAD51D;
-    static constexpr int32_t kCreateJob = 0xAD51E;
     static constexpr int16_t kJobElement = 3;
     static constexpr int16_t kJobText = 4;
 

@@ -58,9 +58,9 @@ void PalPdfJobParams::GetParams(PdfJobParams &target) const {
 }
 
 void PalPdfJobParams::CreateControls() {
-    auto *label = new (std::nothrow) IxStaticText(this, kSettingLabel, kTextSetting);
-    m_popup = new (std::nothrow) IxPopup(this, kSetting);
-    m_check = new (std::nothrow) IxCheckBox(this, kIntoOnePdf, kTextIntoOnePdf);
+    auto *label = new (std::nothrow) IxStaticText(this, view_pal_pdf_job_params::kSettingLabel, kTextSetting);
+    m_popup = new (std::nothrow) IxPopup(this, view_pal_pdf_job_params::kSetting);
+    m_check = new (std::nothrow) IxCheckBox(this, view_pal_pdf_job_params::kIntoOnePdf, kTextIntoOnePdf);
     const int32_t rc = label && m_popup && m_check ? AttachControls({label, m_popup, m_check}) : ZTErr::ALLOCERR;
     if (rc != 0) {
         m_popup = nullptr;
@@ -108,9 +108,9 @@ int32_t PalPdfJobParams::FillJobSettings() {
 
 void PalPdfJobParams::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
-    if (widgetId == kSetting && HasSelection())
+    if (widgetId == view_pal_pdf_job_params::kSetting && HasSelection())
         jobSetting = jobSettings.GetKeyAt(m_popup->GetSelectedIndex());
-    else if (widgetId == kIntoOnePdf && m_check)
+    else if (widgetId == view_pal_pdf_job_params::kIntoOnePdf && m_check)
         storedIntoOnePdf = intoOnePdf = m_check->IsChecked();
 }
 
@@ -189,7 +189,7 @@ void DlgPdfJobDoc::CreateControls() {
 
 void DlgPdfJobDoc::OnControlEvent(int32_t widgetId, int32_t event) {
     DlgSelectDoc::OnControlEvent(widgetId, event);
-    if (widgetId != kListId || event != kDoubleClickEvent)
+    if (widgetId != view_select_doc::kListId || event != kDoubleClickEvent)
         return;
     if (const int32_t rc = AddSelectedFilesTo(GetDocumentList()); rc != 0)
         IxErrorAlert(rc);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/core/container/LBArray2.h"
+#include "data/views/PalPdfJobParams.h"
 #include "ix/window/IxPallete.h"
 #include "modules/docpalette/DlgSelectDoc.h"
 
@@ -24,10 +25,7 @@ struct PdfJobParams {
 class PalPdfJobParams : public IxPallete {
 public:
     static constexpr int32_t kWindowId = 0xAD51D;
-    static constexpr int32_t kResourceId = 30160;
-    static constexpr int32_t kSettingLabel = 0xAD5CD;
-    static constexpr int32_t kSetting = 0xAD5CE;
-    static constexpr int32_t kIntoOnePdf = 0xAD5CF;
+    static constexpr int32_t kResourceId = view_pal_pdf_job_params::kView;
 
     PalPdfJobParams();
     ~PalPdfJobParams() override;

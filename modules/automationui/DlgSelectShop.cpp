@@ -59,12 +59,12 @@ int32_t DlgSelectShop::GetResult(ZTObjArr &target, int32_t &setting) const {
 
 void DlgSelectShop::CreateControls() {
     auto *typeLabel = new (std::nothrow) IxStaticText(this, 0xAD519, (6 << 16) | 61);
-    m_typePopup = new (std::nothrow) IxPopup(this, kProjectTypes);
+    m_typePopup = new (std::nothrow) IxPopup(this, view_select_shop::kProjectTypes);
     auto *projectLabel = new (std::nothrow) IxStaticText(this, 0xAD51D, (6 << 16) | 63);
-    m_projectPopup = new (std::nothrow) IxPopup(this, kProjects);
-    m_list = new (std::nothrow) IxListBox(this, kShops);
+    m_projectPopup = new (std::nothrow) IxPopup(this, view_select_shop::kProjects);
+    m_list = new (std::nothrow) IxListBox(this, view_select_shop::kShops);
     auto *settingLabel = new (std::nothrow) IxStaticText(this, 0xAD51B, (273 << 16) | 2);
-    m_settingPopup = new (std::nothrow) IxPopup(this, kSettings);
+    m_settingPopup = new (std::nothrow) IxPopup(this, view_select_shop::kSettings);
     auto *ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
     const int32_t rc = typeLabel && m_typePopup && projectLabel && m_projectPopup && m_list && settingLabel &&
@@ -244,11 +244,11 @@ int32_t DlgSelectShop::FillShopList(int32_t project) {
 void DlgSelectShop::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
     int32_t rc = 0;
-    if (widgetId == kProjectTypes && m_typePopup) {
+    if (widgetId == view_select_shop::kProjectTypes && m_typePopup) {
         const int32_t at = m_typePopup->GetSelectedIndex();
         if (at >= 0 && at < projectTypes.GetCount())
             rc = SelectProjectType(projectTypes.GetKeyAt(at));
-    } else if (widgetId == kProjects && m_projectPopup) {
+    } else if (widgetId == view_select_shop::kProjects && m_projectPopup) {
         const int32_t at = m_projectPopup->GetSelectedIndex();
         if (at >= 0 && at < projects.GetCount())
             rc = FillShopList(projects.GetKeyAt(at));

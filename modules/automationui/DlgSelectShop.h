@@ -6,6 +6,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/string/ZTWString.h"
+#include "data/views/SelectShop.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -28,12 +29,8 @@ struct ShopEntry {
 class DlgSelectShop : public IxDialog {
 public:
     static constexpr int32_t kWindowId = 0xAD367;
-    static constexpr int32_t kResourceId = 20159;
+    static constexpr int32_t kResourceId = view_select_shop::kView;
     static constexpr int32_t kTitleTextId = (273 << 16) | 1;
-    static constexpr int32_t kProjectTypes = 0xAD518;
-    static constexpr int32_t kProjects = 0xAD51C;
-    static constexpr int32_t kShops = 0xAD517;
-    static constexpr int32_t kSettings = 0xAD51A;
     static constexpr int16_t kShopExportType = 31;
 
     explicit DlgSelectShop(VeskLayoutApp *app);

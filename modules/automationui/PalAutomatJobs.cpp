@@ -47,15 +47,15 @@ PalAutomatJobs::~PalAutomatJobs() {
 }
 
 void PalAutomatJobs::CreateControls() {
-    auto *restart = new (std::nothrow) IxStaticText(this, kRestartLabel, kTextRestart);
-    m_restartText = new (std::nothrow) IxStaticText(this, kRestartText, -1);
-    auto *inWork = new (std::nothrow) IxStaticText(this, kInWorkLabel, kTextInWork);
-    m_inWorkText = new (std::nothrow) IxStaticText(this, kInWorkText, -1);
-    auto *error = new (std::nothrow) IxStaticText(this, kErrorLabel, kTextLastError);
-    m_errorText = new (std::nothrow) IxStaticText(this, kErrorText, -1);
-    m_waitBox = new (std::nothrow) IxListBox(this, kWaitList);
-    m_readyBox = new (std::nothrow) IxListBox(this, kReadyList);
-    m_cancel = new (std::nothrow) IxButton(this, kCancel, IxMsg::CANCEL);
+    auto *restart = new (std::nothrow) IxStaticText(this, view_pal_automat_jobs::kRestartLabel, kTextRestart);
+    m_restartText = new (std::nothrow) IxStaticText(this, view_pal_automat_jobs::kRestartText, -1);
+    auto *inWork = new (std::nothrow) IxStaticText(this, view_pal_automat_jobs::kInWorkLabel, kTextInWork);
+    m_inWorkText = new (std::nothrow) IxStaticText(this, view_pal_automat_jobs::kInWorkText, -1);
+    auto *error = new (std::nothrow) IxStaticText(this, view_pal_automat_jobs::kErrorLabel, kTextLastError);
+    m_errorText = new (std::nothrow) IxStaticText(this, view_pal_automat_jobs::kErrorText, -1);
+    m_waitBox = new (std::nothrow) IxListBox(this, view_pal_automat_jobs::kWaitList);
+    m_readyBox = new (std::nothrow) IxListBox(this, view_pal_automat_jobs::kReadyList);
+    m_cancel = new (std::nothrow) IxButton(this, view_pal_automat_jobs::kCancel, IxMsg::CANCEL);
     int32_t rc = restart && m_restartText && inWork && m_inWorkText && error && m_errorText && m_waitBox &&
                          m_readyBox && m_cancel
                      ? AttachControls({restart, m_restartText, inWork, m_inWorkText, error, m_errorText, m_waitBox,
@@ -93,7 +93,7 @@ void PalAutomatJobs::InitControls() {
 
 void PalAutomatJobs::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
-    if (widgetId == kCancel)
+    if (widgetId == view_pal_automat_jobs::kCancel)
         cancelRequested = 1;
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/ui/PalBasePalette.h"
 #include "base/core/string/ZTWString.h"
+#include "data/views/PalAutomatJobs.h"
 #include "modules/automation/IAutomatJobsPanel.h"
 
 #include <cstdint>
@@ -19,19 +20,10 @@ class VeskLayoutApp;
 class PalAutomatJobs : public PalBasePalette, public IAutomatJobsPanel {
 public:
     static constexpr int32_t kWindowId = 0xAD4F7;
-    static constexpr int32_t kResourceId = 30156;
+    static constexpr int32_t kResourceId = view_pal_automat_jobs::kView;
     static constexpr int32_t kParentWindowId = 4017;
     static constexpr int32_t kConfigId = 27;
     static constexpr int32_t kTitleTextId = (230 << 16) | 1;
-    static constexpr int32_t kRestartLabel = 0xAD515;
-    static constexpr int32_t kRestartText = 0xAD516;
-    static constexpr int32_t kInWorkLabel = 0xAD517;
-    static constexpr int32_t kInWorkText = 0xAD518;
-    static constexpr int32_t kErrorLabel = 0xAD519;
-    static constexpr int32_t kErrorText = 0xAD51A;
-    static constexpr int32_t kWaitList = 0xAD51B;
-    static constexpr int32_t kReadyList = 0xAD51C;
-    static constexpr int32_t kCancel = 0xAD51D;
     static constexpr int32_t kColumnId = 1;
 
     explicit PalAutomatJobs(VeskLayoutApp &app);

@@ -41,9 +41,9 @@ struct Switch {
     int32_t bit;
 };
 constexpr Switch kSwitches[] = {
-    {PalAutomatLog::kStandard, Report(2), 2}, {PalAutomatLog::kError, Report(3), 1},
-    {PalAutomatLog::kExtended, Report(4), 4}, {PalAutomatLog::kIntoFile, Report(5), 2},
-    {PalAutomatLog::kIntoPalette, Report(6), 1},
+    {view_pal_automat_log::kStandard, Report(2), 2},    {view_pal_automat_log::kError, Report(3), 1},
+    {view_pal_automat_log::kExtended, Report(4), 4},    {view_pal_automat_log::kIntoFile, Report(5), 2},
+    {view_pal_automat_log::kIntoPalette, Report(6), 1},
 };
 
 } // namespace pal_automat_log
@@ -61,10 +61,10 @@ PalAutomatLog::~PalAutomatLog() {
 }
 
 void PalAutomatLog::CreateControls() {
-    m_clear = new (std::nothrow) IxImageButton(this, kClear, kTextClear, kClearAction);
+    m_clear = new (std::nothrow) IxImageButton(this, view_pal_automat_log::kClear, kTextClear, kClearAction);
     for (int32_t i = 0; i < 5; ++i)
         m_boxes[i] = new (std::nothrow) IxCheckBox(this, kSwitches[i].id, kSwitches[i].text);
-    m_list = new (std::nothrow) IxListBox(this, kList);
+    m_list = new (std::nothrow) IxListBox(this, view_pal_automat_log::kList);
     int32_t rc = m_clear && m_boxes[0] && m_boxes[1] && m_boxes[2] && m_boxes[3] && m_boxes[4] && m_list
                      ? AttachControls({m_clear, m_boxes[0], m_boxes[1], m_boxes[2], m_boxes[3], m_boxes[4], m_list})
                      : ZTErr::ALLOCERR;
@@ -102,7 +102,7 @@ void PalAutomatLog::ShowSwitches() {
 
 void PalAutomatLog::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
-    if (widgetId == kClear) {
+    if (widgetId == view_pal_automat_log::kClear) {
         ClearLog();
         return;
     }
@@ -125,7 +125,7 @@ void PalAutomatLog::GetSizeLimits() {
 
 void PalAutomatLog::ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) {
     ZTKeyArr row;
-    if (row.Add(kClear) != 0)
+    if (row.Add(view_pal_automat_log::kClear) != 0)
         return;
     if (const int32_t rc = PlaceListBelowPaletteMenu(this, row, config, m_list, width, height); rc != 0) {
         IxErrorAlert(rc);

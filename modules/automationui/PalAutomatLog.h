@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/ui/PalBasePalette.h"
+#include "data/views/PalAutomatLog.h"
 #include "modules/automation/IAutomatLogPanel.h"
 
 #include <cstdint>
@@ -16,17 +17,10 @@ class VeskLayoutApp;
 class PalAutomatLog : public PalBasePalette, public IAutomatLogPanel {
 public:
     static constexpr int32_t kWindowId = 0xAD4F8;
-    static constexpr int32_t kResourceId = 30161;
+    static constexpr int32_t kResourceId = view_pal_automat_log::kView;
     static constexpr int32_t kParentWindowId = 4017;
     static constexpr int32_t kConfigId = 28;
     static constexpr int32_t kTitleTextId = (231 << 16) | 1;
-    static constexpr int32_t kClear = 0xAD515;
-    static constexpr int32_t kStandard = 0xAD516;
-    static constexpr int32_t kError = 0xAD517;
-    static constexpr int32_t kExtended = 0xAD518;
-    static constexpr int32_t kIntoFile = 0xAD519;
-    static constexpr int32_t kIntoPalette = 0xAD51A;
-    static constexpr int32_t kList = 0xAD51B;
     static constexpr int32_t kColumnId = 1;
     // The list keeps its newest lines: beyond kMaxRows the oldest kDropRows go.
     static constexpr int32_t kMaxRows = 500;

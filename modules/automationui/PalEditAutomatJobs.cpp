@@ -43,12 +43,12 @@ struct ButtonSpec {
     int32_t action; // the palette-set item that shows the button
 };
 constexpr ButtonSpec kButtons[] = {
-    {PalEditAutomatJobs::kUnlock, 23235, Label(530), 10109},
-    {PalEditAutomatJobs::kReload, 23230, Label(531), 10110},
-    {PalEditAutomatJobs::kStartStop, PalEditAutomatJobs::kIconStopped, Label(1912), 10111},
-    {PalEditAutomatJobs::kExecute, 23970, Label(1913), 10112},
-    {PalEditAutomatJobs::kDelete, 20005, Label(532), 10113},
-    {PalEditAutomatJobs::kDeleteAll, 23600, Label(533), 10114},
+    {view_pal_edit_automat_jobs::kUnlock, 23235, Label(530), 10109},
+    {view_pal_edit_automat_jobs::kReload, 23230, Label(531), 10110},
+    {view_pal_edit_automat_jobs::kStartStop, PalEditAutomatJobs::kIconStopped, Label(1912), 10111},
+    {view_pal_edit_automat_jobs::kExecute, 23970, Label(1913), 10112},
+    {view_pal_edit_automat_jobs::kDelete, 20005, Label(532), 10113},
+    {view_pal_edit_automat_jobs::kDeleteAll, 23600, Label(533), 10114},
 };
 constexpr int32_t kTextJobType = Label(1805);
 constexpr int32_t kTextOneQueueRow = Label(534);
@@ -93,9 +93,9 @@ void PalEditAutomatJobs::CreateControls() {
         if (!m_buttons[i])
             rc = ZTErr::ALLOCERR;
     }
-    auto *label = new (std::nothrow) IxStaticText(this, kTypeLabel, kTextJobType);
-    m_popup = new (std::nothrow) IxPopup(this, kTypeFilter);
-    m_list = new (std::nothrow) IxListBox(this, kList);
+    auto *label = new (std::nothrow) IxStaticText(this, view_pal_edit_automat_jobs::kTypeLabel, kTextJobType);
+    m_popup = new (std::nothrow) IxPopup(this, view_pal_edit_automat_jobs::kTypeFilter);
+    m_list = new (std::nothrow) IxListBox(this, view_pal_edit_automat_jobs::kList);
     m_model.reset(new (std::nothrow) SelectJobListData(Factory()));
     if (!label || !m_popup || !m_list || !m_model)
         rc = ZTErr::ALLOCERR;
@@ -354,22 +354,22 @@ void PalEditAutomatJobs::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
     int32_t rc = 0;
     switch (widgetId) {
-    case kUnlock:
+    case view_pal_edit_automat_jobs::kUnlock:
         rc = UnlockSelected();
         break;
-    case kReload:
+    case view_pal_edit_automat_jobs::kReload:
         rc = Reload();
         break;
-    case kExecute:
+    case view_pal_edit_automat_jobs::kExecute:
         ExecuteSelected();
         break;
-    case kDelete:
+    case view_pal_edit_automat_jobs::kDelete:
         rc = DeleteSelected();
         break;
-    case kDeleteAll:
+    case view_pal_edit_automat_jobs::kDeleteAll:
         rc = DeleteAll();
         break;
-    case kStartStop:
+    case view_pal_edit_automat_jobs::kStartStop:
         if (IModAutomatOld *engine = ModAutomatJobs::Engine()) {
             // A run of chosen jobs stops the automation without telling the palette: the press
             // acts on the state the automation has now, not on the palette's copy.
@@ -379,7 +379,7 @@ void PalEditAutomatJobs::OnControlEvent(int32_t widgetId, int32_t event) {
             ShowStarted();
         }
         break;
-    case kTypeFilter:
+    case view_pal_edit_automat_jobs::kTypeFilter:
         if (m_popup && m_popup->GetSelectedIndex() >= 0 && m_popup->GetSelectedIndex() < jobTypes.GetCount()) {
             filter = jobTypes.GetKeyAt(m_popup->GetSelectedIndex());
             rc = Reload();
@@ -409,14 +409,14 @@ void PalEditAutomatJobs::UpdateControls() {
             locked = row->aquspes != 0 || row->aquwrkc.GetLength() > 0 ? 1 : 0;
     const int32_t loggedIn = GetApp().IsLoggedIn() ? 1 : 0;
     const int32_t any = selected.GetCount() > 0 ? 1 : 0;
-    EnableControl(kUnlock, loggedIn && locked);
-    EnableControl(kReload, loggedIn);
-    EnableControl(kStartStop, loggedIn);
-    EnableControl(kExecute, loggedIn && !started && any);
-    EnableControl(kDelete, loggedIn && any);
-    EnableControl(kDeleteAll, loggedIn && m_model->GetRowCount() > 0);
-    EnableControl(kTypeLabel, loggedIn);
-    EnableControl(kTypeFilter, loggedIn && jobTypes.GetCount() > 0);
+    EnableControl(view_pal_edit_automat_jobs::kUnlock, loggedIn && locked);
+    EnableControl(view_pal_edit_automat_jobs::kReload, loggedIn);
+    EnableControl(view_pal_edit_automat_jobs::kStartStop, loggedIn);
+    EnableControl(view_pal_edit_automat_jobs::kExecute, loggedIn && !started && any);
+    EnableControl(view_pal_edit_automat_jobs::kDelete, loggedIn && any);
+    EnableControl(view_pal_edit_automat_jobs::kDeleteAll, loggedIn && m_model->GetRowCount() > 0);
+    EnableControl(view_pal_edit_automat_jobs::kTypeLabel, loggedIn);
+    EnableControl(view_pal_edit_automat_jobs::kTypeFilter, loggedIn && jobTypes.GetCount() > 0);
 }
 
 int32_t CreateEditAutomatJobsPalette(VeskLayoutApp &app) {

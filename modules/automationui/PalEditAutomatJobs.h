@@ -6,6 +6,7 @@
 #include "app/ui/PalBasePalette.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
+#include "data/views/PalEditAutomatJobs.h"
 #include "modules/automation/IAutomatQueuePanel.h"
 
 #include <cstdint>
@@ -21,19 +22,10 @@ class ZTWConfig;
 class PalEditAutomatJobs : public PalBasePalette, public IAutomatQueuePanel {
 public:
     static constexpr int32_t kWindowId = 0xAD52A;
-    static constexpr int32_t kResourceId = 30157;
+    static constexpr int32_t kResourceId = view_pal_edit_automat_jobs::kView;
     static constexpr int32_t kParentWindowId = 4017;
     static constexpr int32_t kConfigId = 67;
     static constexpr int32_t kTitleTextId = (251 << 16) | 1;
-    static constexpr int32_t kUnlock = 0xAD551;
-    static constexpr int32_t kReload = 0xAD552;
-    static constexpr int32_t kStartStop = 0xAD553;
-    static constexpr int32_t kExecute = 0xAD554;
-    static constexpr int32_t kDelete = 0xAD555;
-    static constexpr int32_t kDeleteAll = 0xAD556;
-    static constexpr int32_t kTypeLabel = 0xAD557;
-    static constexpr int32_t kTypeFilter = 0xAD558;
-    static constexpr int32_t kList = 0xAD559;
     // The filter of the automation's own job types.
     static constexpr int32_t kFilterSelectedTypes = 99;
     static constexpr int32_t kIconStopped = 23960;

@@ -110,7 +110,7 @@ int32_t DlgCopyElementFromLT::CreateTabs() {
 }
 
 void DlgCopyElementFromLT::CreateControls() {
-    m_rider = new (std::nothrow) IxRider(this, kRider);
+    m_rider = new (std::nothrow) IxRider(this, view_copy_element_from_lt::kRider);
     auto *ok = m_rider ? new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK) : nullptr;
     auto *cancel = ok ? new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL) : nullptr;
     int32_t rc = m_rider && ok && cancel ? AttachControls({m_rider, ok, cancel}) : ZTErr::ALLOCERR;
@@ -138,7 +138,7 @@ void DlgCopyElementFromLT::InitControls() {
 
 void DlgCopyElementFromLT::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
-    if (widgetId == kRider && m_rider && m_rider->GetCurrentTab() == kCommonTab && m_common)
+    if (widgetId == view_copy_element_from_lt::kRider && m_rider && m_rider->GetCurrentTab() == kCommonTab && m_common)
         m_common->RefreshFromDialog();
 }
 

@@ -6,6 +6,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "data/views/CopyElementFromLT.h"
 #include "datamodel/katData.h"
 #include "ix/window/IxDialog.h"
 #include "modules/browser/ElementCopyChoices.h"
@@ -22,9 +23,8 @@ class ZTWConfig;
 class DlgCopyElementFromLT : public IxDialog {
 public:
     static constexpr int32_t kWindowId = 0xAD36C;
-    static constexpr int32_t kResourceId = 20108;
+    static constexpr int32_t kResourceId = view_copy_element_from_lt::kView;
     static constexpr int32_t kTitleTextId = (278 << 16) | 1;
-    static constexpr int32_t kRider = 0xAD501;
     static constexpr int32_t kConfigTab = 0xAD55A;
     static constexpr int32_t kCommonTab = 0xAD55B;
 

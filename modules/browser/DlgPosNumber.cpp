@@ -47,16 +47,16 @@ ZTWString DlgPosNumber::RangeCaption(int32_t first, int32_t last) {
 }
 
 void DlgPosNumber::CreateControls() {
-    auto *rangePopup = new (std::nothrow) IxPopup(this, kRanges);
-    auto *position = new (std::nothrow) IxEdit(this, kPosition, 0);
-    auto *list = new (std::nothrow) IxListBox(this, kList);
-    IxControl *controls[] = {new (std::nothrow) IxStaticText(this, kRangeLabel, (157 << 16) | 2),
+    auto *rangePopup = new (std::nothrow) IxPopup(this, view_pos_number::kRanges);
+    auto *position = new (std::nothrow) IxEdit(this, view_pos_number::kPosition, 0);
+    auto *list = new (std::nothrow) IxListBox(this, view_pos_number::kList);
+    IxControl *controls[] = {new (std::nothrow) IxStaticText(this, view_pos_number::kRangeLabel, (157 << 16) | 2),
                              rangePopup,
-                             new (std::nothrow) IxStaticText(this, kPositionLabel, (157 << 16) | 4),
+                             new (std::nothrow) IxStaticText(this, view_pos_number::kPositionLabel, (157 << 16) | 4),
                              position,
-                             new (std::nothrow) IxButton(this, kSet, (157 << 16) | 5),
-                             new (std::nothrow) IxImageButton(this, kUp, 0, kUpIcon),
-                             new (std::nothrow) IxImageButton(this, kDown, 0, kDownIcon),
+                             new (std::nothrow) IxButton(this, view_pos_number::kSet, (157 << 16) | 5),
+                             new (std::nothrow) IxImageButton(this, view_pos_number::kUp, 0, kUpIcon),
+                             new (std::nothrow) IxImageButton(this, view_pos_number::kDown, 0, kDownIcon),
                              list,
                              new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK),
                              new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL)};
@@ -203,15 +203,15 @@ void DlgPosNumber::OnControlEvent(int32_t widgetId, int32_t event) {
     const int32_t row = SelectedRow();
     int32_t rc = 0;
     switch (widgetId) {
-    case kList:
+    case view_pos_number::kList:
         if (row >= 0)
             ShowPosition(row);
         break;
-    case kRanges:
+    case view_pos_number::kRanges:
         if (m_rangePopup)
             SelectRange(m_rangePopup->GetSelectedIndex());
         break;
-    case kPosition:
+    case view_pos_number::kPosition:
         if (m_position) {
             ZTWString text;
             m_position->GetText(text);
@@ -222,15 +222,15 @@ void DlgPosNumber::OnControlEvent(int32_t widgetId, int32_t event) {
                 }
         }
         break;
-    case kUp:
+    case view_pos_number::kUp:
         if (row >= 0)
             rc = MoveElement(row, row - 1);
         break;
-    case kDown:
+    case view_pos_number::kDown:
         if (row >= 0)
             rc = MoveElement(row, row + 1);
         break;
-    case kSet:
+    case view_pos_number::kSet:
         if (row >= 0 && m_position) {
             int32_t value = 0;
             m_position->GetInt(value);
@@ -265,10 +265,10 @@ void DlgPosNumber::UpdateControls() {
     const int32_t row = SelectedRow();
     const int32_t rows = m_model ? m_model->GetRowCount() : 0;
     EnableControl(GetOkButtonId(), m_mayEdit);
-    EnableControl(kPosition, m_mayEdit && row >= 0);
-    EnableControl(kSet, m_mayEdit && typed > 0 && rows >= typed);
-    EnableControl(kUp, m_mayEdit && row > 0);
-    EnableControl(kDown, m_mayEdit && row >= 0 && row < rows - 1);
+    EnableControl(view_pos_number::kPosition, m_mayEdit && row >= 0);
+    EnableControl(view_pos_number::kSet, m_mayEdit && typed > 0 && rows >= typed);
+    EnableControl(view_pos_number::kUp, m_mayEdit && row > 0);
+    EnableControl(view_pos_number::kDown, m_mayEdit && row >= 0 && row < rows - 1);
 }
 
 int32_t DlgPosNumber::GetOrderedElementKeys(ZTKeyArr &keys) const {

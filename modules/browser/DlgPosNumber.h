@@ -6,6 +6,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTDynArr.h"
 #include "base/core/string/ZTWString.h"
+#include "data/views/PosNumber.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -20,16 +21,8 @@ class ZTKeyArr;
 class DlgPosNumber : public IxDialog {
 public:
     static constexpr int32_t kWindowId = 0xAD33B;
-    static constexpr int32_t kResourceId = 20059;
+    static constexpr int32_t kResourceId = view_pos_number::kView;
     static constexpr int32_t kTitleText = (157 << 16) | 1;
-    static constexpr int32_t kList = 0xAD515;
-    static constexpr int32_t kRangeLabel = 0xAD516;
-    static constexpr int32_t kRanges = 0xAD517;
-    static constexpr int32_t kPositionLabel = 0xAD518;
-    static constexpr int32_t kPosition = 0xAD519;
-    static constexpr int32_t kUp = 0xAD51A;
-    static constexpr int32_t kDown = 0xAD51B;
-    static constexpr int32_t kSet = 0xAD51C;
     static constexpr int32_t kUpIcon = 23350;
     static constexpr int32_t kDownIcon = 23355;
 

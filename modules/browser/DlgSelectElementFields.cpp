@@ -36,7 +36,7 @@ DlgSelectElementFields::~DlgSelectElementFields() {
 }
 
 void DlgSelectElementFields::CreateControls() {
-    auto *list = new (std::nothrow) IxListBox(this, kList);
+    auto *list = new (std::nothrow) IxListBox(this, view_select_element_fields::kList);
     auto *ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
     if (!list || !ok || !cancel) {
@@ -109,6 +109,7 @@ void DlgSelectElementFields::TakeSelection() {
 
 void DlgSelectElementFields::OnControlEvent(int32_t widgetId, int32_t event) {
     using namespace dlg_select_element_fields;
-    if (widgetId == kList && m_list && (event == kSelectionChanged || event == kDoubleClick))
+    if (widgetId == view_select_element_fields::kList && m_list &&
+        (event == kSelectionChanged || event == kDoubleClick))
         TakeSelection();
 }

@@ -52,24 +52,24 @@ struct OptionDef {
 };
 // The five options in the general tab's member order, with their settings keys.
 constexpr OptionDef kOptions[] = {
-    {PalCommon::kCopyComponents, Text(9), u"CheckCopyComponents"},
-    {PalCommon::kCopyArticleAssignments, Text(10), u"CheckCopyArticleAssignments"},
-    {PalCommon::kCreateMissingArticleVariants, Text(11), u"CheckCreateMissingArticleVariants"},
-    {PalCommon::kCopyPrices, Text(12), u"CheckCopyPrices"},
-    {PalCommon::kUnplaceComponents, Text(14), u"CheckUnplaceComponents"},
+    {view_pal_common::kCopyComponents, Text(9), u"CheckCopyComponents"},
+    {view_pal_common::kCopyArticleAssignments, Text(10), u"CheckCopyArticleAssignments"},
+    {view_pal_common::kCreateMissingArticleVariants, Text(11), u"CheckCreateMissingArticleVariants"},
+    {view_pal_common::kCopyPrices, Text(12), u"CheckCopyPrices"},
+    {view_pal_common::kUnplaceComponents, Text(14), u"CheckUnplaceComponents"},
 };
 
 int32_t *OptionFlag(ElementCopyChoices &choices, int32_t widgetId) {
     switch (widgetId) {
-    case PalCommon::kCopyComponents:
+    case view_pal_common::kCopyComponents:
         return &choices.copyComponents;
-    case PalCommon::kCopyArticleAssignments:
+    case view_pal_common::kCopyArticleAssignments:
         return &choices.copyArticleAssignments;
-    case PalCommon::kCreateMissingArticleVariants:
+    case view_pal_common::kCreateMissingArticleVariants:
         return &choices.createMissingArticleVariants;
-    case PalCommon::kCopyPrices:
+    case view_pal_common::kCopyPrices:
         return &choices.copyPrices;
-    case PalCommon::kUnplaceComponents:
+    case view_pal_common::kUnplaceComponents:
         return &choices.unplaceComponents;
     default:
         return nullptr;
@@ -114,16 +114,16 @@ PalConfig::PalConfig(DlgCopyElementFromLT &dialog)
 PalConfig::~PalConfig() = default;
 
 void PalConfig::CreateControls() {
-    auto *group = new (std::nothrow) IxRadioGroup(this, kCopyOrMove, pcet::Text(45));
-    auto *dynamic = new (std::nothrow) IxStaticText(this, kDynamicLabel, pcet::Text(4));
-    auto *modeLabel = new (std::nothrow) IxStaticText(this, kModeLabel, pcet::Text(5));
-    auto *mode = new (std::nothrow) IxPopup(this, kMode);
-    auto *destinationsLabel = new (std::nothrow) IxStaticText(this, kDestinationsLabel, pcet::Text(6));
-    auto *destinations = new (std::nothrow) IxEdit(this, kDestinations, 0);
-    auto *choose = new (std::nothrow) IxButton(this, kChooseVariants, pcet::kChooseText);
-    auto *management = new (std::nothrow) IxStaticText(this, kManagementLabel, pcet::Text(7));
-    auto *nameLabel = new (std::nothrow) IxStaticText(this, kNameLabel, pcet::Text(8));
-    auto *configuration = new (std::nothrow) IxPopup(this, kConfiguration);
+    auto *group = new (std::nothrow) IxRadioGroup(this, view_pal_config::kCopyOrMove, pcet::Text(45));
+    auto *dynamic = new (std::nothrow) IxStaticText(this, view_pal_config::kDynamicLabel, pcet::Text(4));
+    auto *modeLabel = new (std::nothrow) IxStaticText(this, view_pal_config::kModeLabel, pcet::Text(5));
+    auto *mode = new (std::nothrow) IxPopup(this, view_pal_config::kMode);
+    auto *destinationsLabel = new (std::nothrow) IxStaticText(this, view_pal_config::kDestinationsLabel, pcet::Text(6));
+    auto *destinations = new (std::nothrow) IxEdit(this, view_pal_config::kDestinations, 0);
+    auto *choose = new (std::nothrow) IxButton(this, view_pal_config::kChooseVariants, pcet::kChooseText);
+    auto *management = new (std::nothrow) IxStaticText(this, view_pal_config::kManagementLabel, pcet::Text(7));
+    auto *nameLabel = new (std::nothrow) IxStaticText(this, view_pal_config::kNameLabel, pcet::Text(8));
+    auto *configuration = new (std::nothrow) IxPopup(this, view_pal_config::kConfiguration);
     IxControl *const controls[] = {group,  dynamic,    modeLabel, mode,          destinationsLabel, destinations,
                                    choose, management, nameLabel, configuration};
     int32_t rc = 0;
@@ -131,8 +131,8 @@ void PalConfig::CreateControls() {
         if (!control)
             rc = ZTErr::ALLOCERR;
     if (rc == 0) {
-        group->AddButton(kCopy, pcet::Text(46));
-        group->AddButton(kMove, pcet::Text(47));
+        group->AddButton(view_pal_config::kCopy, pcet::Text(46));
+        group->AddButton(view_pal_config::kMove, pcet::Text(47));
         rc = AttachControls({group, dynamic, modeLabel, mode, destinationsLabel, destinations, choose, management,
                              nameLabel, configuration});
     }
@@ -257,17 +257,17 @@ void PalConfig::DropConfiguration() {
 void PalConfig::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
     switch (widgetId) {
-    case kMode: {
+    case view_pal_config::kMode: {
         const int32_t index = m_mode ? m_mode->GetSelectedIndex() : -1;
         if (index >= 0)
             m_dialog.Choices().copyMode = m_modes.GetKeyAt(index);
         ZTDiscard(ShowDestinationVariants(), "the destinations shown are those computed");
         break;
     }
-    case kChooseVariants:
+    case view_pal_config::kChooseVariants:
         ZTDiscard(ChooseVariants(), "the destinations stay as they were");
         break;
-    case kConfiguration: {
+    case view_pal_config::kConfiguration: {
         const int32_t index = m_configuration ? m_configuration->GetSelectedIndex() : 0;
         if (index > 0) {
             const int32_t key = m_dialog.GetConfigs().GetKeyAt(index - 1);
@@ -276,10 +276,10 @@ void PalConfig::OnControlEvent(int32_t widgetId, int32_t event) {
         }
         break;
     }
-    case kCopy:
+    case view_pal_config::kCopy:
         m_dialog.Choices().move = 0;
         break;
-    case kMove:
+    case view_pal_config::kMove:
         ZTDiscard(ShowDestinationVariants(), "the destinations shown are those computed");
         m_dialog.Choices().move = 1;
         break;
@@ -292,7 +292,7 @@ void PalConfig::OnControlEvent(int32_t widgetId, int32_t event) {
 void PalConfig::UpdateControls() {
     m_dialog.UpdateControls();
     if (m_choose && m_copyOrMove)
-        m_choose->Enable(m_copyOrMove->GetSelected() == kCopy ? 1 : 0);
+        m_choose->Enable(m_copyOrMove->GetSelected() == view_pal_config::kCopy ? 1 : 0);
 }
 
 void PalConfig::LoadSettings(ZTWConfig &config) {
@@ -305,13 +305,13 @@ void PalConfig::LoadSettings(ZTWConfig &config) {
     if (!m_dialog.IsSameProject()) {
         // From another project the element can only be copied.
         if (m_copyOrMove) {
-            m_copyOrMove->SetSelected(kCopy);
+            m_copyOrMove->SetSelected(view_pal_config::kCopy);
             m_copyOrMove->EnableAll(0);
         }
         choices.move = 0;
     } else {
         if (m_copyOrMove)
-            m_copyOrMove->SetSelected(moveStored ? kMove : kCopy);
+            m_copyOrMove->SetSelected(moveStored ? view_pal_config::kMove : view_pal_config::kCopy);
         choices.move = moveStored ? 1 : 0;
     }
     int32_t key = 0;
@@ -373,9 +373,9 @@ void PalCommon::CreateControls() {
     IxCheckBox *boxes[5] = {};
     for (int32_t i = 0; i < 5; ++i)
         boxes[i] = new (std::nothrow) IxCheckBox(this, pcet::kOptions[i].widgetId, pcet::kOptions[i].caption);
-    auto *label = new (std::nothrow) IxStaticText(this, kDeleteFieldsLabel, pcet::Text(13));
-    auto *fields = new (std::nothrow) IxEdit(this, kDeleteFields, 0);
-    auto *choose = new (std::nothrow) IxButton(this, kChooseFields, pcet::kChooseText);
+    auto *label = new (std::nothrow) IxStaticText(this, view_pal_common::kDeleteFieldsLabel, pcet::Text(13));
+    auto *fields = new (std::nothrow) IxEdit(this, view_pal_common::kDeleteFields, 0);
+    auto *choose = new (std::nothrow) IxButton(this, view_pal_common::kChooseFields, pcet::kChooseText);
     int32_t rc = label && fields && choose ? 0 : ZTErr::ALLOCERR;
     for (IxCheckBox *box : boxes)
         if (!box)
@@ -457,6 +457,6 @@ void PalCommon::OnControlEvent(int32_t widgetId, int32_t event) {
     for (IxCheckBox *box : m_boxes)
         if (box && box->GetWidgetId() == widgetId)
             Flag(widgetId) = box->IsChecked() ? 1 : 0;
-    if (widgetId == kChooseFields)
+    if (widgetId == view_pal_common::kChooseFields)
         ChooseFields();
 }

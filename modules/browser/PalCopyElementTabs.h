@@ -4,6 +4,8 @@
 #pragma once
 
 #include "base/core/container/LBArray2.h"
+#include "data/views/PalCommon.h"
+#include "data/views/PalConfig.h"
 #include "ix/window/IxPallete.h"
 
 #include <cstdint>
@@ -20,20 +22,8 @@ class ZTWConfig;
 class PalConfig : public IxPallete {
 public:
     static constexpr int32_t kWindowId = 0xAD55A;
-    static constexpr int32_t kResourceId = 30146;
+    static constexpr int32_t kResourceId = view_pal_config::kView;
     static constexpr int32_t kTitleTextId = (278 << 16) | 2;
-    static constexpr int32_t kCopyOrMove = 0xAD52A;
-    static constexpr int32_t kCopy = 0xAD52C;
-    static constexpr int32_t kMove = 0xAD52D;
-    static constexpr int32_t kDynamicLabel = 0xAD515;
-    static constexpr int32_t kModeLabel = 0xAD516;
-    static constexpr int32_t kMode = 0xAD517;
-    static constexpr int32_t kDestinationsLabel = 0xAD518;
-    static constexpr int32_t kDestinations = 0xAD519;
-    static constexpr int32_t kChooseVariants = 0xAD51A;
-    static constexpr int32_t kManagementLabel = 0xAD51B;
-    static constexpr int32_t kNameLabel = 0xAD51C;
-    static constexpr int32_t kConfiguration = 0xAD51D;
 
     explicit PalConfig(DlgCopyElementFromLT &dialog);
     ~PalConfig() override;
@@ -74,16 +64,8 @@ private:
 class PalCommon : public IxPallete {
 public:
     static constexpr int32_t kWindowId = 0xAD55B;
-    static constexpr int32_t kResourceId = 30147;
+    static constexpr int32_t kResourceId = view_pal_common::kView;
     static constexpr int32_t kTitleTextId = (278 << 16) | 3;
-    static constexpr int32_t kCopyComponents = 0xAD520;
-    static constexpr int32_t kCopyArticleAssignments = 0xAD521;
-    static constexpr int32_t kCreateMissingArticleVariants = 0xAD522;
-    static constexpr int32_t kCopyPrices = 0xAD523;
-    static constexpr int32_t kDeleteFieldsLabel = 0xAD524;
-    static constexpr int32_t kDeleteFields = 0xAD525;
-    static constexpr int32_t kChooseFields = 0xAD526;
-    static constexpr int32_t kUnplaceComponents = 0xAD527;
 
     explicit PalCommon(DlgCopyElementFromLT &dialog);
     ~PalCommon() override;

@@ -58,9 +58,9 @@ int32_t DlgConfigureDocCheck::Init(VeskLayoutApp *owner, const ZTWString &config
 }
 
 void DlgConfigureDocCheck::CreateControls() {
-    auto *caption = new (std::nothrow) IxStaticText(this, kCaptionId, kConfigurationCaption);
-    m_popup = new (std::nothrow) IxPopup(this, kConfigurationId);
-    m_grid = new (std::nothrow) IxListBox(this, kGridId);
+    auto *caption = new (std::nothrow) IxStaticText(this, view_configure_doc_check::kCaptionId, kConfigurationCaption);
+    m_popup = new (std::nothrow) IxPopup(this, view_configure_doc_check::kConfigurationId);
+    m_grid = new (std::nothrow) IxListBox(this, view_configure_doc_check::kGridId);
     auto *ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
     int32_t rc = caption && m_popup && m_grid && ok && cancel ? 0 : ZTErr::ALLOCERR;
@@ -116,7 +116,7 @@ int32_t DlgConfigureDocCheck::Refresh() {
 
 void DlgConfigureDocCheck::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
-    if (widgetId != kConfigurationId || !m_popup)
+    if (widgetId != view_configure_doc_check::kConfigurationId || !m_popup)
         return;
     const int32_t index = m_popup->GetSelectedIndex();
     if (index < 0 || index >= m_names.GetCount())

@@ -66,14 +66,18 @@ PalLogList::~PalLogList() {
 }
 
 void PalLogList::CreateControls() {
-    m_caption = new (std::nothrow) IxStaticText(this, kCaptionId, kCaptionText);
-    m_category = m_caption ? new (std::nothrow) IxPopup(this, kCategoryId) : nullptr;
-    m_listBox = m_category ? new (std::nothrow) IxListBox(this, kListBoxId) : nullptr;
-    m_status = m_listBox ? new (std::nothrow) IxStaticText(this, kStatusId, 0) : nullptr;
-    m_configure =
-        m_status ? new (std::nothrow) IxImageButton(this, kConfigureId, kConfigureTip, kConfigureItem) : nullptr;
-    m_refresh = m_configure ? new (std::nothrow) IxImageButton(this, kRefreshId, kRefreshTip, kRefreshItem) : nullptr;
-    m_print = m_refresh ? new (std::nothrow) IxImageButton(this, kPrintId, kPrintTip, kPrintItem) : nullptr;
+    m_caption = new (std::nothrow) IxStaticText(this, view_pal_log_list::kCaptionId, kCaptionText);
+    m_category = m_caption ? new (std::nothrow) IxPopup(this, view_pal_log_list::kCategoryId) : nullptr;
+    m_listBox = m_category ? new (std::nothrow) IxListBox(this, view_pal_log_list::kListBoxId) : nullptr;
+    m_status = m_listBox ? new (std::nothrow) IxStaticText(this, view_pal_log_list::kStatusId, 0) : nullptr;
+    m_configure = m_status ? new (std::nothrow)
+                                 IxImageButton(this, view_pal_log_list::kConfigureId, kConfigureTip, kConfigureItem)
+                           : nullptr;
+    m_refresh = m_configure ? new (std::nothrow)
+                                  IxImageButton(this, view_pal_log_list::kRefreshId, kRefreshTip, kRefreshItem)
+                            : nullptr;
+    m_print = m_refresh ? new (std::nothrow) IxImageButton(this, view_pal_log_list::kPrintId, kPrintTip, kPrintItem)
+                        : nullptr;
     if (!m_print) {
         IxErrorAlert(ZTErr::ALLOCERR);
         return;
@@ -264,19 +268,19 @@ int32_t PalLogList::Print() {
 
 void PalLogList::OnControlEvent(int32_t widgetId, int32_t event) {
     int32_t rc = 0;
-    if (widgetId == kCategoryId && m_category) {
+    if (widgetId == view_pal_log_list::kCategoryId && m_category) {
         const int32_t index = m_category->GetSelectedIndex();
         if (index >= 0 && index < m_categoryList.GetCount())
             SelectCategory(*m_categoryList.GetTextAt(index));
-    } else if (widgetId == kConfigureId) {
+    } else if (widgetId == view_pal_log_list::kConfigureId) {
         rc = Configure();
-    } else if (widgetId == kRefreshId) {
+    } else if (widgetId == view_pal_log_list::kRefreshId) {
         rc = RunCheck();
-    } else if (widgetId == kPrintId) {
+    } else if (widgetId == view_pal_log_list::kPrintId) {
         rc = Print();
-    } else if (widgetId == kListBoxId && event == kListDoubleClick) {
+    } else if (widgetId == view_pal_log_list::kListBoxId && event == kListDoubleClick) {
         rc = SelectEntry();
-    } else if (widgetId == kListBoxId) {
+    } else if (widgetId == view_pal_log_list::kListBoxId) {
         UpdateControls();
     }
     if (rc != 0)
@@ -296,7 +300,8 @@ void PalLogList::OnResize(int32_t width, int32_t height) {
 
 void PalLogList::ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) {
     ZTKeyArr buttons;
-    for (const int32_t id : {kConfigureId, kRefreshId, kPrintId})
+    for (const int32_t id :
+         {view_pal_log_list::kConfigureId, view_pal_log_list::kRefreshId, view_pal_log_list::kPrintId})
         if (buttons.Add(id) != 0)
             return;
     int32_t y = 0;

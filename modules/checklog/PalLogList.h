@@ -5,6 +5,7 @@
 #include "app/ui/PalBasePalette.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/string/ZTWString.h"
+#include "data/views/PalLogList.h"
 #include "modules/checklog/LogListData.h"
 
 #include <cstdint>
@@ -19,18 +20,11 @@ class ZTSelector2;
 class PalLogList : public PalBasePalette {
 public:
     static constexpr int32_t kWindowId = 0xAD4E1;
-    static constexpr int32_t kResourceId = 30072;
+    static constexpr int32_t kResourceId = view_pal_log_list::kView;
     static constexpr int32_t kParentWindowId = 4001;
     static constexpr int32_t kTitleTextId = 0xDA0001;
     // The palette's entry in the palette set, by which the perspective shows or hides its buttons.
     static constexpr int32_t kConfigId = 13;
-    static constexpr int32_t kCaptionId = 0xAD515;
-    static constexpr int32_t kCategoryId = 0xAD516;
-    static constexpr int32_t kListBoxId = 0xAD517;
-    static constexpr int32_t kStatusId = 0xAD518;
-    static constexpr int32_t kConfigureId = 0xAD519;
-    static constexpr int32_t kRefreshId = 0xAD51A;
-    static constexpr int32_t kPrintId = 0xAD51B;
     static constexpr int32_t kListDoubleClick = 5;
 
     explicit PalLogList(VeskLayoutApp &app);

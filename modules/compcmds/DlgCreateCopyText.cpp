@@ -10,8 +10,9 @@
 namespace dlg_create_copy_text {
 
 constexpr int32_t kIds[DlgCreateCopyText::kBoxCount] = {
-    DlgCreateCopyText::kCopyInAllVariants, DlgCreateCopyText::kPlaceInAllVariants, DlgCreateCopyText::kCopyTextBoxLocal,
-    DlgCreateCopyText::kCopyTextBoxAllVariants, DlgCreateCopyText::kPlaceCopyTextBoxAllVariants};
+    view_create_copy_text::kCopyInAllVariants, view_create_copy_text::kPlaceInAllVariants,
+    view_create_copy_text::kCopyTextBoxLocal, view_create_copy_text::kCopyTextBoxAllVariants,
+    view_create_copy_text::kPlaceCopyTextBoxAllVariants};
 constexpr int32_t kTexts[DlgCreateCopyText::kBoxCount] = {0xBF0002, 0xBF0003, 0x65001E, 0x65001F, 0x650020};
 // The boxes by their place among the values.
 enum : int32_t { kCopyAll = 0, kPlaceOther = 1, kLocal = 2, kBoxAll = 3, kBoxPlaceAll = 4 };
@@ -85,9 +86,9 @@ void DlgCreateCopyText::UpdateControls() {
         return;
     const bool copyAll = Checked(kCopyAll), local = Checked(kLocal), boxAll = Checked(kBoxAll),
                boxPlaceAll = Checked(kBoxPlaceAll);
-    EnableControl(kPlaceInAllVariants, copyAll && !(local && !boxPlaceAll) ? 1 : 0);
-    EnableControl(kCopyTextBoxAllVariants, local ? 1 : 0);
-    EnableControl(kPlaceCopyTextBoxAllVariants, local && boxAll ? 1 : 0);
+    EnableControl(view_create_copy_text::kPlaceInAllVariants, copyAll && !(local && !boxPlaceAll) ? 1 : 0);
+    EnableControl(view_create_copy_text::kCopyTextBoxAllVariants, local ? 1 : 0);
+    EnableControl(view_create_copy_text::kPlaceCopyTextBoxAllVariants, local && boxAll ? 1 : 0);
 }
 
 void DlgCreateCopyText::OnControlEvent(int32_t widgetId, int32_t event) {
@@ -96,12 +97,12 @@ void DlgCreateCopyText::OnControlEvent(int32_t widgetId, int32_t event) {
     if (!m_boxes[0])
         return;
     switch (widgetId) {
-    case kCopyInAllVariants:
+    case view_create_copy_text::kCopyInAllVariants:
         // A local copy-text box keeps the placement choice when copying is turned on.
         if (!(Checked(kLocal) && Checked(kCopyAll)))
             Check(kPlaceOther, Checked(kCopyAll));
         break;
-    case kCopyTextBoxLocal: {
+    case view_create_copy_text::kCopyTextBoxLocal: {
         const bool local = Checked(kLocal);
         Check(kBoxAll, local);
         Check(kBoxPlaceAll, local);
@@ -109,11 +110,11 @@ void DlgCreateCopyText::OnControlEvent(int32_t widgetId, int32_t event) {
         Check(kPlaceOther, true);
         break;
     }
-    case kCopyTextBoxAllVariants:
+    case view_create_copy_text::kCopyTextBoxAllVariants:
         Check(kBoxPlaceAll, Checked(kBoxAll));
         Check(kPlaceOther, Checked(kBoxAll) && Checked(kCopyAll));
         break;
-    case kPlaceCopyTextBoxAllVariants:
+    case view_create_copy_text::kPlaceCopyTextBoxAllVariants:
         Check(kPlaceOther, Checked(kBoxPlaceAll) && Checked(kCopyAll));
         break;
     default:

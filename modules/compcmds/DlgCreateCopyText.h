@@ -3,6 +3,7 @@
 // three copy-text box options can be hidden, and the dialog shrinks by their height.
 #pragma once
 
+#include "data/views/CreateCopyText.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -12,14 +13,9 @@ class IxCheckBox;
 class DlgCreateCopyText : public IxDialog {
 public:
     static constexpr int32_t kWindowId = 0xAD36A;
-    static constexpr int32_t kResourceId = 20102;
+    static constexpr int32_t kResourceId = view_create_copy_text::kView;
     static constexpr int32_t kTitleText = 0xBF0001;
     // The check boxes, in the order of the values.
-    static constexpr int32_t kCopyInAllVariants = 0xAD515;
-    static constexpr int32_t kPlaceInAllVariants = 0xAD516;
-    static constexpr int32_t kCopyTextBoxLocal = 0xAD517;
-    static constexpr int32_t kCopyTextBoxAllVariants = 0xAD518;
-    static constexpr int32_t kPlaceCopyTextBoxAllVariants = 0xAD519;
     static constexpr int32_t kBoxCount = 5;
     // The height the three copy-text box options take.
     static constexpr int32_t kOptionsHeight = 120;

@@ -3,3 +3,5 @@
 #pragma once
 
 const char *CompSelectDialogViewResources();
+// Those views without the history dialog's (data/views/CompSelect.views).
+const char *CompSelectViewResources();

@@ -141,7 +141,7 @@ void DlgEditComponent::CreateControls() {
             break;
         }
     m_savedRow = m_row;
-    m_rider = new (std::nothrow) IxRider(this, kRiderId);
+    m_rider = new (std::nothrow) IxRider(this, view_edit_component::kRiderId);
     auto *ok = m_rider ? new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK) : nullptr;
     auto *cancel = ok ? new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL) : nullptr;
     int32_t rc = m_rider && ok && cancel ? AttachControls({m_rider, ok, cancel}) : ZTErr::ALLOCERR;
@@ -186,7 +186,7 @@ int32_t DlgEditComponent::LoadArticlePage() {
 
 void DlgEditComponent::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
-    if (widgetId == kRiderId && m_rider && m_rider->GetCurrentTab() == kArticleTab)
+    if (widgetId == view_edit_component::kRiderId && m_rider && m_rider->GetCurrentTab() == kArticleTab)
         if (const int32_t rc = LoadArticlePage(); rc != 0)
             IxErrorAlert(rc);
 }

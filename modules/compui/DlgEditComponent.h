@@ -7,6 +7,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "data/views/EditComponent.h"
 #include "datamodel/komData.h"
 #include "ix/window/IxDialog.h"
 
@@ -22,9 +23,8 @@ class ZTConfig;
 class DlgEditComponent : public IxDialog {
 public:
     static constexpr int32_t kWindowId = 0xAD309;
-    static constexpr int32_t kResourceId = 20009;
+    static constexpr int32_t kResourceId = view_edit_component::kView;
     static constexpr int32_t kTitleTextId = 0x650001;
-    static constexpr int32_t kRiderId = 0xAD501;
     // The tab pages' windows.
     static constexpr int32_t kGeneralTab = 0xAD4D1;
     static constexpr int32_t kArticleTab = 0xAD43E;

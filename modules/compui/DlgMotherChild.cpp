@@ -25,16 +25,16 @@ void DlgMotherChild::SetContent(const ZTWString &motherName, const ZTWString &ch
 
 void DlgMotherChild::CreateControls() {
     const int32_t master = masterProjectMode != 0;
-    auto *motherEdit = new IxEdit(this, kMotherText, 0);
-    auto *childEdit = new IxEdit(this, kChildText, 0);
-    auto *coreBox = new IxCheckBox(this, kCoreTextOnly, kCoreTextOnlyText);
-    if (AttachControls({new IxStaticText(this, kMotherHeading, master ? kMasterMotherText : kOriginalText),
-                        new IxStaticText(this, kMotherName, -1), motherEdit,
-                        new IxStaticText(this, kChildHeading, master ? kMasterChildText : kCopyText),
-                        new IxStaticText(this, kChildName, -1), childEdit, coreBox,
-                        new IxButton(this, kAcknowledge, kAcknowledgeText),
-                        new IxButton(this, GetOkButtonId(), IxMsg::OK),
-                        new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL)}))
+    auto *motherEdit = new IxEdit(this, view_mother_child::kMotherText, 0);
+    auto *childEdit = new IxEdit(this, view_mother_child::kChildText, 0);
+    auto *coreBox = new IxCheckBox(this, view_mother_child::kCoreTextOnly, kCoreTextOnlyText);
+    if (AttachControls(
+            {new IxStaticText(this, view_mother_child::kMotherHeading, master ? kMasterMotherText : kOriginalText),
+             new IxStaticText(this, view_mother_child::kMotherName, -1), motherEdit,
+             new IxStaticText(this, view_mother_child::kChildHeading, master ? kMasterChildText : kCopyText),
+             new IxStaticText(this, view_mother_child::kChildName, -1), childEdit, coreBox,
+             new IxButton(this, view_mother_child::kAcknowledge, kAcknowledgeText),
+             new IxButton(this, GetOkButtonId(), IxMsg::OK), new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL)}))
         return;
     motherEdit->SetMode(1);
     childEdit->SetMode(1);
@@ -44,13 +44,13 @@ void DlgMotherChild::CreateControls() {
 }
 
 void DlgMotherChild::InitControls() {
-    if (auto *name = dynamic_cast<IxStaticText *>(m_controls.FindControl(kMotherName)))
+    if (auto *name = dynamic_cast<IxStaticText *>(m_controls.FindControl(view_mother_child::kMotherName)))
         name->SetText(m_motherName);
-    if (auto *name = dynamic_cast<IxStaticText *>(m_controls.FindControl(kChildName)))
+    if (auto *name = dynamic_cast<IxStaticText *>(m_controls.FindControl(view_mother_child::kChildName)))
         name->SetText(m_childName);
     if (masterProjectMode) {
         SetTitle(GetTextById(kMasterTitleText));
-        if (IxControl *acknowledge = m_controls.FindControl(kAcknowledge)) {
+        if (IxControl *acknowledge = m_controls.FindControl(view_mother_child::kAcknowledge)) {
             acknowledge->Enable(0);
             acknowledge->Show(0);
         }
@@ -103,11 +103,11 @@ int32_t DlgMotherChild::FillTexts() {
 
 void DlgMotherChild::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
-    if (widgetId == kCoreTextOnly) {
+    if (widgetId == view_mother_child::kCoreTextOnly) {
         m_coreTextOnly = m_coreTextOnly ? 0 : 1;
         if (const int32_t rc = FillTexts())
             IxErrorAlert(rc);
-    } else if (widgetId == kAcknowledge) {
+    } else if (widgetId == view_mother_child::kAcknowledge) {
         m_acknowledged = 1;
         OnOk();
     }
@@ -135,17 +135,17 @@ void DlgMotherChild::OnResize(int32_t width, int32_t height) {
         m_childEdit->MoveTo(half + 55, top);
         m_childEdit->SetSize(half, tall);
     }
-    for (int32_t id : {kChildHeading, kChildName}) {
+    for (int32_t id : {view_mother_child::kChildHeading, view_mother_child::kChildName}) {
         if (IxControl *control = m_controls.FindControl(id)) {
             control->GetFrame(left, top, right, bottom);
             control->MoveTo(half + 55, top);
         }
     }
-    if (IxControl *box = m_controls.FindControl(kCoreTextOnly)) {
+    if (IxControl *box = m_controls.FindControl(view_mother_child::kCoreTextOnly)) {
         box->GetFrame(left, top, right, bottom);
         box->MoveTo(left, height - 65);
     }
-    if (IxControl *acknowledge = m_controls.FindControl(kAcknowledge)) {
+    if (IxControl *acknowledge = m_controls.FindControl(view_mother_child::kAcknowledge)) {
         acknowledge->GetFrame(left, top, right, bottom);
         acknowledge->MoveTo(left, height - 35);
     }

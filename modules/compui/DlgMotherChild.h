@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/core/string/ZTWString.h"
+#include "data/views/MotherChild.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/window/IxDialog.h"
 
@@ -15,16 +16,8 @@ class IxEdit;
 class DlgMotherChild : public IxDialog {
 public:
     static constexpr int32_t kWindowId = 0xAD347;
-    static constexpr int32_t kResourceId = 20071;
+    static constexpr int32_t kResourceId = view_mother_child::kView;
     static constexpr int32_t kTitleText = 0xAA0001;
-    static constexpr int32_t kMotherHeading = 709910;
-    static constexpr int32_t kMotherName = 709911;
-    static constexpr int32_t kMotherText = 709912;
-    static constexpr int32_t kChildHeading = 709913;
-    static constexpr int32_t kChildName = 709914;
-    static constexpr int32_t kChildText = 709915;
-    static constexpr int32_t kCoreTextOnly = 709916;
-    static constexpr int32_t kAcknowledge = 709917;
     static constexpr int32_t kOriginalText = 0xAA0002;
     static constexpr int32_t kCopyText = 0xAA0005;
     static constexpr int32_t kCoreTextOnlyText = 0xAA0006;

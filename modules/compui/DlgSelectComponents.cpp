@@ -21,10 +21,10 @@ DlgSelectComponents::~DlgSelectComponents() {
 }
 
 void DlgSelectComponents::CreateControls() {
-    auto *choice = new IxRadioGroup(this, kAllComponents, -1);
-    choice->AddButton(kAllComponents, 0xBB0002);
-    choice->AddButton(kSelectedCategories, 0xBB0003);
-    auto *list = new IxListBox(this, kList);
+    auto *choice = new IxRadioGroup(this, view_select_components::kAllComponents, -1);
+    choice->AddButton(view_select_components::kAllComponents, 0xBB0002);
+    choice->AddButton(view_select_components::kSelectedCategories, 0xBB0003);
+    auto *list = new IxListBox(this, view_select_components::kList);
     if (AttachControls({choice, new IxButton(this, GetOkButtonId(), IxMsg::OK),
                         new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL), list}))
         return;
@@ -50,7 +50,9 @@ int32_t DlgSelectComponents::FillList() {
 
 void DlgSelectComponents::InitControls() {
     if (m_choice)
-        m_choice->SetSelected(mode == kModeAll ? kAllComponents : mode == kModeCategories ? kSelectedCategories : 0);
+        m_choice->SetSelected(mode == kModeAll          ? view_select_components::kAllComponents
+                              : mode == kModeCategories ? view_select_components::kSelectedCategories
+                                                        : 0);
     if (!m_model || !m_list)
         return;
     int32_t rc = m_model->AddColumnWithTextId(kColumnId, 1, kColumnTitleText, 300, 0, 0);
@@ -65,20 +67,24 @@ void DlgSelectComponents::InitControls() {
 
 void DlgSelectComponents::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
-    if (m_choice && (widgetId == kAllComponents || widgetId == kSelectedCategories))
+    if (m_choice &&
+        (widgetId == view_select_components::kAllComponents || widgetId == view_select_components::kSelectedCategories))
         m_choice->SetSelected(widgetId);
     UpdateControls();
 }
 
 void DlgSelectComponents::UpdateControls() {
     const int32_t selected = m_choice ? m_choice->GetSelected() : 0;
-    EnableControl(GetOkButtonId(), selected == kAllComponents || selected == kSelectedCategories);
-    EnableControl(kList, selected == kSelectedCategories);
+    EnableControl(GetOkButtonId(), selected == view_select_components::kAllComponents ||
+                                       selected == view_select_components::kSelectedCategories);
+    EnableControl(view_select_components::kList, selected == view_select_components::kSelectedCategories);
 }
 
 void DlgSelectComponents::OnOk() {
     const int32_t selected = m_choice ? m_choice->GetSelected() : 0;
-    mode = selected == kAllComponents ? kModeAll : selected == kSelectedCategories ? kModeCategories : kModeNone;
+    mode = selected == view_select_components::kAllComponents        ? kModeAll
+           : selected == view_select_components::kSelectedCategories ? kModeCategories
+                                                                     : kModeNone;
     LBArray2 chosen;
     if (m_list) {
         ZTKeyArr rows;

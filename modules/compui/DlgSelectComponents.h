@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/core/container/LBArray2.h"
+#include "data/views/SelectComponents.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -15,11 +16,8 @@ class MCVarData2;
 class DlgSelectComponents : public IxDialog {
 public:
     static constexpr int32_t kWindowId = 0xAD35B;
-    static constexpr int32_t kResourceId = 20091;
+    static constexpr int32_t kResourceId = view_select_components::kView;
     static constexpr int32_t kTitleText = 0xBB0001;
-    static constexpr int32_t kAllComponents = 0xAD515;
-    static constexpr int32_t kSelectedCategories = 0xAD516;
-    static constexpr int32_t kList = 0xAD517;
     static constexpr int32_t kColumnId = 1;
     static constexpr int32_t kColumnTitleText = 0x6004F;
     // The modes.

@@ -26,7 +26,7 @@ int32_t DlgSelectEleForCompSync::GetResult(ZTKeyArr &keys, int32_t &createMissin
 }
 
 void DlgSelectEleForCompSync::CreateControls() {
-    auto *list = new IxListBox(this, kList);
+    auto *list = new IxListBox(this, view_select_ele_for_comp_sync::kList);
     if (const int32_t rc = list->Attach()) {
         // Only Cancel is left to the user.
         IxErrorAlert(rc);
@@ -34,10 +34,10 @@ void DlgSelectEleForCompSync::CreateControls() {
     }
     list->SetDisplayParams(kElementText, kElementsText);
     m_list = list;
-    auto *create = new IxCheckBox(this, kCreateMissing, 0x1180003);
+    auto *create = new IxCheckBox(this, view_select_ele_for_comp_sync::kCreateMissing, 0x1180003);
     auto *ok = new IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
-    if (AttachControls({create, new IxButton(this, kSelectAll, 0x1180002), ok, cancel}))
+    if (AttachControls({create, new IxButton(this, view_select_ele_for_comp_sync::kSelectAll, 0x1180002), ok, cancel}))
         return;
     m_create = create;
 }
@@ -56,7 +56,7 @@ void DlgSelectEleForCompSync::InitControls() {
 
 void DlgSelectEleForCompSync::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
-    if (widgetId == kSelectAll && m_list)
+    if (widgetId == view_select_ele_for_comp_sync::kSelectAll && m_list)
         m_list->SelectAll(1);
     UpdateControls();
 }
@@ -91,7 +91,7 @@ void DlgSelectEleForCompSync::OnResize(int32_t width, int32_t height) {
         m_create->MoveTo(15, height - 65);
         m_create->SetSize(width - 30, 20);
     }
-    if (IxControl *selectAll = m_controls.FindControl(kSelectAll))
+    if (IxControl *selectAll = m_controls.FindControl(view_select_ele_for_comp_sync::kSelectAll))
         selectAll->MoveTo(15, height - 35);
 }
 

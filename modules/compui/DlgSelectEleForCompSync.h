@@ -5,6 +5,7 @@
 
 #include "app/ui/SelectListBoxData.h"
 #include "base/core/container/ZTKeyArr.h"
+#include "data/views/SelectEleForCompSync.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -16,11 +17,8 @@ class LBArray2;
 class DlgSelectEleForCompSync : public IxDialog {
 public:
     static constexpr int32_t kWindowId = 0xAD36E;
-    static constexpr int32_t kResourceId = 20112;
+    static constexpr int32_t kResourceId = view_select_ele_for_comp_sync::kView;
     static constexpr int32_t kTitleText = 0x1180001;
-    static constexpr int32_t kList = 0xAD514;
-    static constexpr int32_t kSelectAll = 0xAD515;
-    static constexpr int32_t kCreateMissing = 0xAD516;
     static constexpr int32_t kColumnTitleText = 0x4000B;
     // "%lu element" and "%lu elements".
     static constexpr int32_t kElementText = 0x602A7;

@@ -20,7 +20,7 @@ PalCompArtAssignList::~PalCompArtAssignList() {
 }
 
 void PalCompArtAssignList::CreateControls() {
-    m_listBox = new (std::nothrow) IxListBox(this, kListBoxId);
+    m_listBox = new (std::nothrow) IxListBox(this, view_pal_comp_art_assign_list::kListBoxId);
     if (!m_listBox) {
         IxErrorAlert(ZTErr::ALLOCERR);
         return;
@@ -68,7 +68,7 @@ void PalCompArtAssignList::Update() {
 }
 
 void PalCompArtAssignList::OnControlEvent(int32_t widgetId, int32_t event) {
-    if (widgetId != kListBoxId || event != kSelectionChanged)
+    if (widgetId != view_pal_comp_art_assign_list::kListBoxId || event != kSelectionChanged)
         return;
     ZTObjArr articles;
     m_listData.GetSelectedArticles(&articles);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/ui/PalBasePalette.h"
+#include "data/views/PalCompArtAssignList.h"
 #include "modules/compui/CompArtAssignListBoxData.h"
 
 #include <cstdint>
@@ -13,10 +14,9 @@ class ModCompUI;
 class PalCompArtAssignList : public PalBasePalette {
 public:
     static constexpr int32_t kWindowId = 0xAD53D;
-    static constexpr int32_t kResourceId = 20093;
+    static constexpr int32_t kResourceId = view_pal_comp_art_assign_list::kView;
     static constexpr int32_t kParentWindowId = 4003;
     static constexpr int32_t kTitleTextId = (256 << 16) | 1;
-    static constexpr int32_t kListBoxId = 0xAD515;
     static constexpr int32_t kCountSingular = 0x60297;
     static constexpr int32_t kCountPlural = 0x60298;
     // A change of the list's selection.

@@ -171,14 +171,16 @@ PalEditCompArtAssign::~PalEditCompArtAssign() {
 }
 
 void PalEditCompArtAssign::CreateControls() {
-    m_availableLabel = new (std::nothrow) IxStaticText(this, kAvailableLabel, pecaa::kAvailableText);
-    m_selectedLabel = new (std::nothrow) IxStaticText(this, kSelectedLabel, pecaa::kSelectedText);
-    m_availableList = new (std::nothrow) IxListBox(this, kAvailableList);
-    m_selectedList = new (std::nothrow) IxListBox(this, kSelectedList);
-    m_select = new (std::nothrow) IxButton(this, kSelect, pecaa::kSelectText);
-    m_remove = new (std::nothrow) IxButton(this, kRemove, pecaa::kRemoveText);
-    m_selectAll = new (std::nothrow) IxButton(this, kSelectAll, pecaa::kSelectAllText);
-    m_removeAll = new (std::nothrow) IxButton(this, kRemoveAll, pecaa::kRemoveAllText);
+    m_availableLabel =
+        new (std::nothrow) IxStaticText(this, view_pal_edit_comp_art_assign::kAvailableLabel, pecaa::kAvailableText);
+    m_selectedLabel =
+        new (std::nothrow) IxStaticText(this, view_pal_edit_comp_art_assign::kSelectedLabel, pecaa::kSelectedText);
+    m_availableList = new (std::nothrow) IxListBox(this, view_pal_edit_comp_art_assign::kAvailableList);
+    m_selectedList = new (std::nothrow) IxListBox(this, view_pal_edit_comp_art_assign::kSelectedList);
+    m_select = new (std::nothrow) IxButton(this, view_pal_edit_comp_art_assign::kSelect, pecaa::kSelectText);
+    m_remove = new (std::nothrow) IxButton(this, view_pal_edit_comp_art_assign::kRemove, pecaa::kRemoveText);
+    m_selectAll = new (std::nothrow) IxButton(this, view_pal_edit_comp_art_assign::kSelectAll, pecaa::kSelectAllText);
+    m_removeAll = new (std::nothrow) IxButton(this, view_pal_edit_comp_art_assign::kRemoveAll, pecaa::kRemoveAllText);
     IxControl *controls[] = {m_availableLabel, m_selectedLabel, m_availableList, m_selectedList,
                              m_select,         m_remove,        m_selectAll,     m_removeAll};
     for (IxControl *control : controls) {
@@ -324,13 +326,15 @@ void PalEditCompArtAssign::MoveSelectedRows(IxListBox *list, CompArtAssignData &
 
 void PalEditCompArtAssign::OnControlEvent(int32_t widgetId, int32_t event) {
     int32_t rc = 0;
-    if (widgetId == kSelect || (widgetId == kAvailableList && event == kDoubleClick)) {
+    if (widgetId == view_pal_edit_comp_art_assign::kSelect ||
+        (widgetId == view_pal_edit_comp_art_assign::kAvailableList && event == kDoubleClick)) {
         MoveSelectedRows(m_availableList, m_available, m_selected);
-    } else if (widgetId == kRemove || (widgetId == kSelectedList && event == kDoubleClick)) {
+    } else if (widgetId == view_pal_edit_comp_art_assign::kRemove ||
+               (widgetId == view_pal_edit_comp_art_assign::kSelectedList && event == kDoubleClick)) {
         MoveSelectedRows(m_selectedList, m_selected, m_available);
-    } else if (widgetId == kSelectAll) {
+    } else if (widgetId == view_pal_edit_comp_art_assign::kSelectAll) {
         rc = SelectAll();
-    } else if (widgetId == kRemoveAll) {
+    } else if (widgetId == view_pal_edit_comp_art_assign::kRemoveAll) {
         rc = RemoveAll();
     }
     if (rc != 0)

@@ -6,6 +6,7 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/list/MCData2.h"
+#include "data/views/PalEditCompArtAssign.h"
 #include "datamodel/artData.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
@@ -77,16 +78,8 @@ private:
 class PalEditCompArtAssign : public IxPallete {
 public:
     static constexpr int32_t kWindowId = 0xAD43E;
-    static constexpr int32_t kResourceId = 20094;
+    static constexpr int32_t kResourceId = view_pal_edit_comp_art_assign::kView;
     static constexpr int32_t kTitleTextId = 0x650011;
-    static constexpr int32_t kAvailableLabel = 0xAD564;
-    static constexpr int32_t kSelectedLabel = 0xAD565;
-    static constexpr int32_t kAvailableList = 0xAD566;
-    static constexpr int32_t kSelectedList = 0xAD567;
-    static constexpr int32_t kSelect = 0xAD568;
-    static constexpr int32_t kRemove = 0xAD569;
-    static constexpr int32_t kSelectAll = 0xAD56A;
-    static constexpr int32_t kRemoveAll = 0xAD56B;
     static constexpr int32_t kDoubleClick = 5;
 
     // dialogId: the edit component dialog's window, whose controls follow the page's.

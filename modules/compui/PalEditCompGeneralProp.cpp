@@ -166,24 +166,29 @@ int32_t PalEditCompGeneralProp::ChannelIndex() const {
 }
 
 void PalEditCompGeneralProp::CreateControls() {
-    m_types = new (std::nothrow) IxRadioGroup(this, kTypeGroup, kTextTypeGroup);
-    auto *nameLabel = new (std::nothrow) IxStaticText(this, kNameLabel, kTextName);
+    m_types = new (std::nothrow) IxRadioGroup(this, view_pal_edit_comp_general_prop::kTypeGroup, kTextTypeGroup);
+    auto *nameLabel = new (std::nothrow) IxStaticText(this, view_pal_edit_comp_general_prop::kNameLabel, kTextName);
     m_name = new (std::nothrow) IxEdit(this, Rules::Name, 0);
-    auto *categoryLabel = new (std::nothrow) IxStaticText(this, kCategoryLabel, kTextCategory);
+    auto *categoryLabel =
+        new (std::nothrow) IxStaticText(this, view_pal_edit_comp_general_prop::kCategoryLabel, kTextCategory);
     m_category = new (std::nothrow) IxPopup(this, Rules::Category);
-    auto *templateLabel = new (std::nothrow) IxStaticText(this, kTemplateLabel, kTextTemplate);
+    auto *templateLabel =
+        new (std::nothrow) IxStaticText(this, view_pal_edit_comp_general_prop::kTemplateLabel, kTextTemplate);
     m_template = new (std::nothrow) IxPopup(this, Rules::Template);
-    auto *channelLabel = new (std::nothrow) IxStaticText(this, kChannelLabel, kTextChannel);
+    auto *channelLabel =
+        new (std::nothrow) IxStaticText(this, view_pal_edit_comp_general_prop::kChannelLabel, kTextChannel);
     m_channel = new (std::nothrow) IxPopup(this, Rules::Channel);
     m_local = new (std::nothrow) IxCheckBox(this, Rules::Local, kTextLocal);
     m_create = new (std::nothrow) IxCheckBox(this, Rules::CreateInAllVariants, kTextCreate);
     m_place = new (std::nothrow) IxCheckBox(this, Rules::PlaceInAllVariants, kTextPlace);
-    m_boxLocal = new (std::nothrow) IxCheckBox(this, kCopyTextBoxLocal, kTextBoxLocal);
-    m_boxCreate = new (std::nothrow) IxCheckBox(this, kCopyTextBoxCreate, kTextBoxCreate);
-    m_boxPlace = new (std::nothrow) IxCheckBox(this, kCopyTextBoxPlace, kTextBoxPlace);
-    auto *infoLabel = new (std::nothrow) IxStaticText(this, kInfoLabel, kTextInfo);
-    m_info = new (std::nothrow) IxEdit(this, kInfo, 0);
-    auto *assignLabel = new (std::nothrow) IxStaticText(this, kAssignLabel, kTextAssign);
+    m_boxLocal = new (std::nothrow) IxCheckBox(this, view_pal_edit_comp_general_prop::kCopyTextBoxLocal, kTextBoxLocal);
+    m_boxCreate =
+        new (std::nothrow) IxCheckBox(this, view_pal_edit_comp_general_prop::kCopyTextBoxCreate, kTextBoxCreate);
+    m_boxPlace = new (std::nothrow) IxCheckBox(this, view_pal_edit_comp_general_prop::kCopyTextBoxPlace, kTextBoxPlace);
+    auto *infoLabel = new (std::nothrow) IxStaticText(this, view_pal_edit_comp_general_prop::kInfoLabel, kTextInfo);
+    m_info = new (std::nothrow) IxEdit(this, view_pal_edit_comp_general_prop::kInfo, 0);
+    auto *assignLabel =
+        new (std::nothrow) IxStaticText(this, view_pal_edit_comp_general_prop::kAssignLabel, kTextAssign);
     m_assignPopup = new (std::nothrow) IxPopup(this, Rules::Assign);
     IxControl *const controls[] = {m_types,       nameLabel,  m_name,       categoryLabel, m_category,
                                    templateLabel, m_template, channelLabel, m_channel,     m_local,
@@ -897,17 +902,17 @@ void PalEditCompGeneralProp::OnControlEvent(int32_t widgetId, int32_t event) {
         m_dialog.SetPlaceInAllVariants(Checked(m_place));
     } else if (widgetId == Rules::Assign) {
         OnAssignChosen();
-    } else if (widgetId == kCopyTextBoxLocal) {
+    } else if (widgetId == view_pal_edit_comp_general_prop::kCopyTextBoxLocal) {
         if (m_boxLocal && m_boxLocal->IsVisible()) {
             Check(m_boxCreate, Checked(m_boxLocal));
             Check(m_boxPlace, Checked(m_boxLocal));
         }
-    } else if (widgetId == kCopyTextBoxCreate) {
+    } else if (widgetId == view_pal_edit_comp_general_prop::kCopyTextBoxCreate) {
         const bool boxGlobal = !(Checked(m_boxLocal) && !Checked(m_boxCreate));
         Check(m_create, Checked(m_local) && boxGlobal);
         Check(m_place, Checked(m_create) && boxGlobal);
         Check(m_boxPlace, Checked(m_boxCreate));
-    } else if (widgetId == kCopyTextBoxPlace) {
+    } else if (widgetId == view_pal_edit_comp_general_prop::kCopyTextBoxPlace) {
         Check(m_place, Checked(m_create) && !(Checked(m_boxLocal) && !Checked(m_boxPlace)));
     }
     if (rc != 0)

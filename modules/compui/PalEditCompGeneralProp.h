@@ -6,6 +6,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
+#include "data/views/PalEditCompGeneralProp.h"
 #include "ix/window/IxPallete.h"
 #include "modules/components/CompPropertySetting.h"
 #include "modules/compui/CompGeneralRules.h"
@@ -29,19 +30,8 @@ class lvaData;
 class PalEditCompGeneralProp : public IxPallete {
 public:
     static constexpr int32_t kWindowId = 0xAD4D1;
-    static constexpr int32_t kResourceId = 20095;
+    static constexpr int32_t kResourceId = view_pal_edit_comp_general_prop::kView;
     static constexpr int32_t kTitleTextId = 0x650003;
-    static constexpr int32_t kTypeGroup = 0xAD51C;
-    static constexpr int32_t kNameLabel = 0xAD51E;
-    static constexpr int32_t kCategoryLabel = 0xAD520;
-    static constexpr int32_t kTemplateLabel = 0xAD522;
-    static constexpr int32_t kChannelLabel = 0xAD524;
-    static constexpr int32_t kCopyTextBoxLocal = 0xAD56C;
-    static constexpr int32_t kCopyTextBoxCreate = 0xAD56D;
-    static constexpr int32_t kCopyTextBoxPlace = 0xAD56E;
-    static constexpr int32_t kInfoLabel = 0xAD529;
-    static constexpr int32_t kInfo = 0xAD52A;
-    static constexpr int32_t kAssignLabel = 0xAD52B;
     // The lists: kinds 0 to 5, then component type 7.
     static constexpr int32_t kListCount = 7;
     static constexpr int32_t kTypeSevenList = 6;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/core/container/LBArray2.h"
+#include "data/views/Correct.h"
 #include "datamodel/kavData.h"
 #include "datamodel/korData.h"
 #include "ix/window/IxDialog.h"
@@ -18,7 +19,7 @@ class ZTWConfig;
 class DlgCorrect : public IxDialog {
 public:
     static constexpr int32_t kWindowId = 0xAD319;
-    static constexpr int32_t kResourceId = 20025;
+    static constexpr int32_t kResourceId = view_correct::kView;
     static constexpr int32_t kTitleTextId = 0x7F0001;
     static constexpr int32_t kTitleLabel = 0xAD515, kTitle = 0xAD516, kDescriptionLabel = 0xAD517,
                              kDescription = 0xAD518, kCreatedByLabel = 0xAD519, kCreatedBy = 0xAD51A, kDone = 0xAD51B,

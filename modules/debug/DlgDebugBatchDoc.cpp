@@ -59,11 +59,11 @@ PalDebugJobParams::PalDebugJobParams()
 PalDebugJobParams::~PalDebugJobParams() = default;
 
 void PalDebugJobParams::CreateControls() {
-    m_jobTypeLabel = new (std::nothrow) IxStaticText(this, kJobTypeLabel, kTextJobType);
-    m_jobTypePopup = new (std::nothrow) IxPopup(this, kJobTypePopup);
-    m_settingsLabel = new (std::nothrow) IxStaticText(this, kSettingsLabel, kTextSettings);
-    m_settingsPopup = new (std::nothrow) IxPopup(this, kSettingsPopup);
-    m_intoOnePdfBox = new (std::nothrow) IxCheckBox(this, kIntoOnePdf, kTextIntoOnePdf);
+    m_jobTypeLabel = new (std::nothrow) IxStaticText(this, view_pal_debug_job_params::kJobTypeLabel, kTextJobType);
+    m_jobTypePopup = new (std::nothrow) IxPopup(this, view_pal_debug_job_params::kJobTypePopup);
+    m_settingsLabel = new (std::nothrow) IxStaticText(this, view_pal_debug_job_params::kSettingsLabel, kTextSettings);
+    m_settingsPopup = new (std::nothrow) IxPopup(this, view_pal_debug_job_params::kSettingsPopup);
+    m_intoOnePdfBox = new (std::nothrow) IxCheckBox(this, view_pal_debug_job_params::kIntoOnePdf, kTextIntoOnePdf);
     const int32_t rc = m_jobTypeLabel && m_jobTypePopup && m_settingsLabel && m_settingsPopup && m_intoOnePdfBox
                            ? AttachControls({m_jobTypeLabel, m_jobTypePopup, m_settingsLabel, m_settingsPopup,
                                              m_intoOnePdfBox})
@@ -141,7 +141,7 @@ int32_t PalDebugJobParams::SelectJobSettings(int32_t key) {
 
 void PalDebugJobParams::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
-    if (widgetId == kJobTypePopup && m_jobTypePopup) {
+    if (widgetId == view_pal_debug_job_params::kJobTypePopup && m_jobTypePopup) {
         m_jobType = 0;
         m_jobSettings = 0;
         m_settingsList.Clear();
@@ -149,12 +149,12 @@ void PalDebugJobParams::OnControlEvent(int32_t widgetId, int32_t event) {
         if (at >= 0 && at < m_jobTypes.GetCount())
             if (const int32_t rc = SelectJobType(m_jobTypes.GetKeyAt(at)); rc != 0)
                 IxErrorAlert(rc);
-    } else if (widgetId == kSettingsPopup && m_settingsPopup) {
+    } else if (widgetId == view_pal_debug_job_params::kSettingsPopup && m_settingsPopup) {
         m_jobSettings = 0;
         const int32_t at = m_settingsPopup->GetSelectedIndex();
         if (at >= 0 && at < m_settingsList.GetCount())
             m_jobSettings = m_settingsList.GetKeyAt(at);
-    } else if (widgetId == kIntoOnePdf && m_intoOnePdfBox) {
+    } else if (widgetId == view_pal_debug_job_params::kIntoOnePdf && m_intoOnePdfBox) {
         m_intoOnePdf = m_intoOnePdfBox->IsChecked();
     }
     UpdateControls();

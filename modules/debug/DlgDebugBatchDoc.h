@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/core/container/LBArray2.h"
+#include "data/views/PalDebugJobParams.h"
 #include "ix/window/IxPallete.h"
 #include "modules/docpalette/DlgSelectDoc.h"
 
@@ -20,13 +21,8 @@ class VeskLayoutApp;
 class PalDebugJobParams : public IxPallete {
 public:
     static constexpr int32_t kWindowId = 0xAD542;
-    static constexpr int32_t kResourceId = 30171;
+    static constexpr int32_t kResourceId = view_pal_debug_job_params::kView;
     static constexpr int32_t kChooserWindowId = 709378;
-    static constexpr int32_t kJobTypeLabel = 0xAD5E0;
-    static constexpr int32_t kJobTypePopup = 0xAD5E1;
-    static constexpr int32_t kSettingsLabel = 0xAD5E2;
-    static constexpr int32_t kSettingsPopup = 0xAD5E3;
-    static constexpr int32_t kIntoOnePdf = 0xAD5E4;
     static constexpr int32_t kJobPdf = 11;
 
     PalDebugJobParams();

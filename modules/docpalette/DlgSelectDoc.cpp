@@ -247,14 +247,14 @@ int32_t DlgSelectDoc::GetResults(DocParamArr &target) const {
 }
 
 void DlgSelectDoc::CreateControls() {
-    m_paginationLabel = new (std::nothrow) IxStaticText(this, kPaginationLabelId, kPaginationText);
-    m_paginationPopup = new (std::nothrow) IxPopup(this, kPaginationPopupId);
-    m_variantLabel = new (std::nothrow) IxStaticText(this, kVariantLabelId, kVariantText);
-    m_variantPopup = new (std::nothrow) IxPopup(this, kVariantPopupId);
-    m_list = new (std::nothrow) IxListBox(this, kListId);
-    m_splitBar = new (std::nothrow) IxSplitBar(this, kSplitBarId);
-    m_tree = new (std::nothrow) IxTreeCtrl(this, kTreeId);
-    m_rider = new (std::nothrow) IxRider(this, kRiderId);
+    m_paginationLabel = new (std::nothrow) IxStaticText(this, view_select_doc::kPaginationLabelId, kPaginationText);
+    m_paginationPopup = new (std::nothrow) IxPopup(this, view_select_doc::kPaginationPopupId);
+    m_variantLabel = new (std::nothrow) IxStaticText(this, view_select_doc::kVariantLabelId, kVariantText);
+    m_variantPopup = new (std::nothrow) IxPopup(this, view_select_doc::kVariantPopupId);
+    m_list = new (std::nothrow) IxListBox(this, view_select_doc::kListId);
+    m_splitBar = new (std::nothrow) IxSplitBar(this, view_select_doc::kSplitBarId);
+    m_tree = new (std::nothrow) IxTreeCtrl(this, view_select_doc::kTreeId);
+    m_rider = new (std::nothrow) IxRider(this, view_select_doc::kRiderId);
     IxControl *const controls[] = {m_paginationLabel, m_paginationPopup, m_variantLabel, m_variantPopup,
                                    m_list,            m_splitBar,        m_tree,         m_rider};
     for (IxControl *control : controls)
@@ -398,14 +398,14 @@ void DlgSelectDoc::LayoutSplit(int32_t x, int32_t y, int32_t splitWidth, int32_t
 }
 
 void DlgSelectDoc::OnControlEvent(int32_t widgetId, int32_t event) {
-    if (widgetId == kSplitBarId && m_splitBar) {
+    if (widgetId == view_select_doc::kSplitBarId && m_splitBar) {
         const dlg_select_doc::Frame split = dlg_select_doc::FrameOf(*m_splitBar);
         LayoutSplit(split.left, split.top, split.Width(), split.Height());
         return;
     }
     if (!m_listData || event != kSelectionChangedEvent)
         return;
-    if (widgetId == kTreeId) {
+    if (widgetId == view_select_doc::kTreeId) {
         ReadTreeSelection();
         FillPaginationPopup();
         m_listData->SelectDocuments(ZTObjArr());
@@ -415,16 +415,16 @@ void DlgSelectDoc::OnControlEvent(int32_t widgetId, int32_t event) {
         ReadListSelection();
         FillVariantPopup();
         ReadVariantSelection();
-    } else if (widgetId == kListId) {
+    } else if (widgetId == view_select_doc::kListId) {
         ReadListSelection();
         FillVariantPopup();
         ReadVariantSelection();
-    } else if (widgetId == kVariantPopupId) {
+    } else if (widgetId == view_select_doc::kVariantPopupId) {
         m_variantIndex = m_variantPopup->GetSelectedIndex();
         ReadVariantSelection();
         ReloadList(0);
         ReadListSelection();
-    } else if (widgetId == kPaginationPopupId) {
+    } else if (widgetId == view_select_doc::kPaginationPopupId) {
         const int32_t index = m_paginationPopup->GetSelectedIndex();
         m_selectedPaginationKey =
             index >= 0 && index < m_paginationEntries.GetCount() ? m_paginationEntries.GetKeyAt(index) : 0;
@@ -555,7 +555,7 @@ int32_t DlgSelectDoc::CollectDocumentFiles(const ZTObjArr &documents, ZTKeyArr &
 }
 
 int32_t DlgSelectDoc::GetDragData(int32_t source, IxStorageWriter &data) {
-    if ((source != kTreeId && source != kListId) || !m_listData)
+    if ((source != view_select_doc::kTreeId && source != view_select_doc::kListId) || !m_listData)
         return 0;
     // The export takes its documents while no database document is in front.
     if (m_mode == kModeExport) {
@@ -567,7 +567,7 @@ int32_t DlgSelectDoc::GetDragData(int32_t source, IxStorageWriter &data) {
     }
     ZTObjArr documents;
     int32_t rc = 0;
-    if (source == kTreeId)
+    if (source == view_select_doc::kTreeId)
         rc = m_listData->GetDocumentKeys(documents);
     else
         ZTDiscard(m_listData->GetSelectedDocuments(documents), "nothing selected drags nothing");

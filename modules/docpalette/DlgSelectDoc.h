@@ -8,6 +8,7 @@
 #include "app/ui/DlgBaseDialog.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
+#include "data/views/SelectDoc.h"
 #include "datamodel/lanData.h"
 
 #include <cstdint>
@@ -37,15 +38,7 @@ class ZTObjHashTable;
 class DlgSelectDoc : public DlgBaseDialog {
 public:
     static constexpr int32_t kWindowId = 709378;
-    static constexpr int32_t kResourceId = 20002;
-    static constexpr int32_t kTreeId = 709999;
-    static constexpr int32_t kListId = 710000;
-    static constexpr int32_t kVariantPopupId = 710002;
-    static constexpr int32_t kVariantLabelId = 710003;
-    static constexpr int32_t kPaginationPopupId = 710004;
-    static constexpr int32_t kPaginationLabelId = 710005;
-    static constexpr int32_t kRiderId = 710006;
-    static constexpr int32_t kSplitBarId = 710007;
+    static constexpr int32_t kResourceId = view_select_doc::kView;
     static constexpr int32_t kTitleSelectDocument = 0x604F7;
     static constexpr int32_t kOkText = 0x60004;
     static constexpr int32_t kDocumentLocked = 0x100011;

@@ -83,9 +83,13 @@ int32_t DlgActivateElement::SetInput(const ZTObjArr &deleted, int32_t allVariant
 }
 
 void DlgActivateElement::CreateControls() {
-    m_list = new (std::nothrow) IxListBox(this, kList);
-    m_allVariantsBox = m_list ? new (std::nothrow) IxCheckBox(this, kAllVariants, dae::kAllVariantsText) : nullptr;
-    m_activate = m_allVariantsBox ? new (std::nothrow) IxButton(this, kActivate, dae::kActivateText) : nullptr;
+    m_list = new (std::nothrow) IxListBox(this, view_activate_element::kList);
+    m_allVariantsBox = m_list ? new (std::nothrow)
+                                    IxCheckBox(this, view_activate_element::kAllVariants, dae::kAllVariantsText)
+                              : nullptr;
+    m_activate = m_allVariantsBox ? new (std::nothrow)
+                                        IxButton(this, view_activate_element::kActivate, dae::kActivateText)
+                                  : nullptr;
     m_ok = m_activate ? new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK) : nullptr;
     m_cancel = m_ok ? new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL) : nullptr;
     int32_t rc = m_cancel ? AttachControls({m_list, m_allVariantsBox, m_activate, m_ok, m_cancel}) : ZTErr::ALLOCERR;
@@ -224,10 +228,10 @@ int32_t DlgActivateElement::ActivateSelected() {
 
 void DlgActivateElement::OnControlEvent(int32_t widgetId, int32_t event) {
     int32_t rc = 0;
-    if (widgetId == kList && event == kSortEvent && m_data) {
+    if (widgetId == view_activate_element::kList && event == kSortEvent && m_data) {
         m_data->SetSortColumn(0);
         m_data->Resort();
-    } else if (widgetId == kActivate) {
+    } else if (widgetId == view_activate_element::kActivate) {
         rc = ActivateSelected();
     }
     if (rc)

@@ -5,6 +5,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
+#include "data/views/ActivateElement.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -19,12 +20,9 @@ class proData;
 class DlgActivateElement : public IxDialog {
 public:
     static constexpr int32_t kWindowId = 0xAD333;
-    static constexpr int32_t kResourceId = 20051;
+    static constexpr int32_t kResourceId = view_activate_element::kView;
     // "Activate elements" (block 149, text 1).
     static constexpr int32_t kTitleTextId = (149 << 16) | 1;
-    static constexpr int32_t kList = 0xAD515;
-    static constexpr int32_t kAllVariants = 0xAD516;
-    static constexpr int32_t kActivate = 0xAD517;
     // The list event that re-sorts by the first shown column.
     static constexpr int32_t kSortEvent = 6;
     enum : int32_t {

@@ -42,8 +42,10 @@ DlgDeleteElements::DlgDeleteElements(int32_t allVariantsAllowed, int32_t permane
 DlgDeleteElements::~DlgDeleteElements() = default;
 
 void DlgDeleteElements::CreateControls() {
-    m_allVariants = new (std::nothrow) IxCheckBox(this, kAllVariants, dde::kAllVariantsText);
-    m_permanently = m_allVariants ? new (std::nothrow) IxCheckBox(this, kPermanently, dde::kPermanentlyText) : nullptr;
+    m_allVariants = new (std::nothrow) IxCheckBox(this, view_delete_elements::kAllVariants, dde::kAllVariantsText);
+    m_permanently = m_allVariants ? new (std::nothrow)
+                                        IxCheckBox(this, view_delete_elements::kPermanently, dde::kPermanentlyText)
+                                  : nullptr;
     m_ok = m_permanently ? new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK) : nullptr;
     m_cancel = m_ok ? new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL) : nullptr;
     const int32_t rc = m_cancel ? AttachControls({m_allVariants, m_permanently, m_ok, m_cancel}) : ZTErr::ALLOCERR;

@@ -3,6 +3,7 @@
 // may be chosen; a switch that may not is unchecked and disabled, and its saved choice is kept.
 #pragma once
 
+#include "data/views/DeleteElements.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -13,11 +14,9 @@ class IxCheckBox;
 class DlgDeleteElements : public IxDialog {
 public:
     static constexpr int32_t kWindowId = 0xAD368;
-    static constexpr int32_t kResourceId = 20104;
+    static constexpr int32_t kResourceId = view_delete_elements::kView;
     // "Delete elements" (block 190, text 1).
     static constexpr int32_t kTitleTextId = (190 << 16) | 1;
-    static constexpr int32_t kAllVariants = 0xAD515;
-    static constexpr int32_t kPermanently = 0xAD516;
 
     DlgDeleteElements(int32_t allVariantsAllowed, int32_t permanentAllowed);
     ~DlgDeleteElements() override;

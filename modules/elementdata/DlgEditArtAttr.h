@@ -1,6 +1,8 @@
 // The article attribute editor: one attribute row edited on the attribute property page.
 #pragma once
 
+#include "data/views/EditArtAttr.h"
+#include "data/views/PalEditArtAttrProperty.h"
 #include "datamodel/aflData.h"
 #include "datamodel/lanData.h"
 #include "modules/elementdata/PalEditArtAttrListData.h"
@@ -13,7 +15,7 @@ class DataModelFactory;
 class PalEditArtAttrProperty : public PalEditProperty {
 public:
     static constexpr int32_t kWindowId = 0xAD519;
-    static constexpr int32_t kResourceId = 30081;
+    static constexpr int32_t kResourceId = view_pal_edit_art_attr_property::kView;
     // "Article attribute properties" (block 198, text 1).
     static constexpr int32_t kTitleTextId = (198 << 16) | 1;
 
@@ -38,7 +40,7 @@ private:
 class DlgEditArtAttr : public DlgEditPropertyFrame {
 public:
     static constexpr int32_t kWindowId = 0xAD232;
-    static constexpr int32_t kResourceId = 20050;
+    static constexpr int32_t kResourceId = view_edit_art_attr::kView;
     // "Edit article attributes" (block 144, text 1).
     static constexpr int32_t kTitleTextId = (144 << 16) | 1;
 

@@ -1,6 +1,8 @@
 // The article editor: one article row edited on the article property page.
 #pragma once
 
+#include "data/views/EditArticle.h"
+#include "data/views/PalEditArticleProperty.h"
 #include "datamodel/artData.h"
 #include "datamodel/lanData.h"
 #include "modules/elementdata/PalEditArticleListData.h"
@@ -13,7 +15,7 @@ class DataModelFactory;
 class PalEditArticleProperty : public PalEditProperty {
 public:
     static constexpr int32_t kWindowId = 0xAD500;
-    static constexpr int32_t kResourceId = 30056;
+    static constexpr int32_t kResourceId = view_pal_edit_article_property::kView;
     // "Article properties" (block 199, text 1).
     static constexpr int32_t kTitleTextId = (199 << 16) | 1;
 
@@ -38,7 +40,7 @@ private:
 class DlgEditArticle : public DlgEditPropertyFrame {
 public:
     static constexpr int32_t kWindowId = 0xAD22B;
-    static constexpr int32_t kResourceId = 20043;
+    static constexpr int32_t kResourceId = view_edit_article::kView;
     // "Edit article" (block 145, text 1).
     static constexpr int32_t kTitleTextId = (145 << 16) | 1;
 

@@ -6,6 +6,8 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "data/views/EditElement.h"
+#include "data/views/PalEditElementProperty.h"
 #include "datamodel/lanData.h"
 #include "datamodel/proData.h"
 #include "modules/elementdata/PalEditElementListData.h"
@@ -22,7 +24,7 @@ class VeskLayoutApp;
 class PalEditElementProperty : public PalEditProperty {
 public:
     static constexpr int32_t kWindowId = 0xAD4D0;
-    static constexpr int32_t kResourceId = 30008;
+    static constexpr int32_t kResourceId = view_pal_edit_element_property::kView;
     // "General properties" (block 195, text 1).
     static constexpr int32_t kTitleTextId = (195 << 16) | 1;
     enum : int32_t { kGroupBox = 0xAD520, kVariantsLabel = 0xAD521, kVariantsField = 0xAD522, kVariantsButton = 0xAD523 };
@@ -78,7 +80,7 @@ private:
 class DlgEditElement : public DlgEditPropertyFrame {
 public:
     static constexpr int32_t kWindowId = 0xAD208;
-    static constexpr int32_t kResourceId = 20008;
+    static constexpr int32_t kResourceId = view_edit_element::kView;
     // "Edit element" and "New element" (block 102, texts 1 and 2).
     static constexpr int32_t kEditTitle = (102 << 16) | 1;
     static constexpr int32_t kNewTitle = (102 << 16) | 2;

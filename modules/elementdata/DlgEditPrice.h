@@ -2,6 +2,8 @@
 #pragma once
 
 #include "base/core/container/ZTObjArr.h"
+#include "data/views/EditPrice.h"
+#include "data/views/PalEditPriceProperty.h"
 #include "datamodel/lanData.h"
 #include "datamodel/prsData.h"
 #include "modules/elementdata/PalEditPriceListData.h"
@@ -14,7 +16,7 @@ class DataModelFactory;
 class PalEditPriceProperty : public PalEditProperty {
 public:
     static constexpr int32_t kWindowId = 0xAD501;
-    static constexpr int32_t kResourceId = 30057;
+    static constexpr int32_t kResourceId = view_pal_edit_price_property::kView;
     // "Price properties" (block 200, text 1).
     static constexpr int32_t kTitleTextId = (200 << 16) | 1;
 
@@ -41,7 +43,7 @@ private:
 class DlgEditPrice : public DlgEditPropertyFrame {
 public:
     static constexpr int32_t kWindowId = 0xAD22C;
-    static constexpr int32_t kResourceId = 20044;
+    static constexpr int32_t kResourceId = view_edit_price::kView;
     // "Edit price" (block 146, text 1).
     static constexpr int32_t kTitleTextId = (146 << 16) | 1;
 

@@ -49,7 +49,7 @@ DlgSelectAttribute::~DlgSelectAttribute() {
 }
 
 void DlgSelectAttribute::CreateControls() {
-    m_tree = new (std::nothrow) IxTreeCtrl(this, kTree);
+    m_tree = new (std::nothrow) IxTreeCtrl(this, view_select_attribute::kTree);
     auto *ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
     const int32_t rc = m_tree && ok && cancel ? AttachControls({ok, cancel, m_tree}) : ZTErr::ALLOCERR;
@@ -87,7 +87,7 @@ void DlgSelectAttribute::InitControls() {
 }
 
 void DlgSelectAttribute::OnControlEvent(int32_t widgetId, int32_t) {
-    if (widgetId == kTree && m_controller)
+    if (widgetId == view_select_attribute::kTree && m_controller)
         ZTDiscard(m_controller->GetSelectedAttributes(attributes), "the selection itself is the answer");
 }
 

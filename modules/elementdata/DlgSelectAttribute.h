@@ -6,6 +6,7 @@
 
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTObjHashTable.h"
+#include "data/views/SelectAttribute.h"
 #include "datamodel/atyData.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/lanData.h"
@@ -22,10 +23,9 @@ class IxTreeCtrl;
 class DlgSelectAttribute : public IxDialog {
 public:
     static constexpr int32_t kWindowId = 0xAD329;
-    static constexpr int32_t kResourceId = 20041;
+    static constexpr int32_t kResourceId = view_select_attribute::kView;
     // "Select attributes" (block 142, text 1).
     static constexpr int32_t kTitleTextId = (142 << 16) | 1;
-    static constexpr int32_t kTree = 0xAD515;
     static constexpr int32_t kButtonTag = 10;
     static constexpr int32_t kNodeBuckets = 8003;
 

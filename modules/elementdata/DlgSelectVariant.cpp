@@ -99,11 +99,11 @@ void DlgSelectVariant::Init(const katKeyObj &catalog, const ZTObjArr &candidates
 }
 
 void DlgSelectVariant::CreateControls() {
-    m_tree = new (std::nothrow) IxTreeCtrl(this, kTree);
-    m_headVariants = new (std::nothrow) IxCheckBox(this, kHeadVariants, dsv::kHeadVariantsText);
-    m_suggestion = new (std::nothrow) IxButton(this, kSuggestion, dsv::kSuggestionText);
-    m_label = new (std::nothrow) IxStaticText(this, kSelectionLabel, dsv::kSelectedText);
-    m_selection = new (std::nothrow) IxEdit(this, kSelection, 0);
+    m_tree = new (std::nothrow) IxTreeCtrl(this, view_select_variant::kTree);
+    m_headVariants = new (std::nothrow) IxCheckBox(this, view_select_variant::kHeadVariants, dsv::kHeadVariantsText);
+    m_suggestion = new (std::nothrow) IxButton(this, view_select_variant::kSuggestion, dsv::kSuggestionText);
+    m_label = new (std::nothrow) IxStaticText(this, view_select_variant::kSelectionLabel, dsv::kSelectedText);
+    m_selection = new (std::nothrow) IxEdit(this, view_select_variant::kSelection, 0);
     auto *ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
     int32_t rc = ZTErr::ALLOCERR;
@@ -220,7 +220,7 @@ int32_t DlgSelectVariant::FillTree() {
 }
 
 void DlgSelectVariant::OnControlEvent(int32_t widgetId, int32_t event) {
-    if (widgetId == kTree && m_treeData) {
+    if (widgetId == view_select_variant::kTree && m_treeData) {
         if (event == kTreeSelection) {
             if (m_groupPending == 1 && m_pendingGroup == -1) {
                 m_pendingGroup = m_treeData->GetSingleSelectedGroupNode();
@@ -244,9 +244,9 @@ void DlgSelectVariant::OnControlEvent(int32_t widgetId, int32_t event) {
             m_pendingGroup = m_treeData->GetSingleSelectedGroupNode();
         }
         UpdateSelectionText();
-    } else if (widgetId == kHeadVariants && m_headGiven) {
+    } else if (widgetId == view_select_variant::kHeadVariants && m_headGiven) {
         UpdateSelectionText();
-    } else if (widgetId == kSuggestion && m_suggestionOffered) {
+    } else if (widgetId == view_select_variant::kSuggestion && m_suggestionOffered) {
         Suggest();
     }
 }

@@ -6,6 +6,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/string/ZTWString.h"
+#include "data/views/SelectVariant.h"
 #include "datamodel/katData.h"
 #include "ix/window/IxDialog.h"
 
@@ -24,14 +25,9 @@ class VeskLayoutApp;
 class DlgSelectVariant : public IxDialog {
 public:
     static constexpr int32_t kWindowId = 0xAD36B;
-    static constexpr int32_t kResourceId = 20107;
+    static constexpr int32_t kResourceId = view_select_variant::kView;
     // "Select variants" (block 277, text 1).
     static constexpr int32_t kTitleTextId = (277 << 16) | 1;
-    static constexpr int32_t kTree = 0xAD515;
-    static constexpr int32_t kSelectionLabel = 0xAD516;
-    static constexpr int32_t kSelection = 0xAD517;
-    static constexpr int32_t kHeadVariants = 0xAD518;
-    static constexpr int32_t kSuggestion = 0xAD519;
     // The framework's tree events.
     static constexpr int32_t kTreeSelection = 1;
     static constexpr int32_t kTreeDoubleClick = 4;

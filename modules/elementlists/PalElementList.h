@@ -8,6 +8,7 @@
 #include "app/core/PalElementListSeam.h"
 #include "app/ui/PalBasePalette.h"
 #include "base/core/container/ZTObjArr.h"
+#include "data/views/PalElementList.h"
 #include "datamodel/proData.h"
 #include "ix/core/IxPaletteConfig.h"
 #include "ix/core/IxPaletteSetConfig.h"
@@ -39,7 +40,7 @@ class VeskLayoutApp;
 
 class PalElementList : public PalBasePalette, public IPalElementList {
 public:
-    static constexpr int32_t kResourceId = 30001;
+    static constexpr int32_t kResourceId = view_pal_element_list::kView;
     static constexpr int32_t kParentWindowId = 4001;
     static constexpr int32_t kTitleText = 0xD10001;
     static constexpr int32_t kConfigId = 1;

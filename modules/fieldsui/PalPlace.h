@@ -7,6 +7,7 @@
 #include "app/ui/PalBasePalette.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjHashTable.h"
+#include "data/views/PalPlace.h"
 #include "modules/fieldsui/PlaceHolderTree.h"
 #include "modules/fieldsui/PlaceholderPaletteRules.h"
 
@@ -27,7 +28,7 @@ class IModField;
 class PalPlace : public PalBasePalette {
 public:
     static constexpr int32_t kWindowId = 709842;
-    static constexpr int32_t kResourceId = 30010;
+    static constexpr int32_t kResourceId = view_pal_place::kView;
     static constexpr int32_t kParentWindowId = 4003;
     static constexpr int32_t kTitleTextId = (6 << 16) | 2624;
     // The tree's double click.

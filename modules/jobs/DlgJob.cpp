@@ -56,7 +56,7 @@ int32_t DlgJob::AddPage(IxWindow *page) {
 }
 
 void DlgJob::CreateControls() {
-    m_rider = new (std::nothrow) IxRider(this, kRider);
+    m_rider = new (std::nothrow) IxRider(this, view_job::kRider);
     int32_t rc = m_rider ? AttachControls({m_rider}) : ZTErr::ALLOCERR;
     if (rc == ZTErr::ALLOCERR)
         IxErrorAlert(rc);
@@ -97,7 +97,7 @@ void DlgJob::CreateControls() {
 
 void DlgJob::OnControlEvent(int32_t widgetId, int32_t event) {
     // The due statuses follow the documents attached since the tab was last shown.
-    if (widgetId == kRider && m_rider && m_rider->GetCurrentTab() == PalJobSchedule::kWindowId)
+    if (widgetId == view_job::kRider && m_rider && m_rider->GetCurrentTab() == PalJobSchedule::kWindowId)
         if (auto *schedule = FindTab<PalJobSchedule>(PalJobSchedule::kWindowId))
             schedule->OnShow();
     (void)event;

@@ -181,9 +181,10 @@ void PalJobDunkaDocument::CreateControls() {
     PalJobDunkaTab::CreateControls();
     if (!m_list)
         return;
-    m_label = new (std::nothrow) IxStaticText(this, kConfiguration, djd::kConfigurationText);
+    m_label =
+        new (std::nothrow) IxStaticText(this, view_pal_job_dunka_document::kConfiguration, djd::kConfigurationText);
     // The host finds a widget by its first id: the field has the next one.
-    m_field = m_label ? new (std::nothrow) IxEdit(this, kConfiguration + 1, 0) : nullptr;
+    m_field = m_label ? new (std::nothrow) IxEdit(this, view_pal_job_dunka_document::kConfiguration + 1, 0) : nullptr;
     if (!m_field) {
         IxErrorAlert(ZTErr::ALLOCERR);
         return;
@@ -276,7 +277,7 @@ int32_t DlgJobDunka::AddPage(IxWindow *page) {
 }
 
 void DlgJobDunka::CreateControls() {
-    m_rider = new (std::nothrow) IxRider(this, kRider);
+    m_rider = new (std::nothrow) IxRider(this, view_job_dunka::kRider);
     m_ok = m_rider ? new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK) : nullptr;
     int32_t rc = m_ok ? AttachControls({m_rider, m_ok}) : ZTErr::ALLOCERR;
     if (!m_ok)

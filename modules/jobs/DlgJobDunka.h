@@ -4,6 +4,9 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/string/ZTWString.h"
+#include "data/views/JobDunka.h"
+#include "data/views/PalJobDunkaDocument.h"
+#include "data/views/PalJobDunkaGeneral.h"
 #include "ix/window/IxDialog.h"
 #include "ix/window/IxPallete.h"
 
@@ -52,8 +55,8 @@ protected:
 class PalJobDunkaGeneral : public PalJobDunkaTab {
 public:
     static constexpr int32_t kWindowId = 0xAD522;
-    static constexpr int32_t kResourceId = 30090;
-    static constexpr int32_t kList = 0xAD516;
+    static constexpr int32_t kResourceId = view_pal_job_dunka_general::kView;
+    static constexpr int32_t kList = view_pal_job_dunka_general::kList;
 
     PalJobDunkaGeneral();
     void Fill() override;
@@ -62,9 +65,8 @@ public:
 class PalJobDunkaDocument : public PalJobDunkaTab {
 public:
     static constexpr int32_t kWindowId = 0xAD523;
-    static constexpr int32_t kResourceId = 30091;
-    static constexpr int32_t kList = 0xAD517;
-    static constexpr int32_t kConfiguration = 0xAD518;
+    static constexpr int32_t kResourceId = view_pal_job_dunka_document::kView;
+    static constexpr int32_t kList = view_pal_job_dunka_document::kList;
 
     explicit PalJobDunkaDocument(VeskLayoutApp *app);
     void CreateControls() override;
@@ -82,9 +84,8 @@ private:
 class DlgJobDunka : public IxDialog {
 public:
     static constexpr int32_t kWindowId = 0xAD34C;
-    static constexpr int32_t kResourceId = 20076;
+    static constexpr int32_t kResourceId = view_job_dunka::kView;
     static constexpr int32_t kTitleText = 0xAF0001;
-    static constexpr int32_t kRider = 0xAD515;
 
     explicit DlgJobDunka(VeskLayoutApp *app);
     ~DlgJobDunka() override;

@@ -15,7 +15,7 @@ DlgJobOpen::DlgJobOpen(VeskLayoutApp *app) : DlgJob(app) {
 }
 
 void DlgJobOpen::CreateControls() {
-    m_rider = new (std::nothrow) IxRider(this, kRider);
+    m_rider = new (std::nothrow) IxRider(this, view_job::kRider);
     int32_t rc = m_rider ? AttachControls({m_rider}) : ZTErr::ALLOCERR;
     auto *tab = rc == 0 ? new (std::nothrow) PalJobAttachOpen(m_app, this) : nullptr;
     if (rc == 0 && (rc = AddPage(tab)) == 0)

@@ -47,7 +47,7 @@ template PalSearchJobUsers *DlgSearchJob::FindTab<PalSearchJobUsers>(int32_t) co
 template PalSearchJobDocument *DlgSearchJob::FindTab<PalSearchJobDocument>(int32_t) const;
 
 void DlgSearchJob::CreateControls() {
-    m_rider = new (std::nothrow) IxRider(this, kRider);
+    m_rider = new (std::nothrow) IxRider(this, view_search_job::kRider);
     int32_t rc = m_rider ? AttachControls({m_rider}) : ZTErr::ALLOCERR;
     auto keep = [&](IxWindow *tab) {
         IxWindowManager *windows = IxWindowManager::Get();
@@ -91,7 +91,7 @@ void DlgSearchJob::CreateControls() {
 
 void DlgSearchJob::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
-    if (widgetId != kRider || !m_rider)
+    if (widgetId != view_search_job::kRider || !m_rider)
         return;
     const int32_t current = m_rider->GetCurrentTab();
     if (current == PalSearchJobUsers::kWindowId)

@@ -3,6 +3,7 @@
 // filter of the last use is kept in the dialog's settings section "DlgSearchJob".
 #pragma once
 
+#include "data/views/SearchJob.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -14,9 +15,8 @@ class VeskLayoutApp;
 class DlgSearchJob : public IxDialog {
 public:
     static constexpr int32_t kWindowId = 0xAD316;
-    static constexpr int32_t kResourceId = 20022;
+    static constexpr int32_t kResourceId = view_search_job::kView;
     static constexpr int32_t kTitleText = 0x7D0001;
-    static constexpr int32_t kRider = 0xAD567;
 
     explicit DlgSearchJob(VeskLayoutApp *app);
     ~DlgSearchJob() override;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "base/core/container/ZTKeyArr.h"
+#include "data/views/PalJobAttachment.h"
 #include "ix/window/IxPallete.h"
 
 #include <cstdint>
@@ -19,7 +20,7 @@ class VeskLayoutApp;
 class PalJobAttachment : public IxPallete {
 public:
     static constexpr int32_t kWindowId = 0xAD4ED;
-    static constexpr int32_t kResourceId = 30037;
+    static constexpr int32_t kResourceId = view_pal_job_attachment::kView;
     static constexpr int32_t kTitleText = 0x7C0003;
     static constexpr int32_t kAttachDocument = 0xAD540, kAttachAssets = 0xAD541, kRemove = 0xAD542, kTree = 0xAD543;
     static constexpr int32_t kDocumentIcon = 23260, kAssetIcon = 20090;

@@ -1,17 +1,17 @@
 // The job dialog's tab "Comment": the job's comment (aufkomm).
 #pragma once
 
+#include "data/views/PalJobComment.h"
 #include "modules/jobs/PalJobTextTab.h"
 
 class PalJobComment : public PalJobTextTab {
 public:
     static constexpr int32_t kWindowId = 0xAD4EE;
-    static constexpr int32_t kResourceId = 30038;
+    static constexpr int32_t kResourceId = view_pal_job_comment::kView;
     static constexpr int32_t kTitleText = 0x7C0007;
-    static constexpr int32_t kField = 0xAD544;
 
     PalJobComment(DlgJob *dialog, JobDialogData *data)
-        : PalJobTextTab(kWindowId, kResourceId, kTitleText, kField, dialog, data) {}
+        : PalJobTextTab(kWindowId, kResourceId, kTitleText, view_pal_job_comment::kField, dialog, data) {}
 
     ZTWString GetClassName() override { return ZTWString(u"PalJobComment"); }
 

@@ -1,17 +1,17 @@
 // The job dialog's tab "Description": the job's description (aufinfm).
 #pragma once
 
+#include "data/views/PalJobDescription.h"
 #include "modules/jobs/PalJobTextTab.h"
 
 class PalJobDescription : public PalJobTextTab {
 public:
     static constexpr int32_t kWindowId = 0xAD4EF;
-    static constexpr int32_t kResourceId = 30039;
+    static constexpr int32_t kResourceId = view_pal_job_description::kView;
     static constexpr int32_t kTitleText = 0x7C0008;
-    static constexpr int32_t kField = 0xAD545;
 
     PalJobDescription(DlgJob *dialog, JobDialogData *data)
-        : PalJobTextTab(kWindowId, kResourceId, kTitleText, kField, dialog, data) {}
+        : PalJobTextTab(kWindowId, kResourceId, kTitleText, view_pal_job_description::kField, dialog, data) {}
 
     ZTWString GetClassName() override { return ZTWString(u"PalJobDescription"); }
 

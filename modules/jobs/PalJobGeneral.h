@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/core/container/LBArray2.h"
+#include "data/views/PalJobGeneral.h"
 #include "ix/window/IxPallete.h"
 #include "modules/jobs/JobDialogModes.h"
 
@@ -18,7 +19,7 @@ class VeskLayoutApp;
 class PalJobGeneral : public IxPallete {
 public:
     static constexpr int32_t kWindowId = 0xAD4F0;
-    static constexpr int32_t kResourceId = 30040;
+    static constexpr int32_t kResourceId = view_pal_job_general::kView;
     static constexpr int32_t kTitleText = 0x7C0009;
     static constexpr int32_t kTitle = 0xAD547, kTo = 0xAD548, kInWorkBy = 0xAD549, kCreated = 0xAD54A,
                              kRecipients = 0xAD54F, kStatus = 0xAD550, kEmail = 0xAD551, kCopy = 0xAD552,

@@ -7,6 +7,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/string/ZTWString.h"
+#include "data/views/PalJobListDunka.h"
 #include "modules/jobs/JobListBoxDataDunka.h"
 
 #include <cstdint>
@@ -22,7 +23,7 @@ class VeskLayoutApp;
 class PalJobListDunka : public PalBasePalette {
 public:
     static constexpr int32_t kWindowId = 0xAD521;
-    static constexpr int32_t kResourceId = 30089;
+    static constexpr int32_t kResourceId = view_pal_job_list_dunka::kView;
     static constexpr int32_t kParentWindowId = 4005;
     static constexpr int32_t kConfigId = 59;
     static constexpr int32_t kTitleTextId = 0xF70001;

@@ -34,7 +34,7 @@ PalSearchJobDate::PalSearchJobDate(DlgSearchJob *dialog)
       m_dialog(dialog) {}
 
 void PalSearchJobDate::CreateControls() {
-    m_group = new (std::nothrow) IxRadioGroup(this, kGroup, psjd::kGroupText);
+    m_group = new (std::nothrow) IxRadioGroup(this, view_pal_search_job_date::kGroup, psjd::kGroupText);
     if (!m_group) {
         IxErrorAlert(ZTErr::ALLOCERR);
         return;
@@ -55,7 +55,7 @@ void PalSearchJobDate::OnControlEvent(int32_t widgetId, int32_t event) {
         return;
     int32_t button = widgetId;
     // The group reports with its own id or the pressed button's.
-    if (widgetId == kGroup)
+    if (widgetId == view_pal_search_job_date::kGroup)
         button = m_group->GetSelected();
     if (button < kAll || button > kFuture)
         return;

@@ -2,6 +2,7 @@
 // the filter's due mode, status option and start-date option.
 #pragma once
 
+#include "data/views/PalSearchJobDate.h"
 #include "ix/window/IxPallete.h"
 
 #include <cstdint>
@@ -13,9 +14,8 @@ class JobFilter;
 class PalSearchJobDate : public IxPallete {
 public:
     static constexpr int32_t kWindowId = 0xAD4F3;
-    static constexpr int32_t kResourceId = 30043;
+    static constexpr int32_t kResourceId = view_pal_search_job_date::kView;
     static constexpr int32_t kTitleText = 0x7D0017;
-    static constexpr int32_t kGroup = 0xAD587;
     static constexpr int32_t kAll = 0xAD582, kCurrentOpen = 0xAD583, kOverdue = 0xAD584, kDueToday = 0xAD585,
                              kFuture = 0xAD586;
 

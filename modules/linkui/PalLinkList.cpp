@@ -34,9 +34,9 @@ PalLinkList::~PalLinkList() {
 }
 
 void PalLinkList::CreateControls() {
-    m_listBox = new (std::nothrow) IxListBox(this, kListBoxId);
-    m_delete = m_listBox ? new (std::nothrow) IxImageButton(this, kDeleteId, pal_link_list::kDeleteTip,
-                                                            pal_link_list::kDeleteView)
+    m_listBox = new (std::nothrow) IxListBox(this, view_pal_link_list::kListBoxId);
+    m_delete = m_listBox ? new (std::nothrow) IxImageButton(this, view_pal_link_list::kDeleteId,
+                                                            pal_link_list::kDeleteTip, pal_link_list::kDeleteView)
                          : nullptr;
     if (!m_delete) {
         IxErrorAlert(ZTErr::ALLOCERR);
@@ -64,11 +64,11 @@ void PalLinkList::InitControls() {
 
 void PalLinkList::OnControlEvent(int32_t widgetId, int32_t) {
     // A row chosen or let go decides the delete button as a layout selection does.
-    if (widgetId == kListBoxId) {
+    if (widgetId == view_pal_link_list::kListBoxId) {
         UpdateButtons();
         return;
     }
-    if (widgetId != kDeleteId || !m_listBox)
+    if (widgetId != view_pal_link_list::kDeleteId || !m_listBox)
         return;
     IxUIDRef front;
     if (!IxDocUtils::GetFrontDocument(front))

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/ui/PalBasePalette.h"
+#include "data/views/PalLinkList.h"
 #include "modules/linkui/LinkListBoxData.h"
 
 #include <cstdint>
@@ -16,13 +17,11 @@ class ZTKeyArr;
 class PalLinkList : public PalBasePalette {
 public:
     static constexpr int32_t kWindowId = 0xAD54A;
-    static constexpr int32_t kResourceId = 30130;
+    static constexpr int32_t kResourceId = view_pal_link_list::kView;
     static constexpr int32_t kParentWindowId = 4001;
     static constexpr int32_t kTitleTextId = (271 << 16) | 1;
     // The palette's entry in the palette set, by which a perspective shows or hides it.
     static constexpr int32_t kConfigId = 4;
-    static constexpr int32_t kListBoxId = 0xAD515;
-    static constexpr int32_t kDeleteId = 0xAD516;
 
     explicit PalLinkList(VeskLayoutApp &app);
     ~PalLinkList() override;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "base/core/container/ZTObjArr.h"
+#include "data/views/LogoLogoLink.h"
 #include "datamodel/cltData.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/kvtData.h"
@@ -25,7 +26,7 @@ class lvaKeyObj;
 class DlgLogoLogoLink : public IxDialog {
 public:
     static constexpr int32_t kWindowId = 0xAD339;
-    static constexpr int32_t kResourceId = 20115;
+    static constexpr int32_t kResourceId = view_logo_logo_link::kView;
     static constexpr int32_t kTitleText = 0x9B0001;
     static constexpr int32_t kMove = 0xAD517, kCopy = 0xAD518, kSource = 0xAD519, kTarget = 0xAD51A;
     // Drag payloads of the left tree: a logo (its key and its parent's) and a variant.

@@ -8,6 +8,7 @@
 #include "app/ui/PalBasePalette.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
+#include "data/views/PalLogo.h"
 #include "datamodel/cltData.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/kvtData.h"
@@ -35,7 +36,7 @@ class lvaKeyObj;
 class PalLogo : public PalBasePalette {
 public:
     static constexpr int32_t kWindowId = 0xAD4E6;
-    static constexpr int32_t kResourceId = 30030;
+    static constexpr int32_t kResourceId = view_pal_logo::kView;
     static constexpr int32_t kParentWindowId = 4007;
     static constexpr int32_t kTitleText = 0xDD0001;
     static constexpr int32_t kConfigId = 17;

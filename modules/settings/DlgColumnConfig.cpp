@@ -349,11 +349,11 @@ void DlgColumnConfig::Setup(MCDataBas2 *target, IxViewConfig *view, int32_t pale
 }
 
 void DlgColumnConfig::CreateControls() {
-    m_grid = new (std::nothrow) IxListBox(this, kGrid);
+    m_grid = new (std::nothrow) IxListBox(this, view_column_config::kGrid);
     m_data = new (std::nothrow) ColumnConfigListData;
-    m_visible = new (std::nothrow) IxCheckBox(this, kColumnVisible, (261 << 16) | 5);
-    auto *up = m_up = new (std::nothrow) IxImageButton(this, kMoveUp, -1, 23350);
-    auto *down = m_down = new (std::nothrow) IxImageButton(this, kMoveDown, -1, 23355);
+    m_visible = new (std::nothrow) IxCheckBox(this, view_column_config::kColumnVisible, (261 << 16) | 5);
+    auto *up = m_up = new (std::nothrow) IxImageButton(this, view_column_config::kMoveUp, -1, 23350);
+    auto *down = m_down = new (std::nothrow) IxImageButton(this, view_column_config::kMoveDown, -1, 23355);
     auto *ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
     int32_t rc = m_grid && m_data && m_visible && up && down && ok && cancel ? 0 : ZTErr::ALLOCERR;
@@ -431,16 +431,16 @@ void DlgColumnConfig::OnControlEvent(int32_t widgetId, int32_t event) {
     int32_t rc = 0;
     ZTKeyArr selected;
     m_data->GetSelectedRows(selected);
-    if (widgetId == kGrid && event == 1) {
+    if (widgetId == view_column_config::kGrid && event == 1) {
         int32_t anyVisible = 0;
         for (int32_t i = 0; i < selected.GetCount(); ++i)
             anyVisible = anyVisible || m_data->IsRowVisible(selected.GetAt(i));
         m_visible->SetChecked(anyVisible ? 1 : 0);
-    } else if (widgetId == kMoveUp) {
+    } else if (widgetId == view_column_config::kMoveUp) {
         rc = m_data->MoveUp();
-    } else if (widgetId == kMoveDown) {
+    } else if (widgetId == view_column_config::kMoveDown) {
         rc = m_data->MoveDown();
-    } else if (widgetId == kColumnVisible) {
+    } else if (widgetId == view_column_config::kColumnVisible) {
         for (int32_t i = 0; i < selected.GetCount(); ++i)
             m_data->SetRowVisible(selected.GetAt(i), m_visible->IsChecked());
         m_data->RedrawView();
@@ -455,9 +455,9 @@ void DlgColumnConfig::UpdateControls() {
         return;
     ZTKeyArr selected;
     m_data->GetSelectedRows(selected);
-    EnableControl(kMoveUp, m_data->CanMoveUp());
-    EnableControl(kMoveDown, m_data->CanMoveDown());
-    EnableControl(kColumnVisible, selected.GetCount() > 0 ? 1 : 0);
+    EnableControl(view_column_config::kMoveUp, m_data->CanMoveUp());
+    EnableControl(view_column_config::kMoveDown, m_data->CanMoveDown());
+    EnableControl(view_column_config::kColumnVisible, selected.GetCount() > 0 ? 1 : 0);
     EnableControl(GetOkButtonId(), m_data->Modified ? 1 : 0);
 }
 

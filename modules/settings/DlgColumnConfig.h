@@ -6,6 +6,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/list/MCInplData2.h"
 #include "base/core/string/ZTWString.h"
+#include "data/views/ColumnConfig.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -89,13 +90,9 @@ private:
 class DlgColumnConfig : public IxDialog {
 public:
     static constexpr int32_t kWindowId = 0xAD3A1;
-    static constexpr int32_t kResourceId = 20189;
+    static constexpr int32_t kResourceId = view_column_config::kView;
     static constexpr int32_t kTitleTextId = (189 << 16) | 1;
     static constexpr int32_t kPaletteSetTitleTextId = (262 << 16) | 155;
-    static constexpr int32_t kGrid = 0xAD5C0;
-    static constexpr int32_t kMoveUp = 0xAD5C1;
-    static constexpr int32_t kMoveDown = 0xAD5C2;
-    static constexpr int32_t kColumnVisible = 0xAD5C3;
 
     DlgColumnConfig();
     ~DlgColumnConfig() override;

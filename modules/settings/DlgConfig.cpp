@@ -120,8 +120,8 @@ void DlgConfig::CreateControls() {
     if (rc == 0)
         rc = ReadPaletteSets();
     if (rc == 0) {
-        m_rider = new (std::nothrow) IxRider(this, kTabs);
-        m_list = new (std::nothrow) IxListBox(this, kTabList);
+        m_rider = new (std::nothrow) IxRider(this, view_config::kTabs);
+        m_list = new (std::nothrow) IxListBox(this, view_config::kTabList);
         auto *ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
         auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
         rc = m_rider && m_list && ok && cancel ? AttachControls({m_rider, m_list, ok, cancel}) : ZTErr::ALLOCERR;
@@ -206,12 +206,12 @@ void DlgConfig::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
     if (!m_list)
         return;
-    if (widgetId == kTabs) {
+    if (widgetId == view_config::kTabs) {
         const int32_t row = m_types.FindRow(m_rider->GetCurrentTab());
         m_list->SelectAll(0);
         if (row >= 0)
             m_list->SelectRow(row, 1);
-    } else if (widgetId == kTabList) {
+    } else if (widgetId == view_config::kTabList) {
         const int32_t row = m_list->GetSelectedRow();
         if (row < 0)
             return;
@@ -219,7 +219,7 @@ void DlgConfig::OnControlEvent(int32_t widgetId, int32_t event) {
             m_rider->ShowTab(tab);
     }
     // The Configuration tab wants to hear each time it comes up.
-    if (m_central && (widgetId == kTabs || widgetId == kTabList) &&
+    if (m_central && (widgetId == view_config::kTabs || widgetId == view_config::kTabList) &&
         m_rider->GetCurrentTab() == PalCentralConfig::kWindowId)
         m_central->OnShow();
 }

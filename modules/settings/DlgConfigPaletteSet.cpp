@@ -201,14 +201,14 @@ DlgConfigPaletteSet::~DlgConfigPaletteSet() {
 }
 
 void DlgConfigPaletteSet::CreateControls() {
-    m_list = new (std::nothrow) IxListBox(this, kList);
+    m_list = new (std::nothrow) IxListBox(this, view_config_palette_set::kList);
     m_data = new (std::nothrow) PaletteSetListBoxData(m_app ? m_app->GetDataModelFactory() : nullptr);
     auto *ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
-    auto *make = new (std::nothrow) IxButton(this, kNew, IxMsg::NEW);
-    auto *edit = new (std::nothrow) IxButton(this, kEdit, IxMsg::EDIT);
-    auto *duplicate = new (std::nothrow) IxButton(this, kDuplicate, IxMsg::DUPLICATE);
-    auto *remove = new (std::nothrow) IxButton(this, kDelete, IxMsg::DELETE);
+    auto *make = new (std::nothrow) IxButton(this, view_config_palette_set::kNew, IxMsg::NEW);
+    auto *edit = new (std::nothrow) IxButton(this, view_config_palette_set::kEdit, IxMsg::EDIT);
+    auto *duplicate = new (std::nothrow) IxButton(this, view_config_palette_set::kDuplicate, IxMsg::DUPLICATE);
+    auto *remove = new (std::nothrow) IxButton(this, view_config_palette_set::kDelete, IxMsg::DELETE);
     int32_t rc = m_list && m_data && ok && cancel && make && edit && duplicate && remove ? 0 : ZTErr::ALLOCERR;
     if (rc == 0)
         rc = AttachControls({m_list, ok, cancel, make, edit, duplicate, remove});
@@ -322,13 +322,13 @@ void DlgConfigPaletteSet::OnControlEvent(int32_t widgetId, int32_t event) {
     if (!m_list)
         return;
     int32_t rc = 0;
-    if ((widgetId == kList && event == 5) || widgetId == kEdit)
+    if ((widgetId == view_config_palette_set::kList && event == 5) || widgetId == view_config_palette_set::kEdit)
         rc = EditSet();
-    else if (widgetId == kNew)
+    else if (widgetId == view_config_palette_set::kNew)
         rc = NewSet();
-    else if (widgetId == kDuplicate)
+    else if (widgetId == view_config_palette_set::kDuplicate)
         rc = DuplicateSets();
-    else if (widgetId == kDelete)
+    else if (widgetId == view_config_palette_set::kDelete)
         rc = DeleteSets();
     if (rc != 0)
         IxErrorAlert(rc);
@@ -340,9 +340,9 @@ void DlgConfigPaletteSet::UpdateControls() {
         return;
     uicData row;
     const int32_t selected = m_data->GetSelectedRow(row);
-    EnableControl(kEdit, selected > 0 ? 1 : 0);
-    EnableControl(kDelete, selected > 0 ? 1 : 0);
-    EnableControl(kDuplicate, selected == 1 ? 1 : 0);
+    EnableControl(view_config_palette_set::kEdit, selected > 0 ? 1 : 0);
+    EnableControl(view_config_palette_set::kDelete, selected > 0 ? 1 : 0);
+    EnableControl(view_config_palette_set::kDuplicate, selected == 1 ? 1 : 0);
 }
 
 int32_t RecordPaletteSetInForce(VeskLayoutApp *app, const uicKeyObj &key) {

@@ -7,6 +7,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/list/MCData2.h"
+#include "data/views/ConfigPaletteSet.h"
 #include "datamodel/uicData.h"
 #include "ix/window/IxDialog.h"
 
@@ -62,13 +63,8 @@ using PaletteSetInForceRecord = std::function<int32_t(const uicKeyObj &key)>;
 class DlgConfigPaletteSet : public IxDialog {
 public:
     static constexpr int32_t kWindowId = 0xAD3A2;
-    static constexpr int32_t kResourceId = 20194;
+    static constexpr int32_t kResourceId = view_config_palette_set::kView;
     static constexpr int32_t kTitleTextId = (260 << 16) | 1;
-    static constexpr int32_t kList = 0xAD5C4;
-    static constexpr int32_t kNew = 0xAD5C5;
-    static constexpr int32_t kEdit = 0xAD5C6;
-    static constexpr int32_t kDuplicate = 0xAD5C7;
-    static constexpr int32_t kDelete = 0xAD5C8;
     static constexpr int32_t kDuplicateQuestion = (6 << 16) | 1735;
     static constexpr int32_t kDeleteQuestion = (6 << 16) | 1731;
 

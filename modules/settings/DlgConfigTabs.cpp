@@ -109,26 +109,26 @@ IxCheckBox *PalConfigGeneral::Box(int32_t id) const {
 }
 
 void PalConfigGeneral::CreateControls() {
-    m_url = new (std::nothrow) IxEdit(this, kServiceUrl, 0);
-    m_cycle = new (std::nothrow) IxEdit(this, kRefreshCycle, 0);
-    m_languages = new (std::nothrow) IxPopup(this, kFieldLanguage);
-    m_perspectives = new (std::nothrow) IxPopup(this, kPerspective);
+    m_url = new (std::nothrow) IxEdit(this, view_pal_config_general::kServiceUrl, 0);
+    m_cycle = new (std::nothrow) IxEdit(this, view_pal_config_general::kRefreshCycle, 0);
+    m_languages = new (std::nothrow) IxPopup(this, view_pal_config_general::kFieldLanguage);
+    m_perspectives = new (std::nothrow) IxPopup(this, view_pal_config_general::kPerspective);
     const std::initializer_list<IxControl *> controls = {
         new (std::nothrow) IxStaticText(this, 0xAD541, Text(71)),
         m_url,
         new (std::nothrow) IxStaticText(this, 0xAD524, Text(4)),
-        new (std::nothrow) IxCheckBox(this, kAutoPlacement, Text(5)),
-        new (std::nothrow) IxCheckBox(this, kLogoVarInTree, Text(6)),
-        new (std::nothrow) IxCheckBox(this, kShowBoxes, Text(7)),
-        new (std::nothrow) IxCheckBox(this, kUnifiedLanguage, Text(8)),
-        new (std::nothrow) IxCheckBox(this, kAutoRefresh, Text(9)),
+        new (std::nothrow) IxCheckBox(this, view_pal_config_general::kAutoPlacement, Text(5)),
+        new (std::nothrow) IxCheckBox(this, view_pal_config_general::kLogoVarInTree, Text(6)),
+        new (std::nothrow) IxCheckBox(this, view_pal_config_general::kShowBoxes, Text(7)),
+        new (std::nothrow) IxCheckBox(this, view_pal_config_general::kUnifiedLanguage, Text(8)),
+        new (std::nothrow) IxCheckBox(this, view_pal_config_general::kAutoRefresh, Text(9)),
         new (std::nothrow) IxStaticText(this, 0xAD52A, Text(10)),
         m_cycle,
-        new (std::nothrow) IxCheckBox(this, kNoTableExpansion, Text(11)),
-        new (std::nothrow) IxCheckBox(this, kSaveDocumentSettings, Text(14)),
-        new (std::nothrow) IxCheckBox(this, kSavePrintSettings, Text(15)),
-        new (std::nothrow) IxCheckBox(this, kDeleteLocalSettings, Text(16)),
-        new (std::nothrow) IxCheckBox(this, kShowScripts, Text(12)),
+        new (std::nothrow) IxCheckBox(this, view_pal_config_general::kNoTableExpansion, Text(11)),
+        new (std::nothrow) IxCheckBox(this, view_pal_config_general::kSaveDocumentSettings, Text(14)),
+        new (std::nothrow) IxCheckBox(this, view_pal_config_general::kSavePrintSettings, Text(15)),
+        new (std::nothrow) IxCheckBox(this, view_pal_config_general::kDeleteLocalSettings, Text(16)),
+        new (std::nothrow) IxCheckBox(this, view_pal_config_general::kShowScripts, Text(12)),
         new (std::nothrow) IxStaticText(this, 0xAD53D, Text(13)),
         m_languages,
         new (std::nothrow) IxStaticText(this, 0xAD53F, Text(69)),
@@ -150,16 +150,16 @@ void PalConfigGeneral::InitControls() {
         int32_t id;
         int32_t value;
     } boxes[] = {
-        {kAutoPlacement, data.AutoPlacement},
-        {kLogoVarInTree, data.LogoVarInTree},
-        {kShowBoxes, data.ShowBoxes},
-        {kUnifiedLanguage, data.UnifiedLanguageDisplay},
-        {kNoTableExpansion, data.NoTablePlaceholderExpansion},
-        {kSaveDocumentSettings, data.SaveDocumentSettings},
-        {kSavePrintSettings, data.SavePrintSettings},
-        {kDeleteLocalSettings, data.DeleteLocalSettings},
-        {kShowScripts, data.ShowScripts},
-        {kAutoRefresh, data.JobAutoRefresh > 0 ? 1 : 0},
+        {view_pal_config_general::kAutoPlacement, data.AutoPlacement},
+        {view_pal_config_general::kLogoVarInTree, data.LogoVarInTree},
+        {view_pal_config_general::kShowBoxes, data.ShowBoxes},
+        {view_pal_config_general::kUnifiedLanguage, data.UnifiedLanguageDisplay},
+        {view_pal_config_general::kNoTableExpansion, data.NoTablePlaceholderExpansion},
+        {view_pal_config_general::kSaveDocumentSettings, data.SaveDocumentSettings},
+        {view_pal_config_general::kSavePrintSettings, data.SavePrintSettings},
+        {view_pal_config_general::kDeleteLocalSettings, data.DeleteLocalSettings},
+        {view_pal_config_general::kShowScripts, data.ShowScripts},
+        {view_pal_config_general::kAutoRefresh, data.JobAutoRefresh > 0 ? 1 : 0},
     };
     for (const auto &box : boxes)
         Box(box.id)->SetChecked(box.value ? 1 : 0);
@@ -169,34 +169,38 @@ void PalConfigGeneral::InitControls() {
     m_cycle->Enable(data.JobAutoRefresh > 0 ? 1 : 0);
     IxUIDRef front;
     const int32_t hasFront = IxDocUtils::GetFrontDocument(front) ? 1 : 0;
-    EnableControl(kSaveDocumentSettings, hasFront);
-    EnableControl(kSavePrintSettings, hasFront);
-    EnableControl(kDeleteLocalSettings, 1);
-    EnableControl(kShowScripts, 1);
+    EnableControl(view_pal_config_general::kSaveDocumentSettings, hasFront);
+    EnableControl(view_pal_config_general::kSavePrintSettings, hasFront);
+    EnableControl(view_pal_config_general::kDeleteLocalSettings, 1);
+    EnableControl(view_pal_config_general::kShowScripts, 1);
     const LBArray2 &languages = m_dialog.GetLanguages();
     m_languages->SetItems(languages, EntryOf(languages, data.FieldLanguage));
     const LBArray2 &sets = m_dialog.GetPaletteSets();
     m_perspectives->SetItems(sets, EntryOf(sets, data.PaletteSet));
     // The hidden boxes keep their values and are stored all the same.
-    for (const int32_t id : {kAutoPlacement, kLogoVarInTree, kUnifiedLanguage, kSaveDocumentSettings,
-                             kSavePrintSettings, kDeleteLocalSettings})
+    for (const int32_t id :
+         {view_pal_config_general::kAutoPlacement, view_pal_config_general::kLogoVarInTree,
+          view_pal_config_general::kUnifiedLanguage, view_pal_config_general::kSaveDocumentSettings,
+          view_pal_config_general::kSavePrintSettings, view_pal_config_general::kDeleteLocalSettings})
         Box(id)->Show(0);
-    Box(kNoTableExpansion)->Show(1);
+    Box(view_pal_config_general::kNoTableExpansion)->Show(1);
 }
 
 void PalConfigGeneral::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
     if (!m_url || !m_data)
         return;
-    if (widgetId == kAutoRefresh) {
-        const int32_t on = Box(kAutoRefresh)->IsChecked();
+    if (widgetId == view_pal_config_general::kAutoRefresh) {
+        const int32_t on = Box(view_pal_config_general::kAutoRefresh)->IsChecked();
         m_cycle->Enable(on);
         m_cycle->SetText(on && m_data->JobAutoRefresh > 0 ? Number(m_data->JobAutoRefresh) : ZTWString());
-    } else if ((widgetId == kSaveDocumentSettings || widgetId == kSavePrintSettings) && Box(widgetId)->IsChecked()) {
-        Box(kDeleteLocalSettings)->SetChecked(0);
-    } else if (widgetId == kDeleteLocalSettings && Box(widgetId)->IsChecked()) {
-        Box(kSaveDocumentSettings)->SetChecked(0);
-        Box(kSavePrintSettings)->SetChecked(0);
+    } else if ((widgetId == view_pal_config_general::kSaveDocumentSettings ||
+                widgetId == view_pal_config_general::kSavePrintSettings) &&
+               Box(widgetId)->IsChecked()) {
+        Box(view_pal_config_general::kDeleteLocalSettings)->SetChecked(0);
+    } else if (widgetId == view_pal_config_general::kDeleteLocalSettings && Box(widgetId)->IsChecked()) {
+        Box(view_pal_config_general::kSaveDocumentSettings)->SetChecked(0);
+        Box(view_pal_config_general::kSavePrintSettings)->SetChecked(0);
     }
 }
 
@@ -221,23 +225,23 @@ void PalConfigGeneral::StoreSettings() {
     ZTWString text;
     m_url->GetText(text);
     data.ServiceURL = ZTWideToString(text, 0);
-    data.AutoPlacement = Box(kAutoPlacement)->IsChecked();
-    data.LogoVarInTree = Box(kLogoVarInTree)->IsChecked();
-    data.ShowBoxes = Box(kShowBoxes)->IsChecked();
-    data.UnifiedLanguageDisplay = Box(kUnifiedLanguage)->IsChecked();
-    data.NoTablePlaceholderExpansion = Box(kNoTableExpansion)->IsChecked();
-    if (Box(kAutoRefresh)->IsChecked()) {
+    data.AutoPlacement = Box(view_pal_config_general::kAutoPlacement)->IsChecked();
+    data.LogoVarInTree = Box(view_pal_config_general::kLogoVarInTree)->IsChecked();
+    data.ShowBoxes = Box(view_pal_config_general::kShowBoxes)->IsChecked();
+    data.UnifiedLanguageDisplay = Box(view_pal_config_general::kUnifiedLanguage)->IsChecked();
+    data.NoTablePlaceholderExpansion = Box(view_pal_config_general::kNoTableExpansion)->IsChecked();
+    if (Box(view_pal_config_general::kAutoRefresh)->IsChecked()) {
         m_cycle->GetText(text);
         data.JobAutoRefresh = static_cast<int16_t>(std::atol(Narrow(text).c_str()));
     } else {
         data.JobAutoRefresh = 0;
     }
     // Set here, never cleared: the print settings are saved once asked for.
-    if (Box(kSavePrintSettings)->IsChecked())
+    if (Box(view_pal_config_general::kSavePrintSettings)->IsChecked())
         data.SavePrintSettings = 1;
-    data.DeleteLocalSettings = Box(kDeleteLocalSettings)->IsChecked();
-    data.ShowScripts = Box(kShowScripts)->IsChecked();
-    data.SaveDocumentSettings = Box(kSaveDocumentSettings)->IsChecked();
+    data.DeleteLocalSettings = Box(view_pal_config_general::kDeleteLocalSettings)->IsChecked();
+    data.ShowScripts = Box(view_pal_config_general::kShowScripts)->IsChecked();
+    data.SaveDocumentSettings = Box(view_pal_config_general::kSaveDocumentSettings)->IsChecked();
     const LBArray2 &languages = m_dialog.GetLanguages();
     const int32_t language = m_languages->GetSelectedIndex();
     if (language >= 0 && language < languages.GetCount()) {
@@ -258,19 +262,19 @@ void PalConfigGeneral::StoreSettings() {
 PalConfigFolder::PalConfigFolder() : PalConfigTab(kWindowId, kResourceId) {}
 
 void PalConfigFolder::CreateControls() {
-    m_access = new (std::nothrow) IxPopup(this, kFileAccess);
-    m_cache = new (std::nothrow) IxEdit(this, kCachePath, 0);
-    m_checkout = new (std::nothrow) IxEdit(this, kCheckoutPath, 0);
+    m_access = new (std::nothrow) IxPopup(this, view_pal_config_folder::kFileAccess);
+    m_cache = new (std::nothrow) IxEdit(this, view_pal_config_folder::kCachePath, 0);
+    m_checkout = new (std::nothrow) IxEdit(this, view_pal_config_folder::kCheckoutPath, 0);
     const std::initializer_list<IxControl *> controls = {
         new (std::nothrow) IxStaticText(this, 0xAD550, Text(18)),
         new (std::nothrow) IxStaticText(this, 0xAD551, Text(19)),
         m_access,
         m_cache,
-        new (std::nothrow) IxButton(this, kChooseCache, Text(20)),
+        new (std::nothrow) IxButton(this, view_pal_config_folder::kChooseCache, Text(20)),
         new (std::nothrow) IxStaticText(this, 0xAD54C, Text(21)),
         new (std::nothrow) IxStaticText(this, 0xAD555, Text(22)),
         m_checkout,
-        new (std::nothrow) IxButton(this, kChooseCheckout, Text(23)),
+        new (std::nothrow) IxButton(this, view_pal_config_folder::kChooseCheckout, Text(23)),
     };
     const int32_t rc = AllMade(controls) ? AttachControls(controls) : ZTErr::ALLOCERR;
     if (rc != 0) {
@@ -301,9 +305,9 @@ void PalConfigFolder::UpdateControls() {
     const int32_t count = m_data->FileAccessList.GetCount();
     // The folders of documents the database owns are not moved under them.
     const int32_t databaseDocumentOpen = IsAnyDatabaseDocumentOpen();
-    EnableControl(kChooseCheckout, databaseDocumentOpen ? 0 : 1);
+    EnableControl(view_pal_config_folder::kChooseCheckout, databaseDocumentOpen ? 0 : 1);
     m_access->Enable(count >= 2 && !databaseDocumentOpen ? 1 : 0);
-    EnableControl(kChooseCache, count > 0 ? 1 : 0);
+    EnableControl(view_pal_config_folder::kChooseCache, count > 0 ? 1 : 0);
     m_cache->Enable(0);
 }
 
@@ -320,14 +324,14 @@ void PalConfigFolder::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
     if (!m_access)
         return;
-    if (widgetId == kChooseCheckout) {
+    if (widgetId == view_pal_config_folder::kChooseCheckout) {
         Choose(m_checkout);
-    } else if (widgetId == kFileAccess) {
+    } else if (widgetId == view_pal_config_folder::kFileAccess) {
         const int32_t selected = m_access->GetSelectedIndex() >= 0 ? 1 : 0;
         if (!selected)
             m_cache->SetText(ZTWString());
-        EnableControl(kChooseCache, selected);
-    } else if (widgetId == kChooseCache) {
+        EnableControl(view_pal_config_folder::kChooseCache, selected);
+    } else if (widgetId == view_pal_config_folder::kChooseCache) {
         Choose(m_cache);
     }
 }
@@ -355,16 +359,16 @@ IxCheckBox *PalConfigImage::Box(int32_t id) const {
 }
 
 void PalConfigImage::CreateControls() {
-    m_thumb = new (std::nothrow) IxEdit(this, kThumbSize, 0);
-    m_listThumb = new (std::nothrow) IxEdit(this, kListThumbSize, 0);
-    m_keywords = new (std::nothrow) IxPopup(this, kKeywordLanguage);
-    m_boxSize = new (std::nothrow) IxEdit(this, kBoxMaxSize, 0);
-    m_unit = new (std::nothrow) IxPopup(this, kUnit);
+    m_thumb = new (std::nothrow) IxEdit(this, view_pal_config_image::kThumbSize, 0);
+    m_listThumb = new (std::nothrow) IxEdit(this, view_pal_config_image::kListThumbSize, 0);
+    m_keywords = new (std::nothrow) IxPopup(this, view_pal_config_image::kKeywordLanguage);
+    m_boxSize = new (std::nothrow) IxEdit(this, view_pal_config_image::kBoxMaxSize, 0);
+    m_unit = new (std::nothrow) IxPopup(this, view_pal_config_image::kUnit);
     const std::initializer_list<IxControl *> controls = {
         new (std::nothrow) IxStaticText(this, 0xAD510, Text(25)),
-        new (std::nothrow) IxCheckBox(this, kUpdateBeforePrint, Text(70)),
-        new (std::nothrow) IxCheckBox(this, kPrintOriginals, Text(26)),
-        new (std::nothrow) IxCheckBox(this, kScaleImages, Text(27)),
+        new (std::nothrow) IxCheckBox(this, view_pal_config_image::kUpdateBeforePrint, Text(70)),
+        new (std::nothrow) IxCheckBox(this, view_pal_config_image::kPrintOriginals, Text(26)),
+        new (std::nothrow) IxCheckBox(this, view_pal_config_image::kScaleImages, Text(27)),
         new (std::nothrow) IxStaticText(this, 0xAD514, Text(28)),
         new (std::nothrow) IxStaticText(this, 0xAD515, Text(29)),
         m_thumb,
@@ -374,10 +378,10 @@ void PalConfigImage::CreateControls() {
         new (std::nothrow) IxStaticText(this, 0xAD51A, Text(32)),
         new (std::nothrow) IxStaticText(this, 0xAD51B, Text(33)),
         m_keywords,
-        new (std::nothrow) IxCheckBox(this, kBoxMaxSizeSet, Text(73)),
+        new (std::nothrow) IxCheckBox(this, view_pal_config_image::kBoxMaxSizeSet, Text(73)),
         m_boxSize,
         m_unit,
-        new (std::nothrow) IxCheckBox(this, kReduceLoad, Text(80)),
+        new (std::nothrow) IxCheckBox(this, view_pal_config_image::kReduceLoad, Text(80)),
     };
     const int32_t rc = AllMade(controls) ? AttachControls(controls) : ZTErr::ALLOCERR;
     if (rc != 0) {
@@ -394,10 +398,10 @@ void PalConfigImage::InitControls() {
     m_listThumb->SetMode(kNumericEdit);
     m_thumb->SetText(Number(data.ThumbSize));
     m_listThumb->SetText(Number(data.ListThumbSize));
-    Box(kUpdateBeforePrint)->SetChecked(data.UpdateImagesBeforeUI ? 1 : 0);
-    Box(kPrintOriginals)->SetChecked(data.PrintOriginals ? 1 : 0);
-    Box(kScaleImages)->Enable(data.PrintOriginals ? 1 : 0);
-    Box(kScaleImages)->SetChecked(data.PrintOriginals && data.ScaleImages ? 1 : 0);
+    Box(view_pal_config_image::kUpdateBeforePrint)->SetChecked(data.UpdateImagesBeforeUI ? 1 : 0);
+    Box(view_pal_config_image::kPrintOriginals)->SetChecked(data.PrintOriginals ? 1 : 0);
+    Box(view_pal_config_image::kScaleImages)->Enable(data.PrintOriginals ? 1 : 0);
+    Box(view_pal_config_image::kScaleImages)->SetChecked(data.PrintOriginals && data.ScaleImages ? 1 : 0);
     const LBArray2 &languages = m_dialog.GetLanguages();
     m_keywords->SetItems(languages, EntryOf(languages, data.KeywordLanguage));
     m_boxSize->SetText(ZTStringToWide(data.BoxMaxSize.GetText(), 0));
@@ -412,10 +416,10 @@ void PalConfigImage::InitControls() {
     }
     m_shownUnit = DialogUnits::kPoint;
     m_unit->SetItems(units, m_shownUnit);
-    Box(kBoxMaxSizeSet)->SetChecked(data.BoxMaxSizeSet ? 1 : 0);
+    Box(view_pal_config_image::kBoxMaxSizeSet)->SetChecked(data.BoxMaxSizeSet ? 1 : 0);
     m_boxSize->Enable(data.BoxMaxSizeSet ? 1 : 0);
     m_unit->Enable(data.BoxMaxSizeSet ? 1 : 0);
-    Box(kReduceLoad)->SetChecked(data.ReduceLoad ? 1 : 0);
+    Box(view_pal_config_image::kReduceLoad)->SetChecked(data.ReduceLoad ? 1 : 0);
 }
 
 ZTWString PalConfigImage::SizeText() const {
@@ -433,22 +437,22 @@ void PalConfigImage::OnControlEvent(int32_t widgetId, int32_t event) {
     if (!m_thumb)
         return;
     ZTWString text;
-    if (widgetId == kPrintOriginals) {
-        const int32_t on = Box(kPrintOriginals)->IsChecked();
+    if (widgetId == view_pal_config_image::kPrintOriginals) {
+        const int32_t on = Box(view_pal_config_image::kPrintOriginals)->IsChecked();
         if (!on)
-            Box(kScaleImages)->SetChecked(0);
-        Box(kScaleImages)->Enable(on);
-    } else if (widgetId == kThumbSize || widgetId == kListThumbSize) {
-        IxEdit *field = widgetId == kThumbSize ? m_thumb : m_listThumb;
-        const int32_t limit = widgetId == kThumbSize ? 250 : 200;
+            Box(view_pal_config_image::kScaleImages)->SetChecked(0);
+        Box(view_pal_config_image::kScaleImages)->Enable(on);
+    } else if (widgetId == view_pal_config_image::kThumbSize || widgetId == view_pal_config_image::kListThumbSize) {
+        IxEdit *field = widgetId == view_pal_config_image::kThumbSize ? m_thumb : m_listThumb;
+        const int32_t limit = widgetId == view_pal_config_image::kThumbSize ? 250 : 200;
         field->GetText(text);
         if (std::atoi(Narrow(text).c_str()) > limit)
             field->SetText(Number(limit));
-    } else if (widgetId == kBoxMaxSizeSet) {
-        const int32_t on = Box(kBoxMaxSizeSet)->IsChecked();
+    } else if (widgetId == view_pal_config_image::kBoxMaxSizeSet) {
+        const int32_t on = Box(view_pal_config_image::kBoxMaxSizeSet)->IsChecked();
         m_boxSize->Enable(on);
         m_unit->Enable(on);
-    } else if (widgetId == kUnit) {
+    } else if (widgetId == view_pal_config_image::kUnit) {
         const int32_t unit = m_unit->GetSelectedIndex();
         if (unit < 0 || unit == m_shownUnit)
             return;
@@ -470,15 +474,15 @@ void PalConfigImage::StoreSettings() {
     m_listThumb->GetText(text);
     const long listThumb = std::atol(Narrow(text).c_str());
     data.ListThumbSize = static_cast<int16_t>(listThumb < 10 ? 10 : listThumb);
-    data.UpdateImagesBeforeUI = Box(kUpdateBeforePrint)->IsChecked();
-    data.PrintOriginals = Box(kPrintOriginals)->IsChecked();
+    data.UpdateImagesBeforeUI = Box(view_pal_config_image::kUpdateBeforePrint)->IsChecked();
+    data.PrintOriginals = Box(view_pal_config_image::kPrintOriginals)->IsChecked();
     if (data.PrintOriginals)
-        data.ScaleImages = Box(kScaleImages)->IsChecked();
+        data.ScaleImages = Box(view_pal_config_image::kScaleImages)->IsChecked();
     const LBArray2 &languages = m_dialog.GetLanguages();
     const int32_t language = m_keywords->GetSelectedIndex();
     if (language >= 0 && language < languages.GetCount())
         data.KeywordLanguage = languages.GetKeyAt(language);
-    data.BoxMaxSizeSet = Box(kBoxMaxSizeSet)->IsChecked();
+    data.BoxMaxSizeSet = Box(view_pal_config_image::kBoxMaxSizeSet)->IsChecked();
     if (data.BoxMaxSizeSet) {
         // Held in points whatever unit is shown.
         ZTWString size = SizeText();
@@ -489,7 +493,7 @@ void PalConfigImage::StoreSettings() {
         }
         data.BoxMaxSize = ZTWideToString(size, 0);
     }
-    data.ReduceLoad = Box(kReduceLoad)->IsChecked();
+    data.ReduceLoad = Box(view_pal_config_image::kReduceLoad)->IsChecked();
 }
 
 // --- Components ---
@@ -518,17 +522,17 @@ int32_t PalConfigComps::FillAdaptTypes(LBArray2 &types) const {
 }
 
 void PalConfigComps::CreateControls() {
-    m_types = new (std::nothrow) IxPopup(this, kAdaptType);
-    m_fonts = new (std::nothrow) IxPopup(this, kPreviewFont);
-    m_fontSize = new (std::nothrow) IxEdit(this, kPreviewFontSize, 0);
+    m_types = new (std::nothrow) IxPopup(this, view_pal_config_comps::kAdaptType);
+    m_fonts = new (std::nothrow) IxPopup(this, view_pal_config_comps::kPreviewFont);
+    m_fontSize = new (std::nothrow) IxEdit(this, view_pal_config_comps::kPreviewFontSize, 0);
     const std::initializer_list<IxControl *> controls = {
         new (std::nothrow) IxStaticText(this, 0xAD57B, Text(51)),
-        new (std::nothrow) IxCheckBox(this, kAdaptAll, Text(49)),
-        new (std::nothrow) IxCheckBox(this, kAdaptUnplaced, Text(50)),
+        new (std::nothrow) IxCheckBox(this, view_pal_config_comps::kAdaptAll, Text(49)),
+        new (std::nothrow) IxCheckBox(this, view_pal_config_comps::kAdaptUnplaced, Text(50)),
         new (std::nothrow) IxStaticText(this, 0xAD58A, Text(72)),
         m_types,
         new (std::nothrow) IxStaticText(this, 0xAD57D, Text(76)),
-        new (std::nothrow) IxCheckBox(this, kShowDialog, Text(77)),
+        new (std::nothrow) IxCheckBox(this, view_pal_config_comps::kShowDialog, Text(77)),
         new (std::nothrow) IxStaticText(this, 0xAD57F, Text(78)),
         new (std::nothrow) IxStaticText(this, 0xAD580, Text(79)),
         m_fonts,
@@ -547,7 +551,7 @@ void PalConfigComps::InitControls() {
         return;
     m_flags = m_data->AdaptComponentFlag;
     m_type = m_data->AdaptComponentType;
-    Box(kShowDialog)->SetChecked(m_data->ShowCompSettingDlg ? 1 : 0);
+    Box(view_pal_config_comps::kShowDialog)->SetChecked(m_data->ShowCompSettingDlg ? 1 : 0);
     int32_t rc = FillAdaptTypes(m_typeList);
     if (rc == 0) {
         int32_t at = m_typeList.FindKey(m_type);
@@ -558,8 +562,8 @@ void PalConfigComps::InitControls() {
         }
         m_types->SetItems(m_typeList, at);
     }
-    Box(kAdaptAll)->SetChecked((m_flags & kFlagAll) ? 1 : 0);
-    Box(kAdaptUnplaced)->SetChecked((m_flags & kFlagUnplaced) ? 1 : 0);
+    Box(view_pal_config_comps::kAdaptAll)->SetChecked((m_flags & kFlagAll) ? 1 : 0);
+    Box(view_pal_config_comps::kAdaptUnplaced)->SetChecked((m_flags & kFlagUnplaced) ? 1 : 0);
     m_fontSize->SetMode(3);
     m_fontSize->SetText(Number(m_data->PreviewFontSize));
     if (rc == 0)
@@ -582,10 +586,10 @@ void PalConfigComps::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
     if (!m_types)
         return;
-    if (widgetId == kAdaptAll || widgetId == kAdaptUnplaced) {
-        const int16_t bit = widgetId == kAdaptAll ? kFlagAll : kFlagUnplaced;
+    if (widgetId == view_pal_config_comps::kAdaptAll || widgetId == view_pal_config_comps::kAdaptUnplaced) {
+        const int16_t bit = widgetId == view_pal_config_comps::kAdaptAll ? kFlagAll : kFlagUnplaced;
         m_flags = static_cast<int16_t>(Box(widgetId)->IsChecked() ? (m_flags | bit) : (m_flags & ~bit));
-    } else if (widgetId == kAdaptType) {
+    } else if (widgetId == view_pal_config_comps::kAdaptType) {
         const int32_t at = m_types->GetSelectedIndex();
         if (at >= 0 && at < m_typeList.GetCount())
             m_type = static_cast<int16_t>(m_typeList.GetKeyAt(at));
@@ -597,7 +601,7 @@ void PalConfigComps::StoreSettings() {
         return;
     m_data->AdaptComponentFlag = m_flags;
     m_data->AdaptComponentType = m_type;
-    m_data->ShowCompSettingDlg = Box(kShowDialog)->IsChecked();
+    m_data->ShowCompSettingDlg = Box(view_pal_config_comps::kShowDialog)->IsChecked();
     ZTWString text;
     m_fontSize->GetText(text);
     m_data->PreviewFontSize = static_cast<int32_t>(std::atol(Narrow(text).c_str()));

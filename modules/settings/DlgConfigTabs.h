@@ -3,6 +3,10 @@
 #pragma once
 
 #include "base/core/container/LBArray2.h"
+#include "data/views/PalConfigComps.h"
+#include "data/views/PalConfigFolder.h"
+#include "data/views/PalConfigGeneral.h"
+#include "data/views/PalConfigImage.h"
 #include "ix/window/IxPallete.h"
 
 #include <cstdint>
@@ -27,21 +31,7 @@ protected:
 class PalConfigGeneral : public PalConfigTab {
 public:
     static constexpr int32_t kWindowId = 0xAD4D3;
-    static constexpr int32_t kResourceId = 30011;
-    static constexpr int32_t kServiceUrl = 0xAD542;
-    static constexpr int32_t kAutoPlacement = 0xAD525;
-    static constexpr int32_t kLogoVarInTree = 0xAD526;
-    static constexpr int32_t kShowBoxes = 0xAD527;
-    static constexpr int32_t kUnifiedLanguage = 0xAD528;
-    static constexpr int32_t kAutoRefresh = 0xAD529;
-    static constexpr int32_t kRefreshCycle = 0xAD52B;
-    static constexpr int32_t kNoTableExpansion = 0xAD52C;
-    static constexpr int32_t kSaveDocumentSettings = 0xAD52F;
-    static constexpr int32_t kSavePrintSettings = 0xAD530;
-    static constexpr int32_t kDeleteLocalSettings = 0xAD53B;
-    static constexpr int32_t kShowScripts = 0xAD53C;
-    static constexpr int32_t kFieldLanguage = 0xAD53E;
-    static constexpr int32_t kPerspective = 0xAD540;
+    static constexpr int32_t kResourceId = view_pal_config_general::kView;
 
     explicit PalConfigGeneral(DlgConfig &dialog);
 
@@ -67,12 +57,7 @@ private:
 class PalConfigFolder : public PalConfigTab {
 public:
     static constexpr int32_t kWindowId = 0xAD4D4;
-    static constexpr int32_t kResourceId = 30012;
-    static constexpr int32_t kFileAccess = 0xAD552;
-    static constexpr int32_t kCachePath = 0xAD553;
-    static constexpr int32_t kChooseCache = 0xAD554;
-    static constexpr int32_t kCheckoutPath = 0xAD54D;
-    static constexpr int32_t kChooseCheckout = 0xAD54E;
+    static constexpr int32_t kResourceId = view_pal_config_folder::kView;
 
     PalConfigFolder();
 
@@ -94,17 +79,7 @@ private:
 class PalConfigImage : public PalConfigTab {
 public:
     static constexpr int32_t kWindowId = 0xAD4D5;
-    static constexpr int32_t kResourceId = 30013;
-    static constexpr int32_t kUpdateBeforePrint = 0xAD51D;
-    static constexpr int32_t kPrintOriginals = 0xAD511;
-    static constexpr int32_t kScaleImages = 0xAD512;
-    static constexpr int32_t kThumbSize = 0xAD516;
-    static constexpr int32_t kListThumbSize = 0xAD519;
-    static constexpr int32_t kKeywordLanguage = 0xAD51C;
-    static constexpr int32_t kBoxMaxSizeSet = 0xAD51E;
-    static constexpr int32_t kBoxMaxSize = 0xAD51F;
-    static constexpr int32_t kUnit = 0xAD520;
-    static constexpr int32_t kReduceLoad = 0xAD521;
+    static constexpr int32_t kResourceId = view_pal_config_image::kView;
     // The image browser, told of a new keyword language.
     static constexpr int32_t kImageBrowserId = 0xAD4CF;
 
@@ -135,13 +110,7 @@ private:
 class PalConfigComps : public PalConfigTab {
 public:
     static constexpr int32_t kWindowId = 0xAD4D8;
-    static constexpr int32_t kResourceId = 30016;
-    static constexpr int32_t kAdaptAll = 0xAD578;
-    static constexpr int32_t kAdaptUnplaced = 0xAD579;
-    static constexpr int32_t kAdaptType = 0xAD58B;
-    static constexpr int32_t kShowDialog = 0xAD57E;
-    static constexpr int32_t kPreviewFont = 0xAD587;
-    static constexpr int32_t kPreviewFontSize = 0xAD589;
+    static constexpr int32_t kResourceId = view_pal_config_comps::kView;
     // The bits of the flag word: all components of the document, unplaced ones too.
     static constexpr int16_t kFlagAll = 1;
     static constexpr int16_t kFlagUnplaced = 4;

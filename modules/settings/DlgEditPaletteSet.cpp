@@ -337,11 +337,11 @@ int32_t DlgEditPaletteSet::Setup(const uicKeyObj &current, const uicData &row, c
 
 void DlgEditPaletteSet::CreateControls() {
     m_name = new (std::nothrow) IxEdit(this, kName, 0);
-    m_onlyVisible = new (std::nothrow) IxCheckBox(this, kOnlyVisible, (261 << 16) | 2);
-    m_palettes = new (std::nothrow) IxTreeCtrl(this, kPalettes);
-    m_paletteVisible = new (std::nothrow) IxCheckBox(this, kPaletteVisible, (261 << 16) | 3);
-    m_controls = new (std::nothrow) IxListBox(this, kControls);
-    m_controlVisible = new (std::nothrow) IxCheckBox(this, kControlVisible, (261 << 16) | 4);
+    m_onlyVisible = new (std::nothrow) IxCheckBox(this, view_edit_palette_set::kOnlyVisible, (261 << 16) | 2);
+    m_palettes = new (std::nothrow) IxTreeCtrl(this, view_edit_palette_set::kPalettes);
+    m_paletteVisible = new (std::nothrow) IxCheckBox(this, view_edit_palette_set::kPaletteVisible, (261 << 16) | 3);
+    m_controls = new (std::nothrow) IxListBox(this, view_edit_palette_set::kControls);
+    m_controlVisible = new (std::nothrow) IxCheckBox(this, view_edit_palette_set::kControlVisible, (261 << 16) | 4);
     auto *ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
     m_controlData = new (std::nothrow) EditPaletteSetListBoxData;
@@ -449,22 +449,22 @@ void DlgEditPaletteSet::OnControlEvent(int32_t widgetId, int32_t event) {
     if (!m_palettes)
         return;
     int32_t rc = 0;
-    if (widgetId == kPalettes && event == 1) {
+    if (widgetId == view_edit_palette_set::kPalettes && event == 1) {
         ShowSelectedPalette();
-    } else if (widgetId == kControls && event == 1) {
+    } else if (widgetId == view_edit_palette_set::kControls && event == 1) {
         int32_t any = 0;
         for (const int32_t id : m_controlData->GetSelectedControls())
             any = any || m_controlData->IsControlVisible(id);
         m_controlVisible->SetChecked(any ? 1 : 0);
-    } else if (widgetId == kOnlyVisible) {
+    } else if (widgetId == view_edit_palette_set::kOnlyVisible) {
         // Hidden palettes leave the tree only here, not when they are hidden.
         rc = m_treeCtrl->SetOnlyVisible(m_onlyVisible->IsChecked());
         ShowSelectedPalette();
-    } else if (widgetId == kPaletteVisible) {
+    } else if (widgetId == view_edit_palette_set::kPaletteVisible) {
         for (IxPaletteConfig *palette : SelectedPalettes())
             palette->SetVisible(m_paletteVisible->IsChecked() ? 1 : 0);
         m_modified = 1;
-    } else if (widgetId == kControlVisible) {
+    } else if (widgetId == view_edit_palette_set::kControlVisible) {
         for (const int32_t id : m_controlData->GetSelectedControls())
             m_controlData->SetControlVisible(id, m_controlVisible->IsChecked());
         m_controlData->RedrawView();
@@ -490,10 +490,10 @@ void DlgEditPaletteSet::UpdateControls() {
     bool taken = false;
     for (int32_t i = 0; i < m_otherNames.GetCount() && !taken; ++i)
         taken = m_otherNames.GetTextAt(i)->Compare(name) == 0;
-    EnableControl(kPaletteVisible, SelectedPalettes().empty() ? 0 : 1);
-    EnableControl(kControlVisible, m_controlData->GetSelectedControls().empty() ? 0 : 1);
+    EnableControl(view_edit_palette_set::kPaletteVisible, SelectedPalettes().empty() ? 0 : 1);
+    EnableControl(view_edit_palette_set::kControlVisible, m_controlData->GetSelectedControls().empty() ? 0 : 1);
     EnableControl(kName, m_paletteId == -1 ? 1 : 0);
-    EnableControl(kOnlyVisible, m_paletteId == -1 ? 1 : 0);
+    EnableControl(view_edit_palette_set::kOnlyVisible, m_paletteId == -1 ? 1 : 0);
     EnableControl(GetOkButtonId(),
                   changed && !taken && name.GetLength() > 0 && name.GetLength() <= kNameLimit ? 1 : 0);
 }

@@ -3,6 +3,7 @@
 // it. Confirming the set in force puts it in force at once.
 #pragma once
 
+#include "data/views/EditPaletteSet.h"
 #include "ix/window/BmpStore.h"
 
 #include "base/core/container/LBArray2.h"
@@ -129,17 +130,12 @@ private:
 class DlgEditPaletteSet : public IxDialog {
 public:
     static constexpr int32_t kWindowId = 0xAD3A3;
-    static constexpr int32_t kResourceId = 20195;
+    static constexpr int32_t kResourceId = view_edit_palette_set::kView;
     static constexpr int32_t kTitleTextId = (261 << 16) | 1;
     // The tree's pictures of a palette group and of a palette.
     static constexpr int32_t kGroupIcon = 20050;
     static constexpr int32_t kPaletteIcon = 23585;
-    static constexpr int32_t kName = 0xAD5C9;
-    static constexpr int32_t kOnlyVisible = 0xAD5CA;
-    static constexpr int32_t kPalettes = 0xAD5CB;
-    static constexpr int32_t kPaletteVisible = 0xAD5CC;
-    static constexpr int32_t kControls = 0xAD5CD;
-    static constexpr int32_t kControlVisible = 0xAD5CE;
+    static constexpr int32_t kName = view_edit_palette_set::kName;
     static constexpr int32_t kNameLimit = 80;
 
     explicit DlgEditPaletteSet(VeskLayoutApp *app);

@@ -161,15 +161,15 @@ int32_t PalCentralConfig::MayEditCentralConfig(VeskLayoutApp *app) {
 }
 
 void PalCentralConfig::CreateControls() {
-    m_namePopup = new (std::nothrow) IxPopup(this, kNames);
-    m_sectionPopup = new (std::nothrow) IxPopup(this, kSections);
-    m_list = new (std::nothrow) IxListBox(this, kList);
+    m_namePopup = new (std::nothrow) IxPopup(this, view_pal_central_config::kNames);
+    m_sectionPopup = new (std::nothrow) IxPopup(this, view_pal_central_config::kSections);
+    m_list = new (std::nothrow) IxListBox(this, view_pal_central_config::kList);
     const std::initializer_list<IxControl *> controls = {
         m_namePopup,
         m_sectionPopup,
         m_list,
-        new (std::nothrow) IxButton(this, kLoad, ConfigText(67)),
-        new (std::nothrow) IxButton(this, kSave, ConfigText(68)),
+        new (std::nothrow) IxButton(this, view_pal_central_config::kLoad, ConfigText(67)),
+        new (std::nothrow) IxButton(this, view_pal_central_config::kSave, ConfigText(68)),
         new (std::nothrow) IxStaticText(this, 0xAD5B5, ConfigText(65)),
         new (std::nothrow) IxStaticText(this, 0xAD5B6, ConfigText(66)),
     };
@@ -311,17 +311,17 @@ void PalCentralConfig::OnControlEvent(int32_t widgetId, int32_t event) {
     int32_t rc = 0;
     const int32_t nameAt = m_namePopup->GetSelectedIndex();
     const ZTWString name = nameAt >= 0 && nameAt < m_names.GetCount() ? m_names.GetAt(nameAt) : ZTWString();
-    if (widgetId == kNames) {
+    if (widgetId == view_pal_central_config::kNames) {
         rc = ReadSections(name);
         if (rc == 0)
             rc = m_data.ShowSection(name, m_sectionNames.GetCount() > 0 ? m_sectionNames.GetAt(0) : ZTWString());
-    } else if (widgetId == kSections) {
+    } else if (widgetId == view_pal_central_config::kSections) {
         const int32_t at = m_sectionPopup->GetSelectedIndex();
         rc = m_data.ShowSection(name, at >= 0 && at < m_sectionNames.GetCount() ? m_sectionNames.GetAt(at)
                                                                                  : ZTWString());
-    } else if (widgetId == kLoad) {
+    } else if (widgetId == view_pal_central_config::kLoad) {
         rc = Load();
-    } else if (widgetId == kSave) {
+    } else if (widgetId == view_pal_central_config::kSave) {
         rc = Save();
     }
     if (rc != 0)

@@ -5,6 +5,7 @@
 
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/list/MCData2.h"
+#include "data/views/PalCentralConfig.h"
 #include "ix/window/IxPallete.h"
 
 #include <cstdint>
@@ -37,12 +38,7 @@ private:
 class PalCentralConfig : public IxPallete {
 public:
     static constexpr int32_t kWindowId = 0xAD527;
-    static constexpr int32_t kResourceId = 30095;
-    static constexpr int32_t kNames = 0xAD5B0;
-    static constexpr int32_t kSections = 0xAD5B1;
-    static constexpr int32_t kList = 0xAD5B2;
-    static constexpr int32_t kLoad = 0xAD5B3;
-    static constexpr int32_t kSave = 0xAD5B4;
+    static constexpr int32_t kResourceId = view_pal_central_config::kView;
     // What a password shows and is written as.
     static constexpr const char16_t *kMask = u"********";
 

@@ -159,16 +159,16 @@ int32_t PalConfigChangeNotification::SetConfigData(ConfigData *data) {
 }
 
 void PalConfigChangeNotification::CreateControls() {
-    m_left = new (std::nothrow) IxListBox(this, kAvailable);
-    m_right = new (std::nothrow) IxListBox(this, kSelected);
+    m_left = new (std::nothrow) IxListBox(this, view_pal_config_change_notification::kAvailable);
+    m_right = new (std::nothrow) IxListBox(this, view_pal_config_change_notification::kSelected);
     const std::initializer_list<IxControl *> controls = {
         new (std::nothrow) IxStaticText(this, 0xAD583, TabText(59)),
         m_left,
         new (std::nothrow) IxStaticText(this, 0xAD584, TabText(60)),
         m_right,
-        new (std::nothrow) IxButton(this, kAdd, TabText(61)),
-        new (std::nothrow) IxButton(this, kRemove, TabText(62)),
-        new (std::nothrow) IxButton(this, kRestore, TabText(63)),
+        new (std::nothrow) IxButton(this, view_pal_config_change_notification::kAdd, TabText(61)),
+        new (std::nothrow) IxButton(this, view_pal_config_change_notification::kRemove, TabText(62)),
+        new (std::nothrow) IxButton(this, view_pal_config_change_notification::kRestore, TabText(63)),
     };
     bool made = true;
     for (IxControl *control : controls)
@@ -193,9 +193,9 @@ void PalConfigChangeNotification::InitControls() {
 void PalConfigChangeNotification::UpdateControls() {
     if (!m_left)
         return;
-    EnableControl(kRestore, m_data ? 1 : 0);
-    EnableControl(kAdd, m_left->GetSelectedCount() > 0 ? 1 : 0);
-    EnableControl(kRemove, m_right->GetSelectedCount() > 0 ? 1 : 0);
+    EnableControl(view_pal_config_change_notification::kRestore, m_data ? 1 : 0);
+    EnableControl(view_pal_config_change_notification::kAdd, m_left->GetSelectedCount() > 0 ? 1 : 0);
+    EnableControl(view_pal_config_change_notification::kRemove, m_right->GetSelectedCount() > 0 ? 1 : 0);
 }
 
 int32_t PalConfigChangeNotification::Refresh() {
@@ -238,11 +238,13 @@ void PalConfigChangeNotification::OnControlEvent(int32_t widgetId, int32_t event
     if (!m_left)
         return;
     int32_t rc = 0;
-    if (widgetId == kAdd || (widgetId == kAvailable && event == kDoubleClick))
+    if (widgetId == view_pal_config_change_notification::kAdd ||
+        (widgetId == view_pal_config_change_notification::kAvailable && event == kDoubleClick))
         rc = Move(m_left, m_available, m_selectedEntries);
-    else if (widgetId == kRemove || (widgetId == kSelected && event == kDoubleClick))
+    else if (widgetId == view_pal_config_change_notification::kRemove ||
+             (widgetId == view_pal_config_change_notification::kSelected && event == kDoubleClick))
         rc = Move(m_right, m_selectedEntries, m_available);
-    else if (widgetId == kRestore)
+    else if (widgetId == view_pal_config_change_notification::kRestore)
         rc = RestoreDefaults();
     if (rc != 0)
         IxErrorAlert(rc);

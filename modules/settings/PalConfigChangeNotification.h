@@ -6,6 +6,7 @@
 #include "app/contracts/ChangeNotificationSettings.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/list/MCData2.h"
+#include "data/views/PalConfigChangeNotification.h"
 #include "modules/settings/DlgConfigTabs.h"
 
 #include <cstdint>
@@ -35,12 +36,7 @@ private:
 class PalConfigChangeNotification : public PalConfigTab {
 public:
     static constexpr int32_t kWindowId = 0xAD51E;
-    static constexpr int32_t kResourceId = 30086;
-    static constexpr int32_t kAvailable = 0xAD585;
-    static constexpr int32_t kSelected = 0xAD586;
-    static constexpr int32_t kAdd = 0xAD587;
-    static constexpr int32_t kRemove = 0xAD588;
-    static constexpr int32_t kRestore = 0xAD589;
+    static constexpr int32_t kResourceId = view_pal_config_change_notification::kView;
     // The keys the tab lists: (kind << 16) | field, kinds 2 to 10.
     static constexpr int32_t kFirstKey = 0x20000;
     static constexpr int32_t kLastKey = 0xAFFFF;

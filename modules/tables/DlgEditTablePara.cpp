@@ -83,18 +83,20 @@ ZTWString DlgEditTablePara::FormatLength(double value) {
 }
 
 void DlgEditTablePara::CreateControls() {
-    m_name = new IxEdit(this, kName, 0);
-    m_minFree = new IxEdit(this, kMinFree, 0);
-    m_unit = new IxPopup(this, kUnit);
-    m_fields = new IxListBox(this, kFields);
-    m_flexible = new IxCheckBox(this, kFlexible, 0x840005);
-    m_fontScale = new IxCheckBox(this, kFontScale, 0x840006);
-    m_minScale = new IxEdit(this, kMinScale, 0);
-    if (AttachControls({m_name, new IxStaticText(this, kNameLabel, 0x840002), m_minFree,
-                        new IxStaticText(this, kMinFreeLabel, 0x840004), m_unit, m_fields, m_flexible, m_fontScale,
-                        m_minScale, new IxStaticText(this, kMinScaleLabel, 0x840007),
-                        new IxStaticText(this, kPercentLabel, 0x840008), new IxButton(this, GetOkButtonId(), IxMsg::OK),
-                        new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL)}) != 0) {
+    m_name = new IxEdit(this, view_edit_table_para::kName, 0);
+    m_minFree = new IxEdit(this, view_edit_table_para::kMinFree, 0);
+    m_unit = new IxPopup(this, view_edit_table_para::kUnit);
+    m_fields = new IxListBox(this, view_edit_table_para::kFields);
+    m_flexible = new IxCheckBox(this, view_edit_table_para::kFlexible, 0x840005);
+    m_fontScale = new IxCheckBox(this, view_edit_table_para::kFontScale, 0x840006);
+    m_minScale = new IxEdit(this, view_edit_table_para::kMinScale, 0);
+    if (AttachControls(
+            {m_name, new IxStaticText(this, view_edit_table_para::kNameLabel, 0x840002), m_minFree,
+             new IxStaticText(this, view_edit_table_para::kMinFreeLabel, 0x840004), m_unit, m_fields, m_flexible,
+             m_fontScale, m_minScale, new IxStaticText(this, view_edit_table_para::kMinScaleLabel, 0x840007),
+             new IxStaticText(this, view_edit_table_para::kPercentLabel, 0x840008),
+             new IxButton(this, GetOkButtonId(), IxMsg::OK), new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL)}) !=
+        0) {
         EndDialog();
         return;
     }
@@ -238,16 +240,16 @@ void DlgEditTablePara::OnControlEvent(int32_t widgetId, int32_t event) {
     if (!m_ready)
         return;
     switch (widgetId) {
-    case kName:
+    case view_edit_table_para::kName:
         NameChanged();
         break;
-    case kMinFree: {
+    case view_edit_table_para::kMinFree: {
         ZTWString text;
         m_minFree->GetText(text);
         m_copy.MinFreeSpace = IxUnitUtils::UnitsToPoints(ParseLength(text), m_currentUnit);
         break;
     }
-    case kUnit: {
+    case view_edit_table_para::kUnit: {
         const int32_t index = m_unit->GetSelectedIndex();
         if (index >= 0 && index < m_units.GetCount()) {
             m_currentUnit = m_units.GetKeyAt(index);
@@ -255,7 +257,7 @@ void DlgEditTablePara::OnControlEvent(int32_t widgetId, int32_t event) {
         }
         break;
     }
-    case kFields:
+    case view_edit_table_para::kFields:
         StoreFieldControls();
         SetFieldControls();
         break;

@@ -7,6 +7,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/string/ZTWString.h"
+#include "data/views/EditTablePara.h"
 #include "ix/window/IxDialog.h"
 #include "tables/format/TableTxtFormat3.h"
 
@@ -21,20 +22,8 @@ class IxPopup;
 class DlgEditTablePara : public IxDialog {
 public:
     static constexpr int32_t kWindowId = 709406;
-    static constexpr int32_t kResourceId = 20030;
+    static constexpr int32_t kResourceId = view_edit_table_para::kView;
     static constexpr int32_t kTitleTextId = 0x840001;
-
-    static constexpr int32_t kNameLabel = 709909;
-    static constexpr int32_t kName = 709910;
-    static constexpr int32_t kMinFreeLabel = 709911;
-    static constexpr int32_t kMinFree = 709912;
-    static constexpr int32_t kUnit = 709913;
-    static constexpr int32_t kFields = 709915;
-    static constexpr int32_t kFlexible = 709916;
-    static constexpr int32_t kFontScale = 709917;
-    static constexpr int32_t kMinScaleLabel = 709918;
-    static constexpr int32_t kMinScale = 709919;
-    static constexpr int32_t kPercentLabel = 709920;
 
     // existingNames: the names of the template's other formats; fieldNames: (name, field id) of
     // every field of the table data. The target stays the caller's.

@@ -72,20 +72,21 @@ int32_t DlgTableInsert::GetArrangementWord(int32_t countKey, int32_t secondDirec
 }
 
 void DlgTableInsert::CreateControls() {
-    m_delimiter = new IxEdit(this, kDelimiter, 0);
-    m_thickness = new IxEdit(this, kThickness, 0);
-    m_tabStops = new IxCheckBox(this, kTabStops, 0x810003);
-    m_verticalLines = new IxCheckBox(this, kVerticalLines, 0x810006);
-    auto *delimiterLabel = new IxStaticText(this, kDelimiterLabel, 0x810004);
-    auto *thicknessLabel = new IxStaticText(this, kThicknessLabel, 0x810007);
-    auto *arrangeLabel = new IxStaticText(this, kArrangeLabel, 0x810008);
-    m_arrangement = new IxPopup(this, kArrangement);
-    m_count = new IxPopup(this, kCount);
-    m_direction = new IxImageButton(this, kDirection, -1, -1);
-    auto *frame = new IxRadioGroup(this, kFrame, 0x810002);
-    m_headlineLabel = new IxStaticText(
-        this, kHeadlineLabel, m_headlineIsColumn ? dlgtableinsert::kTextHeadcolumn : dlgtableinsert::kTextHeadline);
-    m_headline = new IxPopup(this, kHeadline);
+    m_delimiter = new IxEdit(this, view_table_insert::kDelimiter, 0);
+    m_thickness = new IxEdit(this, view_table_insert::kThickness, 0);
+    m_tabStops = new IxCheckBox(this, view_table_insert::kTabStops, 0x810003);
+    m_verticalLines = new IxCheckBox(this, view_table_insert::kVerticalLines, 0x810006);
+    auto *delimiterLabel = new IxStaticText(this, view_table_insert::kDelimiterLabel, 0x810004);
+    auto *thicknessLabel = new IxStaticText(this, view_table_insert::kThicknessLabel, 0x810007);
+    auto *arrangeLabel = new IxStaticText(this, view_table_insert::kArrangeLabel, 0x810008);
+    m_arrangement = new IxPopup(this, view_table_insert::kArrangement);
+    m_count = new IxPopup(this, view_table_insert::kCount);
+    m_direction = new IxImageButton(this, view_table_insert::kDirection, -1, -1);
+    auto *frame = new IxRadioGroup(this, view_table_insert::kFrame, 0x810002);
+    m_headlineLabel =
+        new IxStaticText(this, view_table_insert::kHeadlineLabel,
+                         m_headlineIsColumn ? dlgtableinsert::kTextHeadcolumn : dlgtableinsert::kTextHeadline);
+    m_headline = new IxPopup(this, view_table_insert::kHeadline);
     if (AttachControls({m_delimiter, m_thickness, m_tabStops, m_verticalLines, delimiterLabel, thicknessLabel,
                         arrangeLabel, m_arrangement, m_count, m_direction, frame, m_headlineLabel, m_headline,
                         new IxButton(this, GetOkButtonId(), IxMsg::OK),
@@ -198,20 +199,20 @@ void DlgTableInsert::OnControlEvent(int32_t widgetId, int32_t event) {
     if (!m_ready)
         return;
     switch (widgetId) {
-    case kTabStops:
+    case view_table_insert::kTabStops:
         UpdateDelimiterControls();
         break;
-    case kVerticalLines:
+    case view_table_insert::kVerticalLines:
         m_thickness->Enable(VerticalLinesCount() ? 1 : 0);
         break;
-    case kArrangement:
+    case view_table_insert::kArrangement:
         FillCount();
         UpdateHeadlineControls();
         break;
-    case kCount:
+    case view_table_insert::kCount:
         CountChanged();
         break;
-    case kDirection:
+    case view_table_insert::kDirection:
         m_secondDirection = !m_secondDirection;
         m_direction->SetValue(m_secondDirection ? kPictureSecondDirection : kPictureFirstDirection);
         break;

@@ -6,6 +6,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/string/ZTWString.h"
+#include "data/views/TableInsert.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -19,22 +20,8 @@ class IxStaticText;
 class DlgTableInsert : public IxDialog {
 public:
     static constexpr int32_t kWindowId = 709405;
-    static constexpr int32_t kResourceId = 20029;
+    static constexpr int32_t kResourceId = view_table_insert::kView;
     static constexpr int32_t kTitleTextId = 0x810001;
-
-    static constexpr int32_t kFrame = 709909;
-    static constexpr int32_t kTabStops = 709911;
-    static constexpr int32_t kDelimiterLabel = 709912;
-    static constexpr int32_t kDelimiter = 709913;
-    static constexpr int32_t kVerticalLines = 709914;
-    static constexpr int32_t kThicknessLabel = 709915;
-    static constexpr int32_t kThickness = 709916;
-    static constexpr int32_t kArrangeLabel = 709917;
-    static constexpr int32_t kArrangement = 709918;
-    static constexpr int32_t kCount = 709919;
-    static constexpr int32_t kDirection = 709920;
-    static constexpr int32_t kHeadlineLabel = 709921;
-    static constexpr int32_t kHeadline = 709922;
 
     // Arrangement keys and the count keys with a meaning of their own.
     static constexpr int32_t kWrap = 0;

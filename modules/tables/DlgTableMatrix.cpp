@@ -82,42 +82,42 @@ ZTWString DlgTableMatrix::GetClassName() {
 }
 
 void DlgTableMatrix::CreateControls() {
-    m_name = new IxEdit(this, kName, 0);
-    m_rows = new IxStaticText(this, kRows, -1);
-    m_columns = new IxStaticText(this, kColumns, -1);
-    m_availableLabel = new IxStaticText(this, kAvailableLabel, 0x80000C);
-    m_tree = new IxTreeCtrl(this, kTree);
-    m_remove = new IxButton(this, kRemove, 0x800009);
-    m_add = new IxButton(this, kAdd, 0x800008);
-    m_up = new IxButton(this, kUp, 0x80000A);
-    m_down = new IxButton(this, kDown, 0x80000B);
-    m_available = new IxListBox(this, kAvailable);
-    m_sortLabel = new IxStaticText(this, kSortLabel, 0x80000D);
-    m_sort = new IxPopup(this, kSort);
-    m_newLine = new IxCheckBox(this, kNewLine, 0x80000E);
-    m_properties = new IxRadioGroup(this, kProperties, 0x80000F);
-    m_vertical = new IxCheckBox(this, kVertical, 0x800010);
-    m_extraRows = new IxCheckBox(this, kExtraRows, 0x800011);
-    m_subTable = new IxCheckBox(this, kSubTable, 0x800012);
-    m_show = new IxCheckBox(this, kShow, 0x800013);
-    m_repeat = new IxCheckBox(this, kRepeat, 0x800014);
-    m_behind = new IxCheckBox(this, kBehind, 0x800015);
-    m_criterionLabel = new IxStaticText(this, kCriterionLabel, 0x800016);
-    m_criterion = new IxPopup(this, kCriterion);
-    m_apply = new IxButton(this, kApply, 0x800017);
-    m_preview = new IxListBox(this, kPreview);
-    m_autoUpdate = new IxCheckBox(this, kAutoUpdate, 0x800006);
-    m_split = new IxSplitBar(this, kSplit);
+    m_name = new IxEdit(this, view_table_matrix::kName, 0);
+    m_rows = new IxStaticText(this, view_table_matrix::kRows, -1);
+    m_columns = new IxStaticText(this, view_table_matrix::kColumns, -1);
+    m_availableLabel = new IxStaticText(this, view_table_matrix::kAvailableLabel, 0x80000C);
+    m_tree = new IxTreeCtrl(this, view_table_matrix::kTree);
+    m_remove = new IxButton(this, view_table_matrix::kRemove, 0x800009);
+    m_add = new IxButton(this, view_table_matrix::kAdd, 0x800008);
+    m_up = new IxButton(this, view_table_matrix::kUp, 0x80000A);
+    m_down = new IxButton(this, view_table_matrix::kDown, 0x80000B);
+    m_available = new IxListBox(this, view_table_matrix::kAvailable);
+    m_sortLabel = new IxStaticText(this, view_table_matrix::kSortLabel, 0x80000D);
+    m_sort = new IxPopup(this, view_table_matrix::kSort);
+    m_newLine = new IxCheckBox(this, view_table_matrix::kNewLine, 0x80000E);
+    m_properties = new IxRadioGroup(this, view_table_matrix::kProperties, 0x80000F);
+    m_vertical = new IxCheckBox(this, view_table_matrix::kVertical, 0x800010);
+    m_extraRows = new IxCheckBox(this, view_table_matrix::kExtraRows, 0x800011);
+    m_subTable = new IxCheckBox(this, view_table_matrix::kSubTable, 0x800012);
+    m_show = new IxCheckBox(this, view_table_matrix::kShow, 0x800013);
+    m_repeat = new IxCheckBox(this, view_table_matrix::kRepeat, 0x800014);
+    m_behind = new IxCheckBox(this, view_table_matrix::kBehind, 0x800015);
+    m_criterionLabel = new IxStaticText(this, view_table_matrix::kCriterionLabel, 0x800016);
+    m_criterion = new IxPopup(this, view_table_matrix::kCriterion);
+    m_apply = new IxButton(this, view_table_matrix::kApply, 0x800017);
+    m_preview = new IxListBox(this, view_table_matrix::kPreview);
+    m_autoUpdate = new IxCheckBox(this, view_table_matrix::kAutoUpdate, 0x800006);
+    m_split = new IxSplitBar(this, view_table_matrix::kSplit);
     m_split->SetRange(kMinSplitY, kSplitLowerLimit);
     auto *ok = new IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
     if (AttachControls({m_name,
-                        new IxStaticText(this, kNameLabel, 0x800002),
+                        new IxStaticText(this, view_table_matrix::kNameLabel, 0x800002),
                         m_rows,
-                        new IxStaticText(this, kRowsLabel, 0x800004),
+                        new IxStaticText(this, view_table_matrix::kRowsLabel, 0x800004),
                         m_columns,
-                        new IxStaticText(this, kColumnsLabel, 0x800005),
-                        new IxStaticText(this, kMatrixLabel, 0x800007),
+                        new IxStaticText(this, view_table_matrix::kColumnsLabel, 0x800005),
+                        new IxStaticText(this, view_table_matrix::kMatrixLabel, 0x800007),
                         m_availableLabel,
                         m_tree,
                         m_remove,
@@ -467,19 +467,19 @@ void DlgTableMatrix::OnControlEvent(int32_t widgetId, int32_t event) {
         return;
     int32_t rc = 0;
     switch (widgetId) {
-    case kName:
+    case view_table_matrix::kName:
         CheckOk();
         break;
-    case kTree:
+    case view_table_matrix::kTree:
         rc = Refresh();
         break;
-    case kRemove:
+    case view_table_matrix::kRemove:
         rc = Controller->RemoveField();
         LastGroup = kNone;
         if (const int32_t shown = Refresh(); rc == 0)
             rc = shown;
         break;
-    case kAdd: {
+    case view_table_matrix::kAdd: {
         const int32_t row = m_available->GetSelectedRowAt(0);
         if (row >= 0 && row < AddableFields.GetCount()) {
             rc = Controller->InsertField(AddableFields.GetKeyAt(row));
@@ -489,22 +489,22 @@ void DlgTableMatrix::OnControlEvent(int32_t widgetId, int32_t event) {
         }
         break;
     }
-    case kUp:
-    case kDown:
-        rc = widgetId == kUp ? Controller->MoveFieldUp() : Controller->MoveFieldDown();
+    case view_table_matrix::kUp:
+    case view_table_matrix::kDown:
+        rc = widgetId == view_table_matrix::kUp ? Controller->MoveFieldUp() : Controller->MoveFieldDown();
         if (const int32_t shown = Refresh(); rc == 0)
             rc = shown;
         break;
-    case kAvailable:
+    case view_table_matrix::kAvailable:
         m_add->Enable(m_available->GetSelectedCount() > 0 && Editable() ? 1 : 0);
         break;
-    case kSort: {
+    case view_table_matrix::kSort: {
         const int32_t index = m_sort->GetSelectedIndex();
         if (index >= 0 && index < SortChoices.GetCount())
             rc = ApplySort(SortChoices.GetKeyAt(index));
         break;
     }
-    case kNewLine:
+    case view_table_matrix::kNewLine:
         if (LastGroup == 0 && LastPosition >= 1 && LastPosition != kNone) {
             int32_t sortKey = 0;
             uint32_t flags = 0;
@@ -516,7 +516,7 @@ void DlgTableMatrix::OnControlEvent(int32_t widgetId, int32_t event) {
             }
         }
         break;
-    case kVertical:
+    case view_table_matrix::kVertical:
         if (m_vertical->IsChecked()) {
             m_extraRows->Enable(Editable() ? 1 : 0);
         } else {
@@ -524,21 +524,21 @@ void DlgTableMatrix::OnControlEvent(int32_t widgetId, int32_t event) {
             m_extraRows->Enable(0);
         }
         break;
-    case kRepeat:
+    case view_table_matrix::kRepeat:
         if (m_repeat->IsChecked())
             m_behind->SetChecked(0);
         break;
-    case kBehind:
+    case view_table_matrix::kBehind:
         if (m_behind->IsChecked())
             m_repeat->SetChecked(0);
         break;
-    case kCriterion:
+    case view_table_matrix::kCriterion:
         rc = CriterionChanged();
         break;
-    case kApply:
+    case view_table_matrix::kApply:
         rc = ApplyCriterion();
         break;
-    case kSplit:
+    case view_table_matrix::kSplit:
         MoveSplit();
         break;
     default:

@@ -8,6 +8,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/string/ZTWString.h"
+#include "data/views/TableMatrix.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -30,39 +31,8 @@ struct _FieldEntry3;
 class DlgTableMatrix : public IxDialog {
 public:
     static constexpr int32_t kWindowId = 0xAD31A;
-    static constexpr int32_t kResourceId = 20026;
+    static constexpr int32_t kResourceId = view_table_matrix::kView;
     static constexpr int32_t kTitleTextId = 0x800001;
-
-    static constexpr int32_t kNameLabel = 0xAD565;
-    static constexpr int32_t kName = 0xAD566;
-    static constexpr int32_t kRowsLabel = 0xAD567;
-    static constexpr int32_t kRows = 0xAD568;
-    static constexpr int32_t kColumnsLabel = 0xAD569;
-    static constexpr int32_t kColumns = 0xAD56A;
-    static constexpr int32_t kMatrixLabel = 0xAD56B;
-    static constexpr int32_t kAvailableLabel = 0xAD56C;
-    static constexpr int32_t kTree = 0xAD56D;
-    static constexpr int32_t kRemove = 0xAD56E;
-    static constexpr int32_t kAdd = 0xAD56F;
-    static constexpr int32_t kUp = 0xAD570;
-    static constexpr int32_t kDown = 0xAD571;
-    static constexpr int32_t kAvailable = 0xAD572;
-    static constexpr int32_t kSortLabel = 0xAD573;
-    static constexpr int32_t kSort = 0xAD574;
-    static constexpr int32_t kNewLine = 0xAD575;
-    static constexpr int32_t kProperties = 0xAD576;
-    static constexpr int32_t kVertical = 0xAD578;
-    static constexpr int32_t kExtraRows = 0xAD579;
-    static constexpr int32_t kSubTable = 0xAD57A;
-    static constexpr int32_t kShow = 0xAD57B;
-    static constexpr int32_t kRepeat = 0xAD57C;
-    static constexpr int32_t kBehind = 0xAD57D;
-    static constexpr int32_t kCriterionLabel = 0xAD57E;
-    static constexpr int32_t kCriterion = 0xAD57F;
-    static constexpr int32_t kApply = 0xAD580;
-    static constexpr int32_t kPreview = 0xAD581;
-    static constexpr int32_t kAutoUpdate = 0xAD582;
-    static constexpr int32_t kSplit = 0xAD583;
 
     // The lowest stored split position that is applied, and the split bar's limits.
     static constexpr int32_t kMinSplitY = 315;

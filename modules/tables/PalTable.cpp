@@ -44,11 +44,16 @@ struct Button {
 };
 // In creation order.
 constexpr Button kButtons[] = {
-    {PalTable::kInsertUpdate, 0x603C9, 10081, 20010},     {PalTable::kSelectInDocument, 0x60030, 10215, 23135},
-    {PalTable::kCreateDirect, 0x603CA, 10082, 23305},     {PalTable::kNew, 0x2001E, 10083, 23295},
-    {PalTable::kDuplicate, 0x20025, 10084, 23300},        {PalTable::kDelete, 0x20020, 10085, 20005},
-    {PalTable::kReadFromDocument, 0x603CB, 10086, 20015}, {PalTable::kEdit, 0x20021, 10087, 20000},
-    {PalTable::kMergeCells, 0x606D3, 10216, 23635},       {PalTable::kBoxProperty, 0x603A6, 10088, 23580},
+    {view_pal_table::kInsertUpdate, 0x603C9, 10081, 20010},
+    {view_pal_table::kSelectInDocument, 0x60030, 10215, 23135},
+    {view_pal_table::kCreateDirect, 0x603CA, 10082, 23305},
+    {view_pal_table::kNew, 0x2001E, 10083, 23295},
+    {view_pal_table::kDuplicate, 0x20025, 10084, 23300},
+    {view_pal_table::kDelete, 0x20020, 10085, 20005},
+    {view_pal_table::kReadFromDocument, 0x603CB, 10086, 20015},
+    {view_pal_table::kEdit, 0x20021, 10087, 20000},
+    {view_pal_table::kMergeCells, 0x606D3, 10216, 23635},
+    {view_pal_table::kBoxProperty, 0x603A6, 10088, 23580},
 };
 
 bool ControlHeld() {
@@ -98,14 +103,14 @@ void PalTable::CreateControls() {
     int32_t i = 0;
     for (const pal_table::Button &button : pal_table::kButtons)
         m_buttons[i++] = new (std::nothrow) IxImageButton(this, button.id, button.textId, button.viewId);
-    m_groupPopup = new (std::nothrow) IxPopup(this, kGroup);
-    m_selectPopup = new (std::nothrow) IxPopup(this, kSelect);
-    m_matrixPopup = new (std::nothrow) IxPopup(this, kMatrix);
-    m_formatPopup = new (std::nothrow) IxPopup(this, kFormat);
-    m_kind = new (std::nothrow) IxRadioGroup(this, kTableKind, -1);
+    m_groupPopup = new (std::nothrow) IxPopup(this, view_pal_table::kGroup);
+    m_selectPopup = new (std::nothrow) IxPopup(this, view_pal_table::kSelect);
+    m_matrixPopup = new (std::nothrow) IxPopup(this, view_pal_table::kMatrix);
+    m_formatPopup = new (std::nothrow) IxPopup(this, view_pal_table::kFormat);
+    m_kind = new (std::nothrow) IxRadioGroup(this, view_pal_table::kTableKind, -1);
     if (m_kind) {
-        m_kind->AddButton(kTextTable, 0xE40007);
-        m_kind->AddButton(kObjectTable, 0xE40008);
+        m_kind->AddButton(view_pal_table::kTableKind, 0xE40007);
+        m_kind->AddButton(view_pal_table::kObjectTable, 0xE40008);
     }
     // Only attached controls hear the user: without it no choice and no click reaches the palette.
     for (IxImageButton *button : m_buttons)
@@ -125,7 +130,7 @@ void PalTable::InitControls() {
     if (IxImageButton *box = m_buttons[9])
         box->Show(0);
     if (m_kind)
-        m_kind->SetSelected(kTextTable);
+        m_kind->SetSelected(view_pal_table::kTableKind);
     m_object = 0;
     m_shownUpdate = 0;
 }
@@ -136,8 +141,9 @@ void PalTable::ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig
     (void)height;
     // The buttons in their pairs, then the merge button.
     ZTKeyArr row;
-    for (int32_t id : {kInsertUpdate, kSelectInDocument, kCreateDirect, kNew, kDuplicate, kDelete, kReadFromDocument,
-                       kEdit, kMergeCells})
+    for (int32_t id : {view_pal_table::kInsertUpdate, view_pal_table::kSelectInDocument, view_pal_table::kCreateDirect,
+                       view_pal_table::kNew, view_pal_table::kDuplicate, view_pal_table::kDelete,
+                       view_pal_table::kReadFromDocument, view_pal_table::kEdit, view_pal_table::kMergeCells})
         if (row.Add(id) != 0)
             return;
     int32_t controlsTop = 0;
@@ -342,7 +348,7 @@ void PalTable::ChooseFormat(int32_t key) {
 void PalTable::ChooseObjectTable(int32_t object) {
     m_object = object ? 1 : 0;
     if (m_kind && m_kind->GetImpl())
-        m_kind->SetSelected(m_object ? kObjectTable : kTextTable);
+        m_kind->SetSelected(m_object ? view_pal_table::kObjectTable : view_pal_table::kTableKind);
     if (const int32_t rc = FillFormats(kAllFormats); rc != 0)
         IxErrorAlert(rc);
 }
@@ -402,7 +408,7 @@ void PalTable::SetContext(const TableContext &next) {
     if (setRadio) {
         m_object = next.IsObjectTable ? 1 : 0;
         if (m_kind && m_kind->GetImpl())
-            m_kind->SetSelected(m_object ? kObjectTable : kTextTable);
+            m_kind->SetSelected(m_object ? view_pal_table::kObjectTable : view_pal_table::kTableKind);
     }
     if (productChanged) {
         rc = FillGroups(next.SelField);
@@ -514,25 +520,26 @@ void PalTable::UpdateControls() {
 void PalTable::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
     switch (widgetId) {
-    case kGroup:
+    case view_pal_table::kGroup:
         if (m_groupPopup)
             ChooseGroup(m_groups.GetKeyAt(m_groupPopup->GetSelectedIndex()));
         return;
-    case kSelect:
+    case view_pal_table::kSelect:
         if (m_selectPopup)
             ChooseSelect(m_selects.GetKeyAt(m_selectPopup->GetSelectedIndex()));
         return;
-    case kMatrix:
+    case view_pal_table::kMatrix:
         if (m_matrixPopup)
             ChooseMatrix(m_matrices.GetKeyAt(m_matrixPopup->GetSelectedIndex()));
         return;
-    case kFormat:
+    case view_pal_table::kFormat:
         if (m_formatPopup)
             ChooseFormat(m_formats.GetKeyAt(m_formatPopup->GetSelectedIndex()));
         return;
-    case kTextTable:
-    case kObjectTable:
-        ChooseObjectTable(m_kind ? m_kind->IsSelected(kObjectTable) : widgetId == kObjectTable);
+    case view_pal_table::kTableKind:
+    case view_pal_table::kObjectTable:
+        ChooseObjectTable(m_kind ? m_kind->IsSelected(view_pal_table::kObjectTable)
+                                 : widgetId == view_pal_table::kObjectTable);
         return;
     default:
         Run(widgetId);
@@ -554,7 +561,7 @@ int32_t PalTable::RunButton(int32_t widgetId) {
     TableParams params;
     GetParams(params);
     switch (widgetId) {
-    case kInsertUpdate:
+    case view_pal_table::kInsertUpdate:
         if (m_context.IsPlacedTable)
             return m_module.UpdatePlacedTable(document, pal_table::ControlHeld() ? 0 : 1);
         if (!m_context.IsTextInsertPoint)
@@ -562,11 +569,11 @@ int32_t PalTable::RunButton(int32_t widgetId) {
         if (!params.isObject && pal_table::ControlHeld())
             params.formatLayout = kFlatLayout;
         return m_module.InsertAtCursor(document, params, 0);
-    case kCreateDirect:
+    case view_pal_table::kCreateDirect:
         return m_context.IsTextInsertPoint ? m_module.InsertAtCursor(document, params, 1) : 0;
-    case kNew:
-    case kDuplicate: {
-        if (widgetId == kNew)
+    case view_pal_table::kNew:
+    case view_pal_table::kDuplicate: {
+        if (widgetId == view_pal_table::kNew)
             params.matrixKey = 0;
         tbmKeyObj created;
         const int32_t rc = m_module.NewMatrix(document, params, product, created);
@@ -575,7 +582,7 @@ int32_t PalTable::RunButton(int32_t widgetId) {
         m_dirty = 1;
         return FillMatrices(created.tbmkeyi);
     }
-    case kDelete: {
+    case view_pal_table::kDelete: {
         const int32_t format = GetFormatKey();
         if (format != 0) {
             if (format == kDirectTable)
@@ -590,7 +597,7 @@ int32_t PalTable::RunButton(int32_t widgetId) {
         const int32_t rc = m_module.DeleteMatrix(document, tbmKeyObj(matrix));
         return rc != 0 ? rc : FillMatrices(0);
     }
-    case kReadFromDocument: {
+    case view_pal_table::kReadFromDocument: {
         if (!m_context.IsPlacedTable || m_context.MatrixKey == kDirectTable)
             return 0;
         if (m_context.FormatKey > 0 && GetFormatKey() > 0)
@@ -599,7 +606,7 @@ int32_t PalTable::RunButton(int32_t widgetId) {
         const int32_t rc = m_module.NewFormatFromDocument(document, created);
         return rc != 0 ? rc : FillFormats(created.tbfkeyi);
     }
-    case kEdit: {
+    case view_pal_table::kEdit: {
         const int32_t format = GetFormatKey();
         if (format != 0 && format != kDirectTable && m_context.MatrixKey != kDirectTable) {
             const int32_t rc = m_module.EditFormat(document, tbfKeyObj(format, 0));
@@ -609,10 +616,10 @@ int32_t PalTable::RunButton(int32_t widgetId) {
         const int32_t rc = m_module.EditMatrix(document, params, product);
         return rc != 0 ? rc : FillMatrices(params.matrixKey);
     }
-    case kSelectInDocument:
+    case view_pal_table::kSelectInDocument:
         ZTDiscard(m_module.SelectPlacedTable(document, nullptr), "nothing to select is no error");
         return 0;
-    case kMergeCells: {
+    case view_pal_table::kMergeCells: {
         IxUIDRef table;
         int32_t firstColumn = -1, firstRow = -1, lastColumn = -1, lastRow = -1;
         if (IxTextUtils::GetSelectedTableCells(&table, &firstColumn, &firstRow, &lastColumn, &lastRow) != 1 ||

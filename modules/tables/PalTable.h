@@ -7,6 +7,7 @@
 #include "app/contracts/TableContext.h"
 #include "app/ui/PalBasePalette.h"
 #include "base/core/container/LBArray2.h"
+#include "data/views/PalTable.h"
 
 #include <cstdint>
 
@@ -20,32 +21,10 @@ class VeskLayoutApp;
 class PalTable : public PalBasePalette {
 public:
     static constexpr int32_t kWindowId = 709885;
-    static constexpr int32_t kResourceId = 30053;
+    static constexpr int32_t kResourceId = view_pal_table::kView;
     static constexpr int32_t kParentWindowId = 4003;
     static constexpr int32_t kTitleTextId = 0xE40001;
     static constexpr int32_t kConfigId = 33;
-
-    static constexpr int32_t kInsertUpdate = 709917;
-    static constexpr int32_t kCreateDirect = 709918;
-    static constexpr int32_t kNew = 709919;
-    static constexpr int32_t kDuplicate = 709920;
-    static constexpr int32_t kDelete = 709921;
-    static constexpr int32_t kReadFromDocument = 709922;
-    static constexpr int32_t kEdit = 709923;
-    static constexpr int32_t kTableKind = 709925;
-    static constexpr int32_t kTextTable = 709925;
-    static constexpr int32_t kObjectTable = 709926;
-    static constexpr int32_t kBoxProperty = 709927;
-    static constexpr int32_t kSelectInDocument = 709928;
-    static constexpr int32_t kMergeCells = 709929;
-    static constexpr int32_t kGroupLabel = 709909;
-    static constexpr int32_t kGroup = 709910;
-    static constexpr int32_t kSelectLabel = 709911;
-    static constexpr int32_t kSelect = 709912;
-    static constexpr int32_t kMatrixLabel = 709913;
-    static constexpr int32_t kMatrix = 709914;
-    static constexpr int32_t kFormatLabel = 709915;
-    static constexpr int32_t kFormat = 709916;
 
     static constexpr int32_t kInsertPicture = 20010;
     static constexpr int32_t kUpdatePicture = 23310;

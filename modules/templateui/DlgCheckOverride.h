@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/core/string/ZTWString.h"
+#include "data/views/CheckOverride.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -14,7 +15,7 @@ class IxStaticText;
 class DlgCheckOverride : public IxDialog {
 public:
     static constexpr int32_t kWindowId = 0xAD334;
-    static constexpr int32_t kResourceId = 20052;
+    static constexpr int32_t kResourceId = view_check_override::kView;
     static constexpr int32_t kTitleTextId = 0x960001;
     static constexpr int32_t kQuestion = 0xAD515, kYesAll = 0xAD516;
     // The answers written into the caller's value.

@@ -7,6 +7,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTHashTable.h"
 #include "base/core/container/ZTObjArr.h"
+#include "data/views/CloneStyles.h"
 #include "datamodel/kvtData.h"
 #include "datamodel/vgbData.h"
 #include "ix/window/IxDialog.h"
@@ -22,7 +23,7 @@ class ZTUnknown;
 class DlgCloneStyles : public IxDialog {
 public:
     static constexpr int32_t kWindowId = 0xAD35A;
-    static constexpr int32_t kResourceId = 20090;
+    static constexpr int32_t kResourceId = view_clone_styles::kView;
     static constexpr int32_t kTitleTextId = 0xBA0001;
     static constexpr int32_t kStylesLabel = 0xAD515, kStyles = 0xAD516, kVariantsLabel = 0xAD517,
                              kFromLabel = 0xAD518, kFrom = 0xAD519, kToLabel = 0xAD51A, kTo = 0xAD51B,

@@ -134,7 +134,7 @@ void DlgCompTemplate::CreateControls() {
     SetTitle(title != 0 ? GetTextById(title) : ZTWString());
     if (m_noLocal != 0)
         m_row.kypkvtkeyi = 0;
-    m_rider = new (std::nothrow) IxRider(this, kRiderId);
+    m_rider = new (std::nothrow) IxRider(this, view_comp_template::kRiderId);
     auto *ok = m_rider ? new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK) : nullptr;
     auto *cancel = ok ? new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL) : nullptr;
     int32_t rc = m_rider && ok && cancel ? AttachControls({m_rider, ok, cancel}) : ZTErr::ALLOCERR;

@@ -7,6 +7,7 @@
 #include "base/core/container/LBArray64.h"
 #include "base/core/value/LBObjArr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "data/views/CompTemplate.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/kvtData.h"
 #include "datamodel/kypData.h"
@@ -27,10 +28,9 @@ class ZTUnknown;
 class DlgCompTemplate : public IxDialog {
 public:
     static constexpr int32_t kWindowId = 0xAD30E;
-    static constexpr int32_t kResourceId = 20014;
+    static constexpr int32_t kResourceId = view_comp_template::kView;
     // The resource's title; the editor shows the title of its mode instead.
     static constexpr int32_t kTitleTextId = 0x740001;
-    static constexpr int32_t kRiderId = 0xAD514;
 
     // factory is the session's data-model factory, through which the tabs reach the managers.
     explicit DlgCompTemplate(ZTUnknown *factory);

@@ -6,6 +6,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/list/MCData2.h"
+#include "data/views/CopyFromTemplate.h"
 #include "datamodel/cltData.h"
 #include "datamodel/kvtData.h"
 #include "datamodel/vgbData.h"
@@ -41,7 +42,7 @@ private:
 class DlgCopyFromTemplate : public IxDialog {
 public:
     static constexpr int32_t kWindowId = 0xAD330;
-    static constexpr int32_t kResourceId = 20048;
+    static constexpr int32_t kResourceId = view_copy_from_template::kView;
     static constexpr int32_t kTitleTextId = 0x940001;
     static constexpr int32_t kSourceLabel = 0xAD551, kSource = 0xAD552, kRider = 0xAD553, kKinds = 0xAD554;
     // The tabs' window ids, in the order of the kinds.

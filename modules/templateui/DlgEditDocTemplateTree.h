@@ -5,6 +5,7 @@
 // module's.
 #pragma once
 
+#include "data/views/EditDocTemplateTree.h"
 #include "datamodel/cltData.h"
 #include "datamodel/ktyData.h"
 #include "ix/window/IxDialog.h"
@@ -25,7 +26,7 @@ class DlgEditDocTemplateTree : public IxDialog {
 public:
     static constexpr int32_t kWindowId = 709470;
     // 20094 is the article assignments' view in the same plug-in.
-    static constexpr int32_t kResourceId = 20096;
+    static constexpr int32_t kResourceId = view_edit_doc_template_tree::kView;
     static constexpr int32_t kTitleTextId = (258 << 16) | 1;
     static constexpr int32_t kIntro = 709909, kHeader = 709918, kLeftTree = 709910, kRightTree = 709911,
                              kMoveRight = 709912, kMoveLeft = 709913, kMoveToTop = 709914, kNewFolder = 709915,

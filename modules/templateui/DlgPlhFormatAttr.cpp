@@ -79,12 +79,12 @@ int32_t DlgPlhFormatAttr::GetData(LBArray2 &selected, LBArray2 &notSelected) con
 }
 
 void DlgPlhFormatAttr::CreateControls() {
-    m_placeholderText = new (std::nothrow) IxStaticText(this, kPlaceholderText, kTextPlaceholder);
-    auto *hint = new (std::nothrow) IxStaticText(this, kHintText, kTextHint);
-    m_notSelectedList = new (std::nothrow) IxListBox(this, kNotSelected);
-    m_selectedList = new (std::nothrow) IxListBox(this, kSelected);
-    auto *select = new (std::nothrow) IxButton(this, kSelect, kTextSelect);
-    auto *deselect = new (std::nothrow) IxButton(this, kDeselect, kTextDeselect);
+    m_placeholderText = new (std::nothrow) IxStaticText(this, view_plh_format_attr::kPlaceholderText, kTextPlaceholder);
+    auto *hint = new (std::nothrow) IxStaticText(this, view_plh_format_attr::kHintText, kTextHint);
+    m_notSelectedList = new (std::nothrow) IxListBox(this, view_plh_format_attr::kNotSelected);
+    m_selectedList = new (std::nothrow) IxListBox(this, view_plh_format_attr::kSelected);
+    auto *select = new (std::nothrow) IxButton(this, view_plh_format_attr::kSelect, kTextSelect);
+    auto *deselect = new (std::nothrow) IxButton(this, view_plh_format_attr::kDeselect, kTextDeselect);
     auto *ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
     int32_t rc =
@@ -153,9 +153,11 @@ void DlgPlhFormatAttr::OnControlEvent(int32_t widgetId, int32_t event) {
     if (!m_notSelectedList || !m_notSelectedModel || !m_selectedModel)
         return;
     int32_t rc = 0;
-    if (widgetId == kSelect || (widgetId == kNotSelected && event == kDoubleClick))
+    if (widgetId == view_plh_format_attr::kSelect ||
+        (widgetId == view_plh_format_attr::kNotSelected && event == kDoubleClick))
         rc = Move(m_notSelectedList, m_notSelectedModel, m_notSelectedEntries, m_selectedList, m_selectedEntries);
-    else if (widgetId == kDeselect || (widgetId == kSelected && event == kDoubleClick))
+    else if (widgetId == view_plh_format_attr::kDeselect ||
+             (widgetId == view_plh_format_attr::kSelected && event == kDoubleClick))
         rc = Move(m_selectedList, m_selectedModel, m_selectedEntries, m_notSelectedList, m_notSelectedEntries);
     if (rc != 0)
         IxErrorAlert(rc);
@@ -165,6 +167,6 @@ void DlgPlhFormatAttr::OnControlEvent(int32_t widgetId, int32_t event) {
 void DlgPlhFormatAttr::UpdateControls() {
     if (!m_notSelectedList)
         return;
-    EnableControl(kSelect, m_notSelectedList->GetSelectedCount() > 0 ? 1 : 0);
-    EnableControl(kDeselect, m_selectedList->GetSelectedCount() > 0 ? 1 : 0);
+    EnableControl(view_plh_format_attr::kSelect, m_notSelectedList->GetSelectedCount() > 0 ? 1 : 0);
+    EnableControl(view_plh_format_attr::kDeselect, m_selectedList->GetSelectedCount() > 0 ? 1 : 0);
 }

@@ -5,6 +5,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/string/ZTWString.h"
+#include "data/views/PlhFormatAttr.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -16,15 +17,9 @@ class MCVarData2;
 class DlgPlhFormatAttr : public IxDialog {
 public:
     static constexpr int32_t kWindowId = 0xAD320;
-    static constexpr int32_t kResourceId = 20032;
+    static constexpr int32_t kResourceId = view_plh_format_attr::kView;
     static constexpr int32_t kTitleTextId = 0x870001;
 
-    static constexpr int32_t kPlaceholderText = 0xAD515;
-    static constexpr int32_t kHintText = 0xAD516;
-    static constexpr int32_t kNotSelected = 0xAD517;
-    static constexpr int32_t kSelected = 0xAD518;
-    static constexpr int32_t kSelect = 0xAD519;
-    static constexpr int32_t kDeselect = 0xAD51A;
     static constexpr int32_t kColumnId = 1;
     static constexpr int32_t kDoubleClick = 5;
 

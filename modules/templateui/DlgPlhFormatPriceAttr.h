@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/core/container/LBArray2.h"
+#include "data/views/PlhFormatPriceAttr.h"
 #include "datamodel/plfData.h"
 #include "ix/objects/IxAttributeStorage.h"
 #include "ix/window/IxDialog.h"
@@ -17,7 +18,7 @@ class IxPopup;
 class DlgPlhFormatPriceAttr : public IxDialog {
 public:
     static constexpr int32_t kWindowId = 0xAD321;
-    static constexpr int32_t kResourceId = 20033;
+    static constexpr int32_t kResourceId = view_plh_format_price_attr::kView;
     static constexpr int32_t kTitleTextId = 0x880001;
 
     static constexpr int32_t kFamily = 0xAD567, kStyle = 0xAD587, kColor = 0xAD569, kCharStyle = 0xAD586;

@@ -38,7 +38,7 @@ DlgSelectDocTemplate::~DlgSelectDocTemplate() {
 }
 
 void DlgSelectDocTemplate::CreateControls() {
-    m_tree = new (std::nothrow) IxTreeCtrl(this, kTree);
+    m_tree = new (std::nothrow) IxTreeCtrl(this, view_select_doc_template::kTree);
     auto *ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
     int32_t rc = m_tree && ok && cancel ? 0 : ZTErr::ALLOCERR;

@@ -2,6 +2,7 @@
 // optionally of one cluster; the caller may name the template to preselect.
 #pragma once
 
+#include "data/views/SelectDocTemplate.h"
 #include "datamodel/cltData.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/vgbData.h"
@@ -19,9 +20,8 @@ class DlgSelectDocTemplate : public IxDialog {
 public:
     static constexpr int32_t kWindowId = 0xAD35F;
     // 20095 is the component properties' view in the same plug-in.
-    static constexpr int32_t kResourceId = 20097;
+    static constexpr int32_t kResourceId = view_select_doc_template::kView;
     static constexpr int32_t kTitleTextId = 0x1030001;
-    static constexpr int32_t kTree = 0xAD515;
     // Node classes and their icons: folders, templates.
     static constexpr int32_t kFolderClass = 3140, kFolderIcon = 20050, kTemplateClass = 3376, kTemplateIcon = 20105;
 

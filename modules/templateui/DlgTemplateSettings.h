@@ -8,6 +8,8 @@
 #include "base/core/container/ZTHashTable.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTHashObj.h"
+#include "data/views/PalGeneralTemplateSet.h"
+#include "data/views/TemplateSettings.h"
 #include "datamodel/kvtData.h"
 #include "datamodel/stlData.h"
 #include "datamodel/tvdData.h"
@@ -45,7 +47,7 @@ private:
 class PalGeneralTemplateSet : public IxPallete {
 public:
     static constexpr int32_t kWindowId = 0xAD4F9;
-    static constexpr int32_t kResourceId = 30049;
+    static constexpr int32_t kResourceId = view_pal_general_template_set::kView;
     static constexpr int32_t kTitleTextId = 0x830006;
     static constexpr int32_t kDialogWindowId = 0xAD31C;
     // The twelve edits, in the order of the text columns of a definition below.
@@ -105,7 +107,7 @@ private:
 class DlgTemplateSettings : public IxDialog {
 public:
     static constexpr int32_t kWindowId = 0xAD31C;
-    static constexpr int32_t kResourceId = 20028;
+    static constexpr int32_t kResourceId = view_template_settings::kView;
     static constexpr int32_t kTitleTextId = 0x830001;
     static constexpr int32_t kNameLabel = 0xAD565, kName = 0xAD566, kVariantLabel = 0xAD567, kVariant = 0xAD568,
                              kBackToAll = 0xAD56A, kRider = 0xAD569;

@@ -7,6 +7,7 @@
 #include "app/contracts/CompTemplateContext.h"
 #include "app/ui/PalBasePalette.h"
 #include "base/core/container/LBArray2.h"
+#include "data/views/PalCompTemplate.h"
 #include "datamodel/kypData.h"
 #include "modules/templates/CompTemplatePaletteState.h"
 
@@ -34,7 +35,7 @@ class kypKeyObj;
 class PalCompTemplate : public PalBasePalette {
 public:
     static constexpr int32_t kWindowId = 0xAD4DE;
-    static constexpr int32_t kResourceId = 30022;
+    static constexpr int32_t kResourceId = view_pal_comp_template::kView;
     static constexpr int32_t kParentWindowId = 4004;
     static constexpr int32_t kTitleText = 0xD80001;
     static constexpr int32_t kConfigId = 11;

@@ -190,15 +190,21 @@ ZTWString PalCompTemplateChooseFTTemplates::GetClassName() {
 }
 
 void PalCompTemplateChooseFTTemplates::CreateControls() {
-    auto *availableLabel = new (std::nothrow) IxStaticText(this, kAvailableLabel, 0x740011);
-    auto *selectedLabel = new (std::nothrow) IxStaticText(this, kSelectedLabel, 0x740012);
-    m_availableList = new (std::nothrow) IxListBox(this, kAvailable);
-    m_selectedList = new (std::nothrow) IxListBox(this, kSelected);
+    auto *availableLabel =
+        new (std::nothrow) IxStaticText(this, view_pal_comp_template_choose_ft_templates::kAvailableLabel, 0x740011);
+    auto *selectedLabel =
+        new (std::nothrow) IxStaticText(this, view_pal_comp_template_choose_ft_templates::kSelectedLabel, 0x740012);
+    m_availableList = new (std::nothrow) IxListBox(this, view_pal_comp_template_choose_ft_templates::kAvailable);
+    m_selectedList = new (std::nothrow) IxListBox(this, view_pal_comp_template_choose_ft_templates::kSelected);
     const struct {
         int32_t id;
         int32_t text;
-    } buttons[6] = {{kAdd, 0x740013}, {kRemove, 0x740014}, {kAddAll, 0x740015},
-                    {kUp, 0x74002D},  {kDown, 0x74002E},   {kRemoveAll, 0x740016}};
+    } buttons[6] = {{view_pal_comp_template_choose_ft_templates::kAdd, 0x740013},
+                    {view_pal_comp_template_choose_ft_templates::kRemove, 0x740014},
+                    {view_pal_comp_template_choose_ft_templates::kAddAll, 0x740015},
+                    {view_pal_comp_template_choose_ft_templates::kUp, 0x74002D},
+                    {view_pal_comp_template_choose_ft_templates::kDown, 0x74002E},
+                    {view_pal_comp_template_choose_ft_templates::kRemoveAll, 0x740016}};
     bool complete = availableLabel && selectedLabel && m_availableList && m_selectedList;
     for (int32_t i = 0; i < 6; ++i) {
         m_buttons[i] = new (std::nothrow) IxButton(this, buttons[i].id, buttons[i].text);
@@ -362,33 +368,33 @@ void PalCompTemplateChooseFTTemplates::OnControlEvent(int32_t widgetId, int32_t 
         return;
     int32_t rc = 0;
     switch (widgetId) {
-    case kAdd:
+    case view_pal_comp_template_choose_ft_templates::kAdd:
         if (CanAdd())
             rc = Move(m_availableList, m_available, m_selectedList, m_selected);
         break;
-    case kRemove:
+    case view_pal_comp_template_choose_ft_templates::kRemove:
         if (m_selectedList->GetSelectedCount() > 0)
             rc = Move(m_selectedList, m_selected, m_availableList, m_available);
         break;
-    case kAddAll:
+    case view_pal_comp_template_choose_ft_templates::kAddAll:
         rc = AddAll();
         break;
-    case kRemoveAll:
+    case view_pal_comp_template_choose_ft_templates::kRemoveAll:
         rc = RemoveAll();
         break;
-    case kUp:
+    case view_pal_comp_template_choose_ft_templates::kUp:
         Shift(-1);
         break;
-    case kDown:
+    case view_pal_comp_template_choose_ft_templates::kDown:
         Shift(1);
         break;
-    case kAvailable:
+    case view_pal_comp_template_choose_ft_templates::kAvailable:
         if (event == kDoubleClick && CanAdd())
             rc = Move(m_availableList, m_available, m_selectedList, m_selected);
         else
             m_available.RedrawView();
         break;
-    case kSelected:
+    case view_pal_comp_template_choose_ft_templates::kSelected:
         if (event == kDoubleClick && m_selectedList->GetSelectedCount() > 0)
             rc = Move(m_selectedList, m_selected, m_availableList, m_available);
         break;

@@ -6,6 +6,7 @@
 #include "base/core/list/MCData2.h"
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/LBObjArr.h"
+#include "data/views/PalCompTemplateChooseFTTemplates.h"
 #include "ix/window/IxPallete.h"
 
 #include <cstdint>
@@ -61,20 +62,10 @@ private:
 class PalCompTemplateChooseFTTemplates : public IxPallete {
 public:
     static constexpr int32_t kWindowId = 0xAD429;
-    static constexpr int32_t kResourceId = 30097;
+    static constexpr int32_t kResourceId = view_pal_comp_template_choose_ft_templates::kView;
     static constexpr int32_t kEditorWindowId = 0xAD30E;
     static constexpr int32_t kTitleTextId = 0x740010;
 
-    static constexpr int32_t kAvailableLabel = 0xAD545;
-    static constexpr int32_t kSelectedLabel = 0xAD546;
-    static constexpr int32_t kAvailable = 0xAD547;
-    static constexpr int32_t kSelected = 0xAD548;
-    static constexpr int32_t kAdd = 0xAD549;
-    static constexpr int32_t kRemove = 0xAD54A;
-    static constexpr int32_t kAddAll = 0xAD54B;
-    static constexpr int32_t kUp = 0xAD560;
-    static constexpr int32_t kDown = 0xAD561;
-    static constexpr int32_t kRemoveAll = 0xAD54C;
     static constexpr int32_t kDoubleClick = 5;
 
     PalCompTemplateChooseFTTemplates(ZTUnknown *factory, DlgCompTemplate &dialog);

@@ -34,9 +34,12 @@ struct TypeButton {
     int32_t textId;
 };
 constexpr TypeButton kTypeButtons[] = {
-    {PalCompTemplateGeneral::kTypeCopyText, 0x740005},    {PalCompTemplateGeneral::kTypeTextWithBox, 0x740006},
-    {PalCompTemplateGeneral::kTypeCopyTextBox, 0x740007}, {PalCompTemplateGeneral::kTypeLayoutObject, 0x740008},
-    {PalCompTemplateGeneral::kTypeAsset, 0x740009},       {PalCompTemplateGeneral::kTypeLogo, 0x74000A},
+    {view_pal_comp_template_general::kTypeCopyText, 0x740005},
+    {view_pal_comp_template_general::kTypeTextWithBox, 0x740006},
+    {view_pal_comp_template_general::kTypeCopyTextBox, 0x740007},
+    {view_pal_comp_template_general::kTypeLayoutObject, 0x740008},
+    {view_pal_comp_template_general::kTypeAsset, 0x740009},
+    {view_pal_comp_template_general::kTypeLogo, 0x74000A},
 };
 
 struct Channel {
@@ -96,31 +99,36 @@ void PalCompTemplateGeneral::SetChannelFlags(kypData &row, int32_t channel) {
 int32_t PalCompTemplateGeneral::TypeButtonOf(const kypData &row) {
     switch (row.kyptyps) {
     case 1:
-        return row.kyplf1i != 0 ? kTypeTextWithBox : kTypeCopyText;
+        return row.kyplf1i != 0 ? view_pal_comp_template_general::kTypeTextWithBox
+                                : view_pal_comp_template_general::kTypeCopyText;
     case 4:
-        return kTypeCopyTextBox;
+        return view_pal_comp_template_general::kTypeCopyTextBox;
     case 2:
-        return kTypeLayoutObject;
+        return view_pal_comp_template_general::kTypeLayoutObject;
     case 3:
-        return kTypeAsset;
+        return view_pal_comp_template_general::kTypeAsset;
     case 5:
-        return kTypeLogo;
+        return view_pal_comp_template_general::kTypeLogo;
     default:
         return 0;
     }
 }
 
 void PalCompTemplateGeneral::CreateControls() {
-    m_types = new (std::nothrow) IxRadioGroup(this, kTypeGroup, kTextTypeGroup);
-    auto *nameLabel = new (std::nothrow) IxStaticText(this, kNameLabel, kTextName);
-    m_name = new (std::nothrow) IxEdit(this, kName, 0);
-    auto *categoryLabel = new (std::nothrow) IxStaticText(this, kCategoryLabel, kTextCategory);
-    m_categoryPopup = new (std::nothrow) IxPopup(this, kCategory);
-    auto *channelLabel = new (std::nothrow) IxStaticText(this, kChannelLabel, kTextChannel);
-    m_channelPopup = new (std::nothrow) IxPopup(this, kChannel);
-    m_local = new (std::nothrow) IxCheckBox(this, kLocal, kTextLocal);
-    m_localizedTemplate = new (std::nothrow) IxCheckBox(this, kLocalizedTemplate, kTextLocalizedTemplate);
-    m_localizedContent = new (std::nothrow) IxCheckBox(this, kLocalizedContent, kTextLocalizedContent);
+    m_types = new (std::nothrow) IxRadioGroup(this, view_pal_comp_template_general::kTypeGroup, kTextTypeGroup);
+    auto *nameLabel = new (std::nothrow) IxStaticText(this, view_pal_comp_template_general::kNameLabel, kTextName);
+    m_name = new (std::nothrow) IxEdit(this, view_pal_comp_template_general::kName, 0);
+    auto *categoryLabel =
+        new (std::nothrow) IxStaticText(this, view_pal_comp_template_general::kCategoryLabel, kTextCategory);
+    m_categoryPopup = new (std::nothrow) IxPopup(this, view_pal_comp_template_general::kCategory);
+    auto *channelLabel =
+        new (std::nothrow) IxStaticText(this, view_pal_comp_template_general::kChannelLabel, kTextChannel);
+    m_channelPopup = new (std::nothrow) IxPopup(this, view_pal_comp_template_general::kChannel);
+    m_local = new (std::nothrow) IxCheckBox(this, view_pal_comp_template_general::kLocal, kTextLocal);
+    m_localizedTemplate =
+        new (std::nothrow) IxCheckBox(this, view_pal_comp_template_general::kLocalizedTemplate, kTextLocalizedTemplate);
+    m_localizedContent =
+        new (std::nothrow) IxCheckBox(this, view_pal_comp_template_general::kLocalizedContent, kTextLocalizedContent);
     if (!m_types || !nameLabel || !m_name || !categoryLabel || !m_categoryPopup || !channelLabel || !m_channelPopup ||
         !m_local || !m_localizedTemplate || !m_localizedContent) {
         m_createResult = ZTErr::ALLOCERR;
@@ -236,10 +244,10 @@ void PalCompTemplateGeneral::OnControlEvent(int32_t widgetId, int32_t event) {
     if (!m_types)
         return;
     kypData &row = m_dialog.GetRow();
-    if (widgetId == kName) {
+    if (widgetId == view_pal_comp_template_general::kName) {
         // At once, so that the OK button follows the typing.
         m_name->GetText(row.kypbezc);
-    } else if (widgetId == kLocal) {
+    } else if (widgetId == view_pal_comp_template_general::kLocal) {
         if (m_local->IsChecked()) {
             row.kypkvtkeyi = m_dialog.GetVariantType().kvtkeyi;
             m_localizedTemplate->Enable(1);
@@ -249,7 +257,7 @@ void PalCompTemplateGeneral::OnControlEvent(int32_t widgetId, int32_t event) {
             m_localizedTemplate->SetChecked(0);
             m_localizedTemplate->Enable(0);
         }
-    } else if (widgetId == kLocalizedTemplate) {
+    } else if (widgetId == view_pal_comp_template_general::kLocalizedTemplate) {
         if (m_localizedTemplate->IsChecked()) {
             row.kypflgi |= kLocalizedTemplateBit;
             m_localizedContent->Enable(1);
@@ -259,12 +267,12 @@ void PalCompTemplateGeneral::OnControlEvent(int32_t widgetId, int32_t event) {
             m_localizedContent->SetChecked(0);
             m_localizedContent->Enable(0);
         }
-    } else if (widgetId == kLocalizedContent) {
+    } else if (widgetId == view_pal_comp_template_general::kLocalizedContent) {
         if (m_localizedContent->IsChecked())
             row.kypflgi |= kLocalizedContentBit;
         else
             row.kypflgi &= ~kLocalizedContentBit;
-    } else if (widgetId == kChannel) {
+    } else if (widgetId == view_pal_comp_template_general::kChannel) {
         m_channel = SelectedKey(m_channelPopup, m_channels);
     }
     Remember();

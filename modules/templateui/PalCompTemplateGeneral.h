@@ -5,6 +5,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/string/ZTWString.h"
+#include "data/views/PalCompTemplateGeneral.h"
 #include "ix/window/IxPallete.h"
 
 #include <cstdint>
@@ -21,26 +22,9 @@ class kypData;
 class PalCompTemplateGeneral : public IxPallete {
 public:
     static constexpr int32_t kWindowId = 0xAD4DF;
-    static constexpr int32_t kResourceId = 30023;
+    static constexpr int32_t kResourceId = view_pal_comp_template_general::kView;
     static constexpr int32_t kEditorWindowId = 0xAD30E;
     static constexpr int32_t kTitleTextId = 0x740003;
-
-    static constexpr int32_t kTypeGroup = 0xAD533;
-    static constexpr int32_t kTypeCopyText = 0xAD535;
-    static constexpr int32_t kTypeTextWithBox = 0xAD536;
-    static constexpr int32_t kTypeCopyTextBox = 0xAD537;
-    static constexpr int32_t kTypeLayoutObject = 0xAD538;
-    static constexpr int32_t kTypeAsset = 0xAD539;
-    static constexpr int32_t kTypeLogo = 0xAD53A;
-    static constexpr int32_t kNameLabel = 0xAD53B;
-    static constexpr int32_t kName = 0xAD53C;
-    static constexpr int32_t kCategoryLabel = 0xAD53D;
-    static constexpr int32_t kCategory = 0xAD53E;
-    static constexpr int32_t kChannelLabel = 0xAD542;
-    static constexpr int32_t kChannel = 0xAD543;
-    static constexpr int32_t kLocal = 0xAD541;
-    static constexpr int32_t kLocalizedTemplate = 0xAD540;
-    static constexpr int32_t kLocalizedContent = 0xAD544;
 
     // kypflgi bits of this tab; the other bits are left as they are.
     static constexpr int32_t kLocalizedTemplateBit = 0x20;

@@ -6,6 +6,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/list/MCData2.h"
 #include "base/core/string/ZTWString.h"
+#include "data/views/PalCompTemplateLimit.h"
 #include "host/values/records/LimitTextDefinition.h"
 #include "ix/window/IxPallete.h"
 
@@ -46,7 +47,7 @@ private:
 class PalCompTemplateLimit : public IxPallete {
 public:
     static constexpr int32_t kWindowId = 0xAD52E;
-    static constexpr int32_t kResourceId = 30102;
+    static constexpr int32_t kResourceId = view_pal_comp_template_limit::kView;
     static constexpr int32_t kEditorWindowId = 0xAD30E;
     static constexpr int32_t kTitleTextId = 0xFC0001;
 

@@ -135,15 +135,23 @@ const LBArray2 *PalCompTemplateOverflowSettings::ModesOf(int32_t method) const {
 }
 
 void PalCompTemplateOverflowSettings::CreateControls() {
-    const int32_t frames[2] = {kStep1Frame, kStep2Frame};
+    const int32_t frames[2] = {view_pal_comp_template_overflow_settings::kStep1Frame,
+                               view_pal_comp_template_overflow_settings::kStep2Frame};
     const int32_t frameTexts[2] = {kTextStep1, kTextStep2};
-    const int32_t methodLabels[2] = {kStep1MethodLabel, kStep2MethodLabel};
-    const int32_t methods[2] = {kStep1Method, kStep2Method};
-    const int32_t valueLabels[2] = {kStep1ValueLabel, kStep2ValueLabel};
-    const int32_t modes[2] = {kStep1Mode, kStep2Mode};
-    const int32_t minimums[2] = {kStep1Minimum, kStep2Minimum};
-    const int32_t maximums[2] = {kStep1Maximum, kStep2Maximum};
-    const int32_t units[2] = {kStep1Unit, kStep2Unit};
+    const int32_t methodLabels[2] = {view_pal_comp_template_overflow_settings::kStep1MethodLabel,
+                                     view_pal_comp_template_overflow_settings::kStep2MethodLabel};
+    const int32_t methods[2] = {view_pal_comp_template_overflow_settings::kStep1Method,
+                                view_pal_comp_template_overflow_settings::kStep2Method};
+    const int32_t valueLabels[2] = {view_pal_comp_template_overflow_settings::kStep1ValueLabel,
+                                    view_pal_comp_template_overflow_settings::kStep2ValueLabel};
+    const int32_t modes[2] = {view_pal_comp_template_overflow_settings::kStep1Mode,
+                              view_pal_comp_template_overflow_settings::kStep2Mode};
+    const int32_t minimums[2] = {view_pal_comp_template_overflow_settings::kStep1Minimum,
+                                 view_pal_comp_template_overflow_settings::kStep2Minimum};
+    const int32_t maximums[2] = {view_pal_comp_template_overflow_settings::kStep1Maximum,
+                                 view_pal_comp_template_overflow_settings::kStep2Maximum};
+    const int32_t units[2] = {view_pal_comp_template_overflow_settings::kStep1Unit,
+                              view_pal_comp_template_overflow_settings::kStep2Unit};
     for (int32_t s = 0; s < 2; ++s) {
         m_frame[s] = new (std::nothrow) IxRadioGroup(this, frames[s], frameTexts[s]);
         m_methodLabel[s] = new (std::nothrow) IxStaticText(this, methodLabels[s], kTextMethod);
@@ -154,7 +162,8 @@ void PalCompTemplateOverflowSettings::CreateControls() {
         m_maximum[s] = new (std::nothrow) IxEdit(this, maximums[s], 0);
         m_unit[s] = new (std::nothrow) IxStaticText(this, units[s], kTextBlank);
     }
-    m_message = new (std::nothrow) IxStaticText(this, kMessageLine, kTextBlank);
+    m_message =
+        new (std::nothrow) IxStaticText(this, view_pal_comp_template_overflow_settings::kMessageLine, kTextBlank);
     bool complete = m_message != nullptr;
     for (int32_t s = 0; s < 2; ++s)
         complete = complete && m_frame[s] && m_methodLabel[s] && m_methodPopup[s] && m_valueLabel[s] &&
@@ -278,16 +287,16 @@ void PalCompTemplateOverflowSettings::OnControlEvent(int32_t widgetId, int32_t e
     if (!m_methodPopup[0])
         return;
     switch (widgetId) {
-    case kStep1Method:
+    case view_pal_comp_template_overflow_settings::kStep1Method:
         ChooseMethod(1);
         break;
-    case kStep1Mode:
+    case view_pal_comp_template_overflow_settings::kStep1Mode:
         ChooseMode(1);
         break;
-    case kStep2Method:
+    case view_pal_comp_template_overflow_settings::kStep2Method:
         ChooseMethod(2);
         break;
-    case kStep2Mode:
+    case view_pal_comp_template_overflow_settings::kStep2Mode:
         ChooseMode(2);
         break;
     default:

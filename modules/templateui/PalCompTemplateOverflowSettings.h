@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/core/container/LBArray2.h"
+#include "data/views/PalCompTemplateOverflowSettings.h"
 #include "ix/window/IxPallete.h"
 
 #include <cstdint>
@@ -17,28 +18,10 @@ class kypData;
 class PalCompTemplateOverflowSettings : public IxPallete {
 public:
     static constexpr int32_t kWindowId = 0xAD44F;
-    static constexpr int32_t kResourceId = 30135;
+    static constexpr int32_t kResourceId = view_pal_comp_template_overflow_settings::kView;
     // The component-template editor the tab is embedded in.
     static constexpr int32_t kEditorWindowId = 0xAD30E;
     static constexpr int32_t kTitleTextId = 0x740018;
-
-    static constexpr int32_t kStep1Frame = 0xAD55D;
-    static constexpr int32_t kStep1MethodLabel = 0xAD54D;
-    static constexpr int32_t kStep1Method = 0xAD54E;
-    static constexpr int32_t kStep1ValueLabel = 0xAD550;
-    static constexpr int32_t kStep1Mode = 0xAD54F;
-    static constexpr int32_t kStep1Minimum = 0xAD551;
-    static constexpr int32_t kStep1Maximum = 0xAD552;
-    static constexpr int32_t kStep1Unit = 0xAD553;
-    static constexpr int32_t kStep2Frame = 0xAD55F;
-    static constexpr int32_t kStep2MethodLabel = 0xAD554;
-    static constexpr int32_t kStep2Method = 0xAD555;
-    static constexpr int32_t kStep2ValueLabel = 0xAD557;
-    static constexpr int32_t kStep2Mode = 0xAD556;
-    static constexpr int32_t kStep2Minimum = 0xAD558;
-    static constexpr int32_t kStep2Maximum = 0xAD559;
-    static constexpr int32_t kStep2Unit = 0xAD55A;
-    static constexpr int32_t kMessageLine = 0xAD55B;
 
     // Methods; a step stores only its mode, the method follows from it.
     static constexpr int32_t kMethodNone = 0;

@@ -44,12 +44,13 @@ ZTWString PalImageTemplate::GetClassName() {
 }
 
 void PalImageTemplate::CreateControls() {
-    m_withAssetBox = new (std::nothrow) IxCheckBox(this, kWithAsset, 0xF00002);
-    m_name = new (std::nothrow) IxEdit(this, kAssetName, 0);
-    m_behaviourLabel = new (std::nothrow) IxStaticText(this, kBehaviourLabel, 0xF00004);
-    m_behaviour = new (std::nothrow) IxPopup(this, kBehaviour);
-    m_adaptLabel = new (std::nothrow) IxStaticText(this, kAdaptLabel, 0xF00005);
-    const int32_t sideIds[4] = {kAdaptLeft, kAdaptTop, kAdaptRight, kAdaptBottom};
+    m_withAssetBox = new (std::nothrow) IxCheckBox(this, view_pal_image_template::kWithAsset, 0xF00002);
+    m_name = new (std::nothrow) IxEdit(this, view_pal_image_template::kAssetName, 0);
+    m_behaviourLabel = new (std::nothrow) IxStaticText(this, view_pal_image_template::kBehaviourLabel, 0xF00004);
+    m_behaviour = new (std::nothrow) IxPopup(this, view_pal_image_template::kBehaviour);
+    m_adaptLabel = new (std::nothrow) IxStaticText(this, view_pal_image_template::kAdaptLabel, 0xF00005);
+    const int32_t sideIds[4] = {view_pal_image_template::kAdaptLeft, view_pal_image_template::kAdaptTop,
+                                view_pal_image_template::kAdaptRight, view_pal_image_template::kAdaptBottom};
     const int32_t sideTexts[4] = {0xF00006, 0xF00007, 0xF00008, 0xF00009};
     for (int32_t i = 0; i < 4; ++i)
         m_sides[i] = new (std::nothrow) IxCheckBox(this, sideIds[i], sideTexts[i]);
@@ -122,9 +123,9 @@ void PalImageTemplate::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
     if (!m_behaviour)
         return;
-    if (widgetId == kWithAsset) {
+    if (widgetId == view_pal_image_template::kWithAsset) {
         m_withAsset = m_withAssetBox->IsChecked();
-    } else if (widgetId == kBehaviour) {
+    } else if (widgetId == view_pal_image_template::kBehaviour) {
         // Only "Adjust box" fits the frame to the asset, so only it adapts sides.
         if (int32_t key = kAdjustBox; SelectedBehaviour(key) && key != kAdjustBox)
             SetAdaptSides(0, 0, 0, 0);

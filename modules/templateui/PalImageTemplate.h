@@ -5,6 +5,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/string/ZTWString.h"
+#include "data/views/PalImageTemplate.h"
 #include "ix/window/IxPallete.h"
 
 #include <cstdint>
@@ -18,19 +19,9 @@ class kypData;
 class PalImageTemplate : public IxPallete {
 public:
     static constexpr int32_t kWindowId = 0xAD512;
-    static constexpr int32_t kResourceId = 30074;
+    static constexpr int32_t kResourceId = view_pal_image_template::kView;
     static constexpr int32_t kEditorWindowId = 0xAD30E;
     static constexpr int32_t kTitleTextId = 0xF00001;
-
-    static constexpr int32_t kWithAsset = 0xAD565;
-    static constexpr int32_t kAssetName = 0xAD566;
-    static constexpr int32_t kBehaviourLabel = 0xAD567;
-    static constexpr int32_t kBehaviour = 0xAD568;
-    static constexpr int32_t kAdaptLabel = 0xAD569;
-    static constexpr int32_t kAdaptLeft = 0xAD56B;
-    static constexpr int32_t kAdaptTop = 0xAD56C;
-    static constexpr int32_t kAdaptRight = 0xAD56D;
-    static constexpr int32_t kAdaptBottom = 0xAD56E;
 
     // The sides' bits in kypflgi.
     static constexpr int32_t kLeftBit = 0x4;

@@ -7,6 +7,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/list/MCInplData2.h"
 #include "base/core/string/ZTWString.h"
+#include "data/views/PalPlaceholderTemplateSet.h"
 #include "datamodel/kvtData.h"
 #include "datamodel/vgbData.h"
 #include "ix/window/IxPallete.h"
@@ -68,7 +69,7 @@ private:
 class PalPlaceholderTemplateSet : public IxPallete {
 public:
     static constexpr int32_t kWindowId = 0xAD4FA;
-    static constexpr int32_t kResourceId = 30050;
+    static constexpr int32_t kResourceId = view_pal_placeholder_template_set::kView;
     static constexpr int32_t kTitleTextId = 0x83001D;
     static constexpr int32_t kDialogWindowId = 0xAD31C;
     static constexpr int32_t kTree = 0xAD596, kList = 0xAD597;

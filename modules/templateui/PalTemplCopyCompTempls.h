@@ -8,6 +8,7 @@
 #include "base/core/list/ZTObjGroupLoader.h"
 #include "base/core/string/ZTWString.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "data/views/PalTemplCopyCompTempls.h"
 #include "datamodel/kvtData.h"
 #include "datamodel/kypData.h"
 #include "datamodel/thnData.h"
@@ -83,7 +84,7 @@ private:
 class PalTemplCopyCompTempls : public IxPallete {
 public:
     static constexpr int32_t kWindowId = 709651;
-    static constexpr int32_t kResourceId = 30075;
+    static constexpr int32_t kResourceId = view_pal_templ_copy_comp_templs::kView;
     static constexpr int32_t kDialogWindowId = 709424;
     static constexpr int32_t kAvailableLabel = 710028, kSelectedLabel = 710029, kSourceTree = 710030,
                              kFlatTree = 710031, kAdd = 710032, kRemove = 710033, kSelectAll = 710034,

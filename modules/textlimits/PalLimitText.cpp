@@ -46,8 +46,9 @@ constexpr int32_t kNoSpecialFontText = 0x6038F;
 constexpr int32_t kFontText = 0xFD0005;
 constexpr int32_t kLabelTexts[PalLimitText::kLabels] = {0xFD0003, 0xFD0004, 0xFD0005, 0xFD0006, 0xFD0007,
                                                         0xFD0008, 0xFD0009, 0xFD000A, 0xFD000B, 0xFD000C};
-constexpr int32_t kEditIds[6] = {PalLimitText::kEditX, PalLimitText::kEditY,     PalLimitText::kEditW,
-                                 PalLimitText::kEditH, PalLimitText::kEditAngle, PalLimitText::kEditColumns};
+constexpr int32_t kEditIds[6] = {view_pal_limit_text::kEditX,     view_pal_limit_text::kEditY,
+                                 view_pal_limit_text::kEditW,     view_pal_limit_text::kEditH,
+                                 view_pal_limit_text::kEditAngle, view_pal_limit_text::kEditColumns};
 enum Edit { kX, kY, kW, kH, kAngle, kColumns };
 constexpr int16_t kCopyTextBox = 4;
 constexpr int16_t kLimitTool = 2;
@@ -98,17 +99,20 @@ ModLimit *PalLimitText::Module() const {
 void PalLimitText::CreateControls() {
     bool made = true;
     for (int32_t i = 0; i < 2 && made; ++i)
-        made = (m_tools[i] = new (std::nothrow) IxImageButton(this, i == 0 ? kToolButton1 : kToolButton2, -1, -1));
+        made = (m_tools[i] = new (std::nothrow) IxImageButton(
+                    this, i == 0 ? view_pal_limit_text::kToolButton1 : view_pal_limit_text::kToolButton2, -1, -1));
     for (int32_t i = 0; i < kFaceButtons && made; ++i)
-        made = (m_faces[i] = new (std::nothrow) IxImageButton(this, kFaceButton0 + i, -1, -1));
-    made = made && (m_paraPopup = new (std::nothrow) IxPopup(this, kParagraphStyle));
-    made = made && (m_charPopup = new (std::nothrow) IxPopup(this, kCharacterStyle));
-    made = made && (m_fontDisplay = new (std::nothrow) IxStaticText(this, kFontDisplay, kFontText));
-    made = made && (m_fontPopup = new (std::nothrow) IxPopup(this, kSpecialFont));
+        made = (m_faces[i] = new (std::nothrow) IxImageButton(this, view_pal_limit_text::kFaceButton0 + i, -1, -1));
+    made = made && (m_paraPopup = new (std::nothrow) IxPopup(this, view_pal_limit_text::kParagraphStyle));
+    made = made && (m_charPopup = new (std::nothrow) IxPopup(this, view_pal_limit_text::kCharacterStyle));
+    made =
+        made && (m_fontDisplay = new (std::nothrow) IxStaticText(this, view_pal_limit_text::kFontDisplay, kFontText));
+    made = made && (m_fontPopup = new (std::nothrow) IxPopup(this, view_pal_limit_text::kSpecialFont));
     for (int32_t i = 0; i < 6 && made; ++i)
         made = (m_edits[i] = new (std::nothrow) IxEdit(this, kEditIds[i], 0));
     for (int32_t i = 0; i < kLabels && made; ++i)
-        made = (m_labels[i] = new (std::nothrow) IxStaticText(this, kFirstLabel + i, kLabelTexts[i]));
+        made =
+            (m_labels[i] = new (std::nothrow) IxStaticText(this, view_pal_limit_text::kFirstLabel + i, kLabelTexts[i]));
     if (!made) {
         IxErrorAlert(ZTErr::ALLOCERR);
         return;
@@ -515,39 +519,41 @@ int32_t PalLimitText::ApplyColumns() {
 
 void PalLimitText::OnControlEvent(int32_t widgetId, int32_t event) {
     int32_t rc = 0;
-    if (widgetId == kToolButton1) {
+    if (widgetId == view_pal_limit_text::kToolButton1) {
         IxLayoutUtils::SwitchTool(kLimitTool);
-    } else if (widgetId == kToolButton2) {
+    } else if (widgetId == view_pal_limit_text::kToolButton2) {
         // The second tool has nothing to switch to.
-    } else if (widgetId >= kFaceButton0 && widgetId < kFaceButton0 + kFaceButtons) {
-        const int32_t n = widgetId - kFaceButton0;
+    } else if (widgetId >= view_pal_limit_text::kFaceButton0 &&
+               widgetId < view_pal_limit_text::kFaceButton0 + kFaceButtons) {
+        const int32_t n = widgetId - view_pal_limit_text::kFaceButton0;
         const int32_t value = faceStates[n] || n == 0 ? 1 : 0;
         rc = ApplyFace(FaceBit(n), value);
         if (rc == 0)
             faceStates[n] = n == 0 ? 1 : value;
-    } else if (widgetId == kParagraphStyle) {
+    } else if (widgetId == view_pal_limit_text::kParagraphStyle) {
         const int32_t index = m_paraPopup ? m_paraPopup->GetSelectedIndex() : -1;
         if (index >= 0 && index < paraStyles.GetCount()) {
             currentParaStyle = *paraStyles.GetTextAt(index);
             rc = ApplyParagraphStyle(currentParaStyle);
         }
-    } else if (widgetId == kCharacterStyle) {
+    } else if (widgetId == view_pal_limit_text::kCharacterStyle) {
         const int32_t index = m_charPopup ? m_charPopup->GetSelectedIndex() : -1;
         if (index == 0 && currentParaStyle.GetLength() != 0)
             rc = ApplyParagraphStyle(currentParaStyle);
         else if (index > 0 && index <= charStyles.GetCount())
             rc = ApplyStyleName(*charStyles.GetTextAt(index - 1));
-    } else if (widgetId == kSpecialFont) {
+    } else if (widgetId == view_pal_limit_text::kSpecialFont) {
         const int32_t index = m_fontPopup ? m_fontPopup->GetSelectedIndex() : -1;
         if (index >= 0 && index < specialFonts.GetCount())
             rc = ApplyStyleName(specialFonts.GetKeyAt(index) == kNoSpecialFontKey ? ZTWString()
                                                                                   : *specialFonts.GetTextAt(index));
     } else if (event == kEditCommitted &&
-               (widgetId == kEditX || widgetId == kEditY || widgetId == kEditW || widgetId == kEditH)) {
+               (widgetId == view_pal_limit_text::kEditX || widgetId == view_pal_limit_text::kEditY ||
+                widgetId == view_pal_limit_text::kEditW || widgetId == view_pal_limit_text::kEditH)) {
         rc = ApplyFrameBounds();
-    } else if (event == kEditCommitted && widgetId == kEditAngle) {
+    } else if (event == kEditCommitted && widgetId == view_pal_limit_text::kEditAngle) {
         rc = ApplyAngle();
-    } else if (event == kEditCommitted && widgetId == kEditColumns) {
+    } else if (event == kEditCommitted && widgetId == view_pal_limit_text::kEditColumns) {
         rc = ApplyColumns();
     }
     if (rc != 0)

@@ -7,6 +7,7 @@
 #include "app/ui/PalBasePalette.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/string/ZTWString.h"
+#include "data/views/PalLimitText.h"
 #include "host/values/records/LimitTextDefinition.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/window/BmpStore.h"
@@ -24,27 +25,13 @@ class VeskLayoutApp;
 class PalLimitText : public PalBasePalette {
 public:
     static constexpr int32_t kWindowId = 0xAD52F;
-    static constexpr int32_t kResourceId = 30103;
+    static constexpr int32_t kResourceId = view_pal_limit_text::kView;
     static constexpr int32_t kParentWindowId = 4014;
     static constexpr int32_t kTitleTextId = 0xFD0001;
     // The palette's entry in the palette set, by which a perspective shows or hides it.
     static constexpr int32_t kConfigId = 69;
-    static constexpr int32_t kToolButton1 = 0xAD515;
-    static constexpr int32_t kToolButton2 = 0xAD516;
-    static constexpr int32_t kFaceButton0 = 0xAD517; // to 0xAD523
     static constexpr int32_t kFaceButtons = 13;
-    static constexpr int32_t kParagraphStyle = 0xAD525;
-    static constexpr int32_t kCharacterStyle = 0xAD527;
-    static constexpr int32_t kFontDisplay = 0xAD529;
-    static constexpr int32_t kSpecialFont = 0xAD52B;
-    static constexpr int32_t kEditX = 0xAD52E;
-    static constexpr int32_t kEditY = 0xAD530;
-    static constexpr int32_t kEditW = 0xAD532;
-    static constexpr int32_t kEditH = 0xAD534;
-    static constexpr int32_t kEditAngle = 0xAD536;
-    static constexpr int32_t kEditColumns = 0xAD538;
     // The ten labels, in the order "P Style", "Ch Style", "Font", "S-Font", "X:" to "Cols:".
-    static constexpr int32_t kFirstLabel = 0xAD540;
     static constexpr int32_t kLabels = 10;
     static constexpr int32_t kEditCommitted = 2;
     static constexpr int32_t kNoSpecialFontKey = -1;

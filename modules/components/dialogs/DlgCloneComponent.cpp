@@ -82,23 +82,24 @@ int32_t DlgCloneComponent::SetSourceVariant(int32_t variant, const LBArray2 &var
 }
 
 void DlgCloneComponent::CreateControls() {
-    auto *from = new IxPopup(this, kFrom);
-    auto *mode = new IxPopup(this, kMode);
-    auto *to = new IxEdit(this, kTo, 0);
-    auto *source = new IxTreeCtrl(this, kSourceTree);
-    auto *destination = new IxTreeCtrl(this, kDestinationTree);
-    auto *sourcePreview = new IxImageView(this, kSourcePreview);
-    auto *sourceBox = new IxCheckBox(this, kSourcePreviewBox, 0xA2000A);
-    auto *destinationPreview = new IxImageView(this, kDestinationPreview);
-    auto *destinationBox = new IxCheckBox(this, kDestinationPreviewBox, 0xA2000A);
+    auto *from = new IxPopup(this, view_clone_component::kFrom);
+    auto *mode = new IxPopup(this, view_clone_component::kMode);
+    auto *to = new IxEdit(this, view_clone_component::kTo, 0);
+    auto *source = new IxTreeCtrl(this, view_clone_component::kSourceTree);
+    auto *destination = new IxTreeCtrl(this, view_clone_component::kDestinationTree);
+    auto *sourcePreview = new IxImageView(this, view_clone_component::kSourcePreview);
+    auto *sourceBox = new IxCheckBox(this, view_clone_component::kSourcePreviewBox, 0xA2000A);
+    auto *destinationPreview = new IxImageView(this, view_clone_component::kDestinationPreview);
+    auto *destinationBox = new IxCheckBox(this, view_clone_component::kDestinationPreviewBox, 0xA2000A);
     source->SetMultiSelect(1);
     destination->SetMultiSelect(1);
-    if (AttachControls({new IxStaticText(this, 710009, 0xA20003), from, new IxStaticText(this, 710011, 0xA20005), mode,
-                        new IxStaticText(this, 710013, 0xA20006), to, new IxButton(this, kChooseTo, 0x20026), source,
-                        destination, new IxButton(this, kAdd, 0x20023), new IxButton(this, kRemove, 0x20024),
-                        sourcePreview, sourceBox, destinationPreview, destinationBox,
-                        new IxButton(this, kSelectAll, 0xA20002), new IxButton(this, GetOkButtonId(), IxMsg::OK),
-                        new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL)}))
+    if (AttachControls(
+            {new IxStaticText(this, 710009, 0xA20003), from, new IxStaticText(this, 710011, 0xA20005), mode,
+             new IxStaticText(this, 710013, 0xA20006), to, new IxButton(this, view_clone_component::kChooseTo, 0x20026),
+             source, destination, new IxButton(this, view_clone_component::kAdd, 0x20023),
+             new IxButton(this, view_clone_component::kRemove, 0x20024), sourcePreview, sourceBox, destinationPreview,
+             destinationBox, new IxButton(this, view_clone_component::kSelectAll, 0xA20002),
+             new IxButton(this, GetOkButtonId(), IxMsg::OK), new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL)}))
         return;
     m_fromPopup = from;
     m_modePopup = mode;
@@ -257,24 +258,24 @@ void DlgCloneComponent::OnResize(int32_t width, int32_t height) {
         control->SetFrame(left == kKeep ? l : left, top == kKeep ? t : top, right == kKeep ? r : right,
                           bottom == kKeep ? b : bottom);
     };
-    place(kFrom, kKeep, kKeep, c - 32, kKeep);
+    place(view_clone_component::kFrom, kKeep, kKeep, c - 32, kKeep);
     place(710011, c + 35, kKeep, w - 165, kKeep);
     if (IxControl *label = m_controls.FindControl(710011)) {
         int32_t l = 0, r = 0;
         label->GetFrame(l, labelTop, r, labelBottom);
     }
-    place(kMode, w - 155, labelTop, w - 15, labelBottom);
-    place(kTo, kKeep, kKeep, w - 65, kKeep);
-    place(kChooseTo, w - 65, kKeep, w - 15, kKeep);
-    place(kSourceTree, kKeep, kKeep, c - 32, h - 155);
-    place(kDestinationTree, c + 32, 75, w - 15, h - 155);
-    place(kAdd, c - 25, g + 50, c + 25, g + 70);
-    place(kRemove, c - 25, g + 80, c + 25, g + 100);
-    place(kSourcePreview, 15, h - 145, 115, h - 45);
-    place(kSourcePreviewBox, 125, h - 145, 225, h - 125);
-    place(kDestinationPreview, c + 32, h - 145, c + 132, h - 45);
-    place(kDestinationPreviewBox, c + 142, h - 145, c + 242, h - 125);
-    place(kSelectAll, c - 152, h - 35, c - 32, h - 15);
+    place(view_clone_component::kMode, w - 155, labelTop, w - 15, labelBottom);
+    place(view_clone_component::kTo, kKeep, kKeep, w - 65, kKeep);
+    place(view_clone_component::kChooseTo, w - 65, kKeep, w - 15, kKeep);
+    place(view_clone_component::kSourceTree, kKeep, kKeep, c - 32, h - 155);
+    place(view_clone_component::kDestinationTree, c + 32, 75, w - 15, h - 155);
+    place(view_clone_component::kAdd, c - 25, g + 50, c + 25, g + 70);
+    place(view_clone_component::kRemove, c - 25, g + 80, c + 25, g + 100);
+    place(view_clone_component::kSourcePreview, 15, h - 145, 115, h - 45);
+    place(view_clone_component::kSourcePreviewBox, 125, h - 145, 225, h - 125);
+    place(view_clone_component::kDestinationPreview, c + 32, h - 145, c + 132, h - 45);
+    place(view_clone_component::kDestinationPreviewBox, c + 142, h - 145, c + 242, h - 125);
+    place(view_clone_component::kSelectAll, c - 152, h - 35, c - 32, h - 15);
     place(GetOkButtonId(), w - 225, h - 35, w - 125, h - 15);
     place(GetCancelButtonId(), w - 115, h - 35, w - 15, h - 15);
 }
@@ -415,7 +416,7 @@ void DlgCloneComponent::MirrorExpansion(int32_t fromSide) {
 void DlgCloneComponent::OnControlEvent(int32_t widgetId, int32_t event) {
     int32_t rc = 0;
     switch (widgetId) {
-    case kFrom: {
+    case view_clone_component::kFrom: {
         const int32_t at = m_fromPopup ? m_fromPopup->GetSelectedIndex() : -1;
         const int32_t chosen = at >= 0 && at < m_variants.GetCount() ? m_variants.GetKeyAt(at) : m_from;
         rc = SetSourceVariant(chosen, m_variants);
@@ -423,24 +424,24 @@ void DlgCloneComponent::OnControlEvent(int32_t widgetId, int32_t event) {
             rc = ApplyFilters();
         break;
     }
-    case kMode:
+    case view_clone_component::kMode:
         m_mode = static_cast<int16_t>(m_modePopup ? m_modePopup->GetSelectedIndex() : 0);
         rc = ApplyFilters();
         break;
-    case kAdd:
+    case view_clone_component::kAdd:
         rc = Move(true);
         break;
-    case kRemove:
+    case view_clone_component::kRemove:
         rc = Move(false);
         break;
-    case kSourceTree:
-    case kDestinationTree:
+    case view_clone_component::kSourceTree:
+    case view_clone_component::kDestinationTree:
         if (m_mirroring)
             return;
         m_mirroring = true;
         if (event == 1) {
             // The chosen tree's preview first, then the other tree follows, then its preview.
-            const int32_t side = widgetId == kSourceTree ? 0 : 1;
+            const int32_t side = widgetId == view_clone_component::kSourceTree ? 0 : 1;
             if (PreviewTicked(side))
                 rc = UpdatePreview(side);
             if (rc == 0)
@@ -448,28 +449,29 @@ void DlgCloneComponent::OnControlEvent(int32_t widgetId, int32_t event) {
             if (rc == 0 && PreviewTicked(1 - side))
                 rc = UpdatePreview(1 - side);
         } else if (event == 2 || event == 3) {
-            MirrorExpansion(widgetId == kSourceTree ? 0 : 1);
+            MirrorExpansion(widgetId == view_clone_component::kSourceTree ? 0 : 1);
         }
         m_mirroring = false;
         // A double click moves the chosen components over, or back.
         if (event == 4 && m_controllers[0] && m_controllers[1]) {
             ZTObjArr keys;
-            rc = m_controllers[widgetId == kSourceTree ? 0 : 1]->GetSelected(komKeyObj::kClassId, keys);
+            rc = m_controllers[widgetId == view_clone_component::kSourceTree ? 0 : 1]->GetSelected(komKeyObj::kClassId,
+                                                                                                   keys);
             if (rc == 0)
-                rc = widgetId == kSourceTree ? m_controllers[1]->AddToCopyList(keys)
-                                             : m_controllers[1]->RemoveFromCopyList(keys);
+                rc = widgetId == view_clone_component::kSourceTree ? m_controllers[1]->AddToCopyList(keys)
+                                                                   : m_controllers[1]->RemoveFromCopyList(keys);
         }
         break;
-    case kSelectAll:
+    case view_clone_component::kSelectAll:
         rc = SelectAllElements();
         break;
-    case kSourcePreviewBox:
+    case view_clone_component::kSourcePreviewBox:
         rc = TogglePreview(0);
         break;
-    case kDestinationPreviewBox:
+    case view_clone_component::kDestinationPreviewBox:
         rc = TogglePreview(1);
         break;
-    case kChooseTo:
+    case view_clone_component::kChooseTo:
         rc = ChooseDestinations();
         break;
     default:
@@ -483,7 +485,7 @@ void DlgCloneComponent::OnControlEvent(int32_t widgetId, int32_t event) {
 void DlgCloneComponent::UpdateControls() {
     CloneTreeCtrl *source = m_controllers[0].get();
     CloneTreeCtrl *copies = m_controllers[1].get();
-    EnableControl(kAdd, source && source->HasSelection());
+    EnableControl(view_clone_component::kAdd, source && source->HasSelection());
     bool removable = false;
     if (copies) {
         for (int32_t kind : {proKeyObj::kClassId, komKeyObj::kClassId}) {
@@ -494,8 +496,8 @@ void DlgCloneComponent::UpdateControls() {
                 removable = copies->IsInCopyList(static_cast<const ZTDataSet2 &>(*keys.GetAt(i)));
         }
     }
-    EnableControl(kRemove, removable);
-    EnableControl(kTo, 0);
+    EnableControl(view_clone_component::kRemove, removable);
+    EnableControl(view_clone_component::kTo, 0);
     EnableControl(GetOkButtonId(), copies && copies->GetCopyList().GetCount() > 0);
 }
 

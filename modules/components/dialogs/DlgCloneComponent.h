@@ -5,6 +5,7 @@
 #pragma once
 
 #include "base/core/container/LBArray2.h"
+#include "data/views/CloneComponent.h"
 #include "ix/window/IxDialog.h"
 #include "modules/components/CompCloning.h"
 
@@ -28,21 +29,8 @@ class ZTObjHashTable;
 class DlgCloneComponent : public IxDialog {
 public:
     static constexpr int32_t kWindowId = 709440;
-    static constexpr int32_t kResourceId = 20064;
+    static constexpr int32_t kResourceId = view_clone_component::kView;
     static constexpr int32_t kTitleText = 0xA20001;
-    static constexpr int32_t kFrom = 710010;
-    static constexpr int32_t kMode = 710012;
-    static constexpr int32_t kTo = 710014;
-    static constexpr int32_t kChooseTo = 710015;
-    static constexpr int32_t kSourceTree = 710016;
-    static constexpr int32_t kDestinationTree = 710017;
-    static constexpr int32_t kAdd = 710019;
-    static constexpr int32_t kRemove = 710018;
-    static constexpr int32_t kSelectAll = 710024;
-    static constexpr int32_t kSourcePreview = 710020;
-    static constexpr int32_t kSourcePreviewBox = 710021;
-    static constexpr int32_t kDestinationPreview = 710022;
-    static constexpr int32_t kDestinationPreviewBox = 710023;
     // The picture a preview shows while no single component with a thumbnail is chosen.
     static constexpr int32_t kPreviewPlaceholder = 24000;
     static constexpr int32_t kModeTexts[7] = {0x60687, 0x60688, 0x60689, 0, 0x6068A, 0x6068B, 0x6068C};

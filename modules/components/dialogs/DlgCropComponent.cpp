@@ -216,21 +216,25 @@ CropView DlgCropComponent::View() const {
 }
 
 void DlgCropComponent::CreateControls() {
-    auto *list = new IxListBox(this, kList);
-    auto *image = new IxImageView(this, kImage);
-    auto *info = new IxStaticText(this, kInfo, kTextInfo);
-    auto *formats = new IxPopup(this, kFormat);
-    auto *zoom = new IxPopup(this, kZoom);
-    if (AttachControls({zoom, formats, new IxButton(this, kSelectAreaTool, 0x60448),
-                        new IxButton(this, kRotateTool, 0x60449), new IxButton(this, kZoomTool, 0x6044A),
-                        new IxButton(this, kSettings, 0x6044B),
-                        new IxButton(this, kFlipHorizontal, 0x6044C), new IxButton(this, kFlipVertical, 0x6044D),
-                        new IxButton(this, kUndoRotate, 0x6044E), new IxButton(this, kDuplicate, 0x6044F),
-                        new IxButton(this, kDeleteFrame, 0x60450), new IxButton(this, kDeleteComponent, 0x603F0),
-                        list, image, new IxStaticText(this, kZoomLabel, dlg_crop_component::kTextZoom),
-                        new IxStaticText(this, kFormatLabel, dlg_crop_component::kTextCropRectangle), info,
-                        new IxButton(this, GetOkButtonId(), IxMsg::OK),
-                        new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL)}))
+    auto *list = new IxListBox(this, view_crop_component::kList);
+    auto *image = new IxImageView(this, view_crop_component::kImage);
+    auto *info = new IxStaticText(this, view_crop_component::kInfo, kTextInfo);
+    auto *formats = new IxPopup(this, view_crop_component::kFormat);
+    auto *zoom = new IxPopup(this, view_crop_component::kZoom);
+    if (AttachControls(
+            {zoom, formats, new IxButton(this, view_crop_component::kSelectAreaTool, 0x60448),
+             new IxButton(this, view_crop_component::kRotateTool, 0x60449),
+             new IxButton(this, view_crop_component::kZoomTool, 0x6044A),
+             new IxButton(this, view_crop_component::kSettings, 0x6044B),
+             new IxButton(this, view_crop_component::kFlipHorizontal, 0x6044C),
+             new IxButton(this, view_crop_component::kFlipVertical, 0x6044D),
+             new IxButton(this, view_crop_component::kUndoRotate, 0x6044E),
+             new IxButton(this, view_crop_component::kDuplicate, 0x6044F),
+             new IxButton(this, view_crop_component::kDeleteFrame, 0x60450),
+             new IxButton(this, view_crop_component::kDeleteComponent, 0x603F0), list, image,
+             new IxStaticText(this, view_crop_component::kZoomLabel, dlg_crop_component::kTextZoom),
+             new IxStaticText(this, view_crop_component::kFormatLabel, dlg_crop_component::kTextCropRectangle), info,
+             new IxButton(this, GetOkButtonId(), IxMsg::OK), new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL)}))
         return;
     m_list = list;
     m_formatPopup = formats;
@@ -393,14 +397,14 @@ void DlgCropComponent::OnControlEvent(int32_t widgetId, int32_t event) {
     const int32_t selected = SelectedRow();
     CropRectData *row = selected > 0 && selected < m_rows.GetCount() ? m_rows.GetAt(selected) : nullptr;
     switch (widgetId) {
-    case kList:
+    case view_crop_component::kList:
         if (event == 1 && m_image) {
             m_image->SetCurrentRegion(selected);
             // A crop with a rectangle is adjusted; "<New>" and a crop without one are drawn.
             SetAreaMode(row && !row->rect.IsZero() ? dlg_crop_component::kAdjustMode : dlg_crop_component::kDrawMode);
         }
         break;
-    case kImage:
+    case view_crop_component::kImage:
         if (m_image && event == 1) {
             const int32_t i = m_image->GetCurrentRegion();
             if (i == 0)
@@ -420,11 +424,11 @@ void DlgCropComponent::OnControlEvent(int32_t widgetId, int32_t event) {
             FillZoomPopup(static_cast<int32_t>(m_image->GetZoom()));
         }
         break;
-    case kFlipHorizontal:
-    case kFlipVertical: {
+    case view_crop_component::kFlipHorizontal:
+    case view_crop_component::kFlipVertical: {
         if (!m_image)
             break;
-        const int16_t bit = widgetId == kFlipHorizontal ? 1 : 2;
+        const int16_t bit = widgetId == view_crop_component::kFlipHorizontal ? 1 : 2;
         const int16_t flags = static_cast<int16_t>(m_image->GetMirror() ^ bit);
         m_image->SetMirror(flags);
         for (int32_t i = 1; i < m_rows.GetCount(); ++i) {
@@ -435,17 +439,17 @@ void DlgCropComponent::OnControlEvent(int32_t widgetId, int32_t event) {
         }
         break;
     }
-    case kUndoRotate:
+    case view_crop_component::kUndoRotate:
         if (m_image)
             m_image->SetRotation(0);
         for (int32_t i = 1; i < m_rows.GetCount(); ++i)
             m_rows.GetAt(i)->rotation = 0;
         break;
-    case kDuplicate:
+    case view_crop_component::kDuplicate:
         if (row && m_image)
             rc = NewCrop(selected);
         break;
-    case kDeleteFrame:
+    case view_crop_component::kDeleteFrame:
         if (row) {
             row->rect = ZTRealRect();
             if (m_image) {
@@ -454,7 +458,7 @@ void DlgCropComponent::OnControlEvent(int32_t widgetId, int32_t event) {
             }
         }
         break;
-    case kDeleteComponent:
+    case view_crop_component::kDeleteComponent:
         if (row && row->component.komkeyi == 0) {
             m_rows.DeleteAt(selected);
             if (m_image)
@@ -463,13 +467,13 @@ void DlgCropComponent::OnControlEvent(int32_t widgetId, int32_t event) {
             SelectRow(0);
         }
         break;
-    case kFormat:
+    case view_crop_component::kFormat:
         ApplyFormat(m_formatPopup ? m_formatPopup->GetSelectedIndex() : -1);
         break;
-    case kSettings:
+    case view_crop_component::kSettings:
         rc = EditCropFormats(m_formatPopup ? m_formatPopup->GetSelectedIndex() : 0);
         break;
-    case kZoom:
+    case view_crop_component::kZoom:
         // "Fit size" and the separators (key 0) fit the image into the view.
         if (m_image && m_zoomPopup) {
             const int32_t index = m_zoomPopup->GetSelectedIndex();
@@ -477,13 +481,13 @@ void DlgCropComponent::OnControlEvent(int32_t widgetId, int32_t event) {
                 m_image->SetZoom(m_zoomEntries.GetKeyAt(index));
         }
         break;
-    case kSelectAreaTool:
+    case view_crop_component::kSelectAreaTool:
         ChooseTool(kSelectArea);
         break;
-    case kRotateTool:
+    case view_crop_component::kRotateTool:
         ChooseTool(kRotate);
         break;
-    case kZoomTool:
+    case view_crop_component::kZoomTool:
         ChooseTool(kZoomIn);
         break;
     default:
@@ -497,12 +501,12 @@ void DlgCropComponent::OnControlEvent(int32_t widgetId, int32_t event) {
 void DlgCropComponent::UpdateControls() {
     const int32_t selected = SelectedRow();
     const CropRectData *row = selected > 0 && selected < m_rows.GetCount() ? m_rows.GetAt(selected) : nullptr;
-    EnableControl(kDuplicate, row && !row->IsRectEmpty());
-    EnableControl(kDeleteFrame, row && !row->IsRectEmpty());
-    EnableControl(kDeleteComponent, row && row->component.komkeyi == 0);
-    EnableControl(kSelectAreaTool, m_tool != kSelectArea);
-    EnableControl(kRotateTool, m_tool != kRotate);
-    EnableControl(kZoomTool, m_tool != kZoomIn);
+    EnableControl(view_crop_component::kDuplicate, row && !row->IsRectEmpty());
+    EnableControl(view_crop_component::kDeleteFrame, row && !row->IsRectEmpty());
+    EnableControl(view_crop_component::kDeleteComponent, row && row->component.komkeyi == 0);
+    EnableControl(view_crop_component::kSelectAreaTool, m_tool != kSelectArea);
+    EnableControl(view_crop_component::kRotateTool, m_tool != kRotate);
+    EnableControl(view_crop_component::kZoomTool, m_tool != kZoomIn);
     if (!m_info)
         return;
     const ZTWString format = GetTextById(kTextInfo);

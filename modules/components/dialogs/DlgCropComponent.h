@@ -6,6 +6,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "data/views/CropComponent.h"
 #include "datamodel/proData.h"
 #include "ix/window/IxDialog.h"
 #include "modules/components/CropRectData.h"
@@ -23,25 +24,8 @@ class ZTWConfig;
 class DlgCropComponent : public IxDialog {
 public:
     static constexpr int32_t kWindowId = 0xAD335;
-    static constexpr int32_t kResourceId = 20053;
+    static constexpr int32_t kResourceId = view_crop_component::kView;
     static constexpr int32_t kTitleText = 0x970001;
-    static constexpr int32_t kZoomLabel = 709909;
-    static constexpr int32_t kZoom = 709910;
-    static constexpr int32_t kFormatLabel = 709911;
-    static constexpr int32_t kFormat = 709912;
-    static constexpr int32_t kSelectAreaTool = 709913;
-    static constexpr int32_t kRotateTool = 709914;
-    static constexpr int32_t kZoomTool = 709915;
-    static constexpr int32_t kSettings = 709916;
-    static constexpr int32_t kFlipHorizontal = 709917;
-    static constexpr int32_t kFlipVertical = 709918;
-    static constexpr int32_t kUndoRotate = 709919;
-    static constexpr int32_t kDuplicate = 709920;
-    static constexpr int32_t kDeleteFrame = 709921;
-    static constexpr int32_t kDeleteComponent = 709922;
-    static constexpr int32_t kList = 709923;
-    static constexpr int32_t kImage = 709924;
-    static constexpr int32_t kInfo = 709925;
     static constexpr int32_t kTextNewRow = 0x606B1;
     static constexpr int32_t kTextInfo = 0x606B3;
     static constexpr int32_t kTextOtherVariants = 0x602D8;

@@ -58,15 +58,16 @@ int32_t DlgEditCropRect::GetFormats(CropRectDataArr &target, int32_t &selected) 
 }
 
 void DlgEditCropRect::CreateControls() {
-    auto *popup = new IxPopup(this, kFormats);
-    auto *width = new IxEdit(this, kWidth, 0);
-    auto *height = new IxEdit(this, kHeight, 0);
-    auto *modes = new IxRadioGroup(this, kModes, -1);
-    modes->AddButton(kFixedSize, kTextFixedSize);
-    modes->AddButton(kAspectRatio, kTextAspectRatio);
-    if (AttachControls({popup, width, height, new IxButton(this, kNew, kTextNew),
-                        new IxButton(this, kChange, kTextChange), new IxButton(this, kDelete, kTextDelete), modes,
-                        new IxStaticText(this, kSeparator, kTextSeparator),
+    auto *popup = new IxPopup(this, view_edit_crop_rect::kFormats);
+    auto *width = new IxEdit(this, view_edit_crop_rect::kWidth, 0);
+    auto *height = new IxEdit(this, view_edit_crop_rect::kHeight, 0);
+    auto *modes = new IxRadioGroup(this, view_edit_crop_rect::kModes, -1);
+    modes->AddButton(view_edit_crop_rect::kFixedSize, kTextFixedSize);
+    modes->AddButton(view_edit_crop_rect::kAspectRatio, kTextAspectRatio);
+    if (AttachControls({popup, width, height, new IxButton(this, view_edit_crop_rect::kNew, kTextNew),
+                        new IxButton(this, view_edit_crop_rect::kChange, kTextChange),
+                        new IxButton(this, view_edit_crop_rect::kDelete, kTextDelete), modes,
+                        new IxStaticText(this, view_edit_crop_rect::kSeparator, kTextSeparator),
                         new IxButton(this, GetOkButtonId(), IxMsg::OK),
                         new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL)}))
         return;
@@ -89,7 +90,8 @@ void DlgEditCropRect::ReadInputs(int32_t &width, int32_t &height, int32_t &mode)
         m_width->GetInt(width);
     if (m_height)
         m_height->GetInt(height);
-    mode = m_modes && m_modes->GetSelected() == kFixedSize ? CropRectData::kFixedSize : CropRectData::kAspectRatio;
+    mode = m_modes && m_modes->GetSelected() == view_edit_crop_rect::kFixedSize ? CropRectData::kFixedSize
+                                                                                : CropRectData::kAspectRatio;
 }
 
 void DlgEditCropRect::ShowFormat(int32_t index) {
@@ -104,7 +106,8 @@ void DlgEditCropRect::ShowFormat(int32_t index) {
     if (m_height)
         m_height->SetText(text);
     if (m_modes)
-        m_modes->SetSelected(format->formatMode != 0 ? kFixedSize : kAspectRatio);
+        m_modes->SetSelected(format->formatMode != 0 ? view_edit_crop_rect::kFixedSize
+                                                     : view_edit_crop_rect::kAspectRatio);
 }
 
 void DlgEditCropRect::RefillPopup() {
@@ -188,22 +191,22 @@ void DlgEditCropRect::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
     int32_t rc = 0;
     switch (widgetId) {
-    case kFormats:
+    case view_edit_crop_rect::kFormats:
         m_selected = m_popup ? m_popup->GetSelectedIndex() : -1;
         if (m_selected != -1)
             ShowFormat(m_selected);
         break;
-    case kNew:
+    case view_edit_crop_rect::kNew:
         rc = AddFormat();
         break;
-    case kChange:
+    case view_edit_crop_rect::kChange:
         rc = ChangeFormat();
         break;
-    case kDelete:
+    case view_edit_crop_rect::kDelete:
         DeleteFormat();
         break;
-    case kFixedSize:
-    case kAspectRatio:
+    case view_edit_crop_rect::kFixedSize:
+    case view_edit_crop_rect::kAspectRatio:
         if (m_modes)
             m_modes->SetSelected(widgetId);
         break;
@@ -219,7 +222,7 @@ void DlgEditCropRect::UpdateControls() {
     int32_t width = 0, height = 0, mode = 0;
     ReadInputs(width, height, mode);
     const bool sized = width != 0 && height != 0;
-    EnableControl(kNew, sized);
-    EnableControl(kChange, sized && IsChangeable());
-    EnableControl(kDelete, IsChangeable());
+    EnableControl(view_edit_crop_rect::kNew, sized);
+    EnableControl(view_edit_crop_rect::kChange, sized && IsChangeable());
+    EnableControl(view_edit_crop_rect::kDelete, IsChangeable());
 }

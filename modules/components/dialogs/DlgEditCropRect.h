@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/core/container/LBArray2.h"
+#include "data/views/EditCropRect.h"
 #include "ix/window/IxDialog.h"
 #include "modules/components/CropRectData.h"
 
@@ -16,18 +17,8 @@ class IxRadioGroup;
 class DlgEditCropRect : public IxDialog {
 public:
     static constexpr int32_t kWindowId = 0xAD338;
-    static constexpr int32_t kResourceId = 20056;
+    static constexpr int32_t kResourceId = view_edit_crop_rect::kView;
     static constexpr int32_t kTitleText = 0x9A0001;
-    static constexpr int32_t kFormats = 710010;
-    static constexpr int32_t kSeparator = 710011;
-    static constexpr int32_t kWidth = 710012;
-    static constexpr int32_t kHeight = 710013;
-    static constexpr int32_t kNew = 710014;
-    static constexpr int32_t kChange = 710015;
-    static constexpr int32_t kDelete = 710016;
-    static constexpr int32_t kModes = 710017;
-    static constexpr int32_t kFixedSize = 710018;
-    static constexpr int32_t kAspectRatio = 710019;
     static constexpr int32_t kTextNew = 0x9A0004;
     static constexpr int32_t kTextChange = 0x9A0005;
     static constexpr int32_t kTextDelete = 0x9A0006;

@@ -660,7 +660,7 @@ PalNewDocumentUserFields *DlgNewDocument::GetFields() const {
 }
 
 void DlgNewDocument::CreateControls() {
-    m_rider = new (std::nothrow) IxRider(this, kRiderId);
+    m_rider = new (std::nothrow) IxRider(this, view_new_document::kRiderId);
     if (!m_rider || AttachControls({m_rider, new IxButton(this, GetOkButtonId(), IxMsg::OK),
                                     new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL)}) != 0) {
         if (!m_rider)

@@ -9,6 +9,9 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/string/ZTWString.h"
+#include "data/views/NewDocument.h"
+#include "data/views/PalNewDocumentGeneral.h"
+#include "data/views/PalNewDocumentUserFields.h"
 #include "ix/window/IxDialog.h"
 #include "ix/window/IxPallete.h"
 
@@ -29,7 +32,7 @@ class fdfData;
 class PalNewDocumentGeneral : public IxPallete {
 public:
     static constexpr int32_t kWindowId = 709963;
-    static constexpr int32_t kResourceId = 30131;
+    static constexpr int32_t kResourceId = view_pal_new_document_general::kView;
     static constexpr int32_t kTitleText = 0x69000C;
     static constexpr int32_t kTemplate = 709910, kChooseTemplate = 709911, kVariants = 709913, kWorkPlans = 709915,
                              kPositionNumbers = 709917, kFirstPage = 709919, kLastPage = 709921, kRanges = 709922,
@@ -79,7 +82,7 @@ private:
 class PalNewDocumentUserFields : public IxPallete {
 public:
     static constexpr int32_t kWindowId = 709964;
-    static constexpr int32_t kResourceId = 30132;
+    static constexpr int32_t kResourceId = view_pal_new_document_user_fields::kView;
     static constexpr int32_t kTitleText = 0x69000D;
     static constexpr int32_t kFieldCount = 10;
     static constexpr int32_t kFirstLabel = 709988, kFirstEdit = 709998, kFirstPopup = 710008, kFirstButton = 710018;
@@ -127,9 +130,8 @@ private:
 class DlgNewDocument : public IxDialog {
 public:
     static constexpr int32_t kWindowId = 709380;
-    static constexpr int32_t kResourceId = 20004;
+    static constexpr int32_t kResourceId = view_new_document::kView;
     static constexpr int32_t kTitleText = 0x690001;
-    static constexpr int32_t kRiderId = 709889;
 
     explicit DlgNewDocument(VeskLayoutApp *app);
     ~DlgNewDocument() override;

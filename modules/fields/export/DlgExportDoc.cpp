@@ -105,13 +105,13 @@ int32_t DlgExportDoc::SetCatalogOfVariant(int32_t catalogVariant) {
 
 void DlgExportDoc::OnControlEvent(int32_t widgetId, int32_t event) {
     DlgSelectDoc::OnControlEvent(widgetId, event);
-    if (widgetId == kListId && event == kListDoubleClickEvent) {
+    if (widgetId == view_select_doc::kListId && event == kListDoubleClickEvent) {
         if (const int32_t rc = AddSelectedFilesTo(GetDocumentList()); rc != 0)
             IxErrorAlert(rc);
         UpdateOkButton(kCommandOk);
         return;
     }
-    if (widgetId != kTreeId || event != kSelectionChangedEvent)
+    if (widgetId != view_select_doc::kTreeId || event != kSelectionChangedEvent)
         return;
     PalExportParams *settings = GetSettingsPage();
     if (!settings || settings->GetSettings().mode != ExportSettings::kModeTranslation)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/ui/PalBasePalette.h"
+#include "data/views/PalMobile.h"
 #include "datamodel/proData.h"
 
 #include <cstdint>
@@ -32,7 +33,7 @@ class ZTObjHashTable;
 class PalMobile : public PalBasePalette {
 public:
     static constexpr int32_t kWindowId = 0xAD443;
-    static constexpr int32_t kResourceId = 30123;
+    static constexpr int32_t kResourceId = view_pal_mobile::kView;
     static constexpr int32_t kParentWindowId = 4010;
     static constexpr int32_t kTitleTextId = 0x1090001;
     static constexpr int32_t kPaletteNumber = 77;

@@ -59,7 +59,7 @@ void DlgCheckinImage::ReleaseShown() {
 
 void DlgCheckinImage::CreateControls() {
     auto *preview = new (std::nothrow) IxImageView(this, kPreview);
-    auto *group = new (std::nothrow) IxRadioGroup(this, kChoiceGroup, -1);
+    auto *group = new (std::nothrow) IxRadioGroup(this, view_checkin_image::kChoiceGroup, -1);
     auto *placeholder = new (std::nothrow) IxCheckBox(this, kDeletePlaceholder, dlg_checkin_image::kPlaceholderText);
     auto *components = new (std::nothrow) IxCheckBox(this, kFillComponents, dlg_checkin_image::kComponentsText);
     auto *label = new (std::nothrow) IxStaticText(this, kFileTypeLabel, dlg_checkin_image::kFileTypeText);

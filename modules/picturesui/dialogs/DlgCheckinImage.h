@@ -5,6 +5,7 @@
 
 #include "base/core/string/ZTWString.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "data/views/CheckinImage.h"
 #include "ix/window/IxDialog.h"
 #include "modules/pictures/PictDialogHooks.h"
 
@@ -22,11 +23,10 @@ namespace vesk::modPict {
 class DlgCheckinImage : public IxDialog {
 public:
     static constexpr int32_t kWindowId = 0xAD30D;
-    static constexpr int32_t kResourceId = 20013;
+    static constexpr int32_t kResourceId = view_checkin_image::kView;
     static constexpr int32_t kTitleText = (110 << 16) | 1;
     // The group has an id of its own: the host finds a widget by id, and its first button must
     // be found as itself.
-    static constexpr int32_t kChoiceGroup = 0xAD514;
     static constexpr int32_t kPreview = 0xAD515, kReplace = 0xAD516, kNewVariant = 0xAD517,
                              kDeletePlaceholder = 0xAD518, kFillComponents = 0xAD519, kFileTypeLabel = 0xAD51A,
                              kFileTypes = 0xAD51B;

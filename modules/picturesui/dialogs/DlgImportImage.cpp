@@ -32,7 +32,7 @@ DlgImportImage::DlgImportImage() : IxDialog(kWindowId, kResourceId, kTitleText, 
 DlgImportImage::~DlgImportImage() = default;
 
 void DlgImportImage::CreateControls() {
-    auto *group = new (std::nothrow) IxRadioGroup(this, kChoiceGroup, dlg_import_image::kGroupText);
+    auto *group = new (std::nothrow) IxRadioGroup(this, view_import_image::kChoiceGroup, dlg_import_image::kGroupText);
     auto *placeholder = new (std::nothrow) IxCheckBox(this, kDeletePlaceholder, dlg_import_image::kPlaceholderText);
     auto *components = new (std::nothrow) IxCheckBox(this, kFillComponents, dlg_import_image::kComponentsText);
     auto *ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/core/string/ZTWString.h"
+#include "data/views/ImportImage.h"
 #include "ix/window/IxDialog.h"
 #include "modules/pictures/PictDialogHooks.h"
 
@@ -18,11 +19,10 @@ namespace vesk::modPict {
 class DlgImportImage : public IxDialog {
 public:
     static constexpr int32_t kWindowId = 0xAD341;
-    static constexpr int32_t kResourceId = 20065;
+    static constexpr int32_t kResourceId = view_import_image::kView;
     static constexpr int32_t kTitleText = 0xA30001;
     // The group has an id of its own: the host finds a widget by id, and its first button must
     // be found as itself.
-    static constexpr int32_t kChoiceGroup = 0xAD514;
     static constexpr int32_t kReplace = 0xAD515, kNewVariant = 0xAD516, kDeletePlaceholder = 0xAD517,
                              kFillComponents = 0xAD518;
 

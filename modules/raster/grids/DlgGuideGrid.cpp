@@ -63,7 +63,7 @@ void DlgGuideGrid::CreateControls() {
     m_rows = made(new (std::nothrow) IxRadioGroup(this, kRows, ddg::kRowsText));
     m_columnCount = made(new (std::nothrow) IxEdit(this, kColumnCount, 0));
     m_rowCount = made(new (std::nothrow) IxEdit(this, kRowCount, 0));
-    m_readLines = made(new (std::nothrow) IxCheckBox(this, kReadLines, ddg::kReadLinesText));
+    m_readLines = made(new (std::nothrow) IxCheckBox(this, view_guide_grid::kReadLines, ddg::kReadLinesText));
     IxButton *ok = made(new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK));
     IxButton *cancel = made(new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL));
     std::vector<IxControl *> labels;

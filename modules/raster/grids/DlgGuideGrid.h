@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/core/container/LBArray2.h"
+#include "data/views/GuideGrid.h"
 #include "datamodel/grdData.h"
 #include "ix/window/IxDialog.h"
 #include "modules/raster/GridEdit.h"
@@ -18,7 +19,7 @@ class IxRadioGroup;
 class DlgGuideGrid : public IxDialog {
 public:
     static constexpr int32_t kWindowId = 0xAD325;
-    static constexpr int32_t kResourceId = 20037;
+    static constexpr int32_t kResourceId = view_guide_grid::kView;
     static constexpr int32_t kTitleText = 0x8A0001;
     static constexpr int32_t kNameLabel = 0xAD533, kName = 0xAD534, kAllSidesEqual = 0xAD535, kMarginFrame = 0xAD543;
     static constexpr int32_t kTopLabel = 0xAD536, kTop = 0xAD537, kTopUnit = 0xAD538;
@@ -32,7 +33,6 @@ public:
     static constexpr int32_t kRowHeight = 0xAD550, kRowHeightUnit = 0xAD551, kRowCount = 0xAD552;
     static constexpr int32_t kRowGapLabel = 0xAD553, kRowGap = 0xAD554, kRowGapUnit = 0xAD555;
     static constexpr int32_t kBleedLabel = 0xAD558, kBleed = 0xAD559, kBleedUnit = 0xAD55A;
-    static constexpr int32_t kReadLines = 0xAD55B;
 
     // A new grid from a cleared row.
     DlgGuideGrid();

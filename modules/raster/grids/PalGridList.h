@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/ui/PalBasePalette.h"
+#include "data/views/PalGridList.h"
 #include "datamodel/ktyData.h"
 #include "modules/raster/lists/GridListData.h"
 
@@ -18,7 +19,7 @@ class ModRaster;
 class PalGridList : public PalBasePalette {
 public:
     static constexpr int32_t kWindowId = 0xAD507;
-    static constexpr int32_t kResourceId = 30063;
+    static constexpr int32_t kResourceId = view_pal_grid_list::kView;
     static constexpr int32_t kParentWindowId = 4009;
     static constexpr int32_t kTitleTextId = 0xED0001;
     static constexpr int32_t kConfigId = 41;

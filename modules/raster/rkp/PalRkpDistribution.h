@@ -3,6 +3,7 @@
 // row in place; the bits' rules are RasterDistribution's.
 #pragma once
 
+#include "data/views/PalRkpDistribution.h"
 #include "ix/window/IxPallete.h"
 
 #include <cstdint>
@@ -14,7 +15,7 @@ class rkpData;
 class PalRkpDistribution : public IxPallete {
 public:
     static constexpr int32_t kWindowId = 0xAD55C;
-    static constexpr int32_t kResourceId = 30148;
+    static constexpr int32_t kResourceId = view_pal_rkp_distribution::kView;
     // The element-layout editor the tab is embedded in.
     static constexpr int32_t kEditorWindowId = 0xAD31B;
     static constexpr int32_t kTitleTextId = 0x820055;

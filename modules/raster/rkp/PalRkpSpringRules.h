@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/core/container/LBArray2.h"
+#include "data/views/PalRkpSpringRules.h"
 #include "ix/window/IxPallete.h"
 
 #include <cstdint>
@@ -17,7 +18,7 @@ class rkpData;
 class PalRkpSpringRules : public IxPallete {
 public:
     static constexpr int32_t kWindowId = 0xAD554;
-    static constexpr int32_t kResourceId = 30140;
+    static constexpr int32_t kResourceId = view_pal_rkp_spring_rules::kView;
     static constexpr int32_t kEditorWindowId = 0xAD31B;
     static constexpr int32_t kTitleTextId = 0x82003E;
     // Sides as rkrtyps stores them.

@@ -50,11 +50,11 @@ struct Button {
     int32_t id, textId, viewId, icon;
 };
 constexpr Button kButtons[] = {
-    {PalSectionDocument::kInsert, (268 << 16) | 2, 10221, 20010},
-    {PalSectionDocument::kDuplicate, (268 << 16) | 3, 10222, 23430},
-    {PalSectionDocument::kDelete, (268 << 16) | 4, 10223, 20005},
-    {PalSectionDocument::kCheck, (268 << 16) | 5, 10224, 20055},
-    {PalSectionDocument::kReimport, (268 << 16) | 6, 10225, 20015},
+    {view_pal_section_document::kInsert, (268 << 16) | 2, 10221, 20010},
+    {view_pal_section_document::kDuplicate, (268 << 16) | 3, 10222, 23430},
+    {view_pal_section_document::kDelete, (268 << 16) | 4, 10223, 20005},
+    {view_pal_section_document::kCheck, (268 << 16) | 5, 10224, 20055},
+    {view_pal_section_document::kReimport, (268 << 16) | 6, 10225, 20015},
 };
 constexpr int32_t kCountOne = 0x606D4, kCountMany = 0x606D5;
 // The section-document feature the palette needs.
@@ -117,7 +117,7 @@ void PalSectionDocument::CreateControls() {
     for (const psd::Button &button : psd::kButtons)
         if (!(m_buttons[i++] = new (std::nothrow) IxImageButton(this, button.id, button.textId, button.viewId)))
             return;
-    m_listBox = new (std::nothrow) IxListBox(this, kList);
+    m_listBox = new (std::nothrow) IxListBox(this, view_pal_section_document::kList);
     if (!m_listBox)
         return;
     m_listBox->SetDisplayParams(psd::kCountOne, psd::kCountMany);
@@ -189,15 +189,15 @@ void PalSectionDocument::UpdateControls() {
     const bool one = rows.GetCount() == 1;
     const bool shared = any && m_listData.SelectionSharesDocument(rows);
     const bool loggedIn = m_app.IsLoggedIn() != 0;
-    EnableControl(kInsert, section && one);
-    EnableControl(kDuplicate, section && one);
-    EnableControl(kDelete, section && any && shared);
-    EnableControl(kCheck, section);
-    EnableControl(kReimport, loggedIn && section && !shared);
+    EnableControl(view_pal_section_document::kInsert, section && one);
+    EnableControl(view_pal_section_document::kDuplicate, section && one);
+    EnableControl(view_pal_section_document::kDelete, section && any && shared);
+    EnableControl(view_pal_section_document::kCheck, section);
+    EnableControl(view_pal_section_document::kReimport, loggedIn && section && !shared);
 }
 
 void PalSectionDocument::OnControlEvent(int32_t widgetId, int32_t event) {
-    if (widgetId == kList) {
+    if (widgetId == view_pal_section_document::kList) {
         IxUIDRef document;
         ZTKeyArr rows;
         if (event == kDoubleClick && psd::FrontDocument(document) && m_listData.GetSelectedRows(rows) &&
@@ -219,11 +219,11 @@ int32_t PalSectionDocument::RunButton(const IxUIDRef &document, int32_t widgetId
     ZTKeyArr rows;
     m_listData.GetSelectedRows(rows);
     switch (widgetId) {
-    case kInsert:
+    case view_pal_section_document::kInsert:
         return rows.GetCount() == 1 ? InsertEmptySpread(document, rows.GetAt(0)) : 0;
-    case kDuplicate:
+    case view_pal_section_document::kDuplicate:
         return rows.GetCount() == 1 ? DuplicateSpread(document, rows.GetAt(0)) : 0;
-    case kDelete: {
+    case view_pal_section_document::kDelete: {
         std::vector<int32_t> sorted;
         for (int32_t i = 0; i < rows.GetCount(); ++i)
             sorted.push_back(rows.GetAt(i));
@@ -234,10 +234,10 @@ int32_t PalSectionDocument::RunButton(const IxUIDRef &document, int32_t widgetId
                 return rc == ZTErr::CMDCANC ? 0 : rc;
         return 0;
     }
-    case kCheck:
+    case view_pal_section_document::kCheck:
         ZTDiscard(RunSectionCheck(document), "the check's findings are its answer");
         return 0;
-    case kReimport:
+    case view_pal_section_document::kReimport:
         return Reimport(document);
     default:
         return 0;

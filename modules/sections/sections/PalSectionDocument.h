@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/ui/PalBasePalette.h"
+#include "data/views/PalSectionDocument.h"
 #include "modules/sections/sections/SectionDocumentListData.h"
 
 #include <cstdint>
@@ -19,16 +20,10 @@ class ZTKeyArr;
 class PalSectionDocument : public PalBasePalette {
 public:
     static constexpr int32_t kWindowId = 0xAD446;
-    static constexpr int32_t kResourceId = 30126;
+    static constexpr int32_t kResourceId = view_pal_section_document::kView;
     static constexpr int32_t kParentWindowId = 4010;
     static constexpr int32_t kTitleTextId = (268 << 16) | 1;
     static constexpr int32_t kConfigId = 78;
-    static constexpr int32_t kInsert = 0xAD501;
-    static constexpr int32_t kDuplicate = 0xAD502;
-    static constexpr int32_t kDelete = 0xAD503;
-    static constexpr int32_t kCheck = 0xAD504;
-    static constexpr int32_t kReimport = 0xAD505;
-    static constexpr int32_t kList = 0xAD506;
     // A double click in the list.
     static constexpr int32_t kDoubleClick = 5;
     static constexpr int32_t kDeleteQuestion = 0x606E7;

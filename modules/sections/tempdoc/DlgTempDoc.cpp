@@ -67,10 +67,10 @@ void DlgTempDoc::CreateControls() {
         m_targets = nullptr;
         return;
     }
-    if (!made(new (std::nothrow) IxRadioGroup(this, kTypesFrame, dtd::Text(12))))
+    if (!made(new (std::nothrow) IxRadioGroup(this, view_temp_doc::kTypesFrame, dtd::Text(12))))
         return;
     for (int32_t i = 0; i < kTypeCount; ++i) {
-        m_types[i] = new (std::nothrow) IxCheckBox(this, kFirstType + i, dtd::Text(13 + i));
+        m_types[i] = new (std::nothrow) IxCheckBox(this, view_temp_doc::kFirstType + i, dtd::Text(13 + i));
         if (!made(m_types[i])) {
             m_types[i] = nullptr;
             return;
@@ -108,7 +108,7 @@ void DlgTempDoc::UpdateControls() {
     if (m_targets)
         m_targets->EnableAll(element);
     for (int32_t i = 0; i < kTypeCount; ++i)
-        EnableControl(kFirstType + i, element);
+        EnableControl(view_temp_doc::kFirstType + i, element);
 }
 
 void DlgTempDoc::OnControlEvent(int32_t widgetId, int32_t event) {

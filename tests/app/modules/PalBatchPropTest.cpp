@@ -40,14 +40,14 @@ protected:
             ClassID kind;
             int32_t id;
         } widgets[] = {
-            {controlshost::kCheckBox, PalBatchProp::kHideNonComponents},
-            {controlshost::kCheckBox, PalBatchProp::kIndividualSettings},
-            {controlshost::kCheckBox, PalBatchProp::kIgnoreMissingFonts},
-            {controlshost::kPopup, PalBatchProp::kBoxesPopup},
-            {controlshost::kButton, PalBatchProp::kColorsButton},
-            {controlshost::kStaticText, PalBatchProp::kBoxesLabel},
-            {controlshost::kStaticText, PalBatchProp::kColorsLabel},
-            {controlshost::kCheckBox, PalBatchProp::kAllLayoutVariants},
+            {controlshost::kCheckBox, view_pal_batch_prop::kHideNonComponents},
+            {controlshost::kCheckBox, view_pal_batch_prop::kIndividualSettings},
+            {controlshost::kCheckBox, view_pal_batch_prop::kIgnoreMissingFonts},
+            {controlshost::kPopup, view_pal_batch_prop::kBoxesPopup},
+            {controlshost::kButton, view_pal_batch_prop::kColorsButton},
+            {controlshost::kStaticText, view_pal_batch_prop::kBoxesLabel},
+            {controlshost::kStaticText, view_pal_batch_prop::kColorsLabel},
+            {controlshost::kCheckBox, view_pal_batch_prop::kAllLayoutVariants},
         };
         int32_t top = 0;
         for (const auto &w : widgets) {
@@ -81,10 +81,11 @@ protected:
         return state && state->GetState() == 2;
     }
     void Choose(int32_t index) {
-        InterfacePtr<IListSelection> selection = ControlsHost::Face<IListSelection>(Widget(PalBatchProp::kBoxesPopup));
+        InterfacePtr<IListSelection> selection =
+            ControlsHost::Face<IListSelection>(Widget(view_pal_batch_prop::kBoxesPopup));
         ASSERT_TRUE(selection);
         selection->Select(index, 1, 0);
-        EXPECT_EQ(ControlsHost::Dispatch(Control(PalBatchProp::kBoxesPopup), PalBatchProp::kBoxesPopup,
+        EXPECT_EQ(ControlsHost::Dispatch(Control(view_pal_batch_prop::kBoxesPopup), view_pal_batch_prop::kBoxesPopup,
                                          kInStringListProtocol, kInPopupChanged),
                   1);
     }
@@ -106,13 +107,13 @@ TEST_F(PalBatchPropTest, TheTabShowsTheOptionsAndThePopupSetsTheVisibleBoxes) {
     const int32_t values[] = {55, 49, 50, 23, 39};
     for (int32_t i = 0; i < 5; ++i)
         EXPECT_EQ(entries.GetKeyAt(i), values[i]) << i;
-    auto *popup = static_cast<IxPopup *>(Control(PalBatchProp::kBoxesPopup));
+    auto *popup = static_cast<IxPopup *>(Control(view_pal_batch_prop::kBoxesPopup));
     EXPECT_EQ(popup->GetSelectedIndex(), 3) << "only black boxes";
-    EXPECT_FALSE(Ticked(PalBatchProp::kHideNonComponents));
-    EXPECT_TRUE(Ticked(PalBatchProp::kIndividualSettings));
-    EXPECT_FALSE(Ticked(PalBatchProp::kIgnoreMissingFonts));
-    EXPECT_TRUE(Ticked(PalBatchProp::kAllLayoutVariants));
-    EXPECT_EQ(Control(PalBatchProp::kColorsButton)->IsVisible(), 1) << "black boxes: the colours can be chosen";
+    EXPECT_FALSE(Ticked(view_pal_batch_prop::kHideNonComponents));
+    EXPECT_TRUE(Ticked(view_pal_batch_prop::kIndividualSettings));
+    EXPECT_FALSE(Ticked(view_pal_batch_prop::kIgnoreMissingFonts));
+    EXPECT_TRUE(Ticked(view_pal_batch_prop::kAllLayoutVariants));
+    EXPECT_EQ(Control(view_pal_batch_prop::kColorsButton)->IsVisible(), 1) << "black boxes: the colours can be chosen";
 
     const struct {
         int32_t index;
@@ -123,14 +124,14 @@ TEST_F(PalBatchPropTest, TheTabShowsTheOptionsAndThePopupSetsTheVisibleBoxes) {
         Choose(c.index);
         EXPECT_EQ(options._nVisibleBoxes, c.value) << c.index;
         // Every choice but the black boxes keeps the coloured boxes (bit 32).
-        EXPECT_EQ(Control(PalBatchProp::kColorsButton)->IsVisible(), c.colors) << c.index;
+        EXPECT_EQ(Control(view_pal_batch_prop::kColorsButton)->IsVisible(), c.colors) << c.index;
     }
 }
 
 TEST_F(PalBatchPropTest, AValueOfNoEntryStaysWhileTheFirstEntryShows) {
     tab->GetOptions()._nVisibleBoxes = 7;
     tab->InitControls();
-    EXPECT_EQ(static_cast<IxPopup *>(Control(PalBatchProp::kBoxesPopup))->GetSelectedIndex(), 0);
+    EXPECT_EQ(static_cast<IxPopup *>(Control(view_pal_batch_prop::kBoxesPopup))->GetSelectedIndex(), 0);
     EXPECT_EQ(tab->GetOptions()._nVisibleBoxes, 7);
 }
 
@@ -140,10 +141,10 @@ TEST_F(PalBatchPropTest, EachCheckBoxWritesItsOption) {
         int32_t id;
         int32_t BatchProp::*option;
     } boxes[] = {
-        {PalBatchProp::kHideNonComponents, &BatchProp::_nHideNonComponents},
-        {PalBatchProp::kIndividualSettings, &BatchProp::_nIndividualPrintSettings},
-        {PalBatchProp::kIgnoreMissingFonts, &BatchProp::_nIgnoreMissingFonts},
-        {PalBatchProp::kAllLayoutVariants, &BatchProp::_nPrintAllLayoutVariants},
+        {view_pal_batch_prop::kHideNonComponents, &BatchProp::_nHideNonComponents},
+        {view_pal_batch_prop::kIndividualSettings, &BatchProp::_nIndividualPrintSettings},
+        {view_pal_batch_prop::kIgnoreMissingFonts, &BatchProp::_nIgnoreMissingFonts},
+        {view_pal_batch_prop::kAllLayoutVariants, &BatchProp::_nPrintAllLayoutVariants},
     };
     for (const auto &b : boxes) {
         InterfacePtr<ITriStateControlData> state = ControlsHost::Face<ITriStateControlData>(Widget(b.id));

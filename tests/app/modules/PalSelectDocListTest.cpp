@@ -236,7 +236,7 @@ TEST_F(PalSelectDocListTest, ADropOfTheChoosersDocumentsOnTheListAppendsThem) {
     ASSERT_NE(list->GetImpl(), nullptr);
     list->GetImpl()->SetHostObject(window->GetDialogPanel());
     list->CreateControls();
-    IxControl *box = list->GetControlManager().FindControl(PalSelectDocList::kListBoxId);
+    IxControl *box = list->GetControlManager().FindControl(view_pal_select_doc_list::kListBoxId);
     ASSERT_NE(box, nullptr);
     box->GetImpl()->Init();
     box->GetImpl()->SetAttached(1);
@@ -267,7 +267,7 @@ TEST_F(PalSelectDocListTest, ADropOfTheChoosersDocumentsOnTheListAppendsThem) {
     // Nothing selected: nothing to drag out.
     ZTBuffer out;
     IxStorageWriter writer(&out);
-    EXPECT_EQ(list->GetDragData(PalSelectDocList::kListBoxId, writer), 0);
+    EXPECT_EQ(list->GetDragData(view_pal_select_doc_list::kListBoxId, writer), 0);
 
     list->GetImpl()->SetHostObject(nullptr);
     if (window->IsOpen())

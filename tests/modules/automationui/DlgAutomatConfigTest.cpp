@@ -101,12 +101,12 @@ TEST_F(DlgAutomatConfigTest, OkNeedsANameAndAnIntervalAndHandsTheSettingsToTheEn
     std::u16string interval, name;
     bool okWithShortName = true, okWithName = false;
     host.Step([&](IWindow *window) {
-        interval = Shown(window, PalAutomatConfigGeneral::kInterval);
-        name = Shown(window, PalAutomatConfigGeneral::kName);
-        ASSERT_TRUE(hostsim::user::Type(window, PalAutomatConfigGeneral::kName, u"ab"));
+        interval = Shown(window, view_pal_automat_config_general::kInterval);
+        name = Shown(window, view_pal_automat_config_general::kName);
+        ASSERT_TRUE(hostsim::user::Type(window, view_pal_automat_config_general::kName, u"ab"));
         okWithShortName = uidialoghost::Enabled(window, uitesthooks::kOk);
-        ASSERT_TRUE(hostsim::user::Type(window, PalAutomatConfigGeneral::kName, u"Auto-7"));
-        ASSERT_TRUE(hostsim::user::Type(window, PalAutomatConfigGeneral::kInterval, u"1:75"));
+        ASSERT_TRUE(hostsim::user::Type(window, view_pal_automat_config_general::kName, u"Auto-7"));
+        ASSERT_TRUE(hostsim::user::Type(window, view_pal_automat_config_general::kInterval, u"1:75"));
         okWithName = uidialoghost::Enabled(window, uitesthooks::kOk);
         uidialoghost::Click(window, uitesthooks::kOk);
     });
@@ -129,11 +129,11 @@ TEST_F(DlgAutomatConfigTest, TheFolderTabAloneChoosesTheCacheAndKeepsThePdfFolde
     std::u16string pdfBefore, pdfAfter;
     bool generalShown = true;
     host.Step([&](IWindow *window) {
-        generalShown = uidialoghost::Shown(window, PalAutomatConfigGeneral::kName);
-        ASSERT_TRUE(uidialoghost::Click(window, PalAutomatConfigFolders::kChooseCache));
-        pdfBefore = Shown(window, PalAutomatConfigFolders::kPdfFolder);
-        ASSERT_TRUE(uidialoghost::Click(window, PalAutomatConfigFolders::kChoosePdf));
-        pdfAfter = Shown(window, PalAutomatConfigFolders::kPdfFolder);
+        generalShown = uidialoghost::Shown(window, view_pal_automat_config_general::kName);
+        ASSERT_TRUE(uidialoghost::Click(window, view_pal_automat_config_folders::kChooseCache));
+        pdfBefore = Shown(window, view_pal_automat_config_folders::kPdfFolder);
+        ASSERT_TRUE(uidialoghost::Click(window, view_pal_automat_config_folders::kChoosePdf));
+        pdfAfter = Shown(window, view_pal_automat_config_folders::kPdfFolder);
         uidialoghost::Click(window, uitesthooks::kOk);
     });
     DlgAutomatConfig dialog;
@@ -155,7 +155,7 @@ TEST_F(DlgAutomatConfigTest, TheFolderTabAloneChoosesTheCacheAndKeepsThePdfFolde
 
 TEST_F(DlgAutomatConfigTest, CancelKeepsTheEnginesSettings) {
     host.Step([&](IWindow *window) {
-        ASSERT_TRUE(hostsim::user::Type(window, PalAutomatConfigGeneral::kName, u"Changed"));
+        ASSERT_TRUE(hostsim::user::Type(window, view_pal_automat_config_general::kName, u"Changed"));
         uidialoghost::Click(window, uitesthooks::kCancel);
     });
     ASSERT_EQ(ui->EditSettings(), 0);

@@ -58,15 +58,15 @@ protected:
             ASSERT_NE(dialog, nullptr);
             ASSERT_NE(dialog->GetDocumentList(), nullptr);
             ASSERT_EQ(dialog->GetDocumentList()->SetDocuments(files, variants, KeyList({kPagination, kPagination})), 0);
-            ASSERT_TRUE(hostsim::user::SelectTab(window, DlgSelectDoc::kRiderId, 1));
+            ASSERT_TRUE(hostsim::user::SelectTab(window, view_select_doc::kRiderId, 1));
             const LBArray2 &settings = dialog->GetParamsTab()->GetJobSettings();
             const int32_t at = settings.FindKey(1);
             ASSERT_GE(at, 0);
-            ASSERT_TRUE(hostsim::user::Choose(window, PalPdfJobParams::kSetting, at));
+            ASSERT_TRUE(hostsim::user::Choose(window, view_pal_pdf_job_params::kSetting, at));
             dialog->UpdateIntoOnePdf();
-            collectEnabled = uidialoghost::Enabled(window, PalPdfJobParams::kIntoOnePdf);
+            collectEnabled = uidialoghost::Enabled(window, view_pal_pdf_job_params::kIntoOnePdf);
             if (collect)
-                ASSERT_TRUE(hostsim::user::Click(window, PalPdfJobParams::kIntoOnePdf));
+                ASSERT_TRUE(hostsim::user::Click(window, view_pal_pdf_job_params::kIntoOnePdf));
             ASSERT_TRUE(hostsim::user::Click(window, uitesthooks::kOk));
         });
     }
@@ -120,7 +120,7 @@ TEST_F(DlgPdfJobDocTest, ADoubleClickAddsTheFilesOfTheChosenDocuments) {
         dialog->SetSelectedDocuments(KeyList({1000, 1001}));
         shownVariant = dialog->GetSelectedVariantKey();
         shownFolio = dialog->GetSelectedPaginationKey();
-        dialog->OnControlEvent(DlgSelectDoc::kListId, DlgPdfJobDoc::kDoubleClickEvent);
+        dialog->OnControlEvent(view_select_doc::kListId, DlgPdfJobDoc::kDoubleClickEvent);
         const PalSelectDocList *list = dialog->GetDocumentList();
         for (int32_t i = 0; i < list->GetItemCount(); ++i) {
             files.push_back(list->GetItemAtRow(i)->dvfkeyi);

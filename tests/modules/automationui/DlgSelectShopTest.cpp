@@ -50,9 +50,9 @@ TEST_F(DlgSelectShopTest, TheChosenShopsGetOneExportRowEachWithTheChosenSetting)
     ui.Step([&](IWindow *window) {
         DlgSelectShop *dialog = Dialog();
         ASSERT_NE(dialog, nullptr);
-        listed = selectionuser::Rows(window, DlgSelectShop::kShops);
+        listed = selectionuser::Rows(window, view_select_shop::kShops);
         okWithoutShop = uidialoghost::Enabled(window, uitesthooks::kOk);
-        InterfacePtr<IInListBoxDataProvider> list = selectionuser::ListOf(window, DlgSelectShop::kShops);
+        InterfacePtr<IInListBoxDataProvider> list = selectionuser::ListOf(window, view_select_shop::kShops);
         ASSERT_TRUE(list);
         for (int32_t row = 0; row < static_cast<int32_t>(listed.size()); ++row)
             list->SelectRow(row, 0, 1, 1);
@@ -75,7 +75,7 @@ TEST_F(DlgSelectShopTest, TheChosenShopsGetOneExportRowEachWithTheChosenSetting)
 TEST_F(DlgSelectShopTest, WithoutAShopExportSettingOkStaysOff) {
     bool ok = true;
     ui.Step([&](IWindow *window) {
-        InterfacePtr<IInListBoxDataProvider> list = selectionuser::ListOf(window, DlgSelectShop::kShops);
+        InterfacePtr<IInListBoxDataProvider> list = selectionuser::ListOf(window, view_select_shop::kShops);
         ASSERT_TRUE(list);
         list->SelectRow(0, 0, 1, 1);
         Dialog()->UpdateControls();

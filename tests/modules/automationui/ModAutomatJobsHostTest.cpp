@@ -147,11 +147,11 @@ TEST_F(ModAutomatJobsHostTest, TheCertificateDialogShowsItsRecordAndItsOkGivesOn
     ASSERT_GE(ours, 0);
     std::u16string author, version;
     ui.Step([&](IWindow *window) {
-        author = hostsim::user::ShownText(window, DlgCertifiedDoc::kAuthor);
-        version = hostsim::user::ShownText(window, DlgCertifiedDoc::kVersion);
-        ASSERT_TRUE(hostsim::user::Type(window, DlgCertifiedDoc::kComment, u"For the printer"));
+        author = hostsim::user::ShownText(window, view_certified_doc::kAuthor);
+        version = hostsim::user::ShownText(window, view_certified_doc::kVersion);
+        ASSERT_TRUE(hostsim::user::Type(window, view_certified_doc::kComment, u"For the printer"));
         // "<none>" comes first.
-        ASSERT_TRUE(hostsim::user::Choose(window, DlgCertifiedDoc::kSettings, ours + 1));
+        ASSERT_TRUE(hostsim::user::Choose(window, view_certified_doc::kSettings, ours + 1));
         uidialoghost::Click(window, uitesthooks::kOk);
     });
     ASSERT_EQ(jobs->CreateCertifiedDocJob(Doc(), 1, nullptr), 0) << log.All();
@@ -214,22 +214,22 @@ TEST_F(ModAutomatJobsHostTest, TheElementJobsDialogGivesLayoutAndTextBannerRows)
         for (int32_t i = 0; i < dialog->GetTextElements().GetCount(); ++i)
             textKeys.push_back(dialog->GetTextElements().GetKeyAt(i));
         // "Layout of element" by default: Roses with Remove prices.
-        createOn = uidialoghost::Enabled(window, DlgElementJobs::kCreateJob);
-        textsOffForLayout = !uidialoghost::Enabled(window, DlgElementJobs::kTexts);
-        ASSERT_TRUE(uidialoghost::Click(window, DlgElementJobs::kRemovePrices));
-        ASSERT_TRUE(uidialoghost::Click(window, DlgElementJobs::kCreateJob));
-        ASSERT_TRUE(uidialoghost::Click(window, DlgElementJobs::kRemovePrices));
+        createOn = uidialoghost::Enabled(window, view_element_jobs::kCreateJob);
+        textsOffForLayout = !uidialoghost::Enabled(window, view_element_jobs::kTexts);
+        ASSERT_TRUE(uidialoghost::Click(window, view_element_jobs::kRemovePrices));
+        ASSERT_TRUE(uidialoghost::Click(window, view_element_jobs::kCreateJob));
+        ASSERT_TRUE(uidialoghost::Click(window, view_element_jobs::kRemovePrices));
         // The text banners of Roses: all of them, then each text.
-        ASSERT_TRUE(uidialoghost::Click(window, DlgElementJobs::kTextBanner));
+        ASSERT_TRUE(uidialoghost::Click(window, view_element_jobs::kTextBanner));
         const int32_t roses = dialog->GetTextElements().FindKey(2001);
         ASSERT_GE(roses, 0);
-        ASSERT_TRUE(hostsim::user::Choose(window, DlgElementJobs::kTextElements, roses));
+        ASSERT_TRUE(hostsim::user::Choose(window, view_element_jobs::kTextElements, roses));
         for (int32_t i = 0; i < dialog->GetTexts().GetCount(); ++i)
             textChoices.push_back(dialog->GetTexts().GetKeyAt(i));
-        ASSERT_TRUE(uidialoghost::Click(window, DlgElementJobs::kCreateJob));
+        ASSERT_TRUE(uidialoghost::Click(window, view_element_jobs::kCreateJob));
         for (int32_t i = 1; i < dialog->GetTexts().GetCount(); ++i) {
-            ASSERT_TRUE(hostsim::user::Choose(window, DlgElementJobs::kTexts, i));
-            ASSERT_TRUE(uidialoghost::Click(window, DlgElementJobs::kCreateJob));
+            ASSERT_TRUE(hostsim::user::Choose(window, view_element_jobs::kTexts, i));
+            ASSERT_TRUE(uidialoghost::Click(window, view_element_jobs::kCreateJob));
         }
         // OK makes one more row of the current choice.
         uidialoghost::Click(window, uitesthooks::kOk);
@@ -262,9 +262,9 @@ TEST_F(ModAutomatJobsHostTest, TheElementJobsDialogGivesLayoutAndTextBannerRows)
     ui.Step([&](IWindow *window) {
         DlgElementJobs *dialog = dialogOf();
         ASSERT_NE(dialog, nullptr);
-        bannerAgain = uidialoghost::Enabled(window, DlgElementJobs::kTexts) &&
-                      !uidialoghost::Enabled(window, DlgElementJobs::kLayoutElements);
-        ASSERT_TRUE(uidialoghost::Click(window, DlgElementJobs::kCreateJob));
+        bannerAgain = uidialoghost::Enabled(window, view_element_jobs::kTexts) &&
+                      !uidialoghost::Enabled(window, view_element_jobs::kLayoutElements);
+        ASSERT_TRUE(uidialoghost::Click(window, view_element_jobs::kCreateJob));
         EXPECT_EQ(dialog->jobs.GetCount(), 1);
         uidialoghost::Click(window, uitesthooks::kCancel);
     });

@@ -90,7 +90,7 @@ protected:
         return out;
     }
     bool CancelEnabled() {
-        IControlView *view = host.host.PanelWidget(PalAutomatJobs::kWindowId, PalAutomatJobs::kCancel);
+        IControlView *view = host.host.PanelWidget(PalAutomatJobs::kWindowId, view_pal_automat_jobs::kCancel);
         return view && view->IsEnabled();
     }
 
@@ -171,17 +171,17 @@ TEST_F(PalAutomatJobsTest, CancelAsksOncePerPressAndOnlyWhileAPackageRuns) {
     engine->_bCycleActive = 1;
     ui->UpdatePalettes();
     ASSERT_TRUE(CancelEnabled());
-    ASSERT_TRUE(host.host.ClickInPanel(PalAutomatJobs::kWindowId, PalAutomatJobs::kCancel));
-    ASSERT_TRUE(host.host.ClickInPanel(PalAutomatJobs::kWindowId, PalAutomatJobs::kCancel));
+    ASSERT_TRUE(host.host.ClickInPanel(PalAutomatJobs::kWindowId, view_pal_automat_jobs::kCancel));
+    ASSERT_TRUE(host.host.ClickInPanel(PalAutomatJobs::kWindowId, view_pal_automat_jobs::kCancel));
     EXPECT_EQ(ui->TakeCancelRequest(), 1);
     EXPECT_EQ(ui->TakeCancelRequest(), 0) << "two presses before the cycle asks are one request";
-    ASSERT_TRUE(host.host.ClickInPanel(PalAutomatJobs::kWindowId, PalAutomatJobs::kCancel));
+    ASSERT_TRUE(host.host.ClickInPanel(PalAutomatJobs::kWindowId, view_pal_automat_jobs::kCancel));
     EXPECT_EQ(ui->TakeCancelRequest(), 1);
 
     host.app.SetLoggedIn(0);
     ui->UpdatePalettes();
     EXPECT_FALSE(CancelEnabled()) << "after the logout";
-    IControlView *waiting = host.host.PanelWidget(PalAutomatJobs::kWindowId, PalAutomatJobs::kWaitList);
+    IControlView *waiting = host.host.PanelWidget(PalAutomatJobs::kWindowId, view_pal_automat_jobs::kWaitList);
     ASSERT_NE(waiting, nullptr);
     EXPECT_FALSE(waiting->IsEnabled());
 }
@@ -217,13 +217,13 @@ TEST_F(PalAutomatJobsTest, TheReportPaletteShowsTheClassesItsSwitchesLetThrough)
     ui->WriteLog(ZTString("first"), 2);
     EXPECT_EQ(rows(), (std::vector<std::u16string>{u"first"}));
     // No standard report: neither the palette nor the file gets standard lines.
-    ASSERT_TRUE(host.host.ClickInPanel(PalAutomatLog::kWindowId, PalAutomatLog::kStandard));
+    ASSERT_TRUE(host.host.ClickInPanel(PalAutomatLog::kWindowId, view_pal_automat_log::kStandard));
     EXPECT_EQ(log->GetLevel(), 5);
     ui->WriteLog(ZTString("second"), 2);
     ui->WriteLog(ZTString("third"), 1);
     EXPECT_EQ(rows(), (std::vector<std::u16string>{u"first", u"third"}));
     // Not into the palette: the file still gets the line.
-    ASSERT_TRUE(host.host.ClickInPanel(PalAutomatLog::kWindowId, PalAutomatLog::kIntoPalette));
+    ASSERT_TRUE(host.host.ClickInPanel(PalAutomatLog::kWindowId, view_pal_automat_log::kIntoPalette));
     EXPECT_EQ(log->GetOutput(), 2);
     ui->WriteLog(ZTString("fourth"), 1);
     EXPECT_EQ(rows(), (std::vector<std::u16string>{u"first", u"third"}));

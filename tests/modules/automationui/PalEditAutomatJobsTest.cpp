@@ -110,7 +110,7 @@ protected:
     // The user clicks the row that shows the key.
     bool Select(int32_t key) {
         const std::string digits = std::to_string(key);
-        return ui.host.ClickDrawnTextInPanel(PalEditAutomatJobs::kWindowId, PalEditAutomatJobs::kList,
+        return ui.host.ClickDrawnTextInPanel(PalEditAutomatJobs::kWindowId, view_pal_edit_automat_jobs::kList,
                                              std::u16string(digits.begin(), digits.end()));
     }
     bool Enabled(int32_t widget) {
@@ -157,7 +157,7 @@ TEST_F(PalEditAutomatJobsTest, TheRowsShowTheirColumnsAndTheFilterNarrowsThem) {
     const int32_t at = palette->GetJobTypes().FindKey(11);
     ASSERT_GE(at, 0) << palette->GetJobTypes().GetCount();
     EXPECT_EQ(palette->GetJobTypes().GetKeyAt(0), 0) << "<all> first";
-    ASSERT_TRUE(ui.host.ChooseInPanel(PalEditAutomatJobs::kWindowId, PalEditAutomatJobs::kTypeFilter, at));
+    ASSERT_TRUE(ui.host.ChooseInPanel(PalEditAutomatJobs::kWindowId, view_pal_edit_automat_jobs::kTypeFilter, at));
     EXPECT_EQ(palette->GetFilter(), 11);
     EXPECT_EQ(Column(SelectJobListData::kId), (std::vector<std::string>{"7001"}));
 }
@@ -172,7 +172,7 @@ TEST_F(PalEditAutomatJobsTest, AReloadListsEachRowAsTheQueueHoldsItNow) {
     Sql("INSERT INTO aqu (aqukeyi, aqujsekeyi, aqujobs, aquwrkc, aqutrys, aqunxtd, aquspes, aquerrc, aqulf1i, "
         "aqulf2i, aqulf3i, aqulf4i, aqulf5i, aqulf6i, aqutf1c, aqutf2c, aqutf3c, aquflgi, aqupris, aquwtci) VALUES "
         "(7005, 1, 11, NULL, 3, '2020-01-01 08:00:00', 0, 'Late', 1001, 100, 0, 0, 0, 0, 'EDITOR', '', '', 0, 0, 0)");
-    ASSERT_TRUE(ui.host.ClickInPanel(PalEditAutomatJobs::kWindowId, PalEditAutomatJobs::kReload));
+    ASSERT_TRUE(ui.host.ClickInPanel(PalEditAutomatJobs::kWindowId, view_pal_edit_automat_jobs::kReload));
     std::vector<std::string> ids = Column(SelectJobListData::kId);
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(ids, (std::vector<std::string>{"7001", "7003", "7005"}));
@@ -199,7 +199,7 @@ TEST_F(PalEditAutomatJobsTest, ReadingTheListedRowsAgainShowsEachAsItIsNow) {
         "(7005, 1, 11, NULL, 3, '2020-01-01 08:00:00', 0, NULL, 1001, 100, 0, 0, 0, 0, 'EDITOR', '', '', 0, 0, 0)");
     ASSERT_TRUE(Select(7002));
     g_answer = IxAlertYes;
-    ASSERT_TRUE(ui.host.ClickInPanel(PalEditAutomatJobs::kWindowId, PalEditAutomatJobs::kUnlock));
+    ASSERT_TRUE(ui.host.ClickInPanel(PalEditAutomatJobs::kWindowId, view_pal_edit_automat_jobs::kUnlock));
     std::vector<std::string> ids;
     SelectJobListData *rows = palette->GetListData();
     for (int32_t i = 0; i < rows->GetRowCount(); ++i)
@@ -241,32 +241,32 @@ TEST_F(PalEditAutomatJobsTest, TheToolRowShowsTheButtonsWhoseActionsThePaletteSe
         return static_cast<int32_t>(ui.host.PanelWidget(PalEditAutomatJobs::kWindowId, widget)->GetFrame().Left());
     };
     ZTDiscard(plugin->SetPaletteSet(set), "the set is applied to the shown palettes either way");
-    EXPECT_FALSE(shown(PalEditAutomatJobs::kUnlock));
-    EXPECT_FALSE(shown(PalEditAutomatJobs::kDelete));
-    for (const int32_t widget :
-         {PalEditAutomatJobs::kReload, PalEditAutomatJobs::kStartStop, PalEditAutomatJobs::kExecute})
+    EXPECT_FALSE(shown(view_pal_edit_automat_jobs::kUnlock));
+    EXPECT_FALSE(shown(view_pal_edit_automat_jobs::kDelete));
+    for (const int32_t widget : {view_pal_edit_automat_jobs::kReload, view_pal_edit_automat_jobs::kStartStop,
+                                 view_pal_edit_automat_jobs::kExecute})
         EXPECT_TRUE(shown(widget)) << widget;
-    const int32_t reloadLeft = left(PalEditAutomatJobs::kReload);
-    EXPECT_LT(reloadLeft, left(PalEditAutomatJobs::kStartStop)) << "the row starts with Reload";
+    const int32_t reloadLeft = left(view_pal_edit_automat_jobs::kReload);
+    EXPECT_LT(reloadLeft, left(view_pal_edit_automat_jobs::kStartStop)) << "the row starts with Reload";
     EXPECT_LE(reloadLeft, 5) << "in the unlock button's place";
 
     ZTDiscard(plugin->SetPaletteSet(all), "the set is applied to the shown palettes either way");
-    EXPECT_TRUE(shown(PalEditAutomatJobs::kUnlock));
-    EXPECT_TRUE(shown(PalEditAutomatJobs::kDelete));
-    EXPECT_FALSE(shown(PalEditAutomatJobs::kDeleteAll));
-    EXPECT_GT(left(PalEditAutomatJobs::kReload), left(PalEditAutomatJobs::kUnlock));
+    EXPECT_TRUE(shown(view_pal_edit_automat_jobs::kUnlock));
+    EXPECT_TRUE(shown(view_pal_edit_automat_jobs::kDelete));
+    EXPECT_FALSE(shown(view_pal_edit_automat_jobs::kDeleteAll));
+    EXPECT_GT(left(view_pal_edit_automat_jobs::kReload), left(view_pal_edit_automat_jobs::kUnlock));
 }
 
 TEST_F(PalEditAutomatJobsTest, UnlockIsEnabledByTheLockAndTheWorkerAndClearsThemAfterAskingYes) {
     ASSERT_TRUE(Select(7001));
-    EXPECT_FALSE(Enabled(PalEditAutomatJobs::kUnlock)) << "a queuing user alone is no lock";
-    EXPECT_TRUE(Enabled(PalEditAutomatJobs::kDelete));
+    EXPECT_FALSE(Enabled(view_pal_edit_automat_jobs::kUnlock)) << "a queuing user alone is no lock";
+    EXPECT_TRUE(Enabled(view_pal_edit_automat_jobs::kDelete));
     ASSERT_TRUE(Select(7003));
-    EXPECT_TRUE(Enabled(PalEditAutomatJobs::kUnlock)) << "in work by another automaton";
+    EXPECT_TRUE(Enabled(view_pal_edit_automat_jobs::kUnlock)) << "in work by another automaton";
 
     // Asked with Yes as the default; No leaves the row in work.
     g_answer = IxAlertNo;
-    ASSERT_TRUE(ui.host.ClickInPanel(PalEditAutomatJobs::kWindowId, PalEditAutomatJobs::kUnlock));
+    ASSERT_TRUE(ui.host.ClickInPanel(PalEditAutomatJobs::kWindowId, view_pal_edit_automat_jobs::kUnlock));
     ASSERT_EQ(g_asked.size(), 1u);
     EXPECT_EQ(g_asked[0], "Are you sure you want to unlock the selected jobs?");
     EXPECT_EQ(g_defaults[0], IxAlertYes);
@@ -274,29 +274,29 @@ TEST_F(PalEditAutomatJobsTest, UnlockIsEnabledByTheLockAndTheWorkerAndClearsThem
 
     ASSERT_TRUE(Select(7002));
     g_answer = IxAlertYes;
-    ASSERT_TRUE(ui.host.ClickInPanel(PalEditAutomatJobs::kWindowId, PalEditAutomatJobs::kUnlock));
+    ASSERT_TRUE(ui.host.ClickInPanel(PalEditAutomatJobs::kWindowId, view_pal_edit_automat_jobs::kUnlock));
     EXPECT_EQ(Text("SELECT aquspes || '/' || aqutrys || '/' || IFNULL(aquerrc, '') || '/' || IFNULL(aquwrkc, '') "
                    "FROM aqu WHERE aqukeyi = 7002"),
               "0/3//");
     EXPECT_EQ(demosession::S(palette->GetListData()->GetCellText(SelectJobListData::kLocked, 7002)), "No");
-    EXPECT_FALSE(Enabled(PalEditAutomatJobs::kUnlock)) << "the row is free now";
+    EXPECT_FALSE(Enabled(view_pal_edit_automat_jobs::kUnlock)) << "the row is free now";
 }
 
 TEST_F(PalEditAutomatJobsTest, DeleteAsksFirstAndExecuteIsOffWhileTheAutomationRuns) {
     ASSERT_TRUE(Select(7001));
-    EXPECT_TRUE(Enabled(PalEditAutomatJobs::kExecute));
+    EXPECT_TRUE(Enabled(view_pal_edit_automat_jobs::kExecute));
     engine->_bRunning = 1;
     palette->UpdateControls();
-    EXPECT_FALSE(Enabled(PalEditAutomatJobs::kExecute)) << "started";
+    EXPECT_FALSE(Enabled(view_pal_edit_automat_jobs::kExecute)) << "started";
     engine->_bRunning = 0;
     palette->UpdateControls();
 
     g_answer = IxAlertNo;
-    ASSERT_TRUE(ui.host.ClickInPanel(PalEditAutomatJobs::kWindowId, PalEditAutomatJobs::kDelete));
+    ASSERT_TRUE(ui.host.ClickInPanel(PalEditAutomatJobs::kWindowId, view_pal_edit_automat_jobs::kDelete));
     EXPECT_EQ(Text("SELECT COUNT(*) FROM aqu"), "4") << "answered No";
     g_answer = IxAlertYes;
     ASSERT_TRUE(Select(7001));
-    ASSERT_TRUE(ui.host.ClickInPanel(PalEditAutomatJobs::kWindowId, PalEditAutomatJobs::kDelete));
+    ASSERT_TRUE(ui.host.ClickInPanel(PalEditAutomatJobs::kWindowId, view_pal_edit_automat_jobs::kDelete));
     EXPECT_EQ(g_asked.back(), "Are you sure you want to delete the selected jobs?");
     EXPECT_EQ(Text("SELECT COUNT(*) FROM aqu WHERE aqukeyi = 7001"), "0");
     std::vector<std::string> ids = Column(SelectJobListData::kId);
@@ -308,16 +308,16 @@ TEST_F(PalEditAutomatJobsTest, DeleteAsksFirstAndExecuteIsOffWhileTheAutomationR
 // the running automation and starts it again.
 TEST_F(PalEditAutomatJobsTest, ExecuteRunsTheSelectedKeysAndStartStopSwitchesTheAutomation) {
     ASSERT_TRUE(Select(7002));
-    ASSERT_TRUE(ui.host.ClickInPanel(PalEditAutomatJobs::kWindowId, PalEditAutomatJobs::kExecute));
+    ASSERT_TRUE(ui.host.ClickInPanel(PalEditAutomatJobs::kWindowId, view_pal_edit_automat_jobs::kExecute));
     ASSERT_EQ(engine->_aJobKeys.GetCount(), 1);
     EXPECT_EQ(engine->_aJobKeys.GetAt(0), 7002);
     EXPECT_EQ(engine->_bExplicitKeys, 1);
     EXPECT_EQ(engine->AutomatIsActive(), 1);
 
     // Running, the button stops the automation; pressed again, it starts it.
-    ASSERT_TRUE(ui.host.ClickInPanel(PalEditAutomatJobs::kWindowId, PalEditAutomatJobs::kStartStop));
+    ASSERT_TRUE(ui.host.ClickInPanel(PalEditAutomatJobs::kWindowId, view_pal_edit_automat_jobs::kStartStop));
     EXPECT_EQ(engine->AutomatIsActive(), 0) << "stopped";
-    ASSERT_TRUE(ui.host.ClickInPanel(PalEditAutomatJobs::kWindowId, PalEditAutomatJobs::kStartStop));
+    ASSERT_TRUE(ui.host.ClickInPanel(PalEditAutomatJobs::kWindowId, view_pal_edit_automat_jobs::kStartStop));
     EXPECT_EQ(engine->AutomatIsActive(), 1) << "started";
     EXPECT_EQ(engine->_aJobKeys.GetCount(), 0) << "a start reads the queue afresh";
 }

@@ -43,8 +43,6 @@
 namespace copy_element_dialog_test {
 
 using uidialoghost::TextOf;
-using C = PalConfig;
-using G = PalCommon;
 
 constexpr int32_t kFlyer = 610, kAutumn = 11, kAutumnBase = 110, kAutumnNorth = 13530001;
 constexpr WidgetID kOk = 0x602, kCancel = 0x603;
@@ -171,20 +169,20 @@ TEST_F(DlgCopyElementFromLTTest, TheModesDestinationsAndAConfigurationBecomeTheC
     EXPECT_EQ(dialog.GetHeadVariant(), kAutumnBase);
     EXPECT_EQ(Keys(dialog.GetDocumentVariants()), (std::vector<int32_t>{kAutumnBase, kAutumnNorth}));
     ui.Step([&](IWindow *window) {
-        modes = Items(window, C::kMode);
-        mode = Chosen(window, C::kMode);
-        straight = TextOf(window, C::kDestinations);
-        ASSERT_TRUE(hostsim::user::Choose(window, C::kMode, 0));
-        duplicate = TextOf(window, C::kDestinations);
+        modes = Items(window, view_pal_config::kMode);
+        mode = Chosen(window, view_pal_config::kMode);
+        straight = TextOf(window, view_pal_config::kDestinations);
+        ASSERT_TRUE(hostsim::user::Choose(window, view_pal_config::kMode, 0));
+        duplicate = TextOf(window, view_pal_config::kDestinations);
         okWithDuplicate = uidialoghost::Enabled(window, kOk);
-        configs = Items(window, C::kConfiguration);
-        ASSERT_TRUE(hostsim::user::Choose(window, C::kConfiguration, 1));
-        chosen = Chosen(window, C::kConfiguration);
-        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgCopyElementFromLT::kRider, 1));
-        fields = TextOf(window, G::kDeleteFields);
-        ASSERT_TRUE(uidialoghost::Click(window, G::kCopyPrices));
-        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgCopyElementFromLT::kRider, 0));
-        afterChange = Chosen(window, C::kConfiguration);
+        configs = Items(window, view_pal_config::kConfiguration);
+        ASSERT_TRUE(hostsim::user::Choose(window, view_pal_config::kConfiguration, 1));
+        chosen = Chosen(window, view_pal_config::kConfiguration);
+        ASSERT_TRUE(hostsim::user::SelectTab(window, view_copy_element_from_lt::kRider, 1));
+        fields = TextOf(window, view_pal_common::kDeleteFields);
+        ASSERT_TRUE(uidialoghost::Click(window, view_pal_common::kCopyPrices));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, view_copy_element_from_lt::kRider, 0));
+        afterChange = Chosen(window, view_pal_config::kConfiguration);
         ASSERT_TRUE(uidialoghost::Click(window, kOk));
     });
     ASSERT_EQ(dialog.DoModal(), 0) << Errors();
@@ -247,11 +245,12 @@ TEST_F(DlgCopyElementFromLTTest, TheSettingsBringBackCopyOrMoveAndTheConfigurati
         bool copy = !c.copy, radiosEnabled = !c.radiosEnabled;
         std::u16string configuration, fields;
         ui.Step([&](IWindow *window) {
-            copy = Checked(window, C::kCopy);
-            radiosEnabled = uidialoghost::Enabled(window, C::kCopy) && uidialoghost::Enabled(window, C::kMove);
-            configuration = Chosen(window, C::kConfiguration);
-            ASSERT_TRUE(hostsim::user::SelectTab(window, DlgCopyElementFromLT::kRider, 1));
-            fields = TextOf(window, G::kDeleteFields);
+            copy = Checked(window, view_pal_config::kCopy);
+            radiosEnabled = uidialoghost::Enabled(window, view_pal_config::kCopy) &&
+                            uidialoghost::Enabled(window, view_pal_config::kMove);
+            configuration = Chosen(window, view_pal_config::kConfiguration);
+            ASSERT_TRUE(hostsim::user::SelectTab(window, view_copy_element_from_lt::kRider, 1));
+            fields = TextOf(window, view_pal_common::kDeleteFields);
             ASSERT_TRUE(uidialoghost::Click(window, kCancel));
         });
         DlgCopyElementFromLT dialog(ui.app);
@@ -284,7 +283,7 @@ TEST_F(DlgCopyElementFromLTTest, WithoutTheHeadVariantAmongTheDestinationsTheUse
     DlgCopyElementFromLT dialog(ui.app);
     SetUp(dialog, 0, katKeyObj(13530302), {13530304});
     ui.Step([&](IWindow *window) {
-        destinations = TextOf(window, C::kDestinations);
+        destinations = TextOf(window, view_pal_config::kDestinations);
         ASSERT_TRUE(uidialoghost::Click(window, kOk));
         stillOpen = dialog.IsShown() != 0;
         hosttest::AlertHookRecorder::Answer() = IxAlertOk;
@@ -333,9 +332,9 @@ TEST_F(DlgCopyElementFromLTTest, TheCopySettingsGoBackToTheCallerAfterOkOnly) {
         // The base variant, the head one, is not offered: OK asks first.
         hosttest::AlertHookRecorder::Answer() = IxAlertOk;
         ui.Step([&](IWindow *window) {
-            ASSERT_TRUE(hostsim::user::Choose(window, C::kMode, 0));
-            ASSERT_TRUE(hostsim::user::SelectTab(window, DlgCopyElementFromLT::kRider, 1));
-            ASSERT_TRUE(uidialoghost::Click(window, G::kCopyPrices));
+            ASSERT_TRUE(hostsim::user::Choose(window, view_pal_config::kMode, 0));
+            ASSERT_TRUE(hostsim::user::SelectTab(window, view_copy_element_from_lt::kRider, 1));
+            ASSERT_TRUE(uidialoghost::Click(window, view_pal_common::kCopyPrices));
             ASSERT_TRUE(uidialoghost::Click(window, c.button));
         });
         CopyElementChoice asked = choice();
@@ -369,10 +368,10 @@ TEST_F(DlgCopyElementFromLTTest, ChosenVariantsBecomeTheDestinations) {
         std::u16string before, after;
         bool chooseEnabled = false;
         ui.Step([&](IWindow *window) {
-            before = TextOf(window, C::kDestinations);
-            chooseEnabled = uidialoghost::Enabled(window, C::kChooseVariants);
-            ASSERT_TRUE(uidialoghost::Click(window, C::kChooseVariants));
-            after = TextOf(window, C::kDestinations);
+            before = TextOf(window, view_pal_config::kDestinations);
+            chooseEnabled = uidialoghost::Enabled(window, view_pal_config::kChooseVariants);
+            ASSERT_TRUE(uidialoghost::Click(window, view_pal_config::kChooseVariants));
+            after = TextOf(window, view_pal_config::kDestinations);
             ASSERT_TRUE(uidialoghost::Click(window, kCancel));
         });
         ui.Step([&](IWindow *chooser) { ASSERT_TRUE(uidialoghost::Click(chooser, c.button)); });

@@ -55,7 +55,7 @@ constexpr WidgetID kOk = 0x602, kCancel = 0x603;
 // The element names the list draws, top to bottom.
 std::vector<std::u16string> Captions(IWindow *window) {
     std::vector<std::u16string> captions;
-    InterfacePtr<IStringListControlData> items(dialoghost::Widget(window, DlgPosNumber::kRanges),
+    InterfacePtr<IStringListControlData> items(dialoghost::Widget(window, view_pos_number::kRanges),
                                                IStringListControlData::kDefaultIID);
     for (int32_t i = 0; items && i < items->Length(); ++i)
         captions.push_back(items->GetString(i).GetUTF16());
@@ -63,7 +63,7 @@ std::vector<std::u16string> Captions(IWindow *window) {
 }
 std::vector<std::u16string> Names(IWindow *window) {
     std::vector<std::u16string> names;
-    for (const std::u16string &text : hostsim::user::DrawnTexts(window, DlgPosNumber::kList))
+    for (const std::u16string &text : hostsim::user::DrawnTexts(window, view_pos_number::kList))
         if (text == u"Pumpkins" || text == u"Raster offer")
             names.push_back(text);
     return names;
@@ -155,8 +155,8 @@ TEST_F(DlgPosNumberTest, TheRangesFollowThePageModeAndShowTheirElements) {
             captions = Captions(window);
             for (size_t i = 0; i < c.captions.size(); ++i) {
                 if (i > 0)
-                    hostsim::user::Choose(window, DlgPosNumber::kRanges, static_cast<int32_t>(i));
-                selectionuser::Screen screen(window, {DlgPosNumber::kList});
+                    hostsim::user::Choose(window, view_pos_number::kRanges, static_cast<int32_t>(i));
+                selectionuser::Screen screen(window, {view_pos_number::kList});
                 rows.push_back(Names(window));
             }
             okEnabled = Enabled(window, kOk);
@@ -187,11 +187,11 @@ TEST_F(DlgPosNumberTest, ARefusedRightShowsTheListButLetsNothingMove) {
         bool ok = !c.ok, down = !c.ok;
         std::vector<std::u16string> shown;
         ui.Step([&](IWindow *window) {
-            selectionuser::Screen screen(window, {DlgPosNumber::kList});
+            selectionuser::Screen screen(window, {view_pos_number::kList});
             shown = Names(window);
-            screen.ClickRow(DlgPosNumber::kList, 0);
+            screen.ClickRow(view_pos_number::kList, 0);
             ok = Enabled(window, kOk);
-            down = Enabled(window, DlgPosNumber::kDown);
+            down = Enabled(window, view_pos_number::kDown);
             dialoghost::Click(window, kCancel);
         });
         DlgPosNumber dialog;
@@ -264,22 +264,22 @@ TEST_F(DlgPosNumberTest, OkAfterAMoveRenumbersTheDocumentsElements) {
         std::vector<State> states;
         std::vector<std::u16string> shown, afterMove;
         ui.Step([&](IWindow *window) {
-            selectionuser::Screen screen(window, {DlgPosNumber::kList});
+            selectionuser::Screen screen(window, {view_pos_number::kList});
             auto record = [&] {
-                states.push_back({Enabled(window, DlgPosNumber::kUp), Enabled(window, DlgPosNumber::kDown),
-                                  Enabled(window, DlgPosNumber::kSet), Enabled(window, DlgPosNumber::kPosition),
-                                  TextOf(window, DlgPosNumber::kPosition)});
+                states.push_back({Enabled(window, view_pos_number::kUp), Enabled(window, view_pos_number::kDown),
+                                  Enabled(window, view_pos_number::kSet), Enabled(window, view_pos_number::kPosition),
+                                  TextOf(window, view_pos_number::kPosition)});
             };
             shown = Names(window);
             record();
-            screen.ClickRow(DlgPosNumber::kList, 0);
+            screen.ClickRow(view_pos_number::kList, 0);
             record();
             if (c.close != kOkWithoutMove) {
                 for (const char16_t *typed : {u"ab", u"0", u"3", u"2"}) {
-                    hostsim::user::Type(window, DlgPosNumber::kPosition, typed);
+                    hostsim::user::Type(window, view_pos_number::kPosition, typed);
                     record();
                 }
-                Click(window, DlgPosNumber::kSet);
+                Click(window, view_pos_number::kSet);
                 record();
                 afterMove = Names(window);
             }

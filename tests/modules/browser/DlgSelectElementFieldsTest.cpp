@@ -46,15 +46,15 @@ TEST(DlgSelectElementFieldsTest, TheFixedFieldsStayChosenAndTheChoiceFollowsTheL
         ui.AddViews(ElementDialogViewResources());
         selectionuser::Texts atStart, atEnd;
         ui.Step([&](IWindow *window) {
-            selectionuser::Screen screen(window, {DlgSelectElementFields::kList});
-            atStart = selectionuser::SelectedRows(window, DlgSelectElementFields::kList);
+            selectionuser::Screen screen(window, {view_select_element_fields::kList});
+            atStart = selectionuser::SelectedRows(window, view_select_element_fields::kList);
             for (Step s : c.steps) {
                 if (s == kClickName)
-                    screen.ClickRow(DlgSelectElementFields::kList, 0);
+                    screen.ClickRow(view_select_element_fields::kList, 0);
                 else
-                    screen.CtrlClickRow(DlgSelectElementFields::kList, 3);
+                    screen.CtrlClickRow(view_select_element_fields::kList, 3);
             }
-            atEnd = selectionuser::SelectedRows(window, DlgSelectElementFields::kList);
+            atEnd = selectionuser::SelectedRows(window, view_select_element_fields::kList);
             dialoghost::Click(window, kOk);
         });
         LBArray2 list;

@@ -531,9 +531,10 @@ TEST_F(CheckLogLists, TheModuleMakesThePaletteOutsideAutomationWithTheUsersName)
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->root.id, static_cast<WidgetID>(PalLogList::kWindowId));
     std::vector<std::string> kinds;
-    for (const int32_t id : {PalLogList::kCaptionId, PalLogList::kCategoryId, PalLogList::kListBoxId,
-                             PalLogList::kStatusId, PalLogList::kConfigureId, PalLogList::kRefreshId,
-                             PalLogList::kPrintId})
+    for (const int32_t id :
+         {view_pal_log_list::kCaptionId, view_pal_log_list::kCategoryId, view_pal_log_list::kListBoxId,
+          view_pal_log_list::kStatusId, view_pal_log_list::kConfigureId, view_pal_log_list::kRefreshId,
+          view_pal_log_list::kPrintId})
         for (const hostsim::ViewWidget &child : view->root.children)
             if (child.id == static_cast<WidgetID>(id))
                 kinds.push_back(child.kind);
@@ -543,8 +544,8 @@ TEST_F(CheckLogLists, TheModuleMakesThePaletteOutsideAutomationWithTheUsersName)
     ASSERT_NE(configure, nullptr);
     EXPECT_EQ(configure->root.id, static_cast<WidgetID>(DlgConfigureDocCheck::kWindowId));
     kinds.clear();
-    for (const int32_t id :
-         {DlgConfigureDocCheck::kCaptionId, DlgConfigureDocCheck::kConfigurationId, DlgConfigureDocCheck::kGridId})
+    for (const int32_t id : {view_configure_doc_check::kCaptionId, view_configure_doc_check::kConfigurationId,
+                             view_configure_doc_check::kGridId})
         for (const hostsim::ViewWidget &child : configure->root.children)
             if (child.id == static_cast<WidgetID>(id))
                 kinds.push_back(child.kind);

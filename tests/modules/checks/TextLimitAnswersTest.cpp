@@ -528,24 +528,24 @@ TEST_F(TextLimitAnswersTest, ThePaletteOffersTheFramesAllowedStylesAndItsGeometr
         styles.push_back(Str(*palette.paraStyles.GetTextAt(i)));
     EXPECT_EQ(styles, (std::vector<std::u16string>{u"[Basic Paragraph]", u"Zebra"}));
     EXPECT_EQ(palette.charStyles.GetCount(), 1);
-    EXPECT_EQ(Shown(PalLimitText::kEditW), u"200.000 pt");
-    EXPECT_EQ(Shown(PalLimitText::kEditX), u"40.000 pt");
-    EXPECT_EQ(Shown(PalLimitText::kEditColumns), u"1");
-    EXPECT_TRUE(Enabled(PalLimitText::kParagraphStyle));
-    EXPECT_TRUE(Enabled(PalLimitText::kFaceButton0 + 1)) << "B allowed";
-    EXPECT_FALSE(Enabled(PalLimitText::kFaceButton0 + 3)) << "U forbidden";
+    EXPECT_EQ(Shown(view_pal_limit_text::kEditW), u"200.000 pt");
+    EXPECT_EQ(Shown(view_pal_limit_text::kEditX), u"40.000 pt");
+    EXPECT_EQ(Shown(view_pal_limit_text::kEditColumns), u"1");
+    EXPECT_TRUE(Enabled(view_pal_limit_text::kParagraphStyle));
+    EXPECT_TRUE(Enabled(view_pal_limit_text::kFaceButton0 + 1)) << "B allowed";
+    EXPECT_FALSE(Enabled(view_pal_limit_text::kFaceButton0 + 3)) << "U forbidden";
 
     // Geometry on the page with three decimals; no definition and no restriction keep it editable.
     ASSERT_EQ(palette.OnSelectionChanged(undefinedFrame), 0);
     EXPECT_EQ(palette.hasDefinition, 0);
-    EXPECT_FALSE(Enabled(PalLimitText::kParagraphStyle));
-    EXPECT_TRUE(Enabled(PalLimitText::kEditW));
-    EXPECT_EQ(Shown(PalLimitText::kEditW), u"212.500 pt");
+    EXPECT_FALSE(Enabled(view_pal_limit_text::kParagraphStyle));
+    EXPECT_TRUE(Enabled(view_pal_limit_text::kEditW));
+    EXPECT_EQ(Shown(view_pal_limit_text::kEditW), u"212.500 pt");
 
     // Two items selected: no item, empty edits.
     ASSERT_EQ(palette.OnSelectionChanged(IxUIDRef()), 0);
     EXPECT_EQ(palette.mayEdit, 0);
-    EXPECT_FALSE(Enabled(PalLimitText::kEditX));
+    EXPECT_FALSE(Enabled(view_pal_limit_text::kEditX));
 
     // The cursor in a paragraph of a style the fallback frame does not allow: the first allowed
     // one is taken.

@@ -29,9 +29,10 @@ using uitesthooks::kOk;
 using uitesthooks::Settings;
 
 using States = std::array<int, 5>;
-constexpr WidgetID kBoxes[5] = {DlgCreateCopyText::kCopyInAllVariants, DlgCreateCopyText::kPlaceInAllVariants,
-                                DlgCreateCopyText::kCopyTextBoxLocal, DlgCreateCopyText::kCopyTextBoxAllVariants,
-                                DlgCreateCopyText::kPlaceCopyTextBoxAllVariants};
+constexpr WidgetID kBoxes[5] = {view_create_copy_text::kCopyInAllVariants, view_create_copy_text::kPlaceInAllVariants,
+                                view_create_copy_text::kCopyTextBoxLocal,
+                                view_create_copy_text::kCopyTextBoxAllVariants,
+                                view_create_copy_text::kPlaceCopyTextBoxAllVariants};
 const char *const kKeys[5] = {"CopyInAllVariants", "PlaceInAllVariants", "CopyTextBox_Local", "CopyTextBox_CopyAllVar",
                               "CopyTextBox_PlaceAllVar"};
 
@@ -96,37 +97,37 @@ TEST_F(CreateCopyTextDialogTest, EachClickSetsItsLinkedBoxesAndOkKeepsTheStates)
     } cases[] = {
         {"copy-text box local on",
          {0, 0, 0, 0, 0},
-         {DlgCreateCopyText::kCopyTextBoxLocal},
+         {view_create_copy_text::kCopyTextBoxLocal},
          {1, 1, 1, 1, 1},
          {1, 1, 1, 1, 1}},
         {"copy-text box local off again",
          {0, 0, 0, 0, 0},
-         {DlgCreateCopyText::kCopyTextBoxLocal, DlgCreateCopyText::kCopyTextBoxLocal},
+         {view_create_copy_text::kCopyTextBoxLocal, view_create_copy_text::kCopyTextBoxLocal},
          {1, 1, 0, 0, 0},
          {1, 1, 1, 0, 0}},
         {"copying off takes placing with it",
          {1, 1, 0, 0, 0},
-         {DlgCreateCopyText::kCopyInAllVariants},
+         {view_create_copy_text::kCopyInAllVariants},
          {0, 0, 0, 0, 0},
          {1, 0, 1, 0, 0}},
         {"copying on brings placing",
          {0, 0, 0, 0, 0},
-         {DlgCreateCopyText::kCopyInAllVariants},
+         {view_create_copy_text::kCopyInAllVariants},
          {1, 1, 0, 0, 0},
          {1, 1, 1, 0, 0}},
         {"copying on with a local box leaves placing",
          {0, 0, 1, 0, 0},
-         {DlgCreateCopyText::kCopyInAllVariants},
+         {view_create_copy_text::kCopyInAllVariants},
          {1, 0, 1, 0, 0},
          {1, 0, 1, 1, 0}},
         {"creating in all variants off",
          {1, 1, 1, 1, 1},
-         {DlgCreateCopyText::kCopyTextBoxAllVariants},
+         {view_create_copy_text::kCopyTextBoxAllVariants},
          {1, 0, 1, 0, 0},
          {1, 0, 1, 1, 0}},
         {"placing the box in all variants off",
          {1, 1, 1, 1, 1},
-         {DlgCreateCopyText::kPlaceCopyTextBoxAllVariants},
+         {view_create_copy_text::kPlaceCopyTextBoxAllVariants},
          {1, 0, 1, 1, 0},
          {1, 0, 1, 1, 1}},
     };
@@ -159,7 +160,7 @@ TEST_F(CreateCopyTextDialogTest, MissingKeysTickEveryBoxAndCancelKeepsNothing) {
     States loaded{};
     host.Step([&](IWindow *window) {
         loaded = Ticked(window);
-        Click(window, DlgCreateCopyText::kCopyTextBoxLocal);
+        Click(window, view_create_copy_text::kCopyTextBoxLocal);
         Click(window, kCancel);
     });
     DlgCreateCopyText dialog;

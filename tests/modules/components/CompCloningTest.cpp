@@ -302,21 +302,21 @@ TEST_F(CompCloningTest, TheUiReportsThePairsThatDoNotMatchAndNoCopiesNothing) {
 TEST_F(CompCloningTest, TheCloneDialogCopiesTheElementMovedOverIntoEveryOtherVariant) {
     uidialoghost::UiDialogHost ui;
     ui.AddViews(CompDialogViewResources());
-    using D = DlgCloneComponent;
     selectionuser::Texts before, expanded, copies;
     std::u16string to;
     bool okAtStart = true, okAfterMove = false;
     ui.Step([&](IWindow *window) {
-        selectionuser::Screen screen(window, {D::kSourceTree, D::kDestinationTree});
-        to = uidialoghost::TextOf(window, D::kTo);
+        selectionuser::Screen screen(window,
+                                     {view_clone_component::kSourceTree, view_clone_component::kDestinationTree});
+        to = uidialoghost::TextOf(window, view_clone_component::kTo);
         okAtStart = uidialoghost::Enabled(window, kOkButton);
-        before = selectionuser::TreeRows(window, D::kSourceTree);
-        screen.ClickExpander(D::kSourceTree, 0);
-        expanded = selectionuser::TreeRows(window, D::kSourceTree);
-        screen.ClickNode(D::kSourceTree, 0);
-        uidialoghost::Click(window, D::kAdd);
-        screen.ClickExpander(D::kDestinationTree, 0);
-        copies = selectionuser::TreeRows(window, D::kDestinationTree);
+        before = selectionuser::TreeRows(window, view_clone_component::kSourceTree);
+        screen.ClickExpander(view_clone_component::kSourceTree, 0);
+        expanded = selectionuser::TreeRows(window, view_clone_component::kSourceTree);
+        screen.ClickNode(view_clone_component::kSourceTree, 0);
+        uidialoghost::Click(window, view_clone_component::kAdd);
+        screen.ClickExpander(view_clone_component::kDestinationTree, 0);
+        copies = selectionuser::TreeRows(window, view_clone_component::kDestinationTree);
         okAfterMove = uidialoghost::Enabled(window, kOkButton);
         uidialoghost::Click(window, kOkButton);
     });
@@ -342,23 +342,23 @@ TEST_F(CompCloningTest, TheCloneDialogCopiesTheElementMovedOverIntoEveryOtherVar
 TEST_F(CompCloningTest, TheModeFiltersTheTreesAndTheToVariantsAreChosen) {
     uidialoghost::UiDialogHost ui;
     ui.AddViews(CompDialogViewResources());
-    using D = DlgCloneComponent;
     selectionuser::Texts updating, copiesBefore, copiesAfter, offered;
     std::u16string toAfterChoice;
     ui.Step([&](IWindow *window) {
-        selectionuser::Screen screen(window, {D::kSourceTree, D::kDestinationTree});
-        screen.ClickExpander(D::kSourceTree, 0);
-        screen.ClickNode(D::kSourceTree, 2);
-        uidialoghost::Click(window, D::kAdd);
-        screen.ClickExpander(D::kDestinationTree, 0);
-        copiesBefore = selectionuser::TreeRows(window, D::kDestinationTree);
+        selectionuser::Screen screen(window,
+                                     {view_clone_component::kSourceTree, view_clone_component::kDestinationTree});
+        screen.ClickExpander(view_clone_component::kSourceTree, 0);
+        screen.ClickNode(view_clone_component::kSourceTree, 2);
+        uidialoghost::Click(window, view_clone_component::kAdd);
+        screen.ClickExpander(view_clone_component::kDestinationTree, 0);
+        copiesBefore = selectionuser::TreeRows(window, view_clone_component::kDestinationTree);
         // The trees reload for the new mode and stay expanded.
-        hostsim::user::Choose(window, D::kMode, 1);
-        updating = selectionuser::TreeRows(window, D::kSourceTree);
-        copiesAfter = selectionuser::TreeRows(window, D::kDestinationTree);
+        hostsim::user::Choose(window, view_clone_component::kMode, 1);
+        updating = selectionuser::TreeRows(window, view_clone_component::kSourceTree);
+        copiesAfter = selectionuser::TreeRows(window, view_clone_component::kDestinationTree);
         // West alone as the To variant.
-        uidialoghost::Click(window, D::kChooseTo);
-        toAfterChoice = uidialoghost::TextOf(window, D::kTo);
+        uidialoghost::Click(window, view_clone_component::kChooseTo);
+        toAfterChoice = uidialoghost::TextOf(window, view_clone_component::kTo);
         uidialoghost::Click(window, uitesthooks::kCancel);
     });
     ui.Step([&](IWindow *window) {
@@ -410,11 +410,11 @@ TEST_F(CompCloningTest, ThePreviewsShowTheChosenComponentsThumbnailOfTheirVarian
 
     uidialoghost::UiDialogHost ui;
     ui.AddViews(CompDialogViewResources());
-    using D = DlgCloneComponent;
     bool shownAtStart = true, shownTicked = false, shownUnticked = true;
     std::pair<int32_t, int32_t> sourceNone, sourceText, sourceElement, copiesText;
     ui.Step([&](IWindow *window) {
-        selectionuser::Screen screen(window, {D::kSourceTree, D::kDestinationTree});
+        selectionuser::Screen screen(window,
+                                     {view_clone_component::kSourceTree, view_clone_component::kDestinationTree});
         const auto shown = [&](WidgetID id) {
             InterfacePtr<IInImageViewDataProvider> view(dialoghost::Widget(window, id),
                                                         IInImageViewDataProvider::kDefaultIID);
@@ -424,25 +424,25 @@ TEST_F(CompCloningTest, ThePreviewsShowTheChosenComponentsThumbnailOfTheirVarian
             view->GetDisplayedBitmap(bitmap);
             return size(bitmap);
         };
-        shownAtStart =
-            uidialoghost::Shown(window, D::kSourcePreview) || uidialoghost::Shown(window, D::kDestinationPreview);
-        uidialoghost::Click(window, D::kSourcePreviewBox);
-        shownTicked = uidialoghost::Shown(window, D::kSourcePreview);
-        sourceNone = shown(D::kSourcePreview);
-        screen.ClickExpander(D::kSourceTree, 0);
-        screen.ClickNode(D::kSourceTree, 1);
-        sourceText = shown(D::kSourcePreview);
-        screen.ClickNode(D::kSourceTree, 0);
-        sourceElement = shown(D::kSourcePreview);
+        shownAtStart = uidialoghost::Shown(window, view_clone_component::kSourcePreview) ||
+                       uidialoghost::Shown(window, view_clone_component::kDestinationPreview);
+        uidialoghost::Click(window, view_clone_component::kSourcePreviewBox);
+        shownTicked = uidialoghost::Shown(window, view_clone_component::kSourcePreview);
+        sourceNone = shown(view_clone_component::kSourcePreview);
+        screen.ClickExpander(view_clone_component::kSourceTree, 0);
+        screen.ClickNode(view_clone_component::kSourceTree, 1);
+        sourceText = shown(view_clone_component::kSourcePreview);
+        screen.ClickNode(view_clone_component::kSourceTree, 0);
+        sourceElement = shown(view_clone_component::kSourcePreview);
         // The text moved over, chosen again in the source: the copy list follows.
-        screen.ClickNode(D::kSourceTree, 1);
-        uidialoghost::Click(window, D::kAdd);
-        screen.ClickExpander(D::kDestinationTree, 0);
-        uidialoghost::Click(window, D::kDestinationPreviewBox);
-        screen.ClickNode(D::kSourceTree, 1);
-        copiesText = shown(D::kDestinationPreview);
-        uidialoghost::Click(window, D::kSourcePreviewBox);
-        shownUnticked = uidialoghost::Shown(window, D::kSourcePreview);
+        screen.ClickNode(view_clone_component::kSourceTree, 1);
+        uidialoghost::Click(window, view_clone_component::kAdd);
+        screen.ClickExpander(view_clone_component::kDestinationTree, 0);
+        uidialoghost::Click(window, view_clone_component::kDestinationPreviewBox);
+        screen.ClickNode(view_clone_component::kSourceTree, 1);
+        copiesText = shown(view_clone_component::kDestinationPreview);
+        uidialoghost::Click(window, view_clone_component::kSourcePreviewBox);
+        shownUnticked = uidialoghost::Shown(window, view_clone_component::kSourcePreview);
         uidialoghost::Click(window, uitesthooks::kCancel);
     });
     DlgCloneComponent dialog(factory, &caller, nullptr);
@@ -463,15 +463,22 @@ TEST_F(CompCloningTest, ThePreviewsShowTheChosenComponentsThumbnailOfTheirVarian
 TEST_F(CompCloningTest, TheDialogLaysItsControlsOutForItsSizeWithinItsLimits) {
     uidialoghost::UiDialogHost ui;
     ui.AddViews(CompDialogViewResources());
-    using D = DlgCloneComponent;
     struct Placed {
         WidgetID id;
         PMRect frame;
     };
     std::vector<Placed> at900;
     PMRect panel, cancel, smallest, largest;
-    const WidgetID ids[] = {D::kFrom, D::kMode, D::kChooseTo, D::kSourceTree, D::kDestinationTree, D::kAdd,
-                            D::kRemove, D::kDestinationPreview, D::kSelectAll, kOkButton};
+    const WidgetID ids[] = {view_clone_component::kFrom,
+                            view_clone_component::kMode,
+                            view_clone_component::kChooseTo,
+                            view_clone_component::kSourceTree,
+                            view_clone_component::kDestinationTree,
+                            view_clone_component::kAdd,
+                            view_clone_component::kRemove,
+                            view_clone_component::kDestinationPreview,
+                            view_clone_component::kSelectAll,
+                            kOkButton};
     ui.Step([&](IWindow *window) {
         EXPECT_TRUE(hostsim::user::Resize(window, 900, 600));
         for (WidgetID id : ids)
@@ -494,15 +501,15 @@ TEST_F(CompCloningTest, TheDialogLaysItsControlsOutForItsSizeWithinItsLimits) {
     EXPECT_NEAR(h, panel.Height(), 2);
     const double c = static_cast<int32_t>(w) / 2, g = (static_cast<int32_t>(h) - 230) / 2;
     const Placed expected[] = {
-        {D::kFrom, PMRect(65, 15, c - 32, 35)},
-        {D::kMode, PMRect(w - 155, 15, w - 15, 35)},
-        {D::kChooseTo, PMRect(w - 65, 45, w - 15, 65)},
-        {D::kSourceTree, PMRect(15, 75, c - 32, h - 155)},
-        {D::kDestinationTree, PMRect(c + 32, 75, w - 15, h - 155)},
-        {D::kAdd, PMRect(c - 25, g + 50, c + 25, g + 70)},
-        {D::kRemove, PMRect(c - 25, g + 80, c + 25, g + 100)},
-        {D::kDestinationPreview, PMRect(c + 32, h - 145, c + 132, h - 45)},
-        {D::kSelectAll, PMRect(c - 152, h - 35, c - 32, h - 15)},
+        {view_clone_component::kFrom, PMRect(65, 15, c - 32, 35)},
+        {view_clone_component::kMode, PMRect(w - 155, 15, w - 15, 35)},
+        {view_clone_component::kChooseTo, PMRect(w - 65, 45, w - 15, 65)},
+        {view_clone_component::kSourceTree, PMRect(15, 75, c - 32, h - 155)},
+        {view_clone_component::kDestinationTree, PMRect(c + 32, 75, w - 15, h - 155)},
+        {view_clone_component::kAdd, PMRect(c - 25, g + 50, c + 25, g + 70)},
+        {view_clone_component::kRemove, PMRect(c - 25, g + 80, c + 25, g + 100)},
+        {view_clone_component::kDestinationPreview, PMRect(c + 32, h - 145, c + 132, h - 45)},
+        {view_clone_component::kSelectAll, PMRect(c - 152, h - 35, c - 32, h - 15)},
         {kOkButton, PMRect(w - 225, h - 35, w - 125, h - 15)},
     };
     ASSERT_EQ(at900.size(), std::size(expected));

@@ -93,21 +93,21 @@ TEST_F(CompSelectDialogsTest, TheChoiceOfCategoriesComesBackAfterOkAndCancelKeep
         Texts shown;
         bool okAtStart = !c.okAtStart, listAtStart = !c.listAtStart, listAtEnd = !c.listAtEnd;
         ui.Step([&](IWindow *window) {
-            Screen screen(window, {DlgSelectComponents::kList});
-            shown = Rows(window, DlgSelectComponents::kList);
+            Screen screen(window, {view_select_components::kList});
+            shown = Rows(window, view_select_components::kList);
             okAtStart = Enabled(window, kOk);
-            listAtStart = Enabled(window, DlgSelectComponents::kList);
+            listAtStart = Enabled(window, view_select_components::kList);
             for (Step s : c.clicks) {
                 if (s == kClickAll)
-                    Click(window, DlgSelectComponents::kAllComponents);
+                    Click(window, view_select_components::kAllComponents);
                 else if (s == kClickCategories)
-                    Click(window, DlgSelectComponents::kSelectedCategories);
+                    Click(window, view_select_components::kSelectedCategories);
                 else if (s == kRow0)
-                    screen.ClickRow(DlgSelectComponents::kList, 0);
+                    screen.ClickRow(view_select_components::kList, 0);
                 else
-                    screen.CtrlClickRow(DlgSelectComponents::kList, 2);
+                    screen.CtrlClickRow(view_select_components::kList, 2);
             }
-            listAtEnd = Enabled(window, DlgSelectComponents::kList);
+            listAtEnd = Enabled(window, view_select_components::kList);
             Click(window, c.close);
         });
         DlgSelectComponents dialog;
@@ -147,18 +147,18 @@ TEST_F(CompSelectDialogsTest, TargetElementsNeedAChoiceAndComeBackWithTheCreateM
         Texts shown, selected;
         bool okAtStart = true, okAfterClicks = !c.okAfterClicks, openAfterClose = false;
         ui.Step([&](IWindow *window) {
-            Screen screen(window, {DlgSelectEleForCompSync::kList});
-            shown = Rows(window, DlgSelectEleForCompSync::kList);
+            Screen screen(window, {view_select_ele_for_comp_sync::kList});
+            shown = Rows(window, view_select_ele_for_comp_sync::kList);
             okAtStart = Enabled(window, kOk);
             for (Step s : c.clicks) {
                 if (s == kSelectAll)
-                    Click(window, DlgSelectEleForCompSync::kSelectAll);
+                    Click(window, view_select_ele_for_comp_sync::kSelectAll);
                 else if (s == kRow1)
-                    screen.ClickRow(DlgSelectEleForCompSync::kList, 1);
+                    screen.ClickRow(view_select_ele_for_comp_sync::kList, 1);
                 else
-                    Click(window, DlgSelectEleForCompSync::kCreateMissing);
+                    Click(window, view_select_ele_for_comp_sync::kCreateMissing);
             }
-            selected = SelectedRows(window, DlgSelectEleForCompSync::kList);
+            selected = SelectedRows(window, view_select_ele_for_comp_sync::kList);
             okAfterClicks = Enabled(window, kOk);
             // OK is pressed even where it is off: the dialog holds its rule by itself too.
             dialoghost::Click(window, c.close);
@@ -230,7 +230,7 @@ TEST_F(MotherChildDialogTest, TheTextsShowSideBySideAndTheCoreTextBoxSwitchesBot
     } cases[] = {
         {"ok with the whole texts", kOk, 2, 0, 0},
         {"ok with the core texts", kOk, 1, 1, 0},
-        {"acknowledged", DlgMotherChild::kAcknowledge, 0, 0, 1},
+        {"acknowledged", view_mother_child::kAcknowledge, 0, 0, 1},
         {"cancel", kCancel, 1, 1, 0},
     };
     for (const Case &c : cases) {
@@ -238,20 +238,20 @@ TEST_F(MotherChildDialogTest, TheTextsShowSideBySideAndTheCoreTextBoxSwitchesBot
         std::u16string heads[2], names[2], whole[2], core[2];
         bool motherReadOnly = false, childReadOnly = true, acknowledgeShown = false;
         ui.Step([&](IWindow *window) {
-            heads[0] = uidialoghost::TextOf(window, DlgMotherChild::kMotherHeading);
-            heads[1] = uidialoghost::TextOf(window, DlgMotherChild::kChildHeading);
-            names[0] = uidialoghost::TextOf(window, DlgMotherChild::kMotherName);
-            names[1] = uidialoghost::TextOf(window, DlgMotherChild::kChildName);
-            whole[0] = uidialoghost::TextOf(window, DlgMotherChild::kMotherText);
-            whole[1] = uidialoghost::TextOf(window, DlgMotherChild::kChildText);
-            motherReadOnly = ReadOnly(window, DlgMotherChild::kMotherText);
-            childReadOnly = ReadOnly(window, DlgMotherChild::kChildText);
-            acknowledgeShown = uidialoghost::Shown(window, DlgMotherChild::kAcknowledge);
+            heads[0] = uidialoghost::TextOf(window, view_mother_child::kMotherHeading);
+            heads[1] = uidialoghost::TextOf(window, view_mother_child::kChildHeading);
+            names[0] = uidialoghost::TextOf(window, view_mother_child::kMotherName);
+            names[1] = uidialoghost::TextOf(window, view_mother_child::kChildName);
+            whole[0] = uidialoghost::TextOf(window, view_mother_child::kMotherText);
+            whole[1] = uidialoghost::TextOf(window, view_mother_child::kChildText);
+            motherReadOnly = ReadOnly(window, view_mother_child::kMotherText);
+            childReadOnly = ReadOnly(window, view_mother_child::kChildText);
+            acknowledgeShown = uidialoghost::Shown(window, view_mother_child::kAcknowledge);
             for (int32_t i = 0; i < c.coreClicks; ++i) {
-                Click(window, DlgMotherChild::kCoreTextOnly);
+                Click(window, view_mother_child::kCoreTextOnly);
                 if (i == 0) {
-                    core[0] = uidialoghost::TextOf(window, DlgMotherChild::kMotherText);
-                    core[1] = uidialoghost::TextOf(window, DlgMotherChild::kChildText);
+                    core[0] = uidialoghost::TextOf(window, view_mother_child::kMotherText);
+                    core[1] = uidialoghost::TextOf(window, view_mother_child::kChildText);
                 }
             }
             Click(window, c.close);
@@ -285,13 +285,13 @@ TEST_F(MotherChildDialogTest, MasterProjectModeShowsCoreTextsOnlyAndCannotAcknow
     std::u16string heads[2], texts[2];
     bool boxEnabled = true, acknowledgeShown = true, childReadOnly = false;
     ui.Step([&](IWindow *window) {
-        heads[0] = uidialoghost::TextOf(window, DlgMotherChild::kMotherHeading);
-        heads[1] = uidialoghost::TextOf(window, DlgMotherChild::kChildHeading);
-        texts[0] = uidialoghost::TextOf(window, DlgMotherChild::kMotherText);
-        texts[1] = uidialoghost::TextOf(window, DlgMotherChild::kChildText);
-        boxEnabled = Enabled(window, DlgMotherChild::kCoreTextOnly);
-        acknowledgeShown = uidialoghost::Shown(window, DlgMotherChild::kAcknowledge);
-        childReadOnly = ReadOnly(window, DlgMotherChild::kChildText);
+        heads[0] = uidialoghost::TextOf(window, view_mother_child::kMotherHeading);
+        heads[1] = uidialoghost::TextOf(window, view_mother_child::kChildHeading);
+        texts[0] = uidialoghost::TextOf(window, view_mother_child::kMotherText);
+        texts[1] = uidialoghost::TextOf(window, view_mother_child::kChildText);
+        boxEnabled = Enabled(window, view_mother_child::kCoreTextOnly);
+        acknowledgeShown = uidialoghost::Shown(window, view_mother_child::kAcknowledge);
+        childReadOnly = ReadOnly(window, view_mother_child::kChildText);
         Click(window, kOk);
     });
     DlgMotherChild dialog;
@@ -316,11 +316,11 @@ TEST_F(MotherChildDialogTest, TheTextsShareTheWidthAndTheButtonsFollowTheSize) {
     ui.Step([&](IWindow *window) {
         EXPECT_TRUE(hostsim::user::Resize(window, 900, 600));
         panel = uidialoghost::WindowFrame(window);
-        mother = uidialoghost::Frame(window, DlgMotherChild::kMotherText);
-        child = uidialoghost::Frame(window, DlgMotherChild::kChildText);
-        childName = uidialoghost::Frame(window, DlgMotherChild::kChildName);
-        box = uidialoghost::Frame(window, DlgMotherChild::kCoreTextOnly);
-        acknowledge = uidialoghost::Frame(window, DlgMotherChild::kAcknowledge);
+        mother = uidialoghost::Frame(window, view_mother_child::kMotherText);
+        child = uidialoghost::Frame(window, view_mother_child::kChildText);
+        childName = uidialoghost::Frame(window, view_mother_child::kChildName);
+        box = uidialoghost::Frame(window, view_mother_child::kCoreTextOnly);
+        acknowledge = uidialoghost::Frame(window, view_mother_child::kAcknowledge);
         ok = uidialoghost::Frame(window, kOk);
         cancel = uidialoghost::Frame(window, kCancel);
         Click(window, kCancel);

@@ -50,7 +50,7 @@ TEST_F(CopyTextPlacementAskTest, OkGivesTheStoredChoicesAndCancelOnlyThoseStored
 
     // Copying in all variants switched off (it takes placing with it), then OK: all five stored.
     host.Step([](IWindow *window) {
-        uidialoghost::Click(window, DlgCreateCopyText::kCopyInAllVariants);
+        uidialoghost::Click(window, view_create_copy_text::kCopyInAllVariants);
         uidialoghost::Click(window, uitesthooks::kOk);
     });
     ASSERT_EQ(ModCompUI::AskCopyTextPlacement(ini.get(), 1, choices), 0);

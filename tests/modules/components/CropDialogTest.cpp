@@ -103,7 +103,7 @@ TEST_F(CropDialogTest, OkWithoutChangesKeepsTheCropTextForEveryQuarterTurn) {
         Picture()->SetText(0, W(text));
         std::u16string shown;
         ui.Step([&](IWindow *window) {
-            shown = uidialoghost::TextOf(window, D::kInfo);
+            shown = uidialoghost::TextOf(window, view_crop_component::kInfo);
             Click(window, kOk);
         });
         DlgCropComponent dialog(factory);
@@ -121,12 +121,12 @@ TEST_F(CropDialogTest, TwoDuplicatedCropsBecomeTwoNewComponentsWithTheirCroppedP
     Picture()->SetText(0, W("Rarea=0.2500,0.1000,0.7500,0.6000;"));
     std::vector<std::u16string> rows;
     ui.Step([&](IWindow *window) {
-        selectionuser::Screen screen(window, {D::kList});
-        screen.ClickRow(D::kList, 1);
-        Click(window, D::kDuplicate);
-        screen.ClickRow(D::kList, 1);
-        Click(window, D::kDuplicate);
-        rows = selectionuser::Rows(window, D::kList);
+        selectionuser::Screen screen(window, {view_crop_component::kList});
+        screen.ClickRow(view_crop_component::kList, 1);
+        Click(window, view_crop_component::kDuplicate);
+        screen.ClickRow(view_crop_component::kList, 1);
+        Click(window, view_crop_component::kDuplicate);
+        rows = selectionuser::Rows(window, view_crop_component::kList);
         Click(window, kOk);
     });
     DlgCropComponent dialog(factory);
@@ -224,9 +224,9 @@ TEST_F(CropDialogTest, AFormatFromTheSettingsShapesTheCropAndIsWrittenWithIt) {
     // 200 by 120 pixels of the image, not yet in its proportions.
     Picture()->SetText(0, W("Rarea=0.2500,0.1000,0.7500,0.5000;"));
     ui.Step([&](IWindow *window) {
-        selectionuser::Screen screen(window, {D::kList});
-        screen.ClickRow(D::kList, 1);
-        hostsim::user::Choose(window, D::kFormat, 1);
+        selectionuser::Screen screen(window, {view_crop_component::kList});
+        screen.ClickRow(view_crop_component::kList, 1);
+        hostsim::user::Choose(window, view_crop_component::kFormat, 1);
         Click(window, kOk);
     });
     DlgCropComponent dialog(factory);
@@ -249,8 +249,8 @@ TEST_F(CropDialogTest, ARectangleDrawnOnNewBecomesANewComponent) {
     std::vector<std::u16string> rows;
     ZTRealRect newAfter(1, 1, 2, 2);
     ui.Step([&](IWindow *window) {
-        selectionuser::Screen screen(window, {D::kList});
-        InterfacePtr<IInImageViewDataProvider> view(dialoghost::Widget(window, D::kImage),
+        selectionuser::Screen screen(window, {view_crop_component::kList});
+        InterfacePtr<IInImageViewDataProvider> view(dialoghost::Widget(window, view_crop_component::kImage),
                                                     IInImageViewDataProvider::kDefaultIID);
         ASSERT_TRUE(view);
         // As the select-area tool leaves it: the "<New>" frame drawn and chosen.
@@ -266,8 +266,9 @@ TEST_F(CropDialogTest, ARectangleDrawnOnNewBecomesANewComponent) {
         frames.SetAt(0, ZTRealRect(40, 30, 240, 180));
         ASSERT_EQ(view->SetFrames(frames, sizes, modes), 0);
         view->SelectFrame(0);
-        dialoghost::Send(window, D::kImage, inid::kMessageImageViewRegionChanged, inid::kProtocolImageView);
-        rows = selectionuser::Rows(window, D::kList);
+        dialoghost::Send(window, view_crop_component::kImage, inid::kMessageImageViewRegionChanged,
+                         inid::kProtocolImageView);
+        rows = selectionuser::Rows(window, view_crop_component::kList);
         ZTRealRectArr after;
         ASSERT_EQ(view->GetFrames(after), 0);
         if (after.GetCount() > 0)
@@ -295,22 +296,24 @@ TEST_F(CropDialogTest, TheZoomPopupZoomsTheImageAndFollowsTheZoomTool) {
     std::u16string last;
     int32_t selected = -1, count = 0;
     ui.Step([&](IWindow *window) {
-        InterfacePtr<IInImageViewDataProvider> view(dialoghost::Widget(window, D::kImage),
+        InterfacePtr<IInImageViewDataProvider> view(dialoghost::Widget(window, view_crop_component::kImage),
                                                     IInImageViewDataProvider::kDefaultIID);
         ASSERT_TRUE(view);
-        Click(window, D::kZoomTool);
-        hostsim::user::Choose(window, D::kZoom, 4);
+        Click(window, view_crop_component::kZoomTool);
+        hostsim::user::Choose(window, view_crop_component::kZoom, 4);
         chosen = view->GetZoom();
         view->SetZoom(137.4);
-        dialoghost::Send(window, D::kImage, inid::kMessageImageViewZoomChanged, inid::kProtocolImageView);
-        InterfacePtr<IStringListControlData> list(dialoghost::Widget(window, D::kZoom),
+        dialoghost::Send(window, view_crop_component::kImage, inid::kMessageImageViewZoomChanged,
+                         inid::kProtocolImageView);
+        InterfacePtr<IStringListControlData> list(dialoghost::Widget(window, view_crop_component::kZoom),
                                                   IStringListControlData::kDefaultIID);
-        InterfacePtr<IListSelection> selection(dialoghost::Widget(window, D::kZoom), IListSelection::kDefaultIID);
+        InterfacePtr<IListSelection> selection(dialoghost::Widget(window, view_crop_component::kZoom),
+                                               IListSelection::kDefaultIID);
         ASSERT_TRUE(list && selection);
         count = list->Length();
         last = count > 0 ? list->GetString(count - 1).GetUTF16() : std::u16string();
         selected = selection->GetSelected();
-        hostsim::user::Choose(window, D::kZoom, 0);
+        hostsim::user::Choose(window, view_crop_component::kZoom, 0);
         fitted = view->GetZoom();
         Click(window, kCancel);
     });

@@ -26,7 +26,6 @@ using uitesthooks::kCancel;
 using uitesthooks::kOk;
 
 using Format = std::tuple<std::string, int, int, int>; // name, width, height, mode
-using D = DlgEditCropRect;
 
 class CropFormatDialogTest : public ::testing::Test {
 protected:
@@ -62,15 +61,15 @@ TEST_F(CropFormatDialogTest, ANewFormatTakesTheProposedNameUnlessItIsInUse) {
     std::u16string proposed, refused;
     bool okForTaken = true;
     ui.Step([&](IWindow *window) {
-        hostsim::user::Type(window, D::kWidth, u"400");
-        hostsim::user::Type(window, D::kHeight, u"300");
-        Click(window, D::kFixedSize);
-        Click(window, D::kNew);
+        hostsim::user::Type(window, view_edit_crop_rect::kWidth, u"400");
+        hostsim::user::Type(window, view_edit_crop_rect::kHeight, u"300");
+        Click(window, view_edit_crop_rect::kFixedSize);
+        Click(window, view_edit_crop_rect::kNew);
         // The same size as a ratio is the name of a format there is.
-        hostsim::user::Type(window, D::kWidth, u"16");
-        hostsim::user::Type(window, D::kHeight, u"9");
-        Click(window, D::kAspectRatio);
-        Click(window, D::kNew);
+        hostsim::user::Type(window, view_edit_crop_rect::kWidth, u"16");
+        hostsim::user::Type(window, view_edit_crop_rect::kHeight, u"9");
+        Click(window, view_edit_crop_rect::kAspectRatio);
+        Click(window, view_edit_crop_rect::kNew);
         Click(window, kOk);
     });
     ui.Step([&](IWindow *window) {
@@ -98,14 +97,14 @@ TEST_F(CropFormatDialogTest, AFormatIsChangedUnderItsOwnNameAndTheLastDeletedSel
     std::u16string shownWidth, shownHeight;
     bool ownNameAllowed = false;
     ui.Step([&](IWindow *window) {
-        hostsim::user::Choose(window, D::kFormats, 1);
-        shownWidth = TextOf(window, D::kWidth);
-        shownHeight = TextOf(window, D::kHeight);
-        hostsim::user::Type(window, D::kWidth, u"4");
-        hostsim::user::Type(window, D::kHeight, u"3");
-        Click(window, D::kChange);
-        hostsim::user::Choose(window, D::kFormats, 2);
-        Click(window, D::kDelete);
+        hostsim::user::Choose(window, view_edit_crop_rect::kFormats, 1);
+        shownWidth = TextOf(window, view_edit_crop_rect::kWidth);
+        shownHeight = TextOf(window, view_edit_crop_rect::kHeight);
+        hostsim::user::Type(window, view_edit_crop_rect::kWidth, u"4");
+        hostsim::user::Type(window, view_edit_crop_rect::kHeight, u"3");
+        Click(window, view_edit_crop_rect::kChange);
+        hostsim::user::Choose(window, view_edit_crop_rect::kFormats, 2);
+        Click(window, view_edit_crop_rect::kDelete);
         Click(window, kOk);
     });
     ui.Step([&](IWindow *window) {
@@ -127,14 +126,17 @@ TEST_F(CropFormatDialogTest, NoneIsNeitherChangedNorDeletedAndCancelKeepsTheCall
         bool change, remove, create;
     } atNone{}, withoutSize{}, atSquare{};
     ui.Step([&](IWindow *window) {
-        hostsim::user::Type(window, D::kWidth, u"10");
-        hostsim::user::Type(window, D::kHeight, u"10");
-        atNone = {Enabled(window, D::kChange), Enabled(window, D::kDelete), Enabled(window, D::kNew)};
-        hostsim::user::Choose(window, D::kFormats, 2);
-        atSquare = {Enabled(window, D::kChange), Enabled(window, D::kDelete), Enabled(window, D::kNew)};
-        hostsim::user::Type(window, D::kHeight, u"0");
-        withoutSize = {Enabled(window, D::kChange), Enabled(window, D::kDelete), Enabled(window, D::kNew)};
-        Click(window, D::kDelete);
+        hostsim::user::Type(window, view_edit_crop_rect::kWidth, u"10");
+        hostsim::user::Type(window, view_edit_crop_rect::kHeight, u"10");
+        atNone = {Enabled(window, view_edit_crop_rect::kChange), Enabled(window, view_edit_crop_rect::kDelete),
+                  Enabled(window, view_edit_crop_rect::kNew)};
+        hostsim::user::Choose(window, view_edit_crop_rect::kFormats, 2);
+        atSquare = {Enabled(window, view_edit_crop_rect::kChange), Enabled(window, view_edit_crop_rect::kDelete),
+                    Enabled(window, view_edit_crop_rect::kNew)};
+        hostsim::user::Type(window, view_edit_crop_rect::kHeight, u"0");
+        withoutSize = {Enabled(window, view_edit_crop_rect::kChange), Enabled(window, view_edit_crop_rect::kDelete),
+                       Enabled(window, view_edit_crop_rect::kNew)};
+        Click(window, view_edit_crop_rect::kDelete);
         Click(window, kCancel);
     });
     DlgEditCropRect dialog;

@@ -511,7 +511,7 @@ TEST_F(DlgEditComponentTest, TheArticleKeysComeFromTheDatabaseUntilTheArticleTab
     }
     std::vector<int32_t> listed;
     ui.Step([&](IWindow *window) {
-        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgEditComponent::kRiderId, 1));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, view_edit_component::kRiderId, 1));
         DlgEditComponent *open = Open();
         ASSERT_NE(open, nullptr);
         ZTKeyArr shown;

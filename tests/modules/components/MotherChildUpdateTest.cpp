@@ -146,8 +146,8 @@ protected:
     }
     int32_t Run(WidgetID button, std::u16string &shownMother, std::u16string &shownChild) {
         ui.Step([&](IWindow *window) {
-            shownMother = uidialoghost::TextOf(window, DlgMotherChild::kMotherText);
-            shownChild = uidialoghost::TextOf(window, DlgMotherChild::kChildText);
+            shownMother = uidialoghost::TextOf(window, view_mother_child::kMotherText);
+            shownChild = uidialoghost::TextOf(window, view_mother_child::kChildText);
             uidialoghost::Click(window, button);
         });
         ModCompUI module(factory);
@@ -169,7 +169,7 @@ protected:
 
 TEST_F(MotherChildUpdateTest, AcknowledgingKeepsTheChildButStoresTheMothersChecksum) {
     std::u16string mother, child;
-    ASSERT_EQ(Run(DlgMotherChild::kAcknowledge, mother, child), 0) << log.All();
+    ASSERT_EQ(Run(view_mother_child::kAcknowledge, mother, child), 0) << log.All();
     EXPECT_EQ(mother, u"Mother text");
     EXPECT_EQ(child, u"Child text");
     EXPECT_EQ(Child()->IsOriginalChanged(), 0);
@@ -215,8 +215,8 @@ TEST_F(MotherChildUpdateTest, AMasterChangeFoundByTheCheckTakesTheMastersTextOve
         LongKeyObj key;
         EXPECT_EQ(LogMgr(factory).AddLogEntry(finding, key), 0);
         ui.Step([&](IWindow *window) {
-            shown = uidialoghost::TextOf(window, DlgMotherChild::kMotherText) + u"|" +
-                    uidialoghost::TextOf(window, DlgMotherChild::kChildText);
+            shown = uidialoghost::TextOf(window, view_mother_child::kMotherText) + u"|" +
+                    uidialoghost::TextOf(window, view_mother_child::kChildText);
             uidialoghost::Click(window, button);
         });
         CmdSelectLogInDoc command(&ui.app);
@@ -372,8 +372,8 @@ TEST_F(MotherChildUpdateTest, ANewMasterFoundByTheCheckIsMadeOnTheElementWhenCon
         LongKeyObj key;
         EXPECT_EQ(LogMgr(factory).AddLogEntry(finding, key), 0);
         ui.Step([&](IWindow *window) {
-            shown = uidialoghost::TextOf(window, DlgMotherChild::kMotherText) + u"|" +
-                    uidialoghost::TextOf(window, DlgMotherChild::kChildText);
+            shown = uidialoghost::TextOf(window, view_mother_child::kMotherText) + u"|" +
+                    uidialoghost::TextOf(window, view_mother_child::kChildText);
             uidialoghost::Click(window, button);
         });
         CmdSelectLogInDoc command(&ui.app);
@@ -446,10 +446,10 @@ TEST_F(CategorySyncActionTest, TheDialogOffersTheOtherElementsAndTheQuestionGive
         uitesthooks::Alerts().clear();
         std::vector<std::u16string> rows;
         ui.Step([&](IWindow *window) {
-            rows = selectionuser::Rows(window, DlgSelectEleForCompSync::kList);
-            uidialoghost::Click(window, DlgSelectEleForCompSync::kSelectAll);
+            rows = selectionuser::Rows(window, view_select_ele_for_comp_sync::kList);
+            uidialoghost::Click(window, view_select_ele_for_comp_sync::kSelectAll);
             if (c.createMissing)
-                uidialoghost::Click(window, DlgSelectEleForCompSync::kCreateMissing);
+                uidialoghost::Click(window, view_select_ele_for_comp_sync::kCreateMissing);
             uidialoghost::Click(window, uitesthooks::kOk);
         });
         ModCompUI module(factory);

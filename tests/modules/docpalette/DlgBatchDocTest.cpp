@@ -168,10 +168,10 @@ TEST_F(DlgBatchDocOpenTest, TheChooserOpensWithBothPagesAndOkReturnsTheSortedLis
         listShown = list && list->IsVisible(0);
         settingsHidden = settings && !settings->IsVisible(0);
         // The user turns to the settings, ignores missing fonts and prints only local components.
-        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgSelectDoc::kRiderId, 1));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, view_select_doc::kRiderId, 1));
         settingsShownAfterSwitch = settings && settings->IsVisible(0) && !list->IsVisible(0);
-        ASSERT_TRUE(hostsim::user::Click(window, PalBatchProp::kIgnoreMissingFonts));
-        ASSERT_TRUE(hostsim::user::Choose(window, PalBatchProp::kBoxesPopup, 1));
+        ASSERT_TRUE(hostsim::user::Click(window, view_pal_batch_prop::kIgnoreMissingFonts));
+        ASSERT_TRUE(hostsim::user::Choose(window, view_pal_batch_prop::kBoxesPopup, 1));
         ASSERT_TRUE(hostsim::user::Click(window, uitesthooks::kOk));
     });
     BatchProp options;
@@ -203,8 +203,8 @@ TEST_F(DlgBatchDocOpenTest, TheChooserOpensWithBothPagesAndOkReturnsTheSortedLis
 // Cancel chooses nothing and leaves the options as they were, whatever the settings page shows.
 TEST_F(DlgBatchDocOpenTest, CancelChoosesNothingAndKeepsTheOptions) {
     ui.Step([&](IWindow *window) {
-        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgSelectDoc::kRiderId, 1));
-        ASSERT_TRUE(hostsim::user::Click(window, PalBatchProp::kIgnoreMissingFonts));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, view_select_doc::kRiderId, 1));
+        ASSERT_TRUE(hostsim::user::Click(window, view_pal_batch_prop::kIgnoreMissingFonts));
         ASSERT_TRUE(hostsim::user::Click(window, uitesthooks::kCancel));
     });
     BatchProp options;
@@ -241,10 +241,10 @@ TEST_F(DlgSelectDocAllTypesTest, TheChoosersTreeScrollsWithTheWheel) {
     std::vector<std::u16string> shownFirst, shownScrolled;
     DlgSelectDoc dialog(&ui.app, DlgSelectDoc::kModePlain, DlgSelectDoc::kTitleSelectDocument);
     ui.Step([&](IWindow *window) {
-        shownFirst = hostsim::user::DrawnTexts(window, DlgSelectDoc::kTreeId);
+        shownFirst = hostsim::user::DrawnTexts(window, view_select_doc::kTreeId);
         ASSERT_FALSE(shownFirst.empty());
-        ASSERT_TRUE(hostsim::user::TurnWheel(window, DlgSelectDoc::kTreeId, shownFirst.front(), -30));
-        shownScrolled = hostsim::user::DrawnTexts(window, DlgSelectDoc::kTreeId);
+        ASSERT_TRUE(hostsim::user::TurnWheel(window, view_select_doc::kTreeId, shownFirst.front(), -30));
+        shownScrolled = hostsim::user::DrawnTexts(window, view_select_doc::kTreeId);
         ASSERT_TRUE(hostsim::user::Click(window, uitesthooks::kCancel));
     });
     ASSERT_EQ(dialog.DoModal(), 0) << log.All();
@@ -293,7 +293,7 @@ TEST_F(DlgBatchDocDragTest, DocumentsDraggedFromTheTreeAndTheListOntoTheChosenLi
         ASSERT_EQ(path.Add(saiKeyObj(kCampaign)), 0);
         ASSERT_EQ(path.Add(katKeyObj(kFlyer)), 0);
         ASSERT_EQ(dialog->GetTreeControl()->SelectPath(path, nullptr), 1) << "the palette flyer is in the tree";
-        dialog->OnControlEvent(DlgSelectDoc::kTreeId, DlgSelectDoc::kSelectionChangedEvent);
+        dialog->OnControlEvent(view_select_doc::kTreeId, DlgSelectDoc::kSelectionChangedEvent);
         // Documents in the chooser's list are not chosen yet: OK waits for the chosen list.
         okBeforeDrop = ok->IsEnabled();
         topVariant = dialog->GetTopVariantKey();
@@ -304,7 +304,7 @@ TEST_F(DlgBatchDocDragTest, DocumentsDraggedFromTheTreeAndTheListOntoTheChosenLi
 
         ZTBuffer treeData;
         IxStorageWriter treeWriter(&treeData);
-        ASSERT_EQ(dialog->GetDragData(DlgSelectDoc::kTreeId, treeWriter), 1);
+        ASSERT_EQ(dialog->GetDragData(view_select_doc::kTreeId, treeWriter), 1);
         IxStorageReader treeReader(&treeData);
         kind = treeReader.GetType();
         DlgSelectDocumentMessage offered(DlgSelectDoc::kDragToSelection);
@@ -320,12 +320,12 @@ TEST_F(DlgBatchDocDragTest, DocumentsDraggedFromTheTreeAndTheListOntoTheChosenLi
 
         // The user clicks the cover in the list: only its file leaves, and the chosen list keeps
         // it once.
-        shownCells = hostsim::user::DrawnTexts(window, DlgSelectDoc::kListId);
-        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, DlgSelectDoc::kListId, u"Cover pages"))
+        shownCells = hostsim::user::DrawnTexts(window, view_select_doc::kListId);
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, view_select_doc::kListId, u"Cover pages"))
             << ::testing::PrintToString(shownCells.size());
         ZTBuffer listData;
         IxStorageWriter listWriter(&listData);
-        ASSERT_EQ(dialog->GetDragData(DlgSelectDoc::kListId, listWriter), 1);
+        ASSERT_EQ(dialog->GetDragData(view_select_doc::kListId, listWriter), 1);
         DlgSelectDocumentMessage single(DlgSelectDoc::kDragToSelection);
         ASSERT_EQ(IxStorageReader(&listData).Read(single), 0);
         for (int32_t i = 0; i < single.m_files.GetCount(); ++i)
@@ -374,9 +374,9 @@ TEST_F(DlgBatchDocDragTest, ThePlainChoosersOkFollowsTheListSelection) {
         ASSERT_EQ(path.Add(saiKeyObj(kCampaign)), 0);
         ASSERT_EQ(path.Add(katKeyObj(kFlyer)), 0);
         ASSERT_EQ(dialog.GetTreeControl()->SelectPath(path, nullptr), 1);
-        dialog.OnControlEvent(DlgSelectDoc::kTreeId, DlgSelectDoc::kSelectionChangedEvent);
+        dialog.OnControlEvent(view_select_doc::kTreeId, DlgSelectDoc::kSelectionChangedEvent);
         okAfterTree = ok->IsEnabled();
-        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, DlgSelectDoc::kListId, u"Cover pages"));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, view_select_doc::kListId, u"Cover pages"));
         okAfterClick = ok->IsEnabled();
         if (okAfterClick)
             ASSERT_TRUE(hostsim::user::Click(window, uitesthooks::kOk));
@@ -476,12 +476,12 @@ TEST_F(DlgSelectDocDunkaTest, TheEditionsChooserLeadsThroughWeeksToTheProjectsDo
             IControlView *panel = window->GetDialogPanel();
             editionTree = dialog.GetEditionTreeControl() != nullptr;
             standardTree = dialog.GetTreeControl() != nullptr;
-            types = hostsim::user::DrawnTexts(window, DlgSelectDoc::kTreeId);
+            types = hostsim::user::DrawnTexts(window, view_select_doc::kTreeId);
             for (const char16_t *node : {u"Palette type", u"Flyers", u"KW 1/2024"})
-                ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, DlgSelectDoc::kTreeId, node, 2));
+                ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, view_select_doc::kTreeId, node, 2));
             // A week's project shows its advertising number.
-            ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, DlgSelectDoc::kTreeId, u"17"));
-            listed = hostsim::user::DrawnTexts(window, DlgSelectDoc::kListId);
+            ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, view_select_doc::kTreeId, u"17"));
+            listed = hostsim::user::DrawnTexts(window, view_select_doc::kListId);
             dialog.SaveState(kept);
             ASSERT_TRUE(hostsim::user::Click(window, uitesthooks::kCancel));
         });

@@ -71,9 +71,9 @@ TEST_F(DlgNewDocumentTest, OnlyAValidPageRangeAndTheMandatoryFieldEnableOkAndOkW
             ok.emplace_back(what, uidialoghost::Enabled(window, uitesthooks::kOk));
         };
         state("mandatory field empty");
-        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgNewDocument::kRiderId, 1));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, view_new_document::kRiderId, 1));
         hostsim::user::Type(window, PalNewDocumentUserFields::kFirstEdit, u"Spring sale");
-        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgNewDocument::kRiderId, 0));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, view_new_document::kRiderId, 0));
         state("as opened");
         hostsim::user::Type(window, PalNewDocumentGeneral::kFirstPage, u"");
         state("empty first page");
@@ -132,13 +132,13 @@ TEST_F(DlgNewDocumentTest, MenuFieldsWriteTheTextsTheirChosenItemsInsert) {
     std::u16string joined;
     bool regionEditShown = true;
     ui.Step([&](IWindow *window) {
-        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgNewDocument::kRiderId, 1));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, view_new_document::kRiderId, 1));
         hostsim::user::Type(window, PalNewDocumentUserFields::kFirstEdit, u"Spring sale");
         regionEditShown = uidialoghost::Shown(window, PalNewDocumentUserFields::kFirstEdit + 4);
         // Alpha, Beta, Gamma and the entry that opens the choice of several.
         ASSERT_TRUE(hostsim::user::Choose(window, PalNewDocumentUserFields::kFirstPopup + 3, 3));
         joined = uidialoghost::TextOf(window, PalNewDocumentUserFields::kFirstEdit + 3);
-        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgNewDocument::kRiderId, 0));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, view_new_document::kRiderId, 0));
         hostsim::user::Type(window, PalNewDocumentGeneral::kLastPage, u"11");
         uidialoghost::Click(window, uitesthooks::kOk);
     });

@@ -1464,7 +1464,7 @@ TEST_F(ModDokuUIHostTest, TheScheduleOfADatabaseDocumentShowsItsRowUnderItsPlans
     made.push_back(plain);
     bool chooser = false, scheduleAfterwards = false;
     dialogs.Step([&](IWindow *window) {
-        chooser = dialoghost::Widget(window, DlgSelectDoc::kListId) != nullptr;
+        chooser = dialoghost::Widget(window, view_select_doc::kListId) != nullptr;
         uidialoghost::Click(window, uitesthooks::kCancel);
     });
     dialogs.Step([&](IWindow *window) {

@@ -33,8 +33,8 @@ protected:
         Seen seen;
         host.Step([&](IWindow *window) {
             dialog.LoadSettings(settings);
-            const IControlView *all = hostsim::user::Find(window, D::kAllVariants);
-            const IControlView *permanent = hostsim::user::Find(window, D::kPermanently);
+            const IControlView *all = hostsim::user::Find(window, view_delete_elements::kAllVariants);
+            const IControlView *permanent = hostsim::user::Find(window, view_delete_elements::kPermanently);
             const IControlView *ok = hostsim::user::Find(window, uitesthooks::kOk);
             seen = {dialog.IsAllVariantsChecked() != 0, all && all->IsEnabled(), dialog.IsPermanentChecked() != 0,
                     permanent && permanent->IsEnabled(), ok && ok->IsEnabled()};

@@ -63,17 +63,17 @@ TEST_F(DlgSelectAttributeTest, ALoadChosenUnderTwoCategoriesIsAddedOnce) {
     std::vector<std::u16string> rows;
     int32_t okTag = -1, cancelTag = -1, treeTag = -1;
     ui.Step([&](IWindow *window) {
-        selectionuser::Screen screen(window, {D::kTree});
+        selectionuser::Screen screen(window, {view_select_attribute::kTree});
         okAtFirst = OkEnabled(window);
         okTag = dialoghost::TagOf(window, uitesthooks::kOk);
         cancelTag = dialoghost::TagOf(window, uitesthooks::kCancel);
-        treeTag = dialoghost::TagOf(window, D::kTree);
-        screen.ClickExpander(D::kTree, 1); // Dimensions: Heavy, Load
-        screen.ClickExpander(D::kTree, 2); // Heavy: Load
-        screen.ClickNode(D::kTree, 1);
+        treeTag = dialoghost::TagOf(window, view_select_attribute::kTree);
+        screen.ClickExpander(view_select_attribute::kTree, 1); // Dimensions: Heavy, Load
+        screen.ClickExpander(view_select_attribute::kTree, 2); // Heavy: Load
+        screen.ClickNode(view_select_attribute::kTree, 1);
         okWithCategory = OkEnabled(window);
-        screen.ClickNode(D::kTree, 3);     // the load under Heavy
-        screen.CtrlClickNode(D::kTree, 4); // the load under Dimensions
+        screen.ClickNode(view_select_attribute::kTree, 3);     // the load under Heavy
+        screen.CtrlClickNode(view_select_attribute::kTree, 4); // the load under Dimensions
         okWithLoads = OkEnabled(window);
         hostsim::user::Click(window, uitesthooks::kOk);
     });

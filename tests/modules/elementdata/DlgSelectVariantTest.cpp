@@ -45,8 +45,9 @@ Keys KeysOf(const ZTObjArr &variants) {
 // The selected nodes' texts in row order, indented as the tree's rows.
 Texts SelectedNodes(IWindow *window) {
     Texts out;
-    _InTreeLB *tree = selectionuser::TreeOf(window, D::kTree);
-    InterfacePtr<IInTreeCtrlDataProvider> p(dialoghost::Widget(window, D::kTree), IInTreeCtrlDataProvider::kDefaultIID);
+    _InTreeLB *tree = selectionuser::TreeOf(window, view_select_variant::kTree);
+    InterfacePtr<IInTreeCtrlDataProvider> p(dialoghost::Widget(window, view_select_variant::kTree),
+                                            IInTreeCtrlDataProvider::kDefaultIID);
     if (!tree || !p)
         return out;
     ZTKeyArr selected;
@@ -106,17 +107,17 @@ TEST_F(DlgSelectVariantTest, ATypeChoosesAllItsVariantsAndTheFixedTypeStaysChose
     std::u16string textAtFirst, textAfterClick;
     bool headShown = true, suggestionShown = true, editEnabled = true;
     ui.Step([&](IWindow *window) {
-        selectionuser::Screen screen(window, {D::kTree});
-        headShown = uidialoghost::Shown(window, D::kHeadVariants);
-        suggestionShown = uidialoghost::Shown(window, D::kSuggestion);
-        editEnabled = uidialoghost::Enabled(window, D::kSelection);
+        selectionuser::Screen screen(window, {view_select_variant::kTree});
+        headShown = uidialoghost::Shown(window, view_select_variant::kHeadVariants);
+        suggestionShown = uidialoghost::Shown(window, view_select_variant::kSuggestion);
+        editEnabled = uidialoghost::Enabled(window, view_select_variant::kSelection);
         // The preselection opened "All variants"; the peak is no candidate.
-        atFirst = selectionuser::TreeRows(window, D::kTree);
+        atFirst = selectionuser::TreeRows(window, view_select_variant::kTree);
         selectedAtFirst = SelectedNodes(window);
-        textAtFirst = uidialoghost::TextOf(window, D::kSelection);
-        screen.ClickNode(D::kTree, 3); // North alone
+        textAtFirst = uidialoghost::TextOf(window, view_select_variant::kSelection);
+        screen.ClickNode(view_select_variant::kTree, 3); // North alone
         selectedAfterClick = SelectedNodes(window);
-        textAfterClick = uidialoghost::TextOf(window, D::kSelection);
+        textAfterClick = uidialoghost::TextOf(window, view_select_variant::kSelection);
         hostsim::user::Click(window, uitesthooks::kOk);
     });
     EXPECT_EQ(dialog.DoModal(), 0);
@@ -140,12 +141,12 @@ TEST_F(DlgSelectVariantTest, ASelectedGroupChoosesItsTypesWithoutShowingThem) {
     Texts groups, selected;
     std::u16string text;
     ui.Step([&](IWindow *window) {
-        selectionuser::Screen screen(window, {D::kTree});
-        screen.ClickExpander(D::kTree, 0);
-        groups = selectionuser::TreeRows(window, D::kTree);
-        screen.ClickNode(D::kTree, 1); // Hills, closed: its types are chosen without showing
+        selectionuser::Screen screen(window, {view_select_variant::kTree});
+        screen.ClickExpander(view_select_variant::kTree, 0);
+        groups = selectionuser::TreeRows(window, view_select_variant::kTree);
+        screen.ClickNode(view_select_variant::kTree, 1); // Hills, closed: its types are chosen without showing
         selected = SelectedNodes(window);
-        text = uidialoghost::TextOf(window, D::kSelection);
+        text = uidialoghost::TextOf(window, view_select_variant::kSelection);
         hostsim::user::Click(window, uitesthooks::kOk);
     });
     EXPECT_EQ(dialog.DoModal(), 0);
@@ -164,9 +165,9 @@ TEST_F(DlgSelectVariantTest, CandidatesOfAnotherCatalogueOnlyOfferNothing) {
     none.Init(katKeyObj(kCatalog), Variants({100, 101}), ZTObjArr(), ZTObjArr(), nullptr, 0);
     Texts rows;
     ui.Step([&](IWindow *window) {
-        selectionuser::Screen screen(window, {D::kTree});
-        screen.ClickExpander(D::kTree, 1);
-        rows = selectionuser::TreeRows(window, D::kTree);
+        selectionuser::Screen screen(window, {view_select_variant::kTree});
+        screen.ClickExpander(view_select_variant::kTree, 1);
+        rows = selectionuser::TreeRows(window, view_select_variant::kTree);
         hostsim::user::Click(window, uitesthooks::kOk);
     });
     EXPECT_EQ(none.DoModal(), 0);
@@ -184,16 +185,16 @@ TEST_F(DlgSelectVariantTest, TheHeadVariantSwitchAnswersItsListWhateverTheTreeSh
     std::u16string checkedText, uncheckedText;
     PMRect tree, box;
     ui.Step([&](IWindow *window) {
-        selectionuser::Screen screen(window, {D::kTree});
-        headShown = uidialoghost::Shown(window, D::kHeadVariants);
-        suggestionShown = uidialoghost::Shown(window, D::kSuggestion);
-        tree = uidialoghost::Frame(window, D::kTree);
-        box = uidialoghost::Frame(window, D::kHeadVariants);
-        hostsim::user::Click(window, D::kHeadVariants);
-        checkedText = uidialoghost::TextOf(window, D::kSelection);
-        hostsim::user::Click(window, D::kHeadVariants);
-        uncheckedText = uidialoghost::TextOf(window, D::kSelection);
-        hostsim::user::Click(window, D::kHeadVariants);
+        selectionuser::Screen screen(window, {view_select_variant::kTree});
+        headShown = uidialoghost::Shown(window, view_select_variant::kHeadVariants);
+        suggestionShown = uidialoghost::Shown(window, view_select_variant::kSuggestion);
+        tree = uidialoghost::Frame(window, view_select_variant::kTree);
+        box = uidialoghost::Frame(window, view_select_variant::kHeadVariants);
+        hostsim::user::Click(window, view_select_variant::kHeadVariants);
+        checkedText = uidialoghost::TextOf(window, view_select_variant::kSelection);
+        hostsim::user::Click(window, view_select_variant::kHeadVariants);
+        uncheckedText = uidialoghost::TextOf(window, view_select_variant::kSelection);
+        hostsim::user::Click(window, view_select_variant::kHeadVariants);
         hostsim::user::Click(window, uitesthooks::kOk);
     });
     EXPECT_EQ(dialog.DoModal(), 0);
@@ -213,8 +214,8 @@ TEST_F(DlgSelectVariantTest, AnEmptyHeadListIsNoHeadListAndTheSuggestionAloneSho
     empty.Init(katKeyObj(kCatalog), ZTObjArr(), ZTObjArr(), ZTObjArr(), &nothing, 1);
     bool headShown = true, suggestionShown = false;
     ui.Step([&](IWindow *window) {
-        headShown = uidialoghost::Shown(window, D::kHeadVariants);
-        suggestionShown = uidialoghost::Shown(window, D::kSuggestion);
+        headShown = uidialoghost::Shown(window, view_select_variant::kHeadVariants);
+        suggestionShown = uidialoghost::Shown(window, view_select_variant::kSuggestion);
         hostsim::user::Click(window, uitesthooks::kOk);
     });
     EXPECT_EQ(empty.DoModal(), 0);
@@ -228,21 +229,21 @@ TEST_F(DlgSelectVariantTest, ADoubleClickedGroupStandsForItsTypesAndTheNextClick
     Texts rows, afterGroup, afterOther;
     std::u16string groupText, otherText;
     ui.Step([&](IWindow *window) {
-        selectionuser::Screen screen(window, {D::kTree});
-        screen.ClickExpander(D::kTree, 0); // Variant groups: Hills, Shore
-        screen.ClickExpander(D::kTree, 2); // Shore: coast, North
-        screen.ClickExpander(D::kTree, 2); // and closed again
-        screen.ClickExpander(D::kTree, 3); // All variants
-        rows = selectionuser::TreeRows(window, D::kTree);
-        screen.DoubleClickNode(D::kTree, 2);
+        selectionuser::Screen screen(window, {view_select_variant::kTree});
+        screen.ClickExpander(view_select_variant::kTree, 0); // Variant groups: Hills, Shore
+        screen.ClickExpander(view_select_variant::kTree, 2); // Shore: coast, North
+        screen.ClickExpander(view_select_variant::kTree, 2); // and closed again
+        screen.ClickExpander(view_select_variant::kTree, 3); // All variants
+        rows = selectionuser::TreeRows(window, view_select_variant::kTree);
+        screen.DoubleClickNode(view_select_variant::kTree, 2);
         afterGroup = SelectedNodes(window);
-        groupText = uidialoghost::TextOf(window, D::kSelection);
+        groupText = uidialoghost::TextOf(window, view_select_variant::kSelection);
         // Open, Shore's click brings its type rows along: the double click finds no single group.
-        screen.ClickExpander(D::kTree, 2);
-        screen.DoubleClickNode(D::kTree, 2);
-        screen.ClickNode(D::kTree, 6); // coast under "All variants"
+        screen.ClickExpander(view_select_variant::kTree, 2);
+        screen.DoubleClickNode(view_select_variant::kTree, 2);
+        screen.ClickNode(view_select_variant::kTree, 6); // coast under "All variants"
         afterOther = SelectedNodes(window);
-        otherText = uidialoghost::TextOf(window, D::kSelection);
+        otherText = uidialoghost::TextOf(window, view_select_variant::kSelection);
         hostsim::user::Click(window, uitesthooks::kOk);
     });
     EXPECT_EQ(dialog.DoModal(), 0);

@@ -93,7 +93,7 @@ inline int32_t Enabled(IWindow *window, WidgetID widget) {
 }
 
 inline bool Drawn(IWindow *window, const std::u16string &text) {
-    const std::vector<std::u16string> drawn = hostsim::user::DrawnTexts(window, DlgActivateElement::kList);
+    const std::vector<std::u16string> drawn = hostsim::user::DrawnTexts(window, view_activate_element::kList);
     return std::find(drawn.begin(), drawn.end(), text) != drawn.end();
 }
 
@@ -253,11 +253,11 @@ TEST_F(ElementLifecycleTest, ReactivationListsTheDeletedElementsAndBringsBackWha
         seen.bothListed = Drawn(window, u"B") && Drawn(window, u"C");
         seen.okBefore = Enabled(window, uitesthooks::kOk);
         // The first row (the lower element number) is selected; Activate moves it out.
-        ASSERT_TRUE(hostsim::user::Click(window, DlgActivateElement::kActivate));
+        ASSERT_TRUE(hostsim::user::Click(window, view_activate_element::kActivate));
         seen.bListedAfter = Drawn(window, u"B");
         seen.cListedAfter = Drawn(window, u"C");
         seen.okAfter = Enabled(window, uitesthooks::kOk);
-        seen.switchAfter = Enabled(window, DlgActivateElement::kAllVariants);
+        seen.switchAfter = Enabled(window, view_activate_element::kAllVariants);
         ASSERT_TRUE(hostsim::user::Click(window, uitesthooks::kOk));
     });
     uitesthooks::Alerts().clear();
@@ -622,12 +622,12 @@ TEST_F(ElementServicesTest, SplittingSendsTheChosenVariantsAndTheDocumentsItemsF
 
     std::vector<std::u16string> rows;
     Step([&](IWindow *window) {
-        selectionuser::Screen screen(window, {DlgSelectVariant::kTree});
-        screen.ClickExpander(DlgSelectVariant::kTree, 1);
-        rows = selectionuser::TreeRows(window, DlgSelectVariant::kTree);
+        selectionuser::Screen screen(window, {view_select_variant::kTree});
+        screen.ClickExpander(view_select_variant::kTree, 1);
+        rows = selectionuser::TreeRows(window, view_select_variant::kTree);
         // Base and East go; South keeps the element.
-        screen.ClickNode(DlgSelectVariant::kTree, 2);
-        screen.CtrlClickNode(DlgSelectVariant::kTree, 3);
+        screen.ClickNode(view_select_variant::kTree, 2);
+        screen.CtrlClickNode(view_select_variant::kTree, 3);
         ASSERT_TRUE(hostsim::user::Click(window, uitesthooks::kOk));
     });
     ZTObjArr split;
@@ -658,10 +658,10 @@ TEST_F(ElementServicesTest, MergingBringsThePartnersRowsBackUnderTheElement) {
     EXPECT_EQ(testsupport::Narrow(partnerNames), "Order east") << "the partner's variant by its name";
     std::vector<std::u16string> rows;
     Step([&](IWindow *window) {
-        selectionuser::Screen screen(window, {DlgSelectVariant::kTree});
-        screen.ClickExpander(DlgSelectVariant::kTree, 1);
-        rows = selectionuser::TreeRows(window, DlgSelectVariant::kTree);
-        screen.ClickNode(DlgSelectVariant::kTree, 3); // East, the partner's
+        selectionuser::Screen screen(window, {view_select_variant::kTree});
+        screen.ClickExpander(view_select_variant::kTree, 1);
+        rows = selectionuser::TreeRows(window, view_select_variant::kTree);
+        screen.ClickNode(view_select_variant::kTree, 3); // East, the partner's
         ASSERT_TRUE(hostsim::user::Click(window, uitesthooks::kOk));
     });
     EXPECT_EQ(module.MergeElementVariants(target, proKeyObj(kA, kBase)), 0) << log.All();

@@ -287,9 +287,9 @@ TEST_F(PalPropertyEditTest, SelectedTargetVariantsAlwaysHoldTheCurrentOneAndAppl
     ShowTerrace();
     selectionuser::Texts rows;
     ui.Step([&](IWindow *window) {
-        selectionuser::Screen screen(window, {DlgSelectVariant::kTree});
-        rows = selectionuser::TreeRows(window, DlgSelectVariant::kTree);
-        screen.ClickNode(DlgSelectVariant::kTree, 3); // North alone
+        selectionuser::Screen screen(window, {view_select_variant::kTree});
+        rows = selectionuser::TreeRows(window, view_select_variant::kTree);
+        screen.ClickNode(view_select_variant::kTree, 3); // North alone
         hostsim::user::Click(window, uitesthooks::kOk);
     });
     EXPECT_EQ(palette->SelectTargets(), 0) << log.All();
@@ -323,8 +323,8 @@ protected:
 TEST_F(PalPropertyEditExcludingTest, TheCurrentVariantLeftOutOfTheTargetsKeepsItsValue) {
     ShowTerrace();
     ui.Step([&](IWindow *window) {
-        selectionuser::Screen screen(window, {DlgSelectVariant::kTree});
-        screen.ClickNode(DlgSelectVariant::kTree, 3); // North alone
+        selectionuser::Screen screen(window, {view_select_variant::kTree});
+        screen.ClickNode(view_select_variant::kTree, 3); // North alone
         hostsim::user::Click(window, uitesthooks::kOk);
     });
     EXPECT_EQ(palette->SelectTargets(), 0) << log.All();

@@ -2061,7 +2061,7 @@ protected:
     // The delete dialog answered with the button; whether its switches could be chosen is kept.
     void Answer(int32_t button) {
         hostsim::HostUI::Get().QueueDialogStep([this, button](IWindow *window) {
-            for (const int32_t box : {DlgDeleteElements::kAllVariants, DlgDeleteElements::kPermanently}) {
+            for (const int32_t box : {view_delete_elements::kAllVariants, view_delete_elements::kPermanently}) {
                 const IControlView *view = hostsim::user::Find(window, box);
                 offered.push_back(view && view->IsEnabled());
             }

@@ -104,7 +104,7 @@ TEST_F(DlgJobTest, AnEditedJobComesBackWithItsRecipientsComparedAndItsAttachment
         hostsim::user::Type(window, PalJobGeneral::kTitle, u"Proof the garden pages again");
 
         // Due by "Printed" of the plan Drafted, Proofed, Printed: the first status is never offered.
-        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgJob::kRider, 1));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, view_job::kRider, 1));
         using S = PalJobSchedule;
         schedule.push_back(Selected(window, S::kByStatus) ? "by status" : "by hand");
         auto *tab = dialog->FindTab<PalJobSchedule>(S::kWindowId);
@@ -127,9 +127,9 @@ TEST_F(DlgJobTest, AnEditedJobComesBackWithItsRecipientsComparedAndItsAttachment
         schedule.push_back(uidialoghost::Enabled(window, S::kWorkingDays) ? "days on" : "days off");
         hostsim::user::Type(window, S::kWorkingDays, u"3");
 
-        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgJob::kRider, 2));
-        description = uidialoghost::TextOf(window, PalJobDescription::kField);
-        hostsim::user::Type(window, PalJobDescription::kField, u"First\nsecond");
+        ASSERT_TRUE(hostsim::user::SelectTab(window, view_job::kRider, 2));
+        description = uidialoghost::TextOf(window, view_pal_job_description::kField);
+        hostsim::user::Type(window, view_pal_job_description::kField, u"First\nsecond");
         uidialoghost::Click(window, uitesthooks::kOk);
     });
     DlgJob shown(&ui.app);
@@ -213,7 +213,7 @@ TEST_F(DlgJobTest, RemovingTheJobsDocumentMovesTheJobToTheOtherAttachedDocument)
     int32_t changedAfterAsset = -1;
     DlgJob *dialog = nullptr;
     ui.Step([&](IWindow *window) {
-        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgJob::kRider, 4));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, view_job::kRider, 4));
         labels = hostsim::user::DrawnTexts(window, PalJobAttachment::kTree);
         remove.emplace_back("nothing selected", uidialoghost::Enabled(window, PalJobAttachment::kRemove));
         remove.emplace_back("no browser selection", uidialoghost::Enabled(window, PalJobAttachment::kAttachAssets));
@@ -258,7 +258,7 @@ TEST_F(DlgJobTest, TheDueStatusesFollowTheirNumbersNotTheirKeys) {
     int32_t selected = -1;
     DlgJob *dialog = nullptr;
     ui.Step([&](IWindow *window) {
-        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgJob::kRider, 1));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, view_job::kRider, 1));
         auto *tab = dialog->FindTab<PalJobSchedule>(PalJobSchedule::kWindowId);
         ASSERT_NE(tab, nullptr);
         for (int32_t i = 0; i < tab->GetStatuses().GetCount(); ++i)
@@ -375,9 +375,9 @@ TEST_F(DlgJobTest, ANewJobNeedsATitleAndARecipientChosenInTheRecipientsDialog) {
         flags("no copy");
         onceAfter = uidialoghost::Enabled(window, G::kOnce) || uidialoghost::Enabled(window, G::kCombine);
         ASSERT_TRUE(uidialoghost::Click(window, G::kCopy));
-        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgJob::kRider, 4));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, view_job::kRider, 4));
         assetLabels = hostsim::user::DrawnTexts(window, PalJobAttachment::kTree);
-        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgJob::kRider, 0));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, view_job::kRider, 0));
         ASSERT_TRUE(uidialoghost::Click(window, PalJobGeneral::kRecipients));
         to = uidialoghost::TextOf(window, PalJobGeneral::kTo);
         state("and a recipient");
@@ -440,7 +440,7 @@ TEST_F(DlgJobTest, DocumentsChosenInTheChooserAreAttachedOnce) {
     DlgJob *dialog = nullptr;
     int32_t changedBefore = -1;
     ui.Step([&](IWindow *window) {
-        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgJob::kRider, 4));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, view_job::kRider, 4));
         changedBefore = dialog->GetData().attachmentsChanged;
         ASSERT_TRUE(uidialoghost::Click(window, PalJobAttachment::kAttachDocument));
         labels = hostsim::user::DrawnTexts(window, PalJobAttachment::kTree);
@@ -529,7 +529,7 @@ TEST_F(DlgJobTest, TheBrowsersSelectedImagesAreAttachedOnce) {
     size_t before = 0, after = 0, again = 0;
     bool attachOn = false;
     ui.Step([&](IWindow *window) {
-        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgJob::kRider, 4));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, view_job::kRider, 4));
         before = hostsim::user::DrawnTexts(window, PalJobAttachment::kTree).size();
         attachOn = uidialoghost::Enabled(window, PalJobAttachment::kAttachAssets);
         ASSERT_TRUE(uidialoghost::Click(window, PalJobAttachment::kAttachAssets));

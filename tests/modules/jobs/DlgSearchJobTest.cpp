@@ -85,10 +85,10 @@ TEST_F(DlgSearchJobTest, TheDueFilterAndTheDocumentCriteriaComeBackAsTheSearchTa
         };
         seen.push_back(Selected(window, Date::kDueToday) ? "due today" : "not due today");
         ASSERT_TRUE(uidialoghost::Click(window, Date::kFuture));
-        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgSearchJob::kRider, 1));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, view_search_job::kRider, 1));
         seen.push_back(Shown(window, Users::kRecipients));
         seen.push_back(uidialoghost::Enabled(window, Users::kChooseRecipients) ? "may choose" : "may not choose");
-        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgSearchJob::kRider, 2));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, view_search_job::kRider, 2));
         seen.push_back(Shown(window, Doc::kFirstPage));
         seen.push_back(Shown(window, Doc::kFirstFolio));
         seen.push_back(uidialoghost::Enabled(window, Doc::kChooseStatuses) ? "statuses on" : "statuses off");
@@ -164,7 +164,7 @@ TEST_F(DlgSearchJobTest, AUserWhoMayNotSeeAllJobsSearchesOnlyTheirOwnJobs) {
     for (const WidgetID button : {uitesthooks::kCancel, uitesthooks::kOk}) {
         ui.Step([&](IWindow *window) {
             ASSERT_TRUE(uidialoghost::Click(window, Date::kOverdue));
-            ASSERT_TRUE(hostsim::user::SelectTab(window, DlgSearchJob::kRider, 1));
+            ASSERT_TRUE(hostsim::user::SelectTab(window, view_search_job::kRider, 1));
             seen.push_back(Shown(window, Users::kRecipients));
             seen.push_back(uidialoghost::Enabled(window, Users::kChooseRecipients) ? "may choose" : "may not choose");
             uidialoghost::Click(window, button);
@@ -203,11 +203,11 @@ TEST_F(DlgSearchJobTest, TheLastFilterIsKeptInTheDialogsSettingsSection) {
         ui.Step([&, round](IWindow *window) {
             if (round == 0) {
                 ASSERT_TRUE(uidialoghost::Click(window, Date::kOverdue));
-                ASSERT_TRUE(hostsim::user::SelectTab(window, DlgSearchJob::kRider, 2));
+                ASSERT_TRUE(hostsim::user::SelectTab(window, view_search_job::kRider, 2));
                 hostsim::user::Type(window, Doc::kLastFolio, u"12");
             } else {
                 seen.push_back(Selected(window, Date::kOverdue) ? "overdue" : "not overdue");
-                ASSERT_TRUE(hostsim::user::SelectTab(window, DlgSearchJob::kRider, 2));
+                ASSERT_TRUE(hostsim::user::SelectTab(window, view_search_job::kRider, 2));
                 seen.push_back(Shown(window, Doc::kLastFolio));
             }
             uidialoghost::Click(window, uitesthooks::kOk);
@@ -234,7 +234,7 @@ TEST_F(DlgSearchJobTest, TheProjectTypeNarrowsTheCampaignsAndProjects) {
     std::vector<std::string> projects, campaigns, seen;
     DlgSearchJob *dialog = nullptr;
     ui.Step([&](IWindow *window) {
-        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgSearchJob::kRider, 1));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, view_search_job::kRider, 1));
         auto *tab = dialog->FindTab<PalSearchJobUsers>(Users::kWindowId);
         ASSERT_NE(tab, nullptr);
         seen.push_back(uidialoghost::Enabled(window, Users::kChooseProjects) ? "projects on" : "projects off");
@@ -294,7 +294,7 @@ TEST_F(DlgSearchJobTest, TheSelectionDialogsGiveTheChoiceAndEveryEntryIsAll) {
     std::vector<std::string> allProjects, allUsers;
     DlgSearchJob *dialog = nullptr;
     ui.Step([&](IWindow *window) {
-        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgSearchJob::kRider, 1));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, view_search_job::kRider, 1));
         auto *tab = dialog->FindTab<PalSearchJobUsers>(Users::kWindowId);
         ASSERT_NE(tab, nullptr);
         const int32_t at = tab->GetProjectTypes().FindText(ZTWString(u"Job demo catalogue"));
@@ -310,7 +310,7 @@ TEST_F(DlgSearchJobTest, TheSelectionDialogsGiveTheChoiceAndEveryEntryIsAll) {
         shown.push_back(Shown(window, Users::kRecipients));
         ASSERT_TRUE(uidialoghost::Click(window, Users::kChooseSubmitters));
         shown.push_back(Shown(window, Users::kSubmitters));
-        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgSearchJob::kRider, 2));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, view_search_job::kRider, 2));
         auto *documents = dialog->FindTab<PalSearchJobDocument>(Doc::kWindowId);
         ASSERT_NE(documents, nullptr);
         const int32_t plan = documents->GetWorkingPlans().FindText(ZTWString(u"Flyer proofing"));
@@ -363,7 +363,7 @@ TEST_F(DlgSearchJobTest, TheVariantsAreOfferedByTheChosenProjectsVariantsAndSear
     std::vector<std::string> everyProject, autumnBoth, autumnOne, projectsOffered, shown;
     DlgSearchJob *shownDialog = nullptr;
     ui.Step([&](IWindow *window) {
-        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgSearchJob::kRider, 1));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, view_search_job::kRider, 1));
         auto *tab = shownDialog->FindTab<PalSearchJobUsers>(Users::kWindowId);
         ASSERT_NE(tab, nullptr);
         const int32_t at = tab->GetProjectTypes().FindText(ZTWString(u"Job demo catalogue"));
@@ -411,7 +411,7 @@ TEST_F(DlgSearchJobTest, AUserWhoMayNotSeeAllJobsChoosingTheOwnNameAsSubmitterGe
     std::vector<std::string> offered;
     std::string submitters = "unread";
     ui.Step([&](IWindow *window) {
-        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgSearchJob::kRider, 1));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, view_search_job::kRider, 1));
         ASSERT_TRUE(uidialoghost::Click(window, Users::kChooseSubmitters));
         submitters = Shown(window, Users::kSubmitters);
         uidialoghost::Click(window, uitesthooks::kOk);
@@ -437,7 +437,7 @@ TEST_F(DlgSearchJobTest, AUserWithoutTheGlobalRightIsOfferedOnlyTheProjectsOfThe
     std::vector<std::string> projects;
     DlgSearchJob *dialog = nullptr;
     ui.Step([&](IWindow *window) {
-        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgSearchJob::kRider, 1));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, view_search_job::kRider, 1));
         auto *tab = dialog->FindTab<PalSearchJobUsers>(Users::kWindowId);
         ASSERT_NE(tab, nullptr);
         const int32_t at = tab->GetProjectTypes().FindText(ZTWString(u"Job demo catalogue"));

@@ -18,7 +18,7 @@ TEST(LinkListViews, ThePlugInsViewResourcesCarryTheLinkListWithItsListAndButton)
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->root.id, static_cast<WidgetID>(PalLinkList::kWindowId));
     std::vector<std::string> kinds;
-    for (const WidgetID id : {PalLinkList::kListBoxId, PalLinkList::kDeleteId}) {
+    for (const WidgetID id : {view_pal_link_list::kListBoxId, view_pal_link_list::kDeleteId}) {
         const hostsim::ViewWidget *found = nullptr;
         for (const hostsim::ViewWidget &child : view->root.children)
             if (child.id == static_cast<WidgetID>(id))

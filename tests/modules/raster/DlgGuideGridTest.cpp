@@ -121,7 +121,7 @@ TEST_F(DlgGuideGridTest, AStoredGridShowsItsColumnsByWidthInMillimetresAndCancel
             hostsim::user::Type(window, D::kColumnCount, u"4");
             hostsim::user::Choose(window, D::kColumnGapUnit, 2);
             hostsim::user::Type(window, D::kColumnGap, u"12");
-            hostsim::user::Click(window, D::kReadLines);
+            hostsim::user::Click(window, view_guide_grid::kReadLines);
             equal = Enabled(window, D::kInner);
             Click(window, button);
         });

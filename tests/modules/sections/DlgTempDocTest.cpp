@@ -79,11 +79,11 @@ TEST_F(DlgTempDocTest, TheElementDecidesWhichModesAreOfferedAndOnlyTheElementMod
             for (WidgetID mode : kModes)
                 modes.push_back(Enabled(window, mode));
             targetsBefore = Enabled(window, D::kInternet);
-            typesBefore = Enabled(window, D::kFirstType + 5);
+            typesBefore = Enabled(window, view_temp_doc::kFirstType + 5);
             if (Enabled(window, D::kElement)) {
                 Click(window, D::kElement);
                 targetsAfter = Enabled(window, D::kInternet);
-                typesAfter = Enabled(window, D::kFirstType);
+                typesAfter = Enabled(window, view_temp_doc::kFirstType);
             }
             Click(window, kCancel);
         });
@@ -138,7 +138,7 @@ TEST_F(DlgTempDocTest, TheElementModesChoiceComesBackAndIsRemembered) {
         Click(window, D::kPrintAndInternet);
         for (int32_t i = 0; i < D::kTypeCount; ++i)
             if (i != 2)
-                Click(window, D::kFirstType + i);
+                Click(window, view_temp_doc::kFirstType + i);
         Click(window, kOk);
     });
     D dialog;

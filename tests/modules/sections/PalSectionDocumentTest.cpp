@@ -81,7 +81,9 @@ protected:
     }
     std::vector<bool> Buttons() {
         std::vector<bool> out;
-        for (WidgetID id : {P::kInsert, P::kDuplicate, P::kDelete, P::kCheck, P::kReimport}) {
+        for (WidgetID id : {view_pal_section_document::kInsert, view_pal_section_document::kDuplicate,
+                            view_pal_section_document::kDelete, view_pal_section_document::kCheck,
+                            view_pal_section_document::kReimport}) {
             IControlView *button = ui.host.PanelWidget(P::kWindowId, id);
             out.push_back(button && button->IsEnabled());
         }
@@ -130,7 +132,7 @@ TEST_F(PalSectionDocumentTest, TheButtonsFollowTheFrontSectionDocumentAndTheRows
     // A double click on one row brings its spread's first page into view.
     list->SelectAll(0);
     list->SelectRow(2, 1);
-    palette->OnControlEvent(P::kList, P::kDoubleClick);
+    palette->OnControlEvent(view_pal_section_document::kList, P::kDoubleClick);
     IxUIDRef shown;
     ASSERT_EQ(IxDocUtils::GetCurrentPage(shown), 1);
     EXPECT_EQ(IxUIDRefToUIDRef(shown).GetUID(), ui.host.Pages(document, ui.host.Spreads(document)[2])[0]);

@@ -107,8 +107,9 @@ struct FieldState {
 };
 
 FieldState StateOf(IWindow *window) {
-    return {Enabled(window, D::kFlexible),  Checked(window, D::kFlexible), Enabled(window, D::kFontScale),
-            Checked(window, D::kFontScale), Enabled(window, D::kMinScale), ShownText(window, D::kMinScale)};
+    return {Enabled(window, view_edit_table_para::kFlexible),  Checked(window, view_edit_table_para::kFlexible),
+            Enabled(window, view_edit_table_para::kFontScale), Checked(window, view_edit_table_para::kFontScale),
+            Enabled(window, view_edit_table_para::kMinScale),  ShownText(window, view_edit_table_para::kMinScale)};
 }
 
 TEST_F(EditTableParaTest, EditsAreWrittenBackOnOk) {
@@ -120,9 +121,9 @@ TEST_F(EditTableParaTest, EditsAreWrittenBackOnOk) {
     std::vector<bool> okStates;
     bool bothEverChecked = false;
     host.Step([&](IWindow *window) {
-        selectionuser::Screen screen(window, {D::kFields});
-        shownPoints = ShownText(window, D::kMinFree);
-        unitNames = Entries(window, D::kUnit);
+        selectionuser::Screen screen(window, {view_edit_table_para::kFields});
+        shownPoints = ShownText(window, view_edit_table_para::kMinFree);
+        unitNames = Entries(window, view_edit_table_para::kUnit);
         name = StateOf(window);
         // The free space in millimetres, typed with a decimal comma.
         ZTKeyArr offered;
@@ -131,26 +132,26 @@ TEST_F(EditTableParaTest, EditsAreWrittenBackOnOk) {
         ASSERT_GE(mm, 0);
         unitCount = static_cast<int32_t>(unitNames.size());
         offeredCount = offered.GetCount();
-        Choose(window, D::kUnit, mm);
-        shownMm = ShownText(window, D::kMinFree);
-        Type(window, D::kMinFree, u"3,5");
+        Choose(window, view_edit_table_para::kUnit, mm);
+        shownMm = ShownText(window, view_edit_table_para::kMinFree);
+        Type(window, view_edit_table_para::kMinFree, u"3,5");
 
-        screen.ClickRow(D::kFields, 1);
+        screen.ClickRow(view_edit_table_para::kFields, 1);
         price = StateOf(window);
-        Click(window, D::kFontScale);
+        Click(window, view_edit_table_para::kFontScale);
         priceUnscaled = StateOf(window);
-        Click(window, D::kFlexible);
+        Click(window, view_edit_table_para::kFlexible);
         priceFlexible = StateOf(window);
         for (const FieldState &s : {name, price, priceUnscaled, priceFlexible})
             bothEverChecked = bothEverChecked || (s.flexibleChecked && s.scaleChecked);
 
-        screen.ClickRow(D::kFields, 2);
+        screen.ClickRow(view_edit_table_para::kFields, 2);
         size = StateOf(window);
-        Click(window, D::kFontScale);
-        Type(window, D::kMinScale, u"60,7");
+        Click(window, view_edit_table_para::kFontScale);
+        Type(window, view_edit_table_para::kMinScale, u"60,7");
         // The name: another format's is refused, an empty one too, the own one and a new one not.
         for (const char16_t *typed : {u"Other format", u"", u"Mine", u"Renamed"}) {
-            Type(window, D::kName, typed);
+            Type(window, view_edit_table_para::kName, typed);
             okStates.push_back(Enabled(window, kOkButton));
         }
         Click(window, kOkButton);
@@ -185,11 +186,11 @@ TEST_F(EditTableParaTest, EditsAreWrittenBackOnOk) {
 TEST_F(EditTableParaTest, CancelLeavesTheFormatAsItWas) {
     D dialog(ZTWString(u"Mine"), format, others, fields);
     host.Step([&](IWindow *window) {
-        selectionuser::Screen screen(window, {D::kFields});
-        Type(window, D::kMinFree, u"99");
-        screen.ClickRow(D::kFields, 1);
-        Click(window, D::kFontScale);
-        screen.ClickRow(D::kFields, 0);
+        selectionuser::Screen screen(window, {view_edit_table_para::kFields});
+        Type(window, view_edit_table_para::kMinFree, u"99");
+        screen.ClickRow(view_edit_table_para::kFields, 1);
+        Click(window, view_edit_table_para::kFontScale);
+        screen.ClickRow(view_edit_table_para::kFields, 0);
         Click(window, kCancelButton);
     });
     ASSERT_EQ(dialog.DoModal(), 0);

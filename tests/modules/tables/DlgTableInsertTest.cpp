@@ -75,16 +75,16 @@ struct Seen {
 
 Seen Look(IWindow *window, D &dialog) {
     Seen s;
-    s.tabStopsChecked = Checked(window, D::kTabStops);
-    s.tabStopsEnabled = Enabled(window, D::kTabStops);
-    s.delimiterEnabled = Enabled(window, D::kDelimiter);
-    s.linesEnabled = Enabled(window, D::kVerticalLines);
-    s.thicknessEnabled = Enabled(window, D::kThickness);
-    s.directionEnabled = Enabled(window, D::kDirection);
-    s.headlineEnabled = Enabled(window, D::kHeadline);
-    s.countIndex = ControlOf<IxPopup>(dialog, D::kCount)->GetSelectedIndex();
-    s.arrangementIndex = ControlOf<IxPopup>(dialog, D::kArrangement)->GetSelectedIndex();
-    s.counts = Entries(window, D::kCount);
+    s.tabStopsChecked = Checked(window, view_table_insert::kTabStops);
+    s.tabStopsEnabled = Enabled(window, view_table_insert::kTabStops);
+    s.delimiterEnabled = Enabled(window, view_table_insert::kDelimiter);
+    s.linesEnabled = Enabled(window, view_table_insert::kVerticalLines);
+    s.thicknessEnabled = Enabled(window, view_table_insert::kThickness);
+    s.directionEnabled = Enabled(window, view_table_insert::kDirection);
+    s.headlineEnabled = Enabled(window, view_table_insert::kHeadline);
+    s.countIndex = ControlOf<IxPopup>(dialog, view_table_insert::kCount)->GetSelectedIndex();
+    s.arrangementIndex = ControlOf<IxPopup>(dialog, view_table_insert::kArrangement)->GetSelectedIndex();
+    s.counts = Entries(window, view_table_insert::kCount);
     return s;
 }
 
@@ -97,13 +97,13 @@ TEST(DlgTableInsert, AFlatListWrappedWithADelimiterAndAHeadline) {
     host.Step([&](IWindow *window) {
         start = Look(window, dialog);
         // "all without paragraph" gives up the headline and the tab stops.
-        Choose(window, D::kCount, 1);
+        Choose(window, view_table_insert::kCount, 1);
         allFlat = Look(window, dialog);
-        Choose(window, D::kArrangement, 0);
+        Choose(window, view_table_insert::kArrangement, 0);
         wrapped = Look(window, dialog);
-        Choose(window, D::kCount, 2);
-        Choose(window, D::kHeadline, 1);
-        Type(window, D::kDelimiter, u"R&D");
+        Choose(window, view_table_insert::kCount, 2);
+        Choose(window, view_table_insert::kHeadline, 1);
+        Type(window, view_table_insert::kDelimiter, u"R&D");
         Click(window, kOkButton);
     });
     ASSERT_EQ(dialog.DoModal(), 0);
@@ -145,20 +145,20 @@ TEST(DlgTableInsert, JoiningThreeInTheSecondDirectionWithVerticalLines) {
     int32_t picture = 0;
     size_t alertsAfterBadNumber = 0;
     host.Step([&](IWindow *window) {
-        Choose(window, D::kCount, 1); // "1"
-        directionAtOne = Enabled(window, D::kDirection);
-        Choose(window, D::kCount, 3); // "3"
-        directionAtThree = Enabled(window, D::kDirection);
-        Click(window, D::kDirection);
-        picture = ControlOf<IxImageButton>(dialog, D::kDirection)->GetValue();
-        Click(window, D::kVerticalLines);
-        thicknessOn = Enabled(window, D::kThickness);
+        Choose(window, view_table_insert::kCount, 1); // "1"
+        directionAtOne = Enabled(window, view_table_insert::kDirection);
+        Choose(window, view_table_insert::kCount, 3); // "3"
+        directionAtThree = Enabled(window, view_table_insert::kDirection);
+        Click(window, view_table_insert::kDirection);
+        picture = ControlOf<IxImageButton>(dialog, view_table_insert::kDirection)->GetValue();
+        Click(window, view_table_insert::kVerticalLines);
+        thicknessOn = Enabled(window, view_table_insert::kThickness);
         // A thickness that is no number keeps the dialog open.
-        Type(window, D::kThickness, u"0,5x");
+        Type(window, view_table_insert::kThickness, u"0,5x");
         Click(window, kOkButton);
         alertsAfterBadNumber = uitesthooks::Alerts().size();
-        stillOpen = dialoghost::Widget(window, D::kThickness) != nullptr && dialog.ok == 0;
-        Type(window, D::kThickness, u"0,5");
+        stillOpen = dialoghost::Widget(window, view_table_insert::kThickness) != nullptr && dialog.ok == 0;
+        Type(window, view_table_insert::kThickness, u"0,5");
         Click(window, kOkButton);
     });
     ASSERT_EQ(dialog.DoModal(), 0);
@@ -181,8 +181,9 @@ TEST(DlgTableInsert, TableObjectsAndEmptyDelimitersGiveOneBlankAndCancelTouchesN
         D dialog(1, 2, 3, 1, 1, 1, 0);
         bool anyEnabled = true;
         host.Step([&](IWindow *window) {
-            anyEnabled = Enabled(window, D::kDelimiter) || Enabled(window, D::kTabStops) ||
-                         Enabled(window, D::kVerticalLines) || Enabled(window, D::kThickness);
+            anyEnabled =
+                Enabled(window, view_table_insert::kDelimiter) || Enabled(window, view_table_insert::kTabStops) ||
+                Enabled(window, view_table_insert::kVerticalLines) || Enabled(window, view_table_insert::kThickness);
             Click(window, kOkButton);
         });
         ASSERT_EQ(dialog.DoModal(), 0);
@@ -195,7 +196,7 @@ TEST(DlgTableInsert, TableObjectsAndEmptyDelimitersGiveOneBlankAndCancelTouchesN
         TableDialogHost host;
         D dialog(0, 2, 3, 0, 1, 0, 0);
         host.Step([&](IWindow *window) {
-            Click(window, D::kTabStops); // off: the delimiter edit, left empty
+            Click(window, view_table_insert::kTabStops); // off: the delimiter edit, left empty
             Click(window, kOkButton);
         });
         ASSERT_EQ(dialog.DoModal(), 0);
@@ -207,7 +208,7 @@ TEST(DlgTableInsert, TableObjectsAndEmptyDelimitersGiveOneBlankAndCancelTouchesN
         dialog.arrangement = 99;
         dialog.delimiter = ZTWString(u"keep");
         host.Step([&](IWindow *window) {
-            Choose(window, D::kCount, 2);
+            Choose(window, view_table_insert::kCount, 2);
             Click(window, kCancelButton);
         });
         ASSERT_EQ(dialog.DoModal(), 0);
@@ -235,12 +236,12 @@ TEST(DlgTableInsert, TheUserInterfacesHookRunsTheDialogAndHandsBackItsAnswers) {
         layout.headlines = &headlines;
         std::vector<std::u16string> offered;
         host.Step([&](IWindow *window) {
-            offered = Entries(window, D::kHeadline);
-            Choose(window, D::kCount, 1);
-            Choose(window, D::kArrangement, 0);
-            Choose(window, D::kCount, 2);
-            Choose(window, D::kHeadline, 1);
-            Type(window, D::kDelimiter, u"R&D");
+            offered = Entries(window, view_table_insert::kHeadline);
+            Choose(window, view_table_insert::kCount, 1);
+            Choose(window, view_table_insert::kArrangement, 0);
+            Choose(window, view_table_insert::kCount, 2);
+            Choose(window, view_table_insert::kHeadline, 1);
+            Type(window, view_table_insert::kDelimiter, u"R&D");
             Click(window, kOkButton);
         });
         ASSERT_EQ(dialogs.insertTable(layout), 0);

@@ -92,34 +92,35 @@ TEST_F(TableMatrixDialogTest, ADirectTableIsDrawnUpFromNothing) {
     size_t previewRows = 0;
     std::vector<bool> okByName;
     host.Step([&](IWindow *window) {
-        selectionuser::Screen screen(window, {D::kTree, D::kAvailable, D::kPreview});
-        verticalAtStart = Checked(window, D::kVertical);
-        subTableAtStart = Enabled(window, D::kSubTable);
-        extraRowsAtStart = Enabled(window, D::kExtraRows);
-        newLineAtStart = Shown(window, D::kNewLine);
-        propertiesAtStart = Shown(window, D::kCriterion) && Shown(window, D::kApply);
+        selectionuser::Screen screen(
+            window, {view_table_matrix::kTree, view_table_matrix::kAvailable, view_table_matrix::kPreview});
+        verticalAtStart = Checked(window, view_table_matrix::kVertical);
+        subTableAtStart = Enabled(window, view_table_matrix::kSubTable);
+        extraRowsAtStart = Enabled(window, view_table_matrix::kExtraRows);
+        newLineAtStart = Shown(window, view_table_matrix::kNewLine);
+        propertiesAtStart = Shown(window, view_table_matrix::kCriterion) && Shown(window, view_table_matrix::kApply);
         okAtStart = Enabled(window, kOkButton);
-        const int32_t chosen = ControlOf<IxPopup>(dialog, D::kCriterion)->GetSelectedIndex();
-        const std::vector<std::u16string> choices = Entries(window, D::kCriterion);
+        const int32_t chosen = ControlOf<IxPopup>(dialog, view_table_matrix::kCriterion)->GetSelectedIndex();
+        const std::vector<std::u16string> choices = Entries(window, view_table_matrix::kCriterion);
         chosenAtStart = chosen >= 0 && chosen < static_cast<int32_t>(choices.size()) ? choices[size_t(chosen)] : u"";
-        Click(window, D::kApply);
-        rowsAfterCriterion = ShownText(window, D::kRows);
-        columnsAfterCriterion = ShownText(window, D::kColumns);
+        Click(window, view_table_matrix::kApply);
+        rowsAfterCriterion = ShownText(window, view_table_matrix::kRows);
+        columnsAfterCriterion = ShownText(window, view_table_matrix::kColumns);
         // The body node is the last root node.
-        screen.ClickNode(D::kTree, 2);
-        available = Rows(dialog, D::kAvailable);
+        screen.ClickNode(view_table_matrix::kTree, 2);
+        available = Rows(dialog, view_table_matrix::kAvailable);
         for (size_t i = 0; i < available.size(); ++i)
             if (available[i] == u"price list") {
-                screen.ClickRow(D::kAvailable, static_cast<int32_t>(i));
-                Click(window, D::kAdd);
+                screen.ClickRow(view_table_matrix::kAvailable, static_cast<int32_t>(i));
+                Click(window, view_table_matrix::kAdd);
             }
-        rowsAfterBody = ShownText(window, D::kRows);
-        columnsAfterBody = ShownText(window, D::kColumns);
-        previewRows = Rows(dialog, D::kPreview).size();
+        rowsAfterBody = ShownText(window, view_table_matrix::kRows);
+        columnsAfterBody = ShownText(window, view_table_matrix::kColumns);
+        previewRows = Rows(dialog, view_table_matrix::kPreview).size();
         okAfterBody = Enabled(window, kOkButton);
-        Click(window, D::kAutoUpdate);
+        Click(window, view_table_matrix::kAutoUpdate);
         for (const char16_t *typed : {u"Taken", u"", u"Direct"}) {
-            Type(window, D::kName, typed);
+            Type(window, view_table_matrix::kName, typed);
             okByName.push_back(Enabled(window, kOkButton));
         }
         Click(window, kOkButton);
@@ -166,49 +167,51 @@ TEST_F(TableMatrixDialogTest, PropertiesFollowTheSelectionAndNoneRemovesTheCrite
     bool applyAtNew = true;
     uint16_t criteriaAfterNone = 0;
     host.Step([&](IWindow *window) {
-        selectionuser::Screen screen(window, {D::kTree, D::kAvailable, D::kPreview});
-        nameShown = Shown(window, D::kName);
+        selectionuser::Screen screen(
+            window, {view_table_matrix::kTree, view_table_matrix::kAvailable, view_table_matrix::kPreview});
+        nameShown = Shown(window, view_table_matrix::kName);
         // Criterion 1's sort, chosen in its popup, goes into the criterion.
-        const std::vector<std::u16string> sorts = Entries(window, D::kSort);
+        const std::vector<std::u16string> sorts = Entries(window, view_table_matrix::kSort);
         for (size_t i = 0; i < sorts.size(); ++i)
             if (sorts[i] == u"group descending")
-                Choose(window, D::kSort, static_cast<int32_t>(i));
+                Choose(window, view_table_matrix::kSort, static_cast<int32_t>(i));
         sortOfFirst = dialog.GetController()->GetMatrix().GetCriterion(0).SortKey;
-        Click(window, D::kRepeat);
-        behindAfterRepeat = Checked(window, D::kBehind);
-        Click(window, D::kBehind);
-        repeatAfterBehind = Checked(window, D::kRepeat);
+        Click(window, view_table_matrix::kRepeat);
+        behindAfterRepeat = Checked(window, view_table_matrix::kBehind);
+        Click(window, view_table_matrix::kBehind);
+        repeatAfterBehind = Checked(window, view_table_matrix::kRepeat);
         flagsAfterBoth = dialog.FlagsFromControls();
         // The new criterion after two: "<none>" chosen, only "Show" checked.
-        screen.ClickNode(D::kTree, 2);
-        const int32_t chosen = ControlOf<IxPopup>(dialog, D::kCriterion)->GetSelectedIndex();
-        const std::vector<std::u16string> offered = Entries(window, D::kCriterion);
+        screen.ClickNode(view_table_matrix::kTree, 2);
+        const int32_t chosen = ControlOf<IxPopup>(dialog, view_table_matrix::kCriterion)->GetSelectedIndex();
+        const std::vector<std::u16string> offered = Entries(window, view_table_matrix::kCriterion);
         chosenAtNew = chosen >= 0 && chosen < static_cast<int32_t>(offered.size()) ? offered[size_t(chosen)] : u"";
-        for (WidgetID id : {D::kVertical, D::kExtraRows, D::kSubTable, D::kShow, D::kRepeat, D::kBehind})
+        for (WidgetID id : {view_table_matrix::kVertical, view_table_matrix::kExtraRows, view_table_matrix::kSubTable,
+                            view_table_matrix::kShow, view_table_matrix::kRepeat, view_table_matrix::kBehind})
             checkedAtNew.push_back(Checked(window, id));
-        applyAtNew = Enabled(window, D::kApply);
-        screen.ClickNode(D::kTree, 0);
+        applyAtNew = Enabled(window, view_table_matrix::kApply);
+        screen.ClickNode(view_table_matrix::kTree, 0);
         // Criterion 2 and its fields; then the body's price.
-        screen.ClickExpander(D::kTree, 1);
-        subTableAtTwo = Enabled(window, D::kSubTable);
-        screen.ClickNode(D::kTree, 2); // size, criterion 2's field
-        newLineAtCriterionField = Shown(window, D::kNewLine);
-        screen.ClickExpander(D::kTree, 5); // the body node below the new criterion
-        screen.ClickNode(D::kTree, 6);     // price
-        newLineAtBody = Shown(window, D::kNewLine);
-        Click(window, D::kNewLine);
+        screen.ClickExpander(view_table_matrix::kTree, 1);
+        subTableAtTwo = Enabled(window, view_table_matrix::kSubTable);
+        screen.ClickNode(view_table_matrix::kTree, 2); // size, criterion 2's field
+        newLineAtCriterionField = Shown(window, view_table_matrix::kNewLine);
+        screen.ClickExpander(view_table_matrix::kTree, 5); // the body node below the new criterion
+        screen.ClickNode(view_table_matrix::kTree, 6);     // price
+        newLineAtBody = Shown(window, view_table_matrix::kNewLine);
+        Click(window, view_table_matrix::kNewLine);
         int32_t sortKey = 0;
         uint32_t flags = 0;
         newLineStored =
             dialog.GetController()->GetSelectedFieldSort(sortKey, flags) == 1 && (flags & _FieldEntry3::NewLine) != 0;
-        sortShownAtBody = Shown(window, D::kSort);
+        sortShownAtBody = Shown(window, view_table_matrix::kSort);
         // "<none>" at criterion 2 removes it.
-        screen.ClickNode(D::kTree, 1);
-        const std::vector<std::u16string> choices = Entries(window, D::kCriterion);
+        screen.ClickNode(view_table_matrix::kTree, 1);
+        const std::vector<std::u16string> choices = Entries(window, view_table_matrix::kCriterion);
         for (size_t i = 0; i < choices.size(); ++i)
             if (choices[i] == u"<none>")
-                Choose(window, D::kCriterion, static_cast<int32_t>(i));
-        Click(window, D::kApply);
+                Choose(window, view_table_matrix::kCriterion, static_cast<int32_t>(i));
+        Click(window, view_table_matrix::kApply);
         criteriaAfterNone = dialog.GetController()->GetMatrix().GetCriterionCount();
         Click(window, kCancelButton);
     });
@@ -246,18 +249,19 @@ TEST_F(TableMatrixDialogTest, NodesAndRowsAreClickedWhereTheyAreDrawn) {
     std::vector<std::string> faults;
     std::vector<int32_t> body;
     host.Step([&](IWindow *window) {
-        selectionuser::Screen screen(window, {D::kTree, D::kAvailable, D::kPreview});
-        tree = hostsim::user::DrawnTexts(window, D::kTree);
-        EXPECT_TRUE(hostsim::user::ClickDrawnText(window, D::kTree, u"dependent fields"));
+        selectionuser::Screen screen(
+            window, {view_table_matrix::kTree, view_table_matrix::kAvailable, view_table_matrix::kPreview});
+        tree = hostsim::user::DrawnTexts(window, view_table_matrix::kTree);
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(window, view_table_matrix::kTree, u"dependent fields"));
         ZTDiscard(dialog.GetController()->GetSelection(group, position), "read below");
-        available = hostsim::user::DrawnTexts(window, D::kAvailable);
-        EXPECT_TRUE(hostsim::user::ClickDrawnText(window, D::kAvailable, u"group"));
-        Click(window, D::kAdd);
+        available = hostsim::user::DrawnTexts(window, view_table_matrix::kAvailable);
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(window, view_table_matrix::kAvailable, u"group"));
+        Click(window, view_table_matrix::kAdd);
         const TableMatrix3 &edited = dialog.GetController()->GetMatrix();
         for (uint16_t i = 0; i < edited.GetBodyFieldCount(); ++i)
             body.push_back(edited.GetBodyField(i));
         host.host.ExpectFaults();
-        missed = hostsim::user::ClickDrawnText(window, D::kTree, u"Criterion 9");
+        missed = hostsim::user::ClickDrawnText(window, view_table_matrix::kTree, u"Criterion 9");
         faults = host.host.TakeFaults();
         ZTDiscard(dialog.GetController()->GetSelection(groupAfterMiss, positionAfterMiss), "read below");
         Click(window, kCancelButton);
@@ -294,8 +298,8 @@ TEST_F(TableMatrixDialogTest, TheSplitPositionIsKeptFromItsLowestLimitOn) {
         D dialog(&data, &matrix, &result, 0, 0, ZTWString(), nullptr, 0);
         PMRect preview, tree;
         host.Step([&](IWindow *window) {
-            preview = dialoghost::Widget(window, D::kPreview)->GetFrame();
-            tree = dialoghost::Widget(window, D::kTree)->GetFrame();
+            preview = dialoghost::Widget(window, view_table_matrix::kPreview)->GetFrame();
+            tree = dialoghost::Widget(window, view_table_matrix::kTree)->GetFrame();
             Click(window, kCancelButton);
         });
         ASSERT_EQ(dialog.DoModal(), 0);
@@ -313,12 +317,14 @@ TEST_F(TableMatrixDialogTest, ReadOnlyKeepsTheTreeAndCriteriaButOkStillCopies) {
     D dialog(&data, &matrix, &result, 0, 0, ZTWString(), nullptr, 1);
     std::vector<bool> locked, usable;
     host.Step([&](IWindow *window) {
-        for (WidgetID id : {D::kAdd, D::kRemove, D::kUp, D::kDown, D::kAvailable, D::kCriterion, D::kVertical,
-                            D::kRepeat, D::kBehind, D::kShow, D::kApply})
+        for (WidgetID id : {view_table_matrix::kAdd, view_table_matrix::kRemove, view_table_matrix::kUp,
+                            view_table_matrix::kDown, view_table_matrix::kAvailable, view_table_matrix::kCriterion,
+                            view_table_matrix::kVertical, view_table_matrix::kRepeat, view_table_matrix::kBehind,
+                            view_table_matrix::kShow, view_table_matrix::kApply})
             locked.push_back(Enabled(window, id));
-        for (WidgetID id : {D::kAutoUpdate, kOkButton})
+        for (WidgetID id : {view_table_matrix::kAutoUpdate, kOkButton})
             usable.push_back(Enabled(window, id));
-        Click(window, D::kAutoUpdate);
+        Click(window, view_table_matrix::kAutoUpdate);
         Click(window, kOkButton);
     });
     ASSERT_EQ(dialog.DoModal(), 0);
@@ -345,14 +351,15 @@ TEST_F(TableMatrixDialogTest, ACriterionThatMakesTheSubTablesInhomogeneousIsUndo
     uint16_t criteria = 0;
     bool applied = false;
     host.Step([&](IWindow *window) {
-        selectionuser::Screen screen(window, {D::kTree, D::kAvailable, D::kPreview});
-        screen.ClickNode(D::kTree, 2); // the new criterion
-        const std::vector<std::u16string> choices = Entries(window, D::kCriterion);
+        selectionuser::Screen screen(
+            window, {view_table_matrix::kTree, view_table_matrix::kAvailable, view_table_matrix::kPreview});
+        screen.ClickNode(view_table_matrix::kTree, 2); // the new criterion
+        const std::vector<std::u16string> choices = Entries(window, view_table_matrix::kCriterion);
         for (size_t i = 0; i < choices.size(); ++i)
             if (choices[i] == u"detail")
-                Choose(window, D::kCriterion, static_cast<int32_t>(i));
-        Click(window, D::kVertical);
-        applied = Click(window, D::kApply);
+                Choose(window, view_table_matrix::kCriterion, static_cast<int32_t>(i));
+        Click(window, view_table_matrix::kVertical);
+        applied = Click(window, view_table_matrix::kApply);
         alerts = uitesthooks::Alerts().size();
         criteria = dialog.GetController()->GetMatrix().GetCriterionCount();
         Click(window, kCancelButton);
@@ -372,10 +379,10 @@ TEST_F(TableMatrixDialogTest, ResizingSharesTheWidthBetweenTreeAndListAndGivesTh
     host.Step([&](IWindow *window) {
         ASSERT_TRUE(hostsim::user::Resize(window, 900, 600));
         panel = window->GetDialogPanel()->GetFrame();
-        tree = dialoghost::Widget(window, D::kTree)->GetFrame();
-        list = dialoghost::Widget(window, D::kAvailable)->GetFrame();
-        preview = dialoghost::Widget(window, D::kPreview)->GetFrame();
-        button = dialoghost::Widget(window, D::kAdd)->GetFrame();
+        tree = dialoghost::Widget(window, view_table_matrix::kTree)->GetFrame();
+        list = dialoghost::Widget(window, view_table_matrix::kAvailable)->GetFrame();
+        preview = dialoghost::Widget(window, view_table_matrix::kPreview)->GetFrame();
+        button = dialoghost::Widget(window, view_table_matrix::kAdd)->GetFrame();
         Click(window, kCancelButton);
     });
     ASSERT_EQ(dialog.DoModal(), 0);

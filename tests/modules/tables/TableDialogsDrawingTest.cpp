@@ -72,14 +72,14 @@ TEST(TableDialogsDrawing, TheInsertDialogDrawsItsControlsInTheirPlaces) {
     });
     ASSERT_EQ(dialog.DoModal(), 0);
     const Place places[] = {
-        {DlgTableInsert::kTabStops, "25 30 185 50"},
-        {DlgTableInsert::kVerticalLines, "200 30 395 50"},
-        {DlgTableInsert::kDelimiter, "115 70 185 90"},
-        {DlgTableInsert::kThickness, "290 70 395 90"},
-        {DlgTableInsert::kArrangement, "115 125 215 145"},
-        {DlgTableInsert::kCount, "225 125 365 145"},
-        {DlgTableInsert::kDirection, "375 125 405 145"},
-        {DlgTableInsert::kHeadline, "115 160 405 180"},
+        {view_table_insert::kTabStops, "25 30 185 50"},
+        {view_table_insert::kVerticalLines, "200 30 395 50"},
+        {view_table_insert::kDelimiter, "115 70 185 90"},
+        {view_table_insert::kThickness, "290 70 395 90"},
+        {view_table_insert::kArrangement, "115 125 215 145"},
+        {view_table_insert::kCount, "225 125 365 145"},
+        {view_table_insert::kDirection, "375 125 405 145"},
+        {view_table_insert::kHeadline, "115 160 405 180"},
         {kOkButton, "325 215 405 235"},
         {kCancelButton, "235 215 315 235"},
     };
@@ -107,9 +107,9 @@ TEST(TableDialogsDrawing, TheMatrixDialogDrawsTreeListsAndPreviewButNotTheHidden
     });
     ASSERT_EQ(dialog.DoModal(), 0);
     const Place places[] = {
-        {DlgTableMatrix::kName, "65 15 330 35"},         {DlgTableMatrix::kRemove, "330 80 370 100"},
-        {DlgTableMatrix::kVertical, "390 245 520 262"},  {DlgTableMatrix::kCriterion, "85 285 260 305"},
-        {DlgTableMatrix::kAutoUpdate, "15 485 300 505"}, {kOkButton, "595 485 675 505"},
+        {view_table_matrix::kName, "65 15 330 35"},         {view_table_matrix::kRemove, "330 80 370 100"},
+        {view_table_matrix::kVertical, "390 245 520 262"},  {view_table_matrix::kCriterion, "85 285 260 305"},
+        {view_table_matrix::kAutoUpdate, "15 485 300 505"}, {kOkButton, "595 485 675 505"},
     };
     for (const Place &p : places)
         EXPECT_TRUE(drawn.At(p.id, p.frame)) << p.id << " " << ::testing::PrintToString(drawn.ops);
@@ -118,7 +118,7 @@ TEST(TableDialogsDrawing, TheMatrixDialogDrawsTreeListsAndPreviewButNotTheHidden
     EXPECT_TRUE(drawn.Shows("\"price list\""));
     EXPECT_TRUE(drawn.Shows("\"nA\""));
     // A criterion is selected: "New line" belongs to body fields only.
-    EXPECT_FALSE(drawn.At(DlgTableMatrix::kNewLine, "15 255 200 275"));
+    EXPECT_FALSE(drawn.At(view_table_matrix::kNewLine, "15 255 200 275"));
     EXPECT_TRUE(drawn.written);
     EXPECT_GT(std::filesystem::file_size(png), 100u);
 }
@@ -149,12 +149,12 @@ TEST(TableDialogsDrawing, TheCharacteristicsDialogDrawsItsFieldListAndSettings) 
     ASSERT_EQ(dialog.DoModal(), 0);
     hostsim::HostUnits::Reset();
     const Place places[] = {
-        {DlgEditTablePara::kName, "140 15 405 35"},
-        {DlgEditTablePara::kMinFree, "140 45 230 65"},
-        {DlgEditTablePara::kUnit, "240 45 405 65"},
-        {DlgEditTablePara::kFlexible, "15 210 200 230"},
-        {DlgEditTablePara::kFontScale, "15 240 130 260"},
-        {DlgEditTablePara::kMinScale, "180 240 230 260"},
+        {view_edit_table_para::kName, "140 15 405 35"},
+        {view_edit_table_para::kMinFree, "140 45 230 65"},
+        {view_edit_table_para::kUnit, "240 45 405 65"},
+        {view_edit_table_para::kFlexible, "15 210 200 230"},
+        {view_edit_table_para::kFontScale, "15 240 130 260"},
+        {view_edit_table_para::kMinScale, "180 240 230 260"},
         {kOkButton, "325 270 405 290"},
     };
     for (const Place &p : places)
@@ -201,15 +201,15 @@ TEST(TableDialogsDrawing, ThePaletteDrawsItsButtonRowPopupsAndTableKind) {
     // The row as the palette entry lays it out: the pairs side by side, the merge button on the
     // next row; the popups stretched to the width less 5.
     const Place places[] = {
-        {PalTable::kInsertUpdate, "1 0 23 22"},  {PalTable::kSelectInDocument, "24 0 46 22"},
-        {PalTable::kEdit, "162 0 184 22"},       {PalTable::kMergeCells, "1 24 23 46"},
-        {PalTable::kGroup, "60 59 202 77"},      {PalTable::kSelect, "60 82 202 100"},
-        {PalTable::kMatrix, "60 105 202 123"},   {PalTable::kFormat, "60 128 202 146"},
-        {PalTable::kTextTable, "5 154 100 172"}, {PalTable::kObjectTable, "105 154 202 172"},
+        {view_pal_table::kInsertUpdate, "1 0 23 22"},  {view_pal_table::kSelectInDocument, "24 0 46 22"},
+        {view_pal_table::kEdit, "162 0 184 22"},       {view_pal_table::kMergeCells, "1 24 23 46"},
+        {view_pal_table::kGroup, "60 59 202 77"},      {view_pal_table::kSelect, "60 82 202 100"},
+        {view_pal_table::kMatrix, "60 105 202 123"},   {view_pal_table::kFormat, "60 128 202 146"},
+        {view_pal_table::kTableKind, "5 154 100 172"}, {view_pal_table::kObjectTable, "105 154 202 172"},
     };
     for (const Place &p : places)
         EXPECT_TRUE(drawn.At(p.id, p.frame)) << p.id << " " << ::testing::PrintToString(drawn.ops);
-    EXPECT_FALSE(drawn.Shows("widget " + std::to_string(PalTable::kBoxProperty) + " "))
+    EXPECT_FALSE(drawn.Shows("widget " + std::to_string(view_pal_table::kBoxProperty) + " "))
         << ::testing::PrintToString(drawn.ops);
     EXPECT_TRUE(drawn.written);
     EXPECT_GT(std::filesystem::file_size(png), 100u);

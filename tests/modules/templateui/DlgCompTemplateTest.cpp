@@ -93,19 +93,19 @@ TEST_F(DlgCompTemplateTest, ANewTextTemplateIsNamedAndItsOverflowOrderCheckedBef
         firstTab = dialog->GetFirstTab();
         auto state = [&](const std::string &what) { ok.emplace_back(what, Enabled(window, kOk)); };
         state("its name as given");
-        hostsim::user::Type(window, PalCompTemplateGeneral::kName, u"Logo block");
+        hostsim::user::Type(window, view_pal_comp_template_general::kName, u"Logo block");
         state("the name of another template");
-        hostsim::user::Type(window, PalCompTemplateGeneral::kName, u"Of");
+        hostsim::user::Type(window, view_pal_comp_template_general::kName, u"Of");
         state("two characters");
-        hostsim::user::Type(window, PalCompTemplateGeneral::kName, u"Offer");
+        hostsim::user::Type(window, view_pal_comp_template_general::kName, u"Offer");
         state("a new name");
-        hostsim::user::Choose(window, PalCompTemplateGeneral::kChannel, 1);
+        hostsim::user::Choose(window, view_pal_comp_template_general::kChannel, 1);
         // Step 1 stored with its minimum 20 above its maximum 10.
         Click(window, kOk);
         alertsAfterFirstOk = uitesthooks::Alerts().size();
         rowNameWhileOpen = Open() ? Open()->GetRow().kypbezc.GetText() : u"closed";
-        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgCompTemplate::kRiderId, 2));
-        hostsim::user::Type(window, PalCompTemplateOverflowSettings::kStep1Maximum, u"30");
+        ASSERT_TRUE(hostsim::user::SelectTab(window, view_comp_template::kRiderId, 2));
+        hostsim::user::Type(window, view_pal_comp_template_overflow_settings::kStep1Maximum, u"30");
         Click(window, kOk);
     });
     DlgCompTemplate dialog(&factory);

@@ -437,7 +437,7 @@ TEST_F(DlgOpenVgbTest, TheTemplateChooserPreselectsAFiledTemplateAndGivesOnlyATe
     using S = DlgSelectDocTemplate;
     const auto treeRows = [](IWindow *window) {
         std::vector<std::string> out;
-        for (const auto &row : selectionuser::TreeRows(window, S::kTree))
+        for (const auto &row : selectionuser::TreeRows(window, view_select_doc_template::kTree))
             out.push_back(testsupport::Narrow(ZTWString(row.c_str())));
         return out;
     };
@@ -455,9 +455,9 @@ TEST_F(DlgOpenVgbTest, TheTemplateChooserPreselectsAFiledTemplateAndGivesOnlyATe
         host.Step([&](IWindow *window) {
             rows = treeRows(window);
             // The tree's own widget: a click selects the row alone.
-            InterfacePtr<IInTreeCtrlDataProvider> tree(dialoghost::Widget(window, S::kTree),
+            InterfacePtr<IInTreeCtrlDataProvider> tree(dialoghost::Widget(window, view_select_doc_template::kTree),
                                                        IInTreeCtrlDataProvider::kDefaultIID);
-            _InTreeLB *shown = selectionuser::TreeOf(window, S::kTree);
+            _InTreeLB *shown = selectionuser::TreeOf(window, view_select_doc_template::kTree);
             ASSERT_TRUE(tree && shown);
             for (size_t r = 0; c.clicked && r < rows.size(); ++r) {
                 if (rows[r] != c.clicked)

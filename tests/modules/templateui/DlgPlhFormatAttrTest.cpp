@@ -40,13 +40,14 @@ protected:
         p->SelectRow(row, 0, 1, 1);
     }
     std::vector<int32_t> Buttons(IWindow *window) {
-        return {Enabled(window, Dlg::kSelect) ? 1 : 0, Enabled(window, Dlg::kDeselect) ? 1 : 0};
+        return {Enabled(window, view_plh_format_attr::kSelect) ? 1 : 0,
+                Enabled(window, view_plh_format_attr::kDeselect) ? 1 : 0};
     }
     // Not selected, then "|", then selected, as the lists show them.
     Texts Shown(IWindow *window) {
-        Texts out = selectionuser::Rows(window, Dlg::kNotSelected);
+        Texts out = selectionuser::Rows(window, view_plh_format_attr::kNotSelected);
         out.push_back(u"|");
-        for (const auto &text : selectionuser::Rows(window, Dlg::kSelected))
+        for (const auto &text : selectionuser::Rows(window, view_plh_format_attr::kSelected))
             out.push_back(text);
         return out;
     }
@@ -60,24 +61,24 @@ TEST_F(DlgPlhFormatAttrTest, AttributesMoveOneAtATimeAndOkGivesBothLists) {
     Texts atStart, afterSelect, afterTwo, afterDoubleClick, allMoved;
     std::vector<int32_t> buttonsAtStart, buttonsAfterSelect, buttonsAllMoved;
     host.Step([&](IWindow *window) {
-        first = uidialoghost::TextOf(window, Dlg::kPlaceholderText);
+        first = uidialoghost::TextOf(window, view_plh_format_attr::kPlaceholderText);
         atStart = Shown(window);
         buttonsAtStart = Buttons(window);
-        Select(window, Dlg::kNotSelected, 1, true);
-        Click(window, Dlg::kSelect);
+        Select(window, view_plh_format_attr::kNotSelected, 1, true);
+        Click(window, view_plh_format_attr::kSelect);
         afterSelect = Shown(window);
         buttonsAfterSelect = Buttons(window);
         // Two rows selected: the button is there, nothing moves.
-        Select(window, Dlg::kNotSelected, 1, false);
-        Click(window, Dlg::kSelect);
+        Select(window, view_plh_format_attr::kNotSelected, 1, false);
+        Click(window, view_plh_format_attr::kSelect);
         afterTwo = Shown(window);
-        Select(window, Dlg::kSelected, 1, true);
-        dialoghost::Send(window, Dlg::kSelected, IInListBoxDataProvider::kDoubleClicked,
+        Select(window, view_plh_format_attr::kSelected, 1, true);
+        dialoghost::Send(window, view_plh_format_attr::kSelected, IInListBoxDataProvider::kDoubleClicked,
                          IInListBoxDataProvider::kDefaultIID);
         afterDoubleClick = Shown(window);
         for (int32_t i = 0; i < 3; ++i) {
-            Select(window, Dlg::kNotSelected, 0, true);
-            Click(window, Dlg::kSelect);
+            Select(window, view_plh_format_attr::kNotSelected, 0, true);
+            Click(window, view_plh_format_attr::kSelect);
         }
         allMoved = Shown(window);
         buttonsAllMoved = Buttons(window);

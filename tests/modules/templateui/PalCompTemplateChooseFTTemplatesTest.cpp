@@ -140,7 +140,7 @@ protected:
         host.Step([&](IWindow *window) {
             Tab *tab = TabOf();
             ASSERT_NE(tab, nullptr);
-            ASSERT_TRUE(hostsim::user::SelectTab(window, DlgCompTemplate::kRiderId, 1));
+            ASSERT_TRUE(hostsim::user::SelectTab(window, view_comp_template::kRiderId, 1));
             act(window, *tab);
         });
         dialog = std::make_unique<DlgCompTemplate>(&factory);
@@ -154,7 +154,11 @@ protected:
     }
     std::vector<int32_t> Buttons(IWindow *window) {
         std::vector<int32_t> out;
-        for (const int32_t id : {Tab::kAdd, Tab::kRemove, Tab::kAddAll, Tab::kUp, Tab::kDown, Tab::kRemoveAll})
+        for (const int32_t id :
+             {view_pal_comp_template_choose_ft_templates::kAdd, view_pal_comp_template_choose_ft_templates::kRemove,
+              view_pal_comp_template_choose_ft_templates::kAddAll, view_pal_comp_template_choose_ft_templates::kUp,
+              view_pal_comp_template_choose_ft_templates::kDown,
+              view_pal_comp_template_choose_ft_templates::kRemoveAll})
             out.push_back(Enabled(window, id) ? 1 : 0);
         return out;
     }
@@ -172,27 +176,27 @@ TEST_F(PalCompTemplateChooseFTTemplatesTest, OneTemplateOfACategoryIsSelectedAnd
     std::vector<int32_t> atStart, withSameCategory, withTwoSelected, onFirst, onLast;
     Run(LBObjArr(), [&](IWindow *window, Tab &tab) {
         Lists screen{window};
-        shown = selectionuser::Rows(window, Tab::kAvailable);
+        shown = selectionuser::Rows(window, view_pal_comp_template_choose_ft_templates::kAvailable);
         atStart = Buttons(window);
         // "Title/Headlines" moves; "banner/Headlines" is then of a selected category.
-        screen.ClickRow(Tab::kAvailable, 3);
-        Click(window, Tab::kAdd);
+        screen.ClickRow(view_pal_comp_template_choose_ft_templates::kAvailable, 3);
+        Click(window, view_pal_comp_template_choose_ft_templates::kAdd);
         afterMove = NamesOf(tab.GetSelectedData().GetEntries());
         availableAfterMove = NamesOf(tab.GetAvailableData().GetEntries());
-        screen.ClickRow(Tab::kAvailable, 0);
+        screen.ClickRow(view_pal_comp_template_choose_ft_templates::kAvailable, 0);
         withSameCategory = Buttons(window);
         // Select All takes the price and the note, skipping the second headline; nothing of
         // the selected list is selected, so they go to the end in reverse order.
-        Click(window, Tab::kAddAll);
+        Click(window, view_pal_comp_template_choose_ft_templates::kAddAll);
         afterAll = NamesOf(tab.GetSelectedData().GetEntries());
         availableAfterAll = NamesOf(tab.GetAvailableData().GetEntries());
-        screen.ClickRow(Tab::kSelected, 0);
+        screen.ClickRow(view_pal_comp_template_choose_ft_templates::kSelected, 0);
         onFirst = Buttons(window);
-        screen.ClickRow(Tab::kSelected, 2);
+        screen.ClickRow(view_pal_comp_template_choose_ft_templates::kSelected, 2);
         onLast = Buttons(window);
-        Click(window, Tab::kUp);
+        Click(window, view_pal_comp_template_choose_ft_templates::kUp);
         afterUp = NamesOf(tab.GetSelectedData().GetEntries());
-        screen.CtrlClickRow(Tab::kSelected, 0);
+        screen.CtrlClickRow(view_pal_comp_template_choose_ft_templates::kSelected, 0);
         withTwoSelected = Buttons(window);
         Click(window, kOk);
     });
@@ -224,17 +228,17 @@ TEST_F(PalCompTemplateChooseFTTemplatesTest, MovesInsertBelowTheSelectedRowAndGo
         Lists screen{window};
         initially = NamesOf(tab.GetAvailableData().GetEntries());
         // The local note found under the context's variant type takes "no category".
-        screen.ClickRow(Tab::kAvailable, 1);
+        screen.ClickRow(view_pal_comp_template_choose_ft_templates::kAvailable, 1);
         noteBlocked = Buttons(window);
         // With the local note selected, the title goes right below it.
-        screen.ClickRow(Tab::kSelected, 0);
-        screen.ClickRow(Tab::kAvailable, 2);
-        Click(window, Tab::kAdd);
+        screen.ClickRow(view_pal_comp_template_choose_ft_templates::kSelected, 0);
+        screen.ClickRow(view_pal_comp_template_choose_ft_templates::kAvailable, 2);
+        Click(window, view_pal_comp_template_choose_ft_templates::kAdd);
         afterInsert = NamesOf(tab.GetSelectedData().GetEntries());
-        screen.ClickRow(Tab::kSelected, 1);
-        Click(window, Tab::kRemove);
+        screen.ClickRow(view_pal_comp_template_choose_ft_templates::kSelected, 1);
+        Click(window, view_pal_comp_template_choose_ft_templates::kRemove);
         backAvailable = NamesOf(tab.GetAvailableData().GetEntries());
-        Click(window, Tab::kRemoveAll);
+        Click(window, view_pal_comp_template_choose_ft_templates::kRemoveAll);
         afterRemoveAll = NamesOf(tab.GetSelectedData().GetEntries());
         backAvailable.push_back(u"|");
         for (const auto &name : NamesOf(tab.GetAvailableData().GetEntries()))

@@ -139,22 +139,22 @@ protected:
                 ClassID kind;
                 int32_t id;
             } widgets[] = {
-                {controlshost::kRadioGroup, Tab::kTypeGroup},
-                {controlshost::kRadioButton, Tab::kTypeCopyText},
-                {controlshost::kRadioButton, Tab::kTypeTextWithBox},
-                {controlshost::kRadioButton, Tab::kTypeCopyTextBox},
-                {controlshost::kRadioButton, Tab::kTypeLayoutObject},
-                {controlshost::kRadioButton, Tab::kTypeAsset},
-                {controlshost::kRadioButton, Tab::kTypeLogo},
-                {controlshost::kStaticText, Tab::kNameLabel},
-                {controlshost::kEdit, Tab::kName},
-                {controlshost::kStaticText, Tab::kCategoryLabel},
-                {controlshost::kPopup, Tab::kCategory},
-                {controlshost::kStaticText, Tab::kChannelLabel},
-                {controlshost::kPopup, Tab::kChannel},
-                {controlshost::kCheckBox, Tab::kLocal},
-                {controlshost::kCheckBox, Tab::kLocalizedTemplate},
-                {controlshost::kCheckBox, Tab::kLocalizedContent},
+                {controlshost::kRadioGroup, view_pal_comp_template_general::kTypeGroup},
+                {controlshost::kRadioButton, view_pal_comp_template_general::kTypeCopyText},
+                {controlshost::kRadioButton, view_pal_comp_template_general::kTypeTextWithBox},
+                {controlshost::kRadioButton, view_pal_comp_template_general::kTypeCopyTextBox},
+                {controlshost::kRadioButton, view_pal_comp_template_general::kTypeLayoutObject},
+                {controlshost::kRadioButton, view_pal_comp_template_general::kTypeAsset},
+                {controlshost::kRadioButton, view_pal_comp_template_general::kTypeLogo},
+                {controlshost::kStaticText, view_pal_comp_template_general::kNameLabel},
+                {controlshost::kEdit, view_pal_comp_template_general::kName},
+                {controlshost::kStaticText, view_pal_comp_template_general::kCategoryLabel},
+                {controlshost::kPopup, view_pal_comp_template_general::kCategory},
+                {controlshost::kStaticText, view_pal_comp_template_general::kChannelLabel},
+                {controlshost::kPopup, view_pal_comp_template_general::kChannel},
+                {controlshost::kCheckBox, view_pal_comp_template_general::kLocal},
+                {controlshost::kCheckBox, view_pal_comp_template_general::kLocalizedTemplate},
+                {controlshost::kCheckBox, view_pal_comp_template_general::kLocalizedContent},
             };
             int32_t top = 0;
             for (const auto &w : widgets) {
@@ -186,7 +186,7 @@ protected:
     IxControl *Control(int32_t id) { return tab->GetControlManager().FindControl(id); }
     IxCheckBox *Box(int32_t id) { return static_cast<IxCheckBox *>(Control(id)); }
     IxPopup *Popup(int32_t id) { return static_cast<IxPopup *>(Control(id)); }
-    IxRadioGroup *Types() { return static_cast<IxRadioGroup *>(Control(Tab::kTypeGroup)); }
+    IxRadioGroup *Types() { return static_cast<IxRadioGroup *>(Control(view_pal_comp_template_general::kTypeGroup)); }
     IControlView *Widget(int32_t id) {
         InterfacePtr<IPanelControlData> panel(ui->panel.get(), IPanelControlData::kDefaultIID);
         return panel ? panel->FindWidget(id, 9) : nullptr;
@@ -206,15 +206,19 @@ protected:
             1);
     }
     void Type(const char16_t *text) {
-        static_cast<IxEdit *>(Control(Tab::kName))->SetText(ZTWString(text));
-        tab->OnControlEvent(Tab::kName, 0);
+        static_cast<IxEdit *>(Control(view_pal_comp_template_general::kName))->SetText(ZTWString(text));
+        tab->OnControlEvent(view_pal_comp_template_general::kName, 0);
     }
     // Checked and enabled of local, localised template, localised content.
     std::vector<int32_t> Boxes() {
         std::vector<int32_t> out;
-        for (const int32_t id : {Tab::kLocal, Tab::kLocalizedTemplate, Tab::kLocalizedContent})
+        for (const int32_t id :
+             {view_pal_comp_template_general::kLocal, view_pal_comp_template_general::kLocalizedTemplate,
+              view_pal_comp_template_general::kLocalizedContent})
             out.push_back(Box(id)->IsChecked());
-        for (const int32_t id : {Tab::kLocal, Tab::kLocalizedTemplate, Tab::kLocalizedContent})
+        for (const int32_t id :
+             {view_pal_comp_template_general::kLocal, view_pal_comp_template_general::kLocalizedTemplate,
+              view_pal_comp_template_general::kLocalizedContent})
             out.push_back(Control(id)->IsEnabled());
         return out;
     }
@@ -236,29 +240,31 @@ TEST_F(PalCompTemplateGeneralTest, ANewTextWithBoxTakesCategoryChannelAndLocalis
     Open(o);
     EXPECT_EQ(factory.rasters.asked, (std::vector<int32_t>{301})) << "catalogue type 3, categories of type 1";
     EXPECT_EQ(TextsOf(tab->GetCategories()), (std::vector<std::string>{"<none>", "Headlines", "Prices"}));
-    EXPECT_EQ(Popup(Tab::kCategory)->GetSelectedIndex(), 0);
-    EXPECT_EQ(Control(Tab::kCategory)->IsEnabled(), 1);
+    EXPECT_EQ(Popup(view_pal_comp_template_general::kCategory)->GetSelectedIndex(), 0);
+    EXPECT_EQ(Control(view_pal_comp_template_general::kCategory)->IsEnabled(), 1);
     EXPECT_EQ(TextsOf(tab->GetChannels()),
               (std::vector<std::string>{"Print", "Internet", "Print and internet", "Briefing"}));
-    EXPECT_EQ(Types()->GetSelected(), Tab::kTypeTextWithBox);
-    for (const int32_t id : {Tab::kTypeCopyText, Tab::kTypeTextWithBox, Tab::kTypeAsset})
+    EXPECT_EQ(Types()->GetSelected(), view_pal_comp_template_general::kTypeTextWithBox);
+    for (const int32_t id :
+         {view_pal_comp_template_general::kTypeCopyText, view_pal_comp_template_general::kTypeTextWithBox,
+          view_pal_comp_template_general::kTypeAsset})
         EXPECT_EQ(Types()->IsButtonEnabled(id), 0) << id;
     EXPECT_EQ(Boxes(), (std::vector<int32_t>{0, 0, 0, 1, 0, 0}));
 
-    Choose(Tab::kCategory, 2);
-    Choose(Tab::kChannel, 3);
-    Tick(Tab::kLocal, true);
+    Choose(view_pal_comp_template_general::kCategory, 2);
+    Choose(view_pal_comp_template_general::kChannel, 3);
+    Tick(view_pal_comp_template_general::kLocal, true);
     EXPECT_EQ(Row().kypkvtkeyi, 7) << "the context's variant type at once";
     EXPECT_EQ(Boxes(), (std::vector<int32_t>{1, 0, 0, 1, 1, 0}));
-    Tick(Tab::kLocalizedTemplate, true);
-    Tick(Tab::kLocalizedContent, true);
+    Tick(view_pal_comp_template_general::kLocalizedTemplate, true);
+    Tick(view_pal_comp_template_general::kLocalizedContent, true);
     EXPECT_EQ(Row().kypflgi, 0x4 | 0x20 | 0x80);
     // Letting the localised template go takes the content box with it, and only those bits.
-    Tick(Tab::kLocalizedTemplate, false);
+    Tick(view_pal_comp_template_general::kLocalizedTemplate, false);
     EXPECT_EQ(Boxes(), (std::vector<int32_t>{1, 0, 0, 1, 1, 0}));
     EXPECT_EQ(Row().kypflgi, 0x4 | 0x80);
     // Back on: the content box comes back as the user left it.
-    Tick(Tab::kLocalizedTemplate, true);
+    Tick(view_pal_comp_template_general::kLocalizedTemplate, true);
     EXPECT_EQ(Boxes(), (std::vector<int32_t>{1, 1, 1, 1, 1, 1}));
 
     tab->OnOk();
@@ -268,7 +274,7 @@ TEST_F(PalCompTemplateGeneralTest, ANewTextWithBoxTakesCategoryChannelAndLocalis
     EXPECT_EQ(Row().kypflgi, 0x4 | 0x20 | 0x80);
 
     // Unchecked local: global again, both localisation bits gone, the rest kept.
-    Tick(Tab::kLocal, false);
+    Tick(view_pal_comp_template_general::kLocal, false);
     EXPECT_EQ(Boxes(), (std::vector<int32_t>{0, 0, 1, 1, 0, 0}));
     tab->OnOk();
     EXPECT_EQ(Row().kypkvtkeyi, 0);
@@ -312,14 +318,14 @@ TEST_F(PalCompTemplateGeneralTest, TheChannelsOfStoredAndNewTemplates) {
     for (const Case &c : cases) {
         Open(c.opening);
         EXPECT_EQ(TextsOf(tab->GetChannels()), c.channels) << c.what;
-        EXPECT_EQ(Popup(Tab::kChannel)->GetSelectedIndex(), c.selected) << c.what;
+        EXPECT_EQ(Popup(view_pal_comp_template_general::kChannel)->GetSelectedIndex(), c.selected) << c.what;
     }
     // The channel not offered is replaced by the first on OK.
     tab->OnOk();
     EXPECT_EQ((std::vector<int32_t>{Row().kyppfls, Row().kypifls, Row().kypbfls}), (std::vector<int32_t>{0, 0, 0}));
     // An asset template's categories are those of its type; a layout object's none but "<none>".
     EXPECT_EQ(TextsOf(tab->GetCategories()), (std::vector<std::string>{"<none>"}));
-    EXPECT_EQ(Control(Tab::kCategory)->IsEnabled(), 0);
+    EXPECT_EQ(Control(view_pal_comp_template_general::kCategory)->IsEnabled(), 0);
 }
 
 TEST_F(PalCompTemplateGeneralTest, OnlyAcceptableNamesMakeTheTabValid) {
@@ -359,7 +365,7 @@ TEST_F(PalCompTemplateGeneralTest, LocalIsTheNewTemplatesChoiceAndAStoredStateIs
     EXPECT_EQ(Boxes(), (std::vector<int32_t>{1, 1, 1, 0, 1, 1}));
     EXPECT_EQ(TextsOf(tab->GetCategories()), (std::vector<std::string>{"<none>", "Photos"}));
     // Unchecking the localised content clears 0x80 alone.
-    Tick(Tab::kLocalizedContent, false);
+    Tick(view_pal_comp_template_general::kLocalizedContent, false);
     EXPECT_EQ(Row().kypflgi, 0x20 | 0x10);
     tab->OnOk();
     EXPECT_EQ(Row().kypkvtkeyi, 7);
@@ -370,25 +376,25 @@ TEST_F(PalCompTemplateGeneralTest, LocalIsTheNewTemplatesChoiceAndAStoredStateIs
     stored.flags = 0x80;
     Open(stored);
     EXPECT_EQ(Boxes(), (std::vector<int32_t>{1, 0, 0, 0, 1, 0}));
-    Tick(Tab::kLocalizedTemplate, true);
+    Tick(view_pal_comp_template_general::kLocalizedTemplate, true);
     EXPECT_EQ(Boxes(), (std::vector<int32_t>{1, 1, 1, 0, 1, 1}));
 
     // A new template that may not be local cannot be made local.
     Opening fresh;
     fresh.noLocal = 1;
     Open(fresh);
-    EXPECT_EQ(Control(Tab::kLocal)->IsEnabled(), 0);
+    EXPECT_EQ(Control(view_pal_comp_template_general::kLocal)->IsEnabled(), 0);
     fresh.noLocal = 0;
     Open(fresh);
-    EXPECT_EQ(Control(Tab::kLocal)->IsEnabled(), 1);
+    EXPECT_EQ(Control(view_pal_comp_template_general::kLocal)->IsEnabled(), 1);
     // Nor for the customer whose templates are never local.
     factory.config.customer = Tab::kDunkaEdition;
     Open(fresh);
-    EXPECT_EQ(Control(Tab::kLocal)->IsEnabled(), 0);
+    EXPECT_EQ(Control(view_pal_comp_template_general::kLocal)->IsEnabled(), 0);
     factory.config.customer = 0;
     fresh.mode = 4;
     Open(fresh);
-    EXPECT_EQ(Control(Tab::kLocal)->IsEnabled(), 0) << "reading into a stored template";
+    EXPECT_EQ(Control(view_pal_comp_template_general::kLocal)->IsEnabled(), 0) << "reading into a stored template";
 }
 
 TEST_F(PalCompTemplateGeneralTest, ACategoryFailureLeavesTheChannelsUnfilled) {

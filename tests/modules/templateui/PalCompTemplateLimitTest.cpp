@@ -118,7 +118,7 @@ protected:
         host.Step([&](IWindow *window) {
             Tab *tab = TabOf();
             ASSERT_NE(tab, nullptr);
-            ASSERT_TRUE(hostsim::user::SelectTab(window, DlgCompTemplate::kRiderId, 1));
+            ASSERT_TRUE(hostsim::user::SelectTab(window, view_comp_template::kRiderId, 1));
             Lists screen{window};
             act(window, *tab, screen);
         });

@@ -37,15 +37,23 @@ protected:
             ClassID kind;
             int32_t id;
         } widgets[] = {
-            {controlshost::kRadioGroup, Tab::kStep1Frame},   {controlshost::kStaticText, Tab::kStep1MethodLabel},
-            {controlshost::kPopup, Tab::kStep1Method},       {controlshost::kStaticText, Tab::kStep1ValueLabel},
-            {controlshost::kPopup, Tab::kStep1Mode},         {controlshost::kEdit, Tab::kStep1Minimum},
-            {controlshost::kEdit, Tab::kStep1Maximum},       {controlshost::kStaticText, Tab::kStep1Unit},
-            {controlshost::kRadioGroup, Tab::kStep2Frame},   {controlshost::kStaticText, Tab::kStep2MethodLabel},
-            {controlshost::kPopup, Tab::kStep2Method},       {controlshost::kStaticText, Tab::kStep2ValueLabel},
-            {controlshost::kPopup, Tab::kStep2Mode},         {controlshost::kEdit, Tab::kStep2Minimum},
-            {controlshost::kEdit, Tab::kStep2Maximum},       {controlshost::kStaticText, Tab::kStep2Unit},
-            {controlshost::kStaticText, Tab::kMessageLine},
+            {controlshost::kRadioGroup, view_pal_comp_template_overflow_settings::kStep1Frame},
+            {controlshost::kStaticText, view_pal_comp_template_overflow_settings::kStep1MethodLabel},
+            {controlshost::kPopup, view_pal_comp_template_overflow_settings::kStep1Method},
+            {controlshost::kStaticText, view_pal_comp_template_overflow_settings::kStep1ValueLabel},
+            {controlshost::kPopup, view_pal_comp_template_overflow_settings::kStep1Mode},
+            {controlshost::kEdit, view_pal_comp_template_overflow_settings::kStep1Minimum},
+            {controlshost::kEdit, view_pal_comp_template_overflow_settings::kStep1Maximum},
+            {controlshost::kStaticText, view_pal_comp_template_overflow_settings::kStep1Unit},
+            {controlshost::kRadioGroup, view_pal_comp_template_overflow_settings::kStep2Frame},
+            {controlshost::kStaticText, view_pal_comp_template_overflow_settings::kStep2MethodLabel},
+            {controlshost::kPopup, view_pal_comp_template_overflow_settings::kStep2Method},
+            {controlshost::kStaticText, view_pal_comp_template_overflow_settings::kStep2ValueLabel},
+            {controlshost::kPopup, view_pal_comp_template_overflow_settings::kStep2Mode},
+            {controlshost::kEdit, view_pal_comp_template_overflow_settings::kStep2Minimum},
+            {controlshost::kEdit, view_pal_comp_template_overflow_settings::kStep2Maximum},
+            {controlshost::kStaticText, view_pal_comp_template_overflow_settings::kStep2Unit},
+            {controlshost::kStaticText, view_pal_comp_template_overflow_settings::kMessageLine},
         };
         int32_t top = 0;
         for (const auto &w : widgets) {
@@ -103,10 +111,18 @@ protected:
     // Enabled state of the step's controls: mode popup, minimum, maximum, method popup.
     std::vector<int32_t> Enabled(int32_t step) {
         const bool one = step == 1;
-        return {Control(one ? Tab::kStep1Mode : Tab::kStep2Mode)->IsEnabled(),
-                Control(one ? Tab::kStep1Minimum : Tab::kStep2Minimum)->IsEnabled(),
-                Control(one ? Tab::kStep1Maximum : Tab::kStep2Maximum)->IsEnabled(),
-                Control(one ? Tab::kStep1Method : Tab::kStep2Method)->IsEnabled()};
+        return {Control(one ? view_pal_comp_template_overflow_settings::kStep1Mode
+                            : view_pal_comp_template_overflow_settings::kStep2Mode)
+                    ->IsEnabled(),
+                Control(one ? view_pal_comp_template_overflow_settings::kStep1Minimum
+                            : view_pal_comp_template_overflow_settings::kStep2Minimum)
+                    ->IsEnabled(),
+                Control(one ? view_pal_comp_template_overflow_settings::kStep1Maximum
+                            : view_pal_comp_template_overflow_settings::kStep2Maximum)
+                    ->IsEnabled(),
+                Control(one ? view_pal_comp_template_overflow_settings::kStep1Method
+                            : view_pal_comp_template_overflow_settings::kStep2Method)
+                    ->IsEnabled()};
     }
 
     shippedtexts::ShippedMessages texts{3, 30011};
@@ -122,22 +138,22 @@ TEST_F(PalCompTemplateOverflowSettingsTest, TheStoredStepsShowAndGoBackUnchanged
     EXPECT_EQ(tab->GetMode(1), 2);
     EXPECT_EQ(tab->GetMethod(2), Tab::kMethodBoxHorizontal);
     EXPECT_EQ(tab->GetMode(2), 5);
-    EXPECT_EQ(Popup(Tab::kStep1Method)->GetSelectedIndex(), 1) << "box vertical";
-    EXPECT_EQ(Popup(Tab::kStep1Mode)->GetCount(), 2);
-    EXPECT_EQ(Popup(Tab::kStep1Mode)->GetSelectedIndex(), 0) << "to the bottom";
+    EXPECT_EQ(Popup(view_pal_comp_template_overflow_settings::kStep1Method)->GetSelectedIndex(), 1) << "box vertical";
+    EXPECT_EQ(Popup(view_pal_comp_template_overflow_settings::kStep1Mode)->GetCount(), 2);
+    EXPECT_EQ(Popup(view_pal_comp_template_overflow_settings::kStep1Mode)->GetSelectedIndex(), 0) << "to the bottom";
     // Step 2 cannot also grow the box vertically.
     EXPECT_EQ(Keys(tab->GetStep2Methods()), (std::vector<int32_t>{0, 4, 7}));
-    EXPECT_EQ(Popup(Tab::kStep2Method)->GetSelectedIndex(), 1) << "box horizontal";
-    EXPECT_EQ(Popup(Tab::kStep2Mode)->GetSelectedIndex(), 0) << "to the right";
-    EXPECT_EQ(Value(Tab::kStep1Minimum), "10");
-    EXPECT_EQ(Value(Tab::kStep1Maximum), "20");
-    EXPECT_EQ(Value(Tab::kStep2Minimum), "3");
-    EXPECT_EQ(Value(Tab::kStep2Maximum), "6");
-    EXPECT_EQ(Label(Tab::kStep1Unit), "mm");
-    EXPECT_EQ(Label(Tab::kStep2Unit), "mm");
+    EXPECT_EQ(Popup(view_pal_comp_template_overflow_settings::kStep2Method)->GetSelectedIndex(), 1) << "box horizontal";
+    EXPECT_EQ(Popup(view_pal_comp_template_overflow_settings::kStep2Mode)->GetSelectedIndex(), 0) << "to the right";
+    EXPECT_EQ(Value(view_pal_comp_template_overflow_settings::kStep1Minimum), "10");
+    EXPECT_EQ(Value(view_pal_comp_template_overflow_settings::kStep1Maximum), "20");
+    EXPECT_EQ(Value(view_pal_comp_template_overflow_settings::kStep2Minimum), "3");
+    EXPECT_EQ(Value(view_pal_comp_template_overflow_settings::kStep2Maximum), "6");
+    EXPECT_EQ(Label(view_pal_comp_template_overflow_settings::kStep1Unit), "mm");
+    EXPECT_EQ(Label(view_pal_comp_template_overflow_settings::kStep2Unit), "mm");
     EXPECT_EQ(Enabled(1), (std::vector<int32_t>{1, 1, 1, 1}));
     EXPECT_EQ(Enabled(2), (std::vector<int32_t>{1, 1, 1, 1}));
-    EXPECT_EQ(Control(Tab::kMessageLine)->IsVisible(), 0);
+    EXPECT_EQ(Control(view_pal_comp_template_overflow_settings::kMessageLine)->IsVisible(), 0);
     EXPECT_EQ(tab->CheckValues(), 1);
     row.kypovrc = u"";
     tab->OnOk();
@@ -149,9 +165,9 @@ TEST_F(PalCompTemplateOverflowSettingsTest, AShortOrEmptyTextShowsNoStepsAndWrit
         Show(stored);
         EXPECT_EQ(tab->GetMode(1), 0);
         EXPECT_EQ(tab->GetMode(2), 0);
-        EXPECT_EQ(Popup(Tab::kStep1Method)->GetSelectedIndex(), 0) << "none";
-        EXPECT_EQ(Popup(Tab::kStep1Mode)->GetCount(), 0);
-        EXPECT_EQ(Value(Tab::kStep1Minimum), "");
+        EXPECT_EQ(Popup(view_pal_comp_template_overflow_settings::kStep1Method)->GetSelectedIndex(), 0) << "none";
+        EXPECT_EQ(Popup(view_pal_comp_template_overflow_settings::kStep1Mode)->GetCount(), 0);
+        EXPECT_EQ(Value(view_pal_comp_template_overflow_settings::kStep1Minimum), "");
         // Nothing but the method of step 1 can be chosen.
         EXPECT_EQ(Enabled(1), (std::vector<int32_t>{0, 0, 0, 1}));
         EXPECT_EQ(Enabled(2), (std::vector<int32_t>{0, 0, 0, 0}));
@@ -164,8 +180,9 @@ TEST_F(PalCompTemplateOverflowSettingsTest, ATextStepEnablesOnlyItsMinimumAndIsN
     // Step 2 holds a mode from older data; with a text step 1 it is out of reach but kept.
     Show(u"9;120;80;2;1;2;");
     EXPECT_EQ(tab->GetMethod(1), Tab::kMethodText);
-    EXPECT_EQ(Popup(Tab::kStep1Mode)->GetSelectedIndex(), 1) << "horizontal scaling";
-    EXPECT_EQ(Label(Tab::kStep1Unit), "%");
+    EXPECT_EQ(Popup(view_pal_comp_template_overflow_settings::kStep1Mode)->GetSelectedIndex(), 1)
+        << "horizontal scaling";
+    EXPECT_EQ(Label(view_pal_comp_template_overflow_settings::kStep1Unit), "%");
     EXPECT_EQ(Keys(tab->GetStep2Methods()), (std::vector<int32_t>{0, 1, 4, 7}));
     EXPECT_EQ(Enabled(1), (std::vector<int32_t>{1, 1, 0, 1}));
     EXPECT_EQ(Enabled(2), (std::vector<int32_t>{0, 0, 0, 0}));
@@ -196,46 +213,49 @@ TEST_F(PalCompTemplateOverflowSettingsTest, AMinimumAboveItsMaximumFailsTheCheck
     }
     // A typed value counts, not the stored one.
     Show(u"2;1;5;0;;;");
-    Edit(Tab::kStep1Minimum)->SetText(u"7");
+    Edit(view_pal_comp_template_overflow_settings::kStep1Minimum)->SetText(u"7");
     EXPECT_EQ(tab->CheckValues(), 0);
 }
 
 TEST_F(PalCompTemplateOverflowSettingsTest, ChangingAMethodResetsWhatDependsOnIt) {
     Show(u"2;10;20;5;3;6;");
     // Step 1 becomes "Text": its first mode, every value field emptied, step 2 back to none.
-    Choose(Tab::kStep1Method, 3);
+    Choose(view_pal_comp_template_overflow_settings::kStep1Method, 3);
     EXPECT_EQ(tab->GetMethod(1), Tab::kMethodText);
     EXPECT_EQ(tab->GetMode(1), 8);
-    EXPECT_EQ(Label(Tab::kStep1Unit), "point");
+    EXPECT_EQ(Label(view_pal_comp_template_overflow_settings::kStep1Unit), "point");
     EXPECT_EQ(tab->GetMode(2), 0);
     EXPECT_EQ(Keys(tab->GetStep2Methods()), (std::vector<int32_t>{0, 1, 4, 7}));
-    EXPECT_EQ(Popup(Tab::kStep2Method)->GetSelectedIndex(), 0);
-    EXPECT_EQ(Popup(Tab::kStep2Mode)->GetCount(), 0);
-    for (const int32_t id : {Tab::kStep1Minimum, Tab::kStep1Maximum, Tab::kStep2Minimum, Tab::kStep2Maximum})
+    EXPECT_EQ(Popup(view_pal_comp_template_overflow_settings::kStep2Method)->GetSelectedIndex(), 0);
+    EXPECT_EQ(Popup(view_pal_comp_template_overflow_settings::kStep2Mode)->GetCount(), 0);
+    for (const int32_t id : {view_pal_comp_template_overflow_settings::kStep1Minimum,
+                             view_pal_comp_template_overflow_settings::kStep1Maximum,
+                             view_pal_comp_template_overflow_settings::kStep2Minimum,
+                             view_pal_comp_template_overflow_settings::kStep2Maximum})
         EXPECT_EQ(Value(id), "") << id;
     EXPECT_EQ(Enabled(2), (std::vector<int32_t>{0, 0, 0, 0}));
-    Choose(Tab::kStep1Mode, 2);
+    Choose(view_pal_comp_template_overflow_settings::kStep1Mode, 2);
     EXPECT_EQ(tab->GetMode(1), 10) << "tracking";
 
     // Box horizontal: step 2 loses that method; choosing "to the left".
-    Choose(Tab::kStep1Method, 2);
+    Choose(view_pal_comp_template_overflow_settings::kStep1Method, 2);
     EXPECT_EQ(tab->GetMode(1), 5);
     EXPECT_EQ(Keys(tab->GetStep2Methods()), (std::vector<int32_t>{0, 1, 7}));
-    Choose(Tab::kStep1Mode, 1);
+    Choose(view_pal_comp_template_overflow_settings::kStep1Mode, 1);
     EXPECT_EQ(tab->GetMode(1), 6);
-    Edit(Tab::kStep1Minimum)->SetText(u"4");
-    Edit(Tab::kStep2Minimum)->SetText(u"8");
+    Edit(view_pal_comp_template_overflow_settings::kStep1Minimum)->SetText(u"4");
+    Edit(view_pal_comp_template_overflow_settings::kStep2Minimum)->SetText(u"8");
 
     // Step 2 box vertical: its first mode, its own fields emptied, step 1's kept.
-    Choose(Tab::kStep2Method, 1);
+    Choose(view_pal_comp_template_overflow_settings::kStep2Method, 1);
     EXPECT_EQ(tab->GetMethod(2), Tab::kMethodBoxVertical);
     EXPECT_EQ(tab->GetMode(2), 2);
-    EXPECT_EQ(Value(Tab::kStep1Minimum), "4");
-    EXPECT_EQ(Value(Tab::kStep2Minimum), "");
+    EXPECT_EQ(Value(view_pal_comp_template_overflow_settings::kStep1Minimum), "4");
+    EXPECT_EQ(Value(view_pal_comp_template_overflow_settings::kStep2Minimum), "");
     EXPECT_EQ(Enabled(2), (std::vector<int32_t>{1, 1, 1, 1}));
-    Choose(Tab::kStep2Mode, 1);
+    Choose(view_pal_comp_template_overflow_settings::kStep2Mode, 1);
     EXPECT_EQ(tab->GetMode(2), 3) << "to the top";
-    Edit(Tab::kStep2Maximum)->SetText(u"12,5");
+    Edit(view_pal_comp_template_overflow_settings::kStep2Maximum)->SetText(u"12,5");
     tab->OnOk();
     EXPECT_EQ(Utf8(row.kypovrc), "6;4;;3;;12,5;");
 }

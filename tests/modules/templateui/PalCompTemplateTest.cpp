@@ -844,8 +844,8 @@ TEST_F(PalCompTemplateCommandsTest, EditWritesTheEditorsRowBackIntoTheTemplate) 
     Select(Templates({kPriceTag}), ZTObjArr());
     std::u16string shown;
     ui.Step([&](IWindow *window) {
-        shown = uidialoghost::TextOf(window, PalCompTemplateGeneral::kName);
-        hostsim::user::Type(window, PalCompTemplateGeneral::kName, u"Price label");
+        shown = uidialoghost::TextOf(window, view_pal_comp_template_general::kName);
+        hostsim::user::Type(window, view_pal_comp_template_general::kName, u"Price label");
         uidialoghost::Click(window, kOk);
     });
     palette->OnControlEvent(PalCompTemplate::kEdit, 0);
@@ -859,7 +859,7 @@ TEST_F(PalCompTemplateCommandsTest, EditWritesTheEditorsRowBackIntoTheTemplate) 
     bool opened = false;
     ui.Step([&](IWindow *window) {
         opened = true;
-        hostsim::user::Type(window, PalCompTemplateGeneral::kName, u"Other");
+        hostsim::user::Type(window, view_pal_comp_template_general::kName, u"Other");
         uidialoghost::Click(window, kCancel);
     });
     // A double-clicked thumbnail opens it too.
@@ -1143,7 +1143,7 @@ TEST_F(PalCompTemplateFromPageTest, NewFromDocumentMakesATemplateOfTheFiltersKin
     EXPECT_FALSE(Enabled(PalCompTemplate::kReadFromDocument)) << "no single template chosen";
 
     ui.Step([&](IWindow *window) {
-        hostsim::user::Type(window, PalCompTemplateGeneral::kName, u"Crate");
+        hostsim::user::Type(window, view_pal_comp_template_general::kName, u"Crate");
         uidialoghost::Click(window, kOk);
     });
     palette->OnControlEvent(PalCompTemplate::kNewFromDocument, 0);
@@ -1286,15 +1286,15 @@ TEST_F(PalCompTemplateFromPageTest, EditKeepsTheCopyTextTemplatesChosenForACopyT
     Select(Templates({kOfferBox}), ZTObjArr());
     std::vector<std::u16string> chosen, offered;
     ui.Step([&](IWindow *window) {
-        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgCompTemplate::kRiderId, 1));
-        using Tab = PalCompTemplateChooseFTTemplates;
-        chosen = selectionuser::Rows(window, Tab::kSelected);
-        offered = selectionuser::Rows(window, Tab::kAvailable);
+        ASSERT_TRUE(hostsim::user::SelectTab(window, view_comp_template::kRiderId, 1));
+        chosen = selectionuser::Rows(window, view_pal_comp_template_choose_ft_templates::kSelected);
+        offered = selectionuser::Rows(window, view_pal_comp_template_choose_ft_templates::kAvailable);
         const auto box = std::find_if(offered.begin(), offered.end(),
                                       [](const std::u16string &row) { return row.rfind(u"Box text", 0) == 0; });
         ASSERT_NE(box, offered.end());
-        templatetabdoubles::ListClicks{window}.ClickRow(Tab::kAvailable, int32_t(box - offered.begin()));
-        uidialoghost::Click(window, Tab::kAdd);
+        templatetabdoubles::ListClicks{window}.ClickRow(view_pal_comp_template_choose_ft_templates::kAvailable,
+                                                        int32_t(box - offered.begin()));
+        uidialoghost::Click(window, view_pal_comp_template_choose_ft_templates::kAdd);
         uidialoghost::Click(window, kOk);
     });
     palette->OnControlEvent(PalCompTemplate::kEdit, 0);
@@ -1350,17 +1350,18 @@ TEST_F(PalCompTemplateFromPageTest, AStoredTemplatesFormatsAreUpdatedFromTheBoxA
     const auto run = [&](bool chooseNone) {
         if (chooseNone) {
             ui.Step([](IWindow *window) {
-                ASSERT_TRUE(hostsim::user::SelectTab(window, DlgCompTemplate::kRiderId, 0));
+                ASSERT_TRUE(hostsim::user::SelectTab(window, view_comp_template::kRiderId, 0));
                 uidialoghost::Click(window, PalPlhFormat::kFormat);
                 uidialoghost::Click(window, kOk);
             });
             ui.Step([](IWindow *window) {
-                while (!selectionuser::Rows(window, DlgPlhFormatAttr::kSelected).empty()) {
-                    InterfacePtr<IInListBoxDataProvider> rows = selectionuser::ListOf(window, DlgPlhFormatAttr::kSelected);
+                while (!selectionuser::Rows(window, view_plh_format_attr::kSelected).empty()) {
+                    InterfacePtr<IInListBoxDataProvider> rows =
+                        selectionuser::ListOf(window, view_plh_format_attr::kSelected);
                     ASSERT_TRUE(rows);
                     rows->ClearSelection(0);
                     rows->SelectRow(0, 0, 1, 1);
-                    uidialoghost::Click(window, DlgPlhFormatAttr::kDeselect);
+                    uidialoghost::Click(window, view_plh_format_attr::kDeselect);
                 }
                 uidialoghost::Click(window, kOk);
             });

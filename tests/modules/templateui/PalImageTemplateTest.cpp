@@ -41,11 +41,15 @@ protected:
             ClassID kind;
             int32_t id;
         } widgets[] = {
-            {controlshost::kCheckBox, Tab::kWithAsset},       {controlshost::kEdit, Tab::kAssetName},
-            {controlshost::kStaticText, Tab::kBehaviourLabel}, {controlshost::kPopup, Tab::kBehaviour},
-            {controlshost::kStaticText, Tab::kAdaptLabel},     {controlshost::kCheckBox, Tab::kAdaptLeft},
-            {controlshost::kCheckBox, Tab::kAdaptTop},         {controlshost::kCheckBox, Tab::kAdaptRight},
-            {controlshost::kCheckBox, Tab::kAdaptBottom},
+            {controlshost::kCheckBox, view_pal_image_template::kWithAsset},
+            {controlshost::kEdit, view_pal_image_template::kAssetName},
+            {controlshost::kStaticText, view_pal_image_template::kBehaviourLabel},
+            {controlshost::kPopup, view_pal_image_template::kBehaviour},
+            {controlshost::kStaticText, view_pal_image_template::kAdaptLabel},
+            {controlshost::kCheckBox, view_pal_image_template::kAdaptLeft},
+            {controlshost::kCheckBox, view_pal_image_template::kAdaptTop},
+            {controlshost::kCheckBox, view_pal_image_template::kAdaptRight},
+            {controlshost::kCheckBox, view_pal_image_template::kAdaptBottom},
         };
         if (!ui) {
             ui = std::make_unique<ControlsHost>();
@@ -78,17 +82,18 @@ protected:
     void TearDown() override { Close(); }
     IxControl *Control(int32_t id) { return tab->GetControlManager().FindControl(id); }
     IxCheckBox *Box(int32_t id) { return static_cast<IxCheckBox *>(Control(id)); }
-    IxPopup *Popup() { return static_cast<IxPopup *>(Control(Tab::kBehaviour)); }
+    IxPopup *Popup() { return static_cast<IxPopup *>(Control(view_pal_image_template::kBehaviour)); }
     IControlView *Widget(int32_t id) {
         InterfacePtr<IPanelControlData> panel(ui->panel.get(), IPanelControlData::kDefaultIID);
         return panel ? panel->FindWidget(id, 9) : nullptr;
     }
     void Choose(int32_t index) {
-        InterfacePtr<IListSelection> selection = ControlsHost::Face<IListSelection>(Widget(Tab::kBehaviour));
+        InterfacePtr<IListSelection> selection =
+            ControlsHost::Face<IListSelection>(Widget(view_pal_image_template::kBehaviour));
         ASSERT_TRUE(selection);
         selection->Select(index, 1, 0);
-        EXPECT_EQ(ControlsHost::Dispatch(Control(Tab::kBehaviour), Tab::kBehaviour, kInStringListProtocol,
-                                         kInPopupChanged),
+        EXPECT_EQ(ControlsHost::Dispatch(Control(view_pal_image_template::kBehaviour),
+                                         view_pal_image_template::kBehaviour, kInStringListProtocol, kInPopupChanged),
                   1);
     }
     void Tick(int32_t id, bool on) {
@@ -102,9 +107,11 @@ protected:
     // Checked state of left, top, right, bottom; then whether they can be changed.
     std::vector<int32_t> Sides() {
         std::vector<int32_t> out;
-        for (const int32_t id : {Tab::kAdaptLeft, Tab::kAdaptTop, Tab::kAdaptRight, Tab::kAdaptBottom})
+        for (const int32_t id : {view_pal_image_template::kAdaptLeft, view_pal_image_template::kAdaptTop,
+                                 view_pal_image_template::kAdaptRight, view_pal_image_template::kAdaptBottom})
             out.push_back(Box(id)->IsChecked());
-        for (const int32_t id : {Tab::kAdaptLeft, Tab::kAdaptTop, Tab::kAdaptRight, Tab::kAdaptBottom})
+        for (const int32_t id : {view_pal_image_template::kAdaptLeft, view_pal_image_template::kAdaptTop,
+                                 view_pal_image_template::kAdaptRight, view_pal_image_template::kAdaptBottom})
             out.push_back(Control(id)->IsEnabled());
         return out;
     }
@@ -127,9 +134,9 @@ TEST_F(PalImageTemplateTest, AnAssetTemplateWithoutAssetOffersTheBehaviourAndIts
     EXPECT_EQ(Utf8Of(*entries.GetTextAt(4)), "Adjust box");
     EXPECT_EQ(Popup()->GetSelectedIndex(), 4);
     EXPECT_EQ(tab->IsWithAsset(), 0);
-    EXPECT_EQ(Control(Tab::kWithAsset)->IsEnabled(), 0) << "no asset to keep";
-    EXPECT_EQ(Control(Tab::kBehaviour)->IsEnabled(), 1);
-    EXPECT_EQ(Control(Tab::kAssetName)->IsEnabled(), 0);
+    EXPECT_EQ(Control(view_pal_image_template::kWithAsset)->IsEnabled(), 0) << "no asset to keep";
+    EXPECT_EQ(Control(view_pal_image_template::kBehaviour)->IsEnabled(), 1);
+    EXPECT_EQ(Control(view_pal_image_template::kAssetName)->IsEnabled(), 0);
     EXPECT_EQ(Sides(), (std::vector<int32_t>{1, 0, 0, 1, 1, 1, 1, 1}));
 
     // Centred: no side follows the asset.
@@ -138,8 +145,8 @@ TEST_F(PalImageTemplateTest, AnAssetTemplateWithoutAssetOffersTheBehaviourAndIts
     // Back to adjust box: the sides can be chosen again, still unchecked.
     Choose(4);
     EXPECT_EQ(Sides(), (std::vector<int32_t>{0, 0, 0, 0, 1, 1, 1, 1}));
-    Tick(Tab::kAdaptTop, true);
-    Tick(Tab::kAdaptRight, true);
+    Tick(view_pal_image_template::kAdaptTop, true);
+    Tick(view_pal_image_template::kAdaptRight, true);
     tab->OnOk();
     EXPECT_EQ(row.kyplf1i, 0);
     EXPECT_EQ(row.kyplf2i, 0);
@@ -155,10 +162,10 @@ TEST_F(PalImageTemplateTest, AFixedAssetIsKeptOrLetGo) {
     // kyplf1i -1 of a template with its asset is no entry: the first shows.
     Open(2, 3, -1, 4711, 0x80 | 0x4);
     EXPECT_EQ(tab->IsWithAsset(), 1);
-    EXPECT_EQ(Box(Tab::kWithAsset)->IsChecked(), 1);
-    EXPECT_EQ(Control(Tab::kWithAsset)->IsEnabled(), 1);
+    EXPECT_EQ(Box(view_pal_image_template::kWithAsset)->IsChecked(), 1);
+    EXPECT_EQ(Control(view_pal_image_template::kWithAsset)->IsEnabled(), 1);
     EXPECT_EQ(Popup()->GetSelectedIndex(), 0);
-    EXPECT_EQ(Control(Tab::kBehaviour)->IsEnabled(), 0) << "the asset decides";
+    EXPECT_EQ(Control(view_pal_image_template::kBehaviour)->IsEnabled(), 0) << "the asset decides";
     tab->OnOk();
     EXPECT_EQ(row.kyplf1i, -1);
     EXPECT_EQ(row.kyplf2i, 4711);
@@ -166,9 +173,9 @@ TEST_F(PalImageTemplateTest, AFixedAssetIsKeptOrLetGo) {
 
     // Unchecking lets the asset go with the behaviour chosen.
     Open(2, 3, -1, 4711, 0x80 | 0x4);
-    Tick(Tab::kWithAsset, false);
+    Tick(view_pal_image_template::kWithAsset, false);
     EXPECT_EQ(tab->IsWithAsset(), 0);
-    EXPECT_EQ(Control(Tab::kBehaviour)->IsEnabled(), 1);
+    EXPECT_EQ(Control(view_pal_image_template::kBehaviour)->IsEnabled(), 1);
     Choose(1);
     tab->OnOk();
     EXPECT_EQ(row.kyplf1i, 2);
@@ -181,12 +188,12 @@ TEST_F(PalImageTemplateTest, OtherTypesAndModesReadNothingAndChangeNothing) {
     Open(1, 1, 2, 99, 0x4);
     EXPECT_EQ(tab->IsWithAsset(), 0);
     EXPECT_EQ(Popup()->GetSelectedIndex(), 4) << "behaviour 0";
-    EXPECT_EQ(Control(Tab::kBehaviour)->IsEnabled(), 0);
+    EXPECT_EQ(Control(view_pal_image_template::kBehaviour)->IsEnabled(), 0);
     EXPECT_EQ(Sides(), (std::vector<int32_t>{0, 0, 0, 0, 0, 0, 0, 0}));
     // The placeholder formats mode of an asset template.
     Open(8, 3, 0, 0, 0);
-    EXPECT_EQ(Control(Tab::kBehaviour)->IsEnabled(), 0);
-    EXPECT_EQ(Control(Tab::kWithAsset)->IsEnabled(), 0);
+    EXPECT_EQ(Control(view_pal_image_template::kBehaviour)->IsEnabled(), 0);
+    EXPECT_EQ(Control(view_pal_image_template::kWithAsset)->IsEnabled(), 0);
 }
 
 } // namespace pal_image_template_test

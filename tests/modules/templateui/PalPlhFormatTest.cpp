@@ -115,7 +115,7 @@ TEST_F(PalPlhFormatTest, FormatChoosesTheBoxAttributesOfThePriceAndNoneRemovesIt
     host.Step([&](IWindow *window) {
         PalPlhFormat *tab = Tab();
         ASSERT_NE(tab, nullptr) << "the editor's formats mode has the tab";
-        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgCompTemplate::kRiderId, 0));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, view_comp_template::kRiderId, 0));
         std::vector<ZTWString> rows;
         ASSERT_EQ(tab->GetListTexts(PalPlhFormat::kBoxAttributes, rows), 0);
         boxShown = Narrowed(rows);
@@ -139,15 +139,15 @@ TEST_F(PalPlhFormatTest, FormatChoosesTheBoxAttributesOfThePriceAndNoneRemovesIt
     });
     // The attributes dialog: two of the three box attributes chosen.
     host.Step([](IWindow *window) {
-        MoveAllButOne(window, DlgPlhFormatAttr::kNotSelected, DlgPlhFormatAttr::kSelect);
+        MoveAllButOne(window, view_plh_format_attr::kNotSelected, view_plh_format_attr::kSelect);
         Click(window, uitesthooks::kOk);
     });
     host.Step([](IWindow *window) {
-        MoveAll(window, DlgPlhFormatAttr::kSelected, DlgPlhFormatAttr::kDeselect);
+        MoveAll(window, view_plh_format_attr::kSelected, view_plh_format_attr::kDeselect);
         Click(window, uitesthooks::kOk);
     });
     host.Step([](IWindow *window) {
-        MoveAllButOne(window, DlgPlhFormatAttr::kNotSelected, DlgPlhFormatAttr::kSelect);
+        MoveAllButOne(window, view_plh_format_attr::kNotSelected, view_plh_format_attr::kSelect);
         Click(window, uitesthooks::kOk);
     });
 
@@ -207,7 +207,7 @@ TEST_F(PalPlhFormatTest, PlaceholdersOfOneCodeAreToldApartByTheirExtension) {
     host.Step([&](IWindow *window) {
         PalPlhFormat *tab = Tab();
         ASSERT_NE(tab, nullptr);
-        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgCompTemplate::kRiderId, 0));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, view_comp_template::kRiderId, 0));
         std::vector<ZTWString> rows;
         ASSERT_EQ(tab->GetListTexts(PalPlhFormat::kBoxAttributes, rows), 0);
         first = Narrowed(rows);
@@ -219,7 +219,7 @@ TEST_F(PalPlhFormatTest, PlaceholdersOfOneCodeAreToldApartByTheirExtension) {
         Click(window, uitesthooks::kOk);
     });
     host.Step([](IWindow *window) {
-        MoveAll(window, DlgPlhFormatAttr::kNotSelected, DlgPlhFormatAttr::kSelect);
+        MoveAll(window, view_plh_format_attr::kNotSelected, view_plh_format_attr::kSelect);
         Click(window, uitesthooks::kOk);
     });
     DlgCompTemplate dialog(nullptr);

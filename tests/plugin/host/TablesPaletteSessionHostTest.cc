@@ -313,10 +313,10 @@ protected:
         std::string rows, columns;
         static MatrixView Of(IWindow *window) {
             MatrixView view;
-            view.tree = Drawn(window, DlgTableMatrix::kTree);
-            view.preview = Drawn(window, DlgTableMatrix::kPreview);
-            view.rows = psys::Utf16ToUtf8(hostsim::user::ShownText(window, DlgTableMatrix::kRows));
-            view.columns = psys::Utf16ToUtf8(hostsim::user::ShownText(window, DlgTableMatrix::kColumns));
+            view.tree = Drawn(window, view_table_matrix::kTree);
+            view.preview = Drawn(window, view_table_matrix::kPreview);
+            view.rows = psys::Utf16ToUtf8(hostsim::user::ShownText(window, view_table_matrix::kRows));
+            view.columns = psys::Utf16ToUtf8(hostsim::user::ShownText(window, view_table_matrix::kColumns));
             return view;
         }
     };
@@ -685,29 +685,29 @@ TEST_F(TablesPaletteSessionHostTest, NewAndDuplicateStoreMatricesUnderNewNamesAn
         empty = MatrixView::Of(window);
         okByName.push_back(OkEnabled(window));
         // The articles side by side: criterion 1 across.
-        ChooseEntry(window, DlgTableMatrix::kCriterion, u"Article name");
-        hostsim::user::Click(window, DlgTableMatrix::kVertical);
-        hostsim::user::Click(window, DlgTableMatrix::kApply);
+        ChooseEntry(window, view_table_matrix::kCriterion, u"Article name");
+        hostsim::user::Click(window, view_table_matrix::kVertical);
+        hostsim::user::Click(window, view_table_matrix::kApply);
         byArticle = MatrixView::Of(window);
         // Below each, a sub table by the prices' packing.
-        hostsim::user::ClickDrawnText(window, DlgTableMatrix::kTree, u"Criterion 2(<none>)");
-        ChooseEntry(window, DlgTableMatrix::kCriterion, u"Packing");
-        hostsim::user::Click(window, DlgTableMatrix::kVertical);
-        hostsim::user::Click(window, DlgTableMatrix::kSubTable);
-        hostsim::user::Click(window, DlgTableMatrix::kApply);
+        hostsim::user::ClickDrawnText(window, view_table_matrix::kTree, u"Criterion 2(<none>)");
+        ChooseEntry(window, view_table_matrix::kCriterion, u"Packing");
+        hostsim::user::Click(window, view_table_matrix::kVertical);
+        hostsim::user::Click(window, view_table_matrix::kSubTable);
+        hostsim::user::Click(window, view_table_matrix::kApply);
         withPacking = MatrixView::Of(window);
         // The price numbers down each sub table would not line up: the edit is taken back.
-        hostsim::user::ClickDrawnText(window, DlgTableMatrix::kTree, u"Criterion 3(<none>)");
-        ChooseEntry(window, DlgTableMatrix::kCriterion, u"Price number");
-        hostsim::user::Click(window, DlgTableMatrix::kVertical);
-        hostsim::user::Click(window, DlgTableMatrix::kApply);
+        hostsim::user::ClickDrawnText(window, view_table_matrix::kTree, u"Criterion 3(<none>)");
+        ChooseEntry(window, view_table_matrix::kCriterion, u"Price number");
+        hostsim::user::Click(window, view_table_matrix::kVertical);
+        hostsim::user::Click(window, view_table_matrix::kApply);
         afterUneven = MatrixView::Of(window);
-        hostsim::user::ClickDrawnText(window, DlgTableMatrix::kTree, u"dependent fields");
-        hostsim::user::ClickDrawnText(window, DlgTableMatrix::kAvailable, u"Element name");
-        hostsim::user::Click(window, DlgTableMatrix::kAdd);
+        hostsim::user::ClickDrawnText(window, view_table_matrix::kTree, u"dependent fields");
+        hostsim::user::ClickDrawnText(window, view_table_matrix::kAvailable, u"Element name");
+        hostsim::user::Click(window, view_table_matrix::kAdd);
         withBody = MatrixView::Of(window);
         for (const char16_t *name : {u"", u"Prices of the palette", u"Prices by article"}) {
-            hostsim::user::Type(window, DlgTableMatrix::kName, name);
+            hostsim::user::Type(window, view_table_matrix::kName, name);
             okByName.push_back(OkEnabled(window));
         }
         hostsim::user::Click(window, kOkButton);
@@ -752,7 +752,7 @@ TEST_F(TablesPaletteSessionHostTest, NewAndDuplicateStoreMatricesUnderNewNamesAn
     host->ScriptDo([&](IWindow *window) {
         shown = window && window->GetDialogPanel() ? window->GetDialogPanel()->GetWidgetID() : 0;
         for (const Naming &naming : namings) {
-            hostsim::user::Type(window, DlgTableMatrix::kName, naming.name);
+            hostsim::user::Type(window, view_table_matrix::kName, naming.name);
             IControlView *ok = hostsim::user::Find(window, kOkButton);
             okEnabled.push_back(ok && ok->IsEnabled());
         }
@@ -803,11 +803,11 @@ TEST_F(TablesPaletteSessionHostTest, EditOnATextFormatWritesTheCharacteristicsOn
 
     // The dialog's unit popup set to millimetres.
     auto toMillimetres = [](IWindow *window) {
-        InterfacePtr<IStringListControlData> units(hostsim::user::Find(window, DlgEditTablePara::kUnit),
+        InterfacePtr<IStringListControlData> units(hostsim::user::Find(window, view_edit_table_para::kUnit),
                                                    IStringListControlData::kDefaultIID);
         for (int32_t i = 0; units && i < units->Length(); ++i)
             if (psys::Utf16ToUtf8(units->GetString(i).GetUTF16()).rfind("Mill", 0) == 0)
-                return hostsim::user::Choose(window, DlgEditTablePara::kUnit, i);
+                return hostsim::user::Choose(window, view_edit_table_para::kUnit, i);
         return false;
     };
     struct Run {
@@ -827,15 +827,15 @@ TEST_F(TablesPaletteSessionHostTest, EditOnATextFormatWritesTheCharacteristicsOn
         host->ScriptDo([&](IWindow *window) {
             shown = window && window->GetDialogPanel() ? window->GetDialogPanel()->GetWidgetID() : 0;
             inMillimetres = toMillimetres(window);
-            hostsim::user::Type(window, DlgEditTablePara::kMinFree, u"5");
-            IControlView *scale = hostsim::user::Find(window, DlgEditTablePara::kMinScale);
+            hostsim::user::Type(window, view_edit_table_para::kMinFree, u"5");
+            IControlView *scale = hostsim::user::Find(window, view_edit_table_para::kMinScale);
             if (scale && !scale->IsEnabled())
-                hostsim::user::Click(window, DlgEditTablePara::kFontScale);
-            hostsim::user::Type(window, DlgEditTablePara::kMinScale, u"80");
+                hostsim::user::Click(window, view_edit_table_para::kFontScale);
+            hostsim::user::Type(window, view_edit_table_para::kMinScale, u"80");
             // The price field takes a flexible width instead of a scale.
-            hostsim::user::ClickDrawnText(window, DlgEditTablePara::kFields, u"Retail price");
-            if (!checked(window, DlgEditTablePara::kFlexible))
-                hostsim::user::Click(window, DlgEditTablePara::kFlexible);
+            hostsim::user::ClickDrawnText(window, view_edit_table_para::kFields, u"Retail price");
+            if (!checked(window, view_edit_table_para::kFlexible))
+                hostsim::user::Click(window, view_edit_table_para::kFlexible);
             hostsim::user::Click(window, run.button);
         });
         ASSERT_TRUE(host->ClickInPanel(kPalette, kEdit));
@@ -850,11 +850,11 @@ TEST_F(TablesPaletteSessionHostTest, EditOnATextFormatWritesTheCharacteristicsOn
     bool nameFlexible = true, priceFlexible = false;
     host->ScriptDo([&](IWindow *window) {
         toMillimetres(window);
-        minFree = psys::Utf16ToUtf8(hostsim::user::ShownText(window, DlgEditTablePara::kMinFree));
-        minScale = psys::Utf16ToUtf8(hostsim::user::ShownText(window, DlgEditTablePara::kMinScale));
-        nameFlexible = checked(window, DlgEditTablePara::kFlexible);
-        hostsim::user::ClickDrawnText(window, DlgEditTablePara::kFields, u"Retail price");
-        priceFlexible = checked(window, DlgEditTablePara::kFlexible);
+        minFree = psys::Utf16ToUtf8(hostsim::user::ShownText(window, view_edit_table_para::kMinFree));
+        minScale = psys::Utf16ToUtf8(hostsim::user::ShownText(window, view_edit_table_para::kMinScale));
+        nameFlexible = checked(window, view_edit_table_para::kFlexible);
+        hostsim::user::ClickDrawnText(window, view_edit_table_para::kFields, u"Retail price");
+        priceFlexible = checked(window, view_edit_table_para::kFlexible);
         hostsim::user::Click(window, kCancelButton);
     });
     ASSERT_TRUE(host->ClickInPanel(kPalette, kEdit));
@@ -879,12 +879,12 @@ TEST_F(TablesPaletteSessionHostTest, TheMatrixDialogKeepsItsSplitterAcrossRuns) 
     auto runDialog = [this](double dragTo) {
         double shownAt = -1;
         host->ScriptDo([&shownAt, dragTo](IWindow *window) {
-            IControlView *split = hostsim::user::Find(window, DlgTableMatrix::kSplit);
+            IControlView *split = hostsim::user::Find(window, view_table_matrix::kSplit);
             if (split) {
                 shownAt = split->GetFrame().Top();
                 if (dragTo > 0) {
                     split->MoveTo(PMPoint(split->GetFrame().Left(), dragTo), 1);
-                    hostsim::user::MoveSplitBar(window, DlgTableMatrix::kSplit);
+                    hostsim::user::MoveSplitBar(window, view_table_matrix::kSplit);
                 }
             }
             hostsim::user::Click(window, kCancelButton);
@@ -966,19 +966,19 @@ TEST_F(TablesPaletteSessionHostTest, CreateDirectTablePlacesWhatTheMatrixDialogD
     MatrixView atStart, withSteel, withBody;
     host->ScriptDo([&](IWindow *window) {
         shown = window && window->GetDialogPanel() ? window->GetDialogPanel()->GetWidgetID() : 0;
-        rowsAtStart = psys::Utf16ToUtf8(hostsim::user::ShownText(window, DlgTableMatrix::kRows));
-        IControlView *apply = hostsim::user::Find(window, DlgTableMatrix::kApply);
+        rowsAtStart = psys::Utf16ToUtf8(hostsim::user::ShownText(window, view_table_matrix::kRows));
+        IControlView *apply = hostsim::user::Find(window, view_table_matrix::kApply);
         applyAtStart = apply && apply->IsEnabled();
-        hostsim::user::Click(window, DlgTableMatrix::kAutoUpdate);
-        rowsSwitched = psys::Utf16ToUtf8(hostsim::user::ShownText(window, DlgTableMatrix::kRows));
+        hostsim::user::Click(window, view_table_matrix::kAutoUpdate);
+        rowsSwitched = psys::Utf16ToUtf8(hostsim::user::ShownText(window, view_table_matrix::kRows));
         atStart = MatrixView::Of(window);
-        hostsim::user::ClickDrawnText(window, DlgTableMatrix::kTree, u"Criterion 3(<none>)");
-        ChooseEntry(window, DlgTableMatrix::kCriterion, u"Steel");
-        hostsim::user::Click(window, DlgTableMatrix::kApply);
+        hostsim::user::ClickDrawnText(window, view_table_matrix::kTree, u"Criterion 3(<none>)");
+        ChooseEntry(window, view_table_matrix::kCriterion, u"Steel");
+        hostsim::user::Click(window, view_table_matrix::kApply);
         withSteel = MatrixView::Of(window);
-        hostsim::user::ClickDrawnText(window, DlgTableMatrix::kTree, u"dependent fields");
-        hostsim::user::ClickDrawnText(window, DlgTableMatrix::kAvailable, u"Element name");
-        hostsim::user::Click(window, DlgTableMatrix::kAdd);
+        hostsim::user::ClickDrawnText(window, view_table_matrix::kTree, u"dependent fields");
+        hostsim::user::ClickDrawnText(window, view_table_matrix::kAvailable, u"Element name");
+        hostsim::user::Click(window, view_table_matrix::kAdd);
         withBody = MatrixView::Of(window);
         IControlView *ok = hostsim::user::Find(window, kOkButton);
         okEnabled = ok && ok->IsEnabled();
@@ -1037,7 +1037,7 @@ TEST_F(TablesPaletteSessionHostTest, CreateDirectTablePlacesWhatTheMatrixDialogD
     bool autoUpdate = false;
     host->ScriptDo([&](IWindow *window) {
         readBack = MatrixView::Of(window);
-        InterfacePtr<ITriStateControlData> state(hostsim::user::Find(window, DlgTableMatrix::kAutoUpdate),
+        InterfacePtr<ITriStateControlData> state(hostsim::user::Find(window, view_table_matrix::kAutoUpdate),
                                                  ITriStateControlData::kDefaultIID);
         autoUpdate = state && state->IsSelected();
         hostsim::user::Click(window, kCancelButton);

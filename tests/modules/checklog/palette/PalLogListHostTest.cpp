@@ -50,7 +50,8 @@ protected:
     // The buttons a user can press.
     std::vector<bool> Enabled() {
         std::vector<bool> out;
-        for (const int32_t id : {P::kConfigureId, P::kRefreshId, P::kPrintId})
+        for (const int32_t id :
+             {view_pal_log_list::kConfigureId, view_pal_log_list::kRefreshId, view_pal_log_list::kPrintId})
             out.push_back(View(id) && View(id)->IsEnabled());
         return out;
     }
@@ -67,22 +68,25 @@ protected:
 
 TEST_F(PalLogListHostTest, ThePerspectiveLaysOutTheButtonsItAllowsAndTheRowsFollowThem) {
     palette->OnResize(300, 240);
-    const double refreshAt = Left(P::kRefreshId), printAt = Left(P::kPrintId);
+    const double refreshAt = Left(view_pal_log_list::kRefreshId), printAt = Left(view_pal_log_list::kPrintId);
     EXPECT_LT(refreshAt, printAt);
-    EXPECT_GT(Top(P::kCategoryId), Bottom(P::kPrintId)) << "the category row below the buttons";
-    EXPECT_GT(Top(P::kListBoxId), Bottom(P::kCategoryId)) << "the list below the category row";
-    EXPECT_EQ(Bottom(P::kStatusId), 240) << "the status line at the bottom";
+    EXPECT_GT(Top(view_pal_log_list::kCategoryId), Bottom(view_pal_log_list::kPrintId))
+        << "the category row below the buttons";
+    EXPECT_GT(Top(view_pal_log_list::kListBoxId), Bottom(view_pal_log_list::kCategoryId))
+        << "the list below the category row";
+    EXPECT_EQ(Bottom(view_pal_log_list::kStatusId), 240) << "the status line at the bottom";
     EXPECT_EQ(Enabled(), (std::vector<bool>{false, false, false})) << "logged out the layout turns none on";
 
     entry->FindControl(kItems[1])->SetVisible(0);
     palette->OnResize(300, 240);
-    EXPECT_EQ(Left(P::kPrintId), refreshAt) << "Refresh left out by the perspective: Print takes its place";
+    EXPECT_EQ(Left(view_pal_log_list::kPrintId), refreshAt)
+        << "Refresh left out by the perspective: Print takes its place";
 
     for (const int32_t item : kItems)
         entry->FindControl(item)->SetVisible(0);
     palette->OnResize(300, 240);
-    EXPECT_EQ(Top(P::kCategoryId), 5) << "without buttons the category row moves to the top";
-    EXPECT_GT(Top(P::kListBoxId), Bottom(P::kCategoryId));
+    EXPECT_EQ(Top(view_pal_log_list::kCategoryId), 5) << "without buttons the category row moves to the top";
+    EXPECT_GT(Top(view_pal_log_list::kListBoxId), Bottom(view_pal_log_list::kCategoryId));
 }
 
 } // namespace pal_log_list_host_test

@@ -234,12 +234,12 @@ TEST_F(DlgConfigTest, TheSideListAndTheTabsFollowEachOtherAndCancelKeepsTheRecor
     std::vector<std::u16string> titles, languages;
     int32_t openedOn = 0, afterListClick = 0, rowAfterTab = -1;
     ui.Step([&](IWindow *window) {
-        titles = hostsim::user::DrawnTexts(window, DlgConfig::kTabList);
+        titles = hostsim::user::DrawnTexts(window, view_config::kTabList);
         openedOn = Dialog()->GetCurrentTab();
-        hostsim::user::Type(window, PalConfigGeneral::kServiceUrl, u"http://elsewhere");
-        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, DlgConfig::kTabList, u"Asset"));
+        hostsim::user::Type(window, view_pal_config_general::kServiceUrl, u"http://elsewhere");
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, view_config::kTabList, u"Asset"));
         afterListClick = Dialog()->GetCurrentTab();
-        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgConfig::kTabs, 1));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, view_config::kTabs, 1));
         rowAfterTab = Dialog()->GetSelectedTabRow();
         Click(window, uitesthooks::kCancel);
     });
@@ -259,27 +259,28 @@ TEST_F(DlgConfigTest, OkWantsACycleOfSixtySecondsAndCopiesTheTabsIntoTheRecord) 
     std::vector<std::u16string> perspectives;
     size_t alertsAfterShortCycle = 0;
     ui.Step([&](IWindow *window) {
-        cycleShown = TextOf(window, PalConfigGeneral::kRefreshCycle);
-        hostsim::user::Type(window, PalConfigGeneral::kServiceUrl, u"http://config.example/two");
-        hostsim::user::Type(window, PalConfigGeneral::kRefreshCycle, u"30");
+        cycleShown = TextOf(window, view_pal_config_general::kRefreshCycle);
+        hostsim::user::Type(window, view_pal_config_general::kServiceUrl, u"http://config.example/two");
+        hostsim::user::Type(window, view_pal_config_general::kRefreshCycle, u"30");
         Click(window, kOk);
         alertsAfterShortCycle = uitesthooks::Alerts().size();
     });
     ui.Step([&](IWindow *window) {
         // Still open: the edits of the tabs are kept.
-        hostsim::user::Type(window, PalConfigGeneral::kRefreshCycle, u"90");
+        hostsim::user::Type(window, view_pal_config_general::kRefreshCycle, u"90");
         // The languages sorted by name: Deutsch, Deutsch (Schweiz), English, English (US), Francais, ...
-        ASSERT_TRUE(hostsim::user::Choose(window, PalConfigGeneral::kFieldLanguage, 4));
-        ASSERT_TRUE(hostsim::user::Choose(window, PalConfigGeneral::kPerspective, 1));
-        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, DlgConfig::kTabList, u"Asset"));
-        hostsim::user::Type(window, PalConfigImage::kThumbSize, u"300");
-        thumbAfterTyping = TextOf(window, PalConfigImage::kThumbSize);
-        hostsim::user::Type(window, PalConfigImage::kListThumbSize, u"5");
-        ASSERT_TRUE(hostsim::user::Click(TabPanel(window, PalConfigImage::kWindowId), PalConfigImage::kBoxMaxSizeSet));
+        ASSERT_TRUE(hostsim::user::Choose(window, view_pal_config_general::kFieldLanguage, 4));
+        ASSERT_TRUE(hostsim::user::Choose(window, view_pal_config_general::kPerspective, 1));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, view_config::kTabList, u"Asset"));
+        hostsim::user::Type(window, view_pal_config_image::kThumbSize, u"300");
+        thumbAfterTyping = TextOf(window, view_pal_config_image::kThumbSize);
+        hostsim::user::Type(window, view_pal_config_image::kListThumbSize, u"5");
+        ASSERT_TRUE(
+            hostsim::user::Click(TabPanel(window, PalConfigImage::kWindowId), view_pal_config_image::kBoxMaxSizeSet));
         // 300 points shown in millimetres, then 10 mm typed.
-        ASSERT_TRUE(hostsim::user::Choose(window, PalConfigImage::kUnit, 0));
-        sizeInMm = TextOf(window, PalConfigImage::kBoxMaxSize);
-        hostsim::user::Type(window, PalConfigImage::kBoxMaxSize, u"10");
+        ASSERT_TRUE(hostsim::user::Choose(window, view_pal_config_image::kUnit, 0));
+        sizeInMm = TextOf(window, view_pal_config_image::kBoxMaxSize);
+        hostsim::user::Type(window, view_pal_config_image::kBoxMaxSize, u"10");
         Click(window, kOk);
     });
     EXPECT_EQ(Run(0), 1);
@@ -312,12 +313,13 @@ TEST_F(DlgConfigTest, AnUncheckedRefreshStoresNothingAndPointsAreStoredAsTyped) 
         record.BoxMaxSizeSet = 0;
         ui.Step([&](IWindow *window) {
             if (c.uncheck)
-                Click(window, PalConfigGeneral::kAutoRefresh);
+                Click(window, view_pal_config_general::kAutoRefresh);
             else
-                hostsim::user::Type(window, PalConfigGeneral::kRefreshCycle, c.cycle);
-            ASSERT_TRUE(hostsim::user::SelectTab(window, DlgConfig::kTabs, 2));
-            ASSERT_TRUE(hostsim::user::Click(TabPanel(window, PalConfigImage::kWindowId), PalConfigImage::kBoxMaxSizeSet));
-            hostsim::user::Type(window, PalConfigImage::kBoxMaxSize, u"12,5");
+                hostsim::user::Type(window, view_pal_config_general::kRefreshCycle, c.cycle);
+            ASSERT_TRUE(hostsim::user::SelectTab(window, view_config::kTabs, 2));
+            ASSERT_TRUE(hostsim::user::Click(TabPanel(window, PalConfigImage::kWindowId),
+                                             view_pal_config_image::kBoxMaxSizeSet));
+            hostsim::user::Type(window, view_pal_config_image::kBoxMaxSize, u"12,5");
             Click(window, kOk);
         });
         EXPECT_EQ(Run(0), 1);
@@ -336,12 +338,12 @@ TEST_F(DlgConfigTest, TheFolderTabAloneTakesOverOnlyFoldersThatExist) {
     std::vector<std::u16string> titles;
     bool popupEnabled = true, chooseEnabled = false, generalThere = true;
     ui.Step([&](IWindow *window) {
-        titles = hostsim::user::DrawnTexts(window, DlgConfig::kTabList);
-        generalThere = hostsim::user::Find(window, PalConfigGeneral::kServiceUrl) != nullptr;
-        popupEnabled = Enabled(window, PalConfigFolder::kFileAccess);
-        chooseEnabled = Enabled(window, PalConfigFolder::kChooseCache);
-        ASSERT_TRUE(Click(window, PalConfigFolder::kChooseCache));
-        hostsim::user::Type(window, PalConfigFolder::kCheckoutPath, u"C:\\no\\such\\folder");
+        titles = hostsim::user::DrawnTexts(window, view_config::kTabList);
+        generalThere = hostsim::user::Find(window, view_pal_config_general::kServiceUrl) != nullptr;
+        popupEnabled = Enabled(window, view_pal_config_folder::kFileAccess);
+        chooseEnabled = Enabled(window, view_pal_config_folder::kChooseCache);
+        ASSERT_TRUE(Click(window, view_pal_config_folder::kChooseCache));
+        hostsim::user::Type(window, view_pal_config_folder::kCheckoutPath, u"C:\\no\\such\\folder");
         Click(window, kOk);
     });
     EXPECT_EQ(Run(PalConfigFolder::kWindowId), 1);
@@ -367,15 +369,15 @@ TEST_F(DlgConfigTest, TheComponentsTabOffersTheAdaptTypesAndKeepsTheFlagWord) {
     std::vector<std::u16string> types;
     bool fontShown = true;
     ui.Step([&](IWindow *window) {
-        hostsim::user::Type(window, PalConfigGeneral::kRefreshCycle, u"60");
-        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, DlgConfig::kTabList, u"Components"));
-        types = Entries(window, PalConfigComps::kAdaptType);
-        IControlView *font = InPage(TabPanel(window, PalConfigComps::kWindowId), PalConfigComps::kPreviewFont);
+        hostsim::user::Type(window, view_pal_config_general::kRefreshCycle, u"60");
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, view_config::kTabList, u"Components"));
+        types = Entries(window, view_pal_config_comps::kAdaptType);
+        IControlView *font = InPage(TabPanel(window, PalConfigComps::kWindowId), view_pal_config_comps::kPreviewFont);
         fontShown = font && font->IsVisible(0);
         // The Components tab shares ids with the Highlight tab: its own widgets are clicked.
         IControlView *page = TabPanel(window, PalConfigComps::kWindowId);
-        ASSERT_TRUE(hostsim::user::Click(page, PalConfigComps::kAdaptUnplaced));
-        ASSERT_TRUE(hostsim::user::Click(page, PalConfigComps::kShowDialog));
+        ASSERT_TRUE(hostsim::user::Click(page, view_pal_config_comps::kAdaptUnplaced));
+        ASSERT_TRUE(hostsim::user::Click(page, view_pal_config_comps::kShowDialog));
         Click(window, kOk);
     });
     EXPECT_EQ(Run(0), 1);
@@ -415,20 +417,20 @@ TEST_F(DlgConfigTest, TheChangeNotificationTabMovesFieldsBetweenItsListsAndResto
     std::vector<std::string> left, right, afterAdd, afterBack;
     bool addAtFirst = true;
     ui.Step([&](IWindow *window) {
-        hostsim::user::Type(window, PalConfigGeneral::kRefreshCycle, u"60");
-        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, DlgConfig::kTabList, u"Change notification"));
+        hostsim::user::Type(window, view_pal_config_general::kRefreshCycle, u"60");
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, view_config::kTabList, u"Change notification"));
         left = Names(ChangesTab()->GetAvailable());
         IControlView *page = TabPanel(window, PalConfigChangeNotification::kWindowId);
         ASSERT_NE(page, nullptr);
-        IControlView *add = InPage(page, PalConfigChangeNotification::kAdd);
+        IControlView *add = InPage(page, view_pal_config_change_notification::kAdd);
         addAtFirst = add && add->IsEnabled();
-        ASSERT_TRUE(hostsim::user::ClickDrawnText(page, PalConfigChangeNotification::kAvailable, u"Article"));
-        ASSERT_TRUE(hostsim::user::Click(page, PalConfigChangeNotification::kAdd));
-        ASSERT_TRUE(hostsim::user::ClickDrawnText(page, PalConfigChangeNotification::kAvailable, u"Name"));
-        ASSERT_TRUE(hostsim::user::Click(page, PalConfigChangeNotification::kAdd));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(page, view_pal_config_change_notification::kAvailable, u"Article"));
+        ASSERT_TRUE(hostsim::user::Click(page, view_pal_config_change_notification::kAdd));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(page, view_pal_config_change_notification::kAvailable, u"Name"));
+        ASSERT_TRUE(hostsim::user::Click(page, view_pal_config_change_notification::kAdd));
         afterAdd = Names(ChangesTab()->GetSelected());
-        ASSERT_TRUE(hostsim::user::ClickDrawnText(page, PalConfigChangeNotification::kSelected, u"Article"));
-        ASSERT_TRUE(hostsim::user::Click(page, PalConfigChangeNotification::kRemove));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(page, view_pal_config_change_notification::kSelected, u"Article"));
+        ASSERT_TRUE(hostsim::user::Click(page, view_pal_config_change_notification::kRemove));
         afterBack = Names(ChangesTab()->GetAvailable());
         right = Names(ChangesTab()->GetSelected());
         Click(window, kOk);
@@ -445,11 +447,11 @@ TEST_F(DlgConfigTest, TheChangeNotificationTabMovesFieldsBetweenItsListsAndResto
 
     std::vector<std::string> offered;
     ui.Step([&](IWindow *window) {
-        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, DlgConfig::kTabList, u"Change notification"));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, view_config::kTabList, u"Change notification"));
         IControlView *page = TabPanel(window, PalConfigChangeNotification::kWindowId);
         ASSERT_NE(page, nullptr);
         offered = Names(ChangesTab()->GetAvailable());
-        ASSERT_TRUE(hostsim::user::Click(page, PalConfigChangeNotification::kRestore));
+        ASSERT_TRUE(hostsim::user::Click(page, view_pal_config_change_notification::kRestore));
         right = Names(ChangesTab()->GetSelected());
         Click(window, kOk);
     });
@@ -509,7 +511,7 @@ public:
 std::vector<std::u16string> TabTitles(std::function<int32_t()> run) {
     std::vector<std::u16string> titles;
     hostsim::HostUI::Get().QueueDialogStep([&](IWindow *window) {
-        titles = hostsim::user::DrawnTexts(window, DlgConfig::kTabList);
+        titles = hostsim::user::DrawnTexts(window, view_config::kTabList);
         Click(window, uitesthooks::kCancel);
     });
     EXPECT_EQ(run(), 0);
@@ -534,10 +536,10 @@ TEST_F(DlgConfigTest, TheConfigurationTabIsMadeOnlyBesideTheDebugPaletteAndWithT
         ui.Step([&](IWindow *window) {
             auto *tab = dynamic_cast<PalCentralConfig *>(IxWindowManager::Get()->FindWindow(PalCentralConfig::kWindowId));
             ASSERT_NE(tab, nullptr);
-            if (IxControl *load = tab->GetControlManager().FindControl(PalCentralConfig::kLoad))
+            if (IxControl *load = tab->GetControlManager().FindControl(view_pal_central_config::kLoad))
                 load->Show(0);
-            ASSERT_TRUE(hostsim::user::ClickDrawnText(window, DlgConfig::kTabList, u"Central"));
-            loadShown = uidialoghost::Shown(window, PalCentralConfig::kLoad);
+            ASSERT_TRUE(hostsim::user::ClickDrawnText(window, view_config::kTabList, u"Central"));
+            loadShown = uidialoghost::Shown(window, view_pal_central_config::kLoad);
             Click(window, uitesthooks::kCancel);
         });
         EXPECT_EQ(Run(0), 0);
@@ -619,9 +621,9 @@ TEST_F(DlgConfigTest, TheFolderTabOffersTheFileAccessesAsTheListAllows) {
         bool popup = !c.popup, choose = !c.choose;
         std::u16string cache = u"?";
         ui.Step([&](IWindow *window) {
-            popup = Enabled(window, PalConfigFolder::kFileAccess);
-            choose = Enabled(window, PalConfigFolder::kChooseCache);
-            cache = TextOf(window, PalConfigFolder::kCachePath);
+            popup = Enabled(window, view_pal_config_folder::kFileAccess);
+            choose = Enabled(window, view_pal_config_folder::kChooseCache);
+            cache = TextOf(window, view_pal_config_folder::kCachePath);
             Click(window, uitesthooks::kCancel);
         });
         EXPECT_EQ(Run(PalConfigFolder::kWindowId), 0);
@@ -650,8 +652,8 @@ TEST_F(DlgConfigTest, TheHighlightTabSetsTheModesAtOnceAndTakesTheChosenColour) 
         return confirm;
     });
     ui.Step([&](IWindow *window) {
-        hostsim::user::Type(window, PalConfigGeneral::kRefreshCycle, u"60");
-        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, DlgConfig::kTabList, u"Highlight"));
+        hostsim::user::Type(window, view_pal_config_general::kRefreshCycle, u"60");
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, view_config::kTabList, u"Highlight"));
         IControlView *page = TabPanel(window, PalConfigHighlight::kWindowId);
         ASSERT_NE(page, nullptr);
         ASSERT_TRUE(hostsim::user::Click(page, PalConfigHighlight::kIds[0].color));
@@ -1224,20 +1226,20 @@ TEST(DlgColumnConfigTest, MovingTwoRowsUpKeepsThemSelectedAndOkReordersTheTarget
         auto *dialog = dynamic_cast<DlgColumnConfig *>(IxWindowManager::Get()->FindWindow(DlgColumnConfig::kWindowId));
         ASSERT_NE(dialog, nullptr);
         // Control adds the second row to the grid's selection.
-        ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, DlgColumnConfig::kGrid, u"C"));
-        ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, DlgColumnConfig::kGrid, u"D", 1, IEvent::kControl));
-        ASSERT_TRUE(Click(window, DlgColumnConfig::kMoveUp));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, view_column_config::kGrid, u"C"));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, view_column_config::kGrid, u"D", 1, IEvent::kControl));
+        ASSERT_TRUE(Click(window, view_column_config::kMoveUp));
         afterMove = GridOrder(*dialog->GetGridData());
         ZTKeyArr rows;
         dialog->GetGridData()->GetSelectedRows(rows);
         for (int32_t i = 0; i < rows.GetCount(); ++i)
             selectedAfterMove.push_back(rows.GetAt(i));
         // Both shown rows hidden at once.
-        Click(window, DlgColumnConfig::kColumnVisible);
+        Click(window, view_column_config::kColumnVisible);
         if (dialog->GetGridData()->IsRowVisible(1))
-            Click(window, DlgColumnConfig::kColumnVisible);
-        ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, DlgColumnConfig::kGrid, u"A"));
-        upWithFirstRow = Enabled(window, DlgColumnConfig::kMoveUp);
+            Click(window, view_column_config::kColumnVisible);
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, view_column_config::kGrid, u"A"));
+        upWithFirstRow = Enabled(window, view_column_config::kMoveUp);
         beforeOk = GridOrder(*dialog->GetGridData());
         Click(window, kOk);
     });
@@ -1264,9 +1266,9 @@ TEST(DlgColumnConfigTest, TheGridTakesTheRoomWithinTheSizeLimits) {
     PMRect grid, up, visible, ok, smallest, largest;
     ui.Step([&](IWindow *window) {
         EXPECT_TRUE(hostsim::user::Resize(window, 900, 600));
-        grid = uidialoghost::Frame(window, DlgColumnConfig::kGrid);
-        up = uidialoghost::Frame(window, DlgColumnConfig::kMoveUp);
-        visible = uidialoghost::Frame(window, DlgColumnConfig::kColumnVisible);
+        grid = uidialoghost::Frame(window, view_column_config::kGrid);
+        up = uidialoghost::Frame(window, view_column_config::kMoveUp);
+        visible = uidialoghost::Frame(window, view_column_config::kColumnVisible);
         ok = uidialoghost::Frame(window, kOk);
         EXPECT_TRUE(hostsim::user::Resize(window, 300, 200));
         smallest = uidialoghost::WindowFrame(window);
@@ -1333,19 +1335,19 @@ TEST(DlgColumnConfigTest, APerspectiveHidesItsColumnsAndInItsOwnModeRecordsTheir
         ASSERT_NE(dialog, nullptr);
         offered = GridOrder(*dialog->GetGridData());
         gridColumns = dialog->GetGridData()->GetColumnCount();
-        IControlView *up = hostsim::user::Find(window, DlgColumnConfig::kMoveUp);
-        IControlView *down = hostsim::user::Find(window, DlgColumnConfig::kMoveDown);
+        IControlView *up = hostsim::user::Find(window, view_column_config::kMoveUp);
+        IControlView *down = hostsim::user::Find(window, view_column_config::kMoveDown);
         upShown = up && up->IsVisible(0);
         downShown = down && down->IsVisible(0);
         // C hidden, D shown again.
-        ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, DlgColumnConfig::kGrid, u"C"));
-        Click(window, DlgColumnConfig::kColumnVisible);
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, view_column_config::kGrid, u"C"));
+        Click(window, view_column_config::kColumnVisible);
         if (dialog->GetGridData()->IsRowVisible(2))
-            Click(window, DlgColumnConfig::kColumnVisible);
-        ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, DlgColumnConfig::kGrid, u"E"));
-        Click(window, DlgColumnConfig::kColumnVisible);
+            Click(window, view_column_config::kColumnVisible);
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, view_column_config::kGrid, u"E"));
+        Click(window, view_column_config::kColumnVisible);
         if (dialog->GetGridData()->IsRowVisible(4))
-            Click(window, DlgColumnConfig::kColumnVisible);
+            Click(window, view_column_config::kColumnVisible);
         Click(window, kOk);
     });
     DlgColumnConfig dialog;

@@ -200,35 +200,35 @@ TEST_F(DlgPaletteSetTest, TheListMarksTheSetInForceAndEachActionIsWrittenAtOnce)
     std::vector<std::string> afterDelete;
     ui.Step([&](IWindow *window) {
         IControlView *panel = window->GetDialogPanel();
-        first = Narrowed(hostsim::user::DrawnTexts(window, DlgConfigPaletteSet::kList));
-        editAtFirst = Enabled(window, DlgConfigPaletteSet::kEdit);
-        duplicateAtFirst = Enabled(window, DlgConfigPaletteSet::kDuplicate);
-        deleteAtFirst = Enabled(window, DlgConfigPaletteSet::kDelete);
+        first = Narrowed(hostsim::user::DrawnTexts(window, view_config_palette_set::kList));
+        editAtFirst = Enabled(window, view_config_palette_set::kEdit);
+        duplicateAtFirst = Enabled(window, view_config_palette_set::kDuplicate);
+        deleteAtFirst = Enabled(window, view_config_palette_set::kDelete);
         // New: the editor below names the set and hides a palette.
-        ASSERT_TRUE(Click(window, DlgConfigPaletteSet::kNew));
-        afterNew = Narrowed(hostsim::user::DrawnTexts(window, DlgConfigPaletteSet::kList));
+        ASSERT_TRUE(Click(window, view_config_palette_set::kNew));
+        afterNew = Narrowed(hostsim::user::DrawnTexts(window, view_config_palette_set::kList));
         madeKey = KeyOf("Night palettes");
         stored = {StoredVisible(madeKey, kElementsPalette), StoredVisible(madeKey, kElementsPalette, kPlaceButton),
                   StoredVisible(madeKey, kElementsPalette, kRefreshButton), StoredVisible(madeKey, kPricesPalette)};
         madeDated = Text("SELECT COUNT(*) FROM uic WHERE uicdlad IS NOT NULL AND uickeyi = " + std::to_string(madeKey));
         // Duplicate: No first changes nothing; Yes opens the editor on a copy.
-        ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, DlgConfigPaletteSet::kList, u"Layout palettes"));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, view_config_palette_set::kList, u"Layout palettes"));
         g_answers = {IxAlertNo};
-        ASSERT_TRUE(Click(window, DlgConfigPaletteSet::kDuplicate));
+        ASSERT_TRUE(Click(window, view_config_palette_set::kDuplicate));
         g_answers = {IxAlertYes};
-        ASSERT_TRUE(Click(window, DlgConfigPaletteSet::kDuplicate));
+        ASSERT_TRUE(Click(window, view_config_palette_set::kDuplicate));
         layoutCopies = KeyOf("Layout palettes, copy") != 0 ? 1 : 0;
         uicData kept;
         if (Sets()->GetListData()->GetSelectedRow(kept) == 1)
             keptSelection = testsupport::Narrow(kept.uicbezc);
         // A double click edits like Edit: the set renamed in place, still selected.
-        ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, DlgConfigPaletteSet::kList, u"Proof palettes", 2));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, view_config_palette_set::kList, u"Proof palettes", 2));
         if (Sets()->GetListData()->GetSelectedRow(kept) == 1)
             editedSelection = testsupport::Narrow(kept.uicbezc);
         editedName = Text("SELECT uicbezc FROM uic WHERE uickeyi = " + std::to_string(kProofSet));
         // Two sets selected: Duplicate is off, Delete removes both after Yes.
         // The host's list takes one row per click: the second row joins through the list.
-        ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, DlgConfigPaletteSet::kList, u"Night palettes"));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, view_config_palette_set::kList, u"Night palettes"));
         ZTKeyArr two;
         PaletteSetListBoxData &sets = *Sets()->GetListData();
         for (int32_t i = 0; i < sets.GetSetCount(); ++i)
@@ -238,16 +238,16 @@ TEST_F(DlgPaletteSetTest, TheListMarksTheSetInForceAndEachActionIsWrittenAtOnce)
         ASSERT_EQ(two.GetCount(), 2);
         ASSERT_EQ(sets.GetListControl()->SetSelection(two), 0);
         Sets()->UpdateControls();
-        duplicateWithTwo = Enabled(window, DlgConfigPaletteSet::kDuplicate);
+        duplicateWithTwo = Enabled(window, view_config_palette_set::kDuplicate);
         g_answers = {IxAlertYes};
-        ASSERT_TRUE(Click(window, DlgConfigPaletteSet::kDelete));
-        afterDelete = Narrowed(hostsim::user::DrawnTexts(window, DlgConfigPaletteSet::kList));
+        ASSERT_TRUE(Click(window, view_config_palette_set::kDelete));
+        afterDelete = Narrowed(hostsim::user::DrawnTexts(window, view_config_palette_set::kList));
         Click(window, kOk);
     });
     // The editor of the new set.
     ui.Step([&](IWindow *window) {
         IControlView *panel = window->GetDialogPanel();
-        paletteRows = Narrowed(hostsim::user::DrawnTexts(window, DlgEditPaletteSet::kPalettes));
+        paletteRows = Narrowed(hostsim::user::DrawnTexts(window, view_edit_palette_set::kPalettes));
         okEmpty = Enabled(window, kOk);
         hostsim::user::Type(window, DlgEditPaletteSet::kName, u"Proof palettes");
         Editor()->UpdateControls();
@@ -258,12 +258,12 @@ TEST_F(DlgPaletteSetTest, TheListMarksTheSetInForceAndEachActionIsWrittenAtOnce)
         hostsim::user::Type(window, DlgEditPaletteSet::kName, u"Night palettes");
         Editor()->UpdateControls();
         okNamed = Enabled(window, kOk);
-        ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, DlgEditPaletteSet::kPalettes, u"Elements"));
-        buttonRows = Narrowed(hostsim::user::DrawnTexts(window, DlgEditPaletteSet::kControls));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, view_edit_palette_set::kPalettes, u"Elements"));
+        buttonRows = Narrowed(hostsim::user::DrawnTexts(window, view_edit_palette_set::kControls));
         // The palette hidden, and its Place button.
-        ASSERT_TRUE(Click(window, DlgEditPaletteSet::kPaletteVisible));
-        ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, DlgEditPaletteSet::kControls, u"Place"));
-        ASSERT_TRUE(Click(window, DlgEditPaletteSet::kControlVisible));
+        ASSERT_TRUE(Click(window, view_edit_palette_set::kPaletteVisible));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, view_edit_palette_set::kControls, u"Place"));
+        ASSERT_TRUE(Click(window, view_edit_palette_set::kControlVisible));
         Click(window, kOk);
     });
     // The editor of the copy: its source's name is taken, a new one is given.
@@ -351,16 +351,16 @@ TEST_F(DlgPaletteSetTest, ASetMadeWhileNoneIsInForceBecomesTheSetInForce) {
         std::vector<std::string> afterFirst, afterSecond;
         ui.Step([&](IWindow *window) {
             if (copy) {
-                ASSERT_TRUE(hostsim::user::ClickDrawnText(window->GetDialogPanel(), DlgConfigPaletteSet::kList,
+                ASSERT_TRUE(hostsim::user::ClickDrawnText(window->GetDialogPanel(), view_config_palette_set::kList,
                                                           u"Layout palettes"));
                 g_answers = {IxAlertYes};
-                ASSERT_TRUE(Click(window, DlgConfigPaletteSet::kDuplicate));
+                ASSERT_TRUE(Click(window, view_config_palette_set::kDuplicate));
             } else {
-                ASSERT_TRUE(Click(window, DlgConfigPaletteSet::kNew));
+                ASSERT_TRUE(Click(window, view_config_palette_set::kNew));
             }
-            afterFirst = Narrowed(hostsim::user::DrawnTexts(window, DlgConfigPaletteSet::kList));
-            ASSERT_TRUE(Click(window, DlgConfigPaletteSet::kNew));
-            afterSecond = Narrowed(hostsim::user::DrawnTexts(window, DlgConfigPaletteSet::kList));
+            afterFirst = Narrowed(hostsim::user::DrawnTexts(window, view_config_palette_set::kList));
+            ASSERT_TRUE(Click(window, view_config_palette_set::kNew));
+            afterSecond = Narrowed(hostsim::user::DrawnTexts(window, view_config_palette_set::kList));
             Click(window, kOk);
         });
         ASSERT_EQ(dialog.DoModal(), 0);
@@ -395,7 +395,7 @@ TEST_F(DlgPaletteSetTest, TheListSortsByTheClickedColumnAndStaysSortedWhenReadAg
     // The names as the list shows them, top to bottom.
     const auto names = [](IWindow *window) {
         std::vector<std::string> out;
-        for (const std::string &text : Narrowed(hostsim::user::DrawnTexts(window, DlgConfigPaletteSet::kList)))
+        for (const std::string &text : Narrowed(hostsim::user::DrawnTexts(window, view_config_palette_set::kList)))
             if (text.find("palettes") != std::string::npos)
                 out.push_back(text);
         return out;
@@ -403,14 +403,14 @@ TEST_F(DlgPaletteSetTest, TheListSortsByTheClickedColumnAndStaysSortedWhenReadAg
     std::vector<std::string> byName, byNameDown, afterNew, byDate;
     ui.Step([&](IWindow *window) {
         IControlView *panel = window->GetDialogPanel();
-        ASSERT_TRUE(hostsim::user::ClickHeaderCell(panel, DlgConfigPaletteSet::kList, 0));
+        ASSERT_TRUE(hostsim::user::ClickHeaderCell(panel, view_config_palette_set::kList, 0));
         byName = names(window);
-        ASSERT_TRUE(hostsim::user::ClickHeaderCell(panel, DlgConfigPaletteSet::kList, 0));
+        ASSERT_TRUE(hostsim::user::ClickHeaderCell(panel, view_config_palette_set::kList, 0));
         byNameDown = names(window);
-        ASSERT_TRUE(hostsim::user::ClickHeaderCell(panel, DlgConfigPaletteSet::kList, 0));
-        ASSERT_TRUE(Click(window, DlgConfigPaletteSet::kNew));
+        ASSERT_TRUE(hostsim::user::ClickHeaderCell(panel, view_config_palette_set::kList, 0));
+        ASSERT_TRUE(Click(window, view_config_palette_set::kNew));
         afterNew = names(window);
-        ASSERT_TRUE(hostsim::user::ClickHeaderCell(panel, DlgConfigPaletteSet::kList, 1));
+        ASSERT_TRUE(hostsim::user::ClickHeaderCell(panel, view_config_palette_set::kList, 1));
         byDate = names(window);
         Click(window, kOk);
     });
@@ -451,11 +451,11 @@ TEST_F(DlgPaletteSetTest, ConfirmingTheSetInForcePutsItInForceAtOnceAndAnotherSe
         std::vector<std::string> hiddenStays, onlyVisible;
         ui.Step([&](IWindow *window) {
             IControlView *panel = window->GetDialogPanel();
-            ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, DlgEditPaletteSet::kPalettes, u"Prices"));
-            ASSERT_TRUE(Click(window, DlgEditPaletteSet::kPaletteVisible));
-            hiddenStays = Narrowed(hostsim::user::DrawnTexts(window, DlgEditPaletteSet::kPalettes));
-            ASSERT_TRUE(Click(window, DlgEditPaletteSet::kOnlyVisible));
-            onlyVisible = Narrowed(hostsim::user::DrawnTexts(window, DlgEditPaletteSet::kPalettes));
+            ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, view_edit_palette_set::kPalettes, u"Prices"));
+            ASSERT_TRUE(Click(window, view_edit_palette_set::kPaletteVisible));
+            hiddenStays = Narrowed(hostsim::user::DrawnTexts(window, view_edit_palette_set::kPalettes));
+            ASSERT_TRUE(Click(window, view_edit_palette_set::kOnlyVisible));
+            onlyVisible = Narrowed(hostsim::user::DrawnTexts(window, view_edit_palette_set::kPalettes));
             Click(window, kOk);
         });
         DlgEditPaletteSet editor(&ui.app);
@@ -526,10 +526,10 @@ TEST_F(DlgPaletteSetTest, OpenedForOnePaletteTheEditorShowsItAloneAndKeepsTheNam
             refreshDrawn = list->GetCellGraphic(EditPaletteSetListBoxData::kIcon, 0) != nullptr;
             placeDrawn = list->GetCellGraphic(EditPaletteSetListBoxData::kIcon, 1) != nullptr;
         }
-        paletteRows = Narrowed(hostsim::user::DrawnTexts(window, DlgEditPaletteSet::kPalettes));
-        buttonRows = Narrowed(hostsim::user::DrawnTexts(window, DlgEditPaletteSet::kControls));
+        paletteRows = Narrowed(hostsim::user::DrawnTexts(window, view_edit_palette_set::kPalettes));
+        buttonRows = Narrowed(hostsim::user::DrawnTexts(window, view_edit_palette_set::kControls));
         nameEnabled = Enabled(window, DlgEditPaletteSet::kName);
-        filterEnabled = Enabled(window, DlgEditPaletteSet::kOnlyVisible);
+        filterEnabled = Enabled(window, view_edit_palette_set::kOnlyVisible);
         okAtFirst = Enabled(window, kOk);
         // "No" chosen in Place's Visible cell hides it; "Control is visible" unticked hides Refresh.
         EditPaletteSetListBoxData *controls = editor->GetControlData();
@@ -537,11 +537,11 @@ TEST_F(DlgPaletteSetTest, OpenedForOnePaletteTheEditorShowsItAloneAndKeepsTheNam
         ASSERT_EQ(controls->SetCellChoice(EditPaletteSetListBoxData::kVisible, 1, 0), 0);
         editor->UpdateControls();
         okAfterChoice = Enabled(window, kOk);
-        ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, DlgEditPaletteSet::kControls, u"Refresh"));
-        ASSERT_TRUE(Click(window, DlgEditPaletteSet::kControlVisible));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, view_edit_palette_set::kControls, u"Refresh"));
+        ASSERT_TRUE(Click(window, view_edit_palette_set::kControlVisible));
         LBArray2 choices;
         ASSERT_EQ(controls->GetCellChoices(EditPaletteSetListBoxData::kVisible, 0, choices, refreshChoice), 0);
-        buttonRowsAfter = Narrowed(hostsim::user::DrawnTexts(window, DlgEditPaletteSet::kControls));
+        buttonRowsAfter = Narrowed(hostsim::user::DrawnTexts(window, view_edit_palette_set::kControls));
         Click(window, kOk);
     });
     const PalettePerspectiveDialogs dialogs = SettingsPerspectiveDialogs();

@@ -1,0 +1,492 @@
+#!/usr/bin/env python3
+"""Gives every local copy of a view's widget id the name its view data gives it.
+
+    tools/name-view-ids.py [--root DIR]            rewrites the copies (again: changes nothing)
+    tools/name-view-ids.py [--root DIR] --check    refuses a copy, lists each with file and line
+    tools/name-view-ids.py --self-test             runs both on small trees
+
+The views and their widgets' names are the rows of data/views/*.views (tools/views_gen.py writes
+them as constants view_<view>::k<Name> in data/views/<View>.h). A class of modules/ or app/ shows
+its view by its view id (a member kResourceId) or by using the view's names; a source file by its
+own view id, by the one view its class shows or by using one view's names. A copy is an integer
+constant of such a class or file ('static constexpr int32_t kFormats = 710010;') whose value is one
+of its view's own widget ids. The rewrite removes a copy and makes its uses name the widget: the
+qualified ones (Class::kName) in every folder including the tests, the bare ones in the class, its
+subclasses and the files that define their members. A copy whose bare name another class or
+constant of those files also holds keeps its name and takes its value from the widget's name; so
+does the view id kResourceId (view_<view>::kView). Run git clang-format on the rewritten lines.
+"""
+
+import argparse
+import glob
+import importlib.util
+import os
+import re
+import sys
+import tempfile
+
+FOLDERS = ["modules", "app"]
+REACH = ["modules", "app", "tests", "bench", "fuzz", "plugin"]
+SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".inc")
+VIEWS_DIR = "data/views"
+IDS_TABLE = "data/registry/PlugInIds.table"
+INT_TYPES = r"(?:std::)?(?:u?int(?:8|16|32|64)_t|int|unsigned|long|WidgetID|int32|uint32)"
+DEFINITION = re.compile(
+    r"^[ \t]*(?:(?:static|inline)\s+)*(?:constexpr|const)\s+(?:static\s+)?" + INT_TYPES +
+    r"\s+(?P<name>k\w+)\s*(?:=\s*|\{\s*)(?P<value>0[xX][0-9A-Fa-f]+|\d+|view_\w+::k\w+)[uUlL]*\s*\}?\s*;[^\n]*\n",
+    re.M)
+CLASS_HEAD = re.compile(r"\b(?:class|struct)\s+(\w+)(?:\s+final)?\s*(?::(?!:)(?P<bases>[^{};]*))?\{")
+VIEW_USE = re.compile(r"\b(view_\w+)::k\w+")
+
+
+def load_generator(root):
+    path = os.path.join(root, "tools", "views_gen.py")
+    if not os.path.exists(path):
+        path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "views_gen.py")
+    spec = importlib.util.spec_from_file_location("views_gen", path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+def read_views(root):
+    """{view id: (namespace, header, {widget id: name})} and {namespace: view id}."""
+    gen = load_generator(root)
+    table = gen.read_table_widgets(os.path.join(root, IDS_TABLE))
+    views, spaces = {}, {}
+    for path in sorted(glob.glob(os.path.join(root, VIEWS_DIR, "*.views"))):
+        _, _, parsed = gen.parse(path, table)
+        for view_id, name, widgets in parsed:
+            space = "view_" + gen.snake(name)
+            views[view_id] = (space, "data/views/%s.h" % name, {int(ident, 0): w for w, ident in widgets})
+            spaces[space] = view_id
+    return views, spaces
+
+
+def source_files(root, folders):
+    for folder in folders:
+        for base, dirs, files in os.walk(os.path.join(root, folder)):
+            dirs[:] = sorted(d for d in dirs if d != "build")
+            for name in sorted(files):
+                if name.endswith(SUFFIXES):
+                    yield os.path.relpath(os.path.join(base, name), root)
+
+
+def class_bodies(text):
+    """[(name, bases, body start, body end)] of every class in text."""
+    out = []
+    for m in CLASS_HEAD.finditer(text):
+        depth, pos = 1, m.end()
+        while depth and pos < len(text):
+            c = text[pos]
+            depth += (c == "{") - (c == "}")
+            pos += 1
+        bases = re.findall(r"(\w+)\s*(?:<[^>]*>)?\s*(?:,|$)", m.group("bases") or "")
+        out.append((m.group(1), tuple(bases), m.end(), pos))
+    return out
+
+
+def innermost(bodies, pos):
+    found = None
+    for body in bodies:
+        if body[2] <= pos < body[3] and (found is None or body[2] > found[2]):
+            found = body
+    return found
+
+
+def number(value):
+    return None if value.startswith("view_") else int(value, 0)
+
+
+def view_of(definitions, text, views, spaces):
+    """The view of a set of definitions (name, value): its kResourceId, else the one view used."""
+    for name, value in definitions:
+        if name == "kResourceId":
+            n = number(value)
+            if n in views:
+                return n
+            if n is None and value.split("::")[0] in spaces:
+                return spaces[value.split("::")[0]]
+    used = {m.group(1) for m in VIEW_USE.finditer(text)} & set(spaces)
+    if len(used) == 1:
+        return spaces[used.pop()]
+    return None
+
+
+class Tree:
+    """The definitions of modules/ and app/: per file its classes' and its own constants."""
+
+    def __init__(self, root, views, spaces):
+        self.root, self.views, self.spaces = root, views, spaces
+        self.texts = {rel: self.read(rel) for rel in source_files(root, FOLDERS)}
+        self.classes = {}  # class name -> (file, bases, {name: value}, view)
+        self.members_of = {}  # class name -> files that define its members
+        self.file_consts = {}  # file -> ({name: (value, match)}, view)
+        for rel, text in self.texts.items():
+            bodies = class_bodies(text)
+            per_class, own = {}, {}
+            for m in DEFINITION.finditer(text):
+                body = innermost(bodies, m.start())
+                if body is None:
+                    own[m.group("name")] = (m.group("value"), m)
+                else:
+                    per_class.setdefault(body, {})[m.group("name")] = m.group("value")
+            for body in bodies:
+                consts = per_class.get(body, {})
+                body_text = text[body[2]:body[3]]
+                view = view_of(consts.items(), body_text, views, spaces)
+                self.classes.setdefault(body[0], (rel, body[1], consts, view, body))
+            self.file_consts[rel] = own
+            for name in set(re.findall(r"\b(\w+)::~?\w+\s*\([^;{}]*\)\s*(?:const\s*)?(?:override\s*)?[{:]", text)):
+                self.members_of.setdefault(name, set()).add(rel)
+
+    def read(self, rel):
+        with open(os.path.join(self.root, rel), encoding="utf-8", errors="replace") as f:
+            return f.read()
+
+    def subclasses(self, name):
+        found, todo = set(), [name]
+        while todo:
+            current = todo.pop()
+            for other, info in self.classes.items():
+                if current in info[1] and other not in found:
+                    found.add(other)
+                    todo.append(other)
+        return found
+
+    def file_view(self, rel):
+        own = self.file_consts[rel]
+        view = view_of([(n, v[0]) for n, v in own.items()], self.texts[rel], self.views, self.spaces)
+        if view is not None:
+            return view
+        stem = os.path.splitext(rel)[0] + ".h"
+        shown = {info[3] for info in self.classes.values() if info[0] == stem and info[3] is not None}
+        return shown.pop() if len(shown) == 1 else None
+
+    def copies(self):
+        """[(file, line, class or None, name, widget id, view)]."""
+        found = []
+        for cls, (rel, _, consts, view, _) in sorted(self.classes.items()):
+            if view is None:
+                continue
+            for name, value in consts.items():
+                if name != "kResourceId" and number(value) in self.views[view][2]:
+                    found.append((rel, self.line_of(rel, name, value), cls, name, number(value), view))
+        for rel, own in sorted(self.file_consts.items()):
+            view = self.file_view(rel)
+            if view is None:
+                continue
+            for name, (value, m) in own.items():
+                if name != "kResourceId" and number(value) in self.views[view][2]:
+                    found.append((rel, self.texts[rel].count("\n", 0, m.start()) + 1, None, name, number(value), view))
+        return found
+
+    def line_of(self, rel, name, value):
+        m = re.search(r"\b%s\s*(?:=\s*|\{\s*)%s\b" % (re.escape(name), re.escape(value)), self.texts[rel])
+        return self.texts[rel].count("\n", 0, m.start()) + 1 if m else 0
+
+
+def add_include(text, header):
+    line = '#include "%s"\n' % header
+    if line in text:
+        return text
+    includes = list(re.finditer(r'^#include "([^"]+)"[^\n]*\n', text, re.M))
+    if not includes:
+        at = re.search(r"^#pragma once[^\n]*\n", text, re.M)
+        pos = at.end() if at else 0
+        return text[:pos] + ("\n" if at else "") + line + text[pos:]
+    # In order among the quoted includes, after a source file's own header.
+    own = 0 if "#pragma once" in text else 1
+    for index, m in enumerate(includes):
+        if index >= own and m.group(1) > header:
+            return text[:m.start()] + line + text[m.start():]
+    last = includes[-1]
+    return text[:last.end()] + line + text[last.end():]
+
+
+def drop_orphan_comments(text, removed_at):
+    """Removes a comment left above nothing by a removed definition (a blank line or a close follow)."""
+    for pos in sorted(set(removed_at), reverse=True):
+        lines_before = text[:pos].split("\n")
+        after = text[pos:].split("\n", 1)[0].strip()
+        if after and not after.startswith("}") and not re.match(r"(public|private|protected):", after):
+            continue
+        first = len(lines_before) - 1
+        while first > 0 and lines_before[first - 1].strip().startswith("//"):
+            first -= 1
+        if first == len(lines_before) - 1:
+            continue
+        start = len("\n".join(lines_before[:first])) + (1 if first > 0 else 0)
+        text = text[:start] + text[pos:]
+    return text
+
+
+BARE = r"(?<![\w:.>])%s\b"
+
+
+def rewrite(root, views=None, spaces=None, quiet=False):
+    """Rewrites every copy; the number of files changed."""
+    if views is None:
+        views, spaces = read_views(root)
+    tree = Tree(root, views, spaces)
+    new = dict(tree.texts)
+    reach = {rel: None for rel in source_files(root, REACH)}
+
+    def text_of(rel):
+        if rel not in new:
+            new[rel] = tree.read(rel)
+        return new[rel]
+
+    removals = {}  # file -> [(name, value text)] definitions to drop
+    kept = {}  # file -> {(name, old value): new value}
+    bare = {}  # file -> {name: replacement}
+    includes = {}  # file -> headers
+    qualified = {}  # "Class::kName" -> replacement
+    left = []
+    for rel, line, cls, name, widget, view in tree.copies():
+        space, header, widgets = views[view]
+        target = "%s::k%s" % (space, widgets[widget])
+        if cls is not None:
+            info = tree.classes[cls]
+            family = {cls} | tree.subclasses(cls)
+            files = {tree.classes[c][0] for c in family}
+            for c in family:
+                files |= tree.members_of.get(c, set())
+            clash = False
+            for f in files:
+                # Another definition of the bare name (a member, an enumerator, a local) in reach.
+                defined = len(re.findall(r"(?<![\w:.>])%s\s*(?:=(?!=)|\{)" % re.escape(name), text_of(f)))
+                if defined > (1 if f == rel else 0):
+                    clash = True
+            value = info[2][name]
+            if clash:
+                kept.setdefault(rel, {})[(name, value)] = target
+                left.append("%s:%d: %s::%s keeps its name (another %s in reach)" % (rel, line, cls, name, name))
+            else:
+                removals.setdefault(rel, []).append((name, value, info[4]))
+                qualified["%s::%s" % (cls, name)] = target
+                for c in family:
+                    qualified["%s::%s" % (c, name)] = target
+                for f in files:
+                    bare.setdefault(f, {})[name] = target
+            includes.setdefault(rel, set()).add(header)
+        else:
+            value = tree.file_consts[rel][name][0]
+            if len(re.findall(r"(?<![\w:.>])%s\s*(?:=(?!=)|\{)" % re.escape(name), text_of(rel))) > 1:
+                kept.setdefault(rel, {})[(name, value)] = target
+                left.append("%s:%d: %s keeps its name (another %s in the file)" % (rel, line, name, name))
+            else:
+                removals.setdefault(rel, []).append((name, value, None))
+                bare.setdefault(rel, {})[name] = target
+            includes.setdefault(rel, set()).add(header)
+    # The view ids take their value from the view's name.
+    for cls, (rel, _, consts, view, _) in tree.classes.items():
+        if view is not None and number(consts.get("kResourceId", "view_")) == view:
+            kept.setdefault(rel, {})[("kResourceId", consts["kResourceId"])] = "%s::kView" % views[view][0]
+            includes.setdefault(rel, set()).add(views[view][1])
+    for rel, own in tree.file_consts.items():
+        if "kResourceId" in own and number(own["kResourceId"][0]) in views:
+            view = number(own["kResourceId"][0])
+            kept.setdefault(rel, {})[("kResourceId", own["kResourceId"][0])] = "%s::kView" % views[view][0]
+            includes.setdefault(rel, set()).add(views[view][1])
+
+    for rel, drops in removals.items():
+        text = text_of(rel)
+        cuts = []
+        bodies = class_bodies(text)
+        for m in DEFINITION.finditer(text):
+            for name, value, body in drops:
+                if m.group("name") != name or m.group("value") != value:
+                    continue
+                inner = innermost(bodies, m.start())
+                if (body is None) != (inner is None) or (body is not None and inner[0] != body[0]):
+                    continue
+                cuts.append((m.start(), m.end()))
+        for start, end in sorted(cuts, reverse=True):
+            text = text[:start] + text[end:]
+        shifted = [start - sum(e - s for s, e in cuts if s < start) for start, _ in cuts]
+        new[rel] = drop_orphan_comments(text, shifted)
+    for rel, changes in kept.items():
+        text = text_of(rel)
+        for (name, value), target in changes.items():
+            text = re.sub(r"(\b%s\s*(?:=\s*|\{\s*))%s\b" % (re.escape(name), re.escape(value)),
+                          lambda m: m.group(1) + target, text)
+        new[rel] = text
+    if qualified:
+        pattern = re.compile(r"(?<![\w:])(%s)\b" % "|".join(re.escape(q) for q in sorted(qualified, key=len, reverse=True)))
+        for rel in list(reach):
+            text = text_of(rel)
+            if "::k" not in text:
+                continue
+            text = pattern.sub(lambda m: qualified[m.group(1)], text)
+            # A file's own short name of a class ('using Dlg = DlgEditCropRect;').
+            local = {}
+            for alias, cls in re.findall(r"\busing\s+(\w+)\s*=\s*(\w+)\s*;", text):
+                for key, target in qualified.items():
+                    if key.startswith(cls + "::"):
+                        local["%s::%s" % (alias, key.split("::", 1)[1])] = target
+            if local:
+                aliased = re.compile(r"(?<![\w:])(%s)\b" % "|".join(
+                    re.escape(q) for q in sorted(local, key=len, reverse=True)))
+                text = aliased.sub(lambda m: local[m.group(1)], text)
+                # A short name left unused goes.
+                for alias in {key.split("::")[0] for key in local}:
+                    line = re.compile(r"^[ \t]*using\s+%s\s*=\s*\w+\s*;[ \t]*\n" % re.escape(alias), re.M)
+                    spans = list(line.finditer(text))
+                    for index in reversed(range(len(spans))):
+                        end = spans[index + 1].start() if index + 1 < len(spans) else len(text)
+                        if not re.search(r"\b%s\b" % re.escape(alias), text[spans[index].end():end]):
+                            text = text[:spans[index].start()] + text[spans[index].end():]
+            new[rel] = text
+    for rel, names in bare.items():
+        text = text_of(rel)
+        for name, target in names.items():
+            text = re.sub(BARE % re.escape(name), target, text)
+        new[rel] = text
+    for rel, headers in includes.items():
+        text = text_of(rel)
+        for header in sorted(headers):
+            # The header only where the file names the view.
+            if any(v[1] == header and v[0] + "::" in text for v in views.values()):
+                text = add_include(text, header)
+        new[rel] = text
+    changed = 0
+    for rel, text in new.items():
+        original = tree.texts.get(rel)
+        if original is None:
+            original = tree.read(rel)
+        if text != original:
+            with open(os.path.join(root, rel), "w", encoding="utf-8") as f:
+                f.write(text)
+            changed += 1
+    if not quiet:
+        for line in left:
+            print(line)
+        print("view ids: %d file(s) rewritten" % changed)
+    return changed
+
+
+def check(root, quiet=False):
+    views, spaces = read_views(root)
+    found = Tree(root, views, spaces).copies()
+    if not quiet:
+        for rel, line, cls, name, widget, view in found:
+            space, _, widgets = views[view]
+            owner = "%s::%s" % (cls, name) if cls else name
+            print("%s:%d: %s copies widget %d of %s; name it %s::k%s" % (rel, line, owner, widget, space,
+                                                                       space, widgets[widget]))
+        if not found:
+            print("view ids: no local copy of a view's widget id")
+    return len(found)
+
+
+SELF_VIEWS = ("view 20056 EditCropRect\n"
+              "dialog 0xAD338 class 0xAD0F0 frame 0 0 340 200\n"
+              "  popup 710010 Formats frame 15 15 325 35\n"
+              "  edit 710012 Width frame 15 50 95 70\n"
+              "  button 0x602 - frame 245 165 325 185\n"
+              "view 30001 ListPalette\n"
+              "panel 0xAD4C9 class 0xAD003 frame 0 0 600 600\n"
+              "  button 0xAD4CA Refresh frame 0 0 10 10\n")
+SELF_CASES = [
+    ("modules/crop/DlgEditCropRect.h",
+     "#pragma once\n\n#include \"ix/window/IxDialog.h\"\n\nclass DlgEditCropRect : public IxDialog {\npublic:\n"
+     "    static constexpr int32_t kResourceId = 20056;\n    // The formats and their width.\n"
+     "    static constexpr int32_t kFormats = 710010;\n    static constexpr int32_t kWidthEdit = 710012;\n\n"
+     "    int32_t Id() const { return kFormats; }\n};\n",
+     "#pragma once\n\n#include \"data/views/EditCropRect.h\"\n#include \"ix/window/IxDialog.h\"\n\n"
+     "class DlgEditCropRect : public IxDialog {\npublic:\n"
+     "    static constexpr int32_t kResourceId = view_edit_crop_rect::kView;\n\n"
+     "    int32_t Id() const { return view_edit_crop_rect::kFormats; }\n};\n", 2),
+    ("modules/crop/DlgEditCropRect.cpp",
+     "#include \"modules/crop/DlgEditCropRect.h\"\n\nvoid DlgEditCropRect::Show() {\n    Use(kWidthEdit, kFormats);\n}\n",
+     "#include \"modules/crop/DlgEditCropRect.h\"\n\nvoid DlgEditCropRect::Show() {\n"
+     "    Use(view_edit_crop_rect::kWidth, view_edit_crop_rect::kFormats);\n}\n", 0),
+    ("tests/crop/CropTest.cc",
+     "#include \"modules/crop/DlgEditCropRect.h\"\n\nusing Dlg = DlgEditCropRect;\nint a = DlgEditCropRect::kWidthEdit + Dlg::kFormats;\n"
+     "void F() {\n    using D = DlgEditCropRect;\n    Use(D::kFormats);\n}\nvoid G() {\n    using D = DlgEditCropRect;\n    Use(D::kWidthEdit);\n}\n",
+     "#include \"modules/crop/DlgEditCropRect.h\"\n\n"
+     "int a = view_edit_crop_rect::kWidth + view_edit_crop_rect::kFormats;\nvoid F() {\n"
+     "    Use(view_edit_crop_rect::kFormats);\n}\nvoid G() {\n    Use(view_edit_crop_rect::kWidth);\n}\n", 0),
+    # A palette's file-local copy, its view shown by its own view id.
+    ("modules/lists/PalList.cpp",
+     "#include \"modules/lists/PalList.h\"\n\nnamespace {\nconstexpr int32_t kResourceId = 30001;\n"
+     "constexpr int32_t kRefresh = 0xAD4CA;\n} // namespace\n\nint Button() { return kRefresh; }\n",
+     "#include \"modules/lists/PalList.h\"\n#include \"data/views/ListPalette.h\"\n\nnamespace {\n"
+     "constexpr int32_t kResourceId = view_list_palette::kView;\n} // namespace\n\n"
+     "int Button() { return view_list_palette::kRefresh; }\n", 1),
+    # A copy whose bare name another class of its files holds keeps its name.
+    ("modules/two/DlgTwo.h",
+     "#pragma once\n\nclass DlgTwo {\n    static constexpr int32_t kResourceId = 30001;\n"
+     "    static constexpr int32_t kRefresh = 0xAD4CA;\n};\n\nclass Helper {\n    enum : int32_t { kRefresh = 7 };\n};\n",
+     "#pragma once\n\n#include \"data/views/ListPalette.h\"\n\nclass DlgTwo {\n"
+     "    static constexpr int32_t kResourceId = view_list_palette::kView;\n"
+     "    static constexpr int32_t kRefresh = view_list_palette::kRefresh;\n};\n\nclass Helper {\n"
+     "    enum : int32_t { kRefresh = 7 };\n};\n", 1),
+    ("modules/two/DlgTwo.cpp",
+     "#include \"modules/two/DlgTwo.h\"\n\nvoid DlgTwo::A() {\n    Use(kRefresh);\n}\n\nvoid Helper::B() {\n    Use(kRefresh);\n}\n",
+     "#include \"modules/two/DlgTwo.h\"\n\nvoid DlgTwo::A() {\n    Use(kRefresh);\n}\n\nvoid Helper::B() {\n    Use(kRefresh);\n}\n", 0),
+    # A constant of a class with no view is not a copy.
+    ("modules/other/Other.h",
+     "#pragma once\n\nclass Other {\n    static constexpr int32_t kFormats = 710010;\n};\n",
+     "#pragma once\n\nclass Other {\n    static constexpr int32_t kFormats = 710010;\n};\n", 0),
+]
+
+
+def self_test():
+    failures = []
+    with tempfile.TemporaryDirectory() as root:
+        def put(rel, text):
+            os.makedirs(os.path.dirname(os.path.join(root, rel)), exist_ok=True)
+            with open(os.path.join(root, rel), "w", encoding="utf-8") as f:
+                f.write(text)
+
+        def read(rel):
+            with open(os.path.join(root, rel), encoding="utf-8") as f:
+                return f.read()
+
+        put(VIEWS_DIR + "/Crop.views", SELF_VIEWS)
+        put(IDS_TABLE, "widget 0xAD005 EditorPanel\n")
+        for rel, before, _, _ in SELF_CASES:
+            put(rel, before)
+        expected_copies = sum(c[3] for c in SELF_CASES)
+        first = check(root, quiet=True)
+        if first != expected_copies:
+            failures.append("the check finds %d copies, %d expected" % (first, expected_copies))
+        rewrite(root, quiet=True)
+        for rel, _, after, _ in SELF_CASES:
+            if read(rel) != after:
+                failures.append("%s rewritten as:\n%s" % (rel, read(rel)))
+        if check(root, quiet=True):
+            failures.append("the check still finds copies after the rewrite")
+        if rewrite(root, quiet=True):
+            failures.append("a second rewrite changed files")
+        # A copy put back after the rewrite is refused again.
+        put("modules/crop/DlgEditCropRect.h", read("modules/crop/DlgEditCropRect.h").replace(
+            "public:\n", "public:\n    static constexpr int32_t kWidth = 710012;\n"))
+        if check(root, quiet=True) != 1:
+            failures.append("a copy in a class that names its view is not refused")
+    for failure in failures:
+        print("view-id self-test: " + failure)
+    if failures:
+        return 1
+    print("view-id self-test: %d cases right" % len(SELF_CASES))
+    return 0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--root", default=os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    parser.add_argument("--check", action="store_true")
+    parser.add_argument("--self-test", action="store_true")
+    args = parser.parse_args()
+    if args.self_test:
+        return self_test()
+    if args.check:
+        return 1 if check(args.root) else 0
+    rewrite(args.root)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
