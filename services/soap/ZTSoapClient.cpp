@@ -9,11 +9,13 @@
 #include "platform/sys/Settings.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <new>
+#include <random>
 
 // The run time's default namespace table; every call installs its own.
 SOAP_NMAC struct Namespace namespaces[] = {
@@ -530,6 +532,21 @@ int32_t ZTSoapClient::CallBool(const char *operation, const char *response, int3
     return Run(operation, response, Kind::Bool, &out);
 }
 
+std::string ZTSoapClient::NextMimeBoundary() {
+    // The run time would draw a boundary from the TLS library's random source at every call, a
+    // cost that one call per page of a long document adds up. Drawn once per process, the stem
+    // stays unguessable for the texts a request carries; the counter tells the calls apart. The
+    // run time still draws its own when an attachment holds the boundary.
+    static const std::string stem = [] {
+        std::random_device source;
+        char text[32];
+        std::snprintf(text, sizeof text, "==%08x%08x%08x", source(), source(), source());
+        return std::string(text);
+    }();
+    static std::atomic<uint64_t> calls{0};
+    return stem + "." + std::to_string(++calls) + "==";
+}
+
 int32_t ZTSoapClient::Run(const char *operation, const char *response, Kind kind, void *out) {
     m_operation = ZTString(operation);
     m_fault.clear();
@@ -617,8 +634,10 @@ int32_t ZTSoapClient::Run(const char *operation, const char *response, Kind kind
         {nullptr, nullptr, nullptr, nullptr}};
     soap_set_namespaces(s, table);
     soap_begin(s);
+    // Lives as long as the call: the run time may keep the pointer.
+    const std::string boundary = sendAttachment ? NextMimeBoundary() : std::string();
     if (sendAttachment) {
-        soap_set_mime(s, nullptr, nullptr);
+        soap_set_mime(s, boundary.c_str(), nullptr);
         if (soap_set_mime_attachment(s, reinterpret_cast<char *>(m_attachment.GetData()), m_attachment.GetSize(),
                                      SOAP_MIME_BINARY, "application/octet-stream", m_attachmentName.GetText(), nullptr,
                                      nullptr)) {

@@ -68,6 +68,9 @@ public:
 
     const ZTString &GetSoap11Binding() const { return m_soap11; }
     const ZTString &GetSoap12Binding() const { return m_soap12; }
+    // The MIME boundary of the next request with an attachment: 16 to 70 characters that MIME
+    // allows in a boundary, another one at every call.
+    static std::string NextMimeBoundary();
     // Receive and send time-out of a call in seconds (setting SOAP_IO_TIMEOUT, default 120).
     void SetIoTimeout(int32_t seconds) { m_ioTimeout = seconds; }
 

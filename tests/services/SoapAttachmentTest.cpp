@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
+#include <string>
 
 namespace soap_attachment_test {
 
@@ -65,6 +67,20 @@ TEST(SoapParams, ReplacedValuesKeepTheirPlaceAndTheirCopies) {
     EXPECT_EQ(params.GetParam(1)->TraceText(true), "b=7, 8, 9");
     client.ClearParams();
     EXPECT_EQ(client.GetParams().GetCount(), 0);
+}
+
+// Each request with an attachment gets a boundary of its own that MIME accepts (RFC 2046: 1 to
+// 70 characters of its set); the run time would take one under 16 characters for none.
+TEST(SoapParams, EveryRequestGetsAValidBoundaryOfItsOwn) {
+    const std::string allowed = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ'()+_,-./:=?";
+    std::set<std::string> seen;
+    for (int i = 0; i < 50; ++i) {
+        const std::string boundary = ZTSoapClient::NextMimeBoundary();
+        EXPECT_GE(boundary.size(), 16u) << boundary;
+        EXPECT_LE(boundary.size(), 70u) << boundary;
+        EXPECT_EQ(boundary.find_first_not_of(allowed), std::string::npos) << boundary;
+        EXPECT_TRUE(seen.insert(boundary).second) << boundary;
+    }
 }
 
 class SoapAttachment : public ::testing::Test {

@@ -211,26 +211,32 @@ int32_t InGuideUtils::DeletePageGuide(const UIDRef &page, int16_t orientation, i
     return in_guide_utils::Delete(page, in_guide_utils::SpreadOf(page), orientation, taggedOnly != 0, n);
 }
 
+int32_t InGuideUtils::SetTaggedSpreadGuidesState(const UIDRef &spread, int32_t state) {
+    IDataBase *db = spread.GetDataBase();
+    for (const in_guide_utils::Guide &g : in_guide_utils::GuidesOf(db, spread.GetUID())) {
+        if (g.tag <= 0)
+            continue;
+        HostInterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_2C21));
+        InterfacePtr<IInt32Value> value(cmd.Get(), IInt32Value::kDefaultIID);
+        if (!value)
+            return 0;
+        cmd->SetItemList(UIDList(UIDRef(db, g.uid)));
+        value->Set(state ? 1 : 0);
+        if (const int32_t code = InCmdRunner::Process(cmd.Get(), 0))
+            return code;
+    }
+    return 0;
+}
+
 int32_t InGuideUtils::SetTaggedGuidesState(const UIDRef &doc, int32_t state) {
     IDataBase *db = doc.GetDataBase();
     HostInterfacePtr<IDocSpreadRoster> spreads =
         in_guide_utils::Face<IDocSpreadRoster>(db, db ? db->GetRootUID() : kInvalidUID);
     if (!spreads)
         return 0;
-    for (int32_t i = 0; i < spreads->GetSpreadCount(); ++i) {
-        for (const in_guide_utils::Guide &g : in_guide_utils::GuidesOf(db, spreads->GetNthSpreadUID(i))) {
-            if (g.tag <= 0)
-                continue;
-            HostInterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_2C21));
-            InterfacePtr<IInt32Value> value(cmd.Get(), IInt32Value::kDefaultIID);
-            if (!value)
-                return 0;
-            cmd->SetItemList(UIDList(UIDRef(db, g.uid)));
-            value->Set(state ? 1 : 0);
-            if (const int32_t code = InCmdRunner::Process(cmd.Get(), 0))
-                return code;
-        }
-    }
+    for (int32_t i = 0; i < spreads->GetSpreadCount(); ++i)
+        if (const int32_t code = SetTaggedSpreadGuidesState(UIDRef(db, spreads->GetNthSpreadUID(i)), state))
+            return code;
     return 0;
 }
 

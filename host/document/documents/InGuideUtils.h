@@ -27,7 +27,9 @@ public:
                                                    int32_t n);
     [[nodiscard]] static int32_t DeletePageGuide(const UIDRef &page, int16_t orientation, int32_t taggedOnly,
                                                  int32_t n);
-    // Command 0x2C21 with the state on every tagged guide of the document.
+    // Command 0x2C21 with the state on every tagged guide of the spread's guide layers.
+    [[nodiscard]] static int32_t SetTaggedSpreadGuidesState(const UIDRef &spread, int32_t state);
+    // Command 0x2C21 with the state on every tagged guide of the document, spread by spread.
     [[nodiscard]] static int32_t SetTaggedGuidesState(const UIDRef &doc, int32_t state);
     // Guides the record's position outside the spread's pages: top and bottom always, left and
     // right on a one-page spread, else the left (flag set) or the right one; codes as above.

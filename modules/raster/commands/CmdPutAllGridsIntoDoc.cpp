@@ -12,6 +12,9 @@
 #include "modules/raster/commands/CmdDeleteGrid.h"
 #include "modules/raster/commands/CmdPutGridIntoDoc.h"
 
+#include <utility>
+#include <vector>
+
 CmdPutAllGridsIntoDoc::CmdPutAllGridsIntoDoc(DataModelFactory *factory)
     : IxCommand(GetTextById(kTextId), kNumber), m_factory(factory) {}
 
@@ -29,19 +32,25 @@ int32_t CmdPutAllGridsIntoDoc::Do() {
         return 0;
     const dokKeyObj key = opened->GetDokKey();
     const int32_t pages = IxPageUtils::GetPageCount(document);
+    // The pages with a grid, up to the first page without a row.
+    std::vector<std::pair<int32_t, int32_t>> gridded;
     for (int32_t k = 0; k < pages; ++k) {
         const DocumentPage *row = opened->GetDocumentPage(key, static_cast<int16_t>(k));
         if (!row)
             break;
-        const int32_t grid = row->GetData().dpggrdkeyi;
-        if (grid == 0)
-            continue;
+        if (const int32_t grid = row->GetData().dpggrdkeyi)
+            gridded.emplace_back(k, grid);
+    }
+    // Each put replaces every spread's guides and sets the guide state of the whole document, so
+    // only the last one's stand: the others put their page's guides alone.
+    for (size_t i = 0; i < gridded.size(); ++i) {
         IxUIDRef page;
-        IxUIDRefUtils::GetRelatedOne(page, document, k);
+        IxUIDRefUtils::GetRelatedOne(page, document, gridded[i].first);
         CmdPutGridIntoDoc put(m_factory);
         put.SetTarget(document);
-        put.SetGridKey(grdKeyObj(grid));
+        put.SetGridKey(grdKeyObj(gridded[i].second));
         put.SetPage(page);
+        put.SetPagesOnly(i + 1 < gridded.size());
         if (const int32_t rc = put.Do())
             return rc;
     }

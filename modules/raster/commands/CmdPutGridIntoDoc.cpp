@@ -154,12 +154,14 @@ int32_t CmdPutGridIntoDoc::Do() {
     Grid *grid = ClientCatalogTypeMgr(m_factory).FindGrid(m_key);
     if (!grid)
         return VESKNGERR_GRD_NOTFOUND;
-    IxUIDRefList spreads;
-    if (const int32_t rc = IxUIDRefUtils::GetSpreads(document, spreads))
-        return rc;
-    for (int32_t s = 0; s < spreads.GetCount(); ++s)
-        if (const int32_t rc = CmdDeleteGrid::DeleteSpreadGuides(*spreads.GetAt(s)))
+    if (!m_pagesOnly) {
+        IxUIDRefList spreads;
+        if (const int32_t rc = IxUIDRefUtils::GetSpreads(document, spreads))
             return rc;
+        for (int32_t s = 0; s < spreads.GetCount(); ++s)
+            if (const int32_t rc = CmdDeleteGrid::DeleteSpreadGuides(*spreads.GetAt(s)))
+                return rc;
+    }
     IxUIDRefList pages;
     const int32_t range = m_page.IsValid() ? CmdDeleteGrid::kCurrentPage : m_range;
     if (const int32_t rc = CmdDeleteGrid::TakePages(document, range, m_page, pages))
@@ -177,6 +179,8 @@ int32_t CmdPutGridIntoDoc::Do() {
             return rc;
         CmdDeleteGrid::RecordGrid(m_factory, document, *pages.GetAt(i), m_key.grdkeyi);
     }
+    if (m_pagesOnly)
+        return 0;
     if (const int32_t rc = AddUserSpreadGuides(*grid, document))
         return rc;
     VgbSlug slug;

@@ -24,6 +24,9 @@ public:
     // The page ranges of CmdDeleteGrid; range 0 is the given page.
     void SetRange(int32_t range) { m_range = range; }
     void SetPage(const IxUIDRef &page) { m_page = page; }
+    // Only the pages' own guides: the spreads' guides and the guide state stay as they are, for a
+    // later put in the same run that replaces them all (every put replaces them all).
+    void SetPagesOnly(bool pagesOnly) { m_pagesOnly = pagesOnly; }
 
     // 0xE0043 when the grid is not found; else the first failing guide operation's code, the
     // removal of the old guides included.
@@ -41,4 +44,5 @@ private:
     grdKeyObj m_key;
     int32_t m_range = 0;
     IxUIDRef m_page;
+    bool m_pagesOnly = false;
 };

@@ -79,7 +79,9 @@
 #include "modules/documents/ModDokuMsgEventReceiver.h"
 #include "modules/tables/CmdUpdateTables.h"
 #include "modules/raster/commands/CmdDeleteAllGridsFromDoc.h"
+#include "modules/raster/commands/CmdDeleteGrid.h"
 #include "modules/raster/commands/CmdPutAllGridsIntoDoc.h"
+#include "modules/raster/commands/CmdPutGridIntoDoc.h"
 #include "app/contracts/IModDebug.h"
 #include "app/contracts/IModVgb.h"
 #include "app/core/ModVeskLayoutBase.h"
@@ -124,6 +126,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace mod_doku_save_test {
@@ -832,6 +836,84 @@ TEST_F(ModDokuSaveTest, TheSaveTakesThePageGridsOffEveryPageAndKeepsTheUsersGuid
         EXPECT_EQ(IxLayObjUtils::CountPageGuides(pages[i], 1, 1), i == 1 ? 10 : 0) << i;
     }
     EXPECT_EQ(IxLayObjUtils::CountPageGuides(pages[2], 1, 0), 1) << "the user's guide stays";
+    ZTKeyArr recent;
+    EXPECT_EQ(module->OnDocClosing(document, recent), 0) << log.All();
+}
+
+// Every guide of the pages and the spreads, owner by owner, in each owner's order: owner index,
+// orientation, position and tag.
+std::vector<std::tuple<size_t, int32_t, double, int32_t>>
+GuideTable(const std::vector<std::pair<IxUIDRef, bool>> &owners) {
+    std::vector<std::tuple<size_t, int32_t, double, int32_t>> table;
+    for (size_t o = 0; o < owners.size(); ++o) {
+        const auto &[owner, spread] = owners[o];
+        for (int32_t orientation : {0, 1}) {
+            const int32_t count = spread ? IxLayObjUtils::CountSpreadGuides(owner, orientation, 0)
+                                         : IxLayObjUtils::CountPageGuides(owner, orientation, 0);
+            for (int32_t i = 0; i < count; ++i) {
+                IxGuideInfo info;
+                EXPECT_EQ(spread ? IxLayObjUtils::GetSpreadGuide(owner, orientation, i, info)
+                                 : IxLayObjUtils::GetPageGuide(owner, orientation, i, info),
+                          0);
+                table.emplace_back(o, orientation, info.GetPosition(), info.GetTag());
+            }
+        }
+    }
+    return table;
+}
+
+// The grids of the page rows put back after a save stand as the same grids put page by page
+// would: the pages' guides of each, and the spreads' lines and bleed guides of the last.
+TEST_F(ModDokuSaveTest, ThePageGridsPutBackAfterASaveAreTheGuidesOfPuttingThemPageByPage) {
+    IxUIDRef document;
+    ZTWPath local;
+    Document *loaded = nullptr;
+    // Two grids, each with a spread line and a bleed, and columns of their own.
+    Sql("INSERT INTO grd (grdkeyi, grdktykeyi, grdbezc, grdhfgs, grdhori, grdhgai, grdvfgs, grdveri, grdvgai, "
+        "grdmati, grdmabi, grdmaii, grdmaoi, grdpgli, grdhglc, grdvglc) VALUES "
+        "(1190811, 1, 'Wide grid', 1, 196608, 786432, 1, 131072, 393216, 0, 0, 0, 0, 589824, '', '3276800,16'), "
+        "(1190812, 1, 'Narrow grid', 1, 327680, 393216, 0, 0, 0, 0, 0, 0, 0, 327680, '1310720,16', "
+        "'6553600,16')");
+    ASSERT_NO_FATAL_FAILURE(OpenLoadedFlyer(document, local, loaded));
+    IDataBase *db = IxUIDRefToUIDRef(document).GetDataBase();
+    std::vector<IxUIDRef> pages;
+    std::vector<std::pair<IxUIDRef, bool>> owners;
+    for (UID spread : host.driver.Spreads(db)) {
+        owners.emplace_back(storagetest::StorageHost::Handle(db, spread), true);
+        for (UID page : host.driver.Pages(db, spread)) {
+            pages.push_back(storagetest::StorageHost::Handle(db, page));
+            owners.emplace_back(pages.back(), false);
+        }
+    }
+    ASSERT_GE(owners.size(), 6u) << "the pages on more than one spread";
+    ASSERT_EQ(pages.size(), 4u);
+    ASSERT_NE(hostsim::HostLayers::AddLayer(db, u"Grid"), kInvalidUID);
+    ASSERT_NO_FATAL_FAILURE(Save(document, local));
+    const struct {
+        int16_t page;
+        int32_t grid;
+    } rows[] = {{0, 1190811}, {2, 1190812}, {3, 1190811}};
+    for (const auto &row : rows) {
+        DocumentPage *record = loaded->GetDocumentPage(loaded->GetDokKey(), row.page);
+        ASSERT_NE(record, nullptr);
+        record->SetGridKey(row.grid, 1);
+    }
+    EXPECT_EQ(module->OnDocSaved(document, ZTKeyArr()), 0) << log.All();
+    const auto afterSave = GuideTable(owners);
+    ASSERT_FALSE(afterSave.empty());
+
+    // The same grids put on their pages one by one.
+    auto *clear = new CmdDeleteGrid;
+    clear->SetRange(CmdDeleteGrid::kAllPages);
+    clear->SetOwnOnly(1);
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(document, clear, 1), 0) << log.All();
+    for (const auto &row : rows) {
+        auto *put = new CmdPutGridIntoDoc(factory);
+        put->SetGridKey(grdKeyObj(row.grid));
+        put->SetPage(pages[static_cast<size_t>(row.page)]);
+        ASSERT_EQ(IxCmdUtils::ProcessCommand(document, put, 1), 0) << log.All();
+    }
+    EXPECT_EQ(GuideTable(owners), afterSave);
     ZTKeyArr recent;
     EXPECT_EQ(module->OnDocClosing(document, recent), 0) << log.All();
 }

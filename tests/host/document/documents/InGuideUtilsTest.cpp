@@ -165,6 +165,21 @@ TEST_F(InGuideUtilsTest, BleedGuidesTakeTheOuterSideTheFlagChoosesAndTaggedGuide
             static_cast<IInt32Value *>(db->Instantiate(run.items[0], IInt32Value::kDefaultIID)));
         EXPECT_EQ(tag->Get(), 5);
     }
+
+    // One spread's state touches that spread's tagged guides only, each once.
+    for (const auto &[target, count] : {std::pair{first, 4u}, std::pair{spread, 6u}}) {
+        hostsim::HostViews::ValueRuns().clear();
+        ASSERT_EQ(InGuideUtils::SetTaggedSpreadGuidesState(target, 0), 0);
+        ASSERT_EQ(runs.size(), count);
+        for (const auto &run : runs) {
+            EXPECT_EQ(run.value, 0);
+            ASSERT_EQ(run.items.size(), 1u);
+            InterfacePtr<IPageItemTree> item(
+                static_cast<IPageItemTree *>(db->Instantiate(run.items[0], IPageItemTree::kDefaultIID)));
+            ASSERT_TRUE(item);
+            EXPECT_EQ(item->GetSpreadUID(), target.GetUID());
+        }
+    }
 }
 
 } // namespace in_guide_utils_test

@@ -480,6 +480,26 @@ TEST_F(InLayObjFacadeRoutinesTest, GuidesMadeThroughTheFacadesAreTheRoutinesGuid
     ASSERT_EQ(IxLayObjUtils::CreatePageGuides(p, 1, IxGuideInfo(9, 4)), 0);
     EXPECT_GT(InGuideUtils::CountSpreadGuides(R(spread), kHorizontal, 1), before);
     EXPECT_EQ(IxLayObjUtils::SetGuidesFlag(s, 5), InGuideUtils::SetTaggedGuidesState(R(spread), 1));
+
+    // The flag is the spread's own: a tagged guide of the first spread gets no state from it.
+    const UID firstSpread = host.Spreads(db)[0];
+    ASSERT_NE(firstSpread, spread);
+    ASSERT_EQ(IxLayObjUtils::CreateSpreadGuide(H(firstSpread), kVertical, IxGuideInfo(40, 3)), 0);
+    hostsim::HostViews::ValueRuns().clear();
+    ASSERT_EQ(IxLayObjUtils::SetGuidesFlag(s, 0), 0);
+    const auto &runs = hostsim::HostViews::ValueRuns();
+    ASSERT_FALSE(runs.empty());
+    for (const auto &run : runs) {
+        EXPECT_EQ(run.value, 0);
+        ASSERT_EQ(run.items.size(), 1u);
+        InterfacePtr<IPageItemTree> guide(
+            static_cast<IPageItemTree *>(db->Instantiate(run.items[0], IPageItemTree::kDefaultIID)));
+        ASSERT_TRUE(guide);
+        EXPECT_EQ(guide->GetSpreadUID(), spread);
+    }
+    hostsim::HostViews::ValueRuns().clear();
+    ASSERT_EQ(IxLayObjUtils::SetGuidesFlag(H(firstSpread), 1), 0);
+    EXPECT_EQ(runs.size(), 1u);
 }
 
 TEST(InLayObjFacadeBoxNameTest, ANamedItemGivesItsBoxNameAndAnotherNone) {
