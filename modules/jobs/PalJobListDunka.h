@@ -7,6 +7,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/string/ZTWString.h"
+#include "host/values/InPlugInIds.h"
 #include "modules/jobs/JobListBoxDataDunka.h"
 
 #include <cstdint>
@@ -34,7 +35,7 @@ public:
                              kPromotion = 0xAD571, kFilterLabel = 0xAD572, kFilter = 0xAD573, kSortLabel = 0xAD574,
                              kSort = 0xAD575;
     static constexpr int32_t kEventDoubleClick = 5;
-    static constexpr int32_t kLogoPalette = 0xAD4E6;
+    static constexpr int32_t kLogoPalette = inid::kWindowPalLogo;
     static constexpr int32_t kSymbolOrderNotDone = 3;
 
     explicit PalJobListDunka(VeskLayoutAppImpl &app);

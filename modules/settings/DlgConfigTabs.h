@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/core/container/LBArray2.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 
 #include <cstdint>
@@ -16,7 +17,7 @@ class IxPopup;
 // The shared base: the working copy the tab edits.
 class PalConfigTab : public IxPallete {
 public:
-    PalConfigTab(int32_t windowId, int32_t resourceId, int32_t ownerId = 0xAD30A);
+    PalConfigTab(int32_t windowId, int32_t resourceId, int32_t ownerId = inid::kWindowDlgConfig);
     // 0x70002 without a record.
     [[nodiscard]] int32_t SetConfigData(ConfigData *data);
 
@@ -106,7 +107,7 @@ public:
     static constexpr int32_t kUnit = 0xAD520;
     static constexpr int32_t kReduceLoad = 0xAD521;
     // The image browser, told of a new keyword language.
-    static constexpr int32_t kImageBrowserId = 0xAD4CF;
+    static constexpr int32_t kImageBrowserId = inid::kWindowPalImageBrowser;
 
     explicit PalConfigImage(DlgConfig &dialog);
 

@@ -15,6 +15,7 @@
 #include "db/ZTDataSetXmlReader.h"
 #include "db/ZTDataSetXmlWriter.h"
 #include "db/ZTObjectFactory.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/core/IxAlert.h"
 #include "ix/utils/IxFileUtils.h"
 #include "ix/window/IxButton.h"
@@ -145,7 +146,7 @@ int32_t CentralConfigData::ShowSection(const ZTWString &name, const ZTWString &s
 // --- The tab ---
 
 PalCentralConfig::PalCentralConfig(VeskLayoutAppImpl *app, int32_t titleTextId)
-    : IxPallete(kWindowId, kResourceId, 0xAD30A, 3, titleTextId, -1), m_app(app), m_data(app) {}
+    : IxPallete(kWindowId, kResourceId, inid::kWindowDlgConfig, 3, titleTextId, -1), m_app(app), m_data(app) {}
 
 int32_t PalCentralConfig::IsPasswordKey(const ZTWString &key) {
     std::u16string lower;
