@@ -6,6 +6,7 @@
 #include "app/modules/SelDocDataArr.h"
 #include "app/ui/PalBasePanel.h"
 #include "datamodel/lanData.h"
+#include "host/values/InPlugInIds.h"
 
 #include <cstdint>
 
@@ -17,9 +18,9 @@ class ZTKeyArr;
 
 class PalSelectDocList : public PalBasePanel {
 public:
-    static constexpr int32_t kWindowId = 709850;
+    static constexpr int32_t kWindowId = inid::kWindowPalSelectDocList;
     static constexpr int32_t kResourceId = 30018;
-    static constexpr int32_t kChooserWindowId = 709378;
+    static constexpr int32_t kChooserWindowId = inid::kWindowDlgSelectDoc;
     static constexpr int32_t kTitleTextId = 0xD70001;
     static constexpr int32_t kListBoxId = 709909;
     static constexpr int32_t kCountSingular = 0x6029B;

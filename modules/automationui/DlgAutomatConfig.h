@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ix/window/IxDialog.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 #include "modules/automation/AutoSettings.h"
 
@@ -20,7 +21,7 @@ class IxStaticText;
 
 class PalAutomatConfigGeneral : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAD50F;
+    static constexpr int32_t kWindowId = inid::kWindowPalAutomatConfigGeneral;
     static constexpr int32_t kResourceId = 30158;
     static constexpr int32_t kName = 0xAD520;
     static constexpr int32_t kInterval = 0xAD523;
@@ -61,7 +62,7 @@ private:
 
 class PalAutomatConfigFolders : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAD510;
+    static constexpr int32_t kWindowId = inid::kWindowPalAutomatConfigFolders;
     static constexpr int32_t kResourceId = 30159;
     static constexpr int32_t kConfiguration = 0xAD535;
     static constexpr int32_t kCacheFolder = 0xAD536;
@@ -101,7 +102,7 @@ private:
 
 class DlgAutomatConfig : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD32D;
+    static constexpr int32_t kWindowId = inid::kWindowDlgAutomatConfig;
     static constexpr int32_t kResourceId = 20157;
     static constexpr int32_t kTitleTextId = (147 << 16) | 1;
     static constexpr int32_t kRiderId = 0xAD51E;

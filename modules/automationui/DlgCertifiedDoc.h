@@ -6,6 +6,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTDatum.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -25,7 +26,7 @@ struct CertifiedDocInfo {
 
 class DlgCertifiedDoc : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD32A;
+    static constexpr int32_t kWindowId = inid::kWindowDlgCertifiedDoc;
     static constexpr int32_t kResourceId = 20156;
     static constexpr int32_t kTitleTextId = (143 << 16) | 1;
     static constexpr int32_t kAuthor = 0xAD516;

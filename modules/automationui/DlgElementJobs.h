@@ -6,6 +6,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/string/ZTWString.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -18,7 +19,7 @@ class VeskLayoutApp;
 
 class DlgElementJobs : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD352;
+    static constexpr int32_t kWindowId = inid::kWindowDlgElementJobs;
     static constexpr int32_t kResourceId = 20158;
     static constexpr int32_t kTitleTextId = (182 << 16) | 1;
     static constexpr int32_t kVariants = 0xAD516;

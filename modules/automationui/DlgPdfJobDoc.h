@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/core/container/LBArray2.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 #include "modules/docpalette/DlgSelectDoc.h"
 
@@ -23,7 +24,7 @@ struct PdfJobParams {
 
 class PalPdfJobParams : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAD51D;
+    static constexpr int32_t kWindowId = inid::kWindowPalPdfJobParams;
     static constexpr int32_t kResourceId = 30160;
     static constexpr int32_t kSettingLabel = 0xAD5CD;
     static constexpr int32_t kSetting = 0xAD5CE;

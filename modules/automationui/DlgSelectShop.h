@@ -6,6 +6,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/string/ZTWString.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -27,7 +28,7 @@ struct ShopEntry {
 
 class DlgSelectShop : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD367;
+    static constexpr int32_t kWindowId = inid::kWindowDlgSelectShop;
     static constexpr int32_t kResourceId = 20159;
     static constexpr int32_t kTitleTextId = (273 << 16) | 1;
     static constexpr int32_t kProjectTypes = 0xAD518;

@@ -6,6 +6,7 @@
 
 #include "app/ui/PalBasePalette.h"
 #include "base/core/string/ZTWString.h"
+#include "host/values/InPlugInIds.h"
 #include "modules/automation/IAutomatJobsPanel.h"
 
 #include <cstdint>
@@ -18,7 +19,7 @@ class VeskLayoutAppImpl;
 
 class PalAutomatJobs : public PalBasePalette, public IAutomatJobsPanel {
 public:
-    static constexpr int32_t kWindowId = 0xAD4F7;
+    static constexpr int32_t kWindowId = inid::kWindowPalAutomatJobs;
     static constexpr int32_t kResourceId = 30156;
     static constexpr int32_t kParentWindowId = 4017;
     static constexpr int32_t kConfigId = 27;

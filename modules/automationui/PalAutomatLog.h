@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/ui/PalBasePalette.h"
+#include "host/values/InPlugInIds.h"
 #include "modules/automation/IAutomatLogPanel.h"
 
 #include <cstdint>
@@ -15,7 +16,7 @@ class VeskLayoutAppImpl;
 
 class PalAutomatLog : public PalBasePalette, public IAutomatLogPanel {
 public:
-    static constexpr int32_t kWindowId = 0xAD4F8;
+    static constexpr int32_t kWindowId = inid::kWindowPalAutomatLog;
     static constexpr int32_t kResourceId = 30161;
     static constexpr int32_t kParentWindowId = 4017;
     static constexpr int32_t kConfigId = 28;

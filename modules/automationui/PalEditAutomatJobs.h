@@ -6,6 +6,7 @@
 #include "app/ui/PalBasePalette.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
+#include "host/values/InPlugInIds.h"
 #include "modules/automation/IAutomatQueuePanel.h"
 
 #include <cstdint>
@@ -20,7 +21,7 @@ class ZTWConfig;
 
 class PalEditAutomatJobs : public PalBasePalette, public IAutomatQueuePanel {
 public:
-    static constexpr int32_t kWindowId = 0xAD52A;
+    static constexpr int32_t kWindowId = inid::kWindowPalEditAutomatJobs;
     static constexpr int32_t kResourceId = 30157;
     static constexpr int32_t kParentWindowId = 4017;
     static constexpr int32_t kConfigId = 67;

@@ -7,6 +7,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/katData.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 #include "modules/browser/ElementCopyChoices.h"
 
@@ -21,12 +22,12 @@ class ZTWConfig;
 
 class DlgCopyElementFromLT : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD36C;
+    static constexpr int32_t kWindowId = inid::kWindowDlgCopyElementFromLT;
     static constexpr int32_t kResourceId = 20108;
     static constexpr int32_t kTitleTextId = (278 << 16) | 1;
     static constexpr int32_t kRider = 0xAD501;
-    static constexpr int32_t kConfigTab = 0xAD55A;
-    static constexpr int32_t kCommonTab = 0xAD55B;
+    static constexpr int32_t kConfigTab = inid::kWindowPalConfig;
+    static constexpr int32_t kCommonTab = inid::kWindowPalCommon;
 
     explicit DlgCopyElementFromLT(VeskLayoutAppImpl &app);
     ~DlgCopyElementFromLT() override;

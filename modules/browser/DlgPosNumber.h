@@ -6,6 +6,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTDynArr.h"
 #include "base/core/string/ZTWString.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -19,7 +20,7 @@ class ZTKeyArr;
 
 class DlgPosNumber : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD33B;
+    static constexpr int32_t kWindowId = inid::kWindowDlgPosNumber;
     static constexpr int32_t kResourceId = 20059;
     static constexpr int32_t kTitleText = (157 << 16) | 1;
     static constexpr int32_t kList = 0xAD515;

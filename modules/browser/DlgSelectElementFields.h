@@ -5,6 +5,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/list/MCVarData2.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -13,7 +14,7 @@ class IxListBox;
 
 class DlgSelectElementFields : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD36D;
+    static constexpr int32_t kWindowId = inid::kWindowDlgSelectElementFields;
     static constexpr int32_t kResourceId = 20109;
     static constexpr int32_t kTitleText = (278 << 16) | 23;
     static constexpr int32_t kList = 0xAD515;

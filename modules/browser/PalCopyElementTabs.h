@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/core/container/LBArray2.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 
 #include <cstdint>
@@ -19,7 +20,7 @@ class ZTWConfig;
 
 class PalConfig : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAD55A;
+    static constexpr int32_t kWindowId = inid::kWindowPalConfig;
     static constexpr int32_t kResourceId = 30146;
     static constexpr int32_t kTitleTextId = (278 << 16) | 2;
     static constexpr int32_t kCopyOrMove = 0xAD52A;
@@ -73,7 +74,7 @@ private:
 
 class PalCommon : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAD55B;
+    static constexpr int32_t kWindowId = inid::kWindowPalCommon;
     static constexpr int32_t kResourceId = 30147;
     static constexpr int32_t kTitleTextId = (278 << 16) | 3;
     static constexpr int32_t kCopyComponents = 0xAD520;

@@ -4,6 +4,7 @@
 
 #include "app/ui/PalBasePalette.h"
 #include "base/core/string/ZTWString.h"
+#include "host/values/InPlugInIds.h"
 #include "modules/browser/ElementBrowserViews.h"
 #include "modules/browser/WebPreviewListBoxData.h"
 
@@ -16,7 +17,7 @@ class VeskLayoutAppImpl;
 
 class PalWebPreviewList : public PalBasePalette, public WebPreviewListView {
 public:
-    static constexpr int32_t kWindowId = 0xAD53A;
+    static constexpr int32_t kWindowId = inid::kWindowPalWebPreviewList;
     static constexpr int32_t kResourceId = 30114;
     static constexpr int32_t kParentWindowId = 4001;
     static constexpr int32_t kTitleText = 0xFA0001;

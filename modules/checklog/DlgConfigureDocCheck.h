@@ -6,6 +6,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/string/ZTWString.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 #include "modules/checklog/DocCheckData.h"
 
@@ -18,7 +19,7 @@ class VeskLayoutApp;
 
 class DlgConfigureDocCheck : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD34B;
+    static constexpr int32_t kWindowId = inid::kWindowDlgConfigureDocCheck;
     static constexpr int32_t kResourceId = 30073;
     static constexpr int32_t kTitleTextId = 0xAE0001;
     static constexpr int32_t kCaptionId = 0xAD516;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ix/window/IxDialog.h"
+#include "host/values/InPlugInIds.h"
 
 #include <cstdint>
 
@@ -11,7 +12,7 @@ class IxCheckBox;
 
 class DlgCreateCopyText : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD36A;
+    static constexpr int32_t kWindowId = inid::kWindowDlgAsnOrCreateCopyText;
     static constexpr int32_t kResourceId = 20102;
     static constexpr int32_t kTitleText = 0xBF0001;
     // The check boxes, in the order of the values.

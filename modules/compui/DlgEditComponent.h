@@ -8,6 +8,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/komData.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -21,13 +22,13 @@ class ZTConfig;
 
 class DlgEditComponent : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD309;
+    static constexpr int32_t kWindowId = inid::kWindowDlgEditComponent;
     static constexpr int32_t kResourceId = 20009;
     static constexpr int32_t kTitleTextId = 0x650001;
     static constexpr int32_t kRiderId = 0xAD501;
     // The tab pages' windows.
-    static constexpr int32_t kGeneralTab = 0xAD4D1;
-    static constexpr int32_t kArticleTab = 0xAD43E;
+    static constexpr int32_t kGeneralTab = inid::kWindowPalEditCompGeneralProp;
+    static constexpr int32_t kArticleTab = inid::kWindowPalEditCompArtAssign;
 
     // The modes: their titles' text ids.
     enum : int32_t {

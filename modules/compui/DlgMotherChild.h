@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/core/string/ZTWString.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/window/IxDialog.h"
 
@@ -14,7 +15,7 @@ class IxEdit;
 
 class DlgMotherChild : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD347;
+    static constexpr int32_t kWindowId = inid::kWindowDlgMotherChild;
     static constexpr int32_t kResourceId = 20071;
     static constexpr int32_t kTitleText = 0xAA0001;
     static constexpr int32_t kMotherHeading = 709910;

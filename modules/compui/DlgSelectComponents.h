@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/core/container/LBArray2.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -14,7 +15,7 @@ class MCVarData2;
 
 class DlgSelectComponents : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD35B;
+    static constexpr int32_t kWindowId = inid::kWindowDlgSelectComponents;
     static constexpr int32_t kResourceId = 20091;
     static constexpr int32_t kTitleText = 0xBB0001;
     static constexpr int32_t kAllComponents = 0xAD515;

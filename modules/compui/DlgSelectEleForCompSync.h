@@ -5,6 +5,7 @@
 
 #include "app/ui/SelectListBoxData.h"
 #include "base/core/container/ZTKeyArr.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -15,7 +16,7 @@ class LBArray2;
 
 class DlgSelectEleForCompSync : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD36E;
+    static constexpr int32_t kWindowId = inid::kWindowDlgSelectEleForCompSync;
     static constexpr int32_t kResourceId = 20112;
     static constexpr int32_t kTitleText = 0x1180001;
     static constexpr int32_t kList = 0xAD514;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/ui/PalBasePalette.h"
+#include "host/values/InPlugInIds.h"
 #include "modules/compui/CompArtAssignListBoxData.h"
 
 #include <cstdint>
@@ -12,7 +13,7 @@ class ModCompUI;
 
 class PalCompArtAssignList : public PalBasePalette {
 public:
-    static constexpr int32_t kWindowId = 0xAD53D;
+    static constexpr int32_t kWindowId = inid::kWindowPalCompArtAssignList;
     static constexpr int32_t kResourceId = 20093;
     static constexpr int32_t kParentWindowId = 4003;
     static constexpr int32_t kTitleTextId = (256 << 16) | 1;

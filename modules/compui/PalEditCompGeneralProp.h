@@ -6,6 +6,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 #include "modules/components/CompPropertySetting.h"
 #include "modules/compui/CompGeneralRules.h"
@@ -28,7 +29,7 @@ class lvaData;
 
 class PalEditCompGeneralProp : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAD4D1;
+    static constexpr int32_t kWindowId = inid::kWindowPalEditCompGeneralProp;
     static constexpr int32_t kResourceId = 20095;
     static constexpr int32_t kTitleTextId = 0x650003;
     static constexpr int32_t kTypeGroup = 0xAD51C;

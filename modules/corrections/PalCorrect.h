@@ -6,6 +6,7 @@
 
 #include "app/ui/PalBasePalette.h"
 #include "base/core/container/ZTObjArr.h"
+#include "host/values/InPlugInIds.h"
 #include "modules/corrections/CorrListData.h"
 
 #include <cstdint>
@@ -22,7 +23,7 @@ class VeskLayoutAppImpl;
 
 class PalCorrect : public PalBasePalette {
 public:
-    static constexpr int32_t kWindowId = 0xAD508;
+    static constexpr int32_t kWindowId = inid::kWindowPalCorrect;
     static constexpr int32_t kResourceId = 30064;
     static constexpr int32_t kParentWindowId = 4010;
     static constexpr int32_t kTitleTextId = (224 << 16) | 1;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/core/container/LBArray2.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 #include "modules/docpalette/DlgSelectDoc.h"
 
@@ -19,9 +20,9 @@ class VeskLayoutAppImpl;
 
 class PalDebugJobParams : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAD542;
+    static constexpr int32_t kWindowId = inid::kWindowPalDebugJobParams;
     static constexpr int32_t kResourceId = 30171;
-    static constexpr int32_t kChooserWindowId = 709378;
+    static constexpr int32_t kChooserWindowId = inid::kWindowDlgSelectDoc;
     static constexpr int32_t kJobTypeLabel = 0xAD5E0;
     static constexpr int32_t kJobTypePopup = 0xAD5E1;
     static constexpr int32_t kSettingsLabel = 0xAD5E2;

@@ -12,6 +12,7 @@
 #include "base/core/container/ZTPtrArr.h"
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/string/ZTWString.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxStory.h"
 #include "ix/objects/IxVorgaben.h"
@@ -65,7 +66,7 @@ struct DebugButtons {
 
 class PalDebug : public PalBasePalette {
 public:
-    static constexpr int32_t kWindowId = 0xAD4E2;
+    static constexpr int32_t kWindowId = inid::kWindowPalDebug;
     static constexpr int32_t kResourceId = 30172;
     static constexpr int32_t kParentWindowId = 4001;
     static constexpr int32_t kTitleTextId = (219 << 16) | 1;

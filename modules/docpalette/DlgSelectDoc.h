@@ -9,6 +9,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "datamodel/lanData.h"
+#include "host/values/InPlugInIds.h"
 
 #include <cstdint>
 #include <new>
@@ -36,7 +37,7 @@ class ZTObjHashTable;
 
 class DlgSelectDoc : public DlgBaseDialog {
 public:
-    static constexpr int32_t kWindowId = 709378;
+    static constexpr int32_t kWindowId = inid::kWindowDlgSelectDoc;
     static constexpr int32_t kResourceId = 20002;
     static constexpr int32_t kTreeId = 709999;
     static constexpr int32_t kListId = 710000;

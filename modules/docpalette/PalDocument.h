@@ -12,6 +12,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/string/ZTString.h"
+#include "host/values/InPlugInIds.h"
 #include "modules/docpalette/PalDocumentLayout.h"
 #include "modules/docpalette/PalDocumentRules.h"
 
@@ -41,7 +42,7 @@ class ZTObjHashTable;
 
 class PalDocument : public PalBasePalette {
 public:
-    static constexpr int32_t kWindowId = 709968;
+    static constexpr int32_t kWindowId = inid::kWindowPalDocument;
     static constexpr int32_t kResourceId = 30136;
     static constexpr int32_t kParentWindowId = 4010;
     static constexpr int32_t kConfigId = 81;

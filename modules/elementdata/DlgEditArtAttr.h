@@ -3,6 +3,7 @@
 
 #include "datamodel/aflData.h"
 #include "datamodel/lanData.h"
+#include "host/values/InPlugInIds.h"
 #include "modules/elementdata/PalEditArtAttrListData.h"
 #include "modules/elementdata/PalEditProperty.h"
 
@@ -12,7 +13,7 @@ class DataModelFactory;
 
 class PalEditArtAttrProperty : public PalEditProperty {
 public:
-    static constexpr int32_t kWindowId = 0xAD519;
+    static constexpr int32_t kWindowId = inid::kWindowPalEditArtAttrProperty;
     static constexpr int32_t kResourceId = 30081;
     // "Article attribute properties" (block 198, text 1).
     static constexpr int32_t kTitleTextId = (198 << 16) | 1;
@@ -37,7 +38,7 @@ private:
 
 class DlgEditArtAttr : public DlgEditPropertyFrame {
 public:
-    static constexpr int32_t kWindowId = 0xAD232;
+    static constexpr int32_t kWindowId = inid::kWindowDlgEditArtAttr;
     static constexpr int32_t kResourceId = 20050;
     // "Edit article attributes" (block 144, text 1).
     static constexpr int32_t kTitleTextId = (144 << 16) | 1;

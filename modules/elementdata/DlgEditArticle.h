@@ -3,6 +3,7 @@
 
 #include "datamodel/artData.h"
 #include "datamodel/lanData.h"
+#include "host/values/InPlugInIds.h"
 #include "modules/elementdata/PalEditArticleListData.h"
 #include "modules/elementdata/PalEditProperty.h"
 
@@ -12,7 +13,7 @@ class DataModelFactory;
 
 class PalEditArticleProperty : public PalEditProperty {
 public:
-    static constexpr int32_t kWindowId = 0xAD500;
+    static constexpr int32_t kWindowId = inid::kWindowPalEditArticleProperty;
     static constexpr int32_t kResourceId = 30056;
     // "Article properties" (block 199, text 1).
     static constexpr int32_t kTitleTextId = (199 << 16) | 1;
@@ -37,7 +38,7 @@ private:
 
 class DlgEditArticle : public DlgEditPropertyFrame {
 public:
-    static constexpr int32_t kWindowId = 0xAD22B;
+    static constexpr int32_t kWindowId = inid::kWindowDlgEditArticle;
     static constexpr int32_t kResourceId = 20043;
     // "Edit article" (block 145, text 1).
     static constexpr int32_t kTitleTextId = (145 << 16) | 1;

@@ -8,6 +8,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/lanData.h"
 #include "datamodel/proData.h"
+#include "host/values/InPlugInIds.h"
 #include "modules/elementdata/PalEditElementListData.h"
 #include "modules/elementdata/PalEditProperty.h"
 
@@ -21,7 +22,7 @@ class VeskLayoutAppImpl;
 
 class PalEditElementProperty : public PalEditProperty {
 public:
-    static constexpr int32_t kWindowId = 0xAD4D0;
+    static constexpr int32_t kWindowId = inid::kWindowPalEditElementProperty;
     static constexpr int32_t kResourceId = 30008;
     // "General properties" (block 195, text 1).
     static constexpr int32_t kTitleTextId = (195 << 16) | 1;
@@ -77,7 +78,7 @@ private:
 
 class DlgEditElement : public DlgEditPropertyFrame {
 public:
-    static constexpr int32_t kWindowId = 0xAD208;
+    static constexpr int32_t kWindowId = inid::kWindowDlgEditElement;
     static constexpr int32_t kResourceId = 20008;
     // "Edit element" and "New element" (block 102, texts 1 and 2).
     static constexpr int32_t kEditTitle = (102 << 16) | 1;

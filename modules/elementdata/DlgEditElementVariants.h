@@ -5,6 +5,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/list/MCData2.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <memory>
@@ -38,7 +39,7 @@ private:
 
 class DlgEditElementVariants : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD369;
+    static constexpr int32_t kWindowId = inid::kWindowDlgEditElementVariants;
     static constexpr int32_t kResourceId = 20105;
     // "Variants" and "All variants" (block 275, texts 1 and 2).
     static constexpr int32_t kTitleTextId = (275 << 16) | 1;

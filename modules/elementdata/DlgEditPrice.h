@@ -4,6 +4,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/lanData.h"
 #include "datamodel/prsData.h"
+#include "host/values/InPlugInIds.h"
 #include "modules/elementdata/PalEditPriceListData.h"
 #include "modules/elementdata/PalEditProperty.h"
 
@@ -13,7 +14,7 @@ class DataModelFactory;
 
 class PalEditPriceProperty : public PalEditProperty {
 public:
-    static constexpr int32_t kWindowId = 0xAD501;
+    static constexpr int32_t kWindowId = inid::kWindowPalEditPriceProperty;
     static constexpr int32_t kResourceId = 30057;
     // "Price properties" (block 200, text 1).
     static constexpr int32_t kTitleTextId = (200 << 16) | 1;
@@ -40,7 +41,7 @@ private:
 
 class DlgEditPrice : public DlgEditPropertyFrame {
 public:
-    static constexpr int32_t kWindowId = 0xAD22C;
+    static constexpr int32_t kWindowId = inid::kWindowDlgEditPrice;
     static constexpr int32_t kResourceId = 20044;
     // "Edit price" (block 146, text 1).
     static constexpr int32_t kTitleTextId = (146 << 16) | 1;

@@ -9,6 +9,7 @@
 #include "datamodel/atyData.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/lanData.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -21,7 +22,7 @@ class IxTreeCtrl;
 
 class DlgSelectAttribute : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD329;
+    static constexpr int32_t kWindowId = inid::kWindowDlgSelectAttribute;
     static constexpr int32_t kResourceId = 20041;
     // "Select attributes" (block 142, text 1).
     static constexpr int32_t kTitleTextId = (142 << 16) | 1;

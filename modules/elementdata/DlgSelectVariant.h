@@ -7,6 +7,7 @@
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/katData.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -23,7 +24,7 @@ class VeskLayoutApp;
 
 class DlgSelectVariant : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD36B;
+    static constexpr int32_t kWindowId = inid::kWindowDlgSelectVariant;
     static constexpr int32_t kResourceId = 20107;
     // "Select variants" (block 277, text 1).
     static constexpr int32_t kTitleTextId = (277 << 16) | 1;

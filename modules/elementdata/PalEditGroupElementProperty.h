@@ -6,6 +6,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/proData.h"
+#include "host/values/InPlugInIds.h"
 #include "modules/elementdata/PalEditProperty.h"
 
 #include <cstdint>
@@ -21,7 +22,7 @@ class VeskLayoutAppImpl;
 
 class PalEditGroupElementProperty : public PalEditProperty {
 public:
-    static constexpr int32_t kWindowId = 0xAD4FE;
+    static constexpr int32_t kWindowId = inid::kWindowPalEditGroupElementProperty;
     static constexpr int32_t kResourceId = 30054;
     // "Group properties" (block 196, text 1).
     static constexpr int32_t kTitleTextId = (196 << 16) | 1;

@@ -6,6 +6,7 @@
 #include "app/ui/PalBasePalette.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "datamodel/proData.h"
+#include "host/values/InPlugInIds.h"
 #include "modules/browser/ElementBrowserViews.h"
 #include "modules/elementthumbs/AssignedThumbsCollect.h"
 #include "modules/picturesui/models/ImageBrowserImageListData.h"
@@ -37,7 +38,7 @@ AssignedThumbsButtons EvaluateAssignedThumbsButtons(const AssignedThumbsState &s
 
 class PalEleDetailsAssignThumbs : public PalBasePalette, public AssignedThumbsView {
 public:
-    static constexpr int32_t kWindowId = 0xAD4F6;
+    static constexpr int32_t kWindowId = inid::kWindowPalEleDetailsAssignThumbs;
     static constexpr int32_t kResourceId = 30046;
     static constexpr int32_t kParentWindowId = 4006;
     static constexpr int32_t kTitleText = (205 << 16) | 1;

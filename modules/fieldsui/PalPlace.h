@@ -7,6 +7,7 @@
 #include "app/ui/PalBasePalette.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjHashTable.h"
+#include "host/values/InPlugInIds.h"
 #include "modules/fieldsui/PlaceHolderTree.h"
 #include "modules/fieldsui/PlaceholderPaletteRules.h"
 
@@ -26,7 +27,7 @@ class IModField;
 
 class PalPlace : public PalBasePalette {
 public:
-    static constexpr int32_t kWindowId = 709842;
+    static constexpr int32_t kWindowId = inid::kWindowPalPlace;
     static constexpr int32_t kResourceId = 30010;
     static constexpr int32_t kParentWindowId = 4003;
     static constexpr int32_t kTitleTextId = (6 << 16) | 2624;

@@ -5,6 +5,7 @@
 
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/string/ZTWString.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 #include "ix/window/IxWindowManager.h"
 #include "modules/jobs/JobDialogData.h"
@@ -20,7 +21,7 @@ class VeskLayoutApp;
 
 class DlgJob : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD315;
+    static constexpr int32_t kWindowId = inid::kWindowDlgJob;
     static constexpr int32_t kResourceId = 20021;
     static constexpr int32_t kTitleText = 0x7C0001;
     static constexpr int32_t kRider = 0xAD53F;

@@ -4,6 +4,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/string/ZTWString.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 #include "ix/window/IxPallete.h"
 
@@ -51,7 +52,7 @@ protected:
 
 class PalJobDunkaGeneral : public PalJobDunkaTab {
 public:
-    static constexpr int32_t kWindowId = 0xAD522;
+    static constexpr int32_t kWindowId = inid::kWindowPalJobDunkaGeneral;
     static constexpr int32_t kResourceId = 30090;
     static constexpr int32_t kList = 0xAD516;
 
@@ -61,7 +62,7 @@ public:
 
 class PalJobDunkaDocument : public PalJobDunkaTab {
 public:
-    static constexpr int32_t kWindowId = 0xAD523;
+    static constexpr int32_t kWindowId = inid::kWindowPalJobDunkaDocument;
     static constexpr int32_t kResourceId = 30091;
     static constexpr int32_t kList = 0xAD517;
     static constexpr int32_t kConfiguration = 0xAD518;
@@ -81,7 +82,7 @@ private:
 
 class DlgJobDunka : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD34C;
+    static constexpr int32_t kWindowId = inid::kWindowDlgJobDunka;
     static constexpr int32_t kResourceId = 20076;
     static constexpr int32_t kTitleText = 0xAF0001;
     static constexpr int32_t kRider = 0xAD515;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ix/window/IxDialog.h"
+#include "host/values/InPlugInIds.h"
 
 #include <cstdint>
 
@@ -13,7 +14,7 @@ class VeskLayoutApp;
 
 class DlgSearchJob : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD316;
+    static constexpr int32_t kWindowId = inid::kWindowDlgSearchJob;
     static constexpr int32_t kResourceId = 20022;
     static constexpr int32_t kTitleText = 0x7D0001;
     static constexpr int32_t kRider = 0xAD567;

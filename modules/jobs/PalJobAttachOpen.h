@@ -7,6 +7,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/string/ZTWString.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 
 #include <cstdint>
@@ -23,7 +24,7 @@ class dokKeyObj;
 
 class PalJobAttachOpen : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAFB34;
+    static constexpr int32_t kWindowId = inid::kWindowPalJobAttachOpen;
     static constexpr int32_t kResourceId = 30036;
     static constexpr int32_t kTitleText = 0x7C001B;
     static constexpr int32_t kFolioDefault = 0xAD57C, kLayoutDefault = 0xAD57D, kFolios = 0xAD578, kLayouts = 0xAD57B,

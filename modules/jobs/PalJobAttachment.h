@@ -5,6 +5,7 @@
 #pragma once
 
 #include "base/core/container/ZTKeyArr.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 
 #include <cstdint>
@@ -18,12 +19,12 @@ class VeskLayoutApp;
 
 class PalJobAttachment : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAD4ED;
+    static constexpr int32_t kWindowId = inid::kWindowPalJobAttachment;
     static constexpr int32_t kResourceId = 30037;
     static constexpr int32_t kTitleText = 0x7C0003;
     static constexpr int32_t kAttachDocument = 0xAD540, kAttachAssets = 0xAD541, kRemove = 0xAD542, kTree = 0xAD543;
     static constexpr int32_t kDocumentIcon = 23260, kAssetIcon = 20090;
-    static constexpr int32_t kImageBrowserWindow = 0xAD4CF;
+    static constexpr int32_t kImageBrowserWindow = inid::kWindowPalImageBrowser;
 
     PalJobAttachment(VeskLayoutApp *app, DlgJob *dialog);
     ~PalJobAttachment() override;

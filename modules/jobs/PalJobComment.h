@@ -2,10 +2,11 @@
 #pragma once
 
 #include "modules/jobs/PalJobTextTab.h"
+#include "host/values/InPlugInIds.h"
 
 class PalJobComment : public PalJobTextTab {
 public:
-    static constexpr int32_t kWindowId = 0xAD4EE;
+    static constexpr int32_t kWindowId = inid::kWindowPalJobComment;
     static constexpr int32_t kResourceId = 30038;
     static constexpr int32_t kTitleText = 0x7C0007;
     static constexpr int32_t kField = 0xAD544;

@@ -2,10 +2,11 @@
 #pragma once
 
 #include "modules/jobs/PalJobTextTab.h"
+#include "host/values/InPlugInIds.h"
 
 class PalJobDescription : public PalJobTextTab {
 public:
-    static constexpr int32_t kWindowId = 0xAD4EF;
+    static constexpr int32_t kWindowId = inid::kWindowPalJobDescription;
     static constexpr int32_t kResourceId = 30039;
     static constexpr int32_t kTitleText = 0x7C0008;
     static constexpr int32_t kField = 0xAD545;

@@ -10,6 +10,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/string/ZTWString.h"
+#include "host/values/InPlugInIds.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/jobs/JobListBoxData.h"
 
@@ -26,7 +27,7 @@ class VeskLayoutAppImpl;
 
 class PalJobList : public PalBasePalette {
 public:
-    static constexpr int32_t kWindowId = 0xAD4E4;
+    static constexpr int32_t kWindowId = inid::kWindowPalJobList;
     static constexpr int32_t kResourceId = 30028;
     static constexpr int32_t kParentWindowId = 4005;
     static constexpr int32_t kConfigId = 15;

@@ -22,7 +22,7 @@ class VeskLayoutAppImpl;
 
 class PalJobListDunka : public PalBasePalette {
 public:
-    static constexpr int32_t kWindowId = 0xAD521;
+    static constexpr int32_t kWindowId = inid::kWindowPalJobListDunka;
     static constexpr int32_t kResourceId = 30089;
     static constexpr int32_t kParentWindowId = 4005;
     static constexpr int32_t kConfigId = 59;

@@ -6,6 +6,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/object/ZTComparator.h"
 #include "base/core/value/ZTDatum.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 #include "modules/jobs/JobDialogModes.h"
 
@@ -26,7 +27,7 @@ public:
 
 class PalJobSchedule : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAFBA0;
+    static constexpr int32_t kWindowId = inid::kWindowPalJobSchedule;
     static constexpr int32_t kResourceId = 30144;
     static constexpr int32_t kTitleText = 0x7C0023;
     static constexpr int32_t kManual = 0xAD560, kByStatus = 0xAD563, kDate = 0xAD562, kStatus = 0xAD565,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ix/window/IxPallete.h"
+#include "host/values/InPlugInIds.h"
 
 #include <cstdint>
 
@@ -12,7 +13,7 @@ class JobFilter;
 
 class PalSearchJobDate : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAD4F3;
+    static constexpr int32_t kWindowId = inid::kWindowPalSearchJobDate;
     static constexpr int32_t kResourceId = 30043;
     static constexpr int32_t kTitleText = 0x7D0017;
     static constexpr int32_t kGroup = 0xAD587;

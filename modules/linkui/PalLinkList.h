@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/ui/PalBasePalette.h"
+#include "host/values/InPlugInIds.h"
 #include "modules/linkui/LinkListBoxData.h"
 
 #include <cstdint>
@@ -15,7 +16,7 @@ class ZTKeyArr;
 
 class PalLinkList : public PalBasePalette {
 public:
-    static constexpr int32_t kWindowId = 0xAD54A;
+    static constexpr int32_t kWindowId = inid::kWindowPalLinkList;
     static constexpr int32_t kResourceId = 30130;
     static constexpr int32_t kParentWindowId = 4001;
     static constexpr int32_t kTitleTextId = (271 << 16) | 1;

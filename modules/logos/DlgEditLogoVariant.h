@@ -7,6 +7,7 @@
 #include "base/core/container/LBArray2.h"
 #include "datamodel/kvtData.h"
 #include "datamodel/lvaData.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -18,7 +19,7 @@ class IxPopup;
 
 class DlgEditLogoVariant : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD314;
+    static constexpr int32_t kWindowId = inid::kWindowDlgEditLogoVariant;
     static constexpr int32_t kResourceId = 20113;
     static constexpr int32_t kTitleText = 0x7B0001;
     static constexpr int32_t kNameCaption = 0xAD515, kName = 0xAD516, kPrintCaption = 0xAD517,

@@ -11,6 +11,7 @@
 #include "datamodel/cltData.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/kvtData.h"
+#include "host/values/InPlugInIds.h"
 
 #include <cstdint>
 
@@ -34,7 +35,7 @@ class lvaKeyObj;
 
 class PalLogo : public PalBasePalette {
 public:
-    static constexpr int32_t kWindowId = 0xAD4E6;
+    static constexpr int32_t kWindowId = inid::kWindowPalLogo;
     static constexpr int32_t kResourceId = 30030;
     static constexpr int32_t kParentWindowId = 4007;
     static constexpr int32_t kTitleText = 0xDD0001;

@@ -6,6 +6,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/list/MCInplData2.h"
 #include "base/core/string/ZTWString.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -88,7 +89,7 @@ private:
 
 class DlgColumnConfig : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD3A1;
+    static constexpr int32_t kWindowId = inid::kWindowDlgColumnConfig;
     static constexpr int32_t kResourceId = 20189;
     static constexpr int32_t kTitleTextId = (189 << 16) | 1;
     static constexpr int32_t kPaletteSetTitleTextId = (262 << 16) | 155;

@@ -6,6 +6,7 @@
 #include "app/contracts/ConfigData.h"
 #include "app/ui/KeyedTextListData.h"
 #include "base/core/container/LBArray2.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -36,13 +37,13 @@ public:
 
 class DlgConfig : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD30A;
+    static constexpr int32_t kWindowId = inid::kWindowDlgConfig;
     static constexpr int32_t kResourceId = 20010;
     static constexpr int32_t kTitleTextId = 0x700001;
     static constexpr int32_t kTabList = 0xAD591;
     static constexpr int32_t kTabs = 0xAD515;
     // The debug palette: the Configuration tab exists only beside it.
-    static constexpr int32_t kDebugPaletteId = 0xAD4E2;
+    static constexpr int32_t kDebugPaletteId = inid::kWindowPalDebug;
     static constexpr int32_t kErrorRefreshInterval = 0x10000F;
 
     explicit DlgConfig(VeskLayoutAppImpl *app);

@@ -8,6 +8,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/list/MCData2.h"
 #include "datamodel/uicData.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -61,7 +62,7 @@ using PaletteSetInForceRecord = std::function<int32_t(const uicKeyObj &key)>;
 
 class DlgConfigPaletteSet : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD3A2;
+    static constexpr int32_t kWindowId = inid::kWindowDlgConfigPaletteSet;
     static constexpr int32_t kResourceId = 20194;
     static constexpr int32_t kTitleTextId = (260 << 16) | 1;
     static constexpr int32_t kList = 0xAD5C4;

@@ -27,7 +27,7 @@ protected:
 
 class PalConfigGeneral : public PalConfigTab {
 public:
-    static constexpr int32_t kWindowId = 0xAD4D3;
+    static constexpr int32_t kWindowId = inid::kWindowPalConfigGeneral;
     static constexpr int32_t kResourceId = 30011;
     static constexpr int32_t kServiceUrl = 0xAD542;
     static constexpr int32_t kAutoPlacement = 0xAD525;
@@ -67,7 +67,7 @@ private:
 
 class PalConfigFolder : public PalConfigTab {
 public:
-    static constexpr int32_t kWindowId = 0xAD4D4;
+    static constexpr int32_t kWindowId = inid::kWindowPalConfigFolder;
     static constexpr int32_t kResourceId = 30012;
     static constexpr int32_t kFileAccess = 0xAD552;
     static constexpr int32_t kCachePath = 0xAD553;
@@ -94,7 +94,7 @@ private:
 
 class PalConfigImage : public PalConfigTab {
 public:
-    static constexpr int32_t kWindowId = 0xAD4D5;
+    static constexpr int32_t kWindowId = inid::kWindowPalConfigImage;
     static constexpr int32_t kResourceId = 30013;
     static constexpr int32_t kUpdateBeforePrint = 0xAD51D;
     static constexpr int32_t kPrintOriginals = 0xAD511;
@@ -135,7 +135,7 @@ private:
 // The Components tab: how adapting component variants aligns and what creating a component shows.
 class PalConfigComps : public PalConfigTab {
 public:
-    static constexpr int32_t kWindowId = 0xAD4D8;
+    static constexpr int32_t kWindowId = inid::kWindowPalConfigComps;
     static constexpr int32_t kResourceId = 30016;
     static constexpr int32_t kAdaptAll = 0xAD578;
     static constexpr int32_t kAdaptUnplaced = 0xAD579;

@@ -12,6 +12,7 @@
 #include "base/core/list/ZTObjTreeCtrl.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "datamodel/uicData.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/window/IxDialog.h"
 
@@ -128,7 +129,7 @@ private:
 
 class DlgEditPaletteSet : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD3A3;
+    static constexpr int32_t kWindowId = inid::kWindowDlgEditPaletteSet;
     static constexpr int32_t kResourceId = 20195;
     static constexpr int32_t kTitleTextId = (261 << 16) | 1;
     // The tree's pictures of a palette group and of a palette.

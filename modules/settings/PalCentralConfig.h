@@ -5,6 +5,7 @@
 
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/list/MCData2.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 
 #include <cstdint>
@@ -36,7 +37,7 @@ private:
 
 class PalCentralConfig : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAD527;
+    static constexpr int32_t kWindowId = inid::kWindowPalCentralConfig;
     static constexpr int32_t kResourceId = 30095;
     static constexpr int32_t kNames = 0xAD5B0;
     static constexpr int32_t kSections = 0xAD5B1;

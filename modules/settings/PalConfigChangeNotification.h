@@ -6,6 +6,7 @@
 #include "app/contracts/ChangeNotificationSettings.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/list/MCData2.h"
+#include "host/values/InPlugInIds.h"
 #include "modules/settings/DlgConfigTabs.h"
 
 #include <cstdint>
@@ -34,7 +35,7 @@ private:
 
 class PalConfigChangeNotification : public PalConfigTab {
 public:
-    static constexpr int32_t kWindowId = 0xAD51E;
+    static constexpr int32_t kWindowId = inid::kWindowPalConfigChangeNotification;
     static constexpr int32_t kResourceId = 30086;
     static constexpr int32_t kAvailable = 0xAD585;
     static constexpr int32_t kSelected = 0xAD586;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "modules/settings/DlgConfigTabs.h"
+#include "host/values/InPlugInIds.h"
 
 #include <cstdint>
 
@@ -11,7 +12,7 @@ class IxRadioGroup;
 
 class PalConfigHighlight : public PalConfigTab {
 public:
-    static constexpr int32_t kWindowId = 0xAD4D6;
+    static constexpr int32_t kWindowId = inid::kWindowPalConfigHighlight;
     static constexpr int32_t kResourceId = 30014;
     static constexpr int32_t kGroupCount = 4;
     // Per group: the radio group, its None, Frame and Underline buttons, "Color..." and the swatch.

@@ -7,6 +7,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/string/ZTWString.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 #include "tables/format/TableTxtFormat3.h"
 
@@ -20,7 +21,7 @@ class IxPopup;
 
 class DlgEditTablePara : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 709406;
+    static constexpr int32_t kWindowId = inid::kWindowDlgEditTablePara;
     static constexpr int32_t kResourceId = 20030;
     static constexpr int32_t kTitleTextId = 0x840001;
 

@@ -6,6 +6,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/string/ZTWString.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -18,7 +19,7 @@ class IxStaticText;
 
 class DlgTableInsert : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 709405;
+    static constexpr int32_t kWindowId = inid::kWindowDlgTableInsert;
     static constexpr int32_t kResourceId = 20029;
     static constexpr int32_t kTitleTextId = 0x810001;
 

@@ -8,6 +8,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/string/ZTWString.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -29,7 +30,7 @@ struct _FieldEntry3;
 
 class DlgTableMatrix : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD31A;
+    static constexpr int32_t kWindowId = inid::kWindowDlgTableMatrix;
     static constexpr int32_t kResourceId = 20026;
     static constexpr int32_t kTitleTextId = 0x800001;
 

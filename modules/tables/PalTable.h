@@ -7,6 +7,7 @@
 #include "app/contracts/TableContext.h"
 #include "app/ui/PalBasePalette.h"
 #include "base/core/container/LBArray2.h"
+#include "host/values/InPlugInIds.h"
 
 #include <cstdint>
 
@@ -19,7 +20,7 @@ class VeskLayoutApp;
 
 class PalTable : public PalBasePalette {
 public:
-    static constexpr int32_t kWindowId = 709885;
+    static constexpr int32_t kWindowId = inid::kWindowPalTable;
     static constexpr int32_t kResourceId = 30053;
     static constexpr int32_t kParentWindowId = 4003;
     static constexpr int32_t kTitleTextId = 0xE40001;

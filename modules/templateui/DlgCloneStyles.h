@@ -9,6 +9,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/kvtData.h"
 #include "datamodel/vgbData.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 #include "modules/templateui/PalTemplCopyStyle.h"
 
@@ -21,7 +22,7 @@ class ZTUnknown;
 
 class DlgCloneStyles : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD35A;
+    static constexpr int32_t kWindowId = inid::kWindowDlgCloneStyles;
     static constexpr int32_t kResourceId = 20090;
     static constexpr int32_t kTitleTextId = 0xBA0001;
     static constexpr int32_t kStylesLabel = 0xAD515, kStyles = 0xAD516, kVariantsLabel = 0xAD517,

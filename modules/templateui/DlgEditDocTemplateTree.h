@@ -7,6 +7,7 @@
 
 #include "datamodel/cltData.h"
 #include "datamodel/ktyData.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -23,7 +24,7 @@ class vgbKeyObj;
 
 class DlgEditDocTemplateTree : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 709470;
+    static constexpr int32_t kWindowId = inid::kWindowDlgEditDocTemplateTree;
     // 20094 is the article assignments' view in the same plug-in.
     static constexpr int32_t kResourceId = 20096;
     static constexpr int32_t kTitleTextId = (258 << 16) | 1;

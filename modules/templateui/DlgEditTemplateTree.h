@@ -8,6 +8,7 @@
 #include "app/contracts/CompTemplateContext.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "datamodel/kypData.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -24,7 +25,7 @@ class thiKeyObj;
 
 class DlgEditTemplateTree : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 709439;
+    static constexpr int32_t kWindowId = inid::kWindowDlgEditTemplateTree;
     static constexpr int32_t kResourceId = 20063;
     static constexpr int32_t kTitleTextId = 0xA10001;
     static constexpr int32_t kIntro = 709911, kSourceTree = 709913, kDestinationTree = 709914, kMoveRight = 709915,

@@ -5,6 +5,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/string/ZTWString.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -15,7 +16,7 @@ class MCVarData2;
 
 class DlgPlhFormatAttr : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD320;
+    static constexpr int32_t kWindowId = inid::kWindowDlgPlhFormatAttr;
     static constexpr int32_t kResourceId = 20032;
     static constexpr int32_t kTitleTextId = 0x870001;
 

@@ -5,6 +5,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "datamodel/plfData.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/objects/IxAttributeStorage.h"
 #include "ix/window/IxDialog.h"
 
@@ -16,7 +17,7 @@ class IxPopup;
 
 class DlgPlhFormatPriceAttr : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD321;
+    static constexpr int32_t kWindowId = inid::kWindowDlgPlhFormatPriceAttr;
     static constexpr int32_t kResourceId = 20033;
     static constexpr int32_t kTitleTextId = 0x880001;
 

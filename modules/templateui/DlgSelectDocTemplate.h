@@ -5,6 +5,7 @@
 #include "datamodel/cltData.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/vgbData.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -17,7 +18,7 @@ class ZTObjHashTable;
 
 class DlgSelectDocTemplate : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD35F;
+    static constexpr int32_t kWindowId = inid::kWindowDlgSelectDocTemplate;
     // 20095 is the component properties' view in the same plug-in.
     static constexpr int32_t kResourceId = 20097;
     static constexpr int32_t kTitleTextId = 0x1030001;

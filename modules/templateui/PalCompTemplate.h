@@ -8,6 +8,7 @@
 #include "app/ui/PalBasePalette.h"
 #include "base/core/container/LBArray2.h"
 #include "datamodel/kypData.h"
+#include "host/values/InPlugInIds.h"
 #include "modules/templates/CompTemplatePaletteState.h"
 
 #include <cstdint>
@@ -33,7 +34,7 @@ class kypKeyObj;
 
 class PalCompTemplate : public PalBasePalette {
 public:
-    static constexpr int32_t kWindowId = 0xAD4DE;
+    static constexpr int32_t kWindowId = inid::kWindowPalCompTemplate;
     static constexpr int32_t kResourceId = 30022;
     static constexpr int32_t kParentWindowId = 4004;
     static constexpr int32_t kTitleText = 0xD80001;

@@ -6,6 +6,7 @@
 #include "base/core/list/MCData2.h"
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/LBObjArr.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 
 #include <cstdint>
@@ -60,9 +61,9 @@ private:
 
 class PalCompTemplateChooseFTTemplates : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAD429;
+    static constexpr int32_t kWindowId = inid::kWindowPalCompTemplateChooseFTTemplates;
     static constexpr int32_t kResourceId = 30097;
-    static constexpr int32_t kEditorWindowId = 0xAD30E;
+    static constexpr int32_t kEditorWindowId = inid::kWindowDlgCompTemplate;
     static constexpr int32_t kTitleTextId = 0x740010;
 
     static constexpr int32_t kAvailableLabel = 0xAD545;

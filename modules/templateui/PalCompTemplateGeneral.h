@@ -5,6 +5,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/string/ZTWString.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 
 #include <cstdint>
@@ -20,9 +21,9 @@ class kypData;
 
 class PalCompTemplateGeneral : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAD4DF;
+    static constexpr int32_t kWindowId = inid::kWindowPalCompTemplateGeneral;
     static constexpr int32_t kResourceId = 30023;
-    static constexpr int32_t kEditorWindowId = 0xAD30E;
+    static constexpr int32_t kEditorWindowId = inid::kWindowDlgCompTemplate;
     static constexpr int32_t kTitleTextId = 0x740003;
 
     static constexpr int32_t kTypeGroup = 0xAD533;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/core/container/LBArray2.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 
 #include <cstdint>
@@ -16,10 +17,10 @@ class kypData;
 
 class PalCompTemplateOverflowSettings : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAD44F;
+    static constexpr int32_t kWindowId = inid::kWindowPalCompTemplateOverflowSettings;
     static constexpr int32_t kResourceId = 30135;
     // The component-template editor the tab is embedded in.
-    static constexpr int32_t kEditorWindowId = 0xAD30E;
+    static constexpr int32_t kEditorWindowId = inid::kWindowDlgCompTemplate;
     static constexpr int32_t kTitleTextId = 0x740018;
 
     static constexpr int32_t kStep1Frame = 0xAD55D;

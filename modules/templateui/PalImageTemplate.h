@@ -5,6 +5,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/string/ZTWString.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 
 #include <cstdint>
@@ -17,9 +18,9 @@ class kypData;
 
 class PalImageTemplate : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAD512;
+    static constexpr int32_t kWindowId = inid::kWindowPalImageTemplate;
     static constexpr int32_t kResourceId = 30074;
-    static constexpr int32_t kEditorWindowId = 0xAD30E;
+    static constexpr int32_t kEditorWindowId = inid::kWindowDlgCompTemplate;
     static constexpr int32_t kTitleTextId = 0xF00001;
 
     static constexpr int32_t kWithAsset = 0xAD565;

@@ -9,6 +9,7 @@
 #include "base/core/object/ZTObject.h"
 #include "base/core/object/ZTSelector2.h"
 #include "base/core/string/ZTWString.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 
 #include <cstdint>
@@ -70,9 +71,9 @@ private:
 
 class PalTemplCopyStyle : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 709653;
+    static constexpr int32_t kWindowId = inid::kWindowPalTemplCopyStyle;
     static constexpr int32_t kResourceId = 30077;
-    static constexpr int32_t kDialogWindowId = 709424;
+    static constexpr int32_t kDialogWindowId = inid::kWindowDlgCopyFromTemplate;
     static constexpr int32_t kAvailableLabel = 709988, kSelectedLabel = 709989, kAvailable = 709990,
                              kSelected = 709991, kAdd = 709992, kRemove = 709993, kSelectAll = 709994,
                              kRemoveAll = 709995;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "base/core/container/LBArray2.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 #include "modules/components/CompCloning.h"
 
@@ -27,7 +28,7 @@ class ZTObjHashTable;
 
 class DlgCloneComponent : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 709440;
+    static constexpr int32_t kWindowId = inid::kWindowDlgCloneComponent;
     static constexpr int32_t kResourceId = 20064;
     static constexpr int32_t kTitleText = 0xA20001;
     static constexpr int32_t kFrom = 710010;

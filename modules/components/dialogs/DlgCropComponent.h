@@ -7,6 +7,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "datamodel/proData.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 #include "modules/components/CropRectData.h"
 
@@ -22,7 +23,7 @@ class ZTWConfig;
 
 class DlgCropComponent : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD335;
+    static constexpr int32_t kWindowId = inid::kWindowDlgCropComponent;
     static constexpr int32_t kResourceId = 20053;
     static constexpr int32_t kTitleText = 0x970001;
     static constexpr int32_t kZoomLabel = 709909;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/core/container/LBArray2.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 #include "modules/components/CropRectData.h"
 
@@ -15,7 +16,7 @@ class IxRadioGroup;
 
 class DlgEditCropRect : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD338;
+    static constexpr int32_t kWindowId = inid::kWindowDlgEditCropRect;
     static constexpr int32_t kResourceId = 20056;
     static constexpr int32_t kTitleText = 0x9A0001;
     static constexpr int32_t kFormats = 710010;

@@ -8,6 +8,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTDatum.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -18,7 +19,7 @@ class VeskLayoutApp;
 
 class DlgDocSchedule : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 709416;
+    static constexpr int32_t kWindowId = inid::kWindowDlgDocSchedule;
     static constexpr int32_t kResourceId = 20040;
     static constexpr int32_t kTitleText = 0x8D0001;
     static constexpr int32_t kList = 709909, kPrint = 709910;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/core/container/ZTObjArr.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -14,7 +15,7 @@ class VeskLayoutApp;
 
 class DlgDocStatistic : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 709442;
+    static constexpr int32_t kWindowId = inid::kWindowDlgDocStatistic;
     static constexpr int32_t kResourceId = 20066;
     static constexpr int32_t kTitleText = 0xA40001;
     static constexpr int32_t kList = 709911, kPrint = 709912;

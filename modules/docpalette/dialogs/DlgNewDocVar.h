@@ -6,6 +6,7 @@
 #include "app/contracts/DocParam.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -15,7 +16,7 @@ class VeskLayoutApp;
 
 class DlgNewDocVar : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 709388;
+    static constexpr int32_t kWindowId = inid::kWindowDlgNewDocVar;
     static constexpr int32_t kResourceId = 20012;
     static constexpr int32_t kTitleText = 0x730001;
     static constexpr int32_t kTemplateLabel = 709909, kNameLabel = 709911, kName = 709912, kTemplate = 709913,

@@ -9,6 +9,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/string/ZTWString.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 #include "ix/window/IxPallete.h"
 
@@ -28,7 +29,7 @@ class fdfData;
 
 class PalNewDocumentGeneral : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 709963;
+    static constexpr int32_t kWindowId = inid::kWindowPalNewDocumentGeneral;
     static constexpr int32_t kResourceId = 30131;
     static constexpr int32_t kTitleText = 0x69000C;
     static constexpr int32_t kTemplate = 709910, kChooseTemplate = 709911, kVariants = 709913, kWorkPlans = 709915,
@@ -78,7 +79,7 @@ private:
 
 class PalNewDocumentUserFields : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 709964;
+    static constexpr int32_t kWindowId = inid::kWindowPalNewDocumentUserFields;
     static constexpr int32_t kResourceId = 30132;
     static constexpr int32_t kTitleText = 0x69000D;
     static constexpr int32_t kFieldCount = 10;
@@ -126,7 +127,7 @@ private:
 
 class DlgNewDocument : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 709380;
+    static constexpr int32_t kWindowId = inid::kWindowDlgNewDocument;
     static constexpr int32_t kResourceId = 20004;
     static constexpr int32_t kTitleText = 0x690001;
     static constexpr int32_t kRiderId = 709889;

@@ -5,6 +5,7 @@
 
 #include "app/ui/PalBasePalette.h"
 #include "datamodel/proData.h"
+#include "host/values/InPlugInIds.h"
 
 #include <cstdint>
 #include <memory>
@@ -31,7 +32,7 @@ class ZTObjHashTable;
 
 class PalMobile : public PalBasePalette {
 public:
-    static constexpr int32_t kWindowId = 0xAD443;
+    static constexpr int32_t kWindowId = inid::kWindowPalMobile;
     static constexpr int32_t kResourceId = 30123;
     static constexpr int32_t kParentWindowId = 4010;
     static constexpr int32_t kTitleTextId = 0x1090001;

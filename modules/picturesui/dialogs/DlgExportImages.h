@@ -6,6 +6,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/string/ZTWString.h"
 #include "base/io/file/ZTWPath.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 #include "modules/pictures/PictDialogHooks.h"
 
@@ -19,7 +20,7 @@ class IxStaticText;
 
 class DlgExportImages : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD345;
+    static constexpr int32_t kWindowId = inid::kWindowDlgExportImages;
     static constexpr int32_t kResourceId = 20069;
     static constexpr int32_t kTitleText = (140 << 16) | 1;
     static constexpr int32_t kFolderLabel = 0xAD515, kFolderField = 0xAD516, kFolderButton = 0xAD517,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/core/string/ZTWString.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 #include "modules/pictures/PictDialogHooks.h"
 
@@ -17,7 +18,7 @@ namespace vesk::modPict {
 
 class DlgImportImage : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD341;
+    static constexpr int32_t kWindowId = inid::kWindowDlgImportImage;
     static constexpr int32_t kResourceId = 20065;
     static constexpr int32_t kTitleText = 0xA30001;
     // The group has an id of its own: the host finds a widget by id, and its first button must

@@ -6,6 +6,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTWStrArr.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 
 #include <cstdint>
@@ -22,7 +23,7 @@ class DlgZentImage;
 
 class PalImageWorkflow : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAD5BE;
+    static constexpr int32_t kWindowId = inid::kWindowPalImageWorkflow;
     static constexpr int32_t kResourceId = 30125;
     static constexpr int32_t kTitleText = 0x6C002A;
     static constexpr int32_t kPlan = 0xAD5AD, kStatus = 0xAD5B0, kTimePlan = 0xAD5AF, kStart = 0xAD5B3, kEnd = 0xAD5B6,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ix/objects/IxUIDRef.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -17,7 +18,7 @@ class RasterPageEdit;
 
 class DlgEditRasterPage : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD31F;
+    static constexpr int32_t kWindowId = inid::kWindowDlgEditRasterPage;
     static constexpr int32_t kResourceId = 20031;
     static constexpr int32_t kDefaultTitle = 0x850001;
     static constexpr int32_t kTitle = 0xAD516, kType = 0xAD518, kApplyLayouts = 0xAD519, kFields = 0xAD51A,

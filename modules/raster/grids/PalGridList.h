@@ -5,6 +5,7 @@
 
 #include "app/ui/PalBasePalette.h"
 #include "datamodel/ktyData.h"
+#include "host/values/InPlugInIds.h"
 #include "modules/raster/lists/GridListData.h"
 
 #include <cstdint>
@@ -17,7 +18,7 @@ class ModRaster;
 
 class PalGridList : public PalBasePalette {
 public:
-    static constexpr int32_t kWindowId = 0xAD507;
+    static constexpr int32_t kWindowId = inid::kWindowPalGridList;
     static constexpr int32_t kResourceId = 30063;
     static constexpr int32_t kParentWindowId = 4009;
     static constexpr int32_t kTitleTextId = 0xED0001;

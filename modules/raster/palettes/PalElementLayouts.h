@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/contracts/ElementLayoutContext.h"
+#include "host/values/InPlugInIds.h"
 #include "modules/raster/palettes/ElementLayoutButtons.h"
 #include "modules/raster/palettes/ElementLayoutPreview.h"
 #include "modules/raster/palettes/RasterLayoutPalette.h"
@@ -22,7 +23,7 @@ class IxUIDRef;
 
 class PalElementLayouts : public RasterLayoutPalette {
 public:
-    static constexpr int32_t kWindowId = 0xAD503;
+    static constexpr int32_t kWindowId = inid::kWindowPalElementLayouts;
     static constexpr int32_t kResourceId = 30059;
     static constexpr int32_t kParentWindowId = 4009;
     static constexpr int32_t kTitleTextId = 0xE10001;

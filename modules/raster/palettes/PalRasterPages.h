@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/contracts/RasterPageContext.h"
+#include "host/values/InPlugInIds.h"
 #include "modules/raster/palettes/PageLayoutButtons.h"
 #include "modules/raster/palettes/RasterLayoutPalette.h"
 #include "modules/raster/palettes/RasterPaletteSettings.h"
@@ -18,7 +19,7 @@ class dpgKeyObj;
 
 class PalRasterPages : public RasterLayoutPalette {
 public:
-    static constexpr int32_t kWindowId = 0xAD505;
+    static constexpr int32_t kWindowId = inid::kWindowPalRasterPages;
     static constexpr int32_t kResourceId = 30061;
     static constexpr int32_t kParentWindowId = 4009;
     static constexpr int32_t kTitleTextId = 0xE90001;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/core/container/LBArray2.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 
 #include <cstdint>
@@ -16,9 +17,9 @@ class rkpData;
 
 class PalRkpSpringRules : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAD554;
+    static constexpr int32_t kWindowId = inid::kWindowPalRkpSpringRules;
     static constexpr int32_t kResourceId = 30140;
-    static constexpr int32_t kEditorWindowId = 0xAD31B;
+    static constexpr int32_t kEditorWindowId = inid::kWindowDlgEditRasterElement;
     static constexpr int32_t kTitleTextId = 0x82003E;
     // Sides as rkrtyps stores them.
     static constexpr int16_t kLeft = 0, kRight = 1, kTop = 2, kBottom = 3;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/ui/PalBasePalette.h"
+#include "host/values/InPlugInIds.h"
 #include "modules/sections/sections/SectionDocumentListData.h"
 
 #include <cstdint>
@@ -18,7 +19,7 @@ class ZTKeyArr;
 
 class PalSectionDocument : public PalBasePalette {
 public:
-    static constexpr int32_t kWindowId = 0xAD446;
+    static constexpr int32_t kWindowId = inid::kWindowPalSectionDocument;
     static constexpr int32_t kResourceId = 30126;
     static constexpr int32_t kParentWindowId = 4010;
     static constexpr int32_t kTitleTextId = (268 << 16) | 1;

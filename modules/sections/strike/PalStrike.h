@@ -6,6 +6,7 @@
 #include "app/ui/PalBasePalette.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/string/ZTWString.h"
+#include "host/values/InPlugInIds.h"
 #include "host/values/records/StrikeMark.h"
 #include "ix/objects/IxUIDRef.h"
 
@@ -20,7 +21,7 @@ class ZTWConfig;
 
 class PalStrike : public PalBasePalette {
 public:
-    static constexpr int32_t kWindowId = 0xAD50A;
+    static constexpr int32_t kWindowId = inid::kWindowPalStrike;
     static constexpr int32_t kResourceId = 30066;
     static constexpr int32_t kParentWindowId = 4011;
     static constexpr int32_t kTitleTextId = 0xEC0001;

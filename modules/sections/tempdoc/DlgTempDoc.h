@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ix/window/IxDialog.h"
+#include "host/values/InPlugInIds.h"
 
 #include <cstdint>
 
@@ -12,7 +13,7 @@ class IxRadioGroup;
 
 class DlgTempDoc : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD337;
+    static constexpr int32_t kWindowId = inid::kWindowDlgTempDoc;
     static constexpr int32_t kResourceId = 20055;
     static constexpr int32_t kTitleTextId = (153 << 16) | 1;
     // The mode buttons, modes 1 to 6.
