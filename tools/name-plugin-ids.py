@@ -8,16 +8,22 @@
 The ids and their names are the rows of data/registry/PlugInIds.table (constants inid::k<Space><Name>
 of host/values/InPlugInIds.h, written by tools/registry_gen.py --ids, or a name declared elsewhere);
 the implementations' ids are the rows of data/registry/Implementations.table. A copy is a constant
-of ix/, host/, interchange/ or tables/ ('constexpr ClassID kArea = 0xAD003;') whose value is one of
-those ids. The rewrite takes the space from the constant's type and name: WidgetID, PluginID and
-ActionID say widget, plug-in and action; else a name with Protocol says protocol, with Changed, Ended
-or Msg a message; else ClassID says class and PMIID interface; else a name with IID, Class, Plugin or
-Action says interface, class, plug-in or action; else the one space that has the number does.
+of ix/, host/, interchange/, tables/, modules/ or app/ ('constexpr ClassID kArea = 0xAD003;') whose
+value is one of those ids. The rewrite takes the space from the constant's type and name: a name
+with Window, or ending in Tab, Page or PaletteId, says window when the number is a window's (a
+window id alone is no copy: the child widgets of other views reuse those numbers); else WidgetID,
+PluginID and ActionID say widget, plug-in and action; else a name with Protocol says protocol, with
+Changed, Ended or Msg a message; else ClassID says class and PMIID interface; else a name with IID,
+Class, Plugin or Action says interface, class, plug-in or action; else the one space other than
+window that has the number does.
 A copy in a source file, defined once there, is removed and its uses name the id (the first of a
-list leaves the list); a class member in a header is removed too, and its uses name the id: the
+list leaves the list), unless a class's constant of that name is used there too (Class::kName); a
+class member in a header of the lower folders is removed too, and its uses name the id: the
 qualified ones (Class::kName) in every folder including the tests, the bare ones in the header and
-in the files that define members of the class. Any other copy keeps its name and takes its value
-from the id's name. A copy whose space is not clear or whose id has no row is left and listed.
+in the files of the lower folders that define members of the class. A class member of modules/ and
+app/ keeps its name (the window classes' kWindowId is read through a template's parameter,
+Page::kWindowId) and takes its value from the id's name, as does any other copy. A copy whose space
+is not clear or whose id has no row is left and listed.
 Run git clang-format on the rewritten lines afterwards.
 """
 
@@ -27,16 +33,20 @@ import re
 import sys
 import tempfile
 
-FOLDERS = ["ix", "host", "interchange", "tables"]
-# Where else a class member of those folders is used by its qualified name.
-REACH = ["app", "modules", "tests", "bench", "fuzz"]
+# The lower folders, whose class members leave their classes, then the module layer.
+LOWER = ["ix", "host", "interchange", "tables"]
+FOLDERS = LOWER + ["modules", "app"]
+# Where else a class member of the lower folders is used by its qualified name.
+REACH = ["tests", "bench", "fuzz"]
 SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".inc")
 IDS_TABLE = "data/registry/PlugInIds.table"
 IMPL_TABLE = "data/registry/Implementations.table"
 IDS_HEADER = "host/values/InPlugInIds.h"
-PREFIX = {"widget": "Widget", "class": "Class", "message": "Message", "protocol": "Protocol",
+PREFIX = {"widget": "Widget", "window": "Window", "class": "Class", "message": "Message", "protocol": "Protocol",
           "interface": "Interface", "action": "Action", "plugin": "PlugIn"}
 TYPE_SPACE = {"WidgetID": "widget", "PluginID": "plugin", "ActionID": "action"}
+# A name that says it is a window's id (a dialog's, a palette's, a tab page's).
+WINDOW_HINT = re.compile(r"Window|Tab$|Page$|PaletteId$")
 # Hints in a constant's name, first match wins (the first two before the id type, the rest after).
 NAME_HINTS = [(re.compile(r"Protocol"), "protocol"), (re.compile(r"Changed|Ended|Msg"), "message"),
               (re.compile(r"IID"), "interface"), (re.compile(r"Class"), "class"),
@@ -68,6 +78,8 @@ def read_ids(root):
 
 def space_of(type_, name, number, ids):
     """The space of a copy, or None with the reason."""
+    if WINDOW_HINT.search(name) and ("window", number) in ids:
+        return "window", None
     hinted = TYPE_SPACE.get(type_.split("::")[-1])
     hints = NAME_HINTS
     if hinted is None:
@@ -87,7 +99,7 @@ def space_of(type_, name, number, ids):
                 break
     if hinted:
         return (hinted, None) if (hinted, number) in ids else (None, "no %s row for 0x%X" % (hinted, number))
-    spaces = sorted(space for space, value in ids if value == number)
+    spaces = sorted(space for space, value in ids if value == number and space != "window")
     if len(spaces) == 1:
         return spaces[0], None
     return None, "0x%X is a row of %s: the constant's type or name does not say which" % (
@@ -104,10 +116,11 @@ def source_files(root, folders=FOLDERS):
 
 
 def copies(text, ids, impls):
-    numbers = {value for _, value in ids} | impls
+    numbers = {value for space, value in ids if space != "window"} | impls
+    windows = {value for space, value in ids if space == "window"}
     for m in DEFINITION.finditer(text):
         number = int(m.group("value"), 0)
-        if number in numbers:
+        if number in numbers or (number in windows and WINDOW_HINT.search(m.group("name"))):
             yield m, number
 
 
@@ -143,9 +156,10 @@ def enclosing_class(text, pos):
 
 def comment_start(text, start, end):
     """Where a removed definition's lines begin: with the comment just above it when that comment
-    says nothing about the lines after (a blank line, a closing brace or the end follow)."""
+    says nothing about the lines after (a blank line, a closing brace, a comment of their own or the
+    end follow)."""
     following = text[end:text.find("\n", end) if "\n" in text[end:] else len(text)].strip()
-    if following and not following.startswith("}"):
+    if following and not following.startswith(("}", "//")):
         return start
     lines = text[:start].split("\n")[:-1]
     first = len(lines)
@@ -161,6 +175,7 @@ def comment_start(text, start, end):
 
 def rewrite_text(rel, text, ids, impls, problems, members=None):
     source = rel.endswith((".cpp", ".cc"))
+    lower = rel.split("/")[0] in LOWER
     found = list(copies(text, ids, impls))
     defined = {}
     for m in DEFINITION.finditer(text):
@@ -177,6 +192,12 @@ def rewrite_text(rel, text, ids, impls, problems, members=None):
         once = defined[m.group("name")] == 1
         alone = m.group("rest").strip().endswith(";") and once
         cls = None if source else enclosing_class(text, m.start())
+        if cls and not lower:
+            cls = None
+            once = alone = False
+        if source and re.search(r"\b[A-Z]\w*::%s\b" % re.escape(m.group("name")), text):
+            # A class's constant of the same name is used here too: renaming the uses would hit it.
+            once = alone = False
         end = text.find("\n", m.end())
         end = len(text) if end < 0 else end + 1
         tail = text[m.end():end].strip()
@@ -226,7 +247,7 @@ def rename_members(root, members):
         for cls, name, expr, header, home in members:
             before = new
             new = re.sub(r"(?<![\w:])(?:::)?%s::%s\b" % (cls, re.escape(name)), expr, new)
-            if rel == home or (rel.split("/")[0] in FOLDERS and re.search(r"\b%s::\w" % cls, text)):
+            if rel == home or (rel.split("/")[0] in LOWER and re.search(r"\b%s::\w" % cls, text)):
                 new = re.sub(r"(?<![\w.>:])%s\b" % re.escape(name), expr, new)
             if new != before and header != rel:
                 new = add_include(new, header)
@@ -283,6 +304,10 @@ SELF_TABLE = """widget 0xAD003 DrawingArea
 class 0xAD003 PalettePanel
 protocol 0xAD002 ListBox
 class 0xAD1A0 MarkStartBase
+window 0xAD338 DlgCrop
+window 0xAD4E2 PalDebug
+widget 0xAD009 Button
+window 0xAD009 DlgButtons
 interface 0xAD000 IInWindowDataProvider::kDefaultIID host/ui/common/IInWindowDataProvider.h
 """
 SELF_IMPLS = "impl 0xAD0B3 InX IX host/ui/X.h named\n"
@@ -334,7 +359,37 @@ SELF_CASES = [
      '#pragma once\n#include "interchange/G.h"\n#include "host/values/InPlugInIds.h"\n\n'
      'constexpr ClassID kMarks = inid::kClassMarkStartBase;\n', 1),
     # Outside the folders: left alone.
-    ("app/F.cpp", 'constexpr WidgetID kArea = 0xAD003;\n', 'constexpr WidgetID kArea = 0xAD003;\n', 0),
+    ("db/F.cpp", 'constexpr WidgetID kArea = 0xAD003;\n', 'constexpr WidgetID kArea = 0xAD003;\n', 0),
+    # A window class's own id keeps its name (a template reads Page::kWindowId); a child widget
+    # that reuses a window's number is none of its copies.
+    ("modules/debug/PalDebug.h",
+     '#pragma once\n#include "ix/window/IxPallete.h"\n\nclass PalDebug : public IxPallete {\npublic:\n'
+     '    static constexpr int32_t kWindowId = 0xAD4E2;\n    static constexpr int32_t kDelete = 0xAD338;\n'
+     '    int Id() const { return kWindowId; }\n};\n',
+     '#pragma once\n#include "ix/window/IxPallete.h"\n#include "host/values/InPlugInIds.h"\n\n'
+     'class PalDebug : public IxPallete {\npublic:\n    static constexpr int32_t kWindowId = inid::kWindowPalDebug;\n'
+     '    static constexpr int32_t kDelete = 0xAD338;\n    int Id() const { return kWindowId; }\n};\n', 1),
+    # A file's own copy, written in decimal, leaves; a child widget's number stays.
+    ("modules/settings/DlgConfig.cpp",
+     '#include "modules/settings/DlgConfig.h"\n\nnamespace {\n// The debug palette.\n'
+     'constexpr int32_t kDebugPaletteId = 709858;\n// A button.\nconstexpr int32_t kOther = 0xAD4E2;\n'
+     '} // namespace\n\nint DlgConfig::Debug() const { return kDebugPaletteId + kOther; }\n',
+     '#include "modules/settings/DlgConfig.h"\n#include "host/values/InPlugInIds.h"\n\nnamespace {\n'
+     '// A button.\nconstexpr int32_t kOther = 0xAD4E2;\n} // namespace\n\nint DlgConfig::Debug() const { return '
+     'inid::kWindowPalDebug + kOther; }\n', 1),
+    # A file's copy whose name a class's constant shares there keeps its name.
+    ("app/ui/DlgCrop.cpp",
+     '#include "app/ui/DlgCrop.h"\n\nconstexpr int32_t kWindowId = 0xAD338;\n\n'
+     'int DlgCrop::Pages() const { return kWindowId + PalDebug::kWindowId; }\n',
+     '#include "app/ui/DlgCrop.h"\n#include "host/values/InPlugInIds.h"\n\nconstexpr int32_t kWindowId = '
+     'inid::kWindowDlgCrop;\n\nint DlgCrop::Pages() const { return kWindowId + PalDebug::kWindowId; }\n', 1),
+    # A child widget's copy of a number a window shares is the widget's.
+    ("modules/x/L.cpp", '#include "modules/x/L.h"\nconstexpr int32_t kOk = 0xAD009;\nint L() { return kOk; }\n',
+     '#include "modules/x/L.h"\n#include "host/values/InPlugInIds.h"\nint L() { return inid::kWidgetButton; }\n', 1),
+    # A test naming a module class's member by its class is left as it is.
+    ("tests/modules/debug/PalDebugTest.cpp",
+     '#include "modules/debug/PalDebug.h"\nint T() { return PalDebug::kWindowId; }\n',
+     '#include "modules/debug/PalDebug.h"\nint T() { return PalDebug::kWindowId; }\n', 0),
 ]
 # Copies the rewrite cannot place: listed, left as they are, and refused by the check.
 SELF_UNCLEAR = [
@@ -342,6 +397,7 @@ SELF_UNCLEAR = [
     ("host/ui/H.cpp", 'constexpr WidgetID kPanel = 0xAD002;\n'),      # no widget row for it
     ("tables/I.cpp", 'constexpr uint32_t kImpl = 0xAD0B3;\n'),        # an implementation's id
     ("host/ui/J.cpp", 'constexpr ClassID kActionPanel = 0xAD002;\n'),  # a class id, though an action's name
+    ("modules/x/K.cpp", 'constexpr int32_t kWindowId = 0xAD003;\n'),  # no window's: widget or class
 ]
 
 

@@ -91,9 +91,12 @@ def read_table(path, root):
 
 
 # Each space and the C++ type of its constants (a widget id is signed, as the host's WidgetID).
-ID_SPACES = {"widget": ("Widget", "int32_t"), "class": ("Class", "uint32_t"), "message": ("Message", "uint32_t"),
-             "protocol": ("Protocol", "uint32_t"), "interface": ("Interface", "uint32_t"),
-             "action": ("Action", "uint32_t"), "plugin": ("PlugIn", "uint32_t")}
+# A window id (a dialog's or a panel's own id) is a widget id too, in a space of its own: the
+# child widgets of other views reuse the numbers.
+ID_SPACES = {"widget": ("Widget", "int32_t"), "window": ("Window", "int32_t"), "class": ("Class", "uint32_t"),
+             "message": ("Message", "uint32_t"), "protocol": ("Protocol", "uint32_t"),
+             "interface": ("Interface", "uint32_t"), "action": ("Action", "uint32_t"),
+             "plugin": ("PlugIn", "uint32_t")}
 ID_NAME = re.compile(r"^[A-Z][A-Za-z0-9]*$")
 ID_EXPR = re.compile(r"^[A-Za-z_]\w*(::[A-Za-z_]\w*)+$")
 

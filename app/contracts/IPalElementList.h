@@ -3,6 +3,7 @@
 // article data module pushes. The palette is found through its handle (PalElementListPtr); a
 // missing palette means nothing happens.
 #pragma once
+#include "host/values/InPlugInIds.h"
 
 #include <cstdint>
 
@@ -15,7 +16,7 @@ class ZTObjArr;
 
 class IPalElementList {
 public:
-    static constexpr int32_t kWindowId = 0xAD4C9;
+    static constexpr int32_t kWindowId = inid::kWindowPalElementList;
 
     virtual ~IPalElementList() = default;
 

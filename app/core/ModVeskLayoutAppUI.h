@@ -6,6 +6,7 @@
 #include "app/contracts/IModVeskLayoutAppUI.h"
 
 #include "app/core/ModVeskLayoutBase.h"
+#include "host/values/InPlugInIds.h"
 
 #include <cstdint>
 
@@ -42,7 +43,7 @@ public:
     static constexpr int32_t kModuleId = 1001;
     static constexpr int32_t kPreviewCount = 10;
     // The page the settings dialog opens on.
-    static constexpr int32_t kSettingsPage = 0xAD4D4;
+    static constexpr int32_t kSettingsPage = inid::kWindowPalConfigFolder;
 
     ModVeskLayoutAppUI() : ModVeskLayoutBase(kModuleId) {}
 

@@ -8,6 +8,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/string/ZTWString.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -19,7 +20,7 @@ class LBArray2;
 
 class DlgSelectReplaceVeskAsset : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD36F;
+    static constexpr int32_t kWindowId = inid::kWindowDlgSelectReplaceVeskAsset;
     static constexpr int32_t kResourceId = 20111;
     static constexpr int32_t kTextBlock = 281;
     static constexpr int32_t kTitleTextId = (kTextBlock << 16) | 1;

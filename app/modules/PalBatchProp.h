@@ -7,6 +7,7 @@
 #include "app/contracts/BatchProp.h"
 #include "base/core/container/LBArray2.h"
 #include "data/views/PalBatchProp.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 
 #include <cstdint>
@@ -19,9 +20,9 @@ class ZTKeyArr;
 
 class PalBatchProp : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 709836;
+    static constexpr int32_t kWindowId = inid::kWindowPalBatchProp;
     static constexpr int32_t kResourceId = view_pal_batch_prop::kView;
-    static constexpr int32_t kChooserWindowId = 709378;
+    static constexpr int32_t kChooserWindowId = inid::kWindowDlgSelectDoc;
     static constexpr int32_t kKind = 3;
     static constexpr int32_t kTitleTextId = 0xC00001;
 

@@ -7,6 +7,7 @@
 #include "base/core/list/MCVarData2.h"
 #include "base/core/string/ZTWString.h"
 #include "data/views/PalBoxName.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/objects/IxUIDRefList.h"
 
 #include <cstdint>
@@ -17,7 +18,7 @@ class IxListBox;
 
 class PalBoxName : public PalBasePalette {
 public:
-    static constexpr int32_t kWindowId = 0xAD51C;
+    static constexpr int32_t kWindowId = inid::kWindowPalBoxName;
     static constexpr int32_t kResourceId = view_pal_box_name::kView;
     static constexpr int32_t kParentWindowId = 4010;
     static constexpr int32_t kTitleTextId = 0xF30001;

@@ -7,6 +7,7 @@
 #include "app/ui/PalBasePanel.h"
 #include "data/views/PalSelectDocList.h"
 #include "datamodel/lanData.h"
+#include "host/values/InPlugInIds.h"
 
 #include <cstdint>
 
@@ -18,9 +19,9 @@ class ZTKeyArr;
 
 class PalSelectDocList : public PalBasePanel {
 public:
-    static constexpr int32_t kWindowId = 709850;
+    static constexpr int32_t kWindowId = inid::kWindowPalSelectDocList;
     static constexpr int32_t kResourceId = view_pal_select_doc_list::kView;
-    static constexpr int32_t kChooserWindowId = 709378;
+    static constexpr int32_t kChooserWindowId = inid::kWindowDlgSelectDoc;
     static constexpr int32_t kTitleTextId = 0xD70001;
     static constexpr int32_t kCountSingular = 0x6029B;
     static constexpr int32_t kCountPlural = 0x6029C;

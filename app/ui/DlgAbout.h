@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ix/window/IxDialog.h"
+#include "host/values/InPlugInIds.h"
 
 #include <cstdint>
 
@@ -11,7 +12,7 @@ class VeskLayoutAppImpl;
 
 class DlgAbout : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD306;
+    static constexpr int32_t kWindowId = inid::kWindowDlgAbout;
     static constexpr int32_t kResourceId = 20006;
     static constexpr int32_t kTitleTextId = (262 << 16) | 10;
     static constexpr int32_t kPicture = 0xAD515;

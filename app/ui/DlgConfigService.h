@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/core/string/ZTWString.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -12,7 +13,7 @@ class IxEdit;
 
 class DlgConfigService : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD364;
+    static constexpr int32_t kWindowId = inid::kWindowDlgConfigService;
     static constexpr int32_t kResourceId = 20100;
     static constexpr int32_t kTitleTextId = (264 << 16) | 1;
     static constexpr int32_t kServiceUrl = 0xAD502;

@@ -3,6 +3,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/string/ZTWString.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -11,7 +12,7 @@ class IxEdit;
 
 class DlgEditText : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD303;
+    static constexpr int32_t kWindowId = inid::kWindowDlgEditText;
     static constexpr int32_t kResourceId = 20003;
     static constexpr int32_t kTitleTextId = (103 << 16) | 1;
     static constexpr int32_t kEdit = 0xAD515;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/core/string/ZTWString.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -15,7 +16,7 @@ class IxStaticText;
 
 class DlgError : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD35C;
+    static constexpr int32_t kWindowId = inid::kWindowDlgError;
     static constexpr int32_t kResourceId = 20092;
     static constexpr int32_t kTitleTextId = (188 << 16) | 1;
     static constexpr int32_t kDetailsTextId = (188 << 16) | 3;

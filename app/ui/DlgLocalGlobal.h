@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ix/window/IxDialog.h"
+#include "host/values/InPlugInIds.h"
 
 #include <cstdint>
 
@@ -10,7 +11,7 @@ class IxRadioGroup;
 
 class DlgLocalGlobal : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD311;
+    static constexpr int32_t kWindowId = inid::kWindowDlgLocalGlobal;
     static constexpr int32_t kResourceId = 20017;
     static constexpr int32_t kTitleTextId = (120 << 16) | 1;
     static constexpr int32_t kAllVariantsTextId = (120 << 16) | 2;

@@ -8,6 +8,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/string/ZTWString.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -27,7 +28,7 @@ struct ModVeskLayoutAppUIDialogs;
 
 class DlgLogin : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD301;
+    static constexpr int32_t kWindowId = inid::kWindowDlgLogin;
     static constexpr int32_t kResourceId = 20001;
     static constexpr int32_t kTitleTextId = (104 << 16) | 1;
     static constexpr int32_t kPasswordButtonTextId = (104 << 16) | 3;

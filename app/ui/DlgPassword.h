@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ix/window/IxDialog.h"
+#include "host/values/InPlugInIds.h"
 
 #include <cstdint>
 
@@ -10,7 +11,7 @@ class VeskLayoutApp;
 
 class DlgPassword : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD33A;
+    static constexpr int32_t kWindowId = inid::kWindowDlgPassword;
     static constexpr int32_t kResourceId = 20058;
     static constexpr int32_t kTitleTextId = (156 << 16) | 1;
     static constexpr int32_t kNewPasswordLabelTextId = (156 << 16) | 2;

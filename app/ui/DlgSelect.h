@@ -5,6 +5,7 @@
 #include "app/ui/SelectListBoxData.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/string/ZTWString.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -16,7 +17,7 @@ class LBArray2;
 
 class DlgSelect : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD30F;
+    static constexpr int32_t kWindowId = inid::kWindowDlgSelect;
     static constexpr int32_t kResourceId = 20015;
     static constexpr int32_t kInfoText = 0xAD518;
     static constexpr int32_t kList = 0xAD517;

@@ -5,6 +5,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/string/ZTWString.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -14,7 +15,7 @@ class MCVarData2;
 
 class DlgSelect2Lists : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD34A;
+    static constexpr int32_t kWindowId = inid::kWindowDlgSelect2Lists;
     static constexpr int32_t kResourceId = 20074;
     static constexpr int32_t kAvailableList = 0xAD515;
     static constexpr int32_t kChosenList = 0xAD516;

@@ -5,6 +5,7 @@
 
 #include "app/core/NodeSubNodesArr.h"
 #include "base/core/string/ZTWString.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -18,7 +19,7 @@ class ZTObjHashTable;
 
 class DlgSelect2Trees : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD351;
+    static constexpr int32_t kWindowId = inid::kWindowDlgSelect2Trees;
     static constexpr int32_t kResourceId = 20081;
     static constexpr int32_t kFirstLabel = 0xAD515;
     static constexpr int32_t kSecondLabel = 0xAD516;

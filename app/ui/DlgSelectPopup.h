@@ -3,6 +3,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -11,7 +12,7 @@ class IxPopup;
 
 class DlgSelectPopup : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD324;
+    static constexpr int32_t kWindowId = inid::kWindowDlgSelectPopup;
     static constexpr int32_t kResourceId = 20036;
     static constexpr int32_t kTitleTextId = (137 << 16) | 1;
     static constexpr int32_t kPopup = 0xAD515;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ix/window/IxDialog.h"
+#include "host/values/InPlugInIds.h"
 
 #include <cstdint>
 
@@ -9,7 +10,7 @@ class IxCheckBox;
 
 class DlgTwoCheckBoxes : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD323;
+    static constexpr int32_t kWindowId = inid::kWindowDlgTwoCheckBoxes;
     static constexpr int32_t kResourceId = 20035;
     static constexpr int32_t kFirst = 0xAD515;
     static constexpr int32_t kSecond = 0xAD516;

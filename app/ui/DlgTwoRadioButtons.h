@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ix/window/IxDialog.h"
+#include "host/values/InPlugInIds.h"
 
 #include <cstdint>
 
@@ -9,7 +10,7 @@ class IxRadioGroup;
 
 class DlgTwoRadioButtons : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD313;
+    static constexpr int32_t kWindowId = inid::kWindowDlgTwoRadioButtons;
     static constexpr int32_t kResourceId = 20019;
     static constexpr int32_t kFirst = 0xAD515;
     static constexpr int32_t kSecond = 0xAD516;

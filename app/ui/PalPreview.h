@@ -6,6 +6,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/string/ZTWString.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 
 #include <cstdint>
@@ -23,7 +24,7 @@ class proKeyObj;
 class PalPreview : public IxPallete {
 public:
     static constexpr int32_t kCount = 10;
-    static constexpr int32_t kFirstWindowId = 709936;
+    static constexpr int32_t kFirstWindowId = inid::kWindowPalPreviewFirst;
     static constexpr int32_t kFirstResourceId = 30104;
     static constexpr int32_t kParentWindowId = 4015;
     static constexpr int32_t kFirstConfigId = 1000;

@@ -9,6 +9,7 @@
 #include "app/ui/SelectSuggestion.h"
 #include "app/ui/SpellcheckContext.h"
 #include "base/core/container/LBArray2.h"
+#include "host/values/InPlugInIds.h"
 
 #include <cstdint>
 
@@ -19,7 +20,7 @@ class DataModelFactory;
 
 class PalSpellcheck : public PalBasePalette {
 public:
-    static constexpr int32_t kWindowId = 709975;
+    static constexpr int32_t kWindowId = inid::kWindowPalSpellcheck;
     static constexpr int32_t kResourceId = 30143;
     static constexpr int32_t kParentWindowId = 4020;
     static constexpr int32_t kConfigId = 82;

@@ -4,6 +4,7 @@
 
 #include "app/core/ModVeskLayoutAppUIHost.h"
 #include "app/ui/PalBasePalette.h"
+#include "host/values/InPlugInIds.h"
 
 #include <cstdint>
 
@@ -13,7 +14,7 @@ class VeskLayoutAppImpl;
 
 class PalTextXmlContent : public PalBasePalette {
 public:
-    static constexpr int32_t kWindowId = 709951;
+    static constexpr int32_t kWindowId = inid::kWindowPalTextXmlContent;
     static constexpr int32_t kResourceId = 30119;
     static constexpr int32_t kParentWindowId = 4017;
     static constexpr int32_t kConfigId = 75;

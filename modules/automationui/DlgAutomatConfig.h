@@ -7,6 +7,7 @@
 #include "data/views/AutomatConfig.h"
 #include "data/views/PalAutomatConfigFolders.h"
 #include "data/views/PalAutomatConfigGeneral.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 #include "ix/window/IxPallete.h"
 #include "modules/automation/AutoSettings.h"
@@ -23,7 +24,7 @@ class IxStaticText;
 
 class PalAutomatConfigGeneral : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAD50F;
+    static constexpr int32_t kWindowId = inid::kWindowPalAutomatConfigGeneral;
     static constexpr int32_t kResourceId = view_pal_automat_config_general::kView;
 
     explicit PalAutomatConfigGeneral(DlgAutomatConfig &dialog);
@@ -59,7 +60,7 @@ private:
 
 class PalAutomatConfigFolders : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAD510;
+    static constexpr int32_t kWindowId = inid::kWindowPalAutomatConfigFolders;
     static constexpr int32_t kResourceId = view_pal_automat_config_folders::kView;
 
     explicit PalAutomatConfigFolders(DlgAutomatConfig &dialog);
@@ -94,7 +95,7 @@ private:
 
 class DlgAutomatConfig : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD32D;
+    static constexpr int32_t kWindowId = inid::kWindowDlgAutomatConfig;
     static constexpr int32_t kResourceId = view_automat_config::kView;
     static constexpr int32_t kTitleTextId = (147 << 16) | 1;
     static constexpr int32_t kModeAll = 0;

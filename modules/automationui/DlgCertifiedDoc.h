@@ -7,6 +7,7 @@
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTDatum.h"
 #include "data/views/CertifiedDoc.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -26,7 +27,7 @@ struct CertifiedDocInfo {
 
 class DlgCertifiedDoc : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD32A;
+    static constexpr int32_t kWindowId = inid::kWindowDlgCertifiedDoc;
     static constexpr int32_t kResourceId = view_certified_doc::kView;
     static constexpr int32_t kTitleTextId = (143 << 16) | 1;
     static constexpr int32_t kCommentLimit = 200;

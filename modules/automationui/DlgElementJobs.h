@@ -7,6 +7,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/string/ZTWString.h"
 #include "data/views/ElementJobs.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -19,7 +20,7 @@ class VeskLayoutApp;
 
 class DlgElementJobs : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD352;
+    static constexpr int32_t kWindowId = inid::kWindowDlgElementJobs;
     static constexpr int32_t kResourceId = view_element_jobs::kView;
     static constexpr int32_t kTitleTextId = (182 << 16) | 1;
     static constexpr int16_t kJobElement = 3;

@@ -5,6 +5,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "data/views/PalPdfJobParams.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 #include "modules/docpalette/DlgSelectDoc.h"
 
@@ -24,7 +25,7 @@ struct PdfJobParams {
 
 class PalPdfJobParams : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAD51D;
+    static constexpr int32_t kWindowId = inid::kWindowPalPdfJobParams;
     static constexpr int32_t kResourceId = view_pal_pdf_job_params::kView;
 
     PalPdfJobParams();

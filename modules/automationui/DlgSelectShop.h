@@ -7,6 +7,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/string/ZTWString.h"
 #include "data/views/SelectShop.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -28,7 +29,7 @@ struct ShopEntry {
 
 class DlgSelectShop : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD367;
+    static constexpr int32_t kWindowId = inid::kWindowDlgSelectShop;
     static constexpr int32_t kResourceId = view_select_shop::kView;
     static constexpr int32_t kTitleTextId = (273 << 16) | 1;
     static constexpr int16_t kShopExportType = 31;

@@ -7,6 +7,7 @@
 #include "app/ui/PalBasePalette.h"
 #include "base/core/string/ZTWString.h"
 #include "data/views/PalAutomatJobs.h"
+#include "host/values/InPlugInIds.h"
 #include "modules/automation/IAutomatJobsPanel.h"
 
 #include <cstdint>
@@ -19,7 +20,7 @@ class VeskLayoutApp;
 
 class PalAutomatJobs : public PalBasePalette, public IAutomatJobsPanel {
 public:
-    static constexpr int32_t kWindowId = 0xAD4F7;
+    static constexpr int32_t kWindowId = inid::kWindowPalAutomatJobs;
     static constexpr int32_t kResourceId = view_pal_automat_jobs::kView;
     static constexpr int32_t kParentWindowId = 4017;
     static constexpr int32_t kConfigId = 27;

@@ -4,6 +4,7 @@
 
 #include "app/ui/PalBasePalette.h"
 #include "data/views/PalAutomatLog.h"
+#include "host/values/InPlugInIds.h"
 #include "modules/automation/IAutomatLogPanel.h"
 
 #include <cstdint>
@@ -16,7 +17,7 @@ class VeskLayoutApp;
 
 class PalAutomatLog : public PalBasePalette, public IAutomatLogPanel {
 public:
-    static constexpr int32_t kWindowId = 0xAD4F8;
+    static constexpr int32_t kWindowId = inid::kWindowPalAutomatLog;
     static constexpr int32_t kResourceId = view_pal_automat_log::kView;
     static constexpr int32_t kParentWindowId = 4017;
     static constexpr int32_t kConfigId = 28;

@@ -7,6 +7,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "data/views/PalEditAutomatJobs.h"
+#include "host/values/InPlugInIds.h"
 #include "modules/automation/IAutomatQueuePanel.h"
 
 #include <cstdint>
@@ -21,7 +22,7 @@ class ZTWConfig;
 
 class PalEditAutomatJobs : public PalBasePalette, public IAutomatQueuePanel {
 public:
-    static constexpr int32_t kWindowId = 0xAD52A;
+    static constexpr int32_t kWindowId = inid::kWindowPalEditAutomatJobs;
     static constexpr int32_t kResourceId = view_pal_edit_automat_jobs::kView;
     static constexpr int32_t kParentWindowId = 4017;
     static constexpr int32_t kConfigId = 67;

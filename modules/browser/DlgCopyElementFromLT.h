@@ -8,6 +8,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "data/views/CopyElementFromLT.h"
 #include "datamodel/katData.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 #include "modules/browser/ElementCopyChoices.h"
 
@@ -22,11 +23,11 @@ class ZTWConfig;
 
 class DlgCopyElementFromLT : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD36C;
+    static constexpr int32_t kWindowId = inid::kWindowDlgCopyElementFromLT;
     static constexpr int32_t kResourceId = view_copy_element_from_lt::kView;
     static constexpr int32_t kTitleTextId = (278 << 16) | 1;
-    static constexpr int32_t kConfigTab = 0xAD55A;
-    static constexpr int32_t kCommonTab = 0xAD55B;
+    static constexpr int32_t kConfigTab = inid::kWindowPalConfig;
+    static constexpr int32_t kCommonTab = inid::kWindowPalCommon;
 
     explicit DlgCopyElementFromLT(VeskLayoutApp &app);
     ~DlgCopyElementFromLT() override;

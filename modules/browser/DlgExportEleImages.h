@@ -4,6 +4,7 @@
 
 #include "base/core/string/ZTWString.h"
 #include "data/views/ExportEleImages.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -12,7 +13,7 @@ class IxCheckBox;
 
 class DlgExportEleImages : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD336;
+    static constexpr int32_t kWindowId = inid::kWindowDlgExportEleImages;
     static constexpr int32_t kResourceId = view_export_ele_images::kView;
     static constexpr int32_t kTitleText = (152 << 16) | 1;
     static constexpr int32_t kAssignments = 0xAD515, kComponents = 0xAD516, kAssetComponentsOnly = 0xAD517,

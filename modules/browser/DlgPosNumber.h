@@ -7,6 +7,7 @@
 #include "base/core/container/ZTDynArr.h"
 #include "base/core/string/ZTWString.h"
 #include "data/views/PosNumber.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -20,7 +21,7 @@ class ZTKeyArr;
 
 class DlgPosNumber : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD33B;
+    static constexpr int32_t kWindowId = inid::kWindowDlgPosNumber;
     static constexpr int32_t kResourceId = view_pos_number::kView;
     static constexpr int32_t kTitleText = (157 << 16) | 1;
     static constexpr int32_t kUpIcon = 23350;

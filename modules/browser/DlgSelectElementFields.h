@@ -6,6 +6,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/list/MCVarData2.h"
 #include "data/views/SelectElementFields.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -14,7 +15,7 @@ class IxListBox;
 
 class DlgSelectElementFields : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD36D;
+    static constexpr int32_t kWindowId = inid::kWindowDlgSelectElementFields;
     static constexpr int32_t kResourceId = view_select_element_fields::kView;
     static constexpr int32_t kTitleText = (278 << 16) | 23;
     static constexpr int32_t kColumn = 1;

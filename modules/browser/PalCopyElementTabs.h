@@ -6,6 +6,7 @@
 #include "base/core/container/LBArray2.h"
 #include "data/views/PalCommon.h"
 #include "data/views/PalConfig.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 
 #include <cstdint>
@@ -21,7 +22,7 @@ class ZTWConfig;
 
 class PalConfig : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAD55A;
+    static constexpr int32_t kWindowId = inid::kWindowPalConfig;
     static constexpr int32_t kResourceId = view_pal_config::kView;
     static constexpr int32_t kTitleTextId = (278 << 16) | 2;
 
@@ -63,7 +64,7 @@ private:
 
 class PalCommon : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAD55B;
+    static constexpr int32_t kWindowId = inid::kWindowPalCommon;
     static constexpr int32_t kResourceId = view_pal_common::kView;
     static constexpr int32_t kTitleTextId = (278 << 16) | 3;
 

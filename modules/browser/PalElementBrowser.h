@@ -10,6 +10,7 @@
 #include "base/io/config/ZTWConfig.h"
 #include "datamodel/lanData.h"
 #include "datamodel/proData.h"
+#include "host/values/InPlugInIds.h"
 #include "modules/browser/ElementCriteria.h"
 #include "modules/browser/ElementCriteriaLists.h"
 #include "modules/browser/ElementBrowserViews.h"
@@ -48,7 +49,7 @@ struct CriteriaSources;
 
 class PalElementBrowser : public PalBasePalette, public ElementBrowserView {
 public:
-    static constexpr int32_t kWindowId = 0xAD4E5;
+    static constexpr int32_t kWindowId = inid::kWindowPalElementBrowser;
     static constexpr int32_t kResourceId = 30029;
     static constexpr int32_t kParentWindowId = 4006;
     static constexpr int32_t kTitleText = 0xCA0001;

@@ -17,6 +17,7 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "datamodel/komData.h"
 #include "datamodel/lnkData.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxUtils.h"
 #include "ix/objects/IxUIDRef.h"
@@ -38,8 +39,6 @@
 
 namespace pal_element_browser_buttons {
 
-// The element list palette, whose current element a link starts from.
-constexpr int32_t kElementListWindow = 0xAD4C9;
 // protyps of a group element and of an element derived from a master.
 constexpr int16_t kGroupElement = 1, kDerivedElement = 2;
 
@@ -72,7 +71,7 @@ namespace pbb = pal_element_browser_buttons;
 int32_t PalElementBrowser::MayLinkSelected(const proData &selected) {
     DataModelFactory *factory = m_impl.GetDataModelFactory();
     const Document *front = factory ? GetFrontDocDbContext(factory) : nullptr;
-    if (!front || !pbb::IsWindowShown(pbb::kElementListWindow))
+    if (!front || !pbb::IsWindowShown(inid::kWindowPalElementList))
         return 0;
     ModContextPtr context;
     if (!context)
@@ -101,7 +100,7 @@ int32_t PalElementBrowser::MayLinkSelected(const proData &selected) {
 }
 
 int32_t PalElementBrowser::CreateElementLink() {
-    if (!pbb::IsWindowShown(pbb::kElementListWindow)) {
+    if (!pbb::IsWindowShown(inid::kWindowPalElementList)) {
         UpdateButtonStates();
         return 0;
     }

@@ -5,6 +5,7 @@
 #include "app/ui/PalBasePalette.h"
 #include "base/core/string/ZTWString.h"
 #include "data/views/PalWebPreviewList.h"
+#include "host/values/InPlugInIds.h"
 #include "modules/browser/ElementBrowserViews.h"
 #include "modules/browser/WebPreviewListBoxData.h"
 
@@ -17,7 +18,7 @@ class VeskLayoutApp;
 
 class PalWebPreviewList : public PalBasePalette, public WebPreviewListView {
 public:
-    static constexpr int32_t kWindowId = 0xAD53A;
+    static constexpr int32_t kWindowId = inid::kWindowPalWebPreviewList;
     static constexpr int32_t kResourceId = view_pal_web_preview_list::kView;
     static constexpr int32_t kParentWindowId = 4001;
     static constexpr int32_t kTitleText = 0xFA0001;

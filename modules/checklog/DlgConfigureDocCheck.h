@@ -7,6 +7,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/string/ZTWString.h"
 #include "data/views/ConfigureDocCheck.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 #include "modules/checklog/DocCheckData.h"
 
@@ -19,7 +20,7 @@ class VeskLayoutApp;
 
 class DlgConfigureDocCheck : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD34B;
+    static constexpr int32_t kWindowId = inid::kWindowDlgConfigureDocCheck;
     static constexpr int32_t kResourceId = view_configure_doc_check::kView;
     static constexpr int32_t kTitleTextId = 0xAE0001;
 

@@ -6,6 +6,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/string/ZTWString.h"
 #include "data/views/PalLogList.h"
+#include "host/values/InPlugInIds.h"
 #include "modules/checklog/LogListData.h"
 
 #include <cstdint>
@@ -19,7 +20,7 @@ class ZTSelector2;
 
 class PalLogList : public PalBasePalette {
 public:
-    static constexpr int32_t kWindowId = 0xAD4E1;
+    static constexpr int32_t kWindowId = inid::kWindowPalLogList;
     static constexpr int32_t kResourceId = view_pal_log_list::kView;
     static constexpr int32_t kParentWindowId = 4001;
     static constexpr int32_t kTitleTextId = 0xDA0001;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/views/CreateCopyText.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -12,7 +13,7 @@ class IxCheckBox;
 
 class DlgCreateCopyText : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD36A;
+    static constexpr int32_t kWindowId = inid::kWindowDlgAsnOrCreateCopyText;
     static constexpr int32_t kResourceId = view_create_copy_text::kView;
     static constexpr int32_t kTitleText = 0xBF0001;
     // The check boxes, in the order of the values.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ix/window/IxDialog.h"
+#include "host/values/InPlugInIds.h"
 #include "managers/sql/KomPredecessorInfoArr.h"
 
 #include <cstdint>
@@ -13,7 +14,7 @@ class MCVarData2;
 
 class DlgComponentHistory : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD344;
+    static constexpr int32_t kWindowId = inid::kWindowDlgComponentHistory;
     static constexpr int32_t kResourceId = 20068;
     static constexpr int32_t kTitleText = 0xA80001;
     static constexpr int32_t kList = 709909;

@@ -9,6 +9,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "data/views/EditComponent.h"
 #include "datamodel/komData.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -22,12 +23,12 @@ class ZTConfig;
 
 class DlgEditComponent : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD309;
+    static constexpr int32_t kWindowId = inid::kWindowDlgEditComponent;
     static constexpr int32_t kResourceId = view_edit_component::kView;
     static constexpr int32_t kTitleTextId = 0x650001;
     // The tab pages' windows.
-    static constexpr int32_t kGeneralTab = 0xAD4D1;
-    static constexpr int32_t kArticleTab = 0xAD43E;
+    static constexpr int32_t kGeneralTab = inid::kWindowPalEditCompGeneralProp;
+    static constexpr int32_t kArticleTab = inid::kWindowPalEditCompArtAssign;
 
     // The modes: their titles' text ids.
     enum : int32_t {

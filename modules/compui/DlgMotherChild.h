@@ -5,6 +5,7 @@
 
 #include "base/core/string/ZTWString.h"
 #include "data/views/MotherChild.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/window/IxDialog.h"
 
@@ -15,7 +16,7 @@ class IxEdit;
 
 class DlgMotherChild : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD347;
+    static constexpr int32_t kWindowId = inid::kWindowDlgMotherChild;
     static constexpr int32_t kResourceId = view_mother_child::kView;
     static constexpr int32_t kTitleText = 0xAA0001;
     static constexpr int32_t kOriginalText = 0xAA0002;

@@ -5,6 +5,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "data/views/SelectComponents.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -15,7 +16,7 @@ class MCVarData2;
 
 class DlgSelectComponents : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD35B;
+    static constexpr int32_t kWindowId = inid::kWindowDlgSelectComponents;
     static constexpr int32_t kResourceId = view_select_components::kView;
     static constexpr int32_t kTitleText = 0xBB0001;
     static constexpr int32_t kColumnId = 1;

@@ -6,6 +6,7 @@
 #include "app/ui/SelectListBoxData.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "data/views/SelectEleForCompSync.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -16,7 +17,7 @@ class LBArray2;
 
 class DlgSelectEleForCompSync : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD36E;
+    static constexpr int32_t kWindowId = inid::kWindowDlgSelectEleForCompSync;
     static constexpr int32_t kResourceId = view_select_ele_for_comp_sync::kView;
     static constexpr int32_t kTitleText = 0x1180001;
     static constexpr int32_t kColumnTitleText = 0x4000B;

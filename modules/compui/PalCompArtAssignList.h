@@ -4,6 +4,7 @@
 
 #include "app/ui/PalBasePalette.h"
 #include "data/views/PalCompArtAssignList.h"
+#include "host/values/InPlugInIds.h"
 #include "modules/compui/CompArtAssignListBoxData.h"
 
 #include <cstdint>
@@ -13,7 +14,7 @@ class ModCompUI;
 
 class PalCompArtAssignList : public PalBasePalette {
 public:
-    static constexpr int32_t kWindowId = 0xAD53D;
+    static constexpr int32_t kWindowId = inid::kWindowPalCompArtAssignList;
     static constexpr int32_t kResourceId = view_pal_comp_art_assign_list::kView;
     static constexpr int32_t kParentWindowId = 4003;
     static constexpr int32_t kTitleTextId = (256 << 16) | 1;

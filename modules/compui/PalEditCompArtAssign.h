@@ -10,6 +10,7 @@
 #include "datamodel/artData.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 
 #include <cstdint>
@@ -77,7 +78,7 @@ private:
 
 class PalEditCompArtAssign : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAD43E;
+    static constexpr int32_t kWindowId = inid::kWindowPalEditCompArtAssign;
     static constexpr int32_t kResourceId = view_pal_edit_comp_art_assign::kView;
     static constexpr int32_t kTitleTextId = 0x650011;
     static constexpr int32_t kDoubleClick = 5;

@@ -7,6 +7,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "data/views/PalEditCompGeneralProp.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 #include "modules/components/CompPropertySetting.h"
 #include "modules/compui/CompGeneralRules.h"
@@ -29,7 +30,7 @@ class lvaData;
 
 class PalEditCompGeneralProp : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAD4D1;
+    static constexpr int32_t kWindowId = inid::kWindowPalEditCompGeneralProp;
     static constexpr int32_t kResourceId = view_pal_edit_comp_general_prop::kView;
     static constexpr int32_t kTitleTextId = 0x650003;
     // The lists: kinds 0 to 5, then component type 7.

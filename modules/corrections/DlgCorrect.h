@@ -7,6 +7,7 @@
 #include "data/views/Correct.h"
 #include "datamodel/kavData.h"
 #include "datamodel/korData.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -18,7 +19,7 @@ class ZTWConfig;
 
 class DlgCorrect : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD319;
+    static constexpr int32_t kWindowId = inid::kWindowDlgCorrect;
     static constexpr int32_t kResourceId = view_correct::kView;
     static constexpr int32_t kTitleTextId = 0x7F0001;
     static constexpr int32_t kTitleLabel = 0xAD515, kTitle = 0xAD516, kDescriptionLabel = 0xAD517,

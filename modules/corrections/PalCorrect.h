@@ -7,6 +7,7 @@
 #include "app/ui/PalBasePalette.h"
 #include "base/core/container/ZTObjArr.h"
 #include "data/views/PalCorrect.h"
+#include "host/values/InPlugInIds.h"
 #include "modules/corrections/CorrListData.h"
 
 #include <cstdint>
@@ -23,7 +24,7 @@ class VeskLayoutApp;
 
 class PalCorrect : public PalBasePalette {
 public:
-    static constexpr int32_t kWindowId = 0xAD508;
+    static constexpr int32_t kWindowId = inid::kWindowPalCorrect;
     static constexpr int32_t kResourceId = view_pal_correct::kView;
     static constexpr int32_t kParentWindowId = 4010;
     static constexpr int32_t kTitleTextId = (224 << 16) | 1;

@@ -5,6 +5,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "data/views/PalDebugJobParams.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 #include "modules/docpalette/DlgSelectDoc.h"
 
@@ -20,9 +21,9 @@ class VeskLayoutApp;
 
 class PalDebugJobParams : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAD542;
+    static constexpr int32_t kWindowId = inid::kWindowPalDebugJobParams;
     static constexpr int32_t kResourceId = view_pal_debug_job_params::kView;
-    static constexpr int32_t kChooserWindowId = 709378;
+    static constexpr int32_t kChooserWindowId = inid::kWindowDlgSelectDoc;
     static constexpr int32_t kJobPdf = 11;
 
     PalDebugJobParams();

@@ -13,6 +13,7 @@
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/string/ZTWString.h"
 #include "data/views/PalDebug.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxStory.h"
 #include "ix/objects/IxVorgaben.h"
@@ -66,7 +67,7 @@ struct DebugButtons {
 
 class PalDebug : public PalBasePalette {
 public:
-    static constexpr int32_t kWindowId = 0xAD4E2;
+    static constexpr int32_t kWindowId = inid::kWindowPalDebug;
     static constexpr int32_t kResourceId = view_pal_debug::kView;
     static constexpr int32_t kParentWindowId = 4001;
     static constexpr int32_t kTitleTextId = (219 << 16) | 1;

@@ -10,6 +10,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "data/views/SelectDoc.h"
 #include "datamodel/lanData.h"
+#include "host/values/InPlugInIds.h"
 
 #include <cstdint>
 #include <new>
@@ -37,7 +38,7 @@ class ZTObjHashTable;
 
 class DlgSelectDoc : public DlgBaseDialog {
 public:
-    static constexpr int32_t kWindowId = 709378;
+    static constexpr int32_t kWindowId = inid::kWindowDlgSelectDoc;
     static constexpr int32_t kResourceId = view_select_doc::kView;
     static constexpr int32_t kTitleSelectDocument = 0x604F7;
     static constexpr int32_t kOkText = 0x60004;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/ui/PalBasePalette.h"
+#include "host/values/InPlugInIds.h"
 #include "modules/docpalette/DpgListData.h"
 
 #include <cstdint>
@@ -18,7 +19,8 @@ class dpgData;
 
 class PalDocPageList : public PalBasePalette {
 public:
-    static constexpr int32_t kWindowId = 709899, kResourceId = 30067, kParentWindowId = 4010, kConfigId = 45;
+    static constexpr int32_t kWindowId = inid::kWindowPalDocPageList, kResourceId = 30067, kParentWindowId = 4010,
+                             kConfigId = 45;
     static constexpr int32_t kTitleText = 0xEE0001;
     static constexpr int32_t kList = 709910;
     // The drag payload of a page layout: a KeyMessage with the raster page key.

@@ -13,6 +13,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/string/ZTString.h"
 #include "data/views/PalDocument.h"
+#include "host/values/InPlugInIds.h"
 #include "modules/docpalette/PalDocumentLayout.h"
 #include "modules/docpalette/PalDocumentRules.h"
 
@@ -42,7 +43,7 @@ class ZTObjHashTable;
 
 class PalDocument : public PalBasePalette {
 public:
-    static constexpr int32_t kWindowId = 709968;
+    static constexpr int32_t kWindowId = inid::kWindowPalDocument;
     static constexpr int32_t kResourceId = view_pal_document::kView;
     static constexpr int32_t kParentWindowId = 4010;
     static constexpr int32_t kConfigId = 81;

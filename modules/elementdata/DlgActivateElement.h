@@ -6,6 +6,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
 #include "data/views/ActivateElement.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -19,7 +20,7 @@ class proData;
 
 class DlgActivateElement : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD333;
+    static constexpr int32_t kWindowId = inid::kWindowDlgActivateElement;
     static constexpr int32_t kResourceId = view_activate_element::kView;
     // "Activate elements" (block 149, text 1).
     static constexpr int32_t kTitleTextId = (149 << 16) | 1;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/views/DeleteElements.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -13,7 +14,7 @@ class IxCheckBox;
 
 class DlgDeleteElements : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD368;
+    static constexpr int32_t kWindowId = inid::kWindowDlgDeleteElements;
     static constexpr int32_t kResourceId = view_delete_elements::kView;
     // "Delete elements" (block 190, text 1).
     static constexpr int32_t kTitleTextId = (190 << 16) | 1;

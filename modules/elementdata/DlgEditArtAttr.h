@@ -5,6 +5,7 @@
 #include "data/views/PalEditArtAttrProperty.h"
 #include "datamodel/aflData.h"
 #include "datamodel/lanData.h"
+#include "host/values/InPlugInIds.h"
 #include "modules/elementdata/PalEditArtAttrListData.h"
 #include "modules/elementdata/PalEditProperty.h"
 
@@ -14,7 +15,7 @@ class DataModelFactory;
 
 class PalEditArtAttrProperty : public PalEditProperty {
 public:
-    static constexpr int32_t kWindowId = 0xAD519;
+    static constexpr int32_t kWindowId = inid::kWindowPalEditArtAttrProperty;
     static constexpr int32_t kResourceId = view_pal_edit_art_attr_property::kView;
     // "Article attribute properties" (block 198, text 1).
     static constexpr int32_t kTitleTextId = (198 << 16) | 1;
@@ -39,7 +40,7 @@ private:
 
 class DlgEditArtAttr : public DlgEditPropertyFrame {
 public:
-    static constexpr int32_t kWindowId = 0xAD232;
+    static constexpr int32_t kWindowId = inid::kWindowDlgEditArtAttr;
     static constexpr int32_t kResourceId = view_edit_art_attr::kView;
     // "Edit article attributes" (block 144, text 1).
     static constexpr int32_t kTitleTextId = (144 << 16) | 1;

@@ -5,6 +5,7 @@
 #include "data/views/PalEditArticleProperty.h"
 #include "datamodel/artData.h"
 #include "datamodel/lanData.h"
+#include "host/values/InPlugInIds.h"
 #include "modules/elementdata/PalEditArticleListData.h"
 #include "modules/elementdata/PalEditProperty.h"
 
@@ -14,7 +15,7 @@ class DataModelFactory;
 
 class PalEditArticleProperty : public PalEditProperty {
 public:
-    static constexpr int32_t kWindowId = 0xAD500;
+    static constexpr int32_t kWindowId = inid::kWindowPalEditArticleProperty;
     static constexpr int32_t kResourceId = view_pal_edit_article_property::kView;
     // "Article properties" (block 199, text 1).
     static constexpr int32_t kTitleTextId = (199 << 16) | 1;
@@ -39,7 +40,7 @@ private:
 
 class DlgEditArticle : public DlgEditPropertyFrame {
 public:
-    static constexpr int32_t kWindowId = 0xAD22B;
+    static constexpr int32_t kWindowId = inid::kWindowDlgEditArticle;
     static constexpr int32_t kResourceId = view_edit_article::kView;
     // "Edit article" (block 145, text 1).
     static constexpr int32_t kTitleTextId = (145 << 16) | 1;

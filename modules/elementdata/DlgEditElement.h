@@ -10,6 +10,7 @@
 #include "data/views/PalEditElementProperty.h"
 #include "datamodel/lanData.h"
 #include "datamodel/proData.h"
+#include "host/values/InPlugInIds.h"
 #include "modules/elementdata/PalEditElementListData.h"
 #include "modules/elementdata/PalEditProperty.h"
 
@@ -23,7 +24,7 @@ class VeskLayoutApp;
 
 class PalEditElementProperty : public PalEditProperty {
 public:
-    static constexpr int32_t kWindowId = 0xAD4D0;
+    static constexpr int32_t kWindowId = inid::kWindowPalEditElementProperty;
     static constexpr int32_t kResourceId = view_pal_edit_element_property::kView;
     // "General properties" (block 195, text 1).
     static constexpr int32_t kTitleTextId = (195 << 16) | 1;
@@ -79,7 +80,7 @@ private:
 
 class DlgEditElement : public DlgEditPropertyFrame {
 public:
-    static constexpr int32_t kWindowId = 0xAD208;
+    static constexpr int32_t kWindowId = inid::kWindowDlgEditElement;
     static constexpr int32_t kResourceId = view_edit_element::kView;
     // "Edit element" and "New element" (block 102, texts 1 and 2).
     static constexpr int32_t kEditTitle = (102 << 16) | 1;

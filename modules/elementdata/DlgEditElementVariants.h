@@ -6,6 +6,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/list/MCData2.h"
 #include "data/views/EditElementVariants.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <memory>
@@ -39,7 +40,7 @@ private:
 
 class DlgEditElementVariants : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD369;
+    static constexpr int32_t kWindowId = inid::kWindowDlgEditElementVariants;
     static constexpr int32_t kResourceId = view_edit_element_variants::kView;
     // "Variants" and "All variants" (block 275, texts 1 and 2).
     static constexpr int32_t kTitleTextId = (275 << 16) | 1;

@@ -6,6 +6,7 @@
 #include "data/views/PalEditPriceProperty.h"
 #include "datamodel/lanData.h"
 #include "datamodel/prsData.h"
+#include "host/values/InPlugInIds.h"
 #include "modules/elementdata/PalEditPriceListData.h"
 #include "modules/elementdata/PalEditProperty.h"
 
@@ -15,7 +16,7 @@ class DataModelFactory;
 
 class PalEditPriceProperty : public PalEditProperty {
 public:
-    static constexpr int32_t kWindowId = 0xAD501;
+    static constexpr int32_t kWindowId = inid::kWindowPalEditPriceProperty;
     static constexpr int32_t kResourceId = view_pal_edit_price_property::kView;
     // "Price properties" (block 200, text 1).
     static constexpr int32_t kTitleTextId = (200 << 16) | 1;
@@ -42,7 +43,7 @@ private:
 
 class DlgEditPrice : public DlgEditPropertyFrame {
 public:
-    static constexpr int32_t kWindowId = 0xAD22C;
+    static constexpr int32_t kWindowId = inid::kWindowDlgEditPrice;
     static constexpr int32_t kResourceId = view_edit_price::kView;
     // "Edit price" (block 146, text 1).
     static constexpr int32_t kTitleTextId = (146 << 16) | 1;

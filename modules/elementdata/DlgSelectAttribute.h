@@ -10,6 +10,7 @@
 #include "datamodel/atyData.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/lanData.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -22,7 +23,7 @@ class IxTreeCtrl;
 
 class DlgSelectAttribute : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD329;
+    static constexpr int32_t kWindowId = inid::kWindowDlgSelectAttribute;
     static constexpr int32_t kResourceId = view_select_attribute::kView;
     // "Select attributes" (block 142, text 1).
     static constexpr int32_t kTitleTextId = (142 << 16) | 1;

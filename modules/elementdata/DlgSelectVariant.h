@@ -8,6 +8,7 @@
 #include "base/core/string/ZTWString.h"
 #include "data/views/SelectVariant.h"
 #include "datamodel/katData.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -24,7 +25,7 @@ class VeskLayoutApp;
 
 class DlgSelectVariant : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD36B;
+    static constexpr int32_t kWindowId = inid::kWindowDlgSelectVariant;
     static constexpr int32_t kResourceId = view_select_variant::kView;
     // "Select variants" (block 277, text 1).
     static constexpr int32_t kTitleTextId = (277 << 16) | 1;

@@ -7,6 +7,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "data/views/PalEditGroupElementProperty.h"
 #include "datamodel/proData.h"
+#include "host/values/InPlugInIds.h"
 #include "modules/elementdata/PalEditProperty.h"
 
 #include <cstdint>
@@ -22,7 +23,7 @@ class VeskLayoutApp;
 
 class PalEditGroupElementProperty : public PalEditProperty {
 public:
-    static constexpr int32_t kWindowId = 0xAD4FE;
+    static constexpr int32_t kWindowId = inid::kWindowPalEditGroupElementProperty;
     static constexpr int32_t kResourceId = view_pal_edit_group_element_property::kView;
     // "Group properties" (block 196, text 1).
     static constexpr int32_t kTitleTextId = (196 << 16) | 1;

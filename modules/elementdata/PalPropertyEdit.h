@@ -10,6 +10,7 @@
 #include "base/core/string/ZTWString.h"
 #include "data/views/PalPropertyEdit.h"
 #include "datamodel/kavData.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/objects/IxUIDRef.h"
 #include "modules/elementdata/PlhPropertyInfo.h"
 
@@ -26,7 +27,7 @@ class ZTDataSet2;
 
 class PalPropertyEdit : public PalBasePalette {
 public:
-    static constexpr int32_t kWindowId = 0xAD53B;
+    static constexpr int32_t kWindowId = inid::kWindowPalPropertyEdit;
     static constexpr int32_t kResourceId = view_pal_property_edit::kView;
     static constexpr int32_t kParentWindowId = 4016;
     static constexpr int32_t kWindowNumber = 71;

@@ -6,6 +6,7 @@
 #include "app/contracts/LanguageContext.h"
 #include "app/ui/PalBasePalette.h"
 #include "base/core/container/ZTObjArr.h"
+#include "host/values/InPlugInIds.h"
 
 #include <cstdint>
 #include <memory>
@@ -21,7 +22,7 @@ class proKeyObj;
 
 class PalArticleList : public PalBasePalette {
 public:
-    static constexpr int32_t kWindowId = 0xAD4DD, kResourceId = 30021, kParentWindowId = 4001,
+    static constexpr int32_t kWindowId = inid::kWindowPalArticleList, kResourceId = 30021, kParentWindowId = 4001,
                              kTitleTextId = (211 << 16) | 1, kConfigId = 10;
     static constexpr int32_t kList = 0xAD515, kEditButton = 0xAD516;
     // "Edit article"; the row counts "%lu article" and "%lu articles" (block 6).

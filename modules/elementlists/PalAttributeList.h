@@ -6,6 +6,7 @@
 #include "app/contracts/LanguageContext.h"
 #include "app/ui/PalBasePalette.h"
 #include "base/core/container/ZTObjArr.h"
+#include "host/values/InPlugInIds.h"
 
 #include <cstdint>
 #include <memory>
@@ -19,7 +20,7 @@ class VeskLayoutApp;
 
 class PalAttributeList : public PalBasePalette {
 public:
-    static constexpr int32_t kWindowId = 0xAD4DC, kResourceId = 30020, kParentWindowId = 4001,
+    static constexpr int32_t kWindowId = inid::kWindowPalAttributeList, kResourceId = 30020, kParentWindowId = 4001,
                              kTitleTextId = (212 << 16) | 1, kConfigId = 9;
     static constexpr int32_t kList = 0xAD515, kNewButton = 0xAD516, kEditButton = 0xAD517, kDeleteButton = 0xAD518;
     static constexpr int32_t kListDoubleClick = 5;

@@ -9,6 +9,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/katData.h"
 #include "datamodel/proData.h"
+#include "host/values/InPlugInIds.h"
 
 #include <cstdint>
 #include <memory>
@@ -20,7 +21,7 @@ class VeskLayoutApp;
 
 class PalIndexList : public PalBasePalette {
 public:
-    static constexpr int32_t kWindowId = 0xAD51B, kResourceId = 30083, kParentWindowId = 4001,
+    static constexpr int32_t kWindowId = inid::kWindowPalIndexList, kResourceId = 30083, kParentWindowId = 4001,
                              kTitleTextId = (242 << 16) | 1, kConfigId = 54;
     static constexpr int32_t kList = 0xAD515, kDeleteButton = 0xAD517;
     static constexpr int32_t kListDoubleClick = 5;

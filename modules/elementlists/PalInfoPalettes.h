@@ -7,6 +7,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/string/ZTWString.h"
+#include "host/values/InPlugInIds.h"
 
 #include <cstdint>
 
@@ -25,7 +26,7 @@ ZTWString InfoHeaderLine(const ZTWString &name);
 
 class PalElementInfo : public PalBasePalette {
 public:
-    static constexpr int32_t kWindowId = 0xAD4FC, kResourceId = 30052, kParentWindowId = 4001,
+    static constexpr int32_t kWindowId = inid::kWindowPalElementInfo, kResourceId = 30052, kParentWindowId = 4001,
                              kTitleTextId = (227 << 16) | 1, kConfigId = 32;
     static constexpr int32_t kDescriptionEdit = 0xAD515, kInformationEdit = 0xAD516;
 
@@ -54,7 +55,7 @@ private:
 
 class PalArticleInfo : public PalBasePalette {
 public:
-    static constexpr int32_t kWindowId = 0xAD528, kResourceId = 30096, kParentWindowId = 4001,
+    static constexpr int32_t kWindowId = inid::kWindowPalArticleInfo, kResourceId = 30096, kParentWindowId = 4001,
                              kTitleTextId = (249 << 16) | 1, kConfigId = 66;
     static constexpr int32_t kFieldPopup = 0xAD515, kTextEdit = 0xAD516;
 

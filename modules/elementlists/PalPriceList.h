@@ -6,6 +6,7 @@
 #include "app/contracts/LanguageContext.h"
 #include "app/ui/PalBasePalette.h"
 #include "base/core/container/ZTObjArr.h"
+#include "host/values/InPlugInIds.h"
 
 #include <cstdint>
 #include <memory>
@@ -19,7 +20,7 @@ class VeskLayoutApp;
 
 class PalPriceList : public PalBasePalette {
 public:
-    static constexpr int32_t kWindowId = 0xAD4DB, kResourceId = 30019, kParentWindowId = 4001,
+    static constexpr int32_t kWindowId = inid::kWindowPalPriceList, kResourceId = 30019, kParentWindowId = 4001,
                              kTitleTextId = (210 << 16) | 1, kConfigId = 8;
     static constexpr int32_t kList = 0xAD515, kEditButton = 0xAD516;
     static constexpr int32_t kListDoubleClick = 5;

@@ -7,6 +7,7 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "data/views/PalEleDetailsAssignThumbs.h"
 #include "datamodel/proData.h"
+#include "host/values/InPlugInIds.h"
 #include "modules/browser/ElementBrowserViews.h"
 #include "modules/elementthumbs/AssignedThumbsCollect.h"
 #include "modules/picturesui/models/ImageBrowserImageListData.h"
@@ -38,7 +39,7 @@ AssignedThumbsButtons EvaluateAssignedThumbsButtons(const AssignedThumbsState &s
 
 class PalEleDetailsAssignThumbs : public PalBasePalette, public AssignedThumbsView {
 public:
-    static constexpr int32_t kWindowId = 0xAD4F6;
+    static constexpr int32_t kWindowId = inid::kWindowPalEleDetailsAssignThumbs;
     static constexpr int32_t kResourceId = view_pal_ele_details_assign_thumbs::kView;
     static constexpr int32_t kParentWindowId = 4006;
     static constexpr int32_t kTitleText = (205 << 16) | 1;

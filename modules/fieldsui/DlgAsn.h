@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ix/window/IxDialog.h"
+#include "host/values/InPlugInIds.h"
 #include "modules/fields/WorkingPageRanges.h"
 
 #include <cstdint>
@@ -13,7 +14,7 @@ class IxEdit;
 
 class DlgAsn : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD36A;
+    static constexpr int32_t kWindowId = inid::kWindowDlgAsnOrCreateCopyText;
     static constexpr int32_t kResourceId = 20110;
     static constexpr int32_t kNumber = 0xAD515;
     static constexpr int32_t kMaxDigits = 6;

@@ -6,6 +6,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/string/ZTWString.h"
 #include "data/views/Job.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 #include "ix/window/IxWindowManager.h"
 #include "modules/jobs/JobDialogData.h"
@@ -21,7 +22,7 @@ class VeskLayoutApp;
 
 class DlgJob : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD315;
+    static constexpr int32_t kWindowId = inid::kWindowDlgJob;
     static constexpr int32_t kResourceId = view_job::kView;
     static constexpr int32_t kTitleText = 0x7C0001;
 

@@ -7,6 +7,7 @@
 #include "data/views/JobDunka.h"
 #include "data/views/PalJobDunkaDocument.h"
 #include "data/views/PalJobDunkaGeneral.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 #include "ix/window/IxPallete.h"
 
@@ -54,7 +55,7 @@ protected:
 
 class PalJobDunkaGeneral : public PalJobDunkaTab {
 public:
-    static constexpr int32_t kWindowId = 0xAD522;
+    static constexpr int32_t kWindowId = inid::kWindowPalJobDunkaGeneral;
     static constexpr int32_t kResourceId = view_pal_job_dunka_general::kView;
     static constexpr int32_t kList = view_pal_job_dunka_general::kList;
 
@@ -64,7 +65,7 @@ public:
 
 class PalJobDunkaDocument : public PalJobDunkaTab {
 public:
-    static constexpr int32_t kWindowId = 0xAD523;
+    static constexpr int32_t kWindowId = inid::kWindowPalJobDunkaDocument;
     static constexpr int32_t kResourceId = view_pal_job_dunka_document::kView;
     static constexpr int32_t kList = view_pal_job_dunka_document::kList;
 
@@ -83,7 +84,7 @@ private:
 
 class DlgJobDunka : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD34C;
+    static constexpr int32_t kWindowId = inid::kWindowDlgJobDunka;
     static constexpr int32_t kResourceId = view_job_dunka::kView;
     static constexpr int32_t kTitleText = 0xAF0001;
 

@@ -6,6 +6,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/string/ZTWString.h"
 #include "data/views/JobReceiver.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -19,7 +20,7 @@ class ZTObjHashTable;
 
 class DlgJobReceiver : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD317;
+    static constexpr int32_t kWindowId = inid::kWindowDlgJobReceiver;
     static constexpr int32_t kResourceId = view_job_receiver::kView;
     static constexpr int32_t kTitleText = 0x7C0020;
     static constexpr int32_t kLeftTree = 0xAD571, kRightTree = 0xAD570, kAdd = 0xAD56E, kRemove = 0xAD56F;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/views/SearchJob.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -14,7 +15,7 @@ class VeskLayoutApp;
 
 class DlgSearchJob : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD316;
+    static constexpr int32_t kWindowId = inid::kWindowDlgSearchJob;
     static constexpr int32_t kResourceId = view_search_job::kView;
     static constexpr int32_t kTitleText = 0x7D0001;
 

@@ -8,6 +8,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/string/ZTWString.h"
 #include "data/views/PalJobAttachOpen.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 
 #include <cstdint>
@@ -24,7 +25,7 @@ class dokKeyObj;
 
 class PalJobAttachOpen : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAFB34;
+    static constexpr int32_t kWindowId = inid::kWindowPalJobAttachOpen;
     static constexpr int32_t kResourceId = view_pal_job_attach_open::kView;
     static constexpr int32_t kTitleText = 0x7C001B;
     static constexpr int32_t kFolioDefault = 0xAD57C, kLayoutDefault = 0xAD57D, kFolios = 0xAD578, kLayouts = 0xAD57B,

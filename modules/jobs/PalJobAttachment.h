@@ -6,6 +6,7 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "data/views/PalJobAttachment.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 
 #include <cstdint>
@@ -19,12 +20,12 @@ class VeskLayoutApp;
 
 class PalJobAttachment : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAD4ED;
+    static constexpr int32_t kWindowId = inid::kWindowPalJobAttachment;
     static constexpr int32_t kResourceId = view_pal_job_attachment::kView;
     static constexpr int32_t kTitleText = 0x7C0003;
     static constexpr int32_t kAttachDocument = 0xAD540, kAttachAssets = 0xAD541, kRemove = 0xAD542, kTree = 0xAD543;
     static constexpr int32_t kDocumentIcon = 23260, kAssetIcon = 20090;
-    static constexpr int32_t kImageBrowserWindow = 0xAD4CF;
+    static constexpr int32_t kImageBrowserWindow = inid::kWindowPalImageBrowser;
 
     PalJobAttachment(VeskLayoutApp *app, DlgJob *dialog);
     ~PalJobAttachment() override;

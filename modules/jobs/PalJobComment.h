@@ -2,11 +2,12 @@
 #pragma once
 
 #include "data/views/PalJobComment.h"
+#include "host/values/InPlugInIds.h"
 #include "modules/jobs/PalJobTextTab.h"
 
 class PalJobComment : public PalJobTextTab {
 public:
-    static constexpr int32_t kWindowId = 0xAD4EE;
+    static constexpr int32_t kWindowId = inid::kWindowPalJobComment;
     static constexpr int32_t kResourceId = view_pal_job_comment::kView;
     static constexpr int32_t kTitleText = 0x7C0007;
 

@@ -2,11 +2,12 @@
 #pragma once
 
 #include "data/views/PalJobDescription.h"
+#include "host/values/InPlugInIds.h"
 #include "modules/jobs/PalJobTextTab.h"
 
 class PalJobDescription : public PalJobTextTab {
 public:
-    static constexpr int32_t kWindowId = 0xAD4EF;
+    static constexpr int32_t kWindowId = inid::kWindowPalJobDescription;
     static constexpr int32_t kResourceId = view_pal_job_description::kView;
     static constexpr int32_t kTitleText = 0x7C0008;
 

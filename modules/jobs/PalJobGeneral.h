@@ -4,6 +4,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "data/views/PalJobGeneral.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 #include "modules/jobs/JobDialogModes.h"
 
@@ -18,7 +19,7 @@ class VeskLayoutApp;
 
 class PalJobGeneral : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAD4F0;
+    static constexpr int32_t kWindowId = inid::kWindowPalJobGeneral;
     static constexpr int32_t kResourceId = view_pal_job_general::kView;
     static constexpr int32_t kTitleText = 0x7C0009;
     static constexpr int32_t kTitle = 0xAD547, kTo = 0xAD548, kInWorkBy = 0xAD549, kCreated = 0xAD54A,

@@ -11,6 +11,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/string/ZTWString.h"
 #include "data/views/PalJobList.h"
+#include "host/values/InPlugInIds.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/jobs/JobListBoxData.h"
 
@@ -27,7 +28,7 @@ class VeskLayoutApp;
 
 class PalJobList : public PalBasePalette {
 public:
-    static constexpr int32_t kWindowId = 0xAD4E4;
+    static constexpr int32_t kWindowId = inid::kWindowPalJobList;
     static constexpr int32_t kResourceId = view_pal_job_list::kView;
     static constexpr int32_t kParentWindowId = 4005;
     static constexpr int32_t kConfigId = 15;

@@ -8,6 +8,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/string/ZTWString.h"
 #include "data/views/PalJobListDunka.h"
+#include "host/values/InPlugInIds.h"
 #include "modules/jobs/JobListBoxDataDunka.h"
 
 #include <cstdint>
@@ -22,7 +23,7 @@ class VeskLayoutApp;
 
 class PalJobListDunka : public PalBasePalette {
 public:
-    static constexpr int32_t kWindowId = 0xAD521;
+    static constexpr int32_t kWindowId = inid::kWindowPalJobListDunka;
     static constexpr int32_t kResourceId = view_pal_job_list_dunka::kView;
     static constexpr int32_t kParentWindowId = 4005;
     static constexpr int32_t kConfigId = 59;
@@ -35,7 +36,7 @@ public:
                              kPromotion = 0xAD571, kFilterLabel = 0xAD572, kFilter = 0xAD573, kSortLabel = 0xAD574,
                              kSort = 0xAD575;
     static constexpr int32_t kEventDoubleClick = 5;
-    static constexpr int32_t kLogoPalette = 0xAD4E6;
+    static constexpr int32_t kLogoPalette = inid::kWindowPalLogo;
     static constexpr int32_t kSymbolOrderNotDone = 3;
 
     explicit PalJobListDunka(VeskLayoutApp &app);

@@ -7,6 +7,7 @@
 #include "base/core/object/ZTComparator.h"
 #include "base/core/value/ZTDatum.h"
 #include "data/views/PalJobSchedule.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 #include "modules/jobs/JobDialogModes.h"
 
@@ -27,7 +28,7 @@ public:
 
 class PalJobSchedule : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAFBA0;
+    static constexpr int32_t kWindowId = inid::kWindowPalJobSchedule;
     static constexpr int32_t kResourceId = view_pal_job_schedule::kView;
     static constexpr int32_t kTitleText = 0x7C0023;
     static constexpr int32_t kManual = 0xAD560, kByStatus = 0xAD563, kDate = 0xAD562, kStatus = 0xAD565,

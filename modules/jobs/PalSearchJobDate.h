@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/views/PalSearchJobDate.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 
 #include <cstdint>
@@ -13,7 +14,7 @@ class JobFilter;
 
 class PalSearchJobDate : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAD4F3;
+    static constexpr int32_t kWindowId = inid::kWindowPalSearchJobDate;
     static constexpr int32_t kResourceId = view_pal_search_job_date::kView;
     static constexpr int32_t kTitleText = 0x7D0017;
     static constexpr int32_t kAll = 0xAD582, kCurrentOpen = 0xAD583, kOverdue = 0xAD584, kDueToday = 0xAD585,

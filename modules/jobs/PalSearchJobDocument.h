@@ -6,6 +6,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "data/views/PalSearchJobDocument.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 
 #include <cstdint>
@@ -19,7 +20,7 @@ class VeskLayoutApp;
 
 class PalSearchJobDocument : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAD4F2;
+    static constexpr int32_t kWindowId = inid::kWindowPalSearchJobDocument;
     static constexpr int32_t kResourceId = view_pal_search_job_document::kView;
     static constexpr int32_t kTitleText = 0x7D000D;
     static constexpr int32_t kFirstPage = 0xAD574, kLastPage = 0xAD577, kStatuses = 0xAD57F, kFirstFolio = 0xAD579,

@@ -8,6 +8,7 @@
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/string/ZTWString.h"
 #include "data/views/PalSearchJobUsers.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 
 #include <cstdint>
@@ -21,7 +22,7 @@ class VeskLayoutApp;
 
 class PalSearchJobUsers : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAD4F1;
+    static constexpr int32_t kWindowId = inid::kWindowPalSearchJobUsers;
     static constexpr int32_t kResourceId = view_pal_search_job_users::kView;
     static constexpr int32_t kTitleText = 0x7D0003;
     static constexpr int32_t kProjectType = 0xAD56D, kCampaign = 0xAD58D, kProjects = 0xAD56E,

@@ -4,6 +4,7 @@
 
 #include "app/ui/PalBasePalette.h"
 #include "data/views/PalLinkList.h"
+#include "host/values/InPlugInIds.h"
 #include "modules/linkui/LinkListBoxData.h"
 
 #include <cstdint>
@@ -16,7 +17,7 @@ class ZTKeyArr;
 
 class PalLinkList : public PalBasePalette {
 public:
-    static constexpr int32_t kWindowId = 0xAD54A;
+    static constexpr int32_t kWindowId = inid::kWindowPalLinkList;
     static constexpr int32_t kResourceId = view_pal_link_list::kView;
     static constexpr int32_t kParentWindowId = 4001;
     static constexpr int32_t kTitleTextId = (271 << 16) | 1;

@@ -8,6 +8,7 @@
 #include "data/views/EditLogoVariant.h"
 #include "datamodel/kvtData.h"
 #include "datamodel/lvaData.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -19,7 +20,7 @@ class IxPopup;
 
 class DlgEditLogoVariant : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD314;
+    static constexpr int32_t kWindowId = inid::kWindowDlgEditLogoVariant;
     static constexpr int32_t kResourceId = view_edit_logo_variant::kView;
     static constexpr int32_t kTitleText = 0x7B0001;
     static constexpr int32_t kNameCaption = 0xAD515, kName = 0xAD516, kPrintCaption = 0xAD517,

@@ -11,6 +11,7 @@
 #include "datamodel/ktyData.h"
 #include "datamodel/kvtData.h"
 #include "datamodel/lgoData.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -25,7 +26,7 @@ class lvaKeyObj;
 
 class DlgLogoLogoLink : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD339;
+    static constexpr int32_t kWindowId = inid::kWindowDlgLogoLogoLink;
     static constexpr int32_t kResourceId = view_logo_logo_link::kView;
     static constexpr int32_t kTitleText = 0x9B0001;
     static constexpr int32_t kMove = 0xAD517, kCopy = 0xAD518, kSource = 0xAD519, kTarget = 0xAD51A;

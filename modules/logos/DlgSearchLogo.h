@@ -7,6 +7,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/string/ZTWString.h"
 #include "data/views/SearchLogo.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -18,7 +19,7 @@ class IxRadioGroup;
 
 class DlgSearchLogo : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD318;
+    static constexpr int32_t kWindowId = inid::kWindowDlgSearchLogo;
     static constexpr int32_t kResourceId = view_search_logo::kView;
     static constexpr int32_t kTitleText = 0x7E0001;
     static constexpr int32_t kGroup = 0xAD515, kNameCaption = 0xAD517, kMode = 0xAD518, kText = 0xAD519,

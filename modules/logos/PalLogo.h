@@ -12,6 +12,7 @@
 #include "datamodel/cltData.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/kvtData.h"
+#include "host/values/InPlugInIds.h"
 
 #include <cstdint>
 
@@ -35,7 +36,7 @@ class lvaKeyObj;
 
 class PalLogo : public PalBasePalette {
 public:
-    static constexpr int32_t kWindowId = 0xAD4E6;
+    static constexpr int32_t kWindowId = inid::kWindowPalLogo;
     static constexpr int32_t kResourceId = view_pal_logo::kView;
     static constexpr int32_t kParentWindowId = 4007;
     static constexpr int32_t kTitleText = 0xDD0001;

@@ -1,6 +1,7 @@
 // The window of the pictures user interface at an offset from its first id (0: the image import
 // palette), for one operation; null while it is not open.
 #pragma once
+#include "host/values/InPlugInIds.h"
 
 #include <cstdint>
 
@@ -8,7 +9,7 @@ class IxWindow;
 
 class PictWindowPtr {
 public:
-    static constexpr int32_t kFirstWindowId = 0xAD4D9;
+    static constexpr int32_t kFirstWindowId = inid::kWindowPalImageImport;
 
     explicit PictWindowPtr(int32_t offset);
 

@@ -7,6 +7,7 @@
 #include "base/core/list/MCInplData2.h"
 #include "base/core/string/ZTWString.h"
 #include "data/views/ColumnConfig.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -89,7 +90,7 @@ private:
 
 class DlgColumnConfig : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD3A1;
+    static constexpr int32_t kWindowId = inid::kWindowDlgColumnConfig;
     static constexpr int32_t kResourceId = view_column_config::kView;
     static constexpr int32_t kTitleTextId = (189 << 16) | 1;
     static constexpr int32_t kPaletteSetTitleTextId = (262 << 16) | 155;

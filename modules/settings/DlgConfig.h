@@ -7,6 +7,7 @@
 #include "app/ui/KeyedTextListData.h"
 #include "base/core/container/LBArray2.h"
 #include "data/views/Config.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -37,11 +38,11 @@ public:
 
 class DlgConfig : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD30A;
+    static constexpr int32_t kWindowId = inid::kWindowDlgConfig;
     static constexpr int32_t kResourceId = view_config::kView;
     static constexpr int32_t kTitleTextId = 0x700001;
     // The debug palette: the Configuration tab exists only beside it.
-    static constexpr int32_t kDebugPaletteId = 0xAD4E2;
+    static constexpr int32_t kDebugPaletteId = inid::kWindowPalDebug;
     static constexpr int32_t kErrorRefreshInterval = 0x10000F;
 
     explicit DlgConfig(VeskLayoutApp *app);

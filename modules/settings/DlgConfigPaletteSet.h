@@ -9,6 +9,7 @@
 #include "base/core/list/MCData2.h"
 #include "data/views/ConfigPaletteSet.h"
 #include "datamodel/uicData.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -62,7 +63,7 @@ using PaletteSetInForceRecord = std::function<int32_t(const uicKeyObj &key)>;
 
 class DlgConfigPaletteSet : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD3A2;
+    static constexpr int32_t kWindowId = inid::kWindowDlgConfigPaletteSet;
     static constexpr int32_t kResourceId = view_config_palette_set::kView;
     static constexpr int32_t kTitleTextId = (260 << 16) | 1;
     static constexpr int32_t kDuplicateQuestion = (6 << 16) | 1735;

@@ -7,6 +7,7 @@
 #include "data/views/PalConfigFolder.h"
 #include "data/views/PalConfigGeneral.h"
 #include "data/views/PalConfigImage.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 
 #include <cstdint>
@@ -20,7 +21,7 @@ class IxPopup;
 // The shared base: the working copy the tab edits.
 class PalConfigTab : public IxPallete {
 public:
-    PalConfigTab(int32_t windowId, int32_t resourceId, int32_t ownerId = 0xAD30A);
+    PalConfigTab(int32_t windowId, int32_t resourceId, int32_t ownerId = inid::kWindowDlgConfig);
     // 0x70002 without a record.
     [[nodiscard]] int32_t SetConfigData(ConfigData *data);
 
@@ -30,7 +31,7 @@ protected:
 
 class PalConfigGeneral : public PalConfigTab {
 public:
-    static constexpr int32_t kWindowId = 0xAD4D3;
+    static constexpr int32_t kWindowId = inid::kWindowPalConfigGeneral;
     static constexpr int32_t kResourceId = view_pal_config_general::kView;
 
     explicit PalConfigGeneral(DlgConfig &dialog);
@@ -56,7 +57,7 @@ private:
 
 class PalConfigFolder : public PalConfigTab {
 public:
-    static constexpr int32_t kWindowId = 0xAD4D4;
+    static constexpr int32_t kWindowId = inid::kWindowPalConfigFolder;
     static constexpr int32_t kResourceId = view_pal_config_folder::kView;
 
     PalConfigFolder();
@@ -78,10 +79,10 @@ private:
 
 class PalConfigImage : public PalConfigTab {
 public:
-    static constexpr int32_t kWindowId = 0xAD4D5;
+    static constexpr int32_t kWindowId = inid::kWindowPalConfigImage;
     static constexpr int32_t kResourceId = view_pal_config_image::kView;
     // The image browser, told of a new keyword language.
-    static constexpr int32_t kImageBrowserId = 0xAD4CF;
+    static constexpr int32_t kImageBrowserId = inid::kWindowPalImageBrowser;
 
     explicit PalConfigImage(DlgConfig &dialog);
 
@@ -109,7 +110,7 @@ private:
 // The Components tab: how adapting component variants aligns and what creating a component shows.
 class PalConfigComps : public PalConfigTab {
 public:
-    static constexpr int32_t kWindowId = 0xAD4D8;
+    static constexpr int32_t kWindowId = inid::kWindowPalConfigComps;
     static constexpr int32_t kResourceId = view_pal_config_comps::kView;
     // The bits of the flag word: all components of the document, unplaced ones too.
     static constexpr int16_t kFlagAll = 1;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/views/EditPaletteSet.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/BmpStore.h"
 
 #include "base/core/container/LBArray2.h"
@@ -129,7 +130,7 @@ private:
 
 class DlgEditPaletteSet : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD3A3;
+    static constexpr int32_t kWindowId = inid::kWindowDlgEditPaletteSet;
     static constexpr int32_t kResourceId = view_edit_palette_set::kView;
     static constexpr int32_t kTitleTextId = (261 << 16) | 1;
     // The tree's pictures of a palette group and of a palette.

@@ -1,3 +1,4 @@
+#include "host/values/InPlugInIds.h"
 #include "modules/settings/PalCentralConfig.h"
 
 #include "app/core/VeskLayoutApp.h"
@@ -145,7 +146,7 @@ int32_t CentralConfigData::ShowSection(const ZTWString &name, const ZTWString &s
 // --- The tab ---
 
 PalCentralConfig::PalCentralConfig(VeskLayoutApp *app, int32_t titleTextId)
-    : IxPallete(kWindowId, kResourceId, 0xAD30A, 3, titleTextId, -1), m_app(app), m_data(app) {}
+    : IxPallete(kWindowId, kResourceId, inid::kWindowDlgConfig, 3, titleTextId, -1), m_app(app), m_data(app) {}
 
 int32_t PalCentralConfig::IsPasswordKey(const ZTWString &key) {
     std::u16string lower;

@@ -6,6 +6,7 @@
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/list/MCData2.h"
 #include "data/views/PalCentralConfig.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 
 #include <cstdint>
@@ -37,7 +38,7 @@ private:
 
 class PalCentralConfig : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAD527;
+    static constexpr int32_t kWindowId = inid::kWindowPalCentralConfig;
     static constexpr int32_t kResourceId = view_pal_central_config::kView;
     // What a password shows and is written as.
     static constexpr const char16_t *kMask = u"********";

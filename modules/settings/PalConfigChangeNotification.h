@@ -7,6 +7,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/list/MCData2.h"
 #include "data/views/PalConfigChangeNotification.h"
+#include "host/values/InPlugInIds.h"
 #include "modules/settings/DlgConfigTabs.h"
 
 #include <cstdint>
@@ -35,7 +36,7 @@ private:
 
 class PalConfigChangeNotification : public PalConfigTab {
 public:
-    static constexpr int32_t kWindowId = 0xAD51E;
+    static constexpr int32_t kWindowId = inid::kWindowPalConfigChangeNotification;
     static constexpr int32_t kResourceId = view_pal_config_change_notification::kView;
     // The keys the tab lists: (kind << 16) | field, kinds 2 to 10.
     static constexpr int32_t kFirstKey = 0x20000;

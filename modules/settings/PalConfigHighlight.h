@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/views/PalConfigHighlight.h"
+#include "host/values/InPlugInIds.h"
 #include "modules/settings/DlgConfigTabs.h"
 
 #include <cstdint>
@@ -12,7 +13,7 @@ class IxRadioGroup;
 
 class PalConfigHighlight : public PalConfigTab {
 public:
-    static constexpr int32_t kWindowId = 0xAD4D6;
+    static constexpr int32_t kWindowId = inid::kWindowPalConfigHighlight;
     static constexpr int32_t kResourceId = view_pal_config_highlight::kView;
     static constexpr int32_t kGroupCount = 4;
     // Per group: the radio group, its None, Frame and Underline buttons, "Color..." and the swatch.

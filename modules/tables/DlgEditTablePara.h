@@ -8,6 +8,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/string/ZTWString.h"
 #include "data/views/EditTablePara.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 #include "tables/format/TableTxtFormat3.h"
 
@@ -21,7 +22,7 @@ class IxPopup;
 
 class DlgEditTablePara : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 709406;
+    static constexpr int32_t kWindowId = inid::kWindowDlgEditTablePara;
     static constexpr int32_t kResourceId = view_edit_table_para::kView;
     static constexpr int32_t kTitleTextId = 0x840001;
 

@@ -7,6 +7,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/string/ZTWString.h"
 #include "data/views/TableInsert.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -19,7 +20,7 @@ class IxStaticText;
 
 class DlgTableInsert : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 709405;
+    static constexpr int32_t kWindowId = inid::kWindowDlgTableInsert;
     static constexpr int32_t kResourceId = view_table_insert::kView;
     static constexpr int32_t kTitleTextId = 0x810001;
 

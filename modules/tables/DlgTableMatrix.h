@@ -9,6 +9,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/string/ZTWString.h"
 #include "data/views/TableMatrix.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -30,7 +31,7 @@ struct _FieldEntry3;
 
 class DlgTableMatrix : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD31A;
+    static constexpr int32_t kWindowId = inid::kWindowDlgTableMatrix;
     static constexpr int32_t kResourceId = view_table_matrix::kView;
     static constexpr int32_t kTitleTextId = 0x800001;
 

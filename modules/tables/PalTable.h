@@ -8,6 +8,7 @@
 #include "app/ui/PalBasePalette.h"
 #include "base/core/container/LBArray2.h"
 #include "data/views/PalTable.h"
+#include "host/values/InPlugInIds.h"
 
 #include <cstdint>
 
@@ -20,7 +21,7 @@ class VeskLayoutApp;
 
 class PalTable : public PalBasePalette {
 public:
-    static constexpr int32_t kWindowId = 709885;
+    static constexpr int32_t kWindowId = inid::kWindowPalTable;
     static constexpr int32_t kResourceId = view_pal_table::kView;
     static constexpr int32_t kParentWindowId = 4003;
     static constexpr int32_t kTitleTextId = 0xE40001;

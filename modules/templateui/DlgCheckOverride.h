@@ -5,6 +5,7 @@
 
 #include "base/core/string/ZTWString.h"
 #include "data/views/CheckOverride.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -14,7 +15,7 @@ class IxStaticText;
 
 class DlgCheckOverride : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD334;
+    static constexpr int32_t kWindowId = inid::kWindowDlgCheckOverride;
     static constexpr int32_t kResourceId = view_check_override::kView;
     static constexpr int32_t kTitleTextId = 0x960001;
     static constexpr int32_t kQuestion = 0xAD515, kYesAll = 0xAD516;

@@ -10,6 +10,7 @@
 #include "data/views/CloneStyles.h"
 #include "datamodel/kvtData.h"
 #include "datamodel/vgbData.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 #include "modules/templateui/PalTemplCopyStyle.h"
 
@@ -22,7 +23,7 @@ class ZTUnknown;
 
 class DlgCloneStyles : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD35A;
+    static constexpr int32_t kWindowId = inid::kWindowDlgCloneStyles;
     static constexpr int32_t kResourceId = view_clone_styles::kView;
     static constexpr int32_t kTitleTextId = 0xBA0001;
     static constexpr int32_t kStylesLabel = 0xAD515, kStyles = 0xAD516, kVariantsLabel = 0xAD517,

@@ -11,6 +11,7 @@
 #include "datamodel/ktyData.h"
 #include "datamodel/kvtData.h"
 #include "datamodel/kypData.h"
+#include "host/values/InPlugInIds.h"
 #include "host/values/records/LimitTextDefinition.h"
 #include "ix/window/IxDialog.h"
 
@@ -27,7 +28,7 @@ class ZTUnknown;
 
 class DlgCompTemplate : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD30E;
+    static constexpr int32_t kWindowId = inid::kWindowDlgCompTemplate;
     static constexpr int32_t kResourceId = view_comp_template::kView;
     // The resource's title; the editor shows the title of its mode instead.
     static constexpr int32_t kTitleTextId = 0x740001;

@@ -8,6 +8,7 @@
 #include "data/views/EditDocTemplateTree.h"
 #include "datamodel/cltData.h"
 #include "datamodel/ktyData.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -24,7 +25,7 @@ class vgbKeyObj;
 
 class DlgEditDocTemplateTree : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 709470;
+    static constexpr int32_t kWindowId = inid::kWindowDlgEditDocTemplateTree;
     // 20094 is the article assignments' view in the same plug-in.
     static constexpr int32_t kResourceId = view_edit_doc_template_tree::kView;
     static constexpr int32_t kTitleTextId = (258 << 16) | 1;

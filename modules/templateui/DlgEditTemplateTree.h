@@ -9,6 +9,7 @@
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "data/views/EditTemplateTree.h"
 #include "datamodel/kypData.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -25,7 +26,7 @@ class thiKeyObj;
 
 class DlgEditTemplateTree : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 709439;
+    static constexpr int32_t kWindowId = inid::kWindowDlgEditTemplateTree;
     static constexpr int32_t kResourceId = view_edit_template_tree::kView;
     static constexpr int32_t kTitleTextId = 0xA10001;
     static constexpr int32_t kIntro = 709911, kSourceTree = 709913, kDestinationTree = 709914, kMoveRight = 709915,

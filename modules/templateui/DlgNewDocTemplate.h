@@ -6,6 +6,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/string/ZTWString.h"
 #include "data/views/NewDocTemplate.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -17,7 +18,7 @@ class IxStaticText;
 
 class DlgNewDocTemplate : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD33E;
+    static constexpr int32_t kWindowId = inid::kWindowDlgNewDocTemplate;
     static constexpr int32_t kResourceId = view_new_doc_template::kView;
     static constexpr int32_t kTitleTextId = 0xA00001;
     static constexpr int32_t kName = 709909, kGeneral = 709910, kClusterLabel = 709911, kCluster = 709912;

@@ -6,6 +6,7 @@
 #include "app/contracts/DocParam.h"
 #include "base/core/container/ZTObjArr.h"
 #include "data/views/OpenVgb.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 #include "modules/templates/TemplateErrors.h"
 
@@ -25,7 +26,7 @@ class ZTObjHashTable;
 
 class DlgOpenVgb : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 709381;
+    static constexpr int32_t kWindowId = inid::kWindowDlgOpenVgb;
     static constexpr int32_t kResourceId = view_open_vgb::kView;
     static constexpr int32_t kTitleTextId = 0x6B0001;
     static constexpr int32_t kShowInactive = 710011, kList = 710012, kNew = 710013, kDuplicate = 710014,

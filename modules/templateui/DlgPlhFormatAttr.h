@@ -6,6 +6,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/string/ZTWString.h"
 #include "data/views/PlhFormatAttr.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -16,7 +17,7 @@ class MCVarData2;
 
 class DlgPlhFormatAttr : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD320;
+    static constexpr int32_t kWindowId = inid::kWindowDlgPlhFormatAttr;
     static constexpr int32_t kResourceId = view_plh_format_attr::kView;
     static constexpr int32_t kTitleTextId = 0x870001;
 

@@ -6,6 +6,7 @@
 #include "base/core/container/LBArray2.h"
 #include "data/views/PlhFormatPriceAttr.h"
 #include "datamodel/plfData.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/objects/IxAttributeStorage.h"
 #include "ix/window/IxDialog.h"
 
@@ -17,7 +18,7 @@ class IxPopup;
 
 class DlgPlhFormatPriceAttr : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD321;
+    static constexpr int32_t kWindowId = inid::kWindowDlgPlhFormatPriceAttr;
     static constexpr int32_t kResourceId = view_plh_format_price_attr::kView;
     static constexpr int32_t kTitleTextId = 0x880001;
 

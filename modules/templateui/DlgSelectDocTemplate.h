@@ -6,6 +6,7 @@
 #include "datamodel/cltData.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/vgbData.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -18,7 +19,7 @@ class ZTObjHashTable;
 
 class DlgSelectDocTemplate : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD35F;
+    static constexpr int32_t kWindowId = inid::kWindowDlgSelectDocTemplate;
     // 20095 is the component properties' view in the same plug-in.
     static constexpr int32_t kResourceId = view_select_doc_template::kView;
     static constexpr int32_t kTitleTextId = 0x1030001;

@@ -5,6 +5,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/string/ZTWString.h"
 #include "data/views/TabPlhSelect.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -14,7 +15,7 @@ class IxPopup;
 
 class DlgTabPlhSelect : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD343;
+    static constexpr int32_t kWindowId = inid::kWindowDlgTabPlhSelect;
     static constexpr int32_t kResourceId = view_tab_plh_select::kView;
     static constexpr int32_t kTitleTextId = 0xA70001;
     static constexpr int32_t kFieldLabel = 0xAD515, kField = 0xAD516, kValueLabel = 0xAD517, kValue = 0xAD518;

@@ -14,6 +14,7 @@
 #include "datamodel/stlData.h"
 #include "datamodel/tvdData.h"
 #include "datamodel/vgbData.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 #include "ix/window/IxPallete.h"
 
@@ -46,10 +47,10 @@ private:
 
 class PalGeneralTemplateSet : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAD4F9;
+    static constexpr int32_t kWindowId = inid::kWindowPalGeneralTemplateSet;
     static constexpr int32_t kResourceId = view_pal_general_template_set::kView;
     static constexpr int32_t kTitleTextId = 0x830006;
-    static constexpr int32_t kDialogWindowId = 0xAD31C;
+    static constexpr int32_t kDialogWindowId = inid::kWindowDlgTemplateSettings;
     // The twelve edits, in the order of the text columns of a definition below.
     static constexpr int32_t kFirstEdit = 0xAD56C, kEditCount = 12;
     static constexpr int32_t kNoRanges = 0xAD584, kParagraphsLocalized = 0xAD585, kCharactersLocalized = 0xAD586,
@@ -106,7 +107,7 @@ private:
 
 class DlgTemplateSettings : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD31C;
+    static constexpr int32_t kWindowId = inid::kWindowDlgTemplateSettings;
     static constexpr int32_t kResourceId = view_template_settings::kView;
     static constexpr int32_t kTitleTextId = 0x830001;
     static constexpr int32_t kNameLabel = 0xAD565, kName = 0xAD566, kVariantLabel = 0xAD567, kVariant = 0xAD568,

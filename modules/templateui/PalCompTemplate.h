@@ -9,6 +9,7 @@
 #include "base/core/container/LBArray2.h"
 #include "data/views/PalCompTemplate.h"
 #include "datamodel/kypData.h"
+#include "host/values/InPlugInIds.h"
 #include "modules/templates/CompTemplatePaletteState.h"
 
 #include <cstdint>
@@ -34,7 +35,7 @@ class kypKeyObj;
 
 class PalCompTemplate : public PalBasePalette {
 public:
-    static constexpr int32_t kWindowId = 0xAD4DE;
+    static constexpr int32_t kWindowId = inid::kWindowPalCompTemplate;
     static constexpr int32_t kResourceId = view_pal_comp_template::kView;
     static constexpr int32_t kParentWindowId = 4004;
     static constexpr int32_t kTitleText = 0xD80001;

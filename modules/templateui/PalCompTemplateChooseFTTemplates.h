@@ -7,6 +7,7 @@
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/LBObjArr.h"
 #include "data/views/PalCompTemplateChooseFTTemplates.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 
 #include <cstdint>
@@ -61,9 +62,9 @@ private:
 
 class PalCompTemplateChooseFTTemplates : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAD429;
+    static constexpr int32_t kWindowId = inid::kWindowPalCompTemplateChooseFTTemplates;
     static constexpr int32_t kResourceId = view_pal_comp_template_choose_ft_templates::kView;
-    static constexpr int32_t kEditorWindowId = 0xAD30E;
+    static constexpr int32_t kEditorWindowId = inid::kWindowDlgCompTemplate;
     static constexpr int32_t kTitleTextId = 0x740010;
 
     static constexpr int32_t kDoubleClick = 5;

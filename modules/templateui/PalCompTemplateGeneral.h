@@ -6,6 +6,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/string/ZTWString.h"
 #include "data/views/PalCompTemplateGeneral.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 
 #include <cstdint>
@@ -21,9 +22,9 @@ class kypData;
 
 class PalCompTemplateGeneral : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAD4DF;
+    static constexpr int32_t kWindowId = inid::kWindowPalCompTemplateGeneral;
     static constexpr int32_t kResourceId = view_pal_comp_template_general::kView;
-    static constexpr int32_t kEditorWindowId = 0xAD30E;
+    static constexpr int32_t kEditorWindowId = inid::kWindowDlgCompTemplate;
     static constexpr int32_t kTitleTextId = 0x740003;
 
     // kypflgi bits of this tab; the other bits are left as they are.

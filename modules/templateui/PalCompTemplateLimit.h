@@ -7,6 +7,7 @@
 #include "base/core/list/MCData2.h"
 #include "base/core/string/ZTWString.h"
 #include "data/views/PalCompTemplateLimit.h"
+#include "host/values/InPlugInIds.h"
 #include "host/values/records/LimitTextDefinition.h"
 #include "ix/window/IxPallete.h"
 
@@ -46,9 +47,9 @@ private:
 
 class PalCompTemplateLimit : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAD52E;
+    static constexpr int32_t kWindowId = inid::kWindowPalCompTemplateLimit;
     static constexpr int32_t kResourceId = view_pal_comp_template_limit::kView;
-    static constexpr int32_t kEditorWindowId = 0xAD30E;
+    static constexpr int32_t kEditorWindowId = inid::kWindowDlgCompTemplate;
     static constexpr int32_t kTitleTextId = 0xFC0001;
 
     static constexpr int32_t kAssignLabel = 0xAD51F, kParagraphLabel = 0xAD521, kParagraphsOut = 0xAD522,

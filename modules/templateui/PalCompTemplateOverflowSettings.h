@@ -5,6 +5,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "data/views/PalCompTemplateOverflowSettings.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 
 #include <cstdint>
@@ -17,10 +18,10 @@ class kypData;
 
 class PalCompTemplateOverflowSettings : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAD44F;
+    static constexpr int32_t kWindowId = inid::kWindowPalCompTemplateOverflowSettings;
     static constexpr int32_t kResourceId = view_pal_comp_template_overflow_settings::kView;
     // The component-template editor the tab is embedded in.
-    static constexpr int32_t kEditorWindowId = 0xAD30E;
+    static constexpr int32_t kEditorWindowId = inid::kWindowDlgCompTemplate;
     static constexpr int32_t kTitleTextId = 0x740018;
 
     // Methods; a step stores only its mode, the method follows from it.

@@ -6,6 +6,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/string/ZTWString.h"
 #include "data/views/PalImageTemplate.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 
 #include <cstdint>
@@ -18,9 +19,9 @@ class kypData;
 
 class PalImageTemplate : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAD512;
+    static constexpr int32_t kWindowId = inid::kWindowPalImageTemplate;
     static constexpr int32_t kResourceId = view_pal_image_template::kView;
-    static constexpr int32_t kEditorWindowId = 0xAD30E;
+    static constexpr int32_t kEditorWindowId = inid::kWindowDlgCompTemplate;
     static constexpr int32_t kTitleTextId = 0xF00001;
 
     // The sides' bits in kypflgi.

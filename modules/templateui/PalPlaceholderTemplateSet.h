@@ -10,6 +10,7 @@
 #include "data/views/PalPlaceholderTemplateSet.h"
 #include "datamodel/kvtData.h"
 #include "datamodel/vgbData.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 
 #include <cstdint>
@@ -68,10 +69,10 @@ private:
 
 class PalPlaceholderTemplateSet : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAD4FA;
+    static constexpr int32_t kWindowId = inid::kWindowPalPlaceholderTemplateSet;
     static constexpr int32_t kResourceId = view_pal_placeholder_template_set::kView;
     static constexpr int32_t kTitleTextId = 0x83001D;
-    static constexpr int32_t kDialogWindowId = 0xAD31C;
+    static constexpr int32_t kDialogWindowId = inid::kWindowDlgTemplateSettings;
     static constexpr int32_t kTree = 0xAD596, kList = 0xAD597;
 
     explicit PalPlaceholderTemplateSet(ZTUnknown *factory);

@@ -8,6 +8,7 @@
 #include "base/core/container/LBArray64.h"
 #include "base/core/container/ZTObjArr.h"
 #include "data/views/PalPlhFormat.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 
 #include <cstdint>
@@ -24,9 +25,9 @@ class plfData;
 
 class PalPlhFormat : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAD509;
+    static constexpr int32_t kWindowId = inid::kWindowPalPlhFormat;
     static constexpr int32_t kResourceId = view_pal_plh_format::kView;
-    static constexpr int32_t kEditorWindowId = 0xAD30E;
+    static constexpr int32_t kEditorWindowId = inid::kWindowDlgCompTemplate;
     static constexpr int32_t kTitleTextId = 0xEB0001;
     static constexpr int32_t kPlaceholderLabel = 0xAD51A, kPlaceholders = 0xAD515, kBoxAttributes = 0xAD516,
                              kFormatAttributes = 0xAD517, kFormat = 0xAD518, kPriceFraction = 0xAD519,

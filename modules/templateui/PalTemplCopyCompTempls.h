@@ -13,6 +13,7 @@
 #include "datamodel/kypData.h"
 #include "datamodel/thnData.h"
 #include "datamodel/vgbData.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 #include "modules/templateui/TemplCopyTrees.h"
 
@@ -83,9 +84,9 @@ private:
 
 class PalTemplCopyCompTempls : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 709651;
+    static constexpr int32_t kWindowId = inid::kWindowPalTemplCopyCompTempls;
     static constexpr int32_t kResourceId = view_pal_templ_copy_comp_templs::kView;
-    static constexpr int32_t kDialogWindowId = 709424;
+    static constexpr int32_t kDialogWindowId = inid::kWindowDlgCopyFromTemplate;
     static constexpr int32_t kAvailableLabel = 710028, kSelectedLabel = 710029, kSourceTree = 710030,
                              kFlatTree = 710031, kAdd = 710032, kRemove = 710033, kSelectAll = 710034,
                              kRemoveAll = 710035, kSortBox = 710036, kSortText = 710037, kPreviewBox = 710038,

@@ -7,6 +7,7 @@
 #include "base/core/list/ZTObjGroupLoader.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/vgbData.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 #include "modules/templateui/TemplCopyTrees.h"
 
@@ -78,7 +79,7 @@ private:
 class PalTemplCopyHierarchy : public IxPallete {
 public:
     static constexpr int32_t kElementLayoutsPanel = 709655, kPageLayoutsPanel = 709656;
-    static constexpr int32_t kDialogWindowId = 709424;
+    static constexpr int32_t kDialogWindowId = inid::kWindowDlgCopyFromTemplate;
     static constexpr int32_t kElementLayoutClass = 3274, kPageLayoutClass = 3278;
     // Widgets from the kind's first id.
     static constexpr int32_t kAvailableLabel = 0, kSelectedLabel = 1, kSourceTree = 2, kFlatTree = 3, kAdd = 4,

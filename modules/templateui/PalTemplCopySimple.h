@@ -7,6 +7,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/list/MCData2.h"
 #include "base/core/string/ZTWString.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 
 #include <cstdint>
@@ -33,7 +34,7 @@ private:
 
 class PalTemplCopySimple : public IxPallete {
 public:
-    static constexpr int32_t kDialogWindowId = 709424;
+    static constexpr int32_t kDialogWindowId = inid::kWindowDlgCopyFromTemplate;
     // The widgets from the kind's base: the two labels, the two lists, the four buttons.
     static constexpr int32_t kAvailableLabel = 0, kSelectedLabel = 1, kAvailable = 2, kSelected = 3, kAdd = 4,
                              kRemove = 5, kSelectAll = 6, kRemoveAll = 7;

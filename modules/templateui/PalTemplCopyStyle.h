@@ -10,6 +10,7 @@
 #include "base/core/object/ZTSelector2.h"
 #include "base/core/string/ZTWString.h"
 #include "data/views/PalTemplCopyStyle.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 
 #include <cstdint>
@@ -71,9 +72,9 @@ private:
 
 class PalTemplCopyStyle : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 709653;
+    static constexpr int32_t kWindowId = inid::kWindowPalTemplCopyStyle;
     static constexpr int32_t kResourceId = view_pal_templ_copy_style::kView;
-    static constexpr int32_t kDialogWindowId = 709424;
+    static constexpr int32_t kDialogWindowId = inid::kWindowDlgCopyFromTemplate;
     static constexpr int32_t kAvailableLabel = 709988, kSelectedLabel = 709989, kAvailable = 709990,
                              kSelected = 709991, kAdd = 709992, kRemove = 709993, kSelectAll = 709994,
                              kRemoveAll = 709995;

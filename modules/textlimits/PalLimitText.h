@@ -8,6 +8,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/string/ZTWString.h"
 #include "data/views/PalLimitText.h"
+#include "host/values/InPlugInIds.h"
 #include "host/values/records/LimitTextDefinition.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/window/BmpStore.h"
@@ -24,7 +25,7 @@ class VeskLayoutApp;
 
 class PalLimitText : public PalBasePalette {
 public:
-    static constexpr int32_t kWindowId = 0xAD52F;
+    static constexpr int32_t kWindowId = inid::kWindowPalLimitText;
     static constexpr int32_t kResourceId = view_pal_limit_text::kView;
     static constexpr int32_t kParentWindowId = 4014;
     static constexpr int32_t kTitleTextId = 0xFD0001;

@@ -40,9 +40,11 @@ NAMES = ['{u"InActionComponent", 0xAD006, false},', '{u"InSelectionFilter", 0xAD
 IDS_GOOD = """widget 0xAD003 DrawingArea
 class 0xAD003 PalettePanel  # one number, another space
 interface 0xAD000 IInWindowDataProvider::kDefaultIID host/ui/common/IInWindowDataProvider.h
+window 0xAD003 DlgMain  # a window id beside a child widget's
 """
 IDS_CONSTANTS = ['inline constexpr int32_t kWidgetDrawingArea = 0xAD003;',
-                 'inline constexpr uint32_t kClassPalettePanel = 0xAD003;']
+                 'inline constexpr uint32_t kClassPalettePanel = 0xAD003;',
+                 'inline constexpr int32_t kWindowDlgMain = 0xAD003;']
 
 IDS_BAD = [
     ('an id named twice in a space', 'widget 0xAD003 A\nwidget 0xAD003 B\n', 2),
@@ -80,7 +82,8 @@ def check_ids(failures):
             index = [line.split('\t') for line in open(os.path.join(out, 'gen', 'where-plugin-ids.tsv'),
                                                        encoding='utf-8') if not line.startswith('#')]
             places = [(row[0], row[2], row[3]) for row in index]
-            if places != [('kClassPalettePanel', '2', 'Ids.h'), ('kWidgetDrawingArea', '1', 'Ids.h')]:
+            if places != [('kClassPalettePanel', '2', 'Ids.h'), ('kWidgetDrawingArea', '1', 'Ids.h'),
+                          ('kWindowDlgMain', '4', 'Ids.h')]:
                 failures.append('index rows not the generated constants with their lines: %r' % places)
             stamp = os.stat(target).st_mtime_ns
             run_ids(IDS_GOOD, out)

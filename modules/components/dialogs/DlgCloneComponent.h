@@ -6,6 +6,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "data/views/CloneComponent.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 #include "modules/components/CompCloning.h"
 
@@ -28,7 +29,7 @@ class ZTObjHashTable;
 
 class DlgCloneComponent : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 709440;
+    static constexpr int32_t kWindowId = inid::kWindowDlgCloneComponent;
     static constexpr int32_t kResourceId = view_clone_component::kView;
     static constexpr int32_t kTitleText = 0xA20001;
     // The picture a preview shows while no single component with a thumbnail is chosen.

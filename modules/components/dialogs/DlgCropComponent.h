@@ -8,6 +8,7 @@
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "data/views/CropComponent.h"
 #include "datamodel/proData.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 #include "modules/components/CropRectData.h"
 
@@ -23,7 +24,7 @@ class ZTWConfig;
 
 class DlgCropComponent : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD335;
+    static constexpr int32_t kWindowId = inid::kWindowDlgCropComponent;
     static constexpr int32_t kResourceId = view_crop_component::kView;
     static constexpr int32_t kTitleText = 0x970001;
     static constexpr int32_t kTextNewRow = 0x606B1;

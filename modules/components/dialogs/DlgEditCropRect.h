@@ -5,6 +5,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "data/views/EditCropRect.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 #include "modules/components/CropRectData.h"
 
@@ -16,7 +17,7 @@ class IxRadioGroup;
 
 class DlgEditCropRect : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD338;
+    static constexpr int32_t kWindowId = inid::kWindowDlgEditCropRect;
     static constexpr int32_t kResourceId = view_edit_crop_rect::kView;
     static constexpr int32_t kTitleText = 0x9A0001;
     static constexpr int32_t kTextNew = 0x9A0004;

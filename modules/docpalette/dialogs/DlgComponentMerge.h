@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ix/window/IxDialog.h"
+#include "host/values/InPlugInIds.h"
 
 #include <cstdint>
 
@@ -13,7 +14,7 @@ class IxRadioGroup;
 class DlgComponentMerge : public IxDialog {
 public:
     static constexpr int32_t kBlockSize = 9;
-    static constexpr int32_t kWindowId = 0xAD32E, kResourceId = 0xAD32E;
+    static constexpr int32_t kWindowId = inid::kWindowDlgComponentMerge, kResourceId = 0xAD32E;
     static constexpr int32_t kTitleText = 0x770001;
     static constexpr int32_t kAdvice = 0xAD515, kTypesFrame = 0xAD516, kTextWithBox = 0xAD518, kLayoutObject = 0xAD519,
                              kAsset = 0xAD51A, kCopyTextBox = 0xAD51B, kLogo = 0xAD51C, kTransfer = 0xAD51D,

@@ -9,6 +9,7 @@
 #include "base/core/string/ZTWString.h"
 #include "datamodel/dokData.h"
 #include "datamodel/dvaData.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -25,7 +26,7 @@ class fdfData;
 
 class DlgDocEdit : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD310, kResourceId = 0xAD310;
+    static constexpr int32_t kWindowId = inid::kWindowDlgDocEdit, kResourceId = 0xAD310;
     static constexpr int32_t kTitleText = 0x760001;
     static constexpr int32_t kFieldCount = 10;
     static constexpr int32_t kNameLabel = 0xAD576, kName = 0xAD577, kTemplateLabel = 0xAD566, kTemplate = 0xAD564,

@@ -9,6 +9,7 @@
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTDatum.h"
 #include "data/views/DocSchedule.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -19,7 +20,7 @@ class VeskLayoutApp;
 
 class DlgDocSchedule : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 709416;
+    static constexpr int32_t kWindowId = inid::kWindowDlgDocSchedule;
     static constexpr int32_t kResourceId = view_doc_schedule::kView;
     static constexpr int32_t kTitleText = 0x8D0001;
     static constexpr int32_t kList = 709909, kPrint = 709910;

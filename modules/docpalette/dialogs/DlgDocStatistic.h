@@ -4,6 +4,7 @@
 
 #include "base/core/container/ZTObjArr.h"
 #include "data/views/DocStatistic.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -15,7 +16,7 @@ class VeskLayoutApp;
 
 class DlgDocStatistic : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 709442;
+    static constexpr int32_t kWindowId = inid::kWindowDlgDocStatistic;
     static constexpr int32_t kResourceId = view_doc_statistic::kView;
     static constexpr int32_t kTitleText = 0xA40001;
     static constexpr int32_t kList = 709911, kPrint = 709912;

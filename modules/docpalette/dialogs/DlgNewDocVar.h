@@ -7,6 +7,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "data/views/NewDocVar.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -16,7 +17,7 @@ class VeskLayoutApp;
 
 class DlgNewDocVar : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 709388;
+    static constexpr int32_t kWindowId = inid::kWindowDlgNewDocVar;
     static constexpr int32_t kResourceId = view_new_doc_var::kView;
     static constexpr int32_t kTitleText = 0x730001;
     static constexpr int32_t kTemplateLabel = 709909, kNameLabel = 709911, kName = 709912, kTemplate = 709913,

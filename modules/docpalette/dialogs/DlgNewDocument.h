@@ -12,6 +12,7 @@
 #include "data/views/NewDocument.h"
 #include "data/views/PalNewDocumentGeneral.h"
 #include "data/views/PalNewDocumentUserFields.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 #include "ix/window/IxPallete.h"
 
@@ -31,7 +32,7 @@ class fdfData;
 
 class PalNewDocumentGeneral : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 709963;
+    static constexpr int32_t kWindowId = inid::kWindowPalNewDocumentGeneral;
     static constexpr int32_t kResourceId = view_pal_new_document_general::kView;
     static constexpr int32_t kTitleText = 0x69000C;
     static constexpr int32_t kTemplate = 709910, kChooseTemplate = 709911, kVariants = 709913, kWorkPlans = 709915,
@@ -81,7 +82,7 @@ private:
 
 class PalNewDocumentUserFields : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 709964;
+    static constexpr int32_t kWindowId = inid::kWindowPalNewDocumentUserFields;
     static constexpr int32_t kResourceId = view_pal_new_document_user_fields::kView;
     static constexpr int32_t kTitleText = 0x69000D;
     static constexpr int32_t kFieldCount = 10;
@@ -129,7 +130,7 @@ private:
 
 class DlgNewDocument : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 709380;
+    static constexpr int32_t kWindowId = inid::kWindowDlgNewDocument;
     static constexpr int32_t kResourceId = view_new_document::kView;
     static constexpr int32_t kTitleText = 0x690001;
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/core/container/ZTObjArr.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -15,7 +16,7 @@ class VeskLayoutApp;
 
 class DlgEditIndex : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD33C;
+    static constexpr int32_t kWindowId = inid::kWindowDlgEditIndex;
     static constexpr int32_t kResourceId = 20060;
     static constexpr int32_t kTitleTextId = 0x9E0001, kTextAllVariants = 0x9E0002;
     static constexpr int32_t kTextCreate = 0x6034F, kTextEdit = 0x60350;

@@ -13,6 +13,7 @@
 #include "datamodel/ktyData.h"
 #include "datamodel/kvtData.h"
 #include "datamodel/pagData.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/window/IxDialog.h"
 
@@ -36,7 +37,7 @@ class inxAssData;
 
 class DlgGenerateIndex : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD33D;
+    static constexpr int32_t kWindowId = inid::kWindowDlgGenerateIndex;
     static constexpr int32_t kResourceId = 20061;
     static constexpr int32_t kTitleTextId = 0x9F0001;
     static constexpr int32_t kTopSeparately = 0xAD583, kStartPopup = 0xAD58D, kIgnoreFirst = 0xAD589,

@@ -10,6 +10,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/kvtData.h"
+#include "host/values/InPlugInIds.h"
 
 #include <cstdint>
 #include <memory>
@@ -31,7 +32,7 @@ class cwoKeyObj;
 
 class PalIndex : public PalBasePalette {
 public:
-    static constexpr int32_t kWindowId = 0xAD51A;
+    static constexpr int32_t kWindowId = inid::kWindowPalIndex;
     static constexpr int32_t kResourceId = 30082;
     static constexpr int32_t kParentWindowId = 4010;
     static constexpr int32_t kConfigId = 53;

@@ -6,6 +6,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/synchronizeData.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 #include "ix/window/IxPallete.h"
 #include "modules/documents/sync/DocumentSynchConfig.h"
@@ -25,7 +26,7 @@ class VeskLayoutApp;
 // while its masters are off and get their states back when a master comes on again.
 class PalDocSynchGeneral : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAD440;
+    static constexpr int32_t kWindowId = inid::kWindowPalDocSynchGeneral;
     static constexpr int32_t kResourceId = 30120;
     static constexpr int32_t kTitleTextId = 0xA50018;
     static constexpr int32_t kBoxCount = 21;
@@ -76,7 +77,7 @@ private:
 // configuration, saving the shown settings under a name and deleting stored ones.
 class PalDocSynchConfig : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAD459;
+    static constexpr int32_t kWindowId = inid::kWindowPalDocSynchConfig;
     static constexpr int32_t kResourceId = 30145;
     static constexpr int32_t kTitleTextId = 0xA5001F;
     static constexpr int32_t kTargets = 0xAD55C, kTargetsLabel = 0xAD55B, kChooseTargets = 0xAD55D,
@@ -121,7 +122,7 @@ private:
 // users and workgroups the copied documents are assigned to.
 class PalDocSynchWorkflow : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAD441;
+    static constexpr int32_t kWindowId = inid::kWindowPalDocSynchWorkflow;
     static constexpr int32_t kResourceId = 30121;
     static constexpr int32_t kTitleTextId = 0xA50019;
     static constexpr int32_t kPlanLabel = 0xAD546, kPlan = 0xAD547, kTimePlanLabel = 0xAD548, kTimePlan = 0xAD549,
@@ -171,7 +172,7 @@ private:
 
 class DlgDocSynch : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD356;
+    static constexpr int32_t kWindowId = inid::kWindowDlgDocSynch;
     static constexpr int32_t kResourceId = 20086;
     static constexpr int32_t kTitleTextId = 0xA50001;
     static constexpr int32_t kRiderId = 0xAD50A;

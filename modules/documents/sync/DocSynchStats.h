@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ix/window/IxDialog.h"
+#include "host/values/InPlugInIds.h"
 
 #include <cstdint>
 
@@ -45,7 +46,7 @@ private:
 
 class DlgDocSynchStats : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD358;
+    static constexpr int32_t kWindowId = inid::kWindowDlgDocSynchStats;
     static constexpr int32_t kResourceId = 20088;
     static constexpr int32_t kTitleTextId = 0xA60001;
     static constexpr int32_t kFirstLabel = 0xAD502;

@@ -8,6 +8,7 @@
 #include "app/contracts/ExportSettings.h"
 #include "base/core/container/LBArray2.h"
 #include "base/io/file/ZTWPath.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 #include "modules/fields/export/ImageTypeModeData.h"
 
@@ -27,9 +28,9 @@ class ZTWConfig;
 
 class PalExportParams : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAD4E3;
+    static constexpr int32_t kWindowId = inid::kWindowPalExportParams;
     static constexpr int32_t kResourceId = 30220;
-    static constexpr int32_t kChooserWindowId = 709378;
+    static constexpr int32_t kChooserWindowId = inid::kWindowDlgSelectDoc;
     static constexpr int32_t kKind = 3;
     static constexpr int32_t kTitleTextId = 0xDC0001;
     static constexpr int32_t kModeLabel = 0xAD9A0, kModePopup = 0xAD9A1;

@@ -8,6 +8,7 @@
 #include "datamodel/komData.h"
 #include "datamodel/lovData.h"
 #include "datamodel/proData.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -19,7 +20,7 @@ class ZTWConfig;
 
 class DlgEditOverlayLink : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD365;
+    static constexpr int32_t kWindowId = inid::kWindowDlgEditOverlayLink;
     static constexpr int32_t kResourceId = view_edit_overlay_link::kView;
     static constexpr int32_t kTitleTextId = 0x10A0001;
     static constexpr int32_t kNameLabel = 0xAD50A, kName = 0xAD50B, kAllVariants = 0xAD50C, kPinboard = 0xAD50D,

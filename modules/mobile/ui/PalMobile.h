@@ -6,6 +6,7 @@
 #include "app/ui/PalBasePalette.h"
 #include "data/views/PalMobile.h"
 #include "datamodel/proData.h"
+#include "host/values/InPlugInIds.h"
 
 #include <cstdint>
 #include <memory>
@@ -32,7 +33,7 @@ class ZTObjHashTable;
 
 class PalMobile : public PalBasePalette {
 public:
-    static constexpr int32_t kWindowId = 0xAD443;
+    static constexpr int32_t kWindowId = inid::kWindowPalMobile;
     static constexpr int32_t kResourceId = view_pal_mobile::kView;
     static constexpr int32_t kParentWindowId = 4010;
     static constexpr int32_t kTitleTextId = 0x1090001;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/core/misc/ZTHookSlot.h"
+#include "host/values/InPlugInIds.h"
 
 #include <cstdint>
 
@@ -15,7 +16,7 @@ class proKeyObj;
 
 struct ModPictUIAssign {
     // The window id the module finds the palette by.
-    static constexpr int32_t kWindowId = 0xAD4E8;
+    static constexpr int32_t kWindowId = inid::kWindowPalAssignImages;
 
     // A new palette with the application object, or null when memory is short.
     IxPallete *(*makeAssignImages)(VeskLayoutApp &app) = nullptr;

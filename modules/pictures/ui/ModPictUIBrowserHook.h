@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/core/misc/ZTHookSlot.h"
+#include "host/values/InPlugInIds.h"
 
 #include <cstdint>
 
@@ -13,7 +14,7 @@ class ZTKeyArr;
 
 struct ModPictUIBrowser {
     // The window id the module finds the browser by.
-    static constexpr int32_t kWindowId = 0xAD4CF;
+    static constexpr int32_t kWindowId = inid::kWindowPalImageBrowser;
 
     // A new browser with the application object, or null when memory is short.
     IxPallete *(*makeImageBrowser)(VeskLayoutApp &app) = nullptr;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/core/misc/ZTHookSlot.h"
+#include "host/values/InPlugInIds.h"
 
 #include <cstdint>
 
@@ -12,7 +13,7 @@ class VeskLayoutApp;
 
 struct ModPictUIImport {
     // The window id the module finds the palette by.
-    static constexpr int32_t kWindowId = 0xAD4D9;
+    static constexpr int32_t kWindowId = inid::kWindowPalImageImport;
 
     // A new palette with the application object, or null when memory is short.
     IxPallete *(*makeImageImport)(VeskLayoutApp &app) = nullptr;

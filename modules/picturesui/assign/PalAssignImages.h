@@ -8,6 +8,7 @@
 #include "datamodel/artData.h"
 #include "datamodel/bozData.h"
 #include "datamodel/proData.h"
+#include "host/values/InPlugInIds.h"
 #include "modules/pictures/ui/ModPictUIAssignHook.h"
 #include "modules/picturesui/models/AssignImagesImageListData.h"
 
@@ -93,7 +94,7 @@ AssignActionStates AssignActionsFor(const AssignSelectionFacts &facts);
 
 class PalAssignImages : public PalBasePalette {
 public:
-    static constexpr int32_t kWindowId = 0xAD4E8;
+    static constexpr int32_t kWindowId = inid::kWindowPalAssignImages;
     static constexpr int32_t kResourceId = 30032;
     static constexpr int32_t kParentWindowId = 4001;
     static constexpr int32_t kTitleTextId = 0xDF0001;

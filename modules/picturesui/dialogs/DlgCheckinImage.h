@@ -6,6 +6,7 @@
 #include "base/core/string/ZTWString.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "data/views/CheckinImage.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 #include "modules/pictures/PictDialogHooks.h"
 
@@ -22,7 +23,7 @@ namespace vesk::modPict {
 
 class DlgCheckinImage : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD30D;
+    static constexpr int32_t kWindowId = inid::kWindowDlgCheckinImage;
     static constexpr int32_t kResourceId = view_checkin_image::kView;
     static constexpr int32_t kTitleText = (110 << 16) | 1;
     // The group has an id of its own: the host finds a widget by id, and its first button must

@@ -7,6 +7,7 @@
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "data/views/EditImageTree.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 #include "modules/picturesui/dialogs/ImageTreeEdits.h"
 
@@ -29,7 +30,7 @@ class ImageTreeLoader;
 
 class DlgEditImageTree : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD359;
+    static constexpr int32_t kWindowId = inid::kWindowDlgEditImageTree;
     static constexpr int32_t kResourceId = view_edit_image_tree::kView;
     static constexpr int32_t kTitleText = (185 << 16) | 1;
     static constexpr int32_t kInstruction = 0xAD515, kLeftTree = 0xAD516, kRightTree = 0xAD517, kMove = 0xAD518,

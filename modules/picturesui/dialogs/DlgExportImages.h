@@ -7,6 +7,7 @@
 #include "base/core/string/ZTWString.h"
 #include "base/io/file/ZTWPath.h"
 #include "data/views/ExportImages.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 #include "modules/pictures/PictDialogHooks.h"
 
@@ -20,7 +21,7 @@ class IxStaticText;
 
 class DlgExportImages : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD345;
+    static constexpr int32_t kWindowId = inid::kWindowDlgExportImages;
     static constexpr int32_t kResourceId = view_export_images::kView;
     static constexpr int32_t kTitleText = (140 << 16) | 1;
     static constexpr int32_t kFolderLabel = 0xAD515, kFolderField = 0xAD516, kFolderButton = 0xAD517,

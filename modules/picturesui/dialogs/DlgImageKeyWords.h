@@ -5,6 +5,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "data/views/ImageKeyWords.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 #include "modules/picturesui/dialogs/ImageKeywordChoice.h"
 
@@ -22,7 +23,7 @@ namespace vesk::modPict {
 
 class DlgImageKeyWords : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD327;
+    static constexpr int32_t kWindowId = inid::kWindowDlgImageKeyWords;
     static constexpr int32_t kResourceId = view_image_key_words::kView;
     static constexpr int32_t kTitleText = 0x6D0001;
     static constexpr int32_t kProjectType = 0xAD516, kAssetType = 0xAD51E, kOffered = 0xAD517, kChosen = 0xAD518,

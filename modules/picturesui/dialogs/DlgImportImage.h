@@ -5,6 +5,7 @@
 
 #include "base/core/string/ZTWString.h"
 #include "data/views/ImportImage.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 #include "modules/pictures/PictDialogHooks.h"
 
@@ -18,7 +19,7 @@ namespace vesk::modPict {
 
 class DlgImportImage : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD341;
+    static constexpr int32_t kWindowId = inid::kWindowDlgImportImage;
     static constexpr int32_t kResourceId = view_import_image::kView;
     static constexpr int32_t kTitleText = 0xA30001;
     // The group has an id of its own: the host finds a widget by id, and its first button must

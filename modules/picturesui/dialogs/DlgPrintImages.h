@@ -6,6 +6,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "data/views/PrintImages.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 #include "modules/pictures/PictDialogHooks.h"
 #include "modules/picturesui/dialogs/PrintImagesChoices.h"
@@ -21,7 +22,7 @@ class IxStaticText;
 
 class DlgPrintImages : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD353;
+    static constexpr int32_t kWindowId = inid::kWindowDlgPrintImages;
     static constexpr int32_t kResourceId = view_print_images::kView;
     static constexpr int32_t kTitleText = (183 << 16) | 1;
     static constexpr int32_t kRasterLabel = 0xAD51E, kRasterPopup = 0xAD51F, kPageLabel = 0xAD520,

@@ -9,6 +9,7 @@
 #include "data/views/PalSearchImageDunkaLogo.h"
 #include "data/views/PalSearchImageDunkaSymbol.h"
 #include "data/views/SearchImageDunka.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 #include "ix/window/IxPallete.h"
 #include "modules/pictures/PictDialogHooks.h"
@@ -27,7 +28,7 @@ class DlgSearchImageDunka;
 
 class PalSearchImageDunkaArticle : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAFA73;
+    static constexpr int32_t kWindowId = inid::kWindowPalSearchImageDunkaArticle;
     static constexpr int32_t kResourceId = view_pal_search_image_dunka_article::kView;
     static constexpr int32_t kTitleText = (176 << 16) | 4;
     static constexpr int32_t kArticleNoLabel = 0xAD514, kArticleNo = 0xAD515, kNameLabel = 0xAD516, kName = 0xAD517,
@@ -93,7 +94,7 @@ private:
 
 class PalSearchImageDunkaLogo : public PalSearchImageDunkaName {
 public:
-    static constexpr int32_t kWindowId = 0xAFA74;
+    static constexpr int32_t kWindowId = inid::kWindowPalSearchImageDunkaLogo;
     static constexpr int32_t kResourceId = view_pal_search_image_dunka_logo::kView;
     static constexpr int32_t kTitleText = (176 << 16) | 10;
     static constexpr int32_t kNameLabel = 0xAD51D, kName = 0xAD51E, kStartsWith = 0xAD51F;
@@ -105,7 +106,7 @@ public:
 
 class PalSearchImageDunkaSymbol : public PalSearchImageDunkaName {
 public:
-    static constexpr int32_t kWindowId = 0xAFA75;
+    static constexpr int32_t kWindowId = inid::kWindowPalSearchImageDunkaSymbol;
     static constexpr int32_t kResourceId = view_pal_search_image_dunka_symbol::kView;
     static constexpr int32_t kTitleText = (176 << 16) | 11;
     static constexpr int32_t kNameLabel = 0xAD520, kName = 0xAD521, kStartsWith = 0xAD522;
@@ -117,7 +118,7 @@ public:
 
 class DlgSearchImageDunka : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD354;
+    static constexpr int32_t kWindowId = inid::kWindowDlgSearchImageDunka;
     static constexpr int32_t kResourceId = view_search_image_dunka::kView;
     static constexpr int32_t kTitleText = (176 << 16) | 1;
     static constexpr int32_t kRider = 0xAD501, kReset = 0xAD502;

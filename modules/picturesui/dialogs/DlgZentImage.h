@@ -9,6 +9,7 @@
 #include "data/views/ZentImage.h"
 #include "datamodel/bldData.h"
 #include "datamodel/wobData.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 #include "modules/pictures/PictDialogHooks.h"
 
@@ -29,7 +30,7 @@ class PalZentImage;
 
 class DlgZentImage : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD307;
+    static constexpr int32_t kWindowId = inid::kWindowDlgZentImage;
     static constexpr int32_t kResourceId = view_zent_image::kView;
     static constexpr int32_t kTitleText = 0x6C0001;
     static constexpr int32_t kRider = 0xAD5BB, kAsVariant = 0xAD5C4, kCheckOut = 0xAD5C5, kReplaceInFrame = 0xAD5C6,

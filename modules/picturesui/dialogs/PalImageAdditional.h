@@ -6,6 +6,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "data/views/PalImageAdditional.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 #include "modules/picturesui/dialogs/ImageUserFields.h"
 
@@ -25,7 +26,7 @@ class DlgZentImage;
 
 class PalImageAdditional : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAD5BD;
+    static constexpr int32_t kWindowId = inid::kWindowPalImageAdditional;
     static constexpr int32_t kResourceId = view_pal_image_additional::kView;
     static constexpr int32_t kTitleText = 0x6C0029;
     static constexpr int32_t kVisibleEdit = 0xAD568, kVisibleButton = 0xAD569, kEditingEdit = 0xAD56D,

@@ -7,6 +7,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTWStrArr.h"
 #include "data/views/PalImageWorkflow.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 
 #include <cstdint>
@@ -23,7 +24,7 @@ class DlgZentImage;
 
 class PalImageWorkflow : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAD5BE;
+    static constexpr int32_t kWindowId = inid::kWindowPalImageWorkflow;
     static constexpr int32_t kResourceId = view_pal_image_workflow::kView;
     static constexpr int32_t kTitleText = 0x6C002A;
     static constexpr int32_t kPlan = 0xAD5AD, kStatus = 0xAD5B0, kTimePlan = 0xAD5AF, kStart = 0xAD5B3, kEnd = 0xAD5B6,

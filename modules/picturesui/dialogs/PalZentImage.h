@@ -7,6 +7,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/string/ZTWString.h"
 #include "data/views/PalZentImage.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 
 #include <cstdint>
@@ -32,7 +33,7 @@ ZTDatum ParsedDateField(const ZTWString &text);
 
 class PalZentImage : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAD5BC;
+    static constexpr int32_t kWindowId = inid::kWindowPalZentImage;
     static constexpr int32_t kResourceId = view_pal_zent_image::kView;
     static constexpr int32_t kTitleText = 0x6C0028;
     static constexpr int32_t kName = 0xAD552, kInfo = 0xAD553, kCreatedBy = 0xAD554, kChangedBy = 0xAD555,

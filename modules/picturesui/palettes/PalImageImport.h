@@ -6,6 +6,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/io/file/ZTFileTreeCtrlData.h"
 #include "base/io/file/ZTWPath.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/BmpStore.h"
 #include "modules/pictures/ui/ModPictUIImportHook.h"
 #include "modules/picturesui/models/ImageFileListData.h"
@@ -64,7 +65,7 @@ ImportPaneFrames ImportPanesFor(const ImportPaneStart &start, int32_t width, int
 
 class PalImageImport : public PalBasePalette {
 public:
-    static constexpr int32_t kWindowId = 0xAD4D9;
+    static constexpr int32_t kWindowId = inid::kWindowPalImageImport;
     static constexpr int32_t kResourceId = 30017;
     static constexpr int32_t kParentWindowId = 4002;
     static constexpr int32_t kTitleTextId = 0xD60001;

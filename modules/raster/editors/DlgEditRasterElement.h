@@ -8,6 +8,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "data/views/EditRasterElement.h"
 #include "datamodel/ktyData.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/window/IxDialog.h"
 #include "ix/window/IxRider.h"
@@ -81,7 +82,7 @@ private:
 
 class DlgEditRasterElement : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD31B;
+    static constexpr int32_t kWindowId = inid::kWindowDlgEditRasterElement;
     static constexpr int32_t kResourceId = view_edit_raster_element::kView;
     static constexpr int32_t kTitleTextId = 0x820001;
     static constexpr int32_t kNameLabel = 0xAD53D, kName = 0xAD53E, kSizeLabel = 0xAD53F, kSize = 0xAD540,

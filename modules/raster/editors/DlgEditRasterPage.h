@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/views/EditRasterPage.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/window/IxDialog.h"
 
@@ -18,7 +19,7 @@ class RasterPageEdit;
 
 class DlgEditRasterPage : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD31F;
+    static constexpr int32_t kWindowId = inid::kWindowDlgEditRasterPage;
     static constexpr int32_t kResourceId = view_edit_raster_page::kView;
     static constexpr int32_t kDefaultTitle = 0x850001;
     static constexpr int32_t kTitle = 0xAD516, kType = 0xAD518, kApplyLayouts = 0xAD519, kFields = 0xAD51A,

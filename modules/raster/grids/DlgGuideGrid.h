@@ -6,6 +6,7 @@
 #include "base/core/container/LBArray2.h"
 #include "data/views/GuideGrid.h"
 #include "datamodel/grdData.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 #include "modules/raster/GridEdit.h"
 
@@ -18,7 +19,7 @@ class IxRadioGroup;
 
 class DlgGuideGrid : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD325;
+    static constexpr int32_t kWindowId = inid::kWindowDlgGuideGrid;
     static constexpr int32_t kResourceId = view_guide_grid::kView;
     static constexpr int32_t kTitleText = 0x8A0001;
     static constexpr int32_t kNameLabel = 0xAD533, kName = 0xAD534, kAllSidesEqual = 0xAD535, kMarginFrame = 0xAD543;

@@ -6,6 +6,7 @@
 #include "app/ui/PalBasePalette.h"
 #include "data/views/PalGridList.h"
 #include "datamodel/ktyData.h"
+#include "host/values/InPlugInIds.h"
 #include "modules/raster/lists/GridListData.h"
 
 #include <cstdint>
@@ -18,7 +19,7 @@ class ModRaster;
 
 class PalGridList : public PalBasePalette {
 public:
-    static constexpr int32_t kWindowId = 0xAD507;
+    static constexpr int32_t kWindowId = inid::kWindowPalGridList;
     static constexpr int32_t kResourceId = view_pal_grid_list::kView;
     static constexpr int32_t kParentWindowId = 4009;
     static constexpr int32_t kTitleTextId = 0xED0001;

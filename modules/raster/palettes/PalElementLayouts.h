@@ -6,6 +6,7 @@
 
 #include "app/contracts/ElementLayoutContext.h"
 #include "data/views/PalElementLayouts.h"
+#include "host/values/InPlugInIds.h"
 #include "modules/raster/palettes/ElementLayoutButtons.h"
 #include "modules/raster/palettes/ElementLayoutPreview.h"
 #include "modules/raster/palettes/RasterLayoutPalette.h"
@@ -23,7 +24,7 @@ class IxUIDRef;
 
 class PalElementLayouts : public RasterLayoutPalette {
 public:
-    static constexpr int32_t kWindowId = 0xAD503;
+    static constexpr int32_t kWindowId = inid::kWindowPalElementLayouts;
     static constexpr int32_t kResourceId = view_pal_element_layouts::kView;
     static constexpr int32_t kParentWindowId = 4009;
     static constexpr int32_t kTitleTextId = 0xE10001;

@@ -5,6 +5,7 @@
 
 #include "app/contracts/RasterPageContext.h"
 #include "data/views/PalRasterPages.h"
+#include "host/values/InPlugInIds.h"
 #include "modules/raster/palettes/PageLayoutButtons.h"
 #include "modules/raster/palettes/RasterLayoutPalette.h"
 #include "modules/raster/palettes/RasterPaletteSettings.h"
@@ -19,7 +20,7 @@ class dpgKeyObj;
 
 class PalRasterPages : public RasterLayoutPalette {
 public:
-    static constexpr int32_t kWindowId = 0xAD505;
+    static constexpr int32_t kWindowId = inid::kWindowPalRasterPages;
     static constexpr int32_t kResourceId = view_pal_raster_pages::kView;
     static constexpr int32_t kParentWindowId = 4009;
     static constexpr int32_t kTitleTextId = 0xE90001;

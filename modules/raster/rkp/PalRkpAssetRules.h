@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ix/window/IxPallete.h"
+#include "host/values/InPlugInIds.h"
 
 #include <cstdint>
 #include <functional>
@@ -18,8 +19,8 @@ class rkpData;
 
 class PalRkpAssetRules : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAD555, kResourceId = 30141, kTitleTextId = 0x820049;
-    static constexpr int32_t kEditorWindowId = 0xAD31B;
+    static constexpr int32_t kWindowId = inid::kWindowPalRkpAssetRules, kResourceId = 30141, kTitleTextId = 0x820049;
+    static constexpr int32_t kEditorWindowId = inid::kWindowDlgEditRasterElement;
     static constexpr int32_t kTitle = 0xAD589, kNotice = 0xAD588, kList = 0xAD58A, kAdd = 0xAD58B, kRemove = 0xAD58C,
                              kIgnoreExisting = 0xAD5A2;
     // rkpflgi: components already there are not reused.

@@ -7,6 +7,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "data/views/PalRkpBasic.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 #include "modules/raster/editing/RkpBasicOptions.h"
 
@@ -21,9 +22,9 @@ class rkpData;
 
 class PalRkpBasic : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAD551;
+    static constexpr int32_t kWindowId = inid::kWindowPalRkpBasic;
     static constexpr int32_t kResourceId = view_pal_rkp_basic::kView;
-    static constexpr int32_t kEditorWindowId = 0xAD31B;
+    static constexpr int32_t kEditorWindowId = inid::kWindowDlgEditRasterElement;
     static constexpr int32_t kTitleTextId = 0x820029;
     static constexpr int32_t kPosition = 0xAD55F, kSize = 0xAD560, kCreateNew = 0xAD547, kAlwaysFromTemplate = 0xAD548,
                              kArrange = 0xAD549, kCopyTextLabel = 0xAD554, kAdaptLabel = 0xAD55E,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/views/PalRkpDistribution.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 
 #include <cstdint>
@@ -14,10 +15,10 @@ class rkpData;
 
 class PalRkpDistribution : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAD55C;
+    static constexpr int32_t kWindowId = inid::kWindowPalRkpDistribution;
     static constexpr int32_t kResourceId = view_pal_rkp_distribution::kView;
     // The element-layout editor the tab is embedded in.
-    static constexpr int32_t kEditorWindowId = 0xAD31B;
+    static constexpr int32_t kEditorWindowId = inid::kWindowDlgEditRasterElement;
     static constexpr int32_t kTitleTextId = 0x820055;
     static constexpr int32_t kRepeat = 0xAD59F, kAcross = 0xAD5A0, kShrink = 0xAD5A1;
 

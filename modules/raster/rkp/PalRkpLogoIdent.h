@@ -7,6 +7,7 @@
 #include "base/core/list/ZTObjGroupLoader.h"
 #include "base/core/list/ZTObjTreeCtrl.h"
 #include "datamodel/ktyData.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 
 #include <cstdint>
@@ -67,8 +68,8 @@ private:
 
 class PalRkpLogoIdent : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAD556, kResourceId = 30142, kTitleTextId = 0x82004E;
-    static constexpr int32_t kEditorWindowId = 0xAD31B;
+    static constexpr int32_t kWindowId = inid::kWindowPalRkpLogoIdent, kResourceId = 30142, kTitleTextId = 0x82004E;
+    static constexpr int32_t kEditorWindowId = inid::kWindowDlgEditRasterElement;
     static constexpr int32_t kTitle = 0xAD58D, kTree = 0xAD58E, kNotice = 0xAD58F;
     static constexpr int32_t kLogoCategory = 5;
 

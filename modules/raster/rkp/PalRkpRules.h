@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ix/window/IxPallete.h"
+#include "host/values/InPlugInIds.h"
 
 #include <cstdint>
 #include <functional>
@@ -23,8 +24,8 @@ class rkpData;
 
 class PalRkpRules : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAD552, kResourceId = 30138, kTitleTextId = 0x82002A;
-    static constexpr int32_t kEditorWindowId = 0xAD31B;
+    static constexpr int32_t kWindowId = inid::kWindowPalRkpRules, kResourceId = 30138, kTitleTextId = 0x82002A;
+    static constexpr int32_t kEditorWindowId = inid::kWindowDlgEditRasterElement;
     static constexpr int32_t kTitle = 0xAD563, kCheckVersion = 0xAD59E, kList = 0xAD564, kSplit = 0xAD584,
                              kNotice1 = 0xAD56B, kNotice2 = 0xAD56C, kNotice3 = 0xAD56D, kTemplatesTitle = 0xAD565,
                              kAdd = 0xAD567, kRemove = 0xAD568, kUp = 0xAD569, kDown = 0xAD56A, kTree = 0xAD566;

@@ -5,6 +5,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "data/views/PalRkpSpringRules.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 
 #include <cstdint>
@@ -17,9 +18,9 @@ class rkpData;
 
 class PalRkpSpringRules : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = 0xAD554;
+    static constexpr int32_t kWindowId = inid::kWindowPalRkpSpringRules;
     static constexpr int32_t kResourceId = view_pal_rkp_spring_rules::kView;
-    static constexpr int32_t kEditorWindowId = 0xAD31B;
+    static constexpr int32_t kEditorWindowId = inid::kWindowDlgEditRasterElement;
     static constexpr int32_t kTitleTextId = 0x82003E;
     // Sides as rkrtyps stores them.
     static constexpr int16_t kLeft = 0, kRight = 1, kTop = 2, kBottom = 3;

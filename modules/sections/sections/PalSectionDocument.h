@@ -6,6 +6,7 @@
 
 #include "app/ui/PalBasePalette.h"
 #include "data/views/PalSectionDocument.h"
+#include "host/values/InPlugInIds.h"
 #include "modules/sections/sections/SectionDocumentListData.h"
 
 #include <cstdint>
@@ -19,7 +20,7 @@ class ZTKeyArr;
 
 class PalSectionDocument : public PalBasePalette {
 public:
-    static constexpr int32_t kWindowId = 0xAD446;
+    static constexpr int32_t kWindowId = inid::kWindowPalSectionDocument;
     static constexpr int32_t kResourceId = view_pal_section_document::kView;
     static constexpr int32_t kParentWindowId = 4010;
     static constexpr int32_t kTitleTextId = (268 << 16) | 1;

@@ -7,6 +7,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/string/ZTWString.h"
 #include "data/views/PalStrike.h"
+#include "host/values/InPlugInIds.h"
 #include "host/values/records/StrikeMark.h"
 #include "ix/objects/IxUIDRef.h"
 
@@ -21,7 +22,7 @@ class ZTWConfig;
 
 class PalStrike : public PalBasePalette {
 public:
-    static constexpr int32_t kWindowId = 0xAD50A;
+    static constexpr int32_t kWindowId = inid::kWindowPalStrike;
     static constexpr int32_t kResourceId = view_pal_strike::kView;
     static constexpr int32_t kParentWindowId = 4011;
     static constexpr int32_t kTitleTextId = 0xEC0001;

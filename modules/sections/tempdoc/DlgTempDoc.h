@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/views/TempDoc.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -13,7 +14,7 @@ class IxRadioGroup;
 
 class DlgTempDoc : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = 0xAD337;
+    static constexpr int32_t kWindowId = inid::kWindowDlgTempDoc;
     static constexpr int32_t kResourceId = view_temp_doc::kView;
     static constexpr int32_t kTitleTextId = (153 << 16) | 1;
     // The mode buttons, modes 1 to 6.
