@@ -4,7 +4,7 @@
 
 #include "app/contracts/LanguageContext.h"
 #include "app/core/ModContextPtr.h"
-#include "app/core/VeskLayoutAppImpl.h"
+#include "app/core/VeskLayoutApp.h"
 #include "datamodel/aflData.h"
 #include "datamodel/artData.h"
 #include "datamodel/ftyData.h"
