@@ -188,7 +188,7 @@ int32_t AttributeListSelector::Compare(const ZTObject *a, const ZTObject *b) con
 }
 
 AttributeListBoxData::AttributeListBoxData(VeskLayoutAppImpl &app)
-    : KeyedListData(kListId, "AttributeListBoxData", 18, atlbd::kColumns), m_app(app) {}
+    : ArticleKeyedListData(kListId, "AttributeListBoxData", 18, atlbd::kColumns), m_app(app) {}
 
 AttributeListBoxData::~AttributeListBoxData() = default;
 
@@ -196,61 +196,28 @@ DataModelFactory *AttributeListBoxData::Factory() const {
     return m_app.GetDataModelFactory();
 }
 
-int32_t AttributeListBoxData::BuildEntries(const ZTObjArr &articles, const proKeyObj &elementKey) {
-    m_articles.Reset(0);
-    ClearEntries();
-    DataModelFactory *factory = Factory();
-    if (!factory)
-        return 0;
-    int32_t number = 1;
-    const int32_t rc = listed_articles::ForEachArticle(
-        factory, articles, elementKey, listed_articles::ElementVariant::OfFrontDocument, m_articles,
-        [&](const artKeyObj &key, const Article &article, const proKeyObj &found) -> int32_t {
-            ZTObjArr types;
-            if (const int32_t rc = article.GetAttributeKeys(types))
-                return rc;
-            for (int32_t t = 0; t < types.GetCount(); ++t) {
-                const auto &type = static_cast<const ftyKeyObj &>(*types.GetAt(t));
-                auto *entry = new AttrListEntry;
-                if (!entry)
-                    return ZTErr::ALLOCERR;
-                entry->number = number++;
-                entry->attribute = aflKeyObj(key.artkeyi, key.artkavkeyi, type.ftykeyi);
-                entry->article = key;
-                entry->element = proKeyObj(found.prokeyi, key.artkavkeyi);
-                if (const int32_t rc = InsertEntry(entry))
-                    return rc;
-            }
-            return 0;
-        });
-    if (rc != 0)
+int32_t AttributeListBoxData::AddEntries(const artKeyObj &key, const Article &article, const proKeyObj &found,
+                                         int32_t &number) {
+    ZTObjArr types;
+    if (const int32_t rc = article.GetAttributeKeys(types))
         return rc;
-    m_loaded = 1;
+    for (int32_t t = 0; t < types.GetCount(); ++t) {
+        const auto &type = static_cast<const ftyKeyObj &>(*types.GetAt(t));
+        auto *entry = new AttrListEntry;
+        if (!entry)
+            return ZTErr::ALLOCERR;
+        entry->number = number++;
+        entry->attribute = aflKeyObj(key.artkeyi, key.artkavkeyi, type.ftykeyi);
+        entry->article = key;
+        entry->element = proKeyObj(found.prokeyi, key.artkavkeyi);
+        if (const int32_t rc = InsertEntry(entry))
+            return rc;
+    }
     return 0;
-}
-
-int32_t AttributeListBoxData::Reload() {
-    ZTObjArr articles;
-    if (const int32_t rc = articles.CopyFrom(m_articles))
-        return rc;
-    return BuildEntries(articles, proKeyObj());
 }
 
 int32_t AttributeListBoxData::SelectSorted(int32_t column, ZTKeyArr &sorted) {
     return m_entries.SelectKeys(AttributeListSelector(Factory(), column), sorted, 1);
-}
-
-int32_t AttributeListBoxData::SetArticles(const ZTObjArr &articles, const proKeyObj &element) {
-    ZTObjArr selected;
-    GetSelectedRowKeys(&selected);
-    if (const int32_t rc = BuildEntries(articles, element))
-        return rc;
-    if (const int32_t rc = ListSortedRows())
-        return rc;
-    // After the control's reload, which starts it without a selection.
-    ReloadControl();
-    SelectKeys(selected);
-    return 0;
 }
 
 void AttributeListBoxData::SelectKeys(const ZTObjArr &attributes) {

@@ -5,7 +5,7 @@
 // indexes into the model's own rows.
 #pragma once
 
-#include "app/ui/KeyedListData.h"
+#include "modules/elementlists/ListedArticles.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTObject.h"
 #include "base/core/object/ZTSelector2.h"
@@ -85,7 +85,7 @@ struct AttributeListTraits {
     }
 };
 
-class AttributeListBoxData : public KeyedListData<AttributeListTraits> {
+class AttributeListBoxData : public ArticleKeyedListData<AttributeListTraits> {
 public:
     enum : int32_t {
         kAttribute = 1,
@@ -107,12 +107,6 @@ public:
     explicit AttributeListBoxData(VeskLayoutAppImpl &app);
     ~AttributeListBoxData() override;
 
-    // Lists the attributes of the articles, each with the given element or (none) its element
-    // in the front document, sorted by the sort column; selected attributes stay selected.
-    [[nodiscard]] int32_t SetArticles(const ZTObjArr &articles, const proKeyObj &element);
-    // 0xE0039 for an article that is missing; an article without element ends the build.
-    [[nodiscard]] int32_t BuildEntries(const ZTObjArr &articles, const proKeyObj &element);
-
     // The rows of the attributes selected, the field captions those of the first.
     void SelectKeys(const ZTObjArr &attributes) override;
     void SelectAttributes(const ZTObjArr &attributes) { SelectKeys(attributes); }
@@ -132,14 +126,15 @@ public:
     aflKeyObj GetRowAttribute(int32_t row) const { return GetRowKeyAt(row); }
 
 protected:
-    [[nodiscard]] int32_t Reload() override;
+    DataModelFactory *Factory() const override;
+    listed_articles::ElementVariant Variant() const override { return listed_articles::ElementVariant::OfFrontDocument; }
+    // One row per attribute type of the article.
+    [[nodiscard]] int32_t AddEntries(const artKeyObj &key, const Article &article, const proKeyObj &element,
+                                     int32_t &number) override;
     [[nodiscard]] int32_t SelectSorted(int32_t column, ZTKeyArr &sorted) override;
     bool ReadRow(const aflKeyObj &key, AttributeListRow &row) const override;
 
 private:
-    DataModelFactory *Factory() const;
-
     VeskLayoutAppImpl &m_app;
-    ZTObjArr m_articles; // artKeyObj
     int32_t m_flagShown[kFlagCount] = {};
 };

@@ -135,7 +135,7 @@ int32_t PriceListSelector::ComparePrices(const PriceListEntry &a, const PriceLis
 }
 
 PriceListBoxData::PriceListBoxData(VeskLayoutAppImpl &app)
-    : KeyedListData(kListId, "PriceListBoxData", 17, plbd::kColumns), m_app(app) {}
+    : ArticleKeyedListData(kListId, "PriceListBoxData", 17, plbd::kColumns), m_app(app) {}
 
 PriceListBoxData::~PriceListBoxData() = default;
 
@@ -144,70 +144,43 @@ DataModelFactory *PriceListBoxData::Factory() const {
 }
 
 int32_t PriceListBoxData::DefineColumns() {
-    if (const int32_t rc = KeyedListData::DefineColumns())
+    if (const int32_t rc = ArticleKeyedListData::DefineColumns())
         return rc;
     m_cellClickOption = 1;
     return 0;
 }
 
-int32_t PriceListBoxData::BuildEntries(const ZTObjArr &articles, const proKeyObj &elementKey) {
-    m_articles.Reset(0);
-    ClearEntries();
-    DataModelFactory *factory = Factory();
-    if (!factory)
-        return 0;
-    ClientElementMgr elements(factory);
-    int32_t number = 1;
-    const int32_t rc = listed_articles::ForEachArticle(
-        factory, articles, elementKey, listed_articles::ElementVariant::OfArticle, m_articles,
-        [&](const artKeyObj &key, const Article &article, const proKeyObj &found) -> int32_t {
-            ZTKeyArr assigned;
-            if (const Element *element = elements.FindElement(found, 0))
-                if (const int32_t rc = element->CollectPriceNumbers(key.artkeyi, assigned))
-                    return rc;
-            ZTObjArr prices;
-            if (const int32_t rc = article.GetPriceKeys(prices))
-                return rc;
-            for (int32_t p = 0; p < prices.GetCount(); ++p) {
-                const prsKeyObj &price = plbd::PriceAt(prices, p);
-                if (assigned.GetCount() > 0 && assigned.Find(price.prsnums) < 0)
-                    continue;
-                auto *entry = new PriceListEntry;
-                if (!entry)
-                    return ZTErr::ALLOCERR;
-                entry->number = number++;
-                entry->price = price;
-                entry->article = artKeyObj(price.prsartkeyi, price.prskavkeyi);
-                entry->element = proKeyObj(found.prokeyi, price.prskavkeyi);
-                if (const int32_t rc = InsertEntry(entry))
-                    return rc;
-            }
-            return 0;
-        });
-    if (rc != 0)
+int32_t PriceListBoxData::AddEntries(const artKeyObj &key, const Article &article, const proKeyObj &found,
+                                     int32_t &number) {
+    ZTKeyArr assigned;
+    if (const Element *element = ClientElementMgr(Factory()).FindElement(found, 0))
+        if (const int32_t rc = element->CollectPriceNumbers(key.artkeyi, assigned))
+            return rc;
+    ZTObjArr prices;
+    if (const int32_t rc = article.GetPriceKeys(prices))
         return rc;
-    m_loaded = 1;
+    for (int32_t p = 0; p < prices.GetCount(); ++p) {
+        const prsKeyObj &price = plbd::PriceAt(prices, p);
+        if (assigned.GetCount() > 0 && assigned.Find(price.prsnums) < 0)
+            continue;
+        auto *entry = new PriceListEntry;
+        if (!entry)
+            return ZTErr::ALLOCERR;
+        entry->number = number++;
+        entry->price = price;
+        entry->article = artKeyObj(price.prsartkeyi, price.prskavkeyi);
+        entry->element = proKeyObj(found.prokeyi, price.prskavkeyi);
+        if (const int32_t rc = InsertEntry(entry))
+            return rc;
+    }
     return 0;
-}
-
-int32_t PriceListBoxData::Reload() {
-    ZTObjArr articles;
-    if (const int32_t rc = articles.CopyFrom(m_articles))
-        return rc;
-    return BuildEntries(articles, proKeyObj());
 }
 
 int32_t PriceListBoxData::SelectSorted(int32_t column, ZTKeyArr &sorted) {
     return m_entries.SelectKeys(PriceListSelector(Factory(), column), sorted, 1);
 }
 
-int32_t PriceListBoxData::SetArticles(const ZTObjArr &articles, const proKeyObj &element) {
-    ZTObjArr selected;
-    GetSelectedRowKeys(&selected);
-    if (const int32_t rc = BuildEntries(articles, element))
-        return rc;
-    if (const int32_t rc = ListSortedRows())
-        return rc;
+void PriceListBoxData::ArticlesListed() {
     artKeyObj common;
     if (DataModelFactory *factory = Factory()) {
         ClientArticleMgr manager(factory);
@@ -228,10 +201,6 @@ int32_t PriceListBoxData::SetArticles(const ZTObjArr &articles, const proKeyObj 
         }
     }
     ZTDiscard(SetFieldCaptions(common), "the captions are set whatever the article");
-    // After the control's reload, which starts it without a selection.
-    ReloadControl();
-    SelectPrices(selected);
-    return 0;
 }
 
 void PriceListBoxData::GetCommonArticle(artKeyObj &article, proKeyObj &element) {

@@ -4,7 +4,7 @@
 // into the model's own rows.
 #pragma once
 
-#include "app/ui/KeyedListData.h"
+#include "modules/elementlists/ListedArticles.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTObject.h"
 #include "base/core/object/ZTSelector2.h"
@@ -80,7 +80,7 @@ struct PriceListTraits {
     }
 };
 
-class PriceListBoxData : public KeyedListData<PriceListTraits> {
+class PriceListBoxData : public ArticleKeyedListData<PriceListTraits> {
 public:
     enum : int32_t {
         kRetailPrice = 1,
@@ -98,11 +98,6 @@ public:
     ~PriceListBoxData() override;
 
     [[nodiscard]] int32_t DefineColumns();
-    // Lists the prices of the articles for the element (none: each article's element in the
-    // front document), sorted by the sort column; selected prices still listed stay selected.
-    [[nodiscard]] int32_t SetArticles(const ZTObjArr &articles, const proKeyObj &element);
-    // 0xE0039 for an article that is missing; an article without element ends the build.
-    [[nodiscard]] int32_t BuildEntries(const ZTObjArr &articles, const proKeyObj &element);
 
     void SelectPrices(const ZTObjArr &prices) { SelectKeys(prices); }
     // The one article (and its element) all selected rows share; empty keys otherwise.
@@ -116,14 +111,17 @@ public:
     prsKeyObj GetRowPrice(int32_t row) const { return GetRowKeyAt(row); }
 
 protected:
-    [[nodiscard]] int32_t Reload() override;
+    DataModelFactory *Factory() const override;
+    listed_articles::ElementVariant Variant() const override { return listed_articles::ElementVariant::OfArticle; }
+    // The prices the element assigns the article, all of its prices when it assigns none.
+    [[nodiscard]] int32_t AddEntries(const artKeyObj &key, const Article &article, const proKeyObj &element,
+                                     int32_t &number) override;
+    // The field captions of the articles' one article type, the defaults for several.
+    void ArticlesListed() override;
     [[nodiscard]] int32_t SelectSorted(int32_t column, ZTKeyArr &sorted) override;
     bool ReadRow(const prsKeyObj &key, PriceListRow &row) const override;
     void LanguageChanged() override;
 
 private:
-    DataModelFactory *Factory() const;
-
     VeskLayoutAppImpl &m_app;
-    ZTObjArr m_articles; // artKeyObj
 };
