@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 
 class IxControl;
 
 // 0 with every control attached, else the failed control's result, already alerted.
 [[nodiscard]] int32_t AttachControls(std::initializer_list<IxControl *> controls);
+[[nodiscard]] int32_t AttachEachControl(std::span<IxControl *const> controls);
