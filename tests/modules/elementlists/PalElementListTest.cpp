@@ -10,6 +10,7 @@
 #include "datamodel/rafData.h"
 #include "modules/elementlists/PalInfoPalettes.h"
 #include "modules/elementlists/PalArticleList.h"
+#include "modules/elementlists/PalAttributeList.h"
 #include "modules/checklog/CmdSelectLogInDoc.h"
 #include "app/core/DocumentCheckLogEntry.h"
 #include "app/core/LogKind.h"
@@ -2433,6 +2434,108 @@ TEST_F(PalArticleListTest, ADraggedCellCarriesThePlaceholderOfTheCurrentRow) {
     EXPECT_FALSE(list->FillDragMessage(0, prefix, none)) << "the order number's prefix";
     WithoutFrontDocument();
     EXPECT_FALSE(list->FillDragMessage(0, orderNumber, none)) << "no database document in front";
+}
+
+class AttributeEditingEleArtData : public DeletingEleArtData {
+public:
+    int32_t AddAttributes(const IxUIDRef &document, const artKeyObj &article) override {
+        added.push_back(document.IsValid() ? article.artkeyi : -1);
+        return 0;
+    }
+    int32_t EditAttribute(const IxUIDRef &document, const lanKeyObj &, const artKeyObj &article,
+                          const ftyKeyObj &type) override {
+        edited.push_back(document.IsValid() && article.artkeyi == kBench ? type.ftykeyi : -1);
+        return 0;
+    }
+    std::vector<int32_t> added, edited;
+};
+
+// "Article attributes" made and shown as the palette set makes it, with a layout document in front.
+class PalAttributeListTest : public PalElementListButtonsTest {
+protected:
+    void SetUp() override {
+        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, ListPaletteViewResources());
+        PalElementListButtonsTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        list = std::make_unique<PalAttributeList>(*app);
+        ASSERT_NE(list->GetImpl(), nullptr);
+        list->GetImpl()->CreateControls();
+        list->GetImpl()->InitControls();
+        IxPaletteSetConfig set;
+        ASSERT_EQ(IxPalleteUtils::CreatePalettes(set), 0);
+        ui.host.ShowPanel(PalAttributeList::kWindowId);
+        ASSERT_TRUE(list->IsShown()) << ui.host.DumpPanels();
+        ASSERT_NE(list->GetModel(), nullptr);
+    }
+    void TearDown() override {
+        list.reset();
+        PalElementListButtonsTest::TearDown();
+    }
+    // The rows of the types clicked in the list.
+    void Select(const std::vector<int32_t> &types) {
+        AttributeListBoxData &model = *list->GetModel();
+        ZTKeyArr indexes;
+        for (int32_t type : types)
+            for (int32_t row = 0; row < model.GetRowCount(); ++row)
+                if (model.GetRowAttribute(row).aflftykeyi == type)
+                    ASSERT_EQ(indexes.Add(model.GetRowIndex(row)), 0);
+        ASSERT_EQ(indexes.GetCount(), static_cast<int32_t>(types.size()));
+        ASSERT_EQ(model.GetListControl()->SetSelection(indexes), 0);
+        list->OnControlEvent(PalAttributeList::kList, PalElementList::kSelectionChanged);
+    }
+    std::vector<bool> Enabled() {
+        std::vector<bool> out;
+        for (int32_t id : {PalAttributeList::kNewButton, PalAttributeList::kEditButton, PalAttributeList::kDeleteButton})
+            out.push_back(list->GetButton(id)->IsEnabled() != 0);
+        return out;
+    }
+    static FrontDocumentRoutines BySlug() {
+        FrontDocumentRoutines routines = Routines();
+        routines.getDocDbContextByDokSlug = [](DataModelFactory *, const IxUIDRef &) { return g_front; };
+        return routines;
+    }
+    testsupport::ScopedSlot<FrontDocumentRoutines> bySlug{FrontDocumentRoutinesSlot, BySlug()};
+    std::unique_ptr<PalAttributeList> list;
+};
+
+// The three buttons with their pictures; each click reaches its dialog of the data module and the
+// clicked rows become the context's attributes. The layout document in front carries no document
+// slug, so no button is on and a double click edits nothing.
+TEST_F(PalAttributeListTest, TheButtonsReachTheDataModulesDialogsAndStayOffWithoutADatabaseDocument) {
+    const struct Picture {
+        int32_t button;
+        int32_t picture;
+    } pictures[] = {{PalAttributeList::kNewButton, 23190},
+                    {PalAttributeList::kEditButton, 20000},
+                    {PalAttributeList::kDeleteButton, 20005}};
+    for (const Picture &p : pictures) {
+        ASSERT_NE(list->GetButton(p.button), nullptr) << p.button;
+        EXPECT_EQ(list->GetButton(p.button)->GetValue(), p.picture) << p.button;
+    }
+    EXPECT_EQ(list->GetButton(PalAttributeList::kList), nullptr);
+
+    // The front document places no element here: the terrace is given as the element list gives it.
+    ZTObjArr bench;
+    ASSERT_EQ(bench.Add(artKeyObj(kBench, kVariant)), 0);
+    ASSERT_EQ(list->GetModel()->SetArticles(bench, ElementKey(kTerrace)), 0);
+    ASSERT_EQ(list->GetModel()->GetRowCount(), 2) << "the bench's length and load";
+    AttributeEditingEleArtData module;
+    for (const std::vector<int32_t> &selection : {std::vector<int32_t>{kLength}, {kLoad}, {kLength, kLoad}}) {
+        ASSERT_NO_FATAL_FAILURE(Select(selection));
+        EXPECT_EQ(Enabled(), (std::vector<bool>{false, false, false}));
+        ZTObjArr current;
+        context->GetAttributes(current);
+        EXPECT_EQ(current.GetCount(), static_cast<int32_t>(selection.size())) << "the context's attributes";
+    }
+
+    ASSERT_NO_FATAL_FAILURE(Select({kLength}));
+    list->OnControlEvent(PalAttributeList::kNewButton, 0);
+    list->OnControlEvent(PalAttributeList::kEditButton, 0);
+    EXPECT_EQ(module.added, (std::vector<int32_t>{kBench}));
+    EXPECT_EQ(module.edited, (std::vector<int32_t>{kLength}));
+    list->OnControlEvent(PalAttributeList::kList, PalAttributeList::kListDoubleClick);
+    EXPECT_EQ(module.edited, (std::vector<int32_t>{kLength})) << "the edit button is off";
 }
 
 } // namespace pal_element_list_test
