@@ -21,8 +21,7 @@
 #include <span>
 #include <string>
 
-template <class Traits>
-class KeyedListData : public MCData2 {
+template <class Traits> class KeyedListData : public MCData2 {
 public:
     using Key = typename Traits::Key;
     using Entry = typename Traits::Entry;

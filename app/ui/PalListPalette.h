@@ -6,6 +6,7 @@
 
 #include "app/ui/AttachControls.h"
 #include "app/ui/PalBasePalette.h"
+#include "app/ui/PaletteButtons.h"
 #include "base/core/object/ZTErrors.h"
 #include "ix/core/IxAlert.h"
 #include "ix/window/IxImageButton.h"
@@ -18,16 +19,11 @@
 #include <new>
 #include <span>
 
-template <class Derived, class Model>
-class PalListPalette : public PalBasePalette {
+template <class Derived, class Model> class PalListPalette : public PalBasePalette {
 public:
     static constexpr std::size_t kMaxButtons = 8;
 
-    struct Button {
-        int32_t widget;
-        int32_t tip;    // tooltip text id
-        int32_t action; // palette-set action
-        int32_t picture;
+    struct Button : PaletteButton {
         int32_t (Derived::*run)();
     };
     // The list's row counts, one row and more rows.
@@ -52,15 +48,11 @@ public:
         std::array<IxControl *, kMaxButtons + 1> controls{};
         m_list = new (std::nothrow) IxListBox(this, m_listId);
         controls[0] = m_list;
-        bool made = m_list != nullptr;
-        for (std::size_t i = 0; made && i < m_table.size(); ++i) {
-            const Button &b = m_table[i];
-            m_buttons[i] = new (std::nothrow) IxImageButton(this, b.widget, b.tip, b.action);
+        const bool made = m_list && MakePaletteButtons(this, m_table, m_buttons.data());
+        for (std::size_t i = 0; i < m_table.size(); ++i)
             controls[i + 1] = m_buttons[i];
-            made = m_buttons[i] != nullptr;
-        }
-        const int32_t rc =
-            made ? AttachEachControl(std::span<IxControl *const>(controls.data(), m_table.size() + 1)) : ZTErr::ALLOCERR;
+        const int32_t rc = made ? AttachEachControl(std::span<IxControl *const>(controls.data(), m_table.size() + 1))
+                                : ZTErr::ALLOCERR;
         if (rc != 0) {
             m_list = nullptr;
             m_buttons.fill(nullptr);
@@ -82,9 +74,7 @@ public:
         }
         if (m_list)
             m_list->SetListData(m_model.get());
-        for (std::size_t i = 0; i < m_table.size(); ++i)
-            if (m_buttons[i])
-                m_buttons[i]->SetValue(m_table[i].picture);
+        ShowPaletteButtonPictures(m_table, m_buttons.data());
     }
 
     void OnControlEvent(int32_t widgetId, int32_t event) override {

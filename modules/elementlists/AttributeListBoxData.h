@@ -127,7 +127,9 @@ public:
 
 protected:
     DataModelFactory *Factory() const override;
-    listed_articles::ElementVariant Variant() const override { return listed_articles::ElementVariant::OfFrontDocument; }
+    listed_articles::ElementVariant Variant() const override {
+        return listed_articles::ElementVariant::OfFrontDocument;
+    }
     // One row per attribute type of the article.
     [[nodiscard]] int32_t AddEntries(const artKeyObj &key, const Article &article, const proKeyObj &element,
                                      int32_t &number) override;

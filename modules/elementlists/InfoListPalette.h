@@ -13,8 +13,7 @@
 class DataModelFactory;
 class IxStorageWriter;
 
-template <class Derived, class Model>
-class InfoListPalette : public PalListPalette<Derived, Model> {
+template <class Derived, class Model> class InfoListPalette : public PalListPalette<Derived, Model> {
     using Base = PalListPalette<Derived, Model>;
 
 public:

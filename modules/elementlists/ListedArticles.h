@@ -33,8 +33,7 @@ using EachArticle = std::function<int32_t(const artKeyObj &key, const Article &a
 
 // A keyed list of what the listed articles hold, each article with its element: the build and the
 // listing around what one article adds.
-template <class Traits>
-class ArticleKeyedListData : public KeyedListData<Traits> {
+template <class Traits> class ArticleKeyedListData : public KeyedListData<Traits> {
     using Base = KeyedListData<Traits>;
 
 public:
@@ -64,11 +63,11 @@ public:
         if (!factory)
             return 0;
         int32_t number = 1;
-        const int32_t rc = listed_articles::ForEachArticle(
-            factory, articles, element, Variant(), m_articles,
-            [&](const artKeyObj &key, const Article &article, const proKeyObj &found) {
-                return AddEntries(key, article, found, number);
-            });
+        const int32_t rc =
+            listed_articles::ForEachArticle(factory, articles, element, Variant(), m_articles,
+                                            [&](const artKeyObj &key, const Article &article, const proKeyObj &found) {
+                                                return AddEntries(key, article, found, number);
+                                            });
         if (rc != 0)
             return rc;
         this->m_loaded = 1;

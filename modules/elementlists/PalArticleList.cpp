@@ -30,11 +30,10 @@
 
 #include <new>
 
-
 namespace pal_article_list {
 
 constexpr PalArticleList::Button kButtons[] = {
-    {PalArticleList::kEditButton, PalArticleList::kEditTip, PalArticleList::kEditAction, PalArticleList::kEditPicture,
+    {{PalArticleList::kEditButton, PalArticleList::kEditTip, PalArticleList::kEditAction, PalArticleList::kEditPicture},
      &PalArticleList::EditArticle},
 };
 
@@ -146,7 +145,8 @@ int32_t PalArticleList::EditArticle() {
 bool PalArticleList::RuleButtons(std::span<int32_t> enabled) {
     DataModelFactory *factory = m_appImpl.GetDataModelFactory();
     ZTObjArr selected;
-    int32_t enable = !info_list_palette::OutsideEditing(factory) && GetSelectedArticles(selected) && selected.GetCount() == 1;
+    int32_t enable =
+        !info_list_palette::OutsideEditing(factory) && GetSelectedArticles(selected) && selected.GetCount() == 1;
     if (enable && factory) {
         const Article *article =
             ClientArticleMgr(factory).FindArticle(static_cast<const artKeyObj &>(*selected.GetAt(0)), 0);

@@ -45,9 +45,9 @@ constexpr int32_t kNewPicture = 23190, kEditPicture = 20000, kDeletePicture = 20
 constexpr int32_t kOneAttributeText = (6 << 16) | 665, kAttributesText = (6 << 16) | 666;
 
 constexpr PalAttributeList::Button kButtons[] = {
-    {PalAttributeList::kNewButton, kNewTip, kNewAction, kNewPicture, &PalAttributeList::NewAttribute},
-    {PalAttributeList::kEditButton, kEditTip, kEditAction, kEditPicture, &PalAttributeList::EditAttribute},
-    {PalAttributeList::kDeleteButton, kDeleteTip, kDeleteAction, kDeletePicture, &PalAttributeList::DeleteAttributes},
+    {{PalAttributeList::kNewButton, kNewTip, kNewAction, kNewPicture}, &PalAttributeList::NewAttribute},
+    {{PalAttributeList::kEditButton, kEditTip, kEditAction, kEditPicture}, &PalAttributeList::EditAttribute},
+    {{PalAttributeList::kDeleteButton, kDeleteTip, kDeleteAction, kDeletePicture}, &PalAttributeList::DeleteAttributes},
 };
 
 } // namespace pal_attribute_list
@@ -177,7 +177,8 @@ int32_t PalAttributeList::EditAttribute() {
         selected.GetCount() != 1)
         return 0;
     const auto &attribute = static_cast<const aflKeyObj &>(*selected.GetAt(0));
-    return module->EditAttribute(front, m_model->GetLanguageKey(), artKeyObj(attribute.aflartkeyi, attribute.aflkavkeyi),
+    return module->EditAttribute(front, m_model->GetLanguageKey(),
+                                 artKeyObj(attribute.aflartkeyi, attribute.aflkavkeyi),
                                  ftyKeyObj(attribute.aflftykeyi));
 }
 

@@ -35,7 +35,7 @@ constexpr int32_t kEditTip = (6 << 16) | 936, kEditAction = 10033, kEditPicture 
 constexpr int32_t kOnePriceText = (6 << 16) | 681, kPricesText = (6 << 16) | 682;
 
 constexpr PalPriceList::Button kButtons[] = {
-    {PalPriceList::kEditButton, kEditTip, kEditAction, kEditPicture, &PalPriceList::EditPrice},
+    {{PalPriceList::kEditButton, kEditTip, kEditAction, kEditPicture}, &PalPriceList::EditPrice},
 };
 
 } // namespace pal_price_list
@@ -121,8 +121,7 @@ int32_t PalPriceList::EditPrice() {
     ModEleArtDataPtr module;
     ZTObjArr selected;
     if (!m_model || !factory || !module || !IxDocUtils::GetFrontDocument(front) ||
-        !GetFrontDocDbContextByDokSlug(factory) || !m_model->GetSelectedRowKeys(&selected) ||
-        selected.GetCount() != 1)
+        !GetFrontDocDbContextByDokSlug(factory) || !m_model->GetSelectedRowKeys(&selected) || selected.GetCount() != 1)
         return 0;
     return module->EditPrice(front, static_cast<const prsKeyObj &>(*selected.GetAt(0)));
 }
