@@ -2486,7 +2486,8 @@ protected:
     }
     std::vector<bool> Enabled() {
         std::vector<bool> out;
-        for (int32_t id : {PalAttributeList::kNewButton, PalAttributeList::kEditButton, PalAttributeList::kDeleteButton})
+        using P = PalAttributeList;
+        for (int32_t id : {P::kNewButton, P::kEditButton, P::kDeleteButton})
             out.push_back(list->GetButton(id)->IsEnabled() != 0);
         return out;
     }
