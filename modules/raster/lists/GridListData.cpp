@@ -21,12 +21,7 @@ namespace grid_list {
 
 constexpr int32_t kNoneText = 0x60006;
 
-struct Column {
-    int32_t id;
-    int32_t title;
-    int16_t width;
-    int32_t number;
-};
+using Column = GridListData::Column;
 
 constexpr Column kColumns[] = {
     {GridListData::kName, 0x60542, 100, 20708},         {GridListData::kColumns, 0x60543, 70, 20709},
@@ -143,6 +138,13 @@ void GridListData::SortRows(ZTKeyArr &rows) {
     if (none != order.end())
         std::rotate(order.begin(), none, none + 1);
     PutRows(order, rows);
+}
+
+int32_t GridListData::AddColumns(MCData2 &list, std::span<const Column> columns) {
+    for (const Column &column : columns)
+        if (const int32_t rc = list.AddColumnWithTextId(column.id, 1, column.title, column.width, column.number, 0))
+            return rc;
+    return 0;
 }
 
 std::vector<int32_t> GridListData::RowOrder(const ZTKeyArr &rows) {

@@ -8,6 +8,7 @@
 #include "datamodel/ktyData.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 class DataModelFactory;
@@ -50,6 +51,15 @@ public:
     static void SelectRowsByKey(MCData2 &list, const ZTObjArr &rowKeys, MCListBas2 *control, const ZTObjArr &keys);
     // Copies of the selected rows' keys (among the row keys); whether the control has a selection.
     static bool SelectedRowKeys(MCData2 &list, const ZTObjArr &rowKeys, MCListBas2 *control, ZTObjArr *keys);
+    // A column of the raster lists: its id, title text id, width and control number.
+    struct Column {
+        int32_t id;
+        int32_t title;
+        int16_t width;
+        int32_t number;
+    };
+    // The columns added in order; the first failure's result.
+    [[nodiscard]] static int32_t AddColumns(MCData2 &list, std::span<const Column> columns);
     // How a column's cells order the rows: as texts without case, or as whole numbers.
     enum class CellOrder { Text, Number };
     // The row keys in the order of the column's cells, stable, reversed when the list sorts down.

@@ -31,12 +31,7 @@ namespace rfp_list {
 
 using Names = RfpNamesListData;
 
-struct Column {
-    int32_t id;
-    int32_t title;
-    int16_t width;
-    int32_t number;
-};
+using Column = GridListData::Column;
 
 constexpr Column kColumns[] = {
     {Names::kNumber, 0x60476, 50, 20695},          {Names::kPageElement, 0x6047F, 80, 20696},
@@ -79,9 +74,8 @@ RfpListData::~RfpListData() = default;
 int32_t RfpListData::CreateColumns() {
     if (const int32_t rc = RasterFieldConfig::MakePageElementMarker(m_oval, m_marker))
         return rc;
-    for (const rfp_list::Column &column : rfp_list::kColumns)
-        if (const int32_t rc = AddColumnWithTextId(column.id, 1, column.title, column.width, column.number, 0))
-            return rc;
+    if (const int32_t rc = GridListData::AddColumns(*this, rfp_list::kColumns))
+        return rc;
     m_rowMoving = 0;
     return 0;
 }

@@ -30,12 +30,7 @@
 
 namespace rkp_list {
 
-struct Column {
-    int32_t id;
-    int32_t title;
-    int16_t width;
-    int32_t number;
-};
+using Column = GridListData::Column;
 
 constexpr Column kColumns[] = {
     {RkpListData::kNumber, 0x60476, 60, 20688},   {RkpListData::kCategory, 0x607CF, 200, 20689},
@@ -77,9 +72,8 @@ RkpListData::~RkpListData() = default;
 int32_t RkpListData::CreateColumns() {
     for (int32_t i = 0; i < 6; ++i)
         m_typeTexts[i] = GetTextById(rkp_list::kTypeTexts[i]);
-    for (const rkp_list::Column &column : rkp_list::kColumns)
-        if (const int32_t rc = AddColumnWithTextId(column.id, 1, column.title, column.width, column.number, 0))
-            return rc;
+    if (const int32_t rc = GridListData::AddColumns(*this, rkp_list::kColumns))
+        return rc;
     m_rowMoving = 0;
     return 0;
 }
