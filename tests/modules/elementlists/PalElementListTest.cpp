@@ -11,6 +11,7 @@
 #include "modules/elementlists/PalInfoPalettes.h"
 #include "modules/elementlists/PalArticleList.h"
 #include "modules/elementlists/PalAttributeList.h"
+#include "modules/elementlists/PalPriceList.h"
 #include "modules/checklog/CmdSelectLogInDoc.h"
 #include "app/core/DocumentCheckLogEntry.h"
 #include "app/core/LogKind.h"
@@ -2537,6 +2538,82 @@ TEST_F(PalAttributeListTest, TheButtonsReachTheDataModulesDialogsAndStayOffWitho
     EXPECT_EQ(module.edited, (std::vector<int32_t>{kLength}));
     list->OnControlEvent(PalAttributeList::kList, PalAttributeList::kListDoubleClick);
     EXPECT_EQ(module.edited, (std::vector<int32_t>{kLength})) << "the edit button is off";
+}
+
+class PriceEditingEleArtData : public DeletingEleArtData {
+public:
+    int32_t EditPrice(const IxUIDRef &document, const prsKeyObj &price) override {
+        edited.push_back(document.IsValid() && price.prsartkeyi == kGardenChair ? price.prsnums : -1);
+        return 0;
+    }
+    std::vector<int32_t> edited;
+};
+
+// "Prices" made and shown as the palette set makes it, with a layout document in front.
+class PalPriceListTest : public PalElementListButtonsTest {
+protected:
+    void SetUp() override {
+        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, ListPaletteViewResources());
+        PalElementListButtonsTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        list = std::make_unique<PalPriceList>(*app);
+        ASSERT_NE(list->GetImpl(), nullptr);
+        list->GetImpl()->CreateControls();
+        list->GetImpl()->InitControls();
+        IxPaletteSetConfig set;
+        ASSERT_EQ(IxPalleteUtils::CreatePalettes(set), 0);
+        ui.host.ShowPanel(PalPriceList::kWindowId);
+        ASSERT_TRUE(list->IsShown()) << ui.host.DumpPanels();
+        ASSERT_NE(list->GetModel(), nullptr);
+    }
+    void TearDown() override {
+        list.reset();
+        PalElementListButtonsTest::TearDown();
+    }
+    static FrontDocumentRoutines BySlug() {
+        FrontDocumentRoutines routines = Routines();
+        routines.getDocDbContextByDokSlug = [](DataModelFactory *, const IxUIDRef &) { return g_front; };
+        return routines;
+    }
+    testsupport::ScopedSlot<FrontDocumentRoutines> bySlug{FrontDocumentRoutinesSlot, BySlug()};
+    std::unique_ptr<PalPriceList> list;
+};
+
+// The edit button with its picture reaches the data module's price dialog for the one clicked
+// price, and the clicked prices become the context's. Without a document slug in front the button
+// stays off and a double click edits nothing.
+TEST_F(PalPriceListTest, TheEditButtonReachesThePriceDialogAndClickedPricesBecomeCurrent) {
+    ASSERT_NE(list->GetEditButton(), nullptr);
+    EXPECT_EQ(list->GetEditButton()->GetValue(), 20000);
+    EXPECT_EQ(list->GetButton(PalPriceList::kList), nullptr);
+
+    ZTObjArr chair;
+    ASSERT_EQ(chair.Add(artKeyObj(kGardenChair, kVariant)), 0);
+    ASSERT_EQ(list->GetModel()->SetArticles(chair, ElementKey(kTerrace)), 0);
+    ASSERT_EQ(list->GetModel()->GetRowCount(), 3) << "the terrace assigns none: all of the chair's prices";
+    PriceEditingEleArtData module;
+    const auto click = [&](const std::vector<int32_t> &rows) {
+        ZTKeyArr indexes;
+        for (int32_t row : rows)
+            ASSERT_EQ(indexes.Add(row), 0);
+        ASSERT_EQ(list->GetModel()->GetListControl()->SetSelection(indexes), 0);
+        list->OnControlEvent(PalPriceList::kList, PalElementList::kSelectionChanged);
+    };
+    ASSERT_NO_FATAL_FAILURE(click({0, 2}));
+    EXPECT_EQ(Prices().size(), 2u) << "the context's prices";
+    EXPECT_FALSE(list->GetEditButton()->IsEnabled());
+    list->OnControlEvent(PalPriceList::kEditButton, 0);
+    EXPECT_TRUE(module.edited.empty()) << "two prices";
+
+    ASSERT_NO_FATAL_FAILURE(click({1}));
+    EXPECT_EQ(Prices().size(), 1u);
+    EXPECT_FALSE(list->GetEditButton()->IsEnabled()) << "no document slug in front";
+    const int32_t number = list->GetModel()->GetRowPrice(list->GetModel()->GetRowKey(1)).prsnums;
+    list->OnControlEvent(PalPriceList::kEditButton, 0);
+    EXPECT_EQ(module.edited, (std::vector<int32_t>{number}));
+    list->OnControlEvent(PalPriceList::kList, PalPriceList::kListDoubleClick);
+    EXPECT_EQ(module.edited, (std::vector<int32_t>{number})) << "the edit button is off";
 }
 
 } // namespace pal_element_list_test
