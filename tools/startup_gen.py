@@ -19,9 +19,14 @@ Every module.list below the --scan folders is merged in: one file per library th
 
     library NAME
         The library whose folder holds the file; first in the file.
-    module ID CLASS
-        A module of the library: its module id and class. The lines up to the next module line
-        belong to it:
+    module ID CLASS LIST AT HANDLE [given CLASS]
+        A module of the library: its module id and class, and its registration (tools/
+        modules_gen.py writes the module ids, handles and factory table from these rows). LIST is
+        core, ui or after (start-up makes the module through its maker slot CLASSMakerSlot, which
+        the file fills, in the order of AT across all files) or made (another module makes it at
+        run time; AT is "-"). HANDLE names the handle class answering the contract I<CLASS>, or is
+        "-" when no code looks the module up; "given CLASS" hands the maker that module, made
+        before. The lines up to the next module line belong to it:
     sends MESSAGE NAME PAYLOAD / receives MESSAGE NAME PAYLOAD [unsent]
         A message the module sends or posts, or one its receivers subscribe to, with its name (the
         code spells it MessageIds::kNAME, tools/messages_gen.py writes the header) and its payload
@@ -120,6 +125,10 @@ def read_table(path):
 class Module:
     def __init__(self, ident, name, where):
         self.ident, self.name, self.where = ident, name, where
+        # The registration columns: list, start-up place (None for a module made at run time),
+        # handle (None for "-"), the class handed to the maker; registered is False for a row
+        # without them.
+        self.kind, self.at, self.handle, self.given, self.registered = None, None, None, None, False
         self.sends, self.receives = [], []
         self.receivers, self.menus, self.palettes = [], [], []
         # (class, where) of every receiver row.
@@ -136,6 +145,9 @@ class Module:
 
 
 MODULE_LIST = "module.list"
+MODULE_LISTS = ("core", "ui", "after", "made")
+# The header tools/modules_gen.py writes with the maker slot of every module start-up makes.
+MAKER_SLOTS_HEADER = "app/core/ModuleMakerSlots.h"
 # What a receiver's constructor takes: the application, the module, a pointer to the module.
 RECEIVER_ARGUMENTS = ("app", "ref", "ptr")
 
@@ -175,8 +187,8 @@ def read_module_list(path, root):
             if library is None:
                 errors.append("%s: expected 'library NAME' first" % where)
                 library = ""
-            if kind == "module" and len(fields) == 3:
-                ident, name = fields[1:]
+            if kind == "module" and (len(fields) in (3, 6) or (len(fields) == 8 and fields[6] == "given")):
+                ident, name = fields[1:3]
                 if not re.match(r"^\d+$", ident):
                     errors.append("%s: module id %r is no number" % (where, ident))
                     module = None
@@ -185,6 +197,8 @@ def read_module_list(path, root):
                     errors.append("%s: module class %r is no C++ name" % (where, name))
                 module = Module(int(ident), name, where)
                 modules.append(module)
+                if len(fields) > 3:
+                    errors += read_registration(module, fields[3:], where)
             elif kind in ("sends", "receives") and (len(fields) == 4 or (
                     kind == "receives" and len(fields) == 5 and fields[4] == "unsent")):
                 message, title, payload = fields[1:4]
@@ -238,12 +252,50 @@ def read_module_list(path, root):
                     continue
                 fills.append(Fill(order, slot, provider, library, header, number, relative))
             else:
-                errors.append("%s: expected 'library NAME', 'module ID CLASS', 'sends|receives MESSAGE NAME PAYLOAD', "
+                errors.append("%s: expected 'library NAME', 'module ID CLASS LIST AT HANDLE [given CLASS]', 'sends|receives MESSAGE NAME PAYLOAD', "
                               "'receiver CLASS [app|ref|ptr] [interactive]', "
                               "'menu|palette NAME' or 'fill ORDER SLOT PROVIDER HEADER'" % where)
     if library is None:
         errors.append("%s: names no library" % relative)
     return modules, fills, errors
+
+
+def read_registration(module, fields, where):
+    """The LIST AT HANDLE [given CLASS] columns of a module row into the module; the errors."""
+    kind, at, handle = fields[:3]
+    errors = []
+    if kind not in MODULE_LISTS:
+        return ["%s: list %r is none of %s" % (where, kind, ", ".join(MODULE_LISTS))]
+    if kind == "made":
+        if at != "-":
+            errors.append("%s: a module made at run time has no start-up place (%r is not -)" % (where, at))
+    elif not re.match(r"^\d+$", at):
+        errors.append("%s: start-up place %r is no number" % (where, at))
+    if handle != "-" and (not NAME.match(handle) or not handle.endswith("Ptr")):
+        errors.append("%s: handle %r is no class name ending in Ptr" % (where, handle))
+    given = fields[4] if len(fields) == 5 else None
+    if given is not None and not NAME.match(given):
+        errors.append("%s: given module %r is no C++ name" % (where, given))
+    if errors:
+        return errors
+    module.kind = kind
+    module.at = None if kind == "made" else int(at)
+    module.handle = None if handle == "-" else handle
+    module.given = given
+    module.registered = True
+    return []
+
+
+def maker_slots(modules):
+    """The slot of every module start-up makes, as a table row, in the order of the modules."""
+    slots = {}
+    for module in modules:
+        if module.registered and module.kind != "made":
+            name = module.name + "MakerSlot"
+            slots[name] = Slot(name, MAKER_SLOTS_HEADER, int(module.where.rsplit(":", 1)[1]))
+            slots[name].generated = True
+            slots[name].where = module.where
+    return slots
 
 
 def check_modules(modules):
@@ -545,6 +597,8 @@ def check(path, root, slots, fills, scan):
         elif not re.search(r"\b%s\s*\(" % re.escape(fill.provider), text):
             errors.append("%s: %s does not declare %s" % (where, fill.header, fill.provider))
     for slot in slots.values():
+        if getattr(slot, "generated", False):
+            continue
         where = "%s:%d" % (path, slot.line)
         text = read_header(root, slot.header)
         if text is None:
@@ -642,6 +696,12 @@ def main(argv):
         fills += more_fills
         errors += more_errors
     errors += check_modules(modules)
+    for name, slot in maker_slots(modules).items():
+        if name in slots:
+            errors.append("%s:%d: slot %s is the maker slot of module row %s; the row declares it" % (
+                args.table, slots[name].line, name, slot.where))
+        else:
+            slots[name] = slot
     if args.scan:
         errors += check_used_messages(modules, used_messages(args.root, args.scan, message_titles(modules)))
         errors += check_receivers(modules, *receiver_classes(args.root, args.scan))
