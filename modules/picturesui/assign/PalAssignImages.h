@@ -8,7 +8,7 @@
 #include "datamodel/artData.h"
 #include "datamodel/bozData.h"
 #include "datamodel/proData.h"
-#include "modules/pictures/ui/ModPictUIAssignHook.h"
+#include "modules/picturesui/ModPictUIAssignHook.h"
 #include "modules/picturesui/models/AssignImagesImageListData.h"
 
 #include <cstdint>

@@ -7,7 +7,7 @@
 #include "base/io/file/ZTFileTreeCtrlData.h"
 #include "base/io/file/ZTWPath.h"
 #include "ix/window/BmpStore.h"
-#include "modules/pictures/ui/ModPictUIImportHook.h"
+#include "modules/picturesui/ModPictUIImportHook.h"
 #include "modules/picturesui/models/ImageFileListData.h"
 
 #include <cstdint>
