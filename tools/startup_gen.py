@@ -32,11 +32,13 @@ Every module.list below the --scan folders is merged in: one file per library th
         code spells it MessageIds::kNAME, tools/messages_gen.py writes the header) and its payload
         kind (the payload class, or Text for a message that carries a text only). "unsent" marks
         a message the receivers listen to that no module of the system sends.
-    receiver CLASS [app|ref|ptr] [interactive] / menu NAME / palette NAME
-        An event receiver, menu or palette the module makes. A receiver's row gives, for the
-        modules whose receivers tools/receivers_gen.py makes, what its constructor takes (the
-        application, the module, a pointer to the module) and whether it is made only outside
-        automation mode.
+    receiver CLASS [app|ref|ptr] [interactive] / menu NAME / palette NAME [WINDOW-ID-BASE NUMBER]
+        An event receiver, menu or palette the module makes. A palette row with its window id base
+        and its number in the palette set gives the palette a handle NAMEPtr (tools/modules_gen.py
+        writes app/core/PaletteHandles.h); such a row may stand before the first module line. A
+        receiver's row gives, for the modules whose receivers tools/receivers_gen.py makes, what
+        its constructor takes (the application, the module, a pointer to the module) and whether
+        it is made only outside automation mode.
     fill ORDER SLOT PROVIDER HEADER
         A start-up slot the library fills, a row of the table as in hooks.list (the library is the
         file's).
@@ -145,6 +147,10 @@ class Module:
 
 
 MODULE_LIST = "module.list"
+# The palette handle rows of each module.list read: file to (palette, window id base, number,
+# where); a handle row may stand before the file's first module line, for a palette of the
+# library that a module of another library makes.
+PALETTE_HANDLES = {}
 MODULE_LISTS = ("core", "ui", "after", "made")
 # The header tools/modules_gen.py writes with the maker slot of every module start-up makes.
 MAKER_SLOTS_HEADER = "app/core/ModuleMakerSlots.h"
@@ -165,6 +171,8 @@ def find_module_lists(root, scan):
 def read_module_list(path, root):
     """The modules and fill rows of one module.list; errors as 'file:line: text'."""
     modules, fills, errors = [], [], []
+    palette_handles = PALETTE_HANDLES.setdefault(os.path.abspath(path), [])
+    del palette_handles[:]
     relative = os.path.relpath(path, root).replace(os.sep, "/")
     folder = os.path.dirname(relative)
     library, module = None, None
@@ -229,6 +237,19 @@ def read_module_list(path, root):
                     module.receivers.append(fields[1])
                     module.receiver_rows.append((fields[1], where))
                     module.receiver_made.append((fields[1], where, argument, bool(rest)))
+            elif kind == "palette" and len(fields) == 4:
+                # A palette with its handle: its window id base and its number in the palette set.
+                try:
+                    base, number = int(fields[2], 0), int(fields[3])
+                except ValueError:
+                    errors.append("%s: expected 'palette NAME WINDOW-ID-BASE NUMBER'" % where)
+                    continue
+                if not NAME.match(fields[1]):
+                    errors.append("%s: palette %r is no C++ name" % (where, fields[1]))
+                    continue
+                if module is not None:
+                    module.palettes.append(fields[1])
+                palette_handles.append((fields[1], base, number, where))
             elif kind in ("receiver", "menu", "palette") and len(fields) == 2:
                 if module is None:
                     errors.append("%s: %s before any module line" % (where, kind))
@@ -254,7 +275,7 @@ def read_module_list(path, root):
             else:
                 errors.append("%s: expected 'library NAME', 'module ID CLASS LIST AT HANDLE [given CLASS]', 'sends|receives MESSAGE NAME PAYLOAD', "
                               "'receiver CLASS [app|ref|ptr] [interactive]', "
-                              "'menu|palette NAME' or 'fill ORDER SLOT PROVIDER HEADER'" % where)
+                              "'menu|palette NAME', 'palette NAME WINDOW-ID-BASE NUMBER' or 'fill ORDER SLOT PROVIDER HEADER'" % where)
     if library is None:
         errors.append("%s: names no library" % relative)
     return modules, fills, errors

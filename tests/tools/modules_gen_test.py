@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The module generator: on a small tree of module.list files it writes the ids, a handle per
 handle column, the maker slots and the factory rows in start-up order (across files, by place)
-with the given module's id; on bad rows it writes nothing and names the fault with its line. On
+with the given module's id, and the palette handles of the palette rows that carry them; on bad rows it writes nothing and names the fault with its line. On
 the system's own tree it writes a row for every module start-up makes.
 
     modules_gen_test.py
@@ -21,12 +21,15 @@ library app
 module 1013 ModConfig core 10 ModConfigPtr
 fill 3013 ModConfigMakerSlot MakeModConfig app/core/ModConfig.h
 module 1034 ModBoxUI ui 40 -
+palette PalBox 0xAD51C 55
+palette PalPreview
 fill 3034 ModBoxUIMakerSlot MakeModBoxUI app/core/ModBoxUI.h
 module 1022 ModAutomat after 60 ModAutomatPtr
 fill 3022 ModAutomatMakerSlot MakeModAutomat app/core/ModAutomat.h
 """
 MODS_LIST = """\
 library modules_a
+palette PalList 0xAD4C9 1
 module 1026 ModTable core 20 ModTablePtr
 fill 3026 ModTableMakerSlot MakeModTable modules/a/ModTable.h
 module 1027 ModTableUI ui 30 ModTableUIPtr given ModTable
@@ -93,6 +96,11 @@ def check_good(failures):
                       ('ModuleMaker', 'ModAutomatMakerSlot')]
         if slots != want_slots:
             failures.append('maker slots: %s' % slots)
+        handles = re.findall(r'^using (\w+) = PaletteHandle<(\w+), (\d+)>;$',
+                             read(os.path.join(core, 'PaletteHandles.h')), re.MULTILINE)
+        # A palette row without window id base and number gives no handle.
+        if sorted(handles) != [('PalBoxPtr', '0xAD51C', '55'), ('PalListPtr', '0xAD4C9', '1')]:
+            failures.append('palette handles: %s' % handles)
         if 'Helper' in read(os.path.join(out, 'src', 'ModuleFactoryTable.cpp')):
             failures.append('a module made at run time got a maker slot')
 
@@ -108,15 +116,15 @@ def check_refused(failures):
         ('an id used twice', APP_LIST.replace('1034 ModBoxUI', '1013 ModBoxUI'), MODS_LIST,
          app_file + ':4: id 1013 is used already by ModConfig'),
         ('a class listed twice', APP_LIST + 'module 1040 ModConfig made - -\n', MODS_LIST,
-         app_file + ':8: class ModConfig is listed already'),
+         app_file + ':10: class ModConfig is listed already'),
         ('a handle used twice', APP_LIST.replace('ModAutomatPtr', 'ModTablePtr'), MODS_LIST,
-         mods_file + ':2: handle ModTablePtr is used already'),
+         mods_file + ':3: handle ModTablePtr is used already'),
         ('an id out of range', APP_LIST, MODS_LIST.replace('1047', '47'),
-         mods_file + ':6: id 47 lies outside 1000 to 1099'),
+         mods_file + ':7: id 47 lies outside 1000 to 1099'),
         ('a given module made later', APP_LIST, MODS_LIST.replace('given ModTable', 'given ModAutomat'),
-         mods_file + ':4: ModAutomat is not made before ModTableUI'),
+         mods_file + ':5: ModAutomat is not made before ModTableUI'),
         ('a core module placed among the ui list', APP_LIST, MODS_LIST.replace('core 20', 'core 50'),
-         mods_file + ':2: a core module at 50, after the ui module ModBoxUI'),
+         mods_file + ':3: a core module at 50, after the ui module ModBoxUI'),
         ('a place used twice', APP_LIST, MODS_LIST.replace('core 20', 'core 10'),
          'start-up place 10 is used already by ModConfig'),
         ('an unknown list', APP_LIST.replace('ModBoxUI ui', 'ModBoxUI user'), MODS_LIST,
@@ -124,7 +132,7 @@ def check_refused(failures):
         ('too many modules handed to makers', APP_LIST, too_many,
          '9 modules are handed to makers; ModuleFactory keeps at most 8'),
         ('a row without its registration', APP_LIST + 'module 1040 Lonely\n', MODS_LIST,
-         app_file + ':8: module Lonely lacks its registration'),
+         app_file + ':10: module Lonely lacks its registration'),
         ('a place that is no number', APP_LIST.replace('ui 40', 'ui forty'), MODS_LIST,
          app_file + ":4: start-up place 'forty' is no number"),
         ('a maker slot no row fills', APP_LIST.replace('fill 3034 ModBoxUIMakerSlot MakeModBoxUI app/core/ModBoxUI.h\n',
@@ -134,9 +142,17 @@ def check_refused(failures):
          APP_LIST.replace('fill 3034 ModBoxUIMakerSlot MakeModBoxUI app/core/ModBoxUI.h\n', ''),
          MODS_LIST + 'fill 3034 ModBoxUIMakerSlot MakeModBoxUI modules/a/ModBoxUI.h\n',
          app_file + ":4: the maker slot ModBoxUIMakerSlot is filled in " + mods_file),
+        ('a palette handle named twice', APP_LIST, MODS_LIST.replace('PalList', 'PalBox'),
+         mods_file + ':2: palette PalBox is used already (' + app_file + ':5)'),
+        ('two palette handles on one window id base', APP_LIST, MODS_LIST.replace('0xAD4C9', '0xAD51C'),
+         mods_file + ':2: window id base 0xAD51C is used already (' + app_file + ':5)'),
+        ('two palette handles with one palette number', APP_LIST, MODS_LIST.replace('0xAD4C9 1', '0xAD4C9 55'),
+         mods_file + ':2: palette number 55 is used already (' + app_file + ':5)'),
+        ('a palette handle of no number', APP_LIST.replace('0xAD51C 55', '0xAD51C fifty'), MODS_LIST,
+         app_file + ":5: expected 'palette NAME WINDOW-ID-BASE NUMBER'"),
         ('a module made at run time with a maker', APP_LIST,
          MODS_LIST + 'fill 3047 HelperMakerSlot MakeHelper modules/a/Helper.h\n',
-         mods_file + ':6: Helper is made at run time, but'),
+         mods_file + ':7: Helper is made at run time, but'),
     ]
     for label, app_list, mods_list, message in cases:
         with tempfile.TemporaryDirectory() as folder:
