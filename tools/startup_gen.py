@@ -33,7 +33,8 @@ Every module.list below the --scan folders is merged in: one file per library th
         kind (the payload class, or Text for a message that carries a text only). "unsent" marks
         a message the receivers listen to that no module of the system sends.
     receiver CLASS [app|ref|ptr] [interactive] / menu NAME / palette NAME [WINDOW-ID-BASE NUMBER]
-        An event receiver, menu or palette the module makes. A palette row with its window id base
+        An event receiver, menu or palette the module makes (a receiver's constructor may take
+        several of app, ref and ptr, in its order, joined by commas: "ref,app"). A palette row with its window id base
         and its number in the palette set gives the palette a handle NAMEPtr (tools/modules_gen.py
         writes app/core/PaletteHandles.h); such a row may stand before the first module line. A
         receiver's row gives, for the modules whose receivers tools/receivers_gen.py makes, what
@@ -224,7 +225,8 @@ def read_module_list(path, root):
                     if len(fields) == 5:
                         module.unsent.add(int(message))
             elif kind == "receiver" and 2 < len(fields) <= 4:
-                argument = fields[2] if fields[2] in RECEIVER_ARGUMENTS else None
+                # One of the arguments, or several in the constructor's order ("ref,app").
+                argument = fields[2] if all(part in RECEIVER_ARGUMENTS for part in fields[2].split(",")) else None
                 rest = fields[3:] if argument else fields[2:]
                 if module is None:
                     errors.append("%s: receiver before any module line" % where)

@@ -30,7 +30,7 @@ TREE = {
                                     'class ModAMessages final : public ModABase {\n};\n',
     'modules/a/ModAHelper.h': 'class ModAHelper : public Other {\n};\nclass ModATool : public IxToolEventReceiver {\n};\n',
 }
-LIST = ('library modules_a\nmodule 1001 ModA\nreceiver ModADrag ptr\nreceiver ModAMessages app interactive\n'
+LIST = ('library modules_a\nmodule 1001 ModA\nreceiver ModADrag ptr,app\nreceiver ModAMessages app interactive\n'
         'module 1002 ModB\n')
 
 # The body the rows above give, line by line.
@@ -38,7 +38,7 @@ EXPECTED = '''int32_t ModA::CreateListedReceivers() {
     // Some receivers serve the user alone: none of them in automation mode.
     VeskLayoutAppImpl *app = GetApp();
     const bool automation = app && app->GetAutomationMode();
-    if (IxDocDragManager::Get() && !new (std::nothrow) ModADrag(this))
+    if (IxDocDragManager::Get() && !new (std::nothrow) ModADrag(this, GetApp()))
         return ZTErr::ALLOCERR;
     if (!automation && IxMsgEventManager::Get()) {
         auto *receiver = new (std::nothrow) ModAMessages(GetApp());
@@ -66,6 +66,8 @@ ERROR_CASES = [
     ('a receiver whose manager the framework lacks', LIST + 'receiver ModATool\n', ['ModB'],
      'modules/a/module.list:6: receiver ModATool: no framework header declares IxToolEventManager'),
     ('an argument of no known kind', LIST + 'receiver ModADrag module\n', ['ModB'],
+     "modules/a/module.list:6: expected 'receiver CLASS [app|ref|ptr] [interactive]'"),
+    ('a list of arguments with one of no known kind', LIST + 'receiver ModADrag ref,module\n', ['ModB'],
      "modules/a/module.list:6: expected 'receiver CLASS [app|ref|ptr] [interactive]'"),
 ]
 
