@@ -209,6 +209,8 @@ public:
     [[nodiscard]] int32_t SyncPaletteSelection(int32_t key, int32_t palette) override;
 
 private:
+    // Makes the receivers of the module's module.list rows (generated from them).
+    [[nodiscard]] int32_t CreateListedReceivers();
     // An image box anchored in the frame's text (at the mouse when it points into it, else at
     // the frame's first character), of the frame's size or, in a table cell, of the cell's.
     [[nodiscard]] int32_t PutInlineBox(const IxUIDRef &frame, IModPict &pictures, IxUIDRefList &made);

@@ -203,17 +203,8 @@ private:
 using namespace mod_pict_ui_place;
 
 int32_t ModPictUI::Init() {
-    // The drag manager owns its receivers once they are made.
-    if (IxDocDragManager::Get() && !new (std::nothrow) ModPictDocDragReceiver(*this))
-        return ZTErr::ALLOCERR;
-    if (!IxMsgEventManager::Get())
-        return 0;
-    auto *messages = new (std::nothrow) ModPictMsgEventReceiverUI(*this);
-    if (!messages)
-        return ZTErr::ALLOCERR;
-    if (int32_t rc = 0; !IxMsgEventManager::Adopted(messages, rc))
-        return rc;
-    return messages->SubscribeAll();
+    // The managers own the receivers once they are made.
+    return CreateListedReceivers();
 }
 
 int32_t ModPictUI::PutInlineBox(const IxUIDRef &frame, IModPict &pictures, IxUIDRefList &made) {
