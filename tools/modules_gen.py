@@ -29,7 +29,9 @@ come only keeps that header from compiling, and nothing includes it until then.
 Refused, with file and line: a module row without its registration columns or with malformed
 ones, a class, id or handle used twice, an id outside 1000 to 1099, a start-up place used twice,
 a place that puts a module of a later list before one of an earlier list, a "given" module that
-is not made before, a module start-up makes whose maker slot no fill row of its own
+is not made before, a receiver row of a module that no vesk_module_receivers call of the CMake
+files names and that is not marked "hand" (and a module such a call names without receiver rows),
+a module start-up makes whose maker slot no fill row of its own
 module.list fills (or a module made at run time whose slot one fills), and a palette handle named
 twice or sharing its window id base or palette number with another.
 --list prints the files it would write, one a line.
@@ -81,6 +83,7 @@ def read_modules(root, scan):
         found += listed
         fills += listed_fills
         errors += listed_errors
+    errors += check_receiver_makers(root, scan, found)
     palettes = []
     for path in startup_gen.find_module_lists(root, scan):
         palettes += startup_gen.PALETTE_HANDLES.get(os.path.abspath(path), [])
@@ -147,6 +150,46 @@ def read_modules(root, scan):
             errors.append('%s: the maker slot %s is filled in %s, not in the module\'s own file' % (
                 m.where, m.slot, fill.where('')))
     return order, palettes, errors
+
+
+# A CMake call that has tools/receivers_gen.py make the named modules' receivers.
+RECEIVERS_CALL = re.compile(r'\bvesk_module_receivers\(\s*\w+\s+([^)]*)\)')
+
+
+def generated_receivers(root, scan):
+    """The modules whose receivers a vesk_module_receivers call of the scanned folders' CMake
+    files has generated."""
+    named = set()
+    for folder in scan:
+        for directory, names, files in os.walk(os.path.join(root, folder)):
+            names.sort()
+            if 'CMakeLists.txt' not in files:
+                continue
+            with open(os.path.join(directory, 'CMakeLists.txt'), encoding='utf-8') as f:
+                text = re.sub(r'#[^\n]*', '', f.read())
+            for call in RECEIVERS_CALL.finditer(text):
+                words = call.group(1).split()
+                if words[:1] == ['LIST']:
+                    words = words[2:]
+                named.update(words)
+    return named
+
+
+def check_receiver_makers(root, scan, modules):
+    """Every receiver is made: a module with receiver rows has them generated (a
+    vesk_module_receivers call names it) or marks each one made by its own code ("hand")."""
+    generated = generated_receivers(root, scan)
+    errors = []
+    for module in modules:
+        made = [row for row in module.receiver_made]
+        if module.name in generated:
+            if not made:
+                errors.append('%s: the receivers of %s are generated, but it has no receiver row to make' % (
+                    module.where, module.name))
+        elif made:
+            errors.append('%s: receiver %s of %s is made by no code: no vesk_module_receivers call names %s, '
+                          'and the row is not marked hand' % (made[0][1], made[0][0], module.name, module.name))
+    return errors
 
 
 def check_palettes(palettes):

@@ -90,6 +90,10 @@ def plan(root, path, wanted):
         if module is None:
             errors.append("%s: no module %s" % (os.path.relpath(path, root), name))
             continue
+        if module.hand_rows:
+            errors.append("%s: receiver %s is made by the module's own code (hand); a module whose receivers "
+                          "are generated has no hand row" % (module.hand_rows[0][1], module.hand_rows[0][0]))
+            continue
         if not module.receiver_rows:
             errors.append("%s: module %s has no receiver rows" % (module.where, name))
             continue

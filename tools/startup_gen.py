@@ -32,14 +32,15 @@ Every module.list below the --scan folders is merged in: one file per library th
         code spells it MessageIds::kNAME, tools/messages_gen.py writes the header) and its payload
         kind (the payload class, or Text for a message that carries a text only). "unsent" marks
         a message the receivers listen to that no module of the system sends.
-    receiver CLASS [app|ref|ptr] [interactive] / menu NAME / palette NAME [WINDOW-ID-BASE NUMBER]
-        An event receiver, menu or palette the module makes (a receiver's constructor may take
-        several of app, ref and ptr, in its order, joined by commas: "ref,app"). A palette row with its window id base
-        and its number in the palette set gives the palette a handle NAMEPtr (tools/modules_gen.py
-        writes app/core/PaletteHandles.h); such a row may stand before the first module line. A
-        receiver's row gives, for the modules whose receivers tools/receivers_gen.py makes, what
-        its constructor takes (the application, the module, a pointer to the module) and whether
-        it is made only outside automation mode.
+    receiver CLASS [app|ref|ptr] [interactive] / receiver CLASS hand / menu NAME /
+    palette NAME [WINDOW-ID-BASE NUMBER]
+        An event receiver, menu or palette the module makes. tools/receivers_gen.py makes the
+        receivers; a row marked "hand" names one the module's own code makes. A receiver's row
+        gives what its constructor takes (the application, the module, a pointer to the module,
+        or several of them in its order joined by commas: "ref,app") and whether it is made only
+        outside automation mode. A palette row with its window id base and its number in the
+        palette set gives the palette a handle NAMEPtr (tools/modules_gen.py writes
+        app/core/PaletteHandles.h); such a row may stand before the first module line.
     fill ORDER SLOT PROVIDER HEADER
         A start-up slot the library fills, a row of the table as in hooks.list (the library is the
         file's).
@@ -139,6 +140,8 @@ class Module:
         # (class, where, constructor argument, only outside automation mode) of every receiver
         # row, for tools/receivers_gen.py.
         self.receiver_made = []
+        # (class, where) of every receiver row marked "hand": the module's own code makes it.
+        self.hand_rows = []
         # (message, name, where) of every sends and receives row.
         self.names = []
         # The received messages no module of the system sends ("unsent" rows).
@@ -224,6 +227,16 @@ def read_module_list(path, root):
                     module.names.append((int(message), title, where))
                     if len(fields) == 5:
                         module.unsent.add(int(message))
+            elif kind == "receiver" and len(fields) == 3 and fields[2] == "hand":
+                # A receiver the module's own code makes, not tools/receivers_gen.py.
+                if module is None:
+                    errors.append("%s: receiver before any module line" % where)
+                elif not NAME.match(fields[1]):
+                    errors.append("%s: receiver %r is no C++ name" % (where, fields[1]))
+                else:
+                    module.receivers.append(fields[1])
+                    module.receiver_rows.append((fields[1], where))
+                    module.hand_rows.append((fields[1], where))
             elif kind == "receiver" and 2 < len(fields) <= 4:
                 # One of the arguments, or several in the constructor's order ("ref,app").
                 argument = fields[2] if all(part in RECEIVER_ARGUMENTS for part in fields[2].split(",")) else None

@@ -38,8 +38,9 @@ module 1047 Helper made - HelperPtr
 """
 
 
-def run(folder, app_list, mods_list):
-    for relative, text in (('app/core/module.list', app_list), ('modules/a/module.list', mods_list)):
+def run(folder, app_list, mods_list, mods_cmake=''):
+    for relative, text in (('app/core/module.list', app_list), ('modules/a/module.list', mods_list),
+                           ('modules/a/CMakeLists.txt', mods_cmake)):
         path = os.path.join(folder, relative)
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, 'w', encoding='utf-8') as f:
@@ -154,15 +155,35 @@ def check_refused(failures):
          MODS_LIST + 'fill 3047 HelperMakerSlot MakeHelper modules/a/Helper.h\n',
          mods_file + ':7: Helper is made at run time, but'),
     ]
-    for label, app_list, mods_list, message in cases:
+    cases = [case + ('',) for case in cases] + [
+        ('a receiver no code makes', APP_LIST, MODS_LIST + 'receiver HelperMessages\n',
+         mods_file + ':8: receiver HelperMessages of Helper is made by no code', ''),
+        ('a receiver call for a module without receiver rows', APP_LIST, MODS_LIST,
+         mods_file + ':3: the receivers of ModTable are generated, but it has no receiver row to make',
+         '# The receivers.\nvesk_module_receivers(modules_a ModTable)\n'),
+    ]
+    for label, app_list, mods_list, message, cmake in cases:
         with tempfile.TemporaryDirectory() as folder:
-            result, out = run(folder, app_list, mods_list)
+            result, out = run(folder, app_list, mods_list, cmake)
             if result.returncode == 0:
                 failures.append('%s: accepted' % label)
             elif message not in result.stderr:
                 failures.append('%s: said %r, not %r' % (label, result.stderr, message))
             if os.path.exists(out):
                 failures.append('%s: wrote output' % label)
+
+
+def check_receiver_makers(failures):
+    # A receiver the module's own code makes, and one a CMake call has generated (a commented-out
+    # call names nothing).
+    for label, mods_list, cmake in (
+            ('made by hand', MODS_LIST + 'receiver HelperMessages hand\n', ''),
+            ('generated', MODS_LIST + 'receiver HelperMessages ptr\n',
+             '# vesk_module_receivers(modules_a ModTable)\nvesk_module_receivers(modules_a Helper)\n')):
+        with tempfile.TemporaryDirectory() as folder:
+            result, _ = run(folder, APP_LIST, mods_list, cmake)
+            if result.returncode != 0:
+                failures.append('a receiver %s refused: %s' % (label, result.stderr))
 
 
 def check_own_tree(failures):
@@ -184,6 +205,7 @@ def main():
     failures = []
     check_good(failures)
     check_refused(failures)
+    check_receiver_makers(failures)
     check_own_tree(failures)
     for failure in failures:
         print(failure, file=sys.stderr)

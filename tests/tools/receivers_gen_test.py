@@ -68,6 +68,9 @@ ERROR_CASES = [
      'modules/a/module.list:6: receiver ModATool: no framework header declares IxToolEventManager'),
     ('an argument of no known kind', LIST + 'receiver ModADrag module\n', ['ModB'],
      "modules/a/module.list:6: expected 'receiver CLASS [app|ref|ptr] [interactive]'"),
+    ('a hand row in a module whose receivers are generated', LIST.replace('module 1002 ModB\n', '') +
+     'receiver ModATool hand\n', ['ModA'],
+     "modules/a/module.list:5: receiver ModATool is made by the module's own code (hand)"),
     ('a list of arguments with one of no known kind', LIST + 'receiver ModADrag ref,module\n', ['ModB'],
      "modules/a/module.list:6: expected 'receiver CLASS [app|ref|ptr] [interactive]'"),
 ]

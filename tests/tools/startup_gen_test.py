@@ -104,6 +104,8 @@ MODULE_CASES = [
      'mods/a/module.list:6: message 5 is sent by ModA (high/core/module.list:2); the row is not unsent'),
     ('a receiver row with what its constructor takes', HIGH.replace('receiver ModAReceiver',
                                                                      'receiver ModAReceiver ptr interactive'), MODS, None),
+    ('a receiver row made by the module itself', HIGH.replace('receiver ModAReceiver', 'receiver ModAReceiver hand'),
+     MODS, None),
     ('a receiver row of an unknown word', HIGH.replace('receiver ModAReceiver', 'receiver ModAReceiver interactive ptr'),
      MODS, "high/core/module.list:3: expected 'receiver CLASS [app|ref|ptr] [interactive]'"),
     ('unsent on a sends row', HIGH + 'sends 6 Other Text unsent\n', MODS, "high/core/module.list:6: expected"),
