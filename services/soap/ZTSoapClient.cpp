@@ -14,6 +14,8 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <random>
+#include <string>
 
 // The run time's default namespace table; every call installs its own.
 SOAP_NMAC struct Namespace namespaces[] = {
@@ -530,6 +532,26 @@ int32_t ZTSoapClient::CallBool(const char *operation, const char *response, int3
     return Run(operation, response, Kind::Bool, &out);
 }
 
+namespace {
+
+// A MIME boundary of the library's own shape ("==", 60 random characters, "=="), drawn from a
+// generator seeded once: left to the library, each request draws its boundary from the system's
+// random source. With 360 random bits a part holds the boundary no more likely than before.
+std::string NewMimeBoundary() {
+    static constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    thread_local std::mt19937_64 generator{std::random_device{}()};
+    std::string boundary = "==";
+    for (int i = 0; i < 60; i += 10) {
+        uint64_t bits = generator();
+        for (int j = 0; j < 10; ++j, bits >>= 6)
+            boundary += kChars[bits & 0x3F];
+    }
+    boundary += "==";
+    return boundary;
+}
+
+} // namespace
+
 int32_t ZTSoapClient::Run(const char *operation, const char *response, Kind kind, void *out) {
     m_operation = ZTString(operation);
     m_fault.clear();
@@ -618,7 +640,8 @@ int32_t ZTSoapClient::Run(const char *operation, const char *response, Kind kind
     soap_set_namespaces(s, table);
     soap_begin(s);
     if (sendAttachment) {
-        soap_set_mime(s, nullptr, nullptr);
+        const std::string boundary = NewMimeBoundary();
+        soap_set_mime(s, boundary.c_str(), nullptr);
         if (soap_set_mime_attachment(s, reinterpret_cast<char *>(m_attachment.GetData()), m_attachment.GetSize(),
                                      SOAP_MIME_BINARY, "application/octet-stream", m_attachmentName.GetText(), nullptr,
                                      nullptr)) {
