@@ -30,15 +30,23 @@ function(vesk_generated_sources target out generator)
     vesk_unity(${target})
 endfunction()
 
-# vesk_module_receivers(<target> <module class>...): the member CreateListedReceivers of each
-# module named, made from the receiver rows of the module.list beside the calling CMakeLists
-# (tools/receivers_gen.py); the module's Init calls it.
+# vesk_module_receivers(<target> [LIST <module.list>] <module class>...): the member
+# CreateListedReceivers of each module named, made from the receiver rows of the module.list
+# beside the calling CMakeLists, or of the one LIST names (tools/receivers_gen.py); the module's
+# Init calls it.
 function(vesk_module_receivers target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "LIST" "")
     find_package(Python3 REQUIRED COMPONENTS Interpreter)
-    file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    if(arg_LIST)
+        set(list ${arg_LIST})
+    else()
+        set(list ${CMAKE_CURRENT_SOURCE_DIR}/module.list)
+    endif()
+    get_filename_component(folder ${list} DIRECTORY)
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${folder}/*.h)
     vesk_generated_sources(${target} ${CMAKE_CURRENT_BINARY_DIR}/receivers ${CMAKE_SOURCE_DIR}/tools/receivers_gen.py
-        ARGS --root ${CMAKE_SOURCE_DIR} --file ${CMAKE_CURRENT_SOURCE_DIR}/module.list --modules ${ARGN}
-        INPUTS ${CMAKE_CURRENT_SOURCE_DIR}/module.list ${headers} ${CMAKE_SOURCE_DIR}/tools/startup_gen.py
-        FAILURE "The receiver rows of ${CMAKE_CURRENT_SOURCE_DIR}/module.list are not valid"
-        COMMENT "Generating the receivers of ${ARGN}")
+        ARGS --root ${CMAKE_SOURCE_DIR} --file ${list} --modules ${arg_UNPARSED_ARGUMENTS}
+        INPUTS ${list} ${headers} ${CMAKE_SOURCE_DIR}/tools/startup_gen.py
+        FAILURE "The receiver rows of ${list} are not valid"
+        COMMENT "Generating the receivers of ${arg_UNPARSED_ARGUMENTS}")
 endfunction()

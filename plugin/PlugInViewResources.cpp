@@ -6,14 +6,14 @@
 #include "modules/batch/BatchChooserViews.h"
 #include "modules/debug/DebugBatchViews.h"
 #include "modules/debug/PalDebugViews.h"
-#include "modules/fields/export/PalExportParams.h"
+#include "modules/export/PalExportParams.h"
 #include "modules/tables/TableDialogViews.h"
 // The component commands' dialogs.
 #include "modules/compcmds/CompCommandViews.h"
 // The components module's selection dialogs.
 #include "modules/compui/CompSelectDialogViews.h"
 #include "modules/corrections/CorrectionViews.h"
-#include "modules/mobile/ui/MobileUIViews.h"
+#include "modules/mobileui/MobileUIViews.h"
 // The components module's clone and crop dialogs.
 #include "modules/components/dialogs/CompDialogViews.h"
 // The component-template editor and its tabs.

@@ -81,9 +81,8 @@ LAYERS = [
     # The plug-in's library and module, over every library.
     "plugin",
 ]
-# The floors of the module layer, lowest first: each module library (its folder; a library
-# nested in a module's folder, such as a module's export or UI library, by its own folder) sits
-# in one floor. The order follows what the modules call: a module's Parts call the lower floors
+# The floors of the module layer, lowest first: each module library (its folder; a module's UI
+# is the sibling library <role>ui, in a floor of its own above the module's) sits in one floor. The order follows what the modules call: a module's Parts call the lower floors
 # directly, the higher ones only through their contracts in app/contracts. The application's
 # own modules (the document choosers) and the document chooser palette lie low, as the feature
 # modules build their choosers on them.
@@ -95,16 +94,16 @@ MODULE_FLOORS = [
     # Template documents under the pictures, the raster and the proof corrections.
     ["modules/corrections", "modules/linkui", "modules/pictures", "modules/raster"],
     # Components are made of templates and pictures.
-    ["modules/components", "modules/mobile", "modules/pictures/ui", "modules/templateui"],
+    ["modules/components", "modules/mobile", "modules/templateui"],
     ["modules/compcmds", "modules/fields", "modules/picturesui"],
     # The documents module runs the component commands, the fields' feature points, the tables
     # and the raster at an update.
     ["modules/automation", "modules/batch", "modules/documents", "modules/fieldsui", "modules/jobs",
      "modules/sections"],
-    ["modules/automationui", "modules/debug", "modules/elementdata", "modules/fields/export"],
+    ["modules/automationui", "modules/debug", "modules/elementdata", "modules/export"],
     ["modules/browser"],
     ["modules/compui", "modules/elementthumbs"],
-    ["modules/elementlists", "modules/mobile/ui"],
+    ["modules/elementlists", "modules/mobileui"],
     ["modules/checklog"],
 ]
 MODULES = "modules"
@@ -521,19 +520,19 @@ SELF_TESTS = [
       "platform/hostsim/model/graphics lies after common in the sub-folder order",
       "platform/hostsim/model/styles lies after graphics in the sub-folder order",
       "lies in no sub-folder of platform/hostsim/model"]),
-    ("module floors: a module over the floors below it, a nested library over its module",
+    ("module floors: a module over the floors below it, a UI library over its module",
      {"modules/documents/D.cpp": ["modules/fields/F.h", "modules/templates/T.h", "app/ui/U.h"],
       "modules/fields/F.h": ["modules/components/C.h"], "modules/components/C.h": ["modules/pictures/P.h"],
-      "modules/pictures/ui/U.cpp": ["modules/pictures/P.h"], "modules/pictures/P.h": ["modules/templates/T.h"],
+      "modules/picturesui/U.cpp": ["modules/pictures/P.h"], "modules/pictures/P.h": ["modules/templates/T.h"],
       "modules/templates/T.h": ["app/core/A.h"], "app/ui/U.h": [], "app/core/A.h": [],
       "plugin/Start.cpp": ["modules/checklog/L.h"], "modules/checklog/L.h": []}, []),
     ("module floors: upwards, within a floor, a module folder in no floor",
      {"modules/templates/T.cpp": ["modules/components/C.h", "modules/tables/B.h"],
-      "modules/pictures/P.cpp": ["modules/pictures/ui/U.h"], "modules/components/C.h": [],
-      "modules/tables/B.h": [], "modules/pictures/ui/U.h": [], "app/core/A.cpp": ["modules/checks/K.h"],
+      "modules/pictures/P.cpp": ["modules/picturesui/U.h"], "modules/components/C.h": [],
+      "modules/tables/B.h": [], "modules/picturesui/U.h": [], "app/core/A.cpp": ["modules/checks/K.h"],
       "modules/checks/K.h": [], "modules/stray/S.cpp": []},
      ["modules/components lies above modules/templates", "modules/tables shares floor 2 with modules/templates",
-      "modules/pictures/ui lies above modules/pictures", "modules/checks lies above app",
+      "modules/picturesui lies above modules/pictures", "modules/checks lies above app",
       "modules/stray/S.cpp: lies in no floor of the modules"]),
     ("module sub-folders: along the order, the module's own folder both ways",
      {"modules/raster/editors/D.cpp": ["modules/raster/rkp/R.h", "modules/raster/model/M.h", "modules/raster/ModRaster.h"],

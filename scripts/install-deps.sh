@@ -12,7 +12,7 @@ PACKAGES=(
     gsoap
     libgsoap-dev
     libboost-dev
-    libmagick++-6.q16-dev libcairo2-dev libpng-dev libqpdf-dev libssl-dev fonts-dejavu-core
+    libmagick++-6.q16-dev libcairo2-dev libpng-dev libjpeg-dev libqpdf-dev libssl-dev fonts-dejavu-core
     openjdk-17-jdk-headless libpdfbox2-java libxerial-sqlite-jdbc-java qpdf
     # The host's PDF text in the story's fonts, and the PDF tools its tests read the output with.
     libfontconfig-dev libfreetype-dev poppler-utils

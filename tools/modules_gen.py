@@ -1,29 +1,39 @@
 #!/usr/bin/env python3
-"""Writes the module ids, the module handles and the module factory table from the module table.
+"""Writes the module ids, the module handles, the maker slots and the module factory table from the
+module rows of the module.list files.
 
-    tools/modules_gen.py --table app/core/Modules.table --slots app/core/ModuleMakerSlots.h
-                         --hooks data/startup/hooks.list --out DIR [--list]
+    tools/modules_gen.py --root SOURCE_ROOT --scan FOLDER ... --out DIR [--list]
 
-The table, one module a line ('#' starts a comment):
+Every module.list below the scanned folders is read (tools/startup_gen.py gives the format); each
+module row registers its module:
 
-    CLASS ID LIST HANDLE [given CLASS]
+    module ID CLASS LIST AT HANDLE [given CLASS]
 
-LIST is core, ui or after (start-up makes the module, in table order, through its maker slot
-CLASSMakerSlot) or made (another module makes it at run time; it has no maker slot). HANDLE is
-the handle class (ending in "Ptr") that answers the contract I<CLASS> of app/contracts/I<CLASS>.h,
-or "-" for a module no code looks up. "given CLASS" hands the maker the module of that class,
-which must be made before it (at most eight classes are handed).
+LIST is core, ui or after (start-up makes the module through its maker slot CLASSMakerSlot, the
+core list first, then the user-interface list, then the modules made after it, each in the order
+of AT across all files) or made (another module makes it at run time; no maker slot, AT is "-").
+HANDLE is the handle class (ending in "Ptr") that answers the contract I<CLASS> of
+app/contracts/I<CLASS>.h, or "-" for a module no code looks up. "given CLASS" hands the maker the
+module of that class, which must be made before it (at most eight classes are handed).
+
+A palette row with a handle ("palette NAME WINDOW-ID-BASE NUMBER") gives the palette the handle
+NAMEPtr, a PaletteHandle of that window id base and palette number (app/core/PalettePtr.h).
 
 Written: DIR/include/app/core/ModuleIds.h (ModuleIds::k<CLASS>), one header per handle
-DIR/include/app/core/<HANDLE>.h, DIR/src/ModuleFactoryTable.cpp (the maker slots and the rows
-of app/core/ModuleMakerSlots.h) and the index for tools/where (where-modules.tsv). A handle's
-header includes its contract; a contract still to come only keeps that header from compiling,
-and nothing includes it until then.
+DIR/include/app/core/<HANDLE>.h, DIR/include/app/core/ModuleMakerSlots.h (the maker slots),
+DIR/include/app/core/PaletteHandles.h (the palette handles),
+DIR/src/ModuleFactoryTable.cpp (the slots and the rows ModuleFactory walks) and the index for
+tools/where (where-modules.tsv). A handle's header includes its contract; a contract still to
+come only keeps that header from compiling, and nothing includes it until then.
 
-Refused, with file and line: a malformed row, a class, id or handle used twice, an id outside
-1000 to 1099, a "given" module that is not made before, a core/ui/after sequence out of order,
-a slots header whose maker slot declarations are not exactly the table's (names, types, order)
-and a start-up table (hooks.list) that does not list each maker slot with that header.
+Refused, with file and line: a module row without its registration columns or with malformed
+ones, a class, id or handle used twice, an id outside 1000 to 1099, a start-up place used twice,
+a place that puts a module of a later list before one of an earlier list, a "given" module that
+is not made before, a receiver row of a module that no vesk_module_receivers call of the CMake
+files names and that is not marked "hand" (and a module such a call names without receiver rows),
+a module start-up makes whose maker slot no fill row of its own
+module.list fills (or a module made at run time whose slot one fills), and a palette handle named
+twice or sharing its window id base or palette number with another.
 --list prints the files it would write, one a line.
 """
 
@@ -34,24 +44,22 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import classindex  # noqa: E402
+import startup_gen  # noqa: E402
 from genfiles import write_if_changed  # noqa: E402
 
 NAME = re.compile(r'^[A-Za-z_]\w*$')
 LISTS = ('core', 'ui', 'after', 'made')
 LIST_ENUM = {'core': 'ModuleList::Core', 'ui': 'ModuleList::UserInterface', 'after': 'ModuleList::After'}
-SLOT_DECLARATION = re.compile(r'^\s*extern\s+ZTHookSlot<\s*(\w+)\s*>\s+(\w+)\s*;', re.MULTILINE)
 SLOTS_HEADER = 'app/core/ModuleMakerSlots.h'
 # The modules ModuleFactory keeps to hand to later makers (its GivenModules).
 GIVEN_CAPACITY = 8
 
 
-class TableError(Exception):
-    pass
-
-
 class Module:
-    def __init__(self, name, module_id, kind, handle, given, line):
-        self.name, self.id, self.kind, self.handle, self.given, self.line = name, module_id, kind, handle, given, line
+    def __init__(self, name, module_id, kind, handle, given, where, at):
+        self.name, self.id, self.kind, self.handle, self.given = name, module_id, kind, handle, given
+        self.where, self.at = where, at
+        self.data, self.line = classindex.split_where(where)
 
     @property
     def slot(self):
@@ -66,96 +74,156 @@ class Module:
         return 'I' + self.name
 
 
-def read_table(path):
-    modules, errors = [], []
-    names, ids, handles = {}, {}, {}
-    order = 0
-    with open(path, encoding='utf-8') as table:
-        for number, text in enumerate(table, 1):
-            fields = text.split('#', 1)[0].split()
-            if not fields:
-                continue
-            where = '%s:%d' % (path, number)
-            if len(fields) not in (4, 6) or (len(fields) == 6 and fields[4] != 'given'):
-                errors.append('%s: expected CLASS ID LIST HANDLE [given CLASS]' % where)
-                continue
-            name, module_id, kind, handle = fields[:4]
-            given = fields[5] if len(fields) == 6 else None
-            if not NAME.match(name):
-                errors.append('%s: %r is no class name' % (where, name))
-                continue
-            try:
-                module_id = int(module_id)
-            except ValueError:
-                errors.append('%s: id %r is no number' % (where, module_id))
-                continue
-            if not 1000 <= module_id <= 1099:
-                errors.append('%s: id %d lies outside 1000 to 1099' % (where, module_id))
-            if kind not in LISTS:
-                errors.append('%s: list %r is none of %s' % (where, kind, ', '.join(LISTS)))
-                continue
-            if LISTS.index(kind) < order:
-                errors.append('%s: a %s module after the %s list' % (where, kind, LISTS[order]))
-            order = max(order, LISTS.index(kind))
-            if handle != '-' and (not NAME.match(handle) or not handle.endswith('Ptr')):
-                errors.append('%s: handle %r is no class name ending in Ptr' % (where, handle))
-            if name in names:
-                errors.append('%s: class %s is listed already (line %d)' % (where, name, names[name].line))
-            if module_id in ids:
-                errors.append('%s: id %d is used already by %s (line %d)' % (where, module_id, ids[module_id].name,
-                                                                           ids[module_id].line))
-            if handle != '-' and handle in handles:
-                errors.append('%s: handle %s is used already (line %d)' % (where, handle, handles[handle].line))
-            if given is not None:
-                if kind == 'made':
-                    errors.append('%s: a module made at run time has no maker to hand %s' % (where, given))
-                elif given not in names or names[given].kind == 'made':
-                    errors.append('%s: %s is not made before %s' % (where, given, name))
-            module = Module(name, module_id, kind, None if handle == '-' else handle, given, number)
-            names.setdefault(name, module)
-            ids.setdefault(module_id, module)
-            if module.handle:
-                handles.setdefault(handle, module)
-            modules.append(module)
-    given = sorted({m.given for m in modules if m.given})
-    if len(given) > GIVEN_CAPACITY:
-        errors.append('%s: %d modules are handed to makers; ModuleFactory keeps at most %d' % (
-            path, len(given), GIVEN_CAPACITY))
-    return modules, errors
-
-
-def check_slots(modules, path, text):
-    """The maker slot declarations of the slots header, in order, against the table's."""
-    made = [m for m in modules if m.kind != 'made']
-    declared = [(m.group(1), m.group(2)) for m in SLOT_DECLARATION.finditer(text)]
-    wanted = [(m.maker_type, m.slot) for m in made]
-    if declared == wanted:
-        return []
-    errors = []
-    for i in range(max(len(declared), len(wanted))):
-        have = declared[i] if i < len(declared) else None
-        want = wanted[i] if i < len(wanted) else None
-        if have != want:
-            errors.append('%s: maker slot %d is %s, the table wants %s' % (
-                path, i + 1, 'extern ZTHookSlot<%s> %s' % have if have else 'missing',
-                'extern ZTHookSlot<%s> %s' % want if want else 'none'))
-            break
-    return errors
-
-
-def check_hooks(modules, path, text):
-    listed = {}
-    for line in text.splitlines():
-        fields = line.split('#', 1)[0].split()
-        if len(fields) == 3 and fields[0] == 'slot':
-            listed[fields[1]] = fields[2]
-    errors = []
-    for m in modules:
-        if m.kind == 'made':
+def read_modules(root, scan):
+    """The registered modules of every module.list below the scanned folders, in start-up order
+    (the made modules last, in file order); the errors."""
+    found, fills, errors = [], [], []
+    for path in startup_gen.find_module_lists(root, scan):
+        listed, listed_fills, listed_errors = startup_gen.read_module_list(path, root)
+        found += listed
+        fills += listed_fills
+        errors += listed_errors
+    errors += check_receiver_makers(root, scan, found)
+    palettes = []
+    for path in startup_gen.find_module_lists(root, scan):
+        palettes += startup_gen.PALETTE_HANDLES.get(os.path.abspath(path), [])
+    errors += check_palettes(palettes)
+    modules, names, ids, handles, places = [], {}, {}, {}, {}
+    for row in found:
+        where = row.where
+        if not row.registered:
+            errors.append('%s: module %s lacks its registration: expected module ID CLASS LIST AT HANDLE '
+                          '[given CLASS]' % (where, row.name))
             continue
-        if listed.get(m.slot) != SLOTS_HEADER:
-            errors.append('%s: slot %s %s is not listed' % (path, m.slot, SLOTS_HEADER))
+        if not 1000 <= row.ident <= 1099:
+            errors.append('%s: id %d lies outside 1000 to 1099' % (where, row.ident))
+        if row.name in names:
+            errors.append('%s: class %s is listed already (%s)' % (where, row.name, names[row.name].where))
+        if row.ident in ids:
+            errors.append('%s: id %d is used already by %s (%s)' % (where, row.ident, ids[row.ident].name,
+                                                                   ids[row.ident].where))
+        if row.handle and row.handle in handles:
+            errors.append('%s: handle %s is used already (%s)' % (where, row.handle, handles[row.handle].where))
+        if row.at is not None and row.at in places:
+            errors.append('%s: start-up place %d is used already by %s (%s)' % (where, row.at, places[row.at].name,
+                                                                               places[row.at].where))
+        module = Module(row.name, row.ident, row.kind, row.handle, row.given, where, row.at)
+        names.setdefault(row.name, module)
+        ids.setdefault(row.ident, module)
+        if row.handle:
+            handles.setdefault(row.handle, module)
+        if row.at is not None:
+            places.setdefault(row.at, module)
+        module.path = row.path
+        modules.append(module)
+    made = sorted((m for m in modules if m.kind != 'made'), key=lambda m: m.at)
+    later = [m for m in modules if m.kind == 'made']
+    for before, after in zip(made, made[1:]):
+        if LISTS.index(after.kind) < LISTS.index(before.kind):
+            errors.append('%s: a %s module at %d, after the %s module %s (%s)' % (
+                after.where, after.kind, after.at, before.kind, before.name, before.where))
+    order = made + later
+    seen = set()
+    for m in order:
+        if m.given is not None:
+            if m.kind == 'made':
+                errors.append('%s: a module made at run time has no maker to hand %s' % (m.where, m.given))
+            elif m.given not in seen or names[m.given].kind == 'made':
+                errors.append('%s: %s is not made before %s' % (m.where, m.given, m.name))
+        seen.add(m.name)
+    given = sorted({m.given for m in order if m.given})
+    if len(given) > GIVEN_CAPACITY:
+        errors.append('%d modules are handed to makers; ModuleFactory keeps at most %d' % (
+            len(given), GIVEN_CAPACITY))
+    filled = {}
+    for fill in fills:
+        filled.setdefault(fill.slot, fill)
+    for m in order:
+        fill = filled.get(m.slot)
+        if m.kind == 'made':
+            if fill is not None:
+                errors.append('%s: %s is made at run time, but %s fills %s' % (m.where, m.name,
+                                                                              fill.where(''), m.slot))
+        elif fill is None:
+            errors.append('%s: no fill row fills the maker slot %s' % (m.where, m.slot))
+        elif fill.source != m.path:
+            errors.append('%s: the maker slot %s is filled in %s, not in the module\'s own file' % (
+                m.where, m.slot, fill.where('')))
+    return order, palettes, errors
+
+
+# A CMake call that has tools/receivers_gen.py make the named modules' receivers.
+RECEIVERS_CALL = re.compile(r'\bvesk_module_receivers\(\s*\w+\s+([^)]*)\)')
+
+
+def generated_receivers(root, scan):
+    """The modules whose receivers a vesk_module_receivers call of the scanned folders' CMake
+    files has generated."""
+    named = set()
+    for folder in scan:
+        for directory, names, files in os.walk(os.path.join(root, folder)):
+            names.sort()
+            if 'CMakeLists.txt' not in files:
+                continue
+            with open(os.path.join(directory, 'CMakeLists.txt'), encoding='utf-8') as f:
+                text = re.sub(r'#[^\n]*', '', f.read())
+            for call in RECEIVERS_CALL.finditer(text):
+                words = call.group(1).split()
+                if words[:1] == ['LIST']:
+                    words = words[2:]
+                named.update(words)
+    return named
+
+
+def check_receiver_makers(root, scan, modules):
+    """Every receiver is made: a module with receiver rows has them generated (a
+    vesk_module_receivers call names it) or marks each one made by its own code ("hand")."""
+    generated = generated_receivers(root, scan)
+    errors = []
+    for module in modules:
+        made = [row for row in module.receiver_made]
+        if module.name in generated:
+            if not made:
+                errors.append('%s: the receivers of %s are generated, but it has no receiver row to make' % (
+                    module.where, module.name))
+        elif made:
+            errors.append('%s: receiver %s of %s is made by no code: no vesk_module_receivers call names %s, '
+                          'and the row is not marked hand' % (made[0][1], made[0][0], module.name, module.name))
     return errors
+
+
+def check_palettes(palettes):
+    """A palette handle named twice, or two handles on one window id base or palette number."""
+    errors, seen = [], ({}, {}, {})
+    for name, base, number, where in palettes:
+        for key, found, what in ((name, seen[0], 'palette %s' % name), (base, seen[1], 'window id base 0x%X' % base),
+                                 (number, seen[2], 'palette number %d' % number)):
+            if key in found:
+                errors.append('%s: %s is used already (%s)' % (where, what, found[key]))
+            found.setdefault(key, where)
+    return errors
+
+
+def palettes_header(palettes, label):
+    out = ['// Generated by tools/modules_gen.py from %s; do not edit.' % label,
+           '// The handle of each palette that code outside its module reaches: its window id base and its',
+           '// number in the palette set, the values the palette itself is made with.',
+           '#pragma once', '', '#include "app/core/PalettePtr.h"', '']
+    for name, base, number, _ in palettes:
+        out.append('using %sPtr = PaletteHandle<0x%X, %d>;' % (name, base, number))
+    out.append('')
+    return '\n'.join(out)
+
+
+def slots_header(modules, label):
+    made = [m for m in modules if m.kind != 'made']
+    out = ['// Generated by tools/modules_gen.py from %s; do not edit.' % label,
+           '// One start-up slot per module the application makes, in the order start-up makes them.',
+           '#pragma once', '', '#include "app/core/ModuleFactoryRow.h"', '']
+    for m in made:
+        out.append('extern ZTHookSlot<%s> %s;' % (m.maker_type, m.slot))
+    out.append('')
+    return '\n'.join(out)
 
 
 def ids_header(modules, label):
@@ -203,6 +271,8 @@ def factory_source(modules, label):
 
 def outputs(modules, out_dir):
     files = {os.path.join(out_dir, 'include', 'app', 'core', 'ModuleIds.h'): 'ids',
+             os.path.join(out_dir, 'include', 'app', 'core', 'ModuleMakerSlots.h'): 'slots',
+             os.path.join(out_dir, 'include', 'app', 'core', 'PaletteHandles.h'): 'palettes',
              os.path.join(out_dir, 'src', 'ModuleFactoryTable.cpp'): 'factory'}
     for m in modules:
         if m.handle:
@@ -210,33 +280,14 @@ def outputs(modules, out_dir):
     return files
 
 
-def read_text(path):
-    try:
-        with open(path, encoding='utf-8') as f:
-            return f.read()
-    except OSError:
-        return None
-
-
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
-    parser.add_argument('--table', required=True)
-    parser.add_argument('--slots', required=True)
-    parser.add_argument('--hooks', required=True)
+    parser.add_argument('--root', required=True)
+    parser.add_argument('--scan', nargs='+', required=True)
     parser.add_argument('--out', required=True)
     parser.add_argument('--list', action='store_true')
     args = parser.parse_args(argv)
-    modules, errors = read_table(args.table)
-    slots = read_text(args.slots)
-    if slots is None:
-        errors.append('no slots header %s' % args.slots)
-    else:
-        errors += check_slots(modules, args.slots, slots)
-    hooks = read_text(args.hooks)
-    if hooks is None:
-        errors.append('no start-up table %s' % args.hooks)
-    else:
-        errors += check_hooks(modules, args.hooks, hooks)
+    modules, palettes, errors = read_modules(args.root, args.scan)
     if errors:
         for error in errors:
             print(error, file=sys.stderr)
@@ -247,21 +298,32 @@ def main(argv):
             print(path)
         print(classindex.index_path(args.out, 'modules'))
         return 0
-    label = classindex.data_path(args.table)
+    label = 'the module rows of %s' % ', '.join('%s/**/module.list' % folder for folder in args.scan)
     rows = []
     for path, what in files.items():
         if what == 'ids':
             write_if_changed(path, ids_header(modules, label))
-            first = modules[0].line if modules else 1
-            rows.append(('ModuleIds', label, first, os.path.relpath(path, args.out), '', 'struct'))
+            if modules:
+                rows.append(('ModuleIds', modules[0].data, modules[0].line, os.path.relpath(path, args.out), '',
+                             'struct'))
+            for m in modules:
+                rows.append(('ModuleIds::k' + m.name, m.data, m.line, os.path.relpath(path, args.out), '', 'row'))
+        elif what == 'slots':
+            write_if_changed(path, slots_header(modules, label))
+        elif what == 'palettes':
+            write_if_changed(path, palettes_header(palettes, label))
+            for name, _, _, where in palettes:
+                data, line = classindex.split_where(where)
+                rows.append((name + 'Ptr', data, line, os.path.relpath(path, args.out), '', 'class'))
         elif what == 'factory':
             write_if_changed(path, factory_source(modules, label))
         else:
             write_if_changed(path, handle_header(what, label))
-            rows.append((what.handle, label, what.line, os.path.relpath(path, args.out), '', 'class'))
+            rows.append((what.handle, what.data, what.line, os.path.relpath(path, args.out), '', 'class'))
     for m in modules:
         if m.kind != 'made':
-            rows.append((m.slot, label, m.line, '', 'src/ModuleFactoryTable.cpp', 'registration'))
+            rows.append((m.slot, m.data, m.line, 'include/app/core/ModuleMakerSlots.h', 'src/ModuleFactoryTable.cpp',
+                         'registration'))
     classindex.write_index(args.out, 'modules', rows)
     return 0
 

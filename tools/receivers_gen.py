@@ -8,9 +8,9 @@ For each module named, DIR/<CLASS>Receivers.cpp defines int32_t CLASS::CreateLis
 which the module declares and its Init calls. It makes the module's receivers in the order of their
 rows (tools/startup_gen.py reads the same file; its header gives the format):
 
-    receiver CLASS [app|ref|ptr] [interactive]
+    receiver CLASS [app|ref|ptr[,...]] [interactive]
         The receiver's constructor takes the application (app), the module (ref) or a pointer to
-        it (ptr), or nothing; "interactive" makes it only outside automation mode.
+        it (ptr), several of them in its order ("ref,app"), or nothing; "interactive" makes it only outside automation mode.
 
 A receiver is made only while the manager of its kind is there (the manager owns it from its
 construction on); out of memory the member answers ZTErr::ALLOCERR. A message receiver is handed
@@ -90,6 +90,10 @@ def plan(root, path, wanted):
         if module is None:
             errors.append("%s: no module %s" % (os.path.relpath(path, root), name))
             continue
+        if module.hand_rows:
+            errors.append("%s: receiver %s is made by the module's own code (hand); a module whose receivers "
+                          "are generated has no hand row" % (module.hand_rows[0][1], module.hand_rows[0][0]))
+            continue
         if not module.receiver_rows:
             errors.append("%s: module %s has no receiver rows" % (module.where, name))
             continue
@@ -132,7 +136,8 @@ def source(label, module, header, rows):
         out.append("    VeskLayoutApp *app = GetApp();")
         out.append("    const bool automation = app && app->GetAutomationMode();")
     for receiver, _, message, manager, _, argument, only_interactive in rows:
-        made = "new (std::nothrow) %s%s" % (receiver, "(%s)" % ARGUMENTS[argument] if argument else "")
+        given = ", ".join(ARGUMENTS[part] for part in argument.split(",")) if argument else ""
+        made = "new (std::nothrow) %s%s" % (receiver, "(%s)" % given if given else "")
         guard = "!automation && " if only_interactive else ""
         if not message:
             out.append("    if (%s%s::Get() && !%s)" % (guard, manager, made))

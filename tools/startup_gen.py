@@ -19,19 +19,28 @@ Every module.list below the --scan folders is merged in: one file per library th
 
     library NAME
         The library whose folder holds the file; first in the file.
-    module ID CLASS
-        A module of the library: its module id and class. The lines up to the next module line
-        belong to it:
+    module ID CLASS LIST AT HANDLE [given CLASS]
+        A module of the library: its module id and class, and its registration (tools/
+        modules_gen.py writes the module ids, handles and factory table from these rows). LIST is
+        core, ui or after (start-up makes the module through its maker slot CLASSMakerSlot, which
+        the file fills, in the order of AT across all files) or made (another module makes it at
+        run time; AT is "-"). HANDLE names the handle class answering the contract I<CLASS>, or is
+        "-" when no code looks the module up; "given CLASS" hands the maker that module, made
+        before. The lines up to the next module line belong to it:
     sends MESSAGE NAME PAYLOAD / receives MESSAGE NAME PAYLOAD [unsent]
         A message the module sends or posts, or one its receivers subscribe to, with its name (the
         code spells it MessageIds::kNAME, tools/messages_gen.py writes the header) and its payload
         kind (the payload class, or Text for a message that carries a text only). "unsent" marks
         a message the receivers listen to that no module of the system sends.
-    receiver CLASS [app|ref|ptr] [interactive] / menu NAME / palette NAME
-        An event receiver, menu or palette the module makes. A receiver's row gives, for the
-        modules whose receivers tools/receivers_gen.py makes, what its constructor takes (the
-        application, the module, a pointer to the module) and whether it is made only outside
-        automation mode.
+    receiver CLASS [app|ref|ptr] [interactive] / receiver CLASS hand / menu NAME /
+    palette NAME [WINDOW-ID-BASE NUMBER]
+        An event receiver, menu or palette the module makes. tools/receivers_gen.py makes the
+        receivers; a row marked "hand" names one the module's own code makes. A receiver's row
+        gives what its constructor takes (the application, the module, a pointer to the module,
+        or several of them in its order joined by commas: "ref,app") and whether it is made only
+        outside automation mode. A palette row with its window id base and its number in the
+        palette set gives the palette a handle NAMEPtr (tools/modules_gen.py writes
+        app/core/PaletteHandles.h); such a row may stand before the first module line.
     fill ORDER SLOT PROVIDER HEADER
         A start-up slot the library fills, a row of the table as in hooks.list (the library is the
         file's).
@@ -120,6 +129,10 @@ def read_table(path):
 class Module:
     def __init__(self, ident, name, where):
         self.ident, self.name, self.where = ident, name, where
+        # The registration columns: list, start-up place (None for a module made at run time),
+        # handle (None for "-"), the class handed to the maker; registered is False for a row
+        # without them.
+        self.kind, self.at, self.handle, self.given, self.registered = None, None, None, None, False
         self.sends, self.receives = [], []
         self.receivers, self.menus, self.palettes = [], [], []
         # (class, where) of every receiver row.
@@ -127,6 +140,8 @@ class Module:
         # (class, where, constructor argument, only outside automation mode) of every receiver
         # row, for tools/receivers_gen.py.
         self.receiver_made = []
+        # (class, where) of every receiver row marked "hand": the module's own code makes it.
+        self.hand_rows = []
         # (message, name, where) of every sends and receives row.
         self.names = []
         # The received messages no module of the system sends ("unsent" rows).
@@ -136,6 +151,13 @@ class Module:
 
 
 MODULE_LIST = "module.list"
+# The palette handle rows of each module.list read: file to (palette, window id base, number,
+# where); a handle row may stand before the file's first module line, for a palette of the
+# library that a module of another library makes.
+PALETTE_HANDLES = {}
+MODULE_LISTS = ("core", "ui", "after", "made")
+# The header tools/modules_gen.py writes with the maker slot of every module start-up makes.
+MAKER_SLOTS_HEADER = "app/core/ModuleMakerSlots.h"
 # What a receiver's constructor takes: the application, the module, a pointer to the module.
 RECEIVER_ARGUMENTS = ("app", "ref", "ptr")
 
@@ -153,6 +175,8 @@ def find_module_lists(root, scan):
 def read_module_list(path, root):
     """The modules and fill rows of one module.list; errors as 'file:line: text'."""
     modules, fills, errors = [], [], []
+    palette_handles = PALETTE_HANDLES.setdefault(os.path.abspath(path), [])
+    del palette_handles[:]
     relative = os.path.relpath(path, root).replace(os.sep, "/")
     folder = os.path.dirname(relative)
     library, module = None, None
@@ -175,8 +199,8 @@ def read_module_list(path, root):
             if library is None:
                 errors.append("%s: expected 'library NAME' first" % where)
                 library = ""
-            if kind == "module" and len(fields) == 3:
-                ident, name = fields[1:]
+            if kind == "module" and (len(fields) in (3, 6) or (len(fields) == 8 and fields[6] == "given")):
+                ident, name = fields[1:3]
                 if not re.match(r"^\d+$", ident):
                     errors.append("%s: module id %r is no number" % (where, ident))
                     module = None
@@ -185,6 +209,8 @@ def read_module_list(path, root):
                     errors.append("%s: module class %r is no C++ name" % (where, name))
                 module = Module(int(ident), name, where)
                 modules.append(module)
+                if len(fields) > 3:
+                    errors += read_registration(module, fields[3:], where)
             elif kind in ("sends", "receives") and (len(fields) == 4 or (
                     kind == "receives" and len(fields) == 5 and fields[4] == "unsent")):
                 message, title, payload = fields[1:4]
@@ -201,8 +227,19 @@ def read_module_list(path, root):
                     module.names.append((int(message), title, where))
                     if len(fields) == 5:
                         module.unsent.add(int(message))
+            elif kind == "receiver" and len(fields) == 3 and fields[2] == "hand":
+                # A receiver the module's own code makes, not tools/receivers_gen.py.
+                if module is None:
+                    errors.append("%s: receiver before any module line" % where)
+                elif not NAME.match(fields[1]):
+                    errors.append("%s: receiver %r is no C++ name" % (where, fields[1]))
+                else:
+                    module.receivers.append(fields[1])
+                    module.receiver_rows.append((fields[1], where))
+                    module.hand_rows.append((fields[1], where))
             elif kind == "receiver" and 2 < len(fields) <= 4:
-                argument = fields[2] if fields[2] in RECEIVER_ARGUMENTS else None
+                # One of the arguments, or several in the constructor's order ("ref,app").
+                argument = fields[2] if all(part in RECEIVER_ARGUMENTS for part in fields[2].split(",")) else None
                 rest = fields[3:] if argument else fields[2:]
                 if module is None:
                     errors.append("%s: receiver before any module line" % where)
@@ -215,6 +252,19 @@ def read_module_list(path, root):
                     module.receivers.append(fields[1])
                     module.receiver_rows.append((fields[1], where))
                     module.receiver_made.append((fields[1], where, argument, bool(rest)))
+            elif kind == "palette" and len(fields) == 4:
+                # A palette with its handle: its window id base and its number in the palette set.
+                try:
+                    base, number = int(fields[2], 0), int(fields[3])
+                except ValueError:
+                    errors.append("%s: expected 'palette NAME WINDOW-ID-BASE NUMBER'" % where)
+                    continue
+                if not NAME.match(fields[1]):
+                    errors.append("%s: palette %r is no C++ name" % (where, fields[1]))
+                    continue
+                if module is not None:
+                    module.palettes.append(fields[1])
+                palette_handles.append((fields[1], base, number, where))
             elif kind in ("receiver", "menu", "palette") and len(fields) == 2:
                 if module is None:
                     errors.append("%s: %s before any module line" % (where, kind))
@@ -238,12 +288,50 @@ def read_module_list(path, root):
                     continue
                 fills.append(Fill(order, slot, provider, library, header, number, relative))
             else:
-                errors.append("%s: expected 'library NAME', 'module ID CLASS', 'sends|receives MESSAGE NAME PAYLOAD', "
+                errors.append("%s: expected 'library NAME', 'module ID CLASS LIST AT HANDLE [given CLASS]', 'sends|receives MESSAGE NAME PAYLOAD', "
                               "'receiver CLASS [app|ref|ptr] [interactive]', "
-                              "'menu|palette NAME' or 'fill ORDER SLOT PROVIDER HEADER'" % where)
+                              "'menu|palette NAME', 'palette NAME WINDOW-ID-BASE NUMBER' or 'fill ORDER SLOT PROVIDER HEADER'" % where)
     if library is None:
         errors.append("%s: names no library" % relative)
     return modules, fills, errors
+
+
+def read_registration(module, fields, where):
+    """The LIST AT HANDLE [given CLASS] columns of a module row into the module; the errors."""
+    kind, at, handle = fields[:3]
+    errors = []
+    if kind not in MODULE_LISTS:
+        return ["%s: list %r is none of %s" % (where, kind, ", ".join(MODULE_LISTS))]
+    if kind == "made":
+        if at != "-":
+            errors.append("%s: a module made at run time has no start-up place (%r is not -)" % (where, at))
+    elif not re.match(r"^\d+$", at):
+        errors.append("%s: start-up place %r is no number" % (where, at))
+    if handle != "-" and (not NAME.match(handle) or not handle.endswith("Ptr")):
+        errors.append("%s: handle %r is no class name ending in Ptr" % (where, handle))
+    given = fields[4] if len(fields) == 5 else None
+    if given is not None and not NAME.match(given):
+        errors.append("%s: given module %r is no C++ name" % (where, given))
+    if errors:
+        return errors
+    module.kind = kind
+    module.at = None if kind == "made" else int(at)
+    module.handle = None if handle == "-" else handle
+    module.given = given
+    module.registered = True
+    return []
+
+
+def maker_slots(modules):
+    """The slot of every module start-up makes, as a table row, in the order of the modules."""
+    slots = {}
+    for module in modules:
+        if module.registered and module.kind != "made":
+            name = module.name + "MakerSlot"
+            slots[name] = Slot(name, MAKER_SLOTS_HEADER, int(module.where.rsplit(":", 1)[1]))
+            slots[name].generated = True
+            slots[name].where = module.where
+    return slots
 
 
 def check_modules(modules):
@@ -545,6 +633,8 @@ def check(path, root, slots, fills, scan):
         elif not re.search(r"\b%s\s*\(" % re.escape(fill.provider), text):
             errors.append("%s: %s does not declare %s" % (where, fill.header, fill.provider))
     for slot in slots.values():
+        if getattr(slot, "generated", False):
+            continue
         where = "%s:%d" % (path, slot.line)
         text = read_header(root, slot.header)
         if text is None:
@@ -642,6 +732,12 @@ def main(argv):
         fills += more_fills
         errors += more_errors
     errors += check_modules(modules)
+    for name, slot in maker_slots(modules).items():
+        if name in slots:
+            errors.append("%s:%d: slot %s is the maker slot of module row %s; the row declares it" % (
+                args.table, slots[name].line, name, slot.where))
+        else:
+            slots[name] = slot
     if args.scan:
         errors += check_used_messages(modules, used_messages(args.root, args.scan, message_titles(modules)))
         errors += check_receivers(modules, *receiver_classes(args.root, args.scan))

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <new>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace list_box_sorter {
@@ -72,16 +74,43 @@ int32_t _ListBoxSorter::CompareTexts(int32_t columnId, const ZTWString &a, const
     return list_box_sorter::Sign(a.CompareNoCase(b));
 }
 
-int32_t _ListBoxSorter::Compare(const _ListBoxSortEntry &a, const _ListBoxSortEntry &b) const {
+int32_t _ListBoxSorter::CompareColumn(int32_t columnId, const ZTWString &a, const ZTWString *aLower, const ZTWString &b,
+                                     const ZTWString *bLower) const {
+    // As CompareNoCase does it: both texts in lower case, then in the user's collation.
+    if (aLower && bLower && IsTextColumn(columnId))
+        return list_box_sorter::Sign(aLower->Compare(bLower->GetText()));
+    return CompareTexts(columnId, a, b);
+}
+
+// `part` gives an entry's (text, folded text or null) of the primary (0) or secondary (1) column.
+template <typename Entry, typename Part>
+int32_t _ListBoxSorter::CompareBy(const Entry &a, const Entry &b, Part part) const {
     if (!m_model || m_primary == -1)
         return 0;
-    int32_t result = CompareTexts(m_primary, a.primary, b.primary);
+    auto [aText, aLower] = part(a, 0);
+    auto [bText, bLower] = part(b, 0);
+    int32_t result = CompareColumn(m_primary, *aText, aLower, *bText, bLower);
     if (result != 0)
         return m_primaryDescending ? -result : result;
     if (m_secondary == -1)
         return 0;
-    result = CompareTexts(m_secondary, a.secondary, b.secondary);
+    std::tie(aText, aLower) = part(a, 1);
+    std::tie(bText, bLower) = part(b, 1);
+    result = CompareColumn(m_secondary, *aText, aLower, *bText, bLower);
     return m_secondaryDescending ? -result : result;
+}
+
+int32_t _ListBoxSorter::Compare(const _ListBoxSortEntry &a, const _ListBoxSortEntry &b) const {
+    return CompareBy(a, b, [](const _ListBoxSortEntry &e, int which) {
+        return std::pair<const ZTWString *, const ZTWString *>(which == 0 ? &e.primary : &e.secondary, nullptr);
+    });
+}
+
+int32_t _ListBoxSorter::Compare(const _ListBoxFoldedEntry &a, const _ListBoxFoldedEntry &b) const {
+    return CompareBy(a, b, [](const _ListBoxFoldedEntry &e, int which) {
+        return which == 0 ? std::pair<const ZTWString *, const ZTWString *>(&e.row.primary, &e.primaryLower)
+                          : std::pair<const ZTWString *, const ZTWString *>(&e.row.secondary, &e.secondaryLower);
+    });
 }
 
 ListBoxSorter::ListBoxSorter(MCDataBas2 *model, const ZTKeyArr &numericColumns, const ZTKeyArr &dateColumns)
@@ -100,30 +129,35 @@ int32_t ListBoxSorter::Sort(ZTKeyArr &keys) {
     const int32_t secondaryId = secondaryPosition == -1 ? -1 : m_model->GetColumnIdAt(secondaryPosition);
     const int32_t count = m_model->GetRowCount();
 
-    std::vector<_ListBoxSortEntry> entries;
+    std::vector<_ListBoxFoldedEntry> entries;
     try {
         entries.reserve(count > 0 ? static_cast<size_t>(count) : 0);
         for (int32_t i = 0; i < count; ++i) {
-            _ListBoxSortEntry entry;
-            entry.key = m_model->GetRowKey(i);
-            entry.primary = m_model->GetCellText(primaryId, entry.key);
-            if (secondaryId != -1)
-                entry.secondary = m_model->GetCellText(secondaryId, entry.key);
+            _ListBoxFoldedEntry entry;
+            entry.row.key = m_model->GetRowKey(i);
+            entry.row.primary = m_model->GetCellText(primaryId, entry.row.key);
+            if (m_comparator->IsTextColumn(primaryId))
+                entry.primaryLower = entry.row.primary.Lower();
+            if (secondaryId != -1) {
+                entry.row.secondary = m_model->GetCellText(secondaryId, entry.row.key);
+                if (m_comparator->IsTextColumn(secondaryId))
+                    entry.secondaryLower = entry.row.secondary.Lower();
+            }
             entries.push_back(std::move(entry));
         }
     } catch (const std::bad_alloc &) {
         return ZTErr::ALLOCERR;
     }
     // A heap sort: no extra memory, and rows that compare equal keep no particular order.
-    const auto less = [this](const _ListBoxSortEntry &a, const _ListBoxSortEntry &b) {
+    const auto less = [this](const _ListBoxFoldedEntry &a, const _ListBoxFoldedEntry &b) {
         return m_comparator->Compare(a, b) < 0;
     };
     std::make_heap(entries.begin(), entries.end(), less);
     std::sort_heap(entries.begin(), entries.end(), less);
 
     ZTKeyArr sorted;
-    for (const _ListBoxSortEntry &entry : entries)
-        if (const int32_t rc = sorted.Add(entry.key))
+    for (const _ListBoxFoldedEntry &entry : entries)
+        if (const int32_t rc = sorted.Add(entry.row.key))
             return rc;
     return keys.AssignKeys(sorted);
 }

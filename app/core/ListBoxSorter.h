@@ -18,6 +18,14 @@ struct _ListBoxSortEntry {
     ZTWString secondary;
 };
 
+// A row with its text-column cells also in lower case, folded once for the whole sort rather
+// than at every comparison.
+struct _ListBoxFoldedEntry {
+    _ListBoxSortEntry row;
+    ZTWString primaryLower;
+    ZTWString secondaryLower;
+};
+
 // The order of two rows, taken once from the model when the sorter is made.
 class _ListBoxSorter {
 public:
@@ -25,8 +33,12 @@ public:
 
     // Negative, zero or positive.
     int32_t Compare(const _ListBoxSortEntry &a, const _ListBoxSortEntry &b) const;
+    // The same order, text columns compared through their folded texts.
+    int32_t Compare(const _ListBoxFoldedEntry &a, const _ListBoxFoldedEntry &b) const;
     // The two cell texts compared as the column's kind says.
     int32_t CompareTexts(int32_t columnId, const ZTWString &a, const ZTWString &b) const;
+    // 1 when the column's cells compare as text without regard to case.
+    int32_t IsTextColumn(int32_t columnId) const { return m_numeric.Find(columnId) < 0 && m_dates.Find(columnId) < 0; }
 
     // 0 when the column lists could not be copied: the sorter then has no comparator.
     int32_t IsComplete() const { return m_copied; }
@@ -37,6 +49,12 @@ public:
     [[nodiscard]] static int32_t CompareDigits(const ZTWString &a, const ZTWString &b);
 
 private:
+    // One column of two rows, through their folded texts when given and the column is text.
+    int32_t CompareColumn(int32_t columnId, const ZTWString &a, const ZTWString *aLower, const ZTWString &b,
+                          const ZTWString *bLower) const;
+    template <typename Entry, typename Part>
+    int32_t CompareBy(const Entry &a, const Entry &b, Part part) const;
+
     MCDataBas2 *m_model;
     ZTKeyArr m_numeric;
     ZTKeyArr m_dates;

@@ -101,18 +101,8 @@ DataModelFactory *ModChangeNotification::Factory() const {
 }
 
 int32_t ModChangeNotification::Init() {
-    VeskLayoutAppImpl *app = GetAppImpl();
-    if (app && app->GetAutomationMode() != 0)
-        return 0;
-    auto *receiver = new (std::nothrow) ModChgNotMsgEventReceiver(this);
-    if (!receiver)
-        return ZTErr::ALLOCERR;
-    if (int32_t rc = 0; !IxMsgEventManager::Adopted(receiver, rc))
-        return rc;
-    for (int32_t id : ModChgNotMsgEventReceiver::kMessageIds)
-        if (const int32_t rc = receiver->Subscribe(id))
-            return rc;
-    return 0;
+    // Outside automation mode only.
+    return CreateListedReceivers();
 }
 
 int32_t ModChangeNotification::ReadConfiguration() {

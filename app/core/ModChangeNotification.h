@@ -46,6 +46,8 @@ public:
     const ZTObjArr &GetPendingElements() const { return m_pending; }
 
 private:
+    // Makes the receivers of the module's module.list rows (generated from them).
+    [[nodiscard]] int32_t CreateListedReceivers();
     DataModelFactory *Factory() const;
     // The texts of the set's members that the list names, joined by the separator.
     ZTWString TextOf(const ZTKeyArr &members, const LBArray2 &list) const;

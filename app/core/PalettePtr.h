@@ -1,8 +1,9 @@
 // The palette handles: a handle looks its palette window up by window id in the session's window
 // manager when it is made, on the stack for one operation, and answers the framework palette, or
 // null when no palette of that id exists (a palette made later needs a new handle). It does not
-// own the palette. The handle classes (PalDocumentPtr ...) are in app/core/PaletteHandles.h; an
-// operation of a module's own palette is reached through that module's contract, never by a cast.
+// own the palette. The handle classes (PalDocumentPtr ...) are generated into
+// app/core/PaletteHandles.h from the palette rows of the module.list files; an operation of a
+// module's own palette is reached through that module's contract, never by a cast.
 #pragma once
 
 #include <cstdint>

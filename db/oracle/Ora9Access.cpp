@@ -257,12 +257,14 @@ int32_t Ora9Access::Compile(const char *sql) {
     const size_t length = sql ? std::strlen(sql) : 0;
     int32_t rc = 0;
     ZTString text;
+    ZTWString wide;
     if (length > ZTStringMaxLength) {
         rc = ZTErr::SQL_SYNTAX; // the text would be cut
     } else {
         const ZTString source(sql ? sql : "", static_cast<uint16_t>(length));
         if (IsWide()) {
-            if (ZTUTF8Length(ZTStringToWide(source, ZTCodePageWestern)) > ZTStringMaxLength)
+            wide = ZTStringToWide(source, ZTCodePageWestern);
+            if (ZTUTF8Length(wide) > ZTStringMaxLength)
                 rc = ZTErr::SQL_SYNTAX;
             else
                 text = ZTCodePageToUTF8(source, ZTCodePageWestern);
@@ -276,7 +278,7 @@ int32_t Ora9Access::Compile(const char *sql) {
         Reset();
         return m_lastError = rc;
     }
-    return CompileText(text);
+    return CompileText(text, IsWide() ? &wide : nullptr);
 }
 
 int32_t Ora9Access::Compile(const ZTWString &sql) {
@@ -310,14 +312,14 @@ int32_t Ora9Access::Compile(const ZTWString &sql) {
     return CompileText(text);
 }
 
-int32_t Ora9Access::CompileText(const ZTString &text) {
+int32_t Ora9Access::CompileText(const ZTString &text, const ZTWString *wide) {
     int32_t rc = CheckPendingSelect();
     if (rc == 0)
         rc = EnsureStatement();
     if (rc == 0 && (m_procedureCall || !m_prepared || m_statement != text)) {
         m_stmtKind = 0;
         m_statement = text;
-        rc = Prepare();
+        rc = Prepare(wide);
     }
     m_lastError = rc;
     if (rc) {
@@ -327,7 +329,7 @@ int32_t Ora9Access::CompileText(const ZTString &text) {
     return m_lastError = rc;
 }
 
-int32_t Ora9Access::Prepare() {
+int32_t Ora9Access::Prepare(const ZTWString *wide) {
     Reset();
     (void)SetBindCount(0); // no binds: nothing is allocated, nothing can fail
     m_procedureCall = 0;
@@ -344,7 +346,10 @@ int32_t Ora9Access::Prepare() {
     for (int attempt = 0;; ++attempt) {
         sword status;
         if (IsWide()) {
-            const ZTWString text = ZTWStringFromUTF8(m_statement);
+            ZTWString converted;
+            if (!wide)
+                converted = ZTWStringFromUTF8(m_statement);
+            const ZTWString &text = wide ? *wide : converted;
             status = OciCalls().OCIStmtPrepare(m_stmt, m_conn->GetErrorHandle(),
                                                reinterpret_cast<const OraText *>(text.GetText()),
                                                static_cast<ub4>(text.GetLength()) * 2, OCI_NTV_SYNTAX, OCI_DEFAULT);

@@ -84,8 +84,9 @@ private:
     void Reset();
     int32_t SetProcedureName(const char *name);
     // Compile with the text already in the client's form (UTF-8 in wide mode).
-    int32_t CompileText(const ZTString &text);
-    int32_t Prepare();
+    // wide: the same text in UTF-16 where the caller has it, so that it is not converted again.
+    int32_t CompileText(const ZTString &text, const ZTWString *wide = nullptr);
+    int32_t Prepare(const ZTWString *wide = nullptr);
     int32_t PrepareCall();
     int32_t BindValue(int16_t position);
     // Keeps a bind buffer until the execution is over; deletes it when the list refuses it.

@@ -374,6 +374,14 @@ int32_t LComponent::LoadLayoutBlob(ZTBlob &blob) {
                           [&](ClientBlobMgr &blobs) { return blobs.ReadBlobObject(key, 1, blob); });
 }
 
+int32_t LComponent::LoadLayoutBlobs(ZTUnknown *context, const std::vector<komKeyObj> &keys) {
+    ZTObjArr blobKeys;
+    for (const komKeyObj &key : keys)
+        if (const int32_t rc = blobKeys.Add(bloKeyObj(key.komkeyi, kLayoutBlobType, key.komkavkeyi)))
+            return rc;
+    return ClientBlobMgr(context).LoadBlobs(blobKeys, 1);
+}
+
 int32_t LComponent::LoadLayoutBinary(ZTBinary &blob) {
     const bloKeyObj key(m_key.komkeyi, kLayoutBlobType, m_key.komkavkeyi);
     return ReadStoredBlob(m_context, key, blob,

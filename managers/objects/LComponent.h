@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <vector>
 
 class Element;
 class ZTBinary;
@@ -166,6 +167,9 @@ public:
     [[nodiscard]] int32_t SetOrderForVariants(const ZTKeyArr &variantKeys, int32_t order);
 
     [[nodiscard]] int32_t LoadLayoutBlob(ZTBlob &blob);
+    // The stored layouts of the components into the editing cache, as few queries as it takes,
+    // so that each LoadLayoutBlob after finds its own there.
+    [[nodiscard]] static int32_t LoadLayoutBlobs(ZTUnknown *context, const std::vector<komKeyObj> &keys);
     [[nodiscard]] int32_t LoadLayoutBinary(ZTBinary &blob);
     // Skipped (0) when onlyIfChanged is set and the checksum is the stored one.
     [[nodiscard]] int32_t WriteLayoutBlob(const ZTBinary &blob, int32_t checksum, int32_t onlyIfChanged);

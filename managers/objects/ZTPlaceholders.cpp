@@ -1,5 +1,7 @@
 #include "managers/objects/ZTPlaceholders.h"
 
+#include <string_view>
+
 namespace {
 
 struct TokenEntry {
@@ -150,8 +152,11 @@ ZTWString ZTPlaceholders::GetToken(int32_t number) {
 }
 
 int32_t ZTPlaceholders::FindToken(const ZTWString &text) {
+    // Unit by unit: a token is its exact text, and a collation's "equal" would also take texts
+    // that differ in ignorable characters.
+    const std::u16string_view wanted(text.GetText(), static_cast<size_t>(text.GetLength()));
     for (const TokenEntry &entry : kTokens)
-        if (text.Compare(entry.token) == 0)
+        if (wanted == std::u16string_view(entry.token))
             return entry.number;
     return -1;
 }

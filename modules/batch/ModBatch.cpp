@@ -68,24 +68,8 @@ void ModBatch::DeleteJobs() {
 }
 
 int32_t ModBatch::Init() {
-    VeskLayoutApp *app = GetApp();
-    if (app && app->GetAutomationMode() != 0)
-        return 0;
-    // Each manager owns its receiver once made; without the manager none is made, as nothing
-    // would call or delete it.
-    if (IxMsgEventManager::Get()) {
-        auto *messages = new (std::nothrow) ModBatchMsgEventReceiver(*this, app);
-        if (!messages)
-            return ZTErr::ALLOCERR;
-        if (int32_t rc = 0; !IxMsgEventManager::Adopted(messages, rc))
-            return rc != 0 ? rc : ZTErr::ALLOCERR;
-        for (int32_t id : ModBatchMsgEventReceiver::kIds)
-            if (const int32_t rc = messages->Subscribe(id); rc != 0)
-                return rc;
-    }
-    if (IxDocEventManager::Get() && !new (std::nothrow) ModBatchDocEventReceiver(app))
-        return ZTErr::ALLOCERR;
-    return 0;
+    // Outside automation mode only; each manager owns its receiver once made.
+    return CreateListedReceivers();
 }
 
 int32_t ModBatch::ReadConfiguration() {

@@ -57,6 +57,8 @@ public:
     int32_t IsNextWithOwnSettings() const { return m_nextUsesOwnSettings; }
 
 private:
+    // Makes the receivers of the module's module.list rows (generated from them).
+    [[nodiscard]] int32_t CreateListedReceivers();
     DataModelFactory *Factory() const;
     void DeleteJobs();
     // The step found no layout context: posts the message again while retries are left, else

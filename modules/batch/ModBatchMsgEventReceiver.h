@@ -21,6 +21,14 @@ public:
         : IxMsgEventReceiver(kPriority), m_module(module), m_app(app) {}
     ~ModBatchMsgEventReceiver() override = default;
 
+    // Subscribes to the ids above; the first failure is answered.
+    [[nodiscard]] int32_t SubscribeAll() {
+        for (int32_t id : kIds)
+            if (const int32_t rc = Subscribe(id); rc != 0)
+                return rc;
+        return 0;
+    }
+
     // Shows the error of a step and answers 0 for every id, so that the delivery goes on.
     [[nodiscard]] int32_t OnMessage(int32_t id, IxStorageReader &reader) override;
 

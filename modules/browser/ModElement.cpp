@@ -79,19 +79,8 @@ int32_t ModElement::IsAutomation() const {
 }
 
 int32_t ModElement::Init() {
-    if (IsAutomation())
-        return 0;
-    auto *receiver = new (std::nothrow) ModElementMsgEventReceiver;
-    if (!receiver)
-        return ZTErr::ALLOCERR;
-    if (int32_t rc = 0; !IxMsgEventManager::Adopted(receiver, rc))
-        return rc;
-    if (const int32_t rc = receiver->SubscribeAll())
-        return rc;
-    // The session's drag manager owns the drop receiver; without one nobody would.
-    if (IxDocDragManager::Get() && !new (std::nothrow) ModElementDocDragReceiver(GetApp()))
-        return ZTErr::ALLOCERR;
-    return 0;
+    // Outside automation mode only.
+    return CreateListedReceivers();
 }
 
 int32_t ModElement::CreatePalettes() {

@@ -71,6 +71,8 @@ public:
     const std::vector<int32_t> &GetUserClusters() const { return m_userClusters; }
 
 private:
+    // Makes the receivers of the module's module.list rows (generated from them).
+    [[nodiscard]] int32_t CreateListedReceivers();
     DataModelFactory *Factory() const;
     // "VESK | CopyComponents | CopyComponentsCrossVariantType"; 0 when it cannot be read.
     int32_t IsCrossVariantTypeCopy();

@@ -19,15 +19,7 @@ ModLog::ModLog() : ModVeskLayoutBase(kModuleId) {}
 ModLog::~ModLog() = default;
 
 int32_t ModLog::Init() {
-    // The manager owns the receiver once made; without it none is made.
-    if (!IxMsgEventManager::Get())
-        return 0;
-    auto *messages = new (std::nothrow) ModLogMsgEventReceiver();
-    if (!messages)
-        return ZTErr::ALLOCERR;
-    if (int32_t rc = 0; !IxMsgEventManager::Adopted(messages, rc))
-        return rc != 0 ? rc : ZTErr::ALLOCERR;
-    return messages->SubscribeAll();
+    return CreateListedReceivers();
 }
 
 int32_t ModLog::CreatePalettes() {

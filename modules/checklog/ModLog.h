@@ -34,6 +34,8 @@ public:
     DataModelFactory *GetFactory() const;
 
 private:
+    // Makes the receivers of the module's module.list rows (generated from them).
+    [[nodiscard]] int32_t CreateListedReceivers();
     PalLogList *m_palette = nullptr;
     std::unique_ptr<PalLogList> m_ownPalette;
 };

@@ -2,6 +2,7 @@
 
 #include "app/core/UnattendedWork.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/komData.h"
 #include "ix/objects/IxTextUtils.h"
@@ -67,6 +68,9 @@ int32_t CmdAutoPlace::Do() {
     std::vector<komKeyObj> keys;
     for (const LComponent *component : wanted)
         keys.push_back(component->GetKey());
+    // Their stored layouts in one go rather than one query per placement.
+    ZTDiscard(LComponent::LoadLayoutBlobs(GetFactory(), keys),
+              "each placement reads its component's layout itself and reports what fails there");
     const IxUIDRef target = GetTarget();
     int32_t rc = 0;
     for (size_t i = 0; rc == 0 && i < keys.size(); ++i) {

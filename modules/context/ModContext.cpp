@@ -83,15 +83,6 @@ DataModelFactory *ModContext::Factory() const {
     return GetApp() ? GetApp()->GetDataModelFactory() : nullptr;
 }
 
-int32_t ModContext::CreateEventReceivers() {
-    auto *receiver = new (std::nothrow) ModContextMsgEventReceiver(GetApp());
-    if (!receiver)
-        return ZTErr::ALLOCERR;
-    if (int32_t rc = 0; !IxMsgEventManager::Adopted(receiver, rc))
-        return rc;
-    return receiver->Subscribe(MessageIds::kCurrentLanguage);
-}
-
 int32_t ModContext::InitLanguage() {
     ModConfigPtr config;
     const ConfigData *settings = config ? config->GetConfigData() : nullptr;

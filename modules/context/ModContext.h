@@ -37,10 +37,11 @@ public:
     ~ModContext() override = default;
 
     // The module's start: its message receiver, then the configured language.
-    [[nodiscard]] int32_t Init() override { return CreateEventReceivers(); }
+    [[nodiscard]] int32_t Init() override { return CreateListedReceivers(); }
     [[nodiscard]] int32_t CreatePalettes() override { return InitLanguage(); }
-    // The receiver of message 1109; 0x70019 when it cannot be made.
-    [[nodiscard]] int32_t CreateEventReceivers();
+    // The receiver of message 1109, as the module.list rows say (generated from them); 0x70019
+    // when it cannot be made.
+    [[nodiscard]] int32_t CreateListedReceivers();
     // The settings' field language and language code into the language; always 0.
     [[nodiscard]] int32_t InitLanguage();
 

@@ -3,6 +3,7 @@
 // palettes that show language-dependent data.
 #pragma once
 
+#include "app/core/MessageIds.h"
 #include "ix/core/IxMsgEventReceiver.h"
 
 #include <cstdint>
@@ -16,6 +17,8 @@ public:
     // The application is not owned and may be null (no texts, no database then).
     explicit ModContextMsgEventReceiver(VeskLayoutApp *app) : IxMsgEventReceiver(kPriority), m_app(app) {}
     ~ModContextMsgEventReceiver() override = default;
+
+    [[nodiscard]] int32_t SubscribeAll() { return Subscribe(MessageIds::kCurrentLanguage); }
 
     // Takes 1109 and ignores every other id; always 0, so that the delivery goes on.
     [[nodiscard]] int32_t OnMessage(int32_t id, IxStorageReader &reader) override;

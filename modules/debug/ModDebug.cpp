@@ -65,26 +65,8 @@ void ModDebug::ClearQueue() {
 }
 
 int32_t ModDebug::Init() {
-    VeskLayoutApp *app = GetApp();
-    if (app && app->GetAutomationMode() != 0)
-        return 0;
-    // Each manager owns its receiver once made; without the manager none is made, as nothing
-    // would call or delete it.
-    if (IxMsgEventManager::Get()) {
-        auto *messages = new (std::nothrow) ModDebugMsgEventReceiver(app);
-        if (!messages)
-            return ZTErr::ALLOCERR;
-        if (int32_t rc = 0; !IxMsgEventManager::Adopted(messages, rc))
-            return rc != 0 ? rc : ZTErr::ALLOCERR;
-        for (int32_t id : ModDebugMsgEventReceiver::kIds)
-            if (const int32_t rc = messages->Subscribe(id); rc != 0)
-                return rc;
-    }
-    if (IxLayoutEventManager::Get() && !new (std::nothrow) ModDebugLayoutEventReceiver(app))
-        return ZTErr::ALLOCERR;
-    if (IxDocEventManager::Get() && !new (std::nothrow) ModDebugDocEventReceiver(app))
-        return ZTErr::ALLOCERR;
-    return 0;
+    // Outside automation mode only; each manager owns its receiver once made.
+    return CreateListedReceivers();
 }
 
 int32_t ModDebug::CreatePalettes() {

@@ -67,6 +67,8 @@ public:
     const DocParamArr &GetQueue() const { return m_queue; }
 
 private:
+    // Makes the receivers of the module's module.list rows (generated from them).
+    [[nodiscard]] int32_t CreateListedReceivers();
     DataModelFactory *Factory() const;
     // The kind-12 file of the entry's document variant, made from its kind-0 file when the
     // file server has none.

@@ -159,6 +159,8 @@ public:
     int32_t IsUploadPending(int32_t file) const override { return m_pendingUploads.Find(file) >= 0 ? 1 : 0; }
 
 private:
+    // Makes the receivers of the module's module.list rows (generated from them).
+    [[nodiscard]] int32_t CreateListedReceivers();
     DataModelFactory *GetFactory() const;
     int32_t IsAutomation() const;
     // Asks the question or shows the note through the alert hook with the text of the id;

@@ -24,12 +24,7 @@ constexpr int32_t kLegacyCreator = 0x4D41484B;
 using namespace mod_doku_init;
 
 int32_t ModDoku::Init() {
-    auto *receiver = new (std::nothrow) ModDokuMsgEventReceiver(GetApp());
-    if (!receiver)
-        return ZTErr::ALLOCERR;
-    if (int32_t rc = 0; !IxMsgEventManager::Adopted(receiver, rc))
-        return rc;
-    return receiver->SubscribeAll();
+    return CreateListedReceivers();
 }
 
 int32_t ModDoku::RunCommand(const IxUIDRef &document, IxCommand *command, int16_t plain) {

@@ -143,12 +143,7 @@ void ModDokuUI::DeleteAll(DocParamArr &list) {
 }
 
 int32_t ModDokuUI::Init() {
-    auto *receiver = new (std::nothrow) ModDokuUIMsgEventReceiver(*this);
-    if (!receiver)
-        return ZTErr::ALLOCERR;
-    if (int32_t rc = 0; !IxMsgEventManager::Adopted(receiver, rc))
-        return rc;
-    return receiver->SubscribeAll();
+    return CreateListedReceivers();
 }
 
 int32_t ModDokuUI::CreatePalettes() {

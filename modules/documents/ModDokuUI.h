@@ -163,6 +163,8 @@ public:
     int32_t GetDunkaValue() const { return m_dunkaValue; }
 
 private:
+    // Makes the receivers of the module's module.list rows (generated from them).
+    [[nodiscard]] int32_t CreateListedReceivers();
     static void DeleteAll(DocParamArr &list);
     // The first queued record removed and deleted.
     void DropFirstQueued();

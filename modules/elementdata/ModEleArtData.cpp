@@ -35,17 +35,7 @@ DataModelFactory *ModEleArtData::Factory() const {
 
 int32_t ModEleArtData::Init() {
     // The receivers run in automation mode too: without palettes their updates find nothing.
-    auto *receiver = new (std::nothrow) ModEleArtDataMsgEventReceiver;
-    if (!receiver)
-        return ZTErr::ALLOCERR;
-    if (int32_t rc = 0; !IxMsgEventManager::Adopted(receiver, rc))
-        return rc;
-    if (const int32_t rc = receiver->SubscribeAll())
-        return rc;
-    // The idle manager owns the receiver once made; without it nothing would call or delete it.
-    if (IxIdleEventManager::Get() && !new (std::nothrow) ModEleArtDataIdleEventReceiver(GetApp()))
-        return ZTErr::ALLOCERR;
-    return 0;
+    return CreateListedReceivers();
 }
 
 int32_t ModEleArtData::CreatePalettes() {

@@ -143,6 +143,8 @@ public:
     void ReadSeparator(ZTWConfig &central);
 
 private:
+    // Makes the receivers of the module's module.list rows (generated from them).
+    [[nodiscard]] int32_t CreateListedReceivers();
     // The look-up of similar objects run with the database document's catalogue and pages; 0
     // with out untouched without a document, with a key column 0 or without out.
     template <class Lookup>

@@ -27,7 +27,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/elementlists/ListFieldOrder.h"
-#include "modules/elementlists/ListRowSelection.h"
+#include "modules/elementlists/ListedArticles.h"
 
 #include <string>
 
@@ -37,25 +37,6 @@ constexpr int32_t Text(int32_t block, int32_t number) {
     return (block << 16) | number;
 }
 
-struct ColumnDef {
-    int32_t id;
-    int32_t title;
-    int16_t width;
-    int32_t control;
-};
-
-constexpr ColumnDef kLeading[] = {
-    {AttributeListBoxData::kAttribute, Text(6, 1138), 40, 20263},
-    {AttributeListBoxData::kValue, Text(6, 1139), 40, 20264},
-    {AttributeListBoxData::kInformation, Text(6, 1140), 40, 20265},
-    {AttributeListBoxData::kOrder, Text(6, 1141), 10, 20266},
-    {AttributeListBoxData::kArticleName, Text(6, 1135), 60, 20267},
-    {AttributeListBoxData::kArticleNumber, Text(6, 1136), 60, 20268},
-    {AttributeListBoxData::kOrderNumber, Text(6, 1137), 60, 20269},
-};
-constexpr int32_t kFieldTitleBlock = 303;
-constexpr int32_t kFirstFieldControl = 20270;
-constexpr int32_t kFirstFlagControl = 20370;
 // Columns of table afl and art that the cells read.
 constexpr int32_t kAflType = 2;
 constexpr int32_t kAflValue = 3;
@@ -69,10 +50,6 @@ constexpr char kPlaceholderKind = 'B';
 // The flag values of an attribute type in an article type.
 constexpr int16_t kFlagYes = 1;
 constexpr int16_t kFlagNo = 2;
-
-bool SameAttribute(const aflKeyObj &a, const aflKeyObj &b) {
-    return a.aflartkeyi == b.aflartkeyi && a.aflkavkeyi == b.aflkavkeyi && a.aflftykeyi == b.aflftykeyi;
-}
 
 bool SameArticle(const artKeyObj &a, const artKeyObj &b) {
     return a.artkeyi == b.artkeyi && a.artkavkeyi == b.artkavkeyi;
@@ -96,6 +73,64 @@ int16_t FlagOf(const Article &article, int32_t attributeType, int32_t flag) {
 int32_t CompareByKind(const AttributeType *type, int32_t kind, const ZTWString &a, const ZTWString &b) {
     return type ? CompareFieldTextsByKind(kind, a, b) : a.Compare(b);
 }
+
+ZTWString AttributeField(const AttributeListRow &row, int32_t column) {
+    ZTWString text;
+    row.attribute->EvaluateField(text, row.front, row.entry->element, row.language, row.displayMode, column);
+    return text;
+}
+
+// The values of a type the user may not see show as "-".
+bool MaySee(const AttributeListRow &row) {
+    return ClientRightsMgr(row.factory).MaySeeFieldType(ftyKeyObj(row.key.aflftykeyi)) != 0;
+}
+
+ZTWString SeenAttributeField(const AttributeListRow &row, int32_t column) {
+    return MaySee(row) ? AttributeField(row, column) : ZTWString(u"-");
+}
+
+ZTWString SeenArticleField(const AttributeListRow &row, int32_t column) {
+    return MaySee(row) ? row.article->EvaluateField(row.front, nullptr, row.element, row.language, column)
+                       : ZTWString(u"-");
+}
+
+ZTWString FieldCell(const AttributeListRow &row, int32_t field) {
+    if (!MaySee(row) || !row.type)
+        return ZTWString(u"-");
+    return field < row.attribute->GetFieldCount() ? AttributeField(row, kAflFirstField + field) : ZTWString();
+}
+
+ZTWString FlagCell(const AttributeListRow &row, int32_t flag) {
+    if (!MaySee(row) || !row.type)
+        return ZTWString(u"-");
+    if (!row.flagShown[flag])
+        return ZTWString();
+    const int16_t value = FlagOf(*row.article, row.key.aflftykeyi, flag);
+    return GetTextById(Text(6, value == kFlagYes ? 2 : value == kFlagNo ? 3 : 53));
+}
+
+using Column = AttributeListBoxData::Column;
+
+constexpr Column kColumns[] = {
+    {AttributeListBoxData::kAttribute, Text(6, 1138), 40, 20263,
+     [](const AttributeListRow &row, int32_t) { return AttributeField(row, kAflType); }},
+    {AttributeListBoxData::kValue, Text(6, 1139), 40, 20264,
+     [](const AttributeListRow &row, int32_t) { return SeenAttributeField(row, kAflValue); }},
+    {AttributeListBoxData::kInformation, Text(6, 1140), 40, 20265,
+     [](const AttributeListRow &row, int32_t) { return SeenAttributeField(row, kAflInfo); }},
+    {AttributeListBoxData::kOrder, Text(6, 1141), 10, 20266,
+     [](const AttributeListRow &row, int32_t) { return SeenAttributeField(row, kAflNumber); }},
+    {AttributeListBoxData::kArticleName, Text(6, 1135), 60, 20267,
+     [](const AttributeListRow &row, int32_t) { return SeenArticleField(row, kArtName); }},
+    {AttributeListBoxData::kArticleNumber, Text(6, 1136), 60, 20268,
+     [](const AttributeListRow &row, int32_t) { return SeenArticleField(row, kArtNumber); }},
+    {AttributeListBoxData::kOrderNumber, Text(6, 1137), 60, 20269,
+     [](const AttributeListRow &row, int32_t) { return SeenArticleField(row, kArtOrderNumber); }},
+    // The attribute type's fields and the article type's flags, captioned per attribute.
+    {AttributeListBoxData::kFirstField, Text(303, 1), 40, 20270, FieldCell, AttributeListBoxData::kFieldCount},
+    {AttributeListBoxData::kFirstFlag, 0, 40, 20370, FlagCell, AttributeListBoxData::kFlagCount, "F"},
+};
+constexpr int32_t kFieldTitle = Text(303, 1);
 
 } // namespace attribute_list_box_data
 
@@ -152,9 +187,8 @@ int32_t AttributeListSelector::Compare(const ZTObject *a, const ZTObject *b) con
     return 0;
 }
 
-AttributeListBoxData::AttributeListBoxData(VeskLayoutApp &app) : MCData2(kListId), m_app(app) {
-    m_name = ZTString("AttributeListBoxData");
-}
+AttributeListBoxData::AttributeListBoxData(VeskLayoutApp &app)
+    : ArticleKeyedListData(kListId, "AttributeListBoxData", 18, atlbd::kColumns), m_app(app) {}
 
 AttributeListBoxData::~AttributeListBoxData() = default;
 
@@ -162,199 +196,37 @@ DataModelFactory *AttributeListBoxData::Factory() const {
     return m_app.GetDataModelFactory();
 }
 
-int32_t AttributeListBoxData::DefineColumns() {
-    for (const atlbd::ColumnDef &c : atlbd::kLeading)
-        if (const int32_t rc = AddColumnWithTextId(c.id, 1, c.title, c.width, c.control, -1))
-            return rc;
-    for (int32_t i = 0; i < kFieldCount; ++i)
-        if (const int32_t rc = AddColumnWithTextId(kFirstField + i, 1, atlbd::Text(atlbd::kFieldTitleBlock, i + 1), 40,
-                                                   atlbd::kFirstFieldControl + i, -1))
-            return rc;
-    for (int32_t i = 0; i < kFlagCount; ++i) {
-        const std::string title = "F" + std::to_string(i + 1);
-        if (const int32_t rc =
-                AddColumnWithTitle(kFirstFlag + i, 1, ZTWString(std::u16string(title.begin(), title.end()).c_str()), 40,
-                                   atlbd::kFirstFlagControl + i, -1))
-            return rc;
-    }
-    return 0;
-}
-
-int32_t AttributeListBoxData::FindDocumentElement(const artKeyObj &article, proKeyObj &element) const {
-    element = proKeyObj();
-    DataModelFactory *factory = Factory();
-    const Document *front = factory ? GetFrontDocDbContext(factory) : nullptr;
-    if (!front)
-        return 0;
-    ZTObjArr elements;
-    if (const int32_t rc = front->LoadElements(elements))
+int32_t AttributeListBoxData::AddEntries(const artKeyObj &key, const Article &article, const proKeyObj &found,
+                                         int32_t &number) {
+    ZTObjArr types;
+    if (const int32_t rc = article.GetAttributeKeys(types))
         return rc;
-    ClientElementMgr manager(factory);
-    const int32_t variant = front->GetVariantKavKeyValue();
-    for (int32_t i = 0; i < elements.GetCount(); ++i) {
-        const auto &key = static_cast<const proKeyObj &>(*elements.GetAt(i));
-        const Element *candidate = manager.FindElement(key, 0);
-        if (candidate && key.prokavkeyi == variant && candidate->HasArticle(article)) {
-            element = candidate->GetKey();
-            return 0;
-        }
+    for (int32_t t = 0; t < types.GetCount(); ++t) {
+        const auto &type = static_cast<const ftyKeyObj &>(*types.GetAt(t));
+        auto *entry = new AttrListEntry;
+        if (!entry)
+            return ZTErr::ALLOCERR;
+        entry->number = number++;
+        entry->attribute = aflKeyObj(key.artkeyi, key.artkavkeyi, type.ftykeyi);
+        entry->article = key;
+        entry->element = proKeyObj(found.prokeyi, key.artkavkeyi);
+        if (const int32_t rc = InsertEntry(entry))
+            return rc;
     }
     return 0;
 }
 
-int32_t AttributeListBoxData::BuildEntries(const ZTObjArr &articles, const proKeyObj &elementKey) {
-    m_articles.Reset(0);
-    m_attributeRows.Reset(0);
-    ClearRows();
-    m_entries.Clear();
-    m_loaded = 0;
-    DataModelFactory *factory = Factory();
-    if (!factory)
-        return 0;
-    ClientArticleMgr articleMgr(factory);
-    const Element *given = elementKey.prokeyi != 0 ? ClientElementMgr(factory).FindElement(elementKey, 0) : nullptr;
-    int32_t number = 1;
-    for (int32_t i = 0; i < articles.GetCount(); ++i) {
-        const artKeyObj &key = atlbd::ArticleAt(articles, i);
-        bool listed = false;
-        for (int32_t k = 0; k < m_articles.GetCount() && !listed; ++k)
-            listed = atlbd::SameArticle(atlbd::ArticleAt(m_articles, k), key);
-        if (listed)
-            continue;
-        if (const int32_t rc = m_articles.Add(key))
-            return rc;
-        const Article *article = articleMgr.FindArticle(key, 0);
-        if (!article)
-            return VESKNGERR_ART_NOTFOUND;
-        proKeyObj found;
-        if (given && given->HasArticle(key)) {
-            found = given->GetKey();
-        } else if (const int32_t rc = FindDocumentElement(key, found)) {
-            return rc;
-        }
-        // Without an element this article and the ones after it list nothing.
-        if (found.prokeyi == 0)
-            break;
-        ZTObjArr types;
-        if (const int32_t rc = article->GetAttributeKeys(types))
-            return rc;
-        for (int32_t t = 0; t < types.GetCount(); ++t) {
-            const auto &type = static_cast<const ftyKeyObj &>(*types.GetAt(t));
-            auto *entry = new AttrListEntry;
-            if (!entry)
-                return ZTErr::ALLOCERR;
-            entry->number = number++;
-            entry->attribute = aflKeyObj(key.artkeyi, key.artkavkeyi, type.ftykeyi);
-            entry->article = key;
-            entry->element = proKeyObj(found.prokeyi, key.artkavkeyi);
-            if (const int32_t rc = m_entries.Insert(entry)) {
-                delete entry;
-                return rc;
-            }
-        }
-    }
-    m_loaded = 1;
-    return 0;
+int32_t AttributeListBoxData::SelectSorted(int32_t column, ZTKeyArr &sorted) {
+    return m_entries.SelectKeys(AttributeListSelector(Factory(), column), sorted, 1);
 }
 
-void AttributeListBoxData::SortByColumn(int32_t column) {
-    if (column < 0)
-        return;
-    if (!m_loaded) {
-        ZTObjArr articles;
-        if (const int32_t rc = articles.CopyFrom(m_articles); rc != 0) {
-            IxErrorAlert(rc);
-            return;
-        }
-        if (const int32_t rc = BuildEntries(articles, proKeyObj()); rc != 0) {
-            IxErrorAlert(rc);
-            return;
-        }
-    }
-    ZTKeyArr sorted;
-    if (m_entries.SelectKeys(AttributeListSelector(Factory(), column), sorted, 1) != 0)
-        return;
-    m_attributeRows.Reset(0);
-    const int32_t count = sorted.GetCount();
-    for (int32_t i = 0; i < count; ++i) {
-        const auto *entry =
-            static_cast<const AttrListEntry *>(m_entries.Find(sorted.GetAt(m_sortDescending ? count - 1 - i : i)));
-        if (m_attributeRows.Add(entry ? entry->attribute : aflKeyObj()) != 0)
-            return;
-    }
-}
-
-void AttributeListBoxData::Resort() {
-    if (GetColumnCount() == 0)
-        return;
-    ZTObjArr selected;
-    GetSelectedRowKeys(&selected);
-    SortByColumn(GetColumnIdAt(GetSortColumn() >= 0 ? GetSortColumn() : 0));
-    SelectAttributes(selected);
-}
-
-int32_t AttributeListBoxData::SetArticles(const ZTObjArr &articles, const proKeyObj &element) {
-    ZTObjArr selected;
-    GetSelectedRowKeys(&selected);
-    if (const int32_t rc = BuildEntries(articles, element))
-        return rc;
-    SortByColumn(GetColumnIdAt(GetSortColumn() >= 0 ? GetSortColumn() : 0));
-    for (int32_t i = 0; i < m_attributeRows.GetCount(); ++i)
-        if (const int32_t rc = AddRow(i))
-            return rc;
-    // After the control's reload, which starts it without a selection.
-    if (MCListBas2 *control = GetListControl())
-        control->Reload();
-    SelectAttributes(selected);
-    return 0;
-}
-
-int32_t AttributeListBoxData::FindRow(const aflKeyObj &attribute) const {
-    for (int32_t i = 0; i < m_attributeRows.GetCount(); ++i)
-        if (atlbd::SameAttribute(atlbd::AttributeAt(m_attributeRows, i), attribute))
-            return i;
-    return -1;
-}
-
-aflKeyObj AttributeListBoxData::GetRowAttribute(int32_t row) const {
-    return row >= 0 && row < m_attributeRows.GetCount() ? atlbd::AttributeAt(m_attributeRows, row) : aflKeyObj();
-}
-
-const AttrListEntry *AttributeListBoxData::FindEntryByKey(const aflKeyObj &attribute) const {
-    return list_row_selection::FindEntry<AttrListEntry>(
-        m_entries, [&](const AttrListEntry &entry) { return atlbd::SameAttribute(entry.attribute, attribute); });
-}
-
-bool AttributeListBoxData::GetSelectedRowKeys(ZTObjArr *attributes) {
-    if (attributes)
-        attributes->Reset(0);
-    ZTKeyArr rows;
-    const bool any = list_row_selection::SelectedRows(*this, m_attributeRows.GetCount(), rows);
-    for (int32_t i = 0; attributes && i < rows.GetCount(); ++i)
-        if (attributes->Add(atlbd::AttributeAt(m_attributeRows, rows.GetAt(i))) != 0)
-            break;
-    return any;
-}
-
-void AttributeListBoxData::SelectAttributes(const ZTObjArr &attributes) {
-    MCListBas2 *control = GetListControl();
-    if (!control)
-        return;
-    ZTKeyArr indexes;
+void AttributeListBoxData::SelectKeys(const ZTObjArr &attributes) {
     aflKeyObj first;
-    for (int32_t i = 0; i < attributes.GetCount(); ++i) {
-        const int32_t row = FindRow(atlbd::AttributeAt(attributes, i));
-        const int32_t index = row >= 0 ? GetRowIndex(row) : -1;
-        if (index < 0 || indexes.Find(index) >= 0)
-            continue;
-        if (indexes.GetCount() == 0)
-            first = atlbd::AttributeAt(attributes, i);
-        if (indexes.Add(index) != 0)
-            break;
-    }
-    ZTDiscard(control->SetSelection(indexes), "a selection the control refuses stays empty");
+    if (!SelectRowsOf(attributes, &first))
+        return;
     ZTDiscard(SetFieldCaptions(first), "the captions follow the attribute");
-    control->Redraw();
+    if (MCListBas2 *control = GetListControl())
+        control->Redraw();
 }
 
 void AttributeListBoxData::GetSelectedArticle(artKeyObj &article, proKeyObj &element) {
@@ -382,8 +254,8 @@ void AttributeListBoxData::GetSelectedArticle(artKeyObj &article, proKeyObj &ele
 
 int32_t AttributeListBoxData::GetAttributeTypeKeys(ZTObjArr &types) const {
     types.Reset(0);
-    for (int32_t i = 0; i < m_attributeRows.GetCount(); ++i)
-        if (const int32_t rc = types.Add(ftyKeyObj(atlbd::AttributeAt(m_attributeRows, i).aflftykeyi)))
+    for (int32_t i = 0; i < m_rows.GetCount(); ++i)
+        if (const int32_t rc = types.Add(ftyKeyObj(atlbd::AttributeAt(m_rows, i).aflftykeyi)))
             return rc;
     return 0;
 }
@@ -406,7 +278,7 @@ int32_t AttributeListBoxData::SetFieldCaptions(const aflKeyObj &key) {
             }
             ZTWString caption = type->GetFieldName(i, m_language.m_contentLanguage.lankeyi, 0);
             if (caption.GetLength() == 0)
-                caption = GetTextById(atlbd::Text(atlbd::kFieldTitleBlock, i + 1));
+                caption = GetTextById(atlbd::kFieldTitle + i);
             SetColumnTitle(column, caption, 0);
             SetColumnFlags(column, flags & ~kColumnHidden);
         }
@@ -432,91 +304,37 @@ int32_t AttributeListBoxData::SetFieldCaptions(const aflKeyObj &key) {
             }
         }
     }
-    if (MCListBas2 *control = GetListControl())
-        control->Reload();
+    ReloadControl();
     return 0;
 }
 
-void AttributeListBoxData::SetLanguageContext(const LanguageContext &context) {
-    if (context.IsEqual(m_language))
-        return;
-    m_language = context;
-    if (MCListBas2 *control = GetListControl())
-        control->Reload();
-}
-
-void AttributeListBoxData::SetDisplayMode(int32_t mode) {
-    if (mode == m_displayMode)
-        return;
-    m_displayMode = mode;
-    if (MCListBas2 *control = GetListControl())
-        control->Reload();
-}
-
-ZTWString AttributeListBoxData::GetCellText(int32_t columnId, int32_t rowKey) {
+bool AttributeListBoxData::ReadRow(const aflKeyObj &key, AttributeListRow &row) const {
     DataModelFactory *factory = Factory();
-    Document *front = factory ? GetFrontDocDbContext(factory) : nullptr;
-    if (!front || rowKey < 0 || rowKey >= m_attributeRows.GetCount())
-        return ZTWString();
-    const aflKeyObj &key = atlbd::AttributeAt(m_attributeRows, rowKey);
-    const AttrListEntry *entry = FindEntryByKey(key);
+    row.front = factory ? GetFrontDocDbContext(factory) : nullptr;
+    if (!row.front)
+        return false;
+    row.factory = factory;
+    row.key = key;
+    row.entry = FindEntryByKey(key);
     ClientArticleMgr articles(factory);
-    Attribute *attribute = entry ? articles.FindArticleField(key) : nullptr;
-    Article *article = attribute ? articles.FindArticle(entry->article, 0) : nullptr;
-    if (!article)
-        return ZTWString();
-    const int32_t language = m_language.m_contentLanguage.lankeyi;
-    const auto attributeText = [&](int32_t column) {
-        ZTWString text;
-        attribute->EvaluateField(text, front, entry->element, language, m_displayMode, column);
-        return text;
-    };
-    if (columnId == kAttribute)
-        return attributeText(atlbd::kAflType);
-    if (!ClientRightsMgr(factory).MaySeeFieldType(ftyKeyObj(key.aflftykeyi)))
-        return ZTWString(u"-");
-    const Element *element = ClientElementMgr(factory).FindElement(entry->element, 0);
-    const AttributeType *type = attribute->GetAttributeType();
-    switch (columnId) {
-    case kValue:
-        return attributeText(atlbd::kAflValue);
-    case kInformation:
-        return attributeText(atlbd::kAflInfo);
-    case kOrder:
-        return attributeText(atlbd::kAflNumber);
-    case kArticleName:
-        return article->EvaluateField(front, nullptr, element, language, atlbd::kArtName);
-    case kArticleNumber:
-        return article->EvaluateField(front, nullptr, element, language, atlbd::kArtNumber);
-    case kOrderNumber:
-        return article->EvaluateField(front, nullptr, element, language, atlbd::kArtOrderNumber);
-    default:
-        break;
-    }
-    const bool typed =
-        (columnId >= kFirstField && columnId <= kLastField) || (columnId >= kFirstFlag && columnId <= kLastFlag);
-    if (typed && !type)
-        return ZTWString(u"-");
-    if (columnId >= kFirstField && columnId <= kLastField)
-        return columnId - kFirstField < attribute->GetFieldCount()
-                   ? attributeText(atlbd::kAflFirstField + columnId - kFirstField)
-                   : ZTWString();
-    if (columnId >= kFirstFlag && columnId <= kLastFlag) {
-        const int32_t flag = columnId - kFirstFlag;
-        if (!m_flagShown[flag])
-            return ZTWString();
-        const int16_t value = atlbd::FlagOf(*article, key.aflftykeyi, flag);
-        return GetTextById(atlbd::Text(6, value == atlbd::kFlagYes ? 2 : value == atlbd::kFlagNo ? 3 : 53));
-    }
-    return ZTWString();
+    row.attribute = row.entry ? articles.FindArticleField(key) : nullptr;
+    row.article = row.attribute ? articles.FindArticle(row.entry->article, 0) : nullptr;
+    if (!row.article)
+        return false;
+    row.language = m_language.m_contentLanguage.lankeyi;
+    row.displayMode = m_displayMode;
+    row.element = ClientElementMgr(factory).FindElement(row.entry->element, 0);
+    row.type = row.attribute->GetAttributeType();
+    row.flagShown = m_flagShown;
+    return true;
 }
 
 bool AttributeListBoxData::FillPlaceholderMessage(int32_t row, int32_t columnPosition, PlhMessage &message) {
     DataModelFactory *factory = Factory();
     const int32_t rowKey = GetRowKey(row);
-    if (!factory || rowKey < 0 || rowKey >= m_attributeRows.GetCount())
+    if (!factory || rowKey < 0 || rowKey >= GetListedRowCount())
         return false;
-    const aflKeyObj &key = atlbd::AttributeAt(m_attributeRows, rowKey);
+    const aflKeyObj &key = KeyAt(m_rows, rowKey);
     const Article *article = ClientArticleMgr(factory).FindArticle(artKeyObj(key.aflartkeyi, key.aflkavkeyi), 0);
     const AttributeType *type =
         article ? ClientCatalogTypeMgr(factory).FindAttributeType(ftyKeyObj(key.aflftykeyi)) : nullptr;

@@ -5,10 +5,8 @@
 // indexes into the model's own rows.
 #pragma once
 
-#include "app/contracts/LanguageContext.h"
-#include "base/core/container/ZTHashTable.h"
+#include "modules/elementlists/ListedArticles.h"
 #include "base/core/container/ZTObjArr.h"
-#include "base/core/list/MCData2.h"
 #include "base/core/object/ZTObject.h"
 #include "base/core/object/ZTSelector2.h"
 #include "base/core/string/ZTWString.h"
@@ -56,7 +54,38 @@ private:
     int32_t m_column;
 };
 
-class AttributeListBoxData : public MCData2 {
+class Article;
+class Attribute;
+class AttributeType;
+class Document;
+class Element;
+
+// What a cell of the attribute list reads of its row.
+struct AttributeListRow {
+    Document *front = nullptr;
+    const AttrListEntry *entry = nullptr;
+    Attribute *attribute = nullptr;
+    Article *article = nullptr;
+    const Element *element = nullptr;
+    const AttributeType *type = nullptr;
+    int32_t language = 0;
+    int32_t displayMode = 0;
+    DataModelFactory *factory = nullptr;
+    aflKeyObj key;
+    const int32_t *flagShown = nullptr;
+};
+
+struct AttributeListTraits {
+    using Key = aflKeyObj;
+    using Entry = AttrListEntry;
+    using Row = AttributeListRow;
+    static const Key &KeyOf(const Entry &entry) { return entry.attribute; }
+    static bool Same(const Key &a, const Key &b) {
+        return a.aflartkeyi == b.aflartkeyi && a.aflkavkeyi == b.aflkavkeyi && a.aflftykeyi == b.aflftykeyi;
+    }
+};
+
+class AttributeListBoxData : public ArticleKeyedListData<AttributeListTraits> {
 public:
     enum : int32_t {
         kAttribute = 1,
@@ -78,19 +107,9 @@ public:
     explicit AttributeListBoxData(VeskLayoutApp &app);
     ~AttributeListBoxData() override;
 
-    [[nodiscard]] int32_t DefineColumns();
-    // Lists the attributes of the articles, each with the given element or (none) its element
-    // in the front document, sorted by the sort column; selected attributes stay selected.
-    [[nodiscard]] int32_t SetArticles(const ZTObjArr &articles, const proKeyObj &element);
-    // 0xE0039 for an article that is missing; an article without element ends the build.
-    [[nodiscard]] int32_t BuildEntries(const ZTObjArr &articles, const proKeyObj &element);
-    // The first element of the front database document in its variant holding the article.
-    [[nodiscard]] int32_t FindDocumentElement(const artKeyObj &article, proKeyObj &element) const;
-    void SortByColumn(int32_t column);
-    void Resort() override;
-
-    bool GetSelectedRowKeys(ZTObjArr *attributes);
-    void SelectAttributes(const ZTObjArr &attributes);
+    // The rows of the attributes selected, the field captions those of the first.
+    void SelectKeys(const ZTObjArr &attributes) override;
+    void SelectAttributes(const ZTObjArr &attributes) { SelectKeys(attributes); }
     // The article (and element) every selected row shares; the one listed article without a
     // selection; empty keys otherwise.
     void GetSelectedArticle(artKeyObj &article, proKeyObj &element);
@@ -98,29 +117,26 @@ public:
     // The field columns of the attribute's type and the flag columns the central configuration
     // names ("VESK | AttributeTypes | AttrUsrFld1" to 5), the others hidden.
     [[nodiscard]] int32_t SetFieldCaptions(const aflKeyObj &attribute);
-    void SetLanguageContext(const LanguageContext &context);
     lanKeyObj GetLanguageKey() const { return m_language.m_contentLanguage; }
-    void SetDisplayMode(int32_t mode);
     int32_t IsFlagShown(int32_t flag) const { return flag >= 0 && flag < kFlagCount ? m_flagShown[flag] : 0; }
 
-    ZTWString GetCellText(int32_t columnId, int32_t rowKey) override;
     // The placeholder of the cell under the mouse for a drag; whether the cell gives one.
     bool FillPlaceholderMessage(int32_t row, int32_t columnPosition, PlhMessage &message);
 
-    const AttrListEntry *FindEntryByKey(const aflKeyObj &attribute) const;
-    aflKeyObj GetRowAttribute(int32_t row) const;
-    int32_t IsLoaded() const { return m_loaded; }
+    aflKeyObj GetRowAttribute(int32_t row) const { return GetRowKeyAt(row); }
+
+protected:
+    DataModelFactory *Factory() const override;
+    listed_articles::ElementVariant Variant() const override {
+        return listed_articles::ElementVariant::OfFrontDocument;
+    }
+    // One row per attribute type of the article.
+    [[nodiscard]] int32_t AddEntries(const artKeyObj &key, const Article &article, const proKeyObj &element,
+                                     int32_t &number) override;
+    [[nodiscard]] int32_t SelectSorted(int32_t column, ZTKeyArr &sorted) override;
+    bool ReadRow(const aflKeyObj &key, AttributeListRow &row) const override;
 
 private:
-    DataModelFactory *Factory() const;
-    int32_t FindRow(const aflKeyObj &attribute) const;
-
     VeskLayoutApp &m_app;
-    ZTObjArr m_articles;      // artKeyObj
-    ZTObjArr m_attributeRows; // aflKeyObj, display order
-    int32_t m_displayMode = 0;
-    ZTHashTable m_entries{18};
-    int32_t m_loaded = 0;
-    LanguageContext m_language;
     int32_t m_flagShown[kFlagCount] = {};
 };

@@ -8,7 +8,6 @@
 #include "app/core/ModEleArtDataPtr.h"
 #include "app/core/PlhMessage.h"
 #include "app/core/VeskLayoutApp.h"
-#include "base/io/config/ZTWConfig.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -31,77 +30,41 @@
 
 #include <new>
 
+namespace pal_article_list {
+
+constexpr PalArticleList::Button kButtons[] = {
+    {{PalArticleList::kEditButton, PalArticleList::kEditTip, PalArticleList::kEditAction, PalArticleList::kEditPicture},
+     &PalArticleList::EditArticle},
+};
+
+} // namespace pal_article_list
 
 PalArticleList::PalArticleList(VeskLayoutApp &app)
-    : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId), m_appImpl(app) {}
+    : InfoListPalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId, kList,
+                      {kOneArticleText, kArticlesText}, pal_article_list::kButtons),
+      m_appImpl(app) {}
 
-// The list lets go of its model before the model goes.
-PalArticleList::~PalArticleList() {
-    if (m_list)
-        m_list->SetListData(nullptr);
+PalArticleList::~PalArticleList() = default;
+
+ArticleListBoxData *PalArticleList::NewModel() {
+    return new (std::nothrow) ArticleListBoxData(m_appImpl);
 }
 
-void PalArticleList::CreateControls() {
-    m_list = new (std::nothrow) IxListBox(this, kList);
-    m_button = m_list ? new (std::nothrow) IxImageButton(this, kEditButton, kEditTip, kEditAction) : nullptr;
-    const int32_t rc = m_button ? AttachControls({m_list, m_button}) : ZTErr::ALLOCERR;
-    if (rc != 0) {
-        m_list = nullptr;
-        m_button = nullptr;
-        IxErrorAlert(rc);
-        return;
-    }
-    m_list->SetDisplayParams(kOneArticleText, kArticlesText);
+DataModelFactory *PalArticleList::Factory() const {
+    return m_appImpl.GetDataModelFactory();
 }
 
-void PalArticleList::InitControls() {
-    m_model.reset(new (std::nothrow) ArticleListBoxData(m_appImpl));
-    if (!m_model) {
-        IxErrorAlert(ZTErr::ALLOCERR);
-        return;
-    }
-    if (const int32_t rc = m_model->DefineColumns()) {
-        IxErrorAlert(rc);
-        return;
-    }
-    if (m_list)
-        m_list->SetListData(m_model.get());
-    if (m_button)
-        m_button->SetValue(kEditPicture);
+int32_t PalArticleList::OnListDoubleClick() {
+    return info_list_palette::OutsideEditing(Factory()) ? 0 : EditArticle();
 }
 
-void PalArticleList::OnControlEvent(int32_t widgetId, int32_t event) {
-    int32_t rc = 0;
-    if (widgetId == kEditButton) {
-        rc = EditArticle();
-    } else if (widgetId == kList && event == kListDoubleClick) {
-        if (!info_list_palette::OutsideEditing(m_appImpl.GetDataModelFactory()))
-            rc = EditArticle();
-    } else if (widgetId == kList) {
-        ZTObjArr articles;
-        ZTDiscard(GetSelectedArticles(articles), "no selection makes no article current");
-        // The context module tells the other palettes when the articles changed.
-        if (ModContextPtr context; context)
-            context->SetArticles(articles, 1);
-        UpdateButtons();
-    }
-    if (rc != 0)
-        IxErrorAlert(rc);
-}
-
-void PalArticleList::ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) {
-    ZTKeyArr buttons;
-    if (buttons.Add(kEditButton) != 0)
-        return;
-    info_list_palette::LayOutButtonsAndList(this, buttons, config, width, height, m_list);
-}
-
-void PalArticleList::LoadSettings(ZTWConfig &config) {
-    info_list_palette::LoadListLayout(m_model.get(), config);
-}
-
-void PalArticleList::SaveSettings(ZTWConfig &config) {
-    info_list_palette::SaveListLayout(m_model.get(), config);
+void PalArticleList::OnListSelection() {
+    ZTObjArr articles;
+    ZTDiscard(GetSelectedArticles(articles), "no selection makes no article current");
+    // The context module tells the other palettes when the articles changed.
+    if (ModContextPtr context; context)
+        context->SetArticles(articles, 1);
+    UpdateButtons();
 }
 
 void PalArticleList::SetElements(const ZTObjArr &elements) {
@@ -179,12 +142,11 @@ int32_t PalArticleList::EditArticle() {
     return module->EditArticle(front, m_model->GetLanguageKey(), static_cast<const artKeyObj &>(*selected.GetAt(0)));
 }
 
-void PalArticleList::UpdateButtons() {
-    if (!m_button || !IsShown())
-        return;
+bool PalArticleList::RuleButtons(std::span<int32_t> enabled) {
     DataModelFactory *factory = m_appImpl.GetDataModelFactory();
     ZTObjArr selected;
-    int32_t enable = !info_list_palette::OutsideEditing(factory) && GetSelectedArticles(selected) && selected.GetCount() == 1;
+    int32_t enable =
+        !info_list_palette::OutsideEditing(factory) && GetSelectedArticles(selected) && selected.GetCount() == 1;
     if (enable && factory) {
         const Article *article =
             ClientArticleMgr(factory).FindArticle(static_cast<const artKeyObj &>(*selected.GetAt(0)), 0);
@@ -192,28 +154,6 @@ void PalArticleList::UpdateButtons() {
         if (type && !ClientRightsMgr(factory).MayEditArticleType(type->GetKey()))
             enable = 0;
     }
-    m_button->Enable(enable);
-}
-
-void PalArticleList::SetDisplayMode(int32_t mode) {
-    if (m_model)
-        m_model->SetDisplayMode(mode);
-}
-
-void PalArticleList::SetLanguageContext(const LanguageContext &context) {
-    if (m_model)
-        m_model->SetLanguageContext(context);
-}
-
-bool PalArticleList::FillDragMessage(int32_t listRow, int32_t column, PlhMessage &message) {
-    const int32_t row = info_list_palette::PlaceholderDragRow(m_appImpl.GetDataModelFactory(), listRow, column);
-    return m_model && row >= 0 && m_model->FillPlaceholderMessage(row, column, message);
-}
-
-int32_t PalArticleList::GetDragData(int32_t source, IxStorageWriter &data) {
-    if (source != kList)
-        return 0;
-    return info_list_palette::WriteCurrentCellDrag(
-        m_list, kPlaceholderDrag, data,
-        [this](int32_t row, int32_t column, PlhMessage &message) { return FillDragMessage(row, column, message); });
+    enabled[0] = enable;
+    return true;
 }

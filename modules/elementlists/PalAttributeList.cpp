@@ -8,7 +8,6 @@
 #include "app/core/ModEleArtDataPtr.h"
 #include "app/core/PlhMessage.h"
 #include "app/core/VeskLayoutApp.h"
-#include "base/io/config/ZTWConfig.h"
 #include "app/ui/AttachControls.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -45,94 +44,45 @@ constexpr int32_t kNewPicture = 23190, kEditPicture = 20000, kDeletePicture = 20
 // "%lu attribute", "%lu attributes".
 constexpr int32_t kOneAttributeText = (6 << 16) | 665, kAttributesText = (6 << 16) | 666;
 
+constexpr PalAttributeList::Button kButtons[] = {
+    {{PalAttributeList::kNewButton, kNewTip, kNewAction, kNewPicture}, &PalAttributeList::NewAttribute},
+    {{PalAttributeList::kEditButton, kEditTip, kEditAction, kEditPicture}, &PalAttributeList::EditAttribute},
+    {{PalAttributeList::kDeleteButton, kDeleteTip, kDeleteAction, kDeletePicture}, &PalAttributeList::DeleteAttributes},
+};
+
 } // namespace pal_attribute_list
 
 namespace pat = pal_attribute_list;
 
 PalAttributeList::PalAttributeList(VeskLayoutApp &app)
-    : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId), m_appImpl(app) {}
+    : InfoListPalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId, kList,
+                      {pat::kOneAttributeText, pat::kAttributesText}, pat::kButtons),
+      m_appImpl(app) {}
 
-PalAttributeList::~PalAttributeList() {
-    if (m_list)
-        m_list->SetListData(nullptr);
+PalAttributeList::~PalAttributeList() = default;
+
+AttributeListBoxData *PalAttributeList::NewModel() {
+    return new (std::nothrow) AttributeListBoxData(m_appImpl);
 }
 
-IxImageButton *PalAttributeList::GetButton(int32_t widgetId) const {
-    return widgetId == kNewButton ? m_new : widgetId == kEditButton ? m_edit : widgetId == kDeleteButton ? m_delete
-                                                                                                          : nullptr;
+DataModelFactory *PalAttributeList::Factory() const {
+    return m_appImpl.GetDataModelFactory();
 }
 
-void PalAttributeList::CreateControls() {
-    m_list = new (std::nothrow) IxListBox(this, kList);
-    m_new = m_list ? new (std::nothrow) IxImageButton(this, kNewButton, pat::kNewTip, pat::kNewAction) : nullptr;
-    m_edit = m_new ? new (std::nothrow) IxImageButton(this, kEditButton, pat::kEditTip, pat::kEditAction) : nullptr;
-    m_delete =
-        m_edit ? new (std::nothrow) IxImageButton(this, kDeleteButton, pat::kDeleteTip, pat::kDeleteAction) : nullptr;
-    const int32_t rc = m_delete ? AttachControls({m_list, m_new, m_edit, m_delete}) : ZTErr::ALLOCERR;
-    if (rc != 0) {
-        m_list = nullptr;
-        m_new = m_edit = m_delete = nullptr;
-        IxErrorAlert(rc);
-        return;
-    }
-    m_list->SetDisplayParams(pat::kOneAttributeText, pat::kAttributesText);
+int32_t PalAttributeList::OnListDoubleClick() {
+    const IxImageButton *edit = GetButton(kEditButton);
+    if (!info_list_palette::OutsideEditing(Factory()) && (!edit || edit->IsEnabled()))
+        return EditAttribute();
+    return 0;
 }
 
-void PalAttributeList::InitControls() {
-    m_model.reset(new (std::nothrow) AttributeListBoxData(m_appImpl));
-    if (!m_model) {
-        IxErrorAlert(ZTErr::ALLOCERR);
-        return;
-    }
-    if (const int32_t rc = m_model->DefineColumns()) {
-        IxErrorAlert(rc);
-        return;
-    }
-    if (m_list)
-        m_list->SetListData(m_model.get());
-    if (m_new) {
-        m_new->SetValue(pat::kNewPicture);
-        m_edit->SetValue(pat::kEditPicture);
-        m_delete->SetValue(pat::kDeletePicture);
-    }
-}
-
-void PalAttributeList::OnControlEvent(int32_t widgetId, int32_t event) {
-    int32_t rc = 0;
-    if (widgetId == kList && event == kListDoubleClick) {
-        if (!info_list_palette::OutsideEditing(m_appImpl.GetDataModelFactory()) && (!m_edit || m_edit->IsEnabled()))
-            rc = EditAttribute();
-    } else if (widgetId == kList) {
-        ZTObjArr attributes;
-        if (m_model)
-            ZTDiscard(m_model->GetSelectedRowKeys(&attributes), "no selection makes no attribute current");
-        if (ModContextPtr context; context)
-            context->SetAttributes(attributes);
-        UpdateButtons();
-    } else if (widgetId == kNewButton) {
-        rc = NewAttribute();
-    } else if (widgetId == kEditButton) {
-        rc = EditAttribute();
-    } else if (widgetId == kDeleteButton) {
-        rc = DeleteAttributes();
-    }
-    if (rc != 0)
-        IxErrorAlert(rc);
-}
-
-void PalAttributeList::ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) {
-    ZTKeyArr buttons;
-    if (buttons.Add(kNewButton) != 0 || buttons.Add(kEditButton) != 0 || buttons.Add(kDeleteButton) != 0)
-        return;
-    info_list_palette::LayOutButtonsAndList(this, buttons, config, width, height, m_list);
-}
-
-void PalAttributeList::LoadSettings(ZTWConfig &config) {
-    info_list_palette::LoadListLayout(m_model.get(), config);
-}
-
-void PalAttributeList::SaveSettings(ZTWConfig &config) {
-    info_list_palette::SaveListLayout(m_model.get(), config);
+void PalAttributeList::OnListSelection() {
+    ZTObjArr attributes;
+    if (m_model)
+        ZTDiscard(m_model->GetSelectedRowKeys(&attributes), "no selection makes no attribute current");
+    if (ModContextPtr context; context)
+        context->SetAttributes(attributes);
+    UpdateButtons();
 }
 
 void PalAttributeList::SetArticles(const ZTObjArr &articles) {
@@ -169,19 +119,9 @@ void PalAttributeList::Reload() {
         UpdateButtons();
 }
 
-void PalAttributeList::SetDisplayMode(int32_t mode) {
-    if (m_model)
-        m_model->SetDisplayMode(mode);
-}
-
-void PalAttributeList::SetLanguageContext(const LanguageContext &context) {
-    if (m_model)
-        m_model->SetLanguageContext(context);
-}
-
-void PalAttributeList::UpdateButtons() {
-    if (!m_new || !m_model || !IsShown())
-        return;
+bool PalAttributeList::RuleButtons(std::span<int32_t> enabled) {
+    if (!m_model)
+        return false;
     int32_t create = 0, edit = 0, erase = 0;
     DataModelFactory *factory = m_appImpl.GetDataModelFactory();
     IxUIDRef front;
@@ -212,9 +152,10 @@ void PalAttributeList::UpdateButtons() {
                 erase = 0;
         }
     }
-    m_new->Enable(create);
-    m_edit->Enable(edit);
-    m_delete->Enable(erase);
+    enabled[0] = create;
+    enabled[1] = edit;
+    enabled[2] = erase;
+    return true;
 }
 
 int32_t PalAttributeList::NewAttribute() {
@@ -236,7 +177,8 @@ int32_t PalAttributeList::EditAttribute() {
         selected.GetCount() != 1)
         return 0;
     const auto &attribute = static_cast<const aflKeyObj &>(*selected.GetAt(0));
-    return module->EditAttribute(front, m_model->GetLanguageKey(), artKeyObj(attribute.aflartkeyi, attribute.aflkavkeyi),
+    return module->EditAttribute(front, m_model->GetLanguageKey(),
+                                 artKeyObj(attribute.aflartkeyi, attribute.aflkavkeyi),
                                  ftyKeyObj(attribute.aflftykeyi));
 }
 
@@ -253,17 +195,4 @@ int32_t PalAttributeList::DeleteAttributes() {
     proKeyObj element;
     m_model->GetSelectedArticle(article, element);
     return module->DeleteAttributes(front, article, selected);
-}
-
-bool PalAttributeList::FillDragMessage(int32_t listRow, int32_t column, PlhMessage &message) {
-    const int32_t row = info_list_palette::PlaceholderDragRow(m_appImpl.GetDataModelFactory(), listRow, column);
-    return m_model && row >= 0 && m_model->FillPlaceholderMessage(row, column, message);
-}
-
-int32_t PalAttributeList::GetDragData(int32_t source, IxStorageWriter &data) {
-    if (source != kList)
-        return 0;
-    return info_list_palette::WriteCurrentCellDrag(
-        m_list, kPlaceholderDrag, data,
-        [this](int32_t row, int32_t column, PlhMessage &message) { return FillDragMessage(row, column, message); });
 }

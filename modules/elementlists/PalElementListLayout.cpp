@@ -5,6 +5,7 @@
 
 #include "app/contracts/IModComp.h"
 #include "app/core/ModCompPtr.h"
+#include "app/ui/ControlGeometry.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTWString.h"
@@ -38,26 +39,10 @@ constexpr int32_t kDiameterButton = 0xAD555, kSyncButton = 0xAD55C, kFirstBarBut
                   kLastBarButton = 0xAD545;
 constexpr int32_t kMaxPaletteHeight = 1000, kMinViewHeight = 100, kSplitterKeep = 103;
 
-int32_t X(const IxControl *c) {
-    int32_t x = 0, y = 0;
-    c->GetPosition(x, y);
-    return x;
-}
-int32_t Y(const IxControl *c) {
-    int32_t x = 0, y = 0;
-    c->GetPosition(x, y);
-    return y;
-}
-int32_t Width(const IxControl *c) {
-    int32_t w = 0, h = 0;
-    c->GetSize(w, h);
-    return w;
-}
-int32_t Height(const IxControl *c) {
-    int32_t w = 0, h = 0;
-    c->GetSize(w, h);
-    return h;
-}
+using control_geometry::Height;
+using control_geometry::Width;
+using control_geometry::X;
+using control_geometry::Y;
 int32_t Right(const IxControl *c) {
     return X(c) + Width(c);
 }

@@ -8,7 +8,6 @@
 #include "app/core/ModEleArtDataPtr.h"
 #include "app/core/PlhMessage.h"
 #include "app/core/VeskLayoutApp.h"
-#include "base/io/config/ZTWConfig.h"
 #include "app/ui/AttachControls.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -35,79 +34,43 @@ namespace pal_price_list {
 constexpr int32_t kEditTip = (6 << 16) | 936, kEditAction = 10033, kEditPicture = 20000;
 constexpr int32_t kOnePriceText = (6 << 16) | 681, kPricesText = (6 << 16) | 682;
 
+constexpr PalPriceList::Button kButtons[] = {
+    {{PalPriceList::kEditButton, kEditTip, kEditAction, kEditPicture}, &PalPriceList::EditPrice},
+};
+
 } // namespace pal_price_list
 
 namespace ppl = pal_price_list;
 
 PalPriceList::PalPriceList(VeskLayoutApp &app)
-    : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId), m_appImpl(app) {}
+    : InfoListPalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId, kList,
+                      {ppl::kOnePriceText, ppl::kPricesText}, ppl::kButtons),
+      m_appImpl(app) {}
 
-PalPriceList::~PalPriceList() {
-    if (m_list)
-        m_list->SetListData(nullptr);
+PalPriceList::~PalPriceList() = default;
+
+PriceListBoxData *PalPriceList::NewModel() {
+    return new (std::nothrow) PriceListBoxData(m_appImpl);
 }
 
-void PalPriceList::CreateControls() {
-    m_list = new (std::nothrow) IxListBox(this, kList);
-    m_button = m_list ? new (std::nothrow) IxImageButton(this, kEditButton, ppl::kEditTip, ppl::kEditAction) : nullptr;
-    const int32_t rc = m_button ? AttachControls({m_list, m_button}) : ZTErr::ALLOCERR;
-    if (rc != 0) {
-        m_list = nullptr;
-        m_button = nullptr;
-        IxErrorAlert(rc);
-        return;
-    }
-    m_list->SetDisplayParams(ppl::kOnePriceText, ppl::kPricesText);
+DataModelFactory *PalPriceList::Factory() const {
+    return m_appImpl.GetDataModelFactory();
 }
 
-void PalPriceList::InitControls() {
-    m_model.reset(new (std::nothrow) PriceListBoxData(m_appImpl));
-    if (!m_model) {
-        IxErrorAlert(ZTErr::ALLOCERR);
-        return;
-    }
-    if (const int32_t rc = m_model->DefineColumns()) {
-        IxErrorAlert(rc);
-        return;
-    }
-    if (m_list)
-        m_list->SetListData(m_model.get());
-    if (m_button)
-        m_button->SetValue(ppl::kEditPicture);
+int32_t PalPriceList::OnListDoubleClick() {
+    const IxImageButton *button = GetEditButton();
+    if (!info_list_palette::OutsideEditing(Factory()) && (!button || button->IsEnabled()))
+        return EditPrice();
+    return 0;
 }
 
-void PalPriceList::OnControlEvent(int32_t widgetId, int32_t event) {
-    int32_t rc = 0;
-    if (widgetId == kEditButton) {
-        rc = EditPrice();
-    } else if (widgetId == kList && event == kListDoubleClick) {
-        if (!info_list_palette::OutsideEditing(m_appImpl.GetDataModelFactory()) && (!m_button || m_button->IsEnabled()))
-            rc = EditPrice();
-    } else if (widgetId == kList) {
-        ZTObjArr prices;
-        if (m_model)
-            ZTDiscard(m_model->GetSelectedRowKeys(&prices), "no selection makes no price current");
-        if (ModContextPtr context; context)
-            context->SetPrices(prices, 1);
-        UpdateButtons();
-    }
-    if (rc != 0)
-        IxErrorAlert(rc);
-}
-
-void PalPriceList::ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) {
-    ZTKeyArr buttons;
-    if (buttons.Add(kEditButton) != 0)
-        return;
-    info_list_palette::LayOutButtonsAndList(this, buttons, config, width, height, m_list);
-}
-
-void PalPriceList::LoadSettings(ZTWConfig &config) {
-    info_list_palette::LoadListLayout(m_model.get(), config);
-}
-
-void PalPriceList::SaveSettings(ZTWConfig &config) {
-    info_list_palette::SaveListLayout(m_model.get(), config);
+void PalPriceList::OnListSelection() {
+    ZTObjArr prices;
+    if (m_model)
+        ZTDiscard(m_model->GetSelectedRowKeys(&prices), "no selection makes no price current");
+    if (ModContextPtr context; context)
+        context->SetPrices(prices, 1);
+    UpdateButtons();
 }
 
 void PalPriceList::SetArticles(const ZTObjArr &articles) {
@@ -136,20 +99,20 @@ void PalPriceList::Refresh() {
         IxErrorAlert(rc);
 }
 
-void PalPriceList::UpdateButtons() {
-    if (!m_button || !m_model || !IsShown())
-        return;
+bool PalPriceList::RuleButtons(std::span<int32_t> enabled) {
+    if (!m_model)
+        return false;
     DataModelFactory *factory = m_appImpl.GetDataModelFactory();
     ZTObjArr selected;
     IxUIDRef front;
     dokKeyObj document;
-    const int32_t enable = factory && m_model->GetSelectedRowKeys(&selected) && selected.GetCount() == 1 &&
-                                   !info_list_palette::OutsideEditing(factory) && IxDocUtils::GetFrontDocument(front) &&
-                                   ReadDocKeyFromDokSlug(front, document) == 1 &&
-                                   PriceRightsMgr(factory).MayEditPrice(document, 0, nullptr) != 0
-                               ? 1
-                               : 0;
-    m_button->Enable(enable);
+    enabled[0] = factory && m_model->GetSelectedRowKeys(&selected) && selected.GetCount() == 1 &&
+                         !info_list_palette::OutsideEditing(factory) && IxDocUtils::GetFrontDocument(front) &&
+                         ReadDocKeyFromDokSlug(front, document) == 1 &&
+                         PriceRightsMgr(factory).MayEditPrice(document, 0, nullptr) != 0
+                     ? 1
+                     : 0;
+    return true;
 }
 
 int32_t PalPriceList::EditPrice() {
@@ -158,31 +121,7 @@ int32_t PalPriceList::EditPrice() {
     ModEleArtDataPtr module;
     ZTObjArr selected;
     if (!m_model || !factory || !module || !IxDocUtils::GetFrontDocument(front) ||
-        !GetFrontDocDbContextByDokSlug(factory) || !m_model->GetSelectedRowKeys(&selected) ||
-        selected.GetCount() != 1)
+        !GetFrontDocDbContextByDokSlug(factory) || !m_model->GetSelectedRowKeys(&selected) || selected.GetCount() != 1)
         return 0;
     return module->EditPrice(front, static_cast<const prsKeyObj &>(*selected.GetAt(0)));
-}
-
-void PalPriceList::SetDisplayMode(int32_t mode) {
-    if (m_model)
-        m_model->SetDisplayMode(mode);
-}
-
-void PalPriceList::SetLanguageContext(const LanguageContext &context) {
-    if (m_model)
-        m_model->SetLanguageContext(context);
-}
-
-bool PalPriceList::FillDragMessage(int32_t listRow, int32_t column, PlhMessage &message) {
-    const int32_t row = info_list_palette::PlaceholderDragRow(m_appImpl.GetDataModelFactory(), listRow, column);
-    return m_model && row >= 0 && m_model->FillPlaceholderMessage(row, column, message);
-}
-
-int32_t PalPriceList::GetDragData(int32_t source, IxStorageWriter &data) {
-    if (source != kList)
-        return 0;
-    return info_list_palette::WriteCurrentCellDrag(
-        m_list, kPlaceholderDrag, data,
-        [this](int32_t row, int32_t column, PlhMessage &message) { return FillDragMessage(row, column, message); });
 }

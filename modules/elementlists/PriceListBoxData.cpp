@@ -22,7 +22,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/elementlists/ListFieldOrder.h"
-#include "modules/elementlists/ListRowSelection.h"
+#include "modules/elementlists/ListedArticles.h"
 
 namespace price_list_box_data {
 
@@ -30,22 +30,6 @@ constexpr int32_t Text(int32_t block, int32_t number) {
     return (block << 16) | number;
 }
 
-struct ColumnDef {
-    int32_t id;
-    int32_t title;
-    int16_t width;
-    int32_t control;
-};
-
-constexpr ColumnDef kLeading[] = {
-    {PriceListBoxData::kRetailPrice, Text(6, 1130), 60, 20036},
-    {PriceListBoxData::kNumber, Text(6, 1131), 40, 20037},
-    {PriceListBoxData::kArticleName, Text(6, 1135), 60, 20038},
-    {PriceListBoxData::kArticleNumber, Text(6, 1136), 60, 20039},
-    {PriceListBoxData::kOrderNumber, Text(6, 1137), 60, 20040},
-};
-constexpr int32_t kFieldTitleBlock = 302;
-constexpr int32_t kFirstFieldControl = 20041;
 // Columns of table prs and art that the cells read.
 constexpr int32_t kPrsNumber = 2;
 constexpr int32_t kPrsPrice = 4;
@@ -55,13 +39,35 @@ constexpr int32_t kArtNumber = 9;
 constexpr int32_t kArtOrderNumber = 10;
 constexpr char kPlaceholderKind = '4';
 
-bool SamePrice(const prsKeyObj &a, const prsKeyObj &b) {
-    return a.prsartkeyi == b.prsartkeyi && a.prskavkeyi == b.prskavkeyi && a.prsnums == b.prsnums;
+ZTWString PriceField(const PriceListRow &row, int32_t column) {
+    ZTWString text;
+    row.price->EvaluateField(text, row.front, row.entry->element.prokeyi, row.language, column);
+    return text;
 }
 
-bool SameArticle(const artKeyObj &a, const artKeyObj &b) {
-    return a.artkeyi == b.artkeyi && a.artkavkeyi == b.artkavkeyi;
+ZTWString ArticleField(const PriceListRow &row, int32_t column) {
+    return row.article->EvaluateField(row.front, nullptr, row.element, row.language, column);
 }
+
+using Column = PriceListBoxData::Column;
+
+constexpr Column kColumns[] = {
+    {PriceListBoxData::kRetailPrice, Text(6, 1130), 60, 20036,
+     [](const PriceListRow &row, int32_t) { return PriceField(row, kPrsPrice); }},
+    {PriceListBoxData::kNumber, Text(6, 1131), 40, 20037,
+     [](const PriceListRow &row, int32_t) { return PriceField(row, kPrsNumber); }},
+    {PriceListBoxData::kArticleName, Text(6, 1135), 60, 20038,
+     [](const PriceListRow &row, int32_t) { return ArticleField(row, kArtName); }},
+    {PriceListBoxData::kArticleNumber, Text(6, 1136), 60, 20039,
+     [](const PriceListRow &row, int32_t) { return ArticleField(row, kArtNumber); }},
+    {PriceListBoxData::kOrderNumber, Text(6, 1137), 60, 20040,
+     [](const PriceListRow &row, int32_t) { return ArticleField(row, kArtOrderNumber); }},
+    // The price's own fields, captioned by the article type.
+    {PriceListBoxData::kFirstField, Text(302, 1), 40, 20041,
+     [](const PriceListRow &row, int32_t field) { return PriceField(row, kPrsFirstField + field); },
+     PriceListBoxData::kFieldCount},
+};
+constexpr int32_t kFieldTitle = Text(302, 1);
 
 const artKeyObj &ArticleAt(const ZTObjArr &keys, int32_t i) {
     return static_cast<const artKeyObj &>(*keys.GetAt(i));
@@ -69,6 +75,10 @@ const artKeyObj &ArticleAt(const ZTObjArr &keys, int32_t i) {
 
 const prsKeyObj &PriceAt(const ZTObjArr &keys, int32_t i) {
     return static_cast<const prsKeyObj &>(*keys.GetAt(i));
+}
+
+bool SameArticle(const artKeyObj &a, const artKeyObj &b) {
+    return a.artkeyi == b.artkeyi && a.artkavkeyi == b.artkavkeyi;
 }
 
 } // namespace price_list_box_data
@@ -124,9 +134,8 @@ int32_t PriceListSelector::ComparePrices(const PriceListEntry &a, const PriceLis
     }
 }
 
-PriceListBoxData::PriceListBoxData(VeskLayoutApp &app) : MCData2(kListId), m_app(app) {
-    m_name = ZTString("PriceListBoxData");
-}
+PriceListBoxData::PriceListBoxData(VeskLayoutApp &app)
+    : ArticleKeyedListData(kListId, "PriceListBoxData", 17, plbd::kColumns), m_app(app) {}
 
 PriceListBoxData::~PriceListBoxData() = default;
 
@@ -135,145 +144,43 @@ DataModelFactory *PriceListBoxData::Factory() const {
 }
 
 int32_t PriceListBoxData::DefineColumns() {
-    for (const plbd::ColumnDef &c : plbd::kLeading)
-        if (const int32_t rc = AddColumnWithTextId(c.id, 1, c.title, c.width, c.control, -1))
-            return rc;
-    for (int32_t i = 0; i < kFieldCount; ++i)
-        if (const int32_t rc = AddColumnWithTextId(kFirstField + i, 1, plbd::Text(plbd::kFieldTitleBlock, i + 1), 40,
-                                                   plbd::kFirstFieldControl + i, -1))
-            return rc;
+    if (const int32_t rc = ArticleKeyedListData::DefineColumns())
+        return rc;
     m_cellClickOption = 1;
     return 0;
 }
 
-int32_t PriceListBoxData::FindElementOfArticle(const artKeyObj &article, proKeyObj &element) const {
-    element = proKeyObj();
-    DataModelFactory *factory = Factory();
-    const Document *front = factory ? GetFrontDocDbContext(factory) : nullptr;
-    if (!front)
-        return 0;
-    ZTObjArr elements;
-    if (const int32_t rc = front->LoadElements(elements))
+int32_t PriceListBoxData::AddEntries(const artKeyObj &key, const Article &article, const proKeyObj &found,
+                                     int32_t &number) {
+    ZTKeyArr assigned;
+    if (const Element *element = ClientElementMgr(Factory()).FindElement(found, 0))
+        if (const int32_t rc = element->CollectPriceNumbers(key.artkeyi, assigned))
+            return rc;
+    ZTObjArr prices;
+    if (const int32_t rc = article.GetPriceKeys(prices))
         return rc;
-    ClientElementMgr manager(factory);
-    for (int32_t i = 0; i < elements.GetCount(); ++i) {
-        const auto &key = static_cast<const proKeyObj &>(*elements.GetAt(i));
-        const Element *candidate = manager.FindElement(key, 0);
-        if (candidate && key.prokavkeyi == article.artkavkeyi && candidate->HasArticle(article)) {
-            element = candidate->GetKey();
-            return 0;
-        }
-    }
-    return 0;
-}
-
-int32_t PriceListBoxData::BuildEntries(const ZTObjArr &articles, const proKeyObj &elementKey) {
-    m_articles.Reset(0);
-    m_priceRows.Reset(0);
-    ClearRows();
-    m_entries.Clear();
-    m_loaded = 0;
-    DataModelFactory *factory = Factory();
-    if (!factory)
-        return 0;
-    ClientElementMgr elements(factory);
-    ClientArticleMgr articleMgr(factory);
-    const Element *given = elementKey.prokeyi != 0 ? elements.FindElement(elementKey, 0) : nullptr;
-    int32_t number = 1;
-    for (int32_t i = 0; i < articles.GetCount(); ++i) {
-        const artKeyObj &key = plbd::ArticleAt(articles, i);
-        bool listed = false;
-        for (int32_t k = 0; k < m_articles.GetCount() && !listed; ++k)
-            listed = plbd::SameArticle(plbd::ArticleAt(m_articles, k), key);
-        if (listed)
+    for (int32_t p = 0; p < prices.GetCount(); ++p) {
+        const prsKeyObj &price = plbd::PriceAt(prices, p);
+        if (assigned.GetCount() > 0 && assigned.Find(price.prsnums) < 0)
             continue;
-        if (const int32_t rc = m_articles.Add(key))
+        auto *entry = new PriceListEntry;
+        if (!entry)
+            return ZTErr::ALLOCERR;
+        entry->number = number++;
+        entry->price = price;
+        entry->article = artKeyObj(price.prsartkeyi, price.prskavkeyi);
+        entry->element = proKeyObj(found.prokeyi, price.prskavkeyi);
+        if (const int32_t rc = InsertEntry(entry))
             return rc;
-        const Article *article = articleMgr.FindArticle(key, 0);
-        if (!article)
-            return VESKNGERR_ART_NOTFOUND;
-        proKeyObj found;
-        if (given && given->HasArticle(key)) {
-            found = given->GetKey();
-        } else if (const int32_t rc = FindElementOfArticle(key, found)) {
-            return rc;
-        }
-        // Without an element this article and the ones after it list no price.
-        if (found.prokeyi == 0)
-            break;
-        ZTKeyArr assigned;
-        if (const Element *element = elements.FindElement(found, 0))
-            if (const int32_t rc = element->CollectPriceNumbers(key.artkeyi, assigned))
-                return rc;
-        ZTObjArr prices;
-        if (const int32_t rc = article->GetPriceKeys(prices))
-            return rc;
-        for (int32_t p = 0; p < prices.GetCount(); ++p) {
-            const prsKeyObj &price = plbd::PriceAt(prices, p);
-            if (assigned.GetCount() > 0 && assigned.Find(price.prsnums) < 0)
-                continue;
-            auto *entry = new PriceListEntry;
-            if (!entry)
-                return ZTErr::ALLOCERR;
-            entry->number = number++;
-            entry->price = price;
-            entry->article = artKeyObj(price.prsartkeyi, price.prskavkeyi);
-            entry->element = proKeyObj(found.prokeyi, price.prskavkeyi);
-            if (const int32_t rc = m_entries.Insert(entry)) {
-                delete entry;
-                return rc;
-            }
-        }
     }
-    m_loaded = 1;
     return 0;
 }
 
-void PriceListBoxData::SortByColumn(int32_t column) {
-    if (column < 0)
-        return;
-    if (!m_loaded) {
-        ZTObjArr articles;
-        if (const int32_t rc = articles.CopyFrom(m_articles); rc != 0) {
-            IxErrorAlert(rc);
-            return;
-        }
-        if (const int32_t rc = BuildEntries(articles, proKeyObj()); rc != 0) {
-            IxErrorAlert(rc);
-            return;
-        }
-    }
-    ZTKeyArr sorted;
-    if (m_entries.SelectKeys(PriceListSelector(Factory(), column), sorted, 1) != 0)
-        return;
-    m_priceRows.Reset(0);
-    const int32_t count = sorted.GetCount();
-    for (int32_t i = 0; i < count; ++i) {
-        const auto *entry =
-            static_cast<const PriceListEntry *>(m_entries.Find(sorted.GetAt(m_sortDescending ? count - 1 - i : i)));
-        if (entry && m_priceRows.Add(entry->price) != 0)
-            return;
-    }
+int32_t PriceListBoxData::SelectSorted(int32_t column, ZTKeyArr &sorted) {
+    return m_entries.SelectKeys(PriceListSelector(Factory(), column), sorted, 1);
 }
 
-void PriceListBoxData::Resort() {
-    if (GetColumnCount() == 0)
-        return;
-    ZTObjArr selected;
-    GetSelectedRowKeys(&selected);
-    SortByColumn(GetColumnIdAt(GetSortColumn() >= 0 ? GetSortColumn() : 0));
-    SelectPrices(selected);
-}
-
-int32_t PriceListBoxData::SetArticles(const ZTObjArr &articles, const proKeyObj &element) {
-    ZTObjArr selected;
-    GetSelectedRowKeys(&selected);
-    if (const int32_t rc = BuildEntries(articles, element))
-        return rc;
-    SortByColumn(GetColumnIdAt(GetSortColumn() >= 0 ? GetSortColumn() : 0));
-    for (int32_t i = 0; i < m_priceRows.GetCount(); ++i)
-        if (const int32_t rc = AddRow(i))
-            return rc;
+void PriceListBoxData::ArticlesListed() {
     artKeyObj common;
     if (DataModelFactory *factory = Factory()) {
         ClientArticleMgr manager(factory);
@@ -294,52 +201,6 @@ int32_t PriceListBoxData::SetArticles(const ZTObjArr &articles, const proKeyObj 
         }
     }
     ZTDiscard(SetFieldCaptions(common), "the captions are set whatever the article");
-    // After the control's reload, which starts it without a selection.
-    if (MCListBas2 *control = GetListControl())
-        control->Reload();
-    SelectPrices(selected);
-    return 0;
-}
-
-int32_t PriceListBoxData::FindRow(const prsKeyObj &price) const {
-    for (int32_t i = 0; i < m_priceRows.GetCount(); ++i)
-        if (plbd::SamePrice(plbd::PriceAt(m_priceRows, i), price))
-            return i;
-    return -1;
-}
-
-prsKeyObj PriceListBoxData::GetRowPrice(int32_t row) const {
-    return row >= 0 && row < m_priceRows.GetCount() ? plbd::PriceAt(m_priceRows, row) : prsKeyObj();
-}
-
-const PriceListEntry *PriceListBoxData::FindEntryByKey(const prsKeyObj &price) const {
-    return list_row_selection::FindEntry<PriceListEntry>(
-        m_entries, [&](const PriceListEntry &entry) { return plbd::SamePrice(entry.price, price); });
-}
-
-bool PriceListBoxData::GetSelectedRowKeys(ZTObjArr *prices) {
-    if (prices)
-        prices->Reset(0);
-    ZTKeyArr rows;
-    const bool any = list_row_selection::SelectedRows(*this, m_priceRows.GetCount(), rows);
-    for (int32_t i = 0; prices && i < rows.GetCount(); ++i)
-        if (prices->Add(plbd::PriceAt(m_priceRows, rows.GetAt(i))) != 0)
-            break;
-    return any;
-}
-
-void PriceListBoxData::SelectPrices(const ZTObjArr &prices) {
-    MCListBas2 *control = GetListControl();
-    if (!control)
-        return;
-    ZTKeyArr indexes;
-    for (int32_t i = 0; i < prices.GetCount(); ++i) {
-        const int32_t row = FindRow(plbd::PriceAt(prices, i));
-        const int32_t index = row >= 0 ? GetRowIndex(row) : -1;
-        if (index >= 0 && indexes.Find(index) < 0 && indexes.Add(index) != 0)
-            break;
-    }
-    ZTDiscard(control->SetSelection(indexes), "a selection the control refuses stays empty");
 }
 
 void PriceListBoxData::GetCommonArticle(artKeyObj &article, proKeyObj &element) {
@@ -372,16 +233,13 @@ int32_t PriceListBoxData::SetFieldCaptions(const artKeyObj &key) {
         if (type && i < type->GetPriceFieldUsedCount())
             caption = type->GetPriceFieldName(i, m_language.m_contentLanguage.lankeyi);
         if (caption.GetLength() == 0)
-            caption = GetTextById(plbd::Text(plbd::kFieldTitleBlock, i + 1));
+            caption = GetTextById(plbd::kFieldTitle + i);
         SetColumnTitle(kFirstField + i, caption, 0);
     }
     return 0;
 }
 
-void PriceListBoxData::SetLanguageContext(const LanguageContext &context) {
-    if (context.IsEqual(m_language))
-        return;
-    m_language = context;
+void PriceListBoxData::LanguageChanged() {
     // The project type's names of the retail price and three article columns in the content
     // language; a column it does not name gets its own caption back.
     struct Labelled {
@@ -403,68 +261,32 @@ void PriceListBoxData::SetLanguageContext(const LanguageContext &context) {
             SetColumnTitle(l.column, caption, -1);
             continue;
         }
-        for (const plbd::ColumnDef &c : plbd::kLeading)
-            if (c.id == l.column)
-                SetColumnTitleId(l.column, c.title);
+        SetColumnTitleId(l.column, ColumnTitleId(l.column));
     }
-    if (MCListBas2 *control = GetListControl())
-        control->Reload();
 }
 
-void PriceListBoxData::SetDisplayMode(int32_t mode) {
-    if (mode == m_displayMode)
-        return;
-    m_displayMode = mode;
-    if (MCListBas2 *control = GetListControl())
-        control->Reload();
-}
-
-ZTWString PriceListBoxData::GetCellText(int32_t columnId, int32_t rowKey) {
+bool PriceListBoxData::ReadRow(const prsKeyObj &key, PriceListRow &row) const {
     DataModelFactory *factory = Factory();
-    Document *front = factory ? GetFrontDocDbContext(factory) : nullptr;
-    if (!front || rowKey < 0 || rowKey >= m_priceRows.GetCount())
-        return ZTWString();
-    const prsKeyObj &key = plbd::PriceAt(m_priceRows, rowKey);
-    const PriceListEntry *entry = FindEntryByKey(key);
+    row.front = factory ? GetFrontDocDbContext(factory) : nullptr;
+    if (!row.front)
+        return false;
+    row.entry = FindEntryByKey(key);
     ClientArticleMgr articles(factory);
-    Price *price = entry ? articles.FindPrice(key) : nullptr;
-    Article *article = price ? articles.FindArticle(artKeyObj(key.prsartkeyi, key.prskavkeyi), 0) : nullptr;
-    if (!article)
-        return ZTWString();
-    const int32_t language = m_language.m_contentLanguage.lankeyi;
-    const Element *element = ClientElementMgr(factory).FindElement(entry->element, 0);
-    const auto priceField = [&](int32_t column) {
-        ZTWString text;
-        price->EvaluateField(text, front, entry->element.prokeyi, language, column);
-        return text;
-    };
-    const auto articleField = [&](int32_t column) {
-        return article->EvaluateField(front, nullptr, element, language, column);
-    };
-    switch (columnId) {
-    case kRetailPrice:
-        return priceField(plbd::kPrsPrice);
-    case kNumber:
-        return priceField(plbd::kPrsNumber);
-    case kArticleName:
-        return articleField(plbd::kArtName);
-    case kArticleNumber:
-        return articleField(plbd::kArtNumber);
-    case kOrderNumber:
-        return articleField(plbd::kArtOrderNumber);
-    default:
-        if (columnId >= kFirstField && columnId <= kLastField)
-            return priceField(plbd::kPrsFirstField + columnId - kFirstField);
-        return ZTWString();
-    }
+    row.price = row.entry ? articles.FindPrice(key) : nullptr;
+    row.article = row.price ? articles.FindArticle(artKeyObj(key.prsartkeyi, key.prskavkeyi), 0) : nullptr;
+    if (!row.article)
+        return false;
+    row.language = m_language.m_contentLanguage.lankeyi;
+    row.element = ClientElementMgr(factory).FindElement(row.entry->element, 0);
+    return true;
 }
 
 bool PriceListBoxData::FillPlaceholderMessage(int32_t row, int32_t columnPosition, PlhMessage &message) {
     DataModelFactory *factory = Factory();
     const int32_t rowKey = GetRowKey(row);
-    if (!factory || rowKey < 0 || rowKey >= m_priceRows.GetCount())
+    if (!factory || rowKey < 0 || rowKey >= GetListedRowCount())
         return false;
-    const prsKeyObj &key = plbd::PriceAt(m_priceRows, rowKey);
+    const prsKeyObj &key = KeyAt(m_rows, rowKey);
     const Price *price = ClientArticleMgr(factory).FindPrice(key);
     const Article *article = price ? price->GetArticle() : nullptr;
     const ArticleType *type = article ? article->GetArticleType() : nullptr;

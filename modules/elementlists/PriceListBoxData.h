@@ -4,10 +4,8 @@
 // into the model's own rows.
 #pragma once
 
-#include "app/contracts/LanguageContext.h"
-#include "base/core/container/ZTHashTable.h"
+#include "modules/elementlists/ListedArticles.h"
 #include "base/core/container/ZTObjArr.h"
-#include "base/core/list/MCData2.h"
 #include "base/core/object/ZTObject.h"
 #include "base/core/object/ZTSelector2.h"
 #include "base/core/string/ZTWString.h"
@@ -57,7 +55,32 @@ private:
     int32_t m_column;
 };
 
-class PriceListBoxData : public MCData2 {
+class Price;
+class Article;
+class Element;
+class Document;
+
+// What a cell of the price list reads of its row.
+struct PriceListRow {
+    Document *front = nullptr;
+    const PriceListEntry *entry = nullptr;
+    Price *price = nullptr;
+    Article *article = nullptr;
+    const Element *element = nullptr;
+    int32_t language = 0;
+};
+
+struct PriceListTraits {
+    using Key = prsKeyObj;
+    using Entry = PriceListEntry;
+    using Row = PriceListRow;
+    static const Key &KeyOf(const Entry &entry) { return entry.price; }
+    static bool Same(const Key &a, const Key &b) {
+        return a.prsartkeyi == b.prsartkeyi && a.prskavkeyi == b.prskavkeyi && a.prsnums == b.prsnums;
+    }
+};
+
+class PriceListBoxData : public ArticleKeyedListData<PriceListTraits> {
 public:
     enum : int32_t {
         kRetailPrice = 1,
@@ -75,43 +98,30 @@ public:
     ~PriceListBoxData() override;
 
     [[nodiscard]] int32_t DefineColumns();
-    // Lists the prices of the articles for the element (none: each article's element in the
-    // front document), sorted by the sort column; selected prices still listed stay selected.
-    [[nodiscard]] int32_t SetArticles(const ZTObjArr &articles, const proKeyObj &element);
-    // 0xE0039 for an article that is missing; an article without element ends the build.
-    [[nodiscard]] int32_t BuildEntries(const ZTObjArr &articles, const proKeyObj &element);
-    // The first element of the front database document in the article's variant holding it;
-    // an empty key without such a document.
-    [[nodiscard]] int32_t FindElementOfArticle(const artKeyObj &article, proKeyObj &element) const;
-    void SortByColumn(int32_t column);
-    void Resort() override;
 
-    bool GetSelectedRowKeys(ZTObjArr *prices);
-    void SelectPrices(const ZTObjArr &prices);
+    void SelectPrices(const ZTObjArr &prices) { SelectKeys(prices); }
     // The one article (and its element) all selected rows share; empty keys otherwise.
     void GetCommonArticle(artKeyObj &article, proKeyObj &element);
     [[nodiscard]] int32_t SetFieldCaptions(const artKeyObj &article);
-    void SetLanguageContext(const LanguageContext &context);
-    void SetDisplayMode(int32_t mode);
 
-    ZTWString GetCellText(int32_t columnId, int32_t rowKey) override;
     // The placeholder of the cell under the mouse for a drag; whether the cell gives one.
     bool FillPlaceholderMessage(int32_t row, int32_t columnPosition, PlhMessage &message);
 
-    const PriceListEntry *FindEntryByKey(const prsKeyObj &price) const;
     // The price key of the row; an empty key beyond the rows.
-    prsKeyObj GetRowPrice(int32_t row) const;
-    int32_t IsLoaded() const { return m_loaded; }
+    prsKeyObj GetRowPrice(int32_t row) const { return GetRowKeyAt(row); }
+
+protected:
+    DataModelFactory *Factory() const override;
+    listed_articles::ElementVariant Variant() const override { return listed_articles::ElementVariant::OfArticle; }
+    // The prices the element assigns the article, all of its prices when it assigns none.
+    [[nodiscard]] int32_t AddEntries(const artKeyObj &key, const Article &article, const proKeyObj &element,
+                                     int32_t &number) override;
+    // The field captions of the articles' one article type, the defaults for several.
+    void ArticlesListed() override;
+    [[nodiscard]] int32_t SelectSorted(int32_t column, ZTKeyArr &sorted) override;
+    bool ReadRow(const prsKeyObj &key, PriceListRow &row) const override;
+    void LanguageChanged() override;
 
 private:
-    DataModelFactory *Factory() const;
-    int32_t FindRow(const prsKeyObj &price) const;
-
     VeskLayoutApp &m_app;
-    ZTObjArr m_articles;  // artKeyObj
-    ZTObjArr m_priceRows; // prsKeyObj, display order
-    int32_t m_displayMode = 0;
-    ZTHashTable m_entries{17};
-    int32_t m_loaded = 0;
-    LanguageContext m_language;
 };

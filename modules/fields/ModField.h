@@ -46,10 +46,10 @@ public:
     ~ModField() override = default;
 
     // --- module slots ---
-    [[nodiscard]] int32_t Init() override { return CreateReceivers(); }
-    // The module's receiver of document messages, for the application's life; 0x70019 when it
-    // cannot be made.
-    [[nodiscard]] int32_t CreateReceivers();
+    [[nodiscard]] int32_t Init() override { return CreateListedReceivers(); }
+    // The module's receiver of document messages, for the application's life, as the module.list
+    // rows say (generated from them); 0x70019 when it cannot be made.
+    [[nodiscard]] int32_t CreateListedReceivers();
     // ReadFieldSettings; its result is not the login's concern.
     [[nodiscard]] int32_t ReadConfiguration() override;
     // The definitions belong to the session.

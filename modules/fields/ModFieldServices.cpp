@@ -144,17 +144,6 @@ ZTWString ModField::ExpandExportFileName(const IxUIDRef &document, const IxUIDRe
     return rc == 0 ? text : ZTWString();
 }
 
-int32_t ModField::CreateReceivers() {
-    if (!IxMsgEventManager::Get())
-        return 0;
-    auto *messages = new (std::nothrow) ModFieldMsgEventReceiver(*this);
-    if (!messages)
-        return ZTErr::ALLOCERR;
-    if (int32_t rc = 0; !IxMsgEventManager::Adopted(messages, rc))
-        return rc;
-    return messages->SubscribeAll();
-}
-
 int32_t ModField::RefreshDbTime() {
     DataModelFactory *factory = Factory();
     if (!factory)

@@ -342,7 +342,12 @@ int32_t PlaceholderSubstitute::SubstituteFor(Document *document, ZTWString &text
                 SetValue(FindToken(Ascii("$(CatalogVarLevel2)")), second->GetData().kavbezc);
         }
     }
-    if (document && factory && document->GetDokKeyValue() != 0) {
+    // Asked of the server only for a pattern that shows it: the expansion replaces the pattern's
+    // own tokens only.
+    ZTKeyArr tokens;
+    CollectTokens(m_pattern, tokens);
+    const int32_t group = FindToken(Ascii("$(DocVarGroup)"));
+    if (document && factory && document->GetDokKeyValue() != 0 && tokens.Find(group) >= 0) {
         // The variant group comes from the server's advertising-circle service; without it the
         // token stays empty.
         ZTObjArr keys;

@@ -69,22 +69,8 @@ DataModelFactory *ModJobUI::Factory() const {
 }
 
 int32_t ModJobUI::Init() {
-    VeskLayoutApp *app = GetApp();
-    if (app && app->GetAutomationMode())
-        return 0;
-    // The managers own the receivers once made.
-    if (IxMsgEventManager::Get()) {
-        auto *messages = new (std::nothrow) ModJobMsgEventReceiver(this);
-        if (!messages)
-            return ZTErr::ALLOCERR;
-        if (int32_t rc = 0; !IxMsgEventManager::Adopted(messages, rc))
-            return rc != 0 ? rc : ZTErr::ALLOCERR;
-        if (const int32_t rc = messages->SubscribeAll())
-            return rc;
-    }
-    if (!new (std::nothrow) ModJobIdleEventReceiver(this))
-        return ZTErr::ALLOCERR;
-    return 0;
+    // Outside automation mode only; the managers own the receivers once made.
+    return CreateListedReceivers();
 }
 
 int32_t ModJobUI::CreatePalettes() {

@@ -58,6 +58,8 @@ public:
     void SetLanguageContext(const LanguageContext &language) override;
 
 private:
+    // Makes the receivers of the module's module.list rows (generated from them).
+    [[nodiscard]] int32_t CreateListedReceivers();
     DataModelFactory *Factory() const;
 
     int16_t m_interval = 0;

@@ -49,15 +49,7 @@ ModLinkUI::ModLinkUI() : ModVeskLayoutBase(kModuleId) {}
 ModLinkUI::~ModLinkUI() = default;
 
 int32_t ModLinkUI::Init() {
-    // The manager owns the receiver once made; without it none is made.
-    if (!IxMsgEventManager::Get())
-        return 0;
-    auto *messages = new (std::nothrow) ModLinkMsgEventReceiverUI(*this);
-    if (!messages)
-        return ZTErr::ALLOCERR;
-    if (int32_t rc = 0; !IxMsgEventManager::Adopted(messages, rc))
-        return rc != 0 ? rc : ZTErr::ALLOCERR;
-    return messages->SubscribeAll();
+    return CreateListedReceivers();
 }
 
 int32_t ModLinkUI::CreatePalettes() {

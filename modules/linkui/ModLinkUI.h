@@ -36,6 +36,8 @@ public:
     DataModelFactory *GetFactory() const;
 
 private:
+    // Makes the receivers of the module's module.list rows (generated from them).
+    [[nodiscard]] int32_t CreateListedReceivers();
     PalLinkList *m_palette = nullptr;
     std::unique_ptr<PalLinkList> m_ownPalette;
 };

@@ -11,6 +11,7 @@
 
 #include "app/ui/AttachControls.h"
 #include "app/ui/DocDbContext.h"
+#include "app/ui/PaletteButtons.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -56,9 +57,7 @@
 
 namespace pal_logo {
 
-struct ButtonEntry {
-    int32_t id, textId, action, icon;
-};
+using ButtonEntry = PaletteButton;
 // In creation order with their tooltips, palette-set actions and icons; the toggles have no action.
 constexpr ButtonEntry kButtonEntries[PalLogo::kButtonCount] = {
     {PalLogo::kFind, 0x603E4, 10157, 23000},
@@ -141,13 +140,9 @@ PalLogo::~PalLogo() {
 
 void PalLogo::CreateControls() {
     m_tree = new (std::nothrow) IxTreeCtrl(this, kTree);
-    for (int32_t i = 0; i < kButtonCount; ++i) {
-        const ButtonEntry &entry = kButtonEntries[i];
-        m_buttons[i] = new (std::nothrow) IxImageButton(this, entry.id, entry.textId, entry.action);
-        if (!m_buttons[i]) {
-            IxErrorAlert(ZTErr::ALLOCERR);
-            return;
-        }
+    if (!MakePaletteButtons(this, std::span<const ButtonEntry>(kButtonEntries), m_buttons)) {
+        IxErrorAlert(ZTErr::ALLOCERR);
+        return;
     }
     m_catalogTypeLabel = new (std::nothrow) IxStaticText(this, kProjectTypeLabel, kCatalogTypeText);
     m_catalogTypePopup = new (std::nothrow) IxPopup(this, kProjectTypePopup);
@@ -165,11 +160,10 @@ void PalLogo::CreateControls() {
         IxErrorAlert(rc);
         return;
     }
-    for (IxImageButton *button : m_buttons)
-        if (const int32_t rc = AttachControls({button})) {
-            IxErrorAlert(rc);
-            return;
-        }
+    if (const int32_t rc = AttachEachControl(m_buttons)) {
+        IxErrorAlert(rc);
+        return;
+    }
     for (IxControl *control : controls) {
         if (control == m_splitBar)
             m_splitBar->SetRange(200, 144);
@@ -184,8 +178,7 @@ void PalLogo::CreateControls() {
 void PalLogo::InitControls() {
     if (!m_ready)
         return;
-    for (int32_t i = 0; i < kButtonCount; ++i)
-        m_buttons[i]->SetValue(kButtonEntries[i].icon);
+    ShowPaletteButtonPictures(std::span<const ButtonEntry>(kButtonEntries), m_buttons);
     auto *app = dynamic_cast<VeskLayoutApp *>(&GetApp());
     m_nodes = new (std::nothrow) ZTObjHashTable(kNodeBuckets);
     m_loader = m_nodes ? new (std::nothrow) LogoTreeLoader(app, m_nodes) : nullptr;
@@ -825,7 +818,7 @@ void PalLogo::UpdateControls() {
 
     auto enable = [this](int32_t id, bool on) {
         for (int32_t i = 0; i < kButtonCount; ++i)
-            if (kButtonEntries[i].id == id)
+            if (kButtonEntries[i].widget == id)
                 m_buttons[i]->Enable(on ? 1 : 0);
     };
     enable(kFind, list);

@@ -86,21 +86,8 @@ int32_t ModRaster::IsAutomation() const {
 }
 
 int32_t ModRaster::Init() {
-    if (IsAutomation())
-        return 0;
-    auto *receiver = new (std::nothrow) ModRasterMsgEventReceiver(GetApp());
-    if (!receiver)
-        return ZTErr::ALLOCERR;
-    if (int32_t rc = 0; !IxMsgEventManager::Adopted(receiver, rc))
-        return rc;
-    if (const int32_t rc = receiver->SubscribeAll())
-        return rc;
-    // Without the session's managers nobody would own the other two.
-    if (IxDocDragManager::Get() && !new (std::nothrow) ModRasterDocDragReceiver(GetApp()))
-        return ZTErr::ALLOCERR;
-    if (IxLayoutEventManager::Get() && !new (std::nothrow) ModRasterLayoutEventReceiverUI(GetApp()))
-        return ZTErr::ALLOCERR;
-    return 0;
+    // Outside automation mode only.
+    return CreateListedReceivers();
 }
 
 int32_t ModRaster::ReadConfiguration() {

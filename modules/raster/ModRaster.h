@@ -236,6 +236,8 @@ public:
     int32_t IsAutomation() const;
 
 private:
+    // Makes the receivers of the module's module.list rows (generated from them).
+    [[nodiscard]] int32_t CreateListedReceivers();
     // The installed page-layout editor over the edit; FUNCTION_NOT_IMPLEMENTED without one.
     [[nodiscard]] int32_t ShowPageDialog(RasterPageEdit &edit, const IxUIDRef &document, int32_t &accepted);
     // pageNumber 0: on the front view's page where the layout was read.

@@ -53,15 +53,7 @@ ModTable::~ModTable() {
 }
 
 int32_t ModTable::Init() {
-    auto *receiver = new (std::nothrow) ModTableMsgEventReceiver;
-    if (!receiver)
-        return ZTErr::ALLOCERR;
-    if (int32_t rc = 0; !IxMsgEventManager::Adopted(receiver, rc))
-        return rc;
-    for (int32_t id : ModTableMsgEventReceiver::kResetIds)
-        if (const int32_t rc = receiver->Subscribe(id); rc != 0)
-            return rc;
-    return 0;
+    return CreateListedReceivers();
 }
 
 DataModelFactory *ModTable::GetFactory() const {

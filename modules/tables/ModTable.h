@@ -214,6 +214,8 @@ public:
     void DeleteFormats();
 
 private:
+    // Makes the receivers of the module's module.list rows (generated from them).
+    [[nodiscard]] int32_t CreateListedReceivers();
     DataModelFactory *GetFactory() const;
     ITableMatrixMgr *GetMatrixManager() const;
     ITableFormatMgr *GetFormatManager() const;

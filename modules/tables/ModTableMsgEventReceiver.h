@@ -19,6 +19,14 @@ public:
     ModTableMsgEventReceiver() : IxMsgEventReceiver(kPriority) {}
     ~ModTableMsgEventReceiver() override = default;
 
+    // Subscribes to the ids above; the first failure is answered.
+    [[nodiscard]] int32_t SubscribeAll() {
+        for (int32_t id : kResetIds)
+            if (const int32_t rc = Subscribe(id); rc != 0)
+                return rc;
+        return 0;
+    }
+
     // Resets the table module's data for the ids above and ignores every other; always 0, so
     // that the delivery goes on.
     [[nodiscard]] int32_t OnMessage(int32_t id, IxStorageReader &reader) override;

@@ -73,15 +73,7 @@ ModTableUI::ModTableUI(ModTable *table)
 ModTableUI::~ModTableUI() = default;
 
 int32_t ModTableUI::Init() {
-    auto *receiver = new (std::nothrow) ModTableUIMsgEventReceiver(*this);
-    if (!receiver)
-        return ZTErr::ALLOCERR;
-    if (int32_t rc = 0; !IxMsgEventManager::Adopted(receiver, rc))
-        return rc;
-    for (int32_t id : ModTableUIMsgEventReceiver::kMessageIds)
-        if (const int32_t rc = receiver->Subscribe(id); rc != 0)
-            return rc;
-    return 0;
+    return CreateListedReceivers();
 }
 
 int32_t ModTableUI::CreatePalettes() {

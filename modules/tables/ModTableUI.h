@@ -132,6 +132,8 @@ public:
     Dialogs &GetDialogs() { return m_dialogs; }
 
 private:
+    // Makes the receivers of the module's module.list rows (generated from them).
+    [[nodiscard]] int32_t CreateListedReceivers();
     [[nodiscard]] int32_t ReadSettings();
     // 0, or VESKNGERR_NO_PERMISSION without the right.
     [[nodiscard]] int32_t CheckMaintenanceRight() const;

@@ -18,6 +18,14 @@ public:
     explicit ModTableUIMsgEventReceiver(ModTableUI &module) : IxMsgEventReceiver(kPriority), m_module(module) {}
     ~ModTableUIMsgEventReceiver() override = default;
 
+    // Subscribes to the ids above; the first failure is answered.
+    [[nodiscard]] int32_t SubscribeAll() {
+        for (int32_t id : kMessageIds)
+            if (const int32_t rc = Subscribe(id); rc != 0)
+                return rc;
+        return 0;
+    }
+
     // Always 0, so that the delivery goes on; a context that does not read is shown.
     [[nodiscard]] int32_t OnMessage(int32_t id, IxStorageReader &reader) override;
 

@@ -56,21 +56,8 @@ int32_t ModVgb::IsAutomation() const {
 }
 
 int32_t ModVgb::Init() {
-    if (IsAutomation())
-        return 0;
-    auto *receiver = new (std::nothrow) ModVgbMsgEventReceiver(GetApp());
-    if (!receiver)
-        return ZTErr::ALLOCERR;
-    if (int32_t rc = 0; !IxMsgEventManager::Adopted(receiver, rc))
-        return rc;
-    if (const int32_t rc = receiver->SubscribeAll())
-        return rc;
-    // Without the session's manager nobody would own it.
-    if (!IxDocDragManager::Get())
-        return 0;
-    if (!new (std::nothrow) ModVgbDocDragReceiver(GetApp()))
-        return ZTErr::ALLOCERR;
-    return 0;
+    // Outside automation mode only.
+    return CreateListedReceivers();
 }
 
 int32_t ModVgb::CreatePalettes() {

@@ -213,6 +213,8 @@ public:
     [[nodiscard]] int32_t DeleteTemplateFolder(const hirKeyObj &folder) override;
 
 private:
+    // Makes the receivers of the module's module.list rows (generated from them).
+    [[nodiscard]] int32_t CreateListedReceivers();
     DataModelFactory *GetFactory() const;
     // The placement at the point (null: where it was drawn).
     [[nodiscard]] int32_t Place(const IxUIDRef &document, const vgbKeyObj &docTemplate, const kypKeyObj &key,

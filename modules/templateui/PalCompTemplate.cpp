@@ -5,6 +5,7 @@
 #include "app/core/ModContextPtr.h"
 #include "app/core/VeskLayoutApp.h"
 #include "app/ui/AttachControls.h"
+#include "app/ui/PaletteButtons.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTObjHashTable.h"
@@ -41,9 +42,7 @@
 
 namespace pal_comp_template {
 
-struct ButtonEntry {
-    int32_t id, textId, action, icon;
-};
+using ButtonEntry = PaletteButton;
 // In creation order with their tooltips, palette-set actions and icons; the toggles have no action.
 constexpr ButtonEntry kButtonEntries[PalCompTemplate::kButtonCount] = {
     {PalCompTemplate::kEdit, 0x6043B, 10207, 20000},
@@ -163,13 +162,9 @@ DataModelFactory *PalCompTemplate::Factory() const {
 }
 
 void PalCompTemplate::CreateControls() {
-    for (int32_t i = 0; i < kButtonCount; ++i) {
-        const ButtonEntry &entry = kButtonEntries[i];
-        m_buttons[i] = new (std::nothrow) IxImageButton(this, entry.id, entry.textId, entry.action);
-        if (!m_buttons[i]) {
-            IxErrorAlert(ZTErr::ALLOCERR);
-            return;
-        }
+    if (!MakePaletteButtons(this, std::span<const ButtonEntry>(kButtonEntries), m_buttons)) {
+        IxErrorAlert(ZTErr::ALLOCERR);
+        return;
     }
     m_useArticleSelection = new (std::nothrow) IxCheckBox(this, kUseArticleSelection, kCheckBoxText);
     m_filterLabel = new (std::nothrow) IxStaticText(this, kFilterLabel, kFilterText);
@@ -187,11 +182,10 @@ void PalCompTemplate::CreateControls() {
             IxErrorAlert(ZTErr::ALLOCERR);
             return;
         }
-    for (IxImageButton *button : m_buttons)
-        if (const int32_t rc = AttachControls({button})) {
-            IxErrorAlert(rc);
-            return;
-        }
+    if (const int32_t rc = AttachEachControl(m_buttons)) {
+        IxErrorAlert(rc);
+        return;
+    }
     for (IxControl *control : controls) {
         if (control == m_splitBar)
             m_splitBar->SetRange(200, 120);
@@ -206,8 +200,7 @@ void PalCompTemplate::CreateControls() {
 void PalCompTemplate::InitControls() {
     if (!m_ready)
         return;
-    for (int32_t i = 0; i < kButtonCount; ++i)
-        m_buttons[i]->SetValue(kButtonEntries[i].icon);
+    ShowPaletteButtonPictures(std::span<const ButtonEntry>(kButtonEntries), m_buttons);
     DataModelFactory *factory = Factory();
     m_nodes = new (std::nothrow) ZTObjHashTable(kNodeBuckets);
     m_loader = m_nodes ? new (std::nothrow) CompTemplateTreeLoader(factory, m_nodes) : nullptr;

@@ -4,6 +4,7 @@
 
 #include "app/core/DataSetArrMessage.h"
 #include "app/core/FrontDocumentSeam.h"
+#include "app/ui/ControlGeometry.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTConfig.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -71,29 +72,10 @@ private:
     ZTWConfig &m_settings;
 };
 
-int32_t Height(const IxControl *control) {
-    int32_t w = 0, h = 0;
-    control->GetSize(w, h);
-    return h;
-}
-
-int32_t Width(const IxControl *control) {
-    int32_t w = 0, h = 0;
-    control->GetSize(w, h);
-    return w;
-}
-
-int32_t X(const IxControl *control) {
-    int32_t x = 0, y = 0;
-    control->GetPosition(x, y);
-    return x;
-}
-
-int32_t Y(const IxControl *control) {
-    int32_t x = 0, y = 0;
-    control->GetPosition(x, y);
-    return y;
-}
+using control_geometry::Height;
+using control_geometry::Width;
+using control_geometry::X;
+using control_geometry::Y;
 
 void ShowControl(IxControl *control, int32_t show) {
     control->Enable(show);

@@ -34,7 +34,9 @@
 //   VeskStandinSetOption: "decimal_separator" ("." or ","), "server_version", "sysdate_offset"
 //     (seconds), "database_dir", "busy_timeout" (milliseconds a session waits for another session's
 //     write lock), "hash_iterations" (count of passwords stored from then on, at most 10000),
-//     "synchronous" ("off", "normal", "full", "": how hard sessions force writes to disk) and
+//     "synchronous" ("off", "normal", "full", "": how hard sessions force writes to disk; "normal"
+//     unless set: a commit survives a crash of the client at once, a crash of the machine only
+//     once the write-ahead log's next checkpoint has forced it to disk) and
 //     "refuse_utf16" ("1": OCIEnvCreate refuses OCI_UTF16).
 //   VeskStandinRehashPassword: the account's own password (its name as stored) stored again at
 //     the current "hash_iterations"; refused for any other password.

@@ -30,7 +30,10 @@ struct Options {
     std::string busyTimeout = "2000";
     // Test databases only, through the stand-ins' control call; never read from the environment.
     std::string hashIterations = std::to_string(kPasswordIterations);
-    std::string synchronous;
+    // Write-ahead log, synced at its checkpoints: a commit is in the log file when it returns, so
+    // a crash of the client or of the server's process loses none; only a crash of the machine
+    // may take the last commits with it.
+    std::string synchronous = "normal";
     std::string lockLog;
     bool lockLogSet = false;
 };

@@ -36,7 +36,9 @@ std::string ResolveDatabasePath(const std::string &database);
 // session waits for another session's write lock before it reports the lock), "hash_iterations" (the
 // count of passwords stored from now on, 1 to 10000, 10000 unless a test lowers it for its own databases)
 // and "synchronous" ("off", "normal", "full", or "" for SQLite's own: how hard each session forces its
-// writes to disk; tests whose files live in memory turn it off) and "lock_log" (a file, setting
+// writes to disk; tests whose files live in memory turn it off). By default "normal": a commit is in
+// the write-ahead log when it returns and survives a crash of any process; the log is forced to disk
+// at its checkpoints, so only a crash of the machine may lose the last commits. and "lock_log" (a file, setting
 // SQLENGINE_LOCK_LOG: each session opened from then on appends a line per write transaction, with
 // how long it held the file's write lock and the statement that took it). Unknown names are refused.
 bool SetOption(std::string_view name, std::string_view value);

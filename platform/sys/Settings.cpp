@@ -21,6 +21,12 @@ std::string GetSetting(const std::string &name, const std::string &fallback) {
     return env ? std::string(env) : fallback;
 }
 
+const char *PeekSetting(const std::string &name, const char *environmentName) {
+    const auto &ov = Overrides();
+    const auto it = ov.find(name);
+    return it != ov.end() ? it->second.c_str() : std::getenv(environmentName);
+}
+
 void SetSettingOverride(const std::string &name, const std::string &value) {
     Overrides()[name] = value;
 }

@@ -9,6 +9,10 @@ namespace psys {
 // The value of setting `name` (without the VESK_ prefix), or `fallback` when unset.
 std::string GetSetting(const std::string &name, const std::string &fallback = std::string());
 
+// The same without a copy, for a setting checked at every call: its override, else the
+// environment's variable `environmentName` (which is VESK_<name>), else null.
+const char *PeekSetting(const std::string &name, const char *environmentName);
+
 // Overrides a setting for this process (tests); an empty optional value removes the override.
 void SetSettingOverride(const std::string &name, const std::string &value);
 void ClearSettingOverride(const std::string &name);

@@ -8,6 +8,8 @@
 namespace psys {
 namespace {
 
+constexpr const char *kDefaultLocale = "de_DE";
+
 // One collator, opened again when the locale setting changes.
 class CollatorCache {
 public:
@@ -15,14 +17,17 @@ public:
         if (m_collator)
             ucol_close(m_collator);
     }
+    // Asked at every comparison: the setting is looked at without copying it.
     UCollator *Get() {
-        std::string name = UserLocaleName();
-        if (m_collator && name == m_name)
+        static const std::string kSetting = "USER_LOCALE";
+        const char *set = PeekSetting(kSetting, "VESK_USER_LOCALE");
+        const char *name = set ? set : kDefaultLocale;
+        if (m_collator && m_name == name)
             return m_collator;
         if (m_collator)
             ucol_close(m_collator);
         UErrorCode status = U_ZERO_ERROR;
-        m_collator = ucol_open(name.c_str(), &status);
+        m_collator = ucol_open(name, &status);
         if (U_FAILURE(status)) {
             if (m_collator)
                 ucol_close(m_collator);
@@ -42,7 +47,7 @@ const char16_t kNoText[] = {0};
 } // namespace
 
 std::string UserLocaleName() {
-    return GetSetting("USER_LOCALE", "de_DE");
+    return GetSetting("USER_LOCALE", kDefaultLocale);
 }
 
 int32_t CompareUserLocale(const char16_t *a, int32_t lengthA, const char16_t *b, int32_t lengthB) {

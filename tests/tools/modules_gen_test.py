@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
-"""The module generator: on a small table it writes the ids, a handle per handle column, the maker
-slots and rows in table order with the given module's id; on bad tables it writes nothing and
-names the fault with its line. On the system's own table it agrees with the slots header and the
-start-up table.
+"""The module generator: on a small tree of module.list files it writes the ids, a handle per
+handle column, the maker slots and the factory rows in start-up order (across files, by place)
+with the given module's id, and the palette handles of the palette rows that carry them; on bad rows it writes nothing and names the fault with its line. On
+the system's own tree it writes a row for every module start-up makes.
 
     modules_gen_test.py
 """
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -14,38 +15,39 @@ import tempfile
 SOURCE_ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 GENERATOR = os.path.join(SOURCE_ROOT, 'tools', 'modules_gen.py')
 
-GOOD_TABLE = """\
-# core first
-ModConfig   1013 core  ModConfigPtr
-ModTable    1026 core  ModTablePtr
-ModTableUI  1027 ui    ModTableUIPtr given ModTable
-ModBoxUI    1034 ui    -
-ModAutomat  1022 after ModAutomatPtr
-Helper      1047 made  HelperPtr
+# Two files whose modules interleave in the start-up order: the places decide, not the files.
+APP_LIST = """\
+library app
+module 1013 ModConfig core 10 ModConfigPtr
+fill 3013 ModConfigMakerSlot MakeModConfig app/core/ModConfig.h
+module 1034 ModBoxUI ui 40 -
+palette PalBox 0xAD51C 55
+palette PalPreview
+fill 3034 ModBoxUIMakerSlot MakeModBoxUI app/core/ModBoxUI.h
+module 1022 ModAutomat after 60 ModAutomatPtr
+fill 3022 ModAutomatMakerSlot MakeModAutomat app/core/ModAutomat.h
 """
-GOOD_SLOTS = """\
-extern ZTHookSlot<ModuleMaker> ModConfigMakerSlot;
-extern ZTHookSlot<ModuleMaker> ModTableMakerSlot;
-extern ZTHookSlot<GivenModuleMaker> ModTableUIMakerSlot;
-extern ZTHookSlot<ModuleMaker> ModBoxUIMakerSlot;
-extern ZTHookSlot<ModuleMaker> ModAutomatMakerSlot;
+MODS_LIST = """\
+library modules_a
+palette PalList 0xAD4C9 1
+module 1026 ModTable core 20 ModTablePtr
+fill 3026 ModTableMakerSlot MakeModTable modules/a/ModTable.h
+module 1027 ModTableUI ui 30 ModTableUIPtr given ModTable
+fill 3027 ModTableUIMakerSlot MakeModTableUI modules/a/ModTableUI.h
+module 1047 Helper made - HelperPtr
 """
 
 
-def hooks_for(slots_text):
-    names = [line.split()[-1].rstrip(';') for line in slots_text.splitlines() if line.startswith('extern')]
-    return ''.join('slot %s app/core/ModuleMakerSlots.h\n' % name for name in names)
-
-
-def run(folder, table, slots, hooks):
-    paths = {}
-    for name, text in (('table', table), ('slots', slots), ('hooks', hooks)):
-        paths[name] = os.path.join(folder, name)
-        with open(paths[name], 'w', encoding='utf-8') as f:
+def run(folder, app_list, mods_list, mods_cmake=''):
+    for relative, text in (('app/core/module.list', app_list), ('modules/a/module.list', mods_list),
+                           ('modules/a/CMakeLists.txt', mods_cmake)):
+        path = os.path.join(folder, relative)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, 'w', encoding='utf-8') as f:
             f.write(text)
     out = os.path.join(folder, 'out')
-    result = subprocess.run([sys.executable, GENERATOR, '--table', paths['table'], '--slots', paths['slots'],
-                             '--hooks', paths['hooks'], '--out', out], capture_output=True, text=True)
+    result = subprocess.run([sys.executable, GENERATOR, '--root', folder, '--scan', 'app', 'modules', '--out', out],
+                            capture_output=True, text=True)
     return result, out
 
 
@@ -54,11 +56,16 @@ def read(path):
         return f.read()
 
 
+def factory_rows(out):
+    return [line.strip() for line in read(os.path.join(out, 'src', 'ModuleFactoryTable.cpp')).splitlines()
+            if line.strip().startswith('{"')]
+
+
 def check_good(failures):
     with tempfile.TemporaryDirectory() as folder:
-        result, out = run(folder, GOOD_TABLE, GOOD_SLOTS, hooks_for(GOOD_SLOTS))
+        result, out = run(folder, APP_LIST, MODS_LIST)
         if result.returncode != 0:
-            failures.append('good table refused: %s' % result.stderr)
+            failures.append('good tree refused: %s' % result.stderr)
             return
         core = os.path.join(out, 'include', 'app', 'core')
         handles = sorted(name for name in os.listdir(core) if name.endswith('Ptr.h'))
@@ -73,8 +80,6 @@ def check_good(failures):
         for want in ('kModConfig = 1013;', 'kHelper = 1047;', 'kModBoxUI = 1034;'):
             if want not in ids:
                 failures.append('ids lack %r' % want)
-        rows = [line.strip() for line in read(os.path.join(out, 'src', 'ModuleFactoryTable.cpp')).splitlines()
-                if line.strip().startswith('{"')]
         want_rows = [
             '{"ModConfig", 1013, ModuleList::Core, &ModConfigMakerSlot, nullptr, 0},',
             '{"ModTable", 1026, ModuleList::Core, &ModTableMakerSlot, nullptr, 0},',
@@ -82,49 +87,84 @@ def check_good(failures):
             '{"ModBoxUI", 1034, ModuleList::UserInterface, &ModBoxUIMakerSlot, nullptr, 0},',
             '{"ModAutomat", 1022, ModuleList::After, &ModAutomatMakerSlot, nullptr, 0},',
         ]
+        rows = factory_rows(out)
         if rows != want_rows:
             failures.append('rows: %s' % rows)
+        slots = re.findall(r'^extern ZTHookSlot<(\w+)> (\w+);$', read(os.path.join(core, 'ModuleMakerSlots.h')),
+                           re.MULTILINE)
+        want_slots = [('ModuleMaker', 'ModConfigMakerSlot'), ('ModuleMaker', 'ModTableMakerSlot'),
+                      ('GivenModuleMaker', 'ModTableUIMakerSlot'), ('ModuleMaker', 'ModBoxUIMakerSlot'),
+                      ('ModuleMaker', 'ModAutomatMakerSlot')]
+        if slots != want_slots:
+            failures.append('maker slots: %s' % slots)
+        handles = re.findall(r'^using (\w+) = PaletteHandle<(\w+), (\d+)>;$',
+                             read(os.path.join(core, 'PaletteHandles.h')), re.MULTILINE)
+        # A palette row without window id base and number gives no handle.
+        if sorted(handles) != [('PalBoxPtr', '0xAD51C', '55'), ('PalListPtr', '0xAD4C9', '1')]:
+            failures.append('palette handles: %s' % handles)
         if 'Helper' in read(os.path.join(out, 'src', 'ModuleFactoryTable.cpp')):
             failures.append('a module made at run time got a maker slot')
 
 
 def check_refused(failures):
-    swapped_slots = GOOD_SLOTS.replace('ModConfigMakerSlot;\nextern ZTHookSlot<ModuleMaker> ModTableMakerSlot;',
-                                       'ModTableMakerSlot;\nextern ZTHookSlot<ModuleMaker> ModConfigMakerSlot;')
+    app_file, mods_file = 'app/core/module.list', 'modules/a/module.list'
+    too_many = 'library modules_a\n' + ''.join(
+        'module %d G%d core %d -\nfill %d G%dMakerSlot MakeG%d modules/a/G.h\n' % (1060 + i, i, 100 + i, 4000 + i, i, i)
+        for i in range(9)) + ''.join(
+        'module %d H%d ui %d - given G%d\nfill %d H%dMakerSlot MakeH%d modules/a/H.h\n' % (
+            1070 + i, i, 200 + i, i, 4100 + i, i, i) for i in range(9))
     cases = [
-        ('an id used twice', GOOD_TABLE.replace('ModBoxUI    1034', 'ModBoxUI    1013'), GOOD_SLOTS, None,
-         'table:5: id 1013 is used already by ModConfig'),
-        ('a class listed twice', GOOD_TABLE + 'ModConfig 1040 made -\n', GOOD_SLOTS, None,
-         'table:8: class ModConfig is listed already'),
-        ('a handle used twice', GOOD_TABLE.replace('ModAutomatPtr', 'ModTablePtr'), GOOD_SLOTS, None,
-         'table:6: handle ModTablePtr is used already'),
-        ('an id out of range', GOOD_TABLE.replace('1047', '47'), GOOD_SLOTS, None,
-         'table:7: id 47 lies outside 1000 to 1099'),
-        ('a given module made later', GOOD_TABLE.replace('given ModTable', 'given ModAutomat'), GOOD_SLOTS, None,
-         'table:4: ModAutomat is not made before ModTableUI'),
-        ('a core module after the ui list', GOOD_TABLE + 'Late 1040 core -\n', GOOD_SLOTS, None,
-         'table:8: a core module after the made list'),
-        ('an unknown list', GOOD_TABLE.replace('1034 ui', '1034 user'), GOOD_SLOTS, None,
-         "table:5: list 'user' is none of core, ui, after, made"),
-        ('too many modules handed to makers',
-         ''.join('G%d %d core -\n' % (i, 1060 + i) for i in range(9)) +
-         ''.join('H%d %d ui - given G%d\n' % (i, 1070 + i, i) for i in range(9)), '', None,
-         'table: 9 modules are handed to makers; ModuleFactory keeps at most 8'),
-        ('a short row', GOOD_TABLE + 'Lonely 1040\n', GOOD_SLOTS, None,
-         'table:8: expected CLASS ID LIST HANDLE [given CLASS]'),
-        ('slots out of order', GOOD_TABLE, swapped_slots, hooks_for(GOOD_SLOTS),
-         'maker slot 1 is extern ZTHookSlot<ModuleMaker> ModTableMakerSlot, the table wants '
-         'extern ZTHookSlot<ModuleMaker> ModConfigMakerSlot'),
-        ('a slot of the wrong type', GOOD_TABLE, GOOD_SLOTS.replace('<GivenModuleMaker>', '<ModuleMaker>'), None,
-         'maker slot 3 is extern ZTHookSlot<ModuleMaker> ModTableUIMakerSlot, the table wants '
-         'extern ZTHookSlot<GivenModuleMaker> ModTableUIMakerSlot'),
-        ('a slot missing from the start-up table', GOOD_TABLE, GOOD_SLOTS,
-         hooks_for(GOOD_SLOTS).replace('slot ModBoxUIMakerSlot app/core/ModuleMakerSlots.h\n', ''),
-         'slot ModBoxUIMakerSlot app/core/ModuleMakerSlots.h is not listed'),
+        ('an id used twice', APP_LIST.replace('1034 ModBoxUI', '1013 ModBoxUI'), MODS_LIST,
+         app_file + ':4: id 1013 is used already by ModConfig'),
+        ('a class listed twice', APP_LIST + 'module 1040 ModConfig made - -\n', MODS_LIST,
+         app_file + ':10: class ModConfig is listed already'),
+        ('a handle used twice', APP_LIST.replace('ModAutomatPtr', 'ModTablePtr'), MODS_LIST,
+         mods_file + ':3: handle ModTablePtr is used already'),
+        ('an id out of range', APP_LIST, MODS_LIST.replace('1047', '47'),
+         mods_file + ':7: id 47 lies outside 1000 to 1099'),
+        ('a given module made later', APP_LIST, MODS_LIST.replace('given ModTable', 'given ModAutomat'),
+         mods_file + ':5: ModAutomat is not made before ModTableUI'),
+        ('a core module placed among the ui list', APP_LIST, MODS_LIST.replace('core 20', 'core 50'),
+         mods_file + ':3: a core module at 50, after the ui module ModBoxUI'),
+        ('a place used twice', APP_LIST, MODS_LIST.replace('core 20', 'core 10'),
+         'start-up place 10 is used already by ModConfig'),
+        ('an unknown list', APP_LIST.replace('ModBoxUI ui', 'ModBoxUI user'), MODS_LIST,
+         app_file + ":4: list 'user' is none of core, ui, after, made"),
+        ('too many modules handed to makers', APP_LIST, too_many,
+         '9 modules are handed to makers; ModuleFactory keeps at most 8'),
+        ('a row without its registration', APP_LIST + 'module 1040 Lonely\n', MODS_LIST,
+         app_file + ':10: module Lonely lacks its registration'),
+        ('a place that is no number', APP_LIST.replace('ui 40', 'ui forty'), MODS_LIST,
+         app_file + ":4: start-up place 'forty' is no number"),
+        ('a maker slot no row fills', APP_LIST.replace('fill 3034 ModBoxUIMakerSlot MakeModBoxUI app/core/ModBoxUI.h\n',
+                                                       ''), MODS_LIST,
+         app_file + ':4: no fill row fills the maker slot ModBoxUIMakerSlot'),
+        ('a maker slot filled in another file',
+         APP_LIST.replace('fill 3034 ModBoxUIMakerSlot MakeModBoxUI app/core/ModBoxUI.h\n', ''),
+         MODS_LIST + 'fill 3034 ModBoxUIMakerSlot MakeModBoxUI modules/a/ModBoxUI.h\n',
+         app_file + ":4: the maker slot ModBoxUIMakerSlot is filled in " + mods_file),
+        ('a palette handle named twice', APP_LIST, MODS_LIST.replace('PalList', 'PalBox'),
+         mods_file + ':2: palette PalBox is used already (' + app_file + ':5)'),
+        ('two palette handles on one window id base', APP_LIST, MODS_LIST.replace('0xAD4C9', '0xAD51C'),
+         mods_file + ':2: window id base 0xAD51C is used already (' + app_file + ':5)'),
+        ('two palette handles with one palette number', APP_LIST, MODS_LIST.replace('0xAD4C9 1', '0xAD4C9 55'),
+         mods_file + ':2: palette number 55 is used already (' + app_file + ':5)'),
+        ('a palette handle of no number', APP_LIST.replace('0xAD51C 55', '0xAD51C fifty'), MODS_LIST,
+         app_file + ":5: expected 'palette NAME WINDOW-ID-BASE NUMBER'"),
+        ('a module made at run time with a maker', APP_LIST,
+         MODS_LIST + 'fill 3047 HelperMakerSlot MakeHelper modules/a/Helper.h\n',
+         mods_file + ':7: Helper is made at run time, but'),
     ]
-    for label, table, slots, hooks, message in cases:
+    cases = [case + ('',) for case in cases] + [
+        ('a receiver no code makes', APP_LIST, MODS_LIST + 'receiver HelperMessages\n',
+         mods_file + ':8: receiver HelperMessages of Helper is made by no code', ''),
+        ('a receiver call for a module without receiver rows', APP_LIST, MODS_LIST,
+         mods_file + ':3: the receivers of ModTable are generated, but it has no receiver row to make',
+         '# The receivers.\nvesk_module_receivers(modules_a ModTable)\n'),
+    ]
+    for label, app_list, mods_list, message, cmake in cases:
         with tempfile.TemporaryDirectory() as folder:
-            result, out = run(folder, table, slots, hooks if hooks is not None else hooks_for(slots))
+            result, out = run(folder, app_list, mods_list, cmake)
             if result.returncode == 0:
                 failures.append('%s: accepted' % label)
             elif message not in result.stderr:
@@ -133,21 +173,40 @@ def check_refused(failures):
                 failures.append('%s: wrote output' % label)
 
 
-def check_own_table(failures):
+def check_receiver_makers(failures):
+    # A receiver the module's own code makes, and one a CMake call has generated (a commented-out
+    # call names nothing).
+    for label, mods_list, cmake in (
+            ('made by hand', MODS_LIST + 'receiver HelperMessages hand\n', ''),
+            ('generated', MODS_LIST + 'receiver HelperMessages ptr\n',
+             '# vesk_module_receivers(modules_a ModTable)\nvesk_module_receivers(modules_a Helper)\n')):
+        with tempfile.TemporaryDirectory() as folder:
+            result, _ = run(folder, APP_LIST, mods_list, cmake)
+            if result.returncode != 0:
+                failures.append('a receiver %s refused: %s' % (label, result.stderr))
+
+
+def check_own_tree(failures):
     with tempfile.TemporaryDirectory() as folder:
-        result = subprocess.run([sys.executable, GENERATOR, '--table', os.path.join(SOURCE_ROOT, 'app/core/Modules.table'),
-                                 '--slots', os.path.join(SOURCE_ROOT, 'app/core/ModuleMakerSlots.h'),
-                                 '--hooks', os.path.join(SOURCE_ROOT, 'data/startup/hooks.list'), '--out', folder],
-                                capture_output=True, text=True)
+        out = os.path.join(folder, 'out')
+        result = subprocess.run([sys.executable, GENERATOR, '--root', SOURCE_ROOT, '--scan', 'app', 'modules',
+                                 '--out', out], capture_output=True, text=True)
         if result.returncode != 0:
-            failures.append('own table refused: %s' % result.stderr)
+            failures.append('own tree refused: %s' % result.stderr)
+            return
+        rows = factory_rows(out)
+        # Start-up opens with the settings module (the login reads its configuration) and ends
+        # with the automation, made after the user-interface list.
+        if not rows or not rows[0].startswith('{"ModConfig",') or not rows[-1].startswith('{"ModAutomatOld",'):
+            failures.append('own tree: start-up order %s' % rows)
 
 
 def main():
     failures = []
     check_good(failures)
     check_refused(failures)
-    check_own_table(failures)
+    check_receiver_makers(failures)
+    check_own_tree(failures)
     for failure in failures:
         print(failure, file=sys.stderr)
     return 1 if failures else 0

@@ -4,7 +4,8 @@ their rows, each only while its manager is there, with what its constructor take
 ones only outside automation mode, and a message receiver handed to its manager and subscribed;
 a module the file does not hold, one without receiver rows or whose class no header declares, a
 receiver no header declares, one of no event-receiver base or whose manager the framework lacks,
-and a row of an unknown argument are refused, with --list too, and nothing is written. On the system's tree every library that has its receivers made so generates
+and a row of an unknown argument are refused, with --list too, and nothing is written. On the
+system's tree every library that has its receivers made so generates
 them.
 
     receivers_gen_test.py
@@ -30,7 +31,7 @@ TREE = {
                                     'class ModAMessages final : public ModABase {\n};\n',
     'modules/a/ModAHelper.h': 'class ModAHelper : public Other {\n};\nclass ModATool : public IxToolEventReceiver {\n};\n',
 }
-LIST = ('library modules_a\nmodule 1001 ModA\nreceiver ModADrag ptr\nreceiver ModAMessages app interactive\n'
+LIST = ('library modules_a\nmodule 1001 ModA\nreceiver ModADrag ptr,app\nreceiver ModAMessages app interactive\n'
         'module 1002 ModB\n')
 
 # The body the rows above give, line by line.
@@ -38,7 +39,7 @@ EXPECTED = '''int32_t ModA::CreateListedReceivers() {
     // Some receivers serve the user alone: none of them in automation mode.
     VeskLayoutApp *app = GetApp();
     const bool automation = app && app->GetAutomationMode();
-    if (IxDocDragManager::Get() && !new (std::nothrow) ModADrag(this))
+    if (IxDocDragManager::Get() && !new (std::nothrow) ModADrag(this, GetApp()))
         return ZTErr::ALLOCERR;
     if (!automation && IxMsgEventManager::Get()) {
         auto *receiver = new (std::nothrow) ModAMessages(GetApp());
@@ -66,6 +67,11 @@ ERROR_CASES = [
     ('a receiver whose manager the framework lacks', LIST + 'receiver ModATool\n', ['ModB'],
      'modules/a/module.list:6: receiver ModATool: no framework header declares IxToolEventManager'),
     ('an argument of no known kind', LIST + 'receiver ModADrag module\n', ['ModB'],
+     "modules/a/module.list:6: expected 'receiver CLASS [app|ref|ptr] [interactive]'"),
+    ('a hand row in a module whose receivers are generated', LIST.replace('module 1002 ModB\n', '') +
+     'receiver ModATool hand\n', ['ModA'],
+     "modules/a/module.list:5: receiver ModATool is made by the module's own code (hand)"),
+    ('a list of arguments with one of no known kind', LIST + 'receiver ModADrag ref,module\n', ['ModB'],
      "modules/a/module.list:6: expected 'receiver CLASS [app|ref|ptr] [interactive]'"),
 ]
 
@@ -123,22 +129,28 @@ CALL = re.compile(r'vesk_module_receivers\((\w+)\s+([^)]*)\)')
 
 
 def system_cases():
-    """Every vesk_module_receivers call of the system's CMake files generates."""
+    """Every vesk_module_receivers call of the system's CMake files generates, from the module.list
+    beside the CMake file or the one its LIST names."""
     failures, calls = [], 0
-    for directory, names, files in os.walk(os.path.join(SOURCE_ROOT, 'modules')):
-        names.sort()
-        if 'CMakeLists.txt' not in files:
-            continue
-        with open(os.path.join(directory, 'CMakeLists.txt'), encoding='utf-8') as f:
-            found = CALL.findall(f.read())
-        for _, modules in found:
-            calls += 1
-            with tempfile.TemporaryDirectory() as out:
-                result = subprocess.run([sys.executable, GENERATOR, '--root', SOURCE_ROOT, '--file',
-                                         os.path.join(directory, 'module.list'), '--modules', *modules.split(),
-                                         '--out', out], capture_output=True, text=True)
-                if result.returncode != 0 or len(os.listdir(out)) != len(modules.split()):
-                    failures.append('%s: rc %d, %s' % (directory, result.returncode, result.stderr))
+    for top in ('app', 'modules'):
+        for directory, names, files in os.walk(os.path.join(SOURCE_ROOT, top)):
+            names.sort()
+            if 'CMakeLists.txt' not in files:
+                continue
+            with open(os.path.join(directory, 'CMakeLists.txt'), encoding='utf-8') as f:
+                found = CALL.findall(f.read())
+            for _, arguments in found:
+                calls += 1
+                modules = arguments.split()
+                module_list = os.path.join(directory, 'module.list')
+                if modules[:1] == ['LIST']:
+                    module_list = modules[1].replace('${CMAKE_CURRENT_SOURCE_DIR}', directory)
+                    modules = modules[2:]
+                with tempfile.TemporaryDirectory() as out:
+                    result = subprocess.run([sys.executable, GENERATOR, '--root', SOURCE_ROOT, '--file', module_list,
+                                             '--modules', *modules, '--out', out], capture_output=True, text=True)
+                    if result.returncode != 0 or len(os.listdir(out)) != len(modules):
+                        failures.append('%s: rc %d, %s' % (directory, result.returncode, result.stderr))
     if not calls:
         failures.append('no library of the system has its receivers made from its rows')
     return failures

@@ -104,9 +104,21 @@ MODULE_CASES = [
      'mods/a/module.list:6: message 5 is sent by ModA (high/core/module.list:2); the row is not unsent'),
     ('a receiver row with what its constructor takes', HIGH.replace('receiver ModAReceiver',
                                                                      'receiver ModAReceiver ptr interactive'), MODS, None),
+    ('a receiver row made by the module itself', HIGH.replace('receiver ModAReceiver', 'receiver ModAReceiver hand'),
+     MODS, None),
     ('a receiver row of an unknown word', HIGH.replace('receiver ModAReceiver', 'receiver ModAReceiver interactive ptr'),
      MODS, "high/core/module.list:3: expected 'receiver CLASS [app|ref|ptr] [interactive]'"),
     ('unsent on a sends row', HIGH + 'sends 6 Other Text unsent\n', MODS, "high/core/module.list:6: expected"),
+    ('a module row with its registration', HIGH.replace('module 1000 ModA', 'module 1000 ModA made - ModAPtr'), MODS,
+     None),
+    ('a registration of an unknown list', HIGH.replace('module 1000 ModA', 'module 1000 ModA user 10 -'), MODS,
+     "high/core/module.list:2: list 'user' is none of core, ui, after, made"),
+    ('a module made at run time with a start-up place', HIGH.replace('module 1000 ModA', 'module 1000 ModA made 10 -'),
+     MODS, "high/core/module.list:2: a module made at run time has no start-up place"),
+    # Only a module start-up makes declares its maker slot.
+    ('a maker slot of a module made at run time',
+     HIGH.replace('module 1000 ModA', 'module 1000 ModA made - -') + 'fill 30 ModAMakerSlot MakeModA high/core/Makers.h\n',
+     MODS, 'high/core/module.list:6: ModAMakerSlot is no listed slot'),
 ]
 
 

@@ -1,6 +1,7 @@
 #include "base/geometry/bitmap/PlainPng.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <csetjmp>
 #include <cstddef>
@@ -39,6 +40,21 @@ void Density(const MagickCore::Image *core, png_uint_32 &x, png_uint_32 &y, int 
     }
 }
 
+// A picture with many flat runs (text and lines on a plain ground, as a snapshot of a frame is,
+// a third of its samples like their left neighbour even after JPEG) packs best unfiltered; a
+// busier one (a photograph) takes libpng's choice of filter per row.
+bool RunsOfText(const unsigned char *pixels, png_uint_32 width, png_uint_32 height, int channels) {
+    const std::size_t stride = static_cast<std::size_t>(width) * static_cast<std::size_t>(channels);
+    std::size_t same = 0, total = 0;
+    for (png_uint_32 row = 0; row < height; ++row) {
+        const unsigned char *p = pixels + stride * row;
+        for (std::size_t i = static_cast<std::size_t>(channels); i < stride; ++i)
+            same += p[i] == p[i - static_cast<std::size_t>(channels)] ? 1 : 0;
+        total += stride - static_cast<std::size_t>(channels);
+    }
+    return total > 0 && same * 3 >= total;
+}
+
 // libpng reports a failure by a long jump: nothing with a destructor lives in this frame.
 bool Write(std::vector<unsigned char> &out, const unsigned char *pixels, png_uint_32 width, png_uint_32 height,
            int channels, const MagickCore::Image *core) {
@@ -51,6 +67,14 @@ bool Write(std::vector<unsigned char> &out, const unsigned char *pixels, png_uin
         return false;
     }
     png_set_write_fn(png, &out, &Append, &Flush);
+    // Run-length matching finds what a filtered row offers at a fraction of the search's cost;
+    // the pictures are the same pixels whatever the packing.
+    png_set_compression_strategy(png, Z_RLE);
+    if (RunsOfText(pixels, width, height, channels)) {
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+        // Half the match table zlib clears for every picture, which such a picture never fills.
+        png_set_compression_mem_level(png, 7);
+    }
     png_set_IHDR(png, info, width, height, 8, channels == 1 ? PNG_COLOR_TYPE_GRAY : PNG_COLOR_TYPE_RGB,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_uint_32 x = 0, y = 0;

@@ -1,5 +1,7 @@
 #include "managers/domain/image/BlobMgrImpl.h"
 
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTBinary.h"
 #include "base/core/value/ZTObjectBlob.h"
@@ -10,6 +12,10 @@
 #include "managers/objects/LBlob.h"
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/sql/VeskNGErrors.h"
+
+#include <map>
+#include <set>
+#include <utility>
 
 int32_t BlobMgrImpl::SelectBlobs(const ZTSelector2 &selector, int32_t edit, ZTObjArr &keys, int32_t sort) {
     return ObjectMgr(Registry(), CacheOf(edit)).Select(selector, keys, sort);
@@ -44,6 +50,47 @@ int32_t BlobMgrImpl::GetBlob(const bloKeyObj &key, int32_t edit, LBlob **out) {
 LBlob *BlobMgrImpl::GetBlobObject(const bloKeyObj &key, int32_t edit) {
     LBlob *blob = nullptr;
     return GetBlob(key, edit, &blob) == 0 ? blob : nullptr;
+}
+
+int32_t BlobMgrImpl::LoadBlobs(const ZTObjArr &keys, int32_t edit) {
+    ObjectMgr cache(Registry(), CacheOf(edit));
+    // The keys the cache lacks, by kind of content.
+    std::map<int16_t, std::set<std::pair<int32_t, int32_t>>> wanted;
+    for (int32_t i = 0; i < keys.GetCount(); ++i) {
+        const auto *key = dynamic_cast<const bloKeyObj *>(keys.GetAt(i));
+        if (key && !cache.Find(*key))
+            wanted[key->blotyps].insert({key->bloobjkeyi, key->blokavkeyi});
+    }
+    ClientBloMgr rows(Registry());
+    for (const auto &[type, pairs] : wanted) {
+        ZTKeyArr objects, variants;
+        for (const auto &[object, variant] : pairs) {
+            if (const int32_t rc = objects.AddUnique(object))
+                return rc;
+            if (const int32_t rc = variants.AddUnique(variant))
+                return rc;
+        }
+        ZTObjArr found;
+        if (const int32_t rc = rows.LoadByObjectsAndVariants(type, objects, variants, found))
+            return rc;
+        for (int32_t i = 0; i < found.GetCount(); ++i) {
+            const auto *row = dynamic_cast<const bloData *>(found.GetAt(i));
+            // The query matches every object with every variant: only the keys asked for count.
+            if (!row || !pairs.contains({row->bloobjkeyi, row->blokavkeyi}))
+                continue;
+            const bloKeyObj key(row->bloobjkeyi, row->blotyps, row->blokavkeyi);
+            if (cache.Find(key))
+                continue;
+            auto *blob = new LBlob(Registry(), *row, edit ? 1 : 0);
+            if (!blob)
+                return ZTErr::ALLOCERR;
+            if (const int32_t rc = cache.Add(blob->GetKey(), blob)) {
+                delete blob;
+                return rc;
+            }
+        }
+    }
+    return 0;
 }
 
 int32_t BlobMgrImpl::ReadBlobBytes(const bloKeyObj &key, int32_t edit, ZTBinary &target) {

@@ -30,6 +30,7 @@ public:
     LBlob *GetBlobObject(const bloKeyObj &key, int32_t edit) override;
     [[nodiscard]] int32_t WriteBlob(const bloKeyObj &key, const ZTBinary &bytes, int32_t modified) override;
     [[nodiscard]] int32_t GetBlob(const bloKeyObj &key, int32_t edit, LBlob **out) override;
+    [[nodiscard]] int32_t LoadBlobs(const ZTObjArr &keys, int32_t edit) override;
     [[nodiscard]] int32_t WriteObject(ZTBlob &object, ZTBinary &target) override;
 
     // The compression setting, read from the central configuration until a "VESK" section was

@@ -209,8 +209,7 @@ int32_t UpdateElement(SaveRun &run, ZTDataSet2 &r) {
     return rc == ZTErr::SQL_NOUPD ? VESKNGERR_PRO_NOT_IN_DB : rc;
 }
 
-int32_t UpdateComponent(SaveRun &run, ZTDataSet2 &r) {
-    komData &row = As<komData>(r);
+int32_t WriteComponent(SaveRun &run, komData &row) {
     if (row.komifls != 0 && row.kompfls != 0) {
         row.komplas = 0;
         row.komdokkeyi = 0;
@@ -264,12 +263,19 @@ int32_t UpdateComponent(SaveRun &run, ZTDataSet2 &r) {
     return rc == ZTErr::SQL_NOUPD ? MarkMissing(run, key) : rc;
 }
 
+int32_t UpdateComponent(SaveRun &run, ZTDataSet2 &r) {
+    komData &row = As<komData>(r);
+    const int32_t rc = WriteComponent(run, row);
+    if (rc == 0 && !Holds(run.missing, komKeyObj(row.komkeyi, row.komkavkeyi)))
+        run.writtenComponents.emplace(row.komkeyi, row.komkavkeyi);
+    return rc;
+}
+
 // A layout blob written for a component whose row is gone needs the component's own check:
 // gone, it joins the missing components; still there, the blob row is stored anew.
 // A layout blob or thumbnail whose update found no row: written when its component is in the
 // database (one placed before it had either), skipped with the component marked missing otherwise.
-template <class Write>
-int32_t WriteForExistingComponent(SaveRun &run, const komKeyObj &component, Write write) {
+template <class Write> int32_t WriteForExistingComponent(SaveRun &run, const komKeyObj &component, Write write) {
     int32_t rc = DropFromRowCache(run, component);
     komData stored;
     if (rc == 0)
@@ -314,8 +320,10 @@ int32_t UpdateThumbnail(SaveRun &run, ZTDataSet2 &r) {
         const int32_t rc = GenericDBMgr(run.access, run.rowCache).Update(row);
         if (rc != ZTErr::SQL_NOUPD)
             return rc;
-        return WriteForExistingComponent(run, component,
-                                         [&] { return ClientThnMgr(run.context).InsertOrUpdate(row); });
+        // A component this pass has written is there: it need not be read again.
+        if (run.writtenComponents.count({row.thnobjkeyi, row.thnkavkeyi}) > 0)
+            return ClientThnMgr(run.context).InsertOrUpdate(row);
+        return WriteForExistingComponent(run, component, [&] { return ClientThnMgr(run.context).InsertOrUpdate(row); });
     }
     return GenericDBMgr(run.access, run.rowCache).Update(row);
 }

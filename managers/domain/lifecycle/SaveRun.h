@@ -1,6 +1,10 @@
 // The working data of one object-graph save, shared by its passes and row rules.
 #pragma once
 
+#include <cstdint>
+#include <set>
+#include <utility>
+
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/string/ZTWString.h"
@@ -27,6 +31,9 @@ struct SaveRun {
     ZTObjArr orderRows;                  // gkoData, written as one batch after the pass
     ZTKeyArr conflicts;                  // columns both sides changed, of the last merge
     ZTObjArr statusChanges;              // wobData: workflow status changes, made after the commit
+    // Components whose row this run has written (key, catalogue variant): in the database until
+    // the transaction ends, as nothing in a row pass deletes a component.
+    std::set<std::pair<int32_t, int32_t>> writtenComponents;
 };
 
 } // namespace saveobjects

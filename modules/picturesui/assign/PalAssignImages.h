@@ -9,7 +9,7 @@
 #include "datamodel/bozData.h"
 #include "datamodel/proData.h"
 #include "host/values/InPlugInIds.h"
-#include "modules/pictures/ui/ModPictUIAssignHook.h"
+#include "modules/picturesui/ModPictUIAssignHook.h"
 #include "modules/picturesui/models/AssignImagesImageListData.h"
 
 #include <cstdint>

@@ -12,6 +12,7 @@
 #include "managers/proxies/ClientCompTemplateMgr.h"
 #include "managers/proxies/ClientImageUsageMgr.h"
 #include "managers/proxies/ClientMmdMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "app/contracts/IModPict.h"
 #include "modules/pictures/ZTPict2.h"
 #include "modules/pictures/connectors/ZentPictCon2.h"

@@ -8,7 +8,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/hirData.h"
-#include "modules/pictures/ui/ModPictUIBrowserHook.h"
+#include "modules/picturesui/ModPictUIBrowserHook.h"
 #include "modules/picturesui/browser/ImageBrowserButtons.h"
 #include "modules/picturesui/browser/ImageBrowserQueries.h"
 #include "modules/picturesui/browser/ImageRowKinds.h"

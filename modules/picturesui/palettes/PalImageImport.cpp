@@ -22,7 +22,7 @@
 #include "ix/window/IxSplitBar.h"
 #include "ix/window/IxTreeCtrl.h"
 #include "app/contracts/IModPictUI.h"
-#include "modules/pictures/ui/ModPictUIImportHook.h"
+#include "modules/picturesui/ModPictUIImportHook.h"
 
 #include <climits>
 #include <new>

@@ -8,7 +8,7 @@
 #include "base/io/file/ZTWPath.h"
 #include "host/values/InPlugInIds.h"
 #include "ix/window/BmpStore.h"
-#include "modules/pictures/ui/ModPictUIImportHook.h"
+#include "modules/picturesui/ModPictUIImportHook.h"
 #include "modules/picturesui/models/ImageFileListData.h"
 
 #include <cstdint>

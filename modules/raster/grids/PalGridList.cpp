@@ -2,6 +2,7 @@
 
 #include "app/core/VeskLayoutApp.h"
 #include "app/ui/DocDbContext.h"
+#include "app/ui/PaletteButtons.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
@@ -32,9 +33,7 @@
 
 namespace pal_grid_list {
 
-struct Button {
-    int32_t id, textId, viewId, icon;
-};
+using Button = PaletteButton;
 constexpr Button kButtons[] = {
     {PalGridList::kNew, 0x603C5, 10100, 23375},
     {PalGridList::kEdit, 0x603C6, 10101, 20000},
@@ -64,12 +63,10 @@ DataModelFactory *PalGridList::Factory() const {
 }
 
 void PalGridList::CreateControls() {
-    int32_t i = 0;
-    for (const pgl::Button &button : pgl::kButtons)
-        if (!(m_buttons[i++] = new (std::nothrow) IxImageButton(this, button.id, button.textId, button.viewId))) {
-            IxErrorAlert(ZTErr::ALLOCERR);
-            return;
-        }
+    if (!MakePaletteButtons(this, std::span<const pgl::Button>(pgl::kButtons), m_buttons)) {
+        IxErrorAlert(ZTErr::ALLOCERR);
+        return;
+    }
     IxStaticText *label = new (std::nothrow) IxStaticText(this, kRangeLabel, pgl::kRangeLabelText);
     if (!label || !(m_range = new (std::nothrow) IxPopup(this, kRange)) ||
         !(m_list = new (std::nothrow) IxListBox(this, kList))) {
@@ -88,10 +85,7 @@ void PalGridList::CreateControls() {
 }
 
 void PalGridList::InitControls() {
-    int32_t i = 0;
-    for (const pgl::Button &button : pgl::kButtons)
-        if (IxImageButton *control = m_buttons[i++])
-            control->SetValue(button.icon);
+    ShowPaletteButtonPictures(std::span<const pgl::Button>(pgl::kButtons), m_buttons);
     if (m_range) {
         LBArray2 entries;
         for (int32_t index = 0; index < 4; ++index)
@@ -333,7 +327,7 @@ void PalGridList::SaveSettings(ZTWConfig &config) {
 void PalGridList::ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) {
     ZTKeyArr row;
     for (const pgl::Button &button : pgl::kButtons)
-        if (row.Add(button.id) != 0)
+        if (row.Add(button.widget) != 0)
             return;
     int32_t bottom = 0;
     if (const int32_t rc = IxPalleteUtils::CreatePaletteMenu(this, row, config, width, bottom)) {

@@ -21,12 +21,7 @@ namespace grid_list {
 
 constexpr int32_t kNoneText = 0x60006;
 
-struct Column {
-    int32_t id;
-    int32_t title;
-    int16_t width;
-    int32_t number;
-};
+using Column = GridListData::Column;
 
 constexpr Column kColumns[] = {
     {GridListData::kName, 0x60542, 100, 20708},         {GridListData::kColumns, 0x60543, 70, 20709},
@@ -128,27 +123,12 @@ int32_t GridListData::SetCatalogType(const ktyKeyObj &type, int32_t force) {
 void GridListData::SortRows(ZTKeyArr &rows) {
     const int32_t position = GetSortColumn();
     const int32_t column = GetColumnIdAt(position < 0 ? 0 : position);
-    std::vector<int32_t> order;
-    for (int32_t i = 0; i < rows.GetCount(); ++i)
-        order.push_back(rows.GetAt(i));
-    if (column == kName) {
-        std::vector<std::pair<ZTWString, int32_t>> texts;
-        for (int32_t key : order)
-            texts.emplace_back(GetCellText(column, key), key);
-        std::stable_sort(texts.begin(), texts.end(),
-                         [](const auto &a, const auto &b) { return a.first.CompareNoCase(b.first) < 0; });
-        for (size_t i = 0; i < texts.size(); ++i)
-            order[i] = texts[i].second;
-    } else if (column >= kColumns && column <= kBleedGuide) {
-        std::vector<std::pair<int32_t, int32_t>> values;
-        for (int32_t key : order)
-            values.emplace_back(grid_list::Atoi(GetCellText(column, key)), key);
-        std::stable_sort(values.begin(), values.end(),
-                         [](const auto &a, const auto &b) { return a.first < b.first; });
-        for (size_t i = 0; i < values.size(); ++i)
-            order[i] = values[i].second;
-    }
-    if (m_sortDescending)
+    std::vector<int32_t> order = RowOrder(rows);
+    if (column == kName)
+        OrderByCells(*this, order, column, CellOrder::Text);
+    else if (column >= kColumns && column <= kBleedGuide)
+        OrderByCells(*this, order, column, CellOrder::Number);
+    else if (m_sortDescending)
         std::reverse(order.begin(), order.end());
     // The no-grid row stays on top in either direction.
     auto none = std::find_if(order.begin(), order.end(), [&](int32_t key) {
@@ -157,10 +137,62 @@ void GridListData::SortRows(ZTKeyArr &rows) {
     });
     if (none != order.end())
         std::rotate(order.begin(), none, none + 1);
+    PutRows(order, rows);
+}
+
+int32_t GridListData::AddColumns(MCData2 &list, std::span<const Column> columns) {
+    for (const Column &column : columns)
+        if (const int32_t rc = list.AddColumnWithTextId(column.id, 1, column.title, column.width, column.number, 0))
+            return rc;
+    return 0;
+}
+
+std::vector<int32_t> GridListData::RowOrder(const ZTKeyArr &rows) {
+    std::vector<int32_t> order;
+    for (int32_t i = 0; i < rows.GetCount(); ++i)
+        order.push_back(rows.GetAt(i));
+    return order;
+}
+
+void GridListData::OrderByCells(MCData2 &list, std::vector<int32_t> &order, int32_t column, CellOrder by) {
+    if (by == CellOrder::Text) {
+        std::vector<std::pair<ZTWString, int32_t>> texts;
+        for (int32_t key : order)
+            texts.emplace_back(list.GetCellText(column, key), key);
+        std::stable_sort(texts.begin(), texts.end(),
+                         [](const auto &a, const auto &b) { return a.first.CompareNoCase(b.first) < 0; });
+        for (size_t i = 0; i < texts.size(); ++i)
+            order[i] = texts[i].second;
+    } else {
+        std::vector<std::pair<int32_t, int32_t>> values;
+        for (int32_t key : order)
+            values.emplace_back(grid_list::Atoi(list.GetCellText(column, key)), key);
+        std::stable_sort(values.begin(), values.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        for (size_t i = 0; i < values.size(); ++i)
+            order[i] = values[i].second;
+    }
+    if (list.m_sortDescending)
+        std::reverse(order.begin(), order.end());
+}
+
+void GridListData::PutRows(const std::vector<int32_t> &order, ZTKeyArr &rows) {
     rows.FreeBlock();
     for (int32_t key : order)
         if (rows.InsertAt(rows.GetCount(), key) != 0)
             return;
+}
+
+bool GridListData::SelectedRowKeys(MCData2 &list, const ZTObjArr &rowKeys, MCListBas2 *control, ZTObjArr *keys) {
+    if (keys)
+        keys->Reset(0);
+    ZTKeyArr selection;
+    if (!control || control->GetSelection(selection) != 0)
+        return false;
+    for (int32_t i = 0; keys && i < selection.GetCount(); ++i)
+        if (const ZTObject *key = rowKeys.GetAt(list.GetRowKey(selection.GetAt(i))))
+            if (keys->Add(*key) != 0)
+                break;
+    return selection.GetCount() > 0;
 }
 
 bool GridListData::GetCurrentGrid(grdKeyObj &key) {

@@ -8,6 +8,8 @@
 #include "datamodel/ktyData.h"
 
 #include <cstdint>
+#include <span>
+#include <vector>
 
 class DataModelFactory;
 class MCListBas2;
@@ -47,6 +49,24 @@ public:
     // The rows of the keys (among the row keys) become the control's selection; shared with the
     // other lists whose row keys are records.
     static void SelectRowsByKey(MCData2 &list, const ZTObjArr &rowKeys, MCListBas2 *control, const ZTObjArr &keys);
+    // Copies of the selected rows' keys (among the row keys); whether the control has a selection.
+    static bool SelectedRowKeys(MCData2 &list, const ZTObjArr &rowKeys, MCListBas2 *control, ZTObjArr *keys);
+    // A column of the raster lists: its id, title text id, width and control number.
+    struct Column {
+        int32_t id;
+        int32_t title;
+        int16_t width;
+        int32_t number;
+    };
+    // The columns added in order; the first failure's result.
+    [[nodiscard]] static int32_t AddColumns(MCData2 &list, std::span<const Column> columns);
+    // How a column's cells order the rows: as texts without case, or as whole numbers.
+    enum class CellOrder { Text, Number };
+    // The row keys in the order of the column's cells, stable, reversed when the list sorts down.
+    static void OrderByCells(MCData2 &list, std::vector<int32_t> &order, int32_t column, CellOrder by);
+    static std::vector<int32_t> RowOrder(const ZTKeyArr &rows);
+    // The rows replaced by the order.
+    static void PutRows(const std::vector<int32_t> &order, ZTKeyArr &rows);
     void SelectRowsByKey(const ZTObjArr &keys) { SelectRowsByKey(*this, m_keys, m_listControl, keys); }
 
     const ktyKeyObj &GetCatalogType() const { return m_type; }

@@ -31,12 +31,7 @@ namespace rfp_list {
 
 using Names = RfpNamesListData;
 
-struct Column {
-    int32_t id;
-    int32_t title;
-    int16_t width;
-    int32_t number;
-};
+using Column = GridListData::Column;
 
 constexpr Column kColumns[] = {
     {Names::kNumber, 0x60476, 50, 20695},          {Names::kPageElement, 0x6047F, 80, 20696},
@@ -45,13 +40,6 @@ constexpr Column kColumns[] = {
     {Names::kX, 0x60481, 60, 20701},               {Names::kY, 0x60482, 60, 20702},
     {Names::kWidth, 0x60477, 60, 20703},           {Names::kHeight, 0x60478, 60, 20704},
 };
-
-int32_t Atoi(const ZTWString &text) {
-    std::string narrow;
-    for (const char16_t *c = text.GetText(); c && *c; ++c)
-        narrow.push_back(*c < 0x80 ? static_cast<char>(*c) : '?');
-    return std::atoi(narrow.c_str());
-}
 
 ZTWString Measure(int32_t fixed, int32_t direction) {
     const int32_t unit = IxUnitUtils::GetRulerUnit(direction);
@@ -86,9 +74,8 @@ RfpListData::~RfpListData() = default;
 int32_t RfpListData::CreateColumns() {
     if (const int32_t rc = RasterFieldConfig::MakePageElementMarker(m_oval, m_marker))
         return rc;
-    for (const rfp_list::Column &column : rfp_list::kColumns)
-        if (const int32_t rc = AddColumnWithTextId(column.id, 1, column.title, column.width, column.number, 0))
-            return rc;
+    if (const int32_t rc = GridListData::AddColumns(*this, rfp_list::kColumns))
+        return rc;
     m_rowMoving = 0;
     return 0;
 }
@@ -181,46 +168,18 @@ void RfpListData::SortRows(ZTKeyArr &rows) {
     using Names = RfpNamesListData;
     const int32_t position = GetSortColumn();
     const int32_t column = GetColumnIdAt(position < 0 ? 0 : position);
-    std::vector<int32_t> order;
-    for (int32_t i = 0; i < rows.GetCount(); ++i)
-        order.push_back(rows.GetAt(i));
-    if (column == Names::kElementLayout || column == Names::kAdditionalName || column == Names::kDepartment) {
-        std::vector<std::pair<ZTWString, int32_t>> texts;
-        for (int32_t key : order)
-            texts.emplace_back(GetCellText(column, key), key);
-        std::stable_sort(texts.begin(), texts.end(),
-                         [](const auto &a, const auto &b) { return a.first.CompareNoCase(b.first) < 0; });
-        for (size_t i = 0; i < texts.size(); ++i)
-            order[i] = texts[i].second;
-    } else if (column != Names::kPageElement) {
-        std::vector<std::pair<int32_t, int32_t>> values;
-        for (int32_t key : order)
-            values.emplace_back(rfp_list::Atoi(GetCellText(column, key)), key);
-        std::stable_sort(values.begin(), values.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-        for (size_t i = 0; i < values.size(); ++i)
-            order[i] = values[i].second;
-    } else {
+    std::vector<int32_t> order = GridListData::RowOrder(rows);
+    if (column == Names::kElementLayout || column == Names::kAdditionalName || column == Names::kDepartment)
+        GridListData::OrderByCells(*this, order, column, GridListData::CellOrder::Text);
+    else if (column != Names::kPageElement)
+        GridListData::OrderByCells(*this, order, column, GridListData::CellOrder::Number);
+    else
         return;
-    }
-    if (m_sortDescending)
-        std::reverse(order.begin(), order.end());
-    rows.FreeBlock();
-    for (int32_t key : order)
-        if (rows.InsertAt(rows.GetCount(), key) != 0)
-            return;
+    GridListData::PutRows(order, rows);
 }
 
 bool RfpListData::GetSelectedFields(ZTObjArr *keys) {
-    if (keys)
-        keys->Reset(0);
-    ZTKeyArr selection;
-    if (!m_listControl || m_listControl->GetSelection(selection) != 0)
-        return false;
-    for (int32_t i = 0; keys && i < selection.GetCount(); ++i)
-        if (const ZTObject *key = m_keys.GetAt(GetRowKey(selection.GetAt(i))))
-            if (keys->Add(*key) != 0)
-                break;
-    return selection.GetCount() > 0;
+    return GridListData::SelectedRowKeys(*this, m_keys, m_listControl, keys);
 }
 
 void RfpListData::SelectRowsByKey(const ZTObjArr &keys) { GridListData::SelectRowsByKey(*this, m_keys, m_listControl, keys); }

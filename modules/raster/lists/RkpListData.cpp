@@ -30,12 +30,7 @@
 
 namespace rkp_list {
 
-struct Column {
-    int32_t id;
-    int32_t title;
-    int16_t width;
-    int32_t number;
-};
+using Column = GridListData::Column;
 
 constexpr Column kColumns[] = {
     {RkpListData::kNumber, 0x60476, 60, 20688},   {RkpListData::kCategory, 0x607CF, 200, 20689},
@@ -45,13 +40,6 @@ constexpr Column kColumns[] = {
 
 // Copy text, text with box, layout object, asset, copy text box, logo.
 constexpr int32_t kTypeTexts[6] = {0x60056, 0x60055, 0x60052, 0x60053, 0x60057, 0x60058};
-
-int32_t Atoi(const ZTWString &text) {
-    std::string narrow;
-    for (const char16_t *c = text.GetText(); c && *c; ++c)
-        narrow.push_back(*c < 0x80 ? static_cast<char>(*c) : '?');
-    return std::atoi(narrow.c_str());
-}
 
 ZTWString Measure(int32_t fixed, int32_t direction) {
     const int32_t unit = IxUnitUtils::GetRulerUnit(direction);
@@ -84,9 +72,8 @@ RkpListData::~RkpListData() = default;
 int32_t RkpListData::CreateColumns() {
     for (int32_t i = 0; i < 6; ++i)
         m_typeTexts[i] = GetTextById(rkp_list::kTypeTexts[i]);
-    for (const rkp_list::Column &column : rkp_list::kColumns)
-        if (const int32_t rc = AddColumnWithTextId(column.id, 1, column.title, column.width, column.number, 0))
-            return rc;
+    if (const int32_t rc = GridListData::AddColumns(*this, rkp_list::kColumns))
+        return rc;
     m_rowMoving = 0;
     return 0;
 }
@@ -165,46 +152,18 @@ ZTWString RkpListData::GetCellText(int32_t columnId, int32_t rowKey) {
 void RkpListData::SortRows(ZTKeyArr &rows) {
     const int32_t position = GetSortColumn();
     const int32_t column = GetColumnIdAt(position < 0 ? 0 : position);
-    std::vector<int32_t> order;
-    for (int32_t i = 0; i < rows.GetCount(); ++i)
-        order.push_back(rows.GetAt(i));
-    if (column == kCategory || column == kType || column == kTemplate) {
-        std::vector<std::pair<ZTWString, int32_t>> texts;
-        for (int32_t key : order)
-            texts.emplace_back(GetCellText(column, key), key);
-        std::stable_sort(texts.begin(), texts.end(),
-                         [](const auto &a, const auto &b) { return a.first.CompareNoCase(b.first) < 0; });
-        for (size_t i = 0; i < texts.size(); ++i)
-            order[i] = texts[i].second;
-    } else if (column == kNumber || column == kWidth || column == kHeight) {
-        std::vector<std::pair<int32_t, int32_t>> values;
-        for (int32_t key : order)
-            values.emplace_back(rkp_list::Atoi(GetCellText(column, key)), key);
-        std::stable_sort(values.begin(), values.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-        for (size_t i = 0; i < values.size(); ++i)
-            order[i] = values[i].second;
-    } else {
+    std::vector<int32_t> order = GridListData::RowOrder(rows);
+    if (column == kCategory || column == kType || column == kTemplate)
+        GridListData::OrderByCells(*this, order, column, GridListData::CellOrder::Text);
+    else if (column == kNumber || column == kWidth || column == kHeight)
+        GridListData::OrderByCells(*this, order, column, GridListData::CellOrder::Number);
+    else
         return;
-    }
-    if (m_sortDescending)
-        std::reverse(order.begin(), order.end());
-    rows.FreeBlock();
-    for (int32_t key : order)
-        if (rows.InsertAt(rows.GetCount(), key) != 0)
-            return;
+    GridListData::PutRows(order, rows);
 }
 
 bool RkpListData::GetSelectedComponents(ZTObjArr *keys) {
-    if (keys)
-        keys->Reset(0);
-    ZTKeyArr selection;
-    if (!m_listControl || m_listControl->GetSelection(selection) != 0)
-        return false;
-    for (int32_t i = 0; keys && i < selection.GetCount(); ++i)
-        if (const ZTObject *key = m_keys.GetAt(GetRowKey(selection.GetAt(i))))
-            if (keys->Add(*key) != 0)
-                break;
-    return selection.GetCount() > 0;
+    return GridListData::SelectedRowKeys(*this, m_keys, m_listControl, keys);
 }
 
 void RkpListData::SelectRowsByKey(const ZTObjArr &keys) { GridListData::SelectRowsByKey(*this, m_keys, m_listControl, keys); }

@@ -326,7 +326,7 @@ void PalElementLayouts::UpdateControls() {
     const int32_t tips[pel::kActionCount] = {0, m_buttonStates.editTip, 0, m_buttonStates.applyTip,
                                              m_buttonStates.removeTip};
     for (int32_t i = 0; i < pel::kActionCount; ++i) {
-        EnableControl(pel::kButtons[i].id, states[i] ? 1 : 0);
+        EnableControl(pel::kButtons[i].widget, states[i] ? 1 : 0);
         if (tips[i] != 0 && m_buttons[i])
             m_buttons[i]->SetTextId(tips[i]);
     }
@@ -634,7 +634,7 @@ void PalElementLayouts::MoveSplitBar(IxControl *upper, IxControl *lower, int32_t
 void PalElementLayouts::ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) {
     ZTKeyArr row;
     for (int32_t i = 0; i < pel::kActionCount; ++i)
-        if (row.Add(pel::kButtons[i].id) != 0)
+        if (row.Add(pel::kButtons[i].widget) != 0)
             return;
     int32_t bottom = 0;
     if (const int32_t rc = IxPalleteUtils::CreatePaletteMenu(this, row, config, width - 74, bottom)) {

@@ -336,7 +336,7 @@ void PalRasterPages::UpdateControls() {
     const bool states[prp::kActionCount] = {b.newFolder,     b.edit,      b.read,  b.put,   b.assign,
                                             b.applyAssigned, b.duplicate, b.print, b.remove};
     for (int32_t i = 0; i < prp::kActionCount; ++i)
-        EnableControl(prp::kButtons[i].id, states[i] ? 1 : 0);
+        EnableControl(prp::kButtons[i].widget, states[i] ? 1 : 0);
     if (b.editTip != 0 && m_buttons[1])
         m_buttons[1]->SetTextId(b.editTip);
     if (b.removeTip != 0 && m_buttons[8])
@@ -529,7 +529,7 @@ void PalRasterPages::OnControlEvent(int32_t widgetId, int32_t event) {
 void PalRasterPages::ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) {
     ZTKeyArr row;
     for (int32_t i = 0; i < prp::kActionCount; ++i)
-        if (row.Add(prp::kButtons[i].id) != 0)
+        if (row.Add(prp::kButtons[i].widget) != 0)
             return;
     int32_t bottom = 0;
     const int32_t rc = IxPalleteUtils::CreatePaletteMenu(this, row, config, width - 28, bottom);

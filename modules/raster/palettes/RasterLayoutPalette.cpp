@@ -75,19 +75,14 @@ void RasterLayoutPalette::MarkFrontDirty() const {
 }
 
 bool RasterLayoutPalette::MakeButtons(const Button *buttons, int32_t count) {
-    for (int32_t i = 0; i < count; ++i)
-        if (!(m_buttons[i] =
-                  new (std::nothrow) IxImageButton(this, buttons[i].id, buttons[i].textId, buttons[i].viewId))) {
-            IxErrorAlert(ZTErr::ALLOCERR);
-            return false;
-        }
-    return true;
+    if (MakePaletteButtons(this, std::span<const Button>(buttons, static_cast<std::size_t>(count)), m_buttons))
+        return true;
+    IxErrorAlert(ZTErr::ALLOCERR);
+    return false;
 }
 
 void RasterLayoutPalette::ShowButtonIcons(const Button *buttons, int32_t count) {
-    for (int32_t i = 0; i < count; ++i)
-        if (IxImageButton *control = m_buttons[i])
-            control->SetValue(buttons[i].icon);
+    ShowPaletteButtonPictures(std::span<const Button>(buttons, static_cast<std::size_t>(count)), m_buttons);
 }
 
 void RasterLayoutPalette::AttachControls(std::initializer_list<IxControl *> controls) {

@@ -2,6 +2,7 @@
 // and layouts over one node table, the front document, and the tree's folder actions and drags.
 #pragma once
 
+#include "app/ui/PaletteButtons.h"
 #include "app/ui/PalBasePalette.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/object/ZTErrors.h"
@@ -46,9 +47,7 @@ public:
 
     IxTreeCtrl *GetTree() const { return m_tree; }
 
-    struct Button {
-        int32_t id, textId, viewId, icon;
-    };
+    using Button = PaletteButton;
 
 protected:
     // The tree's control id, the drag payloads of a layout and of a folder, the folders' kind.

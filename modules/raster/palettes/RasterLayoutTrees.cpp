@@ -295,48 +295,58 @@ const ZTDataSet2 *ElementLayoutsTreeCtrlData::SingleSelectedKey(int32_t *item) {
     return GetItemKey(selected);
 }
 
-bool ElementLayoutsTreeCtrlData::GetSelectedElementLayout(rafKeyObj &key) {
-    key = rafKeyObj(0);
-    const ZTDataSet2 *selected = SingleSelectedKey();
-    const auto *layout = selected && selected->GetClassId() == RasterTreeKinds::kElementLayout
-                             ? dynamic_cast<const rafKeyObj *>(selected)
-                             : nullptr;
+namespace raster_tree_keys {
+
+// The key when it is of the node kind and of the key class, else null.
+template <class Key> const Key *OfKind(const ZTDataSet2 *key, int32_t kind) {
+    return key && key->GetClassId() == kind ? dynamic_cast<const Key *>(key) : nullptr;
+}
+
+} // namespace raster_tree_keys
+
+using raster_tree_keys::OfKind;
+
+template <class Key> bool ElementLayoutsTreeCtrlData::SelectedLayout(int32_t kind, Key &key) {
+    key = Key(0);
+    const Key *layout = OfKind<Key>(SingleSelectedKey(), kind);
     if (!layout)
         return false;
     key = *layout;
     return true;
 }
 
-bool ElementLayoutsTreeCtrlData::GetSelectedElementLayoutAndFolder(hirKeyObj &folder, rafKeyObj &key) {
+template <class Key>
+bool ElementLayoutsTreeCtrlData::SelectedLayoutAndFolder(int32_t kind, hirKeyObj &folder, Key &key) {
     folder = hirKeyObj(0, 0);
-    key = rafKeyObj(0);
+    key = Key(0);
     int32_t item = -1;
     const ZTDataSet2 *looked = SingleSelectedKey(&item);
     if (!looked)
         return false;
     bool taken = false;
-    if (const auto *layout = looked->GetClassId() == RasterTreeKinds::kElementLayout
-                                 ? dynamic_cast<const rafKeyObj *>(looked)
-                                 : nullptr) {
+    if (const Key *layout = OfKind<Key>(looked, kind)) {
         key = *layout;
         taken = true;
         looked = GetItemKey(GetTree()->GetParent(item));
     }
-    if (const auto *found =
-            looked && looked->GetClassId() == RasterTreeKinds::kFolder ? dynamic_cast<const hirKeyObj *>(looked)
-                                                                       : nullptr) {
+    if (const hirKeyObj *found = OfKind<hirKeyObj>(looked, RasterTreeKinds::kFolder)) {
         folder = *found;
         return true;
     }
     return taken;
 }
 
+bool ElementLayoutsTreeCtrlData::GetSelectedElementLayout(rafKeyObj &key) {
+    return SelectedLayout(RasterTreeKinds::kElementLayout, key);
+}
+
+bool ElementLayoutsTreeCtrlData::GetSelectedElementLayoutAndFolder(hirKeyObj &folder, rafKeyObj &key) {
+    return SelectedLayoutAndFolder(RasterTreeKinds::kElementLayout, folder, key);
+}
+
 bool ElementLayoutsTreeCtrlData::GetSelectedFolder(hirKeyObj &folder) {
     folder = hirKeyObj(0, 0);
-    const ZTDataSet2 *selected = SingleSelectedKey();
-    const auto *found = selected && selected->GetClassId() == RasterTreeKinds::kFolder
-                            ? dynamic_cast<const hirKeyObj *>(selected)
-                            : nullptr;
+    const hirKeyObj *found = OfKind<hirKeyObj>(SingleSelectedKey(), RasterTreeKinds::kFolder);
     if (!found)
         return false;
     folder = *found;
@@ -347,9 +357,7 @@ bool ElementLayoutsTreeCtrlData::GetFolderOfItem(int32_t item, hirKeyObj &folder
     folder = hirKeyObj(0, 0);
     if (!GetTree() || item == -1)
         return false;
-    const ZTDataSet2 *key = GetItemKey(item);
-    const auto *found =
-        key && key->GetClassId() == RasterTreeKinds::kFolder ? dynamic_cast<const hirKeyObj *>(key) : nullptr;
+    const hirKeyObj *found = OfKind<hirKeyObj>(GetItemKey(item), RasterTreeKinds::kFolder);
     if (!found)
         return false;
     folder = *found;
@@ -380,39 +388,11 @@ bool ElementLayoutsTreeCtrlData::SelectElementLayout(const rafKeyObj &key) {
 }
 
 bool RasterPagesTreeCtrlData::GetSelectedPageLayout(rasKeyObj &key) {
-    key = rasKeyObj(0);
-    const ZTDataSet2 *selected = SingleSelectedKey();
-    const auto *layout = selected && selected->GetClassId() == RasterTreeKinds::kPageLayout
-                             ? dynamic_cast<const rasKeyObj *>(selected)
-                             : nullptr;
-    if (!layout)
-        return false;
-    key = *layout;
-    return true;
+    return SelectedLayout(RasterTreeKinds::kPageLayout, key);
 }
 
 bool RasterPagesTreeCtrlData::GetSelectedPageLayoutAndFolder(hirKeyObj &folder, rasKeyObj &key) {
-    folder = hirKeyObj(0, 0);
-    key = rasKeyObj(0);
-    int32_t item = -1;
-    const ZTDataSet2 *looked = SingleSelectedKey(&item);
-    if (!looked)
-        return false;
-    bool taken = false;
-    if (const auto *layout = looked->GetClassId() == RasterTreeKinds::kPageLayout
-                                 ? dynamic_cast<const rasKeyObj *>(looked)
-                                 : nullptr) {
-        key = *layout;
-        taken = true;
-        looked = GetItemKey(GetTree()->GetParent(item));
-    }
-    if (const auto *found =
-            looked && looked->GetClassId() == RasterTreeKinds::kFolder ? dynamic_cast<const hirKeyObj *>(looked)
-                                                                       : nullptr) {
-        folder = *found;
-        return true;
-    }
-    return taken;
+    return SelectedLayoutAndFolder(RasterTreeKinds::kPageLayout, folder, key);
 }
 
 bool RasterPagesTreeCtrlData::SelectPageLayout(const rasKeyObj &key) {

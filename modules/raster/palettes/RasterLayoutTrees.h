@@ -116,6 +116,10 @@ protected:
     // The key of the single selected item, or null.
     const ZTDataSet2 *SingleSelectedKey(int32_t *item = nullptr);
     bool SelectByPath(int32_t rc, const ZTObjArr &path, const ZTDataSet2 &key);
+    // The single selected layout of the node kind; false for none.
+    template <class Key> bool SelectedLayout(int32_t kind, Key &key);
+    // The single selected layout of the node kind and its folder, or the selected folder.
+    template <class Key> bool SelectedLayoutAndFolder(int32_t kind, hirKeyObj &folder, Key &key);
 
     DataModelFactory *m_factory;
     ElementLayoutsTreeLoader *m_loader;

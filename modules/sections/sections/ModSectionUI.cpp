@@ -31,17 +31,7 @@ ModSectionUI::ModSectionUI() : ModVeskLayoutBase(kModuleId) {}
 ModSectionUI::~ModSectionUI() = default;
 
 int32_t ModSectionUI::Init() {
-    auto *receiver = new (std::nothrow) ModSectionMsgEventReceiver(GetApp());
-    if (!receiver)
-        return ZTErr::ALLOCERR;
-    if (int32_t rc = 0; !IxMsgEventManager::Adopted(receiver, rc))
-        return rc;
-    if (const int32_t rc = receiver->SubscribeAll())
-        return rc;
-    // The editing guard; the layout event manager owns it from its construction on.
-    if (IxLayoutEventManager::Get() && !new (std::nothrow) ModSectionLayoutEventReceiverUI(GetApp()))
-        return ZTErr::ALLOCERR;
-    return 0;
+    return CreateListedReceivers();
 }
 
 int32_t ModSectionUI::CreatePalettes() {

@@ -76,6 +76,8 @@ public:
     IxUIDRefList ReimportSelection;
 
 private:
+    // Makes the receivers of the module's module.list rows (generated from them).
+    [[nodiscard]] int32_t CreateListedReceivers();
     PalSectionDocument *m_palette = nullptr;
     // Owned here only when no window manager took it.
     std::unique_ptr<PalSectionDocument> m_ownPalette;

@@ -46,16 +46,7 @@ ModTempDoc::ModTempDoc() : ModVeskLayoutBase(kModuleId) {}
 ModTempDoc::~ModTempDoc() = default;
 
 int32_t ModTempDoc::Init() {
-    auto *receiver = new (std::nothrow) ModTempDocMsgEventReceiver(*this);
-    if (!receiver)
-        return ZTErr::ALLOCERR;
-    if (const int32_t rc = receiver->SubscribeAll(); rc != 0) {
-        delete receiver;
-        return rc;
-    }
-    if (int32_t rc = 0; !IxMsgEventManager::Adopted(receiver, rc))
-        return rc;
-    return 0;
+    return CreateListedReceivers();
 }
 
 int32_t ModTempDoc::MakeTempDocPath(const proKeyObj &element, ZTWPath &path) {

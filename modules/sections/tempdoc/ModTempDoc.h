@@ -79,6 +79,8 @@ public:
     [[nodiscard]] int32_t OnClosed(const IxUIDRef &document);
 
 private:
+    // Makes the receivers of the module's module.list rows (generated from them).
+    [[nodiscard]] int32_t CreateListedReceivers();
     // The steps of OpenInTempDoc after the element document was made.
     [[nodiscard]] int32_t MakeAndFill(Document &loaded, const proKeyObj &element, const vgbKeyObj &docTemplate,
                                       int32_t mode, IxUIDRef &document, const komKeyObj *component);

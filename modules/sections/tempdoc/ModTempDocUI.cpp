@@ -79,16 +79,7 @@ ModTempDocUI::ModTempDocUI() : ModVeskLayoutBase(kModuleId) {}
 ModTempDocUI::~ModTempDocUI() = default;
 
 int32_t ModTempDocUI::Init() {
-    auto *receiver = new (std::nothrow) ModTempDocUIMsgEventReceiver(*this);
-    if (!receiver)
-        return ZTErr::ALLOCERR;
-    if (const int32_t rc = receiver->Subscribe(MessageIds::kCurrentElementOfSelection); rc != 0) {
-        delete receiver;
-        return rc;
-    }
-    if (int32_t rc = 0; !IxMsgEventManager::Adopted(receiver, rc))
-        return rc;
-    return 0;
+    return CreateListedReceivers();
 }
 
 int32_t ModTempDocUI::ShowExistingTempDoc(const proKeyObj &element) {

@@ -61,6 +61,10 @@ public:
     // A temporary document came forward whose element is not the current one: the element list
     // palette selects it, a group with its linked elements. 0 or a result code.
     [[nodiscard]] int32_t ShowElementInList(const proKeyObj &element);
+
+private:
+    // Makes the receivers of the module's module.list rows (generated from them).
+    [[nodiscard]] int32_t CreateListedReceivers();
 };
 
 // The start-up table's maker of the module.

@@ -2,6 +2,7 @@
 // is not the current one (1017). It shows its own errors and lets every message pass.
 #pragma once
 
+#include "app/core/MessageIds.h"
 #include "ix/core/IxMsgEventReceiver.h"
 
 #include <cstdint>
@@ -14,6 +15,8 @@ public:
 
     explicit ModTempDocUIMsgEventReceiver(ModTempDocUI &module) : IxMsgEventReceiver(kPriority), m_module(module) {}
     ~ModTempDocUIMsgEventReceiver() override = default;
+
+    [[nodiscard]] int32_t SubscribeAll() { return Subscribe(MessageIds::kCurrentElementOfSelection); }
 
     // 0, so that the delivery goes on.
     [[nodiscard]] int32_t OnMessage(int32_t id, IxStorageReader &reader) override;

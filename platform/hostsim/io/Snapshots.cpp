@@ -1,13 +1,15 @@
 #include "platform/hostsim/io/Snapshots.h"
 
-#include <Magick++.h>
 #include <cairo.h>
+// FILE first: libjpeg's header names it without declaring it.
+#include <cstdio>
+#include <jpeglib.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <mutex>
+#include <csetjmp>
 #include <utility>
+#include <vector>
 
 #include "platform/hostsim/io/CairoGraphicsPort.h"
 #include "platform/hostsim/io/PageRenderer.h"
@@ -42,6 +44,120 @@ constexpr int32_t kMaxSide = 16384;
 int32_t Pixels(double points, double scale, double resolution) {
     const double n = std::ceil(std::abs(points * scale) * resolution / 72.0 - 1e-6);
     return static_cast<int32_t>(std::clamp(n, 1.0, static_cast<double>(kMaxSide)));
+}
+
+// libjpeg reports a failure by a long jump back into the encoder.
+struct JpegFailure {
+    jpeg_error_mgr manager;
+    std::jmp_buf back;
+};
+
+[[noreturn]] void JpegFailed(j_common_ptr info) {
+    std::longjmp(reinterpret_cast<JpegFailure *>(info->err)->back, 1);
+}
+
+void JpegAppend(jpeg_compress_struct *info, std::vector<unsigned char> &out, JOCTET *buffer, size_t size) {
+    out.insert(out.end(), buffer, buffer + size);
+    info->dest->next_output_byte = buffer;
+    info->dest->free_in_buffer = size;
+}
+
+// The JPEG of cairo's pixels (one native 32-bit word each, red, green and blue from its value) as
+// the image library writes it: grey in one channel where every pixel is grey; at the four
+// qualities, the library's tables, chroma sampling and transform, so that the picture decodes to
+// the same pixels; a progressive file when asked; the resolution as dots per inch.
+bool EncodeJpeg(const unsigned char *data, int32_t w, int32_t h, int32_t stride, int32_t quality, bool progressive,
+                unsigned dpi, std::vector<unsigned char> &out) {
+    static constexpr int kQualities[] = {25, 50, 75, 95};
+    const int q = kQualities[std::clamp(quality, 0, 3)];
+    auto pixel = [&](int32_t x, int32_t y) {
+        return reinterpret_cast<const uint32_t *>(data + static_cast<ptrdiff_t>(y) * stride)[x];
+    };
+    bool grey = true;
+    for (int32_t y = 0; grey && y < h; ++y)
+        for (int32_t x = 0; grey && x < w; ++x) {
+            const uint32_t p = pixel(x, y);
+            grey = ((p >> 16) & 0xFF) == ((p >> 8) & 0xFF) && (p & 0xFF) == ((p >> 8) & 0xFF);
+        }
+    const int channels = grey ? 1 : 3;
+    std::vector<unsigned char> row(static_cast<size_t>(w) * static_cast<size_t>(channels));
+    std::vector<JOCTET> buffer(16384);
+    out.clear();
+
+    jpeg_compress_struct info{};
+    JpegFailure failure{};
+    info.err = jpeg_std_error(&failure.manager);
+    failure.manager.error_exit = &JpegFailed;
+    jpeg_destination_mgr destination{};
+    struct Sink {
+        std::vector<unsigned char> *out;
+        std::vector<JOCTET> *buffer;
+    } sink{&out, &buffer};
+    info.client_data = &sink;
+    destination.init_destination = [](j_compress_ptr c) {
+        auto *k = static_cast<Sink *>(c->client_data);
+        c->dest->next_output_byte = k->buffer->data();
+        c->dest->free_in_buffer = k->buffer->size();
+    };
+    destination.empty_output_buffer = [](j_compress_ptr c) -> boolean {
+        auto *k = static_cast<Sink *>(c->client_data);
+        JpegAppend(c, *k->out, k->buffer->data(), k->buffer->size());
+        return TRUE;
+    };
+    destination.term_destination = [](j_compress_ptr c) {
+        auto *k = static_cast<Sink *>(c->client_data);
+        k->out->insert(k->out->end(), k->buffer->data(),
+                       k->buffer->data() + (k->buffer->size() - c->dest->free_in_buffer));
+    };
+    // Nothing with a destructor is made between here and the last long jump.
+    if (setjmp(failure.back)) {
+        jpeg_destroy_compress(&info);
+        out.clear();
+        return false;
+    }
+    jpeg_create_compress(&info);
+    info.dest = &destination;
+    info.image_width = static_cast<JDIMENSION>(w);
+    info.image_height = static_cast<JDIMENSION>(h);
+    info.input_components = channels;
+    info.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, q, TRUE);
+    // The library's writer: the fast transform below quality 90, full chroma from 90 up, and
+    // Huffman tables made for the picture.
+    info.dct_method = q < 90 ? JDCT_IFAST : JDCT_ISLOW;
+    if (q >= 90)
+        for (int i = 0; i < info.num_components; ++i) {
+            info.comp_info[i].h_samp_factor = 1;
+            info.comp_info[i].v_samp_factor = 1;
+        }
+    info.optimize_coding = TRUE;
+    info.write_JFIF_header = TRUE;
+    info.density_unit = 1;
+    info.X_density = static_cast<UINT16>(std::min(dpi, 65535u));
+    info.Y_density = info.X_density;
+    if (progressive)
+        jpeg_simple_progression(&info);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        const auto y = static_cast<int32_t>(info.next_scanline);
+        for (int32_t x = 0; x < w; ++x) {
+            const uint32_t p = pixel(x, y);
+            if (grey) {
+                row[static_cast<size_t>(x)] = static_cast<unsigned char>(p);
+            } else {
+                unsigned char *o = &row[static_cast<size_t>(x) * 3];
+                o[0] = static_cast<unsigned char>(p >> 16);
+                o[1] = static_cast<unsigned char>(p >> 8);
+                o[2] = static_cast<unsigned char>(p);
+            }
+        }
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    return true;
 }
 
 } // namespace snapshots
@@ -86,46 +202,13 @@ public:
         ++Record().jpegExports;
         cairo_surface_flush(fSurface);
         const int32_t w = cairo_image_surface_get_width(fSurface), h = cairo_image_surface_get_height(fSurface);
-        const int32_t stride = cairo_image_surface_get_stride(fSurface);
-        const unsigned char *data = cairo_image_surface_get_data(fSurface);
-        // Cairo keeps a pixel as one native 32-bit word: the bytes are taken from its value, not
-        // from their order in memory. On a little-endian machine with rows packed, that order is
-        // blue, green, red and a byte the encoder skips, read as it lies.
-        const bool packed = std::endian::native == std::endian::little && stride == w * 4;
-        std::vector<unsigned char> rgb(packed ? 0 : static_cast<size_t>(w) * static_cast<size_t>(h) * 3);
-        for (int32_t y = 0; !packed && y < h; ++y) {
-            const auto *row = reinterpret_cast<const uint32_t *>(data + static_cast<ptrdiff_t>(y) * stride);
-            for (int32_t x = 0; x < w; ++x) {
-                const uint32_t p = row[x];
-                unsigned char *out =
-                    &rgb[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 3];
-                out[0] = static_cast<unsigned char>(p >> 16);
-                out[1] = static_cast<unsigned char>(p >> 8);
-                out[2] = static_cast<unsigned char>(p);
-            }
-        }
-        static constexpr size_t kQualities[] = {25, 50, 75, 95};
-        Magick::Blob blob;
-        try {
-            static std::once_flag once;
-            std::call_once(once, [] { Magick::InitializeMagick(nullptr); });
-            Magick::Image image(static_cast<size_t>(w), static_cast<size_t>(h), packed ? "BGRP" : "RGB",
-                                Magick::CharPixel, packed ? static_cast<const void *>(data) : rgb.data());
-            image.magick("JPEG");
-            image.quality(kQualities[std::clamp(quality, 0, 3)]);
-            image.interlaceType(encoding == 1 ? Magick::PlaneInterlace : Magick::NoInterlace);
-            image.resolutionUnits(Magick::PixelsPerInchResolution);
-            image.density(Magick::Geometry(static_cast<size_t>(std::lround(fResolution)),
-                                           static_cast<size_t>(std::lround(fResolution))));
-            image.write(&blob);
-        } catch (const Magick::Exception &) {
+        std::vector<unsigned char> encoded;
+        if (!snapshots::EncodeJpeg(cairo_image_surface_get_data(fSurface), w, h,
+                                   cairo_image_surface_get_stride(fSurface), quality, encoding == 1,
+                                   static_cast<unsigned>(std::lround(fResolution)), encoded))
             return kFailure;
-        }
-        const auto *bytes = static_cast<const uint8_t *>(blob.data());
-        for (size_t i = 0; i < blob.length(); ++i) {
-            uint8_t b = bytes[i];
+        for (uint8_t b : encoded)
             stream->XferByte(b);
-        }
         stream->Flush();
         return stream->GetStreamState() == IXferBytes::kStreamStateFailure ? kFailure : kSuccess;
     }
@@ -143,6 +226,11 @@ private:
 
 std::vector<SnapshotRecord> &Snapshots::Records() {
     return snapshots::TheState().records;
+}
+
+bool Snapshots::EncodeJpeg(const unsigned char *pixels, int32_t width, int32_t height, int32_t stride, int32_t quality,
+                           bool progressive, unsigned dpi, std::vector<unsigned char> &out) {
+    return snapshots::EncodeJpeg(pixels, width, height, stride, quality, progressive, dpi, out);
 }
 
 bool &Snapshots::NextExportFails() {

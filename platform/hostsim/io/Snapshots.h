@@ -31,6 +31,11 @@ public:
     static std::vector<SnapshotRecord> &Records();
     // A test's fault: the next JPEG export fails (nothing is written).
     static bool &NextExportFails();
+    // The JPEG an export writes of cairo's pixels (one native 32-bit word each, rows stride bytes
+    // apart) at quality 0 to 3, progressive or not, with the resolution in dots per inch; false
+    // (and nothing written) when the encoder fails.
+    static bool EncodeJpeg(const unsigned char *pixels, int32_t width, int32_t height, int32_t stride, int32_t quality,
+                           bool progressive, unsigned dpi, std::vector<unsigned char> &out);
 };
 
 } // namespace hostsim

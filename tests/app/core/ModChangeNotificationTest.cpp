@@ -15,11 +15,15 @@
 #include "managers/impl/IElementMgr.h"
 #include "managers/proxies/ClientChangeInfoMgr.h"
 #include "managers/values/ElementChangeInfo.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "ix/core/IxModuleManager.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "ix/core/IxMsgEventReceiver.h"
 #include "ix/core/IxSessionData.h"
 #include "ix/core/IxStorageReader.h"
 #include "modules/settings/ModConfig.h"
 #include "tests/app/AppTestSession.h"
+#include "tests/modules/support/FactoryApp.h"
 #include "tests/managers/domain/CentralValues.h"
 #include "tests/managers/domain/ChangeInfoSupport.h"
 #include "tests/support/ModuleAppDouble.h"
@@ -367,6 +371,37 @@ TEST_F(ModChangeNotificationTest, TheIniNamesAttributeTypesOnlyForAnApplicationW
     EXPECT_EQ(TextOf(read.Get(ChangeNotificationSettings::kAttributeNames), 17100901), u"Colour");
     EXPECT_EQ(TextOf(read.Get(ChangeNotificationSettings::kAttributeTexts), 17100902), u"<none>");
     EXPECT_EQ(read.Get(ChangeNotificationSettings::kAttributeTexts).GetCount(), 1);
+}
+
+IxMsgEventManager *g_messages = nullptr;
+
+IxSessionData MessagesSession() {
+    IxSessionData data;
+    data.msgEventManager = [] { return g_messages; };
+    return data;
+}
+
+// The module's start hands its receiver to the session's message manager, subscribed to the
+// settings and the database document's save, but not in automation mode.
+TEST_F(ModChangeNotificationTest, ItsStartMakesTheSubscribedReceiverOutsideAutomationModeOnly) {
+    IxMsgEventManager manager;
+    g_messages = &manager;
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, MessagesSession};
+    modtest::FactoryApp automatic(factory), interactive(factory);
+    ZTDiscard(automatic.SetAutomationMode(1), "the automation's run");
+    ModChangeNotification unattended(factory), attended(factory);
+    unattended.SetApp(&automatic);
+    attended.SetApp(&interactive);
+
+    ASSERT_EQ(unattended.Init(), 0);
+    EXPECT_EQ(manager.GetCount(), 0) << "no receiver in automation mode";
+    ASSERT_EQ(attended.Init(), 0);
+    ASSERT_EQ(manager.GetCount(), 1);
+    IxMsgEventReceiver *receiver = manager.GetAt(0);
+    EXPECT_TRUE(receiver->IsSubscribed(MessageIds::kSettingsChanged));
+    EXPECT_TRUE(receiver->IsSubscribed(MessageIds::kDbDocumentBeforeSave));
+    EXPECT_FALSE(receiver->IsSubscribed(MessageIds::kDbDocumentAfterSave));
+    g_messages = nullptr;
 }
 
 } // namespace mod_change_notification_test

@@ -200,6 +200,30 @@ TEST_P(StatementModeTest, LongStringBindsAndPreparedStatements) {
     EXPECT_EQ(c->Fetch(0), 1);
 }
 
+// In wide mode a statement's 8-bit text reaches the server as the characters it stands for, the
+// literals among them, whether the text is new to the cursor or follows another.
+TEST_F(OracleTest, AWideStatementCarriesTheCharactersOfItsText) {
+    DbPtr db = Connect(true);
+    CursorPtr c = Cursor(*db);
+    ASSERT_EQ(Exec(*c, "CREATE TABLE lit(k NUMBER(4), w VARCHAR2(40))"), 0);
+    const char *first = "INSERT INTO lit VALUES(1, 'Gr\xFC\xDF"
+                        "e \x80')";
+    const char *second = "INSERT INTO lit VALUES(2, '\xC0 la carte \x99')";
+    for (const char *sql : {first, second, first}) {
+        ASSERT_EQ(c->Compile(sql), 0) << m_log.All();
+        ASSERT_EQ(c->Execute(0), 0) << m_log.All();
+    }
+    ASSERT_EQ(Exec(*c, "SELECT w FROM lit ORDER BY k, w"), 0);
+    for (const std::u16string expected :
+         {u"Gr\u00fc\u00dfe \u20ac", u"Gr\u00fc\u00dfe \u20ac", u"\u00c0 la carte \u2122"}) {
+        ASSERT_EQ(c->Fetch(0), 0);
+        ZTWString w;
+        EXPECT_EQ(c->GetValue(0, w), 0);
+        EXPECT_EQ(U(w), expected);
+    }
+    EXPECT_EQ(c->Fetch(0), 1);
+}
+
 // A position left unbound would reach the client with the value of the execution before, whose
 // memory is gone by then.
 TEST_F(OracleTest, UnboundPositionIsRefused) {

@@ -282,4 +282,54 @@ TEST_F(BlobMgrTest, SelectsFromTheCacheOfTheFlag) {
     EXPECT_EQ(keys.GetCount(), 1) << "only kShort is in the read cache";
 }
 
+TEST_F(BlobMgrTest, LoadsTheRowsOfManyKeysAtOnceAsGetBlobWould) {
+    const bloKeyObj first(15300030, 2, 0), second(15300031, 2, 15300002);
+    // The first's object with the second's variant: a row no one asked for.
+    const bloKeyObj crossed(15300030, 2, 15300002);
+    const bloKeyObj edited(15300032, 2, 0), missing(15300033, 2, 0);
+    Store(first, Bytes("11"));
+    Store(second, Bytes("22"));
+    Store(crossed, Bytes("33"));
+    Store(edited, Bytes("44"));
+    ASSERT_EQ(blobs->WriteBlob(edited, Bytes("AA"), 1), 0);
+
+    ZTObjArr keys;
+    for (const bloKeyObj &key : {first, second, edited, missing, kPlain})
+        ASSERT_EQ(keys.Add(key), 0);
+    ASSERT_EQ(blobs->LoadBlobs(keys, 1), 0) << log.All();
+
+    for (const auto &[key, bytes] : {std::pair{first, "11"}, std::pair{second, "22"}, std::pair{kPlain, "0102030405"}}) {
+        LBlob *blob = Cached(BlobMgrImpl::kEditCache, key);
+        ASSERT_NE(blob, nullptr) << bytes;
+        EXPECT_EQ(Hex(blob->GetData().bloblob), bytes);
+        EXPECT_EQ(blob->GetState(), 1);
+        EXPECT_EQ(blob->IsEditing(), 1);
+        EXPECT_EQ(Cached(BlobMgrImpl::kReadCache, key), nullptr);
+    }
+    EXPECT_EQ(Cached(BlobMgrImpl::kEditCache, crossed), nullptr) << "only the keys asked for are cached";
+    EXPECT_EQ(Cached(BlobMgrImpl::kEditCache, missing), nullptr);
+    EXPECT_EQ(blobs->GetBlob(missing, 1, nullptr), VESKNGERR_BLO_NOTFOUND);
+    LBlob *kept = Cached(BlobMgrImpl::kEditCache, edited);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(Hex(kept->GetData().bloblob), "AA") << "an edited content is not replaced by the stored one";
+    EXPECT_EQ(kept->GetState(), 2);
+
+    // The reads that follow take the loaded rows; a write marks a loaded one modified.
+    Sql("UPDATE blo SET bloblob = X'99' WHERE bloobjkeyi = 15300030 AND blotyps = 2 AND blokavkeyi = 0");
+    ZTBinary bytes;
+    ASSERT_EQ(blobs->ReadBlobBytes(first, 1, bytes), 0);
+    EXPECT_EQ(Hex(bytes), "11");
+    ASSERT_EQ(blobs->WriteBlob(first, Bytes("55"), 0), 0);
+    EXPECT_EQ(Cached(BlobMgrImpl::kEditCache, first)->GetState(), 2);
+    ASSERT_EQ(blobs->ReadBlobBytes(first, 1, bytes), 0);
+    EXPECT_EQ(Hex(bytes), "55");
+
+    // Into the read cache when asked for it.
+    ZTObjArr one;
+    ASSERT_EQ(one.Add(second), 0);
+    ASSERT_EQ(blobs->LoadBlobs(one, 0), 0);
+    ASSERT_NE(Cached(BlobMgrImpl::kReadCache, second), nullptr);
+    EXPECT_EQ(Cached(BlobMgrImpl::kReadCache, second)->IsEditing(), 0);
+}
+
 } // namespace blob_mgr_test

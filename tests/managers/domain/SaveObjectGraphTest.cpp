@@ -549,4 +549,33 @@ TEST_F(SaveObjectGraphTest, ALayoutBlobOrThumbnailWithoutItsRowIsStoredOnlyForAn
     EXPECT_EQ(static_cast<const komKeyObj *>(removals.GetAt(0))->komkeyi, 10600299);
 }
 
+// The same with the components' own rows in the save before their thumbnails: the chair's row
+// written, the other's update finding no row (it was never stored), so that only the chair's
+// thumbnail is stored and the other comes back in the removals.
+TEST_F(SaveObjectGraphTest, AThumbnailWithoutItsRowIsStoredForAComponentTheSaveWroteAndNotForOneItFoundGone) {
+    ZTObjArr added, changed, removals;
+    komData chair = Component(kChairText, kBase);
+    chair.kombezc = demosession::W("Chair headline");
+    komData never(chair);
+    never.komkeyi = 10600299;
+    ASSERT_EQ(changed.Add(chair), 0);
+    ASSERT_EQ(changed.Add(never), 0);
+    for (const int32_t component : {kChairText, 10600299}) {
+        thnData thumbnail;
+        thumbnail.thnobjkeyi = component;
+        thumbnail.thntyps = 5;
+        thumbnail.thnkavkeyi = kBase;
+        ASSERT_EQ(thumbnail.thnthnb.SetData("\x07", 1), 0);
+        ASSERT_EQ(changed.Add(thumbnail), 0);
+    }
+    ASSERT_EQ(Stored("count(*)", "thn", "thnobjkeyi = 10600203 AND thntyps = 5"), "0");
+    ASSERT_EQ(SaveObjectMgr(factory, kSaveObjects).SaveObjects(added, changed, removals), 0) << log.All();
+    EXPECT_EQ(Stored("kombezc", "kom", "komkeyi = 10600203"), "Chair headline");
+    EXPECT_EQ(Stored("hex(thnthnb)", "thn", "thnobjkeyi = 10600203 AND thntyps = 5"), "07");
+    EXPECT_EQ(Stored("count(*)", "kom", "komkeyi = 10600299"), "0");
+    EXPECT_EQ(Stored("count(*)", "thn", "thnobjkeyi = 10600299"), "0");
+    ASSERT_EQ(removals.GetCount(), 1);
+    EXPECT_EQ(static_cast<const komKeyObj *>(removals.GetAt(0))->komkeyi, 10600299);
+}
+
 } // namespace save_object_graph_test

@@ -90,6 +90,9 @@ TEST(PlaceholderTokens, FindIsCaseSensitive) {
     EXPECT_EQ(ZTPlaceholders::FindToken(ZTWString(u"$(YEAR)")), -1);
     EXPECT_EQ(ZTPlaceholders::FindToken(ZTWString(u"Year")), -1);
     EXPECT_EQ(ZTPlaceholders::FindToken(ZTWString()), -1);
+    // Exactly the token's text: not one with a character that sorting would pass over.
+    EXPECT_EQ(ZTPlaceholders::FindToken(ZTWString(u"$(Year\u200b)")), -1);
+    EXPECT_EQ(ZTPlaceholders::FindToken(ZTWString(u"$(Ye\u00adar)")), -1);
 }
 
 TEST(PlaceholderTokens, SplitCutsLiteralsAndTokens) {

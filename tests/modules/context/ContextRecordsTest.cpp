@@ -251,7 +251,7 @@ TEST_F(ContextLanguageTest, TheCodeComesFromTheLocaleTextOfTheLanguageRow) {
 }
 
 TEST_F(ContextLanguageTest, TheReceiverSetsTheTextsToTheRecordsCodeOrTheLocales) {
-    ASSERT_EQ(context->CreateEventReceivers(), 0);
+    ASSERT_EQ(context->CreateListedReceivers(), 0);
     struct Case {
         LanguageContext record;
         int32_t texts;
@@ -315,7 +315,7 @@ PalElementListMakers NotingInfoLists() {
 // palettes of the modules that show language-dependent data; a change of the catalogue type
 // alone hands them the same language again.
 TEST_F(ContextLanguageTest, AChangeReachesThePlaceholderFieldsAndThePalettesModules) {
-    ASSERT_EQ(context->CreateEventReceivers(), 0);
+    ASSERT_EQ(context->CreateListedReceivers(), 0);
     g_infoListLanguages.clear();
     testsupport::ScopedSlot<PalElementListMakers> infoLists{PalElementListMakersSlot, NotingInfoLists};
     ModField fields(factory);

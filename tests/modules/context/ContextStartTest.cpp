@@ -23,7 +23,7 @@ TEST(ContextStartTest, TheLanguageReceiverGoesToTheSessionsMessageManager) {
     ModContext context;
     // No manager: nothing to deliver to, and nothing left behind (the leak check sees it).
     g_messages = nullptr;
-    EXPECT_EQ(context.CreateEventReceivers(), 0);
+    EXPECT_EQ(context.CreateListedReceivers(), 0);
 
     IxMsgEventManager messages;
     g_messages = &messages;

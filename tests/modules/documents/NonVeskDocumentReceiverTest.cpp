@@ -34,7 +34,7 @@
 #include "ix/utils/IxDocUtils.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
-#include "modules/fields/export/ModExport.h"
+#include "modules/export/ModExport.h"
 #include "modules/pictures/ModPict.h"
 #include "platform/hostsim/model/graphics/HostImages.h"
 #include "tests/host/HostTestPlugin.h"

@@ -72,6 +72,42 @@ protected:
     std::unique_ptr<AttributeListBoxData> model;
 };
 
+// Each column in its place with its title, width and control: the leading ones, then the five
+// field columns titled by their defaults and the five flag columns titled F1 to F5.
+TEST_F(AttributeListBoxDataTest, ColumnsStandInTheirOrderWithTitlesWidthsAndControls) {
+    struct Expected {
+        int32_t id;
+        std::string title; // "#n" for text id (6 << 16) | n, "@n" for (303 << 16) | n
+        int16_t width;
+        int32_t control;
+    };
+    using L = AttributeListBoxData;
+    const std::vector<Expected> expected = {
+        {L::kAttribute, "#1138", 40, 20263},   {L::kValue, "#1139", 40, 20264},
+        {L::kInformation, "#1140", 40, 20265}, {L::kOrder, "#1141", 10, 20266},
+        {L::kArticleName, "#1135", 60, 20267}, {L::kArticleNumber, "#1136", 60, 20268},
+        {L::kOrderNumber, "#1137", 60, 20269}, {L::kFirstField, "@1", 40, 20270},
+        {L::kFirstField + 1, "@2", 40, 20271}, {L::kFirstField + 2, "@3", 40, 20272},
+        {L::kFirstField + 3, "@4", 40, 20273}, {L::kLastField, "@5", 40, 20274},
+        {L::kFirstFlag, "F1", 40, 20370},      {L::kFirstFlag + 1, "F2", 40, 20371},
+        {L::kFirstFlag + 2, "F3", 40, 20372},  {L::kFirstFlag + 3, "F4", 40, 20373},
+        {L::kLastFlag, "F5", 40, 20374},
+    };
+    ASSERT_EQ(model->GetColumnCount(), static_cast<int32_t>(expected.size()));
+    for (int32_t i = 0; i < model->GetColumnCount(); ++i) {
+        const Expected &e = expected[static_cast<size_t>(i)];
+        const int32_t id = model->GetColumnIdAt(i);
+        EXPECT_EQ(id, e.id) << "position " << i;
+        const int32_t textId = model->GetColumnTitleId(id);
+        const std::string title = textId == -1            ? Narrow(model->GetColumnTitle(id))
+                                  : (textId >> 16) == 303 ? "@" + std::to_string(textId & 0xFFFF)
+                                                          : "#" + std::to_string(textId & 0xFFFF);
+        EXPECT_EQ(title, e.title) << "column " << id;
+        EXPECT_EQ(model->GetColumnWidth(id), e.width) << "column " << id;
+        EXPECT_EQ(model->GetColumnPaletteId(id), e.control) << "column " << id;
+    }
+}
+
 TEST_F(AttributeListBoxDataTest, ValuesCompareByTheirTypesKindAndAcrossTypesAsTexts) {
     ASSERT_EQ(model->SetArticles(Articles({kBench}), ElementKey(kTerrace)), 0) << log.All();
     EXPECT_EQ(model->GetRowCount(), 2);

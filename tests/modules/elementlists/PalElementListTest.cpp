@@ -10,6 +10,8 @@
 #include "datamodel/rafData.h"
 #include "modules/elementlists/PalInfoPalettes.h"
 #include "modules/elementlists/PalArticleList.h"
+#include "modules/elementlists/PalAttributeList.h"
+#include "modules/elementlists/PalPriceList.h"
 #include "modules/checklog/CmdSelectLogInDoc.h"
 #include "app/core/DocumentCheckLogEntry.h"
 #include "app/core/LogKind.h"
@@ -2433,6 +2435,185 @@ TEST_F(PalArticleListTest, ADraggedCellCarriesThePlaceholderOfTheCurrentRow) {
     EXPECT_FALSE(list->FillDragMessage(0, prefix, none)) << "the order number's prefix";
     WithoutFrontDocument();
     EXPECT_FALSE(list->FillDragMessage(0, orderNumber, none)) << "no database document in front";
+}
+
+class AttributeEditingEleArtData : public DeletingEleArtData {
+public:
+    int32_t AddAttributes(const IxUIDRef &document, const artKeyObj &article) override {
+        added.push_back(document.IsValid() ? article.artkeyi : -1);
+        return 0;
+    }
+    int32_t EditAttribute(const IxUIDRef &document, const lanKeyObj &, const artKeyObj &article,
+                          const ftyKeyObj &type) override {
+        edited.push_back(document.IsValid() && article.artkeyi == kBench ? type.ftykeyi : -1);
+        return 0;
+    }
+    std::vector<int32_t> added, edited;
+};
+
+// "Article attributes" made and shown as the palette set makes it, with a layout document in front.
+class PalAttributeListTest : public PalElementListButtonsTest {
+protected:
+    void SetUp() override {
+        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, ListPaletteViewResources());
+        PalElementListButtonsTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        list = std::make_unique<PalAttributeList>(*app);
+        ASSERT_NE(list->GetImpl(), nullptr);
+        list->GetImpl()->CreateControls();
+        list->GetImpl()->InitControls();
+        IxPaletteSetConfig set;
+        ASSERT_EQ(IxPalleteUtils::CreatePalettes(set), 0);
+        ui.host.ShowPanel(PalAttributeList::kWindowId);
+        ASSERT_TRUE(list->IsShown()) << ui.host.DumpPanels();
+        ASSERT_NE(list->GetModel(), nullptr);
+    }
+    void TearDown() override {
+        list.reset();
+        PalElementListButtonsTest::TearDown();
+    }
+    // The rows of the types clicked in the list.
+    void Select(const std::vector<int32_t> &types) {
+        AttributeListBoxData &model = *list->GetModel();
+        ZTKeyArr indexes;
+        for (int32_t type : types)
+            for (int32_t row = 0; row < model.GetRowCount(); ++row)
+                if (model.GetRowAttribute(row).aflftykeyi == type)
+                    ASSERT_EQ(indexes.Add(model.GetRowIndex(row)), 0);
+        ASSERT_EQ(indexes.GetCount(), static_cast<int32_t>(types.size()));
+        ASSERT_EQ(model.GetListControl()->SetSelection(indexes), 0);
+        list->OnControlEvent(PalAttributeList::kList, PalElementList::kSelectionChanged);
+    }
+    std::vector<bool> Enabled() {
+        std::vector<bool> out;
+        using P = PalAttributeList;
+        for (int32_t id : {P::kNewButton, P::kEditButton, P::kDeleteButton})
+            out.push_back(list->GetButton(id)->IsEnabled() != 0);
+        return out;
+    }
+    static FrontDocumentRoutines BySlug() {
+        FrontDocumentRoutines routines = Routines();
+        routines.getDocDbContextByDokSlug = [](DataModelFactory *, const IxUIDRef &) { return g_front; };
+        return routines;
+    }
+    testsupport::ScopedSlot<FrontDocumentRoutines> bySlug{FrontDocumentRoutinesSlot, BySlug()};
+    std::unique_ptr<PalAttributeList> list;
+};
+
+// The three buttons with their pictures; each click reaches its dialog of the data module and the
+// clicked rows become the context's attributes. The layout document in front carries no document
+// slug, so no button is on and a double click edits nothing.
+TEST_F(PalAttributeListTest, TheButtonsReachTheDataModulesDialogsAndStayOffWithoutADatabaseDocument) {
+    const struct Picture {
+        int32_t button;
+        int32_t picture;
+    } pictures[] = {{PalAttributeList::kNewButton, 23190},
+                    {PalAttributeList::kEditButton, 20000},
+                    {PalAttributeList::kDeleteButton, 20005}};
+    for (const Picture &p : pictures) {
+        ASSERT_NE(list->GetButton(p.button), nullptr) << p.button;
+        EXPECT_EQ(list->GetButton(p.button)->GetValue(), p.picture) << p.button;
+    }
+    EXPECT_EQ(list->GetButton(PalAttributeList::kList), nullptr);
+
+    // The front document places no element here: the terrace is given as the element list gives it.
+    ZTObjArr bench;
+    ASSERT_EQ(bench.Add(artKeyObj(kBench, kVariant)), 0);
+    ASSERT_EQ(list->GetModel()->SetArticles(bench, ElementKey(kTerrace)), 0);
+    ASSERT_EQ(list->GetModel()->GetRowCount(), 2) << "the bench's length and load";
+    AttributeEditingEleArtData module;
+    for (const std::vector<int32_t> &selection : {std::vector<int32_t>{kLength}, {kLoad}, {kLength, kLoad}}) {
+        ASSERT_NO_FATAL_FAILURE(Select(selection));
+        EXPECT_EQ(Enabled(), (std::vector<bool>{false, false, false}));
+        ZTObjArr current;
+        context->GetAttributes(current);
+        EXPECT_EQ(current.GetCount(), static_cast<int32_t>(selection.size())) << "the context's attributes";
+    }
+
+    ASSERT_NO_FATAL_FAILURE(Select({kLength}));
+    list->OnControlEvent(PalAttributeList::kNewButton, 0);
+    list->OnControlEvent(PalAttributeList::kEditButton, 0);
+    EXPECT_EQ(module.added, (std::vector<int32_t>{kBench}));
+    EXPECT_EQ(module.edited, (std::vector<int32_t>{kLength}));
+    list->OnControlEvent(PalAttributeList::kList, PalAttributeList::kListDoubleClick);
+    EXPECT_EQ(module.edited, (std::vector<int32_t>{kLength})) << "the edit button is off";
+}
+
+class PriceEditingEleArtData : public DeletingEleArtData {
+public:
+    int32_t EditPrice(const IxUIDRef &document, const prsKeyObj &price) override {
+        edited.push_back(document.IsValid() && price.prsartkeyi == kGardenChair ? price.prsnums : -1);
+        return 0;
+    }
+    std::vector<int32_t> edited;
+};
+
+// "Prices" made and shown as the palette set makes it, with a layout document in front.
+class PalPriceListTest : public PalElementListButtonsTest {
+protected:
+    void SetUp() override {
+        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, ListPaletteViewResources());
+        PalElementListButtonsTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        list = std::make_unique<PalPriceList>(*app);
+        ASSERT_NE(list->GetImpl(), nullptr);
+        list->GetImpl()->CreateControls();
+        list->GetImpl()->InitControls();
+        IxPaletteSetConfig set;
+        ASSERT_EQ(IxPalleteUtils::CreatePalettes(set), 0);
+        ui.host.ShowPanel(PalPriceList::kWindowId);
+        ASSERT_TRUE(list->IsShown()) << ui.host.DumpPanels();
+        ASSERT_NE(list->GetModel(), nullptr);
+    }
+    void TearDown() override {
+        list.reset();
+        PalElementListButtonsTest::TearDown();
+    }
+    static FrontDocumentRoutines BySlug() {
+        FrontDocumentRoutines routines = Routines();
+        routines.getDocDbContextByDokSlug = [](DataModelFactory *, const IxUIDRef &) { return g_front; };
+        return routines;
+    }
+    testsupport::ScopedSlot<FrontDocumentRoutines> bySlug{FrontDocumentRoutinesSlot, BySlug()};
+    std::unique_ptr<PalPriceList> list;
+};
+
+// The edit button with its picture reaches the data module's price dialog for the one clicked
+// price, and the clicked prices become the context's. Without a document slug in front the button
+// stays off and a double click edits nothing.
+TEST_F(PalPriceListTest, TheEditButtonReachesThePriceDialogAndClickedPricesBecomeCurrent) {
+    ASSERT_NE(list->GetEditButton(), nullptr);
+    EXPECT_EQ(list->GetEditButton()->GetValue(), 20000);
+    EXPECT_EQ(list->GetButton(PalPriceList::kList), nullptr);
+
+    ZTObjArr chair;
+    ASSERT_EQ(chair.Add(artKeyObj(kGardenChair, kVariant)), 0);
+    ASSERT_EQ(list->GetModel()->SetArticles(chair, ElementKey(kTerrace)), 0);
+    ASSERT_EQ(list->GetModel()->GetRowCount(), 3) << "the terrace assigns none: all of the chair's prices";
+    PriceEditingEleArtData module;
+    const auto click = [&](const std::vector<int32_t> &rows) {
+        ZTKeyArr indexes;
+        for (int32_t row : rows)
+            ASSERT_EQ(indexes.Add(row), 0);
+        ASSERT_EQ(list->GetModel()->GetListControl()->SetSelection(indexes), 0);
+        list->OnControlEvent(PalPriceList::kList, PalElementList::kSelectionChanged);
+    };
+    ASSERT_NO_FATAL_FAILURE(click({0, 2}));
+    EXPECT_EQ(Prices().size(), 2u) << "the context's prices";
+    EXPECT_FALSE(list->GetEditButton()->IsEnabled());
+    list->OnControlEvent(PalPriceList::kEditButton, 0);
+    EXPECT_TRUE(module.edited.empty()) << "two prices";
+
+    ASSERT_NO_FATAL_FAILURE(click({1}));
+    EXPECT_EQ(Prices().size(), 1u);
+    EXPECT_FALSE(list->GetEditButton()->IsEnabled()) << "no document slug in front";
+    const int32_t number = list->GetModel()->GetRowPrice(list->GetModel()->GetRowKey(1)).prsnums;
+    list->OnControlEvent(PalPriceList::kEditButton, 0);
+    EXPECT_EQ(module.edited, (std::vector<int32_t>{number}));
+    list->OnControlEvent(PalPriceList::kList, PalPriceList::kListDoubleClick);
+    EXPECT_EQ(module.edited, (std::vector<int32_t>{number})) << "the edit button is off";
 }
 
 } // namespace pal_element_list_test

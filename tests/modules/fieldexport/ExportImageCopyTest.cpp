@@ -4,9 +4,9 @@
 #include "app/contracts/ExportSettings.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/string/ZTUtf8.h"
-#include "modules/fields/export/ImageTypeModeData.h"
-#include "modules/fields/export/PalExportParams.h"
-#include "modules/fields/export/ModExportAppHost.h"
+#include "modules/export/ImageTypeModeData.h"
+#include "modules/export/PalExportParams.h"
+#include "modules/export/ModExportAppHost.h"
 #include "modules/pictures/PictCopyParams.h"
 
 #include <gtest/gtest.h>

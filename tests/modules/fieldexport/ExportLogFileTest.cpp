@@ -4,7 +4,7 @@
 #include "app/contracts/ExportSettings.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/io/file/ZTWPath.h"
-#include "modules/fields/export/ExportLogFile.h"
+#include "modules/export/ExportLogFile.h"
 #include "tests/modules/fieldexport/ExportRunHostDouble.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"

@@ -1,7 +1,7 @@
 // The export's names as plain rules: the page name without a pattern, the cleaned folder and
 // file names, the box-class folder, which box commands a current document needs, and where an
 // image lands on the file server.
-#include "modules/fields/export/ExportNames.h"
+#include "modules/export/ExportNames.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>

@@ -10,9 +10,9 @@
 #include "base/core/object/ZTNotify.h"
 #include "ix/objects/IxUIDRef.h"
 #include "managers/sql/VeskNGErrors.h"
-#include "modules/fields/export/ExportNameRows.h"
-#include "modules/fields/export/ExportRunHost.h"
-#include "modules/fields/export/ModExport.h"
+#include "modules/export/ExportNameRows.h"
+#include "modules/export/ExportRunHost.h"
+#include "modules/export/ModExport.h"
 #include "tests/support/TestText.h"
 
 #include <climits>

@@ -5,7 +5,7 @@
 #include "ix/core/IxSessionData.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "modules/documents/NonVeskDocumentMsgEventReceiver.h"
-#include "modules/fields/export/ModExport.h"
+#include "modules/export/ModExport.h"
 #include "tests/modules/support/FactoryApp.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"

@@ -97,7 +97,7 @@
 #include "ix/core/IxAlert.h"
 #include "ix/utils/IxDocUtils.h"
 #include "managers/impl/IDocumentRightsMgr.h"
-#include "modules/fields/export/ModExportUI.h"
+#include "modules/export/ModExportUI.h"
 #include "managers/objects/Element.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "tests/host/HostTestPlugin.h"

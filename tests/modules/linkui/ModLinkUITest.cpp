@@ -8,6 +8,7 @@
 #include "datamodel/proData.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxMsgEventManager.h"
+#include "ix/core/IxMsgEventReceiver.h"
 #include "ix/core/IxSessionData.h"
 #include "ix/objects/IxUIDRef.h"
 #include "managers/domain/elements/ElementMgrImpl.h"
@@ -170,6 +171,22 @@ TEST_F(ModLinkUITest, TheLinkListShowsAFailedDeletion) {
     EXPECT_EQ(g_alerts.size(), 1u);
     EXPECT_NE(links->FindLink(kToLantern), nullptr);
     EXPECT_EQ(Queued(MessageIds::kElementLinkDeleted), 1);
+}
+
+TEST_F(ModLinkUITest, InitHandsItsReceiverToTheManagerSubscribedToTheListedMessages) {
+    ASSERT_EQ(module->Init(), 0);
+    ASSERT_EQ(messages->GetCount(), 1);
+    IxMsgEventReceiver *receiver = messages->GetAt(0);
+    for (int32_t id : {MessageIds::kCurrentDocumentFile, MessageIds::kCurrentElements, MessageIds::kLayoutSelectionChanged,
+                       MessageIds::kElementLinkCreated, MessageIds::kElementLinkDeleted})
+        EXPECT_TRUE(receiver->IsSubscribed(id)) << id;
+    EXPECT_FALSE(receiver->IsSubscribed(MessageIds::kSettingsChanged));
+}
+
+TEST_F(ModLinkUITest, InitWithoutAMessageManagerMakesNoReceiver) {
+    g_messages = nullptr;
+    EXPECT_EQ(module->Init(), 0);
+    EXPECT_EQ(messages->GetCount(), 0);
 }
 
 } // namespace mod_link_ui_test

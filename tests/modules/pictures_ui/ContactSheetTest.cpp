@@ -2,7 +2,7 @@
 // coordinates, the file kind, the caption, the size of an image that cannot be measured, and
 // the first failure stopping the layout, shown and returned.
 
-#include "modules/pictures/ui/ContactSheet.h"
+#include "modules/picturesui/ContactSheet.h"
 
 #include "tests/support/TestText.h"
 

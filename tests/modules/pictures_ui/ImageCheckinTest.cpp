@@ -3,7 +3,7 @@
 // than one, the cached files go; the file becomes a variant or replaces the asset's file, is
 // stored under the name with its extension and the document is refreshed; a failing image of a
 // list asks whether to go on.
-#include "modules/pictures/ui/ImageCheckin.h"
+#include "modules/picturesui/ImageCheckin.h"
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/object/ZTErrors.h"

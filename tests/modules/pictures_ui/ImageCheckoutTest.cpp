@@ -2,7 +2,7 @@
 // content or its row calls for; a ZIP asset is refused with a message; an earlier copy is
 // replaced only after the user agrees (and kept with its edits otherwise); a failing asset
 // starts no editor and the error names it.
-#include "modules/pictures/ui/ImageCheckout.h"
+#include "modules/picturesui/ImageCheckout.h"
 
 #include "modules/pictures/ZTPict2.h"
 

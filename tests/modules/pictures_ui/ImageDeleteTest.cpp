@@ -1,7 +1,7 @@
 // Deleting images: each image is deleted only with the delete right and when no protected
 // document shows it; one that fails is reported with its name (cut to 1000 characters), leaves
 // the list, and the next one is still deleted.
-#include "modules/pictures/ui/ImageDelete.h"
+#include "modules/picturesui/ImageDelete.h"
 
 #include "base/core/container/ZTKeyArr.h"
 #include "tests/support/TestText.h"

@@ -2,7 +2,7 @@
 // overwritten and existing targets listed, refused images listed with their message, database
 // names kept inside the folder, the two dated list files in the home folder (new or appended),
 // the messages, a cancel and an image that cannot be opened ending the run.
-#include "modules/pictures/ui/ImageExport.h"
+#include "modules/picturesui/ImageExport.h"
 
 #include "modules/pictures/PictErrors.h"
 #include "modules/pictures/ZTPict2.h"

@@ -1,6 +1,6 @@
 // The image folders on a copy of the demo database, logged in as the editor: an image is filed
 // once, and deleting a folder files its images and sub-folder under its parent, in the tables.
-#include "modules/pictures/ui/ModPictUI.h"
+#include "modules/picturesui/ModPictUI.h"
 
 #include "datamodel/hirData.h"
 #include "managers/proxies/HierarchyMgr.h"

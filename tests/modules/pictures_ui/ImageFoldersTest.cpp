@@ -2,7 +2,7 @@
 // too when renaming), deleting moves sub-folders and images up one level (at the root the
 // images lose their folder), an image is assigned once, and removing a missing assignment
 // saves nothing.
-#include "modules/pictures/ui/ImageFolders.h"
+#include "modules/picturesui/ImageFolders.h"
 
 #include "tests/support/TestText.h"
 

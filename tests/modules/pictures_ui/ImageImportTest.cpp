@@ -1,7 +1,7 @@
 // Imports through the asset server's jobs over a recording source: the asset dialog once for
 // the files that share its values, one job per file, the synchronous ones polled until they end,
 // the failures listed; page items without a database image imported one by one.
-#include "modules/pictures/ui/ImageImport.h"
+#include "modules/picturesui/ImageImport.h"
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/object/ZTErrors.h"

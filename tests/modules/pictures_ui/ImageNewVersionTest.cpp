@@ -1,7 +1,7 @@
 // A new file for an existing asset: the dialog's choice, then the rights; a new variant is made
 // and put into the document's frames when asked, a replaced file is read again and its frames
 // refreshed; refusals and failures change nothing after them.
-#include "modules/pictures/ui/ImageNewVersion.h"
+#include "modules/picturesui/ImageNewVersion.h"
 
 #include "tests/support/TestText.h"
 #include "tests/support/WindowsPath.h"

@@ -1,7 +1,7 @@
 // The rule that cuts a local file name into the parts that find its database image, and the
 // configuration texts it is read from: the separator, the quoted lists, the trims applied once
 // in list order, and the expressions that must match a whole part (a broken one matches nothing).
-#include "modules/pictures/ui/NonVeskNameRule.h"
+#include "modules/picturesui/NonVeskNameRule.h"
 
 #include "tests/support/TestText.h"
 

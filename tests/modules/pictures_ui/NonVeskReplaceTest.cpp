@@ -2,7 +2,7 @@
 // its name parts give candidates and the dialog's single choice decides; the decision holds for
 // every box of the file; failures of the search skip the box, those of the link or the
 // placement end the run; the report lists one line per file, sorted, also after a failure.
-#include "modules/pictures/ui/NonVeskReplace.h"
+#include "modules/picturesui/NonVeskReplace.h"
 
 #include "base/core/container/ZTKeyArr.h"
 #include "tests/support/TestText.h"

@@ -2,7 +2,7 @@
 // whose first bytes name it go to one start of it with all their paths, the drawing program's
 // class to its program, other image files to the opener, and a file of no image type nowhere;
 // a file that vanished starts nothing.
-#include "modules/pictures/ui/ModPictUI.h"
+#include "modules/picturesui/ModPictUI.h"
 
 #include "base/core/object/ZTErrors.h"
 #include "base/geometry/bitmap/FileType.h"

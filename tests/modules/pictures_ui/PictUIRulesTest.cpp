@@ -3,7 +3,7 @@
 // size and the orientation; exported names follow the naming mode and never leave the folder;
 // checked-out files are named after their key and go to the editor of their class or content,
 // and the opener gets image files only.
-#include "modules/pictures/ui/PictUIRules.h"
+#include "modules/picturesui/PictUIRules.h"
 
 #include "base/io/file/ZTWPath.h"
 #include "tests/support/TempFolder.h"

@@ -2,7 +2,7 @@
 // over; a job is found, renewed when made for another image version, or created with the
 // image's version; the lists name the image and the scale in per mille, and the messages come
 // only when no failure ended the walk.
-#include "modules/pictures/ui/ScalingJobs.h"
+#include "modules/picturesui/ScalingJobs.h"
 
 #include "modules/pictures/ZTPict2.h"
 #include "tests/support/TestText.h"

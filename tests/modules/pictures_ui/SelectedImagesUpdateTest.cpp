@@ -1,7 +1,7 @@
 // Updating the selected images: each selected item is updated with progress until a failure or
 // a cancel; the cached files are held meanwhile and released after; a selection without a
 // database image answers 0x80030.
-#include "modules/pictures/ui/SelectedImagesUpdate.h"
+#include "modules/picturesui/SelectedImagesUpdate.h"
 
 #include "base/core/object/ZTErrors.h"
 #include "tests/support/TestText.h"

@@ -10,7 +10,7 @@
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxSessionData.h"
 #include "modules/pictures/ModPict.h"
-#include "modules/pictures/ui/ModPictUI.h"
+#include "modules/picturesui/ModPictUI.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/sys/Utf8.h"
 #include "tests/app/ui/UiDialogHost.h"

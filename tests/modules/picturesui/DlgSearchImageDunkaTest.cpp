@@ -32,7 +32,7 @@
 #include "modules/pictures/ModPict.h"
 #include "modules/pictures/PictDialogHooks.h"
 #include "modules/pictures/connectors/DunkaPictCon2.h"
-#include "modules/pictures/ui/ModPictUI.h"
+#include "modules/picturesui/ModPictUI.h"
 #include "tests/modules/pictures/MemoryConfig.h"
 #include "tests/modules/support/CentralConfigFixture.h"
 #include "tests/modules/support/FactoryApp.h"

@@ -16,7 +16,7 @@
 #include "ix/core/IxStorageWriter.h"
 #include "ix/window/IxControl.h"
 #include "ix/window/IxPalleteUtils.h"
-#include "modules/pictures/ui/ModPictUI.h"
+#include "modules/picturesui/ModPictUI.h"
 #include "modules/picturesui/palettes/ImageImportViewResources.h"
 #include "platform/sys/Settings.h"
 #include "tests/app/ui/UiDialogHost.h"

@@ -4,6 +4,7 @@
 
 #include <Magick++.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -118,6 +119,100 @@ TEST(SnapshotsTest, ARectangleSnapshotStartsWhiteAndTakesThePortAndTheItemsDrawn
     EXPECT_EQ(hostsim::Snapshots::Records().back().drawn, std::vector<UID>{t.frame});
     // No stream: nothing to write into.
     EXPECT_NE(snapshot.ExportImageToJPEG(nullptr, 0, 3), kSuccess);
+}
+
+// Every sample of a decoded JPEG at 16 bits, with its size.
+struct Decoded {
+    size_t width = 0, height = 0;
+    std::vector<uint16_t> rgb;
+    bool operator==(const Decoded &) const = default;
+};
+
+Decoded Decode(const void *bytes, size_t length) {
+    Magick::Image image;
+    image.read(Magick::Blob(bytes, length));
+    Decoded d{image.columns(), image.rows(), {}};
+    d.rgb.resize(d.width * d.height * 3);
+    image.write(0, 0, d.width, d.height, "RGB", MagickCore::ShortPixel, d.rgb.data());
+    return d;
+}
+
+// The colour channels a JPEG's frame header names (0 without one).
+int Components(const std::vector<unsigned char> &jpeg) {
+    for (size_t i = 2; i + 9 < jpeg.size();) {
+        if (jpeg[i] != 0xFF)
+            return 0;
+        const unsigned char marker = jpeg[i + 1];
+        if (marker == 0xC0 || marker == 0xC2)
+            return jpeg[i + 9];
+        i += 2 + (static_cast<size_t>(jpeg[i + 2]) << 8 | jpeg[i + 3]);
+    }
+    return 0;
+}
+
+// Cairo's pixels of a busy picture (edges and noise in every block, sizes no multiple of a
+// block), grey or in colour, with rows padded as a surface may pad them.
+std::vector<unsigned char> Surface(int32_t width, int32_t height, int32_t stride, bool grey) {
+    std::vector<unsigned char> data(static_cast<size_t>(stride) * static_cast<size_t>(height), 0xEE);
+    uint32_t state = 7;
+    for (int32_t y = 0; y < height; ++y)
+        for (int32_t x = 0; x < width; ++x) {
+            state = state * 1664525u + 1013904223u;
+            const uint32_t noise = state >> 27, v = ((x / 5 + y / 3) % 2 ? 200u : 40u) + noise;
+            const uint32_t r = v, g = grey ? v : (x * 9u) & 0xFF, b = grey ? v : 255u - v;
+            const uint32_t pixel = 0xFF000000u | (r << 16) | (g << 8) | b;
+            std::memcpy(&data[static_cast<size_t>(y) * static_cast<size_t>(stride) + static_cast<size_t>(x) * 4],
+                        &pixel, 4);
+        }
+    return data;
+}
+
+// The image library's JPEG writer given the same pixels, as the export's settings ask it.
+Magick::Blob LibraryJpeg(const std::vector<unsigned char> &data, int32_t width, int32_t height, int32_t stride,
+                         size_t quality, bool progressive, size_t dpi) {
+    std::vector<unsigned char> rgb;
+    for (int32_t y = 0; y < height; ++y)
+        for (int32_t x = 0; x < width; ++x) {
+            uint32_t p = 0;
+            std::memcpy(&p, &data[static_cast<size_t>(y) * static_cast<size_t>(stride) + static_cast<size_t>(x) * 4],
+                        4);
+            rgb.insert(rgb.end(), {static_cast<unsigned char>(p >> 16), static_cast<unsigned char>(p >> 8),
+                                   static_cast<unsigned char>(p)});
+        }
+    Magick::Image image(static_cast<size_t>(width), static_cast<size_t>(height), "RGB", Magick::CharPixel, rgb.data());
+    image.magick("JPEG");
+    image.quality(quality);
+    image.interlaceType(progressive ? Magick::PlaneInterlace : Magick::NoInterlace);
+    image.resolutionUnits(Magick::PixelsPerInchResolution);
+    image.density(Magick::Geometry(dpi, dpi));
+    Magick::Blob blob;
+    image.write(&blob);
+    return blob;
+}
+
+TEST(SnapshotsTest, TheExportDecodesToThePixelsOfTheImageLibrarysJpeg) {
+    const int32_t width = 45, height = 21, stride = 46 * 4;
+    const size_t qualities[] = {25, 50, 75, 95};
+    for (const bool grey : {false, true}) {
+        const std::vector<unsigned char> surface = Surface(width, height, stride, grey);
+        for (int32_t quality = 0; quality < 4; ++quality)
+            for (const bool progressive : {false, true}) {
+                std::vector<unsigned char> encoded;
+                ASSERT_TRUE(hostsim::Snapshots::EncodeJpeg(surface.data(), width, height, stride, quality, progressive,
+                                                           200, encoded));
+                const Magick::Blob expected =
+                    LibraryJpeg(surface, width, height, stride, qualities[quality], progressive, 200);
+                const Decoded got = Decode(encoded.data(), encoded.size());
+                const Decoded want = Decode(expected.data(), expected.length());
+                EXPECT_TRUE(got == want) << "grey " << grey << ", quality " << quality << ", progressive "
+                                         << progressive;
+                EXPECT_EQ(Components(encoded), grey ? 1 : 3);
+                Magick::Image read;
+                read.read(Magick::Blob(encoded.data(), encoded.size()));
+                EXPECT_NEAR(read.density().width(), 200, 0.5);
+                EXPECT_EQ(read.interlaceType() != Magick::NoInterlace, progressive);
+            }
+    }
 }
 
 } // namespace snapshots_test

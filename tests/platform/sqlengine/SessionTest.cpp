@@ -9,6 +9,7 @@
 #include <memory>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -556,7 +557,8 @@ TEST_F(EngineTest, StoredPasswordsTakeTheCountOfTheirTime) {
 }
 
 // The option "synchronous" reaches each session opened after it is set; by default a session
-// keeps SQLite's own setting, and only the four known values are taken.
+// syncs the write-ahead log only at its checkpoints ("normal"), "" keeps SQLite's own setting, and
+// only the four known values are taken.
 TEST_F(EngineTest, SynchronousOptionReachesNewSessions) {
     for (const char *bad : {"OFF", "fast", "off; DROP TABLE zt_users", "0"})
         EXPECT_FALSE(SetOption("synchronous", bad)) << bad;
@@ -568,6 +570,10 @@ TEST_F(EngineTest, SynchronousOptionReachesNewSessions) {
         EXPECT_FALSE(c->RunInternal("PRAGMA synchronous", {}, &rows).Failed());
         return rows.size() == 1 ? rows[0][0].integer : -1;
     };
+    ResetOptions();
+    EXPECT_EQ(GetOption("synchronous"), "normal");
+    EXPECT_EQ(level(), 1);
+    ASSERT_TRUE(SetOption("synchronous", ""));
     const int64_t standard = level();
     EXPECT_GE(standard, 1);
     const struct {
@@ -581,7 +587,34 @@ TEST_F(EngineTest, SynchronousOptionReachesNewSessions) {
     }
     ASSERT_TRUE(SetOption("synchronous", "off"));
     ResetOptions();
-    EXPECT_EQ(level(), standard);
+    EXPECT_EQ(level(), 1);
+}
+
+// With the default sync a committed row is in the file's log when the commit returns: a client
+// that dies right after it, without closing its session or the database, loses nothing, and the
+// work it had not committed is gone.
+TEST_F(EngineTest, CommittedRowOutlivesAClientThatDies) {
+    {
+        auto s = Logon();
+        ASSERT_EQ(Run(*s, "CREATE TABLE kept(a NUMBER(5))"), 0);
+    }
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Error e;
+        auto s = Session::Open(db_, "system", "manager", Dialect::Oracle, e);
+        const bool ok = !e.Failed() && Run(*s, "INSERT INTO kept VALUES(7)", {}, true) == 0 &&
+                        Run(*s, "INSERT INTO kept VALUES(8)") == 0;
+        _exit(ok ? 0 : 3); // no close, no checkpoint
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    auto s = Logon();
+    const auto rows = Query(*s, "SELECT a FROM kept");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][0].integer, 7);
 }
 
 // One line per stretch a session held the write lock, written when the stretch ends, naming the

@@ -61,6 +61,24 @@ TEST_F(TextTest, LocaleSettingChangesTheOrder) {
     EXPECT_EQ(psys::CompareUserLocale(u"\u00e4", -1, u"z", -1), psys::kTextLess);
 }
 
+// Without an override the environment's setting counts, read again at each comparison.
+TEST_F(TextTest, EnvironmentLocaleChangesTheOrder) {
+    const char *before = std::getenv("VESK_USER_LOCALE");
+    const std::string kept = before ? before : "";
+    psys::ClearSettingOverride("USER_LOCALE");
+    ASSERT_EQ(setenv("VESK_USER_LOCALE", "de_DE", 1), 0);
+    EXPECT_EQ(psys::CompareUserLocale(u"\u00e4", -1, u"z", -1), psys::kTextLess);
+    ASSERT_EQ(setenv("VESK_USER_LOCALE", "sv_SE", 1), 0);
+    EXPECT_EQ(psys::CompareUserLocale(u"\u00e4", -1, u"z", -1), psys::kTextGreater);
+    // An override goes before the environment.
+    psys::SetSettingOverride("USER_LOCALE", "de_DE");
+    EXPECT_EQ(psys::CompareUserLocale(u"\u00e4", -1, u"z", -1), psys::kTextLess);
+    if (before)
+        setenv("VESK_USER_LOCALE", kept.c_str(), 1);
+    else
+        unsetenv("VESK_USER_LOCALE");
+}
+
 TEST_F(TextTest, DefaultLocaleIsGerman) {
     psys::ClearSettingOverride("USER_LOCALE");
     if (std::getenv("VESK_USER_LOCALE"))

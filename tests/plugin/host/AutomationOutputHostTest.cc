@@ -195,6 +195,25 @@ TEST_F(AutomationOutputHostTest, APdfJobWritesTheWholeDocumentWithTheStylesBleed
     EXPECT_EQ(Row(11501, "aqukeyi"), "");
 }
 
+// The advertising-circle service is asked for the flyer's variant group only by the job whose
+// file-name pattern shows the group; the other job's name needs no server answer.
+TEST_F(AutomationOutputHostTest, OnlyAPatternThatShowsTheVariantGroupAsksTheServerForIt) {
+    QueueExport(11500, 11, kPdfStyle, "$(DocVar)-$(DocVarGroup)-print");
+    QueueExport(11554, 11, kPdfStyle, "$(DocVar)-plain");
+    WriteProfile({{"Automat Settings", "JobType", "11"}});
+    Load();
+    ASSERT_TRUE(IdleUntilLogged("----- 2 jobs executed", 400)) << Log();
+    EXPECT_EQ(Files(ProjectFolder()),
+              (std::vector<std::string>{"Autumn_main-Autumn_base-print.pdf", "Autumn_main-plain.pdf"}))
+        << Log();
+    std::istringstream lines(Control("soap calls"));
+    int32_t asked = 0;
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("AdvertisingCircleService.", 0) == 0)
+            ++asked;
+    EXPECT_EQ(asked, 1);
+}
+
 // A type-15 job prints the flyer's four pages into a folder of its own in the temporary folder,
 // copies the file into the project's folder and deletes the temporary copy and its folder.
 TEST_F(AutomationOutputHostTest, APostScriptJobIsPrintedIntoTheTemporaryFolderAndCopiedIntoTheOutput) {

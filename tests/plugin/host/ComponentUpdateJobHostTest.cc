@@ -564,6 +564,32 @@ TEST_F(ComponentUpdateJobHostTest, WithAutomaticPlacementTheUpdatePlacesTheEleme
     ExpectPumpkinTextOnTheCover(flyer);
 }
 
+// The automatic placement reads the stored layouts of all the components it places at once: each
+// free component is laid out from its own, and one stored without a layout in the flyer's variant
+// (only with one in another) is placed with none, beside the others.
+TEST_F(ComponentUpdateJobHostTest, TheAutomaticPlacementLaysEachComponentOutFromItsOwnStoredLayout) {
+    constexpr int32_t kFirst = 21300135, kSecond = 21300136, kBare = 21300137;
+    for (int32_t key : {kFirst, kSecond, kBare})
+        AddPlacedComponent(key, 1, key - 21300100, 600);
+    Sql("UPDATE kom SET komplas = 0, komdokkeyi = 0 WHERE komkeyi >= 21300135 AND komkeyi <= 21300137");
+    Sql("UPDATE blo SET blokavkeyi = 0 WHERE blotyps = 2 AND bloobjkeyi = " + std::to_string(kBare));
+    SetCentral("Placement", "Auto", "1");
+    WriteProfile({{"Automat Settings", "JobDelay", "300"}});
+    Queue({.key = 11582});
+    Load();
+    ASSERT_TRUE(IdleUntilLogged(" Update document\r\n", 40)) << Log();
+    IDataBase *flyer = host->FrontDocument();
+    ASSERT_NE(flyer, nullptr);
+    for (int32_t key : {kFirst, kSecond}) {
+        const std::vector<PlacedItem> items = ItemsOf(flyer, key);
+        ASSERT_EQ(items.size(), 1u) << key << Log();
+        EXPECT_EQ(items[0].spread, 0u);
+        EXPECT_EQ(Utf8(items[0].story.substr(0, std::u16string(kPumpkinStory).size())), Utf8(kPumpkinStory)) << key;
+    }
+    EXPECT_TRUE(ItemsOf(flyer, kBare).empty()) << "no layout of its own to lay out";
+    ExpectPumpkinTextOnTheCover(flyer);
+}
+
 // With automatic placement, a saving job stores the free component the update placed with its
 // thumbnail as the page shows it, beside its row and its layout, as it does for the pumpkin text
 // the update laid out.

@@ -481,10 +481,30 @@ TEST(IMBmp, ClearForgetsTheImageAndItsLength) {
 
 namespace im_bmp_test {
 
-// A small picture of grey text on white, as a snapshot comes in (JPEG), or the quadrants.
+// A small picture of grey text on white, as a snapshot comes in (JPEG), the quadrants, or a busy
+// picture (every sample differing from its neighbours, as in a photograph) in colour or grey.
 Bytes Picture(const std::string &kind) {
     if (kind == "quadrants")
         return bmtest::Quadrants(40, 20, "PNG");
+    if (kind == "busy colour" || kind == "busy grey") {
+        const size_t width = 90, height = 50;
+        std::vector<uint8_t> rgb(width * height * 3);
+        uint32_t state = 12345;
+        for (size_t i = 0; i < width * height; ++i) {
+            state = state * 1103515245u + 12345u;
+            const auto noise = static_cast<uint8_t>(state >> 24);
+            const auto ramp = static_cast<uint8_t>((i % width) * 2 + (i / width));
+            rgb[i * 3] = static_cast<uint8_t>(ramp + noise / 8);
+            rgb[i * 3 + 1] = kind == "busy grey" ? rgb[i * 3] : static_cast<uint8_t>(noise);
+            rgb[i * 3 + 2] = kind == "busy grey" ? rgb[i * 3] : static_cast<uint8_t>(255 - ramp);
+        }
+        Magick::Image image(width, height, "RGB", MagickCore::CharPixel, rgb.data());
+        image.magick("PNG");
+        Magick::Blob blob;
+        image.write(&blob);
+        const auto *data = static_cast<const uint8_t *>(blob.data());
+        return Bytes(data, data + blob.length());
+    }
     Magick::Image image(Magick::Geometry(200, 30), Magick::Color("white"));
     image.fillColor(kind == "colour text" ? "navy" : "gray30");
     image.draw(Magick::DrawableRectangle(4, 4, 120, 12));
@@ -559,7 +579,8 @@ TEST_P(IMBmpPngEncoding, StoresWhatTheLibrarysWriterStores) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, IMBmpPngEncoding,
-                         ::testing::Values("grey text", "colour text", "quadrants", "alpha"),
+                         ::testing::Values("grey text", "colour text", "quadrants", "alpha", "busy colour",
+                                           "busy grey"),
                          [](const auto &info) {
                              std::string name = info.param;
                              std::replace(name.begin(), name.end(), ' ', '_');
