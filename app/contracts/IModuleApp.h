@@ -50,6 +50,9 @@ public:
     // While 1 the host's save events of the system's documents are not turned into save messages.
     virtual void SetSuppressSaveEvents(int32_t flag) = 0;
     virtual int32_t GetPlaceholderTrace() = 0;
+    virtual int32_t GetComponentPlacementTrace() = 0;
+    // The document check the settings ask for; mode: 0 on demand, 1 before save, 2 after open.
+    [[nodiscard]] virtual int32_t CheckDocument(const IxUIDRef &document, int16_t mode) = 0;
     // Every module's document check with the document, the rule ids and the result list.
     virtual void RunDocumentChecks(const IxUIDRef &document, ZTObjArr &rules, ZTObjArr &results) = 0;
 
@@ -61,6 +64,8 @@ public:
     virtual IxNotify *GetProgressNotifier() = 0;
 
     // --- the settings the modules read ---
+    // The interface language (2 German, 3 English, 4 French).
+    virtual int32_t GetLanguage() const = 0;
     // The INI, not owned; null until the start-up reads it.
     virtual ConfigW *GetConfig() = 0;
     // The INI as the windows keep their settings in it; null without an INI.

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 class IxPWEdit;
-class VeskLayoutApp;
+class IModuleApp;
 
 class DlgPassword : public IxDialog {
 public:
@@ -21,7 +21,7 @@ public:
     static constexpr int32_t kMinLength = 3;
     static constexpr int32_t kMaxLength = 19;
 
-    explicit DlgPassword(VeskLayoutApp &app);
+    explicit DlgPassword(IModuleApp &app);
 
     void CreateControls() override;
     void InitControls() override;
@@ -29,7 +29,7 @@ public:
     void OnOk() override;
 
 private:
-    VeskLayoutApp &m_app;
+    IModuleApp &m_app;
     IxPWEdit *m_new = nullptr;
     IxPWEdit *m_confirmation = nullptr;
 };

@@ -31,6 +31,8 @@ public:
     void SetOpeningDocument(int32_t flag) override { openingDocument = flag; }
     void SetSuppressSaveEvents(int32_t flag) override { suppressSaveEvents = flag; }
     int32_t GetPlaceholderTrace() override { return 0; }
+    int32_t GetComponentPlacementTrace() override { return 0; }
+    int32_t CheckDocument(const IxUIDRef &, int16_t) override { return 0; }
     void RunDocumentChecks(const IxUIDRef &, ZTObjArr &, ZTObjArr &) override {}
 
     AppErrHand *GetErrorHandler() override { return errorHandler; }
@@ -38,6 +40,7 @@ public:
     int32_t GetText(int32_t, ZTWString &) override { return 0; }
     IxNotify *GetProgressNotifier() override { return notifier; }
 
+    int32_t GetLanguage() const override { return language; }
     ConfigW *GetConfig() override { return config; }
     ZTWConfig *GetUiConfig() override { return nullptr; }
     ZTDatabaseConfig *GetDatabaseConfig() override { return nullptr; }
@@ -63,6 +66,7 @@ public:
     ZTWString fileStoreName;
     IxPaletteSetConfig paletteSet;
     int32_t automationMode = 0;
+    int32_t language = 2;
     int32_t busy = 0;
     int32_t openingDocument = 0;
     int32_t suppressSaveEvents = 0;
