@@ -4,7 +4,7 @@
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/MessageIds.h"
 #include "app/core/ModDokuPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
@@ -57,7 +57,7 @@ ModBatch::~ModBatch() {
 }
 
 DataModelFactory *ModBatch::Factory() const {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     return app ? app->GetDataModelFactory() : nullptr;
 }
 
@@ -68,7 +68,7 @@ void ModBatch::DeleteJobs() {
 }
 
 int32_t ModBatch::Init() {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (app && app->GetAutomationMode() != 0)
         return 0;
     // Each manager owns its receiver once made; without the manager none is made, as nothing

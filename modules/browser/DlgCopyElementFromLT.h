@@ -16,7 +16,7 @@ class DataModelFactory;
 class IxRider;
 class PalCommon;
 class PalConfig;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTWConfig;
 
 class DlgCopyElementFromLT : public IxDialog {
@@ -28,7 +28,7 @@ public:
     static constexpr int32_t kConfigTab = 0xAD55A;
     static constexpr int32_t kCommonTab = 0xAD55B;
 
-    explicit DlgCopyElementFromLT(VeskLayoutApp &app);
+    explicit DlgCopyElementFromLT(IModuleApp &app);
     ~DlgCopyElementFromLT() override;
 
     // The element's project variants (kavkeyi) and the document it goes into; the target
@@ -55,7 +55,7 @@ public:
     int32_t GetHeadVariant() const { return m_headVariant; }
     ZTKeyArr &DefaultDeleteFields() { return m_defaultDeleteFields; }
     DataModelFactory *Factory() const;
-    VeskLayoutApp &App() const { return m_app; }
+    IModuleApp &App() const { return m_app; }
     PalConfig *GetConfigTab() const { return m_config; }
     PalCommon *GetCommonTab() const { return m_common; }
 
@@ -78,7 +78,7 @@ public:
 private:
     [[nodiscard]] int32_t CreateTabs();
 
-    VeskLayoutApp &m_app;
+    IModuleApp &m_app;
     PalConfig *m_config = nullptr;
     PalCommon *m_common = nullptr;
     // The tabs the window manager does not list are ours to delete.

@@ -12,7 +12,7 @@
 class IxImageButton;
 class IxListBox;
 class IxPaletteConfig;
-class VeskLayoutApp;
+class IModuleApp;
 
 class PalWebPreviewList : public PalBasePalette, public WebPreviewListView {
 public:
@@ -25,7 +25,7 @@ public:
     // The list's double click.
     static constexpr int32_t kDoubleClick = 5;
 
-    explicit PalWebPreviewList(VeskLayoutApp &app);
+    explicit PalWebPreviewList(IModuleApp &app);
     ~PalWebPreviewList() override;
     PalWebPreviewList(const PalWebPreviewList &) = delete;
     PalWebPreviewList &operator=(const PalWebPreviewList &) = delete;
@@ -60,7 +60,7 @@ public:
 private:
     [[nodiscard]] int32_t RouteEvent(int32_t widgetId, int32_t event);
 
-    VeskLayoutApp &m_impl;
+    IModuleApp &m_impl;
     IxListBox *m_list = nullptr;
     WebPreviewListBoxData m_listData;
     IxImageButton *m_refresh = nullptr;
@@ -69,4 +69,4 @@ private:
 };
 
 // The module's maker of the palette (the window manager owns it once made).
-WebPreviewListView *MakeWebPreviewList(VeskLayoutApp &app);
+WebPreviewListView *MakeWebPreviewList(IModuleApp &app);

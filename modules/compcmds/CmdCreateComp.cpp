@@ -58,7 +58,7 @@ struct CmdCreateComp::Built {
     int32_t placeholdersCancelled = 0;
 };
 
-CmdCreateComp::CmdCreateComp(VeskLayoutApp *app)
+CmdCreateComp::CmdCreateComp(IModuleApp *app)
     : CompCommand(app, cmd_create_comp::kTextId, cmd_create_comp::kNumber) {}
 
 int32_t CmdCreateComp::Do() {

@@ -50,7 +50,7 @@ namespace ccbc = cmd_create_comp_from_box_copy;
 using ccbc::kInformation;
 using ccbc::kInheritBit;
 
-CmdCreateCompFromBoxCopy::CmdCreateCompFromBoxCopy(VeskLayoutApp *app)
+CmdCreateCompFromBoxCopy::CmdCreateCompFromBoxCopy(IModuleApp *app)
     : CompCommand(app, ccbc::kTextId, ccbc::kNumber) {}
 
 int32_t CmdCreateCompFromBoxCopy::Refreshed() {

@@ -23,7 +23,7 @@ const komKeyObj &KeyAt(const ZTObjArr &keys, int32_t i) {
 
 } // namespace cmd_delete_comp
 
-CmdDeleteComp::CmdDeleteComp(VeskLayoutApp *app)
+CmdDeleteComp::CmdDeleteComp(IModuleApp *app)
     : CompCommand(app, cmd_delete_comp::kTextId, cmd_delete_comp::kNumber) {}
 
 int32_t CmdDeleteComp::AddComponent(const komKeyObj &key) {

@@ -38,7 +38,7 @@ int32_t TopLeftOf(const IxUIDRefList &items, ZTRealPoint &topLeft) {
 
 } // namespace cmd_update_comp
 
-CmdUpdateComp::CmdUpdateComp(VeskLayoutApp *app)
+CmdUpdateComp::CmdUpdateComp(IModuleApp *app)
     : CompCommand(app, cmd_update_comp::kTextId, cmd_update_comp::kNumber) {}
 
 CmdUpdateComp::~CmdUpdateComp() {

@@ -7,14 +7,14 @@
 
 #include <cstdint>
 
-class VeskLayoutApp;
+class IModuleApp;
 
 class ModContextMsgEventReceiver : public IxMsgEventReceiver {
 public:
     static constexpr int32_t kPriority = 2;
 
     // The application is not owned and may be null (no texts, no database then).
-    explicit ModContextMsgEventReceiver(VeskLayoutApp *app) : IxMsgEventReceiver(kPriority), m_app(app) {}
+    explicit ModContextMsgEventReceiver(IModuleApp *app) : IxMsgEventReceiver(kPriority), m_app(app) {}
     ~ModContextMsgEventReceiver() override = default;
 
     // Takes 1109 and ignores every other id; always 0, so that the delivery goes on.
@@ -25,5 +25,5 @@ public:
     int32_t LanguageCodeFromLocale(int32_t lankeyi) const;
 
 private:
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
 };

@@ -4,7 +4,7 @@
 #include "app/core/MessageIds.h"
 #include "app/core/ModDokuUIPtr.h"
 #include "app/core/UIDMessage.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/io/config/ZTWConfig.h"
@@ -56,7 +56,7 @@ ModDebug::~ModDebug() {
 }
 
 DataModelFactory *ModDebug::Factory() const {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     return app ? app->GetDataModelFactory() : nullptr;
 }
 
@@ -65,7 +65,7 @@ void ModDebug::ClearQueue() {
 }
 
 int32_t ModDebug::Init() {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (app && app->GetAutomationMode() != 0)
         return 0;
     // Each manager owns its receiver once made; without the manager none is made, as nothing
@@ -88,7 +88,7 @@ int32_t ModDebug::Init() {
 }
 
 int32_t ModDebug::CreatePalettes() {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     ZTWConfig *ini = app ? app->GetUiConfig() : nullptr;
     m_active = 0;
     if (ini && ini->SetSectionA("PalDebug", 0) == 0) {
@@ -100,7 +100,7 @@ int32_t ModDebug::CreatePalettes() {
 }
 
 int32_t ModDebug::ReadConfiguration() {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (!app || app->GetAutomationMode() != 0 || !IsActive())
         return 0;
     if (PalDebug *palette = GetPalette()) {

@@ -35,7 +35,7 @@ class OpenDocTreeCtrlData;
 class OpenDocTreeLoader;
 class OpenDvaListBoxData;
 class PalDocumentServices;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTConfig;
 class ZTObjHashTable;
 
@@ -66,7 +66,7 @@ public:
     static constexpr int32_t kDisplayOutOfDate = 0x10;
 
     // The services stay the caller's.
-    PalDocument(VeskLayoutApp &app, PalDocumentServices *services);
+    PalDocument(IModuleApp &app, PalDocumentServices *services);
     ~PalDocument() override;
     PalDocument(const PalDocument &) = delete;
     PalDocument &operator=(const PalDocument &) = delete;
@@ -218,4 +218,4 @@ private:
 };
 
 // A new documents palette with its services, or null when memory is short.
-PalDocument *MakePalDocument(VeskLayoutApp &app, PalDocumentServices *services);
+PalDocument *MakePalDocument(IModuleApp &app, PalDocumentServices *services);

@@ -2,7 +2,7 @@
 
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/PlhMessage.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/list/MCListBas2.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -152,7 +152,7 @@ int32_t AttributeListSelector::Compare(const ZTObject *a, const ZTObject *b) con
     return 0;
 }
 
-AttributeListBoxData::AttributeListBoxData(VeskLayoutApp &app) : MCData2(kListId), m_app(app) {
+AttributeListBoxData::AttributeListBoxData(IModuleApp &app) : MCData2(kListId), m_app(app) {
     m_name = ZTString("AttributeListBoxData");
 }
 

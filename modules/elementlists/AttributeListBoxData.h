@@ -22,7 +22,7 @@
 
 class DataModelFactory;
 class PlhMessage;
-class VeskLayoutApp;
+class IModuleApp;
 
 // One listed attribute value; hashed by its load number in the build. (Not AttributeListEntry:
 // the host SDK has a struct of that name.)
@@ -75,7 +75,7 @@ public:
     static constexpr int32_t kFlagCount = 5;
     static constexpr int32_t kListId = 20007;
 
-    explicit AttributeListBoxData(VeskLayoutApp &app);
+    explicit AttributeListBoxData(IModuleApp &app);
     ~AttributeListBoxData() override;
 
     [[nodiscard]] int32_t DefineColumns();
@@ -115,7 +115,7 @@ private:
     DataModelFactory *Factory() const;
     int32_t FindRow(const aflKeyObj &attribute) const;
 
-    VeskLayoutApp &m_app;
+    IModuleApp &m_app;
     ZTObjArr m_articles;      // artKeyObj
     ZTObjArr m_attributeRows; // aflKeyObj, display order
     int32_t m_displayMode = 0;

@@ -7,7 +7,7 @@
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModEleArtDataPtr.h"
 #include "app/core/PlhMessage.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/io/config/ZTWConfig.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -32,7 +32,7 @@
 #include <new>
 
 
-PalArticleList::PalArticleList(VeskLayoutApp &app)
+PalArticleList::PalArticleList(IModuleApp &app)
     : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId), m_appImpl(app) {}
 
 // The list lets go of its model before the model goes.

@@ -15,7 +15,7 @@ class IxImageButton;
 class IxListBox;
 class IxStorageWriter;
 class PlhMessage;
-class VeskLayoutApp;
+class IModuleApp;
 class artKeyObj;
 class proKeyObj;
 
@@ -31,7 +31,7 @@ public:
     // The storage kind of a placeholder dragged from a list.
     static constexpr int32_t kPlaceholderDrag = 8;
 
-    explicit PalArticleList(VeskLayoutApp &app);
+    explicit PalArticleList(IModuleApp &app);
     ~PalArticleList() override;
     PalArticleList(const PalArticleList &) = delete;
     PalArticleList &operator=(const PalArticleList &) = delete;
@@ -76,7 +76,7 @@ public:
     [[nodiscard]] bool FillDragMessage(int32_t listRow, int32_t column, PlhMessage &message);
 
 private:
-    VeskLayoutApp &m_appImpl;
+    IModuleApp &m_appImpl;
     IxListBox *m_list = nullptr;
     IxImageButton *m_button = nullptr;
     std::unique_ptr<ArticleListBoxData> m_model;

@@ -7,7 +7,7 @@
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModEleArtDataPtr.h"
 #include "app/core/PlhMessage.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/io/config/ZTWConfig.h"
 #include "app/ui/AttachControls.h"
 #include "app/ui/DocDbContext.h"
@@ -49,7 +49,7 @@ constexpr int32_t kOneAttributeText = (6 << 16) | 665, kAttributesText = (6 << 1
 
 namespace pat = pal_attribute_list;
 
-PalAttributeList::PalAttributeList(VeskLayoutApp &app)
+PalAttributeList::PalAttributeList(IModuleApp &app)
     : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId), m_appImpl(app) {}
 
 PalAttributeList::~PalAttributeList() {

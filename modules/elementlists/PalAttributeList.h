@@ -15,7 +15,7 @@ class IxImageButton;
 class IxListBox;
 class IxStorageWriter;
 class PlhMessage;
-class VeskLayoutApp;
+class IModuleApp;
 
 class PalAttributeList : public PalBasePalette {
 public:
@@ -27,7 +27,7 @@ public:
     static constexpr int32_t kDeleteQuestion = (6 << 16) | 745;
     static constexpr int32_t kPlaceholderDrag = 8;
 
-    explicit PalAttributeList(VeskLayoutApp &app);
+    explicit PalAttributeList(IModuleApp &app);
     ~PalAttributeList() override;
     PalAttributeList(const PalAttributeList &) = delete;
     PalAttributeList &operator=(const PalAttributeList &) = delete;
@@ -64,7 +64,7 @@ public:
     IxImageButton *GetButton(int32_t widgetId) const;
 
 private:
-    VeskLayoutApp &m_appImpl;
+    IModuleApp &m_appImpl;
     IxListBox *m_list = nullptr;
     std::unique_ptr<AttributeListBoxData> m_model;
     IxImageButton *m_new = nullptr;

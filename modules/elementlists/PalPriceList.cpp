@@ -7,7 +7,7 @@
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModEleArtDataPtr.h"
 #include "app/core/PlhMessage.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/io/config/ZTWConfig.h"
 #include "app/ui/AttachControls.h"
 #include "app/ui/DocDbContext.h"
@@ -39,7 +39,7 @@ constexpr int32_t kOnePriceText = (6 << 16) | 681, kPricesText = (6 << 16) | 682
 
 namespace ppl = pal_price_list;
 
-PalPriceList::PalPriceList(VeskLayoutApp &app)
+PalPriceList::PalPriceList(IModuleApp &app)
     : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId), m_appImpl(app) {}
 
 PalPriceList::~PalPriceList() {

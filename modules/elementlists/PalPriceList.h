@@ -15,7 +15,7 @@ class IxListBox;
 class IxStorageWriter;
 class PlhMessage;
 class PriceListBoxData;
-class VeskLayoutApp;
+class IModuleApp;
 
 class PalPriceList : public PalBasePalette {
 public:
@@ -25,7 +25,7 @@ public:
     static constexpr int32_t kListDoubleClick = 5;
     static constexpr int32_t kPlaceholderDrag = 8;
 
-    explicit PalPriceList(VeskLayoutApp &app);
+    explicit PalPriceList(IModuleApp &app);
     ~PalPriceList() override;
     PalPriceList(const PalPriceList &) = delete;
     PalPriceList &operator=(const PalPriceList &) = delete;
@@ -59,7 +59,7 @@ public:
     IxImageButton *GetEditButton() const { return m_button; }
 
 private:
-    VeskLayoutApp &m_appImpl;
+    IModuleApp &m_appImpl;
     IxListBox *m_list = nullptr;
     IxImageButton *m_button = nullptr;
     std::unique_ptr<PriceListBoxData> m_model;

@@ -2,7 +2,7 @@
 
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/PlhMessage.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/list/MCListBas2.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -124,7 +124,7 @@ int32_t PriceListSelector::ComparePrices(const PriceListEntry &a, const PriceLis
     }
 }
 
-PriceListBoxData::PriceListBoxData(VeskLayoutApp &app) : MCData2(kListId), m_app(app) {
+PriceListBoxData::PriceListBoxData(IModuleApp &app) : MCData2(kListId), m_app(app) {
     m_name = ZTString("PriceListBoxData");
 }
 

@@ -21,7 +21,7 @@
 
 class DataModelFactory;
 class PlhMessage;
-class VeskLayoutApp;
+class IModuleApp;
 
 // One listed price; hashed by its running number in the build.
 class PriceListEntry : public ZTObject {
@@ -71,7 +71,7 @@ public:
     static constexpr int32_t kFieldCount = 20;
     static constexpr int32_t kListId = 20003;
 
-    explicit PriceListBoxData(VeskLayoutApp &app);
+    explicit PriceListBoxData(IModuleApp &app);
     ~PriceListBoxData() override;
 
     [[nodiscard]] int32_t DefineColumns();
@@ -107,7 +107,7 @@ private:
     DataModelFactory *Factory() const;
     int32_t FindRow(const prsKeyObj &price) const;
 
-    VeskLayoutApp &m_app;
+    IModuleApp &m_app;
     ZTObjArr m_articles;  // artKeyObj
     ZTObjArr m_priceRows; // prsKeyObj, display order
     int32_t m_displayMode = 0;

@@ -16,7 +16,7 @@ class IxListBox;
 class IxRider;
 class IxStaticText;
 class MCVarData2;
-class VeskLayoutApp;
+class IModuleApp;
 
 // One tab's property list: rows 1, 2, 3 ... of (property, value).
 class PalJobDunkaTab : public IxPallete {
@@ -66,7 +66,7 @@ public:
     static constexpr int32_t kList = 0xAD517;
     static constexpr int32_t kConfiguration = 0xAD518;
 
-    explicit PalJobDunkaDocument(VeskLayoutApp *app);
+    explicit PalJobDunkaDocument(IModuleApp *app);
     void CreateControls() override;
     void InitControls() override;
     void Fill() override;
@@ -74,7 +74,7 @@ public:
     ZTWString GetConfigurationText() const;
 
 private:
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     IxStaticText *m_label = nullptr;
     IxEdit *m_field = nullptr;
 };
@@ -86,7 +86,7 @@ public:
     static constexpr int32_t kTitleText = 0xAF0001;
     static constexpr int32_t kRider = 0xAD515;
 
-    explicit DlgJobDunka(VeskLayoutApp *app);
+    explicit DlgJobDunka(IModuleApp *app);
     ~DlgJobDunka() override;
     DlgJobDunka(const DlgJobDunka &) = delete;
     DlgJobDunka &operator=(const DlgJobDunka &) = delete;
@@ -103,7 +103,7 @@ public:
 private:
     [[nodiscard]] int32_t AddPage(IxWindow *page);
 
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     IxRider *m_rider = nullptr;
     IxButton *m_ok = nullptr;
     PalJobDunkaGeneral *m_general = nullptr;

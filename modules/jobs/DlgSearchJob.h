@@ -9,7 +9,7 @@
 
 class IxRider;
 class JobFilter;
-class VeskLayoutApp;
+class IModuleApp;
 
 class DlgSearchJob : public IxDialog {
 public:
@@ -18,7 +18,7 @@ public:
     static constexpr int32_t kTitleText = 0x7D0001;
     static constexpr int32_t kRider = 0xAD567;
 
-    explicit DlgSearchJob(VeskLayoutApp *app);
+    explicit DlgSearchJob(IModuleApp *app);
     ~DlgSearchJob() override;
     DlgSearchJob(const DlgSearchJob &) = delete;
     DlgSearchJob &operator=(const DlgSearchJob &) = delete;
@@ -38,7 +38,7 @@ public:
     template <class Tab> Tab *FindTab(int32_t windowId) const;
 
 private:
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     IxRider *m_rider = nullptr;
     JobFilter *m_filter = nullptr;
     JobFilter *m_copy = nullptr;

@@ -17,7 +17,7 @@ class IxImageButton;
 class IxListBox;
 class IxPopup;
 class IxStaticText;
-class VeskLayoutApp;
+class IModuleApp;
 
 class PalJobListDunka : public PalBasePalette {
 public:
@@ -37,7 +37,7 @@ public:
     static constexpr int32_t kLogoPalette = 0xAD4E6;
     static constexpr int32_t kSymbolOrderNotDone = 3;
 
-    explicit PalJobListDunka(VeskLayoutApp &app);
+    explicit PalJobListDunka(IModuleApp &app);
     ~PalJobListDunka() override;
     PalJobListDunka(const PalJobListDunka &) = delete;
     PalJobListDunka &operator=(const PalJobListDunka &) = delete;

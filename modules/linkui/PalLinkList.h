@@ -10,7 +10,7 @@
 class IxImageButton;
 class IxListBox;
 class IxUIDRef;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTKeyArr;
 
 class PalLinkList : public PalBasePalette {
@@ -24,7 +24,7 @@ public:
     static constexpr int32_t kListBoxId = 0xAD515;
     static constexpr int32_t kDeleteId = 0xAD516;
 
-    explicit PalLinkList(VeskLayoutApp &app);
+    explicit PalLinkList(IModuleApp &app);
     ~PalLinkList() override;
     PalLinkList(const PalLinkList &) = delete;
     PalLinkList &operator=(const PalLinkList &) = delete;

@@ -2,7 +2,7 @@
 
 #include "app/core/AppErrHand.h"
 #include "app/core/AppTxtHand.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ConfigW.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTWString.h"
@@ -58,6 +58,6 @@ int16_t CiPicIFace::GetCustomerId() {
     return CentralConfig(m_app->GetDataModelFactory()).GetCustomer();
 }
 
-IPictureInterface *MakePictureInterface(VeskLayoutApp *app) {
+IPictureInterface *MakePictureInterface(IModuleApp *app) {
     return new (std::nothrow) CiPicIFace(app);
 }

@@ -15,7 +15,7 @@ class IxPopup;
 class IxRadioGroup;
 class ModTableUI;
 class TableParams;
-class VeskLayoutApp;
+class IModuleApp;
 
 class PalTable : public PalBasePalette {
 public:
@@ -76,7 +76,7 @@ public:
     };
     static States ComputeStates(const Inputs &in);
 
-    PalTable(VeskLayoutApp &app, ModTableUI &module);
+    PalTable(IModuleApp &app, ModTableUI &module);
     ~PalTable() override;
 
     void CreateControls() override;
