@@ -1,6 +1,7 @@
 // The application as the modules see it: the session's data-model factory, the automation mode,
-// the error and text handlers, and the settings the modules read. The application object
-// implements it; a module reaches it through ModVeskLayoutBase::GetApp().
+// the error and text handlers, and the settings the modules read; the pictures' services behind
+// their own face. The application object implements it; a module reaches it through
+// ModVeskLayoutBase::GetApp() and names no other class of the application.
 #pragma once
 
 // Whole: callers read the INI through its ZTConfig base.
@@ -10,11 +11,9 @@
 
 class AppErrHand;
 class AppTxtHand;
-class CiPicConnector;
 class DataModelFactory;
 class FileManager;
-class IPictureInterface;
-class IThumbStore;
+class IModulePictureServices;
 class IxNotify;
 class IxPaletteSetConfig;
 class IxUIDRef;
@@ -76,11 +75,7 @@ public:
     virtual void FillFeatureTable(IxPaletteSetConfig &config) = 0;
     virtual ZTWFileCache *GetFileCache() = 0;
     virtual void ApplyCacheLimit() = 0;
-    // The pictures' services of the application; null without their makers.
-    virtual CiPicConnector *GetPictureConnector() = 0;
-    virtual IThumbStore *GetThumbStore() = 0;
-    virtual IPictureInterface *GetPictureInterface() const = 0;
-    // The picture connector's mode (1 while a document is prepared for export); returns the
-    // previous one.
-    [[nodiscard]] virtual int32_t SetPictureConnectorMode(int32_t mode) = 0;
+
+    // --- the pictures' services the application keeps for the session ---
+    virtual IModulePictureServices &GetPictureServices() = 0;
 };

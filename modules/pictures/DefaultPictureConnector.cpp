@@ -1,6 +1,7 @@
 #include "modules/pictures/DefaultPictureConnector.h"
 
 #include "app/contracts/IModuleApp.h"
+#include "app/contracts/IModulePictureServices.h"
 #include "base/core/string/ZTWString.h"
 #include "services/java/IZTjniConfigurator.h"
 #include "base/core/object/ZTErrors.h"
@@ -14,6 +15,6 @@ int32_t DefaultPictureConnector::OpenPicture(int32_t, ZTPict2 *&image) {
 
 CiPicConnector *MakePictureConnector(const ZTWString &name, IModuleApp *app, DataModelFactory *factory,
                                      const ZTWString &version, zentavia::IZTjniConfigurator *java) {
-    auto *pictures = app ? dynamic_cast<ZTPicIfc *>(app->GetPictureInterface()) : nullptr;
+    auto *pictures = app ? dynamic_cast<ZTPicIfc *>(app->GetPictureServices().GetPictureInterface()) : nullptr;
     return CreatePictureConnector(name, pictures, factory, version, java);
 }

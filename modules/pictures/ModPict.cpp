@@ -7,6 +7,7 @@
 #include "app/core/ModAutomatOldPtr.h"
 #include "app/core/UnattendedWork.h"
 #include "app/contracts/IModuleApp.h"
+#include "app/contracts/IModulePictureServices.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/misc/ConfigW.h"
@@ -297,7 +298,7 @@ void ModPict::ResetState() {
 
 ZTPictCon2 *ModPict::GetPictCon() const {
     IModuleApp *app = GetApp();
-    return app ? dynamic_cast<ZTPictCon2 *>(app->GetPictureConnector()) : nullptr;
+    return app ? dynamic_cast<ZTPictCon2 *>(app->GetPictureServices().GetPictureConnector()) : nullptr;
 }
 
 int32_t ModPict::GetImageType(int32_t key) {

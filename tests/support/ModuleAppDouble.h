@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/contracts/IModuleApp.h"
+#include "app/contracts/IModulePictureServices.h"
 #include "base/core/string/ZTWString.h"
 #include "ix/core/IxPaletteSetConfig.h"
 
@@ -11,7 +12,7 @@
 
 namespace testsupport {
 
-class ModuleAppDouble : public IModuleApp {
+class ModuleAppDouble : public IModuleApp, public IModulePictureServices {
 public:
     DataModelFactory *GetDataModelFactory() override { return factory; }
     int32_t IsLoggedIn() override { return factory != nullptr; }
@@ -48,6 +49,7 @@ public:
     void FillFeatureTable(IxPaletteSetConfig &) override {}
     ZTWFileCache *GetFileCache() override { return nullptr; }
     void ApplyCacheLimit() override {}
+    IModulePictureServices &GetPictureServices() override { return *this; }
     CiPicConnector *GetPictureConnector() override { return nullptr; }
     IThumbStore *GetThumbStore() override { return nullptr; }
     IPictureInterface *GetPictureInterface() const override { return nullptr; }
