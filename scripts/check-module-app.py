@@ -7,7 +7,7 @@ through the plug-in object app/core/VeskLayoutApp.h nor the concrete application
 app/core/VeskLayoutAppImpl.h, whose header pulls in the login's and the services' implementation.
 Every source under modules/ is judged, by the include as written or as it resolves next to the
 including file, and by the classes' names in its code (a forward declaration or a cast reaches the
-class without its header). The application itself and the tests may name both classes.
+class without its header) and the module base's GetAppImpl(), which hands out the concrete class. The application itself and the tests may name both classes.
 
 Usage: scripts/check-module-app.py [repository root]; exit status 1 lists every offending line.
        scripts/check-module-app.py --self-test: runs the check on small trees that break the
@@ -28,7 +28,7 @@ APP = "app/core/VeskLayoutApp.h"
 REFUSED = (CONCRETE, APP)
 SKIP_DIRS = {".git", ".cache", "CMakeFiles", "Testing", "build"}
 SOURCE_SUFFIXES = (".h", ".hpp", ".hh", ".cc", ".cpp", ".cxx", ".inc", ".ipp")
-NAMED = re.compile(r"\b(VeskLayoutApp|VeskLayoutAppImpl)\b")
+NAMED = re.compile(r"\b(VeskLayoutApp|VeskLayoutAppImpl|GetAppImpl)\b")
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^">]+)[">]', re.M)
 
 
@@ -93,9 +93,11 @@ SELF_TESTS = [
      {"modules/fields/PalField.h": "#pragma once\nclass VeskLayoutApp;\n"
                                    "void Run(ModVeskLayoutAppUIPtr &ui, IModuleApp &app);\n",
       "modules/fields/PalField.cpp": "auto *app = dynamic_cast<VeskLayoutAppImpl *>(IxPlugin::Get());\n"
-                                     "int32_t kModVeskLayoutApp = 1000;\n"},
+                                     "int32_t kModVeskLayoutApp = 1000;\n"
+                                     "auto *whole = GetAppImpl();\n"},
      ["modules/fields/PalField.h:2: names VeskLayoutApp",
-      "modules/fields/PalField.cpp:1: names VeskLayoutAppImpl"]),
+      "modules/fields/PalField.cpp:1: names VeskLayoutAppImpl",
+      "modules/fields/PalField.cpp:3: names GetAppImpl"]),
 ]
 
 
