@@ -51,6 +51,9 @@ CONTRACT_FILES = (
     "app/core/ModVeskLayoutAppVersion.h",
     "app/core/ModVeskLayoutAppVersion.cpp",
 )
+# Headers of the old include's closure a file uses without spelling their class: kept when the
+# file's code matches. A layout's data (IxLayObj::GetData()) is a ZTStruct read into as a blob.
+USED_UNNAMED = {"base/core/value/ZTStruct.h": re.compile(r"\bGetData\(\)")}
 SKIP_DIRS = {".git", "build", "CMakeFiles", "Testing"}
 SUFFIXES = (".h", ".cpp", ".cc", ".inc")
 INCLUDE = re.compile(r'^#include\s+"([^"]+)"[^\n]*$', re.M)
@@ -134,7 +137,9 @@ def rewrite(root, path, text, closure, old_headers):
         wanted = []
         for header in sorted(old_headers - others):
             stem = os.path.splitext(os.path.basename(header))[0]
-            if header not in OLD_HEADERS and re.search(r"\b%s\b" % re.escape(stem), code):
+            unnamed = USED_UNNAMED.get(header)
+            if header not in OLD_HEADERS and (re.search(r"\b%s\b" % re.escape(stem), code)
+                                              or (unnamed and unnamed.search(code))):
                 wanted.append(header)
         lines = ['#include "%s"' % NEW_HEADER] + ['#include "%s"' % h for h in wanted]
         if NEW_HEADER in includes:
@@ -196,7 +201,8 @@ SELF_TEST_BEFORE = {
     "app/contracts/IModuleApp.h": "class IModuleApp {};\n",
     "app/core/VeskLayoutApp.h": '#include "app/contracts/IModuleApp.h"\n#include "ix/core/IxPlugin.h"\n'
                                 "class VeskLayoutApp : public IxPlugin, public IModuleApp {};\n",
-    "ix/core/IxPlugin.h": "class IxPlugin {};\n",
+    "ix/core/IxPlugin.h": '#include "base/core/value/ZTStruct.h"\nclass IxPlugin {};\n',
+    "base/core/value/ZTStruct.h": "class ZTStruct {};\n",
     "app/core/CompCommandSeam.h": "class VeskLayoutAppImpl;\nusing Make = int (*)(VeskLayoutAppImpl *app);\n",
     "app/core/ChangeNotificationSettings.cpp": '#include "app/core/VeskLayoutAppImpl.h"\n'
                                                "int Read(VeskLayoutAppImpl *app);\n",
@@ -215,6 +221,8 @@ SELF_TEST_BEFORE = {
                      "void Run(VeskLayoutApp &app, IModuleApp *other);\n",
     "modules/a/D.cpp": '#include "app/contracts/IModuleApp.h"\n#include "app/core/VeskLayoutApp.h"\n'
                        "void Run(VeskLayoutApp &app);\n",
+    "modules/a/E.cpp": '#include "app/core/VeskLayoutApp.h"\n'
+                       "int Read(VeskLayoutApp *app, IxLayObj &layout) { return Load(*layout.GetData()); }\n",
 }
 SELF_TEST_AFTER = {
     "app/core/CompCommandSeam.h": "class IModuleApp;\nusing Make = int (*)(IModuleApp *app);\n",
@@ -230,6 +238,8 @@ SELF_TEST_AFTER = {
                        "auto *app = dynamic_cast<IModuleApp *>(IxPlugin::Get());\n",
     "modules/a/C.h": "#pragma once\nclass IModuleApp;\nvoid Run(IModuleApp &app, IModuleApp *other);\n",
     "modules/a/D.cpp": '#include "app/contracts/IModuleApp.h"\nvoid Run(IModuleApp &app);\n',
+    "modules/a/E.cpp": '#include "app/contracts/IModuleApp.h"\n#include "base/core/value/ZTStruct.h"\n'
+                       "int Read(IModuleApp *app, IxLayObj &layout) { return Load(*layout.GetData()); }\n",
 }
 
 
