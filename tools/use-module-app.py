@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
-"""Moves the modules off the application's concrete class.
+"""Moves the modules onto the application's contract for them.
 
-In modules/ and the application's headers the modules fill (SEAM_FILES), the class name
-VeskLayoutAppImpl becomes the abstract application class VeskLayoutApp (the plug-in object with
-the modules' contract IModuleApp); in the application's operations the modules call with their
-application (CONTRACT_FILES) it becomes the contract IModuleApp itself. The include of
-app/core/VeskLayoutAppImpl.h becomes the new class's header, followed by the headers the file used
-through the old include: every header of that include's closure whose class (its file's stem) the
-file names and that its remaining includes do not bring.
+In modules/, in the application's headers the modules fill (SEAM_FILES) and in the application's
+operations the modules call with their application (CONTRACT_FILES), the class names
+VeskLayoutAppImpl (the concrete application) and VeskLayoutApp (the plug-in object) become the
+contract IModuleApp. An include of app/core/VeskLayoutAppImpl.h or app/core/VeskLayoutApp.h becomes
+the contract's header, followed by the headers the file used through the old include: every header
+of that include's closure whose class (its file's stem) the file names and that its remaining
+includes do not bring. A forward declaration repeated by the renaming is written once.
 --uses lists, without changing anything, the operations the modules call on the concrete class
 (through GetApp(), App() or a variable of its type or the contract's), with the number of calls;
 IModuleApp offers exactly those, so that VeskLayoutApp gives the modules all they used.
@@ -28,6 +28,7 @@ import tempfile
 OLD_CLASS = "VeskLayoutAppImpl"
 OLD_HEADER = "app/core/VeskLayoutAppImpl.h"
 APP_CLASS, APP_HEADER = "VeskLayoutApp", "app/core/VeskLayoutApp.h"
+OLD_HEADERS = (OLD_HEADER, APP_HEADER)
 CONTRACT_CLASS, CONTRACT_HEADER = "IModuleApp", "app/contracts/IModuleApp.h"
 FOLDERS = ("modules",)
 # The application's headers and sources whose signatures the modules fill (of the user-interface
@@ -50,10 +51,14 @@ CONTRACT_FILES = (
     "app/core/ModVeskLayoutAppVersion.h",
     "app/core/ModVeskLayoutAppVersion.cpp",
 )
+# Headers of the old include's closure a file uses without spelling their class: kept when the
+# file's code matches. A layout's data (IxLayObj::GetData()) is a ZTStruct read into as a blob.
+USED_UNNAMED = {"base/core/value/ZTStruct.h": re.compile(r"\bGetData\(\)")}
 SKIP_DIRS = {".git", "build", "CMakeFiles", "Testing"}
 SUFFIXES = (".h", ".cpp", ".cc", ".inc")
 INCLUDE = re.compile(r'^#include\s+"([^"]+)"[^\n]*$', re.M)
-WORD = re.compile(r"\b%s\b" % OLD_CLASS)
+WORD = re.compile(r"\b(?:%s|%s)\b(?!\.h\b)" % (OLD_CLASS, APP_CLASS))
+FORWARD = re.compile(r"^class %s;\n" % CONTRACT_CLASS, re.M)
 
 
 def read(root, path):
@@ -115,39 +120,46 @@ def files_of(root):
             yield path
 
 
-def target_of(path):
-    return (CONTRACT_CLASS, CONTRACT_HEADER) if path in CONTRACT_FILES else (APP_CLASS, APP_HEADER)
-
-
 def rewrite(root, path, text, closure, old_headers):
-    NEW_CLASS, NEW_HEADER = target_of(path)
+    NEW_CLASS, NEW_HEADER = CONTRACT_CLASS, CONTRACT_HEADER
     includes = [resolve(root, path, t) for t in INCLUDE.findall(text)]
-    if OLD_HEADER not in includes and not WORD.search(text):
+    old = [h for h in OLD_HEADERS if h in includes]
+    if not old and not WORD.search(text):
         return text
     new = text
-    if OLD_HEADER in includes:
+    if old:
         others = set()
         for header in includes:
-            if header != OLD_HEADER:
+            if header not in OLD_HEADERS:
                 others |= closure.of(header)
         others |= closure.of(NEW_HEADER)
         code = code_only(WORD.sub(NEW_CLASS, new))
         wanted = []
         for header in sorted(old_headers - others):
             stem = os.path.splitext(os.path.basename(header))[0]
-            if header != OLD_HEADER and re.search(r"\b%s\b" % re.escape(stem), code):
+            unnamed = USED_UNNAMED.get(header)
+            if header not in OLD_HEADERS and (re.search(r"\b%s\b" % re.escape(stem), code)
+                                              or (unnamed and unnamed.search(code))):
                 wanted.append(header)
         lines = ['#include "%s"' % NEW_HEADER] + ['#include "%s"' % h for h in wanted]
         if NEW_HEADER in includes:
             lines = lines[1:]
-        new = re.sub(r'^#include\s+"%s"[^\n]*$' % re.escape(OLD_HEADER), lambda m: "\n".join(lines), new,
-                     count=1, flags=re.M)
-    return WORD.sub(NEW_CLASS, new)
+        pattern = r'^#include\s+"(?:%s)"[^\n]*$' % "|".join(map(re.escape, OLD_HEADERS))
+        if lines:
+            new = re.sub(pattern, lambda m: "\n".join(lines), new, count=1, flags=re.M)
+        new = re.sub(pattern + r"\n", "", new, flags=re.M)
+    new = WORD.sub(NEW_CLASS, new)
+    first = FORWARD.search(new)
+    if first:
+        new = new[:first.end()] + FORWARD.sub("", new[first.end():])
+    return new
 
 
 def run(root, dry_run=False):
     closure = Closure(root)
-    old_headers = {h for h in closure.of(OLD_HEADER) if os.path.isfile(os.path.join(root, h))}
+    old_headers = set()
+    for header in OLD_HEADERS:
+        old_headers |= {h for h in closure.of(header) if os.path.isfile(os.path.join(root, h))}
     changed = []
     for path in files_of(root):
         text = read(root, path)
@@ -162,7 +174,8 @@ def run(root, dry_run=False):
 
 def uses(root):
     """{operation: calls} the modules make on the application."""
-    declared = re.compile(r"\b(?:%s|%s)\s*(?:const\s*)?[*&]+\s*(?:const\s+)?(\w+)" % (OLD_CLASS, CONTRACT_CLASS))
+    declared = re.compile(r"\b(?:%s|%s|%s)\s*(?:const\s*)?[*&]+\s*(?:const\s+)?(\w+)"
+                          % (OLD_CLASS, APP_CLASS, CONTRACT_CLASS))
     counts = collections.Counter()
     texts = {p: code_only(read(root, p)) for p in files_of(root) if p.startswith(FOLDERS)}
     members = collections.defaultdict(set)
@@ -172,7 +185,7 @@ def uses(root):
     for path, text in texts.items():
         names = set(declared.findall(text)) | members[os.path.dirname(path)]
         names -= {"GetApp", "App"}
-        through = [r"\b(?:GetApp|App)\(\)\s*->\s*(\w+)"]
+        through = [r"\b(?:GetApp|App)\(\)\s*(?:->|\.)\s*(\w+)"]
         if names:
             through.append(r"\b(?:%s)\s*(?:->|\.)\s*(\w+)" % "|".join(sorted(map(re.escape, names))))
         for pattern in through:
@@ -182,10 +195,14 @@ def uses(root):
 
 
 SELF_TEST_BEFORE = {
-    "app/core/VeskLayoutAppImpl.h": '#include "base/core/misc/ZTDiscard.h"\n#include "base/x/ZTWString.h"\n'
-                                    "class VeskLayoutAppImpl {};\n",
+    "app/core/VeskLayoutAppImpl.h": '#include "app/core/VeskLayoutApp.h"\n#include "base/core/misc/ZTDiscard.h"\n'
+                                    '#include "base/x/ZTWString.h"\n'
+                                    "class VeskLayoutAppImpl : public VeskLayoutApp {};\n",
     "app/contracts/IModuleApp.h": "class IModuleApp {};\n",
-    "app/core/VeskLayoutApp.h": '#include "app/contracts/IModuleApp.h"\nclass VeskLayoutApp : public IModuleApp {};\n',
+    "app/core/VeskLayoutApp.h": '#include "app/contracts/IModuleApp.h"\n#include "ix/core/IxPlugin.h"\n'
+                                "class VeskLayoutApp : public IxPlugin, public IModuleApp {};\n",
+    "ix/core/IxPlugin.h": '#include "base/core/value/ZTStruct.h"\nclass IxPlugin {};\n',
+    "base/core/value/ZTStruct.h": "class ZTStruct {};\n",
     "app/core/CompCommandSeam.h": "class VeskLayoutAppImpl;\nusing Make = int (*)(VeskLayoutAppImpl *app);\n",
     "app/core/ChangeNotificationSettings.cpp": '#include "app/core/VeskLayoutAppImpl.h"\n'
                                                "int Read(VeskLayoutAppImpl *app);\n",
@@ -198,16 +215,31 @@ SELF_TEST_BEFORE = {
                        '    ZTDiscard(app->SetBusy(1), "VeskLayoutAppImpl");\n    ZTWString text;\n}\n',
     "modules/a/A.h": "class VeskLayoutAppImpl;\nclass A { VeskLayoutAppImpl *m_app; };\n",
     "modules/a/B.cpp": "// no application here\nint b;\n",
+    "modules/a/C.cpp": '#include "modules/a/C.h"\n#include "app/core/VeskLayoutApp.h"\n\n'
+                       "auto *app = dynamic_cast<VeskLayoutApp *>(IxPlugin::Get());\n",
+    "modules/a/C.h": "#pragma once\nclass IModuleApp;\nclass VeskLayoutApp;\nclass VeskLayoutAppImpl;\n"
+                     "void Run(VeskLayoutApp &app, IModuleApp *other);\n",
+    "modules/a/D.cpp": '#include "app/contracts/IModuleApp.h"\n#include "app/core/VeskLayoutApp.h"\n'
+                       "void Run(VeskLayoutApp &app);\n",
+    "modules/a/E.cpp": '#include "app/core/VeskLayoutApp.h"\n'
+                       "int Read(VeskLayoutApp *app, IxLayObj &layout) { return Load(*layout.GetData()); }\n",
 }
 SELF_TEST_AFTER = {
-    "app/core/CompCommandSeam.h": "class VeskLayoutApp;\nusing Make = int (*)(VeskLayoutApp *app);\n",
+    "app/core/CompCommandSeam.h": "class IModuleApp;\nusing Make = int (*)(IModuleApp *app);\n",
     "app/core/ChangeNotificationSettings.cpp": '#include "app/contracts/IModuleApp.h"\n'
                                                "int Read(IModuleApp *app);\n",
-    "modules/a/A.cpp": '#include "modules/a/A.h"\n#include "app/core/VeskLayoutApp.h"\n'
+    "modules/a/A.cpp": '#include "modules/a/A.h"\n#include "app/contracts/IModuleApp.h"\n'
                        '#include "base/core/misc/ZTDiscard.h"\n#include "base/x/Other.h"\n\n'
-                       "void A::Run() {\n    VeskLayoutApp *app = GetApp();\n"
-                       '    ZTDiscard(app->SetBusy(1), "VeskLayoutApp");\n    ZTWString text;\n}\n',
-    "modules/a/A.h": "class VeskLayoutApp;\nclass A { VeskLayoutApp *m_app; };\n",
+                       "void A::Run() {\n    IModuleApp *app = GetApp();\n"
+                       '    ZTDiscard(app->SetBusy(1), "IModuleApp");\n    ZTWString text;\n}\n',
+    "modules/a/A.h": "class IModuleApp;\nclass A { IModuleApp *m_app; };\n",
+    "modules/a/C.cpp": '#include "modules/a/C.h"\n#include "app/contracts/IModuleApp.h"\n'
+                       '#include "ix/core/IxPlugin.h"\n\n'
+                       "auto *app = dynamic_cast<IModuleApp *>(IxPlugin::Get());\n",
+    "modules/a/C.h": "#pragma once\nclass IModuleApp;\nvoid Run(IModuleApp &app, IModuleApp *other);\n",
+    "modules/a/D.cpp": '#include "app/contracts/IModuleApp.h"\nvoid Run(IModuleApp &app);\n',
+    "modules/a/E.cpp": '#include "app/contracts/IModuleApp.h"\n#include "base/core/value/ZTStruct.h"\n'
+                       "int Read(IModuleApp *app, IxLayObj &layout) { return Load(*layout.GetData()); }\n",
 }
 
 

@@ -14,7 +14,7 @@
 
 #include <cstdint>
 
-class VeskLayoutApp;
+class IModuleApp;
 class ZTConfig;
 
 class ConfigData {
@@ -39,10 +39,10 @@ public:
     // Fills the record from the INI; the user-interface language of the application (2 without
     // one) stands in for missing languages. 0, or the code of reading the local change-notification
     // selection. Nothing without an INI.
-    [[nodiscard]] int32_t Read(VeskLayoutApp *app, ZTConfig *ini);
+    [[nodiscard]] int32_t Read(IModuleApp *app, ZTConfig *ini);
     // Writes the stored fields into the INI; 0, or the code of writing the change-notification
     // selection. Nothing without an INI.
-    [[nodiscard]] int32_t Write(VeskLayoutApp *app, ZTConfig *ini) const;
+    [[nodiscard]] int32_t Write(IModuleApp *app, ZTConfig *ini) const;
 
     int32_t AutoPlacement = 0;
     int32_t LogoVarInTree = 0;

@@ -1,6 +1,7 @@
 // The application as the modules see it: the session's data-model factory, the automation mode,
-// the error and text handlers, and the settings the modules read. The application object
-// implements it; a module reaches it through ModVeskLayoutBase::GetApp().
+// the error and text handlers, and the settings the modules read; the pictures' services behind
+// their own face. The application object implements it; a module reaches it through
+// ModVeskLayoutBase::GetApp() and names no other class of the application.
 #pragma once
 
 // Whole: callers read the INI through its ZTConfig base.
@@ -10,11 +11,9 @@
 
 class AppErrHand;
 class AppTxtHand;
-class CiPicConnector;
 class DataModelFactory;
 class FileManager;
-class IPictureInterface;
-class IThumbStore;
+class IModulePictureServices;
 class IxNotify;
 class IxPaletteSetConfig;
 class IxUIDRef;
@@ -50,6 +49,9 @@ public:
     // While 1 the host's save events of the system's documents are not turned into save messages.
     virtual void SetSuppressSaveEvents(int32_t flag) = 0;
     virtual int32_t GetPlaceholderTrace() = 0;
+    virtual int32_t GetComponentPlacementTrace() = 0;
+    // The document check the settings ask for; mode: 0 on demand, 1 before save, 2 after open.
+    [[nodiscard]] virtual int32_t CheckDocument(const IxUIDRef &document, int16_t mode) = 0;
     // Every module's document check with the document, the rule ids and the result list.
     virtual void RunDocumentChecks(const IxUIDRef &document, ZTObjArr &rules, ZTObjArr &results) = 0;
 
@@ -61,6 +63,8 @@ public:
     virtual IxNotify *GetProgressNotifier() = 0;
 
     // --- the settings the modules read ---
+    // The interface language (2 German, 3 English, 4 French).
+    virtual int32_t GetLanguage() const = 0;
     // The INI, not owned; null until the start-up reads it.
     virtual ConfigW *GetConfig() = 0;
     // The INI as the windows keep their settings in it; null without an INI.
@@ -71,11 +75,7 @@ public:
     virtual void FillFeatureTable(IxPaletteSetConfig &config) = 0;
     virtual ZTWFileCache *GetFileCache() = 0;
     virtual void ApplyCacheLimit() = 0;
-    // The pictures' services of the application; null without their makers.
-    virtual CiPicConnector *GetPictureConnector() = 0;
-    virtual IThumbStore *GetThumbStore() = 0;
-    virtual IPictureInterface *GetPictureInterface() const = 0;
-    // The picture connector's mode (1 while a document is prepared for export); returns the
-    // previous one.
-    [[nodiscard]] virtual int32_t SetPictureConnectorMode(int32_t mode) = 0;
+
+    // --- the pictures' services the application keeps for the session ---
+    virtual IModulePictureServices &GetPictureServices() = 0;
 };

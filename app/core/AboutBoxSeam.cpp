@@ -2,7 +2,7 @@
 
 constinit ZTHookSlot<AboutBoxRunner> AboutBoxSlot("AboutBoxSlot");
 
-int32_t RunAboutBox(VeskLayoutApp &app) {
+int32_t RunAboutBox(IModuleApp &app) {
     const AboutBoxRunner runner = AboutBoxSlot.Get();
     return runner ? runner(app) : 0;
 }

@@ -6,12 +6,12 @@
 
 #include <cstdint>
 
-class VeskLayoutApp;
+class IModuleApp;
 
 // Shows the box modally; 0 or the dialog's error.
-using AboutBoxRunner = int32_t (*)(VeskLayoutApp &app);
+using AboutBoxRunner = int32_t (*)(IModuleApp &app);
 
 extern ZTHookSlot<AboutBoxRunner> AboutBoxSlot;
 
 // The runner's result, 0 without a runner.
-[[nodiscard]] int32_t RunAboutBox(VeskLayoutApp &app);
+[[nodiscard]] int32_t RunAboutBox(IModuleApp &app);

@@ -42,7 +42,7 @@ Kind KindOf(const IxUIDRef &item) {
 
 } // namespace cmd_set_color2white
 
-CmdSetColor2White::CmdSetColor2White(VeskLayoutApp *application)
+CmdSetColor2White::CmdSetColor2White(IModuleApp *application)
     : IxCommand(GetTextById(kName), kKind), m_application(application) {}
 
 CmdSetColor2White::~CmdSetColor2White() = default;

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 class LBArray2;
-class VeskLayoutApp;
+class IModuleApp;
 
 class CmdSetColor2White : public IxCommand {
 public:
@@ -19,7 +19,7 @@ public:
     static constexpr int32_t kMode1 = 0x10;
     static constexpr int32_t kMode2 = 0x20;
 
-    explicit CmdSetColor2White(VeskLayoutApp *application);
+    explicit CmdSetColor2White(IModuleApp *application);
     ~CmdSetColor2White() override;
 
     [[nodiscard]] int32_t Do() override;
@@ -33,7 +33,7 @@ public:
     const IxUIDRefList &GetChangedItems() const { return m_changed; }
     // The warnings kept while nobody may be asked, each with its code as key.
     const LBArray &GetMessages() const { return m_messages; }
-    VeskLayoutApp *GetApplication() const { return m_application; }
+    IModuleApp *GetApplication() const { return m_application; }
 
 private:
     [[nodiscard]] int32_t Treat(const IxUIDRef &item, const LBArray2 &names, int32_t mode, IxUIDRefList &handled,
@@ -43,7 +43,7 @@ private:
                                         IxUIDRefList &handled, IxUIDRefList &tables);
     void Warn(int32_t code);
 
-    VeskLayoutApp *m_application;
+    IModuleApp *m_application;
     int32_t m_flags = kMode1 | kMode2;
     IxUIDRefList m_changed;
     LBArray m_messages;

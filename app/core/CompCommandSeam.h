@@ -18,7 +18,7 @@ class rafKeyObj;
 class IxCommand;
 class IxLayObj;
 class IxUIDRefList;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTBinary;
 class ZTBitMapRef;
 class ZTNotify;
@@ -76,48 +76,48 @@ struct PlaceElemFields {
 };
 
 struct CompCommandMakers {
-    IxCommand *(*putCompIntoDoc)(VeskLayoutApp *app, const PutCompFields &fields);
-    IxCommand *(*putTextCompIntoDoc)(VeskLayoutApp *app, const PutTextCompFields &fields);
+    IxCommand *(*putCompIntoDoc)(IModuleApp *app, const PutCompFields &fields);
+    IxCommand *(*putTextCompIntoDoc)(IModuleApp *app, const PutTextCompFields &fields);
     // The placed component laid out again from the layout and thumbnail (a null bitmap: none).
-    IxCommand *(*updateComp)(VeskLayoutApp *app, const komKeyObj &component, const IxLayObj &layout,
+    IxCommand *(*updateComp)(IModuleApp *app, const komKeyObj &component, const IxLayObj &layout,
                              const ZTBitMapRef &thumbnail, const ZTBinary &thumbnailData);
     // Deletes the placed component's page items and records it unplaced.
-    IxCommand *(*deleteCompFromDoc)(VeskLayoutApp *app, Document &document, const komKeyObj &component,
+    IxCommand *(*deleteCompFromDoc)(IModuleApp *app, Document &document, const komKeyObj &component,
                                     const komKeyObj &placed, int32_t valueA, int32_t valueB);
     // Stores the component's page items back as its layout, with all three save options on.
-    IxCommand *(*saveComp)(VeskLayoutApp *app, const IxUIDRef &document, const komKeyObj &component,
+    IxCommand *(*saveComp)(IModuleApp *app, const IxUIDRef &document, const komKeyObj &component,
                            const IxUIDRefList &items);
     // Updates every placed component of the document, any variant examined when asked.
-    IxCommand *(*updateAllComps)(VeskLayoutApp *app, Document &document, int32_t anyVariant);
+    IxCommand *(*updateAllComps)(IModuleApp *app, Document &document, int32_t anyVariant);
     // Shows the page items of the kinds given (bits: local components 1, global ones 2, items
     // without a component 4) and hides the others.
     IxCommand *(*showHideCompBoxes)(int32_t shownKinds);
     // Updates the element's components after its layout changed; with a count (not owned, it
     // outlives the run) overflow is resolved and counted into it after the run.
-    IxCommand *(*updateElemComps)(VeskLayoutApp *app, Document &document, const proKeyObj &element,
-                                  int32_t assetFilter, int32_t noOrderCheck, int32_t *count);
+    IxCommand *(*updateElemComps)(IModuleApp *app, Document &document, const proKeyObj &element, int32_t assetFilter,
+                                  int32_t noOrderCheck, int32_t *count);
     // The server's page layout of the document's variant applied, then its components and fields
     // brought up to date, under the progress given (not owned).
-    IxCommand *(*applyPageLayout)(VeskLayoutApp *app, Document &document, int32_t applyGlobal,
-                                  int32_t forceElementLayouts, ZTNotify *progress);
+    IxCommand *(*applyPageLayout)(IModuleApp *app, Document &document, int32_t applyGlobal, int32_t forceElementLayouts,
+                                  ZTNotify *progress);
     // Updates the given components (komKeyObj) of the document under the application's progress.
-    IxCommand *(*updateComps)(VeskLayoutApp *app, Document &document, const ZTObjArr &components);
+    IxCommand *(*updateComps)(IModuleApp *app, Document &document, const ZTObjArr &components);
     // Places the element's placeable components and records the element placed.
-    IxCommand *(*placeElem)(VeskLayoutApp *app, Document &document, const proKeyObj &element,
+    IxCommand *(*placeElem)(IModuleApp *app, Document &document, const proKeyObj &element,
                             const PlaceElemFields &fields);
     // Takes the element's components out of the document and records the element unplaced.
-    IxCommand *(*unplaceElem)(VeskLayoutApp *app, Document &document, const proKeyObj &element);
+    IxCommand *(*unplaceElem)(IModuleApp *app, Document &document, const proKeyObj &element);
     // The element laid out by the element layout, then its components laid out again; with a
     // position (not owned) the element moves there first. Under the progress given (not owned).
-    IxCommand *(*applyElementLayout)(VeskLayoutApp *app, Document &document, const proKeyObj &element,
+    IxCommand *(*applyElementLayout)(IModuleApp *app, Document &document, const proKeyObj &element,
                                      const rafKeyObj &layout, int32_t applyGlobal, const ZTRealPoint *position,
                                      ZTNotify *progress);
     // Records as not placed the document's components whose stored layout lies on the correction
     // layer but which the document does not show.
-    IxCommand *(*updateCorrectionLayerComps)(VeskLayoutApp *app, Document &document);
+    IxCommand *(*updateCorrectionLayerComps)(IModuleApp *app, Document &document);
     // Stores the text component marked in the story's range (the frame holds its start).
-    IxCommand *(*saveTextComp)(VeskLayoutApp *app, Document &document, const komKeyObj &component,
-                               const IxUIDRef &frame, const IxUIDRef &story, int32_t start, int32_t length);
+    IxCommand *(*saveTextComp)(IModuleApp *app, Document &document, const komKeyObj &component, const IxUIDRef &frame,
+                               const IxUIDRef &story, int32_t start, int32_t length);
 };
 
 extern ZTHookSlot<CompCommandMakers> CompCommandMakersSlot;

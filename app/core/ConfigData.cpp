@@ -1,6 +1,6 @@
 #include "app/contracts/ConfigData.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ZTConfig.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -193,7 +193,7 @@ int32_t ConfigData::CopyFrom(const ConfigData &source) {
     return rc;
 }
 
-int32_t ConfigData::Read(VeskLayoutApp *app, ZTConfig *ini) {
+int32_t ConfigData::Read(IModuleApp *app, ZTConfig *ini) {
     if (!ini)
         return 0;
     for (int32_t i = 0; i < kHighlightCount; ++i) {
@@ -276,7 +276,7 @@ int32_t ConfigData::Read(VeskLayoutApp *app, ZTConfig *ini) {
     return 0;
 }
 
-int32_t ConfigData::Write(VeskLayoutApp *app, ZTConfig *ini) const {
+int32_t ConfigData::Write(IModuleApp *app, ZTConfig *ini) const {
     (void)app;
     if (!ini)
         return 0;

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-class VeskLayoutApp;
+class IModuleApp;
 
 struct CopyElementChoice {
     // In: the document's catalogue, 1 when the element belongs to it, the project variants the
@@ -35,6 +35,6 @@ struct CopyElementChoice {
 };
 
 // Runs the dialog modally over the choice; ok is 1 when OK closed it. 0 or the dialog's code.
-using CopyElementDialog = int32_t (*)(VeskLayoutApp *app, CopyElementChoice &choice, int32_t &ok);
+using CopyElementDialog = int32_t (*)(IModuleApp *app, CopyElementChoice &choice, int32_t &ok);
 
 extern ZTHookSlot<CopyElementDialog> CopyElementDialogSlot;

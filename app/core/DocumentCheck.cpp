@@ -5,7 +5,7 @@
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/LogSelector.h"
 #include "app/core/ModSectionUIPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -84,7 +84,7 @@ int32_t DocumentCheck::IsWanted(ZTWConfig &central, int16_t mode) {
     return wanted;
 }
 
-void DocumentCheck::Run(VeskLayoutApp &app, DataModelFactory *factory, const IxUIDRef &document, int16_t mode) {
+void DocumentCheck::Run(IModuleApp &app, DataModelFactory *factory, const IxUIDRef &document, int16_t mode) {
     const char16_t *modeName = ModeName(mode);
     if (!modeName)
         return;

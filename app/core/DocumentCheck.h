@@ -8,7 +8,7 @@
 
 class DataModelFactory;
 class IxUIDRef;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTWConfig;
 
 class DocumentCheck {
@@ -27,5 +27,5 @@ public:
 
     // The whole check of the document; manager errors are not reported, a missing central
     // section skips the open and save checks.
-    static void Run(VeskLayoutApp &app, DataModelFactory *factory, const IxUIDRef &document, int16_t mode);
+    static void Run(IModuleApp &app, DataModelFactory *factory, const IxUIDRef &document, int16_t mode);
 };

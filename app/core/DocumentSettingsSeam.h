@@ -8,11 +8,11 @@
 #include <cstdint>
 
 class IxUIDRef;
-class VeskLayoutApp;
+class IModuleApp;
 
 // Runs the settings dialog on the database document and hands its results to the documents
 // module; 0, or the result of reading the central configuration or of running the dialog, which
 // the item does not show.
-using DocumentSettingsAction = int32_t (*)(VeskLayoutApp &app, const IxUIDRef &document);
+using DocumentSettingsAction = int32_t (*)(IModuleApp &app, const IxUIDRef &document);
 
 extern ZTHookSlot<DocumentSettingsAction> DocumentSettingsActionSlot;

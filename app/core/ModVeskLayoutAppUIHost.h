@@ -10,7 +10,7 @@
 
 class ConfigData;
 class ConfigW;
-class VeskLayoutApp;
+class IModuleApp;
 class VeskLayoutAppImpl;
 class ZTDatabaseConfig;
 class uicKeyObj;
@@ -21,12 +21,12 @@ struct ModVeskLayoutAppUIDialogs {
     // the debug palette exists.
     int32_t (*showLogin)(VeskLayoutAppImpl &app, ConfigW *ini, ZTDatabaseConfig *config, int32_t debugOption);
     // The settings dialog opened on the page of that id.
-    int32_t (*showSettings)(VeskLayoutApp &app, ConfigData *settings, int32_t page);
+    int32_t (*showSettings)(IModuleApp &app, ConfigData *settings, int32_t page);
     // The automation settings dialog, with fresh automation settings.
-    int32_t (*showAutomationSettings)(VeskLayoutApp &app, ConfigData *settings);
+    int32_t (*showAutomationSettings)(IModuleApp &app, ConfigData *settings);
     // The palette sets of the database with the one in force marked; its result is the modal
     // run's.
-    int32_t (*showPaletteSets)(VeskLayoutApp &app, const uicKeyObj &current);
+    int32_t (*showPaletteSets)(IModuleApp &app, const uicKeyObj &current);
 };
 
 struct ModVeskLayoutAppUIPalettes {

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-class VeskLayoutApp;
+class IModuleApp;
 class VeskLayoutAppImpl;
 
 class ModVeskLayoutBase : public ModBase {
@@ -17,13 +17,13 @@ public:
     ~ModVeskLayoutBase() override = default;
 
     // Not owned; null until the application's Init loop reaches the module. The modules see the
-    // abstract application and its contract for them (app/contracts/IModuleApp.h).
-    VeskLayoutApp *GetApp() const { return m_app; }
+    // application through their contract of it only.
+    IModuleApp *GetApp() const { return m_app; }
     // The whole application object, for the application's own modules in app/.
     VeskLayoutAppImpl *GetAppImpl() const { return m_impl; }
     void SetApp(VeskLayoutAppImpl *app);
 
 private:
-    VeskLayoutApp *m_app = nullptr;
+    IModuleApp *m_app = nullptr;
     VeskLayoutAppImpl *m_impl = nullptr;
 };

@@ -8,10 +8,10 @@
 #include <cstdint>
 
 class DocParam;
-class VeskLayoutApp;
+class IModuleApp;
 
 // Runs the open-template dialog on the job: 0 after OK with the job filled, ZTErr::CMDCANC after
 // Cancel, else the error that kept the dialog from running.
-using OpenTemplateAction = int32_t (*)(VeskLayoutApp &app, DocParam &job);
+using OpenTemplateAction = int32_t (*)(IModuleApp &app, DocParam &job);
 
 extern ZTHookSlot<OpenTemplateAction> OpenTemplateActionSlot;

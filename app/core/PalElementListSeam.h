@@ -9,20 +9,20 @@ class IElementListModel;
 class IPalElementList;
 class IxPallete;
 class LanguageContext;
-class VeskLayoutApp;
+class IModuleApp;
 
 class ZTObjArr;
 
 struct PalElementListMakers {
     // A new palette with the application object as owner, or null when memory is short.
-    IxPallete *(*makePalette)(VeskLayoutApp &app) = nullptr;
+    IxPallete *(*makePalette)(IModuleApp &app) = nullptr;
     // The contract of a palette that the maker made, null for another.
     IPalElementList *(*contractOf)(IxPallete *palette) = nullptr;
     // A list model of given elements for a list box of another window; null without memory.
-    IElementListModel *(*makeElementListModel)(VeskLayoutApp &app) = nullptr;
+    IElementListModel *(*makeElementListModel)(IModuleApp &app) = nullptr;
     // The element and article information palettes and the article list beside it, each once;
     // 0 or 0x70019.
-    int32_t (*makeInfoPalettes)(VeskLayoutApp &app) = nullptr;
+    int32_t (*makeInfoPalettes)(IModuleApp &app) = nullptr;
     // The palettes beside it told of a module message: the current elements (1025) or articles
     // (1032) in keys, changed element (1026), article data (1033) or article order (1034) without.
     void (*tellInfoPalettes)(int32_t message, const ZTObjArr *keys) = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/contracts/IModuleApp.h"
+#include "app/contracts/IModulePictureServices.h"
 #include "base/core/misc/ZTDiscard.h"
 
 #include <cstdint>
@@ -9,10 +10,11 @@
 class PictureConnectorModeScope {
 public:
     PictureConnectorModeScope(IModuleApp *app, int32_t mode)
-        : m_app(app), m_previous(app ? app->SetPictureConnectorMode(mode) : 0) {}
+        : m_app(app), m_previous(app ? app->GetPictureServices().SetPictureConnectorMode(mode) : 0) {}
     ~PictureConnectorModeScope() {
         if (m_app)
-            ZTDiscard(m_app->SetPictureConnectorMode(m_previous), "the scope's own value is not needed");
+            ZTDiscard(m_app->GetPictureServices().SetPictureConnectorMode(m_previous),
+                      "the scope's own value is not needed");
     }
     PictureConnectorModeScope(const PictureConnectorModeScope &) = delete;
     PictureConnectorModeScope &operator=(const PictureConnectorModeScope &) = delete;

@@ -2,8 +2,8 @@
 
 constinit ZTHookSlot<PictureConnectorMaker> CreatePictureConnectorSlot("CreatePictureConnectorSlot");
 
-CiPicConnector *CreatePictureConnector(const ZTWString &name, VeskLayoutApp *app, DataModelFactory *factory,
-                                          const ZTWString &version, zentavia::IZTjniConfigurator *java) {
+CiPicConnector *CreatePictureConnector(const ZTWString &name, IModuleApp *app, DataModelFactory *factory,
+                                       const ZTWString &version, zentavia::IZTjniConfigurator *java) {
     const PictureConnectorMaker maker = CreatePictureConnectorSlot.Get();
     return maker ? maker(name, app, factory, version, java) : nullptr;
 }

@@ -10,7 +10,7 @@
 
 class DataModelFactory;
 class FileManager;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTWConfig;
 class ZTWString;
 namespace zentavia {
@@ -38,12 +38,11 @@ private:
 // The connector of that name ("default" unless the central configuration names another) for
 // the application, its manager factory, the version and the Java VM's settings; null when there
 // is no connector of that name. The caller owns it.
-using PictureConnectorMaker = CiPicConnector *(*)(const ZTWString &name, VeskLayoutApp *app,
-                                                     DataModelFactory *factory, const ZTWString &version,
-                                                     zentavia::IZTjniConfigurator *java);
+using PictureConnectorMaker = CiPicConnector *(*)(const ZTWString &name, IModuleApp *app, DataModelFactory *factory,
+                                                  const ZTWString &version, zentavia::IZTjniConfigurator *java);
 
 extern ZTHookSlot<PictureConnectorMaker> CreatePictureConnectorSlot;
 
 // The maker's connector, or null without a maker.
-CiPicConnector *CreatePictureConnector(const ZTWString &name, VeskLayoutApp *app, DataModelFactory *factory,
-                                          const ZTWString &version, zentavia::IZTjniConfigurator *java);
+CiPicConnector *CreatePictureConnector(const ZTWString &name, IModuleApp *app, DataModelFactory *factory,
+                                       const ZTWString &version, zentavia::IZTjniConfigurator *java);

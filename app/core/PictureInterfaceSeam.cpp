@@ -2,7 +2,7 @@
 
 constinit ZTHookSlot<PictureInterfaceMaker> CreatePictureInterfaceSlot("CreatePictureInterfaceSlot");
 
-IPictureInterface *CreatePictureInterface(VeskLayoutApp *app) {
+IPictureInterface *CreatePictureInterface(IModuleApp *app) {
     const PictureInterfaceMaker maker = CreatePictureInterfaceSlot.Get();
     return maker ? maker(app) : nullptr;
 }

@@ -6,16 +6,16 @@
 
 #include "base/core/misc/ZTHookSlot.h"
 
-class VeskLayoutApp;
+class IModuleApp;
 
 class IPictureInterface {
 public:
     virtual ~IPictureInterface() = default;
 };
 
-using PictureInterfaceMaker = IPictureInterface *(*)(VeskLayoutApp *app);
+using PictureInterfaceMaker = IPictureInterface *(*)(IModuleApp *app);
 
 extern ZTHookSlot<PictureInterfaceMaker> CreatePictureInterfaceSlot;
 
 // The maker's object for the application, or null without a maker. The caller owns it.
-IPictureInterface *CreatePictureInterface(VeskLayoutApp *app);
+IPictureInterface *CreatePictureInterface(IModuleApp *app);

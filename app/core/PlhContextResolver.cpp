@@ -4,7 +4,7 @@
 #include "app/core/AppErrHand.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/ModFieldPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTString.h"
@@ -42,7 +42,7 @@ IModField *RegisteredFieldModule() {
 
 using namespace plh_context_resolver;
 
-PlhContextResolver::PlhContextResolver(VeskLayoutApp *application)
+PlhContextResolver::PlhContextResolver(IModuleApp *application)
     : m_factory(application ? application->GetDataModelFactory() : nullptr), m_fields(RegisteredFieldModule()),
       m_errors(application ? application->GetErrorHandler() : nullptr),
       m_trace(application ? application->GetPlaceholderTrace() : 0) {

@@ -17,7 +17,7 @@ class IModField;
 class IxStory;
 class PlhMark;
 class SubErrHand;
-class VeskLayoutApp;
+class IModuleApp;
 class komKeyObj;
 class proKeyObj;
 
@@ -25,7 +25,7 @@ class PlhContextResolver {
 public:
     // The session's registry, error handler and placeholder trace switch come from the
     // application; the field module is looked up among the registered modules.
-    explicit PlhContextResolver(VeskLayoutApp *application);
+    explicit PlhContextResolver(IModuleApp *application);
     // The same parts given one by one (any may be null; the trace is written only with a handler).
     PlhContextResolver(DataModelFactory *factory, IModField *fieldModule, SubErrHand *errors, int32_t trace);
 

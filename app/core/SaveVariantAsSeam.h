@@ -8,11 +8,11 @@
 #include <cstdint>
 
 class IxUIDRef;
-class VeskLayoutApp;
+class IModuleApp;
 
 // Asks whether the changed document is saved first, runs the dialog for the new variant's name
 // and hands it to the documents module; 0, or the result of running the dialog, which the item
 // shows.
-using SaveVariantAsAction = int32_t (*)(VeskLayoutApp &app, const IxUIDRef &document);
+using SaveVariantAsAction = int32_t (*)(IModuleApp &app, const IxUIDRef &document);
 
 extern ZTHookSlot<SaveVariantAsAction> SaveVariantAsActionSlot;

@@ -26,13 +26,13 @@ public:
     IxPaletteSetConfig &GetPaletteSetConfig() override { return IxPlugin::GetPaletteSetConfig(); }
     void FillFeatureTable(IxPaletteSetConfig &config) override = 0;
     [[nodiscard]] int32_t GetText(int32_t textId, ZTWString &out) override = 0;
+    int32_t GetLanguage() const override { return IxPlugin::GetLanguage(); }
 
     // The application's own operations.
     virtual void GetSessionText(ZTString &out) = 0;
     virtual int32_t IsClosing() = 0;
     // Returns the previous mode.
     [[nodiscard]] virtual int32_t SetAutomationMode(int32_t mode) = 0;
-    virtual int32_t GetComponentPlacementTrace() = 0;
     [[nodiscard]] virtual int32_t AutoLogin() = 0;
     [[nodiscard]] virtual int32_t Logout() = 0;
     virtual void GetVersion(int32_t &productCode, int32_t &major, int32_t &minor, int32_t &build) = 0;
@@ -43,7 +43,5 @@ public:
     [[nodiscard]] virtual int32_t ReadAdminSettings() = 0;
     virtual void SetDatabaseConfig(const ZTDatabaseConfig &config) = 0;
     virtual RestWebService *GetRestWebService() = 0;
-    // mode: 0 on demand, 1 before save, 2 after open.
-    [[nodiscard]] virtual int32_t CheckDocument(const IxUIDRef &document, int16_t mode) = 0;
     [[nodiscard]] virtual int32_t SessionHeartbeat() = 0;
 };

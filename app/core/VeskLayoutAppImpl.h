@@ -6,6 +6,7 @@
 // the modules it makes and drives, and the handlers it owns.
 #pragma once
 
+#include "app/contracts/IModulePictureServices.h"
 #include "app/core/PictureConnectorModeScope.h"
 #include "app/core/VeskLayoutApp.h"
 
@@ -37,7 +38,7 @@ class ZTConfig;
 class ZTKeyArr;
 class ZTNotify;
 
-class VeskLayoutAppImpl : public VeskLayoutApp {
+class VeskLayoutAppImpl : public VeskLayoutApp, public IModulePictureServices {
 public:
     // The facade's language slot stays visible beside the language step below.
     using VeskLayoutApp::SetLanguage;
@@ -133,6 +134,7 @@ public:
     void SetDatabaseConfig(const ZTDatabaseConfig &config) override;
     ZTWFileCache *GetFileCache() override { return m_fileCache.get(); }
     void ApplyCacheLimit() override;
+    IModulePictureServices &GetPictureServices() override { return *this; }
     CiPicConnector *GetPictureConnector() override { return m_pictureConnector.get(); }
     // The picture connector's mode: 1 while a document is prepared for export. Returns the
     // previous value.

@@ -1,7 +1,7 @@
 #include "app/modules/PalBoxName.h"
 
 #include "app/core/FrontDocumentSeam.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/ListLayoutConfig.h"
 #include "app/ui/DlgEditText.h"
 #include "base/core/container/LBArray2.h"
@@ -29,7 +29,7 @@
 
 #include <new>
 
-PalBoxName::PalBoxName(VeskLayoutApp &app)
+PalBoxName::PalBoxName(IModuleApp &app)
     : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId) {}
 
 PalBoxName::~PalBoxName() {

@@ -38,7 +38,7 @@ public:
     // The columns: kind, name, component.
     static constexpr int32_t kTypeColumn = 1, kNameColumn = 2, kComponentColumn = 3;
 
-    explicit PalBoxName(VeskLayoutApp &app);
+    explicit PalBoxName(IModuleApp &app);
     ~PalBoxName() override;
 
     void CreateControls() override;

@@ -1,7 +1,7 @@
 #include "app/modules/PalSelectDocList.h"
 
 #include "app/core/FrontDocumentSeam.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/core/DlgSelectDocumentMessage.h"
 #include "app/core/NodeSubNodesArr.h"
 #include "app/ui/DlgSelect2Trees.h"
@@ -108,7 +108,7 @@ bool VariantChooserKeysHeld(int16_t keys) {
 
 using namespace pal_select_doc_list;
 
-PalSelectDocList::PalSelectDocList(VeskLayoutApp &app, const lanKeyObj &language)
+PalSelectDocList::PalSelectDocList(IModuleApp &app, const lanKeyObj &language)
     : PalBasePanel(app, kWindowId, kResourceId, kChooserWindowId, kTitleTextId), m_language(language) {}
 
 PalSelectDocList::~PalSelectDocList() {

@@ -34,7 +34,7 @@ public:
     // The project type's name kind for its translation.
     static constexpr int32_t kProjectTypeNameKind = 5;
 
-    PalSelectDocList(VeskLayoutApp &app, const lanKeyObj &language);
+    PalSelectDocList(IModuleApp &app, const lanKeyObj &language);
     ~PalSelectDocList() override;
 
     void CreateControls() override;

@@ -59,7 +59,7 @@ void DlgAbout::OnResize(int32_t width, int32_t height) {
     picture->SetSize(width, h);
 }
 
-int32_t ShowAboutBox(VeskLayoutApp &app) {
+int32_t ShowAboutBox(IModuleApp &app) {
     auto *impl = dynamic_cast<VeskLayoutAppImpl *>(&app);
     if (!impl)
         return 0;

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-class VeskLayoutApp;
+class IModuleApp;
 class VeskLayoutAppImpl;
 
 class DlgAbout : public IxDialog {
@@ -34,4 +34,4 @@ private:
 };
 
 // The menu's "About" box for the application, run modally; 0 for an application of another kind.
-[[nodiscard]] int32_t ShowAboutBox(VeskLayoutApp &app);
+[[nodiscard]] int32_t ShowAboutBox(IModuleApp &app);

@@ -1,6 +1,6 @@
 #include "app/ui/DlgBaseDialog.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/PalettePerspectiveDialogs.h"
 #include "base/core/list/MCDataBas2.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -66,7 +66,7 @@ void DlgBaseDialog::OnContextMenuItem(int32_t widgetId, int32_t itemId) {
     // The column configuration dialog belongs to the settings dialogs; while they are not there
     // the item does nothing.
     const PalettePerspectiveDialogs &dialogs = PalettePerspectiveDialogsSlot.Get();
-    auto *app = dynamic_cast<VeskLayoutApp *>(IxPlugin::Get());
+    auto *app = dynamic_cast<IModuleApp *>(IxPlugin::Get());
     if (!dialogs.configureColumns || !app)
         return;
     int32_t ok = 0;

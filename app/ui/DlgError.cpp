@@ -2,7 +2,7 @@
 
 #include "app/core/AppErrHand.h"
 #include "app/core/ModAutomatOldPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/SubErrHand.h"
@@ -23,7 +23,7 @@ bool AutomationActive() {
     ModAutomatOldPtr automat;
     if (automat.Get() && automat.Get()->AutomatIsActive())
         return true;
-    auto *app = dynamic_cast<VeskLayoutApp *>(IxPlugin::Get());
+    auto *app = dynamic_cast<IModuleApp *>(IxPlugin::Get());
     return app && app->GetAutomationMode();
 }
 

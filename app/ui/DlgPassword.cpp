@@ -1,6 +1,6 @@
 #include "app/ui/DlgPassword.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
@@ -12,7 +12,7 @@
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/registry/DataModelFactory.h"
 
-DlgPassword::DlgPassword(VeskLayoutApp &app) : IxDialog(kWindowId, kResourceId, kTitleTextId, 0), m_app(app) {}
+DlgPassword::DlgPassword(IModuleApp &app) : IxDialog(kWindowId, kResourceId, kTitleTextId, 0), m_app(app) {}
 
 void DlgPassword::CreateControls() {
     m_new = new IxPWEdit(this, kNewPassword);

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 class IxPWEdit;
-class VeskLayoutApp;
+class IModuleApp;
 
 class DlgPassword : public IxDialog {
 public:
@@ -22,7 +22,7 @@ public:
     static constexpr int32_t kMinLength = 3;
     static constexpr int32_t kMaxLength = 19;
 
-    explicit DlgPassword(VeskLayoutApp &app);
+    explicit DlgPassword(IModuleApp &app);
 
     void CreateControls() override;
     void InitControls() override;
@@ -30,7 +30,7 @@ public:
     void OnOk() override;
 
 private:
-    VeskLayoutApp &m_app;
+    IModuleApp &m_app;
     IxPWEdit *m_new = nullptr;
     IxPWEdit *m_confirmation = nullptr;
 };

@@ -3,7 +3,7 @@
 #include "app/contracts/IModContext.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModVeskLayoutAppUI.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/PalettePerspectiveDialogs.h"
 #include "base/core/list/MCDataBas2.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -24,7 +24,7 @@
 #include "managers/proxies/ClientUicMgr.h"
 #include "managers/registry/DataModelFactory.h"
 
-PalBasePalette::PalBasePalette(VeskLayoutApp &app, int32_t windowId, int32_t resourceId, int32_t parentWindowId,
+PalBasePalette::PalBasePalette(IModuleApp &app, int32_t windowId, int32_t resourceId, int32_t parentWindowId,
                                int32_t titleTextId, int32_t configId)
     : IxPallete(windowId, resourceId, parentWindowId, 2, titleTextId, configId), m_app(app) {}
 

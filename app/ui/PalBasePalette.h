@@ -18,7 +18,7 @@ class IxControl;
 class IxPaletteConfig;
 class IxViewConfig;
 class MCDataBas2;
-class VeskLayoutApp;
+class IModuleApp;
 
 class PalBasePalette : public IxPallete {
 public:
@@ -34,8 +34,8 @@ public:
 
     // windowId, resourceId and parentWindowId are the host's (the panel's widget, its view
     // resource, its tab group); configId is the palette's entry in the palette set, -1 for none.
-    PalBasePalette(VeskLayoutApp &app, int32_t windowId, int32_t resourceId, int32_t parentWindowId,
-                   int32_t titleTextId, int32_t configId);
+    PalBasePalette(IModuleApp &app, int32_t windowId, int32_t resourceId, int32_t parentWindowId, int32_t titleTextId,
+                   int32_t configId);
     ~PalBasePalette() override;
 
     // With a palette entry: ApplyPaletteConfig.
@@ -73,7 +73,7 @@ public:
     static void ClearFilters(MCDataBas2 &model);
 
 protected:
-    VeskLayoutApp &GetApp() const { return m_app; }
+    IModuleApp &GetApp() const { return m_app; }
     ZTWString TextOf(int32_t textId) const;
     // The list model of the control when it is a list box with one, else null.
     MCDataBas2 *ListModelOf(int32_t widgetId) const;
@@ -82,7 +82,7 @@ private:
     [[nodiscard]] int32_t EditPaletteSet();
     [[nodiscard]] int32_t ConfigureColumns(int32_t widgetId, MCDataBas2 &model, int32_t mode);
 
-    VeskLayoutApp &m_app;
+    IModuleApp &m_app;
     // Made from the open windows when the application's set has no entry for the palette.
     IxPaletteSetConfig m_ownSet;
 };

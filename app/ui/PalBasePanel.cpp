@@ -1,6 +1,6 @@
 #include "app/ui/PalBasePanel.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/PalBasePalette.h"
 #include "app/ui/PalettePerspectiveDialogs.h"
 #include "base/core/list/MCDataBas2.h"
@@ -18,7 +18,7 @@ MCDataBas2 *ListModelOf(IxControl *control) {
 
 } // namespace
 
-PalBasePanel::PalBasePanel(VeskLayoutApp &app, int32_t windowId, int32_t resourceId, int32_t parentWindowId,
+PalBasePanel::PalBasePanel(IModuleApp &app, int32_t windowId, int32_t resourceId, int32_t parentWindowId,
                            int32_t titleTextId)
     : IxPallete(windowId, resourceId, parentWindowId, 3, titleTextId, -1), m_app(app) {}
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 class IxContextMenu;
-class VeskLayoutApp;
+class IModuleApp;
 
 class PalBasePanel : public IxPallete {
 public:
@@ -17,15 +17,15 @@ public:
 
     // windowId, resourceId and parentWindowId are the host's: the panel's widget, its view
     // resource and the dialog it is embedded in.
-    PalBasePanel(VeskLayoutApp &app, int32_t windowId, int32_t resourceId, int32_t parentWindowId, int32_t titleTextId);
+    PalBasePanel(IModuleApp &app, int32_t windowId, int32_t resourceId, int32_t parentWindowId, int32_t titleTextId);
 
     // Only for a list box with a list model: 1 with the items added, else 0.
     [[nodiscard]] int32_t BuildContextMenu(int32_t widgetId, IxContextMenu &menu) override;
     void OnContextMenuItem(int32_t widgetId, int32_t itemId) override;
 
 protected:
-    VeskLayoutApp &GetApp() const { return m_app; }
+    IModuleApp &GetApp() const { return m_app; }
 
 private:
-    VeskLayoutApp &m_app;
+    IModuleApp &m_app;
 };

@@ -1,6 +1,6 @@
 #include "app/ui/PalPreview.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/core/ModPictPtr.h"
 #include "app/core/ModPictUIPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
@@ -51,7 +51,7 @@ int32_t Rounded(int32_t fixed) {
 
 namespace ppv = pal_preview;
 
-PalPreview::PalPreview(VeskLayoutApp &app, int32_t number)
+PalPreview::PalPreview(IModuleApp &app, int32_t number)
     : IxPallete(kFirstWindowId + number, kFirstResourceId + number, kParentWindowId, 2,
                 (ppv::kTitleBlock << 16) | (1 + number), kFirstConfigId + number),
       m_app(app), m_number(number) {}

@@ -15,7 +15,7 @@ class IxEdit;
 class IxImageButton;
 class IxImageView;
 class IxPopup;
-class VeskLayoutApp;
+class IModuleApp;
 class VeskLayoutAppImpl;
 class ZTBitMapRef;
 class komKeyObj;
@@ -42,7 +42,7 @@ public:
     static constexpr int32_t kLargestWidth = 1000;
     static constexpr int32_t kLargestHeight = 600;
 
-    PalPreview(VeskLayoutApp &app, int32_t number);
+    PalPreview(IModuleApp &app, int32_t number);
     ~PalPreview() override;
 
     void CreateControls() override;
@@ -96,7 +96,7 @@ private:
     [[nodiscard]] int32_t StepImage(int32_t step);
     [[nodiscard]] int32_t OpenShown();
 
-    VeskLayoutApp &m_app;
+    IModuleApp &m_app;
     int32_t m_number;
     IxImageView *m_image = nullptr;
     IxEdit *m_text = nullptr;

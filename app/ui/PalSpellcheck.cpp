@@ -2,7 +2,7 @@
 
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/StoryMarkEdits.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -51,7 +51,7 @@ constexpr int32_t kListSingular = 30151, kListPlural = 30152;
 
 namespace psc = pal_spellcheck;
 
-PalSpellcheck::PalSpellcheck(VeskLayoutApp &app)
+PalSpellcheck::PalSpellcheck(IModuleApp &app)
     : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId) {}
 
 PalSpellcheck::~PalSpellcheck() {

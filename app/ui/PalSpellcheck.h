@@ -40,7 +40,7 @@ public:
     static constexpr int16_t kTextComponent = 1;
     static constexpr int16_t kCopyTextBox = 4;
 
-    explicit PalSpellcheck(VeskLayoutApp &app);
+    explicit PalSpellcheck(IModuleApp &app);
     ~PalSpellcheck() override;
 
     void CreateControls() override;

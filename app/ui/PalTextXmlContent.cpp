@@ -33,7 +33,7 @@ constexpr int16_t kMultiLine = 1;
 
 namespace ptxc = pal_text_xml_content;
 
-PalTextXmlContent::PalTextXmlContent(VeskLayoutApp &app)
+PalTextXmlContent::PalTextXmlContent(IModuleApp &app)
     : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId) {}
 
 PalTextXmlContent::~PalTextXmlContent() = default;

@@ -22,7 +22,7 @@ public:
     static constexpr int32_t kNewFromDocument = 709909;
     static constexpr int32_t kXmlText = 709915;
 
-    explicit PalTextXmlContent(VeskLayoutApp &app);
+    explicit PalTextXmlContent(IModuleApp &app);
     ~PalTextXmlContent() override;
 
     void CreateControls() override;

@@ -10,17 +10,17 @@ class AutoSettings;
 class DocParam;
 class aquData;
 class proData;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTPDFFormFieldPtrArr;
 
 class ModAutomatDocEventReceiverOld : public IxDocEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
     // The application is not owned and may be null.
-    explicit ModAutomatDocEventReceiverOld(VeskLayoutApp *app) : IxDocEventReceiver(kPriority), m_app(app) {}
+    explicit ModAutomatDocEventReceiverOld(IModuleApp *app) : IxDocEventReceiver(kPriority), m_app(app) {}
     ~ModAutomatDocEventReceiverOld() override = default;
 
-    VeskLayoutApp *GetApp() const { return m_app; }
+    IModuleApp *GetApp() const { return m_app; }
 
     // --- pdfmarks of the running job ---
     // Asked before a document is output: the job's pdfmarks go after what other receivers gave.
@@ -59,5 +59,5 @@ public:
     // --- end of pdfmarks of the running job ---
 
 private:
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
 };

@@ -1,7 +1,7 @@
 #include "modules/automation/ModAutomatIdleEventReceiverOld.h"
 
 #include "app/core/ModAutomatOldPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "modules/automation/ModAutomatOld.h"
 
 #include <cstdint>

@@ -4,16 +4,16 @@
 
 #include "ix/core/IxIdleEventReceiver.h"
 
-class VeskLayoutApp;
+class IModuleApp;
 
 class ModAutomatIdleEventReceiverOld : public IxIdleEventReceiver {
 public:
     // The application is not owned and may be null.
-    explicit ModAutomatIdleEventReceiverOld(VeskLayoutApp *app) : m_app(app) {}
+    explicit ModAutomatIdleEventReceiverOld(IModuleApp *app) : m_app(app) {}
     ~ModAutomatIdleEventReceiverOld() override = default;
 
     void OnIdle() override;
 
 private:
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
 };

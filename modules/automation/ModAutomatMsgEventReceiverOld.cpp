@@ -2,7 +2,7 @@
 
 #include "app/core/MessageIds.h"
 #include "app/core/ModAutomatOldPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "modules/automation/ModAutomatOld.h"
 
@@ -18,7 +18,7 @@ constexpr int32_t kCycleMessages[] = {
 
 } // namespace
 
-ModAutomatMsgEventReceiverOld::ModAutomatMsgEventReceiverOld(VeskLayoutApp *app)
+ModAutomatMsgEventReceiverOld::ModAutomatMsgEventReceiverOld(IModuleApp *app)
     : IxMsgEventReceiver(kPriority), m_app(app) {
     for (int32_t id : kCycleMessages)
         ZTDiscard(Subscribe(id), "a receiver that cannot subscribe simply hears nothing");

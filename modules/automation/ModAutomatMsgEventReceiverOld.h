@@ -6,13 +6,13 @@
 
 #include <cstdint>
 
-class VeskLayoutApp;
+class IModuleApp;
 
 class ModAutomatMsgEventReceiverOld : public IxMsgEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
     // Subscribes to the cycle's messages. The application is not owned and may be null.
-    explicit ModAutomatMsgEventReceiverOld(VeskLayoutApp *app);
+    explicit ModAutomatMsgEventReceiverOld(IModuleApp *app);
     ~ModAutomatMsgEventReceiverOld() override = default;
 
     // Always 0: the delivery goes on to the other receivers.
@@ -21,5 +21,5 @@ public:
     int32_t _nJobDelayStart = 0;
 
 private:
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
 };

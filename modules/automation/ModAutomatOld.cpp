@@ -7,7 +7,7 @@
 #include "app/core/ModAutomatOldUIPtr.h"
 #include "app/core/ModConfigPtr.h"
 #include "base/core/container/ZTWStrArr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ConfigW.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
@@ -84,12 +84,12 @@ uint32_t ModAutomatOld::Now() const {
 }
 
 DataModelFactory *ModAutomatOld::GetDataModelFactory() const {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     return app ? app->GetDataModelFactory() : nullptr;
 }
 
 int32_t ModAutomatOld::IsAutomationMode() const {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     return app ? app->GetAutomationMode() : 0;
 }
 
@@ -113,7 +113,7 @@ int32_t ModAutomatOld::PrepareQuit() {
     if (!IsAutomationMode())
         return 0;
     Log(WithText(kTextQuit, settings.Name), 2, 1);
-    if (VeskLayoutApp *app = GetApp())
+    if (IModuleApp *app = GetApp())
         SaveWindowSettings(app->GetConfig());
     return 0;
 }
@@ -123,7 +123,7 @@ void ModAutomatOld::Logout() {
         return;
     ZTDiscard(Stop(), "stopping always succeeds");
     Log(kTextLogout, 2, 1);
-    if (VeskLayoutApp *app = GetApp())
+    if (IModuleApp *app = GetApp())
         SaveWindowSettings(app->GetConfig());
 }
 
@@ -141,14 +141,14 @@ void ModAutomatOld::LoadWindowSettings(ConfigW *ini) {
 void ModAutomatOld::SaveWindowSettings(ConfigW *ini) {
     if (!ini || !IsAutomationMode())
         return;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     // A secret that cannot be scrambled keeps its stored value; the scrambler's code is logged.
     if (const int32_t rc = settings.Write(app ? app->GetDataModelFactory() : nullptr, *ini))
         LogError(rc, 1, 1, 0);
 }
 
 int32_t ModAutomatOld::ReadConfig() {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     ZTWString user;
     if (factory)
@@ -177,7 +177,7 @@ int32_t ModAutomatOld::ReadConfig() {
 }
 
 int32_t ModAutomatOld::ReadCentralSettings() {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     int32_t rc = settings.ReadCentral(factory);
     if (rc == 0) {
@@ -232,7 +232,7 @@ int32_t ModAutomatOld::ReadCentralSettings() {
 }
 
 int32_t ModAutomatOld::AutoLogin() {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     // Nothing to log in with, or a login already made (the application's own unattended one).
     if (!app || settings.User.IsEmpty() || app->IsLoggedIn())
         return 0;
@@ -303,7 +303,7 @@ ZTString NoTextMessage(AppErrHand &errors, int32_t code) {
 } // namespace mod_automat_old
 
 void ModAutomatOld::LogError(int32_t code, int32_t classMask, int32_t stamp, int32_t finish) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (AppErrHand *errors = app ? app->GetErrorHandler() : nullptr) {
         ZTString message;
         if (errors->GetMessage(code, message, nullptr) == 0) {

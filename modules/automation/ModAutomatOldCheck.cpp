@@ -5,7 +5,7 @@
 #include "app/core/AppErrHand.h"
 #include "app/core/Log.h"
 #include "app/core/LogSelector.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/value/ZTDatum.h"
@@ -50,7 +50,7 @@ ZTWString FindingLine(const ::Log &entry) {
 using namespace automat_check;
 
 int32_t ModAutomatOld::CheckJobDocument(const IxUIDRef &document) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     if (!factory || !_aCurrJob.aqujsekeyi)
         return 0;

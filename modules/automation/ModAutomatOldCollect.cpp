@@ -3,7 +3,7 @@
 #include "modules/automation/ModAutomatOld.h"
 
 #include "app/core/AppErrHand.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/ZTUTF8TextFile.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -77,7 +77,7 @@ bool ParseLine(const ZTWString &line, Entry &entry) {
 
 int32_t ModAutomatOld::CollectIntoOnePdf() {
     using namespace automat_collect;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     AppErrHand *errors = app ? app->GetErrorHandler() : nullptr;
     ZTWPath command;

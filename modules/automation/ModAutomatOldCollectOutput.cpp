@@ -8,7 +8,7 @@
 #include "app/contracts/IModExport.h"
 #include "app/core/ModExportPtr.h"
 #include "app/core/ModPictPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/io/file/ZTWPath.h"
@@ -44,7 +44,7 @@ constexpr const char16_t *kNoFileType = u"<none>";
 
 int32_t ModAutomatOld::CollectForOutput() {
     using namespace automat_collect_output;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     const AutomatJobSetting *setting = factory && _aCurrJob.aqujsekeyi
                                            ? AutomatMgr(factory).GetJobSetting(jseKeyObj(_aCurrJob.aqujsekeyi))

@@ -6,7 +6,7 @@
 
 #include "app/contracts/IModAutomatOldUI.h"
 #include "app/core/ModAutomatOldUIPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
@@ -354,7 +354,7 @@ bool IsSwitchOutJob(const aquData &job) {
 // The job's open document and the stores its spread loop needs; both steps fail alike without them.
 int32_t DocumentAndStores(ModAutomatOld &automat, IxUIDRef &document, DataModelFactory *&factory,
                           FileManager *&files) {
-    VeskLayoutApp *app = automat.GetApp();
+    IModuleApp *app = automat.GetApp();
     factory = app ? app->GetDataModelFactory() : nullptr;
     files = app ? app->GetFileManager() : nullptr;
     if (!automat.HasDocument(document))
@@ -417,7 +417,7 @@ int32_t ModAutomatOld::FindDominantContentVariant(int32_t &kavKey) {
     kavKey = 0;
     if (!correction::IsSwitchOutJob(_aCurrJob) || _aCurrDocParam._nDokKey == 0)
         return 0;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     if (!factory)
         return 0;
@@ -473,7 +473,7 @@ int32_t ModAutomatOld::ExportSwitchOutPageSwf(const IxUIDRef &document, int32_t 
     }
     if (rc == 0 && foreign.GetCount() > 0)
         rc = IxLayObjUtils::RemoveItems(foreign);
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     FileManager *files = app ? app->GetFileManager() : nullptr;
     if (rc != 0 || !files)
         return rc;
@@ -499,7 +499,7 @@ int32_t ModAutomatOld::ExportSwitchOutPageSwf(const IxUIDRef &document, int32_t 
 int32_t ModAutomatOld::CreateSwitchOutJobs(int32_t contentKav) {
     if (!correction::IsSwitchOutJob(_aCurrJob))
         return 0;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     if (!factory)
         return 0;

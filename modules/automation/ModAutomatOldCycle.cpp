@@ -10,7 +10,7 @@
 #include "app/core/KeyMessage.h"
 #include "app/core/ModAutomatOldUIPtr.h"
 #include "app/core/ModDokuPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
@@ -111,7 +111,7 @@ bool SameJob(const aquData &a, const aquData &b) {
            a.aqutf1c == b.aqutf1c && a.aqutf2c == b.aqutf2c && a.aqutf3c == b.aqutf3c && a.aquflgi == b.aquflgi;
 }
 
-DataModelFactory *FactoryOf(VeskLayoutApp *app) {
+DataModelFactory *FactoryOf(IModuleApp *app) {
     return app ? app->GetDataModelFactory() : nullptr;
 }
 
@@ -267,7 +267,7 @@ void ModAutomatOld::ReadQueue() {
 }
 
 int32_t ModAutomatOld::ReadQueueEntries(int16_t &priority) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = FactoryOf(app);
     if (app)
         app->ApplyCacheLimit();

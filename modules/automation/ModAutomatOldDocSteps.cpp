@@ -9,7 +9,7 @@
 #include "app/core/AppErrHand.h"
 #include "app/core/ModFieldPtr.h"
 #include "app/core/ModPictPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -62,12 +62,12 @@ constexpr const char *kTextShowLayers = "   Show layers: ";
 constexpr int32_t kOptionRemoveMasters = 9;
 constexpr int32_t kOptionKeepLock = 10;
 
-DataModelFactory *StepsFactory(VeskLayoutApp *app) {
+DataModelFactory *StepsFactory(IModuleApp *app) {
     return app ? app->GetDataModelFactory() : nullptr;
 }
 
 // The job's settings: null without a settings key; gone reports through `missing`.
-const AutomatJobSetting *JobSettingOf(VeskLayoutApp *app, const aquData &job, bool &missing) {
+const AutomatJobSetting *JobSettingOf(IModuleApp *app, const aquData &job, bool &missing) {
     missing = false;
     if (!job.aqujsekeyi)
         return nullptr;
@@ -190,7 +190,7 @@ void ModAutomatOld::LogDocumentLockHolder() {
 }
 
 void ModAutomatOld::TraceOpenedDocument(int32_t mode) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     AppErrHand *errors = app ? app->GetErrorHandler() : nullptr;
     if (!errors || !app->GetPlaceholderTrace())
         return;

@@ -3,7 +3,7 @@
 // variant, until the last one has been worked.
 #include "modules/automation/ModAutomatOld.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "datamodel/dokData.h"
@@ -45,7 +45,7 @@ int32_t ModAutomatOld::ChooseJobVariant(int32_t &nothingLeft) {
         _nDocCount = _nDocDone = 1;
         return 0;
     }
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     if (!factory)
         return AutomatJobCodes::kErrNoDocument;

@@ -6,7 +6,7 @@
 
 #include "app/contracts/IModTempDoc.h"
 #include "app/core/ModTempDocPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/io/file/ZTWPath.h"
 #include "datamodel/katData.h"
@@ -39,7 +39,7 @@ constexpr const char16_t *kElementPdfPreset = u"Element PDF Settings";
 
 int32_t ModAutomatOld::PrepareElementOpen(int32_t &mode, komKeyObj &component) {
     using namespace AutomatJobCodes;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     if (!factory)
         return kErrNoDocument;

@@ -9,7 +9,7 @@
 #include "app/contracts/IModConfig.h"
 #include "app/core/ModConfigPtr.h"
 #include "app/core/AppErrHand.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/string/ZTCodePage.h"
@@ -74,7 +74,7 @@ int32_t OutputPath(ModAutomatOld &engine, const ZTWPath &folder, const ZTWString
         rc = ZTErr::FILE_INVALID; // the name is no single part of its own
     if (rc != 0) {
         path.Clear();
-        if (VeskLayoutApp *app = engine.GetApp())
+        if (IModuleApp *app = engine.GetApp())
             if (AppErrHand *errors = app->GetErrorHandler())
                 errors->SetErrorText(ZTWideToString(text, 0), rc);
     }
@@ -124,7 +124,7 @@ int32_t MakeFolder(const ZTWPath &folder) {
 
 // The steps of the common preparation; false when nothing is to be written (rc says why).
 bool PrepareExport(ModAutomatOld &engine, ExportJob &job, int32_t &rc) {
-    VeskLayoutApp *app = engine.GetApp();
+    IModuleApp *app = engine.GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     rc = engine.GetDocumentOutputFolder(job.folder, job.document);
     if (rc == 0 && job.type == kPostScriptJob)
@@ -372,7 +372,7 @@ int32_t ModAutomatOld::ExportPostScript() {
 }
 
 bool ModAutomatOld::IsDistillerCustomer() {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     return factory && CentralConfig(factory).IsCustomer(exjobs::kDistillerEdition) != 0;
 }

@@ -5,7 +5,7 @@
 #include "modules/automation/ModAutomatOld.h"
 
 #include "app/core/AppErrHand.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
@@ -60,7 +60,7 @@ bool OpensForAppending(const ZTWPath &path) {
 namespace exsteps = automat_export_steps;
 
 void ModAutomatOld::SetErrorPath(int32_t code, const ZTWPath &path) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (AppErrHand *errors = app ? app->GetErrorHandler() : nullptr)
         errors->SetErrorText(ZTWideToString(exsteps::Full(path), 0), code);
 }

@@ -7,7 +7,7 @@
 #include "app/contracts/IModComp.h"
 #include "app/core/CompCommandSeam.h"
 #include "app/core/ModCompPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/core/VeskMergeObjectHelper.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTObjArr.h"
@@ -75,7 +75,7 @@ int32_t ModAutomatOld::ImportImageDocument() {
     Document *context = JobDocumentContext(document);
     if (!context)
         return 0;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app->GetDataModelFactory();
     const kavKeyObj projectVariant = context->GetKavKey();
     const kavKeyObj fileVariant = context->GetVariantKavKey();

@@ -5,7 +5,7 @@
 #include "app/core/CompCommandSeam.h"
 #include "app/core/ModDokuPtr.h"
 #include "app/core/ModPictPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
@@ -96,7 +96,7 @@ AssetLoad AssetLoadOf(int32_t mode) {
     }
 }
 
-DataModelFactory *DocStepFactory(VeskLayoutApp *app) {
+DataModelFactory *DocStepFactory(IModuleApp *app) {
     return app ? app->GetDataModelFactory() : nullptr;
 }
 

@@ -8,7 +8,7 @@
 #include "app/core/AppErrHand.h"
 #include "app/core/ModAutomatOldUIPtr.h"
 #include "app/core/ModZerederPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -83,7 +83,7 @@ ZTString JobLine(const char *format, long first, long second) {
     return ZTString(line);
 }
 
-DataModelFactory *JobsFactory(VeskLayoutApp *app) {
+DataModelFactory *JobsFactory(IModuleApp *app) {
     return app ? app->GetDataModelFactory() : nullptr;
 }
 
@@ -352,7 +352,7 @@ int32_t ModAutomatOld::CheckJobSettings() {
     const bool folderChecked = type == 11 || type == 15 || type == 24 || type == 27 || type == 36;
     if (!folderChecked)
         return 0;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     AppErrHand *errors = app ? app->GetErrorHandler() : nullptr;
     ZTString explanation;
     const ZTWString folder = setting->GetFreeText(1);
@@ -395,7 +395,7 @@ bool ModAutomatOld::HasDocument(IxUIDRef &document) {
 Document *ModAutomatOld::JobDocumentContext(IxUIDRef &document) {
     if (!HasDocument(document))
         return nullptr;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     Document *context = factory ? GetDocDbContextByDokSlug(factory, document) : nullptr;
     return context && context->GetDokKeyValue() != 0 ? context : nullptr;
@@ -564,7 +564,7 @@ void ModAutomatOld::FinishJob(int32_t &code) {
         code = ZTErr::CMDCANC;
     if (code == 0)
         return;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = JobsFactory(app);
     // No job was made current (a failed start, queue read or claim): the code is only logged.
     if (!_aCurrJob.aqukeyi) {
@@ -693,7 +693,7 @@ void ModAutomatOld::CompleteJob() {
         // kept first in the package it would be claimed and run again at once, without end.
         ZTDiscard(_aJobKeys.RemoveKey(job.aqukeyi), "removing answers the same for any key");
     }
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (rc != 0) {
         ZTString message;
         if (AppErrHand *errors = app ? app->GetErrorHandler() : nullptr)

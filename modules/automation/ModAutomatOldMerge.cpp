@@ -3,7 +3,7 @@
 #include "modules/automation/ModAutomatOld.h"
 
 #include "app/core/AppErrHand.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTUtf8.h"
@@ -83,7 +83,7 @@ int32_t ModAutomatOld::MergePdfFiles(const ZTWPathArr &files, const ZTKeyArr & /
     }
     if (rc == 0)
         rc = kErrMergeFailed;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (AppErrHand *errors = app ? app->GetErrorHandler() : nullptr)
         errors->SetErrorText(ZTWideToString(errorText, 0), rc);
     if (log == 1) {

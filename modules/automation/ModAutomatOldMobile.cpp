@@ -4,7 +4,7 @@
 
 #include "app/contracts/IModMobileUI.h"
 #include "app/core/ModMobileUIPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/jseData.h"
 #include "datamodel/shoData.h"
@@ -12,7 +12,7 @@
 #include "ix/objects/IxUIDRef.h"
 
 int32_t ModAutomatOld::ExportMobileContentJob() {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     IxNotify *progress = app ? app->GetProgressNotifier() : nullptr;
     if (progress)
         progress->Begin(0);

@@ -6,7 +6,7 @@
 #include "app/contracts/IModField.h"
 #include "app/core/AppErrHand.h"
 #include "app/core/ModFieldPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/MakeFileName.h"
@@ -48,7 +48,7 @@ constexpr int16_t kDistillerCustomer = 12;
 constexpr int32_t kEProofFlag = 0x10;
 constexpr int32_t kCollectFlag = 0x20;
 
-DataModelFactory *OutputFactory(VeskLayoutApp *app) {
+DataModelFactory *OutputFactory(IModuleApp *app) {
     return app ? app->GetDataModelFactory() : nullptr;
 }
 
@@ -177,7 +177,7 @@ int32_t ModAutomatOld::GetDocumentOutputFolder(ZTWPath &folder, dokData &documen
         // A folder text that is no path (a part too long) names no folder at all: never the
         // folder above the part.
         if (folder.GetError() == ZTErr::FILE_INVALID) {
-            if (VeskLayoutApp *app = GetApp())
+            if (IModuleApp *app = GetApp())
                 if (AppErrHand *errors = app->GetErrorHandler())
                     errors->SetErrorText(ZTWideToString(text, 0), ZTErr::FILE_INVALID);
             return ZTErr::FILE_INVALID;
@@ -337,7 +337,7 @@ int32_t ModAutomatOld::GetElementPdfPath(ZTWPath &path) {
 
 int32_t ModAutomatOld::GetRawProofPdfPath(ZTWPath &path, int32_t kavKey, int32_t prepare) {
     using namespace automat_output_paths;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     ZTWFileCache *cache = app ? app->GetFileCache() : nullptr;
     if (!cache)
         return ZTErr::FILE_DIRNOTF;
@@ -431,7 +431,7 @@ int32_t ModAutomatOld::WriteCommandFileLine(const ZTWPath &pdf, int32_t first, i
     if (code != 0) {
         entry.Append(ZTWString(u"ERROR:"));
         ZTString text;
-        VeskLayoutApp *app = GetApp();
+        IModuleApp *app = GetApp();
         if (AppErrHand *errors = app ? app->GetErrorHandler() : nullptr)
             ZTDiscard(errors->GetMessage(code, text, nullptr), "a code without text gives its number");
         entry.Append(ZTStringToWide(text, ZTCodePageWestern));

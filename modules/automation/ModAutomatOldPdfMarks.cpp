@@ -4,7 +4,7 @@
 #include "modules/automation/ModAutomatDocEventReceiverOld.h"
 
 #include "app/core/ModAutomatOldPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"

@@ -3,7 +3,7 @@
 #include "modules/automation/ModAutomatOld.h"
 
 #include "app/core/AppErrHand.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -72,7 +72,7 @@ void ModAutomatOld::PreviewSizes(int32_t &thumbSize, int32_t &thumbDpi, int32_t 
     previewSize = DocPreviewSize;
     previewDpi = DocPreviewDPI;
     bleed = 0;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     if (factory && app->GetAutomationMode() && _bRunning) {
         AutomatMgr jobs(factory);
@@ -98,7 +98,7 @@ void ModAutomatOld::PreviewSizes(int32_t &thumbSize, int32_t &thumbDpi, int32_t 
 
 int32_t ModAutomatOld::WriteDocumentPreviews(const IxUIDRef &document) {
     using namespace automat_preview;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     FileManager *files = app ? app->GetFileManager() : nullptr;
     Document *dbDocument = factory ? GetDocDbContextByDokSlug(factory, document) : nullptr;
@@ -109,7 +109,7 @@ int32_t ModAutomatOld::WriteDocumentPreviews(const IxUIDRef &document) {
 
 int32_t ModAutomatOld::WriteSpreadPreviews(const IxUIDRef &document, int32_t dva, int32_t kav) {
     using namespace automat_preview;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     FileManager *files = app ? app->GetFileManager() : nullptr;
     if (!factory || !files)

@@ -7,7 +7,7 @@
 #include "app/contracts/IModConfig.h"
 #include "app/core/ModConfigPtr.h"
 #include "app/core/ModAutomatOldUIPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/value/ZTDatum.h"
@@ -61,7 +61,7 @@ int32_t StampCount(const ZTWString &field) {
 int32_t ModAutomatOld::StampImageDocReimport(const dokKeyObj &document) {
     if (ImageDocReimported < 1 || ImageDocReimported > 10)
         return 0;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     if (!factory)
         return 0;
@@ -87,7 +87,7 @@ int32_t ModAutomatOld::GetStatusAfterTranslation(const staKeyObj &status, const 
     statusName = ZTWString();
     nextStatusName = ZTWString();
     nextStatus = staKeyObj();
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     if (!factory || status.stakeys == 0 || plan.abpkeyi == 0)
         return 0;
@@ -143,7 +143,7 @@ int32_t ModAutomatOld::GetChangeMarkerColor(int16_t &mode, IxRgbColor &color) co
     if (type != 1 && !output)
         return 0;
     if (output && _aCurrJob.aqujsekeyi) {
-        VeskLayoutApp *app = GetApp();
+        IModuleApp *app = GetApp();
         DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
         AutomatJobSetting *setting =
             factory ? AutomatMgr(factory).GetJobSetting(jseKeyObj(_aCurrJob.aqujsekeyi)) : nullptr;
@@ -221,7 +221,7 @@ bool ModAutomatOld::GetHidePrices() {
     if (type == 3 || type == 4 || type == 9)
         return (_aCurrJob.aquflgi & 0x1) != 0;
     if ((type == 11 || type == 15) && _aCurrJob.aqujsekeyi) {
-        VeskLayoutApp *app = GetApp();
+        IModuleApp *app = GetApp();
         DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
         if (AutomatJobSetting *setting =
                 factory ? AutomatMgr(factory).GetJobSetting(jseKeyObj(_aCurrJob.aqujsekeyi)) : nullptr)

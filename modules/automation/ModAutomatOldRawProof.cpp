@@ -8,7 +8,7 @@
 #include "app/core/CompCommandSeam.h"
 #include "app/core/ModDokuPtr.h"
 #include "app/core/AppErrHand.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -58,7 +58,7 @@ constexpr int32_t kMergeVariantsFlag = 0x20;
 // The file types of a template document and of a document file on the file server.
 constexpr int32_t kTemplateFile = 1, kDocumentFile = 0;
 
-DataModelFactory *RawProofFactory(VeskLayoutApp *app) {
+DataModelFactory *RawProofFactory(IModuleApp *app) {
     return app ? app->GetDataModelFactory() : nullptr;
 }
 
@@ -108,7 +108,7 @@ bool ModAutomatOld::NextRawProofPosition() {
 }
 
 int32_t ModAutomatOld::BuildRawProofDocParams(const aquData &row) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = RawProofFactory(app);
     if (!factory)
         return kErrNoDocument;
@@ -226,7 +226,7 @@ int32_t ModAutomatOld::BuildRawProofDocParams(const aquData &row) {
 }
 
 int32_t ModAutomatOld::PrepareRawProofDocument(const IxUIDRef &document) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = RawProofFactory(app);
     Document *loaded = factory ? GetDocDbContext(factory, document) : nullptr;
     if (!loaded)
@@ -248,7 +248,7 @@ int32_t ModAutomatOld::PrepareRawProofDocument(const IxUIDRef &document) {
 }
 
 int32_t ModAutomatOld::CreateRawProof() {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = RawProofFactory(app);
     const DocParam &param = _aCurrDocParam;
     const bool mergeVariants = (_aCurrJob.aquflgi & kMergeVariantsFlag) != 0;
@@ -331,7 +331,7 @@ int32_t ModAutomatOld::CreateRawProof() {
 }
 
 void ModAutomatOld::MailRawProofError(int32_t code) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = RawProofFactory(app);
     if (!factory)
         return;

@@ -2,7 +2,7 @@
 #include "modules/automation/ModAutomatOld.h"
 
 #include "app/core/AppErrHand.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/value/ZTMemo.h"
@@ -43,7 +43,7 @@ ZTString Filled(const char *format, const ZTString &first, const ZTString *secon
 void ModAutomatOld::StartReconnect() {
     _bReconnecting = 1;
     reconnectStart = reconnectLastAttempt = Now();
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (IxNotify *notifier = app ? app->GetProgressNotifier() : nullptr) {
         notifier->Begin(0);
         notifier->SetHostBarFlag(1);
@@ -55,7 +55,7 @@ void ModAutomatOld::ReconnectTick() {
     if (_bReconnecting != 1)
         return;
     const uint32_t now = Now();
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     IxNotify *notifier = reconnectNotifying && app ? app->GetProgressNotifier() : nullptr;
     bool end = false;
     if (ElapsedTicks(reconnectStart, now) > static_cast<uint32_t>(kReconnectGiveUp)) {
@@ -115,7 +115,7 @@ void ModAutomatOld::MailReport(const ZTString &subject, const ZTMemo &body) {
         return;
     }
     ZTString error;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (AppErrHand *errors = app ? app->GetErrorHandler() : nullptr)
         ZTDiscard(errors->GetMessage(rc, error, nullptr), "a code without a text is logged with the numbered fallback");
     Log(Filled(kTextMailFailed, settings.MailURL, &error), 2, 1);

@@ -6,7 +6,7 @@
 #include "modules/automation/ModAutomatOld.h"
 
 #include "app/core/AppErrHand.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -73,7 +73,7 @@ constexpr const char *const kStyleSheet[] = {
     "dl.error_list dd { font-style:plain;}",
 };
 
-DataModelFactory *ReportFactory(VeskLayoutApp *app) {
+DataModelFactory *ReportFactory(IModuleApp *app) {
     return app ? app->GetDataModelFactory() : nullptr;
 }
 
@@ -217,7 +217,7 @@ ZTWString ModAutomatOld::BuildReportCell(const ZTWString &variantFolder, const Z
         listed = *missing.GetTextAt(i) == relative;
     if (!listed)
         ZTDiscard(missing.Add(relative, ZTErr::FILE_NOTFOUND), "a name that cannot be listed is still shown missing");
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     return FileNotFound(app ? app->GetErrorHandler() : nullptr);
 }
 
@@ -293,7 +293,7 @@ int32_t ModAutomatOld::WriteReportFooter(psys::LocalFile &file, const LBArray2 &
     using namespace automat_report;
     int32_t rc = WriteReportText(ZTWString(u"</tbody>\n\n</table>\n\n"), file);
     if (rc == 0 && missing.GetCount() > 0) {
-        VeskLayoutApp *app = GetApp();
+        IModuleApp *app = GetApp();
         AppErrHand *errors = app ? app->GetErrorHandler() : nullptr;
         rc = WriteReportText(ZTWString(u"<dl class=\"error_list\">\n"), file);
         if (rc == 0)
@@ -313,7 +313,7 @@ int32_t ModAutomatOld::WriteReportFooter(psys::LocalFile &file, const LBArray2 &
 
 int32_t ModAutomatOld::CreateVariantsReport() {
     using namespace automat_report;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = ReportFactory(app);
     AppErrHand *errors = app ? app->GetErrorHandler() : nullptr;
     const katKeyObj projectKey(_aCurrJob.aqulf1i);

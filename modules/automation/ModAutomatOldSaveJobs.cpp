@@ -2,7 +2,7 @@
 // previews (12) and missing-asset jobs (32), whose media jobs the document update has made.
 #include "modules/automation/ModAutomatOld.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/misc/ZTPausePoint.h"
 #include "base/io/file/ZTWPath.h"
@@ -21,7 +21,7 @@ int32_t ModAutomatOld::UpdateAndSaveDocument() {
     IxUIDRef document;
     if (!HasDocument(document))
         return 0;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     // Only a database document is saved: a plain file has nowhere to go.
     Document *dbDocument = factory ? GetDocDbContextByDokSlug(factory, document) : nullptr;
@@ -62,7 +62,7 @@ int32_t ModAutomatOld::UpdateAndSaveDocument() {
 int32_t ModAutomatOld::SetSavedDocumentStatus() {
     const int32_t status = _aCurrDocParam._nDocStatusToSet;
     _aCurrDocParam._nDocStatusToSet = 0;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     Document *dbDocument =
         status != 0 && factory ? DocumentMgr(factory).FindDocument(dvfKeyObj(_aCurrDocParam._nDvfKey)) : nullptr;

@@ -5,7 +5,7 @@
 #include "modules/automation/ModAutomatOld.h"
 
 #include "app/core/FileMessage.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DocDbContext.h"
 #include "host/values/records/OfflineSlug.h"
 #include "ix/storage/IxSlugUtils.h"
@@ -29,7 +29,7 @@ constexpr int32_t kImageDocumentFile = 13;
 
 int32_t ModAutomatOld::PostStoreDocumentFile(int32_t dvfKey) {
     using namespace automat_store_file;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     FileManager *files = app ? app->GetFileManager() : nullptr;
     if (!factory || !files)
@@ -49,7 +49,7 @@ void ModAutomatOld::StoreDocumentFile(const FileMessage &message) {
     int32_t rc = 0;
     if (_aCurrJob.aqujobs == 29) {
         const ZTWPath path(message.m_path, ZTWPath::PLATFORM_PATH_TYPE);
-        VeskLayoutApp *app = GetApp();
+        IModuleApp *app = GetApp();
         FileManager *files = app ? app->GetFileManager() : nullptr;
         if (!path.Exists()) {
             rc = ZTErr::FILE_NOTFOUND;
@@ -73,7 +73,7 @@ int32_t ModAutomatOld::ExportImageDocument() {
     Document *context = JobDocumentContext(document);
     if (!context)
         return 0;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     FileManager *files = app->GetFileManager();
     // The context's own document file, as it holds it (0xE0040 when it does not).
     dvfData row;

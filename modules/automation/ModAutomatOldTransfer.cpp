@@ -2,7 +2,7 @@
 // and the offline slug of a document handed to the offline editor.
 #include "modules/automation/ModAutomatOld.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/string/ZTString.h"
 #include "datamodel/kavData.h"
@@ -79,7 +79,7 @@ std::string ModAutomatOld::TransferMembers() const {
 int32_t ModAutomatOld::CreateTransferJob(const ZTWPath &file) {
     if (_aCurrDocParam._nDokKey == 0 || _nDocCount == 0)
         return kErrTransferConfig;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     if (!factory)
         return kErrTransferConfig;

@@ -21,7 +21,7 @@
 #include "managers/proxies/DocumentRightsMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "app/core/ModCompPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTWStrArr.h"
@@ -95,7 +95,7 @@ int32_t ModAutomatOld::ExportTranslationDocument() {
     Document *context = JobDocumentContext(document);
     if (!context)
         return 0;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app->GetDataModelFactory();
     const AutomatJobSetting *setting =
         _aCurrJob.aqujsekeyi ? AutomatMgr(factory).GetJobSetting(jseKeyObj(_aCurrJob.aqujsekeyi)) : nullptr;
@@ -256,7 +256,7 @@ int32_t ModAutomatOld::ImportTranslationDocument() {
     Document *context = JobDocumentContext(document);
     if (!context)
         return 0;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app->GetDataModelFactory();
     IxNotify *progress = app->GetProgressNotifier();
     ClientComponentMgr components(factory);

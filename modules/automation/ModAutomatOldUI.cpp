@@ -7,7 +7,7 @@
 #include "app/core/ModConfigPtr.h"
 #include "modules/automation/ModAutomatOld.h"
 #include "app/core/PaletteHandles.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
@@ -45,7 +45,7 @@ ModAutomatOldUI::ModAutomatOldUI() : ModVeskLayoutBase(kModuleId) {}
 ModAutomatOldUI::~ModAutomatOldUI() = default;
 
 int32_t ModAutomatOldUI::IsAutomation() const {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     return app && app->GetAutomationMode() ? 1 : 0;
 }
 
@@ -74,7 +74,7 @@ int32_t ModAutomatOldUI::ReadConfiguration() {
 }
 
 int32_t ModAutomatOldUI::CreatePalettes() {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (!app || !IsAutomation())
         return 0;
     const ModAutomatOldUIPalettes &palettes = ModAutomatOldUIPalettesSlot.Get();
@@ -85,7 +85,7 @@ int32_t ModAutomatOldUI::CreatePalettes() {
 }
 
 int32_t ModAutomatOldUI::EditSettings() {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     const ModAutomatOldUIPalettes &palettes = ModAutomatOldUIPalettesSlot.Get();
     ModConfigPtr configModule;
     ModAutomatOldPtr handle;

@@ -8,7 +8,7 @@
 #include "modules/automation/ModAutomatOld.h"
 
 #include "app/core/AppErrHand.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
@@ -65,7 +65,7 @@ constexpr int32_t kVariantPdfFile = 16;
 constexpr int16_t kVariantJob = 14, kArchiveJob = 34;
 constexpr int32_t kAttempts = 5;
 
-DataModelFactory *Factory(VeskLayoutApp *app) {
+DataModelFactory *Factory(IModuleApp *app) {
     return app ? app->GetDataModelFactory() : nullptr;
 }
 
@@ -213,7 +213,7 @@ int32_t ModAutomatOld::CreateArchiveVariantPdf() {
 
 int32_t ModAutomatOld::PrepareVariantPdf(int32_t archive) {
     using namespace automat_variant_pdf;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = Factory(app);
     ClearVariantPdfLists();
     if (!factory)
@@ -496,7 +496,7 @@ void ModAutomatOld::CreateDocumentPdf() {
         Post(MessageIds::kAutomationClose, 0);
         return;
     }
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = Factory(app);
     const AutomatJobSetting *setting =
         factory && _aCurrJob.aqujsekeyi ? AutomatMgr(factory).GetJobSetting(jseKeyObj(_aCurrJob.aqujsekeyi)) : nullptr;
@@ -579,7 +579,7 @@ void ModAutomatOld::MergeVariantPdf() {
         CompleteJob();
         return;
     }
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = Factory(app);
     ZTWPathArr paths;
     ZTKeyArr counts;

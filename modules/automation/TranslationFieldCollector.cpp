@@ -1,6 +1,6 @@
 #include "modules/automation/TranslationFieldCollector.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -62,7 +62,7 @@ void TakeOther(const ArticleType *type, const char16_t *name, FieldDef &definiti
 
 } // namespace translation_field_collector
 
-TranslationFieldCollector::TranslationFieldCollector(VeskLayoutApp *app) : m_app(app) {}
+TranslationFieldCollector::TranslationFieldCollector(IModuleApp *app) : m_app(app) {}
 
 TranslationFieldCollector::~TranslationFieldCollector() = default;
 

@@ -11,11 +11,11 @@ class Document;
 class FieldDef;
 class IxUIDRef;
 class PlhMark;
-class VeskLayoutApp;
+class IModuleApp;
 
 class TranslationFieldCollector {
 public:
-    explicit TranslationFieldCollector(VeskLayoutApp *app);
+    explicit TranslationFieldCollector(IModuleApp *app);
     ~TranslationFieldCollector();
     TranslationFieldCollector(const TranslationFieldCollector &) = delete;
     TranslationFieldCollector &operator=(const TranslationFieldCollector &) = delete;
@@ -41,7 +41,7 @@ public:
     [[nodiscard]] static int32_t ObjectKeyOf(const PlhMark &mark, int32_t elementKey, int32_t articleKey);
 
 private:
-    VeskLayoutApp *m_app; // not owned
+    IModuleApp *m_app; // not owned
     ZTKey64Arr m_seenFields;
     ZTKey64Arr m_seenObjects;
     ZTKey64Arr m_fields;

@@ -21,7 +21,7 @@
 #include "ix/window/IxWindowManager.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/container/LBArray.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "modules/automation/AutomatJobTypeList.h"
 #include "app/contracts/IModAutomatOld.h"
 

@@ -3,7 +3,8 @@
 #include "app/contracts/IModContext.h"
 #include "app/contracts/LanguageContext.h"
 #include "app/core/ModContextPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
+#include "ix/objects/IxUIDRef.h"
 #include "app/ui/AttachControls.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -48,8 +49,7 @@ constexpr int16_t kTextComponent = 1;
 
 using namespace dlg_element_jobs;
 
-DlgElementJobs::DlgElementJobs(VeskLayoutApp *app)
-    : IxDialog(kWindowId, kResourceId, kTitleTextId, 0), m_app(app) {}
+DlgElementJobs::DlgElementJobs(IModuleApp *app) : IxDialog(kWindowId, kResourceId, kTitleTextId, 0), m_app(app) {}
 
 DlgElementJobs::~DlgElementJobs() = default;
 

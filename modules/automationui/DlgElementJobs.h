@@ -16,7 +16,7 @@ class Document;
 class IxCheckBox;
 class IxPopup;
 class IxRadioGroup;
-class VeskLayoutApp;
+class IModuleApp;
 
 class DlgElementJobs : public IxDialog {
 public:
@@ -26,7 +26,7 @@ public:
     static constexpr int16_t kJobElement = 3;
     static constexpr int16_t kJobText = 4;
 
-    explicit DlgElementJobs(VeskLayoutApp *app);
+    explicit DlgElementJobs(IModuleApp *app);
     ~DlgElementJobs() override;
 
     void CreateControls() override;
@@ -59,7 +59,7 @@ private:
     int32_t SelectedKey(const IxPopup *popup, const LBArray2 &list) const;
     int32_t TextBannerChosen() const;
 
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     int32_t variant = 0;
     int32_t nextKey = -1;
     LBArray2 variants;

@@ -3,7 +3,7 @@
 #include "app/contracts/DocParam.h"
 #include "app/core/DlgSelectDocumentMessage.h"
 #include "app/core/ModAutomatJobsPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/modules/PalSelectDocList.h"
 #include "app/modules/SelDocData.h"
 #include "app/ui/AttachControls.h"
@@ -158,7 +158,7 @@ bool PalPdfJobParams::HasSelection() const {
 
 // --- The chooser ---
 
-DlgPdfJobDoc::DlgPdfJobDoc(VeskLayoutApp *app, int32_t titleTextId) : DlgSelectDoc(app, kModePdfJob, titleTextId) {}
+DlgPdfJobDoc::DlgPdfJobDoc(IModuleApp *app, int32_t titleTextId) : DlgSelectDoc(app, kModePdfJob, titleTextId) {}
 
 DlgPdfJobDoc::~DlgPdfJobDoc() = default;
 

@@ -68,7 +68,7 @@ public:
     static constexpr int32_t kDropNotification = 10;
     static constexpr int32_t kDoubleClickEvent = 5;
 
-    DlgPdfJobDoc(VeskLayoutApp *app, int32_t titleTextId);
+    DlgPdfJobDoc(IModuleApp *app, int32_t titleTextId);
     ~DlgPdfJobDoc() override;
 
     void SetParams(const PdfJobParams &params) { m_params = params; }

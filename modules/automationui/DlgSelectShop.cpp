@@ -1,6 +1,6 @@
 #include "modules/automationui/DlgSelectShop.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -45,7 +45,7 @@ constexpr int16_t kShopOfProject = 130;
 
 using namespace dlg_select_shop;
 
-DlgSelectShop::DlgSelectShop(VeskLayoutApp *app) : IxDialog(kWindowId, kResourceId, kTitleTextId, 0), m_app(app) {}
+DlgSelectShop::DlgSelectShop(IModuleApp *app) : IxDialog(kWindowId, kResourceId, kTitleTextId, 0), m_app(app) {}
 
 DlgSelectShop::~DlgSelectShop() {
     if (m_list)

@@ -15,7 +15,7 @@
 
 class IxListBox;
 class IxPopup;
-class VeskLayoutApp;
+class IModuleApp;
 
 // One offered shop.
 struct ShopEntry {
@@ -34,7 +34,7 @@ public:
     static constexpr int32_t kTitleTextId = (273 << 16) | 1;
     static constexpr int16_t kShopExportType = 31;
 
-    explicit DlgSelectShop(VeskLayoutApp *app);
+    explicit DlgSelectShop(IModuleApp *app);
     ~DlgSelectShop() override;
 
     // The button that closed the dialog, as for every window.
@@ -60,7 +60,7 @@ public:
     const LBArray2 &GetShopRows() const { return m_rows; }
 
 private:
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     IxPopup *m_typePopup = nullptr;
     IxPopup *m_projectPopup = nullptr;
     IxListBox *m_list = nullptr;

@@ -4,7 +4,8 @@
 #include "app/core/PaletteHandles.h"
 #include "app/contracts/DocParam.h"
 #include "app/contracts/DocParamArr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
+#include "ix/objects/IxUIDRef.h"
 #include "app/ui/DlgSelect.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -101,7 +102,7 @@ ModAutomatJobs::ModAutomatJobs() : ModVeskLayoutBase(kModuleId) {}
 ModAutomatJobs::~ModAutomatJobs() = default;
 
 DataModelFactory *ModAutomatJobs::Factory() const {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     return app ? app->GetDataModelFactory() : nullptr;
 }
 
@@ -118,7 +119,7 @@ ZTWString ModAutomatJobs::UserName() const {
 }
 
 int32_t ModAutomatJobs::CreatePalettes() {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     // Also in automation mode: the operator keeps the queue from the automation's own menu.
     return app ? CreateEditAutomatJobsPalette(*app) : 0;
 }
@@ -402,7 +403,7 @@ int32_t ModAutomatJobs::CreateStatusJob(const IxUIDRef &document) {
 }
 
 int32_t ModAutomatJobs::CreateElementJobs() {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = Factory();
     if (!app || !factory)
         return 0;
@@ -419,7 +420,7 @@ int32_t ModAutomatJobs::CreateElementJobs() {
 }
 
 int32_t ModAutomatJobs::CreateShopJobs() {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = Factory();
     if (!app || !factory)
         return 0;
@@ -497,7 +498,7 @@ int32_t ModAutomatJobs::CreateOutputJobs(int16_t jobType) {
     LBArray2 settings;
     if (const int32_t rc = GetJobSettings(jobType, settings); rc != 0)
         return rc;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     IxUIDRef front;
     ZTDiscard(IxDocUtils::GetFrontDocument(front), "without a front document its handle stays empty");
     dvfData file;
@@ -535,7 +536,7 @@ int32_t ModAutomatJobs::CreateOutputJobs(int16_t jobType) {
 }
 
 int32_t ModAutomatJobs::CreateOutputJobsInDialog(int16_t jobType) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (!app)
         return 0;
     DlgPdfJobDoc dialog(app, jobType == kJobPdf ? DlgPdfJobDoc::kTitlePdf : DlgPdfJobDoc::kTitlePostScript);

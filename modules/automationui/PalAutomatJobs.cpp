@@ -1,7 +1,7 @@
 #include "modules/automationui/PalAutomatJobs.h"
 
 #include "app/core/ModAutomatOldPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 
 #include "app/ui/AttachControls.h"
 #include "base/core/container/LBArray2.h"
@@ -33,7 +33,7 @@ constexpr int16_t kColumnWidth = 500;
 
 using namespace pal_automat_jobs;
 
-PalAutomatJobs::PalAutomatJobs(VeskLayoutApp &app)
+PalAutomatJobs::PalAutomatJobs(IModuleApp &app)
     : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId) {}
 
 PalAutomatJobs::~PalAutomatJobs() {
@@ -243,7 +243,7 @@ int32_t PalAutomatJobs::TakeCancelRequest() {
     return request;
 }
 
-int32_t CreateAutomatJobsPalette(VeskLayoutApp &app) {
+int32_t CreateAutomatJobsPalette(IModuleApp &app) {
     // The window manager owns the palette from here on.
     return new (std::nothrow) PalAutomatJobs(app) ? 0 : ZTErr::ALLOCERR;
 }

@@ -16,7 +16,7 @@ class IxButton;
 class IxListBox;
 class IxStaticText;
 class MCVarData2;
-class VeskLayoutApp;
+class IModuleApp;
 
 class PalAutomatJobs : public PalBasePalette, public IAutomatJobsPanel {
 public:
@@ -27,7 +27,7 @@ public:
     static constexpr int32_t kTitleTextId = (230 << 16) | 1;
     static constexpr int32_t kColumnId = 1;
 
-    explicit PalAutomatJobs(VeskLayoutApp &app);
+    explicit PalAutomatJobs(IModuleApp &app);
     ~PalAutomatJobs() override;
 
     void CreateControls() override;
@@ -76,4 +76,4 @@ private:
 };
 
 // Makes the palette (the window manager owns it); 0 or 0x70019.
-[[nodiscard]] int32_t CreateAutomatJobsPalette(VeskLayoutApp &app);
+[[nodiscard]] int32_t CreateAutomatJobsPalette(IModuleApp &app);

@@ -1,7 +1,7 @@
 #include "modules/automationui/PalAutomatLog.h"
 
 #include "app/core/ModAutomatOldPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 
 #include "app/ui/AttachControls.h"
 #include "base/core/container/LBArray2.h"
@@ -50,7 +50,7 @@ constexpr Switch kSwitches[] = {
 
 using namespace pal_automat_log;
 
-PalAutomatLog::PalAutomatLog(VeskLayoutApp &app)
+PalAutomatLog::PalAutomatLog(IModuleApp &app)
     : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId) {}
 
 PalAutomatLog::~PalAutomatLog() {
@@ -201,7 +201,7 @@ void PalAutomatLog::UpdateIfVisible() {
         UpdateControls();
 }
 
-int32_t CreateAutomatLogPalette(VeskLayoutApp &app) {
+int32_t CreateAutomatLogPalette(IModuleApp &app) {
     // The window manager owns the palette from here on.
     return new (std::nothrow) PalAutomatLog(app) ? 0 : ZTErr::ALLOCERR;
 }

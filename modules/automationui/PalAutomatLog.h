@@ -13,7 +13,7 @@ class IxCheckBox;
 class IxImageButton;
 class IxListBox;
 class MCVarData2;
-class VeskLayoutApp;
+class IModuleApp;
 
 class PalAutomatLog : public PalBasePalette, public IAutomatLogPanel {
 public:
@@ -27,7 +27,7 @@ public:
     static constexpr int32_t kMaxRows = 500;
     static constexpr int32_t kDropRows = 50;
 
-    explicit PalAutomatLog(VeskLayoutApp &app);
+    explicit PalAutomatLog(IModuleApp &app);
     ~PalAutomatLog() override;
 
     void CreateControls() override;
@@ -64,4 +64,4 @@ private:
 };
 
 // Makes the palette (the window manager owns it); 0 or 0x70019.
-[[nodiscard]] int32_t CreateAutomatLogPalette(VeskLayoutApp &app);
+[[nodiscard]] int32_t CreateAutomatLogPalette(IModuleApp &app);

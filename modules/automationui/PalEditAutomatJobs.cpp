@@ -1,6 +1,6 @@
 #include "modules/automationui/PalEditAutomatJobs.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/io/config/ZTWConfig.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/container/ZTObjArr.h"
@@ -73,7 +73,7 @@ bool Ask(int32_t textId) {
 
 using namespace pal_edit_automat_jobs;
 
-PalEditAutomatJobs::PalEditAutomatJobs(VeskLayoutApp &app)
+PalEditAutomatJobs::PalEditAutomatJobs(IModuleApp &app)
     : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId) {}
 
 PalEditAutomatJobs::~PalEditAutomatJobs() {
@@ -159,7 +159,7 @@ int32_t PalEditAutomatJobs::FillJobTypes() {
     int32_t rc = AutomatJobTypeList::Fill(jobTypes, 1, 0, Factory(), engine ? engine->GetJobSettings() : nullptr);
     if (rc == 0)
         rc = jobTypes.InsertAt(0, GetTextById(kTextAll), 0);
-    VeskLayoutApp &app = GetApp();
+    IModuleApp &app = GetApp();
     if (rc == 0 && app.GetAutomationMode())
         rc = jobTypes.InsertAt(1, GetTextById(kTextSelectedTypes), kFilterSelectedTypes);
     if (rc != 0 || jobTypes.GetCount() == 0) {
@@ -196,7 +196,7 @@ int32_t PalEditAutomatJobs::Reload() {
     if (const int32_t rc = m_model->GetSelectedKeys(selected); rc != 0)
         return rc;
     m_model->ClearRows();
-    VeskLayoutApp &app = GetApp();
+    IModuleApp &app = GetApp();
     DataModelFactory *factory = Factory();
     if (!app.IsLoggedIn() || !factory) {
         UpdateControls();
@@ -419,7 +419,7 @@ void PalEditAutomatJobs::UpdateControls() {
     EnableControl(view_pal_edit_automat_jobs::kTypeFilter, loggedIn && jobTypes.GetCount() > 0);
 }
 
-int32_t CreateEditAutomatJobsPalette(VeskLayoutApp &app) {
+int32_t CreateEditAutomatJobsPalette(IModuleApp &app) {
     // The window manager owns the palette from here on.
     return new (std::nothrow) PalEditAutomatJobs(app) ? 0 : ZTErr::ALLOCERR;
 }

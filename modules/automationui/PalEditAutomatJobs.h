@@ -17,7 +17,7 @@ class IxImageButton;
 class IxListBox;
 class IxPopup;
 class SelectJobListData;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTWConfig;
 
 class PalEditAutomatJobs : public PalBasePalette, public IAutomatQueuePanel {
@@ -32,7 +32,7 @@ public:
     static constexpr int32_t kIconStopped = 23960;
     static constexpr int32_t kIconStarted = 23965;
 
-    explicit PalEditAutomatJobs(VeskLayoutApp &app);
+    explicit PalEditAutomatJobs(IModuleApp &app);
     ~PalEditAutomatJobs() override;
 
     void CreateControls() override;
@@ -78,4 +78,4 @@ private:
 };
 
 // Makes the palette (the window manager owns it); 0 or 0x70019.
-[[nodiscard]] int32_t CreateEditAutomatJobsPalette(VeskLayoutApp &app);
+[[nodiscard]] int32_t CreateEditAutomatJobsPalette(IModuleApp &app);

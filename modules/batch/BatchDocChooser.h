@@ -9,12 +9,11 @@
 
 class BatchProp;
 class DocParamArr;
-class VeskLayoutApp;
+class IModuleApp;
 
 // Runs the chooser modally with the options: the options come back as the user left them, the
 // chosen documents are appended to the list as new records (the caller owns them from then on),
 // cancelled is 1 when the Cancel button closed it. 0 or the dialog's result code.
-using BatchDocChooser = int32_t (*)(VeskLayoutApp *app, BatchProp &options, DocParamArr &chosen,
-                                    int32_t &cancelled);
+using BatchDocChooser = int32_t (*)(IModuleApp *app, BatchProp &options, DocParamArr &chosen, int32_t &cancelled);
 
 extern ZTHookSlot<BatchDocChooser> BatchDocChooserSlot;

@@ -1,13 +1,13 @@
 #include "modules/batch/DlgBatchDoc.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/modules/PalBatchProp.h"
 #include "app/modules/PalSelectDocList.h"
 #include "base/core/object/ZTErrors.h"
 
 #include <new>
 
-DlgBatchDoc::DlgBatchDoc(VeskLayoutApp *app) : DlgSelectDoc(app, kModeBatch, kTitleBatchPrint) {}
+DlgBatchDoc::DlgBatchDoc(IModuleApp *app) : DlgSelectDoc(app, kModeBatch, kTitleBatchPrint) {}
 
 DlgBatchDoc::~DlgBatchDoc() = default;
 
@@ -56,7 +56,7 @@ int32_t DlgBatchDoc::FillDocParam(int32_t index, DocParam &param, int32_t comman
     return 0;
 }
 
-int32_t RunBatchDocChooser(VeskLayoutApp *app, BatchProp &options, DocParamArr &chosen, int32_t &cancelled) {
+int32_t RunBatchDocChooser(IModuleApp *app, BatchProp &options, DocParamArr &chosen, int32_t &cancelled) {
     cancelled = 1;
     auto *dialog = new (std::nothrow) DlgBatchDoc(app);
     if (!dialog)

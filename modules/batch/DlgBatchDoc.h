@@ -10,7 +10,7 @@
 
 class PalBatchProp;
 class PalSelectDocList;
-class VeskLayoutApp;
+class IModuleApp;
 
 class DlgBatchDoc : public DlgSelectDoc {
 public:
@@ -18,7 +18,7 @@ public:
     // The job kind of a document from the chosen list.
     static constexpr int32_t kChosenDocumentAction = 12;
 
-    explicit DlgBatchDoc(VeskLayoutApp *app);
+    explicit DlgBatchDoc(IModuleApp *app);
     ~DlgBatchDoc() override;
 
     void CreateControls() override;
@@ -39,5 +39,4 @@ private:
 
 // Runs the chooser modally as the batch module asks: the options back as the user left them, the
 // chosen documents appended as new records, cancelled 1 unless OK closed it.
-[[nodiscard]] int32_t RunBatchDocChooser(VeskLayoutApp *app, BatchProp &options, DocParamArr &chosen,
-                                         int32_t &cancelled);
+[[nodiscard]] int32_t RunBatchDocChooser(IModuleApp *app, BatchProp &options, DocParamArr &chosen, int32_t &cancelled);

@@ -1,7 +1,8 @@
 #include "modules/batch/ModBatchDocEventReceiver.h"
 
 #include "app/core/ModBatchPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
+#include "ix/objects/IxUIDRef.h"
 #include "modules/batch/ModBatch.h"
 
 void ModBatchDocEventReceiver::GetPrintJobName(const IxUIDRef &doc, ZTWString &text) {

@@ -6,13 +6,13 @@
 
 #include <cstdint>
 
-class VeskLayoutApp;
+class IModuleApp;
 
 class ModBatchDocEventReceiver : public IxDocEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
 
-    explicit ModBatchDocEventReceiver(VeskLayoutApp *app) : IxDocEventReceiver(kPriority), m_app(app) {}
+    explicit ModBatchDocEventReceiver(IModuleApp *app) : IxDocEventReceiver(kPriority), m_app(app) {}
     ~ModBatchDocEventReceiver() override = default;
 
     // The print job's name (and its output file's) for the document; nothing in automation mode.
@@ -20,5 +20,5 @@ public:
     void OnBeforeOutputDoc(const IxUIDRef &doc, ZTWString &text) override { GetPrintJobName(doc, text); }
 
 private:
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
 };

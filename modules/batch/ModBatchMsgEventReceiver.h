@@ -8,7 +8,7 @@
 #include <cstdint>
 
 class ModBatch;
-class VeskLayoutApp;
+class IModuleApp;
 
 class ModBatchMsgEventReceiver : public IxMsgEventReceiver {
 public:
@@ -17,7 +17,7 @@ public:
     static constexpr int32_t kIds[] = {MessageIds::kBatchOpenNext, MessageIds::kBatchPrintFront,
                                        MessageIds::kBatchCloseFront, MessageIds::kDbDocumentOpened};
 
-    ModBatchMsgEventReceiver(ModBatch &module, VeskLayoutApp *app)
+    ModBatchMsgEventReceiver(ModBatch &module, IModuleApp *app)
         : IxMsgEventReceiver(kPriority), m_module(module), m_app(app) {}
     ~ModBatchMsgEventReceiver() override = default;
 
@@ -32,9 +32,9 @@ public:
     // Shows the error of a step and answers 0 for every id, so that the delivery goes on.
     [[nodiscard]] int32_t OnMessage(int32_t id, IxStorageReader &reader) override;
 
-    VeskLayoutApp *GetApp() const { return m_app; }
+    IModuleApp *GetApp() const { return m_app; }
 
 private:
     ModBatch &m_module;
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
 };

@@ -6,8 +6,8 @@
 #include "base/core/misc/ZTHookSlot.h"
 
 class AssignedThumbsView;
-class VeskLayoutApp;
+class IModuleApp;
 
-using AssignedThumbsMaker = AssignedThumbsView *(*)(VeskLayoutApp &app);
+using AssignedThumbsMaker = AssignedThumbsView *(*)(IModuleApp &app);
 
 extern ZTHookSlot<AssignedThumbsMaker> AssignedThumbsMakerSlot;

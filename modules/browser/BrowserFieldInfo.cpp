@@ -1,6 +1,6 @@
 #include "modules/browser/BrowserFieldInfo.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/atyData.h"
@@ -79,7 +79,7 @@ int32_t ListTypeFields(int32_t size, int32_t count, Definition definitionAt, Lab
 
 namespace bfi = browser_field_info;
 
-BrowserFieldLists::BrowserFieldLists(VeskLayoutApp &app, int32_t fieldCount)
+BrowserFieldLists::BrowserFieldLists(IModuleApp &app, int32_t fieldCount)
     : m_app(app), m_menuFlags(static_cast<size_t>(fieldCount), 0), m_values(static_cast<size_t>(fieldCount)) {
     ClearFields();
 }

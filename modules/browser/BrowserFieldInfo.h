@@ -15,12 +15,12 @@
 class ArticleType;
 class DataModelFactory;
 class FieldDef;
-class VeskLayoutApp;
+class IModuleApp;
 
 // The lists of one kind of field (element, article or price fields).
 class BrowserFieldLists {
 public:
-    BrowserFieldLists(VeskLayoutApp &app, int32_t fieldCount);
+    BrowserFieldLists(IModuleApp &app, int32_t fieldCount);
 
     void SetLanguage(const lanKeyObj &language) { m_language = language; }
     void ClearFields();
@@ -41,7 +41,7 @@ protected:
     [[nodiscard]] int32_t ListField(int32_t index, const FieldDef &definition, ZTWString label, int32_t &menuRc);
     static ZTWString Numbered(int32_t textId, const char16_t *separator, int32_t index);
 
-    VeskLayoutApp &m_app;
+    IModuleApp &m_app;
     lanKeyObj m_language;
     std::vector<int32_t> m_menuFlags;
     LBArray2 m_labels;
@@ -61,21 +61,21 @@ protected:
 
 class ElementFieldInfo : public BrowserTypedFieldLists {
 public:
-    explicit ElementFieldInfo(VeskLayoutApp &app) : BrowserTypedFieldLists(app, 10) {}
+    explicit ElementFieldInfo(IModuleApp &app) : BrowserTypedFieldLists(app, 10) {}
     [[nodiscard]] int32_t LoadTypes(int32_t catalogType);
     [[nodiscard]] int32_t LoadFields(int32_t elementType);
 };
 
 class ArticleFieldInfo : public BrowserTypedFieldLists {
 public:
-    explicit ArticleFieldInfo(VeskLayoutApp &app) : BrowserTypedFieldLists(app, 10) {}
+    explicit ArticleFieldInfo(IModuleApp &app) : BrowserTypedFieldLists(app, 10) {}
     [[nodiscard]] int32_t LoadTypes(int32_t catalogType);
     [[nodiscard]] int32_t LoadFields(int32_t articleType);
 };
 
 class PriceFieldInfo : public BrowserFieldLists {
 public:
-    explicit PriceFieldInfo(VeskLayoutApp &app) : BrowserFieldLists(app, 20) {}
+    explicit PriceFieldInfo(IModuleApp &app) : BrowserFieldLists(app, 20) {}
     // The price fields of the article type.
     [[nodiscard]] int32_t LoadFields(int32_t articleType);
 };

@@ -5,7 +5,7 @@
 #include "datamodel/katData.h"
 #include "modules/browser/DlgCopyElementFromLT.h"
 
-int32_t RunCopyElementDialog(VeskLayoutApp *app, CopyElementChoice &choice, int32_t &ok) {
+int32_t RunCopyElementDialog(IModuleApp *app, CopyElementChoice &choice, int32_t &ok) {
     ok = 0;
     if (!app)
         return ZTErr::ALLOCERR;

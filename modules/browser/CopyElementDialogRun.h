@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-class VeskLayoutApp;
+class IModuleApp;
 
 // The dialog run modally over the choice: ok is 1 after OK with the choices filled in, 0 after
 // Cancel (the choices untouched). 0, or 0x70019 without the application.
-[[nodiscard]] int32_t RunCopyElementDialog(VeskLayoutApp *app, CopyElementChoice &choice, int32_t &ok);
+[[nodiscard]] int32_t RunCopyElementDialog(IModuleApp *app, CopyElementChoice &choice, int32_t &ok);

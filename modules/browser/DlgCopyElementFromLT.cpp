@@ -1,7 +1,7 @@
 #include "modules/browser/DlgCopyElementFromLT.h"
 
 #include "app/core/FrontDocumentSeam.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/io/config/ZTWConfig.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -59,7 +59,7 @@ int32_t DocumentVariantKavKeys(DataModelFactory &factory, const Document &docume
 
 namespace dcef = dlg_copy_element_from_lt;
 
-DlgCopyElementFromLT::DlgCopyElementFromLT(VeskLayoutApp &app)
+DlgCopyElementFromLT::DlgCopyElementFromLT(IModuleApp &app)
     : IxDialog(kWindowId, kResourceId, kTitleTextId, 0), m_app(app) {}
 
 DlgCopyElementFromLT::~DlgCopyElementFromLT() {

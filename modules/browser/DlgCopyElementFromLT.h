@@ -18,7 +18,7 @@ class DataModelFactory;
 class IxRider;
 class PalCommon;
 class PalConfig;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTWConfig;
 
 class DlgCopyElementFromLT : public IxDialog {
@@ -29,7 +29,7 @@ public:
     static constexpr int32_t kConfigTab = inid::kWindowPalConfig;
     static constexpr int32_t kCommonTab = inid::kWindowPalCommon;
 
-    explicit DlgCopyElementFromLT(VeskLayoutApp &app);
+    explicit DlgCopyElementFromLT(IModuleApp &app);
     ~DlgCopyElementFromLT() override;
 
     // The element's project variants (kavkeyi) and the document it goes into; the target
@@ -56,7 +56,7 @@ public:
     int32_t GetHeadVariant() const { return m_headVariant; }
     ZTKeyArr &DefaultDeleteFields() { return m_defaultDeleteFields; }
     DataModelFactory *Factory() const;
-    VeskLayoutApp &App() const { return m_app; }
+    IModuleApp &App() const { return m_app; }
     PalConfig *GetConfigTab() const { return m_config; }
     PalCommon *GetCommonTab() const { return m_common; }
 
@@ -79,7 +79,7 @@ public:
 private:
     [[nodiscard]] int32_t CreateTabs();
 
-    VeskLayoutApp &m_app;
+    IModuleApp &m_app;
     PalConfig *m_config = nullptr;
     PalCommon *m_common = nullptr;
     // The tabs the window manager does not list are ours to delete.

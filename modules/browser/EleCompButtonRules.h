@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-class VeskLayoutApp;
+class IModuleApp;
 class ZTObjArr;
 
 // What the rules look at, read from the host and the database by EleCompButtonRules::Gather.
@@ -52,7 +52,7 @@ class EleCompButtonRules {
 public:
     static constexpr int32_t kPreviewLimit = 10;
 
-    explicit EleCompButtonRules(VeskLayoutApp &app) : m_app(app) {}
+    explicit EleCompButtonRules(IModuleApp &app) : m_app(app) {}
 
     // The four results for the selected component keys (komKeyObj); create comes in preset to 1,
     // the others to 0. Always 0: what cannot be read only clears results.
@@ -63,5 +63,5 @@ public:
                        int32_t &edit);
 
 private:
-    VeskLayoutApp &m_app;
+    IModuleApp &m_app;
 };

@@ -1,6 +1,6 @@
 #include "modules/browser/EleDetailsCompListBoxData.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/list/MCListBas2.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
@@ -84,7 +84,7 @@ int64_t LeadingNumber(const ZTWString &text) {
 
 namespace edcl = ele_details_comp_list;
 
-EleDetailsCompListBoxData::EleDetailsCompListBoxData(VeskLayoutApp &app) : MCData2(kListId), m_app(app) {
+EleDetailsCompListBoxData::EleDetailsCompListBoxData(IModuleApp &app) : MCData2(kListId), m_app(app) {
     m_name = ZTString("EleDetailsCompListBoxData");
     m_render = new (std::nothrow) IxPrimitiveRender(nullptr);
     m_dot = new (std::nothrow) IxPrimitiveOval(5, 5);

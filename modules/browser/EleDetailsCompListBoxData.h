@@ -14,7 +14,7 @@ class IxPrimitive;
 class IxPrimitiveOval;
 class IxPrimitiveRect;
 class IxPrimitiveRender;
-class VeskLayoutApp;
+class IModuleApp;
 class komData;
 
 class EleDetailsCompListBoxData : public MCData2 {
@@ -37,7 +37,7 @@ public:
         kPrint = 14
     };
 
-    explicit EleDetailsCompListBoxData(VeskLayoutApp &app);
+    explicit EleDetailsCompListBoxData(IModuleApp &app);
     ~EleDetailsCompListBoxData() override;
 
     [[nodiscard]] int32_t DefineColumns();
@@ -61,7 +61,7 @@ public:
 private:
     const komData *Find(int32_t key) const;
 
-    VeskLayoutApp &m_app;
+    IModuleApp &m_app;
     ZTWString m_kindNames[7];
     ZTObjArr m_components;
     LBArray2 m_templateNames;

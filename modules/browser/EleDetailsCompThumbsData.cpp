@@ -2,7 +2,7 @@
 
 #include "app/contracts/IModPict.h"
 #include "app/core/ModPictPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTImageList.h"
 #include "datamodel/komData.h"
 #include "datamodel/thnData.h"
@@ -26,7 +26,7 @@ void Drop(ZTBitMapRef &ref) {
 
 namespace edct = ele_details_comp_thumbs;
 
-EleDetailsCompThumbsData::EleDetailsCompThumbsData(VeskLayoutApp &app) : m_app(app) {
+EleDetailsCompThumbsData::EleDetailsCompThumbsData(IModuleApp &app) : m_app(app) {
     m_item = new (std::nothrow) IxImageListItem;
 }
 

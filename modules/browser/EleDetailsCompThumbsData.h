@@ -12,7 +12,7 @@
 #include <vector>
 
 class IxImageListItem;
-class VeskLayoutApp;
+class IModuleApp;
 
 class EleDetailsCompThumbsData : public ZTImageListData {
 public:
@@ -20,7 +20,7 @@ public:
     static constexpr int16_t kImageThumbnail = 6;
     static constexpr uint16_t kCellSize = 100;
 
-    explicit EleDetailsCompThumbsData(VeskLayoutApp &app);
+    explicit EleDetailsCompThumbsData(IModuleApp &app);
     ~EleDetailsCompThumbsData() override;
 
     int32_t GetCount() override { return m_components.GetCount(); }
@@ -43,7 +43,7 @@ public:
 private:
     void Empty();
 
-    VeskLayoutApp &m_app;
+    IModuleApp &m_app;
     ZTObjArr m_components;
     std::vector<ZTBitMapRef> m_bitmaps;
     std::vector<int32_t> m_locked;

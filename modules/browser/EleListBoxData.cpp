@@ -1,6 +1,6 @@
 #include "modules/browser/EleListBoxData.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/list/MCListBas2.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextCodes.h"
@@ -81,7 +81,7 @@ int32_t AddNames(const ZTObjArr &pairs, LBArray2 &names) {
 
 namespace elbd = ele_list_box_data;
 
-EleListBoxData::EleListBoxData(VeskLayoutApp &app) : MCData2(kListId), m_app(app) {
+EleListBoxData::EleListBoxData(IModuleApp &app) : MCData2(kListId), m_app(app) {
     m_name = ZTString("EleListBoxData");
 }
 

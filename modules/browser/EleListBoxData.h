@@ -18,7 +18,7 @@
 #include <vector>
 
 class DataModelFactory;
-class VeskLayoutApp;
+class IModuleApp;
 
 class EleListBoxData : public MCData2 {
 public:
@@ -37,7 +37,7 @@ public:
         kLastField = 20
     };
 
-    explicit EleListBoxData(VeskLayoutApp &app);
+    explicit EleListBoxData(IModuleApp &app);
     ~EleListBoxData() override;
 
     [[nodiscard]] int32_t DefineColumns();
@@ -77,7 +77,7 @@ private:
     ZTWString TypeName(const proData &row) const;
     ZTWString SortText(int32_t columnId, int32_t rowKey);
 
-    VeskLayoutApp &m_app;
+    IModuleApp &m_app;
     LanguageContext m_language;
     std::vector<const proData *> m_display;
     std::map<std::pair<int32_t, int32_t>, ProSearchInfoData> m_searchInfos;

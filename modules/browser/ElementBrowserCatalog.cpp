@@ -1,6 +1,6 @@
 #include "modules/browser/ElementBrowserCatalog.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/io/config/ZTWConfig.h"
@@ -66,7 +66,7 @@ int32_t InsertNoneEntry(LBArray2 &list) {
 
 using namespace element_browser_catalog;
 
-PalElementBrowserCatalog::PalElementBrowserCatalog(VeskLayoutApp &app) : m_app(app) {}
+PalElementBrowserCatalog::PalElementBrowserCatalog(IModuleApp &app) : m_app(app) {}
 
 PalElementBrowserCatalog::~PalElementBrowserCatalog() = default;
 

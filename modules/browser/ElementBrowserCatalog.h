@@ -13,13 +13,13 @@
 #include <cstdint>
 
 class DataModelFactory;
-class VeskLayoutApp;
+class IModuleApp;
 
 class PalElementBrowserCatalog {
 public:
     static constexpr int32_t kHeadVariants = -5;
 
-    explicit PalElementBrowserCatalog(VeskLayoutApp &app);
+    explicit PalElementBrowserCatalog(IModuleApp &app);
     virtual ~PalElementBrowserCatalog();
     PalElementBrowserCatalog(const PalElementBrowserCatalog &) = delete;
     PalElementBrowserCatalog &operator=(const PalElementBrowserCatalog &) = delete;
@@ -67,7 +67,7 @@ private:
     [[nodiscard]] int32_t LoadProjects();
     void ReloadMenus();
 
-    VeskLayoutApp &m_app;
+    IModuleApp &m_app;
     int32_t m_loadedType = 0;
     bool m_typeHeld = false;
     int32_t m_typeIndex = -1;

@@ -2,7 +2,7 @@
 // and the components previewed.
 #include "modules/browser/PalElementBrowser.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/PalPreview.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"

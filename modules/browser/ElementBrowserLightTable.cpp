@@ -4,7 +4,7 @@
 
 #include "app/contracts/IModPictUI.h"
 #include "app/core/ModPictUIPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTObjPtrArr.h"

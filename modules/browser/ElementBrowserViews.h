@@ -7,7 +7,7 @@
 
 class LanguageContext;
 class proKeyObj;
-class VeskLayoutApp;
+class IModuleApp;
 
 class ElementBrowserView {
 public:
@@ -48,7 +48,7 @@ public:
 // The makers of the palettes; a maker that is not given makes no palette of its kind, one that
 // answers null is out of memory.
 struct ElementPaletteMakers {
-    ElementBrowserView *(*makeBrowser)(VeskLayoutApp &app) = nullptr;
-    AssignedThumbsView *(*makeThumbnails)(VeskLayoutApp &app) = nullptr;
-    WebPreviewListView *(*makeWebPreview)(VeskLayoutApp &app) = nullptr;
+    ElementBrowserView *(*makeBrowser)(IModuleApp &app) = nullptr;
+    AssignedThumbsView *(*makeThumbnails)(IModuleApp &app) = nullptr;
+    WebPreviewListView *(*makeWebPreview)(IModuleApp &app) = nullptr;
 };

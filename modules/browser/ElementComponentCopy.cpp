@@ -3,7 +3,10 @@
 #include "modules/browser/ModElement.h"
 
 #include "app/core/ModCompUIPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
+// Whole: the layout's data is read as a blob.
+#include "base/core/value/ZTStruct.h"
+#include "ix/objects/IxUIDRef.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
@@ -117,7 +120,7 @@ int32_t ModElement::IsCrossVariantTypeCopy() {
 }
 
 int32_t ModElement::ReadCopyTextAllVariants(int32_t &copyToAll) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     ZTWConfig *ini = app ? app->GetUiConfig() : nullptr;
     if (!ini)
         return 0;

@@ -1,6 +1,6 @@
 #include "modules/browser/GroupElementsTreeCtrlData.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/list/ZTTreeLB2.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -28,7 +28,7 @@ bool Holds(const ZTObjArr &rows, int32_t element, int32_t variant) {
 
 namespace getcd = group_elements_tree_ctrl;
 
-GroupElementsTreeCtrlData::GroupElementsTreeCtrlData(VeskLayoutApp &app, ZTObjHashTable *nodes,
+GroupElementsTreeCtrlData::GroupElementsTreeCtrlData(IModuleApp &app, ZTObjHashTable *nodes,
                                                      GroupElementsTreeLoader *loader)
     : ZTObjTreeCtrl(nodes, loader), m_app(app), m_loader(loader) {}
 

@@ -11,12 +11,12 @@
 
 class GroupElementsTreeLoader;
 class LBArray2;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTObjHashTable;
 
 class GroupElementsTreeCtrlData : public ZTObjTreeCtrl {
 public:
-    GroupElementsTreeCtrlData(VeskLayoutApp &app, ZTObjHashTable *nodes, GroupElementsTreeLoader *loader);
+    GroupElementsTreeCtrlData(IModuleApp &app, ZTObjHashTable *nodes, GroupElementsTreeLoader *loader);
 
     // The rows handed to the loader; with rebuild the tree is built again from the root.
     [[nodiscard]] int32_t SetElements(const ZTObjPtrArr &elements, const LBArray2 &variantNames, int32_t rebuild);
@@ -31,7 +31,7 @@ public:
     [[nodiscard]] int32_t SelectElements(const ZTObjArr &keys);
 
 private:
-    VeskLayoutApp &m_app;
+    IModuleApp &m_app;
     GroupElementsTreeLoader *m_loader;
     ZTObjPtrArr m_elements;
 };

@@ -11,7 +11,7 @@
 #include <cstdint>
 
 class LBObjArr;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTObjHashTable;
 class proData;
 class proKeyObj;
@@ -22,7 +22,7 @@ public:
     static constexpr int32_t kAllElements = -1;
 
     // The node table is the tree controller's, not owned.
-    GroupElementsTreeLoader(VeskLayoutApp &app, ZTObjHashTable *nodes) : m_app(app), m_nodes(nodes) {}
+    GroupElementsTreeLoader(IModuleApp &app, ZTObjHashTable *nodes) : m_app(app), m_nodes(nodes) {}
 
     // The element rows of the search (not owned) and the variant names.
     [[nodiscard]] int32_t SetElements(const ZTObjPtrArr &elements, const LBArray2 &variantNames);
@@ -40,7 +40,7 @@ private:
     [[nodiscard]] int32_t LoadMembers(const proKeyObj &group, LBObjArr &children);
     const proData *FindElement(int32_t element, int32_t variant) const;
 
-    VeskLayoutApp &m_app;
+    IModuleApp &m_app;
     ZTObjHashTable *m_nodes;
     LBArray2 m_variantNames;
     ZTObjPtrArr m_elements;

@@ -6,7 +6,7 @@
 #include "app/ui/DocDbContext.h"
 #include "modules/browser/AssignedThumbsMaker.h"
 #include "base/core/container/ZTKeyArr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
@@ -69,12 +69,12 @@ ModElement::ModElement(const ElementPaletteMakers &makers) : ModVeskLayoutBase(k
 ModElement::~ModElement() = default;
 
 DataModelFactory *ModElement::Factory() const {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     return app ? app->GetDataModelFactory() : nullptr;
 }
 
 int32_t ModElement::IsAutomation() const {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     return app ? app->GetAutomationMode() : 0;
 }
 
@@ -84,7 +84,7 @@ int32_t ModElement::Init() {
 }
 
 int32_t ModElement::CreatePalettes() {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (!app || IsAutomation())
         return 0;
     if (m_makers.makeBrowser && !m_browser) {

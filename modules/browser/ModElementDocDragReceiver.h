@@ -9,7 +9,7 @@
 #include <cstdint>
 
 class Document;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTObjArr;
 class ZTRealRect;
 
@@ -17,7 +17,7 @@ class ModElementDocDragReceiver : public IxDocDragReceiver {
 public:
     static constexpr int32_t kComponents = 14, kCopyText = 15, kElement = 23;
 
-    explicit ModElementDocDragReceiver(VeskLayoutApp *app) : m_app(app) {}
+    explicit ModElementDocDragReceiver(IModuleApp *app) : m_app(app) {}
     ~ModElementDocDragReceiver() override = default;
 
     // 1 for the three kinds over a database document or a temporary document.
@@ -43,7 +43,7 @@ private:
     [[nodiscard]] int32_t AcceptsCopyTextFrame(int32_t &cursor) const;
     [[nodiscard]] int32_t Drop(const ZTRealPoint &point, IxStorageReader &reader);
 
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
 };
 
 // The top-left corner of a frame of the bounds' size centred on the point.

@@ -1,6 +1,6 @@
 #include "modules/browser/PalElementBrowser.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
@@ -74,7 +74,7 @@ IxImageButton *MakePictureButton(IxWindow *window, const PictureButton &entry) {
 
 using namespace pal_element_browser;
 
-PalElementBrowser::PalElementBrowser(VeskLayoutApp &app)
+PalElementBrowser::PalElementBrowser(IModuleApp &app)
     : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleText, kConfigId), m_impl(app) {
     ZTDiscard(m_featureIds.Add(kFeatureId), "without it the palette is offered to everyone");
     m_componentData = new (std::nothrow) EleDetailsCompListBoxData(app);
@@ -496,7 +496,7 @@ void PalElementBrowser::LayoutSearchBar() {
         ShowQueryNames();
 }
 
-ElementBrowserView *MakeElementBrowser(VeskLayoutApp &app) {
+ElementBrowserView *MakeElementBrowser(IModuleApp &app) {
     auto *palette = new (std::nothrow) PalElementBrowser(app);
     // Without the host's panel the palette could show nothing; nobody would own it either.
     if (palette && !palette->GetImpl()) {

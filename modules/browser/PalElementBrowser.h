@@ -40,7 +40,7 @@ class LanguageContext;
 class PalElementBrowserCatalog;
 class komData;
 class PriceFieldInfo;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTObjHashTable;
 class ZTWPath;
 namespace element_criteria_rows {
@@ -91,7 +91,7 @@ public:
     // The modifier bit of the Alt key.
     static constexpr int16_t kAltKey = 64;
 
-    explicit PalElementBrowser(VeskLayoutApp &app);
+    explicit PalElementBrowser(IModuleApp &app);
     ~PalElementBrowser() override;
     PalElementBrowser(const PalElementBrowser &) = delete;
     PalElementBrowser &operator=(const PalElementBrowser &) = delete;
@@ -351,7 +351,7 @@ private:
     void SetUpCriteria(int32_t loadLastSearch);
     int32_t GetMinimumWidth() const;
 
-    VeskLayoutApp &m_impl;
+    IModuleApp &m_impl;
 
     IxSplitBar *m_separators[2] = {};
     IxButton *m_searchButtons[5] = {};
@@ -407,4 +407,4 @@ private:
 };
 
 // The module's maker of the palette (the window manager owns it once made).
-ElementBrowserView *MakeElementBrowser(VeskLayoutApp &app);
+ElementBrowserView *MakeElementBrowser(IModuleApp &app);

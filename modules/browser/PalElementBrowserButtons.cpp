@@ -9,7 +9,7 @@
 #include "app/contracts/IModLinkUI.h"
 #include "app/core/ModLinkUIPtr.h"
 #include "app/core/ModTempDocUIPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/contracts/IModContext.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTObjPtrArr.h"

@@ -12,7 +12,7 @@
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModElementPtr.h"
 #include "app/core/ModTempDocUIPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"

@@ -1,7 +1,7 @@
 // The components of the browser's current element behind the component list and thumbnails.
 #include "modules/browser/PalElementBrowser.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "datamodel/kavData.h"
 #include "datamodel/komData.h"

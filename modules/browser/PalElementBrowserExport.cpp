@@ -9,7 +9,7 @@
 #include "app/core/ModEleArtDataPtr.h"
 #include "app/contracts/IModEleArtData.h"
 #include "app/core/ModPictUIPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTObjPtrArr.h"

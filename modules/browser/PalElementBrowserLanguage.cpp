@@ -4,7 +4,7 @@
 #include "modules/browser/PalElementBrowser.h"
 
 #include "app/contracts/LanguageContext.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "ix/window/IxPopup.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"

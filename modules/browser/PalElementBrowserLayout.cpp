@@ -2,7 +2,7 @@
 // and what it keeps in its settings section.
 #include "modules/browser/PalElementBrowser.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/io/config/ZTWConfig.h"
 #include "ix/window/IxButton.h"

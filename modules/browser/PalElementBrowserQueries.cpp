@@ -3,7 +3,7 @@
 // search run, and the session's history walked back and forth.
 #include "modules/browser/PalElementBrowser.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/UiIniConfig.h"
 #include "base/core/misc/ConfigW.h"
 #include "base/core/misc/ZTDiscard.h"

@@ -2,7 +2,7 @@
 
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModElementPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
@@ -28,7 +28,7 @@ constexpr int32_t kOneTemplate = (6 << 16) | 693, kTemplates = (6 << 16) | 694;
 
 namespace pwpl = pal_web_preview_list;
 
-PalWebPreviewList::PalWebPreviewList(VeskLayoutApp &app)
+PalWebPreviewList::PalWebPreviewList(IModuleApp &app)
     : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleText, kConfigId), m_impl(app),
       m_listData(&app) {}
 
@@ -150,7 +150,7 @@ int32_t PalWebPreviewList::ShowWebPreview() {
     return module ? module->RequestWebPreview(name, elements) : 0;
 }
 
-WebPreviewListView *MakeWebPreviewList(VeskLayoutApp &app) {
+WebPreviewListView *MakeWebPreviewList(IModuleApp &app) {
     auto *palette = new (std::nothrow) PalWebPreviewList(app);
     // Without the host's panel the palette could show nothing; nobody would own it either.
     if (palette && !palette->GetImpl()) {

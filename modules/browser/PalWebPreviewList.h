@@ -14,7 +14,7 @@
 class IxImageButton;
 class IxListBox;
 class IxPaletteConfig;
-class VeskLayoutApp;
+class IModuleApp;
 
 class PalWebPreviewList : public PalBasePalette, public WebPreviewListView {
 public:
@@ -27,7 +27,7 @@ public:
     // The list's double click.
     static constexpr int32_t kDoubleClick = 5;
 
-    explicit PalWebPreviewList(VeskLayoutApp &app);
+    explicit PalWebPreviewList(IModuleApp &app);
     ~PalWebPreviewList() override;
     PalWebPreviewList(const PalWebPreviewList &) = delete;
     PalWebPreviewList &operator=(const PalWebPreviewList &) = delete;
@@ -62,7 +62,7 @@ public:
 private:
     [[nodiscard]] int32_t RouteEvent(int32_t widgetId, int32_t event);
 
-    VeskLayoutApp &m_impl;
+    IModuleApp &m_impl;
     IxListBox *m_list = nullptr;
     WebPreviewListBoxData m_listData;
     IxImageButton *m_refresh = nullptr;
@@ -71,4 +71,4 @@ private:
 };
 
 // The module's maker of the palette (the window manager owns it once made).
-WebPreviewListView *MakeWebPreviewList(VeskLayoutApp &app);
+WebPreviewListView *MakeWebPreviewList(IModuleApp &app);

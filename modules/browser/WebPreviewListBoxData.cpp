@@ -1,6 +1,6 @@
 #include "modules/browser/WebPreviewListBoxData.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/list/MCListBas2.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -16,7 +16,7 @@ constexpr int16_t kColumnWidth = 120;
 
 } // namespace web_preview_list_box_data
 
-WebPreviewListBoxData::WebPreviewListBoxData(VeskLayoutApp *owner) : MCData2(-1), m_owner(owner) {}
+WebPreviewListBoxData::WebPreviewListBoxData(IModuleApp *owner) : MCData2(-1), m_owner(owner) {}
 
 WebPreviewListBoxData::~WebPreviewListBoxData() = default;
 

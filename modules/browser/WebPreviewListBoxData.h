@@ -8,14 +8,14 @@
 
 #include <cstdint>
 
-class VeskLayoutApp;
+class IModuleApp;
 class ZTKeyArr;
 
 class WebPreviewListBoxData : public MCData2 {
 public:
     static constexpr int32_t kColumn = 1;
 
-    explicit WebPreviewListBoxData(VeskLayoutApp *owner);
+    explicit WebPreviewListBoxData(IModuleApp *owner);
     ~WebPreviewListBoxData() override;
 
     // The one "Web templates" column; the templates are emptied first.
@@ -30,6 +30,6 @@ public:
     ZTWString GetCellText(int32_t columnId, int32_t rowKey) override;
 
 private:
-    VeskLayoutApp *m_owner;
+    IModuleApp *m_owner;
     LBArray2 m_templates;
 };

@@ -14,7 +14,7 @@
 #include "app/core/ModCorrPtr.h"
 #include "app/core/ModTableUIPtr.h"
 #include "app/core/PaletteHandles.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
@@ -116,7 +116,7 @@ void MakeCurrent(const Log &entry) {
 
 } // namespace cmd_select_log_in_doc
 
-CmdSelectLogInDoc::CmdSelectLogInDoc(VeskLayoutApp *owner) : IxCommand(GetTextById(kName), kKind), m_owner(owner) {}
+CmdSelectLogInDoc::CmdSelectLogInDoc(IModuleApp *owner) : IxCommand(GetTextById(kName), kKind), m_owner(owner) {}
 
 int32_t CmdSelectLogInDoc::Do() {
     DataModelFactory *factory = m_owner ? m_owner->GetDataModelFactory() : nullptr;

@@ -11,14 +11,14 @@
 #include <cstdint>
 
 class Log;
-class VeskLayoutApp;
+class IModuleApp;
 
 class CmdSelectLogInDoc : public IxCommand {
 public:
     static constexpr int32_t kName = (22 << 16) | 87;
     static constexpr int32_t kKind = 65;
 
-    explicit CmdSelectLogInDoc(VeskLayoutApp *owner);
+    explicit CmdSelectLogInDoc(IModuleApp *owner);
 
     void SetEntryKey(const LongKeyObj &key) { m_entryKey = key; }
 
@@ -42,6 +42,6 @@ private:
     // row linked to the master with the new checksum, and its placements brought in step.
     [[nodiscard]] int32_t TakeOverMasterText(const Log &entry);
 
-    VeskLayoutApp *m_owner;
+    IModuleApp *m_owner;
     LongKeyObj m_entryKey;
 };

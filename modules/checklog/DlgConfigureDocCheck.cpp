@@ -1,6 +1,6 @@
 #include "modules/checklog/DlgConfigureDocCheck.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
@@ -41,7 +41,7 @@ DlgConfigureDocCheck::~DlgConfigureDocCheck() {
         m_grid->SetListData(nullptr);
 }
 
-int32_t DlgConfigureDocCheck::Init(VeskLayoutApp *owner, const ZTWString &configurationName) {
+int32_t DlgConfigureDocCheck::Init(IModuleApp *owner, const ZTWString &configurationName) {
     m_owner = owner;
     m_configurationName = configurationName;
     m_names.Clear();

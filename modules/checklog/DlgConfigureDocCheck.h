@@ -16,7 +16,7 @@
 
 class IxListBox;
 class IxPopup;
-class VeskLayoutApp;
+class IModuleApp;
 
 class DlgConfigureDocCheck : public IxDialog {
 public:
@@ -30,7 +30,7 @@ public:
     DlgConfigureDocCheck &operator=(const DlgConfigureDocCheck &) = delete;
 
     // The owner's configuration names and every check; the configuration to show first.
-    [[nodiscard]] int32_t Init(VeskLayoutApp *owner, const ZTWString &configurationName);
+    [[nodiscard]] int32_t Init(IModuleApp *owner, const ZTWString &configurationName);
 
     void CreateControls() override;
     void InitControls() override;
@@ -55,7 +55,7 @@ public:
     int32_t IsConfigurationEnabled() const { return m_names.GetCount() > 0 ? 1 : 0; }
 
 private:
-    VeskLayoutApp *m_owner = nullptr;
+    IModuleApp *m_owner = nullptr;
     IxPopup *m_popup = nullptr;
     IxListBox *m_grid = nullptr;
     std::unique_ptr<DocCheckData> m_data;

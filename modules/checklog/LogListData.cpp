@@ -6,7 +6,7 @@
 #include "base/core/list/MCListBas2.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "managers/proxies/LogMgr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "managers/registry/DataModelFactory.h"
 
 #include <algorithm>
@@ -71,7 +71,7 @@ ZTWString WithCount(int32_t textId, int32_t count) {
 
 using namespace log_list_data;
 
-LogListData::LogListData(VeskLayoutApp &owner) : m_owner(owner), m_documentFileKey(0), m_templateKey(0) {}
+LogListData::LogListData(IModuleApp &owner) : m_owner(owner), m_documentFileKey(0), m_templateKey(0) {}
 
 DataModelFactory *LogListData::Factory() const {
     return m_owner.GetDataModelFactory();

@@ -13,7 +13,7 @@
 #include <cstdint>
 
 class DataModelFactory;
-class VeskLayoutApp;
+class IModuleApp;
 
 class LogListData : public MCData2 {
 public:
@@ -24,7 +24,7 @@ public:
     static constexpr int32_t kWorkingPage = 5;
 
     // The owner gives the login's managers whenever the list reads.
-    explicit LogListData(VeskLayoutApp &owner);
+    explicit LogListData(IModuleApp &owner);
 
     // The five columns in the order category, object, variant, working page, message.
     [[nodiscard]] int32_t AddColumns();
@@ -51,7 +51,7 @@ private:
     [[nodiscard]] int32_t Reload(int32_t rc);
     DataModelFactory *Factory() const;
 
-    VeskLayoutApp &m_owner;
+    IModuleApp &m_owner;
     ZTObjArr m_rowKeys;
     dvfKeyObj m_documentFileKey;
     vgbKeyObj m_templateKey;

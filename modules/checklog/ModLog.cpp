@@ -1,6 +1,6 @@
 #include "modules/checklog/ModLog.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
 #include "ix/core/IxCmdUtils.h"
@@ -23,7 +23,7 @@ int32_t ModLog::Init() {
 }
 
 int32_t ModLog::CreatePalettes() {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (!app || app->GetAutomationMode() || m_palette)
         return 0;
     m_palette = new (std::nothrow) PalLogList(*app);
@@ -73,7 +73,7 @@ PalLogList *ModLog::GetPalette() const {
 }
 
 DataModelFactory *ModLog::GetFactory() const {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     return app ? app->GetDataModelFactory() : nullptr;
 }
 

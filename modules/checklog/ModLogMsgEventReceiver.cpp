@@ -3,7 +3,7 @@
 #include "app/core/MessageIds.h"
 #include "app/core/ModLogPtr.h"
 #include "app/core/UIDMessage.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/string/ZTWString.h"
 #include "base/io/config/ZTWConfig.h"
@@ -68,7 +68,7 @@ int32_t ModLogMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
 
 int32_t ModLogMsgEventReceiver::OnDocSaved(const IxUIDRef &document) {
     ModLog *module = TheModule();
-    VeskLayoutApp *app = module ? module->GetApp() : nullptr;
+    IModuleApp *app = module ? module->GetApp() : nullptr;
     DataModelFactory *factory = module ? module->GetFactory() : nullptr;
     if (!app || !app->IsLoggedIn() || !factory)
         return 0;

@@ -5,7 +5,7 @@
 #include "app/core/Log.h"
 #include "app/core/LogSelector.h"
 #include "app/core/ModLogPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DocDbContext.h"
 #include "app/ui/MCData2Printer.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -55,7 +55,7 @@ constexpr int32_t kDefaultConfiguration = (5 << 16) | 286;
 
 using namespace pal_log_list;
 
-PalLogList::PalLogList(VeskLayoutApp &app)
+PalLogList::PalLogList(IModuleApp &app)
     : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId), m_listData(app) {}
 
 PalLogList::~PalLogList() {

@@ -15,7 +15,7 @@ class IxImageButton;
 class IxListBox;
 class IxPopup;
 class IxStaticText;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTSelector2;
 
 class PalLogList : public PalBasePalette {
@@ -28,7 +28,7 @@ public:
     static constexpr int32_t kConfigId = 13;
     static constexpr int32_t kListDoubleClick = 5;
 
-    explicit PalLogList(VeskLayoutApp &app);
+    explicit PalLogList(IModuleApp &app);
     ~PalLogList() override;
     PalLogList(const PalLogList &) = delete;
     PalLogList &operator=(const PalLogList &) = delete;

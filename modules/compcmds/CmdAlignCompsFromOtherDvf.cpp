@@ -128,7 +128,7 @@ GlobalSyncSide GlobalSyncSideOf(const IxUIDRefList &items) {
     return side;
 }
 
-CmdAlignCompFromOtherDvf::CmdAlignCompFromOtherDvf(VeskLayoutApp *app)
+CmdAlignCompFromOtherDvf::CmdAlignCompFromOtherDvf(IModuleApp *app)
     : CompCommand(app, cmd_align_comps::kTitleOne, cmd_align_comps::kNumber) {}
 
 int32_t CmdAlignCompFromOtherDvf::Do() {
@@ -376,7 +376,7 @@ int32_t CmdAlignCompFromOtherDvf::MergeCopyTexts(const IxUIDRef &oldItem, const 
     return IxStoryUtils::PutStoryRange(merged, source, 0, GetLayObjErrHandler(GetTarget()), nullptr);
 }
 
-CmdAlignCompsFromOtherDvf::CmdAlignCompsFromOtherDvf(VeskLayoutApp *app)
+CmdAlignCompsFromOtherDvf::CmdAlignCompsFromOtherDvf(IModuleApp *app)
     : CompCommand(app, cmd_align_comps::kTitleAll, cmd_align_comps::kNumber) {}
 
 int32_t CmdAlignCompsFromOtherDvf::GateAllows(const IxUIDRef &source, const komKeyObj &key) {

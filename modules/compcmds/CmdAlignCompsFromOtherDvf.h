@@ -24,7 +24,7 @@ class ZTObjHashTable;
 
 class CmdAlignCompFromOtherDvf : public CompCommand {
 public:
-    explicit CmdAlignCompFromOtherDvf(VeskLayoutApp *app);
+    explicit CmdAlignCompFromOtherDvf(IModuleApp *app);
 
     void SetFiles(const dvfKeyObj &source, const dvfKeyObj &target) {
         m_source = source;
@@ -75,7 +75,7 @@ private:
 
 class CmdAlignCompsFromOtherDvf : public CompCommand {
 public:
-    explicit CmdAlignCompsFromOtherDvf(VeskLayoutApp *app);
+    explicit CmdAlignCompsFromOtherDvf(IModuleApp *app);
 
     void SetFiles(const dvfKeyObj &source, const dvfKeyObj &target) {
         m_source = source;

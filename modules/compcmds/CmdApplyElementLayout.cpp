@@ -28,7 +28,7 @@ constexpr int32_t kNumber = 7;
 
 } // namespace cmd_apply_element_layout
 
-CmdApplyElementLayout::CmdApplyElementLayout(VeskLayoutApp *app)
+CmdApplyElementLayout::CmdApplyElementLayout(IModuleApp *app)
     : CompCommand(app, cmd_apply_element_layout::kTextId, cmd_apply_element_layout::kNumber) {
     m_element.Clear();
     m_layout.Clear();

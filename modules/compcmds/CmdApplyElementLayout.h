@@ -19,7 +19,7 @@ class CmdApplyElementLayout : public CompCommand {
 public:
     static constexpr int32_t kMaxPasses = 3;
 
-    explicit CmdApplyElementLayout(VeskLayoutApp *app);
+    explicit CmdApplyElementLayout(IModuleApp *app);
 
     void SetDocument(Document *document) { m_document = document; }
     void SetElement(const proKeyObj &element) { m_element = element; }

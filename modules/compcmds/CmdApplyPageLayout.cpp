@@ -23,7 +23,7 @@ constexpr int16_t kFeaturePointEdition = 9;
 
 } // namespace cmd_apply_page_layout
 
-CmdApplyPageLayout::CmdApplyPageLayout(VeskLayoutApp *app)
+CmdApplyPageLayout::CmdApplyPageLayout(IModuleApp *app)
     : CompCommand(app, cmd_apply_page_layout::kTextId, cmd_apply_page_layout::kNumber) {}
 
 int32_t CmdApplyPageLayout::Do() {

@@ -12,7 +12,7 @@ class ZTNotify;
 
 class CmdApplyPageLayout : public CompCommand {
 public:
-    explicit CmdApplyPageLayout(VeskLayoutApp *app);
+    explicit CmdApplyPageLayout(IModuleApp *app);
 
     void SetDocument(Document *document) { m_document = document; }
     void SetApplyGlobal(int32_t flag) { m_applyGlobal = flag; }

@@ -26,7 +26,7 @@ constexpr int32_t kNumber = 9;
 
 } // namespace cmd_assign_logo_variant
 
-CmdAssignLogoVariant::CmdAssignLogoVariant(VeskLayoutApp *app)
+CmdAssignLogoVariant::CmdAssignLogoVariant(IModuleApp *app)
     : CompCommand(app, cmd_assign_logo_variant::kTextId, cmd_assign_logo_variant::kNumber) {}
 
 int32_t CmdAssignLogoVariant::Do() {

@@ -16,7 +16,7 @@ public:
     // "Do you want to use the logo variant name as the component name too?"
     static constexpr int32_t kTextUseVariantName = 0x602DE;
 
-    explicit CmdAssignLogoVariant(VeskLayoutApp *app);
+    explicit CmdAssignLogoVariant(IModuleApp *app);
 
     void SetDocument(Document *document) { m_document = document; }
     void SetComponent(const komKeyObj &component) { m_component = component; }

@@ -59,7 +59,7 @@ int32_t PageOf(const IxUIDRef &item) {
 
 } // namespace cmd_auto_group_component
 
-CmdAutoGroupComponent::CmdAutoGroupComponent(VeskLayoutApp *app)
+CmdAutoGroupComponent::CmdAutoGroupComponent(IModuleApp *app)
     : CompCommand(app, cmd_auto_group_component::kTextId, cmd_auto_group_component::kNumber) {}
 
 int32_t CmdAutoGroupComponent::SetKinds(const ZTWString &value) {

@@ -14,7 +14,7 @@ class Document;
 
 class CmdAutoGroupComponent : public CompCommand {
 public:
-    explicit CmdAutoGroupComponent(VeskLayoutApp *app);
+    explicit CmdAutoGroupComponent(IModuleApp *app);
 
     void SetDocument(Document *document) { m_document = document; }
     // The configuration value: a comma-separated list of kinds "1" to "5".

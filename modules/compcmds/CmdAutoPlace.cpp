@@ -46,7 +46,7 @@ int32_t SelectStackedComponents(DataModelFactory *factory, Document *document,
     return 0;
 }
 
-CmdAutoPlace::CmdAutoPlace(VeskLayoutApp *app) : CompCommand(app, cmd_auto_place::kTextId, cmd_auto_place::kNumber) {}
+CmdAutoPlace::CmdAutoPlace(IModuleApp *app) : CompCommand(app, cmd_auto_place::kTextId, cmd_auto_place::kNumber) {}
 
 bool CmdAutoPlace::IsWanted(const LComponent &component) const {
     const komData &row = component.GetData();

@@ -24,7 +24,7 @@ public:
     // The prefix of a failed component's message.
     static constexpr int32_t kTextPlaceComponent = 0x60161;
 
-    explicit CmdAutoPlace(VeskLayoutApp *app);
+    explicit CmdAutoPlace(IModuleApp *app);
 
     void SetDocument(Document *document) { m_document = document; }
     // The pages in front of the document's first page in the host document (a section document

@@ -18,7 +18,7 @@ constexpr int32_t kNumber = 45;
 
 } // namespace cmd_change_comp_type
 
-CmdChangeCompType::CmdChangeCompType(VeskLayoutApp *app)
+CmdChangeCompType::CmdChangeCompType(IModuleApp *app)
     : CompCommand(app, cmd_change_comp_type::kTextId, cmd_change_comp_type::kNumber) {}
 
 void CmdChangeCompType::SetFromRow(const komData &row) {

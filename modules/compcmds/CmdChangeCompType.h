@@ -11,7 +11,7 @@
 
 class CmdChangeCompType : public CompCommand {
 public:
-    explicit CmdChangeCompType(VeskLayoutApp *app);
+    explicit CmdChangeCompType(IModuleApp *app);
 
     void SetComponent(const komKeyObj &key) { m_key = key; }
     // Cleared (komkeyi 0) when the component could not be found as one top-level page item.

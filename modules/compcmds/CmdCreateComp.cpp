@@ -58,8 +58,7 @@ struct CmdCreateComp::Built {
     int32_t placeholdersCancelled = 0;
 };
 
-CmdCreateComp::CmdCreateComp(VeskLayoutApp *app)
-    : CompCommand(app, cmd_create_comp::kTextId, cmd_create_comp::kNumber) {}
+CmdCreateComp::CmdCreateComp(IModuleApp *app) : CompCommand(app, cmd_create_comp::kTextId, cmd_create_comp::kNumber) {}
 
 int32_t CmdCreateComp::Do() {
     m_created.Reset(0);

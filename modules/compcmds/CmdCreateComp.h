@@ -25,7 +25,7 @@ public:
     static constexpr int32_t kNeverPlaced = 0x08;
     static constexpr int16_t kPictureComponent = 3;
 
-    explicit CmdCreateComp(VeskLayoutApp *app);
+    explicit CmdCreateComp(IModuleApp *app);
 
     void SetDocument(Document *document) { m_document = document; }
     // komplas 1 asks for placing; komlf1i is a picture component's image.

@@ -50,8 +50,7 @@ namespace ccbc = cmd_create_comp_from_box_copy;
 using ccbc::kInformation;
 using ccbc::kInheritBit;
 
-CmdCreateCompFromBoxCopy::CmdCreateCompFromBoxCopy(VeskLayoutApp *app)
-    : CompCommand(app, ccbc::kTextId, ccbc::kNumber) {}
+CmdCreateCompFromBoxCopy::CmdCreateCompFromBoxCopy(IModuleApp *app) : CompCommand(app, ccbc::kTextId, ccbc::kNumber) {}
 
 int32_t CmdCreateCompFromBoxCopy::Refreshed() {
     IxDocUtils::RefreshDocumentB(GetTarget());

@@ -26,7 +26,7 @@ public:
     static constexpr int32_t kTextNotAllVariants = 0x60355;
     static constexpr int16_t kCopyTextBox = 4;
 
-    explicit CmdCreateCompFromBoxCopy(VeskLayoutApp *app);
+    explicit CmdCreateCompFromBoxCopy(IModuleApp *app);
 
     void SetDocument(Document *document) { m_document = document; }
     void SetSlug(const KomSlug &slug) { m_slug = slug; }

@@ -45,7 +45,7 @@ bool NoThumbnail(int32_t rc) {
 
 } // namespace cmd_create_copytexts_from_text_copy
 
-CmdCreateCopytextsFromTextCopy::CmdCreateCopytextsFromTextCopy(VeskLayoutApp *app)
+CmdCreateCopytextsFromTextCopy::CmdCreateCopytextsFromTextCopy(IModuleApp *app)
     : CompCommand(app, cmd_create_copytexts_from_text_copy::kTextId, cmd_create_copytexts_from_text_copy::kNumber) {}
 
 int32_t CmdCreateCopytextsFromTextCopy::Refreshed() {

@@ -16,7 +16,7 @@ class KomMark;
 
 class CmdCreateCopytextsFromTextCopy : public CompCommand {
 public:
-    explicit CmdCreateCopytextsFromTextCopy(VeskLayoutApp *app);
+    explicit CmdCreateCopytextsFromTextCopy(IModuleApp *app);
 
     void SetDocument(Document *document) { m_document = document; }
     // The copied page items (groups are opened).

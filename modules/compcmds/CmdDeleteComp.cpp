@@ -23,8 +23,7 @@ const komKeyObj &KeyAt(const ZTObjArr &keys, int32_t i) {
 
 } // namespace cmd_delete_comp
 
-CmdDeleteComp::CmdDeleteComp(VeskLayoutApp *app)
-    : CompCommand(app, cmd_delete_comp::kTextId, cmd_delete_comp::kNumber) {}
+CmdDeleteComp::CmdDeleteComp(IModuleApp *app) : CompCommand(app, cmd_delete_comp::kTextId, cmd_delete_comp::kNumber) {}
 
 int32_t CmdDeleteComp::AddComponent(const komKeyObj &key) {
     return m_components.Add(key);

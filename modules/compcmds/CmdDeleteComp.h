@@ -11,7 +11,7 @@ class komKeyObj;
 
 class CmdDeleteComp : public CompCommand {
 public:
-    explicit CmdDeleteComp(VeskLayoutApp *app);
+    explicit CmdDeleteComp(IModuleApp *app);
 
     void SetDocument(Document *document) { m_document = document; }
     [[nodiscard]] int32_t AddComponent(const komKeyObj &key);

@@ -45,7 +45,7 @@ bool ThreadWithin(const IxUIDRef &frame, const IxUIDRefList &items) {
 
 } // namespace cmd_delete_comp_from_doc
 
-CmdDeleteCompFromDoc::CmdDeleteCompFromDoc(VeskLayoutApp *app)
+CmdDeleteCompFromDoc::CmdDeleteCompFromDoc(IModuleApp *app)
     : CompCommand(app, cmd_delete_comp_from_doc::kTextId, cmd_delete_comp_from_doc::kNumber) {}
 
 int32_t CmdDeleteCompFromDoc::Do() {

@@ -12,7 +12,7 @@ class ZTObjArr;
 
 class CmdDeleteCompFromDoc : public CompCommand {
 public:
-    explicit CmdDeleteCompFromDoc(VeskLayoutApp *app);
+    explicit CmdDeleteCompFromDoc(IModuleApp *app);
 
     void SetDocument(Document *document) { m_document = document; }
     Document *GetDocument() const { return m_document; }

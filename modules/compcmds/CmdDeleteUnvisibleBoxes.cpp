@@ -14,7 +14,7 @@ constexpr int32_t kTopLevel = 0;
 
 } // namespace cmd_delete_unvisible_boxes
 
-CmdDeleteUnvisibleBoxes::CmdDeleteUnvisibleBoxes(VeskLayoutApp *app) : CompCommand(app, kTextId, kNumber) {}
+CmdDeleteUnvisibleBoxes::CmdDeleteUnvisibleBoxes(IModuleApp *app) : CompCommand(app, kTextId, kNumber) {}
 
 int32_t CmdDeleteUnvisibleBoxes::Do() {
     DataModelFactory *factory = GetFactory();

@@ -12,7 +12,7 @@ public:
     static constexpr int32_t kTextId = 75;
     static constexpr int32_t kNumber = 16;
 
-    explicit CmdDeleteUnvisibleBoxes(VeskLayoutApp *app);
+    explicit CmdDeleteUnvisibleBoxes(IModuleApp *app);
 
     // The document's variant file; without its loaded document nothing is deleted.
     void SetFile(const dvfKeyObj &file) { m_file = file; }

@@ -79,7 +79,7 @@ int32_t WithoutStories(DataModelFactory *factory, LComponent &component, ZTBinar
 
 } // namespace cmd_duplicate_comps
 
-CmdDuplicateComp::CmdDuplicateComp(VeskLayoutApp *app)
+CmdDuplicateComp::CmdDuplicateComp(IModuleApp *app)
     : CompCommand(app, cmd_duplicate_comps::kTextId, cmd_duplicate_comps::kNumber) {}
 
 int32_t CmdDuplicateComp::Do() {
@@ -269,7 +269,7 @@ int32_t CmdDuplicateComp::CopyVariantLayouts(const ZTObjArr &created, int32_t so
     return 0;
 }
 
-CmdDuplicateComps::CmdDuplicateComps(VeskLayoutApp *app)
+CmdDuplicateComps::CmdDuplicateComps(IModuleApp *app)
     : CompCommand(app, cmd_duplicate_comps::kTextId, cmd_duplicate_comps::kNumber) {}
 
 int32_t CmdDuplicateComps::Do() {

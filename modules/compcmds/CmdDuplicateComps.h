@@ -20,7 +20,7 @@ class ZTKeyArr;
 
 class CmdDuplicateComp : public CompCommand {
 public:
-    explicit CmdDuplicateComp(VeskLayoutApp *app);
+    explicit CmdDuplicateComp(IModuleApp *app);
 
     void SetDocument(Document *document) { m_document = document; }
     // Cleared (0): the source's own element in the document's project variant.
@@ -57,7 +57,7 @@ private:
 
 class CmdDuplicateComps : public CompCommand {
 public:
-    explicit CmdDuplicateComps(VeskLayoutApp *app);
+    explicit CmdDuplicateComps(IModuleApp *app);
 
     void SetDocument(Document *document) { m_document = document; }
     void SetTargetElement(const proKeyObj &element) { m_target = element; }

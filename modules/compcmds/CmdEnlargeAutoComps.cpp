@@ -22,7 +22,7 @@ constexpr int32_t kNumber = 106;
 
 } // namespace cmd_enlarge_auto_comps
 
-CmdEnlargeAutoComps::CmdEnlargeAutoComps(VeskLayoutApp *app)
+CmdEnlargeAutoComps::CmdEnlargeAutoComps(IModuleApp *app)
     : CompCommand(app, cmd_enlarge_auto_comps::kTitle, cmd_enlarge_auto_comps::kNumber) {}
 
 int32_t CmdEnlargeAutoComps::Do() {

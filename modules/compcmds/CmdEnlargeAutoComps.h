@@ -16,7 +16,7 @@ public:
     // A tenth of a point above the smallest height that fits.
     static constexpr double kPrecision = 0.1;
 
-    explicit CmdEnlargeAutoComps(VeskLayoutApp *app);
+    explicit CmdEnlargeAutoComps(IModuleApp *app);
 
     void SetDocument(Document *document) { m_document = document; }
     // Set by the creators, not read here.

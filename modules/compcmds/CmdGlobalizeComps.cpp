@@ -74,7 +74,7 @@ int32_t StackingAnchors(const IxUIDRefList &items, IxUIDRefList &anchors) {
 
 } // namespace cmd_globalize_comps
 
-CompScopeChange::CompScopeChange(VeskLayoutApp *app, int32_t toGlobal)
+CompScopeChange::CompScopeChange(IModuleApp *app, int32_t toGlobal)
     : CompCommand(app, cmd_globalize_comps::TextId(toGlobal), cmd_globalize_comps::Number(toGlobal)),
       m_toGlobal(toGlobal) {
     m_component.komkeyi = 0;
@@ -310,7 +310,7 @@ int32_t CompScopeChange::Redo() {
     return ChangeScope(m_component, m_toGlobal);
 }
 
-CompScopeChanges::CompScopeChanges(VeskLayoutApp *app, int32_t toGlobal)
+CompScopeChanges::CompScopeChanges(IModuleApp *app, int32_t toGlobal)
     : CompCommand(app, cmd_globalize_comps::TextId(toGlobal), cmd_globalize_comps::Number(toGlobal)),
       m_toGlobal(toGlobal) {}
 

@@ -18,7 +18,7 @@ class Document;
 // One component made global (toGlobal 1) or local to the document's project variant (0).
 class CompScopeChange : public CompCommand {
 public:
-    CompScopeChange(VeskLayoutApp *app, int32_t toGlobal);
+    CompScopeChange(IModuleApp *app, int32_t toGlobal);
 
     void SetDocument(Document *document) { m_document = document; }
     // Globalizing: the local row's key; localizing: the global row's key (variant 0).
@@ -60,18 +60,18 @@ private:
 
 class CmdGlobalizeComp : public CompScopeChange {
 public:
-    explicit CmdGlobalizeComp(VeskLayoutApp *app) : CompScopeChange(app, 1) {}
+    explicit CmdGlobalizeComp(IModuleApp *app) : CompScopeChange(app, 1) {}
 };
 
 class CmdLocalizeComp : public CompScopeChange {
 public:
-    explicit CmdLocalizeComp(VeskLayoutApp *app) : CompScopeChange(app, 0) {}
+    explicit CmdLocalizeComp(IModuleApp *app) : CompScopeChange(app, 0) {}
 };
 
 // A list of components, one nested command each, until the first error.
 class CompScopeChanges : public CompCommand {
 public:
-    CompScopeChanges(VeskLayoutApp *app, int32_t toGlobal);
+    CompScopeChanges(IModuleApp *app, int32_t toGlobal);
 
     void SetDocument(Document *document) { m_document = document; }
     [[nodiscard]] int32_t AddComponent(const komKeyObj &key) { return m_components.Add(key); }
@@ -90,10 +90,10 @@ private:
 
 class CmdGlobalizeComps : public CompScopeChanges {
 public:
-    explicit CmdGlobalizeComps(VeskLayoutApp *app) : CompScopeChanges(app, 1) {}
+    explicit CmdGlobalizeComps(IModuleApp *app) : CompScopeChanges(app, 1) {}
 };
 
 class CmdLocalizeComps : public CompScopeChanges {
 public:
-    explicit CmdLocalizeComps(VeskLayoutApp *app) : CompScopeChanges(app, 0) {}
+    explicit CmdLocalizeComps(IModuleApp *app) : CompScopeChanges(app, 0) {}
 };

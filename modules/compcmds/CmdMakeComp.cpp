@@ -39,7 +39,7 @@ const komKeyObj &KeyAt(const ZTObjArr &keys, int32_t i) {
 
 } // namespace cmd_make_comp
 
-CmdMakeComp::CmdMakeComp(VeskLayoutApp *app) : CompCommand(app, cmd_make_comp::kTextId, cmd_make_comp::kNumber) {}
+CmdMakeComp::CmdMakeComp(IModuleApp *app) : CompCommand(app, cmd_make_comp::kTextId, cmd_make_comp::kNumber) {}
 
 CmdMakeComp::~CmdMakeComp() = default;
 

@@ -17,8 +17,7 @@ class IxLayObj;
 
 class CmdMakeComp : public CompCommand {
 public:
-
-    explicit CmdMakeComp(VeskLayoutApp *app);
+    explicit CmdMakeComp(IModuleApp *app);
     ~CmdMakeComp() override;
 
     void SetDocument(Document *document) { m_document = document; }

@@ -28,8 +28,7 @@ constexpr int32_t kBuckets = 101;
 
 } // namespace cmd_merge_comps
 
-CmdMergeComps::CmdMergeComps(VeskLayoutApp *app)
-    : CompCommand(app, cmd_merge_comps::kTitle, cmd_merge_comps::kNumber) {}
+CmdMergeComps::CmdMergeComps(IModuleApp *app) : CompCommand(app, cmd_merge_comps::kTitle, cmd_merge_comps::kNumber) {}
 
 void CmdMergeComps::SetSaveOptions(const int32_t (&options)[kOptionCount]) {
     std::copy(options, options + kOptionCount, m_options);

@@ -16,7 +16,7 @@ class CmdMergeComps : public CompCommand {
 public:
     static constexpr int32_t kOptionCount = 9;
 
-    explicit CmdMergeComps(VeskLayoutApp *app);
+    explicit CmdMergeComps(IModuleApp *app);
 
     void SetDocument(Document *document) { m_document = document; }
     void SetProgress(ZTNotify *notifier) { m_progress = notifier; }

@@ -20,8 +20,7 @@ constexpr int32_t kNumber = 24;
 
 } // namespace cmd_modify_comp
 
-CmdModifyComp::CmdModifyComp(VeskLayoutApp *app)
-    : CompCommand(app, cmd_modify_comp::kTextId, cmd_modify_comp::kNumber) {}
+CmdModifyComp::CmdModifyComp(IModuleApp *app) : CompCommand(app, cmd_modify_comp::kTextId, cmd_modify_comp::kNumber) {}
 
 int32_t CmdModifyComp::ModifyComp(const IxUIDRef &target, int32_t apply) {
     ClientComponentMgr components(GetFactory());

@@ -14,7 +14,7 @@ class Document;
 
 class CmdModifyComp : public CompCommand {
 public:
-    explicit CmdModifyComp(VeskLayoutApp *app);
+    explicit CmdModifyComp(IModuleApp *app);
 
     void SetDocument(Document *document) { m_document = document; }
     void SetComponent(const komKeyObj &key) { m_key = key; }

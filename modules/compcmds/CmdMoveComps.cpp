@@ -63,7 +63,7 @@ int32_t MapStoredArticles(DataModelFactory *factory, IModComp &module, LComponen
 
 } // namespace cmd_move_comps
 
-CmdMoveComp::CmdMoveComp(VeskLayoutApp *app) : CompCommand(app, cmd_move_comps::kTextId, cmd_move_comps::kNumber) {}
+CmdMoveComp::CmdMoveComp(IModuleApp *app) : CompCommand(app, cmd_move_comps::kTextId, cmd_move_comps::kNumber) {}
 
 int32_t CmdMoveComp::Do() {
     if (m_element.prokeyi == 0 || !m_document)
@@ -242,7 +242,7 @@ int32_t CmdMoveComp::MoveComponent(const proKeyObj &oldElement, const proKeyObj 
     return 0;
 }
 
-CmdMoveComps::CmdMoveComps(VeskLayoutApp *app) : CompCommand(app, cmd_move_comps::kTextId, cmd_move_comps::kNumber) {}
+CmdMoveComps::CmdMoveComps(IModuleApp *app) : CompCommand(app, cmd_move_comps::kTextId, cmd_move_comps::kNumber) {}
 
 int32_t CmdMoveComps::Do() {
     const IxUIDRef target = GetTarget();

@@ -19,7 +19,7 @@ class LComponent;
 
 class CmdMoveComp : public CompCommand {
 public:
-    explicit CmdMoveComp(VeskLayoutApp *app);
+    explicit CmdMoveComp(IModuleApp *app);
 
     void SetDocument(Document *document) { m_document = document; }
     // Before Do the target element; afterwards the element the next Undo or Redo moves to.
@@ -56,7 +56,7 @@ private:
 
 class CmdMoveComps : public CompCommand {
 public:
-    explicit CmdMoveComps(VeskLayoutApp *app);
+    explicit CmdMoveComps(IModuleApp *app);
 
     void SetDocument(Document *document) { m_document = document; }
     void SetElement(const proKeyObj &element) { m_element = element; }

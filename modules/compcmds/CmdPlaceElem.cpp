@@ -29,7 +29,7 @@ constexpr int32_t kNumber = 27;
 
 } // namespace cmd_place_elem
 
-CmdPlaceElem::CmdPlaceElem(VeskLayoutApp *app) : CompCommand(app, cmd_place_elem::kTextId, cmd_place_elem::kNumber) {}
+CmdPlaceElem::CmdPlaceElem(IModuleApp *app) : CompCommand(app, cmd_place_elem::kTextId, cmd_place_elem::kNumber) {}
 
 bool CmdPlaceElem::IsPlaceable(const LComponent *component) const {
     if (!component || !component->IsPflsClear() || component->IsKindOneUnlinked())

@@ -19,7 +19,7 @@ public:
     // The placement state of a placed element.
     static constexpr int16_t kElementPlaced = 2;
 
-    explicit CmdPlaceElem(VeskLayoutApp *app);
+    explicit CmdPlaceElem(IModuleApp *app);
 
     void SetDocument(Document *document) { m_document = document; }
     void SetElement(const proKeyObj &element) { m_element = element; }

@@ -16,7 +16,7 @@
 #include "ix/objects/IxTextUtils.h"
 #include "ix/core/IxLayObjErrHandler.h"
 #include "app/core/PageGeometry.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ConfigW.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/misc/ZTConfig.h"
@@ -76,7 +76,7 @@ ZTString Narrow(const ZTWString &text) {
 
 using cmd_put_comp_into_doc::Narrow;
 
-CmdPutCompIntoDoc::CmdPutCompIntoDoc(VeskLayoutApp *app)
+CmdPutCompIntoDoc::CmdPutCompIntoDoc(IModuleApp *app)
     : CompCommand(app, cmd_put_comp_into_doc::kTextId, cmd_put_comp_into_doc::kNumber) {
     if (app) {
         if (ConfigW *config = app->GetConfig())

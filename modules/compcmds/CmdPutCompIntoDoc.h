@@ -24,7 +24,7 @@ class ZTConfig;
 class CmdPutCompIntoDoc : public CompCommand {
 public:
     // Reads the copy-text box options of section "DlgCreateCopyText" from the application's INI.
-    explicit CmdPutCompIntoDoc(VeskLayoutApp *app);
+    explicit CmdPutCompIntoDoc(IModuleApp *app);
 
     void SetDocument(Document *document) { m_document = document; }
     void SetComponent(const komKeyObj &key) { m_component = key; }

@@ -5,7 +5,7 @@
 #include "app/core/AppErrHand.h"
 #include "app/core/AppTxtHand.h"
 #include "app/core/ModPictPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealRect.h"
@@ -32,7 +32,7 @@ constexpr int32_t kLargestFitAction = 4;
 // The file kind a placed image is loaded with.
 constexpr int32_t kHighResolution = 2;
 
-ZTWString TextOr(VeskLayoutApp *app, int32_t id, const char16_t *fallback) {
+ZTWString TextOr(IModuleApp *app, int32_t id, const char16_t *fallback) {
     ZTWString text;
     AppTxtHand *texts = app ? app->GetTextHandler() : nullptr;
     if (!texts || texts->GetText(id, text) != 0 || text.IsEmpty())
@@ -57,7 +57,7 @@ int32_t CmdPutCompIntoDoc::CheckExpiry(const ZTKeyArr &images, int32_t assetImag
 }
 
 void CmdPutCompIntoDoc::Trace(const ZTString &line) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (!app || !app->GetComponentPlacementTrace())
         return;
     if (AppErrHand *errors = app->GetErrorHandler())

@@ -39,7 +39,7 @@ constexpr int16_t kAlone = 32 | 64;
 
 } // namespace cmd_put_image_into_doc
 
-CmdPutImageIntoDoc::CmdPutImageIntoDoc(VeskLayoutApp *app)
+CmdPutImageIntoDoc::CmdPutImageIntoDoc(IModuleApp *app)
     : CompCommand(app, cmd_put_image_into_doc::kTextId, cmd_put_image_into_doc::kNumber) {}
 
 void CmdPutImageIntoDoc::MakeComponentRow(int32_t image, const proKeyObj &element, const ZTWString &imageName,

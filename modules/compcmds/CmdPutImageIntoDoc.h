@@ -25,7 +25,7 @@ public:
     // "The asset is in a cluster, that does not fit to this document."
     static constexpr int32_t kAssetInOtherCluster = 0x8009A;
 
-    explicit CmdPutImageIntoDoc(VeskLayoutApp *app);
+    explicit CmdPutImageIntoDoc(IModuleApp *app);
 
     void SetDocument(Document *document) { m_document = document; }
     void SetImage(int32_t key) { m_image = key; }

@@ -16,7 +16,7 @@
 #include "app/core/ModPictUIPtr.h"
 #include "app/core/ModSectionColorPtr.h"
 #include "app/core/ModVgbPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTRealRect.h"
@@ -89,7 +89,7 @@ int32_t Fixed(double points) {
 
 } // namespace cmd_put_templ_into_doc
 
-CmdPutTemplIntoDoc::CmdPutTemplIntoDoc(VeskLayoutApp *app)
+CmdPutTemplIntoDoc::CmdPutTemplIntoDoc(IModuleApp *app)
     : CompCommand(app, cmd_put_templ_into_doc::kTextId, cmd_put_templ_into_doc::kNumber) {}
 
 void CmdPutTemplIntoDoc::MakeComponentRow(const kypData &tmpl, const proKeyObj &element, const ZTRealRect &bounds,
@@ -474,7 +474,7 @@ int32_t CmdPutTemplIntoDoc::PutTemplIntoDoc() {
     if (const int32_t rc = ReadTemplate(*tmpl, layout, bounds, images, imageKey))
         return m_placeholdersCancelled ? 0 : rc;
 
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     const int32_t ask = NeedsPropertyDialog(tmplRow, app ? app->GetConfig() : nullptr);
 
     const int32_t ownVariant = m_document->GetVariantKavKeyValue();

@@ -34,7 +34,7 @@ public:
     // The never-placed flag of komflgi.
     static constexpr int32_t kNeverPlaced = 8;
 
-    explicit CmdPutTemplIntoDoc(VeskLayoutApp *app);
+    explicit CmdPutTemplIntoDoc(IModuleApp *app);
 
     void SetDocument(Document *document) { m_document = document; }
     void SetTemplate(const kypKeyObj &key) { m_template = key; }

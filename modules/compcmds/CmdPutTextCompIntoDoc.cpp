@@ -5,7 +5,7 @@
 #include "app/core/ModTablePtr.h"
 #include "app/core/StoryMarkEdits.h"
 #include "app/core/UnattendedWork.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -151,7 +151,7 @@ ZTWString UniqueBoxName(DataModelFactory *factory, const Element &element) {
 
 } // namespace cmd_put_text_comp_into_doc
 
-CmdPutTextCompIntoDoc::CmdPutTextCompIntoDoc(VeskLayoutApp *app, int32_t creationMode)
+CmdPutTextCompIntoDoc::CmdPutTextCompIntoDoc(IModuleApp *app, int32_t creationMode)
     : CompCommand(app, cmd_put_text_comp_into_doc::kTextId, cmd_put_text_comp_into_doc::kNumber),
       m_creationMode(creationMode) {
     if (app) {

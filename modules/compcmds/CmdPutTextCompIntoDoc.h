@@ -23,7 +23,7 @@ class CmdPutTextCompIntoDoc : public CompCommand {
 public:
     // The creation mode chooses the creation defaults of a new copy-text box. Reads the copy-text
     // box options of section "DlgCreateCopyText" from the application's INI.
-    CmdPutTextCompIntoDoc(VeskLayoutApp *app, int32_t creationMode);
+    CmdPutTextCompIntoDoc(IModuleApp *app, int32_t creationMode);
 
     int32_t GetCreationMode() const { return m_creationMode; }
     void SetDocument(Document *document) { m_document = document; }

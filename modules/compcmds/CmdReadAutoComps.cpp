@@ -45,7 +45,7 @@ int32_t OutermostExpanded(const IxUIDRefList &items, IxUIDRefList &out) {
 
 } // namespace cmd_read_auto_comps
 
-CmdReadAutoComps::CmdReadAutoComps(VeskLayoutApp *app)
+CmdReadAutoComps::CmdReadAutoComps(IModuleApp *app)
     : CompCommand(app, cmd_read_auto_comps::kTitle, cmd_read_auto_comps::kNumber) {}
 
 bool CmdReadAutoComps::IsForeignToComponents(const IxUIDRef &item) {

@@ -18,7 +18,7 @@ class IxUIDRefList;
 
 class CmdReadAutoComps : public CompCommand {
 public:
-    explicit CmdReadAutoComps(VeskLayoutApp *app);
+    explicit CmdReadAutoComps(IModuleApp *app);
 
     void SetDocument(Document *document) { m_document = document; }
     void SetProgress(IxNotify *progress) { m_progress = progress; }

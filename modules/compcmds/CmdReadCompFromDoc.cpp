@@ -128,7 +128,7 @@ int32_t MarkPlaced(Document &document, const komKeyObj &key, int32_t placed) {
 
 } // namespace cmd_read_comp
 
-CmdReadCompFromDoc::CmdReadCompFromDoc(VeskLayoutApp *app)
+CmdReadCompFromDoc::CmdReadCompFromDoc(IModuleApp *app)
     : CompCommand(app, cmd_read_comp::kTitle, cmd_read_comp::kNumber) {}
 
 CmdReadCompFromDoc::~CmdReadCompFromDoc() {

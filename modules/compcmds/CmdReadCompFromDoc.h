@@ -42,7 +42,7 @@ struct ReadCompKindFacts {
 
 class CmdReadCompFromDoc : public CompCommand {
 public:
-    explicit CmdReadCompFromDoc(VeskLayoutApp *app);
+    explicit CmdReadCompFromDoc(IModuleApp *app);
     ~CmdReadCompFromDoc() override;
     CmdReadCompFromDoc(const CmdReadCompFromDoc &) = delete;
     CmdReadCompFromDoc &operator=(const CmdReadCompFromDoc &) = delete;

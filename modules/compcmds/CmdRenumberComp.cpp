@@ -8,5 +8,5 @@ constexpr int32_t kNumber = 28;
 
 } // namespace cmd_renumber_comp
 
-CmdRenumberComp::CmdRenumberComp(VeskLayoutApp *app)
+CmdRenumberComp::CmdRenumberComp(IModuleApp *app)
     : CompCommand(app, cmd_renumber_comp::kTextId, cmd_renumber_comp::kNumber) {}

@@ -7,7 +7,7 @@
 
 class CmdRenumberComp : public CompCommand {
 public:
-    explicit CmdRenumberComp(VeskLayoutApp *app);
+    explicit CmdRenumberComp(IModuleApp *app);
 
     [[nodiscard]] int32_t Do() override { return NothingBody(); }
     [[nodiscard]] int32_t Undo() override { return NothingBody(); }

@@ -96,7 +96,7 @@ int32_t CompSaveRights::GrantsAny() const {
     return 0;
 }
 
-CmdSaveAllComps::CmdSaveAllComps(VeskLayoutApp *app)
+CmdSaveAllComps::CmdSaveAllComps(IModuleApp *app)
     : CompCommand(app, cmd_save_all_comps::kTitle, cmd_save_all_comps::kNumber) {}
 
 int32_t CmdSaveAllComps::IsTextCompEditable(const Document &document, const komKeyObj &key, int32_t force) {

@@ -38,7 +38,7 @@ struct CompSaveSwitches {
 
 class CmdSaveAllComps : public CompCommand {
 public:
-    explicit CmdSaveAllComps(VeskLayoutApp *app);
+    explicit CmdSaveAllComps(IModuleApp *app);
 
     void SetDocument(Document *document) { m_document = document; }
     void SetOptions(const CompSaveOptions &options) { m_options = options; }

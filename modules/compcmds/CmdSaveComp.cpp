@@ -68,7 +68,7 @@ int32_t EmptyStory(IxStory &story, int32_t &changed) {
 
 } // namespace cmd_save_comp
 
-CmdSaveComp::CmdSaveComp(VeskLayoutApp *app) : CompCommand(app, cmd_save_comp::kTitle, cmd_save_comp::kNumber) {}
+CmdSaveComp::CmdSaveComp(IModuleApp *app) : CompCommand(app, cmd_save_comp::kTitle, cmd_save_comp::kNumber) {}
 
 int32_t CmdSaveComp::Do() {
     IxUIDRefList items;

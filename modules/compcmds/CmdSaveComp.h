@@ -15,7 +15,7 @@ class LComponent;
 
 class CmdSaveComp : public CompCommand {
 public:
-    explicit CmdSaveComp(VeskLayoutApp *app);
+    explicit CmdSaveComp(IModuleApp *app);
 
     void SetDocument(Document *document) { m_document = document; }
     void SetComponent(const komKeyObj &key) { m_component = key; }

@@ -1,7 +1,7 @@
 #include "modules/compcmds/CmdSavePrepComp.h"
 
 #include "app/core/ModCompPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "ix/core/IxNotify.h"
@@ -21,12 +21,12 @@ constexpr int32_t kNumber = 29;
 
 } // namespace cmd_save_prep_comp
 
-CmdSavePrepComp::CmdSavePrepComp(VeskLayoutApp *app)
+CmdSavePrepComp::CmdSavePrepComp(IModuleApp *app)
     : CompCommand(app, cmd_save_prep_comp::kTitle, cmd_save_prep_comp::kNumber) {}
 
 int32_t CmdSavePrepComp::AutomaticComponentsApply() const {
     ModCompPtr module;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     return module && module->IsAutomaticComponents() && m_withAutomatic && app && !app->GetAutomationMode() ? 1 : 0;
 }
 

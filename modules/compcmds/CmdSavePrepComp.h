@@ -9,7 +9,7 @@
 
 class CmdSavePrepComp : public CompCommand {
 public:
-    explicit CmdSavePrepComp(VeskLayoutApp *app);
+    explicit CmdSavePrepComp(IModuleApp *app);
 
     void SetDocument(Document *document) { m_document = document; }
     void SetOptions(const CompSaveOptions &options) { m_options = options; }

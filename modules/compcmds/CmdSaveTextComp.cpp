@@ -58,7 +58,7 @@ int32_t ClearComponentMarks(IxStory &story) {
 
 } // namespace cmd_save_text_comp
 
-CmdSaveTextComp::CmdSaveTextComp(VeskLayoutApp *app)
+CmdSaveTextComp::CmdSaveTextComp(IModuleApp *app)
     : CompCommand(app, cmd_save_text_comp::kTitle, cmd_save_text_comp::kNumber) {}
 
 int32_t CmdSaveTextComp::Do() {

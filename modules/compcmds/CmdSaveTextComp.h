@@ -11,7 +11,7 @@ class Document;
 
 class CmdSaveTextComp : public CompCommand {
 public:
-    explicit CmdSaveTextComp(VeskLayoutApp *app);
+    explicit CmdSaveTextComp(IModuleApp *app);
 
     void SetDocument(Document *document) { m_document = document; }
     void SetComponent(const komKeyObj &key) { m_component = key; }

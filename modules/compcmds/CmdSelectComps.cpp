@@ -33,7 +33,7 @@ int16_t ActiveTool() {
 
 } // namespace cmd_select_comps
 
-CmdSelectComps::CmdSelectComps(VeskLayoutApp *app)
+CmdSelectComps::CmdSelectComps(IModuleApp *app)
     : CompCommand(app, cmd_select_comps::kTextId, cmd_select_comps::kNumber) {}
 
 int32_t CmdSelectComps::ReadSelection(Selection &into) {

@@ -18,7 +18,7 @@ public:
     // The tool kinds a selection is made with: none saved, the layout selection, text.
     static constexpr int16_t kNoTool = 0, kLayoutTool = 1, kTextTool = 2;
 
-    explicit CmdSelectComps(VeskLayoutApp *app);
+    explicit CmdSelectComps(IModuleApp *app);
 
     void SetDocument(Document *document) { m_document = document; }
     // The component keys (komKeyObj) to select.

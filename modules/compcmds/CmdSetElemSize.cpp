@@ -29,7 +29,7 @@ constexpr int32_t kNoPage = 32767;
 
 } // namespace cmd_set_elem_size
 
-CmdSetElemSize::CmdSetElemSize(VeskLayoutApp *app)
+CmdSetElemSize::CmdSetElemSize(IModuleApp *app)
     : CompCommand(app, cmd_set_elem_size::kTextId, cmd_set_elem_size::kNumber) {}
 
 int32_t CmdSetElemSize::ComputeElementBounds(const IxUIDRef &target, const Document &document, const Element &element,

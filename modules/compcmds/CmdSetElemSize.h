@@ -15,8 +15,7 @@ class Element;
 
 class CmdSetElemSize : public CompCommand {
 public:
-
-    explicit CmdSetElemSize(VeskLayoutApp *app);
+    explicit CmdSetElemSize(IModuleApp *app);
 
     void SetElement(const proKeyObj &element) { m_element = element; }
     void SetVariantFile(const dvfKeyObj &file) { m_file = file; }

@@ -103,7 +103,7 @@ int32_t ReadStoredAdapted(LComponent &other, int16_t type, const IxLayObj &layou
     return rc;
 }
 
-int32_t SaveMarkedText(VeskLayoutApp *app, Document *document, const IxUIDRef &target, const komKeyObj &markKey,
+int32_t SaveMarkedText(IModuleApp *app, Document *document, const IxUIDRef &target, const komKeyObj &markKey,
                        const komKeyObj &saveKey, bool &found) {
     found = false;
     ModCompPtr modules;
@@ -179,7 +179,7 @@ int32_t BuildVariantErrorRows(const Document *document, int32_t language, const 
     return 0;
 }
 
-CmdSpreadLocalComp::CmdSpreadLocalComp(VeskLayoutApp *app)
+CmdSpreadLocalComp::CmdSpreadLocalComp(IModuleApp *app)
     : CompCommand(app, cmd_spread_comps::kTextId, cmd_spread_comps::kNumber) {}
 
 int32_t CmdSpreadLocalComp::Do() {
@@ -360,7 +360,7 @@ void ShowVariantErrors(const Document *document, const komData &row, const TwoNu
         ZTDiscard(dialog.DoModal(), "the list only informs; its answer is not used");
 }
 
-CmdSpreadComps::CmdSpreadComps(VeskLayoutApp *app)
+CmdSpreadComps::CmdSpreadComps(IModuleApp *app)
     : CompCommand(app, cmd_spread_comps::kTextId, cmd_spread_comps::kNumber) {}
 
 int32_t CmdSpreadComps::Do() {

@@ -24,7 +24,7 @@ class ZTWString;
 class LComponent;
 class ZTNotify;
 class ZTRealPoint;
-class VeskLayoutApp;
+class IModuleApp;
 
 // What is carried: content (texts, images and frame attributes), position, geometry, both, or a
 // text component's text. 2 and 3 carry nothing.
@@ -56,7 +56,7 @@ ZTWString FirstRunText(const IxLayObj &layout);
 
 // The copy text marked under markKey on the target's pages stored through a nested save as
 // saveKey's text; found says whether a marked range was there (nothing is stored without one).
-[[nodiscard]] int32_t SaveMarkedText(VeskLayoutApp *app, Document *document, const IxUIDRef &target,
+[[nodiscard]] int32_t SaveMarkedText(IModuleApp *app, Document *document, const IxUIDRef &target,
                                      const komKeyObj &markKey, const komKeyObj &saveKey, bool &found);
 
 // A placed component's frames read from the target's pages into layout, with the layout's origin,
@@ -80,7 +80,7 @@ void ShowVariantErrors(const Document *document, const komData &row, const TwoNu
 
 class CmdSpreadLocalComp : public CompCommand {
 public:
-    explicit CmdSpreadLocalComp(VeskLayoutApp *app);
+    explicit CmdSpreadLocalComp(IModuleApp *app);
 
     void SetDocument(Document *document) { m_document = document; }
     void SetComponent(const komKeyObj &key) { m_key = key; }
@@ -117,7 +117,7 @@ private:
 
 class CmdSpreadComps : public CompCommand {
 public:
-    explicit CmdSpreadComps(VeskLayoutApp *app);
+    explicit CmdSpreadComps(IModuleApp *app);
 
     void SetDocument(Document *document) { m_document = document; }
     [[nodiscard]] int32_t SetComponents(const ZTObjArr &keys) { return m_components.CopyFrom(keys); }

@@ -73,7 +73,7 @@ int32_t RecordVariantError(int32_t variant, int32_t code, TwoNumbersArr &errors,
 CmdSpreadGlobalComp::CmdSpreadGlobalComp(DataModelFactory *factory)
     : CompCommand(nullptr, cmd_spread_global_comp::kTextId, cmd_spread_global_comp::kNumber), m_factory(factory) {}
 
-CmdSpreadGlobalComp::CmdSpreadGlobalComp(VeskLayoutApp *app)
+CmdSpreadGlobalComp::CmdSpreadGlobalComp(IModuleApp *app)
     : CompCommand(app, cmd_spread_global_comp::kTextId, cmd_spread_global_comp::kNumber), m_factory(GetFactory()) {}
 
 int32_t CmdSpreadGlobalComp::Do() {

@@ -18,7 +18,7 @@ class DataModelFactory;
 class Document;
 class IxUIDRef;
 class LBArray2;
-class VeskLayoutApp;
+class IModuleApp;
 class TwoNumbersArr;
 class IxUIDRefList;
 class LComponent;
@@ -35,7 +35,7 @@ class CmdSpreadGlobalComp : public CompCommand {
 public:
     // Without an application: the operations below on the factory only.
     explicit CmdSpreadGlobalComp(DataModelFactory *factory);
-    explicit CmdSpreadGlobalComp(VeskLayoutApp *app);
+    explicit CmdSpreadGlobalComp(IModuleApp *app);
 
     void SetDocument(Document *document) { m_document = document; }
     void SetComponent(const komKeyObj &key) { m_key = key; }
@@ -62,7 +62,7 @@ public:
 
     // What the text spreading runs on: the application its nested save takes, the document context,
     // the target host document, and the adapt flags and type.
-    void SetRun(VeskLayoutApp *app, Document *document, const IxUIDRef *target, int16_t flags, int16_t type) {
+    void SetRun(IModuleApp *app, Document *document, const IxUIDRef *target, int16_t flags, int16_t type) {
         m_app = app;
         m_document = document;
         m_target = target;
@@ -96,7 +96,7 @@ private:
     ZTObjArr *m_sink = nullptr; // not owned
     TwoNumbersArr m_errors;
     LBArray2 m_details;
-    VeskLayoutApp *m_app = nullptr;     // not owned
+    IModuleApp *m_app = nullptr;        // not owned
     Document *m_document = nullptr;     // not owned
     const IxUIDRef *m_target = nullptr; // not owned
     int16_t m_flags = 0;

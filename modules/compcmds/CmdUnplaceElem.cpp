@@ -24,7 +24,7 @@ constexpr int32_t kNumber = 36;
 
 } // namespace cmd_unplace_elem
 
-CmdUnplaceElem::CmdUnplaceElem(VeskLayoutApp *app)
+CmdUnplaceElem::CmdUnplaceElem(IModuleApp *app)
     : CompCommand(app, cmd_unplace_elem::kTextId, cmd_unplace_elem::kNumber) {}
 
 int32_t CmdUnplaceElem::Posted(int32_t rc) {

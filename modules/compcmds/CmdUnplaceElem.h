@@ -15,7 +15,7 @@ public:
     // The placement state of an element none of whose components is placed.
     static constexpr int16_t kElementUnplaced = 1;
 
-    explicit CmdUnplaceElem(VeskLayoutApp *app);
+    explicit CmdUnplaceElem(IModuleApp *app);
 
     void SetDocument(Document *document) { m_document = document; }
     void SetElement(const proKeyObj &element) { m_element = element; }

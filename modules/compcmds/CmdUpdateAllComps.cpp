@@ -13,7 +13,7 @@ constexpr int32_t kNumber = 37;
 
 } // namespace cmd_update_all_comps
 
-CmdUpdateAllComps::CmdUpdateAllComps(VeskLayoutApp *app)
+CmdUpdateAllComps::CmdUpdateAllComps(IModuleApp *app)
     : CompCommand(app, cmd_update_all_comps::kTextId, cmd_update_all_comps::kNumber) {}
 
 int32_t CmdUpdateAllComps::Do() {

@@ -11,7 +11,7 @@ class ZTNotify;
 
 class CmdUpdateAllComps : public CompCommand {
 public:
-    explicit CmdUpdateAllComps(VeskLayoutApp *app);
+    explicit CmdUpdateAllComps(IModuleApp *app);
 
     void SetDocument(Document *document) { m_document = document; }
     void SetProgress(ZTNotify *notifier) { m_progress = notifier; }

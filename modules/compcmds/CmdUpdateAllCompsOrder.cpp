@@ -46,7 +46,7 @@ bool Contains(const std::vector<IxUIDRef> &stories, const IxUIDRef &story) {
 
 } // namespace cmd_update_all_comps_order
 
-CmdUpdateAllCompsOrder::CmdUpdateAllCompsOrder(VeskLayoutApp *app)
+CmdUpdateAllCompsOrder::CmdUpdateAllCompsOrder(IModuleApp *app)
     : CompCommand(app, cmd_update_all_comps_order::kTextId, cmd_update_all_comps_order::kNumber) {}
 
 int32_t CmdUpdateAllCompsOrder::Do() {

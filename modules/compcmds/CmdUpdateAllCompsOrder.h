@@ -9,7 +9,7 @@ class ZTNotify;
 
 class CmdUpdateAllCompsOrder : public CompCommand {
 public:
-    explicit CmdUpdateAllCompsOrder(VeskLayoutApp *app);
+    explicit CmdUpdateAllCompsOrder(IModuleApp *app);
 
     // Not owned; may stay null.
     void SetNotifier(ZTNotify *notifier) { m_notifier = notifier; }

@@ -20,7 +20,7 @@ constexpr int32_t kNumber = 44;
 
 } // namespace cmd_update_auto_comps
 
-CmdUpdateAutoComps::CmdUpdateAutoComps(VeskLayoutApp *app)
+CmdUpdateAutoComps::CmdUpdateAutoComps(IModuleApp *app)
     : CompCommand(app, cmd_update_auto_comps::kTitle, cmd_update_auto_comps::kNumber) {}
 
 int32_t CmdUpdateAutoComps::HasHandMadeImage(const IxUIDRef &target) {

@@ -12,7 +12,7 @@ class Document;
 
 class CmdUpdateAutoComps : public CompCommand {
 public:
-    explicit CmdUpdateAutoComps(VeskLayoutApp *app);
+    explicit CmdUpdateAutoComps(IModuleApp *app);
 
     void SetDocument(Document *document) { m_document = document; }
     // Set by the creators, not read here.

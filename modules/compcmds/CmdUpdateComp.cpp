@@ -38,8 +38,7 @@ int32_t TopLeftOf(const IxUIDRefList &items, ZTRealPoint &topLeft) {
 
 } // namespace cmd_update_comp
 
-CmdUpdateComp::CmdUpdateComp(VeskLayoutApp *app)
-    : CompCommand(app, cmd_update_comp::kTextId, cmd_update_comp::kNumber) {}
+CmdUpdateComp::CmdUpdateComp(IModuleApp *app) : CompCommand(app, cmd_update_comp::kTextId, cmd_update_comp::kNumber) {}
 
 CmdUpdateComp::~CmdUpdateComp() {
     m_thumbnail.Release();

@@ -17,7 +17,7 @@ class LComponent;
 
 class CmdUpdateComp : public CompCommand {
 public:
-    explicit CmdUpdateComp(VeskLayoutApp *app);
+    explicit CmdUpdateComp(IModuleApp *app);
     ~CmdUpdateComp() override;
     CmdUpdateComp(const CmdUpdateComp &) = delete;
     CmdUpdateComp &operator=(const CmdUpdateComp &) = delete;

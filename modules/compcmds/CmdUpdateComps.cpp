@@ -4,7 +4,7 @@
 #include "app/core/AppErrHand.h"
 #include "app/core/ModCompPtr.h"
 #include "app/core/UnattendedWork.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
@@ -157,9 +157,9 @@ struct CmdUpdateComps::Run {
     int32_t unplaceFailure = 0;
 };
 
-CmdUpdateComps::CmdUpdateComps(VeskLayoutApp *app) : CompCommand(app, kTextId, kNumber) {}
+CmdUpdateComps::CmdUpdateComps(IModuleApp *app) : CompCommand(app, kTextId, kNumber) {}
 
-int32_t CmdUpdateComps::Create(VeskLayoutApp *app, Document *document, const ZTObjArr &keys, ZTNotify *progress,
+int32_t CmdUpdateComps::Create(IModuleApp *app, Document *document, const ZTObjArr &keys, ZTNotify *progress,
                                CmdUpdateComps *&made) {
     made = nullptr;
     auto *update = new (std::nothrow) CmdUpdateComps(app);
@@ -189,7 +189,7 @@ int32_t CmdUpdateComps::Do() {
 }
 
 void CmdUpdateComps::Trace(const std::string &line) const {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (!app || !app->GetComponentPlacementTrace())
         return;
     if (AppErrHand *errors = app->GetErrorHandler())

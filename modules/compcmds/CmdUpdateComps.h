@@ -22,11 +22,11 @@ class ZTNotify;
 
 class CmdUpdateComps : public CompCommand {
 public:
-    explicit CmdUpdateComps(VeskLayoutApp *app);
+    explicit CmdUpdateComps(IModuleApp *app);
     // A new update of the document's given components, reporting to the notifier; the caller owns
     // it (a nested run takes it over). Fails when out of memory or the keys cannot be copied.
-    [[nodiscard]] static int32_t Create(VeskLayoutApp *app, Document *document, const ZTObjArr &keys,
-                                        ZTNotify *progress, CmdUpdateComps *&made);
+    [[nodiscard]] static int32_t Create(IModuleApp *app, Document *document, const ZTObjArr &keys, ZTNotify *progress,
+                                        CmdUpdateComps *&made);
 
     void SetDocument(Document *document) { m_document = document; }
     [[nodiscard]] int32_t SetComponents(const ZTObjArr &keys) { return m_components.CopyFrom(keys); }

@@ -40,7 +40,7 @@ int32_t SelectDatabaseOrder(DataModelFactory *factory, const Document &document,
 
 } // namespace cmd_update_comps_order
 
-CmdUpdateCompsOrder::CmdUpdateCompsOrder(VeskLayoutApp *app)
+CmdUpdateCompsOrder::CmdUpdateCompsOrder(IModuleApp *app)
     : CompCommand(app, cmd_update_comps_order::kTextId, cmd_update_comps_order::kNumber) {}
 
 int32_t CmdUpdateCompsOrder::Do() {

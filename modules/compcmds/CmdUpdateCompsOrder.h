@@ -11,7 +11,7 @@ class IxLayObjErrHandler;
 
 class CmdUpdateCompsOrder : public CompCommand {
 public:
-    explicit CmdUpdateCompsOrder(VeskLayoutApp *app);
+    explicit CmdUpdateCompsOrder(IModuleApp *app);
 
     void SetDocument(Document *document) { m_document = document; }
     // A frame of a copy-text box.

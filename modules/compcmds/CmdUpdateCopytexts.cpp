@@ -53,7 +53,7 @@ bool Holds(const ZTObjArr &keys, const komKeyObj &key) {
 
 } // namespace cmd_update_copytexts
 
-CmdUpdateCopytexts::CmdUpdateCopytexts(VeskLayoutApp *app)
+CmdUpdateCopytexts::CmdUpdateCopytexts(IModuleApp *app)
     : CompCommand(app, cmd_update_copytexts::kTextId, cmd_update_copytexts::kNumber) {}
 
 int32_t CmdUpdateCopytexts::Do() {
@@ -142,7 +142,7 @@ int32_t CmdUpdateCopytexts::UpdateCopytexts(const IxUIDRef &target) {
     return 0;
 }
 
-CmdUpdateAllCopytexts::CmdUpdateAllCopytexts(VeskLayoutApp *app)
+CmdUpdateAllCopytexts::CmdUpdateAllCopytexts(IModuleApp *app)
     : CompCommand(app, cmd_update_copytexts::kTextId, cmd_update_copytexts::kNumber) {}
 
 int32_t CmdUpdateAllCopytexts::Do() {

@@ -17,7 +17,7 @@ class ZTNotify;
 
 class CmdUpdateCopytexts : public CompCommand {
 public:
-    explicit CmdUpdateCopytexts(VeskLayoutApp *app);
+    explicit CmdUpdateCopytexts(IModuleApp *app);
 
     void SetDocument(Document *document) { m_document = document; }
     // The copy-text boxes (komKeyObj) to refresh.
@@ -52,7 +52,7 @@ private:
 // The same for every copy-text box placed in the document.
 class CmdUpdateAllCopytexts : public CompCommand {
 public:
-    explicit CmdUpdateAllCopytexts(VeskLayoutApp *app);
+    explicit CmdUpdateAllCopytexts(IModuleApp *app);
 
     void SetDocument(Document *document) { m_document = document; }
     void SetForce(int32_t force) { m_force = force; }

@@ -27,7 +27,7 @@ constexpr int32_t kAllItems = -1;
 
 } // namespace cmd_update_correction_layer_comps
 
-CmdUpdateCorrectionLayerComps::CmdUpdateCorrectionLayerComps(VeskLayoutApp *app)
+CmdUpdateCorrectionLayerComps::CmdUpdateCorrectionLayerComps(IModuleApp *app)
     : CompCommand(app, cmd_update_correction_layer_comps::kTextId, cmd_update_correction_layer_comps::kNumber) {}
 
 int32_t CmdUpdateCorrectionLayerComps::ReadLayerName(ZTWString &name) const {

@@ -13,7 +13,7 @@ class ZTWString;
 
 class CmdUpdateCorrectionLayerComps : public CompCommand {
 public:
-    explicit CmdUpdateCorrectionLayerComps(VeskLayoutApp *app);
+    explicit CmdUpdateCorrectionLayerComps(IModuleApp *app);
 
     void SetDocument(Document *document) { m_document = document; }
 

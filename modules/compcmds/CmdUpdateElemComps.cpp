@@ -23,7 +23,7 @@ constexpr int32_t kNumber = 37;
 
 } // namespace cmd_update_elem_comps
 
-CmdUpdateElemComps::CmdUpdateElemComps(VeskLayoutApp *app)
+CmdUpdateElemComps::CmdUpdateElemComps(IModuleApp *app)
     : CompCommand(app, cmd_update_elem_comps::kTextId, cmd_update_elem_comps::kNumber) {
     m_element.Clear();
 }

@@ -15,7 +15,7 @@ class ZTObjArr;
 
 class CmdUpdateElemComps : public CompCommand {
 public:
-    explicit CmdUpdateElemComps(VeskLayoutApp *app);
+    explicit CmdUpdateElemComps(IModuleApp *app);
 
     void SetDocument(Document *document) { m_document = document; }
     void SetElement(const proKeyObj &element) { m_element = element; }

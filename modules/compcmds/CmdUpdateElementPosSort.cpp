@@ -17,7 +17,7 @@ constexpr int32_t kNumber = 41;
 
 } // namespace cmd_update_element_pos_sort
 
-CmdUpdateElementPosSort::CmdUpdateElementPosSort(VeskLayoutApp *app)
+CmdUpdateElementPosSort::CmdUpdateElementPosSort(IModuleApp *app)
     : CompCommand(app, cmd_update_element_pos_sort::kTextId, cmd_update_element_pos_sort::kNumber) {}
 
 int32_t CmdUpdateElementPosSort::Do() {

@@ -9,8 +9,7 @@
 
 class CmdUpdateElementPosSort : public CompCommand {
 public:
-
-    explicit CmdUpdateElementPosSort(VeskLayoutApp *app);
+    explicit CmdUpdateElementPosSort(IModuleApp *app);
 
     void SetVariantFile(const dvfKeyObj &file) { m_file = file; }
     void SetPostMessage(int32_t post) { m_postMessage = post; }

@@ -2,14 +2,14 @@
 
 #include "app/core/AppLayoutEventReceiver.h"
 #include "app/core/MessageIds.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxMsgUtils.h"
 
-CompCommand::CompCommand(VeskLayoutApp *app, int32_t textId, int32_t number)
+CompCommand::CompCommand(IModuleApp *app, int32_t textId, int32_t number)
     : IxCommand(Title(textId), number), m_app(app) {}
 
 ZTWString CompCommand::Title(int32_t textId) {

@@ -9,7 +9,7 @@
 
 class DataModelFactory;
 class IxUIDRef;
-class VeskLayoutApp;
+class IModuleApp;
 
 // The text block of the command titles.
 constexpr int32_t CompCommandTextBlock = 22;
@@ -17,9 +17,9 @@ constexpr int32_t CompCommandTextBlock = 22;
 class CompCommand : public IxCommand {
 public:
     // The title is the text (block 22, textId); app may be null for the commands that hold none.
-    CompCommand(VeskLayoutApp *app, int32_t textId, int32_t number);
+    CompCommand(IModuleApp *app, int32_t textId, int32_t number);
 
-    VeskLayoutApp *GetApp() const { return m_app; }
+    IModuleApp *GetApp() const { return m_app; }
     // The logged-in session's factory; null without application or session.
     DataModelFactory *GetFactory() const;
 
@@ -36,5 +36,5 @@ protected:
     [[nodiscard]] static int32_t PostComponentsChanged();
 
 private:
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
 };

@@ -1,6 +1,6 @@
 #include "modules/compcmds/ComponentCommandMakers.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "ix/objects/IxLayObj.h"
 #include "modules/compcmds/CmdDeleteCompFromDoc.h"
 #include "modules/compcmds/CmdPutCompIntoDoc.h"
@@ -32,7 +32,7 @@
 
 namespace component_command_makers {
 
-IxCommand *PutCompIntoDoc(VeskLayoutApp *app, const PutCompFields &fields) {
+IxCommand *PutCompIntoDoc(IModuleApp *app, const PutCompFields &fields) {
     auto *command = new (std::nothrow) CmdPutCompIntoDoc(app);
     if (!command)
         return nullptr;
@@ -62,7 +62,7 @@ IxCommand *PutCompIntoDoc(VeskLayoutApp *app, const PutCompFields &fields) {
 // The component-dialog mode of a copy-text box the text command makes from a bare frame.
 constexpr int32_t kNewCopyTextBoxMode = 0;
 
-IxCommand *PutTextCompIntoDoc(VeskLayoutApp *app, const PutTextCompFields &fields) {
+IxCommand *PutTextCompIntoDoc(IModuleApp *app, const PutTextCompFields &fields) {
     auto *command = new (std::nothrow) CmdPutTextCompIntoDoc(app, kNewCopyTextBoxMode);
     if (!command)
         return nullptr;
@@ -88,8 +88,8 @@ IxCommand *PutTextCompIntoDoc(VeskLayoutApp *app, const PutTextCompFields &field
     return command;
 }
 
-IxCommand *UpdateComp(VeskLayoutApp *app, const komKeyObj &component, const IxLayObj &layout,
-                      const ZTBitMapRef &thumbnail, const ZTBinary &thumbnailData) {
+IxCommand *UpdateComp(IModuleApp *app, const komKeyObj &component, const IxLayObj &layout, const ZTBitMapRef &thumbnail,
+                      const ZTBinary &thumbnailData) {
     auto *command = new (std::nothrow) CmdUpdateComp(app);
     if (!command)
         return nullptr;
@@ -101,8 +101,8 @@ IxCommand *UpdateComp(VeskLayoutApp *app, const komKeyObj &component, const IxLa
     return command;
 }
 
-IxCommand *DeleteCompFromDoc(VeskLayoutApp *app, Document &document, const komKeyObj &component,
-                             const komKeyObj &placed, int32_t placementFlags, int32_t copyTextFlag) {
+IxCommand *DeleteCompFromDoc(IModuleApp *app, Document &document, const komKeyObj &component, const komKeyObj &placed,
+                             int32_t placementFlags, int32_t copyTextFlag) {
     auto *command = new (std::nothrow) CmdDeleteCompFromDoc(app);
     if (!command)
         return nullptr;
@@ -114,8 +114,7 @@ IxCommand *DeleteCompFromDoc(VeskLayoutApp *app, Document &document, const komKe
 
 // The component save: every page item given, all three switches on, on the document's
 // database context.
-IxCommand *SaveComp(VeskLayoutApp *app, const IxUIDRef &document, const komKeyObj &component,
-                    const IxUIDRefList &items) {
+IxCommand *SaveComp(IModuleApp *app, const IxUIDRef &document, const komKeyObj &component, const IxUIDRefList &items) {
     auto *command = new (std::nothrow) CmdSaveComp(app);
     if (!command)
         return nullptr;
@@ -132,7 +131,7 @@ IxCommand *SaveComp(VeskLayoutApp *app, const IxUIDRef &document, const komKeyOb
 }
 
 // The update of all placed components, under the application's progress.
-IxCommand *UpdateAllComps(VeskLayoutApp *app, Document &document, int32_t anyVariant) {
+IxCommand *UpdateAllComps(IModuleApp *app, Document &document, int32_t anyVariant) {
     auto *command = new (std::nothrow) CmdUpdateAllComps(app);
     if (!command)
         return nullptr;
@@ -153,7 +152,7 @@ IxCommand *ShowHideCompBoxes(int32_t shownKinds) {
 }
 
 // The update of one element's components, under the application's progress.
-IxCommand *UpdateElemComps(VeskLayoutApp *app, Document &document, const proKeyObj &element, int32_t assetFilter,
+IxCommand *UpdateElemComps(IModuleApp *app, Document &document, const proKeyObj &element, int32_t assetFilter,
                            int32_t noOrderCheck, int32_t *count) {
     auto *command = new (std::nothrow) CmdUpdateElemComps(app);
     if (!command)
@@ -172,7 +171,7 @@ IxCommand *UpdateElemComps(VeskLayoutApp *app, Document &document, const proKeyO
 }
 
 // The page layout of the document's variant applied by the server.
-IxCommand *ApplyPageLayout(VeskLayoutApp *app, Document &document, int32_t applyGlobal, int32_t forceElementLayouts,
+IxCommand *ApplyPageLayout(IModuleApp *app, Document &document, int32_t applyGlobal, int32_t forceElementLayouts,
                            ZTNotify *progress) {
     auto *command = new (std::nothrow) CmdApplyPageLayout(app);
     if (!command)
@@ -184,8 +183,7 @@ IxCommand *ApplyPageLayout(VeskLayoutApp *app, Document &document, int32_t apply
     return command;
 }
 
-IxCommand *PlaceElem(VeskLayoutApp *app, Document &document, const proKeyObj &element,
-                     const PlaceElemFields &fields) {
+IxCommand *PlaceElem(IModuleApp *app, Document &document, const proKeyObj &element, const PlaceElemFields &fields) {
     auto *command = new (std::nothrow) CmdPlaceElem(app);
     if (!command)
         return nullptr;
@@ -199,14 +197,14 @@ IxCommand *PlaceElem(VeskLayoutApp *app, Document &document, const proKeyObj &el
 }
 
 // The update of the given components, under the application's progress.
-IxCommand *UpdateComps(VeskLayoutApp *app, Document &document, const ZTObjArr &components) {
+IxCommand *UpdateComps(IModuleApp *app, Document &document, const ZTObjArr &components) {
     CmdUpdateComps *command = nullptr;
     if (CmdUpdateComps::Create(app, &document, components, app ? app->GetProgressNotifier() : nullptr, command) != 0)
         return nullptr;
     return command;
 }
 
-IxCommand *UnplaceElem(VeskLayoutApp *app, Document &document, const proKeyObj &element) {
+IxCommand *UnplaceElem(IModuleApp *app, Document &document, const proKeyObj &element) {
     auto *command = new (std::nothrow) CmdUnplaceElem(app);
     if (!command)
         return nullptr;
@@ -215,9 +213,8 @@ IxCommand *UnplaceElem(VeskLayoutApp *app, Document &document, const proKeyObj &
     return command;
 }
 
-IxCommand *ApplyElementLayout(VeskLayoutApp *app, Document &document, const proKeyObj &element,
-                              const rafKeyObj &layout, int32_t applyGlobal, const ZTRealPoint *position,
-                              ZTNotify *progress) {
+IxCommand *ApplyElementLayout(IModuleApp *app, Document &document, const proKeyObj &element, const rafKeyObj &layout,
+                              int32_t applyGlobal, const ZTRealPoint *position, ZTNotify *progress) {
     auto *command = new (std::nothrow) CmdApplyElementLayout(app);
     if (!command)
         return nullptr;
@@ -233,14 +230,14 @@ IxCommand *ApplyElementLayout(VeskLayoutApp *app, Document &document, const proK
     return command;
 }
 
-IxCommand *UpdateCorrectionLayerComps(VeskLayoutApp *app, Document &document) {
+IxCommand *UpdateCorrectionLayerComps(IModuleApp *app, Document &document) {
     auto *command = new (std::nothrow) CmdUpdateCorrectionLayerComps(app);
     if (command)
         command->SetDocument(&document);
     return command;
 }
 
-IxCommand *SaveTextComp(VeskLayoutApp *app, Document &document, const komKeyObj &component, const IxUIDRef &frame,
+IxCommand *SaveTextComp(IModuleApp *app, Document &document, const komKeyObj &component, const IxUIDRef &frame,
                         const IxUIDRef &story, int32_t start, int32_t length) {
     auto *command = new (std::nothrow) CmdSaveTextComp(app);
     if (!command)

@@ -5,7 +5,7 @@
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/MessageIds.h"
 #include "app/core/UnattendedWork.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"

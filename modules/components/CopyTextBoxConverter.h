@@ -8,17 +8,17 @@
 
 class DataModelFactory;
 class IxUIDRef;
-class VeskLayoutApp;
+class IModuleApp;
 
 class CopyTextBoxConverter {
 public:
     // The factory is the one to use while the application has none (tests of the module).
-    explicit CopyTextBoxConverter(VeskLayoutApp *app, DataModelFactory *factory = nullptr)
+    explicit CopyTextBoxConverter(IModuleApp *app, DataModelFactory *factory = nullptr)
         : m_app(app), m_factory(factory) {}
     CopyTextBoxConverter(const CopyTextBoxConverter &) = delete;
     CopyTextBoxConverter &operator=(const CopyTextBoxConverter &) = delete;
 
-    VeskLayoutApp *GetApp() const { return m_app; }
+    IModuleApp *GetApp() const { return m_app; }
 
     // Converts every such component placed in the host document; the first error ends the run,
     // and the components converted before it stay converted.
@@ -27,6 +27,6 @@ public:
 private:
     DataModelFactory *Factory() const;
 
-    VeskLayoutApp *m_app;    // not owned
+    IModuleApp *m_app;           // not owned
     DataModelFactory *m_factory; // not owned
 };

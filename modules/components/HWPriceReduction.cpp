@@ -1,7 +1,7 @@
 #include "modules/components/HWPriceReduction.h"
 #include "modules/components/TemplateExchange.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
@@ -176,8 +176,7 @@ ZTObject *HWReducedPriceConfig::Clone() const {
     return new (std::nothrow) HWReducedPriceConfig(*this);
 }
 
-HWPriceReduction::HWPriceReduction(VeskLayoutApp *app, DataModelFactory *factory)
-    : m_app(app), m_factory(factory) {}
+HWPriceReduction::HWPriceReduction(IModuleApp *app, DataModelFactory *factory) : m_app(app), m_factory(factory) {}
 
 HWPriceReduction::~HWPriceReduction() {
     ClearList();

@@ -12,7 +12,7 @@
 #include <cstdint>
 
 class DataModelFactory;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTKeyArr;
 class ZTWConfig;
 class IxLayObj;
@@ -57,12 +57,12 @@ private:
 class HWPriceReduction {
 public:
     // The factory is the one to use while the application has none (tests of the module).
-    explicit HWPriceReduction(VeskLayoutApp *app, DataModelFactory *factory = nullptr);
+    explicit HWPriceReduction(IModuleApp *app, DataModelFactory *factory = nullptr);
     HWPriceReduction(const HWPriceReduction &) = delete;
     HWPriceReduction &operator=(const HWPriceReduction &) = delete;
     ~HWPriceReduction();
 
-    VeskLayoutApp *GetApp() const { return m_app; }
+    IModuleApp *GetApp() const { return m_app; }
 
     // Replaces the bands by those of the catalogue type; on an error none are left and the type
     // is cleared, so that the next call reads again.
@@ -102,7 +102,7 @@ private:
     [[nodiscard]] int32_t ExchangeTemplate(LComponent &component, IxLayObj &layout, int32_t templateKey,
                                            int32_t variantType, int32_t alignRight) const;
 
-    VeskLayoutApp *m_app;    // not owned
+    IModuleApp *m_app;           // not owned
     DataModelFactory *m_factory; // not owned
     ktyKeyObj m_catalogType;
     ZTObjArr m_bands; // owned HWReducedPriceConfig

@@ -2,7 +2,7 @@
 
 #include "app/core/CompCommandSeam.h"
 #include "app/core/FrontDocumentSeam.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/SubErrHand.h"
@@ -73,7 +73,7 @@ ModComp::~ModComp() {
 }
 
 DataModelFactory *ModComp::Factory() const {
-    if (VeskLayoutApp *app = GetApp())
+    if (IModuleApp *app = GetApp())
         if (DataModelFactory *factory = app->GetDataModelFactory())
             return factory;
     return m_factory;

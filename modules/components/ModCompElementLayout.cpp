@@ -2,7 +2,7 @@
 // and the section code ask for it.
 #include "app/core/CompCommandSeam.h"
 #include "app/core/ModDokuPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTRealRect.h"
@@ -39,7 +39,7 @@ constexpr int16_t kRemoved = 2;
 
 class ModuleSteps : public ElementLayoutApplySteps {
 public:
-    ModuleSteps(VeskLayoutApp *app, DataModelFactory *factory, const IxUIDRef &target, Document &document,
+    ModuleSteps(IModuleApp *app, DataModelFactory *factory, const IxUIDRef &target, Document &document,
                 const proKeyObj &element, const rafKeyObj &layout, const ZTRealRect *area)
         : m_app(app), m_factory(factory), m_target(target), m_document(document), m_element(element), m_layout(layout),
           m_area(area) {}
@@ -109,7 +109,7 @@ public:
 private:
     ZTNotify *Progress() const { return m_app ? m_app->GetProgressNotifier() : nullptr; }
 
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     DataModelFactory *m_factory;
     const IxUIDRef &m_target;
     Document &m_document;

@@ -1,5 +1,5 @@
 // The remembered properties of a new component's kind applied to its row.
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DocDbContext.h"
 #include "datamodel/komData.h"
 #include "datamodel/ktyData.h"
@@ -9,7 +9,7 @@
 
 void ModComp::ApplyComponentKindDefaults(const IxUIDRef &document, komData &row) {
     DataModelFactory *factory = Factory();
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (row.komtyps == 0 || !factory || !app || !app->GetConfig())
         return;
     // The project type of the document's Document, else of its template.

@@ -2,7 +2,7 @@
 // frame of a text component's or copy text box's thread, by resizing the frame or by lowering
 // the text's size, scale or tracking.
 #include "app/contracts/DocComponent.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/core/CompCommandSeam.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealRect.h"

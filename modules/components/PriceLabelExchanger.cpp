@@ -1,7 +1,9 @@
 #include "modules/components/PriceLabelExchanger.h"
 #include "modules/components/TemplateExchange.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
+// Whole: the layout's data is read as a blob.
+#include "base/core/value/ZTStruct.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
@@ -83,8 +85,7 @@ constexpr int32_t kFirstValueColumn = 5; // prsvf1c
 
 } // namespace price_label_exchanger
 
-PriceLabelExchanger::PriceLabelExchanger(VeskLayoutApp *app, DataModelFactory *factory)
-    : m_app(app), m_factory(factory) {}
+PriceLabelExchanger::PriceLabelExchanger(IModuleApp *app, DataModelFactory *factory) : m_app(app), m_factory(factory) {}
 
 DataModelFactory *PriceLabelExchanger::Factory() const {
     if (m_app)

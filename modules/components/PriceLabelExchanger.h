@@ -18,7 +18,7 @@ class komKeyObj;
 class LComponent;
 class proKeyObj;
 class vgbKeyObj;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTObjArr;
 class ZTString;
 class ZTWConfig;
@@ -29,7 +29,7 @@ public:
     static constexpr int32_t kNoCode = 255;
 
     // The factory is the one to use while the application has none (tests of the module).
-    explicit PriceLabelExchanger(VeskLayoutApp *app, DataModelFactory *factory = nullptr);
+    explicit PriceLabelExchanger(IModuleApp *app, DataModelFactory *factory = nullptr);
     PriceLabelExchanger(const PriceLabelExchanger &) = delete;
     PriceLabelExchanger &operator=(const PriceLabelExchanger &) = delete;
 
@@ -50,7 +50,7 @@ public:
                                          const prsKeyObj &price, int32_t &switched);
     int32_t IsPriceLabelCategory(int32_t categoryKey) const { return m_categories.Find(categoryKey) >= 0 ? 1 : 0; }
 
-    VeskLayoutApp *GetApp() const { return m_app; }
+    IModuleApp *GetApp() const { return m_app; }
     int32_t IsActive() const { return m_active; }
     const ZTKeyArr &GetCategories() const { return m_categories; }
     const ZTWString &GetSuffix() const { return m_suffix; }
@@ -101,7 +101,7 @@ private:
                                          const prsKeyObj &largestPercentage, const prsKeyObj &price) const;
     [[nodiscard]] int32_t ReadSection(ZTWConfig &section);
 
-    VeskLayoutApp *m_app;    // not owned
+    IModuleApp *m_app;           // not owned
     DataModelFactory *m_factory; // not owned
     int32_t m_active = 0;
     ZTKeyArr m_categories;

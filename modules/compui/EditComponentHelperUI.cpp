@@ -1,6 +1,6 @@
 #include "modules/compui/EditComponentHelperUI.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ConfigW.h"
@@ -25,7 +25,7 @@ int32_t EditComponentHelperUI::EditComponentOfItems(int32_t mode, Element *eleme
                                                     int32_t &placeInAllVariants, int32_t &copyTextBoxLocal,
                                                     int32_t &copyTextBoxCreateInAllVariants,
                                                     int32_t &copyTextBoxPlaceInAllVariants) {
-    VeskLayoutApp *app = m_module.GetApp();
+    IModuleApp *app = m_module.GetApp();
     DlgEditComponent dialog(m_module, app ? app->GetConfig() : nullptr);
     dialog.SetMode(mode);
     dialog.SetElement(element);

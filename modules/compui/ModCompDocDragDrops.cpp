@@ -1,6 +1,6 @@
 // The drops that make new components: component templates, images and logo variants.
 #include "modules/compui/ModCompDocDragReceiver.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 
 #include "app/contracts/IModComp.h"
 #include "app/contracts/IModContext.h"

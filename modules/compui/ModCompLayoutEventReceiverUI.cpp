@@ -5,7 +5,7 @@
 #include "app/contracts/IModOverflow.h"
 #include "app/core/ModCompPtr.h"
 #include "app/core/ModOverflowPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/object/ZTErrors.h"
 #include "host/values/records/SectionSlug.h"

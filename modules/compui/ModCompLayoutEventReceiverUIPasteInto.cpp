@@ -6,7 +6,7 @@
 #include "app/contracts/IModComp.h"
 #include "app/core/MessageIds.h"
 #include "app/core/ModCompPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ConfigW.h"
 #include "app/ui/DatabaseSlugs.h"
 #include "app/ui/DocDbContext.h"
@@ -109,7 +109,7 @@ int32_t ModCompLayoutEventReceiverUI::PasteInto(const IxUIDRef &doc, const IxUID
             row.komlf1i = row.komlf2i = row.komlf3i = row.komlf4i = 0;
             bool confirmed = false;
             {
-                VeskLayoutApp *app = m_module.GetApp();
+                IModuleApp *app = m_module.GetApp();
                 DlgEditComponent dialog(m_module, app ? app->GetConfig() : nullptr);
                 dialog.SetMode(DlgEditComponent::ModeTypeChanged);
                 dialog.SetElement(element);

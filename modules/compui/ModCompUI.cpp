@@ -4,7 +4,7 @@
 
 #include "app/core/ModCompPtr.h"
 #include "app/core/ModTableUIPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTConfig.h"
 #include "base/core/misc/ZTConfigSection.h"
@@ -73,7 +73,7 @@ int32_t ModCompUI::Init() {
 DataModelFactory *ModCompUI::Factory() const {
     if (m_factory)
         return m_factory;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     return app && app->IsLoggedIn() ? app->GetDataModelFactory() : nullptr;
 }
 
@@ -216,7 +216,7 @@ int32_t ModCompUI::PlaceTextComponents(const IxUIDRef &target, Document &documen
     ModCompPtr comp;
     if (!comp)
         return 0;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (choices[0] == -1 && HasVariantCopies(components) && app && app->GetConfig()) {
         ZTConfig &ini = *app->GetConfig();
         ZTConfigSection scope(ini, kCopyTextSection);

@@ -7,7 +7,7 @@
 #include "app/core/MessageIds.h"
 #include "app/core/ModCompPtr.h"
 #include "app/core/ModContextPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTObjArr.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/misc/ZTTextHandler.h"

@@ -2,7 +2,7 @@
 // questions and the document updates of the user interface; and the image-crop dialog's opening.
 #include "app/core/MessageIds.h"
 #include "app/core/SlugMarkInventory.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/core/UnattendedWork.h"
 #include "app/ui/DlgError.h"
 #include "app/ui/DocDbContext.h"
@@ -67,7 +67,7 @@ int32_t Run(const IxUIDRef &document, IxCommand *command) {
 
 class UiCloneCaller : public CloneCaller {
 public:
-    UiCloneCaller(ModCompUI &module, DataModelFactory *factory, VeskLayoutApp *app, ZTNotify *progress,
+    UiCloneCaller(ModCompUI &module, DataModelFactory *factory, IModuleApp *app, ZTNotify *progress,
                   const Document &source)
         : m_module(module), m_factory(factory), m_app(app), m_progress(progress), m_source(source) {}
 
@@ -120,7 +120,7 @@ public:
 private:
     ModCompUI &m_module;
     DataModelFactory *m_factory;
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     ZTNotify *m_progress;
     const Document &m_source;
 };
@@ -143,7 +143,7 @@ int32_t ModCompUI::CheckCloneMatch(const IxUIDRef &front, const dvfKeyObj &sourc
     CloneRequest request;
     if (!mod_comp_ui_cloning::MakeRequest(factory, sourceFile, fromVariant, components, toVariants, mode, request))
         return ZTErr::ALLOCERR;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     ComponentCloner cloner(factory, app ? app->GetProgressNotifier() : nullptr);
     return cloner.CheckCloneMatch(request, mismatches);
 }
@@ -157,7 +157,7 @@ int32_t ModCompUI::CloneComponents(const IxUIDRef &front, const dvfKeyObj &sourc
         return ZTErr::ALLOCERR;
     if (!request.source)
         return 0;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     ZTNotify *progress = app ? app->GetProgressNotifier() : nullptr;
     mod_comp_ui_cloning::UiCloneCaller caller(*this, factory, app, progress, *request.source);
     ComponentCloner cloner(factory, progress);
@@ -166,7 +166,7 @@ int32_t ModCompUI::CloneComponents(const IxUIDRef &front, const dvfKeyObj &sourc
 
 int32_t ModCompUI::ShowCloneDialog(Document &document) {
     DataModelFactory *factory = Factory();
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     ZTNotify *progress = app ? app->GetProgressNotifier() : nullptr;
     mod_comp_ui_cloning::UiCloneCaller caller(*this, factory, app, progress, document);
     DlgCloneComponent dialog(factory, &caller, progress);

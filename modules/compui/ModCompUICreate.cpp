@@ -5,7 +5,7 @@
 #include "app/core/ModCompPtr.h"
 #include "app/core/ModPictPtr.h"
 #include "app/contracts/IModPict.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
@@ -72,7 +72,7 @@ int32_t ModCompUI::CreateComponent(const IxUIDRef &target, Document *document, c
     row.komprokeyi = element->GetData().prokeyi;
 
     int32_t local = 0, createAll = 0, placeAll = 0;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (!showDialog && !forceDialog) {
         CompPropertySetting remembered(mode);
         remembered.SetKey(mcc::kAssetComponent);

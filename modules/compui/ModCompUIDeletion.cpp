@@ -1,7 +1,7 @@
 #include "app/contracts/IModContext.h"
 #include "app/core/ModCompPtr.h"
 #include "app/core/ModContextPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DlgLocalGlobal.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "base/core/container/ZTObjArr.h"

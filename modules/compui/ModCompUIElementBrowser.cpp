@@ -11,7 +11,7 @@
 #include "app/core/ModCompPtr.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModElementPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTConfig.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -151,7 +151,7 @@ int32_t ModCompUI::PlaceCopyTextInSelectedFrame(const IxUIDRef &front, Document 
 }
 
 int32_t ModCompUI::PlaceElementBrowserComponents(const ZTObjArr &components, const ZTRealPoint *point) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     return PlaceBrowserComponents(app ? app->GetConfig() : nullptr, components, point);
 }
 

@@ -2,7 +2,7 @@
 #include "app/contracts/DocComponent.h"
 #include "app/contracts/IModComp.h"
 #include "app/core/ModCompPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "base/core/container/ZTKeyValueMap.h"
 #include "base/core/container/ZTObjArr.h"
@@ -38,7 +38,7 @@ constexpr int16_t kCopyTextBoxKind = 4;
 
 // A text component's copy texts are refreshed in their copy-text box; any other component is
 // placed again from its new layout.
-int32_t UpdatePlacements(VeskLayoutApp *app, IModComp &module, const IxUIDRef &front, Document &document,
+int32_t UpdatePlacements(IModuleApp *app, IModComp &module, const IxUIDRef &front, Document &document,
                          const LComponent &component) {
     if (component.IsKindOneUnlinked()) {
         DocComponent text;

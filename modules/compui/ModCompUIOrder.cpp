@@ -1,5 +1,5 @@
 #include "app/core/FrontDocumentSeam.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/object/ZTErrors.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/objects/IxUIDRef.h"

@@ -3,7 +3,7 @@
 // module's save and the apply command.
 #include "app/contracts/IModDoku.h"
 #include "app/core/ModDokuPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
@@ -65,12 +65,12 @@ public:
         if (!documents)
             return 0;
         const int32_t options[9] = {};
-        VeskLayoutApp *app = m_module.GetApp();
+        IModuleApp *app = m_module.GetApp();
         return documents->PrepareSave(m_target, &m_document, options, app ? app->GetProgressNotifier() : nullptr);
     }
 
     int32_t ApplyPageLayout(int32_t allVariants, int32_t allElementLayouts) override {
-        VeskLayoutApp *app = m_module.GetApp();
+        IModuleApp *app = m_module.GetApp();
         auto *command = new (std::nothrow) CmdApplyPageLayout(app);
         if (!command)
             return ZTErr::ALLOCERR;

@@ -2,7 +2,7 @@
 #include "app/contracts/IPalElementList.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/PalElementListSeam.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/PalSpellcheck.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
@@ -25,7 +25,7 @@ ModCompUI::ModCompUI(DataModelFactory *factory) : ModVeskLayoutBase(kModuleId), 
 ModCompUI::~ModCompUI() = default;
 
 int32_t ModCompUI::CreatePalettes() {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (!app || app->GetAutomationMode())
         return 0;
     if (!m_articlePalette) {

@@ -11,7 +11,7 @@
 #include "app/core/ModRasterPtr.h"
 #include "app/core/ModTableUIPtr.h"
 #include "app/contracts/IModTableUI.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -145,7 +145,7 @@ public:
 
     int32_t RunApplyElementLayout(int32_t element, int32_t layout, int32_t positioned,
                                   const ZTRealPoint &point) override {
-        VeskLayoutApp *app = m_module.GetApp();
+        IModuleApp *app = m_module.GetApp();
         auto *command = new (std::nothrow) CmdApplyElementLayout(app);
         if (!command)
             return ZTErr::ALLOCERR;

@@ -8,7 +8,7 @@
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModVgbPtr.h"
 #include "app/core/PlaceholderKeySet.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ConfigW.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/object/ZTErrors.h"
@@ -131,7 +131,7 @@ int32_t ModCompUI::PutTemplateIntoText(const IxUIDRef &target, Document &documen
                                        const kypKeyObj &tmpl, const IxUIDRef &story, int32_t textIndex,
                                        int32_t (&choices)[kCopyTextChoices], ZTObjArr *created) {
     // Asked every time a template goes into a text.
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (const int32_t rc = AskCopyTextPlacement(app ? app->GetConfig() : nullptr, 1, choices))
         return rc;
     return PutTemplate(target, document, element, tmpl, nullptr, &story, textIndex, choices, created);

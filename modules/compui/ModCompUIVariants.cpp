@@ -1,4 +1,4 @@
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTString.h"
@@ -28,7 +28,7 @@ constexpr int16_t kContentAdaptType = 6;
 constexpr int16_t kAllOfDocument = 1;
 
 template <class Command>
-int32_t RunScopeChange(VeskLayoutApp *app, const IxUIDRef &target, Document &document, const ZTObjArr &components) {
+int32_t RunScopeChange(IModuleApp *app, const IxUIDRef &target, Document &document, const ZTObjArr &components) {
     auto *command = new (std::nothrow) Command(app);
     if (!command)
         return ZTErr::ALLOCERR;

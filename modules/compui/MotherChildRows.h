@@ -14,7 +14,7 @@ class IModComp;
 class IxLayObj;
 class IxUIDRef;
 class LComponent;
-class VeskLayoutApp;
+class IModuleApp;
 
 namespace motherchild {
 
@@ -34,7 +34,7 @@ komData AcknowledgedChildRow(const komData &mother, const komData &child);
 // The component's placements brought in step with its new layout: a text component's copy texts
 // refreshed in its copy-text box, any other component placed again. Also what a master catalogue's
 // change taken over from the document check runs.
-[[nodiscard]] int32_t UpdatePlacements(VeskLayoutApp *app, IModComp &module, const IxUIDRef &front, Document &document,
+[[nodiscard]] int32_t UpdatePlacements(IModuleApp *app, IModComp &module, const IxUIDRef &front, Document &document,
                                        const LComponent &component);
 
 } // namespace motherchild

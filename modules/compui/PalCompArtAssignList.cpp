@@ -11,7 +11,7 @@
 
 #include <new>
 
-PalCompArtAssignList::PalCompArtAssignList(VeskLayoutApp &app, ModCompUI &module)
+PalCompArtAssignList::PalCompArtAssignList(IModuleApp &app, ModCompUI &module)
     : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, -1), m_listData(module) {}
 
 // The host may have taken the panel down already (at its stop): only the model lets go of the list.

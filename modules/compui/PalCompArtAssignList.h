@@ -23,7 +23,7 @@ public:
     // A change of the list's selection.
     static constexpr int32_t kSelectionChanged = 1;
 
-    PalCompArtAssignList(VeskLayoutApp &app, ModCompUI &module);
+    PalCompArtAssignList(IModuleApp &app, ModCompUI &module);
     ~PalCompArtAssignList() override;
 
     void CreateControls() override;

@@ -6,7 +6,7 @@
 #include "app/core/MessageIds.h"
 #include "app/core/ModConfigPtr.h"
 #include "app/core/ModVeskLayoutAppUIPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"

@@ -17,7 +17,7 @@
 #include "app/core/ModStrikeUIPtr.h"
 #include "app/core/ModTablePtr.h"
 #include "app/core/PalElementListSeam.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "datamodel/lanData.h"
 #include "ix/core/IxPlugin.h"

@@ -8,14 +8,14 @@
 
 #include <cstdint>
 
-class VeskLayoutApp;
+class IModuleApp;
 
 class ModContextMsgEventReceiver : public IxMsgEventReceiver {
 public:
     static constexpr int32_t kPriority = 2;
 
     // The application is not owned and may be null (no texts, no database then).
-    explicit ModContextMsgEventReceiver(VeskLayoutApp *app) : IxMsgEventReceiver(kPriority), m_app(app) {}
+    explicit ModContextMsgEventReceiver(IModuleApp *app) : IxMsgEventReceiver(kPriority), m_app(app) {}
     ~ModContextMsgEventReceiver() override = default;
 
     [[nodiscard]] int32_t SubscribeAll() { return Subscribe(MessageIds::kCurrentLanguage); }
@@ -28,5 +28,5 @@ public:
     int32_t LanguageCodeFromLocale(int32_t lankeyi) const;
 
 private:
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
 };

@@ -1,7 +1,7 @@
 #include "modules/corrections/CorrListData.h"
 
 #include "app/core/FrontDocumentSeam.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/list/MCListBas2.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -73,7 +73,7 @@ int32_t NumberOf(const ZTWString &text) {
 
 namespace cld = corr_list_data;
 
-CorrListData::CorrListData(VeskLayoutApp &owner) : MCData2(kListId), m_owner(owner) {
+CorrListData::CorrListData(IModuleApp &owner) : MCData2(kListId), m_owner(owner) {
     m_name = ZTString("CorrListData");
     m_file.Clear();
     m_render = new (std::nothrow) IxPrimitiveRender(nullptr);

@@ -19,7 +19,7 @@ class IxPrimitive;
 class IxPrimitiveOval;
 class IxPrimitiveRect;
 class IxPrimitiveRender;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTKeyArr;
 
 class CorrListData : public MCData2 {
@@ -40,7 +40,7 @@ public:
         kLocated
     };
 
-    explicit CorrListData(VeskLayoutApp &owner);
+    explicit CorrListData(IModuleApp &owner);
     ~CorrListData() override;
     CorrListData(const CorrListData &) = delete;
     CorrListData &operator=(const CorrListData &) = delete;
@@ -87,7 +87,7 @@ private:
     // The rows of the file's or element's corrections (the file taken when it has a key).
     [[nodiscard]] int32_t Fill(const dvfKeyObj &file, const proKeyObj &element, int32_t showDone, int32_t force);
 
-    VeskLayoutApp &m_owner;
+    IModuleApp &m_owner;
     // The listed keys, by korkeyi, the row key.
     ZTObjArr m_keys;
     dvfKeyObj m_file;

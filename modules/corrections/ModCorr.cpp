@@ -4,7 +4,7 @@
 #include "app/core/Log.h"
 #include "app/core/LogKind.h"
 #include "app/core/MessageIds.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ConfigW.h"
@@ -99,7 +99,7 @@ ModCorr::ModCorr(DataModelFactory *factory) : ModVeskLayoutBase(kModuleId), m_fa
 ModCorr::~ModCorr() = default;
 
 int32_t ModCorr::CreatePalettes() {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (!app || app->GetAutomationMode() || m_palette)
         return 0;
     m_palette = new (std::nothrow) PalCorrect(*app, this);

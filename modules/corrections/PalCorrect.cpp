@@ -2,7 +2,7 @@
 
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/ModContextPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
@@ -76,7 +76,7 @@ bool SameKeys(const ZTObjArr &a, const ZTObjArr &b) {
 
 using namespace pal_correct;
 
-PalCorrect::PalCorrect(VeskLayoutApp &app, ModCorr *module)
+PalCorrect::PalCorrect(IModuleApp &app, ModCorr *module)
     : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId), m_module(module),
       m_listData(app) {}
 

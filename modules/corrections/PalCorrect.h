@@ -20,7 +20,7 @@ class IxListBox;
 class IxSplitBar;
 class IxUIDRef;
 class ModCorr;
-class VeskLayoutApp;
+class IModuleApp;
 
 class PalCorrect : public PalBasePalette {
 public:
@@ -37,7 +37,7 @@ public:
     static constexpr int32_t kMinWidth = 207, kMinHeight = 212, kMaxWidth = 2500, kMaxHeight = 1000;
 
     // The module is not owned; null leaves the switches at their defaults and the actions idle.
-    PalCorrect(VeskLayoutApp &app, ModCorr *module);
+    PalCorrect(IModuleApp &app, ModCorr *module);
     ~PalCorrect() override;
     PalCorrect(const PalCorrect &) = delete;
     PalCorrect &operator=(const PalCorrect &) = delete;

@@ -7,11 +7,11 @@
 #include <cstdint>
 
 class DocParamArr;
-class VeskLayoutApp;
+class IModuleApp;
 
 // Runs the chooser modally: the chosen entries are appended to the list as new records (the
 // caller owns them from then on); confirmed is 1 only when its OK button closed it. 0 or the
 // dialog's result code.
-using DebugBatchChooser = int32_t (*)(VeskLayoutApp *app, DocParamArr &chosen, int32_t &confirmed);
+using DebugBatchChooser = int32_t (*)(IModuleApp *app, DocParamArr &chosen, int32_t &confirmed);
 
 extern ZTHookSlot<DebugBatchChooser> DebugBatchChooserSlot;

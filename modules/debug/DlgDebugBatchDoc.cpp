@@ -2,7 +2,7 @@
 
 #include "app/contracts/DocParam.h"
 #include "app/contracts/DocParamArr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/modules/PalSelectDocList.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -191,7 +191,7 @@ void PalDebugJobParams::SaveSettings(ZTWConfig &config) {
     ZTDiscard(config.SetBool(ZTWString(u"IntoOnePDF"), m_intoOnePdf), "as above");
 }
 
-DlgDebugBatchDoc::DlgDebugBatchDoc(VeskLayoutApp *app) : DlgSelectDoc(app, kModeBatch, kTitleBatchPrint) {}
+DlgDebugBatchDoc::DlgDebugBatchDoc(IModuleApp *app) : DlgSelectDoc(app, kModeBatch, kTitleBatchPrint) {}
 
 DlgDebugBatchDoc::~DlgDebugBatchDoc() = default;
 
@@ -245,7 +245,7 @@ int32_t DlgDebugBatchDoc::FillDocParam(int32_t index, DocParam &param, int32_t c
     return 0;
 }
 
-int32_t RunDebugBatchChooser(VeskLayoutApp *app, DocParamArr &chosen, int32_t &confirmed) {
+int32_t RunDebugBatchChooser(IModuleApp *app, DocParamArr &chosen, int32_t &confirmed) {
     confirmed = 0;
     auto *dialog = new (std::nothrow) DlgDebugBatchDoc(app);
     if (!dialog)

@@ -16,8 +16,7 @@ class IxCheckBox;
 class IxPopup;
 class IxStaticText;
 class PalSelectDocList;
-class VeskLayoutApp;
-class VeskLayoutApp;
+class IModuleApp;
 
 class PalDebugJobParams : public IxPallete {
 public:
@@ -30,7 +29,7 @@ public:
     ~PalDebugJobParams() override;
 
     // The application whose database offers the job settings; not owned.
-    void SetApp(VeskLayoutApp *app) { m_app = app; }
+    void SetApp(IModuleApp *app) { m_app = app; }
 
     void CreateControls() override;
     void InitControls() override;
@@ -56,7 +55,7 @@ private:
     [[nodiscard]] int32_t FillJobTypes();
     [[nodiscard]] int32_t FillNoSettings();
 
-    VeskLayoutApp *m_app = nullptr;
+    IModuleApp *m_app = nullptr;
     IxStaticText *m_jobTypeLabel = nullptr;
     IxPopup *m_jobTypePopup = nullptr;
     LBArray2 m_jobTypes;
@@ -73,7 +72,7 @@ class DlgDebugBatchDoc : public DlgSelectDoc {
 public:
     static constexpr int32_t kTitleBatchPrint = 0x601F8;
 
-    explicit DlgDebugBatchDoc(VeskLayoutApp *app);
+    explicit DlgDebugBatchDoc(IModuleApp *app);
     ~DlgDebugBatchDoc() override;
 
     void CreateControls() override;
@@ -85,4 +84,4 @@ public:
 };
 
 // Runs the chooser modally as the debug module asks.
-[[nodiscard]] int32_t RunDebugBatchChooser(VeskLayoutApp *app, DocParamArr &chosen, int32_t &confirmed);
+[[nodiscard]] int32_t RunDebugBatchChooser(IModuleApp *app, DocParamArr &chosen, int32_t &confirmed);

@@ -4,7 +4,7 @@
 #include "app/core/MessageIds.h"
 #include "app/core/ModDokuUIPtr.h"
 #include "app/core/UIDMessage.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/io/config/ZTWConfig.h"
@@ -56,7 +56,7 @@ ModDebug::~ModDebug() {
 }
 
 DataModelFactory *ModDebug::Factory() const {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     return app ? app->GetDataModelFactory() : nullptr;
 }
 
@@ -70,7 +70,7 @@ int32_t ModDebug::Init() {
 }
 
 int32_t ModDebug::CreatePalettes() {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     ZTWConfig *ini = app ? app->GetUiConfig() : nullptr;
     m_active = 0;
     if (ini && ini->SetSectionA("PalDebug", 0) == 0) {
@@ -82,7 +82,7 @@ int32_t ModDebug::CreatePalettes() {
 }
 
 int32_t ModDebug::ReadConfiguration() {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (!app || app->GetAutomationMode() != 0 || !IsActive())
         return 0;
     if (PalDebug *palette = GetPalette()) {

@@ -10,14 +10,14 @@
 
 #include <cstdint>
 
-class VeskLayoutApp;
+class IModuleApp;
 
 // The switch's value from the running debug module; 1 (allowed) without it.
 [[nodiscard]] int32_t DebugSwitchValue(int32_t id);
 
 class ModDebugLayoutEventReceiver : public IxLayoutEventReceiver {
 public:
-    explicit ModDebugLayoutEventReceiver(VeskLayoutApp *app) : m_app(app) {}
+    explicit ModDebugLayoutEventReceiver(IModuleApp *app) : m_app(app) {}
     ~ModDebugLayoutEventReceiver() override = default;
 
     // The questions the switches answer, by the host's slots that ask them.
@@ -39,27 +39,27 @@ public:
     [[nodiscard]] int32_t MayPlaceImage(const IxUIDRef &doc, const IxUIDRef &frame) override;
     [[nodiscard]] int32_t MayImportImageIntoDoc(const IxUIDRef &doc) override;
 
-    VeskLayoutApp *GetApp() const { return m_app; }
+    IModuleApp *GetApp() const { return m_app; }
 
 private:
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
 };
 
 class ModDebugDocEventReceiver : public IxDocEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
 
-    explicit ModDebugDocEventReceiver(VeskLayoutApp *app) : IxDocEventReceiver(kPriority), m_app(app) {}
+    explicit ModDebugDocEventReceiver(IModuleApp *app) : IxDocEventReceiver(kPriority), m_app(app) {}
     ~ModDebugDocEventReceiver() override = default;
 
     // The save and the save-as questions.
     [[nodiscard]] int32_t MaySaveDoc(const IxUIDRef &doc) override;
     [[nodiscard]] int32_t ConfirmSaveDocAs(const IxUIDRef &doc) override;
 
-    VeskLayoutApp *GetApp() const { return m_app; }
+    IModuleApp *GetApp() const { return m_app; }
 
 private:
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
 };
 
 class ModDebugMsgEventReceiver : public IxMsgEventReceiver {
@@ -70,7 +70,7 @@ public:
                                        MessageIds::kDebugCloseFront, MessageIds::kDbDocumentOpened,
                                        MessageIds::kDbDocumentAfterSave};
 
-    explicit ModDebugMsgEventReceiver(VeskLayoutApp *app) : IxMsgEventReceiver(kPriority), m_app(app) {}
+    explicit ModDebugMsgEventReceiver(IModuleApp *app) : IxMsgEventReceiver(kPriority), m_app(app) {}
     ~ModDebugMsgEventReceiver() override = default;
 
     // Subscribes to the ids above; the first failure is answered.
@@ -84,8 +84,8 @@ public:
     // Shows the error of a step and answers 0 for every id, so that the delivery goes on.
     [[nodiscard]] int32_t OnMessage(int32_t id, IxStorageReader &reader) override;
 
-    VeskLayoutApp *GetApp() const { return m_app; }
+    IModuleApp *GetApp() const { return m_app; }
 
 private:
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
 };

@@ -9,7 +9,7 @@
 #include "ix/utils/IxTableUtils.h"
 
 #include "app/core/ModVeskLayoutAppVersion.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -142,7 +142,7 @@ DebugButtons Utility(int32_t option, int32_t item, const DebugPaletteState &s) {
 
 using namespace pal_debug;
 
-PalDebug::PalDebug(VeskLayoutApp &app, DebugUiSwitches &switches)
+PalDebug::PalDebug(IModuleApp &app, DebugUiSwitches &switches)
     : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId), m_app(app),
       m_switches(switches), m_fileName(kDefaultFileName), m_script(kDefaultScript), m_bloSample(kDefaultBloSample),
       m_stlSample(kDefaultStlSample) {

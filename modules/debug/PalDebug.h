@@ -32,7 +32,7 @@ class IxPopup;
 class IxStaticText;
 class IxUIDRef;
 class SQLAccess;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTWPath;
 class ZTBinary;
 class ZTObject;
@@ -144,7 +144,7 @@ public:
     static constexpr const char16_t *kDefaultScript = u"$(result)=0;";
 
     // switches: the debug module's, which the palette lists and toggles.
-    PalDebug(VeskLayoutApp &app, DebugUiSwitches &switches);
+    PalDebug(IModuleApp &app, DebugUiSwitches &switches);
     ~PalDebug() override;
     PalDebug(const PalDebug &) = delete;
     PalDebug &operator=(const PalDebug &) = delete;
@@ -480,7 +480,7 @@ private:
     [[nodiscard]] int32_t Report(int32_t rc);
     [[nodiscard]] int32_t RewriteStory(const char16_t *sequence, int32_t setFont);
 
-    VeskLayoutApp &m_app;
+    IModuleApp &m_app;
     DebugUiSwitches &m_switches;
     IxImageButton *m_get = nullptr;
     IxImageButton *m_put = nullptr;

@@ -13,7 +13,7 @@
 #include "ix/utils/IxDocUtils.h"
 #include <new>
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DlgEditText.h"
 #include "app/ui/DlgSelect.h"
 #include "base/core/container/LBArray2.h"

@@ -2,7 +2,7 @@
 // handler list, the script console and the SQL console.
 #include "modules/debug/PalDebug.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/object/ZTTickCount.h"

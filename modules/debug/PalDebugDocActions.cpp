@@ -9,7 +9,7 @@
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModDokuUIPtr.h"
 #include "app/contracts/IModDokuUI.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "ix/objects/IxTextUtils.h"

@@ -2,7 +2,7 @@
 // PalDebugEntries.table.
 #include "modules/debug/PalDebug.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "ix/core/IxPlugin.h"
 #include "base/core/container/ZTObjArr.h"

@@ -3,7 +3,7 @@
 #include "modules/debug/PalDebug.h"
 #include "modules/debug/PalDebugText.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealPoint.h"

@@ -1,7 +1,7 @@
 // The debug palette's test mail.
 #include "modules/debug/PalDebug.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/io/config/ZTWConfig.h"

@@ -7,7 +7,7 @@
 #include "app/contracts/IModField.h"
 #include "app/core/ModDokuUIPtr.h"
 #include "app/core/ModFieldPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"

@@ -9,7 +9,7 @@
 #include "app/core/ModVgbPtr.h"
 #include "datamodel/kypData.h"
 #include "datamodel/vgbData.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTWString.h"

@@ -5,7 +5,7 @@
 
 #include "app/contracts/IModContext.h"
 #include "app/core/ModContextPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/string/ZTWString.h"

@@ -3,7 +3,7 @@
 #include "modules/debug/PalDebug.h"
 #include "modules/debug/PalDebugPrototypes.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DlgEditText.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"

@@ -3,7 +3,7 @@
 // by the service's name like every other), so the test needs no address of its own.
 #include "modules/debug/PalDebug.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/string/ZTString.h"
 #include "managers/proxies/WebServiceMgr.h"
 #include "managers/registry/DataModelFactory.h"

@@ -21,7 +21,7 @@
 #include "app/ui/ListLayoutConfig.h"
 #include "modules/docpalette/PalDocumentVariants.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/io/config/ZTWConfig.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTObjHashTable.h"
@@ -91,7 +91,7 @@ lanKeyObj DlgSelectDoc::ContentLanguage() {
     return language.m_contentLanguage;
 }
 
-DlgSelectDoc::DlgSelectDoc(VeskLayoutApp *app, int32_t mode, int32_t titleTextId)
+DlgSelectDoc::DlgSelectDoc(IModuleApp *app, int32_t mode, int32_t titleTextId)
     : DlgBaseDialog(kWindowId, kResourceId, titleTextId, 0), m_app(app), m_titleTextId(titleTextId), m_mode(mode) {
     m_languageKey = ContentLanguage().lankeyi;
 }
@@ -737,7 +737,7 @@ void DlgSelectDoc::ReadVariantSelection() {
 }
 
 int32_t DlgSelectDoc::PresetSettings(ZTConfig *config, const DocParam &param) {
-    auto *app = dynamic_cast<VeskLayoutApp *>(IxPlugin::Get());
+    auto *app = dynamic_cast<IModuleApp *>(IxPlugin::Get());
     if (!config || param._nDokKey == 0 || param._nKavKey == 0 || !app)
         return 0;
     DataModelFactory *factory = app->GetDataModelFactory();

@@ -30,7 +30,7 @@ class DunkaOpenDocTreeCtrlData;
 class DunkaOpenDocTreeLoader;
 class OpenDocTreeCtrlData;
 class OpenDocTreeLoader;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTConfig;
 class ZTObjArr;
 class ZTWConfig;
@@ -62,7 +62,7 @@ public:
     static constexpr int32_t kCommandOk = 4;
     static constexpr int32_t kCommandApply = 13;
 
-    DlgSelectDoc(VeskLayoutApp *app, int32_t mode, int32_t titleTextId);
+    DlgSelectDoc(IModuleApp *app, int32_t mode, int32_t titleTextId);
     ~DlgSelectDoc() override;
     DlgSelectDoc(const DlgSelectDoc &) = delete;
     DlgSelectDoc &operator=(const DlgSelectDoc &) = delete;
@@ -156,7 +156,7 @@ public:
     const ZTKeyArr &GetSelectedVariantKeys() const { return m_selectedVariantKeys; }
 
 protected:
-    VeskLayoutApp *App() const { return m_app; }
+    IModuleApp *App() const { return m_app; }
     IxRider *GetRider() const { return m_rider; }
     void DeleteResults();
 
@@ -234,7 +234,7 @@ private:
     int32_t m_katKavKey = 0;
     int32_t m_katPavKey = 0;
 
-    VeskLayoutApp *m_app = nullptr;
+    IModuleApp *m_app = nullptr;
     IxRider *m_rider = nullptr;
     DocParamArr m_results;
     int32_t m_titleTextId = 0;

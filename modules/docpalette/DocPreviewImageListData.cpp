@@ -1,6 +1,6 @@
 #include "modules/docpalette/DocPreviewImageListData.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTImageList.h"
 #include "base/core/object/ZTComparator.h"
@@ -48,7 +48,7 @@ void Drop(ZTBitMapRef &ref) {
 
 } // namespace doc_preview_image_list_data
 
-DocPreviewImageListData::DocPreviewImageListData(VeskLayoutApp *app) : m_app(app) {
+DocPreviewImageListData::DocPreviewImageListData(IModuleApp *app) : m_app(app) {
     m_item = new (std::nothrow) IxImageListItem;
     ZTDiscard(BmpStore::Register(kDefaultPicture, m_default), "without the picture the cell stays blank");
 }

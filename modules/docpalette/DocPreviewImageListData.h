@@ -12,14 +12,14 @@
 #include <vector>
 
 class IxImageListItem;
-class VeskLayoutApp;
+class IModuleApp;
 
 class DocPreviewImageListData : public ZTImageListData {
 public:
     static constexpr int32_t kDefaultPicture = 24003;
     static constexpr int16_t kThumbnailType = 8;
 
-    explicit DocPreviewImageListData(VeskLayoutApp *app);
+    explicit DocPreviewImageListData(IModuleApp *app);
     ~DocPreviewImageListData() override;
 
     int32_t GetCount() override { return m_documents.GetCount(); }
@@ -48,7 +48,7 @@ private:
     void Empty();
     const class staData *StatusOf(int32_t index) const;
 
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     IxImageListItem *m_item = nullptr;
     ZTBitMapRef m_default;
     ZTObjArr m_documents;

@@ -1,7 +1,7 @@
 #include "modules/docpalette/DocStatisticListData.h"
 
 #include "app/core/ModDokuPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTTextHandler.h"
@@ -27,7 +27,7 @@ ZTWString CountText(int32_t value) {
 
 } // namespace doc_statistic_list_data
 
-DocStatisticListData::DocStatisticListData(VeskLayoutApp *app, const char *name)
+DocStatisticListData::DocStatisticListData(IModuleApp *app, const char *name)
     : MCVarData2(name, -1, nullptr), m_app(app) {}
 
 int32_t DocStatisticListData::LoadStatistics(const ZTObjArr &documents) {

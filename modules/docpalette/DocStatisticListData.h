@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-class VeskLayoutApp;
+class IModuleApp;
 class ZTObjArr;
 
 class DocStatisticListData : public MCVarData2 {
@@ -15,12 +15,12 @@ public:
     static constexpr int32_t kRows = 7;
     static constexpr int32_t kLabelColumn = 0;
 
-    DocStatisticListData(VeskLayoutApp *app, const char *name);
+    DocStatisticListData(IModuleApp *app, const char *name);
 
     // Once on a fresh list, with dokKeyObj records. The rows are added also after a failure,
     // with the columns of the documents before it. 0 or the statistics manager's first error.
     [[nodiscard]] int32_t LoadStatistics(const ZTObjArr &documents);
 
 private:
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
 };

@@ -1,6 +1,6 @@
 #include "modules/docpalette/DpgListData.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/list/MCListBas2.h"
@@ -58,7 +58,7 @@ int64_t LeadingNumber(const ZTWString &text) {
 
 } // namespace dpg_list_data
 
-DpgListData::DpgListData(VeskLayoutApp *app) : MCData2(kListId), m_app(app) {}
+DpgListData::DpgListData(IModuleApp *app) : MCData2(kListId), m_app(app) {}
 
 DpgListData::~DpgListData() = default;
 

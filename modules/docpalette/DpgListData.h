@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-class VeskLayoutApp;
+class IModuleApp;
 class ZTDataSet2;
 
 class DpgListData : public MCData2 {
@@ -18,7 +18,7 @@ public:
     static constexpr int32_t kListId = 20009;
     enum : int32_t { kOffset = 1, kGrid = 2, kRaster = 3, kSpread = 4, kPageField1 = 5 };
 
-    explicit DpgListData(VeskLayoutApp *app);
+    explicit DpgListData(IModuleApp *app);
     ~DpgListData() override;
 
     // All nine are tried; the first failure or 0.
@@ -37,7 +37,7 @@ public:
 private:
     void SelectPages(const ZTObjArr &pages);
 
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     ZTObjArr m_pages;
     dokKeyObj m_document;
 };

@@ -1,6 +1,6 @@
 #include "modules/docpalette/DunkaOpenDocTree.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
@@ -31,8 +31,7 @@
 
 #include <new>
 
-DunkaOpenDocTreeLoader::DunkaOpenDocTreeLoader(VeskLayoutApp *app, ZTObjHashTable *nodes)
-    : m_app(app), m_nodes(nodes) {}
+DunkaOpenDocTreeLoader::DunkaOpenDocTreeLoader(IModuleApp *app, ZTObjHashTable *nodes) : m_app(app), m_nodes(nodes) {}
 
 DunkaOpenDocTreeLoader::~DunkaOpenDocTreeLoader() = default;
 

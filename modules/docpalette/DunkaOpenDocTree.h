@@ -10,7 +10,7 @@
 #include <cstdint>
 
 class LBObjArr;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTConfig;
 class ZTDataSet2;
 class ZTObjHashTable;
@@ -21,7 +21,7 @@ public:
     enum : int32_t { kRoot = 2, kProjectType = 3183, kWtrGroup = 4572, kCalendarWeek = 9048, kProject = 3162 };
 
     // Neither is owned.
-    DunkaOpenDocTreeLoader(VeskLayoutApp *app, ZTObjHashTable *nodes);
+    DunkaOpenDocTreeLoader(IModuleApp *app, ZTObjHashTable *nodes);
     ~DunkaOpenDocTreeLoader() override;
 
     [[nodiscard]] int32_t LoadChildren(ZTObjGroup &group) override;
@@ -37,7 +37,7 @@ private:
     [[nodiscard]] int32_t AddNode(LBObjArr &children, const ZTWString &name, const ZTDataSet2 &key);
     [[nodiscard]] int32_t Fill(const ZTDataSet2 &key, LBObjArr &children);
 
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     ZTObjHashTable *m_nodes;
     int32_t m_language = 0;
     int32_t m_restricted = 0;

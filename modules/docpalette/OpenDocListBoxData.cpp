@@ -1,6 +1,6 @@
 #include "modules/docpalette/OpenDocListBoxData.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/ListBoxSortHelper.h"
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/list/MCListBas2.h"
@@ -123,7 +123,7 @@ bool ContainsKey(const ZTObjArr &keys, const dokKeyObj &key) {
 
 using namespace open_doc_list_box_data;
 
-OpenDocListBoxData::OpenDocListBoxData(VeskLayoutApp *app, int32_t languageKey)
+OpenDocListBoxData::OpenDocListBoxData(IModuleApp *app, int32_t languageKey)
     : MCData2(-1), m_app(app), m_language(languageKey) {
     m_name = ZTString("OpenDocListBoxData");
     m_flipText = GetTextById(kFlipText);

@@ -18,7 +18,7 @@
 class ExtendedDokData;
 class IxPrimitive;
 class Pagination;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTConfig;
 
 class OpenDocListBoxData : public MCData2 {
@@ -61,7 +61,7 @@ public:
     static constexpr int32_t kMaxSavedSelection = 100;
     static constexpr const char *kSelectionKey = "opendoclistboxdata";
 
-    OpenDocListBoxData(VeskLayoutApp *app, int32_t languageKey);
+    OpenDocListBoxData(IModuleApp *app, int32_t languageKey);
     ~OpenDocListBoxData() override;
 
     void SetColumnOptions(int32_t mask);
@@ -135,7 +135,7 @@ private:
     void SetOptionalTitles();
     void ShowOptionalColumns();
 
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     int32_t m_language;
     int32_t m_pageFields = 0;
     int32_t m_dates = 0;

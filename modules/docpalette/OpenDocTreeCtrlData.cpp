@@ -1,6 +1,6 @@
 #include "modules/docpalette/OpenDocTreeCtrlData.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/list/ZTTreeLB2.h"
 #include "base/core/misc/ZTConfig.h"
@@ -66,7 +66,7 @@ int32_t FindByName(ThreadingTreeMgr &trees, const ZTObjArr &keys, const ZTWStrin
 
 using namespace open_doc_tree_ctrl_data;
 
-OpenDocTreeCtrlData::OpenDocTreeCtrlData(VeskLayoutApp *app, ZTObjHashTable *nodes, OpenDocTreeLoader *loader)
+OpenDocTreeCtrlData::OpenDocTreeCtrlData(IModuleApp *app, ZTObjHashTable *nodes, OpenDocTreeLoader *loader)
     : ZTObjTreeCtrl(nodes, loader), m_app(app), m_treeLoader(loader) {}
 
 OpenDocTreeCtrlData::~OpenDocTreeCtrlData() = default;

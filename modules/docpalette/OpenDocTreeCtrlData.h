@@ -10,7 +10,7 @@
 #include <cstdint>
 
 class OpenDocTreeLoader;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTConfig;
 class ZTObjArr;
 class ZTObjHashTable;
@@ -19,7 +19,7 @@ class OpenDocTreeCtrlData : public ZTObjTreeCtrl {
 public:
     static constexpr const char *kStateKey = "opendoctreectrldata";
 
-    OpenDocTreeCtrlData(VeskLayoutApp *app, ZTObjHashTable *nodes, OpenDocTreeLoader *loader);
+    OpenDocTreeCtrlData(IModuleApp *app, ZTObjHashTable *nodes, OpenDocTreeLoader *loader);
     ~OpenDocTreeCtrlData() override;
 
     // The pictures of the node kinds, registered once for a tree.
@@ -54,7 +54,7 @@ private:
     [[nodiscard]] int32_t WritePath(const ZTObjArr &path, ZTString &text);
     void SelectText(const ZTString &text);
 
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     OpenDocTreeLoader *m_treeLoader;
     ZTString m_keptPath;
 };

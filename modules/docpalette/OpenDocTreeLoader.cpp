@@ -1,6 +1,6 @@
 #include "modules/docpalette/OpenDocTreeLoader.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/list/ZTObjGroup.h"
@@ -95,7 +95,7 @@ ZTWString Enclosed(const char16_t *open, const ZTWString &name, const char16_t *
 
 using namespace open_doc_tree_loader;
 
-OpenDocTreeLoader::OpenDocTreeLoader(VeskLayoutApp *app, ZTObjHashTable *nodes) : m_app(app), m_nodes(nodes) {}
+OpenDocTreeLoader::OpenDocTreeLoader(IModuleApp *app, ZTObjHashTable *nodes) : m_app(app), m_nodes(nodes) {}
 
 OpenDocTreeLoader::~OpenDocTreeLoader() = default;
 

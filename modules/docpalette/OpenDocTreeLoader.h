@@ -12,7 +12,7 @@
 #include <cstdint>
 
 class LBObjArr;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTDataSet2;
 class ZTObjHashTable;
 class ZTKeyArr;
@@ -35,7 +35,7 @@ public:
     static constexpr int32_t kAllProjectsText = (6 << 16) | 64;
 
     // Neither is owned.
-    OpenDocTreeLoader(VeskLayoutApp *app, ZTObjHashTable *nodes);
+    OpenDocTreeLoader(IModuleApp *app, ZTObjHashTable *nodes);
     ~OpenDocTreeLoader() override;
 
     [[nodiscard]] int32_t LoadChildren(ZTObjGroup &group) override;
@@ -74,7 +74,7 @@ private:
     bool CacheHolds(int32_t projectType, int32_t cluster, int32_t campaign) const;
     [[nodiscard]] int32_t ReadAdminFlag(const char *key, int32_t &value);
 
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     ZTObjHashTable *m_nodes;
     ZTObjArr m_projects;
     ZTKeyArr m_withSections;

@@ -1,7 +1,7 @@
 #include "modules/docpalette/OpenDvaListBoxData.h"
 
 #include "app/core/ModDokuUIPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
@@ -53,7 +53,7 @@ ZTWString Widened(const ZTString &text) {
 
 } // namespace open_dva_list_box_data
 
-OpenDvaListBoxData::OpenDvaListBoxData(VeskLayoutApp *app) : MCData2(-1), m_app(app) {
+OpenDvaListBoxData::OpenDvaListBoxData(IModuleApp *app) : MCData2(-1), m_app(app) {
     m_name = ZTString("OpenDvaListBoxData");
     auto *oval = new (std::nothrow) IxPrimitiveOval(5, 5);
     if (oval) {

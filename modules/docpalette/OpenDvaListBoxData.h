@@ -12,14 +12,14 @@
 
 class IxPrimitive;
 class IxPrimitiveRender;
-class VeskLayoutApp;
+class IModuleApp;
 
 class OpenDvaListBoxData : public MCData2 {
 public:
     enum : int32_t { kMarker = 1, kVariant = 2, kUser = 3, kLastUser = 4, kLastModified = 5, kTemplate = 6 };
     static constexpr int32_t kGeneralTemplateText = (5 << 16) | 209;
 
-    explicit OpenDvaListBoxData(VeskLayoutApp *app);
+    explicit OpenDvaListBoxData(IModuleApp *app);
     ~OpenDvaListBoxData() override;
 
     [[nodiscard]] int32_t DefineColumns();
@@ -38,7 +38,7 @@ public:
     const IxPrimitive *GetMarker() const { return m_marker; }
 
 private:
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     dokKeyObj m_document;
     IxPrimitive *m_marker = nullptr;
     IxPrimitiveRender *m_render = nullptr;

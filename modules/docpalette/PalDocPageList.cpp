@@ -3,7 +3,8 @@
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/KeyMessage.h"
 #include "app/core/ModContextPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
+#include "base/io/config/ZTWConfig.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
@@ -34,7 +35,7 @@ constexpr int32_t kMinWidth = 207, kMinHeight = 112, kMaxWidth = 2500, kMaxHeigh
 
 } // namespace pal_doc_page_list
 
-PalDocPageList::PalDocPageList(VeskLayoutApp &app, PalDocPageListServices *services)
+PalDocPageList::PalDocPageList(IModuleApp &app, PalDocPageListServices *services)
     : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleText, kConfigId), m_services(services),
       m_data(&app) {}
 
@@ -43,7 +44,7 @@ PalDocPageList::~PalDocPageList() {
         m_list->SetListData(nullptr);
 }
 
-PalDocPageList *MakePalDocPageList(VeskLayoutApp &app, PalDocPageListServices *services) {
+PalDocPageList *MakePalDocPageList(IModuleApp &app, PalDocPageListServices *services) {
     return new (std::nothrow) PalDocPageList(app, services);
 }
 

@@ -14,7 +14,7 @@ class IxListBox;
 class IxStorageReader;
 class IxUIDRef;
 class PalDocPageListServices;
-class VeskLayoutApp;
+class IModuleApp;
 class dpgData;
 
 class PalDocPageList : public PalBasePalette {
@@ -29,7 +29,7 @@ public:
     enum : int16_t { kLeftPage = 0, kRightPage = 1, kSpreadPage = 2, kAnyPage = 3 };
     static constexpr int32_t kDropFeedback = 3;
 
-    PalDocPageList(VeskLayoutApp &app, PalDocPageListServices *services);
+    PalDocPageList(IModuleApp &app, PalDocPageListServices *services);
     ~PalDocPageList() override;
     PalDocPageList(const PalDocPageList &) = delete;
     PalDocPageList &operator=(const PalDocPageList &) = delete;
@@ -71,4 +71,4 @@ private:
     bool m_showing = false;
 };
 
-PalDocPageList *MakePalDocPageList(VeskLayoutApp &app, PalDocPageListServices *services);
+PalDocPageList *MakePalDocPageList(IModuleApp &app, PalDocPageListServices *services);

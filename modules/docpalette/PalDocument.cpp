@@ -4,7 +4,7 @@
 #include "app/contracts/IModSectionUI.h"
 #include "app/core/ModSectionPtr.h"
 #include "app/core/ModSectionUIPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/list/MCListBas2.h"
@@ -115,7 +115,7 @@ int32_t PageNumber(const ZTWString &text) {
 
 using namespace pal_document;
 
-PalDocument::PalDocument(VeskLayoutApp &app, PalDocumentServices *services)
+PalDocument::PalDocument(IModuleApp &app, PalDocumentServices *services)
     : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleText, kConfigId), m_services(services) {}
 
 PalDocument::~PalDocument() {
@@ -137,7 +137,7 @@ PalDocument::~PalDocument() {
     delete m_dvaData;
 }
 
-PalDocument *MakePalDocument(VeskLayoutApp &app, PalDocumentServices *services) {
+PalDocument *MakePalDocument(IModuleApp &app, PalDocumentServices *services) {
     return new (std::nothrow) PalDocument(app, services);
 }
 
@@ -200,7 +200,7 @@ void PalDocument::InitControls() {
         return;
     for (int32_t i = 0; i < kButtonCount; ++i)
         m_buttons[i]->SetValue(kButtonEntrys[i].icon);
-    VeskLayoutApp *app = &GetApp();
+    IModuleApp *app = &GetApp();
     m_nodes = new (std::nothrow) ZTObjHashTable(kNodeBuckets);
     m_treeLoader = m_nodes ? new (std::nothrow) OpenDocTreeLoader(app, m_nodes) : nullptr;
     m_treeControl = m_treeLoader ? new (std::nothrow) OpenDocTreeCtrlData(app, m_nodes, m_treeLoader) : nullptr;

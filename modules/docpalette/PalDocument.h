@@ -37,7 +37,7 @@ class OpenDocTreeCtrlData;
 class OpenDocTreeLoader;
 class OpenDvaListBoxData;
 class PalDocumentServices;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTConfig;
 class ZTObjHashTable;
 
@@ -68,7 +68,7 @@ public:
     static constexpr int32_t kDisplayOutOfDate = 0x10;
 
     // The services stay the caller's.
-    PalDocument(VeskLayoutApp &app, PalDocumentServices *services);
+    PalDocument(IModuleApp &app, PalDocumentServices *services);
     ~PalDocument() override;
     PalDocument(const PalDocument &) = delete;
     PalDocument &operator=(const PalDocument &) = delete;
@@ -220,4 +220,4 @@ private:
 };
 
 // A new documents palette with its services, or null when memory is short.
-PalDocument *MakePalDocument(VeskLayoutApp &app, PalDocumentServices *services);
+PalDocument *MakePalDocument(IModuleApp &app, PalDocumentServices *services);

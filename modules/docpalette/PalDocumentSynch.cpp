@@ -1,6 +1,6 @@
 #include "modules/docpalette/PalDocumentSynch.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
@@ -113,7 +113,7 @@ int32_t PalDocument::SynchronizeDocuments() {
     request.documents = &documents;
     request.project = m_katKey;
     request.source = m_topVariantKey;
-    auto *app = dynamic_cast<VeskLayoutApp *>(&GetApp());
+    auto *app = dynamic_cast<IModuleApp *>(&GetApp());
     if (!app)
         return 0;
     int32_t confirmed = 0;

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 class LBArray2;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTKeyArr;
 
 struct DocSynchRequest {
@@ -24,7 +24,7 @@ struct DocSynchRequest {
 struct PalDocumentSynchRoutines {
     // Runs the dialog and, after OK with a target variant, the synchronisation; confirmed is 1
     // after OK. 0 or the error the palette shows.
-    int32_t (*synchronize)(VeskLayoutApp &app, const DocSynchRequest &request, int32_t &confirmed) = nullptr;
+    int32_t (*synchronize)(IModuleApp &app, const DocSynchRequest &request, int32_t &confirmed) = nullptr;
 };
 
 extern ZTHookSlot<PalDocumentSynchRoutines> PalDocumentSynchSlot;

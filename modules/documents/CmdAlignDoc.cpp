@@ -5,7 +5,7 @@
 #include "app/core/ModCompPtr.h"
 #include "app/core/PlacedComponentKeys.h"
 #include "app/core/SlugMarkInventory.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTTextHandler.h"
@@ -26,9 +26,7 @@
 
 #include <new>
 
-
-CmdAlignDoc::CmdAlignDoc(VeskLayoutApp *application)
-    : IxCommand(GetTextById(kName), kKind), m_application(application) {}
+CmdAlignDoc::CmdAlignDoc(IModuleApp *application) : IxCommand(GetTextById(kName), kKind), m_application(application) {}
 
 int32_t CmdAlignDoc::Do() {
     (void)m_progress;

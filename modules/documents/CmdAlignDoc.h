@@ -11,7 +11,7 @@
 
 class DataModelFactory;
 class IxUIDRef;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTObjArr;
 class ZTNotify;
 
@@ -24,7 +24,7 @@ public:
     // The command path's switch for a run of its own on a document.
     static constexpr int16_t kOwnCommand = 0;
 
-    explicit CmdAlignDoc(VeskLayoutApp *application);
+    explicit CmdAlignDoc(IModuleApp *application);
 
     // The variant file whose document was changed, and the one brought in line.
     void SetSource(const dvfKeyObj &source) { m_source = source; }
@@ -49,7 +49,7 @@ private:
     [[nodiscard]] int32_t AlignOpenDocuments(DataModelFactory *factory, const IxUIDRef &sourceDocument,
                                              const IxUIDRef &targetDocument);
 
-    VeskLayoutApp *m_application;
+    IModuleApp *m_application;
     dvfKeyObj m_source;
     dvfKeyObj m_targetFile;
     ZTNotify *m_progress = nullptr;

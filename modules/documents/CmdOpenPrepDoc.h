@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-class VeskLayoutApp;
+class IModuleApp;
 
 class CmdOpenPrepDoc : public IxCommand {
 public:
@@ -21,7 +21,7 @@ public:
     void SetFile(const dvfKeyObj &file) { m_file = file; }
     const dvfKeyObj &GetFile() const { return m_file; }
     // Not owned.
-    void SetApp(VeskLayoutApp *app) { m_app = app; }
+    void SetApp(IModuleApp *app) { m_app = app; }
     // 0: the document opens without its content update (only pages, name and repairs).
     void SetUpdate(int32_t update) { m_update = update; }
     int32_t GetUpdate() const { return m_update; }
@@ -33,6 +33,6 @@ public:
 
 private:
     dvfKeyObj m_file;
-    VeskLayoutApp *m_app = nullptr;
+    IModuleApp *m_app = nullptr;
     int32_t m_update = 1;
 };

@@ -10,7 +10,7 @@
 #include "app/core/ModDokuPtr.h"
 #include "app/core/ModMobileUIPtr.h"
 #include "app/core/ModPictPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/misc/ZTTextHandler.h"
@@ -58,7 +58,7 @@ int32_t ReadNumber(DataModelFactory *factory, const char *group, const char *key
 
 using namespace cmd_save_prep_doc;
 
-CmdSavePrepDoc::CmdSavePrepDoc(VeskLayoutApp *app) : IxCommand(GetTextById(kTextId), kNumber), m_app(app) {}
+CmdSavePrepDoc::CmdSavePrepDoc(IModuleApp *app) : IxCommand(GetTextById(kTextId), kNumber), m_app(app) {}
 
 void CmdSavePrepDoc::SetTransferOptions(const int32_t (&options)[kTransferOptionCount]) {
     std::copy(std::begin(options), std::end(options), m_transferOptions);

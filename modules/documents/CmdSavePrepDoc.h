@@ -9,7 +9,7 @@
 
 class Document;
 class ModDoku;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTNotify;
 
 class CmdSavePrepDoc : public IxCommand {
@@ -19,7 +19,7 @@ public:
     static constexpr int32_t kTextId = 0x16000F;
     static constexpr int32_t kTransferOptionCount = 9;
 
-    explicit CmdSavePrepDoc(VeskLayoutApp *app);
+    explicit CmdSavePrepDoc(IModuleApp *app);
 
     void SetDocument(Document *document) { m_document = document; }
     void SetProgress(ZTNotify *progress) { m_progress = progress; }
@@ -42,7 +42,7 @@ public:
 private:
     // The component boxes shown again and every placed component saved.
     [[nodiscard]] int32_t SaveComponents(const IxUIDRef &document);
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     Document *m_document = nullptr;
     ZTNotify *m_progress = nullptr;
     int32_t m_transferOptions[kTransferOptionCount] = {};

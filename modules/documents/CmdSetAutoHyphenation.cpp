@@ -1,6 +1,6 @@
 #include "modules/documents/CmdSetAutoHyphenation.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
@@ -36,7 +36,7 @@ int32_t Listed(const ZTWString &list, const ZTWString &name) {
 
 } // namespace cmd_set_auto_hyphenation
 
-CmdSetAutoHyphenation::CmdSetAutoHyphenation(VeskLayoutApp *application)
+CmdSetAutoHyphenation::CmdSetAutoHyphenation(IModuleApp *application)
     : IxCommand(GetTextById(kName), kKind), m_application(application) {}
 
 int32_t CmdSetAutoHyphenation::Do() {

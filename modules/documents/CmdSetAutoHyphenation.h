@@ -8,7 +8,7 @@
 #include <cstdint>
 
 class Document;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTNotify;
 
 class CmdSetAutoHyphenation : public IxCommand {
@@ -16,7 +16,7 @@ public:
     static constexpr int32_t kName = 0x160067;
     static constexpr int32_t kKind = 107;
 
-    explicit CmdSetAutoHyphenation(VeskLayoutApp *application);
+    explicit CmdSetAutoHyphenation(IModuleApp *application);
 
     void SetDocument(Document *document) { m_document = document; }
     // The value handed to the host; the document update sets 0.
@@ -30,7 +30,7 @@ public:
     [[nodiscard]] int32_t Redo() override { return 0; }
 
 private:
-    VeskLayoutApp *m_application;
+    IModuleApp *m_application;
     Document *m_document = nullptr;
     int32_t m_hyphenation = 0;
     ZTNotify *m_progress = nullptr;

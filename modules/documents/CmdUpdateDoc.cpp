@@ -13,7 +13,7 @@
 #include "app/core/ModExportPtr.h"
 #include "app/core/ModFieldPtr.h"
 #include "app/core/ModPictPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/LBArray.h"
 #include "base/core/container/ZTObjArr.h"
@@ -124,7 +124,7 @@ public:
 
 } // namespace cmd_update_doc
 
-CmdUpdateDoc::CmdUpdateDoc(VeskLayoutApp *application)
+CmdUpdateDoc::CmdUpdateDoc(IModuleApp *application)
     : IxCommand(GetTextById(kName), kKind), m_application(application) {}
 
 void CmdUpdateDoc::ReportColourMessages(const LBArray &messages) {

@@ -12,7 +12,7 @@
 
 class Document;
 class LBArray;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTNotify;
 
 class CmdUpdateDoc : public IxCommand {
@@ -23,7 +23,7 @@ public:
     static constexpr int32_t kProgressText = 0x60227;
     static constexpr int32_t kProgressSteps = 22;
 
-    explicit CmdUpdateDoc(VeskLayoutApp *application);
+    explicit CmdUpdateDoc(IModuleApp *application);
 
     // The database object of the document (not owned).
     void SetDocument(Document *document) { m_document = document; }
@@ -113,7 +113,7 @@ private:
     void Log(const char *line);
     [[nodiscard]] int32_t RunNested(IxCommand *command);
 
-    VeskLayoutApp *m_application;
+    IModuleApp *m_application;
     Document *m_document = nullptr;
     ZTNotify *m_progress = nullptr;
     int32_t m_update = 1;

@@ -2,7 +2,7 @@
 
 #include "app/contracts/DocParam.h"
 #include "app/core/DlgSelectDocumentMessage.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/modules/PalSelectDocList.h"
 #include "app/modules/SelDocData.h"
 #include "base/core/object/ZTErrors.h"
@@ -15,7 +15,7 @@ namespace dlg_select_doc_schedule {
 constexpr int16_t kDocumentWorkflowType = 150;
 } // namespace dlg_select_doc_schedule
 
-DlgSelectDocSchedule::DlgSelectDocSchedule(VeskLayoutApp *app) : DlgSelectDoc(app, kModePlain, kTitle) {}
+DlgSelectDocSchedule::DlgSelectDocSchedule(IModuleApp *app) : DlgSelectDoc(app, kModePlain, kTitle) {}
 
 DlgSelectDocSchedule::~DlgSelectDocSchedule() = default;
 

@@ -14,7 +14,7 @@ public:
     // The job kind of a document in the schedule.
     static constexpr int32_t kScheduleAction = 14;
 
-    explicit DlgSelectDocSchedule(VeskLayoutApp *app);
+    explicit DlgSelectDocSchedule(IModuleApp *app);
     ~DlgSelectDocSchedule() override;
 
     // The base's controls, then the chosen list as the selected tab.

@@ -2,7 +2,7 @@
 // busy flag set for the handler's run and put back, and the remaining error shown at its end.
 #pragma once
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "ix/core/IxAlert.h"
 
@@ -10,7 +10,7 @@
 
 class DokuHandlerScope {
 public:
-    explicit DokuHandlerScope(VeskLayoutApp *app) : m_app(app), m_was(app ? app->SetBusy(1) : 0) {}
+    explicit DokuHandlerScope(IModuleApp *app) : m_app(app), m_was(app ? app->SetBusy(1) : 0) {}
     ~DokuHandlerScope() {
         if (m_app)
             ZTDiscard(m_app->SetBusy(m_was), "the previous value is put back");
@@ -26,6 +26,6 @@ public:
     }
 
 private:
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     int32_t m_was;
 };

@@ -1,7 +1,7 @@
 #include "modules/documents/ModDoku.h"
 
 #include "app/contracts/DocParam.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
@@ -51,19 +51,19 @@ bool ReadSlug(const IxUIDRef &document, DokSlug &slug) {
 using namespace mod_doku;
 
 DataModelFactory *ModDoku::GetFactory() const {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     return app ? app->GetDataModelFactory() : nullptr;
 }
 
 int32_t ModDoku::IsAutomation() const {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     return app ? app->GetAutomationMode() : 0;
 }
 
 int32_t ModDoku::Alert(int32_t textId, int16_t buttons, int16_t icon, int16_t defaultButton,
                        const ZTWString *name) const {
     ZTWString text;
-    if (VeskLayoutApp *app = GetApp())
+    if (IModuleApp *app = GetApp())
         ZTDiscard(app->GetText(textId, text), "a missing text leaves the alert empty");
     if (name)
         text.Replace(ZTWString(u"<NAME>"), *name, 1);

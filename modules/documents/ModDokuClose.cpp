@@ -9,7 +9,7 @@
 #include "app/core/LogSelector.h"
 #include "app/core/StoredFileVersion.h"
 #include "app/core/UnattendedWork.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTPausePoint.h"
 #include "base/core/object/ZTErrors.h"
@@ -59,7 +59,7 @@ using mod_doku_close::ExplainMissingFile;
 using mod_doku_close::KeepsLockAfterJob;
 
 int32_t ModDoku::OnDocClosing(const IxUIDRef &document, ZTKeyArr &recent) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DokuHandlerScope busy(app);
     DataModelFactory *factory = GetFactory();
     DokSlug slug;
@@ -120,7 +120,7 @@ int32_t ModDoku::OnDocClosing(const IxUIDRef &document, ZTKeyArr &recent) {
 }
 
 int32_t ModDoku::OnUploadDocumentFile(int32_t file, const ZTWPath &path, int32_t version) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DokuHandlerScope busy(app);
     DataModelFactory *factory = GetFactory();
     if (!factory)

@@ -9,7 +9,7 @@
 #include "app/contracts/IModVgb.h"
 #include "app/core/ConfirmDocumentConversion.h"
 #include "app/core/UnattendedWork.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -67,7 +67,7 @@ constexpr int32_t kRecoverTexts[] = {0x50109, 0x5010D, 0x5010B, 0x5010C, 0x60017
 // end, after a failure, the made or loaded Document released with its lock and the error shown.
 class MakingRun {
 public:
-    MakingRun(VeskLayoutApp *app, const int32_t (&texts)[6])
+    MakingRun(IModuleApp *app, const int32_t (&texts)[6])
         : m_app(app), m_texts(texts), m_notifier(app ? app->GetProgressNotifier() : nullptr) {
         if (m_app)
             m_wasBusy = m_app->SetBusy(1);
@@ -103,7 +103,7 @@ public:
     ZTNotify *Notifier() const { return m_notifier; }
 
 private:
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     const int32_t (&m_texts)[6];
     ZTNotify *m_notifier;
     int32_t m_wasBusy = 0;
@@ -112,7 +112,7 @@ private:
 
 // The common start after the login test: the cache trimmed when nothing is open, the rights
 // loaded when no Document is, then step 2.
-int32_t StartMaking(VeskLayoutApp *app, DataModelFactory *factory, MakingRun &run) {
+int32_t StartMaking(IModuleApp *app, DataModelFactory *factory, MakingRun &run) {
     run.Show(1);
     if (NoBatchWorkRunning(0) && IxDocUtils::GetDocCount() == 0)
         if (FileManager *files = app->GetFileManager())
@@ -193,7 +193,7 @@ int32_t ModDoku::FetchCopyAndOpen(Document &loaded, const dvfData &file, const Z
 }
 
 int32_t ModDoku::CreateDocument(DocParam &param) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = GetFactory();
     mdd::MakingRun run(app, mdd::kCreateTexts);
     if (!app || !factory)
@@ -249,7 +249,7 @@ int32_t ModDoku::CreateDocument(DocParam &param) {
 }
 
 int32_t ModDoku::CreateDocumentVariant(DocParam &param) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = GetFactory();
     mdd::MakingRun run(app, mdd::kCreateTexts);
     if (!app || !factory)
@@ -281,7 +281,7 @@ int32_t ModDoku::CreateDocumentVariant(DocParam &param) {
 }
 
 int32_t ModDoku::RecoverDocumentVariant(DocParam &param) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = GetFactory();
     mdd::MakingRun run(app, mdd::kRecoverTexts);
     if (!app || !factory)
@@ -436,7 +436,7 @@ int32_t ModDoku::DeleteDocument(const DocParam &param) {
     // reached through the workflow objects that go with the rows.
     ZTKeyArr kavs;
     std::vector<StoredFile> stored;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     FileManager *stores = app ? app->GetFileManager() : nullptr;
     DocumentRightsMgr rights(factory);
     for (int32_t v = 0; rc == 0 && v < variants.GetCount(); ++v) {
@@ -513,7 +513,7 @@ int32_t ModDoku::DeleteDocumentVariant(const DocParam &param) {
 }
 
 int32_t ModDoku::DeletePreviewFiles(const dvaKeyObj &variant) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = GetFactory();
     FileManager *files = app ? app->GetFileManager() : nullptr;
     if (!files || !factory)

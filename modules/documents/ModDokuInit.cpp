@@ -8,7 +8,7 @@
 #include "modules/documents/CmdUpdateVgbSettings.h"
 #include "ix/objects/IxUIDRef.h"
 #include "modules/documents/ModDokuMsgEventReceiver.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "datamodel/kvtData.h"
 #include "datamodel/vgbData.h"
 
@@ -50,7 +50,7 @@ int32_t ModDoku::RemoveLegacyObjects(const IxUIDRef &document, int32_t mainVaria
 int32_t ModDoku::UpdateVgbSettings(const IxUIDRef &document, const vgbKeyObj &docTemplate,
                                    const kvtKeyObj &variantType, int32_t editTemplate, int32_t applySettings,
                                    int32_t updateStyles) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     auto *command = new (std::nothrow) CmdUpdateVgbSettings(app ? app->GetDataModelFactory() : nullptr);
     if (!command)
         return ZTErr::ALLOCERR;

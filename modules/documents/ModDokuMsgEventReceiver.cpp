@@ -14,7 +14,7 @@
 #include "app/core/SlugMarkInventory.h"
 #include "app/core/UIDMessage.h"
 #include "app/core/UnattendedWork.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
@@ -94,7 +94,7 @@ int32_t NameDocument(Document &loaded, const dvfKeyObj &file, const IxUIDRef &do
 
 using namespace mod_doku_msg_event_receiver;
 
-ModDokuMsgEventReceiver::ModDokuMsgEventReceiver(VeskLayoutApp *app) : IxMsgEventReceiver(kPriority), m_app(app) {}
+ModDokuMsgEventReceiver::ModDokuMsgEventReceiver(IModuleApp *app) : IxMsgEventReceiver(kPriority), m_app(app) {}
 
 int32_t ModDokuMsgEventReceiver::SubscribeAll() {
     for (int32_t id : kIds)

@@ -13,7 +13,7 @@
 class Document;
 class IxUIDRef;
 class ModDoku;
-class VeskLayoutApp;
+class IModuleApp;
 
 class ModDokuMsgEventReceiver : public IxMsgEventReceiver {
 public:
@@ -24,7 +24,7 @@ public:
                                        MessageIds::kDbDocumentAfterSave,   MessageIds::kDbDocumentBeforeSaveAs,
                                        MessageIds::kDbDocumentBeforeClose, MessageIds::kUploadDocumentFile};
 
-    explicit ModDokuMsgEventReceiver(VeskLayoutApp *app);
+    explicit ModDokuMsgEventReceiver(IModuleApp *app);
     ~ModDokuMsgEventReceiver() override = default;
 
     // Subscribes the ids above; 0 or the first failure.
@@ -58,7 +58,7 @@ private:
     static constexpr int16_t kCopyTextBoxEdition = 16;
     ModDoku *Module() const;
 
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     // dvf key values in the order they became current, the most recent last.
     ZTKeyArr m_recent;
 };

@@ -16,7 +16,7 @@
 #include "app/core/SlugMarkInventory.h"
 #include "app/core/StoredFileVersion.h"
 #include "app/core/UnattendedWork.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -115,7 +115,7 @@ int32_t StoreWaitingLocalCopy(DataModelFactory *factory, const dvfKeyObj &file, 
 // Shows the open's next step while the application has a progress notifier.
 class OpenProgress {
 public:
-    OpenProgress(VeskLayoutApp *app) : m_app(app), m_notifier(app ? app->GetProgressNotifier() : nullptr) {}
+    OpenProgress(IModuleApp *app) : m_app(app), m_notifier(app ? app->GetProgressNotifier() : nullptr) {}
     void Begin() {
         if (m_notifier)
             m_notifier->Begin(1);
@@ -137,7 +137,7 @@ public:
     ZTNotify *Get() const { return m_notifier; }
 
 private:
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     ZTNotify *m_notifier;
 };
 
@@ -271,7 +271,7 @@ int32_t ModDoku::CheckConcurrentOpen(const dvfKeyObj &file, int32_t &noLock) {
             return rc;
         noLock = 1;
         ZTWString variantLabel, userLabel;
-        if (VeskLayoutApp *app = GetApp()) {
+        if (IModuleApp *app = GetApp()) {
             ZTDiscard(app->GetText(kTextVariant, variantLabel), "an empty label");
             ZTDiscard(app->GetText(kTextUser, userLabel), "an empty label");
         }
@@ -294,7 +294,7 @@ int32_t ModDoku::CheckConcurrentOpen(const dvfKeyObj &file, int32_t &noLock) {
 }
 
 int32_t ModDoku::OpenDocument(DocParam &param, IxUIDRef &document, ZTWPath *localPath, int32_t readOnly) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (!app)
         return ZTErr::SQL_NOSRV;
     const int32_t wasBusy = app->SetBusy(1);
@@ -330,7 +330,7 @@ int32_t ModDoku::OpenDocument(DocParam &param, IxUIDRef &document, ZTWPath *loca
 
 int32_t ModDoku::RunOpen(DocParam &param, IxUIDRef &document, ZTWPath *localPath, int32_t readOnly, Document *&loaded,
                          int32_t &loadDocument, bool &fetched, int32_t &step) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     OpenProgress progress(app);
     DataModelFactory *factory = GetFactory();
     if (!factory)
@@ -543,7 +543,7 @@ int32_t ModDoku::RunOpen(DocParam &param, IxUIDRef &document, ZTWPath *localPath
 // and its project variant, and the variant file.
 std::string ModDoku::StoredFileText(const dvfData &row, const dokKeyObj &dok, int32_t kind, int32_t version) {
     DataModelFactory *factory = GetFactory();
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     FileManager *files = app ? app->GetFileManager() : nullptr;
     kavData variant;
     if (factory)

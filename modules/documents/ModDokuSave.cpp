@@ -11,7 +11,7 @@
 #include "app/core/SlugMarkInventory.h"
 #include "app/core/UnattendedWork.h"
 #include "app/core/VeskMergeObjectHelper.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTObjHashTable.h"
@@ -94,7 +94,7 @@ constexpr int32_t kAllVisible = 7;
 // The save's steps on the application's progress notifier, when it has one.
 class SaveProgress {
 public:
-    explicit SaveProgress(VeskLayoutApp *app) : m_notifier(app ? app->GetProgressNotifier() : nullptr) {
+    explicit SaveProgress(IModuleApp *app) : m_notifier(app ? app->GetProgressNotifier() : nullptr) {
         if (!m_notifier)
             return;
         m_notifier->Begin(0);
@@ -408,7 +408,7 @@ int32_t ModDoku::UpdateTextMarkVersions(const DocComponent &placed, bool mainVar
 }
 
 int32_t ModDoku::OnDocSave(const IxUIDRef &document) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DokuHandlerScope busy(app);
     SaveProgress progress(app);
     DataModelFactory *factory = GetFactory();
@@ -522,7 +522,7 @@ int32_t ModDoku::CollectChangedReferences(const ZTObjArr &elementKeys, ZTObjArr 
 int32_t ModDoku::AlignOpenSiblings(const Document &saved, const ZTKeyArr &recent) {
     DataModelFactory *factory = GetFactory();
     DocumentMgr documents(factory);
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     for (int32_t i = 0; i < recent.GetCount(); ++i) {
         const int32_t file = recent.GetAt(i);
         const Document *other = file == saved.GetDvfKey().dvfkeyi ? nullptr : documents.FindDocument(dvfKeyObj(file));
@@ -545,7 +545,7 @@ int32_t ModDoku::AlignOpenSiblings(const Document &saved, const ZTKeyArr &recent
 }
 
 int32_t ModDoku::OnDocSaved(const IxUIDRef &document, const ZTKeyArr &recent) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DokuHandlerScope busy(app);
     const int32_t modified = IxDocUtils::IsModified(document);
     DataModelFactory *factory = GetFactory();
@@ -589,7 +589,7 @@ int32_t ModDoku::OnDocSaved(const IxUIDRef &document, const ZTKeyArr &recent) {
 }
 
 int32_t ModDoku::OnDocSaveAs(const IxUIDRef &document) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DokuHandlerScope busy(app);
     DataModelFactory *factory = GetFactory();
     DokSlug slug;

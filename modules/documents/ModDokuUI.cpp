@@ -21,7 +21,7 @@
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/proxies/DocumentFileMgr.h"
 #include "app/core/SlugMarkInventory.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "managers/sql/VeskNGErrors.h"
@@ -147,7 +147,7 @@ int32_t ModDokuUI::Init() {
 }
 
 int32_t ModDokuUI::CreatePalettes() {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (!app || app->GetAutomationMode())
         return 0;
     const ModDokuUIPalettes &palettes = ModDokuUIPalettesSlot.Get();
@@ -178,7 +178,7 @@ void ModDokuUI::SetDocumentPaletteLanguage(int32_t languageKey) {
 }
 
 int32_t ModDokuUI::ReadConfiguration() {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     if (!factory)
         return 0;
@@ -225,7 +225,7 @@ int32_t ModDokuUI::ReadConfiguration() {
 }
 
 void ModDokuUI::Logout() {
-    if (VeskLayoutApp *app = GetApp())
+    if (IModuleApp *app = GetApp())
         if (DataModelFactory *factory = app->GetDataModelFactory())
             ClientDunkaVLMgr(factory).ClearAll();
     m_options = 0;
@@ -309,7 +309,7 @@ int32_t ModDokuUI::DeleteLocalCopy(const ZTWPath &file) {
 }
 
 void ModDokuUI::ShowFailedOpen(int32_t rc, const char *what) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (app && app->GetAutomationMode()) {
         if (SubErrHand *log = SubErrHand::GetInstance()) {
             ZTString line;
@@ -322,7 +322,7 @@ void ModDokuUI::ShowFailedOpen(int32_t rc, const char *what) {
 }
 
 int32_t ModDokuUI::DescribeRecovered(int32_t index, ZTWString &text, int32_t &drop) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     drop = 0;
     if (!factory)
@@ -372,7 +372,7 @@ int32_t ModDokuUI::DescribeRecovered(int32_t index, ZTWString &text, int32_t &dr
 }
 
 void ModDokuUI::DiscardRecovered(int32_t index, int32_t deleteFile) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     DocParam *record = m_recovered.At(index);
     if (deleteFile && factory) {
@@ -425,7 +425,7 @@ int32_t ModDokuUI::LoadRecoveredDocuments() {
 }
 
 int32_t ModDokuUI::OpenRecoveredTemplate(const DocParam &record) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     if (!factory)
         return VESKNGERR_MGR_NOT_AVAILABLE;
@@ -535,7 +535,7 @@ int32_t ModDokuUI::OpenQueuedDocument() {
 }
 
 int32_t ModDokuUI::OpenDocument(const DocParam &param) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     ModDokuPtr documents;
     if (!factory || !documents)
@@ -584,7 +584,7 @@ void ModDokuUI::CompleteFromDocument(const Document &document, DocParam &param) 
 }
 
 int32_t ModDokuUI::OpenDocumentInVariant(const IxUIDRef &document, const kavKeyObj &variant) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     Document *current = factory && !document.IsNull() ? GetDocDbContext(factory, document) : nullptr;
     if (!current)
@@ -611,7 +611,7 @@ int32_t ModDokuUI::ShowPage(const IxUIDRef &page) {
 }
 
 void ModDokuUI::AddRecentDocument(const DocParam &param) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (!app)
         return;
     // Best effort: a list that cannot be written stays as it was.
@@ -620,7 +620,7 @@ void ModDokuUI::AddRecentDocument(const DocParam &param) {
 }
 
 int32_t ModDokuUI::AutoPlaceComponents(const IxUIDRef &document) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     auto *place = new (std::nothrow) CmdAutoPlace(app);
     if (!place)
         return ZTErr::ALLOCERR;
@@ -632,7 +632,7 @@ int32_t ModDokuUI::AutoPlaceComponents(const IxUIDRef &document) {
 }
 
 ZTWString ModDokuUI::GetDocumentLabel(const dokKeyObj &document) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     dokData row;
     katData catalogue;
@@ -661,7 +661,7 @@ int32_t ModDokuUI::CompressWithProgress(const ZTObjArr &documents) {
     ModDokuPtr core;
     if (!core)
         return VESKNGERR_MGR_NOT_AVAILABLE;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     IxNotify *progress = app ? app->GetProgressNotifier() : nullptr;
     if (progress) {
         progress->Begin(0);

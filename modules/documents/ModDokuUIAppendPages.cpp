@@ -5,7 +5,7 @@
 #include "app/contracts/IModDoku.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/ModDokuPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "datamodel/kavData.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/utils/IxDocUtils.h"
@@ -18,7 +18,7 @@
 
 int32_t ModDokuUI::AddAutopopulationPages(int32_t &ok) {
     ok = 1;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     IxUIDRef front;
     if (!factory || !IxDocUtils::GetFrontDocument(front))

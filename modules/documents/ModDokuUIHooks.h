@@ -10,11 +10,11 @@
 class ConfigW;
 class DocParam;
 class IxPallete;
-class VeskLayoutApp;
+class IModuleApp;
 
 struct ModDokuUIPalettes {
     // A new palette with the application object, or null when memory is short.
-    using Maker = IxPallete *(*)(VeskLayoutApp &app);
+    using Maker = IxPallete *(*)(IModuleApp &app);
     Maker makeDocumentPalette = nullptr;
     Maker makePagePalette = nullptr;
     Maker makeIndexPalette = nullptr;

@@ -2,7 +2,7 @@
 // document's catalogue keys, writing into the one selected text frame.
 #include "modules/documents/ModDokuUI.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/object/ZTErrors.h"
 #include "ix/objects/IxLayoutUtils.h"
@@ -21,7 +21,7 @@
 #include <new>
 
 int32_t ModDokuUI::GenerateIndex(const IxUIDRef &document) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     Document *context = factory && !document.IsNull() ? GetDocDbContext(factory, document) : nullptr;
     if (!context)

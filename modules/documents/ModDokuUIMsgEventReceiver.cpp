@@ -34,7 +34,7 @@
 #include "app/core/FileMessage.h"
 #include "modules/documents/DokuResults.h"
 #include "app/core/UIDMessage.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/dvfData.h"
@@ -60,13 +60,13 @@ namespace {
 // The application's busy flag for the handler's length, its previous value put back.
 class BusyScope {
 public:
-    explicit BusyScope(VeskLayoutApp &app) : m_app(app), m_was(app.SetBusy(1)) {}
+    explicit BusyScope(IModuleApp &app) : m_app(app), m_was(app.SetBusy(1)) {}
     ~BusyScope() { ZTDiscard(m_app.SetBusy(m_was), "the previous value is put back"); }
     BusyScope(const BusyScope &) = delete;
     BusyScope &operator=(const BusyScope &) = delete;
 
 private:
-    VeskLayoutApp &m_app;
+    IModuleApp &m_app;
     int32_t m_was;
 };
 
@@ -158,7 +158,7 @@ int32_t ModDokuUIMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader
 // The context stores the front document while it opens but posts nothing then, so the palettes
 // and the core receiver learn of it here, once the database document is there.
 void ModDokuUIMsgEventReceiver::OnDocOpened(const IxUIDRef &document) {
-    VeskLayoutApp *app = m_module.GetApp();
+    IModuleApp *app = m_module.GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     DokSlug slug;
     if (!factory || IxSlugUtils::GetSlugUnchecked(document, slug) != 1)
@@ -221,7 +221,7 @@ int32_t ModDokuUIMsgEventReceiver::RecordRecovered(const IxUIDRef &document, con
 // recovered record of the file is released, and its local copy deleted unless the file still has
 // to go to the file server.
 void ModDokuUIMsgEventReceiver::OnDocClosing(const IxUIDRef &document) {
-    VeskLayoutApp *app = m_module.GetApp();
+    IModuleApp *app = m_module.GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     DokSlug slug;
     if (!factory || !NoBatchWorkRunning(0))
@@ -319,7 +319,7 @@ int32_t ModDokuUIMsgEventReceiver::SubmitJobsOnClose(const IxUIDRef &document, c
 // An element made active changes what the front document shows: it counts as changed and is
 // drawn again. Unattended nobody looks at it.
 void ModDokuUIMsgEventReceiver::OnElementActivated() {
-    VeskLayoutApp *app = m_module.GetApp();
+    IModuleApp *app = m_module.GetApp();
     if (!app || app->GetAutomationMode())
         return;
     IxUIDRef front;

@@ -2,7 +2,7 @@
 // all of them, with the pages of a two-page spread kept consistent.
 #include "modules/documents/ModDokuUI.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -56,7 +56,7 @@ void ModDokuUI::RefreshPagePalette() {
 
 int32_t ModDokuUI::AssignPageLayoutToPages(const IxUIDRef &document, const rasKeyObj &layout,
                                            const LRasterPage *kind, int32_t variant, const dpgKeyObj &page) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     if (!factory)
         return 0;
@@ -101,7 +101,7 @@ int32_t ModDokuUI::AssignPageLayoutToPages(const IxUIDRef &document, const rasKe
 }
 
 int32_t ModDokuUI::ApplyPageLayout(const IxUIDRef &document, const rasKeyObj &layout, const dpgKeyObj &page) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     const Document *context = factory && !document.IsNull() ? GetDocDbContext(factory, document) : nullptr;
     if (!context)

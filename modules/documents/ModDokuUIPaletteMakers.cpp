@@ -4,7 +4,7 @@
 #include "app/core/ModDokuPtr.h"
 #include "app/core/ModDokuUIPtr.h"
 #include "app/core/SlugMarkInventory.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ConfigW.h"
 #include "base/core/object/ZTErrors.h"
 #include "managers/sql/VeskNGErrors.h"
@@ -105,7 +105,7 @@ Services &SharedServices() {
     return services;
 }
 
-IxPallete *MakeDocumentPalette(VeskLayoutApp &app) {
+IxPallete *MakeDocumentPalette(IModuleApp &app) {
     return MakePalDocument(app, &SharedServices());
 }
 
@@ -124,12 +124,12 @@ public:
     }
 };
 
-IxPallete *MakePagePalette(VeskLayoutApp &app) {
+IxPallete *MakePagePalette(IModuleApp &app) {
     static PageServices services;
     return MakePalDocPageList(app, &services);
 }
 
-IxPallete *MakeIndexPalette(VeskLayoutApp &app) {
+IxPallete *MakeIndexPalette(IModuleApp &app) {
     return new (std::nothrow) PalIndex(app);
 }
 

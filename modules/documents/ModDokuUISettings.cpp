@@ -10,7 +10,7 @@
 #include "app/core/ModFieldPtr.h"
 #include "app/core/ModSectionColorPtr.h"
 #include "app/core/UnattendedWork.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/core/VeskMergeObjectHelper.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -83,7 +83,7 @@ using namespace mod_doku_ui_settings;
 int32_t ModDokuUI::ApplyDocumentSettings(const IxUIDRef &handle, const dokData &edited, const vgbKeyObj &templ,
                                          int32_t visibleComponents, int32_t makeCurrentAsked, int32_t pageLayoutKey,
                                          const ZTWString &variantName, const int32_t (&transferValues)[9]) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     Document *document = factory && !handle.IsNull() ? GetDocDbContext(factory, handle) : nullptr;
     if (!document)
@@ -177,7 +177,7 @@ int32_t ModDokuUI::ApplyDocumentSettings(const IxUIDRef &handle, const dokData &
 }
 
 int32_t ModDokuUI::SaveFrontDocument() {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     IxUIDRef front;
     if (!factory || !IxDocUtils::GetFrontDocument(front) || front.IsNull())

@@ -3,7 +3,7 @@
 
 #include "app/contracts/DocParam.h"
 #include "app/contracts/DocParamArr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DlgSelectPopup.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/LBArray2.h"
@@ -100,7 +100,7 @@ int32_t ModDokuUI::ChangeDocumentStatus(const dvfKeyObj &file, int32_t *changed)
         *changed = 0;
     if (file.dvfkeyi == 0)
         return 0;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     Document *document = factory ? DocumentMgr(factory).FindDocument(file) : nullptr;
     if (!document)
@@ -166,7 +166,7 @@ int32_t ModDokuUI::IsStatusQuestionDue(const Document &document) {
         return 1;
     if (m_closeStatusMode != u'c')
         return 0;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     if (!factory || !JobRightsMgr(factory).MayChangeDocStatus(abpKeyObj(document.GetWorkflowValue())))
         return 0;
@@ -176,7 +176,7 @@ int32_t ModDokuUI::IsStatusQuestionDue(const Document &document) {
 
 int32_t ModDokuUI::ShowDocumentSchedule(const IxUIDRef &handle) {
     using namespace mod_doku_ui_status;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     if (!factory)
         return 0;

@@ -6,7 +6,7 @@
 #include "modules/documents/ModDokuUI.h"
 
 #include "app/contracts/DocParam.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
@@ -65,7 +65,7 @@ int32_t MakeFolderOf(const ZTWPath &file) {
 
 int32_t ModDokuUI::CreateVariantFromOpenDoc(const IxUIDRef &document, const DocParam &param, int32_t keepUnsaved) {
     using namespace mod_doku_ui_variant;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     if (!factory || param._nVgbKey == 0)
         return 0;
@@ -126,7 +126,7 @@ void ModDokuUI::OpenCreatedVariant(const ZTWPath &closedFile, const dvfKeyObj &f
     // Only the source's own close completes the creation; another document's leaves it waiting.
     if (!m_createdVariant || file.dvfkeyi == 0 || file.dvfkeyi != m_createdVariant->GetSourceFileKey().dvfkeyi)
         return;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     const dvfKeyObj made = m_createdVariant->GetNewFileKey();
     const ZTWString copyText = m_createdVariant->GetCopyPath();

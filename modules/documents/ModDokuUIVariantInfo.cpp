@@ -2,7 +2,7 @@
 // as the read-only text shown after a compression.
 #include "modules/documents/ModDokuUI.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DlgEditMultyText.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTWStrArr.h"
@@ -69,7 +69,7 @@ using namespace mod_doku_ui_variant_info;
 void ModDokuUI::ShowVariantInfo(const dokKeyObj &document) {
     if (document.dokkeyi == 0)
         return;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     if (!factory)
         return;

@@ -5,7 +5,7 @@
 #include "app/core/ModExportPtr.h"
 #include "app/core/ModPictPtr.h"
 #include "app/core/UIDMessage.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
@@ -43,7 +43,7 @@ bool IsSystemDocument(const IxUIDRef &document) {
 
 using namespace non_vesk_document_receiver;
 
-NonVeskDocumentMsgEventReceiver::NonVeskDocumentMsgEventReceiver(VeskLayoutApp *application)
+NonVeskDocumentMsgEventReceiver::NonVeskDocumentMsgEventReceiver(IModuleApp *application)
     : IxMsgEventReceiver(0), m_application(application) {}
 
 NonVeskDocumentMsgEventReceiver::~NonVeskDocumentMsgEventReceiver() = default;

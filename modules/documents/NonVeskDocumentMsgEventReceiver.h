@@ -10,7 +10,7 @@
 
 class IxStorageReader;
 class IxUIDRef;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTWPath;
 
 class NonVeskDocumentMsgEventReceiver : public IxMsgEventReceiver {
@@ -19,7 +19,7 @@ public:
     // The export module's idle step that saves the remembered documents.
     static constexpr int32_t kExportStepSaveDocuments = 4;
 
-    explicit NonVeskDocumentMsgEventReceiver(VeskLayoutApp *application);
+    explicit NonVeskDocumentMsgEventReceiver(IModuleApp *application);
     ~NonVeskDocumentMsgEventReceiver() override;
 
     // At login: on when "VESK" | "Document" | "DownloadHiResForNonVesk" is set; off when the
@@ -40,5 +40,5 @@ private:
     [[nodiscard]] int32_t DownloadAssets(const IxUIDRef &document, const ZTWPath &folder, const IxUIDRefList &images);
 
     IxUIDRefList m_documents;
-    VeskLayoutApp *m_application;
+    IModuleApp *m_application;
 };

@@ -48,7 +48,7 @@ template <class Visit> int32_t ForEachComponent(DataModelFactory *factory, const
 
 namespace cae = cmd_activate_element;
 
-CmdActivateElement::CmdActivateElement(VeskLayoutApp *app, Document *document, int32_t activate)
+CmdActivateElement::CmdActivateElement(IModuleApp *app, Document *document, int32_t activate)
     : CompCommand(app, activate ? kActivateText : kDeleteText, kCommandNumber), m_document(document),
       m_activate(activate ? 1 : 0) {
     m_markedKeys.SetSorted(1);

@@ -11,7 +11,7 @@
 #include <cstdint>
 
 class Document;
-class VeskLayoutApp;
+class IModuleApp;
 class proKeyObj;
 
 class CmdActivateElement : public CompCommand {
@@ -23,7 +23,7 @@ public:
     static constexpr int32_t kElementsChanged = 1026;
     static constexpr int32_t kElementsDeleted = 1028;
 
-    CmdActivateElement(VeskLayoutApp *app, Document *document, int32_t activate);
+    CmdActivateElement(IModuleApp *app, Document *document, int32_t activate);
 
     // The elements (proKeyObj), each followed by its other variants when allVariants is set;
     // permanently (deleting only) marks them deleted instead of setting prodels.

@@ -20,7 +20,7 @@ class DataModelFactory;
 class IxButton;
 class IxCheckBox;
 class IxEdit;
-class VeskLayoutApp;
+class IModuleApp;
 
 class PalEditElementProperty : public PalEditProperty {
 public:
@@ -98,7 +98,7 @@ public:
     ZTObjArr properties;  // pflData
     ZTKeyArr callerKeys;
     // The application the group page makes its element lists with; without it they stay empty.
-    VeskLayoutApp *app = nullptr;
+    IModuleApp *app = nullptr;
 
     // On OK the members shown on the group page become subElements, in their order.
     void OnOk() override;

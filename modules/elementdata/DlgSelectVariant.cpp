@@ -2,7 +2,7 @@
 
 #include "app/contracts/IModContext.h"
 #include "app/core/ModContextPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/AttachControls.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/LBArray2.h"
@@ -70,8 +70,7 @@ const kavData *VariantAt(const ZTObjArr &rows, int32_t i) {
 
 namespace dsv = dlg_select_variant;
 
-DlgSelectVariant::DlgSelectVariant(VeskLayoutApp *app)
-    : IxDialog(kWindowId, kResourceId, kTitleTextId, 1), m_app(app) {}
+DlgSelectVariant::DlgSelectVariant(IModuleApp *app) : IxDialog(kWindowId, kResourceId, kTitleTextId, 1), m_app(app) {}
 
 DlgSelectVariant::~DlgSelectVariant() {
     // The tree lets go of its controller before the controller, loader and table go.

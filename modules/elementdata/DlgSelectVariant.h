@@ -21,7 +21,7 @@ class IxStaticText;
 class IxTreeCtrl;
 class VariantTreeCtrlData;
 class VariantTreeLoader;
-class VeskLayoutApp;
+class IModuleApp;
 
 class DlgSelectVariant : public IxDialog {
 public:
@@ -33,7 +33,7 @@ public:
     static constexpr int32_t kTreeSelection = 1;
     static constexpr int32_t kTreeDoubleClick = 4;
 
-    explicit DlgSelectVariant(VeskLayoutApp *app);
+    explicit DlgSelectVariant(IModuleApp *app);
     ~DlgSelectVariant() override;
 
     // The lists are of kavKeyObj; no candidates offers every variant of the catalogue. Only a head
@@ -60,7 +60,7 @@ private:
     bool HeadChecked() const;
     void NormaliseSelection();
 
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     IxTreeCtrl *m_tree = nullptr;
     IxStaticText *m_label = nullptr;
     IxEdit *m_selection = nullptr;

@@ -1,6 +1,6 @@
 #include "modules/elementdata/GenericPropertyListBoxData.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTDataSet2.h"
 #include "datamodel/artData.h"
@@ -44,7 +44,7 @@ Shown ShownOf(const ZTDataSet2 &key) {
 
 namespace gpl = generic_property_list;
 
-GenericPropertyListBoxData::GenericPropertyListBoxData(VeskLayoutApp *app) : MCData2(kListId), m_app(app) {}
+GenericPropertyListBoxData::GenericPropertyListBoxData(IModuleApp *app) : MCData2(kListId), m_app(app) {}
 
 GenericPropertyListBoxData::~GenericPropertyListBoxData() {
     m_properties.Clear();

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-class VeskLayoutApp;
+class IModuleApp;
 class ZTDataSet2;
 
 class GenericPropertyListBoxData : public MCData2 {
@@ -19,7 +19,7 @@ public:
     static constexpr int32_t kListId = 20027;
     enum : int32_t { kNameColumn = 1, kValueColumn = 2 };
 
-    explicit GenericPropertyListBoxData(VeskLayoutApp *app);
+    explicit GenericPropertyListBoxData(IModuleApp *app);
     ~GenericPropertyListBoxData() override;
 
     [[nodiscard]] int32_t DefineColumns();
@@ -35,7 +35,7 @@ private:
     // The values of the object for each listed property type, as rows of the list.
     template <class Owner> [[nodiscard]] int32_t TakeValues(const Owner &owner);
 
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     LanguageContext m_languageContext;
     int32_t m_objectClassId = 0;
     int32_t m_objectNumber = 0;

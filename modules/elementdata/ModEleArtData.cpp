@@ -6,7 +6,7 @@
 #include "app/core/ModConfigPtr.h"
 #include "app/core/PalElementListSeam.h"
 #include "app/core/PaletteHandles.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/io/config/ZTWConfig.h"
@@ -24,12 +24,12 @@ ModEleArtData::ModEleArtData() : ModVeskLayoutBase(kModuleId) {}
 ModEleArtData::~ModEleArtData() = default;
 
 int32_t ModEleArtData::IsAutomation() const {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     return app ? app->GetAutomationMode() : 0;
 }
 
 DataModelFactory *ModEleArtData::Factory() const {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     return app ? app->GetDataModelFactory() : nullptr;
 }
 
@@ -39,7 +39,7 @@ int32_t ModEleArtData::Init() {
 }
 
 int32_t ModEleArtData::CreatePalettes() {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     const PalElementListMakers &makers = PalElementListMakersSlot.Get();
     if (!app || IsAutomation())
         return 0;

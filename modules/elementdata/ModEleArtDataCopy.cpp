@@ -9,7 +9,7 @@
 #include "app/core/ModCompPtr.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/PaletteHandles.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"

@@ -4,7 +4,8 @@
 
 #include "app/contracts/LanguageContext.h"
 #include "app/core/ModContextPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
+#include "base/core/value/ZTStruct.h"
 #include "datamodel/aflData.h"
 #include "datamodel/artData.h"
 #include "datamodel/ftyData.h"

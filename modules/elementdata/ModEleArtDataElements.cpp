@@ -4,7 +4,7 @@
 #include "app/contracts/IModJob.h"
 #include "app/core/MessageIds.h"
 #include "app/core/ModJobPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"

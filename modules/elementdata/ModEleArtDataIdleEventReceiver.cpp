@@ -2,7 +2,7 @@
 
 #include "app/contracts/IPalElementList.h"
 #include "app/core/PalElementListSeam.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 
 void ModEleArtDataIdleEventReceiver::OnIdle() {
     // In automation mode there is no palette to lay out.

@@ -4,16 +4,16 @@
 
 #include "ix/core/IxIdleEventReceiver.h"
 
-class VeskLayoutApp;
+class IModuleApp;
 
 class ModEleArtDataIdleEventReceiver : public IxIdleEventReceiver {
 public:
     // The application is not owned and may be null.
-    explicit ModEleArtDataIdleEventReceiver(VeskLayoutApp *app) : m_app(app) {}
+    explicit ModEleArtDataIdleEventReceiver(IModuleApp *app) : m_app(app) {}
     ~ModEleArtDataIdleEventReceiver() override = default;
 
     void OnIdle() override;
 
 private:
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
 };

@@ -20,7 +20,7 @@
 #include "managers/proxies/DocumentRightsMgr.h"
 #include "modules/elementdata/DlgActivateElement.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/proData.h"

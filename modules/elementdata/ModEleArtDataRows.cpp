@@ -8,7 +8,7 @@
 #include "app/core/ModFieldPtr.h"
 #include "app/core/ModSectionColorPtr.h"
 #include "app/core/PageGeometry.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTDynArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"

@@ -3,7 +3,7 @@
 #include "app/contracts/IElementListModel.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/PalElementListSeam.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/io/config/ZTWConfig.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/list/MCDataBas2.h"
@@ -35,7 +35,7 @@ constexpr int32_t kDoubleClick = 5;
 
 namespace gep = group_element_page;
 
-PalEditGroupElementProperty::PalEditGroupElementProperty(int32_t dialogId, VeskLayoutApp *app, proData *row,
+PalEditGroupElementProperty::PalEditGroupElementProperty(int32_t dialogId, IModuleApp *app, proData *row,
                                                          ZTObjArr *members)
     : PalEditProperty(kWindowId, kResourceId, dialogId, kTitleTextId), m_app(app), m_row(row), m_members(members),
       m_element(row ? row->prokeyi : 0, row ? row->prokavkeyi : 0) {}

@@ -19,7 +19,7 @@ class IxButton;
 class IxImageButton;
 class IxListBox;
 class IxStaticText;
-class VeskLayoutApp;
+class IModuleApp;
 
 class PalEditGroupElementProperty : public PalEditProperty {
 public:
@@ -38,7 +38,7 @@ public:
     };
     static constexpr int32_t kUpImage = 23350, kDownImage = 23355;
 
-    PalEditGroupElementProperty(int32_t dialogId, VeskLayoutApp *app, proData *row, ZTObjArr *members);
+    PalEditGroupElementProperty(int32_t dialogId, IModuleApp *app, proData *row, ZTObjArr *members);
     ~PalEditGroupElementProperty() override;
 
     void CreateControls() override;
@@ -74,7 +74,7 @@ private:
     ZTObjArr MembersAt(const ZTKeyArr &rows) const;
     bool MayChangeMembers() const;
 
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     proData *m_row;
     ZTObjArr *m_members; // proKeyObj, the dialog's
     ZTObjArr m_available;

@@ -6,7 +6,7 @@
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModEleArtDataPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/AttachControls.h"
 #include "app/ui/DlgEditText.h"
 #include "app/ui/DlgSelect.h"
@@ -217,7 +217,7 @@ int32_t PalPropertyEditLoadRow(DataModelFactory *factory, const ZTDataSet2 &key,
     return ppe::LoadRow(factory, key, out);
 }
 
-PalPropertyEdit::PalPropertyEdit(VeskLayoutApp &app)
+PalPropertyEdit::PalPropertyEdit(IModuleApp &app)
     : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kWindowNumber), m_shown(&app) {}
 
 PalPropertyEdit::~PalPropertyEdit() = default;

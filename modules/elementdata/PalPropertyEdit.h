@@ -22,7 +22,7 @@ class IxCheckBox;
 class IxEdit;
 class IxPopup;
 class IxStaticText;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTDataSet2;
 
 class PalPropertyEdit : public PalBasePalette {
@@ -39,7 +39,7 @@ public:
     static constexpr int32_t kAllVariants = 0xAD525, kSelectVariants = 0xAD524, kTargets = 0xAD523;
     static constexpr int32_t kCase = 0xAD51E, kSimilar = 0xAD51F, kApply = 0xAD520;
 
-    explicit PalPropertyEdit(VeskLayoutApp &app);
+    explicit PalPropertyEdit(IModuleApp &app);
     ~PalPropertyEdit() override;
 
     void CreateControls() override;

@@ -13,7 +13,7 @@
 #include "app/core/ModFieldPtr.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/ModEleArtDataPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"

@@ -1,6 +1,6 @@
 #include "modules/elementdata/PlhPropertyInfo.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
@@ -41,7 +41,7 @@ bool HasKey(const ZTObjArr &keys, const ZTObject &key) {
 
 namespace ppi = plh_property_info;
 
-PlhPropertyInfo::PlhPropertyInfo(VeskLayoutApp *owner) : app(owner) {}
+PlhPropertyInfo::PlhPropertyInfo(IModuleApp *owner) : app(owner) {}
 
 PlhPropertyInfo::~PlhPropertyInfo() = default;
 

@@ -18,7 +18,7 @@ class Document;
 class FieldDef;
 class GenericPropertyType;
 class PlhMark;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTDataSet2;
 class aflKeyObj;
 class artKeyObj;
@@ -43,7 +43,7 @@ public:
         kVariantTypeRows = 3184,
     };
 
-    explicit PlhPropertyInfo(VeskLayoutApp *app);
+    explicit PlhPropertyInfo(IModuleApp *app);
     PlhPropertyInfo(const PlhPropertyInfo &) = delete;
     ~PlhPropertyInfo();
 
@@ -82,7 +82,7 @@ public:
     [[nodiscard]] int32_t ReadVariantTypeProperty(const PlhMark &mark, Document *document,
                                                   const LBArray2 &variantTypes, const LBArray2 &variants);
 
-    VeskLayoutApp *app;
+    IModuleApp *app;
     ZTWString label;
     int32_t valueType = 0;
     int32_t column = -1;

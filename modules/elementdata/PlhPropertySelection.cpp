@@ -6,7 +6,7 @@
 #include "app/contracts/IModField.h"
 #include "app/core/ModFieldPtr.h"
 #include "app/core/PlhContextResolver.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DocDbContext.h"
 #include "datamodel/aflData.h"
 #include "datamodel/artData.h"

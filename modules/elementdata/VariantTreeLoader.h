@@ -14,7 +14,7 @@
 #include <cstdint>
 
 class LBObjArr;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTKeyArr;
 class ZTObjGroup;
 class ZTObjHashTable;
@@ -55,7 +55,7 @@ public:
     static constexpr int32_t kFirstNodeNumber = 100;
 
     // The node table is the tree's, not owned.
-    VariantTreeLoader(VeskLayoutApp *app, ZTObjHashTable *nodes) : m_app(app), m_nodes(nodes) {}
+    VariantTreeLoader(IModuleApp *app, ZTObjHashTable *nodes) : m_app(app), m_nodes(nodes) {}
 
     // The offered variant types (kvtKeyObj) with the folders and groups of the catalogue type, or
     // of the cluster when one is given; the first error, the failed lists left empty.
@@ -77,7 +77,7 @@ private:
     [[nodiscard]] int32_t AddNode(LBObjArr &children, const ZTWString &name, const ZTDataSet2 &key);
     [[nodiscard]] int32_t CollectFolder(int32_t folder, ZTKeyArr &out);
 
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     ZTObjHashTable *m_nodes;
     int32_t m_nodeCounter = kFirstNodeNumber;
     ktyKeyObj m_catalogType;

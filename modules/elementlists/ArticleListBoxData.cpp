@@ -3,7 +3,7 @@
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/ModChangeNotificationPtr.h"
 #include "app/core/PlhMessage.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/list/MCListBas2.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -198,7 +198,7 @@ int32_t ArtListSelector::CompareArticles(const ArtListEntry &a, const ArtListEnt
     }
 }
 
-ArticleListBoxData::ArticleListBoxData(VeskLayoutApp &app) : MCData2(kListId), m_app(app) {
+ArticleListBoxData::ArticleListBoxData(IModuleApp &app) : MCData2(kListId), m_app(app) {
     m_name = ZTString("ArticleListBoxData");
 }
 

@@ -23,7 +23,7 @@ class DataModelFactory;
 class Document;
 class Element;
 class PlhMessage;
-class VeskLayoutApp;
+class IModuleApp;
 
 // One listed article's computed data; hashed by its artkeyi.
 class ArtListEntry : public ZTObject {
@@ -85,7 +85,7 @@ public:
     static constexpr int32_t kFieldCount = 10;
     static constexpr int32_t kListId = 20006;
 
-    explicit ArticleListBoxData(VeskLayoutApp &app);
+    explicit ArticleListBoxData(IModuleApp &app);
     ~ArticleListBoxData() override;
 
     // Once after construction: the columns, stopping at the first failing one.
@@ -145,7 +145,7 @@ private:
     void FreeRows();
     int32_t FindRow(const artKeyObj &article) const;
 
-    VeskLayoutApp &m_app;
+    IModuleApp &m_app;
     ZTObjArr m_elements;    // proKeyObj
     ZTObjArr m_articleRows; // artKeyObj, display order
     int32_t m_displayMode = 0;

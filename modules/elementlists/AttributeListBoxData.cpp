@@ -2,7 +2,8 @@
 
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/PlhMessage.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
+#include "base/core/value/ZTStruct.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/list/MCListBas2.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -187,7 +188,7 @@ int32_t AttributeListSelector::Compare(const ZTObject *a, const ZTObject *b) con
     return 0;
 }
 
-AttributeListBoxData::AttributeListBoxData(VeskLayoutApp &app)
+AttributeListBoxData::AttributeListBoxData(IModuleApp &app)
     : ArticleKeyedListData(kListId, "AttributeListBoxData", 18, atlbd::kColumns), m_app(app) {}
 
 AttributeListBoxData::~AttributeListBoxData() = default;

@@ -20,7 +20,7 @@
 
 class DataModelFactory;
 class PlhMessage;
-class VeskLayoutApp;
+class IModuleApp;
 
 // One listed attribute value; hashed by its load number in the build. (Not AttributeListEntry:
 // the host SDK has a struct of that name.)
@@ -104,7 +104,7 @@ public:
     static constexpr int32_t kFlagCount = 5;
     static constexpr int32_t kListId = 20007;
 
-    explicit AttributeListBoxData(VeskLayoutApp &app);
+    explicit AttributeListBoxData(IModuleApp &app);
     ~AttributeListBoxData() override;
 
     // The rows of the attributes selected, the field captions those of the first.
@@ -137,6 +137,6 @@ protected:
     bool ReadRow(const aflKeyObj &key, AttributeListRow &row) const override;
 
 private:
-    VeskLayoutApp &m_app;
+    IModuleApp &m_app;
     int32_t m_flagShown[kFlagCount] = {};
 };

@@ -3,7 +3,7 @@
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/ModChangeNotificationPtr.h"
 #include "app/core/PlhMessage.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/list/MCListBas2.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextCodes.h"
@@ -152,7 +152,7 @@ ZTWString FormatPageAreaShare(double share) {
     return elbd::Wide(number);
 }
 
-ElementListBoxData::ElementListBoxData(VeskLayoutApp &app) : MCData2(kListId), m_app(app) {
+ElementListBoxData::ElementListBoxData(IModuleApp &app) : MCData2(kListId), m_app(app) {
     m_name = ZTString("ElementListBoxData");
     m_render = new (std::nothrow) IxPrimitiveRender(nullptr);
     m_filled = new (std::nothrow) IxPrimitiveOval(5, 5);
@@ -166,7 +166,7 @@ ElementListBoxData::ElementListBoxData(VeskLayoutApp &app) : MCData2(kListId), m
     }
 }
 
-ElementListBoxData::ElementListBoxData(VeskLayoutApp &app, const proKeyObj &current, const ZTObjArr &elements)
+ElementListBoxData::ElementListBoxData(IModuleApp &app, const proKeyObj &current, const ZTObjArr &elements)
     : ElementListBoxData(app) {
     m_current = current;
     ZTDiscard(m_elements.CopyFrom(elements), "out of memory the tree names fewer elements");

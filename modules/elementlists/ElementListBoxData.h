@@ -22,7 +22,7 @@ class IxPrimitiveRect;
 class IxPrimitiveRender;
 class Document;
 class PlhMessage;
-class VeskLayoutApp;
+class IModuleApp;
 
 // The element area (square points) in the configured unit: "inch", "cm", anything else mm.
 ZTWString FormatElementArea(double area, const ZTWString &unit);
@@ -64,9 +64,9 @@ public:
     static constexpr int32_t kFieldCount = 10;
     static constexpr int32_t kListId = 20005;
 
-    explicit ElementListBoxData(VeskLayoutApp &app);
+    explicit ElementListBoxData(IModuleApp &app);
     // The element tree's form: the rows without row keys, read by index.
-    ElementListBoxData(VeskLayoutApp &app, const proKeyObj &current, const ZTObjArr &elements);
+    ElementListBoxData(IModuleApp &app, const proKeyObj &current, const ZTObjArr &elements);
     ~ElementListBoxData() override;
     // The tree's document keys: its cells read the open document of that variant file.
     void SetDocumentKeys(const dvfKeyObj &file, const kavKeyObj &variant) {
@@ -134,7 +134,7 @@ private:
     [[nodiscard]] int32_t RefillRowKeys();
     void Redraw();
 
-    VeskLayoutApp &m_app;
+    IModuleApp &m_app;
     ZTObjArr m_elements; // proKeyObj, display order
     proKeyObj m_current;
     dvfKeyObj m_file;

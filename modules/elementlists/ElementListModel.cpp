@@ -12,7 +12,7 @@ namespace {
 class ElementListModel : public IElementListModel {
 public:
     // The caller's rows are in an order of their own (a group's members), which sorting would lose.
-    explicit ElementListModel(VeskLayoutApp &app) : m_data(app) { m_data.KeepGivenOrder(); }
+    explicit ElementListModel(IModuleApp &app) : m_data(app) { m_data.KeepGivenOrder(); }
 
     MCDataBas2 *GetListData() override { return &m_data; }
     int32_t SetupColumns() override { return m_data.SetupColumns(); }
@@ -34,6 +34,6 @@ private:
 
 } // namespace
 
-IElementListModel *MakeElementListModel(VeskLayoutApp &app) {
+IElementListModel *MakeElementListModel(IModuleApp &app) {
     return new (std::nothrow) ElementListModel(app);
 }

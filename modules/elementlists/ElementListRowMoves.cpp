@@ -6,7 +6,7 @@
 #include "app/contracts/IModField.h"
 #include "app/core/ModFieldPtr.h"
 #include "app/core/PageGeometry.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTDynArr.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"

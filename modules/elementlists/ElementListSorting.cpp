@@ -3,7 +3,7 @@
 // moved only while the list is in position order.
 #include "modules/elementlists/ElementListBoxData.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "managers/objects/Element.h"

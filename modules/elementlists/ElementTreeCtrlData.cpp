@@ -1,6 +1,6 @@
 #include "modules/elementlists/ElementTreeCtrlData.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/list/ZTObjGroup.h"
 #include "base/core/list/ZTTreeLB2.h"
@@ -49,7 +49,7 @@ ElementTreeCtrlData::~ElementTreeCtrlData() {
     }
 }
 
-void ElementTreeCtrlData::SetApp(VeskLayoutApp *app) {
+void ElementTreeCtrlData::SetApp(IModuleApp *app) {
     m_app = app;
     m_loader.SetApp(app);
 }

@@ -17,7 +17,7 @@
 class Document;
 class ZTBitMapRef;
 class ZTDataSet2;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTObjArr;
 
 class ElementTreeCtrlData : public ZTObjTreeCtrl {
@@ -34,7 +34,7 @@ public:
     ElementTreeCtrlData();
     ~ElementTreeCtrlData() override;
 
-    void SetApp(VeskLayoutApp *app);
+    void SetApp(IModuleApp *app);
     // The open document of the variant file (none: only the root) with the palette's project variant.
     [[nodiscard]] int32_t LoadDocument(const dvfKeyObj &file, const kavKeyObj &variant, int32_t force);
     // One element, from the document opened for it (none: only the root).
@@ -81,7 +81,7 @@ private:
 
     ZTObjHashTable m_nodeTable;
     ElementTreeCtrlLoader m_loader{&m_nodeTable};
-    VeskLayoutApp *m_app = nullptr;
+    IModuleApp *m_app = nullptr;
     dvfKeyObj m_file;
     kavKeyObj m_variant;
     proKeyObj m_element;

@@ -1,6 +1,6 @@
 #include "modules/elementlists/ElementTreeCtrlLoader.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/list/MCDataBas2.h"
 #include "base/core/list/RootKeyObj.h"

@@ -17,7 +17,7 @@ class Document;
 class artKeyObj;
 class LBObjArr;
 class MCDataBas2;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTDataSet2;
 class ZTObjGroup;
 class ZTObjHashTable;
@@ -40,7 +40,7 @@ public:
     [[nodiscard]] int32_t ReleaseGroup(ZTObjGroup &group) override;
     [[nodiscard]] int32_t HasChildren(ZTObjGroup &group) override;
 
-    void SetApp(VeskLayoutApp *app) { m_app = app; }
+    void SetApp(IModuleApp *app) { m_app = app; }
     // What the tree shows: the open document (none: nothing below the root), the single or
     // current element and a given element set.
     void SetDocument(Document *document) { m_document = document; }
@@ -67,7 +67,7 @@ private:
     [[nodiscard]] int32_t LoadElement(const proKeyObj &element, LBObjArr &children);
     [[nodiscard]] int32_t LoadAssignment(const proKeyObj &element, const artKeyObj &article, LBObjArr &children);
 
-    VeskLayoutApp *m_app = nullptr;
+    IModuleApp *m_app = nullptr;
     ZTObjHashTable *m_nodes;
     Document *m_document = nullptr;
     proKeyObj m_element;

@@ -1,6 +1,6 @@
 #include "modules/elementlists/IndexListBoxData.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
@@ -33,7 +33,7 @@ const cozData &RowAt(const ZTObjArr &rows, int32_t i) {
 
 using namespace index_list_box_data;
 
-IndexListBoxData::IndexListBoxData(VeskLayoutApp &app) : MCData2(kListId), m_app(app) {
+IndexListBoxData::IndexListBoxData(IModuleApp &app) : MCData2(kListId), m_app(app) {
     m_name = ZTString("IndexListBoxData");
 }
 

@@ -13,14 +13,14 @@
 #include <cstdint>
 
 class DataModelFactory;
-class VeskLayoutApp;
+class IModuleApp;
 
 class IndexListBoxData : public MCData2 {
 public:
     static constexpr int32_t kListId = 20008;
     static constexpr int32_t kNameColumn = 0;
 
-    explicit IndexListBoxData(VeskLayoutApp &app);
+    explicit IndexListBoxData(IModuleApp &app);
     ~IndexListBoxData() override;
 
     [[nodiscard]] int32_t DefineColumns();
@@ -51,7 +51,7 @@ private:
     void Empty();
     [[nodiscard]] int32_t AddEntry(DataModelFactory &factory, const ZTObject &row, const ZTWString &prefix);
 
-    VeskLayoutApp &m_app;
+    IModuleApp &m_app;
     proKeyObj m_element;
     kvtKeyObj m_variantType;
     ZTObjArr m_rows; // cozData, row order

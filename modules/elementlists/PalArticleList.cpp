@@ -7,7 +7,7 @@
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModEleArtDataPtr.h"
 #include "app/core/PlhMessage.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -39,7 +39,7 @@ constexpr PalArticleList::Button kButtons[] = {
 
 } // namespace pal_article_list
 
-PalArticleList::PalArticleList(VeskLayoutApp &app)
+PalArticleList::PalArticleList(IModuleApp &app)
     : InfoListPalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId, kList,
                       {kOneArticleText, kArticlesText}, pal_article_list::kButtons),
       m_appImpl(app) {}

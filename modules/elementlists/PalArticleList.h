@@ -11,7 +11,7 @@
 #include <cstdint>
 
 class IxImageButton;
-class VeskLayoutApp;
+class IModuleApp;
 class artKeyObj;
 class proKeyObj;
 
@@ -24,7 +24,7 @@ public:
     static constexpr int32_t kEditTip = (6 << 16) | 952, kEditAction = 10032, kEditPicture = 20000;
     static constexpr int32_t kOneArticleText = (6 << 16) | 663, kArticlesText = (6 << 16) | 664;
 
-    explicit PalArticleList(VeskLayoutApp &app);
+    explicit PalArticleList(IModuleApp &app);
     ~PalArticleList() override;
     PalArticleList(const PalArticleList &) = delete;
     PalArticleList &operator=(const PalArticleList &) = delete;
@@ -60,5 +60,5 @@ protected:
     bool RuleButtons(std::span<int32_t> enabled) override;
 
 private:
-    VeskLayoutApp &m_appImpl;
+    IModuleApp &m_appImpl;
 };

@@ -7,7 +7,7 @@
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModEleArtDataPtr.h"
 #include "app/core/PlhMessage.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/AttachControls.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -54,7 +54,7 @@ constexpr PalAttributeList::Button kButtons[] = {
 
 namespace pat = pal_attribute_list;
 
-PalAttributeList::PalAttributeList(VeskLayoutApp &app)
+PalAttributeList::PalAttributeList(IModuleApp &app)
     : InfoListPalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId, kList,
                       {pat::kOneAttributeText, pat::kAttributesText}, pat::kButtons),
       m_appImpl(app) {}

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-class VeskLayoutApp;
+class IModuleApp;
 
 class PalAttributeList : public InfoListPalette<PalAttributeList, AttributeListBoxData> {
 public:
@@ -20,7 +20,7 @@ public:
     // "Are you sure you want to delete the article attribute? "
     static constexpr int32_t kDeleteQuestion = (6 << 16) | 745;
 
-    explicit PalAttributeList(VeskLayoutApp &app);
+    explicit PalAttributeList(IModuleApp &app);
     ~PalAttributeList() override;
     PalAttributeList(const PalAttributeList &) = delete;
     PalAttributeList &operator=(const PalAttributeList &) = delete;
@@ -49,6 +49,6 @@ protected:
     bool RuleButtons(std::span<int32_t> enabled) override;
 
 private:
-    VeskLayoutApp &m_appImpl;
+    IModuleApp &m_appImpl;
     ZTObjArr m_articles;
 };

@@ -20,7 +20,7 @@
 #include "app/core/ModCompPtr.h"
 #include "app/core/ModCompUIPtr.h"
 #include "app/core/ModContextPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/io/config/ZTWConfig.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/container/ZTObjArr.h"
@@ -244,7 +244,7 @@ proKeyObj FirstElement(const ZTObjArr &elements) {
 
 using namespace pal_element_list;
 
-PalElementList::PalElementList(VeskLayoutApp &app)
+PalElementList::PalElementList(IModuleApp &app)
     : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleText, kConfigId), m_appImpl(app) {}
 
 // The views let go of their models before the models go.
@@ -269,7 +269,7 @@ PalElementList::~PalElementList() {
     delete m_propertyListData;
 }
 
-IxPallete *MakePalElementList(VeskLayoutApp &app) {
+IxPallete *MakePalElementList(IModuleApp &app) {
     return new (std::nothrow) PalElementList(app);
 }
 
@@ -338,7 +338,7 @@ void TellInfoPalettes(int32_t message, const ZTObjArr *keys) {
     }
 }
 
-int32_t MakeInfoPalettes(VeskLayoutApp &app) {
+int32_t MakeInfoPalettes(IModuleApp &app) {
     // The window manager owns them once made.
     if (!PalElementInfoPtr() && !new (std::nothrow) PalElementInfo(app))
         return ZTErr::ALLOCERR;

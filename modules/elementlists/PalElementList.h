@@ -36,7 +36,7 @@ class IxListBox;
 class IxTreeCtrl;
 class MCDataBas2;
 class PriceListBoxData;
-class VeskLayoutApp;
+class IModuleApp;
 
 class PalElementList : public PalBasePalette, public IPalElementList {
 public:
@@ -88,7 +88,7 @@ public:
     static constexpr int32_t kSelectionChanged = 1, kTreeDoubleClick = 4, kListDoubleClick = 5, kColumnMoved = 6,
                              kSortChanged = 7, kRowsMoved = 8, kThumbnailDoubleClick = 2;
 
-    explicit PalElementList(VeskLayoutApp &app);
+    explicit PalElementList(IModuleApp &app);
     ~PalElementList() override;
     PalElementList(const PalElementList &) = delete;
     PalElementList &operator=(const PalElementList &) = delete;
@@ -345,7 +345,7 @@ public:
     int32_t GetComponentButtonUpdates() const { return m_componentButtonUpdates; }
 
 private:
-    VeskLayoutApp &App() const { return m_appImpl; }
+    IModuleApp &App() const { return m_appImpl; }
     // A component view's own part of its toggle.
     void HideComponentView(int32_t W, int32_t H, IxControl *view, int32_t &shown, int32_t &lastHeight,
                            IxControl *other, int32_t otherShown);
@@ -406,7 +406,7 @@ private:
     [[nodiscard]] int32_t MayLinkOnto(const proKeyObj &target, IxStorageReader &data, proKeyObj &dropped);
     void DropElement(const proKeyObj &target, IxStorageReader &data);
 
-    VeskLayoutApp &m_appImpl;
+    IModuleApp &m_appImpl;
     IxControl *m_controls[kControlCount] = {};
     IxTreeCtrl *m_tree = nullptr;
     IxListBox *m_detailList = nullptr;
@@ -443,10 +443,10 @@ private:
 };
 
 // The palette of the application, made for the palette set; null without memory.
-IxPallete *MakePalElementList(VeskLayoutApp &app);
+IxPallete *MakePalElementList(IModuleApp &app);
 // The contract of a made palette; null for another palette.
 IPalElementList *AsPalElementList(IxPallete *palette);
 // The makers of the start-up table.
 PalElementListMakers ElementListPaletteMakers();
 // A list model of given elements behind its contract; null without memory.
-IElementListModel *MakeElementListModel(VeskLayoutApp &app);
+IElementListModel *MakeElementListModel(IModuleApp &app);

@@ -8,7 +8,7 @@
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/ModElementPtr.h"
 #include "app/core/PaletteHandles.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/aezData.h"

@@ -16,7 +16,7 @@
 #include "app/core/ModTableUIPtr.h"
 #include "app/core/ModTempDocUIPtr.h"
 #include "app/contracts/IModTempDocUI.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/contracts/IModComp.h"
 #include "app/contracts/IModTableUI.h"
 #include "app/ui/DlgSelectPopup.h"
@@ -91,7 +91,7 @@ struct Preamble {
     IModCompUI *module = nullptr;
 };
 
-bool Take(VeskLayoutApp &app, Preamble &out) {
+bool Take(IModuleApp &app, Preamble &out) {
     out.factory = app.GetDataModelFactory();
     if (!out.factory || !IxDocUtils::GetFrontDocument(out.front))
         return false;

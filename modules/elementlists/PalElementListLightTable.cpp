@@ -5,7 +5,7 @@
 #include "app/contracts/IModPictUI.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/ModPictUIPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/artData.h"

@@ -10,7 +10,7 @@
 #include "app/core/ModCompUIPtr.h"
 #include "app/core/ModDokuUIPtr.h"
 #include "app/contracts/IModDokuUI.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -66,7 +66,7 @@ IModCompUI *ComponentsUi() {
     return module.Get();
 }
 
-int32_t SaveComponents(VeskLayoutApp &app, const IxUIDRef &front, Document *document) {
+int32_t SaveComponents(IModuleApp &app, const IxUIDRef &front, Document *document) {
     auto *save = new (std::nothrow) CmdSavePrepComp(&app);
     if (!save)
         return ZTErr::ALLOCERR;

@@ -5,7 +5,7 @@
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/KeyArrMessage.h"
 #include "app/core/ModContextPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/io/config/ZTWConfig.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -42,7 +42,7 @@ constexpr int16_t kDropMark = 2;
 
 namespace pil = pal_index_list;
 
-PalIndexList::PalIndexList(VeskLayoutApp &app)
+PalIndexList::PalIndexList(IModuleApp &app)
     : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId), m_appImpl(app) {}
 
 PalIndexList::~PalIndexList() {

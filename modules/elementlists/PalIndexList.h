@@ -17,7 +17,7 @@
 class IndexListBoxData;
 class IxImageButton;
 class IxListBox;
-class VeskLayoutApp;
+class IModuleApp;
 
 class PalIndexList : public PalBasePalette {
 public:
@@ -29,7 +29,7 @@ public:
     static constexpr int32_t kCatchwordDrag = 22;
     static constexpr int32_t kDropCursor = 370;
 
-    explicit PalIndexList(VeskLayoutApp &app);
+    explicit PalIndexList(IModuleApp &app);
     ~PalIndexList() override;
     PalIndexList(const PalIndexList &) = delete;
     PalIndexList &operator=(const PalIndexList &) = delete;
@@ -74,7 +74,7 @@ private:
     // whole-sequence type (only a key for the drop itself).
     [[nodiscard]] int32_t MayDropAt(const ZTRealPoint &point, IxStorageReader &data, bool forDrop);
 
-    VeskLayoutApp &m_appImpl;
+    IModuleApp &m_appImpl;
     IxListBox *m_list = nullptr;
     IxImageButton *m_button = nullptr;
     std::unique_ptr<IndexListBoxData> m_model;

@@ -2,7 +2,7 @@
 
 #include "modules/elementlists/ElementListViews.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
@@ -70,7 +70,7 @@ ZTWString InfoHeaderLine(const ZTWString &name) {
     return line.GetLength() > kHeaderLength ? line.Mid(0, kHeaderLength) : line;
 }
 
-PalElementInfo::PalElementInfo(VeskLayoutApp &app)
+PalElementInfo::PalElementInfo(IModuleApp &app)
     : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId) {}
 
 PalElementInfo::~PalElementInfo() = default;
@@ -146,7 +146,7 @@ void PalElementInfo::Refresh() {
     ShowElements(elements);
 }
 
-PalArticleInfo::PalArticleInfo(VeskLayoutApp &app)
+PalArticleInfo::PalArticleInfo(IModuleApp &app)
     : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId) {}
 
 PalArticleInfo::~PalArticleInfo() = default;

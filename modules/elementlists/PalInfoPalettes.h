@@ -13,7 +13,7 @@
 
 class IxEdit;
 class IxPopup;
-class VeskLayoutApp;
+class IModuleApp;
 
 // The module messages the information palettes follow.
 constexpr int32_t kInfoCurrentElements = 1025, kInfoElementData = 1026, kInfoCurrentArticles = 1032,
@@ -30,7 +30,7 @@ public:
                              kTitleTextId = (227 << 16) | 1, kConfigId = 32;
     static constexpr int32_t kDescriptionEdit = 0xAD515, kInformationEdit = 0xAD516;
 
-    explicit PalElementInfo(VeskLayoutApp &app);
+    explicit PalElementInfo(IModuleApp &app);
     ~PalElementInfo() override;
 
     void CreateControls() override;
@@ -59,7 +59,7 @@ public:
                              kTitleTextId = (249 << 16) | 1, kConfigId = 66;
     static constexpr int32_t kFieldPopup = 0xAD515, kTextEdit = 0xAD516;
 
-    explicit PalArticleInfo(VeskLayoutApp &app);
+    explicit PalArticleInfo(IModuleApp &app);
     ~PalArticleInfo() override;
 
     void CreateControls() override;

@@ -7,7 +7,7 @@
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModEleArtDataPtr.h"
 #include "app/core/PlhMessage.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/AttachControls.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -42,7 +42,7 @@ constexpr PalPriceList::Button kButtons[] = {
 
 namespace ppl = pal_price_list;
 
-PalPriceList::PalPriceList(VeskLayoutApp &app)
+PalPriceList::PalPriceList(IModuleApp &app)
     : InfoListPalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId, kList,
                       {ppl::kOnePriceText, ppl::kPricesText}, ppl::kButtons),
       m_appImpl(app) {}

@@ -11,7 +11,7 @@
 #include <cstdint>
 
 class IxImageButton;
-class VeskLayoutApp;
+class IModuleApp;
 
 class PalPriceList : public InfoListPalette<PalPriceList, PriceListBoxData> {
 public:
@@ -19,7 +19,7 @@ public:
                              kTitleTextId = (210 << 16) | 1, kConfigId = 8;
     static constexpr int32_t kList = 0xAD515, kEditButton = 0xAD516;
 
-    explicit PalPriceList(VeskLayoutApp &app);
+    explicit PalPriceList(IModuleApp &app);
     ~PalPriceList() override;
     PalPriceList(const PalPriceList &) = delete;
     PalPriceList &operator=(const PalPriceList &) = delete;
@@ -47,6 +47,6 @@ protected:
     bool RuleButtons(std::span<int32_t> enabled) override;
 
 private:
-    VeskLayoutApp &m_appImpl;
+    IModuleApp &m_appImpl;
     ZTObjArr m_articles;
 };

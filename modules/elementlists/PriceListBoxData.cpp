@@ -2,7 +2,8 @@
 
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/PlhMessage.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
+#include "base/core/value/ZTStruct.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/list/MCListBas2.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -134,7 +135,7 @@ int32_t PriceListSelector::ComparePrices(const PriceListEntry &a, const PriceLis
     }
 }
 
-PriceListBoxData::PriceListBoxData(VeskLayoutApp &app)
+PriceListBoxData::PriceListBoxData(IModuleApp &app)
     : ArticleKeyedListData(kListId, "PriceListBoxData", 17, plbd::kColumns), m_app(app) {}
 
 PriceListBoxData::~PriceListBoxData() = default;

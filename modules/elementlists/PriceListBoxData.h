@@ -19,7 +19,7 @@
 
 class DataModelFactory;
 class PlhMessage;
-class VeskLayoutApp;
+class IModuleApp;
 
 // One listed price; hashed by its running number in the build.
 class PriceListEntry : public ZTObject {
@@ -94,7 +94,7 @@ public:
     static constexpr int32_t kFieldCount = 20;
     static constexpr int32_t kListId = 20003;
 
-    explicit PriceListBoxData(VeskLayoutApp &app);
+    explicit PriceListBoxData(IModuleApp &app);
     ~PriceListBoxData() override;
 
     [[nodiscard]] int32_t DefineColumns();
@@ -123,5 +123,5 @@ protected:
     void LanguageChanged() override;
 
 private:
-    VeskLayoutApp &m_app;
+    IModuleApp &m_app;
 };

@@ -1,7 +1,7 @@
 #include "modules/elementthumbs/AssignedThumbsSources.h"
 
 #include "app/core/ModPictPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/bldData.h"
 #include "datamodel/bozData.h"

@@ -5,17 +5,17 @@
 #include "modules/elementthumbs/AssignedThumbsCollect.h"
 #include "modules/picturesui/models/ImageBrowserImageListData.h"
 
-class VeskLayoutApp;
+class IModuleApp;
 
 class AssignedThumbsDbSource : public AssignedThumbsSource {
 public:
-    explicit AssignedThumbsDbSource(VeskLayoutApp &app) : m_app(app) {}
+    explicit AssignedThumbsDbSource(IModuleApp &app) : m_app(app) {}
     [[nodiscard]] int32_t ReadAssignments(const proKeyObj &element, std::vector<AssignedThumbRow> &rows) override;
     [[nodiscard]] int32_t ReadArticles(const proKeyObj &element, std::vector<artKeyObj> &articles) override;
     [[nodiscard]] int32_t ReadTaggedImages(const artKeyObj &article, ZTKeyArr &images) override;
 
 private:
-    VeskLayoutApp &m_app;
+    IModuleApp &m_app;
 };
 
 class ModPictThumbSource : public vesk::modPict::ImageThumbSource {

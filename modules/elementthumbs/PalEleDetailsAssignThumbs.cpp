@@ -6,7 +6,8 @@
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModPictPtr.h"
 #include "app/core/ModPictUIPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
+#include "ix/objects/IxUIDRef.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/object/ZTErrors.h"
@@ -60,7 +61,7 @@ AssignedThumbsButtons EvaluateAssignedThumbsButtons(const AssignedThumbsState &s
     return buttons;
 }
 
-PalEleDetailsAssignThumbs::PalEleDetailsAssignThumbs(VeskLayoutApp &app, AssignedThumbsSource *source,
+PalEleDetailsAssignThumbs::PalEleDetailsAssignThumbs(IModuleApp &app, AssignedThumbsSource *source,
                                                      vesk::modPict::ImageThumbSource *thumbs)
     : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleText, kConfigId), m_impl(app),
       m_source(source) {
@@ -301,7 +302,7 @@ int32_t PalEleDetailsAssignThumbs::GetDragData(int32_t source, IxStorageWriter &
     return data.Write(payload) == 0 ? 1 : 0;
 }
 
-AssignedThumbsView *MakeAssignedThumbsPalette(VeskLayoutApp &app) {
+AssignedThumbsView *MakeAssignedThumbsPalette(IModuleApp &app) {
     auto *palette = new (std::nothrow) PalEleDetailsAssignThumbs(app);
     if (palette && !palette->GetImpl()) {
         delete palette;

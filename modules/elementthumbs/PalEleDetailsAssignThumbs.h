@@ -18,7 +18,7 @@
 class IxImageButton;
 class IxImageList;
 class IxPaletteConfig;
-class VeskLayoutApp;
+class IModuleApp;
 
 // Why a button is enabled, gathered from the selection and the front document.
 struct AssignedThumbsState {
@@ -50,7 +50,7 @@ public:
     static constexpr int32_t kImagePayload = 5;
 
     // source null: the database through the application's proxies.
-    PalEleDetailsAssignThumbs(VeskLayoutApp &app, AssignedThumbsSource *source = nullptr,
+    PalEleDetailsAssignThumbs(IModuleApp &app, AssignedThumbsSource *source = nullptr,
                               vesk::modPict::ImageThumbSource *thumbs = nullptr);
     ~PalEleDetailsAssignThumbs() override;
     PalEleDetailsAssignThumbs(const PalEleDetailsAssignThumbs &) = delete;
@@ -89,7 +89,7 @@ public:
 private:
     AssignedThumbsState GatherState();
 
-    VeskLayoutApp &m_impl;
+    IModuleApp &m_impl;
     std::unique_ptr<AssignedThumbsSource> m_ownSource;
     AssignedThumbsSource *m_source;
     std::unique_ptr<vesk::modPict::ImageThumbSource> m_ownThumbs;
@@ -106,4 +106,4 @@ private:
 
 // The element module's maker of the palette (the window manager owns it once made); null
 // without memory or without the host's panel.
-AssignedThumbsView *MakeAssignedThumbsPalette(VeskLayoutApp &app);
+AssignedThumbsView *MakeAssignedThumbsPalette(IModuleApp &app);

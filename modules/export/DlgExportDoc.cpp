@@ -2,7 +2,7 @@
 
 #include "app/modules/PalSelectDocList.h"
 #include "app/modules/SelDocData.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/modules/SelDocDataArr.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
@@ -31,7 +31,7 @@
 #include <new>
 #include <vector>
 
-DlgExportDoc::DlgExportDoc(VeskLayoutApp *app, int32_t titleTextId) : DlgSelectDoc(app, kModeExport, titleTextId) {}
+DlgExportDoc::DlgExportDoc(IModuleApp *app, int32_t titleTextId) : DlgSelectDoc(app, kModeExport, titleTextId) {}
 
 DlgExportDoc::~DlgExportDoc() = default;
 
@@ -59,7 +59,7 @@ void DlgExportDoc::CreateControls() {
                 IxErrorAlert(rc);
         UpdateOkButton(kCommandOk);
     });
-    auto *app = dynamic_cast<VeskLayoutApp *>(App());
+    auto *app = dynamic_cast<IModuleApp *>(App());
     settings->SetDataModelFactory(app ? app->GetDataModelFactory() : nullptr);
     ModExportPtr registered;
     ZTWString vfsFolder;
@@ -90,7 +90,7 @@ void DlgExportDoc::InitControls() {
 
 int32_t DlgExportDoc::SetCatalogOfVariant(int32_t catalogVariant) {
     PalExportParams *settings = GetSettingsPage();
-    auto *app = dynamic_cast<VeskLayoutApp *>(App());
+    auto *app = dynamic_cast<IModuleApp *>(App());
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     if (!settings || !factory)
         return 0;
@@ -140,7 +140,7 @@ void DlgExportDoc::OnOk() {
 
 int32_t DlgExportDoc::KeepDocumentsOfCatalogType() {
     PalSelectDocList *list = GetDocumentList();
-    auto *app = dynamic_cast<VeskLayoutApp *>(App());
+    auto *app = dynamic_cast<IModuleApp *>(App());
     if (!list || !app)
         return ZTErr::ALLOCERR;
     std::vector<ExportChosenDocument> documents;
@@ -191,7 +191,7 @@ int32_t DlgExportDoc::FillDocParam(int32_t index, DocParam &param, int32_t comma
     (void)command;
     const PalSelectDocList *documents = GetDocumentList();
     const SelDocData *item = documents ? documents->GetItemAtRow(index) : nullptr;
-    auto *app = dynamic_cast<VeskLayoutApp *>(App());
+    auto *app = dynamic_cast<IModuleApp *>(App());
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     if (!item || !factory)
         return ZTErr::ALLOCERR;

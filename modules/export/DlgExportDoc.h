@@ -23,7 +23,7 @@ public:
     // A double click in the chooser's document list.
     static constexpr int32_t kListDoubleClickEvent = 5;
 
-    DlgExportDoc(VeskLayoutApp *app, int32_t titleTextId);
+    DlgExportDoc(IModuleApp *app, int32_t titleTextId);
     ~DlgExportDoc() override;
 
     void CreateControls() override;

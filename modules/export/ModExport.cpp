@@ -1,6 +1,6 @@
 #include "modules/export/ModExport.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/core/PictureConnectorModeScope.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTNotify.h"

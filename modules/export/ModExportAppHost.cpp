@@ -11,7 +11,7 @@
 #include "app/core/ModDokuPtr.h"
 #include "app/core/ModPictPtr.h"
 #include "app/core/SlugMarkInventory.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTString.h"
@@ -57,7 +57,7 @@ constexpr int16_t kCollectForOutputJob = 36;
 // command path deletes it once it has run.
 class ExportColor2White : public CmdSetColor2White {
 public:
-    ExportColor2White(VeskLayoutApp *app, IxUIDRefList &changed, std::vector<ZTWString> &messages)
+    ExportColor2White(IModuleApp *app, IxUIDRefList &changed, std::vector<ZTWString> &messages)
         : CmdSetColor2White(app), m_changed(changed), m_messages(messages) {}
     int32_t Do() override {
         const int32_t rc = CmdSetColor2White::Do();
@@ -126,7 +126,7 @@ bool ModExportAppHost::FindOpenDocument(int32_t dvfKey, IxUIDRef &document) {
 }
 
 int32_t ModExportAppHost::StoreBoxClasses(int32_t dvfKey, int32_t classes) {
-    VeskLayoutApp *app = m_module.GetApp();
+    IModuleApp *app = m_module.GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     Document *document = factory ? DocumentMgr(factory).FindDocument(dvfKeyObj(dvfKey)) : nullptr;
     if (!document)
@@ -182,7 +182,7 @@ int32_t ModExportAppHost::PrepareDocument(const IxUIDRef &document) {
 
 int32_t ModExportAppHost::ReadNameData(const DocParam &param, const IxUIDRef &document, const ZTWString &pattern,
                                        ExportNameData &data) {
-    VeskLayoutApp *app = m_module.GetApp();
+    IModuleApp *app = m_module.GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     if (const int32_t rc = ExportReadNameRows(factory, param, data); rc != 0)
         return rc;
@@ -238,7 +238,7 @@ int32_t ModExportAppHost::SaveDocument(const IxUIDRef &document, const DocParam 
         return rc;
     // From here on the file is a plain host document: the database lets go of it (and of the
     // user's lock of the variant file) before it is written.
-    VeskLayoutApp *app = m_module.GetApp();
+    IModuleApp *app = m_module.GetApp();
     if (DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr)
         DocumentMgr(factory).ReleaseDocument(dvfKeyObj(param._nDvfKey), 1);
     if (ModDokuPtr documents; documents)
@@ -257,7 +257,7 @@ int32_t ModExportAppHost::CloseDocument(const IxUIDRef &document, const DocParam
 }
 
 int32_t ModExportAppHost::SendImage(int32_t imageKey, int32_t kind, const ZTWString &serverPath) {
-    VeskLayoutApp *app = m_module.GetApp();
+    IModuleApp *app = m_module.GetApp();
     FileManager *files = app ? app->GetFileManager() : nullptr;
     if (!files)
         return ZTErr::ALLOCERR;
@@ -265,12 +265,12 @@ int32_t ModExportAppHost::SendImage(int32_t imageKey, int32_t kind, const ZTWStr
 }
 
 ZTNotify *ModExportAppHost::GetProgress() {
-    VeskLayoutApp *app = m_module.GetApp();
+    IModuleApp *app = m_module.GetApp();
     return app ? app->GetProgressNotifier() : nullptr;
 }
 
 bool ModExportAppHost::IsAutomationMode() {
-    VeskLayoutApp *app = m_module.GetApp();
+    IModuleApp *app = m_module.GetApp();
     return app && app->GetAutomationMode() != 0;
 }
 

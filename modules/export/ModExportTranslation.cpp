@@ -1,5 +1,5 @@
 // Export mode 1: no files, one transfer-server job per document for its translation.
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
@@ -120,7 +120,7 @@ int32_t ModExport::SubmitTranslationJobs() {
 DataModelFactory *ModExport::Factory() const {
     if (m_factory)
         return m_factory;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     return app ? app->GetDataModelFactory() : nullptr;
 }
 

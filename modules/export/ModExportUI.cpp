@@ -5,7 +5,7 @@
 #include "app/core/AppDocEventReceiver.h"
 #include "app/core/ModExportPtr.h"
 #include "app/core/StoredFileVersion.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/core/PictureConnectorModeScope.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/dvfData.h"
@@ -41,7 +41,7 @@ ModVeskLayoutBase *MakeModExportUI() {
 }
 
 int32_t ModExportUI::AskSaveModifiedDocument(const IxUIDRef &document) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     DokSlug slug;
     if (!factory || !document.IsValid() || IxSlugUtils::GetSlugUnchecked(document, slug) != 1)
@@ -71,7 +71,7 @@ int32_t ModExportUI::AskSaveModifiedDocument(const IxUIDRef &document) {
 }
 
 int32_t ModExportUI::StoreNewerVersion(const IxUIDRef &document) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     DokSlug slug;
     if (!factory || !document.IsValid() || IxSlugUtils::GetSlugUnchecked(document, slug) != 1 || !slug.dvfkey)
@@ -98,7 +98,7 @@ int32_t ModExportUI::StoreNewerVersion(const IxUIDRef &document) {
 }
 
 int32_t ModExportUI::ExportDocuments(const IxUIDRef &document) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (!app)
         return ZTErr::ALLOCERR;
     const PictureConnectorModeScope connectorMode(app, 1);

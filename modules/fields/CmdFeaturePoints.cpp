@@ -2,7 +2,7 @@
 
 #include "app/contracts/IModFeaturePoint.h"
 #include "app/core/ModFeaturePointPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
@@ -35,7 +35,7 @@ int32_t CmdInsertFeaturePoints::Do() {
     return points->UpdateFeaturePoints(GetTarget(), m_frame);
 }
 
-CmdUpdateFeaturePoints::CmdUpdateFeaturePoints(VeskLayoutApp *app, IModFeaturePoint *points)
+CmdUpdateFeaturePoints::CmdUpdateFeaturePoints(IModuleApp *app, IModFeaturePoint *points)
     : IxCommand(ZTWString(u"Update all feature points"), kCommandId), m_app(app), m_points(points) {}
 
 int32_t CmdUpdateFeaturePoints::Do() {

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 class IModFeaturePoint;
-class VeskLayoutApp;
+class IModuleApp;
 
 class CmdInsertFeaturePoints : public IxCommand {
 public:
@@ -37,7 +37,7 @@ public:
     static constexpr int32_t kCommandId = 96;
 
     // app: the application, for the session's rights; points as above.
-    explicit CmdUpdateFeaturePoints(VeskLayoutApp *app, IModFeaturePoint *points = nullptr);
+    explicit CmdUpdateFeaturePoints(IModuleApp *app, IModFeaturePoint *points = nullptr);
     ~CmdUpdateFeaturePoints() override = default;
 
     // Nothing without the module, on a document without document slug or one whose text the
@@ -47,6 +47,6 @@ public:
     [[nodiscard]] int32_t Redo() override { return 0; }
 
 private:
-    VeskLayoutApp *m_app;   // not owned
+    IModuleApp *m_app;          // not owned
     IModFeaturePoint *m_points; // not owned
 };

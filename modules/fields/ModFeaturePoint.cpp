@@ -1,6 +1,6 @@
 #include "modules/fields/ModFeaturePoint.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/io/config/ZTWConfig.h"
 #include "base/io/xml/ZTXmlEscape.h"
@@ -64,7 +64,7 @@ char16_t CharBefore(const ZTWString &text, int32_t at, int32_t &width) {
 using namespace mod_feature_point;
 
 DataModelFactory *ModFeaturePoint::Factory() const {
-    if (VeskLayoutApp *app = GetApp())
+    if (IModuleApp *app = GetApp())
         if (DataModelFactory *factory = app->GetDataModelFactory())
             return factory;
     return m_factory;

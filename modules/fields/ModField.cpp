@@ -1,7 +1,7 @@
 #include "modules/fields/ModField.h"
 
 #include "app/core/FrontDocumentSeam.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/LBArray64.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -126,7 +126,7 @@ ZTWString ModField::EmptyTextOf(const ZTWString &setting) {
 }
 
 DataModelFactory *ModField::Factory() const {
-    if (VeskLayoutApp *app = GetApp())
+    if (IModuleApp *app = GetApp())
         return app->GetDataModelFactory();
     return m_factory ? m_factory : GetDataModelFactory();
 }
@@ -250,7 +250,7 @@ int32_t ModField::LoadColorRules() {
 }
 
 int32_t ModField::IsPlaceholderTracing() const {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     return app ? app->GetPlaceholderTrace() : 0;
 }
 

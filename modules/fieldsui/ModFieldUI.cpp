@@ -30,7 +30,7 @@
 #include "app/contracts/IModField.h"
 #include "modules/fieldsui/CoreText.h"
 #include "modules/fieldsui/PalPlace.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "ix/window/IxWindowManager.h"
 #include "modules/fieldsui/ModFieldDocDragReceiver.h"
 #include "modules/fieldsui/ModFieldLayoutEventReceiver.h"
@@ -71,7 +71,7 @@ ModFieldUI::~ModFieldUI() {
 }
 
 int32_t ModFieldUI::CreatePalettes() {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (!app || app->GetAutomationMode() || m_palette)
         return 0;
     m_palette = new (std::nothrow) PalPlace(*app, *this, m_fields);

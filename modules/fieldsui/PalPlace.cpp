@@ -18,7 +18,7 @@
 #include "app/core/ModTableUIPtr.h"
 #include "app/core/ModVgbPtr.h"
 #include "app/core/PlhMessage.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/LBArray64.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
@@ -142,7 +142,7 @@ int32_t MemberIndexAtSelection(DataModelFactory *factory, const proKeyObj &eleme
 
 using namespace pal_place;
 
-PalPlace::PalPlace(VeskLayoutApp &app, IModFieldUI &fieldUI, IModField *fields, IModContext *context)
+PalPlace::PalPlace(IModuleApp &app, IModFieldUI &fieldUI, IModField *fields, IModContext *context)
     : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, -1), m_fieldUI(fieldUI),
       m_fields(fields), m_context(context) {}
 

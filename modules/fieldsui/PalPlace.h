@@ -36,7 +36,7 @@ public:
     static constexpr int32_t kDoubleClick = 4;
 
     // fieldUI: puts the placeholders; fields, context: the modules asked (null: the registered ones).
-    PalPlace(VeskLayoutApp &app, IModFieldUI &fieldUI, IModField *fields = nullptr, IModContext *context = nullptr);
+    PalPlace(IModuleApp &app, IModFieldUI &fieldUI, IModField *fields = nullptr, IModContext *context = nullptr);
     ~PalPlace() override;
 
     void CreateControls() override;

@@ -1,6 +1,6 @@
 #include "modules/jobs/DlgJob.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "managers/registry/DataModelFactory.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/container/ZTWStrArr.h"
@@ -26,14 +26,14 @@
 
 #include <new>
 
-DlgJob::DlgJob(VeskLayoutApp *app) : IxDialog(kWindowId, kResourceId, kTitleText, 0), m_app(app) {}
+DlgJob::DlgJob(IModuleApp *app) : IxDialog(kWindowId, kResourceId, kTitleText, 0), m_app(app) {}
 
 DlgJob::~DlgJob() {
     for (int32_t i = 0; i < m_ownedCount; ++i)
         delete m_owned[i];
 }
 
-void DlgJob::SetJob(VeskLayoutApp *app, const Job &job, int32_t mode) {
+void DlgJob::SetJob(IModuleApp *app, const Job &job, int32_t mode) {
     m_app = app;
     m_mode = mode;
     m_data.Load(app, job, mode);

@@ -18,7 +18,7 @@ class IxRider;
 class Job;
 class JobAttachments;
 class JobRecipients;
-class VeskLayoutApp;
+class IModuleApp;
 
 class DlgJob : public IxDialog {
 public:
@@ -26,13 +26,13 @@ public:
     static constexpr int32_t kResourceId = view_job::kView;
     static constexpr int32_t kTitleText = 0x7C0001;
 
-    explicit DlgJob(VeskLayoutApp *app);
+    explicit DlgJob(IModuleApp *app);
     ~DlgJob() override;
     DlgJob(const DlgJob &) = delete;
     DlgJob &operator=(const DlgJob &) = delete;
 
     // Once before DoModal; the caller keeps its job.
-    void SetJob(VeskLayoutApp *app, const Job &job, int32_t mode);
+    void SetJob(IModuleApp *app, const Job &job, int32_t mode);
     // For a new job on a set of assets, after SetJob.
     void SetAttachedAssets(ZTObjArr assets);
     // After OK: the edited job, the recipients and the attachments, compared with the stored
@@ -55,7 +55,7 @@ protected:
     // Builds a tab as a page of this dialog; the first failure closes the dialog.
     [[nodiscard]] int32_t AddPage(IxWindow *page);
 
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     IxRider *m_rider = nullptr;
     int32_t m_mode = jobmodes::kNew;
     JobDialogData m_data;

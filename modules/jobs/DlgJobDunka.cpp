@@ -1,6 +1,6 @@
 #include "modules/jobs/DlgJobDunka.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/list/MCVarData2.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -174,7 +174,7 @@ void PalJobDunkaGeneral::Fill() {
         IxErrorAlert(rc);
 }
 
-PalJobDunkaDocument::PalJobDunkaDocument(VeskLayoutApp *app)
+PalJobDunkaDocument::PalJobDunkaDocument(IModuleApp *app)
     : PalJobDunkaTab(kWindowId, kResourceId, djd::kDocumentTitle, kList, "PalJobDunkaDocument"), m_app(app) {}
 
 void PalJobDunkaDocument::CreateControls() {
@@ -259,7 +259,7 @@ void PalJobDunkaDocument::Fill() {
         IxErrorAlert(rc);
 }
 
-DlgJobDunka::DlgJobDunka(VeskLayoutApp *app) : IxDialog(kWindowId, kResourceId, kTitleText, 0), m_app(app) {}
+DlgJobDunka::DlgJobDunka(IModuleApp *app) : IxDialog(kWindowId, kResourceId, kTitleText, 0), m_app(app) {}
 
 DlgJobDunka::~DlgJobDunka() {
     for (int32_t i = 0; i < m_ownedCount; ++i)

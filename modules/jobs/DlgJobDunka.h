@@ -20,7 +20,7 @@ class IxListBox;
 class IxRider;
 class IxStaticText;
 class MCVarData2;
-class VeskLayoutApp;
+class IModuleApp;
 
 // One tab's property list: rows 1, 2, 3 ... of (property, value).
 class PalJobDunkaTab : public IxPallete {
@@ -69,7 +69,7 @@ public:
     static constexpr int32_t kResourceId = view_pal_job_dunka_document::kView;
     static constexpr int32_t kList = view_pal_job_dunka_document::kList;
 
-    explicit PalJobDunkaDocument(VeskLayoutApp *app);
+    explicit PalJobDunkaDocument(IModuleApp *app);
     void CreateControls() override;
     void InitControls() override;
     void Fill() override;
@@ -77,7 +77,7 @@ public:
     ZTWString GetConfigurationText() const;
 
 private:
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     IxStaticText *m_label = nullptr;
     IxEdit *m_field = nullptr;
 };
@@ -88,7 +88,7 @@ public:
     static constexpr int32_t kResourceId = view_job_dunka::kView;
     static constexpr int32_t kTitleText = 0xAF0001;
 
-    explicit DlgJobDunka(VeskLayoutApp *app);
+    explicit DlgJobDunka(IModuleApp *app);
     ~DlgJobDunka() override;
     DlgJobDunka(const DlgJobDunka &) = delete;
     DlgJobDunka &operator=(const DlgJobDunka &) = delete;
@@ -105,7 +105,7 @@ public:
 private:
     [[nodiscard]] int32_t AddPage(IxWindow *page);
 
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     IxRider *m_rider = nullptr;
     IxButton *m_ok = nullptr;
     PalJobDunkaGeneral *m_general = nullptr;

@@ -10,7 +10,7 @@
 
 #include <new>
 
-DlgJobOpen::DlgJobOpen(VeskLayoutApp *app) : DlgJob(app) {
+DlgJobOpen::DlgJobOpen(IModuleApp *app) : DlgJob(app) {
     m_mode = jobmodes::kOpen;
 }
 

@@ -8,7 +8,7 @@
 
 class DlgJobOpen : public DlgJob {
 public:
-    explicit DlgJobOpen(VeskLayoutApp *app);
+    explicit DlgJobOpen(IModuleApp *app);
 
     void CreateControls() override;
     void OnOk() override;

@@ -21,7 +21,7 @@ namespace dlg_job_receiver {
 constexpr int32_t kAddText = 0x7C0021, kRemoveText = 0x7C0022;
 } // namespace dlg_job_receiver
 
-DlgJobReceiver::DlgJobReceiver(VeskLayoutApp *app) : IxDialog(kWindowId, kResourceId, kTitleText, 0), m_app(app) {}
+DlgJobReceiver::DlgJobReceiver(IModuleApp *app) : IxDialog(kWindowId, kResourceId, kTitleText, 0), m_app(app) {}
 
 DlgJobReceiver::~DlgJobReceiver() {
     if (m_left)

@@ -15,7 +15,7 @@ class IxTreeCtrl;
 class JobRecipientTreeCtrlData;
 class JobRecipientTreeLoader;
 class JobUserGroupTreeLoader;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTObjHashTable;
 
 class DlgJobReceiver : public IxDialog {
@@ -27,7 +27,7 @@ public:
     // A double click on a tree node.
     static constexpr int32_t kNodeOpened = 4;
 
-    explicit DlgJobReceiver(VeskLayoutApp *app);
+    explicit DlgJobReceiver(IModuleApp *app);
     ~DlgJobReceiver() override;
     DlgJobReceiver(const DlgJobReceiver &) = delete;
     DlgJobReceiver &operator=(const DlgJobReceiver &) = delete;
@@ -53,7 +53,7 @@ public:
 private:
     [[nodiscard]] int32_t Build();
 
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     int32_t m_changed = 0;
     IxTreeCtrl *m_left = nullptr;
     IxTreeCtrl *m_right = nullptr;

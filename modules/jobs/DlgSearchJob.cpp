@@ -15,7 +15,7 @@
 
 #include <new>
 
-DlgSearchJob::DlgSearchJob(VeskLayoutApp *app) : IxDialog(kWindowId, kResourceId, kTitleText, 0), m_app(app) {}
+DlgSearchJob::DlgSearchJob(IModuleApp *app) : IxDialog(kWindowId, kResourceId, kTitleText, 0), m_app(app) {}
 
 DlgSearchJob::~DlgSearchJob() {
     for (int32_t i = 0; i < m_ownedCount; ++i)

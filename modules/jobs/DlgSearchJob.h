@@ -11,7 +11,7 @@
 
 class IxRider;
 class JobFilter;
-class VeskLayoutApp;
+class IModuleApp;
 
 class DlgSearchJob : public IxDialog {
 public:
@@ -19,7 +19,7 @@ public:
     static constexpr int32_t kResourceId = view_search_job::kView;
     static constexpr int32_t kTitleText = 0x7D0001;
 
-    explicit DlgSearchJob(VeskLayoutApp *app);
+    explicit DlgSearchJob(IModuleApp *app);
     ~DlgSearchJob() override;
     DlgSearchJob(const DlgSearchJob &) = delete;
     DlgSearchJob &operator=(const DlgSearchJob &) = delete;
@@ -39,7 +39,7 @@ public:
     template <class Tab> Tab *FindTab(int32_t windowId) const;
 
 private:
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     IxRider *m_rider = nullptr;
     JobFilter *m_filter = nullptr;
     JobFilter *m_copy = nullptr;

@@ -7,6 +7,6 @@ class DlgSelectDocAttach : public DlgSelectDoc {
 public:
     static constexpr int32_t kTitleText = 0x604F7;
 
-    explicit DlgSelectDocAttach(VeskLayoutApp *app) : DlgSelectDoc(app, kModePlain, kTitleText) {}
+    explicit DlgSelectDocAttach(IModuleApp *app) : DlgSelectDoc(app, kModePlain, kTitleText) {}
     void InitControls() override;
 };

@@ -1,6 +1,6 @@
 #include "modules/jobs/JobAttachTreeController.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/list/ZTTreeLB2.h"
 #include "base/core/misc/ZTDiscard.h"

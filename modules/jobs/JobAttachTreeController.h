@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-class VeskLayoutApp;
+class IModuleApp;
 class bldKeyObj;
 class dokKeyObj;
 
@@ -19,7 +19,7 @@ class JobAttachTreeController : public ZTTreeLB2Controller {
 public:
     static constexpr int32_t kDocument = 14, kAsset = 15, kRootKind = 2;
 
-    explicit JobAttachTreeController(VeskLayoutApp *app) : m_app(app) {}
+    explicit JobAttachTreeController(IModuleApp *app) : m_app(app) {}
     ~JobAttachTreeController() override;
 
     void Attach(ZTTreeLB2 *tree) override;
@@ -53,7 +53,7 @@ public:
 private:
     [[nodiscard]] int32_t AddItem(const ZTWString &label, int32_t key, int32_t variant, int32_t kind);
 
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     ZTTreeLB2 *m_tree = nullptr;
     ZTBitMapRef m_documentIcon;
     ZTBitMapRef m_assetIcon;

@@ -1,6 +1,6 @@
 #include "modules/jobs/JobDialogData.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "managers/registry/DataModelFactory.h"
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -25,7 +25,7 @@ void JobDialogData::Clear() {
     modified = 0;
 }
 
-void JobDialogData::Load(VeskLayoutApp *application, const Job &source, int32_t mode) {
+void JobDialogData::Load(IModuleApp *application, const Job &source, int32_t mode) {
     if (job)
         job->SetData(source.GetData());
     else

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 class Job;
-class VeskLayoutApp;
+class IModuleApp;
 
 class JobDialogData {
 public:
@@ -21,12 +21,12 @@ public:
 
     // The copy takes the job's row; by the mode the stored attachments (edit, duplicate, open)
     // and recipients (edit, duplicate) are read. A load that finds nothing keeps the lists.
-    void Load(VeskLayoutApp *app, const Job &job, int32_t mode);
+    void Load(IModuleApp *app, const Job &job, int32_t mode);
     void SetModified(int32_t flag) { modified = flag ? 1 : 0; }
     // Empties both arrays and both lists and resets the modified flag.
     void Clear();
 
-    VeskLayoutApp *app = nullptr;
+    IModuleApp *app = nullptr;
     Job *job = nullptr;
     ZTObjArr documents; // dokKeyObj
     ZTObjArr assets;    // bldKeyObj

@@ -1,6 +1,6 @@
 #include "modules/jobs/JobListBoxData.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
@@ -124,7 +124,7 @@ bool InKinds(const ZTKeyArr &kinds, int32_t objectType) {
 
 using namespace job_list_box_data;
 
-JobListBoxData::JobListBoxData(VeskLayoutApp *app) : MCData2(kListId), m_app(app) {
+JobListBoxData::JobListBoxData(IModuleApp *app) : MCData2(kListId), m_app(app) {
     m_name = ZTString("JobListBoxData");
     // The palette acts on several selected jobs at once.
     m_cellClickOption = 1;

@@ -20,7 +20,7 @@
 class IxPrimitive;
 class JobListRowData;
 class JobUserCriteriumData;
-class VeskLayoutApp;
+class IModuleApp;
 
 // The open correction marks of one job, per kind 0 to 8.
 class JobListCorrCounter {
@@ -43,7 +43,7 @@ public:
                              kStrikePicture = CorrectionSymbols::kStrikePicture,
                              kArrowPicture = CorrectionSymbols::kArrowPicture;
 
-    explicit JobListBoxData(VeskLayoutApp *app);
+    explicit JobListBoxData(IModuleApp *app);
     ~JobListBoxData() override;
 
     void InitColumns();
@@ -110,7 +110,7 @@ private:
     ZTWString RowText(int32_t columnId, const JobListRowData &row) const;
     void ResetSortCache();
 
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     ZTObjArr m_rowData;
     std::unordered_map<int32_t, JobListCorrCounter> m_counters;
     int32_t m_filter = -1;

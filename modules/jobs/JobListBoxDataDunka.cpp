@@ -1,6 +1,6 @@
 #include "modules/jobs/JobListBoxDataDunka.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/list/MCListBas2.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -87,8 +87,7 @@ bool IsDue(const aufData &job) {
 
 namespace jlbdd = job_list_box_data_dunka;
 
-
-JobListBoxDataDunka::JobListBoxDataDunka(VeskLayoutApp *app) : MCData2(kListId), m_app(app) {
+JobListBoxDataDunka::JobListBoxDataDunka(IModuleApp *app) : MCData2(kListId), m_app(app) {
     m_name = ZTString("JobListBoxDataDunka");
     // The palette acts on several selected jobs at once.
     m_cellClickOption = 1;

@@ -15,7 +15,7 @@
 class DunkaJobInfo;
 class IxPrimitive;
 class IxPrimitiveRender;
-class VeskLayoutApp;
+class IModuleApp;
 
 class JobListBoxDataDunka : public MCData2 {
 public:
@@ -28,7 +28,7 @@ public:
         kUser = 16, kLastUser = 17, kLastModified = 18, kFolio = 19
     };
 
-    explicit JobListBoxDataDunka(VeskLayoutApp *app);
+    explicit JobListBoxDataDunka(IModuleApp *app);
     ~JobListBoxDataDunka() override;
     JobListBoxDataDunka(const JobListBoxDataDunka &) = delete;
     JobListBoxDataDunka &operator=(const JobListBoxDataDunka &) = delete;
@@ -55,7 +55,7 @@ private:
     [[nodiscard]] int32_t LoadKinds(int32_t filter);
     void ReadStatusNames();
 
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     ZTHashTable m_jobs;
     ktyKeyObj m_salesLine;
     ZTObjArr m_catalogs;

@@ -1,6 +1,6 @@
 #include "modules/jobs/JobUserGroupTreeLoader.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "managers/registry/DataModelFactory.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"

@@ -9,13 +9,13 @@
 #include <cstdint>
 
 class LBObjArr;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTObjHashTable;
 
 class JobUserGroupTreeLoader : public ZTObjGroupLoader {
 public:
     // Neither is owned.
-    JobUserGroupTreeLoader(VeskLayoutApp *app, ZTObjHashTable *nodes) : m_app(app), m_nodes(nodes) {}
+    JobUserGroupTreeLoader(IModuleApp *app, ZTObjHashTable *nodes) : m_app(app), m_nodes(nodes) {}
 
     [[nodiscard]] int32_t LoadChildren(ZTObjGroup &group) override;
     [[nodiscard]] int32_t ReleaseGroup(ZTObjGroup &group) override;
@@ -27,7 +27,7 @@ private:
     [[nodiscard]] int32_t LoadUsers(LBObjArr &children);
     [[nodiscard]] int32_t LoadGroups(LBObjArr &children);
 
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     ZTObjHashTable *m_nodes;
     int32_t m_counter = 0;
 };

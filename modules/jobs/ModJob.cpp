@@ -3,7 +3,7 @@
 #include "app/core/MessageIds.h"
 #include "managers/sql/VeskNGErrors.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/dokData.h"
@@ -55,7 +55,7 @@ ModJob::ModJob() : ModVeskLayoutBase(kModuleId) {}
 ModJob::~ModJob() = default;
 
 DataModelFactory *ModJob::Factory() const {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     return app ? app->GetDataModelFactory() : nullptr;
 }
 

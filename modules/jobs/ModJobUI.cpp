@@ -14,7 +14,7 @@
 #include "app/contracts/IModPict.h"
 #include "app/core/ModPictPtr.h"
 #include "app/core/ModPictUIPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
@@ -64,7 +64,7 @@ ModJobUI::ModJobUI() : ModVeskLayoutBase(kModuleId) {}
 ModJobUI::~ModJobUI() = default;
 
 DataModelFactory *ModJobUI::Factory() const {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     return app ? app->GetDataModelFactory() : nullptr;
 }
 
@@ -74,7 +74,7 @@ int32_t ModJobUI::Init() {
 }
 
 int32_t ModJobUI::CreatePalettes() {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (!app || app->GetAutomationMode() || m_palette)
         return 0;
     m_palette = new (std::nothrow) PalJobList(*app);
@@ -295,7 +295,7 @@ int32_t ModJobUI::ChooseRecipients(LBArray2 &users, LBArray2 &groups, int32_t &c
 }
 
 int32_t ModJobUI::CreateJobForImages(ZTObjArr assets) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = Factory();
     Job empty(factory, aufKeyObj());
     DlgJob dialog(app);

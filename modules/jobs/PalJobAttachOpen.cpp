@@ -1,6 +1,6 @@
 #include "modules/jobs/PalJobAttachOpen.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -44,7 +44,7 @@ bool StartsWithPlaceholder(const LBArray2 &list) {
 
 namespace pjao = pal_job_attach_open;
 
-PalJobAttachOpen::PalJobAttachOpen(VeskLayoutApp *app, DlgJob *dialog)
+PalJobAttachOpen::PalJobAttachOpen(IModuleApp *app, DlgJob *dialog)
     : IxPallete(kWindowId, kResourceId, DlgJob::kWindowId, pjao::kEmbeddedKind, kTitleText, -1), m_app(app),
       m_dialog(dialog) {}
 

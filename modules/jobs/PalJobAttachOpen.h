@@ -19,7 +19,7 @@ class IxPopup;
 class IxTreeCtrl;
 class JobAttachTreeController;
 class JobDialogData;
-class VeskLayoutApp;
+class IModuleApp;
 class bldKeyObj;
 class dokKeyObj;
 
@@ -36,7 +36,7 @@ public:
     // The kind of the open parameters for a job's document, opened for writing.
     static constexpr int32_t kOpenForWriting = 4;
 
-    PalJobAttachOpen(VeskLayoutApp *app, DlgJob *dialog);
+    PalJobAttachOpen(IModuleApp *app, DlgJob *dialog);
     ~PalJobAttachOpen() override;
 
     void SetJobData(JobDialogData *data) { m_data = data; }
@@ -71,7 +71,7 @@ private:
     int32_t FirstSelectedItem() const;
     void SetValid(int32_t valid);
 
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     DlgJob *m_dialog;
     IxTreeCtrl *m_tree = nullptr;
     IxPopup *m_folioPopup = nullptr, *m_layoutPopup = nullptr;

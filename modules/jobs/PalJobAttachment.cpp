@@ -26,7 +26,7 @@ constexpr int32_t kAttachDocumentText = 0x7C0005, kAttachAssetsText = 0x7C0006, 
 
 namespace pja = pal_job_attachment;
 
-PalJobAttachment::PalJobAttachment(VeskLayoutApp *app, DlgJob *dialog)
+PalJobAttachment::PalJobAttachment(IModuleApp *app, DlgJob *dialog)
     : IxPallete(kWindowId, kResourceId, DlgJob::kWindowId, pja::kEmbeddedKind, kTitleText, -1), m_app(app),
       m_dialog(dialog) {}
 

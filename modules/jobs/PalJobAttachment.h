@@ -16,7 +16,7 @@ class IxButton;
 class IxTreeCtrl;
 class JobAttachTreeController;
 class JobDialogData;
-class VeskLayoutApp;
+class IModuleApp;
 
 class PalJobAttachment : public IxPallete {
 public:
@@ -27,7 +27,7 @@ public:
     static constexpr int32_t kDocumentIcon = 23260, kAssetIcon = 20090;
     static constexpr int32_t kImageBrowserWindow = inid::kWindowPalImageBrowser;
 
-    PalJobAttachment(VeskLayoutApp *app, DlgJob *dialog);
+    PalJobAttachment(IModuleApp *app, DlgJob *dialog);
     ~PalJobAttachment() override;
 
     void SetJobData(JobDialogData *data) { m_data = data; }
@@ -45,7 +45,7 @@ public:
     const ZTKeyArr &GetBrowserSelection() const { return m_browserSelection; }
 
 private:
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     DlgJob *m_dialog;
     IxTreeCtrl *m_tree = nullptr;
     IxButton *m_attachDocument = nullptr, *m_attachAssets = nullptr, *m_remove = nullptr;

@@ -2,7 +2,7 @@
 
 #include "app/contracts/IModDoku.h"
 #include "app/core/ModDokuPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "managers/registry/DataModelFactory.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -34,7 +34,7 @@ constexpr int16_t kNewState = 1;
 
 namespace pjg = pal_job_general;
 
-PalJobGeneral::PalJobGeneral(VeskLayoutApp *app, DlgJob *dialog)
+PalJobGeneral::PalJobGeneral(IModuleApp *app, DlgJob *dialog)
     : IxPallete(kWindowId, kResourceId, DlgJob::kWindowId, pjg::kEmbeddedKind, kTitleText, -1), m_app(app),
       m_dialog(dialog) {}
 

@@ -15,7 +15,7 @@ class IxCheckBox;
 class IxEdit;
 class IxPopup;
 class JobDialogData;
-class VeskLayoutApp;
+class IModuleApp;
 
 class PalJobGeneral : public IxPallete {
 public:
@@ -28,7 +28,7 @@ public:
     static constexpr int32_t kTitleLength = 80;
     static constexpr int32_t kNoStatus = 0xFFFF;
 
-    PalJobGeneral(VeskLayoutApp *app, DlgJob *dialog);
+    PalJobGeneral(IModuleApp *app, DlgJob *dialog);
 
     void SetJobData(JobDialogData *data, int32_t mode);
     void CreateControls() override;
@@ -45,7 +45,7 @@ public:
 private:
     void Modified();
 
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     DlgJob *m_dialog;
     IxEdit *m_title = nullptr, *m_to = nullptr, *m_inWorkBy = nullptr, *m_created = nullptr;
     IxPopup *m_status = nullptr;

@@ -7,7 +7,7 @@
 #include "app/core/ModDokuPtr.h"
 #include "app/core/ModJobPtr.h"
 #include "app/core/ModJobUIPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DlgError.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
@@ -131,7 +131,7 @@ void RestrictToUser(DataModelFactory *factory, JobUserCriteriumData &criteria) {
 
 using namespace pal_job_list;
 
-PalJobList::PalJobList(VeskLayoutApp &app)
+PalJobList::PalJobList(IModuleApp &app)
     : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId), m_listData(&app) {
     ZTDiscard(m_featureIds.Add(kFeatureJobList), "without the feature the palette is offered everywhere");
     for (const int32_t kind : kKindOf)

@@ -24,7 +24,7 @@ class IxListBox;
 class IxPopup;
 class IxStaticText;
 class JobUserCriteriumData;
-class VeskLayoutApp;
+class IModuleApp;
 
 class PalJobList : public PalBasePalette {
 public:
@@ -47,7 +47,7 @@ public:
     // "You are not allowed to set the selected jobs to done."
     static constexpr int32_t kMayNotSetDone = 0x100018;
 
-    explicit PalJobList(VeskLayoutApp &app);
+    explicit PalJobList(IModuleApp &app);
     ~PalJobList() override;
     PalJobList(const PalJobList &) = delete;
     PalJobList &operator=(const PalJobList &) = delete;

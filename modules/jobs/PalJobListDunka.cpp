@@ -10,7 +10,8 @@
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModDokuPtr.h"
 #include "app/core/ModDokuUIPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
+#include "ix/objects/IxUIDRefList.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -104,8 +105,7 @@ constexpr int16_t kQuestion = 0;
 
 namespace pjld = pal_job_list_dunka;
 
-
-PalJobListDunka::PalJobListDunka(VeskLayoutApp &app)
+PalJobListDunka::PalJobListDunka(IModuleApp &app)
     : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId), m_listData(&app) {
     ZTDiscard(m_featureIds.Add(kFeatureKey), "without the feature the palette is offered everywhere");
     m_minWidth = 207;

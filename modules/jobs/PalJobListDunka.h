@@ -19,7 +19,7 @@ class IxImageButton;
 class IxListBox;
 class IxPopup;
 class IxStaticText;
-class VeskLayoutApp;
+class IModuleApp;
 
 class PalJobListDunka : public PalBasePalette {
 public:
@@ -39,7 +39,7 @@ public:
     static constexpr int32_t kLogoPalette = inid::kWindowPalLogo;
     static constexpr int32_t kSymbolOrderNotDone = 3;
 
-    explicit PalJobListDunka(VeskLayoutApp &app);
+    explicit PalJobListDunka(IModuleApp &app);
     ~PalJobListDunka() override;
     PalJobListDunka(const PalJobListDunka &) = delete;
     PalJobListDunka &operator=(const PalJobListDunka &) = delete;

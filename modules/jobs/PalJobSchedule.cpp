@@ -1,6 +1,6 @@
 #include "modules/jobs/PalJobSchedule.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -61,7 +61,7 @@ int32_t _StatusSorter::Compare(const ZTObject *a, const ZTObject *b) const {
     return x->stanums - y->stanums;
 }
 
-PalJobSchedule::PalJobSchedule(VeskLayoutApp *app, DlgJob *dialog)
+PalJobSchedule::PalJobSchedule(IModuleApp *app, DlgJob *dialog)
     : IxPallete(kWindowId, kResourceId, DlgJob::kWindowId, pjs::kEmbeddedKind, kTitleText, -1), m_app(app),
       m_dialog(dialog) {}
 

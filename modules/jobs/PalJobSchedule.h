@@ -18,7 +18,7 @@ class IxEdit;
 class IxPopup;
 class IxRadioGroup;
 class JobDialogData;
-class VeskLayoutApp;
+class IModuleApp;
 
 // Orders the statuses (staData) by working plan, then by status number.
 class _StatusSorter : public ZTComparator {
@@ -37,7 +37,7 @@ public:
     // The radio groups' own ids; their buttons report the choice.
     static constexpr int32_t kDueGroup = 0xAFBA1, kStartGroup = 0xAFBA2;
 
-    PalJobSchedule(VeskLayoutApp *app, DlgJob *dialog);
+    PalJobSchedule(IModuleApp *app, DlgJob *dialog);
 
     void SetJobData(JobDialogData *data, int32_t mode);
     void CreateControls() override;
@@ -65,7 +65,7 @@ private:
     void Modified();
     void UpdateHasDocuments();
 
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     DlgJob *m_dialog;
     IxEdit *m_date = nullptr, *m_statusDate = nullptr, *m_workingDays = nullptr, *m_duration = nullptr;
     IxPopup *m_status = nullptr;

@@ -1,6 +1,6 @@
 #include "modules/jobs/PalSearchJobDocument.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/AttachControls.h"
 #include "app/ui/DlgSelect.h"
 #include "base/core/container/ZTObjArr.h"
@@ -55,7 +55,7 @@ int32_t AllFirst(LBArray2 &list) {
 
 namespace psjdoc = pal_search_job_document;
 
-PalSearchJobDocument::PalSearchJobDocument(VeskLayoutApp *app, DlgSearchJob *dialog)
+PalSearchJobDocument::PalSearchJobDocument(IModuleApp *app, DlgSearchJob *dialog)
     : IxPallete(kWindowId, kResourceId, DlgSearchJob::kWindowId, psjdoc::kEmbeddedKind, kTitleText, -1), m_app(app),
       m_dialog(dialog) {}
 

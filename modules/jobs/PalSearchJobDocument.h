@@ -16,7 +16,7 @@ class IxButton;
 class IxEdit;
 class IxPopup;
 class JobFilter;
-class VeskLayoutApp;
+class IModuleApp;
 
 class PalSearchJobDocument : public IxPallete {
 public:
@@ -28,7 +28,7 @@ public:
     // A field's value when its text is no number.
     static constexpr int32_t kNotANumber = -2;
 
-    PalSearchJobDocument(VeskLayoutApp *app, DlgSearchJob *dialog);
+    PalSearchJobDocument(IModuleApp *app, DlgSearchJob *dialog);
 
     void SetFilter(JobFilter *filter) { m_filter = filter; }
     void CreateControls() override;
@@ -59,7 +59,7 @@ public:
     const LBArray2 &GetStatusList() const { return m_statusList; }
 
 private:
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     DlgSearchJob *m_dialog;
     IxEdit *m_firstPageEdit = nullptr, *m_lastPageEdit = nullptr, *m_statusEdit = nullptr, *m_firstFolioEdit = nullptr,
            *m_lastFolioEdit = nullptr;

@@ -2,7 +2,7 @@
 
 #include "app/contracts/LanguageContext.h"
 #include "app/core/ModContextPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/AttachControls.h"
 #include "app/ui/DlgSelect.h"
 #include "base/core/container/ZTObjArr.h"
@@ -100,7 +100,7 @@ int32_t SelectedKey(const IxPopup *popup, const LBArray2 &list) {
 
 namespace psju = pal_search_job_users;
 
-PalSearchJobUsers::PalSearchJobUsers(VeskLayoutApp *app, DlgSearchJob *dialog)
+PalSearchJobUsers::PalSearchJobUsers(IModuleApp *app, DlgSearchJob *dialog)
     : IxPallete(kWindowId, kResourceId, DlgSearchJob::kWindowId, psju::kEmbeddedKind, kTitleText, -1), m_app(app),
       m_dialog(dialog) {
     ModContextPtr context;

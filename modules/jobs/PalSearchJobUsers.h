@@ -18,7 +18,7 @@ class IxButton;
 class IxEdit;
 class IxPopup;
 class JobFilter;
-class VeskLayoutApp;
+class IModuleApp;
 
 class PalSearchJobUsers : public IxPallete {
 public:
@@ -30,7 +30,7 @@ public:
                              kRecipients = 0xAD56F, kChooseRecipients = 0xAD572, kSubmitters = 0xAD58A,
                              kChooseSubmitters = 0xAD58B;
 
-    PalSearchJobUsers(VeskLayoutApp *app, DlgSearchJob *dialog);
+    PalSearchJobUsers(IModuleApp *app, DlgSearchJob *dialog);
 
     void SetFilter(JobFilter *filter) { m_filter = filter; }
     void CreateControls() override;
@@ -73,7 +73,7 @@ private:
     ZTWString AllText() const;
     [[nodiscard]] int32_t Choose(int32_t title, LBArray2 &list, ZTKeyArr &chosen, int32_t column);
 
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     DlgSearchJob *m_dialog;
     IxPopup *m_typePopup = nullptr, *m_campaignPopup = nullptr;
     IxEdit *m_projectEdit = nullptr, *m_variantEdit = nullptr, *m_recipientEdit = nullptr, *m_submitterEdit = nullptr;

@@ -11,7 +11,7 @@
 #include "base/core/string/ZTString.h"
 #include "managers/objects/LinkHLO.h"
 #include "managers/proxies/ClientLinkMgr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "managers/registry/DataModelFactory.h"
 
 #include <algorithm>
@@ -58,7 +58,7 @@ int32_t NumberComparator::Compare(const ZTObject *a, const ZTObject *b) const {
     return Difference(ZTItemOf<_LBEntry2>(a)->text, ZTItemOf<_LBEntry2>(b)->text);
 }
 
-LinkListBoxData::LinkListBoxData(VeskLayoutApp &app) : MCData2(kListId), m_app(app) {
+LinkListBoxData::LinkListBoxData(IModuleApp &app) : MCData2(kListId), m_app(app) {
     m_element.Clear();
 }
 

@@ -11,7 +11,7 @@
 #include <cstdint>
 
 class DataModelFactory;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTKeyArr;
 
 // Two list entries by the numbers their texts start with; a text without one counts 0.
@@ -33,7 +33,7 @@ public:
     static constexpr int32_t kNumber = 5;
 
     // The application gives the login's managers whenever the list reads.
-    explicit LinkListBoxData(VeskLayoutApp &app);
+    explicit LinkListBoxData(IModuleApp &app);
 
     [[nodiscard]] int32_t DefineColumns();
     // Another element, or force, reloads the rows; always 0, rows that cannot be read stay away.
@@ -56,7 +56,7 @@ public:
 private:
     DataModelFactory *Factory() const;
 
-    VeskLayoutApp &m_app;
+    IModuleApp &m_app;
     proKeyObj m_element;
     int32_t m_pagination = 0;
 };

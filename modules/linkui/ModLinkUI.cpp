@@ -3,7 +3,7 @@
 #include "app/core/KeyMessage.h"
 #include "app/core/MessageIds.h"
 #include "app/core/ModFieldPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -53,7 +53,7 @@ int32_t ModLinkUI::Init() {
 }
 
 int32_t ModLinkUI::CreatePalettes() {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (!app || app->GetAutomationMode() || m_palette)
         return 0;
     m_palette = new (std::nothrow) PalLinkList(*app);
@@ -71,7 +71,7 @@ PalLinkList *ModLinkUI::GetPalette() const {
 }
 
 DataModelFactory *ModLinkUI::GetFactory() const {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     return app ? app->GetDataModelFactory() : nullptr;
 }
 

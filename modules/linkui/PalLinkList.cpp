@@ -1,7 +1,7 @@
 #include "modules/linkui/PalLinkList.h"
 
 #include "app/core/ModLinkUIPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
@@ -25,9 +25,8 @@ constexpr int32_t kOneLink = 0x606F8, kLinks = 0x606F9;
 
 } // namespace pal_link_list
 
-PalLinkList::PalLinkList(VeskLayoutApp &app)
-    : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId),
-      m_listData(app) {}
+PalLinkList::PalLinkList(IModuleApp &app)
+    : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId), m_listData(app) {}
 
 PalLinkList::~PalLinkList() {
     m_listData.SetListControl(nullptr);

@@ -12,7 +12,7 @@
 class IxImageButton;
 class IxListBox;
 class IxUIDRef;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTKeyArr;
 
 class PalLinkList : public PalBasePalette {
@@ -24,7 +24,7 @@ public:
     // The palette's entry in the palette set, by which a perspective shows or hides it.
     static constexpr int32_t kConfigId = 4;
 
-    explicit PalLinkList(VeskLayoutApp &app);
+    explicit PalLinkList(IModuleApp &app);
     ~PalLinkList() override;
     PalLinkList(const PalLinkList &) = delete;
     PalLinkList &operator=(const PalLinkList &) = delete;

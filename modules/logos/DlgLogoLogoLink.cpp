@@ -1,7 +1,7 @@
 #include "modules/logos/DlgLogoLogoLink.h"
 
 #include "app/core/KeyMessage.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjHashTable.h"
@@ -48,7 +48,7 @@ bool Holds(const ZTObjArr &logos, int32_t key) {
 
 using namespace dlg_logo_logo_link;
 
-DlgLogoLogoLink::DlgLogoLogoLink(VeskLayoutApp *app) : IxDialog(kWindowId, kResourceId, kTitleText, 0), m_app(app) {}
+DlgLogoLogoLink::DlgLogoLogoLink(IModuleApp *app) : IxDialog(kWindowId, kResourceId, kTitleText, 0), m_app(app) {}
 
 DlgLogoLogoLink::~DlgLogoLogoLink() {
     if (m_source)

@@ -20,7 +20,7 @@ class IxButton;
 class IxTreeCtrl;
 class LogoTreeCtrlData;
 class LogoTreeLoader;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTObjHashTable;
 class lvaKeyObj;
 
@@ -33,7 +33,7 @@ public:
     // Drag payloads of the left tree: a logo (its key and its parent's) and a variant.
     static constexpr int32_t kDragLogo = 21, kDragVariant = 16;
 
-    explicit DlgLogoLogoLink(VeskLayoutApp *app);
+    explicit DlgLogoLogoLink(IModuleApp *app);
     ~DlgLogoLogoLink() override;
     DlgLogoLogoLink(const DlgLogoLogoLink &) = delete;
     DlgLogoLogoLink &operator=(const DlgLogoLogoLink &) = delete;
@@ -73,7 +73,7 @@ private:
     lgoKeyObj TargetAt(const ZTRealPoint &point, int32_t *item);
     [[nodiscard]] int32_t RunButton(int32_t move);
 
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     IxTreeCtrl *m_source = nullptr;
     IxTreeCtrl *m_target = nullptr;
     IxButton *m_move = nullptr;

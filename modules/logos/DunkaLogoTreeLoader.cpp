@@ -1,7 +1,7 @@
 #include "modules/logos/DunkaLogoTreeLoader.h"
 
 #include "app/core/ModLogoPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/container/ZTPtrArr.h"
@@ -47,7 +47,7 @@ void FreeDunkaPaths(ZTPtrArr &paths) {
 
 using namespace dunka_logo_tree_loader;
 
-DunkaLogoTreeLoader::DunkaLogoTreeLoader(VeskLayoutApp *app, ZTObjHashTable *nodes) : m_app(app), m_nodes(nodes) {}
+DunkaLogoTreeLoader::DunkaLogoTreeLoader(IModuleApp *app, ZTObjHashTable *nodes) : m_app(app), m_nodes(nodes) {}
 
 DunkaLogoTreeLoader::~DunkaLogoTreeLoader() = default;
 

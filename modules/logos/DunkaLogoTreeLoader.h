@@ -15,7 +15,7 @@
 #include <vector>
 
 class LBObjArr;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTDataSet2;
 class ZTObjGroup;
 class ZTObjHashTable;
@@ -26,7 +26,7 @@ public:
     enum : int32_t { kRoot = 2, kLogo = DunkaLogoKeyObj::kClassId, kVariant = 3211 };
 
     // Neither is owned; the table is shared with the controller.
-    DunkaLogoTreeLoader(VeskLayoutApp *app, ZTObjHashTable *nodes);
+    DunkaLogoTreeLoader(IModuleApp *app, ZTObjHashTable *nodes);
     ~DunkaLogoTreeLoader() override;
 
     [[nodiscard]] int32_t LoadChildren(ZTObjGroup &group) override;
@@ -59,7 +59,7 @@ private:
     [[nodiscard]] int32_t BuildSearchLevel(ZTObjGroup &group, const std::vector<Path> &paths, size_t depth,
                                            const std::vector<size_t> &selected);
 
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     ZTObjHashTable *m_nodes;
     ktyKeyObj m_catalogType{0};
     ZTObjArr m_found; // DunkaLogoKeyObj

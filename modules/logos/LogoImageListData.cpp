@@ -3,7 +3,7 @@
 #include "app/contracts/IModPict.h"
 #include "app/core/ModLogoPtr.h"
 #include "app/core/ModPictPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTImageList.h"
@@ -62,8 +62,7 @@ int32_t IndexOf(const ZTObjArr &list, const ZTObject *key) {
 
 using namespace logo_image_list_data;
 
-LogoImageListData::LogoImageListData(VeskLayoutApp *app)
-    : m_app(app), m_item(new (std::nothrow) IxImageListItem) {}
+LogoImageListData::LogoImageListData(IModuleApp *app) : m_app(app), m_item(new (std::nothrow) IxImageListItem) {}
 
 LogoImageListData::~LogoImageListData() {
     m_picture.Release();

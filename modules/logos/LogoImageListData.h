@@ -12,11 +12,11 @@
 #include <cstdint>
 
 class IxImageListItem;
-class VeskLayoutApp;
+class IModuleApp;
 
 class LogoImageListData : public ZTImageListData {
 public:
-    explicit LogoImageListData(VeskLayoutApp *app);
+    explicit LogoImageListData(IModuleApp *app);
     ~LogoImageListData() override;
     LogoImageListData(const LogoImageListData &) = delete;
     LogoImageListData &operator=(const LogoImageListData &) = delete;
@@ -43,7 +43,7 @@ public:
     const lgoKeyObj &GetLogo() const { return m_logo; }
 
 private:
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     uint16_t m_width = 100;
     uint16_t m_height = 100;
     IxImageListItem *m_item = nullptr;

@@ -1,6 +1,6 @@
 #include "modules/logos/LogoTreeCtrlData.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/list/ZTObjGroup.h"
 #include "base/core/list/ZTTreeLB2.h"
@@ -59,7 +59,7 @@ int32_t FirstLogoOf(const ZTObjArr &path) {
 
 using namespace logo_tree_ctrl_data;
 
-LogoTreeCtrlData::LogoTreeCtrlData(VeskLayoutApp *app, ZTObjHashTable *nodes, LogoTreeLoader *loader)
+LogoTreeCtrlData::LogoTreeCtrlData(IModuleApp *app, ZTObjHashTable *nodes, LogoTreeLoader *loader)
     : ZTObjTreeCtrl(nodes, loader), m_app(app), m_loader(loader) {}
 
 LogoTreeCtrlData::~LogoTreeCtrlData() = default;

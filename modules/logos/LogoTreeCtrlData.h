@@ -15,14 +15,14 @@
 #include <cstdint>
 
 class LogoTreeLoader;
-class VeskLayoutApp;
+class IModuleApp;
 class lgoKeyObj;
 class lvaKeyObj;
 
 class LogoTreeCtrlData : public ZTObjTreeCtrl {
 public:
     // Neither the table nor the loader is owned.
-    LogoTreeCtrlData(VeskLayoutApp *app, ZTObjHashTable *nodes, LogoTreeLoader *loader);
+    LogoTreeCtrlData(IModuleApp *app, ZTObjHashTable *nodes, LogoTreeLoader *loader);
     ~LogoTreeCtrlData() override;
 
     void Reset();
@@ -60,7 +60,7 @@ private:
     // Expands the item and reports its children.
     void Expand(int32_t item);
 
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     LogoTreeLoader *m_loader;
     ktyKeyObj m_catalogType;
     ZTObjArr m_clusters; // cltKeyObj

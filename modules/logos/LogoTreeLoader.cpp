@@ -1,7 +1,7 @@
 #include "modules/logos/LogoTreeLoader.h"
 
 #include "app/core/ModLogoPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/list/ZTObjGroup.h"
@@ -46,7 +46,7 @@ int32_t FirstInt(const ZTDataSet2 *key) {
 
 using namespace logo_tree_loader;
 
-LogoTreeLoader::LogoTreeLoader(VeskLayoutApp *app, ZTObjHashTable *nodes) : m_app(app), m_nodes(nodes) {}
+LogoTreeLoader::LogoTreeLoader(IModuleApp *app, ZTObjHashTable *nodes) : m_app(app), m_nodes(nodes) {}
 
 LogoTreeLoader::~LogoTreeLoader() = default;
 

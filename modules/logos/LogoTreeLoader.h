@@ -17,7 +17,7 @@
 class LBObjArr;
 class LogoTreeLogoKey;
 class LogoTreeLvaKey;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTDataSet2;
 class ZTObjHashTable;
 class ZTWString;
@@ -30,7 +30,7 @@ public:
     static constexpr int32_t kFirstNodeNumber = 100;
 
     // Neither is owned; the table is shared with the controller.
-    LogoTreeLoader(VeskLayoutApp *app, ZTObjHashTable *nodes);
+    LogoTreeLoader(IModuleApp *app, ZTObjHashTable *nodes);
     ~LogoTreeLoader() override;
 
     [[nodiscard]] int32_t LoadChildren(ZTObjGroup &group) override;
@@ -70,7 +70,7 @@ private:
     [[nodiscard]] int32_t ReadLogoName(int32_t logo, ZTWString &name, int32_t *cluster = nullptr);
     [[nodiscard]] int32_t ClusterName(int32_t cluster, ZTWString &name);
 
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     ZTObjHashTable *m_nodes;
     ktyKeyObj m_catalogType;
     ZTObjArr m_clusters; // cltKeyObj

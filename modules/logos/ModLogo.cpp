@@ -28,7 +28,7 @@
 #include "app/core/KeyMessage.h"
 #include "app/core/ModConfigPtr.h"
 #include "app/core/ModContextPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
@@ -83,7 +83,7 @@ ModLogo::ModLogo() : ModVeskLayoutBase(kModuleId) {}
 ModLogo::~ModLogo() { m_variantTypeSuffixCache.Clear(); }
 
 DataModelFactory *ModLogo::GetFactory() const {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     return app ? app->GetDataModelFactory() : nullptr;
 }
 
@@ -159,7 +159,7 @@ int32_t ModLogo::LoadVariantTypeList(const ktyKeyObj &catalogType, LBArray2 &lis
 }
 
 int32_t ModLogo::CreatePalettes() {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (!app || app->GetAutomationMode() || PalLogoPtr())
         return 0;
     // The window manager owns the palette from here.
@@ -214,7 +214,7 @@ void ModLogo::Logout() {
 }
 
 int32_t ModLogo::ApplySettings() {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (!app || !app->GetDataModelFactory())
         return 0;
     if (ModConfigPtr config; config)

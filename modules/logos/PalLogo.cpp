@@ -7,7 +7,7 @@
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModSectionUIPtr.h"
 #include "ix/core/IxMsgUtils.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 
 #include "app/ui/AttachControls.h"
 #include "app/ui/DocDbContext.h"
@@ -121,7 +121,7 @@ bool ContainsVariant(const ZTObjArr &list, const ZTObject &key) {
 
 using namespace pal_logo;
 
-PalLogo::PalLogo(VeskLayoutApp &app)
+PalLogo::PalLogo(IModuleApp &app)
     : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleText, kConfigId) {}
 
 // The controls let go of the controller and the thumbnails before they go.
@@ -179,7 +179,7 @@ void PalLogo::InitControls() {
     if (!m_ready)
         return;
     ShowPaletteButtonPictures(std::span<const ButtonEntry>(kButtonEntries), m_buttons);
-    auto *app = dynamic_cast<VeskLayoutApp *>(&GetApp());
+    auto *app = dynamic_cast<IModuleApp *>(&GetApp());
     m_nodes = new (std::nothrow) ZTObjHashTable(kNodeBuckets);
     m_loader = m_nodes ? new (std::nothrow) LogoTreeLoader(app, m_nodes) : nullptr;
     m_treeData = m_loader ? new (std::nothrow) LogoTreeCtrlData(app, m_nodes, m_loader) : nullptr;

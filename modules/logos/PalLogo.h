@@ -51,7 +51,7 @@ public:
     static constexpr int32_t kProjectTypeLabel = 709914, kProjectTypePopup = 709913, kVariantTypeLabel = 709916,
                              kVariantTypePopup = 709915, kTree = 709917, kSplitBar = 709928, kThumbnails = 709943;
 
-    explicit PalLogo(VeskLayoutApp &app);
+    explicit PalLogo(IModuleApp &app);
     ~PalLogo() override;
     PalLogo(const PalLogo &) = delete;
     PalLogo &operator=(const PalLogo &) = delete;

@@ -10,7 +10,7 @@
 #include "app/core/ModLogoPtr.h"
 #include "app/core/ModPictUIPtr.h"
 #include "app/contracts/IModPictUI.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 
 #include "app/ui/DlgEditText.h"
 #include "app/ui/DlgTwoRadioButtons.h"
@@ -401,7 +401,7 @@ int32_t PalLogo::DeleteVariants(const ZTObjArr &variants) {
 int32_t PalLogo::EditLogoLinks() {
     if (m_dunka || !m_treeData)
         return 0;
-    DlgLogoLogoLink dialog(dynamic_cast<VeskLayoutApp *>(&GetApp()));
+    DlgLogoLogoLink dialog(dynamic_cast<IModuleApp *>(&GetApp()));
     dialog.treeProjectType = m_catalogType;
     dialog.cluster = m_cluster;
     dialog.treeVariantType = m_variantType;

@@ -8,7 +8,7 @@
 #include "app/core/ModCompPtr.h"
 #include "app/core/ModConfigPtr.h"
 #include "app/contracts/ConfigData.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
@@ -116,7 +116,7 @@ ModMobileUI::ModMobileUI(DataModelFactory *factory) : ModVeskLayoutBase(kModuleI
 ModMobileUI::~ModMobileUI() = default;
 
 int32_t ModMobileUI::CreatePalettes() {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (!app || app->GetAutomationMode() || m_palette)
         return 0;
     m_palette = new (std::nothrow) PalMobile(*app, this);

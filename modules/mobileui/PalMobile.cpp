@@ -14,7 +14,7 @@
 #include "datamodel/komData.h"
 #include "ix/core/IxPaletteConfig.h"
 #include "ix/core/IxStorageReader.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTObjHashTable.h"
@@ -53,7 +53,7 @@ constexpr int32_t kCreatePicture = 23680, kSelectPicture = 23690, kDeletePicture
 
 } // namespace pal_mobile
 
-PalMobile::PalMobile(VeskLayoutApp &app, ModMobileUI *module)
+PalMobile::PalMobile(IModuleApp &app, ModMobileUI *module)
     : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kPaletteNumber), m_module(module) {}
 
 PalMobile::~PalMobile() {

@@ -27,7 +27,7 @@ class IxUIDRef;
 class MobileTreeCtrlData;
 class MobileTreeCtrlLoader;
 class ModMobileUI;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTObjArr;
 class ZTObjHashTable;
 
@@ -53,7 +53,7 @@ public:
     static constexpr int32_t kTreeSelectionChanged = 1, kThumbnailSelectionChanged = 1;
 
     // The module is not owned.
-    PalMobile(VeskLayoutApp &app, ModMobileUI *module);
+    PalMobile(IModuleApp &app, ModMobileUI *module);
     ~PalMobile() override;
     PalMobile(const PalMobile &) = delete;
     PalMobile &operator=(const PalMobile &) = delete;

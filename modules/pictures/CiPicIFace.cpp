@@ -2,7 +2,8 @@
 
 #include "app/core/AppErrHand.h"
 #include "app/core/AppTxtHand.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
+#include "app/contracts/IModulePictureServices.h"
 #include "base/core/misc/ConfigW.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTWString.h"
@@ -49,7 +50,7 @@ ConfigW *CiPicIFace::GetIniConfig() {
 }
 
 ZTThumbStore *CiPicIFace::GetThumbStore() {
-    return m_app ? dynamic_cast<ZTThumbStore *>(m_app->GetThumbStore()) : nullptr;
+    return m_app ? dynamic_cast<ZTThumbStore *>(m_app->GetPictureServices().GetThumbStore()) : nullptr;
 }
 
 int16_t CiPicIFace::GetCustomerId() {
@@ -58,6 +59,6 @@ int16_t CiPicIFace::GetCustomerId() {
     return CentralConfig(m_app->GetDataModelFactory()).GetCustomer();
 }
 
-IPictureInterface *MakePictureInterface(VeskLayoutApp *app) {
+IPictureInterface *MakePictureInterface(IModuleApp *app) {
     return new (std::nothrow) CiPicIFace(app);
 }

@@ -5,11 +5,11 @@
 
 #include "modules/pictures/ZTPicIfc.h"
 
-class VeskLayoutApp;
+class IModuleApp;
 
 class CiPicIFace : public ZTPicIfc {
 public:
-    explicit CiPicIFace(VeskLayoutApp *app) : m_app(app) {}
+    explicit CiPicIFace(IModuleApp *app) : m_app(app) {}
 
     ZTWString &GetText(ZTWString &out, int32_t code) override;
     SubErrHand *GetErrorHandler() override;
@@ -23,8 +23,8 @@ public:
     virtual int16_t GetCustomerId();
 
 private:
-    VeskLayoutApp *m_app; // not owned
+    IModuleApp *m_app; // not owned
 };
 
 // Fills CreatePictureInterfaceSlot.
-IPictureInterface *MakePictureInterface(VeskLayoutApp *app);
+IPictureInterface *MakePictureInterface(IModuleApp *app);

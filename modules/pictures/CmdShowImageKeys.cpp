@@ -1,6 +1,6 @@
 #include "modules/pictures/CmdShowImageKeys.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealPoint.h"
@@ -87,7 +87,7 @@ int32_t HideImageKeys(const IxUIDRef &document) {
     return IxCmdUtils::ProcessCommand(document, command, 1);
 }
 
-CmdShowImageKeys::CmdShowImageKeys(VeskLayoutApp *application, int32_t background, int32_t withFileName,
+CmdShowImageKeys::CmdShowImageKeys(IModuleApp *application, int32_t background, int32_t withFileName,
                                    int32_t withCategory, int32_t centred)
     : IxCommand(GetTextById(kName), kKind), m_application(application), m_background(background),
       m_withFileName(withFileName), m_withCategory(withCategory), m_centred(centred) {}

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 class IxUIDRef;
-class VeskLayoutApp;
+class IModuleApp;
 
 class CmdHideImageKeys : public IxCommand {
 public:
@@ -37,7 +37,7 @@ public:
 
     // The four info-box settings of the pictures module: background (-1 none, 0 to 50 tint), with
     // file name, with category, centred.
-    CmdShowImageKeys(VeskLayoutApp *application, int32_t background, int32_t withFileName, int32_t withCategory,
+    CmdShowImageKeys(IModuleApp *application, int32_t background, int32_t withFileName, int32_t withCategory,
                      int32_t centred);
 
     // The old info boxes deleted, then a new one over each image box; the first error.
@@ -60,7 +60,7 @@ public:
 private:
     [[nodiscard]] int32_t DrawInfoBoxes(const IxUIDRef &document);
 
-    VeskLayoutApp *m_application;
+    IModuleApp *m_application;
     int32_t m_background;
     int32_t m_withFileName;
     int32_t m_withCategory;

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-class VeskLayoutApp;
+class IModuleApp;
 
 class CmdUpdateAllImages : public IxCommand {
 public:
@@ -22,7 +22,7 @@ public:
     [[nodiscard]] int32_t Undo() override { return 0; }
     [[nodiscard]] int32_t Redo() override { return 0; }
 
-    VeskLayoutApp *application = nullptr;
+    IModuleApp *application = nullptr;
     // Every box loaded anew instead of updated.
     int32_t reload = 0;
     int32_t skipPreload = 0;

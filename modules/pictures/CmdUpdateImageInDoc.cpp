@@ -9,7 +9,7 @@
 #include "app/core/ModConfigPtr.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModPictPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -63,8 +63,7 @@ void Check(int32_t rc) {
 
 using cmd_update_image_in_doc::Check;
 
-CmdUpdateImageInDoc::CmdUpdateImageInDoc(VeskLayoutApp *app)
-    : IxCommand(GetTextById(kName), kKind), application(app) {}
+CmdUpdateImageInDoc::CmdUpdateImageInDoc(IModuleApp *app) : IxCommand(GetTextById(kName), kKind), application(app) {}
 
 int32_t CmdUpdateImageInDoc::ChooseFitMode(bool imageComponent, int32_t componentMode, int32_t defaultMode,
                                            bool centre) {

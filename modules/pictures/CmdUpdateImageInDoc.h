@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-class VeskLayoutApp;
+class IModuleApp;
 
 class CmdUpdateImageInDoc : public IxCommand {
 public:
@@ -20,7 +20,7 @@ public:
     static constexpr int32_t kKind = 69;
     static constexpr int32_t kMaxComponentName = 80;
 
-    explicit CmdUpdateImageInDoc(VeskLayoutApp *app);
+    explicit CmdUpdateImageInDoc(IModuleApp *app);
 
     [[nodiscard]] int32_t Do() override { return Apply(newKey, true); }
     [[nodiscard]] int32_t Undo() override { return Apply(previousKey, false); }
@@ -30,7 +30,7 @@ public:
     // default; SCALE_LARGER becomes CENTER_WHOLE_IMAGE while images are centred. -1 fits nothing.
     [[nodiscard]] static int32_t ChooseFitMode(bool imageComponent, int32_t componentMode, int32_t defaultMode, bool centre);
 
-    VeskLayoutApp *application = nullptr;
+    IModuleApp *application = nullptr;
     IxUIDRef box;
     // Passed to the installation; while set the box is not refitted.
     int32_t installFlag = 1;

@@ -14,5 +14,5 @@ public:
 
 // Fills CreatePictureConnectorSlot: the factory's connector on the application's picture
 // interface.
-CiPicConnector *MakePictureConnector(const ZTWString &name, VeskLayoutApp *app, DataModelFactory *factory,
+CiPicConnector *MakePictureConnector(const ZTWString &name, IModuleApp *app, DataModelFactory *factory,
                                      const ZTWString &version, zentavia::IZTjniConfigurator *java);

@@ -6,7 +6,8 @@
 #include "app/core/MessageIds.h"
 #include "app/core/ModAutomatOldPtr.h"
 #include "app/core/UnattendedWork.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
+#include "app/contracts/IModulePictureServices.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/misc/ConfigW.h"
@@ -137,7 +138,7 @@ void ModPict::ReadSettings(ConfigW *ini) {
 }
 
 int32_t ModPict::ReadConfiguration() {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (app && app->GetConfig())
         ReadSettings(app->GetConfig());
     int32_t rc = ReadImageSettings();
@@ -154,7 +155,7 @@ int32_t ModPict::ReadConfiguration() {
 }
 
 int32_t ModPict::NotifyImageRemoved(const IxUIDRef &document, int32_t imageKey) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     if (!factory || !CentralConfig(factory).IsCustomer(kDunkaEdition))
         return 0;
@@ -165,12 +166,12 @@ int32_t ModPict::NotifyImageRemoved(const IxUIDRef &document, int32_t imageKey) 
 }
 
 DataModelFactory *ModPict::GetDataModelFactory() const {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     return app ? app->GetDataModelFactory() : nullptr;
 }
 
 int32_t ModPict::IsUsedInProtectedDocument(int32_t imageKey) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     if (m_mayChangeInProtectedDocs || !dynamic_cast<ZentPictCon2 *>(m_standardConnector) || !factory)
         return 0;
@@ -180,7 +181,7 @@ int32_t ModPict::IsUsedInProtectedDocument(int32_t imageKey) {
 }
 
 int32_t ModPict::ReadImageSettings() {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     ZTWConfig *central = nullptr;
     if (factory) {
@@ -233,7 +234,7 @@ void ModPict::ApplyImageSettings(ZTWConfig &central) {
     m_mayChangeInProtectedDocs = flag != 0;
     ZTString details;
     central.GetStringA("ImageDetails", details, 0, "");
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (const int32_t rc = m_imageDetails.Parse(m_standardConnector, app ? app->GetDataModelFactory() : nullptr,
                                                 WithoutBlanks(details)))
         IxErrorAlert(rc);
@@ -283,7 +284,7 @@ void ModPict::ApplyImageSettings(ZTWConfig &central) {
 }
 
 void ModPict::WriteLogLine(const ZTWString &line) const {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (AppErrHand *errors = app ? app->GetErrorHandler() : nullptr)
         ZTDiscard(errors->WriteLog(line), "a log line that cannot be written changes nothing");
 }
@@ -296,8 +297,8 @@ void ModPict::ResetState() {
 }
 
 ZTPictCon2 *ModPict::GetPictCon() const {
-    VeskLayoutApp *app = GetApp();
-    return app ? dynamic_cast<ZTPictCon2 *>(app->GetPictureConnector()) : nullptr;
+    IModuleApp *app = GetApp();
+    return app ? dynamic_cast<ZTPictCon2 *>(app->GetPictureServices().GetPictureConnector()) : nullptr;
 }
 
 int32_t ModPict::GetImageType(int32_t key) {
@@ -317,7 +318,7 @@ int32_t ModPict::OpenImage(int32_t key, ZTPict2 *&image) {
     }
     if (!image || !image->IsDeleted())
         return 0;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (AppErrHand *errors = app ? app->GetErrorHandler() : nullptr) {
         ZTWString detail;
         if (AppTxtHand *texts = app->GetTextHandler())
@@ -401,7 +402,7 @@ int32_t ModPict::GetImageFile(int32_t key, int32_t kind, ZTWPath &path) {
         path.Clear();
         return rc;
     }
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (FileManager *files = app ? app->GetFileManager() : nullptr)
         files->ProtectImage(key, 1);
     return 0;
@@ -434,7 +435,7 @@ ZTWString &ModPict::GetImageInfoValue(ZTWString &out, ZTPict2 *image, const ZTWS
 namespace mod_pict {
 
 // 300 for Photoshop files, whose stored resolution is missing, else the screen's 72.
-int32_t DefaultResolution(ModPict &module, VeskLayoutApp *app, ZTPict2 *image) {
+int32_t DefaultResolution(ModPict &module, IModuleApp *app, ZTPict2 *image) {
     ZTWString label, format;
     if (AppTxtHand *texts = app ? app->GetTextHandler() : nullptr)
         ZTDiscard(texts->GetText(kFormatLabelText, label), "without the label no format is found");

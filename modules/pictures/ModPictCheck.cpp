@@ -4,7 +4,7 @@
 #include "app/core/DocumentCheck.h"
 #include "app/core/Log.h"
 #include "app/core/LogKind.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTObjArr.h"
@@ -33,7 +33,7 @@
 
 
 int32_t ModPict::CheckDocument(const IxUIDRef &document, ZTObjArr &ruleIds, ZTObjArr &results) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     ImageCheck::Keys keys;
     if (Document *known = factory ? GetDocDbContext(factory, document) : nullptr;
@@ -66,7 +66,7 @@ int32_t ModPict::CheckDocument(const IxUIDRef &document, ZTObjArr &ruleIds, ZTOb
 
 int32_t ModPict::LogImageUpdated(const IxUIDRef &document, int32_t imageKey, const komKeyObj &component,
                                  int32_t dvfKey, int32_t messageId) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     if (!factory)
         return 0;

@@ -3,7 +3,7 @@
 #include "modules/pictures/ModPict.h"
 
 #include "app/core/AppErrHand.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTUtf8.h"
@@ -139,7 +139,7 @@ int32_t ModPict::CopyLinkedImage(int32_t option, bool correctExtensions, const Z
     if (rc == 0 || rc == ZTErr::FILE_DISKFULL)
         return rc;
     // One linked file's failure is listed with the file it concerns; the copy goes on.
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (AppErrHand *handler = app ? app->GetErrorHandler() : nullptr) {
         const ZTWPath &named = target.GetPartCount() > 0 ? target : source;
         handler->SetErrorText(ZTWStringToUTF8(named.GetPathText(ZTWPath::PLATFORM_PATH_TYPE)), rc);

@@ -4,7 +4,7 @@
 
 #include "app/core/AppErrHand.h"
 #include "app/core/AppTxtHand.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -84,7 +84,7 @@ int32_t ReadVisibleTypes(DataModelFactory *factory, std::vector<ZTWString> &name
     return 0;
 }
 
-ZTWString TextOf(VeskLayoutApp *app, int32_t id) {
+ZTWString TextOf(IModuleApp *app, int32_t id) {
     ZTWString text;
     AppTxtHand *texts = app ? app->GetTextHandler() : nullptr;
     if (!texts || texts->GetText(id, text) != 0)
@@ -99,7 +99,7 @@ namespace assigned = mod_pict_copy_assigned;
 int32_t ModPict::CollectAssignedImageKeys(const proKeyObj &element, const artKeyObj *article, int32_t unfiltered,
                                           ZTKeyArr &keys) {
     keys.FreeBlock();
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     ZentPictCon2 *connector = dynamic_cast<ZentPictCon2 *>(GetPictCon());
     if (!connector || !factory)
@@ -177,7 +177,7 @@ int32_t ModPict::CollectAssignedImageKeys(const proKeyObj &element, const artKey
 
 int32_t ModPict::CopyAssignedImages(const IxUIDRef &document, const PictCopyParams &params, const ZTWPath &folder,
                                     LBArray2 &errors, LBArray2 *names) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     Document *dbDocument = factory ? GetDocDbContext(factory, document) : nullptr;
     if (!dbDocument)

@@ -7,7 +7,7 @@
 #include "app/core/AppErrHand.h"
 #include "app/core/AppTxtHand.h"
 #include "app/core/UnattendedWork.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/misc/ReadLong32.h"
@@ -54,7 +54,7 @@ void SleepOnThread(int32_t milliseconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
-ZTWString TextOf(VeskLayoutApp *app, int32_t id) {
+ZTWString TextOf(IModuleApp *app, int32_t id) {
     ZTWString text;
     AppTxtHand *texts = app ? app->GetTextHandler() : nullptr;
     if (!texts || texts->GetText(id, text) != 0)
@@ -63,7 +63,7 @@ ZTWString TextOf(VeskLayoutApp *app, int32_t id) {
 }
 
 // The trace line that opens (=>) or closes (<=) the copy: the date and time of day first.
-ZTWString TraceLine(VeskLayoutApp *app, const char16_t *arrow) {
+ZTWString TraceLine(IModuleApp *app, const char16_t *arrow) {
     char stamp[64] = "";
     const std::time_t now = std::time(nullptr);
     if (const std::tm *local = std::localtime(&now))
@@ -113,7 +113,7 @@ void ModPict::SetPause(Pause pause) {
 }
 
 void ModPict::AddErrorWithDetail(LBArray2 &errors, int32_t code, const ZTString &detail) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     AppErrHand *handler = app ? app->GetErrorHandler() : nullptr;
     if (!handler)
         return;
@@ -184,7 +184,7 @@ int32_t ModPict::CopyDatabaseImage(const PictCopyParams &params, const ZTWPath &
     const int32_t key = slug.GetImageKey();
     if (ZTPictCon2 *connector = GetPictCon(); connector && !connector->IsPictureInUserClusters(key))
         return 0;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     ZTPict2 *opened = nullptr;
     int32_t rc = OpenImage(key, opened);
     std::unique_ptr<ZTPict2> image(opened);
@@ -256,7 +256,7 @@ int32_t ModPict::CopyDatabaseImage(const PictCopyParams &params, const ZTWPath &
 int32_t ModPict::CopyDocumentImages(const IxUIDRef &document, const PictCopyParams &params, const ZTWPath &folder,
                                     int32_t notifierFlag) {
     m_copiedImages.Clear();
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (m_trace)
         ReportExportError(TraceLine(app, u" => "), 0);
     LBArray2 errors, databaseNames, linkedNames, assignedNames;

@@ -7,16 +7,16 @@
 
 #include <cstdint>
 
-class VeskLayoutApp;
+class IModuleApp;
 
 class ModPictDocEventReceiver : public IxDocEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
     // The application is not owned and may be null.
-    explicit ModPictDocEventReceiver(VeskLayoutApp *app) : IxDocEventReceiver(kPriority), m_app(app) {}
+    explicit ModPictDocEventReceiver(IModuleApp *app) : IxDocEventReceiver(kPriority), m_app(app) {}
     ~ModPictDocEventReceiver() override = default;
 
-    VeskLayoutApp *GetApp() const { return m_app; }
+    IModuleApp *GetApp() const { return m_app; }
 
     // Before the print dialog and the export action: the images loaded first when unattended work
     // runs or "UpdateImagesBeforeUI" is set; 0 (the print cancelled) when the user stopped.
@@ -32,5 +32,5 @@ public:
     [[nodiscard]] int32_t LoadOutputImages(const IxUIDRef &doc, int32_t loadType, int32_t scale);
 
 private:
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
 };

@@ -6,7 +6,7 @@
 #include "app/core/ModConfigPtr.h"
 #include "app/core/ModPictPtr.h"
 #include "app/core/UnattendedWork.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTCodePage.h"

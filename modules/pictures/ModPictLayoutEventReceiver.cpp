@@ -2,7 +2,7 @@
 
 #include "app/core/ModPictPtr.h"
 #include "app/core/UnattendedWork.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTUtf8.h"
 #include "base/io/file/ZTWPath.h"
@@ -57,7 +57,7 @@ int32_t ModPictLayoutEventReceiver::ResolveImageSlug(const IxBldSlug &slug, ZTWS
     if (const int32_t rc = PictGetPlacementFileAndName(slug.GetImageKey(), path, name))
         return rc;
     // The placed files stay in the cache while the document shows them.
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (FileManager *files = app ? app->GetFileManager() : nullptr)
         files->ProtectImage(slug.GetImageKey(), 1);
     return 0;
@@ -121,7 +121,7 @@ void ModPictLayoutEventReceiver::OnImagePlaced(const IxUIDRef &, const IxUIDRef 
 int32_t ModPictLayoutEventReceiver::GetImageStatus(const IxUIDRef &doc, const IxUIDRef &frame) {
     IxBldSlug slug;
     ModPict *pictures = mod_pict_layout::Pictures();
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (IxSlugUtils::GetSlug(frame, slug) != 1 || !pictures || !app || !app->GetDataModelFactory())
         return mod_pict_layout::kStatusUnknown;
     ZTPict2 *image = nullptr;

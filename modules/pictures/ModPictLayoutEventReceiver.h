@@ -7,15 +7,15 @@
 
 #include <cstdint>
 
-class VeskLayoutApp;
+class IModuleApp;
 
 class ModPictLayoutEventReceiver : public IxLayoutEventReceiver {
 public:
     // The application is not owned and may be null.
-    explicit ModPictLayoutEventReceiver(VeskLayoutApp *app) : IxLayoutEventReceiver(), m_app(app) {}
+    explicit ModPictLayoutEventReceiver(IModuleApp *app) : IxLayoutEventReceiver(), m_app(app) {}
     ~ModPictLayoutEventReceiver() override = default;
 
-    VeskLayoutApp *GetApp() const { return m_app; }
+    IModuleApp *GetApp() const { return m_app; }
 
     // The file to place for a slug the interchange puts; its code ends that item's placement.
     [[nodiscard]] int32_t ResolveImageSlug(const IxBldSlug &slug, ZTWString &path, ZTWString &name) override;
@@ -32,5 +32,5 @@ public:
                        const ZTWString &path) override;
 
 private:
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
 };

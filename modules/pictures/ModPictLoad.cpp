@@ -12,7 +12,7 @@
 #include "app/core/ModConfigPtr.h"
 #include "app/contracts/IModConfig.h"
 #include "app/core/UnattendedWork.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -142,7 +142,7 @@ int32_t ModPict::ResolveImportJob(IxBldSlug &slug, bool &pending) {
     pending = false;
     if (slug.GetImageKey() != 0 || slug.GetJobKey() == 0)
         return 0;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     if (!factory)
         return 0;
@@ -179,7 +179,7 @@ int32_t ModPict::DecideScaling(const IxUIDRef &box, ZTPict2 *image, double &offs
 }
 
 void ModPict::AddError(LBArray2 &errors, int32_t code) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     AppErrHand *handler = app ? app->GetErrorHandler() : nullptr;
     ZTString message;
     if (!handler || handler->GetMessage(code, message, nullptr) != 0 || message.GetLength() == 0)
@@ -197,7 +197,7 @@ int32_t ModPict::CheckLinkedFile(const IxUIDRef &box, LBArray2 &errors) {
         return 0;
     if (LinkedFileExists(link))
         return 0;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     ZTWString entry = TextOr(app ? app->GetTextHandler() : nullptr, kMissingFileText, u"An asset file is missing");
     entry += u": ";
     entry += link;
@@ -209,7 +209,7 @@ int32_t ModPict::CheckLinkedFile(const IxUIDRef &box, LBArray2 &errors) {
 
 int32_t ModPict::LoadImages(const IxUIDRef &document, LBArray2 &errors, int32_t kindWish, int32_t scale,
                             int32_t assetFileNames, int32_t skipPreload) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (!app || !app->IsLoggedIn())
         return 0;
     m_proofMode = 0;
@@ -290,7 +290,7 @@ bool ModPict::LoadsBoxesInJob() {
     if (!current)
         return true;
     const aquData job(*current);
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     int32_t number = kJobSettingsDefault;
     if (const AutomatJobSetting *settings =
@@ -382,7 +382,7 @@ int32_t ModPict::LoadImageFile(const IxUIDRef &box, int32_t kindWish, int32_t sc
     }
     if (rc == 0 && fetch && !path.Exists()) {
         rc = image->Transfer(kind, path, 0);
-        VeskLayoutApp *app = GetApp();
+        IModuleApp *app = GetApp();
         if (FileManager *files = app ? app->GetFileManager() : nullptr; rc == 0 && files)
             files->ProtectImage(key, 1);
     }
@@ -513,7 +513,7 @@ int32_t ModPict::UpdateImage(const IxUIDRef &box, int32_t option, int32_t logVer
 }
 
 int32_t ModPict::EnsureServerFile(int32_t key, int32_t kind) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     FileManager *files = app ? app->GetFileManager() : nullptr;
     if (!factory || !files || key == 0 || kind == -1 || !CentralConfig(factory).IsCustomer(kPrefetchEdition))
@@ -545,7 +545,7 @@ int32_t ModPict::EnsureServerFile(int32_t key, int32_t kind) {
 }
 
 int32_t ModPict::PreloadImages(const IxUIDRef &document, int32_t useDataModel) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (!app || !app->IsLoggedIn())
         return 0;
     auto *connector = dynamic_cast<ZentPictCon2 *>(GetPictCon());

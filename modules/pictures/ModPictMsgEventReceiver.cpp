@@ -2,7 +2,7 @@
 
 #include "app/core/MessageIds.h"
 #include "app/core/UIDMessage.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/object/ZTErrors.h"
 #include "ix/core/IxAlert.h"

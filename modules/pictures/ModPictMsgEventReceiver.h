@@ -7,16 +7,16 @@
 #include <cstdint>
 
 class IxUIDRef;
-class VeskLayoutApp;
+class IModuleApp;
 
 class ModPictMsgEventReceiver : public IxMsgEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
     // The application is not owned and may be null.
-    explicit ModPictMsgEventReceiver(VeskLayoutApp *app) : IxMsgEventReceiver(kPriority), m_app(app) {}
+    explicit ModPictMsgEventReceiver(IModuleApp *app) : IxMsgEventReceiver(kPriority), m_app(app) {}
     ~ModPictMsgEventReceiver() override = default;
 
-    VeskLayoutApp *GetApp() const { return m_app; }
+    IModuleApp *GetApp() const { return m_app; }
 
     // An opened document's images brought up to date; always 0, so that delivery goes on, a
     // failure shown here.
@@ -26,5 +26,5 @@ public:
     [[nodiscard]] int32_t UpdateOpenedDocument(const IxUIDRef &document);
 
 private:
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
 };

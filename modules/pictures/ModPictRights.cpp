@@ -2,7 +2,7 @@
 // image's flags as the picture connector answers them, asked of the image-rights manager.
 #include "modules/pictures/ModPict.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
@@ -46,14 +46,14 @@ int32_t Answer(int32_t answer, const int32_t *reason) {
 
 namespace mod_pict_rights {
 
-DataModelFactory *FactoryOf(VeskLayoutApp *app) {
+DataModelFactory *FactoryOf(IModuleApp *app) {
     return app ? app->GetDataModelFactory() : nullptr;
 }
 
 // Without a connector there are no image flags to judge by: the right is refused rather than
 // granted on a reason nobody set.
 template <typename Call>
-int32_t AskWithFlags(ZTPictCon2 *connector, VeskLayoutApp *app, int32_t key, const int32_t *reason, Call call) {
+int32_t AskWithFlags(ZTPictCon2 *connector, IModuleApp *app, int32_t key, const int32_t *reason, Call call) {
     Flags flags;
     if (!ReadFlags(connector, key, flags))
         return 0;

@@ -9,7 +9,7 @@
 #include "app/core/AppTxtHand.h"
 #include "app/core/ModAutomatOldPtr.h"
 #include "app/core/ModConfigPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
@@ -79,7 +79,7 @@ ZTString MessageOf(AppErrHand *handler, int32_t code) {
     return message;
 }
 
-ZTWString TextOf(VeskLayoutApp *app, int32_t id) {
+ZTWString TextOf(IModuleApp *app, int32_t id) {
     ZTWString text;
     AppTxtHand *texts = app ? app->GetTextHandler() : nullptr;
     if (!texts || texts->GetText(id, text) != 0)
@@ -103,7 +103,7 @@ void ModPict::SetImageConverter(ImageConverter converter) {
 int32_t ModPict::ScaleImages(const IxUIDRef &box, ZTPict2 *image, const ZTWPath &folder, ZTWPath &target,
                              LBArray2 &errors, double factorX, double factorY, LBArray2 *names) {
     (void)box;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     FileManager *files = app ? app->GetFileManager() : nullptr;
     target = ZTWPath();
     if (!image || !files)
@@ -311,7 +311,7 @@ int32_t ModPict::ScaleImages(const IxUIDRef &box, ZTPict2 *image, const ZTWPath 
 int32_t ModPict::CreateMediaJobs(const IxUIDRef &document, LBArray2 &errors, int32_t type, int32_t adjusted,
                                  int32_t assetFileNames) {
     (void)assetFileNames;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (!app || !app->IsLoggedIn())
         return 0;
     m_mediaJobCount = 0;

@@ -5,7 +5,7 @@
 #include "app/contracts/IModAutomatOld.h"
 #include "app/core/AppErrHand.h"
 #include "app/core/ModAutomatOldPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
@@ -53,7 +53,7 @@ ZTString WithoutTrailingBlanks(ZTString text) {
 
 int32_t ModPict::ReadImageScalings() {
     m_scalings.DeleteAll(0);
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     if (!factory)
         return 0;
@@ -77,7 +77,7 @@ int32_t ModPict::ParseImageScalings(const ZTString &setName, ZTWConfig &section)
     section.GetStringA("", keys, 0, "");
     if (keys.IsEmpty())
         return 0;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     AppErrHand *handler = app ? app->GetErrorHandler() : nullptr;
     const uint16_t keyCount = keys.GetFieldCount('\t');
     for (uint16_t k = 0; k < keyCount; ++k) {
@@ -147,7 +147,7 @@ const ScalingData *ModPict::GetScalingForFactor(double factor, ZTWString *extraA
         if (job.aqujobs == mod_pict_scaling::kImageDocumentImport ||
             job.aqujobs == mod_pict_scaling::kImageDocumentExport)
             return nullptr;
-        VeskLayoutApp *app = GetApp();
+        IModuleApp *app = GetApp();
         DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
         const AutomatJobSetting *settings =
             factory && job.aqujsekeyi != 0 ? AutomatMgr(factory).GetJobSetting(jseKeyObj(job.aqujsekeyi)) : nullptr;

@@ -7,7 +7,7 @@
 #include "app/core/AppTxtHand.h"
 #include "app/core/ModAutomatOldPtr.h"
 #include "app/core/UnattendedWork.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
@@ -84,7 +84,7 @@ ZTWString Detail(const IxUIDRef &box) {
 int32_t ModPict::UpdateAllImages(const IxUIDRef &document, const int32_t *variantKey, int32_t reload,
                                  int32_t skipPreload, int32_t keepUnchanged) {
     using namespace mod_pict_update_all;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (!app || !app->IsLoggedIn())
         return 0;
     if (variantKey && *variantKey == 0)

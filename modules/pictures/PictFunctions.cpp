@@ -4,7 +4,7 @@
 #include "app/core/AppErrHand.h"
 #include "app/core/ModAutomatOldPtr.h"
 #include "app/core/ModPictPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -195,7 +195,7 @@ int32_t PictInstallImage(const IxUIDRef &box, const ZTWPath &file, int32_t key, 
     auto *pictures = dynamic_cast<ModPict *>(handle.Get());
     if (!pictures)
         return 0;
-    VeskLayoutApp *app = pictures->GetApp();
+    IModuleApp *app = pictures->GetApp();
     const ZTWString pathText = file.GetPathText(ZTWPath::PLATFORM_PATH_TYPE);
     ModAutomatOldPtr automat;
     if (automat && automat->AutomatIsActive()) {

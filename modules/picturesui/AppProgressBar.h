@@ -1,7 +1,7 @@
 // The application's progress bar in the host's bar, shared by the module's long runs.
 #pragma once
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTWString.h"
@@ -13,7 +13,7 @@ namespace mod_pict_ui {
 
 class AppProgressBar {
 public:
-    void Begin(VeskLayoutApp *app) {
+    void Begin(IModuleApp *app) {
         m_notifier = app ? app->GetProgressNotifier() : nullptr;
         if (m_notifier) {
             m_notifier->SetHostBarFlag(1);

@@ -3,7 +3,7 @@
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/KeyArrMessage.h"
 #include "app/core/KeyMessage.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"

@@ -12,7 +12,7 @@
 #include "app/core/ModPictPtr.h"
 #include "app/core/UIDMessage.h"
 #include "app/core/UnattendedWork.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -70,7 +70,7 @@ class HostComponentImagePorts : public ComponentImagePorts {
 public:
     explicit HostComponentImagePorts(ModPictUI &module) : m_module(module) {}
     bool Applies(const IxUIDRef &document) override {
-        VeskLayoutApp *app = m_module.GetApp();
+        IModuleApp *app = m_module.GetApp();
         dokKeyObj key;
         return app && app->GetDataModelFactory() && ReadDocKeyFromDokSlug(document, key) && NoBatchWorkRunning(0);
     }
@@ -208,7 +208,7 @@ int32_t ModPictMsgEventReceiverUI::OnMessage(int32_t id, IxStorageReader &reader
 }
 
 void ModPictMsgEventReceiverUI::HideBrowserInDunkaEdition(IxPallete *browser) {
-    VeskLayoutApp *app = m_module.GetApp();
+    IModuleApp *app = m_module.GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     if (!browser || !factory || !CentralConfig(factory).IsCustomer(kBrowserHidingEdition) || !browser->IsShown())
         return;

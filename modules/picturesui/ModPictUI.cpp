@@ -9,7 +9,7 @@
 #include "app/contracts/IModVeskLayoutAppUI.h"
 #include "app/core/ModPictPtr.h"
 #include "app/core/UnattendedWork.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ConfigW.h"
@@ -90,7 +90,7 @@ bool IsFolder(const ZTWPath &path) {
 // application's texts, error handler and progress, and the host's alerts.
 class AppExportSource : public ImageExport::Source {
 public:
-    AppExportSource(VeskLayoutApp *app, IModPict *pictures) : m_app(app), m_pictures(pictures) {}
+    AppExportSource(IModuleApp *app, IModPict *pictures) : m_app(app), m_pictures(pictures) {}
 
     int32_t OpenImage(int32_t key, ZTPict2 *&image) override { return m_pictures->OpenImage(key, image); }
     int32_t MayExportImage(int32_t key) override {
@@ -131,7 +131,7 @@ public:
     }
 
 private:
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     IModPict *m_pictures;
     AppProgressBar m_progress;
 };
@@ -140,7 +140,7 @@ private:
 // checks, its connector, and the error report of the application.
 class AppDeleteSource : public ImageDelete::Source {
 public:
-    AppDeleteSource(VeskLayoutApp *app, IModPict *pictures, ZTPictCon2 *connector)
+    AppDeleteSource(IModuleApp *app, IModPict *pictures, ZTPictCon2 *connector)
         : m_app(app), m_pictures(pictures), m_connector(connector) {}
 
     int32_t MayDeleteImage(int32_t key) override {
@@ -167,7 +167,7 @@ public:
     }
 
 private:
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     IModPict *m_pictures;
     ZTPictCon2 *m_connector;
 };
@@ -175,7 +175,7 @@ private:
 // The checkout as the running application offers it.
 class AppCheckoutSource : public ImageCheckout::Source {
 public:
-    AppCheckoutSource(ModPictUI &module, VeskLayoutApp *app, IModPict *pictures)
+    AppCheckoutSource(ModPictUI &module, IModuleApp *app, IModPict *pictures)
         : m_module(module), m_app(app), m_pictures(pictures) {}
 
     int32_t MayCheckoutImage(int32_t key) override {
@@ -221,14 +221,14 @@ public:
 
 private:
     ModPictUI &m_module;
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     IModPict *m_pictures;
 };
 
 // Opening as the running application offers it.
 class AppOpenSource : public ImageOpen::Source {
 public:
-    AppOpenSource(VeskLayoutApp *app, IModPict *pictures) : m_app(app), m_pictures(pictures) {}
+    AppOpenSource(IModuleApp *app, IModPict *pictures) : m_app(app), m_pictures(pictures) {}
 
     int32_t ChooseFolder(ZTWPath &folder) override { return IxFileUtils::SelectFolder(folder); }
     bool ControlKeyHeld() override { return (IxUtils::GetModifierKeys() & 0x20) != 0; }
@@ -267,7 +267,7 @@ public:
 private:
     static constexpr int16_t kWorkflowImage = 140;
     static constexpr int32_t kLockedBit = 8;
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     IModPict *m_pictures;
 };
 
@@ -275,7 +275,7 @@ private:
 // pictures module's scaling decision and instructions, the media-job manager and the dialogs.
 class AppScalingSource : public ScalingJobs::Source {
 public:
-    AppScalingSource(VeskLayoutApp *app, IModPict *pictures) : m_pictures(pictures) {
+    AppScalingSource(IModuleApp *app, IModPict *pictures) : m_pictures(pictures) {
         m_factory = app ? app->GetDataModelFactory() : nullptr;
         IxUIDRef front;
         if (IxDocUtils::GetFrontDocument(front) && !front.IsNull())
@@ -365,7 +365,7 @@ private:
 // The update of the selection as the running application offers it.
 class AppSelectionUpdateSource : public SelectedImagesUpdate::Source {
 public:
-    AppSelectionUpdateSource(ModPictUI &module, VeskLayoutApp *app, IModPict *pictures)
+    AppSelectionUpdateSource(ModPictUI &module, IModuleApp *app, IModPict *pictures)
         : m_module(module), m_app(app), m_pictures(pictures) {
         ZTDiscard(IxLayoutUtils::GetSelection(&m_items, 0), "no selection updates nothing");
     }
@@ -403,7 +403,7 @@ public:
 
 private:
     ModPictUI &m_module;
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     IModPict *m_pictures;
     IxUIDRefList m_items;
     AppProgressBar m_progress;
@@ -446,7 +446,7 @@ ModPictUI::ModPictUI() : ModVeskLayoutBase(kModuleId) {}
 ModPictUI::~ModPictUI() = default;
 
 int32_t ModPictUI::ReadConfiguration() {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     if (!factory)
         return 0;
@@ -504,7 +504,7 @@ void ModPictUI::SaveState(ConfigW &ini) {
 }
 
 bool ModPictUI::IsAssetServerRunning() {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     if (!factory)
         return false;

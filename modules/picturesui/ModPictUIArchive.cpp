@@ -3,7 +3,7 @@
 #include "modules/picturesui/ModPictUI.h"
 
 #include "app/core/ModPictPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DlgTwoRadioButtons.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTKeyArr.h"

@@ -2,7 +2,7 @@
 #include "app/contracts/IModConfig.h"
 #include "app/core/ModConfigPtr.h"
 #include "app/core/ModPictPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ConfigW.h"
 #include "app/contracts/IModPict.h"
 #include "modules/picturesui/ModPictUI.h"
@@ -44,7 +44,7 @@ void ModPictUI::ApplyAssignedThumbSize() {
 }
 
 int32_t ModPictUI::ApplySettings() {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     ModPictPtr handle;
     auto *pictures = handle.Get();
     if (!app || !app->GetDataModelFactory() || !pictures)

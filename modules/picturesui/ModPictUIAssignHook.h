@@ -9,7 +9,7 @@
 #include <cstdint>
 
 class IxPallete;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTKeyArr;
 class artKeyObj;
 class proKeyObj;
@@ -19,7 +19,7 @@ struct ModPictUIAssign {
     static constexpr int32_t kWindowId = inid::kWindowPalAssignImages;
 
     // A new palette with the application object, or null when memory is short.
-    IxPallete *(*makeAssignImages)(VeskLayoutApp &app) = nullptr;
+    IxPallete *(*makeAssignImages)(IModuleApp &app) = nullptr;
     int32_t (*setElement)(IxPallete &palette, const proKeyObj &element, int32_t reload) = nullptr;
     int32_t (*setArticle)(IxPallete &palette, const artKeyObj &article, int32_t reload) = nullptr;
     int32_t (*reload)(IxPallete &palette, int32_t attach) = nullptr;

@@ -1,6 +1,6 @@
 #include "app/contracts/IModConfig.h"
 #include "app/core/ModConfigPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/object/ZTErrors.h"
 #include "ix/window/IxWindowManager.h"
 #include "modules/picturesui/ModPictUI.h"
@@ -13,13 +13,13 @@ constinit ZTHookSlot<ModPictUIAssign> ModPictUIAssignSlot("ModPictUIAssignSlot")
 constinit ZTHookSlot<ModPictUIImport> ModPictUIImportSlot("ModPictUIImportSlot");
 
 int32_t ModPictUI::CreatePalettes() {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (!app || app->GetAutomationMode())
         return 0;
     // The import palette, the browser and the assigned assets palette, in this order; the first
     // that cannot be made ends the step.
     const struct {
-        IxPallete *(*make)(VeskLayoutApp &);
+        IxPallete *(*make)(IModuleApp &);
         IxPallete *&palette;
         std::unique_ptr<IxPallete> &owned;
     } palettes[] = {

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 class IxPallete;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTKeyArr;
 
 struct ModPictUIBrowser {
@@ -17,7 +17,7 @@ struct ModPictUIBrowser {
     static constexpr int32_t kWindowId = inid::kWindowPalImageBrowser;
 
     // A new browser with the application object, or null when memory is short.
-    IxPallete *(*makeImageBrowser)(VeskLayoutApp &app) = nullptr;
+    IxPallete *(*makeImageBrowser)(IModuleApp &app) = nullptr;
     void (*onLogin)(IxPallete &browser) = nullptr;
     void (*onLogout)(IxPallete &browser) = nullptr;
     // replace 1 empties the lists first; progress 1 counts the loaded images; select 1 selects

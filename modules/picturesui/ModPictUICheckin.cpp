@@ -5,7 +5,7 @@
 
 #include "app/core/AppErrHand.h"
 #include "app/core/ModPictPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTImageList.h"
@@ -78,7 +78,7 @@ public:
         return m_pictures->GetPictCon()->UpdateAsset(key, file, deletePlaceholder, 1);
     }
     void CountVariant(int32_t newKey) {
-        VeskLayoutApp *app = m_module.GetApp();
+        IModuleApp *app = m_module.GetApp();
         if (DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr)
             ZTDiscard(VariantCounter(factory, m_standard).ApplyToKey(newKey), "the counter shows its own errors");
     }
@@ -146,7 +146,7 @@ public:
     int32_t MayAddImageVariant(int32_t key, bool &may) override { return MayVariant(key, may); }
     int32_t MayUpdateImage(int32_t key, bool &may) override { return MayUpdate(key, may); }
     void CleanCache(int32_t key, const ImageCheckin::AssetRow &row, int32_t (&results)[3]) override {
-        VeskLayoutApp *app = m_module.GetApp();
+        IModuleApp *app = m_module.GetApp();
         FileManager *files = app ? app->GetFileManager() : nullptr;
         if (!files)
             return;
@@ -155,7 +155,7 @@ public:
         results[2] = files->Del(key, kFileTypePreview, row.preview, 0);
     }
     void Log(const ZTWString &line) override {
-        VeskLayoutApp *app = m_module.GetApp();
+        IModuleApp *app = m_module.GetApp();
         if (AppErrHand *handler = app ? app->GetErrorHandler() : nullptr)
             ZTDiscard(handler->WriteLogA(ZTWideToString(line, 0)), "a log line that cannot be written changes nothing");
     }
@@ -198,7 +198,7 @@ public:
         const wobData workflow = m_standard->GetRecord(key, record) == 0 && record ? record->GetWorkflowRow() : wobData();
         if (const int32_t rc = m_standard->SavePictureData(row, workflow))
             return rc;
-        VeskLayoutApp *app = m_module.GetApp();
+        IModuleApp *app = m_module.GetApp();
         FileManager *files = app ? app->GetFileManager() : nullptr;
         if (!files)
             return 0;

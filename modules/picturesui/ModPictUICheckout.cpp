@@ -2,7 +2,7 @@
 #include "modules/picturesui/ModPictUI.h"
 
 #include "app/core/AppErrHand.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTString.h"
@@ -11,7 +11,7 @@
 #include "modules/picturesui/PictUIRules.h"
 
 int32_t ModPictUI::OpenInEditors(const CheckoutDataArr &list) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (AppErrHand *handler = app ? app->GetErrorHandler() : nullptr)
         ZTDiscard(handler->WriteLogA(ZTString("Checkout")), "a log line that cannot be written changes nothing");
     ZTWPathArr photoshop, illustrator, freehand, others;

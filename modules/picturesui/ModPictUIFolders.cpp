@@ -1,7 +1,7 @@
 // The image folders on the hierarchy manager of the session.
 #include "modules/picturesui/ModPictUI.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DlgEditText.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -111,7 +111,7 @@ private:
     int32_t m_edit;
 };
 
-DataModelFactory *FactoryOf(VeskLayoutApp *app) {
+DataModelFactory *FactoryOf(IModuleApp *app) {
     return app ? app->GetDataModelFactory() : nullptr;
 }
 

@@ -4,7 +4,7 @@
 #include "modules/picturesui/ModPictUI.h"
 
 #include "app/core/ModPictPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DlgSelect.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -64,7 +64,7 @@ public:
     }
     int32_t ResetNewPictureInfo() override { return m_pictures->GetPictCon()->ResetNewPictureInfo(); }
     void StartProgress() override {
-        VeskLayoutApp *app = m_module.GetApp();
+        IModuleApp *app = m_module.GetApp();
         m_notifier = app ? app->GetProgressNotifier() : nullptr;
         if (m_notifier) {
             m_notifier->SetHostBarFlag(1);
@@ -84,7 +84,7 @@ public:
     }
     void Pause(int32_t milliseconds) override { psys::SleepMilliseconds(uint32_t(milliseconds)); }
     int32_t ReadJob(int32_t job, ImageImport::JobState &row) override {
-        VeskLayoutApp *app = m_module.GetApp();
+        IModuleApp *app = m_module.GetApp();
         DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
         if (!factory)
             return ZTErr::SQL_NOSRV;

@@ -9,14 +9,14 @@
 #include <cstdint>
 
 class IxPallete;
-class VeskLayoutApp;
+class IModuleApp;
 
 struct ModPictUIImport {
     // The window id the module finds the palette by.
     static constexpr int32_t kWindowId = inid::kWindowPalImageImport;
 
     // A new palette with the application object, or null when memory is short.
-    IxPallete *(*makeImageImport)(VeskLayoutApp &app) = nullptr;
+    IxPallete *(*makeImageImport)(IModuleApp &app) = nullptr;
     void (*setThumbSize)(IxPallete &palette, int32_t size) = nullptr;
     void (*refreshList)(IxPallete &palette) = nullptr;
 };

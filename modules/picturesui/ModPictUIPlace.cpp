@@ -5,7 +5,7 @@
 #include "app/contracts/IModConfig.h"
 #include "app/core/ModConfigPtr.h"
 #include "app/core/ModPictPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/modules/DlgSelectReplaceVeskAsset.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/LBArray2.h"

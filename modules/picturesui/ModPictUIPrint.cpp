@@ -48,7 +48,7 @@ constexpr int32_t kTextLoadAsset = 0x1001A;
 // pictures module's files and sizes, and one layout object per cell.
 class AppContactSheetSource : public ContactSheet::Source {
 public:
-    AppContactSheetSource(VeskLayoutApp *app, IModPict &pictures) : m_app(app), m_pictures(pictures) {}
+    AppContactSheetSource(IModuleApp *app, IModPict &pictures) : m_app(app), m_pictures(pictures) {}
 
     const IxUIDRef &GetDocument() const { return m_document; }
 
@@ -100,7 +100,7 @@ public:
     void ShowFailure(int32_t rc) override { IxErrorAlert(rc); }
 
 private:
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     IModPict &m_pictures;
     IxUIDRef m_document;
     mod_pict_ui::AppProgressBar m_progress;

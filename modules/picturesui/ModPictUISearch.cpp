@@ -5,7 +5,7 @@
 #include "app/core/AppErrHand.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/ModPictPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
@@ -32,7 +32,7 @@ IModPict *PicturesModule() {
     return handle.Get();
 }
 
-void WriteLog(VeskLayoutApp *app, const std::string &line) {
+void WriteLog(IModuleApp *app, const std::string &line) {
     if (AppErrHand *handler = app ? app->GetErrorHandler() : nullptr)
         ZTDiscard(handler->WriteLogA(ZTString(line.c_str())), "a log line that cannot be written changes nothing");
 }
@@ -47,7 +47,7 @@ int32_t ModPictUI::SetSearchCriteria(const ZTObjArr &criteria) {
 
 int32_t ModPictUI::SearchImages(ZTKeyArr &keys) {
     keys.FreeBlock();
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     WriteLog(app, "Start Image search");
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     const bool dunka = factory && CentralConfig(factory).IsCustomer(kDunkaEdition) != 0;
@@ -85,7 +85,7 @@ int32_t ModPictUI::SearchImagesDunka(ZTKeyArr &keys) {
     if (ended != DlgSearchImageDunkaHook::kOk)
         return 0;
     // The front document's catalogue type names the VL the search is narrowed to.
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     if (Document *front = factory ? GetFrontDocDbContext(factory) : nullptr) {
         const ktyKeyObj catalogType = front->GetKtyKey();

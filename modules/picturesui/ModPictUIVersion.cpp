@@ -4,7 +4,7 @@
 #include "modules/picturesui/ModPictUI.h"
 
 #include "app/core/ModPictPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/bldData.h"
@@ -97,7 +97,7 @@ public:
         return 0;
     }
     void CountVariant(int32_t newKey) override {
-        VeskLayoutApp *app = m_module.GetApp();
+        IModuleApp *app = m_module.GetApp();
         if (DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr)
             ZTDiscard(VariantCounter(factory, m_standard).ApplyToKey(newKey), "the counter shows its own errors");
     }

@@ -1,7 +1,7 @@
 #include "modules/raster/ModRaster.h"
 
 #include "app/core/ModRasterPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealPoint.h"
@@ -76,12 +76,12 @@ ModRaster::ModRaster() : ModVeskLayoutBase(kModuleId) {}
 ModRaster::~ModRaster() = default;
 
 DataModelFactory *ModRaster::GetFactory() const {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     return app ? app->GetDataModelFactory() : nullptr;
 }
 
 int32_t ModRaster::IsAutomation() const {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     return app ? app->GetAutomationMode() : 0;
 }
 

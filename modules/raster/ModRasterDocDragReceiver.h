@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-class VeskLayoutApp;
+class IModuleApp;
 class ZTRealRect;
 
 class ModRasterDocDragReceiver : public IxDocDragReceiver {
@@ -16,7 +16,7 @@ public:
     // The Ix box type whose host class the drop feedback shows.
     static constexpr int32_t kFeedbackBoxType = 2;
 
-    explicit ModRasterDocDragReceiver(VeskLayoutApp *app) : m_app(app) {}
+    explicit ModRasterDocDragReceiver(IModuleApp *app) : m_app(app) {}
     ~ModRasterDocDragReceiver() override = default;
 
     // 1 for the two kinds over a template document while nothing is selected.
@@ -27,7 +27,7 @@ public:
     [[nodiscard]] int32_t OnDrop(const ZTRealPoint &point, IxStorageReader &reader) override;
     [[nodiscard]] int32_t GetDropSize(IxStorageReader &reader, ZTRealPoint &size) override;
 
-    VeskLayoutApp *GetApp() const { return m_app; }
+    IModuleApp *GetApp() const { return m_app; }
 
 private:
     // The dragged layout's key and bounds; 0 or the first error.
@@ -35,7 +35,7 @@ private:
     // The front document's template key from its template slug; 0 without one.
     int32_t FrontTemplate() const;
 
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
 };
 
 // The spread of the document whose pasteboard bounds hold the point, with those bounds; 0x90002

@@ -7,11 +7,11 @@
 
 #include <cstdint>
 
-class VeskLayoutApp;
+class IModuleApp;
 
 class ModRasterLayoutEventReceiverUI : public IxLayoutEventReceiver {
 public:
-    explicit ModRasterLayoutEventReceiverUI(VeskLayoutApp *app) : m_app(app) {}
+    explicit ModRasterLayoutEventReceiverUI(IModuleApp *app) : m_app(app) {}
     ~ModRasterLayoutEventReceiverUI() override = default;
 
     // Source item i and copy i correspond; nested items are walked too. The first error is shown.
@@ -21,8 +21,8 @@ public:
     [[nodiscard]] int32_t RenumberCopies(const IxUIDRefList &sources, const IxUIDRef &doc,
                                          const IxUIDRefList &copies);
 
-    VeskLayoutApp *GetApp() const { return m_app; }
+    IModuleApp *GetApp() const { return m_app; }
 
 private:
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
 };

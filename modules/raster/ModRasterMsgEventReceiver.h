@@ -7,14 +7,14 @@
 
 #include <cstdint>
 
-class VeskLayoutApp;
+class IModuleApp;
 class vgbKeyObj;
 
 class ModRasterMsgEventReceiver : public IxMsgEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
 
-    explicit ModRasterMsgEventReceiver(VeskLayoutApp *app) : IxMsgEventReceiver(kPriority), m_app(app) {}
+    explicit ModRasterMsgEventReceiver(IModuleApp *app) : IxMsgEventReceiver(kPriority), m_app(app) {}
     ~ModRasterMsgEventReceiver() override = default;
 
     // The ids in the order the palettes expect them.
@@ -22,7 +22,7 @@ public:
     // 0 for every id; an unreadable context is shown.
     [[nodiscard]] int32_t OnMessage(int32_t id, IxStorageReader &reader) override;
 
-    VeskLayoutApp *GetApp() const { return m_app; }
+    IModuleApp *GetApp() const { return m_app; }
 
 private:
     // The palettes' share of the message; a palette that is not there is passed over.
@@ -31,5 +31,5 @@ private:
     // 0 a database document made from it).
     void ShowTemplate(const vgbKeyObj &docTemplate, int32_t edit, int32_t force);
 
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
 };

@@ -4,7 +4,7 @@
 #include "app/contracts/RasterPageContext.h"
 #include "app/core/KeyMessage.h"
 #include "app/core/MessageIds.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
@@ -60,7 +60,7 @@ int32_t FrontKind(DataModelFactory *factory, vgbKeyObj &key) {
 using namespace mod_raster_palettes;
 
 int32_t ModRaster::CreatePalettes() {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (!app || IsAutomation())
         return 0;
     // The page-layout operations show the page-layout dialog on the interactive side only.

@@ -2,7 +2,7 @@
 #include "modules/settings/DlgConfigPaletteSet.h"
 
 #include "app/core/ModVeskLayoutAppUIHost.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DlgLogin.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/container/ZTObjArr.h"
@@ -43,7 +43,7 @@ template <class Tab> void DropTab(Tab *&tab) {
     tab = nullptr;
 }
 
-ZTWString Title(VeskLayoutApp *app, int32_t textId) {
+ZTWString Title(IModuleApp *app, int32_t textId) {
     ZTWString text;
     if (app)
         ZTDiscard(app->GetText(textId, text), "a missing title leaves the row empty");
@@ -70,7 +70,7 @@ int32_t SettingTypesData::FindPanel(const ZTWString &title) const {
     return at >= 0 ? m_entries.GetKeyAt(at) : 0;
 }
 
-DlgConfig::DlgConfig(VeskLayoutApp *app) : IxDialog(kWindowId, kResourceId, kTitleTextId, 0), m_app(app) {}
+DlgConfig::DlgConfig(IModuleApp *app) : IxDialog(kWindowId, kResourceId, kTitleTextId, 0), m_app(app) {}
 
 DlgConfig::~DlgConfig() {
     DropTab(m_general);
@@ -259,7 +259,7 @@ void DlgConfig::OnOk() {
     IxDialog::OnOk();
 }
 
-int32_t ShowConfigDialog(VeskLayoutApp &app, ConfigData *settings, int32_t page) {
+int32_t ShowConfigDialog(IModuleApp &app, ConfigData *settings, int32_t page) {
     DlgConfig dialog(&app);
     if (const int32_t rc = dialog.SetConfigData(settings, page)) {
         IxErrorAlert(rc);

@@ -21,7 +21,7 @@ class PalConfigComps;
 class PalConfigHighlight;
 class PalConfigChangeNotification;
 class PalCentralConfig;
-class VeskLayoutApp;
+class IModuleApp;
 
 // The one column of tab titles; a row's key is its index into the (title, window id) list.
 class SettingTypesData : public KeyedTextListData {
@@ -45,7 +45,7 @@ public:
     static constexpr int32_t kDebugPaletteId = inid::kWindowPalDebug;
     static constexpr int32_t kErrorRefreshInterval = 0x10000F;
 
-    explicit DlgConfig(VeskLayoutApp *app);
+    explicit DlgConfig(IModuleApp *app);
     ~DlgConfig() override;
 
     // The single-tab id (0 for all) and the caller's record, copied into the working copy;
@@ -57,7 +57,7 @@ public:
     void OnControlEvent(int32_t widgetId, int32_t event) override;
     void OnOk() override;
 
-    VeskLayoutApp *GetApp() const { return m_app; }
+    IModuleApp *GetApp() const { return m_app; }
     ConfigData &GetWorkingCopy() { return m_working; }
     const LBArray2 &GetLanguages() const { return m_languages; }
     const LBArray2 &GetPaletteSets() const { return m_paletteSets; }
@@ -71,7 +71,7 @@ private:
     [[nodiscard]] int32_t ReadPaletteSets();
     bool Shows(int32_t tabId) const { return m_singleTab == 0 || m_singleTab == tabId; }
 
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     ConfigData m_working;
     ConfigData *m_record = nullptr;
     SettingTypesData m_types;
@@ -95,4 +95,4 @@ struct ModVeskLayoutAppUIDialogs;
 ModVeskLayoutAppUIDialogs SettingsUiDialogs();
 
 // Runs the dialog on the record, opened on the tab of that id (0: all tabs); 1 after OK.
-[[nodiscard]] int32_t ShowConfigDialog(VeskLayoutApp &app, ConfigData *settings, int32_t page);
+[[nodiscard]] int32_t ShowConfigDialog(IModuleApp &app, ConfigData *settings, int32_t page);

@@ -3,7 +3,7 @@
 #include "app/contracts/ConfigData.h"
 #include "app/core/ModConfigPtr.h"
 #include "app/core/ModContextPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/AttachControls.h"
 #include "app/ui/ListBoxSortHelper.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -179,7 +179,7 @@ void PaletteSetListBoxData::Reselect(const ZTObjArr &keys) {
 
 // --- The dialog ---
 
-DlgConfigPaletteSet::DlgConfigPaletteSet(VeskLayoutApp *app)
+DlgConfigPaletteSet::DlgConfigPaletteSet(IModuleApp *app)
     : IxDialog(kWindowId, kResourceId, kTitleTextId, 0), m_app(app) {
     m_editor = [this](const uicKeyObj &current, const LBArray2 &names, uicData &row, int32_t &rc) {
         DlgEditPaletteSet editor(m_app);
@@ -345,7 +345,7 @@ void DlgConfigPaletteSet::UpdateControls() {
     EnableControl(view_config_palette_set::kDuplicate, selected == 1 ? 1 : 0);
 }
 
-int32_t RecordPaletteSetInForce(VeskLayoutApp *app, const uicKeyObj &key) {
+int32_t RecordPaletteSetInForce(IModuleApp *app, const uicKeyObj &key) {
     ModConfigPtr config;
     if (ConfigData *settings = app && config ? config->GetConfigData() : nullptr) {
         settings->PaletteSet = key.uickeyi;
@@ -357,7 +357,7 @@ int32_t RecordPaletteSetInForce(VeskLayoutApp *app, const uicKeyObj &key) {
     return context ? context->SetPaletteSet(key, 1) : 0;
 }
 
-int32_t ShowPaletteSetsDialog(VeskLayoutApp &app, const uicKeyObj &current) {
+int32_t ShowPaletteSetsDialog(IModuleApp &app, const uicKeyObj &current) {
     DlgConfigPaletteSet dialog(&app);
     dialog.SetCurrentKey(current);
     return dialog.DoModal();

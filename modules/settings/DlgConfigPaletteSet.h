@@ -17,7 +17,7 @@
 
 class DataModelFactory;
 class IxListBox;
-class VeskLayoutApp;
+class IModuleApp;
 
 class PaletteSetListBoxData : public MCData2 {
 public:
@@ -70,7 +70,7 @@ public:
     static constexpr int32_t kDeleteQuestion = (6 << 16) | 1731;
 
     // The editor run defaults to the palette-set editor on the whole set.
-    explicit DlgConfigPaletteSet(VeskLayoutApp *app);
+    explicit DlgConfigPaletteSet(IModuleApp *app);
     ~DlgConfigPaletteSet() override;
 
     void SetCurrentKey(const uicKeyObj &key) { m_current.uickeyi = key.uickeyi; }
@@ -96,7 +96,7 @@ private:
     // force here as well, so that it keeps its dot and later edits of it apply at once.
     [[nodiscard]] int32_t KeepInForce(const uicData &stored);
 
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     uicKeyObj m_current;
     PaletteSetEditorRun m_editor;
     PaletteSetInForceRecord m_record;
@@ -105,7 +105,7 @@ private:
 };
 
 // The set recorded as the one in force through the settings module and the current context.
-[[nodiscard]] int32_t RecordPaletteSetInForce(VeskLayoutApp *app, const uicKeyObj &key);
+[[nodiscard]] int32_t RecordPaletteSetInForce(IModuleApp *app, const uicKeyObj &key);
 
 // The menu's run of the dialog on the set in force; nothing is done with its result.
-[[nodiscard]] int32_t ShowPaletteSetsDialog(VeskLayoutApp &app, const uicKeyObj &current);
+[[nodiscard]] int32_t ShowPaletteSetsDialog(IModuleApp &app, const uicKeyObj &current);

@@ -1,7 +1,7 @@
 #include "modules/settings/DlgConfigTabs.h"
 
 #include "app/contracts/ConfigData.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/AttachControls.h"
 #include "app/ui/ConvertUnit.h"
 #include "app/ui/DocDbContext.h"
@@ -205,7 +205,7 @@ void PalConfigGeneral::OnControlEvent(int32_t widgetId, int32_t event) {
 }
 
 int32_t PalConfigGeneral::GetLanguageCode(int32_t languageKey) const {
-    VeskLayoutApp *app = m_dialog.GetApp();
+    IModuleApp *app = m_dialog.GetApp();
     lanData row;
     if (ClientLanMgr(app ? app->GetDataModelFactory() : nullptr).LoadByKey(lanKeyObj(languageKey), row) != 0 ||
         row.lanlocc.IsEmpty())
@@ -406,7 +406,7 @@ void PalConfigImage::InitControls() {
     m_keywords->SetItems(languages, EntryOf(languages, data.KeywordLanguage));
     m_boxSize->SetText(ZTStringToWide(data.BoxMaxSize.GetText(), 0));
     LBArray2 units;
-    VeskLayoutApp *app = m_dialog.GetApp();
+    IModuleApp *app = m_dialog.GetApp();
     const int32_t unitTexts[] = {(6 << 16) | 1385, (6 << 16) | 1388, (6 << 16) | 1389};
     for (int32_t i = 0; i < 3; ++i) {
         ZTWString name;
@@ -510,7 +510,7 @@ int32_t PalConfigComps::FillAdaptTypes(LBArray2 &types) const {
         int32_t text;
     } order[] = {{4, 1674}, {5, 1675}, {6, 1676}, {1, 1672}, {7, 1798}};
     types.Clear();
-    VeskLayoutApp *app = m_dialog.GetApp();
+    IModuleApp *app = m_dialog.GetApp();
     for (const auto &type : order) {
         ZTWString name;
         if (app)

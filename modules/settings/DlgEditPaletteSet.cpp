@@ -1,6 +1,6 @@
 #include "modules/settings/DlgEditPaletteSet.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjHashTable.h"
@@ -313,8 +313,7 @@ void EditPaletteSetListBoxData::SetControlVisible(int32_t controlId, int32_t vis
 
 // --- The dialog ---
 
-DlgEditPaletteSet::DlgEditPaletteSet(VeskLayoutApp *app)
-    : IxDialog(kWindowId, kResourceId, kTitleTextId, 0), m_app(app) {}
+DlgEditPaletteSet::DlgEditPaletteSet(IModuleApp *app) : IxDialog(kWindowId, kResourceId, kTitleTextId, 0), m_app(app) {}
 
 DlgEditPaletteSet::~DlgEditPaletteSet() {
     if (m_palettes)

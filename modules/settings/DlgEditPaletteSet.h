@@ -32,7 +32,7 @@ class IxPaletteConfig;
 class IxPrimitiveBmp;
 class IxPrimitiveRender;
 class ZTCellRenderer2;
-class VeskLayoutApp;
+class IModuleApp;
 
 // The palette tree: the menu's palette groups (kind 1001, in the menu's order) with their
 // configurable palettes (kind 1002), then the palettes of no group at the top level. Opened for one
@@ -139,7 +139,7 @@ public:
     static constexpr int32_t kName = view_edit_palette_set::kName;
     static constexpr int32_t kNameLimit = 80;
 
-    explicit DlgEditPaletteSet(VeskLayoutApp *app);
+    explicit DlgEditPaletteSet(IModuleApp *app);
     ~DlgEditPaletteSet() override;
 
     // The set in force, a copy of the row (an empty one for a new set), the names the set may not
@@ -165,7 +165,7 @@ private:
     std::vector<IxPaletteConfig *> SelectedPalettes() const;
     ZTWString NameText() const;
 
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     uicKeyObj m_current;
     uicData m_row;
     LBArray2 m_otherNames;

@@ -1,6 +1,6 @@
 #include "modules/settings/ModConfig.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ConfigW.h"
 #include "base/core/misc/ZTConfig.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -33,7 +33,7 @@ int32_t ModConfig::Init() {
         if (!m_data)
             return ZTErr::ALLOCERR;
     }
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     ZTDiscard(LoadSettings(app ? app->GetConfig() : nullptr, nullptr),
               "the record is there; what the INI gave is read from it");
     return 0;
@@ -48,7 +48,7 @@ void ModConfig::SaveState(ConfigW &ini) {
 }
 
 void ModConfig::ReadFileAccessList() {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (!app || !app->IsLoggedIn() || !app->GetDataModelFactory())
         return;
     ZTWConfig *central = nullptr;
@@ -116,7 +116,7 @@ int32_t ModConfig::SaveSettings(ZTConfig *ini, ZTDatabaseConfig *databases) {
     int32_t rc = m_data && ini ? m_data->Write(GetApp(), ini) : 0;
     if (rc != 0)
         return rc;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     // The file manager takes its cache folder from the INI just written.
     ZTWConfig *central = nullptr;

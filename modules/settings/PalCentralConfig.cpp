@@ -1,7 +1,8 @@
 #include "host/values/InPlugInIds.h"
 #include "modules/settings/PalCentralConfig.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
+#include "base/core/container/LBArray2.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -40,7 +41,7 @@ constexpr int32_t ConfigText(int32_t id) {
     return (112 << 16) | id;
 }
 
-DataModelFactory *FactoryOf(VeskLayoutApp *app) {
+DataModelFactory *FactoryOf(IModuleApp *app) {
     return app ? app->GetDataModelFactory() : nullptr;
 }
 
@@ -145,7 +146,7 @@ int32_t CentralConfigData::ShowSection(const ZTWString &name, const ZTWString &s
 
 // --- The tab ---
 
-PalCentralConfig::PalCentralConfig(VeskLayoutApp *app, int32_t titleTextId)
+PalCentralConfig::PalCentralConfig(IModuleApp *app, int32_t titleTextId)
     : IxPallete(kWindowId, kResourceId, inid::kWindowDlgConfig, 3, titleTextId, -1), m_app(app), m_data(app) {}
 
 int32_t PalCentralConfig::IsPasswordKey(const ZTWString &key) {
@@ -155,7 +156,7 @@ int32_t PalCentralConfig::IsPasswordKey(const ZTWString &key) {
     return lower.find(u"password") != std::u16string::npos ? 1 : 0;
 }
 
-int32_t PalCentralConfig::MayEditCentralConfig(VeskLayoutApp *app) {
+int32_t PalCentralConfig::MayEditCentralConfig(IModuleApp *app) {
     DataModelFactory *factory = FactoryOf(app);
     // Without a login the user holds no rights, so nothing is granted.
     return factory && JobRightsMgr(factory).MayEditAutomatJobs() ? 1 : 0;
@@ -222,7 +223,7 @@ void PalCentralConfig::InitControls() {
         IxErrorAlert(rc);
 }
 
-int32_t PalCentralConfig::SaveToFile(VeskLayoutApp *app, const ZTWString &path) {
+int32_t PalCentralConfig::SaveToFile(IModuleApp *app, const ZTWString &path) {
     ZTObjArr rows;
     if (const int32_t rc = ClientCentralConfigMgr(FactoryOf(app)).SaveToRows(rows))
         return rc;
@@ -239,7 +240,7 @@ int32_t PalCentralConfig::SaveToFile(VeskLayoutApp *app, const ZTWString &path) 
     return rc != 0 ? rc : closed;
 }
 
-int32_t PalCentralConfig::LoadFromFile(VeskLayoutApp *app, const ZTWString &path) {
+int32_t PalCentralConfig::LoadFromFile(IModuleApp *app, const ZTWString &path) {
     // The load replaces the running client's central configuration: asked again at the act.
     if (!MayEditCentralConfig(app))
         return VESKNGERR_NO_PERMISSION;

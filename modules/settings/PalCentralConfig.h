@@ -13,13 +13,13 @@
 
 class IxListBox;
 class IxPopup;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTObjArr;
 
 // Row i: the section, the key and the value of entry i of the section shown.
 class CentralConfigData : public MCData2 {
 public:
-    explicit CentralConfigData(VeskLayoutApp *app) : MCData2(-1), m_app(app) {}
+    explicit CentralConfigData(IModuleApp *app) : MCData2(-1), m_app(app) {}
 
     ZTWString GetCellText(int32_t columnId, int32_t rowKey) override;
     [[nodiscard]] int32_t SetColumns();
@@ -27,7 +27,7 @@ public:
     [[nodiscard]] int32_t ShowSection(const ZTWString &name, const ZTWString &section);
 
 private:
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     ZTWStrArr m_sections;
     ZTWStrArr m_keys;
     ZTWStrArr m_values;
@@ -43,7 +43,7 @@ public:
     // What a password shows and is written as.
     static constexpr const char16_t *kMask = u"********";
 
-    PalCentralConfig(VeskLayoutApp *app, int32_t titleTextId);
+    PalCentralConfig(IModuleApp *app, int32_t titleTextId);
 
     void CreateControls() override;
     void InitControls() override;
@@ -55,19 +55,19 @@ public:
     // 1 when the key names a password, in any case.
     [[nodiscard]] static int32_t IsPasswordKey(const ZTWString &key);
     // 1 when the logged-in user may see and replace the central configuration.
-    [[nodiscard]] static int32_t MayEditCentralConfig(VeskLayoutApp *app);
+    [[nodiscard]] static int32_t MayEditCentralConfig(IModuleApp *app);
     // The held rows with the passwords masked, into a data-model XML file; 0 or the first error.
-    [[nodiscard]] static int32_t SaveToFile(VeskLayoutApp *app, const ZTWString &path);
+    [[nodiscard]] static int32_t SaveToFile(IModuleApp *app, const ZTWString &path);
     // The file's rows become the held central configuration; a masked password keeps the value
     // held. VESKNGERR_NO_PERMISSION without the right; nothing is replaced when the file cannot be read.
-    [[nodiscard]] static int32_t LoadFromFile(VeskLayoutApp *app, const ZTWString &path);
+    [[nodiscard]] static int32_t LoadFromFile(IModuleApp *app, const ZTWString &path);
 
 private:
     [[nodiscard]] int32_t ReadSections(const ZTWString &name);
     [[nodiscard]] int32_t Load();
     [[nodiscard]] int32_t Save();
 
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     IxPopup *m_namePopup = nullptr;
     IxPopup *m_sectionPopup = nullptr;
     IxListBox *m_list = nullptr;

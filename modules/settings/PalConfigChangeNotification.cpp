@@ -1,7 +1,7 @@
 #include "modules/settings/PalConfigChangeNotification.h"
 
 #include "app/contracts/ConfigData.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
@@ -98,7 +98,7 @@ int32_t ChangeNotificationData::SetEntries(const LBArray2 *entries) {
     return rc;
 }
 
-PalConfigChangeNotification::PalConfigChangeNotification(VeskLayoutApp *app)
+PalConfigChangeNotification::PalConfigChangeNotification(IModuleApp *app)
     : PalConfigTab(kWindowId, kResourceId), m_app(app), m_availableData(app), m_selectedData(app) {}
 
 int32_t PalConfigChangeNotification::ToEntryList(const ChangeNotificationSettings &settings, LBArray2 &entries) {

@@ -13,7 +13,7 @@
 #include <cstdint>
 
 class IxListBox;
-class VeskLayoutApp;
+class IModuleApp;
 
 // Two columns over an entry list: the type of the key's kind and the entry's text.
 class ChangeNotificationData : public MCData2 {
@@ -21,7 +21,7 @@ public:
     static constexpr int32_t kTypeColumn = 1;
     static constexpr int32_t kNameColumn = 2;
 
-    explicit ChangeNotificationData(VeskLayoutApp *app) : MCData2(-1), m_app(app) {}
+    explicit ChangeNotificationData(IModuleApp *app) : MCData2(-1), m_app(app) {}
 
     ZTWString GetCellText(int32_t columnId, int32_t rowKey) override;
     // The columns, then the rows; 0 or the first error.
@@ -30,7 +30,7 @@ public:
     [[nodiscard]] int32_t SetEntries(const LBArray2 *entries);
 
 private:
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     const LBArray2 *m_entries = nullptr;
 };
 
@@ -42,7 +42,7 @@ public:
     static constexpr int32_t kFirstKey = 0x20000;
     static constexpr int32_t kLastKey = 0xAFFFF;
 
-    explicit PalConfigChangeNotification(VeskLayoutApp *app);
+    explicit PalConfigChangeNotification(IModuleApp *app);
 
     // The record's selection on the right, the central configuration's rest on the left; 0x70002
     // without a record, else the result of reading the central configuration.
@@ -70,7 +70,7 @@ private:
     [[nodiscard]] int32_t Refresh();
     [[nodiscard]] int32_t RestoreDefaults();
 
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     LBArray2 m_available;
     LBArray2 m_selectedEntries;
     // The property names the central configuration and the record know, for the write-back.

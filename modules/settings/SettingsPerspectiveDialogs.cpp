@@ -1,6 +1,6 @@
 #include "modules/settings/SettingsPerspectiveDialogs.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/LBArray2.h"
 #include "datamodel/uicData.h"
 #include "modules/settings/DlgColumnConfig.h"
@@ -8,7 +8,7 @@
 
 namespace settings_perspective_dialogs {
 
-int32_t ConfigureColumns(VeskLayoutApp &, MCDataBas2 &model, IxViewConfig *view, int32_t mode, int32_t &ok) {
+int32_t ConfigureColumns(IModuleApp &, MCDataBas2 &model, IxViewConfig *view, int32_t mode, int32_t &ok) {
     ok = 0;
     DlgColumnConfig dialog;
     dialog.Setup(&model, view, mode);
@@ -18,9 +18,9 @@ int32_t ConfigureColumns(VeskLayoutApp &, MCDataBas2 &model, IxViewConfig *view,
     return 0;
 }
 
-int32_t EditPaletteSet(VeskLayoutApp &app, const uicKeyObj &key, int32_t paletteId, uicData &row, int32_t &ok) {
+int32_t EditPaletteSet(IModuleApp &app, const uicKeyObj &key, int32_t paletteId, uicData &row, int32_t &ok) {
     ok = 0;
-    DlgEditPaletteSet editor(dynamic_cast<VeskLayoutApp *>(&app));
+    DlgEditPaletteSet editor(dynamic_cast<IModuleApp *>(&app));
     // Opened for one palette the name is not edited, so no other name can clash.
     int32_t rc = editor.Setup(key, row, LBArray2(), paletteId);
     if (rc == 0)

@@ -3,7 +3,7 @@
 #include "app/core/ModFieldPtr.h"
 #include "app/core/ModSectionColorPtr.h"
 #include "app/core/UnattendedWork.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTTextHandler.h"
@@ -21,7 +21,7 @@
 #include "ix/utils/IxTableUtils.h"
 #include "modules/tables/CmdPutTxtTableIntoDoc.h"
 
-CmdPutObjTableIntoDoc::CmdPutObjTableIntoDoc(VeskLayoutApp *application)
+CmdPutObjTableIntoDoc::CmdPutObjTableIntoDoc(IModuleApp *application)
     : IxCommand(GetTextById(kName), kKind), m_application(application), m_table(1) {}
 
 void CmdPutObjTableIntoDoc::SetTarget(const IxUIDRef &pageItem, const IxUIDRef &story, const IxUIDRef &tableItem,

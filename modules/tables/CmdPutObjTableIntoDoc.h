@@ -9,14 +9,14 @@
 
 #include <cstdint>
 
-class VeskLayoutApp;
+class IModuleApp;
 
 class CmdPutObjTableIntoDoc : public IxCommand {
 public:
     static constexpr int32_t kName = 0x16005B;
     static constexpr int32_t kKind = 86;
 
-    explicit CmdPutObjTableIntoDoc(VeskLayoutApp *application);
+    explicit CmdPutObjTableIntoDoc(IModuleApp *application);
 
     void SetTarget(const IxUIDRef &pageItem, const IxUIDRef &story, const IxUIDRef &tableItem, int32_t start,
                    int32_t end, const IxTabObj &table);
@@ -33,7 +33,7 @@ private:
     // component stays with the new one, and the new frame's placeholders are filled.
     [[nodiscard]] int32_t PutAsPageItem();
 
-    VeskLayoutApp *m_application;
+    IModuleApp *m_application;
     IxUIDRef m_pageItem;
     IxUIDRef m_story;
     IxUIDRef m_tableItem;

@@ -9,7 +9,7 @@
 #include "ix/utils/IxMarkTextUtils.h"
 #include "modules/tables/ModTable.h"
 
-CmdPutTxtTableIntoDoc::CmdPutTxtTableIntoDoc(VeskLayoutApp *application, ModTable *module)
+CmdPutTxtTableIntoDoc::CmdPutTxtTableIntoDoc(IModuleApp *application, ModTable *module)
     : IxCommand(GetTextById(kName), kKind), m_application(application), m_module(module), m_content(1) {}
 
 void CmdPutTxtTableIntoDoc::SetTarget(const IxUIDRef &document, const IxUIDRef &pageItem, const IxUIDRef &story,

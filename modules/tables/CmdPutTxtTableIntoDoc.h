@@ -11,7 +11,7 @@
 #include <cstdint>
 
 class ModTable;
-class VeskLayoutApp;
+class IModuleApp;
 
 class CmdPutTxtTableIntoDoc : public IxCommand {
 public:
@@ -19,7 +19,7 @@ public:
     static constexpr int32_t kKind = 86;
 
     // The module fits the table when asked; it outlives the command's run.
-    CmdPutTxtTableIntoDoc(VeskLayoutApp *application, ModTable *module);
+    CmdPutTxtTableIntoDoc(IModuleApp *application, ModTable *module);
 
     void SetTarget(const IxUIDRef &document, const IxUIDRef &pageItem, const IxUIDRef &story, int32_t start,
                    int32_t end, const IxStory &content, int32_t adjust, const TableParams &params);
@@ -37,7 +37,7 @@ public:
     [[nodiscard]] static int32_t PutStory(const IxUIDRef &story, int32_t start, int32_t end, const IxStory &content);
 
 private:
-    VeskLayoutApp *m_application;
+    IModuleApp *m_application;
     ModTable *m_module;
     IxUIDRef m_document;
     IxUIDRef m_pageItem;

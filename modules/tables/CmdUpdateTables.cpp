@@ -1,14 +1,14 @@
 #include "modules/tables/CmdUpdateTables.h"
 
 #include "app/core/ModTablePtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "datamodel/dokData.h"
 #include "managers/objects/Document.h"
 #include "managers/proxies/ComponentRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
 
-CmdUpdateTables::CmdUpdateTables(VeskLayoutApp *application)
+CmdUpdateTables::CmdUpdateTables(IModuleApp *application)
     : IxCommand(GetTextById(kName), kKind), m_application(application) {}
 
 int32_t CmdUpdateTables::Do() {

@@ -7,14 +7,14 @@
 #include <cstdint>
 
 class Document;
-class VeskLayoutApp;
+class IModuleApp;
 
 class CmdUpdateTables : public IxCommand {
 public:
     static constexpr int32_t kName = 0x60169;
     static constexpr int32_t kKind = 88;
 
-    explicit CmdUpdateTables(VeskLayoutApp *application);
+    explicit CmdUpdateTables(IModuleApp *application);
 
     void SetWord(int32_t word) { m_word = word; }
     int32_t GetWord() const { return m_word; }
@@ -33,7 +33,7 @@ public:
     [[nodiscard]] int32_t Redo() override { return 0; }
 
 private:
-    VeskLayoutApp *m_application;
+    IModuleApp *m_application;
     // Set by callers, not read here.
     int32_t m_word = 0;
     Document *m_document = nullptr;

@@ -3,7 +3,7 @@
 #include "app/contracts/TableContext.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/ModContextPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ConfigW.h"
@@ -77,7 +77,7 @@ int32_t ModTableUI::Init() {
 }
 
 int32_t ModTableUI::CreatePalettes() {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (!app || app->GetAutomationMode() || m_palette)
         return 0;
     m_palette = new (std::nothrow) PalTable(*app, *this);
@@ -116,7 +116,7 @@ int32_t ModTableUI::ReadConfiguration() {
         if (!m_tabLineCalc)
             rc = ZTErr::ALLOCERR;
     }
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app && app->IsLoggedIn() ? app->GetDataModelFactory() : nullptr;
     if (rc == 0 && factory) {
         ZTObjArr rows;
@@ -152,7 +152,7 @@ int32_t ModTableUI::ReadSettings() {
 }
 
 int32_t ModTableUI::MayMaintainTables() const {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app && app->IsLoggedIn() ? app->GetDataModelFactory() : nullptr;
     return factory && ClientRightsMgr(factory).MayUseRights1Bit7() ? 1 : 0;
 }
@@ -172,7 +172,7 @@ int32_t ModTableUI::FindPlacedTable(const IxUIDRef &document, int32_t *start, in
     for (IxUIDRef *handle : {frame, story, table})
         if (handle)
             handle->Clear();
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     if (!m_table || !factory)
         return 0;
@@ -260,7 +260,7 @@ int32_t ModTableUI::SelectPlacedTable(const IxUIDRef &document, TableParams *par
 int32_t ModTableUI::FindTextInsertPoint(const IxUIDRef &document, proKeyObj &product) {
     product.prokeyi = 0;
     product.prokavkeyi = 0;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     if (!m_table || !factory || !IxLayoutUtils::IsToolActive(mod_table_ui::kTextTool))
         return 0;
@@ -295,7 +295,7 @@ int32_t ModTableUI::GetTableContext(const IxUIDRef &document, TableContext &cont
         if (insertPoint)
             product = atCursor;
     }
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     if (!placed && product.prokeyi != 0) {
         const Element *element = factory ? ClientElementMgr(factory).FindElement(product, 0) : nullptr;

@@ -2,7 +2,7 @@
 #include "modules/tables/ModTableUI.h"
 
 #include "app/core/FrontDocumentSeam.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DocDbContext.h"
 #include "app/ui/DlgEditText.h"
 #include "app/ui/DlgTwoRadioButtons.h"
@@ -56,7 +56,7 @@ template <class Manager> Manager *FindManager(DataModelFactory *factory) {
 }
 
 DataModelFactory *FactoryOf(const ModTableUI &module) {
-    VeskLayoutApp *app = module.GetApp();
+    IModuleApp *app = module.GetApp();
     return app ? app->GetDataModelFactory() : nullptr;
 }
 

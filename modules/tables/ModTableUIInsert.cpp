@@ -2,7 +2,7 @@
 // drawn up in the matrix dialog, a placed one updated, and selected cells of a table merged.
 #include "modules/tables/ModTableUI.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/value/LBObjArr.h"
@@ -35,7 +35,7 @@ constexpr int32_t kNamePlaceholdersText = 0x607BC;
 constexpr int32_t kAltNamePlaceholdersText = 0x607BD;
 
 DataModelFactory *FactoryOf(const ModTableUI &module) {
-    VeskLayoutApp *app = module.GetApp();
+    IModuleApp *app = module.GetApp();
     return app ? app->GetDataModelFactory() : nullptr;
 }
 

@@ -1,7 +1,7 @@
 #include "modules/tables/PalTable.h"
 
 #include "app/core/FrontDocumentSeam.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/AttachControls.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/value/LBObjArr.h"
@@ -68,7 +68,7 @@ int32_t ReadsDocumentKey(const IxUIDRef &document, dokKeyObj &key) {
 
 } // namespace pal_table
 
-PalTable::PalTable(VeskLayoutApp &app, ModTableUI &module)
+PalTable::PalTable(IModuleApp &app, ModTableUI &module)
     : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId), m_module(module) {}
 
 PalTable::~PalTable() = default;
@@ -387,7 +387,7 @@ void PalTable::SetContext(const TableContext &next) {
     if (!IsShown())
         return;
     if (hasDocument) {
-        VeskLayoutApp *app = dynamic_cast<VeskLayoutApp *>(&GetApp());
+        IModuleApp *app = dynamic_cast<IModuleApp *>(&GetApp());
         DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
         ktyKeyObj catalogType;
         vgbKeyObj templ;
@@ -463,7 +463,7 @@ void PalTable::UpdateControls() {
     IxUIDRef document;
     const int32_t hasDocument = FrontDocument(document);
     ModTable *table = m_module.GetTableModule();
-    VeskLayoutApp *app = dynamic_cast<VeskLayoutApp *>(&GetApp());
+    IModuleApp *app = dynamic_cast<IModuleApp *>(&GetApp());
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     in.product = m_context.ProductKey.prokeyi != 0;
     in.textTool = IxLayoutUtils::IsToolActive(pal_table::kTextTool) ? 1 : 0;

@@ -17,7 +17,7 @@ class IxPopup;
 class IxRadioGroup;
 class ModTableUI;
 class TableParams;
-class VeskLayoutApp;
+class IModuleApp;
 
 class PalTable : public PalBasePalette {
 public:
@@ -56,7 +56,7 @@ public:
     };
     static States ComputeStates(const Inputs &in);
 
-    PalTable(VeskLayoutApp &app, ModTableUI &module);
+    PalTable(IModuleApp &app, ModTableUI &module);
     ~PalTable() override;
 
     void CreateControls() override;

@@ -6,7 +6,7 @@
 #include "app/core/ModConfigPtr.h"
 #include "app/core/PaletteHandles.h"
 #include "ix/window/IxPallete.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ConfigW.h"
@@ -46,12 +46,12 @@ ModVgb::ModVgb() : ModVeskLayoutBase(kModuleId) {}
 ModVgb::~ModVgb() = default;
 
 DataModelFactory *ModVgb::GetFactory() const {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     return app ? app->GetDataModelFactory() : nullptr;
 }
 
 int32_t ModVgb::IsAutomation() const {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     return app ? app->GetAutomationMode() : 0;
 }
 
@@ -61,7 +61,7 @@ int32_t ModVgb::Init() {
 }
 
 int32_t ModVgb::CreatePalettes() {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     const ModVgbPalettes &palettes = ModVgbPalettesSlot.Get();
     if (!app || IsAutomation() || !palettes.makeCompTemplatePalette || PalCompTemplatePtr())
         return 0;

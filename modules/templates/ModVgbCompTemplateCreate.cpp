@@ -12,7 +12,7 @@
 #include "app/core/ModFieldPtr.h"
 #include "app/core/ModPictUIPtr.h"
 #include "app/core/SlugMarkInventory.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/string/ZTCodePage.h"
 #include "ix/core/IxNotify.h"
 #include "managers/proxies/ClientCatalogTypeMgr.h"

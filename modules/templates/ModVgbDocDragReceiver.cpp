@@ -2,7 +2,7 @@
 
 #include "app/core/DataSetArrMessage.h"
 #include "app/core/ModVgbPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealPoint.h"

@@ -11,7 +11,7 @@
 
 class DataModelFactory;
 class IxUIDRef;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTObjArr;
 
 class ModVgbDocDragReceiver : public IxDocDragReceiver {
@@ -19,7 +19,7 @@ public:
     // The drag data of dragged component templates.
     static constexpr int32_t kTemplateKeys = 27;
 
-    explicit ModVgbDocDragReceiver(VeskLayoutApp *app) : m_app(app) {}
+    explicit ModVgbDocDragReceiver(IModuleApp *app) : m_app(app) {}
     ~ModVgbDocDragReceiver() override = default;
 
     [[nodiscard]] int32_t CanAccept(const ZTRealPoint &point, IxStorageReader &reader) override;
@@ -27,7 +27,7 @@ public:
     [[nodiscard]] int32_t OnDrop(const ZTRealPoint &point, IxStorageReader &reader) override;
     [[nodiscard]] int32_t GetDropSize(IxStorageReader &reader, ZTRealPoint &size) override;
 
-    VeskLayoutApp *GetApp() const { return m_app; }
+    IModuleApp *GetApp() const { return m_app; }
 
     // The template key of the front document when it is a template document whose template is
     // open, else 0.
@@ -41,5 +41,5 @@ private:
     DataModelFactory *Factory() const;
     double StaggeredOffset() const;
 
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
 };

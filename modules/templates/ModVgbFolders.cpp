@@ -2,7 +2,7 @@
 // the ohz links that file a template into one.
 #include "modules/templates/ModVgb.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DlgEditText.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
@@ -42,7 +42,7 @@ bool IsEmpty(const hirKeyObj &folder) {
     return folder.hirkeyi == 0;
 }
 
-void ShowText(VeskLayoutApp *app, int32_t textId) {
+void ShowText(IModuleApp *app, int32_t textId) {
     ZTWString text;
     if (app)
         ZTDiscard(app->GetText(textId, text), "a missing text shows an empty message");

@@ -24,7 +24,7 @@ class CompTemplateContext;
 class TemplateCopier;
 class IxPallete;
 class ModVgb;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTObjArr;
 class ZTUnknown;
 
@@ -77,7 +77,7 @@ struct TemplateCopyJob {
 struct ModVgbPalettes {
     // A new palette with the application object as owner over the module's article-selection
     // flag, or null when memory is short.
-    IxPallete *(*makeCompTemplatePalette)(VeskLayoutApp &app, ModVgb &module) = nullptr;
+    IxPallete *(*makeCompTemplatePalette)(IModuleApp &app, ModVgb &module) = nullptr;
     // The palette loads its tree again (force 1: even for an unchanged context); its result.
     int32_t (*reload)(IxPallete &palette, int32_t force) = nullptr;
     // Width and height of the thumbnails, in pixels.

@@ -11,7 +11,7 @@
 #include "app/core/ModRasterPtr.h"
 #include "app/core/ModVgbPtr.h"
 #include "app/core/PaletteHandles.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "datamodel/kvtData.h"
 #include "datamodel/vgbData.h"
 #include "host/values/records/DokSlug.h"

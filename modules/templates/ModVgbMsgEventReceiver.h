@@ -11,7 +11,7 @@
 #include <cstdint>
 
 class IxUIDRef;
-class VeskLayoutApp;
+class IModuleApp;
 class VgbSlug;
 class ZTWPath;
 class vgbKeyObj;
@@ -20,7 +20,7 @@ class ModVgbMsgEventReceiver : public IxMsgEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
 
-    explicit ModVgbMsgEventReceiver(VeskLayoutApp *app) : IxMsgEventReceiver(kPriority), m_app(app) {}
+    explicit ModVgbMsgEventReceiver(IModuleApp *app) : IxMsgEventReceiver(kPriority), m_app(app) {}
     ~ModVgbMsgEventReceiver() override = default;
 
     [[nodiscard]] int32_t SubscribeAll();
@@ -31,7 +31,7 @@ public:
     // the open template's (edit mode 1).
     void ActivateTemplate(const vgbKeyObj &docTemplate, int32_t editMode);
 
-    VeskLayoutApp *GetApp() const { return m_app; }
+    IModuleApp *GetApp() const { return m_app; }
 
     // The template document's handlers; a document without template slug is left alone. Errors
     // are shown.
@@ -70,5 +70,5 @@ private:
     [[nodiscard]] int32_t SaveTemplateOfDocument(const IxUIDRef &document);
     [[nodiscard]] int32_t CloseTemplateOfDocument(const IxUIDRef &document);
 
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
 };

@@ -17,7 +17,7 @@
 #include "app/contracts/DocParam.h"
 #include "app/contracts/IModDokuUI.h"
 #include "app/core/ModDokuUIPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
@@ -78,7 +78,7 @@ constexpr int32_t kPathCodePage = 1000;
 
 class HandlerBusyScope {
 public:
-    explicit HandlerBusyScope(VeskLayoutApp *app) : m_app(app), m_was(app ? app->SetBusy(1) : 0) {}
+    explicit HandlerBusyScope(IModuleApp *app) : m_app(app), m_was(app ? app->SetBusy(1) : 0) {}
     ~HandlerBusyScope() {
         if (m_app)
             ZTDiscard(m_app->SetBusy(m_was), "the previous value is put back");
@@ -87,7 +87,7 @@ public:
     HandlerBusyScope &operator=(const HandlerBusyScope &) = delete;
 
 private:
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     int32_t m_was;
 };
 

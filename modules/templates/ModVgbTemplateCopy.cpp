@@ -7,7 +7,7 @@
 #include "app/contracts/IModField.h"
 #include "app/core/ModDokuPtr.h"
 #include "app/core/ModFieldPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -185,7 +185,7 @@ int32_t ModVgb::CopyFromOtherTemplate(const IxUIDRef &document) {
         if (source.vgbcltkeyi == 0 && Localize())
             copier.LocalizeGlobalTemplates = 1;
     }
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (const int32_t rc = copier.Run(app ? app->GetProgressNotifier() : nullptr))
         return rc;
     if (copier.Changed)
@@ -232,7 +232,7 @@ int32_t ModVgb::SyncWithGeneralTemplate(DocTemplate &destination, const IxUIDRef
         copier.LocalizeGlobalTemplates = 1;
     // Also after Cancel: the General Template's variant data, placeholder templates and formats
     // come along in any case.
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (const int32_t rc = copier.Run(app ? app->GetProgressNotifier() : nullptr))
         return rc;
     if (copier.Changed)

@@ -4,7 +4,7 @@
 #include "modules/templates/ModVgb.h"
 
 #include "app/contracts/DocParam.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyValueMap.h"
 #include "base/core/container/ZTObjArr.h"
@@ -44,7 +44,7 @@ constexpr int16_t kDunka = 4;
 // The application's busy state for the duration of the copy.
 class BusyScope {
 public:
-    explicit BusyScope(VeskLayoutApp *app) : m_app(app), m_previous(app ? app->IsBusy() : 0) {
+    explicit BusyScope(IModuleApp *app) : m_app(app), m_previous(app ? app->IsBusy() : 0) {
         if (m_app)
             ZTDiscard(m_app->SetBusy(1), "the menus only follow the state");
     }
@@ -56,7 +56,7 @@ public:
     BusyScope &operator=(const BusyScope &) = delete;
 
 private:
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     int32_t m_previous;
 };
 
@@ -119,7 +119,7 @@ int32_t ModVgb::DuplicateTemplateDocument(const DocParam &job) {
                        : 0;
     DocTemplate *copy = nullptr;
     ZTKeyValueMap keys;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     int32_t rc = DocTemplateMgr(factory).CopyTemplate(source, job._aName, cltKeyObj(job._nCltKey), localise, &copy,
                                                       keys, nullptr, app ? app->GetProgressNotifier() : nullptr);
     if (rc == 0 && !copy)

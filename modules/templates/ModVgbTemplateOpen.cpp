@@ -6,7 +6,7 @@
 #include "app/contracts/DocParam.h"
 #include "app/core/ConfirmDocumentConversion.h"
 #include "app/core/UIDMessage.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/object/ZTNotify.h"
@@ -42,7 +42,7 @@ constexpr const char *kSteps[] = {"Load document template model from database", 
 
 class OpenProgress {
 public:
-    explicit OpenProgress(VeskLayoutApp *app) : m_notifier(app ? app->GetProgressNotifier() : nullptr) {
+    explicit OpenProgress(IModuleApp *app) : m_notifier(app ? app->GetProgressNotifier() : nullptr) {
         if (m_notifier)
             m_notifier->Begin(1);
     }

@@ -2,11 +2,11 @@
 
 #include "app/contracts/DocParam.h"
 #include "app/core/ModVgbPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/object/ZTErrors.h"
 #include "modules/templateui/DlgOpenVgb.h"
 
-int32_t RunOpenTemplateDialog(VeskLayoutApp &app, DocParam &job) {
+int32_t RunOpenTemplateDialog(IModuleApp &app, DocParam &job) {
     ModVgbPtr templates;
     DlgOpenVgb dialog(app.GetDataModelFactory(), templates.Get());
     dialog.Job() = job;

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 class DocParam;
-class VeskLayoutApp;
+class IModuleApp;
 
 // 0 after OK with the job filled, ZTErr::CMDCANC after Cancel, else the dialog's error.
-[[nodiscard]] int32_t RunOpenTemplateDialog(VeskLayoutApp &app, DocParam &job);
+[[nodiscard]] int32_t RunOpenTemplateDialog(IModuleApp &app, DocParam &job);

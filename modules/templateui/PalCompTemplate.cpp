@@ -3,7 +3,7 @@
 #include "app/contracts/IModContext.h"
 #include "app/contracts/LanguageContext.h"
 #include "app/core/ModContextPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/AttachControls.h"
 #include "app/ui/PaletteButtons.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -139,7 +139,7 @@ int32_t TopOf(const IxControl *control) {
 
 using namespace pal_comp_template;
 
-PalCompTemplate::PalCompTemplate(VeskLayoutApp &app, ModVgb *module)
+PalCompTemplate::PalCompTemplate(IModuleApp &app, ModVgb *module)
     : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleText, kConfigId), m_module(module) {}
 
 // The provider first, then the loader, then the node table; the controls let go of them before.
@@ -153,7 +153,7 @@ PalCompTemplate::~PalCompTemplate() {
     delete m_nodes;
 }
 
-PalCompTemplate *MakePalCompTemplate(VeskLayoutApp &app, ModVgb *module) {
+PalCompTemplate *MakePalCompTemplate(IModuleApp &app, ModVgb *module) {
     return new (std::nothrow) PalCompTemplate(app, module);
 }
 

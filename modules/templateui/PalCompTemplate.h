@@ -53,7 +53,7 @@ public:
     static constexpr int32_t kDragTemplates = 27, kDragGroups = 28, kDragGroupKey = 12;
 
     // The module reads the article-selection flag; both may be null (no flag, no module).
-    PalCompTemplate(VeskLayoutApp &app, ModVgb *module);
+    PalCompTemplate(IModuleApp &app, ModVgb *module);
     ~PalCompTemplate() override;
     PalCompTemplate(const PalCompTemplate &) = delete;
     PalCompTemplate &operator=(const PalCompTemplate &) = delete;
@@ -201,4 +201,4 @@ private:
 };
 
 // The palette with the application object as owner, made and opened; null without memory.
-PalCompTemplate *MakePalCompTemplate(VeskLayoutApp &app, ModVgb *module);
+PalCompTemplate *MakePalCompTemplate(IModuleApp &app, ModVgb *module);

@@ -10,7 +10,7 @@
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/ModCompUIPtr.h"
 #include "app/core/ModContextPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DlgEditText.h"
 #include "app/ui/DocDbContext.h"
 #include "app/ui/DlgSelect.h"

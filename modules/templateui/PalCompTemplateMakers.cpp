@@ -1,6 +1,6 @@
 #include "modules/templateui/PalCompTemplateMakers.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "modules/templates/ModVgb.h"
 #include "modules/templateui/DlgCheckOverride.h"
 #include "modules/templateui/DlgCompTemplate.h"
@@ -19,7 +19,7 @@
 
 namespace pal_comp_template_makers {
 
-IxPallete *MakeCompTemplatePalette(VeskLayoutApp &app, ModVgb &module) {
+IxPallete *MakeCompTemplatePalette(IModuleApp &app, ModVgb &module) {
     return MakePalCompTemplate(app, &module);
 }
 

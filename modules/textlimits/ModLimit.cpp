@@ -4,7 +4,7 @@
 
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/UnattendedWork.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTConfig.h"
@@ -253,12 +253,12 @@ int32_t ModLimit::MayModifyImageItem(const IxUIDRef &document, const IxUIDRef &i
 }
 
 DataModelFactory *ModLimit::Factory() const {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     return app ? app->GetDataModelFactory() : nullptr;
 }
 
 int32_t ModLimit::InAutomation() const {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     return app && app->GetAutomationMode() != 0 ? 1 : 0;
 }
 
@@ -275,7 +275,7 @@ int32_t ModLimit::ReadConfiguration() {
         return rc;
     if (!central)
         return 0;
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (const int32_t rc = ReadSwitches(*central, app ? app->GetConfig() : nullptr))
         return rc;
     return LoadHostSpecialFonts();

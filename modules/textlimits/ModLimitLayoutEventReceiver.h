@@ -6,17 +6,17 @@
 
 #include <cstdint>
 
-class VeskLayoutApp;
+class IModuleApp;
 
 class ModLimitLayoutEventReceiver : public IxLayoutEventReceiver {
 public:
-    explicit ModLimitLayoutEventReceiver(VeskLayoutApp *app) : m_app(app) {}
+    explicit ModLimitLayoutEventReceiver(IModuleApp *app) : m_app(app) {}
     ~ModLimitLayoutEventReceiver() override = default;
 
     int32_t CanSelectFrames(const IxUIDRef &doc, const IxUIDRefList &frames, const IxUIDRefList &others) override;
 
-    VeskLayoutApp *GetApp() const { return m_app; }
+    IModuleApp *GetApp() const { return m_app; }
 
 private:
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
 };

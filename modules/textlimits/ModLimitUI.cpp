@@ -6,7 +6,7 @@
 #include "app/core/ModLimitPtr.h"
 #include "app/core/TextRangeMessage.h"
 #include "app/core/UIDListMessage.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/komData.h"
@@ -48,7 +48,7 @@ int32_t ModLimitUI::Init() {
 }
 
 int32_t ModLimitUI::CreatePalettes() {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (!app || app->GetAutomationMode() || m_palette)
         return 0;
     m_palette = new (std::nothrow) PalLimitText(*app);

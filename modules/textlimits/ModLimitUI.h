@@ -15,7 +15,7 @@ class DataModelFactory;
 class Document;
 class ModLimit;
 class PalLimitText;
-class VeskLayoutApp;
+class IModuleApp;
 
 class ModLimitUI : public ModVeskLayoutBase {
 public:
@@ -53,7 +53,7 @@ public:
     static constexpr int16_t kLogoComponent = 5;
     static constexpr int16_t kTableComponent = 7;
 
-    explicit ModLimitUILimitEventReceiver(VeskLayoutApp *app) : m_app(app) {}
+    explicit ModLimitUILimitEventReceiver(IModuleApp *app) : m_app(app) {}
 
     [[nodiscard]] int32_t MayEditItem(const IxUIDRef &doc, const IxUIDRef &item) override;      // (0 for an item)
     // By the user's content rights on the frame's component and the active text limits; 0 for
@@ -89,7 +89,7 @@ private:
     // The steps the text and graphic frame questions share; text 1 for a text frame.
     [[nodiscard]] int32_t MayEditFrame(const IxUIDRef &object, int32_t text);
 
-    VeskLayoutApp *m_app; // not owned
+    IModuleApp *m_app; // not owned
 };
 
 // Messages 9, 10 and 11 passed to the palette; a failure is shown and delivery goes on.

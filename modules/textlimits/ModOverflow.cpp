@@ -2,7 +2,7 @@
 
 #include "app/contracts/ConfigData.h"
 #include "app/core/ModConfigPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "base/core/object/ZTErrors.h"

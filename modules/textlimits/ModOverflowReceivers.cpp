@@ -2,7 +2,7 @@
 
 #include "app/core/MessageIds.h"
 #include "app/core/UIDMessage.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxStorageReader.h"
@@ -18,7 +18,7 @@ int32_t ModOverflowMsgEventReceiver::SubscribeAll() {
 }
 
 int32_t ModOverflowMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
-    VeskLayoutApp *app = m_module ? m_module->GetApp() : nullptr;
+    IModuleApp *app = m_module ? m_module->GetApp() : nullptr;
     if (!m_module || (app && app->GetAutomationMode()))
         return 0;
     int32_t rc = 0;

@@ -2,7 +2,7 @@
 
 #include "app/contracts/IModLimit.h"
 #include "app/core/ModLimitPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealRect.h"
@@ -82,7 +82,7 @@ int32_t FaceMaskOf(int16_t flags) {
 
 using namespace pal_limit_text;
 
-PalLimitText::PalLimitText(VeskLayoutApp &app)
+PalLimitText::PalLimitText(IModuleApp &app)
     : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId) {}
 
 PalLimitText::~PalLimitText() = default;
@@ -168,7 +168,7 @@ void PalLimitText::UpdateControls() {
             edit->Enable(limitOn && mayEdit);
 }
 
-int32_t PalLimitText::LoadLimitSettings(VeskLayoutApp *app) {
+int32_t PalLimitText::LoadLimitSettings(IModuleApp *app) {
     m_settingsApp = app;
     if (const ModLimit *module = Module()) {
         limitOn = module->useLimitText;
@@ -286,7 +286,7 @@ int32_t PalLimitText::LoadDefinitionForItem(const IxUIDRef &document, const IxUI
         int32_t start = 0, end = 0, length = 0;
         KomMark mark;
         int32_t markStart = 0, markEnd = 0;
-        VeskLayoutApp *app = m_settingsApp ? m_settingsApp : &GetApp();
+        IModuleApp *app = m_settingsApp ? m_settingsApp : &GetApp();
         if (IxTextUtils::GetStoryOfFrame(item, story, start, end, length) == 0 && !story.IsNull() &&
             IxMarkTextUtils::GetNextMark(story, 0, markStart, markEnd, mark) == 1 && app->GetDataModelFactory()) {
             ClientComponentMgr components(app->GetDataModelFactory());

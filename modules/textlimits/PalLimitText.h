@@ -21,7 +21,7 @@ class IxImageButton;
 class IxPopup;
 class IxStaticText;
 class ModLimit;
-class VeskLayoutApp;
+class IModuleApp;
 
 class PalLimitText : public PalBasePalette {
 public:
@@ -37,7 +37,7 @@ public:
     static constexpr int32_t kEditCommitted = 2;
     static constexpr int32_t kNoSpecialFontKey = -1;
 
-    explicit PalLimitText(VeskLayoutApp &app);
+    explicit PalLimitText(IModuleApp &app);
     ~PalLimitText() override;
     PalLimitText(const PalLimitText &) = delete;
     PalLimitText &operator=(const PalLimitText &) = delete;
@@ -53,7 +53,7 @@ public:
     ZTWString GetClassName() override { return ZTWString(u"PalLimitText"); }
 
     // From the text-limit answers module; each answers 0 or an error for the caller to show.
-    [[nodiscard]] int32_t LoadLimitSettings(VeskLayoutApp *app);
+    [[nodiscard]] int32_t LoadLimitSettings(IModuleApp *app);
     [[nodiscard]] int32_t ClearLimitSettings();
     [[nodiscard]] int32_t OnDocumentActivated(const IxUIDRef &document);
     [[nodiscard]] int32_t OnSelectionChanged(const IxUIDRef &item);
@@ -94,7 +94,7 @@ private:
     [[nodiscard]] int32_t ApplyColumns();
     static void SelectEntry(IxPopup *popup, int32_t index);
 
-    VeskLayoutApp *m_settingsApp = nullptr;
+    IModuleApp *m_settingsApp = nullptr;
     IxImageButton *m_tools[2] = {};
     IxImageButton *m_faces[kFaceButtons] = {};
     IxPopup *m_paraPopup = nullptr;

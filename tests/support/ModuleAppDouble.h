@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/contracts/IModuleApp.h"
+#include "app/contracts/IModulePictureServices.h"
 #include "base/core/string/ZTWString.h"
 #include "ix/core/IxPaletteSetConfig.h"
 
@@ -11,7 +12,7 @@
 
 namespace testsupport {
 
-class ModuleAppDouble : public IModuleApp {
+class ModuleAppDouble : public IModuleApp, public IModulePictureServices {
 public:
     DataModelFactory *GetDataModelFactory() override { return factory; }
     int32_t IsLoggedIn() override { return factory != nullptr; }
@@ -31,6 +32,8 @@ public:
     void SetOpeningDocument(int32_t flag) override { openingDocument = flag; }
     void SetSuppressSaveEvents(int32_t flag) override { suppressSaveEvents = flag; }
     int32_t GetPlaceholderTrace() override { return 0; }
+    int32_t GetComponentPlacementTrace() override { return 0; }
+    int32_t CheckDocument(const IxUIDRef &, int16_t) override { return 0; }
     void RunDocumentChecks(const IxUIDRef &, ZTObjArr &, ZTObjArr &) override {}
 
     AppErrHand *GetErrorHandler() override { return errorHandler; }
@@ -38,6 +41,7 @@ public:
     int32_t GetText(int32_t, ZTWString &) override { return 0; }
     IxNotify *GetProgressNotifier() override { return notifier; }
 
+    int32_t GetLanguage() const override { return language; }
     ConfigW *GetConfig() override { return config; }
     ZTWConfig *GetUiConfig() override { return nullptr; }
     ZTDatabaseConfig *GetDatabaseConfig() override { return nullptr; }
@@ -45,6 +49,7 @@ public:
     void FillFeatureTable(IxPaletteSetConfig &) override {}
     ZTWFileCache *GetFileCache() override { return nullptr; }
     void ApplyCacheLimit() override {}
+    IModulePictureServices &GetPictureServices() override { return *this; }
     CiPicConnector *GetPictureConnector() override { return nullptr; }
     IThumbStore *GetThumbStore() override { return nullptr; }
     IPictureInterface *GetPictureInterface() const override { return nullptr; }
@@ -63,6 +68,7 @@ public:
     ZTWString fileStoreName;
     IxPaletteSetConfig paletteSet;
     int32_t automationMode = 0;
+    int32_t language = 2;
     int32_t busy = 0;
     int32_t openingDocument = 0;
     int32_t suppressSaveEvents = 0;

@@ -37,7 +37,7 @@ LIST = ('library modules_a\nmodule 1001 ModA\nreceiver ModADrag ptr,app\nreceive
 # The body the rows above give, line by line.
 EXPECTED = '''int32_t ModA::CreateListedReceivers() {
     // Some receivers serve the user alone: none of them in automation mode.
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     const bool automation = app && app->GetAutomationMode();
     if (IxDocDragManager::Get() && !new (std::nothrow) ModADrag(this, GetApp()))
         return ZTErr::ALLOCERR;
@@ -112,7 +112,7 @@ def tree_cases():
             if includes[:1] != ['modules/a/ModA.h'] or not {'modules/a/ModADrag.h', 'modules/a/sub/ModAMessages.h',
                                                              'ix/core/IxDocDragManager.h',
                                                              'ix/core/IxMsgEventManager.h',
-                                                             'app/core/VeskLayoutApp.h'} <= set(includes):
+                                                             'app/contracts/IModuleApp.h'} <= set(includes):
                 failures.append('the includes: %s' % includes)
     for what, module_list, modules, error in ERROR_CASES:
         with tempfile.TemporaryDirectory() as root:

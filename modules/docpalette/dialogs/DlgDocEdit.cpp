@@ -1,7 +1,7 @@
 #include "modules/docpalette/dialogs/DlgDocEdit.h"
 
 #include "app/core/FrontDocumentSeam.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/AttachControls.h"
 #include "app/ui/DlgEditMultyText.h"
 #include "app/ui/DlgEditText.h"
@@ -75,7 +75,7 @@ constexpr int32_t kLongText = 20, kExtraWidth = 125, kExtraOffset = 145;
 constexpr int32_t kKeyEmpty = -1;
 
 // The application's texts, which a caller may give another language than the process's.
-ZTWString Text(VeskLayoutApp *app, int32_t id) {
+ZTWString Text(IModuleApp *app, int32_t id) {
     ZTWString out;
     if (!app || app->GetText(id, out) != 0)
         out = GetTextById(id);
@@ -135,7 +135,7 @@ ZTKeyArr ChosenOf(const ZTWString &value, const LBArray2 &entries) {
 
 namespace dde = dlg_doc_edit;
 
-DlgDocEdit::DlgDocEdit(VeskLayoutApp *app) : IxDialog(kWindowId, kResourceId, kTitleText, 0), m_app(app) {
+DlgDocEdit::DlgDocEdit(IModuleApp *app) : IxDialog(kWindowId, kResourceId, kTitleText, 0), m_app(app) {
     m_results.document.Clear();
 }
 

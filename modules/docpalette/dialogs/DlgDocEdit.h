@@ -21,7 +21,7 @@ class IxCheckBox;
 class IxEdit;
 class IxPopup;
 class IxStaticText;
-class VeskLayoutApp;
+class IModuleApp;
 class fdfData;
 
 class DlgDocEdit : public IxDialog {
@@ -53,7 +53,7 @@ public:
         dokData document;
     };
 
-    explicit DlgDocEdit(VeskLayoutApp *app);
+    explicit DlgDocEdit(IModuleApp *app);
     ~DlgDocEdit() override;
     DlgDocEdit(const DlgDocEdit &) = delete;
     DlgDocEdit &operator=(const DlgDocEdit &) = delete;
@@ -91,7 +91,7 @@ private:
     // 0 and the holder of the current variant's file; locked 1 when someone holds it.
     [[nodiscard]] int32_t CurrentVariantLock(ZTWString &user, int32_t &locked) const;
 
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     Document *m_document = nullptr;
     ZTWString m_userName;
     int32_t m_componentMerge = 0;

@@ -1,7 +1,8 @@
 #include "modules/docpalette/dialogs/DlgDocSchedule.h"
 
 #include "app/contracts/DocParam.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
+#include "base/io/config/ZTWConfig.h"
 #include "app/ui/AttachControls.h"
 #include "app/ui/MCData2Printer.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -44,7 +45,7 @@ int32_t Measure(const ZTWString &text, void *context) {
 }
 
 // The application's texts, which a caller may give another language than the process's.
-ZTWString Text(VeskLayoutApp *app, int32_t id) {
+ZTWString Text(IModuleApp *app, int32_t id) {
     ZTWString out;
     if (!app || app->GetText(id, out) != 0)
         out = GetTextById(id);

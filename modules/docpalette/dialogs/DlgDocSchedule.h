@@ -16,7 +16,7 @@
 
 class IxListBox;
 class ScheduleData;
-class VeskLayoutApp;
+class IModuleApp;
 
 class DlgDocSchedule : public IxDialog {
 public:
@@ -32,7 +32,7 @@ public:
     DlgDocSchedule(const DlgDocSchedule &) = delete;
     DlgDocSchedule &operator=(const DlgDocSchedule &) = delete;
 
-    VeskLayoutApp *app = nullptr;
+    IModuleApp *app = nullptr;
     ZTWString headerText;
     // Not owned: the records stay the caller's.
     DocParamArr documents;

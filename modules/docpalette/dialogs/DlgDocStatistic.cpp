@@ -17,7 +17,7 @@ constexpr int32_t kCloseText = 0xA40002, kPrintText = 0xA40004;
 
 } // namespace dlg_doc_statistic
 
-DlgDocStatistic::DlgDocStatistic(VeskLayoutApp *app) : IxDialog(kWindowId, kResourceId, kTitleText, 0), m_app(app) {}
+DlgDocStatistic::DlgDocStatistic(IModuleApp *app) : IxDialog(kWindowId, kResourceId, kTitleText, 0), m_app(app) {}
 
 DlgDocStatistic::~DlgDocStatistic() {
     // The list box goes with the dialog's controls, after the list data: it lets go of it first.

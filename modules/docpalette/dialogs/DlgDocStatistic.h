@@ -12,7 +12,7 @@
 class DocStatisticListData;
 class IxButton;
 class IxListBox;
-class VeskLayoutApp;
+class IModuleApp;
 
 class DlgDocStatistic : public IxDialog {
 public:
@@ -21,7 +21,7 @@ public:
     static constexpr int32_t kTitleText = 0xA40001;
     static constexpr int32_t kList = 709911, kPrint = 709912;
 
-    explicit DlgDocStatistic(VeskLayoutApp *app);
+    explicit DlgDocStatistic(IModuleApp *app);
     ~DlgDocStatistic() override;
 
     ZTObjArr &GetDocuments() { return m_documents; }
@@ -37,7 +37,7 @@ public:
     ZTWString GetClassName() override { return ZTWString(u"DlgDocStatistic"); }
 
 private:
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     IxListBox *m_list = nullptr;
     IxButton *m_print = nullptr;
     DocStatisticListData *m_data = nullptr;

@@ -1,6 +1,6 @@
 #include "modules/docpalette/dialogs/DlgNewDocVar.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -30,7 +30,7 @@ constexpr int32_t kTemplateText = 0x730002, kNameText = 0x730005, kChooseText = 
 
 } // namespace dlg_new_doc_var
 
-DlgNewDocVar::DlgNewDocVar(VeskLayoutApp *app) : IxDialog(kWindowId, kResourceId, kTitleText, 0), m_app(app) {}
+DlgNewDocVar::DlgNewDocVar(IModuleApp *app) : IxDialog(kWindowId, kResourceId, kTitleText, 0), m_app(app) {}
 
 void DlgNewDocVar::SetOption(int32_t option, int32_t flag) {
     const int32_t at = m_options.Find(option);

@@ -13,7 +13,7 @@
 #include <cstdint>
 
 class IxEdit;
-class VeskLayoutApp;
+class IModuleApp;
 
 class DlgNewDocVar : public IxDialog {
 public:
@@ -26,7 +26,7 @@ public:
     static constexpr int32_t kOptionFixedTemplate = 2;
     static constexpr int32_t kMaxNameLength = 40;
 
-    explicit DlgNewDocVar(VeskLayoutApp *app);
+    explicit DlgNewDocVar(IModuleApp *app);
 
     // flag 1 adds the option, 0 removes it.
     void SetOption(int32_t option, int32_t flag);
@@ -53,7 +53,7 @@ private:
     // The template button: the template chooser of the catalogue type and the catalogue's cluster.
     void ChooseTemplate();
 
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     IxEdit *m_nameEdit = nullptr;
     IxEdit *m_templateEdit = nullptr;
     LBArray2 m_templates;

@@ -1,6 +1,6 @@
 #include "modules/docpalette/dialogs/DlgNewDocument.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/AttachControls.h"
 #include "app/ui/DlgEditMultyText.h"
 #include "app/ui/DlgEditText.h"
@@ -75,7 +75,7 @@ template <class Page> Page *Listed(int32_t windowId) {
     return windows ? dynamic_cast<Page *>(windows->FindWindow(windowId)) : nullptr;
 }
 
-DataModelFactory *FactoryOf(VeskLayoutApp *app) {
+DataModelFactory *FactoryOf(IModuleApp *app) {
     return app ? app->GetDataModelFactory() : nullptr;
 }
 
@@ -99,7 +99,7 @@ namespace dnd = dlg_new_document;
 
 // --- the General page ---
 
-PalNewDocumentGeneral::PalNewDocumentGeneral(VeskLayoutApp *app, DlgNewDocument *owner)
+PalNewDocumentGeneral::PalNewDocumentGeneral(IModuleApp *app, DlgNewDocument *owner)
     : IxPallete(kWindowId, kResourceId, DlgNewDocument::kWindowId, dnd::kEmbeddedKind, kTitleText, -1), m_app(app),
       m_owner(owner) {}
 
@@ -387,7 +387,7 @@ int32_t PalNewDocumentGeneral::WriteParams(DocParam &params) {
 
 // --- the Document fields page ---
 
-PalNewDocumentUserFields::PalNewDocumentUserFields(VeskLayoutApp *app, DlgNewDocument *owner)
+PalNewDocumentUserFields::PalNewDocumentUserFields(IModuleApp *app, DlgNewDocument *owner)
     : IxPallete(kWindowId, kResourceId, DlgNewDocument::kWindowId, dnd::kEmbeddedKind, kTitleText, -1), m_app(app),
       m_owner(owner) {}
 
@@ -644,7 +644,7 @@ int32_t PalNewDocumentUserFields::WriteParams(DocParam &params) {
 
 // --- the dialog ---
 
-DlgNewDocument::DlgNewDocument(VeskLayoutApp *app) : IxDialog(kWindowId, kResourceId, kTitleText, 0), m_app(app) {}
+DlgNewDocument::DlgNewDocument(IModuleApp *app) : IxDialog(kWindowId, kResourceId, kTitleText, 0), m_app(app) {}
 
 DlgNewDocument::~DlgNewDocument() {
     delete m_ownGeneral;

@@ -26,7 +26,7 @@ class IxPopup;
 class IxRider;
 class IxStaticText;
 class MCVarData2;
-class VeskLayoutApp;
+class IModuleApp;
 class DlgNewDocument;
 class fdfData;
 
@@ -42,7 +42,7 @@ public:
     // The window framework's open dialog for the import file.
     static constexpr int32_t kImportDialogKind = 2;
 
-    PalNewDocumentGeneral(VeskLayoutApp *app, DlgNewDocument *owner);
+    PalNewDocumentGeneral(IModuleApp *app, DlgNewDocument *owner);
     ~PalNewDocumentGeneral() override;
 
     void CreateControls() override;
@@ -68,7 +68,7 @@ private:
     void ChooseTemplate();
     [[nodiscard]] static int32_t SelectedKey(const IxPopup *popup, const LBArray2 &entries);
 
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     DlgNewDocument *m_owner;
     IxEdit *m_templateEdit = nullptr, *m_firstEdit = nullptr, *m_lastEdit = nullptr, *m_importEdit = nullptr;
     IxPopup *m_variantPopup = nullptr, *m_planPopup = nullptr, *m_positionPopup = nullptr, *m_sectionPopup = nullptr;
@@ -91,7 +91,7 @@ public:
     // The field definition's flags: optional, a menu with multiple values, with a custom value.
     static constexpr int32_t kOptional = 0x8, kMultipleValues = 0x200, kCustomValue = 0x400;
 
-    PalNewDocumentUserFields(VeskLayoutApp *app, DlgNewDocument *owner);
+    PalNewDocumentUserFields(IModuleApp *app, DlgNewDocument *owner);
     ~PalNewDocumentUserFields() override = default;
 
     void CreateControls() override;
@@ -114,7 +114,7 @@ private:
     // The several values of a menu chosen in the selection dialog, joined into the field's edit.
     void ChooseValues(int32_t field);
 
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     DlgNewDocument *m_owner;
     IxStaticText *m_labels[kFieldCount] = {};
     IxEdit *m_edits[kFieldCount] = {};
@@ -134,7 +134,7 @@ public:
     static constexpr int32_t kResourceId = view_new_document::kView;
     static constexpr int32_t kTitleText = 0x690001;
 
-    explicit DlgNewDocument(VeskLayoutApp *app);
+    explicit DlgNewDocument(IModuleApp *app);
     ~DlgNewDocument() override;
     DlgNewDocument(const DlgNewDocument &) = delete;
     DlgNewDocument &operator=(const DlgNewDocument &) = delete;
@@ -151,7 +151,7 @@ public:
     ZTWString GetClassName() override { return ZTWString(u"DlgNewDocument"); }
 
 private:
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     IxRider *m_rider = nullptr;
     // The pages the window manager does not hold, deleted with the dialog.
     PalNewDocumentGeneral *m_ownGeneral = nullptr;

@@ -3,7 +3,7 @@
 #include "app/contracts/IModDokuUI.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/ModDokuUIPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/io/config/ZTWConfig.h"
 #include "datamodel/vgbData.h"
@@ -15,7 +15,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "modules/docpalette/dialogs/DlgDocEdit.h"
 
-int32_t RunDocumentSettings(VeskLayoutApp &app, const IxUIDRef &document) {
+int32_t RunDocumentSettings(IModuleApp &app, const IxUIDRef &document) {
     DataModelFactory *factory = app.GetDataModelFactory();
     ModDokuUIPtr documents;
     // The dialog edits the front document's database document; without one there is nothing to edit.

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 class IxUIDRef;
-class VeskLayoutApp;
+class IModuleApp;
 
 // 0 after a cancel or when the documents module hands the results on (its own result is not
 // examined); the result of reading the central configuration or of running the dialog otherwise.
-[[nodiscard]] int32_t RunDocumentSettings(VeskLayoutApp &app, const IxUIDRef &document);
+[[nodiscard]] int32_t RunDocumentSettings(IModuleApp &app, const IxUIDRef &document);

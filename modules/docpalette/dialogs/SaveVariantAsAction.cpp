@@ -4,7 +4,7 @@
 #include "app/contracts/IModDokuUI.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/ModDokuUIPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/io/file/ZTWPath.h"
 #include "datamodel/katData.h"
@@ -25,7 +25,7 @@ constexpr int32_t kTextSaveFirst = 0x602E5;
 
 } // namespace save_variant_as_action
 
-int32_t RunSaveVariantAs(VeskLayoutApp &app, const IxUIDRef &document) {
+int32_t RunSaveVariantAs(IModuleApp &app, const IxUIDRef &document) {
     using namespace save_variant_as_action;
     DataModelFactory *factory = app.GetDataModelFactory();
     Document *context = GetFrontDocDbContext(factory);

@@ -6,9 +6,9 @@
 #include <cstdint>
 
 class IxUIDRef;
-class VeskLayoutApp;
+class IModuleApp;
 
 // 0 when nothing is to be done, after a cancel, a failed save (which ends the item quietly) or
 // once the documents module made the variant (it shows its own errors); the result of running
 // the dialog otherwise.
-[[nodiscard]] int32_t RunSaveVariantAs(VeskLayoutApp &app, const IxUIDRef &document);
+[[nodiscard]] int32_t RunSaveVariantAs(IModuleApp &app, const IxUIDRef &document);

@@ -32,7 +32,7 @@ const ZTWString &NameAt(const ZTObjArr &rows, int32_t i) {
 
 } // namespace dlg_edit_index
 
-DlgEditIndex::DlgEditIndex(VeskLayoutApp *app) : IxDialog(kWindowId, kResourceId, kTitleTextId, 1), m_app(app) {}
+DlgEditIndex::DlgEditIndex(IModuleApp *app) : IxDialog(kWindowId, kResourceId, kTitleTextId, 1), m_app(app) {}
 
 DlgEditIndex::~DlgEditIndex() {
     if (m_grid)

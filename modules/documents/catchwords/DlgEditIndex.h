@@ -12,7 +12,7 @@
 class EditIndexListData;
 class IxCheckBox;
 class IxListBox;
-class VeskLayoutApp;
+class IModuleApp;
 
 class DlgEditIndex : public IxDialog {
 public:
@@ -23,7 +23,7 @@ public:
     static constexpr int32_t kAllVariants = 0xAD579, kGrid = 0xAD57A;
 
     // The application object is not owned.
-    explicit DlgEditIndex(VeskLayoutApp *app);
+    explicit DlgEditIndex(IModuleApp *app);
     ~DlgEditIndex() override;
 
     void CreateControls() override;
@@ -42,7 +42,7 @@ public:
     int32_t titleTextId = 0;
 
 private:
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     IxCheckBox *m_allVariants = nullptr;
     IxListBox *m_grid = nullptr;
     std::unique_ptr<EditIndexListData> m_gridData;

@@ -1,6 +1,6 @@
 #include "modules/documents/catchwords/EditIndexListData.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/list/MCListBas2.h"
 #include "datamodel/cwoData.h"

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-class VeskLayoutApp;
+class IModuleApp;
 
 class EditIndexListData : public MCInplData2 {
 public:
@@ -19,7 +19,7 @@ public:
     static constexpr int32_t kNameLimit = 80;
 
     // The application object is not owned.
-    explicit EditIndexListData(VeskLayoutApp *app) : m_app(app) {}
+    explicit EditIndexListData(IModuleApp *app) : m_app(app) {}
 
     [[nodiscard]] int32_t SetupColumns();
     // Row i of the grid shows rows[i]; the first error empties the grid again.
@@ -35,7 +35,7 @@ public:
 private:
     [[nodiscard]] int32_t SetName(int32_t row, const ZTWString &name);
 
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     ZTObjArr m_rows;
     int32_t m_allVariants = 0;
 };

@@ -1,6 +1,6 @@
 #include "modules/documents/catchwords/IndexData2.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/list/MCListBas2.h"
 #include "datamodel/cwoData.h"
@@ -12,7 +12,7 @@
 
 #include <string>
 
-IndexData2::IndexData2(VeskLayoutApp *app) : MCData2(kListId), m_app(app) {
+IndexData2::IndexData2(IModuleApp *app) : MCData2(kListId), m_app(app) {
     m_name = ZTString("IndexData");
 }
 

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-class VeskLayoutApp;
+class IModuleApp;
 
 class IndexData2 : public MCData2 {
 public:
@@ -17,7 +17,7 @@ public:
     static constexpr int32_t kTextId = 0x60020;
 
     // The application object is not owned.
-    explicit IndexData2(VeskLayoutApp *app);
+    explicit IndexData2(IModuleApp *app);
 
     // New columns for another catalogue type or language, new rows for another type or another
     // set of numbers; the control redraws in any case.
@@ -28,7 +28,7 @@ public:
     ZTWString GetCellText(int32_t columnId, int32_t rowKey) override;
 
 private:
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     int32_t m_type = 0;
     int32_t m_language = 0;
     ZTKeyArr m_keys;

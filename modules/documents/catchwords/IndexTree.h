@@ -19,7 +19,7 @@
 #include <cstdint>
 
 class LBObjArr;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTObjArr;
 class ZTObjGroup;
 class ZTObjHashTable;
@@ -83,7 +83,7 @@ public:
 class IndexTreeLoader : public ZTObjGroupLoader {
 public:
     // Neither the application object nor the node table is owned.
-    IndexTreeLoader(VeskLayoutApp *app, ZTObjHashTable *nodes) : m_nodes(nodes), m_app(app) {}
+    IndexTreeLoader(IModuleApp *app, ZTObjHashTable *nodes) : m_nodes(nodes), m_app(app) {}
 
     // A new catalogue type reads the letter levels and the in-group flag from the central
     // settings and the alphabet of the variant type; the keys are stored in any case.
@@ -115,7 +115,7 @@ private:
     ZTObjHashTable *m_nodes;
     ZTKeyArr m_letterLevels;
     ZTKeyArr m_withChildren;
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     ktyKeyObj m_type;
     kvtKeyObj m_variantType;
     LBArray2 m_sortTable;

@@ -7,7 +7,7 @@
 #include "app/core/MessageIds.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/PlhMessage.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTObjHashTable.h"
@@ -82,7 +82,7 @@ constexpr const char kViews[] =
 
 namespace pix = pal_index;
 
-PalIndex::PalIndex(VeskLayoutApp &app)
+PalIndex::PalIndex(IModuleApp &app)
     : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId), m_impl(app) {}
 
 PalIndex::~PalIndex() {

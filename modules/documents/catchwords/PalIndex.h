@@ -25,7 +25,7 @@ class IxListBox;
 class IxPopup;
 class IxStaticText;
 class IxTreeCtrl;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTObjArr;
 class ZTObjHashTable;
 class cwoKeyObj;
@@ -46,7 +46,7 @@ public:
     static constexpr int32_t kErrDuplicate = ZTErr::SQL_NOUNIQ, kTextInUse = 0x100012;
     static constexpr int16_t kAssignmentType = 170;
 
-    explicit PalIndex(VeskLayoutApp &app);
+    explicit PalIndex(IModuleApp &app);
     ~PalIndex() override;
 
     void CreateControls() override;
@@ -111,7 +111,7 @@ private:
     [[nodiscard]] int32_t CatchwordAt(const ZTRealPoint &point, int32_t *item) const;
     [[nodiscard]] int32_t ReloadDetails();
 
-    VeskLayoutApp &m_impl;
+    IModuleApp &m_impl;
     IxTreeCtrl *m_tree = nullptr;
     IxListBox *m_list = nullptr;
     IxImageButton *m_buttons[4] = {};

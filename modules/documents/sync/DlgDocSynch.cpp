@@ -1,6 +1,6 @@
 #include "modules/documents/sync/DlgDocSynch.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
@@ -89,9 +89,10 @@ template <class Tab> void DropTab(Tab *&tab) {
 
 using namespace dlg_doc_synch;
 
-DlgDocSynch::DlgDocSynch(VeskLayoutApp *application)
+DlgDocSynch::DlgDocSynch(IModuleApp *application)
     : IxDialog(kWindowId, kResourceId, kTitleTextId, 0), m_application(application),
-      m_configs(application ? application->GetDataModelFactory() : nullptr), m_userConfig(0, ZTWString(u"USER_CONFIG")) {
+      m_configs(application ? application->GetDataModelFactory() : nullptr),
+      m_userConfig(0, ZTWString(u"USER_CONFIG")) {
     ZTDiscard(m_configs.Load(), "the set holds what could be loaded");
 }
 

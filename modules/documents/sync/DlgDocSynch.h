@@ -20,7 +20,7 @@ class IxCheckBox;
 class IxEdit;
 class IxPopup;
 class IxRider;
-class VeskLayoutApp;
+class IModuleApp;
 
 // The General tab: the 21 switches in four groups. A group's dependent switches are cleared
 // while its masters are off and get their states back when a master comes on again.
@@ -39,7 +39,7 @@ public:
                              kCoreTextOnly = 0xAD52D, kRemoveFormatting = 0xAD52E, kShops = 0xAD52F,
                              kCreatePrices = 0xAD535, kUpdatePrices = 0xAD536, kPickupAll = 0xAD52C;
 
-    PalDocSynchGeneral(VeskLayoutApp *application, DlgDocSynch &dialog);
+    PalDocSynchGeneral(IModuleApp *application, DlgDocSynch &dialog);
     ~PalDocSynchGeneral() override;
 
     void SetProjectFlags(int32_t projectFlags, int32_t equivalences);
@@ -64,7 +64,7 @@ private:
     // The group's masters changed: its dependents remembered and cleared, or given back.
     void FollowMasters(Group &group, int32_t on, const int32_t *dependents, int32_t count);
 
-    VeskLayoutApp *m_application;
+    IModuleApp *m_application;
     DlgDocSynch &m_dialog;
     int32_t m_projectFlags = 0;
     int32_t m_equivalences = 0;
@@ -85,7 +85,7 @@ public:
                              kSave = 0xAD562, kDelete = 0xAD563;
     static constexpr int32_t kMaxNameLength = 20;
 
-    PalDocSynchConfig(VeskLayoutApp *application, DlgDocSynch &dialog);
+    PalDocSynchConfig(IModuleApp *application, DlgDocSynch &dialog);
     ~PalDocSynchConfig() override;
 
     void SetTargetVariants(const ZTKeyArr &keys);
@@ -109,7 +109,7 @@ private:
     void SaveAs();
     void Delete(int32_t key);
 
-    VeskLayoutApp *m_application;
+    IModuleApp *m_application;
     DlgDocSynch &m_dialog;
     IxEdit *m_targetField = nullptr;
     IxPopup *m_popup = nullptr;
@@ -130,7 +130,7 @@ public:
                              kDueLabel = 0xAD54E, kDue = 0xAD54F, kAssignmentsLabel = 0xAD550,
                              kAssignments = 0xAD551, kChooseAssignments = 0xAD552, kRemoveAssignments = 0xAD553;
 
-    PalDocSynchWorkflow(VeskLayoutApp *application, DlgDocSynch &dialog);
+    PalDocSynchWorkflow(IModuleApp *application, DlgDocSynch &dialog);
     ~PalDocSynchWorkflow() override;
 
     void SetInput(const LBArray2 &workPlans, int32_t workPlan, int32_t timePlan, int32_t statusRight,
@@ -154,7 +154,7 @@ private:
     void PassOn();
     int32_t IsCustomer() const;
 
-    VeskLayoutApp *m_application;
+    IModuleApp *m_application;
     DlgDocSynch &m_dialog;
     IxPopup *m_plans = nullptr;
     IxPopup *m_timePlans = nullptr;
@@ -178,7 +178,7 @@ public:
     static constexpr int32_t kRiderId = 0xAD50A;
     static constexpr int32_t kResetId = 0xAD50B;
 
-    explicit DlgDocSynch(VeskLayoutApp *application);
+    explicit DlgDocSynch(IModuleApp *application);
     ~DlgDocSynch() override;
 
     void SetInput(const ZTKeyArr &targets, const LBArray2 &workPlans, int32_t workPlan, int32_t timePlan,
@@ -210,7 +210,7 @@ public:
 private:
     void ShowUserConfig();
 
-    VeskLayoutApp *m_application;
+    IModuleApp *m_application;
     IxRider *m_rider = nullptr;
     IxButton *m_ok = nullptr;
     IxButton *m_reset = nullptr;

@@ -21,7 +21,7 @@ void PrepareSynchOptions(synchronizeData &options) {
     }
 }
 
-int32_t RunDocumentSynchronization(VeskLayoutApp &app, const DocSynchRequest &request, int32_t &confirmed) {
+int32_t RunDocumentSynchronization(IModuleApp &app, const DocSynchRequest &request, int32_t &confirmed) {
     confirmed = 0;
     if (!request.targets || !request.workPlans || !request.documents)
         return 0;

@@ -8,7 +8,6 @@
 class synchronizeData;
 
 PalDocumentSynchRoutines DocumentSynchRoutines();
-[[nodiscard]] int32_t RunDocumentSynchronization(VeskLayoutApp &app, const DocSynchRequest &request,
-                                                 int32_t &confirmed);
+[[nodiscard]] int32_t RunDocumentSynchronization(IModuleApp &app, const DocSynchRequest &request, int32_t &confirmed);
 // The options as they go to the service.
 void PrepareSynchOptions(synchronizeData &options);

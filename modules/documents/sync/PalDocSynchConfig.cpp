@@ -1,6 +1,6 @@
 #include "modules/documents/sync/DlgDocSynch.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/AttachControls.h"
 #include "app/ui/DlgEditText.h"
 #include "app/ui/DlgSelect.h"
@@ -40,7 +40,7 @@ ZTWString WithName(int32_t textId, const ZTWString &name) {
 
 using namespace pal_doc_synch_config;
 
-PalDocSynchConfig::PalDocSynchConfig(VeskLayoutApp *application, DlgDocSynch &dialog)
+PalDocSynchConfig::PalDocSynchConfig(IModuleApp *application, DlgDocSynch &dialog)
     : IxPallete(kWindowId, kResourceId, DlgDocSynch::kWindowId, kConfigTabKind, kTitleTextId, -1),
       m_application(application), m_dialog(dialog) {}
 

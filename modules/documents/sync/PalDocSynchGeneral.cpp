@@ -1,6 +1,6 @@
 #include "modules/documents/sync/DlgDocSynch.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/object/ZTErrors.h"
 #include "ix/core/IxAlert.h"
 #include "ix/window/IxCheckBox.h"
@@ -54,7 +54,7 @@ int16_t Column(const synchronizeData &row, int32_t column) {
 
 using namespace pal_doc_synch_general;
 
-PalDocSynchGeneral::PalDocSynchGeneral(VeskLayoutApp *application, DlgDocSynch &dialog)
+PalDocSynchGeneral::PalDocSynchGeneral(IModuleApp *application, DlgDocSynch &dialog)
     : IxPallete(kWindowId, kResourceId, DlgDocSynch::kWindowId, kGeneralTabKind, kTitleTextId, -1),
       m_application(application), m_dialog(dialog) {}
 

@@ -2,7 +2,7 @@
 
 #include "app/contracts/IModJobUI.h"
 #include "app/core/ModJobUIPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
@@ -76,7 +76,7 @@ bool ReadDate(const IxEdit *field, ZTDatum &date) {
 
 using namespace pal_doc_synch_workflow;
 
-PalDocSynchWorkflow::PalDocSynchWorkflow(VeskLayoutApp *application, DlgDocSynch &dialog)
+PalDocSynchWorkflow::PalDocSynchWorkflow(IModuleApp *application, DlgDocSynch &dialog)
     : IxPallete(kWindowId, kResourceId, DlgDocSynch::kWindowId, kWorkflowTabKind, kTitleTextId, -1),
       m_application(application), m_dialog(dialog) {}
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-class VeskLayoutApp;
+class IModuleApp;
 class ZTKeyArr;
 class ZTObjArr;
 class ZTString;
@@ -14,7 +14,7 @@ struct FileManagerParam;
 
 class WebServiceDocumentSynchronizer {
 public:
-    explicit WebServiceDocumentSynchronizer(VeskLayoutApp *application) : m_application(application) {}
+    explicit WebServiceDocumentSynchronizer(IModuleApp *application) : m_application(application) {}
     virtual ~WebServiceDocumentSynchronizer() = default;
 
     [[nodiscard]] int32_t Synchronize(const ZTKeyArr &documents, int32_t project, const ZTKeyArr &targets,
@@ -30,5 +30,5 @@ public:
     static constexpr int16_t kBrastowEdition = 5;
 
 private:
-    VeskLayoutApp *m_application;
+    IModuleApp *m_application;
 };

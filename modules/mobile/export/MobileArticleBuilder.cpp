@@ -2,7 +2,7 @@
 // per price with the price's marked fields.
 #include "modules/mobile/export/MobileExporter.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/string/ZTCodePage.h"

@@ -1,7 +1,7 @@
 // The catalogue descriptor of a content export run: header, properties and variants.
 #include "modules/mobile/export/MobileExporter.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"

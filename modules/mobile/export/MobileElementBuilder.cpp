@@ -7,7 +7,9 @@
 #include "app/contracts/IModConfig.h"
 #include "app/core/ModConfigPtr.h"
 #include "app/core/ModPictPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
+// Whole: the layout's data is read as a blob.
+#include "base/core/value/ZTStruct.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"

@@ -3,7 +3,7 @@
 #include "modules/mobile/export/MobileExporter.h"
 
 #include "app/core/PageGeometry.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"

@@ -1,6 +1,6 @@
 #include "modules/mobile/export/MobileExporter.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/container/ZTObjArr.h"

@@ -10,7 +10,7 @@ class Catalog;
 class Document;
 class IxUIDRef;
 class MobileExportContext;
-class VeskLayoutApp;
+class IModuleApp;
 class VeskMobileAsset;
 class VeskMobileDescriptor;
 class VeskMobileElement;
@@ -43,7 +43,7 @@ class strKeyObj;
 
 class MobileExporter {
 public:
-    explicit MobileExporter(VeskLayoutApp *application) : m_app(application) {}
+    explicit MobileExporter(IModuleApp *application) : m_app(application) {}
     MobileExporter(const MobileExporter &) = delete;
     MobileExporter &operator=(const MobileExporter &) = delete;
     ~MobileExporter() = default;
@@ -234,10 +234,10 @@ public:
     [[nodiscard]] int32_t WriteImageFiles(const ZTKeyArr &keys, const ZTKeyArr &kinds, const char *pattern,
                                           int32_t size, const ZTWPath &folder);
 
-    VeskLayoutApp *GetApp() const { return m_app; }
+    IModuleApp *GetApp() const { return m_app; }
 
 private:
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
 };
 
 // The item drawn without bleed at 72 pixels per inch with its longer side `size` pixels, written

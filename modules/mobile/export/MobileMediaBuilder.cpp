@@ -4,7 +4,7 @@
 #include "modules/mobile/export/MobileExporter.h"
 
 #include "app/core/ModPictPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"

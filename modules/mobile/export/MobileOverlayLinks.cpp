@@ -1,7 +1,7 @@
 // The element overlay links that the content export makes for elements that have none yet.
 #include "modules/mobile/export/MobileExporter.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTTextHandler.h"

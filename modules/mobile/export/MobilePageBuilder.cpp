@@ -2,7 +2,7 @@
 // marked free fields of the document and its pages, and the names of its files.
 #include "modules/mobile/export/MobileExporter.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "base/geometry/bitmap/ZTBitMap.h"

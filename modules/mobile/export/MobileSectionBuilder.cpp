@@ -2,7 +2,9 @@
 // background and thumbnail assets of the stored section, or a thumbnail of its own.
 #include "modules/mobile/export/MobileExporter.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
+#include "base/io/file/ZTWPath.h"
+#include "ix/objects/IxUIDRef.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/string/ZTCodePage.h"

@@ -2,7 +2,7 @@
 // news and shop export that merges them into the files of the previous runs.
 #include "modules/mobile/export/MobileExporter.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"

@@ -6,7 +6,7 @@
 #include "app/core/ModPictPtr.h"
 #include "app/core/ModPictUIPtr.h"
 #include "app/core/ModSectionUIPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DlgTwoCheckBoxes.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -79,7 +79,7 @@ bool IsKeySet(const artKeyObj &key) { return key.artkeyi != 0; }
 
 class AssignmentManagerWriter final : public AssignmentWriter {
 public:
-    explicit AssignmentManagerWriter(VeskLayoutApp &app) : m_app(app) {}
+    explicit AssignmentManagerWriter(IModuleApp &app) : m_app(app) {}
     int32_t InsertElementAssignments(const proKeyObj &element, const bozKeyObj &position,
                                      const ZTObjArr &assignments) override {
         return ClientElementMgr(Factory()).InsertImageAssignments(element, position, assignments);
@@ -110,7 +110,7 @@ public:
 
 private:
     DataModelFactory *Factory() { return m_app.GetDataModelFactory(); }
-    VeskLayoutApp &m_app;
+    IModuleApp &m_app;
 };
 
 } // namespace pal_assign_images
@@ -153,11 +153,10 @@ AssignActionStates AssignActionsFor(const AssignSelectionFacts &f) {
     return states;
 }
 
-PalAssignImages::PalAssignImages(VeskLayoutApp &app, std::unique_ptr<AssignedImagesSource> source,
+PalAssignImages::PalAssignImages(IModuleApp &app, std::unique_ptr<AssignedImagesSource> source,
                                  std::unique_ptr<AssignmentWriter> writer)
     : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId),
-      m_source(std::move(source)), m_writer(std::move(writer)), m_model(*m_source), m_element(0, 0),
-      m_article(0, 0) {}
+      m_source(std::move(source)), m_writer(std::move(writer)), m_model(*m_source), m_element(0, 0), m_article(0, 0) {}
 
 PalAssignImages::~PalAssignImages() {
     // The list control goes with the window; it must not draw from a model already gone.
@@ -726,7 +725,7 @@ void PalAssignImages::Drop(const ZTRealPoint &point, IxStorageReader &data) {
         IxErrorAlert(rc);
 }
 
-IxPallete *CreateAssignImagesPalette(VeskLayoutApp &app) {
+IxPallete *CreateAssignImagesPalette(IModuleApp &app) {
     std::unique_ptr<AssignedImagesSource> source(new (std::nothrow) AssignedImagesStore(app));
     std::unique_ptr<AssignmentWriter> writer(new (std::nothrow) AssignmentManagerWriter(app));
     if (!source || !writer)

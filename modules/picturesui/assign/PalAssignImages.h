@@ -21,7 +21,7 @@ class IxImageList;
 class IxUIDRef;
 class IxStorageReader;
 class IxStorageWriter;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTRealPoint;
 class ZTWConfig;
 
@@ -120,7 +120,7 @@ public:
     static constexpr int32_t kImageDrag = 5;
     static constexpr int32_t kImagesDrag = 6;
 
-    PalAssignImages(VeskLayoutApp &app, std::unique_ptr<AssignedImagesSource> source,
+    PalAssignImages(IModuleApp &app, std::unique_ptr<AssignedImagesSource> source,
                     std::unique_ptr<AssignmentWriter> writer);
     ~PalAssignImages() override;
     PalAssignImages(const PalAssignImages &) = delete;
@@ -216,7 +216,7 @@ private:
 };
 
 // The palette over the session's managers and asset store, or null when memory is short.
-IxPallete *CreateAssignImagesPalette(VeskLayoutApp &app);
+IxPallete *CreateAssignImagesPalette(IModuleApp &app);
 
 } // namespace vesk::modPict
 

@@ -11,7 +11,7 @@
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModJobUIPtr.h"
 #include "app/core/ModPictPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "datamodel/bldData.h"
@@ -257,7 +257,7 @@ const UserFld2 *UserFieldDefinition(DataModelFactory *factory, int32_t assetType
 
 class BrowserSearchPorts : public ImageSearchPorts {
 public:
-    BrowserSearchPorts(VeskLayoutApp &app, const ZTKeyArr &listed, ZTKeyArr &selected)
+    BrowserSearchPorts(IModuleApp &app, const ZTKeyArr &listed, ZTKeyArr &selected)
         : m_app(app), m_listed(listed), m_selected(selected) {}
 
     ZTUnknown *GetFactory() override { return m_app.GetDataModelFactory(); }
@@ -336,7 +336,7 @@ public:
     void ReportError(int32_t code) override { IxErrorAlert(code); }
 
 private:
-    VeskLayoutApp &m_app;
+    IModuleApp &m_app;
     const ZTKeyArr &m_listed;
     ZTKeyArr &m_selected;
 };
@@ -405,10 +405,10 @@ int32_t ReadSwitchText(const ZTWString &text, int32_t fallback) {
 }
 
 // Without a palette-set entry (-1) until the button bar is laid out by that entry.
-PalImageBrowser::PalImageBrowser(VeskLayoutApp &app)
+PalImageBrowser::PalImageBrowser(IModuleApp &app)
     : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId) {}
 
-PalImageBrowserOldImpl::PalImageBrowserOldImpl(VeskLayoutApp &app) : PalImageBrowser(app), m_appImpl(app) {
+PalImageBrowserOldImpl::PalImageBrowserOldImpl(IModuleApp &app) : PalImageBrowser(app), m_appImpl(app) {
     m_criteria.ResetRows();
 }
 
@@ -2317,7 +2317,7 @@ void PalImageBrowserOldImpl::SetKeywordLanguage(int32_t language) {
         LayoutRows(true);
 }
 
-IxPallete *CreateImageBrowser(VeskLayoutApp &app) {
+IxPallete *CreateImageBrowser(IModuleApp &app) {
     return new (std::nothrow) PalImageBrowserOldImpl(app);
 }
 

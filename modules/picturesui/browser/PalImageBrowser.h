@@ -24,7 +24,7 @@ class IModPictUI;
 class ZTWPath;
 class ZTObjHashTable;
 class ZTPictCon2;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTWConfig;
 
 namespace vesk::modPict {
@@ -48,7 +48,7 @@ public:
     // The browser's number in the palette sets, as the menu's palette handle has it.
     static constexpr int32_t kConfigId = 5;
 
-    explicit PalImageBrowser(VeskLayoutApp &app);
+    explicit PalImageBrowser(IModuleApp &app);
     ZTWString GetClassName() override { return ZTWString(u"PalImageBrowser"); }
 
     virtual void OnLogin() = 0;
@@ -105,7 +105,7 @@ public:
     static constexpr int32_t kImageImportCursor = 379;
     static constexpr int16_t kControlKey = 32;
 
-    explicit PalImageBrowserOldImpl(VeskLayoutApp &app);
+    explicit PalImageBrowserOldImpl(IModuleApp &app);
     ~PalImageBrowserOldImpl() override;
     PalImageBrowserOldImpl(const PalImageBrowserOldImpl &) = delete;
     PalImageBrowserOldImpl &operator=(const PalImageBrowserOldImpl &) = delete;
@@ -347,7 +347,7 @@ private:
         PalImageBrowserOldImpl &m_palette;
     };
 
-    VeskLayoutApp &m_appImpl;
+    IModuleApp &m_appImpl;
     // The pictures module's connector, taken at login; not owned.
     ZTPictCon2 *m_pictureConnector = nullptr;
     int32_t m_dunkaEdition = 0;
@@ -398,7 +398,7 @@ private:
 };
 
 // A new browser, or null when memory is short.
-IxPallete *CreateImageBrowser(VeskLayoutApp &app);
+IxPallete *CreateImageBrowser(IModuleApp &app);
 
 } // namespace vesk::modPict
 

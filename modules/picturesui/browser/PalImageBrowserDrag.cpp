@@ -6,7 +6,7 @@
 #include "app/core/KeyMessage.h"
 #include "app/core/LBArrayMessage.h"
 #include "app/core/ModPictUIPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/io/file/ZTWPath.h"

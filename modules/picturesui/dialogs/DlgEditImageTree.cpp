@@ -3,7 +3,7 @@
 #include "app/core/KeyMessage.h"
 #include "app/core/ModPictPtr.h"
 #include "app/core/ModPictUIPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
@@ -99,7 +99,7 @@ IModPictUI *Module() {
 
 namespace det = dlg_edit_image_tree;
 
-DlgEditImageTree::DlgEditImageTree(VeskLayoutApp &app) : IxDialog(kWindowId, kResourceId, kTitleText, 0), m_app(app) {}
+DlgEditImageTree::DlgEditImageTree(IModuleApp &app) : IxDialog(kWindowId, kResourceId, kTitleText, 0), m_app(app) {}
 
 DlgEditImageTree::~DlgEditImageTree() {
     // The trees let go of their controllers before the controllers go.

@@ -19,7 +19,7 @@ class IxCheckBox;
 class IxImageView;
 class IxStaticText;
 class IxTreeCtrl;
-class VeskLayoutApp;
+class IModuleApp;
 
 namespace vesk::modPict {
 
@@ -42,7 +42,7 @@ public:
     // is listed under, a folder.
     static constexpr int32_t kImageDrag = 5, kFolderDrag = 24;
 
-    explicit DlgEditImageTree(VeskLayoutApp &app);
+    explicit DlgEditImageTree(IModuleApp &app);
     ~DlgEditImageTree() override;
 
     void CreateControls() override;
@@ -99,7 +99,7 @@ private:
     // key, with the tree and node; 0 without one.
     [[nodiscard]] int32_t FolderAt(const ZTRealPoint &point, int32_t first, int32_t &side, int32_t &node) const;
 
-    VeskLayoutApp &m_app;
+    IModuleApp &m_app;
     Tree m_trees[2];
     IxStaticText *m_instruction = nullptr;
     IxButton *m_move = nullptr;

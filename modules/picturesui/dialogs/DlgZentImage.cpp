@@ -9,7 +9,7 @@
 
 #include "app/core/ModPictPtr.h"
 #include "app/ui/AttachControls.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/geometry/bitmap/FileType.h"

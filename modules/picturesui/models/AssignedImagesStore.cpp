@@ -1,7 +1,7 @@
 #include "modules/picturesui/models/AssignedImagesStore.h"
 
 #include "app/core/ModPictPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/io/config/ZTWConfig.h"
 #include "datamodel/bldData.h"

@@ -5,14 +5,14 @@
 #include "base/core/container/LBArray2.h"
 #include "modules/picturesui/models/AssignImagesImageListData.h"
 
-class VeskLayoutApp;
+class IModuleApp;
 class ZentPictCon2;
 
 namespace vesk::modPict {
 
 class AssignedImagesStore final : public AssignedImagesSource {
 public:
-    explicit AssignedImagesStore(VeskLayoutApp &app) : m_app(app) {}
+    explicit AssignedImagesStore(IModuleApp &app) : m_app(app) {}
 
     bool IsLoggedIn() override;
     bool IsCustomerEdition() override;
@@ -30,7 +30,7 @@ public:
 private:
     ZentPictCon2 *Connector();
 
-    VeskLayoutApp &m_app;
+    IModuleApp &m_app;
     // The type names, read once per session of the list.
     LBArray2 m_typeNames;
     bool m_typeNamesRead = false;

@@ -5,14 +5,14 @@
 
 #include "modules/picturesui/models/ImageTreeLoader.h"
 
-class VeskLayoutApp;
+class IModuleApp;
 class ZentPictCon2;
 
 namespace vesk::modPict {
 
 class HierarchyImageTreeSource : public ImageTreeSource {
 public:
-    explicit HierarchyImageTreeSource(VeskLayoutApp &app) : m_app(app) {}
+    explicit HierarchyImageTreeSource(IModuleApp &app) : m_app(app) {}
 
     bool IsLoggedIn() override;
     bool HasConnector() override { return Connector() != nullptr; }
@@ -33,7 +33,7 @@ private:
     // The pictures module's standard connector; null in the edition without one.
     ZentPictCon2 *Connector();
 
-    VeskLayoutApp &m_app;
+    IModuleApp &m_app;
 };
 
 } // namespace vesk::modPict

@@ -2,7 +2,7 @@
 
 #include "app/core/LBArrayMessage.h"
 #include "app/core/ModPictUIPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/PalPreview.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjHashTable.h"
@@ -94,7 +94,7 @@ ImportPaneFrames ImportPanesFor(const ImportPaneStart &s, int32_t width, int32_t
     return f;
 }
 
-PalImageImport::PalImageImport(VeskLayoutApp &app)
+PalImageImport::PalImageImport(IModuleApp &app)
     : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId), m_appImpl(app) {}
 
 PalImageImport::~PalImageImport() {
@@ -418,7 +418,7 @@ void PalImageImport::Drop(const ZTRealPoint &point, IxStorageReader &data) {
         IxErrorAlert(rc);
 }
 
-IxPallete *CreateImageImportPalette(VeskLayoutApp &app) {
+IxPallete *CreateImageImportPalette(IModuleApp &app) {
     return new (std::nothrow) PalImageImport(app);
 }
 

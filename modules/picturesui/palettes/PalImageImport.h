@@ -21,7 +21,7 @@ class IxSplitBar;
 class IxStorageReader;
 class IxStorageWriter;
 class IxTreeCtrl;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTFileTreeLoader;
 class ZTObjHashTable;
 class ZTRealPoint;
@@ -87,7 +87,7 @@ public:
     static constexpr int16_t kFilePreview = 3;
     static constexpr int32_t kNarrowestList = 103;
 
-    explicit PalImageImport(VeskLayoutApp &app);
+    explicit PalImageImport(IModuleApp &app);
     ~PalImageImport() override;
     PalImageImport(const PalImageImport &) = delete;
     PalImageImport &operator=(const PalImageImport &) = delete;
@@ -127,7 +127,7 @@ private:
     [[nodiscard]] int32_t RunButton(int32_t widgetId);
     bool OverList(const ZTRealPoint &point);
 
-    VeskLayoutApp &m_appImpl;
+    IModuleApp &m_appImpl;
     ImageFileListData m_model;
     std::unique_ptr<ZTObjHashTable> m_nodes;
     std::unique_ptr<ZTFileTreeLoader> m_loader;
@@ -143,7 +143,7 @@ private:
 };
 
 // The palette, or null when memory is short.
-IxPallete *CreateImageImportPalette(VeskLayoutApp &app);
+IxPallete *CreateImageImportPalette(IModuleApp &app);
 
 } // namespace vesk::modPict
 

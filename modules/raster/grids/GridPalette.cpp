@@ -1,6 +1,6 @@
 #include "modules/raster/grids/GridPalette.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/object/ZTErrors.h"
 #include "ix/window/IxWindowManager.h"
 #include "modules/raster/grids/PalGridList.h"
@@ -12,7 +12,7 @@ PalGridList *FindGridPalette() {
     return windows ? dynamic_cast<PalGridList *>(windows->FindWindow(PalGridList::kWindowId)) : nullptr;
 }
 
-int32_t MakeGridPalette(VeskLayoutApp &app, ModRaster *module) {
+int32_t MakeGridPalette(IModuleApp &app, ModRaster *module) {
     // Without the window manager (no host) nobody would hold the palette.
     if (!IxWindowManager::Get() || FindGridPalette())
         return 0;

@@ -6,11 +6,11 @@
 
 class ModRaster;
 class PalGridList;
-class VeskLayoutApp;
+class IModuleApp;
 
 // One palette: nothing when it exists or there is no host to show it; the window manager owns
 // it. 0x70019 without memory.
-[[nodiscard]] int32_t MakeGridPalette(VeskLayoutApp &app, ModRaster *module);
+[[nodiscard]] int32_t MakeGridPalette(IModuleApp &app, ModRaster *module);
 // The made palette, null before.
 PalGridList *FindGridPalette();
 // Its list for the front document again; 0 without the palette or while it is hidden.

@@ -1,6 +1,7 @@
 #include "modules/raster/grids/PalGridList.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
+#include "base/io/config/ZTWConfig.h"
 #include "app/ui/DocDbContext.h"
 #include "app/ui/PaletteButtons.h"
 #include "base/core/container/LBArray2.h"
@@ -48,7 +49,7 @@ constexpr int32_t kCountOne = 0x6029D, kCountMany = 0x6029E;
 
 namespace pgl = pal_grid_list;
 
-PalGridList::PalGridList(VeskLayoutApp &app, ModRaster *module)
+PalGridList::PalGridList(IModuleApp &app, ModRaster *module)
     : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId), m_module(module),
       m_grids(app.GetDataModelFactory()) {}
 

@@ -34,7 +34,7 @@ public:
     static constexpr int32_t kGridInUse = 0x100031;
 
     // The module stores and places the grids; null leaves those actions without effect.
-    PalGridList(VeskLayoutApp &app, ModRaster *module);
+    PalGridList(IModuleApp &app, ModRaster *module);
     ~PalGridList() override;
 
     void CreateControls() override;

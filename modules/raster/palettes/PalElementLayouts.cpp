@@ -5,7 +5,8 @@
 #include "app/core/ModContextPtr.h"
 #include "app/contracts/IModCorr.h"
 #include "app/core/ModCorrPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
+#include "base/io/config/ZTWConfig.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
@@ -86,7 +87,7 @@ bool AskYes(int32_t textId, int32_t defaultYes) {
 
 namespace pel = pal_element_layouts;
 
-PalElementLayouts::PalElementLayouts(VeskLayoutApp &app, ModRaster *module)
+PalElementLayouts::PalElementLayouts(IModuleApp &app, ModRaster *module)
     : RasterLayoutPalette(app, module, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId,
                           {kTree, kDragElementLayout, kDragFolder, RasterTreeKinds::kElementLayoutFolders}),
       m_categories(app.GetDataModelFactory()) {}

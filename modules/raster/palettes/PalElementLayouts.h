@@ -39,7 +39,7 @@ public:
     static constexpr int32_t kMinPaletteHeight = 450;
 
     // The module places and deletes layouts; null leaves those actions without effect.
-    PalElementLayouts(VeskLayoutApp &app, ModRaster *module);
+    PalElementLayouts(IModuleApp &app, ModRaster *module);
     ~PalElementLayouts() override;
 
     void CreateControls() override;

@@ -7,7 +7,8 @@
 #include "app/core/ModDokuUIPtr.h"
 #include "app/contracts/IModDokuUI.h"
 #include "app/contracts/IModCompUI.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
+#include "base/io/config/ZTWConfig.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
@@ -69,7 +70,7 @@ constexpr int32_t kCountOne = 0x602AB, kCountMany = 0x602AC;
 
 namespace prp = pal_raster_pages;
 
-PalRasterPages::PalRasterPages(VeskLayoutApp &app, ModRaster *module)
+PalRasterPages::PalRasterPages(IModuleApp &app, ModRaster *module)
     : RasterLayoutPalette(app, module, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId,
                           {kTree, kDragPageLayout, kDragFolder, RasterTreeKinds::kPageLayoutFolders}),
       m_fields(app.GetDataModelFactory()) {}

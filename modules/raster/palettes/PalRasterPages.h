@@ -34,7 +34,7 @@ public:
     static constexpr int32_t kMinPaletteHeight = 250, kHiddenListTreeHeight = 221;
 
     // The module places and deletes page layouts; null leaves those actions without effect.
-    PalRasterPages(VeskLayoutApp &app, ModRaster *module);
+    PalRasterPages(IModuleApp &app, ModRaster *module);
     ~PalRasterPages() override;
 
     void CreateControls() override;

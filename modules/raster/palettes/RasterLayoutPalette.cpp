@@ -1,7 +1,7 @@
 #include "modules/raster/palettes/RasterLayoutPalette.h"
 
 #include "app/core/KeyMessage.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/list/ZTObjGroup.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -27,7 +27,7 @@ constexpr int32_t kBoxFeedback = 3;
 
 namespace rlp = raster_layout_palette;
 
-RasterLayoutPalette::RasterLayoutPalette(VeskLayoutApp &app, ModRaster *module, int32_t windowId, int32_t resourceId,
+RasterLayoutPalette::RasterLayoutPalette(IModuleApp &app, ModRaster *module, int32_t windowId, int32_t resourceId,
                                          int32_t parentWindowId, int32_t titleTextId, int32_t configId,
                                          const TreeKinds &kinds)
     : PalBasePalette(app, windowId, resourceId, parentWindowId, titleTextId, configId), m_module(module),

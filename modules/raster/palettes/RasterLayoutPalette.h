@@ -55,7 +55,7 @@ protected:
         int32_t treeId, layoutPayload, folderPayload, folderKind;
     };
 
-    RasterLayoutPalette(VeskLayoutApp &app, ModRaster *module, int32_t windowId, int32_t resourceId,
+    RasterLayoutPalette(IModuleApp &app, ModRaster *module, int32_t windowId, int32_t resourceId,
                         int32_t parentWindowId, int32_t titleTextId, int32_t configId, const TreeKinds &kinds);
 
     DataModelFactory *Factory() const;

@@ -4,7 +4,7 @@
 #include "app/core/ModCompPtr.h"
 #include "app/core/ModFieldPtr.h"
 #include "app/core/ModSectionColorPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
@@ -31,7 +31,7 @@ ModSectionColor *Module() {
 
 using cmd_set_element_section_colors::Module;
 
-CmdSetElementSectionColors::CmdSetElementSectionColors(VeskLayoutApp *app)
+CmdSetElementSectionColors::CmdSetElementSectionColors(IModuleApp *app)
     : IxCommand(GetTextById(kName), kKind), m_app(app) {}
 
 int32_t CmdSetElementSectionColors::AddElement(const proKeyObj &element) {

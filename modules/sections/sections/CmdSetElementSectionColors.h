@@ -11,7 +11,7 @@
 #include <cstdint>
 
 class ElementSectionColorInfo;
-class VeskLayoutApp;
+class IModuleApp;
 class proKeyObj;
 
 class CmdSetElementSectionColors : public IxCommand {
@@ -19,7 +19,7 @@ public:
     static constexpr int32_t kName = 0x16005E;
     static constexpr int32_t kKind = 99;
 
-    explicit CmdSetElementSectionColors(VeskLayoutApp *app);
+    explicit CmdSetElementSectionColors(IModuleApp *app);
 
     // An empty list covers every element with an override; 0x70019 when out of memory.
     [[nodiscard]] int32_t AddElement(const proKeyObj &element);
@@ -38,7 +38,7 @@ private:
     [[nodiscard]] int32_t AddElementComponents(const ElementSectionColorInfo &info);
     [[nodiscard]] int32_t UpdatePlaced();
 
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     ZTObjArr m_elements;
     ZTObjArr m_components;
 };

@@ -1,7 +1,7 @@
 #include "modules/sections/sections/ModSection.h"
 
 #include "app/core/ModSectionPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/io/config/ZTWConfig.h"
@@ -15,7 +15,7 @@ ModSection::ModSection() : ModVeskLayoutBase(kModuleId) {}
 ModSection::~ModSection() = default;
 
 int32_t ModSection::ReadConfiguration() {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     if (!factory)
         return 0;

@@ -1,7 +1,7 @@
 #include "modules/sections/sections/ModSectionColor.h"
 
 #include "app/core/ModSectionColorPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
@@ -80,7 +80,7 @@ bool SameUnits(const ZTWString &a, const ZTWString &b) {
     return true;
 }
 
-DataModelFactory *FactoryOf(VeskLayoutApp *app) {
+DataModelFactory *FactoryOf(IModuleApp *app) {
     return app ? app->GetDataModelFactory() : nullptr;
 }
 

@@ -19,7 +19,7 @@
 #include <cstdint>
 
 class ModSectionColor;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTWConfig;
 
 // The element-specific colours of one element: section number to the swatch its field names.

@@ -2,7 +2,7 @@
 
 #include "app/core/MessageIds.h"
 #include "app/core/UIDMessage.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxStorageReader.h"
 #include "modules/sections/sections/ModSectionColor.h"
@@ -26,7 +26,7 @@ int32_t ModSectionColorMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &
         return 0;
     }
     const int32_t rc = module->OnDocumentOpened(message.m_handle);
-    if (VeskLayoutApp *app = m_module.GetApp(); rc != 0 && !(app && app->GetAutomationMode()))
+    if (IModuleApp *app = m_module.GetApp(); rc != 0 && !(app && app->GetAutomationMode()))
         IxErrorAlert(rc);
     return 0;
 }

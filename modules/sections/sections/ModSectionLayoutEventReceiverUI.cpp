@@ -1,6 +1,6 @@
 #include "modules/sections/sections/ModSectionLayoutEventReceiverUI.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"

@@ -14,14 +14,14 @@ class IxStorageData;
 class IxUIDRef;
 class IxUIDRefList;
 class SectionInstSlug;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTWString;
 class dokKeyObj;
 
 class ModSectionLayoutEventReceiverUI : public IxLayoutEventReceiver {
 public:
     // Registers with the session's layout event manager (which then owns it).
-    explicit ModSectionLayoutEventReceiverUI(VeskLayoutApp *application) : m_app(application) {}
+    explicit ModSectionLayoutEventReceiverUI(IModuleApp *application) : m_app(application) {}
     ~ModSectionLayoutEventReceiverUI() override = default;
 
     // Document actions 0x1803 and 0x5F1A: never in a section document.
@@ -68,6 +68,6 @@ private:
     void ReportReadError(int32_t rc);
     DataModelFactory *Factory() const;
 
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     int32_t m_reported = 0;
 };

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 class IxUIDRef;
-class VeskLayoutApp;
+class IModuleApp;
 
 class ModSectionMsgEventReceiver : public IxMsgEventReceiver {
 public:
@@ -18,7 +18,7 @@ public:
                                        MessageIds::kFrontDocumentChanged,    MessageIds::kCurrentDocumentFile,
                                        MessageIds::kCurrentTemplateDocument, MessageIds::kSectionDocumentsChanged};
 
-    explicit ModSectionMsgEventReceiver(VeskLayoutApp *app) : IxMsgEventReceiver(kPriority), m_app(app) {}
+    explicit ModSectionMsgEventReceiver(IModuleApp *app) : IxMsgEventReceiver(kPriority), m_app(app) {}
     ~ModSectionMsgEventReceiver() override = default;
 
     // 0 or the first failure.
@@ -31,8 +31,8 @@ public:
     void OnDocumentOpened(const IxUIDRef &document);
     void OnDocumentClosed(const IxUIDRef &document);
 
-    VeskLayoutApp *GetApp() const { return m_app; }
+    IModuleApp *GetApp() const { return m_app; }
 
 private:
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
 };

@@ -1,6 +1,6 @@
 #include "modules/sections/sections/ModSectionUI.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
@@ -35,7 +35,7 @@ int32_t ModSectionUI::Init() {
 }
 
 int32_t ModSectionUI::CreatePalettes() {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (!app || app->GetAutomationMode() || m_palette)
         return 0;
     m_palette = new (std::nothrow) PalSectionDocument(*app, *this);
@@ -68,7 +68,7 @@ int32_t IsSectionDocument(const IxUIDRef &document) {
     return IxSlugUtils::GetSlugUnchecked(document, slug) ? 1 : 0;
 }
 
-int32_t GetSectionVariantType(VeskLayoutApp *application, const IxUIDRef &document, ktyKeyObj &projectType,
+int32_t GetSectionVariantType(IModuleApp *application, const IxUIDRef &document, ktyKeyObj &projectType,
                               cltKeyObj &cluster, kvtKeyObj &variantType) {
     projectType.Clear();
     cluster.Clear();
@@ -94,7 +94,7 @@ int32_t GetSectionVariantType(VeskLayoutApp *application, const IxUIDRef &docume
 }
 
 int32_t ModSectionUI::MakeSectionFileName(ZTWPath &path) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     return MakeSectionFileName(app ? app->GetFileCache() : nullptr, path);
 }
 

@@ -15,7 +15,7 @@ class DocParam;
 class PalSectionDocument;
 class IxUIDRef;
 class ZTWFileCache;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTObjArr;
 class ZTWPath;
 class cltKeyObj;
@@ -89,8 +89,8 @@ int32_t IsSectionDocument(const IxUIDRef &document);
 // The project type, cluster and project-variant type of a section document's project variant:
 // 1 and the three keys, or 0 and all three cleared (no section document, a read error, a row
 // whose key is not the one asked for).
-[[nodiscard]] int32_t GetSectionVariantType(VeskLayoutApp *application, const IxUIDRef &document,
-                                            ktyKeyObj &projectType, cltKeyObj &cluster, kvtKeyObj &variantType);
+[[nodiscard]] int32_t GetSectionVariantType(IModuleApp *application, const IxUIDRef &document, ktyKeyObj &projectType,
+                                            cltKeyObj &cluster, kvtKeyObj &variantType);
 
 // The start-up's maker: a new module, or null when memory is short.
 ModVeskLayoutBase *MakeModSectionUI();

@@ -14,7 +14,7 @@
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModDokuPtr.h"
 #include "app/core/ModFieldPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
@@ -69,7 +69,7 @@ namespace mod_section_ui_create {
 // The busy flag and the progress level of one creation, put back however it ends.
 class CreationScope {
 public:
-    explicit CreationScope(VeskLayoutApp *app)
+    explicit CreationScope(IModuleApp *app)
         : m_app(app), m_busy(app ? app->IsBusy() : 0), m_progress(app ? app->GetProgressNotifier() : nullptr) {
         SetBusy(1);
         if (m_progress)
@@ -91,7 +91,7 @@ public:
     IxNotify *Progress() const { return m_progress; }
 
 private:
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     int32_t m_busy;
     IxNotify *m_progress;
 };
@@ -143,7 +143,7 @@ int32_t MarkSectionInstances(ModSection &sections, const IxUIDRef &document, int
 using namespace mod_section_ui_create;
 
 int32_t ModSectionUI::CreateSectionDocument(const DocParam &param) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     CreationScope scope(app);
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     ModSection *sections = FindModSection();

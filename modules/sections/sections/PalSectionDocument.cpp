@@ -3,7 +3,7 @@
 #include "app/contracts/IModDoku.h"
 #include "app/core/LogSelector.h"
 #include "app/core/ModDokuPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/AttachControls.h"
 #include "app/ui/DlgTwoRadioButtons.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -99,7 +99,7 @@ bool IsPageNumber(const PlhMark &mark) {
 
 namespace psd = pal_section_document;
 
-PalSectionDocument::PalSectionDocument(VeskLayoutApp &app, ModSectionUI &module)
+PalSectionDocument::PalSectionDocument(IModuleApp &app, ModSectionUI &module)
     : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId), m_app(app),
       m_module(module), m_listData(&app) {
     ZTDiscard(m_featureIds.Add(psd::kSectionFeature), "without it the palette is offered to everyone");

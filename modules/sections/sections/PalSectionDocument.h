@@ -15,7 +15,7 @@ class IxImageButton;
 class IxListBox;
 class IxUIDRef;
 class ModSectionUI;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTKeyArr;
 
 class PalSectionDocument : public PalBasePalette {
@@ -33,7 +33,7 @@ public:
     static constexpr int32_t kAskReimportSelected = (268 << 16) | 8;
     static constexpr int32_t kConfirmSpreads = (268 << 16) | 10;
 
-    PalSectionDocument(VeskLayoutApp &app, ModSectionUI &module);
+    PalSectionDocument(IModuleApp &app, ModSectionUI &module);
     ~PalSectionDocument() override;
 
     void CreateControls() override;
@@ -70,7 +70,7 @@ private:
     [[nodiscard]] int32_t CopyRowKey(const IxUIDRef &document, int32_t row);
     [[nodiscard]] int32_t RunButton(const IxUIDRef &document, int32_t widgetId);
 
-    VeskLayoutApp &m_app;
+    IModuleApp &m_app;
     ModSectionUI &m_module;
     IxImageButton *m_buttons[5] = {};
     IxListBox *m_listBox = nullptr;

@@ -2,7 +2,7 @@
 
 #include "app/core/Log.h"
 #include "app/core/LogKind.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
@@ -145,7 +145,7 @@ void SectionCheck::CheckForeignObjects(const IxUIDRef &document, ZTObjArr &logKe
 }
 
 int32_t ModSectionUI::CheckDocument(const IxUIDRef &document, ZTObjArr &ruleIds, ZTObjArr &results) {
-    if (VeskLayoutApp *app = GetApp())
+    if (IModuleApp *app = GetApp())
         SectionCheck(app->GetDataModelFactory(), ReimportSelection).CheckDocument(document, ruleIds, results);
     return 0;
 }

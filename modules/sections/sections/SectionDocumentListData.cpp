@@ -1,6 +1,6 @@
 #include "modules/sections/sections/SectionDocumentListData.h"
 
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/list/MCListBas2.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
@@ -68,7 +68,7 @@ int32_t SpreadPages(const IxUIDRef &spread, int32_t &pageNumber, int32_t &rc) {
 
 namespace sdld = section_document_list_data;
 
-SectionDocumentListData::SectionDocumentListData(VeskLayoutApp *application) : MCData2(-1), m_app(application) {
+SectionDocumentListData::SectionDocumentListData(IModuleApp *application) : MCData2(-1), m_app(application) {
     m_name = ZTString("SectionDocumentListData");
 }
 

@@ -21,7 +21,7 @@
 
 class DataModelFactory;
 class IxUIDRefList;
-class VeskLayoutApp;
+class IModuleApp;
 
 // One spread's entry.
 struct SectionDocSpreadData {
@@ -40,7 +40,7 @@ public:
     static constexpr int32_t kDocumentFields = 10;
     static constexpr int32_t kUnconfirmedText = (268 << 16) | 9;
 
-    explicit SectionDocumentListData(VeskLayoutApp *application);
+    explicit SectionDocumentListData(IModuleApp *application);
     ~SectionDocumentListData() override = default;
 
     // Once: the columns, stopping at the first error.
@@ -81,7 +81,7 @@ private:
     // The keys of the spreads matched again; empty when some spread cannot be matched.
     [[nodiscard]] int32_t MatchSpreads(const IxUIDRef &document, const IxUIDRefList &spreads, ZTKeyArr &keys);
 
-    VeskLayoutApp *m_app;
+    IModuleApp *m_app;
     IxUIDRef m_document;
     ZTWString m_projectName;
     ZTWString m_variantName;

@@ -4,7 +4,7 @@
 #include "app/core/Log.h"
 #include "app/core/ModCompPtr.h"
 #include "app/core/ModPictPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/core/VeskMergeObjectHelper.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
@@ -384,7 +384,7 @@ int32_t SectionReimport::IsCopyTextOnly(const IxUIDRef &document, const IxUIDRef
 }
 
 int32_t ModSectionUI::ReimportSectionDocument(const IxUIDRef &document, const IxUIDRefList &spreads) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     // Without the application nobody is logged in: there is nothing to write back into.
     return app ? SectionReimport(*app, ReimportSelection).ReimportSectionDocument(document, spreads)
                : VESKNGERR_SECTION_DOCUMENTS_OFF;

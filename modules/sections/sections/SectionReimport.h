@@ -18,7 +18,7 @@ class LvaSlug;
 class LComponent;
 class IxUIDRef;
 class IxUIDRefList;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTNotify;
 class ZTObjArr;
 
@@ -29,7 +29,7 @@ public:
 
     // selection: the section UI module's list of the spreads being re-imported, which the check
     // reads; it holds them only while the check runs.
-    SectionReimport(VeskLayoutApp &app, IxUIDRefList &selection) : m_app(app), m_selection(selection) {}
+    SectionReimport(IModuleApp &app, IxUIDRefList &selection) : m_app(app), m_selection(selection) {}
 
     // spreads: those to write back, empty for all. Without the sections module or with section
     // documents switched off 0xF0091, for a document without a section slug 0xF0090: nothing is
@@ -79,7 +79,7 @@ private:
     [[nodiscard]] int32_t MarkUnplaced(const IxUIDRef &document, Document &loaded, int32_t spreadIndex,
                                        int32_t fileKey, int32_t variant);
 
-    VeskLayoutApp &m_app;
+    IModuleApp &m_app;
     IxUIDRefList &m_selection;
     // The application's progress while a write-back runs; null without one.
     ZTNotify *m_progress = nullptr;

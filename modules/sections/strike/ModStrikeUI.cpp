@@ -1,7 +1,7 @@
 #include "modules/sections/strike/ModStrikeUI.h"
 
 #include "app/core/MessageIds.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/object/ZTErrors.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxMsgEventManager.h"
@@ -41,7 +41,7 @@ int32_t ModStrikeUI::Init() {
 }
 
 int32_t ModStrikeUI::CreatePalettes() {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (!app || app->GetAutomationMode() || m_palette)
         return 0;
     m_palette = new (std::nothrow) PalStrike(*app);

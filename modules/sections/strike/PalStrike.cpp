@@ -99,7 +99,7 @@ bool FrontDocument(IxUIDRef &document) {
 
 namespace pst = pal_strike;
 
-PalStrike::PalStrike(VeskLayoutApp &app)
+PalStrike::PalStrike(IModuleApp &app)
     : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId) {}
 
 PalStrike::~PalStrike() = default;

@@ -17,7 +17,7 @@ class IxEdit;
 class IxImageButton;
 class IxPopup;
 class IxStaticText;
-class VeskLayoutApp;
+class IModuleApp;
 class ZTWConfig;
 
 class PalStrike : public PalBasePalette {
@@ -37,7 +37,7 @@ public:
     static constexpr int32_t kBlackText = 0x606D8, kNoneText = 0x606D9, kPaperText = 0x606DA,
                              kRegistrationText = 0x606DB;
 
-    explicit PalStrike(VeskLayoutApp &app);
+    explicit PalStrike(IModuleApp &app);
     ~PalStrike() override;
 
     void CreateControls() override;

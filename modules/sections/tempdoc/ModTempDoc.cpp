@@ -1,7 +1,7 @@
 #include "modules/sections/tempdoc/ModTempDoc.h"
 
 #include "app/core/ModDokuPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
@@ -50,7 +50,7 @@ int32_t ModTempDoc::Init() {
 }
 
 int32_t ModTempDoc::MakeTempDocPath(const proKeyObj &element, ZTWPath &path) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     return MakeTempDocPath(app ? app->GetFileCache() : nullptr, element, path);
 }
 
@@ -107,7 +107,7 @@ int32_t ModTempDoc::FindTempDocument(const proKeyObj &element, IxUIDRef &documen
 
 int32_t ModTempDoc::OpenInTempDoc(const proKeyObj &element, const vgbKeyObj &docTemplate, int32_t mode,
                                   IxUIDRef &document, const komKeyObj *component, int32_t target, int32_t flags) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     if (!factory)
         return ZTErr::FILE_DIRNOTF;
@@ -131,7 +131,7 @@ int32_t ModTempDoc::OpenInTempDoc(const proKeyObj &element, const vgbKeyObj &doc
 }
 
 void ModTempDoc::ReleaseElementDocument(const proKeyObj &element) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     if (DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr)
         ZTDiscard(DocumentMgr(factory).UnloadElementDocument(element), "an element document not loaded is none");
 }

@@ -6,7 +6,7 @@
 #include "app/contracts/DocComponent.h"
 #include "app/contracts/IModComp.h"
 #include "app/core/ModCompPtr.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/core/VeskMergeObjectHelper.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTObjHashTable.h"
@@ -44,7 +44,7 @@ constexpr CompSaveOptions kSaveOptions = {1, 1, 1, 1, 1, 1, 1, 1, 3};
 using namespace mod_temp_doc_events;
 
 int32_t ModTempDoc::OnOpened(const IxUIDRef &document) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     TempDocSlug slug;
     if (!factory || IxSlugUtils::GetSlug(document, slug) != 1)
@@ -87,7 +87,7 @@ int32_t ModTempDoc::OnOpened(const IxUIDRef &document) {
 }
 
 int32_t ModTempDoc::OnSaving(const IxUIDRef &document) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     TempDocSlug slug;
     if (!factory || IxSlugUtils::GetSlug(document, slug) != 1)

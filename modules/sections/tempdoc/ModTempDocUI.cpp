@@ -9,7 +9,7 @@
 #include "app/core/ModTempDocPtr.h"
 #include "app/core/PalElementListSeam.h"
 #include "app/core/SlugMarkInventory.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DlgSelectPopup.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTObjArr.h"
@@ -93,7 +93,7 @@ int32_t ModTempDocUI::ShowExistingTempDoc(const proKeyObj &element) {
 }
 
 int32_t ModTempDocUI::FindElementPlan(const proKeyObj &element, ElementPlan &plan) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     if (!factory)
         return ZTErr::ALLOCERR;
@@ -169,7 +169,7 @@ int32_t ModTempDocUI::FindElementPlan(const proKeyObj &element, ElementPlan &pla
 }
 
 int32_t ModTempDocUI::ChooseTemplate(const katData &catalog, vgbKeyObj &docTemplate) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     if (!factory)
         return ZTErr::ALLOCERR;
@@ -209,7 +209,7 @@ int32_t ModTempDocUI::ChooseTemplate(const katData &catalog, vgbKeyObj &docTempl
 }
 
 int32_t ModTempDocUI::OpenElement(const proKeyObj &element, const komKeyObj *component, int32_t alwaysAsk) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     if (!factory)
         return ZTErr::ALLOCERR;
@@ -286,7 +286,7 @@ int32_t ModTempDocUI::OpenElement(const proKeyObj &element, const komKeyObj *com
 }
 
 int32_t ModTempDocUI::OpenComponent(const proKeyObj &element, const komKeyObj &component) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     IxUIDRef front;
     ZTDiscard(IxDocUtils::GetFrontDocument(front), "without a front document the element is opened");
@@ -306,7 +306,7 @@ int32_t ModTempDocUI::OpenComponent(const proKeyObj &element, const komKeyObj &c
 
 int32_t ModTempDocUI::ShowElementInList(const proKeyObj &element) {
     IPalElementList *palette = FindPalElementList();
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     if (!palette || !factory)
         return 0;

@@ -3,7 +3,7 @@
 #include "app/core/AppTxtHand.h"
 #include "app/core/MessageIds.h"
 #include "app/core/UnattendedWork.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
@@ -62,7 +62,7 @@ int32_t ModZereder::Init() {
 }
 
 int32_t ModZereder::ReadConfiguration() {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     if (!factory)
         return 0;
@@ -106,7 +106,7 @@ int32_t ModZereder::CalculateAndStore(ZerederCalc &calc, const std::vector<int32
                                       const kavKeyObj &variant, const AreaPageRange &range, const dokKeyObj &document,
                                       const std::function<int32_t(int32_t, int32_t)> &calcSpread,
                                       const std::function<int32_t()> &afterRatings) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     if (!factory)
         return ZTErr::ALLOCERR;

@@ -3,7 +3,7 @@
 
 #include "app/core/ModDokuPtr.h"
 #include "app/core/PageGeometry.h"
-#include "app/core/VeskLayoutApp.h"
+#include "app/contracts/IModuleApp.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
@@ -54,7 +54,7 @@ int32_t CollectElementKeys(const Document &dbDocument, ZTKeyArr &keys) {
 using namespace mod_zereder_document;
 
 int32_t ModZereder::ZerederDocument(const IxUIDRef &document) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     Document *dbDocument = factory ? GetDocDbContext(factory, document) : nullptr;
     if (!dbDocument)
@@ -110,7 +110,7 @@ int32_t ModZereder::ZerederDocument(const IxUIDRef &document) {
 }
 
 int32_t ModZereder::CalcPlacementOrder(const IxUIDRef &document, Document &dbDocument) {
-    VeskLayoutApp *app = GetApp();
+    IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     if (!factory)
         return ZTErr::ALLOCERR;

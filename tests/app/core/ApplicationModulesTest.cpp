@@ -113,11 +113,11 @@ ModVeskLayoutAppUIDialogs Dialogs() {
         g_loginIni = ini;
         return Answer("login debug " + std::to_string(debug));
     };
-    dialogs.showSettings = [](VeskLayoutApp &, ConfigData *, int32_t page) {
+    dialogs.showSettings = [](IModuleApp &, ConfigData *, int32_t page) {
         g_settingsPage = page;
         return Answer("settings");
     };
-    dialogs.showAutomationSettings = [](VeskLayoutApp &, ConfigData *) { return Answer("automation settings"); };
+    dialogs.showAutomationSettings = [](IModuleApp &, ConfigData *) { return Answer("automation settings"); };
     return dialogs;
 }
 

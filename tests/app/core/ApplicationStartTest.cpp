@@ -570,7 +570,7 @@ TEST_F(ApplicationStartTest, TheStartMakesThePictureInterfaceBeforeTheModulesAnd
     }
     {
         testsupport::ScopedSlot<PictureInterfaceMaker> none{
-            CreatePictureInterfaceSlot, [](VeskLayoutApp *) -> IPictureInterface * { return nullptr; }};
+            CreatePictureInterfaceSlot, [](IModuleApp *) -> IPictureInterface * { return nullptr; }};
         Make();
         EXPECT_EQ(app->Startup(), 0x70019);
         EXPECT_TRUE(RegisteredIds().empty()) << "no module is made";

@@ -946,7 +946,7 @@ TEST_F(AppMenuLoginTest, TheAssetKeysItemShowsOrHidesTheKeysOfTheFrontDocumentAn
 // choosing French and a palette set, or Cancel.
 int32_t g_settingsPage = -1;
 int32_t g_settingsAnswer = 0;
-int32_t AnswerSettings(VeskLayoutApp &, ConfigData *settings, int32_t page) {
+int32_t AnswerSettings(IModuleApp &, ConfigData *settings, int32_t page) {
     g_settingsPage = page;
     if (g_settingsAnswer && settings) {
         settings->FieldLanguage = 4;
@@ -1033,7 +1033,7 @@ TEST_F(AppMenuLoginTest, SettingsThatCouldNotBeStoredAreNotPutInForce) {
 // The palette-set dialog's run: the key it was opened with; the code its run answers.
 int32_t g_paletteSetsKey = -1;
 int32_t g_paletteSetsAnswer = 0;
-int32_t AnswerPaletteSets(VeskLayoutApp &, const uicKeyObj &current) {
+int32_t AnswerPaletteSets(IModuleApp &, const uicKeyObj &current) {
     g_paletteSetsKey = current.uickeyi;
     return g_paletteSetsAnswer;
 }

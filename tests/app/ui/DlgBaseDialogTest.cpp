@@ -136,7 +136,7 @@ ColumnDialog *g_columnDialog = nullptr;
 
 PalettePerspectiveDialogs RecordingColumnDialog() {
     PalettePerspectiveDialogs dialogs{};
-    dialogs.configureColumns = [](VeskLayoutApp &, MCDataBas2 &model, IxViewConfig *view, int32_t mode, int32_t &ok) {
+    dialogs.configureColumns = [](IModuleApp &, MCDataBas2 &model, IxViewConfig *view, int32_t mode, int32_t &ok) {
         g_columnDialog->calls.push_back("columns of " + std::to_string(model.GetColumnCount()) + " mode " +
                                         std::to_string(mode) + (view ? " with a view" : " no view"));
         ok = g_columnDialog->ok;

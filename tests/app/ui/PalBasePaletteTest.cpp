@@ -108,7 +108,7 @@ Dialogs *g_dialogs = nullptr;
 
 PalettePerspectiveDialogs RecordingDialogs() {
     PalettePerspectiveDialogs dialogs{};
-    dialogs.configureColumns = [](VeskLayoutApp &, MCDataBas2 &model, IxViewConfig *view, int32_t mode, int32_t &ok) {
+    dialogs.configureColumns = [](IModuleApp &, MCDataBas2 &model, IxViewConfig *view, int32_t mode, int32_t &ok) {
         g_dialogs->calls.push_back("columns " + std::to_string(model.m_listId) + " mode " + std::to_string(mode) +
                                    (view ? " view " + std::to_string(view->GetId()) : " no view"));
         if (view)
@@ -116,7 +116,7 @@ PalettePerspectiveDialogs RecordingDialogs() {
         ok = g_dialogs->ok;
         return g_dialogs->result;
     };
-    dialogs.editPaletteSet = [](VeskLayoutApp &, const uicKeyObj &key, int32_t configId, uicData &row, int32_t &ok) {
+    dialogs.editPaletteSet = [](IModuleApp &, const uicKeyObj &key, int32_t configId, uicData &row, int32_t &ok) {
         g_dialogs->calls.push_back("edit " + std::to_string(key.uickeyi) + " palette " + std::to_string(configId) +
                                    " row " + std::to_string(row.uickeyi));
         row.uicbezc = ZTWString(g_dialogs->renamed.c_str());

@@ -244,9 +244,9 @@ RecordingWebPreview g_webPreview;
 
 ElementPaletteMakers Recording() {
     ElementPaletteMakers makers;
-    makers.makeBrowser = [](VeskLayoutApp &) -> ElementBrowserView * { return &g_browser; };
-    makers.makeThumbnails = [](VeskLayoutApp &) -> AssignedThumbsView * { return &g_thumbnails; };
-    makers.makeWebPreview = [](VeskLayoutApp &) -> WebPreviewListView * { return &g_webPreview; };
+    makers.makeBrowser = [](IModuleApp &) -> ElementBrowserView * { return &g_browser; };
+    makers.makeThumbnails = [](IModuleApp &) -> AssignedThumbsView * { return &g_thumbnails; };
+    makers.makeWebPreview = [](IModuleApp &) -> WebPreviewListView * { return &g_webPreview; };
     return makers;
 }
 

@@ -46,7 +46,7 @@ public:
     int32_t Redo() override { return 0; }
 };
 
-IxCommand *MakeDelete(VeskLayoutApp *, Document &document, const komKeyObj &component, const komKeyObj &placed,
+IxCommand *MakeDelete(IModuleApp *, Document &document, const komKeyObj &component, const komKeyObj &placed,
                       int32_t valueA, int32_t valueB) {
     g_made.document = &document;
     g_made.component = component.komkeyi;
@@ -72,7 +72,7 @@ public:
     int32_t Redo() override { return 0; }
 };
 
-IxCommand *MakeUpdateElem(VeskLayoutApp *, Document &document, const proKeyObj &element, int32_t assetFilter,
+IxCommand *MakeUpdateElem(IModuleApp *, Document &document, const proKeyObj &element, int32_t assetFilter,
                           int32_t noOrderCheck, int32_t *count) {
     g_made.document = &document;
     g_made.component = element.prokeyi;
@@ -83,15 +83,14 @@ IxCommand *MakeUpdateElem(VeskLayoutApp *, Document &document, const proKeyObj &
     return new CountingRecorder;
 }
 
-IxCommand *MakeUpdateAll(VeskLayoutApp *, Document &document, int32_t anyVariant) {
+IxCommand *MakeUpdateAll(IModuleApp *, Document &document, int32_t anyVariant) {
     g_made.document = &document;
     g_made.valueA = anyVariant;
     return new DeleteRecorder;
 }
 
 PlaceElemFields g_placeFields;
-IxCommand *MakePlaceElem(VeskLayoutApp *, Document &document, const proKeyObj &element,
-                         const PlaceElemFields &fields) {
+IxCommand *MakePlaceElem(IModuleApp *, Document &document, const proKeyObj &element, const PlaceElemFields &fields) {
     g_made.document = &document;
     g_made.component = element.prokeyi;
     g_made.placed = element.prokavkeyi;

@@ -1997,7 +1997,7 @@ public:
 private:
     int32_t m_element;
 };
-IxCommand *MakeUnplace(VeskLayoutApp *, Document &, const proKeyObj &element) {
+IxCommand *MakeUnplace(IModuleApp *, Document &, const proKeyObj &element) {
     return new UnplaceRecorder(element.prokeyi);
 }
 int32_t AnswerYes(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {

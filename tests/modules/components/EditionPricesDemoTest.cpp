@@ -94,7 +94,7 @@ public:
     int32_t Redo() override { return 0; }
 };
 
-IxCommand *MakeUpdate(VeskLayoutApp *, Document &document, const ZTObjArr &components) {
+IxCommand *MakeUpdate(IModuleApp *, Document &document, const ZTObjArr &components) {
     g_update.document = &document;
     for (int32_t i = 0; i < components.GetCount(); ++i)
         g_update.keys.push_back(static_cast<const komKeyObj &>(*components.GetAt(i)).komkeyi);

@@ -410,7 +410,7 @@ TEST_F(PalDocumentTest, TheKeptPlaceAndSelectionComeBackAtTheNextLogin) {
 // may give (not deleted, not of another type) by name, the work plan the selected documents share
 // and the time plan judged apart (mixed gives 0), and the equivalences of a document.
 struct SynchRequestRecorder {
-    static int32_t Record(VeskLayoutApp &, const DocSynchRequest &request, int32_t &confirmed) {
+    static int32_t Record(IModuleApp &, const DocSynchRequest &request, int32_t &confirmed) {
         auto &seen = Seen();
         seen.targets.clear();
         for (int32_t i = 0; i < request.targets->GetCount(); ++i)

@@ -104,7 +104,7 @@ TEST_F(ModBatchDemoTest, WithoutAPatternTheTitleNamesTheJobOnlyWhenTheSwitchIsOn
 
 // The spring flyer's document 1000 has the layout variants 60 (file 600 in project variant 101,
 // 601 in 100) and 62 (603 in 101).
-int32_t ChooseNorthCover(VeskLayoutApp *, BatchProp &options, DocParamArr &chosen, int32_t &cancelled) {
+int32_t ChooseNorthCover(IModuleApp *, BatchProp &options, DocParamArr &chosen, int32_t &cancelled) {
     cancelled = 0;
     options._nPrintAllLayoutVariants = 1;
     auto *param = new DocParam;

@@ -114,7 +114,7 @@ int32_t RecordAlert(const ZTWString &text, const ZTWString &, int16_t, int16_t, 
     return IxAlertOk;
 }
 
-int32_t Chooser(VeskLayoutApp *, BatchProp &options, DocParamArr &chosen, int32_t &cancelled) {
+int32_t Chooser(IModuleApp *, BatchProp &options, DocParamArr &chosen, int32_t &cancelled) {
     g_optionsSeen = options;
     cancelled = g_chooserCancels;
     for (int32_t file : g_chosen) {

@@ -1036,7 +1036,7 @@ TEST_F(ModDokuUIHostTest, TheChooserIsPresetWithTheRecordTheFrontDatabaseDocumen
 }
 
 int32_t g_made = 0;
-IxPallete *NoMemory(VeskLayoutApp &) {
+IxPallete *NoMemory(IModuleApp &) {
     ++g_made;
     return nullptr;
 }

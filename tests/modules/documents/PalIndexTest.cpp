@@ -518,7 +518,7 @@ TEST_F(PalIndexTest, CatchwordsDragOutAndElementPlaceholdersDropOnACatchword) {
 // tree's selection, other current elements and a closed document set its buttons anew, the
 // current document's change reads the tree again.
 PalIndex *g_made = nullptr;
-IxPallete *MadeIndexPalette(VeskLayoutApp &) {
+IxPallete *MadeIndexPalette(IModuleApp &) {
     return g_made;
 }
 

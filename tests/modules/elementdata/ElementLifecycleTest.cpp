@@ -115,7 +115,7 @@ public:
     int32_t StatusAllowsComponentEdit(const dvfKeyObj &) override { return 1; }
 };
 
-inline int32_t RunCopyDialog(VeskLayoutApp *, CopyElementChoice &choice, int32_t &ok) {
+inline int32_t RunCopyDialog(IModuleApp *, CopyElementChoice &choice, int32_t &ok) {
     ++g_copy->calls;
     ZTDiscard(g_copy->seen.elementVariants.CopyFrom(choice.elementVariants), "compared by the test");
     ZTDiscard(g_copy->seen.offeredVariants.CopyFrom(choice.offeredVariants), "compared by the test");

@@ -214,11 +214,12 @@ IxPallete *MadePalette(const char *what, int32_t windowId) {
 
 TEST_F(ModPictUISessionTest, ThePalettesAreMadeImportFirstAndAFailureEndsTheStep) {
     ModPictUIImport import;
-    import.makeImageImport = [](VeskLayoutApp &) { return MadePalette("import", ModPictUIImport::kWindowId); };
+    import.makeImageImport = [](IModuleApp &) { return MadePalette("import", ModPictUIImport::kWindowId);
+};
     ModPictUIBrowser browser;
-    browser.makeImageBrowser = [](VeskLayoutApp &) { return MadePalette("browser", ModPictUIBrowser::kWindowId); };
+    browser.makeImageBrowser = [](IModuleApp &) { return MadePalette("browser", ModPictUIBrowser::kWindowId); };
     ModPictUIAssign assign;
-    assign.makeAssignImages = [](VeskLayoutApp &) { return MadePalette("assign", ModPictUIAssign::kWindowId); };
+    assign.makeAssignImages = [](IModuleApp &) { return MadePalette("assign", ModPictUIAssign::kWindowId); };
     testsupport::ScopedSlot<ModPictUIImport> importSlot{ModPictUIImportSlot, import};
     testsupport::ScopedSlot<ModPictUIAssign> assignSlot{ModPictUIAssignSlot, assign};
     modtest::FactoryApp app{nullptr};
@@ -234,7 +235,7 @@ TEST_F(ModPictUISessionTest, ThePalettesAreMadeImportFirstAndAFailureEndsTheStep
         EXPECT_NE(module.GetAssignImages(), nullptr);
     }
     ModPictUIBrowser failing;
-    failing.makeImageBrowser = [](VeskLayoutApp &) -> IxPallete * {
+    failing.makeImageBrowser = [](IModuleApp &) -> IxPallete * {
         g_made.emplace_back("browser");
         return nullptr;
     };
@@ -252,7 +253,7 @@ TEST_F(ModPictUISessionTest, ThePalettesAreMadeImportFirstAndAFailureEndsTheStep
 int g_browserReloads = 0;
 TEST_F(ModPictUISessionTest, UpdatingTheSelectionHasTheBrowserReadItsImagesAgain) {
     ModPictUIBrowser browser;
-    browser.makeImageBrowser = [](VeskLayoutApp &) { return MadePalette("browser", ModPictUIBrowser::kWindowId); };
+    browser.makeImageBrowser = [](IModuleApp &) { return MadePalette("browser", ModPictUIBrowser::kWindowId); };
     browser.reloadImages = [](IxPallete &) {
         ++g_browserReloads;
         return 0;
@@ -276,10 +277,10 @@ TEST_F(ModPictUISessionTest, UpdatingTheSelectionHasTheBrowserReadItsImagesAgain
 std::vector<std::string> g_palettes;
 TEST_F(ModPictUISessionTest, AnotherFrontDocumentReloadsTheAssignedAssetsWithTheirListAttached) {
     ModPictUIBrowser browser;
-    browser.makeImageBrowser = [](VeskLayoutApp &) { return MadePalette("browser", ModPictUIBrowser::kWindowId); };
+    browser.makeImageBrowser = [](IModuleApp &) { return MadePalette("browser", ModPictUIBrowser::kWindowId); };
     browser.refresh = [](IxPallete &) { g_palettes.emplace_back("browser refresh"); };
     ModPictUIAssign assign;
-    assign.makeAssignImages = [](VeskLayoutApp &) { return MadePalette("assign", ModPictUIAssign::kWindowId); };
+    assign.makeAssignImages = [](IModuleApp &) { return MadePalette("assign", ModPictUIAssign::kWindowId); };
     assign.reload = [](IxPallete &, int32_t attach) {
         g_palettes.push_back("assign reload " + std::to_string(attach));
         return 0;
@@ -333,7 +334,7 @@ ShownImages g_shown;
 
 TEST_F(ModPictUISessionTest, ImportedImagesAreShownSelectedInTheBrowserUnlessTheUserMayNotSeeThem) {
     ModPictUIBrowser browser;
-    browser.makeImageBrowser = [](VeskLayoutApp &) { return MadePalette("browser", ModPictUIBrowser::kWindowId); };
+    browser.makeImageBrowser = [](IModuleApp &) { return MadePalette("browser", ModPictUIBrowser::kWindowId); };
     browser.showImages = [](IxPallete &, const ZTKeyArr &keys, int32_t replace, int32_t progress, int32_t select) {
         g_shown.keys.clear();
         for (int32_t i = 0; i < keys.GetCount(); ++i)

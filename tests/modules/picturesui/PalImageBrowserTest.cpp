@@ -148,7 +148,7 @@ TEST_F(PalImageBrowserTest, TheModuleMakesTheBrowserThroughItsHookAndFindsItAgai
     }
     testsupport::ScopedSlot<ModPictUIBrowser> failing{ModPictUIBrowserSlot, [] {
                                                           ModPictUIBrowser routines;
-                                                          routines.makeImageBrowser = [](VeskLayoutApp &) {
+                                                          routines.makeImageBrowser = [](IModuleApp &) {
                                                               return static_cast<IxPallete *>(nullptr);
                                                           };
                                                           return routines;

@@ -115,7 +115,7 @@ int32_t RecordAlert(const ZTWString &text, const ZTWString &, int16_t, int16_t, 
     return IxAlertOk;
 }
 
-int32_t Chooser(VeskLayoutApp *, DocParamArr &chosen, int32_t &confirmed) {
+int32_t Chooser(IModuleApp *, DocParamArr &chosen, int32_t &confirmed) {
     confirmed = g_confirm;
     for (int32_t file : g_chosen) {
         auto *param = new DocParam;
