@@ -222,12 +222,22 @@ int32_t AttributeListBoxData::SelectSorted(int32_t column, ZTKeyArr &sorted) {
 }
 
 void AttributeListBoxData::SelectKeys(const ZTObjArr &attributes) {
-    aflKeyObj first;
-    if (!SelectRowsOf(attributes, &first))
+    MCListBas2 *control = GetListControl();
+    if (!control)
         return;
+    aflKeyObj first;
+    for (int32_t i = 0; i < attributes.GetCount(); ++i) {
+        const aflKeyObj &key = KeyAt(attributes, i);
+        const int32_t row = FindRow(key);
+        if (row >= 0 && GetRowIndex(row) >= 0) {
+            first = key;
+            break;
+        }
+    }
+    // The captions reload the control, which drops its selection: the rows are selected after.
     ZTDiscard(SetFieldCaptions(first), "the captions follow the attribute");
-    if (MCListBas2 *control = GetListControl())
-        control->Redraw();
+    ZTDiscard(SelectRowsOf(attributes, nullptr), "the control is there");
+    control->Redraw();
 }
 
 void AttributeListBoxData::GetSelectedArticle(artKeyObj &article, proKeyObj &element) {

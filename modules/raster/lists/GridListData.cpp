@@ -50,9 +50,7 @@ GridListData::GridListData(DataModelFactory *factory) : MCData2(kListId), m_fact
 GridListData::~GridListData() = default;
 
 int32_t GridListData::CreateColumns() {
-    int32_t rc = 0;
-    for (const grid_list::Column &column : grid_list::kColumns)
-        rc = AddColumnWithTextId(column.id, 1, column.title, column.width, column.number, 0);
+    const int32_t rc = AddColumns(*this, grid_list::kColumns);
     m_rowMoving = 0;
     return rc;
 }

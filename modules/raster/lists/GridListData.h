@@ -31,6 +31,7 @@ public:
     // A palette made before the login hands the factory on once there is one.
     void SetFactory(DataModelFactory *factory) { m_factory = factory; }
 
+    // The eight columns; the first failure ends it and is the result.
     [[nodiscard]] int32_t CreateColumns();
     // The grids of the catalogue type, the no-grid row first when the type is not 0; the selected
     // grids stay selected. Nothing without force when the type is shown already.

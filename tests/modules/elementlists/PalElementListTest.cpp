@@ -39,7 +39,13 @@
 #include "ix/objects/IxTextFacadeSlot.h"
 #include "ix/objects/IxTextUtils.h"
 #include "ix/utils/IxStoriesFacadeSlot.h"
+#include "host/values/records/DokSlug.h"
 #include "host/values/records/PlhMark.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "host/core/InSlugUtilsRoutines.h"
+#include "ix/utils/IxDocUtils.h"
+#include "app/ui/DocDbContext.h"
+#include "datamodel/dokData.h"
 #include "ix/utils/IxMarkTextUtils.h"
 #include "platform/hostsim/ui/HostSelection.h"
 #include "platform/hostsim/ui/HostTools.h"
@@ -114,6 +120,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -2540,6 +2547,117 @@ TEST_F(PalAttributeListTest, TheButtonsReachTheDataModulesDialogsAndStayOffWitho
     EXPECT_EQ(module.edited, (std::vector<int32_t>{kLength})) << "the edit button is off";
 }
 
+// The current attributes of the context (message 1035) become the list's selection, and stay it
+// once the field captions of the first of them reloaded the control.
+TEST_F(PalAttributeListTest, TheContextsCurrentAttributesStaySelectedInTheList) {
+    ZTObjArr bench;
+    ASSERT_EQ(bench.Add(artKeyObj(kBench, kVariant)), 0);
+    ASSERT_EQ(list->GetModel()->SetArticles(bench, ElementKey(kTerrace)), 0);
+    ASSERT_EQ(list->GetModel()->GetRowCount(), 2);
+    const auto deliver = [](const std::vector<int32_t> &types) {
+        ZTObjArr keys;
+        for (int32_t type : types)
+            ASSERT_EQ(keys.Add(aflKeyObj(kBench, kVariant, type)), 0);
+        ZTBuffer buffer;
+        IxStorageWriter writer(&buffer);
+        DataSetArrMessage message(MessageIds::kCurrentAttributes, keys);
+        ASSERT_EQ(writer.Write(message), 0);
+        IxStorageReader reader(&buffer);
+        ModEleArtDataMsgEventReceiver receiver;
+        EXPECT_EQ(receiver.OnMessage(MessageIds::kCurrentAttributes, reader), 0);
+    };
+    const auto shown = [&] {
+        std::vector<int32_t> types;
+        AttributeListBoxData &model = *list->GetModel();
+        ZTKeyArr indexes;
+        if (model.GetListControl()->GetSelection(indexes) != 0)
+            return types;
+        for (int32_t i = 0; i < indexes.GetCount(); ++i)
+            types.push_back(model.GetRowAttribute(model.GetRowKey(indexes.GetAt(i))).aflftykeyi);
+        std::sort(types.begin(), types.end());
+        return types;
+    };
+    ASSERT_NO_FATAL_FAILURE(deliver({kLoad}));
+    EXPECT_EQ(shown(), (std::vector<int32_t>{kLoad}));
+    ASSERT_NO_FATAL_FAILURE(deliver({kLength, kLoad}));
+    EXPECT_EQ(shown(), (std::vector<int32_t>{kLength, kLoad}));
+    ASSERT_NO_FATAL_FAILURE(deliver({kColour}));
+    EXPECT_TRUE(shown().empty()) << "an attribute the list does not hold selects nothing";
+}
+
+// The front layout document stands for a catalogue document of the shop's variant, named by the
+// document slug it carries; the variant has a type, so the login's rights reach it, and the
+// editor's role may edit attributes and prices.
+constexpr int32_t kShopDocument = 15200520;
+inline constexpr const char *kShopDocumentRow = R"(
+UPDATE rol SET rolrc4i = 1920 WHERE rolkeyi = 2;
+INSERT INTO kvt (kvtkeyi, kvtktykeyi, kvtcltkeyi, kvtlankeyi, kvtbezc) VALUES (15209201, 15200001, 0, 0, 'Base');
+UPDATE kav SET kavkvtkeyi = 15209201 WHERE kavkeyi = 15200003;
+INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, dokvgbkeyi) VALUES (15200520, 15200003, 15200002, 'Shop', 1, 9, 1, '', 0);
+)";
+
+void WriteShopDocumentSlug() {
+    IxUIDRef front;
+    ASSERT_TRUE(IxDocUtils::GetFrontDocument(front));
+    DokSlug slug(kShopDocument, 0, 0, kVariant, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlug(front, slug), 0);
+    dokKeyObj read;
+    ASSERT_EQ(ReadDocKeyFromDokSlug(front, read), 1);
+    ASSERT_EQ(read.dokkeyi, kShopDocument);
+}
+
+class PalAttributeListInDocumentTest : public PalAttributeListTest {
+protected:
+    void BeforeLogin() override {
+        PalAttributeListTest::BeforeLogin();
+        Sql(kShopDocumentRow);
+    }
+    void SetUp() override {
+        PalAttributeListTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_NO_FATAL_FAILURE(WriteShopDocumentSlug());
+    }
+    // The host's slug records, as the loaded plug-in reads them.
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines()};
+};
+
+// In a catalogue document the user may edit: new and delete follow the document's right, edit
+// wants one attribute; an attribute the article's type asks for cannot be deleted. A double click
+// edits the one selected attribute.
+TEST_F(PalAttributeListInDocumentTest, TheButtonsFollowTheSelectionInADocumentTheUserMayEdit) {
+    ZTObjArr bench;
+    ASSERT_EQ(bench.Add(artKeyObj(kBench, kVariant)), 0);
+    ASSERT_EQ(list->GetModel()->SetArticles(bench, ElementKey(kTerrace)), 0);
+    ASSERT_EQ(list->GetModel()->GetRowCount(), 2);
+    const struct Case {
+        std::vector<int32_t> selection;
+        std::vector<bool> enabled;
+    } cases[] = {
+        {{kLength}, {true, true, true}},
+        {{kLoad}, {true, true, false}},
+        {{kLength, kLoad}, {true, false, false}},
+    };
+    for (const Case &c : cases) {
+        ASSERT_NO_FATAL_FAILURE(Select(c.selection));
+        EXPECT_EQ(Enabled(), c.enabled) << c.selection.size() << " selected, first " << c.selection.front();
+    }
+
+    AttributeEditingEleArtData module;
+    ASSERT_NO_FATAL_FAILURE(Select({kLoad}));
+    list->OnControlEvent(PalAttributeList::kList, PalAttributeList::kListDoubleClick);
+    EXPECT_EQ(module.edited, (std::vector<int32_t>{kLoad}));
+    ASSERT_NO_FATAL_FAILURE(Select({kLength, kLoad}));
+    list->OnControlEvent(PalAttributeList::kList, PalAttributeList::kListDoubleClick);
+    EXPECT_EQ(module.edited, (std::vector<int32_t>{kLoad})) << "two attributes";
+
+    // A role without the attribute right keeps them off in the same document.
+    Sql("UPDATE rol SET rolrc4i = 0 WHERE rolkeyi = 2");
+    ASSERT_EQ(ClientRightsMgr(factory).LoadUserRights(bnuKeyObj(ZTWString(u"EDITOR"))), 0);
+    ASSERT_NO_FATAL_FAILURE(Select({kLength}));
+    EXPECT_EQ(Enabled(), (std::vector<bool>{false, false, false}));
+}
+
 class PriceEditingEleArtData : public DeletingEleArtData {
 public:
     int32_t EditPrice(const IxUIDRef &document, const prsKeyObj &price) override {
@@ -2614,6 +2732,55 @@ TEST_F(PalPriceListTest, TheEditButtonReachesThePriceDialogAndClickedPricesBecom
     EXPECT_EQ(module.edited, (std::vector<int32_t>{number}));
     list->OnControlEvent(PalPriceList::kList, PalPriceList::kListDoubleClick);
     EXPECT_EQ(module.edited, (std::vector<int32_t>{number})) << "the edit button is off";
+}
+
+class PalPriceListInDocumentTest : public PalPriceListTest {
+protected:
+    void BeforeLogin() override {
+        PalPriceListTest::BeforeLogin();
+        Sql(kShopDocumentRow);
+    }
+    void SetUp() override {
+        PalPriceListTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_NO_FATAL_FAILURE(WriteShopDocumentSlug());
+    }
+    // The host's slug records, as the loaded plug-in reads them.
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines()};
+};
+
+// In a catalogue document whose prices the user may edit the edit button is on for one price; a
+// double click then edits it, never two prices.
+TEST_F(PalPriceListInDocumentTest, TheEditButtonIsOnForOnePriceInADocumentTheUserMayEdit) {
+    ZTObjArr chair;
+    ASSERT_EQ(chair.Add(artKeyObj(kGardenChair, kVariant)), 0);
+    ASSERT_EQ(list->GetModel()->SetArticles(chair, ElementKey(kTerrace)), 0);
+    ASSERT_EQ(list->GetModel()->GetRowCount(), 3);
+    PriceEditingEleArtData module;
+    const auto click = [&](const std::vector<int32_t> &rows) {
+        ZTKeyArr indexes;
+        for (int32_t row : rows)
+            ASSERT_EQ(indexes.Add(row), 0);
+        ASSERT_EQ(list->GetModel()->GetListControl()->SetSelection(indexes), 0);
+        list->OnControlEvent(PalPriceList::kList, PalElementList::kSelectionChanged);
+    };
+    ASSERT_NO_FATAL_FAILURE(click({0, 2}));
+    EXPECT_FALSE(list->GetEditButton()->IsEnabled()) << "two prices";
+    list->OnControlEvent(PalPriceList::kList, PalPriceList::kListDoubleClick);
+    EXPECT_TRUE(module.edited.empty()) << "two prices";
+
+    ASSERT_NO_FATAL_FAILURE(click({1}));
+    EXPECT_TRUE(list->GetEditButton()->IsEnabled());
+    const int32_t number = list->GetModel()->GetRowPrice(list->GetModel()->GetRowKey(1)).prsnums;
+    list->OnControlEvent(PalPriceList::kList, PalPriceList::kListDoubleClick);
+    EXPECT_EQ(module.edited, (std::vector<int32_t>{number}));
+
+    // A role without the price right keeps it off in the same document.
+    Sql("UPDATE rol SET rolrc4i = 0 WHERE rolkeyi = 2");
+    ASSERT_EQ(ClientRightsMgr(factory).LoadUserRights(bnuKeyObj(ZTWString(u"EDITOR"))), 0);
+    ASSERT_NO_FATAL_FAILURE(click({1}));
+    EXPECT_FALSE(list->GetEditButton()->IsEnabled());
 }
 
 } // namespace pal_element_list_test

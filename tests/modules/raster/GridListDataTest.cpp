@@ -56,4 +56,15 @@ TEST(GridListDataTest, GridsShowTheirDivisionByCountOrByMeasureInMillimetres) {
         EXPECT_EQ(Cell(column, nullptr), u"-") << "column " << column;
 }
 
+TEST(GridListDataTest, CreatingTheColumnsReportsAColumnThatCannotBeAdded) {
+    GridListData fresh(nullptr);
+    EXPECT_EQ(fresh.CreateColumns(), 0);
+    EXPECT_EQ(fresh.GetColumnCount(), 8);
+
+    // The name column is there already: its add fails while the seven after it succeed.
+    GridListData clash(nullptr);
+    ASSERT_EQ(clash.AddColumnWithTextId(GridListData::kName, 1, 0x60542, 100, 20708, 0), 0);
+    EXPECT_EQ(clash.CreateColumns(), 0x70020);
+}
+
 } // namespace grid_list_test
