@@ -32,7 +32,7 @@ public:
         int32_t many;
     };
 
-    PalListPalette(VeskLayoutApp &app, int32_t windowId, int32_t resourceId, int32_t parentWindowId,
+    PalListPalette(IModuleApp &app, int32_t windowId, int32_t resourceId, int32_t parentWindowId,
                    int32_t titleTextId, int32_t configId, int32_t listId, ListTexts texts,
                    std::span<const Button> buttons)
         : PalBasePalette(app, windowId, resourceId, parentWindowId, titleTextId, configId), m_listId(listId),
