@@ -7,12 +7,13 @@
 
 #include <cstdint>
 
+class ModPict;
 class VeskLayoutApp;
 
 class ModPictLayoutEventReceiver : public IxLayoutEventReceiver {
 public:
     // The application is not owned and may be null.
-    explicit ModPictLayoutEventReceiver(VeskLayoutApp *app) : IxLayoutEventReceiver(), m_app(app) {}
+    ModPictLayoutEventReceiver(ModPict &module, VeskLayoutApp *app) : IxLayoutEventReceiver(), m_module(module), m_app(app) {}
     ~ModPictLayoutEventReceiver() override = default;
 
     VeskLayoutApp *GetApp() const { return m_app; }
@@ -32,5 +33,6 @@ public:
                        const ZTWString &path) override;
 
 private:
+    ModPict &m_module;
     VeskLayoutApp *m_app;
 };
