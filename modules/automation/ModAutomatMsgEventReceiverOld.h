@@ -6,13 +6,14 @@
 
 #include <cstdint>
 
+class ModAutomatOld;
 class VeskLayoutApp;
 
 class ModAutomatMsgEventReceiverOld : public IxMsgEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
     // Subscribes to the cycle's messages. The application is not owned and may be null.
-    explicit ModAutomatMsgEventReceiverOld(VeskLayoutApp *app);
+    ModAutomatMsgEventReceiverOld(ModAutomatOld &module, VeskLayoutApp *app);
     ~ModAutomatMsgEventReceiverOld() override = default;
 
     // Always 0: the delivery goes on to the other receivers.
@@ -21,5 +22,6 @@ public:
     int32_t _nJobDelayStart = 0;
 
 private:
+    ModAutomatOld &m_module;
     VeskLayoutApp *m_app;
 };
