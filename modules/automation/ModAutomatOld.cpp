@@ -100,7 +100,7 @@ int32_t ModAutomatOld::CreateEventReceivers() {
         return ZTErr::ALLOCERR;
     if (IxIdleEventManager::Get() && !new (std::nothrow) ModAutomatIdleEventReceiverOld(*this, GetApp()))
         return ZTErr::ALLOCERR;
-    if (IxDocEventManager::Get() && !new (std::nothrow) ModAutomatDocEventReceiverOld(GetApp()))
+    if (IxDocEventManager::Get() && !new (std::nothrow) ModAutomatDocEventReceiverOld(*this, GetApp()))
         return ZTErr::ALLOCERR;
     return 0;
 }
