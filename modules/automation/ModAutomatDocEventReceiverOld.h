@@ -10,6 +10,7 @@ class AutoSettings;
 class DocParam;
 class aquData;
 class proData;
+class ModAutomatOld;
 class IModuleApp;
 class ZTPDFFormFieldPtrArr;
 
@@ -17,7 +18,8 @@ class ModAutomatDocEventReceiverOld : public IxDocEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
     // The application is not owned and may be null.
-    explicit ModAutomatDocEventReceiverOld(IModuleApp *app) : IxDocEventReceiver(kPriority), m_app(app) {}
+    ModAutomatDocEventReceiverOld(ModAutomatOld &module, IModuleApp *app)
+        : IxDocEventReceiver(kPriority), m_module(module), m_app(app) {}
     ~ModAutomatDocEventReceiverOld() override = default;
 
     IModuleApp *GetApp() const { return m_app; }
@@ -59,5 +61,6 @@ public:
     // --- end of pdfmarks of the running job ---
 
 private:
+    ModAutomatOld &m_module;
     IModuleApp *m_app;
 };

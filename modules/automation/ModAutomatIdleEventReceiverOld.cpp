@@ -1,6 +1,5 @@
 #include "modules/automation/ModAutomatIdleEventReceiverOld.h"
 
-#include "app/core/ModAutomatOldPtr.h"
 #include "app/contracts/IModuleApp.h"
 #include "modules/automation/ModAutomatOld.h"
 
@@ -9,9 +8,8 @@
 void ModAutomatIdleEventReceiverOld::OnIdle() {
     if (!m_app || !m_app->GetAutomationMode())
         return;
-    ModAutomatOldPtr handle;
-    auto *automat = dynamic_cast<ModAutomatOld *>(handle.Get());
-    if (!automat || !automat->_bRunning)
+    ModAutomatOld *automat = &m_module;
+    if (!automat->_bRunning)
         return;
     if (automat->_bReconnecting) {
         automat->ReconnectTick();

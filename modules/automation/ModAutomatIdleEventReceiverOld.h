@@ -4,16 +4,18 @@
 
 #include "ix/core/IxIdleEventReceiver.h"
 
+class ModAutomatOld;
 class IModuleApp;
 
 class ModAutomatIdleEventReceiverOld : public IxIdleEventReceiver {
 public:
     // The application is not owned and may be null.
-    explicit ModAutomatIdleEventReceiverOld(IModuleApp *app) : m_app(app) {}
+    ModAutomatIdleEventReceiverOld(ModAutomatOld &module, IModuleApp *app) : m_module(module), m_app(app) {}
     ~ModAutomatIdleEventReceiverOld() override = default;
 
     void OnIdle() override;
 
 private:
+    ModAutomatOld &m_module;
     IModuleApp *m_app;
 };

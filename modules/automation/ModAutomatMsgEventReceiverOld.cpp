@@ -1,7 +1,6 @@
 #include "modules/automation/ModAutomatMsgEventReceiverOld.h"
 
 #include "app/core/MessageIds.h"
-#include "app/core/ModAutomatOldPtr.h"
 #include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "modules/automation/ModAutomatOld.h"
@@ -18,16 +17,15 @@ constexpr int32_t kCycleMessages[] = {
 
 } // namespace
 
-ModAutomatMsgEventReceiverOld::ModAutomatMsgEventReceiverOld(IModuleApp *app)
-    : IxMsgEventReceiver(kPriority), m_app(app) {
+ModAutomatMsgEventReceiverOld::ModAutomatMsgEventReceiverOld(ModAutomatOld &module, IModuleApp *app)
+    : IxMsgEventReceiver(kPriority), m_module(module), m_app(app) {
     for (int32_t id : kCycleMessages)
         ZTDiscard(Subscribe(id), "a receiver that cannot subscribe simply hears nothing");
 }
 
 int32_t ModAutomatMsgEventReceiverOld::OnMessage(int32_t id, IxStorageReader &reader) {
-    ModAutomatOldPtr handle;
-    auto *automat = dynamic_cast<ModAutomatOld *>(handle.Get());
-    if (!automat || !m_app)
+    ModAutomatOld *automat = &m_module;
+    if (!m_app)
         return 0;
     if ((!m_app->GetAutomationMode() && !automat->_bExplicitKeys) || !automat->_bRunning)
         return 0;

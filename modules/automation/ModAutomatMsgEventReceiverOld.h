@@ -6,13 +6,14 @@
 
 #include <cstdint>
 
+class ModAutomatOld;
 class IModuleApp;
 
 class ModAutomatMsgEventReceiverOld : public IxMsgEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
     // Subscribes to the cycle's messages. The application is not owned and may be null.
-    explicit ModAutomatMsgEventReceiverOld(IModuleApp *app);
+    ModAutomatMsgEventReceiverOld(ModAutomatOld &module, IModuleApp *app);
     ~ModAutomatMsgEventReceiverOld() override = default;
 
     // Always 0: the delivery goes on to the other receivers.
@@ -21,5 +22,6 @@ public:
     int32_t _nJobDelayStart = 0;
 
 private:
+    ModAutomatOld &m_module;
     IModuleApp *m_app;
 };

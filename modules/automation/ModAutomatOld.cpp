@@ -96,11 +96,11 @@ int32_t ModAutomatOld::IsAutomationMode() const {
 int32_t ModAutomatOld::CreateEventReceivers() {
     // Each receiver's manager owns it once made; without the manager none is made, as nothing
     // would call or delete it.
-    if (IxMsgEventManager::Get() && !new (std::nothrow) ModAutomatMsgEventReceiverOld(GetApp()))
+    if (IxMsgEventManager::Get() && !new (std::nothrow) ModAutomatMsgEventReceiverOld(*this, GetApp()))
         return ZTErr::ALLOCERR;
-    if (IxIdleEventManager::Get() && !new (std::nothrow) ModAutomatIdleEventReceiverOld(GetApp()))
+    if (IxIdleEventManager::Get() && !new (std::nothrow) ModAutomatIdleEventReceiverOld(*this, GetApp()))
         return ZTErr::ALLOCERR;
-    if (IxDocEventManager::Get() && !new (std::nothrow) ModAutomatDocEventReceiverOld(GetApp()))
+    if (IxDocEventManager::Get() && !new (std::nothrow) ModAutomatDocEventReceiverOld(*this, GetApp()))
         return ZTErr::ALLOCERR;
     return 0;
 }

@@ -3,8 +3,8 @@
 // fields over the elements of the document.
 #include "modules/automation/ModAutomatDocEventReceiverOld.h"
 
-#include "app/core/ModAutomatOldPtr.h"
 #include "app/contracts/IModuleApp.h"
+#include "base/core/value/ZTStruct.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
@@ -137,10 +137,7 @@ void ModAutomatDocEventReceiverOld::GetPdfMarks(const IxUIDRef &doc, ZTWString &
     text.Empty();
     if (!m_app || !m_app->GetAutomationMode())
         return;
-    ModAutomatOldPtr handle;
-    auto *automat = dynamic_cast<ModAutomatOld *>(handle.Get());
-    if (!automat)
-        return;
+    ModAutomatOld *automat = &m_module;
     DataModelFactory *factory = m_app->GetDataModelFactory();
     Document *document = factory ? GetDocDbContext(factory, doc) : nullptr;
     if (!document || document->GetDvfKey().dvfkeyi == 0)

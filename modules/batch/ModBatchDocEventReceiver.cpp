@@ -1,6 +1,5 @@
 #include "modules/batch/ModBatchDocEventReceiver.h"
 
-#include "app/core/ModBatchPtr.h"
 #include "app/contracts/IModuleApp.h"
 #include "ix/objects/IxUIDRef.h"
 #include "modules/batch/ModBatch.h"
@@ -8,7 +7,5 @@
 void ModBatchDocEventReceiver::GetPrintJobName(const IxUIDRef &doc, ZTWString &text) {
     if (m_app && m_app->GetAutomationMode() != 0)
         return;
-    ModBatchPtr handle;
-    if (auto *batch = dynamic_cast<ModBatch *>(handle.Get()))
-        text = batch->GetPrintJobName(doc);
+    text = m_module.GetPrintJobName(doc);
 }

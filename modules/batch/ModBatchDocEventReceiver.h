@@ -6,13 +6,15 @@
 
 #include <cstdint>
 
+class ModBatch;
 class IModuleApp;
 
 class ModBatchDocEventReceiver : public IxDocEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
 
-    explicit ModBatchDocEventReceiver(IModuleApp *app) : IxDocEventReceiver(kPriority), m_app(app) {}
+    ModBatchDocEventReceiver(ModBatch &module, IModuleApp *app)
+        : IxDocEventReceiver(kPriority), m_module(module), m_app(app) {}
     ~ModBatchDocEventReceiver() override = default;
 
     // The print job's name (and its output file's) for the document; nothing in automation mode.
@@ -20,5 +22,6 @@ public:
     void OnBeforeOutputDoc(const IxUIDRef &doc, ZTWString &text) override { GetPrintJobName(doc, text); }
 
 private:
+    ModBatch &m_module;
     IModuleApp *m_app;
 };

@@ -1,7 +1,6 @@
 #include "modules/checklog/ModLogMsgEventReceiver.h"
 
 #include "app/core/MessageIds.h"
-#include "app/core/ModLogPtr.h"
 #include "app/core/UIDMessage.h"
 #include "app/contracts/IModuleApp.h"
 #include "app/ui/DocDbContext.h"
@@ -19,11 +18,6 @@
 #include "modules/checklog/PalLogList.h"
 
 namespace mod_log_msg_event_receiver {
-
-ModLog *TheModule() {
-    ModLogPtr handle;
-    return handle ? dynamic_cast<ModLog *>(handle.Get()) : nullptr;
-}
 
 // Only "s", in any case, asks for the log after a save.
 bool ShowAfterSave(DataModelFactory *factory) {
@@ -67,9 +61,8 @@ int32_t ModLogMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
 }
 
 int32_t ModLogMsgEventReceiver::OnDocSaved(const IxUIDRef &document) {
-    ModLog *module = TheModule();
-    IModuleApp *app = module ? module->GetApp() : nullptr;
-    DataModelFactory *factory = module ? module->GetFactory() : nullptr;
+    IModuleApp *app = m_module.GetApp();
+    DataModelFactory *factory = m_module.GetFactory();
     if (!app || !app->IsLoggedIn() || !factory)
         return 0;
     dvfKeyObj file;
@@ -77,14 +70,13 @@ int32_t ModLogMsgEventReceiver::OnDocSaved(const IxUIDRef &document) {
         return 0;
     if (!GetDocDbContextByDokSlug(factory, document))
         return VESKNGERR_DOK_NOTFOUND;
-    PalLogList *palette = module->GetPalette();
+    PalLogList *palette = m_module.GetPalette();
     if (palette && (ShowAfterSave(factory) || palette->IsShown()))
         Bring(*palette);
     return 0;
 }
 
 void ModLogMsgEventReceiver::OnShowLog() {
-    ModLog *module = TheModule();
-    if (PalLogList *palette = module ? module->GetPalette() : nullptr)
+    if (PalLogList *palette = m_module.GetPalette())
         Bring(*palette);
 }

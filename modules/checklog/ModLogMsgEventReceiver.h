@@ -10,17 +10,21 @@
 #include <cstdint>
 
 class IxUIDRef;
+class ModLog;
 
 class ModLogMsgEventReceiver : public IxMsgEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
     static constexpr int32_t kIds[] = {MessageIds::kDbDocumentAfterSave, MessageIds::kShowDocumentCheckLog};
 
-    ModLogMsgEventReceiver() : IxMsgEventReceiver(kPriority) {}
+    explicit ModLogMsgEventReceiver(ModLog &module) : IxMsgEventReceiver(kPriority), m_module(module) {}
 
     [[nodiscard]] int32_t SubscribeAll();
     [[nodiscard]] int32_t OnMessage(int32_t id, IxStorageReader &reader) override;
     // 0, or 0xE003D for a database document whose document is not loaded.
-    [[nodiscard]] static int32_t OnDocSaved(const IxUIDRef &document);
-    static void OnShowLog();
+    [[nodiscard]] int32_t OnDocSaved(const IxUIDRef &document);
+    void OnShowLog();
+
+private:
+    ModLog &m_module;
 };

@@ -1,104 +1,88 @@
 #include "modules/debug/ModDebugReceivers.h"
 
 #include "app/core/MessageIds.h"
-#include "app/core/ModDebugPtr.h"
 #include "ix/core/IxAlert.h"
 #include "modules/debug/ModDebug.h"
 
-namespace mod_debug_receivers {
-
-ModDebug *RunningDebug() {
-    ModDebugPtr handle;
-    return dynamic_cast<ModDebug *>(handle.Get());
-}
-
-} // namespace mod_debug_receivers
-
-using mod_debug_receivers::RunningDebug;
-
-int32_t DebugSwitchValue(int32_t id) {
-    ModDebug *debug = RunningDebug();
-    return debug ? debug->GetSwitches().Get(id) : 1;
+int32_t DebugSwitchValue(ModDebug &debug, int32_t id) {
+    return debug.GetSwitches().Get(id);
 }
 
 int32_t ModDebugLayoutEventReceiver::CanEditTextRange(const IxUIDRef &, const IxUIDRef &, const IxUIDRef &, int32_t,
                                                       int32_t) {
-    return DebugSwitchValue(DebugUiSwitches::kMayModifyText);
+    return DebugSwitchValue(m_module, DebugUiSwitches::kMayModifyText);
 }
 
 int32_t ModDebugLayoutEventReceiver::CanInsertText(const IxUIDRef &, const IxUIDRefList &, const IxUIDRef &, int32_t,
                                                    const ZTWString &, int32_t, int32_t, const ZTKeyArr &) {
-    return DebugSwitchValue(DebugUiSwitches::kMayModifyTextContent);
+    return DebugSwitchValue(m_module, DebugUiSwitches::kMayModifyTextContent);
 }
 
 int32_t ModDebugLayoutEventReceiver::CanCreateItems(const IxUIDRef &) {
-    return DebugSwitchValue(DebugUiSwitches::kMayPutIntoDocument);
+    return DebugSwitchValue(m_module, DebugUiSwitches::kMayPutIntoDocument);
 }
 
 int32_t ModDebugLayoutEventReceiver::CanSelectFrames(const IxUIDRef &, const IxUIDRefList &, const IxUIDRefList &) {
-    return DebugSwitchValue(DebugUiSwitches::kMaySelect);
+    return DebugSwitchValue(m_module, DebugUiSwitches::kMaySelect);
 }
 
 int32_t ModDebugLayoutEventReceiver::CanPasteIntoItem(const IxUIDRef &, const IxUIDRef &) {
-    return DebugSwitchValue(DebugUiSwitches::kMayPaste);
+    return DebugSwitchValue(m_module, DebugUiSwitches::kMayPaste);
 }
 
 int32_t ModDebugLayoutEventReceiver::MayDeleteText(const IxUIDRef &, const IxUIDRefList &, const IxUIDRef &, int32_t,
                                                    int32_t) {
-    return DebugSwitchValue(DebugUiSwitches::kMayDeleteText);
+    return DebugSwitchValue(m_module, DebugUiSwitches::kMayDeleteText);
 }
 
 int32_t ModDebugLayoutEventReceiver::MayJoinItems(const IxUIDRef &, const IxUIDRefList &) {
-    return DebugSwitchValue(DebugUiSwitches::kMayLinkBoxes);
+    return DebugSwitchValue(m_module, DebugUiSwitches::kMayLinkBoxes);
 }
 
 int32_t ModDebugLayoutEventReceiver::CanChangeItemContent(const IxUIDRef &, const IxUIDRef &) {
-    return DebugSwitchValue(DebugUiSwitches::kMayModifyImage);
+    return DebugSwitchValue(m_module, DebugUiSwitches::kMayModifyImage);
 }
 
 int32_t ModDebugLayoutEventReceiver::CanChangeItemsOfKind(const IxUIDRef &, const IxUIDRefList &, int32_t) {
-    return DebugSwitchValue(DebugUiSwitches::kMayConvertContent);
+    return DebugSwitchValue(m_module, DebugUiSwitches::kMayConvertContent);
 }
 
 int32_t ModDebugLayoutEventReceiver::MayPasteText(const IxUIDRef &, const IxUIDRefList &, const IxUIDRef &, int32_t) {
-    return DebugSwitchValue(DebugUiSwitches::kMayPasteText);
+    return DebugSwitchValue(m_module, DebugUiSwitches::kMayPasteText);
 }
 
 int32_t ModDebugLayoutEventReceiver::MayPlaceImage(const IxUIDRef &, const IxUIDRef &) {
-    return DebugSwitchValue(DebugUiSwitches::kMayPlaceImage);
+    return DebugSwitchValue(m_module, DebugUiSwitches::kMayPlaceImage);
 }
 
 int32_t ModDebugLayoutEventReceiver::MayImportImageIntoDoc(const IxUIDRef &) {
-    return DebugSwitchValue(DebugUiSwitches::kMayImportImageIntoDoc);
+    return DebugSwitchValue(m_module, DebugUiSwitches::kMayImportImageIntoDoc);
 }
 
 int32_t ModDebugDocEventReceiver::MaySaveDoc(const IxUIDRef &) {
-    return DebugSwitchValue(DebugUiSwitches::kMaySave);
+    return DebugSwitchValue(m_module, DebugUiSwitches::kMaySave);
 }
 
 int32_t ModDebugDocEventReceiver::ConfirmSaveDocAs(const IxUIDRef &) {
-    return DebugSwitchValue(DebugUiSwitches::kMaySaveAs);
+    return DebugSwitchValue(m_module, DebugUiSwitches::kMaySaveAs);
 }
 
 int32_t ModDebugMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
     (void)reader;
-    ModDebug *debug = RunningDebug();
-    if (!debug)
-        return 0;
     int32_t rc = 0;
     switch (id) {
     case MessageIds::kDebugOpenNext:
-        rc = debug->OpenNextDocument();
+        rc = m_module.OpenNextDocument();
         break;
     case MessageIds::kDebugUpdateFront:
-        rc = debug->UpdateFrontDocument();
+        rc = m_module.UpdateFrontDocument();
         break;
     case MessageIds::kDebugCloseFront:
-        rc = debug->CloseFrontDocument();
+        rc = m_module.CloseFrontDocument();
         break;
     case MessageIds::kDbDocumentOpened:
     case MessageIds::kDbDocumentAfterSave:
-        rc = debug->OnDocumentReported(id);
+        rc = m_module.OnDocumentReported(id);
         break;
     default:
         break;

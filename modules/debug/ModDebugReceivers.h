@@ -10,14 +10,15 @@
 
 #include <cstdint>
 
+class ModDebug;
 class IModuleApp;
 
-// The switch's value from the running debug module; 1 (allowed) without it.
-[[nodiscard]] int32_t DebugSwitchValue(int32_t id);
+// The switch's value from the debug module.
+[[nodiscard]] int32_t DebugSwitchValue(ModDebug &debug, int32_t id);
 
 class ModDebugLayoutEventReceiver : public IxLayoutEventReceiver {
 public:
-    explicit ModDebugLayoutEventReceiver(IModuleApp *app) : m_app(app) {}
+    ModDebugLayoutEventReceiver(ModDebug &module, IModuleApp *app) : m_module(module), m_app(app) {}
     ~ModDebugLayoutEventReceiver() override = default;
 
     // The questions the switches answer, by the host's slots that ask them.
@@ -42,6 +43,7 @@ public:
     IModuleApp *GetApp() const { return m_app; }
 
 private:
+    ModDebug &m_module;
     IModuleApp *m_app;
 };
 
@@ -49,7 +51,8 @@ class ModDebugDocEventReceiver : public IxDocEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
 
-    explicit ModDebugDocEventReceiver(IModuleApp *app) : IxDocEventReceiver(kPriority), m_app(app) {}
+    ModDebugDocEventReceiver(ModDebug &module, IModuleApp *app)
+        : IxDocEventReceiver(kPriority), m_module(module), m_app(app) {}
     ~ModDebugDocEventReceiver() override = default;
 
     // The save and the save-as questions.
@@ -59,6 +62,7 @@ public:
     IModuleApp *GetApp() const { return m_app; }
 
 private:
+    ModDebug &m_module;
     IModuleApp *m_app;
 };
 
@@ -70,7 +74,8 @@ public:
                                        MessageIds::kDebugCloseFront, MessageIds::kDbDocumentOpened,
                                        MessageIds::kDbDocumentAfterSave};
 
-    explicit ModDebugMsgEventReceiver(IModuleApp *app) : IxMsgEventReceiver(kPriority), m_app(app) {}
+    ModDebugMsgEventReceiver(ModDebug &module, IModuleApp *app)
+        : IxMsgEventReceiver(kPriority), m_module(module), m_app(app) {}
     ~ModDebugMsgEventReceiver() override = default;
 
     // Subscribes to the ids above; the first failure is answered.
@@ -87,5 +92,6 @@ public:
     IModuleApp *GetApp() const { return m_app; }
 
 private:
+    ModDebug &m_module;
     IModuleApp *m_app;
 };

@@ -45,7 +45,7 @@ int32_t ModExport::Init() {
         return rc;
     m_foreignDocuments = foreign;
     // The idle manager owns the receiver once made.
-    if (IxIdleEventManager::Get() && !new (std::nothrow) ModExportIdleEventReceiver)
+    if (IxIdleEventManager::Get() && !new (std::nothrow) ModExportIdleEventReceiver(*this))
         return ZTErr::ALLOCERR;
     return 0;
 }

@@ -3,10 +3,15 @@
 
 #include "ix/core/IxIdleEventReceiver.h"
 
+class ModExport;
+
 class ModExportIdleEventReceiver : public IxIdleEventReceiver {
 public:
-    ModExportIdleEventReceiver() = default;
+    explicit ModExportIdleEventReceiver(ModExport &module) : m_module(module) {}
     ~ModExportIdleEventReceiver() override = default;
 
     void OnIdle() override;
+
+private:
+    ModExport &m_module;
 };

@@ -175,7 +175,7 @@ int32_t DunkaLogoTreeLoader::AddVariants(LBObjArr &children, int32_t logo) {
         return rc;
     variants.SortByName(1);
     ModLogoPtr handle;
-    auto *module = handle ? dynamic_cast<ModLogo *>(handle.Get()) : nullptr;
+    IModLogo *module = handle.Get();
     for (int32_t i = 0; rc == 0 && i < variants.GetCount(); ++i) {
         const auto *variant = dynamic_cast<const lvaKeyObj *>(variants.GetDataSet(i));
         if (!variant)

@@ -166,7 +166,7 @@ ZTDrawPrimitive *LogoImageListData::GetItem(int32_t index) {
         name = variant->GetData().lvabezc;
         if (key->lvakvtkeyi != 0) {
             ModLogoPtr handle;
-            if (auto *module = handle ? dynamic_cast<ModLogo *>(handle.Get()) : nullptr)
+            if (IModLogo *module = handle.Get())
                 name += module->GetVariantTypeSuffix(key->lvakvtkeyi);
         }
         // Without a thumbnail the item shows only its name.

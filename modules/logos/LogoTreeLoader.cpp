@@ -142,7 +142,7 @@ int32_t LogoTreeLoader::AddVariants(LBObjArr &children, int32_t logo, int32_t pa
         return rc;
     variants.SortByName(1);
     ModLogoPtr handle;
-    auto *module = handle ? dynamic_cast<ModLogo *>(handle.Get()) : nullptr;
+    IModLogo *module = handle.Get();
     for (int32_t i = 0; rc == 0 && i < variants.GetCount(); ++i) {
         const auto *variant = dynamic_cast<const lvaKeyObj *>(variants.GetDataSet(i));
         if (!variant)

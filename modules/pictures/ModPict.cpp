@@ -109,7 +109,7 @@ ModPict::~ModPict() {
 int32_t ModPict::CreateReceivers() {
     // Each receiver's manager owns it once made; without the manager none is made, as nothing
     // would call or delete it.
-    if (IxDocEventManager::Get() && !new (std::nothrow) ModPictDocEventReceiver(GetApp()))
+    if (IxDocEventManager::Get() && !new (std::nothrow) ModPictDocEventReceiver(*this, GetApp()))
         return ZTErr::ALLOCERR;
     if (IxMsgEventManager::Get()) {
         auto *messages = new (std::nothrow) ModPictMsgEventReceiver(GetApp());
@@ -118,7 +118,7 @@ int32_t ModPict::CreateReceivers() {
         if (const int32_t rc = messages->Subscribe(MessageIds::kDocumentOpened); rc != 0)
             return rc;
     }
-    if (IxLayoutEventManager::Get() && !new (std::nothrow) ModPictLayoutEventReceiver(GetApp()))
+    if (IxLayoutEventManager::Get() && !new (std::nothrow) ModPictLayoutEventReceiver(*this, GetApp()))
         return ZTErr::ALLOCERR;
     return 0;
 }

@@ -7,13 +7,15 @@
 
 #include <cstdint>
 
+class ModPict;
 class IModuleApp;
 
 class ModPictDocEventReceiver : public IxDocEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
     // The application is not owned and may be null.
-    explicit ModPictDocEventReceiver(IModuleApp *app) : IxDocEventReceiver(kPriority), m_app(app) {}
+    ModPictDocEventReceiver(ModPict &module, IModuleApp *app)
+        : IxDocEventReceiver(kPriority), m_module(module), m_app(app) {}
     ~ModPictDocEventReceiver() override = default;
 
     IModuleApp *GetApp() const { return m_app; }
@@ -32,5 +34,6 @@ public:
     [[nodiscard]] int32_t LoadOutputImages(const IxUIDRef &doc, int32_t loadType, int32_t scale);
 
 private:
+    ModPict &m_module;
     IModuleApp *m_app;
 };

@@ -4,7 +4,6 @@
 #include "app/contracts/IModConfig.h"
 #include "app/core/AppErrHand.h"
 #include "app/core/ModConfigPtr.h"
-#include "app/core/ModPictPtr.h"
 #include "app/core/UnattendedWork.h"
 #include "app/contracts/IModuleApp.h"
 #include "base/core/container/LBArray2.h"
@@ -22,11 +21,6 @@ constexpr int32_t kTextLoadAssets = 0x6037C;
 constexpr int32_t kHighResolution = 2;
 constexpr int32_t kUpdateEach = -1;
 constexpr int32_t kMaxExplanation = 1000;
-
-ModPict *Pictures() {
-    ModPictPtr handle;
-    return dynamic_cast<ModPict *>(handle.Get());
-}
 
 const ConfigData *Settings() {
     ModConfigPtr settings;
@@ -58,7 +52,7 @@ private:
 using namespace mod_pict_doc_output;
 
 int32_t ModPictDocEventReceiver::LoadOutputImages(const IxUIDRef &doc, int32_t loadType, int32_t scale) {
-    ModPict *pictures = Pictures();
+    ModPict *pictures = &m_module;
     if (!pictures)
         return 0;
     if (loadType == kHighResolution && scale)
@@ -101,7 +95,7 @@ void ModPictDocEventReceiver::OnBeforeOutputDoc(const IxUIDRef &doc, ZTWString &
 }
 
 void ModPictDocEventReceiver::OnAfterOutputDoc(const IxUIDRef &doc) {
-    ModPict *pictures = Pictures();
+    ModPict *pictures = &m_module;
     if (!pictures || NoBatchWorkRunning(0) == 0)
         return;
     if (const int32_t rc = pictures->RestoreImageScales(doc))

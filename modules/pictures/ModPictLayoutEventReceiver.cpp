@@ -1,6 +1,5 @@
 #include "modules/pictures/ModPictLayoutEventReceiver.h"
 
-#include "app/core/ModPictPtr.h"
 #include "app/core/UnattendedWork.h"
 #include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -25,11 +24,6 @@ namespace mod_pict_layout {
 
 constexpr int16_t kCustomerPemo = 13;
 constexpr int32_t kHighResolution = 2;
-
-ModPict *Pictures() {
-    ModPictPtr handle;
-    return dynamic_cast<ModPict *>(handle.Get());
-}
 
 constexpr int32_t kFpo = 3;
 
@@ -64,7 +58,7 @@ int32_t ModPictLayoutEventReceiver::ResolveImageSlug(const IxBldSlug &slug, ZTWS
 }
 
 void ModPictLayoutEventReceiver::OnDeleteImageItems(const IxUIDRef &, const IxUIDRefList &frames) {
-    ModPict *pictures = mod_pict_layout::Pictures();
+    ModPict *pictures = &m_module;
     for (int32_t i = 0; i < frames.GetCount(); ++i) {
         const IxUIDRef *frame = frames.GetAt(i);
         IxBldSlug slug;
@@ -109,7 +103,7 @@ void ModPictLayoutEventReceiver::OnImagePlaced(const IxUIDRef &, const IxUIDRef 
         }
         // The edition that places from the file server needs the original there.
         DataModelFactory *factory = GetApp() ? GetApp()->GetDataModelFactory() : nullptr;
-        ModPict *pictures = mod_pict_layout::Pictures();
+        ModPict *pictures = &m_module;
         if (rc == 0 && kind != -1 && pictures && factory &&
             CentralConfig(factory).IsCustomer(mod_pict_layout::kCustomerPemo))
             rc = pictures->EnsureServerFile(key, mod_pict_layout::kHighResolution);
@@ -120,7 +114,7 @@ void ModPictLayoutEventReceiver::OnImagePlaced(const IxUIDRef &, const IxUIDRef 
 
 int32_t ModPictLayoutEventReceiver::GetImageStatus(const IxUIDRef &doc, const IxUIDRef &frame) {
     IxBldSlug slug;
-    ModPict *pictures = mod_pict_layout::Pictures();
+    ModPict *pictures = &m_module;
     IModuleApp *app = GetApp();
     if (IxSlugUtils::GetSlug(frame, slug) != 1 || !pictures || !app || !app->GetDataModelFactory())
         return mod_pict_layout::kStatusUnknown;
@@ -152,7 +146,7 @@ int32_t ModPictLayoutEventReceiver::GetImageStatus(const IxUIDRef &doc, const Ix
 }
 
 void ModPictLayoutEventReceiver::ReloadImage(const IxUIDRef &, const IxUIDRef &frame, int32_t *update) {
-    ModPict *pictures = mod_pict_layout::Pictures();
+    ModPict *pictures = &m_module;
     if (!pictures || NoBatchWorkRunning(0) == 0)
         return;
     int32_t rc = 0;

@@ -7,12 +7,14 @@
 
 #include <cstdint>
 
+class ModPict;
 class IModuleApp;
 
 class ModPictLayoutEventReceiver : public IxLayoutEventReceiver {
 public:
     // The application is not owned and may be null.
-    explicit ModPictLayoutEventReceiver(IModuleApp *app) : IxLayoutEventReceiver(), m_app(app) {}
+    ModPictLayoutEventReceiver(ModPict &module, IModuleApp *app)
+        : IxLayoutEventReceiver(), m_module(module), m_app(app) {}
     ~ModPictLayoutEventReceiver() override = default;
 
     IModuleApp *GetApp() const { return m_app; }
@@ -32,5 +34,6 @@ public:
                        const ZTWString &path) override;
 
 private:
+    ModPict &m_module;
     IModuleApp *m_app;
 };

@@ -1,8 +1,8 @@
 #include "modules/templates/ModVgbDocDragReceiver.h"
 
 #include "app/core/DataSetArrMessage.h"
-#include "app/core/ModVgbPtr.h"
 #include "app/contracts/IModuleApp.h"
+#include "base/core/value/ZTStruct.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealPoint.h"
@@ -34,11 +34,6 @@ namespace mod_vgb_doc_drag_receiver {
 
 // The box kind whose host class draws the drop feedback.
 constexpr int32_t kFeedbackBoxKind = 2;
-
-ModVgb *TemplatesModule() {
-    ModVgbPtr module;
-    return module ? dynamic_cast<ModVgb *>(module.Get()) : nullptr;
-}
 
 // The dragged template keys; any other payload is a format this receiver does not take.
 int32_t ReadKeys(IxStorageReader &reader, ZTObjArr &keys) {
@@ -140,7 +135,7 @@ int32_t ModVgbDocDragReceiver::GetDropSize(IxStorageReader &reader, ZTRealPoint 
 }
 
 int32_t ModVgbDocDragReceiver::OnDrop(const ZTRealPoint &point, IxStorageReader &reader) {
-    ModVgb *module = TemplatesModule();
+    ModVgb *module = m_module;
     IxUIDRef front;
     if (!module || reader.GetType() != kTemplateKeys || !IxDocUtils::GetFrontDocument(front))
         return 0;

@@ -11,6 +11,7 @@
 
 class DataModelFactory;
 class IxUIDRef;
+class ModVgb;
 class IModuleApp;
 class ZTObjArr;
 
@@ -19,7 +20,8 @@ public:
     // The drag data of dragged component templates.
     static constexpr int32_t kTemplateKeys = 27;
 
-    explicit ModVgbDocDragReceiver(IModuleApp *app) : m_app(app) {}
+    // The module is not owned and may be null.
+    ModVgbDocDragReceiver(ModVgb *module, IModuleApp *app) : m_module(module), m_app(app) {}
     ~ModVgbDocDragReceiver() override = default;
 
     [[nodiscard]] int32_t CanAccept(const ZTRealPoint &point, IxStorageReader &reader) override;
@@ -41,5 +43,6 @@ private:
     DataModelFactory *Factory() const;
     double StaggeredOffset() const;
 
+    ModVgb *m_module;
     IModuleApp *m_app;
 };

@@ -9,7 +9,6 @@
 #include "app/core/ModContextPtr.h"
 #include "app/contracts/IModRaster.h"
 #include "app/core/ModRasterPtr.h"
-#include "app/core/ModVgbPtr.h"
 #include "app/core/PaletteHandles.h"
 #include "app/contracts/IModuleApp.h"
 #include "datamodel/kvtData.h"
@@ -83,10 +82,9 @@ int32_t ModVgbMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
         UpdatePalette();
         break;
     case MessageIds::kSettingsChanged:
-        if (ModVgbPtr module; module)
-            if (auto *templates = dynamic_cast<ModVgb *>(module.Get()))
-                if (const int32_t rc = templates->RefreshCompTemplatePalette())
-                    IxErrorAlert(rc);
+        if (ModVgb *templates = m_module)
+            if (const int32_t rc = templates->RefreshCompTemplatePalette())
+                IxErrorAlert(rc);
         break;
     case MessageIds::kCurrentCatalogVariantType:
         VariantTypeChanged(reader);
@@ -187,17 +185,16 @@ void ModVgbMsgEventReceiver::ContextChanged() {
     const int32_t front = FrontTemplateKey();
     // A template document in front follows the context's variant type: its styles and name.
     if (DocTemplate *open = factory && front != 0 ? DocTemplateMgr(factory).FindTemplate(vgbKeyObj(front), 1) : nullptr)
-        if (ModVgbPtr module; module)
-            if (auto *templates = dynamic_cast<ModVgb *>(module.Get())) {
-                if (!current.kvtKey.IsEqual(open->GetKvtKey())) {
-                    if (const int32_t rc = templates->ActivateTemplateDocument(vgbKeyObj(front), current.kvtKey)) {
-                        IxErrorAlert(rc);
-                        return;
-                    }
+        if (ModVgb *templates = m_module) {
+            if (!current.kvtKey.IsEqual(open->GetKvtKey())) {
+                if (const int32_t rc = templates->ActivateTemplateDocument(vgbKeyObj(front), current.kvtKey)) {
+                    IxErrorAlert(rc);
+                    return;
                 }
-                if (current.kvtKey.kvtkeyi != 0)
-                    open->SetVariantType(current.kvtKey);
             }
+            if (current.kvtKey.kvtkeyi != 0)
+                open->SetVariantType(current.kvtKey);
+        }
     if (PalCompTemplatePtr palette; palette && ModVgbPalettesSlot.Get().applyContext)
         if (const int32_t rc = ModVgbPalettesSlot.Get().applyContext(*palette.Get(), current))
             IxErrorAlert(rc);

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 class IxUIDRef;
+class ModVgb;
 class IModuleApp;
 class VgbSlug;
 class ZTWPath;
@@ -20,7 +21,9 @@ class ModVgbMsgEventReceiver : public IxMsgEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
 
-    explicit ModVgbMsgEventReceiver(IModuleApp *app) : IxMsgEventReceiver(kPriority), m_app(app) {}
+    // The module is not owned and may be null.
+    ModVgbMsgEventReceiver(ModVgb *module, IModuleApp *app)
+        : IxMsgEventReceiver(kPriority), m_module(module), m_app(app) {}
     ~ModVgbMsgEventReceiver() override = default;
 
     [[nodiscard]] int32_t SubscribeAll();
@@ -70,5 +73,6 @@ private:
     [[nodiscard]] int32_t SaveTemplateOfDocument(const IxUIDRef &document);
     [[nodiscard]] int32_t CloseTemplateOfDocument(const IxUIDRef &document);
 
+    ModVgb *m_module;
     IModuleApp *m_app;
 };

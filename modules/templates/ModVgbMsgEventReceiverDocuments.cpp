@@ -11,7 +11,6 @@
 #include "app/core/ModDokuPtr.h"
 #include "app/core/PaletteHandles.h"
 #include "app/core/ModRasterPtr.h"
-#include "app/core/ModVgbPtr.h"
 #include "app/core/UIDMessage.h"
 #include "app/core/UnattendedWork.h"
 #include "app/contracts/DocParam.h"
@@ -115,11 +114,6 @@ int32_t NextInstance(const IxUIDRef &document, int32_t slugType, int32_t &next) 
     return rc;
 }
 
-ModVgb *FindModVgb() {
-    ModVgbPtr module;
-    return module ? dynamic_cast<ModVgb *>(module.Get()) : nullptr;
-}
-
 void ExplainMissingFile(const ZTWPath &path) {
     if (SubErrHand *errors = SubErrHand::GetInstance())
         errors->SetErrorText(ZTWideToString(path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE), kPathCodePage),
@@ -199,7 +193,7 @@ int32_t ModVgbMsgEventReceiver::StoreNewTemplateDocument(const IxUIDRef &documen
         return VESKNGERR_VGB_NOTFOUND;
     if (!templ->IsMarked(kMadeNew))
         return 0;
-    ModVgb *templates = FindModVgb();
+    ModVgb *templates = m_module;
     if (templates) {
         kvtKeyObj variantType(0);
         templates->GetDefaultVariantType(ktyKeyObj(templ->GetData().vgbktykeyi), variantType);
@@ -270,7 +264,7 @@ int32_t ModVgbMsgEventReceiver::PrepareOpenedDocument(const IxUIDRef &document, 
     DocTemplate *templ = DocTemplateMgr(factory).FindTemplate(key, 1);
     if (!templ)
         return VESKNGERR_VGB_NOTFOUND;
-    ModVgb *templates = FindModVgb();
+    ModVgb *templates = m_module;
     // The Dunka edition opens a template in its catalogue type's default variant type.
     if (templates && CentralConfig(factory).IsCustomer(kDunkaOpen)) {
         kvtKeyObj variantType(0);
@@ -361,7 +355,7 @@ int32_t ModVgbMsgEventReceiver::SaveTemplateOfDocument(const IxUIDRef &document)
     }
     // The document's styles go into the template's editing rows, which the save below writes
     // with the template: a failing save leaves no styles stored without it.
-    if (ModVgb *module = FindModVgb()) {
+    if (ModVgb *module = m_module) {
         if (const int32_t rc = module->StoreTemplateImageUsages(document))
             return rc;
         if (const int32_t rc = module->StoreTemplateStyles(document, 1))
@@ -464,7 +458,7 @@ int32_t ModVgbMsgEventReceiver::CloseTemplateOfDocument(const IxUIDRef &document
         LogLine("TEMPLATE CLOSED WITHOUT LOGIN, HOLD KEPT: ", slug.vgbkey);
         return 0;
     }
-    if (ModVgb *templates = FindModVgb())
+    if (ModVgb *templates = m_module)
         templates->RemoveOpenDocument(document);
     const vgbKeyObj key(slug.vgbkey);
     DocTemplateMgr manager(factory);

@@ -353,7 +353,7 @@ TEST_F(ModAutomatOldJobsTest, UnfinishedMediaJobsSendTheJobBackIntoTheQueue) {
 }
 
 TEST_F(ModAutomatOldJobsTest, TheLaterStepsFollowTheirMessages) {
-    auto *receiver = new ModAutomatMsgEventReceiverOld(&app); // the manager owns it
+    auto *receiver = new ModAutomatMsgEventReceiverOld(*automat, &app); // the manager owns it
     IxStorageReader none(nullptr);
     // The delay over, the execute step runs: no document is open, so the job fails.
     SetKeys({9971, 9999});
@@ -752,7 +752,7 @@ TEST_F(ModAutomatOldJobsTest, AJobOverEveryDocumentVariantOpensEachVariantOnceOn
 // a job of another type it does nothing. The close of such a job without the file server ends it
 // with 0xF0024 and posts no store step.
 TEST_F(ModAutomatOldJobsTest, TheStoreStepOfAnImageDocumentExportNeedsItsFileAndTheFileServer) {
-    auto *receiver = new ModAutomatMsgEventReceiverOld(&app); // the manager owns it
+    auto *receiver = new ModAutomatMsgEventReceiverOld(*automat, &app); // the manager owns it
     const std::string exported = folder.Local("exported.indd");
     std::ofstream(exported) << "layout";
     const auto shown = [](const std::string &path) {

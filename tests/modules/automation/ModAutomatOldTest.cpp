@@ -281,7 +281,7 @@ TEST_F(ModAutomatOldTest, TheIdleTickCountsDownAndReadsTheQueueOnce) {
     automat->GetSettings().TimeInterval = 5;
     automat->_bRunning = 1;
     automat->_nLastCycleTicks = 6000;
-    ModAutomatIdleEventReceiverOld idle(&app);
+    ModAutomatIdleEventReceiverOld idle(*automat, &app);
     std::vector<uint32_t> reads;
     for (uint32_t now = 6000; now <= 6000 + 600; now += 30) {
         Pin(now);
@@ -398,7 +398,7 @@ TEST_F(ModAutomatOldTest, AStartLocksTheJobsLeftInWorkByThisAutomatonAndReadsThe
 }
 
 TEST_F(ModAutomatOldTest, TheMessageReceiverRoutesTheCycleStepsOnlyWhileRunning) {
-    ModAutomatMsgEventReceiverOld *receiver = new ModAutomatMsgEventReceiverOld(&app); // the manager owns it
+    ModAutomatMsgEventReceiverOld *receiver = new ModAutomatMsgEventReceiverOld(*automat, &app); // the manager owns it
     IxStorageReader reader(nullptr);
     automat->GetSettings().JobDelay = 120;
     // Not started: nothing happens.
@@ -562,7 +562,7 @@ TEST_F(ModAutomatOldTest, TheQueueReadSwitchesToReconnectingAndKeepsTheDatabaseC
     EXPECT_EQ(DataBaseMgr(factory).GetServerDateTime(serverTime), 0);
     EXPECT_FALSE(serverTime.IsNull());
 
-    ModAutomatIdleEventReceiverOld idle(&app);
+    ModAutomatIdleEventReceiverOld idle(*automat, &app);
     // No attempt before 3,600 ticks have passed; then one a minute until the services are back.
     for (uint32_t now = 1000; now <= 1000 + 3600; now += 60) {
         Pin(now);
@@ -618,7 +618,7 @@ TEST_F(ModAutomatOldTest, NoReportMailIsSentWithoutTheMailLogin) {
 }
 
 TEST_F(ModAutomatOldTest, TheFlushStepDeliversWhatIsQueuedBeforeTheJobDelayStarts) {
-    new ModAutomatMsgEventReceiverOld(&app); // the manager owns both
+    new ModAutomatMsgEventReceiverOld(*automat, &app); // the manager owns both
     std::vector<testsupport::ModuleMessage> delivered;
     auto *recorder = new testsupport::ModuleMessageRecorder(delivered, {4711, 1092});
     ASSERT_TRUE(recorder->Subscribed());

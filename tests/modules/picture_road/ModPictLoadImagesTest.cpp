@@ -1976,7 +1976,7 @@ int32_t AnswerOutputQuestion(const ZTWString &text, const ZTWString &, int16_t, 
 TEST_F(ModPictLoadImagesTest, TheLayoutReceiverKeepsTheImageSlugInStepWithWhatIsPlaced) {
     testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &uitesthooks::RecordAlert};
     uitesthooks::Alerts().clear();
-    ModPictLayoutEventReceiver receiver(&app);
+    ModPictLayoutEventReceiver receiver(*module, &app);
     ZTWString path, name;
     files.ProtectImage(kTeapot, 0);
     ASSERT_EQ(receiver.ResolveImageSlug(IxBldSlug(kTeapot, 0, 0), path, name), 0) << log.All();
@@ -2035,7 +2035,7 @@ struct OutputRunning {
 // layout takes is current (1), another kind or version is out of date (3). While the document is
 // output the frame is brought up to date or its file fetched again, and it is current.
 TEST_F(ModPictLoadImagesTest, TheImageStatusOfAFrameFollowsItsSlugAndLinkAndDuringOutputItIsMadeCurrent) {
-    ModPictLayoutEventReceiver receiver(&app);
+    ModPictLayoutEventReceiver receiver(*module, &app);
     const UID plain = host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(200, 0, 320, 80));
     EXPECT_EQ(receiver.GetImageStatus(Doc(), H(plain)), 2);
     EXPECT_EQ(receiver.GetImageStatus(Doc(), Box("deleted")), 2);
@@ -2069,7 +2069,7 @@ TEST_F(ModPictLoadImagesTest, TheImageStatusOfAFrameFollowsItsSlugAndLinkAndDuri
 TEST_F(ModPictLoadImagesTest, AReloadLoadsTheLayoutsKindOrWithTheUpdateFlagBringsTheFrameUpToDate) {
     testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &uitesthooks::RecordAlert};
     uitesthooks::Alerts().clear();
-    ModPictLayoutEventReceiver receiver(&app);
+    ModPictLayoutEventReceiver receiver(*module, &app);
 
     // A batch print at work: nothing is loaded.
     auto *batch = new PrintingBatch; // the session's module list owns it
@@ -2120,7 +2120,7 @@ TEST_F(ModPictLoadImagesTest, BeforeOutputTheHighResolutionFilesAreLoadedAndAFai
     settings->data.PrintOriginals = 1;
     testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &AnswerOutputQuestion};
     OutputQuestions().clear();
-    ModPictDocEventReceiver receiver(&app);
+    ModPictDocEventReceiver receiver(*module, &app);
     ZTWString text;
 
     app.automationMode = 1;

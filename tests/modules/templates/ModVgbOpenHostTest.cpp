@@ -1003,7 +1003,7 @@ TEST_F(ModVgbOpenHostTest, AChosenVariantTypeReachesTheContextAndTheTemplateDocu
     start.vgbKey = vgbKeyObj(20);
     start.editMode = 1;
     context->SetCompTemplateContext(start);
-    ModVgbMsgEventReceiver receiver(app.get());
+    ModVgbMsgEventReceiver receiver(&module, app.get());
     const auto deliver = [&receiver](int32_t id, IxStorageData &payload) {
         EXPECT_EQ(payload.Write(), 0);
         ZTBuffer bytes;
@@ -1529,7 +1529,7 @@ TEST_F(ModVgbOpenHostTest, TheSaveWritesTheNextVersionAndTheCloseStoresItsFileAn
     EXPECT_NE(Text("SELECT IFNULL(vgbpwii, 0) FROM vgb WHERE vgbkeyi = 10000010"), "0") << "with the page width";
     ASSERT_EQ(IxDocUtils::SaveDocumentToPath(doc, PathOf(files->Cached(10000010, 3))), 0);
 
-    ModVgbMsgEventReceiver loggedOut(nullptr);
+    ModVgbMsgEventReceiver loggedOut(nullptr, nullptr);
     loggedOut.OnTemplateDocumentClose(doc);
     EXPECT_EQ(host.log.Count("HOLD KEPT: 10000010"), 1) << host.log.All();
     EXPECT_EQ(Holder(10000010), "EDITOR") << "nobody to give it back";
@@ -1769,7 +1769,7 @@ TEST_F(ModVgbOpenHostTest, DroppedTemplatesLandStaggeredAroundTheDropPointAndOth
         EXPECT_EQ(writer.Write(message), 0);
         return buffer;
     };
-    ModVgbDocDragReceiver receiver(app.get());
+    ModVgbDocDragReceiver receiver(&module, app.get());
     const auto placedOrigins = [&] {
         std::map<int32_t, std::pair<double, double>> at;
         for (int32_t key : {10000030, 10000031}) {

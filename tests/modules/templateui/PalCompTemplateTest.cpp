@@ -482,7 +482,7 @@ TEST_F(PalCompTemplateTest, HiddenViewsComeBackAtTheirHeightsFromTheSettingsAndL
 // and changed template data rebuild its tree; a database document brings its template's context.
 TEST_F(PalCompTemplateTest, TheModulesReceiverKeepsThePaletteWithTheContext) {
     testsupport::ScopedSlot<ModVgbPalettes> routines{ModVgbPalettesSlot, CompTemplatePaletteRoutines()};
-    ModVgbMsgEventReceiver receiver(&ui.app);
+    ModVgbMsgEventReceiver receiver(nullptr, &ui.app);
     CompTemplateContext shown;
     shown.vgbKey = vgbKeyObj(kTemplate);
     shown.kvtKey = kvtKeyObj(kNorth);
