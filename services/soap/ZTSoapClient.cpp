@@ -208,8 +208,10 @@ public:
             return;
         pthread_key_delete(m_key);
         std::lock_guard<std::mutex> lock(m_mutex);
+        // One in the middle of a call on a thread that outlives the library is left to it.
         for (Kept *kept : m_all)
-            delete kept;
+            if (!kept->busy)
+                delete kept;
         m_all.clear();
     }
     // The calling thread's, null when there can be none.
