@@ -13,7 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace soap_client_test {
 
@@ -37,13 +40,12 @@ protected:
         ASSERT_EQ(codec.Encode(ZTString("DBUSER"), ZTString("db-pass"), answer), 0);
         ASSERT_EQ(codec.Encode(ZTString("other"), ZTString("x"), otherLogin), 0);
         noSemicolon = ZTBase64EncodeText(ZTString("no separator"));
-        ASSERT_TRUE(server.Start(folder.Path(),
-                                 {"--store", folder.Local("store"), "--soap-ns", kNs, "--soap-login",
-                                  Scrambled("editor") + ":" + Scrambled("typed pw"), "--auth-path", "/auth/AuthService",
-                                  "--auth-answer", S(login) + "=" + S(answer), "--auth-answer",
-                                  S(otherLogin) + "=" + S(noSemicolon), "--preview-template", "Flyer A",
-                                  "--preview-template", "Flyer & B"},
-                                 {{"VESK_CIPHER_KEY", servicestest::kTestKey}}));
+        args = {"--store", folder.Local("store"), "--soap-ns", kNs, "--soap-login",
+                Scrambled("editor") + ":" + Scrambled("typed pw"), "--auth-path", "/auth/AuthService",
+                "--auth-answer", S(login) + "=" + S(answer), "--auth-answer",
+                S(otherLogin) + "=" + S(noSemicolon), "--preview-template", "Flyer A",
+                "--preview-template", "Flyer & B"};
+        ASSERT_TRUE(server.Start(folder.Path(), args, {{"VESK_CIPHER_KEY", servicestest::kTestKey}}));
         base = "http://127.0.0.1:" + std::to_string(server.port) + "/VeskWebServices/services/";
     }
     void TearDown() override {
@@ -55,12 +57,119 @@ protected:
     ZTString Endpoint(const char *service) const { return ZTString((base + service).c_str()); }
     std::string Calls() { return server.Control("soap calls"); }
 
+    // The connections the server has accepted, this control request's own among them.
+    static long Accepted(const servicestest::StandinServer &at) { return std::stol(at.Control("connections")); }
+    // Each call on a client of its own, as the callers make them.
+    int32_t Templates(bool idempotent = false) {
+        ZTSoapClient preview(Endpoint("WebPreviewService"), ZTString(kNs), 0, 15);
+        preview.SetIdempotent(idempotent);
+        ZTStrArr templates;
+        const int32_t rc = preview.CallStrings("getTemplates", "getTemplatesResponse", templates);
+        return rc == 0 && (templates.GetCount() != 2 || S(templates[0]) != "Flyer A") ? -1 : rc;
+    }
+    int32_t Login() {
+        ZTSoapClient client(Endpoint("ConnectionService"), ZTString(kNs), 0, 15);
+        client.AddString("cryptedUserName", ZTString(Scrambled("editor").c_str()));
+        client.AddString("cryptedPassword", ZTString(Scrambled("typed pw").c_str()));
+        int32_t sid = 0;
+        const int32_t rc = client.CallInt("loginToServer", "loginToServerResponse", sid);
+        return rc == 0 && sid <= 1000 ? -1 : rc;
+    }
+
     testsupport::TempFolder folder{"vesk-soap"};
     testsupport::ErrorRecorder log{testsupport::ErrorRecorder::Catalogue::HexMessages};
     servicestest::StandinServer server;
+    std::vector<std::string> args;
     std::string base;
     ZTString otherLogin;
 };
+
+TEST_F(Soap, AThreadKeepsOneConnectionToItsServerAcrossCalls) {
+    ZTSoapClient::DropKeptConnections();
+    const long before = Accepted(server);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(Templates(), 0) << log.All();
+        ASSERT_EQ(Login(), 0) << log.All();
+    }
+    // Six calls to two services of the server, one connection; the second look is a connection too.
+    EXPECT_EQ(Accepted(server) - before - 1, 1);
+    const std::string calls = Calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), '\n'), 6) << calls;
+
+    // Another server gets a connection of its own; coming back opens a new one here.
+    servicestest::StandinServer other;
+    testsupport::TempFolder otherFolder{"vesk-soap-other"};
+    ASSERT_TRUE(other.Start(otherFolder.Path(), args, {{"VESK_CIPHER_KEY", servicestest::kTestKey}}));
+    const long otherBefore = Accepted(other);
+    const long back = Accepted(server);
+    {
+        ZTSoapClient there(ZTString(("http://127.0.0.1:" + std::to_string(other.port) +
+                                     "/VeskWebServices/services/WebPreviewService")
+                                        .c_str()),
+                           ZTString(kNs), 0, 15);
+        ZTStrArr templates;
+        ASSERT_EQ(there.CallStrings("getTemplates", "getTemplatesResponse", templates), 0) << log.All();
+        ASSERT_EQ(there.CallStrings("getTemplates", "getTemplatesResponse", templates), 0) << log.All();
+    }
+    EXPECT_EQ(Accepted(other) - otherBefore - 1, 1);
+    ASSERT_EQ(Templates(), 0) << log.All();
+    ASSERT_EQ(Templates(), 0) << log.All();
+    EXPECT_EQ(Accepted(server) - back - 1, 1);
+
+    // After a log-in or log-out the next call opens a new connection.
+    const long dropped = Accepted(server);
+    ZTSoapClient::DropKeptConnections();
+    ASSERT_EQ(Templates(), 0) << log.All();
+    ASSERT_EQ(Templates(), 0) << log.All();
+    EXPECT_EQ(Accepted(server) - dropped - 1, 1);
+    other.Stop();
+}
+
+TEST_F(Soap, AConnectionThePeerClosedIsOpenedAgainWithoutLosingACall) {
+    ASSERT_EQ(Login(), 0) << log.All();
+    // The server restarted on its port between two calls of the thread.
+    const int port = server.port;
+    server.Stop();
+    std::vector<std::string> again = args;
+    again.insert(again.end(), {"--port", std::to_string(port)});
+    ASSERT_TRUE(server.Start(folder.Path(), again, {{"VESK_CIPHER_KEY", servicestest::kTestKey}}));
+    ASSERT_EQ(server.port, port);
+    EXPECT_EQ(Login(), 0) << log.All();
+    EXPECT_EQ(Templates(), 0) << log.All();
+    EXPECT_EQ(Calls(), "ConnectionService.loginToServer(cryptedUserName=" + Scrambled("editor") +
+                           ",cryptedPassword=****)\nWebPreviewService.getTemplates()\n");
+
+    // A server that ends every connection after its answer, unannounced.
+    server.Control("soap clear");
+    server.Control("soap hang-up=on");
+    const long before = Accepted(server);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(Templates(true), 0) << "call " << i << "\n" << log.All();
+    // The first goes on the kept connection, each after it on a new one.
+    EXPECT_GE(Accepted(server) - before - 1, 2);
+    EXPECT_EQ(Calls(), "WebPreviewService.getTemplates()\nWebPreviewService.getTemplates()\n"
+                       "WebPreviewService.getTemplates()\n");
+}
+
+TEST_F(Soap, ACallLostOnAKeptConnectionGoesOutAgainOnlyWhenItChangesNothing) {
+    ASSERT_EQ(Templates(), 0) << log.All();
+    server.Control("soap clear");
+    // The server takes the request and closes without an answer: a reading call is sent again.
+    server.Control("soap drop-next");
+    EXPECT_EQ(Templates(true), 0) << log.All();
+    EXPECT_EQ(Calls(), "WebPreviewService.getTemplates()\nWebPreviewService.getTemplates()\n");
+
+    // Any other call may have done its work: it fails and is not sent twice.
+    server.Control("soap clear");
+    server.Control("soap drop-next");
+    EXPECT_EQ(Login(), SoapErr::CALL_FAILED);
+    EXPECT_EQ(Calls(), "ConnectionService.loginToServer(cryptedUserName=" + Scrambled("editor") +
+                           ",cryptedPassword=****)\n");
+    // The failed connection is gone; the next call opens another.
+    const long before = Accepted(server);
+    EXPECT_EQ(Login(), 0) << log.All();
+    EXPECT_EQ(Accepted(server) - before - 1, 1);
+}
 
 TEST_F(Soap, SessionLoginStillAliveAndTheSessionFault) {
     ZTSoapClient::SetTraceFlags(2 | 4 | 8);

@@ -25,6 +25,7 @@ struct Response {
     bool drop = false;     // close without an answer
     size_t truncateTo = 0; // when non-zero: announce the whole body, send this many bytes, close
     bool close = false;    // close after the answer
+    bool hangUp = false;   // close after the answer without saying so, as a server whose idle limit ran out
 };
 
 } // namespace psrv

@@ -28,6 +28,8 @@ namespace psrv {
 
 namespace {
 
+std::atomic<int64_t> gAccepted{0};
+
 // Bodies beyond this size are refused; the servers are test peers.
 constexpr uint64_t kMaxBody = 64u * 1024u * 1024u;
 constexpr size_t kMaxHeadLine = 65536;
@@ -366,12 +368,16 @@ void ServeConnection(int fd, const Handler &handler, const Limits &limits) {
                 return;
             continue;
         }
-        if (!c.Send(Head(answer, close), answer.body) || close)
+        if (!c.Send(Head(answer, close), answer.body) || close || answer.hangUp)
             return;
     }
 }
 
 } // namespace
+
+int64_t AcceptedConnections() {
+    return gAccepted.load();
+}
 
 bool TakeLine(std::string &buffer, std::string &line) {
     const size_t lf = buffer.find('\n');
@@ -464,6 +470,7 @@ void Serve(int listener, Handler handler, const Limits &limits) {
         const int fd = ::accept(listener, nullptr, nullptr);
         if (fd < 0)
             continue;
+        ++gAccepted;
         const int on = 1;
         ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         // A client that does not read its answers must not hold the thread either.

@@ -35,6 +35,9 @@ void Serve(int listener, Handler handler, const Limits &limits);
 // The same on a thread of its own.
 void ServeInBackground(int listener, Handler handler, const Limits &limits);
 
+// The connections the servers of this process have accepted so far.
+int64_t AcceptedConnections();
+
 // Takes the first line up to LF off the buffer, without CR LF; false while there is no whole line.
 bool TakeLine(std::string &buffer, std::string &line);
 

@@ -16,7 +16,7 @@
 // setting the clients read; the server does not start without it. With port 0 the system chooses
 // the port; it is printed on stdout and, with --port-file, written to that file. Tests script
 // faults by posting to /__control: "vfs fault cmd=Get error=15 data=1/4 count=2", "vfs plain",
-// "stats", "clear", "smtp set ehlo=502 ...", "smtp transcript". The mail sink stores each mail
+// "stats", "connections" (accepted so far), "clear", "smtp set ehlo=502 ...", "smtp transcript". The mail sink stores each mail
 // in the mail folder and writes its port to its own port file.
 // With --asset-server (and --database) the asset server works off the asset jobs: "on" every
 // quarter second, "manual" only on the control command "assets run" (tests on a virtual clock).
@@ -342,6 +342,8 @@ int main(int argc, char **argv) {
                 answer.body = assets->Control(command.substr(7));
             } else if (command == "vfs plain") {
                 answer.body = vfs.Plain();
+            } else if (command == "connections") {
+                answer.body = std::to_string(psrv::AcceptedConnections()) + "\n";
             } else if (command == "stats") {
                 answer.body = vfs.Stats();
             } else if (command == "clear") {

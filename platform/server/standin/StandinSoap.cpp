@@ -656,6 +656,9 @@ Response SoapServices::Handle(const Request &r) {
     faultCode_.clear();
     answer.delayMs = delayMs_;
     delayMs_ = 0;
+    answer.hangUp = hangUp_;
+    answer.drop = dropNext_;
+    dropNext_ = false;
     calls_.Add(std::move(record));
     return answer;
 }
@@ -770,6 +773,14 @@ std::string SoapServices::Control(const std::string &command) {
     }
     if (command.rfind("soap linked-offers-locked=", 0) == 0) {
         linkedOffersLocked_ = command.substr(26);
+        return "ok\n";
+    }
+    if (command == "soap hang-up=on" || command == "soap hang-up=off") {
+        hangUp_ = command == "soap hang-up=on";
+        return "ok\n";
+    }
+    if (command == "soap drop-next") {
+        dropNext_ = true;
         return "ok\n";
     }
     if (command.rfind("soap delay=", 0) == 0) {

@@ -226,6 +226,10 @@ private:
     std::map<int32_t, Session> sessions_; // sid -> session
     int32_t nextSid_ = 1000;
     int32_t delayMs_ = 0;
+    // "soap hang-up=on": every answer ends its connection unannounced; "soap drop-next": the
+    // next call is read and its connection closed without an answer.
+    bool hangUp_ = false;
+    bool dropNext_ = false;
     size_t faultLength_ = 0;
     // "soap down" until "soap up": every call answers a fault.
     bool down_ = false;
