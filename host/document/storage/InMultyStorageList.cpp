@@ -13,6 +13,7 @@ IDataBase *InMultyStorageList::GetDataBase() const {
 
 void InMultyStorageList::MarkChanged() {
     PreDirty();
+    m_ownerIndexValid = false;
     m_version = kVersion;
     m_unread.Clear();
 }
@@ -30,8 +31,11 @@ UID InMultyStorageList::GetAt(int32_t index) const {
 }
 
 UID InMultyStorageList::GetOwner(int32_t index) const {
+    return OwnerOf(GetAt(index));
+}
+
+UID InMultyStorageList::OwnerOf(UID storage) const {
     IDataBase *db = GetDataBase();
-    const UID storage = GetAt(index);
     if (!db || storage == kInvalidUID)
         return kInvalidUID;
     InterfacePtr<IPartnerUIDData> owner(
@@ -47,13 +51,47 @@ IInMultyStorageItem *InMultyStorageList::QueryItem(int32_t index) const {
     return static_cast<IInMultyStorageItem *>(db->Instantiate(owner, IInMultyStorageItem::kDefaultIID));
 }
 
-int32_t InMultyStorageList::IndexOfOwner(UID pageItem) const {
-    for (int32_t i = 0; i < GetCount(); ++i) {
-        const UID owner = GetOwner(i);
-        if (owner != kInvalidUID && owner == pageItem)
-            return i;
+void InMultyStorageList::BuildOwnerIndex() const {
+    m_firstByOwner.clear();
+    m_unowned.clear();
+    m_ownerIndexValid = true;
+    for (int32_t i = 0; i < GetCount(); ++i)
+        NoteAppended(i);
+}
+
+void InMultyStorageList::NoteAppended(int32_t index) const {
+    const UID owner = GetOwner(index);
+    if (owner == kInvalidUID)
+        m_unowned.push_back(index);
+    else
+        m_firstByOwner.emplace(owner, index);
+}
+
+int32_t InMultyStorageList::LookUpOwner(UID pageItem) const {
+    const auto found = m_firstByOwner.find(pageItem);
+    const int32_t indexed = found == m_firstByOwner.end() ? -1 : found->second;
+    // Objects without an owner when indexed may have one now (an undone delete brings one back).
+    for (const int32_t index : m_unowned) {
+        if (indexed >= 0 && index > indexed)
+            break;
+        if (GetOwner(index) == pageItem)
+            return index;
     }
-    return -1;
+    return indexed;
+}
+
+int32_t InMultyStorageList::IndexOfOwner(UID pageItem) const {
+    if (pageItem == kInvalidUID)
+        return -1;
+    if (!m_ownerIndexValid)
+        BuildOwnerIndex();
+    int32_t index = LookUpOwner(pageItem);
+    if (index >= 0 && GetOwner(index) != pageItem) {
+        // The object at the index changed under the list (deleted, or its UID given again).
+        BuildOwnerIndex();
+        index = LookUpOwner(pageItem);
+    }
+    return index;
 }
 
 int32_t InMultyStorageList::IndexOf(UID storage) const {
@@ -61,8 +99,14 @@ int32_t InMultyStorageList::IndexOf(UID storage) const {
 }
 
 void InMultyStorageList::Append(UID storage) {
+    // A new slug's object goes at the end: the index follows it rather than being built again.
+    const bool keepIndex = m_ownerIndexValid;
     MarkChanged();
     m_uids.Append(storage);
+    if (keepIndex) {
+        m_ownerIndexValid = true;
+        NoteAppended(GetCount() - 1);
+    }
 }
 
 void InMultyStorageList::Insert(UID storage, int32_t index) {
@@ -80,6 +124,7 @@ void InMultyStorageList::Remove(UID storage) {
 
 void InMultyStorageList::ReadWrite(IPMStream &stream, ImplementationID) {
     if (stream.IsReading()) {
+        m_ownerIndexValid = false;
         int16_t version = 0;
         stream.XferInt16(version);
         m_version = version;

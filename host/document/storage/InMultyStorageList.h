@@ -3,6 +3,9 @@
 // written back unchanged until it is changed.
 #pragma once
 
+#include <unordered_map>
+#include <vector>
+
 #include "host/core/IInMultyStorageList.h"
 #include "host/document/storage/InUnreadBytes.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
@@ -32,8 +35,19 @@ public:
 private:
     IDataBase *GetDataBase() const;
     void MarkChanged();
+    UID OwnerOf(UID storage) const;
+    void BuildOwnerIndex() const;
+    int32_t LookUpOwner(UID pageItem) const;
+    void NoteAppended(int32_t index) const;
 
     int16_t m_version = kVersion;
     UIDList m_uids;
     InUnreadBytes m_unread;
+
+    // Owner page item -> its first index, built on the first look-up after the list was read or
+    // changed other than at its end. An object's owner is set before it is listed; one without an
+    // owner when indexed (deleted, or not yet owned) is kept aside and asked each time.
+    mutable bool m_ownerIndexValid = false;
+    mutable std::unordered_map<UID, int32_t> m_firstByOwner;
+    mutable std::vector<int32_t> m_unowned;
 };

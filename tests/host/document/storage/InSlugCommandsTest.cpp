@@ -255,3 +255,89 @@ TEST_F(InSlugCommandsTest, CommandsAreNamedForTheUndoHistory) {
 }
 
 } // namespace
+
+// The owner look-up against a walk of the list, after each change that could leave a remembered
+// answer behind.
+class InSlugOwnerLookupTest : public InSlugCommandsTest {
+protected:
+    int32_t Walked(UID item) {
+        InterfacePtr<IInMultyStorageList> list(StorageHost::ListOf(db));
+        for (int32_t i = 0; list && i < list->GetCount(); ++i)
+            if (list->GetOwner(i) == item)
+                return i;
+        return -1;
+    }
+    void Expect(const std::vector<std::pair<UID, int32_t>> &cases, const char *when) {
+        InterfacePtr<IInMultyStorageList> list(StorageHost::ListOf(db));
+        ASSERT_TRUE(list);
+        for (const auto &[item, index] : cases) {
+            EXPECT_EQ(list->IndexOfOwner(item), index) << when << ", item " << item;
+            EXPECT_EQ(Walked(item), index) << when << ", item " << item;
+        }
+    }
+    int32_t TakeOut(UID storage) {
+        ICommand *command = CmdUtils::CreateCommand(kSubItemCmdClass);
+        if (!command)
+            return -1;
+        command->SetItemList(UIDList(UIDRef(db, db->GetRootUID())));
+        InterfacePtr<ICmdItemRefData> uidData(command, ICmdItemRefData::kDefaultIID);
+        if (uidData)
+            uidData->Set(UIDRef(db, storage));
+        return StorageHost::Run(command);
+    }
+};
+
+TEST_F(InSlugOwnerLookupTest, TheOwnerIsFoundAtItsIndexThroughUndoRedoTakingOutAndAddingAgain) {
+    const UID a = frame, b = StorageHost::Item(db), c = StorageHost::Item(db);
+    ASSERT_EQ(Add(a, 1), 0);
+    ASSERT_EQ(Add(b, 2), 0);
+    Expect({{a, 0}, {b, 1}, {c, -1}, {kInvalidUID, -1}}, "two added");
+    ASSERT_EQ(Add(c, 3), 0);
+    Expect({{a, 0}, {b, 1}, {c, 2}}, "three added");
+
+    ASSERT_TRUE(host.driver.Undo(db));
+    Expect({{a, 0}, {b, 1}, {c, -1}}, "third add undone");
+    ASSERT_TRUE(host.driver.Redo(db));
+    Expect({{a, 0}, {b, 1}, {c, 2}}, "third add redone");
+
+    // Taken out of the middle: the later one moves up.
+    const UID bStorage = StorageOf(b);
+    ASSERT_EQ(TakeOut(bStorage), 0);
+    Expect({{a, 0}, {b, -1}, {c, 1}}, "middle taken out");
+    ASSERT_TRUE(host.driver.Undo(db));
+    Expect({{a, 0}, {b, 1}, {c, 2}}, "taking out undone");
+    ASSERT_TRUE(host.driver.Redo(db));
+    Expect({{a, 0}, {b, -1}, {c, 1}}, "taking out redone");
+
+    // The item's records written again: a fresh object at the end.
+    ASSERT_EQ(Add(b, 4), 0);
+    EXPECT_NE(StorageOf(b), bStorage);
+    Expect({{a, 0}, {b, 2}, {c, 1}}, "added again");
+
+    // Every record of the first deleted: its object goes, the others move up.
+    ASSERT_EQ(StorageHost::Run(StorageHost::ItemOf(db, a)->CreateDelAllCmd()), 0);
+    Expect({{a, -1}, {b, 1}, {c, 0}}, "first deleted");
+    ASSERT_TRUE(host.driver.Undo(db));
+    Expect({{a, 0}, {b, 2}, {c, 1}}, "delete undone");
+}
+
+TEST_F(InSlugOwnerLookupTest, AListedObjectDeletedAndBroughtBackIsFoundAgain) {
+    const UID b = StorageHost::Item(db);
+    ASSERT_EQ(Add(frame, 1), 0);
+    ASSERT_EQ(Add(b, 2), 0);
+    Expect({{frame, 0}, {b, 1}}, "added");
+    const UID storage = StorageOf(frame);
+
+    // The host deletes the object and leaves the list as it is.
+    ICommand *command = CmdUtils::CreateCommand(0x13F);
+    ASSERT_NE(command, nullptr);
+    command->SetItemList(UIDList(UIDRef(db, storage)));
+    ASSERT_EQ(StorageHost::Run(command), 0);
+    ASSERT_FALSE(db->IsValidUID(storage));
+    EXPECT_EQ(StorageList().size(), 2u);
+    Expect({{frame, -1}, {b, 1}}, "object deleted");
+
+    ASSERT_TRUE(host.driver.Undo(db));
+    ASSERT_TRUE(db->IsValidUID(storage));
+    Expect({{frame, 0}, {b, 1}}, "delete undone");
+}
