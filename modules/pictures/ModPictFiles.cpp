@@ -7,6 +7,7 @@
 #include "base/geometry/bitmap/FileType.h"
 #include "base/io/file/ZTWPath.h"
 #include "modules/pictures/AssetFileName.h"
+#include "modules/pictures/FetchedFile.h"
 #include "modules/pictures/PictErrors.h"
 #include "modules/pictures/ZTPict2.h"
 #include "platform/sys/FileSystem.h"
@@ -125,7 +126,7 @@ int32_t ModPict::CorrectFileExtension(ZTWPath &path) {
             return 0;
     }
     const ZTWString newName = other.GetName();
-    if (const int32_t rc = path.RenameTo(newName))
+    if (const int32_t rc = fetched_file::RenameTo(path, newName))
         return rc;
     ZTWString line(u"Correct file extension: ");
     line += newName;

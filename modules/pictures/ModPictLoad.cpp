@@ -23,6 +23,7 @@
 #include "base/core/string/ZTUtf8.h"
 #include "base/core/string/ZTWString.h"
 #include "base/io/file/ZTWFileCache.h"
+#include "modules/pictures/FetchedFile.h"
 #include "base/io/file/ZTWPath.h"
 #include "datamodel/aquData.h"
 #include "datamodel/dvfData.h"
@@ -387,7 +388,7 @@ int32_t ModPict::LoadImageFile(const IxUIDRef &box, int32_t kindWish, int32_t sc
             files->ProtectImage(key, 1);
     }
     if (rc == 0 && fetch && !localName.IsEmpty() && path.GetName() != localName)
-        rc = path.RenameTo(localName);
+        rc = fetched_file::RenameTo(path, localName);
 
     if (rc == 0 && path.Exists()) {
         ZTWString link;

@@ -2,6 +2,7 @@
 // shows it at, kept on the file server under its media job, and the pass over a document's
 // boxes that the automation runs before output.
 #include "modules/pictures/ModPict.h"
+#include "modules/pictures/FetchedFile.h"
 
 #include "app/contracts/IModAutomatOld.h"
 #include "app/contracts/IModConfig.h"
@@ -185,7 +186,7 @@ int32_t ModPict::ScaleImages(const IxUIDRef &box, ZTPict2 *image, const ZTWPath 
         if (!cached.Exists())
             rc = files->Get(job.mjbkeyi, kMediaJobFile, cached, 0, 0, 0, nullptr);
         if (rc == 0 && !path.Exists())
-            rc = cached.CopyFile(path, 0);
+            rc = fetched_file::CopyTo(cached, path);
         if (rc == 0)
             rc = CorrectFileExtension(path);
         result = path;
@@ -248,7 +249,7 @@ int32_t ModPict::ScaleImages(const IxUIDRef &box, ZTPict2 *image, const ZTWPath 
             if (rc == 0) {
                 ZTWPath cached = files->GetCachePath(job.mjbkeyi, kMediaJobFile, 0);
                 if (!cached.Exists())
-                    rc = result.CopyFile(cached, 0);
+                    rc = fetched_file::CopyTo(result, cached);
                 if (rc == 0) {
                     result = cached;
                     files->ProtectMediaJob(job.mjbkeyi, 1);

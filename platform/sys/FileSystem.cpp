@@ -6,6 +6,7 @@
 #include "platform/sys/Utf8.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -546,12 +547,19 @@ bool WriteAll(int fd, const char *data, std::size_t n) {
 
 // Copies a local file's bytes, permissions and modification time; errno on failure (0 on
 // success). A partly written target is removed.
+// The copy is written under a name of its own beside the target and put in place only when
+// whole, so that no reader, in this process or another, finds half a copy under the target's
+// name; an exclusive copy is put in place only while the name is still free.
 int CopyLocalFile(const std::string &source, const std::string &target, bool exclusive, const struct stat &srcSt) {
+    static std::atomic<unsigned> counter{0};
+    const size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+    const std::string temporary =
+        folder + ".~cp" + std::to_string(getpid()) + "-" + std::to_string(counter.fetch_add(1)) + ".tmp";
     int in = open(source.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
         return errno;
-    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (exclusive ? O_EXCL : O_TRUNC);
-    int out = open(target.c_str(), flags, 0666);
+    int out = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (out < 0) {
         int e = errno;
         close(in);
@@ -584,8 +592,17 @@ int CopyLocalFile(const std::string &source, const std::string &target, bool exc
     close(in);
     if (close(out) != 0 && err == 0)
         err = errno;
-    if (err != 0)
-        unlink(target.c_str());
+    if (err == 0 && exclusive) {
+        if (renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) != 0) {
+            err = errno;
+            // A file system that cannot refuse to replace still refuses a link to a taken name.
+            if (err == EINVAL || err == ENOSYS)
+                err = link(temporary.c_str(), target.c_str()) == 0 ? 0 : errno;
+        }
+    } else if (err == 0 && rename(temporary.c_str(), target.c_str()) != 0) {
+        err = errno;
+    }
+    unlink(temporary.c_str());
     return err;
 }
 

@@ -9,6 +9,9 @@
 #include "platform/sys/FileSystem.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -461,6 +464,15 @@ int32_t FileManager::MakeTransferPath(ZTWPath &cachePath, const std::string &fol
             if (ec || age < std::chrono::seconds(7200) || !fs::remove(candidate, ec))
                 continue;
         }
+        // The name is taken by creating the file: another process on the same cache folder may
+        // have chosen it meanwhile, and two downloads into one file give neither whole.
+        const int reserved = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (reserved < 0) {
+            if (errno == EEXIST)
+                continue;
+            return ZTErr::FILE_BUSY;
+        }
+        ::close(reserved);
         cachePath.SetPartText(Wide(name), INT_MAX, 1);
         if (localOut)
             *localOut = candidate.string();
@@ -526,8 +538,13 @@ int32_t FileManager::Get(int32_t key, int32_t type, ZTWPath &pathOut, int32_t ve
                              listing.listed ? &listing.names : nullptr, listing.listed ? &transferLocal : nullptr);
         if (rc == 0 && !transferLocal.empty())
             m_access->SetTargetLocal(transfer, transferLocal);
+        const bool reserved = rc == 0;
         if (rc == 0)
             rc = m_access->Get(key, type, transfer, used);
+        if (rc != 0 && reserved) {
+            std::error_code ec;
+            fs::remove(transferLocal.empty() ? VfsLocalPath(transfer) : transferLocal, ec);
+        }
         if (rc == 0) {
             if (downloaded)
                 *downloaded = 1;
@@ -538,7 +555,8 @@ int32_t FileManager::Get(int32_t key, int32_t type, ZTWPath &pathOut, int32_t ve
             std::error_code ec;
             // Read anew: another process may have put a copy of any case there meanwhile.
             const std::string target = LocalIn(ListFolder(folderLocal), final);
-            fs::remove(target, ec);
+            // Replaced in one step: a reader in another process finds the old file or the new
+            // one, never none.
             const std::string &fetched = m_access->GetLastLocalPath();
             fs::rename(fetched.empty() ? VfsLocalPath(m_access->GetLastPath()) : fetched, target, ec);
             if (ec) {

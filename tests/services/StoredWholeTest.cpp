@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -113,6 +115,70 @@ TEST_F(StoredWhole, AnImageDownloadAppearsUnderItsCacheNameOnlyWhenComplete) {
     EXPECT_EQ(LocalOf(path), notifier.folder + "/hires40v1.png");
     EXPECT_TRUE(folder.Read("cache/hires/hires40v1.png") == png);
     EXPECT_EQ(Names(notifier.folder), std::vector<std::string>{"hires40v1.png"});
+}
+
+} // namespace stored_whole_test
+
+namespace stored_whole_test {
+
+// A second host's fetch run from the first one's progress, i.e. while the first is downloading.
+class OtherHostNotifier : public testsupport::RecordingNotifier {
+public:
+    // Shown when the download begins, before its first block arrives.
+    void Show(int32_t) override {
+        if (other && !fetched) {
+            fetched = true;
+            rc = other->Get(key, 4, path, 1, 0, 0, nullptr);
+            namesAfter = Names(folder);
+        }
+    }
+    FileManager *other = nullptr;
+    int32_t key = 0;
+    std::string folder;
+    bool fetched = false;
+    int32_t rc = -1;
+    ZTWPath path;
+    std::vector<std::string> namesAfter;
+};
+
+// Two hosts on one cache folder fetch the same image at once. The transfer file the first one
+// writes into is its own from the moment it chose the name, so the other host, whose transfer
+// names run alike, downloads into another file; both end with the whole file under its name.
+TEST_F(StoredWhole, TwoHostsOnOneCacheFolderFetchingOneImageEachGetItWhole) {
+    ASSERT_EQ(Init(), 0) << log.All();
+    std::string png = "\x89PNG\r\n\x1a\n";
+    png += RandomBytes(200000, 11);
+    ASSERT_EQ(manager.Put(41, 4, Source("big.png", png), 1, 0, 1, 0), 0) << log.All();
+    // The same start of the transfer names, as two host processes started alike have.
+    srandom(193);
+    FileManager first;
+    srandom(193);
+    FileManager second;
+    ASSERT_EQ(first.Initialize(param, nullptr, nullptr), 0) << log.All();
+    ASSERT_EQ(second.Initialize(param, nullptr, nullptr), 0) << log.All();
+    OtherHostNotifier notifier;
+    notifier.passAll = true;
+    notifier.other = &second;
+    notifier.key = 41;
+    notifier.folder = LocalOf(first.GetCacheFolder(4));
+    first.SetNotifier(&notifier);
+    ZTWPath path;
+    int32_t downloaded = 0;
+    ASSERT_EQ(first.Get(41, 4, path, 1, 0, 0, &downloaded), 0) << log.All();
+    EXPECT_EQ(downloaded, 1);
+    first.SetNotifier(nullptr);
+
+    ASSERT_TRUE(notifier.fetched) << log.All();
+    EXPECT_EQ(notifier.rc, 0) << log.All();
+    // While the first download ran, its transfer file stood beside the other host's finished one.
+    ASSERT_EQ(notifier.namesAfter.size(), 2u);
+    std::sort(notifier.namesAfter.begin(), notifier.namesAfter.end());
+    EXPECT_EQ(notifier.namesAfter[0], "hires41v1.png");
+    EXPECT_EQ(notifier.namesAfter[1].rfind("trf", 0), 0u) << notifier.namesAfter[1];
+    EXPECT_EQ(LocalOf(path), notifier.folder + "/hires41v1.png");
+    EXPECT_EQ(LocalOf(notifier.path), LocalOf(path));
+    EXPECT_TRUE(folder.Read("cache/hires/hires41v1.png") == png);
+    EXPECT_EQ(Names(notifier.folder), std::vector<std::string>{"hires41v1.png"});
 }
 
 } // namespace stored_whole_test

@@ -2,6 +2,7 @@
 // names), its file fetch and the keyword links of a batch of records.
 #include "managers/registry/DataModelFactory.h"
 #include "modules/pictures/connectors/ZentPictCon2.h"
+#include "modules/pictures/FetchedFile.h"
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
@@ -76,7 +77,7 @@ int32_t ZentPictCon2::GetFile(int32_t key, int32_t kind, ZTWPath &path, int32_t 
             name.AppendChar(u'.');
             name.Append(extension);
             // One rename on disk and in the path: renaming twice left the path naming no file.
-            ZTDiscard(path.RenameTo(name), "a file that keeps its name is still there to read");
+            ZTDiscard(fetched_file::RenameTo(path, name), "a file that keeps its name is still there to read");
         }
     }
     return 0;

@@ -3,6 +3,7 @@
 // losing the fresh file; the copy report's lines and its file; the info box's element and category
 // lines; and the image rights, refused without a picture connector.
 #include "modules/pictures/CmdShowImageKeys.h"
+#include "modules/pictures/FetchedFile.h"
 #include "modules/pictures/ImageCopyReport.h"
 #include "modules/pictures/ModPict.h"
 #include "modules/pictures/PictErrors.h"
@@ -10,6 +11,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/misc/ZTTextCodes.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/io/file/ZTWPath.h"
 #include "tests/app/DemoApplication.h"
 #include "tests/modules/pictures/MemoryConfig.h"
@@ -169,6 +171,41 @@ TEST_F(ExtensionTest, ATakenNameIsUsedOnlyForTheSameContentAndTheFreshFileIsNeve
     EXPECT_EQ(folder.Read("shared.jpg"), kOtherJpeg);
     EXPECT_EQ(folder.Read("shared_1.jpg"), kOtherJpeg);
     EXPECT_FALSE(Exists("shared.tif"));
+}
+
+// Two fetches of one image into one folder: the name the second one wants is taken by the time it
+// renames or copies. The same bytes there are the file it fetched; other bytes stay a clash.
+TEST_F(ExtensionTest, AFetchFindingItsNameTakenByTheSameFileUsesItAndAnyOtherClashFails) {
+    ASSERT_TRUE(folder.Ok());
+    struct Case {
+        const char *stored; // under the wanted name before the rename or copy, null for none
+        int32_t rc;
+        const char *named;  // what the path names afterwards
+        const char *content; // under the wanted name afterwards
+    };
+    const Case cases[] = {
+        {nullptr, 0, "hires7v2.jpg", kJpeg},
+        {kJpeg, 0, "hires7v2.jpg", kJpeg},
+        {kOtherJpeg, ZTErr::FILE_EXISTS, "trf7", kOtherJpeg},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "free");
+        std::filesystem::remove(folder.Local("hires7v2.jpg"));
+        std::filesystem::remove(folder.Local("copy.jpg"));
+        folder.Write("trf7", kJpeg);
+        if (c.stored) {
+            folder.Write("hires7v2.jpg", c.stored);
+            folder.Write("copy.jpg", c.stored);
+        }
+        ZTWPath path = PathOf("trf7");
+        EXPECT_EQ(fetched_file::RenameTo(path, W("hires7v2.jpg")), c.rc);
+        EXPECT_EQ(Narrow(path.GetName()), c.named);
+        EXPECT_EQ(folder.Read("hires7v2.jpg"), c.content);
+        EXPECT_EQ(fetched_file::CopyTo(PathOf(c.rc == 0 ? "hires7v2.jpg" : "trf7"), PathOf("copy.jpg")), c.rc);
+        EXPECT_EQ(folder.Read("copy.jpg"), c.content);
+        // Whatever the outcome, the path names a whole copy of the fetched bytes.
+        EXPECT_EQ(folder.Read(c.named), kJpeg);
+    }
 }
 
 void Fill(LBArray2 &list, const std::vector<const char *> &texts) {

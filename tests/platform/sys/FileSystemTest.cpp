@@ -8,9 +8,11 @@
 
 #include <memory>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <ftw.h>
 #include <map>
@@ -449,6 +451,32 @@ TEST_F(FileSystemTest, CopyKeepsContentModeAndTime) {
     WriteFile("src2", "second");
     EXPECT_EQ(psys::CopyFileTo(u"T:\\src2", u"T:\\dst", false), 0u);
     EXPECT_EQ(ReadFile("dst"), "second");
+}
+
+// A copy appears under its name only whole: a reader that opened the old file keeps reading it
+// whole, never a file being cut and written again, and no working file is left beside it.
+TEST_F(FileSystemTest, ACopyReplacesItsTargetInOneStepAndLeavesNothingElse) {
+    ASSERT_EQ(mkdir(Local("c").c_str(), 0777), 0);
+    WriteFile("c/old", "old content");
+    WriteFile("c/new", "the new content");
+    const int reader = open(Local("c/old").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    EXPECT_EQ(psys::CopyFileTo(u"T:\\c\\new", u"T:\\c\\old", false), 0u);
+    char seen[64] = {};
+    const ssize_t n = pread(reader, seen, sizeof seen - 1, 0);
+    close(reader);
+    EXPECT_EQ(std::string(seen, n > 0 ? static_cast<size_t>(n) : 0), "old content");
+    EXPECT_EQ(ReadFile("c/old"), "the new content");
+
+    // Refused because the name is taken: the taken file is untouched.
+    WriteFile("c/third", "third");
+    EXPECT_EQ(psys::CopyFileTo(u"T:\\c\\third", u"T:\\c\\old", true), kFileExists);
+    EXPECT_EQ(ReadFile("c/old"), "the new content");
+    std::vector<std::string> names;
+    for (const auto &entry : std::filesystem::directory_iterator(Local("c")))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"new", "old", "third"}));
 }
 
 TEST_F(FileSystemTest, MoveNeverReplacesAnotherEntry) {
