@@ -163,6 +163,9 @@ def read_modules(root, scan):
 # The submenus a menu row may name: the receiver's menu member for each.
 MENUS = {'root': 'm_root', 'assets': 'm_assetMenu', 'automatJobs': 'm_automatJobsMenu'}
 CALLS = ('front', 'any', 'none')
+# When an item is placed: always, only when logged in, only with a database document in front.
+PLACED = {'-': 'AppMenuEventReceiver::Placed::Always', 'L': 'AppMenuEventReceiver::Placed::LoggedIn',
+          'D': 'AppMenuEventReceiver::Placed::DatabaseDocument'}
 # The letters of the menu's conditions, as AppMenuEventReceiver::Conditions holds them.
 LETTERS = {
     'B': 'c.busy', 'L': 'c.loggedIn', 'F': 'c.front', 'D': 'c.database', 'T': 'c.temporary',
@@ -179,7 +182,7 @@ MENU_RECEIVER = 'app/core/AppMenuEventReceiver.h'
 class MenuEntry:
     def __init__(self, module, row):
         (self.key, self.menu, self.position, self.text, self.enabling, self.handler, self.call,
-         self.where) = row
+         self.placed, self.where) = row
         self.module, self.handle = module.name, module.handle
         self.condition = None
 
@@ -224,6 +227,9 @@ def read_menu_entries(root, rows):
             places[(entry.menu, entry.position)] = where
             if entry.call not in CALLS:
                 errors.append('%s: call %r is none of %s' % (where, entry.call, ', '.join(CALLS)))
+                continue
+            if entry.placed not in PLACED:
+                errors.append('%s: placed %r is none of L, D' % (where, entry.placed))
                 continue
             entry.condition = translate_condition(entry.enabling)
             if entry.condition is None:
@@ -283,10 +289,10 @@ def menu_source(entries, label):
         out.append('')
     out += ['} // namespace', '', 'const AppMenuEventReceiver::ModuleEntry AppMenuEventReceiver::kModuleEntries[] = {']
     for e in entries:
-        out.append('    {&AppMenuEventReceiver::m_%s, &AppMenuEventReceiver::%s, %d, &Enabled_%s, &Run_%s},' % (
-            e.key, MENUS[e.menu], e.text, e.key, e.key))
+        out.append('    {&AppMenuEventReceiver::m_%s, &AppMenuEventReceiver::%s, %d, %s, &Enabled_%s, &Run_%s},' % (
+            e.key, MENUS[e.menu], e.text, PLACED[e.placed], e.key, e.key))
     if not entries:
-        out.append('    {nullptr, nullptr, 0, nullptr, nullptr},')
+        out.append('    {nullptr, nullptr, 0, AppMenuEventReceiver::Placed::Always, nullptr, nullptr},')
     out += ['};', 'const size_t AppMenuEventReceiver::kModuleEntryCount = %d;' % len(entries), '']
     return '\n'.join(out)
 

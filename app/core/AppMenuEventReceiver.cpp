@@ -244,11 +244,6 @@ void AppMenuEventReceiver::BuildStandardMenus() {
     m_assetMenu.SetParent(Text(23), &m_root);
     if (ModPictPtr pictures; pictures)
         Place(m_assetKeys, m_assetMenu, pictures->GetAssetKeysShown() ? 26 : 25);
-    // The modules' own items; the submenus they go in are named above.
-    for (size_t i = 0; i < kModuleEntryCount; ++i) {
-        const ModuleEntry &entry = kModuleEntries[i];
-        Place(this->*entry.item, this->*entry.menu, entry.textId);
-    }
 
     if (debug) {
         Place(m_debugBatch, m_root, 21);
@@ -279,20 +274,21 @@ void AppMenuEventReceiver::BuildStandardMenus() {
         Place(m_requestCertified, m_automatJobsMenu, 42);
     }
     BuildEproofItems(databaseDocument);
-    if (loggedIn) {
-        Place(m_requestPdf, m_automatJobsMenu, 43);
-        Place(m_requestPostscript, m_automatJobsMenu, 44);
-    }
-    if (databaseDocument) {
+    if (databaseDocument)
         Place(m_requestElementPdf, m_automatJobsMenu, 46);
-        Place(m_requestComponentAreas, m_automatJobsMenu, 45);
-        Place(m_requestZivExport, m_automatJobsMenu, 162);
-    }
     if (loggedIn) {
         Place(m_requestShopExport, m_automatJobsMenu, 171);
         Govern(m_requestShopExport, app_menu_event_receiver::kMenuNoPalette, {kFeatureMobile});
         PlaceToggle(m_automatJobsPalette, m_automatJobsMenu, EditAutomatJobsPalette(), 48, 49);
         Govern(m_automatJobsPalette, PalEditAutomatJobsPtr::kPaletteNumber, {});
+    }
+    // The modules' own items; the submenus they go in are named above.
+    for (size_t i = 0; i < kModuleEntryCount; ++i) {
+        const ModuleEntry &entry = kModuleEntries[i];
+        if ((entry.placed == Placed::LoggedIn && !loggedIn) ||
+            (entry.placed == Placed::DatabaseDocument && !databaseDocument))
+            continue;
+        Place(this->*entry.item, this->*entry.menu, entry.textId);
     }
 
     m_palettesMenu.SetParent(Text(2), &m_root);

@@ -139,12 +139,15 @@ public:
     // Hides a shown palette and shows a hidden one; nothing without a palette.
     static void TogglePalette(IxPallete *palette);
 
-    // An item whose action its module answers: the item, its submenu and text, when it is enabled
-    // and what it runs (the front document, or null without one).
+    // When a build places such an item.
+    enum class Placed { Always, LoggedIn, DatabaseDocument };
+    // An item whose action its module answers: the item, its submenu and text, when it is placed
+    // and enabled and what it runs (the front document, or null without one).
     struct ModuleEntry {
         IxMenuItem AppMenuEventReceiver::*item;
         IxMenu AppMenuEventReceiver::*menu;
         int32_t textId;
+        Placed placed;
         bool (*enabled)(const Conditions &c);
         int32_t (*run)(const IxUIDRef *front);
     };

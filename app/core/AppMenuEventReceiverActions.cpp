@@ -76,27 +76,18 @@ int32_t AppMenuEventReceiver::DispatchModuleAction(int32_t actionId) {
     } else if (is(m_resolveOverflow)) {
         if (hasFront)
             rc = ResolveSelectedOverflow(front);
-    } else if (is(m_requestCertified) || is(m_requestElementPdf) || is(m_requestComponentAreas) ||
-               is(m_requestZivExport) || is(m_requestPdf) || is(m_requestPostscript) || is(m_requestShopExport)) {
+    } else if (is(m_requestCertified) || is(m_requestElementPdf) || is(m_requestShopExport)) {
         ModAutomatJobsPtr jobs;
         if (!jobs)
             return 1;
-        if (is(m_requestPdf))
-            rc = jobs->CreatePdfJobs();
-        else if (is(m_requestPostscript))
-            rc = jobs->CreatePostScriptJobs();
-        else if (is(m_requestShopExport))
+        if (is(m_requestShopExport))
             rc = jobs->CreateShopJobs();
         else if (!hasFront)
             return 1;
         else if (is(m_requestCertified))
             rc = jobs->CreateCertifiedDocJob(front, 1, nullptr);
-        else if (is(m_requestElementPdf))
-            rc = jobs->CreateElementJobs();
-        else if (is(m_requestComponentAreas))
-            rc = jobs->CreateComponentAreaJob(front);
         else
-            rc = jobs->CreateStatusJob(front);
+            rc = jobs->CreateElementJobs();
     } else {
         return 0;
     }

@@ -136,7 +136,7 @@ void AppMenuEventReceiver::UpdateStandardMenus(const Conditions &c) {
     // The letters of the items kept here; the modules' items carry theirs in their menu rows.
     const bool B = c.busy, L = c.loggedIn, D = c.database, V = c.docTemplate, O = c.loaded, S = c.section;
     const bool K = c.dunka, R1 = D && c.maySaveLocal, R2 = D && c.mayModifyLayout, M = D && c.ownVariant;
-    const bool Q = L && D && c.zereder, G = c.mayOpenTemplates, C = c.catalogTypeAllowed, N = c.zivExport;
+    const bool Q = L && D && c.zereder, G = c.mayOpenTemplates, C = c.catalogTypeAllowed;
     const bool U = c.limitText, W = c.mayChangeDocStatus;
 
     // Every show/hide item first; the ones with a rule of their own follow.
@@ -164,10 +164,8 @@ void AppMenuEventReceiver::UpdateStandardMenus(const Conditions &c) {
     Enable(m_perspectives, L && !B);
     Enable(m_requestCertified, L && D && !B);
     Enable(m_requestElementPdf, L && D && !B);
-    for (IxMenuItem *item : {&m_requestPdf, &m_requestPostscript, &m_requestShopExport, &m_automatJobsPalette})
+    for (IxMenuItem *item : {&m_requestShopExport, &m_automatJobsPalette})
         Enable(*item, L && !B);
-    Enable(m_requestComponentAreas, Q && !B);
-    Enable(m_requestZivExport, L && N && !B);
     Enable(m_assetLightTable, !K || V);
     Enable(m_elementSearch, !K);
     Enable(m_elementSearchAssignedAssets, !K);

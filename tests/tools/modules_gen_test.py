@@ -177,7 +177,7 @@ def check_refused(failures):
 # The menu rows of ModTable, its contract and the menu receiver's items in the host's order.
 MENU_ROWS = """\
 menu renumber root 20 28 L&&D&&!B Renumber front
-menu refresh assets 10 24 L&&(F||V)&&!R1 Refresh none
+menu refresh assets 10 24 L&&(F||V)&&!R1 Refresh none placed D
 menu overview root 10 33 L Overview any
 """
 MENU_CONTRACT = """\
@@ -231,7 +231,10 @@ def check_menu_entries(failures):
                        'return module && front ? module->Renumber(*front) : 0;',
                        'return module ? module->Refresh() : 0;',
                        'return module ? module->Overview(front ? *front : IxUIDRef()) : 0;',
-                       '#include "app/core/ModTablePtr.h"'):
+                       '#include "app/core/ModTablePtr.h"',
+                       # Only the refresh item waits for a database document; the others are always placed.
+                       'm_assetMenu, 24, AppMenuEventReceiver::Placed::DatabaseDocument, &Enabled_refresh',
+                       'm_root, 28, AppMenuEventReceiver::Placed::Always, &Enabled_renumber'):
             if wanted not in source:
                 failures.append('menu entries lack %r' % wanted)
     mods_file = 'modules/a/module.list'
@@ -250,6 +253,10 @@ def check_menu_entries(failures):
          mods_file + ":4: condition 'L&&Z' is not made of the letters"),
         ('an unknown submenu', MENU_ROWS.replace('assets 10', 'extras 10'), APP_LIST, MENU_RECEIVER,
          mods_file + ":5: menu 'extras' is none of root, assets, automatJobs"),
+        ('an unknown placement', MENU_ROWS.replace('placed D', 'placed X'), APP_LIST, MENU_RECEIVER,
+         mods_file + ":5: placed 'X' is none of L, D"),
+        ('a placement without its word', MENU_ROWS.replace('placed D', 'when D'), APP_LIST, MENU_RECEIVER,
+         mods_file + ":5: expected 'placed L|D' after the call"),
         ('an unknown call', MENU_ROWS.replace('Renumber front', 'Renumber selection'), APP_LIST, MENU_RECEIVER,
          mods_file + ":4: call 'selection' is none of front, any, none"),
         ('places against the order of the receiver\'s items', MENU_ROWS, APP_LIST, swapped,
