@@ -177,12 +177,14 @@ LETTERS = {
     'W': 'c.mayChangeDocStatus'}
 CONDITION_TOKEN = re.compile(r'\s*(&&|\|\||!|\(|\)|[A-Z][0-9]?)')
 MENU_RECEIVER = 'app/core/AppMenuEventReceiver.h'
+# The palette set's actions (kFeatureNAME) that may govern an item.
+FEATURES_HEADER = 'app/core/ModVeskLayoutAppUI.h'
 
 
 class MenuEntry:
     def __init__(self, module, row):
         (self.key, self.menu, self.position, self.text, self.enabling, self.handler, self.call,
-         self.placed, self.where) = row
+         self.placed, self.feature, self.where) = row
         self.module, self.handle = module.name, module.handle
         self.condition = None
 
@@ -231,6 +233,16 @@ def read_menu_entries(root, rows):
             if entry.placed not in PLACED:
                 errors.append('%s: placed %r is none of L, D' % (where, entry.placed))
                 continue
+            if entry.feature is not None:
+                features = os.path.join(root, FEATURES_HEADER)
+                declared = ''
+                if os.path.isfile(features):
+                    with open(features, encoding='utf-8') as f:
+                        declared = f.read()
+                if not NAME.match(entry.feature) or not re.search(
+                        r'\bkFeature%s\s*=' % re.escape(entry.feature), declared):
+                    errors.append('%s: feature %s is no kFeature of %s' % (where, entry.feature, FEATURES_HEADER))
+                    continue
             entry.condition = translate_condition(entry.enabling)
             if entry.condition is None:
                 errors.append('%s: condition %r is not made of the letters %s' % (
@@ -270,6 +282,8 @@ def menu_source(entries, label):
            '// The menu entries whose actions the modules answer, by submenu and place.', '',
            '#include "app/core/AppMenuEventReceiver.h"', '#include "ix/objects/IxUIDRef.h"']
     out += ['#include "app/core/%s.h"' % handle for handle in sorted({e.handle for e in entries})]
+    if any(e.feature for e in entries):
+        out.append('#include "%s"' % FEATURES_HEADER)
     out += ['', 'namespace {', '']
     for e in entries:
         out.append('bool Enabled_%s(const AppMenuEventReceiver::Conditions &c) {' % e.key)
@@ -289,10 +303,11 @@ def menu_source(entries, label):
         out.append('')
     out += ['} // namespace', '', 'const AppMenuEventReceiver::ModuleEntry AppMenuEventReceiver::kModuleEntries[] = {']
     for e in entries:
-        out.append('    {&AppMenuEventReceiver::m_%s, &AppMenuEventReceiver::%s, %d, %s, &Enabled_%s, &Run_%s},' % (
-            e.key, MENUS[e.menu], e.text, PLACED[e.placed], e.key, e.key))
+        out.append('    {&AppMenuEventReceiver::m_%s, &AppMenuEventReceiver::%s, %d, %s, %s, &Enabled_%s, &Run_%s},' % (
+            e.key, MENUS[e.menu], e.text, PLACED[e.placed], 'kFeature' + e.feature if e.feature else '0', e.key,
+            e.key))
     if not entries:
-        out.append('    {nullptr, nullptr, 0, AppMenuEventReceiver::Placed::Always, nullptr, nullptr},')
+        out.append('    {nullptr, nullptr, 0, AppMenuEventReceiver::Placed::Always, 0, nullptr, nullptr},')
     out += ['};', 'const size_t AppMenuEventReceiver::kModuleEntryCount = %d;' % len(entries), '']
     return '\n'.join(out)
 

@@ -277,8 +277,6 @@ void AppMenuEventReceiver::BuildStandardMenus() {
     if (databaseDocument)
         Place(m_requestElementPdf, m_automatJobsMenu, 46);
     if (loggedIn) {
-        Place(m_requestShopExport, m_automatJobsMenu, 171);
-        Govern(m_requestShopExport, app_menu_event_receiver::kMenuNoPalette, {kFeatureMobile});
         PlaceToggle(m_automatJobsPalette, m_automatJobsMenu, EditAutomatJobsPalette(), 48, 49);
         Govern(m_automatJobsPalette, PalEditAutomatJobsPtr::kPaletteNumber, {});
     }
@@ -289,6 +287,8 @@ void AppMenuEventReceiver::BuildStandardMenus() {
             (entry.placed == Placed::DatabaseDocument && !databaseDocument))
             continue;
         Place(this->*entry.item, this->*entry.menu, entry.textId);
+        if (entry.feature)
+            Govern(this->*entry.item, app_menu_event_receiver::kMenuNoPalette, {entry.feature});
     }
 
     m_palettesMenu.SetParent(Text(2), &m_root);

@@ -142,12 +142,14 @@ public:
     // When a build places such an item.
     enum class Placed { Always, LoggedIn, DatabaseDocument };
     // An item whose action its module answers: the item, its submenu and text, when it is placed
-    // and enabled and what it runs (the front document, or null without one).
+    // and enabled, the action governing it and what it runs (the front document, or null without one).
     struct ModuleEntry {
         IxMenuItem AppMenuEventReceiver::*item;
         IxMenu AppMenuEventReceiver::*menu;
         int32_t textId;
         Placed placed;
+        // The palette set's action that governs the item, or 0.
+        int32_t feature;
         bool (*enabled)(const Conditions &c);
         int32_t (*run)(const IxUIDRef *front);
     };

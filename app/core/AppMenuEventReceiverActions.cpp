@@ -76,15 +76,11 @@ int32_t AppMenuEventReceiver::DispatchModuleAction(int32_t actionId) {
     } else if (is(m_resolveOverflow)) {
         if (hasFront)
             rc = ResolveSelectedOverflow(front);
-    } else if (is(m_requestCertified) || is(m_requestElementPdf) || is(m_requestShopExport)) {
+    } else if (is(m_requestCertified) || is(m_requestElementPdf)) {
         ModAutomatJobsPtr jobs;
-        if (!jobs)
+        if (!jobs || !hasFront)
             return 1;
-        if (is(m_requestShopExport))
-            rc = jobs->CreateShopJobs();
-        else if (!hasFront)
-            return 1;
-        else if (is(m_requestCertified))
+        if (is(m_requestCertified))
             rc = jobs->CreateCertifiedDocJob(front, 1, nullptr);
         else
             rc = jobs->CreateElementJobs();

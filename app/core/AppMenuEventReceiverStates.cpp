@@ -164,8 +164,7 @@ void AppMenuEventReceiver::UpdateStandardMenus(const Conditions &c) {
     Enable(m_perspectives, L && !B);
     Enable(m_requestCertified, L && D && !B);
     Enable(m_requestElementPdf, L && D && !B);
-    for (IxMenuItem *item : {&m_requestShopExport, &m_automatJobsPalette})
-        Enable(*item, L && !B);
+    Enable(m_automatJobsPalette, L && !B);
     Enable(m_assetLightTable, !K || V);
     Enable(m_elementSearch, !K);
     Enable(m_elementSearchAssignedAssets, !K);

@@ -178,7 +178,7 @@ def check_refused(failures):
 MENU_ROWS = """\
 menu renumber root 20 28 L&&D&&!B Renumber front
 menu refresh assets 10 24 L&&(F||V)&&!R1 Refresh none placed D
-menu overview root 10 33 L Overview any
+menu overview root 10 33 L Overview any feature Mobile
 """
 MENU_CONTRACT = """\
 class IModTable {
@@ -197,8 +197,17 @@ class AppMenuEventReceiver {
 """
 
 
+MENU_FEATURES = """\
+enum {
+    kFeatureDebug = 1,
+    kFeatureMobile = 113,
+};
+"""
+
+
 def run_menus(folder, menu_rows, app_list=APP_LIST, receiver=MENU_RECEIVER):
     for relative, text in (('app/contracts/IModTable.h', MENU_CONTRACT),
+                           ('app/core/ModVeskLayoutAppUI.h', MENU_FEATURES),
                            ('app/core/AppMenuEventReceiver.h', receiver)):
         path = os.path.join(folder, relative)
         os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -233,8 +242,11 @@ def check_menu_entries(failures):
                        'return module ? module->Overview(front ? *front : IxUIDRef()) : 0;',
                        '#include "app/core/ModTablePtr.h"',
                        # Only the refresh item waits for a database document; the others are always placed.
-                       'm_assetMenu, 24, AppMenuEventReceiver::Placed::DatabaseDocument, &Enabled_refresh',
-                       'm_root, 28, AppMenuEventReceiver::Placed::Always, &Enabled_renumber'):
+                       'm_assetMenu, 24, AppMenuEventReceiver::Placed::DatabaseDocument, 0, &Enabled_refresh',
+                       'm_root, 28, AppMenuEventReceiver::Placed::Always, 0, &Enabled_renumber',
+                       # The overview is governed by the palette set's mobile action.
+                       'm_root, 33, AppMenuEventReceiver::Placed::Always, kFeatureMobile, &Enabled_overview',
+                       '#include "app/core/ModVeskLayoutAppUI.h"'):
             if wanted not in source:
                 failures.append('menu entries lack %r' % wanted)
     mods_file = 'modules/a/module.list'
@@ -256,7 +268,9 @@ def check_menu_entries(failures):
         ('an unknown placement', MENU_ROWS.replace('placed D', 'placed X'), APP_LIST, MENU_RECEIVER,
          mods_file + ":5: placed 'X' is none of L, D"),
         ('a placement without its word', MENU_ROWS.replace('placed D', 'when D'), APP_LIST, MENU_RECEIVER,
-         mods_file + ":5: expected 'placed L|D' after the call"),
+         mods_file + ":5: expected 'placed L|D' and 'feature NAME' after the call"),
+        ('a feature the palette set does not know', MENU_ROWS.replace('feature Mobile', 'feature Shop'), APP_LIST,
+         MENU_RECEIVER, mods_file + ':6: feature Shop is no kFeature of app/core/ModVeskLayoutAppUI.h'),
         ('an unknown call', MENU_ROWS.replace('Renumber front', 'Renumber selection'), APP_LIST, MENU_RECEIVER,
          mods_file + ":4: call 'selection' is none of front, any, none"),
         ('places against the order of the receiver\'s items', MENU_ROWS, APP_LIST, swapped,
