@@ -22,7 +22,9 @@ NAMEPtr, a PaletteHandle of that window id base and palette number (app/core/Pal
 Written: DIR/include/app/core/ModuleIds.h (ModuleIds::k<CLASS>), one header per handle
 DIR/include/app/core/<HANDLE>.h, DIR/include/app/core/ModuleMakerSlots.h (the maker slots),
 DIR/include/app/core/PaletteHandles.h (the palette handles),
-DIR/src/ModuleFactoryTable.cpp (the slots and the rows ModuleFactory walks) and the index for
+DIR/src/ModuleFactoryTable.cpp (the slots and the rows ModuleFactory walks),
+DIR/src/AppMenuEntries.cpp (the menu entries of the menu rows, which AppMenuEventReceiver places,
+enables and dispatches) and the index for
 tools/where (where-modules.tsv). A handle's header includes its contract; a contract still to
 come only keeps that header from compiling, and nothing includes it until then.
 
@@ -33,7 +35,11 @@ is not made before, a receiver row of a module that no vesk_module_receivers cal
 files names and that is not marked "hand" (and a module such a call names without receiver rows),
 a module start-up makes whose maker slot no fill row of its own
 module.list fills (or a module made at run time whose slot one fills), and a palette handle named
-twice or sharing its window id base or palette number with another.
+twice or sharing its window id base or palette number with another; and of a menu row: a key
+listed twice, a place used twice in one submenu, an unknown submenu or call, a letter the menu's
+conditions do not know, a handler the module's contract does not offer (or a module without a
+handle), and places whose order is not that of the receiver's items in
+app/core/AppMenuEventReceiver.h (the host lists the items in that order).
 --list prints the files it would write, one a line.
 """
 
@@ -88,6 +94,8 @@ def read_modules(root, scan):
     for path in startup_gen.find_module_lists(root, scan):
         palettes += startup_gen.PALETTE_HANDLES.get(os.path.abspath(path), [])
     errors += check_palettes(palettes)
+    menus, menu_errors = read_menu_entries(root, found)
+    errors += menu_errors
     modules, names, ids, handles, places = [], {}, {}, {}, {}
     for row in found:
         where = row.where
@@ -149,7 +157,159 @@ def read_modules(root, scan):
         elif fill.source != m.path:
             errors.append('%s: the maker slot %s is filled in %s, not in the module\'s own file' % (
                 m.where, m.slot, fill.where('')))
-    return order, palettes, errors
+    return order, palettes, menus, errors
+
+
+# The submenus a menu row may name: the receiver's menu member for each.
+MENUS = {'root': 'm_root', 'assets': 'm_assetMenu', 'automatJobs': 'm_automatJobsMenu'}
+CALLS = ('front', 'any', 'none')
+# When an item is placed: always, only when logged in, only with a database document in front.
+PLACED = {'-': 'AppMenuEventReceiver::Placed::Always', 'L': 'AppMenuEventReceiver::Placed::LoggedIn',
+          'D': 'AppMenuEventReceiver::Placed::DatabaseDocument'}
+# The letters of the menu's conditions, as AppMenuEventReceiver::Conditions holds them.
+LETTERS = {
+    'B': 'c.busy', 'L': 'c.loggedIn', 'F': 'c.front', 'D': 'c.database', 'T': 'c.temporary',
+    'V': 'c.docTemplate', 'O': 'c.loaded', 'S': 'c.section', 'K': 'c.dunka',
+    'R1': '(c.database && c.maySaveLocal)', 'R2': '(c.database && c.mayModifyLayout)',
+    'M': '(c.database && c.ownVariant)', 'X': 'c.frameSelected',
+    'Q': '(c.loggedIn && c.database && c.zereder)', 'P1': 'c.scaleUsingVfs', 'P2': 'c.replaceNonVesk',
+    'G': 'c.mayOpenTemplates', 'C': 'c.catalogTypeAllowed', 'N': 'c.zivExport', 'U': 'c.limitText',
+    'W': 'c.mayChangeDocStatus'}
+CONDITION_TOKEN = re.compile(r'\s*(&&|\|\||!|\(|\)|[A-Z][0-9]?)')
+MENU_RECEIVER = 'app/core/AppMenuEventReceiver.h'
+# The palette set's actions (kFeatureNAME) that may govern an item.
+FEATURES_HEADER = 'app/core/ModVeskLayoutAppUI.h'
+
+
+class MenuEntry:
+    def __init__(self, module, row):
+        (self.key, self.menu, self.position, self.text, self.enabling, self.handler, self.call,
+         self.placed, self.feature, self.where) = row
+        self.module, self.handle = module.name, module.handle
+        self.condition = None
+
+
+def translate_condition(text):
+    """The C++ expression over the conditions c of a menu row's letters, or None when a token is
+    unknown."""
+    out, at = [], 0
+    while at < len(text):
+        match = CONDITION_TOKEN.match(text, at)
+        if not match:
+            return None
+        token = match.group(1)
+        if token[0].isalpha():
+            if token not in LETTERS:
+                return None
+            out.append('(%s != 0)' % LETTERS[token])
+        else:
+            out.append(token)
+        at = match.end()
+    return ' '.join(out) if out else None
+
+
+def read_menu_entries(root, rows):
+    """The menu entries of the module rows, ordered by submenu and place; the errors."""
+    entries, errors, keys, places = [], [], {}, {}
+    for row in rows:
+        for menu_row in row.menu_rows:
+            entry = MenuEntry(row, menu_row)
+            where = entry.where
+            if entry.key in keys:
+                errors.append('%s: menu entry %s is listed already (%s)' % (where, entry.key, keys[entry.key]))
+                continue
+            keys[entry.key] = where
+            if entry.menu not in MENUS:
+                errors.append('%s: menu %r is none of %s' % (where, entry.menu, ', '.join(MENUS)))
+                continue
+            if (entry.menu, entry.position) in places:
+                errors.append('%s: place %d of menu %s is used already (%s)' % (
+                    where, entry.position, entry.menu, places[(entry.menu, entry.position)]))
+                continue
+            places[(entry.menu, entry.position)] = where
+            if entry.call not in CALLS:
+                errors.append('%s: call %r is none of %s' % (where, entry.call, ', '.join(CALLS)))
+                continue
+            if entry.placed not in PLACED:
+                errors.append('%s: placed %r is none of L, D' % (where, entry.placed))
+                continue
+            if entry.feature is not None:
+                features = os.path.join(root, FEATURES_HEADER)
+                declared = ''
+                if os.path.isfile(features):
+                    with open(features, encoding='utf-8') as f:
+                        declared = f.read()
+                if not NAME.match(entry.feature) or not re.search(
+                        r'\bkFeature%s\s*=' % re.escape(entry.feature), declared):
+                    errors.append('%s: feature %s is no kFeature of %s' % (where, entry.feature, FEATURES_HEADER))
+                    continue
+            entry.condition = translate_condition(entry.enabling)
+            if entry.condition is None:
+                errors.append('%s: condition %r is not made of the letters %s' % (
+                    where, entry.enabling, ', '.join(sorted(LETTERS))))
+                continue
+            contract = os.path.join(root, 'app', 'contracts', 'I%s.h' % row.name)
+            text = ''
+            if os.path.isfile(contract):
+                with open(contract, encoding='utf-8') as f:
+                    text = f.read()
+            if not row.handle or not re.search(r'\b%s\s*\(' % re.escape(entry.handler), text):
+                errors.append('%s: %s offers no handler %s through its contract' % (where, row.name, entry.handler))
+                continue
+            entries.append(entry)
+    entries.sort(key=lambda e: (list(MENUS).index(e.menu), e.position))
+    receiver = os.path.join(root, MENU_RECEIVER)
+    if os.path.isfile(receiver):
+        with open(receiver, encoding='utf-8') as f:
+            text = f.read()
+        order = {}
+        for entry in entries:
+            match = re.search(r'\bIxMenuItem\s+m_%s\s*;' % re.escape(entry.key), text)
+            if not match:
+                errors.append('%s: %s has no item m_%s' % (entry.where, MENU_RECEIVER, entry.key))
+            else:
+                order[entry.key] = match.start()
+        for before, after in zip(entries, entries[1:]):
+            if before.menu == after.menu and before.key in order and after.key in order and \
+                    order[after.key] < order[before.key]:
+                errors.append('%s: %s at place %d comes before %s in %s' % (
+                    after.where, after.key, after.position, before.key, MENU_RECEIVER))
+    return entries, errors
+
+
+def menu_source(entries, label):
+    out = ['// Generated by tools/modules_gen.py from %s; do not edit.' % label,
+           '// The menu entries whose actions the modules answer, by submenu and place.', '',
+           '#include "app/core/AppMenuEventReceiver.h"', '#include "ix/objects/IxUIDRef.h"']
+    out += ['#include "app/core/%s.h"' % handle for handle in sorted({e.handle for e in entries})]
+    if any(e.feature for e in entries):
+        out.append('#include "%s"' % FEATURES_HEADER)
+    out += ['', 'namespace {', '']
+    for e in entries:
+        out.append('bool Enabled_%s(const AppMenuEventReceiver::Conditions &c) {' % e.key)
+        out.append('    return %s;' % e.condition)
+        out.append('}')
+        out.append('')
+        out.append('int32_t Run_%s(const IxUIDRef *front) {' % e.key)
+        out.append('    %s module;' % e.handle)
+        if e.call == 'front':
+            out.append('    return module && front ? module->%s(*front) : 0;' % e.handler)
+        elif e.call == 'any':
+            out.append('    return module ? module->%s(front ? *front : IxUIDRef()) : 0;' % e.handler)
+        else:
+            out.append('    (void)front;')
+            out.append('    return module ? module->%s() : 0;' % e.handler)
+        out.append('}')
+        out.append('')
+    out += ['} // namespace', '', 'const AppMenuEventReceiver::ModuleEntry AppMenuEventReceiver::kModuleEntries[] = {']
+    for e in entries:
+        out.append('    {&AppMenuEventReceiver::m_%s, &AppMenuEventReceiver::%s, %d, %s, %s, &Enabled_%s, &Run_%s},' % (
+            e.key, MENUS[e.menu], e.text, PLACED[e.placed], 'kFeature' + e.feature if e.feature else '0', e.key,
+            e.key))
+    if not entries:
+        out.append('    {nullptr, nullptr, 0, AppMenuEventReceiver::Placed::Always, 0, nullptr, nullptr},')
+    out += ['};', 'const size_t AppMenuEventReceiver::kModuleEntryCount = %d;' % len(entries), '']
+    return '\n'.join(out)
 
 
 # A CMake call that has tools/receivers_gen.py make the named modules' receivers.
@@ -273,7 +433,8 @@ def outputs(modules, out_dir):
     files = {os.path.join(out_dir, 'include', 'app', 'core', 'ModuleIds.h'): 'ids',
              os.path.join(out_dir, 'include', 'app', 'core', 'ModuleMakerSlots.h'): 'slots',
              os.path.join(out_dir, 'include', 'app', 'core', 'PaletteHandles.h'): 'palettes',
-             os.path.join(out_dir, 'src', 'ModuleFactoryTable.cpp'): 'factory'}
+             os.path.join(out_dir, 'src', 'ModuleFactoryTable.cpp'): 'factory',
+             os.path.join(out_dir, 'src', 'AppMenuEntries.cpp'): 'menus'}
     for m in modules:
         if m.handle:
             files[os.path.join(out_dir, 'include', 'app', 'core', m.handle + '.h')] = m
@@ -287,7 +448,7 @@ def main(argv):
     parser.add_argument('--out', required=True)
     parser.add_argument('--list', action='store_true')
     args = parser.parse_args(argv)
-    modules, palettes, errors = read_modules(args.root, args.scan)
+    modules, palettes, menus, errors = read_modules(args.root, args.scan)
     if errors:
         for error in errors:
             print(error, file=sys.stderr)
@@ -317,6 +478,11 @@ def main(argv):
                 rows.append((name + 'Ptr', data, line, os.path.relpath(path, args.out), '', 'class'))
         elif what == 'factory':
             write_if_changed(path, factory_source(modules, label))
+        elif what == 'menus':
+            write_if_changed(path, menu_source(menus, label))
+            for e in menus:
+                data, line = classindex.split_where(e.where)
+                rows.append(('m_' + e.key, data, line, os.path.relpath(path, args.out), '', 'row'))
         else:
             write_if_changed(path, handle_header(what, label))
             rows.append((what.handle, what.data, what.line, os.path.relpath(path, args.out), '', 'class'))

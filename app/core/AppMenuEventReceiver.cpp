@@ -233,7 +233,6 @@ void AppMenuEventReceiver::BuildStandardMenus() {
     PlaceToggle(m_jobs, m_root, JobsPalette(), 102, 101);
     Govern(m_jobs, jobsPalette, {jobsAction});
     Place(m_documentStatus, m_root, 17);
-    Place(m_batchPrint, m_root, 20);
     const int32_t variantMenus = databaseDocument && !IsSingleVariantOpen() ? 1 : 0;
     if (variantMenus) {
         m_projectVariantMenu.SetParent(Text(18), &m_root);
@@ -243,11 +242,8 @@ void AppMenuEventReceiver::BuildStandardMenus() {
     BuildContentVariantItems(variantMenus);
 
     m_assetMenu.SetParent(Text(23), &m_root);
-    Place(m_updateAssets, m_assetMenu, 24);
     if (ModPictPtr pictures; pictures)
         Place(m_assetKeys, m_assetMenu, pictures->GetAssetKeysShown() ? 26 : 25);
-    Place(m_adjustAssetSize, m_assetMenu, 27);
-    Place(m_replaceLocalAssets, m_assetMenu, 175);
 
     if (debug) {
         Place(m_debugBatch, m_root, 21);
@@ -257,10 +253,8 @@ void AppMenuEventReceiver::BuildStandardMenus() {
         IxMenuItem *item;
         int32_t textId;
     } commands[] = {
-        {&m_export, 22},           {&m_positionNumbering, 28},  {&m_documentSettings, 29},
-        {&m_saveVariant, 30},      {&m_automaticPlacement, 31}, {&m_documentCheck, 32},
-        {&m_documentSchedule, 33}, {&m_generateIndex, 34},      {&m_componentAreas, 35},
-        {&m_resolveOverflow, 172},
+        {&m_documentSettings, 29}, {&m_saveVariant, 30},        {&m_documentCheck, 32},
+        {&m_componentAreas, 35},   {&m_resolveOverflow, 172},
     };
     for (const auto &command : commands)
         Place(*command.item, m_root, command.textId);
@@ -270,8 +264,6 @@ void AppMenuEventReceiver::BuildStandardMenus() {
     }
     // The host lists the items in the members' order, so the separators need only their menu.
     Place(m_openTemplate, m_root, 37);
-    Place(m_templateSettings, m_root, 38);
-    Place(m_copyFromTemplate, m_root, 39);
     Place(m_configuration, m_root, 86);
     Place(m_perspectives, m_root, 153);
     Govern(m_perspectives, app_menu_event_receiver::kMenuNoPalette, {kFeatureConfigurePaletteSets});
@@ -282,20 +274,21 @@ void AppMenuEventReceiver::BuildStandardMenus() {
         Place(m_requestCertified, m_automatJobsMenu, 42);
     }
     BuildEproofItems(databaseDocument);
-    if (loggedIn) {
-        Place(m_requestPdf, m_automatJobsMenu, 43);
-        Place(m_requestPostscript, m_automatJobsMenu, 44);
-    }
-    if (databaseDocument) {
+    if (databaseDocument)
         Place(m_requestElementPdf, m_automatJobsMenu, 46);
-        Place(m_requestComponentAreas, m_automatJobsMenu, 45);
-        Place(m_requestZivExport, m_automatJobsMenu, 162);
-    }
     if (loggedIn) {
-        Place(m_requestShopExport, m_automatJobsMenu, 171);
-        Govern(m_requestShopExport, app_menu_event_receiver::kMenuNoPalette, {kFeatureMobile});
         PlaceToggle(m_automatJobsPalette, m_automatJobsMenu, EditAutomatJobsPalette(), 48, 49);
         Govern(m_automatJobsPalette, PalEditAutomatJobsPtr::kPaletteNumber, {});
+    }
+    // The modules' own items; the submenus they go in are named above.
+    for (size_t i = 0; i < kModuleEntryCount; ++i) {
+        const ModuleEntry &entry = kModuleEntries[i];
+        if ((entry.placed == Placed::LoggedIn && !loggedIn) ||
+            (entry.placed == Placed::DatabaseDocument && !databaseDocument))
+            continue;
+        Place(this->*entry.item, this->*entry.menu, entry.textId);
+        if (entry.feature)
+            Govern(this->*entry.item, app_menu_event_receiver::kMenuNoPalette, {entry.feature});
     }
 
     m_palettesMenu.SetParent(Text(2), &m_root);
@@ -419,7 +412,8 @@ void AppMenuEventReceiver::OnMenuAction(int32_t actionId) {
         OnLoginLogout();
         return;
     }
-    if (!(m_app && m_app->GetAutomationMode()) && (DispatchDocumentAction(actionId) || DispatchModuleAction(actionId) ||
+    if (!(m_app && m_app->GetAutomationMode()) && (DispatchEntryAction(actionId) || DispatchDocumentAction(actionId) ||
+                                                   DispatchModuleAction(actionId) ||
                                                    DispatchSettingsAction(actionId) ||
                                                    DispatchTemplateAction(actionId)))
         return;

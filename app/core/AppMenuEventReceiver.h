@@ -3,8 +3,9 @@
 // automation mode only the automat's commands. Every menu and item is a member made with the
 // receiver; the host shows the items in the order they were made, so the members stand in the
 // order the menu lists them. Each rebuild sets texts, palette numbers and action ids again; an item
-// a rebuild does not place stays out of the menu. The session's menu event manager owns the
-// receiver once it is made.
+// a rebuild does not place stays out of the menu. The items whose actions a feature module answers
+// are placed, enabled and dispatched from the table the modules' menu rows make (kModuleEntries).
+// The session's menu event manager owns the receiver once it is made.
 #pragma once
 
 #include "ix/core/IxMenu.h"
@@ -81,6 +82,9 @@ public:
     // The feature modules' document, template and automat-job request items: 1 when the id was
     // one of theirs. A missing module or front document makes the item do nothing.
     [[nodiscard]] int32_t DispatchModuleAction(int32_t actionId);
+    // The items whose actions the modules answer (the menu rows of their module.list files): 1
+    // when the id was one of theirs. A missing module or front document makes the item do nothing.
+    [[nodiscard]] int32_t DispatchEntryAction(int32_t actionId);
     // The settings items; 1 when the action was one of them.
     [[nodiscard]] int32_t DispatchSettingsAction(int32_t actionId);
     // The open-template item: 1 when the action was its.
@@ -134,6 +138,21 @@ public:
 
     // Hides a shown palette and shows a hidden one; nothing without a palette.
     static void TogglePalette(IxPallete *palette);
+
+    // When a build places such an item.
+    enum class Placed { Always, LoggedIn, DatabaseDocument };
+    // An item whose action its module answers: the item, its submenu and text, when it is placed
+    // and enabled, the action governing it and what it runs (the front document, or null without one).
+    struct ModuleEntry {
+        IxMenuItem AppMenuEventReceiver::*item;
+        IxMenu AppMenuEventReceiver::*menu;
+        int32_t textId;
+        Placed placed;
+        // The palette set's action that governs the item, or 0.
+        int32_t feature;
+        bool (*enabled)(const Conditions &c);
+        int32_t (*run)(const IxUIDRef *front);
+    };
 
 private:
     // What a show/hide item toggles: its palette looked up at that moment.
@@ -325,4 +344,7 @@ private:
     VariantItems m_eproofVariants;
 
     static const Toggle kToggles[];
+    // Generated from the menu rows, by submenu and place.
+    static const ModuleEntry kModuleEntries[];
+    static const size_t kModuleEntryCount;
 };

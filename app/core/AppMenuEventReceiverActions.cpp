@@ -3,15 +3,11 @@
 #include "app/contracts/IModAutomatJobs.h"
 #include "app/contracts/IModComp.h"
 #include "app/contracts/IModDokuUI.h"
-#include "app/contracts/IModElement.h"
-#include "app/contracts/IModVgb.h"
 #include "app/contracts/IModZereder.h"
 #include "app/core/AppMenuEventReceiver.h"
 #include "app/core/ModAutomatJobsPtr.h"
 #include "app/core/ModCompPtr.h"
 #include "app/core/ModDokuUIPtr.h"
-#include "app/core/ModElementPtr.h"
-#include "app/core/ModVgbPtr.h"
 #include "app/core/ModZerederPtr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "datamodel/dvfData.h"
@@ -49,6 +45,20 @@ int32_t AppMenuEventReceiver::ResolveSelectedOverflow(const IxUIDRef &document) 
     return 0;
 }
 
+int32_t AppMenuEventReceiver::DispatchEntryAction(int32_t actionId) {
+    for (size_t i = 0; i < kModuleEntryCount; ++i) {
+        const ModuleEntry &entry = kModuleEntries[i];
+        if ((this->*entry.item).GetActionId() != actionId)
+            continue;
+        IxUIDRef front;
+        const bool hasFront = IxDocUtils::GetFrontDocument(front) != 0;
+        if (const int32_t rc = entry.run(hasFront ? &front : nullptr))
+            IxErrorAlert(rc);
+        return 1;
+    }
+    return 0;
+}
+
 int32_t AppMenuEventReceiver::DispatchModuleAction(int32_t actionId) {
     IxUIDRef front;
     const bool hasFront = IxDocUtils::GetFrontDocument(front) != 0;
@@ -60,46 +70,20 @@ int32_t AppMenuEventReceiver::DispatchModuleAction(int32_t actionId) {
         if (ModDokuUIPtr documents; documents && hasFront && IxSlugUtils::GetSlugUnchecked(front, slug) == 1 &&
                                     slug.dvfkey != 0)
             rc = documents->ChangeDocumentStatus(dvfKeyObj(slug.dvfkey), nullptr);
-    } else if (is(m_positionNumbering)) {
-        if (ModElementPtr elements; elements && hasFront)
-            rc = elements->NumberPositions(front);
-    } else if (is(m_automaticPlacement) || is(m_documentSchedule) || is(m_generateIndex)) {
-        ModDokuUIPtr documents;
-        if (documents && is(m_documentSchedule))
-            rc = documents->ShowDocumentSchedule(hasFront ? front : IxUIDRef());
-        else if (documents && hasFront)
-            rc = is(m_automaticPlacement) ? documents->AutoPlaceComponents(front) : documents->GenerateIndex(front);
     } else if (is(m_componentAreas)) {
         if (ModZerederPtr areas; areas && areas->IsZerederEnabled() && hasFront)
             rc = areas->ZerederDocument(front);
     } else if (is(m_resolveOverflow)) {
         if (hasFront)
             rc = ResolveSelectedOverflow(front);
-    } else if (is(m_templateSettings) || is(m_copyFromTemplate)) {
-        if (ModVgbPtr templates; templates && hasFront)
-            rc = is(m_templateSettings) ? templates->EditTemplateSettings(front)
-                                        : templates->CopyFromOtherTemplate(front);
-    } else if (is(m_requestCertified) || is(m_requestElementPdf) || is(m_requestComponentAreas) ||
-               is(m_requestZivExport) || is(m_requestPdf) || is(m_requestPostscript) || is(m_requestShopExport)) {
+    } else if (is(m_requestCertified) || is(m_requestElementPdf)) {
         ModAutomatJobsPtr jobs;
-        if (!jobs)
+        if (!jobs || !hasFront)
             return 1;
-        if (is(m_requestPdf))
-            rc = jobs->CreatePdfJobs();
-        else if (is(m_requestPostscript))
-            rc = jobs->CreatePostScriptJobs();
-        else if (is(m_requestShopExport))
-            rc = jobs->CreateShopJobs();
-        else if (!hasFront)
-            return 1;
-        else if (is(m_requestCertified))
+        if (is(m_requestCertified))
             rc = jobs->CreateCertifiedDocJob(front, 1, nullptr);
-        else if (is(m_requestElementPdf))
-            rc = jobs->CreateElementJobs();
-        else if (is(m_requestComponentAreas))
-            rc = jobs->CreateComponentAreaJob(front);
         else
-            rc = jobs->CreateStatusJob(front);
+            rc = jobs->CreateElementJobs();
     } else {
         return 0;
     }

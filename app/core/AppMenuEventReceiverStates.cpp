@@ -1,7 +1,6 @@
 // The enabled states of the application menu's items and the login item's action.
 #include "app/contracts/IModAutomatOld.h"
 #include "app/contracts/IModConfig.h"
-#include "app/contracts/IModExportUI.h"
 #include "app/contracts/IModLimit.h"
 #include "app/contracts/IModPict.h"
 #include "app/contracts/IModPictUI.h"
@@ -10,9 +9,7 @@
 #include "app/core/AppMenuEventReceiver.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/ModAutomatOldPtr.h"
-#include "app/core/ModBatchPtr.h"
 #include "app/core/ModConfigPtr.h"
-#include "app/core/ModExportUIPtr.h"
 #include "app/core/PaletteHandles.h"
 #include "app/core/ModLimitPtr.h"
 #include "app/core/ModPictPtr.h"
@@ -136,10 +133,10 @@ void AppMenuEventReceiver::UpdateMenus() {
 }
 
 void AppMenuEventReceiver::UpdateStandardMenus(const Conditions &c) {
-    const bool B = c.busy, L = c.loggedIn, F = c.front, D = c.database, T = c.temporary, V = c.docTemplate;
-    const bool O = c.loaded, S = c.section, K = c.dunka, R1 = D && c.maySaveLocal, R2 = D && c.mayModifyLayout;
-    const bool M = D && c.ownVariant, X = c.frameSelected, Q = L && D && c.zereder, P1 = c.scaleUsingVfs;
-    const bool P2 = c.replaceNonVesk, G = c.mayOpenTemplates, C = c.catalogTypeAllowed, N = c.zivExport;
+    // The letters of the items kept here; the modules' items carry theirs in their menu rows.
+    const bool B = c.busy, L = c.loggedIn, D = c.database, V = c.docTemplate, O = c.loaded, S = c.section;
+    const bool K = c.dunka, R1 = D && c.maySaveLocal, R2 = D && c.mayModifyLayout, M = D && c.ownVariant;
+    const bool Q = L && D && c.zereder, G = c.mayOpenTemplates, C = c.catalogTypeAllowed;
     const bool U = c.limitText, W = c.mayChangeDocStatus;
 
     // Every show/hide item first; the ones with a rule of their own follow.
@@ -149,37 +146,25 @@ void AppMenuEventReceiver::UpdateStandardMenus(const Conditions &c) {
                              &m_textXmlContent, &m_debug, &m_mobilePublishing, &m_sectionDocument, &m_about})
         Enable(*item, true);
 
+    for (size_t i = 0; i < kModuleEntryCount; ++i)
+        Enable(this->*kModuleEntries[i].item, kModuleEntries[i].enabled(c));
     Enable(m_login, !(L && (O || S)) && !B);
     Enable(m_documents, L);
     Enable(m_jobs, L);
     Enable(m_documentStatus, W && !B);
-    Enable(m_batchPrint, L && !O && !S && !B);
     Enable(m_debugBatch, L && !O && !S && !B);
-    Enable(m_updateAssets, L && F && !S && !B);
     Enable(m_assetKeys, L && !B);
-    Enable(m_adjustAssetSize, L && F && !S && P1 && !B);
-    Enable(m_replaceLocalAssets, L && F && !S && P2 && !B);
-    Enable(m_export, L && !T && !S && !B);
-    Enable(m_positionNumbering, L && D && !B);
     Enable(m_documentSettings, L && D && !B);
     Enable(m_saveVariant, L && D && R1 && M && !K && !B);
-    Enable(m_automaticPlacement, L && D && R1 && R2 && !B);
     Enable(m_documentCheck, L && O && !S && !B);
-    Enable(m_documentSchedule, L && !B);
-    Enable(m_generateIndex, L && D && X && !B);
     Enable(m_componentAreas, Q && !B);
     Enable(m_resolveOverflow, L && D && R2 && !B);
     Enable(m_openTemplate, L && G && !B);
-    Enable(m_templateSettings, L && V && !B);
-    Enable(m_copyFromTemplate, L && V && !B);
     Enable(m_configuration, L && !B);
     Enable(m_perspectives, L && !B);
     Enable(m_requestCertified, L && D && !B);
     Enable(m_requestElementPdf, L && D && !B);
-    for (IxMenuItem *item : {&m_requestPdf, &m_requestPostscript, &m_requestShopExport, &m_automatJobsPalette})
-        Enable(*item, L && !B);
-    Enable(m_requestComponentAreas, Q && !B);
-    Enable(m_requestZivExport, L && N && !B);
+    Enable(m_automatJobsPalette, L && !B);
     Enable(m_assetLightTable, !K || V);
     Enable(m_elementSearch, !K);
     Enable(m_elementSearchAssignedAssets, !K);
@@ -233,13 +218,7 @@ int32_t AppMenuEventReceiver::DispatchDocumentAction(int32_t actionId) {
     IxUIDRef front;
     const int32_t hasFront = IxDocUtils::GetFrontDocument(front);
     int32_t rc = 0;
-    if (m_updateAssets.GetActionId() == actionId || m_adjustAssetSize.GetActionId() == actionId ||
-        m_replaceLocalAssets.GetActionId() == actionId) {
-        if (ModPictUIPtr pictures; pictures)
-            rc = m_updateAssets.GetActionId() == actionId      ? pictures->UpdateSelectedImages()
-                 : m_adjustAssetSize.GetActionId() == actionId ? pictures->CreateScalingJobs()
-                                                               : pictures->ReplaceNonVeskImages();
-    } else if (m_assetKeys.GetActionId() == actionId) {
+    if (m_assetKeys.GetActionId() == actionId) {
         // The item's text follows the module's flag at the next rebuild; without a front
         // document only the flag changes.
         if (ModPictPtr pictures; pictures) {
@@ -249,14 +228,6 @@ int32_t AppMenuEventReceiver::DispatchDocumentAction(int32_t actionId) {
             if (rc == 0)
                 pictures->SetAssetKeysShown(shown ? 0 : 1);
         }
-    } else if (m_batchPrint.GetActionId() == actionId) {
-        // Batch print: the batch module's chooser; without the module the item does nothing.
-        if (ModBatchPtr batch; batch)
-            rc = batch->StartBatchPrint();
-    } else if (m_export.GetActionId() == actionId) {
-        // An empty handle without a front document.
-        if (ModExportUIPtr exports; exports)
-            rc = exports->ExportDocuments(hasFront ? front : IxUIDRef());
     } else if (m_documentCheck.GetActionId() == actionId) {
         if (!hasFront || !m_app)
             return 1;

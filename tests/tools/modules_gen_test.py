@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The module generator: on a small tree of module.list files it writes the ids, a handle per
 handle column, the maker slots and the factory rows in start-up order (across files, by place)
-with the given module's id, and the palette handles of the palette rows that carry them; on bad rows it writes nothing and names the fault with its line. On
+with the given module's id, the palette handles of the palette rows that carry them, and the
+menu entries of the menu rows by submenu and place; on bad rows it writes nothing and names the fault with its line. On
 the system's own tree it writes a row for every module start-up makes.
 
     modules_gen_test.py
@@ -173,6 +174,121 @@ def check_refused(failures):
                 failures.append('%s: wrote output' % label)
 
 
+# The menu rows of ModTable, its contract and the menu receiver's items in the host's order.
+MENU_ROWS = """\
+menu renumber root 20 28 L&&D&&!B Renumber front
+menu refresh assets 10 24 L&&(F||V)&&!R1 Refresh none placed D
+menu overview root 10 33 L Overview any feature Mobile
+"""
+MENU_CONTRACT = """\
+class IModTable {
+public:
+    [[nodiscard]] virtual int32_t Renumber(const IxUIDRef &document) = 0;
+    [[nodiscard]] virtual int32_t Refresh() = 0;
+    [[nodiscard]] virtual int32_t Overview(const IxUIDRef &document) = 0;
+};
+"""
+MENU_RECEIVER = """\
+class AppMenuEventReceiver {
+    IxMenuItem m_overview;
+    IxMenuItem m_renumber;
+    IxMenuItem m_refresh;
+};
+"""
+
+
+MENU_FEATURES = """\
+enum {
+    kFeatureDebug = 1,
+    kFeatureMobile = 113,
+};
+"""
+
+
+def run_menus(folder, menu_rows, app_list=APP_LIST, receiver=MENU_RECEIVER):
+    for relative, text in (('app/contracts/IModTable.h', MENU_CONTRACT),
+                           ('app/core/ModVeskLayoutAppUI.h', MENU_FEATURES),
+                           ('app/core/AppMenuEventReceiver.h', receiver)):
+        path = os.path.join(folder, relative)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, 'w', encoding='utf-8') as f:
+            f.write(text)
+    mods_list = MODS_LIST.replace('module 1026 ModTable core 20 ModTablePtr\n',
+                                  'module 1026 ModTable core 20 ModTablePtr\n' + menu_rows)
+    return run(folder, app_list, mods_list)
+
+
+def check_menu_entries(failures):
+    with tempfile.TemporaryDirectory() as folder:
+        result, out = run_menus(folder, MENU_ROWS)
+        if result.returncode != 0:
+            failures.append('menu rows refused: %s' % result.stderr)
+            return
+        source = read(os.path.join(out, 'src', 'AppMenuEntries.cpp'))
+        # By submenu (root before the assets) and place there, not by the rows' order.
+        entries = re.findall(r'^    \{(&AppMenuEventReceiver::m_\w+), (&AppMenuEventReceiver::m_\w+), (\d+),',
+                             source, re.MULTILINE)
+        want = [('&AppMenuEventReceiver::m_overview', '&AppMenuEventReceiver::m_root', '33'),
+                ('&AppMenuEventReceiver::m_renumber', '&AppMenuEventReceiver::m_root', '28'),
+                ('&AppMenuEventReceiver::m_refresh', '&AppMenuEventReceiver::m_assetMenu', '24')]
+        if entries != want:
+            failures.append('menu entries: %s' % entries)
+        for wanted in ('kModuleEntryCount = 3;',
+                       'return (c.loggedIn != 0) && (c.database != 0) && ! (c.busy != 0);',
+                       'return (c.loggedIn != 0) && ( (c.front != 0) || (c.docTemplate != 0) ) && '
+                       '! ((c.database && c.maySaveLocal) != 0);',
+                       'return module && front ? module->Renumber(*front) : 0;',
+                       'return module ? module->Refresh() : 0;',
+                       'return module ? module->Overview(front ? *front : IxUIDRef()) : 0;',
+                       '#include "app/core/ModTablePtr.h"',
+                       # Only the refresh item waits for a database document; the others are always placed.
+                       'm_assetMenu, 24, AppMenuEventReceiver::Placed::DatabaseDocument, 0, &Enabled_refresh',
+                       'm_root, 28, AppMenuEventReceiver::Placed::Always, 0, &Enabled_renumber',
+                       # The overview is governed by the palette set's mobile action.
+                       'm_root, 33, AppMenuEventReceiver::Placed::Always, kFeatureMobile, &Enabled_overview',
+                       '#include "app/core/ModVeskLayoutAppUI.h"'):
+            if wanted not in source:
+                failures.append('menu entries lack %r' % wanted)
+    mods_file = 'modules/a/module.list'
+    swapped = MENU_RECEIVER.replace('m_overview;\n    IxMenuItem m_renumber;', 'm_renumber;\n    IxMenuItem m_overview;')
+    cases = [
+        ('an action key listed twice', MENU_ROWS + 'menu renumber root 30 29 L Renumber front\n', APP_LIST,
+         MENU_RECEIVER, mods_file + ':7: menu entry renumber is listed already (' + mods_file + ':4)'),
+        ('a place used twice in one submenu', MENU_ROWS.replace('root 10 33', 'root 20 33'), APP_LIST, MENU_RECEIVER,
+         mods_file + ':6: place 20 of menu root is used already (' + mods_file + ':4)'),
+        ('a handler the contract does not offer', MENU_ROWS.replace('Refresh none', 'Reload none'), APP_LIST,
+         MENU_RECEIVER, mods_file + ':5: ModTable offers no handler Reload through its contract'),
+        ('a handler of a module without a handle', MENU_ROWS, APP_LIST.replace(
+            'module 1034 ModBoxUI ui 40 -\n', 'module 1034 ModBoxUI ui 40 -\nmenu box root 90 5 L Show none\n'),
+         MENU_RECEIVER, 'app/core/module.list:5: ModBoxUI offers no handler Show through its contract'),
+        ('a letter the conditions do not know', MENU_ROWS.replace('L&&D&&!B', 'L&&Z'), APP_LIST, MENU_RECEIVER,
+         mods_file + ":4: condition 'L&&Z' is not made of the letters"),
+        ('an unknown submenu', MENU_ROWS.replace('assets 10', 'extras 10'), APP_LIST, MENU_RECEIVER,
+         mods_file + ":5: menu 'extras' is none of root, assets, automatJobs"),
+        ('an unknown placement', MENU_ROWS.replace('placed D', 'placed X'), APP_LIST, MENU_RECEIVER,
+         mods_file + ":5: placed 'X' is none of L, D"),
+        ('a placement without its word', MENU_ROWS.replace('placed D', 'when D'), APP_LIST, MENU_RECEIVER,
+         mods_file + ":5: expected 'placed L|D' and 'feature NAME' after the call"),
+        ('a feature the palette set does not know', MENU_ROWS.replace('feature Mobile', 'feature Shop'), APP_LIST,
+         MENU_RECEIVER, mods_file + ':6: feature Shop is no kFeature of app/core/ModVeskLayoutAppUI.h'),
+        ('an unknown call', MENU_ROWS.replace('Renumber front', 'Renumber selection'), APP_LIST, MENU_RECEIVER,
+         mods_file + ":4: call 'selection' is none of front, any, none"),
+        ('places against the order of the receiver\'s items', MENU_ROWS, APP_LIST, swapped,
+         mods_file + ':4: renumber at place 20 comes before overview in app/core/AppMenuEventReceiver.h'),
+        ('a row of no receiver item', MENU_ROWS, APP_LIST, MENU_RECEIVER.replace('    IxMenuItem m_refresh;\n', ''),
+         mods_file + ':5: app/core/AppMenuEventReceiver.h has no item m_refresh'),
+    ]
+    for label, menu_rows, app_list, receiver, message in cases:
+        with tempfile.TemporaryDirectory() as folder:
+            result, out = run_menus(folder, menu_rows, app_list, receiver)
+            if result.returncode == 0:
+                failures.append('%s: accepted' % label)
+            elif message not in result.stderr:
+                failures.append('%s: said %r, not %r' % (label, result.stderr, message))
+            if os.path.exists(out):
+                failures.append('%s: wrote output' % label)
+
+
 def check_receiver_makers(failures):
     # A receiver the module's own code makes, and one a CMake call has generated (a commented-out
     # call names nothing).
@@ -205,6 +321,7 @@ def main():
     failures = []
     check_good(failures)
     check_refused(failures)
+    check_menu_entries(failures)
     check_receiver_makers(failures)
     check_own_tree(failures)
     for failure in failures:

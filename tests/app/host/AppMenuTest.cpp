@@ -1157,6 +1157,23 @@ TEST_F(AppMenuLoginTest, TheAutomatJobRequestsAndTheDocumentScheduleGoToTheirMod
     EXPECT_EQ(documents.statuses, std::vector<int32_t>{600});
 }
 
+// The shop export request is governed by the mobile publishing action of the palette set: with it
+// enabled the item stands last among the requests and goes to the automat-jobs module.
+TEST_F(AppMenuLoginTest, TheShopExportRequestFollowsTheMobileFeatureAndGoesToTheJobsModule) {
+    const std::u16string shop = kRoot + u":Automat jobs:Request export of shop data for VESK Digital...";
+    MenuAutomatJobs jobs;
+    EXPECT_EQ(Rebuild().find("Request export of shop data"), std::string::npos);
+    ASSERT_EQ(Set().GetFeatures().Add(ZTWString(u"feature"), kFeatureMobile), 0);
+    const std::string menuText = Rebuild();
+    EXPECT_NE(menuText.find("    Request Postscript documents...\n    Request export of shop data for VESK Digital...\n"
+                            "    Show automat jobs\n"),
+              std::string::npos)
+        << menuText;
+    EXPECT_EQ(StateOf(menuText, "Request export of shop data for VESK Digital..."), "on") << menuText;
+    ASSERT_TRUE(host.ChooseMenuItem(shop));
+    EXPECT_EQ(jobs.calls, std::vector<std::string>{"shop"});
+}
+
 TEST_F(AppMenuLoginTest, TheDunkaEditionsJobsItemsUseItsJobListAndItsMenuHasNeitherLayoutNorSearchPalettes) {
     Sql("UPDATE cnf SET cnfvalc = 'Dunka' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = 'Customer'");
     CentralConfig central(factory);
