@@ -55,7 +55,7 @@ def read_views(root):
     table = gen.read_table_widgets(os.path.join(root, IDS_TABLE))
     views, spaces = {}, {}
     for path in sorted(glob.glob(os.path.join(root, VIEWS_DIR, "*.views"))):
-        _, _, parsed = gen.parse(path, table)
+        parsed = gen.parsed_views(path, table)
         for view_id, name, widgets in parsed:
             space = "view_" + gen.snake(name)
             views[view_id] = (space, "data/views/%s.h" % name, {int(ident, 0): w for w, ident in widgets})

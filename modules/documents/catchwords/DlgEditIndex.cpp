@@ -15,17 +15,6 @@
 
 namespace dlg_edit_index {
 
-constexpr const char kViews[] =
-    "view 20060\n"
-    "dialog 0xAD33C class 0xAD0F0 frame 0 0 400 240 text \"Edit index\"\n"
-    "  checkbox 0xAD579 frame 15 205 180 225 text \"In all variants\"\n"
-    "  panel 0xAD57A class 0xAD001 frame 15 15 385 195\n"
-    // The grid's cell editor, which the grid moves over the edited name.
-    "  panel 0xAD005 class 0xAD0F4 frame 0 0 0 0 hidden\n"
-    "    edit 0xAD006 class 0xAD0F5 frame 0 0 0 0\n"
-    "  button 0x603 frame 210 205 290 225 text \"Cancel\"\n"
-    "  button 0x602 frame 300 205 380 225 text \"OK\"\n";
-
 const ZTWString &NameAt(const ZTObjArr &rows, int32_t i) {
     return static_cast<const cwoData *>(rows.GetAt(i))->cwobezc;
 }
@@ -133,6 +122,3 @@ void DlgEditIndex::OnResize(int32_t width, int32_t height) {
     }
 }
 
-const char *EditIndexDialogViewResources() {
-    return dlg_edit_index::kViews;
-}

@@ -36,36 +36,6 @@ constexpr int32_t kTextPrefix = 0x9F000F, kTextRanges = 0x9F0009, kTextRangesExa
 constexpr int32_t kTextPostfix = 0x9F0010, kTextEnumeratorLabel = 0x9F0005, kTextEnumeratorExample = 0x9F0006;
 constexpr int32_t kTextRangeLabel = 0x9F0007, kTextRangeExample = 0x9F0008, kTextMore = 0x607AA;
 
-constexpr const char kViews[] = "view 20061\n"
-                                "dialog 0xAD33D class 0xAD0F0 frame 0 0 520 400 text \"Generate index\"\n"
-                                "  checkbox 0xAD583 frame 15 15 200 35 text \"Top level seperately\"\n"
-                                "  popup 0xAD58D frame 210 15 505 35\n"
-                                "  checkbox 0xAD589 frame 15 40 200 60 text \"Ignore first level\"\n"
-                                "  checkbox 0xAD597 frame 15 65 250 85 text \"For given prefix and postfix\"\n"
-                                "  edit 0xAD586 frame 160 95 220 115\n"
-                                "  edit 0xAD588 frame 160 120 220 140\n"
-                                "  statictext 0xAD593 frame 260 65 320 85 text \"Prefix\"\n"
-                                "  edit 0xAD594 frame 330 65 400 85\n"
-                                "  statictext 0xAD58E frame 15 150 150 170 text \"Range of pages\"\n"
-                                "  edit 0xAD58F frame 160 150 400 170\n"
-                                "  statictext 0xAD590 frame 410 150 505 170 text \"(ex. 1-5, 12-22)\"\n"
-                                "  statictext 0xAD595 frame 410 65 460 85 text \"Postfix\"\n"
-                                "  edit 0xAD596 frame 465 65 505 85\n"
-                                "  button 0xAD58C frame 15 360 115 380 text \"Preview\"\n"
-                                "  panel 0xAD584 class 0xAD001 frame 15 180 505 350\n"
-                                "  statictext 0xAD585 frame 15 95 150 115 text \"Enumerator separator\"\n"
-                                "  statictext 0xAD58A frame 230 95 400 115 text \"(z.B. 12, 123, 125)\"\n"
-                                "  statictext 0xAD587 frame 15 120 150 140 text \"Range separator\"\n"
-                                "  statictext 0xAD58B frame 230 120 400 140 text \"(z.B. 12-15)\"\n"
-                                "  statictext 0xAD591 frame 410 95 470 115 text \"Channel\"\n"
-                                "  button 0xAD592 frame 475 95 505 115 text \"...\"\n"
-                                // The level grid's cell editors: the style and yes/no choices.
-                                "  panel 0xAD005 class 0xAD0F4 frame 0 0 0 0 hidden\n"
-                                "    edit 0xAD006 class 0xAD0F5 frame 0 0 0 0\n"
-                                "    popup 0xAD007 class 0xAD01B frame 0 0 0 0\n"
-                                "  button 0x603 frame 325 360 405 380 text \"Cancel\"\n"
-                                "  button 0x602 frame 415 360 495 380 text \"OK\"\n";
-
 ZTWString Text(int32_t textId, const char16_t *fallback) {
     ZTWString text;
     if (IxPlugin *plugin = IxPlugin::Get(); !plugin || plugin->GetText(textId, text) != 0 || text.IsEmpty())
@@ -357,6 +327,3 @@ void DlgGenerateIndex::SaveSettings(ZTWConfig &config) {
         IxErrorAlert(rc);
 }
 
-const char *GenerateIndexDialogViewResources() {
-    return dlg_generate_index_window::kViews;
-}

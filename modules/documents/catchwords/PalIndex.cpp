@@ -66,18 +66,6 @@ bool ElementLetter(char letter) {
     return letter == 'A' || letter == 'C' || letter == 'E' || letter == 'K' || (letter >= 'M' && letter <= 'T');
 }
 
-constexpr const char kViews[] =
-    "view 30082\n"
-    "panel 0xAD51A class 0xAD003 frame 0 0 300 220 text \"Index\"\n"
-    "  imagebutton 0xAD516 frame 5 5 27 27\n"
-    "  imagebutton 0xAD517 frame 27 5 49 27\n"
-    "  imagebutton 0xAD518 frame 49 5 71 27\n"
-    "  imagebutton 0xAD519 frame 71 5 93 27\n"
-    "  statictext 0xAD51A frame 5 32 60 50 text \"Variant\"\n"
-    "  popup 0xAD51B frame 62 32 285 50\n"
-    "  panel 0xAD515 class 0xAD0FA frame 5 55 150 215\n"
-    "  panel 0xAD51C class 0xAD001 frame 155 55 295 215\n";
-
 } // namespace pal_index
 
 namespace pix = pal_index;
@@ -593,6 +581,3 @@ void PalIndex::Drop(const ZTRealPoint &point, IxStorageReader &data) {
         IxErrorAlert(rc);
 }
 
-const char *IndexPaletteViewResources() {
-    return pix::kViews;
-}

@@ -47,33 +47,6 @@ constexpr int32_t kFlagIds[] = {PalExportParams::kUseFolio,  PalExportParams::kA
                                 PalExportParams::kCorrectExtensions, PalExportParams::kAssetInfo,
                                 PalExportParams::kAdjustSize, PalExportParams::kRemoveStrikes};
 
-// The page: the popups with their captions, the options, the black part's colours, the image
-// types' list, the folder with "Path...".
-constexpr const char kViews[] =
-    "view 30220\n"
-    "panel 0xAD4E3 class 0xAD003 frame 0 0 610 338 text \"Export settings\"\n"
-    "  statictext 0xAD9A0 frame 10 10 150 30 text \"Export mode\"\n"
-    "  popup 0xAD9A1 frame 155 10 455 30\n"
-    "  statictext 0xAD9A2 frame 10 40 150 60 text \"Visible boxes\"\n"
-    "  popup 0xAD9A3 frame 155 40 455 60\n"
-    "  checkbox 0xAD9A4 frame 10 75 300 95 text \"Use folio for file name\"\n"
-    "  statictext 0xAD9B2 frame 310 75 480 95 text \"Select colors for black part\"\n"
-    "  button 0xAD9B3 frame 490 75 600 95 text \"Colors...\"\n"
-    "  panel 0xAD9B4 class 0xAD001 frame 310 100 600 220\n"
-    "  checkbox 0xAD9A5 frame 10 100 300 120 text \"Export assigned assets\"\n"
-    "  checkbox 0xAD9A6 frame 10 125 300 145 text \"Correct file extensions\"\n"
-    "  checkbox 0xAD9A7 frame 10 150 300 170 text \"Create file with asset names\"\n"
-    "  checkbox 0xAD9A8 frame 10 175 300 195 text \"Adjust asset size\"\n"
-    "  checkbox 0xAD9A9 frame 10 200 300 220 text \"Delete VESK strikes\"\n"
-    "  edit 0xAD9AA frame 10 235 480 255\n"
-    "  button 0xAD9AB frame 490 235 600 255 text \"Path...\"\n"
-    "  statictext 0xAD9AC frame 10 270 150 290 text \"Original variant\"\n"
-    "  popup 0xAD9AD frame 155 270 455 290\n"
-    "  statictext 0xAD9AE frame 10 295 150 315 text \"Configuration\"\n"
-    "  popup 0xAD9AF frame 155 295 455 315\n"
-    "  statictext 0xAD9B0 frame 10 320 150 336 text \"Transfer server\"\n"
-    "  popup 0xAD9B1 frame 155 320 455 336\n";
-
 // The entries sorted by their texts.
 int32_t SortedByText(std::vector<std::pair<ZTWString, int32_t>> entries, LBArray2 &out) {
     std::stable_sort(entries.begin(), entries.end(), [](const auto &a, const auto &b) {
@@ -98,10 +71,6 @@ bool ConnectorHas(int32_t feature) {
 } // namespace pal_export_params
 
 using namespace pal_export_params;
-
-const char *ExportSettingsViewResources() {
-    return kViews;
-}
 
 PalExportParams::PalExportParams() : IxPallete(kWindowId, kResourceId, kChooserWindowId, kKind, kTitleTextId, -1) {}
 
