@@ -186,6 +186,56 @@ class Tree:
         return self.texts[rel].count("\n", 0, m.start()) + 1 if m else 0
 
 
+LITERAL = re.compile(r"(?<![\w.'])(0[xX][0-9A-Fa-f]+|[1-9]\d*)[uUlL]*(?![\w.'])")
+
+
+def code_mask(text):
+    """text with comments, string and character literals and preprocessor lines blanked."""
+    out = list(text)
+    pattern = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:[^"\\\n]|\\.)*"|\'(?:[^\'\\\n]|\\.)*\'|^[ \t]*#[^\n]*', re.S | re.M)
+    for m in pattern.finditer(text):
+        for i in range(m.start(), m.end()):
+            if out[i] != "\n":
+                out[i] = " "
+    return "".join(out)
+
+
+MULTI = re.compile(
+    r"^(?P<indent>[ \t]*)(?P<head>(?:(?:static|inline)\s+)*(?:constexpr|const)\s+(?:static\s+)?" + INT_TYPES +
+    r")\s+(?P<list>k\w+\s*=\s*(?:0[xX][0-9A-Fa-f]+|\d+|view_\w+::k\w+)[uUlL]*"
+    r"(?:\s*,\s*k\w+\s*=\s*(?:0[xX][0-9A-Fa-f]+|\d+|view_\w+::k\w+)[uUlL]*)+)\s*;[ \t]*\n", re.M)
+
+
+def split_definitions(text):
+    """One constant per definition ('constexpr int32_t kA = 1, kB = 2;' -> two definitions)."""
+    def one_each(m):
+        parts = [p.strip() for p in re.split(r"\s*,\s*", m.group("list"))]
+        return "".join("%s%s %s;\n" % (m.group("indent"), re.sub(r"\s+", " ", m.group("head")), p) for p in parts)
+    return MULTI.sub(one_each, text)
+
+
+def literal_copies(tree, rel):
+    """[(start, end, widget id, view)] of the bare widget ids in a file of a known view."""
+    view = tree.file_view(rel)
+    if view is None:
+        shown = {info[3] for cls, info in tree.classes.items()
+                 if info[3] is not None and (info[0] == rel or rel in tree.members_of.get(cls, ()))}
+        view = shown.pop() if len(shown) == 1 else None
+    if view is None:
+        return []
+    text = tree.texts[rel]
+    masked = code_mask(text)
+    definitions = [(m.start(), m.end()) for m in DEFINITION.finditer(text)]
+    widgets = tree.views[view][2]
+    found = []
+    for m in LITERAL.finditer(masked):
+        value = int(m.group(1), 0)
+        if value not in widgets or any(s <= m.start() < e for s, e in definitions):
+            continue
+        found.append((m.start(), m.end(), value, view))
+    return found
+
+
 def add_include(text, header):
     line = '#include "%s"\n' % header
     if line in text:
@@ -229,6 +279,17 @@ def rewrite(root, views=None, spaces=None, quiet=False):
     if views is None:
         views, spaces = read_views(root)
     tree = Tree(root, views, spaces)
+    # A list of constants becomes one definition each, so that a copy among them is one too.
+    split = 0
+    for rel, text in tree.texts.items():
+        one = split_definitions(text)
+        if one != text and [c for c in literal_copies(tree, rel) if any(
+                s <= c[0] < e for s, e in ((m.start(), m.end()) for m in MULTI.finditer(text)))]:
+            with open(os.path.join(root, rel), "w", encoding="utf-8") as f:
+                f.write(one)
+            split += 1
+    if split:
+        tree = Tree(root, views, spaces)
     new = dict(tree.texts)
     reach = {rel: None for rel in source_files(root, REACH)}
 
@@ -237,10 +298,22 @@ def rewrite(root, views=None, spaces=None, quiet=False):
             new[rel] = tree.read(rel)
         return new[rel]
 
+    includes = {}  # file -> headers
+    # The bare numbers first, while the offsets are those of the files as read.
+    for rel in sorted(tree.texts):
+        spans = literal_copies(tree, rel)
+        if not spans:
+            continue
+        text = tree.texts[rel]
+        for start, end, widget, view in reversed(spans):
+            space, header, widgets = views[view]
+            text = text[:start] + "%s::k%s" % (space, widgets[widget]) + text[end:]
+            includes.setdefault(rel, set()).add(header)
+        new[rel] = text
+
     removals = {}  # file -> [(name, value text)] definitions to drop
     kept = {}  # file -> {(name, old value): new value}
     bare = {}  # file -> {name: replacement}
-    includes = {}  # file -> headers
     qualified = {}  # "Class::kName" -> replacement
     left = []
     for rel, line, cls, name, widget, view in tree.copies():
@@ -350,7 +423,7 @@ def rewrite(root, views=None, spaces=None, quiet=False):
             if any(v[1] == header and v[0] + "::" in text for v in views.values()):
                 text = add_include(text, header)
         new[rel] = text
-    changed = 0
+    changed = split
     for rel, text in new.items():
         original = tree.texts.get(rel)
         if original is None:
@@ -368,16 +441,23 @@ def rewrite(root, views=None, spaces=None, quiet=False):
 
 def check(root, quiet=False):
     views, spaces = read_views(root)
-    found = Tree(root, views, spaces).copies()
+    tree = Tree(root, views, spaces)
+    found = tree.copies()
+    literals = [(rel, tree.texts[rel].count("\n", 0, start) + 1, widget, view)
+                for rel in sorted(tree.texts) for start, _, widget, view in literal_copies(tree, rel)]
     if not quiet:
         for rel, line, cls, name, widget, view in found:
             space, _, widgets = views[view]
             owner = "%s::%s" % (cls, name) if cls else name
             print("%s:%d: %s copies widget %d of %s; name it %s::k%s" % (rel, line, owner, widget, space,
                                                                        space, widgets[widget]))
-        if not found:
+        for rel, line, widget, view in literals:
+            space, _, widgets = views[view]
+            print("%s:%d: widget %d of %s written as a number; name it %s::k%s" % (rel, line, widget, space,
+                                                                                 space, widgets[widget]))
+        if not found and not literals:
             print("view ids: no local copy of a view's widget id")
-    return len(found)
+    return len(found) + len(literals)
 
 
 SELF_VIEWS = ("view 20056 EditCropRect\n"
@@ -426,7 +506,25 @@ SELF_CASES = [
     ("modules/two/DlgTwo.cpp",
      "#include \"modules/two/DlgTwo.h\"\n\nvoid DlgTwo::A() {\n    Use(kRefresh);\n}\n\nvoid Helper::B() {\n    Use(kRefresh);\n}\n",
      "#include \"modules/two/DlgTwo.h\"\n\nvoid DlgTwo::A() {\n    Use(kRefresh);\n}\n\nvoid Helper::B() {\n    Use(kRefresh);\n}\n", 0),
-    # A constant of a class with no view is not a copy.
+    # A list of constants holding copies: each goes as a copy of its own.
+    ("modules/crop/PalCrop.h",
+     "#pragma once\n\nclass PalCrop {\n    static constexpr int32_t kResourceId = 30001;\n"
+     "    static constexpr int32_t kRefreshButton = 0xAD4CA, kOther = 3;\n\n    int Id() const { return kRefreshButton + kOther; }\n};\n",
+     "#pragma once\n\n#include \"data/views/ListPalette.h\"\n\nclass PalCrop {\n"
+     "    static constexpr int32_t kResourceId = view_list_palette::kView;\n"
+     "    static constexpr int32_t kOther = 3;\n\n    int Id() const { return view_list_palette::kRefresh + kOther; }\n};\n", 1),
+    # A bare widget id in a file defining the class's members; one of another view, a comment and a
+    # text keep theirs.
+    ("modules/crop/DlgEditCropRectLayout.cpp",
+     "#include \"modules/crop/DlgEditCropRect.h\"\n\nvoid DlgEditCropRect::Layout() {\n"
+     "    Place(710012, 0xAD4CA); // 710010\n    Name(\"710010\", 7100120);\n}\n",
+     "#include \"modules/crop/DlgEditCropRect.h\"\n#include \"data/views/EditCropRect.h\"\n\n"
+     "void DlgEditCropRect::Layout() {\n"
+     "    Place(view_edit_crop_rect::kWidth, 0xAD4CA); // 710010\n    Name(\"710010\", 7100120);\n}\n", 1),
+    # A constant of a class with no view is not a copy, nor a number in its file.
+    ("modules/other/Other.cpp",
+     "#include \"modules/other/Other.h\"\n\nint Other::Id() {\n    return 710010;\n}\n",
+     "#include \"modules/other/Other.h\"\n\nint Other::Id() {\n    return 710010;\n}\n", 0),
     ("modules/other/Other.h",
      "#pragma once\n\nclass Other {\n    static constexpr int32_t kFormats = 710010;\n};\n",
      "#pragma once\n\nclass Other {\n    static constexpr int32_t kFormats = 710010;\n};\n", 0),
@@ -466,6 +564,10 @@ def self_test():
             "public:\n", "public:\n    static constexpr int32_t kWidth = 710012;\n"))
         if check(root, quiet=True) != 1:
             failures.append("a copy in a class that names its view is not refused")
+        put("modules/crop/DlgEditCropRectLayout.cpp", read("modules/crop/DlgEditCropRectLayout.cpp").replace(
+            "view_edit_crop_rect::kWidth", "0xAD57C"))
+        if check(root, quiet=True) != 2:
+            failures.append("a widget id written as a number is not refused")
     for failure in failures:
         print("view-id self-test: " + failure)
     if failures:
@@ -484,7 +586,10 @@ def main():
         return self_test()
     if args.check:
         return 1 if check(args.root) else 0
-    rewrite(args.root)
+    # A file whose view shows only once its copies name it takes a second round.
+    for _ in range(5):
+        if not rewrite(args.root):
+            break
     return 0
 
 
