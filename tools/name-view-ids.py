@@ -328,7 +328,7 @@ def rewrite(root, views=None, spaces=None, quiet=False):
             clash = False
             for f in files:
                 # Another definition of the bare name (a member, an enumerator, a local) in reach.
-                defined = len(re.findall(r"(?<![\w:.>])%s\s*(?:=(?!=)|\{)" % re.escape(name), text_of(f)))
+                defined = len(re.findall(r"(?<![\w:.>])%s\s*(?:\[[^\]]*\]\s*)?(?:=(?!=)|\{)" % re.escape(name), text_of(f)))
                 if defined > (1 if f == rel else 0):
                     clash = True
             value = info[2][name]
@@ -345,7 +345,7 @@ def rewrite(root, views=None, spaces=None, quiet=False):
             includes.setdefault(rel, set()).add(header)
         else:
             value = tree.file_consts[rel][name][0]
-            if len(re.findall(r"(?<![\w:.>])%s\s*(?:=(?!=)|\{)" % re.escape(name), text_of(rel))) > 1:
+            if len(re.findall(r"(?<![\w:.>])%s\s*(?:\[[^\]]*\]\s*)?(?:=(?!=)|\{)" % re.escape(name), text_of(rel))) > 1:
                 kept.setdefault(rel, {})[(name, value)] = target
                 left.append("%s:%d: %s keeps its name (another %s in the file)" % (rel, line, name, name))
             else:
