@@ -413,7 +413,12 @@ def rewrite(root, views=None, spaces=None, quiet=False):
             new[rel] = text
     for rel, names in bare.items():
         text = text_of(rel)
+        # A file's namespaces and their short names qualify its own constants too ('pzi::kName').
+        spaces_here = set(re.findall(r"\bnamespace\s+(\w+)\s*(?:=|\{)", text))
         for name, target in names.items():
+            if spaces_here:
+                text = re.sub(r"(?<![\w:])(?:(?:%s)::)+%s\b" % ("|".join(sorted(spaces_here)), re.escape(name)),
+                              target, text)
             text = re.sub(BARE % re.escape(name), target, text)
         new[rel] = text
     for rel, headers in includes.items():
@@ -490,11 +495,12 @@ SELF_CASES = [
      "    Use(view_edit_crop_rect::kFormats);\n}\nvoid G() {\n    Use(view_edit_crop_rect::kWidth);\n}\n", 0),
     # A palette's file-local copy, its view shown by its own view id.
     ("modules/lists/PalList.cpp",
-     "#include \"modules/lists/PalList.h\"\n\nnamespace {\nconstexpr int32_t kResourceId = 30001;\n"
-     "constexpr int32_t kRefresh = 0xAD4CA;\n} // namespace\n\nint Button() { return kRefresh; }\n",
-     "#include \"modules/lists/PalList.h\"\n#include \"data/views/ListPalette.h\"\n\nnamespace {\n"
-     "constexpr int32_t kResourceId = view_list_palette::kView;\n} // namespace\n\n"
-     "int Button() { return view_list_palette::kRefresh; }\n", 1),
+     "#include \"modules/lists/PalList.h\"\n\nnamespace pal_list {\nconstexpr int32_t kResourceId = 30001;\n"
+     "constexpr int32_t kRefresh = 0xAD4CA;\n} // namespace pal_list\nnamespace pl = pal_list;\n\n"
+     "int Button() { return pl::kRefresh + pal_list::kRefresh; }\n",
+     "#include \"modules/lists/PalList.h\"\n#include \"data/views/ListPalette.h\"\n\nnamespace pal_list {\n"
+     "constexpr int32_t kResourceId = view_list_palette::kView;\n} // namespace pal_list\nnamespace pl = pal_list;\n\n"
+     "int Button() { return view_list_palette::kRefresh + view_list_palette::kRefresh; }\n", 1),
     # A copy whose bare name another class of its files holds keeps its name.
     ("modules/two/DlgTwo.h",
      "#pragma once\n\nclass DlgTwo {\n    static constexpr int32_t kResourceId = 30001;\n"
