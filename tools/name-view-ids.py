@@ -393,15 +393,22 @@ def rewrite(root, views=None, spaces=None, quiet=False):
                 continue
             text = pattern.sub(lambda m: qualified[m.group(1)], text)
             # A file's own short name of a class ('using Dlg = DlgEditCropRect;').
+            # Each short name holds from its own 'using' to the next one of the same name.
             local = {}
-            for alias, cls in re.findall(r"\busing\s+(\w+)\s*=\s*(\w+)\s*;", text):
-                for key, target in qualified.items():
-                    if key.startswith(cls + "::"):
-                        local["%s::%s" % (alias, key.split("::", 1)[1])] = target
-            if local:
+            uses = list(re.finditer(r"\busing\s+(\w+)\s*=\s*(\w+)\s*;", text))
+            for index in reversed(range(len(uses))):
+                alias, cls = uses[index].group(1), uses[index].group(2)
+                names = {"%s::%s" % (alias, key.split("::", 1)[1]): target
+                         for key, target in qualified.items() if key.startswith(cls + "::")}
+                if not names:
+                    continue
+                local.update(names)
+                start = uses[index].end()
+                end = next((u.start() for u in uses[index + 1:] if u.group(1) == alias), len(text))
                 aliased = re.compile(r"(?<![\w:])(%s)\b" % "|".join(
-                    re.escape(q) for q in sorted(local, key=len, reverse=True)))
-                text = aliased.sub(lambda m: local[m.group(1)], text)
+                    re.escape(q) for q in sorted(names, key=len, reverse=True)))
+                text = text[:start] + aliased.sub(lambda m: names[m.group(1)], text[start:end]) + text[end:]
+            if local:
                 # A short name left unused goes.
                 for alias in {key.split("::")[0] for key in local}:
                     line = re.compile(r"^[ \t]*using\s+%s\s*=\s*\w+\s*;[ \t]*\n" % re.escape(alias), re.M)
@@ -489,10 +496,12 @@ SELF_CASES = [
      "    Use(view_edit_crop_rect::kWidth, view_edit_crop_rect::kFormats);\n}\n", 0),
     ("tests/crop/CropTest.cc",
      "#include \"modules/crop/DlgEditCropRect.h\"\n\nusing Dlg = DlgEditCropRect;\nint a = DlgEditCropRect::kWidthEdit + Dlg::kFormats;\n"
-     "void F() {\n    using D = DlgEditCropRect;\n    Use(D::kFormats);\n}\nvoid G() {\n    using D = DlgEditCropRect;\n    Use(D::kWidthEdit);\n}\n",
+     "void F() {\n    using D = DlgEditCropRect;\n    Use(D::kFormats);\n}\nvoid G() {\n    using D = DlgEditCropRect;\n    Use(D::kWidthEdit);\n}\n"
+     "void H() {\n    using D = DlgTwo;\n    Use(D::kFormats);\n}\n",
      "#include \"modules/crop/DlgEditCropRect.h\"\n\n"
      "int a = view_edit_crop_rect::kWidth + view_edit_crop_rect::kFormats;\nvoid F() {\n"
-     "    Use(view_edit_crop_rect::kFormats);\n}\nvoid G() {\n    Use(view_edit_crop_rect::kWidth);\n}\n", 0),
+     "    Use(view_edit_crop_rect::kFormats);\n}\nvoid G() {\n    Use(view_edit_crop_rect::kWidth);\n}\n"
+     "void H() {\n    using D = DlgTwo;\n    Use(D::kFormats);\n}\n", 0),
     # A palette's file-local copy, its view shown by its own view id.
     ("modules/lists/PalList.cpp",
      "#include \"modules/lists/PalList.h\"\n\nnamespace pal_list {\nconstexpr int32_t kResourceId = 30001;\n"
