@@ -415,7 +415,8 @@ def rewrite(root, views=None, spaces=None, quiet=False):
                     spans = list(line.finditer(text))
                     for index in reversed(range(len(spans))):
                         end = spans[index + 1].start() if index + 1 < len(spans) else len(text)
-                        if not re.search(r"\b%s\b" % re.escape(alias), text[spans[index].end():end]):
+                        if not re.search(r"(?<![\w:.\"])%s\s*(?:::|[{(<>*&,)]|\s+\w)" % re.escape(alias),
+                                         text[spans[index].end():end]):
                             text = text[:spans[index].start()] + text[spans[index].end():]
             new[rel] = text
     for rel, names in bare.items():
