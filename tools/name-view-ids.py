@@ -331,6 +331,14 @@ def rewrite(root, views=None, spaces=None, quiet=False):
                 defined = len(re.findall(r"(?<![\w:.>])%s\s*(?:\[[^\]]*\]\s*)?(?:=(?!=)|\{)" % re.escape(name), text_of(f)))
                 if defined > (1 if f == rel else 0):
                     clash = True
+            # A use through a template's type parameter ('Palette::kTree') names no one class.
+            if not clash:
+                for f in reach:
+                    text_f = text_of(f)
+                    params = set(re.findall(r"template\s*<[^>]*?\b(?:class|typename)\s+(\w+)", text_f))
+                    if params and re.search(r"(?<![\w:])(?:%s)::%s\b" % ("|".join(sorted(params)), re.escape(name)), text_f):
+                        clash = True
+                        break
             value = info[2][name]
             if clash:
                 kept.setdefault(rel, {})[(name, value)] = target
@@ -528,7 +536,8 @@ SELF_CASES = [
      "    static constexpr int32_t kRefreshButton = 0xAD4CA, kOther = 3;\n\n    int Id() const { return kRefreshButton + kOther; }\n};\n",
      "#pragma once\n\n#include \"data/views/ListPalette.h\"\n\nclass PalCrop {\n"
      "    static constexpr int32_t kResourceId = view_list_palette::kView;\n"
-     "    static constexpr int32_t kOther = 3;\n\n    int Id() const { return view_list_palette::kRefresh + kOther; }\n};\n", 1),
+     "    static constexpr int32_t kRefreshButton = view_list_palette::kRefresh;\n    static constexpr int32_t kOther = 3;\n\n"
+     "    int Id() const { return kRefreshButton + kOther; }\n};\n", 1),
     # A bare widget id in a file defining the class's members; one of another view, a comment and a
     # text keep theirs.
     ("modules/crop/DlgEditCropRectLayout.cpp",
@@ -537,6 +546,10 @@ SELF_CASES = [
      "#include \"modules/crop/DlgEditCropRect.h\"\n#include \"data/views/EditCropRect.h\"\n\n"
      "void DlgEditCropRect::Layout() {\n"
      "    Place(view_edit_crop_rect::kWidth, 0xAD4CA); // 710010\n    Name(\"710010\", 7100120);\n}\n", 1),
+    # A copy used through a template's type parameter keeps its name.
+    ("tests/crop/PaletteHost.h",
+     "#pragma once\n\ntemplate <class Palette> int Refresh(Palette &p) {\n    return p.Get(Palette::kRefreshButton);\n}\n",
+     "#pragma once\n\ntemplate <class Palette> int Refresh(Palette &p) {\n    return p.Get(Palette::kRefreshButton);\n}\n", 0),
     # A constant of a class with no view is not a copy, nor a number in its file.
     ("modules/other/Other.cpp",
      "#include \"modules/other/Other.h\"\n\nint Other::Id() {\n    return 710010;\n}\n",
