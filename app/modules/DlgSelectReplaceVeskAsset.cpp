@@ -39,10 +39,10 @@ int32_t DlgSelectReplaceVeskAsset::Setup(const LBArray2 &candidates, const ZTKey
 }
 
 void DlgSelectReplaceVeskAsset::CreateControls() {
-    auto *fileNameText = new (std::nothrow) IxStaticText(this, kFileNameText, -1);
-    auto *patternText = new (std::nothrow) IxStaticText(this, kPatternText, -1);
-    auto *list = new (std::nothrow) IxListBox(this, kAssetList);
-    auto *preview = new (std::nothrow) IxImageView(this, kPreview);
+    auto *fileNameText = new (std::nothrow) IxStaticText(this, view_dlg_select_replace_vesk_asset::kFileNameText, -1);
+    auto *patternText = new (std::nothrow) IxStaticText(this, view_dlg_select_replace_vesk_asset::kPatternText, -1);
+    auto *list = new (std::nothrow) IxListBox(this, view_dlg_select_replace_vesk_asset::kAssetList);
+    auto *preview = new (std::nothrow) IxImageView(this, view_dlg_select_replace_vesk_asset::kPreview);
     auto *ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
     if (!fileNameText || !patternText || !list || !preview || !ok || !cancel) {
@@ -91,7 +91,7 @@ void DlgSelectReplaceVeskAsset::InitControls() {
 }
 
 void DlgSelectReplaceVeskAsset::OnControlEvent(int32_t widgetId, int32_t) {
-    if (widgetId != kAssetList || !m_list)
+    if (widgetId != view_dlg_select_replace_vesk_asset::kAssetList || !m_list)
         return;
     m_model.GetSelectedKeys(m_selectedKeys);
     ShowPreview();

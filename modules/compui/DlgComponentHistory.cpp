@@ -89,7 +89,7 @@ int32_t DlgComponentHistory::FillRows(MCVarData2 &data, const KomPredecessorInfo
 }
 
 void DlgComponentHistory::CreateControls() {
-    auto *list = new IxListBox(this, kList);
+    auto *list = new IxListBox(this, view_dlg_component_history::kList);
     auto *ok = new IxButton(this, GetOkButtonId(), dlg_component_history::kOkText);
     auto *cancel = new IxButton(this, GetCancelButtonId(), dlg_component_history::kCancelText);
     if (AttachControls({list, ok, cancel}))

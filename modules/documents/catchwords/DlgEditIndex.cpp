@@ -29,8 +29,8 @@ DlgEditIndex::~DlgEditIndex() {
 }
 
 void DlgEditIndex::CreateControls() {
-    m_allVariants = new (std::nothrow) IxCheckBox(this, kAllVariants, kTextAllVariants);
-    m_grid = new (std::nothrow) IxListBox(this, kGrid);
+    m_allVariants = new (std::nothrow) IxCheckBox(this, view_dlg_edit_index::kAllVariants, kTextAllVariants);
+    m_grid = new (std::nothrow) IxListBox(this, view_dlg_edit_index::kPanel);
     auto *ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
     if (!m_allVariants || !m_grid || !ok || !cancel) {
@@ -68,7 +68,7 @@ void DlgEditIndex::InitControls() {
 }
 
 void DlgEditIndex::OnControlEvent(int32_t widgetId, int32_t event) {
-    if (widgetId == kAllVariants && m_allVariants && m_gridData)
+    if (widgetId == view_dlg_edit_index::kAllVariants && m_allVariants && m_gridData)
         if (const int32_t rc = m_gridData->SetAllVariants(m_allVariants->IsChecked() ? 1 : 0))
             IxErrorAlert(rc);
     (void)event;

@@ -66,27 +66,34 @@ bool DlgGenerateIndex::Checked(const IxCheckBox *box) const {
 
 void DlgGenerateIndex::CreateControls() {
     namespace dgw = dlg_generate_index_window;
-    m_topBox = new (std::nothrow) IxCheckBox(this, kTopSeparately, dgw::kTextTopSeparately);
-    m_startPopup = new (std::nothrow) IxPopup(this, kStartPopup);
-    m_ignoreBox = new (std::nothrow) IxCheckBox(this, kIgnoreFirst, dgw::kTextIgnoreFirst);
-    m_prefixBox = new (std::nothrow) IxCheckBox(this, kForPrefixPostfix, dgw::kTextForPrefixPostfix);
-    m_enumeratorEdit = new (std::nothrow) IxEdit(this, kEnumerator, 0);
-    m_rangeEdit = new (std::nothrow) IxEdit(this, kRange, 0);
-    auto *prefixText = new (std::nothrow) IxStaticText(this, kPrefixText, dgw::kTextPrefix);
-    m_prefixEdit = new (std::nothrow) IxEdit(this, kPrefix, 0);
-    auto *rangesText = new (std::nothrow) IxStaticText(this, kRangesText, dgw::kTextRanges);
-    m_rangesEdit = new (std::nothrow) IxEdit(this, kRanges, 0);
-    auto *rangesExample = new (std::nothrow) IxStaticText(this, kRangesExample, dgw::kTextRangesExample);
-    auto *postfixText = new (std::nothrow) IxStaticText(this, kPostfixText, dgw::kTextPostfix);
-    m_postfixEdit = new (std::nothrow) IxEdit(this, kPostfix, 0);
-    m_previewButton = new (std::nothrow) IxButton(this, kPreview, 0);
-    m_grid = new (std::nothrow) IxListBox(this, kGrid);
-    auto *enumeratorText = new (std::nothrow) IxStaticText(this, kEnumeratorText, dgw::kTextEnumeratorLabel);
-    auto *enumeratorExample = new (std::nothrow) IxStaticText(this, kEnumeratorExample, dgw::kTextEnumeratorExample);
-    auto *rangeText = new (std::nothrow) IxStaticText(this, kRangeText, dgw::kTextRangeLabel);
-    auto *rangeExample = new (std::nothrow) IxStaticText(this, kRangeExample, dgw::kTextRangeExample);
-    auto *channelText = new (std::nothrow) IxStaticText(this, kChannelText, dgw::kChannelColumn);
-    auto *channelButton = new (std::nothrow) IxButton(this, kChannelButton, dgw::kTextMore);
+    m_topBox = new (std::nothrow) IxCheckBox(this, view_dlg_generate_index::kTopSeparately, dgw::kTextTopSeparately);
+    m_startPopup = new (std::nothrow) IxPopup(this, view_dlg_generate_index::kPopup);
+    m_ignoreBox =
+        new (std::nothrow) IxCheckBox(this, view_dlg_generate_index::kIgnoreFirstLevel, dgw::kTextIgnoreFirst);
+    m_prefixBox = new (std::nothrow)
+        IxCheckBox(this, view_dlg_generate_index::kForGivenPrefixAndPostfix, dgw::kTextForPrefixPostfix);
+    m_enumeratorEdit = new (std::nothrow) IxEdit(this, view_dlg_generate_index::kEdit, 0);
+    m_rangeEdit = new (std::nothrow) IxEdit(this, view_dlg_generate_index::kRange, 0);
+    auto *prefixText = new (std::nothrow) IxStaticText(this, view_dlg_generate_index::kPrefix, dgw::kTextPrefix);
+    m_prefixEdit = new (std::nothrow) IxEdit(this, view_dlg_generate_index::kPrefixEdit, 0);
+    auto *rangesText = new (std::nothrow) IxStaticText(this, view_dlg_generate_index::kRangeOfPages, dgw::kTextRanges);
+    m_rangesEdit = new (std::nothrow) IxEdit(this, view_dlg_generate_index::kRangeOfPagesEdit, 0);
+    auto *rangesExample =
+        new (std::nothrow) IxStaticText(this, view_dlg_generate_index::kRangesExample, dgw::kTextRangesExample);
+    auto *postfixText = new (std::nothrow) IxStaticText(this, view_dlg_generate_index::kPostfix, dgw::kTextPostfix);
+    m_postfixEdit = new (std::nothrow) IxEdit(this, view_dlg_generate_index::kPostfixEdit, 0);
+    m_previewButton = new (std::nothrow) IxButton(this, view_dlg_generate_index::kPreview, 0);
+    m_grid = new (std::nothrow) IxListBox(this, view_dlg_generate_index::kPanel);
+    auto *enumeratorText =
+        new (std::nothrow) IxStaticText(this, view_dlg_generate_index::kEnumeratorSeparator, dgw::kTextEnumeratorLabel);
+    auto *enumeratorExample =
+        new (std::nothrow) IxStaticText(this, view_dlg_generate_index::kEnumeratorExample, dgw::kTextEnumeratorExample);
+    auto *rangeText =
+        new (std::nothrow) IxStaticText(this, view_dlg_generate_index::kRangeSeparator, dgw::kTextRangeLabel);
+    auto *rangeExample =
+        new (std::nothrow) IxStaticText(this, view_dlg_generate_index::kRangeExample, dgw::kTextRangeExample);
+    auto *channelText = new (std::nothrow) IxStaticText(this, view_dlg_generate_index::kChannel, dgw::kChannelColumn);
+    auto *channelButton = new (std::nothrow) IxButton(this, view_dlg_generate_index::kButton, dgw::kTextMore);
     auto *ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
     int32_t rc = 0;
@@ -142,8 +149,8 @@ void DlgGenerateIndex::InitControls() {
     int32_t rc = m_type.ktykeyi == 0 || !m_factory ? VESKNGERR_DOK_NOTFOUND : 0;
     if (rc == 0) {
         const int32_t channels = CentralConfig(m_factory).GetChannels() != 0 ? 1 : 0;
-        EnableControl(kChannelText, channels);
-        EnableControl(kChannelButton, channels);
+        EnableControl(view_dlg_generate_index::kChannel, channels);
+        EnableControl(view_dlg_generate_index::kButton, channels);
         m_grid->SetListData(m_gridData.get());
         m_enumeratorEdit->SetText(dgw::Text(dgw::kTextEnumerator, u","));
         m_rangeEdit->SetText(dgw::Text(dgw::kTextRange, u"-"));
@@ -211,15 +218,15 @@ void DlgGenerateIndex::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
     int32_t rc = 0;
     switch (widgetId) {
-    case kTopSeparately:
-    case kIgnoreFirst:
-    case kForPrefixPostfix:
-    case kRanges:
-    case kPrefix:
-    case kPostfix:
+    case view_dlg_generate_index::kTopSeparately:
+    case view_dlg_generate_index::kIgnoreFirstLevel:
+    case view_dlg_generate_index::kForGivenPrefixAndPostfix:
+    case view_dlg_generate_index::kRangeOfPagesEdit:
+    case view_dlg_generate_index::kPrefixEdit:
+    case view_dlg_generate_index::kPostfixEdit:
         m_dirty = true;
         break;
-    case kPreview:
+    case view_dlg_generate_index::kPreview:
         if (m_dirty) {
             rc = Recompute();
             if (rc == 0)
@@ -229,10 +236,10 @@ void DlgGenerateIndex::OnControlEvent(int32_t widgetId, int32_t event) {
             rc = Generate(m_frame);
         }
         break;
-    case kStartPopup:
+    case view_dlg_generate_index::kPopup:
         rc = ApplyStartChoice();
         break;
-    case kChannelButton:
+    case view_dlg_generate_index::kButton:
         rc = ChooseChannels();
         break;
     default:
@@ -285,11 +292,11 @@ void DlgGenerateIndex::UpdateControls() {
     if (!m_created)
         return;
     const int32_t rows = m_gridData ? m_gridData->GetRowCount() : 0;
-    EnableControl(kStartPopup, Checked(m_topBox) ? 1 : 0);
+    EnableControl(view_dlg_generate_index::kPopup, Checked(m_topBox) ? 1 : 0);
     m_previewButton->SetText(m_dirty ? dgw::Text(kTextApply, u"Apply") : dgw::Text(kTextPreview, u"Preview"));
-    EnableControl(kPreview, m_dirty || rows > 0 ? 1 : 0);
-    EnableControl(kPrefix, Checked(m_prefixBox) ? 1 : 0);
-    EnableControl(kPostfix, Checked(m_prefixBox) ? 1 : 0);
+    EnableControl(view_dlg_generate_index::kPreview, m_dirty || rows > 0 ? 1 : 0);
+    EnableControl(view_dlg_generate_index::kPrefixEdit, Checked(m_prefixBox) ? 1 : 0);
+    EnableControl(view_dlg_generate_index::kPostfixEdit, Checked(m_prefixBox) ? 1 : 0);
     EnableControl(GetOkButtonId(), rows > 0 && !m_dirty ? 1 : 0);
 }
 

@@ -61,8 +61,8 @@ int32_t DlgDocSynch::GetShownKey() const {
 void DlgDocSynch::CreateControls() {
     m_ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
-    m_reset = new (std::nothrow) IxButton(this, kResetId, 0xA50002);
-    m_rider = new (std::nothrow) IxRider(this, kRiderId);
+    m_reset = new (std::nothrow) IxButton(this, view_dlg_doc_synch::kResetId, 0xA50002);
+    m_rider = new (std::nothrow) IxRider(this, view_dlg_doc_synch::kRiderId);
     m_config = new (std::nothrow) PalDocSynchConfig(m_application, *this);
     m_general = new (std::nothrow) PalDocSynchGeneral(m_application, *this);
     m_workflow = new (std::nothrow) PalDocSynchWorkflow(m_application, *this);
@@ -99,12 +99,12 @@ void DlgDocSynch::ShowUserConfig() {
 
 void DlgDocSynch::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
-    const int32_t tab = widgetId == kRiderId && m_rider ? m_rider->GetCurrentTab() : 0;
+    const int32_t tab = widgetId == view_dlg_doc_synch::kRiderId && m_rider ? m_rider->GetCurrentTab() : 0;
     if (tab == PalDocSynchGeneral::kWindowId || tab == PalDocSynchWorkflow::kWindowId)
         ShowUserConfig();
     else if (tab == PalDocSynchConfig::kWindowId && m_config)
         m_config->SelectEntry(m_modified ? 0 : m_selectedKey);
-    else if (widgetId == kResetId)
+    else if (widgetId == view_dlg_doc_synch::kResetId)
         Reset();
 }
 

@@ -5,6 +5,10 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "data/views/DlgDocSynch.h"
+#include "data/views/PalDocSynchConfig.h"
+#include "data/views/PalDocSynchGeneral.h"
+#include "data/views/PalDocSynchWorkflow.h"
 #include "datamodel/synchronizeData.h"
 #include "ix/window/IxDialog.h"
 #include "ix/window/IxPallete.h"
@@ -26,7 +30,7 @@ class VeskLayoutAppImpl;
 class PalDocSynchGeneral : public IxPallete {
 public:
     static constexpr int32_t kWindowId = 0xAD440;
-    static constexpr int32_t kResourceId = 30120;
+    static constexpr int32_t kResourceId = view_pal_doc_synch_general::kView;
     static constexpr int32_t kTitleTextId = 0xA50018;
     static constexpr int32_t kBoxCount = 21;
     // Widgets by the column they show.
@@ -77,7 +81,7 @@ private:
 class PalDocSynchConfig : public IxPallete {
 public:
     static constexpr int32_t kWindowId = 0xAD459;
-    static constexpr int32_t kResourceId = 30145;
+    static constexpr int32_t kResourceId = view_pal_doc_synch_config::kView;
     static constexpr int32_t kTitleTextId = 0xA5001F;
     static constexpr int32_t kTargets = 0xAD55C, kTargetsLabel = 0xAD55B, kChooseTargets = 0xAD55D,
                              kConfigurations = 0xAD55F, kConfigurationLabel = 0xAD55E, kNameLabel = 0xAD561,
@@ -122,7 +126,7 @@ private:
 class PalDocSynchWorkflow : public IxPallete {
 public:
     static constexpr int32_t kWindowId = 0xAD441;
-    static constexpr int32_t kResourceId = 30121;
+    static constexpr int32_t kResourceId = view_pal_doc_synch_workflow::kView;
     static constexpr int32_t kTitleTextId = 0xA50019;
     static constexpr int32_t kPlanLabel = 0xAD546, kPlan = 0xAD547, kTimePlanLabel = 0xAD548, kTimePlan = 0xAD549,
                              kStatusLabel = 0xAD54A, kStatus = 0xAD54B, kStartLabel = 0xAD54C, kStart = 0xAD54D,
@@ -172,10 +176,8 @@ private:
 class DlgDocSynch : public IxDialog {
 public:
     static constexpr int32_t kWindowId = 0xAD356;
-    static constexpr int32_t kResourceId = 20086;
+    static constexpr int32_t kResourceId = view_dlg_doc_synch::kView;
     static constexpr int32_t kTitleTextId = 0xA50001;
-    static constexpr int32_t kRiderId = 0xAD50A;
-    static constexpr int32_t kResetId = 0xAD50B;
 
     explicit DlgDocSynch(VeskLayoutAppImpl *application);
     ~DlgDocSynch() override;

@@ -79,9 +79,9 @@ void DlgDocSynchStats::CreateControls() {
     if (!made(new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK)))
         return;
     for (int32_t i = 0; i < DocSynchStatsData::kCounterCount; ++i) {
-        if (!made(new (std::nothrow) IxStaticText(this, kFirstLabel + i, Label(i))))
+        if (!made(new (std::nothrow) IxStaticText(this, view_dlg_doc_synch_stats::kFirstLabel + i, Label(i))))
             return;
-        m_values[i] = new (std::nothrow) IxStaticText(this, kFirstValue + i, 0);
+        m_values[i] = new (std::nothrow) IxStaticText(this, view_dlg_doc_synch_stats::kFirstValue + i, 0);
         if (!made(m_values[i])) {
             m_values[i] = nullptr;
             return;

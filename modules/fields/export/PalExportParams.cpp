@@ -43,9 +43,12 @@ int32_t *Flag(ExportSettings &settings, int32_t index) {
                         &settings.assetInfo,  &settings.adjustAssetSize,      &settings.removeStrikes};
     return flags[index];
 }
-constexpr int32_t kFlagIds[] = {PalExportParams::kUseFolio,  PalExportParams::kAssignedAssets,
-                                PalExportParams::kCorrectExtensions, PalExportParams::kAssetInfo,
-                                PalExportParams::kAdjustSize, PalExportParams::kRemoveStrikes};
+constexpr int32_t kFlagIds[] = {view_pal_export_params::kUseFolio,
+                                view_pal_export_params::kExportAssignedAssets,
+                                view_pal_export_params::kCorrectFileExtensions,
+                                view_pal_export_params::kAssetInfo,
+                                view_pal_export_params::kAdjustAssetSize,
+                                view_pal_export_params::kDeleteVESKStrikes};
 
 // The entries sorted by their texts.
 int32_t SortedByText(std::vector<std::pair<ZTWString, int32_t>> entries, LBArray2 &out) {
@@ -129,29 +132,30 @@ int32_t PalExportParams::FillBoxChoices(LBArray2 &boxes) {
 }
 
 void PalExportParams::CreateControls() {
-    m_modeLabel = new (std::nothrow) IxStaticText(this, kModeLabel, -1);
-    m_mode = new (std::nothrow) IxPopup(this, kModePopup);
-    m_boxesLabel = new (std::nothrow) IxStaticText(this, kBoxesLabel, -1);
-    m_boxes = new (std::nothrow) IxPopup(this, kBoxesPopup);
+    m_modeLabel = new (std::nothrow) IxStaticText(this, view_pal_export_params::kModeLabel, -1);
+    m_mode = new (std::nothrow) IxPopup(this, view_pal_export_params::kPopup);
+    m_boxesLabel = new (std::nothrow) IxStaticText(this, view_pal_export_params::kBoxesLabel, -1);
+    m_boxes = new (std::nothrow) IxPopup(this, view_pal_export_params::kBoxesPopup);
     bool made = m_modeLabel && m_mode && m_boxesLabel && m_boxes;
     for (int32_t i = 0; i < 6; ++i) {
         m_flags[i] = new (std::nothrow) IxCheckBox(this, kFlagIds[i], -1);
         made = made && m_flags[i];
     }
-    m_folderText = new (std::nothrow) IxEdit(this, kFolderText, -1);
-    m_path = new (std::nothrow) IxButton(this, kPathButton, -1);
-    m_colorsLabel = new (std::nothrow) IxStaticText(this, kColorsLabel, -1);
-    m_colors = new (std::nothrow) IxButton(this, kColorsButton, -1);
-    m_imageList = new (std::nothrow) IxListBox(this, kImageTypeList);
+    m_folderText = new (std::nothrow) IxEdit(this, view_pal_export_params::kFolderText, -1);
+    m_path = new (std::nothrow) IxButton(this, view_pal_export_params::kPath, -1);
+    m_colorsLabel = new (std::nothrow) IxStaticText(this, view_pal_export_params::kColorsLabel, -1);
+    m_colors = new (std::nothrow) IxButton(this, view_pal_export_params::kColors, -1);
+    m_imageList = new (std::nothrow) IxListBox(this, view_pal_export_params::kImageTypeList);
     m_imageTypes.reset(new (std::nothrow) ImageTypeModeData);
-    const int32_t labels[] = {kOriginalLabel, kConfigurationLabel, kServerLabel};
+    const int32_t labels[] = {view_pal_export_params::kOriginalLabel, view_pal_export_params::kConfigurationLabel,
+                              view_pal_export_params::kServerLabel};
     for (int32_t i = 0; i < 3; ++i) {
         m_translationLabels[i] = new (std::nothrow) IxStaticText(this, labels[i], -1);
         made = made && m_translationLabels[i];
     }
-    m_original = new (std::nothrow) IxPopup(this, kOriginalPopup);
-    m_configuration = new (std::nothrow) IxPopup(this, kConfigurationPopup);
-    m_server = new (std::nothrow) IxPopup(this, kServerPopup);
+    m_original = new (std::nothrow) IxPopup(this, view_pal_export_params::kOriginalPopup);
+    m_configuration = new (std::nothrow) IxPopup(this, view_pal_export_params::kConfigurationPopup);
+    m_server = new (std::nothrow) IxPopup(this, view_pal_export_params::kServerPopup);
     made = made && m_original && m_configuration && m_server;
     if (!made || !m_folderText || !m_path || !m_colorsLabel || !m_colors || !m_imageList || !m_imageTypes) {
         IxErrorAlert(ZTErr::ALLOCERR);
@@ -410,7 +414,7 @@ void PalExportParams::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
     if (!m_mode)
         return;
-    if (widgetId == kModePopup) {
+    if (widgetId == view_pal_export_params::kPopup) {
         if (const int32_t index = m_mode->GetSelectedIndex(); index >= 0 && index < m_modes.GetCount())
             m_settings.mode = m_modes.GetKeyAt(index);
         TakeModeFolder();
@@ -420,19 +424,19 @@ void PalExportParams::OnControlEvent(int32_t widgetId, int32_t event) {
             if (const int32_t rc = SetCatalog(catalogType, catalog); rc != 0)
                 IxErrorAlert(rc);
         }
-    } else if (widgetId == kOriginalPopup) {
+    } else if (widgetId == view_pal_export_params::kOriginalPopup) {
         TakeChoice(m_original, m_originals, m_settings.originalVariant);
-    } else if (widgetId == kConfigurationPopup) {
+    } else if (widgetId == view_pal_export_params::kConfigurationPopup) {
         TakeChoice(m_configuration, m_configurations, m_settings.configuration);
-    } else if (widgetId == kServerPopup) {
+    } else if (widgetId == view_pal_export_params::kServerPopup) {
         if (const int32_t index = m_server->GetSelectedIndex(); index >= 0 && index < m_servers.GetCount())
             m_settings.transferServer = *m_servers.GetTextAt(index);
-    } else if (widgetId == kBoxesPopup) {
+    } else if (widgetId == view_pal_export_params::kBoxesPopup) {
         if (const int32_t index = m_boxes->GetSelectedIndex(); index >= 0 && index < m_boxChoices.GetCount())
             m_boxSettings._nVisibleBoxes = m_boxChoices.GetKeyAt(index);
-    } else if (widgetId == kColorsButton) {
+    } else if (widgetId == view_pal_export_params::kColors) {
         PalBatchProp::ChooseBlackColors();
-    } else if (widgetId == kPathButton) {
+    } else if (widgetId == view_pal_export_params::kPath) {
         if (const int32_t rc = ChooseFolder(); rc != 0)
             IxErrorAlert(rc);
     } else {

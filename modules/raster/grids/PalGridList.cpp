@@ -36,10 +36,10 @@ struct Button {
     int32_t id, textId, viewId, icon;
 };
 constexpr Button kButtons[] = {
-    {PalGridList::kNew, 0x603C5, 10100, 23375},
-    {PalGridList::kEdit, 0x603C6, 10101, 20000},
-    {PalGridList::kApply, 0x603C7, 10102, 20010},
-    {PalGridList::kDelete, 0x603C8, 10103, 20005},
+    {view_pal_grid_list::kImagebutton, 0x603C5, 10100, 23375},
+    {view_pal_grid_list::kEdit, 0x603C6, 10101, 20000},
+    {view_pal_grid_list::kApply, 0x603C7, 10102, 20010},
+    {view_pal_grid_list::kDelete, 0x603C8, 10103, 20005},
 };
 constexpr int32_t kRangeLabelText = 0xED0003;
 constexpr int32_t kRangeTexts[] = {0x60579, 0x6057A, 0x6057B, 0x6057C};
@@ -70,9 +70,9 @@ void PalGridList::CreateControls() {
             IxErrorAlert(ZTErr::ALLOCERR);
             return;
         }
-    IxStaticText *label = new (std::nothrow) IxStaticText(this, kRangeLabel, pgl::kRangeLabelText);
-    if (!label || !(m_range = new (std::nothrow) IxPopup(this, kRange)) ||
-        !(m_list = new (std::nothrow) IxListBox(this, kList))) {
+    IxStaticText *label = new (std::nothrow) IxStaticText(this, view_pal_grid_list::kRangeLabel, pgl::kRangeLabelText);
+    if (!label || !(m_range = new (std::nothrow) IxPopup(this, view_pal_grid_list::kApplyToPopup)) ||
+        !(m_list = new (std::nothrow) IxListBox(this, view_pal_grid_list::kPanel))) {
         IxErrorAlert(ZTErr::ALLOCERR);
         return;
     }
@@ -288,17 +288,17 @@ int32_t PalGridList::DeleteGrid() {
 
 int32_t PalGridList::RunButton(int32_t widgetId) {
     switch (widgetId) {
-    case kNew:
+    case view_pal_grid_list::kImagebutton:
         return NewGrid();
-    case kEdit:
+    case view_pal_grid_list::kEdit:
         return EditGrid();
-    case kApply: {
+    case view_pal_grid_list::kApply: {
         IxUIDRefList selected;
         if (IxDocUtils::GetSelectedItems(selected) == 0 && CanApply())
             return ApplyGrid();
         return 0;
     }
-    case kDelete:
+    case view_pal_grid_list::kDelete:
         return DeleteGrid();
     default:
         return 0;
@@ -307,7 +307,7 @@ int32_t PalGridList::RunButton(int32_t widgetId) {
 
 void PalGridList::OnControlEvent(int32_t widgetId, int32_t event) {
     int32_t rc = 0;
-    if (widgetId == kList) {
+    if (widgetId == view_pal_grid_list::kPanel) {
         if (event == kDoubleClick)
             rc = EditGrid();
         else
