@@ -55,7 +55,7 @@ def read_views(root):
     table = gen.read_table_widgets(os.path.join(root, IDS_TABLE))
     views, spaces = {}, {}
     for path in sorted(glob.glob(os.path.join(root, VIEWS_DIR, "*.views"))):
-        _, _, parsed = gen.parse(path, table)
+        parsed = gen.parsed_views(path, table)
         for view_id, name, widgets in parsed:
             space = "view_" + gen.snake(name)
             views[view_id] = (space, "data/views/%s.h" % name, {int(ident, 0): w for w, ident in widgets})
@@ -186,6 +186,56 @@ class Tree:
         return self.texts[rel].count("\n", 0, m.start()) + 1 if m else 0
 
 
+LITERAL = re.compile(r"(?<![\w.'])(0[xX][0-9A-Fa-f]+|[1-9]\d*)[uUlL]*(?![\w.'])")
+
+
+def code_mask(text):
+    """text with comments, string and character literals and preprocessor lines blanked."""
+    out = list(text)
+    pattern = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:[^"\\\n]|\\.)*"|\'(?:[^\'\\\n]|\\.)*\'|^[ \t]*#[^\n]*', re.S | re.M)
+    for m in pattern.finditer(text):
+        for i in range(m.start(), m.end()):
+            if out[i] != "\n":
+                out[i] = " "
+    return "".join(out)
+
+
+MULTI = re.compile(
+    r"^(?P<indent>[ \t]*)(?P<head>(?:(?:static|inline)\s+)*(?:constexpr|const)\s+(?:static\s+)?" + INT_TYPES +
+    r")\s+(?P<list>k\w+\s*=\s*(?:0[xX][0-9A-Fa-f]+|\d+|view_\w+::k\w+)[uUlL]*"
+    r"(?:\s*,\s*k\w+\s*=\s*(?:0[xX][0-9A-Fa-f]+|\d+|view_\w+::k\w+)[uUlL]*)+)\s*;[ \t]*\n", re.M)
+
+
+def split_definitions(text):
+    """One constant per definition ('constexpr int32_t kA = 1, kB = 2;' -> two definitions)."""
+    def one_each(m):
+        parts = [p.strip() for p in re.split(r"\s*,\s*", m.group("list"))]
+        return "".join("%s%s %s;\n" % (m.group("indent"), re.sub(r"\s+", " ", m.group("head")), p) for p in parts)
+    return MULTI.sub(one_each, text)
+
+
+def literal_copies(tree, rel):
+    """[(start, end, widget id, view)] of the bare widget ids in a file of a known view."""
+    view = tree.file_view(rel)
+    if view is None:
+        shown = {info[3] for cls, info in tree.classes.items()
+                 if info[3] is not None and (info[0] == rel or rel in tree.members_of.get(cls, ()))}
+        view = shown.pop() if len(shown) == 1 else None
+    if view is None:
+        return []
+    text = tree.texts[rel]
+    masked = code_mask(text)
+    definitions = [(m.start(), m.end()) for m in DEFINITION.finditer(text)]
+    widgets = tree.views[view][2]
+    found = []
+    for m in LITERAL.finditer(masked):
+        value = int(m.group(1), 0)
+        if value not in widgets or any(s <= m.start() < e for s, e in definitions):
+            continue
+        found.append((m.start(), m.end(), value, view))
+    return found
+
+
 def add_include(text, header):
     line = '#include "%s"\n' % header
     if line in text:
@@ -229,6 +279,17 @@ def rewrite(root, views=None, spaces=None, quiet=False):
     if views is None:
         views, spaces = read_views(root)
     tree = Tree(root, views, spaces)
+    # A list of constants becomes one definition each, so that a copy among them is one too.
+    split = 0
+    for rel, text in tree.texts.items():
+        one = split_definitions(text)
+        if one != text and [c for c in literal_copies(tree, rel) if any(
+                s <= c[0] < e for s, e in ((m.start(), m.end()) for m in MULTI.finditer(text)))]:
+            with open(os.path.join(root, rel), "w", encoding="utf-8") as f:
+                f.write(one)
+            split += 1
+    if split:
+        tree = Tree(root, views, spaces)
     new = dict(tree.texts)
     reach = {rel: None for rel in source_files(root, REACH)}
 
@@ -237,10 +298,22 @@ def rewrite(root, views=None, spaces=None, quiet=False):
             new[rel] = tree.read(rel)
         return new[rel]
 
+    includes = {}  # file -> headers
+    # The bare numbers first, while the offsets are those of the files as read.
+    for rel in sorted(tree.texts):
+        spans = literal_copies(tree, rel)
+        if not spans:
+            continue
+        text = tree.texts[rel]
+        for start, end, widget, view in reversed(spans):
+            space, header, widgets = views[view]
+            text = text[:start] + "%s::k%s" % (space, widgets[widget]) + text[end:]
+            includes.setdefault(rel, set()).add(header)
+        new[rel] = text
+
     removals = {}  # file -> [(name, value text)] definitions to drop
     kept = {}  # file -> {(name, old value): new value}
     bare = {}  # file -> {name: replacement}
-    includes = {}  # file -> headers
     qualified = {}  # "Class::kName" -> replacement
     left = []
     for rel, line, cls, name, widget, view in tree.copies():
@@ -255,9 +328,17 @@ def rewrite(root, views=None, spaces=None, quiet=False):
             clash = False
             for f in files:
                 # Another definition of the bare name (a member, an enumerator, a local) in reach.
-                defined = len(re.findall(r"(?<![\w:.>])%s\s*(?:=(?!=)|\{)" % re.escape(name), text_of(f)))
+                defined = len(re.findall(r"(?<![\w:.>])%s\s*(?:\[[^\]]*\]\s*)?(?:=(?!=)|\{)" % re.escape(name), text_of(f)))
                 if defined > (1 if f == rel else 0):
                     clash = True
+            # A use through a template's type parameter ('Palette::kTree') names no one class.
+            if not clash:
+                for f in reach:
+                    text_f = text_of(f)
+                    params = set(re.findall(r"template\s*<[^>]*?\b(?:class|typename)\s+(\w+)", text_f))
+                    if params and re.search(r"(?<![\w:])(?:%s)::%s\b" % ("|".join(sorted(params)), re.escape(name)), text_f):
+                        clash = True
+                        break
             value = info[2][name]
             if clash:
                 kept.setdefault(rel, {})[(name, value)] = target
@@ -272,7 +353,7 @@ def rewrite(root, views=None, spaces=None, quiet=False):
             includes.setdefault(rel, set()).add(header)
         else:
             value = tree.file_consts[rel][name][0]
-            if len(re.findall(r"(?<![\w:.>])%s\s*(?:=(?!=)|\{)" % re.escape(name), text_of(rel))) > 1:
+            if len(re.findall(r"(?<![\w:.>])%s\s*(?:\[[^\]]*\]\s*)?(?:=(?!=)|\{)" % re.escape(name), text_of(rel))) > 1:
                 kept.setdefault(rel, {})[(name, value)] = target
                 left.append("%s:%d: %s keeps its name (another %s in the file)" % (rel, line, name, name))
             else:
@@ -320,27 +401,40 @@ def rewrite(root, views=None, spaces=None, quiet=False):
                 continue
             text = pattern.sub(lambda m: qualified[m.group(1)], text)
             # A file's own short name of a class ('using Dlg = DlgEditCropRect;').
+            # Each short name holds from its own 'using' to the next one of the same name.
             local = {}
-            for alias, cls in re.findall(r"\busing\s+(\w+)\s*=\s*(\w+)\s*;", text):
-                for key, target in qualified.items():
-                    if key.startswith(cls + "::"):
-                        local["%s::%s" % (alias, key.split("::", 1)[1])] = target
-            if local:
+            uses = list(re.finditer(r"\busing\s+(\w+)\s*=\s*(\w+)\s*;", text))
+            for index in reversed(range(len(uses))):
+                alias, cls = uses[index].group(1), uses[index].group(2)
+                names = {"%s::%s" % (alias, key.split("::", 1)[1]): target
+                         for key, target in qualified.items() if key.startswith(cls + "::")}
+                if not names:
+                    continue
+                local.update(names)
+                start = uses[index].end()
+                end = next((u.start() for u in uses[index + 1:] if u.group(1) == alias), len(text))
                 aliased = re.compile(r"(?<![\w:])(%s)\b" % "|".join(
-                    re.escape(q) for q in sorted(local, key=len, reverse=True)))
-                text = aliased.sub(lambda m: local[m.group(1)], text)
+                    re.escape(q) for q in sorted(names, key=len, reverse=True)))
+                text = text[:start] + aliased.sub(lambda m: names[m.group(1)], text[start:end]) + text[end:]
+            if local:
                 # A short name left unused goes.
                 for alias in {key.split("::")[0] for key in local}:
                     line = re.compile(r"^[ \t]*using\s+%s\s*=\s*\w+\s*;[ \t]*\n" % re.escape(alias), re.M)
                     spans = list(line.finditer(text))
                     for index in reversed(range(len(spans))):
                         end = spans[index + 1].start() if index + 1 < len(spans) else len(text)
-                        if not re.search(r"\b%s\b" % re.escape(alias), text[spans[index].end():end]):
+                        if not re.search(r"(?<![\w:.\"])%s\s*(?:::|[{(<>*&,)]|\s+\w)" % re.escape(alias),
+                                         text[spans[index].end():end]):
                             text = text[:spans[index].start()] + text[spans[index].end():]
             new[rel] = text
     for rel, names in bare.items():
         text = text_of(rel)
+        # A file's namespaces and their short names qualify its own constants too ('pzi::kName').
+        spaces_here = set(re.findall(r"\bnamespace\s+(\w+)\s*(?:=|\{)", text))
         for name, target in names.items():
+            if spaces_here:
+                text = re.sub(r"(?<![\w:])(?:(?:%s)::)+%s\b" % ("|".join(sorted(spaces_here)), re.escape(name)),
+                              target, text)
             text = re.sub(BARE % re.escape(name), target, text)
         new[rel] = text
     for rel, headers in includes.items():
@@ -350,7 +444,7 @@ def rewrite(root, views=None, spaces=None, quiet=False):
             if any(v[1] == header and v[0] + "::" in text for v in views.values()):
                 text = add_include(text, header)
         new[rel] = text
-    changed = 0
+    changed = split
     for rel, text in new.items():
         original = tree.texts.get(rel)
         if original is None:
@@ -368,16 +462,23 @@ def rewrite(root, views=None, spaces=None, quiet=False):
 
 def check(root, quiet=False):
     views, spaces = read_views(root)
-    found = Tree(root, views, spaces).copies()
+    tree = Tree(root, views, spaces)
+    found = tree.copies()
+    literals = [(rel, tree.texts[rel].count("\n", 0, start) + 1, widget, view)
+                for rel in sorted(tree.texts) for start, _, widget, view in literal_copies(tree, rel)]
     if not quiet:
         for rel, line, cls, name, widget, view in found:
             space, _, widgets = views[view]
             owner = "%s::%s" % (cls, name) if cls else name
             print("%s:%d: %s copies widget %d of %s; name it %s::k%s" % (rel, line, owner, widget, space,
                                                                        space, widgets[widget]))
-        if not found:
+        for rel, line, widget, view in literals:
+            space, _, widgets = views[view]
+            print("%s:%d: widget %d of %s written as a number; name it %s::k%s" % (rel, line, widget, space,
+                                                                                 space, widgets[widget]))
+        if not found and not literals:
             print("view ids: no local copy of a view's widget id")
-    return len(found)
+    return len(found) + len(literals)
 
 
 SELF_VIEWS = ("view 20056 EditCropRect\n"
@@ -404,17 +505,20 @@ SELF_CASES = [
      "    Use(view_edit_crop_rect::kWidth, view_edit_crop_rect::kFormats);\n}\n", 0),
     ("tests/crop/CropTest.cc",
      "#include \"modules/crop/DlgEditCropRect.h\"\n\nusing Dlg = DlgEditCropRect;\nint a = DlgEditCropRect::kWidthEdit + Dlg::kFormats;\n"
-     "void F() {\n    using D = DlgEditCropRect;\n    Use(D::kFormats);\n}\nvoid G() {\n    using D = DlgEditCropRect;\n    Use(D::kWidthEdit);\n}\n",
+     "void F() {\n    using D = DlgEditCropRect;\n    Use(D::kFormats);\n}\nvoid G() {\n    using D = DlgEditCropRect;\n    Use(D::kWidthEdit);\n}\n"
+     "void H() {\n    using D = DlgTwo;\n    Use(D::kFormats);\n}\n",
      "#include \"modules/crop/DlgEditCropRect.h\"\n\n"
      "int a = view_edit_crop_rect::kWidth + view_edit_crop_rect::kFormats;\nvoid F() {\n"
-     "    Use(view_edit_crop_rect::kFormats);\n}\nvoid G() {\n    Use(view_edit_crop_rect::kWidth);\n}\n", 0),
+     "    Use(view_edit_crop_rect::kFormats);\n}\nvoid G() {\n    Use(view_edit_crop_rect::kWidth);\n}\n"
+     "void H() {\n    using D = DlgTwo;\n    Use(D::kFormats);\n}\n", 0),
     # A palette's file-local copy, its view shown by its own view id.
     ("modules/lists/PalList.cpp",
-     "#include \"modules/lists/PalList.h\"\n\nnamespace {\nconstexpr int32_t kResourceId = 30001;\n"
-     "constexpr int32_t kRefresh = 0xAD4CA;\n} // namespace\n\nint Button() { return kRefresh; }\n",
-     "#include \"modules/lists/PalList.h\"\n#include \"data/views/ListPalette.h\"\n\nnamespace {\n"
-     "constexpr int32_t kResourceId = view_list_palette::kView;\n} // namespace\n\n"
-     "int Button() { return view_list_palette::kRefresh; }\n", 1),
+     "#include \"modules/lists/PalList.h\"\n\nnamespace pal_list {\nconstexpr int32_t kResourceId = 30001;\n"
+     "constexpr int32_t kRefresh = 0xAD4CA;\n} // namespace pal_list\nnamespace pl = pal_list;\n\n"
+     "int Button() { return pl::kRefresh + pal_list::kRefresh; }\n",
+     "#include \"modules/lists/PalList.h\"\n#include \"data/views/ListPalette.h\"\n\nnamespace pal_list {\n"
+     "constexpr int32_t kResourceId = view_list_palette::kView;\n} // namespace pal_list\nnamespace pl = pal_list;\n\n"
+     "int Button() { return view_list_palette::kRefresh + view_list_palette::kRefresh; }\n", 1),
     # A copy whose bare name another class of its files holds keeps its name.
     ("modules/two/DlgTwo.h",
      "#pragma once\n\nclass DlgTwo {\n    static constexpr int32_t kResourceId = 30001;\n"
@@ -426,7 +530,30 @@ SELF_CASES = [
     ("modules/two/DlgTwo.cpp",
      "#include \"modules/two/DlgTwo.h\"\n\nvoid DlgTwo::A() {\n    Use(kRefresh);\n}\n\nvoid Helper::B() {\n    Use(kRefresh);\n}\n",
      "#include \"modules/two/DlgTwo.h\"\n\nvoid DlgTwo::A() {\n    Use(kRefresh);\n}\n\nvoid Helper::B() {\n    Use(kRefresh);\n}\n", 0),
-    # A constant of a class with no view is not a copy.
+    # A list of constants holding copies: each goes as a copy of its own.
+    ("modules/crop/PalCrop.h",
+     "#pragma once\n\nclass PalCrop {\n    static constexpr int32_t kResourceId = 30001;\n"
+     "    static constexpr int32_t kRefreshButton = 0xAD4CA, kOther = 3;\n\n    int Id() const { return kRefreshButton + kOther; }\n};\n",
+     "#pragma once\n\n#include \"data/views/ListPalette.h\"\n\nclass PalCrop {\n"
+     "    static constexpr int32_t kResourceId = view_list_palette::kView;\n"
+     "    static constexpr int32_t kRefreshButton = view_list_palette::kRefresh;\n    static constexpr int32_t kOther = 3;\n\n"
+     "    int Id() const { return kRefreshButton + kOther; }\n};\n", 1),
+    # A bare widget id in a file defining the class's members; one of another view, a comment and a
+    # text keep theirs.
+    ("modules/crop/DlgEditCropRectLayout.cpp",
+     "#include \"modules/crop/DlgEditCropRect.h\"\n\nvoid DlgEditCropRect::Layout() {\n"
+     "    Place(710012, 0xAD4CA); // 710010\n    Name(\"710010\", 7100120);\n}\n",
+     "#include \"modules/crop/DlgEditCropRect.h\"\n#include \"data/views/EditCropRect.h\"\n\n"
+     "void DlgEditCropRect::Layout() {\n"
+     "    Place(view_edit_crop_rect::kWidth, 0xAD4CA); // 710010\n    Name(\"710010\", 7100120);\n}\n", 1),
+    # A copy used through a template's type parameter keeps its name.
+    ("tests/crop/PaletteHost.h",
+     "#pragma once\n\ntemplate <class Palette> int Refresh(Palette &p) {\n    return p.Get(Palette::kRefreshButton);\n}\n",
+     "#pragma once\n\ntemplate <class Palette> int Refresh(Palette &p) {\n    return p.Get(Palette::kRefreshButton);\n}\n", 0),
+    # A constant of a class with no view is not a copy, nor a number in its file.
+    ("modules/other/Other.cpp",
+     "#include \"modules/other/Other.h\"\n\nint Other::Id() {\n    return 710010;\n}\n",
+     "#include \"modules/other/Other.h\"\n\nint Other::Id() {\n    return 710010;\n}\n", 0),
     ("modules/other/Other.h",
      "#pragma once\n\nclass Other {\n    static constexpr int32_t kFormats = 710010;\n};\n",
      "#pragma once\n\nclass Other {\n    static constexpr int32_t kFormats = 710010;\n};\n", 0),
@@ -466,6 +593,10 @@ def self_test():
             "public:\n", "public:\n    static constexpr int32_t kWidth = 710012;\n"))
         if check(root, quiet=True) != 1:
             failures.append("a copy in a class that names its view is not refused")
+        put("modules/crop/DlgEditCropRectLayout.cpp", read("modules/crop/DlgEditCropRectLayout.cpp").replace(
+            "view_edit_crop_rect::kWidth", "0xAD57C"))
+        if check(root, quiet=True) != 2:
+            failures.append("a widget id written as a number is not refused")
     for failure in failures:
         print("view-id self-test: " + failure)
     if failures:
@@ -484,7 +615,10 @@ def main():
         return self_test()
     if args.check:
         return 1 if check(args.root) else 0
-    rewrite(args.root)
+    # A file whose view shows only once its copies name it takes a second round.
+    for _ in range(5):
+        if not rewrite(args.root):
+            break
     return 0
 
 

@@ -16,7 +16,8 @@ every view and widget row carries a name after its id:
 The first row of a view (the window, not indented) is the window's own and carries no name. A
 widget whose id is the framework's (below 0x1000) or one of the plug-in's widget ids of
 PlugInIds.table has its name there: its row carries '-'. Every other widget is the view's own and
-carries a name unique in its view. The output is DIR/ViewResourceData.cpp (the functions) and, per
+carries a name unique in its view. A file of rows 'join OTHER' only returns the texts of those
+files, one after the other. The output is DIR/ViewResourceData.cpp (the functions) and, per
 view, DIR/include/data/views/<View>.h: namespace view_<view_name> { kView, k<Name> per own widget }.
 """
 
@@ -56,7 +57,7 @@ def parse(path, table_widgets):
     base = os.path.basename(path)[: -len(".views")]
     if not re.match(r"[A-Za-z]\w*$", base):
         raise ViewError(f"{path}: the file name must be the name of its function's stem")
-    lines, views = [], []
+    lines, views, joins = [], [], []
     current = None
     with open(path, encoding="utf-8") as f:
         for number, raw in enumerate(f, 1):
@@ -64,6 +65,14 @@ def parse(path, table_widgets):
             where = f"{path}:{number}"
             if not text.strip() or text.lstrip().startswith("#"):
                 continue
+            if text.startswith("join "):
+                other = text[len("join "):].strip()
+                if views or lines or not re.match(r"[A-Za-z]\w*$", other):
+                    raise ViewError(f"{where}: a join file holds only 'join OTHER' rows")
+                joins.append(other)
+                continue
+            if joins:
+                raise ViewError(f"{where}: a join file holds only 'join OTHER' rows")
             if text.startswith("view "):
                 m = VIEW_ROW.match(text)
                 if not m or not m.group(2) or not IDENT.match(m.group(2)):
@@ -98,6 +107,8 @@ def parse(path, table_widgets):
                 current[3].add(name)
                 current[2].append((name, ident))
             lines.append(f"{indent}{kind} {ident}{rest}")
+    if joins:
+        return base, joins, None
     return base, lines, [(v[0], v[1], v[2]) for v in views]
 
 
@@ -110,6 +121,15 @@ def render(files):
     out = {}
     source = ["// Generated at build time by tools/views_gen.py from data/views/; do not edit.", ""]
     seen_views, seen_names = {}, {}
+    texts = {base: lines for _, base, lines, views in files if views is not None}
+    for index, (path, base, lines, views) in enumerate(files):
+        if views is None:
+            joined = []
+            for other in lines:
+                if other not in texts:
+                    raise ViewError(f"{path}: it joins {other}, which is no file of views")
+                joined += texts[other]
+            files[index] = (path, base, joined, [])
     for path, base, lines, views in files:
         source.append(f"const char *{base}ViewResources();")
         source.append(f"const char *{base}ViewResources() {{")
@@ -160,6 +180,11 @@ def generate(inputs, table_path):
     return render(files)
 
 
+def parsed_views(path, table):
+    """The views of a file, none for a join file."""
+    return parse(path, table)[2] or []
+
+
 def self_test():
     good = ("# comment\nview 20056 EditCropRect\n"
             'dialog 0xAD338 class 0xAD0F0 frame 0 0 340 200 text "Edit \\"crop\\""\n'
@@ -205,6 +230,26 @@ def self_test():
             except ViewError:
                 continue
             raise SystemExit(f"self-test: {label} was not refused")
+        run(good)
+        with open(os.path.join(tmp, "Both.views"), "w") as f:
+            f.write("join Crop\njoin Crop\n")
+        both = generate([os.path.join(tmp, "Crop.views"), os.path.join(tmp, "Both.views")], table)["ViewResourceData.cpp"]
+        crop_body = source.split("const char *CropViewResources() {\n    return\n", 1)[1].split(";\n}", 1)[0]
+        assert "const char *BothViewResources() {\n    return\n" + crop_body + "\n" + crop_body + ";" in both, both
+        for label, text in {"a join after a view": good + "join Crop\n", "a view after a join": "join Crop\n" + good}.items():
+            try:
+                run(text, "Bad")
+            except ViewError:
+                continue
+            raise SystemExit(f"self-test: {label} was not refused")
+        with open(os.path.join(tmp, "Lost.views"), "w") as f:
+            f.write("join Nowhere\n")
+        try:
+            generate([os.path.join(tmp, "Lost.views")], table)
+        except ViewError:
+            pass
+        else:
+            raise SystemExit("self-test: a join of no file was not refused")
         try:
             run(good, "Other") and generate([os.path.join(tmp, "Crop.views"), os.path.join(tmp, "Other.views")], table)
         except ViewError:

@@ -39,10 +39,10 @@ int32_t DlgSelectReplaceVeskAsset::Setup(const LBArray2 &candidates, const ZTKey
 }
 
 void DlgSelectReplaceVeskAsset::CreateControls() {
-    auto *fileNameText = new (std::nothrow) IxStaticText(this, kFileNameText, -1);
-    auto *patternText = new (std::nothrow) IxStaticText(this, kPatternText, -1);
-    auto *list = new (std::nothrow) IxListBox(this, kAssetList);
-    auto *preview = new (std::nothrow) IxImageView(this, kPreview);
+    auto *fileNameText = new (std::nothrow) IxStaticText(this, view_dlg_select_replace_vesk_asset::kFileNameText, -1);
+    auto *patternText = new (std::nothrow) IxStaticText(this, view_dlg_select_replace_vesk_asset::kPatternText, -1);
+    auto *list = new (std::nothrow) IxListBox(this, view_dlg_select_replace_vesk_asset::kAssetList);
+    auto *preview = new (std::nothrow) IxImageView(this, view_dlg_select_replace_vesk_asset::kPreview);
     auto *ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
     if (!fileNameText || !patternText || !list || !preview || !ok || !cancel) {
@@ -91,7 +91,7 @@ void DlgSelectReplaceVeskAsset::InitControls() {
 }
 
 void DlgSelectReplaceVeskAsset::OnControlEvent(int32_t widgetId, int32_t) {
-    if (widgetId != kAssetList || !m_list)
+    if (widgetId != view_dlg_select_replace_vesk_asset::kAssetList || !m_list)
         return;
     m_model.GetSelectedKeys(m_selectedKeys);
     ShowPreview();
@@ -162,25 +162,4 @@ void DlgSelectReplaceVeskAsset::OnResize(int32_t width, int32_t height) {
 
 void DlgSelectReplaceVeskAsset::OnActivate() {
     m_model.RedrawView();
-}
-
-namespace replace_asset_views {
-
-// The file name and the patterns above the candidate list (the plug-in's list panel, class
-// 0xAD001) and the preview (the image view, class 0xAD0FC) beside it.
-constexpr const char kViews[] =
-    "view 20111\n"
-    "dialog 0xAD36F class 0xAD0F0 frame 0 0 600 400 text \"Replace local image with a VESK asset\"\n"
-    "  statictext 0xAD516 frame 15 15 585 35\n"
-    "  statictext 0xAD517 frame 15 40 585 60\n"
-    "  panel 0xAD515 class 0xAD001 frame 15 70 290 340\n"
-    "  panel 0xAD005 class 0xAD0F4 frame 0 0 0 0\n"
-    "  panel 0xAD518 class 0xAD0FC frame 300 70 585 340\n"
-    "  button 0x603 frame 410 360 490 380 text \"Cancel\"\n"
-    "  button 0x602 frame 500 360 580 380 text \"OK\"\n";
-
-} // namespace replace_asset_views
-
-const char *ReplaceAssetViewResources() {
-    return replace_asset_views::kViews;
 }

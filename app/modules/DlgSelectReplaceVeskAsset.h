@@ -8,6 +8,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/string/ZTWString.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "data/views/DlgSelectReplaceVeskAsset.h"
 #include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
@@ -21,7 +22,7 @@ class LBArray2;
 class DlgSelectReplaceVeskAsset : public IxDialog {
 public:
     static constexpr int32_t kWindowId = inid::kWindowDlgSelectReplaceVeskAsset;
-    static constexpr int32_t kResourceId = 20111;
+    static constexpr int32_t kResourceId = view_dlg_select_replace_vesk_asset::kView;
     static constexpr int32_t kTextBlock = 281;
     static constexpr int32_t kTitleTextId = (kTextBlock << 16) | 1;
     // "Image file: " and "Search pattern(s): ", each followed by its value.
@@ -30,10 +31,6 @@ public:
     static constexpr int32_t kAssetColumnTextId = 0x60053;
     static constexpr int32_t kItemTextId = 0x60733;
     static constexpr int32_t kItemsTextId = 0x60734;
-    static constexpr int32_t kAssetList = 0xAD515;
-    static constexpr int32_t kFileNameText = 0xAD516;
-    static constexpr int32_t kPatternText = 0xAD517;
-    static constexpr int32_t kPreview = 0xAD518;
 
     DlgSelectReplaceVeskAsset();
     ~DlgSelectReplaceVeskAsset() override;

@@ -13,9 +13,11 @@
 DlgAbout::DlgAbout(VeskLayoutAppImpl &app) : IxDialog(kWindowId, kResourceId, kTitleTextId, 0), m_app(app) {}
 
 void DlgAbout::CreateControls() {
-    if (AttachControls({new IxImageView(this, kPicture), new IxStaticText(this, kVersion, -1),
-                        new IxStaticText(this, kServerVersion, -1), new IxStaticText(this, kRevision, -1),
-                        new IxButton(this, GetOkButtonId(), IxMsg::OK)}) != 0) {
+    if (AttachControls(
+            {new IxImageView(this, view_dlg_about::kPicture), new IxStaticText(this, view_dlg_about::kVersion, -1),
+             new IxStaticText(this, view_dlg_about::kServerVersion, -1),
+             new IxStaticText(this, view_dlg_about::kRevision, -1), new IxButton(this, GetOkButtonId(), IxMsg::OK)}) !=
+        0) {
         // Shown; the box stays open without its contents.
         return;
     }
@@ -28,16 +30,17 @@ void DlgAbout::InitControls() {
     ZTWString title;
     if (IxPlugin *plugin = IxPlugin::Get(); plugin && plugin->GetText(kTitleTextId, title) == 0 && !title.IsEmpty())
         SetTitle(title);
-    static_cast<IxImageView *>(m_controls.FindControl(kPicture))->SetImageId(kPictureId);
-    static_cast<IxStaticText *>(m_controls.FindControl(kVersion))->SetText(ZTWString(VeskLayoutAppImpl::kVersionText));
-    auto *revision = static_cast<IxStaticText *>(m_controls.FindControl(kRevision));
+    static_cast<IxImageView *>(m_controls.FindControl(view_dlg_about::kPicture))->SetImageId(kPictureId);
+    static_cast<IxStaticText *>(m_controls.FindControl(view_dlg_about::kVersion))
+        ->SetText(ZTWString(VeskLayoutAppImpl::kVersionText));
+    auto *revision = static_cast<IxStaticText *>(m_controls.FindControl(view_dlg_about::kRevision));
     const ZTWString revisionText(kRevisionText);
     revision->SetText(revisionText);
     revision->Show(revisionText.IsEmpty() ? 0 : 1);
 
     ZTWString server;
     const int32_t rc = GetServerVersion(&m_app, server);
-    auto *serverText = static_cast<IxStaticText *>(m_controls.FindControl(kServerVersion));
+    auto *serverText = static_cast<IxStaticText *>(m_controls.FindControl(view_dlg_about::kServerVersion));
     if (!server.IsEmpty()) {
         ZTWString line(u"Server version: ");
         line.Append(server);
@@ -53,7 +56,7 @@ void DlgAbout::OnResize(int32_t width, int32_t height) {
     (void)height;
     if (!m_made)
         return;
-    IxControl *picture = m_controls.FindControl(kPicture);
+    IxControl *picture = m_controls.FindControl(view_dlg_about::kPicture);
     int32_t w = 0, h = 0;
     picture->GetSize(w, h);
     picture->SetSize(width, h);

@@ -2,6 +2,7 @@
 // when the version service answers.
 #pragma once
 
+#include "data/views/DlgAbout.h"
 #include "ix/window/IxDialog.h"
 #include "host/values/InPlugInIds.h"
 
@@ -13,12 +14,8 @@ class VeskLayoutAppImpl;
 class DlgAbout : public IxDialog {
 public:
     static constexpr int32_t kWindowId = inid::kWindowDlgAbout;
-    static constexpr int32_t kResourceId = 20006;
+    static constexpr int32_t kResourceId = view_dlg_about::kView;
     static constexpr int32_t kTitleTextId = (262 << 16) | 10;
-    static constexpr int32_t kPicture = 0xAD515;
-    static constexpr int32_t kVersion = 0xAD516;
-    static constexpr int32_t kServerVersion = 0xAD517;
-    static constexpr int32_t kRevision = 0xAD518;
     static constexpr int32_t kPictureId = 29992;
     static constexpr const char16_t *kRevisionText = u"Revision: 13 (10-06-04)";
 

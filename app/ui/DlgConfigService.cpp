@@ -3,6 +3,7 @@
 #include "app/ui/AttachControls.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/io/file/ZTWPath.h"
+#include "data/views/DlgConfigService.h"
 #include "ix/core/IxTexts.h"
 #include "ix/utils/IxFileUtils.h"
 #include "ix/window/IxButton.h"
@@ -12,14 +13,14 @@
 DlgConfigService::DlgConfigService() : IxDialog(kWindowId, kResourceId, kTitleTextId, 0) {}
 
 void DlgConfigService::CreateControls() {
-    m_url = new IxEdit(this, kServiceUrl, 0);
-    m_cache = new IxEdit(this, kCachePath, 0);
+    m_url = new IxEdit(this, view_dlg_config_service::kServiceUrl, 0);
+    m_cache = new IxEdit(this, view_dlg_config_service::kCachePath, 0);
     if (AttachControls({
-            new IxStaticText(this, 0xAD501, -1),
+            new IxStaticText(this, view_dlg_config_service::kVESKConfigurationServer, -1),
             m_url,
-            new IxStaticText(this, 0xAD503, -1),
+            new IxStaticText(this, view_dlg_config_service::kVFSCachePath, -1),
             m_cache,
-            new IxButton(this, kChooseFolder, -1),
+            new IxButton(this, view_dlg_config_service::kChooseFolder, -1),
             new IxButton(this, GetOkButtonId(), IxMsg::OK),
             new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL),
         }) != 0) {
@@ -50,9 +51,9 @@ void DlgConfigService::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
     if (!m_cache)
         return;
-    if (widgetId == kCachePath) {
+    if (widgetId == view_dlg_config_service::kCachePath) {
         m_cache->GetText(CachePath);
-    } else if (widgetId == kChooseFolder) {
+    } else if (widgetId == view_dlg_config_service::kChooseFolder) {
         // The chooser starts at the typed folder; cancelled or left empty, the text stays.
         ZTWPath folder(ZTWPath::PLATFORM_PATH_TYPE);
         ZTDiscard(folder.SetPath(CachePath, ZTWPath::PLATFORM_PATH_TYPE), "a text that is no path starts nowhere");

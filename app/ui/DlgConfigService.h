@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/core/string/ZTWString.h"
+#include "data/views/DlgConfigService.h"
 #include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
@@ -14,11 +15,8 @@ class IxEdit;
 class DlgConfigService : public IxDialog {
 public:
     static constexpr int32_t kWindowId = inid::kWindowDlgConfigService;
-    static constexpr int32_t kResourceId = 20100;
+    static constexpr int32_t kResourceId = view_dlg_config_service::kView;
     static constexpr int32_t kTitleTextId = (264 << 16) | 1;
-    static constexpr int32_t kServiceUrl = 0xAD502;
-    static constexpr int32_t kCachePath = 0xAD504;
-    static constexpr int32_t kChooseFolder = 0xAD505;
 
     DlgConfigService();
 

@@ -13,7 +13,7 @@ void DlgEditMultyText::CreateControls() {
     // Both buttons follow the lower right corner.
     ok->SetFrameBinding(kIxBindRight | kIxBindBottom);
     cancel->SetFrameBinding(kIxBindRight | kIxBindBottom);
-    m_edit = new IxEdit(this, kEdit, 0);
+    m_edit = new IxEdit(this, view_dlg_edit_multy_text::kEdit, 0);
     if (AttachControls({ok, cancel, m_edit})) {
         m_edit = nullptr;
         EndDialog();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/core/string/ZTWString.h"
+#include "data/views/DlgEditMultyText.h"
 #include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
@@ -12,9 +13,8 @@ class IxEdit;
 class DlgEditMultyText : public IxDialog {
 public:
     static constexpr int32_t kWindowId = inid::kWindowDlgEditMultyText;
-    static constexpr int32_t kResourceId = 20070;
+    static constexpr int32_t kResourceId = view_dlg_edit_multy_text::kView;
     static constexpr int32_t kTitleTextId = (169 << 16) | 1;
-    static constexpr int32_t kEdit = 0xAD515;
 
     DlgEditMultyText();
 

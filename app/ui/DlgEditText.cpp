@@ -75,7 +75,7 @@ ZTWString DlgEditText::FormatNumber(const ZTWString &format, double value) {
 }
 
 void DlgEditText::CreateControls() {
-    m_edit = new IxEdit(this, kEdit, 0);
+    m_edit = new IxEdit(this, view_dlg_edit_text::kEdit, 0);
     if (AttachControls({m_edit, new IxButton(this, GetOkButtonId(), IxMsg::OK),
                         new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL)})) {
         m_edit = nullptr;

@@ -3,6 +3,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/string/ZTWString.h"
+#include "data/views/DlgEditText.h"
 #include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
@@ -13,9 +14,8 @@ class IxEdit;
 class DlgEditText : public IxDialog {
 public:
     static constexpr int32_t kWindowId = inid::kWindowDlgEditText;
-    static constexpr int32_t kResourceId = 20003;
+    static constexpr int32_t kResourceId = view_dlg_edit_text::kView;
     static constexpr int32_t kTitleTextId = (103 << 16) | 1;
-    static constexpr int32_t kEdit = 0xAD515;
     static constexpr int32_t kTextMode = 0;
     static constexpr int32_t kNumberMode = 1;
 

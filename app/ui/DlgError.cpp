@@ -122,7 +122,7 @@ int32_t DlgError::ShowAlert(const ZTWString &message, const ZTWString &details, 
         return (buttons & IxAlertYes) ? IxAlertYes : IxAlertOk;
     if (result == dialog.GetCancelButtonId() && result != 0)
         return IxAlertCancel;
-    if (result == kNoButton)
+    if (result == view_dlg_error::kNoButton)
         return IxAlertNo;
     return 0;
 }
@@ -133,13 +133,13 @@ int32_t DlgErrorShowAlert(const ZTWString &message, const ZTWString &details, in
 }
 
 void DlgError::CreateControls() {
-    m_icon = new IxImageView(this, kIconView);
-    m_text = new IxStaticText(this, kMessageText, -1);
+    m_icon = new IxImageView(this, view_dlg_error::kIconView);
+    m_text = new IxStaticText(this, view_dlg_error::kMessageText, -1);
     m_ok = new IxButton(this, GetOkButtonId(), (m_buttons & IxAlertYes) ? IxMsg::YES : IxMsg::OK);
     m_cancel = new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
-    m_no = new IxButton(this, kNoButton, IxMsg::NO);
-    m_detailsButton = new IxButton(this, kDetailsButton, kDetailsTextId);
-    m_detailsBox = new IxEdit(this, kDetailsBox, 0);
+    m_no = new IxButton(this, view_dlg_error::kNoButton, IxMsg::NO);
+    m_detailsButton = new IxButton(this, view_dlg_error::kDetailsButton, kDetailsTextId);
+    m_detailsBox = new IxEdit(this, view_dlg_error::kDetailsBox, 0);
     // A second error dialog shows why this one has no controls; it stays open.
     ZTDiscard(AttachControls({m_icon, m_text, m_ok, m_cancel, m_no, m_detailsButton, m_detailsBox}),
               "the failure is already shown");
@@ -212,14 +212,14 @@ void DlgError::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
     if (!m_ok)
         return;
-    if (widgetId == kDetailsButton) {
+    if (widgetId == view_dlg_error::kDetailsButton) {
         int32_t width = 0, height = 0;
         GetSize(width, height);
         const int32_t next = m_expanded ? kCollapsedHeight : kExpandedHeight;
         SetSize(width, next);
         Layout(width, next);
         m_expanded = !m_expanded;
-    } else if (widgetId == kNoButton) {
+    } else if (widgetId == view_dlg_error::kNoButton) {
         EndDialog();
     }
 }

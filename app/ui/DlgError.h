@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/core/string/ZTWString.h"
+#include "data/views/DlgError.h"
 #include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
@@ -17,14 +18,9 @@ class IxStaticText;
 class DlgError : public IxDialog {
 public:
     static constexpr int32_t kWindowId = inid::kWindowDlgError;
-    static constexpr int32_t kResourceId = 20092;
+    static constexpr int32_t kResourceId = view_dlg_error::kView;
     static constexpr int32_t kTitleTextId = (188 << 16) | 1;
     static constexpr int32_t kDetailsTextId = (188 << 16) | 3;
-    static constexpr int32_t kIconView = 0xAD51A;
-    static constexpr int32_t kMessageText = 0xAD516;
-    static constexpr int32_t kDetailsButton = 0xAD517;
-    static constexpr int32_t kNoButton = 0xAD518;
-    static constexpr int32_t kDetailsBox = 0xAD519;
     // Picture resources of the icon kinds: warning, question, error (also any unknown kind), information.
     static constexpr int32_t kWarningIcon = 29996;
     static constexpr int32_t kQuestionIcon = 29997;

@@ -29,9 +29,9 @@ int32_t DlgLocalGlobal::TitleOfFlags(int32_t flags) {
 }
 
 void DlgLocalGlobal::CreateControls() {
-    m_choice = new IxRadioGroup(this, kAllVariants, -1);
-    m_choice->AddButton(kAllVariants, kAllVariantsTextId);
-    m_choice->AddButton(kCurrentVariant, kCurrentVariantTextId);
+    m_choice = new IxRadioGroup(this, view_dlg_local_global::kAllVariants, -1);
+    m_choice->AddButton(view_dlg_local_global::kAllVariants, kAllVariantsTextId);
+    m_choice->AddButton(view_dlg_local_global::kCurrentVariant, kCurrentVariantTextId);
     // Shown; the dialog stays open without its choice.
     if (AttachControls({m_choice, new IxButton(this, GetOkButtonId(), IxMsg::OK),
                         new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL)}))
@@ -50,11 +50,11 @@ void DlgLocalGlobal::InitControls() {
     if (m_flags & kNoPreset)
         m_choice->SetSelected(0);
     else if (m_flags & kAllowAll)
-        m_choice->SetSelected(kAllVariants);
+        m_choice->SetSelected(view_dlg_local_global::kAllVariants);
     else if (m_flags & kAllowCurrent)
-        m_choice->SetSelected(kCurrentVariant);
-    m_choice->EnableButton(kAllVariants, (m_flags & kAllowAll) ? 1 : 0);
-    m_choice->EnableButton(kCurrentVariant, (m_flags & kAllowCurrent) ? 1 : 0);
+        m_choice->SetSelected(view_dlg_local_global::kCurrentVariant);
+    m_choice->EnableButton(view_dlg_local_global::kAllVariants, (m_flags & kAllowAll) ? 1 : 0);
+    m_choice->EnableButton(view_dlg_local_global::kCurrentVariant, (m_flags & kAllowCurrent) ? 1 : 0);
     // OK first, then Cancel: Enter cancels.
     SetDefaultButton(GetOkButtonId());
     SetDefaultButton(GetCancelButtonId());
@@ -62,7 +62,8 @@ void DlgLocalGlobal::InitControls() {
 
 void DlgLocalGlobal::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
-    if (m_choice && (widgetId == kAllVariants || widgetId == kCurrentVariant))
+    if (m_choice &&
+        (widgetId == view_dlg_local_global::kAllVariants || widgetId == view_dlg_local_global::kCurrentVariant))
         m_choice->SetSelected(widgetId);
 }
 
@@ -70,12 +71,13 @@ void DlgLocalGlobal::UpdateControls() {
     if (!m_choice)
         return;
     const int32_t selected = m_choice->GetSelected();
-    EnableControl(GetOkButtonId(), selected == kAllVariants || selected == kCurrentVariant);
+    EnableControl(GetOkButtonId(), selected == view_dlg_local_global::kAllVariants ||
+                                       selected == view_dlg_local_global::kCurrentVariant);
 }
 
 void DlgLocalGlobal::OnOk() {
     if (m_choice)
-        m_flags = m_choice->GetSelected() == kAllVariants ? 1 : 2;
+        m_flags = m_choice->GetSelected() == view_dlg_local_global::kAllVariants ? 1 : 2;
     IxDialog::OnOk();
 }
 
@@ -85,7 +87,7 @@ void DlgLocalGlobal::LoadSettings(ZTWConfig &config) {
     int32_t current = 1;
     ZTDiscard(config.GetBool(kRememberedKey, current, 1), "no remembered choice keeps the default");
     // A remembered choice stands only where the caller allows it.
-    const int32_t wanted = current ? kCurrentVariant : kAllVariants;
+    const int32_t wanted = current ? view_dlg_local_global::kCurrentVariant : view_dlg_local_global::kAllVariants;
     if (m_choice->IsButtonEnabled(wanted))
         m_choice->SetSelected(wanted);
 }
@@ -94,6 +96,7 @@ void DlgLocalGlobal::SaveSettings(ZTWConfig &config) {
     // The caller's bits: OK has replaced the flags by the answer before the settings are saved.
     if (!m_choice || (m_inputFlags & kNoPreset))
         return;
-    ZTDiscard(config.SetBool(ZTWString(u"CatalogVariant"), m_choice->IsSelected(kCurrentVariant) ? 1 : 0),
+    ZTDiscard(config.SetBool(ZTWString(u"CatalogVariant"),
+                             m_choice->IsSelected(view_dlg_local_global::kCurrentVariant) ? 1 : 0),
               "a choice that cannot be kept is asked again");
 }

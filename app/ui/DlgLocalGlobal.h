@@ -2,6 +2,7 @@
 // the choice is remembered ("CatalogVariant") unless the caller says otherwise.
 #pragma once
 
+#include "data/views/DlgLocalGlobal.h"
 #include "ix/window/IxDialog.h"
 #include "host/values/InPlugInIds.h"
 
@@ -12,12 +13,10 @@ class IxRadioGroup;
 class DlgLocalGlobal : public IxDialog {
 public:
     static constexpr int32_t kWindowId = inid::kWindowDlgLocalGlobal;
-    static constexpr int32_t kResourceId = 20017;
+    static constexpr int32_t kResourceId = view_dlg_local_global::kView;
     static constexpr int32_t kTitleTextId = (120 << 16) | 1;
     static constexpr int32_t kAllVariantsTextId = (120 << 16) | 2;
     static constexpr int32_t kCurrentVariantTextId = (120 << 16) | 3;
-    static constexpr int32_t kAllVariants = 0xAD515;
-    static constexpr int32_t kCurrentVariant = 0xAD516;
     // Input bits.
     static constexpr int32_t kAllowAll = 1;
     static constexpr int32_t kAllowCurrent = 2;

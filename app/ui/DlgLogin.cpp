@@ -19,6 +19,7 @@
 #include "base/core/string/ZTCodePage.h"
 #include "base/io/config/ZTDatabaseConfig.h"
 #include "base/io/config/ZTWConfig.h"
+#include "data/views/DlgLogin.h"
 #include "datamodel/bnuData.h"
 #include "datamodel/uicData.h"
 #include "ix/core/IxAlert.h"
@@ -66,27 +67,27 @@ ZTWString DlgLogin::TextOr(int32_t textId, const char16_t *fallback) {
 }
 
 void DlgLogin::CreateControls() {
-    m_user = new IxEdit(this, kUserName, 0);
-    m_password = new IxPWEdit(this, kPassword);
-    m_configPopup = new IxPopup(this, kConfigurations);
-    m_perspectivePopup = new IxPopup(this, kPerspectives);
+    m_user = new IxEdit(this, view_dlg_login::kUserName, 0);
+    m_password = new IxPWEdit(this, view_dlg_login::kPasswordEdit);
+    m_configPopup = new IxPopup(this, view_dlg_login::kConfigurations);
+    m_perspectivePopup = new IxPopup(this, view_dlg_login::kPerspectives);
     if (AttachControls({
-            new IxImageView(this, kLogo),
-            new IxStaticText(this, 0xAD518, kNameLabelTextId),
+            new IxImageView(this, view_dlg_login::kLogo),
+            new IxStaticText(this, view_dlg_login::kName, kNameLabelTextId),
             m_user,
-            new IxStaticText(this, 0xAD519, kPasswordLabelTextId),
+            new IxStaticText(this, view_dlg_login::kPassword, kPasswordLabelTextId),
             m_password,
-            new IxStaticText(this, 0xAD51A, kConfigLabelTextId),
+            new IxStaticText(this, view_dlg_login::kConfiguration, kConfigLabelTextId),
             m_configPopup,
-            new IxStaticText(this, kPerspectiveLabel, kPerspectiveLabelTextId),
+            new IxStaticText(this, view_dlg_login::kPerspectiveLabel, kPerspectiveLabelTextId),
             m_perspectivePopup,
-            new IxStaticText(this, 0xAD51B, kVersionLabelTextId),
-            new IxStaticText(this, kVersion, -1),
+            new IxStaticText(this, view_dlg_login::kVersion, kVersionLabelTextId),
+            new IxStaticText(this, view_dlg_login::kLabel, -1),
             new IxButton(this, GetOkButtonId(), IxMsg::OK),
             new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL),
-            new IxButton(this, kPasswordButton, kPasswordButtonTextId),
-            new IxButton(this, kSettingsButton, kSettingsButtonTextId),
-            new IxButton(this, kEditConfigButton, IxMsg::DOTS),
+            new IxButton(this, view_dlg_login::kPasswordButton, kPasswordButtonTextId),
+            new IxButton(this, view_dlg_login::kSettingsButton, kSettingsButtonTextId),
+            new IxButton(this, view_dlg_login::kEditConfigButton, IxMsg::DOTS),
         }) != 0) {
         m_user = nullptr;
         return;
@@ -134,7 +135,7 @@ void DlgLogin::FillPerspectives() {
 
 void DlgLogin::ShowPerspectives(int32_t show) {
     m_perspectivePopup->Show(show);
-    if (IxControl *label = m_controls.FindControl(kPerspectiveLabel))
+    if (IxControl *label = m_controls.FindControl(view_dlg_login::kPerspectiveLabel))
         label->Show(show);
 }
 
@@ -193,11 +194,11 @@ void DlgLogin::InitControls() {
     if (!m_user)
         return;
     m_user->SetMaxLength(kMaxUserName);
-    if (auto *logo = static_cast<IxImageView *>(m_controls.FindControl(kLogo)))
+    if (auto *logo = static_cast<IxImageView *>(m_controls.FindControl(view_dlg_login::kLogo)))
         logo->SetImageId(kLogoPicture);
     FillConfigurations();
     FillPerspectives();
-    if (auto *version = static_cast<IxStaticText *>(m_controls.FindControl(kVersion)))
+    if (auto *version = static_cast<IxStaticText *>(m_controls.FindControl(view_dlg_login::kLabel)))
         version->SetText(ZTWString(VeskLayoutAppImpl::kVersionText));
     m_password->SetFocus();
 }
@@ -205,7 +206,7 @@ void DlgLogin::InitControls() {
 void DlgLogin::OnActivate() {
     if (!m_user)
         return;
-    if (IxControl *dots = m_controls.FindControl(kEditConfigButton)) {
+    if (IxControl *dots = m_controls.FindControl(view_dlg_login::kEditConfigButton)) {
         dots->Show(editConfigAllowed ? 1 : 0);
         dots->Enable(editConfigAllowed ? 1 : 0);
         if (editConfigAllowed) {
@@ -232,7 +233,8 @@ void DlgLogin::UpdateControls() {
     const int32_t ready = selected >= 0 && selected < m_configurations.GetCount() && !user.IsEmpty() &&
                           password.GetLength() >= kMinPassword;
     EnableControl(GetOkButtonId(), ready);
-    EnableControl(kPasswordButton, ready && DataBaseMgr(m_app.GetDataModelFactory()).CanChangePassword() ? 1 : 0);
+    EnableControl(view_dlg_login::kPasswordButton,
+                  ready && DataBaseMgr(m_app.GetDataModelFactory()).CanChangePassword() ? 1 : 0);
 }
 
 int32_t DlgLogin::Login() {
@@ -389,15 +391,15 @@ void DlgLogin::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
     if (!m_user)
         return;
-    if (widgetId == kConfigurations) {
+    if (widgetId == view_dlg_login::kConfigurations) {
         const int32_t selected = m_configPopup->GetSelectedIndex();
         if (selected >= 0 && selected < m_configurations.GetCount())
             DataBaseMgr(m_app.GetDataModelFactory()).SelectConfiguration(*m_configurations.GetTextAt(selected));
-    } else if (widgetId == kPasswordButton) {
+    } else if (widgetId == view_dlg_login::kPasswordButton) {
         ChangePassword();
-    } else if (widgetId == kEditConfigButton) {
+    } else if (widgetId == view_dlg_login::kEditConfigButton) {
         EditConfiguration();
-    } else if (widgetId == kSettingsButton) {
+    } else if (widgetId == view_dlg_login::kSettingsButton) {
         EditConfigService();
     }
 }

@@ -8,6 +8,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/string/ZTWString.h"
+#include "data/views/DlgLogin.h"
 #include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
@@ -29,7 +30,7 @@ struct ModVeskLayoutAppUIDialogs;
 class DlgLogin : public IxDialog {
 public:
     static constexpr int32_t kWindowId = inid::kWindowDlgLogin;
-    static constexpr int32_t kResourceId = 20001;
+    static constexpr int32_t kResourceId = view_dlg_login::kView;
     static constexpr int32_t kTitleTextId = (104 << 16) | 1;
     static constexpr int32_t kPasswordButtonTextId = (104 << 16) | 3;
     static constexpr int32_t kVersionLabelTextId = (104 << 16) | 6;
@@ -38,16 +39,6 @@ public:
     static constexpr int32_t kConfigLabelTextId = (104 << 16) | 9;
     static constexpr int32_t kPerspectiveLabelTextId = (104 << 16) | 10;
     static constexpr int32_t kSettingsButtonTextId = (104 << 16) | 11;
-    static constexpr int32_t kUserName = 0xAD515;
-    static constexpr int32_t kPassword = 0xAD516;
-    static constexpr int32_t kConfigurations = 0xAD517;
-    static constexpr int32_t kVersion = 0xAD51C;
-    static constexpr int32_t kLogo = 0xAD51D;
-    static constexpr int32_t kPasswordButton = 0xAD51E;
-    static constexpr int32_t kEditConfigButton = 0xAD51F;
-    static constexpr int32_t kPerspectiveLabel = 0xAD520;
-    static constexpr int32_t kPerspectives = 0xAD521;
-    static constexpr int32_t kSettingsButton = 0xAD522;
     static constexpr int32_t kLogoPicture = 29991;
     static constexpr int32_t kMaxUserName = 20;
     static constexpr int32_t kMinPassword = 3;

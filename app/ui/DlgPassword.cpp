@@ -4,6 +4,7 @@
 #include "app/ui/AttachControls.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
+#include "data/views/DlgPassword.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxTexts.h"
 #include "ix/window/IxButton.h"
@@ -15,13 +16,13 @@
 DlgPassword::DlgPassword(IModuleApp &app) : IxDialog(kWindowId, kResourceId, kTitleTextId, 0), m_app(app) {}
 
 void DlgPassword::CreateControls() {
-    m_new = new IxPWEdit(this, kNewPassword);
-    m_confirmation = new IxPWEdit(this, kConfirmation);
+    m_new = new IxPWEdit(this, view_dlg_password::kNewPasswordEdit);
+    m_confirmation = new IxPWEdit(this, view_dlg_password::kConfirmationEdit);
     if (AttachControls({
             m_new,
             m_confirmation,
-            new IxStaticText(this, 0xAD515, kNewPasswordLabelTextId),
-            new IxStaticText(this, 0xAD517, kConfirmationLabelTextId),
+            new IxStaticText(this, view_dlg_password::kNewPassword, kNewPasswordLabelTextId),
+            new IxStaticText(this, view_dlg_password::kConfirmation, kConfirmationLabelTextId),
             new IxButton(this, GetOkButtonId(), IxMsg::OK),
             new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL),
         }) != 0) {

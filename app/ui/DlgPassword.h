@@ -1,6 +1,7 @@
 // Changes the database password of the logged-in user: the new password twice; OK changes it.
 #pragma once
 
+#include "data/views/DlgPassword.h"
 #include "ix/window/IxDialog.h"
 #include "host/values/InPlugInIds.h"
 
@@ -12,12 +13,10 @@ class IModuleApp;
 class DlgPassword : public IxDialog {
 public:
     static constexpr int32_t kWindowId = inid::kWindowDlgPassword;
-    static constexpr int32_t kResourceId = 20058;
+    static constexpr int32_t kResourceId = view_dlg_password::kView;
     static constexpr int32_t kTitleTextId = (156 << 16) | 1;
     static constexpr int32_t kNewPasswordLabelTextId = (156 << 16) | 2;
     static constexpr int32_t kConfirmationLabelTextId = (156 << 16) | 4;
-    static constexpr int32_t kNewPassword = 0xAD516;
-    static constexpr int32_t kConfirmation = 0xAD518;
     // Accepted lengths: at least 3, fewer than 20 characters.
     static constexpr int32_t kMinLength = 3;
     static constexpr int32_t kMaxLength = 19;

@@ -34,8 +34,8 @@ void DlgSelect::SetItemCountTexts(int32_t singularTextId, int32_t pluralTextId) 
 }
 
 void DlgSelect::CreateControls() {
-    auto *info = new IxStaticText(this, kInfoText, -1);
-    auto *list = new IxListBox(this, kList);
+    auto *info = new IxStaticText(this, view_dlg_select::kInfoText, -1);
+    auto *list = new IxListBox(this, view_dlg_select::kList);
     auto *ok = new IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
     ok->SetFrameBinding(kIxBindRight | kIxBindBottom);
@@ -92,7 +92,7 @@ void DlgSelect::InitControls() {
 }
 
 void DlgSelect::OnControlEvent(int32_t widgetId, int32_t) {
-    if (widgetId == kList && m_list)
+    if (widgetId == view_dlg_select::kList && m_list)
         m_model.GetSelectedKeys(m_selectedKeys);
 }
 

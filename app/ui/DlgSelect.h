@@ -5,6 +5,7 @@
 #include "app/ui/SelectListBoxData.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/string/ZTWString.h"
+#include "data/views/DlgSelect.h"
 #include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
@@ -18,9 +19,7 @@ class LBArray2;
 class DlgSelect : public IxDialog {
 public:
     static constexpr int32_t kWindowId = inid::kWindowDlgSelect;
-    static constexpr int32_t kResourceId = 20015;
-    static constexpr int32_t kInfoText = 0xAD518;
-    static constexpr int32_t kList = 0xAD517;
+    static constexpr int32_t kResourceId = view_dlg_select::kView;
     // "%lu item" and "%lu items".
     static constexpr int32_t kItemTextId = (6 << 16) | 1843;
     static constexpr int32_t kItemsTextId = (6 << 16) | 1844;

@@ -37,13 +37,13 @@ int32_t DlgSelect2Lists::Setup(const LBArray2 &entries, const ZTKeyArr &availabl
 }
 
 void DlgSelect2Lists::CreateControls() {
-    auto *available = new IxListBox(this, kAvailableList);
-    auto *chosen = new IxListBox(this, kChosenList);
+    auto *available = new IxListBox(this, view_dlg_select2_lists::kAvailableList);
+    auto *chosen = new IxListBox(this, view_dlg_select2_lists::kChosenList);
     if (AttachControls({
             available,
             chosen,
-            new IxButton(this, kMoveRight, IxMsg::MOVE_RIGHT),
-            new IxButton(this, kMoveLeft, IxMsg::MOVE_LEFT),
+            new IxButton(this, view_dlg_select2_lists::kMoveRight, IxMsg::MOVE_RIGHT),
+            new IxButton(this, view_dlg_select2_lists::kMoveLeft, IxMsg::MOVE_LEFT),
             new IxButton(this, GetOkButtonId(), IxMsg::OK),
             new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL),
         }))
@@ -118,19 +118,19 @@ void DlgSelect2Lists::OnControlEvent(int32_t widgetId, int32_t event) {
     if (!m_available)
         return;
     int32_t rc = 0;
-    if (widgetId == kAvailableList) {
+    if (widgetId == view_dlg_select2_lists::kAvailableList) {
         if (event == kMoveEvent)
             rc = Move(m_available, m_availableModel, m_availableKeys, m_chosenKeys);
         else
             m_chosen->SelectAll(0);
-    } else if (widgetId == kChosenList) {
+    } else if (widgetId == view_dlg_select2_lists::kChosenList) {
         if (event == kMoveEvent)
             rc = Move(m_chosen, m_chosenModel, m_chosenKeys, m_availableKeys);
         else
             m_available->SelectAll(0);
-    } else if (widgetId == kMoveRight) {
+    } else if (widgetId == view_dlg_select2_lists::kMoveRight) {
         rc = Move(m_available, m_availableModel, m_availableKeys, m_chosenKeys);
-    } else if (widgetId == kMoveLeft) {
+    } else if (widgetId == view_dlg_select2_lists::kMoveLeft) {
         rc = Move(m_chosen, m_chosenModel, m_chosenKeys, m_availableKeys);
     }
     if (rc != 0)
@@ -138,8 +138,8 @@ void DlgSelect2Lists::OnControlEvent(int32_t widgetId, int32_t event) {
 }
 
 void DlgSelect2Lists::UpdateControls() {
-    EnableControl(kMoveRight, m_available && m_available->GetSelectedCount() > 0);
-    EnableControl(kMoveLeft, m_chosen && m_chosen->GetSelectedCount() > 0);
+    EnableControl(view_dlg_select2_lists::kMoveRight, m_available && m_available->GetSelectedCount() > 0);
+    EnableControl(view_dlg_select2_lists::kMoveLeft, m_chosen && m_chosen->GetSelectedCount() > 0);
 }
 
 void DlgSelect2Lists::OnOk() {

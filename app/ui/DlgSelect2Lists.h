@@ -5,6 +5,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/string/ZTWString.h"
+#include "data/views/DlgSelect2Lists.h"
 #include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
@@ -16,11 +17,7 @@ class MCVarData2;
 class DlgSelect2Lists : public IxDialog {
 public:
     static constexpr int32_t kWindowId = inid::kWindowDlgSelect2Lists;
-    static constexpr int32_t kResourceId = 20074;
-    static constexpr int32_t kAvailableList = 0xAD515;
-    static constexpr int32_t kChosenList = 0xAD516;
-    static constexpr int32_t kMoveRight = 0xAD517;
-    static constexpr int32_t kMoveLeft = 0xAD518;
+    static constexpr int32_t kResourceId = view_dlg_select2_lists::kView;
     static constexpr int32_t kColumnId = 1;
     // The list event that asks to move the row to the other side.
     static constexpr int32_t kMoveEvent = 5;

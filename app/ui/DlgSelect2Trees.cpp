@@ -39,17 +39,17 @@ int32_t DlgSelect2Trees::Setup(const NodeSubNodesArr &available, const NodeSubNo
 }
 
 void DlgSelect2Trees::CreateControls() {
-    auto *available = new IxTreeCtrl(this, kAvailableTree);
-    auto *chosen = new IxTreeCtrl(this, kChosenTree);
+    auto *available = new IxTreeCtrl(this, view_dlg_select2_trees::kAvailableTree);
+    auto *chosen = new IxTreeCtrl(this, view_dlg_select2_trees::kChosenTree);
     available->SetMultiSelect(m_treeOption);
     chosen->SetMultiSelect(m_treeOption);
     if (AttachControls({
-            new IxStaticText(this, kFirstLabel, -1),
-            new IxStaticText(this, kSecondLabel, -1),
+            new IxStaticText(this, view_dlg_select2_trees::kFirstLabel, -1),
+            new IxStaticText(this, view_dlg_select2_trees::kSecondLabel, -1),
             available,
             chosen,
-            new IxButton(this, kMoveRight, IxMsg::MOVE_RIGHT),
-            new IxButton(this, kMoveLeft, IxMsg::MOVE_LEFT),
+            new IxButton(this, view_dlg_select2_trees::kMoveRight, IxMsg::MOVE_RIGHT),
+            new IxButton(this, view_dlg_select2_trees::kMoveLeft, IxMsg::MOVE_LEFT),
             new IxButton(this, GetOkButtonId(), IxMsg::OK),
             new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL),
         }))
@@ -62,7 +62,8 @@ void DlgSelect2Trees::InitControls() {
     if (!m_trees[kAvailable])
         return;
     for (int32_t i = 0; i < 2; ++i)
-        if (auto *label = static_cast<IxStaticText *>(m_controls.FindControl(i == 0 ? kFirstLabel : kSecondLabel)))
+        if (auto *label = static_cast<IxStaticText *>(m_controls.FindControl(
+                i == 0 ? view_dlg_select2_trees::kFirstLabel : view_dlg_select2_trees::kSecondLabel)))
             label->SetText(m_labels[i]);
     for (int32_t side : {kAvailable, kChosen}) {
         m_groups[side].reset(new (std::nothrow) ZTObjHashTable());
@@ -181,7 +182,7 @@ void DlgSelect2Trees::OnControlEvent(int32_t widgetId, int32_t event) {
     if (!m_controllers[kAvailable] || !m_controllers[kChosen])
         return;
     int32_t rc = 0;
-    if (widgetId == kAvailableTree) {
+    if (widgetId == view_dlg_select2_trees::kAvailableTree) {
         if (event == kMoveEvent) {
             rc = MoveRight();
             if (rc == 0)
@@ -189,7 +190,7 @@ void DlgSelect2Trees::OnControlEvent(int32_t widgetId, int32_t event) {
         } else {
             m_trees[kChosen]->SetSelectedNodes(ZTKeyArr());
         }
-    } else if (widgetId == kChosenTree) {
+    } else if (widgetId == view_dlg_select2_trees::kChosenTree) {
         if (event == kMoveEvent) {
             rc = MoveLeft();
             if (rc == 0)
@@ -197,9 +198,9 @@ void DlgSelect2Trees::OnControlEvent(int32_t widgetId, int32_t event) {
         } else {
             m_trees[kAvailable]->SetSelectedNodes(ZTKeyArr());
         }
-    } else if (widgetId == kMoveRight) {
+    } else if (widgetId == view_dlg_select2_trees::kMoveRight) {
         rc = MoveRight();
-    } else if (widgetId == kMoveLeft) {
+    } else if (widgetId == view_dlg_select2_trees::kMoveLeft) {
         rc = MoveLeft();
     }
     if (rc != 0)
@@ -215,8 +216,8 @@ int32_t DlgSelect2Trees::HasSelection(int32_t side) const {
 }
 
 void DlgSelect2Trees::UpdateControls() {
-    EnableControl(kMoveRight, HasSelection(kAvailable));
-    EnableControl(kMoveLeft, HasSelection(kChosen));
+    EnableControl(view_dlg_select2_trees::kMoveRight, HasSelection(kAvailable));
+    EnableControl(view_dlg_select2_trees::kMoveLeft, HasSelection(kChosen));
 }
 
 void DlgSelect2Trees::OnOk() {

@@ -5,6 +5,7 @@
 
 #include "app/core/NodeSubNodesArr.h"
 #include "base/core/string/ZTWString.h"
+#include "data/views/DlgSelect2Trees.h"
 #include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
@@ -20,13 +21,7 @@ class ZTObjHashTable;
 class DlgSelect2Trees : public IxDialog {
 public:
     static constexpr int32_t kWindowId = inid::kWindowDlgSelect2Trees;
-    static constexpr int32_t kResourceId = 20081;
-    static constexpr int32_t kFirstLabel = 0xAD515;
-    static constexpr int32_t kSecondLabel = 0xAD516;
-    static constexpr int32_t kAvailableTree = 0xAD517;
-    static constexpr int32_t kChosenTree = 0xAD518;
-    static constexpr int32_t kMoveRight = 0xAD519;
-    static constexpr int32_t kMoveLeft = 0xAD51A;
+    static constexpr int32_t kResourceId = view_dlg_select2_trees::kView;
     // The tree event that asks to move the node to the other side.
     static constexpr int32_t kMoveEvent = 4;
     static constexpr int32_t kNodeIcon = 20050;

@@ -25,8 +25,8 @@ void DlgSelectImageList::Setup(ZTImageListData *source, int32_t flags, const ZTW
 }
 
 void DlgSelectImageList::CreateControls() {
-    auto *list = new IxImageList(this, kImageList);
-    auto *info = new IxStaticText(this, kInfoText, -1);
+    auto *list = new IxImageList(this, view_dlg_select_image_list::kImageList);
+    auto *info = new IxStaticText(this, view_dlg_select_image_list::kInfoText, -1);
     auto *ok = new IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
     info->SetFrameBinding(kIxBindLeft | kIxBindTop);
@@ -81,7 +81,7 @@ void DlgSelectImageList::ReadSelection() {
 }
 
 void DlgSelectImageList::OnControlEvent(int32_t widgetId, int32_t) {
-    if (widgetId == kImageList)
+    if (widgetId == view_dlg_select_image_list::kImageList)
         ReadSelection();
 }
 

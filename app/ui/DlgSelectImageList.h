@@ -4,6 +4,7 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/string/ZTWString.h"
+#include "data/views/DlgSelectImageList.h"
 #include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
@@ -16,9 +17,7 @@ class ZTImageListData;
 class DlgSelectImageList : public IxDialog {
 public:
     static constexpr int32_t kWindowId = inid::kWindowDlgSelectImageList;
-    static constexpr int32_t kResourceId = 20098;
-    static constexpr int32_t kImageList = 0xAD517;
-    static constexpr int32_t kInfoText = 0xAD518;
+    static constexpr int32_t kResourceId = view_dlg_select_image_list::kView;
     // Flags: exactly one image.
     static constexpr int32_t kSingleImage = 0x1;
 

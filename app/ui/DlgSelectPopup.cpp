@@ -17,7 +17,7 @@ void DlgSelectPopup::SetOption(int32_t key, int32_t on) {
 }
 
 void DlgSelectPopup::CreateControls() {
-    m_popup = new IxPopup(this, kPopup);
+    m_popup = new IxPopup(this, view_dlg_select_popup::kPopup);
     if (AttachControls({m_popup, new IxButton(this, GetOkButtonId(), IxMsg::OK),
                         new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL)}) != 0) {
         m_popup = nullptr;

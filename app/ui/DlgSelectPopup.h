@@ -3,6 +3,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
+#include "data/views/DlgSelectPopup.h"
 #include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
@@ -13,9 +14,8 @@ class IxPopup;
 class DlgSelectPopup : public IxDialog {
 public:
     static constexpr int32_t kWindowId = inid::kWindowDlgSelectPopup;
-    static constexpr int32_t kResourceId = 20036;
+    static constexpr int32_t kResourceId = view_dlg_select_popup::kView;
     static constexpr int32_t kTitleTextId = (137 << 16) | 1;
-    static constexpr int32_t kPopup = 0xAD515;
     // Options: the popup cannot be changed; OK stays off.
     static constexpr int32_t kOptionLocked = 1;
     static constexpr int32_t kOptionNoOk = 2;

@@ -8,8 +8,8 @@
 DlgTwoCheckBoxes::DlgTwoCheckBoxes(int32_t titleTextId) : IxDialog(kWindowId, kResourceId, titleTextId, 0) {}
 
 void DlgTwoCheckBoxes::CreateControls() {
-    m_first = new IxCheckBox(this, kFirst, m_firstText ? m_firstText : -1);
-    m_second = new IxCheckBox(this, kSecond, m_secondText ? m_secondText : -1);
+    m_first = new IxCheckBox(this, view_dlg_two_check_boxes::kFirst, m_firstText ? m_firstText : -1);
+    m_second = new IxCheckBox(this, view_dlg_two_check_boxes::kSecond, m_secondText ? m_secondText : -1);
     // Shown; the dialog stays open without its boxes.
     if (AttachControls({m_first, m_second, new IxButton(this, GetOkButtonId(), IxMsg::OK),
                         new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL)}))

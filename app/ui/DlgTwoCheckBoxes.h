@@ -1,6 +1,7 @@
 // Two check boxes: an answer of one or both choices.
 #pragma once
 
+#include "data/views/DlgTwoCheckBoxes.h"
 #include "ix/window/IxDialog.h"
 #include "host/values/InPlugInIds.h"
 
@@ -11,9 +12,7 @@ class IxCheckBox;
 class DlgTwoCheckBoxes : public IxDialog {
 public:
     static constexpr int32_t kWindowId = inid::kWindowDlgTwoCheckBoxes;
-    static constexpr int32_t kResourceId = 20035;
-    static constexpr int32_t kFirst = 0xAD515;
-    static constexpr int32_t kSecond = 0xAD516;
+    static constexpr int32_t kResourceId = view_dlg_two_check_boxes::kView;
 
     explicit DlgTwoCheckBoxes(int32_t titleTextId);
 

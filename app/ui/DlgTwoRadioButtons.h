@@ -1,6 +1,7 @@
 // One of two choices as radio buttons.
 #pragma once
 
+#include "data/views/DlgTwoRadioButtons.h"
 #include "ix/window/IxDialog.h"
 #include "host/values/InPlugInIds.h"
 
@@ -11,9 +12,7 @@ class IxRadioGroup;
 class DlgTwoRadioButtons : public IxDialog {
 public:
     static constexpr int32_t kWindowId = inid::kWindowDlgTwoRadioButtons;
-    static constexpr int32_t kResourceId = 20019;
-    static constexpr int32_t kFirst = 0xAD515;
-    static constexpr int32_t kSecond = 0xAD516;
+    static constexpr int32_t kResourceId = view_dlg_two_radio_buttons::kView;
 
     explicit DlgTwoRadioButtons(int32_t titleTextId);
 

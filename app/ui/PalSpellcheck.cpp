@@ -67,9 +67,9 @@ DataModelFactory *PalSpellcheck::Factory() const {
 void PalSpellcheck::CreateControls() {
     IxControl *made[9] = {};
     for (int32_t i = 0; i < 7; ++i)
-        made[i] = m_buttons[i] = new (std::nothrow) IxImageButton(this, kCheck + i, -1, -1);
-    made[7] = m_replacement = new (std::nothrow) IxEdit(this, kReplacement, 0);
-    made[8] = m_list = new (std::nothrow) IxListBox(this, kSuggestions);
+        made[i] = m_buttons[i] = new (std::nothrow) IxImageButton(this, view_pal_spellcheck::kCheck + i, -1, -1);
+    made[7] = m_replacement = new (std::nothrow) IxEdit(this, view_pal_spellcheck::kReplacement, 0);
+    made[8] = m_list = new (std::nothrow) IxListBox(this, view_pal_spellcheck::kSuggestions);
     for (IxControl *control : made)
         if (!control) {
             for (IxControl *c : made)
@@ -116,7 +116,7 @@ void PalSpellcheck::GetSizeLimits() {
 
 void PalSpellcheck::ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) {
     ZTKeyArr row;
-    for (int32_t id = kCheck; id <= kNext; ++id)
+    for (int32_t id = view_pal_spellcheck::kCheck; id <= view_pal_spellcheck::kNext; ++id)
         if (row.Add(id) != 0)
             return;
     int32_t rowBottom = 0;
@@ -510,7 +510,7 @@ void PalSpellcheck::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
     int32_t rc = 0;
     switch (widgetId) {
-    case kSuggestions: {
+    case view_pal_spellcheck::kSuggestions: {
         const int32_t row = m_list ? m_list->GetSelectedRow() : -1;
         if (m_context.Current() && row >= 0 && row < m_entries.GetCount()) {
             SetReplacement(*m_entries.GetTextAt(row));
@@ -519,35 +519,35 @@ void PalSpellcheck::OnControlEvent(int32_t widgetId, int32_t event) {
         }
         break;
     }
-    case kCheck: {
+    case view_pal_spellcheck::kCheck: {
         int32_t komkeyi = 0, komkavkeyi = 0;
         IxUIDRef front;
         if (IxDocUtils::GetFrontDocument(front) && SelectedComponentFrame(komkeyi, komkavkeyi))
             rc = CheckComponentText(komkeyi, komkavkeyi);
         break;
     }
-    case kReplace:
-    case kReplaceAll: {
+    case view_pal_spellcheck::kReplace:
+    case view_pal_spellcheck::kReplaceAll: {
         const ZTWString text = GetReplacement();
         if (!text.IsEmpty()) {
-            rc = Replace(text, widgetId == kReplaceAll ? 1 : 0);
+            rc = Replace(text, widgetId == view_pal_spellcheck::kReplaceAll ? 1 : 0);
             ShowSuggestions();
             ShowCurrentResult();
             UpdateControls();
         }
         break;
     }
-    case kAddWord:
+    case view_pal_spellcheck::kAddWord:
         rc = AddWord();
         break;
-    case kDeleteWord:
+    case view_pal_spellcheck::kDeleteWord:
         rc = DeleteWord();
         break;
-    case kPrevious:
-    case kNext:
-        if (widgetId == kPrevious && m_context.currentFinding > 0)
+    case view_pal_spellcheck::kPrevious:
+    case view_pal_spellcheck::kNext:
+        if (widgetId == view_pal_spellcheck::kPrevious && m_context.currentFinding > 0)
             --m_context.currentFinding;
-        if (widgetId == kNext && m_context.currentFinding < m_context.findings.GetCount() - 1)
+        if (widgetId == view_pal_spellcheck::kNext && m_context.currentFinding < m_context.findings.GetCount() - 1)
             ++m_context.currentFinding;
         ShowSuggestions();
         ShowCurrentResult();

@@ -9,6 +9,7 @@
 #include "app/ui/SelectSuggestion.h"
 #include "app/ui/SpellcheckContext.h"
 #include "base/core/container/LBArray2.h"
+#include "data/views/PalSpellcheck.h"
 #include "host/values/InPlugInIds.h"
 
 #include <cstdint>
@@ -21,20 +22,10 @@ class DataModelFactory;
 class PalSpellcheck : public PalBasePalette {
 public:
     static constexpr int32_t kWindowId = inid::kWindowPalSpellcheck;
-    static constexpr int32_t kResourceId = 30143;
+    static constexpr int32_t kResourceId = view_pal_spellcheck::kView;
     static constexpr int32_t kParentWindowId = 4020;
     static constexpr int32_t kConfigId = 82;
     static constexpr int32_t kTitleTextId = (276 << 16) | 1;
-
-    static constexpr int32_t kSuggestions = 709910;
-    static constexpr int32_t kCheck = 709911;
-    static constexpr int32_t kReplace = 709912;
-    static constexpr int32_t kReplaceAll = 709913;
-    static constexpr int32_t kAddWord = 709914;
-    static constexpr int32_t kDeleteWord = 709915;
-    static constexpr int32_t kPrevious = 709916;
-    static constexpr int32_t kNext = 709917;
-    static constexpr int32_t kReplacement = 709918;
 
     // The slug types a check is offered for: a text component and a copy-text box.
     static constexpr int16_t kTextComponent = 1;

@@ -39,8 +39,9 @@ PalTextXmlContent::PalTextXmlContent(IModuleApp &app)
 PalTextXmlContent::~PalTextXmlContent() = default;
 
 void PalTextXmlContent::CreateControls() {
-    m_button = new (std::nothrow) IxImageButton(this, kNewFromDocument, ptxc::kButtonText, -1);
-    m_text = new (std::nothrow) IxEdit(this, kXmlText, 0);
+    m_button =
+        new (std::nothrow) IxImageButton(this, view_pal_text_xml_content::kNewFromDocument, ptxc::kButtonText, -1);
+    m_text = new (std::nothrow) IxEdit(this, view_pal_text_xml_content::kXmlText, 0);
     if (!m_button || !m_text) {
         delete m_button;
         delete m_text;
@@ -67,7 +68,7 @@ void PalTextXmlContent::InitControls() {
 
 void PalTextXmlContent::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
-    if (widgetId == kNewFromDocument)
+    if (widgetId == view_pal_text_xml_content::kNewFromDocument)
         if (const int32_t rc = ShowXml(); rc != 0)
             IxErrorAlert(rc);
 }
@@ -90,7 +91,7 @@ void PalTextXmlContent::GetSizeLimits() {
 
 void PalTextXmlContent::ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) {
     ZTKeyArr row;
-    if (row.Add(kNewFromDocument) != 0)
+    if (row.Add(view_pal_text_xml_content::kNewFromDocument) != 0)
         return;
     int32_t controlsTop = 0;
     if (const int32_t rc = IxPalleteUtils::CreatePaletteMenu(this, row, config, width, controlsTop); rc != 0) {

@@ -4,6 +4,7 @@
 
 #include "app/core/ModVeskLayoutAppUIHost.h"
 #include "app/ui/PalBasePalette.h"
+#include "data/views/PalTextXmlContent.h"
 #include "host/values/InPlugInIds.h"
 
 #include <cstdint>
@@ -15,12 +16,10 @@ class VeskLayoutAppImpl;
 class PalTextXmlContent : public PalBasePalette {
 public:
     static constexpr int32_t kWindowId = inid::kWindowPalTextXmlContent;
-    static constexpr int32_t kResourceId = 30119;
+    static constexpr int32_t kResourceId = view_pal_text_xml_content::kView;
     static constexpr int32_t kParentWindowId = 4017;
     static constexpr int32_t kConfigId = 75;
     static constexpr int32_t kTitleTextId = (257 << 16) | 1;
-    static constexpr int32_t kNewFromDocument = 709909;
-    static constexpr int32_t kXmlText = 709915;
 
     explicit PalTextXmlContent(IModuleApp &app);
     ~PalTextXmlContent() override;

@@ -30,15 +30,15 @@ DlgCertifiedDoc::DlgCertifiedDoc() : IxDialog(kWindowId, kResourceId, kTitleText
 DlgCertifiedDoc::~DlgCertifiedDoc() = default;
 
 void DlgCertifiedDoc::CreateControls() {
-    auto *authorLabel = new (std::nothrow) IxStaticText(this, 0xAD515, Certificate(2));
+    auto *authorLabel = new (std::nothrow) IxStaticText(this, view_certified_doc::kAutor, Certificate(2));
     m_author = new (std::nothrow) IxStaticText(this, view_certified_doc::kAuthor, -1);
-    auto *dateLabel = new (std::nothrow) IxStaticText(this, 0xAD517, Certificate(4));
+    auto *dateLabel = new (std::nothrow) IxStaticText(this, view_certified_doc::kDateLabel, Certificate(4));
     m_date = new (std::nothrow) IxStaticText(this, view_certified_doc::kDate, -1);
     auto *versionLabel = new (std::nothrow) IxStaticText(this, view_certified_doc::kVersionLabel, Certificate(5));
     m_version = new (std::nothrow) IxStaticText(this, view_certified_doc::kVersion, -1);
-    auto *settingsLabel = new (std::nothrow) IxStaticText(this, 0xAD51C, Certificate(7));
+    auto *settingsLabel = new (std::nothrow) IxStaticText(this, view_certified_doc::kSettingsLabel, Certificate(7));
     m_settings = new (std::nothrow) IxPopup(this, view_certified_doc::kSettings);
-    auto *commentLabel = new (std::nothrow) IxStaticText(this, 0xAD51A, Certificate(6));
+    auto *commentLabel = new (std::nothrow) IxStaticText(this, view_certified_doc::kCommentLabel, Certificate(6));
     m_comment = new (std::nothrow) IxEdit(this, view_certified_doc::kComment, 0);
     auto *ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);

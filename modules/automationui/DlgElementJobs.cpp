@@ -11,6 +11,7 @@
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/io/config/ZTWConfig.h"
+#include "data/views/ElementJobs.h"
 #include "datamodel/aquData.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
@@ -54,7 +55,7 @@ DlgElementJobs::DlgElementJobs(IModuleApp *app) : IxDialog(kWindowId, kResourceI
 DlgElementJobs::~DlgElementJobs() = default;
 
 void DlgElementJobs::CreateControls() {
-    auto *variantLabel = new (std::nothrow) IxStaticText(this, 0xAD515, ElementJobsText(2));
+    auto *variantLabel = new (std::nothrow) IxStaticText(this, view_element_jobs::kProjectVariant, ElementJobsText(2));
     m_variants = new (std::nothrow) IxPopup(this, view_element_jobs::kVariants);
     m_kind = new (std::nothrow) IxRadioGroup(this, view_element_jobs::kTextBanner, -1);
     if (m_kind) {
@@ -62,7 +63,7 @@ void DlgElementJobs::CreateControls() {
         m_kind->AddButton(view_element_jobs::kElementLayout, ElementJobsText(5));
     }
     m_textElements = new (std::nothrow) IxPopup(this, view_element_jobs::kTextElements);
-    auto *textLabel = new (std::nothrow) IxStaticText(this, 0xAD51A, ElementJobsText(6));
+    auto *textLabel = new (std::nothrow) IxStaticText(this, view_element_jobs::kText, ElementJobsText(6));
     m_texts = new (std::nothrow) IxPopup(this, view_element_jobs::kTexts);
     m_layoutElements = new (std::nothrow) IxPopup(this, view_element_jobs::kLayoutElements);
     m_removePrices = new (std::nothrow) IxCheckBox(this, view_element_jobs::kRemovePrices, ElementJobsText(7));

@@ -6,6 +6,7 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
+#include "data/views/SelectShop.h"
 #include "datamodel/jseData.h"
 #include "datamodel/katData.h"
 #include "datamodel/kavData.h"
@@ -58,12 +59,12 @@ int32_t DlgSelectShop::GetResult(ZTObjArr &target, int32_t &setting) const {
 }
 
 void DlgSelectShop::CreateControls() {
-    auto *typeLabel = new (std::nothrow) IxStaticText(this, 0xAD519, (6 << 16) | 61);
+    auto *typeLabel = new (std::nothrow) IxStaticText(this, view_select_shop::kProjectType, (6 << 16) | 61);
     m_typePopup = new (std::nothrow) IxPopup(this, view_select_shop::kProjectTypes);
-    auto *projectLabel = new (std::nothrow) IxStaticText(this, 0xAD51D, (6 << 16) | 63);
+    auto *projectLabel = new (std::nothrow) IxStaticText(this, view_select_shop::kProject, (6 << 16) | 63);
     m_projectPopup = new (std::nothrow) IxPopup(this, view_select_shop::kProjects);
     m_list = new (std::nothrow) IxListBox(this, view_select_shop::kShops);
-    auto *settingLabel = new (std::nothrow) IxStaticText(this, 0xAD51B, (273 << 16) | 2);
+    auto *settingLabel = new (std::nothrow) IxStaticText(this, view_select_shop::kSettingsLabel, (273 << 16) | 2);
     m_settingPopup = new (std::nothrow) IxPopup(this, view_select_shop::kSettings);
     auto *ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);

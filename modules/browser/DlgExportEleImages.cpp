@@ -23,18 +23,19 @@ struct BoxDef {
 
 // In the order of the widget ids.
 constexpr BoxDef kBoxes[DlgExportEleImages::kFlagCount] = {
-    {DlgExportEleImages::kAssignments, (152 << 16) | 2, 0, u"BOZ"},
-    {DlgExportEleImages::kComponents, (152 << 16) | 3, 1, u"CompImages"},
-    {DlgExportEleImages::kAssetComponentsOnly, (152 << 16) | 4, 3, u"OnlyImageComps"},
-    {DlgExportEleImages::kPlacedOnly, (152 << 16) | 5, 2, u"OnlyPlacedImages"},
-    {DlgExportEleImages::kNoEps, (152 << 16) | 7, 4, u"NoEPS"},
-    {DlgExportEleImages::kNoTiff, (152 << 16) | 8, 5, u"NoTIFF"},
-    {DlgExportEleImages::kNoJpeg, (152 << 16) | 9, 6, u"NoJPEG"},
+    {view_export_ele_images::kAssetAssignments, (152 << 16) | 2, 0, u"BOZ"},
+    {view_export_ele_images::kAssetsOfComponents, (152 << 16) | 3, 1, u"CompImages"},
+    {view_export_ele_images::kOnlyAssetComponents, (152 << 16) | 4, 3, u"OnlyImageComps"},
+    {view_export_ele_images::kOnlyPlacedAssets, (152 << 16) | 5, 2, u"OnlyPlacedImages"},
+    {view_export_ele_images::kEPS, (152 << 16) | 7, 4, u"NoEPS"},
+    {view_export_ele_images::kTIFF, (152 << 16) | 8, 5, u"NoTIFF"},
+    {view_export_ele_images::kJPEG, (152 << 16) | 9, 6, u"NoJPEG"},
 };
 constexpr int32_t kFrameText = (152 << 16) | 6;
 
 bool IsSubOption(int32_t widgetId) {
-    return widgetId == DlgExportEleImages::kAssetComponentsOnly || widgetId == DlgExportEleImages::kPlacedOnly;
+    return widgetId == view_export_ele_images::kOnlyAssetComponents ||
+           widgetId == view_export_ele_images::kOnlyPlacedAssets;
 }
 
 } // namespace dlg_export_ele_images
@@ -66,7 +67,7 @@ void DlgExportEleImages::CreateControls() {
     IxCheckBox *boxes[kFlagCount] = {};
     for (int32_t i = 0; i < kFlagCount; ++i)
         boxes[i] = new (std::nothrow) IxCheckBox(this, kBoxes[i].widgetId, kBoxes[i].text);
-    auto *frame = new (std::nothrow) IxRadioGroup(this, kFormatFrame, kFrameText);
+    auto *frame = new (std::nothrow) IxRadioGroup(this, view_export_ele_images::kFormatFrame, kFrameText);
     auto *ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
     for (IxCheckBox *box : boxes)
@@ -113,15 +114,15 @@ void DlgExportEleImages::LoadSettings(ZTWConfig &config) {
 
 void DlgExportEleImages::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
-    if (widgetId != kComponents)
+    if (widgetId != view_export_ele_images::kAssetsOfComponents)
         return;
-    const int32_t on = IsBoxChecked(kComponents);
+    const int32_t on = IsBoxChecked(view_export_ele_images::kAssetsOfComponents);
     if (!on) {
-        SetBox(kAssetComponentsOnly, 0);
-        SetBox(kPlacedOnly, 0);
+        SetBox(view_export_ele_images::kOnlyAssetComponents, 0);
+        SetBox(view_export_ele_images::kOnlyPlacedAssets, 0);
     }
-    EnableControl(kAssetComponentsOnly, on);
-    EnableControl(kPlacedOnly, on);
+    EnableControl(view_export_ele_images::kOnlyAssetComponents, on);
+    EnableControl(view_export_ele_images::kOnlyPlacedAssets, on);
 }
 
 void DlgExportEleImages::OnOk() {

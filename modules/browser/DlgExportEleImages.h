@@ -16,9 +16,6 @@ public:
     static constexpr int32_t kWindowId = inid::kWindowDlgExportEleImages;
     static constexpr int32_t kResourceId = view_export_ele_images::kView;
     static constexpr int32_t kTitleText = (152 << 16) | 1;
-    static constexpr int32_t kAssignments = 0xAD515, kComponents = 0xAD516, kAssetComponentsOnly = 0xAD517,
-                             kPlacedOnly = 0xAD518, kNoEps = 0xAD519, kNoTiff = 0xAD51A, kNoJpeg = 0xAD51B,
-                             kFormatFrame = 0xAD51C;
     // The flags in the order the export manager takes them: asset assignments, assets of
     // components, only placed assets, only asset components, no EPS, no TIFF, no JPEG.
     static constexpr int32_t kFlagCount = 7;

@@ -41,20 +41,28 @@ struct PictureButton {
 using P = PalElementBrowser;
 
 constexpr PictureButton kElementButtonEntries[P::kElementButtons] = {
-    {P::kEditElement, Text(6, 977), 10035, 22995},     {P::kFind, Text(6, 978), 10067, 23000},
-    {P::kLightTable, Text(6, 979), 10043, 23150},      {P::kExport, Text(6, 980), 10068, 22920},
-    {P::kSelectAll, Text(6, 981), 10069, 23085},       {P::kCopyElements, Text(6, 982), 10070, 23795},
-    {P::kProjectElements, Text(6, 1955), 10071, 30010}, {P::kElementLink, Text(6, 1782), 10072, 23785},
+    {view_pal_element_browser::kEditElement, Text(6, 977), 10035, 22995},
+    {view_pal_element_browser::kFind, Text(6, 978), 10067, 23000},
+    {view_pal_element_browser::kLightTable, Text(6, 979), 10043, 23150},
+    {view_pal_element_browser::kExport, Text(6, 980), 10068, 22920},
+    {view_pal_element_browser::kSelectAll, Text(6, 981), 10069, 23085},
+    {view_pal_element_browser::kCopyElements, Text(6, 982), 10070, 23795},
+    {view_pal_element_browser::kProjectElements, Text(6, 1955), 10071, 30010},
+    {view_pal_element_browser::kElementLink, Text(6, 1782), 10072, 23785},
 };
 constexpr PictureButton kComponentButtonEntries[P::kComponentButtons] = {
-    {P::kEditComponent, Text(6, 983), 10006, 20000},      {P::kNewComponent, Text(6, 984), 10004, 20020},
-    {P::kComponentLightTable, Text(6, 987), 10012, 23150}, {P::kPlaceComponents, Text(6, 985), 10008, 20010},
-    {P::kPreview, Text(6, 986), 10013, 23005},
+    {view_pal_element_browser::kEditComponent, Text(6, 983), 10006, 20000},
+    {view_pal_element_browser::kNewComponent, Text(6, 984), 10004, 20020},
+    {view_pal_element_browser::kComponentLightTable, Text(6, 987), 10012, 23150},
+    {view_pal_element_browser::kPlaceComponents, Text(6, 985), 10008, 20010},
+    {view_pal_element_browser::kPreview, Text(6, 986), 10013, 23005},
 };
-constexpr PictureButton kListSwitchEntry = {P::kListSwitch, Text(6, 1921), 10149, 20200};
-constexpr PictureButton kThumbSwitchEntry = {P::kThumbSwitch, Text(6, 1922), 10150, 20205};
-constexpr PictureButton kCriteriaSwitchEntry = {P::kCriteriaSwitch, Text(6, 1845), 10143, 0};
-constexpr int32_t kSearchButtonIds[5] = {P::kPrevious, P::kNext, P::kSave, P::kDelete, P::kReset};
+constexpr PictureButton kListSwitchEntry = {view_pal_element_browser::kListSwitch, Text(6, 1921), 10149, 20200};
+constexpr PictureButton kThumbSwitchEntry = {view_pal_element_browser::kThumbSwitch, Text(6, 1922), 10150, 20205};
+constexpr PictureButton kCriteriaSwitchEntry = {view_pal_element_browser::kCriteriaSwitch, Text(6, 1845), 10143, 0};
+constexpr int32_t kSearchButtonIds[5] = {view_pal_element_browser::kPrevious, view_pal_element_browser::kNext,
+                                         view_pal_element_browser::kSave, view_pal_element_browser::kDelete,
+                                         view_pal_element_browser::kReset};
 constexpr int32_t kSearchButtonTexts[5] = {Text(6, 1879), Text(6, 1880), Text(6, 1881), Text(6, 1882),
                                            Text(6, 1883)};
 // Columns 8-10 of a criteria row: "Ignore case", "Add search criterion", "Remove search criterion".
@@ -106,28 +114,29 @@ int32_t PalElementBrowser::CriterionWidgetId(int32_t row, int32_t column) {
     if (row < 0 || row >= kRows || column < 0 || column >= kColumns)
         return 0;
     if (column == 3)
-        return kSecondLabelBase + row;
-    return kCriteriaBase + 10 * row + kColumnOffsets[column];
+        return view_pal_element_browser::kSecondLabelBase + row;
+    return view_pal_element_browser::kCriteriaBase + 10 * row + kColumnOffsets[column];
 }
 
 int32_t PalElementBrowser::MakeControls() {
-    m_resultList = new (std::nothrow) IxListBox(this, kResultList);
+    m_resultList = new (std::nothrow) IxListBox(this, view_pal_element_browser::kResultList);
     if (!m_resultList)
         return ZTErr::ALLOCERR;
     for (int32_t i = 0; i < kElementButtons; ++i)
         if (!(m_elementButtons[i] = MakePictureButton(this, kElementButtonEntries[i])))
             return ZTErr::ALLOCERR;
-    m_treeSplitter = new (std::nothrow) IxSplitBar(this, kTreeSplitter);
-    m_groupTree = m_treeSplitter ? new (std::nothrow) IxTreeCtrl(this, kGroupTree) : nullptr;
-    m_separators[0] = m_groupTree ? new (std::nothrow) IxSplitBar(this, kSeparatorTop) : nullptr;
-    m_separators[1] = m_separators[0] ? new (std::nothrow) IxSplitBar(this, kSeparatorBottom) : nullptr;
+    m_treeSplitter = new (std::nothrow) IxSplitBar(this, view_pal_element_browser::kTreeSplitter);
+    m_groupTree = m_treeSplitter ? new (std::nothrow) IxTreeCtrl(this, view_pal_element_browser::kPanel) : nullptr;
+    m_separators[0] = m_groupTree ? new (std::nothrow) IxSplitBar(this, view_pal_element_browser::kSplitbar) : nullptr;
+    m_separators[1] =
+        m_separators[0] ? new (std::nothrow) IxSplitBar(this, view_pal_element_browser::kSeparatorBottom) : nullptr;
     if (!m_separators[1])
         return ZTErr::ALLOCERR;
     for (int32_t i = 0; i < 5; ++i)
         if (!(m_searchButtons[i] = new (std::nothrow) IxButton(this, kSearchButtonIds[i], kSearchButtonTexts[i])))
             return ZTErr::ALLOCERR;
-    m_searchName = new (std::nothrow) IxEdit(this, kSearchName, 0);
-    m_savedSearches = m_searchName ? new (std::nothrow) IxPopup(this, kSavedSearches) : nullptr;
+    m_searchName = new (std::nothrow) IxEdit(this, view_pal_element_browser::kEdit, 0);
+    m_savedSearches = m_searchName ? new (std::nothrow) IxPopup(this, view_pal_element_browser::kPopup) : nullptr;
     m_criteriaSwitch = m_savedSearches ? MakePictureButton(this, kCriteriaSwitchEntry) : nullptr;
     if (!m_criteriaSwitch)
         return ZTErr::ALLOCERR;
@@ -157,15 +166,18 @@ int32_t PalElementBrowser::MakeControls() {
         }
     m_listSwitch = MakePictureButton(this, kListSwitchEntry);
     m_thumbSwitch = m_listSwitch ? MakePictureButton(this, kThumbSwitchEntry) : nullptr;
-    m_detailSplitter = m_thumbSwitch ? new (std::nothrow) IxSplitBar(this, kDetailSplitter) : nullptr;
-    m_thumbSplitter = m_detailSplitter ? new (std::nothrow) IxSplitBar(this, kThumbSplitter) : nullptr;
+    m_detailSplitter =
+        m_thumbSwitch ? new (std::nothrow) IxSplitBar(this, view_pal_element_browser::kDetailSplitter) : nullptr;
+    m_thumbSplitter =
+        m_detailSplitter ? new (std::nothrow) IxSplitBar(this, view_pal_element_browser::kThumbSplitter) : nullptr;
     if (!m_thumbSplitter)
         return ZTErr::ALLOCERR;
     for (int32_t i = 0; i < kComponentButtons; ++i)
         if (!(m_componentButtons[i] = MakePictureButton(this, kComponentButtonEntries[i])))
             return ZTErr::ALLOCERR;
-    m_componentList = new (std::nothrow) IxListBox(this, kComponentList);
-    m_thumbnails = m_componentList ? new (std::nothrow) IxImageList(this, kThumbnails) : nullptr;
+    m_componentList = new (std::nothrow) IxListBox(this, view_pal_element_browser::kComponentList);
+    m_thumbnails =
+        m_componentList ? new (std::nothrow) IxImageList(this, view_pal_element_browser::kThumbnails) : nullptr;
     if (!m_thumbnails)
         return ZTErr::ALLOCERR;
     m_catalog = new (std::nothrow) PalElementBrowserCatalog(m_impl);

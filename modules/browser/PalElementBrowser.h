@@ -8,6 +8,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/io/config/ZTWConfig.h"
+#include "data/views/PalElementBrowser.h"
 #include "datamodel/lanData.h"
 #include "datamodel/proData.h"
 #include "host/values/InPlugInIds.h"
@@ -50,44 +51,33 @@ struct CriteriaSources;
 class PalElementBrowser : public PalBasePalette, public ElementBrowserView {
 public:
     static constexpr int32_t kWindowId = inid::kWindowPalElementBrowser;
-    static constexpr int32_t kResourceId = 30029;
+    static constexpr int32_t kResourceId = view_pal_element_browser::kView;
     static constexpr int32_t kParentWindowId = 4006;
     static constexpr int32_t kTitleText = 0xCA0001;
     static constexpr int32_t kConfigId = 16;
     static constexpr int32_t kFeatureId = 101;
 
-    static constexpr int32_t kResultList = 0xAD515;
-    static constexpr int32_t kEditElement = 0xAD516, kFind = 0xAD517, kLightTable = 0xAD518, kExport = 0xAD519,
-                             kSelectAll = 0xAD51A, kCopyElements = 0xAD51B, kProjectElements = 0xAD5C1,
-                             kElementLink = 0xAD51E;
-    static constexpr int32_t kTreeSplitter = 0xAD51C, kGroupTree = 0xAD51D, kSeparatorTop = 0xAD5AC,
-                             kSeparatorBottom = 0xAD5B5;
-    static constexpr int32_t kPrevious = 0xAD5AE, kNext = 0xAD5AF, kSave = 0xAD5B0, kDelete = 0xAD5B1,
-                             kReset = 0xAD5B2, kSearchName = 0xAD5B3, kSavedSearches = 0xAD5B4;
-    static constexpr int32_t kCriteriaSwitch = 0xAD553;
-    static constexpr int32_t kCriteriaBase = 0xAD554, kSecondLabelBase = 0xAD5A4;
-    static constexpr int32_t kListSwitch = 0xAD5B8, kThumbSwitch = 0xAD5B9, kDetailSplitter = 0xAD5B6,
-                             kThumbSplitter = 0xAD5B7;
-    static constexpr int32_t kEditComponent = 0xAD5BC, kNewComponent = 0xAD5BD, kComponentLightTable = 0xAD5BE,
-                             kPlaceComponents = 0xAD5BF, kPreview = 0xAD5C0;
-    static constexpr int32_t kComponentList = 0xAD5BA, kThumbnails = 0xAD5BB;
-
     // What a list reports after its columns were moved, and after a click on a column header
     // sorted it.
-    static constexpr int32_t kColumnsMoved = 6, kSortedByHeader = 7;
+    static constexpr int32_t kColumnsMoved = 6;
+    static constexpr int32_t kSortedByHeader = 7;
     static constexpr int32_t kOperatorLists = 6;
     // The operator list of the full-text scopes.
     static constexpr int32_t kFullTextScopes = 5;
     static constexpr int32_t kElementButtons = 8, kComponentButtons = 5, kRows = element_criteria::kMaxRows,
                              kColumns = 11;
     // The criteria switch's pictures.
-    static constexpr int32_t kCriteriaOpenIcon = 23820, kCriteriaClosedIcon = 23815;
-    static constexpr int32_t kIgnoreCaseOnIcon = 23830, kIgnoreCaseOffIcon = 23825;
+    static constexpr int32_t kCriteriaOpenIcon = 23820;
+    static constexpr int32_t kCriteriaClosedIcon = 23815;
+    static constexpr int32_t kIgnoreCaseOnIcon = 23830;
+    static constexpr int32_t kIgnoreCaseOffIcon = 23825;
     // The vertical distance of two criteria rows and the switch's height before they are measured.
-    static constexpr int32_t kRowPitch = 21, kSwitchHeight = 14;
+    static constexpr int32_t kRowPitch = 21;
+    static constexpr int32_t kSwitchHeight = 14;
 
     // The add and remove buttons' pictures.
-    static constexpr int32_t kAddRowIcon = 23805, kRemoveRowIcon = 23810;
+    static constexpr int32_t kAddRowIcon = 23805;
+    static constexpr int32_t kRemoveRowIcon = 23810;
     // The modifier bit of the Alt key.
     static constexpr int16_t kAltKey = 64;
 

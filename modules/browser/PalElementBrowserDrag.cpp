@@ -58,7 +58,7 @@ int32_t PalElementBrowser::CanStartDrag(int32_t controlId) {
     ZTObjPtrArr selected;
     const int32_t read = m_resultData->GetSelectedElements(selected);
     const Document *front = GetFrontDocDbContext(factory);
-    if (controlId == kResultList && read == 0 && (!front || selected.GetCount() == 0))
+    if (controlId == view_pal_element_browser::kResultList && read == 0 && (!front || selected.GetCount() == 0))
         return 0;
     if (!front)
         return 0;
@@ -81,7 +81,7 @@ int32_t PalElementBrowser::CanStartDrag(int32_t controlId) {
 
 void PalElementBrowser::FillDragData(int32_t controlId, IxStorageWriter &writer) {
     ModElementPtr module;
-    if (controlId == kResultList || controlId == kGroupTree) {
+    if (controlId == view_pal_element_browser::kResultList || controlId == view_pal_element_browser::kPanel) {
         ZTObjPtrArr selected;
         if (!m_resultData || m_resultData->GetSelectedElements(selected) != 0 || selected.GetCount() != 1)
             return;
@@ -95,7 +95,8 @@ void PalElementBrowser::FillDragData(int32_t controlId, IxStorageWriter &writer)
         ZTDiscard(writer.Write(payload), "a payload that does not fit leaves the drag empty");
         return;
     }
-    if ((controlId != kComponentList && controlId != kThumbnails) || m_selectedComponents.GetCount() == 0)
+    if ((controlId != view_pal_element_browser::kComponentList && controlId != view_pal_element_browser::kThumbnails) ||
+        m_selectedComponents.GetCount() == 0)
         return;
     ZTDiscard(SetComponentDragBounds(), "the bounds hold what could be read");
     komData first;

@@ -55,19 +55,19 @@ void PalElementBrowser::OnControlEvent(int32_t widgetId, int32_t event) {
 
 int32_t PalElementBrowser::RouteEvent(int32_t widgetId, int32_t event) {
     switch (widgetId) {
-    case kCriteriaSwitch:
+    case view_pal_element_browser::kCriteriaSwitch:
         ToggleCriteria();
         return 0;
-    case kListSwitch:
+    case view_pal_element_browser::kListSwitch:
         return ToggleComponentList();
-    case kThumbSwitch:
+    case view_pal_element_browser::kThumbSwitch:
         return ToggleThumbnails();
-    case kTreeSplitter: {
+    case view_pal_element_browser::kTreeSplitter: {
         const pbe::Frame f = pbe::FrameOf(m_treeSplitter);
         OnTreeSplitterMoved(f.left, f.top, f.right - f.left, f.bottom - f.top);
         return 0;
     }
-    case kDetailSplitter: {
+    case view_pal_element_browser::kDetailSplitter: {
         const pbe::Frame f = pbe::FrameOf(m_detailSplitter);
         OnDetailSplitterMoved(f.left, f.top, f.right - f.left, f.bottom - f.top);
         const pbe::Frame tree = pbe::FrameOf(m_groupTree);
@@ -75,7 +75,7 @@ int32_t PalElementBrowser::RouteEvent(int32_t widgetId, int32_t event) {
             m_thumbSplitter->SetRange(tree.bottom + 136, 106);
         return 0;
     }
-    case kThumbSplitter: {
+    case view_pal_element_browser::kThumbSplitter: {
         const pbe::Frame f = pbe::FrameOf(m_thumbSplitter);
         OnThumbnailSplitterMoved(f.left, f.top, f.right - f.left, f.bottom - f.top);
         const pbe::Frame tree = pbe::FrameOf(m_groupTree);
@@ -84,52 +84,52 @@ int32_t PalElementBrowser::RouteEvent(int32_t widgetId, int32_t event) {
             m_detailSplitter->SetRange(tree.top + 100, thumbs.bottom - thumbs.top + 142);
         return 0;
     }
-    case kFind: {
+    case view_pal_element_browser::kFind: {
         const int32_t rc = FindElements();
         m_componentsLoaded = 0;
         UpdateButtonStates();
         return rc ? rc : RefreshComponentDetails(1);
     }
-    case kProjectElements: {
+    case view_pal_element_browser::kProjectElements: {
         const int32_t rc = ShowProjectElements();
         UpdateButtonStates();
         return rc;
     }
-    case kEditElement:
+    case view_pal_element_browser::kEditElement:
         return EditSelectedElement();
-    case kLightTable:
+    case view_pal_element_browser::kLightTable:
         return ShowElementAssetsOnLightTable();
-    case kComponentLightTable:
+    case view_pal_element_browser::kComponentLightTable:
         return ShowComponentAssetsOnLightTable();
-    case kExport:
+    case view_pal_element_browser::kExport:
         return ExportElementAssets();
-    case kCopyElements: {
+    case view_pal_element_browser::kCopyElements: {
         const int32_t rc = CopySelectedElement();
         return rc != 0 && TellLockedSource(rc) ? 0 : rc;
     }
-    case kElementLink:
+    case view_pal_element_browser::kElementLink:
         return CreateElementLink();
-    case kEditComponent:
+    case view_pal_element_browser::kEditComponent:
         return EditComponentInTempDoc();
-    case kNewComponent:
+    case view_pal_element_browser::kNewComponent:
         return CreateNewComponents();
-    case kPlaceComponents: {
+    case view_pal_element_browser::kPlaceComponents: {
         ZTObjArr components;
         if (const int32_t rc = GetSelectedComponentKeys(components))
             return rc;
         return PlaceSelectedComponents(components);
     }
-    case kSelectAll:
+    case view_pal_element_browser::kSelectAll:
         return SelectAllResults();
-    case kPrevious:
-    case kNext:
-    case kSave:
-    case kDelete:
-    case kReset:
-    case kSearchName:
-    case kSavedSearches:
+    case view_pal_element_browser::kPrevious:
+    case view_pal_element_browser::kNext:
+    case view_pal_element_browser::kSave:
+    case view_pal_element_browser::kDelete:
+    case view_pal_element_browser::kReset:
+    case view_pal_element_browser::kEdit:
+    case view_pal_element_browser::kPopup:
         return RouteQueryEvent(widgetId);
-    case kResultList:
+    case view_pal_element_browser::kResultList:
         if (!m_resultData)
             return 0;
         if (event == kColumnsMoved) {
@@ -145,12 +145,12 @@ int32_t PalElementBrowser::RouteEvent(int32_t widgetId, int32_t event) {
             ZTDiscard(RebuildGroupTree(), "always 0");
         UpdateButtonStates();
         return 0;
-    case kGroupTree: {
+    case view_pal_element_browser::kPanel: {
         const int32_t rc = OnTreeSelection();
         UpdateButtonStates();
         return rc;
     }
-    case kComponentList: {
+    case view_pal_element_browser::kComponentList: {
         // A list without selection leaves the keys empty.
         m_selectedComponents.FreeBlock();
         ZTDiscard(m_componentData->GetSelectedKeys(m_selectedComponents), "the answer only says whether any is");
@@ -159,7 +159,7 @@ int32_t PalElementBrowser::RouteEvent(int32_t widgetId, int32_t event) {
         UpdateComponentButtons();
         return 0;
     }
-    case kThumbnails: {
+    case view_pal_element_browser::kThumbnails: {
         m_selectedComponents.FreeBlock();
         ZTDiscard(m_thumbData->GetSelectedKeys(m_selectedComponents), "the answer only says whether any is");
         if (m_componentListShown)

@@ -441,15 +441,15 @@ int32_t PalElementBrowser::RouteQueryEvent(int32_t widgetId) {
     if (m_searchName)
         m_searchName->GetText(name);
     switch (widgetId) {
-    case kPrevious:
+    case view_pal_element_browser::kPrevious:
         return HistoryBack();
-    case kNext:
+    case view_pal_element_browser::kNext:
         return HistoryForward();
-    case kSave:
+    case view_pal_element_browser::kSave:
         return SaveNamedQuery(name);
-    case kDelete:
+    case view_pal_element_browser::kDelete:
         return DeleteNamedQuery(name);
-    case kReset: {
+    case view_pal_element_browser::kReset: {
         ResetCriteria(0);
         // The reset rows become the last search and the settings are written, so that the next
         // session starts from them too and not from the search before the reset.
@@ -463,10 +463,10 @@ int32_t PalElementBrowser::RouteQueryEvent(int32_t widgetId) {
         SetUpCriteria(0);
         return 0;
     }
-    case kSearchName:
+    case view_pal_element_browser::kEdit:
         UpdateButtonStates();
         return 0;
-    case kSavedSearches: {
+    case view_pal_element_browser::kPopup: {
         const int32_t index = m_savedSearches ? m_savedSearches->GetSelectedIndex() : -1;
         if (index < 0 || index >= m_queryNames.GetCount())
             return 0;

@@ -38,10 +38,12 @@ PalWebPreviewList::~PalWebPreviewList() {
 }
 
 void PalWebPreviewList::CreateControls() {
-    m_list = new (std::nothrow) IxListBox(this, kTemplateList);
-    m_refresh = m_list ? new (std::nothrow) IxImageButton(this, kRefresh, pwpl::kRefreshTip, pwpl::kRefreshView)
+    m_list = new (std::nothrow) IxListBox(this, view_pal_web_preview_list::kPanel);
+    m_refresh = m_list ? new (std::nothrow) IxImageButton(this, view_pal_web_preview_list::kImagebutton,
+                                                          pwpl::kRefreshTip, pwpl::kRefreshView)
                        : nullptr;
-    m_preview = m_refresh ? new (std::nothrow) IxImageButton(this, kPreview, pwpl::kPreviewTip, pwpl::kPreviewView)
+    m_preview = m_refresh ? new (std::nothrow) IxImageButton(this, view_pal_web_preview_list::kPreview,
+                                                             pwpl::kPreviewTip, pwpl::kPreviewView)
                           : nullptr;
     if (!m_preview) {
         IxErrorAlert(ZTErr::ALLOCERR);
@@ -75,11 +77,11 @@ void PalWebPreviewList::OnControlEvent(int32_t widgetId, int32_t event) {
 
 int32_t PalWebPreviewList::RouteEvent(int32_t widgetId, int32_t event) {
     switch (widgetId) {
-    case kTemplateList:
+    case view_pal_web_preview_list::kPanel:
         return event == kDoubleClick ? ShowWebPreview() : 0;
-    case kRefresh:
+    case view_pal_web_preview_list::kImagebutton:
         return RefreshTemplates();
-    case kPreview:
+    case view_pal_web_preview_list::kPreview:
         return ShowWebPreview();
     default:
         return 0;
@@ -118,7 +120,8 @@ void PalWebPreviewList::LayoutControls(int32_t width, int32_t height, IxPaletteC
     if (!m_controlsCreated)
         return;
     ZTKeyArr buttons;
-    if (buttons.Add(kRefresh) != 0 || buttons.Add(kPreview) != 0)
+    if (buttons.Add(view_pal_web_preview_list::kImagebutton) != 0 ||
+        buttons.Add(view_pal_web_preview_list::kPreview) != 0)
         return;
     IxPalleteUtils::LayoutMenuAboveControl(this, buttons, config, width, height, *m_list);
 }

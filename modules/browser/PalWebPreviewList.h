@@ -23,7 +23,6 @@ public:
     static constexpr int32_t kParentWindowId = 4001;
     static constexpr int32_t kTitleText = 0xFA0001;
     static constexpr int32_t kConfigId = 70;
-    static constexpr int32_t kTemplateList = 0xAD515, kRefresh = 0xAD516, kPreview = 0xAD517;
     // The list's double click.
     static constexpr int32_t kDoubleClick = 5;
 

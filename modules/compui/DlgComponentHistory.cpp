@@ -39,14 +39,6 @@ ZTWString KeyText(int32_t value) {
 
 } // namespace dlg_component_history
 
-const char *CompHistoryViewResources() {
-    return "view 20068\n"
-           "dialog 709444 class 0xAD0F0 frame 0 0 420 260 text \"Component history\"\n"
-           "  panel 709909 class 0xAD001 frame 15 15 405 210\n"
-           "  button 0x603 frame 225 225 305 245 text \"Cancel\"\n"
-           "  button 0x602 frame 315 225 405 245 text \"OK\"\n";
-}
-
 DlgComponentHistory::DlgComponentHistory() : IxDialog(kWindowId, kResourceId, kTitleText, 0) {}
 
 DlgComponentHistory::~DlgComponentHistory() {
@@ -97,7 +89,7 @@ int32_t DlgComponentHistory::FillRows(MCVarData2 &data, const KomPredecessorInfo
 }
 
 void DlgComponentHistory::CreateControls() {
-    auto *list = new IxListBox(this, kList);
+    auto *list = new IxListBox(this, view_dlg_component_history::kList);
     auto *ok = new IxButton(this, GetOkButtonId(), dlg_component_history::kOkText);
     auto *cancel = new IxButton(this, GetCancelButtonId(), dlg_component_history::kCancelText);
     if (AttachControls({list, ok, cancel}))

@@ -2,6 +2,7 @@
 // with the step's key and the name, element and project of its source. It changes no data.
 #pragma once
 
+#include "data/views/DlgComponentHistory.h"
 #include "ix/window/IxDialog.h"
 #include "host/values/InPlugInIds.h"
 #include "managers/sql/KomPredecessorInfoArr.h"
@@ -15,9 +16,8 @@ class MCVarData2;
 class DlgComponentHistory : public IxDialog {
 public:
     static constexpr int32_t kWindowId = inid::kWindowDlgComponentHistory;
-    static constexpr int32_t kResourceId = 20068;
+    static constexpr int32_t kResourceId = view_dlg_component_history::kView;
     static constexpr int32_t kTitleText = 0xA80001;
-    static constexpr int32_t kList = 709909;
     // Column ids.
     enum : int32_t { kId = 1, kName = 2, kElement = 3, kProject = 4 };
 

@@ -43,20 +43,20 @@ ZTWString Blank() {
 DlgCorrect::DlgCorrect(DataModelFactory *factory) : IxDialog(kWindowId, kResourceId, -1, 0), m_factory(factory) {}
 
 void DlgCorrect::CreateControls() {
-    m_title = new IxEdit(this, kTitle, 0);
-    m_description = new IxEdit(this, kDescription, 0);
-    m_createdBy = new IxEdit(this, kCreatedBy, 0);
-    m_done = new IxCheckBox(this, kDone, 0);
-    m_global = new IxCheckBox(this, kGlobal, 0);
+    m_title = new IxEdit(this, view_correct::kTitleEdit, 0);
+    m_description = new IxEdit(this, view_correct::kDescriptionEdit, 0);
+    m_createdBy = new IxEdit(this, view_correct::kCreatedByEdit, 0);
+    m_done = new IxCheckBox(this, view_correct::kCompleted, 0);
+    m_global = new IxCheckBox(this, view_correct::kGlobal, 0);
     if (AttachControls({
             m_title,
             m_description,
             m_createdBy,
             m_done,
             m_global,
-            new IxStaticText(this, kTitleLabel, 0),
-            new IxStaticText(this, kDescriptionLabel, 0),
-            new IxStaticText(this, kCreatedByLabel, 0),
+            new IxStaticText(this, view_correct::kTitle, 0),
+            new IxStaticText(this, view_correct::kDescription, 0),
+            new IxStaticText(this, view_correct::kCreatedBy, 0),
             new IxButton(this, GetOkButtonId(), IxMsg::OK),
             new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL),
         }) != 0) {
@@ -136,11 +136,11 @@ void DlgCorrect::UpdateControls() {
         return;
     int32_t may = 0, global = 0;
     QueryRights(may, global);
-    EnableControl(kCreatedBy, 0);
-    EnableControl(kTitle, may ? 1 : 0);
-    EnableControl(kDescription, 1);
-    EnableControl(kDone, may ? 1 : 0);
-    EnableControl(kGlobal, global ? 1 : 0);
+    EnableControl(view_correct::kCreatedByEdit, 0);
+    EnableControl(view_correct::kTitleEdit, may ? 1 : 0);
+    EnableControl(view_correct::kDescriptionEdit, 1);
+    EnableControl(view_correct::kCompleted, may ? 1 : 0);
+    EnableControl(view_correct::kGlobal, global ? 1 : 0);
     ZTWString title, description;
     m_title->GetText(title);
     m_description->GetText(description);
@@ -209,18 +209,18 @@ void DlgCorrect::OnResize(int32_t width, int32_t height) {
     };
     int32_t w = 0, titleHeight = 0, okWidth = 0, okHeight = 0, cancelWidth = 0, cancelHeight = 0, labelWidth = 0,
             labelHeight = 0, fieldHeight = 0;
-    size(kTitle, w, titleHeight);
+    size(view_correct::kTitleEdit, w, titleHeight);
     size(0x602, okWidth, okHeight);
     size(0x603, cancelWidth, cancelHeight);
-    size(kCreatedByLabel, labelWidth, labelHeight);
-    size(kCreatedBy, w, fieldHeight);
-    place(kTitle, 130, 15, width - 145, titleHeight);
+    size(view_correct::kCreatedBy, labelWidth, labelHeight);
+    size(view_correct::kCreatedByEdit, w, fieldHeight);
+    place(view_correct::kTitleEdit, 130, 15, width - 145, titleHeight);
     const int32_t buttons = height - 15 - cancelHeight;
     place(0x603, width - cancelWidth - 15, buttons, cancelWidth, cancelHeight);
     place(0x602, width - okWidth - cancelWidth - 30, buttons, okWidth, okHeight);
-    place(kGlobal, 15, buttons - 30, 100, 15);
-    place(kDone, 15, buttons - 60, 100, 15);
-    place(kCreatedByLabel, 15, buttons - 95, labelWidth, labelHeight);
-    place(kCreatedBy, 130, buttons - 95, width - 145, fieldHeight);
-    place(kDescription, 130, titleHeight + 30, width - 145, buttons - 95 - titleHeight - 45);
+    place(view_correct::kGlobal, 15, buttons - 30, 100, 15);
+    place(view_correct::kCompleted, 15, buttons - 60, 100, 15);
+    place(view_correct::kCreatedBy, 15, buttons - 95, labelWidth, labelHeight);
+    place(view_correct::kCreatedByEdit, 130, buttons - 95, width - 145, fieldHeight);
+    place(view_correct::kDescriptionEdit, 130, titleHeight + 30, width - 145, buttons - 95 - titleHeight - 45);
 }

@@ -22,9 +22,6 @@ public:
     static constexpr int32_t kWindowId = inid::kWindowDlgCorrect;
     static constexpr int32_t kResourceId = view_correct::kView;
     static constexpr int32_t kTitleTextId = 0x7F0001;
-    static constexpr int32_t kTitleLabel = 0xAD515, kTitle = 0xAD516, kDescriptionLabel = 0xAD517,
-                             kDescription = 0xAD518, kCreatedByLabel = 0xAD519, kCreatedBy = 0xAD51A, kDone = 0xAD51B,
-                             kGlobal = 0xAD51C;
     // The widest title is one short of korbezc's 80; a description must stay below 2000.
     static constexpr int32_t kMaxTitle = 79;
     static constexpr int32_t kDescriptionLimit = 2000;

@@ -46,10 +46,12 @@ constexpr int32_t kShowCompletedText = (224 << 16) | 10, kShowNumbersText = (224
 struct Button {
     int32_t id, tip, icon, image;
 };
-constexpr Button kButtons[] = {
-    {PalCorrect::kEdit, (224 << 16) | 4, 10179, 20000},      {PalCorrect::kHighlight, (224 << 16) | 5, 10180, 23480},
-    {PalCorrect::kStrike, (224 << 16) | 6, 10181, 23485},    {PalCorrect::kDone, (224 << 16) | 7, 10182, 20170},
-    {PalCorrect::kPrint, (224 << 16) | 8, 10183, 23445},     {PalCorrect::kDelete, (224 << 16) | 9, 10184, 20005}};
+constexpr Button kButtons[] = {{view_pal_correct::kImagebutton, (224 << 16) | 4, 10179, 20000},
+                               {view_pal_correct::kHighlight, (224 << 16) | 5, 10180, 23480},
+                               {view_pal_correct::kStrike, (224 << 16) | 6, 10181, 23485},
+                               {view_pal_correct::kDone, (224 << 16) | 7, 10182, 20170},
+                               {view_pal_correct::kPrint, (224 << 16) | 8, 10183, 23445},
+                               {view_pal_correct::kDelete, (224 << 16) | 9, 10184, 20005}};
 constexpr int32_t kButtonCount = 6;
 constexpr int32_t kCheckRowGap = 28;
 
@@ -88,15 +90,17 @@ PalCorrect::~PalCorrect() {
 }
 
 void PalCorrect::CreateControls() {
-    bool made = (m_list = new (std::nothrow) IxListBox(this, kList)) != nullptr;
+    bool made = (m_list = new (std::nothrow) IxListBox(this, view_pal_correct::kPanel)) != nullptr;
     for (int32_t i = 0; made && i < kButtonCount; ++i)
         made = (m_buttons[i] = new (std::nothrow) IxImageButton(this, kButtons[i].id, kButtons[i].tip,
                                                                  kButtons[i].icon)) != nullptr;
-    made = made && (m_showCompleted = new (std::nothrow) IxCheckBox(this, kShowCompleted, kShowCompletedText)) &&
-           (m_showNumbers = new (std::nothrow) IxCheckBox(this, kShowNumbers, kShowNumbersText)) &&
-           (m_hide = new (std::nothrow) IxCheckBox(this, kHide, kHideText)) &&
-           (m_description = new (std::nothrow) IxEdit(this, kDescription, 0)) &&
-           (m_split = new (std::nothrow) IxSplitBar(this, kSplit));
+    made =
+        made &&
+        (m_showCompleted = new (std::nothrow) IxCheckBox(this, view_pal_correct::kShowCompleted, kShowCompletedText)) &&
+        (m_showNumbers = new (std::nothrow) IxCheckBox(this, view_pal_correct::kShowNumbers, kShowNumbersText)) &&
+        (m_hide = new (std::nothrow) IxCheckBox(this, view_pal_correct::kHide, kHideText)) &&
+        (m_description = new (std::nothrow) IxEdit(this, view_pal_correct::kEdit, 0)) &&
+        (m_split = new (std::nothrow) IxSplitBar(this, view_pal_correct::kSplit));
     if (!made) {
         IxErrorAlert(ZTErr::ALLOCERR);
         return;
@@ -278,40 +282,40 @@ void PalCorrect::UpdateControlStates() {
 void PalCorrect::OnControlEvent(int32_t widgetId, int32_t event) {
     int32_t rc = 0;
     switch (widgetId) {
-    case kList:
+    case view_pal_correct::kPanel:
         return OnListEvent(event);
-    case kSplit:
+    case view_pal_correct::kSplit:
         if (m_split) {
             int32_t left = 0, top = 0, right = 0, bottom = 0;
             m_split->GetFrame(left, top, right, bottom);
             LayoutPanes(top, bottom - top);
         }
         return;
-    case kEdit:
+    case view_pal_correct::kImagebutton:
         rc = EditSelected();
         break;
-    case kHighlight:
+    case view_pal_correct::kHighlight:
         rc = CreateTextCorrection(kHighlightSymbol);
         break;
-    case kStrike:
+    case view_pal_correct::kStrike:
         rc = CreateTextCorrection(kStrikeSymbol);
         break;
-    case kDone:
+    case view_pal_correct::kDone:
         rc = ToggleDoneSelected();
         break;
-    case kDelete:
+    case view_pal_correct::kDelete:
         rc = DeleteSelected();
         break;
-    case kPrint:
+    case view_pal_correct::kPrint:
         rc = PrintList();
         break;
-    case kShowCompleted:
+    case view_pal_correct::kShowCompleted:
         rc = OnShowCompleted();
         break;
-    case kShowNumbers:
+    case view_pal_correct::kShowNumbers:
         rc = OnShowNumbers();
         break;
-    case kHide:
+    case view_pal_correct::kHide:
         rc = OnHide();
         break;
     default:

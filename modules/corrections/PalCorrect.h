@@ -29,12 +29,14 @@ public:
     static constexpr int32_t kParentWindowId = 4010;
     static constexpr int32_t kTitleTextId = (224 << 16) | 1;
     static constexpr int32_t kConfigId = 42;
-    static constexpr int32_t kList = 0xAD51F, kEdit = 0xAD520, kHighlight = 0xAD521, kStrike = 0xAD522,
-                             kDone = 0xAD524, kPrint = 0xAD528, kDelete = 0xAD525, kShowCompleted = 0xAD526,
-                             kShowNumbers = 0xAD52A, kHide = 0xAD527, kDescription = 0xAD529, kSplit = 0xAD52B;
-    static constexpr int32_t kSelectionChanged = 1, kDoubleClick = 5;
-    static constexpr int16_t kHighlightSymbol = 4, kStrikeSymbol = 5;
-    static constexpr int32_t kMinWidth = 207, kMinHeight = 212, kMaxWidth = 2500, kMaxHeight = 1000;
+    static constexpr int32_t kSelectionChanged = 1;
+    static constexpr int32_t kDoubleClick = 5;
+    static constexpr int16_t kHighlightSymbol = 4;
+    static constexpr int16_t kStrikeSymbol = 5;
+    static constexpr int32_t kMinWidth = 207;
+    static constexpr int32_t kMinHeight = 212;
+    static constexpr int32_t kMaxWidth = 2500;
+    static constexpr int32_t kMaxHeight = 1000;
 
     // The module is not owned; null leaves the switches at their defaults and the actions idle.
     PalCorrect(IModuleApp &app, ModCorr *module);

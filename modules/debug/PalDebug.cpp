@@ -159,15 +159,15 @@ PalDebug::~PalDebug() {
 }
 
 void PalDebug::CreateControls() {
-    m_get = new (std::nothrow) IxImageButton(this, kGetButton, 0, -1);
-    m_put = m_get ? new (std::nothrow) IxImageButton(this, kPutButton, 0, -1) : nullptr;
-    m_delete = m_put ? new (std::nothrow) IxImageButton(this, kDeleteButton, 0, -1) : nullptr;
-    m_copy = m_delete ? new (std::nothrow) IxImageButton(this, kCopyButton, 0, -1) : nullptr;
-    m_categoryList = m_copy ? new (std::nothrow) IxPopup(this, kCategoryList) : nullptr;
-    m_optionList = m_categoryList ? new (std::nothrow) IxPopup(this, kOptionList) : nullptr;
-    m_itemList = m_optionList ? new (std::nothrow) IxPopup(this, kItemList) : nullptr;
-    m_outputField = m_itemList ? new (std::nothrow) IxEdit(this, kOutput, 0) : nullptr;
-    m_status = m_outputField ? new (std::nothrow) IxStaticText(this, kStatusLine, 0) : nullptr;
+    m_get = new (std::nothrow) IxImageButton(this, view_pal_debug::kImagebutton, 0, -1);
+    m_put = m_get ? new (std::nothrow) IxImageButton(this, view_pal_debug::kPutButton, 0, -1) : nullptr;
+    m_delete = m_put ? new (std::nothrow) IxImageButton(this, view_pal_debug::kDeleteButton, 0, -1) : nullptr;
+    m_copy = m_delete ? new (std::nothrow) IxImageButton(this, view_pal_debug::kCopyButton, 0, -1) : nullptr;
+    m_categoryList = m_copy ? new (std::nothrow) IxPopup(this, view_pal_debug::kPopup) : nullptr;
+    m_optionList = m_categoryList ? new (std::nothrow) IxPopup(this, view_pal_debug::kOptionList) : nullptr;
+    m_itemList = m_optionList ? new (std::nothrow) IxPopup(this, view_pal_debug::kItemList) : nullptr;
+    m_outputField = m_itemList ? new (std::nothrow) IxEdit(this, view_pal_debug::kEdit, 0) : nullptr;
+    m_status = m_outputField ? new (std::nothrow) IxStaticText(this, view_pal_debug::kStatusLine, 0) : nullptr;
     if (!m_status) {
         IxErrorAlert(ZTErr::ALLOCERR);
         return;
@@ -292,13 +292,13 @@ int32_t PalDebug::ChooseOption(int32_t key) {
 int32_t PalDebug::ChooseItem(int32_t key) {
     int32_t rc = Choose(m_itemList, m_items, key, m_item);
     if (rc == 0 && m_category == kCatUtility)
-        rc = ExecuteUtilityFunction(kItemList);
+        rc = ExecuteUtilityFunction(view_pal_debug::kItemList);
     UpdateControls();
     return Report(rc);
 }
 
 int32_t PalDebug::Press(int32_t widgetId) {
-    if (widgetId == kCopyButton) {
+    if (widgetId == view_pal_debug::kCopyButton) {
         CopyStatusLine();
         return 0;
     }
@@ -315,22 +315,22 @@ int32_t PalDebug::Report(int32_t rc) {
 
 void PalDebug::OnControlEvent(int32_t widgetId, int32_t event) {
     switch (widgetId) {
-    case kCategoryList:
+    case view_pal_debug::kPopup:
         if (event == kChosen)
             ZTDiscard(ChooseCategory(SelectedKey(m_categoryList, m_categories)), "shown");
         break;
-    case kOptionList:
+    case view_pal_debug::kOptionList:
         if (event == kChosen)
             ZTDiscard(ChooseOption(SelectedKey(m_optionList, m_options)), "shown");
         break;
-    case kItemList:
+    case view_pal_debug::kItemList:
         if (event == kChosen)
             ZTDiscard(ChooseItem(SelectedKey(m_itemList, m_items)), "shown");
         break;
-    case kGetButton:
-    case kPutButton:
-    case kDeleteButton:
-    case kCopyButton:
+    case view_pal_debug::kImagebutton:
+    case view_pal_debug::kPutButton:
+    case view_pal_debug::kDeleteButton:
+    case view_pal_debug::kCopyButton:
         ZTDiscard(Press(widgetId), "shown");
         break;
     default:
@@ -340,7 +340,7 @@ void PalDebug::OnControlEvent(int32_t widgetId, int32_t event) {
 
 int32_t PalDebug::RunListChange(int32_t first) {
     if (m_category == kCatUtility)
-        return ExecuteUtilityFunction(first ? kCategoryList : kOptionList);
+        return ExecuteUtilityFunction(first ? view_pal_debug::kPopup : view_pal_debug::kOptionList);
     switch (m_category) {
     case kCatCommand:
         if (m_option == 24)
@@ -396,33 +396,33 @@ int32_t PalDebug::RunListChange(int32_t first) {
 int32_t PalDebug::RunButton(int32_t widgetId) {
     if (m_category == kCatUtility)
         return ExecuteUtilityFunction(widgetId);
-    if (m_category == kCatSetFont && widgetId == kPutButton)
+    if (m_category == kCatSetFont && widgetId == view_pal_debug::kPutButton)
         return SetFontToStory();
-    if (m_category == kCatTableDelete && widgetId == kGetButton)
+    if (m_category == kCatTableDelete && widgetId == view_pal_debug::kImagebutton)
         return ShowTableDeleteDialog();
-    if (m_category == kCatGeometry && widgetId == kGetButton)
+    if (m_category == kCatGeometry && widgetId == view_pal_debug::kImagebutton)
         return DumpGeometry();
-    if (m_category == kCatExport && widgetId == kGetButton)
+    if (m_category == kCatExport && widgetId == view_pal_debug::kImagebutton)
         return ExportFrontDocument();
-    if (m_category == kCatConvertPlaceholders && widgetId == kDeleteButton)
+    if (m_category == kCatConvertPlaceholders && widgetId == view_pal_debug::kDeleteButton)
         return ConvertDocPlaceholders();
-    if (m_category == kCatOpenDocument && widgetId == kGetButton)
+    if (m_category == kCatOpenDocument && widgetId == view_pal_debug::kImagebutton)
         return OpenDocumentByKeys();
-    if (m_category == kCatWebServices && widgetId == kGetButton) {
+    if (m_category == kCatWebServices && widgetId == view_pal_debug::kImagebutton) {
         int32_t answer = 0;
         return CallTestService(answer);
     }
-    if (m_category == kCatBlobs && widgetId == kGetButton)
+    if (m_category == kCatBlobs && widgetId == view_pal_debug::kImagebutton)
         return ExportLayoutObjectBlobs();
-    if (m_category == kCatBlobs && widgetId == kPutButton)
+    if (m_category == kCatBlobs && widgetId == view_pal_debug::kPutButton)
         return ImportLayoutObjectBlobs();
-    if (m_category == kCatObjectInformation && widgetId == kGetButton)
+    if (m_category == kCatObjectInformation && widgetId == view_pal_debug::kImagebutton)
         return ExportObjectInformation();
-    if (m_category == kCatObjectInformation && widgetId == kPutButton)
+    if (m_category == kCatObjectInformation && widgetId == view_pal_debug::kPutButton)
         return ImportObjectInformation();
-    if (m_category == 18 && (widgetId == kGetButton || widgetId == kPutButton))
+    if (m_category == 18 && (widgetId == view_pal_debug::kImagebutton || widgetId == view_pal_debug::kPutButton))
         return ConvertLayoutObjectBlobsSql(m_option);
-    if (widgetId != kPutButton)
+    if (widgetId != view_pal_debug::kPutButton)
         return 0;
     switch (m_category) {
     case kCatScript: {
@@ -565,7 +565,8 @@ void PalDebug::ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig
         return;
     }
     ZTKeyArr buttons;
-    if (buttons.Add(kGetButton) != 0 || buttons.Add(kPutButton) != 0 || buttons.Add(kDeleteButton) != 0)
+    if (buttons.Add(view_pal_debug::kImagebutton) != 0 || buttons.Add(view_pal_debug::kPutButton) != 0 ||
+        buttons.Add(view_pal_debug::kDeleteButton) != 0)
         return;
     // The button row's right end sizes the lists beside it; the output field starts below the row.
     int32_t x = 0, y = 0;

@@ -74,11 +74,11 @@ public:
     static constexpr int32_t kConfigId = 76;
     // The application's feature that makes the palette part of the palette set.
     static constexpr int32_t kFeatureDebug = 1;
-    static constexpr int32_t kGetButton = 0xAD5F0, kPutButton = 0xAD5F1, kDeleteButton = 0xAD5F2,
-                             kCopyButton = 0xAD5F3, kCategoryList = 0xAD5F4, kOptionList = 0xAD5F5,
-                             kItemList = 0xAD5F6, kOutput = 0xAD5F7, kStatusLine = 0xAD5F8;
     // PNG resources (type 578) of the buttons.
-    static constexpr int32_t kGetIcon = 20015, kPutIcon = 20010, kDeleteIcon = 20005, kCopyIcon = 23805;
+    static constexpr int32_t kGetIcon = 20015;
+    static constexpr int32_t kPutIcon = 20010;
+    static constexpr int32_t kDeleteIcon = 20005;
+    static constexpr int32_t kCopyIcon = 23805;
     // Categories, options and items the palette's own code refers to.
     enum : int32_t {
         kCatNone = 0,
@@ -292,7 +292,8 @@ public:
     [[nodiscard]] int32_t ConvertLayoutObjectBlobsSql(int32_t option);
     // The row's values taken by the loaded blob of its key in the edit and the read cache.
     static void TakeIntoLoadedBlobs(DataModelFactory *factory, const bloData &row);
-    static constexpr int32_t kReadBlobs = 4654, kEditBlobs = 4655;
+    static constexpr int32_t kReadBlobs = 4654;
+    static constexpr int32_t kEditBlobs = 4655;
     // The key list of the text, class names replaced by their ids.
     [[nodiscard]] static int32_t ReadBlobKeys(const ZTWString &text, ZTObjArr &keys);
     // "Table Delete Dialog": the selection dialog with four fixed entries, then whether the

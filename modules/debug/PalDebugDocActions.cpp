@@ -63,10 +63,11 @@ using namespace pal_debug_doc_actions;
 
 int32_t PalDebug::ExecuteUtilityFunction(int32_t widgetId) {
     // Only the buttons and the lists run a utility.
-    if (widgetId != kGetButton && widgetId != kPutButton && widgetId != kDeleteButton && widgetId != kCategoryList &&
-        widgetId != kOptionList && widgetId != kItemList)
+    if (widgetId != view_pal_debug::kImagebutton && widgetId != view_pal_debug::kPutButton &&
+        widgetId != view_pal_debug::kDeleteButton && widgetId != view_pal_debug::kPopup &&
+        widgetId != view_pal_debug::kOptionList && widgetId != view_pal_debug::kItemList)
         return 0;
-    if (m_option == kLayoutUtilities && widgetId == kGetButton) {
+    if (m_option == kLayoutUtilities && widgetId == view_pal_debug::kImagebutton) {
         if (m_item == kGetBoundRect)
             return GetBoundRect();
         if (m_item == kHasOverflow)
@@ -74,50 +75,50 @@ int32_t PalDebug::ExecuteUtilityFunction(int32_t widgetId) {
         if (m_item == kGetBoxLayer || m_item == kGetImagePath)
             return ShowItemLayerOrImage();
     }
-    if (m_option == kLayoutUtilities && widgetId == kPutButton && m_item == kGroupBoxes)
+    if (m_option == kLayoutUtilities && widgetId == view_pal_debug::kPutButton && m_item == kGroupBoxes)
         return GroupBoxes();
-    if (m_option == kLayoutUtilities && widgetId == kPutButton && m_item == kSetImagePath)
+    if (m_option == kLayoutUtilities && widgetId == view_pal_debug::kPutButton && m_item == kSetImagePath)
         return SetImagePath();
-    if (m_option == kLayoutUtilities && widgetId == kPutButton && m_item == kInstallImage)
+    if (m_option == kLayoutUtilities && widgetId == view_pal_debug::kPutButton && m_item == kInstallImage)
         return InstallImage();
-    if (m_option == kLayoutUtilities && widgetId == kPutButton && m_item == kRemoveBoxes)
+    if (m_option == kLayoutUtilities && widgetId == view_pal_debug::kPutButton && m_item == kRemoveBoxes)
         return RemoveSelectedBoxes();
-    if (m_option == kLayoutUtilities && widgetId == kPutButton && m_item == kItemSetVisible)
+    if (m_option == kLayoutUtilities && widgetId == view_pal_debug::kPutButton && m_item == kItemSetVisible)
         return HideCurrentItems();
-    if (m_option == kLayoutUtilities && widgetId == kPutButton && m_item == kItemLockBoxes)
+    if (m_option == kLayoutUtilities && widgetId == view_pal_debug::kPutButton && m_item == kItemLockBoxes)
         return LockSelectedBoxes();
-    if (m_option == kLayoutUtilities && m_item == kGetStoryBoxes && widgetId != kGetButton && widgetId != kPutButton &&
-        widgetId != kDeleteButton)
+    if (m_option == kLayoutUtilities && m_item == kGetStoryBoxes && widgetId != view_pal_debug::kImagebutton &&
+        widgetId != view_pal_debug::kPutButton && widgetId != view_pal_debug::kDeleteButton)
         return ShowStoryBoxes();
     if (m_option == kPageUtilities) {
-        if (widgetId == kGetButton && (m_item == kGetPageRange || m_item == kSetPageRange))
+        if (widgetId == view_pal_debug::kImagebutton && (m_item == kGetPageRange || m_item == kSetPageRange))
             return GetPageRange();
-        if (widgetId == kPutButton && (m_item == kGetPageRange || m_item == kSetPageRange))
+        if (widgetId == view_pal_debug::kPutButton && (m_item == kGetPageRange || m_item == kSetPageRange))
             return SetPageRange();
-        if (widgetId == kGetButton && (m_item == kGetPageData || m_item == kSetPageData))
+        if (widgetId == view_pal_debug::kImagebutton && (m_item == kGetPageData || m_item == kSetPageData))
             return GetPageData();
-        if (widgetId == kPutButton && (m_item == kGetPageData || m_item == kSetPageData))
+        if (widgetId == view_pal_debug::kPutButton && (m_item == kGetPageData || m_item == kSetPageData))
             return SetPageData();
-        if (widgetId == kPutButton && m_item == kAddPageRange)
+        if (widgetId == view_pal_debug::kPutButton && m_item == kAddPageRange)
             return AddPageRange();
-        if (widgetId == kPutButton && m_item == kAddPage)
+        if (widgetId == view_pal_debug::kPutButton && m_item == kAddPage)
             return AddPage();
     }
-    if (m_option == kSpreadUtilities && widgetId == kPutButton && m_item == kDeleteMasterSpreads) {
+    if (m_option == kSpreadUtilities && widgetId == view_pal_debug::kPutButton && m_item == kDeleteMasterSpreads) {
         IxUIDRef front;
         if (!IxDocUtils::GetFrontDocument(front) || front.IsNull())
             return 0;
         return IxPageUtils::DeleteMasterSpreads(front);
     }
-    if (m_option == kDocUtilities && widgetId == kGetButton && m_item == kReadDocTemplate)
+    if (m_option == kDocUtilities && widgetId == view_pal_debug::kImagebutton && m_item == kReadDocTemplate)
         return ReadDocTemplate();
-    if (m_option == kDocUtilities && widgetId == kPutButton && m_item == kReadDocTemplate)
+    if (m_option == kDocUtilities && widgetId == view_pal_debug::kPutButton && m_item == kReadDocTemplate)
         return PutDocTemplate();
-    if (m_option == kDocUtilities && widgetId == kGetButton && m_item == kReduceFileSize)
+    if (m_option == kDocUtilities && widgetId == view_pal_debug::kImagebutton && m_item == kReduceFileSize)
         return ReduceDocFileSize();
-    if (m_option == kStyleUtilities && widgetId == kPutButton)
+    if (m_option == kStyleUtilities && widgetId == view_pal_debug::kPutButton)
         return ReadStyles();
-    if (m_option == kDocUtilities && widgetId == kPutButton) {
+    if (m_option == kDocUtilities && widgetId == view_pal_debug::kPutButton) {
         if (m_item == kSetDirty)
             return SetDirty();
         if (m_item == kSaveDocument)
@@ -125,49 +126,51 @@ int32_t PalDebug::ExecuteUtilityFunction(int32_t widgetId) {
     }
     // The slug and mark utilities dump on any list change; the option is their class id, which
     // names no kind, so only the items' lines (the story's line) are written.
-    if (m_option == kTextUtilities && widgetId == kDeleteButton && m_item == kDeleteText)
+    if (m_option == kTextUtilities && widgetId == view_pal_debug::kDeleteButton && m_item == kDeleteText)
         return DeleteText();
-    if (m_option == kTextUtilities && widgetId == kPutButton && m_item == kInsertText)
+    if (m_option == kTextUtilities && widgetId == view_pal_debug::kPutButton && m_item == kInsertText)
         return InsertText();
-    if (m_option == kLayObjUtilities && widgetId == kGetButton)
+    if (m_option == kLayObjUtilities && widgetId == view_pal_debug::kImagebutton)
         return ReadLayObj();
-    if (m_option == kLayObjUtilities && widgetId == kPutButton)
+    if (m_option == kLayObjUtilities && widgetId == view_pal_debug::kPutButton)
         return PutLayObjIntoDoc();
-    if (m_option == kLayObjUtilities && widgetId == kDeleteButton)
+    if (m_option == kLayObjUtilities && widgetId == view_pal_debug::kDeleteButton)
         return DeleteLayObjIntoDoc();
-    if (m_option == kSnapShotUtilities && widgetId == kGetButton)
+    if (m_option == kSnapShotUtilities && widgetId == view_pal_debug::kImagebutton)
         return TakeSnapshot();
-    if (m_option == kXmlStoryUtilities && widgetId == kGetButton)
+    if (m_option == kXmlStoryUtilities && widgetId == view_pal_debug::kImagebutton)
         return ExportStoryXml();
-    if (m_option == kXmlStoryUtilities && widgetId == kPutButton)
+    if (m_option == kXmlStoryUtilities && widgetId == view_pal_debug::kPutButton)
         return ImportStory();
-    if (m_option == kXmlLayObjUtilities && widgetId == kGetButton)
+    if (m_option == kXmlLayObjUtilities && widgetId == view_pal_debug::kImagebutton)
         return ExportLayObjXml();
-    if (m_option == kXmlLayObjUtilities && widgetId == kPutButton)
+    if (m_option == kXmlLayObjUtilities && widgetId == view_pal_debug::kPutButton)
         return ImportLayObj();
-    if (m_option == kXmlTabObjUtilities && widgetId == kGetButton)
+    if (m_option == kXmlTabObjUtilities && widgetId == view_pal_debug::kImagebutton)
         return ExportTableXml();
-    if (m_option == kXmlTabObjUtilities && widgetId == kPutButton)
+    if (m_option == kXmlTabObjUtilities && widgetId == view_pal_debug::kPutButton)
         return ImportTable();
-    if (m_option == kXmlTabObjUtilities && widgetId == kDeleteButton)
+    if (m_option == kXmlTabObjUtilities && widgetId == view_pal_debug::kDeleteButton)
         return DeleteSelectedTable();
-    if (m_option == kXmlLayObjUtilities && widgetId == kDeleteButton)
+    if (m_option == kXmlLayObjUtilities && widgetId == view_pal_debug::kDeleteButton)
         return RemoveSelectedBoxes();
-    if (m_option == kStoryUtilities && widgetId == kGetButton)
+    if (m_option == kStoryUtilities && widgetId == view_pal_debug::kImagebutton)
         return ReadStory();
-    if (m_option == kStoryUtilities && widgetId == kPutButton)
+    if (m_option == kStoryUtilities && widgetId == view_pal_debug::kPutButton)
         return PutStoryIntoDoc();
-    if (m_option == kStoryUtilities && widgetId == kDeleteButton)
+    if (m_option == kStoryUtilities && widgetId == view_pal_debug::kDeleteButton)
         return DeleteFromStory();
-    if (m_option == kTextUtilities && widgetId == kGetButton && m_item == kGetTextRect)
+    if (m_option == kTextUtilities && widgetId == view_pal_debug::kImagebutton && m_item == kGetTextRect)
         return GetTextRect();
-    if (m_option == kSlugUtilities && (widgetId == kPutButton || widgetId == kDeleteButton))
-        return SetSlug(widgetId == kDeleteButton ? 1 : 0);
-    if (m_option == kMarkUtilities && widgetId == kPutButton)
+    if (m_option == kSlugUtilities &&
+        (widgetId == view_pal_debug::kPutButton || widgetId == view_pal_debug::kDeleteButton))
+        return SetSlug(widgetId == view_pal_debug::kDeleteButton ? 1 : 0);
+    if (m_option == kMarkUtilities && widgetId == view_pal_debug::kPutButton)
         return SetMark();
-    if (m_option == kMarkUtilities && widgetId == kDeleteButton)
+    if (m_option == kMarkUtilities && widgetId == view_pal_debug::kDeleteButton)
         return DeleteMark();
-    const bool listChange = widgetId != kGetButton && widgetId != kPutButton && widgetId != kDeleteButton;
+    const bool listChange = widgetId != view_pal_debug::kImagebutton && widgetId != view_pal_debug::kPutButton &&
+                            widgetId != view_pal_debug::kDeleteButton;
     if (m_option == kSlugUtilities && listChange)
         return DumpSlugs();
     if (m_option == kMarkUtilities && listChange)

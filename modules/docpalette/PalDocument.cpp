@@ -74,19 +74,19 @@ struct ButtonEntry {
 };
 // In creation order, with their tooltips, icons and action numbers.
 constexpr ButtonEntry kButtonEntrys[PalDocument::kButtonCount] = {
-    {PalDocument::kNewDocument, 0x6071B, 20955, 10226},
-    {PalDocument::kOpenDocument, 0x6071C, 20960, 10227},
-    {PalDocument::kDeleteDocument, 0x6071D, 20965, 10228},
-    {PalDocument::kNewLayoutVariant, 0x6071E, 20970, 10229},
-    {PalDocument::kDeleteLayoutVariant, 0x6071F, 20975, 10230},
-    {PalDocument::kRecoverLayoutVariant, 0x60720, 20980, 10231},
-    {PalDocument::kStatistics, 0x60721, 20985, 10232},
-    {PalDocument::kUpdateVariants, 0x60722, 20990, 10233},
-    {PalDocument::kSectionDocument, 0x60723, 20995, 10234},
-    {PalDocument::kOutOfDate, 0x60745, 21005, 10236},
-    {PalDocument::kCompress, 0x60796, 20210, 10237},
-    {PalDocument::kRefresh, 0x607C9, 23230, 10238},
-    {PalDocument::kToggleView, 0x60724, 21000, 10235},
+    {view_pal_document::kImagebutton, 0x6071B, 20955, 10226},
+    {view_pal_document::kOpenDocument, 0x6071C, 20960, 10227},
+    {view_pal_document::kDeleteDocument, 0x6071D, 20965, 10228},
+    {view_pal_document::kNewLayoutVariant, 0x6071E, 20970, 10229},
+    {view_pal_document::kDeleteLayoutVariant, 0x6071F, 20975, 10230},
+    {view_pal_document::kRecoverLayoutVariant, 0x60720, 20980, 10231},
+    {view_pal_document::kStatistics, 0x60721, 20985, 10232},
+    {view_pal_document::kUpdateVariants, 0x60722, 20990, 10233},
+    {view_pal_document::kSectionDocument, 0x60723, 20995, 10234},
+    {view_pal_document::kOutOfDate, 0x60745, 21005, 10236},
+    {view_pal_document::kCompress, 0x60796, 20210, 10237},
+    {view_pal_document::kRefresh, 0x607C9, 23230, 10238},
+    {view_pal_document::kToggleView, 0x60724, 21000, 10235},
 };
 constexpr int32_t kNodeBuckets = 8003;
 constexpr int32_t kListCountOne = 0x6029B, kListCountMany = 0x6029C;
@@ -151,19 +151,19 @@ void PalDocument::CreateControls() {
         }
     }
     m_tree = new (std::nothrow) IxTreeCtrl(this, kTree);
-    m_verticalSplit = new (std::nothrow) IxSplitBar(this, kVerticalSplit);
-    m_documentList = new (std::nothrow) IxListBox(this, kDocumentList);
-    m_thumbnails = new (std::nothrow) IxImageList(this, kThumbnails);
-    m_paginationLabel = new (std::nothrow) IxStaticText(this, kPaginationLabel, kPaginationText);
-    m_paginationPopup = new (std::nothrow) IxPopup(this, kPaginationPopup);
-    m_variantLabel = new (std::nothrow) IxStaticText(this, kVariantLabel, kVariantText);
-    m_variantPopup = new (std::nothrow) IxPopup(this, kVariantPopup);
-    m_pageLabel = new (std::nothrow) IxStaticText(this, kPageLabel, kPageText);
-    m_pageEdit = new (std::nothrow) IxEdit(this, kPageEdit, 0);
-    m_go = new (std::nothrow) IxButton(this, kGo, kGoText);
-    m_horizontalSplit = new (std::nothrow) IxSplitBar(this, kHorizontalSplit);
-    m_layoutVariants = new (std::nothrow) IxListBox(this, kLayoutVariants);
-    m_selectionLine = new (std::nothrow) IxStaticText(this, kSelectionLine, 0);
+    m_verticalSplit = new (std::nothrow) IxSplitBar(this, view_pal_document::kSplitbar);
+    m_documentList = new (std::nothrow) IxListBox(this, view_pal_document::kDocumentList);
+    m_thumbnails = new (std::nothrow) IxImageList(this, view_pal_document::kThumbnails);
+    m_paginationLabel = new (std::nothrow) IxStaticText(this, view_pal_document::kFolioVersion, kPaginationText);
+    m_paginationPopup = new (std::nothrow) IxPopup(this, view_pal_document::kFolioVersionPopup);
+    m_variantLabel = new (std::nothrow) IxStaticText(this, view_pal_document::kVariant, kVariantText);
+    m_variantPopup = new (std::nothrow) IxPopup(this, view_pal_document::kVariantPopup);
+    m_pageLabel = new (std::nothrow) IxStaticText(this, view_pal_document::kWorkingPage, kPageText);
+    m_pageEdit = new (std::nothrow) IxEdit(this, view_pal_document::kWorkingPageEdit, 0);
+    m_go = new (std::nothrow) IxButton(this, view_pal_document::kGo, kGoText);
+    m_horizontalSplit = new (std::nothrow) IxSplitBar(this, view_pal_document::kHorizontalSplit);
+    m_layoutVariants = new (std::nothrow) IxListBox(this, view_pal_document::kLayoutVariants);
+    m_selectionLine = new (std::nothrow) IxStaticText(this, view_pal_document::kSelectionLine, 0);
     IxControl *const controls[] = {m_tree,         m_verticalSplit, m_documentList,  m_thumbnails,
                                    m_paginationLabel, m_paginationPopup, m_variantLabel, m_variantPopup,
                                    m_pageLabel,    m_pageEdit,      m_go,            m_horizontalSplit,
@@ -249,27 +249,27 @@ void PalDocument::GetSizeLimits() {}
 
 int32_t PalDocument::RunAction(int32_t widgetId) {
     switch (widgetId) {
-    case kNewDocument:
+    case view_pal_document::kImagebutton:
         return NewDocument();
-    case kOpenDocument:
+    case view_pal_document::kOpenDocument:
         return OpenDocument();
-    case kDeleteDocument:
+    case view_pal_document::kDeleteDocument:
         return DeleteDocument();
-    case kNewLayoutVariant:
+    case view_pal_document::kNewLayoutVariant:
         return NewLayoutVariant();
-    case kDeleteLayoutVariant:
+    case view_pal_document::kDeleteLayoutVariant:
         return DeleteLayoutVariant();
-    case kRecoverLayoutVariant:
+    case view_pal_document::kRecoverLayoutVariant:
         return RecoverLayoutVariant();
-    case kStatistics:
+    case view_pal_document::kStatistics:
         return ShowStatistics();
-    case kOutOfDate:
+    case view_pal_document::kOutOfDate:
         return DetermineOutOfDate();
-    case kCompress:
+    case view_pal_document::kCompress:
         return CompressDocuments();
-    case kUpdateVariants:
+    case view_pal_document::kUpdateVariants:
         return SynchronizeDocuments();
-    case kSectionDocument:
+    case view_pal_document::kSectionDocument:
         return CreateSectionDocument();
     default:
         return 0;
@@ -280,10 +280,10 @@ void PalDocument::OnControlEvent(int32_t widgetId, int32_t event) {
     if (!m_ready || !m_listData)
         return;
     switch (widgetId) {
-    case kToggleView:
+    case view_pal_document::kToggleView:
         SetViewMode(3 - m_viewMode);
         return;
-    case kRefresh:
+    case view_pal_document::kRefresh:
         Refresh(1);
         return;
     case kTree:
@@ -314,10 +314,10 @@ void PalDocument::OnControlEvent(int32_t widgetId, int32_t event) {
         UpdateSelectionText();
         UpdateControls();
         return;
-    case kDocumentList:
-    case kThumbnails:
-        if ((widgetId == kDocumentList && event == kListDoubleClick) ||
-            (widgetId == kThumbnails && event == kImageDoubleClick)) {
+    case view_pal_document::kDocumentList:
+    case view_pal_document::kThumbnails:
+        if ((widgetId == view_pal_document::kDocumentList && event == kListDoubleClick) ||
+            (widgetId == view_pal_document::kThumbnails && event == kImageDoubleClick)) {
             if (m_states.openDocument)
                 if (const int32_t rc = OpenDocument())
                     IxErrorAlert(rc);
@@ -326,14 +326,14 @@ void PalDocument::OnControlEvent(int32_t widgetId, int32_t event) {
         if (event != kSelectionChanged)
             return;
         ReadListSelection();
-        if (widgetId == kDocumentList)
+        if (widgetId == view_pal_document::kDocumentList)
             m_listData->SelectDocuments(m_selectedDocuments);
         ZTDiscard(FillVariantPopup(), "the popup shows what was read");
         ReadVariantSelection();
         LoadSingleLayoutVariants(0);
         ReadLayoutVariantSelection();
         UpdateSelectionText();
-        if (widgetId == kDocumentList && CompressionOn()) {
+        if (widgetId == view_pal_document::kDocumentList && CompressionOn()) {
             int32_t error = 0;
             CheckCompressible(&error);
             if (error)
@@ -341,7 +341,7 @@ void PalDocument::OnControlEvent(int32_t widgetId, int32_t event) {
         }
         UpdateControls();
         return;
-    case kVariantPopup:
+    case view_pal_document::kVariantPopup:
         ReadVariantSelection();
         ReloadList(1);
         ReadListSelection();
@@ -350,7 +350,7 @@ void PalDocument::OnControlEvent(int32_t widgetId, int32_t event) {
         UpdateSelectionText();
         UpdateControls();
         return;
-    case kPaginationPopup:
+    case view_pal_document::kFolioVersionPopup:
         ReadPaginationSelection();
         ReloadList(0);
         ReadListSelection();
@@ -358,11 +358,11 @@ void PalDocument::OnControlEvent(int32_t widgetId, int32_t event) {
         ReadVariantSelection();
         UpdateControls();
         return;
-    case kVerticalSplit:
-    case kHorizontalSplit: {
+    case view_pal_document::kSplitbar:
+    case view_pal_document::kHorizontalSplit: {
         paldocumentlayout::Frames frames;
         ReadFrames(frames);
-        if (widgetId == kVerticalSplit)
+        if (widgetId == view_pal_document::kSplitbar)
             paldocumentlayout::MoveVerticalSplit(frames, frames.verticalSplit);
         else
             paldocumentlayout::MoveHorizontalSplit(frames, frames.horizontalSplit);
@@ -370,7 +370,7 @@ void PalDocument::OnControlEvent(int32_t widgetId, int32_t event) {
         SetViewMode(m_viewMode);
         return;
     }
-    case kLayoutVariants:
+    case view_pal_document::kLayoutVariants:
         if (event == kListDoubleClick) {
             if (m_states.openDocument)
                 if (const int32_t rc = OpenDocument())
@@ -383,7 +383,7 @@ void PalDocument::OnControlEvent(int32_t widgetId, int32_t event) {
         UpdateSelectionText();
         UpdateControls();
         return;
-    case kGo: {
+    case view_pal_document::kGo: {
         ZTWString text;
         m_pageEdit->GetText(text);
         if (paldocumentrules::IsPageText(text))
@@ -391,7 +391,7 @@ void PalDocument::OnControlEvent(int32_t widgetId, int32_t event) {
         UpdateControls();
         return;
     }
-    case kPageEdit:
+    case view_pal_document::kWorkingPageEdit:
         UpdateControls();
         return;
     default:
@@ -1007,13 +1007,16 @@ void PalDocument::ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteCon
     if (!m_ready)
         return;
     ZTKeyArr row;
-    for (int32_t id : {kNewDocument, kOpenDocument, kDeleteDocument, kNewLayoutVariant, kDeleteLayoutVariant,
-                       kRecoverLayoutVariant, kStatistics, kUpdateVariants, kSectionDocument})
+    for (int32_t id :
+         {view_pal_document::kImagebutton, view_pal_document::kOpenDocument, view_pal_document::kDeleteDocument,
+          view_pal_document::kNewLayoutVariant, view_pal_document::kDeleteLayoutVariant,
+          view_pal_document::kRecoverLayoutVariant, view_pal_document::kStatistics, view_pal_document::kUpdateVariants,
+          view_pal_document::kSectionDocument})
         if (row.Add(id) != 0)
             return;
-    if ((m_displayFlags & kDisplayOutOfDate) != 0 && row.Add(kOutOfDate) != 0)
+    if ((m_displayFlags & kDisplayOutOfDate) != 0 && row.Add(view_pal_document::kOutOfDate) != 0)
         return;
-    for (int32_t id : {kCompress, kRefresh, kToggleView})
+    for (int32_t id : {view_pal_document::kCompress, view_pal_document::kRefresh, view_pal_document::kToggleView})
         if (row.Add(id) != 0)
             return;
     int32_t rowBottom = 0;

@@ -51,19 +51,12 @@ public:
     static constexpr int32_t kSelectionText = 0x1120006;
 
     // The action buttons, in creation order.
-    static constexpr int32_t kNewDocument = 709989, kOpenDocument = 709990, kDeleteDocument = 709991,
-                             kNewLayoutVariant = 709992, kDeleteLayoutVariant = 709993,
-                             kRecoverLayoutVariant = 709994, kStatistics = 709995, kUpdateVariants = 709996,
-                             kSectionDocument = 709997, kOutOfDate = 710013, kCompress = 710014,
-                             kRefresh = 710015, kToggleView = 709998;
-    static constexpr int32_t kTree = 709999, kVerticalSplit = 710006, kDocumentList = 710000,
-                             kThumbnails = 710001, kPaginationLabel = 710005, kPaginationPopup = 710004,
-                             kVariantLabel = 710003, kVariantPopup = 710002, kPageLabel = 710008,
-                             kPageEdit = 710009, kGo = 710010, kHorizontalSplit = 710011,
-                             kLayoutVariants = 710007, kSelectionLine = 710012;
+    static constexpr int32_t kTree = view_pal_document::kPanel;
     static constexpr int32_t kButtonCount = 13;
     // The questions before a delete and a recovery.
-    static constexpr int32_t kAskDeleteDocument = 0x602EC, kAskDeleteLayoutVariant = 0x6072E, kAskRecover = 0x602F0;
+    static constexpr int32_t kAskDeleteDocument = 0x602EC;
+    static constexpr int32_t kAskDeleteLayoutVariant = 0x6072E;
+    static constexpr int32_t kAskRecover = 0x602F0;
     // Display flag 16: the out-of-date marks and their button.
     static constexpr int32_t kDisplayOutOfDate = 0x10;
 

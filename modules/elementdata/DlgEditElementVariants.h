@@ -45,7 +45,7 @@ public:
     // "Variants" and "All variants" (block 275, texts 1 and 2).
     static constexpr int32_t kTitleTextId = (275 << 16) | 1;
     static constexpr int32_t kAllTextId = (275 << 16) | 2;
-    enum : int32_t { kList = 0xAD583, kAll = 0xAD584 };
+    enum : int32_t { kList = view_edit_element_variants::kPanel, kAll = view_edit_element_variants::kAllVariants };
 
     explicit DlgEditElementVariants(int32_t editable);
     ~DlgEditElementVariants() override;

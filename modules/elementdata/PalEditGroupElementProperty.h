@@ -28,13 +28,13 @@ public:
     // "Group properties" (block 196, text 1).
     static constexpr int32_t kTitleTextId = (196 << 16) | 1;
     enum : int32_t {
-        kAvailableList = 0xAD536,
-        kMembersList = 0xAD538,
-        kAddButton = 0xAD539,
-        kRemoveButton = 0xAD53A,
-        kUpButton = 0xAD53B,
-        kDownButton = 0xAD53C,
-        kInfoText = 0xAD53D,
+        kAvailableList = view_pal_edit_group_element_property::kPanel,
+        kMembersList = view_pal_edit_group_element_property::kMembersList,
+        kAddButton = view_pal_edit_group_element_property::kButton,
+        kRemoveButton = view_pal_edit_group_element_property::kRemoveButton,
+        kUpButton = view_pal_edit_group_element_property::kImagebutton,
+        kDownButton = view_pal_edit_group_element_property::kDownButton,
+        kInfoText = view_pal_edit_group_element_property::kLabel,
     };
     static constexpr int32_t kUpImage = 23350, kDownImage = 23355;
 

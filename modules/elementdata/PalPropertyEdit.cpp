@@ -227,22 +227,28 @@ DataModelFactory *PalPropertyEdit::Factory() const {
 }
 
 void PalPropertyEdit::CreateControls() {
-    bool made = (m_nameLabel = new (std::nothrow) IxStaticText(this, kNameLabel, ppe::kNameText)) &&
-                (m_name = new (std::nothrow) IxEdit(this, kName, 0)) &&
-                (m_variantLabel = new (std::nothrow) IxStaticText(this, kVariantLabel, ppe::kVariantText)) &&
-                (m_variant = new (std::nothrow) IxPopup(this, kVariant)) &&
-                (m_variantValue = new (std::nothrow) IxEdit(this, kVariantValue, 0)) &&
-                (m_variantValuePopup = new (std::nothrow) IxPopup(this, kVariantValuePopup)) &&
-                (m_valueLabel = new (std::nothrow) IxStaticText(this, kValueLabel, ppe::kValueText)) &&
-                (m_value = new (std::nothrow) IxEdit(this, kValue, 0)) &&
-                (m_valuePopup = new (std::nothrow) IxPopup(this, kValuePopup)) &&
-                (m_targetLabel = new (std::nothrow) IxStaticText(this, kTargetLabel, ppe::kTargetText)) &&
-                (m_allVariants = new (std::nothrow) IxButton(this, kAllVariants, ppe::kAllText)) &&
-                (m_selectVariants = new (std::nothrow) IxButton(this, kSelectVariants, ppe::kSelectText)) &&
-                (m_targets = new (std::nothrow) IxEdit(this, kTargets, 0)) &&
-                (m_case = new (std::nothrow) IxButton(this, kCase, ppe::kCaseText)) &&
-                (m_similar = new (std::nothrow) IxCheckBox(this, kSimilar, ppe::kSimilarText)) &&
-                (m_apply = new (std::nothrow) IxButton(this, kApply, ppe::kApplyText));
+    bool made =
+        (m_nameLabel = new (std::nothrow) IxStaticText(this, view_pal_property_edit::kName, ppe::kNameText)) &&
+        (m_name = new (std::nothrow) IxEdit(this, view_pal_property_edit::kNameEdit, 0)) &&
+        (m_variantLabel =
+             new (std::nothrow) IxStaticText(this, view_pal_property_edit::kProjectVariant, ppe::kVariantText)) &&
+        (m_variant = new (std::nothrow) IxPopup(this, view_pal_property_edit::kVariant)) &&
+        (m_variantValue = new (std::nothrow) IxEdit(this, view_pal_property_edit::kEdit, 0)) &&
+        (m_variantValuePopup = new (std::nothrow) IxPopup(this, view_pal_property_edit::kPopup)) &&
+        (m_valueLabel = new (std::nothrow) IxStaticText(this, view_pal_property_edit::kValueLabel, ppe::kValueText)) &&
+        (m_value = new (std::nothrow) IxEdit(this, view_pal_property_edit::kValue, 0)) &&
+        (m_valuePopup = new (std::nothrow) IxPopup(this, view_pal_property_edit::kValuePopup)) &&
+        (m_targetLabel =
+             new (std::nothrow) IxStaticText(this, view_pal_property_edit::kTargetLabel, ppe::kTargetText)) &&
+        (m_allVariants =
+             new (std::nothrow) IxButton(this, view_pal_property_edit::kAllProjectVariants, ppe::kAllText)) &&
+        (m_selectVariants =
+             new (std::nothrow) IxButton(this, view_pal_property_edit::kSelectProjectVariants, ppe::kSelectText)) &&
+        (m_targets = new (std::nothrow) IxEdit(this, view_pal_property_edit::kTargets, 0)) &&
+        (m_case = new (std::nothrow) IxButton(this, view_pal_property_edit::kAA, ppe::kCaseText)) &&
+        (m_similar = new (std::nothrow)
+             IxCheckBox(this, view_pal_property_edit::kModifySimilarObjectsAlso, ppe::kSimilarText)) &&
+        (m_apply = new (std::nothrow) IxButton(this, view_pal_property_edit::kApply, ppe::kApplyText));
     if (!made) {
         IxErrorAlert(ZTErr::ALLOCERR);
         return;
@@ -580,8 +586,10 @@ int32_t PalPropertyEdit::IsValueValid() const {
 void PalPropertyEdit::OnControlEvent(int32_t widgetId, int32_t) {
     int32_t rc = 0;
     switch (widgetId) {
-    case kVariant: OnVariantChosen(); break;
-    case kValuePopup: {
+    case view_pal_property_edit::kVariant:
+        OnVariantChosen();
+        break;
+    case view_pal_property_edit::kValuePopup: {
         if (!m_valuePopup || !m_value || !(m_shown.allowsCustomValue || m_shown.allowsMultipleValues))
             break;
         if (m_valuePopup->GetSelectedIndex() != m_menuDisplay.GetCount() - 1) {
@@ -602,10 +610,18 @@ void PalPropertyEdit::OnControlEvent(int32_t widgetId, int32_t) {
         }
         break;
     }
-    case kCase: ToggleCase(); break;
-    case kApply: rc = Apply(); break;
-    case kSelectVariants: rc = SelectTargets(); break;
-    case kAllVariants: rc = TargetAllVariants(); break;
+    case view_pal_property_edit::kAA:
+        ToggleCase();
+        break;
+    case view_pal_property_edit::kApply:
+        rc = Apply();
+        break;
+    case view_pal_property_edit::kSelectProjectVariants:
+        rc = SelectTargets();
+        break;
+    case view_pal_property_edit::kAllProjectVariants:
+        rc = TargetAllVariants();
+        break;
     default: break;
     }
     if (rc != 0)

@@ -33,11 +33,6 @@ public:
     static constexpr int32_t kWindowNumber = 71;
     // "Edit placeholders" (block 254, text 1).
     static constexpr int32_t kTitleTextId = (254 << 16) | 1;
-    static constexpr int32_t kNameLabel = 0xAD515, kName = 0xAD516, kVariantLabel = 0xAD517, kVariant = 0xAD518;
-    static constexpr int32_t kVariantValue = 0xAD519, kVariantValuePopup = 0xAD51A, kValueLabel = 0xAD51B;
-    static constexpr int32_t kValue = 0xAD521, kValuePopup = 0xAD51D, kTargetLabel = 0xAD522;
-    static constexpr int32_t kAllVariants = 0xAD525, kSelectVariants = 0xAD524, kTargets = 0xAD523;
-    static constexpr int32_t kCase = 0xAD51E, kSimilar = 0xAD51F, kApply = 0xAD520;
 
     explicit PalPropertyEdit(IModuleApp &app);
     ~PalPropertyEdit() override;

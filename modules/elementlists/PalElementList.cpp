@@ -1,6 +1,7 @@
 #include "modules/elementlists/PalElementList.h"
 
 #include "app/core/MessageIds.h"
+#include "data/views/PalElementList.h"
 #include "modules/elementdata/GenericPropertyListBoxData.h"
 #include "modules/elementlists/PalArticleList.h"
 #include "modules/elementlists/PalAttributeList.h"
@@ -101,8 +102,12 @@ struct ControlEntry {
 constexpr struct {
     int32_t id;
     int32_t feature;
-} kButtonFeatures[] = {{0xAD537, 100}, {0xAD53A, 2},   {0xAD53B, 114}, {0xAD55F, 115}, {0xAD560, 115},
-                       {0xAD55A, 110}, {0xAD55B, 110}, {0xAD561, 116}, {0xAD55C, 112}};
+} kButtonFeatures[] = {
+    {view_pal_element_list::kSimilarElements, 100},   {view_pal_element_list::kSetRootElement, 2},
+    {view_pal_element_list::kSyncSameArticle, 114},   {view_pal_element_list::kAutoPopulatePages, 115},
+    {view_pal_element_list::kToggleLayoutReady, 115}, {view_pal_element_list::kSplitVariants, 110},
+    {view_pal_element_list::kMergeVariants, 110},     {view_pal_element_list::kSuggestSplits, 116},
+    {view_pal_element_list::kSyncByCategory, 112}};
 
 constexpr int32_t Tip(int32_t text) {
     return (6 << 16) | text;
@@ -110,63 +115,63 @@ constexpr int32_t Tip(int32_t text) {
 
 // In member order (the order the other operations index by).
 constexpr ControlEntry kControls[PalElementList::kControlCount] = {
-    {0xAD529, kButton, Tip(917), 10034, 23120, 0, 0},
-    {0xAD52A, kButton, Tip(918), 10035, 20000, 0, 0},
-    {0xAD52B, kButton, Tip(919), 10036, 20010, 0, 0},
-    {0xAD52C, kButton, Tip(920), 10037, 23790, 0, 0},
-    {0xAD52D, kButton, Tip(921), 10038, 23135, 0, 0},
-    {0xAD52E, kButton, Tip(922), 10039, 23080, 0, 0},
-    {0xAD52F, kButton, Tip(923), 10040, 23180, 0, 0},
-    {0xAD55E, kButton, Tip(1955), 10071, 30010, 0, 0},
-    {0xAD537, kButton, Tip(924), 10042, 23000, 0, 0},
-    {0xAD539, kButton, Tip(929), 10043, 23150, 0, 0},
-    {0xAD536, kButton, Tip(925), 10041, 23280, 0, 0},
-    {0xAD538, kButton, Tip(926), 10044, 23550, 0, 0},
-    {0xAD53A, kButton, Tip(927), 10045, 20000, 0, 0},
-    {0xAD53B, kButton, Tip(1925), 10248, 30000, 0, 0},
-    {0xAD55D, kButton, Tip(1963), 10249, 20230, 0, 0},
-    {0xAD55F, kButton, Tip(1984), 10047, 30015, 0, 0},
-    {0xAD560, kButton, Tip(1991), 10048, 30020, 0, 0},
-    {0xAD55A, kButton, Tip(1943), 10049, 20215, 0, 0},
-    {0xAD55B, kButton, Tip(1944), 10050, 20220, 0, 0},
-    {0xAD561, kButton, Tip(1994), 21365, 20235, 0, 0},
-    {0xAD530, kButton, Tip(928), 10046, 20005, 0, 0},
-    {0xAD533, kSplitter, 0, -1, 0, 103, 103},
-    {0xAD532, kList, 0, -1, 0, 0, 0},
-    {0xAD531, kTreeControl, 0, -1, 0, 0, 0},
-    {0xAD535, kSplitter, 0, -1, 0, 209, 60},
-    {0xAD534, kList, 0, -1, 0, 0, 0},
-    {0xAD53F, kSplitter, 0, -1, 0, 129, 240},
-    {0xAD540, kButton, Tip(1006), 10004, 20020, 0, 0},
-    {0xAD541, kButton, Tip(47), 10005, 20000, 0, 0},
-    {0xAD54F, kButton, Tip(983), 10006, 22995, 0, 0},
-    {0xAD543, kButton, Tip(1007), 10007, 20015, 0, 0},
-    {0xAD544, kButton, Tip(1005), 10008, 20010, 0, 0},
-    {0xAD556, kButton, Tip(1923), 10238, 23790, 0, 0},
-    {0xAD542, kButton, Tip(1009), 10009, 23290, 0, 0},
-    {0xAD548, kButton, Tip(1015), 10010, 23385, 0, 0},
-    {0xAD546, kButton, Tip(48), 10011, 23135, 0, 0},
-    {0xAD547, kButton, Tip(988), 10012, 23150, 0, 0},
-    {0xAD54C, kButton, Tip(1013), 10013, 23005, 0, 0},
-    {0xAD54D, kButton, Tip(1890), 21354, 23840, 0, 0},
-    {0xAD549, kButton, Tip(1016), 10014, 23390, 0, 0},
-    {0xAD54E, kButton, Tip(1017), 10015, 23400, 0, 0},
-    {0xAD54A, kButton, Tip(1010), 10016, 23140, 0, 0},
-    {0xAD54B, kButton, Tip(1088), 10017, 20320, 0, 0},
-    {0xAD553, kButton, Tip(1089), 10018, 20380, 0, 0},
-    {0xAD550, kButton, Tip(1090), 10020, 20360, 0, 0},
-    {0xAD554, kButton, Tip(1092), 10022, 23565, 0, 0},
-    {0xAD551, kButton, Tip(1091), 10019, 20370, 0, 0},
-    {0xAD552, kButton, Tip(1093), 10021, 20835, 0, 0},
-    {0xAD555, kButton, Tip(1814), 10023, 20950, 0, 0},
-    {0xAD55C, kButton, Tip(1950), 10247, 20225, 0, 0},
-    {0xAD545, kButton, Tip(1008), 10024, 20005, 0, 0},
-    {0xAD557, kList, 0, -1, 0, 0, 0},
-    {0xAD558, kSplitter, 0, -1, 0, 267, 100},
-    {0xAD559, kImages, 0, -1, 0, 0, 0},
-    {0xAD53C, kButton, Tip(1975), 10025, 20240, 0, 0},
-    {0xAD53D, kButton, Tip(1921), 10026, 20200, 0, 0},
-    {0xAD53E, kButton, Tip(1922), 10027, 20205, 0, 0},
+    {view_pal_element_list::kImagebutton, kButton, Tip(917), 10034, 23120, 0, 0},
+    {view_pal_element_list::kEditElement, kButton, Tip(918), 10035, 20000, 0, 0},
+    {view_pal_element_list::kPlaceElementComponents, kButton, Tip(919), 10036, 20010, 0, 0},
+    {view_pal_element_list::kUnplaceElements, kButton, Tip(920), 10037, 23790, 0, 0},
+    {view_pal_element_list::kSelectElementComponents, kButton, Tip(921), 10038, 23135, 0, 0},
+    {view_pal_element_list::kInfoPalette, kButton, Tip(922), 10039, 23080, 0, 0},
+    {view_pal_element_list::kActivateDeleted, kButton, Tip(923), 10040, 23180, 0, 0},
+    {view_pal_element_list::kAllProjectElements, kButton, Tip(1955), 10071, 30010, 0, 0},
+    {view_pal_element_list::kSimilarElements, kButton, Tip(924), 10042, 23000, 0, 0},
+    {view_pal_element_list::kAssetsOnLightTable, kButton, Tip(929), 10043, 23150, 0, 0},
+    {view_pal_element_list::kResetChangeLog, kButton, Tip(925), 10041, 23280, 0, 0},
+    {view_pal_element_list::kShowWebPreview, kButton, Tip(926), 10044, 23550, 0, 0},
+    {view_pal_element_list::kSetRootElement, kButton, Tip(927), 10045, 20000, 0, 0},
+    {view_pal_element_list::kSyncSameArticle, kButton, Tip(1925), 10248, 30000, 0, 0},
+    {view_pal_element_list::kResetLayoutSaved, kButton, Tip(1963), 10249, 20230, 0, 0},
+    {view_pal_element_list::kAutoPopulatePages, kButton, Tip(1984), 10047, 30015, 0, 0},
+    {view_pal_element_list::kToggleLayoutReady, kButton, Tip(1991), 10048, 30020, 0, 0},
+    {view_pal_element_list::kSplitVariants, kButton, Tip(1943), 10049, 20215, 0, 0},
+    {view_pal_element_list::kMergeVariants, kButton, Tip(1944), 10050, 20220, 0, 0},
+    {view_pal_element_list::kSuggestSplits, kButton, Tip(1994), 21365, 20235, 0, 0},
+    {view_pal_element_list::kDeleteElement, kButton, Tip(928), 10046, 20005, 0, 0},
+    {view_pal_element_list::kSplitbar, kSplitter, 0, -1, 0, 103, 103},
+    {view_pal_element_list::kDetailList, kList, 0, -1, 0, 0, 0},
+    {view_pal_element_list::kPanel, kTreeControl, 0, -1, 0, 0, 0},
+    {view_pal_element_list::kPropertySplitter, kSplitter, 0, -1, 0, 209, 60},
+    {view_pal_element_list::kPropertyList, kList, 0, -1, 0, 0, 0},
+    {view_pal_element_list::kAreaSplitter, kSplitter, 0, -1, 0, 129, 240},
+    {view_pal_element_list::kNewComponent, kButton, Tip(1006), 10004, 20020, 0, 0},
+    {view_pal_element_list::kEditComponent, kButton, Tip(47), 10005, 20000, 0, 0},
+    {view_pal_element_list::kEditInTempDoc, kButton, Tip(983), 10006, 22995, 0, 0},
+    {view_pal_element_list::kNewFromDocument, kButton, Tip(1007), 10007, 20015, 0, 0},
+    {view_pal_element_list::kPutIntoDocument, kButton, Tip(1005), 10008, 20010, 0, 0},
+    {view_pal_element_list::kRemoveFromDocument, kButton, Tip(1923), 10238, 23790, 0, 0},
+    {view_pal_element_list::kDuplicateComponents, kButton, Tip(1009), 10009, 23290, 0, 0},
+    {view_pal_element_list::kSwitchGlobalLocal, kButton, Tip(1015), 10010, 23385, 0, 0},
+    {view_pal_element_list::kSelectInDocument, kButton, Tip(48), 10011, 23135, 0, 0},
+    {view_pal_element_list::kComponentsOnLightTable, kButton, Tip(988), 10012, 23150, 0, 0},
+    {view_pal_element_list::kPreview, kButton, Tip(1013), 10013, 23005, 0, 0},
+    {view_pal_element_list::kSpellcheck, kButton, Tip(1890), 21354, 23840, 0, 0},
+    {view_pal_element_list::kCoreText, kButton, Tip(1016), 10014, 23390, 0, 0},
+    {view_pal_element_list::kCropImages, kButton, Tip(1017), 10015, 23400, 0, 0},
+    {view_pal_element_list::kCloneComponents, kButton, Tip(1010), 10016, 23140, 0, 0},
+    {view_pal_element_list::kAdaptVariants, kButton, Tip(1088), 10017, 20320, 0, 0},
+    {view_pal_element_list::kCloneFromMaster, kButton, Tip(1089), 10018, 20380, 0, 0},
+    {view_pal_element_list::kUpdateFromOriginal, kButton, Tip(1090), 10020, 20360, 0, 0},
+    {view_pal_element_list::kResetResizeFlags, kButton, Tip(1092), 10022, 23565, 0, 0},
+    {view_pal_element_list::kGetPredecessorInfo, kButton, Tip(1091), 10019, 20370, 0, 0},
+    {view_pal_element_list::kTranslationStatus, kButton, Tip(1093), 10021, 20835, 0, 0},
+    {view_pal_element_list::kImageSizeAuto, kButton, Tip(1814), 10023, 20950, 0, 0},
+    {view_pal_element_list::kSyncByCategory, kButton, Tip(1950), 10247, 20225, 0, 0},
+    {view_pal_element_list::kDeleteComponents, kButton, Tip(1008), 10024, 20005, 0, 0},
+    {view_pal_element_list::kCompList, kList, 0, -1, 0, 0, 0},
+    {view_pal_element_list::kThumbSplitter, kSplitter, 0, -1, 0, 267, 100},
+    {view_pal_element_list::kThumbnails, kImages, 0, -1, 0, 0, 0},
+    {view_pal_element_list::kToggleProperties, kButton, Tip(1975), 10025, 20240, 0, 0},
+    {view_pal_element_list::kToggleCompList, kButton, Tip(1921), 10026, 20200, 0, 0},
+    {view_pal_element_list::kToggleThumbnails, kButton, Tip(1922), 10027, 20205, 0, 0},
 };
 
 // The text tool's kind; the component kind of a copy-text box, whose frame takes copy texts.
@@ -186,8 +191,9 @@ constexpr int32_t kCreationOrder[PalElementList::kControlCount] = {
 struct CountTexts {
     int32_t id, singular, plural;
 };
-constexpr CountTexts kCountTexts[] = {
-    {0xAD532, Tip(679), Tip(680)}, {0xAD534, Tip(1976), Tip(1977)}, {0xAD557, Tip(673), Tip(674)}};
+constexpr CountTexts kCountTexts[] = {{view_pal_element_list::kDetailList, Tip(679), Tip(680)},
+                                      {view_pal_element_list::kPropertyList, Tip(1976), Tip(1977)},
+                                      {view_pal_element_list::kCompList, Tip(673), Tip(674)}};
 
 // The tree's node icons by key class.
 constexpr int32_t kNodeIcons[][2] = {{ElementTreeCtrlData::kElementNode, 23115},
@@ -257,7 +263,7 @@ PalElementList::~PalElementList() {
         m_compList->SetListData(nullptr);
     if (m_thumbnails)
         m_thumbnails->SetData(nullptr);
-    if (auto *properties = dynamic_cast<IxListBox *>(GetControl(kPropertyList)))
+    if (auto *properties = dynamic_cast<IxListBox *>(GetControl(view_pal_element_list::kPropertyList)))
         properties->SetListData(nullptr);
     delete m_compListData;
     delete m_compThumbData;
@@ -445,9 +451,9 @@ void PalElementList::CreateControls() {
             return;
         }
     m_tree = static_cast<IxTreeCtrl *>(GetControl(kTree));
-    m_detailList = static_cast<IxListBox *>(GetControl(kDetailList));
-    m_compList = static_cast<IxListBox *>(GetControl(kCompList));
-    m_thumbnails = static_cast<IxImageList *>(GetControl(kThumbnails));
+    m_detailList = static_cast<IxListBox *>(GetControl(view_pal_element_list::kDetailList));
+    m_compList = static_cast<IxListBox *>(GetControl(view_pal_element_list::kCompList));
+    m_thumbnails = static_cast<IxImageList *>(GetControl(view_pal_element_list::kThumbnails));
     for (const CountTexts &texts : kCountTexts)
         static_cast<IxListBox *>(GetControl(texts.id))->SetDisplayParams(texts.singular, texts.plural);
     for (IxControl *control : m_controls)
@@ -467,7 +473,8 @@ void PalElementList::InitControls() {
             static_cast<IxImageButton *>(m_controls[i])->SetValue(entry.icon);
     }
     // Shown only where their features and the configuration ask for them.
-    for (const int32_t hidden : {0xAD53B, 0xAD55F, 0xAD560, 0xAD555}) {
+    for (const int32_t hidden : {view_pal_element_list::kSyncSameArticle, view_pal_element_list::kAutoPopulatePages,
+                                 view_pal_element_list::kToggleLayoutReady, view_pal_element_list::kImageSizeAuto}) {
         GetControl(hidden)->Enable(0);
         GetControl(hidden)->Show(0);
     }
@@ -512,7 +519,8 @@ void PalElementList::InitControls() {
         rc = rc ? rc : ZTErr::ALLOCERR;
     if (m_propertyListData && rc == 0)
         rc = m_propertyListData->DefineColumns();
-    if (auto *properties = dynamic_cast<IxListBox *>(GetControl(kPropertyList)); properties && m_propertyListData) {
+    if (auto *properties = dynamic_cast<IxListBox *>(GetControl(view_pal_element_list::kPropertyList));
+        properties && m_propertyListData) {
         properties->SetListData(m_propertyListData);
         if (rc == 0)
             rc = m_propertyListData->Fill(nullptr, 0);
@@ -539,7 +547,7 @@ MCDataBas2 *PalElementList::GetShownDetailModel() const {
 }
 
 void PalElementList::ShowPropertyList(int32_t show) {
-    IxControl *list = GetControl(kPropertyList);
+    IxControl *list = GetControl(view_pal_element_list::kPropertyList);
     if (list && (list->IsVisible() ? 1 : 0) != show)
         TogglePropertyList();
 }
@@ -562,7 +570,7 @@ void ShowAssignedArticle(const ZTObjArr &elements, const ZTObjArr &articles) {
 } // namespace pal_element_list
 
 void PalElementList::UpdatePropertyList(const ZTObjArr &keys, int32_t wanted, int32_t force) {
-    const IxControl *list = GetControl(kPropertyList);
+    const IxControl *list = GetControl(view_pal_element_list::kPropertyList);
     if (!m_propertyListData || (wanted ? !m_showPropertyList : !(list && list->IsVisible())))
         return;
     const auto *single = keys.GetCount() == 1 ? dynamic_cast<const ZTDataSet2 *>(keys.GetAt(0)) : nullptr;
@@ -575,11 +583,11 @@ void PalElementList::SplitterMoved(int32_t widgetId) {
     int32_t x = 0, y = 0, w = 0, h = 0;
     splitter->GetPosition(x, y);
     splitter->GetSize(w, h);
-    if (widgetId == kTreeSplitter)
+    if (widgetId == view_pal_element_list::kSplitbar)
         OnTreeSplitterMoved(x, y, w, h);
-    else if (widgetId == kPropertySplitter)
+    else if (widgetId == view_pal_element_list::kPropertySplitter)
         OnPropertySplitterMoved(x, y, w, h);
-    else if (widgetId == kAreaSplitter)
+    else if (widgetId == view_pal_element_list::kAreaSplitter)
         OnComponentSplitterMoved(x, y, w, h);
     else
         OnThumbnailSplitterMoved(x, y, w, h);
@@ -615,24 +623,23 @@ void PalElementList::OnControlEvent(int32_t widgetId, int32_t event) {
     case kTree:
         if (event == kSelectionChanged)
             TreeSelectionChanged();
-        else if (event == kTreeDoubleClick && GetControl(kEditElement)->IsEnabled()) {
+        else if (event == kTreeDoubleClick && GetControl(view_pal_element_list::kEditElement)->IsEnabled()) {
             if (const int32_t rc = EditSelected())
                 IxErrorAlert(rc);
         }
         return;
-    case kDetailList:
+    case view_pal_element_list::kDetailList:
         if (event == kSelectionChanged)
             DetailSelectionChanged();
-        else if (event == kListDoubleClick && GetControl(kEditElement)->IsEnabled()) {
+        else if (event == kListDoubleClick && GetControl(view_pal_element_list::kEditElement)->IsEnabled()) {
             if (const int32_t rc = EditSelected())
                 IxErrorAlert(rc);
-        }
-        else if (event == kColumnMoved || event == kSortChanged)
+        } else if (event == kColumnMoved || event == kSortChanged)
             FollowListColumns(event == kSortChanged);
         else if (event == kRowsMoved && GetShownDetailModel() == m_elementListData)
             FollowMovedRows();
         return;
-    case kCompList:
+    case view_pal_element_list::kCompList:
         if (event == kSelectionChanged) {
             ComponentSelectionChanged(0);
         } else if (event == kListDoubleClick) {
@@ -648,164 +655,164 @@ void PalElementList::OnControlEvent(int32_t widgetId, int32_t event) {
             m_compListData->SelectComponents(current);
         }
         return;
-    case kThumbnails:
+    case view_pal_element_list::kThumbnails:
         if (event == kSelectionChanged)
             ComponentSelectionChanged(1);
-        else if (event == kThumbnailDoubleClick && GetControl(kEditComponent)->IsEnabled())
+        else if (event == kThumbnailDoubleClick && GetControl(view_pal_element_list::kEditComponent)->IsEnabled())
             ZTDiscard(EditComponent(), "the button shows its own errors");
         return;
-    case kPutIntoDocument:
+    case view_pal_element_list::kPutIntoDocument:
         ZTDiscard(PlaceSelectedComponents(), "the road shows its own errors");
         return;
-    case kNewElement:
+    case view_pal_element_list::kImagebutton:
         if (const int32_t rc = NewElement())
             IxErrorAlert(rc);
         return;
-    case kEditElement:
+    case view_pal_element_list::kEditElement:
         if (const int32_t rc = EditSelected())
             IxErrorAlert(rc);
         return;
-    case kDeleteElement:
+    case view_pal_element_list::kDeleteElement:
         if (const int32_t rc = DeleteSelected())
             IxErrorAlert(rc);
         return;
-    case kNewComponent:
+    case view_pal_element_list::kNewComponent:
         ZTDiscard(NewComponent(), "the button shows its own errors");
         return;
-    case kEditComponent:
+    case view_pal_element_list::kEditComponent:
         ZTDiscard(EditComponent(), "the button shows its own errors");
         return;
-    case kDuplicateComponents:
+    case view_pal_element_list::kDuplicateComponents:
         ZTDiscard(DuplicateComponents(), "the button shows its own errors");
         return;
-    case kSwitchGlobalLocal:
+    case view_pal_element_list::kSwitchGlobalLocal:
         ZTDiscard(SwitchGlobalLocal(), "the button shows its own errors");
         return;
-    case kDeleteComponents:
+    case view_pal_element_list::kDeleteComponents:
         ZTDiscard(DeleteComponents(), "the button shows its own errors");
         return;
-    case kAdaptVariants:
+    case view_pal_element_list::kAdaptVariants:
         ZTDiscard(AdaptComponentVariants(), "the button shows its own errors");
         return;
-    case kRemoveFromDocument:
+    case view_pal_element_list::kRemoveFromDocument:
         ZTDiscard(RemoveSelectedFromDocument(), "the button shows its own errors");
         return;
-    case kSelectInDocument:
+    case view_pal_element_list::kSelectInDocument:
         ZTDiscard(SelectComponentsInDocument(), "the button shows its own errors");
         return;
-    case kSyncByCategory:
+    case view_pal_element_list::kSyncByCategory:
         ZTDiscard(SyncComponentsByCategory(), "the button shows its own errors");
         return;
-    case kEditInTempDoc:
+    case view_pal_element_list::kEditInTempDoc:
         ZTDiscard(EditComponentInTempDoc(), "the button shows its own errors");
         return;
-    case kNewFromDocument:
+    case view_pal_element_list::kNewFromDocument:
         ZTDiscard(NewComponentFromDocument(), "the button shows its own errors");
         return;
-    case kImageSizeAuto:
+    case view_pal_element_list::kImageSizeAuto:
         ZTDiscard(SetImageSizeAuto(), "the button shows its own errors");
         return;
-    case kUpdateFromOriginal:
+    case view_pal_element_list::kUpdateFromOriginal:
         ZTDiscard(UpdateFromOriginal(), "the update shows no result");
         return;
-    case kCloneFromMaster:
+    case view_pal_element_list::kCloneFromMaster:
         ZTDiscard(CloneFromMaster(), "the cloning shows no result");
         return;
-    case kPreview:
+    case view_pal_element_list::kPreview:
         ZTDiscard(PreviewComponents(), "the button shows its own errors");
         return;
-    case kSpellcheck:
+    case view_pal_element_list::kSpellcheck:
         ZTDiscard(SpellcheckComponent(), "the button shows its own errors");
         return;
-    case kResetResizeFlags:
+    case view_pal_element_list::kResetResizeFlags:
         ZTDiscard(ResetImageResizeFlags(), "always 0");
         return;
-    case kTranslationStatus:
+    case view_pal_element_list::kTranslationStatus:
         if (const int32_t rc = ChangeTranslationStatus())
             IxErrorAlert(rc);
         return;
-    case kCoreText:
+    case view_pal_element_list::kCoreText:
         // The context module hears of the new state and the button follows it.
         if (const int32_t rc = ToggleCoreText())
             IxErrorAlert(rc);
         return;
-    case kGetPredecessorInfo:
+    case view_pal_element_list::kGetPredecessorInfo:
         ZTDiscard(GetPredecessorInfo(), "the module shows its own errors");
         return;
-    case kPlaceElementComponents:
+    case view_pal_element_list::kPlaceElementComponents:
         if (const int32_t rc = PlaceElementComponents())
             IxErrorAlert(rc);
         return;
-    case kUnplaceElements:
+    case view_pal_element_list::kUnplaceElements:
         if (const int32_t rc = UnplaceElementComponents())
             IxErrorAlert(rc);
         return;
-    case kAutoPopulatePages:
+    case view_pal_element_list::kAutoPopulatePages:
         ZTDiscard(AutoPopulatePages(), "the run shows its own errors");
         return;
-    case kCropImages:
+    case view_pal_element_list::kCropImages:
         ZTDiscard(CropComponentImages(), "the button shows its own errors");
         return;
-    case kCloneComponents:
+    case view_pal_element_list::kCloneComponents:
         ZTDiscard(CloneComponents(), "the button shows its own errors");
         return;
-    case kToggleLayoutReady:
-    case kResetLayoutSaved:
-    case kSuggestSplits:
-    case kInfoPalette:
-    case kSyncSameArticle:
-    case kResetChangeLog:
-    case kShowWebPreview:
-    case kSimilarElements:
-    case kActivateDeleted:
-    case kSetRootElement:
-    case kSplitVariants:
-    case kMergeVariants:
-    case kAllProjectElements: {
-        const int32_t rc = widgetId == kToggleLayoutReady ? ToggleLayoutReady()
-                           : widgetId == kAllProjectElements ? ShowAllProjectElements()
-                           : widgetId == kActivateDeleted  ? ActivateDeletedElements()
-                           : widgetId == kSetRootElement   ? SetRootElement()
-                           : widgetId == kSplitVariants    ? SplitElementVariants()
-                           : widgetId == kMergeVariants    ? MergeElementVariants()
-                           : widgetId == kResetLayoutSaved ? ResetLayoutSaved()
-                           : widgetId == kSuggestSplits    ? SuggestElementSplits()
-                           : widgetId == kInfoPalette      ? ShowInfoPalette()
-                           : widgetId == kSyncSameArticle  ? ToggleSyncIfSameArticle()
-                           : widgetId == kResetChangeLog   ? ResetChangeLog()
-                           : widgetId == kShowWebPreview   ? ShowWebPreview()
-                                                           : ShowSimilarElements();
+    case view_pal_element_list::kToggleLayoutReady:
+    case view_pal_element_list::kResetLayoutSaved:
+    case view_pal_element_list::kSuggestSplits:
+    case view_pal_element_list::kInfoPalette:
+    case view_pal_element_list::kSyncSameArticle:
+    case view_pal_element_list::kResetChangeLog:
+    case view_pal_element_list::kShowWebPreview:
+    case view_pal_element_list::kSimilarElements:
+    case view_pal_element_list::kActivateDeleted:
+    case view_pal_element_list::kSetRootElement:
+    case view_pal_element_list::kSplitVariants:
+    case view_pal_element_list::kMergeVariants:
+    case view_pal_element_list::kAllProjectElements: {
+        const int32_t rc = widgetId == view_pal_element_list::kToggleLayoutReady    ? ToggleLayoutReady()
+                           : widgetId == view_pal_element_list::kAllProjectElements ? ShowAllProjectElements()
+                           : widgetId == view_pal_element_list::kActivateDeleted    ? ActivateDeletedElements()
+                           : widgetId == view_pal_element_list::kSetRootElement     ? SetRootElement()
+                           : widgetId == view_pal_element_list::kSplitVariants      ? SplitElementVariants()
+                           : widgetId == view_pal_element_list::kMergeVariants      ? MergeElementVariants()
+                           : widgetId == view_pal_element_list::kResetLayoutSaved   ? ResetLayoutSaved()
+                           : widgetId == view_pal_element_list::kSuggestSplits      ? SuggestElementSplits()
+                           : widgetId == view_pal_element_list::kInfoPalette        ? ShowInfoPalette()
+                           : widgetId == view_pal_element_list::kSyncSameArticle    ? ToggleSyncIfSameArticle()
+                           : widgetId == view_pal_element_list::kResetChangeLog     ? ResetChangeLog()
+                           : widgetId == view_pal_element_list::kShowWebPreview     ? ShowWebPreview()
+                                                                                    : ShowSimilarElements();
         if (rc != 0)
             IxErrorAlert(rc);
         return;
     }
-    case kSelectElementComponents:
+    case view_pal_element_list::kSelectElementComponents:
         if (const int32_t rc = SelectElementComponents())
             IxErrorAlert(rc);
         return;
-    case kAssetsOnLightTable:
+    case view_pal_element_list::kAssetsOnLightTable:
         if (const int32_t rc = ShowAssetsOnLightTable())
             IxErrorAlert(rc);
         return;
-    case kComponentsOnLightTable:
+    case view_pal_element_list::kComponentsOnLightTable:
         if (const int32_t rc = ShowComponentsOnLightTable())
             IxErrorAlert(rc);
         return;
-    case kToggleProperties:
+    case view_pal_element_list::kToggleProperties:
         m_showPropertyList = m_showPropertyList ? 0 : 1;
         ShowPropertyList(m_showPropertyList);
         UpdateVerticalSplitterRanges();
         return;
-    case kToggleCompList:
+    case view_pal_element_list::kToggleCompList:
         ToggleComponentList();
         return;
-    case kToggleThumbnails:
+    case view_pal_element_list::kToggleThumbnails:
         ToggleComponentThumbnails();
         return;
-    case kTreeSplitter:
-    case kPropertySplitter:
-    case kAreaSplitter:
-    case kThumbSplitter:
+    case view_pal_element_list::kSplitbar:
+    case view_pal_element_list::kPropertySplitter:
+    case view_pal_element_list::kAreaSplitter:
+    case view_pal_element_list::kThumbSplitter:
         if (event == kSelectionChanged)
             SplitterMoved(widgetId);
         return;
@@ -1372,18 +1379,18 @@ int32_t PalElementList::PlaceSelectedComponents() {
 int32_t PalElementList::GetDragData(int32_t source, IxStorageWriter &data) {
     if (source == kTree)
         return WriteLayoutDrag(data);
-    if (source == kDetailList)
+    if (source == view_pal_element_list::kDetailList)
         return WritePlaceholderDrag(data);
-    if (source != kCompList && source != kThumbnails)
+    if (source != view_pal_element_list::kCompList && source != view_pal_element_list::kThumbnails)
         return 0;
     DataModelFactory *factory = App().GetDataModelFactory();
     Document *document = factory ? GetFrontDocDbContextByDokSlug(factory) : nullptr;
     if (!document)
         return 0;
     ZTObjArr components;
-    if (source == kCompList && m_compListData)
+    if (source == view_pal_element_list::kCompList && m_compListData)
         m_compListData->GetSelectedComponents(&components);
-    else if (source == kThumbnails && m_compThumbData)
+    else if (source == view_pal_element_list::kThumbnails && m_compThumbData)
         m_compThumbData->GetSelectedComponents(&components);
     if (components.GetCount() == 0)
         return 0;
@@ -1501,7 +1508,8 @@ void PalElementList::LoadSettings(ZTWConfig &config) {
 void PalElementList::ApplyStoredLayout() {
     int32_t W = 0, H = 0, x = 0, y = 0, w = 0, h = 0;
     GetSize(W, H);
-    IxControl *treeSplit = GetControl(kTreeSplitter), *tree = GetControl(kTree), *detail = GetControl(kDetailList);
+    IxControl *treeSplit = GetControl(view_pal_element_list::kSplitbar), *tree = GetControl(kTree),
+              *detail = GetControl(view_pal_element_list::kDetailList);
     if (m_stored.vertSplitterX != 0) {
         treeSplit->GetPosition(x, y);
         treeSplit->GetSize(w, h);
@@ -1520,7 +1528,8 @@ void PalElementList::ApplyStoredLayout() {
             detail->SetSize(W - at - w, dh);
         }
     }
-    IxControl *areaSplit = GetControl(kAreaSplitter), *thumbSplit = GetControl(kThumbSplitter);
+    IxControl *areaSplit = GetControl(view_pal_element_list::kAreaSplitter),
+              *thumbSplit = GetControl(view_pal_element_list::kThumbSplitter);
     if (m_stored.horSplitter1Y != 0) {
         areaSplit->GetPosition(x, y);
         areaSplit->GetSize(w, h);
@@ -1535,8 +1544,10 @@ void PalElementList::ApplyStoredLayout() {
     }
     m_showCompList = m_stored.showCompList ? 1 : 0;
     m_showCompThumbs = m_stored.showCompThumbs ? 1 : 0;
-    for (const auto &[id, on] : {std::pair{kCompList, m_showCompList}, std::pair{kThumbnails, m_showCompThumbs},
-                                 std::pair{kThumbSplitter, m_showCompList && m_showCompThumbs ? 1 : 0}}) {
+    for (const auto &[id, on] :
+         {std::pair{view_pal_element_list::kCompList, m_showCompList},
+          std::pair{view_pal_element_list::kThumbnails, m_showCompThumbs},
+          std::pair{view_pal_element_list::kThumbSplitter, m_showCompList && m_showCompThumbs ? 1 : 0}}) {
         GetControl(id)->Show(on);
         GetControl(id)->Enable(on);
     }
@@ -1544,7 +1555,8 @@ void PalElementList::ApplyStoredLayout() {
         ShowComponentButtons(0, 0);
     int32_t minimum = 0;
     if (m_showCompThumbs || m_showCompList)
-        GetControl(m_showCompThumbs ? kThumbnails : kCompList)->GetPosition(x, minimum);
+        GetControl(m_showCompThumbs ? view_pal_element_list::kThumbnails : view_pal_element_list::kCompList)
+            ->GetPosition(x, minimum);
     if (m_showCompThumbs || m_showCompList)
         minimum += 100;
     if (H < minimum)
@@ -1558,11 +1570,11 @@ void PalElementList::SaveSettings(ZTWConfig &config) {
     int32_t x = 0, y = 0;
     m_stored.showCompList = m_showCompList;
     m_stored.showCompThumbs = m_showCompThumbs;
-    GetControl(kTreeSplitter)->GetPosition(x, y);
+    GetControl(view_pal_element_list::kSplitbar)->GetPosition(x, y);
     m_stored.vertSplitterX = x;
-    GetControl(kAreaSplitter)->GetPosition(x, y);
+    GetControl(view_pal_element_list::kAreaSplitter)->GetPosition(x, y);
     m_stored.horSplitter1Y = y;
-    GetControl(kThumbSplitter)->GetPosition(x, y);
+    GetControl(view_pal_element_list::kThumbSplitter)->GetPosition(x, y);
     m_stored.horSplitter2Y = y;
     m_stored.Write(ini, true, true, m_showCompList && m_showCompThumbs);
     int32_t rc = 0;
@@ -1787,26 +1799,29 @@ void PalElementList::UpdateComponentButtons() {
     // Every component button starts disabled; the rules below enable each.
     for (int32_t i = kFirstComponentButton; i <= kLastComponentButton; ++i)
         m_controls[i]->Enable(0);
-    GetControl(kNewComponent)->Enable(elementOk && notTemporary);
-    GetControl(kEditComponent)->Enable(one);
-    GetControl(kPutIntoDocument)->Enable(putIntoDocument);
-    GetControl(kRemoveFromDocument)->Enable(remove);
-    GetControl(kDuplicateComponents)->Enable(duplicate && notTemporary);
-    GetControl(kSwitchGlobalLocal)->Enable(severalTypes && switchScope && notTemporary);
-    GetControl(kSelectInDocument)->Enable(select);
-    GetControl(kAdaptVariants)->Enable(adapt && notTemporary);
-    GetControl(kDeleteComponents)->Enable(erase && notTemporary);
-    GetControl(kPreview)->Enable(n >= 1 && n <= 10 ? 1 : 0);
-    GetControl(kUpdateFromOriginal)->Enable(newerOriginal);
-    GetControl(kResetResizeFlags)->Enable(resetResize);
-    GetControl(kSyncByCategory)->Enable(syncByCategory && notTemporary);
-    GetControl(kTranslationStatus)->Enable(translation && notTemporary);
-    GetControl(kGetPredecessorInfo)->Enable(n == 1 && components && components->IsPredecessorInfoOn() ? 1 : 0);
-    GetControl(kCloneComponents)->Enable(clone);
-    GetControl(kCloneFromMaster)->Enable(fromMaster && notTemporary);
-    GetControl(kCropImages)->Enable(MayCropSelection(selected));
-    GetControl(kComponentsOnLightTable)->Enable(lightTable && !CentralConfig(factory).IsCustomer(4) ? 1 : 0);
-    GetControl(kNewFromDocument)->Enable(dbDocument && elementOk && notTemporary && MayReadSelectionAsComponent());
+    GetControl(view_pal_element_list::kNewComponent)->Enable(elementOk && notTemporary);
+    GetControl(view_pal_element_list::kEditComponent)->Enable(one);
+    GetControl(view_pal_element_list::kPutIntoDocument)->Enable(putIntoDocument);
+    GetControl(view_pal_element_list::kRemoveFromDocument)->Enable(remove);
+    GetControl(view_pal_element_list::kDuplicateComponents)->Enable(duplicate && notTemporary);
+    GetControl(view_pal_element_list::kSwitchGlobalLocal)->Enable(severalTypes && switchScope && notTemporary);
+    GetControl(view_pal_element_list::kSelectInDocument)->Enable(select);
+    GetControl(view_pal_element_list::kAdaptVariants)->Enable(adapt && notTemporary);
+    GetControl(view_pal_element_list::kDeleteComponents)->Enable(erase && notTemporary);
+    GetControl(view_pal_element_list::kPreview)->Enable(n >= 1 && n <= 10 ? 1 : 0);
+    GetControl(view_pal_element_list::kUpdateFromOriginal)->Enable(newerOriginal);
+    GetControl(view_pal_element_list::kResetResizeFlags)->Enable(resetResize);
+    GetControl(view_pal_element_list::kSyncByCategory)->Enable(syncByCategory && notTemporary);
+    GetControl(view_pal_element_list::kTranslationStatus)->Enable(translation && notTemporary);
+    GetControl(view_pal_element_list::kGetPredecessorInfo)
+        ->Enable(n == 1 && components && components->IsPredecessorInfoOn() ? 1 : 0);
+    GetControl(view_pal_element_list::kCloneComponents)->Enable(clone);
+    GetControl(view_pal_element_list::kCloneFromMaster)->Enable(fromMaster && notTemporary);
+    GetControl(view_pal_element_list::kCropImages)->Enable(MayCropSelection(selected));
+    GetControl(view_pal_element_list::kComponentsOnLightTable)
+        ->Enable(lightTable && !CentralConfig(factory).IsCustomer(4) ? 1 : 0);
+    GetControl(view_pal_element_list::kNewFromDocument)
+        ->Enable(dbDocument && elementOk && notTemporary && MayReadSelectionAsComponent());
     // Only an internet component printed too opens in a temporary document.
     int32_t editTemp = 0;
     if (elementLoaded && n == 1) {
@@ -1817,8 +1832,9 @@ void PalElementList::UpdateComponentButtons() {
                        ? 1
                        : 0;
     }
-    GetControl(kEditInTempDoc)->Enable(editTemp && notTemporary);
-    GetControl(kImageSizeAuto)->Enable(dbDocument && notTemporary && MaySizeImageFrame(selected));
+    GetControl(view_pal_element_list::kEditInTempDoc)->Enable(editTemp && notTemporary);
+    GetControl(view_pal_element_list::kImageSizeAuto)
+        ->Enable(dbDocument && notTemporary && MaySizeImageFrame(selected));
     // Spell checking works on the text of one copy text or text component with the text tool.
     int32_t spellcheck = 0;
     if (one && n == 1 && factory && CentralConfig(factory).GetUseSpellchecking() &&
@@ -1828,7 +1844,7 @@ void PalElementList::UpdateComponentButtons() {
         const int32_t kind = component ? component->GetData().komtyps : 0;
         spellcheck = kind == 1 || kind == 4 ? 1 : 0;
     }
-    GetControl(kSpellcheck)->Enable(spellcheck);
+    GetControl(view_pal_element_list::kSpellcheck)->Enable(spellcheck);
     // Without spell checking its palette has nothing to show.
     if (!spellcheck && factory && !CentralConfig(factory).GetUseSpellchecking()) {
         ModCompUIPtr handle;
@@ -1842,10 +1858,10 @@ void PalElementList::UpdateComponentButtons() {
     ModContextPtr context;
     if (context)
         context->GetInternetTextContext(coreText);
-    GetControl(kCoreText)->Enable(dbDocument && (coreText.m_marked || coreText.m_markable) &&
-                                  !IsTextSelectionOnPlaceholder());
-    static_cast<IxImageButton *>(GetControl(kCoreText))->SetValue(coreText.m_marked ? kCoreTextMarkedIcon
-                                                                                      : kCoreTextIcon);
+    GetControl(view_pal_element_list::kCoreText)
+        ->Enable(dbDocument && (coreText.m_marked || coreText.m_markable) && !IsTextSelectionOnPlaceholder());
+    static_cast<IxImageButton *>(GetControl(view_pal_element_list::kCoreText))
+        ->SetValue(coreText.m_marked ? kCoreTextMarkedIcon : kCoreTextIcon);
     // A manager's error ends the evaluation with what was reached so far applied.
     if (rc != 0)
         IxErrorAlert(rc);

@@ -46,47 +46,34 @@ public:
     static constexpr int32_t kConfigId = 1;
     static constexpr int32_t kControlCount = 57;
 
-    static constexpr int32_t kNewElement = 0xAD529, kEditElement = 0xAD52A, kPlaceElementComponents = 0xAD52B, kDeleteElement = 0xAD530,
-                             kTree = 0xAD531, kDetailList = 0xAD532, kTreeSplitter = 0xAD533,
-                             kPropertyList = 0xAD534, kPropertySplitter = 0xAD535, kAreaSplitter = 0xAD53F,
-                             kToggleProperties = 0xAD53C, kToggleCompList = 0xAD53D, kToggleThumbnails = 0xAD53E,
-                             kEditComponent = 0xAD541, kPutIntoDocument = 0xAD544, kCompList = 0xAD557,
-                             kThumbSplitter = 0xAD558, kThumbnails = 0xAD559;
+    static constexpr int32_t kTree = view_pal_element_list::kPanel;
     // The component buttons that hand the selection to the components UI module.
-    static constexpr int32_t kUnplaceElements = 0xAD52C, kSelectElementComponents = 0xAD52D;
-    static constexpr int32_t kAutoPopulatePages = 0xAD55F, kCropImages = 0xAD54E, kCloneComponents = 0xAD54A;
-    static constexpr int32_t kNewComponent = 0xAD540, kDuplicateComponents = 0xAD542, kDeleteComponents = 0xAD545,
-                             kSelectInDocument = 0xAD546, kSwitchGlobalLocal = 0xAD548, kAdaptVariants = 0xAD54B,
-                             kRemoveFromDocument = 0xAD556, kGetPredecessorInfo = 0xAD551, kPreview = 0xAD54C,
-                             kUpdateFromOriginal = 0xAD550, kSyncByCategory = 0xAD55C, kCloneFromMaster = 0xAD553;
-    static constexpr int32_t kEditInTempDoc = 0xAD54F, kNewFromDocument = 0xAD543, kImageSizeAuto = 0xAD555,
-                             kAllProjectElements = 0xAD55E;
-    static constexpr int32_t kCoreText = 0xAD549, kSpellcheck = 0xAD54D, kResetResizeFlags = 0xAD554,
-                             kTranslationStatus = 0xAD552;
-    static constexpr int32_t kInfoPalette = 0xAD52E, kSyncSameArticle = 0xAD53B;
-    static constexpr int32_t kResetChangeLog = 0xAD536, kShowWebPreview = 0xAD538;
-    static constexpr int32_t kAssetsOnLightTable = 0xAD539, kComponentsOnLightTable = 0xAD547;
     // "Elements are synchronized when saving documents."
     static constexpr int32_t kSyncNoticeText = (6 << 16) | 1927;
     // "Are you sure you want to delete the article attribute? "
     static constexpr int32_t kDeleteAttributeQuestion = (6 << 16) | 745;
-    static constexpr int32_t kActivateDeleted = 0xAD52F, kSetRootElement = 0xAD53A, kSplitVariants = 0xAD55A,
-                             kMergeVariants = 0xAD55B;
-    static constexpr int32_t kSimilarElements = 0xAD537, kResetLayoutSaved = 0xAD55D, kToggleLayoutReady = 0xAD560,
-                             kSuggestSplits = 0xAD561;
     // The core-text button's icons: plain, and with the selection marked as core text.
-    static constexpr int32_t kCoreTextIcon = 23390, kCoreTextMarkedIcon = 23395;
+    static constexpr int32_t kCoreTextIcon = 23390;
+    static constexpr int32_t kCoreTextMarkedIcon = 23395;
     // The cursor of a drop the palette takes.
     static constexpr int32_t kDropCursor = 370;
     // Drag payloads of the component views: one component, one copy text placed as text, several.
-    static constexpr int32_t kDragComponent = 3, kDragCopyText = 4, kDragComponents = 2;
+    static constexpr int32_t kDragComponent = 3;
+    static constexpr int32_t kDragCopyText = 4;
+    static constexpr int32_t kDragComponents = 2;
     // Drag payloads of the tree (one element layout) and of the detail list (a cell's placeholder).
-    static constexpr int32_t kDragLayout = 17, kDragPlaceholder = 8;
+    static constexpr int32_t kDragLayout = 17;
+    static constexpr int32_t kDragPlaceholder = 8;
     // The element browser's payload: one element, which the target element is linked to.
     static constexpr int32_t kDragElement = 23;
     // Control event kinds.
-    static constexpr int32_t kSelectionChanged = 1, kTreeDoubleClick = 4, kListDoubleClick = 5, kColumnMoved = 6,
-                             kSortChanged = 7, kRowsMoved = 8, kThumbnailDoubleClick = 2;
+    static constexpr int32_t kSelectionChanged = 1;
+    static constexpr int32_t kTreeDoubleClick = 4;
+    static constexpr int32_t kListDoubleClick = 5;
+    static constexpr int32_t kColumnMoved = 6;
+    static constexpr int32_t kSortChanged = 7;
+    static constexpr int32_t kRowsMoved = 8;
+    static constexpr int32_t kThumbnailDoubleClick = 2;
 
     explicit PalElementList(IModuleApp &app);
     ~PalElementList() override;

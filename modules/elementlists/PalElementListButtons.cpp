@@ -7,6 +7,7 @@
 #include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "data/views/PalElementList.h"
 #include "datamodel/aflData.h"
 #include "datamodel/artData.h"
 #include "datamodel/dokData.h"
@@ -163,30 +164,32 @@ void PalElementList::UpdateElementButtons() {
         if (button->IsVisible())
             button->Enable(on ? 1 : 0);
     };
-    apply(kNewElement, s.create);
-    apply(kEditElement, s.edit);
-    apply(kPlaceElementComponents, s.put);
-    apply(kUnplaceElements, s.unplace);
-    apply(kSelectElementComponents, s.select);
-    apply(0xAD52E, s.info);
-    apply(0xAD52F, s.activate);
-    apply(0xAD539, s.assets);
-    apply(0xAD55E, document && document->GetDokKeyValue() != 0);
-    apply(0xAD537, s.similar);
-    apply(0xAD536, s.resetLog);
-    apply(0xAD538, factory != nullptr);
-    applyWhenVisible(0xAD53A, s.root);
-    applyWhenVisible(0xAD53B, s.sync);
-    static_cast<IxImageButton *>(GetControl(0xAD53B))->SetValue(syncSwitch ? kSyncOnIcon : kSyncOffIcon);
-    apply(0xAD55D, s.resetSaved);
-    applyWhenVisible(kAutoPopulatePages, s.populate);
-    applyWhenVisible(0xAD560, s.ready);
-    static_cast<IxImageButton *>(GetControl(0xAD560))->SetValue(s.ready && firstReady ? kReadyIcon : kNotReadyIcon);
-    applyWhenVisible(0xAD55A, s.split);
-    applyWhenVisible(0xAD55B, s.merge);
-    applyWhenVisible(0xAD561, document != nullptr);
-    apply(kDeleteElement, s.erase);
+    apply(view_pal_element_list::kImagebutton, s.create);
+    apply(view_pal_element_list::kEditElement, s.edit);
+    apply(view_pal_element_list::kPlaceElementComponents, s.put);
+    apply(view_pal_element_list::kUnplaceElements, s.unplace);
+    apply(view_pal_element_list::kSelectElementComponents, s.select);
+    apply(view_pal_element_list::kInfoPalette, s.info);
+    apply(view_pal_element_list::kActivateDeleted, s.activate);
+    apply(view_pal_element_list::kAssetsOnLightTable, s.assets);
+    apply(view_pal_element_list::kAllProjectElements, document && document->GetDokKeyValue() != 0);
+    apply(view_pal_element_list::kSimilarElements, s.similar);
+    apply(view_pal_element_list::kResetChangeLog, s.resetLog);
+    apply(view_pal_element_list::kShowWebPreview, factory != nullptr);
+    applyWhenVisible(view_pal_element_list::kSetRootElement, s.root);
+    applyWhenVisible(view_pal_element_list::kSyncSameArticle, s.sync);
+    static_cast<IxImageButton *>(GetControl(view_pal_element_list::kSyncSameArticle))
+        ->SetValue(syncSwitch ? kSyncOnIcon : kSyncOffIcon);
+    apply(view_pal_element_list::kResetLayoutSaved, s.resetSaved);
+    applyWhenVisible(view_pal_element_list::kAutoPopulatePages, s.populate);
+    applyWhenVisible(view_pal_element_list::kToggleLayoutReady, s.ready);
+    static_cast<IxImageButton *>(GetControl(view_pal_element_list::kToggleLayoutReady))
+        ->SetValue(s.ready && firstReady ? kReadyIcon : kNotReadyIcon);
+    applyWhenVisible(view_pal_element_list::kSplitVariants, s.split);
+    applyWhenVisible(view_pal_element_list::kMergeVariants, s.merge);
+    applyWhenVisible(view_pal_element_list::kSuggestSplits, document != nullptr);
+    apply(view_pal_element_list::kDeleteElement, s.erase);
     MCDataBas2 *shown = GetShownDetailModel();
-    apply(kToggleProperties, shown && (shown == static_cast<MCDataBas2 *>(m_elementListData) ||
-                                       shown == static_cast<MCDataBas2 *>(m_priceListData)));
+    apply(view_pal_element_list::kToggleProperties, shown && (shown == static_cast<MCDataBas2 *>(m_elementListData) ||
+                                                              shown == static_cast<MCDataBas2 *>(m_priceListData)));
 }

@@ -611,7 +611,8 @@ proKeyObj PalElementList::FindDropTarget(const ZTRealPoint &point) {
         m_tree->SetDropNode(node);
         return m_treeData->GetNodeElementKey(node);
     }
-    if (id == kDetailList && m_detailList && m_elementListData && GetShownDetailModel() == m_elementListData) {
+    if (id == view_pal_element_list::kDetailList && m_detailList && m_elementListData &&
+        GetShownDetailModel() == m_elementListData) {
         int32_t left = 0, top = 0;
         m_detailList->GetPosition(left, top);
         const int32_t row = m_detailList->GetRowAtPoint(point.x - left, point.y - top, 0);

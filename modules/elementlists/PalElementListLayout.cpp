@@ -9,6 +9,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTWString.h"
+#include "data/views/PalElementList.h"
 #include "ix/core/IxAlert.h"
 #include "ix/window/IxControl.h"
 #include "ix/window/IxPalleteUtils.h"
@@ -22,22 +23,80 @@
 
 namespace pal_element_list_layout {
 
-constexpr int32_t kElementBar[] = {0xAD529, 0xAD52A, 0xAD52B, 0xAD52C, 0xAD52D, 0xAD52E, 0xAD52F,
-                                   0xAD536, 0xAD538, 0xAD53A, 0xAD55E, 0xAD537, 0xAD539, 0xAD53B,
-                                   0xAD55F, 0xAD560, 0xAD55D, 0xAD55A, 0xAD55B, 0xAD561, 0xAD530};
+constexpr int32_t kElementBar[] = {view_pal_element_list::kImagebutton,
+                                   view_pal_element_list::kEditElement,
+                                   view_pal_element_list::kPlaceElementComponents,
+                                   view_pal_element_list::kUnplaceElements,
+                                   view_pal_element_list::kSelectElementComponents,
+                                   view_pal_element_list::kInfoPalette,
+                                   view_pal_element_list::kActivateDeleted,
+                                   view_pal_element_list::kResetChangeLog,
+                                   view_pal_element_list::kShowWebPreview,
+                                   view_pal_element_list::kSetRootElement,
+                                   view_pal_element_list::kAllProjectElements,
+                                   view_pal_element_list::kSimilarElements,
+                                   view_pal_element_list::kAssetsOnLightTable,
+                                   view_pal_element_list::kSyncSameArticle,
+                                   view_pal_element_list::kAutoPopulatePages,
+                                   view_pal_element_list::kToggleLayoutReady,
+                                   view_pal_element_list::kResetLayoutSaved,
+                                   view_pal_element_list::kSplitVariants,
+                                   view_pal_element_list::kMergeVariants,
+                                   view_pal_element_list::kSuggestSplits,
+                                   view_pal_element_list::kDeleteElement};
 // The diameter button goes into the bar, after the resize-flag button, only while the components
 // module has a diameter field.
-constexpr int32_t kComponentBar[] = {0xAD540, 0xAD541, 0xAD54F, 0xAD543, 0xAD544, 0xAD556, 0xAD542, 0xAD548,
-                                     0xAD546, 0xAD547, 0xAD54C, 0xAD54D, 0xAD549, 0xAD54E, 0xAD54A, 0xAD54B,
-                                     0xAD553, 0xAD550, 0xAD551, 0xAD552, 0xAD554, 0xAD55C, 0xAD545};
-constexpr int32_t kDiameterAfter = 0xAD554;
+constexpr int32_t kComponentBar[] = {view_pal_element_list::kNewComponent,
+                                     view_pal_element_list::kEditComponent,
+                                     view_pal_element_list::kEditInTempDoc,
+                                     view_pal_element_list::kNewFromDocument,
+                                     view_pal_element_list::kPutIntoDocument,
+                                     view_pal_element_list::kRemoveFromDocument,
+                                     view_pal_element_list::kDuplicateComponents,
+                                     view_pal_element_list::kSwitchGlobalLocal,
+                                     view_pal_element_list::kSelectInDocument,
+                                     view_pal_element_list::kComponentsOnLightTable,
+                                     view_pal_element_list::kPreview,
+                                     view_pal_element_list::kSpellcheck,
+                                     view_pal_element_list::kCoreText,
+                                     view_pal_element_list::kCropImages,
+                                     view_pal_element_list::kCloneComponents,
+                                     view_pal_element_list::kAdaptVariants,
+                                     view_pal_element_list::kCloneFromMaster,
+                                     view_pal_element_list::kUpdateFromOriginal,
+                                     view_pal_element_list::kGetPredecessorInfo,
+                                     view_pal_element_list::kTranslationStatus,
+                                     view_pal_element_list::kResetResizeFlags,
+                                     view_pal_element_list::kSyncByCategory,
+                                     view_pal_element_list::kDeleteComponents};
 // The component bar in member order, for hiding it.
-constexpr int32_t kComponentButtons[] = {0xAD540, 0xAD541, 0xAD54F, 0xAD543, 0xAD544, 0xAD556, 0xAD542, 0xAD548,
-                                         0xAD546, 0xAD547, 0xAD54C, 0xAD54D, 0xAD549, 0xAD54E, 0xAD54A, 0xAD54B,
-                                         0xAD553, 0xAD550, 0xAD554, 0xAD551, 0xAD552, 0xAD555, 0xAD55C, 0xAD545};
-constexpr int32_t kDiameterButton = 0xAD555, kSyncButton = 0xAD55C, kFirstBarButton = 0xAD540,
-                  kLastBarButton = 0xAD545;
-constexpr int32_t kMaxPaletteHeight = 1000, kMinViewHeight = 100, kSplitterKeep = 103;
+constexpr int32_t kComponentButtons[] = {view_pal_element_list::kNewComponent,
+                                         view_pal_element_list::kEditComponent,
+                                         view_pal_element_list::kEditInTempDoc,
+                                         view_pal_element_list::kNewFromDocument,
+                                         view_pal_element_list::kPutIntoDocument,
+                                         view_pal_element_list::kRemoveFromDocument,
+                                         view_pal_element_list::kDuplicateComponents,
+                                         view_pal_element_list::kSwitchGlobalLocal,
+                                         view_pal_element_list::kSelectInDocument,
+                                         view_pal_element_list::kComponentsOnLightTable,
+                                         view_pal_element_list::kPreview,
+                                         view_pal_element_list::kSpellcheck,
+                                         view_pal_element_list::kCoreText,
+                                         view_pal_element_list::kCropImages,
+                                         view_pal_element_list::kCloneComponents,
+                                         view_pal_element_list::kAdaptVariants,
+                                         view_pal_element_list::kCloneFromMaster,
+                                         view_pal_element_list::kUpdateFromOriginal,
+                                         view_pal_element_list::kResetResizeFlags,
+                                         view_pal_element_list::kGetPredecessorInfo,
+                                         view_pal_element_list::kTranslationStatus,
+                                         view_pal_element_list::kImageSizeAuto,
+                                         view_pal_element_list::kSyncByCategory,
+                                         view_pal_element_list::kDeleteComponents};
+constexpr int32_t kMaxPaletteHeight = 1000;
+constexpr int32_t kMinViewHeight = 100;
+constexpr int32_t kSplitterKeep = 103;
 
 using control_geometry::Height;
 using control_geometry::Width;
@@ -72,8 +131,9 @@ ZTKeyArr ComponentBar(int32_t diameter) {
     ZTKeyArr keys;
     for (int32_t id : kComponentBar) {
         ZTDiscard(keys.Add(id), "a button that cannot be listed keeps its place");
-        if (id == kDiameterAfter && diameter)
-            ZTDiscard(keys.Add(kDiameterButton), "a button that cannot be listed keeps its place");
+        if (id == view_pal_element_list::kResetResizeFlags && diameter)
+            ZTDiscard(keys.Add(view_pal_element_list::kImageSizeAuto),
+                      "a button that cannot be listed keeps its place");
     }
     return keys;
 }
@@ -87,8 +147,8 @@ void PalElementList::UpdateSizeLimits() {
     m_maxWidth = 2500;
     if (!m_ready)
         return;
-    IxControl *reference = m_showCompThumbs ? GetControl(kThumbnails)
-                           : m_showCompList ? GetControl(kCompList)
+    IxControl *reference = m_showCompThumbs ? GetControl(view_pal_element_list::kThumbnails)
+                           : m_showCompList ? GetControl(view_pal_element_list::kCompList)
                                             : GetControl(kTree);
     m_minHeight = Y(reference) + 100;
     m_maxHeight = m_showCompList && m_showCompThumbs ? 1000 : m_showCompList || m_showCompThumbs ? 892 : 755;
@@ -113,13 +173,16 @@ void PalElementList::ApplyPendingLayout() {
     const int32_t W = m_pendingWidth, H = m_pendingHeight;
     if (W <= 0 || H <= 0 || !m_pendingConfig)
         return;
-    IxControl *tree = GetControl(kTree), *detail = GetControl(kDetailList), *treeSplit = GetControl(kTreeSplitter),
-              *props = GetControl(kPropertyList);
+    IxControl *tree = GetControl(kTree), *detail = GetControl(view_pal_element_list::kDetailList),
+              *treeSplit = GetControl(view_pal_element_list::kSplitbar),
+              *props = GetControl(view_pal_element_list::kPropertyList);
     if (m_ready && tree && detail && treeSplit && props) {
         const bool propsVisible = props->IsVisible() != 0;
-        IxControl *propSplit = GetControl(kPropertySplitter), *areaSplit = GetControl(kAreaSplitter),
-                  *thumbSplit = GetControl(kThumbSplitter), *list = GetControl(kCompList),
-                  *thumbs = GetControl(kThumbnails);
+        IxControl *propSplit = GetControl(view_pal_element_list::kPropertySplitter),
+                  *areaSplit = GetControl(view_pal_element_list::kAreaSplitter),
+                  *thumbSplit = GetControl(view_pal_element_list::kThumbSplitter),
+                  *list = GetControl(view_pal_element_list::kCompList),
+                  *thumbs = GetControl(view_pal_element_list::kThumbnails);
         // The palette set switches buttons on as it shows them: the states the rules gave stay.
         int32_t enabled[kControlCount] = {};
         for (int32_t i = 0; i < kControlCount; ++i)
@@ -135,8 +198,9 @@ void PalElementList::ApplyPendingLayout() {
                         m_controls[c]->Enable(enabled[c]);
             return bottom;
         };
-        IxControl *toggles[] = {GetControl(kToggleProperties), GetControl(kToggleCompList),
-                                GetControl(kToggleThumbnails)};
+        IxControl *toggles[] = {GetControl(view_pal_element_list::kToggleProperties),
+                                GetControl(view_pal_element_list::kToggleCompList),
+                                GetControl(view_pal_element_list::kToggleThumbnails)};
         int32_t top = layBar(Ids(kElementBar), 0, W - 20 - 3 * Width(toggles[1]));
 
         ZTKeyArr toggleIds;
@@ -216,7 +280,7 @@ void PalElementList::ApplyPendingLayout() {
 void PalElementList::OnTreeSplitterMoved(int32_t x, int32_t y, int32_t w, int32_t h) {
     (void)y;
     (void)h;
-    IxControl *tree = GetControl(kTree), *detail = GetControl(kDetailList);
+    IxControl *tree = GetControl(kTree), *detail = GetControl(view_pal_element_list::kDetailList);
     tree->SetSize(x - X(tree), Height(tree));
     detail->SetFrame(x + w, Y(detail), Right(detail), Bottom(detail));
     UpdateVerticalSplitterRanges();
@@ -225,7 +289,8 @@ void PalElementList::OnTreeSplitterMoved(int32_t x, int32_t y, int32_t w, int32_
 void PalElementList::OnPropertySplitterMoved(int32_t x, int32_t y, int32_t w, int32_t h) {
     (void)y;
     (void)h;
-    IxControl *detail = GetControl(kDetailList), *props = GetControl(kPropertyList);
+    IxControl *detail = GetControl(view_pal_element_list::kDetailList),
+              *props = GetControl(view_pal_element_list::kPropertyList);
     detail->SetSize(x - X(detail), Height(detail));
     props->SetFrame(x + w, Y(props), Right(props), Bottom(props));
     UpdateVerticalSplitterRanges();
@@ -234,52 +299,61 @@ void PalElementList::OnPropertySplitterMoved(int32_t x, int32_t y, int32_t w, in
 void PalElementList::OnComponentSplitterMoved(int32_t x, int32_t y, int32_t w, int32_t h) {
     (void)x;
     (void)w;
-    for (int32_t id : {kTree, kTreeSplitter, kDetailList, kPropertySplitter, kPropertyList}) {
+    for (int32_t id : {kTree, view_pal_element_list::kSplitbar, view_pal_element_list::kDetailList,
+                       view_pal_element_list::kPropertySplitter, view_pal_element_list::kPropertyList}) {
         IxControl *c = GetControl(id);
         c->SetFrame(X(c), Y(c), Right(c), y - 1);
     }
-    const int32_t barHeight = Bottom(GetControl(kLastBarButton)) - Y(GetControl(kFirstBarButton));
+    const int32_t barHeight = Bottom(GetControl(view_pal_element_list::kDeleteComponents)) -
+                              Y(GetControl(view_pal_element_list::kNewComponent));
     for (int32_t id : kComponentButtons) {
         IxControl *c = GetControl(id);
         Place(c, X(c), y + h + 1);
     }
-    IxControl *first = m_showCompList ? GetControl(kCompList) : m_showCompThumbs ? GetControl(kThumbnails) : nullptr;
+    IxControl *first = m_showCompList     ? GetControl(view_pal_element_list::kCompList)
+                       : m_showCompThumbs ? GetControl(view_pal_element_list::kThumbnails)
+                                          : nullptr;
     if (first)
         first->SetFrame(X(first), y + h + 30, Right(first), Bottom(first));
     if (m_showCompList && m_showCompThumbs)
-        static_cast<IxSplitBar *>(GetControl(kThumbSplitter))->SetRange(y + h + barHeight + 103, h + 101);
+        static_cast<IxSplitBar *>(GetControl(view_pal_element_list::kThumbSplitter))
+            ->SetRange(y + h + barHeight + 103, h + 101);
 }
 
 void PalElementList::OnThumbnailSplitterMoved(int32_t x, int32_t y, int32_t w, int32_t h) {
     (void)x;
     (void)w;
-    IxControl *list = GetControl(kCompList), *thumbs = GetControl(kThumbnails);
+    IxControl *list = GetControl(view_pal_element_list::kCompList),
+              *thumbs = GetControl(view_pal_element_list::kThumbnails);
     list->SetFrame(X(list), Y(list), Right(list), y - 1);
     thumbs->SetFrame(X(thumbs), y + h + 1, Right(thumbs), Bottom(thumbs));
-    const int32_t barHeight = Bottom(GetControl(kLastBarButton)) - Y(GetControl(kFirstBarButton));
-    static_cast<IxSplitBar *>(GetControl(kAreaSplitter))
+    const int32_t barHeight = Bottom(GetControl(view_pal_element_list::kDeleteComponents)) -
+                              Y(GetControl(view_pal_element_list::kNewComponent));
+    static_cast<IxSplitBar *>(GetControl(view_pal_element_list::kAreaSplitter))
         ->SetRange(Y(GetControl(kTree)) + 101, Height(thumbs) + barHeight + 104);
 }
 
 void PalElementList::UpdateVerticalSplitterRanges() {
-    auto *treeSplit = static_cast<IxSplitBar *>(GetControl(kTreeSplitter));
-    auto *propSplit = static_cast<IxSplitBar *>(GetControl(kPropertySplitter));
-    IxControl *props = GetControl(kPropertyList);
+    auto *treeSplit = static_cast<IxSplitBar *>(GetControl(view_pal_element_list::kSplitbar));
+    auto *propSplit = static_cast<IxSplitBar *>(GetControl(view_pal_element_list::kPropertySplitter));
+    IxControl *props = GetControl(view_pal_element_list::kPropertyList);
     if (!props->IsVisible()) {
         treeSplit->SetRange(kSplitterKeep, kSplitterKeep);
         return;
     }
     treeSplit->SetRange(kSplitterKeep, Width(props) + Width(propSplit) + 100);
-    propSplit->SetRange(X(GetControl(kDetailList)) + 100, 60);
+    propSplit->SetRange(X(GetControl(view_pal_element_list::kDetailList)) + 100, 60);
 }
 
 void PalElementList::UpdateHorizontalSplitterRanges() {
-    const int32_t barHeight = Bottom(GetControl(kLastBarButton)) - Y(GetControl(kFirstBarButton));
+    const int32_t barHeight = Bottom(GetControl(view_pal_element_list::kDeleteComponents)) -
+                              Y(GetControl(view_pal_element_list::kNewComponent));
     IxControl *tree = GetControl(kTree);
-    auto *areaSplit = static_cast<IxSplitBar *>(GetControl(kAreaSplitter));
+    auto *areaSplit = static_cast<IxSplitBar *>(GetControl(view_pal_element_list::kAreaSplitter));
     if (m_showCompList && m_showCompThumbs) {
-        areaSplit->SetRange(Y(tree) + 101, barHeight + Height(GetControl(kThumbnails)) + 116);
-        static_cast<IxSplitBar *>(GetControl(kThumbSplitter))->SetRange(Y(tree) + Height(tree) + barHeight + 110, 107);
+        areaSplit->SetRange(Y(tree) + 101, barHeight + Height(GetControl(view_pal_element_list::kThumbnails)) + 116);
+        static_cast<IxSplitBar *>(GetControl(view_pal_element_list::kThumbSplitter))
+            ->SetRange(Y(tree) + Height(tree) + barHeight + 110, 107);
     } else if (m_showCompList || m_showCompThumbs) {
         areaSplit->SetRange(Y(tree) + 101, barHeight + 108);
     }
@@ -290,8 +364,9 @@ void PalElementList::TogglePropertyList() {
         return;
     int32_t W = 0, H = 0;
     GetSize(W, H);
-    IxControl *detail = GetControl(kDetailList), *propSplit = GetControl(kPropertySplitter),
-              *props = GetControl(kPropertyList);
+    IxControl *detail = GetControl(view_pal_element_list::kDetailList),
+              *propSplit = GetControl(view_pal_element_list::kPropertySplitter),
+              *props = GetControl(view_pal_element_list::kPropertyList);
     if (props->IsVisible()) {
         ShowAndEnable(propSplit, 0);
         ShowAndEnable(props, 0);
@@ -312,7 +387,9 @@ void PalElementList::ToggleComponentList() {
         return;
     int32_t W = 0, H = 0;
     GetSize(W, H);
-    IxControl *list = GetControl(kCompList), *thumbs = GetControl(kThumbnails), *thumbSplit = GetControl(kThumbSplitter);
+    IxControl *list = GetControl(view_pal_element_list::kCompList),
+              *thumbs = GetControl(view_pal_element_list::kThumbnails),
+              *thumbSplit = GetControl(view_pal_element_list::kThumbSplitter);
     if (m_showCompList) {
         HideComponentView(W, H, list, m_showCompList, m_lastCompListHeight, thumbs, m_showCompThumbs);
         return;
@@ -347,7 +424,9 @@ void PalElementList::ToggleComponentThumbnails() {
         return;
     int32_t W = 0, H = 0;
     GetSize(W, H);
-    IxControl *list = GetControl(kCompList), *thumbs = GetControl(kThumbnails), *thumbSplit = GetControl(kThumbSplitter);
+    IxControl *list = GetControl(view_pal_element_list::kCompList),
+              *thumbs = GetControl(view_pal_element_list::kThumbnails),
+              *thumbSplit = GetControl(view_pal_element_list::kThumbSplitter);
     if (m_showCompThumbs) {
         HideComponentView(W, H, thumbs, m_showCompThumbs, m_lastCompThumbHeight, list, m_showCompList);
         return;
@@ -376,7 +455,8 @@ void PalElementList::ToggleComponentThumbnails() {
 // Without the other view the palette shrinks back to the area splitter, which goes with the bar.
 void PalElementList::HideComponentView(int32_t W, int32_t H, IxControl *view, int32_t &shown, int32_t &lastHeight,
                                        IxControl *other, int32_t otherShown) {
-    IxControl *thumbSplit = GetControl(kThumbSplitter), *areaSplit = GetControl(kAreaSplitter);
+    IxControl *thumbSplit = GetControl(view_pal_element_list::kThumbSplitter),
+              *areaSplit = GetControl(view_pal_element_list::kAreaSplitter);
     int32_t newHeight = 0;
     if (thumbSplit->IsVisible()) {
         ShowAndEnable(thumbSplit, 0);
@@ -398,11 +478,11 @@ void PalElementList::HideComponentView(int32_t W, int32_t H, IxControl *view, in
 // The area splitter and the component bar below the palette's height; the first view starts
 // under the bar, kept within the palette's largest height. Returns the view's top.
 int32_t PalElementList::OpenComponentArea(int32_t H, int32_t &h, int32_t &newHeight) {
-    IxControl *areaSplit = GetControl(kAreaSplitter);
+    IxControl *areaSplit = GetControl(view_pal_element_list::kAreaSplitter);
     Place(areaSplit, 0, H + 1);
     ShowAndEnable(areaSplit, 1);
     ShowComponentButtons(1, Bottom(areaSplit) + 1);
-    const int32_t y0 = Bottom(GetControl(kLastBarButton)) + 1;
+    const int32_t y0 = Bottom(GetControl(view_pal_element_list::kDeleteComponents)) + 1;
     newHeight = y0 + h;
     if (newHeight > kMaxPaletteHeight) {
         newHeight = kMaxPaletteHeight;
@@ -437,8 +517,9 @@ void PalElementList::ShowComponentButtons(int32_t show, int32_t top) {
             IxErrorAlert(rc);
     }
     for (int32_t id : kComponentButtons)
-        ShowAndEnable(GetControl(id),
-                      IsGranted(id) && (id == kDiameterButton ? diameter : id == kSyncButton ? sync : 1));
+        ShowAndEnable(GetControl(id), IsGranted(id) && (id == view_pal_element_list::kImageSizeAuto    ? diameter
+                                                        : id == view_pal_element_list::kSyncByCategory ? sync
+                                                                                                       : 1));
 }
 
 bool PalElementList::IsGranted(int32_t widgetId) {
@@ -457,11 +538,12 @@ void PalElementList::ConfiguredBarButtons(int32_t &diameter, int32_t &sync) cons
 // The components module reads what these two buttons follow at the login, which may come after
 // the bar was laid out: a shown bar shows or hides them again (their enabling stays the caller's).
 void PalElementList::ShowConfiguredBarButtons() {
-    if (!GetControl(kFirstBarButton)->IsVisible())
+    if (!GetControl(view_pal_element_list::kNewComponent)->IsVisible())
         return;
     int32_t diameter = 0, sync = 0;
     ConfiguredBarButtons(diameter, sync);
-    for (auto [id, shown] : {std::pair{kDiameterButton, diameter}, std::pair{kSyncButton, sync}}) {
+    for (auto [id, shown] : {std::pair{view_pal_element_list::kImageSizeAuto, diameter},
+                             std::pair{view_pal_element_list::kSyncByCategory, sync}}) {
         shown = shown && IsGranted(id) ? 1 : 0;
         IxControl *button = GetControl(id);
         if ((button->IsVisible() ? 1 : 0) == shown)

@@ -299,13 +299,14 @@ void PalElementList::UpdateRunButtons() {
     const int32_t populate = factory && CentralConfig(factory).GetAutopopulation() ? 1 : 0;
     // The population buttons need the switch and what the palette set grants them (its feature
     // is fixed at the login); the ready toggle is shown with them and stays disabled.
-    const int32_t on = populate && IsGranted(kAutoPopulatePages) ? 1 : 0;
-    GetControl(kAutoPopulatePages)->Show(on);
-    GetControl(kAutoPopulatePages)->Enable(on);
-    GetControl(kToggleLayoutReady)->Show(populate && IsGranted(kToggleLayoutReady) ? 1 : 0);
+    const int32_t on = populate && IsGranted(view_pal_element_list::kAutoPopulatePages) ? 1 : 0;
+    GetControl(view_pal_element_list::kAutoPopulatePages)->Show(on);
+    GetControl(view_pal_element_list::kAutoPopulatePages)->Enable(on);
+    GetControl(view_pal_element_list::kToggleLayoutReady)
+        ->Show(populate && IsGranted(view_pal_element_list::kToggleLayoutReady) ? 1 : 0);
     // The same-article sync is shown as the palette set grants it; its switch only enables it.
-    const int32_t sync = IsGranted(kSyncSameArticle) ? 1 : 0;
-    IxControl *syncButton = GetControl(kSyncSameArticle);
+    const int32_t sync = IsGranted(view_pal_element_list::kSyncSameArticle) ? 1 : 0;
+    IxControl *syncButton = GetControl(view_pal_element_list::kSyncSameArticle);
     if ((syncButton->IsVisible() ? 1 : 0) != sync) {
         if (!sync)
             syncButton->Enable(0);

@@ -246,21 +246,3 @@ void PalArticleInfo::Refresh() {
     m_shown.Reset(0);
     ShowArticles(articles);
 }
-
-namespace pal_info_palettes {
-
-constexpr const char kViews[] =
-    "view 30052\n"
-    "panel 0xAD4FC class 0xAD003 frame 0 0 300 240 text \"Element description and information\"\n"
-    "  edit 0xAD515 frame 0 0 300 160\n"
-    "  edit 0xAD516 frame 0 160 300 240\n"
-    "view 30096\n"
-    "panel 0xAD528 class 0xAD003 frame 0 0 300 240 text \"Article information\"\n"
-    "  popup 0xAD515 frame 1 2 299 18\n"
-    "  edit 0xAD516 frame 0 21 300 204\n";
-
-} // namespace pal_info_palettes
-
-const char *InfoPaletteViewResources() {
-    return pal_info_palettes::kViews;
-}

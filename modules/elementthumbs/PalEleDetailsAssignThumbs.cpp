@@ -36,12 +36,11 @@ struct Button {
     int32_t icon;
 };
 
-using P = PalEleDetailsAssignThumbs;
 constexpr Button kButtons[] = {
-    {P::kCreateComponent, Text(6, 984), 10004, 20020},
-    {P::kLightTable, Text(6, 988), 10012, 23150},
-    {P::kPlace, Text(6, 1061), 10008, 22925},
-    {P::kPreview, Text(6, 986), 10013, 23005},
+    {view_pal_ele_details_assign_thumbs::kImagebutton, Text(6, 984), 10004, 20020},
+    {view_pal_ele_details_assign_thumbs::kLightTable, Text(6, 988), 10012, 23150},
+    {view_pal_ele_details_assign_thumbs::kPlace, Text(6, 1061), 10008, 22925},
+    {view_pal_ele_details_assign_thumbs::kPreview, Text(6, 986), 10013, 23005},
 };
 // The lines a thumbnail shows under it: key, name, version and info.
 constexpr int32_t kThumbnailInfoLines = 4;
@@ -87,7 +86,7 @@ void PalEleDetailsAssignThumbs::CreateControls() {
         IxErrorAlert(ZTErr::ALLOCERR);
         return;
     }
-    m_list = new (std::nothrow) IxImageList(this, kImageList);
+    m_list = new (std::nothrow) IxImageList(this, view_pal_ele_details_assign_thumbs::kPanel);
     IxImageButton **buttons[] = {&m_createComponent, &m_lightTable, &m_place, &m_preview};
     bool made = m_list != nullptr;
     for (size_t i = 0; made && i < std::size(buttons); ++i) {
@@ -121,17 +120,17 @@ void PalEleDetailsAssignThumbs::InitControls() {
 void PalEleDetailsAssignThumbs::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
     switch (widgetId) {
-    case kCreateComponent:
+    case view_pal_ele_details_assign_thumbs::kImagebutton:
         ZTDiscard(CreateImageComponent(), "the component dialog tells its own errors");
         break;
-    case kLightTable:
+    case view_pal_ele_details_assign_thumbs::kLightTable:
         ZTDiscard(ShowOnLightTable(), "the light table tells its own errors");
         break;
-    case kPlace:
+    case view_pal_ele_details_assign_thumbs::kPlace:
         if (const int32_t rc = PlaceInSelectedFrame())
             IxErrorAlert(rc);
         break;
-    case kPreview:
+    case view_pal_ele_details_assign_thumbs::kPreview:
         ZTDiscard(PreviewImages(), "the preview tells its own errors");
         break;
     default:
@@ -151,7 +150,9 @@ void PalEleDetailsAssignThumbs::LayoutControls(int32_t width, int32_t height, Ix
     if (!m_controlsCreated)
         return;
     ZTKeyArr buttons;
-    for (const int32_t id : {kCreateComponent, kLightTable, kPreview, kPlace})
+    for (const int32_t id :
+         {view_pal_ele_details_assign_thumbs::kImagebutton, view_pal_ele_details_assign_thumbs::kLightTable,
+          view_pal_ele_details_assign_thumbs::kPreview, view_pal_ele_details_assign_thumbs::kPlace})
         if (buttons.Add(id) != 0)
             return;
     IxPalleteUtils::LayoutMenuAboveControl(this, buttons, config, width, height, *m_list);

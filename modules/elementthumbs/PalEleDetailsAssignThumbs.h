@@ -44,8 +44,6 @@ public:
     static constexpr int32_t kParentWindowId = 4006;
     static constexpr int32_t kTitleText = (205 << 16) | 1;
     static constexpr int32_t kConfigId = 26;
-    static constexpr int32_t kImageList = 0xAD515, kCreateComponent = 0xAD516, kLightTable = 0xAD517,
-                             kPlace = 0xAD518, kPreview = 0xAD519;
     // The drag of one image: its key and 0.
     static constexpr int32_t kImagePayload = 5;
 

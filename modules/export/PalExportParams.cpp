@@ -43,36 +43,12 @@ int32_t *Flag(ExportSettings &settings, int32_t index) {
                         &settings.assetInfo,  &settings.adjustAssetSize,      &settings.removeStrikes};
     return flags[index];
 }
-constexpr int32_t kFlagIds[] = {PalExportParams::kUseFolio,  PalExportParams::kAssignedAssets,
-                                PalExportParams::kCorrectExtensions, PalExportParams::kAssetInfo,
-                                PalExportParams::kAdjustSize, PalExportParams::kRemoveStrikes};
-
-// The page: the popups with their captions, the options, the black part's colours, the image
-// types' list, the folder with "Path...".
-constexpr const char kViews[] =
-    "view 30220\n"
-    "panel 0xAD4E3 class 0xAD003 frame 0 0 610 338 text \"Export settings\"\n"
-    "  statictext 0xAD9A0 frame 10 10 150 30 text \"Export mode\"\n"
-    "  popup 0xAD9A1 frame 155 10 455 30\n"
-    "  statictext 0xAD9A2 frame 10 40 150 60 text \"Visible boxes\"\n"
-    "  popup 0xAD9A3 frame 155 40 455 60\n"
-    "  checkbox 0xAD9A4 frame 10 75 300 95 text \"Use folio for file name\"\n"
-    "  statictext 0xAD9B2 frame 310 75 480 95 text \"Select colors for black part\"\n"
-    "  button 0xAD9B3 frame 490 75 600 95 text \"Colors...\"\n"
-    "  panel 0xAD9B4 class 0xAD001 frame 310 100 600 220\n"
-    "  checkbox 0xAD9A5 frame 10 100 300 120 text \"Export assigned assets\"\n"
-    "  checkbox 0xAD9A6 frame 10 125 300 145 text \"Correct file extensions\"\n"
-    "  checkbox 0xAD9A7 frame 10 150 300 170 text \"Create file with asset names\"\n"
-    "  checkbox 0xAD9A8 frame 10 175 300 195 text \"Adjust asset size\"\n"
-    "  checkbox 0xAD9A9 frame 10 200 300 220 text \"Delete VESK strikes\"\n"
-    "  edit 0xAD9AA frame 10 235 480 255\n"
-    "  button 0xAD9AB frame 490 235 600 255 text \"Path...\"\n"
-    "  statictext 0xAD9AC frame 10 270 150 290 text \"Original variant\"\n"
-    "  popup 0xAD9AD frame 155 270 455 290\n"
-    "  statictext 0xAD9AE frame 10 295 150 315 text \"Configuration\"\n"
-    "  popup 0xAD9AF frame 155 295 455 315\n"
-    "  statictext 0xAD9B0 frame 10 320 150 336 text \"Transfer server\"\n"
-    "  popup 0xAD9B1 frame 155 320 455 336\n";
+constexpr int32_t kFlagIds[] = {view_pal_export_params::kUseFolio,
+                                view_pal_export_params::kExportAssignedAssets,
+                                view_pal_export_params::kCorrectFileExtensions,
+                                view_pal_export_params::kAssetInfo,
+                                view_pal_export_params::kAdjustAssetSize,
+                                view_pal_export_params::kDeleteVESKStrikes};
 
 // The entries sorted by their texts.
 int32_t SortedByText(std::vector<std::pair<ZTWString, int32_t>> entries, LBArray2 &out) {
@@ -98,10 +74,6 @@ bool ConnectorHas(int32_t feature) {
 } // namespace pal_export_params
 
 using namespace pal_export_params;
-
-const char *ExportSettingsViewResources() {
-    return kViews;
-}
 
 PalExportParams::PalExportParams() : IxPallete(kWindowId, kResourceId, kChooserWindowId, kKind, kTitleTextId, -1) {}
 
@@ -160,29 +132,30 @@ int32_t PalExportParams::FillBoxChoices(LBArray2 &boxes) {
 }
 
 void PalExportParams::CreateControls() {
-    m_modeLabel = new (std::nothrow) IxStaticText(this, kModeLabel, -1);
-    m_mode = new (std::nothrow) IxPopup(this, kModePopup);
-    m_boxesLabel = new (std::nothrow) IxStaticText(this, kBoxesLabel, -1);
-    m_boxes = new (std::nothrow) IxPopup(this, kBoxesPopup);
+    m_modeLabel = new (std::nothrow) IxStaticText(this, view_pal_export_params::kModeLabel, -1);
+    m_mode = new (std::nothrow) IxPopup(this, view_pal_export_params::kPopup);
+    m_boxesLabel = new (std::nothrow) IxStaticText(this, view_pal_export_params::kBoxesLabel, -1);
+    m_boxes = new (std::nothrow) IxPopup(this, view_pal_export_params::kBoxesPopup);
     bool made = m_modeLabel && m_mode && m_boxesLabel && m_boxes;
     for (int32_t i = 0; i < 6; ++i) {
         m_flags[i] = new (std::nothrow) IxCheckBox(this, kFlagIds[i], -1);
         made = made && m_flags[i];
     }
-    m_folderText = new (std::nothrow) IxEdit(this, kFolderText, -1);
-    m_path = new (std::nothrow) IxButton(this, kPathButton, -1);
-    m_colorsLabel = new (std::nothrow) IxStaticText(this, kColorsLabel, -1);
-    m_colors = new (std::nothrow) IxButton(this, kColorsButton, -1);
-    m_imageList = new (std::nothrow) IxListBox(this, kImageTypeList);
+    m_folderText = new (std::nothrow) IxEdit(this, view_pal_export_params::kFolderText, -1);
+    m_path = new (std::nothrow) IxButton(this, view_pal_export_params::kPath, -1);
+    m_colorsLabel = new (std::nothrow) IxStaticText(this, view_pal_export_params::kColorsLabel, -1);
+    m_colors = new (std::nothrow) IxButton(this, view_pal_export_params::kColors, -1);
+    m_imageList = new (std::nothrow) IxListBox(this, view_pal_export_params::kImageTypeList);
     m_imageTypes.reset(new (std::nothrow) ImageTypeModeData);
-    const int32_t labels[] = {kOriginalLabel, kConfigurationLabel, kServerLabel};
+    const int32_t labels[] = {view_pal_export_params::kOriginalLabel, view_pal_export_params::kConfigurationLabel,
+                              view_pal_export_params::kServerLabel};
     for (int32_t i = 0; i < 3; ++i) {
         m_translationLabels[i] = new (std::nothrow) IxStaticText(this, labels[i], -1);
         made = made && m_translationLabels[i];
     }
-    m_original = new (std::nothrow) IxPopup(this, kOriginalPopup);
-    m_configuration = new (std::nothrow) IxPopup(this, kConfigurationPopup);
-    m_server = new (std::nothrow) IxPopup(this, kServerPopup);
+    m_original = new (std::nothrow) IxPopup(this, view_pal_export_params::kOriginalPopup);
+    m_configuration = new (std::nothrow) IxPopup(this, view_pal_export_params::kConfigurationPopup);
+    m_server = new (std::nothrow) IxPopup(this, view_pal_export_params::kServerPopup);
     made = made && m_original && m_configuration && m_server;
     if (!made || !m_folderText || !m_path || !m_colorsLabel || !m_colors || !m_imageList || !m_imageTypes) {
         IxErrorAlert(ZTErr::ALLOCERR);
@@ -441,7 +414,7 @@ void PalExportParams::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
     if (!m_mode)
         return;
-    if (widgetId == kModePopup) {
+    if (widgetId == view_pal_export_params::kPopup) {
         if (const int32_t index = m_mode->GetSelectedIndex(); index >= 0 && index < m_modes.GetCount())
             m_settings.mode = m_modes.GetKeyAt(index);
         TakeModeFolder();
@@ -451,19 +424,19 @@ void PalExportParams::OnControlEvent(int32_t widgetId, int32_t event) {
             if (const int32_t rc = SetCatalog(catalogType, catalog); rc != 0)
                 IxErrorAlert(rc);
         }
-    } else if (widgetId == kOriginalPopup) {
+    } else if (widgetId == view_pal_export_params::kOriginalPopup) {
         TakeChoice(m_original, m_originals, m_settings.originalVariant);
-    } else if (widgetId == kConfigurationPopup) {
+    } else if (widgetId == view_pal_export_params::kConfigurationPopup) {
         TakeChoice(m_configuration, m_configurations, m_settings.configuration);
-    } else if (widgetId == kServerPopup) {
+    } else if (widgetId == view_pal_export_params::kServerPopup) {
         if (const int32_t index = m_server->GetSelectedIndex(); index >= 0 && index < m_servers.GetCount())
             m_settings.transferServer = *m_servers.GetTextAt(index);
-    } else if (widgetId == kBoxesPopup) {
+    } else if (widgetId == view_pal_export_params::kBoxesPopup) {
         if (const int32_t index = m_boxes->GetSelectedIndex(); index >= 0 && index < m_boxChoices.GetCount())
             m_boxSettings._nVisibleBoxes = m_boxChoices.GetKeyAt(index);
-    } else if (widgetId == kColorsButton) {
+    } else if (widgetId == view_pal_export_params::kColors) {
         PalBatchProp::ChooseBlackColors();
-    } else if (widgetId == kPathButton) {
+    } else if (widgetId == view_pal_export_params::kPath) {
         if (const int32_t rc = ChooseFolder(); rc != 0)
             IxErrorAlert(rc);
     } else {

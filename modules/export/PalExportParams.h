@@ -8,6 +8,7 @@
 #include "app/contracts/ExportSettings.h"
 #include "base/core/container/LBArray2.h"
 #include "base/io/file/ZTWPath.h"
+#include "data/views/PalExportParams.h"
 #include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 #include "modules/export/ImageTypeModeData.h"
@@ -29,20 +30,10 @@ class ZTWConfig;
 class PalExportParams : public IxPallete {
 public:
     static constexpr int32_t kWindowId = inid::kWindowPalExportParams;
-    static constexpr int32_t kResourceId = 30220;
+    static constexpr int32_t kResourceId = view_pal_export_params::kView;
     static constexpr int32_t kChooserWindowId = inid::kWindowDlgSelectDoc;
     static constexpr int32_t kKind = 3;
     static constexpr int32_t kTitleTextId = 0xDC0001;
-    static constexpr int32_t kModeLabel = 0xAD9A0, kModePopup = 0xAD9A1;
-    static constexpr int32_t kBoxesLabel = 0xAD9A2, kBoxesPopup = 0xAD9A3;
-    static constexpr int32_t kUseFolio = 0xAD9A4, kAssignedAssets = 0xAD9A5, kCorrectExtensions = 0xAD9A6;
-    static constexpr int32_t kAssetInfo = 0xAD9A7, kAdjustSize = 0xAD9A8, kRemoveStrikes = 0xAD9A9;
-    static constexpr int32_t kFolderText = 0xAD9AA, kPathButton = 0xAD9AB;
-    static constexpr int32_t kOriginalLabel = 0xAD9AC, kOriginalPopup = 0xAD9AD;
-    static constexpr int32_t kConfigurationLabel = 0xAD9AE, kConfigurationPopup = 0xAD9AF;
-    static constexpr int32_t kServerLabel = 0xAD9B0, kServerPopup = 0xAD9B1;
-    static constexpr int32_t kColorsLabel = 0xAD9B2, kColorsButton = 0xAD9B3;
-    static constexpr int32_t kImageTypeList = 0xAD9B4;
     // The image file type that stands for every type without an entry of its own.
     static constexpr const char16_t *kNoImageType = u"<none>";
     // The kind of the transfer configurations a translation uses.

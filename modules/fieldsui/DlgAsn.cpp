@@ -13,7 +13,7 @@ DlgAsn::DlgAsn(DataModelFactory *factory, int32_t catalogKey, int32_t documentKe
       m_documentKey(documentKey) {}
 
 void DlgAsn::CreateControls() {
-    m_number = new IxEdit(this, kNumber, 0);
+    m_number = new IxEdit(this, view_dlg_asn::kNumber, 0);
     if (AttachControls({
             m_number,
             new IxButton(this, GetOkButtonId(), IxMsg::OK),
@@ -46,7 +46,7 @@ void DlgAsn::UpdateControls() {
 
 void DlgAsn::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
-    if (m_number && widgetId == kNumber)
+    if (m_number && widgetId == view_dlg_asn::kNumber)
         m_number->GetText(m_text);
 }
 

@@ -3,6 +3,7 @@
 // current document's first working page is proposed.
 #pragma once
 
+#include "data/views/DlgAsn.h"
 #include "ix/window/IxDialog.h"
 #include "host/values/InPlugInIds.h"
 #include "modules/fields/WorkingPageRanges.h"
@@ -15,8 +16,7 @@ class IxEdit;
 class DlgAsn : public IxDialog {
 public:
     static constexpr int32_t kWindowId = inid::kWindowDlgAsnOrCreateCopyText;
-    static constexpr int32_t kResourceId = 20110;
-    static constexpr int32_t kNumber = 0xAD515;
+    static constexpr int32_t kResourceId = view_dlg_asn::kView;
     static constexpr int32_t kMaxDigits = 6;
 
     DlgAsn(DataModelFactory *factory, int32_t catalogKey, int32_t documentKey);

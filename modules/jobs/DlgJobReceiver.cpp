@@ -54,10 +54,10 @@ int32_t DlgJobReceiver::GetRecipients(LBArray2 &users, LBArray2 &groups) const {
 }
 
 void DlgJobReceiver::CreateControls() {
-    m_left = new (std::nothrow) IxTreeCtrl(this, kLeftTree);
-    m_right = new (std::nothrow) IxTreeCtrl(this, kRightTree);
-    auto *add = new (std::nothrow) IxButton(this, kAdd, dlg_job_receiver::kAddText);
-    auto *remove = new (std::nothrow) IxButton(this, kRemove, dlg_job_receiver::kRemoveText);
+    m_left = new (std::nothrow) IxTreeCtrl(this, view_job_receiver::kPanel);
+    m_right = new (std::nothrow) IxTreeCtrl(this, view_job_receiver::kRightTree);
+    auto *add = new (std::nothrow) IxButton(this, view_job_receiver::kButton, dlg_job_receiver::kAddText);
+    auto *remove = new (std::nothrow) IxButton(this, view_job_receiver::kRemove, dlg_job_receiver::kRemoveText);
     auto *ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
     if (!m_left || !m_right || !add || !remove || !ok || !cancel) {
@@ -152,9 +152,9 @@ void DlgJobReceiver::RemoveSelected() {
 }
 
 void DlgJobReceiver::OnControlEvent(int32_t widgetId, int32_t event) {
-    if (widgetId == kRemove || (widgetId == kRightTree && event == kNodeOpened))
+    if (widgetId == view_job_receiver::kRemove || (widgetId == view_job_receiver::kRightTree && event == kNodeOpened))
         RemoveSelected();
-    else if (widgetId == kAdd || (widgetId == kLeftTree && event == kNodeOpened))
+    else if (widgetId == view_job_receiver::kButton || (widgetId == view_job_receiver::kPanel && event == kNodeOpened))
         AddSelected();
     UpdateControls();
 }
@@ -164,7 +164,7 @@ void DlgJobReceiver::UpdateControls() {
     int32_t key = -1, kind = 0;
     const bool one = m_leftData && m_leftData->GetSelectedNode(name, key, kind);
     const bool add = one && (kind == kUser || kind == kGroup) && m_rightLoader && !m_rightLoader->Contains(name, kind);
-    EnableControl(kAdd, add ? 1 : 0);
-    EnableControl(kRemove, m_rightData && m_rightData->GetSelectedCount() > 0 ? 1 : 0);
+    EnableControl(view_job_receiver::kButton, add ? 1 : 0);
+    EnableControl(view_job_receiver::kRemove, m_rightData && m_rightData->GetSelectedCount() > 0 ? 1 : 0);
     EnableControl(GetOkButtonId(), m_changed);
 }

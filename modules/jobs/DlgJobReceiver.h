@@ -23,7 +23,6 @@ public:
     static constexpr int32_t kWindowId = inid::kWindowDlgJobReceiver;
     static constexpr int32_t kResourceId = view_job_receiver::kView;
     static constexpr int32_t kTitleText = 0x7C0020;
-    static constexpr int32_t kLeftTree = 0xAD571, kRightTree = 0xAD570, kAdd = 0xAD56E, kRemove = 0xAD56F;
     // A double click on a tree node.
     static constexpr int32_t kNodeOpened = 4;
 

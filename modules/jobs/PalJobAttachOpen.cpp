@@ -55,10 +55,11 @@ PalJobAttachOpen::~PalJobAttachOpen() {
 }
 
 void PalJobAttachOpen::CreateControls() {
-    m_folioBox = new (std::nothrow) IxCheckBox(this, kFolioDefault, pjao::kDefaultText);
-    m_layoutBox = new (std::nothrow) IxCheckBox(this, kLayoutDefault, pjao::kLayoutDefaultText);
-    m_folioPopup = new (std::nothrow) IxPopup(this, kFolios);
-    m_layoutPopup = new (std::nothrow) IxPopup(this, kLayouts);
+    m_folioBox = new (std::nothrow) IxCheckBox(this, view_pal_job_attach_open::kDefault, pjao::kDefaultText);
+    m_layoutBox =
+        new (std::nothrow) IxCheckBox(this, view_pal_job_attach_open::kLayoutDefault, pjao::kLayoutDefaultText);
+    m_folioPopup = new (std::nothrow) IxPopup(this, view_pal_job_attach_open::kFolioVersionPopup);
+    m_layoutPopup = new (std::nothrow) IxPopup(this, view_pal_job_attach_open::kLayoutVariantPopup);
     m_tree = new (std::nothrow) IxTreeCtrl(this, kTree);
     if (!m_folioBox || !m_layoutBox || !m_folioPopup || !m_layoutPopup || !m_tree) {
         IxErrorAlert(ZTErr::ALLOCERR);
@@ -109,19 +110,19 @@ void PalJobAttachOpen::OnControlEvent(int32_t widgetId, int32_t event) {
         return at >= 0 && at < list.GetCount() ? *list.GetTextAt(at) : ZTWString();
     };
     switch (widgetId) {
-    case kFolios: {
+    case view_pal_job_attach_open::kFolioVersionPopup: {
         const ZTWString text = chosenText(m_folioPopup, m_folios, &m_params._nPavKey);
         m_folioDefault = text == m_defaultFolioName ? 1 : 0;
         m_folioBox->SetChecked(m_folioDefault);
         break;
     }
-    case kLayouts: {
+    case view_pal_job_attach_open::kLayoutVariantPopup: {
         const ZTWString text = chosenText(m_layoutPopup, m_layouts, &m_params._nDvaKey);
         m_layoutDefault = text == m_defaultLayoutName ? 1 : 0;
         m_layoutBox->SetChecked(m_layoutDefault);
         break;
     }
-    case kFolioDefault: {
+    case view_pal_job_attach_open::kDefault: {
         m_folioDefault = m_folioBox->IsChecked();
         int32_t key = 0;
         const ZTWString text = chosenText(m_folioPopup, m_folios, &key);
@@ -130,7 +131,7 @@ void PalJobAttachOpen::OnControlEvent(int32_t widgetId, int32_t event) {
         SyncFolioVersionPopup();
         break;
     }
-    case kLayoutDefault: {
+    case view_pal_job_attach_open::kLayoutDefault: {
         m_layoutDefault = m_layoutBox->IsChecked();
         int32_t key = 0;
         const ZTWString text = chosenText(m_layoutPopup, m_layouts, &key);

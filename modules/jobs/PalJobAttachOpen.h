@@ -28,9 +28,9 @@ public:
     static constexpr int32_t kWindowId = inid::kWindowPalJobAttachOpen;
     static constexpr int32_t kResourceId = view_pal_job_attach_open::kView;
     static constexpr int32_t kTitleText = 0x7C001B;
-    static constexpr int32_t kFolioDefault = 0xAD57C, kLayoutDefault = 0xAD57D, kFolios = 0xAD578, kLayouts = 0xAD57B,
-                             kTree = 0xAD57E;
-    static constexpr int32_t kDocumentIcon = 23260, kAssetIcon = 23265;
+    static constexpr int32_t kTree = view_pal_job_attach_open::kTree;
+    static constexpr int32_t kDocumentIcon = 23260;
+    static constexpr int32_t kAssetIcon = 23265;
     // The standard layout variant's mark: a blank and a bullet.
     static constexpr char16_t kBullet = u'\u2022';
     // The kind of the open parameters for a job's document, opened for writing.

@@ -37,9 +37,10 @@ PalJobAttachment::~PalJobAttachment() {
 }
 
 void PalJobAttachment::CreateControls() {
-    m_attachDocument = new (std::nothrow) IxButton(this, kAttachDocument, pja::kAttachDocumentText);
-    m_attachAssets = new (std::nothrow) IxButton(this, kAttachAssets, pja::kAttachAssetsText);
-    m_remove = new (std::nothrow) IxButton(this, kRemove, pja::kRemoveText);
+    m_attachDocument =
+        new (std::nothrow) IxButton(this, view_pal_job_attachment::kAttachDocument, pja::kAttachDocumentText);
+    m_attachAssets = new (std::nothrow) IxButton(this, view_pal_job_attachment::kAttachAssets, pja::kAttachAssetsText);
+    m_remove = new (std::nothrow) IxButton(this, view_pal_job_attachment::kRemove, pja::kRemoveText);
     m_tree = new (std::nothrow) IxTreeCtrl(this, kTree);
     if (!m_attachDocument || !m_attachAssets || !m_remove || !m_tree) {
         IxErrorAlert(ZTErr::ALLOCERR);
@@ -90,11 +91,11 @@ void PalJobAttachment::OnControlEvent(int32_t widgetId, int32_t event) {
         return;
     const int32_t was = m_data->modified;
     int32_t rc = 0;
-    if (widgetId == kAttachDocument)
+    if (widgetId == view_pal_job_attachment::kAttachDocument)
         rc = AttachDocuments(&m_data->modified);
-    else if (widgetId == kAttachAssets)
+    else if (widgetId == view_pal_job_attachment::kAttachAssets)
         rc = AttachAssets(&m_data->modified);
-    else if (widgetId == kRemove)
+    else if (widgetId == view_pal_job_attachment::kRemove)
         rc = RemoveSelected(&m_data->modified);
     if (rc != 0)
         IxErrorAlert(rc);

@@ -23,8 +23,9 @@ public:
     static constexpr int32_t kWindowId = inid::kWindowPalJobAttachment;
     static constexpr int32_t kResourceId = view_pal_job_attachment::kView;
     static constexpr int32_t kTitleText = 0x7C0003;
-    static constexpr int32_t kAttachDocument = 0xAD540, kAttachAssets = 0xAD541, kRemove = 0xAD542, kTree = 0xAD543;
-    static constexpr int32_t kDocumentIcon = 23260, kAssetIcon = 20090;
+    static constexpr int32_t kTree = view_pal_job_attachment::kTree;
+    static constexpr int32_t kDocumentIcon = 23260;
+    static constexpr int32_t kAssetIcon = 20090;
     static constexpr int32_t kImageBrowserWindow = inid::kWindowPalImageBrowser;
 
     PalJobAttachment(IModuleApp *app, DlgJob *dialog);

@@ -44,18 +44,20 @@ void PalJobGeneral::SetJobData(JobDialogData *data, int32_t mode) {
 }
 
 void PalJobGeneral::CreateControls() {
-    auto *choose = new (std::nothrow) IxButton(this, kRecipients, pjg::kChooseText);
-    m_title = new (std::nothrow) IxEdit(this, kTitle, 0);
-    m_to = new (std::nothrow) IxEdit(this, kTo, 0);
-    m_inWorkBy = new (std::nothrow) IxEdit(this, kInWorkBy, 0);
-    m_created = new (std::nothrow) IxEdit(this, kCreated, 0);
-    m_status = new (std::nothrow) IxPopup(this, kStatus);
-    m_copy = new (std::nothrow) IxCheckBox(this, kCopy, pjg::kCopyText);
-    m_combine = new (std::nothrow) IxCheckBox(this, kCombine, pjg::kCombineText);
-    m_once = new (std::nothrow) IxCheckBox(this, kOnce, pjg::kOnceText);
-    m_submit = new (std::nothrow) IxCheckBox(this, kSubmit, pjg::kSubmitText);
-    m_editable = new (std::nothrow) IxCheckBox(this, kEditable, pjg::kEditableText);
-    m_email = new (std::nothrow) IxCheckBox(this, kEmail, pjg::kEmailText);
+    auto *choose = new (std::nothrow) IxButton(this, view_pal_job_general::kButton, pjg::kChooseText);
+    m_title = new (std::nothrow) IxEdit(this, view_pal_job_general::kTitleEdit, 0);
+    m_to = new (std::nothrow) IxEdit(this, view_pal_job_general::kToEdit, 0);
+    m_inWorkBy = new (std::nothrow) IxEdit(this, view_pal_job_general::kInWorkByEdit, 0);
+    m_created = new (std::nothrow) IxEdit(this, view_pal_job_general::kCreatedOnEdit, 0);
+    m_status = new (std::nothrow) IxPopup(this, view_pal_job_general::kStatusPopup);
+    m_copy = new (std::nothrow) IxCheckBox(this, view_pal_job_general::kCreateACopyForEachRecipient, pjg::kCopyText);
+    m_combine = new (std::nothrow) IxCheckBox(this, view_pal_job_general::kCombineWorkgroups, pjg::kCombineText);
+    m_once = new (std::nothrow) IxCheckBox(this, view_pal_job_general::kUseEachRecipientJustOnce, pjg::kOnceText);
+    m_submit = new (std::nothrow)
+        IxCheckBox(this, view_pal_job_general::kSubmitJobImmediatelyAfterCreationOfDocum, pjg::kSubmitText);
+    m_editable = new (std::nothrow) IxCheckBox(this, view_pal_job_general::kEditable, pjg::kEditableText);
+    m_email =
+        new (std::nothrow) IxCheckBox(this, view_pal_job_general::kSendAdditionalNotificationViaEMail, pjg::kEmailText);
     if (!choose || !m_title || !m_to || !m_inWorkBy || !m_created || !m_status || !m_copy || !m_combine || !m_once ||
         !m_submit || !m_editable || !m_email) {
         IxErrorAlert(ZTErr::ALLOCERR);
@@ -152,7 +154,7 @@ void PalJobGeneral::OnControlEvent(int32_t widgetId, int32_t event) {
     Job &job = *m_data->job;
     aufData row = job.GetData();
     switch (widgetId) {
-    case kTitle: {
+    case view_pal_job_general::kTitleEdit: {
         ZTWString text;
         m_title->GetText(text);
         if (text.GetLength() > kTitleLength) {
@@ -164,15 +166,15 @@ void PalJobGeneral::OnControlEvent(int32_t widgetId, int32_t event) {
         Modified();
         break;
     }
-    case kTo:
-    case kInWorkBy:
-    case kCreated:
+    case view_pal_job_general::kToEdit:
+    case view_pal_job_general::kInWorkByEdit:
+    case view_pal_job_general::kCreatedOnEdit:
         Modified();
         break;
-    case kRecipients:
+    case view_pal_job_general::kButton:
         ChooseRecipients();
         break;
-    case kStatus: {
+    case view_pal_job_general::kStatusPopup: {
         const int32_t state = GetSelectedStatus();
         if (state == kNoStatus || state == row.aufstas)
             break;
@@ -188,11 +190,11 @@ void PalJobGeneral::OnControlEvent(int32_t widgetId, int32_t event) {
         Modified();
         break;
     }
-    case kEmail:
+    case view_pal_job_general::kSendAdditionalNotificationViaEMail:
         job.SetNotifyByMail(m_email->IsChecked());
         Modified();
         break;
-    case kCopy:
+    case view_pal_job_general::kCreateACopyForEachRecipient:
         if (m_copy->IsChecked()) {
             m_combine->Enable(1);
         } else {
@@ -204,7 +206,7 @@ void PalJobGeneral::OnControlEvent(int32_t widgetId, int32_t event) {
         job.SetCopyOptions(m_copy->IsChecked(), m_combine->IsChecked(), m_once->IsChecked());
         Modified();
         break;
-    case kCombine:
+    case view_pal_job_general::kCombineWorkgroups:
         if (m_combine->IsChecked()) {
             m_once->Enable(1);
         } else {
@@ -216,17 +218,17 @@ void PalJobGeneral::OnControlEvent(int32_t widgetId, int32_t event) {
             Modified();
         }
         break;
-    case kOnce:
+    case view_pal_job_general::kUseEachRecipientJustOnce:
         if (m_copy->IsChecked()) {
             job.SetCopyOptions(1, m_combine->IsChecked(), m_once->IsChecked());
             Modified();
         }
         break;
-    case kSubmit:
+    case view_pal_job_general::kSubmitJobImmediatelyAfterCreationOfDocum:
         job.SetSubmitOnCreation(m_submit->IsChecked());
         Modified();
         break;
-    case kEditable:
+    case view_pal_job_general::kEditable:
         job.SetAlwaysEditable(m_editable->IsChecked());
         Modified();
         break;

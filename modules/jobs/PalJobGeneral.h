@@ -22,9 +22,6 @@ public:
     static constexpr int32_t kWindowId = inid::kWindowPalJobGeneral;
     static constexpr int32_t kResourceId = view_pal_job_general::kView;
     static constexpr int32_t kTitleText = 0x7C0009;
-    static constexpr int32_t kTitle = 0xAD547, kTo = 0xAD548, kInWorkBy = 0xAD549, kCreated = 0xAD54A,
-                             kRecipients = 0xAD54F, kStatus = 0xAD550, kEmail = 0xAD551, kCopy = 0xAD552,
-                             kCombine = 0xAD553, kOnce = 0xAD554, kSubmit = 0xAD555, kEditable = 0xAD556;
     static constexpr int32_t kTitleLength = 80;
     static constexpr int32_t kNoStatus = 0xFFFF;
 

@@ -79,12 +79,17 @@ struct Button {
     int32_t icon;
 };
 const Button kButtons[] = {
-    {PalJobList::kNew, Text(6, 0x3FB), 10169, 23210},       {PalJobList::kDuplicate, Text(6, 0x3FC), 10170, 23220},
-    {PalJobList::kEdit, Text(6, 0x3FD), 10166, 23215},      {PalJobList::kOpen, Text(6, 0x400), 10167, 23070},
-    {PalJobList::kUpdate, Text(6, 0x3FE), 10165, 23230},    {PalJobList::kDone, Text(6, 0x3FF), 10168, 23235},
-    {PalJobList::kAssets, Text(6, 0x404), 10171, 23150},    {PalJobList::kBack, Text(6, 0x402), 10172, 23245},
-    {PalJobList::kDocumentJobs, Text(6, 0x403), 10173, 23250}, {PalJobList::kExport, Text(6, 0x405), 10174, 20830},
-    {PalJobList::kDelete, Text(6, 0x401), 10175, 23240},
+    {view_pal_job_list::kImagebutton, Text(6, 0x3FB), 10169, 23210},
+    {view_pal_job_list::kDuplicate, Text(6, 0x3FC), 10170, 23220},
+    {view_pal_job_list::kEdit, Text(6, 0x3FD), 10166, 23215},
+    {view_pal_job_list::kOpen, Text(6, 0x400), 10167, 23070},
+    {view_pal_job_list::kUpdate, Text(6, 0x3FE), 10165, 23230},
+    {view_pal_job_list::kDone, Text(6, 0x3FF), 10168, 23235},
+    {view_pal_job_list::kImagebutton6, Text(6, 0x404), 10171, 23150},
+    {view_pal_job_list::kBack, Text(6, 0x402), 10172, 23245},
+    {view_pal_job_list::kDocumentJobs, Text(6, 0x403), 10173, 23250},
+    {view_pal_job_list::kExport, Text(6, 0x405), 10174, 20830},
+    {view_pal_job_list::kDelete, Text(6, 0x401), 10175, 23240},
 };
 enum ButtonIndex { kNewAt, kDuplicateAt, kEditAt, kOpenAt, kUpdateAt, kDoneAt, kAssetsAt, kBackAt, kDocJobsAt, kExportAt, kDeleteAt };
 
@@ -103,11 +108,12 @@ constexpr int32_t kExportWaitFrom = 100;
 constexpr int32_t kUpdatingList = Text(6, 0x743);
 // The toolbar as the palette set lays it out: the buttons, then the filter popup and the
 // completed-jobs box.
-constexpr int32_t kToolbarOrder[] = {PalJobList::kNew,    PalJobList::kDuplicate, PalJobList::kEdit,
-                                     PalJobList::kUpdate, PalJobList::kDone,      PalJobList::kOpen,
-                                     PalJobList::kAssets, PalJobList::kBack,      PalJobList::kDocumentJobs,
-                                     PalJobList::kExport, PalJobList::kDelete,    PalJobList::kFilter,
-                                     PalJobList::kShowCompleted};
+constexpr int32_t kToolbarOrder[] = {
+    view_pal_job_list::kImagebutton,      view_pal_job_list::kDuplicate, view_pal_job_list::kEdit,
+    view_pal_job_list::kUpdate,           view_pal_job_list::kDone,      view_pal_job_list::kOpen,
+    view_pal_job_list::kImagebutton6,     view_pal_job_list::kBack,      view_pal_job_list::kDocumentJobs,
+    view_pal_job_list::kExport,           view_pal_job_list::kDelete,    view_pal_job_list::kFilter,
+    view_pal_job_list::kShowCompletedJobs};
 constexpr int16_t kQuestion = 0;
 constexpr int16_t kStateNew = 1, kStateInWork = 2;
 
@@ -146,18 +152,20 @@ PalJobList::~PalJobList() {
 }
 
 void PalJobList::CreateControls() {
-    m_listBox = new (std::nothrow) IxListBox(this, kList);
-    m_filterPopup = m_listBox ? new (std::nothrow) IxPopup(this, kFilter) : nullptr;
+    m_listBox = new (std::nothrow) IxListBox(this, view_pal_job_list::kPanel);
+    m_filterPopup = m_listBox ? new (std::nothrow) IxPopup(this, view_pal_job_list::kFilter) : nullptr;
     bool made = m_filterPopup != nullptr;
     for (int32_t i = 0; i < 11 && made; ++i) {
         m_buttons[i] = new (std::nothrow) IxImageButton(this, kButtons[i].id, kButtons[i].tip, kButtons[i].item);
         made = m_buttons[i] != nullptr;
     }
-    m_showCompleted = made ? new (std::nothrow) IxCheckBox(this, kShowCompleted, 0xD00003) : nullptr;
-    m_showFor = m_showCompleted ? new (std::nothrow) IxStaticText(this, kShowFor, 0xD00004) : nullptr;
+    m_showCompleted =
+        made ? new (std::nothrow) IxCheckBox(this, view_pal_job_list::kShowCompletedJobs, 0xD00003) : nullptr;
+    m_showFor =
+        m_showCompleted ? new (std::nothrow) IxStaticText(this, view_pal_job_list::kShowFor, 0xD00004) : nullptr;
     made = m_showFor != nullptr;
     for (int32_t i = 0; i < 4 && made; ++i) {
-        m_kindBoxes[i] = new (std::nothrow) IxCheckBox(this, kDocuments + i, 0xD00005 + i);
+        m_kindBoxes[i] = new (std::nothrow) IxCheckBox(this, view_pal_job_list::kDocuments + i, 0xD00005 + i);
         made = m_kindBoxes[i] != nullptr;
     }
     if (!made) {
@@ -539,7 +547,7 @@ void PalJobList::UpdateControls() {
 
 void PalJobList::OnControlEvent(int32_t widgetId, int32_t event) {
     int32_t rc = 0;
-    if (widgetId == kList) {
+    if (widgetId == view_pal_job_list::kPanel) {
         if (event == kEventSort) {
             const int32_t column = m_listData.GetSortColumnId();
             if (column != m_lastSortColumn && column != m_listData.GetServerSortColumn() && !m_listData.IsComplete())
@@ -554,31 +562,53 @@ void PalJobList::OnControlEvent(int32_t widgetId, int32_t event) {
         UpdateControls();
         if (event == kEventDoubleClick && m_buttons[kEditAt] && m_buttons[kEditAt]->IsEnabled())
             rc = EditJob();
-    } else if (widgetId == kFilter) {
+    } else if (widgetId == view_pal_job_list::kFilter) {
         if (m_filterPopup)
             ChooseFilter(m_filterEntries.GetKeyAt(m_filterPopup->GetSelectedIndex()));
-    } else if (widgetId == kShowCompleted) {
+    } else if (widgetId == view_pal_job_list::kShowCompletedJobs) {
         LoadJobs(1);
-    } else if (widgetId >= kDocuments && widgetId <= kOther) {
-        const int32_t kind = kKindOf[widgetId - kDocuments];
-        if (m_kindBoxes[widgetId - kDocuments]->IsChecked())
+    } else if (widgetId >= view_pal_job_list::kDocuments && widgetId <= view_pal_job_list::kOther) {
+        const int32_t kind = kKindOf[widgetId - view_pal_job_list::kDocuments];
+        if (m_kindBoxes[widgetId - view_pal_job_list::kDocuments]->IsChecked())
             rc = m_kinds.AddUnique(kind);
         else
             ZTDiscard(m_kinds.RemoveKey(kind), "a kind not there stays away");
         m_listData.ApplyKindFilter(LanguageKey(), m_kinds);
     } else {
         switch (widgetId) {
-        case kNew: rc = NewJob(); break;
-        case kDuplicate: rc = DuplicateJob(); break;
-        case kEdit: rc = EditJob(); break;
-        case kOpen: rc = OpenJob(); break;
-        case kUpdate: ReloadJobs(); break;
-        case kDone: rc = SetJobsToDone(); break;
-        case kAssets: rc = ShowJobAssets(); break;
-        case kBack: rc = GoBack(); break;
-        case kDocumentJobs: rc = ShowDocumentJobs(1); break;
-        case kExport: rc = ExportJobs(); break;
-        case kDelete: rc = DeleteJobs(); break;
+        case view_pal_job_list::kImagebutton:
+            rc = NewJob();
+            break;
+        case view_pal_job_list::kDuplicate:
+            rc = DuplicateJob();
+            break;
+        case view_pal_job_list::kEdit:
+            rc = EditJob();
+            break;
+        case view_pal_job_list::kOpen:
+            rc = OpenJob();
+            break;
+        case view_pal_job_list::kUpdate:
+            ReloadJobs();
+            break;
+        case view_pal_job_list::kDone:
+            rc = SetJobsToDone();
+            break;
+        case view_pal_job_list::kImagebutton6:
+            rc = ShowJobAssets();
+            break;
+        case view_pal_job_list::kBack:
+            rc = GoBack();
+            break;
+        case view_pal_job_list::kDocumentJobs:
+            rc = ShowDocumentJobs(1);
+            break;
+        case view_pal_job_list::kExport:
+            rc = ExportJobs();
+            break;
+        case view_pal_job_list::kDelete:
+            rc = DeleteJobs();
+            break;
         default: PalBasePalette::OnControlEvent(widgetId, event); return;
         }
     }

@@ -35,14 +35,9 @@ public:
     static constexpr int32_t kTitleTextId = 0xD00001;
     static constexpr int32_t kFeatureJobList = 106;
 
-    static constexpr int32_t kList = 0xAD515, kFilter = 0xAD520;
-    static constexpr int32_t kNew = 0xAD516, kDuplicate = 0xAD517, kEdit = 0xAD518, kOpen = 0xAD519;
-    static constexpr int32_t kUpdate = 0xAD51A, kDone = 0xAD51B, kAssets = 0xAD51F, kBack = 0xAD51D;
-    static constexpr int32_t kDocumentJobs = 0xAD51E, kExport = 0xAD522, kDelete = 0xAD51C;
-    static constexpr int32_t kShowCompleted = 0xAD521, kShowFor = 0xAD523;
-    static constexpr int32_t kDocuments = 0xAD524, kElements = 0xAD525, kImages = 0xAD526, kOther = 0xAD527;
-
-    static constexpr int32_t kEventSelection = 1, kEventDoubleClick = 5, kEventSort = 7;
+    static constexpr int32_t kEventSelection = 1;
+    static constexpr int32_t kEventDoubleClick = 5;
+    static constexpr int32_t kEventSort = 7;
     static constexpr int32_t kFilterUser = 13;
     // "You are not allowed to set the selected jobs to done."
     static constexpr int32_t kMayNotSetDone = 0x100018;

@@ -70,10 +70,10 @@ struct Button {
     int32_t id, tip, item, icon;
 };
 const Button kButtons[] = {
-    {PalJobListDunka::kRefresh, Text(6, 0x3FE), 10165, 23230},
-    {PalJobListDunka::kView, Text(6, 0x406), 10166, 23215},
-    {PalJobListDunka::kOpen, Text(6, 0x400), 10167, 23070},
-    {PalJobListDunka::kDone, Text(6, 0x3FF), 10168, 23235},
+    {view_pal_job_list_dunka::kImagebutton, Text(6, 0x3FE), 10165, 23230},
+    {view_pal_job_list_dunka::kImagebutton2, Text(6, 0x406), 10166, 23215},
+    {view_pal_job_list_dunka::kOpen, Text(6, 0x400), 10167, 23070},
+    {view_pal_job_list_dunka::kDone, Text(6, 0x3FF), 10168, 23235},
 };
 enum ButtonIndex { kRefreshAt, kViewAt, kOpenAt, kDoneAt };
 
@@ -82,12 +82,12 @@ struct Pair {
     int32_t label, labelText, popup;
 };
 const Pair kPairs[] = {
-    {PalJobListDunka::kSalesLineLabel, 0xF70003, PalJobListDunka::kSalesLine},
-    {PalJobListDunka::kMediumLabel, 0xF70004, PalJobListDunka::kMedium},
-    {PalJobListDunka::kWeekLabel, 0xF70005, PalJobListDunka::kWeek},
-    {PalJobListDunka::kPromotionLabel, 0xF70006, PalJobListDunka::kPromotion},
-    {PalJobListDunka::kFilterLabel, 0xF70007, PalJobListDunka::kFilter},
-    {PalJobListDunka::kSortLabel, 0xF70008, PalJobListDunka::kSort},
+    {view_pal_job_list_dunka::kSalesLine, 0xF70003, view_pal_job_list_dunka::kSalesLinePopup},
+    {view_pal_job_list_dunka::kAdvertisingMedium, 0xF70004, view_pal_job_list_dunka::kAdvertisingMediumPopup},
+    {view_pal_job_list_dunka::kIssueWeek, 0xF70005, view_pal_job_list_dunka::kIssueWeekPopup},
+    {view_pal_job_list_dunka::kPromotionID, 0xF70006, view_pal_job_list_dunka::kPromotionIDPopup},
+    {view_pal_job_list_dunka::kFilter, 0xF70007, view_pal_job_list_dunka::kFilterPopup},
+    {view_pal_job_list_dunka::kSorting, 0xF70008, view_pal_job_list_dunka::kSort},
 };
 // The row of each pair below the buttons: sales line and promotion, medium and filter, week
 // and sort.
@@ -122,7 +122,7 @@ PalJobListDunka::~PalJobListDunka() {
 }
 
 void PalJobListDunka::CreateControls() {
-    m_listBox = new (std::nothrow) IxListBox(this, kList);
+    m_listBox = new (std::nothrow) IxListBox(this, view_pal_job_list_dunka::kPanel);
     bool made = m_listBox != nullptr;
     for (int32_t i = 0; i < 4 && made; ++i) {
         m_buttons[i] = new (std::nothrow) IxImageButton(this, pjld::kButtons[i].id, pjld::kButtons[i].tip, pjld::kButtons[i].item);
@@ -540,25 +540,25 @@ void PalJobListDunka::OnControlEvent(int32_t widgetId, int32_t event) {
     int32_t rc = 0;
     bool stale = false;
     switch (widgetId) {
-    case kList:
+    case view_pal_job_list_dunka::kPanel:
         if (event == kEventDoubleClick && m_listBox && m_listBox->GetSelectedCount() == 1)
             rc = OpenAttachment();
         else
             UpdateButtons();
         break;
-    case kRefresh:
+    case view_pal_job_list_dunka::kImagebutton:
         ReloadJobs();
         break;
-    case kView:
+    case view_pal_job_list_dunka::kImagebutton2:
         rc = ViewJob();
         break;
-    case kOpen:
+    case view_pal_job_list_dunka::kOpen:
         rc = OpenAttachment();
         break;
-    case kDone:
+    case view_pal_job_list_dunka::kDone:
         rc = SetJobsToDone();
         break;
-    case kSalesLine:
+    case view_pal_job_list_dunka::kSalesLinePopup:
         if (const int32_t key = GetSalesLine(); key != m_salesLine) {
             m_salesLine = key;
             rc = FillAdvertisingMedia();
@@ -569,7 +569,7 @@ void PalJobListDunka::OnControlEvent(int32_t widgetId, int32_t event) {
             stale = true;
         }
         break;
-    case kMedium:
+    case view_pal_job_list_dunka::kAdvertisingMediumPopup:
         if (const ZTWString medium = GetAdvertisingMedium(); !(medium == m_medium)) {
             m_medium = medium;
             rc = FillWeeks();
@@ -578,23 +578,23 @@ void PalJobListDunka::OnControlEvent(int32_t widgetId, int32_t event) {
             stale = true;
         }
         break;
-    case kWeek:
+    case view_pal_job_list_dunka::kIssueWeekPopup:
         if (const int32_t key = GetWeek(); key != m_week) {
             m_week = key;
             rc = FillPromotions();
             stale = true;
         }
         break;
-    case kPromotion:
+    case view_pal_job_list_dunka::kPromotionIDPopup:
         if (const int32_t key = GetPromotion(); key != m_promotion) {
             m_promotion = key;
             stale = true;
         }
         break;
-    case kFilter:
-    case kSort: {
-        const int32_t key = widgetId == kFilter ? GetFilter() : GetSort();
-        int32_t &current = widgetId == kFilter ? m_filter : m_sort;
+    case view_pal_job_list_dunka::kFilterPopup:
+    case view_pal_job_list_dunka::kSort: {
+        const int32_t key = widgetId == view_pal_job_list_dunka::kFilterPopup ? GetFilter() : GetSort();
+        int32_t &current = widgetId == view_pal_job_list_dunka::kFilterPopup ? m_filter : m_sort;
         if (key != current) {
             current = key;
             if (m_listData.GetLoadedKinds() != 0) {

@@ -30,11 +30,6 @@ public:
     static constexpr int32_t kTitleTextId = 0xF70001;
     static constexpr int32_t kFeatureKey = 3;
 
-    static constexpr int32_t kList = 0xAD565, kRefresh = 0xAD566, kView = 0xAD567, kOpen = 0xAD568, kDone = 0xAD569;
-    static constexpr int32_t kSalesLineLabel = 0xAD56A, kSalesLine = 0xAD56B, kMediumLabel = 0xAD56C,
-                             kMedium = 0xAD56D, kWeekLabel = 0xAD56E, kWeek = 0xAD56F, kPromotionLabel = 0xAD570,
-                             kPromotion = 0xAD571, kFilterLabel = 0xAD572, kFilter = 0xAD573, kSortLabel = 0xAD574,
-                             kSort = 0xAD575;
     static constexpr int32_t kEventDoubleClick = 5;
     static constexpr int32_t kLogoPalette = inid::kWindowPalLogo;
     static constexpr int32_t kSymbolOrderNotDone = 3;

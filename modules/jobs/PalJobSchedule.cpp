@@ -86,13 +86,13 @@ ZTDatum PalJobSchedule::ReadDate(const ZTWString &text) {
 }
 
 void PalJobSchedule::CreateControls() {
-    m_date = new (std::nothrow) IxEdit(this, kDate, 0);
-    m_statusDate = new (std::nothrow) IxEdit(this, kStatusDate, 0);
-    m_workingDays = new (std::nothrow) IxEdit(this, kWorkingDays, 0);
-    m_duration = new (std::nothrow) IxEdit(this, kDuration, 0);
-    m_status = new (std::nothrow) IxPopup(this, kStatus);
-    m_due = new (std::nothrow) IxRadioGroup(this, kDueGroup, -1);
-    m_start = new (std::nothrow) IxRadioGroup(this, kStartGroup, -1);
+    m_date = new (std::nothrow) IxEdit(this, view_pal_job_schedule::kDateEdit, 0);
+    m_statusDate = new (std::nothrow) IxEdit(this, view_pal_job_schedule::kEdit, 0);
+    m_workingDays = new (std::nothrow) IxEdit(this, view_pal_job_schedule::kWorkingDays, 0);
+    m_duration = new (std::nothrow) IxEdit(this, view_pal_job_schedule::kDuration, 0);
+    m_status = new (std::nothrow) IxPopup(this, view_pal_job_schedule::kDueAtPopup);
+    m_due = new (std::nothrow) IxRadioGroup(this, view_pal_job_schedule::kDueDateRadios, -1);
+    m_start = new (std::nothrow) IxRadioGroup(this, view_pal_job_schedule::kStartGroup, -1);
     if (!m_date || !m_statusDate || !m_workingDays || !m_duration || !m_status || !m_due || !m_start) {
         IxErrorAlert(ZTErr::ALLOCERR);
         m_date = nullptr;
@@ -102,17 +102,17 @@ void PalJobSchedule::CreateControls() {
         m_date = nullptr;
         return;
     }
-    m_due->AddButton(kManual, pjs::kManualText);
-    m_due->AddButton(kByStatus, pjs::kByStatusText);
-    m_start->AddButton(kAfterSending, pjs::kAfterSendingText);
-    m_start->AddButton(kEarliest, pjs::kEarliestText);
+    m_due->AddButton(view_pal_job_schedule::kSetManually, pjs::kManualText);
+    m_due->AddButton(view_pal_job_schedule::kAutomaticallyByStatus, pjs::kByStatusText);
+    m_start->AddButton(view_pal_job_schedule::kDirectlyAfterTheJobHasBeenSent, pjs::kAfterSendingText);
+    m_start->AddButton(view_pal_job_schedule::kEarliestEditingAllowedFrom, pjs::kEarliestText);
     if (AttachControls({m_due, m_start}) != 0)
         m_date = nullptr;
 }
 
 void PalJobSchedule::UpdateHasDocuments() {
     m_hasDocuments = m_data->documents.GetCount() > 0 ? 1 : 0;
-    m_due->EnableButton(kByStatus, m_hasDocuments);
+    m_due->EnableButton(view_pal_job_schedule::kAutomaticallyByStatus, m_hasDocuments);
 }
 
 void PalJobSchedule::InitControls() {
@@ -122,8 +122,9 @@ void PalJobSchedule::InitControls() {
     m_statusDate->Enable(0);
     UpdateHasDocuments();
     ZTDiscard(FillStatusPopup(job.GetData().aufendstas), "an unreadable plan leaves the popup as it is");
-    SetDueMode(job.GetData().aufendstas != 0 && m_hasDocuments ? kByStatus : kManual);
-    m_start->SetSelected(kAfterSending);
+    SetDueMode(job.GetData().aufendstas != 0 && m_hasDocuments ? view_pal_job_schedule::kAutomaticallyByStatus
+                                                               : view_pal_job_schedule::kSetManually);
+    m_start->SetSelected(view_pal_job_schedule::kDirectlyAfterTheJobHasBeenSent);
     m_workingDays->Enable(0);
     m_workingDays->SetMode(pjs::kNumericMode);
     m_startMode = 1;
@@ -132,7 +133,7 @@ void PalJobSchedule::InitControls() {
         if (!m_dueDate.IsNull())
             m_date->SetText(DateText(job.GetData().aufbisd));
         if (job.GetData().aufvivi > 0) {
-            m_start->SetSelected(kEarliest);
+            m_start->SetSelected(view_pal_job_schedule::kEarliestEditingAllowedFrom);
             ZTWString days;
             days.Format(u"%d", static_cast<int>(job.GetData().aufvivi));
             m_workingDays->SetText(days);
@@ -189,17 +190,17 @@ int32_t PalJobSchedule::FillStatusPopup(int32_t select) {
     for (int32_t i = 0; i < statuses.GetCount(); ++i)
         if (const int32_t rc = m_statuses.Add(*statuses.GetTextAt(i), statuses.GetKeyAt(i)))
             return rc;
-    const bool byStatus = m_due->IsSelected(kByStatus) != 0;
+    const bool byStatus = m_due->IsSelected(view_pal_job_schedule::kAutomaticallyByStatus) != 0;
     const int32_t at = m_statuses.FindKey(select);
     m_status->SetItems(m_statuses, at >= 0 ? at : 0);
     if (m_statuses.GetCount() == 0) {
         m_status->Enable(0);
-        SetDueMode(kManual);
+        SetDueMode(view_pal_job_schedule::kSetManually);
     } else {
         m_status->Enable(byStatus ? 1 : 0);
     }
-    m_due->EnableButton(kByStatus, m_statuses.GetCount() > 0 ? 1 : 0);
-    if (m_due->IsSelected(kByStatus))
+    m_due->EnableButton(view_pal_job_schedule::kAutomaticallyByStatus, m_statuses.GetCount() > 0 ? 1 : 0);
+    if (m_due->IsSelected(view_pal_job_schedule::kAutomaticallyByStatus))
         ShowStatusDate();
     return 0;
 }
@@ -209,9 +210,9 @@ void PalJobSchedule::ShowDueDate() {
 }
 
 void PalJobSchedule::SetDueMode(int32_t button) {
-    if (button == kManual) {
+    if (button == view_pal_job_schedule::kSetManually) {
         m_dueMode = 0;
-        m_due->SetSelected(kManual);
+        m_due->SetSelected(view_pal_job_schedule::kSetManually);
         m_date->Enable(1);
         m_status->Enable(0);
         m_statusDate->SetText(ZTWString());
@@ -219,13 +220,13 @@ void PalJobSchedule::SetDueMode(int32_t button) {
     } else {
         m_dueDate = ReadDate(pjs::EditText(m_date));
         m_dueMode = 1;
-        m_due->SetSelected(kByStatus);
+        m_due->SetSelected(view_pal_job_schedule::kAutomaticallyByStatus);
         m_date->Enable(0);
         m_status->Enable(m_statuses.GetCount() > 0 ? 1 : 0);
         m_date->SetText(ZTWString());
         ShowStatusDate();
     }
-    m_due->EnableButton(kByStatus, m_hasDocuments);
+    m_due->EnableButton(view_pal_job_schedule::kAutomaticallyByStatus, m_hasDocuments);
 }
 
 void PalJobSchedule::ShowStatusDate() {
@@ -264,16 +265,16 @@ void PalJobSchedule::OnControlEvent(int32_t widgetId, int32_t event) {
     Job &job = *m_data->job;
     aufData row = job.GetData();
     switch (widgetId) {
-    case kStartGroup:
-    case kAfterSending:
-    case kEarliest:
-        if (m_start->IsSelected(kAfterSending) && m_startMode == 0) {
+    case view_pal_job_schedule::kStartGroup:
+    case view_pal_job_schedule::kDirectlyAfterTheJobHasBeenSent:
+    case view_pal_job_schedule::kEarliestEditingAllowedFrom:
+        if (m_start->IsSelected(view_pal_job_schedule::kDirectlyAfterTheJobHasBeenSent) && m_startMode == 0) {
             m_workingDays->Enable(0);
             m_startMode = 1;
             row.aufvivi = 0;
             job.SetData(row);
             Modified();
-        } else if (m_start->IsSelected(kEarliest) && m_startMode == 1) {
+        } else if (m_start->IsSelected(view_pal_job_schedule::kEarliestEditingAllowedFrom) && m_startMode == 1) {
             m_workingDays->Enable(1);
             m_startMode = 0;
             row.aufvivi = GetWorkingDays();
@@ -281,33 +282,33 @@ void PalJobSchedule::OnControlEvent(int32_t widgetId, int32_t event) {
             Modified();
         }
         break;
-    case kWorkingDays:
+    case view_pal_job_schedule::kWorkingDays:
         row.aufvivi = GetWorkingDays();
         job.SetData(row);
         Modified();
         break;
-    case kDueGroup:
-    case kManual:
-    case kByStatus:
-        if (m_due->IsSelected(kByStatus)) {
-            SetDueMode(kByStatus);
+    case view_pal_job_schedule::kDueDateRadios:
+    case view_pal_job_schedule::kSetManually:
+    case view_pal_job_schedule::kAutomaticallyByStatus:
+        if (m_due->IsSelected(view_pal_job_schedule::kAutomaticallyByStatus)) {
+            SetDueMode(view_pal_job_schedule::kAutomaticallyByStatus);
             row.aufendstas = static_cast<int16_t>(GetSelectedStatus());
             job.SetData(row);
             job.SetDueDate(ZTDatum());
         } else {
-            SetDueMode(kManual);
+            SetDueMode(view_pal_job_schedule::kSetManually);
             row.aufendstas = 0;
             job.SetData(row);
             job.SetDueDate(ReadDate(pjs::EditText(m_date)));
         }
         Modified();
         break;
-    case kDate:
+    case view_pal_job_schedule::kDateEdit:
         m_dueDate = ReadDate(pjs::EditText(m_date));
         job.SetDueDate(m_dueDate);
         Modified();
         break;
-    case kStatus:
+    case view_pal_job_schedule::kDueAtPopup:
         if (const int32_t status = GetSelectedStatus(); status != 0) {
             row.aufendstas = static_cast<int16_t>(status);
             job.SetData(row);
@@ -316,10 +317,10 @@ void PalJobSchedule::OnControlEvent(int32_t widgetId, int32_t event) {
         ShowStatusDate();
         Modified();
         break;
-    case kStatusDate:
+    case view_pal_job_schedule::kEdit:
         Modified();
         break;
-    case kDuration: {
+    case view_pal_job_schedule::kDuration: {
         const ZTWString text = pjs::EditText(m_duration);
         if (!pjs::DigitsOnly(text))
             return;

@@ -31,11 +31,6 @@ public:
     static constexpr int32_t kWindowId = inid::kWindowPalJobSchedule;
     static constexpr int32_t kResourceId = view_pal_job_schedule::kView;
     static constexpr int32_t kTitleText = 0x7C0023;
-    static constexpr int32_t kManual = 0xAD560, kByStatus = 0xAD563, kDate = 0xAD562, kStatus = 0xAD565,
-                             kStatusDate = 0xAD566, kAfterSending = 0xAD55B, kEarliest = 0xAD55C,
-                             kWorkingDays = 0xAD55D, kDuration = 0xAD568;
-    // The radio groups' own ids; their buttons report the choice.
-    static constexpr int32_t kDueGroup = 0xAFBA1, kStartGroup = 0xAFBA2;
 
     PalJobSchedule(IModuleApp *app, DlgJob *dialog);
 

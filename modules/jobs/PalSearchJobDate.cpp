@@ -19,11 +19,11 @@ constexpr int32_t kGroupText = 0x7D001D, kFirstButtonText = 0x7D0018;
 struct Values {
     int32_t button, dueMode, statusOption, startDateOption;
 };
-constexpr Values kValues[] = {{PalSearchJobDate::kAll, -1, -1, -1},
-                              {PalSearchJobDate::kCurrentOpen, -1, 1, 1},
-                              {PalSearchJobDate::kOverdue, 3, -1, -1},
-                              {PalSearchJobDate::kDueToday, 2, -1, -1},
-                              {PalSearchJobDate::kFuture, -1, 0, -1}};
+constexpr Values kValues[] = {{view_pal_search_job_date::kAllJobs, -1, -1, -1},
+                              {view_pal_search_job_date::kCurrentOpenJobs, -1, 1, 1},
+                              {view_pal_search_job_date::kOverdueJobs, 3, -1, -1},
+                              {view_pal_search_job_date::kJobsDueToday, 2, -1, -1},
+                              {view_pal_search_job_date::kFuture, -1, 0, -1}};
 
 } // namespace pal_search_job_date
 
@@ -40,7 +40,7 @@ void PalSearchJobDate::CreateControls() {
         return;
     }
     for (int32_t i = 0; i < 5; ++i)
-        m_group->AddButton(kAll + i, psjd::kFirstButtonText + i);
+        m_group->AddButton(view_pal_search_job_date::kAllJobs + i, psjd::kFirstButtonText + i);
     if (AttachControls({m_group}) != 0)
         m_group = nullptr;
 }
@@ -57,7 +57,7 @@ void PalSearchJobDate::OnControlEvent(int32_t widgetId, int32_t event) {
     // The group reports with its own id or the pressed button's.
     if (widgetId == view_pal_search_job_date::kGroup)
         button = m_group->GetSelected();
-    if (button < kAll || button > kFuture)
+    if (button < view_pal_search_job_date::kAllJobs || button > view_pal_search_job_date::kFuture)
         return;
     m_group->SetSelected(button);
     SetModified(1);
@@ -95,13 +95,13 @@ void PalSearchJobDate::FillFromFilter() {
         return;
     // The order of the tests is the one that makes the search's due-filter code.
     if (m_filter->dueMode == 2)
-        m_group->SetSelected(kDueToday);
+        m_group->SetSelected(view_pal_search_job_date::kJobsDueToday);
     else if (m_filter->dueMode == 3)
-        m_group->SetSelected(kOverdue);
+        m_group->SetSelected(view_pal_search_job_date::kOverdueJobs);
     else if (m_filter->statusOption == 1 && m_filter->startDateOption == 1)
-        m_group->SetSelected(kCurrentOpen);
+        m_group->SetSelected(view_pal_search_job_date::kCurrentOpenJobs);
     else if (m_filter->statusOption != 0)
-        m_group->SetSelected(kAll);
+        m_group->SetSelected(view_pal_search_job_date::kAllJobs);
     else
-        m_group->SetSelected(kFuture);
+        m_group->SetSelected(view_pal_search_job_date::kFuture);
 }

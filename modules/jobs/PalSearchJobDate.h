@@ -17,8 +17,6 @@ public:
     static constexpr int32_t kWindowId = inid::kWindowPalSearchJobDate;
     static constexpr int32_t kResourceId = view_pal_search_job_date::kView;
     static constexpr int32_t kTitleText = 0x7D0017;
-    static constexpr int32_t kAll = 0xAD582, kCurrentOpen = 0xAD583, kOverdue = 0xAD584, kDueToday = 0xAD585,
-                             kFuture = 0xAD586;
 
     explicit PalSearchJobDate(DlgSearchJob *dialog);
 

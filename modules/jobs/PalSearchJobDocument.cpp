@@ -73,13 +73,13 @@ int32_t PalSearchJobDocument::NumberOf(const ZTWString &text) {
 }
 
 void PalSearchJobDocument::CreateControls() {
-    m_planPopup = new (std::nothrow) IxPopup(this, kWorkingPlan);
-    m_firstPageEdit = new (std::nothrow) IxEdit(this, kFirstPage, 0);
-    m_lastPageEdit = new (std::nothrow) IxEdit(this, kLastPage, 0);
-    m_statusEdit = new (std::nothrow) IxEdit(this, kStatuses, 0);
-    m_firstFolioEdit = new (std::nothrow) IxEdit(this, kFirstFolio, 0);
-    m_lastFolioEdit = new (std::nothrow) IxEdit(this, kLastFolio, 0);
-    m_choose = new (std::nothrow) IxButton(this, kChooseStatuses, psjdoc::kChooseText);
+    m_planPopup = new (std::nothrow) IxPopup(this, view_pal_search_job_document::kWorkingPlanPopup);
+    m_firstPageEdit = new (std::nothrow) IxEdit(this, view_pal_search_job_document::kFromEdit, 0);
+    m_lastPageEdit = new (std::nothrow) IxEdit(this, view_pal_search_job_document::kToEdit, 0);
+    m_statusEdit = new (std::nothrow) IxEdit(this, view_pal_search_job_document::kDocumentStatusEdit, 0);
+    m_firstFolioEdit = new (std::nothrow) IxEdit(this, view_pal_search_job_document::kFirstFolio, 0);
+    m_lastFolioEdit = new (std::nothrow) IxEdit(this, view_pal_search_job_document::kLastFolio, 0);
+    m_choose = new (std::nothrow) IxButton(this, view_pal_search_job_document::kChooseStatuses, psjdoc::kChooseText);
     if (!m_planPopup || !m_firstPageEdit || !m_lastPageEdit || !m_statusEdit || !m_firstFolioEdit || !m_lastFolioEdit ||
         !m_choose) {
         IxErrorAlert(ZTErr::ALLOCERR);
@@ -290,22 +290,22 @@ void PalSearchJobDocument::OnControlEvent(int32_t widgetId, int32_t event) {
         return;
     const bool wasValid = IsValid();
     switch (widgetId) {
-    case kFirstPage:
+    case view_pal_search_job_document::kFromEdit:
         m_firstPage = NumberOf(psjdoc::EditText(m_firstPageEdit));
         break;
-    case kLastPage:
+    case view_pal_search_job_document::kToEdit:
         m_lastPage = NumberOf(psjdoc::EditText(m_lastPageEdit));
         break;
-    case kFirstFolio:
+    case view_pal_search_job_document::kFirstFolio:
         m_firstFolio = NumberOf(psjdoc::EditText(m_firstFolioEdit));
         break;
-    case kLastFolio:
+    case view_pal_search_job_document::kLastFolio:
         m_lastFolio = NumberOf(psjdoc::EditText(m_lastFolioEdit));
         break;
-    case kChooseStatuses:
+    case view_pal_search_job_document::kChooseStatuses:
         ChooseStatuses();
         break;
-    case kWorkingPlan:
+    case view_pal_search_job_document::kWorkingPlanPopup:
         ZTDiscard(OnWorkingPlanChanged(), "a status list that cannot be read stays as it was");
         break;
     default:

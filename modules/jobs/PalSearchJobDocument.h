@@ -23,8 +23,6 @@ public:
     static constexpr int32_t kWindowId = inid::kWindowPalSearchJobDocument;
     static constexpr int32_t kResourceId = view_pal_search_job_document::kView;
     static constexpr int32_t kTitleText = 0x7D000D;
-    static constexpr int32_t kFirstPage = 0xAD574, kLastPage = 0xAD577, kStatuses = 0xAD57F, kFirstFolio = 0xAD579,
-                             kLastFolio = 0xAD57C, kWorkingPlan = 0xAD581, kChooseStatuses = 0xAD580;
     // A field's value when its text is no number.
     static constexpr int32_t kNotANumber = -2;
 

@@ -122,16 +122,18 @@ ZTWString PalSearchJobUsers::AllText() const {
 }
 
 void PalSearchJobUsers::CreateControls() {
-    m_typePopup = new (std::nothrow) IxPopup(this, kProjectType);
-    m_campaignPopup = new (std::nothrow) IxPopup(this, kCampaign);
-    m_projectEdit = new (std::nothrow) IxEdit(this, kProjects, 0);
-    m_variantEdit = new (std::nothrow) IxEdit(this, kVariants, 0);
-    m_recipientEdit = new (std::nothrow) IxEdit(this, kRecipients, 0);
-    m_submitterEdit = new (std::nothrow) IxEdit(this, kSubmitters, 0);
-    m_projectButton = new (std::nothrow) IxButton(this, kChooseProjects, psju::kChooseText);
-    m_variantButton = new (std::nothrow) IxButton(this, kChooseVariants, psju::kChooseText);
-    m_recipientButton = new (std::nothrow) IxButton(this, kChooseRecipients, psju::kChooseText);
-    m_submitterButton = new (std::nothrow) IxButton(this, kChooseSubmitters, psju::kChooseText);
+    m_typePopup = new (std::nothrow) IxPopup(this, view_pal_search_job_users::kProjectTypePopup);
+    m_campaignPopup = new (std::nothrow) IxPopup(this, view_pal_search_job_users::kCampaignPopup);
+    m_projectEdit = new (std::nothrow) IxEdit(this, view_pal_search_job_users::kProjectEdit, 0);
+    m_variantEdit = new (std::nothrow) IxEdit(this, view_pal_search_job_users::kVariantsEdit, 0);
+    m_recipientEdit = new (std::nothrow) IxEdit(this, view_pal_search_job_users::kRecipientsEdit, 0);
+    m_submitterEdit = new (std::nothrow) IxEdit(this, view_pal_search_job_users::kSubmittersEdit, 0);
+    m_projectButton = new (std::nothrow) IxButton(this, view_pal_search_job_users::kButton, psju::kChooseText);
+    m_variantButton = new (std::nothrow) IxButton(this, view_pal_search_job_users::kChooseVariants, psju::kChooseText);
+    m_recipientButton =
+        new (std::nothrow) IxButton(this, view_pal_search_job_users::kChooseRecipients, psju::kChooseText);
+    m_submitterButton =
+        new (std::nothrow) IxButton(this, view_pal_search_job_users::kChooseSubmitters, psju::kChooseText);
     if (!m_typePopup || !m_campaignPopup || !m_projectEdit || !m_variantEdit || !m_recipientEdit || !m_submitterEdit ||
         !m_projectButton || !m_variantButton || !m_recipientButton || !m_submitterButton) {
         IxErrorAlert(ZTErr::ALLOCERR);
@@ -548,12 +550,12 @@ void PalSearchJobUsers::OnControlEvent(int32_t widgetId, int32_t event) {
     if (!m_typePopup)
         return;
     switch (widgetId) {
-    case kProjectType:
+    case view_pal_search_job_users::kProjectTypePopup:
         SetProjectType(psju::SelectedKey(m_typePopup, m_types));
         SetProjects(m_chosenProjects);
         SetVariants(m_chosenVariants);
         break;
-    case kCampaign: {
+    case view_pal_search_job_users::kCampaignPopup: {
         m_campaign = psju::SelectedKey(m_campaignPopup, m_campaigns);
         if (const int32_t rc = LoadProjects()) {
             IxErrorAlert(rc);
@@ -566,16 +568,16 @@ void PalSearchJobUsers::OnControlEvent(int32_t widgetId, int32_t event) {
         SetProjects(kept);
         break;
     }
-    case kChooseProjects:
+    case view_pal_search_job_users::kButton:
         ChooseProjects();
         break;
-    case kChooseVariants:
+    case view_pal_search_job_users::kChooseVariants:
         ChooseVariants();
         break;
-    case kChooseRecipients:
+    case view_pal_search_job_users::kChooseRecipients:
         ChooseUsers(0);
         break;
-    case kChooseSubmitters:
+    case view_pal_search_job_users::kChooseSubmitters:
         ChooseUsers(1);
         break;
     default:

@@ -25,10 +25,6 @@ public:
     static constexpr int32_t kWindowId = inid::kWindowPalSearchJobUsers;
     static constexpr int32_t kResourceId = view_pal_search_job_users::kView;
     static constexpr int32_t kTitleText = 0x7D0003;
-    static constexpr int32_t kProjectType = 0xAD56D, kCampaign = 0xAD58D, kProjects = 0xAD56E,
-                             kChooseProjects = 0xAD570, kVariants = 0xAD568, kChooseVariants = 0xAD571,
-                             kRecipients = 0xAD56F, kChooseRecipients = 0xAD572, kSubmitters = 0xAD58A,
-                             kChooseSubmitters = 0xAD58B;
 
     PalSearchJobUsers(IModuleApp *app, DlgSearchJob *dialog);
 

@@ -40,16 +40,16 @@ bool DlgEditLogoVariant::IsNameValid(const ZTWString &name, const LBArray2 &exis
 }
 
 void DlgEditLogoVariant::CreateControls() {
-    m_name = new IxEdit(this, kName, 0);
-    m_print = new IxPopup(this, kPrintCategory);
-    m_internet = new IxPopup(this, kInternetCategory);
-    m_doNotUse = new IxCheckBox(this, kDoNotUse, kDoNotUseText);
-    m_identical = new IxCheckBox(this, kIdenticalForAll, kIdenticalText);
-    m_keep = new IxCheckBox(this, kKeepTransformations, kKeepText);
+    m_name = new IxEdit(this, view_edit_logo_variant::kNameEdit, 0);
+    m_print = new IxPopup(this, view_edit_logo_variant::kPrintCategoryPopup);
+    m_internet = new IxPopup(this, view_edit_logo_variant::kInternetCategoryPopup);
+    m_doNotUse = new IxCheckBox(this, view_edit_logo_variant::kDoNotUseAnymore, kDoNotUseText);
+    m_identical = new IxCheckBox(this, view_edit_logo_variant::kIdenticalForAllProjectVariants, kIdenticalText);
+    m_keep = new IxCheckBox(this, view_edit_logo_variant::kKeepTransformations, kKeepText);
     if (AttachControls({m_name, m_print, m_internet, m_doNotUse, m_identical, m_keep,
-                        new IxStaticText(this, kNameCaption, kNameText),
-                        new IxStaticText(this, kPrintCaption, kPrintText),
-                        new IxStaticText(this, kInternetCaption, kInternetText),
+                        new IxStaticText(this, view_edit_logo_variant::kName, kNameText),
+                        new IxStaticText(this, view_edit_logo_variant::kPrintCategory, kPrintText),
+                        new IxStaticText(this, view_edit_logo_variant::kInternetCategory, kInternetText),
                         new IxButton(this, GetOkButtonId(), IxMsg::OK),
                         new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL)})) {
         m_name = nullptr;
@@ -131,10 +131,10 @@ void DlgEditLogoVariant::OnControlEvent(int32_t widgetId, int32_t event) {
     if (!m_name)
         return;
     switch (widgetId) {
-    case kPrintCategory:
-    case kInternetCategory:
-    case kIdenticalForAll:
-    case kDoNotUse:
+    case view_edit_logo_variant::kPrintCategoryPopup:
+    case view_edit_logo_variant::kInternetCategoryPopup:
+    case view_edit_logo_variant::kIdenticalForAllProjectVariants:
+    case view_edit_logo_variant::kDoNotUseAnymore:
         ReadControls();
         break;
     default:

@@ -23,11 +23,9 @@ public:
     static constexpr int32_t kWindowId = inid::kWindowDlgEditLogoVariant;
     static constexpr int32_t kResourceId = view_edit_logo_variant::kView;
     static constexpr int32_t kTitleText = 0x7B0001;
-    static constexpr int32_t kNameCaption = 0xAD515, kName = 0xAD516, kPrintCaption = 0xAD517,
-                             kPrintCategory = 0xAD518, kIdenticalForAll = 0xAD519, kDoNotUse = 0xAD51A,
-                             kInternetCaption = 0xAD51B, kInternetCategory = 0xAD51C, kKeepTransformations = 0xAD51D;
     // The mode titles.
-    static constexpr int32_t kNewMode = 0x606B5, kEditMode = 0x606B6;
+    static constexpr int32_t kNewMode = 0x606B5;
+    static constexpr int32_t kEditMode = 0x606B6;
     static constexpr int32_t kMaxNameLength = 80;
 
     explicit DlgEditLogoVariant(DataModelFactory *factory);

@@ -65,10 +65,10 @@ DlgLogoLogoLink::~DlgLogoLogoLink() {
 }
 
 void DlgLogoLogoLink::CreateControls() {
-    m_source = new (std::nothrow) IxTreeCtrl(this, kSource);
-    m_target = new (std::nothrow) IxTreeCtrl(this, kTarget);
-    m_move = new (std::nothrow) IxButton(this, kMove, kMoveText);
-    m_copy = new (std::nothrow) IxButton(this, kCopy, kCopyText);
+    m_source = new (std::nothrow) IxTreeCtrl(this, view_logo_logo_link::kPanel);
+    m_target = new (std::nothrow) IxTreeCtrl(this, view_logo_logo_link::kTarget);
+    m_move = new (std::nothrow) IxButton(this, view_logo_logo_link::kMove, kMoveText);
+    m_copy = new (std::nothrow) IxButton(this, view_logo_logo_link::kCopy, kCopyText);
     auto *close = new (std::nothrow) IxButton(this, GetOkButtonId(), kCloseText);
     if (!m_source || !m_target || !m_move || !m_copy || !close) {
         IxErrorAlert(ZTErr::ALLOCERR);
@@ -158,9 +158,9 @@ void DlgLogoLogoLink::OnControlEvent(int32_t widgetId, int32_t event) {
     if (!m_sourceData)
         return;
     int32_t rc = 0;
-    if (widgetId == kMove || widgetId == kCopy) {
-        rc = RunButton(widgetId == kMove ? 1 : 0);
-    } else if (widgetId == kSource && event == kSelectionChanged) {
+    if (widgetId == view_logo_logo_link::kMove || widgetId == view_logo_logo_link::kCopy) {
+        rc = RunButton(widgetId == view_logo_logo_link::kMove ? 1 : 0);
+    } else if (widgetId == view_logo_logo_link::kPanel && event == kSelectionChanged) {
         lvaKeyObj variant;
         m_copy->SetText(GetTextById(m_sourceData->GetSelectedVariant(variant) ? kCopyText : kLinkText));
     }
@@ -275,7 +275,7 @@ int32_t DlgLogoLogoLink::CopyVariant(const lvaKeyObj &variant, const lgoKeyObj &
 }
 
 int32_t DlgLogoLogoLink::GetDragData(int32_t source, IxStorageWriter &data) {
-    if (source != kSource || !m_sourceData || !m_source)
+    if (source != view_logo_logo_link::kPanel || !m_sourceData || !m_source)
         return 0;
     lvaKeyObj variant;
     if (m_sourceData->GetSelectedVariant(variant)) {

@@ -29,9 +29,9 @@ public:
     static constexpr int32_t kWindowId = inid::kWindowDlgLogoLogoLink;
     static constexpr int32_t kResourceId = view_logo_logo_link::kView;
     static constexpr int32_t kTitleText = 0x9B0001;
-    static constexpr int32_t kMove = 0xAD517, kCopy = 0xAD518, kSource = 0xAD519, kTarget = 0xAD51A;
     // Drag payloads of the left tree: a logo (its key and its parent's) and a variant.
-    static constexpr int32_t kDragLogo = 21, kDragVariant = 16;
+    static constexpr int32_t kDragLogo = 21;
+    static constexpr int32_t kDragVariant = 16;
 
     explicit DlgLogoLogoLink(IModuleApp *app);
     ~DlgLogoLogoLink() override;

@@ -28,17 +28,18 @@ using namespace dlg_search_logo;
 DlgSearchLogo::DlgSearchLogo() : IxDialog(kWindowId, kResourceId, kTitleText, 0) {}
 
 void DlgSearchLogo::CreateControls() {
-    m_mode = new IxPopup(this, kMode);
-    m_text = new IxEdit(this, kText, 0);
-    m_ignoreCase = new IxCheckBox(this, kIgnoreCase, kIgnoreCaseText);
-    m_variants = new IxCheckBox(this, kConsiderVariants, kConsiderVariantsText);
-    m_paths = new IxRadioGroup(this, kPaths, kPathsText);
-    m_paths->AddButton(kShortestPath, kShortestText);
-    m_paths->AddButton(kAllPaths, kAllPathsText);
-    m_highlight = new IxPopup(this, kHighlight);
+    m_mode = new IxPopup(this, view_search_logo::kNamePopup);
+    m_text = new IxEdit(this, view_search_logo::kEdit, 0);
+    m_ignoreCase = new IxCheckBox(this, view_search_logo::kIgnoreCase, kIgnoreCaseText);
+    m_variants = new IxCheckBox(this, view_search_logo::kConsiderLogoVariantNames, kConsiderVariantsText);
+    m_paths = new IxRadioGroup(this, view_search_logo::kRadios, kPathsText);
+    m_paths->AddButton(view_search_logo::kShowOnlyTheShortestPathToAFoundLogo, kShortestText);
+    m_paths->AddButton(view_search_logo::kShowAllPathsToAFoundLogo, kAllPathsText);
+    m_highlight = new IxPopup(this, view_search_logo::kHighlight);
     if (AttachControls({m_mode, m_text, m_ignoreCase, m_variants, m_paths, m_highlight,
-                        new IxStaticText(this, kGroup, kGroupText), new IxStaticText(this, kNameCaption, kSearchNameText),
-                        new IxStaticText(this, kHighlightCaption, kHighlightText),
+                        new IxStaticText(this, view_search_logo::kSearchLogoFolder, kGroupText),
+                        new IxStaticText(this, view_search_logo::kName, kSearchNameText),
+                        new IxStaticText(this, view_search_logo::kHighlightResultsInTheTreeView, kHighlightText),
                         new IxButton(this, GetOkButtonId(), IxMsg::OK),
                         new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL)})) {
         m_mode = m_highlight = nullptr;
@@ -94,7 +95,8 @@ void DlgSearchLogo::InitControls() {
     m_text->SetText(searchText);
     m_ignoreCase->SetChecked(ignoreCase ? 1 : 0);
     m_variants->SetChecked(considerVariants ? 1 : 0);
-    m_paths->SetSelected(showAllPaths == 1 ? kAllPaths : kShortestPath);
+    m_paths->SetSelected(showAllPaths == 1 ? view_search_logo::kShowAllPathsToAFoundLogo
+                                           : view_search_logo::kShowOnlyTheShortestPathToAFoundLogo);
     m_text->SetFocus();
     UpdateControls();
 }
@@ -104,21 +106,21 @@ void DlgSearchLogo::OnControlEvent(int32_t widgetId, int32_t event) {
     if (!m_mode)
         return;
     switch (widgetId) {
-    case kMode:
+    case view_search_logo::kNamePopup:
         searchMode = SelectedKey(m_mode, m_modes);
         break;
-    case kIgnoreCase:
+    case view_search_logo::kIgnoreCase:
         ignoreCase = m_ignoreCase->IsChecked() ? 1 : 0;
         break;
-    case kConsiderVariants:
+    case view_search_logo::kConsiderLogoVariantNames:
         considerVariants = m_variants->IsChecked() ? 1 : 0;
         break;
-    case kShortestPath:
-    case kAllPaths:
-    case kPaths:
-        showAllPaths = m_paths->IsSelected(kAllPaths) ? 1 : 0;
+    case view_search_logo::kShowOnlyTheShortestPathToAFoundLogo:
+    case view_search_logo::kShowAllPathsToAFoundLogo:
+    case view_search_logo::kRadios:
+        showAllPaths = m_paths->IsSelected(view_search_logo::kShowAllPathsToAFoundLogo) ? 1 : 0;
         break;
-    case kHighlight:
+    case view_search_logo::kHighlight:
         highlightType = SelectedKey(m_highlight, m_highlights);
         break;
     default:

@@ -22,10 +22,6 @@ public:
     static constexpr int32_t kWindowId = inid::kWindowDlgSearchLogo;
     static constexpr int32_t kResourceId = view_search_logo::kView;
     static constexpr int32_t kTitleText = 0x7E0001;
-    static constexpr int32_t kGroup = 0xAD515, kNameCaption = 0xAD517, kMode = 0xAD518, kText = 0xAD519,
-                             kIgnoreCase = 0xAD51A, kConsiderVariants = 0xAD51B, kPaths = 0xAD51C,
-                             kShortestPath = 0xAD51E, kAllPaths = 0xAD51F, kHighlightCaption = 0xAD520,
-                             kHighlight = 0xAD521;
     enum : int32_t { kNoSearch = 0, kContains = 1, kBeginsWith = 2, kEndsWith = 3, kIsExactly = 4 };
 
     DlgSearchLogo();

@@ -60,21 +60,21 @@ namespace pal_logo {
 using ButtonEntry = PaletteButton;
 // In creation order with their tooltips, palette-set actions and icons; the toggles have no action.
 constexpr ButtonEntry kButtonEntries[PalLogo::kButtonCount] = {
-    {PalLogo::kFind, 0x603E4, 10157, 23000},
-    {PalLogo::kEdit, 0x603E5, 10158, 20000},
-    {PalLogo::kNewLogo, 0x603E6, 10159, 20115},
-    {PalLogo::kLinks, 0x603E8, 10160, 20180},
-    {PalLogo::kCloseAll, 0x603E9, 10161, 20185},
-    {PalLogo::kShowTree, 0x603EB, 10162, 23310},
-    {PalLogo::kDunkaPlaceholders, 0x603E3, 10155, 20310},
-    {PalLogo::kLogosOfElement, 0x603EA, 10163, 23160},
-    {PalLogo::kCreateComponent, 0x603DD, 10004, 20020},
-    {PalLogo::kReadFromDoc, 0x603DF, 10152, 20015},
-    {PalLogo::kPutIntoDoc, 0x603E0, 10153, 20010},
-    {PalLogo::kAssignToComponent, 0x603E2, 10154, 20120},
-    {PalLogo::kDelete, 0x603E7, 10164, 20005},
-    {PalLogo::kToggleTree, 0x6076B, -1, 20200},
-    {PalLogo::kToggleThumbs, 0x6076C, -1, 20205},
+    {view_pal_logo::kImagebutton, 0x603E4, 10157, 23000},
+    {view_pal_logo::kEdit, 0x603E5, 10158, 20000},
+    {view_pal_logo::kNewLogo, 0x603E6, 10159, 20115},
+    {view_pal_logo::kLinks, 0x603E8, 10160, 20180},
+    {view_pal_logo::kCloseAll, 0x603E9, 10161, 20185},
+    {view_pal_logo::kShowTree, 0x603EB, 10162, 23310},
+    {view_pal_logo::kDunkaPlaceholders, 0x603E3, 10155, 20310},
+    {view_pal_logo::kLogosOfElement, 0x603EA, 10163, 23160},
+    {view_pal_logo::kCreateComponent, 0x603DD, 10004, 20020},
+    {view_pal_logo::kReadFromDoc, 0x603DF, 10152, 20015},
+    {view_pal_logo::kPutIntoDoc, 0x603E0, 10153, 20010},
+    {view_pal_logo::kAssignToComponent, 0x603E2, 10154, 20120},
+    {view_pal_logo::kDelete, 0x603E7, 10164, 20005},
+    {view_pal_logo::kToggleTree, 0x6076B, -1, 20200},
+    {view_pal_logo::kToggleThumbs, 0x6076C, -1, 20205},
 };
 
 constexpr int32_t kNodeBuckets = 101;
@@ -144,12 +144,12 @@ void PalLogo::CreateControls() {
         IxErrorAlert(ZTErr::ALLOCERR);
         return;
     }
-    m_catalogTypeLabel = new (std::nothrow) IxStaticText(this, kProjectTypeLabel, kCatalogTypeText);
-    m_catalogTypePopup = new (std::nothrow) IxPopup(this, kProjectTypePopup);
-    m_variantTypeLabel = new (std::nothrow) IxStaticText(this, kVariantTypeLabel, kVariantTypeText);
-    m_variantTypePopup = new (std::nothrow) IxPopup(this, kVariantTypePopup);
-    m_splitBar = new (std::nothrow) IxSplitBar(this, kSplitBar);
-    m_thumbnails = new (std::nothrow) IxImageList(this, kThumbnails);
+    m_catalogTypeLabel = new (std::nothrow) IxStaticText(this, view_pal_logo::kProjectType, kCatalogTypeText);
+    m_catalogTypePopup = new (std::nothrow) IxPopup(this, view_pal_logo::kProjectTypePopup);
+    m_variantTypeLabel = new (std::nothrow) IxStaticText(this, view_pal_logo::kProjectVariant, kVariantTypeText);
+    m_variantTypePopup = new (std::nothrow) IxPopup(this, view_pal_logo::kProjectVariantPopup);
+    m_splitBar = new (std::nothrow) IxSplitBar(this, view_pal_logo::kSplitbar);
+    m_thumbnails = new (std::nothrow) IxImageList(this, view_pal_logo::kThumbnails);
     IxControl *const controls[] = {m_catalogTypeLabel, m_catalogTypePopup, m_variantTypeLabel,
                                    m_variantTypePopup, m_splitBar,         m_thumbnails};
     if (!m_tree || std::any_of(std::begin(controls), std::end(controls), [](IxControl *c) { return !c; })) {
@@ -667,10 +667,10 @@ void PalLogo::OnControlEvent(int32_t widgetId, int32_t event) {
         else if (event == kTreeDoubleClick)
             TreeDoubleClicked();
         break;
-    case kThumbnails:
+    case view_pal_logo::kThumbnails:
         if (event == kSelectionChanged) {
             ThumbsSelectionChanged();
-        } else if (event == kThumbDoubleClick && ButtonEnabled(kEdit)) {
+        } else if (event == kThumbDoubleClick && ButtonEnabled(view_pal_logo::kEdit)) {
             lvaKeyObj variant;
             if (ContextVariant(variant)) {
                 int32_t rc = EditVariant(m_context.GetLogoKey(), variant);
@@ -681,7 +681,7 @@ void PalLogo::OnControlEvent(int32_t widgetId, int32_t event) {
             }
         }
         break;
-    case kProjectTypePopup: {
+    case view_pal_logo::kProjectTypePopup: {
         const int32_t at = m_catalogTypePopup->GetSelectedIndex();
         const int32_t key = at >= 0 ? m_catalogTypes.GetKeyAt(at) : 0;
         // The palette follows when the module's receiver hears of the change.
@@ -694,7 +694,7 @@ void PalLogo::OnControlEvent(int32_t widgetId, int32_t event) {
         }
         break;
     }
-    case kVariantTypePopup: {
+    case view_pal_logo::kProjectVariantPopup: {
         const int32_t at = m_variantTypePopup->GetSelectedIndex();
         const int32_t key = at >= 0 ? m_variantTypes.GetKeyAt(at) : 0;
         if (key != m_variantType.kvtkeyi)
@@ -702,17 +702,17 @@ void PalLogo::OnControlEvent(int32_t widgetId, int32_t event) {
                 context->SetCatalogVariantType(kvtKeyObj(key));
         break;
     }
-    case kSplitBar:
+    case view_pal_logo::kSplitbar:
         if (m_splitBar) {
             int32_t left = 0, top = 0, right = 0, bottom = 0;
             m_splitBar->GetFrame(left, top, right, bottom);
             OnSplitBarMoved(top, bottom - top);
         }
         break;
-    case kToggleTree:
+    case view_pal_logo::kToggleTree:
         ToggleTree();
         break;
-    case kToggleThumbs:
+    case view_pal_logo::kToggleThumbs:
         ToggleThumbs();
         break;
     default:
@@ -740,7 +740,7 @@ bool PalLogo::DraggableVariant(lvaKeyObj &variant) {
 }
 
 int32_t PalLogo::GetDragData(int32_t source, IxStorageWriter &data) {
-    if (source != kTree && source != kThumbnails)
+    if (source != kTree && source != view_pal_logo::kThumbnails)
         return 0;
     lvaKeyObj variant;
     if (!DraggableVariant(variant))
@@ -821,25 +821,26 @@ void PalLogo::UpdateControls() {
             if (kButtonEntries[i].widget == id)
                 m_buttons[i]->Enable(on ? 1 : 0);
     };
-    enable(kFind, list);
-    enable(kCloseAll, list);
-    enable(kShowTree, list);
-    enable(kEdit, list && typeRight && (oneLogo || oneVariant) && !m_dunka);
-    enable(kNewLogo, list && typeRight && !variants && !m_dunka);
-    enable(kLinks, list && typeRight && !m_dunka);
-    enable(kLogosOfElement, single && !m_dunka);
-    enable(kDunkaPlaceholders, m_dunka && oneVariant && document && selectedItems == 1 &&
-                                   IxLayObjUtils::IsTextFrame(*items.GetAt(0)));
-    enable(kDelete, list && typeRight && !m_dunka && !section &&
-                        ((oneLogo && !variants) || (variants && !logos)));
-    enable(kCreateComponent, logo && oneVariant && m_variantType.kvtkeyi != 0 && single && database && !m_dunka &&
-                                 variantRight && usable);
-    enable(kReadFromDoc, (m_dunka || variantRight) && selectedItems > 0 && logo && m_variantType.kvtkeyi != 0 &&
-                             !section);
-    enable(kPutIntoDoc, oneVariant && document && (m_dunka ? !database || AssetKeyOfVariant(variant) == 0 : usable) &&
-                            contextVariant && CanPlaceVariant(front, variant));
+    enable(view_pal_logo::kImagebutton, list);
+    enable(view_pal_logo::kCloseAll, list);
+    enable(view_pal_logo::kShowTree, list);
+    enable(view_pal_logo::kEdit, list && typeRight && (oneLogo || oneVariant) && !m_dunka);
+    enable(view_pal_logo::kNewLogo, list && typeRight && !variants && !m_dunka);
+    enable(view_pal_logo::kLinks, list && typeRight && !m_dunka);
+    enable(view_pal_logo::kLogosOfElement, single && !m_dunka);
+    enable(view_pal_logo::kDunkaPlaceholders,
+           m_dunka && oneVariant && document && selectedItems == 1 && IxLayObjUtils::IsTextFrame(*items.GetAt(0)));
+    enable(view_pal_logo::kDelete,
+           list && typeRight && !m_dunka && !section && ((oneLogo && !variants) || (variants && !logos)));
+    enable(view_pal_logo::kCreateComponent, logo && oneVariant && m_variantType.kvtkeyi != 0 && single && database &&
+                                                !m_dunka && variantRight && usable);
+    enable(view_pal_logo::kReadFromDoc,
+           (m_dunka || variantRight) && selectedItems > 0 && logo && m_variantType.kvtkeyi != 0 && !section);
+    enable(view_pal_logo::kPutIntoDoc, oneVariant && document &&
+                                           (m_dunka ? !database || AssetKeyOfVariant(variant) == 0 : usable) &&
+                                           contextVariant && CanPlaceVariant(front, variant));
     komKeyObj component;
-    enable(kAssignToComponent, !section && CurrentLogoComponent(component));
+    enable(view_pal_logo::kAssignToComponent, !section && CurrentLogoComponent(component));
     m_catalogTypePopup->Enable(haveTypes && !database && !templ && !section ? 1 : 0);
     m_variantTypePopup->Enable(haveTypes && !database && !m_dunka && !section ? 1 : 0);
 }
@@ -848,12 +849,23 @@ void PalLogo::ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig 
     if (!m_ready)
         return;
     ZTKeyArr row;
-    const int32_t standard[] = {kFind, kEdit, kNewLogo, kLinks, kLogosOfElement, kCloseAll, kShowTree,
-                                kDunkaPlaceholders, kCreateComponent, kReadFromDoc, kAssignToComponent,
-                                kPutIntoDoc, kDelete};
+    const int32_t standard[] = {view_pal_logo::kImagebutton,
+                                view_pal_logo::kEdit,
+                                view_pal_logo::kNewLogo,
+                                view_pal_logo::kLinks,
+                                view_pal_logo::kLogosOfElement,
+                                view_pal_logo::kCloseAll,
+                                view_pal_logo::kShowTree,
+                                view_pal_logo::kDunkaPlaceholders,
+                                view_pal_logo::kCreateComponent,
+                                view_pal_logo::kReadFromDoc,
+                                view_pal_logo::kAssignToComponent,
+                                view_pal_logo::kPutIntoDoc,
+                                view_pal_logo::kDelete};
     for (int32_t id : standard) {
         // The customer edition changes no logos here.
-        if (m_dunka && (id == kEdit || id == kNewLogo || id == kLinks || id == kLogosOfElement))
+        if (m_dunka && (id == view_pal_logo::kEdit || id == view_pal_logo::kNewLogo || id == view_pal_logo::kLinks ||
+                        id == view_pal_logo::kLogosOfElement))
             continue;
         if (row.Add(id) != 0)
             return;

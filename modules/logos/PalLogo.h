@@ -42,14 +42,8 @@ public:
     static constexpr int32_t kTitleText = 0xDD0001;
     static constexpr int32_t kConfigId = 17;
 
-    static constexpr int32_t kFind = 709909, kEdit = 709910, kNewLogo = 709911, kLinks = 709918, kCloseAll = 709919,
-                             kShowTree = 709920, kDunkaPlaceholders = 709921, kLogosOfElement = 709922,
-                             kCreateComponent = 709939, kReadFromDoc = 709940, kPutIntoDoc = 709942,
-                             kAssignToComponent = 709941, kDelete = 709912, kToggleTree = 709929,
-                             kToggleThumbs = 709930;
     static constexpr int32_t kButtonCount = 15;
-    static constexpr int32_t kProjectTypeLabel = 709914, kProjectTypePopup = 709913, kVariantTypeLabel = 709916,
-                             kVariantTypePopup = 709915, kTree = 709917, kSplitBar = 709928, kThumbnails = 709943;
+    static constexpr int32_t kTree = view_pal_logo::kPanel;
 
     explicit PalLogo(IModuleApp &app);
     ~PalLogo() override;

@@ -129,9 +129,9 @@ int32_t PalLogo::RunButton(int32_t widgetId) {
     lgoKeyObj parent, logo;
     lvaKeyObj variant;
     switch (widgetId) {
-    case kFind:
+    case view_pal_logo::kImagebutton:
         return SearchLogos();
-    case kEdit:
+    case view_pal_logo::kEdit:
         if (m_dunka)
             return 0;
         if (m_treeData->GetSelectedLogo(parent, logo)) {
@@ -144,33 +144,33 @@ int32_t PalLogo::RunButton(int32_t widgetId) {
             return rc == 0 ? RefreshTreeLogos(LogoList(logo)) : rc;
         }
         return 0;
-    case kNewLogo:
+    case view_pal_logo::kNewLogo:
         return NewLogo();
-    case kLinks:
+    case view_pal_logo::kLinks:
         return EditLogoLinks();
-    case kCloseAll:
+    case view_pal_logo::kCloseAll:
         if (m_dunka)
             m_dunkaTreeData->CollapseAll();
         else
             m_treeData->CollapseAll();
         return 0;
-    case kShowTree:
+    case view_pal_logo::kShowTree:
         return ShowLogoTree();
-    case kLogosOfElement:
+    case view_pal_logo::kLogosOfElement:
         return ShowLogosOfElement();
-    case kCreateComponent:
+    case view_pal_logo::kCreateComponent:
         return PutVariantIntoDoc(0);
-    case kPutIntoDoc:
+    case view_pal_logo::kPutIntoDoc:
         return PutVariantIntoDoc(1);
-    case kDunkaPlaceholders:
+    case view_pal_logo::kDunkaPlaceholders:
         return InsertDunkaPlaceholders();
-    case kAssignToComponent:
+    case view_pal_logo::kAssignToComponent:
         return ContextVariant(variant) ? AssignVariantToComponent(variant) : 0;
-    case kReadFromDoc: {
+    case view_pal_logo::kReadFromDoc: {
         const int32_t rc = ContextVariant(variant) ? ReadVariantFromDoc(variant) : ReadNewVariantFromDoc();
         return rc == 0 ? Refresh(1) : rc;
     }
-    case kDelete: {
+    case view_pal_logo::kDelete: {
         if (m_dunka)
             return 0;
         int32_t rc = 0;
@@ -592,7 +592,7 @@ int32_t PalLogo::InsertDunkaPlaceholders() {
 }
 
 void PalLogo::TreeDoubleClicked() {
-    if (!ButtonEnabled(kEdit) || m_dunka || !m_treeData)
+    if (!ButtonEnabled(view_pal_logo::kEdit) || m_dunka || !m_treeData)
         return;
     DataModelFactory *factory = GetApp().GetDataModelFactory();
     // With clusters shown, only logos of an editable cluster are changed.

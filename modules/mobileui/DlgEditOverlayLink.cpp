@@ -27,16 +27,16 @@ int32_t DlgEditOverlayLink::SetData(const proKeyObj &element, const lovData &row
 }
 
 void DlgEditOverlayLink::CreateControls() {
-    m_nameEdit = new IxEdit(this, kName, 0);
-    m_allVariants = new IxCheckBox(this, kAllVariants, 0);
-    m_pinboard = new IxCheckBox(this, kPinboard, 0);
-    m_targetPopup = new IxPopup(this, kTargets);
+    m_nameEdit = new IxEdit(this, view_edit_overlay_link::kNameEdit, 0);
+    m_allVariants = new IxCheckBox(this, view_edit_overlay_link::kUsableInAllProjectVariants, 0);
+    m_pinboard = new IxCheckBox(this, view_edit_overlay_link::kOverlayForPinboard, 0);
+    m_targetPopup = new IxPopup(this, view_edit_overlay_link::kTargets);
     if (AttachControls({
-            new IxStaticText(this, kNameLabel, 0),
+            new IxStaticText(this, view_edit_overlay_link::kName, 0),
             m_nameEdit,
             m_allVariants,
             m_pinboard,
-            new IxStaticText(this, kTargetLabel, 0),
+            new IxStaticText(this, view_edit_overlay_link::kReferenceTo, 0),
             m_targetPopup,
             new IxButton(this, GetOkButtonId(), IxMsg::OK),
             new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL),
@@ -76,9 +76,9 @@ void DlgEditOverlayLink::UpdateControls() {
             control->Show(shown ? 1 : 0);
     };
     show(GetOkButtonId(), name.GetLength() >= 1 && name.GetLength() <= kMaxName);
-    show(kPinboard, HasComponent());
-    show(kTargets, HasComponent() && m_pinboard->IsChecked());
-    show(kTargetLabel, HasComponent() && m_pinboard->IsChecked());
+    show(view_edit_overlay_link::kOverlayForPinboard, HasComponent());
+    show(view_edit_overlay_link::kTargets, HasComponent() && m_pinboard->IsChecked());
+    show(view_edit_overlay_link::kReferenceTo, HasComponent() && m_pinboard->IsChecked());
 }
 
 void DlgEditOverlayLink::OnOk() {

@@ -23,8 +23,6 @@ public:
     static constexpr int32_t kWindowId = inid::kWindowDlgEditOverlayLink;
     static constexpr int32_t kResourceId = view_edit_overlay_link::kView;
     static constexpr int32_t kTitleTextId = 0x10A0001;
-    static constexpr int32_t kNameLabel = 0xAD50A, kName = 0xAD50B, kAllVariants = 0xAD50C, kPinboard = 0xAD50D,
-                             kTargetLabel = 0xAD50E, kTargets = 0xAD50F;
     static constexpr int32_t kMaxName = 80;
 
     DlgEditOverlayLink();

@@ -67,15 +67,15 @@ PalMobile::~PalMobile() {
 }
 
 void PalMobile::CreateControls() {
-    m_create = new (std::nothrow) IxImageButton(this, kCreate, kCreateText, kCreateAction);
-    m_select = new (std::nothrow) IxImageButton(this, kSelect, kSelectText, kSelectAction);
-    m_delete = new (std::nothrow) IxImageButton(this, kDelete, kDeleteText, kDeleteAction);
-    m_preview = new (std::nothrow) IxImageButton(this, kPreview, kPreviewText, kPreviewAction);
-    m_hide = new (std::nothrow) IxCheckBox(this, kHide, kHideText);
+    m_create = new (std::nothrow) IxImageButton(this, view_pal_mobile::kImagebutton, kCreateText, kCreateAction);
+    m_select = new (std::nothrow) IxImageButton(this, view_pal_mobile::kSelect, kSelectText, kSelectAction);
+    m_delete = new (std::nothrow) IxImageButton(this, view_pal_mobile::kDelete, kDeleteText, kDeleteAction);
+    m_preview = new (std::nothrow) IxImageButton(this, view_pal_mobile::kPreview, kPreviewText, kPreviewAction);
+    m_hide = new (std::nothrow) IxCheckBox(this, view_pal_mobile::kHideOverlays, kHideText);
     m_tree = new (std::nothrow) IxTreeCtrl(this, kTree);
-    m_split = new (std::nothrow) IxSplitBar(this, kSplit);
-    m_thumbnails = new (std::nothrow) IxImageList(this, kThumbnails);
-    m_list = new (std::nothrow) IxListBox(this, kList);
+    m_split = new (std::nothrow) IxSplitBar(this, view_pal_mobile::kSplit);
+    m_thumbnails = new (std::nothrow) IxImageList(this, view_pal_mobile::kThumbnails);
+    m_list = new (std::nothrow) IxListBox(this, view_pal_mobile::kList);
     if (!m_create || !m_select || !m_delete || !m_preview || !m_hide || !m_tree || !m_split || !m_thumbnails ||
         !m_list) {
         IxErrorAlert(ZTErr::ALLOCERR);
@@ -282,7 +282,8 @@ void PalMobile::SplitterMoved(int32_t x, int32_t width) {
 
 void PalMobile::ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) {
     ZTKeyArr buttons;
-    for (const int32_t id : {kCreate, kSelect, kDelete, kPreview})
+    for (const int32_t id :
+         {view_pal_mobile::kImagebutton, view_pal_mobile::kSelect, view_pal_mobile::kDelete, view_pal_mobile::kPreview})
         if (buttons.Add(id) != 0)
             return;
     int32_t top = 0;
@@ -447,7 +448,7 @@ int32_t PalMobile::PreviewSelected() {
 
 void PalMobile::OnControlEvent(int32_t widgetId, int32_t event) {
     IxUIDRef document;
-    if (widgetId == kSplit) {
+    if (widgetId == view_pal_mobile::kSplit) {
         if (m_split) {
             int32_t left = 0, top = 0, right = 0, bottom = 0;
             m_split->GetFrame(left, top, right, bottom);
@@ -461,7 +462,7 @@ void PalMobile::OnControlEvent(int32_t widgetId, int32_t event) {
         UpdateButtons();
         return;
     }
-    if (widgetId == kThumbnails && event == kThumbnailSelectionChanged) {
+    if (widgetId == view_pal_mobile::kThumbnails && event == kThumbnailSelectionChanged) {
         OnThumbnailSelection();
         UpdateButtons();
         return;
@@ -470,17 +471,17 @@ void PalMobile::OnControlEvent(int32_t widgetId, int32_t event) {
         return;
     int32_t rc = 0;
     ZTObjArr keys;
-    if (widgetId == kHide) {
+    if (widgetId == view_pal_mobile::kHideOverlays) {
         // The module's state decides, not the box's.
         rc = m_module->AreOverlaysShown() ? m_module->HideOverlayBoxes(document) : m_module->ShowOverlayBoxes(document);
-    } else if (widgetId == kSelect) {
+    } else if (widgetId == view_pal_mobile::kSelect) {
         if (m_treeData->GetSelectedOverlayLinks(keys))
             rc = m_module->SelectOverlayBoxes(document, keys);
-    } else if (widgetId == kDelete) {
+    } else if (widgetId == view_pal_mobile::kDelete) {
         rc = DeleteSelected(document);
-    } else if (widgetId == kPreview) {
+    } else if (widgetId == view_pal_mobile::kPreview) {
         rc = PreviewSelected();
-    } else if (widgetId == kCreate) {
+    } else if (widgetId == view_pal_mobile::kImagebutton) {
         IxUIDRefList items;
         ModContextPtr context;
         proKeyObj element;
@@ -521,7 +522,7 @@ bool PalMobile::DropTarget(const ZTRealPoint &point, int32_t kind, proKeyObj &el
             m_tree->SetDropNode(row);
         return target;
     }
-    if (at != kThumbnails)
+    if (at != view_pal_mobile::kThumbnails)
         return false;
     if (components) {
         if (!ShowsComponents())

@@ -38,19 +38,23 @@ public:
     static constexpr int32_t kParentWindowId = 4010;
     static constexpr int32_t kTitleTextId = 0x1090001;
     static constexpr int32_t kPaletteNumber = 77;
-    static constexpr int32_t kCreate = 0xAD50E, kSelect = 0xAD511, kDelete = 0xAD50F, kPreview = 0xAD513,
-                             kHide = 0xAD510, kTree = 0xAD50B, kThumbnails = 0xAD512, kList = 0xAD50C,
-                             kSplit = 0xAD50D;
-    static constexpr int32_t kCreateText = 0x1090002, kSelectText = 0x109000C, kDeleteText = 0x1090003,
-                             kPreviewText = 0x109000B, kHideText = 0x109000A;
+    static constexpr int32_t kTree = view_pal_mobile::kPanel;
+    static constexpr int32_t kCreateText = 0x1090002;
+    static constexpr int32_t kSelectText = 0x109000C;
+    static constexpr int32_t kDeleteText = 0x1090003;
+    static constexpr int32_t kPreviewText = 0x109000B;
+    static constexpr int32_t kHideText = 0x109000A;
     // The palette-set actions that show the buttons.
-    static constexpr int32_t kCreateAction = 10217, kSelectAction = 10218, kPreviewAction = 10219,
-                             kDeleteAction = 10220;
+    static constexpr int32_t kCreateAction = 10217;
+    static constexpr int32_t kSelectAction = 10218;
+    static constexpr int32_t kPreviewAction = 10219;
+    static constexpr int32_t kDeleteAction = 10220;
     static constexpr int32_t kDeleteQuestion = 0x6001B;
     // The pictures module's preview kind of images.
     static constexpr int32_t kImagePreviews = 2;
     static constexpr int32_t kMinSplit = 103;
-    static constexpr int32_t kTreeSelectionChanged = 1, kThumbnailSelectionChanged = 1;
+    static constexpr int32_t kTreeSelectionChanged = 1;
+    static constexpr int32_t kThumbnailSelectionChanged = 1;
 
     // The module is not owned.
     PalMobile(IModuleApp &app, ModMobileUI *module);
@@ -75,7 +79,10 @@ public:
     [[nodiscard]] int32_t DragOver(const ZTRealPoint &point, IxStorageReader &data, int32_t &cursor) override;
     void Drop(const ZTRealPoint &point, IxStorageReader &data) override;
     void DragLeave(IxStorageReader &data) override;
-    static constexpr int32_t kComponentDrag = 3, kLayoutComponentDrag = 4, kImageDrag = 5, kImagesDrag = 6;
+    static constexpr int32_t kComponentDrag = 3;
+    static constexpr int32_t kLayoutComponentDrag = 4;
+    static constexpr int32_t kImageDrag = 5;
+    static constexpr int32_t kImagesDrag = 6;
     static constexpr int32_t kDropFeedback = 3;
 
     // The element's content; an error is shown.

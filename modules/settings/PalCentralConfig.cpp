@@ -12,6 +12,7 @@
 #include "base/io/file/ZTWPath.h"
 #include "base/io/xml/ZTUTF8XMLFileWriter.h"
 #include "base/io/xml/ZTXMLWriter.h"
+#include "data/views/PalCentralConfig.h"
 #include "datamodel/ccnData.h"
 #include "db/cnfData.h"
 #include "db/ZTDataSetXmlReader.h"
@@ -172,8 +173,8 @@ void PalCentralConfig::CreateControls() {
         m_list,
         new (std::nothrow) IxButton(this, view_pal_central_config::kLoad, ConfigText(67)),
         new (std::nothrow) IxButton(this, view_pal_central_config::kSave, ConfigText(68)),
-        new (std::nothrow) IxStaticText(this, 0xAD5B5, ConfigText(65)),
-        new (std::nothrow) IxStaticText(this, 0xAD5B6, ConfigText(66)),
+        new (std::nothrow) IxStaticText(this, view_pal_central_config::kConfiguration, ConfigText(65)),
+        new (std::nothrow) IxStaticText(this, view_pal_central_config::kSection, ConfigText(66)),
     };
     bool made = true;
     for (IxControl *control : controls)

@@ -5,6 +5,7 @@
 #include "app/ui/AttachControls.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
+#include "data/views/PalConfigChangeNotification.h"
 #include "ix/core/IxAlert.h"
 #include "ix/window/IxButton.h"
 #include "ix/window/IxListBox.h"
@@ -162,9 +163,11 @@ void PalConfigChangeNotification::CreateControls() {
     m_left = new (std::nothrow) IxListBox(this, view_pal_config_change_notification::kAvailable);
     m_right = new (std::nothrow) IxListBox(this, view_pal_config_change_notification::kSelected);
     const std::initializer_list<IxControl *> controls = {
-        new (std::nothrow) IxStaticText(this, 0xAD583, TabText(59)),
+        new (std::nothrow)
+            IxStaticText(this, view_pal_config_change_notification::kAvailableForChangeNotification, TabText(59)),
         m_left,
-        new (std::nothrow) IxStaticText(this, 0xAD584, TabText(60)),
+        new (std::nothrow)
+            IxStaticText(this, view_pal_config_change_notification::kSelectedForChangeNotification, TabText(60)),
         m_right,
         new (std::nothrow) IxButton(this, view_pal_config_change_notification::kAdd, TabText(61)),
         new (std::nothrow) IxButton(this, view_pal_config_change_notification::kRemove, TabText(62)),

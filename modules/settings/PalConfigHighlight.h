@@ -21,10 +21,18 @@ public:
         int32_t group, none, frame, underline, color, swatch, title;
     };
     static constexpr Ids kIds[kGroupCount] = {
-        {0xAD565, 0xAD566, 0xAD567, 0xAD568, 0xAD56A, 0xAD56B, 35},
-        {0xAD56D, 0xAD56E, 0xAD56F, 0xAD570, 0xAD572, 0xAD573, 40},
-        {0xAD575, 0xAD576, 0xAD577, 0xAD578, 0xAD57A, 0xAD57B, 41},
-        {0xAD57D, 0xAD57E, 0xAD57F, 0xAD580, 0xAD581, 0xAD582, 75},
+        {view_pal_config_highlight::kPlaceholder, view_pal_config_highlight::kNone, view_pal_config_highlight::kFrame,
+         view_pal_config_highlight::kUnderline, view_pal_config_highlight::kColor, view_pal_config_highlight::kPanel,
+         35},
+        {view_pal_config_highlight::kCoreText, view_pal_config_highlight::kNone2, view_pal_config_highlight::kFrame2,
+         view_pal_config_highlight::kUnderline2, view_pal_config_highlight::kColor2, view_pal_config_highlight::kPanel2,
+         40},
+        {view_pal_config_highlight::kTables, view_pal_config_highlight::kNone3, view_pal_config_highlight::kFrame3,
+         view_pal_config_highlight::kUnderline3, view_pal_config_highlight::kColor3, view_pal_config_highlight::kPanel3,
+         41},
+        {view_pal_config_highlight::kSpellchecking, view_pal_config_highlight::kNone4,
+         view_pal_config_highlight::kFrame4, view_pal_config_highlight::kUnderline4, view_pal_config_highlight::kColor4,
+         view_pal_config_highlight::kPanel4, 75},
     };
     // The modes of None, Frame and Underline.
     static constexpr int16_t kNone = 0, kFrame = 5, kUnderline = 1;

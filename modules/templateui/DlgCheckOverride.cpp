@@ -24,10 +24,10 @@ DlgCheckOverride::DlgCheckOverride(const ZTWString &question, int16_t *answer)
 }
 
 void DlgCheckOverride::CreateControls() {
-    m_text = new (std::nothrow) IxStaticText(this, kQuestion, 0);
+    m_text = new (std::nothrow) IxStaticText(this, view_check_override::kLabel, 0);
     m_yes = new (std::nothrow) IxButton(this, GetOkButtonId(), kYesText);
     m_no = new (std::nothrow) IxButton(this, GetCancelButtonId(), kNoText);
-    m_all = new (std::nothrow) IxButton(this, kYesAll, kYesAllText);
+    m_all = new (std::nothrow) IxButton(this, view_check_override::kYesAll, kYesAllText);
     int32_t rc = m_text && m_yes && m_no && m_all ? 0 : ZTErr::ALLOCERR;
     if (rc == 0)
         rc = AttachControls({m_text, m_yes, m_no, m_all});
@@ -54,7 +54,7 @@ void DlgCheckOverride::Answer(int16_t value) {
 }
 
 void DlgCheckOverride::OnControlEvent(int32_t widgetId, int32_t) {
-    if (widgetId == kYesAll)
+    if (widgetId == view_check_override::kYesAll)
         Answer(kYesToAll);
 }
 

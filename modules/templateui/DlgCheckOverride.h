@@ -18,9 +18,10 @@ public:
     static constexpr int32_t kWindowId = inid::kWindowDlgCheckOverride;
     static constexpr int32_t kResourceId = view_check_override::kView;
     static constexpr int32_t kTitleTextId = 0x960001;
-    static constexpr int32_t kQuestion = 0xAD515, kYesAll = 0xAD516;
     // The answers written into the caller's value.
-    static constexpr int16_t kNo = 0, kYes = 1, kYesToAll = 2;
+    static constexpr int16_t kNo = 0;
+    static constexpr int16_t kYes = 1;
+    static constexpr int16_t kYesToAll = 2;
 
     // answer: set to kNo now, so a dialog closed any other way counts as No.
     DlgCheckOverride(const ZTWString &question, int16_t *answer);

@@ -49,14 +49,14 @@ ZTWString DlgCloneStyles::GetClassName() {
 }
 
 void DlgCloneStyles::CreateControls() {
-    auto *stylesLabel = new (std::nothrow) IxStaticText(this, kStylesLabel, dcs::kStylesText);
-    m_stylesList = new (std::nothrow) IxListBox(this, kStyles);
-    auto *variantsLabel = new (std::nothrow) IxStaticText(this, kVariantsLabel, dcs::kVariantsText);
-    auto *fromLabel = new (std::nothrow) IxStaticText(this, kFromLabel, dcs::kFromText);
-    m_from = new (std::nothrow) IxPopup(this, kFrom);
-    auto *toLabel = new (std::nothrow) IxStaticText(this, kToLabel, dcs::kToText);
-    m_to = new (std::nothrow) IxEdit(this, kTo, 0);
-    m_destinationsList = new (std::nothrow) IxListBox(this, kDestinations);
+    auto *stylesLabel = new (std::nothrow) IxStaticText(this, view_clone_styles::kSelectStyleSheetS, dcs::kStylesText);
+    m_stylesList = new (std::nothrow) IxListBox(this, view_clone_styles::kSelectStyleSheetSPanel);
+    auto *variantsLabel = new (std::nothrow) IxStaticText(this, view_clone_styles::kSelectVariants, dcs::kVariantsText);
+    auto *fromLabel = new (std::nothrow) IxStaticText(this, view_clone_styles::kFrom, dcs::kFromText);
+    m_from = new (std::nothrow) IxPopup(this, view_clone_styles::kFromPopup);
+    auto *toLabel = new (std::nothrow) IxStaticText(this, view_clone_styles::kTo, dcs::kToText);
+    m_to = new (std::nothrow) IxEdit(this, view_clone_styles::kToEdit, 0);
+    m_destinationsList = new (std::nothrow) IxListBox(this, view_clone_styles::kDestinations);
     auto *ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
     int32_t rc = ZTErr::ALLOCERR;
@@ -183,7 +183,7 @@ void DlgCloneStyles::ReadDestinations() {
 void DlgCloneStyles::OnControlEvent(int32_t widgetId, int32_t) {
     if (!m_stylesList)
         return;
-    if (widgetId == kFrom) {
+    if (widgetId == view_clone_styles::kFromPopup) {
         const int32_t at = m_from->GetSelectedIndex();
         const int32_t chosen = at >= 0 ? m_variantTypes.GetKeyAt(at) : 0;
         if (chosen != m_source.kvtkeyi) {
@@ -191,7 +191,7 @@ void DlgCloneStyles::OnControlEvent(int32_t widgetId, int32_t) {
             if (const int32_t rc = FillDestinations(); rc != 0)
                 IxErrorAlert(rc);
         }
-    } else if (widgetId == kDestinations) {
+    } else if (widgetId == view_clone_styles::kDestinations) {
         ReadDestinations();
     }
     UpdateControls();

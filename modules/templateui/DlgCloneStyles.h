@@ -26,9 +26,6 @@ public:
     static constexpr int32_t kWindowId = inid::kWindowDlgCloneStyles;
     static constexpr int32_t kResourceId = view_clone_styles::kView;
     static constexpr int32_t kTitleTextId = 0xBA0001;
-    static constexpr int32_t kStylesLabel = 0xAD515, kStyles = 0xAD516, kVariantsLabel = 0xAD517,
-                             kFromLabel = 0xAD518, kFrom = 0xAD519, kToLabel = 0xAD51A, kTo = 0xAD51B,
-                             kDestinations = 0xAD51C;
 
     explicit DlgCloneStyles(ZTUnknown *factory);
     ~DlgCloneStyles() override;

@@ -148,10 +148,10 @@ int32_t DlgCopyFromTemplate::GetResult() {
 }
 
 void DlgCopyFromTemplate::CreateControls() {
-    auto *label = new (std::nothrow) IxStaticText(this, kSourceLabel, dcft::kSourceText);
-    m_sourcePopup = new (std::nothrow) IxPopup(this, kSource);
+    auto *label = new (std::nothrow) IxStaticText(this, view_copy_from_template::kTemplate, dcft::kSourceText);
+    m_sourcePopup = new (std::nothrow) IxPopup(this, view_copy_from_template::kTemplatePopup);
     m_kindsList = new (std::nothrow) IxListBox(this, kKinds);
-    m_rider = new (std::nothrow) IxRider(this, kRider);
+    m_rider = new (std::nothrow) IxRider(this, view_copy_from_template::kTabs);
     auto *ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
     int32_t rc = label && m_sourcePopup && m_kindsList && m_rider && ok && cancel
@@ -372,11 +372,11 @@ void DlgCopyFromTemplate::ShowTab(int32_t tabId) {
 void DlgCopyFromTemplate::OnControlEvent(int32_t widgetId, int32_t) {
     if (!m_rider)
         return;
-    if (widgetId == kSource) {
+    if (widgetId == view_copy_from_template::kTemplatePopup) {
         const int32_t at = m_sourcePopup->GetSelectedIndex();
         if (at >= 0 && at < m_sources.GetCount())
             SelectSource(m_sources.GetKeyAt(at));
-    } else if (widgetId == kRider) {
+    } else if (widgetId == view_copy_from_template::kTabs) {
         ShowTab(m_rider->GetCurrentTab());
     } else if (widgetId == kKinds) {
         const int32_t row = m_kindsList->GetSelectedRow();

@@ -45,14 +45,16 @@ public:
     static constexpr int32_t kWindowId = inid::kWindowDlgCopyFromTemplate;
     static constexpr int32_t kResourceId = view_copy_from_template::kView;
     static constexpr int32_t kTitleTextId = 0x940001;
-    static constexpr int32_t kSourceLabel = 0xAD551, kSource = 0xAD552, kRider = 0xAD553, kKinds = 0xAD554;
+    static constexpr int32_t kKinds = view_copy_from_template::kKinds;
     // The tabs' window ids, in the order of the kinds.
     static constexpr int32_t kCompTemplatesTab = inid::kWindowPalTemplCopyCompTempls, kTableFormatsTab = 0xAD414,
                              kStylesTab = 0xAD415, kColorsTab = 0xAD416, kElementLayoutsTab = 0xAD417,
                              kPageLayoutsTab = 0xAD418, kTableStylesTab = 0xAD44D, kCellStylesTab = 0xAD44E;
     // The first widget of each simple tab.
-    static constexpr int32_t kTableFormatsBase = 0xAD55A, kColorsBase = 0xAD56E, kTableStylesBase = 0xAD5A0,
-                             kCellStylesBase = 0xAD5AA;
+    static constexpr int32_t kTableFormatsBase = 0xAD55A;
+    static constexpr int32_t kColorsBase = 0xAD56E;
+    static constexpr int32_t kTableStylesBase = 0xAD5A0;
+    static constexpr int32_t kCellStylesBase = 0xAD5AA;
     static constexpr int32_t kPageLayoutWarning = 0x6051C;
 
     // copier: the caller's, for the destination template; titleTextId 0 keeps the dialog's title.

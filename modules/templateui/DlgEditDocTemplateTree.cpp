@@ -89,16 +89,20 @@ ZTWString DlgEditDocTemplateTree::GetClassName() {
 }
 
 void DlgEditDocTemplateTree::CreateControls() {
-    auto *intro = new (std::nothrow) IxStaticText(this, kIntro, dedt::kIntroText);
-    m_header = new (std::nothrow) IxStaticText(this, kHeader, 0);
-    m_left.tree = new (std::nothrow) IxTreeCtrl(this, kLeftTree);
-    m_right.tree = new (std::nothrow) IxTreeCtrl(this, kRightTree);
-    auto *right = new (std::nothrow) IxButton(this, kMoveRight, dedt::kMoveRightText);
-    auto *left = new (std::nothrow) IxButton(this, kMoveLeft, dedt::kMoveLeftText);
-    auto *top = new (std::nothrow) IxButton(this, kMoveToTop, dedt::kMoveToTopText);
-    auto *make = new (std::nothrow) IxButton(this, kNewFolder, dedt::kNewFolderText);
-    auto *rename = new (std::nothrow) IxButton(this, kRenameFolder, dedt::kRenameFolderText);
-    auto *remove = new (std::nothrow) IxButton(this, kDeleteFolder, dedt::kDeleteFolderText);
+    auto *intro = new (std::nothrow)
+        IxStaticText(this, view_edit_doc_template_tree::kSelectADocumentTemplateOrATemplateFolder, dedt::kIntroText);
+    m_header = new (std::nothrow)
+        IxStaticText(this, view_edit_doc_template_tree::kSelectADocumentTemplateOrATemplateFolderLabel, 0);
+    m_left.tree = new (std::nothrow) IxTreeCtrl(this, view_edit_doc_template_tree::kPanel);
+    m_right.tree = new (std::nothrow) IxTreeCtrl(this, view_edit_doc_template_tree::kRightTree);
+    auto *right = new (std::nothrow) IxButton(this, view_edit_doc_template_tree::kButton, dedt::kMoveRightText);
+    auto *left = new (std::nothrow) IxButton(this, view_edit_doc_template_tree::kMoveLeft, dedt::kMoveLeftText);
+    auto *top = new (std::nothrow) IxButton(this, view_edit_doc_template_tree::kMoveToTopLevel, dedt::kMoveToTopText);
+    auto *make = new (std::nothrow) IxButton(this, view_edit_doc_template_tree::kNewFolder, dedt::kNewFolderText);
+    auto *rename =
+        new (std::nothrow) IxButton(this, view_edit_doc_template_tree::kRenameFolder, dedt::kRenameFolderText);
+    auto *remove =
+        new (std::nothrow) IxButton(this, view_edit_doc_template_tree::kDeleteFolder, dedt::kDeleteFolderText);
     auto *close = new (std::nothrow) IxButton(this, GetOkButtonId(), dedt::kCloseText);
     int32_t rc = intro && m_header && m_left.tree && m_right.tree && right && left && top && make && rename &&
                          remove && close
@@ -217,33 +221,33 @@ void DlgEditDocTemplateTree::OnControlEvent(int32_t widgetId, int32_t event) {
     hirKeyObj folder;
     const bool leftFolder = m_left.data->GetSelectedFolder(folder, nullptr) == 1;
     switch (widgetId) {
-    case kMoveRight:
+    case view_edit_doc_template_tree::kButton:
         rc = MoveFrom(m_left, SelectedFolderKey(m_right));
         break;
-    case kMoveLeft:
+    case view_edit_doc_template_tree::kMoveLeft:
         rc = MoveFrom(m_right, SelectedFolderKey(m_left));
         break;
-    case kMoveToTop:
+    case view_edit_doc_template_tree::kMoveToTopLevel:
         rc = MoveFrom(m_left, 0);
         break;
-    case kLeftTree:
+    case view_edit_doc_template_tree::kPanel:
         if (event == dedt::kDoubleClick && SelectedFolderKey(m_right) != 0)
             rc = MoveFrom(m_left, SelectedFolderKey(m_right));
         break;
-    case kRightTree:
+    case view_edit_doc_template_tree::kRightTree:
         if (event == dedt::kDoubleClick)
             rc = MoveFrom(m_right, SelectedFolderKey(m_left));
         break;
-    case kNewFolder:
+    case view_edit_doc_template_tree::kNewFolder:
         if (m_templates && (rc = m_templates->NewTemplateFolder(m_catalogType, m_cluster,
                                                                 hirKeyObj(leftFolder ? folder.hirkeyi : 0, 0))) == 0)
             rc = Reload();
         break;
-    case kRenameFolder:
+    case view_edit_doc_template_tree::kRenameFolder:
         if (leftFolder && m_templates && (rc = m_templates->RenameTemplateFolder(folder)) == 0)
             rc = Reload();
         break;
-    case kDeleteFolder:
+    case view_edit_doc_template_tree::kDeleteFolder:
         if (leftFolder && m_templates && (rc = m_templates->DeleteTemplateFolder(folder)) == 0)
             rc = Reload();
         break;
@@ -268,7 +272,9 @@ int32_t DlgEditDocTemplateTree::FolderAt(Side &side, const ZTRealPoint &point, i
 }
 
 int32_t DlgEditDocTemplateTree::GetDragData(int32_t source, IxStorageWriter &data) {
-    Side *side = source == kLeftTree ? &m_left : source == kRightTree ? &m_right : nullptr;
+    Side *side = source == view_edit_doc_template_tree::kPanel       ? &m_left
+                 : source == view_edit_doc_template_tree::kRightTree ? &m_right
+                                                                     : nullptr;
     if (!side || !side->data || dedt::SelectedRows(side->tree) != 1)
         return 0;
     const dedt::Picked picked = dedt::PickedOf(side->data);
@@ -341,10 +347,10 @@ void DlgEditDocTemplateTree::UpdateControls() {
         return target.isFolder && target.folder.hirkeyi != source.folder.hirkeyi &&
                target.folder.hirkeyi != source.parent.hirkeyi;
     };
-    EnableControl(kMoveToTop, leftRows > 0 ? 1 : 0);
-    EnableControl(kMoveRight, leftRows > 0 && fits(right, left) ? 1 : 0);
-    EnableControl(kMoveLeft, rightRows > 0 && fits(left, right) ? 1 : 0);
-    EnableControl(kNewFolder, left.isTemplate ? 0 : 1);
-    EnableControl(kRenameFolder, left.isFolder ? 1 : 0);
-    EnableControl(kDeleteFolder, left.isFolder ? 1 : 0);
+    EnableControl(view_edit_doc_template_tree::kMoveToTopLevel, leftRows > 0 ? 1 : 0);
+    EnableControl(view_edit_doc_template_tree::kButton, leftRows > 0 && fits(right, left) ? 1 : 0);
+    EnableControl(view_edit_doc_template_tree::kMoveLeft, rightRows > 0 && fits(left, right) ? 1 : 0);
+    EnableControl(view_edit_doc_template_tree::kNewFolder, left.isTemplate ? 0 : 1);
+    EnableControl(view_edit_doc_template_tree::kRenameFolder, left.isFolder ? 1 : 0);
+    EnableControl(view_edit_doc_template_tree::kDeleteFolder, left.isFolder ? 1 : 0);
 }

@@ -29,10 +29,10 @@ public:
     // 20094 is the article assignments' view in the same plug-in.
     static constexpr int32_t kResourceId = view_edit_doc_template_tree::kView;
     static constexpr int32_t kTitleTextId = (258 << 16) | 1;
-    static constexpr int32_t kIntro = 709909, kHeader = 709918, kLeftTree = 709910, kRightTree = 709911,
-                             kMoveRight = 709912, kMoveLeft = 709913, kMoveToTop = 709914, kNewFolder = 709915,
-                             kRenameFolder = 709916, kDeleteFolder = 709917;
-    static constexpr int32_t kFolderClass = 3140, kFolderIcon = 20050, kTemplateClass = 3376, kTemplateIcon = 20940;
+    static constexpr int32_t kFolderClass = 3140;
+    static constexpr int32_t kFolderIcon = 20050;
+    static constexpr int32_t kTemplateClass = 3376;
+    static constexpr int32_t kTemplateIcon = 20940;
 
     DlgEditDocTemplateTree(DataModelFactory *factory, IModVgb *templates);
     ~DlgEditDocTemplateTree() override;
@@ -55,7 +55,8 @@ public:
     void Drop(const ZTRealPoint &point, IxStorageReader &data) override;
     void DragLeave(IxStorageReader &data) override;
 
-    static constexpr int32_t kDragTemplate = 25, kDragFolder = 26;
+    static constexpr int32_t kDragTemplate = 25;
+    static constexpr int32_t kDragFolder = 26;
 
     // Set before the run; cluster -1: none chosen.
     ktyKeyObj &CatalogType() { return m_catalogType; }

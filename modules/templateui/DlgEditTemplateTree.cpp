@@ -103,17 +103,20 @@ ZTWString DlgEditTemplateTree::GetClassName() {
 }
 
 void DlgEditTemplateTree::CreateControls() {
-    auto *intro = new (std::nothrow) IxStaticText(this, kIntro, dett::kIntroText);
-    m_source.tree = new (std::nothrow) IxTreeCtrl(this, kSourceTree);
-    m_destination.tree = new (std::nothrow) IxTreeCtrl(this, kDestinationTree);
-    auto *right = new (std::nothrow) IxButton(this, kMoveRight, dett::kMoveRightText);
-    auto *left = new (std::nothrow) IxButton(this, kMoveLeft, dett::kMoveLeftText);
-    m_source.box = new (std::nothrow) IxCheckBox(this, kSourcePreviewBox, dett::kPreviewText);
-    m_source.preview = new (std::nothrow) IxImageView(this, kSourcePreview);
-    m_destination.box = new (std::nothrow) IxCheckBox(this, kDestinationPreviewBox, dett::kPreviewText);
-    m_destination.preview = new (std::nothrow) IxImageView(this, kDestinationPreview);
-    auto *top = new (std::nothrow) IxButton(this, kMoveToTop, dett::kMoveToTopText);
-    auto *make = new (std::nothrow) IxButton(this, kNewGroup, dett::kNewGroupText);
+    auto *intro = new (std::nothrow)
+        IxStaticText(this, view_edit_template_tree::kSelectAComponentTemplateOrATemplateGroup, dett::kIntroText);
+    m_source.tree =
+        new (std::nothrow) IxTreeCtrl(this, view_edit_template_tree::kSelectAComponentTemplateOrATemplateGroupPanel);
+    m_destination.tree = new (std::nothrow) IxTreeCtrl(this, view_edit_template_tree::kPanel);
+    auto *right = new (std::nothrow) IxButton(this, view_edit_template_tree::kButton, dett::kMoveRightText);
+    auto *left = new (std::nothrow) IxButton(this, view_edit_template_tree::kMoveLeft, dett::kMoveLeftText);
+    m_source.box = new (std::nothrow) IxCheckBox(this, view_edit_template_tree::kPreview, dett::kPreviewText);
+    m_source.preview = new (std::nothrow) IxImageView(this, view_edit_template_tree::kSourcePreview);
+    m_destination.box =
+        new (std::nothrow) IxCheckBox(this, view_edit_template_tree::kDestinationPreviewBox, dett::kPreviewText);
+    m_destination.preview = new (std::nothrow) IxImageView(this, view_edit_template_tree::kDestinationPreview);
+    auto *top = new (std::nothrow) IxButton(this, view_edit_template_tree::kMoveToTopLevel, dett::kMoveToTopText);
+    auto *make = new (std::nothrow) IxButton(this, view_edit_template_tree::kNewGroup, dett::kNewGroupText);
     auto *close = new (std::nothrow) IxButton(this, GetOkButtonId(), dett::kCloseText);
     int32_t rc = intro && m_source.tree && m_destination.tree && right && left && m_source.box && m_source.preview &&
                          m_destination.box && m_destination.preview && top && make && close
@@ -330,7 +333,7 @@ void DlgEditTemplateTree::OnControlEvent(int32_t widgetId, int32_t event) {
         return;
     int32_t rc = 0;
     switch (widgetId) {
-    case kSourceTree:
+    case view_edit_template_tree::kSelectAComponentTemplateOrATemplateGroupPanel:
         if (event == dett::kDoubleClick) {
             if (const int32_t into = SingleGroup(m_destination))
                 rc = MoveSelection(m_source, into);
@@ -338,7 +341,7 @@ void DlgEditTemplateTree::OnControlEvent(int32_t widgetId, int32_t event) {
             rc = UpdatePreviewOf(m_source);
         }
         break;
-    case kDestinationTree:
+    case view_edit_template_tree::kPanel:
         if (event == dett::kDoubleClick) {
             if (const int32_t into = SingleGroup(m_source))
                 rc = MoveSelection(m_destination, into);
@@ -346,24 +349,24 @@ void DlgEditTemplateTree::OnControlEvent(int32_t widgetId, int32_t event) {
             rc = UpdatePreviewOf(m_destination);
         }
         break;
-    case kMoveRight:
+    case view_edit_template_tree::kButton:
         if (const int32_t into = SingleGroup(m_destination))
             rc = MoveSelection(m_source, into);
         break;
-    case kMoveLeft:
+    case view_edit_template_tree::kMoveLeft:
         if (const int32_t into = SingleGroup(m_source))
             rc = MoveSelection(m_destination, into);
         break;
-    case kSourcePreviewBox:
+    case view_edit_template_tree::kPreview:
         ShowPreview(m_source.box->IsChecked(), m_source);
         break;
-    case kDestinationPreviewBox:
+    case view_edit_template_tree::kDestinationPreviewBox:
         ShowPreview(m_destination.box->IsChecked(), m_destination);
         break;
-    case kMoveToTop:
+    case view_edit_template_tree::kMoveToTopLevel:
         rc = MoveSelection(m_source, 0);
         break;
-    case kNewGroup:
+    case view_edit_template_tree::kNewGroup:
         rc = OnNewGroup();
         break;
     default:
@@ -387,7 +390,9 @@ int32_t DlgEditTemplateTree::GroupAt(Side &side, const ZTRealPoint &point, int32
 }
 
 int32_t DlgEditTemplateTree::GetDragData(int32_t source, IxStorageWriter &data) {
-    Side *side = source == kSourceTree ? &m_source : source == kDestinationTree ? &m_destination : nullptr;
+    Side *side = source == view_edit_template_tree::kSelectAComponentTemplateOrATemplateGroupPanel ? &m_source
+                 : source == view_edit_template_tree::kPanel                                       ? &m_destination
+                                                                                                   : nullptr;
     if (!side || !side->data)
         return 0;
     dett::Selection picked;
@@ -515,14 +520,15 @@ void DlgEditTemplateTree::UpdateControls() {
     const bool destinationAny = destination.templates.GetCount() + destination.groups.GetCount() > 0;
     const int32_t sourceGroup = SingleGroup(m_source), destinationGroup = SingleGroup(m_destination);
     const int32_t sourceParent = ParentOfSingle(m_source), destinationParent = ParentOfSingle(m_destination);
-    EnableControl(kMoveToTop, sourceAny ? 1 : 0);
-    EnableControl(kMoveRight, sourceAny && destinationGroup != 0 && destinationGroup != sourceGroup &&
-                                      destinationGroup != sourceParent
-                                  ? 1
-                                  : 0);
-    EnableControl(kMoveLeft, destinationAny && sourceGroup != 0 && sourceGroup != destinationGroup &&
-                                     sourceGroup != destinationParent
-                                 ? 1
-                                 : 0);
-    EnableControl(kNewGroup, source.templates.GetCount() == 0 && source.groups.GetCount() <= 1 ? 1 : 0);
+    EnableControl(view_edit_template_tree::kMoveToTopLevel, sourceAny ? 1 : 0);
+    EnableControl(
+        view_edit_template_tree::kButton,
+        sourceAny && destinationGroup != 0 && destinationGroup != sourceGroup && destinationGroup != sourceParent ? 1
+                                                                                                                  : 0);
+    EnableControl(
+        view_edit_template_tree::kMoveLeft,
+        destinationAny && sourceGroup != 0 && sourceGroup != destinationGroup && sourceGroup != destinationParent ? 1
+                                                                                                                  : 0);
+    EnableControl(view_edit_template_tree::kNewGroup,
+                  source.templates.GetCount() == 0 && source.groups.GetCount() <= 1 ? 1 : 0);
 }

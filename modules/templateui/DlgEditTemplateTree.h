@@ -29,11 +29,9 @@ public:
     static constexpr int32_t kWindowId = inid::kWindowDlgEditTemplateTree;
     static constexpr int32_t kResourceId = view_edit_template_tree::kView;
     static constexpr int32_t kTitleTextId = 0xA10001;
-    static constexpr int32_t kIntro = 709911, kSourceTree = 709913, kDestinationTree = 709914, kMoveRight = 709915,
-                             kMoveLeft = 709916, kSourcePreviewBox = 709917, kSourcePreview = 709918,
-                             kDestinationPreviewBox = 709919, kDestinationPreview = 709920, kMoveToTop = 709921,
-                             kNewGroup = 709922;
-    static constexpr int32_t kDragGroupKey = 12, kDragTemplates = 27, kDragGroups = 28;
+    static constexpr int32_t kDragGroupKey = 12;
+    static constexpr int32_t kDragTemplates = 27;
+    static constexpr int32_t kDragGroups = 28;
     // The side of a preview image.
     static constexpr int32_t kPreviewSize = 100;
 

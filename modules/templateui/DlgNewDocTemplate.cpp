@@ -24,10 +24,10 @@ using namespace dlg_new_doc_template;
 DlgNewDocTemplate::DlgNewDocTemplate() : IxDialog(kWindowId, kResourceId, kTitleTextId, 0) {}
 
 void DlgNewDocTemplate::CreateControls() {
-    m_nameEdit = new (std::nothrow) IxEdit(this, kName, 0);
-    m_generalBox = new (std::nothrow) IxCheckBox(this, kGeneral, kGeneralCheckText);
-    m_clusterLabel = new (std::nothrow) IxStaticText(this, kClusterLabel, kClusterText);
-    m_clusterPopup = new (std::nothrow) IxPopup(this, kCluster);
+    m_nameEdit = new (std::nothrow) IxEdit(this, view_new_doc_template::kEdit, 0);
+    m_generalBox = new (std::nothrow) IxCheckBox(this, view_new_doc_template::kGeneralTemplate, kGeneralCheckText);
+    m_clusterLabel = new (std::nothrow) IxStaticText(this, view_new_doc_template::kClusterLabel, kClusterText);
+    m_clusterPopup = new (std::nothrow) IxPopup(this, view_new_doc_template::kCluster);
     auto *ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
     int32_t rc = m_nameEdit && m_generalBox && m_clusterLabel && m_clusterPopup && ok && cancel ? 0 : ZTErr::ALLOCERR;

@@ -21,7 +21,6 @@ public:
     static constexpr int32_t kWindowId = inid::kWindowDlgNewDocTemplate;
     static constexpr int32_t kResourceId = view_new_doc_template::kView;
     static constexpr int32_t kTitleTextId = 0xA00001;
-    static constexpr int32_t kName = 709909, kGeneral = 709910, kClusterLabel = 709911, kCluster = 709912;
     static constexpr int32_t kMaxNameLength = 40;
 
     DlgNewDocTemplate();

@@ -84,18 +84,18 @@ ZTWString DlgOpenVgb::GetClassName() {
 }
 
 void DlgOpenVgb::CreateControls() {
-    auto *newButton = new (std::nothrow) IxButton(this, kNew, dov::kNewText);
-    auto *duplicate = new (std::nothrow) IxButton(this, kDuplicate, dov::kDuplicateText);
-    auto *import = new (std::nothrow) IxButton(this, kImport, dov::kImportText);
-    m_toggle = new (std::nothrow) IxButton(this, kToggleActive, dov::kLockText);
-    auto *remove = new (std::nothrow) IxButton(this, kDelete, dov::kDeleteText);
-    auto *hierarchy = new (std::nothrow) IxButton(this, kHierarchy, dov::kHierarchyText);
-    auto *recover = new (std::nothrow) IxButton(this, kRecover, dov::kRecoverText);
-    auto *title = new (std::nothrow) IxStaticText(this, kTreeTitle, dov::kTreeTitleText);
+    auto *newButton = new (std::nothrow) IxButton(this, view_open_vgb::kNew, dov::kNewText);
+    auto *duplicate = new (std::nothrow) IxButton(this, view_open_vgb::kDuplicate, dov::kDuplicateText);
+    auto *import = new (std::nothrow) IxButton(this, view_open_vgb::kImport, dov::kImportText);
+    m_toggle = new (std::nothrow) IxButton(this, view_open_vgb::kLock, dov::kLockText);
+    auto *remove = new (std::nothrow) IxButton(this, view_open_vgb::kDelete, dov::kDeleteText);
+    auto *hierarchy = new (std::nothrow) IxButton(this, view_open_vgb::kHierarchy, dov::kHierarchyText);
+    auto *recover = new (std::nothrow) IxButton(this, view_open_vgb::kRecover, dov::kRecoverText);
+    auto *title = new (std::nothrow) IxStaticText(this, view_open_vgb::kTemplateStructure, dov::kTreeTitleText);
     auto *ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
-    m_list = new (std::nothrow) IxListBox(this, kList);
-    m_showInactive = new (std::nothrow) IxCheckBox(this, kShowInactive, dov::kShowInactiveText);
+    m_list = new (std::nothrow) IxListBox(this, view_open_vgb::kPanel);
+    m_showInactive = new (std::nothrow) IxCheckBox(this, view_open_vgb::kShowInactiveTemplates, dov::kShowInactiveText);
     m_tree = new (std::nothrow) IxTreeCtrl(this, kTree);
     const bool made = newButton && duplicate && import && m_toggle && remove && hierarchy && recover && title && ok &&
                       cancel && m_list && m_showInactive && m_tree;
@@ -166,11 +166,12 @@ void DlgOpenVgb::OnResize(int32_t width, int32_t height) {
     IxControlManager &controls = GetControlManager();
     int32_t left = 0, top = 0, right = 0, bottom = 0;
     int32_t column = 0;
-    for (int32_t id : {kNew, kDuplicate, kImport, kToggleActive, kDelete, kHierarchy, kRecover}) {
+    for (int32_t id : {view_open_vgb::kNew, view_open_vgb::kDuplicate, view_open_vgb::kImport, view_open_vgb::kLock,
+                       view_open_vgb::kDelete, view_open_vgb::kHierarchy, view_open_vgb::kRecover}) {
         if (IxControl *button = controls.FindControl(id)) {
             button->GetFrame(left, top, right, bottom);
             button->MoveTo(width - kMargin - (right - left), top);
-            if (id == kRecover)
+            if (id == view_open_vgb::kRecover)
                 column = right - left;
         }
     }
@@ -253,33 +254,33 @@ int32_t DlgOpenVgb::SelectedTemplate() const {
 void DlgOpenVgb::OnControlEvent(int32_t widgetId, int32_t event) {
     int32_t rc = 0;
     switch (widgetId) {
-    case kShowInactive:
+    case view_open_vgb::kShowInactiveTemplates:
     case kTree:
         rc = LoadList(0);
         break;
-    case kList:
+    case view_open_vgb::kPanel:
         if (event == dov::kDoubleClick && IsControlEnabled(GetOkButtonId()))
             OnOk();
         break;
-    case kNew:
+    case view_open_vgb::kNew:
         rc = OnNew();
         break;
-    case kDuplicate:
+    case view_open_vgb::kDuplicate:
         rc = OnDuplicate();
         break;
-    case kImport:
+    case view_open_vgb::kImport:
         rc = OnImport();
         break;
-    case kToggleActive:
+    case view_open_vgb::kLock:
         rc = OnToggleActive();
         break;
-    case kHierarchy:
+    case view_open_vgb::kHierarchy:
         rc = OnHierarchy();
         break;
-    case kDelete:
+    case view_open_vgb::kDelete:
         rc = OnDelete();
         break;
-    case kRecover:
+    case view_open_vgb::kRecover:
         rc = OnRecover();
         break;
     default:
@@ -385,14 +386,14 @@ void DlgOpenVgb::UpdateControls() {
             clusters = treeType.ktykeyi != 0 ? ClientCluMgr(m_factory).CountByKty(treeType) : 0;
         rights = allowed;
     }
-    EnableControl(kNew, rights ? 1 : 0);
+    EnableControl(view_open_vgb::kNew, rights ? 1 : 0);
     if (m_toggle) {
         m_activateCaption = inactive ? 1 : 0;
         m_toggle->SetText(dov::Text(inactive ? dov::kActivateText : dov::kDeactivateText));
     }
-    EnableControl(kToggleActive, any && holder.IsEmpty() && rights ? 1 : 0);
-    EnableControl(kDuplicate, one && (rights || firstCluster == 0) ? 1 : 0);
-    EnableControl(kDelete, one && rights && !editing && !readOnly && !inUse && !general ? 1 : 0);
+    EnableControl(view_open_vgb::kLock, any && holder.IsEmpty() && rights ? 1 : 0);
+    EnableControl(view_open_vgb::kDuplicate, one && (rights || firstCluster == 0) ? 1 : 0);
+    EnableControl(view_open_vgb::kDelete, one && rights && !editing && !readOnly && !inUse && !general ? 1 : 0);
     // The folder editor: for a catalogue type with clusters only on a cluster (or the Global
     // entry) the user may work in.
     bool hierarchy = treeType.ktykeyi != 0;
@@ -401,8 +402,8 @@ void DlgOpenVgb::UpdateControls() {
         int32_t n = 0;
         hierarchy = treeCluster != -1 && Rights(treeType.ktykeyi, treeCluster, allowed, n) == 0 && allowed;
     }
-    EnableControl(kHierarchy, hierarchy ? 1 : 0);
-    EnableControl(kRecover, one && !editing && rights ? 1 : 0);
+    EnableControl(view_open_vgb::kHierarchy, hierarchy ? 1 : 0);
+    EnableControl(view_open_vgb::kRecover, one && !editing && rights ? 1 : 0);
     EnableControl(GetOkButtonId(), one && !editing && rights ? 1 : 0);
 }
 

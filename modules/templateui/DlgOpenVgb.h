@@ -29,11 +29,11 @@ public:
     static constexpr int32_t kWindowId = inid::kWindowDlgOpenVgb;
     static constexpr int32_t kResourceId = view_open_vgb::kView;
     static constexpr int32_t kTitleTextId = 0x6B0001;
-    static constexpr int32_t kShowInactive = 710011, kList = 710012, kNew = 710013, kDuplicate = 710014,
-                             kImport = 710015, kToggleActive = 710016, kDelete = 710017, kHierarchy = 710018,
-                             kTree = 710019, kTreeTitle = 710020, kRecover = 710021;
+    static constexpr int32_t kTree = view_open_vgb::kTemplateStructurePanel;
     // The job's modes.
-    static constexpr int32_t kModeNew = 3, kModeOpen = 5, kModeDuplicate = 15;
+    static constexpr int32_t kModeNew = 3;
+    static constexpr int32_t kModeOpen = 5;
+    static constexpr int32_t kModeDuplicate = 15;
     // "The template is locked.": the holder was told already.
     static constexpr int32_t kTemplateLocked = templateerrors::TEMPLATE_LOCKED;
 

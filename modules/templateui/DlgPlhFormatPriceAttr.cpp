@@ -4,6 +4,7 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
+#include "data/views/PlhFormatPriceAttr.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxTexts.h"
 #include "ix/objects/IxAttribute.h"
@@ -27,28 +28,40 @@ namespace dlg_plh_format_price_attr {
 using Dlg = DlgPlhFormatPriceAttr;
 
 // The boxes in the order of m_boxes; "Plain" first.
-constexpr int32_t kBoxIds[] = {Dlg::kPlain,       Dlg::kBold,      Dlg::kItalic,        Dlg::kOutline,   Dlg::kShadow,
-                               Dlg::kStrike,      Dlg::kUnderline, Dlg::kWordUnderline, Dlg::kSmallCaps, Dlg::kAllCaps,
-                               Dlg::kSuperscript, Dlg::kSubscript, Dlg::kSuperior};
+constexpr int32_t kBoxIds[] = {view_plh_format_price_attr::kPlain,       view_plh_format_price_attr::kBold,
+                               view_plh_format_price_attr::kItalic,      view_plh_format_price_attr::kOutline,
+                               view_plh_format_price_attr::kShadow,      view_plh_format_price_attr::kStrikeThrough,
+                               view_plh_format_price_attr::kUnderline,   view_plh_format_price_attr::kWordUnderline,
+                               view_plh_format_price_attr::kSmallCaps,   view_plh_format_price_attr::kAllCaps,
+                               view_plh_format_price_attr::kSuperscript, view_plh_format_price_attr::kSubscript,
+                               view_plh_format_price_attr::kSuperior};
 constexpr int32_t kBoxTexts[] = {0x88000D, 0x88000E, 0x88000F, 0x880013, 0x880014, 0x880012, 0x880010,
                                  0x880011, 0x880016, 0x880015, 0x880017, 0x880018, 0x880019};
 
 // The static texts: widget and text.
-constexpr int32_t kLabels[][2] = {{0xAD565, 0x880002}, {0xAD566, 0x880003}, {0xAD568, 0x880006}, {0xAD56B, 0x880005},
-                                  {0xAD56D, 0x880007}, {0xAD56F, 0x880008}, {0xAD58A, 0x60010},  {0xAD58B, 0x60011},
-                                  {0xAD572, 0x880009}, {0xAD574, 0x88000A}, {0xAD585, 0x88000B}};
+constexpr int32_t kLabels[][2] = {{view_plh_format_price_attr::kHereYouCanSetAllTheFormatsWhichAreDiffer, 0x880002},
+                                  {view_plh_format_price_attr::kFont, 0x880003},
+                                  {view_plh_format_price_attr::kColor, 0x880006},
+                                  {view_plh_format_price_attr::kSize, 0x880005},
+                                  {view_plh_format_price_attr::kShade, 0x880007},
+                                  {view_plh_format_price_attr::kScale, 0x880008},
+                                  {view_plh_format_price_attr::kHorizontal, 0x60010},
+                                  {view_plh_format_price_attr::kVertical, 0x60011},
+                                  {view_plh_format_price_attr::kTracking, 0x880009},
+                                  {view_plh_format_price_attr::kBaselineShift, 0x88000A},
+                                  {view_plh_format_price_attr::kCharStyleLabel, 0x88000B}};
 
 // The edit fields and the attribute each shows.
 struct EditKind {
     int32_t widget;
     int32_t kind;
 };
-constexpr EditKind kEdits[] = {{Dlg::kSize, Dlg::kKindSize},
-                               {Dlg::kShade, Dlg::kKindShade},
-                               {Dlg::kHorizontal, Dlg::kKindHorizontal},
-                               {Dlg::kVertical, Dlg::kKindVertical},
-                               {Dlg::kTracking, Dlg::kKindTracking},
-                               {Dlg::kBaseline, Dlg::kKindBaseline}};
+constexpr EditKind kEdits[] = {{view_plh_format_price_attr::kSizeEdit, Dlg::kKindSize},
+                               {view_plh_format_price_attr::kShadeEdit, Dlg::kKindShade},
+                               {view_plh_format_price_attr::kHorizontalEdit, Dlg::kKindHorizontal},
+                               {view_plh_format_price_attr::kVerticalEdit, Dlg::kKindVertical},
+                               {view_plh_format_price_attr::kTrackingEdit, Dlg::kKindTracking},
+                               {view_plh_format_price_attr::kBaseline, Dlg::kKindBaseline}};
 
 // The boxes that stand for one value of an attribute; the others have no attribute in the host.
 struct BoxValue {
@@ -56,11 +69,13 @@ struct BoxValue {
     int32_t kind;
     int32_t value;
 };
-constexpr BoxValue kBoxValues[] = {
-    {Dlg::kStrike, Dlg::kKindStrike, 1},        {Dlg::kUnderline, Dlg::kKindUnderline, 1},
-    {Dlg::kSmallCaps, Dlg::kKindCaps, 1},       {Dlg::kAllCaps, Dlg::kKindCaps, 2},
-    {Dlg::kSuperscript, Dlg::kKindPosition, 1}, {Dlg::kSubscript, Dlg::kKindPosition, 2},
-    {Dlg::kSuperior, Dlg::kKindPosition, 3}};
+constexpr BoxValue kBoxValues[] = {{view_plh_format_price_attr::kStrikeThrough, Dlg::kKindStrike, 1},
+                                   {view_plh_format_price_attr::kUnderline, Dlg::kKindUnderline, 1},
+                                   {view_plh_format_price_attr::kSmallCaps, Dlg::kKindCaps, 1},
+                                   {view_plh_format_price_attr::kAllCaps, Dlg::kKindCaps, 2},
+                                   {view_plh_format_price_attr::kSuperscript, Dlg::kKindPosition, 1},
+                                   {view_plh_format_price_attr::kSubscript, Dlg::kKindPosition, 2},
+                                   {view_plh_format_price_attr::kSuperior, Dlg::kKindPosition, 3}};
 
 IxAttribute *Find(const IxAttributeStorage &storage, int32_t kind) {
     return FindAttributeById(storage.GetList(), kind);
@@ -134,10 +149,10 @@ void DlgPlhFormatPriceAttr::CreateControls() {
         if (rc != 0)
             break;
     }
-    m_family = new (std::nothrow) IxPopup(this, kFamily);
-    m_style = new (std::nothrow) IxPopup(this, kStyle);
-    m_color = new (std::nothrow) IxPopup(this, kColor);
-    m_charStyle = new (std::nothrow) IxPopup(this, kCharStyle);
+    m_family = new (std::nothrow) IxPopup(this, view_plh_format_price_attr::kFontPopup);
+    m_style = new (std::nothrow) IxPopup(this, view_plh_format_price_attr::kPopup);
+    m_color = new (std::nothrow) IxPopup(this, view_plh_format_price_attr::kColorPopup);
+    m_charStyle = new (std::nothrow) IxPopup(this, view_plh_format_price_attr::kCharStyle);
     IxEdit **edits[] = {&m_size, &m_shade, &m_horizontal, &m_vertical, &m_tracking, &m_baseline};
     for (int32_t i = 0; i < 6; ++i)
         *edits[i] = new (std::nothrow) IxEdit(this, kEdits[i].widget, 0);
@@ -234,8 +249,8 @@ int32_t DlgPlhFormatPriceAttr::Init() {
             Box(box.widget)->SetChecked(on ? 1 : 0);
             any = any || on;
         }
-    Box(kPlain)->SetChecked(any ? 0 : 1);
-    Box(kPlain)->Enable(any ? 1 : 0);
+    Box(view_plh_format_price_attr::kPlain)->SetChecked(any ? 0 : 1);
+    Box(view_plh_format_price_attr::kPlain)->Enable(any ? 1 : 0);
     return 0;
 }
 
@@ -247,8 +262,8 @@ void DlgPlhFormatPriceAttr::InitControls() {
 }
 
 void DlgPlhFormatPriceAttr::BoxClicked(int32_t widgetId) {
-    IxCheckBox *plain = Box(kPlain);
-    if (widgetId == kPlain) {
+    IxCheckBox *plain = Box(view_plh_format_price_attr::kPlain);
+    if (widgetId == view_plh_format_price_attr::kPlain) {
         if (plain->IsChecked()) {
             for (int32_t i = 1; i < kBoxCount; ++i)
                 m_boxes[i]->SetChecked(0);
@@ -257,7 +272,9 @@ void DlgPlhFormatPriceAttr::BoxClicked(int32_t widgetId) {
         return;
     }
     // The values of one attribute exclude each other.
-    const int32_t groups[][3] = {{kSmallCaps, kAllCaps, 0}, {kSuperscript, kSubscript, kSuperior}};
+    const int32_t groups[][3] = {{view_plh_format_price_attr::kSmallCaps, view_plh_format_price_attr::kAllCaps, 0},
+                                 {view_plh_format_price_attr::kSuperscript, view_plh_format_price_attr::kSubscript,
+                                  view_plh_format_price_attr::kSuperior}};
     for (const auto &group : groups)
         for (int32_t id : group)
             if (id == widgetId && Checked(widgetId))
@@ -274,7 +291,7 @@ void DlgPlhFormatPriceAttr::BoxClicked(int32_t widgetId) {
 void DlgPlhFormatPriceAttr::OnControlEvent(int32_t widgetId, int32_t) {
     if (!m_ready)
         return;
-    if (widgetId == kFamily) {
+    if (widgetId == view_plh_format_price_attr::kFontPopup) {
         const int32_t at = m_family->GetSelectedIndex();
         if (const int32_t rc = FillStyles(at >= 0 ? *m_families.GetTextAt(at) : ZTWString()); rc != 0)
             IxErrorAlert(rc);

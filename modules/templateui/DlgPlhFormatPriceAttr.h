@@ -22,21 +22,24 @@ public:
     static constexpr int32_t kResourceId = view_plh_format_price_attr::kView;
     static constexpr int32_t kTitleTextId = 0x880001;
 
-    static constexpr int32_t kFamily = 0xAD567, kStyle = 0xAD587, kColor = 0xAD569, kCharStyle = 0xAD586;
-    static constexpr int32_t kSize = 0xAD56C, kShade = 0xAD56E, kHorizontal = 0xAD58C, kVertical = 0xAD58D,
-                             kTracking = 0xAD573, kBaseline = 0xAD575;
-    static constexpr int32_t kPlain = 0xAD578, kBold = 0xAD579, kItalic = 0xAD57A, kOutline = 0xAD57B,
-                             kShadow = 0xAD57C, kStrike = 0xAD57D, kUnderline = 0xAD57E, kWordUnderline = 0xAD57F,
-                             kSmallCaps = 0xAD580, kAllCaps = 0xAD581, kSuperscript = 0xAD582, kSubscript = 0xAD583,
-                             kSuperior = 0xAD584;
     // The field code of prices without their fraction: the characters 2 and D.
     static constexpr int16_t kFractionLessCode = 0x3244;
 
     // The host's attribute kinds the dialog edits.
-    static constexpr int32_t kKindFamily = 6955, kKindStyle = 6914, kKindColor = 6913, kKindSize = 6915,
-                             kKindShade = 6978, kKindHorizontal = 6918, kKindVertical = 6933, kKindTracking = 6923,
-                             kKindBaseline = 6928, kKindCharStyle = 517, kKindStrike = 6973, kKindUnderline = 6954,
-                             kKindCaps = 6929, kKindPosition = 6972;
+    static constexpr int32_t kKindFamily = 6955;
+    static constexpr int32_t kKindStyle = 6914;
+    static constexpr int32_t kKindColor = 6913;
+    static constexpr int32_t kKindSize = 6915;
+    static constexpr int32_t kKindShade = 6978;
+    static constexpr int32_t kKindHorizontal = 6918;
+    static constexpr int32_t kKindVertical = 6933;
+    static constexpr int32_t kKindTracking = 6923;
+    static constexpr int32_t kKindBaseline = 6928;
+    static constexpr int32_t kKindCharStyle = 517;
+    static constexpr int32_t kKindStrike = 6973;
+    static constexpr int32_t kKindUnderline = 6954;
+    static constexpr int32_t kKindCaps = 6929;
+    static constexpr int32_t kKindPosition = 6972;
 
     DlgPlhFormatPriceAttr();
     ~DlgPlhFormatPriceAttr() override;

@@ -24,10 +24,12 @@ DlgTabPlhSelect::DlgTabPlhSelect(const LBArray2 &fields) : IxDialog(kWindowId, k
 }
 
 void DlgTabPlhSelect::CreateControls() {
-    m_fieldPopup = new (std::nothrow) IxPopup(this, kField);
-    auto *fieldLabel = new (std::nothrow) IxStaticText(this, kFieldLabel, dlg_tab_plh_select::kFieldText);
-    m_valueEdit = new (std::nothrow) IxEdit(this, kValue, 0);
-    auto *valueLabel = new (std::nothrow) IxStaticText(this, kValueLabel, dlg_tab_plh_select::kValueText);
+    m_fieldPopup = new (std::nothrow) IxPopup(this, view_tab_plh_select::kFieldPopup);
+    auto *fieldLabel =
+        new (std::nothrow) IxStaticText(this, view_tab_plh_select::kField, dlg_tab_plh_select::kFieldText);
+    m_valueEdit = new (std::nothrow) IxEdit(this, view_tab_plh_select::kValue, 0);
+    auto *valueLabel =
+        new (std::nothrow) IxStaticText(this, view_tab_plh_select::kValueLabel, dlg_tab_plh_select::kValueText);
     auto *ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
     int32_t rc = m_fieldPopup && fieldLabel && m_valueEdit && valueLabel && ok && cancel ? 0 : ZTErr::ALLOCERR;

@@ -18,7 +18,6 @@ public:
     static constexpr int32_t kWindowId = inid::kWindowDlgTabPlhSelect;
     static constexpr int32_t kResourceId = view_tab_plh_select::kView;
     static constexpr int32_t kTitleTextId = 0xA70001;
-    static constexpr int32_t kFieldLabel = 0xAD515, kField = 0xAD516, kValueLabel = 0xAD517, kValue = 0xAD518;
 
     // The fields are copied.
     explicit DlgTabPlhSelect(const LBArray2 &fields);

@@ -45,16 +45,16 @@ namespace pal_comp_template {
 using ButtonEntry = PaletteButton;
 // In creation order with their tooltips, palette-set actions and icons; the toggles have no action.
 constexpr ButtonEntry kButtonEntries[PalCompTemplate::kButtonCount] = {
-    {PalCompTemplate::kEdit, 0x6043B, 10207, 20000},
-    {PalCompTemplate::kReadFromDocument, 0x6043D, 10208, 20015},
-    {PalCompTemplate::kPutIntoDocument, 0x6043C, 10209, 20010},
-    {PalCompTemplate::kNewFromDocument, 0x603EF, 10210, 20020},
-    {PalCompTemplate::kDuplicate, 0x6043E, 10211, 23290},
-    {PalCompTemplate::kNewGroup, 0x60446, 10212, 20080},
-    {PalCompTemplate::kEditTree, 0x60447, 10213, 20305},
-    {PalCompTemplate::kDelete, 0x6043F, 10214, 20005},
-    {PalCompTemplate::kToggleTree, 0x6076B, -1, 20200},
-    {PalCompTemplate::kToggleThumbnails, 0x6076C, -1, 20205},
+    {view_pal_comp_template::kImagebutton, 0x6043B, 10207, 20000},
+    {view_pal_comp_template::kReadFromDocument, 0x6043D, 10208, 20015},
+    {view_pal_comp_template::kPutIntoDocument, 0x6043C, 10209, 20010},
+    {view_pal_comp_template::kNewFromDocument, 0x603EF, 10210, 20020},
+    {view_pal_comp_template::kDuplicate, 0x6043E, 10211, 23290},
+    {view_pal_comp_template::kNewGroup, 0x60446, 10212, 20080},
+    {view_pal_comp_template::kEditTree, 0x60447, 10213, 20305},
+    {view_pal_comp_template::kDelete, 0x6043F, 10214, 20005},
+    {view_pal_comp_template::kToggleTree, 0x6076B, -1, 20200},
+    {view_pal_comp_template::kToggleThumbnails, 0x6076C, -1, 20205},
 };
 
 struct FilterEntry {
@@ -166,15 +166,16 @@ void PalCompTemplate::CreateControls() {
         IxErrorAlert(ZTErr::ALLOCERR);
         return;
     }
-    m_useArticleSelection = new (std::nothrow) IxCheckBox(this, kUseArticleSelection, kCheckBoxText);
-    m_filterLabel = new (std::nothrow) IxStaticText(this, kFilterLabel, kFilterText);
-    m_filterPopup = new (std::nothrow) IxPopup(this, kFilterPopup);
-    m_variantLabel = new (std::nothrow) IxStaticText(this, kVariantLabel, kVariantText);
-    m_variantPopup = new (std::nothrow) IxPopup(this, kVariantPopup);
+    m_useArticleSelection = new (std::nothrow)
+        IxCheckBox(this, view_pal_comp_template::kUseCurrentArticleSelectionForPlaceholder, kCheckBoxText);
+    m_filterLabel = new (std::nothrow) IxStaticText(this, view_pal_comp_template::kFilter, kFilterText);
+    m_filterPopup = new (std::nothrow) IxPopup(this, view_pal_comp_template::kFilterPopup);
+    m_variantLabel = new (std::nothrow) IxStaticText(this, view_pal_comp_template::kVariant, kVariantText);
+    m_variantPopup = new (std::nothrow) IxPopup(this, view_pal_comp_template::kVariantPopup);
     m_tree = new (std::nothrow) IxTreeCtrl(this, kTree);
-    m_splitBar = new (std::nothrow) IxSplitBar(this, kSplitBar);
-    m_thumbnails = new (std::nothrow) IxImageList(this, kThumbnails);
-    m_info = new (std::nothrow) IxStaticText(this, kInfo, 0);
+    m_splitBar = new (std::nothrow) IxSplitBar(this, view_pal_comp_template::kSplitbar);
+    m_thumbnails = new (std::nothrow) IxImageList(this, view_pal_comp_template::kThumbnails);
+    m_info = new (std::nothrow) IxStaticText(this, view_pal_comp_template::kInfo, 0);
     IxControl *const controls[] = {m_useArticleSelection, m_filterLabel, m_filterPopup, m_variantLabel, m_variantPopup,
                                    m_tree,                m_splitBar,    m_thumbnails,  m_info};
     for (IxControl *control : controls)
@@ -406,12 +407,12 @@ void PalCompTemplate::OnControlEvent(int32_t widgetId, int32_t event) {
             SaveExpandedGroups();
         } else if (event == kTreeDoubleClicked) {
             // As the Edit button does.
-            if (const int32_t rc = RunButton(kEdit))
+            if (const int32_t rc = RunButton(view_pal_comp_template::kImagebutton))
                 IxErrorAlert(rc);
             UpdateControls();
         }
         break;
-    case kThumbnails:
+    case view_pal_comp_template::kThumbnails:
         if (event == kSelectionChanged) {
             ThumbnailSelectionChanged();
             UpdateControls();
@@ -425,30 +426,30 @@ void PalCompTemplate::OnControlEvent(int32_t widgetId, int32_t event) {
             UpdateControls();
         }
         break;
-    case kFilterPopup:
+    case view_pal_comp_template::kFilterPopup:
         FilterChanged();
         break;
-    case kVariantPopup:
+    case view_pal_comp_template::kVariantPopup:
         VariantChanged();
         break;
-    case kUseArticleSelection:
+    case view_pal_comp_template::kUseCurrentArticleSelectionForPlaceholder:
         if (m_module)
             m_module->SetUseCurrentArticleSelection(m_useArticleSelection->IsChecked());
         break;
-    case kToggleTree:
+    case view_pal_comp_template::kToggleTree:
         ToggleTree();
         break;
-    case kToggleThumbnails:
+    case view_pal_comp_template::kToggleThumbnails:
         ToggleThumbnails();
         break;
-    case kEdit:
-    case kReadFromDocument:
-    case kNewFromDocument:
-    case kPutIntoDocument:
-    case kDuplicate:
-    case kNewGroup:
-    case kEditTree:
-    case kDelete:
+    case view_pal_comp_template::kImagebutton:
+    case view_pal_comp_template::kReadFromDocument:
+    case view_pal_comp_template::kNewFromDocument:
+    case view_pal_comp_template::kPutIntoDocument:
+    case view_pal_comp_template::kDuplicate:
+    case view_pal_comp_template::kNewGroup:
+    case view_pal_comp_template::kEditTree:
+    case view_pal_comp_template::kDelete:
         if (const int32_t rc = RunButton(widgetId))
             IxErrorAlert(rc);
         UpdateControls();

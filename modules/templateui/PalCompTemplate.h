@@ -41,16 +41,12 @@ public:
     static constexpr int32_t kTitleText = 0xD80001;
     static constexpr int32_t kConfigId = 11;
 
-    static constexpr int32_t kEdit = 0xAD516, kReadFromDocument = 0xAD518, kPutIntoDocument = 0xAD517,
-                             kNewFromDocument = 0xAD519, kDuplicate = 0xAD521, kNewGroup = 0xAD51A,
-                             kEditTree = 0xAD522, kDelete = 0xAD51B, kToggleTree = 0xAD523,
-                             kToggleThumbnails = 0xAD524;
     static constexpr int32_t kButtonCount = 10;
-    static constexpr int32_t kUseArticleSelection = 0xAD520, kFilterLabel = 0xAD51C, kFilterPopup = 0xAD51D,
-                             kVariantLabel = 0xAD51E, kVariantPopup = 0xAD51F, kTree = 0xAD515,
-                             kSplitBar = 0xAD525, kThumbnails = 0xAD526, kInfo = 0xAD527;
+    static constexpr int32_t kTree = view_pal_comp_template::kPanel;
     // Drag payloads: templates (kyp keys), groups (thi keys), one group key of another source.
-    static constexpr int32_t kDragTemplates = 27, kDragGroups = 28, kDragGroupKey = 12;
+    static constexpr int32_t kDragTemplates = 27;
+    static constexpr int32_t kDragGroups = 28;
+    static constexpr int32_t kDragGroupKey = 12;
 
     // The module reads the article-selection flag; both may be null (no flag, no module).
     PalCompTemplate(IModuleApp &app, ModVgb *module);

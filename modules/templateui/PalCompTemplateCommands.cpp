@@ -220,27 +220,27 @@ int32_t PalCompTemplate::RunButton(int32_t widgetId) {
         ZTDiscard(m_provider->GetTreeSelection(&templates, &groups, nullptr, nullptr), "nothing selected is no error");
     const bool one = templates.GetCount() == 1 && groups.GetCount() == 0;
     switch (widgetId) {
-    case kEdit:
+    case view_pal_comp_template::kImagebutton:
         if (one)
             return EditTemplate(*static_cast<const kypKeyObj *>(templates.GetAt(0)));
         if (templates.GetCount() == 0 && groups.GetCount() == 1)
             return EditTemplateGroup(*static_cast<const thiKeyObj *>(groups.GetAt(0)));
         return 0;
-    case kReadFromDocument:
+    case view_pal_comp_template::kReadFromDocument:
         if (!one || IxModalAlert(GetTextById(kAskUpdate), kYesNo, 0, IxAlertYes) != IxAlertYes)
             return 0;
         return ReadTemplateFromDocument(*static_cast<const kypKeyObj *>(templates.GetAt(0)));
-    case kNewFromDocument:
+    case view_pal_comp_template::kNewFromDocument:
         return NewTemplateFromDocument(templates, groups);
-    case kPutIntoDocument:
+    case view_pal_comp_template::kPutIntoDocument:
         return PutTemplatesIntoDocument(templates, groups);
-    case kDuplicate:
+    case view_pal_comp_template::kDuplicate:
         return one ? DuplicateTemplate(*static_cast<const kypKeyObj *>(templates.GetAt(0))) : 0;
-    case kNewGroup:
+    case view_pal_comp_template::kNewGroup:
         return NewTemplateGroup(templates, groups);
-    case kEditTree:
+    case view_pal_comp_template::kEditTree:
         return EditTemplateTree();
-    case kDelete: {
+    case view_pal_comp_template::kDelete: {
         if (templates.GetCount() == 0 && groups.GetCount() == 0)
             return 0;
         if (IxModalAlert(GetTextById(kAskDelete), kYesNo, 0, IxAlertNo) != IxAlertYes)
@@ -737,17 +737,19 @@ void PalCompTemplate::UpdateControls() {
         int32_t id;
         bool on;
     } rules[] = {
-        {kEdit, T && ((one && (m_module || !IsBoundToVariantType(templates))) || (t == 0 && g == 1))},
-        {kReadFromDocument, fits && !master},
-        {kPutIntoDocument,
+        {view_pal_comp_template::kImagebutton,
+         T && ((one && (m_module || !IsBoundToVariantType(templates))) || (t == 0 && g == 1))},
+        {view_pal_comp_template::kReadFromDocument, fits && !master},
+        {view_pal_comp_template::kPutIntoDocument,
          selected && g == 0 && !master && ((D && MayPlaceTemplates(templates)) || (T && m_module))},
-        {kNewFromDocument, T && m_module && !one && !master && SelectionAllowsFilter(items, m_context.typeFilter)},
-        {kDuplicate, T && one},
-        {kNewGroup, T},
-        {kEditTree, T},
-        {kDelete, T && selected && (t == 0 || m_module)},
-        {kToggleTree, true},
-        {kToggleThumbnails, true},
+        {view_pal_comp_template::kNewFromDocument,
+         T && m_module && !one && !master && SelectionAllowsFilter(items, m_context.typeFilter)},
+        {view_pal_comp_template::kDuplicate, T && one},
+        {view_pal_comp_template::kNewGroup, T},
+        {view_pal_comp_template::kEditTree, T},
+        {view_pal_comp_template::kDelete, T && selected && (t == 0 || m_module)},
+        {view_pal_comp_template::kToggleTree, true},
+        {view_pal_comp_template::kToggleThumbnails, true},
     };
     for (int32_t i = 0; i < kButtonCount; ++i)
         for (const auto &rule : rules)

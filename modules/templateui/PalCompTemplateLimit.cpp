@@ -115,19 +115,21 @@ void PalCompTemplateLimit::SetDefinition(const LimitTextDefinition &definition) 
 }
 
 void PalCompTemplateLimit::CreateControls() {
-    auto *assign = new (std::nothrow) IxStaticText(this, kAssignLabel, 0xFC0002);
-    auto *paragraphs = new (std::nothrow) IxStaticText(this, kParagraphLabel, 0xFC0003);
-    m_lists[0] = new (std::nothrow) IxListBox(this, kParagraphsOut);
-    m_lists[1] = new (std::nothrow) IxListBox(this, kParagraphsIn);
-    m_buttons[0] = new (std::nothrow) IxButton(this, kAssignParagraphs, 0xFC0005);
-    m_buttons[1] = new (std::nothrow) IxButton(this, kUnassignParagraphs, 0xFC0006);
-    auto *characters = new (std::nothrow) IxStaticText(this, kCharacterLabel, 0xFC0007);
-    m_lists[2] = new (std::nothrow) IxListBox(this, kCharactersOut);
-    m_lists[3] = new (std::nothrow) IxListBox(this, kCharactersIn);
-    m_buttons[2] = new (std::nothrow) IxButton(this, kAssignCharacters, 0xFC0005);
-    m_buttons[3] = new (std::nothrow) IxButton(this, kUnassignCharacters, 0xFC0006);
-    m_buttons[4] = new (std::nothrow) IxButton(this, kResetAll, 0xFC0008);
-    m_check = new (std::nothrow) IxCheckBox(this, kTextersMayLayout, 0xFC0009);
+    auto *assign = new (std::nothrow) IxStaticText(this, view_pal_comp_template_limit::kAssignStyles, 0xFC0002);
+    auto *paragraphs =
+        new (std::nothrow) IxStaticText(this, view_pal_comp_template_limit::kChooseParagraphStyles, 0xFC0003);
+    m_lists[0] = new (std::nothrow) IxListBox(this, view_pal_comp_template_limit::kChooseParagraphStylesPanel);
+    m_lists[1] = new (std::nothrow) IxListBox(this, view_pal_comp_template_limit::kPanel);
+    m_buttons[0] = new (std::nothrow) IxButton(this, view_pal_comp_template_limit::kButton, 0xFC0005);
+    m_buttons[1] = new (std::nothrow) IxButton(this, view_pal_comp_template_limit::kUnassignParagraphs, 0xFC0006);
+    auto *characters =
+        new (std::nothrow) IxStaticText(this, view_pal_comp_template_limit::kChooseCharacterStyles, 0xFC0007);
+    m_lists[2] = new (std::nothrow) IxListBox(this, view_pal_comp_template_limit::kChooseCharacterStylesPanel);
+    m_lists[3] = new (std::nothrow) IxListBox(this, view_pal_comp_template_limit::kCharactersIn);
+    m_buttons[2] = new (std::nothrow) IxButton(this, view_pal_comp_template_limit::kAssignCharacters, 0xFC0005);
+    m_buttons[3] = new (std::nothrow) IxButton(this, view_pal_comp_template_limit::kUnassignCharacters, 0xFC0006);
+    m_buttons[4] = new (std::nothrow) IxButton(this, view_pal_comp_template_limit::kResetAll, 0xFC0008);
+    m_check = new (std::nothrow) IxCheckBox(this, view_pal_comp_template_limit::kTextersMayLayout, 0xFC0009);
     bool complete = assign && paragraphs && characters && m_check;
     for (IxListBox *list : m_lists)
         complete = complete && list;
@@ -321,11 +323,11 @@ void PalCompTemplateLimit::OnControlEvent(int32_t widgetId, int32_t event) {
     int32_t rc = 0;
     const auto list = [&](int32_t index) { return m_lists[index]; };
     switch (widgetId) {
-    case kParagraphsOut:
-    case kParagraphsIn: {
+    case view_pal_comp_template_limit::kChooseParagraphStylesPanel:
+    case view_pal_comp_template_limit::kPanel: {
         if (!m_editable)
             break;
-        const bool out = widgetId == kParagraphsOut;
+        const bool out = widgetId == view_pal_comp_template_limit::kChooseParagraphStylesPanel;
         if (event == kRowActivated) {
             list(out ? 1 : 0)->SelectAll(0);
             rc = out ? Move(list(0), m_paraOut, list(1), m_paraIn, 1, 1) : Move(list(1), m_paraIn, list(0), m_paraOut, 1, 0);
@@ -336,33 +338,33 @@ void PalCompTemplateLimit::OnControlEvent(int32_t widgetId, int32_t event) {
         }
         break;
     }
-    case kCharactersOut:
-    case kCharactersIn: {
+    case view_pal_comp_template_limit::kChooseCharacterStylesPanel:
+    case view_pal_comp_template_limit::kCharactersIn: {
         if (!m_editable)
             break;
-        const bool out = widgetId == kCharactersOut;
+        const bool out = widgetId == view_pal_comp_template_limit::kChooseCharacterStylesPanel;
         if (list(out ? 2 : 3)->GetSelectedCount() > 0)
             list(out ? 3 : 2)->SelectAll(0);
         if (event == kRowActivated)
             rc = out ? Move(list(2), m_charOut, list(3), m_charIn, 0, 1) : Move(list(3), m_charIn, list(2), m_charOut, 0, 0);
         break;
     }
-    case kAssignParagraphs:
+    case view_pal_comp_template_limit::kButton:
         rc = Move(list(0), m_paraOut, list(1), m_paraIn, 1, 1);
         break;
-    case kUnassignParagraphs:
+    case view_pal_comp_template_limit::kUnassignParagraphs:
         rc = Move(list(1), m_paraIn, list(0), m_paraOut, 1, 0);
         break;
-    case kAssignCharacters:
+    case view_pal_comp_template_limit::kAssignCharacters:
         rc = Move(list(2), m_charOut, list(3), m_charIn, 0, 1);
         break;
-    case kUnassignCharacters:
+    case view_pal_comp_template_limit::kUnassignCharacters:
         rc = Move(list(3), m_charIn, list(2), m_charOut, 0, 0);
         break;
-    case kResetAll:
+    case view_pal_comp_template_limit::kResetAll:
         rc = ResetAll();
         break;
-    case kTextersMayLayout:
+    case view_pal_comp_template_limit::kTextersMayLayout:
         m_working.textersMayLayout = m_check->IsChecked();
         break;
     default:

@@ -52,11 +52,6 @@ public:
     static constexpr int32_t kEditorWindowId = inid::kWindowDlgCompTemplate;
     static constexpr int32_t kTitleTextId = 0xFC0001;
 
-    static constexpr int32_t kAssignLabel = 0xAD51F, kParagraphLabel = 0xAD521, kParagraphsOut = 0xAD522,
-                             kParagraphsIn = 0xAD523, kAssignParagraphs = 0xAD524, kUnassignParagraphs = 0xAD525,
-                             kCharacterLabel = 0xAD526, kCharactersOut = 0xAD527, kCharactersIn = 0xAD528,
-                             kAssignCharacters = 0xAD529, kUnassignCharacters = 0xAD52A, kResetAll = 0xAD52B,
-                             kTextersMayLayout = 0xAD52C;
     // A list's event of a row activated (double-clicked).
     static constexpr int32_t kRowActivated = 5;
 

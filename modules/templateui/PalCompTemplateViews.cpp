@@ -283,7 +283,7 @@ int32_t PalCompTemplate::DraggedItems(int32_t source, ZTObjArr &templates, ZTObj
         return 0;
     if (source == kTree)
         return m_provider->GetTreeSelection(&templates, &groups, nullptr, nullptr);
-    if (source == kThumbnails) {
+    if (source == view_pal_comp_template::kThumbnails) {
         m_provider->GetThumbnailSelection(templates);
         return templates.GetCount() > 0 ? 1 : 0;
     }

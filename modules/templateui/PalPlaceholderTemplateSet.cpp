@@ -340,7 +340,7 @@ ZTWString PalPlaceholderTemplateSet::GetClassName() {
 
 void PalPlaceholderTemplateSet::CreateControls() {
     m_tree = new (std::nothrow) IxTreeCtrl(this, kTree);
-    m_list = new (std::nothrow) IxListBox(this, kList);
+    m_list = new (std::nothrow) IxListBox(this, view_pal_placeholder_template_set::kList);
     int32_t rc = ZTErr::ALLOCERR;
     if (m_tree && m_list) {
         m_list->SetDisplayParams(ppts::kOneText, ppts::kManyText);

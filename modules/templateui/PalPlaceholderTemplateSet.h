@@ -33,8 +33,11 @@ void PlaceholderGroupMask(ZTUnknown *factory, int32_t kind, uint32_t &lower, uin
 
 class PlaceholderPvgData : public MCInplData2 {
 public:
-    static constexpr int32_t kNameColumn = 1, kDummyColumn = 2, kPrefixColumn = 3, kPostfixColumn = 4,
-                             kSeparatorColumn = 5;
+    static constexpr int32_t kNameColumn = 1;
+    static constexpr int32_t kDummyColumn = 2;
+    static constexpr int32_t kPrefixColumn = 3;
+    static constexpr int32_t kPostfixColumn = 4;
+    static constexpr int32_t kSeparatorColumn = 5;
     explicit PlaceholderPvgData(ZTUnknown *factory);
 
     // The columns, then every placeholder row of the template for all variant types.
@@ -73,7 +76,7 @@ public:
     static constexpr int32_t kResourceId = view_pal_placeholder_template_set::kView;
     static constexpr int32_t kTitleTextId = 0x83001D;
     static constexpr int32_t kDialogWindowId = inid::kWindowDlgTemplateSettings;
-    static constexpr int32_t kTree = 0xAD596, kList = 0xAD597;
+    static constexpr int32_t kTree = view_pal_placeholder_template_set::kPanel;
 
     explicit PalPlaceholderTemplateSet(ZTUnknown *factory);
     ~PalPlaceholderTemplateSet() override;

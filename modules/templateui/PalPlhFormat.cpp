@@ -139,13 +139,13 @@ int32_t PalPlhFormat::SetPlaceholderData(const ZTObjArr &boxFormats, const LBArr
 }
 
 void PalPlhFormat::CreateControls() {
-    auto *label = new (std::nothrow) IxStaticText(this, kPlaceholderLabel, kLabelText);
-    m_popup = new (std::nothrow) IxPopup(this, kPlaceholders);
-    m_boxList = new (std::nothrow) IxListBox(this, kBoxAttributes);
-    m_formatList = new (std::nothrow) IxListBox(this, kFormatAttributes);
-    m_formatButton = new (std::nothrow) IxButton(this, kFormat, kFormatText);
-    m_fractionButton = new (std::nothrow) IxButton(this, kPriceFraction, kFractionText);
-    m_uppercase = new (std::nothrow) IxCheckBox(this, kUppercase, kUppercaseText);
+    auto *label = new (std::nothrow) IxStaticText(this, view_pal_plh_format::kPlaceholder, kLabelText);
+    m_popup = new (std::nothrow) IxPopup(this, view_pal_plh_format::kPlaceholderPopup);
+    m_boxList = new (std::nothrow) IxListBox(this, view_pal_plh_format::kPanel);
+    m_formatList = new (std::nothrow) IxListBox(this, view_pal_plh_format::kFormatAttributes);
+    m_formatButton = new (std::nothrow) IxButton(this, view_pal_plh_format::kFormat, kFormatText);
+    m_fractionButton = new (std::nothrow) IxButton(this, view_pal_plh_format::kButton, kFractionText);
+    m_uppercase = new (std::nothrow) IxCheckBox(this, view_pal_plh_format::kUppercase, kUppercaseText);
     int32_t rc = label && m_popup && m_boxList && m_formatList && m_formatButton && m_fractionButton && m_uppercase
                      ? 0
                      : ZTErr::ALLOCERR;
@@ -325,7 +325,7 @@ int32_t PalPlhFormat::ShowPlaceholder() {
 
 int32_t PalPlhFormat::GetListTexts(int32_t widgetId, std::vector<ZTWString> &texts) const {
     texts.clear();
-    MCVarData2 *model = widgetId == kBoxAttributes ? m_boxModel : m_formatModel;
+    MCVarData2 *model = widgetId == view_pal_plh_format::kPanel ? m_boxModel : m_formatModel;
     if (!model)
         return 0;
     for (int32_t i = 0; i < model->GetRowCount(); ++i)
@@ -457,11 +457,11 @@ int32_t PalPlhFormat::EditPriceFraction() {
 
 void PalPlhFormat::OnControlEvent(int32_t widgetId, int32_t) {
     int32_t rc = 0;
-    if (widgetId == kPlaceholders)
+    if (widgetId == view_pal_plh_format::kPlaceholderPopup)
         rc = ShowPlaceholder();
-    else if (widgetId == kFormat)
+    else if (widgetId == view_pal_plh_format::kFormat)
         rc = EditFormat();
-    else if (widgetId == kPriceFraction)
+    else if (widgetId == view_pal_plh_format::kButton)
         rc = EditPriceFraction();
     if (rc != 0)
         IxErrorAlert(rc);

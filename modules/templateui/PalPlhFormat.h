@@ -29,12 +29,11 @@ public:
     static constexpr int32_t kResourceId = view_pal_plh_format::kView;
     static constexpr int32_t kEditorWindowId = inid::kWindowDlgCompTemplate;
     static constexpr int32_t kTitleTextId = 0xEB0001;
-    static constexpr int32_t kPlaceholderLabel = 0xAD51A, kPlaceholders = 0xAD515, kBoxAttributes = 0xAD516,
-                             kFormatAttributes = 0xAD517, kFormat = 0xAD518, kPriceFraction = 0xAD519,
-                             kUppercase = 0xAD51B;
     // Field codes: the price, its format without a fraction, and the copy of the price's format
     // that belongs with that one.
-    static constexpr int16_t kPriceField = 0x3243, kFractionlessField = 0x3244, kPriceCopyField = 0x3245;
+    static constexpr int16_t kPriceField = 0x3243;
+    static constexpr int16_t kFractionlessField = 0x3244;
+    static constexpr int16_t kPriceCopyField = 0x3245;
     // kypflgi: words in placeholders begin with upper case.
     static constexpr int32_t kUppercaseFlag = 0x40;
 

@@ -296,21 +296,25 @@ ZTWString PalTemplCopyCompTempls::GetClassName() {
 }
 
 void PalTemplCopyCompTempls::CreateControls() {
-    auto *availableLabel = new (std::nothrow) IxStaticText(this, kAvailableLabel, ptcct::kAvailableText);
-    auto *selectedLabel = new (std::nothrow) IxStaticText(this, kSelectedLabel, ptcct::kSelectedText);
-    m_sourceTree = new (std::nothrow) IxTreeCtrl(this, kSourceTree);
-    m_flatTree = new (std::nothrow) IxTreeCtrl(this, kFlatTree);
-    const int32_t ids[4] = {kAdd, kRemove, kSelectAll, kRemoveAll};
+    auto *availableLabel =
+        new (std::nothrow) IxStaticText(this, view_pal_templ_copy_comp_templs::kAvailable, ptcct::kAvailableText);
+    auto *selectedLabel =
+        new (std::nothrow) IxStaticText(this, view_pal_templ_copy_comp_templs::kSelected, ptcct::kSelectedText);
+    m_sourceTree = new (std::nothrow) IxTreeCtrl(this, view_pal_templ_copy_comp_templs::kSelectedPanel);
+    m_flatTree = new (std::nothrow) IxTreeCtrl(this, view_pal_templ_copy_comp_templs::kPanel);
+    const int32_t ids[4] = {view_pal_templ_copy_comp_templs::kButton, view_pal_templ_copy_comp_templs::kRemove,
+                            view_pal_templ_copy_comp_templs::kSelectAll, view_pal_templ_copy_comp_templs::kRemoveAll};
     const int32_t texts[4] = {ptcct::kAddText, ptcct::kRemoveText, ptcct::kSelectAllText, ptcct::kRemoveAllText};
     bool complete = availableLabel && selectedLabel && m_sourceTree && m_flatTree;
     for (int32_t i = 0; i < 4; ++i) {
         m_buttons[i] = new (std::nothrow) IxButton(this, ids[i], texts[i]);
         complete = complete && m_buttons[i];
     }
-    m_sortBox = new (std::nothrow) IxCheckBox(this, kSortBox, -1);
+    m_sortBox = new (std::nothrow) IxCheckBox(this, view_pal_templ_copy_comp_templs::kCheck, -1);
     auto *sortText = new (std::nothrow) IxStaticText(this, kSortText, ptcct::kSortText);
-    m_previewBox = new (std::nothrow) IxCheckBox(this, kPreviewBox, ptcct::kPreviewText);
-    m_image = new (std::nothrow) IxImageView(this, kPreview);
+    m_previewBox =
+        new (std::nothrow) IxCheckBox(this, view_pal_templ_copy_comp_templs::kPreviewBox, ptcct::kPreviewText);
+    m_image = new (std::nothrow) IxImageView(this, view_pal_templ_copy_comp_templs::kPreview);
     complete = complete && m_sortBox && sortText && m_previewBox && m_image;
     const int32_t rc = complete ? AttachControls({availableLabel, selectedLabel, m_sourceTree, m_flatTree,
                                                   m_buttons[0], m_buttons[1], m_buttons[2], m_buttons[3], m_sortBox,
@@ -519,7 +523,7 @@ void PalTemplCopyCompTempls::OnControlEvent(int32_t widgetId, int32_t event) {
     ZTObjArr keys;
     int32_t rc = 0;
     switch (widgetId) {
-    case kSourceTree:
+    case view_pal_templ_copy_comp_templs::kSelectedPanel:
         if (event == kDoubleClick) {
             if (m_treeCtrlr->GetSelectedTemplates(keys))
                 rc = AddToSelection(keys);
@@ -529,32 +533,33 @@ void PalTemplCopyCompTempls::OnControlEvent(int32_t widgetId, int32_t event) {
                                                              : kypKeyObj());
         }
         break;
-    case kFlatTree:
+    case view_pal_templ_copy_comp_templs::kPanel:
         if (event == kDoubleClick && m_flat->GetSelectedKeys(keys))
             rc = RemoveFromSelection(keys);
         break;
-    case kAdd:
+    case view_pal_templ_copy_comp_templs::kButton:
         if (m_treeCtrlr->GetSelectedTemplates(keys))
             rc = AddToSelection(keys);
         break;
-    case kRemove:
+    case view_pal_templ_copy_comp_templs::kRemove:
         if (m_flat->GetSelectedKeys(keys))
             rc = RemoveFromSelection(keys);
         break;
-    case kSelectAll:
-    case kRemoveAll: {
+    case view_pal_templ_copy_comp_templs::kSelectAll:
+    case view_pal_templ_copy_comp_templs::kRemoveAll: {
         const ZTObjArr &rows = m_loader->GetTemplates();
         for (int32_t i = 0; i < rows.GetCount() && rc == 0; ++i)
             if (const kypData *row = ptcct::RowAt(rows, i))
                 rc = keys.Add(kypKeyObj(row->kypkeyi, row->kypkvtkeyi));
         if (rc == 0)
-            rc = widgetId == kSelectAll ? AddToSelection(keys) : RemoveFromSelection(keys);
+            rc = widgetId == view_pal_templ_copy_comp_templs::kSelectAll ? AddToSelection(keys)
+                                                                         : RemoveFromSelection(keys);
         break;
     }
-    case kSortBox:
+    case view_pal_templ_copy_comp_templs::kCheck:
         m_sort = m_sortBox->IsChecked() ? 1 : 0;
         break;
-    case kPreviewBox:
+    case view_pal_templ_copy_comp_templs::kPreviewBox:
         m_preview = m_previewBox->IsChecked() ? 1 : 0;
         ShowPreview(m_preview);
         break;

@@ -87,11 +87,9 @@ public:
     static constexpr int32_t kWindowId = inid::kWindowPalTemplCopyCompTempls;
     static constexpr int32_t kResourceId = view_pal_templ_copy_comp_templs::kView;
     static constexpr int32_t kDialogWindowId = inid::kWindowDlgCopyFromTemplate;
-    static constexpr int32_t kAvailableLabel = 710028, kSelectedLabel = 710029, kSourceTree = 710030,
-                             kFlatTree = 710031, kAdd = 710032, kRemove = 710033, kSelectAll = 710034,
-                             kRemoveAll = 710035, kSortBox = 710036, kSortText = 710037, kPreviewBox = 710038,
-                             kPreview = 710039;
-    static constexpr int32_t kDoubleClick = 4, kPreviewSize = 100;
+    static constexpr int32_t kSortText = view_pal_templ_copy_comp_templs::kSortCopiedComponentTemplatesIntoTreeAndC;
+    static constexpr int32_t kDoubleClick = 4;
+    static constexpr int32_t kPreviewSize = 100;
 
     explicit PalTemplCopyCompTempls(ZTUnknown *factory);
     ~PalTemplCopyCompTempls() override;

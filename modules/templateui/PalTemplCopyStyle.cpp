@@ -132,10 +132,11 @@ bool PalTemplCopyStyle::IsNoStyleName(const ZTWString &name) {
 }
 
 void PalTemplCopyStyle::CreateControls() {
-    const TemplCopyTwoListLayout layout{{kAvailableLabel, kSelectedLabel},
+    const TemplCopyTwoListLayout layout{{view_pal_templ_copy_style::kAvailable, view_pal_templ_copy_style::kSelected},
                                         {ptcs::kAvailableText, ptcs::kSelectedText},
-                                        {kAvailable, kSelected},
-                                        {kAdd, kRemove, kSelectAll, kRemoveAll},
+                                        {view_pal_templ_copy_style::kSelectedPanel, view_pal_templ_copy_style::kPanel},
+                                        {view_pal_templ_copy_style::kButton, view_pal_templ_copy_style::kRemove,
+                                         view_pal_templ_copy_style::kSelectAll, view_pal_templ_copy_style::kRemoveAll},
                                         {ptcs::kAddText, ptcs::kRemoveText, ptcs::kSelectAllText, ptcs::kRemoveAllText},
                                         ptcs::kOneStyleText,
                                         ptcs::kStylesText};
@@ -255,17 +256,19 @@ void PalTemplCopyStyle::OnControlEvent(int32_t widgetId, int32_t event) {
         return;
     ZTKeyArr rows;
     int32_t rc = 0;
-    const bool toSelected = widgetId == kAdd || (widgetId == kAvailable && event == kDoubleClick);
-    const bool toAvailable = widgetId == kRemove || (widgetId == kSelected && event == kDoubleClick);
+    const bool toSelected = widgetId == view_pal_templ_copy_style::kButton ||
+                            (widgetId == view_pal_templ_copy_style::kSelectedPanel && event == kDoubleClick);
+    const bool toAvailable = widgetId == view_pal_templ_copy_style::kRemove ||
+                             (widgetId == view_pal_templ_copy_style::kPanel && event == kDoubleClick);
     if (toSelected) {
         m_availableList->GetSelectedRows(rows);
         rc = MoveToSelected(rows);
     } else if (toAvailable) {
         m_selectedList->GetSelectedRows(rows);
         rc = MoveToAvailable(rows);
-    } else if (widgetId == kSelectAll) {
+    } else if (widgetId == view_pal_templ_copy_style::kSelectAll) {
         rc = SelectAll();
-    } else if (widgetId == kRemoveAll) {
+    } else if (widgetId == view_pal_templ_copy_style::kRemoveAll) {
         rc = RemoveAll();
     }
     if (rc != 0)

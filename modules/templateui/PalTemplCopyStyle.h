@@ -56,7 +56,8 @@ private:
 
 class TemplCopyStyleData : public MCData2 {
 public:
-    static constexpr int32_t kNameColumn = 1, kTypeColumn = 2;
+    static constexpr int32_t kNameColumn = 1;
+    static constexpr int32_t kTypeColumn = 2;
     TemplCopyStyleData() : MCData2(-1) {}
 
     // Not owned; adds the two columns.
@@ -75,9 +76,6 @@ public:
     static constexpr int32_t kWindowId = inid::kWindowPalTemplCopyStyle;
     static constexpr int32_t kResourceId = view_pal_templ_copy_style::kView;
     static constexpr int32_t kDialogWindowId = inid::kWindowDlgCopyFromTemplate;
-    static constexpr int32_t kAvailableLabel = 709988, kSelectedLabel = 709989, kAvailable = 709990,
-                             kSelected = 709991, kAdd = 709992, kRemove = 709993, kSelectAll = 709994,
-                             kRemoveAll = 709995;
     static constexpr int32_t kDoubleClick = 5;
 
     explicit PalTemplCopyStyle(ZTUnknown *factory);

@@ -10,6 +10,7 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
+#include "data/views/CloneComponent.h"
 #include "datamodel/katData.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
@@ -94,9 +95,11 @@ void DlgCloneComponent::CreateControls() {
     source->SetMultiSelect(1);
     destination->SetMultiSelect(1);
     if (AttachControls(
-            {new IxStaticText(this, 710009, 0xA20003), from, new IxStaticText(this, 710011, 0xA20005), mode,
-             new IxStaticText(this, 710013, 0xA20006), to, new IxButton(this, view_clone_component::kChooseTo, 0x20026),
-             source, destination, new IxButton(this, view_clone_component::kAdd, 0x20023),
+            {new IxStaticText(this, view_clone_component::kFromLabel, 0xA20003), from,
+             new IxStaticText(this, view_clone_component::kDisplayedComponents, 0xA20005), mode,
+             new IxStaticText(this, view_clone_component::kToLabel, 0xA20006), to,
+             new IxButton(this, view_clone_component::kChooseTo, 0x20026), source, destination,
+             new IxButton(this, view_clone_component::kAdd, 0x20023),
              new IxButton(this, view_clone_component::kRemove, 0x20024), sourcePreview, sourceBox, destinationPreview,
              destinationBox, new IxButton(this, view_clone_component::kSelectAll, 0xA20002),
              new IxButton(this, GetOkButtonId(), IxMsg::OK), new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL)}))
@@ -259,8 +262,8 @@ void DlgCloneComponent::OnResize(int32_t width, int32_t height) {
                           bottom == kKeep ? b : bottom);
     };
     place(view_clone_component::kFrom, kKeep, kKeep, c - 32, kKeep);
-    place(710011, c + 35, kKeep, w - 165, kKeep);
-    if (IxControl *label = m_controls.FindControl(710011)) {
+    place(view_clone_component::kDisplayedComponents, c + 35, kKeep, w - 165, kKeep);
+    if (IxControl *label = m_controls.FindControl(view_clone_component::kDisplayedComponents)) {
         int32_t l = 0, r = 0;
         label->GetFrame(l, labelTop, r, labelBottom);
     }

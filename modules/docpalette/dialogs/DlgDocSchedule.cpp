@@ -73,8 +73,8 @@ DlgDocSchedule::~DlgDocSchedule() {
 
 void DlgDocSchedule::CreateControls() {
     using namespace dlg_doc_schedule;
-    auto *list = new (std::nothrow) IxListBox(this, kList);
-    auto *print = new (std::nothrow) IxButton(this, kPrint, kPrintText);
+    auto *list = new (std::nothrow) IxListBox(this, view_doc_schedule::kPanel);
+    auto *print = new (std::nothrow) IxButton(this, view_doc_schedule::kPrint, kPrintText);
     auto *close = new (std::nothrow) IxButton(this, GetOkButtonId(), kCloseText);
     if (!list || !print || !close) {
         IxErrorAlert(ZTErr::ALLOCERR);
@@ -148,9 +148,9 @@ void DlgDocSchedule::InitControls() {
 
 void DlgDocSchedule::OnControlEvent(int32_t widgetId, int32_t event) {
     // The table is for reading: a selection is taken back at once.
-    if (widgetId == kList && (event == 1 || event == 5) && m_list)
+    if (widgetId == view_doc_schedule::kPanel && (event == 1 || event == 5) && m_list)
         m_list->SelectAll(0);
-    if (widgetId == kPrint)
+    if (widgetId == view_doc_schedule::kPrint)
         if (const int32_t rc = Print())
             IxErrorAlert(rc);
 }
@@ -168,7 +168,7 @@ void DlgDocSchedule::OnResize(int32_t width, int32_t height) {
         close->GetFrame(left, top, right, bottom);
         close->MoveTo(width - 15 - (right - left), height - 35);
     }
-    if (IxControl *print = m_controls.FindControl(kPrint))
+    if (IxControl *print = m_controls.FindControl(view_doc_schedule::kPrint))
         print->MoveTo(15, height - 35);
     if (m_list)
         m_list->SetFrame(15, 15, width - 15, height - 50);

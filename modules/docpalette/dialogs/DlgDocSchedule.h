@@ -23,9 +23,9 @@ public:
     static constexpr int32_t kWindowId = inid::kWindowDlgDocSchedule;
     static constexpr int32_t kResourceId = view_doc_schedule::kView;
     static constexpr int32_t kTitleText = 0x8D0001;
-    static constexpr int32_t kList = 709909, kPrint = 709910;
     // The print's status column: names are cut to this width, dates start at kDateColumn.
-    static constexpr int32_t kDateColumn = 150, kNameWidth = 140;
+    static constexpr int32_t kDateColumn = 150;
+    static constexpr int32_t kNameWidth = 140;
 
     DlgDocSchedule();
     ~DlgDocSchedule() override;

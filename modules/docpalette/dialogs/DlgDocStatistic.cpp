@@ -28,9 +28,9 @@ DlgDocStatistic::~DlgDocStatistic() {
 
 void DlgDocStatistic::CreateControls() {
     using namespace dlg_doc_statistic;
-    auto *list = new (std::nothrow) IxListBox(this, kList);
+    auto *list = new (std::nothrow) IxListBox(this, view_doc_statistic::kPanel);
     auto *close = new (std::nothrow) IxButton(this, GetOkButtonId(), kCloseText);
-    auto *print = new (std::nothrow) IxButton(this, kPrint, kPrintText);
+    auto *print = new (std::nothrow) IxButton(this, view_doc_statistic::kPrint, kPrintText);
     if (!list || !close || !print) {
         IxErrorAlert(ZTErr::ALLOCERR);
         return;

@@ -19,7 +19,6 @@ public:
     static constexpr int32_t kWindowId = inid::kWindowDlgDocStatistic;
     static constexpr int32_t kResourceId = view_doc_statistic::kView;
     static constexpr int32_t kTitleText = 0xA40001;
-    static constexpr int32_t kList = 709911, kPrint = 709912;
 
     explicit DlgDocStatistic(IModuleApp *app);
     ~DlgDocStatistic() override;

@@ -51,12 +51,13 @@ bool DlgNewDocVar::IsNameValid(const ZTWString &name, const LBArray2 &existing) 
 
 void DlgNewDocVar::CreateControls() {
     using namespace dlg_new_doc_var;
-    m_templateEdit = new IxEdit(this, kTemplate, 0);
-    auto *choose = new IxButton(this, kChooseTemplate, kChooseText);
-    m_nameEdit = new IxEdit(this, kName, 0);
-    if (AttachControls({m_templateEdit, choose, m_nameEdit, new IxStaticText(this, kTemplateLabel, kTemplateText),
-                        new IxStaticText(this, kNameLabel, kNameText), new IxButton(this, GetOkButtonId(), IxMsg::OK),
-                        new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL)})) {
+    m_templateEdit = new IxEdit(this, view_new_doc_var::kTemplateEdit, 0);
+    auto *choose = new IxButton(this, view_new_doc_var::kChooseTemplate, kChooseText);
+    m_nameEdit = new IxEdit(this, view_new_doc_var::kNameEdit, 0);
+    if (AttachControls(
+            {m_templateEdit, choose, m_nameEdit, new IxStaticText(this, view_new_doc_var::kTemplate, kTemplateText),
+             new IxStaticText(this, view_new_doc_var::kName, kNameText), new IxButton(this, GetOkButtonId(), IxMsg::OK),
+             new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL)})) {
         m_templateEdit = m_nameEdit = nullptr;
         EndDialog();
     }
@@ -125,7 +126,7 @@ void DlgNewDocVar::InitControls() {
 
 void DlgNewDocVar::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
-    if (widgetId == kChooseTemplate)
+    if (widgetId == view_new_doc_var::kChooseTemplate)
         ChooseTemplate();
     UpdateControls();
 }
@@ -154,7 +155,7 @@ void DlgNewDocVar::UpdateControls() {
     if (ok && m_template != 0)
         if (DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr)
             ok = DocTemplateMgr(factory).FindTemplate(vgbKeyObj(m_template), 1) == nullptr;
-    EnableControl(kChooseTemplate, HasOption(kOptionFixedTemplate) ? 0 : 1);
+    EnableControl(view_new_doc_var::kChooseTemplate, HasOption(kOptionFixedTemplate) ? 0 : 1);
     EnableControl(GetOkButtonId(), ok ? 1 : 0);
 }
 

@@ -20,8 +20,6 @@ public:
     static constexpr int32_t kWindowId = inid::kWindowDlgNewDocVar;
     static constexpr int32_t kResourceId = view_new_doc_var::kView;
     static constexpr int32_t kTitleText = 0x730001;
-    static constexpr int32_t kTemplateLabel = 709909, kNameLabel = 709911, kName = 709912, kTemplate = 709913,
-                             kChooseTemplate = 709914;
     // The template stays the caller's: it cannot be chosen and OK leaves _nVgbKey alone.
     static constexpr int32_t kOptionFixedTemplate = 2;
     static constexpr int32_t kMaxNameLength = 40;

@@ -15,17 +15,6 @@
 
 namespace dlg_edit_index {
 
-constexpr const char kViews[] =
-    "view 20060\n"
-    "dialog 0xAD33C class 0xAD0F0 frame 0 0 400 240 text \"Edit index\"\n"
-    "  checkbox 0xAD579 frame 15 205 180 225 text \"In all variants\"\n"
-    "  panel 0xAD57A class 0xAD001 frame 15 15 385 195\n"
-    // The grid's cell editor, which the grid moves over the edited name.
-    "  panel 0xAD005 class 0xAD0F4 frame 0 0 0 0 hidden\n"
-    "    edit 0xAD006 class 0xAD0F5 frame 0 0 0 0\n"
-    "  button 0x603 frame 210 205 290 225 text \"Cancel\"\n"
-    "  button 0x602 frame 300 205 380 225 text \"OK\"\n";
-
 const ZTWString &NameAt(const ZTObjArr &rows, int32_t i) {
     return static_cast<const cwoData *>(rows.GetAt(i))->cwobezc;
 }
@@ -40,8 +29,8 @@ DlgEditIndex::~DlgEditIndex() {
 }
 
 void DlgEditIndex::CreateControls() {
-    m_allVariants = new (std::nothrow) IxCheckBox(this, kAllVariants, kTextAllVariants);
-    m_grid = new (std::nothrow) IxListBox(this, kGrid);
+    m_allVariants = new (std::nothrow) IxCheckBox(this, view_dlg_edit_index::kAllVariants, kTextAllVariants);
+    m_grid = new (std::nothrow) IxListBox(this, view_dlg_edit_index::kPanel);
     auto *ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
     if (!m_allVariants || !m_grid || !ok || !cancel) {
@@ -79,7 +68,7 @@ void DlgEditIndex::InitControls() {
 }
 
 void DlgEditIndex::OnControlEvent(int32_t widgetId, int32_t event) {
-    if (widgetId == kAllVariants && m_allVariants && m_gridData)
+    if (widgetId == view_dlg_edit_index::kAllVariants && m_allVariants && m_gridData)
         if (const int32_t rc = m_gridData->SetAllVariants(m_allVariants->IsChecked() ? 1 : 0))
             IxErrorAlert(rc);
     (void)event;
@@ -131,8 +120,4 @@ void DlgEditIndex::OnResize(int32_t width, int32_t height) {
         m_allVariants->MoveTo(left, height - 35);
         m_allVariants->SetSize(width - left - 235, bottom - top);
     }
-}
-
-const char *EditIndexDialogViewResources() {
-    return dlg_edit_index::kViews;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/core/container/ZTObjArr.h"
+#include "data/views/DlgEditIndex.h"
 #include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
 
@@ -17,10 +18,11 @@ class IModuleApp;
 class DlgEditIndex : public IxDialog {
 public:
     static constexpr int32_t kWindowId = inid::kWindowDlgEditIndex;
-    static constexpr int32_t kResourceId = 20060;
-    static constexpr int32_t kTitleTextId = 0x9E0001, kTextAllVariants = 0x9E0002;
-    static constexpr int32_t kTextCreate = 0x6034F, kTextEdit = 0x60350;
-    static constexpr int32_t kAllVariants = 0xAD579, kGrid = 0xAD57A;
+    static constexpr int32_t kResourceId = view_dlg_edit_index::kView;
+    static constexpr int32_t kTitleTextId = 0x9E0001;
+    static constexpr int32_t kTextAllVariants = 0x9E0002;
+    static constexpr int32_t kTextCreate = 0x6034F;
+    static constexpr int32_t kTextEdit = 0x60350;
 
     // The application object is not owned.
     explicit DlgEditIndex(IModuleApp *app);

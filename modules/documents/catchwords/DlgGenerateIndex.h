@@ -8,6 +8,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/string/ZTWString.h"
+#include "data/views/DlgGenerateIndex.h"
 #include "datamodel/cwoData.h"
 #include "datamodel/dokData.h"
 #include "datamodel/ktyData.h"
@@ -38,16 +39,10 @@ class inxAssData;
 class DlgGenerateIndex : public IxDialog {
 public:
     static constexpr int32_t kWindowId = inid::kWindowDlgGenerateIndex;
-    static constexpr int32_t kResourceId = 20061;
+    static constexpr int32_t kResourceId = view_dlg_generate_index::kView;
     static constexpr int32_t kTitleTextId = 0x9F0001;
-    static constexpr int32_t kTopSeparately = 0xAD583, kStartPopup = 0xAD58D, kIgnoreFirst = 0xAD589,
-                             kForPrefixPostfix = 0xAD597, kEnumerator = 0xAD586, kRange = 0xAD588,
-                             kPrefixText = 0xAD593, kPrefix = 0xAD594, kRangesText = 0xAD58E, kRanges = 0xAD58F,
-                             kRangesExample = 0xAD590, kPostfixText = 0xAD595, kPostfix = 0xAD596, kPreview = 0xAD58C,
-                             kGrid = 0xAD584, kEnumeratorText = 0xAD585, kEnumeratorExample = 0xAD58A,
-                             kRangeText = 0xAD587, kRangeExample = 0xAD58B, kChannelText = 0xAD591,
-                             kChannelButton = 0xAD592;
-    static constexpr int32_t kTextPreview = 0x9F0002, kTextApply = 0x9F000C;
+    static constexpr int32_t kTextPreview = 0x9F0002;
+    static constexpr int32_t kTextApply = 0x9F000C;
     static constexpr int32_t kTextProcessingIndex = 0x604AA;
     static constexpr int32_t kErrPageRangeFormat = 0x60709;
 

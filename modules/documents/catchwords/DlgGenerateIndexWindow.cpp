@@ -36,36 +36,6 @@ constexpr int32_t kTextPrefix = 0x9F000F, kTextRanges = 0x9F0009, kTextRangesExa
 constexpr int32_t kTextPostfix = 0x9F0010, kTextEnumeratorLabel = 0x9F0005, kTextEnumeratorExample = 0x9F0006;
 constexpr int32_t kTextRangeLabel = 0x9F0007, kTextRangeExample = 0x9F0008, kTextMore = 0x607AA;
 
-constexpr const char kViews[] = "view 20061\n"
-                                "dialog 0xAD33D class 0xAD0F0 frame 0 0 520 400 text \"Generate index\"\n"
-                                "  checkbox 0xAD583 frame 15 15 200 35 text \"Top level seperately\"\n"
-                                "  popup 0xAD58D frame 210 15 505 35\n"
-                                "  checkbox 0xAD589 frame 15 40 200 60 text \"Ignore first level\"\n"
-                                "  checkbox 0xAD597 frame 15 65 250 85 text \"For given prefix and postfix\"\n"
-                                "  edit 0xAD586 frame 160 95 220 115\n"
-                                "  edit 0xAD588 frame 160 120 220 140\n"
-                                "  statictext 0xAD593 frame 260 65 320 85 text \"Prefix\"\n"
-                                "  edit 0xAD594 frame 330 65 400 85\n"
-                                "  statictext 0xAD58E frame 15 150 150 170 text \"Range of pages\"\n"
-                                "  edit 0xAD58F frame 160 150 400 170\n"
-                                "  statictext 0xAD590 frame 410 150 505 170 text \"(ex. 1-5, 12-22)\"\n"
-                                "  statictext 0xAD595 frame 410 65 460 85 text \"Postfix\"\n"
-                                "  edit 0xAD596 frame 465 65 505 85\n"
-                                "  button 0xAD58C frame 15 360 115 380 text \"Preview\"\n"
-                                "  panel 0xAD584 class 0xAD001 frame 15 180 505 350\n"
-                                "  statictext 0xAD585 frame 15 95 150 115 text \"Enumerator separator\"\n"
-                                "  statictext 0xAD58A frame 230 95 400 115 text \"(z.B. 12, 123, 125)\"\n"
-                                "  statictext 0xAD587 frame 15 120 150 140 text \"Range separator\"\n"
-                                "  statictext 0xAD58B frame 230 120 400 140 text \"(z.B. 12-15)\"\n"
-                                "  statictext 0xAD591 frame 410 95 470 115 text \"Channel\"\n"
-                                "  button 0xAD592 frame 475 95 505 115 text \"...\"\n"
-                                // The level grid's cell editors: the style and yes/no choices.
-                                "  panel 0xAD005 class 0xAD0F4 frame 0 0 0 0 hidden\n"
-                                "    edit 0xAD006 class 0xAD0F5 frame 0 0 0 0\n"
-                                "    popup 0xAD007 class 0xAD01B frame 0 0 0 0\n"
-                                "  button 0x603 frame 325 360 405 380 text \"Cancel\"\n"
-                                "  button 0x602 frame 415 360 495 380 text \"OK\"\n";
-
 ZTWString Text(int32_t textId, const char16_t *fallback) {
     ZTWString text;
     if (IxPlugin *plugin = IxPlugin::Get(); !plugin || plugin->GetText(textId, text) != 0 || text.IsEmpty())
@@ -96,27 +66,34 @@ bool DlgGenerateIndex::Checked(const IxCheckBox *box) const {
 
 void DlgGenerateIndex::CreateControls() {
     namespace dgw = dlg_generate_index_window;
-    m_topBox = new (std::nothrow) IxCheckBox(this, kTopSeparately, dgw::kTextTopSeparately);
-    m_startPopup = new (std::nothrow) IxPopup(this, kStartPopup);
-    m_ignoreBox = new (std::nothrow) IxCheckBox(this, kIgnoreFirst, dgw::kTextIgnoreFirst);
-    m_prefixBox = new (std::nothrow) IxCheckBox(this, kForPrefixPostfix, dgw::kTextForPrefixPostfix);
-    m_enumeratorEdit = new (std::nothrow) IxEdit(this, kEnumerator, 0);
-    m_rangeEdit = new (std::nothrow) IxEdit(this, kRange, 0);
-    auto *prefixText = new (std::nothrow) IxStaticText(this, kPrefixText, dgw::kTextPrefix);
-    m_prefixEdit = new (std::nothrow) IxEdit(this, kPrefix, 0);
-    auto *rangesText = new (std::nothrow) IxStaticText(this, kRangesText, dgw::kTextRanges);
-    m_rangesEdit = new (std::nothrow) IxEdit(this, kRanges, 0);
-    auto *rangesExample = new (std::nothrow) IxStaticText(this, kRangesExample, dgw::kTextRangesExample);
-    auto *postfixText = new (std::nothrow) IxStaticText(this, kPostfixText, dgw::kTextPostfix);
-    m_postfixEdit = new (std::nothrow) IxEdit(this, kPostfix, 0);
-    m_previewButton = new (std::nothrow) IxButton(this, kPreview, 0);
-    m_grid = new (std::nothrow) IxListBox(this, kGrid);
-    auto *enumeratorText = new (std::nothrow) IxStaticText(this, kEnumeratorText, dgw::kTextEnumeratorLabel);
-    auto *enumeratorExample = new (std::nothrow) IxStaticText(this, kEnumeratorExample, dgw::kTextEnumeratorExample);
-    auto *rangeText = new (std::nothrow) IxStaticText(this, kRangeText, dgw::kTextRangeLabel);
-    auto *rangeExample = new (std::nothrow) IxStaticText(this, kRangeExample, dgw::kTextRangeExample);
-    auto *channelText = new (std::nothrow) IxStaticText(this, kChannelText, dgw::kChannelColumn);
-    auto *channelButton = new (std::nothrow) IxButton(this, kChannelButton, dgw::kTextMore);
+    m_topBox = new (std::nothrow) IxCheckBox(this, view_dlg_generate_index::kTopSeparately, dgw::kTextTopSeparately);
+    m_startPopup = new (std::nothrow) IxPopup(this, view_dlg_generate_index::kPopup);
+    m_ignoreBox =
+        new (std::nothrow) IxCheckBox(this, view_dlg_generate_index::kIgnoreFirstLevel, dgw::kTextIgnoreFirst);
+    m_prefixBox = new (std::nothrow)
+        IxCheckBox(this, view_dlg_generate_index::kForGivenPrefixAndPostfix, dgw::kTextForPrefixPostfix);
+    m_enumeratorEdit = new (std::nothrow) IxEdit(this, view_dlg_generate_index::kEdit, 0);
+    m_rangeEdit = new (std::nothrow) IxEdit(this, view_dlg_generate_index::kRange, 0);
+    auto *prefixText = new (std::nothrow) IxStaticText(this, view_dlg_generate_index::kPrefix, dgw::kTextPrefix);
+    m_prefixEdit = new (std::nothrow) IxEdit(this, view_dlg_generate_index::kPrefixEdit, 0);
+    auto *rangesText = new (std::nothrow) IxStaticText(this, view_dlg_generate_index::kRangeOfPages, dgw::kTextRanges);
+    m_rangesEdit = new (std::nothrow) IxEdit(this, view_dlg_generate_index::kRangeOfPagesEdit, 0);
+    auto *rangesExample =
+        new (std::nothrow) IxStaticText(this, view_dlg_generate_index::kRangesExample, dgw::kTextRangesExample);
+    auto *postfixText = new (std::nothrow) IxStaticText(this, view_dlg_generate_index::kPostfix, dgw::kTextPostfix);
+    m_postfixEdit = new (std::nothrow) IxEdit(this, view_dlg_generate_index::kPostfixEdit, 0);
+    m_previewButton = new (std::nothrow) IxButton(this, view_dlg_generate_index::kPreview, 0);
+    m_grid = new (std::nothrow) IxListBox(this, view_dlg_generate_index::kPanel);
+    auto *enumeratorText =
+        new (std::nothrow) IxStaticText(this, view_dlg_generate_index::kEnumeratorSeparator, dgw::kTextEnumeratorLabel);
+    auto *enumeratorExample =
+        new (std::nothrow) IxStaticText(this, view_dlg_generate_index::kEnumeratorExample, dgw::kTextEnumeratorExample);
+    auto *rangeText =
+        new (std::nothrow) IxStaticText(this, view_dlg_generate_index::kRangeSeparator, dgw::kTextRangeLabel);
+    auto *rangeExample =
+        new (std::nothrow) IxStaticText(this, view_dlg_generate_index::kRangeExample, dgw::kTextRangeExample);
+    auto *channelText = new (std::nothrow) IxStaticText(this, view_dlg_generate_index::kChannel, dgw::kChannelColumn);
+    auto *channelButton = new (std::nothrow) IxButton(this, view_dlg_generate_index::kButton, dgw::kTextMore);
     auto *ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
     int32_t rc = 0;
@@ -172,8 +149,8 @@ void DlgGenerateIndex::InitControls() {
     int32_t rc = m_type.ktykeyi == 0 || !m_factory ? VESKNGERR_DOK_NOTFOUND : 0;
     if (rc == 0) {
         const int32_t channels = CentralConfig(m_factory).GetChannels() != 0 ? 1 : 0;
-        EnableControl(kChannelText, channels);
-        EnableControl(kChannelButton, channels);
+        EnableControl(view_dlg_generate_index::kChannel, channels);
+        EnableControl(view_dlg_generate_index::kButton, channels);
         m_grid->SetListData(m_gridData.get());
         m_enumeratorEdit->SetText(dgw::Text(dgw::kTextEnumerator, u","));
         m_rangeEdit->SetText(dgw::Text(dgw::kTextRange, u"-"));
@@ -241,15 +218,15 @@ void DlgGenerateIndex::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
     int32_t rc = 0;
     switch (widgetId) {
-    case kTopSeparately:
-    case kIgnoreFirst:
-    case kForPrefixPostfix:
-    case kRanges:
-    case kPrefix:
-    case kPostfix:
+    case view_dlg_generate_index::kTopSeparately:
+    case view_dlg_generate_index::kIgnoreFirstLevel:
+    case view_dlg_generate_index::kForGivenPrefixAndPostfix:
+    case view_dlg_generate_index::kRangeOfPagesEdit:
+    case view_dlg_generate_index::kPrefixEdit:
+    case view_dlg_generate_index::kPostfixEdit:
         m_dirty = true;
         break;
-    case kPreview:
+    case view_dlg_generate_index::kPreview:
         if (m_dirty) {
             rc = Recompute();
             if (rc == 0)
@@ -259,10 +236,10 @@ void DlgGenerateIndex::OnControlEvent(int32_t widgetId, int32_t event) {
             rc = Generate(m_frame);
         }
         break;
-    case kStartPopup:
+    case view_dlg_generate_index::kPopup:
         rc = ApplyStartChoice();
         break;
-    case kChannelButton:
+    case view_dlg_generate_index::kButton:
         rc = ChooseChannels();
         break;
     default:
@@ -315,11 +292,11 @@ void DlgGenerateIndex::UpdateControls() {
     if (!m_created)
         return;
     const int32_t rows = m_gridData ? m_gridData->GetRowCount() : 0;
-    EnableControl(kStartPopup, Checked(m_topBox) ? 1 : 0);
+    EnableControl(view_dlg_generate_index::kPopup, Checked(m_topBox) ? 1 : 0);
     m_previewButton->SetText(m_dirty ? dgw::Text(kTextApply, u"Apply") : dgw::Text(kTextPreview, u"Preview"));
-    EnableControl(kPreview, m_dirty || rows > 0 ? 1 : 0);
-    EnableControl(kPrefix, Checked(m_prefixBox) ? 1 : 0);
-    EnableControl(kPostfix, Checked(m_prefixBox) ? 1 : 0);
+    EnableControl(view_dlg_generate_index::kPreview, m_dirty || rows > 0 ? 1 : 0);
+    EnableControl(view_dlg_generate_index::kPrefixEdit, Checked(m_prefixBox) ? 1 : 0);
+    EnableControl(view_dlg_generate_index::kPostfixEdit, Checked(m_prefixBox) ? 1 : 0);
     EnableControl(GetOkButtonId(), rows > 0 && !m_dirty ? 1 : 0);
 }
 
@@ -355,8 +332,4 @@ void DlgGenerateIndex::SaveSettings(ZTWConfig &config) {
     settings.lineSeparator = m_lineSeparator;
     if (const int32_t rc = settings.Save(config, *m_gridData))
         IxErrorAlert(rc);
-}
-
-const char *GenerateIndexDialogViewResources() {
-    return dlg_generate_index_window::kViews;
 }

@@ -55,28 +55,16 @@ struct Button {
     int32_t id, tip, picture, action;
 };
 constexpr Button kButtonList[] = {
-    {PalIndex::kNew, 0x603A9, 20080, 10075},
-    {PalIndex::kEdit, 0x603AA, 20000, 10076},
-    {PalIndex::kAssign, 0x603AB, 22925, 10077},
-    {PalIndex::kDelete, 0x603AC, 20005, 10078},
+    {view_pal_index::kNew, 0x603A9, 20080, 10075},
+    {view_pal_index::kButton, 0x603AA, 20000, 10076},
+    {view_pal_index::kAssign, 0x603AB, 22925, 10077},
+    {view_pal_index::kDelete, 0x603AC, 20005, 10078},
 };
 
 // The element placeholders' letters.
 bool ElementLetter(char letter) {
     return letter == 'A' || letter == 'C' || letter == 'E' || letter == 'K' || (letter >= 'M' && letter <= 'T');
 }
-
-constexpr const char kViews[] =
-    "view 30082\n"
-    "panel 0xAD51A class 0xAD003 frame 0 0 300 220 text \"Index\"\n"
-    "  imagebutton 0xAD516 frame 5 5 27 27\n"
-    "  imagebutton 0xAD517 frame 27 5 49 27\n"
-    "  imagebutton 0xAD518 frame 49 5 71 27\n"
-    "  imagebutton 0xAD519 frame 71 5 93 27\n"
-    "  statictext 0xAD51A frame 5 32 60 50 text \"Variant\"\n"
-    "  popup 0xAD51B frame 62 32 285 50\n"
-    "  panel 0xAD515 class 0xAD0FA frame 5 55 150 215\n"
-    "  panel 0xAD51C class 0xAD001 frame 155 55 295 215\n";
 
 } // namespace pal_index
 
@@ -98,12 +86,12 @@ DataModelFactory *PalIndex::Factory() const {
 
 void PalIndex::CreateControls() {
     m_tree = new (std::nothrow) IxTreeCtrl(this, kTree);
-    m_list = new (std::nothrow) IxListBox(this, kDetails);
+    m_list = new (std::nothrow) IxListBox(this, view_pal_index::kPanel);
     for (int32_t i = 0; i < 4; ++i)
         m_buttons[i] = new (std::nothrow)
             IxImageButton(this, pix::kButtonList[i].id, pix::kButtonList[i].tip, pix::kButtonList[i].action);
-    m_label = new (std::nothrow) IxStaticText(this, kVariantLabel, pix::kVariantText);
-    m_popup = new (std::nothrow) IxPopup(this, kVariants);
+    m_label = new (std::nothrow) IxStaticText(this, view_pal_index::kWindowId, pix::kVariantText);
+    m_popup = new (std::nothrow) IxPopup(this, view_pal_index::kPopup);
     IxControl *const controls[] = {m_tree,       m_list,  m_buttons[0], m_buttons[1],
                                    m_buttons[2], m_buttons[3], m_label, m_popup};
     for (IxControl *control : controls)
@@ -301,11 +289,11 @@ PalIndex::Allowed PalIndex::ComputeAllowed() {
 void PalIndex::UpdateControls() {
     const Allowed allowed = ComputeAllowed();
     const bool front = GetFrontDocDbContext(Factory()) != nullptr;
-    EnableControl(kNew, allowed.create && front ? 1 : 0);
-    EnableControl(kEdit, allowed.edit && front ? 1 : 0);
-    EnableControl(kAssign, allowed.assign && front ? 1 : 0);
-    EnableControl(kDelete, allowed.remove && front ? 1 : 0);
-    EnableControl(kVariants, m_variantList.GetCount() > 0 ? 1 : 0);
+    EnableControl(view_pal_index::kNew, allowed.create && front ? 1 : 0);
+    EnableControl(view_pal_index::kButton, allowed.edit && front ? 1 : 0);
+    EnableControl(view_pal_index::kAssign, allowed.assign && front ? 1 : 0);
+    EnableControl(view_pal_index::kDelete, allowed.remove && front ? 1 : 0);
+    EnableControl(view_pal_index::kPopup, m_variantList.GetCount() > 0 ? 1 : 0);
 }
 
 int32_t PalIndex::ReloadDetails() {
@@ -330,18 +318,18 @@ void PalIndex::OnControlEvent(int32_t widgetId, int32_t event) {
         if (document && DocumentRight(document) && DocumentRightsMgr(Factory()).MayEditIndex2() != 0 &&
             selected.GetCount() > 0)
             rc = EditCatchword(*static_cast<const cwoKeyObj *>(selected.GetAt(0)));
-    } else if (widgetId == kNew) {
+    } else if (widgetId == view_pal_index::kNew) {
         rc = CreateCatchword();
-    } else if (widgetId == kEdit) {
+    } else if (widgetId == view_pal_index::kButton) {
         if (selected.GetCount() > 0)
             rc = EditCatchword(*static_cast<const cwoKeyObj *>(selected.GetAt(0)));
-    } else if (widgetId == kAssign) {
+    } else if (widgetId == view_pal_index::kAssign) {
         if (selected.GetCount() > 0)
             rc = AssignToElements(SelectedNumbers());
-    } else if (widgetId == kDelete) {
+    } else if (widgetId == view_pal_index::kDelete) {
         if (selected.GetCount() > 0)
             rc = DeleteCatchwords(selected);
-    } else if (widgetId == kVariants && m_popup && m_treeData) {
+    } else if (widgetId == view_pal_index::kPopup && m_popup && m_treeData) {
         const int32_t index = m_popup->GetSelectedIndex();
         kvtKeyObj variantType(index >= 0 && index < m_variantList.GetCount() ? m_variantList.GetKeyAt(index) : 0);
         rc = m_treeData->SetContext(m_treeData->GetCatalogTypeKey(), variantType, 0);
@@ -591,8 +579,4 @@ void PalIndex::Drop(const ZTRealPoint &point, IxStorageReader &data) {
         rc = AssignCatchwords(catchwords, document->GetKatKeyValue(), elements);
     if (rc != 0)
         IxErrorAlert(rc);
-}
-
-const char *IndexPaletteViewResources() {
-    return pix::kViews;
 }

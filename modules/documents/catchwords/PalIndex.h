@@ -8,6 +8,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/object/ZTErrors.h"
+#include "data/views/PalIndex.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/kvtData.h"
 #include "host/values/InPlugInIds.h"
@@ -33,16 +34,17 @@ class cwoKeyObj;
 class PalIndex : public PalBasePalette {
 public:
     static constexpr int32_t kWindowId = inid::kWindowPalIndex;
-    static constexpr int32_t kResourceId = 30082;
+    static constexpr int32_t kResourceId = view_pal_index::kView;
     static constexpr int32_t kParentWindowId = 4010;
     static constexpr int32_t kConfigId = 53;
     static constexpr int32_t kTitleTextId = 0xF10001;
-    static constexpr int32_t kTree = 0xAD515, kDetails = 0xAD51C;
-    static constexpr int32_t kNew = 0xAD516, kEdit = 0xAD517, kAssign = 0xAD518, kDelete = 0xAD519;
-    static constexpr int32_t kVariantLabel = 0xAD51A, kVariants = 0xAD51B;
-    static constexpr int32_t kSelectionChanged = 1, kDoubleClick = 4;
+    static constexpr int32_t kTree = view_pal_index::kTree;
+    static constexpr int32_t kSelectionChanged = 1;
+    static constexpr int32_t kDoubleClick = 4;
     // The payloads: catchwords dragged out, placeholders dropped in.
-    static constexpr int32_t kCatchwordPayload = 22, kPlaceholderPayload = 8, kAnyPayload = 1;
+    static constexpr int32_t kCatchwordPayload = 22;
+    static constexpr int32_t kPlaceholderPayload = 8;
+    static constexpr int32_t kAnyPayload = 1;
     static constexpr int32_t kErrDuplicate = ZTErr::SQL_NOUNIQ, kTextInUse = 0x100012;
     static constexpr int16_t kAssignmentType = 170;
 

@@ -16,67 +16,6 @@
 
 namespace dlg_doc_synch {
 
-constexpr const char kSynchDialogViews[] =
-    "view 20086\n"
-    "dialog 0xAD356 class 0xAD0F0 frame 0 0 520 470 text \"Update document variants\"\n"
-    "  tabs 0xAD50A frame 15 15 505 425\n"
-    "  button 0xAD50B frame 15 435 115 455 text \"Reset\"\n"
-    "  button 0x603 frame 325 435 405 455 text \"Cancel\"\n"
-    "  button 0x602 frame 415 435 495 455 text \"OK\"\n"
-    "view 30145\n"
-    "panel 0xAD459 class 0xAD003 frame 0 0 490 400 text \"Configuration\"\n"
-    "  statictext 0xAD55B frame 10 10 150 28 text \"Target variants\"\n"
-    "  edit 0xAD55C frame 155 10 440 28\n"
-    "  button 0xAD55D frame 445 10 480 28 text \"...\"\n"
-    "  statictext 0xAD55E frame 10 45 480 63 text \" Configuration\"\n"
-    "  statictext 0xAD561 frame 20 70 150 88 text \"Name\"\n"
-    "  popup 0xAD55F frame 155 70 480 88\n"
-    "  button 0xAD562 frame 300 95 385 115 text \"Save\"\n"
-    "  button 0xAD563 frame 395 95 480 115 text \"Delete\"\n"
-    "view 30121\n"
-    "panel 0xAD441 class 0xAD003 frame 0 0 490 400 text \"Workflow Settings\"\n"
-    "  statictext 0xAD546 frame 10 10 150 28 text \"Working plan\"\n"
-    "  popup 0xAD547 frame 155 10 480 28\n"
-    "  statictext 0xAD548 frame 10 35 150 53 text \"Time plan\"\n"
-    "  popup 0xAD549 frame 155 35 480 53\n"
-    "  statictext 0xAD54A frame 10 60 150 78 text \"Document status\"\n"
-    "  popup 0xAD54B frame 155 60 480 78\n"
-    "  statictext 0xAD54C frame 10 85 150 103 text \"Start date\"\n"
-    "  edit 0xAD54D frame 155 85 300 103\n"
-    "  statictext 0xAD54E frame 10 110 150 128 text \"Due date\"\n"
-    "  edit 0xAD54F frame 155 110 300 128\n"
-    "  statictext 0xAD550 frame 10 135 150 153 text \"User assignments\"\n"
-    "  edit 0xAD551 frame 155 135 440 153\n"
-    "  button 0xAD552 frame 445 135 480 153 text \"...\"\n"
-    "  button 0xAD553 frame 155 160 400 180 text \"Remove all user assignments\"\n"
-    "view 30120\n"
-    "panel 0xAD440 class 0xAD003 frame 0 0 490 400 text \"General\"\n"
-    "  statictext 0xAD531 frame 10 5 480 23 text \" Documents\"\n"
-    "  checkbox 0xAD522 frame 20 25 240 43 text \"Create missing documents\"\n"
-    "  checkbox 0xAD523 frame 250 25 480 43 text \"Update documents\"\n"
-    "  checkbox 0xAD527 frame 20 45 240 63 text \"Update pages\"\n"
-    "  checkbox 0xAD524 frame 250 45 480 63 text \"Overwrite document files\"\n"
-    "  checkbox 0xAD52A frame 20 65 480 83 text \"Disband document equivalences\"\n"
-    "  statictext 0xAD532 frame 10 90 480 108 text \" Elements\"\n"
-    "  checkbox 0xAD51B frame 20 110 240 128 text \"Create missing elements\"\n"
-    "  checkbox 0xAD51C frame 250 110 480 128 text \"Update elements\"\n"
-    "  checkbox 0xAD526 frame 20 130 240 148 text \"Copy group assignments\"\n"
-    "  checkbox 0xAD525 frame 250 130 480 148 text \"Copy catchword assignments\"\n"
-    "  checkbox 0xAD52F frame 20 150 240 168 text \"Copy shop assignments\"\n"
-    "  statictext 0xAD533 frame 10 175 480 193 text \" Components\"\n"
-    "  checkbox 0xAD51D frame 20 195 240 213 text \"Create missing components\"\n"
-    "  checkbox 0xAD51E frame 250 195 480 213 text \"Update components\"\n"
-    "  checkbox 0xAD521 frame 20 215 240 233 text \"Overwrite layout\"\n"
-    "  checkbox 0xAD530 frame 250 215 480 233 text \"Update placed components only\"\n"
-    "  checkbox 0xAD52D frame 20 235 240 253 text \"Update core texts only\"\n"
-    "  checkbox 0xAD52E frame 250 235 480 253 text \"Remove core text formatting\"\n"
-    "  checkbox 0xAD52C frame 20 255 240 273 text \"Pickup all components\"\n"
-    "  statictext 0xAD534 frame 10 280 480 298 text \" Articles, prices and properties\"\n"
-    "  checkbox 0xAD51F frame 20 300 240 318 text \"Create missing articles and properties\"\n"
-    "  checkbox 0xAD520 frame 250 300 480 318 text \"Update articles and properties\"\n"
-    "  checkbox 0xAD535 frame 20 320 240 338 text \"Create missing prices\"\n"
-    "  checkbox 0xAD536 frame 250 320 480 338 text \"Update prices\"\n";
-
 // A tab the host embedded belongs to the window manager, which deletes it with the dialog.
 template <class Tab> void DropTab(Tab *&tab) {
     IxWindowManager *windows = IxWindowManager::Get();
@@ -123,8 +62,8 @@ int32_t DlgDocSynch::GetShownKey() const {
 void DlgDocSynch::CreateControls() {
     m_ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
-    m_reset = new (std::nothrow) IxButton(this, kResetId, 0xA50002);
-    m_rider = new (std::nothrow) IxRider(this, kRiderId);
+    m_reset = new (std::nothrow) IxButton(this, view_dlg_doc_synch::kResetId, 0xA50002);
+    m_rider = new (std::nothrow) IxRider(this, view_dlg_doc_synch::kRiderId);
     m_config = new (std::nothrow) PalDocSynchConfig(m_application, *this);
     m_general = new (std::nothrow) PalDocSynchGeneral(m_application, *this);
     m_workflow = new (std::nothrow) PalDocSynchWorkflow(m_application, *this);
@@ -161,12 +100,12 @@ void DlgDocSynch::ShowUserConfig() {
 
 void DlgDocSynch::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
-    const int32_t tab = widgetId == kRiderId && m_rider ? m_rider->GetCurrentTab() : 0;
+    const int32_t tab = widgetId == view_dlg_doc_synch::kRiderId && m_rider ? m_rider->GetCurrentTab() : 0;
     if (tab == PalDocSynchGeneral::kWindowId || tab == PalDocSynchWorkflow::kWindowId)
         ShowUserConfig();
     else if (tab == PalDocSynchConfig::kWindowId && m_config)
         m_config->SelectEntry(m_modified ? 0 : m_selectedKey);
-    else if (widgetId == kResetId)
+    else if (widgetId == view_dlg_doc_synch::kResetId)
         Reset();
 }
 
@@ -300,8 +239,4 @@ void DlgDocSynch::SaveSettings(ZTWConfig &config) {
     m_userConfig.SetOptions(options, 1);
     ZTDiscard(config.SetString(ZTWString(u"UserDefinedSettings"), m_userConfig.OptionsToText()),
               "settings that cannot be written are chosen again next time");
-}
-
-const char *DocSynchDialogViewResources() {
-    return kSynchDialogViews;
 }

@@ -5,6 +5,10 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "data/views/DlgDocSynch.h"
+#include "data/views/PalDocSynchConfig.h"
+#include "data/views/PalDocSynchGeneral.h"
+#include "data/views/PalDocSynchWorkflow.h"
 #include "datamodel/synchronizeData.h"
 #include "host/values/InPlugInIds.h"
 #include "ix/window/IxDialog.h"
@@ -27,7 +31,7 @@ class IModuleApp;
 class PalDocSynchGeneral : public IxPallete {
 public:
     static constexpr int32_t kWindowId = inid::kWindowPalDocSynchGeneral;
-    static constexpr int32_t kResourceId = 30120;
+    static constexpr int32_t kResourceId = view_pal_doc_synch_general::kView;
     static constexpr int32_t kTitleTextId = 0xA50018;
     static constexpr int32_t kBoxCount = 21;
     // Widgets by the column they show.
@@ -78,7 +82,7 @@ private:
 class PalDocSynchConfig : public IxPallete {
 public:
     static constexpr int32_t kWindowId = inid::kWindowPalDocSynchConfig;
-    static constexpr int32_t kResourceId = 30145;
+    static constexpr int32_t kResourceId = view_pal_doc_synch_config::kView;
     static constexpr int32_t kTitleTextId = 0xA5001F;
     static constexpr int32_t kTargets = 0xAD55C, kTargetsLabel = 0xAD55B, kChooseTargets = 0xAD55D,
                              kConfigurations = 0xAD55F, kConfigurationLabel = 0xAD55E, kNameLabel = 0xAD561,
@@ -123,7 +127,7 @@ private:
 class PalDocSynchWorkflow : public IxPallete {
 public:
     static constexpr int32_t kWindowId = inid::kWindowPalDocSynchWorkflow;
-    static constexpr int32_t kResourceId = 30121;
+    static constexpr int32_t kResourceId = view_pal_doc_synch_workflow::kView;
     static constexpr int32_t kTitleTextId = 0xA50019;
     static constexpr int32_t kPlanLabel = 0xAD546, kPlan = 0xAD547, kTimePlanLabel = 0xAD548, kTimePlan = 0xAD549,
                              kStatusLabel = 0xAD54A, kStatus = 0xAD54B, kStartLabel = 0xAD54C, kStart = 0xAD54D,
@@ -173,10 +177,8 @@ private:
 class DlgDocSynch : public IxDialog {
 public:
     static constexpr int32_t kWindowId = inid::kWindowDlgDocSynch;
-    static constexpr int32_t kResourceId = 20086;
+    static constexpr int32_t kResourceId = view_dlg_doc_synch::kView;
     static constexpr int32_t kTitleTextId = 0xA50001;
-    static constexpr int32_t kRiderId = 0xAD50A;
-    static constexpr int32_t kResetId = 0xAD50B;
 
     explicit DlgDocSynch(IModuleApp *application);
     ~DlgDocSynch() override;

@@ -2,6 +2,7 @@
 // kind of the returned keys, and the dialog that shows the counts.
 #pragma once
 
+#include "data/views/DlgDocSynchStats.h"
 #include "ix/window/IxDialog.h"
 #include "host/values/InPlugInIds.h"
 
@@ -47,10 +48,8 @@ private:
 class DlgDocSynchStats : public IxDialog {
 public:
     static constexpr int32_t kWindowId = inid::kWindowDlgDocSynchStats;
-    static constexpr int32_t kResourceId = 20088;
+    static constexpr int32_t kResourceId = view_dlg_doc_synch_stats::kView;
     static constexpr int32_t kTitleTextId = 0xA60001;
-    static constexpr int32_t kFirstLabel = 0xAD502;
-    static constexpr int32_t kFirstValue = 0xAD50F;
     // The framework's emphasised static-text style, for the values the user checks first.
     static constexpr int32_t kEmphasisStyle = 1;
 

@@ -2,6 +2,7 @@
 
 #include "app/contracts/IModuleApp.h"
 #include "base/core/object/ZTErrors.h"
+#include "data/views/PalDocSynchGeneral.h"
 #include "ix/core/IxAlert.h"
 #include "ix/window/IxCheckBox.h"
 #include "ix/window/IxStaticText.h"
@@ -30,7 +31,10 @@ constexpr BoxRow kBoxes[G::kBoxCount] = {
     {G::kUpdateArticles, 0xA5000C, 5},   {G::kCreatePrices, 0xA50026, 26},     {G::kUpdatePrices, 0xA50027, 27}};
 constexpr struct {
     int32_t widget, text;
-} kHeadings[] = {{0xAD531, 0xA50020}, {0xAD532, 0xA50021}, {0xAD533, 0xA50022}, {0xAD534, 0xA50023}};
+} kHeadings[] = {{view_pal_doc_synch_general::kDocuments, 0xA50020},
+                 {view_pal_doc_synch_general::kElements, 0xA50021},
+                 {view_pal_doc_synch_general::kComponents, 0xA50022},
+                 {view_pal_doc_synch_general::kArticlesPricesAndProperties, 0xA50023}};
 
 constexpr int32_t kElementDependents[] = {G::kGroups, G::kCatchwords, G::kShops};
 constexpr int32_t kComponentDependents[] = {G::kOverwriteLayout, G::kPlacedOnly, G::kCoreTextOnly,

@@ -63,15 +63,15 @@ struct AssignButtonRow {
 };
 // In the order of creation.
 constexpr AssignButtonRow kAssignButtons[] = {
-    {PalAssignImages::kLightTableId, kAssignLabels | 988, 23150, 10012},
-    {PalAssignImages::kPreviewId, kAssignLabels | 1013, 23005, 10125},
-    {PalAssignImages::kCreateComponentId, kAssignLabels | 1059, 20020, 10004},
-    {PalAssignImages::kPutIntoBoxId, kAssignLabels | 1061, 22925, 10130},
-    {PalAssignImages::kCheckOutId, kAssignLabels | 1063, 23020, 10133},
-    {PalAssignImages::kCheckInId, kAssignLabels | 1064, 23025, 10134},
-    {PalAssignImages::kNumberingId, kAssignLabels | 1076, 23530, 10200},
-    {PalAssignImages::kResetNumberingId, kAssignLabels | 1077, 23535, 10201},
-    {PalAssignImages::kDeleteId, kAssignLabels | 1075, 23065, 10202},
+    {view_pal_assign_images::kLightTableId, kAssignLabels | 988, 23150, 10012},
+    {view_pal_assign_images::kPreviewId, kAssignLabels | 1013, 23005, 10125},
+    {view_pal_assign_images::kCreateComponentId, kAssignLabels | 1059, 20020, 10004},
+    {view_pal_assign_images::kPutIntoBoxId, kAssignLabels | 1061, 22925, 10130},
+    {view_pal_assign_images::kCheckOutId, kAssignLabels | 1063, 23020, 10133},
+    {view_pal_assign_images::kCheckInId, kAssignLabels | 1064, 23025, 10134},
+    {view_pal_assign_images::kNumberingId, kAssignLabels | 1076, 23530, 10200},
+    {view_pal_assign_images::kResetNumberingId, kAssignLabels | 1077, 23535, 10201},
+    {view_pal_assign_images::kDeleteId, kAssignLabels | 1075, 23065, 10202},
 };
 
 bool IsKeySet(const proKeyObj &key) { return key.prokeyi != 0; }
@@ -171,7 +171,7 @@ void PalAssignImages::CreateControls() {
 
 int32_t PalAssignImages::CreateControlsOrFail() {
     m_buttons.clear();
-    m_list = new (std::nothrow) IxImageList(this, kListId);
+    m_list = new (std::nothrow) IxImageList(this, view_pal_assign_images::kListId);
     if (!m_list)
         return ZTErr::ALLOCERR;
     for (const AssignButtonRow &row : kAssignButtons) {
@@ -180,7 +180,7 @@ int32_t PalAssignImages::CreateControlsOrFail() {
             return ZTErr::ALLOCERR;
         m_buttons.emplace_back(row.id, button);
     }
-    m_showAll = new (std::nothrow) IxCheckBox(this, kShowAllTypesId, kAssignShowAllText);
+    m_showAll = new (std::nothrow) IxCheckBox(this, view_pal_assign_images::kShowAllTypesId, kAssignShowAllText);
     if (!m_showAll)
         return ZTErr::ALLOCERR;
     if (const int32_t rc = m_list->Attach())
@@ -280,15 +280,15 @@ void PalAssignImages::UpdateControls() {
     const bool featureOn = config ? config->IsAnyFeatureEnabled(feature) != 0 : !m_model.IsCustomerEdition();
     const AssignButtonStates states = AssignButtonsFor(n, numbering, featureOn);
     const AssignActionStates actions = AssignActionsFor(GatherSelectionFacts(selected));
-    EnableControl(kLightTableId, states.lightTable);
-    EnableControl(kPreviewId, states.preview);
-    EnableControl(kCreateComponentId, actions.createComponent);
-    EnableControl(kPutIntoBoxId, actions.putIntoBox);
-    EnableControl(kCheckOutId, actions.checkOut);
-    EnableControl(kCheckInId, actions.checkIn);
-    EnableControl(kNumberingId, states.numbering);
-    EnableControl(kResetNumberingId, states.numbering);
-    EnableControl(kDeleteId, states.deleteAssignments && actions.deleteAllowed);
+    EnableControl(view_pal_assign_images::kLightTableId, states.lightTable);
+    EnableControl(view_pal_assign_images::kPreviewId, states.preview);
+    EnableControl(view_pal_assign_images::kCreateComponentId, actions.createComponent);
+    EnableControl(view_pal_assign_images::kPutIntoBoxId, actions.putIntoBox);
+    EnableControl(view_pal_assign_images::kCheckOutId, actions.checkOut);
+    EnableControl(view_pal_assign_images::kCheckInId, actions.checkIn);
+    EnableControl(view_pal_assign_images::kNumberingId, states.numbering);
+    EnableControl(view_pal_assign_images::kResetNumberingId, states.numbering);
+    EnableControl(view_pal_assign_images::kDeleteId, states.deleteAssignments && actions.deleteAllowed);
     if (!m_showAll)
         return;
     const bool loggedIn = m_source->IsLoggedIn();
@@ -480,34 +480,34 @@ void PalAssignImages::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
     int32_t rc = 0;
     switch (widgetId) {
-    case kLightTableId:
+    case view_pal_assign_images::kLightTableId:
         rc = ShowOnLightTable();
         break;
-    case kPreviewId:
+    case view_pal_assign_images::kPreviewId:
         rc = PreviewImages();
         break;
-    case kPutIntoBoxId:
+    case view_pal_assign_images::kPutIntoBoxId:
         rc = PutIntoBox();
         break;
-    case kCreateComponentId:
+    case view_pal_assign_images::kCreateComponentId:
         rc = CreateComponent();
         break;
-    case kCheckOutId:
+    case view_pal_assign_images::kCheckOutId:
         rc = CheckOut();
         break;
-    case kCheckInId:
+    case view_pal_assign_images::kCheckInId:
         rc = CheckIn();
         break;
-    case kNumberingId:
+    case view_pal_assign_images::kNumberingId:
         rc = Renumber(0);
         break;
-    case kResetNumberingId:
+    case view_pal_assign_images::kResetNumberingId:
         rc = Renumber(1);
         break;
-    case kDeleteId:
+    case view_pal_assign_images::kDeleteId:
         rc = DeleteAssignments();
         break;
-    case kShowAllTypesId:
+    case view_pal_assign_images::kShowAllTypesId:
         m_showAllTypes = m_showAll && m_showAll->IsChecked() ? 1 : 0;
         OnShow();
         return;
@@ -624,7 +624,8 @@ void PalAssignImages::SaveSettings(ZTWConfig &config) {
 }
 
 bool PalAssignImages::OverList(const ZTRealPoint &point) const {
-    return m_list && const_cast<PalAssignImages *>(this)->FindControlAt(point.x, point.y) == kListId;
+    return m_list &&
+           const_cast<PalAssignImages *>(this)->FindControlAt(point.x, point.y) == view_pal_assign_images::kListId;
 }
 
 int32_t PalAssignImages::ItemAt(const ZTRealPoint &point) const {
@@ -650,7 +651,7 @@ int32_t PalAssignImages::ReadDroppedKeys(IxStorageReader &data, ZTKeyArr &keys) 
 }
 
 int32_t PalAssignImages::GetDragData(int32_t source, IxStorageWriter &data) {
-    if (source != kListId)
+    if (source != view_pal_assign_images::kListId)
         return 0;
     ZTKeyArr selected;
     if (m_model.GetSelectedImageKeys(selected) != 0 || selected.GetCount() == 0 || !MayDragImages(selected))

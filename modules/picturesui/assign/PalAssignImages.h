@@ -5,6 +5,7 @@
 #include "app/ui/PalBasePalette.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "data/views/PalAssignImages.h"
 #include "datamodel/artData.h"
 #include "datamodel/bozData.h"
 #include "datamodel/proData.h"
@@ -95,22 +96,10 @@ AssignActionStates AssignActionsFor(const AssignSelectionFacts &facts);
 class PalAssignImages : public PalBasePalette {
 public:
     static constexpr int32_t kWindowId = inid::kWindowPalAssignImages;
-    static constexpr int32_t kResourceId = 30032;
+    static constexpr int32_t kResourceId = view_pal_assign_images::kView;
     static constexpr int32_t kParentWindowId = 4001;
     static constexpr int32_t kTitleTextId = 0xDF0001;
     static constexpr int32_t kConfigId = 19;
-
-    static constexpr int32_t kListId = 0xAD515;
-    static constexpr int32_t kLightTableId = 0xAD516;
-    static constexpr int32_t kPreviewId = 0xAD517;
-    static constexpr int32_t kCreateComponentId = 0xAD518;
-    static constexpr int32_t kPutIntoBoxId = 0xAD519;
-    static constexpr int32_t kCheckOutId = 0xAD51A;
-    static constexpr int32_t kCheckInId = 0xAD51B;
-    static constexpr int32_t kDeleteId = 0xAD51C;
-    static constexpr int32_t kNumberingId = 0xAD51D;
-    static constexpr int32_t kResetNumberingId = 0xAD51E;
-    static constexpr int32_t kShowAllTypesId = 0xAD51F;
 
     static constexpr int32_t kDeleteTitleText = 0x601FE;
     static constexpr int32_t kDeleteElementText = 0x601FF;

@@ -14,6 +14,7 @@
 #include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "data/views/PalImageBrowser.h"
 #include "datamodel/bldData.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/io/config/ZTWConfig.h"
@@ -130,57 +131,57 @@ struct ControlRow {
 
 // The image hierarchy's buttons and the palette-set feature that shows them (the image tree is
 // visible).
-constexpr int32_t kNewFolderButtonId = 0xAD54F, kEditTreeButtonId = 0xAD550, kImageTreeFeature = 102;
+constexpr int32_t kImageTreeFeature = 102;
 
 // In the order they are made; the usage and metadata lists attach with their models.
 constexpr ControlRow kMainControls[] = {
-    {0xAD529, Kind::ImageList, 0, 0, 0},
-    {0xAD52A, Kind::ListBox, 0, 0, 0},
-    {0xAD54D, Kind::Tree, 0, 0, 0},
-    {0xAD54E, Kind::SplitBar, 0, 0, 0},
-    {0xAD52B, Kind::ImageButton, kLabels | 978, 10116, 23000},
-    {0xAD52C, Kind::ImageButton, kLabels | 1050, 10117, 23075},
-    {0xAD52D, Kind::ImageButton, kLabels | 1849, 10118, 30005},
-    {0xAD52E, Kind::ImageButton, kLabels | 1051, 10120, 23095},
-    {0xAD52F, Kind::ImageButton, kLabels | 1053, 10122, 23100},
-    {0xAD530, Kind::ImageButton, kLabels | 1804, 10121, 23010},
-    {0xAD531, Kind::ImageButton, kLabels | 981, 10123, 23085},
-    {0xAD532, Kind::ImageButton, kLabels | 1054, 10124, 23060},
-    {0xAD533, Kind::ImageButton, kLabels | 1055, 10169, 23210},
-    {0xAD534, Kind::ImageButton, kLabels | 986, 10125, 23005},
-    {0xAD548, Kind::ImageButton, kLabels | 1074, 10126, 23545},
-    {0xAD535, Kind::ImageButton, kLabels | 1056, 10127, 23090},
-    {0xAD536, Kind::ImageButton, kLabels | 1057, 10128, 23045},
-    {0xAD537, Kind::ImageButton, kLabels | 1058, 10129, 22920},
-    {0xAD538, Kind::ImageButton, kLabels | 1059, 10004, 20020},
-    {0xAD539, Kind::ImageButton, kLabels | 1061, 10130, 22925},
-    {0xAD551, Kind::ImageButton, kLabels | 1062, 10131, 23575},
-    {0xAD53A, Kind::ImageButton, kLabels | 1060, 10132, 22945},
-    {0xAD542, Kind::ImageButton, kLabels | 1063, 10133, 23020},
-    {0xAD543, Kind::ImageButton, kLabels | 1064, 10134, 23025},
-    {0xAD544, Kind::ImageButton, kLabels | 1065, 10135, 23030},
-    {0xAD545, Kind::ImageButton, kLabels | 1068, 10136, 22905},
-    {0xAD546, Kind::ImageButton, kLabels | 1067, 10137, 22910},
-    {0xAD54A, Kind::ImageButton, kLabels | 1069, 10138, 23445},
-    {0xAD54C, Kind::ImageButton, kLabels | 1070, 10139, 23540},
-    {0xAD54F, Kind::ImageButton, kLabels | 1071, 10140, 20080},
-    {0xAD550, Kind::ImageButton, kLabels | 1072, 10141, 20305},
-    {0xAD547, Kind::ImageButton, kLabels | 1073, 10142, 23065},
-    {0xAD549, Kind::StaticText, 0, 0, 0},
-    {0xAD5B5, Kind::SplitBar, 0, 0, 0},
-    {0xAD5B6, Kind::ListBox, 0, 0, 0},
-    {0xAD5B7, Kind::SplitBar, 0, 0, 0},
-    {0xAD5B8, Kind::ListBox, 0, 0, 0},
-    {0xAD5B9, Kind::ImageButton, kLabels | 1910, 10147, 20200},
-    {0xAD5BA, Kind::ImageButton, kLabels | 1911, 10148, 23975},
-    {0xAD5AD, Kind::Button, kLabels | 1879, 0, 0},
-    {0xAD5AE, Kind::Button, kLabels | 1880, 0, 0},
-    {0xAD5AF, Kind::Button, kLabels | 1881, 0, 0},
-    {0xAD5B0, Kind::Button, kLabels | 1882, 0, 0},
-    {0xAD5B1, Kind::Button, kLabels | 1883, 0, 0},
-    {0xAD5B2, Kind::Edit, 0, 0, 0},
-    {0xAD5B3, Kind::Popup, 0, 0, 0},
-    {0xAD552, Kind::ImageButton, kLabels | 1845, 10143, 23820},
+    {view_pal_image_browser::kImageListId, Kind::ImageList, 0, 0, 0},
+    {view_pal_image_browser::kDetailListId, Kind::ListBox, 0, 0, 0},
+    {view_pal_image_browser::kTreeId, Kind::Tree, 0, 0, 0},
+    {view_pal_image_browser::kTreeSplitterId, Kind::SplitBar, 0, 0, 0},
+    {view_pal_image_browser::kFindId, Kind::ImageButton, kLabels | 978, 10116, 23000},
+    {view_pal_image_browser::kFindAdditionalId, Kind::ImageButton, kLabels | 1050, 10117, 23075},
+    {view_pal_image_browser::kSearchInResultsId, Kind::ImageButton, kLabels | 1849, 10118, 30005},
+    {view_pal_image_browser::kButton, Kind::ImageButton, kLabels | 1051, 10120, 23095},
+    {view_pal_image_browser::kButton1, Kind::ImageButton, kLabels | 1053, 10122, 23100},
+    {view_pal_image_browser::kButton2, Kind::ImageButton, kLabels | 1804, 10121, 23010},
+    {view_pal_image_browser::kButton3, Kind::ImageButton, kLabels | 981, 10123, 23085},
+    {view_pal_image_browser::kEditButtonId, Kind::ImageButton, kLabels | 1054, 10124, 23060},
+    {view_pal_image_browser::kButton4, Kind::ImageButton, kLabels | 1055, 10169, 23210},
+    {view_pal_image_browser::kButton5, Kind::ImageButton, kLabels | 986, 10125, 23005},
+    {view_pal_image_browser::kButton6, Kind::ImageButton, kLabels | 1074, 10126, 23545},
+    {view_pal_image_browser::kCopyButtonId, Kind::ImageButton, kLabels | 1056, 10127, 23090},
+    {view_pal_image_browser::kButton8, Kind::ImageButton, kLabels | 1057, 10128, 23045},
+    {view_pal_image_browser::kButton9, Kind::ImageButton, kLabels | 1058, 10129, 22920},
+    {view_pal_image_browser::kButton10, Kind::ImageButton, kLabels | 1059, 10004, 20020},
+    {view_pal_image_browser::kPlaceButtonId, Kind::ImageButton, kLabels | 1061, 10130, 22925},
+    {view_pal_image_browser::kButton11, Kind::ImageButton, kLabels | 1062, 10131, 23575},
+    {view_pal_image_browser::kToggleViewId, Kind::ImageButton, kLabels | 1060, 10132, 22945},
+    {view_pal_image_browser::kButton12, Kind::ImageButton, kLabels | 1063, 10133, 23020},
+    {view_pal_image_browser::kButton13, Kind::ImageButton, kLabels | 1064, 10134, 23025},
+    {view_pal_image_browser::kButton14, Kind::ImageButton, kLabels | 1065, 10135, 23030},
+    {view_pal_image_browser::kButton15, Kind::ImageButton, kLabels | 1068, 10136, 22905},
+    {view_pal_image_browser::kButton16, Kind::ImageButton, kLabels | 1067, 10137, 22910},
+    {view_pal_image_browser::kButton17, Kind::ImageButton, kLabels | 1069, 10138, 23445},
+    {view_pal_image_browser::kProofPrintId, Kind::ImageButton, kLabels | 1070, 10139, 23540},
+    {view_pal_image_browser::kNewFolderButtonId, Kind::ImageButton, kLabels | 1071, 10140, 20080},
+    {view_pal_image_browser::kEditTreeButtonId, Kind::ImageButton, kLabels | 1072, 10141, 20305},
+    {view_pal_image_browser::kButton19, Kind::ImageButton, kLabels | 1073, 10142, 23065},
+    {view_pal_image_browser::kInfoTextId, Kind::StaticText, 0, 0, 0},
+    {view_pal_image_browser::kUsageSplitterId, Kind::SplitBar, 0, 0, 0},
+    {view_pal_image_browser::kUsageListId, Kind::ListBox, 0, 0, 0},
+    {view_pal_image_browser::kMetaDataSplitterId, Kind::SplitBar, 0, 0, 0},
+    {view_pal_image_browser::kMetaDataListId, Kind::ListBox, 0, 0, 0},
+    {view_pal_image_browser::kUsageToggleId, Kind::ImageButton, kLabels | 1910, 10147, 20200},
+    {view_pal_image_browser::kMetaDataToggleId, Kind::ImageButton, kLabels | 1911, 10148, 23975},
+    {view_pal_image_browser::kButton20, Kind::Button, kLabels | 1879, 0, 0},
+    {view_pal_image_browser::kButton21, Kind::Button, kLabels | 1880, 0, 0},
+    {view_pal_image_browser::kSave, Kind::Button, kLabels | 1881, 0, 0},
+    {view_pal_image_browser::kDelete, Kind::Button, kLabels | 1882, 0, 0},
+    {view_pal_image_browser::kReset, Kind::Button, kLabels | 1883, 0, 0},
+    {view_pal_image_browser::kQueryNameEditId, Kind::Edit, 0, 0, 0},
+    {view_pal_image_browser::kPopup, Kind::Popup, 0, 0, 0},
+    {view_pal_image_browser::kCriteriaToggleId, Kind::ImageButton, kLabels | 1845, 10143, 23820},
 };
 
 // A row's eleven controls by offset, in the order they are made and attached.
@@ -198,29 +199,43 @@ constexpr ControlRow kRowControls[] = {
     {10, Kind::ImageButton, kLabels | 1847, 10145, 0},
 };
 
-constexpr int32_t kCriteriaOpenPicture = 23820, kCriteriaClosedPicture = 23815;
-constexpr int32_t kImageSelectionChanged = 1, kDetailColumnMoved = 6, kDetailSortChanged = 7;
+constexpr int32_t kCriteriaOpenPicture = 23820;
+constexpr int32_t kCriteriaClosedPicture = 23815;
+constexpr int32_t kImageSelectionChanged = 1;
+constexpr int32_t kDetailColumnMoved = 6;
+constexpr int32_t kDetailSortChanged = 7;
 // A double-click: on a thumbnail, on a row of the detail list.
-constexpr int32_t kThumbnailOpened = 2, kDetailRowOpened = 5;
+constexpr int32_t kThumbnailOpened = 2;
+constexpr int32_t kDetailRowOpened = 5;
 // A double-click on a node of the hierarchy tree, after it selected the node.
 constexpr int32_t kTreeNodeOpened = 4;
-constexpr int32_t kPlaceButtonId = 0xAD539;
-constexpr int32_t kProofPrintId = 0xAD54C;
-constexpr int32_t kEditButtonId = 0xAD532, kCopyButtonId = 0xAD535, kNotInMyClusterText = 0x10092,
-                  kSomeNotInMyClusterText = 0x10093;
+constexpr int32_t kNotInMyClusterText = 0x10092;
+constexpr int32_t kSomeNotInMyClusterText = 0x10093;
 
 // The connector's search mode for the browser's criteria.
 constexpr int32_t kBrowserSearchMode = 2;
 // The row controls a row shows while it is in use; the item, sub-item and value popups and the
 // labels wait for a row kind that has them.
-constexpr int32_t kRowFieldPopup = 0, kRowItemPopup = 2, kRowSubItemPopup = 3, kRowOperatorPopup = 5,
-                  kRowValueEdit = 6, kRowValuePopup = 7, kRowIgnoreCase = 8, kRowAdd = 9, kRowRemove = 10;
-constexpr int32_t kIgnoreCaseOnPicture = 23830, kIgnoreCaseOffPicture = 23825;
-constexpr int32_t kRowItemLabel = 1, kRowOtherLabel = 4;
+constexpr int32_t kRowFieldPopup = 0;
+constexpr int32_t kRowItemPopup = 2;
+constexpr int32_t kRowSubItemPopup = 3;
+constexpr int32_t kRowOperatorPopup = 5;
+constexpr int32_t kRowValueEdit = 6;
+constexpr int32_t kRowValuePopup = 7;
+constexpr int32_t kRowIgnoreCase = 8;
+constexpr int32_t kRowAdd = 9;
+constexpr int32_t kRowRemove = 10;
+constexpr int32_t kIgnoreCaseOnPicture = 23830;
+constexpr int32_t kIgnoreCaseOffPicture = 23825;
+constexpr int32_t kRowItemLabel = 1;
+constexpr int32_t kRowOtherLabel = 4;
 // The row kinds that test a working plan's status, time plan or the plan itself.
-constexpr int32_t kStatusKind = 25, kTimePlanKind = 26, kPlanKind = 29;
+constexpr int32_t kStatusKind = 25;
+constexpr int32_t kTimePlanKind = 26;
+constexpr int32_t kPlanKind = 29;
 // The rows choosing one of the asset types the user may see.
-constexpr int32_t kAssetTypeKind = 12, kKeywordsKind = 14;
+constexpr int32_t kAssetTypeKind = 12;
+constexpr int32_t kKeywordsKind = 14;
 constexpr int32_t kWorkingPlanLabel = (108 << 16) | 34, kAssetTypeLabel = (108 << 16) | 17;
 constexpr int32_t kCommonKeywordsText = (1 << 16) | 99;
 bool IsWorkingPlanKind(int32_t kind) {
@@ -498,7 +513,7 @@ int32_t PalImageBrowserOldImpl::CreateControlsOrFail() {
         }
     for (const auto &[id, control] : m_controls) {
         // The hierarchy's folder buttons are shown only while the set enables the image tree.
-        if (id == kNewFolderButtonId || id == kEditTreeButtonId)
+        if (id == view_pal_image_browser::kNewFolderButtonId || id == view_pal_image_browser::kEditTreeButtonId)
             if (const int32_t rc = control->GetActionIds().Add(kImageTreeFeature))
                 return rc;
         if (id == kUsageListId || id == kMetaDataListId)
@@ -607,12 +622,12 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
             IxErrorAlert(rc);
         UpdateControls();
         break;
-    case kPlaceButtonId:
+    case view_pal_image_browser::kPlaceButtonId:
         if (const int32_t rc = PlaceImageIntoSelectedFrame(); rc != 0 && rc != ZTErr::CMDCANC)
             IxErrorAlert(rc);
         UpdateControls();
         break;
-    case kEditButtonId:
+    case view_pal_image_browser::kEditButtonId:
         // With a folder chosen in the tree the button edits that folder's name.
         if (const int32_t folder = SelectedTreeFolder(); folder != 0) {
             if (const int32_t rc = MayManageFolders() ? EditFolder(folder) : 0)
@@ -633,7 +648,7 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
             IxErrorAlert(rc);
         UpdateControls();
         break;
-    case kCopyButtonId:
+    case view_pal_image_browser::kCopyButtonId:
         if (const int32_t rc = CopyImage())
             IxErrorAlert(rc);
         UpdateControls();
@@ -759,7 +774,7 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
             IxErrorAlert(rc);
         UpdateControls();
         break;
-    case kProofPrintId:
+    case view_pal_image_browser::kProofPrintId:
         // The contact sheet of the selected images, laid out as the print dialog chooses.
         if (m_selectedKeys.GetCount() > 0) {
             ModPictUIPtr module;
@@ -2093,8 +2108,10 @@ int32_t PalImageBrowserOldImpl::ShowImages(const ZTKeyArr &keys, int32_t replace
 
 int32_t PalImageBrowserOldImpl::AssignImagesToContext() {
     // Article assignments are type 2, element assignments type 1.
-    constexpr int16_t kElementType = 1, kArticleType = 2;
-    constexpr int32_t kShowElementImages = 1048, kShowArticleImages = 1049;
+    constexpr int16_t kElementType = 1;
+    constexpr int16_t kArticleType = 2;
+    constexpr int32_t kShowElementImages = 1048;
+    constexpr int32_t kShowArticleImages = 1049;
     ModContextPtr context;
     DataModelFactory *factory = m_appImpl.GetDataModelFactory();
     if (!context || !factory || m_selectedKeys.GetCount() == 0)
@@ -2408,9 +2425,12 @@ void PalImageBrowserOldImpl::PrintContactSheet() {
 namespace pal_image_browser_actions {
 
 constexpr int16_t kAltKey = 64;
-constexpr int32_t kAskDeleteOne = 0x10022, kAskDeleteSeveral = 0x10023, kAskDeleteUsedOne = 0x10028,
-                  kAskDeleteUsedSeveral = 0x10029;
-constexpr int32_t kNoAssetsFound = 0x6018B, kExportCancelled = 0x60260;
+constexpr int32_t kAskDeleteOne = 0x10022;
+constexpr int32_t kAskDeleteSeveral = 0x10023;
+constexpr int32_t kAskDeleteUsedOne = 0x10028;
+constexpr int32_t kAskDeleteUsedSeveral = 0x10029;
+constexpr int32_t kNoAssetsFound = 0x6018B;
+constexpr int32_t kExportCancelled = 0x60260;
 
 } // namespace pal_image_browser_actions
 

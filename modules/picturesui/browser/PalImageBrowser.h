@@ -7,6 +7,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/string/ZTWString.h"
+#include "data/views/PalImageBrowser.h"
 #include "datamodel/hirData.h"
 #include "modules/picturesui/ModPictUIBrowserHook.h"
 #include "modules/picturesui/browser/ImageBrowserButtons.h"
@@ -42,7 +43,7 @@ class ImageUsageData;
 class PalImageBrowser : public PalBasePalette {
 public:
     static constexpr int32_t kWindowId = ModPictUIBrowser::kWindowId;
-    static constexpr int32_t kResourceId = 30007;
+    static constexpr int32_t kResourceId = view_pal_image_browser::kView;
     static constexpr int32_t kParentWindowId = 4002;
     static constexpr int32_t kTitleTextId = 0xC90001;
     // The browser's number in the palette sets, as the menu's palette handle has it.
@@ -70,11 +71,11 @@ public:
 
 // The widget id of a criteria row's control: the row's base id plus the offset (0 to 10).
 [[nodiscard]] constexpr int32_t RowControlId(int32_t row, int32_t offset) {
-    return 0xAD553 + 11 * row + offset;
+    return view_pal_image_browser::kPopup1 + 11 * row + offset;
 }
 // The "..." button of a row: 0 to 6 their own, every other index the last one.
 [[nodiscard]] constexpr int32_t RowMoreButtonId(int32_t index) {
-    return index >= 0 && index <= 6 ? 0xAD5BB + index : 0xAD5C2;
+    return index >= 0 && index <= 6 ? view_pal_image_browser::kButton25 + index : view_pal_image_browser::kButton53;
 }
 
 class PalImageBrowserOldImpl final : public PalImageBrowser {

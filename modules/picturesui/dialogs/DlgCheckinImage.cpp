@@ -58,20 +58,23 @@ void DlgCheckinImage::ReleaseShown() {
 }
 
 void DlgCheckinImage::CreateControls() {
-    auto *preview = new (std::nothrow) IxImageView(this, kPreview);
+    auto *preview = new (std::nothrow) IxImageView(this, view_checkin_image::kPanel);
     auto *group = new (std::nothrow) IxRadioGroup(this, view_checkin_image::kChoiceGroup, -1);
-    auto *placeholder = new (std::nothrow) IxCheckBox(this, kDeletePlaceholder, dlg_checkin_image::kPlaceholderText);
-    auto *components = new (std::nothrow) IxCheckBox(this, kFillComponents, dlg_checkin_image::kComponentsText);
-    auto *label = new (std::nothrow) IxStaticText(this, kFileTypeLabel, dlg_checkin_image::kFileTypeText);
-    auto *fileTypes = new (std::nothrow) IxPopup(this, kFileTypes);
+    auto *placeholder = new (std::nothrow)
+        IxCheckBox(this, view_checkin_image::kDeletePlaceholderFlag, dlg_checkin_image::kPlaceholderText);
+    auto *components = new (std::nothrow) IxCheckBox(
+        this, view_checkin_image::kFillComponentInDocumentWithTheNewVariant, dlg_checkin_image::kComponentsText);
+    auto *label =
+        new (std::nothrow) IxStaticText(this, view_checkin_image::kFileType, dlg_checkin_image::kFileTypeText);
+    auto *fileTypes = new (std::nothrow) IxPopup(this, view_checkin_image::kFileTypes);
     auto *ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
     if (!preview || !group || !placeholder || !components || !label || !fileTypes || !ok || !cancel) {
         IxErrorAlert(ZTErr::ALLOCERR);
         return;
     }
-    group->AddButton(kReplace, dlg_checkin_image::kReplaceText);
-    group->AddButton(kNewVariant, dlg_checkin_image::kNewVariantText);
+    group->AddButton(view_checkin_image::kReplaceOriginal, dlg_checkin_image::kReplaceText);
+    group->AddButton(view_checkin_image::kAsNewAssetVariant, dlg_checkin_image::kNewVariantText);
     if (AttachControls({preview, group, placeholder, components, label, fileTypes, ok, cancel}))
         return;
     m_preview = preview;
@@ -89,14 +92,15 @@ void DlgCheckinImage::LoadSettings(ZTWConfig &config) {
         return;
     if (m_options.forceVariant) {
         m_options.newVariant = 1;
-        m_group->SetSelected(kNewVariant);
-        m_group->EnableButton(kReplace, 0);
-        m_group->EnableButton(kNewVariant, 1);
+        m_group->SetSelected(view_checkin_image::kAsNewAssetVariant);
+        m_group->EnableButton(view_checkin_image::kReplaceOriginal, 0);
+        m_group->EnableButton(view_checkin_image::kAsNewAssetVariant, 1);
     } else {
         m_options.newVariant = ReadChoice(config, u"NewVar", 1);
-        m_group->EnableButton(kReplace, 1);
-        m_group->EnableButton(kNewVariant, 1);
-        m_group->SetSelected(m_options.newVariant ? kNewVariant : kReplace);
+        m_group->EnableButton(view_checkin_image::kReplaceOriginal, 1);
+        m_group->EnableButton(view_checkin_image::kAsNewAssetVariant, 1);
+        m_group->SetSelected(m_options.newVariant ? view_checkin_image::kAsNewAssetVariant
+                                                  : view_checkin_image::kReplaceOriginal);
         if (!m_options.newVariant) {
             m_options.deletePlaceholderFlag = ReadChoice(config, u"DelPlace", 0);
             m_placeholder->SetChecked(m_options.deletePlaceholderFlag);
@@ -171,13 +175,13 @@ void DlgCheckinImage::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
     if (!m_placeholder || !m_components)
         return;
-    if (widgetId == kReplace) {
+    if (widgetId == view_checkin_image::kReplaceOriginal) {
         m_components->Enable(0);
         m_placeholder->Enable(1);
-    } else if (widgetId == kNewVariant) {
+    } else if (widgetId == view_checkin_image::kAsNewAssetVariant) {
         m_placeholder->Enable(0);
         m_components->Enable(m_documentOpen);
-    } else if (widgetId == kFileTypes && m_fileTypes) {
+    } else if (widgetId == view_checkin_image::kFileTypes && m_fileTypes) {
         const int32_t index = m_fileTypes->GetSelectedIndex();
         if (index < 0 || index >= m_options.extensions.GetCount())
             return;
@@ -190,7 +194,7 @@ void DlgCheckinImage::OnControlEvent(int32_t widgetId, int32_t event) {
 
 void DlgCheckinImage::OnOk() {
     if (m_group && m_placeholder && m_components) {
-        m_options.newVariant = m_group->GetSelected() == kNewVariant ? 1 : 0;
+        m_options.newVariant = m_group->GetSelected() == view_checkin_image::kAsNewAssetVariant ? 1 : 0;
         if (m_options.newVariant)
             m_options.fillComponents = m_components->IsChecked() ? 1 : 0;
         else

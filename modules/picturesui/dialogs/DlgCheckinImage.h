@@ -28,9 +28,6 @@ public:
     static constexpr int32_t kTitleText = (110 << 16) | 1;
     // The group has an id of its own: the host finds a widget by id, and its first button must
     // be found as itself.
-    static constexpr int32_t kPreview = 0xAD515, kReplace = 0xAD516, kNewVariant = 0xAD517,
-                             kDeletePlaceholder = 0xAD518, kFillComponents = 0xAD519, kFileTypeLabel = 0xAD51A,
-                             kFileTypes = 0xAD51B;
     static constexpr int32_t kPreviewSide = 120;
 
     explicit DlgCheckinImage(const CheckinOptions &options);

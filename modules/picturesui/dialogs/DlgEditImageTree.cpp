@@ -112,18 +112,18 @@ DlgEditImageTree::~DlgEditImageTree() {
 }
 
 void DlgEditImageTree::CreateControls() {
-    auto *instruction = new (std::nothrow) IxStaticText(this, kInstruction, det::Text(3));
-    auto *left = new (std::nothrow) IxTreeCtrl(this, kLeftTree);
-    auto *right = new (std::nothrow) IxTreeCtrl(this, kRightTree);
-    auto *move = new (std::nothrow) IxButton(this, kMove, det::Text(5));
-    auto *copy = new (std::nothrow) IxButton(this, kCopy, det::Text(6));
-    auto *leftBox = new (std::nothrow) IxCheckBox(this, kLeftPreviewBox, det::Text(7));
-    auto *leftPreview = new (std::nothrow) IxImageView(this, kLeftPreview);
-    auto *rightBox = new (std::nothrow) IxCheckBox(this, kRightPreviewBox, det::Text(7));
-    auto *rightPreview = new (std::nothrow) IxImageView(this, kRightPreview);
-    auto *toTop = new (std::nothrow) IxButton(this, kToTop, det::Text(8));
-    auto *newFolder = new (std::nothrow) IxButton(this, kNewFolder, det::Text(9));
-    auto *deleteFolder = new (std::nothrow) IxButton(this, kDeleteFolder, det::Text(10));
+    auto *instruction = new (std::nothrow) IxStaticText(this, view_edit_image_tree::kSelectAnAssetFolder, det::Text(3));
+    auto *left = new (std::nothrow) IxTreeCtrl(this, view_edit_image_tree::kSelectAnAssetFolderPanel);
+    auto *right = new (std::nothrow) IxTreeCtrl(this, view_edit_image_tree::kPanel);
+    auto *move = new (std::nothrow) IxButton(this, view_edit_image_tree::kMove, det::Text(5));
+    auto *copy = new (std::nothrow) IxButton(this, view_edit_image_tree::kCopy, det::Text(6));
+    auto *leftBox = new (std::nothrow) IxCheckBox(this, view_edit_image_tree::kPreview, det::Text(7));
+    auto *leftPreview = new (std::nothrow) IxImageView(this, view_edit_image_tree::kLeftPreview);
+    auto *rightBox = new (std::nothrow) IxCheckBox(this, view_edit_image_tree::kRightPreviewBox, det::Text(7));
+    auto *rightPreview = new (std::nothrow) IxImageView(this, view_edit_image_tree::kRightPreview);
+    auto *toTop = new (std::nothrow) IxButton(this, view_edit_image_tree::kMoveToTopLevel, det::Text(8));
+    auto *newFolder = new (std::nothrow) IxButton(this, view_edit_image_tree::kNewFolder, det::Text(9));
+    auto *deleteFolder = new (std::nothrow) IxButton(this, view_edit_image_tree::kDeleteFolder, det::Text(10));
     auto *close = new (std::nothrow) IxButton(this, GetOkButtonId(), det::Text(2));
     if (!instruction || !left || !right || !move || !copy || !leftBox || !leftPreview || !rightBox || !rightPreview ||
         !toTop || !newFolder || !deleteFolder || !close) {
@@ -264,40 +264,40 @@ void DlgEditImageTree::OnControlEvent(int32_t widgetId, int32_t event) {
         return;
     int32_t rc = 0;
     switch (widgetId) {
-    case kLeftTree:
+    case view_edit_image_tree::kSelectAnAssetFolderPanel:
         if (event == det::kSelectionChanged)
             rc = ShowPreview(Pick(kLeft).image, kLeft);
         else if (event == det::kDoubleClick && Pick(kRight).folder != 0)
             rc = MoveSelection(Pick(kRight).folder);
         m_lastTree = kLeft;
         break;
-    case kRightTree:
+    case view_edit_image_tree::kPanel:
         if (event == det::kSelectionChanged)
             rc = ShowPreview(Pick(kRight).image, kRight);
         m_lastTree = kRight;
         break;
-    case kMove:
+    case view_edit_image_tree::kMove:
         if (const int32_t target = Pick(kRight).folder)
             rc = MoveSelection(target);
         break;
-    case kCopy:
+    case view_edit_image_tree::kCopy:
         if (const Picked left = Pick(kLeft); left.image != 0 && Pick(kRight).folder != 0)
             rc = CopyImage(left.image, Pick(kRight).folder);
         break;
-    case kLeftPreviewBox:
-    case kRightPreviewBox: {
-        const int32_t side = widgetId == kLeftPreviewBox ? kLeft : kRight;
+    case view_edit_image_tree::kPreview:
+    case view_edit_image_tree::kRightPreviewBox: {
+        const int32_t side = widgetId == view_edit_image_tree::kPreview ? kLeft : kRight;
         m_trees[side].shown = m_trees[side].previewBox->IsChecked() != 0;
         UpdatePreview(m_trees[side].shown ? 1 : 0, side);
         break;
     }
-    case kToTop:
+    case view_edit_image_tree::kMoveToTopLevel:
         rc = MoveSelection(0);
         break;
-    case kNewFolder:
+    case view_edit_image_tree::kNewFolder:
         rc = NewFolder(Pick(kLeft).folder);
         break;
-    case kDeleteFolder:
+    case view_edit_image_tree::kDeleteFolder:
         if (const int32_t folder = Pick(kLeft).folder)
             rc = DeleteFolder(folder);
         break;
@@ -399,9 +399,10 @@ void DlgEditImageTree::UpdatePreview(int32_t show, int32_t side) {
 }
 
 int32_t DlgEditImageTree::GetDragData(int32_t source, IxStorageWriter &data) {
-    if (!m_ready || (source != kLeftTree && source != kRightTree))
+    if (!m_ready ||
+        (source != view_edit_image_tree::kSelectAnAssetFolderPanel && source != view_edit_image_tree::kPanel))
         return 0;
-    const Picked picked = Pick(source == kLeftTree ? kLeft : kRight);
+    const Picked picked = Pick(source == view_edit_image_tree::kSelectAnAssetFolderPanel ? kLeft : kRight);
     if (picked.count != 1)
         return 0;
     if (picked.folder != 0) {

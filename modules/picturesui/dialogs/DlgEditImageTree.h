@@ -33,14 +33,11 @@ public:
     static constexpr int32_t kWindowId = inid::kWindowDlgEditImageTree;
     static constexpr int32_t kResourceId = view_edit_image_tree::kView;
     static constexpr int32_t kTitleText = (185 << 16) | 1;
-    static constexpr int32_t kInstruction = 0xAD515, kLeftTree = 0xAD516, kRightTree = 0xAD517, kMove = 0xAD518,
-                             kCopy = 0xAD519, kLeftPreviewBox = 0xAD51A, kLeftPreview = 0xAD51B,
-                             kRightPreviewBox = 0xAD51C, kRightPreview = 0xAD51D, kToTop = 0xAD51E,
-                             kNewFolder = 0xAD51F, kDeleteFolder = 0xAD520;
     enum Side : int32_t { kLeft = 0, kRight = 1 };
     // Drag payload types (not slug types, which are another space): an image with the folder it
     // is listed under, a folder.
-    static constexpr int32_t kImageDrag = 5, kFolderDrag = 24;
+    static constexpr int32_t kImageDrag = 5;
+    static constexpr int32_t kFolderDrag = 24;
 
     explicit DlgEditImageTree(IModuleApp &app);
     ~DlgEditImageTree() override;

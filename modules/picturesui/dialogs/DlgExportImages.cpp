@@ -35,9 +35,9 @@ struct NameButton {
 };
 constexpr NameButton kNameButtons[] = {
     {DlgExportImages::kNameOriginal, Text(7)},
-    {DlgExportImages::kNameWithKey, Text(8)},
-    {DlgExportImages::kNameKeyOnly, Text(9)},
-    {DlgExportImages::kNameAsset, Text(10)},
+    {view_export_images::kUseFileNameWithKey, Text(8)},
+    {view_export_images::kUseOnlyKey, Text(9)},
+    {view_export_images::kNameAsset, Text(10)},
 };
 
 } // namespace dlg_export_images
@@ -49,13 +49,13 @@ DlgExportImages::DlgExportImages() : IxDialog(kWindowId, kResourceId, kTitleText
 DlgExportImages::~DlgExportImages() = default;
 
 void DlgExportImages::CreateControls() {
-    auto *folderLabel = new (std::nothrow) IxStaticText(this, kFolderLabel, Text(2));
-    auto *folderField = new (std::nothrow) IxEdit(this, kFolderField, 0);
-    auto *folderButton = new (std::nothrow) IxButton(this, kFolderButton, Text(3));
-    auto *formatLabel = new (std::nothrow) IxStaticText(this, kFormatLabel, Text(5));
-    auto *formatPopup = new (std::nothrow) IxPopup(this, kFormatPopup);
-    auto *nameLabel = new (std::nothrow) IxStaticText(this, kNameLabel, Text(6));
-    auto *nameGroup = new (std::nothrow) IxRadioGroup(this, kNameGroup, -1);
+    auto *folderLabel = new (std::nothrow) IxStaticText(this, view_export_images::kDestinationFolder, Text(2));
+    auto *folderField = new (std::nothrow) IxEdit(this, view_export_images::kDestinationFolderEdit, 0);
+    auto *folderButton = new (std::nothrow) IxButton(this, view_export_images::kFolder, Text(3));
+    auto *formatLabel = new (std::nothrow) IxStaticText(this, view_export_images::kFormat, Text(5));
+    auto *formatPopup = new (std::nothrow) IxPopup(this, view_export_images::kFormatPopup);
+    auto *nameLabel = new (std::nothrow) IxStaticText(this, view_export_images::kFileName, Text(6));
+    auto *nameGroup = new (std::nothrow) IxRadioGroup(this, view_export_images::kUseOriginalFileName, -1);
     auto *ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
     if (!folderLabel || !folderField || !folderButton || !formatLabel || !formatPopup || !nameLabel || !nameGroup ||
@@ -116,14 +116,17 @@ void DlgExportImages::LoadSettings(ZTWConfig &config) {
     if (m_formatPopup)
         m_formatPopup->SetSelectedIndex(index);
     if (m_nameGroup)
-        m_nameGroup->SetSelected(m_nameMode >= 1 && m_nameMode <= 3 ? kNameGroup + m_nameMode : kNameOriginal);
+        m_nameGroup->SetSelected(
+            m_nameMode >= 1 && m_nameMode <= 3 ? view_export_images::kUseOriginalFileName + m_nameMode : kNameOriginal);
     UpdateControls();
 }
 
 int32_t DlgExportImages::SelectedNameMode() const {
     const int32_t selected = m_nameGroup ? m_nameGroup->GetSelected() : 0;
     // Before any selection the group answers no button: the first one holds.
-    return selected >= kNameGroup && selected <= kNameAsset ? selected - kNameGroup : 0;
+    return selected >= view_export_images::kUseOriginalFileName && selected <= view_export_images::kNameAsset
+               ? selected - view_export_images::kUseOriginalFileName
+               : 0;
 }
 
 void DlgExportImages::SaveSettings(ZTWConfig &config) {
@@ -137,7 +140,7 @@ void DlgExportImages::SaveSettings(ZTWConfig &config) {
 
 void DlgExportImages::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
-    if (widgetId != kFolderButton)
+    if (widgetId != view_export_images::kFolder)
         return;
     // The chooser changes the destination only when the user chose a folder.
     ZTWPath chosen(m_destination);

@@ -24,11 +24,8 @@ public:
     static constexpr int32_t kWindowId = inid::kWindowDlgExportImages;
     static constexpr int32_t kResourceId = view_export_images::kView;
     static constexpr int32_t kTitleText = (140 << 16) | 1;
-    static constexpr int32_t kFolderLabel = 0xAD515, kFolderField = 0xAD516, kFolderButton = 0xAD517,
-                             kFormatLabel = 0xAD518, kFormatPopup = 0xAD519, kNameLabel = 0xAD51A, kNameGroup = 0xAD51B,
-                             kNameWithKey = 0xAD51C, kNameKeyOnly = 0xAD51D, kNameAsset = 0xAD51E;
     // The first radio button is the group's own widget: name mode 0.
-    static constexpr int32_t kNameOriginal = kNameGroup;
+    static constexpr int32_t kNameOriginal = view_export_images::kUseOriginalFileName;
 
     DlgExportImages();
     ~DlgExportImages() override;

@@ -8,6 +8,7 @@
 #include "base/core/list/MCVarData2.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
+#include "data/views/ImageKeyWords.h"
 #include "datamodel/bkzData.h"
 #include "datamodel/btyData.h"
 #include "datamodel/ktyData.h"
@@ -34,7 +35,8 @@ namespace vesk::modPict {
 namespace dlg_image_keywords {
 
 constexpr int32_t kCommonText = 0x10063, kOfferedTitle = 0x60204, kChosenTitle = 0x60205, kColumn = 1;
-constexpr int32_t kLabels[2][2] = {{0xAD515, 0x6D0002}, {0xAD51D, 0x6D0004}};
+constexpr int32_t kLabels[2][2] = {{view_image_key_words::kProjectType, 0x6D0002},
+                                   {view_image_key_words::kAssetType, 0x6D0004}};
 
 // Whether a keyword row exists, for the asset's keywords that the offer lacks.
 class SlwReader : public ImageKeywordChoice::Reader {
@@ -245,12 +247,12 @@ void DlgImageKeyWords::CreateControls() {
     };
     for (const auto &label : dik::kLabels)
         keep(new (std::nothrow) IxStaticText(this, label[0], label[1]));
-    keep(m_projectPopup = new (std::nothrow) IxPopup(this, kProjectType));
-    keep(m_assetPopup = new (std::nothrow) IxPopup(this, kAssetType));
-    keep(m_offeredList = new (std::nothrow) IxListBox(this, kOffered));
-    keep(m_chosenList = new (std::nothrow) IxListBox(this, kChosen));
-    keep(m_chooseButton = new (std::nothrow) IxButton(this, kChoose, 0x6D0005));
-    keep(m_dropButton = new (std::nothrow) IxButton(this, kDrop, 0x6D0006));
+    keep(m_projectPopup = new (std::nothrow) IxPopup(this, view_image_key_words::kProjectTypePopup));
+    keep(m_assetPopup = new (std::nothrow) IxPopup(this, view_image_key_words::kAssetTypePopup));
+    keep(m_offeredList = new (std::nothrow) IxListBox(this, view_image_key_words::kPanel));
+    keep(m_chosenList = new (std::nothrow) IxListBox(this, view_image_key_words::kChosen));
+    keep(m_chooseButton = new (std::nothrow) IxButton(this, view_image_key_words::kButton, 0x6D0005));
+    keep(m_dropButton = new (std::nothrow) IxButton(this, view_image_key_words::kDrop, 0x6D0006));
     keep(m_ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK));
     keep(m_cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL));
     m_offeredModel = psys::New<MCVarData2>("NotSelKeyWordsList", -1, nullptr);
@@ -295,8 +297,10 @@ void DlgImageKeyWords::OnControlEvent(int32_t widgetId, int32_t event) {
     if (!m_offeredList || !m_choice)
         return;
     int32_t rc = 0;
-    const bool choose = widgetId == kChoose || (widgetId == kOffered && event == kMoveEvent);
-    const bool drop = widgetId == kDrop || (widgetId == kChosen && event == kMoveEvent);
+    const bool choose =
+        widgetId == view_image_key_words::kButton || (widgetId == view_image_key_words::kPanel && event == kMoveEvent);
+    const bool drop =
+        widgetId == view_image_key_words::kDrop || (widgetId == view_image_key_words::kChosen && event == kMoveEvent);
     if (choose) {
         if (const int32_t key = SelectedKey(m_offeredList, m_offeredModel); key >= 0) {
             m_choice->Choose(key);
@@ -307,11 +311,11 @@ void DlgImageKeyWords::OnControlEvent(int32_t widgetId, int32_t event) {
             m_choice->Drop(key);
             rc = Refill();
         }
-    } else if (widgetId == kOffered) {
+    } else if (widgetId == view_image_key_words::kPanel) {
         m_chosenList->SelectAll(0);
-    } else if (widgetId == kChosen) {
+    } else if (widgetId == view_image_key_words::kChosen) {
         m_offeredList->SelectAll(0);
-    } else if (widgetId == kProjectType) {
+    } else if (widgetId == view_image_key_words::kProjectTypePopup) {
         const int32_t at = m_projectPopup->GetSelectedIndex();
         const int32_t key = at >= 0 ? m_projectTypes.GetKeyAt(at) : 0;
         if (key != m_projectType) {
@@ -325,7 +329,7 @@ void DlgImageKeyWords::OnControlEvent(int32_t widgetId, int32_t event) {
             if (rc == 0)
                 rc = Refill();
         }
-    } else if (widgetId == kAssetType) {
+    } else if (widgetId == view_image_key_words::kAssetTypePopup) {
         const int32_t at = m_assetPopup->GetSelectedIndex();
         const int32_t key = at >= 0 ? m_assetTypes.GetKeyAt(at) : 0;
         if (key != m_filter) {

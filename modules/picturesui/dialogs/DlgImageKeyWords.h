@@ -26,8 +26,6 @@ public:
     static constexpr int32_t kWindowId = inid::kWindowDlgImageKeyWords;
     static constexpr int32_t kResourceId = view_image_key_words::kView;
     static constexpr int32_t kTitleText = 0x6D0001;
-    static constexpr int32_t kProjectType = 0xAD516, kAssetType = 0xAD51E, kOffered = 0xAD517, kChosen = 0xAD518,
-                             kChoose = 0xAD519, kDrop = 0xAD51A;
     static constexpr int32_t kMoveEvent = 5;
 
     DlgImageKeyWords();

@@ -33,16 +33,18 @@ DlgImportImage::~DlgImportImage() = default;
 
 void DlgImportImage::CreateControls() {
     auto *group = new (std::nothrow) IxRadioGroup(this, view_import_image::kChoiceGroup, dlg_import_image::kGroupText);
-    auto *placeholder = new (std::nothrow) IxCheckBox(this, kDeletePlaceholder, dlg_import_image::kPlaceholderText);
-    auto *components = new (std::nothrow) IxCheckBox(this, kFillComponents, dlg_import_image::kComponentsText);
+    auto *placeholder = new (std::nothrow)
+        IxCheckBox(this, view_import_image::kDeletePlaceholderFlag, dlg_import_image::kPlaceholderText);
+    auto *components =
+        new (std::nothrow) IxCheckBox(this, view_import_image::kFillComponents, dlg_import_image::kComponentsText);
     auto *ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
     if (!group || !placeholder || !components || !ok || !cancel) {
         IxErrorAlert(ZTErr::ALLOCERR);
         return;
     }
-    group->AddButton(kReplace, dlg_import_image::kReplaceText);
-    group->AddButton(kNewVariant, dlg_import_image::kNewVariantText);
+    group->AddButton(view_import_image::kReplaceOriginal, dlg_import_image::kReplaceText);
+    group->AddButton(view_import_image::kAsNewAssetVariant, dlg_import_image::kNewVariantText);
     if (AttachControls({group, placeholder, components, ok, cancel}))
         return;
     m_group = group;
@@ -57,13 +59,14 @@ void DlgImportImage::LoadSettings(ZTWConfig &config) {
         return;
     if (m_choice.variantOnly) {
         m_choice.newVariant = 1;
-        m_group->SetSelected(kNewVariant);
-        m_group->EnableButton(kReplace, 0);
-        m_group->EnableButton(kNewVariant, 1);
+        m_group->SetSelected(view_import_image::kAsNewAssetVariant);
+        m_group->EnableButton(view_import_image::kReplaceOriginal, 0);
+        m_group->EnableButton(view_import_image::kAsNewAssetVariant, 1);
         m_placeholder->Enable(0);
     } else {
         m_choice.newVariant = ReadChoice(config, u"NewVar", 0);
-        m_group->SetSelected(m_choice.newVariant ? kNewVariant : kReplace);
+        m_group->SetSelected(m_choice.newVariant ? view_import_image::kAsNewAssetVariant
+                                                 : view_import_image::kReplaceOriginal);
         if (!m_choice.newVariant) {
             m_choice.deletePlaceholder = ReadChoice(config, u"DelPlace", 0);
             m_placeholder->SetChecked(m_choice.deletePlaceholder);
@@ -85,10 +88,10 @@ void DlgImportImage::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
     if (!m_placeholder || !m_components)
         return;
-    if (widgetId == kReplace) {
+    if (widgetId == view_import_image::kReplaceOriginal) {
         m_components->Enable(0);
         m_placeholder->Enable(1);
-    } else if (widgetId == kNewVariant) {
+    } else if (widgetId == view_import_image::kAsNewAssetVariant) {
         m_placeholder->Enable(0);
         m_components->Enable(m_documentOpen);
     }
@@ -96,7 +99,7 @@ void DlgImportImage::OnControlEvent(int32_t widgetId, int32_t event) {
 
 void DlgImportImage::OnOk() {
     if (m_group && m_placeholder && m_components) {
-        m_choice.newVariant = m_group->GetSelected() == kNewVariant ? 1 : 0;
+        m_choice.newVariant = m_group->GetSelected() == view_import_image::kAsNewAssetVariant ? 1 : 0;
         if (m_choice.newVariant) {
             m_choice.updateComponents = m_components->IsChecked() ? 1 : 0;
         } else {

@@ -22,10 +22,6 @@ public:
     static constexpr int32_t kWindowId = inid::kWindowDlgImportImage;
     static constexpr int32_t kResourceId = view_import_image::kView;
     static constexpr int32_t kTitleText = 0xA30001;
-    // The group has an id of its own: the host finds a widget by id, and its first button must
-    // be found as itself.
-    static constexpr int32_t kReplace = 0xAD515, kNewVariant = 0xAD516, kDeletePlaceholder = 0xAD517,
-                             kFillComponents = 0xAD518;
 
     DlgImportImage();
     ~DlgImportImage() override;

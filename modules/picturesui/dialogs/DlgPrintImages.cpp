@@ -52,13 +52,16 @@ void DlgPrintImages::GetOptions(int32_t &rasterSize, int32_t &pageSize, int32_t 
 }
 
 void DlgPrintImages::CreateControls() {
-    auto *rasterPopup = new (std::nothrow) IxPopup(this, kRasterPopup);
-    auto *pagePopup = new (std::nothrow) IxPopup(this, kPagePopup);
-    auto *orientation = new (std::nothrow) IxRadioGroup(this, kOrientation, dlg_print_images::Text(5));
-    auto *originals = new (std::nothrow) IxCheckBox(this, kOriginals, dlg_print_images::Text(8));
-    auto *preview = new (std::nothrow) IxPrimitiveView(this, kPreview);
-    auto *rasterLabel = new (std::nothrow) IxStaticText(this, kRasterLabel, dlg_print_images::Text(2));
-    auto *pageLabel = new (std::nothrow) IxStaticText(this, kPageLabel, dlg_print_images::Text(4));
+    auto *rasterPopup = new (std::nothrow) IxPopup(this, view_print_images::kRasterSizePopup);
+    auto *pagePopup = new (std::nothrow) IxPopup(this, view_print_images::kPageSizePopup);
+    auto *orientation =
+        new (std::nothrow) IxRadioGroup(this, view_print_images::kOrientation, dlg_print_images::Text(5));
+    auto *originals =
+        new (std::nothrow) IxCheckBox(this, view_print_images::kPrintWithOriginalAssets, dlg_print_images::Text(8));
+    auto *preview = new (std::nothrow) IxPrimitiveView(this, view_print_images::kPanel);
+    auto *rasterLabel =
+        new (std::nothrow) IxStaticText(this, view_print_images::kRasterSize, dlg_print_images::Text(2));
+    auto *pageLabel = new (std::nothrow) IxStaticText(this, view_print_images::kPageSize, dlg_print_images::Text(4));
     auto *ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
     if (!rasterPopup || !pagePopup || !orientation || !originals || !preview || !rasterLabel || !pageLabel || !ok ||
@@ -66,8 +69,8 @@ void DlgPrintImages::CreateControls() {
         IxErrorAlert(ZTErr::ALLOCERR);
         return;
     }
-    orientation->AddButton(kPortrait, dlg_print_images::Text(6));
-    orientation->AddButton(kLandscape, dlg_print_images::Text(7));
+    orientation->AddButton(view_print_images::kPortrait, dlg_print_images::Text(6));
+    orientation->AddButton(view_print_images::kLandscape, dlg_print_images::Text(7));
     if (AttachControls({rasterPopup, pagePopup, orientation, originals, preview, rasterLabel, pageLabel, ok, cancel}))
         return;
     m_rasterPopup = rasterPopup;
@@ -111,7 +114,7 @@ void DlgPrintImages::ShowChoice() {
     if (const int32_t i = m_pages.FindKey(m_choice.pageSize); m_pagePopup && i >= 0 && i < m_pages.GetCount())
         m_pagePopup->SetSelectedIndex(i);
     if (m_orientation)
-        m_orientation->SetSelected(m_choice.portrait ? kPortrait : kLandscape);
+        m_orientation->SetSelected(m_choice.portrait ? view_print_images::kPortrait : view_print_images::kLandscape);
     if (m_originals)
         m_originals->SetChecked(m_choice.originals);
 }
@@ -143,20 +146,21 @@ int32_t DlgPrintImages::DrawPreview() {
 void DlgPrintImages::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
     bool redraw = false;
-    if (widgetId == kRasterPopup || widgetId == kPagePopup) {
-        IxPopup *popup = widgetId == kRasterPopup ? m_rasterPopup : m_pagePopup;
-        const LBArray2 &list = widgetId == kRasterPopup ? m_rasters : m_pages;
+    if (widgetId == view_print_images::kRasterSizePopup || widgetId == view_print_images::kPageSizePopup) {
+        IxPopup *popup = widgetId == view_print_images::kRasterSizePopup ? m_rasterPopup : m_pagePopup;
+        const LBArray2 &list = widgetId == view_print_images::kRasterSizePopup ? m_rasters : m_pages;
         const int32_t i = popup ? popup->GetSelectedIndex() : -1;
         if (i < 0 || i >= list.GetCount())
             return;
-        (widgetId == kRasterPopup ? m_choice.rasterSize : m_choice.pageSize) = list.GetKeyAt(i);
+        (widgetId == view_print_images::kRasterSizePopup ? m_choice.rasterSize : m_choice.pageSize) = list.GetKeyAt(i);
         redraw = true;
-    } else if (widgetId == kOrientation || widgetId == kPortrait || widgetId == kLandscape) {
+    } else if (widgetId == view_print_images::kOrientation || widgetId == view_print_images::kPortrait ||
+               widgetId == view_print_images::kLandscape) {
         if (!m_orientation)
             return;
-        m_choice.portrait = m_orientation->GetSelected() == kPortrait ? 1 : 0;
+        m_choice.portrait = m_orientation->GetSelected() == view_print_images::kPortrait ? 1 : 0;
         redraw = true;
-    } else if (widgetId == kOriginals) {
+    } else if (widgetId == view_print_images::kPrintWithOriginalAssets) {
         if (m_originals)
             m_choice.originals = m_originals->IsChecked() ? 1 : 0;
     }

@@ -25,9 +25,6 @@ public:
     static constexpr int32_t kWindowId = inid::kWindowDlgPrintImages;
     static constexpr int32_t kResourceId = view_print_images::kView;
     static constexpr int32_t kTitleText = (183 << 16) | 1;
-    static constexpr int32_t kRasterLabel = 0xAD51E, kRasterPopup = 0xAD51F, kPageLabel = 0xAD520,
-                             kPagePopup = 0xAD521, kOriginals = 0xAD522, kPreview = 0xAD523,
-                             kOrientation = 0xAD524, kPortrait = 0xAD526, kLandscape = 0xAD527;
 
     DlgPrintImages();
     ~DlgPrintImages() override;

@@ -156,13 +156,14 @@ int32_t DlgZentImage::CreateTabs() {
 }
 
 void DlgZentImage::CreateControls() {
-    m_rider = new (std::nothrow) IxRider(this, kRider);
+    m_rider = new (std::nothrow) IxRider(this, view_zent_image::kTabs);
     m_ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
     bool complete = m_rider && m_ok && cancel;
     for (int32_t i = 0; i < 3; ++i)
-        complete = complete && (m_copyBoxes[i] = new (std::nothrow) IxCheckBox(this, kAsVariant + i, dzi::kCopyBoxTexts[i]));
-    auto *preview = m_preview = new (std::nothrow) IxImageView(this, kPreview);
+        complete = complete && (m_copyBoxes[i] = new (std::nothrow)
+                                    IxCheckBox(this, view_zent_image::kAsVariant + i, dzi::kCopyBoxTexts[i]));
+    auto *preview = m_preview = new (std::nothrow) IxImageView(this, view_zent_image::kPanel);
     complete = complete && preview;
     for (int32_t i = 0; i < 5; ++i)
         complete = complete && (m_info[i] = new (std::nothrow) IxStaticText(this, kInfoIds[i], 0));

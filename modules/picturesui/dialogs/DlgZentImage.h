@@ -33,11 +33,11 @@ public:
     static constexpr int32_t kWindowId = inid::kWindowDlgZentImage;
     static constexpr int32_t kResourceId = view_zent_image::kView;
     static constexpr int32_t kTitleText = 0x6C0001;
-    static constexpr int32_t kRider = 0xAD5BB, kAsVariant = 0xAD5C4, kCheckOut = 0xAD5C5, kReplaceInFrame = 0xAD5C6,
-                             kPreview = 0xAD566, kFirstInfo = 0xAD5BF;
     // The information texts in the order of the information lines: pixels, millimetres,
     // resolution and bits, size, format.
-    static constexpr int32_t kInfoIds[5] = {0xAD5BF, 0xAD5C0, 0xAD5C1, 0xAD5C2, 0xAD5C3};
+    static constexpr int32_t kInfoIds[5] = {view_zent_image::kFirstInfo, view_zent_image::kLabel,
+                                            view_zent_image::kLabel2, view_zent_image::kLabel3,
+                                            view_zent_image::kLabel4};
 
     // The working row starts as the given one (the asset's, the copy's, or the import's defaults).
     DlgZentImage(int32_t mode, int32_t imageKey, const bldData &row, ZentPictCon2 *connector);
@@ -85,7 +85,9 @@ public:
     // decoded) for a new asset, else the asset's preview. 0 when there is nothing to show.
     [[nodiscard]] int32_t ShowPreview();
 
-    static constexpr int32_t kPreviewSide = 120, kPreviewGap = 8, kLargestPreviewed = 3000;
+    static constexpr int32_t kPreviewSide = 120;
+    static constexpr int32_t kPreviewGap = 8;
+    static constexpr int32_t kLargestPreviewed = 3000;
 
 private:
     void ShowImageInfo(const bldData *row);

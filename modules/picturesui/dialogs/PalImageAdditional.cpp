@@ -1,5 +1,6 @@
 #include "modules/picturesui/dialogs/PalImageAdditional.h"
 
+#include "data/views/PalImageAdditional.h"
 #include "modules/picturesui/dialogs/DlgZentImage.h"
 #include "modules/picturesui/dialogs/ImageDataRules.h"
 
@@ -52,7 +53,9 @@ int32_t CurrentLanguage() {
     return current.m_contentLanguage.lankeyi;
 }
 
-constexpr int32_t kLabels[3][2] = {{0xAD567, 0x6C001D}, {0xAD56C, 0x6C001E}, {0xAD581, 0x6C0020}};
+constexpr int32_t kLabels[3][2] = {{view_pal_image_additional::kVisibleFor, 0x6C001D},
+                                   {view_pal_image_additional::kEditableBy, 0x6C001E},
+                                   {view_pal_image_additional::kClusters, 0x6C0020}};
 constexpr int32_t kMoreText = 0x20026, kEmptyText = 0x60008, kCustomText = 0x6072A, kMultipleText = 0x6072B;
 // The multiple choice: "Multiple values", its introduction and the column "Value".
 constexpr int32_t kMultipleTitle = (6 << 16) | 1836, kMultipleIntro = (6 << 16) | 1837, kValueColumn = (6 << 16) | 34;
@@ -125,24 +128,27 @@ void PalImageAdditional::CreateControls() {
     };
     for (const auto &label : pia::kLabels) {
         auto *text = new (std::nothrow) IxStaticText(this, label[0], label[1]);
-        if (label[0] == kClusterLabel)
+        if (label[0] == view_pal_image_additional::kClusters)
             m_clusterLabel = text;
         keep(text);
     }
-    const int32_t edits[3] = {kVisibleEdit, kEditingEdit, kClusterEdit};
-    const int32_t buttons[3] = {kVisibleButton, kEditingButton, kClusterButton};
+    const int32_t edits[3] = {view_pal_image_additional::kVisibleForEdit, view_pal_image_additional::kEditableByEdit,
+                              view_pal_image_additional::kClustersEdit};
+    const int32_t buttons[3] = {view_pal_image_additional::kButton, view_pal_image_additional::kEditingButton,
+                                view_pal_image_additional::kClusterButton};
     for (int32_t i = 0; i < 3; ++i)
         keep(m_assignEdits[i] = new (std::nothrow) IxEdit(this, edits[i], 0));
     for (int32_t i = 0; i < 3; ++i)
         keep(m_assignButtons[i] = new (std::nothrow) IxButton(this, buttons[i], pia::kMoreText));
     for (int32_t i = 0; i < kFieldCount; ++i)
-        keep(m_labels[i] = new (std::nothrow) IxStaticText(this, kFirstLabel + i, 0));
+        keep(m_labels[i] = new (std::nothrow) IxStaticText(this, view_pal_image_additional::kLabel + i, 0));
     for (int32_t i = 0; i < kFieldCount; ++i)
-        keep(m_edits[i] = new (std::nothrow) IxEdit(this, kFirstEdit + i, 0));
+        keep(m_edits[i] = new (std::nothrow) IxEdit(this, view_pal_image_additional::kEdit + i, 0));
     for (int32_t i = 0; i < kFieldCount; ++i)
-        keep(m_buttons[i] = new (std::nothrow) IxButton(this, kFirstButton + i, pia::kMoreText));
+        keep(m_buttons[i] =
+                 new (std::nothrow) IxButton(this, view_pal_image_additional::kFirstButton + i, pia::kMoreText));
     for (int32_t i = 0; i < kFieldCount; ++i)
-        keep(m_popupControls[i] = new (std::nothrow) IxPopup(this, kFirstPopup + i));
+        keep(m_popupControls[i] = new (std::nothrow) IxPopup(this, view_pal_image_additional::kPopup + i));
     int32_t rc = complete ? 0 : ZTErr::ALLOCERR;
     for (IxControl *control : controls)
         if (rc == 0)
@@ -421,16 +427,18 @@ int32_t PalImageAdditional::ChooseClusters() {
 
 void PalImageAdditional::OnControlEvent(int32_t widgetId, int32_t) {
     int32_t rc = 0;
-    if (widgetId == kVisibleButton)
+    if (widgetId == view_pal_image_additional::kButton)
         rc = ChooseGroups(m_visible, m_assignEdits[0]);
-    else if (widgetId == kEditingButton)
+    else if (widgetId == view_pal_image_additional::kEditingButton)
         rc = ChooseGroups(m_editing, m_assignEdits[1]);
-    else if (widgetId == kClusterButton)
+    else if (widgetId == view_pal_image_additional::kClusterButton)
         rc = ChooseClusters();
-    else if (widgetId >= kFirstButton && widgetId < kFirstButton + kFieldCount)
-        rc = EditLongText(widgetId - kFirstButton);
-    else if (widgetId >= kFirstPopup && widgetId < kFirstPopup + kFieldCount)
-        rc = PopupChanged(widgetId - kFirstPopup);
+    else if (widgetId >= view_pal_image_additional::kFirstButton &&
+             widgetId < view_pal_image_additional::kFirstButton + kFieldCount)
+        rc = EditLongText(widgetId - view_pal_image_additional::kFirstButton);
+    else if (widgetId >= view_pal_image_additional::kPopup &&
+             widgetId < view_pal_image_additional::kPopup + kFieldCount)
+        rc = PopupChanged(widgetId - view_pal_image_additional::kPopup);
     if (rc != 0)
         IxErrorAlert(rc);
 }

@@ -29,10 +29,6 @@ public:
     static constexpr int32_t kWindowId = inid::kWindowPalImageAdditional;
     static constexpr int32_t kResourceId = view_pal_image_additional::kView;
     static constexpr int32_t kTitleText = 0x6C0029;
-    static constexpr int32_t kVisibleEdit = 0xAD568, kVisibleButton = 0xAD569, kEditingEdit = 0xAD56D,
-                             kEditingButton = 0xAD56E, kClusterLabel = 0xAD581, kClusterEdit = 0xAD582,
-                             kClusterButton = 0xAD583, kFirstLabel = 0xAD584, kFirstEdit = 0xAD58E,
-                             kFirstPopup = 0xAD598, kFirstButton = 0xAD5A2;
     static constexpr int32_t kFieldCount = 10;
 
     PalImageAdditional(DlgZentImage &dialog, bldData &row);

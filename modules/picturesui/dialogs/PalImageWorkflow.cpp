@@ -1,5 +1,6 @@
 #include "modules/picturesui/dialogs/PalImageWorkflow.h"
 
+#include "data/views/PalImageWorkflow.h"
 #include "modules/picturesui/dialogs/DlgZentImage.h"
 #include "modules/picturesui/dialogs/ImageDataRules.h"
 #include "modules/picturesui/dialogs/ImageWorkflowRules.h"
@@ -42,8 +43,10 @@ namespace vesk::modPict {
 
 namespace pal_image_workflow {
 
-constexpr int32_t kLabels[6][2] = {{0xAD5AC, 0x6C0022}, {0xAD5AE, 0x6C0023}, {0xAD5B1, 0x6C0024},
-                                   {0xAD5B2, 0x6C0025}, {0xAD5B5, 0x6C0026}, {0xAD5B8, 0x6C0027}};
+constexpr int32_t kLabels[6][2] = {
+    {view_pal_image_workflow::kWorkingPlan, 0x6C0022}, {view_pal_image_workflow::kStatus, 0x6C0023},
+    {view_pal_image_workflow::kTimePlan, 0x6C0024},    {view_pal_image_workflow::kStartDate, 0x6C0025},
+    {view_pal_image_workflow::kEndDate, 0x6C0026},     {view_pal_image_workflow::kAssignments, 0x6C0027}};
 constexpr int32_t kNoSelectionText = 0x10012, kAssignTitle = 0x10094, kAvailableTitle = 0x10095,
                   kAssignedTitle = 0x10096, kMoreText = 0x20026;
 
@@ -135,13 +138,14 @@ void PalImageWorkflow::CreateControls() {
     };
     for (const auto &label : piw::kLabels)
         keep(new (std::nothrow) IxStaticText(this, label[0], label[1]));
-    keep(m_plan = new (std::nothrow) IxPopup(this, kPlan));
-    keep(m_status = new (std::nothrow) IxPopup(this, kStatus));
-    keep(m_timePlan = new (std::nothrow) IxPopup(this, kTimePlan));
-    keep(m_start = new (std::nothrow) IxEdit(this, kStart, 0));
-    keep(m_end = new (std::nothrow) IxEdit(this, kEnd, 0));
-    keep(m_assigned = new (std::nothrow) IxEdit(this, kAssigned, 0));
-    const int32_t buttons[3] = {kStartButton, kEndButton, kAssign};
+    keep(m_plan = new (std::nothrow) IxPopup(this, view_pal_image_workflow::kWorkingPlanPopup));
+    keep(m_status = new (std::nothrow) IxPopup(this, view_pal_image_workflow::kStatusPopup));
+    keep(m_timePlan = new (std::nothrow) IxPopup(this, view_pal_image_workflow::kTimePlanPopup));
+    keep(m_start = new (std::nothrow) IxEdit(this, view_pal_image_workflow::kStartDateEdit, 0));
+    keep(m_end = new (std::nothrow) IxEdit(this, view_pal_image_workflow::kEndDateEdit, 0));
+    keep(m_assigned = new (std::nothrow) IxEdit(this, view_pal_image_workflow::kAssignmentsEdit, 0));
+    const int32_t buttons[3] = {view_pal_image_workflow::kButton, view_pal_image_workflow::kEndButton,
+                                view_pal_image_workflow::kAssign};
     for (int32_t i = 0; i < 3; ++i)
         keep(m_buttons[i] = new (std::nothrow) IxButton(this, buttons[i], piw::kMoreText));
     int32_t rc = complete ? 0 : ZTErr::ALLOCERR;
@@ -289,7 +293,7 @@ void PalImageWorkflow::OnControlEvent(int32_t widgetId, int32_t event) {
         return;
     wobData &workflow = m_dialog.GetWorkflowRow();
     int32_t rc = 0;
-    if (widgetId == kPlan) {
+    if (widgetId == view_pal_image_workflow::kWorkingPlanPopup) {
         const int32_t key = piw::SelectedKey(m_plan, m_plans);
         if (key < 0)
             return;
@@ -305,17 +309,17 @@ void PalImageWorkflow::OnControlEvent(int32_t widgetId, int32_t event) {
                 workflow.wobzplkeyi = 0;
         }
         m_dialog.UpdateControls();
-    } else if (widgetId == kTimePlan) {
+    } else if (widgetId == view_pal_image_workflow::kTimePlanPopup) {
         const int32_t key = piw::SelectedKey(m_timePlan, m_timePlans);
         if (key < 0)
             return;
         workflow.wobzplkeyi = key;
-    } else if (widgetId == kStatus) {
+    } else if (widgetId == view_pal_image_workflow::kStatusPopup) {
         const int32_t key = piw::SelectedKey(m_status, m_statuses);
         if (key < 0)
             return;
         workflow.wobstakeys = int16_t(key);
-    } else if (widgetId == kAssign) {
+    } else if (widgetId == view_pal_image_workflow::kAssign) {
         rc = ChooseUsers();
     } else {
         return;

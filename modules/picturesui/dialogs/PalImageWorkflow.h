@@ -27,8 +27,6 @@ public:
     static constexpr int32_t kWindowId = inid::kWindowPalImageWorkflow;
     static constexpr int32_t kResourceId = view_pal_image_workflow::kView;
     static constexpr int32_t kTitleText = 0x6C002A;
-    static constexpr int32_t kPlan = 0xAD5AD, kStatus = 0xAD5B0, kTimePlan = 0xAD5AF, kStart = 0xAD5B3, kEnd = 0xAD5B6,
-                             kAssigned = 0xAD5B9, kStartButton = 0xAD5B4, kEndButton = 0xAD5B7, kAssign = 0xAD5BA;
 
     explicit PalImageWorkflow(DlgZentImage &dialog);
     ~PalImageWorkflow() override;

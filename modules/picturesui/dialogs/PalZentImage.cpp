@@ -1,5 +1,6 @@
 #include "modules/picturesui/dialogs/PalZentImage.h"
 
+#include "data/views/PalZentImage.h"
 #include "modules/picturesui/dialogs/DlgImageKeyWords.h"
 #include "modules/picturesui/dialogs/DlgZentImage.h"
 
@@ -52,22 +53,28 @@ namespace vesk::modPict {
 
 namespace pal_zent_image {
 
-constexpr int32_t kOnText = 0x1000E, kYesText = 0x10008, kNoText = 0x10009;
+constexpr int32_t kOnText = 0x1000E;
+constexpr int32_t kYesText = 0x10008;
+constexpr int32_t kNoText = 0x10009;
 // The labels of the fields, with their texts, in the order they are made.
-constexpr int32_t kLabels[][2] = {{0xAD55E, 0x6C0004}, {0xAD55F, 0x6C0006}, {0xAD560, 0x6C0007},
-                                  {0xAD561, 0x6C000A}, {0xAD56B, 0x6C000D}, {0xAD562, 0x6C000E},
-                                  {0xAD55C, 0x6C0008}, {0xAD55D, 0x6C000B}, {0xAD563, 0x6C0011},
-                                  {0xAD564, 0x6C001B}, {0xAD565, 0x6C001A}};
-constexpr int32_t kCreatedOnLabel = 0xAD55C, kChangedOnLabel = 0xAD55D;
-constexpr int32_t kEditIds[10] = {PalZentImage::kName,      PalZentImage::kInfo,      PalZentImage::kCreatedBy,
-                                  PalZentImage::kChangedBy, PalZentImage::kCreatedOn, PalZentImage::kChangedOn,
-                                  PalZentImage::kValidFrom, PalZentImage::kValidTo,   PalZentImage::kKeywords,
-                                  PalZentImage::kFileName};
+constexpr int32_t kLabels[][2] = {
+    {view_pal_zent_image::kName, 0x6C0004},      {view_pal_zent_image::kInfo, 0x6C0006},
+    {view_pal_zent_image::kCreatedBy, 0x6C0007}, {view_pal_zent_image::kChangedBy, 0x6C000A},
+    {view_pal_zent_image::kValidFrom, 0x6C000D}, {view_pal_zent_image::kValidTo, 0x6C000E},
+    {view_pal_zent_image::kOn, 0x6C0008},        {view_pal_zent_image::kChangedOnLabel, 0x6C000B},
+    {view_pal_zent_image::kAssetType, 0x6C0011}, {view_pal_zent_image::kKeywords, 0x6C001B},
+    {view_pal_zent_image::kFileName, 0x6C001A}};
+constexpr int32_t kEditIds[10] = {view_pal_zent_image::kNameEdit,      view_pal_zent_image::kInfoEdit,
+                                  view_pal_zent_image::kCreatedByEdit, view_pal_zent_image::kChangedByEdit,
+                                  view_pal_zent_image::kOnEdit,        view_pal_zent_image::kChangedOn,
+                                  view_pal_zent_image::kValidFromEdit, view_pal_zent_image::kValidToEdit,
+                                  view_pal_zent_image::kKeywordsEdit,  view_pal_zent_image::kFileNameEdit};
 // The yes/no labels with their texts, in the order of PalZentImage::kYesNo.
-constexpr int32_t kYesNoLabels[PalZentImage::kYesNoCount][2] = {{0xAD56F, 0x6C0013}, {0xAD570, 0x6C0014},
-                                                                 {0xAD571, 0x6C0015}, {0xAD57D, 0x6C0021},
-                                                                 {0xAD572, 0x6C000F}, {0xAD573, 0x6C0016},
-                                                                 {0xAD574, 0x6C0018}, {0xAD575, 0x6C0017}};
+constexpr int32_t kYesNoLabels[PalZentImage::kYesNoCount][2] = {
+    {view_pal_zent_image::kLayout, 0x6C0013},         {view_pal_zent_image::kPlaceholder, 0x6C0014},
+    {view_pal_zent_image::kColorCorrected, 0x6C0015}, {view_pal_zent_image::kBlackWhite, 0x6C0021},
+    {view_pal_zent_image::kDonTUse, 0x6C000F},        {view_pal_zent_image::kLocked, 0x6C0016},
+    {view_pal_zent_image::kUsed, 0x6C0018},           {view_pal_zent_image::kVisibleForAll, 0x6C0017}};
 enum YesNo { kLayout, kPlaceholder, kCorrected, kBlackWhite, kDontUse, kLocked, kUsed, kVisible };
 
 // The content language the user works in; 0 without the context module.
@@ -155,14 +162,14 @@ void PalZentImage::CreateControls() {
         keep(new (std::nothrow) IxStaticText(this, label[0], label[1]));
     for (int32_t i = 0; i < 10; ++i)
         keep(m_edits[i] = new (std::nothrow) IxEdit(this, pzi::kEditIds[i], 0));
-    keep(m_assetType = new (std::nothrow) IxPopup(this, kAssetType));
-    keep(m_useBox = new (std::nothrow) IxCheckBox(this, kUseForOthers, 0x6C0003));
-    keep(m_syncBox = new (std::nothrow) IxCheckBox(this, kSynchronous, 0x6C0031));
+    keep(m_assetType = new (std::nothrow) IxPopup(this, view_pal_zent_image::kAssetTypePopup));
+    keep(m_useBox = new (std::nothrow) IxCheckBox(this, view_pal_zent_image::kUseValuesForOtherAssets, 0x6C0003));
+    keep(m_syncBox = new (std::nothrow) IxCheckBox(this, view_pal_zent_image::kSynchronousImport, 0x6C0031));
     for (int32_t i = 0; i < kYesNoCount; ++i)
         keep(m_yesNoLabels[i] = new (std::nothrow) IxStaticText(this, pzi::kYesNoLabels[i][0], pzi::kYesNoLabels[i][1]));
     for (int32_t i = 0; i < kYesNoCount; ++i)
         keep(m_yesNo[i] = new (std::nothrow) IxPopup(this, kYesNo[i]));
-    keep(m_keywordButton = new (std::nothrow) IxButton(this, kEditKeywords, 0x20026));
+    keep(m_keywordButton = new (std::nothrow) IxButton(this, view_pal_zent_image::kEditKeywords, 0x20026));
     int32_t rc = complete ? 0 : ZTErr::ALLOCERR;
     for (IxControl *control : controls)
         if (rc == 0)
@@ -264,7 +271,7 @@ int32_t PalZentImage::FillControls() {
         edit->Show(1);
         edit->SetEditable(1);
     }
-    Edit(kKeywords)->SetEditable(0);
+    Edit(view_pal_zent_image::kKeywordsEdit)->SetEditable(0);
     m_assetType->Enable(1);
     for (int32_t i = 0; i < kYesNoCount; ++i) {
         m_yesNoLabels[i]->Show(1);
@@ -276,15 +283,15 @@ int32_t PalZentImage::FillControls() {
     m_useBox->Enable(1);
 
     m_name->SetText(row.bldbezc);
-    Edit(kInfo)->SetText(row.bldinfc);
-    Edit(kCreatedBy)->SetText(row.blderbc);
-    Edit(kChangedBy)->SetText(row.bldnlbc);
-    Edit(kFileName)->SetText(row.bldfnmc);
-    Edit(kCreatedOn)->SetText(pzi::DateText(row.blderfd));
-    Edit(kChangedOn)->SetText(pzi::DateText(row.blddlad));
-    Edit(kValidFrom)->SetText(pzi::DateText(row.bldvfrd));
-    Edit(kValidTo)->SetText(pzi::DateText(row.bldused));
-    Edit(kKeywords)->SetText(m_keywordText);
+    Edit(view_pal_zent_image::kInfoEdit)->SetText(row.bldinfc);
+    Edit(view_pal_zent_image::kCreatedByEdit)->SetText(row.blderbc);
+    Edit(view_pal_zent_image::kChangedByEdit)->SetText(row.bldnlbc);
+    Edit(view_pal_zent_image::kFileNameEdit)->SetText(row.bldfnmc);
+    Edit(view_pal_zent_image::kOnEdit)->SetText(pzi::DateText(row.blderfd));
+    Edit(view_pal_zent_image::kChangedOn)->SetText(pzi::DateText(row.blddlad));
+    Edit(view_pal_zent_image::kValidFromEdit)->SetText(pzi::DateText(row.bldvfrd));
+    Edit(view_pal_zent_image::kValidToEdit)->SetText(pzi::DateText(row.bldused));
+    Edit(view_pal_zent_image::kKeywordsEdit)->SetText(m_keywordText);
     const int32_t type = m_assetTypes.FindKey(row.bldbtykeyi);
     if (type >= 0)
         m_assetType->SetSelectedIndex(type);
@@ -298,16 +305,17 @@ int32_t PalZentImage::FillControls() {
     if (visible < 2)
         m_yesNo[pzi::kVisible]->SetSelectedIndex(visible);
 
-    for (int32_t id : {pzi::kCreatedOnLabel, pzi::kChangedOnLabel})
+    for (int32_t id : {view_pal_zent_image::kOn, view_pal_zent_image::kChangedOnLabel})
         if (IxControl *label = GetControlManager().FindControl(id))
             if (auto *text = dynamic_cast<IxStaticText *>(label))
                 text->SetText(GetTextById(pzi::kOnText));
     m_yesNoLabels[pzi::kUsed]->Show(0);
     m_yesNo[pzi::kUsed]->Show(0);
-    for (int32_t id : {kCreatedBy, kCreatedOn, kChangedBy, kChangedOn})
+    for (int32_t id : {view_pal_zent_image::kCreatedByEdit, view_pal_zent_image::kOnEdit,
+                       view_pal_zent_image::kChangedByEdit, view_pal_zent_image::kChangedOn})
         Edit(id)->SetEditable(0);
     if (m_mode == kModeImport || m_mode == kModeCopy || m_mode == kModeArchiveCopy) {
-        Edit(kFileName)->SetEditable(m_mode == kModeImport ? 1 : 0);
+        Edit(view_pal_zent_image::kFileNameEdit)->SetEditable(m_mode == kModeImport ? 1 : 0);
         if (m_mode != kModeImport) {
             for (int32_t i : {pzi::kLayout, pzi::kPlaceholder, pzi::kCorrected, pzi::kBlackWhite})
                 m_yesNo[i]->Enable(0);
@@ -321,13 +329,14 @@ int32_t PalZentImage::FillControls() {
             m_syncBox->Enable(m_forcedSynchronous ? 0 : 1);
         }
     } else {
-        Edit(kFileName)->SetEditable(0);
-        Edit(kValidFrom)->SetEditable(0);
+        Edit(view_pal_zent_image::kFileNameEdit)->SetEditable(0);
+        Edit(view_pal_zent_image::kValidFromEdit)->SetEditable(0);
         m_assetType->Enable(0);
         if (m_mode == kModeEdit && m_typeRight && factory && ImageRightsMgr(factory).MayAdminImages() != 0)
-            Edit(kValidFrom)->SetEditable(1);
+            Edit(view_pal_zent_image::kValidFromEdit)->SetEditable(1);
         if (m_mode == kModeView || !m_typeRight) {
-            for (int32_t id : {kName, kInfo, kValidTo})
+            for (int32_t id :
+                 {view_pal_zent_image::kNameEdit, view_pal_zent_image::kInfoEdit, view_pal_zent_image::kValidToEdit})
                 Edit(id)->SetEditable(0);
             for (int32_t i : {pzi::kDontUse, pzi::kLayout, pzi::kPlaceholder, pzi::kCorrected, pzi::kBlackWhite,
                               pzi::kLocked})
@@ -348,14 +357,14 @@ int32_t PalZentImage::FillControls() {
 void PalZentImage::OnControlEvent(int32_t widgetId, int32_t event) {
     if (!Ready())
         return;
-    if (widgetId == kName) {
+    if (widgetId == view_pal_zent_image::kNameEdit) {
         if (event == 1)
             ZTDiscard(CheckNameCharacters(1), "the dialog's OK follows the same check");
         m_dialog.UpdateControls();
-    } else if (widgetId == kEditKeywords) {
+    } else if (widgetId == view_pal_zent_image::kEditKeywords) {
         if (const int32_t rc = ChooseKeywords())
             IxErrorAlert(rc);
-    } else if (widgetId == kAssetType) {
+    } else if (widgetId == view_pal_zent_image::kAssetTypePopup) {
         if (const int32_t rc = OnAssetTypeChanged())
             IxErrorAlert(rc);
     } else if (event == 2) {
@@ -364,7 +373,8 @@ void PalZentImage::OnControlEvent(int32_t widgetId, int32_t event) {
 }
 
 void PalZentImage::CheckDateField(int32_t widgetId) {
-    if (widgetId != kCreatedOn && widgetId != kChangedOn && widgetId != kValidFrom && widgetId != kValidTo)
+    if (widgetId != view_pal_zent_image::kOnEdit && widgetId != view_pal_zent_image::kChangedOn &&
+        widgetId != view_pal_zent_image::kValidFromEdit && widgetId != view_pal_zent_image::kValidToEdit)
         return;
     IxEdit *edit = Edit(widgetId);
     ZTWString text, normalised;
@@ -376,17 +386,17 @@ void PalZentImage::CheckDateField(int32_t widgetId) {
         return;
     }
     edit->SetText(normalised);
-    if (widgetId != kValidFrom && widgetId != kValidTo)
+    if (widgetId != view_pal_zent_image::kValidFromEdit && widgetId != view_pal_zent_image::kValidToEdit)
         return;
     ZTWString fromText, toText;
-    Edit(kValidFrom)->GetText(fromText);
-    Edit(kValidTo)->GetText(toText);
+    Edit(view_pal_zent_image::kValidFromEdit)->GetText(fromText);
+    Edit(view_pal_zent_image::kValidToEdit)->GetText(toText);
     if (fromText.GetLength() == 0 || toText.GetLength() == 0)
         return;
     const ZTDatum from = pzi::ParsedDate(fromText), to = pzi::ParsedDate(toText);
     if (from.IsNull() || to.IsNull() || !(from > to))
         return;
-    edit->SetText(widgetId == kValidFrom ? toText : fromText);
+    edit->SetText(widgetId == view_pal_zent_image::kValidFromEdit ? toText : fromText);
 }
 
 int32_t PalZentImage::StoreToRow() {
@@ -397,12 +407,13 @@ int32_t PalZentImage::StoreToRow() {
         return 0;
     }
     m_name->GetText(m_row.bldbezc);
-    Edit(kInfo)->GetText(m_row.bldinfc);
-    Edit(kCreatedBy)->GetText(m_row.blderbc);
-    Edit(kChangedBy)->GetText(m_row.bldnlbc);
-    Edit(kFileName)->GetText(m_row.bldfnmc);
+    Edit(view_pal_zent_image::kInfoEdit)->GetText(m_row.bldinfc);
+    Edit(view_pal_zent_image::kCreatedByEdit)->GetText(m_row.blderbc);
+    Edit(view_pal_zent_image::kChangedByEdit)->GetText(m_row.bldnlbc);
+    Edit(view_pal_zent_image::kFileNameEdit)->GetText(m_row.bldfnmc);
     ZTDatum *dates[] = {&m_row.blderfd, &m_row.blddlad, &m_row.bldvfrd, &m_row.bldused};
-    const int32_t dateIds[] = {kCreatedOn, kChangedOn, kValidFrom, kValidTo};
+    const int32_t dateIds[] = {view_pal_zent_image::kOnEdit, view_pal_zent_image::kChangedOn,
+                               view_pal_zent_image::kValidFromEdit, view_pal_zent_image::kValidToEdit};
     for (int32_t i = 0; i < 4; ++i) {
         ZTWString text;
         Edit(dateIds[i])->GetText(text);
@@ -496,7 +507,7 @@ int32_t PalZentImage::LoadKeywords(const ZTKeyArr &keys) {
             return rc;
     m_keywordText = text;
     if (Ready())
-        Edit(kKeywords)->SetText(m_keywordText);
+        Edit(view_pal_zent_image::kKeywordsEdit)->SetText(m_keywordText);
     return 0;
 }
 

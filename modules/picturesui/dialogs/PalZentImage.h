@@ -36,15 +36,14 @@ public:
     static constexpr int32_t kWindowId = inid::kWindowPalZentImage;
     static constexpr int32_t kResourceId = view_pal_zent_image::kView;
     static constexpr int32_t kTitleText = 0x6C0028;
-    static constexpr int32_t kName = 0xAD552, kInfo = 0xAD553, kCreatedBy = 0xAD554, kChangedBy = 0xAD555,
-                             kCreatedOn = 0xAD556, kChangedOn = 0xAD557, kValidFrom = 0xAD56A, kValidTo = 0xAD558,
-                             kKeywords = 0xAD55A, kFileName = 0xAD55B, kAssetType = 0xAD559, kUseForOthers = 0xAD580,
-                             kSynchronous = 0xAD5C7, kEditKeywords = 0xAD57F;
     // The yes/no popups in the order of their columns: Layout, Placeholder, Color Corrected,
     // Black/White, Don't use, Locked, Used (never shown), Visible for all.
     static constexpr int32_t kYesNoCount = 8;
-    static constexpr int32_t kYesNo[kYesNoCount] = {0xAD576, 0xAD577, 0xAD578, 0xAD57E,
-                                                    0xAD579, 0xAD57A, 0xAD57B, 0xAD57C};
+    static constexpr int32_t kYesNo[kYesNoCount] = {
+        view_pal_zent_image::kLayoutPopup,         view_pal_zent_image::kPlaceholderPopup,
+        view_pal_zent_image::kColorCorrectedPopup, view_pal_zent_image::kBlackWhitePopup,
+        view_pal_zent_image::kDonTUsePopup,        view_pal_zent_image::kLockedPopup,
+        view_pal_zent_image::kUsedPopup,           view_pal_zent_image::kVisibleForAllPopup};
     static constexpr int32_t kNameLimit = 250;
 
     PalZentImage(DlgZentImage &dialog, bldData &row);

@@ -43,12 +43,12 @@ struct ImportButtonRow {
 };
 // In the order of creation and of the button bar.
 constexpr ImportButtonRow kImportButtons[] = {
-    {PalImageImport::kUpdateTreeId, kImportLabels | 1048, 23110},
-    {PalImageImport::kRemoveId, kImportLabels | 1049, 23095},
-    {PalImageImport::kSelectAllId, kImportLabels | 1046, 23085},
-    {PalImageImport::kDeselectAllId, kImportLabels | 1047, 23105},
-    {PalImageImport::kPreviewId, kImportLabels | 1045, 23005},
-    {PalImageImport::kImportId, kImportLabels | 1043, 23045},
+    {view_pal_image_import::kUpdateTreeId, kImportLabels | 1048, 23110},
+    {view_pal_image_import::kRemoveId, kImportLabels | 1049, 23095},
+    {view_pal_image_import::kSelectAllId, kImportLabels | 1046, 23085},
+    {view_pal_image_import::kDeselectAllId, kImportLabels | 1047, 23105},
+    {view_pal_image_import::kPreviewId, kImportLabels | 1045, 23005},
+    {view_pal_image_import::kImportId, kImportLabels | 1043, 23045},
 };
 
 struct NodeIcon {
@@ -115,10 +115,10 @@ void PalImageImport::CreateControls() {
 
 int32_t PalImageImport::CreateControlsOrFail() {
     m_buttons.clear();
-    m_tree = new (std::nothrow) IxTreeCtrl(this, kTreeId);
+    m_tree = new (std::nothrow) IxTreeCtrl(this, view_pal_image_import::kTreeId);
     if (!m_tree)
         return ZTErr::ALLOCERR;
-    m_list = new (std::nothrow) IxImageList(this, kListId);
+    m_list = new (std::nothrow) IxImageList(this, view_pal_image_import::kListId);
     if (!m_list)
         return ZTErr::ALLOCERR;
     for (const ImportButtonRow &row : kImportButtons) {
@@ -127,7 +127,7 @@ int32_t PalImageImport::CreateControlsOrFail() {
             return ZTErr::ALLOCERR;
         m_buttons.push_back(button);
     }
-    m_splitBar = new (std::nothrow) IxSplitBar(this, kSplitBarId);
+    m_splitBar = new (std::nothrow) IxSplitBar(this, view_pal_image_import::kSplitBarId);
     if (!m_splitBar)
         return ZTErr::ALLOCERR;
     for (IxImageButton *button : m_buttons)
@@ -197,12 +197,12 @@ void PalImageImport::UpdateControls() {
     ZTDiscard(m_model.GetSelectedFileKeys(selected), "an unreadable selection enables nothing");
     const ImportButtonStates states =
         ImportButtonsFor(selected.GetCount(), m_model.GetCount(), m_appImpl.IsLoggedIn() != 0);
-    EnableControl(kUpdateTreeId, 1);
-    EnableControl(kRemoveId, states.remove);
-    EnableControl(kSelectAllId, states.selectAll);
-    EnableControl(kDeselectAllId, states.deselectAll);
-    EnableControl(kPreviewId, states.preview);
-    EnableControl(kImportId, states.import);
+    EnableControl(view_pal_image_import::kUpdateTreeId, 1);
+    EnableControl(view_pal_image_import::kRemoveId, states.remove);
+    EnableControl(view_pal_image_import::kSelectAllId, states.selectAll);
+    EnableControl(view_pal_image_import::kDeselectAllId, states.deselectAll);
+    EnableControl(view_pal_image_import::kPreviewId, states.preview);
+    EnableControl(view_pal_image_import::kImportId, states.import);
 }
 
 void PalImageImport::ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) {
@@ -247,7 +247,7 @@ void PalImageImport::SplitterMoved(int32_t x, int32_t y, int32_t width, int32_t 
 }
 
 void PalImageImport::OnControlEvent(int32_t widgetId, int32_t event) {
-    if (widgetId == kSplitBarId) {
+    if (widgetId == view_pal_image_import::kSplitBarId) {
         if (!m_splitBar)
             return;
         int32_t x = 0, y = 0, w = 0, h = 0;
@@ -256,7 +256,7 @@ void PalImageImport::OnControlEvent(int32_t widgetId, int32_t event) {
         SplitterMoved(x, y, w, h);
         return;
     }
-    if (widgetId == kListId || widgetId == kTreeId) {
+    if (widgetId == view_pal_image_import::kListId || widgetId == view_pal_image_import::kTreeId) {
         UpdateControls();
         return;
     }
@@ -268,25 +268,25 @@ void PalImageImport::OnControlEvent(int32_t widgetId, int32_t event) {
 
 int32_t PalImageImport::RunButton(int32_t widgetId) {
     switch (widgetId) {
-    case kUpdateTreeId:
+    case view_pal_image_import::kUpdateTreeId:
         return UpdateTree();
-    case kRemoveId: {
+    case view_pal_image_import::kRemoveId: {
         ZTKeyArr keys;
         if (const int32_t rc = m_model.GetSelectedFileKeys(keys))
             return rc;
         return m_model.RemoveFiles(keys);
     }
-    case kSelectAllId: {
+    case view_pal_image_import::kSelectAllId: {
         ZTKeyArr keys;
         if (const int32_t rc = m_model.GetFileKeys(keys))
             return rc;
         return m_model.SelectFiles(keys);
     }
-    case kDeselectAllId:
+    case view_pal_image_import::kDeselectAllId:
         return m_model.SelectFiles(ZTKeyArr());
-    case kPreviewId:
+    case view_pal_image_import::kPreviewId:
         return ShowPreviews();
-    case kImportId:
+    case view_pal_image_import::kImportId:
         return ImportSelected();
     default:
         return 0;
@@ -358,14 +358,14 @@ int32_t PalImageImport::ImportSelected() {
 int32_t PalImageImport::GetDragData(int32_t source, IxStorageWriter &data) {
     LBArray2 files;
     int32_t rc = 0;
-    if (source == kTreeId && m_controller && m_tree) {
+    if (source == view_pal_image_import::kTreeId && m_controller && m_tree) {
         ZTKeyArr nodes;
         m_tree->GetSelectedNodes(nodes);
         if (nodes.GetCount() == 0)
             return 0;
         m_dragFromTree = 1;
         rc = m_controller->CollectSelectedFiles(files);
-    } else if (source == kListId) {
+    } else if (source == view_pal_image_import::kListId) {
         m_dragFromTree = 0;
         ZTKeyArr keys;
         rc = m_model.GetSelectedFileKeys(keys);
@@ -389,7 +389,7 @@ int32_t PalImageImport::GetDragData(int32_t source, IxStorageWriter &data) {
 }
 
 bool PalImageImport::OverList(const ZTRealPoint &point) {
-    return m_list && FindControlAt(point.x, point.y) == kListId;
+    return m_list && FindControlAt(point.x, point.y) == view_pal_image_import::kListId;
 }
 
 int32_t PalImageImport::CanAcceptDrag(const ZTRealPoint &target, IxStorageReader &data) {

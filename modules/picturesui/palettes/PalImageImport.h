@@ -6,6 +6,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/io/file/ZTFileTreeCtrlData.h"
 #include "base/io/file/ZTWPath.h"
+#include "data/views/PalImageImport.h"
 #include "host/values/InPlugInIds.h"
 #include "ix/window/BmpStore.h"
 #include "modules/picturesui/ModPictUIImportHook.h"
@@ -66,20 +67,10 @@ ImportPaneFrames ImportPanesFor(const ImportPaneStart &start, int32_t width, int
 class PalImageImport : public PalBasePalette {
 public:
     static constexpr int32_t kWindowId = inid::kWindowPalImageImport;
-    static constexpr int32_t kResourceId = 30017;
+    static constexpr int32_t kResourceId = view_pal_image_import::kView;
     static constexpr int32_t kParentWindowId = 4002;
     static constexpr int32_t kTitleTextId = 0xD60001;
     static constexpr int32_t kConfigId = 7;
-
-    static constexpr int32_t kTreeId = 0xAD515;
-    static constexpr int32_t kListId = 0xAD516;
-    static constexpr int32_t kImportId = 0xAD518;
-    static constexpr int32_t kSelectAllId = 0xAD519;
-    static constexpr int32_t kDeselectAllId = 0xAD51A;
-    static constexpr int32_t kPreviewId = 0xAD51B;
-    static constexpr int32_t kUpdateTreeId = 0xAD51C;
-    static constexpr int32_t kRemoveId = 0xAD51D;
-    static constexpr int32_t kSplitBarId = 0xAD51E;
 
     // The drag payload of files (a key and a path each); not a slug type.
     static constexpr int32_t kFilesDrag = 7;

@@ -85,10 +85,14 @@ public:
     static constexpr int32_t kWindowId = inid::kWindowDlgEditRasterElement;
     static constexpr int32_t kResourceId = view_edit_raster_element::kView;
     static constexpr int32_t kTitleTextId = 0x820001;
-    static constexpr int32_t kNameLabel = 0xAD53D, kName = 0xAD53E, kSizeLabel = 0xAD53F, kSize = 0xAD540,
-                             kAnchorLabel = 0xAD541, kXLabel = 0xAD542, kX = 0xAD543, kXUnit = 0xAD55B,
-                             kYLabel = 0xAD544, kY = 0xAD545, kYUnit = 0xAD55C, kLayoutProtected = 0xAD59C,
-                             kComponents = 0xAD546, kTabs = DlgRider::kWidgetId;
+    static constexpr int32_t kNameLabel = view_edit_raster_element::kName, kName = view_edit_raster_element::kNameEdit,
+                             kSizeLabel = view_edit_raster_element::kSize, kSize = view_edit_raster_element::kSizePopup,
+                             kAnchorLabel = view_edit_raster_element::kAnchorPoint,
+                             kXLabel = view_edit_raster_element::kXOffset, kX = view_edit_raster_element::kXOffsetEdit,
+                             kXUnit = view_edit_raster_element::kPopup, kYLabel = view_edit_raster_element::kYOffset,
+                             kY = view_edit_raster_element::kYOffsetEdit, kYUnit = view_edit_raster_element::kYUnit,
+                             kLayoutProtected = view_edit_raster_element::kLayoutProtectedOnly,
+                             kComponents = view_edit_raster_element::kPanel, kTabs = DlgRider::kWidgetId;
 
     // Neither is owned. The document names the front document's catalogue type (its sizes and
     // rules); the factory reads categories and the central configuration.

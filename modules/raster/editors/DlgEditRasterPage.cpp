@@ -52,13 +52,14 @@ DlgEditRasterPage::~DlgEditRasterPage() {
 void DlgEditRasterPage::CreateControls() {
     int32_t rc = 0;
     IxControl *controls[9] = {};
-    if (!(controls[0] = m_title = new (std::nothrow) IxEdit(this, kTitle, 0)) ||
-        !(controls[1] = m_type = new (std::nothrow) IxPopup(this, kType)) ||
-        !(controls[2] = m_applyLayouts = new (std::nothrow) IxCheckBox(this, kApplyLayouts, derp::kApplyLayoutsText)) ||
-        !(controls[3] = m_list = new (std::nothrow) IxListBox(this, kFields)) ||
-        !(controls[4] = new (std::nothrow) IxStaticText(this, kTitleLabel, derp::kTitleText)) ||
-        !(controls[5] = new (std::nothrow) IxStaticText(this, kTypeLabel, derp::kTypeText)) ||
-        !(controls[6] = new (std::nothrow) IxButton(this, kApply, derp::kApplyText)) ||
+    if (!(controls[0] = m_title = new (std::nothrow) IxEdit(this, view_edit_raster_page::kTitleEdit, 0)) ||
+        !(controls[1] = m_type = new (std::nothrow) IxPopup(this, view_edit_raster_page::kPageTypePopup)) ||
+        !(controls[2] = m_applyLayouts = new (std::nothrow)
+              IxCheckBox(this, view_edit_raster_page::kApplyElementLayoutsOfPageLayout, derp::kApplyLayoutsText)) ||
+        !(controls[3] = m_list = new (std::nothrow) IxListBox(this, view_edit_raster_page::kPanel)) ||
+        !(controls[4] = new (std::nothrow) IxStaticText(this, view_edit_raster_page::kTitle, derp::kTitleText)) ||
+        !(controls[5] = new (std::nothrow) IxStaticText(this, view_edit_raster_page::kTypeLabel, derp::kTypeText)) ||
+        !(controls[6] = new (std::nothrow) IxButton(this, view_edit_raster_page::kApply, derp::kApplyText)) ||
         !(controls[7] = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK)) ||
         !(controls[8] = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL)))
         rc = ZTErr::ALLOCERR;
@@ -99,7 +100,7 @@ void DlgEditRasterPage::InitControls() {
     int32_t rc = m_edit.GetList().GetColumnCount() == 0 ? m_edit.GetList().CreateColumns() : 0;
     if (rc == 0)
         rc = Refilter();
-    if (IxControl *apply = GetControlManager().FindControl(kApply))
+    if (IxControl *apply = GetControlManager().FindControl(view_edit_raster_page::kApply))
         apply->Show(m_document.IsNull() ? 0 : 1);
     if (rc != 0) {
         IxErrorAlert(rc);
@@ -129,7 +130,7 @@ void DlgEditRasterPage::UpdateControls() {
     m_edit.SetTitle(title);
     const bool valid = m_edit.IsValid();
     EnableControl(GetOkButtonId(), valid ? 1 : 0);
-    EnableControl(kApply, valid && m_edit.IsApplyEnabled() ? 1 : 0);
+    EnableControl(view_edit_raster_page::kApply, valid && m_edit.IsApplyEnabled() ? 1 : 0);
 }
 
 int32_t DlgEditRasterPage::Apply() {
@@ -146,12 +147,12 @@ int32_t DlgEditRasterPage::Apply() {
 
 void DlgEditRasterPage::OnControlEvent(int32_t widgetId, int32_t event) {
     int32_t rc = 0;
-    if (widgetId == kType) {
+    if (widgetId == view_edit_raster_page::kPageTypePopup) {
         if ((rc = m_edit.SetPageType(SelectedType())) == 0 && m_list)
             m_list->SetListData(&m_edit.GetList());
-    } else if (widgetId == kFields && event == kSelectionChanged) {
+    } else if (widgetId == view_edit_raster_page::kPanel && event == kSelectionChanged) {
         rc = HandSelectionToPalette(m_edit.GetList(), 1);
-    } else if (widgetId == kApply) {
+    } else if (widgetId == view_edit_raster_page::kApply) {
         if ((rc = Apply()) == 0)
             rc = HandSelectionToPalette(m_edit.GetList(), 0);
     }

@@ -22,8 +22,6 @@ public:
     static constexpr int32_t kWindowId = inid::kWindowDlgEditRasterPage;
     static constexpr int32_t kResourceId = view_edit_raster_page::kView;
     static constexpr int32_t kDefaultTitle = 0x850001;
-    static constexpr int32_t kTitle = 0xAD516, kType = 0xAD518, kApplyLayouts = 0xAD519, kFields = 0xAD51A,
-                             kApply = 0xAD51B, kTitleLabel = 0xAD515, kTypeLabel = 0xAD517;
     static constexpr int32_t kSelectionChanged = 1;
 
     // Neither is owned; without module Apply does nothing.

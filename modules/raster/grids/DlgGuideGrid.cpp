@@ -29,15 +29,16 @@ constexpr int32_t kUnitTexts[] = {0x60569, 0x6056C, 0x6056D};
 namespace ddg = dlg_guide_grid;
 
 const DlgGuideGrid::MeasureControls DlgGuideGrid::kMeasureControls[GridEdit::kMeasures] = {
-    {GridEdit::kTop, kTopLabel, kTop, kTopUnit},
-    {GridEdit::kBottom, kBottomLabel, kBottom, kBottomUnit},
-    {GridEdit::kOuter, kOuterLabel, kOuter, kOuterUnit},
-    {GridEdit::kInner, kInnerLabel, kInner, kInnerUnit},
-    {GridEdit::kColumnWidth, 0, kColumnWidth, kColumnWidthUnit},
-    {GridEdit::kColumnGap, kColumnGapLabel, kColumnGap, kColumnGapUnit},
-    {GridEdit::kRowHeight, 0, kRowHeight, kRowHeightUnit},
-    {GridEdit::kRowGap, kRowGapLabel, kRowGap, kRowGapUnit},
-    {GridEdit::kBleed, kBleedLabel, kBleed, kBleedUnit},
+    {GridEdit::kTop, view_guide_grid::kTop, view_guide_grid::kTopEdit, view_guide_grid::kTopUnit},
+    {GridEdit::kBottom, view_guide_grid::kBottom, view_guide_grid::kBottomEdit, view_guide_grid::kBottomUnit},
+    {GridEdit::kOuter, view_guide_grid::kOuter, view_guide_grid::kOuterEdit, view_guide_grid::kOuterUnit},
+    {GridEdit::kInner, view_guide_grid::kInner, view_guide_grid::kInnerEdit, view_guide_grid::kInnerUnit},
+    {GridEdit::kColumnWidth, 0, view_guide_grid::kEdit, view_guide_grid::kPopup},
+    {GridEdit::kColumnGap, view_guide_grid::kGap, view_guide_grid::kGapEdit, view_guide_grid::kColumnGapUnit},
+    {GridEdit::kRowHeight, 0, view_guide_grid::kRowHeight, view_guide_grid::kRowHeightUnit},
+    {GridEdit::kRowGap, view_guide_grid::kGapLabel, view_guide_grid::kRowGap, view_guide_grid::kRowGapUnit},
+    {GridEdit::kBleed, view_guide_grid::kBleedingEdgeGuide, view_guide_grid::kBleedingEdgeGuideEdit,
+     view_guide_grid::kBleedUnit},
 };
 
 DlgGuideGrid::DlgGuideGrid() : IxDialog(kWindowId, kResourceId, kTitleText, 0) {}
@@ -52,36 +53,37 @@ void DlgGuideGrid::CreateControls() {
         complete = complete && control != nullptr;
         return control;
     };
-    m_name = made(new (std::nothrow) IxEdit(this, kName, 0));
-    m_equal = made(new (std::nothrow) IxCheckBox(this, kAllSidesEqual, ddg::kEqualText));
-    IxRadioGroup *frame = made(new (std::nothrow) IxRadioGroup(this, kMarginFrame, ddg::kMarginText));
+    m_name = made(new (std::nothrow) IxEdit(this, view_guide_grid::kNameEdit, 0));
+    m_equal = made(new (std::nothrow) IxCheckBox(this, view_guide_grid::kAllSidesEqual, ddg::kEqualText));
+    IxRadioGroup *frame = made(new (std::nothrow) IxRadioGroup(this, view_guide_grid::kMarginFrame, ddg::kMarginText));
     for (int32_t i = 0; i < GridEdit::kMeasures; ++i) {
         m_values[i] = made(new (std::nothrow) IxEdit(this, kMeasureControls[i].edit, 0));
         m_unitPopups[i] = made(new (std::nothrow) IxPopup(this, kMeasureControls[i].unit));
     }
-    m_columns = made(new (std::nothrow) IxRadioGroup(this, kColumns, ddg::kColumnsText));
-    m_rows = made(new (std::nothrow) IxRadioGroup(this, kRows, ddg::kRowsText));
-    m_columnCount = made(new (std::nothrow) IxEdit(this, kColumnCount, 0));
-    m_rowCount = made(new (std::nothrow) IxEdit(this, kRowCount, 0));
+    m_columns = made(new (std::nothrow) IxRadioGroup(this, view_guide_grid::kColumns, ddg::kColumnsText));
+    m_rows = made(new (std::nothrow) IxRadioGroup(this, view_guide_grid::kRows, ddg::kRowsText));
+    m_columnCount = made(new (std::nothrow) IxEdit(this, view_guide_grid::kColumnCount, 0));
+    m_rowCount = made(new (std::nothrow) IxEdit(this, view_guide_grid::kRowCount, 0));
     m_readLines = made(new (std::nothrow) IxCheckBox(this, view_guide_grid::kReadLines, ddg::kReadLinesText));
     IxButton *ok = made(new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK));
     IxButton *cancel = made(new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL));
     std::vector<IxControl *> labels;
     for (const auto &[widget, text] :
-         {std::pair{kNameLabel, ddg::kNameText}, std::pair{kTopLabel, ddg::kTopText},
-          std::pair{kBottomLabel, ddg::kBottomText}, std::pair{kOuterLabel, ddg::kOuterText},
-          std::pair{kInnerLabel, ddg::kInnerText}, std::pair{kColumnGapLabel, ddg::kColumnGapText},
-          std::pair{kRowGapLabel, ddg::kRowGapText}, std::pair{kBleedLabel, ddg::kBleedText}})
+         {std::pair{view_guide_grid::kName, ddg::kNameText}, std::pair{view_guide_grid::kTop, ddg::kTopText},
+          std::pair{view_guide_grid::kBottom, ddg::kBottomText}, std::pair{view_guide_grid::kOuter, ddg::kOuterText},
+          std::pair{view_guide_grid::kInner, ddg::kInnerText}, std::pair{view_guide_grid::kGap, ddg::kColumnGapText},
+          std::pair{view_guide_grid::kGapLabel, ddg::kRowGapText},
+          std::pair{view_guide_grid::kBleedingEdgeGuide, ddg::kBleedText}})
         labels.push_back(made(new (std::nothrow) IxStaticText(this, widget, text)));
     if (!complete) {
         IxErrorAlert(ZTErr::ALLOCERR);
         EndDialog();
         return;
     }
-    m_columns->AddButton(kColumnsByWidth, ddg::kWidthText);
-    m_columns->AddButton(kColumnsByNumber, ddg::kColumnNumberText);
-    m_rows->AddButton(kRowsByHeight, ddg::kHeightText);
-    m_rows->AddButton(kRowsByNumber, ddg::kRowNumberText);
+    m_columns->AddButton(view_guide_grid::kWidth, ddg::kWidthText);
+    m_columns->AddButton(view_guide_grid::kColumnsByNumber, ddg::kColumnNumberText);
+    m_rows->AddButton(view_guide_grid::kHeight, ddg::kHeightText);
+    m_rows->AddButton(view_guide_grid::kRowsByNumber, ddg::kRowNumberText);
     const auto at = [this](GridEdit::Measure m) { return m_values[m]; };
     const auto unit = [this](GridEdit::Measure m) { return m_unitPopups[m]; };
     int32_t rc = AttachControls({m_name, m_equal, frame, at(GridEdit::kTop), unit(GridEdit::kTop),
@@ -115,8 +117,8 @@ void DlgGuideGrid::InitControls() {
     m_name->SetText(m_edit.GetRow().grdbezc);
     m_name->SetMaxLength(GridEdit::kMaxNameLength);
     m_name->SetFocus();
-    m_columns->SetSelected(m_edit.GetColumnsByNumber() ? kColumnsByNumber : kColumnsByWidth);
-    m_rows->SetSelected(m_edit.GetRowsByNumber() ? kRowsByNumber : kRowsByHeight);
+    m_columns->SetSelected(m_edit.GetColumnsByNumber() ? view_guide_grid::kColumnsByNumber : view_guide_grid::kWidth);
+    m_rows->SetSelected(m_edit.GetRowsByNumber() ? view_guide_grid::kRowsByNumber : view_guide_grid::kHeight);
     m_columnCount->SetText(m_edit.GetColumnCount());
     m_rowCount->SetText(m_edit.GetRowCount());
     m_readLines->SetChecked(m_edit.ReadUserGuideLines() ? 1 : 0);
@@ -130,8 +132,8 @@ void DlgGuideGrid::TakeControls() {
     ZTWString text;
     m_name->GetText(text);
     m_edit.SetName(text);
-    m_edit.SetColumnsByNumber(m_columns->GetSelected() != kColumnsByWidth);
-    m_edit.SetRowsByNumber(m_rows->GetSelected() != kRowsByHeight);
+    m_edit.SetColumnsByNumber(m_columns->GetSelected() != view_guide_grid::kWidth);
+    m_edit.SetRowsByNumber(m_rows->GetSelected() != view_guide_grid::kHeight);
     m_columnCount->GetText(text);
     m_edit.SetColumnCount(text);
     m_rowCount->GetText(text);
@@ -163,11 +165,11 @@ void DlgGuideGrid::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
     if (!m_created || m_showing)
         return;
-    if (widgetId == kAllSidesEqual) {
+    if (widgetId == view_guide_grid::kAllSidesEqual) {
         TakeControls();
         m_edit.SetAllSidesEqual(m_equal->IsChecked() != 0);
         ShowOtherMargins();
-    } else if (widgetId == kTop || widgetId == kTopUnit) {
+    } else if (widgetId == view_guide_grid::kTopEdit || widgetId == view_guide_grid::kTopUnit) {
         // The top margin is taken last, so that with equal sides it overrides the other three.
         TakeControls();
         if (m_edit.GetAllSidesEqual())

@@ -22,18 +22,6 @@ public:
     static constexpr int32_t kWindowId = inid::kWindowDlgGuideGrid;
     static constexpr int32_t kResourceId = view_guide_grid::kView;
     static constexpr int32_t kTitleText = 0x8A0001;
-    static constexpr int32_t kNameLabel = 0xAD533, kName = 0xAD534, kAllSidesEqual = 0xAD535, kMarginFrame = 0xAD543;
-    static constexpr int32_t kTopLabel = 0xAD536, kTop = 0xAD537, kTopUnit = 0xAD538;
-    static constexpr int32_t kBottomLabel = 0xAD539, kBottom = 0xAD53A, kBottomUnit = 0xAD53B;
-    static constexpr int32_t kOuterLabel = 0xAD53C, kOuter = 0xAD53D, kOuterUnit = 0xAD53E;
-    static constexpr int32_t kInnerLabel = 0xAD53F, kInner = 0xAD540, kInnerUnit = 0xAD541;
-    static constexpr int32_t kColumns = 0xAD54D, kColumnsByWidth = 0xAD544, kColumnsByNumber = 0xAD545;
-    static constexpr int32_t kColumnWidth = 0xAD546, kColumnWidthUnit = 0xAD547, kColumnCount = 0xAD548;
-    static constexpr int32_t kColumnGapLabel = 0xAD549, kColumnGap = 0xAD54A, kColumnGapUnit = 0xAD54B;
-    static constexpr int32_t kRows = 0xAD557, kRowsByHeight = 0xAD54E, kRowsByNumber = 0xAD54F;
-    static constexpr int32_t kRowHeight = 0xAD550, kRowHeightUnit = 0xAD551, kRowCount = 0xAD552;
-    static constexpr int32_t kRowGapLabel = 0xAD553, kRowGap = 0xAD554, kRowGapUnit = 0xAD555;
-    static constexpr int32_t kBleedLabel = 0xAD558, kBleed = 0xAD559, kBleedUnit = 0xAD55A;
 
     // A new grid from a cleared row.
     DlgGuideGrid();

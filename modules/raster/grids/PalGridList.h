@@ -24,8 +24,6 @@ public:
     static constexpr int32_t kParentWindowId = 4009;
     static constexpr int32_t kTitleTextId = 0xED0001;
     static constexpr int32_t kConfigId = 41;
-    static constexpr int32_t kNew = 0xAD515, kEdit = 0xAD516, kApply = 0xAD517, kDelete = 0xAD518,
-                             kList = 0xAD519, kRange = 0xAD51A, kRangeLabel = 0xAD51B;
     // A double click on a row of the list.
     static constexpr int32_t kDoubleClick = 5;
     // The range popup's entries, handed on as they are: the current page, left, right, all pages.

@@ -63,13 +63,13 @@ using Button = RasterLayoutPalette::Button;
 // The five actions (their palette-configuration ids let the palette set hide them), then the
 // two toggles, which always show.
 constexpr Button kButtons[] = {
-    {PalElementLayouts::kNewFolder, 0x603AD, 10104, 20080},
-    {PalElementLayouts::kEdit, 0x603AE, 10105, 20000},
-    {PalElementLayouts::kRead, 0x603B0, 10106, 20015},
-    {PalElementLayouts::kApply, 0x603B2, 10107, 20010},
-    {PalElementLayouts::kDelete, 0x603B1, 10108, 20005},
-    {PalElementLayouts::kTogglePreview, 0x6076D, -1, 20205},
-    {PalElementLayouts::kToggleCategories, 0x6076E, -1, 20200},
+    {view_pal_element_layouts::kImagebutton, 0x603AD, 10104, 20080},
+    {view_pal_element_layouts::kEdit, 0x603AE, 10105, 20000},
+    {view_pal_element_layouts::kRead, 0x603B0, 10106, 20015},
+    {view_pal_element_layouts::kApply, 0x603B2, 10107, 20010},
+    {view_pal_element_layouts::kDelete, 0x603B1, 10108, 20005},
+    {view_pal_element_layouts::kTogglePreview, 0x6076D, -1, 20205},
+    {view_pal_element_layouts::kToggleCategories, 0x6076E, -1, 20200},
 };
 constexpr int32_t kActionCount = 5, kButtonCount = 7;
 constexpr int32_t kCountOne = 0x602AF, kCountMany = 0x602B0;
@@ -130,10 +130,10 @@ void PalElementLayouts::CreateControls() {
         return fail();
     if (!MakeButtons(pel::kButtons, pel::kButtonCount))
         return;
-    if (!(m_upperSplit = new (std::nothrow) IxSplitBar(this, kUpperSplit)) ||
-        !(m_preview = new (std::nothrow) IxPrimitiveView(this, kPreview)) ||
-        !(m_lowerSplit = new (std::nothrow) IxSplitBar(this, kLowerSplit)) ||
-        !(m_list = new (std::nothrow) IxListBox(this, kCategories)))
+    if (!(m_upperSplit = new (std::nothrow) IxSplitBar(this, view_pal_element_layouts::kSplitbar)) ||
+        !(m_preview = new (std::nothrow) IxPrimitiveView(this, view_pal_element_layouts::kPreview)) ||
+        !(m_lowerSplit = new (std::nothrow) IxSplitBar(this, view_pal_element_layouts::kLowerSplit)) ||
+        !(m_list = new (std::nothrow) IxListBox(this, view_pal_element_layouts::kCategories)))
         return fail();
     m_upperSplit->SetRange(pel::kRangeFirst, pel::kRangeSecond);
     m_lowerSplit->SetRange(pel::kRangeFirst, pel::kRangeSecond);
@@ -331,10 +331,10 @@ void PalElementLayouts::UpdateControls() {
         if (tips[i] != 0 && m_buttons[i])
             m_buttons[i]->SetTextId(tips[i]);
     }
-    EnableControl(kPreview, m_settings.showPreview ? 1 : 0);
-    EnableControl(kUpperSplit, m_settings.showPreview ? 1 : 0);
-    EnableControl(kCategories, m_settings.showCategoryList ? 1 : 0);
-    EnableControl(kLowerSplit, m_settings.showCategoryList ? 1 : 0);
+    EnableControl(view_pal_element_layouts::kPreview, m_settings.showPreview ? 1 : 0);
+    EnableControl(view_pal_element_layouts::kSplitbar, m_settings.showPreview ? 1 : 0);
+    EnableControl(view_pal_element_layouts::kCategories, m_settings.showCategoryList ? 1 : 0);
+    EnableControl(view_pal_element_layouts::kLowerSplit, m_settings.showCategoryList ? 1 : 0);
 }
 
 int32_t PalElementLayouts::RunButton(int32_t widgetId) {
@@ -343,17 +343,17 @@ int32_t PalElementLayouts::RunButton(int32_t widgetId) {
     const bool hasLayout = m_treeControl && m_treeControl->GetSelectedElementLayout(layout);
     const bool hasFolder = !hasLayout && m_treeControl && m_treeControl->GetSelectedFolder(folder);
     switch (widgetId) {
-    case kNewFolder:
+    case view_pal_element_layouts::kImagebutton:
         return NewFolder();
-    case kEdit:
+    case view_pal_element_layouts::kEdit:
         if (hasFolder)
             return EditFolderName(folder);
         return hasLayout ? EditElementLayout(layout) : 0;
-    case kRead:
+    case view_pal_element_layouts::kRead:
         if (hasLayout)
             return UpdateElementLayoutFromDoc(layout);
         return hasFolder ? ReadElementLayout(folder) : ReadElementLayoutAtTop();
-    case kApply: {
+    case view_pal_element_layouts::kApply: {
         const int32_t rc = hasLayout ? ApplyElementLayout(layout) : 0;
         // The layout's change takes the correction marks with it: they are drawn again.
         IxUIDRef front;
@@ -362,7 +362,7 @@ int32_t PalElementLayouts::RunButton(int32_t widgetId) {
                 return corrections->PutCorrectionsIntoDoc(front);
         return rc;
     }
-    case kDelete:
+    case view_pal_element_layouts::kDelete:
         if (hasFolder)
             return DeleteFolder(folder);
         if (hasLayout && m_treeControl->GetSelectedElementLayoutAndFolder(folder, layout))
@@ -379,27 +379,28 @@ void PalElementLayouts::OnControlEvent(int32_t widgetId, int32_t event) {
         if (event == kSelectionChanged)
             SelectionChanged();
         else if (event == kDoubleClick && !SelectedFolderHasChildren())
-            if (const int32_t rc = RunButton(kEdit))
+            if (const int32_t rc = RunButton(view_pal_element_layouts::kEdit))
                 IxErrorAlert(rc);
         return;
-    case kTogglePreview:
+    case view_pal_element_layouts::kTogglePreview:
         return TogglePreview();
-    case kToggleCategories:
+    case view_pal_element_layouts::kToggleCategories:
         return ToggleCategoryList();
-    case kUpperSplit:
-    case kLowerSplit: {
-        IxControl *bar = widgetId == kUpperSplit ? static_cast<IxControl *>(m_upperSplit) : m_lowerSplit;
+    case view_pal_element_layouts::kSplitbar:
+    case view_pal_element_layouts::kLowerSplit: {
+        IxControl *bar =
+            widgetId == view_pal_element_layouts::kSplitbar ? static_cast<IxControl *>(m_upperSplit) : m_lowerSplit;
         if (!bar)
             return;
         int32_t left = 0, top = 0;
         bar->GetPosition(left, top);
-        if (widgetId == kUpperSplit)
+        if (widgetId == view_pal_element_layouts::kSplitbar)
             MoveSplitBar(m_tree, m_preview, top);
         else
             MoveSplitBar(m_settings.showPreview ? static_cast<IxControl *>(m_preview) : m_tree, m_list, top);
         return;
     }
-    case kCategories: {
+    case view_pal_element_layouts::kCategories: {
         ZTObjArr selected;
         if (!m_categories.GetSelectedComponents(&selected) || selected.GetCount() == 0)
             return;

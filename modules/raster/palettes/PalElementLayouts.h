@@ -29,13 +29,13 @@ public:
     static constexpr int32_t kParentWindowId = 4009;
     static constexpr int32_t kTitleTextId = 0xE10001;
     static constexpr int32_t kConfigId = 38;
-    static constexpr int32_t kNewFolder = 0xAD515, kEdit = 0xAD516, kRead = 0xAD517, kApply = 0xAD518,
-                             kDelete = 0xAD519, kTree = 0xAD51A, kTogglePreview = 0xAD51B,
-                             kToggleCategories = 0xAD51C, kUpperSplit = 0xAD51D, kLowerSplit = 0xAD51E,
-                             kPreview = 0xAD51F, kCategories = 0xAD520;
+    static constexpr int32_t kTree = view_pal_element_layouts::kPanel;
     // Drag payloads: an element layout, a folder of element layouts.
-    static constexpr int32_t kDragElementLayout = 17, kDragFolder = 19;
-    static constexpr int32_t kSplitHeight = 6, kMinTreeHeight = 200, kMinPaneHeight = 100;
+    static constexpr int32_t kDragElementLayout = 17;
+    static constexpr int32_t kDragFolder = 19;
+    static constexpr int32_t kSplitHeight = 6;
+    static constexpr int32_t kMinTreeHeight = 200;
+    static constexpr int32_t kMinPaneHeight = 100;
     static constexpr int32_t kMinPaletteHeight = 450;
 
     // The module places and deletes layouts; null leaves those actions without effect.

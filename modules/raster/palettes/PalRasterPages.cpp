@@ -57,11 +57,16 @@ namespace pal_raster_pages {
 using Button = RasterLayoutPalette::Button;
 // The nine actions in the row's order, then the field-list toggle.
 constexpr Button kButtons[] = {
-    {PalRasterPages::kNewFolder, 0x603BB, 10091, 20080},  {PalRasterPages::kEdit, 0x603BC, 10092, 20000},
-    {PalRasterPages::kRead, 0x603BD, 10093, 20015},       {PalRasterPages::kPut, 0x603BE, 10094, 20010},
-    {PalRasterPages::kAssign, 0x603BF, 10095, 23335},     {PalRasterPages::kApplyAssigned, 0x603C0, 10096, 23340},
-    {PalRasterPages::kDuplicate, 0x60729, 10097, 23800},  {PalRasterPages::kPrint, 0x603C1, 10098, 23445},
-    {PalRasterPages::kDelete, 0x603C2, 10099, 20005},     {PalRasterPages::kToggleFields, 0x60775, 10238, 20200},
+    {view_pal_raster_pages::kImagebutton, 0x603BB, 10091, 20080},
+    {view_pal_raster_pages::kEdit, 0x603BC, 10092, 20000},
+    {view_pal_raster_pages::kRead, 0x603BD, 10093, 20015},
+    {view_pal_raster_pages::kPut, 0x603BE, 10094, 20010},
+    {view_pal_raster_pages::kAssign, 0x603BF, 10095, 23335},
+    {view_pal_raster_pages::kApplyAssigned, 0x603C0, 10096, 23340},
+    {view_pal_raster_pages::kDuplicate, 0x60729, 10097, 23800},
+    {view_pal_raster_pages::kPrint, 0x603C1, 10098, 23445},
+    {view_pal_raster_pages::kDelete, 0x603C2, 10099, 20005},
+    {view_pal_raster_pages::kToggleFields, 0x60775, 10238, 20200},
 };
 constexpr int32_t kActionCount = 9, kButtonCount = 10;
 constexpr int32_t kCountOne = 0x602AB, kCountMany = 0x602AC;
@@ -116,8 +121,8 @@ void PalRasterPages::CreateControls() {
         IxErrorAlert(ZTErr::ALLOCERR);
     };
     if (!(m_tree = new (std::nothrow) IxTreeCtrl(this, kTree)) ||
-        !(m_list = new (std::nothrow) IxListBox(this, kFields)) ||
-        !(m_split = new (std::nothrow) IxSplitBar(this, kSplit)))
+        !(m_list = new (std::nothrow) IxListBox(this, view_pal_raster_pages::kFields)) ||
+        !(m_split = new (std::nothrow) IxSplitBar(this, view_pal_raster_pages::kSplitbar)))
         return fail();
     if (!MakeButtons(prp::kButtons, prp::kButtonCount))
         return;
@@ -342,8 +347,8 @@ void PalRasterPages::UpdateControls() {
         m_buttons[1]->SetTextId(b.editTip);
     if (b.removeTip != 0 && m_buttons[8])
         m_buttons[8]->SetTextId(b.removeTip);
-    EnableControl(kFields, m_settings.showFieldList ? 1 : 0);
-    EnableControl(kSplit, m_settings.showFieldList ? 1 : 0);
+    EnableControl(view_pal_raster_pages::kFields, m_settings.showFieldList ? 1 : 0);
+    EnableControl(view_pal_raster_pages::kSplitbar, m_settings.showFieldList ? 1 : 0);
 }
 
 int32_t PalRasterPages::EditPageLayout(const rasKeyObj &layout) {
@@ -441,17 +446,17 @@ int32_t PalRasterPages::RunButton(int32_t widgetId) {
     const bool hasLayout = m_treeControl && GetTreeControl()->GetSelectedPageLayout(layout);
     const bool hasFolder = !hasLayout && m_treeControl && m_treeControl->GetSelectedFolder(folder);
     switch (widgetId) {
-    case kNewFolder:
+    case view_pal_raster_pages::kImagebutton:
         return NewFolder();
-    case kEdit:
+    case view_pal_raster_pages::kEdit:
         if (hasFolder)
             return EditFolderName(folder);
         return hasLayout ? EditPageLayout(layout) : 0;
-    case kRead:
+    case view_pal_raster_pages::kRead:
         if (hasLayout)
             return UpdatePageLayoutFromDoc(layout);
         return ReadPageLayout(hasFolder ? folder : hirKeyObj());
-    case kDuplicate:
+    case view_pal_raster_pages::kDuplicate:
         if (hasLayout) {
             hirKeyObj filed;
             if (!GetTreeControl()->GetSelectedPageLayoutAndFolder(filed, layout))
@@ -459,9 +464,9 @@ int32_t PalRasterPages::RunButton(int32_t widgetId) {
             return DuplicatePageLayout(filed, layout);
         }
         return hasFolder ? DuplicatePageLayout(folder, rasKeyObj()) : 0;
-    case kPut:
+    case view_pal_raster_pages::kPut:
         return hasLayout ? PutPageLayoutIntoDoc(layout) : 0;
-    case kAssign: {
+    case view_pal_raster_pages::kAssign: {
         if (!hasLayout)
             return 0;
         dpgKeyObj page;
@@ -469,9 +474,9 @@ int32_t PalRasterPages::RunButton(int32_t widgetId) {
             context->GetDocumentPage(page);
         return AssignPageLayout(layout, page);
     }
-    case kPrint:
+    case view_pal_raster_pages::kPrint:
         return hasLayout ? PrintPageLayout(layout) : 0;
-    case kApplyAssigned: {
+    case view_pal_raster_pages::kApplyAssigned: {
         // Only for a database document, through the components UI module.
         IxUIDRef front;
         ModCompUIPtr components;
@@ -480,7 +485,7 @@ int32_t PalRasterPages::RunButton(int32_t widgetId) {
                                  : nullptr;
         return document ? components->ApplyPageLayout(front, *document) : 0;
     }
-    case kDelete:
+    case view_pal_raster_pages::kDelete:
         if (hasFolder)
             return DeleteFolder(folder);
         return hasLayout ? DeletePageLayout(layout) : 0;
@@ -495,12 +500,12 @@ void PalRasterPages::OnControlEvent(int32_t widgetId, int32_t event) {
         if (event == kSelectionChanged)
             SelectionChanged();
         else if (event == kDoubleClick && !SelectedFolderHasChildren())
-            if (const int32_t rc = RunButton(kEdit))
+            if (const int32_t rc = RunButton(view_pal_raster_pages::kEdit))
                 IxErrorAlert(rc);
         return;
-    case kToggleFields:
+    case view_pal_raster_pages::kToggleFields:
         return ToggleFieldList();
-    case kSplit: {
+    case view_pal_raster_pages::kSplitbar: {
         if (!m_split || !m_tree || !m_list)
             return;
         int32_t left = 0, top = 0, l = 0, t = 0, r = 0, b = 0;
@@ -513,7 +518,7 @@ void PalRasterPages::OnControlEvent(int32_t widgetId, int32_t event) {
         m_settings.fieldListHeight = b - top - 6;
         return;
     }
-    case kFields: {
+    case view_pal_raster_pages::kFields: {
         ZTObjArr rows;
         ZTDiscard(m_fields.GetSelectedFields(&rows), "no selected row empties the context's fields");
         if (const int32_t rc = SetSelectedFields(rows, 0))

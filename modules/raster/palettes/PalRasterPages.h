@@ -25,13 +25,12 @@ public:
     static constexpr int32_t kParentWindowId = 4009;
     static constexpr int32_t kTitleTextId = 0xE90001;
     static constexpr int32_t kConfigId = 39;
-    static constexpr int32_t kTree = 0xAD53B, kFields = 0xAD53F, kSplit = 0xAD53E, kNewFolder = 0xAD534,
-                             kEdit = 0xAD535, kRead = 0xAD536, kPut = 0xAD537, kAssign = 0xAD538,
-                             kApplyAssigned = 0xAD539, kDuplicate = 0xAD53D, kPrint = 0xAD53C, kDelete = 0xAD53A,
-                             kToggleFields = 0xAD540;
+    static constexpr int32_t kTree = view_pal_raster_pages::kPanel;
     // Drag payloads: a page layout, a folder of page layouts.
-    static constexpr int32_t kDragPageLayout = 18, kDragFolder = 20;
-    static constexpr int32_t kMinPaletteHeight = 250, kHiddenListTreeHeight = 221;
+    static constexpr int32_t kDragPageLayout = 18;
+    static constexpr int32_t kDragFolder = 20;
+    static constexpr int32_t kMinPaletteHeight = 250;
+    static constexpr int32_t kHiddenListTreeHeight = 221;
 
     // The module places and deletes page layouts; null leaves those actions without effect.
     PalRasterPages(IModuleApp &app, ModRaster *module);

@@ -20,7 +20,6 @@
 
 namespace pal_rkp_basic {
 
-using P = PalRkpBasic;
 namespace O = RkpBasicOptions;
 
 struct Box {
@@ -28,23 +27,25 @@ struct Box {
 };
 // The boxes in creation order with the flag each stands for (0: more than one flag).
 constexpr Box kBoxes[] = {
-    {P::kPosition, 0x820024, O::kAdaptPosition},
-    {P::kSize, 0x820025, O::kAdaptSize},
-    {P::kCreateNew, 0x820008, 0},
-    {P::kAlwaysFromTemplate, 0x82000A, O::kAlwaysFromTemplate},
-    {P::kArrange, 0x82000B, 0},
-    {P::kCopyTextCreate, 0x820021, 0},
-    {P::kForEachArticle, 0x820009, O::kForEachArticle},
-    {P::kCopyTextArrange, 0x820022, 0},
-    {P::kStack, 0x82000C, 0},
-    {P::kMatchingAssets, 0x820027, O::kMatchingAssets},
-    {P::kMultiline, 0x820028, 0},
-    {P::kIgnoreUnplaced, 0x820053, O::kIgnoreUnplaced},
+    {view_pal_rkp_basic::kPosition, 0x820024, O::kAdaptPosition},
+    {view_pal_rkp_basic::kSize, 0x820025, O::kAdaptSize},
+    {view_pal_rkp_basic::kCreateNewComponentIfNeededLogosRequireLo, 0x820008, 0},
+    {view_pal_rkp_basic::kAlwaysCreateNewFromComponentTemplate, 0x82000A,
+     view_pal_rkp_basic::kAlwaysCreateNewFromComponentTemplate},
+    {view_pal_rkp_basic::kArrangeMatchingComponents, 0x82000B, 0},
+    {view_pal_rkp_basic::kCreateIfNeeded, 0x820021, 0},
+    {view_pal_rkp_basic::kCreateComponentForEachArticle, 0x820009, view_pal_rkp_basic::kCreateComponentForEachArticle},
+    {view_pal_rkp_basic::kArrangeMatching, 0x820022, 0},
+    {view_pal_rkp_basic::kStackComponents, 0x82000C, 0},
+    {view_pal_rkp_basic::kCreateAndArrangeForMatchingAssets, 0x820027,
+     view_pal_rkp_basic::kCreateAndArrangeForMatchingAssets},
+    {view_pal_rkp_basic::kMultiline, 0x820028, 0},
+    {view_pal_rkp_basic::kIgnoreUnplacedComponents, 0x820053, view_pal_rkp_basic::kIgnoreUnplacedComponents},
 };
-constexpr std::pair<int32_t, int32_t> kLabels[] = {{P::kCopyTextLabel, 0x820020},
-                                                   {P::kAdaptLabel, 0x820023},
-                                                   {P::kHorizontalLabel, 0x82001E},
-                                                   {P::kVerticalLabel, 0x82001F}};
+constexpr std::pair<int32_t, int32_t> kLabels[] = {{view_pal_rkp_basic::kCopyTextHandling, 0x820020},
+                                                   {view_pal_rkp_basic::kAdaptability, 0x820023},
+                                                   {view_pal_rkp_basic::kHorizontalOffset, 0x82001E},
+                                                   {view_pal_rkp_basic::kVerticalOffset, 0x82001F}};
 constexpr int32_t kAlignmentText = 0x820051;
 constexpr int32_t kUnitTexts[] = {0x60569, 0x6056C, 0x6056D};
 constexpr int32_t kButtonSize = 32;
@@ -70,14 +71,14 @@ void PalRkpBasic::CreateControls() {
         add(new (std::nothrow) IxCheckBox(this, box.id, box.textId));
     for (const auto &[id, text] : prb::kLabels)
         add(new (std::nothrow) IxStaticText(this, id, text));
-    add(new (std::nothrow) IxEdit(this, kHorizontalOffset, 0));
-    add(new (std::nothrow) IxEdit(this, kVerticalOffset, 0));
-    add(new (std::nothrow) IxPopup(this, kHorizontalUnit));
-    add(new (std::nothrow) IxPopup(this, kVerticalUnit));
+    add(new (std::nothrow) IxEdit(this, view_pal_rkp_basic::kHorizontalOffsetEdit, 0));
+    add(new (std::nothrow) IxEdit(this, view_pal_rkp_basic::kVerticalOffsetEdit, 0));
+    add(new (std::nothrow) IxPopup(this, view_pal_rkp_basic::kPopup));
+    add(new (std::nothrow) IxPopup(this, view_pal_rkp_basic::kVerticalUnit));
     for (int32_t i = 0; i < 4; ++i)
-        add(new (std::nothrow) IxSplitBar(this, kFirstSeparator + i));
+        add(new (std::nothrow) IxSplitBar(this, view_pal_rkp_basic::kSplitbar + i));
     for (int32_t i = 0; i < RkpBasicOptions::kAlignmentButtons; ++i)
-        add(new (std::nothrow) IxImageButton(this, kFirstAlignment + i, prb::kAlignmentText, 0));
+        add(new (std::nothrow) IxImageButton(this, view_pal_rkp_basic::kFirstAlignment + i, prb::kAlignmentText, 0));
     m_createResult = made ? 0 : ZTErr::ALLOCERR;
     for (IxControl *control : controls)
         if (m_createResult == 0)
@@ -96,11 +97,11 @@ void PalRkpBasic::InitControls() {
             IxErrorAlert(rc);
             return;
         }
-    for (int32_t id : {kHorizontalUnit, kVerticalUnit})
+    for (int32_t id : {view_pal_rkp_basic::kPopup, view_pal_rkp_basic::kVerticalUnit})
         if (auto *popup = static_cast<IxPopup *>(GetControlManager().FindControl(id)))
             popup->SetItems(m_units, 0);
     for (int32_t i = 0; i < RkpBasicOptions::kAlignmentButtons; ++i)
-        if (IxControl *button = GetControlManager().FindControl(kFirstAlignment + i))
+        if (IxControl *button = GetControlManager().FindControl(view_pal_rkp_basic::kFirstAlignment + i))
             button->SetSize(prb::kButtonSize, prb::kButtonSize);
     // The editor may have handed the component before the page had its controls.
     if (m_row)
@@ -135,18 +136,18 @@ void PalRkpBasic::ShowComponent() {
     const bool copyText = m_editor.copyTextSetting ? m_editor.copyTextSetting() : true;
     m_state = RkpBasicOptions::Show(*m_row, type, copyText);
     m_showing = true;
-    Check(kCreateNew, m_state.createNew);
-    Check(kAlwaysFromTemplate, m_state.alwaysFromTemplate);
-    Check(kArrange, m_state.arrange);
-    Check(kMultiline, m_state.multiline);
-    Check(kIgnoreUnplaced, m_state.ignoreUnplaced);
-    Check(kCopyTextCreate, m_state.copyTextCreate);
-    Check(kCopyTextArrange, m_state.copyTextArrange);
-    Check(kForEachArticle, m_state.forEachArticle);
-    Check(kStack, m_state.stack);
-    Check(kMatchingAssets, m_state.matchingAssets);
-    Check(kPosition, m_state.position);
-    Check(kSize, m_state.size);
+    Check(view_pal_rkp_basic::kCreateNewComponentIfNeededLogosRequireLo, m_state.createNew);
+    Check(view_pal_rkp_basic::kAlwaysCreateNewFromComponentTemplate, m_state.alwaysFromTemplate);
+    Check(view_pal_rkp_basic::kArrangeMatchingComponents, m_state.arrange);
+    Check(view_pal_rkp_basic::kMultiline, m_state.multiline);
+    Check(view_pal_rkp_basic::kIgnoreUnplacedComponents, m_state.ignoreUnplaced);
+    Check(view_pal_rkp_basic::kCreateIfNeeded, m_state.copyTextCreate);
+    Check(view_pal_rkp_basic::kArrangeMatching, m_state.copyTextArrange);
+    Check(view_pal_rkp_basic::kCreateComponentForEachArticle, m_state.forEachArticle);
+    Check(view_pal_rkp_basic::kStackComponents, m_state.stack);
+    Check(view_pal_rkp_basic::kCreateAndArrangeForMatchingAssets, m_state.matchingAssets);
+    Check(view_pal_rkp_basic::kPosition, m_state.position);
+    Check(view_pal_rkp_basic::kSize, m_state.size);
     UpdateAlignmentIcons();
     ShowOffsets();
     m_showing = false;
@@ -155,9 +156,9 @@ void PalRkpBasic::ShowComponent() {
 void PalRkpBasic::ShowOffsets() {
     if (!m_row || !m_controls)
         return;
-    if (auto *edit = static_cast<IxEdit *>(GetControlManager().FindControl(kHorizontalOffset)))
+    if (auto *edit = static_cast<IxEdit *>(GetControlManager().FindControl(view_pal_rkp_basic::kHorizontalOffsetEdit)))
         edit->SetText(RkpBasicOptions::OffsetText(m_row->rkphgai, m_horizontalUnit));
-    if (auto *edit = static_cast<IxEdit *>(GetControlManager().FindControl(kVerticalOffset)))
+    if (auto *edit = static_cast<IxEdit *>(GetControlManager().FindControl(view_pal_rkp_basic::kVerticalOffsetEdit)))
         edit->SetText(RkpBasicOptions::OffsetText(m_row->rkpvgai, m_verticalUnit));
 }
 
@@ -165,7 +166,8 @@ void PalRkpBasic::UpdateAlignmentIcons() {
     if (!m_controls)
         return;
     for (int32_t i = 0; i < RkpBasicOptions::kAlignmentButtons; ++i)
-        if (auto *button = static_cast<IxImageButton *>(GetControlManager().FindControl(kFirstAlignment + i)))
+        if (auto *button =
+                static_cast<IxImageButton *>(GetControlManager().FindControl(view_pal_rkp_basic::kFirstAlignment + i)))
             button->SetValue(RkpBasicOptions::AlignmentPicture(i, m_state.multiline, i == m_state.alignment));
 }
 
@@ -180,24 +182,26 @@ void PalRkpBasic::UpdateControls() {
     const int32_t type = m_editor.categoryType ? m_editor.categoryType() : 0;
     const bool copyText = m_editor.copyTextSetting ? m_editor.copyTextSetting() : true;
     const RkpBasicOptions::BasicEnabled on = RkpBasicOptions::Enable(m_state, type, copyText);
-    EnableControl(kCreateNew, on.createNew ? 1 : 0);
-    EnableControl(kForEachArticle, on.forEachArticle ? 1 : 0);
-    EnableControl(kAlwaysFromTemplate, on.alwaysFromTemplate ? 1 : 0);
-    EnableControl(kArrange, on.arrange ? 1 : 0);
-    EnableControl(kMatchingAssets, on.matchingAssets ? 1 : 0);
-    EnableControl(kStack, on.stack ? 1 : 0);
-    EnableControl(kMultiline, on.alignment ? 1 : 0);
+    EnableControl(view_pal_rkp_basic::kCreateNewComponentIfNeededLogosRequireLo, on.createNew ? 1 : 0);
+    EnableControl(view_pal_rkp_basic::kCreateComponentForEachArticle, on.forEachArticle ? 1 : 0);
+    EnableControl(view_pal_rkp_basic::kAlwaysCreateNewFromComponentTemplate, on.alwaysFromTemplate ? 1 : 0);
+    EnableControl(view_pal_rkp_basic::kArrangeMatchingComponents, on.arrange ? 1 : 0);
+    EnableControl(view_pal_rkp_basic::kCreateAndArrangeForMatchingAssets, on.matchingAssets ? 1 : 0);
+    EnableControl(view_pal_rkp_basic::kStackComponents, on.stack ? 1 : 0);
+    EnableControl(view_pal_rkp_basic::kMultiline, on.alignment ? 1 : 0);
     for (int32_t i = 0; i < RkpBasicOptions::kAlignmentButtons; ++i)
-        EnableControl(kFirstAlignment + i, on.alignment ? 1 : 0);
-    EnableControl(kCopyTextCreate, on.copyText ? 1 : 0);
-    EnableControl(kCopyTextArrange, on.copyText ? 1 : 0);
-    EnableControl(kPosition, on.adaptability ? 1 : 0);
-    EnableControl(kSize, on.adaptability ? 1 : 0);
+        EnableControl(view_pal_rkp_basic::kFirstAlignment + i, on.alignment ? 1 : 0);
+    EnableControl(view_pal_rkp_basic::kCreateIfNeeded, on.copyText ? 1 : 0);
+    EnableControl(view_pal_rkp_basic::kArrangeMatching, on.copyText ? 1 : 0);
+    EnableControl(view_pal_rkp_basic::kPosition, on.adaptability ? 1 : 0);
+    EnableControl(view_pal_rkp_basic::kSize, on.adaptability ? 1 : 0);
 }
 
 void PalRkpBasic::TakeOffset(bool horizontal, bool unitChanged) {
-    auto *edit = static_cast<IxEdit *>(GetControlManager().FindControl(horizontal ? kHorizontalOffset : kVerticalOffset));
-    auto *popup = static_cast<IxPopup *>(GetControlManager().FindControl(horizontal ? kHorizontalUnit : kVerticalUnit));
+    auto *edit = static_cast<IxEdit *>(GetControlManager().FindControl(
+        horizontal ? view_pal_rkp_basic::kHorizontalOffsetEdit : view_pal_rkp_basic::kVerticalOffsetEdit));
+    auto *popup = static_cast<IxPopup *>(
+        GetControlManager().FindControl(horizontal ? view_pal_rkp_basic::kPopup : view_pal_rkp_basic::kVerticalUnit));
     if (!edit || !popup || !m_row)
         return;
     int32_t &unit = horizontal ? m_horizontalUnit : m_verticalUnit;
@@ -224,51 +228,52 @@ void PalRkpBasic::OnControlEvent(int32_t widgetId, int32_t event) {
     const bool checked = Checked(widgetId);
     bool revalidate = false;
     switch (widgetId) {
-    case kCreateNew:
+    case view_pal_rkp_basic::kCreateNewComponentIfNeededLogosRequireLo:
         m_state.createNew = checked;
         RkpBasicOptions::OnCreateNew(*m_row, m_state);
-        Check(kForEachArticle, m_state.forEachArticle);
-        Check(kAlwaysFromTemplate, m_state.alwaysFromTemplate);
+        Check(view_pal_rkp_basic::kCreateComponentForEachArticle, m_state.forEachArticle);
+        Check(view_pal_rkp_basic::kAlwaysCreateNewFromComponentTemplate, m_state.alwaysFromTemplate);
         revalidate = true;
         break;
-    case kArrange:
+    case view_pal_rkp_basic::kArrangeMatchingComponents:
         m_state.arrange = checked;
         RkpBasicOptions::OnArrange(*m_row, m_state);
-        Check(kPosition, m_state.position);
-        Check(kSize, m_state.size);
-        Check(kStack, m_state.stack);
-        Check(kMatchingAssets, m_state.matchingAssets);
+        Check(view_pal_rkp_basic::kPosition, m_state.position);
+        Check(view_pal_rkp_basic::kSize, m_state.size);
+        Check(view_pal_rkp_basic::kStackComponents, m_state.stack);
+        Check(view_pal_rkp_basic::kCreateAndArrangeForMatchingAssets, m_state.matchingAssets);
         UpdateAlignmentIcons();
         break;
-    case kStack:
+    case view_pal_rkp_basic::kStackComponents:
         m_state.stack = checked;
         RkpBasicOptions::OnStack(*m_row, m_state);
         UpdateAlignmentIcons();
         break;
-    case kMultiline:
+    case view_pal_rkp_basic::kMultiline:
         m_state.multiline = checked;
         UpdateAlignmentIcons();
         ApplyArrangement();
         break;
-    case kHorizontalUnit:
-    case kVerticalUnit:
-        TakeOffset(widgetId == kHorizontalUnit, true);
+    case view_pal_rkp_basic::kPopup:
+    case view_pal_rkp_basic::kVerticalUnit:
+        TakeOffset(widgetId == view_pal_rkp_basic::kPopup, true);
         break;
-    case kHorizontalOffset:
-    case kVerticalOffset:
-        TakeOffset(widgetId == kHorizontalOffset, false);
+    case view_pal_rkp_basic::kHorizontalOffsetEdit:
+    case view_pal_rkp_basic::kVerticalOffsetEdit:
+        TakeOffset(widgetId == view_pal_rkp_basic::kHorizontalOffsetEdit, false);
         break;
-    case kCopyTextCreate:
+    case view_pal_rkp_basic::kCreateIfNeeded:
         m_state.copyTextCreate = checked;
         prb::Put(*m_row, RkpBasicOptions::kCopyTextNotCreated, !checked);
         break;
-    case kCopyTextArrange:
+    case view_pal_rkp_basic::kArrangeMatching:
         m_state.copyTextArrange = checked;
         prb::Put(*m_row, RkpBasicOptions::kCopyTextNotArranged, !checked);
         break;
     default:
-        if (widgetId >= kFirstAlignment && widgetId < kFirstAlignment + RkpBasicOptions::kAlignmentButtons) {
-            m_state.alignment = widgetId - kFirstAlignment;
+        if (widgetId >= view_pal_rkp_basic::kFirstAlignment &&
+            widgetId < view_pal_rkp_basic::kFirstAlignment + RkpBasicOptions::kAlignmentButtons) {
+            m_state.alignment = widgetId - view_pal_rkp_basic::kFirstAlignment;
             ApplyArrangement();
             UpdateAlignmentIcons();
             break;
@@ -276,12 +281,12 @@ void PalRkpBasic::OnControlEvent(int32_t widgetId, int32_t event) {
         for (const prb::Box &box : prb::kBoxes)
             if (box.id == widgetId && box.flag != 0)
                 prb::Put(*m_row, box.flag, checked);
-        m_state.alwaysFromTemplate = Checked(kAlwaysFromTemplate);
-        m_state.forEachArticle = Checked(kForEachArticle);
-        m_state.position = Checked(kPosition);
-        m_state.size = Checked(kSize);
-        m_state.matchingAssets = Checked(kMatchingAssets);
-        m_state.ignoreUnplaced = Checked(kIgnoreUnplaced);
+        m_state.alwaysFromTemplate = Checked(view_pal_rkp_basic::kAlwaysCreateNewFromComponentTemplate);
+        m_state.forEachArticle = Checked(view_pal_rkp_basic::kCreateComponentForEachArticle);
+        m_state.position = Checked(view_pal_rkp_basic::kPosition);
+        m_state.size = Checked(view_pal_rkp_basic::kSize);
+        m_state.matchingAssets = Checked(view_pal_rkp_basic::kCreateAndArrangeForMatchingAssets);
+        m_state.ignoreUnplaced = Checked(view_pal_rkp_basic::kIgnoreUnplacedComponents);
         break;
     }
     UpdateControls();
@@ -292,7 +297,7 @@ void PalRkpBasic::OnControlEvent(int32_t widgetId, int32_t event) {
 void PalRkpBasic::Resize(int32_t width, int32_t height) {
     SetSize(width, height);
     for (int32_t i = 0; m_controls && i < 4; ++i)
-        if (IxControl *line = GetControlManager().FindControl(kFirstSeparator + i))
+        if (IxControl *line = GetControlManager().FindControl(view_pal_rkp_basic::kSplitbar + i))
             line->SetSize(width - 16, 1);
 }
 

@@ -26,13 +26,6 @@ public:
     static constexpr int32_t kResourceId = view_pal_rkp_basic::kView;
     static constexpr int32_t kEditorWindowId = inid::kWindowDlgEditRasterElement;
     static constexpr int32_t kTitleTextId = 0x820029;
-    static constexpr int32_t kPosition = 0xAD55F, kSize = 0xAD560, kCreateNew = 0xAD547, kAlwaysFromTemplate = 0xAD548,
-                             kArrange = 0xAD549, kCopyTextLabel = 0xAD554, kAdaptLabel = 0xAD55E,
-                             kCopyTextCreate = 0xAD555, kForEachArticle = 0xAD559, kCopyTextArrange = 0xAD556,
-                             kStack = 0xAD55A, kMatchingAssets = 0xAD561, kMultiline = 0xAD54C,
-                             kHorizontalOffset = 0xAD54E, kVerticalOffset = 0xAD583, kHorizontalUnit = 0xAD54F,
-                             kVerticalUnit = 0xAD552, kIgnoreUnplaced = 0xAD59D, kHorizontalLabel = 0xAD54D,
-                             kVerticalLabel = 0xAD550, kFirstSeparator = 0xAD590, kFirstAlignment = 0xAD594;
 
     // What the page asks of the editor: the selected component's category type (1 text ... 5
     // logo, 0 unknown), the copy-text setting ("CopytextBoxesAtEveryElement") and the OK check.

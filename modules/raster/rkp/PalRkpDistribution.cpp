@@ -16,9 +16,9 @@ struct Box {
     int32_t id, textId, bit;
 };
 constexpr Box kBoxes[] = {
-    {PalRkpDistribution::kRepeat, 0x820056, RasterDistribution::kRepeat},
-    {PalRkpDistribution::kAcross, 0x820057, RasterDistribution::kAcross},
-    {PalRkpDistribution::kShrink, 0x820058, RasterDistribution::kShrink},
+    {view_pal_rkp_distribution::kRepeatOnEveryPage, 0x820056, RasterDistribution::kRepeat},
+    {view_pal_rkp_distribution::kAllowDistributionAcrossMultiplePages, 0x820057, RasterDistribution::kAcross},
+    {view_pal_rkp_distribution::kShrink, 0x820058, RasterDistribution::kShrink},
 };
 
 } // namespace pal_rkp_distribution

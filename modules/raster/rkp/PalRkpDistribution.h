@@ -20,7 +20,6 @@ public:
     // The element-layout editor the tab is embedded in.
     static constexpr int32_t kEditorWindowId = inid::kWindowDlgEditRasterElement;
     static constexpr int32_t kTitleTextId = 0x820055;
-    static constexpr int32_t kRepeat = 0xAD59F, kAcross = 0xAD5A0, kShrink = 0xAD5A1;
 
     // revalidate: the editor's OK check, run after every click (may be empty).
     explicit PalRkpDistribution(std::function<void()> revalidate = {});

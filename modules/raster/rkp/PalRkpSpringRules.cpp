@@ -24,10 +24,10 @@ struct Side {
 };
 // In rkrtyps order: left, right, top, bottom.
 constexpr Side kSides[] = {
-    {PalRkpSpringRules::kLeftLabel, 0x820041, PalRkpSpringRules::kLeftPopup},
-    {PalRkpSpringRules::kRightLabel, 0x820042, PalRkpSpringRules::kRightPopup},
-    {PalRkpSpringRules::kTopLabel, 0x82003F, PalRkpSpringRules::kTopPopup},
-    {PalRkpSpringRules::kBottomLabel, 0x820040, PalRkpSpringRules::kBottomPopup},
+    {view_pal_rkp_spring_rules::kLeft, 0x820041, view_pal_rkp_spring_rules::kBottomPopup},
+    {view_pal_rkp_spring_rules::kRight, 0x820042, view_pal_rkp_spring_rules::kPopup},
+    {view_pal_rkp_spring_rules::kTop, 0x82003F, view_pal_rkp_spring_rules::kTopPopup},
+    {view_pal_rkp_spring_rules::kBottom, 0x820040, view_pal_rkp_spring_rules::kPopup3},
 };
 constexpr int32_t kNoneText = 0x820043, kBorderText = 0x820044, kMessage1Text = 0x820045, kMessage2Text = 0x820046;
 
@@ -55,8 +55,14 @@ void PalRkpSpringRules::CreateControls() {
     for (int32_t s = 0; s < 4 && m_createResult == 0; ++s)
         if (!(m_popups[s] = new (std::nothrow) IxPopup(this, prs::kSides[s].popup)))
             m_createResult = ZTErr::ALLOCERR;
-    IxControl *first = m_createResult == 0 ? new (std::nothrow) IxStaticText(this, kMessage1, prs::kMessage1Text) : nullptr;
-    IxControl *second = first ? new (std::nothrow) IxStaticText(this, kMessage2, prs::kMessage2Text) : nullptr;
+    IxControl *first = m_createResult == 0
+                           ? new (std::nothrow)
+                                 IxStaticText(this, view_pal_rkp_spring_rules::kIfEitherOfTheOptionsSizeOrPositionIs,
+                                              prs::kMessage1Text)
+                           : nullptr;
+    IxControl *second = first ? new (std::nothrow)
+                                    IxStaticText(this, view_pal_rkp_spring_rules::kMessage2, prs::kMessage2Text)
+                              : nullptr;
     if (!second)
         m_createResult = ZTErr::ALLOCERR;
     if (m_createResult != 0) {
@@ -184,7 +190,8 @@ void PalRkpSpringRules::UpdateControls() {
         if (IxControl *popup = GetControlManager().FindControl(s.popup))
             popup->Show(allowed);
     }
-    for (int32_t id : {kMessage1, kMessage2})
+    for (int32_t id :
+         {view_pal_rkp_spring_rules::kIfEitherOfTheOptionsSizeOrPositionIs, view_pal_rkp_spring_rules::kMessage2})
         if (IxControl *line = GetControlManager().FindControl(id))
             line->Show(allowed ? 0 : 1);
 }

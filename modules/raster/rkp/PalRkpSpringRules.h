@@ -23,11 +23,10 @@ public:
     static constexpr int32_t kEditorWindowId = inid::kWindowDlgEditRasterElement;
     static constexpr int32_t kTitleTextId = 0x82003E;
     // Sides as rkrtyps stores them.
-    static constexpr int16_t kLeft = 0, kRight = 1, kTop = 2, kBottom = 3;
-    static constexpr int32_t kLeftLabel = 0xAD57D, kLeftPopup = 0xAD57E, kRightLabel = 0xAD57F,
-                             kRightPopup = 0xAD580, kTopLabel = 0xAD579, kTopPopup = 0xAD57A,
-                             kBottomLabel = 0xAD57B, kBottomPopup = 0xAD57C, kMessage1 = 0xAD581,
-                             kMessage2 = 0xAD582;
+    static constexpr int16_t kLeft = 0;
+    static constexpr int16_t kRight = 1;
+    static constexpr int16_t kTop = 2;
+    static constexpr int16_t kBottom = 3;
     // References: no tie, the element layout's border; else the other component's rkpkeyi.
     static constexpr int32_t kNone = -65535, kBorder = 0;
 

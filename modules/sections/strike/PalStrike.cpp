@@ -44,9 +44,9 @@ struct Label {
     int32_t id, textId;
 };
 constexpr Label kLabelList[] = {
-    {PalStrike::kDirectionLabel, 0xEC0003}, {PalStrike::kColorLabel, 0xEC0004},
-    {PalStrike::kShadeLabel, 0xEC0005},     {PalStrike::kWidthLabel, 0xEC0006},
-    {PalStrike::kOffsetAboveLabel, 0xEC0007}, {PalStrike::kOffsetBelowLabel, 0xEC0008},
+    {view_pal_strike::kDirectionLabel, 0xEC0003},   {view_pal_strike::kColorLabel, 0xEC0004},
+    {view_pal_strike::kShadeLabel, 0xEC0005},       {view_pal_strike::kWidthLabel, 0xEC0006},
+    {view_pal_strike::kOffsetAboveLabel, 0xEC0007}, {view_pal_strike::kOffsetBelowLabel, 0xEC0008},
 };
 
 ZTWString Wide(const std::string &text) {
@@ -105,17 +105,17 @@ PalStrike::PalStrike(IModuleApp &app)
 PalStrike::~PalStrike() = default;
 
 void PalStrike::CreateControls() {
-    m_strikeButton = new (std::nothrow) IxImageButton(this, kStrike, pst::kStrikeTip, 10089);
-    m_removeButton = new (std::nothrow) IxImageButton(this, kRemoveStrike, pst::kRemoveTip, 10090);
+    m_strikeButton = new (std::nothrow) IxImageButton(this, view_pal_strike::kImagebutton, pst::kStrikeTip, 10089);
+    m_removeButton = new (std::nothrow) IxImageButton(this, view_pal_strike::kRemoveStrike, pst::kRemoveTip, 10090);
     int32_t i = 0;
     for (const pst::Label &label : pst::kLabelList)
         m_labels[i++] = new (std::nothrow) IxStaticText(this, label.id, label.textId);
-    m_directionPopup = new (std::nothrow) IxPopup(this, kDirection);
-    m_colorPopup = new (std::nothrow) IxPopup(this, kColor);
-    m_shadeEdit = new (std::nothrow) IxEdit(this, kShade, 0);
-    m_widthEdit = new (std::nothrow) IxEdit(this, kWidth, 0);
-    m_offsetAboveEdit = new (std::nothrow) IxEdit(this, kOffsetAbove, 0);
-    m_offsetBelowEdit = new (std::nothrow) IxEdit(this, kOffsetBelow, 0);
+    m_directionPopup = new (std::nothrow) IxPopup(this, view_pal_strike::kDirectionPopup);
+    m_colorPopup = new (std::nothrow) IxPopup(this, view_pal_strike::kColorPopup);
+    m_shadeEdit = new (std::nothrow) IxEdit(this, view_pal_strike::kShadeEdit, 0);
+    m_widthEdit = new (std::nothrow) IxEdit(this, view_pal_strike::kWidthEdit, 0);
+    m_offsetAboveEdit = new (std::nothrow) IxEdit(this, view_pal_strike::kOffsetTopEdit, 0);
+    m_offsetBelowEdit = new (std::nothrow) IxEdit(this, view_pal_strike::kOffsetBottomEdit, 0);
     // The table's order: buttons, then each label before its control.
     IxControl *const controls[] = {m_strikeButton, m_removeButton,   m_labels[0],      m_directionPopup,
                                    m_labels[1],    m_colorPopup,     m_labels[2],      m_shadeEdit,
@@ -154,7 +154,7 @@ void PalStrike::GetSizeLimits() {
 void PalStrike::ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) {
     (void)height;
     ZTKeyArr buttons;
-    if (buttons.Add(kStrike) != 0 || buttons.Add(kRemoveStrike) != 0)
+    if (buttons.Add(view_pal_strike::kImagebutton) != 0 || buttons.Add(view_pal_strike::kRemoveStrike) != 0)
         return;
     int32_t barBottom = 0;
     if (const int32_t rc = IxPalleteUtils::CreatePaletteMenu(this, buttons, config, width, barBottom); rc != 0) {
@@ -349,20 +349,20 @@ double PalStrike::EditValue(int32_t widgetId) const {
 void PalStrike::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
     switch (widgetId) {
-    case kStrike:
-    case kRemoveStrike:
-        if (const int32_t rc = widgetId == kStrike ? ApplyStrike() : RemoveStrike())
+    case view_pal_strike::kImagebutton:
+    case view_pal_strike::kRemoveStrike:
+        if (const int32_t rc = widgetId == view_pal_strike::kImagebutton ? ApplyStrike() : RemoveStrike())
             IxErrorAlert(rc);
         UpdateButtons();
         break;
-    case kDirection:
+    case view_pal_strike::kDirectionPopup:
         if (m_directionPopup) {
             const int32_t i = m_directionPopup->GetSelectedIndex();
             if (i >= 0 && i < m_directions.GetCount())
                 m_direction = m_directions.GetKeyAt(i);
         }
         break;
-    case kColor:
+    case view_pal_strike::kColorPopup:
         if (m_colorPopup) {
             const int32_t i = m_colorPopup->GetSelectedIndex();
             if (i >= 0 && i < m_colors.GetCount()) {
@@ -372,17 +372,17 @@ void PalStrike::OnControlEvent(int32_t widgetId, int32_t event) {
             }
         }
         break;
-    case kShade:
-        m_shade = std::clamp(EditValue(kShade) / 100, 0.0, 1.0);
+    case view_pal_strike::kShadeEdit:
+        m_shade = std::clamp(EditValue(view_pal_strike::kShadeEdit) / 100, 0.0, 1.0);
         break;
-    case kWidth:
-        m_width = EditValue(kWidth);
+    case view_pal_strike::kWidthEdit:
+        m_width = EditValue(view_pal_strike::kWidthEdit);
         break;
-    case kOffsetAbove:
-        m_offsetAbove = EditValue(kOffsetAbove);
+    case view_pal_strike::kOffsetTopEdit:
+        m_offsetAbove = EditValue(view_pal_strike::kOffsetTopEdit);
         break;
-    case kOffsetBelow:
-        m_offsetBelow = EditValue(kOffsetBelow);
+    case view_pal_strike::kOffsetBottomEdit:
+        m_offsetBelow = EditValue(view_pal_strike::kOffsetBottomEdit);
         break;
     default:
         break;

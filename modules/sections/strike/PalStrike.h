@@ -27,15 +27,10 @@ public:
     static constexpr int32_t kParentWindowId = 4011;
     static constexpr int32_t kTitleTextId = 0xEC0001;
     static constexpr int32_t kConfigId = 44;
-    static constexpr int32_t kStrike = 0xAD515, kRemoveStrike = 0xAD516;
-    static constexpr int32_t kDirection = 0xAD517, kDirectionLabel = 0xAD518;
-    static constexpr int32_t kColor = 0xAD519, kColorLabel = 0xAD51A;
-    static constexpr int32_t kShade = 0xAD51B, kShadeLabel = 0xAD51C;
-    static constexpr int32_t kWidth = 0xAD51D, kWidthLabel = 0xAD51E;
-    static constexpr int32_t kOffsetAbove = 0xAD51F, kOffsetAboveLabel = 0xAD520;
-    static constexpr int32_t kOffsetBelow = 0xAD521, kOffsetBelowLabel = 0xAD522;
-    static constexpr int32_t kBlackText = 0x606D8, kNoneText = 0x606D9, kPaperText = 0x606DA,
-                             kRegistrationText = 0x606DB;
+    static constexpr int32_t kBlackText = 0x606D8;
+    static constexpr int32_t kNoneText = 0x606D9;
+    static constexpr int32_t kPaperText = 0x606DA;
+    static constexpr int32_t kRegistrationText = 0x606DB;
 
     explicit PalStrike(IModuleApp &app);
     ~PalStrike() override;

@@ -18,9 +18,11 @@ namespace dlg_temp_doc {
 constexpr int32_t Text(int32_t id) {
     return (153 << 16) | id;
 }
-constexpr int32_t kModes[] = {DlgTempDoc::kAllTexts,        DlgTempDoc::kOneText, DlgTempDoc::kElementLayout,
-                              DlgTempDoc::kElement,         DlgTempDoc::kProjectDocument, DlgTempDoc::kEmpty};
-constexpr int32_t kTargets[] = {DlgTempDoc::kPrint, DlgTempDoc::kInternet, DlgTempDoc::kPrintAndInternet};
+constexpr int32_t kModes[] = {
+    view_temp_doc::kAllTextsWithBoxesInTemporaryDocument,  view_temp_doc::kOneTextWithBoxInTemporaryDocument,
+    view_temp_doc::kApplyElementLayoutInTemporaryDocument, view_temp_doc::kElementInTemporaryDocument,
+    view_temp_doc::kOpenProjectDocumentOfTheElement,       view_temp_doc::kEmpty};
+constexpr int32_t kTargets[] = {view_temp_doc::kPrint, view_temp_doc::kInternet, view_temp_doc::kPrintAndInternet};
 constexpr const char *kTypeKeys[] = {"CopyText", "TextWithBox", "LayoutObject", "Image", "CopyTextBox", "Logo"};
 
 } // namespace dlg_temp_doc
@@ -51,7 +53,7 @@ void DlgTempDoc::CreateControls() {
         }
         return true;
     };
-    m_modes = new (std::nothrow) IxRadioGroup(this, kAllTexts, dtd::Text(2));
+    m_modes = new (std::nothrow) IxRadioGroup(this, view_temp_doc::kAllTextsWithBoxesInTemporaryDocument, dtd::Text(2));
     if (m_modes)
         for (int32_t i = 0; i < 6; ++i)
             m_modes->AddButton(dtd::kModes[i], dtd::Text(2 + i));
@@ -59,7 +61,7 @@ void DlgTempDoc::CreateControls() {
         m_modes = nullptr;
         return;
     }
-    m_targets = new (std::nothrow) IxRadioGroup(this, kPrint, dtd::Text(9));
+    m_targets = new (std::nothrow) IxRadioGroup(this, view_temp_doc::kPrint, dtd::Text(9));
     if (m_targets)
         for (int32_t i = 0; i < 3; ++i)
             m_targets->AddButton(dtd::kTargets[i], dtd::Text(9 + i));
@@ -83,13 +85,13 @@ void DlgTempDoc::CreateControls() {
 
 int32_t DlgTempDoc::IsModeOffered(int32_t button) const {
     switch (button) {
-    case kOneText:
+    case view_temp_doc::kOneTextWithBoxInTemporaryDocument:
         return m_componentGiven ? 1 : 0;
-    case kProjectDocument:
+    case view_temp_doc::kOpenProjectDocumentOfTheElement:
         return m_noProjectFile ? 0 : 1;
-    case kElementLayout:
+    case view_temp_doc::kApplyElementLayoutInTemporaryDocument:
         return m_layoutUnusable ? 0 : 1;
-    case kElement:
+    case view_temp_doc::kElementInTemporaryDocument:
         return m_groupOrPage ? 0 : 1;
     default:
         return 1;
@@ -104,7 +106,7 @@ void DlgTempDoc::InitControls() {
 }
 
 void DlgTempDoc::UpdateControls() {
-    const int32_t element = m_modes && m_modes->GetSelected() == kElement ? 1 : 0;
+    const int32_t element = m_modes && m_modes->GetSelected() == view_temp_doc::kElementInTemporaryDocument ? 1 : 0;
     if (m_targets)
         m_targets->EnableAll(element);
     for (int32_t i = 0; i < kTypeCount; ++i)
@@ -124,15 +126,16 @@ void DlgTempDoc::OnControlEvent(int32_t widgetId, int32_t event) {
 }
 
 void DlgTempDoc::LoadSettings(ZTWConfig &config) {
-    int32_t mode = kEmpty;
-    ZTDiscard(config.GetLong("DocMode", mode, kEmpty), "a missing key keeps the default");
+    int32_t mode = view_temp_doc::kEmpty;
+    ZTDiscard(config.GetLong("DocMode", mode, view_temp_doc::kEmpty), "a missing key keeps the default");
     // A remembered mode that this element does not offer falls back to the first one.
-    if (mode > kAllTexts && mode < kEmpty && !IsModeOffered(mode))
-        mode = kAllTexts;
+    if (mode > view_temp_doc::kAllTextsWithBoxesInTemporaryDocument && mode < view_temp_doc::kEmpty &&
+        !IsModeOffered(mode))
+        mode = view_temp_doc::kAllTextsWithBoxesInTemporaryDocument;
     if (m_modes)
         m_modes->SetSelected(mode);
-    int32_t target = kPrint;
-    ZTDiscard(config.GetLong("TargetMedia", target, kPrint), "as above");
+    int32_t target = view_temp_doc::kPrint;
+    ZTDiscard(config.GetLong("TargetMedia", target, view_temp_doc::kPrint), "as above");
     if (m_targets)
         m_targets->SetSelected(target);
     for (int32_t i = 0; i < kTypeCount; ++i) {

@@ -18,10 +18,7 @@ public:
     static constexpr int32_t kResourceId = view_temp_doc::kView;
     static constexpr int32_t kTitleTextId = (153 << 16) | 1;
     // The mode buttons, modes 1 to 6.
-    static constexpr int32_t kAllTexts = 0xAD515, kOneText = 0xAD516, kElementLayout = 0xAD517,
-                             kElement = 0xAD518, kProjectDocument = 0xAD519, kEmpty = 0xAD51A;
     // The target buttons, projects 0 to 2.
-    static constexpr int32_t kPrint = 0xAD51D, kInternet = 0xAD51E, kPrintAndInternet = 0xAD51F;
     // The component types, flags 1 to 0x20.
     static constexpr int32_t kTypeCount = 6;
 

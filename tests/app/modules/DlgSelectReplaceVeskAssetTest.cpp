@@ -73,7 +73,7 @@ IxSessionData WithModules() {
 using Size = std::pair<int32_t, int32_t>;
 // The size of the picture the user sees in the preview; (0, 0) for none.
 Size Shown(IWindow *window) {
-    InterfacePtr<IInImageViewDataProvider> p(dialoghost::Widget(window, Dlg::kPreview),
+    InterfacePtr<IInImageViewDataProvider> p(dialoghost::Widget(window, view_dlg_select_replace_vesk_asset::kPreview),
                                              IInImageViewDataProvider::kDefaultIID);
     auto *provider = dynamic_cast<InImageViewDataProvider *>(p.get());
     if (!provider)
@@ -124,20 +124,20 @@ TEST_F(DlgSelectReplaceVeskAssetTest, OneSelectedAssetIsPreviewedSeveralEmptyThe
     bool okAtStart = true, okAfterOne = false, okAfterTwo = false;
     Size atStart, afterOne, afterTwo;
     ui.Step([&](IWindow *window) {
-        Screen screen(window, {Dlg::kAssetList});
-        fileText = uidialoghost::TextOf(window, Dlg::kFileNameText);
-        patternText = uidialoghost::TextOf(window, Dlg::kPatternText);
-        rows = Rows(window, Dlg::kAssetList);
-        selectedAtStart = SelectedRows(window, Dlg::kAssetList);
-        InterfacePtr<IInListBoxDataProvider> list = ListOf(window, Dlg::kAssetList);
+        Screen screen(window, {view_dlg_select_replace_vesk_asset::kAssetList});
+        fileText = uidialoghost::TextOf(window, view_dlg_select_replace_vesk_asset::kFileNameText);
+        patternText = uidialoghost::TextOf(window, view_dlg_select_replace_vesk_asset::kPatternText);
+        rows = Rows(window, view_dlg_select_replace_vesk_asset::kAssetList);
+        selectedAtStart = SelectedRows(window, view_dlg_select_replace_vesk_asset::kAssetList);
+        InterfacePtr<IInListBoxDataProvider> list = ListOf(window, view_dlg_select_replace_vesk_asset::kAssetList);
         title = list && list->GetListData() ? Str(list->GetListData()->GetColumnTitle(SelectListBoxData::kColumnId))
                                             : u"?";
         okAtStart = Enabled(window, kOk);
         atStart = Shown(window);
-        screen.ClickRow(Dlg::kAssetList, 1);
+        screen.ClickRow(view_dlg_select_replace_vesk_asset::kAssetList, 1);
         afterOne = Shown(window);
         okAfterOne = Enabled(window, kOk);
-        screen.CtrlClickRow(Dlg::kAssetList, 2);
+        screen.CtrlClickRow(view_dlg_select_replace_vesk_asset::kAssetList, 2);
         afterTwo = Shown(window);
         okAfterTwo = Enabled(window, kOk);
         dialoghost::Click(window, kOk);
@@ -174,10 +174,10 @@ TEST_F(DlgSelectReplaceVeskAssetTest, APreviewThatCannotBeReadIsAlertedAndTheDia
     bool okAfterFailed = false;
     size_t alertsAfterFailed = 0;
     ui.Step([&](IWindow *window) {
-        Screen screen(window, {Dlg::kAssetList});
-        screen.ClickRow(Dlg::kAssetList, 0);
+        Screen screen(window, {view_dlg_select_replace_vesk_asset::kAssetList});
+        screen.ClickRow(view_dlg_select_replace_vesk_asset::kAssetList, 0);
         afterGood = Shown(window);
-        screen.ClickRow(Dlg::kAssetList, 2);
+        screen.ClickRow(view_dlg_select_replace_vesk_asset::kAssetList, 2);
         afterFailed = Shown(window);
         okAfterFailed = Enabled(window, kOk);
         alertsAfterFailed = uitesthooks::Alerts().size();
@@ -199,8 +199,8 @@ TEST_F(DlgSelectReplaceVeskAssetTest, TheListAndThePreviewFollowTheWindowsSizeWi
     PMRect list, preview, window0;
     ui.Step([&](IWindow *window) {
         EXPECT_TRUE(hostsim::user::Resize(window, 800, 500));
-        list = uidialoghost::Frame(window, Dlg::kAssetList);
-        preview = uidialoghost::Frame(window, Dlg::kPreview);
+        list = uidialoghost::Frame(window, view_dlg_select_replace_vesk_asset::kAssetList);
+        preview = uidialoghost::Frame(window, view_dlg_select_replace_vesk_asset::kPreview);
         EXPECT_TRUE(hostsim::user::Resize(window, 100, 100));
         window0 = uidialoghost::WindowFrame(window);
         dialoghost::Click(window, kCancel);

@@ -239,13 +239,14 @@ TEST(PalBatchPropColors, TheColorsButtonReplacesTheProcessColoursOnOkOnly) {
     using selectionuser::Texts;
     Texts left, right;
     ui.Step([&](IWindow *window) {
-        left = selectionuser::Rows(window, DlgSelect2Lists::kAvailableList);
-        right = selectionuser::Rows(window, DlgSelect2Lists::kChosenList);
-        selectionuser::Screen screen(window, {DlgSelect2Lists::kAvailableList, DlgSelect2Lists::kChosenList});
+        left = selectionuser::Rows(window, view_dlg_select2_lists::kAvailableList);
+        right = selectionuser::Rows(window, view_dlg_select2_lists::kChosenList);
+        selectionuser::Screen screen(window,
+                                     {view_dlg_select2_lists::kAvailableList, view_dlg_select2_lists::kChosenList});
         for (size_t row = 0; row < left.size(); ++row)
             if (left[row] == u"Red")
-                screen.ClickRow(DlgSelect2Lists::kAvailableList, static_cast<int32_t>(row));
-        hostsim::user::Click(window, DlgSelect2Lists::kMoveRight);
+                screen.ClickRow(view_dlg_select2_lists::kAvailableList, static_cast<int32_t>(row));
+        hostsim::user::Click(window, view_dlg_select2_lists::kMoveRight);
         hostsim::user::Click(window, uitesthooks::kOk);
     });
     PalBatchProp tab;

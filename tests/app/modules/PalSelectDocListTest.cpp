@@ -332,14 +332,14 @@ TEST_F(PalSelectDocListTest, ABatchDropWithTheVariantKeysAddsTheLayoutVariantsPi
     keys.getModifierKeys = [] { return int16_t(PalSelectDocList::kVariantChooserKeys); };
     testsupport::ScopedSlot<IxUtilsHost> utils{IxUtilsHostSlot, keys};
     list->SetBatchMode(1);
-    constexpr WidgetID kLeftTree = DlgSelect2Trees::kAvailableTree;
+    constexpr WidgetID kLeftTree = view_dlg_select2_trees::kAvailableTree;
     selectionuser::Texts offered;
     ui.Step([&](IWindow *window) {
-        selectionuser::Screen screen(window, {kLeftTree, DlgSelect2Trees::kChosenTree});
+        selectionuser::Screen screen(window, {kLeftTree, view_dlg_select2_trees::kChosenTree});
         screen.ClickExpander(kLeftTree, 0);
         offered = selectionuser::TreeRows(window, kLeftTree);
         screen.ClickNode(kLeftTree, 2);
-        hostsim::user::Click(window, DlgSelect2Trees::kMoveRight);
+        hostsim::user::Click(window, view_dlg_select2_trees::kMoveRight);
         hostsim::user::Click(window, uitesthooks::kOk);
     });
     ASSERT_EQ(list->AddDocuments(Keys({kNorthCover}), Keys({kNorth}), Keys({70})), 0)

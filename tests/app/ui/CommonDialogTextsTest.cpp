@@ -82,8 +82,8 @@ TEST_F(CommonDialogTextsTest, TheDialogsAreLabelledFromTheirTextsInTheLanguageRe
 
     std::u16string all, current;
     ui.Step([&](IWindow *window) {
-        all = uidialoghost::TextOf(window, DlgLocalGlobal::kAllVariants);
-        current = uidialoghost::TextOf(window, DlgLocalGlobal::kCurrentVariant);
+        all = uidialoghost::TextOf(window, view_dlg_local_global::kAllVariants);
+        current = uidialoghost::TextOf(window, view_dlg_local_global::kCurrentVariant);
         hostsim::user::Click(window, 0x603);
     });
     DlgLocalGlobal choice;

@@ -35,9 +35,9 @@ TEST_F(DlgAsnTest, OnlyAWorkingPageOfTheProjectIsAccepted) {
     std::u16string proposed = u"?";
     std::vector<bool> enabled;
     ui.Step([&](IWindow *window) {
-        proposed = uidialoghost::TextOf(window, DlgAsn::kNumber);
+        proposed = uidialoghost::TextOf(window, view_dlg_asn::kNumber);
         for (const auto &c : cases) {
-            hostsim::user::Type(window, DlgAsn::kNumber, c.text);
+            hostsim::user::Type(window, view_dlg_asn::kNumber, c.text);
             enabled.push_back(Enabled(window, kOk));
         }
         uidialoghost::Click(window, kOk);
@@ -57,7 +57,7 @@ TEST_F(DlgAsnTest, OnlyAWorkingPageOfTheProjectIsAccepted) {
 TEST_F(DlgAsnTest, CancelGivesNoNumber) {
     std::u16string proposed = u"?";
     ui.Step([&](IWindow *window) {
-        proposed = uidialoghost::TextOf(window, DlgAsn::kNumber);
+        proposed = uidialoghost::TextOf(window, view_dlg_asn::kNumber);
         uidialoghost::Click(window, kCancel);
     });
     DlgAsn dialog(factory, kProject, 0);

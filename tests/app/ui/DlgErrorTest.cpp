@@ -71,7 +71,7 @@ TEST_F(DlgErrorTest, TheShownButtonsStandRightAlignedAndEachGivesItsAnswer) {
             noShown = Shown(window, 0xAD518);
             cancelShown = Shown(window, kCancel);
             okText = TextOf(window, kOk);
-            message = TextOf(window, DlgError::kMessageText);
+            message = TextOf(window, view_dlg_error::kMessageText);
             Click(window, c.pressed);
         });
         EXPECT_EQ(DlgError::ShowAlert(ZTWString(u"Delete the component?"), ZTWString(), c.buttons, 1, 1), c.answer);
@@ -108,15 +108,15 @@ TEST_F(DlgErrorTest, DetailsToggleTheHeightAndAnAlertWithoutDetailsHasNoDetailsB
     bool boxShown = true, buttonShown = false;
     std::u16string details;
     host.Step([&](IWindow *window) {
-        buttonShown = Shown(window, DlgError::kDetailsButton);
+        buttonShown = Shown(window, view_dlg_error::kDetailsButton);
         heights.push_back(uidialoghost::WindowFrame(window).Height());
-        Click(window, DlgError::kDetailsButton);
+        Click(window, view_dlg_error::kDetailsButton);
         heights.push_back(uidialoghost::WindowFrame(window).Height());
-        boxShown = Shown(window, DlgError::kDetailsBox);
-        details = TextOf(window, DlgError::kDetailsBox);
-        Click(window, DlgError::kDetailsButton);
+        boxShown = Shown(window, view_dlg_error::kDetailsBox);
+        details = TextOf(window, view_dlg_error::kDetailsBox);
+        Click(window, view_dlg_error::kDetailsButton);
         heights.push_back(uidialoghost::WindowFrame(window).Height());
-        EXPECT_EQ(TextOf(window, DlgError::kDetailsButton), u"<< Details");
+        EXPECT_EQ(TextOf(window, view_dlg_error::kDetailsButton), u"<< Details");
         Click(window, kOk);
     });
     EXPECT_EQ(DlgError::ShowAlert(ZTWString(u"The file cannot be read."), ZTWString(u"open(/tmp/x): denied"), 1, 2, 0),
@@ -127,8 +127,8 @@ TEST_F(DlgErrorTest, DetailsToggleTheHeightAndAnAlertWithoutDetailsHasNoDetailsB
     EXPECT_EQ(heights, (std::vector<double>{140, 280, 140}));
 
     host.Step([&](IWindow *window) {
-        buttonShown = Shown(window, DlgError::kDetailsButton);
-        boxShown = Shown(window, DlgError::kDetailsBox);
+        buttonShown = Shown(window, view_dlg_error::kDetailsButton);
+        boxShown = Shown(window, view_dlg_error::kDetailsBox);
         Click(window, kOk);
     });
     EXPECT_EQ(DlgError::ShowAlert(ZTWString(u"Saved."), ZTWString(), 1, 3, 0), 1);
@@ -155,7 +155,7 @@ TEST_F(DlgErrorTest, TheFrameworksAlertsEndInTheDialogThroughTheHook) {
     testsupport::ScopedSlot<IxAlertHook> hook{IxAlertHookSlot, &DlgErrorShowAlert};
     std::u16string message;
     host.Step([&](IWindow *window) {
-        message = TextOf(window, DlgError::kMessageText);
+        message = TextOf(window, view_dlg_error::kMessageText);
         Click(window, 0xAD518);
     });
     EXPECT_EQ(IxModalAlert(ZTWString(u"Replace the text?"), IxAlertYes | IxAlertNo, 1, IxAlertYes), IxAlertNo);
@@ -191,11 +191,11 @@ TEST_F(DlgErrorTest, TheDialogRendersItsIconTextAndButtonsIntoAPng) {
     const auto drawnAt = [&](WidgetID id, const char *frame) {
         return std::find(shown.begin(), shown.end(), "widget " + std::to_string(id) + " " + frame) != shown.end();
     };
-    EXPECT_TRUE(drawnAt(DlgError::kMessageText, "60 15 445 90")) << ::testing::PrintToString(shown);
+    EXPECT_TRUE(drawnAt(view_dlg_error::kMessageText, "60 15 445 90")) << ::testing::PrintToString(shown);
     EXPECT_TRUE(drawnAt(kOk, "190 100 270 120"));
     EXPECT_TRUE(drawnAt(0xAD518, "280 100 360 120"));
     EXPECT_TRUE(drawnAt(kCancel, "370 100 450 120"));
-    EXPECT_FALSE(drawnAt(DlgError::kDetailsButton, "15 100 105 120"));
+    EXPECT_FALSE(drawnAt(view_dlg_error::kDetailsButton, "15 100 105 120"));
     // The icon view drew its picture, the error icon's 32 by 32 pixels.
     EXPECT_EQ(images, std::vector<std::string>{"32x32"});
     EXPECT_TRUE(written);

@@ -120,7 +120,7 @@ protected:
     // The perspective popup's entries as shown.
     static std::vector<std::u16string> Perspectives(IWindow *window) {
         std::vector<std::u16string> names;
-        InterfacePtr<IStringListControlData> items(dialoghost::Widget(window, DlgLogin::kPerspectives),
+        InterfacePtr<IStringListControlData> items(dialoghost::Widget(window, view_dlg_login::kPerspectives),
                                                    IStringListControlData::kDefaultIID);
         for (int32_t i = 0; items && i < items->Length(); ++i)
             names.push_back(items->GetString(i).GetUTF16());
@@ -128,8 +128,8 @@ protected:
     }
     void Enter(IWindow *window) {
         ChooseConfiguration(window, u"demo");
-        Type(window, DlgLogin::kUserName, u"EDITOR");
-        Type(window, DlgLogin::kPassword, u"Editor-Pass2");
+        Type(window, view_dlg_login::kUserName, u"EDITOR");
+        Type(window, view_dlg_login::kPasswordEdit, u"Editor-Pass2");
     }
     std::vector<std::pair<int32_t, std::string>> StoredPerspectives() {
         std::vector<std::pair<int32_t, std::string>> out;
@@ -151,12 +151,12 @@ protected:
     }
     // The configuration popup's entry of that name.
     static void ChooseConfiguration(IWindow *window, const std::u16string &name) {
-        InterfacePtr<IStringListControlData> items(dialoghost::Widget(window, DlgLogin::kConfigurations),
+        InterfacePtr<IStringListControlData> items(dialoghost::Widget(window, view_dlg_login::kConfigurations),
                                                    IStringListControlData::kDefaultIID);
         ASSERT_TRUE(items);
         for (int32_t i = 0; i < items->Length(); ++i)
             if (items->GetString(i).GetUTF16() == name) {
-                hostsim::user::Choose(window, DlgLogin::kConfigurations, i);
+                hostsim::user::Choose(window, view_dlg_login::kConfigurations, i);
                 return;
             }
         ADD_FAILURE() << "no configuration " << testsupport::Narrow(ZTWString(name.c_str()));
@@ -179,14 +179,14 @@ TEST_F(DlgLoginTest, TheNameKeepsToTwentyCharactersAndOkWaitsForThreePasswordCha
     std::u16string name;
     bool okWithTwo = true, okWithThree = false, passwordWithThree = false, dotsShown = true;
     ui.Step([&](IWindow *window) {
-        dotsShown = Shown(window, DlgLogin::kEditConfigButton);
-        Type(window, DlgLogin::kUserName, u"ABCDEFGHIJKLMNOPQRSTUVWXY");
-        name = TextOf(window, DlgLogin::kUserName);
-        Type(window, DlgLogin::kPassword, u"ab");
+        dotsShown = Shown(window, view_dlg_login::kEditConfigButton);
+        Type(window, view_dlg_login::kUserName, u"ABCDEFGHIJKLMNOPQRSTUVWXY");
+        name = TextOf(window, view_dlg_login::kUserName);
+        Type(window, view_dlg_login::kPasswordEdit, u"ab");
         okWithTwo = Enabled(window, kOk);
-        Type(window, DlgLogin::kPassword, u"abc");
+        Type(window, view_dlg_login::kPasswordEdit, u"abc");
         okWithThree = Enabled(window, kOk);
-        passwordWithThree = Enabled(window, DlgLogin::kPasswordButton);
+        passwordWithThree = Enabled(window, view_dlg_login::kPasswordButton);
         Click(window, kCancel);
     });
     EXPECT_EQ(Run(), 0);
@@ -202,10 +202,10 @@ TEST_F(DlgLoginTest, TheNameKeepsToTwentyCharactersAndOkWaitsForThreePasswordCha
 TEST_F(DlgLoginTest, OkLogsInWritesTheSupportLinesAndRemembersTheName) {
     std::u16string version;
     ui.Step([&](IWindow *window) {
-        version = TextOf(window, DlgLogin::kVersion);
+        version = TextOf(window, view_dlg_login::kLabel);
         ChooseConfiguration(window, u"demo");
-        Type(window, DlgLogin::kUserName, u"EDITOR");
-        Type(window, DlgLogin::kPassword, u"Editor-Pass2");
+        Type(window, view_dlg_login::kUserName, u"EDITOR");
+        Type(window, view_dlg_login::kPasswordEdit, u"Editor-Pass2");
         Click(window, kOk);
     });
     ASSERT_EQ(Run(), 1) << ::testing::PrintToString(Alerts());
@@ -230,8 +230,8 @@ TEST_F(DlgLoginTest, OkLogsInWritesTheSupportLinesAndRemembersTheName) {
     // The next run starts with the remembered name and an empty password.
     std::u16string shownName, shownPassword = u"?";
     ui.Step([&](IWindow *window) {
-        shownName = TextOf(window, DlgLogin::kUserName);
-        shownPassword = TextOf(window, DlgLogin::kPassword);
+        shownName = TextOf(window, view_dlg_login::kUserName);
+        shownPassword = TextOf(window, view_dlg_login::kPasswordEdit);
         Click(window, kCancel);
     });
     EXPECT_EQ(Run(), 0);
@@ -243,8 +243,8 @@ TEST_F(DlgLoginTest, ARefusedLoginIsShownAndTheDialogStaysOpen) {
     bool open = false;
     ui.Step([&](IWindow *window) {
         ChooseConfiguration(window, u"demo");
-        Type(window, DlgLogin::kUserName, u"EDITOR");
-        Type(window, DlgLogin::kPassword, u"wrong-Pass0");
+        Type(window, view_dlg_login::kUserName, u"EDITOR");
+        Type(window, view_dlg_login::kPasswordEdit, u"wrong-Pass0");
         Click(window, kOk);
         open = window->IsOpen();
         Click(window, kCancel);
@@ -262,17 +262,17 @@ TEST_F(DlgLoginTest, PasswordChangesThePasswordThroughThePasswordDialogAndLogsOu
     bool loggedInAfterChange = true;
     ui.Step([&](IWindow *window) {
         ChooseConfiguration(window, u"account");
-        Type(window, DlgLogin::kUserName, u"mixed");
-        Type(window, DlgLogin::kPassword, u"Mixed-Pass5");
-        Click(window, DlgLogin::kPasswordButton);
+        Type(window, view_dlg_login::kUserName, u"mixed");
+        Type(window, view_dlg_login::kPasswordEdit, u"Mixed-Pass5");
+        Click(window, view_dlg_login::kPasswordButton);
         loggedInAfterChange = LoggedIn();
-        Type(window, DlgLogin::kPassword, u"Newer'Pass6");
+        Type(window, view_dlg_login::kPasswordEdit, u"Newer'Pass6");
         Click(window, kOk);
     });
     // The password dialog, nested.
     ui.Step([&](IWindow *window) {
-        Type(window, DlgPassword::kNewPassword, u"Newer'Pass6");
-        Type(window, DlgPassword::kConfirmation, u"Newer'Pass6");
+        Type(window, view_dlg_password::kNewPasswordEdit, u"Newer'Pass6");
+        Type(window, view_dlg_password::kConfirmationEdit, u"Newer'Pass6");
         Click(window, kOk);
     });
     ASSERT_EQ(Run(), 1) << ::testing::PrintToString(Alerts());
@@ -289,11 +289,12 @@ TEST_F(DlgLoginTest, TheConfigurationTextIsForAnAdministratorOnlyAndHidesThePass
     // An editor is refused.
     bool dotsShown = false;
     ui.Step([&](IWindow *window) {
-        dotsShown = Shown(window, DlgLogin::kEditConfigButton) && Enabled(window, DlgLogin::kEditConfigButton);
+        dotsShown =
+            Shown(window, view_dlg_login::kEditConfigButton) && Enabled(window, view_dlg_login::kEditConfigButton);
         ChooseConfiguration(window, u"account");
-        Type(window, DlgLogin::kUserName, u"mixed");
-        Type(window, DlgLogin::kPassword, u"Mixed-Pass5");
-        Click(window, DlgLogin::kEditConfigButton);
+        Type(window, view_dlg_login::kUserName, u"mixed");
+        Type(window, view_dlg_login::kPasswordEdit, u"Mixed-Pass5");
+        Click(window, view_dlg_login::kEditConfigButton);
         Click(window, kCancel);
     });
     EXPECT_EQ(Run(1), 0);
@@ -306,15 +307,15 @@ TEST_F(DlgLoginTest, TheConfigurationTextIsForAnAdministratorOnlyAndHidesThePass
     std::u16string shown;
     ui.Step([&](IWindow *window) {
         ChooseConfiguration(window, u"account");
-        Type(window, DlgLogin::kUserName, u"ADMIN");
-        Type(window, DlgLogin::kPassword, u"Admin-Pass1");
-        Click(window, DlgLogin::kEditConfigButton);
+        Type(window, view_dlg_login::kUserName, u"ADMIN");
+        Type(window, view_dlg_login::kPasswordEdit, u"Admin-Pass1");
+        Click(window, view_dlg_login::kEditConfigButton);
         Click(window, kCancel);
     });
     ui.Step([&](IWindow *window) {
-        shown = TextOf(window, DlgEditMultyText::kEdit);
+        shown = TextOf(window, view_dlg_edit_multy_text::kEdit);
         std::u16string edited = shown + u"\rdb-extra=7";
-        Type(window, DlgEditMultyText::kEdit, edited);
+        Type(window, view_dlg_edit_multy_text::kEdit, edited);
         Click(window, kOk);
     });
     EXPECT_EQ(Run(1), 0);
@@ -331,7 +332,7 @@ TEST_F(DlgLoginTest, TheChosenPerspectiveStillAssignedLogsInAtOnceAndIsKept) {
     std::vector<std::u16string> shown;
     bool popupShown = false;
     ui.Step([&](IWindow *window) {
-        popupShown = Shown(window, DlgLogin::kPerspectives) && Shown(window, DlgLogin::kPerspectiveLabel);
+        popupShown = Shown(window, view_dlg_login::kPerspectives) && Shown(window, view_dlg_login::kPerspectiveLabel);
         shown = Perspectives(window);
         Enter(window);
         Click(window, kOk);
@@ -372,17 +373,18 @@ TEST_F(DlgLoginTest, AChangedOrMissingPerspectiveIsConfirmedWithASecondOk) {
         std::vector<std::u16string> after;
         int32_t chosenAfterFirst = -1;
         ui.Step([&](IWindow *window) {
-            shownAtFirst = Shown(window, DlgLogin::kPerspectives);
+            shownAtFirst = Shown(window, view_dlg_login::kPerspectives);
             Enter(window);
             Click(window, kOk);
             openAfterFirst = window->IsOpen();
             loggedInAfterFirst = LoggedIn();
-            shownAfter = Shown(window, DlgLogin::kPerspectives) && Shown(window, DlgLogin::kPerspectiveLabel);
+            shownAfter =
+                Shown(window, view_dlg_login::kPerspectives) && Shown(window, view_dlg_login::kPerspectiveLabel);
             after = Perspectives(window);
             chosenAfterFirst = settingsModule->settings.PaletteSet;
             // The user takes the June one.
-            hostsim::user::Choose(window, DlgLogin::kPerspectives, 1);
-            Type(window, DlgLogin::kPassword, u"Editor-Pass2");
+            hostsim::user::Choose(window, view_dlg_login::kPerspectives, 1);
+            Type(window, view_dlg_login::kPasswordEdit, u"Editor-Pass2");
             Click(window, kOk);
         });
         ASSERT_EQ(Run(), 1) << ::testing::PrintToString(Alerts());
@@ -459,7 +461,7 @@ protected:
     }
     static std::vector<std::u16string> Configurations(IWindow *window) {
         std::vector<std::u16string> names;
-        InterfacePtr<IStringListControlData> items(dialoghost::Widget(window, DlgLogin::kConfigurations),
+        InterfacePtr<IStringListControlData> items(dialoghost::Widget(window, view_dlg_login::kConfigurations),
                                                    IStringListControlData::kDefaultIID);
         for (int32_t i = 0; items && i < items->Length(); ++i)
             names.push_back(items->GetString(i).GetUTF16());
@@ -470,12 +472,12 @@ protected:
     std::vector<std::u16string> RunSettings(const std::u16string &address, bool ok) {
         std::vector<std::u16string> after;
         ui.Step([&](IWindow *window) {
-            Click(window, DlgLogin::kSettingsButton);
+            Click(window, view_dlg_login::kSettingsButton);
             after = Configurations(window);
             Click(window, kCancel);
         });
         ui.Step([&](IWindow *window) {
-            Type(window, DlgConfigService::kServiceUrl, address);
+            Type(window, view_dlg_config_service::kServiceUrl, address);
             Click(window, ok ? kOk : kCancel);
         });
         EXPECT_EQ(Run(), 0);
@@ -496,23 +498,23 @@ TEST_F(DlgLoginSettingsTest, OkWaitsForACachePathThatExists) {
     std::u16string shownAddress = u"?", shownCache;
     bool okAtFirst = false, okWithout = true, okMissing = true, okFile = true, okFolder = false;
     ui.Step([&](IWindow *window) {
-        Click(window, DlgLogin::kSettingsButton);
+        Click(window, view_dlg_login::kSettingsButton);
         Click(window, kCancel);
     });
     ui.Step([&](IWindow *window) {
-        shownAddress = TextOf(window, DlgConfigService::kServiceUrl);
-        shownCache = TextOf(window, DlgConfigService::kCachePath);
+        shownAddress = TextOf(window, view_dlg_config_service::kServiceUrl);
+        shownCache = TextOf(window, view_dlg_config_service::kCachePath);
         okAtFirst = Enabled(window, kOk);
-        Type(window, DlgConfigService::kCachePath, u"");
+        Type(window, view_dlg_config_service::kCachePath, u"");
         okWithout = Enabled(window, kOk);
-        Type(window, DlgConfigService::kCachePath, cachePath + u"\\missing");
+        Type(window, view_dlg_config_service::kCachePath, cachePath + u"\\missing");
         okMissing = Enabled(window, kOk);
         // A file where the folder should be is refused: the cache could not write below it.
         std::ofstream(folder.Local("cache/file.txt")) << "x";
-        Type(window, DlgConfigService::kCachePath, cachePath + u"\\file.txt");
+        Type(window, view_dlg_config_service::kCachePath, cachePath + u"\\file.txt");
         okFile = Enabled(window, kOk);
         std::filesystem::create_directories(folder.Local("cache/sub"));
-        Type(window, DlgConfigService::kCachePath, cachePath + u"\\sub");
+        Type(window, view_dlg_config_service::kCachePath, cachePath + u"\\sub");
         okFolder = Enabled(window, kOk);
         Click(window, kOk);
     });
@@ -540,14 +542,14 @@ TEST_F(DlgLoginSettingsTest, TheFolderChoosersChoiceBecomesTheCacheFolder) {
     host.QueueChooserAnswer({hostsim::ChooserAnswer::kFolder, true, {folder.Local("cache/chosen")}});
     std::u16string afterCancel, afterChoice;
     ui.Step([&](IWindow *window) {
-        Click(window, DlgLogin::kSettingsButton);
+        Click(window, view_dlg_login::kSettingsButton);
         Click(window, kCancel);
     });
     ui.Step([&](IWindow *window) {
-        Click(window, DlgConfigService::kChooseFolder);
-        afterCancel = TextOf(window, DlgConfigService::kCachePath);
-        Click(window, DlgConfigService::kChooseFolder);
-        afterChoice = TextOf(window, DlgConfigService::kCachePath);
+        Click(window, view_dlg_config_service::kChooseFolder);
+        afterCancel = TextOf(window, view_dlg_config_service::kCachePath);
+        Click(window, view_dlg_config_service::kChooseFolder);
+        afterChoice = TextOf(window, view_dlg_config_service::kCachePath);
         Click(window, kOk);
     });
     EXPECT_EQ(Run(), 0);
@@ -596,8 +598,8 @@ TEST_F(DlgLoginSettingsTest, ANewAddressFetchesTheConfigurationsTheSameAddressAn
     // The served configurations log in.
     ui.Step([&](IWindow *window) {
         ChooseConfiguration(window, u"served-two");
-        Type(window, DlgLogin::kUserName, u"EDITOR");
-        Type(window, DlgLogin::kPassword, u"Editor-Pass2");
+        Type(window, view_dlg_login::kUserName, u"EDITOR");
+        Type(window, view_dlg_login::kPasswordEdit, u"Editor-Pass2");
         Click(window, kOk);
     });
     ASSERT_EQ(Run(), 1) << ::testing::PrintToString(Alerts());

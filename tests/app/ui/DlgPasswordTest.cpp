@@ -37,8 +37,8 @@ protected:
     }
     // Types both passwords and answers whether OK is on.
     static bool OkAfterTyping(IWindow *window, const std::u16string &fresh, const std::u16string &confirmation) {
-        hostsim::user::Type(window, DlgPassword::kNewPassword, fresh);
-        hostsim::user::Type(window, DlgPassword::kConfirmation, confirmation);
+        hostsim::user::Type(window, view_dlg_password::kNewPasswordEdit, fresh);
+        hostsim::user::Type(window, view_dlg_password::kConfirmationEdit, confirmation);
         return Enabled(window, kOk);
     }
     std::string StoredPassword(const char *user) {
@@ -65,8 +65,8 @@ TEST_F(DlgPasswordTest, OkNeedsThreeToNineteenCharactersAndAnExactConfirmation) 
     std::u16string shownNew = u"?", shownConfirmation = u"?";
     std::vector<bool> enabled;
     ui.Step([&](IWindow *window) {
-        shownNew = uidialoghost::TextOf(window, DlgPassword::kNewPassword);
-        shownConfirmation = uidialoghost::TextOf(window, DlgPassword::kConfirmation);
+        shownNew = uidialoghost::TextOf(window, view_dlg_password::kNewPasswordEdit);
+        shownConfirmation = uidialoghost::TextOf(window, view_dlg_password::kConfirmationEdit);
         for (const Case &c : cases)
             enabled.push_back(OkAfterTyping(window, c.fresh, c.confirmation));
         uidialoghost::Click(window, kCancel);

@@ -16,8 +16,8 @@ using uidialoghost::Enabled;
 using uitesthooks::kCancel;
 using uitesthooks::kOk;
 
-constexpr WidgetID kLeft = DlgSelect2Lists::kAvailableList;
-constexpr WidgetID kRight = DlgSelect2Lists::kChosenList;
+constexpr WidgetID kLeft = view_dlg_select2_lists::kAvailableList;
+constexpr WidgetID kRight = view_dlg_select2_lists::kChosenList;
 constexpr int32_t kTitle = (6 << 16) | 2010;
 constexpr int32_t kAvailableTitle = (6 << 16) | 2011;
 constexpr int32_t kChosenTitle = (6 << 16) | 2012;
@@ -64,14 +64,17 @@ TEST_F(DlgSelect2ListsTest, ButtonsAndDoubleClicksMoveTheSelectedRowsToTheOtherS
             MCDataBas2 *model = ListOf(window, list)->GetListData();
             titles.push_back(model ? Str(model->GetColumnTitle(DlgSelect2Lists::kColumnId)) : u"?");
         }
-        idle = {Enabled(window, DlgSelect2Lists::kMoveRight), Enabled(window, DlgSelect2Lists::kMoveLeft)};
+        idle = {Enabled(window, view_dlg_select2_lists::kMoveRight),
+                Enabled(window, view_dlg_select2_lists::kMoveLeft)};
         screen.ClickRow(kLeft, 2);
         screen.CtrlClickRow(kLeft, 0);
-        withLeftRows = {Enabled(window, DlgSelect2Lists::kMoveRight), Enabled(window, DlgSelect2Lists::kMoveLeft)};
-        hostsim::user::Click(window, DlgSelect2Lists::kMoveRight);
+        withLeftRows = {Enabled(window, view_dlg_select2_lists::kMoveRight),
+                        Enabled(window, view_dlg_select2_lists::kMoveLeft)};
+        hostsim::user::Click(window, view_dlg_select2_lists::kMoveRight);
         afterRight = SidesOf(window);
         screen.ClickRow(kRight, 1);
-        withRightRow = {Enabled(window, DlgSelect2Lists::kMoveRight), Enabled(window, DlgSelect2Lists::kMoveLeft)};
+        withRightRow = {Enabled(window, view_dlg_select2_lists::kMoveRight),
+                        Enabled(window, view_dlg_select2_lists::kMoveLeft)};
         screen.DoubleClickRow(kRight, 1);
         afterLeft = SidesOf(window);
         hostsim::user::Click(window, kOk);

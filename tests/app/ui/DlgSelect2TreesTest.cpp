@@ -18,8 +18,8 @@ using uidialoghost::Enabled;
 using uitesthooks::kCancel;
 using uitesthooks::kOk;
 
-constexpr WidgetID kLeft = DlgSelect2Trees::kAvailableTree;
-constexpr WidgetID kRight = DlgSelect2Trees::kChosenTree;
+constexpr WidgetID kLeft = view_dlg_select2_trees::kAvailableTree;
+constexpr WidgetID kRight = view_dlg_select2_trees::kChosenTree;
 constexpr int32_t kTitle = (6 << 16) | 2020;
 
 using SubNodes = std::vector<std::pair<std::u16string, int32_t>>;
@@ -64,28 +64,28 @@ TEST_F(DlgSelect2TreesTest, NodesGoOverWithTheirSubNodesAndSubNodesOnlyJoinAChos
     bool rightOn = true, leftOn = true, rightOnWithNode = false;
     ui.Step([&](IWindow *window) {
         Screen screen(window, {kLeft, kRight});
-        labels = {uidialoghost::TextOf(window, DlgSelect2Trees::kFirstLabel),
-                  uidialoghost::TextOf(window, DlgSelect2Trees::kSecondLabel)};
-        rightOn = Enabled(window, DlgSelect2Trees::kMoveRight);
-        leftOn = Enabled(window, DlgSelect2Trees::kMoveLeft);
+        labels = {uidialoghost::TextOf(window, view_dlg_select2_trees::kFirstLabel),
+                  uidialoghost::TextOf(window, view_dlg_select2_trees::kSecondLabel)};
+        rightOn = Enabled(window, view_dlg_select2_trees::kMoveRight);
+        leftOn = Enabled(window, view_dlg_select2_trees::kMoveLeft);
         left.push_back(TreeRows(window, kLeft));
         right.push_back(TreeRows(window, kRight));
         // Catalogues opened (and selected); then only its sub-node Spring, whose node is not chosen.
         screen.ClickExpander(kLeft, 0);
-        rightOnWithNode = Enabled(window, DlgSelect2Trees::kMoveRight);
+        rightOnWithNode = Enabled(window, view_dlg_select2_trees::kMoveRight);
         left.push_back(TreeRows(window, kLeft));
         screen.ClickNode(kLeft, 1);
-        hostsim::user::Click(window, DlgSelect2Trees::kMoveRight);
+        hostsim::user::Click(window, view_dlg_select2_trees::kMoveRight);
         right.push_back(TreeRows(window, kRight));
         // Catalogues itself.
         screen.ClickNode(kLeft, 0);
-        hostsim::user::Click(window, DlgSelect2Trees::kMoveRight);
+        hostsim::user::Click(window, view_dlg_select2_trees::kMoveRight);
         right.push_back(TreeRows(window, kRight));
         // North of Flyers, which is chosen already.
         screen.ClickExpander(kLeft, 3);
         left.push_back(TreeRows(window, kLeft));
         screen.ClickNode(kLeft, 4);
-        hostsim::user::Click(window, DlgSelect2Trees::kMoveRight);
+        hostsim::user::Click(window, view_dlg_select2_trees::kMoveRight);
         screen.ClickExpander(kRight, 0);
         screen.ClickExpander(kRight, 2);
         right.push_back(TreeRows(window, kRight));
@@ -123,7 +123,7 @@ TEST_F(DlgSelect2TreesTest, TakingOutRemovesFromTheChosenSideAndDoubleClicksMove
         // Summer out of the chosen Catalogues.
         screen.ClickExpander(kRight, 1);
         screen.ClickNode(kRight, 3);
-        hostsim::user::Click(window, DlgSelect2Trees::kMoveLeft);
+        hostsim::user::Click(window, view_dlg_select2_trees::kMoveLeft);
         right.push_back(TreeRows(window, kRight));
         // Flyers out by a double click.
         screen.DoubleClickNode(kRight, 0);

@@ -20,7 +20,7 @@ using uidialoghost::Enabled;
 using uitesthooks::kCancel;
 using uitesthooks::kOk;
 
-constexpr WidgetID kList = DlgSelectImageList::kImageList;
+constexpr WidgetID kList = view_dlg_select_image_list::kImageList;
 constexpr int32_t kTitle = (6 << 16) | 2030;
 
 class Thumbnail : public ZTDrawPrimitive {
@@ -116,7 +116,7 @@ TEST_F(DlgSelectImageListTest, TheListSitsBelowTheInfoLineAndFollowsTheWindowsSi
         ListPlacement placed;
         placed.infoShown = !c.infoShown;
         ui.Step([&](IWindow *window) {
-            PlaceList(window, kList, DlgSelectImageList::kInfoText, placed);
+            PlaceList(window, kList, view_dlg_select_image_list::kInfoText, placed);
             hostsim::user::Click(window, kCancel);
         });
         DlgSelectImageList dialog(kTitle);

@@ -51,16 +51,16 @@ TEST_F(DlgSelectTest, ClickedRowsBecomeTheChoiceInRowOrderAndOkHandsItToTheCalle
     bool okAtStart = false, okAfterClick = false;
     std::u16string title;
     ui.Step([&](IWindow *window) {
-        Screen screen(window, {DlgSelect::kList});
-        shown = Rows(window, DlgSelect::kList);
-        preselected = SelectedRows(window, DlgSelect::kList);
+        Screen screen(window, {view_dlg_select::kList});
+        shown = Rows(window, view_dlg_select::kList);
+        preselected = SelectedRows(window, view_dlg_select::kList);
         okAtStart = Enabled(window, kOk);
-        screen.ClickRow(DlgSelect::kList, 3);
-        afterClick = SelectedRows(window, DlgSelect::kList);
+        screen.ClickRow(view_dlg_select::kList, 3);
+        afterClick = SelectedRows(window, view_dlg_select::kList);
         okAfterClick = Enabled(window, kOk);
-        screen.CtrlClickRow(DlgSelect::kList, 0);
-        afterCtrlClick = SelectedRows(window, DlgSelect::kList);
-        InterfacePtr<IInListBoxDataProvider> list = ListOf(window, DlgSelect::kList);
+        screen.CtrlClickRow(view_dlg_select::kList, 0);
+        afterCtrlClick = SelectedRows(window, view_dlg_select::kList);
+        InterfacePtr<IInListBoxDataProvider> list = ListOf(window, view_dlg_select::kList);
         title =
             list && list->GetListData() ? Str(list->GetListData()->GetColumnTitle(SelectListBoxData::kColumnId)) : u"?";
         dialoghost::Click(window, kOk);
@@ -103,7 +103,7 @@ TEST_F(DlgSelectTest, TheFlagsDecideWhetherTheListWorksWhatOkNeedsAndWhetherCanc
         ZTKeyArr result = KeyArr(c.preselection);
         bool listEnabled = false, okEnabled = false, cancelShown = false, openAfterOk = false;
         ui.Step([&](IWindow *window) {
-            listEnabled = Enabled(window, DlgSelect::kList);
+            listEnabled = Enabled(window, view_dlg_select::kList);
             okEnabled = Enabled(window, kOk);
             cancelShown = Shown(window, kCancel);
             // OK is pressed even where it is off: the dialog holds its rule by itself too.
@@ -142,8 +142,8 @@ TEST_F(DlgSelectTest, TheListSitsBelowTheInfoLineAndFollowsTheWindowsSize) {
         PMRect window0;
         std::u16string info;
         ui.Step([&](IWindow *window) {
-            info = uidialoghost::TextOf(window, DlgSelect::kInfoText);
-            PlaceList(window, DlgSelect::kList, DlgSelect::kInfoText, placed);
+            info = uidialoghost::TextOf(window, view_dlg_select::kInfoText);
+            PlaceList(window, view_dlg_select::kList, view_dlg_select::kInfoText, placed);
             EXPECT_TRUE(hostsim::user::Resize(window, 3000, 3000));
             window0 = uidialoghost::WindowFrame(window);
             dialoghost::Click(window, kCancel);
@@ -180,7 +180,7 @@ TEST_F(DlgSelectTest, TheRowCountUsesTheCallersTextsOrTheDefaults) {
             ASSERT_EQ(some.Add(*entries.GetTextAt(i), entries.GetKeyAt(i)), 0);
         std::u16string shown;
         ui.Step([&](IWindow *window) {
-            Screen screen(window, {DlgSelect::kList});
+            Screen screen(window, {view_dlg_select::kList});
             shown = uidialoghost::TextOf(window, 0xAD00C);
             dialoghost::Click(window, kCancel);
         });

@@ -148,11 +148,11 @@ TEST_F(PalSpellcheckTest, FindingsAreMarkedReplacedAndComeBackWithTheirFrame) {
     // A frame without a component slug cannot be checked.
     Select(plain);
     palette.UpdateControls();
-    EXPECT_FALSE(Enabled(palette, PalSpellcheck::kCheck));
+    EXPECT_FALSE(Enabled(palette, view_pal_spellcheck::kCheck));
 
     Select(first);
     palette.UpdateControls();
-    EXPECT_TRUE(Enabled(palette, PalSpellcheck::kCheck));
+    EXPECT_TRUE(Enabled(palette, view_pal_spellcheck::kCheck));
     ASSERT_EQ(palette.CheckComponentText(9001, 0), 0) << log.All();
     EXPECT_EQ(U(palette.GetContext().language), u"de_DE") << "no variant: the configured default";
     EXPECT_EQ(Findings(palette), (std::vector<std::string>{"4:Hnd", "16:Katse", "30:Hnd"}));
@@ -166,7 +166,7 @@ TEST_F(PalSpellcheckTest, FindingsAreMarkedReplacedAndComeBackWithTheirFrame) {
     // Replace-all: both "Hnd" become "Hund", "Katse" stays and moves by one.
     palette.SetReplacement(ZTWString(u"Hund"));
     palette.UpdateControls();
-    EXPECT_TRUE(Enabled(palette, PalSpellcheck::kReplaceAll));
+    EXPECT_TRUE(Enabled(palette, view_pal_spellcheck::kReplaceAll));
     ASSERT_EQ(palette.Replace(ZTWString(u"Hund"), 1), 0) << log.All();
     EXPECT_EQ(StoryText(first), u"Der Hund und die Katse und der Hund");
     EXPECT_EQ(Findings(palette), (std::vector<std::string>{"17:Katse"}));
@@ -222,7 +222,7 @@ TEST_F(PalSpellcheckTest, TheWordListIsRefusedWithoutTheDictionaryRight) {
     server.TakeSoapCalls();
     palette.SetReplacement(ZTWString(u"Vgel"));
     palette.UpdateControls();
-    EXPECT_FALSE(Enabled(palette, PalSpellcheck::kAddWord));
+    EXPECT_FALSE(Enabled(palette, view_pal_spellcheck::kAddWord));
     // The handlers ask the right themselves.
     EXPECT_EQ(palette.AddWord(), 0x70013);
     EXPECT_EQ(palette.DeleteWord(), 0x70013);
@@ -232,7 +232,7 @@ TEST_F(PalSpellcheckTest, TheWordListIsRefusedWithoutTheDictionaryRight) {
     ASSERT_EQ(ClientRightsMgr(factory).LoadUserRights(bnuKeyObj(ZTWString(u"EDITOR"))), 0);
     ASSERT_EQ(ClientRightsMgr(factory).MayUseRights4Bit6(), 1);
     palette.UpdateControls();
-    EXPECT_TRUE(Enabled(palette, PalSpellcheck::kAddWord));
+    EXPECT_TRUE(Enabled(palette, view_pal_spellcheck::kAddWord));
     ASSERT_EQ(palette.AddWord(), 0) << log.All();
     EXPECT_EQ(WordCalls(), (std::vector<std::string>{"SpellcheckService.addWord(languageCode=de_DE,word=Vgel)"}));
     ASSERT_EQ(palette.CheckComponentText(9004, 0), 0);

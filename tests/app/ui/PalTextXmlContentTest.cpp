@@ -91,7 +91,8 @@ TEST_F(PalTextXmlContentTest, TheButtonIsOfferedForOneTextFrameUnderTheTextToolA
     ASSERT_EQ(IxPalleteUtils::CreatePalettes(set), 0);
     ASSERT_NE(ui.host.Panel(PalTextXmlContent::kWindowId), nullptr) << ui.host.DumpPanels();
     ui.host.ShowPanel(PalTextXmlContent::kWindowId);
-    IControlView *button = ui.host.PanelWidget(PalTextXmlContent::kWindowId, PalTextXmlContent::kNewFromDocument);
+    IControlView *button =
+        ui.host.PanelWidget(PalTextXmlContent::kWindowId, view_pal_text_xml_content::kNewFromDocument);
     ASSERT_NE(button, nullptr);
     // The user sizes the palette within its limits.
     IControlView *panel = ui.host.Panel(PalTextXmlContent::kWindowId);
@@ -128,7 +129,7 @@ TEST_F(PalTextXmlContentTest, TheButtonIsOfferedForOneTextFrameUnderTheTextToolA
     hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, kTextTool);
     palette.UpdateControls();
     ASSERT_TRUE(button->IsEnabled()) << "one text frame under the text tool";
-    ASSERT_TRUE(ui.host.ClickInPanel(PalTextXmlContent::kWindowId, PalTextXmlContent::kNewFromDocument));
+    ASSERT_TRUE(ui.host.ClickInPanel(PalTextXmlContent::kWindowId, view_pal_text_xml_content::kNewFromDocument));
     const std::u16string xml = U(palette.GetXmlText());
     EXPECT_NE(xml.find(u"Fresh"), std::u16string::npos) << std::string(xml.begin(), xml.end());
     EXPECT_EQ(xml.find(u"bread"), std::u16string::npos) << "only the selected range";

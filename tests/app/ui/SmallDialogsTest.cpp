@@ -98,10 +98,10 @@ TEST_F(SmallDialogsTest, TheNumberEditorShowsWholeNumbersWithoutDecimalsAndReads
     std::u16string shown;
     bool okWithLetters = true, okWithComma = false;
     host.Step([&](IWindow *window) {
-        shown = TextOf(window, DlgEditText::kEdit);
-        hostsim::user::Type(window, DlgEditText::kEdit, u"x mm");
+        shown = TextOf(window, view_dlg_edit_text::kEdit);
+        hostsim::user::Type(window, view_dlg_edit_text::kEdit, u"x mm");
         okWithLetters = Enabled(window, kOk);
-        hostsim::user::Type(window, DlgEditText::kEdit, u"7,5 mm");
+        hostsim::user::Type(window, view_dlg_edit_text::kEdit, u"7,5 mm");
         okWithComma = Enabled(window, kOk);
         Click(window, kOk);
     });
@@ -130,10 +130,10 @@ TEST_F(SmallDialogsTest, TheTextEditorRefusesForbiddenTextsAndKeepsToItsLengths)
     std::vector<bool> enabled;
     host.Step([&](IWindow *window) {
         for (const Case &c : cases) {
-            hostsim::user::Type(window, DlgEditText::kEdit, c.text);
+            hostsim::user::Type(window, view_dlg_edit_text::kEdit, c.text);
             enabled.push_back(Enabled(window, kOk));
         }
-        hostsim::user::Type(window, DlgEditText::kEdit, u"Fresh");
+        hostsim::user::Type(window, view_dlg_edit_text::kEdit, u"Fresh");
         Click(window, kOk);
     });
     DlgEditText dialog(DlgEditText::kTextMode);
@@ -152,10 +152,10 @@ TEST_F(SmallDialogsTest, LocalGlobalPreselectsTheRememberedChoiceCancelsOnEnterA
     Remember("DlgLocalGlobal", "CatalogVariant", "y");
     bool currentPreselected = false, allEnabled = false;
     host.Step([&](IWindow *window) {
-        InterfacePtr<ITriStateControlData> current(dialoghost::Widget(window, DlgLocalGlobal::kCurrentVariant),
+        InterfacePtr<ITriStateControlData> current(dialoghost::Widget(window, view_dlg_local_global::kCurrentVariant),
                                                    ITriStateControlData::kDefaultIID);
         currentPreselected = current && current->IsSelected();
-        allEnabled = Enabled(window, DlgLocalGlobal::kAllVariants);
+        allEnabled = Enabled(window, view_dlg_local_global::kAllVariants);
         hostsim::user::PressDefault(window);
     });
     {
@@ -168,7 +168,7 @@ TEST_F(SmallDialogsTest, LocalGlobalPreselectsTheRememberedChoiceCancelsOnEnterA
     }
 
     host.Step([&](IWindow *window) {
-        Click(window, DlgLocalGlobal::kAllVariants);
+        Click(window, view_dlg_local_global::kAllVariants);
         Click(window, kOk);
     });
     DlgLocalGlobal dialog;
@@ -184,7 +184,7 @@ TEST_F(SmallDialogsTest, LocalGlobalWithOnlyTheCurrentVariantAllowedReturnsItWha
     Remember("DlgLocalGlobal", "CatalogVariant", "n");
     bool allEnabled = true;
     host.Step([&](IWindow *window) {
-        allEnabled = Enabled(window, DlgLocalGlobal::kAllVariants);
+        allEnabled = Enabled(window, view_dlg_local_global::kAllVariants);
         Click(window, kOk);
     });
     DlgLocalGlobal dialog;
@@ -200,7 +200,7 @@ TEST_F(SmallDialogsTest, LocalGlobalWithoutPresetSelectsNothingAndLeavesTheSetti
     bool okBefore = true, okAfter = false;
     host.Step([&](IWindow *window) {
         okBefore = Enabled(window, kOk);
-        Click(window, DlgLocalGlobal::kAllVariants);
+        Click(window, view_dlg_local_global::kAllVariants);
         okAfter = Enabled(window, kOk);
         Click(window, kOk);
     });
@@ -216,12 +216,12 @@ TEST_F(SmallDialogsTest, LocalGlobalWithoutPresetSelectsNothingAndLeavesTheSetti
 TEST_F(SmallDialogsTest, TwoCheckBoxesNeedOneTickCancelOnEnterAndADisabledBoxAnswersNothing) {
     bool firstTicked = true, firstEnabled = true, okWithNone = true, okWithSecond = false;
     host.Step([&](IWindow *window) {
-        InterfacePtr<ITriStateControlData> first(dialoghost::Widget(window, DlgTwoCheckBoxes::kFirst),
+        InterfacePtr<ITriStateControlData> first(dialoghost::Widget(window, view_dlg_two_check_boxes::kFirst),
                                                  ITriStateControlData::kDefaultIID);
         firstTicked = first && first->IsSelected();
-        firstEnabled = Enabled(window, DlgTwoCheckBoxes::kFirst);
+        firstEnabled = Enabled(window, view_dlg_two_check_boxes::kFirst);
         okWithNone = Enabled(window, kOk);
-        Click(window, DlgTwoCheckBoxes::kSecond);
+        Click(window, view_dlg_two_check_boxes::kSecond);
         okWithSecond = Enabled(window, kOk);
         hostsim::user::PressDefault(window);
     });
@@ -239,7 +239,7 @@ TEST_F(SmallDialogsTest, TwoCheckBoxesNeedOneTickCancelOnEnterAndADisabledBoxAns
     EXPECT_TRUE(okWithSecond);
 
     host.Step([&](IWindow *window) {
-        Click(window, DlgTwoCheckBoxes::kSecond);
+        Click(window, view_dlg_two_check_boxes::kSecond);
         Click(window, kOk);
     });
     DlgTwoCheckBoxes dialog(-1);
@@ -258,7 +258,9 @@ TEST_F(SmallDialogsTest, TwoRadioButtonsStartFromTheSelectionAndAnswerTheChosenO
         WidgetID clicked; // 0: none
         bool okAtStart;
         int16_t answer;
-    } cases[] = {{1, 0, true, 1}, {2, DlgTwoRadioButtons::kFirst, true, 1}, {0, DlgTwoRadioButtons::kSecond, false, 2}};
+    } cases[] = {{1, 0, true, 1},
+                 {2, view_dlg_two_radio_buttons::kFirst, true, 1},
+                 {0, view_dlg_two_radio_buttons::kSecond, false, 2}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.given);
         bool okAtStart = !c.okAtStart;
@@ -299,7 +301,7 @@ TEST_F(SmallDialogsTest, SelectPopupLeavesAnUnknownKeyUnchosenAndOkNeedsAChangeU
         host.Step([&](IWindow *window) {
             okAtStart = Enabled(window, kOk);
             if (c.choose >= 0)
-                hostsim::user::Choose(window, DlgSelectPopup::kPopup, c.choose);
+                hostsim::user::Choose(window, view_dlg_select_popup::kPopup, c.choose);
             if (Enabled(window, kOk))
                 Click(window, kOk);
             else
@@ -316,7 +318,7 @@ TEST_F(SmallDialogsTest, SelectPopupLeavesAnUnknownKeyUnchosenAndOkNeedsAChangeU
     // The options lock the popup and keep OK off.
     bool popupEnabled = true, okEnabled = true;
     host.Step([&](IWindow *window) {
-        popupEnabled = Enabled(window, DlgSelectPopup::kPopup);
+        popupEnabled = Enabled(window, view_dlg_select_popup::kPopup);
         okEnabled = Enabled(window, kOk);
         Click(window, kCancel);
     });
@@ -337,10 +339,10 @@ TEST(DlgAboutTest, TheBoxShowsVersionAndRevisionAndHidesAnUnknownServerVersion) 
     std::u16string version, revision;
     bool serverShown = true, revisionShown = false;
     ui.Step([&](IWindow *window) {
-        version = TextOf(window, DlgAbout::kVersion);
-        revision = TextOf(window, DlgAbout::kRevision);
-        revisionShown = uidialoghost::Shown(window, DlgAbout::kRevision);
-        serverShown = uidialoghost::Shown(window, DlgAbout::kServerVersion);
+        version = TextOf(window, view_dlg_about::kVersion);
+        revision = TextOf(window, view_dlg_about::kRevision);
+        revisionShown = uidialoghost::Shown(window, view_dlg_about::kRevision);
+        serverShown = uidialoghost::Shown(window, view_dlg_about::kServerVersion);
         Click(window, kOk);
     });
     DlgAbout dialog(ui.app);
@@ -355,7 +357,7 @@ TEST(DlgAboutTest, TheBoxShowsVersionAndRevisionAndHidesAnUnknownServerVersion) 
 TEST_F(SmallDialogsTest, TheBlockEditorKeepsToItsLimitAndReadOnlyOffersOkAlone) {
     bool okAtLimit = false;
     host.Step([&](IWindow *window) {
-        hostsim::user::Type(window, DlgEditMultyText::kEdit, u"line one\rline two");
+        hostsim::user::Type(window, view_dlg_edit_multy_text::kEdit, u"line one\rline two");
         okAtLimit = Enabled(window, kOk);
         Click(window, kOk);
     });
@@ -373,7 +375,7 @@ TEST_F(SmallDialogsTest, TheBlockEditorKeepsToItsLimitAndReadOnlyOffersOkAlone) 
     std::u16string shown;
     host.Step([&](IWindow *window) {
         cancelShown = uidialoghost::Shown(window, kCancel);
-        shown = TextOf(window, DlgEditMultyText::kEdit);
+        shown = TextOf(window, view_dlg_edit_multy_text::kEdit);
         Click(window, kOk);
     });
     DlgEditMultyText viewer;

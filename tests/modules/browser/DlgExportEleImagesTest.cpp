@@ -23,8 +23,13 @@ namespace export_ele_images_test {
 
 using D = DlgExportEleImages;
 constexpr WidgetID kOk = 0x602;
-constexpr WidgetID kBoxes[] = {D::kAssignments, D::kComponents, D::kAssetComponentsOnly, D::kPlacedOnly,
-                               D::kNoEps,       D::kNoTiff,     D::kNoJpeg};
+constexpr WidgetID kBoxes[] = {view_export_ele_images::kAssetAssignments,
+                               view_export_ele_images::kAssetsOfComponents,
+                               view_export_ele_images::kOnlyAssetComponents,
+                               view_export_ele_images::kOnlyPlacedAssets,
+                               view_export_ele_images::kEPS,
+                               view_export_ele_images::kTIFF,
+                               view_export_ele_images::kJPEG};
 
 bool Checked(IWindow *window, WidgetID id) {
     InterfacePtr<ITriStateControlData> box(dialoghost::Widget(window, id), ITriStateControlData::kDefaultIID);
@@ -108,7 +113,7 @@ TEST_F(DlgExportEleImagesTest, TheStoredChoiceIsShownAndTheSubOptionsGoWithTheCo
         ui.Step([&](IWindow *window) {
             shown = Boxes(window);
             for (int i = 0; i < c.clicksOnComponents; ++i) {
-                uidialoghost::Click(window, D::kComponents);
+                uidialoghost::Click(window, view_export_ele_images::kAssetsOfComponents);
                 if (i == 0)
                     afterOff = Boxes(window);
             }

@@ -143,7 +143,7 @@ protected:
         for (int32_t key : components)
             ASSERT_EQ(keys.Add(key), 0);
         palette->GetComponentListData()->SelectKeys(keys);
-        palette->OnControlEvent(P::kComponentList, 0);
+        palette->OnControlEvent(view_pal_element_browser::kComponentList, 0);
     }
     // What a drag from the control carries: whether it starts, the payload's type and keys.
     struct Drag {
@@ -208,7 +208,7 @@ TEST_F(ElementBrowserDragSourcesTest, OneFoundElementIsDraggedAsAFiftyPointFrame
     ASSERT_EQ(palette->GetTreeData()->GetSelectedElementKeys(inTree, 0), 0);
     ASSERT_EQ(inTree.GetCount(), 1);
     EXPECT_EQ(static_cast<const proKeyObj *>(inTree.GetAt(0))->prokeyi, kElement);
-    for (int32_t control : {P::kResultList, P::kGroupTree}) {
+    for (int32_t control : {view_pal_element_browser::kResultList, view_pal_element_browser::kPanel}) {
         module.SetDragBounds(ZTRealRect());
         const Drag drag = DragFrom(control);
         EXPECT_EQ(drag.started, 1) << control;
@@ -218,13 +218,14 @@ TEST_F(ElementBrowserDragSourcesTest, OneFoundElementIsDraggedAsAFiftyPointFrame
         EXPECT_DOUBLE_EQ(Bounds().Height(), 50) << control;
     }
     // Another control of the palette starts a drag over the same selection but carries nothing.
-    const Drag other = DragFrom(P::kFind);
+    const Drag other = DragFrom(view_pal_element_browser::kFind);
     EXPECT_EQ(other.started, 1);
     EXPECT_EQ(other.type, -1);
 
     // Without a front database document nothing is dragged from anywhere.
     g_dragFront = nullptr;
-    for (int32_t control : {P::kResultList, P::kGroupTree, P::kComponentList, P::kThumbnails}) {
+    for (int32_t control : {view_pal_element_browser::kResultList, view_pal_element_browser::kPanel,
+                            view_pal_element_browser::kComponentList, view_pal_element_browser::kThumbnails}) {
         const Drag drag = DragFrom(control);
         EXPECT_EQ(drag.started, 0) << control;
         EXPECT_EQ(drag.type, -1) << control;
@@ -252,7 +253,7 @@ TEST_F(ElementBrowserDragSourcesTest, OnlyElementsOfTheDocumentsProjectTypeAndNo
     for (const auto &c : cases) {
         ASSERT_NO_FATAL_FAILURE(Find({{kElement, kVariant}, {13510001, kVariant}, {13510002, kVariant}, {2000, 100}},
                                      c.selected));
-        const Drag drag = DragFrom(P::kResultList);
+        const Drag drag = DragFrom(view_pal_element_browser::kResultList);
         EXPECT_EQ(drag.started, c.started) << c.selected.size() << " " << (c.selected.empty() ? 0 : c.selected[0].first);
         EXPECT_EQ(drag.type, c.type) << c.selected.size() << " " << (c.selected.empty() ? 0 : c.selected[0].first);
     }
@@ -275,7 +276,7 @@ TEST_F(ElementBrowserDragSourcesTest, SelectedComponentsAreDraggedInRowOrderWith
     };
     for (const auto &c : cases) {
         ASSERT_NO_FATAL_FAILURE(SelectComponents(c.selected));
-        for (int32_t control : {P::kComponentList, P::kThumbnails}) {
+        for (int32_t control : {view_pal_element_browser::kComponentList, view_pal_element_browser::kThumbnails}) {
             const Drag drag = DragFrom(control);
             EXPECT_EQ(drag.started, 1) << *c.selected.begin();
             EXPECT_EQ(drag.type, c.type) << *c.selected.begin();
@@ -368,7 +369,7 @@ TEST_F(ElementBrowserDragSourcesTest, TheLightTableButtonsHandTheAssetsOfTheSele
         "INSERT INTO goz (gozgtakeyi, gozobjkeyi, goztyps, gozvarkeyi) VALUES (19190100, 19190001, 210, 19100200),"
         " (19190100, 16100005, 140, 0), (19190100, 16100004, 140, 0)");
     ASSERT_NO_FATAL_FAILURE(Find({{kElement, kVariant}}, {{kElement, kVariant}}));
-    palette->OnControlEvent(P::kLightTable, 0);
+    palette->OnControlEvent(view_pal_element_browser::kLightTable, 0);
     ASSERT_EQ(pictures.calls.size(), 1u) << log.All();
     std::vector<int32_t> shown = pictures.calls[0].first;
     EXPECT_EQ(pictures.calls[0].second, 1);
@@ -377,9 +378,9 @@ TEST_F(ElementBrowserDragSourcesTest, TheLightTableButtonsHandTheAssetsOfTheSele
     EXPECT_EQ(shown, (std::vector<int32_t>{16100001, kTeapotAsset, 16100004, 16100005}));
 
     ASSERT_NO_FATAL_FAILURE(SelectComponents({kStory, kTeapot}));
-    palette->OnControlEvent(P::kComponentLightTable, 0);
+    palette->OnControlEvent(view_pal_element_browser::kComponentLightTable, 0);
     ASSERT_NO_FATAL_FAILURE(SelectComponents({}));
-    palette->OnControlEvent(P::kComponentLightTable, 0);
+    palette->OnControlEvent(view_pal_element_browser::kComponentLightTable, 0);
     ASSERT_EQ(pictures.calls.size(), 3u);
     EXPECT_EQ(pictures.calls[1], std::make_pair(std::vector<int32_t>{kTeapotAsset}, 1));
     EXPECT_EQ(pictures.calls[2], std::make_pair(std::vector<int32_t>{}, 1)) << "nothing selected empties it";

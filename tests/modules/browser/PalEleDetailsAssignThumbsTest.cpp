@@ -268,7 +268,7 @@ TEST_F(PalEleDetailsAssignThumbsTest, TheShownPaletteListsTheElementsAssignedIma
     ASSERT_EQ(palette->Reload(), 0);
     EXPECT_EQ(Listed(), (std::vector<int32_t>{14900812}));
     EXPECT_EQ(palette->GetModel().GetBadgeOf(14900812), vesk::modPict::ImageBrowserImageListData::kMarkedBadge2);
-    EXPECT_EQ(Enabled(P::kLightTable), 0) << "nothing selected";
+    EXPECT_EQ(Enabled(view_pal_ele_details_assign_thumbs::kLightTable), 0) << "nothing selected";
 
     // One selected: the light table and the preview; no front document for the rest. The drag
     // carries its key.
@@ -276,14 +276,14 @@ TEST_F(PalEleDetailsAssignThumbsTest, TheShownPaletteListsTheElementsAssignedIma
     ASSERT_EQ(one.Add(14900812), 0);
     ASSERT_EQ(palette->GetModel().SelectImages(one), 0);
     palette->UpdateButtons();
-    EXPECT_EQ(Enabled(P::kLightTable), 1);
-    EXPECT_EQ(Enabled(P::kPreview), 1);
-    EXPECT_EQ(Enabled(P::kCreateComponent), 0);
-    EXPECT_EQ(Enabled(P::kPlace), 0);
+    EXPECT_EQ(Enabled(view_pal_ele_details_assign_thumbs::kLightTable), 1);
+    EXPECT_EQ(Enabled(view_pal_ele_details_assign_thumbs::kPreview), 1);
+    EXPECT_EQ(Enabled(view_pal_ele_details_assign_thumbs::kImagebutton), 0);
+    EXPECT_EQ(Enabled(view_pal_ele_details_assign_thumbs::kPlace), 0);
     ZTBuffer buffer;
     {
         IxStorageWriter writer(&buffer);
-        ASSERT_EQ(palette->GetDragData(P::kImageList, writer), 1);
+        ASSERT_EQ(palette->GetDragData(view_pal_ele_details_assign_thumbs::kPanel, writer), 1);
     }
     IxStorageReader reader(&buffer);
     KeyMessage dragged(P::kImagePayload);
@@ -293,12 +293,12 @@ TEST_F(PalEleDetailsAssignThumbsTest, TheShownPaletteListsTheElementsAssignedIma
 
     // The light table is handed the selection, replacing what it lists; without the pictures
     // user-interface module the button does nothing.
-    palette->OnControlEvent(P::kLightTable, 0);
+    palette->OnControlEvent(view_pal_ele_details_assign_thumbs::kLightTable, 0);
     IxModuleManager modules;
     LightTablePictures pictures;
     modules.Add(&pictures);
     g_thumbsModules = &modules;
-    palette->OnControlEvent(P::kLightTable, 0);
+    palette->OnControlEvent(view_pal_ele_details_assign_thumbs::kLightTable, 0);
     g_thumbsModules = nullptr;
     modules.Remove(&pictures);
     EXPECT_EQ(pictures.calls, (std::vector<std::pair<std::vector<int32_t>, int32_t>>{{{14900812}, 1}}));

@@ -194,12 +194,22 @@ TEST_F(PalElementBrowserTest, TheHostMadeControlsAreAttachedHiddenWhereTheyBelon
         WidgetID id;
         int32_t icon;
     } pictures[] = {
-        {P::kEditElement, 22995},   {P::kFind, 23000},          {P::kLightTable, 23150},
-        {P::kExport, 22920},        {P::kSelectAll, 23085},     {P::kCopyElements, 23795},
-        {P::kProjectElements, 30010}, {P::kElementLink, 23785}, {P::kListSwitch, 20200},
-        {P::kThumbSwitch, 20205},   {P::kEditComponent, 20000}, {P::kNewComponent, 20020},
-        {P::kComponentLightTable, 23150}, {P::kPlaceComponents, 20010}, {P::kPreview, 23005},
-        {P::kCriteriaSwitch, P::kCriteriaClosedIcon},
+        {view_pal_element_browser::kEditElement, 22995},
+        {view_pal_element_browser::kFind, 23000},
+        {view_pal_element_browser::kLightTable, 23150},
+        {view_pal_element_browser::kExport, 22920},
+        {view_pal_element_browser::kSelectAll, 23085},
+        {view_pal_element_browser::kCopyElements, 23795},
+        {view_pal_element_browser::kProjectElements, 30010},
+        {view_pal_element_browser::kElementLink, 23785},
+        {view_pal_element_browser::kListSwitch, 20200},
+        {view_pal_element_browser::kThumbSwitch, 20205},
+        {view_pal_element_browser::kEditComponent, 20000},
+        {view_pal_element_browser::kNewComponent, 20020},
+        {view_pal_element_browser::kComponentLightTable, 23150},
+        {view_pal_element_browser::kPlaceComponents, 20010},
+        {view_pal_element_browser::kPreview, 23005},
+        {view_pal_element_browser::kCriteriaSwitch, P::kCriteriaClosedIcon},
     };
     IxControlManager &controls = palette->GetControlManager();
     for (const auto &picture : pictures) {
@@ -209,16 +219,16 @@ TEST_F(PalElementBrowserTest, TheHostMadeControlsAreAttachedHiddenWhereTheyBelon
         EXPECT_EQ(button->GetValue(), picture.icon) << std::hex << picture.id;
     }
     // The criteria switch waits for the button states.
-    EXPECT_EQ(controls.FindControl(P::kCriteriaSwitch)->IsEnabled(), 0);
+    EXPECT_EQ(controls.FindControl(view_pal_element_browser::kCriteriaSwitch)->IsEnabled(), 0);
     // The result list's model, sorted by its first column; the details stay off.
     ASSERT_NE(palette->GetResultListData(), nullptr);
     EXPECT_EQ(palette->GetResultListData()->GetSortColumn(), 0);
     EXPECT_NE(palette->GetTreeData(), nullptr);
     EXPECT_NE(palette->GetCatalog(), nullptr);
     EXPECT_NE(palette->GetPriceFieldInfo(), nullptr);
-    EXPECT_FALSE(Widget(P::kComponentList)->IsVisible(true));
-    EXPECT_FALSE(Widget(P::kThumbnails)->IsVisible(true));
-    EXPECT_TRUE(Widget(P::kResultList)->IsVisible(true));
+    EXPECT_FALSE(Widget(view_pal_element_browser::kComponentList)->IsVisible(true));
+    EXPECT_FALSE(Widget(view_pal_element_browser::kThumbnails)->IsVisible(true));
+    EXPECT_TRUE(Widget(view_pal_element_browser::kResultList)->IsVisible(true));
 }
 
 TEST_F(PalElementBrowserTest, TheLayoutPutsTheRowsBelowTheButtonBarAndTheSwitchesAtTheRightEdge) {
@@ -226,15 +236,17 @@ TEST_F(PalElementBrowserTest, TheLayoutPutsTheRowsBelowTheButtonBarAndTheSwitche
     IxPaletteConfig *config = palette->GetPaletteConfig();
     ASSERT_NE(config, nullptr);
     IxControlManager &controls = palette->GetControlManager();
-    IxControl *tree = controls.FindControl(P::kGroupTree);
+    IxControl *tree = controls.FindControl(view_pal_element_browser::kPanel);
     ASSERT_NE(tree, nullptr);
     for (const int32_t width : {520, 700}) {
         int32_t w = 0, h = 0;
         palette->GetSize(w, h);
         palette->LayoutControls(width, h, *config);
         int32_t bar = 0;
-        for (int32_t id : {P::kEditElement, P::kFind, P::kLightTable, P::kExport, P::kSelectAll, P::kCopyElements,
-                           P::kProjectElements, P::kElementLink}) {
+        for (int32_t id : {view_pal_element_browser::kEditElement, view_pal_element_browser::kFind,
+                           view_pal_element_browser::kLightTable, view_pal_element_browser::kExport,
+                           view_pal_element_browser::kSelectAll, view_pal_element_browser::kCopyElements,
+                           view_pal_element_browser::kProjectElements, view_pal_element_browser::kElementLink}) {
             int32_t l = 0, t = 0, r = 0, b = 0;
             controls.FindControl(id)->GetFrame(l, t, r, b);
             bar = std::max(bar, b);
@@ -250,10 +262,10 @@ TEST_F(PalElementBrowserTest, TheLayoutPutsTheRowsBelowTheButtonBarAndTheSwitche
         // The result zone follows the rows' origin.
         EXPECT_EQ(Top(tree), palette->GetResultTop()) << width;
         int32_t sl = 0, st = 0, sr = 0, sb = 0;
-        controls.FindControl(P::kThumbSwitch)->GetFrame(sl, st, sr, sb);
+        controls.FindControl(view_pal_element_browser::kThumbSwitch)->GetFrame(sl, st, sr, sb);
         EXPECT_EQ(sr, width - 5) << width;
         int32_t ll = 0, lt = 0, lr = 0, lb = 0;
-        controls.FindControl(P::kListSwitch)->GetFrame(ll, lt, lr, lb);
+        controls.FindControl(view_pal_element_browser::kListSwitch)->GetFrame(ll, lt, lr, lb);
         EXPECT_EQ(ll, width - 2 * (lr - ll) - 10) << width;
     }
 }
@@ -261,9 +273,9 @@ TEST_F(PalElementBrowserTest, TheLayoutPutsTheRowsBelowTheButtonBarAndTheSwitche
 TEST_F(PalElementBrowserTest, ShowingAndHidingTheCriteriaMovesTheResultZoneAndRestoresTheHeight) {
     ASSERT_NO_FATAL_FAILURE(Build());
     IxControlManager &controls = palette->GetControlManager();
-    IxControl *tree = controls.FindControl(P::kGroupTree);
-    IxControl *list = controls.FindControl(P::kResultList);
-    IxControl *components = controls.FindControl(P::kComponentList);
+    IxControl *tree = controls.FindControl(view_pal_element_browser::kPanel);
+    IxControl *list = controls.FindControl(view_pal_element_browser::kResultList);
+    IxControl *components = controls.FindControl(view_pal_element_browser::kComponentList);
     ASSERT_TRUE(tree && list && components);
     // Two project types to choose from: row 0 takes its place among the criteria.
     ECriteriaData &first = palette->GetCriteria().Row(0);
@@ -277,7 +289,8 @@ TEST_F(PalElementBrowserTest, ShowingAndHidingTheCriteriaMovesTheResultZoneAndRe
 
     palette->ToggleCriteria();
     EXPECT_EQ(palette->AreCriteriaShown(), 1);
-    EXPECT_EQ(static_cast<IxImageButton *>(controls.FindControl(P::kCriteriaSwitch))->GetValue(), P::kCriteriaOpenIcon);
+    EXPECT_EQ(static_cast<IxImageButton *>(controls.FindControl(view_pal_element_browser::kCriteriaSwitch))->GetValue(),
+              P::kCriteriaOpenIcon);
     const int32_t shownTop = palette->GetCriteriaBottom();
     // Origin, the switch's height and two rows of 21 points.
     EXPECT_EQ(shownTop, palette->GetCriteriaOriginY() + 14 + 2 * 21);
@@ -326,9 +339,9 @@ Frame FrameOf(IxControl *control) {
 TEST_F(PalElementBrowserTest, TheSettingsShowTheDetailsAndPlaceTheTreeSplitterWithinItsBounds) {
     ASSERT_NO_FATAL_FAILURE(Build());
     IxControlManager &controls = palette->GetControlManager();
-    IxControl *tree = controls.FindControl(P::kGroupTree);
-    IxControl *bar = controls.FindControl(P::kTreeSplitter);
-    IxControl *list = controls.FindControl(P::kResultList);
+    IxControl *tree = controls.FindControl(view_pal_element_browser::kPanel);
+    IxControl *bar = controls.FindControl(view_pal_element_browser::kTreeSplitter);
+    IxControl *list = controls.FindControl(view_pal_element_browser::kResultList);
     int32_t width = 0, height = 0;
     palette->GetSize(width, height);
     const Frame created = FrameOf(bar);
@@ -354,10 +367,10 @@ TEST_F(PalElementBrowserTest, TheSettingsShowTheDetailsAndPlaceTheTreeSplitterWi
         // Only the key as it was always spelled counts.
         EXPECT_EQ(palette->GetThumbnailHeight(), 100);
     }
-    EXPECT_TRUE(Widget(P::kComponentList)->IsVisible(true));
-    EXPECT_TRUE(Widget(P::kDetailSplitter)->IsVisible(true));
-    EXPECT_FALSE(Widget(P::kThumbSplitter)->IsVisible(true));
-    EXPECT_FALSE(Widget(P::kThumbnails)->IsVisible(true));
+    EXPECT_TRUE(Widget(view_pal_element_browser::kComponentList)->IsVisible(true));
+    EXPECT_TRUE(Widget(view_pal_element_browser::kDetailSplitter)->IsVisible(true));
+    EXPECT_FALSE(Widget(view_pal_element_browser::kThumbSplitter)->IsVisible(true));
+    EXPECT_FALSE(Widget(view_pal_element_browser::kThumbnails)->IsVisible(true));
 
     // Saving keeps the count of rows in use and starts the rows over.
     palette->GetCriteria().SetRowsInUse(3);
@@ -430,7 +443,7 @@ TEST_F(PalElementBrowserTest, TheSizeLimitsFollowTheShownDetailsAndTheSearchBar)
         EXPECT_EQ(maxHeight, 1000);
     }
     // A search bar reaching further than the least width sets it, and a shown palette is widened.
-    IxControl *reset = palette->GetControlManager().FindControl(P::kReset);
+    IxControl *reset = palette->GetControlManager().FindControl(view_pal_element_browser::kReset);
     const Frame r = FrameOf(reset);
     reset->SetFrame(480, r.top, 530, r.bottom);
     palette->GetSizeLimits();
@@ -453,10 +466,10 @@ TEST_F(PalElementBrowserTest, MovedSplitBarsMoveTheirNeighbours) {
     settings.values = {{u"ShowComponentList", u"1"}, {u"ShowThumbnailList", u"1"}};
     palette->LoadSettings(settings);
     IxControlManager &controls = palette->GetControlManager();
-    IxControl *tree = controls.FindControl(P::kGroupTree);
-    IxControl *list = controls.FindControl(P::kResultList);
-    IxControl *components = controls.FindControl(P::kComponentList);
-    IxControl *thumbs = controls.FindControl(P::kThumbnails);
+    IxControl *tree = controls.FindControl(view_pal_element_browser::kPanel);
+    IxControl *list = controls.FindControl(view_pal_element_browser::kResultList);
+    IxControl *components = controls.FindControl(view_pal_element_browser::kComponentList);
+    IxControl *thumbs = controls.FindControl(view_pal_element_browser::kThumbnails);
     const Frame treeBefore = FrameOf(tree), listBefore = FrameOf(list);
 
     palette->OnTreeSplitterMoved(200, treeBefore.top, 5, 100);
@@ -468,9 +481,10 @@ TEST_F(PalElementBrowserTest, MovedSplitBarsMoveTheirNeighbours) {
     palette->OnDetailSplitterMoved(0, 250, 540, 6);
     EXPECT_EQ(FrameOf(tree).bottom, 250);
     EXPECT_EQ(FrameOf(list).bottom, 250);
-    EXPECT_EQ(FrameOf(controls.FindControl(P::kTreeSplitter)).bottom, 250);
-    for (WidgetID id : {P::kEditComponent, P::kNewComponent, P::kComponentLightTable, P::kPlaceComponents,
-                        P::kPreview}) {
+    EXPECT_EQ(FrameOf(controls.FindControl(view_pal_element_browser::kTreeSplitter)).bottom, 250);
+    for (WidgetID id : {view_pal_element_browser::kEditComponent, view_pal_element_browser::kNewComponent,
+                        view_pal_element_browser::kComponentLightTable, view_pal_element_browser::kPlaceComponents,
+                        view_pal_element_browser::kPreview}) {
         const Frame button = FrameOf(controls.FindControl(id));
         EXPECT_EQ(button.top, 256) << std::hex << id;
         EXPECT_EQ(button.bottom - button.top, 22) << std::hex << id;
@@ -512,10 +526,10 @@ TEST_F(PalElementBrowserTest, TheHeightBelowTheCriteriaIsSharedByTheResultsAndTh
 TEST_F(PalElementBrowserTest, TheDetailSwitchesGrowAndShrinkThePaletteByTheirList) {
     ASSERT_NO_FATAL_FAILURE(Build());
     IxControlManager &controls = palette->GetControlManager();
-    const int32_t listHeight = FrameOf(controls.FindControl(P::kComponentList)).bottom -
-                               FrameOf(controls.FindControl(P::kComponentList)).top;
-    const int32_t thumbHeight = FrameOf(controls.FindControl(P::kThumbnails)).bottom -
-                                FrameOf(controls.FindControl(P::kThumbnails)).top;
+    const int32_t listHeight = FrameOf(controls.FindControl(view_pal_element_browser::kComponentList)).bottom -
+                               FrameOf(controls.FindControl(view_pal_element_browser::kComponentList)).top;
+    const int32_t thumbHeight = FrameOf(controls.FindControl(view_pal_element_browser::kThumbnails)).bottom -
+                                FrameOf(controls.FindControl(view_pal_element_browser::kThumbnails)).top;
     int32_t width = 0, height = 0;
     palette->GetSize(width, height);
     auto Height = [this] {
@@ -527,26 +541,26 @@ TEST_F(PalElementBrowserTest, TheDetailSwitchesGrowAndShrinkThePaletteByTheirLis
     EXPECT_EQ(palette->IsComponentListShown(), 1);
     // The first detail list brings the component buttons' strip along.
     EXPECT_EQ(Height(), height + listHeight + 36);
-    EXPECT_TRUE(Widget(P::kComponentList)->IsVisible(true));
-    EXPECT_TRUE(Widget(P::kDetailSplitter)->IsVisible(true));
-    EXPECT_TRUE(Widget(P::kPlaceComponents)->IsVisible(true));
-    EXPECT_FALSE(Widget(P::kThumbSplitter)->IsVisible(true));
+    EXPECT_TRUE(Widget(view_pal_element_browser::kComponentList)->IsVisible(true));
+    EXPECT_TRUE(Widget(view_pal_element_browser::kDetailSplitter)->IsVisible(true));
+    EXPECT_TRUE(Widget(view_pal_element_browser::kPlaceComponents)->IsVisible(true));
+    EXPECT_FALSE(Widget(view_pal_element_browser::kThumbSplitter)->IsVisible(true));
     // Shown, the list was loaded: no current element, nothing in it.
     EXPECT_EQ(palette->AreComponentsLoaded(), 1);
 
     ASSERT_EQ(palette->ToggleThumbnails(), 0);
     EXPECT_EQ(Height(), height + listHeight + 36 + thumbHeight + 6);
-    EXPECT_TRUE(Widget(P::kThumbSplitter)->IsVisible(true));
+    EXPECT_TRUE(Widget(view_pal_element_browser::kThumbSplitter)->IsVisible(true));
 
     ASSERT_EQ(palette->ToggleComponentList(), 0);
     EXPECT_EQ(Height(), height + 36 + thumbHeight);
-    EXPECT_FALSE(Widget(P::kComponentList)->IsVisible(true));
-    EXPECT_TRUE(Widget(P::kDetailSplitter)->IsVisible(true));
+    EXPECT_FALSE(Widget(view_pal_element_browser::kComponentList)->IsVisible(true));
+    EXPECT_TRUE(Widget(view_pal_element_browser::kDetailSplitter)->IsVisible(true));
 
     ASSERT_EQ(palette->ToggleThumbnails(), 0);
     EXPECT_EQ(Height(), height);
-    EXPECT_FALSE(Widget(P::kDetailSplitter)->IsVisible(true));
-    EXPECT_FALSE(Widget(P::kPlaceComponents)->IsVisible(true));
+    EXPECT_FALSE(Widget(view_pal_element_browser::kDetailSplitter)->IsVisible(true));
+    EXPECT_FALSE(Widget(view_pal_element_browser::kPlaceComponents)->IsVisible(true));
 
     // Near the highest palette the list takes only what is left.
     palette->SetSize(width, 950);
@@ -561,26 +575,27 @@ TEST_F(PalElementBrowserTest, TheComponentDetailsAreLaidOutUnderTheirSplitBarAnd
     palette->LoadSettings(settings);
     palette->LayoutComponentDetails(0, 540, 300, 700, 120, 110);
     IxControlManager &controls = palette->GetControlManager();
-    const Frame splitter = FrameOf(controls.FindControl(P::kDetailSplitter));
+    const Frame splitter = FrameOf(controls.FindControl(view_pal_element_browser::kDetailSplitter));
     EXPECT_EQ(splitter.top, 300);
     EXPECT_EQ(splitter.bottom, 306);
     EXPECT_EQ(splitter.right - splitter.left, 540);
     int32_t below = 0;
-    for (WidgetID id : {P::kEditComponent, P::kNewComponent, P::kComponentLightTable, P::kPlaceComponents,
-                        P::kPreview}) {
+    for (WidgetID id : {view_pal_element_browser::kEditComponent, view_pal_element_browser::kNewComponent,
+                        view_pal_element_browser::kComponentLightTable, view_pal_element_browser::kPlaceComponents,
+                        view_pal_element_browser::kPreview}) {
         const Frame button = FrameOf(controls.FindControl(id));
         EXPECT_GE(button.top, 306) << std::hex << id;
         below = std::max(below, button.bottom);
     }
-    const Frame list = FrameOf(controls.FindControl(P::kComponentList));
+    const Frame list = FrameOf(controls.FindControl(view_pal_element_browser::kComponentList));
     // Under the button row the palette set laid out (its row may end a point below the buttons).
     EXPECT_GE(list.top, below + 2);
     EXPECT_LE(list.top, below + 4);
     EXPECT_EQ(list.bottom - list.top, 120);
-    const Frame thumbSplitter = FrameOf(controls.FindControl(P::kThumbSplitter));
+    const Frame thumbSplitter = FrameOf(controls.FindControl(view_pal_element_browser::kThumbSplitter));
     EXPECT_EQ(thumbSplitter.top, list.bottom);
     EXPECT_EQ(thumbSplitter.bottom, list.bottom + 6);
-    const Frame thumbs = FrameOf(controls.FindControl(P::kThumbnails));
+    const Frame thumbs = FrameOf(controls.FindControl(view_pal_element_browser::kThumbnails));
     EXPECT_EQ(thumbs.top, list.bottom + 6);
     EXPECT_EQ(thumbs.bottom - thumbs.top, 110);
     EXPECT_EQ(thumbs.right - thumbs.left, 540);
@@ -601,7 +616,7 @@ protected:
         criteria.Row(2).Reset(element_criteria::kArticleNumber);
         criteria.Row(2).text = ZTWString(u"A-1");
         criteria.SetRowsInUse(3);
-        palette->OnControlEvent(P::kCriteriaSwitch, 0);
+        palette->OnControlEvent(view_pal_element_browser::kCriteriaSwitch, 0);
         ASSERT_EQ(palette->AreCriteriaShown(), 1);
     }
     int32_t Height() {
@@ -691,9 +706,11 @@ TEST_F(PalElementBrowserRowsTest, ResettingTheCriteriaAtLogoutHidesThemAndTheZon
     palette->ResetCriteria(1);
     EXPECT_EQ(Kinds(), (std::vector<int32_t>{kProjectType}));
     EXPECT_EQ(palette->AreCriteriaShown(), 0);
-    EXPECT_EQ(static_cast<IxImageButton *>(palette->GetControlManager().FindControl(P::kCriteriaSwitch))->GetValue(),
+    EXPECT_EQ(static_cast<IxImageButton *>(
+                  palette->GetControlManager().FindControl(view_pal_element_browser::kCriteriaSwitch))
+                  ->GetValue(),
               P::kCriteriaClosedIcon);
-    EXPECT_EQ(Top(palette->GetControlManager().FindControl(P::kGroupTree)), palette->GetResultTop());
+    EXPECT_EQ(Top(palette->GetControlManager().FindControl(view_pal_element_browser::kPanel)), palette->GetResultTop());
     EXPECT_FALSE(Widget(P::CriterionWidgetId(1, 0))->IsVisible(true));
 
     // A single project type is implicit: two rows stay in use.
@@ -910,7 +927,7 @@ TEST_F(PalElementBrowserDetailsTest, FoundElementsAreListedAndTheSelectedOneShow
     // The user picks the roses in the list.
     const int32_t roses = RowNamed(*list, u"Roses");
     ASSERT_GE(roses, 0);
-    InterfacePtr<IInListBoxDataProvider> provider(hostsim::ui::FindInTree(panel, P::kResultList),
+    InterfacePtr<IInListBoxDataProvider> provider(hostsim::ui::FindInTree(panel, view_pal_element_browser::kResultList),
                                                   IInListBoxDataProvider::kDefaultIID);
     ASSERT_TRUE(provider);
     provider->SelectRow(roses, 0, 1, 1);
@@ -929,13 +946,13 @@ TEST_F(PalElementBrowserDetailsTest, FoundElementsAreListedAndTheSelectedOneShow
     EXPECT_EQ(palette->GetComponentListData()->GetRowCount(), components.GetCount());
     // The first component is selected: its assets can go to the light table.
     IxControlManager &controls = palette->GetControlManager();
-    EXPECT_EQ(controls.FindControl(P::kComponentLightTable)->IsEnabled(), 1);
+    EXPECT_EQ(controls.FindControl(view_pal_element_browser::kComponentLightTable)->IsEnabled(), 1);
 
     // The name column moved to the front orders the list by name.
     const int32_t namePosition = list->GetColumnPosition(EleListBoxData::kName);
     ASSERT_GT(namePosition, 0);
     ASSERT_EQ(list->MoveColumn(namePosition, 0), 0);
-    palette->OnControlEvent(P::kResultList, P::kColumnsMoved);
+    palette->OnControlEvent(view_pal_element_browser::kResultList, P::kColumnsMoved);
     EXPECT_EQ(list->GetColumnIdAt(list->GetSortColumn()), EleListBoxData::kName);
     EXPECT_EQ(list->GetCellText(EleListBoxData::kName, list->GetRowKey(0)), ZTWString(u"Roses"));
     EXPECT_EQ(list->GetCellText(EleListBoxData::kName, list->GetRowKey(1)), ZTWString(u"Tulips"));
@@ -948,8 +965,8 @@ TEST_F(PalElementBrowserDetailsTest, FoundElementsAreListedAndTheSelectedOneShow
     EXPECT_EQ(palette->GetCurrentElement().prokeyi, 0);
     EXPECT_EQ(palette->GetComponentRows().GetCount(), 0);
     EXPECT_EQ(palette->GetComponentListData()->GetRowCount(), 0);
-    EXPECT_EQ(controls.FindControl(P::kComponentLightTable)->IsEnabled(), 0);
-    EXPECT_EQ(controls.FindControl(P::kLightTable)->IsEnabled(), 0);
+    EXPECT_EQ(controls.FindControl(view_pal_element_browser::kComponentLightTable)->IsEnabled(), 0);
+    EXPECT_EQ(controls.FindControl(view_pal_element_browser::kLightTable)->IsEnabled(), 0);
 }
 
 IxModuleManager *g_modules = nullptr;
@@ -1036,7 +1053,7 @@ TEST_F(PalElementBrowserFindTest, FindListsTheElementsOfTheCriteriaAndKeepsThemW
     element_criteria::ElementCriteria &criteria = palette->GetCriteria();
     ECriteriaData &name = NameContains(u"ros");
     // As the user presses "Find".
-    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, P::kFind)) << log.All();
+    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, view_pal_element_browser::kFind)) << log.All();
     EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
     EXPECT_EQ(Listed(), (std::vector<std::pair<int32_t, int32_t>>{{2001, 100}, {2001, 101}}));
     EXPECT_EQ(palette->GetCurrentElement().prokeyi, 0);
@@ -1046,7 +1063,7 @@ TEST_F(PalElementBrowserFindTest, FindListsTheElementsOfTheCriteriaAndKeepsThemW
     criteria.Row(2).Reset(element_criteria::kWorkingPage);
     criteria.Row(2).operatorChoice = element_criteria::kEquals;
     criteria.Row(2).text = ZTWString(u"1a");
-    palette->OnControlEvent(P::kFind, 0);
+    palette->OnControlEvent(view_pal_element_browser::kFind, 0);
     EXPECT_EQ(uitesthooks::Alerts(), (std::vector<std::string>{"Invalid search criterium."}));
     EXPECT_EQ(Listed(), (std::vector<std::pair<int32_t, int32_t>>{{2001, 100}, {2001, 101}}));
 
@@ -1054,7 +1071,7 @@ TEST_F(PalElementBrowserFindTest, FindListsTheElementsOfTheCriteriaAndKeepsThemW
     uitesthooks::Alerts().clear();
     criteria.SetRowsInUse(2);
     name.text = ZTWString(u"no such element");
-    palette->OnControlEvent(P::kFind, 0);
+    palette->OnControlEvent(view_pal_element_browser::kFind, 0);
     EXPECT_EQ(uitesthooks::Alerts(),
               (std::vector<std::string>{"No elements matching the entered search criteria were found."}));
     EXPECT_EQ(Listed(), (std::vector<std::pair<int32_t, int32_t>>{{2001, 100}, {2001, 101}}));
@@ -1071,11 +1088,15 @@ std::vector<std::pair<int32_t, int32_t>> EnabledOf(PalElementBrowser &palette, c
 }
 
 TEST_F(PalElementBrowserFindTest, TheButtonsFollowTheLoginTheResultsAndTheSelection) {
-    const std::vector<int32_t> ids{P::kEditElement, P::kFind,        P::kLightTable,     P::kSelectAll,
-                                   P::kCopyElements, P::kProjectElements, P::kElementLink, P::kCriteriaSwitch,
-                                   P::kPrevious,    P::kNext,        P::kSave,           P::kDelete,
-                                   P::kReset,       P::kSearchName,  P::kSavedSearches,  P::kListSwitch,
-                                   P::kThumbSwitch};
+    const std::vector<int32_t> ids{view_pal_element_browser::kEditElement,  view_pal_element_browser::kFind,
+                                   view_pal_element_browser::kLightTable,   view_pal_element_browser::kSelectAll,
+                                   view_pal_element_browser::kCopyElements, view_pal_element_browser::kProjectElements,
+                                   view_pal_element_browser::kElementLink,  view_pal_element_browser::kCriteriaSwitch,
+                                   view_pal_element_browser::kPrevious,     view_pal_element_browser::kNext,
+                                   view_pal_element_browser::kSave,         view_pal_element_browser::kDelete,
+                                   view_pal_element_browser::kReset,        view_pal_element_browser::kEdit,
+                                   view_pal_element_browser::kPopup,        view_pal_element_browser::kListSwitch,
+                                   view_pal_element_browser::kThumbSwitch};
     using Row = std::vector<std::pair<int32_t, int32_t>>;
     auto expect = [&](std::initializer_list<int32_t> flags) {
         Row out;
@@ -1088,12 +1109,12 @@ TEST_F(PalElementBrowserFindTest, TheButtonsFollowTheLoginTheResultsAndTheSelect
     EXPECT_EQ(EnabledOf(*palette, ids), expect({0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 1, 0, 1, 1}));
 
     NameContains(u"ros");
-    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, P::kFind)) << log.All();
+    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, view_pal_element_browser::kFind)) << log.All();
     ASSERT_EQ(Listed().size(), 2u);
     // Found, nothing selected: only "Select all" is added.
     EXPECT_EQ(EnabledOf(*palette, ids), expect({0, 1, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 1, 1, 0, 1, 1}));
 
-    InterfacePtr<IInListBoxDataProvider> provider(hostsim::ui::FindInTree(panel, P::kResultList),
+    InterfacePtr<IInListBoxDataProvider> provider(hostsim::ui::FindInTree(panel, view_pal_element_browser::kResultList),
                                                   IInListBoxDataProvider::kDefaultIID);
     ASSERT_TRUE(provider);
     provider->SelectRow(0, 0, 1, 1);
@@ -1101,10 +1122,11 @@ TEST_F(PalElementBrowserFindTest, TheButtonsFollowTheLoginTheResultsAndTheSelect
     EXPECT_EQ(EnabledOf(*palette, ids), expect({1, 1, 1, 1, 0, 0, 0, 1, 0, 0, 0, 0, 1, 1, 0, 1, 1}));
     provider->SelectRow(1, 0, 1, 1);
     EXPECT_EQ(palette->GetResultListData()->GetRowCount(), 2);
-    EXPECT_EQ(EnabledOf(*palette, {P::kEditElement, P::kLightTable}), (Row{{P::kEditElement, 0}, {P::kLightTable, 1}}));
+    EXPECT_EQ(EnabledOf(*palette, {view_pal_element_browser::kEditElement, view_pal_element_browser::kLightTable}),
+              (Row{{view_pal_element_browser::kEditElement, 0}, {view_pal_element_browser::kLightTable, 1}}));
     // "Select all" selects both rows: no single element to edit, no current element.
     provider->ClearSelection(1);
-    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, P::kSelectAll));
+    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, view_pal_element_browser::kSelectAll));
     ZTObjPtrArr selected;
     ASSERT_EQ(palette->GetResultListData()->GetSelectedElements(selected), 0);
     EXPECT_EQ(selected.GetCount(), 2);
@@ -1182,10 +1204,10 @@ Dragged DragOf(PalElementBrowser &palette, int32_t control) {
 // text of kind 1 without link, else as components (14), the size the union of their layouts.
 TEST_F(PalElementBrowserFindTest, DragsCarryOneElementOrTheSelectedComponentsAsTheirKindAsks) {
     NameContains(u"ros");
-    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, P::kFind)) << log.All();
+    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, view_pal_element_browser::kFind)) << log.All();
     ASSERT_EQ(Listed().size(), 2u) << ::testing::PrintToString(uitesthooks::Alerts());
     ASSERT_EQ(palette->ToggleComponentList(), 0);
-    InterfacePtr<IInListBoxDataProvider> provider(hostsim::ui::FindInTree(panel, P::kResultList),
+    InterfacePtr<IInListBoxDataProvider> provider(hostsim::ui::FindInTree(panel, view_pal_element_browser::kResultList),
                                                   IInListBoxDataProvider::kDefaultIID);
     ASSERT_TRUE(provider);
     // The roses of the base variant, whose text the north has not.
@@ -1196,20 +1218,21 @@ TEST_F(PalElementBrowserFindTest, DragsCarryOneElementOrTheSelectedComponentsAsT
     const proKeyObj rose = palette->GetCurrentElement();
     ASSERT_EQ(rose.prokeyi, 2001);
     ASSERT_EQ(rose.prokavkeyi, 100);
-    for (int32_t control : {P::kResultList, P::kGroupTree, P::kComponentList, P::kThumbnails})
+    for (int32_t control : {view_pal_element_browser::kResultList, view_pal_element_browser::kPanel,
+                            view_pal_element_browser::kComponentList, view_pal_element_browser::kThumbnails})
         EXPECT_EQ(palette->CanStartDrag(control), 0) << control;
 
-    Dragged element = DragOf(*palette, P::kResultList);
+    Dragged element = DragOf(*palette, view_pal_element_browser::kResultList);
     EXPECT_EQ(element.kind, 23);
     EXPECT_EQ(element.keys, (std::vector<std::pair<int32_t, int32_t>>{{2001, rose.prokavkeyi}}));
     ZTRealRect bounds;
     ASSERT_EQ(module.GetDragBounds(bounds), 0);
     EXPECT_EQ(bounds.Width(), 50.0);
     EXPECT_EQ(bounds.Height(), 50.0);
-    EXPECT_EQ(DragOf(*palette, P::kGroupTree).kind, 23);
-    EXPECT_EQ(DragOf(*palette, P::kCriteriaSwitch).kind, 0);
+    EXPECT_EQ(DragOf(*palette, view_pal_element_browser::kPanel).kind, 23);
+    EXPECT_EQ(DragOf(*palette, view_pal_element_browser::kCriteriaSwitch).kind, 0);
     provider->SelectRow(1 - roses, 0, 1, 1);
-    EXPECT_EQ(DragOf(*palette, P::kResultList).kind, 0) << "two elements";
+    EXPECT_EQ(DragOf(*palette, view_pal_element_browser::kResultList).kind, 0) << "two elements";
     provider->ClearSelection(1);
     provider->SelectRow(roses, 0, 1, 1);
     ASSERT_EQ(palette->GetCurrentElement().prokavkeyi, 100);
@@ -1229,8 +1252,8 @@ TEST_F(PalElementBrowserFindTest, DragsCarryOneElementOrTheSelectedComponentsAsT
         for (int32_t key : c.selected)
             ASSERT_EQ(keys.Add(key), 0);
         palette->GetComponentListData()->SelectKeys(keys);
-        palette->OnControlEvent(P::kComponentList, 0);
-        const Dragged components = DragOf(*palette, P::kComponentList);
+        palette->OnControlEvent(view_pal_element_browser::kComponentList, 0);
+        const Dragged components = DragOf(*palette, view_pal_element_browser::kComponentList);
         EXPECT_EQ(components.kind, c.kind) << c.selected.size();
         std::vector<int32_t> got;
         for (const auto &key : components.keys)
@@ -1274,7 +1297,7 @@ TEST_F(PalElementBrowserFindTest, DragsCarryOneElementOrTheSelectedComponentsAsT
         for (int32_t key : c.selected)
             ASSERT_EQ(keys.Add(key), 0);
         palette->GetComponentListData()->SelectKeys(keys);
-        palette->OnControlEvent(P::kComponentList, 0);
+        palette->OnControlEvent(view_pal_element_browser::kComponentList, 0);
         EXPECT_EQ(palette->SetComponentDragBounds(), c.rc) << c.selected.size();
         EXPECT_EQ(module.GetDragBounds(bounds), 0);
         EXPECT_NEAR(bounds.left, c.bounds.left, 1e-6) << c.selected.size();
@@ -1291,7 +1314,7 @@ TEST_F(PalElementBrowserFindTest, MoreThanAThousandFoundListsAThousandAndTellsTh
         "prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys, protyps) SELECT 13410000 + i, "
         "100, 10, 'Lily ' || i, 3, 3, 1, 0, 0, 0 FROM n");
     NameContains(u"Lily");
-    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, P::kFind)) << log.All();
+    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, view_pal_element_browser::kFind)) << log.All();
     EXPECT_EQ(Listed().size(), 1000u);
     EXPECT_EQ(uitesthooks::Alerts(),
               std::vector<std::string>{"The maximum number of elements (1000) has been exceeded by search."});
@@ -1314,9 +1337,9 @@ public:
 // without the module.
 TEST_F(PalElementBrowserFindTest, OneSelectedComponentOpensInATemporaryDocument) {
     NameContains(u"Roses");
-    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, P::kFind)) << log.All();
+    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, view_pal_element_browser::kFind)) << log.All();
     ASSERT_EQ(palette->ToggleComponentList(), 0);
-    InterfacePtr<IInListBoxDataProvider> provider(hostsim::ui::FindInTree(panel, P::kResultList),
+    InterfacePtr<IInListBoxDataProvider> provider(hostsim::ui::FindInTree(panel, view_pal_element_browser::kResultList),
                                                   IInListBoxDataProvider::kDefaultIID);
     ASSERT_TRUE(provider);
     EleListBoxData *list = palette->GetResultListData();
@@ -1330,7 +1353,7 @@ TEST_F(PalElementBrowserFindTest, OneSelectedComponentOpensInATemporaryDocument)
         for (int32_t key : components)
             EXPECT_EQ(keys.Add(key), 0);
         palette->GetComponentListData()->SelectKeys(keys);
-        palette->OnControlEvent(P::kComponentList, 0);
+        palette->OnControlEvent(view_pal_element_browser::kComponentList, 0);
     };
     select({3001});
     EXPECT_EQ(palette->EditComponentInTempDoc(), 0) << "no module";
@@ -1353,9 +1376,9 @@ TEST_F(PalElementBrowserFindTest, OneSelectedComponentOpensInATemporaryDocument)
 // other action without its module; it once reported "Insufficient RAM.".
 TEST_F(PalElementBrowserFindTest, PlacingComponentsWithoutTheComponentsModuleDoesNothing) {
     NameContains(u"Roses");
-    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, P::kFind)) << log.All();
+    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, view_pal_element_browser::kFind)) << log.All();
     ASSERT_EQ(palette->ToggleComponentList(), 0);
-    InterfacePtr<IInListBoxDataProvider> provider(hostsim::ui::FindInTree(panel, P::kResultList),
+    InterfacePtr<IInListBoxDataProvider> provider(hostsim::ui::FindInTree(panel, view_pal_element_browser::kResultList),
                                                   IInListBoxDataProvider::kDefaultIID);
     ASSERT_TRUE(provider);
     const int32_t roses = RowNamed(*palette->GetResultListData(), u"Roses");
@@ -1364,13 +1387,13 @@ TEST_F(PalElementBrowserFindTest, PlacingComponentsWithoutTheComponentsModuleDoe
     ZTKeyArr keys;
     ASSERT_EQ(keys.Add(3001), 0);
     palette->GetComponentListData()->SelectKeys(keys);
-    palette->OnControlEvent(P::kComponentList, 0);
+    palette->OnControlEvent(view_pal_element_browser::kComponentList, 0);
     ZTObjArr selected;
     ASSERT_EQ(palette->GetSelectedComponentKeys(selected), 0);
     ASSERT_EQ(selected.GetCount(), 1);
     uitesthooks::Alerts().clear();
     EXPECT_EQ(palette->PlaceSelectedComponents(selected), 0);
-    palette->OnControlEvent(P::kPlaceComponents, 0);
+    palette->OnControlEvent(view_pal_element_browser::kPlaceComponents, 0);
     EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
 }
 
@@ -1431,13 +1454,31 @@ TEST_F(PalElementBrowserFindTest, ExportedAssetsFollowTheDialogAndTheLogIsNamedW
     };
     const Case cases[] = {
         {"cancelled dialog", {14900601}, {}, 0, nullptr, {}, {}, 0},
-        {"assigned assets", {14900601, 14900602, 14900603}, {DlgExportEleImages::kAssignments}, 0, nullptr,
-         {{0, 14900812}}, {}, 0},
-        {"cancelled in the pictures module", {14900601, 14900602, 14900603}, {}, 0x70001, nullptr,
-         {{0, 14900812}}, {readTheLogText}, 0},
+        {"assigned assets",
+         {14900601, 14900602, 14900603},
+         {view_export_ele_images::kAssetAssignments},
+         0,
+         nullptr,
+         {{0, 14900812}},
+         {},
+         0},
+        {"cancelled in the pictures module",
+         {14900601, 14900602, 14900603},
+         {},
+         0x70001,
+         nullptr,
+         {{0, 14900812}},
+         {readTheLogText},
+         0},
         {"an element without assets", {2001}, {}, 0, nullptr, {{0}}, {"No assets found"}, 0},
-        {"unreadable formats", {14900601, 14900602, 14900603}, {DlgExportEleImages::kNoJpeg}, 0,
-         "ALTER TABLE bld RENAME COLUMN bldftyc TO bldftyc_gone", {{0}}, {readTheLogText}, 2},
+        {"unreadable formats",
+         {14900601, 14900602, 14900603},
+         {view_export_ele_images::kJPEG},
+         0,
+         "ALTER TABLE bld RENAME COLUMN bldftyc TO bldftyc_gone",
+         {{0}},
+         {readTheLogText},
+         2},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -1457,7 +1498,7 @@ TEST_F(PalElementBrowserFindTest, ExportedAssetsFollowTheDialogAndTheLogIsNamedW
                 uidialoghost::Click(window, id);
             dialoghost::Click(window, cancel ? 0x603 : 0x602);
         });
-        palette->OnControlEvent(P::kExport, 0);
+        palette->OnControlEvent(view_pal_element_browser::kExport, 0);
         EXPECT_EQ(pictures.exported, c.exported);
         EXPECT_EQ(uitesthooks::Alerts(), c.alerts);
         if (cancel)
@@ -1509,7 +1550,7 @@ TEST_F(PalElementBrowserFindTest, TheSelectedElementIsCopiedAndALockedSourceIsTo
         }
     } unregister{modules, &data, ui.app};
     NameContains(u"ros");
-    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, P::kFind)) << log.All();
+    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, view_pal_element_browser::kFind)) << log.All();
     const auto select = [&](std::initializer_list<std::pair<int32_t, int32_t>> elements) {
         ZTObjArr keys;
         for (const auto &[key, variant] : elements)
@@ -1517,7 +1558,7 @@ TEST_F(PalElementBrowserFindTest, TheSelectedElementIsCopiedAndALockedSourceIsTo
         EXPECT_EQ(palette->GetResultListData()->SelectElements(keys), 0);
     };
     select({{2001, 100}});
-    palette->OnControlEvent(P::kCopyElements, 0);
+    palette->OnControlEvent(view_pal_element_browser::kCopyElements, 0);
     EXPECT_TRUE(data.copied.empty()) << "no document in front";
 
     IDataBase *document = ui.host.NewDocument("Autumn flyer");
@@ -1542,7 +1583,7 @@ TEST_F(PalElementBrowserFindTest, TheSelectedElementIsCopiedAndALockedSourceIsTo
         data.answer = c.answer;
         data.detail = c.detail;
         uitesthooks::Alerts().clear();
-        palette->OnControlEvent(P::kCopyElements, 0);
+        palette->OnControlEvent(view_pal_element_browser::kCopyElements, 0);
         EXPECT_EQ(data.copied, (std::vector<std::pair<int32_t, int32_t>>{{2001, 100}}));
         ASSERT_EQ(uitesthooks::Alerts().size(), c.alerts) << ::testing::PrintToString(uitesthooks::Alerts());
         if (c.alerts && *c.alert)
@@ -1552,7 +1593,7 @@ TEST_F(PalElementBrowserFindTest, TheSelectedElementIsCopiedAndALockedSourceIsTo
     }
     data.copied.clear();
     select({{2001, 100}, {2001, 101}});
-    palette->OnControlEvent(P::kCopyElements, 0);
+    palette->OnControlEvent(view_pal_element_browser::kCopyElements, 0);
     EXPECT_TRUE(data.copied.empty()) << "two selected";
 }
 
@@ -1598,10 +1639,10 @@ protected:
         return out;
     }
     void TypeName(const char16_t *text) {
-        auto *edit = static_cast<IxEdit *>(palette->GetControlManager().FindControl(P::kSearchName));
+        auto *edit = static_cast<IxEdit *>(palette->GetControlManager().FindControl(view_pal_element_browser::kEdit));
         ASSERT_NE(edit, nullptr);
         edit->SetText(ZTWString(text));
-        palette->OnControlEvent(P::kSearchName, 0);
+        palette->OnControlEvent(view_pal_element_browser::kEdit, 0);
     }
     int32_t Enabled(int32_t id) { return palette->GetControlManager().FindControl(id)->IsEnabled(); }
 
@@ -1612,43 +1653,43 @@ protected:
 TEST_F(PalElementBrowserQueryTest, ASavedSearchComesBackFromThePopupAfterAReset) {
     // Run first, so that the last search holds these rows too.
     SearchName(u"Ros");
-    palette->OnControlEvent(P::kFind, 0);
+    palette->OnControlEvent(view_pal_element_browser::kFind, 0);
     ASSERT_FALSE(Listed().empty());
     const std::vector<std::u16string> saved = RowTexts();
     TypeName(u"Roses");
-    ASSERT_EQ(Enabled(P::kSave), 1);
-    palette->OnControlEvent(P::kSave, 0);
+    ASSERT_EQ(Enabled(view_pal_element_browser::kSave), 1);
+    palette->OnControlEvent(view_pal_element_browser::kSave, 0);
     EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
     ASSERT_EQ(palette->GetQueryNames().GetCount(), 1);
     EXPECT_EQ(*palette->GetQueryNames().GetTextAt(0), ZTWString(u"Roses"));
-    auto *popup = static_cast<IxPopup *>(palette->GetControlManager().FindControl(P::kSavedSearches));
+    auto *popup = static_cast<IxPopup *>(palette->GetControlManager().FindControl(view_pal_element_browser::kPopup));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->GetCount(), 1);
-    EXPECT_EQ(Enabled(P::kSavedSearches), 1);
+    EXPECT_EQ(Enabled(view_pal_element_browser::kPopup), 1);
 
     // Reset: empty rows, not the last search run; the saved one is chosen from the popup.
-    palette->OnControlEvent(P::kReset, 0);
+    palette->OnControlEvent(view_pal_element_browser::kReset, 0);
     EXPECT_EQ(palette->GetCriteria().Row(1).kind, element_criteria::kCampaign);
     EXPECT_TRUE(palette->GetCriteria().Row(1).text.IsEmpty());
     TypeName(u"");
     popup->SetSelectedIndex(0);
-    palette->OnControlEvent(P::kSavedSearches, 0);
+    palette->OnControlEvent(view_pal_element_browser::kPopup, 0);
     EXPECT_EQ(RowTexts(), saved);
     ZTWString typed;
-    static_cast<IxEdit *>(palette->GetControlManager().FindControl(P::kSearchName))->GetText(typed);
+    static_cast<IxEdit *>(palette->GetControlManager().FindControl(view_pal_element_browser::kEdit))->GetText(typed);
     EXPECT_EQ(typed, ZTWString(u"Roses"));
 
     // A name that would split the list of names is refused; nothing stored changes.
     TypeName(u"Red;White");
-    palette->OnControlEvent(P::kSave, 0);
+    palette->OnControlEvent(view_pal_element_browser::kSave, 0);
     EXPECT_EQ(uitesthooks::Alerts().size(), 1u);
     EXPECT_EQ(palette->GetQueryNames().GetCount(), 1);
 
     // Deleted: the name leaves the list and the popup is off.
     TypeName(u"Roses");
-    palette->OnControlEvent(P::kDelete, 0);
+    palette->OnControlEvent(view_pal_element_browser::kDelete, 0);
     EXPECT_EQ(palette->GetQueryNames().GetCount(), 0);
-    EXPECT_EQ(Enabled(P::kSavedSearches), 0);
+    EXPECT_EQ(Enabled(view_pal_element_browser::kPopup), 0);
 
     // Rows stored under a name that is not listed are deleted all the same.
     {
@@ -1659,7 +1700,7 @@ TEST_F(PalElementBrowserQueryTest, ASavedSearchComesBackFromThePopupAfterAReset)
         ASSERT_GT(settings.GetString(ZTWString(u"GhostNumber"), stored, u""), 0);
     }
     TypeName(u"Ghost");
-    palette->OnControlEvent(P::kDelete, 0);
+    palette->OnControlEvent(view_pal_element_browser::kDelete, 0);
     UiIniConfig settings(*ini);
     ASSERT_EQ(settings.SetSection(ZTWString(u"PalElementBrowser")), 0);
     ZTWString left;
@@ -1672,24 +1713,24 @@ TEST_F(PalElementBrowserQueryTest, TheHistoryWalksBackAndForthAndTheLastSearchRe
     // ignore-case mode overrides their flags for the search.
     SearchName(u"Ros");
     const std::vector<std::u16string> first = RowTexts();
-    palette->OnControlEvent(P::kFind, 0);
+    palette->OnControlEvent(view_pal_element_browser::kFind, 0);
     SearchName(u"Tul");
     const std::vector<std::u16string> second = RowTexts();
-    palette->OnControlEvent(P::kFind, 0);
+    palette->OnControlEvent(view_pal_element_browser::kFind, 0);
     EXPECT_NE(first, second);
     EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
     ASSERT_EQ(palette->GetHistory().GetCount(), 2);
-    EXPECT_EQ(Enabled(P::kPrevious), 1);
-    EXPECT_EQ(Enabled(P::kNext), 0);
+    EXPECT_EQ(Enabled(view_pal_element_browser::kPrevious), 1);
+    EXPECT_EQ(Enabled(view_pal_element_browser::kNext), 0);
 
-    palette->OnControlEvent(P::kPrevious, 0);
+    palette->OnControlEvent(view_pal_element_browser::kPrevious, 0);
     EXPECT_EQ(RowTexts(), first);
-    EXPECT_EQ(Enabled(P::kPrevious), 0);
-    EXPECT_EQ(Enabled(P::kNext), 1);
+    EXPECT_EQ(Enabled(view_pal_element_browser::kPrevious), 0);
+    EXPECT_EQ(Enabled(view_pal_element_browser::kNext), 1);
     // At the first entry "<" stays put.
-    palette->OnControlEvent(P::kPrevious, 0);
+    palette->OnControlEvent(view_pal_element_browser::kPrevious, 0);
     EXPECT_EQ(RowTexts(), first);
-    palette->OnControlEvent(P::kNext, 0);
+    palette->OnControlEvent(view_pal_element_browser::kNext, 0);
     EXPECT_EQ(RowTexts(), second);
 
     // Criteria that passed the check are stored before they are translated: an invalid row is
@@ -1697,7 +1738,7 @@ TEST_F(PalElementBrowserQueryTest, TheHistoryWalksBackAndForthAndTheLastSearchRe
     palette->GetCriteria().SetRowsInUse(3);
     palette->GetCriteria().Row(2).Reset(element_criteria::kWorkingPage);
     palette->GetCriteria().Row(2).text = ZTWString(u"1a");
-    palette->OnControlEvent(P::kFind, 0);
+    palette->OnControlEvent(view_pal_element_browser::kFind, 0);
     EXPECT_EQ(uitesthooks::Alerts().size(), 1u) << "Invalid search criterium.";
     EXPECT_EQ(palette->GetHistory().GetCount(), 3);
 

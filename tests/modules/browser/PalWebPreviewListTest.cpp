@@ -71,8 +71,8 @@ protected:
     }
     std::pair<int32_t, int32_t> Enabled() {
         palette->UpdateControls();
-        IxControl *refresh = palette->GetControlManager().FindControl(P::kRefresh);
-        IxControl *preview = palette->GetControlManager().FindControl(P::kPreview);
+        IxControl *refresh = palette->GetControlManager().FindControl(view_pal_web_preview_list::kImagebutton);
+        IxControl *preview = palette->GetControlManager().FindControl(view_pal_web_preview_list::kPreview);
         return {refresh ? refresh->IsEnabled() : -1, preview ? preview->IsEnabled() : -1};
     }
     void Current(std::initializer_list<std::pair<int32_t, int32_t>> elements) {
@@ -82,7 +82,7 @@ protected:
         context.SetProducts(keys);
     }
     void SelectRows(std::initializer_list<int32_t> rows) {
-        InterfacePtr<IInListBoxDataProvider> provider(hostsim::ui::FindInTree(panel, P::kTemplateList),
+        InterfacePtr<IInListBoxDataProvider> provider(hostsim::ui::FindInTree(panel, view_pal_web_preview_list::kPanel),
                                                       IInListBoxDataProvider::kDefaultIID);
         ASSERT_TRUE(provider);
         provider->ClearSelection(0);
@@ -115,7 +115,7 @@ TEST_F(PalWebPreviewListTest, TheButtonsFollowTheLoginTheTemplatesAndTheCurrentE
     StartServer();
     // Logged in, nothing listed yet: only the refresh.
     EXPECT_EQ(Enabled(), std::make_pair(1, 0));
-    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, P::kRefresh)) << log.All();
+    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, view_pal_web_preview_list::kImagebutton)) << log.All();
     ASSERT_EQ(palette->GetListData().GetRowCount(), 2) << log.All();
     EXPECT_EQ(Enabled(), std::make_pair(1, 1));
     // Without a current element there is nothing to preview.
@@ -131,18 +131,18 @@ TEST_F(PalWebPreviewListTest, ThePreviewTakesTheFirstSelectedTemplateAndTheCurre
     Calls();
     // No current element: a double click asks nothing.
     Current({});
-    palette->OnControlEvent(P::kTemplateList, P::kDoubleClick);
+    palette->OnControlEvent(view_pal_web_preview_list::kPanel, P::kDoubleClick);
     EXPECT_TRUE(Calls().empty());
 
     Current({{11, 100}, {12, 100}});
-    palette->OnControlEvent(P::kTemplateList, P::kDoubleClick);
+    palette->OnControlEvent(view_pal_web_preview_list::kPanel, P::kDoubleClick);
     EXPECT_EQ(Calls(), (std::vector<std::string>{"WebPreviewService.getPreviewURL(templateName=Print,proKeys=11,"
                                                  "proKeys=12,proKavKeys=100,proKavKeys=100)"}));
     // A plain click on the list previews nothing; with both templates chosen the first is taken.
-    palette->OnControlEvent(P::kTemplateList, 0);
+    palette->OnControlEvent(view_pal_web_preview_list::kPanel, 0);
     EXPECT_TRUE(Calls().empty());
     ASSERT_NO_FATAL_FAILURE(SelectRows({0, 1}));
-    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, P::kPreview));
+    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, view_pal_web_preview_list::kPreview));
     EXPECT_EQ(Calls(), (std::vector<std::string>{"WebPreviewService.getPreviewURL(templateName=Shop,proKeys=11,"
                                                  "proKeys=12,proKavKeys=100,proKavKeys=100)"}));
     // No template chosen: nothing.

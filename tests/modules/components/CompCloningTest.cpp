@@ -280,9 +280,9 @@ TEST_F(CompCloningTest, TheUiReportsThePairsThatDoNotMatchAndNoCopiesNothing) {
     ui.Step([&](IWindow *window) {
         InterfacePtr<IWindowTitle> shown(window, IWindowTitle::kDefaultIID);
         title = shown ? std::u16string(shown->GetTitle().GetUTF16()) : u"no title";
-        message = uidialoghost::TextOf(window, DlgError::kMessageText);
-        details = uidialoghost::TextOf(window, DlgError::kDetailsBox);
-        uidialoghost::Click(window, DlgError::kNoButton);
+        message = uidialoghost::TextOf(window, view_dlg_error::kMessageText);
+        details = uidialoghost::TextOf(window, view_dlg_error::kDetailsBox);
+        uidialoghost::Click(window, view_dlg_error::kNoButton);
     });
     ModCompUI module(factory);
     ASSERT_EQ(module.CloneComponents(IxUIDRef(), document->GetDvfKey(), kBase, request.components, request.toVariants,
@@ -362,9 +362,9 @@ TEST_F(CompCloningTest, TheModeFiltersTheTreesAndTheToVariantsAreChosen) {
         uidialoghost::Click(window, uitesthooks::kCancel);
     });
     ui.Step([&](IWindow *window) {
-        offered = selectionuser::Rows(window, DlgSelect::kList);
-        selectionuser::Screen screen(window, {DlgSelect::kList});
-        screen.ClickRow(DlgSelect::kList, 1);
+        offered = selectionuser::Rows(window, view_dlg_select::kList);
+        selectionuser::Screen screen(window, {view_dlg_select::kList});
+        screen.ClickRow(view_dlg_select::kList, 1);
         uidialoghost::Click(window, uitesthooks::kOk);
     });
     DlgCloneComponent dialog(factory, &caller, nullptr);

@@ -73,11 +73,11 @@ TEST_F(CropFormatDialogTest, ANewFormatTakesTheProposedNameUnlessItIsInUse) {
         Click(window, kOk);
     });
     ui.Step([&](IWindow *window) {
-        proposed = TextOf(window, DlgEditText::kEdit);
+        proposed = TextOf(window, view_dlg_edit_text::kEdit);
         Click(window, kOk);
     });
     ui.Step([&](IWindow *window) {
-        refused = TextOf(window, DlgEditText::kEdit);
+        refused = TextOf(window, view_dlg_edit_text::kEdit);
         okForTaken = Enabled(window, kOk);
         Click(window, kCancel);
     });
@@ -109,7 +109,7 @@ TEST_F(CropFormatDialogTest, AFormatIsChangedUnderItsOwnNameAndTheLastDeletedSel
     });
     ui.Step([&](IWindow *window) {
         ownNameAllowed = Enabled(window, kOk);
-        hostsim::user::Type(window, DlgEditText::kEdit, u"Photo");
+        hostsim::user::Type(window, view_dlg_edit_text::kEdit, u"Photo");
         Click(window, kOk);
     });
     int32_t selected = -1;

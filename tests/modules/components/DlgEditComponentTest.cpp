@@ -866,7 +866,7 @@ TEST_F(DlgEditComponentTest, DuplicatingALocalComponentAsksTheScopeOnlyWithCopie
     ui.Step([&](IWindow *window) {
         asked = true;
         // Nothing is preselected: the user takes the current variant.
-        hostsim::user::Click(window, DlgLocalGlobal::kCurrentVariant);
+        hostsim::user::Click(window, view_dlg_local_global::kCurrentVariant);
         uidialoghost::Click(window, kOk);
     });
     ASSERT_EQ(module->DuplicateComponents(target, *flyer, photo, &created, 0), 0) << log.All();

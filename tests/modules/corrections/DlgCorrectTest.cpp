@@ -253,8 +253,8 @@ TEST_F(CreateBoxCorrectionTest, ARectangleDrawnWithTheToolBecomesAStoredCorrecti
     ASSERT_TRUE(Exists(drawn));
     std::u16string proposed;
     ui.Step([&](IWindow *window) {
-        proposed = uidialoghost::TextOf(window, DlgCorrect::kTitle);
-        hostsim::user::Type(window, DlgCorrect::kDescription, u"shelf sign too low");
+        proposed = uidialoghost::TextOf(window, view_correct::kTitleEdit);
+        hostsim::user::Type(window, view_correct::kDescriptionEdit, u"shelf sign too low");
         uidialoghost::Click(window, kOk);
     });
     ModCorr module(factory);
@@ -282,7 +282,7 @@ TEST_F(CreateBoxCorrectionTest, ARectangleDrawnWithTheToolBecomesAStoredCorrecti
     // The next one drawn with the normal tool, cancelled: nothing stored, nothing left.
     const IxUIDRef second = Drawn(PMRect(300, 300, 320, 320));
     ui.Step([&](IWindow *window) {
-        proposed = uidialoghost::TextOf(window, DlgCorrect::kTitle);
+        proposed = uidialoghost::TextOf(window, view_correct::kTitleEdit);
         uidialoghost::Click(window, kCancel);
     });
     ASSERT_EQ(module.CreateBoxCorrection(Doc(), second, 0), 0);
@@ -433,18 +433,18 @@ TEST_F(DlgCorrectTest, OkNeedsAFreshTitleOfOneTo79CharactersAndADescriptionBelow
     std::vector<bool> enabled;
     ui.Step([&](IWindow *window) {
         for (const auto &c : cases) {
-            hostsim::user::Type(window, DlgCorrect::kTitle, c.title);
-            hostsim::user::Type(window, DlgCorrect::kDescription, c.description);
+            hostsim::user::Type(window, view_correct::kTitleEdit, c.title);
+            hostsim::user::Type(window, view_correct::kDescriptionEdit, c.description);
             enabled.push_back(Enabled(window, kOk));
         }
-        hostsim::user::Type(window, DlgCorrect::kTitle, u"Logo\ttoo small");
-        hostsim::user::Type(window, DlgCorrect::kDescription, u"move\tit\tleft");
-        EXPECT_TRUE(Enabled(window, DlgCorrect::kDone));
-        EXPECT_FALSE(Enabled(window, DlgCorrect::kCreatedBy));
-        EXPECT_TRUE(Enabled(window, DlgCorrect::kGlobal));
-        EXPECT_TRUE(Ticked(window, DlgCorrect::kGlobal)) << "a new global row with the global right";
-        hostsim::user::Click(window, DlgCorrect::kGlobal);
-        hostsim::user::Click(window, DlgCorrect::kDone);
+        hostsim::user::Type(window, view_correct::kTitleEdit, u"Logo\ttoo small");
+        hostsim::user::Type(window, view_correct::kDescriptionEdit, u"move\tit\tleft");
+        EXPECT_TRUE(Enabled(window, view_correct::kCompleted));
+        EXPECT_FALSE(Enabled(window, view_correct::kCreatedByEdit));
+        EXPECT_TRUE(Enabled(window, view_correct::kGlobal));
+        EXPECT_TRUE(Ticked(window, view_correct::kGlobal)) << "a new global row with the global right";
+        hostsim::user::Click(window, view_correct::kGlobal);
+        hostsim::user::Click(window, view_correct::kCompleted);
         uidialoghost::Click(window, kOk);
     });
     dialog.SetData(row);
@@ -470,13 +470,13 @@ TEST_F(DlgCorrectTest, WithoutTheRightOnlyTheDescriptionMayBeTypedAndNothingIsTa
     row.korkeyi = 77;
     bool titleOn = true, doneOn = true, descriptionOn = false, okOn = true, globalOn = true, globalTicked = false;
     ui.Step([&](IWindow *window) {
-        hostsim::user::Type(window, DlgCorrect::kDescription, u"typed anyway");
-        titleOn = Enabled(window, DlgCorrect::kTitle);
-        doneOn = Enabled(window, DlgCorrect::kDone);
-        descriptionOn = Enabled(window, DlgCorrect::kDescription);
+        hostsim::user::Type(window, view_correct::kDescriptionEdit, u"typed anyway");
+        titleOn = Enabled(window, view_correct::kTitleEdit);
+        doneOn = Enabled(window, view_correct::kCompleted);
+        descriptionOn = Enabled(window, view_correct::kDescriptionEdit);
         okOn = Enabled(window, kOk);
-        globalOn = Enabled(window, DlgCorrect::kGlobal);
-        globalTicked = Ticked(window, DlgCorrect::kGlobal);
+        globalOn = Enabled(window, view_correct::kGlobal);
+        globalTicked = Ticked(window, view_correct::kGlobal);
         // Resized: the fields grow with the width, the switches and buttons keep to the bottom,
         // and the size stays within its limits.
         EXPECT_TRUE(hostsim::user::Resize(window, 600, 400));
@@ -484,18 +484,18 @@ TEST_F(DlgCorrectTest, WithoutTheRightOnlyTheDescriptionMayBeTypedAndNothingIsTa
         const double w = cancel.Right() + 15, top = cancel.Top();
         EXPECT_NEAR(cancel.Bottom() + 15, uidialoghost::WindowFrame(window).Height(), 2);
         EXPECT_NEAR(w, uidialoghost::WindowFrame(window).Width(), 2);
-        const PMRect title = uidialoghost::Frame(window, DlgCorrect::kTitle);
+        const PMRect title = uidialoghost::Frame(window, view_correct::kTitleEdit);
         const struct {
             WidgetID id;
             PMRect frame;
         } expected[] = {
-            {DlgCorrect::kTitle, PMRect(130, 15, w - 15, 15 + title.Height())},
+            {view_correct::kTitleEdit, PMRect(130, 15, w - 15, 15 + title.Height())},
             {kOk, PMRect(w - 30 - cancel.Width() - 90, top, w - 30 - cancel.Width(), top + 20)},
-            {DlgCorrect::kGlobal, PMRect(15, top - 30, 115, top - 15)},
-            {DlgCorrect::kDone, PMRect(15, top - 60, 115, top - 45)},
-            {DlgCorrect::kCreatedByLabel, PMRect(15, top - 95, 125, top - 75)},
-            {DlgCorrect::kCreatedBy, PMRect(130, top - 95, w - 15, top - 75)},
-            {DlgCorrect::kDescription, PMRect(130, title.Height() + 30, w - 15, top - 95 - 15)},
+            {view_correct::kGlobal, PMRect(15, top - 30, 115, top - 15)},
+            {view_correct::kCompleted, PMRect(15, top - 60, 115, top - 45)},
+            {view_correct::kCreatedBy, PMRect(15, top - 95, 125, top - 75)},
+            {view_correct::kCreatedByEdit, PMRect(130, top - 95, w - 15, top - 75)},
+            {view_correct::kDescriptionEdit, PMRect(130, title.Height() + 30, w - 15, top - 95 - 15)},
         };
         for (const auto &e : expected)
             EXPECT_EQ(uidialoghost::Frame(window, e.id), e.frame) << e.id;
@@ -531,8 +531,8 @@ TEST_F(CreateBoxCorrectionTest, EditingStoresTheRowAndMarkingDoneRemovesTheMarkD
     ASSERT_NE(key, 0);
     ModCorr module(factory);
     ui.Step([&](IWindow *window) {
-        hostsim::user::Type(window, DlgCorrect::kTitle, u"Shelf sign");
-        hostsim::user::Click(window, DlgCorrect::kDone);
+        hostsim::user::Type(window, view_correct::kTitleEdit, u"Shelf sign");
+        hostsim::user::Click(window, view_correct::kCompleted);
         uidialoghost::Click(window, kOk);
     });
     ASSERT_EQ(module.EditCorrection(Doc(), flyer, korKeyObj(key, 0)), 0) << log.All();
@@ -624,7 +624,9 @@ protected:
     // The enabled ones of edit, highlight, strike, done, print, delete and "Show numbers".
     std::vector<int32_t> Enabled() {
         std::vector<int32_t> out;
-        for (int32_t id : {P::kEdit, P::kHighlight, P::kStrike, P::kDone, P::kPrint, P::kDelete, P::kShowNumbers})
+        for (int32_t id : {view_pal_correct::kImagebutton, view_pal_correct::kHighlight, view_pal_correct::kStrike,
+                           view_pal_correct::kDone, view_pal_correct::kPrint, view_pal_correct::kDelete,
+                           view_pal_correct::kShowNumbers})
             if (On(id))
                 out.push_back(id);
         return out;
@@ -634,7 +636,7 @@ protected:
         for (int32_t key : keys)
             ASSERT_EQ(chosen.Add(korKeyObj(key, 0)), 0);
         palette->GetListData().SelectKeys(chosen);
-        palette->OnControlEvent(P::kList, P::kSelectionChanged);
+        palette->OnControlEvent(view_pal_correct::kPanel, P::kSelectionChanged);
     }
     void Rename(int32_t key, const char16_t *title, const char16_t *description) {
         korData row = CorrectionMgr(factory).GetCorrection(korKeyObj(key, 0))->GetData();
@@ -643,7 +645,7 @@ protected:
         ASSERT_EQ(CorrectionMgr(factory).UpdateCorrection(korKeyObj(key, 0), row), 0);
     }
     std::u16string DescriptionShown() {
-        InterfacePtr<ITextControlData> text(ui.host.PanelWidget(P::kWindowId, P::kDescription),
+        InterfacePtr<ITextControlData> text(ui.host.PanelWidget(P::kWindowId, view_pal_correct::kEdit),
                                             ITextControlData::kDefaultIID);
         if (!text)
             return u"?";
@@ -672,51 +674,60 @@ TEST_F(PalCorrectTest, TheButtonsFollowTheChosenRowsTheRightsAndTheSwitches) {
     CorrListData &list = palette->GetListData();
     ASSERT_GE(list.GetRowIndex(open), 0) << log.All();
     ASSERT_GE(list.GetRowIndex(other), 0);
-    EXPECT_EQ(Enabled(), (std::vector<int32_t>{P::kPrint, P::kShowNumbers})) << "nothing chosen, no text tool";
+    EXPECT_EQ(Enabled(), (std::vector<int32_t>{view_pal_correct::kPrint, view_pal_correct::kShowNumbers}))
+        << "nothing chosen, no text tool";
 
     // One row: its description, every action on it; the row's marks selected in the document.
-    ASSERT_TRUE(hostsim::user::ClickDrawnText(ui.host.Panel(P::kWindowId), P::kList, u"apples"));
+    ASSERT_TRUE(hostsim::user::ClickDrawnText(ui.host.Panel(P::kWindowId), view_pal_correct::kPanel, u"apples"));
     EXPECT_EQ(list.GetSelectedKey().korkeyi, open);
     EXPECT_EQ(DescriptionShown(), u"too green");
-    EXPECT_EQ(Enabled(), (std::vector<int32_t>{P::kEdit, P::kDone, P::kPrint, P::kDelete, P::kShowNumbers}));
+    EXPECT_EQ(Enabled(),
+              (std::vector<int32_t>{view_pal_correct::kImagebutton, view_pal_correct::kDone, view_pal_correct::kPrint,
+                                    view_pal_correct::kDelete, view_pal_correct::kShowNumbers}));
     rights->process = 0;
     palette->UpdateControlStates();
-    EXPECT_EQ(Enabled(), (std::vector<int32_t>{P::kEdit, P::kPrint, P::kDelete, P::kShowNumbers}))
+    EXPECT_EQ(Enabled(), (std::vector<int32_t>{view_pal_correct::kImagebutton, view_pal_correct::kPrint,
+                                               view_pal_correct::kDelete, view_pal_correct::kShowNumbers}))
         << "not to be set done by this user";
     rights->process = 1;
     rights->may = 0;
     palette->UpdateControlStates();
-    EXPECT_EQ(Enabled(), (std::vector<int32_t>{P::kDone, P::kPrint, P::kShowNumbers})) << "not to be changed";
+    EXPECT_EQ(Enabled(),
+              (std::vector<int32_t>{view_pal_correct::kDone, view_pal_correct::kPrint, view_pal_correct::kShowNumbers}))
+        << "not to be changed";
     rights->may = 1;
 
     // Two rows: no edit; marking done takes only the open one.
     ASSERT_EQ(CorrectionMgr(factory).GetCorrection(korKeyObj(other, 0))->SetDone(1), 0);
     ASSERT_NO_FATAL_FAILURE(Select({open, other}));
-    EXPECT_EQ(Enabled(), (std::vector<int32_t>{P::kDone, P::kPrint, P::kDelete, P::kShowNumbers}));
-    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, P::kDone));
+    EXPECT_EQ(Enabled(), (std::vector<int32_t>{view_pal_correct::kDone, view_pal_correct::kPrint,
+                                               view_pal_correct::kDelete, view_pal_correct::kShowNumbers}));
+    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, view_pal_correct::kDone));
     EXPECT_EQ(CorrectionMgr(factory).GetCorrection(korKeyObj(open, 0))->IsDone(), 1);
     EXPECT_EQ(CorrectionMgr(factory).GetCorrection(korKeyObj(other, 0))->IsDone(), 1) << "done stays done";
     EXPECT_EQ(Marks().count(open), 0u) << "done ones hidden: its mark went";
     ASSERT_NO_FATAL_FAILURE(Select({open, other}));
-    EXPECT_EQ(Enabled(), (std::vector<int32_t>{P::kPrint, P::kDelete, P::kShowNumbers})) << "none open";
+    EXPECT_EQ(Enabled(), (std::vector<int32_t>{view_pal_correct::kPrint, view_pal_correct::kDelete,
+                                               view_pal_correct::kShowNumbers}))
+        << "none open";
 
     // "Show completed" lists and draws the done ones again.
     palette->Refresh(1);
     EXPECT_LT(list.GetRowIndex(open), 0) << "done ones not listed";
-    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, P::kShowCompleted));
+    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, view_pal_correct::kShowCompleted));
     EXPECT_EQ(module.showCompletedCorrections, 1);
     EXPECT_GE(list.GetRowIndex(open), 0);
     EXPECT_EQ(Marks().count(open), 1u);
 
     // "Hide" removes every mark and turns "Show numbers" off; unchecked, the marks come back once.
     const size_t otherItems = Marks().at(other).size();
-    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, P::kHide));
+    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, view_pal_correct::kHide));
     EXPECT_EQ(module.showCorrections, 0);
     EXPECT_TRUE(Marks().empty());
-    EXPECT_FALSE(On(P::kShowNumbers));
-    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, P::kHide));
+    EXPECT_FALSE(On(view_pal_correct::kShowNumbers));
+    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, view_pal_correct::kHide));
     EXPECT_EQ(module.showCorrections, 1);
-    EXPECT_TRUE(On(P::kShowNumbers));
+    EXPECT_TRUE(On(view_pal_correct::kShowNumbers));
     EXPECT_EQ(Marks().count(open), 1u);
     EXPECT_EQ(Marks().at(other).size(), otherItems);
 
@@ -724,8 +735,9 @@ TEST_F(PalCorrectTest, TheButtonsFollowTheChosenRowsTheRightsAndTheSwitches) {
     module.showCompletedCorrections = 0;
     module.showCorrections = 0;
     palette->Refresh(1);
-    InterfacePtr<ITriStateControlData> hide(ui.host.PanelWidget(P::kWindowId, P::kHide), ITriStateControlData::kDefaultIID);
-    InterfacePtr<ITriStateControlData> completed(ui.host.PanelWidget(P::kWindowId, P::kShowCompleted),
+    InterfacePtr<ITriStateControlData> hide(ui.host.PanelWidget(P::kWindowId, view_pal_correct::kHide),
+                                            ITriStateControlData::kDefaultIID);
+    InterfacePtr<ITriStateControlData> completed(ui.host.PanelWidget(P::kWindowId, view_pal_correct::kShowCompleted),
                                                  ITriStateControlData::kDefaultIID);
     ASSERT_TRUE(hide && completed);
     EXPECT_TRUE(hide->IsSelected());
@@ -760,7 +772,9 @@ TEST_F(PalCorrectTest, TheTextButtonsNeedTheTextToolAndAFreeRange) {
     ASSERT_TRUE(ui.host.SetStoryText(doc, story, u"ripe golden pears\r"));
     g_frame = UIDRefToIxUIDRef(UIDRef(doc, frame));
     g_story = UIDRefToIxUIDRef(UIDRef(doc, story));
-    const auto texts = [&] { return std::vector<bool>{On(P::kHighlight), On(P::kStrike)}; };
+    const auto texts = [&] {
+        return std::vector<bool>{On(view_pal_correct::kHighlight), On(view_pal_correct::kStrike)};
+    };
     const struct {
         int16_t tools;
         int32_t start, end;
@@ -784,7 +798,7 @@ TEST_F(PalCorrectTest, TheTextButtonsNeedTheTextToolAndAFreeRange) {
 
     ui.Step([&](IWindow *window) { uidialoghost::Click(window, kOk); });
     palette->UpdateControlStates();
-    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, P::kHighlight));
+    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, view_pal_correct::kHighlight));
     CorrectionMark mark;
     int32_t from = 0, to = 0;
     ASSERT_EQ(IxMarkTextUtils::GetNextMark(g_story, 0, from, to, mark), 1) << log.All();
@@ -830,7 +844,7 @@ TEST_F(PalCorrectTest, TheModulesMessagesRefillSelectAndUpdateThePalette) {
     ASSERT_NO_FATAL_FAILURE(send(MessageIds::kCurrentCorrectionsFromSelection, &chosen));
     EXPECT_EQ(list.GetSelectedKey().korkeyi, key);
     EXPECT_EQ(DescriptionShown(), u"too green");
-    EXPECT_TRUE(On(P::kEdit));
+    EXPECT_TRUE(On(view_pal_correct::kImagebutton));
 
     const UID frame = ui.host.TextFrame(doc, ui.host.LayerOf(doc), PMRect(50, 400, 550, 460));
     const UID story = ui.host.StoryOf(doc, frame);
@@ -840,9 +854,9 @@ TEST_F(PalCorrectTest, TheModulesMessagesRefillSelectAndUpdateThePalette) {
     g_tools = 2;
     g_start = 0;
     g_end = 4;
-    EXPECT_FALSE(On(P::kHighlight));
+    EXPECT_FALSE(On(view_pal_correct::kHighlight));
     ASSERT_NO_FATAL_FAILURE(send(MessageIds::kTextSelectionChanged, nullptr));
-    EXPECT_TRUE(On(P::kHighlight));
+    EXPECT_TRUE(On(view_pal_correct::kHighlight));
 
     // Gone from the palette's window list, the palette is not reached any more.
     palette.reset();
@@ -891,7 +905,7 @@ TEST_F(PalCorrectTest, ACheckFindingOfACorrectionChoosesItsRowInThePalette) {
 
     EXPECT_EQ(list.GetSelectedKey().korkeyi, pears);
     EXPECT_EQ(DescriptionShown(), u"too ripe");
-    EXPECT_TRUE(On(P::kEdit));
+    EXPECT_TRUE(On(view_pal_correct::kImagebutton));
 }
 
 // An element opened in a temporary document: the palette lists its components' corrections and
@@ -930,8 +944,8 @@ TEST_F(PalCorrectTest, AnElementDocumentListsItsComponentsCorrectionsAndOffersNo
     g_start = 5;
     g_end = 11;
     palette->UpdateControlStates();
-    EXPECT_TRUE(On(P::kHighlight));
-    EXPECT_FALSE(On(P::kStrike)) << "no strike in an element document";
+    EXPECT_TRUE(On(view_pal_correct::kHighlight));
+    EXPECT_FALSE(On(view_pal_correct::kStrike)) << "no strike in an element document";
 
     testsupport::ScopedSlot<FrontDocumentRoutines> temporary{FrontDocumentRoutinesSlot, ElementRoutines};
     ModCorrMsgEventReceiver receiver(made.get());
@@ -960,12 +974,13 @@ TEST_F(PalCorrectTest, NarrowerPalettesPutTheSwitchesInMoreRowsAndTheListBelowTh
     for (const auto &c : cases) {
         SCOPED_TRACE(c.width);
         palette->OnResize(c.width, 320);
-        const double first = top(P::kShowCompleted), hide = top(P::kHide), numbers = top(P::kShowNumbers);
+        const double first = top(view_pal_correct::kShowCompleted), hide = top(view_pal_correct::kHide),
+                     numbers = top(view_pal_correct::kShowNumbers);
         const std::set<double> rows{first, hide, numbers};
         EXPECT_EQ(static_cast<int>(rows.size()), c.rows);
         EXPECT_LT(first, numbers + 0.5);
-        EXPECT_GE(top(P::kList), *rows.rbegin() + 16) << "the list below the last row of switches";
-        EXPECT_LT(top(P::kSplit), top(P::kDescription)) << "split bar above the description";
+        EXPECT_GE(top(view_pal_correct::kPanel), *rows.rbegin() + 16) << "the list below the last row of switches";
+        EXPECT_LT(top(view_pal_correct::kSplit), top(view_pal_correct::kEdit)) << "split bar above the description";
     }
 }
 

@@ -201,9 +201,9 @@ TEST_F(DlgDocScheduleTest, TheRowsFollowTheSortedDocumentsWithTheirDatesAndColou
             rows.push_back(cells);
             colours.push_back(codes);
         }
-        clicked = hostsim::user::ClickDrawnText(window, DlgDocSchedule::kList, u"North");
+        clicked = hostsim::user::ClickDrawnText(window, view_doc_schedule::kPanel, u"North");
         selectedAfterClick = dialog.GetList() ? dialog.GetList()->GetSelectedCount() : -1;
-        uidialoghost::Click(window, DlgDocSchedule::kPrint);
+        uidialoghost::Click(window, view_doc_schedule::kPrint);
         uidialoghost::Click(window, uitesthooks::kOk);
     });
     Prepare(dialog, 3);
@@ -240,9 +240,9 @@ TEST_F(DlgDocScheduleTest, OneDocumentPrintsTheFormWithEachDateInItsColourAndACa
     DlgDocSchedule dialog;
     ui.Step([&](IWindow *window) {
         confirm = false;
-        uidialoghost::Click(window, DlgDocSchedule::kPrint);
+        uidialoghost::Click(window, view_doc_schedule::kPrint);
         confirm = true;
-        uidialoghost::Click(window, DlgDocSchedule::kPrint);
+        uidialoghost::Click(window, view_doc_schedule::kPrint);
         uidialoghost::Click(window, uitesthooks::kOk);
     });
     Prepare(dialog, 1);

@@ -58,12 +58,12 @@ TEST_F(DlgNewDocVarTest, AnExistingNameKeepsOkDisabledAndOkReturnsTheNewNameWith
     std::vector<bool> okStates;
     bool chooseEnabled = false, templateEditEnabled = true;
     ui.Step([&](IWindow *window) {
-        shownTemplate = uidialoghost::TextOf(window, DlgNewDocVar::kTemplate);
-        templateEditEnabled = uidialoghost::Enabled(window, DlgNewDocVar::kTemplate);
-        chooseEnabled = uidialoghost::Enabled(window, DlgNewDocVar::kChooseTemplate);
+        shownTemplate = uidialoghost::TextOf(window, view_new_doc_var::kTemplateEdit);
+        templateEditEnabled = uidialoghost::Enabled(window, view_new_doc_var::kTemplateEdit);
+        chooseEnabled = uidialoghost::Enabled(window, view_new_doc_var::kChooseTemplate);
         okStates.push_back(uidialoghost::Enabled(window, uitesthooks::kOk));
         for (const char16_t *name : {u"Autumn main", u"autumn main", u"Autumn second layout", u"Narrow"}) {
-            hostsim::user::Type(window, DlgNewDocVar::kName, name);
+            hostsim::user::Type(window, view_new_doc_var::kNameEdit, name);
             okStates.push_back(uidialoghost::Enabled(window, uitesthooks::kOk));
         }
         uidialoghost::Click(window, uitesthooks::kOk);
@@ -87,9 +87,9 @@ TEST_F(DlgNewDocVarTest, AFixedTemplateCannotBeChosenAndStaysTheCallers) {
     std::u16string shownTemplate = u"?";
     bool chooseEnabled = true;
     ui.Step([&](IWindow *window) {
-        shownTemplate = uidialoghost::TextOf(window, DlgNewDocVar::kTemplate);
-        chooseEnabled = uidialoghost::Enabled(window, DlgNewDocVar::kChooseTemplate);
-        hostsim::user::Type(window, DlgNewDocVar::kName, u"From the open document");
+        shownTemplate = uidialoghost::TextOf(window, view_new_doc_var::kTemplateEdit);
+        chooseEnabled = uidialoghost::Enabled(window, view_new_doc_var::kChooseTemplate);
+        hostsim::user::Type(window, view_new_doc_var::kNameEdit, u"From the open document");
         uidialoghost::Click(window, uitesthooks::kOk);
     });
     DlgNewDocVar dialog(&ui.app);

@@ -143,9 +143,9 @@ TEST_F(DlgNewDocumentTest, MenuFieldsWriteTheTextsTheirChosenItemsInsert) {
         uidialoghost::Click(window, uitesthooks::kOk);
     });
     ui.Step([&](IWindow *window) {
-        selectionuser::Screen screen(window, {DlgSelect::kList});
-        screen.ClickRow(DlgSelect::kList, 0);
-        screen.CtrlClickRow(DlgSelect::kList, 2);
+        selectionuser::Screen screen(window, {view_dlg_select::kList});
+        screen.ClickRow(view_dlg_select::kList, 0);
+        screen.CtrlClickRow(view_dlg_select::kList, 2);
         uidialoghost::Click(window, uitesthooks::kOk);
     });
     DlgNewDocument dialog(&ui.app);

@@ -499,8 +499,8 @@ TEST_F(OpenDocListTest, TheStatisticsDialogListsTheDocumentsAndKeepsItsColumnLay
     };
     auto run = [&](Seen &seen, int16_t newWidth) {
         ui.Step([&seen, newWidth](IWindow *window) {
-            seen.labels = selectionuser::Rows(window, DlgDocStatistic::kList);
-            InterfacePtr<IInListBoxDataProvider> list = selectionuser::ListOf(window, DlgDocStatistic::kList);
+            seen.labels = selectionuser::Rows(window, view_doc_statistic::kPanel);
+            InterfacePtr<IInListBoxDataProvider> list = selectionuser::ListOf(window, view_doc_statistic::kPanel);
             if (MCDataBas2 *model = list ? list->GetListData() : nullptr) {
                 for (int32_t p = 1; p < model->GetColumnCount(); ++p)
                     seen.titles.push_back(U(model->GetColumnTitle(model->GetColumnIdAt(p))));
@@ -508,7 +508,7 @@ TEST_F(OpenDocListTest, TheStatisticsDialogListsTheDocumentsAndKeepsItsColumnLay
                 if (newWidth)
                     model->SetColumnWidth(DocStatisticListData::kLabelColumn, newWidth);
             }
-            seen.printShown = uidialoghost::Shown(window, DlgDocStatistic::kPrint);
+            seen.printShown = uidialoghost::Shown(window, view_doc_statistic::kPrint);
             seen.closeShown = uidialoghost::Shown(window, uitesthooks::kOk);
             EXPECT_TRUE(uidialoghost::Click(window, uitesthooks::kOk));
         });

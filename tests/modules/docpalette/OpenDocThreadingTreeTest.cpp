@@ -182,7 +182,7 @@ TEST_F(OpenDocThreadingTree, DeletingADocumentOfAChosenHierarchyDropsItsThreadin
     ASSERT_NE(ThreadingTreeMgr(factory).FindTree(sale), nullptr) << log.All();
     OpenDocListBoxData *list = palette->GetDocumentListData();
     ASSERT_GT(list->GetRowCount(), 0) << log.All();
-    InterfacePtr<IInListBoxDataProvider> rows(hostsim::ui::FindInTree(panel, PalDocument::kDocumentList),
+    InterfacePtr<IInListBoxDataProvider> rows(hostsim::ui::FindInTree(panel, view_pal_document::kDocumentList),
                                               IInListBoxDataProvider::kDefaultIID);
     ASSERT_TRUE(rows);
     rows->ClearSelection(0);

@@ -247,7 +247,7 @@ TEST_F(PalDocumentTest, ChoosingTheProjectListsItsDocumentsAndADocumentItsLayout
     EXPECT_TRUE(palette->GetControlStates().workingPage);
     EXPECT_FALSE(palette->GetControlStates().openDocument) << "no document selected";
 
-    ClickRow(PalDocument::kDocumentList, RowOf(kCover));
+    ClickRow(view_pal_document::kDocumentList, RowOf(kCover));
     EXPECT_EQ(DocumentKeys(palette->GetSelectedDocuments()), (std::vector<int32_t>{kCover}));
     EXPECT_EQ(palette->GetLayoutVariantData()->GetDocumentKey().dokkeyi, kCover);
     EXPECT_EQ(palette->GetLayoutVariantKey(), kCoverMain) << "the document's own layout variant is selected";
@@ -257,7 +257,7 @@ TEST_F(PalDocumentTest, ChoosingTheProjectListsItsDocumentsAndADocumentItsLayout
     EXPECT_FALSE(palette->GetControlStates().deleteLayoutVariant) << "the main layout variant";
 
     // Open: the lock test of the file, then the open through the interactive side.
-    palette->OnControlEvent(PalDocument::kOpenDocument, 0);
+    palette->OnControlEvent(view_pal_document::kOpenDocument, 0);
     EXPECT_EQ(services.locked, (std::vector<int32_t>{kCoverMainFile}));
     ASSERT_EQ(services.opened.size(), 1u);
     EXPECT_EQ(services.opened[0]._nAction, 4);
@@ -289,9 +289,9 @@ TEST_F(PalDocumentTest, ViewModeWorkingPageOutOfDateAndDeleteFollowTheSelection)
     ChooseProject();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(palette->GetViewMode(), 1);
-    palette->OnControlEvent(PalDocument::kToggleView, 0);
+    palette->OnControlEvent(view_pal_document::kToggleView, 0);
     EXPECT_EQ(palette->GetViewMode(), 2);
-    palette->OnControlEvent(PalDocument::kToggleView, 0);
+    palette->OnControlEvent(view_pal_document::kToggleView, 0);
     EXPECT_EQ(palette->GetViewMode(), 1);
 
     // The working page: digits only enable Go; the page's document is selected.
@@ -306,7 +306,7 @@ TEST_F(PalDocumentTest, ViewModeWorkingPageOutOfDateAndDeleteFollowTheSelection)
     EXPECT_EQ(DocumentKeys(palette->GetSelectedDocuments()), (std::vector<int32_t>{kCover}));
 
     // The out-of-date marks: every listed document asked, the answer shown in the list.
-    palette->OnControlEvent(PalDocument::kOutOfDate, 0);
+    palette->OnControlEvent(view_pal_document::kOutOfDate, 0);
     EXPECT_EQ(services.outOfDateAsked, 3);
 
     // Deleting and recovering ask their own question first; without a Yes nothing goes to the
@@ -454,13 +454,13 @@ TEST_F(PalDocumentTest, UpdateDocumentVariantsHandsTheDialogTheOtherVariantsPlan
     EXPECT_EQ(palette->SynchronizeDocuments(), 0);
     EXPECT_EQ(SynchRequestRecorder::Seen().calls, 0) << "nothing selected";
 
-    ClickRow(PalDocument::kDocumentList, RowOf(kCover));
-    InterfacePtr<IInListBoxDataProvider> list(hostsim::ui::FindInTree(panel, PalDocument::kDocumentList),
+    ClickRow(view_pal_document::kDocumentList, RowOf(kCover));
+    InterfacePtr<IInListBoxDataProvider> list(hostsim::ui::FindInTree(panel, view_pal_document::kDocumentList),
                                               IInListBoxDataProvider::kDefaultIID);
     ASSERT_TRUE(list);
     list->SelectRow(RowOf(kInside), 0, 1, 1);
     ASSERT_EQ(DocumentKeys(palette->GetSelectedDocuments()), (std::vector<int32_t>{kCover, kInside}));
-    palette->OnControlEvent(PalDocument::kUpdateVariants, 0);
+    palette->OnControlEvent(view_pal_document::kUpdateVariants, 0);
     const auto &seen = SynchRequestRecorder::Seen();
     ASSERT_EQ(seen.calls, 1) << log.All();
     EXPECT_EQ(seen.targets, std::vector<int32_t>{24000012});
@@ -476,7 +476,7 @@ TEST_F(PalDocumentTest, UpdateDocumentVariantsHandsTheDialogTheOtherVariantsPlan
 
     // The same plan for both; the time plan of the second where the first has none.
     Sql("UPDATE wob SET wobabpkeyi = 7100104, wobzplkeyi = 77 WHERE wobkeyi = 24000300");
-    palette->OnControlEvent(PalDocument::kUpdateVariants, 0);
+    palette->OnControlEvent(view_pal_document::kUpdateVariants, 0);
     ASSERT_EQ(seen.calls, 2) << log.All();
     EXPECT_EQ(seen.workPlan, 7100104);
     EXPECT_EQ(seen.timePlan, 77);
@@ -496,20 +496,20 @@ TEST_F(PalDocumentTest, TheSectionDocumentButtonHandsTheChosenDocumentsOfOneTemp
     auto *sections = new SectionSwitchModule;
     auto *creation = new SectionCreationModule;
     palette->ApplyConfiguration(0, 0, PalDocument::kDisplayOutOfDate);
-    IControlView *button = hostsim::ui::FindInTree(panel, PalDocument::kSectionDocument);
+    IControlView *button = hostsim::ui::FindInTree(panel, view_pal_document::kSectionDocument);
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->IsVisible(true));
     ChooseProject();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_FALSE(button->IsEnabled()) << "nothing chosen";
 
-    InterfacePtr<IInListBoxDataProvider> list(hostsim::ui::FindInTree(panel, PalDocument::kDocumentList),
+    InterfacePtr<IInListBoxDataProvider> list(hostsim::ui::FindInTree(panel, view_pal_document::kDocumentList),
                                               IInListBoxDataProvider::kDefaultIID);
     ASSERT_TRUE(list);
     Choose(*list, {kBack, kInside});
     ASSERT_EQ(DocumentKeys(palette->GetSelectedDocuments()), (std::vector<int32_t>{kInside, kBack}));
     EXPECT_TRUE(button->IsEnabled()) << "a document without template, then one with";
-    palette->OnControlEvent(PalDocument::kSectionDocument, 0);
+    palette->OnControlEvent(view_pal_document::kSectionDocument, 0);
     ASSERT_EQ(creation->handed.size(), 1u) << log.All();
     const DocParam &param = creation->handed.front();
     EXPECT_EQ(param._nAction, 18);
@@ -545,7 +545,7 @@ TEST_F(PalDocumentTest, TheSectionDocumentButtonHandsTheChosenDocumentsOfOneTemp
 // of whose files is locked; the chosen documents go to the module, and the palette checks the
 // locks again afterwards. The compression's error and that of the lock check are shown.
 TEST_F(PalDocumentTest, CompressionFollowsTheSwitchAndTheLocksAndHandsTheChosenDocumentsOn) {
-    IControlView *button = hostsim::ui::FindInTree(panel, PalDocument::kCompress);
+    IControlView *button = hostsim::ui::FindInTree(panel, view_pal_document::kCompress);
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->IsVisible(true)) << "switched off";
     EXPECT_FALSE(button->IsEnabled());
@@ -559,7 +559,7 @@ TEST_F(PalDocumentTest, CompressionFollowsTheSwitchAndTheLocksAndHandsTheChosenD
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_FALSE(palette->GetControlStates().compress) << "nothing chosen";
 
-    InterfacePtr<IInListBoxDataProvider> list(hostsim::ui::FindInTree(panel, PalDocument::kDocumentList),
+    InterfacePtr<IInListBoxDataProvider> list(hostsim::ui::FindInTree(panel, view_pal_document::kDocumentList),
                                               IInListBoxDataProvider::kDefaultIID);
     ASSERT_TRUE(list);
     testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &uitesthooks::RecordAlert};
@@ -574,7 +574,7 @@ TEST_F(PalDocumentTest, CompressionFollowsTheSwitchAndTheLocksAndHandsTheChosenD
     EXPECT_TRUE(uitesthooks::Alerts().empty());
 
     services.lockedAfterCompression = 1;
-    palette->OnControlEvent(PalDocument::kCompress, 0);
+    palette->OnControlEvent(view_pal_document::kCompress, 0);
     EXPECT_EQ(services.compressed, (std::vector<std::vector<int32_t>>{{kCover, kBack}}));
     EXPECT_FALSE(palette->GetControlStates().compress) << "the locks checked again after the compression";
     EXPECT_TRUE(uitesthooks::Alerts().empty());
@@ -584,7 +584,7 @@ TEST_F(PalDocumentTest, CompressionFollowsTheSwitchAndTheLocksAndHandsTheChosenD
     services.answerLocked = 0;
     services.compressResult = 0x70001;
     Choose(*list, {kBack});
-    palette->OnControlEvent(PalDocument::kCompress, 0);
+    palette->OnControlEvent(view_pal_document::kCompress, 0);
     ASSERT_EQ(services.compressed.size(), 2u);
     EXPECT_EQ(services.compressed[1], std::vector<int32_t>{kBack});
     EXPECT_EQ(uitesthooks::Alerts().size(), 1u);

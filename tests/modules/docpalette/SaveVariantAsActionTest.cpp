@@ -107,7 +107,7 @@ protected:
     }
     void NameAndOk(const char16_t *name) {
         ui.Step([name](IWindow *window) {
-            hostsim::user::Type(window, DlgNewDocVar::kName, name);
+            hostsim::user::Type(window, view_new_doc_var::kNameEdit, name);
             uidialoghost::Click(window, uitesthooks::kOk);
         });
     }

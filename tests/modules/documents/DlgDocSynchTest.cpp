@@ -219,13 +219,13 @@ TEST_F(DlgDocSynchTest, AStoredConfigurationIsChosenChangedAndResetAndTheIniKeep
         ui.Step([&](IWindow *window) {
             seen.stored = dialog.GetSelectedKey() == 9101 && Checked(window, G::kUpdateElements) &&
                           Checked(window, G::kGroups) && !Checked(window, G::kDisband);
-            seen.resetOff = !Enabled(window, DlgDocSynch::kResetId);
+            seen.resetOff = !Enabled(window, view_dlg_doc_synch::kResetId);
             Click(window, G::kCatchwords);
             seen.modified = dialog.IsModified() && dialog.GetShownKey() == 0;
-            seen.resetOn = Enabled(window, DlgDocSynch::kResetId);
-            Click(window, DlgDocSynch::kResetId);
+            seen.resetOn = Enabled(window, view_dlg_doc_synch::kResetId);
+            Click(window, view_dlg_doc_synch::kResetId);
             seen.back = !Checked(window, G::kCatchwords) && Checked(window, G::kGroups) &&
-                        !Enabled(window, DlgDocSynch::kResetId) && dialog.GetShownKey() == 9101;
+                        !Enabled(window, view_dlg_doc_synch::kResetId) && dialog.GetShownKey() == 9101;
             Click(window, uitesthooks::kCancel);
         });
         ASSERT_EQ(Run(dialog, 3, 0), 0);
@@ -279,7 +279,7 @@ TEST_F(DlgDocSynchTest, TheConfigurationTabChoosesTargetsAndSavesChoosesAndDelet
     DlgDocSynch dialog(&ui.app);
     ui.Step([&](IWindow *window) {
         seen.okBefore = Enabled(window, uitesthooks::kOk);
-        hostsim::user::SelectTab(window, DlgDocSynch::kRiderId, 0);
+        hostsim::user::SelectTab(window, view_dlg_doc_synch::kRiderId, 0);
         seen.deleteAtUser = Enabled(window, C::kDelete);
         Click(window, C::kChooseTargets);
         seen.targets = uidialoghost::TextOf(window, C::kTargets);
@@ -290,9 +290,9 @@ TEST_F(DlgDocSynchTest, TheConfigurationTabChoosesTargetsAndSavesChoosesAndDelet
         seen.saveAtStored = Enabled(window, C::kSave);
         seen.deleteAtStored = Enabled(window, C::kDelete);
         hostsim::user::Choose(window, C::kConfigurations, 0);
-        hostsim::user::SelectTab(window, DlgDocSynch::kRiderId, 1);
+        hostsim::user::SelectTab(window, view_dlg_doc_synch::kRiderId, 1);
         Click(window, G::kUpdatePages);
-        hostsim::user::SelectTab(window, DlgDocSynch::kRiderId, 0);
+        hostsim::user::SelectTab(window, view_dlg_doc_synch::kRiderId, 0);
         Click(window, C::kSave); // "weekly": asked, and No
         Click(window, C::kSave); // "monthly"
         seen.savedKey = dialog.GetShownKey();
@@ -307,14 +307,14 @@ TEST_F(DlgDocSynchTest, TheConfigurationTabChoosesTargetsAndSavesChoosesAndDelet
         Click(window, uitesthooks::kOk);
     });
     ui.Step([&](IWindow *window) {
-        seen.offered = selectionuser::Rows(window, DlgSelect::kList);
-        selectionuser::Screen screen(window, {DlgSelect::kList});
-        screen.ClickRow(DlgSelect::kList, 1);
+        seen.offered = selectionuser::Rows(window, view_dlg_select::kList);
+        selectionuser::Screen screen(window, {view_dlg_select::kList});
+        screen.ClickRow(view_dlg_select::kList, 1);
         Click(window, uitesthooks::kOk);
     });
     for (const char16_t *name : {u"weekly", u"monthly"})
         ui.Step([name](IWindow *window) {
-            hostsim::user::Type(window, DlgEditText::kEdit, name);
+            hostsim::user::Type(window, view_dlg_edit_text::kEdit, name);
             Click(window, uitesthooks::kOk);
         });
     hosttest::AlertHookRecorder::Answer() = IxAlertNo;
@@ -373,9 +373,9 @@ TEST_F(DlgDocSynchTest, TheWorkflowTabChoosesPlanTimePlanStatusDatesAndShowsTheA
         DlgDocSynch dialog(&ui.app);
         dialog.SetInput(targets, plans, 5, 0, 1, 1, 3, 0);
         ui.Step([&](IWindow *window) {
-            hostsim::user::SelectTab(window, DlgDocSynch::kRiderId, 0);
+            hostsim::user::SelectTab(window, view_dlg_doc_synch::kRiderId, 0);
             Click(window, PalDocSynchConfig::kChooseTargets);
-            hostsim::user::SelectTab(window, DlgDocSynch::kRiderId, 2);
+            hostsim::user::SelectTab(window, view_dlg_doc_synch::kRiderId, 2);
             seen.plan = Shown(window, W::kPlan);
             seen.status = Shown(window, W::kStatus);
             // "<none>", "Flyer proofing", "Image retouching": the other plan has no status.
@@ -390,8 +390,8 @@ TEST_F(DlgDocSynchTest, TheWorkflowTabChoosesPlanTimePlanStatusDatesAndShowsTheA
             Click(window, uitesthooks::kOk);
         });
         ui.Step([&](IWindow *window) {
-            selectionuser::Screen screen(window, {DlgSelect::kList});
-            screen.ClickRow(DlgSelect::kList, 0);
+            selectionuser::Screen screen(window, {view_dlg_select::kList});
+            screen.ClickRow(view_dlg_select::kList, 0);
             Click(window, uitesthooks::kOk);
         });
         ASSERT_EQ(dialog.DoModal(), 0);
@@ -429,7 +429,7 @@ TEST_F(DlgDocSynchTest, TheWorkflowTabChoosesPlanTimePlanStatusDatesAndShowsTheA
         DlgDocSynch dialog(&ui.app);
         dialog.SetInput(targets, plans, 5, 0, 1, 1, 3, 0);
         ui.Step([&](IWindow *window) {
-            hostsim::user::SelectTab(window, DlgDocSynch::kRiderId, 2);
+            hostsim::user::SelectTab(window, view_dlg_doc_synch::kRiderId, 2);
             seen.assignments = uidialoghost::TextOf(window, W::kAssignments);
             planAtOpen = Shown(window, W::kPlan);
             timePlan = Shown(window, W::kTimePlan);
@@ -464,7 +464,7 @@ TEST_F(DlgDocSynchTest, TheRecipientsChosenInTheJobsDialogBecomeTheUserAssignmen
     bool removeOn = false;
     DlgDocSynch dialog(&ui.app);
     ui.Step([&](IWindow *window) {
-        hostsim::user::SelectTab(window, DlgDocSynch::kRiderId, 2);
+        hostsim::user::SelectTab(window, view_dlg_doc_synch::kRiderId, 2);
         Click(window, W::kChooseAssignments);
         afterOk = uidialoghost::TextOf(window, W::kAssignments);
         removeOn = Enabled(window, W::kRemoveAssignments);
@@ -474,19 +474,19 @@ TEST_F(DlgDocSynchTest, TheRecipientsChosenInTheJobsDialogBecomeTheUserAssignmen
     });
     // The recipients dialog, first: a work group and the user EDITOR chosen, confirmed.
     ui.Step([&](IWindow *window) {
-        ASSERT_TRUE(hostsim::user::ClickIconBeforeText(window, DlgJobReceiver::kLeftTree, u"Groups"));
-        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, DlgJobReceiver::kLeftTree, u"Layout team"));
-        ASSERT_TRUE(Click(window, DlgJobReceiver::kAdd));
-        ASSERT_TRUE(hostsim::user::ClickIconBeforeText(window, DlgJobReceiver::kLeftTree, u"User"));
-        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, DlgJobReceiver::kLeftTree, u"EDITOR"));
-        ASSERT_TRUE(Click(window, DlgJobReceiver::kAdd));
+        ASSERT_TRUE(hostsim::user::ClickIconBeforeText(window, view_job_receiver::kPanel, u"Groups"));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, view_job_receiver::kPanel, u"Layout team"));
+        ASSERT_TRUE(Click(window, view_job_receiver::kButton));
+        ASSERT_TRUE(hostsim::user::ClickIconBeforeText(window, view_job_receiver::kPanel, u"User"));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, view_job_receiver::kPanel, u"EDITOR"));
+        ASSERT_TRUE(Click(window, view_job_receiver::kButton));
         Click(window, uitesthooks::kOk);
     });
     // Then: another group added, but cancelled.
     ui.Step([&](IWindow *window) {
-        ASSERT_TRUE(hostsim::user::ClickIconBeforeText(window, DlgJobReceiver::kLeftTree, u"Groups"));
-        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, DlgJobReceiver::kLeftTree, u"Text team"));
-        ASSERT_TRUE(Click(window, DlgJobReceiver::kAdd));
+        ASSERT_TRUE(hostsim::user::ClickIconBeforeText(window, view_job_receiver::kPanel, u"Groups"));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, view_job_receiver::kPanel, u"Text team"));
+        ASSERT_TRUE(Click(window, view_job_receiver::kButton));
         Click(window, uitesthooks::kCancel);
     });
     ASSERT_EQ(Run(dialog, 3, 0), 0) << log.All();

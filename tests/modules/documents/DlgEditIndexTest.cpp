@@ -102,11 +102,11 @@ TEST_F(DlgEditIndexTest, EditingNeedsAChangeAndAllVariantsCopiesTheFirstName) {
         EditIndexListData *grid = dialog.GetGridData();
         ASSERT_NE(grid, nullptr);
         okUnchanged = Enabled(window, kOk);
-        label = psys::Utf16ToUtf8(uidialoghost::TextOf(window, DlgEditIndex::kAllVariants));
+        label = psys::Utf16ToUtf8(uidialoghost::TextOf(window, view_dlg_edit_index::kAllVariants));
         EXPECT_EQ(grid->SetCellText(EditIndexListData::kNameColumn, 2, ZTWString()), 0);
         dialog.UpdateControls();
         okCleared = Enabled(window, kOk);
-        Click(window, DlgEditIndex::kAllVariants);
+        Click(window, view_dlg_edit_index::kAllVariants);
         copied = Names(grid->GetRows());
         dialog.UpdateControls();
         okCopied = Enabled(window, kOk);

@@ -385,44 +385,44 @@ TEST_F(DlgGenerateIndexWindowTest, ChangesWaitForTheReloadAndTheStartChoiceSizes
             EXPECT_EQ(grid->GetRowCount(), 2) << "Obst with Kern below it";
             EXPECT_EQ(grid->GetCellText(GenerateIndexListData::kLevelColumn, 1), ZTWString(u"2"));
             EXPECT_TRUE(Enabled(window, kOk));
-            EXPECT_EQ(Shown(window, DlgGenerateIndex::kPreview), "Preview");
-            EXPECT_FALSE(Enabled(window, DlgGenerateIndex::kStartPopup));
-            EXPECT_FALSE(Enabled(window, DlgGenerateIndex::kPrefix));
+            EXPECT_EQ(Shown(window, view_dlg_generate_index::kPreview), "Preview");
+            EXPECT_FALSE(Enabled(window, view_dlg_generate_index::kPopup));
+            EXPECT_FALSE(Enabled(window, view_dlg_generate_index::kPrefixEdit));
 
-            EXPECT_TRUE(Click(window, DlgGenerateIndex::kIgnoreFirst));
+            EXPECT_TRUE(Click(window, view_dlg_generate_index::kIgnoreFirstLevel));
             dialog.UpdateControls();
             EXPECT_TRUE(dialog.IsDirty());
             EXPECT_FALSE(Enabled(window, kOk)) << "no OK while the grid does not show the change";
-            EXPECT_EQ(Shown(window, DlgGenerateIndex::kPreview), "Apply");
-            EXPECT_TRUE(Click(window, DlgGenerateIndex::kPreview));
+            EXPECT_EQ(Shown(window, view_dlg_generate_index::kPreview), "Apply");
+            EXPECT_TRUE(Click(window, view_dlg_generate_index::kPreview));
             dialog.UpdateControls();
             EXPECT_FALSE(dialog.IsDirty());
             EXPECT_EQ(grid->GetRowCount(), 1) << "the first level left out";
             EXPECT_TRUE(Enabled(window, kOk));
 
-            EXPECT_TRUE(hostsim::user::Type(window, DlgGenerateIndex::kRanges, u"1-a"));
+            EXPECT_TRUE(hostsim::user::Type(window, view_dlg_generate_index::kRangeOfPagesEdit, u"1-a"));
             EXPECT_TRUE(dialog.IsDirty());
             EXPECT_EQ(dialog.Recompute(), DlgGenerateIndex::kErrPageRangeFormat);
-            EXPECT_TRUE(Click(window, DlgGenerateIndex::kPreview));
+            EXPECT_TRUE(Click(window, view_dlg_generate_index::kPreview));
             dialog.UpdateControls();
             EXPECT_TRUE(dialog.IsDirty()) << "a malformed range keeps the change pending";
             EXPECT_FALSE(Enabled(window, kOk));
 
-            EXPECT_TRUE(hostsim::user::Type(window, DlgGenerateIndex::kRanges, u"1-4, 30"));
-            EXPECT_TRUE(Click(window, DlgGenerateIndex::kPreview));
+            EXPECT_TRUE(hostsim::user::Type(window, view_dlg_generate_index::kRangeOfPagesEdit, u"1-4, 30"));
+            EXPECT_TRUE(Click(window, view_dlg_generate_index::kPreview));
             EXPECT_FALSE(dialog.IsDirty());
             EXPECT_EQ(dialog.GetCatchwordsInRanges().GetCount(), 3);
 
             // Ähre is one level; with the first level ignored nothing is left to generate.
-            EXPECT_TRUE(Click(window, DlgGenerateIndex::kTopSeparately));
-            EXPECT_TRUE(Click(window, DlgGenerateIndex::kPreview));
+            EXPECT_TRUE(Click(window, view_dlg_generate_index::kTopSeparately));
+            EXPECT_TRUE(Click(window, view_dlg_generate_index::kPreview));
             dialog.UpdateControls();
-            EXPECT_TRUE(Enabled(window, DlgGenerateIndex::kStartPopup));
-            EXPECT_TRUE(hostsim::user::Choose(window, DlgGenerateIndex::kStartPopup, 3));
+            EXPECT_TRUE(Enabled(window, view_dlg_generate_index::kPopup));
+            EXPECT_TRUE(hostsim::user::Choose(window, view_dlg_generate_index::kPopup, 3));
             dialog.UpdateControls();
             EXPECT_EQ(grid->GetRowCount(), 0);
             EXPECT_FALSE(Enabled(window, kOk));
-            EXPECT_TRUE(hostsim::user::Choose(window, DlgGenerateIndex::kStartPopup, 1));
+            EXPECT_TRUE(hostsim::user::Choose(window, view_dlg_generate_index::kPopup, 1));
             EXPECT_EQ(grid->GetRowCount(), 1) << "Obst's subtree below the ignored level";
             Click(window, kCancel);
         });
@@ -439,7 +439,7 @@ TEST_F(DlgGenerateIndexWindowTest, ChangesWaitForTheReloadAndTheStartChoiceSizes
     int32_t rows = -1;
     ui.Step([&](IWindow *window) {
         // A start choice counts the levels again, one fewer with the kept box checked.
-        again.OnControlEvent(DlgGenerateIndex::kStartPopup, 0);
+        again.OnControlEvent(view_dlg_generate_index::kPopup, 0);
         rows = again.GetGridData()->GetRowCount();
         Click(window, kCancel);
     });
@@ -449,22 +449,21 @@ TEST_F(DlgGenerateIndexWindowTest, ChangesWaitForTheReloadAndTheStartChoiceSizes
 
 // Every box, label and button of the dialog shows its own text.
 TEST_F(DlgGenerateIndexWindowTest, EveryControlShowsItsText) {
-    using D = DlgGenerateIndex;
     const std::pair<WidgetID, const char *> texts[] = {
-        {D::kTopSeparately, "Top level seperately"},
-        {D::kIgnoreFirst, "Ignore first level"},
-        {D::kForPrefixPostfix, "For given prefix and postfix"},
-        {D::kPrefixText, "Prefix"},
-        {D::kRangesText, "Range of pages"},
-        {D::kRangesExample, "(ex. 1-5, 12-22)"},
-        {D::kPostfixText, "Postfix"},
-        {D::kEnumeratorText, "Enumerator separator"},
-        {D::kEnumeratorExample, "(z.B. 12, 123, 125)"},
-        {D::kRangeText, "Range separator"},
-        {D::kRangeExample, "(z.B. 12-15)"},
-        {D::kChannelText, "Channel"},
-        {D::kChannelButton, "..."},
-        {D::kPreview, "Preview"},
+        {view_dlg_generate_index::kTopSeparately, "Top level seperately"},
+        {view_dlg_generate_index::kIgnoreFirstLevel, "Ignore first level"},
+        {view_dlg_generate_index::kForGivenPrefixAndPostfix, "For given prefix and postfix"},
+        {view_dlg_generate_index::kPrefix, "Prefix"},
+        {view_dlg_generate_index::kRangeOfPages, "Range of pages"},
+        {view_dlg_generate_index::kRangesExample, "(ex. 1-5, 12-22)"},
+        {view_dlg_generate_index::kPostfix, "Postfix"},
+        {view_dlg_generate_index::kEnumeratorSeparator, "Enumerator separator"},
+        {view_dlg_generate_index::kEnumeratorExample, "(z.B. 12, 123, 125)"},
+        {view_dlg_generate_index::kRangeSeparator, "Range separator"},
+        {view_dlg_generate_index::kRangeExample, "(z.B. 12-15)"},
+        {view_dlg_generate_index::kChannel, "Channel"},
+        {view_dlg_generate_index::kButton, "..."},
+        {view_dlg_generate_index::kPreview, "Preview"},
     };
     resourcetexts::Use(ui.app.texts, {0x9F0004, 0x9F000B, 0x9F0011, 0x9F000F, 0x9F0009, 0x9F000A, 0x9F0010, 0x9F0005,
                                       0x9F0006, 0x9F0007, 0x9F0008, 0x9F000D, 0x607AA});
@@ -512,17 +511,17 @@ TEST_F(DlgGenerateIndexWindowTest, TheChannelButtonOffersTheChannelsAndTheChoice
         std::vector<int32_t> collected;
         bool dirty = false;
         ui.Step([&](IWindow *window) {
-            EXPECT_TRUE(uidialoghost::Enabled(window, DlgGenerateIndex::kChannelButton));
-            EXPECT_TRUE(Click(window, DlgGenerateIndex::kChannelButton));
+            EXPECT_TRUE(uidialoghost::Enabled(window, view_dlg_generate_index::kButton));
+            EXPECT_TRUE(Click(window, view_dlg_generate_index::kButton));
             dirty = dialog.IsDirty();
-            EXPECT_TRUE(Click(window, DlgGenerateIndex::kPreview)) << "Apply";
+            EXPECT_TRUE(Click(window, view_dlg_generate_index::kPreview)) << "Apply";
             for (int32_t i = 0; i < dialog.GetCollectedRows().GetCount(); ++i)
                 collected.push_back(static_cast<const cwoData *>(dialog.GetCollectedRows().GetAt(i))->cwokeyi);
             Click(window, kCancel);
         });
         ui.Step([&](IWindow *window) {
-            offered = hostsim::user::DrawnTexts(window, DlgSelect::kList);
-            EXPECT_TRUE(hostsim::user::ClickDrawnText(window, DlgSelect::kList, u"Spring"));
+            offered = hostsim::user::DrawnTexts(window, view_dlg_select::kList);
+            EXPECT_TRUE(hostsim::user::ClickDrawnText(window, view_dlg_select::kList, u"Spring"));
             Click(window, kOk);
         });
         EXPECT_EQ(dialog.DoModal(), 0);
@@ -638,10 +637,10 @@ TEST_F(DlgGenerateIndexFrameTest, PreviewWritesTheIndexIntoTheFrameAndTheDialogS
     dialog.m_frame = storagetest::StorageHost::Handle(doc, frame);
     std::string written;
     dialogs.Step([&](IWindow *window) {
-        EXPECT_TRUE(hostsim::user::Type(window, DlgGenerateIndex::kRanges, u"1-5, 12 - 22 ,30"));
-        EXPECT_TRUE(uidialoghost::Click(window, DlgGenerateIndex::kPreview)) << "Apply";
+        EXPECT_TRUE(hostsim::user::Type(window, view_dlg_generate_index::kRangeOfPagesEdit, u"1-5, 12 - 22 ,30"));
+        EXPECT_TRUE(uidialoghost::Click(window, view_dlg_generate_index::kPreview)) << "Apply";
         EXPECT_FALSE(dialog.IsDirty());
-        EXPECT_TRUE(uidialoghost::Click(window, DlgGenerateIndex::kPreview)) << "Preview";
+        EXPECT_TRUE(uidialoghost::Click(window, view_dlg_generate_index::kPreview)) << "Preview";
         written = psys::Utf16ToUtf8(host.driver.StoryText(doc, story));
         uidialoghost::Click(window, 0x603);
     });

@@ -211,9 +211,9 @@ protected:
         ui.Step([this](IWindow *window) {
             waitCursorAtStatistics = IxSettings().waitCursor != nullptr;
             for (int32_t i = 0; i < DocSynchStatsData::kCounterCount; ++i) {
-                shown.push_back(uidialoghost::TextOf(window, DlgDocSynchStats::kFirstValue + i));
-                valueStyles.push_back(dialoghost::TextStyleOf(window, DlgDocSynchStats::kFirstValue + i));
-                labelStyles.push_back(dialoghost::TextStyleOf(window, DlgDocSynchStats::kFirstLabel + i));
+                shown.push_back(uidialoghost::TextOf(window, view_dlg_doc_synch_stats::kFirstValue + i));
+                valueStyles.push_back(dialoghost::TextStyleOf(window, view_dlg_doc_synch_stats::kFirstValue + i));
+                labelStyles.push_back(dialoghost::TextStyleOf(window, view_dlg_doc_synch_stats::kFirstLabel + i));
             }
             uidialoghost::Click(window, uitesthooks::kOk);
         });
@@ -314,9 +314,9 @@ TEST_F(DocumentSynchronizerTest, ThePalettesRunSendsWhatTheDialogChoseWithPrices
     for (const bool disband : {false, true}) {
         service->calls.clear();
         ui.Step([disband](IWindow *window) {
-            hostsim::user::SelectTab(window, DlgDocSynch::kRiderId, 0);
+            hostsim::user::SelectTab(window, view_dlg_doc_synch::kRiderId, 0);
             uidialoghost::Click(window, PalDocSynchConfig::kChooseTargets);
-            hostsim::user::SelectTab(window, DlgDocSynch::kRiderId, 1);
+            hostsim::user::SelectTab(window, view_dlg_doc_synch::kRiderId, 1);
             uidialoghost::Click(window, G::kUpdateDocuments);
             uidialoghost::Click(window, G::kCreateElements);
             if (disband)
@@ -324,8 +324,8 @@ TEST_F(DocumentSynchronizerTest, ThePalettesRunSendsWhatTheDialogChoseWithPrices
             uidialoghost::Click(window, uitesthooks::kOk);
         });
         ui.Step([](IWindow *window) {
-            selectionuser::Screen screen(window, {DlgSelect::kList});
-            screen.ClickRow(DlgSelect::kList, 1);
+            selectionuser::Screen screen(window, {view_dlg_select::kList});
+            screen.ClickRow(view_dlg_select::kList, 1);
             uidialoghost::Click(window, uitesthooks::kOk);
         });
         ExpectStatistics();
@@ -403,35 +403,35 @@ TEST_F(DocumentSynchronizerTest, TwoDocumentsGoIntoTwoVariantsWithTheWorkflowAnd
     std::u16string assignments, targetsShown;
     bool groupsFollow = false, saveAfterChange = false;
     ui.Step([&](IWindow *window) {
-        hostsim::user::SelectTab(window, DlgDocSynch::kRiderId, 0);
+        hostsim::user::SelectTab(window, view_dlg_doc_synch::kRiderId, 0);
         uidialoghost::Click(window, C::kChooseTargets);
         targetsShown = uidialoghost::TextOf(window, C::kTargets);
         // "User defined setting", "-", "assigned".
         hostsim::user::Choose(window, C::kConfigurations, 2);
-        hostsim::user::SelectTab(window, DlgDocSynch::kRiderId, 1);
+        hostsim::user::SelectTab(window, view_dlg_doc_synch::kRiderId, 1);
         uidialoghost::Click(window, G::kUpdateDocuments);
         uidialoghost::Click(window, G::kCreateElements);
         uidialoghost::Click(window, G::kGroups);
         groupsFollow = uidialoghost::Enabled(window, G::kGroups);
-        hostsim::user::SelectTab(window, DlgDocSynch::kRiderId, 2);
+        hostsim::user::SelectTab(window, view_dlg_doc_synch::kRiderId, 2);
         assignments = uidialoghost::TextOf(window, W::kAssignments);
         // "<none>", then the plan's statuses by number.
         hostsim::user::Choose(window, W::kStatus, 1);
         hostsim::user::Type(window, W::kStart, u"05.03.2027");
         hostsim::user::Type(window, W::kDue, u"19.03.2027");
-        hostsim::user::SelectTab(window, DlgDocSynch::kRiderId, 0);
+        hostsim::user::SelectTab(window, view_dlg_doc_synch::kRiderId, 0);
         saveAfterChange = uidialoghost::Enabled(window, C::kSave);
         uidialoghost::Click(window, C::kSave);
         uidialoghost::Click(window, uitesthooks::kOk);
     });
     ui.Step([](IWindow *window) {
-        selectionuser::Screen screen(window, {DlgSelect::kList});
-        screen.ClickRow(DlgSelect::kList, 0);
-        screen.CtrlClickRow(DlgSelect::kList, 1);
+        selectionuser::Screen screen(window, {view_dlg_select::kList});
+        screen.ClickRow(view_dlg_select::kList, 0);
+        screen.CtrlClickRow(view_dlg_select::kList, 1);
         uidialoghost::Click(window, uitesthooks::kOk);
     });
     ui.Step([](IWindow *window) {
-        hostsim::user::Type(window, DlgEditText::kEdit, u"autumn");
+        hostsim::user::Type(window, view_dlg_edit_text::kEdit, u"autumn");
         uidialoghost::Click(window, uitesthooks::kOk);
     });
     ExpectStatistics();

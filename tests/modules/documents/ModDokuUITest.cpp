@@ -560,9 +560,9 @@ TEST_F(ModDokuUIOpenTest, TheChosenRecoveredDocumentsOpenOneByOneAndTheOthersLos
     }
     selectionuser::Texts offered;
     dialogs.Step([&](IWindow *window) {
-        offered = selectionuser::Rows(window, DlgSelect::kList);
-        selectionuser::Screen screen(window, {DlgSelect::kList});
-        screen.ClickRow(DlgSelect::kList, 0);
+        offered = selectionuser::Rows(window, view_dlg_select::kList);
+        selectionuser::Screen screen(window, {view_dlg_select::kList});
+        screen.ClickRow(view_dlg_select::kList, 0);
         uidialoghost::Click(window, uitesthooks::kOk);
     });
     ASSERT_EQ(messages.Deliver(MessageIds::kLoadRecoveredDocuments, ZTBuffer(), nullptr, ZTWString()), 0);
@@ -1393,7 +1393,7 @@ TEST_F(ModDokuUIOpenTest, TheFirstCompressedDocumentShowsItsVariantsGroupsAndEqu
     int32_t dialogsShown = 0;
     dialogs.Step([&](IWindow *window) {
         ++dialogsShown;
-        shown = uidialoghost::TextOf(window, DlgEditMultyText::kEdit);
+        shown = uidialoghost::TextOf(window, view_dlg_edit_multy_text::kEdit);
         cancelShown = uidialoghost::Shown(window, uitesthooks::kCancel);
         uidialoghost::Click(window, uitesthooks::kOk);
     });
@@ -1447,8 +1447,8 @@ TEST_F(ModDokuUIHostTest, TheScheduleOfADatabaseDocumentShowsItsRowUnderItsPlans
     selectionuser::Texts rows;
     bool scheduled = false;
     dialogs.Step([&](IWindow *window) {
-        scheduled = dialoghost::Widget(window, DlgDocSchedule::kList) != nullptr;
-        rows = selectionuser::Rows(window, DlgDocSchedule::kList);
+        scheduled = dialoghost::Widget(window, view_doc_schedule::kPanel) != nullptr;
+        rows = selectionuser::Rows(window, view_doc_schedule::kPanel);
         uidialoghost::Click(window, uitesthooks::kOk);
     });
     EXPECT_EQ(ui->ShowDocumentSchedule(Doc(shown)), 0) << log.All();
@@ -1958,14 +1958,14 @@ protected:
         testsupport::ScopedSlot<IxAlertHook> recordAlerts{IxAlertHookSlot, RecordAlert};
         dialogs.Step([&](IWindow *window) {
             seen.shown = true;
-            InterfacePtr<IStringListControlData> items(dialoghost::Widget(window, DlgSelectPopup::kPopup),
+            InterfacePtr<IStringListControlData> items(dialoghost::Widget(window, view_dlg_select_popup::kPopup),
                                                        IStringListControlData::kDefaultIID);
             for (int32_t i = 0; items && i < items->Length(); ++i)
                 seen.names.push_back(Narrow(items->GetString(i).GetUTF16().c_str()));
-            seen.popupEnabled = uidialoghost::Enabled(window, DlgSelectPopup::kPopup);
+            seen.popupEnabled = uidialoghost::Enabled(window, view_dlg_select_popup::kPopup);
             seen.okEnabled = uidialoghost::Enabled(window, uitesthooks::kOk);
             if (choose >= 0)
-                hostsim::user::Choose(window, DlgSelectPopup::kPopup, choose);
+                hostsim::user::Choose(window, view_dlg_select_popup::kPopup, choose);
             if (during)
                 during();
             uidialoghost::Click(window, ok ? uitesthooks::kOk : uitesthooks::kCancel);
@@ -2146,7 +2146,7 @@ TEST_F(ModDokuUIHostTest, ClosingASavedDocumentAsksForItsStatusWithTheModeY) {
     bool asked = false;
     dialogs.Step([&](IWindow *window) {
         asked = true;
-        hostsim::user::Choose(window, DlgSelectPopup::kPopup, 1);
+        hostsim::user::Choose(window, view_dlg_select_popup::kPopup, 1);
         uidialoghost::Click(window, uitesthooks::kOk);
     });
     close();
@@ -2161,7 +2161,7 @@ TEST_F(ModDokuUIHostTest, ClosingASavedDocumentAsksForItsStatusWithTheModeY) {
     inside->SetMarked(2, 1);
     dialogs.Step([&](IWindow *window) {
         asked = true;
-        hostsim::user::Choose(window, DlgSelectPopup::kPopup, 1);
+        hostsim::user::Choose(window, view_dlg_select_popup::kPopup, 1);
         uidialoghost::Click(window, uitesthooks::kOk);
     });
     close();
@@ -2278,7 +2278,7 @@ TEST_F(ModDokuUIHostTest, TheIndexDialogNeedsADatabaseDocumentAndOneSelectedText
     std::u16string preview;
     dialogs.Step([&](IWindow *window) {
         ++dialogsShown;
-        preview = uidialoghost::TextOf(window, DlgGenerateIndex::kPreview);
+        preview = uidialoghost::TextOf(window, view_dlg_generate_index::kPreview);
         uidialoghost::Click(window, uitesthooks::kCancel);
     });
     const auto select = [&](std::initializer_list<UID> frames) {

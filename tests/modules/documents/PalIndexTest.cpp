@@ -234,7 +234,8 @@ protected:
     std::vector<bool> Buttons() {
         palette->UpdateControls();
         std::vector<bool> out;
-        for (int32_t id : {P::kNew, P::kEdit, P::kAssign, P::kDelete})
+        for (int32_t id :
+             {view_pal_index::kNew, view_pal_index::kButton, view_pal_index::kAssign, view_pal_index::kDelete})
             out.push_back(palette->IsControlEnabled(id) != 0);
         return out;
     }
@@ -309,8 +310,8 @@ TEST_F(PalIndexTest, ShowsTheCatchwordsOfTheFrontDocumentsVariantTypeUnderLetter
     EXPECT_EQ(names, (std::vector<std::string>{"Market north", "Market south", "German", "Plain"}));
     ASSERT_EQ(palette->GetVariantPopupIndex(), 2) << "the document's German";
 
-    ASSERT_TRUE(hostsim::user::Choose(ui.host.Panel(P::kWindowId), P::kVariants, 3)) << "Plain";
-    palette->OnControlEvent(P::kVariants, 0);
+    ASSERT_TRUE(hostsim::user::Choose(ui.host.Panel(P::kWindowId), view_pal_index::kPopup, 3)) << "Plain";
+    palette->OnControlEvent(view_pal_index::kPopup, 0);
     EXPECT_EQ(Children(0), (std::vector<std::string>{"A"})) << "Plain's letters";
     EXPECT_EQ(Children(Item(0, "A")), (std::vector<std::string>{"Apple"}));
 
@@ -379,10 +380,10 @@ TEST_F(PalIndexTest, TheButtonsFollowTheSelectionAndTheCurrentElements) {
 // Each of the four buttons tells what it does when the pointer rests on it.
 TEST_F(PalIndexTest, TheButtonsTellWhatTheyDo) {
     const std::pair<int32_t, const char *> tips[] = {
-        {P::kNew, "Create index"},
-        {P::kEdit, "Edit index"},
-        {P::kAssign, "Assign indexes to the selected element"},
-        {P::kDelete, "Delete index"},
+        {view_pal_index::kNew, "Create index"},
+        {view_pal_index::kButton, "Edit index"},
+        {view_pal_index::kAssign, "Assign indexes to the selected element"},
+        {view_pal_index::kDelete, "Delete index"},
     };
     for (const auto &[id, tip] : tips) {
         IControlView *button = hostsim::ui::FindInTree(ui.host.Panel(P::kWindowId), id);
@@ -409,7 +410,7 @@ TEST_F(PalIndexTest, ANewCatchwordHasOneRowPerVariantTypeUnderOneNumber) {
         dialog->UpdateControls();
         Click(window, kOk);
     });
-    palette->OnControlEvent(P::kNew, 0);
+    palette->OnControlEvent(view_pal_index::kNew, 0);
     EXPECT_EQ(shown, (std::vector<std::string>{"Market north", "Market south", "German", "Plain"}));
     const std::vector<std::string> rows = Rows("cwobezc = 'Gehäuse'");
     ASSERT_EQ(rows.size(), 4u);
@@ -428,7 +429,7 @@ TEST_F(PalIndexTest, EditingWritesTheChangedNamesAndADoubleClickOnALetterOpensNo
     Select({Item(0, "B")});
     palette->OnControlEvent(P::kTree, P::kDoubleClick);
     EXPECT_EQ(hostsim::HostUI::Get().CountDialogSteps(), 0u);
-    EXPECT_FALSE(palette->IsControlEnabled(P::kEdit)) << "a letter is no catchword";
+    EXPECT_FALSE(palette->IsControlEnabled(view_pal_index::kButton)) << "a letter is no catchword";
 
     Select({Item(Item(0, "a"), "apfel")});
     std::vector<std::string> shown;
@@ -458,19 +459,19 @@ TEST_F(PalIndexTest, AssignAndDeleteWriteTheRowsAndPostTheChange) {
     const int32_t birne = Item(Item(0, "B"), "Birne");
     Select({birne});
     SetElements({kElement});
-    palette->OnControlEvent(P::kAssign, 0);
+    palette->OnControlEvent(view_pal_index::kAssign, 0);
     EXPECT_EQ(Assignments(), (std::vector<std::string>{"12912 18901000 170"}));
     EXPECT_EQ(Queued(), (std::vector<int32_t>{MessageIds::kIndexAssignmentsChanged}));
 
     g_answer = IxAlertNo;
-    palette->OnControlEvent(P::kDelete, 0);
+    palette->OnControlEvent(view_pal_index::kDelete, 0);
     EXPECT_EQ(Rows("cwokeyi = 12912").size(), 1u) << "No keeps it";
     ASSERT_EQ(g_alerts.size(), 1u);
 
     messages.RemoveQueued(MessageIds::kIndexAssignmentsChanged);
     g_answer = IxAlertYes;
     Select({Item(Item(0, "B"), "Birne")});
-    palette->OnControlEvent(P::kDelete, 0);
+    palette->OnControlEvent(view_pal_index::kDelete, 0);
     EXPECT_TRUE(Rows("cwokeyi = 12912").empty());
     EXPECT_TRUE(Assignments().empty());
     EXPECT_EQ(Queued(), (std::vector<int32_t>{MessageIds::kIndexAssignmentsChanged}));
@@ -561,7 +562,8 @@ TEST_F(PalIndexTest, TheModuleSelectsTheAnnouncedCatchwordsAndRefreshesForAnothe
     // document (8) takes the buttons away once no database document is in front.
     const auto enabled = [&] {
         std::vector<bool> out;
-        for (int32_t id : {P::kNew, P::kEdit, P::kAssign, P::kDelete})
+        for (int32_t id :
+             {view_pal_index::kNew, view_pal_index::kButton, view_pal_index::kAssign, view_pal_index::kDelete})
             out.push_back(palette->IsControlEnabled(id) != 0);
         return out;
     };
@@ -570,7 +572,7 @@ TEST_F(PalIndexTest, TheModuleSelectsTheAnnouncedCatchwordsAndRefreshesForAnothe
     ZTObjArr products;
     ASSERT_EQ(products.Add(proKeyObj(kElement, kElementVariant)), 0);
     context->SetProducts(products);
-    EXPECT_FALSE(palette->IsControlEnabled(P::kAssign)) << "not before the message";
+    EXPECT_FALSE(palette->IsControlEnabled(view_pal_index::kAssign)) << "not before the message";
     deliver(1025, DataSetArrMessage(1025, products));
     EXPECT_EQ(enabled(), (std::vector<bool>{true, true, true, true}));
     Document *const front = g_front;

@@ -357,8 +357,8 @@ TEST_F(DlgEditArticleTest, SeveralMenuValuesAreJoinedByTheSeparatorAndALongTextC
     EXPECT_EQ(std::u16string(choices.GetTextAt(last)->GetText()), u"<Multiple values>...");
 
     ui.Step([&](IWindow *window) {
-        EXPECT_TRUE(hostsim::user::ClickDrawnText(window->GetDialogPanel(), DlgSelect::kList, u"Gloss"));
-        EXPECT_TRUE(hostsim::user::ClickDrawnText(window->GetDialogPanel(), DlgSelect::kList, u"Satin", 1,
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(window->GetDialogPanel(), view_dlg_select::kList, u"Gloss"));
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(window->GetDialogPanel(), view_dlg_select::kList, u"Satin", 1,
                                                   IEvent::kControl));
         hostsim::user::Click(window, uitesthooks::kOk);
     });
@@ -370,7 +370,7 @@ TEST_F(DlgEditArticleTest, SeveralMenuValuesAreJoinedByTheSeparatorAndALongTextC
     EXPECT_EQ(list.values[0], u"high gloss;satin finish") << "a cancelled choice changes nothing";
 
     ui.Step([&](IWindow *window) {
-        EXPECT_TRUE(hostsim::user::Type(window, DlgEditMultyText::kEdit, u"twelve chars"));
+        EXPECT_TRUE(hostsim::user::Type(window, view_dlg_edit_multy_text::kEdit, u"twelve chars"));
         hostsim::user::Click(window, uitesthooks::kOk);
     });
     list.OnCellButton(EditPropertyListData::kEditableColumn, 1);

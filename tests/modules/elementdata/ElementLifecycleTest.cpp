@@ -428,7 +428,7 @@ TEST_F(ElementLifecycleTest, TheRootStatusOffersWhatThePresentStatusAllows) {
                 ++dialogs;
                 okAtOnce = Enabled(window, uitesthooks::kOk);
                 // The last entry offered can be chosen.
-                if (hostsim::user::Choose(window, DlgSelectPopup::kPopup, c.entries - 1))
+                if (hostsim::user::Choose(window, view_dlg_select_popup::kPopup, c.entries - 1))
                     entries = c.entries;
                 ASSERT_TRUE(hostsim::user::Click(window, uitesthooks::kCancel));
             });
@@ -808,7 +808,7 @@ TEST_F(ElementLifecycleTest, TheMainBrandsElementTakesItsRootStatusInEveryVarian
         catalogs->variants[kBase] = new CatalogVariant(model, named);
 
         Step([&](IWindow *window) {
-            ASSERT_TRUE(hostsim::user::Choose(window, DlgSelectPopup::kPopup, 1)); // for the brand
+            ASSERT_TRUE(hostsim::user::Choose(window, view_dlg_select_popup::kPopup, 1)); // for the brand
             ASSERT_TRUE(hostsim::user::Click(window, uitesthooks::kOk));
         });
         EXPECT_EQ(module.SetRootElementStatus(target, proKeyObj(kA, kBase)), 0) << log.All();

@@ -182,7 +182,7 @@ INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, proetykeyi, proartkeyi, proprs
         return view && view->IsEnabled();
     }
     void Type(const std::u16string &text) {
-        ASSERT_TRUE(hostsim::user::Type(ui.host.Panel(P::kWindowId), P::kValue, text));
+        ASSERT_TRUE(hostsim::user::Type(ui.host.Panel(P::kWindowId), view_pal_property_edit::kValue, text));
     }
     // The name as the element manager holds it for the variant; the database row as it stands.
     std::u16string Held(int32_t variant) {
@@ -206,31 +206,34 @@ INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, proetykeyi, proartkeyi, proprs
 
 TEST_F(PalPropertyEditTest, TheElementNameShowsWithItsVariantsRowsAndTheCurrentVariantAsTarget) {
     ShowTerrace();
-    EXPECT_EQ(Shown(P::kName), u"Element name");
-    EXPECT_EQ(Shown(P::kValue), u"Terrace");
-    EXPECT_EQ(Shown(P::kVariantValue), u"Terrace");
-    EXPECT_EQ(Shown(P::kTargets), u"Spring base");
+    EXPECT_EQ(Shown(view_pal_property_edit::kNameEdit), u"Element name");
+    EXPECT_EQ(Shown(view_pal_property_edit::kValue), u"Terrace");
+    EXPECT_EQ(Shown(view_pal_property_edit::kEdit), u"Terrace");
+    EXPECT_EQ(Shown(view_pal_property_edit::kTargets), u"Spring base");
     EXPECT_EQ(palette->GetRows().GetCount(), 3) << log.All();
     EXPECT_EQ(palette->GetCurrentVariant().kavkeyi, kVariant);
-    EXPECT_FALSE(Enabled(P::kName));
-    EXPECT_TRUE(Enabled(P::kVariant)) << "three variants to look at";
-    EXPECT_TRUE(Enabled(P::kApply));
-    EXPECT_TRUE(Enabled(P::kAllVariants) && Enabled(P::kSelectVariants)) << "an element's name goes to others";
-    EXPECT_TRUE(Enabled(P::kCase));
-    EXPECT_FALSE(Enabled(P::kSimilar)) << "no similar elements";
+    EXPECT_FALSE(Enabled(view_pal_property_edit::kNameEdit));
+    EXPECT_TRUE(Enabled(view_pal_property_edit::kVariant)) << "three variants to look at";
+    EXPECT_TRUE(Enabled(view_pal_property_edit::kApply));
+    EXPECT_TRUE(Enabled(view_pal_property_edit::kAllProjectVariants) &&
+                Enabled(view_pal_property_edit::kSelectProjectVariants))
+        << "an element's name goes to others";
+    EXPECT_TRUE(Enabled(view_pal_property_edit::kAA));
+    EXPECT_FALSE(Enabled(view_pal_property_edit::kModifySimilarObjectsAlso)) << "no similar elements";
 
     // The same description again keeps what was typed; a text longer than the field is cut.
     Type(u"Sun deck at the pool");
     ShowTerrace();
-    EXPECT_EQ(Shown(P::kValue), u"Sun deck at ");
+    EXPECT_EQ(Shown(view_pal_property_edit::kValue), u"Sun deck at ");
     palette->ToggleCase();
-    EXPECT_EQ(Shown(P::kValue), u"sun deck at ") << "an upper-case first letter turns all to lower case";
+    EXPECT_EQ(Shown(view_pal_property_edit::kValue), u"sun deck at ")
+        << "an upper-case first letter turns all to lower case";
     palette->ToggleCase();
-    EXPECT_EQ(Shown(P::kValue), u"SUN DECK AT ");
+    EXPECT_EQ(Shown(view_pal_property_edit::kValue), u"SUN DECK AT ");
 
     // "All project variants": every variant of the element whose type the user may use.
     EXPECT_EQ(palette->TargetAllVariants(), 0) << log.All();
-    EXPECT_EQ(Shown(P::kTargets), u"Spring base, Spring north, Spring south");
+    EXPECT_EQ(Shown(view_pal_property_edit::kTargets), u"Spring base, Spring north, Spring south");
     // A variant whose file another user holds is no target; one the user holds is.
     ASSERT_NE(g_front, nullptr);
     const std::string variantOfFiles = std::to_string(g_front->GetDvaKey().dvakeyi);
@@ -238,7 +241,7 @@ TEST_F(PalPropertyEditTest, TheElementNameShowsWithItsVariantsRowsAndTheCurrentV
         variantOfFiles + ", 15209102, 'AUTHOR', '', 1), (15209402, " + variantOfFiles +
         ", 15209101, 'EDITOR', '', 1)");
     EXPECT_EQ(palette->TargetAllVariants(), 0) << log.All();
-    EXPECT_EQ(Shown(P::kTargets), u"Spring base, Spring north");
+    EXPECT_EQ(Shown(view_pal_property_edit::kTargets), u"Spring base, Spring north");
 
     // An element's column shows as its placeholders evaluate it: the element type by its name.
     {
@@ -248,13 +251,14 @@ TEST_F(PalPropertyEditTest, TheElementNameShowsWithItsVariantsRowsAndTheCurrentV
         info.column = proData().FindColumn("proetykeyi");
         info.mayEdit = 0;
         palette->ShowPlaceholder(info);
-        EXPECT_EQ(Shown(P::kVariantValue), u"Deck") << "not the stored key";
+        EXPECT_EQ(Shown(view_pal_property_edit::kEdit), u"Deck") << "not the stored key";
     }
 
     // Without the right to edit nothing may be changed.
     ShowTerrace(false, u"Terrace (pr)");
-    EXPECT_EQ(Shown(P::kValue), u"Terrace (pr)") << "the text as it stands in the document";
-    EXPECT_FALSE(Enabled(P::kApply) || Enabled(P::kValue) || Enabled(P::kAllVariants) || Enabled(P::kCase));
+    EXPECT_EQ(Shown(view_pal_property_edit::kValue), u"Terrace (pr)") << "the text as it stands in the document";
+    EXPECT_FALSE(Enabled(view_pal_property_edit::kApply) || Enabled(view_pal_property_edit::kValue) ||
+                 Enabled(view_pal_property_edit::kAllProjectVariants) || Enabled(view_pal_property_edit::kAA));
 }
 
 TEST_F(PalPropertyEditTest, ApplyWritesTheCurrentVariantOnlyAndRefusesWithoutEitherRight) {
@@ -264,7 +268,7 @@ TEST_F(PalPropertyEditTest, ApplyWritesTheCurrentVariantOnlyAndRefusesWithoutEit
     right->answer = 0;
     EXPECT_EQ(palette->Apply(), VESKNGERR_NO_PERMISSION);
     EXPECT_EQ(Held(kVariant), u"Terrace");
-    EXPECT_EQ(Shown(P::kValue), u"Deck") << "the typed value is kept for another try";
+    EXPECT_EQ(Shown(view_pal_property_edit::kValue), u"Deck") << "the typed value is kept for another try";
 
     EXPECT_EQ(Posted(), 0);
 
@@ -295,12 +299,12 @@ TEST_F(PalPropertyEditTest, SelectedTargetVariantsAlwaysHoldTheCurrentOneAndAppl
     EXPECT_EQ(palette->SelectTargets(), 0) << log.All();
     EXPECT_EQ(rows, (selectionuser::Texts{u"Variant groups", u"All variants", u"  Base", u"  North", u"  South"}))
         << "the current variant's type preselected under the opened \"All variants\"";
-    EXPECT_EQ(Shown(P::kTargets), u"Spring base, Spring north") << "the current variant is fixed";
+    EXPECT_EQ(Shown(view_pal_property_edit::kTargets), u"Spring base, Spring north") << "the current variant is fixed";
 
     // Cancel keeps the targets.
     ui.Step([&](IWindow *window) { hostsim::user::Click(window, uitesthooks::kCancel); });
     EXPECT_EQ(palette->SelectTargets(), 0);
-    EXPECT_EQ(Shown(P::kTargets), u"Spring base, Spring north");
+    EXPECT_EQ(Shown(view_pal_property_edit::kTargets), u"Spring base, Spring north");
 
     // Apply writes the chosen variants' elements, the others keep their name.
     Type(u"Deck");
@@ -328,7 +332,7 @@ TEST_F(PalPropertyEditExcludingTest, TheCurrentVariantLeftOutOfTheTargetsKeepsIt
         hostsim::user::Click(window, uitesthooks::kOk);
     });
     EXPECT_EQ(palette->SelectTargets(), 0) << log.All();
-    EXPECT_EQ(Shown(P::kTargets), u"Spring north");
+    EXPECT_EQ(Shown(view_pal_property_edit::kTargets), u"Spring north");
     Type(u"Deck");
     EXPECT_EQ(palette->Apply(), 0) << log.All();
     EXPECT_EQ(Held(kVariant), u"Terrace") << "not a target";
@@ -386,7 +390,7 @@ TEST_F(PalPropertyEditTest, AProjectVariantsNameGoesIntoTheDocumentsVariantAndMa
     ASSERT_EQ(start.targetVariants.Add(ZTWString(u"Spring north"), kNorthern), 0);
     ASSERT_EQ(start.targetKeys.Add(kavKeyObj(kNorthern)), 0);
     palette->ShowPlaceholder(start);
-    EXPECT_EQ(Shown(P::kValue), u"14.03.2027 00:00:00");
+    EXPECT_EQ(Shown(view_pal_property_edit::kValue), u"14.03.2027 00:00:00");
 
     // The project's name, which every variant shares, goes into the document's project; it
     // marks nothing for compression.
@@ -420,22 +424,22 @@ TEST_F(PalPropertyEditTest, AMenuValueIsStoredByItsContentAndACustomOneIsTypedIn
     info.allowsCustomValue = 1;
     palette->ShowPlaceholder(info);
     // "Terrace" is no entry: the custom entry shows it in the disabled value edit.
-    EXPECT_EQ(Shown(P::kValue), u"Terrace") << log.All();
-    EXPECT_FALSE(Enabled(P::kValue));
-    EXPECT_TRUE(Enabled(P::kValuePopup));
+    EXPECT_EQ(Shown(view_pal_property_edit::kValue), u"Terrace") << log.All();
+    EXPECT_FALSE(Enabled(view_pal_property_edit::kValue));
+    EXPECT_TRUE(Enabled(view_pal_property_edit::kValuePopup));
 
     IControlView *panel = ui.host.Panel(P::kWindowId);
-    ASSERT_TRUE(hostsim::user::Choose(panel, P::kValuePopup, 1)); // Matt
-    EXPECT_EQ(Shown(P::kValue), u"") << "an entry empties the custom text";
+    ASSERT_TRUE(hostsim::user::Choose(panel, view_pal_property_edit::kValuePopup, 1)); // Matt
+    EXPECT_EQ(Shown(view_pal_property_edit::kValue), u"") << "an entry empties the custom text";
     EXPECT_EQ(palette->Apply(), 0) << log.All();
     EXPECT_EQ(Held(kVariant), u"matt") << "the entry's stored content";
 
     ui.Step([&](IWindow *window) {
-        EXPECT_TRUE(hostsim::user::Type(window, DlgEditText::kEdit, u"Sun deck"));
+        EXPECT_TRUE(hostsim::user::Type(window, view_dlg_edit_text::kEdit, u"Sun deck"));
         hostsim::user::Click(window, uitesthooks::kOk);
     });
-    ASSERT_TRUE(hostsim::user::Choose(panel, P::kValuePopup, 2)); // <Custom value>...
-    EXPECT_EQ(Shown(P::kValue), u"Sun deck");
+    ASSERT_TRUE(hostsim::user::Choose(panel, view_pal_property_edit::kValuePopup, 2)); // <Custom value>...
+    EXPECT_EQ(Shown(view_pal_property_edit::kValue), u"Sun deck");
     EXPECT_EQ(palette->Apply(), 0) << log.All();
     EXPECT_EQ(Held(kVariant), u"Sun deck") << "a custom text stays as typed";
 
@@ -445,18 +449,18 @@ TEST_F(PalPropertyEditTest, AMenuValueIsStoredByItsContentAndACustomOneIsTypedIn
     info.allowsMultipleValues = 1;
     palette->ShowPlaceholder(info);
     ui.Step([&](IWindow *window) {
-        EXPECT_EQ(hostsim::user::DrawnTexts(window->GetDialogPanel(), DlgSelect::kList),
+        EXPECT_EQ(hostsim::user::DrawnTexts(window->GetDialogPanel(), view_dlg_select::kList),
                   (std::vector<std::u16string>{u"Gloss", u"Matt"}));
-        EXPECT_TRUE(hostsim::user::ClickDrawnText(window->GetDialogPanel(), DlgSelect::kList, u"Gloss"));
-        EXPECT_TRUE(hostsim::user::ClickDrawnText(window->GetDialogPanel(), DlgSelect::kList, u"Matt", 1,
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(window->GetDialogPanel(), view_dlg_select::kList, u"Gloss"));
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(window->GetDialogPanel(), view_dlg_select::kList, u"Matt", 1,
                                                   IEvent::kControl));
         hostsim::user::Click(window, uitesthooks::kOk);
     });
-    ASSERT_TRUE(hostsim::user::Choose(panel, P::kValuePopup, 2)); // <Multiple values>...
-    EXPECT_EQ(Shown(P::kValue), u"gloss,matt");
+    ASSERT_TRUE(hostsim::user::Choose(panel, view_pal_property_edit::kValuePopup, 2)); // <Multiple values>...
+    EXPECT_EQ(Shown(view_pal_property_edit::kValue), u"gloss,matt");
     ui.Step([&](IWindow *window) { hostsim::user::Click(window, uitesthooks::kCancel); });
-    ASSERT_TRUE(hostsim::user::Choose(panel, P::kValuePopup, 2));
-    EXPECT_EQ(Shown(P::kValue), u"gloss,matt") << "a cancelled choice keeps the value";
+    ASSERT_TRUE(hostsim::user::Choose(panel, view_pal_property_edit::kValuePopup, 2));
+    EXPECT_EQ(Shown(view_pal_property_edit::kValue), u"gloss,matt") << "a cancelled choice keeps the value";
     EXPECT_EQ(palette->Apply(), 0) << log.All();
     EXPECT_EQ(Held(kVariant), u"gloss,matt");
 }
@@ -485,8 +489,8 @@ UPDATE art SET artvf1c = 'A10' WHERE artkeyi IN (15200111, 15200112);
         palette->ShowPlaceholder(info);
     };
     show(u"Sort code");
-    EXPECT_TRUE(Enabled(P::kSimilar));
-    ASSERT_TRUE(hostsim::user::Click(ui.host.Panel(P::kWindowId), P::kSimilar));
+    EXPECT_TRUE(Enabled(view_pal_property_edit::kModifySimilarObjectsAlso));
+    ASSERT_TRUE(hostsim::user::Click(ui.host.Panel(P::kWindowId), view_pal_property_edit::kModifySimilarObjectsAlso));
     Type(u"A11");
     EXPECT_EQ(palette->Apply(), 0) << log.All();
     EXPECT_EQ(sortCode(15200110), "A11");
@@ -495,7 +499,7 @@ UPDATE art SET artvf1c = 'A10' WHERE artkeyi IN (15200111, 15200112);
 
     // The switch stays as the user left it; turned off, the bench alone takes the value.
     show(u"Sort code again");
-    ASSERT_TRUE(hostsim::user::Click(ui.host.Panel(P::kWindowId), P::kSimilar));
+    ASSERT_TRUE(hostsim::user::Click(ui.host.Panel(P::kWindowId), view_pal_property_edit::kModifySimilarObjectsAlso));
     Type(u"A12");
     EXPECT_EQ(palette->Apply(), 0) << log.All();
     EXPECT_EQ(sortCode(15200110), "A12");
@@ -515,12 +519,12 @@ UPDATE art SET artvf1c = 'A10' WHERE artkeyi IN (15200111, 15200112);
         palette->ShowPlaceholder(info);
     };
     showType(u"Article type");
-    EXPECT_EQ(Shown(P::kValue), u"Furniture");
+    EXPECT_EQ(Shown(view_pal_property_edit::kValue), u"Furniture");
     EXPECT_EQ(palette->GetValueText(kavKeyObj(kVariant)), ZTWString(u"Furniture"));
     g_selectedElement = 0;
     EXPECT_EQ(palette->GetValueText(kavKeyObj(kVariant)), ZTWString());
     showType(u"Article type without a selection");
-    EXPECT_EQ(Shown(P::kValue), u"");
+    EXPECT_EQ(Shown(view_pal_property_edit::kValue), u"");
 }
 
 TEST_F(PalPropertyEditTest, TypedValuesAreCheckedByTheirTypeAndPricesShowAlikeWithoutPointsAndCommas) {
@@ -544,7 +548,7 @@ TEST_F(PalPropertyEditTest, TypedValuesAreCheckedByTheirTypeAndPricesShowAlikeWi
         Type(c.typed);
         EXPECT_EQ(palette->IsValueValid() != 0, c.valid);
         palette->UpdateControls();
-        EXPECT_EQ(Enabled(P::kApply), c.valid);
+        EXPECT_EQ(Enabled(view_pal_property_edit::kApply), c.valid);
     }
     // Stored prices are hundredths: points and commas in the stored text do not change the value.
     PlhPropertyInfo price(app.get());
@@ -559,14 +563,17 @@ TEST_F(PalPropertyEditTest, TypedValuesAreCheckedByTheirTypeAndPricesShowAlikeWi
 TEST_F(PalPropertyEditTest, TheLowerControlsFollowThePalettesHeight) {
     palette->ArrangeControls(400, 300);
     const auto frame = [&](WidgetID id) { return Widget(id)->GetFrame(); };
-    const PMRect apply = frame(P::kApply), similar = frame(P::kSimilar), value = frame(P::kValue);
+    const PMRect apply = frame(view_pal_property_edit::kApply),
+                 similar = frame(view_pal_property_edit::kModifySimilarObjectsAlso),
+                 value = frame(view_pal_property_edit::kValue);
     EXPECT_EQ(apply.Bottom(), 295);
     EXPECT_EQ(similar.Bottom(), 295);
-    EXPECT_EQ(frame(P::kCase).Top(), apply.Top());
+    EXPECT_EQ(frame(view_pal_property_edit::kAA).Top(), apply.Top());
     const double y2 = apply.Top() - 38;
-    for (WidgetID id : {P::kTargetLabel, P::kAllVariants, P::kSelectVariants})
+    for (WidgetID id : {view_pal_property_edit::kTargetLabel, view_pal_property_edit::kAllProjectVariants,
+                        view_pal_property_edit::kSelectProjectVariants})
         EXPECT_EQ(frame(id).Top(), y2) << id;
-    EXPECT_EQ(frame(P::kTargets).Top(), y2 + 19);
+    EXPECT_EQ(frame(view_pal_property_edit::kTargets).Top(), y2 + 19);
     EXPECT_EQ(value.Top(), 72);
     EXPECT_EQ(value.Bottom(), y2 - 5);
     EXPECT_EQ(value.Left(), 100) << "the horizontal places kept";
@@ -580,12 +587,12 @@ TEST_F(PalPropertyEditTest, TheModuleFindsItsPaletteAndEmptiesItForANewTemplateO
     for (const int32_t id : {MessageIds::kCurrentTemplateDocument, MessageIds::kTextSelectionChanged}) {
         SCOPED_TRACE(id);
         ShowTerrace();
-        ASSERT_EQ(Shown(P::kName), u"Element name");
+        ASSERT_EQ(Shown(view_pal_property_edit::kNameEdit), u"Element name");
         ZTBuffer empty;
         IxStorageReader reader(&empty);
         EXPECT_EQ(receiver.OnMessage(id, reader), 0);
-        EXPECT_EQ(Shown(P::kName), u"");
-        EXPECT_EQ(Shown(P::kValue), u"");
+        EXPECT_EQ(Shown(view_pal_property_edit::kNameEdit), u"");
+        EXPECT_EQ(Shown(view_pal_property_edit::kValue), u"");
         EXPECT_EQ(palette->GetRows().GetCount(), 0);
     }
 }

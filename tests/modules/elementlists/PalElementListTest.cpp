@@ -254,7 +254,8 @@ TEST_F(PalElementListTest, TreeSelectionsArePublishedAndTheDetailListShowsTheirM
     ASSERT_EQ(palette->GetShownDetailModel(), palette->GetArticleListData());
     EXPECT_EQ(palette->GetArticleListData()->GetEntryCount(), 2);
     EXPECT_EQ(palette->GetArticleListData()->GetCurrentArticle().artkeyi, kBench);
-    EXPECT_FALSE(palette->GetControl(PalElementList::kPropertyList)->IsVisible()) << "the articles take its room";
+    EXPECT_FALSE(palette->GetControl(view_pal_element_list::kPropertyList)->IsVisible())
+        << "the articles take its room";
 
     // A price of the bench: the article above it and the price; the price list is shown.
     const prsKeyObj second(kBench, kVariant, 2);
@@ -264,12 +265,12 @@ TEST_F(PalElementListTest, TreeSelectionsArePublishedAndTheDetailListShowsTheirM
     EXPECT_EQ(Prices(), (std::vector<int32_t>{2}));
     EXPECT_NE(palette->GetShownDetailModel(), palette->GetArticleListData());
     EXPECT_NE(palette->GetShownDetailModel(), palette->GetElementListData());
-    EXPECT_TRUE(palette->GetControl(PalElementList::kPropertyList)->IsVisible()) << "a price shows it again";
+    EXPECT_TRUE(palette->GetControl(view_pal_element_list::kPropertyList)->IsVisible()) << "a price shows it again";
 
     // Switched off by its button, an element does not bring it back.
-    palette->OnControlEvent(PalElementList::kToggleProperties, 1);
+    palette->OnControlEvent(view_pal_element_list::kToggleProperties, 1);
     Click({&terrace});
-    EXPECT_FALSE(palette->GetControl(PalElementList::kPropertyList)->IsVisible());
+    EXPECT_FALSE(palette->GetControl(view_pal_element_list::kPropertyList)->IsVisible());
 
     // Nothing selected: no element, the element list again, no component element.
     ASSERT_EQ(tree->SelectNodes(ZTObjArr()), 0);
@@ -304,8 +305,8 @@ TEST_F(PalElementListTest, SelectionsFromElsewhereComeBackWithoutRepeatingThemse
     EXPECT_EQ(palette->GetButtonUpdates(), before + 1);
 
     // Components while both component views are hidden are taken only when forced.
-    palette->OnControlEvent(PalElementList::kToggleCompList, 1);
-    palette->OnControlEvent(PalElementList::kToggleThumbnails, 1);
+    palette->OnControlEvent(view_pal_element_list::kToggleCompList, 1);
+    palette->OnControlEvent(view_pal_element_list::kToggleThumbnails, 1);
     ZTObjArr components;
     ASSERT_EQ(components.Add(komKeyObj(15200300, 0)), 0);
     const int32_t componentButtons = palette->GetComponentButtonUpdates();
@@ -347,7 +348,7 @@ INSERT INTO pfl (pflobjkeyi, pfltyps, pflvarkeyi, pflosckeyi, pflptykeyi, pflfld
 };
 
 TEST_F(PalElementListPropertiesTest, ThePropertyListShowsTheOneSelectedElementOrPrice) {
-    auto *control = dynamic_cast<IxListBox *>(palette->GetControl(PalElementList::kPropertyList));
+    auto *control = dynamic_cast<IxListBox *>(palette->GetControl(view_pal_element_list::kPropertyList));
     ASSERT_NE(control, nullptr);
     ASSERT_NE(palette->GetPropertyListData(), nullptr);
     EXPECT_EQ(control->GetListData(), palette->GetPropertyListData()) << "the list shows the palette's model";
@@ -374,7 +375,7 @@ TEST_F(PalElementListPropertiesTest, ThePropertyListShowsTheOneSelectedElementOr
     EXPECT_EQ(Properties(), (std::vector<std::u16string>{u"Finish=teak"}));
 
     // Switched off by its button, the list no longer follows the selection.
-    palette->OnControlEvent(PalElementList::kToggleProperties, 1);
+    palette->OnControlEvent(view_pal_element_list::kToggleProperties, 1);
     Click({&terrace, &bench, &second});
     EXPECT_EQ(Properties(), (std::vector<std::u16string>{u"Finish=teak"}));
 }
@@ -389,7 +390,7 @@ TEST_F(PalElementListTest, AnArticleChosenInTheListIsSelectedInTheTree) {
     ZTObjArr other;
     ASSERT_EQ(other.Add(artKeyObj(kGardenChair, kVariant)), 0);
     palette->GetArticleListData()->SelectArticles(other);
-    palette->OnControlEvent(PalElementList::kDetailList, PalElementList::kSelectionChanged);
+    palette->OnControlEvent(view_pal_element_list::kDetailList, PalElementList::kSelectionChanged);
     EXPECT_EQ(Articles(), (std::vector<int32_t>{kGardenChair}));
     ZTObjArr selected;
     ASSERT_TRUE(tree->GetSelectedNodeKeys(selected, ElementTreeCtrlData::kAssignmentNode));
@@ -454,7 +455,7 @@ TEST_F(PalElementListMessagesTest, OneChosenArticleIsHandedToTheAssignedAssetsPa
     ZTObjArr other;
     ASSERT_EQ(other.Add(artKeyObj(kGardenChair, kVariant)), 0);
     palette->GetArticleListData()->SelectArticles(other);
-    palette->OnControlEvent(PalElementList::kDetailList, PalElementList::kSelectionChanged);
+    palette->OnControlEvent(view_pal_element_list::kDetailList, PalElementList::kSelectionChanged);
     EXPECT_EQ(ShownArticles(), (std::vector<std::pair<int32_t, int32_t>>{{kGardenChair, kVariant}}));
 
     // Two articles: none.
@@ -564,14 +565,14 @@ TEST_F(PalElementListTest, TheTreeFollowsTheSortAndColumnsOfTheLists) {
     list->SetSortColumn(2);
     list->m_sortDescending = 1;
     const int32_t rebuilds = tree->GetRebuildCount();
-    palette->OnControlEvent(PalElementList::kDetailList, PalElementList::kSortChanged);
+    palette->OnControlEvent(view_pal_element_list::kDetailList, PalElementList::kSortChanged);
     const ElementTreeCtrlLoader::LevelColumns &columns = tree->GetLoader().GetColumns(ElementTreeCtrlLoader::kElementLevel);
     EXPECT_EQ(columns.sort, list->GetColumnIdAt(2));
     EXPECT_EQ(columns.firstName, list->GetColumnIdAt(0));
     EXPECT_EQ(columns.secondName, list->GetColumnIdAt(1));
     EXPECT_EQ(columns.descending, 1);
     EXPECT_EQ(tree->GetRebuildCount(), rebuilds + 1);
-    palette->OnControlEvent(PalElementList::kDetailList, PalElementList::kColumnMoved);
+    palette->OnControlEvent(view_pal_element_list::kDetailList, PalElementList::kColumnMoved);
     EXPECT_EQ(tree->GetRebuildCount(), rebuilds + 1) << "the same columns";
 }
 
@@ -646,7 +647,7 @@ TEST_F(PalElementListTest, WithoutTheContextModuleASelectionChangesNothingElse) 
 // The section written with the thumbnails hidden gives them back hidden to a palette that reads
 // it, with the splitter positions of the written one.
 TEST_F(PalElementListTest, TheSettingsComeBackFromTheWrittenSection) {
-    palette->OnControlEvent(PalElementList::kToggleThumbnails, 1);
+    palette->OnControlEvent(view_pal_element_list::kToggleThumbnails, 1);
     testsupport::SectionSettings section;
     palette->SaveSettings(section);
     EXPECT_EQ(section.Value(u"ShowCompList"), u"y");
@@ -660,10 +661,10 @@ TEST_F(PalElementListTest, TheSettingsComeBackFromTheWrittenSection) {
     ASSERT_NE(palette, nullptr);
     palette->GetImpl()->CreateControls();
     palette->GetImpl()->InitControls();
-    ASSERT_TRUE(palette->GetControl(PalElementList::kThumbnails)->IsVisible());
+    ASSERT_TRUE(palette->GetControl(view_pal_element_list::kThumbnails)->IsVisible());
     palette->LoadSettings(section);
-    EXPECT_FALSE(palette->GetControl(PalElementList::kThumbnails)->IsVisible());
-    EXPECT_TRUE(palette->GetControl(PalElementList::kCompList)->IsVisible());
+    EXPECT_FALSE(palette->GetControl(view_pal_element_list::kThumbnails)->IsVisible());
+    EXPECT_TRUE(palette->GetControl(view_pal_element_list::kCompList)->IsVisible());
     EXPECT_EQ(std::to_string(palette->GetStoredLayout().vertSplitterX),
               std::string(splitter.begin(), splitter.end()));
 }
@@ -690,7 +691,7 @@ ZTRealPoint PointOverElement(PalElementList &palette, int32_t element) {
 
 // The point of the palette over the element's row of the detail list.
 ZTRealPoint PointOverElementRow(PalElementList &palette, int32_t element) {
-    IxControl *list = palette.GetControl(PalElementList::kDetailList);
+    IxControl *list = palette.GetControl(view_pal_element_list::kDetailList);
     auto *control = static_cast<IxListBox *>(list);
     int32_t left = 0, top = 0, width = 0, height = 0;
     list->GetPosition(left, top);
@@ -750,7 +751,7 @@ TEST_F(PalElementListTest, ComponentsAreTakenOnlyByAnotherElementTheyMayBelongTo
         EXPECT_EQ(cursor, c.taken ? PalElementList::kDropCursor : 0) << c.what;
         // The element under the mouse is marked, also where the drop is refused.
         auto *treeControl = static_cast<IxTreeCtrl *>(palette->GetControl(PalElementList::kTree));
-        auto *listControl = static_cast<IxListBox *>(palette->GetControl(PalElementList::kDetailList));
+        auto *listControl = static_cast<IxListBox *>(palette->GetControl(view_pal_element_list::kDetailList));
         const bool overRow = c.at.y == cornerRow.y && c.at.x == cornerRow.x;
         EXPECT_EQ(treeControl->GetDropNode() != -1, !overRow) << c.what;
         EXPECT_EQ(listControl->GetDropRow() != -1, overRow) << c.what;
@@ -900,7 +901,7 @@ protected:
 // each other below it, then the component area to the bottom edge.
 TEST_F(PalElementListLayoutTest, AResizeIsLaidOutOnTheNextIdleAtTheLastSize) {
     ResizeAndIdle(600, 600);
-    const int32_t editEnabled = palette->GetControl(PalElementList::kEditElement)->IsEnabled();
+    const int32_t editEnabled = palette->GetControl(view_pal_element_list::kEditElement)->IsEnabled();
     const Frame treeBefore = F(PalElementList::kTree);
     ASSERT_TRUE(ui.host.ResizePanel(PalElementList::kWindowId, 700, 650));
     ASSERT_TRUE(ui.host.ResizePanel(PalElementList::kWindowId, 800, 700));
@@ -912,14 +913,14 @@ TEST_F(PalElementListLayoutTest, AResizeIsLaidOutOnTheNextIdleAtTheLastSize) {
     EXPECT_EQ(F(PalElementList::kTree).w, treeBefore.w);
     palette->ApplyPendingLayout();
     EXPECT_EQ(palette->GetPendingWidth(), 0);
-    EXPECT_EQ(palette->GetControl(PalElementList::kEditElement)->IsEnabled(), editEnabled)
+    EXPECT_EQ(palette->GetControl(view_pal_element_list::kEditElement)->IsEnabled(), editEnabled)
         << "laying the bar out keeps the button states";
 
-    const Frame tree = F(PalElementList::kTree), split = F(PalElementList::kTreeSplitter),
-                detail = F(PalElementList::kDetailList), propSplit = F(PalElementList::kPropertySplitter),
-                props = F(PalElementList::kPropertyList), area = F(PalElementList::kAreaSplitter),
-                list = F(PalElementList::kCompList), thumbSplit = F(PalElementList::kThumbSplitter),
-                thumbs = F(PalElementList::kThumbnails), firstButton = F(0xAD540);
+    const Frame tree = F(PalElementList::kTree), split = F(view_pal_element_list::kSplitbar),
+                detail = F(view_pal_element_list::kDetailList), propSplit = F(view_pal_element_list::kPropertySplitter),
+                props = F(view_pal_element_list::kPropertyList), area = F(view_pal_element_list::kAreaSplitter),
+                list = F(view_pal_element_list::kCompList), thumbSplit = F(view_pal_element_list::kThumbSplitter),
+                thumbs = F(view_pal_element_list::kThumbnails), firstButton = F(0xAD540);
     EXPECT_GE(tree.y, F(0xAD529).Bottom());
     for (const Frame &f : {split, detail, propSplit, props})
         EXPECT_EQ(f.y, tree.y);
@@ -939,17 +940,18 @@ TEST_F(PalElementListLayoutTest, AResizeIsLaidOutOnTheNextIdleAtTheLastSize) {
     EXPECT_EQ(thumbs.Bottom(), H);
     EXPECT_EQ(thumbs.w, W);
     // The show/hide buttons right-aligned in their order, five apart.
-    const Frame a = F(PalElementList::kToggleProperties), b = F(PalElementList::kToggleCompList),
-                c = F(PalElementList::kToggleThumbnails);
+    const Frame a = F(view_pal_element_list::kToggleProperties), b = F(view_pal_element_list::kToggleCompList),
+                c = F(view_pal_element_list::kToggleThumbnails);
     EXPECT_EQ(c.x, W - 5 - c.w);
     EXPECT_EQ(b.x, W - 5 - 2 * b.w - 5);
     EXPECT_EQ(a.x, W - 5 - 3 * a.w - 10);
     // The splitters' ranges follow the layout.
-    EXPECT_EQ(Range(PalElementList::kTreeSplitter), std::make_pair(103.0, double(props.w + propSplit.w + 100)));
-    EXPECT_EQ(Range(PalElementList::kPropertySplitter), std::make_pair(double(detail.x + 100), 60.0));
+    EXPECT_EQ(Range(view_pal_element_list::kSplitbar), std::make_pair(103.0, double(props.w + propSplit.w + 100)));
+    EXPECT_EQ(Range(view_pal_element_list::kPropertySplitter), std::make_pair(double(detail.x + 100), 60.0));
     const int32_t bar = F(0xAD545).Bottom() - firstButton.y;
-    EXPECT_EQ(Range(PalElementList::kAreaSplitter), std::make_pair(double(tree.y + 101), double(bar + thumbs.h + 116)));
-    EXPECT_EQ(Range(PalElementList::kThumbSplitter), std::make_pair(double(tree.Bottom() + bar + 110), 107.0));
+    EXPECT_EQ(Range(view_pal_element_list::kAreaSplitter),
+              std::make_pair(double(tree.y + 101), double(bar + thumbs.h + 116)));
+    EXPECT_EQ(Range(view_pal_element_list::kThumbSplitter), std::make_pair(double(tree.Bottom() + bar + 110), 107.0));
 
     // Narrower than the element bar (the buttons of features the set lacks left out): it breaks
     // into a second row, the lists start lower.
@@ -960,7 +962,7 @@ TEST_F(PalElementListLayoutTest, AResizeIsLaidOutOnTheNextIdleAtTheLastSize) {
     palette->ApplyPendingLayout();
     EXPECT_GT(F(PalElementList::kTree).y, tree.y);
     EXPECT_GT(F(0xAD530).y, F(0xAD529).y);
-    EXPECT_EQ(F(PalElementList::kPropertyList).Right(), W);
+    EXPECT_EQ(F(view_pal_element_list::kPropertyList).Right(), W);
 }
 
 // The element bar follows the palette set: a button whose feature the set lacks is left out of
@@ -996,7 +998,7 @@ TEST_F(PalElementListLayoutTest, TheElementBarShowsTheButtonsTheSetsFeaturesAndA
     layOut(without);
     for (const Rule &rule : rules)
         EXPECT_FALSE(shown(rule.id)) << rule.what << " without feature " << rule.feature;
-    EXPECT_TRUE(shown(PalElementList::kEditElement));
+    EXPECT_TRUE(shown(view_pal_element_list::kEditElement));
     // Neighbours in the row are this far apart.
     const int32_t gap = F(0xAD52E).x - F(0xAD52D).Right();
     EXPECT_EQ(F(0xAD539).x, F(0xAD55E).Right() + gap) << "the light-table button takes the similar button's place";
@@ -1012,21 +1014,22 @@ TEST_F(PalElementListLayoutTest, TheElementBarShowsTheButtonsTheSetsFeaturesAndA
     ASSERT_NE(listToggle, nullptr);
     listToggle->SetVisible(0);
     layOut(with);
-    EXPECT_FALSE(shown(PalElementList::kToggleCompList));
-    const Frame props = F(PalElementList::kToggleProperties), thumbs = F(PalElementList::kToggleThumbnails);
+    EXPECT_FALSE(shown(view_pal_element_list::kToggleCompList));
+    const Frame props = F(view_pal_element_list::kToggleProperties),
+                thumbs = F(view_pal_element_list::kToggleThumbnails);
     EXPECT_EQ(thumbs.x, 800 - 5 - thumbs.w);
     EXPECT_EQ(props.x, 800 - 5 - 2 * props.w - 5);
     for (const Rule &rule : rules)
         EXPECT_TRUE(shown(rule.id)) << rule.what << " with feature " << rule.feature;
-    EXPECT_FALSE(shown(PalElementList::kEditElement)) << "hidden by its action";
+    EXPECT_FALSE(shown(view_pal_element_list::kEditElement)) << "hidden by its action";
     EXPECT_EQ(F(0xAD52B).x, F(0xAD529).Right() + gap) << "the next button takes the Edit button's place";
     EXPECT_EQ(F(0xAD537).x, F(0xAD55E).Right() + gap);
     EXPECT_EQ(F(0xAD539).x, F(0xAD537).Right() + gap);
 
     // Shown again by a set that allows it; the buttons the palette hides itself stay hidden.
     layOut(without);
-    EXPECT_TRUE(shown(PalElementList::kEditElement));
-    EXPECT_TRUE(shown(PalElementList::kToggleCompList));
+    EXPECT_TRUE(shown(view_pal_element_list::kEditElement));
+    EXPECT_TRUE(shown(view_pal_element_list::kToggleCompList));
     EXPECT_FALSE(shown(0xAD537));
     EXPECT_FALSE(shown(0xAD53B)) << "the same-article sync needs its feature";
 
@@ -1038,11 +1041,11 @@ TEST_F(PalElementListLayoutTest, TheElementBarShowsTheButtonsTheSetsFeaturesAndA
     editComponent->SetVisible(0);
     for (int i = 0; i < 2; ++i) {
         if (palette->IsCompListShown())
-            palette->OnControlEvent(PalElementList::kToggleCompList, 1);
+            palette->OnControlEvent(view_pal_element_list::kToggleCompList, 1);
         if (palette->IsCompThumbsShown())
-            palette->OnControlEvent(PalElementList::kToggleThumbnails, 1);
+            palette->OnControlEvent(view_pal_element_list::kToggleThumbnails, 1);
     }
-    palette->OnControlEvent(PalElementList::kToggleCompList, 1);
+    palette->OnControlEvent(view_pal_element_list::kToggleCompList, 1);
     ASSERT_TRUE(palette->IsCompListShown());
     EXPECT_TRUE(shown(0xAD540));
     EXPECT_FALSE(shown(0xAD541)) << "withheld by the set";
@@ -1053,18 +1056,18 @@ TEST_F(PalElementListLayoutTest, TheElementBarShowsTheButtonsTheSetsFeaturesAndA
 // splitter and the detail list at the right and gives the tree the rest; the size limits follow
 // the shown component views.
 TEST_F(PalElementListLayoutTest, ANarrowPaletteKeepsTheDetailListAndTheLimitsFollowTheViews) {
-    palette->OnControlEvent(PalElementList::kToggleProperties, 1);
-    ASSERT_FALSE(palette->GetControl(PalElementList::kPropertyList)->IsVisible());
-    EXPECT_EQ(Range(PalElementList::kTreeSplitter), std::make_pair(103.0, 103.0));
-    const Frame detailBefore = F(PalElementList::kDetailList);
+    palette->OnControlEvent(view_pal_element_list::kToggleProperties, 1);
+    ASSERT_FALSE(palette->GetControl(view_pal_element_list::kPropertyList)->IsVisible());
+    EXPECT_EQ(Range(view_pal_element_list::kSplitbar), std::make_pair(103.0, 103.0));
+    const Frame detailBefore = F(view_pal_element_list::kDetailList);
     ASSERT_EQ(detailBefore.x, 205) << "the view resource's frames";
     const IxPaletteConfig *entry = palette->GetPaletteConfig();
     ASSERT_NE(entry, nullptr);
     // Below the host's least width: laid out as the recorded size says.
     palette->LayoutControls(300, 600, *entry);
     palette->ApplyPendingLayout();
-    const Frame tree = F(PalElementList::kTree), split = F(PalElementList::kTreeSplitter),
-                detail = F(PalElementList::kDetailList);
+    const Frame tree = F(PalElementList::kTree), split = F(view_pal_element_list::kSplitbar),
+                detail = F(view_pal_element_list::kDetailList);
     EXPECT_EQ(tree.w, 300 - 103);
     EXPECT_EQ(split.x, 300 - 103);
     EXPECT_EQ(detail.x, 300 - 103 + split.w);
@@ -1075,16 +1078,16 @@ TEST_F(PalElementListLayoutTest, ANarrowPaletteKeepsTheDetailListAndTheLimitsFol
         bool list, thumbs;
         int32_t reference, maxHeight;
     } cases[] = {
-        {"both views", true, true, PalElementList::kThumbnails, 1000},
-        {"the component list", true, false, PalElementList::kCompList, 892},
-        {"the thumbnails", false, true, PalElementList::kThumbnails, 892},
+        {"both views", true, true, view_pal_element_list::kThumbnails, 1000},
+        {"the component list", true, false, view_pal_element_list::kCompList, 892},
+        {"the thumbnails", false, true, view_pal_element_list::kThumbnails, 892},
         {"no view", false, false, PalElementList::kTree, 755},
     };
     for (const Case &c : cases) {
         if ((palette->IsCompListShown() != 0) != c.list)
-            palette->OnControlEvent(PalElementList::kToggleCompList, 1);
+            palette->OnControlEvent(view_pal_element_list::kToggleCompList, 1);
         if ((palette->IsCompThumbsShown() != 0) != c.thumbs)
-            palette->OnControlEvent(PalElementList::kToggleThumbnails, 1);
+            palette->OnControlEvent(view_pal_element_list::kToggleThumbnails, 1);
         palette->UpdateSizeLimits();
         int32_t minW = 0, minH = 0, maxW = 0, maxH = 0;
         palette->GetLimits(minW, minH, maxW, maxH);
@@ -1136,9 +1139,9 @@ TEST_F(PalElementListLayoutTest, TheDiameterButtonTakesItsPlaceInTheComponentBar
             EXPECT_TRUE(apart) << "button 0x" << std::hex << id << " overlaps it";
         }
     };
-    palette->OnControlEvent(PalElementList::kToggleCompList, 1);
-    palette->OnControlEvent(PalElementList::kToggleThumbnails, 1);
-    palette->OnControlEvent(PalElementList::kToggleCompList, 1);
+    palette->OnControlEvent(view_pal_element_list::kToggleCompList, 1);
+    palette->OnControlEvent(view_pal_element_list::kToggleThumbnails, 1);
+    palette->OnControlEvent(view_pal_element_list::kToggleCompList, 1);
     checkBar("the bar shown again");
     ResizeAndIdle(500, 700);
     checkBar("a narrow layout");
@@ -1149,109 +1152,110 @@ TEST_F(PalElementListLayoutTest, TheDiameterButtonTakesItsPlaceInTheComponentBar
 // at its remembered height, 100 at least, and never beyond a palette height of 1000.
 TEST_F(PalElementListLayoutTest, ComponentViewsGrowAndShrinkThePalette) {
     ResizeAndIdle(600, 600);
-    const Frame list = F(PalElementList::kCompList);
+    const Frame list = F(view_pal_element_list::kCompList);
     const int32_t height = PaletteSize().second;
-    palette->OnControlEvent(PalElementList::kToggleCompList, 1);
-    EXPECT_FALSE(palette->GetControl(PalElementList::kCompList)->IsVisible());
-    EXPECT_FALSE(palette->GetControl(PalElementList::kThumbSplitter)->IsVisible());
+    palette->OnControlEvent(view_pal_element_list::kToggleCompList, 1);
+    EXPECT_FALSE(palette->GetControl(view_pal_element_list::kCompList)->IsVisible());
+    EXPECT_FALSE(palette->GetControl(view_pal_element_list::kThumbSplitter)->IsVisible());
     EXPECT_EQ(PaletteSize().second, height - list.h - 6);
-    EXPECT_EQ(F(PalElementList::kThumbnails).Bottom(), height - list.h - 6);
+    EXPECT_EQ(F(view_pal_element_list::kThumbnails).Bottom(), height - list.h - 6);
     EXPECT_TRUE(palette->GetControl(0xAD540)->IsVisible()) << "the thumbnails keep the component bar";
 
-    const Frame thumbs = F(PalElementList::kThumbnails), area = F(PalElementList::kAreaSplitter);
-    palette->OnControlEvent(PalElementList::kToggleThumbnails, 1);
+    const Frame thumbs = F(view_pal_element_list::kThumbnails), area = F(view_pal_element_list::kAreaSplitter);
+    palette->OnControlEvent(view_pal_element_list::kToggleThumbnails, 1);
     EXPECT_EQ(PaletteSize().second, area.y);
-    EXPECT_FALSE(palette->GetControl(PalElementList::kAreaSplitter)->IsVisible());
+    EXPECT_FALSE(palette->GetControl(view_pal_element_list::kAreaSplitter)->IsVisible());
     for (int32_t id : {0xAD540, 0xAD544, 0xAD545})
         EXPECT_FALSE(palette->GetControl(id)->IsVisible()) << std::hex << id;
 
     // Back: the thumbnails at their remembered height below the restored component bar.
-    palette->OnControlEvent(PalElementList::kToggleThumbnails, 1);
-    EXPECT_TRUE(palette->GetControl(PalElementList::kAreaSplitter)->IsVisible());
-    EXPECT_EQ(F(PalElementList::kAreaSplitter).y, area.y + 1);
+    palette->OnControlEvent(view_pal_element_list::kToggleThumbnails, 1);
+    EXPECT_TRUE(palette->GetControl(view_pal_element_list::kAreaSplitter)->IsVisible());
+    EXPECT_EQ(F(view_pal_element_list::kAreaSplitter).y, area.y + 1);
     EXPECT_TRUE(palette->GetControl(0xAD544)->IsVisible());
     EXPECT_FALSE(palette->GetControl(0xAD555)->IsVisible()) << "no diameter field";
-    const Frame shown = F(PalElementList::kThumbnails);
+    const Frame shown = F(view_pal_element_list::kThumbnails);
     EXPECT_EQ(shown.y, F(0xAD545).Bottom() + 1);
     EXPECT_EQ(shown.h, thumbs.h);
     EXPECT_EQ(PaletteSize().second, shown.Bottom());
 
     // A remembered height below 100 gives 100.
-    palette->GetControl(PalElementList::kThumbnails)->SetSize(shown.w, 40);
-    palette->OnControlEvent(PalElementList::kToggleThumbnails, 1);
-    palette->OnControlEvent(PalElementList::kToggleThumbnails, 1);
-    EXPECT_EQ(F(PalElementList::kThumbnails).h, 100);
+    palette->GetControl(view_pal_element_list::kThumbnails)->SetSize(shown.w, 40);
+    palette->OnControlEvent(view_pal_element_list::kToggleThumbnails, 1);
+    palette->OnControlEvent(view_pal_element_list::kToggleThumbnails, 1);
+    EXPECT_EQ(F(view_pal_element_list::kThumbnails).h, 100);
 
     // The list back above the thumbnails at its remembered height.
-    palette->OnControlEvent(PalElementList::kToggleCompList, 1);
-    ASSERT_TRUE(palette->GetControl(PalElementList::kCompList)->IsVisible());
-    EXPECT_EQ(F(PalElementList::kCompList).h, list.h) << "its remembered height";
-    EXPECT_EQ(F(PalElementList::kCompList).y, F(0xAD545).Bottom() + 1);
-    EXPECT_EQ(F(PalElementList::kThumbSplitter).y, F(PalElementList::kCompList).Bottom());
-    EXPECT_TRUE(palette->GetControl(PalElementList::kThumbSplitter)->IsVisible());
+    palette->OnControlEvent(view_pal_element_list::kToggleCompList, 1);
+    ASSERT_TRUE(palette->GetControl(view_pal_element_list::kCompList)->IsVisible());
+    EXPECT_EQ(F(view_pal_element_list::kCompList).h, list.h) << "its remembered height";
+    EXPECT_EQ(F(view_pal_element_list::kCompList).y, F(0xAD545).Bottom() + 1);
+    EXPECT_EQ(F(view_pal_element_list::kThumbSplitter).y, F(view_pal_element_list::kCompList).Bottom());
+    EXPECT_TRUE(palette->GetControl(view_pal_element_list::kThumbSplitter)->IsVisible());
 
     // Tall thumbnails hidden, the palette made as tall as the list alone may be: showing them
     // again stops the palette at 1000 and gives them the rest, below the list.
     ResizeAndIdle(600, 990);
-    palette->OnControlEvent(PalElementList::kToggleThumbnails, 1);
+    palette->OnControlEvent(view_pal_element_list::kToggleThumbnails, 1);
     ResizeAndIdle(600, 990);
     const int32_t before = PaletteSize().second;
     EXPECT_EQ(before, 892) << "the host keeps the list alone within its limit";
-    palette->OnControlEvent(PalElementList::kToggleThumbnails, 1);
+    palette->OnControlEvent(view_pal_element_list::kToggleThumbnails, 1);
     EXPECT_EQ(PaletteSize().second, 1000);
-    const Frame split = F(PalElementList::kThumbSplitter), tall = F(PalElementList::kThumbnails);
-    EXPECT_EQ(split.y, F(PalElementList::kCompList).Bottom() + 1);
+    const Frame split = F(view_pal_element_list::kThumbSplitter), tall = F(view_pal_element_list::kThumbnails);
+    EXPECT_EQ(split.y, F(view_pal_element_list::kCompList).Bottom() + 1);
     EXPECT_EQ(tall.y, split.Bottom() + 1);
     EXPECT_EQ(tall.h, 999 - before - split.h);
 
     // The tall list hidden and shown above the thumbnails again: cut to what the 1000 leave, with
     // the splitter right below it rather than where the uncut list would have ended.
-    palette->OnControlEvent(PalElementList::kToggleCompList, 1);
+    palette->OnControlEvent(view_pal_element_list::kToggleCompList, 1);
     ResizeAndIdle(600, 990);
     const int32_t alone = PaletteSize().second;
-    palette->OnControlEvent(PalElementList::kToggleCompList, 1);
+    palette->OnControlEvent(view_pal_element_list::kToggleCompList, 1);
     EXPECT_EQ(PaletteSize().second, 1000);
-    const Frame cut = F(PalElementList::kCompList), between = F(PalElementList::kThumbSplitter);
+    const Frame cut = F(view_pal_element_list::kCompList), between = F(view_pal_element_list::kThumbSplitter);
     EXPECT_EQ(cut.h, 999 - alone - between.h);
     EXPECT_EQ(between.y, cut.Bottom());
-    EXPECT_EQ(F(PalElementList::kThumbnails).y, cut.Bottom() + between.h + 2);
+    EXPECT_EQ(F(view_pal_element_list::kThumbnails).y, cut.Bottom() + between.h + 2);
 }
 
 // The splitters move the controls beside them; the first horizontal one carries the component bar.
 TEST_F(PalElementListLayoutTest, MovedSplittersMoveTheControlsBesideThem) {
     ResizeAndIdle(800, 700);
-    const Frame detail = F(PalElementList::kDetailList);
-    palette->GetControl(PalElementList::kTreeSplitter)->MoveTo(300, F(PalElementList::kTreeSplitter).y);
-    palette->OnControlEvent(PalElementList::kTreeSplitter, 1);
+    const Frame detail = F(view_pal_element_list::kDetailList);
+    palette->GetControl(view_pal_element_list::kSplitbar)->MoveTo(300, F(view_pal_element_list::kSplitbar).y);
+    palette->OnControlEvent(view_pal_element_list::kSplitbar, 1);
     EXPECT_EQ(F(PalElementList::kTree).Right(), 300);
-    EXPECT_EQ(F(PalElementList::kDetailList).x, 305);
-    EXPECT_EQ(F(PalElementList::kDetailList).Right(), detail.Right());
+    EXPECT_EQ(F(view_pal_element_list::kDetailList).x, 305);
+    EXPECT_EQ(F(view_pal_element_list::kDetailList).Right(), detail.Right());
 
-    const Frame props = F(PalElementList::kPropertyList);
-    palette->GetControl(PalElementList::kPropertySplitter)->MoveTo(600, F(PalElementList::kPropertySplitter).y);
-    palette->OnControlEvent(PalElementList::kPropertySplitter, 1);
-    EXPECT_EQ(F(PalElementList::kDetailList).Right(), 600);
-    EXPECT_EQ(F(PalElementList::kPropertyList).x, 605);
-    EXPECT_EQ(F(PalElementList::kPropertyList).Right(), props.Right());
-    EXPECT_EQ(Range(PalElementList::kPropertySplitter), std::make_pair(405.0, 60.0));
+    const Frame props = F(view_pal_element_list::kPropertyList);
+    palette->GetControl(view_pal_element_list::kPropertySplitter)
+        ->MoveTo(600, F(view_pal_element_list::kPropertySplitter).y);
+    palette->OnControlEvent(view_pal_element_list::kPropertySplitter, 1);
+    EXPECT_EQ(F(view_pal_element_list::kDetailList).Right(), 600);
+    EXPECT_EQ(F(view_pal_element_list::kPropertyList).x, 605);
+    EXPECT_EQ(F(view_pal_element_list::kPropertyList).Right(), props.Right());
+    EXPECT_EQ(Range(view_pal_element_list::kPropertySplitter), std::make_pair(405.0, 60.0));
 
-    const Frame list = F(PalElementList::kCompList);
-    palette->GetControl(PalElementList::kAreaSplitter)->MoveTo(0, 250);
-    palette->OnControlEvent(PalElementList::kAreaSplitter, 1);
-    const int32_t h = F(PalElementList::kAreaSplitter).h;
-    for (int32_t id : {PalElementList::kTree, PalElementList::kDetailList, PalElementList::kPropertyList})
+    const Frame list = F(view_pal_element_list::kCompList);
+    palette->GetControl(view_pal_element_list::kAreaSplitter)->MoveTo(0, 250);
+    palette->OnControlEvent(view_pal_element_list::kAreaSplitter, 1);
+    const int32_t h = F(view_pal_element_list::kAreaSplitter).h;
+    for (int32_t id : {PalElementList::kTree, view_pal_element_list::kDetailList, view_pal_element_list::kPropertyList})
         EXPECT_EQ(F(id).Bottom(), 249) << std::hex << id;
     EXPECT_EQ(F(0xAD540).y, 250 + h + 1);
     EXPECT_EQ(F(0xAD545).y, 250 + h + 1);
-    EXPECT_EQ(F(PalElementList::kCompList).y, 250 + h + 30);
-    EXPECT_EQ(F(PalElementList::kCompList).Bottom(), list.Bottom());
+    EXPECT_EQ(F(view_pal_element_list::kCompList).y, 250 + h + 30);
+    EXPECT_EQ(F(view_pal_element_list::kCompList).Bottom(), list.Bottom());
 
-    const Frame thumbs = F(PalElementList::kThumbnails);
-    palette->GetControl(PalElementList::kThumbSplitter)->MoveTo(0, 500);
-    palette->OnControlEvent(PalElementList::kThumbSplitter, 1);
-    EXPECT_EQ(F(PalElementList::kCompList).Bottom(), 499);
-    EXPECT_EQ(F(PalElementList::kThumbnails).y, 500 + F(PalElementList::kThumbSplitter).h + 1);
-    EXPECT_EQ(F(PalElementList::kThumbnails).Bottom(), thumbs.Bottom());
+    const Frame thumbs = F(view_pal_element_list::kThumbnails);
+    palette->GetControl(view_pal_element_list::kThumbSplitter)->MoveTo(0, 500);
+    palette->OnControlEvent(view_pal_element_list::kThumbSplitter, 1);
+    EXPECT_EQ(F(view_pal_element_list::kCompList).Bottom(), 499);
+    EXPECT_EQ(F(view_pal_element_list::kThumbnails).y, 500 + F(view_pal_element_list::kThumbSplitter).h + 1);
+    EXPECT_EQ(F(view_pal_element_list::kThumbnails).Bottom(), thumbs.Bottom());
 }
 
 } // namespace pal_element_list_test
@@ -1349,7 +1353,7 @@ TEST_F(PalElementListLightTableTest, TheAssignedAssetsOfTheSelectedElementsRepla
     SelectElements({kChairCorner});
     EXPECT_EQ(palette->ShowAssetsOnLightTable(), 0) << "no pictures module";
     LightTablePictures pictures;
-    palette->OnControlEvent(PalElementList::kAssetsOnLightTable, 0);
+    palette->OnControlEvent(view_pal_element_list::kAssetsOnLightTable, 0);
     ASSERT_EQ(pictures.calls.size(), 1u);
     EXPECT_EQ(pictures.calls[0], std::make_pair(std::vector<int32_t>{16100001, 16100002, 16100005}, 1)) << log.All();
     SelectElements({kTerrace});
@@ -1393,14 +1397,14 @@ TEST_F(PalElementListButtonsTest, TheElementButtonsFollowTheSelectionAndTheFront
     const aezKeyObj bench(kTerrace, kVariant, kBench);
     const aflKeyObj length(kBench, kVariant, kLength), load(kBench, kVariant, kLoad);
     Click({&terrace, &bench, &length});
-    EXPECT_TRUE(palette->GetControl(PalElementList::kDeleteElement)->IsEnabled());
+    EXPECT_TRUE(palette->GetControl(view_pal_element_list::kDeleteElement)->IsEnabled());
     ZTObjArr both;
     ASSERT_EQ(both.Add(length), 0);
     ASSERT_EQ(both.Add(load), 0);
     ASSERT_EQ(tree->SelectNodes(both), 1);
     palette->OnControlEvent(PalElementList::kTree, PalElementList::kSelectionChanged);
-    EXPECT_FALSE(palette->GetControl(PalElementList::kDeleteElement)->IsEnabled());
-    EXPECT_FALSE(palette->GetControl(PalElementList::kEditElement)->IsEnabled()) << "two attributes";
+    EXPECT_FALSE(palette->GetControl(view_pal_element_list::kDeleteElement)->IsEnabled());
+    EXPECT_FALSE(palette->GetControl(view_pal_element_list::kEditElement)->IsEnabled()) << "two attributes";
 
     // Without a front database document only the web preview and the property list are left.
     WithoutFrontDocument();
@@ -1486,7 +1490,7 @@ namespace pal_element_list_test {
 TEST_F(PalElementListLayoutTest, StoredSplitterPositionsAndViewsAreAppliedWhenTheSettingsAreRead) {
     ResizeAndIdle(600, 700);
     const auto [width, height] = PaletteSize();
-    const int32_t splitWidth = F(PalElementList::kTreeSplitter).w;
+    const int32_t splitWidth = F(view_pal_element_list::kSplitbar).w;
     struct Case {
         const char16_t *stored;
         int32_t x;
@@ -1495,25 +1499,25 @@ TEST_F(PalElementListLayoutTest, StoredSplitterPositionsAndViewsAreAppliedWhenTh
         testsupport::SectionSettings section;
         ASSERT_EQ(section.SetString(ZTWString(u"VertSplitterX"), ZTWString(c.stored)), 0);
         palette->LoadSettings(section);
-        EXPECT_EQ(F(PalElementList::kTreeSplitter).x, c.x) << "stored " << c.x;
+        EXPECT_EQ(F(view_pal_element_list::kSplitbar).x, c.x) << "stored " << c.x;
         EXPECT_EQ(F(PalElementList::kTree).Right(), c.x);
-        EXPECT_EQ(F(PalElementList::kDetailList).x, c.x + splitWidth);
-        EXPECT_EQ(F(PalElementList::kDetailList).Right(), width);
+        EXPECT_EQ(F(view_pal_element_list::kDetailList).x, c.x + splitWidth);
+        EXPECT_EQ(F(view_pal_element_list::kDetailList).Right(), width);
     }
     testsupport::SectionSettings section;
     ASSERT_EQ(section.SetString(ZTWString(u"HorSplitter1Y"), ZTWString(u"250")), 0);
     palette->LoadSettings(section);
-    EXPECT_EQ(F(PalElementList::kAreaSplitter).y, 250);
+    EXPECT_EQ(F(view_pal_element_list::kAreaSplitter).y, 250);
     EXPECT_EQ(F(PalElementList::kTree).Bottom(), 249);
-    EXPECT_EQ(F(0xAD540).y, 250 + F(PalElementList::kAreaSplitter).h + 1);
+    EXPECT_EQ(F(0xAD540).y, 250 + F(view_pal_element_list::kAreaSplitter).h + 1);
 
     testsupport::SectionSettings none;
     ASSERT_EQ(none.SetString(ZTWString(u"ShowCompList"), ZTWString(u"n")), 0);
     ASSERT_EQ(none.SetString(ZTWString(u"ShowCompThumbs"), ZTWString(u"n")), 0);
     palette->LoadSettings(none);
-    EXPECT_FALSE(palette->GetControl(PalElementList::kCompList)->IsVisible());
-    EXPECT_FALSE(palette->GetControl(PalElementList::kThumbnails)->IsVisible());
-    EXPECT_FALSE(palette->GetControl(PalElementList::kThumbSplitter)->IsVisible());
+    EXPECT_FALSE(palette->GetControl(view_pal_element_list::kCompList)->IsVisible());
+    EXPECT_FALSE(palette->GetControl(view_pal_element_list::kThumbnails)->IsVisible());
+    EXPECT_FALSE(palette->GetControl(view_pal_element_list::kThumbSplitter)->IsVisible());
     EXPECT_FALSE(palette->GetControl(0xAD544)->IsVisible()) << "the component bar goes with the views";
     EXPECT_EQ(PaletteSize().second, height) << "no least height without a view";
 }
@@ -1605,7 +1609,7 @@ TEST_F(PalElementListComponentDragTest, ACopyTextWithASecondLinkIsDraggedAsTextO
         list->SelectComponents(one);
         ZTBuffer buffer;
         IxStorageWriter writer(&buffer);
-        ASSERT_EQ(palette->GetDragData(PalElementList::kCompList, writer), 1);
+        ASSERT_EQ(palette->GetDragData(view_pal_element_list::kCompList, writer), 1);
         IxStorageReader reader(&buffer);
         EXPECT_EQ(reader.GetType(), c.type);
         KeyMessage message(reader.GetType());
@@ -1627,14 +1631,14 @@ TEST_F(PalElementListCompUITest, TheListsKeepTheirSelectionsAfterSortingAndMovin
     ASSERT_EQ(box.Add(komKeyObj(kTextBox, kVariant)), 0);
     context->SetComponents(layout, 0);
     list->SelectComponents(box);
-    palette->OnControlEvent(PalElementList::kCompList, PalElementList::kSortChanged);
+    palette->OnControlEvent(view_pal_element_list::kCompList, PalElementList::kSortChanged);
     ZTObjArr selected;
     list->GetSelectedComponents(&selected);
     ASSERT_EQ(selected.GetCount(), 1);
     EXPECT_EQ(static_cast<const komKeyObj &>(*selected.GetAt(0)).komkeyi, kLayoutPart);
 
     const int32_t rebuilds = tree->GetRebuildCount();
-    palette->OnControlEvent(PalElementList::kDetailList, PalElementList::kRowsMoved);
+    palette->OnControlEvent(view_pal_element_list::kDetailList, PalElementList::kRowsMoved);
     EXPECT_EQ(tree->GetRebuildCount(), rebuilds + 1);
     ZTObjArr nodes;
     ASSERT_TRUE(tree->GetSelectedNodeKeys(nodes, ElementTreeCtrlData::kElementNode));
@@ -1645,7 +1649,7 @@ TEST_F(PalElementListCompUITest, TheListsKeepTheirSelectionsAfterSortingAndMovin
     const proKeyObj terrace = ElementKey(kTerrace);
     const aezKeyObj bench(kTerrace, kVariant, kBench);
     Click({&terrace, &bench});
-    palette->OnControlEvent(PalElementList::kDetailList, PalElementList::kRowsMoved);
+    palette->OnControlEvent(view_pal_element_list::kDetailList, PalElementList::kRowsMoved);
     EXPECT_EQ(tree->GetRebuildCount(), rebuilds + 1);
 }
 
@@ -1663,8 +1667,8 @@ protected:
 // The component buttons whose module reports nothing refresh the whole palette afterwards: with a
 // temporary document in front, the tree and the element list come back to its element alone.
 TEST_F(PalElementListTempDocTest, ComponentUpdatesWithoutResultRefreshThePalette) {
-    for (const int32_t button : {PalElementList::kGetPredecessorInfo, PalElementList::kCloneFromMaster,
-                                 PalElementList::kUpdateFromOriginal}) {
+    for (const int32_t button : {view_pal_element_list::kGetPredecessorInfo, view_pal_element_list::kCloneFromMaster,
+                                 view_pal_element_list::kUpdateFromOriginal}) {
         SCOPED_TRACE(button);
         palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
         ZTObjArr shown;
@@ -1721,8 +1725,9 @@ TEST_F(PalElementListTextButtonsTest, TheCoreTextButtonFollowsTheContextAndKeeps
         ASSERT_EQ(components.Add(komKeyObj(c.component, kVariant)), 0);
         palette->SelectComponents(ZTObjArr(), 1);
         palette->SelectComponents(components, 1);
-        EXPECT_EQ(palette->GetControl(PalElementList::kCoreText)->IsEnabled(), c.coreText) << c.what;
-        EXPECT_EQ(static_cast<IxImageButton *>(palette->GetControl(PalElementList::kCoreText))->GetValue(), c.icon)
+        EXPECT_EQ(palette->GetControl(view_pal_element_list::kCoreText)->IsEnabled(), c.coreText) << c.what;
+        EXPECT_EQ(static_cast<IxImageButton *>(palette->GetControl(view_pal_element_list::kCoreText))->GetValue(),
+                  c.icon)
             << c.what;
     }
     // Without a front database document nothing is core text.
@@ -1731,7 +1736,7 @@ TEST_F(PalElementListTextButtonsTest, TheCoreTextButtonFollowsTheContextAndKeeps
     ZTObjArr box;
     ASSERT_EQ(box.Add(komKeyObj(kTextBox, kVariant)), 0);
     palette->SelectComponents(box, 1);
-    EXPECT_FALSE(palette->GetControl(PalElementList::kCoreText)->IsEnabled());
+    EXPECT_FALSE(palette->GetControl(view_pal_element_list::kCoreText)->IsEnabled());
 }
 
 } // namespace pal_element_list_test
@@ -2103,7 +2108,7 @@ TEST_F(PalElementListDeleteTest, DeletedElementsGoToTheDataModuleAndTheOneAboveB
         SelectElements(c.selected);
         const std::vector<int32_t> selection = Products();
         Answer(c.button);
-        palette->OnControlEvent(PalElementList::kDeleteElement, 0);
+        palette->OnControlEvent(view_pal_element_list::kDeleteElement, 0);
         EXPECT_EQ(module.deleted, c.deleted);
         EXPECT_EQ(Products(), c.current.empty() ? selection : c.current);
         EXPECT_EQ(module.stored, c.stored);
@@ -2150,25 +2155,38 @@ TEST_F(PalElementListDeleteTest, TheLifeCycleButtonsHandTheSelectionToTheDataMod
         Calls calls;
         int32_t saves;
     } cases[] = {
-        {"activate", {order[1]}, PalElementList::kActivateDeleted, 0, {{"activate", {}}}, 1},
-        {"activate failing", {order[1]}, PalElementList::kActivateDeleted, VESKNGERR_PRO_NOTFOUND,
-         {{"activate", {}}}, 0},
-        {"split two", {order[0], order[1]}, PalElementList::kSplitVariants, 0, {{"split", {order[0], order[1]}}}, 0},
-        {"split failing", {order[1]}, PalElementList::kSplitVariants, VESKNGERR_PRO_NOTFOUND,
-         {{"split", {order[1]}}}, 0},
-        {"merge one", {order[1]}, PalElementList::kMergeVariants, 0, {{"merge", {order[1]}}}, 0},
-        {"merge two", {order[0], order[1]}, PalElementList::kMergeVariants, 0, {}, 0},
-        {"root outside its edition", {order[1]}, PalElementList::kSetRootElement, 0, {}, 0},
+        {"activate", {order[1]}, view_pal_element_list::kActivateDeleted, 0, {{"activate", {}}}, 1},
+        {"activate failing",
+         {order[1]},
+         view_pal_element_list::kActivateDeleted,
+         VESKNGERR_PRO_NOTFOUND,
+         {{"activate", {}}},
+         0},
+        {"split two",
+         {order[0], order[1]},
+         view_pal_element_list::kSplitVariants,
+         0,
+         {{"split", {order[0], order[1]}}},
+         0},
+        {"split failing",
+         {order[1]},
+         view_pal_element_list::kSplitVariants,
+         VESKNGERR_PRO_NOTFOUND,
+         {{"split", {order[1]}}},
+         0},
+        {"merge one", {order[1]}, view_pal_element_list::kMergeVariants, 0, {{"merge", {order[1]}}}, 0},
+        {"merge two", {order[0], order[1]}, view_pal_element_list::kMergeVariants, 0, {}, 0},
+        {"root outside its edition", {order[1]}, view_pal_element_list::kSetRootElement, 0, {}, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         DeletingEleArtData module;
         module.lifeCycleResult = c.result;
         SelectElements(c.selected);
-        const int32_t rc = c.button == PalElementList::kActivateDeleted ? palette->ActivateDeletedElements()
-                           : c.button == PalElementList::kSplitVariants ? palette->SplitElementVariants()
-                           : c.button == PalElementList::kMergeVariants ? palette->MergeElementVariants()
-                                                                        : palette->SetRootElement();
+        const int32_t rc = c.button == view_pal_element_list::kActivateDeleted ? palette->ActivateDeletedElements()
+                           : c.button == view_pal_element_list::kSplitVariants ? palette->SplitElementVariants()
+                           : c.button == view_pal_element_list::kMergeVariants ? palette->MergeElementVariants()
+                                                                               : palette->SetRootElement();
         EXPECT_EQ(rc, c.calls.empty() ? 0 : c.result);
         EXPECT_EQ(module.calls, c.calls);
         EXPECT_EQ(module.saves, c.saves);
@@ -2179,8 +2197,8 @@ TEST_F(PalElementListDeleteTest, TheLifeCycleButtonsHandTheSelectionToTheDataMod
     // The buttons reach the same operations.
     DeletingEleArtData module;
     SelectElements({order[0]});
-    for (const int32_t button : {PalElementList::kActivateDeleted, PalElementList::kSplitVariants,
-                                 PalElementList::kMergeVariants})
+    for (const int32_t button : {view_pal_element_list::kActivateDeleted, view_pal_element_list::kSplitVariants,
+                                 view_pal_element_list::kMergeVariants})
         palette->OnControlEvent(button, 0);
     EXPECT_EQ(module.calls, (Calls{{"activate", {}}, {"split", {order[0]}}, {"merge", {order[0]}}}));
     EXPECT_TRUE(module.withDocument);
@@ -2205,7 +2223,7 @@ TEST_F(PalElementListRootEditionTest, TheRootStatusIsAskedForExactlyOneElement) 
     module.lifeCycleResult = VESKNGERR_NO_PERMISSION;
     EXPECT_EQ(palette->SetRootElement(), VESKNGERR_NO_PERMISSION);
     module.lifeCycleResult = 0;
-    palette->OnControlEvent(PalElementList::kSetRootElement, 0);
+    palette->OnControlEvent(view_pal_element_list::kSetRootElement, 0);
     using Calls = std::vector<std::pair<std::string, std::vector<int32_t>>>;
     EXPECT_EQ(module.calls, (Calls{{"root", {order[1]}}, {"root", {order[1]}}}));
 }
@@ -2217,7 +2235,7 @@ TEST_F(PalElementListDeleteTest, TheChangeLogResetHandsTheSelectedElementsToTheC
     EXPECT_EQ(palette->ResetChangeLog(), 0) << "without the module";
     auto *changes = new ModChangeNotification(factory);
     ASSERT_EQ(IxModuleManager::Get()->FindModule(ModChangeNotification::kModuleId), changes);
-    palette->OnControlEvent(PalElementList::kResetChangeLog, 0);
+    palette->OnControlEvent(view_pal_element_list::kResetChangeLog, 0);
     EXPECT_EQ(Numbers(changes->GetPendingElements()), (std::vector<int32_t>{kChairCorner, kTerrace}))
         << "in tree order";
     SelectElements({kTerrace});
@@ -2248,7 +2266,7 @@ TEST_F(PalElementListTextButtonsTest, TheCoreTextButtonMarksAndUnmarksTheSelecte
     hostsim::ui::SelectText(UIDRef(db, story), 8, 14);
     const IxUIDRef storyRef = UIDRefToIxUIDRef(UIDRef(db, story));
     for (const bool marked : {true, false}) {
-        palette->OnControlEvent(PalElementList::kCoreText, 0);
+        palette->OnControlEvent(view_pal_element_list::kCoreText, 0);
         EXPECT_EQ(IsCoreTextAt(storyRef, 8, 6), marked) << "\"boards\"";
         EXPECT_FALSE(IsCoreTextAt(storyRef, 0, 7)) << "the rest stays plain";
         InternetTextContext told;

@@ -46,22 +46,22 @@ TEST_F(DlgJobReceiverTest, OneGroupAddedAndOneNameRemovedComeBackInTheOrderShown
     ui.Step([&](IWindow *window) {
         auto state = [&](const std::string &what) {
             states.emplace_back(what + " ok", uidialoghost::Enabled(window, uitesthooks::kOk));
-            states.emplace_back(what + " >>", uidialoghost::Enabled(window, D::kAdd));
-            states.emplace_back(what + " <<", uidialoghost::Enabled(window, D::kRemove));
+            states.emplace_back(what + " >>", uidialoghost::Enabled(window, view_job_receiver::kButton));
+            states.emplace_back(what + " <<", uidialoghost::Enabled(window, view_job_receiver::kRemove));
         };
-        rightAtStart = hostsim::user::DrawnTexts(window, D::kRightTree);
-        leftFolders = hostsim::user::DrawnTexts(window, D::kLeftTree);
+        rightAtStart = hostsim::user::DrawnTexts(window, view_job_receiver::kRightTree);
+        leftFolders = hostsim::user::DrawnTexts(window, view_job_receiver::kPanel);
         state("as opened");
-        ASSERT_TRUE(hostsim::user::ClickIconBeforeText(window, D::kLeftTree, u"Groups"));
-        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, D::kLeftTree, u"Text team"));
+        ASSERT_TRUE(hostsim::user::ClickIconBeforeText(window, view_job_receiver::kPanel, u"Groups"));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, view_job_receiver::kPanel, u"Text team"));
         state("a group already chosen");
-        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, D::kLeftTree, u"Layout team"));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, view_job_receiver::kPanel, u"Layout team"));
         state("a new group");
-        ASSERT_TRUE(uidialoghost::Click(window, D::kAdd));
-        rightAfterAdd = hostsim::user::DrawnTexts(window, D::kRightTree);
-        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, D::kRightTree, u"GHOST"));
+        ASSERT_TRUE(uidialoghost::Click(window, view_job_receiver::kButton));
+        rightAfterAdd = hostsim::user::DrawnTexts(window, view_job_receiver::kRightTree);
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, view_job_receiver::kRightTree, u"GHOST"));
         state("a recipient selected");
-        ASSERT_TRUE(uidialoghost::Click(window, D::kRemove));
+        ASSERT_TRUE(uidialoghost::Click(window, view_job_receiver::kRemove));
         uidialoghost::Click(window, uitesthooks::kOk);
     });
     D dialog(&ui.app);

@@ -87,45 +87,49 @@ TEST_F(DlgJobTest, AnEditedJobComesBackWithItsRecipientsComparedAndItsAttachment
         auto state = [&](const std::string &what) {
             ok.emplace_back(what, uidialoghost::Enabled(window, uitesthooks::kOk));
         };
-        title = uidialoghost::TextOf(window, PalJobGeneral::kTitle);
+        title = uidialoghost::TextOf(window, view_pal_job_general::kTitleEdit);
         state("as opened");
-        hostsim::user::Type(window, PalJobGeneral::kTitle, u"");
+        hostsim::user::Type(window, view_pal_job_general::kTitleEdit, u"");
         state("no title");
-        hostsim::user::Type(window, PalJobGeneral::kTitle, u"Proof the garden pages again");
+        hostsim::user::Type(window, view_pal_job_general::kTitleEdit, u"Proof the garden pages again");
         state("a new title");
         // The stored state 0 is none of the popup's: New, In work, New, In work, Done.
         for (const int32_t entry : {0, 1, 0, 1, 2}) {
-            ASSERT_TRUE(hostsim::user::Choose(window, PalJobGeneral::kStatus, entry));
-            inWorkBy.push_back(uidialoghost::TextOf(window, PalJobGeneral::kInWorkBy));
+            ASSERT_TRUE(hostsim::user::Choose(window, view_pal_job_general::kStatusPopup, entry));
+            inWorkBy.push_back(uidialoghost::TextOf(window, view_pal_job_general::kInWorkByEdit));
         }
         // 81 characters leave 80.
-        hostsim::user::Type(window, PalJobGeneral::kTitle, std::u16string(81, u'x'));
-        longTitle = uidialoghost::TextOf(window, PalJobGeneral::kTitle);
-        hostsim::user::Type(window, PalJobGeneral::kTitle, u"Proof the garden pages again");
+        hostsim::user::Type(window, view_pal_job_general::kTitleEdit, std::u16string(81, u'x'));
+        longTitle = uidialoghost::TextOf(window, view_pal_job_general::kTitleEdit);
+        hostsim::user::Type(window, view_pal_job_general::kTitleEdit, u"Proof the garden pages again");
 
         // Due by "Printed" of the plan Drafted, Proofed, Printed: the first status is never offered.
         ASSERT_TRUE(hostsim::user::SelectTab(window, view_job::kRider, 1));
         using S = PalJobSchedule;
-        schedule.push_back(Selected(window, S::kByStatus) ? "by status" : "by hand");
+        schedule.push_back(Selected(window, view_pal_job_schedule::kAutomaticallyByStatus) ? "by status" : "by hand");
         auto *tab = dialog->FindTab<PalJobSchedule>(S::kWindowId);
         ASSERT_NE(tab, nullptr);
         schedule.push_back(std::to_string(tab->GetSelectedStatus()));
-        schedule.push_back(testsupport::Narrow(ZTWString(uidialoghost::TextOf(window, S::kDuration).c_str())));
-        schedule.push_back(uidialoghost::Enabled(window, S::kDate) ? "date on" : "date off");
+        schedule.push_back(
+            testsupport::Narrow(ZTWString(uidialoghost::TextOf(window, view_pal_job_schedule::kDuration).c_str())));
+        schedule.push_back(uidialoghost::Enabled(window, view_pal_job_schedule::kDateEdit) ? "date on" : "date off");
         for (int32_t i = 0; i < tab->GetStatuses().GetCount(); ++i)
             statuses.push_back(testsupport::Narrow(*tab->GetStatuses().GetTextAt(i)));
-        ASSERT_TRUE(hostsim::user::Choose(window, S::kStatus, 0));
-        schedule.push_back(testsupport::Narrow(ZTWString(uidialoghost::TextOf(window, S::kStatusDate).c_str())));
+        ASSERT_TRUE(hostsim::user::Choose(window, view_pal_job_schedule::kDueAtPopup, 0));
+        schedule.push_back(
+            testsupport::Narrow(ZTWString(uidialoghost::TextOf(window, view_pal_job_schedule::kEdit).c_str())));
         // By hand again: the date the plan gave is the one to start from.
-        ASSERT_TRUE(uidialoghost::Click(window, S::kManual));
-        schedule.push_back(testsupport::Narrow(ZTWString(uidialoghost::TextOf(window, S::kDate).c_str())));
-        schedule.push_back(uidialoghost::Enabled(window, S::kStatus) ? "status on" : "status off");
-        hostsim::user::Type(window, S::kDate, u"1.1.2600");
-        hostsim::user::Type(window, S::kDuration, u"0");
-        schedule.push_back(uidialoghost::Enabled(window, S::kWorkingDays) ? "days on" : "days off");
-        ASSERT_TRUE(uidialoghost::Click(window, S::kEarliest));
-        schedule.push_back(uidialoghost::Enabled(window, S::kWorkingDays) ? "days on" : "days off");
-        hostsim::user::Type(window, S::kWorkingDays, u"3");
+        ASSERT_TRUE(uidialoghost::Click(window, view_pal_job_schedule::kSetManually));
+        schedule.push_back(
+            testsupport::Narrow(ZTWString(uidialoghost::TextOf(window, view_pal_job_schedule::kDateEdit).c_str())));
+        schedule.push_back(uidialoghost::Enabled(window, view_pal_job_schedule::kDueAtPopup) ? "status on"
+                                                                                             : "status off");
+        hostsim::user::Type(window, view_pal_job_schedule::kDateEdit, u"1.1.2600");
+        hostsim::user::Type(window, view_pal_job_schedule::kDuration, u"0");
+        schedule.push_back(uidialoghost::Enabled(window, view_pal_job_schedule::kWorkingDays) ? "days on" : "days off");
+        ASSERT_TRUE(uidialoghost::Click(window, view_pal_job_schedule::kEarliestEditingAllowedFrom));
+        schedule.push_back(uidialoghost::Enabled(window, view_pal_job_schedule::kWorkingDays) ? "days on" : "days off");
+        hostsim::user::Type(window, view_pal_job_schedule::kWorkingDays, u"3");
 
         ASSERT_TRUE(hostsim::user::SelectTab(window, view_job::kRider, 2));
         description = uidialoghost::TextOf(window, view_pal_job_description::kField);
@@ -215,15 +219,16 @@ TEST_F(DlgJobTest, RemovingTheJobsDocumentMovesTheJobToTheOtherAttachedDocument)
     ui.Step([&](IWindow *window) {
         ASSERT_TRUE(hostsim::user::SelectTab(window, view_job::kRider, 4));
         labels = hostsim::user::DrawnTexts(window, PalJobAttachment::kTree);
-        remove.emplace_back("nothing selected", uidialoghost::Enabled(window, PalJobAttachment::kRemove));
-        remove.emplace_back("no browser selection", uidialoghost::Enabled(window, PalJobAttachment::kAttachAssets));
+        remove.emplace_back("nothing selected", uidialoghost::Enabled(window, view_pal_job_attachment::kRemove));
+        remove.emplace_back("no browser selection",
+                            uidialoghost::Enabled(window, view_pal_job_attachment::kAttachAssets));
         ASSERT_TRUE(hostsim::user::ClickDrawnText(window, PalJobAttachment::kTree, u"[4711]"));
-        remove.emplace_back("an asset selected", uidialoghost::Enabled(window, PalJobAttachment::kRemove));
-        ASSERT_TRUE(uidialoghost::Click(window, PalJobAttachment::kRemove));
+        remove.emplace_back("an asset selected", uidialoghost::Enabled(window, view_pal_job_attachment::kRemove));
+        ASSERT_TRUE(uidialoghost::Click(window, view_pal_job_attachment::kRemove));
         afterAsset = hostsim::user::DrawnTexts(window, PalJobAttachment::kTree);
         changedAfterAsset = dialog->GetData().attachmentsChanged;
         ASSERT_TRUE(hostsim::user::ClickDrawnText(window, PalJobAttachment::kTree, u"Summer catalogue [South] Page 3"));
-        ASSERT_TRUE(uidialoghost::Click(window, PalJobAttachment::kRemove));
+        ASSERT_TRUE(uidialoghost::Click(window, view_pal_job_attachment::kRemove));
         uidialoghost::Click(window, uitesthooks::kCancel);
     });
     DlgJob shown(&ui.app);
@@ -300,9 +305,9 @@ TEST_F(DlgJobTest, TheOpenFormGivesTheChosenFolioVersionAndLayoutVariant) {
         for (int32_t i = 0; i < tab->GetLayoutVariants().GetCount(); ++i)
             layouts.push_back(testsupport::U(*tab->GetLayoutVariants().GetTextAt(i)));
         ok.emplace_back("document, nothing chosen", uidialoghost::Enabled(window, uitesthooks::kOk));
-        ASSERT_TRUE(hostsim::user::Choose(window, PalJobAttachOpen::kFolios, 2));
+        ASSERT_TRUE(hostsim::user::Choose(window, view_pal_job_attach_open::kFolioVersionPopup, 2));
         ok.emplace_back("a folio version", uidialoghost::Enabled(window, uitesthooks::kOk));
-        ASSERT_TRUE(hostsim::user::Choose(window, PalJobAttachOpen::kLayouts, 1));
+        ASSERT_TRUE(hostsim::user::Choose(window, view_pal_job_attach_open::kLayoutVariantPopup, 1));
         ok.emplace_back("and a layout variant", uidialoghost::Enabled(window, uitesthooks::kOk));
         tab->SaveSettings(saved);
         uidialoghost::Click(window, uitesthooks::kOk);
@@ -356,38 +361,38 @@ TEST_F(DlgJobTest, ANewJobNeedsATitleAndARecipientChosenInTheRecipientsDialog) {
             ok.emplace_back(what, uidialoghost::Enabled(window, uitesthooks::kOk));
         };
         state("as opened");
-        copyEnabled = uidialoghost::Enabled(window, PalJobGeneral::kCopy);
-        combineEnabled = uidialoghost::Enabled(window, PalJobGeneral::kCombine);
-        hostsim::user::Type(window, PalJobGeneral::kTitle, u"Check the patio prices");
+        copyEnabled = uidialoghost::Enabled(window, view_pal_job_general::kCreateACopyForEachRecipient);
+        combineEnabled = uidialoghost::Enabled(window, view_pal_job_general::kCombineWorkgroups);
+        hostsim::user::Type(window, view_pal_job_general::kTitleEdit, u"Check the patio prices");
         state("a title");
         // The copy options: combine only with the copy, once only with combine; unchecking the
         // copy clears all three.
-        using G = PalJobGeneral;
         auto flags = [&](const std::string &what) {
             options.emplace_back(what, dialog->GetData().job->GetData().aufflgi & 0x45);
         };
-        ASSERT_TRUE(uidialoghost::Click(window, G::kCopy));
+        ASSERT_TRUE(uidialoghost::Click(window, view_pal_job_general::kCreateACopyForEachRecipient));
         flags("copy");
-        ASSERT_TRUE(uidialoghost::Click(window, G::kCombine));
-        ASSERT_TRUE(uidialoghost::Click(window, G::kOnce));
+        ASSERT_TRUE(uidialoghost::Click(window, view_pal_job_general::kCombineWorkgroups));
+        ASSERT_TRUE(uidialoghost::Click(window, view_pal_job_general::kUseEachRecipientJustOnce));
         flags("copy, combine, once");
-        ASSERT_TRUE(uidialoghost::Click(window, G::kCopy));
+        ASSERT_TRUE(uidialoghost::Click(window, view_pal_job_general::kCreateACopyForEachRecipient));
         flags("no copy");
-        onceAfter = uidialoghost::Enabled(window, G::kOnce) || uidialoghost::Enabled(window, G::kCombine);
-        ASSERT_TRUE(uidialoghost::Click(window, G::kCopy));
+        onceAfter = uidialoghost::Enabled(window, view_pal_job_general::kUseEachRecipientJustOnce) ||
+                    uidialoghost::Enabled(window, view_pal_job_general::kCombineWorkgroups);
+        ASSERT_TRUE(uidialoghost::Click(window, view_pal_job_general::kCreateACopyForEachRecipient));
         ASSERT_TRUE(hostsim::user::SelectTab(window, view_job::kRider, 4));
         assetLabels = hostsim::user::DrawnTexts(window, PalJobAttachment::kTree);
         ASSERT_TRUE(hostsim::user::SelectTab(window, view_job::kRider, 0));
-        ASSERT_TRUE(uidialoghost::Click(window, PalJobGeneral::kRecipients));
-        to = uidialoghost::TextOf(window, PalJobGeneral::kTo);
+        ASSERT_TRUE(uidialoghost::Click(window, view_pal_job_general::kButton));
+        to = uidialoghost::TextOf(window, view_pal_job_general::kToEdit);
         state("and a recipient");
         uidialoghost::Click(window, uitesthooks::kOk);
     });
     // The recipients dialog, opened from the General tab.
     ui.Step([&](IWindow *window) {
-        ASSERT_TRUE(hostsim::user::ClickIconBeforeText(window, DlgJobReceiver::kLeftTree, u"Groups"));
-        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, DlgJobReceiver::kLeftTree, u"Layout team"));
-        ASSERT_TRUE(uidialoghost::Click(window, DlgJobReceiver::kAdd));
+        ASSERT_TRUE(hostsim::user::ClickIconBeforeText(window, view_job_receiver::kPanel, u"Groups"));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, view_job_receiver::kPanel, u"Layout team"));
+        ASSERT_TRUE(uidialoghost::Click(window, view_job_receiver::kButton));
         uidialoghost::Click(window, uitesthooks::kOk);
     });
     const Job empty(factory, aufKeyObj(0));
@@ -442,7 +447,7 @@ TEST_F(DlgJobTest, DocumentsChosenInTheChooserAreAttachedOnce) {
     ui.Step([&](IWindow *window) {
         ASSERT_TRUE(hostsim::user::SelectTab(window, view_job::kRider, 4));
         changedBefore = dialog->GetData().attachmentsChanged;
-        ASSERT_TRUE(uidialoghost::Click(window, PalJobAttachment::kAttachDocument));
+        ASSERT_TRUE(uidialoghost::Click(window, view_pal_job_attachment::kAttachDocument));
         labels = hostsim::user::DrawnTexts(window, PalJobAttachment::kTree);
         uidialoghost::Click(window, uitesthooks::kCancel);
     });
@@ -531,10 +536,10 @@ TEST_F(DlgJobTest, TheBrowsersSelectedImagesAreAttachedOnce) {
     ui.Step([&](IWindow *window) {
         ASSERT_TRUE(hostsim::user::SelectTab(window, view_job::kRider, 4));
         before = hostsim::user::DrawnTexts(window, PalJobAttachment::kTree).size();
-        attachOn = uidialoghost::Enabled(window, PalJobAttachment::kAttachAssets);
-        ASSERT_TRUE(uidialoghost::Click(window, PalJobAttachment::kAttachAssets));
+        attachOn = uidialoghost::Enabled(window, view_pal_job_attachment::kAttachAssets);
+        ASSERT_TRUE(uidialoghost::Click(window, view_pal_job_attachment::kAttachAssets));
         after = hostsim::user::DrawnTexts(window, PalJobAttachment::kTree).size();
-        ASSERT_TRUE(uidialoghost::Click(window, PalJobAttachment::kAttachAssets));
+        ASSERT_TRUE(uidialoghost::Click(window, view_pal_job_attachment::kAttachAssets));
         again = hostsim::user::DrawnTexts(window, PalJobAttachment::kTree).size();
         uidialoghost::Click(window, uitesthooks::kCancel);
     });

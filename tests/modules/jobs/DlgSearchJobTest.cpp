@@ -39,7 +39,6 @@
 
 namespace dlg_search_job_test {
 
-using Date = PalSearchJobDate;
 using Doc = PalSearchJobDocument;
 using Users = PalSearchJobUsers;
 
@@ -83,21 +82,23 @@ TEST_F(DlgSearchJobTest, TheDueFilterAndTheDocumentCriteriaComeBackAsTheSearchTa
         auto state = [&](const std::string &what) {
             ok.emplace_back(what, uidialoghost::Enabled(window, uitesthooks::kOk));
         };
-        seen.push_back(Selected(window, Date::kDueToday) ? "due today" : "not due today");
-        ASSERT_TRUE(uidialoghost::Click(window, Date::kFuture));
+        seen.push_back(Selected(window, view_pal_search_job_date::kJobsDueToday) ? "due today" : "not due today");
+        ASSERT_TRUE(uidialoghost::Click(window, view_pal_search_job_date::kFuture));
         ASSERT_TRUE(hostsim::user::SelectTab(window, view_search_job::kRider, 1));
-        seen.push_back(Shown(window, Users::kRecipients));
-        seen.push_back(uidialoghost::Enabled(window, Users::kChooseRecipients) ? "may choose" : "may not choose");
+        seen.push_back(Shown(window, view_pal_search_job_users::kRecipientsEdit));
+        seen.push_back(uidialoghost::Enabled(window, view_pal_search_job_users::kChooseRecipients) ? "may choose"
+                                                                                                   : "may not choose");
         ASSERT_TRUE(hostsim::user::SelectTab(window, view_search_job::kRider, 2));
-        seen.push_back(Shown(window, Doc::kFirstPage));
-        seen.push_back(Shown(window, Doc::kFirstFolio));
-        seen.push_back(uidialoghost::Enabled(window, Doc::kChooseStatuses) ? "statuses on" : "statuses off");
+        seen.push_back(Shown(window, view_pal_search_job_document::kFromEdit));
+        seen.push_back(Shown(window, view_pal_search_job_document::kFirstFolio));
+        seen.push_back(uidialoghost::Enabled(window, view_pal_search_job_document::kChooseStatuses) ? "statuses on"
+                                                                                                    : "statuses off");
         state("as opened");
-        hostsim::user::Type(window, Doc::kFirstPage, u"12a");
+        hostsim::user::Type(window, view_pal_search_job_document::kFromEdit, u"12a");
         state("12a");
-        hostsim::user::Type(window, Doc::kFirstPage, u"007");
+        hostsim::user::Type(window, view_pal_search_job_document::kFromEdit, u"007");
         state("007");
-        hostsim::user::Type(window, Doc::kLastPage, u"");
+        hostsim::user::Type(window, view_pal_search_job_document::kToEdit, u"");
         state("empty");
         uidialoghost::Click(window, uitesthooks::kOk);
     });
@@ -130,9 +131,12 @@ TEST_F(DlgSearchJobTest, EachFilterShowsTheButtonWhoseCodeItSearches) {
         WidgetID shown;
         int16_t code;
     };
-    const std::vector<Case> cases = {{-1, -1, -1, Date::kAll, 0},    {-1, 1, 1, Date::kCurrentOpen, 1},
-                                     {3, -1, -1, Date::kOverdue, 2}, {2, 1, -1, Date::kDueToday, 3},
-                                     {-1, 0, -1, Date::kFuture, 4},  {-1, 1, -1, Date::kAll, 0}};
+    const std::vector<Case> cases = {{-1, -1, -1, view_pal_search_job_date::kAllJobs, 0},
+                                     {-1, 1, 1, view_pal_search_job_date::kCurrentOpenJobs, 1},
+                                     {3, -1, -1, view_pal_search_job_date::kOverdueJobs, 2},
+                                     {2, 1, -1, view_pal_search_job_date::kJobsDueToday, 3},
+                                     {-1, 0, -1, view_pal_search_job_date::kFuture, 4},
+                                     {-1, 1, -1, view_pal_search_job_date::kAllJobs, 0}};
     for (const Case &c : cases) {
         JobFilter filter;
         filter.dueMode = c.dueMode;
@@ -163,10 +167,12 @@ TEST_F(DlgSearchJobTest, AUserWhoMayNotSeeAllJobsSearchesOnlyTheirOwnJobs) {
     std::vector<std::string> seen;
     for (const WidgetID button : {uitesthooks::kCancel, uitesthooks::kOk}) {
         ui.Step([&](IWindow *window) {
-            ASSERT_TRUE(uidialoghost::Click(window, Date::kOverdue));
+            ASSERT_TRUE(uidialoghost::Click(window, view_pal_search_job_date::kOverdueJobs));
             ASSERT_TRUE(hostsim::user::SelectTab(window, view_search_job::kRider, 1));
-            seen.push_back(Shown(window, Users::kRecipients));
-            seen.push_back(uidialoghost::Enabled(window, Users::kChooseRecipients) ? "may choose" : "may not choose");
+            seen.push_back(Shown(window, view_pal_search_job_users::kRecipientsEdit));
+            seen.push_back(uidialoghost::Enabled(window, view_pal_search_job_users::kChooseRecipients)
+                               ? "may choose"
+                               : "may not choose");
             uidialoghost::Click(window, button);
         });
         DlgSearchJob dialog(&ui.app);
@@ -202,13 +208,13 @@ TEST_F(DlgSearchJobTest, TheLastFilterIsKeptInTheDialogsSettingsSection) {
     for (int32_t round = 0; round < 2; ++round) {
         ui.Step([&, round](IWindow *window) {
             if (round == 0) {
-                ASSERT_TRUE(uidialoghost::Click(window, Date::kOverdue));
+                ASSERT_TRUE(uidialoghost::Click(window, view_pal_search_job_date::kOverdueJobs));
                 ASSERT_TRUE(hostsim::user::SelectTab(window, view_search_job::kRider, 2));
-                hostsim::user::Type(window, Doc::kLastFolio, u"12");
+                hostsim::user::Type(window, view_pal_search_job_document::kLastFolio, u"12");
             } else {
-                seen.push_back(Selected(window, Date::kOverdue) ? "overdue" : "not overdue");
+                seen.push_back(Selected(window, view_pal_search_job_date::kOverdueJobs) ? "overdue" : "not overdue");
                 ASSERT_TRUE(hostsim::user::SelectTab(window, view_search_job::kRider, 2));
-                seen.push_back(Shown(window, Doc::kLastFolio));
+                seen.push_back(Shown(window, view_pal_search_job_document::kLastFolio));
             }
             uidialoghost::Click(window, uitesthooks::kOk);
         });
@@ -237,17 +243,20 @@ TEST_F(DlgSearchJobTest, TheProjectTypeNarrowsTheCampaignsAndProjects) {
         ASSERT_TRUE(hostsim::user::SelectTab(window, view_search_job::kRider, 1));
         auto *tab = dialog->FindTab<PalSearchJobUsers>(Users::kWindowId);
         ASSERT_NE(tab, nullptr);
-        seen.push_back(uidialoghost::Enabled(window, Users::kChooseProjects) ? "projects on" : "projects off");
+        seen.push_back(uidialoghost::Enabled(window, view_pal_search_job_users::kButton) ? "projects on"
+                                                                                         : "projects off");
         const int32_t at = tab->GetProjectTypes().FindText(ZTWString(u"Job demo catalogue"));
         ASSERT_GT(at, 0) << "after <all>";
-        ASSERT_TRUE(hostsim::user::Choose(window, Users::kProjectType, at));
+        ASSERT_TRUE(hostsim::user::Choose(window, view_pal_search_job_users::kProjectTypePopup, at));
         for (int32_t i = 0; i < tab->GetProjectList().GetCount(); ++i)
             projects.push_back(testsupport::Narrow(*tab->GetProjectList().GetTextAt(i)));
         for (int32_t i = 0; i < tab->GetCampaigns().GetCount(); ++i)
             campaigns.push_back(testsupport::Narrow(*tab->GetCampaigns().GetTextAt(i)));
-        seen.push_back(uidialoghost::Enabled(window, Users::kChooseProjects) ? "projects on" : "projects off");
-        ASSERT_TRUE(hostsim::user::Choose(window, Users::kProjectType, 0));
-        seen.push_back(uidialoghost::Enabled(window, Users::kChooseProjects) ? "projects on" : "projects off");
+        seen.push_back(uidialoghost::Enabled(window, view_pal_search_job_users::kButton) ? "projects on"
+                                                                                         : "projects off");
+        ASSERT_TRUE(hostsim::user::Choose(window, view_pal_search_job_users::kProjectTypePopup, 0));
+        seen.push_back(uidialoghost::Enabled(window, view_pal_search_job_users::kButton) ? "projects on"
+                                                                                         : "projects off");
         uidialoghost::Click(window, uitesthooks::kOk);
     });
     JobFilter filter;
@@ -270,16 +279,16 @@ TEST_F(DlgSearchJobTest, TheProjectTypeNarrowsTheCampaignsAndProjects) {
 hostsim::HostUI::DialogStep Pick(std::vector<std::string> texts, std::vector<std::string> &offered) {
     return [texts, &offered](IWindow *window) {
         offered.clear();
-        for (const std::u16string &row : selectionuser::Rows(window, DlgSelect::kList))
+        for (const std::u16string &row : selectionuser::Rows(window, view_dlg_select::kList))
             offered.push_back(testsupport::Narrow(ZTWString(row.c_str())));
-        selectionuser::Screen screen(window, {DlgSelect::kList});
+        selectionuser::Screen screen(window, {view_dlg_select::kList});
         for (size_t i = 0; i < texts.size(); ++i) {
             const auto at = std::find(offered.begin(), offered.end(), texts[i]);
             ASSERT_NE(at, offered.end()) << texts[i];
             if (i == 0)
-                screen.ClickRow(DlgSelect::kList, int32_t(at - offered.begin()));
+                screen.ClickRow(view_dlg_select::kList, int32_t(at - offered.begin()));
             else
-                screen.CtrlClickRow(DlgSelect::kList, int32_t(at - offered.begin()));
+                screen.CtrlClickRow(view_dlg_select::kList, int32_t(at - offered.begin()));
         }
         uidialoghost::Click(window, uitesthooks::kOk);
     };
@@ -299,25 +308,25 @@ TEST_F(DlgSearchJobTest, TheSelectionDialogsGiveTheChoiceAndEveryEntryIsAll) {
         ASSERT_NE(tab, nullptr);
         const int32_t at = tab->GetProjectTypes().FindText(ZTWString(u"Job demo catalogue"));
         ASSERT_GT(at, 0);
-        ASSERT_TRUE(hostsim::user::Choose(window, Users::kProjectType, at));
+        ASSERT_TRUE(hostsim::user::Choose(window, view_pal_search_job_users::kProjectTypePopup, at));
         for (int32_t i = 1; i < tab->GetProjectList().GetCount(); ++i)
             allProjects.push_back(testsupport::Narrow(*tab->GetProjectList().GetTextAt(i)));
         for (int32_t i = 1; i < tab->GetUsers().GetCount(); ++i)
             allUsers.push_back(testsupport::Narrow(*tab->GetUsers().GetTextAt(i)));
-        ASSERT_TRUE(uidialoghost::Click(window, Users::kChooseProjects));
-        shown.push_back(Shown(window, Users::kProjects));
-        ASSERT_TRUE(uidialoghost::Click(window, Users::kChooseRecipients));
-        shown.push_back(Shown(window, Users::kRecipients));
-        ASSERT_TRUE(uidialoghost::Click(window, Users::kChooseSubmitters));
-        shown.push_back(Shown(window, Users::kSubmitters));
+        ASSERT_TRUE(uidialoghost::Click(window, view_pal_search_job_users::kButton));
+        shown.push_back(Shown(window, view_pal_search_job_users::kProjectEdit));
+        ASSERT_TRUE(uidialoghost::Click(window, view_pal_search_job_users::kChooseRecipients));
+        shown.push_back(Shown(window, view_pal_search_job_users::kRecipientsEdit));
+        ASSERT_TRUE(uidialoghost::Click(window, view_pal_search_job_users::kChooseSubmitters));
+        shown.push_back(Shown(window, view_pal_search_job_users::kSubmittersEdit));
         ASSERT_TRUE(hostsim::user::SelectTab(window, view_search_job::kRider, 2));
         auto *documents = dialog->FindTab<PalSearchJobDocument>(Doc::kWindowId);
         ASSERT_NE(documents, nullptr);
         const int32_t plan = documents->GetWorkingPlans().FindText(ZTWString(u"Flyer proofing"));
         ASSERT_GT(plan, 0);
-        ASSERT_TRUE(hostsim::user::Choose(window, Doc::kWorkingPlan, plan));
-        ASSERT_TRUE(uidialoghost::Click(window, Doc::kChooseStatuses));
-        shown.push_back(Shown(window, Doc::kStatuses));
+        ASSERT_TRUE(hostsim::user::Choose(window, view_pal_search_job_document::kWorkingPlanPopup, plan));
+        ASSERT_TRUE(uidialoghost::Click(window, view_pal_search_job_document::kChooseStatuses));
+        shown.push_back(Shown(window, view_pal_search_job_document::kDocumentStatusEdit));
         uidialoghost::Click(window, uitesthooks::kOk);
     });
     // The projects' step picks whatever the list offers but "<all>", filled in once it runs.
@@ -368,18 +377,18 @@ TEST_F(DlgSearchJobTest, TheVariantsAreOfferedByTheChosenProjectsVariantsAndSear
         ASSERT_NE(tab, nullptr);
         const int32_t at = tab->GetProjectTypes().FindText(ZTWString(u"Job demo catalogue"));
         ASSERT_GT(at, 0);
-        ASSERT_TRUE(hostsim::user::Choose(window, Users::kProjectType, at));
-        ASSERT_TRUE(uidialoghost::Click(window, Users::kChooseVariants));
-        ASSERT_TRUE(uidialoghost::Click(window, Users::kChooseProjects));
-        shown.push_back(Shown(window, Users::kProjects));
-        ASSERT_TRUE(uidialoghost::Click(window, Users::kChooseVariants));
-        shown.push_back(Shown(window, Users::kVariants));
-        ASSERT_TRUE(uidialoghost::Click(window, Users::kChooseVariants));
-        shown.push_back(Shown(window, Users::kVariants));
+        ASSERT_TRUE(hostsim::user::Choose(window, view_pal_search_job_users::kProjectTypePopup, at));
+        ASSERT_TRUE(uidialoghost::Click(window, view_pal_search_job_users::kChooseVariants));
+        ASSERT_TRUE(uidialoghost::Click(window, view_pal_search_job_users::kButton));
+        shown.push_back(Shown(window, view_pal_search_job_users::kProjectEdit));
+        ASSERT_TRUE(uidialoghost::Click(window, view_pal_search_job_users::kChooseVariants));
+        shown.push_back(Shown(window, view_pal_search_job_users::kVariantsEdit));
+        ASSERT_TRUE(uidialoghost::Click(window, view_pal_search_job_users::kChooseVariants));
+        shown.push_back(Shown(window, view_pal_search_job_users::kVariantsEdit));
         uidialoghost::Click(window, uitesthooks::kOk);
     });
     ui.Step([&](IWindow *window) {
-        for (const std::u16string &row : selectionuser::Rows(window, DlgSelect::kList))
+        for (const std::u16string &row : selectionuser::Rows(window, view_dlg_select::kList))
             everyProject.push_back(testsupport::Narrow(ZTWString(row.c_str())));
         uidialoghost::Click(window, uitesthooks::kCancel);
     });
@@ -412,8 +421,8 @@ TEST_F(DlgSearchJobTest, AUserWhoMayNotSeeAllJobsChoosingTheOwnNameAsSubmitterGe
     std::string submitters = "unread";
     ui.Step([&](IWindow *window) {
         ASSERT_TRUE(hostsim::user::SelectTab(window, view_search_job::kRider, 1));
-        ASSERT_TRUE(uidialoghost::Click(window, Users::kChooseSubmitters));
-        submitters = Shown(window, Users::kSubmitters);
+        ASSERT_TRUE(uidialoghost::Click(window, view_pal_search_job_users::kChooseSubmitters));
+        submitters = Shown(window, view_pal_search_job_users::kSubmittersEdit);
         uidialoghost::Click(window, uitesthooks::kOk);
     });
     ui.Step(Pick({"EDITOR"}, offered));
@@ -442,7 +451,7 @@ TEST_F(DlgSearchJobTest, AUserWithoutTheGlobalRightIsOfferedOnlyTheProjectsOfThe
         ASSERT_NE(tab, nullptr);
         const int32_t at = tab->GetProjectTypes().FindText(ZTWString(u"Job demo catalogue"));
         ASSERT_GT(at, 0) << "after <all>";
-        ASSERT_TRUE(hostsim::user::Choose(window, Users::kProjectType, at));
+        ASSERT_TRUE(hostsim::user::Choose(window, view_pal_search_job_users::kProjectTypePopup, at));
         for (int32_t i = 0; i < tab->GetProjectList().GetCount(); ++i)
             projects.push_back(testsupport::Narrow(*tab->GetProjectList().GetTextAt(i)));
         uidialoghost::Click(window, uitesthooks::kCancel);

@@ -355,54 +355,54 @@ TEST_F(PalJobListDunkaTest, ThePopupsChainFromTheSalesLineWithWeeksAndAllEntries
     Show();
     if (HasFatalFailure())
         return;
-    EXPECT_FALSE(Shown(P::kSalesLine)) << "logged out";
+    EXPECT_FALSE(Shown(view_pal_job_list_dunka::kSalesLinePopup)) << "logged out";
     palette->SetLoggedIn(1);
     ASSERT_TRUE(g_errors.empty()) << std::hex << g_errors.front();
     EXPECT_TRUE(palette->IsInitialised());
-    EXPECT_TRUE(Shown(P::kSalesLine));
+    EXPECT_TRUE(Shown(view_pal_job_list_dunka::kSalesLinePopup));
     EXPECT_EQ(Texts(palette->GetEntries(0)), (std::vector<std::string>{"Posters", "Shelves"}));
     EXPECT_EQ(palette->GetCurrentSalesLine(), kPosters);
     // A sales line without media: only "<all>", no medium, and no refresh unless symbol order
     // jobs only are asked for.
     EXPECT_EQ(Texts(palette->GetEntries(1)), (std::vector<std::string>{"<all>"}));
     EXPECT_TRUE(palette->GetCurrentMedium().IsEmpty());
-    EXPECT_FALSE(Shown(P::kRefresh));
+    EXPECT_FALSE(Shown(view_pal_job_list_dunka::kImagebutton));
     EXPECT_EQ(Texts(palette->GetEntries(4)),
               (std::vector<std::string>{"<all>", "document jobs only", "symbol order jobs only"}));
-    Choose(P::kFilter, 4, M::kSymbolOrderJobs);
-    EXPECT_TRUE(Shown(P::kRefresh));
+    Choose(view_pal_job_list_dunka::kFilterPopup, 4, M::kSymbolOrderJobs);
+    EXPECT_TRUE(Shown(view_pal_job_list_dunka::kImagebutton));
     DemoJobs();
-    palette->OnControlEvent(P::kRefresh, 1);
+    palette->OnControlEvent(view_pal_job_list_dunka::kImagebutton, 1);
     EXPECT_EQ(jobs->documentReads, 0) << "no promotion: only the symbol order jobs";
     EXPECT_EQ(jobs->symbolReads, 1);
     EXPECT_EQ(palette->GetListData().GetRowCount(), 2);
 
     // The shelves: their media, the weeks of the first medium as "KW w/yyyy", the promotions.
-    Choose(P::kSalesLine, 0, kShelves);
+    Choose(view_pal_job_list_dunka::kSalesLinePopup, 0, kShelves);
     EXPECT_EQ(palette->GetListData().GetRowCount(), 0) << "another sales line empties the list";
     EXPECT_EQ(Texts(palette->GetEntries(1)), (std::vector<std::string>{"Garden", "Kitchen"}));
     EXPECT_EQ(Narrow(palette->GetCurrentMedium()), "Garden");
     EXPECT_EQ(Texts(palette->GetEntries(2)), (std::vector<std::string>{"<all>", "KW 5/2026", "KW 52/2026"}));
     EXPECT_EQ(Texts(palette->GetEntries(3)), (std::vector<std::string>{"<all>", "15", "22"}));
-    Choose(P::kWeek, 2, 202652);
+    Choose(view_pal_job_list_dunka::kIssueWeekPopup, 2, 202652);
     EXPECT_EQ(Texts(palette->GetEntries(3)), (std::vector<std::string>{"<all>", "22"}));
     // "<all>" as promotion loads every listed promotion.
-    Choose(P::kWeek, 2, 0);
-    Choose(P::kFilter, 4, M::kAllJobs);
-    palette->OnControlEvent(P::kRefresh, 1);
+    Choose(view_pal_job_list_dunka::kIssueWeekPopup, 2, 0);
+    Choose(view_pal_job_list_dunka::kFilterPopup, 4, M::kAllJobs);
+    palette->OnControlEvent(view_pal_job_list_dunka::kImagebutton, 1);
     EXPECT_EQ(jobs->lastCatalogs, (std::vector<int32_t>{kGardenOne, kGardenTwo}));
     EXPECT_EQ(palette->GetListData().GetRowCount(), 4);
-    Choose(P::kPromotion, 3, kGardenTwo);
-    palette->OnControlEvent(P::kRefresh, 1);
+    Choose(view_pal_job_list_dunka::kPromotionIDPopup, 3, kGardenTwo);
+    palette->OnControlEvent(view_pal_job_list_dunka::kImagebutton, 1);
     EXPECT_EQ(jobs->lastCatalogs, (std::vector<int32_t>{kGardenTwo}));
     // The medium without weeks: "<all>" alone, the promotions of every week.
-    Choose(P::kMedium, 1, 2);
+    Choose(view_pal_job_list_dunka::kAdvertisingMediumPopup, 1, 2);
     EXPECT_EQ(Texts(palette->GetEntries(2)), (std::vector<std::string>{"<all>"}));
     EXPECT_TRUE(g_errors.empty()) << std::hex << g_errors.front();
 
     palette->SetLoggedIn(0);
     EXPECT_FALSE(palette->IsInitialised());
-    EXPECT_FALSE(Shown(P::kSalesLine));
+    EXPECT_FALSE(Shown(view_pal_job_list_dunka::kSalesLinePopup));
     EXPECT_EQ(palette->GetListData().GetLoadedKinds(), 0);
 }
 
@@ -429,7 +429,7 @@ TEST_F(PalJobListDunkaTest, TheFilterOffersTheKindsTheUserMaySee) {
         EXPECT_EQ(palette->GetCurrentFilter(), c.entries.empty() ? 0 : palette->GetEntries(4).GetKeyAt(0));
     }
     // Without a filter there is nothing to reload.
-    EXPECT_FALSE(Shown(P::kRefresh));
+    EXPECT_FALSE(Shown(view_pal_job_list_dunka::kImagebutton));
 }
 
 TEST_F(PalJobListDunkaTest, SetToDoneFollowsTheQualificationAndAsksWithYesFirst) {
@@ -440,8 +440,8 @@ TEST_F(PalJobListDunkaTest, SetToDoneFollowsTheQualificationAndAsksWithYesFirst)
     if (HasFatalFailure())
         return;
     palette->SetLoggedIn(1);
-    Choose(P::kSalesLine, 0, kShelves);
-    palette->OnControlEvent(P::kRefresh, 1);
+    Choose(view_pal_job_list_dunka::kSalesLinePopup, 0, kShelves);
+    palette->OnControlEvent(view_pal_job_list_dunka::kImagebutton, 1);
     ASSERT_EQ(palette->GetListData().GetRowCount(), 5);
     struct Case {
         std::vector<int32_t> selected;
@@ -459,9 +459,10 @@ TEST_F(PalJobListDunkaTest, SetToDoneFollowsTheQualificationAndAsksWithYesFirst)
         ZTKeyArr back;
         palette->GetSelectedJobs(back);
         EXPECT_EQ(back.GetCount(), keys.GetCount());
-        EXPECT_EQ(Shown(P::kDone), c.done) << "first " << (c.selected.empty() ? 0 : c.selected[0]);
-        EXPECT_EQ(Shown(P::kView), c.one);
-        EXPECT_EQ(Shown(P::kOpen), c.one);
+        EXPECT_EQ(Shown(view_pal_job_list_dunka::kDone), c.done)
+            << "first " << (c.selected.empty() ? 0 : c.selected[0]);
+        EXPECT_EQ(Shown(view_pal_job_list_dunka::kImagebutton2), c.one);
+        EXPECT_EQ(Shown(view_pal_job_list_dunka::kOpen), c.one);
     }
     ZTKeyArr two;
     ASSERT_EQ(two.Add(20), 0);
@@ -485,10 +486,10 @@ TEST_F(PalJobListDunkaTest, TheSettingsComeBackAsPendingChoicesOfTheFirstFill) {
     if (HasFatalFailure())
         return;
     palette->SetLoggedIn(1);
-    Choose(P::kSalesLine, 0, kShelves);
-    Choose(P::kMedium, 1, 2);
-    Choose(P::kFilter, 4, M::kDocumentJobs);
-    Choose(P::kSort, 5, M::kByWeek);
+    Choose(view_pal_job_list_dunka::kSalesLinePopup, 0, kShelves);
+    Choose(view_pal_job_list_dunka::kAdvertisingMediumPopup, 1, 2);
+    Choose(view_pal_job_list_dunka::kFilterPopup, 4, M::kDocumentJobs);
+    Choose(view_pal_job_list_dunka::kSort, 5, M::kByWeek);
     testsupport::MemorySettings settings;
     settings.SetSection(ZTWString(u"PalJobListDunka"));
     palette->SaveSettings(settings);
@@ -524,8 +525,8 @@ TEST_F(PalJobListDunkaTest, OpeningASymbolOrderJobPostsItsSalesLineForTheLogoPal
     if (HasFatalFailure())
         return;
     palette->SetLoggedIn(1);
-    Choose(P::kFilter, 4, M::kSymbolOrderJobs);
-    palette->OnControlEvent(P::kRefresh, 1);
+    Choose(view_pal_job_list_dunka::kFilterPopup, 4, M::kSymbolOrderJobs);
+    palette->OnControlEvent(view_pal_job_list_dunka::kImagebutton, 1);
     ASSERT_EQ(palette->GetListData().GetRowCount(), 3);
     auto select = [&](int32_t job) {
         ZTKeyArr keys;
@@ -561,22 +562,27 @@ TEST_F(PalJobListDunkaTest, TheButtonsComeFirstThenThreeRowsOfPairsThenTheList) 
         IControlView *view = ui.host.PanelWidget(P::kWindowId, id);
         return view && view->IsEnabled();
     };
-    const double promotionLeft = frame(P::kPromotion).Left();
+    const double promotionLeft = frame(view_pal_job_list_dunka::kPromotionIDPopup).Left();
     IxPaletteConfig config(ZTWString(u"Jobs"), -1, P::kConfigId, 1, 1);
     ASSERT_EQ(config.GetControls().Add(new IxControlConfig(ZTWString(), 0, 10166, 0, 1)), 0);
     palette->ArrangeControls(400, 300, config);
-    EXPECT_FALSE(enabled(P::kView)) << "switched off by the palette set";
-    EXPECT_TRUE(enabled(P::kOpen));
-    const double top = frame(P::kSalesLine).Top();
-    EXPECT_GE(top, frame(P::kRefresh).Bottom());
-    const std::vector<std::pair<WidgetID, double>> rows = {
-        {P::kSalesLineLabel, 0}, {P::kPromotion, 0}, {P::kMedium, 21}, {P::kFilterLabel, 21},
-        {P::kWeek, 42},          {P::kSort, 42},     {P::kList, 63}};
+    EXPECT_FALSE(enabled(view_pal_job_list_dunka::kImagebutton2)) << "switched off by the palette set";
+    EXPECT_TRUE(enabled(view_pal_job_list_dunka::kOpen));
+    const double top = frame(view_pal_job_list_dunka::kSalesLinePopup).Top();
+    EXPECT_GE(top, frame(view_pal_job_list_dunka::kImagebutton).Bottom());
+    const std::vector<std::pair<WidgetID, double>> rows = {{view_pal_job_list_dunka::kSalesLine, 0},
+                                                           {view_pal_job_list_dunka::kPromotionIDPopup, 0},
+                                                           {view_pal_job_list_dunka::kAdvertisingMediumPopup, 21},
+                                                           {view_pal_job_list_dunka::kFilter, 21},
+                                                           {view_pal_job_list_dunka::kIssueWeekPopup, 42},
+                                                           {view_pal_job_list_dunka::kSort, 42},
+                                                           {view_pal_job_list_dunka::kPanel, 63}};
     for (const auto &[id, below] : rows)
         EXPECT_EQ(frame(id).Top(), top + below) << std::hex << id;
-    EXPECT_EQ(frame(P::kPromotion).Left(), promotionLeft) << "the pairs keep their places across";
-    EXPECT_EQ(frame(P::kList).Bottom(), 300);
-    EXPECT_EQ(frame(P::kList).Right(), 400);
+    EXPECT_EQ(frame(view_pal_job_list_dunka::kPromotionIDPopup).Left(), promotionLeft)
+        << "the pairs keep their places across";
+    EXPECT_EQ(frame(view_pal_job_list_dunka::kPanel).Bottom(), 300);
+    EXPECT_EQ(frame(view_pal_job_list_dunka::kPanel).Right(), 400);
 }
 
 // The standard list by the same entry: its toolbar with the filter popup, the kind row moved up
@@ -598,18 +604,20 @@ TEST_F(PalJobListDunkaTest, TheStandardListPutsTheKindRowBelowItsToolbar) {
     IxPaletteConfig config(ZTWString(u"Jobs"), -1, PalJobList::kConfigId, 1, 1);
     ASSERT_EQ(config.GetControls().Add(new IxControlConfig(ZTWString(), 0, 10174, 0, 1)), 0);
     standard.ArrangeControls(300, 400, config);
-    IControlView *exportButton = ui.host.PanelWidget(PalJobList::kWindowId, PalJobList::kExport);
+    IControlView *exportButton = ui.host.PanelWidget(PalJobList::kWindowId, view_pal_job_list::kExport);
     ASSERT_NE(exportButton, nullptr);
     EXPECT_FALSE(exportButton->IsEnabled()) << "switched off by the palette set";
     // A narrow palette wraps the toolbar: the kind row starts below its last row.
-    const double top = frame(PalJobList::kShowFor).Top();
-    EXPECT_GE(top, frame(PalJobList::kShowCompleted).Bottom());
-    EXPECT_GT(frame(PalJobList::kShowCompleted).Top(), frame(PalJobList::kNew).Top()) << "wrapped";
-    for (const WidgetID id : {PalJobList::kDocuments, PalJobList::kElements, PalJobList::kImages, PalJobList::kOther})
+    const double top = frame(view_pal_job_list::kShowFor).Top();
+    EXPECT_GE(top, frame(view_pal_job_list::kShowCompletedJobs).Bottom());
+    EXPECT_GT(frame(view_pal_job_list::kShowCompletedJobs).Top(), frame(view_pal_job_list::kImagebutton).Top())
+        << "wrapped";
+    for (const WidgetID id : {view_pal_job_list::kDocuments, view_pal_job_list::kElements, view_pal_job_list::kAssets,
+                              view_pal_job_list::kOther})
         EXPECT_EQ(frame(id).Top(), top) << std::hex << id;
-    EXPECT_EQ(frame(PalJobList::kList).Top(), frame(PalJobList::kDocuments).Bottom() + 5);
-    EXPECT_EQ(frame(PalJobList::kList).Bottom(), 400);
-    EXPECT_EQ(frame(PalJobList::kList).Right(), 300);
+    EXPECT_EQ(frame(view_pal_job_list::kPanel).Top(), frame(view_pal_job_list::kDocuments).Bottom() + 5);
+    EXPECT_EQ(frame(view_pal_job_list::kPanel).Bottom(), 400);
+    EXPECT_EQ(frame(view_pal_job_list::kPanel).Right(), 300);
 }
 
 // At login the jobs module switches on the list of the edition in force: the customer edition's

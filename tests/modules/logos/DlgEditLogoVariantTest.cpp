@@ -128,18 +128,19 @@ TEST_F(DlgEditLogoVariantTest, ANewVariantNeedsAFreeNameOfAtMost80AndMayBeBoundT
     host.Step([&](IWindow *window) {
         InterfacePtr<IWindowTitle> shown(window, IWindowTitle::kDefaultIID);
         title = shown ? std::u16string(shown->GetTitle().GetUTF16()) : u"no title";
-        identicalEnabled = Enabled(window, D::kIdenticalForAll);
-        identicalAtStart = Checked(window, D::kIdenticalForAll);
-        doNotUseEnabled = Enabled(window, D::kDoNotUse);
-        keepShown = Shown(window, D::kKeepTransformations);
+        identicalEnabled = Enabled(window, view_edit_logo_variant::kIdenticalForAllProjectVariants);
+        identicalAtStart = Checked(window, view_edit_logo_variant::kIdenticalForAllProjectVariants);
+        doNotUseEnabled = Enabled(window, view_edit_logo_variant::kDoNotUseAnymore);
+        keepShown = Shown(window, view_edit_logo_variant::kKeepTransformations);
         for (const std::u16string &name : {std::u16string(), std::u16string(u"Apple plain"),
                                            std::u16string(u"apple plain"), eighty})
-            okByName.push_back(Type(window, D::kName, name) && Enabled(window, uitesthooks::kOk));
-        Type(window, D::kName, eighty + u"y");
-        typedLong = ShownText(window, D::kName);
-        Type(window, D::kName, u"Apple seal");
-        Click(window, D::kIdenticalForAll);
-        Choose(window, D::kPrintCategory, 2);
+            okByName.push_back(Type(window, view_edit_logo_variant::kNameEdit, name) &&
+                               Enabled(window, uitesthooks::kOk));
+        Type(window, view_edit_logo_variant::kNameEdit, eighty + u"y");
+        typedLong = ShownText(window, view_edit_logo_variant::kNameEdit);
+        Type(window, view_edit_logo_variant::kNameEdit, u"Apple seal");
+        Click(window, view_edit_logo_variant::kIdenticalForAllProjectVariants);
+        Choose(window, view_edit_logo_variant::kPrintCategoryPopup, 2);
         Click(window, uitesthooks::kOk);
     });
     lvaData row;
@@ -169,7 +170,7 @@ TEST_F(DlgEditLogoVariantTest, ANewVariantNeedsAFreeNameOfAtMost80AndMayBeBoundT
     for (const int32_t allow : {0, 1}) {
         bool enabled = !allow;
         host.Step([&](IWindow *window) {
-            enabled = Enabled(window, D::kIdenticalForAll);
+            enabled = Enabled(window, view_edit_logo_variant::kIdenticalForAllProjectVariants);
             Click(window, uitesthooks::kCancel);
         });
         D again(factory);
@@ -184,12 +185,13 @@ TEST_F(DlgEditLogoVariantTest, AnEditedVariantCanBeRetiredKeepsItsTypeAndKeepsTr
     Central("KeepLogoTransformation", "CopyComponents", "Yes");
     bool identicalEnabled = true, doNotUseEnabled = false, keepShown = false, keepAtStart = true;
     host.Step([&](IWindow *window) {
-        identicalEnabled = Enabled(window, D::kIdenticalForAll);
-        doNotUseEnabled = Enabled(window, D::kDoNotUse);
-        keepShown = Shown(window, D::kKeepTransformations) && Enabled(window, D::kKeepTransformations);
-        keepAtStart = Checked(window, D::kKeepTransformations);
-        Click(window, D::kDoNotUse);
-        Click(window, D::kKeepTransformations);
+        identicalEnabled = Enabled(window, view_edit_logo_variant::kIdenticalForAllProjectVariants);
+        doNotUseEnabled = Enabled(window, view_edit_logo_variant::kDoNotUseAnymore);
+        keepShown = Shown(window, view_edit_logo_variant::kKeepTransformations) &&
+                    Enabled(window, view_edit_logo_variant::kKeepTransformations);
+        keepAtStart = Checked(window, view_edit_logo_variant::kKeepTransformations);
+        Click(window, view_edit_logo_variant::kDoNotUseAnymore);
+        Click(window, view_edit_logo_variant::kKeepTransformations);
         Click(window, uitesthooks::kOk);
     });
     lvaData row;
@@ -211,7 +213,7 @@ TEST_F(DlgEditLogoVariantTest, AnEditedVariantCanBeRetiredKeepsItsTypeAndKeepsTr
 
     // Cancel leaves the caller's row as it was.
     host.Step([&](IWindow *window) {
-        Type(window, D::kName, u"Changed");
+        Type(window, view_edit_logo_variant::kNameEdit, u"Changed");
         Click(window, uitesthooks::kCancel);
     });
     D cancelled(factory);
@@ -225,8 +227,8 @@ TEST_F(DlgEditLogoVariantTest, InTheCustomerEditionEveryVariantIsIdenticalForAll
     ASSERT_EQ(CentralConfig(factory).Load(), 0) << log.All();
     bool identical = false, enabled = true;
     host.Step([&](IWindow *window) {
-        identical = Checked(window, D::kIdenticalForAll);
-        enabled = Enabled(window, D::kIdenticalForAll);
+        identical = Checked(window, view_edit_logo_variant::kIdenticalForAllProjectVariants);
+        enabled = Enabled(window, view_edit_logo_variant::kIdenticalForAllProjectVariants);
         Click(window, uitesthooks::kOk);
     });
     D dialog(factory);
@@ -280,11 +282,11 @@ TEST_F(ModLogoEditTest, TheModuleWritesTheEditedRowAndPostsANewNameOrElseANewLoc
     std::vector<bool> ok;
     std::u16string shown;
     ASSERT_EQ(edit({[&](IWindow *window) {
-                  shown = ShownText(window, D::kName);
+                  shown = ShownText(window, view_edit_logo_variant::kNameEdit);
                   ok.push_back(Enabled(window, uitesthooks::kOk));
-                  Type(window, D::kName, u"Apple green");
+                  Type(window, view_edit_logo_variant::kNameEdit, u"Apple green");
                   ok.push_back(Enabled(window, uitesthooks::kOk));
-                  Type(window, D::kName, u"Apple round");
+                  Type(window, view_edit_logo_variant::kNameEdit, u"Apple round");
                   Click(window, uitesthooks::kOk);
               }}),
               0)
@@ -296,7 +298,7 @@ TEST_F(ModLogoEditTest, TheModuleWritesTheEditedRowAndPostsANewNameOrElseANewLoc
 
     // Retired under the same name: the lock is posted.
     ASSERT_EQ(edit({[&](IWindow *window) {
-                  Click(window, D::kDoNotUse);
+                  Click(window, view_edit_logo_variant::kDoNotUseAnymore);
                   Click(window, uitesthooks::kOk);
               }}),
               0)
@@ -306,7 +308,7 @@ TEST_F(ModLogoEditTest, TheModuleWritesTheEditedRowAndPostsANewNameOrElseANewLoc
 
     // Cancel writes and posts nothing; a variant that is not there is an error.
     ASSERT_EQ(edit({[&](IWindow *window) {
-                  Type(window, D::kName, u"Changed");
+                  Type(window, view_edit_logo_variant::kNameEdit, u"Changed");
                   Click(window, uitesthooks::kCancel);
               }}),
               0);
@@ -355,19 +357,19 @@ TEST_F(DlgSearchLogoTest, TheFieldsComeBackAsChosenAndTheHighlightingIsKeptForTh
         dialog.searchMode = S::kNoSearch;
         dialog.showAllPaths = 1;
         host.Step([&](IWindow *window) {
-            modeAtStart = Selected(dialog, S::kMode);
-            highlightAtStart = Selected(dialog, S::kHighlight);
-            InterfacePtr<IStringListControlData> modes(dialoghost::Widget(window, S::kMode),
+            modeAtStart = Selected(dialog, view_search_logo::kNamePopup);
+            highlightAtStart = Selected(dialog, view_search_logo::kHighlight);
+            InterfacePtr<IStringListControlData> modes(dialoghost::Widget(window, view_search_logo::kNamePopup),
                                                        IStringListControlData::kDefaultIID);
             for (int32_t i = 0; modes && i < modes->Length(); ++i)
                 shownMode += (i ? u", " : u"") + std::u16string(modes->GetString(i).GetUTF16());
             ok.push_back(Enabled(window, uitesthooks::kOk));
-            Type(window, S::kText, u"Apple");
+            Type(window, view_search_logo::kEdit, u"Apple");
             ok.push_back(Enabled(window, uitesthooks::kOk));
-            Choose(window, S::kMode, 2);
-            Click(window, S::kConsiderVariants);
-            Click(window, S::kShortestPath);
-            Choose(window, S::kHighlight, 2);
+            Choose(window, view_search_logo::kNamePopup, 2);
+            Click(window, view_search_logo::kConsiderLogoVariantNames);
+            Click(window, view_search_logo::kShowOnlyTheShortestPathToAFoundLogo);
+            Choose(window, view_search_logo::kHighlight, 2);
             Click(window, uitesthooks::kOk);
         });
         ASSERT_EQ(dialog.DoModal(), 0);
@@ -392,8 +394,8 @@ TEST_F(DlgSearchLogoTest, TheFieldsComeBackAsChosenAndTheHighlightingIsKeptForTh
         int32_t highlight = -1;
         bool allPaths = false;
         host.Step([&](IWindow *window) {
-            highlight = Selected(again, S::kHighlight);
-            allPaths = Checked(window, S::kAllPaths);
+            highlight = Selected(again, view_search_logo::kHighlight);
+            allPaths = Checked(window, view_search_logo::kShowAllPathsToAFoundLogo);
             Click(window, uitesthooks::kCancel);
         });
         ASSERT_EQ(again.DoModal(), 0);

@@ -381,8 +381,8 @@ TEST_F(PalLogoTest, OneUsableVariantIsDraggedOutOfEitherViewWhileADocumentIsInFr
     ASSERT_NE(document, nullptr);
     palette->UpdateControls();
     EXPECT_EQ(Drag(PalLogo::kTree), std::make_pair(kApplePlain, 0));
-    EXPECT_EQ(Drag(PalLogo::kThumbnails), std::make_pair(kApplePlain, 0));
-    EXPECT_EQ(Drag(PalLogo::kSplitBar), std::make_pair(0, 0)) << "another widget";
+    EXPECT_EQ(Drag(view_pal_logo::kThumbnails), std::make_pair(kApplePlain, 0));
+    EXPECT_EQ(Drag(view_pal_logo::kSplitbar), std::make_pair(0, 0)) << "another widget";
 
     // A variant not to be used any more, and two variants, are not dragged.
     LogoContext locked(lgoKeyObj(kApple), Variants({{kAppleGreen, kPrint}}));
@@ -390,7 +390,7 @@ TEST_F(PalLogoTest, OneUsableVariantIsDraggedOutOfEitherViewWhileADocumentIsInFr
     EXPECT_EQ(Drag(PalLogo::kTree), std::make_pair(0, 0));
     LogoContext two(lgoKeyObj(kApple), Variants({{kAppleGreen, kPrint}, {kApplePlain, 0}}));
     ASSERT_EQ(palette->SetLogoContext(two), 0);
-    EXPECT_EQ(Drag(PalLogo::kThumbnails), std::make_pair(0, 0));
+    EXPECT_EQ(Drag(view_pal_logo::kThumbnails), std::make_pair(0, 0));
 }
 
 TEST_F(PalLogoTest, AClearedPaletteForgetsTheProjectTypeAndEmptiesItsViews) {
@@ -413,11 +413,11 @@ TEST_F(PalLogoTest, WithoutTheRightOnTheProjectTypeNoLogoIsChanged) {
     EXPECT_EQ(palette->HasCatalogTypeRight(), 0);
     EXPECT_EQ(palette->HasVariantTypeRight(), 0);
     Pick(Open(Open(0, "Brands"), "Fruit"));
-    for (int32_t id : {PalLogo::kEdit, PalLogo::kNewLogo, PalLogo::kLinks, PalLogo::kDelete})
+    for (int32_t id : {view_pal_logo::kEdit, view_pal_logo::kNewLogo, view_pal_logo::kLinks, view_pal_logo::kDelete})
         EXPECT_FALSE(Enabled(id)) << id;
-    EXPECT_TRUE(Enabled(PalLogo::kFind));
+    EXPECT_TRUE(Enabled(view_pal_logo::kImagebutton));
     // A disabled button starts nothing, not even its dialog.
-    Press(PalLogo::kDelete);
+    Press(view_pal_logo::kDelete);
     EXPECT_NE(ClientLogoMgr(factory).GetLogo(lgoKeyObj(kFruit)), nullptr);
     EXPECT_TRUE(g_alerts.empty());
 }
@@ -425,7 +425,6 @@ TEST_F(PalLogoTest, WithoutTheRightOnTheProjectTypeNoLogoIsChanged) {
 TEST_F(PalLogoAdminTest, TheButtonsFollowTheTreeSelectionAndTheRightOnTheProjectType) {
     ASSERT_EQ(palette->HasCatalogTypeRight(), 1) << "the administrator may change logos of the project type";
     EXPECT_TRUE(palette->GetShownClusters().GetCount() == 0) << "a project type without clusters";
-    using P = PalLogo;
     struct Case {
         const char *what;
         int32_t item;
@@ -441,7 +440,9 @@ TEST_F(PalLogoAdminTest, TheButtonsFollowTheTreeSelectionAndTheRightOnTheProject
     for (const Case &c : cases) {
         Pick(c.item);
         std::vector<bool> shown;
-        for (int32_t id : {P::kFind, P::kEdit, P::kNewLogo, P::kLinks, P::kDelete, P::kPutIntoDoc, P::kReadFromDoc})
+        for (int32_t id :
+             {view_pal_logo::kImagebutton, view_pal_logo::kEdit, view_pal_logo::kNewLogo, view_pal_logo::kLinks,
+              view_pal_logo::kDelete, view_pal_logo::kPutIntoDoc, view_pal_logo::kReadFromDoc})
             shown.push_back(Enabled(id));
         EXPECT_EQ(shown, c.enabled) << c.what;
     }
@@ -449,9 +450,9 @@ TEST_F(PalLogoAdminTest, TheButtonsFollowTheTreeSelectionAndTheRightOnTheProject
     document = ui.host.OpenDocument("Logo sheet");
     ASSERT_NE(document, nullptr);
     palette->UpdateControls();
-    EXPECT_TRUE(Enabled(P::kPutIntoDoc));
-    EXPECT_FALSE(Enabled(P::kCreateComponent)) << "no database document";
-    EXPECT_FALSE(Enabled(P::kReadFromDoc)) << "nothing selected on the page";
+    EXPECT_TRUE(Enabled(view_pal_logo::kPutIntoDoc));
+    EXPECT_FALSE(Enabled(view_pal_logo::kCreateComponent)) << "no database document";
+    EXPECT_FALSE(Enabled(view_pal_logo::kReadFromDoc)) << "nothing selected on the page";
 }
 
 // The logos module's receiver keeps the palette with the current elements and the front document:
@@ -489,7 +490,7 @@ TEST_F(PalLogoAdminTest, TheReceiverFollowsTheCurrentElementsAndTheFrontDocument
             ASSERT_EQ(products.Add(proKeyObj(21300010, 110)), 0);
         context->SetProducts(products);
         deliver(id);
-        EXPECT_EQ(Enabled(PalLogo::kLogosOfElement), single) << id;
+        EXPECT_EQ(Enabled(view_pal_logo::kLogosOfElement), single) << id;
     }
     // A plain document in front: nothing to take over.
     context->SetCatalogType(ktyKeyObj(kBrandsType));
@@ -709,10 +710,9 @@ TEST_F(PalLogoCustomerTest, ADatabaseDocumentOfAProjectTypeWithoutTheRightHidesT
 }
 
 TEST_F(PalLogoAdminTest, ASearchShowsThePathsToTheFoundLogosAndTheRefreshBringsTheTreeBack) {
-    using S = DlgSearchLogo;
     Pick(Open(Open(0, "Brands"), "Fruit"));
-    Press(PalLogo::kFind, [](IWindow *window) {
-        hostsim::user::Type(window, S::kText, u"cor");
+    Press(view_pal_logo::kImagebutton, [](IWindow *window) {
+        hostsim::user::Type(window, view_search_logo::kEdit, u"cor");
         hostsim::user::Click(window, uitesthooks::kOk);
     });
     ZTObjArr found;
@@ -728,8 +728,8 @@ TEST_F(PalLogoAdminTest, ASearchShowsThePathsToTheFoundLogosAndTheRefreshBringsT
     EXPECT_EQ(palette->GetSearchText(), ZTWString(u"cor"));
 
     // Nothing found: told, and the results stay.
-    Press(PalLogo::kFind, [](IWindow *window) {
-        hostsim::user::Type(window, S::kText, u"nowhere");
+    Press(view_pal_logo::kImagebutton, [](IWindow *window) {
+        hostsim::user::Type(window, view_search_logo::kEdit, u"nowhere");
         hostsim::user::Click(window, uitesthooks::kOk);
     });
     EXPECT_EQ(g_alerts, (std::vector<std::string>{"No matching logos were found."}));
@@ -738,7 +738,7 @@ TEST_F(PalLogoAdminTest, ASearchShowsThePathsToTheFoundLogosAndTheRefreshBringsT
 
     // The refresh leaves the search and shows the logo chosen among the results.
     Pick(Open(Open(Open(Open(0, "Brands"), "Fruit"), "Apple"), "Core"));
-    Press(PalLogo::kShowTree);
+    Press(view_pal_logo::kShowTree);
     palette->GetTreeData()->GetSearchResults(found);
     EXPECT_EQ(found.GetCount(), 0);
     EXPECT_EQ(Children(0), (std::vector<std::string>{"Brands", "Red things", "Seals", "Spare"}));
@@ -751,10 +751,10 @@ TEST_F(PalLogoAdminTest, ANewLogoGoesBelowTheSelectedOneUnderAFreeNameAndARename
     const int32_t fruit = Open(Open(0, "Brands"), "Fruit");
     Pick(fruit);
     bool okForSibling = true;
-    Press(PalLogo::kNewLogo, [&](IWindow *window) {
-        hostsim::user::Type(window, DlgEditText::kEdit, u"Apple");
+    Press(view_pal_logo::kNewLogo, [&](IWindow *window) {
+        hostsim::user::Type(window, view_dlg_edit_text::kEdit, u"Apple");
         okForSibling = uidialoghost::Enabled(window, uitesthooks::kOk);
-        hostsim::user::Type(window, DlgEditText::kEdit, u"Pear");
+        hostsim::user::Type(window, view_dlg_edit_text::kEdit, u"Pear");
         hostsim::user::Click(window, uitesthooks::kOk);
     });
     EXPECT_FALSE(okForSibling) << "a sibling's name is refused";
@@ -768,10 +768,10 @@ TEST_F(PalLogoAdminTest, ANewLogoGoesBelowTheSelectedOneUnderAFreeNameAndARename
     // Its own name stays allowed; the rename reaches the tree.
     Pick(Open(Open(Open(0, "Brands"), "Fruit"), "Pear"));
     bool okForOwn = false;
-    Press(PalLogo::kEdit, [&](IWindow *window) {
-        hostsim::user::Type(window, DlgEditText::kEdit, u"Pear");
+    Press(view_pal_logo::kEdit, [&](IWindow *window) {
+        hostsim::user::Type(window, view_dlg_edit_text::kEdit, u"Pear");
         okForOwn = uidialoghost::Enabled(window, uitesthooks::kOk);
-        hostsim::user::Type(window, DlgEditText::kEdit, u"Quince");
+        hostsim::user::Type(window, view_dlg_edit_text::kEdit, u"Quince");
         hostsim::user::Click(window, uitesthooks::kOk);
     });
     EXPECT_TRUE(okForOwn);
@@ -782,7 +782,7 @@ TEST_F(PalLogoAdminTest, DeletingTheLastPlaceOfALogoIsAskedFirstAndOneOfTwoPlace
     auto onlyHere = [](IWindow *window) { hostsim::user::Click(window, uitesthooks::kOk); };
     // Apple sits below Fruit and Red things: one place goes without a question.
     Pick(Open(Open(Open(0, "Brands"), "Fruit"), "Apple"));
-    Press(PalLogo::kDelete, onlyHere);
+    Press(view_pal_logo::kDelete, onlyHere);
     EXPECT_TRUE(g_alerts.empty()) << ::testing::PrintToString(g_alerts);
     EXPECT_EQ(Children(Open(Open(0, "Brands"), "Fruit")), std::vector<std::string>{});
     EXPECT_EQ(Children(Open(0, "Red things")), (std::vector<std::string>{"Apple"}));
@@ -790,7 +790,7 @@ TEST_F(PalLogoAdminTest, DeletingTheLastPlaceOfALogoIsAskedFirstAndOneOfTwoPlace
     // Its last place is asked for; No keeps it.
     Pick(Open(Open(0, "Red things"), "Apple"));
     g_answers = {IxAlertNo};
-    Press(PalLogo::kDelete, onlyHere);
+    Press(view_pal_logo::kDelete, onlyHere);
     EXPECT_EQ(g_alerts, (std::vector<std::string>{
                             "You are about to delete the only occurrence of this logo. Its logo variants (and "
                             "possibly its sub-logos too) will be deleted, too. Are you sure you want to proceed?"}));
@@ -801,7 +801,7 @@ TEST_F(PalLogoAdminTest, DeletingTheLastPlaceOfALogoIsAskedFirstAndOneOfTwoPlace
     g_alerts.clear();
     Pick(Open(Open(Open(0, "Red things"), "Apple"), "Apple plain"));
     g_answers = {IxAlertYes};
-    Press(PalLogo::kDelete);
+    Press(view_pal_logo::kDelete);
     EXPECT_EQ(g_alerts, (std::vector<std::string>{"Are you sure you want to delete the selected logo variants?"}));
     EXPECT_EQ(ClientLogoMgr(factory).GetLogoVariant(lvaKeyObj(kApplePlain, 0)), nullptr);
 }
@@ -849,9 +849,10 @@ TEST_F(PalLogoTest, ThePanesShareTheSpaceBelowThePopupsAtTheSplitBar) {
         return view ? view->GetFrame() : PMRect();
     };
     palette->OnResize(400, 900);
-    const PMRect tree = frame(P::kTree), bar = frame(P::kSplitBar), thumbs = frame(P::kThumbnails);
-    const PMRect variants = frame(P::kVariantTypePopup), types = frame(P::kProjectTypePopup);
-    const PMRect toggleTree = frame(P::kToggleTree), toggleThumbs = frame(P::kToggleThumbs);
+    const PMRect tree = frame(P::kTree), bar = frame(view_pal_logo::kSplitbar),
+                 thumbs = frame(view_pal_logo::kThumbnails);
+    const PMRect variants = frame(view_pal_logo::kProjectVariantPopup), types = frame(view_pal_logo::kProjectTypePopup);
+    const PMRect toggleTree = frame(view_pal_logo::kToggleTree), toggleThumbs = frame(view_pal_logo::kToggleThumbs);
     EXPECT_DOUBLE_EQ(toggleThumbs.Right(), 395.0);
     EXPECT_DOUBLE_EQ(toggleTree.Right(), toggleThumbs.Left() - 5);
     EXPECT_GE(types.Top(), toggleTree.Bottom() + 5);
@@ -867,8 +868,8 @@ TEST_F(PalLogoTest, ThePanesShareTheSpaceBelowThePopupsAtTheSplitBar) {
 
     palette->OnSplitBarMoved(500, int32_t(bar.Bottom() - bar.Top()));
     EXPECT_DOUBLE_EQ(frame(P::kTree).Bottom(), 500.0);
-    EXPECT_DOUBLE_EQ(frame(P::kThumbnails).Top(), 500.0 + (bar.Bottom() - bar.Top()));
-    EXPECT_DOUBLE_EQ(frame(P::kThumbnails).Bottom(), 900.0);
+    EXPECT_DOUBLE_EQ(frame(view_pal_logo::kThumbnails).Top(), 500.0 + (bar.Bottom() - bar.Top()));
+    EXPECT_DOUBLE_EQ(frame(view_pal_logo::kThumbnails).Bottom(), 900.0);
     // Without the thumbnails the tree takes the rest.
     palette->ToggleThumbs();
     palette->OnResize(400, 900);
@@ -936,7 +937,7 @@ TEST_F(PalLogoTest, InTheCustomerEditionThePaletteShowsTheEditionsTreeAndItsSele
     EXPECT_EQ(palette->GetLogoContext().GetLogoKey().lgokeyi, kSun);
     EXPECT_EQ(Keys(palette->GetLogoContext().m_variantKeys), (std::vector<std::pair<int32_t, int32_t>>{{kRedSun, 0}}));
     EXPECT_EQ(Shared(), (std::vector<std::pair<int32_t, int32_t>>{{kRedSun, 0}})) << "posted to the context";
-    EXPECT_FALSE(Enabled(PalLogo::kEdit)) << "the edition changes no logos here";
+    EXPECT_FALSE(Enabled(view_pal_logo::kEdit)) << "the edition changes no logos here";
 
     // "Sun own" is no row of lva: it shows the asset under its own key, which the pictures
     // module's drag carries and the pictures module puts into the document.
@@ -952,7 +953,7 @@ TEST_F(PalLogoTest, InTheCustomerEditionThePaletteShowsTheEditionsTreeAndItsSele
     ASSERT_EQ(Keys(palette->GetLogoContext().m_variantKeys), (std::vector<std::pair<int32_t, int32_t>>{{kOwnSun, 0}}));
     ZTBuffer buffer;
     IxStorageWriter writer(&buffer);
-    ASSERT_TRUE(palette->GetDragData(PalLogo::kThumbnails, writer));
+    ASSERT_TRUE(palette->GetDragData(view_pal_logo::kThumbnails, writer));
     IxStorageReader reader(&buffer);
     EXPECT_EQ(reader.GetType(), 5) << "the pictures module's drag of one asset";
     KeyMessage dragged(5);
@@ -962,8 +963,8 @@ TEST_F(PalLogoTest, InTheCustomerEditionThePaletteShowsTheEditionsTreeAndItsSele
     VgbSlug templ(8400011, 1, 2);
     ASSERT_EQ(IxSlugUtils::SetSlug(UIDRefToIxUIDRef(UIDRef(document, document->GetRootUID())), templ), 0);
     palette->UpdateControls();
-    ASSERT_TRUE(Enabled(PalLogo::kPutIntoDoc));
-    Press(PalLogo::kPutIntoDoc);
+    ASSERT_TRUE(Enabled(view_pal_logo::kPutIntoDoc));
+    Press(view_pal_logo::kPutIntoDoc);
     EXPECT_EQ(pictures.put, std::vector<int32_t>{kOwnSunAsset});
     modules.Remove(&pictures);
 }
@@ -1012,10 +1013,11 @@ TEST_F(PalLogoTest, TheCustomerEditionChoosesItsProjectTypeWithoutATemplateAndSe
             ASSERT_EQ(IxSlugUtils::SetSlug(UIDRefToIxUIDRef(UIDRef(document, document->GetRootUID())), slug), 0);
         }
         palette->UpdateControls();
-        for (int32_t id : {PalLogo::kFind, PalLogo::kCloseAll, PalLogo::kShowTree})
+        for (int32_t id : {view_pal_logo::kImagebutton, view_pal_logo::kCloseAll, view_pal_logo::kShowTree})
             EXPECT_EQ(Enabled(id), row.find) << id << " template " << row.templ;
-        EXPECT_EQ(Enabled(PalLogo::kProjectTypePopup), row.typePopup) << "template " << row.templ;
-        EXPECT_FALSE(Enabled(PalLogo::kVariantTypePopup)) << "the edition has one layout for every variant type";
+        EXPECT_EQ(Enabled(view_pal_logo::kProjectTypePopup), row.typePopup) << "template " << row.templ;
+        EXPECT_FALSE(Enabled(view_pal_logo::kProjectVariantPopup))
+            << "the edition has one layout for every variant type";
     }
 }
 
@@ -1083,17 +1085,17 @@ TEST_F(PalLogoTest, TheContextsVariantIsAssignedToTheOneCurrentLogoComponentOfAD
             EXPECT_EQ(keys.Add(komKeyObj(component, kAutumn)), 0);
         context->SetComponents(keys, 0);
         palette->UpdateControls();
-        return Enabled(PalLogo::kAssignToComponent);
+        return Enabled(view_pal_logo::kAssignToComponent);
     };
     EXPECT_FALSE(current(kSeal)) << "a document without a database link";
     DokSlug slug(1100, 63, kAutumnFile, kAutumn, 1);
     ASSERT_EQ(IxSlugUtils::SetSlug(UIDRefToIxUIDRef(UIDRef(document, document->GetRootUID())), slug), 0);
     EXPECT_FALSE(current(0));
     EXPECT_FALSE(current(kPumpkinText)) << "a text component";
-    Press(PalLogo::kAssignToComponent);
+    Press(view_pal_logo::kAssignToComponent);
     EXPECT_TRUE(components.calls.empty()) << "a disabled button starts nothing";
     ASSERT_TRUE(current(kSeal));
-    Press(PalLogo::kAssignToComponent);
+    Press(view_pal_logo::kAssignToComponent);
     EXPECT_EQ(components.calls, (std::vector<std::vector<int32_t>>{{kAutumn, kSeal, kApplePlain, 0}}));
     EXPECT_TRUE(g_alerts.empty());
     modules.Remove(&components);

@@ -118,20 +118,20 @@ protected:
     Shown Run(int32_t mode, int32_t key, const bldData &row, bool ok, bldData *out = nullptr) {
         Shown shown;
         ui.Step([&](IWindow *window) {
-            InterfacePtr<IStringListControlData> items(hostsim::user::Find(window, PalZentImage::kAssetType),
-                                                       IStringListControlData::kDefaultIID);
+            InterfacePtr<IStringListControlData> items(
+                hostsim::user::Find(window, view_pal_zent_image::kAssetTypePopup), IStringListControlData::kDefaultIID);
             for (int32_t i = 0; items && i < items->Length(); ++i)
                 shown.types.push_back(psys::Utf16ToUtf8(items->GetString(i).GetUTF16()));
-            InterfacePtr<IListSelection> selection(dialoghost::Widget(window, PalZentImage::kAssetType),
+            InterfacePtr<IListSelection> selection(dialoghost::Widget(window, view_pal_zent_image::kAssetTypePopup),
                                                    IListSelection::kDefaultIID);
             const int32_t at = selection ? selection->GetSelected() : -1;
             if (at >= 0 && at < int32_t(shown.types.size()))
                 shown.selected = shown.types[size_t(at)];
-            InterfacePtr<IEditAttributes> validFrom(dialoghost::Widget(window, PalZentImage::kValidFrom),
+            InterfacePtr<IEditAttributes> validFrom(dialoghost::Widget(window, view_pal_zent_image::kValidFromEdit),
                                                     IEditAttributes::kDefaultIID);
             shown.validFromReadOnly = validFrom && validFrom->GetReadOnly();
-            for (WidgetID id : {PalImageAdditional::kVisibleButton, PalImageAdditional::kEditingButton,
-                                PalImageAdditional::kClusterButton})
+            for (WidgetID id : {view_pal_image_additional::kButton, view_pal_image_additional::kEditingButton,
+                                view_pal_image_additional::kClusterButton})
                 shown.assignButtons += uidialoghost::Shown(window, id) ? (uidialoghost::Enabled(window, id) ? 'x' : '.')
                                                                        : ' ';
             dialoghost::Click(window, ok ? uitesthooks::kOk : uitesthooks::kCancel);
@@ -279,16 +279,16 @@ TEST_F(AssetDialogRightsTest, ChoosingAnAssetTypeDropsTheKeywordsOfOtherTypes) {
     ASSERT_FALSE(HasFatalFailure());
     std::u16string before, after;
     ui.Step([&](IWindow *window) {
-        before = uidialoghost::TextOf(window, PalZentImage::kKeywords);
-        InterfacePtr<IStringListControlData> items(hostsim::user::Find(window, PalZentImage::kAssetType),
+        before = uidialoghost::TextOf(window, view_pal_zent_image::kKeywordsEdit);
+        InterfacePtr<IStringListControlData> items(hostsim::user::Find(window, view_pal_zent_image::kAssetTypePopup),
                                                    IStringListControlData::kDefaultIID);
         int32_t packshot = -1;
         for (int32_t i = 0; items && i < items->Length(); ++i)
             if (psys::Utf16ToUtf8(items->GetString(i).GetUTF16()) == "Packshot")
                 packshot = i;
         ASSERT_GE(packshot, 0);
-        ASSERT_TRUE(hostsim::user::Choose(window, PalZentImage::kAssetType, packshot));
-        after = uidialoghost::TextOf(window, PalZentImage::kKeywords);
+        ASSERT_TRUE(hostsim::user::Choose(window, view_pal_zent_image::kAssetTypePopup, packshot));
+        after = uidialoghost::TextOf(window, view_pal_zent_image::kKeywordsEdit);
         dialoghost::Click(window, uitesthooks::kOk);
     });
     AssetImportChoice choice;
@@ -330,8 +330,8 @@ TEST_F(AssetDialogRightsTest, UserFieldLabelsAreInTheLanguageTheUserWorksIn) {
         std::u16string label;
         bool shown = false;
         ui.Step([&](IWindow *window) {
-            label = uidialoghost::TextOf(window, PalImageAdditional::kFirstLabel);
-            shown = uidialoghost::Shown(window, PalImageAdditional::kFirstLabel);
+            label = uidialoghost::TextOf(window, view_pal_image_additional::kLabel);
+            shown = uidialoghost::Shown(window, view_pal_image_additional::kLabel);
             dialoghost::Click(window, uitesthooks::kCancel);
         });
         ImageEditOptions options;
@@ -356,15 +356,15 @@ TEST_F(AssetDialogRightsTest, AKeywordThatCannotBeReadStaysWhenTheAssetTypeChang
     ASSERT_FALSE(HasFatalFailure());
     std::u16string after;
     ui.Step([&](IWindow *window) {
-        InterfacePtr<IStringListControlData> items(hostsim::user::Find(window, PalZentImage::kAssetType),
+        InterfacePtr<IStringListControlData> items(hostsim::user::Find(window, view_pal_zent_image::kAssetTypePopup),
                                                    IStringListControlData::kDefaultIID);
         int32_t packshot = -1;
         for (int32_t i = 0; items && i < items->Length(); ++i)
             if (psys::Utf16ToUtf8(items->GetString(i).GetUTF16()) == "Packshot")
                 packshot = i;
         ASSERT_GE(packshot, 0);
-        ASSERT_TRUE(hostsim::user::Choose(window, PalZentImage::kAssetType, packshot));
-        after = uidialoghost::TextOf(window, PalZentImage::kKeywords);
+        ASSERT_TRUE(hostsim::user::Choose(window, view_pal_zent_image::kAssetTypePopup, packshot));
+        after = uidialoghost::TextOf(window, view_pal_zent_image::kKeywordsEdit);
         dialoghost::Click(window, uitesthooks::kOk);
     });
     AssetImportChoice choice;
@@ -400,8 +400,8 @@ TEST_F(AssetDialogRightsTest, AUserWithAProjectTypeIsOfferedOnlyItsAssetTypes) {
     std::u16string label;
     bool labelShown = false;
     ui.Step([&](IWindow *window) {
-        label = uidialoghost::TextOf(window, PalImageAdditional::kFirstLabel);
-        labelShown = uidialoghost::Shown(window, PalImageAdditional::kFirstLabel);
+        label = uidialoghost::TextOf(window, view_pal_image_additional::kLabel);
+        labelShown = uidialoghost::Shown(window, view_pal_image_additional::kLabel);
         dialoghost::Click(window, uitesthooks::kCancel);
     });
     ImageEditOptions options;
@@ -424,7 +424,7 @@ TEST_F(AssetDialogRightsTest, ANewAssetOrACopyLeavesItsValuesWithTheConnector) {
     auto *standard = dynamic_cast<ZentPictCon2 *>(connector.get());
     ASSERT_NE(standard, nullptr);
     ui.Step([&](IWindow *window) {
-        ASSERT_TRUE(hostsim::user::Type(window, PalZentImage::kName, u"Harbour"));
+        ASSERT_TRUE(hostsim::user::Type(window, view_pal_zent_image::kNameEdit, u"Harbour"));
         dialoghost::Click(window, uitesthooks::kOk);
     });
     AssetImportChoice choice;
@@ -450,7 +450,7 @@ TEST_F(AssetDialogRightsTest, ANewAssetOrACopyLeavesItsValuesWithTheConnector) {
     for (const auto &c : copies) {
         SCOPED_TRACE(c.mode);
         ui.Step([&](IWindow *window) {
-            ASSERT_TRUE(hostsim::user::Type(window, PalZentImage::kName, c.name));
+            ASSERT_TRUE(hostsim::user::Type(window, view_pal_zent_image::kNameEdit, c.name));
             dialoghost::Click(window, uitesthooks::kOk);
         });
         ImageCopyOptions options;
@@ -479,7 +479,7 @@ TEST_F(AssetDialogRightsTest, TheGeneralTabShowsTheWordsOfTheKeywordsItIsGiven) 
         SCOPED_TRACE(mode);
         std::u16string shown;
         ui.Step([&](IWindow *window) {
-            shown = uidialoghost::TextOf(window, PalZentImage::kKeywords);
+            shown = uidialoghost::TextOf(window, view_pal_zent_image::kKeywordsEdit);
             dialoghost::Click(window, uitesthooks::kCancel);
         });
         ZTKeyArr keys;
@@ -512,11 +512,11 @@ TEST_F(AssetDialogRightsTest, TheKeywordDialogOffersTheProjectTypesOfTheAssetTyp
     ASSERT_FALSE(HasFatalFailure());
     std::vector<std::string> offered;
     ui.Step([&](IWindow *window) {
-        dialoghost::Click(window, PalZentImage::kEditKeywords);
+        dialoghost::Click(window, view_pal_zent_image::kEditKeywords);
         dialoghost::Click(window, uitesthooks::kCancel);
     });
     ui.Step([&](IWindow *window) {
-        InterfacePtr<IStringListControlData> items(hostsim::user::Find(window, DlgImageKeyWords::kProjectType),
+        InterfacePtr<IStringListControlData> items(hostsim::user::Find(window, view_image_key_words::kProjectTypePopup),
                                                    IStringListControlData::kDefaultIID);
         for (int32_t i = 0; items && i < items->Length(); ++i)
             offered.push_back(psys::Utf16ToUtf8(items->GetString(i).GetUTF16()));
@@ -552,8 +552,8 @@ TEST_F(AssetDialogRightsTest, AUserFieldOffersASelectionListMadeAfterTheLogin) {
     std::vector<std::string> offered;
     bool popupShown = false;
     ui.Step([&](IWindow *window) {
-        popupShown = uidialoghost::Shown(window, PalImageAdditional::kFirstPopup);
-        InterfacePtr<IStringListControlData> items(hostsim::user::Find(window, PalImageAdditional::kFirstPopup),
+        popupShown = uidialoghost::Shown(window, view_pal_image_additional::kPopup);
+        InterfacePtr<IStringListControlData> items(hostsim::user::Find(window, view_pal_image_additional::kPopup),
                                                    IStringListControlData::kDefaultIID);
         for (int32_t i = 0; items && i < items->Length(); ++i)
             offered.push_back(psys::Utf16ToUtf8(items->GetString(i).GetUTF16()));

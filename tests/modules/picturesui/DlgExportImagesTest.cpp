@@ -38,7 +38,8 @@ std::string WindowsText(const std::string &local) {
 
 // The selected name button, as its widget; 0 for none.
 WidgetID SelectedName(IWindow *window) {
-    for (WidgetID id : {D::kNameOriginal, D::kNameWithKey, D::kNameKeyOnly, D::kNameAsset}) {
+    for (WidgetID id : {D::kNameOriginal, view_export_images::kUseFileNameWithKey, view_export_images::kUseOnlyKey,
+                        view_export_images::kNameAsset}) {
         InterfacePtr<ITriStateControlData> button(dialoghost::Widget(window, id), ITriStateControlData::kDefaultIID);
         if (button && button->IsSelected())
             return id;
@@ -128,11 +129,11 @@ TEST_F(DlgExportImagesTest, TheStoredChoicesAreShownAndOkHandsBackTheDestination
          "1",
          "3",
          2,
-         D::kNameKeyOnly,
+         view_export_images::kUseOnlyKey,
          kNoChooser,
          "first",
          true,
-         D::kNameAsset,
+         view_export_images::kNameAsset,
          nullptr,
          0,
          kOk,
@@ -152,7 +153,7 @@ TEST_F(DlgExportImagesTest, TheStoredChoicesAreShownAndOkHandsBackTheDestination
          kNoChooser,
          "",
          false,
-         D::kNameWithKey,
+         view_export_images::kUseFileNameWithKey,
          nullptr,
          0,
          kCancel,
@@ -174,7 +175,7 @@ TEST_F(DlgExportImagesTest, TheStoredChoicesAreShownAndOkHandsBackTheDestination
          kCancelChooser,
          "first",
          true,
-         D::kNameWithKey,
+         view_export_images::kUseFileNameWithKey,
          "first",
          1,
          kOk,
@@ -200,17 +201,18 @@ TEST_F(DlgExportImagesTest, TheStoredChoicesAreShownAndOkHandsBackTheDestination
         bool okAtStart = false, okAfterChooser = false, fieldEnabled = true;
         WidgetID nameAtStart = 0;
         ui.Step([&](IWindow *window) {
-            shownFolder = psys::Utf16ToUtf8(uidialoghost::TextOf(window, D::kFolderField));
-            fieldEnabled = uidialoghost::Enabled(window, D::kFolderField);
+            shownFolder = psys::Utf16ToUtf8(uidialoghost::TextOf(window, view_export_images::kDestinationFolderEdit));
+            fieldEnabled = uidialoghost::Enabled(window, view_export_images::kDestinationFolderEdit);
             okAtStart = uidialoghost::Enabled(window, kOk);
             nameAtStart = SelectedName(window);
             if (c.chooser != kNoChooser) {
-                uidialoghost::Click(window, D::kFolderButton);
-                shownAfterChooser = psys::Utf16ToUtf8(uidialoghost::TextOf(window, D::kFolderField));
+                uidialoghost::Click(window, view_export_images::kFolder);
+                shownAfterChooser =
+                    psys::Utf16ToUtf8(uidialoghost::TextOf(window, view_export_images::kDestinationFolderEdit));
                 okAfterChooser = uidialoghost::Enabled(window, kOk);
             }
             if (c.chooseFormat >= 0)
-                hostsim::user::Choose(window, D::kFormatPopup, c.chooseFormat);
+                hostsim::user::Choose(window, view_export_images::kFormatPopup, c.chooseFormat);
             if (c.clickName)
                 uidialoghost::Click(window, c.clickName);
             dialoghost::Click(window, c.close);

@@ -76,17 +76,17 @@ TEST_F(DlgImageKeyWordsTest, AnAssetWithoutTypeIsOfferedTheTypesOfTheChosenProje
     ASSERT_EQ(dialog.Setup(factory, ZTKeyArr(), projectTypes, 0, 0, 0, 0), 0) << log.All();
     std::vector<std::string> common, flyer, withoutTypes, offered;
     ui.Step([&](IWindow *window) {
-        common = TypesAfterCommon(window, DlgImageKeyWords::kAssetType);
+        common = TypesAfterCommon(window, view_image_key_words::kAssetTypePopup);
         // The popup lists "<Common keywords>", "Catalogue without types", "Flyer".
-        EXPECT_TRUE(hostsim::user::Choose(window, DlgImageKeyWords::kProjectType, 2));
-        flyer = TypesAfterCommon(window, DlgImageKeyWords::kAssetType);
+        EXPECT_TRUE(hostsim::user::Choose(window, view_image_key_words::kProjectTypePopup, 2));
+        flyer = TypesAfterCommon(window, view_image_key_words::kAssetTypePopup);
         // The flyer's type chosen offers its keywords; another project type goes back to the
         // keywords without asset type.
-        EXPECT_TRUE(hostsim::user::Choose(window, DlgImageKeyWords::kAssetType, 1));
-        offered = Drawn(window, DlgImageKeyWords::kOffered);
-        EXPECT_TRUE(hostsim::user::Choose(window, DlgImageKeyWords::kProjectType, 1));
-        withoutTypes = TypesAfterCommon(window, DlgImageKeyWords::kAssetType);
-        const std::vector<std::string> back = Drawn(window, DlgImageKeyWords::kOffered);
+        EXPECT_TRUE(hostsim::user::Choose(window, view_image_key_words::kAssetTypePopup, 1));
+        offered = Drawn(window, view_image_key_words::kPanel);
+        EXPECT_TRUE(hostsim::user::Choose(window, view_image_key_words::kProjectTypePopup, 1));
+        withoutTypes = TypesAfterCommon(window, view_image_key_words::kAssetTypePopup);
+        const std::vector<std::string> back = Drawn(window, view_image_key_words::kPanel);
         EXPECT_TRUE(Holds(back, "zz apple") && !Holds(back, "Zz copper")) << ::testing::PrintToString(back);
         hostsim::user::Click(window, uitesthooks::kCancel);
     });
@@ -111,10 +111,10 @@ TEST_F(DlgImageKeyWordsTest, ChosenKeywordsFollowTheOffersOrderAndThoseOutsideIt
     ASSERT_EQ(dialog.Setup(factory, current, LBArray2(), 0, 0, 0, 0), 0) << log.All();
     std::vector<std::string> shown, afterChoice;
     ui.Step([&](IWindow *window) {
-        shown = Drawn(window, DlgImageKeyWords::kChosen);
-        EXPECT_TRUE(hostsim::user::ClickDrawnText(window, DlgImageKeyWords::kOffered, u"Zz birch"));
-        EXPECT_TRUE(hostsim::user::Click(window, DlgImageKeyWords::kChoose));
-        afterChoice = Drawn(window, DlgImageKeyWords::kChosen);
+        shown = Drawn(window, view_image_key_words::kChosen);
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(window, view_image_key_words::kPanel, u"Zz birch"));
+        EXPECT_TRUE(hostsim::user::Click(window, view_image_key_words::kButton));
+        afterChoice = Drawn(window, view_image_key_words::kChosen);
         hostsim::user::Click(window, uitesthooks::kOk);
     });
     ASSERT_EQ(dialog.DoModal(), 0);

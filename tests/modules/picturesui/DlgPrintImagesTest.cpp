@@ -21,7 +21,6 @@
 
 namespace dlg_print_images_test {
 
-using D = DlgPrintImages;
 constexpr WidgetID kOk = 0x602, kCancel = 0x603;
 
 int32_t SelectedIndex(IWindow *window, WidgetID id) {
@@ -80,14 +79,98 @@ TEST_F(DlgPrintImagesTest, TheStoredChoicesAreShownAndOkHandsBackWhatWasChosen) 
         const char *storedRaster, *storedPage, *storedPortrait, *storedOriginals;
     };
     const Case cases[] = {
-        {"out of range falls back to 2x3 on Letter", "7", "6", "y", "n", 0, 0, true, false, -1, -1, 0,
-         false, kOk, 1, 1, 1, 1, 0, "1", "1", "y", "n"},
-        {"landscape 3x4 on A4", "2", "4", "n", "y", 1, 3, false, true,
-         -1, -1, 0, false, kOk, 1, 2, 4, 0, 1, "2", "4", "n", "y"},
-        {"changed in the dialog: 4x6 on A3 turned to landscape, originals on", "1", "1", "y", "n", 0, 0, true, false,
-         3, 4, D::kLandscape, true, kOk, 1, 4, 5, 0, 1, "4", "5", "n", "y"},
-        {"cancelled: nothing handed back, the choice kept all the same", "1", "2", "y", "n", 0, 1, true, false,
-         1, -1, 0, false, kCancel, 0, 0, 0, 0, 0, "2", "2", "y", "n"},
+        {"out of range falls back to 2x3 on Letter",
+         "7",
+         "6",
+         "y",
+         "n",
+         0,
+         0,
+         true,
+         false,
+         -1,
+         -1,
+         0,
+         false,
+         kOk,
+         1,
+         1,
+         1,
+         1,
+         0,
+         "1",
+         "1",
+         "y",
+         "n"},
+        {"landscape 3x4 on A4",
+         "2",
+         "4",
+         "n",
+         "y",
+         1,
+         3,
+         false,
+         true,
+         -1,
+         -1,
+         0,
+         false,
+         kOk,
+         1,
+         2,
+         4,
+         0,
+         1,
+         "2",
+         "4",
+         "n",
+         "y"},
+        {"changed in the dialog: 4x6 on A3 turned to landscape, originals on",
+         "1",
+         "1",
+         "y",
+         "n",
+         0,
+         0,
+         true,
+         false,
+         3,
+         4,
+         view_print_images::kLandscape,
+         true,
+         kOk,
+         1,
+         4,
+         5,
+         0,
+         1,
+         "4",
+         "5",
+         "n",
+         "y"},
+        {"cancelled: nothing handed back, the choice kept all the same",
+         "1",
+         "2",
+         "y",
+         "n",
+         0,
+         1,
+         true,
+         false,
+         1,
+         -1,
+         0,
+         false,
+         kCancel,
+         0,
+         0,
+         0,
+         0,
+         0,
+         "2",
+         "2",
+         "y",
+         "n"},
     };
     ZTKeyArr keys;
     for (const int32_t key : {11, 12, 13, 14, 15})
@@ -102,18 +185,18 @@ TEST_F(DlgPrintImagesTest, TheStoredChoicesAreShownAndOkHandsBackWhatWasChosen) 
         int32_t rasterIndex = -3, pageIndex = -3;
         bool portraitShown = false, originalsShown = false;
         ui.Step([&](IWindow *window) {
-            rasterIndex = SelectedIndex(window, D::kRasterPopup);
-            pageIndex = SelectedIndex(window, D::kPagePopup);
-            portraitShown = Selected(window, D::kPortrait);
-            originalsShown = Selected(window, D::kOriginals);
+            rasterIndex = SelectedIndex(window, view_print_images::kRasterSizePopup);
+            pageIndex = SelectedIndex(window, view_print_images::kPageSizePopup);
+            portraitShown = Selected(window, view_print_images::kPortrait);
+            originalsShown = Selected(window, view_print_images::kPrintWithOriginalAssets);
             if (c.chooseRaster >= 0)
-                hostsim::user::Choose(window, D::kRasterPopup, c.chooseRaster);
+                hostsim::user::Choose(window, view_print_images::kRasterSizePopup, c.chooseRaster);
             if (c.choosePage >= 0)
-                hostsim::user::Choose(window, D::kPagePopup, c.choosePage);
+                hostsim::user::Choose(window, view_print_images::kPageSizePopup, c.choosePage);
             if (c.clickOrientation)
                 uidialoghost::Click(window, c.clickOrientation);
             if (c.clickOriginals)
-                uidialoghost::Click(window, D::kOriginals);
+                uidialoghost::Click(window, view_print_images::kPrintWithOriginalAssets);
             dialoghost::Click(window, c.close);
         });
         int32_t raster = 0, page = 0, portrait = 0, originals = 0, confirmed = -1;

@@ -123,7 +123,6 @@ protected:
 };
 
 TEST_F(ImageDialogsTest, TheImportDialogOffersWhatTheRecordAndTheDocumentAllowAndKeepsTheChoice) {
-    using D = DlgImportImage;
     struct Case {
         const char *name;
         bool document;
@@ -155,7 +154,7 @@ TEST_F(ImageDialogsTest, TheImportDialogOffersWhatTheRecordAndTheDocumentAllowAn
          0,
          {{"NewVar", "0"}, {"DelPlace", "J"}},
          "x-x.",
-         {D::kNewVariant},
+         {view_import_image::kAsNewAssetVariant},
          "-xX.",
          1,
          0,
@@ -168,7 +167,7 @@ TEST_F(ImageDialogsTest, TheImportDialogOffersWhatTheRecordAndTheDocumentAllowAn
          0,
          {{"NewVar", "Y"}},
          "-x.x",
-         {D::kReplace, D::kDeletePlaceholder},
+         {view_import_image::kReplaceOriginal, view_import_image::kDeletePlaceholderFlag},
          "x-xX",
          0,
          1,
@@ -184,10 +183,12 @@ TEST_F(ImageDialogsTest, TheImportDialogOffersWhatTheRecordAndTheDocumentAllowAn
         Store("DlgImportImage", c.stored);
         std::string shown, beforeOk;
         ui.Step([&](IWindow *window) {
-            shown = States(window, {D::kReplace, D::kNewVariant, D::kDeletePlaceholder, D::kFillComponents});
+            shown = States(window, {view_import_image::kReplaceOriginal, view_import_image::kAsNewAssetVariant,
+                                    view_import_image::kDeletePlaceholderFlag, view_import_image::kFillComponents});
             for (WidgetID id : c.clicks)
                 uidialoghost::Click(window, id);
-            beforeOk = States(window, {D::kReplace, D::kNewVariant, D::kDeletePlaceholder, D::kFillComponents});
+            beforeOk = States(window, {view_import_image::kReplaceOriginal, view_import_image::kAsNewAssetVariant,
+                                       view_import_image::kDeletePlaceholderFlag, view_import_image::kFillComponents});
             dialoghost::Click(window, kOk);
         });
         ImportImageChoice choice;
@@ -218,7 +219,6 @@ TEST_F(ImageDialogsTest, TheImportDialogOffersWhatTheRecordAndTheDocumentAllowAn
 }
 
 TEST_F(ImageDialogsTest, TheCheckinDialogOffersTheChoicesTheFileTypesAndAFittedPreview) {
-    using D = DlgCheckinImage;
     const std::string wide = WritePng("C17.png", 300, 100);
     const std::string small = WritePng("C17.tif", 20, 40);
     struct Case {
@@ -263,8 +263,8 @@ TEST_F(ImageDialogsTest, TheCheckinDialogOffersTheChoicesTheFileTypesAndAFittedP
          "-x.x  ",
          PMRect(15, 15, 135, 55),
          [](IWindow *window) {
-             uidialoghost::Click(window, D::kReplace);
-             uidialoghost::Click(window, D::kDeletePlaceholder);
+             uidialoghost::Click(window, view_checkin_image::kReplaceOriginal);
+             uidialoghost::Click(window, view_checkin_image::kDeletePlaceholderFlag);
          },
          "x-xX  ",
          0,
@@ -283,9 +283,9 @@ TEST_F(ImageDialogsTest, TheCheckinDialogOffersTheChoicesTheFileTypesAndAFittedP
          "x-x.--",
          PMRect(15, 15, 75, 135),
          [](IWindow *window) {
-             hostsim::user::Choose(window, D::kFileTypes, 1);
-             uidialoghost::Click(window, D::kNewVariant);
-             uidialoghost::Click(window, D::kFillComponents);
+             hostsim::user::Choose(window, view_checkin_image::kFileTypes, 1);
+             uidialoghost::Click(window, view_checkin_image::kAsNewAssetVariant);
+             uidialoghost::Click(window, view_checkin_image::kFillComponentInDocumentWithTheNewVariant);
          },
          "-xXx--",
          1,
@@ -310,14 +310,18 @@ TEST_F(ImageDialogsTest, TheCheckinDialogOffersTheChoicesTheFileTypesAndAFittedP
         std::string shown, beforeOk;
         PMRect preview, previewAfter;
         ui.Step([&](IWindow *window) {
-            const auto ids = {D::kReplace,        D::kNewVariant,    D::kDeletePlaceholder,
-                              D::kFillComponents, D::kFileTypeLabel, D::kFileTypes};
+            const auto ids = {view_checkin_image::kReplaceOriginal,
+                              view_checkin_image::kAsNewAssetVariant,
+                              view_checkin_image::kDeletePlaceholderFlag,
+                              view_checkin_image::kFillComponentInDocumentWithTheNewVariant,
+                              view_checkin_image::kFileType,
+                              view_checkin_image::kFileTypes};
             shown = States(window, ids);
-            preview = uidialoghost::Frame(window, D::kPreview);
+            preview = uidialoghost::Frame(window, view_checkin_image::kPanel);
             if (c.act)
                 c.act(window);
             beforeOk = States(window, ids);
-            previewAfter = uidialoghost::Frame(window, D::kPreview);
+            previewAfter = uidialoghost::Frame(window, view_checkin_image::kPanel);
             dialoghost::Click(window, kOk);
         });
         int32_t confirmed = 0;
@@ -340,7 +344,6 @@ TEST_F(ImageDialogsTest, TheCheckinDialogOffersTheChoicesTheFileTypesAndAFittedP
 }
 
 TEST_F(ImageDialogsTest, TheCheckinPreviewIsHiddenForAMissingFileAndAnUnreadableOneIsReported) {
-    using D = DlgCheckinImage;
     std::ofstream(folder.Path() + "/C18.png") << "not a picture";
     struct Case {
         const char *name, *file;
@@ -353,7 +356,7 @@ TEST_F(ImageDialogsTest, TheCheckinPreviewIsHiddenForAMissingFileAndAnUnreadable
         uitesthooks::Alerts().clear();
         bool shown = true;
         ui.Step([&](IWindow *window) {
-            shown = uidialoghost::Shown(window, D::kPreview);
+            shown = uidialoghost::Shown(window, view_checkin_image::kPanel);
             dialoghost::Click(window, kCancel);
         });
         CheckinOptions options;
@@ -379,10 +382,10 @@ TEST(ImageDialogViews, ThePlugInCarriesBothDialogsWithTheirChoiceButtons) {
     const Case cases[] = {
         {DlgCheckinImage::kResourceId,
          DlgCheckinImage::kWindowId,
-         {DlgCheckinImage::kReplace, DlgCheckinImage::kNewVariant}},
+         {view_checkin_image::kReplaceOriginal, view_checkin_image::kAsNewAssetVariant}},
         {DlgImportImage::kResourceId,
          DlgImportImage::kWindowId,
-         {DlgImportImage::kReplace, DlgImportImage::kNewVariant}},
+         {view_import_image::kReplaceOriginal, view_import_image::kAsNewAssetVariant}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.resource);
@@ -429,9 +432,10 @@ TEST_F(ImageDialogsTest, TheAssetDialogCopiesWithTheEnteredRowAndItsBoxesAndView
         pixels = uidialoghost::TextOf(window, DlgZentImage::kInfoIds[0]);
         millimetres = uidialoghost::TextOf(window, DlgZentImage::kInfoIds[1]);
         size = uidialoghost::TextOf(window, DlgZentImage::kInfoIds[3]);
-        copyBoxes = States(window, {DlgZentImage::kAsVariant, DlgZentImage::kCheckOut, DlgZentImage::kReplaceInFrame});
-        ASSERT_TRUE(hostsim::user::Type(window, PalZentImage::kName, u"Kettle copy"));
-        uidialoghost::Click(window, DlgZentImage::kAsVariant);
+        copyBoxes =
+            States(window, {view_zent_image::kAsVariant, view_zent_image::kCheckOut, view_zent_image::kReplaceInFrame});
+        ASSERT_TRUE(hostsim::user::Type(window, view_pal_zent_image::kNameEdit, u"Kettle copy"));
+        uidialoghost::Click(window, view_zent_image::kAsVariant);
         dialoghost::Click(window, kOk);
     });
     ImageCopyOptions options;
@@ -457,7 +461,7 @@ TEST_F(ImageDialogsTest, TheAssetDialogCopiesWithTheEnteredRowAndItsBoxesAndView
     view.row = KettleRow();
     std::string boxes;
     ui.Step([&](IWindow *window) {
-        boxes = States(window, {DlgZentImage::kAsVariant, PalZentImage::kUseForOthers});
+        boxes = States(window, {view_zent_image::kAsVariant, view_pal_zent_image::kUseValuesForOtherAssets});
         dialoghost::Click(window, kOk);
     });
     ASSERT_EQ(ZentImageDialogRoutines().edit(view, ended), 0);
@@ -508,7 +512,7 @@ TEST_F(ImageDialogsTest, TheAssetDialogPreviewsTheImportFileFittedIntoItsBox) {
         SCOPED_TRACE(c.file);
         PMRect frame;
         ui.Step([&](IWindow *window) {
-            frame = uidialoghost::Frame(window, DlgZentImage::kPreview);
+            frame = uidialoghost::Frame(window, view_zent_image::kPanel);
             dialoghost::Click(window, kCancel);
         });
         AssetImportChoice choice;
@@ -546,7 +550,7 @@ TEST_F(ImageDialogsTest, TheAssetDialogKeepsALockedAssetFromOthersAndStaysOpenWh
         bool enabled = false;
         ui.Step([&](IWindow *window) {
             // Any edit of the name asks the dialog for OK again.
-            ASSERT_TRUE(hostsim::user::Type(window, PalZentImage::kName, u"Red kettle 2"));
+            ASSERT_TRUE(hostsim::user::Type(window, view_pal_zent_image::kNameEdit, u"Red kettle 2"));
             enabled = uidialoghost::Enabled(window, kOk);
             dialoghost::Click(window, kCancel);
         });
@@ -564,7 +568,7 @@ TEST_F(ImageDialogsTest, TheAssetDialogKeepsALockedAssetFromOthersAndStaysOpenWh
     bool stillOpen = false;
     ui.Step([&](IWindow *window) {
         dialoghost::Click(window, kOk);
-        stillOpen = uidialoghost::Shown(window, PalZentImage::kName);
+        stillOpen = uidialoghost::Shown(window, view_pal_zent_image::kNameEdit);
         dialoghost::Click(window, kCancel);
     });
     int32_t ended = 0;

@@ -281,7 +281,7 @@ TEST_F(PalAssignImagesTest, TheLightTableButtonHandsTheSelectedImages) {
     LightTablePictures pictures;
     modules.Add(&pictures);
     g_assignModules = &modules;
-    palette->OnControlEvent(PalAssignImages::kLightTableId, 0);
+    palette->OnControlEvent(view_pal_assign_images::kLightTableId, 0);
     pictures.answer = ZTErr::ALLOCERR;
     EXPECT_EQ(palette->ShowOnLightTable(), ZTErr::ALLOCERR);
     g_assignModules = nullptr;
@@ -367,7 +367,7 @@ TEST_F(PalAssignImagesTest, NoDragOfSelectedImagesStartsWithoutAFrontDatabaseDoc
         ASSERT_EQ(palette->SelectImages(Keys(keys)), 0);
         ZTBuffer buffer;
         IxStorageWriter writer(&buffer);
-        EXPECT_EQ(palette->GetDragData(PalAssignImages::kListId, writer), 0) << keys.size() << " selected";
+        EXPECT_EQ(palette->GetDragData(view_pal_assign_images::kListId, writer), 0) << keys.size() << " selected";
     }
 }
 
@@ -518,15 +518,15 @@ TEST(PalAssignImagesModuleTest, TheViewResourceHoldsEveryControlOfThePalette) {
     ClassID listClass = kInvalidClass;
     for (const hostsim::ViewWidget &child : view->root.children) {
         kinds.emplace(static_cast<int32_t>(child.id), child.kind);
-        if (child.id == static_cast<WidgetID>(PalAssignImages::kListId))
+        if (child.id == static_cast<WidgetID>(view_pal_assign_images::kListId))
             listClass = child.cls;
     }
     // The host's thumbnail list, which draws the model's cells.
     EXPECT_EQ(listClass, ClassID(0xAD0FB));
-    for (int32_t id = PalAssignImages::kLightTableId; id <= PalAssignImages::kResetNumberingId; ++id)
+    for (int32_t id = view_pal_assign_images::kLightTableId; id <= view_pal_assign_images::kResetNumberingId; ++id)
         EXPECT_EQ(kinds[id], "imagebutton") << std::hex << id;
-    EXPECT_EQ(kinds[PalAssignImages::kShowAllTypesId], "checkbox");
-    EXPECT_EQ(kinds[PalAssignImages::kListId], "panel");
+    EXPECT_EQ(kinds[view_pal_assign_images::kShowAllTypesId], "checkbox");
+    EXPECT_EQ(kinds[view_pal_assign_images::kListId], "panel");
 }
 
 } // namespace pal_assign_images_test

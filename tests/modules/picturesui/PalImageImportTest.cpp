@@ -142,7 +142,7 @@ protected:
     int32_t Enabled(int32_t id) { return palette->IsControlEnabled(id); }
     ZTRealPoint ListPoint() {
         int32_t left = 0, top = 0, right = 0, bottom = 0;
-        palette->GetControlManager().FindControl(PalImageImport::kListId)->GetFrame(left, top, right, bottom);
+        palette->GetControlManager().FindControl(view_pal_image_import::kListId)->GetFrame(left, top, right, bottom);
         return ZTRealPoint((left + right) / 2.0, (top + bottom) / 2.0);
     }
     // A drag from the control onto the list: whether it may drop there, then the drop.
@@ -170,7 +170,7 @@ protected:
         return out;
     }
     bool Tree(const std::u16string &text, int clicks = 1) {
-        return ui.host.ClickDrawnTextInPanel(PalImageImport::kWindowId, PalImageImport::kTreeId, text, clicks);
+        return ui.host.ClickDrawnTextInPanel(PalImageImport::kWindowId, view_pal_image_import::kTreeId, text, clicks);
     }
 
     testsupport::TempFolder temp{"vesk-import-palette"};
@@ -191,14 +191,14 @@ TEST_F(PalImageImportTest, TheButtonsAreNoActionsOfThePaletteSet) {
 }
 
 TEST_F(PalImageImportTest, AFolderDraggedOntoTheLightTableBringsItsImagesWhichKeepTheirFilesAfterUpdate) {
-    const auto drawn = ui.host.DrawnTextsInPanel(PalImageImport::kWindowId, PalImageImport::kTreeId);
+    const auto drawn = ui.host.DrawnTextsInPanel(PalImageImport::kWindowId, view_pal_image_import::kTreeId);
     ASSERT_EQ(drawn, (std::vector<std::u16string>{u"PICTURES (D:\\)"}));
     ASSERT_TRUE(Tree(u"PICTURES (D:\\)", 2));
     ASSERT_TRUE(Tree(u"pics"));
-    EXPECT_EQ(Enabled(PalImageImport::kImportId), 0) << "nothing on the light table";
+    EXPECT_EQ(Enabled(view_pal_image_import::kImportId), 0) << "nothing on the light table";
 
     // The folder's images, not those of its sub-folder; the damaged one with the placeholder.
-    ASSERT_EQ(DragOntoList(PalImageImport::kTreeId), 1);
+    ASSERT_EQ(DragOntoList(view_pal_image_import::kTreeId), 1);
     const std::string red = "D:\\pics\\red.png", torn = "D:\\pics\\torn.png";
     ASSERT_EQ(ListedPaths(), (std::vector<std::string>{red, torn}));
     ZTBitMapRef thumb;
@@ -210,41 +210,41 @@ TEST_F(PalImageImportTest, AFolderDraggedOntoTheLightTableBringsItsImagesWhichKe
     EXPECT_EQ(width, 100);
     EXPECT_EQ(height, 50);
     // The same folder again adds nothing.
-    ASSERT_EQ(DragOntoList(PalImageImport::kTreeId), 1);
+    ASSERT_EQ(DragOntoList(view_pal_image_import::kTreeId), 1);
     EXPECT_EQ(palette->GetModel().GetCount(), 2);
 
     // Selected entries dragged from the list back onto it are refused.
-    palette->OnControlEvent(PalImageImport::kSelectAllId, 0);
-    EXPECT_EQ(Enabled(PalImageImport::kImportId), 1);
-    EXPECT_EQ(Enabled(PalImageImport::kRemoveId), 1);
-    EXPECT_EQ(DragOntoList(PalImageImport::kListId), 0);
+    palette->OnControlEvent(view_pal_image_import::kSelectAllId, 0);
+    EXPECT_EQ(Enabled(view_pal_image_import::kImportId), 1);
+    EXPECT_EQ(Enabled(view_pal_image_import::kRemoveId), 1);
+    EXPECT_EQ(DragOntoList(view_pal_image_import::kListId), 0);
     std::vector<ZTWPath> paths;
     ASSERT_EQ(palette->GetSelectedPaths(paths), 0);
     ASSERT_EQ(paths.size(), 2u);
 
     // Rebuilt, the tree numbers its nodes afresh from 1; a file dropped now whose node key an
     // entry holds is still added, and the old entries still name their files.
-    palette->OnControlEvent(PalImageImport::kUpdateTreeId, 0);
+    palette->OnControlEvent(view_pal_image_import::kUpdateTreeId, 0);
     ASSERT_TRUE(Tree(u"PICTURES (D:\\)", 2));
     ASSERT_TRUE(Tree(u"pics", 2));
     ASSERT_TRUE(Tree(u"deeper", 2));
     ASSERT_TRUE(Tree(u"inner.png"));
-    ASSERT_EQ(DragOntoList(PalImageImport::kTreeId), 1);
+    ASSERT_EQ(DragOntoList(view_pal_image_import::kTreeId), 1);
     EXPECT_EQ(ListedPaths(), (std::vector<std::string>{red, torn, "D:\\pics\\deeper\\inner.png"}));
 
     // Remove takes the selected entries; Deselect all leaves nothing to import.
-    palette->OnControlEvent(PalImageImport::kSelectAllId, 0);
+    palette->OnControlEvent(view_pal_image_import::kSelectAllId, 0);
     ZTKeyArr first;
     ASSERT_EQ(first.Add(palette->GetModel().GetKeyAt(0)), 0);
     ASSERT_EQ(palette->GetModel().SelectFiles(first), 0);
-    palette->OnControlEvent(PalImageImport::kRemoveId, 0);
+    palette->OnControlEvent(view_pal_image_import::kRemoveId, 0);
     EXPECT_EQ(ListedPaths(), (std::vector<std::string>{torn, "D:\\pics\\deeper\\inner.png"}));
-    palette->OnControlEvent(PalImageImport::kDeselectAllId, 0);
+    palette->OnControlEvent(view_pal_image_import::kDeselectAllId, 0);
     ZTKeyArr left;
     ASSERT_EQ(palette->GetModel().GetSelectedFileKeys(left), 0);
     EXPECT_EQ(left.GetCount(), 0);
-    EXPECT_EQ(Enabled(PalImageImport::kImportId), 0);
-    EXPECT_EQ(Enabled(PalImageImport::kSelectAllId), 1);
+    EXPECT_EQ(Enabled(view_pal_image_import::kImportId), 0);
+    EXPECT_EQ(Enabled(view_pal_image_import::kSelectAllId), 1);
 }
 
 } // namespace pal_image_import_test

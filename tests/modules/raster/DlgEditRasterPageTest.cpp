@@ -91,19 +91,19 @@ TEST_F(DlgEditRasterPageTest, OkNeedsAnOwnTitleAndNumbersHeldOnceAndTakesTheCont
     D dialog(edit, nullptr);
     host.Step([&](IWindow *window) {
         listed = Numbers();
-        listShown = Shown(window, D::kFields);
-        applyShown = Shown(window, D::kApply);
+        listShown = Shown(window, view_edit_raster_page::kPanel);
+        applyShown = Shown(window, view_edit_raster_page::kApply);
         ok.push_back(Enabled(window, 0x602));
-        hostsim::user::Type(window, D::kTitle, u"Right page");
+        hostsim::user::Type(window, view_edit_raster_page::kTitleEdit, u"Right page");
         ok.push_back(Enabled(window, 0x602));
-        hostsim::user::Type(window, D::kTitle, u"Sale page");
+        hostsim::user::Type(window, view_edit_raster_page::kTitleEdit, u"Sale page");
         ok.push_back(Enabled(window, 0x602));
-        hostsim::user::Click(window, D::kApplyLayouts);
+        hostsim::user::Click(window, view_edit_raster_page::kApplyElementLayoutsOfPageLayout);
         ok.push_back(Enabled(window, 0x602));
-        EXPECT_TRUE(hostsim::user::Choose(window, D::kType, 1));
+        EXPECT_TRUE(hostsim::user::Choose(window, view_edit_raster_page::kPageTypePopup, 1));
         // Any page without a current page shows no field: OK goes off.
         ok.push_back(Enabled(window, 0x602));
-        EXPECT_TRUE(hostsim::user::Choose(window, D::kType, 0));
+        EXPECT_TRUE(hostsim::user::Choose(window, view_edit_raster_page::kPageTypePopup, 0));
         ok.push_back(Enabled(window, 0x602));
         Click(window, 0x602);
     });
@@ -121,8 +121,8 @@ TEST_F(DlgEditRasterPageTest, OkNeedsAnOwnTitleAndNumbersHeldOnceAndTakesTheCont
 TEST_F(DlgEditRasterPageTest, CancelLeavesTheRowAsItWas) {
     D dialog(edit, nullptr);
     host.Step([&](IWindow *window) {
-        hostsim::user::Type(window, D::kTitle, u"Other");
-        hostsim::user::Click(window, D::kApplyLayouts);
+        hostsim::user::Type(window, view_edit_raster_page::kTitleEdit, u"Other");
+        hostsim::user::Click(window, view_edit_raster_page::kApplyElementLayoutsOfPageLayout);
         Click(window, 0x603);
     });
     ASSERT_EQ(dialog.DoModal(), 0);
@@ -173,12 +173,12 @@ DialogLayout OpenAndMeasure(uidialoghost::AppDialogHost &host, RasterPageEdit &e
     D dialog(edit, nullptr);
     host.Step([&](IWindow *window) {
         int32_t l = 0, r = 0, b = 0, width = 0;
-        dialog.GetControlManager().FindControl(D::kFields)->GetFrame(l, out.listTop, r, b);
+        dialog.GetControlManager().FindControl(view_edit_raster_page::kPanel)->GetFrame(l, out.listTop, r, b);
         dialog.GetControlManager().FindControl(dialog.GetOkButtonId())->GetFrame(l, out.okTop, r, b);
         dialog.GetControlManager().FindControl(dialog.GetCancelButtonId())->GetFrame(l, out.cancelTop, r, b);
         dialog.GetSize(width, out.height);
         out.ok = Enabled(window, 0x602);
-        out.apply = Enabled(window, D::kApply);
+        out.apply = Enabled(window, view_edit_raster_page::kApply);
         Click(window, 0x603);
     });
     EXPECT_EQ(dialog.DoModal(), 0);
@@ -220,7 +220,7 @@ TEST_F(DlgEditRasterPageRepeatedTest, FieldsHandedInWithOneNumberTwiceKeepOkOffU
         ok.push_back(Enabled(window, 0x602));
         RfpNamesListData &list = edit.GetList();
         EXPECT_EQ(list.SetCellText(RfpNamesListData::kNumber, list.GetRowKey(2), ZTWString(u"5")), 0);
-        hostsim::user::Type(window, D::kTitle, u"Sale page");
+        hostsim::user::Type(window, view_edit_raster_page::kTitleEdit, u"Sale page");
         ok.push_back(Enabled(window, 0x602));
         Click(window, 0x602);
     });
@@ -248,7 +248,6 @@ TEST(DlgEditRasterElementTest, TheNameOffsetsUnitsAndBasicTabReachTheRowsOnOk) {
     ASSERT_EQ(others.Add(ZTWString(u"zebra"), 14700201), 0);
     ASSERT_EQ(edit.SetOtherNames(others), 0);
     using E = DlgEditRasterElement;
-    using B = PalRkpBasic;
     DlgEditRasterElement dialog(edit, nullptr);
     std::vector<std::pair<std::string, bool>> ok;
     std::vector<std::string> x;
@@ -279,8 +278,8 @@ TEST(DlgEditRasterElementTest, TheNameOffsetsUnitsAndBasicTabReachTheRowsOnOk) {
         ok.emplace_back("3 pt", Enabled(window, 0x602));
         Click(window, E::kLayoutProtected);
         // The first component arranged from the top right downwards.
-        Click(window, B::kArrange);
-        Click(window, B::kFirstAlignment + 3);
+        Click(window, view_pal_rkp_basic::kArrangeMatchingComponents);
+        Click(window, view_pal_rkp_basic::kFirstAlignment + 3);
         Click(window, 0x602);
     });
     ASSERT_EQ(dialog.DoModal(), 0);

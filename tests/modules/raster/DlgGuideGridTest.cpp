@@ -38,35 +38,35 @@ TEST_F(DlgGuideGridTest, ANewGridNeedsAnOwnNameAndColumnsAndTakesEqualSidesFromT
     std::vector<bool> ok, bottomOpen;
     std::u16string outer, outerTyped, columnCount, width;
     host.Step([&](IWindow *window) {
-        width = TextOf(window, D::kColumnWidth);
-        columnCount = TextOf(window, D::kColumnCount);
+        width = TextOf(window, view_guide_grid::kEdit);
+        columnCount = TextOf(window, view_guide_grid::kColumnCount);
         ok.push_back(Enabled(window, 0x602)); // no name
         // Open while the input is not valid, a side typed with equal sides follows the top.
-        hostsim::user::Type(window, D::kOuter, u"9");
-        outerTyped = TextOf(window, D::kOuter);
-        hostsim::user::Type(window, D::kName, u"Thirds");
+        hostsim::user::Type(window, view_guide_grid::kOuterEdit, u"9");
+        outerTyped = TextOf(window, view_guide_grid::kOuterEdit);
+        hostsim::user::Type(window, view_guide_grid::kNameEdit, u"Thirds");
         ok.push_back(Enabled(window, 0x602)); // another grid's name
-        hostsim::user::Type(window, D::kName, u"Three columns");
+        hostsim::user::Type(window, view_guide_grid::kNameEdit, u"Three columns");
         ok.push_back(Enabled(window, 0x602)); // no column and no row
         // A cleared row gives its columns by width; by number they count.
-        hostsim::user::Type(window, D::kColumnCount, u"3");
+        hostsim::user::Type(window, view_guide_grid::kColumnCount, u"3");
         ok.push_back(Enabled(window, 0x602));
-        hostsim::user::Click(window, D::kColumnsByNumber);
-        hostsim::user::Type(window, D::kColumnCount, u"32768");
+        hostsim::user::Click(window, view_guide_grid::kColumnsByNumber);
+        hostsim::user::Type(window, view_guide_grid::kColumnCount, u"32768");
         ok.push_back(Enabled(window, 0x602)); // would not fit when stored
-        hostsim::user::Type(window, D::kColumnCount, u"3");
+        hostsim::user::Type(window, view_guide_grid::kColumnCount, u"3");
         ok.push_back(Enabled(window, 0x602));
-        bottomOpen.push_back(Enabled(window, D::kBottom));
+        bottomOpen.push_back(Enabled(window, view_guide_grid::kBottomEdit));
         // A new grid's margins are all 0, so the sides start equal: the top goes everywhere.
-        hostsim::user::Type(window, D::kTop, u"12,7");
-        outer = TextOf(window, D::kOuter);
-        hostsim::user::Click(window, D::kAllSidesEqual);
-        bottomOpen.push_back(Enabled(window, D::kBottom));
-        hostsim::user::Type(window, D::kBottom, u"-1");
+        hostsim::user::Type(window, view_guide_grid::kTopEdit, u"12,7");
+        outer = TextOf(window, view_guide_grid::kOuterEdit);
+        hostsim::user::Click(window, view_guide_grid::kAllSidesEqual);
+        bottomOpen.push_back(Enabled(window, view_guide_grid::kBottomEdit));
+        hostsim::user::Type(window, view_guide_grid::kBottomEdit, u"-1");
         ok.push_back(Enabled(window, 0x602)); // a margin below 0
-        bottomOpen.push_back(Enabled(window, D::kBottom));
-        hostsim::user::Type(window, D::kBottom, u"5");
-        hostsim::user::Type(window, D::kRowGap, u"1");
+        bottomOpen.push_back(Enabled(window, view_guide_grid::kBottomEdit));
+        hostsim::user::Type(window, view_guide_grid::kBottomEdit, u"5");
+        hostsim::user::Type(window, view_guide_grid::kRowGap, u"1");
         ok.push_back(Enabled(window, 0x602));
         Click(window, 0x602);
     });
@@ -112,17 +112,18 @@ TEST_F(DlgGuideGridTest, AStoredGridShowsItsColumnsByWidthInMillimetresAndCancel
         std::vector<std::u16string> shown;
         bool readLines = false, equal = true, widthChosen = false;
         host.Step([&](IWindow *window) {
-            for (int32_t widget : {D::kName, D::kColumnWidth, D::kColumnCount, D::kColumnGap, D::kInner})
+            for (int32_t widget : {view_guide_grid::kNameEdit, view_guide_grid::kEdit, view_guide_grid::kColumnCount,
+                                   view_guide_grid::kGapEdit, view_guide_grid::kInnerEdit})
                 shown.push_back(TextOf(window, widget));
-            widthChosen = Enabled(window, D::kColumnWidth);
+            widthChosen = Enabled(window, view_guide_grid::kEdit);
             readLines = Enabled(window, 0x602);
             // The unequal margins leave the sides apart; the columns switch to a count of 4.
-            hostsim::user::Click(window, D::kColumnsByNumber);
-            hostsim::user::Type(window, D::kColumnCount, u"4");
-            hostsim::user::Choose(window, D::kColumnGapUnit, 2);
-            hostsim::user::Type(window, D::kColumnGap, u"12");
+            hostsim::user::Click(window, view_guide_grid::kColumnsByNumber);
+            hostsim::user::Type(window, view_guide_grid::kColumnCount, u"4");
+            hostsim::user::Choose(window, view_guide_grid::kColumnGapUnit, 2);
+            hostsim::user::Type(window, view_guide_grid::kGapEdit, u"12");
             hostsim::user::Click(window, view_guide_grid::kReadLines);
-            equal = Enabled(window, D::kInner);
+            equal = Enabled(window, view_guide_grid::kInnerEdit);
             Click(window, button);
         });
         ASSERT_EQ(dialog.DoModal(), 0);

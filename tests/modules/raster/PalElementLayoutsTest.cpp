@@ -235,14 +235,14 @@ TEST_F(PalElementLayoutsTest, TheButtonsPreviewAndCategoriesFollowTheTreeSelecti
     const auto zebraName = [this] {
         return Narrow(RasterMgr(factory).GetRasterElement(rafKeyObj(kZebra), 1)->GetData().rafbezc);
     };
-    palette->OnControlEvent(P::kEdit, 0);
+    palette->OnControlEvent(view_pal_element_layouts::kEdit, 0);
     EXPECT_TRUE(g_errors.empty()) << std::hex << g_errors.front();
     EXPECT_EQ(editor.rows, 3);
     EXPECT_TRUE(editor.appleTaken);
     EXPECT_TRUE(editor.ownFree);
     EXPECT_EQ(zebraName(), "zebra") << "Cancel";
     editor.accept = 1;
-    palette->OnControlEvent(P::kEdit, 0);
+    palette->OnControlEvent(view_pal_element_layouts::kEdit, 0);
     EXPECT_TRUE(g_errors.empty()) << std::hex << g_errors.front();
     EXPECT_EQ(zebraName(), "Zebra crossing");
     EXPECT_EQ(RasterMgr(factory).GetRasterElement(rafKeyObj(kZebra), 1)->GetData().rafhofi, DoubleToFixed(2 * 72 / 25.4));
@@ -309,10 +309,10 @@ TEST_F(PalElementLayoutsTest, AnEmptyFolderIsDeletedOnYesAndThePanesFollowTheSet
     ASSERT_NO_FATAL_FAILURE(TemplateDocumentInFront());
     ASSERT_NO_FATAL_FAILURE(SelectFolder(kSpareBoxes));
     g_answer = IxAlertNo;
-    palette->OnControlEvent(P::kDelete, 0);
+    palette->OnControlEvent(view_pal_element_layouts::kDelete, 0);
     EXPECT_EQ(Children(0), (std::vector<std::string>{"Layouts", "Spare boxes", "Apple", "mango"}));
     g_answer = IxAlertYes;
-    palette->OnControlEvent(P::kDelete, 0);
+    palette->OnControlEvent(view_pal_element_layouts::kDelete, 0);
     EXPECT_TRUE(g_errors.empty()) << std::hex << g_errors.front();
     EXPECT_EQ(Children(0), (std::vector<std::string>{"Layouts", "Apple", "mango"}));
 
@@ -324,7 +324,7 @@ TEST_F(PalElementLayoutsTest, AnEmptyFolderIsDeletedOnYesAndThePanesFollowTheSet
     palette->LoadSettings(ini);
     EXPECT_FALSE(palette->IsPreviewShown());
     EXPECT_TRUE(palette->IsCategoryListShown());
-    IControlView *preview = ui.host.PanelWidget(P::kWindowId, P::kPreview);
+    IControlView *preview = ui.host.PanelWidget(P::kWindowId, view_pal_element_layouts::kPreview);
     ASSERT_NE(preview, nullptr);
     EXPECT_FALSE(preview->IsVisible(0));
     int32_t width = 0, height = 0;
@@ -347,12 +347,12 @@ TEST_F(PalElementLayoutsTest, NewAndRenamedFoldersTakeNamesTheirSiblingsLack) {
     std::vector<bool> ok;
     ui.Step([&](IWindow *window) {
         for (const char16_t *name : {u"Boxes", u"Offers"}) {
-            hostsim::user::Type(window, DlgEditText::kEdit, name);
+            hostsim::user::Type(window, view_dlg_edit_text::kEdit, name);
             ok.push_back(uidialoghost::Enabled(window, 0x602));
         }
         uidialoghost::Click(window, 0x602);
     });
-    palette->OnControlEvent(P::kNewFolder, 0);
+    palette->OnControlEvent(view_pal_element_layouts::kImagebutton, 0);
     EXPECT_EQ(ok, (std::vector<bool>{false, true})) << "a sibling's name is refused";
     EXPECT_TRUE(g_errors.empty()) << std::hex << g_errors.front();
     EXPECT_EQ(Children(kLayouts), (std::vector<std::string>{"Boxes", "Offers", "zebra"}));
@@ -361,11 +361,11 @@ TEST_F(PalElementLayoutsTest, NewAndRenamedFoldersTakeNamesTheirSiblingsLack) {
     ASSERT_NO_FATAL_FAILURE(SelectLayout(kApple));
     ok.clear();
     ui.Step([&](IWindow *window) {
-        hostsim::user::Type(window, DlgEditText::kEdit, u"Spare boxes");
+        hostsim::user::Type(window, view_dlg_edit_text::kEdit, u"Spare boxes");
         ok.push_back(uidialoghost::Enabled(window, 0x602));
         uidialoghost::Click(window, 0x603);
     });
-    palette->OnControlEvent(P::kNewFolder, 0);
+    palette->OnControlEvent(view_pal_element_layouts::kImagebutton, 0);
     EXPECT_EQ(ok, (std::vector<bool>{false}));
     EXPECT_EQ(Children(0), (std::vector<std::string>{"Layouts", "Spare boxes", "Apple", "mango"}));
 
@@ -378,7 +378,7 @@ TEST_F(PalElementLayoutsTest, NewAndRenamedFoldersTakeNamesTheirSiblingsLack) {
     ok.clear();
     ui.Step([&](IWindow *window) {
         for (const char16_t *name : {u"Layouts", u"Spare boxes", u"Extra"}) {
-            hostsim::user::Type(window, DlgEditText::kEdit, name);
+            hostsim::user::Type(window, view_dlg_edit_text::kEdit, name);
             ok.push_back(uidialoghost::Enabled(window, 0x602));
         }
         uidialoghost::Click(window, 0x602);
@@ -423,7 +423,7 @@ TEST_F(PalElementLayoutsTest, DeletingAUsedLayoutAsksAboutItsUsesAndNoKeepsIt) {
         g_asked.clear();
         g_answers = {IxAlertYes, IxAlertNo};
         ASSERT_NO_FATAL_FAILURE(SelectLayout(kZebra));
-        palette->OnControlEvent(P::kDelete, 0);
+        palette->OnControlEvent(view_pal_element_layouts::kDelete, 0);
         EXPECT_TRUE(g_errors.empty()) << std::hex << g_errors.front();
         EXPECT_EQ(Children(kLayouts), before) << "No keeps it";
     };
@@ -441,7 +441,7 @@ TEST_F(PalElementLayoutsTest, DeletingAUsedLayoutAsksAboutItsUsesAndNoKeepsIt) {
     // No to the first question asks nothing more.
     g_asked.clear();
     g_answers = {IxAlertNo};
-    palette->OnControlEvent(P::kDelete, 0);
+    palette->OnControlEvent(view_pal_element_layouts::kDelete, 0);
     EXPECT_EQ(asked(), std::vector<std::string>{question});
     EXPECT_EQ(Children(kLayouts), before);
 }
@@ -468,11 +468,11 @@ TEST_F(PalElementLayoutsTest, ApplyPutsTheShownCorrectionsBackIntoTheFrontDocume
     TemplateDocumentInFront();
     ASSERT_FALSE(HasFatalFailure());
     auto *corrections = new ShowingCorr; // registers itself; the module manager owns it
-    palette->OnControlEvent(P::kApply, 0);
+    palette->OnControlEvent(view_pal_element_layouts::kApply, 0);
     ASSERT_EQ(corrections->put.size(), 1u);
     EXPECT_EQ(corrections->put[0], UIDRefToIxUIDRef(UIDRef(document, document->GetRootUID())));
     corrections->shown = 0;
-    palette->OnControlEvent(P::kApply, 0);
+    palette->OnControlEvent(view_pal_element_layouts::kApply, 0);
     EXPECT_EQ(corrections->put.size(), 1u);
     EXPECT_TRUE(g_errors.empty()) << std::hex << g_errors.front();
 }

@@ -54,7 +54,6 @@
 namespace pal_grid_list_test {
 
 using P = PalGridList;
-using D = DlgGuideGrid;
 constexpr int32_t kTemplate = 14700100;
 constexpr int32_t kUsedGrid = 14700801, kUnusedGrid = 14700802;
 
@@ -135,21 +134,21 @@ TEST_F(PalGridListTest, TheListShowsTheTypesGridsAndNewStoresAGridFromTheDialog)
     // The no-grid row first, then the demo's two grids of the template's catalogue type.
     EXPECT_EQ(palette->GetList().GetGridCount(), 3);
     EXPECT_EQ(palette->GetList().GetGridKey(0)->grdkeyi, 0);
-    EXPECT_TRUE(Enabled(P::kNew));
-    EXPECT_FALSE(Enabled(P::kEdit)) << "nothing selected";
-    EXPECT_FALSE(Enabled(P::kDelete));
-    EXPECT_FALSE(Enabled(P::kApply));
-    EXPECT_TRUE(Enabled(P::kRange));
+    EXPECT_TRUE(Enabled(view_pal_grid_list::kImagebutton));
+    EXPECT_FALSE(Enabled(view_pal_grid_list::kEdit)) << "nothing selected";
+    EXPECT_FALSE(Enabled(view_pal_grid_list::kDelete));
+    EXPECT_FALSE(Enabled(view_pal_grid_list::kApply));
+    EXPECT_TRUE(Enabled(view_pal_grid_list::kApplyToPopup));
     EXPECT_EQ(palette->GetRange(), P::kAllPages);
 
     bool refusedTaken = true;
     ui.Step([&](IWindow *window) {
-        hostsim::user::Type(window, D::kName, u"Raster grid");
-        hostsim::user::Click(window, D::kColumnsByNumber);
-        hostsim::user::Type(window, D::kColumnCount, u"3");
+        hostsim::user::Type(window, view_guide_grid::kNameEdit, u"Raster grid");
+        hostsim::user::Click(window, view_guide_grid::kColumnsByNumber);
+        hostsim::user::Type(window, view_guide_grid::kColumnCount, u"3");
         refusedTaken = !uidialoghost::Enabled(window, 0x602);
-        hostsim::user::Type(window, D::kName, u"Thirds of the page");
-        hostsim::user::Type(window, D::kTop, u"12,7");
+        hostsim::user::Type(window, view_guide_grid::kNameEdit, u"Thirds of the page");
+        hostsim::user::Type(window, view_guide_grid::kTopEdit, u"12,7");
         uidialoghost::Click(window, 0x602);
     });
     ASSERT_EQ(palette->NewGrid(), 0) << log.All();
@@ -161,7 +160,7 @@ TEST_F(PalGridListTest, TheListShowsTheTypesGridsAndNewStoresAGridFromTheDialog)
 
     // Cancel stores nothing.
     ui.Step([&](IWindow *window) {
-        hostsim::user::Type(window, D::kName, u"Not kept");
+        hostsim::user::Type(window, view_guide_grid::kNameEdit, u"Not kept");
         uidialoghost::Click(window, 0x603);
     });
     ASSERT_EQ(palette->NewGrid(), 0);
@@ -170,9 +169,9 @@ TEST_F(PalGridListTest, TheListShowsTheTypesGridsAndNewStoresAGridFromTheDialog)
 
 TEST_F(PalGridListTest, AUsedGridIsKeptAnUnusedOneDeletedAndTheSelectedOneGoesOnTheRange) {
     Select(kUsedGrid);
-    EXPECT_TRUE(Enabled(P::kEdit));
-    EXPECT_TRUE(Enabled(P::kDelete));
-    EXPECT_TRUE(Enabled(P::kApply));
+    EXPECT_TRUE(Enabled(view_pal_grid_list::kEdit));
+    EXPECT_TRUE(Enabled(view_pal_grid_list::kDelete));
+    EXPECT_TRUE(Enabled(view_pal_grid_list::kApply));
     EXPECT_EQ(palette->DeleteGrid(), P::kGridInUse) << "the pages of a database document record it";
     EXPECT_EQ(Text("SELECT COUNT(*) FROM grd WHERE grdkeyi = " + std::to_string(kUsedGrid)), "1");
 
@@ -188,11 +187,11 @@ TEST_F(PalGridListTest, AUsedGridIsKeptAnUnusedOneDeletedAndTheSelectedOneGoesOn
     const UID spread = ui.host.Spreads(document)[0];
     const IxUIDRef page = Handle(ui.host.Pages(document, spread)[0]);
     Select(kUsedGrid);
-    ASSERT_TRUE(hostsim::user::Choose(ui.host.Panel(P::kWindowId), P::kRange, 1));
+    ASSERT_TRUE(hostsim::user::Choose(ui.host.Panel(P::kWindowId), view_pal_grid_list::kApplyToPopup, 1));
     EXPECT_EQ(palette->GetRange(), 1);
     ASSERT_EQ(palette->ApplyGrid(), 0) << log.All();
     EXPECT_EQ(IxLayObjUtils::CountPageGuides(page, 0, 1), 0);
-    ASSERT_TRUE(hostsim::user::Choose(ui.host.Panel(P::kWindowId), P::kRange, P::kAllPages));
+    ASSERT_TRUE(hostsim::user::Choose(ui.host.Panel(P::kWindowId), view_pal_grid_list::kApplyToPopup, P::kAllPages));
     ASSERT_EQ(palette->ApplyGrid(), 0) << log.All();
     EXPECT_EQ(IxLayObjUtils::CountPageGuides(page, 0, 1), 6);
     EXPECT_EQ(IxLayObjUtils::CountPageGuides(page, 1, 1), 10);
@@ -213,8 +212,8 @@ TEST_F(PalGridListTest, AnEditedGridIsStoredAndPutOnTheRangeAtOnce) {
     std::u16string shownCount;
     ui.Step([&](IWindow *window) {
         ownNameAllowed = uidialoghost::Enabled(window, 0x602);
-        shownCount = uidialoghost::TextOf(window, D::kColumnCount);
-        hostsim::user::Type(window, D::kColumnCount, u"2");
+        shownCount = uidialoghost::TextOf(window, view_guide_grid::kColumnCount);
+        hostsim::user::Type(window, view_guide_grid::kColumnCount, u"2");
         uidialoghost::Click(window, 0x602);
     });
     ASSERT_EQ(palette->EditGrid(), 0) << log.All();
@@ -239,11 +238,11 @@ TEST_F(PalGridListTest, TheShownListFollowsTheFrontDocumentWhenItsControlsAreUpd
     ui.host.FrontDocument(plain);
     palette->UpdateControls();
     EXPECT_EQ(palette->GetList().GetGridCount(), 1) << "only the no-grid row without a catalogue type";
-    EXPECT_FALSE(Enabled(P::kNew));
+    EXPECT_FALSE(Enabled(view_pal_grid_list::kImagebutton));
     ui.host.FrontDocument(document);
     palette->UpdateControls();
     EXPECT_EQ(palette->GetList().GetGridCount(), 3);
-    EXPECT_TRUE(Enabled(P::kNew));
+    EXPECT_TRUE(Enabled(view_pal_grid_list::kImagebutton));
     ui.host.CloseDocument(plain);
 }
 

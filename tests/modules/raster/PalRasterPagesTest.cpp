@@ -186,7 +186,7 @@ TEST_F(PalRasterPagesTest, PageLayoutsAndFoldersAreFiledByDropsAndTheFieldListHi
     palette->ToggleFieldList();
     palette->LoadSettings(saved);
     EXPECT_FALSE(palette->IsFieldListShown());
-    IControlView *list = ui.host.PanelWidget(P::kWindowId, P::kFields);
+    IControlView *list = ui.host.PanelWidget(P::kWindowId, view_pal_raster_pages::kFields);
     ASSERT_NE(list, nullptr);
     EXPECT_FALSE(list->IsVisible(0));
 }
@@ -217,12 +217,13 @@ TEST_F(PalRasterPagesTest, ShownAgainTheFieldListComesBackBelowTheTreeAndThePale
         return f;
     };
     const std::vector<int32_t> tree = frame(P::kTree);
-    EXPECT_EQ(frame(P::kSplit), (std::vector<int32_t>{tree[0], tree[3], tree[2], tree[3] + 6}));
-    EXPECT_EQ(frame(P::kFields), (std::vector<int32_t>{tree[0], tree[3] + 6, tree[2], tree[3] + 6 + stored}));
+    EXPECT_EQ(frame(view_pal_raster_pages::kSplitbar), (std::vector<int32_t>{tree[0], tree[3], tree[2], tree[3] + 6}));
+    EXPECT_EQ(frame(view_pal_raster_pages::kFields),
+              (std::vector<int32_t>{tree[0], tree[3] + 6, tree[2], tree[3] + 6 + stored}));
     int32_t shown = 0;
     palette->GetSize(width, shown);
     EXPECT_EQ(shown, hidden + stored + 6);
-    IControlView *list = ui.host.PanelWidget(P::kWindowId, P::kFields);
+    IControlView *list = ui.host.PanelWidget(P::kWindowId, view_pal_raster_pages::kFields);
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->IsVisible(0));
 }
@@ -266,7 +267,7 @@ TEST_F(PalRasterPagesTest, FieldsPickedInThePageLayoutDialogBecomeThePalettesSel
     bool clicked = false;
     DlgEditRasterPage dialog(edit, nullptr);
     ui.Step([&](IWindow *window) {
-        clicked = hostsim::user::ClickDrawnText(window, DlgEditRasterPage::kFields, u"12");
+        clicked = hostsim::user::ClickDrawnText(window, view_edit_raster_page::kPanel, u"12");
         for (int32_t i = 0; i < palette->GetContext().m_fieldKeys.GetCount(); ++i) {
             const auto *key = dynamic_cast<const rfpKeyObj *>(palette->GetContext().m_fieldKeys.GetAt(i));
             ASSERT_NE(key, nullptr);

@@ -25,7 +25,9 @@ class PalRkpDistributionTest : public ::testing::Test {
 protected:
     void SetUp() override {
         int32_t top = 0;
-        for (int32_t id : {Tab::kRepeat, Tab::kAcross, Tab::kShrink}) {
+        for (int32_t id :
+             {view_pal_rkp_distribution::kRepeatOnEveryPage,
+              view_pal_rkp_distribution::kAllowDistributionAcrossMultiplePages, view_pal_rkp_distribution::kShrink}) {
             ASSERT_NE(ui.Add(controlshost::kCheckBox, id, PMRect(0, top, 200, top + 20)), nullptr);
             top += 22;
         }
@@ -43,7 +45,9 @@ protected:
         tab->OnControlEvent(id, 1);
     }
     std::vector<int32_t> Checked() {
-        return {Box(Tab::kRepeat)->IsChecked(), Box(Tab::kAcross)->IsChecked(), Box(Tab::kShrink)->IsChecked()};
+        return {Box(view_pal_rkp_distribution::kRepeatOnEveryPage)->IsChecked(),
+                Box(view_pal_rkp_distribution::kAllowDistributionAcrossMultiplePages)->IsChecked(),
+                Box(view_pal_rkp_distribution::kShrink)->IsChecked()};
     }
 
     ControlsHost ui;
@@ -56,19 +60,25 @@ TEST_F(PalRkpDistributionTest, ATextComponentsClicksKeepTheOptionsApartAndLeaveT
     row.rkpflgi = kBasicBits | kAcross | kShrink;
     tab->SetComponent(&row, kText);
     EXPECT_EQ(Checked(), (std::vector<int32_t>{0, 1, 1}));
-    EXPECT_TRUE(Box(Tab::kAcross)->IsVisible());
-    EXPECT_TRUE(Box(Tab::kShrink)->IsEnabled());
+    EXPECT_TRUE(Box(view_pal_rkp_distribution::kAllowDistributionAcrossMultiplePages)->IsVisible());
+    EXPECT_TRUE(Box(view_pal_rkp_distribution::kShrink)->IsEnabled());
 
     const struct {
         int32_t click;
         int32_t flags;
         std::vector<int32_t> checked;
     } steps[] = {
-        {Tab::kRepeat, kBasicBits | kRepeat, {1, 0, 0}},  // repeat clears across and shrink
-        {Tab::kShrink, kBasicBits | kRepeat, {1, 0, 0}},  // shrink needs across
-        {Tab::kAcross, kBasicBits | kAcross, {0, 1, 0}},  // across clears repeat
-        {Tab::kShrink, kBasicBits | kAcross | kShrink, {0, 1, 1}},
-        {Tab::kAcross, kBasicBits, {0, 0, 0}},            // across off takes shrink with it
+        {view_pal_rkp_distribution::kRepeatOnEveryPage,
+         kBasicBits | kRepeat,
+         {1, 0, 0}},                                                           // repeat clears across and shrink
+        {view_pal_rkp_distribution::kShrink, kBasicBits | kRepeat, {1, 0, 0}}, // shrink needs across
+        {view_pal_rkp_distribution::kAllowDistributionAcrossMultiplePages,
+         kBasicBits | kAcross,
+         {0, 1, 0}}, // across clears repeat
+        {view_pal_rkp_distribution::kShrink, kBasicBits | kAcross | kShrink, {0, 1, 1}},
+        {view_pal_rkp_distribution::kAllowDistributionAcrossMultiplePages,
+         kBasicBits,
+         {0, 0, 0}}, // across off takes shrink with it
     };
     int32_t clicks = 0;
     for (const auto &s : steps) {
@@ -83,19 +93,19 @@ TEST_F(PalRkpDistributionTest, ATextComponentsClicksKeepTheOptionsApartAndLeaveT
 TEST_F(PalRkpDistributionTest, AnAssetShowsOnlyRepeatAndAStoredRowThatBreaksTheRulesIsShownAsItIs) {
     row.rkpflgi = kRepeat | kAcross | kShrink;
     tab->SetComponent(&row, kAsset);
-    EXPECT_TRUE(Box(Tab::kRepeat)->IsVisible());
-    EXPECT_FALSE(Box(Tab::kAcross)->IsVisible());
-    EXPECT_FALSE(Box(Tab::kShrink)->IsVisible());
+    EXPECT_TRUE(Box(view_pal_rkp_distribution::kRepeatOnEveryPage)->IsVisible());
+    EXPECT_FALSE(Box(view_pal_rkp_distribution::kAllowDistributionAcrossMultiplePages)->IsVisible());
+    EXPECT_FALSE(Box(view_pal_rkp_distribution::kShrink)->IsVisible());
     EXPECT_EQ(row.rkpflgi, kRepeat | kAcross | kShrink) << "showing changes no bit";
     // Unchecking repeat keeps the hidden bits.
-    Click(Tab::kRepeat);
+    Click(view_pal_rkp_distribution::kRepeatOnEveryPage);
     EXPECT_EQ(row.rkpflgi, kAcross | kShrink);
 
     // A text component with repeat and across both stored shows both until one is clicked.
     row.rkpflgi = kRepeat | kAcross;
     tab->SetComponent(&row, kText);
     EXPECT_EQ(Checked(), (std::vector<int32_t>{1, 1, 0}));
-    Click(Tab::kRepeat);
+    Click(view_pal_rkp_distribution::kRepeatOnEveryPage);
     EXPECT_EQ(row.rkpflgi, kAcross);
     EXPECT_EQ(Checked(), (std::vector<int32_t>{0, 1, 0}));
 }

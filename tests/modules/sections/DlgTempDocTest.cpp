@@ -32,7 +32,10 @@ bool Checked(IWindow *window, WidgetID id) {
     return box && box->IsSelected();
 }
 
-constexpr WidgetID kModes[] = {D::kAllTexts, D::kOneText, D::kElementLayout, D::kElement, D::kProjectDocument, D::kEmpty};
+constexpr WidgetID kModes[] = {
+    view_temp_doc::kAllTextsWithBoxesInTemporaryDocument,  view_temp_doc::kOneTextWithBoxInTemporaryDocument,
+    view_temp_doc::kApplyElementLayoutInTemporaryDocument, view_temp_doc::kElementInTemporaryDocument,
+    view_temp_doc::kOpenProjectDocumentOfTheElement,       view_temp_doc::kEmpty};
 
 class DlgTempDocTest : public ::testing::Test {
 protected:
@@ -78,11 +81,11 @@ TEST_F(DlgTempDocTest, TheElementDecidesWhichModesAreOfferedAndOnlyTheElementMod
         ui.Step([&](IWindow *window) {
             for (WidgetID mode : kModes)
                 modes.push_back(Enabled(window, mode));
-            targetsBefore = Enabled(window, D::kInternet);
+            targetsBefore = Enabled(window, view_temp_doc::kInternet);
             typesBefore = Enabled(window, view_temp_doc::kFirstType + 5);
-            if (Enabled(window, D::kElement)) {
-                Click(window, D::kElement);
-                targetsAfter = Enabled(window, D::kInternet);
+            if (Enabled(window, view_temp_doc::kElementInTemporaryDocument)) {
+                Click(window, view_temp_doc::kElementInTemporaryDocument);
+                targetsAfter = Enabled(window, view_temp_doc::kInternet);
                 typesAfter = Enabled(window, view_temp_doc::kFirstType);
             }
             Click(window, kCancel);
@@ -105,17 +108,18 @@ TEST_F(DlgTempDocTest, ARememberedModeTheElementDoesNotOfferFallsBackToTheFirst)
         std::string stored;
         int32_t mode;
     } cases[] = {
-        {"the element-layout mode, not offered", std::to_string(D::kElementLayout), 1},
-        {"the empty document, always offered", std::to_string(D::kEmpty), 6},
+        {"the element-layout mode, not offered", std::to_string(view_temp_doc::kApplyElementLayoutInTemporaryDocument),
+         1},
+        {"the empty document, always offered", std::to_string(view_temp_doc::kEmpty), 6},
         {"no button at all", "0", 6},
-        {"the one-text mode, offered", std::to_string(D::kOneText), 2},
+        {"the one-text mode, offered", std::to_string(view_temp_doc::kOneTextWithBoxInTemporaryDocument), 2},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        Store({{"DocMode", c.stored}, {"TargetMedia", std::to_string(D::kInternet)}, {"Logo", "0"}});
+        Store({{"DocMode", c.stored}, {"TargetMedia", std::to_string(view_temp_doc::kInternet)}, {"Logo", "0"}});
         bool targetShown = false;
         ui.Step([&](IWindow *window) {
-            targetShown = Checked(window, D::kInternet);
+            targetShown = Checked(window, view_temp_doc::kInternet);
             Click(window, kOk);
         });
         D dialog;
@@ -132,10 +136,11 @@ TEST_F(DlgTempDocTest, ARememberedModeTheElementDoesNotOfferFallsBackToTheFirst)
 }
 
 TEST_F(DlgTempDocTest, TheElementModesChoiceComesBackAndIsRemembered) {
-    Store({{"DocMode", std::to_string(D::kAllTexts)}, {"TargetMedia", "12345"}});
+    Store(
+        {{"DocMode", std::to_string(view_temp_doc::kAllTextsWithBoxesInTemporaryDocument)}, {"TargetMedia", "12345"}});
     ui.Step([&](IWindow *window) {
-        Click(window, D::kElement);
-        Click(window, D::kPrintAndInternet);
+        Click(window, view_temp_doc::kElementInTemporaryDocument);
+        Click(window, view_temp_doc::kPrintAndInternet);
         for (int32_t i = 0; i < D::kTypeCount; ++i)
             if (i != 2)
                 Click(window, view_temp_doc::kFirstType + i);
@@ -149,15 +154,21 @@ TEST_F(DlgTempDocTest, TheElementModesChoiceComesBackAndIsRemembered) {
     EXPECT_EQ(mode, 4);
     EXPECT_EQ(target, 2);
     EXPECT_EQ(flags, 4) << "only the layout object stays ticked";
-    EXPECT_EQ(Stored("DocMode"), std::to_string(D::kElement));
-    EXPECT_EQ(Stored("TargetMedia"), std::to_string(D::kPrintAndInternet));
+    EXPECT_EQ(Stored("DocMode"), std::to_string(view_temp_doc::kElementInTemporaryDocument));
+    EXPECT_EQ(Stored("TargetMedia"), std::to_string(view_temp_doc::kPrintAndInternet));
     EXPECT_EQ(Stored("CopyText"), "0");
     EXPECT_EQ(Stored("LayoutObject"), "1");
 }
 
 TEST_F(DlgTempDocTest, WithoutARememberedTargetTheCallersStaysAndNoTypeGivesNoFlags) {
-    Store({{"DocMode", std::to_string(D::kElement)}, {"TargetMedia", "12345"}, {"CopyText", "0"},
-           {"TextWithBox", "0"}, {"LayoutObject", "0"}, {"Image", "0"}, {"CopyTextBox", "0"}, {"Logo", "0"}});
+    Store({{"DocMode", std::to_string(view_temp_doc::kElementInTemporaryDocument)},
+           {"TargetMedia", "12345"},
+           {"CopyText", "0"},
+           {"TextWithBox", "0"},
+           {"LayoutObject", "0"},
+           {"Image", "0"},
+           {"CopyTextBox", "0"},
+           {"Logo", "0"}});
     ui.Step([&](IWindow *window) { Click(window, kOk); });
     D second;
     second.SetAvailability(1, 0, 0, 0);

@@ -278,9 +278,9 @@ TEST_F(ModTempDocUITest, ACancelOpensNothingAndTellsNothingAndAComponentSkipsThe
     bool oneText = true, projectDocument = true, empty = false;
     ui.Step([&](IWindow *window) {
         ++dialogs;
-        oneText = Enabled(window, DlgTempDoc::kOneText);
-        projectDocument = Enabled(window, DlgTempDoc::kProjectDocument);
-        empty = Enabled(window, DlgTempDoc::kEmpty);
+        oneText = Enabled(window, view_temp_doc::kOneTextWithBoxInTemporaryDocument);
+        projectDocument = Enabled(window, view_temp_doc::kOpenProjectDocumentOfTheElement);
+        empty = Enabled(window, view_temp_doc::kEmpty);
         Click(window, kCancel);
     });
     // A second dialog, the template choice, would take this step and be told apart by it.
@@ -305,8 +305,8 @@ TEST_F(ModTempDocUITest, ACancelOpensNothingAndTellsNothingAndAComponentSkipsThe
     ASSERT_NO_FATAL_FAILURE(Remember(kPoster));
     bool templateChoice = false, modeDialog = true;
     ui.Step([&](IWindow *window) {
-        templateChoice = dialoghost::Widget(window, DlgSelectPopup::kPopup) != nullptr;
-        modeDialog = dialoghost::Widget(window, DlgTempDoc::kEmpty) != nullptr;
+        templateChoice = dialoghost::Widget(window, view_dlg_select_popup::kPopup) != nullptr;
+        modeDialog = dialoghost::Widget(window, view_temp_doc::kEmpty) != nullptr;
         Click(window, kCancel);
     });
     EXPECT_EQ(module.OpenComponent(kLoose, komKeyObj(21309101, 110)), 0) << log.All();
@@ -341,7 +341,7 @@ TEST_F(ModTempDocUITest, TheElementOpensInTheChosenModeWithTheChosenTemplate) {
         "protyps, prorafkeyi, propfgs) VALUES (21309001, 110, 11, 'Loose', 97, 98, 1, 0, 0, 0, 0, 0);");
     ASSERT_NO_FATAL_FAILURE(RegisterTempDocs());
     ui.Step([&](IWindow *window) {
-        Click(window, DlgTempDoc::kAllTexts);
+        Click(window, view_temp_doc::kAllTextsWithBoxesInTemporaryDocument);
         Click(window, kOk);
     });
     ui.Step([&](IWindow *window) { Click(window, kOk); });
@@ -409,7 +409,7 @@ TEST_F(ModTempDocUITest, AComponentOpensOnTheTemplateOfTheProjectDocumentInFront
     ui.host.FrontDocument(plain);
     bool templateChoice = false;
     ui.Step([&](IWindow *window) {
-        templateChoice = dialoghost::Widget(window, DlgSelectPopup::kPopup) != nullptr;
+        templateChoice = dialoghost::Widget(window, view_dlg_select_popup::kPopup) != nullptr;
         Click(window, kOk);
     });
     EXPECT_EQ(module.OpenComponent(kLoose, komKeyObj(21309101, 110)), 0) << log.All();

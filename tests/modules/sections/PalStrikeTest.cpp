@@ -89,7 +89,7 @@ protected:
     std::vector<bool> StrikeButtonsShown() {
         palette->UpdateButtons();
         std::vector<bool> out;
-        for (WidgetID id : {P::kStrike, P::kRemoveStrike}) {
+        for (WidgetID id : {view_pal_strike::kImagebutton, view_pal_strike::kRemoveStrike}) {
             IControlView *button = ui.host.PanelWidget(P::kWindowId, id);
             out.push_back(button && button->IsVisible(0));
         }
@@ -152,9 +152,9 @@ TEST_F(PalStrikeTest, SettingsDefaultAndComeBackWithAPointAsDecimalMark) {
     EXPECT_DOUBLE_EQ(palette->GetWidth(), 1);
     EXPECT_DOUBLE_EQ(palette->GetOffsetAbove(), 0);
     EXPECT_DOUBLE_EQ(palette->GetOffsetBelow(), 0);
-    EXPECT_EQ(Shown(P::kShade), u"100%");
-    EXPECT_EQ(Shown(P::kWidth), u"1 pt");
-    EXPECT_EQ(Shown(P::kOffsetAbove), u"0pt");
+    EXPECT_EQ(Shown(view_pal_strike::kShadeEdit), u"100%");
+    EXPECT_EQ(Shown(view_pal_strike::kWidthEdit), u"1 pt");
+    EXPECT_EQ(Shown(view_pal_strike::kOffsetTopEdit), u"0pt");
     EXPECT_EQ(palette->GetDirections().GetCount(), 3);
 
     palette->SelectDirection(4);
@@ -162,9 +162,9 @@ TEST_F(PalStrikeTest, SettingsDefaultAndComeBackWithAPointAsDecimalMark) {
     palette->SetWidth(0.5);
     palette->SetOffsetAbove(2);
     palette->SetOffsetBelow(1.5);
-    EXPECT_EQ(Shown(P::kShade), u"25%");
-    EXPECT_EQ(Shown(P::kWidth), u"0.5 pt");
-    EXPECT_EQ(Shown(P::kOffsetAbove), u"2pt");
+    EXPECT_EQ(Shown(view_pal_strike::kShadeEdit), u"25%");
+    EXPECT_EQ(Shown(view_pal_strike::kWidthEdit), u"0.5 pt");
+    EXPECT_EQ(Shown(view_pal_strike::kOffsetTopEdit), u"2pt");
     palette->SaveSettings(settings);
     EXPECT_EQ(Stored("Direction"), "4");
     EXPECT_EQ(Stored("Shade"), "0.250000");
@@ -180,13 +180,13 @@ TEST_F(PalStrikeTest, SettingsDefaultAndComeBackWithAPointAsDecimalMark) {
     EXPECT_DOUBLE_EQ(palette->GetOffsetBelow(), 1.5);
 
     // A shade typed as 150 is kept as full, and shows as 100% again.
-    ASSERT_TRUE(hostsim::user::Type(ui.host.Panel(P::kWindowId), P::kShade, u"150"));
-    palette->OnControlEvent(P::kShade, 0);
+    ASSERT_TRUE(hostsim::user::Type(ui.host.Panel(P::kWindowId), view_pal_strike::kShadeEdit, u"150"));
+    palette->OnControlEvent(view_pal_strike::kShadeEdit, 0);
     EXPECT_DOUBLE_EQ(palette->GetShade(), 1);
     palette->SetShade(palette->GetShade());
-    EXPECT_EQ(Shown(P::kShade), u"100%");
-    ASSERT_TRUE(hostsim::user::Type(ui.host.Panel(P::kWindowId), P::kWidth, u"0.75"));
-    palette->OnControlEvent(P::kWidth, 0);
+    EXPECT_EQ(Shown(view_pal_strike::kShadeEdit), u"100%");
+    ASSERT_TRUE(hostsim::user::Type(ui.host.Panel(P::kWindowId), view_pal_strike::kWidthEdit, u"0.75"));
+    palette->OnControlEvent(view_pal_strike::kWidthEdit, 0);
     EXPECT_DOUBLE_EQ(palette->GetWidth(), 0.75);
 }
 
@@ -278,7 +278,7 @@ TEST_F(PalStrikeTest, TheButtonsFollowTheTextSelectionAndStrikeWithThePalettesVa
     EXPECT_EQ(Text(palette->GetColorName()), u"Black");
     EXPECT_DOUBLE_EQ(palette->GetShade(), 0.25);
     EXPECT_DOUBLE_EQ(palette->GetOffsetBelow(), 2);
-    EXPECT_EQ(Shown(P::kShade), u"25%");
+    EXPECT_EQ(Shown(view_pal_strike::kShadeEdit), u"25%");
     EXPECT_EQ(StrikeButtonsShown(), (std::vector<bool>{false, true}));
 
     // Removing over a range that cuts into the first strike takes it out whole, the other stays.
@@ -363,14 +363,17 @@ TEST_F(PalStrikeTest, TheLayoutStretchesBothPopupsFromTheDirectionLabelToTheRigh
         const PMRect r = ui.host.PanelWidget(P::kWindowId, id)->GetFrame();
         return std::vector<double>{r.Left(), r.Top(), r.Right(), r.Bottom()};
     };
-    const std::vector<double> label = frame(P::kDirectionLabel), direction = frame(P::kDirection),
-                              colour = frame(P::kColor);
+    const std::vector<double> label = frame(view_pal_strike::kDirectionLabel),
+                              direction = frame(view_pal_strike::kDirectionPopup),
+                              colour = frame(view_pal_strike::kColorPopup);
     IxPaletteConfig config;
     for (int32_t width : {400, 300}) {
         SCOPED_TRACE(width);
         palette->ApplyPaletteConfig(width, 200, config);
-        EXPECT_EQ(frame(P::kDirection), (std::vector<double>{label[2] + 5, direction[1], width - 5.0, direction[3]}));
-        EXPECT_EQ(frame(P::kColor), (std::vector<double>{label[2] + 5, colour[1], width - 5.0, colour[3]}));
+        EXPECT_EQ(frame(view_pal_strike::kDirectionPopup),
+                  (std::vector<double>{label[2] + 5, direction[1], width - 5.0, direction[3]}));
+        EXPECT_EQ(frame(view_pal_strike::kColorPopup),
+                  (std::vector<double>{label[2] + 5, colour[1], width - 5.0, colour[3]}));
     }
 }
 

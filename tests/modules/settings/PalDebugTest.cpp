@@ -231,7 +231,7 @@ protected:
         EXPECT_EQ(palette->ChooseCategory(PalDebug::kCatSql), 0);
         EXPECT_EQ(palette->ChooseOption(option), 0);
         palette->SetOutput(ZTWString(text.c_str()));
-        return palette->Press(PalDebug::kPutButton);
+        return palette->Press(view_pal_debug::kPutButton);
     }
 
     FactoryApp app;
@@ -295,7 +295,7 @@ TEST_F(PalDebugTest, TheListsFollowTheChosenCategoryAndOptionAndKeepAKeyStillOff
     ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatSolvane), 0);
     EXPECT_EQ(Keys(palette->GetOptions()), (std::vector<int32_t>{0, 62, 63, 64}));
     EXPECT_EQ(palette->GetButtons(), (DebugButtons{1, 0, 0}));
-    EXPECT_EQ(palette->Press(PalDebug::kGetButton), 0) << "does nothing";
+    EXPECT_EQ(palette->Press(view_pal_debug::kImagebutton), 0) << "does nothing";
     // A key no list offers changes nothing.
     EXPECT_EQ(palette->ChooseCategory(11), ZTErr::DAT_INVAL);
     EXPECT_EQ(palette->GetCategory(), PalDebug::kCatSolvane);
@@ -368,7 +368,7 @@ TEST_F(PalDebugTest, TheStatusLineNeedsTheRightAndItsCopyButtonFillsTheClipboard
     ASSERT_EQ(palette->IsStatusShown(), 1);
     const std::string line = testsupport::Narrow(palette->GetStatusText());
     EXPECT_EQ(line.rfind("demo 4.13.1.226 - EDITOR - ", 0), 0u) << line;
-    ASSERT_EQ(palette->Press(PalDebug::kCopyButton), 0);
+    ASSERT_EQ(palette->Press(view_pal_debug::kCopyButton), 0);
     EXPECT_EQ(psys::ClipboardText(), line);
 
     ASSERT_TRUE(psys::OpenClipboard());
@@ -377,7 +377,7 @@ TEST_F(PalDebugTest, TheStatusLineNeedsTheRightAndItsCopyButtonFillsTheClipboard
     psys::CloseClipboard();
     for (void (*fail)() : {&psys::FailNextClipboardOpen, &psys::FailNextClipboardSet}) {
         fail();
-        EXPECT_EQ(palette->Press(PalDebug::kCopyButton), 0);
+        EXPECT_EQ(palette->Press(view_pal_debug::kCopyButton), 0);
         EXPECT_EQ(psys::ClipboardText(), "kept");
     }
     EXPECT_TRUE(g_alerts.empty()) << "the copy reports nothing";
@@ -396,11 +396,11 @@ TEST_F(PalDebugTest, TheSwitchListTogglesOneSwitchOrAll) {
     const std::string shown = Out(*palette);
     EXPECT_EQ(shown.rfind("May select\tactive\r\nMay paste\tactive\r\n", 0), 0u) << shown;
     ASSERT_EQ(palette->ChooseOption(DebugUiSwitches::kMayPaste), 0);
-    ASSERT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    ASSERT_EQ(palette->Press(view_pal_debug::kPutButton), 0);
     EXPECT_EQ(switches.Get(DebugUiSwitches::kMayPaste), 0);
     EXPECT_NE(Out(*palette).find("May paste\tdisabled\r\n"), std::string::npos);
     ASSERT_EQ(palette->ChooseOption(0), 0);
-    ASSERT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    ASSERT_EQ(palette->Press(view_pal_debug::kPutButton), 0);
     for (int32_t id = 1; id <= DebugUiSwitches::kCount; ++id)
         EXPECT_EQ(switches.Get(id), id == DebugUiSwitches::kMayPaste ? 1 : 0) << id;
 }
@@ -427,22 +427,22 @@ TEST_F(PalDebugTest, TheHandlerListTogglesOneHandlerOrAllAndAsksBeforeSwitchingO
     EXPECT_EQ(Out(*palette), allActive);
 
     ASSERT_EQ(palette->ChooseOption(kService), 0);
-    ASSERT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    ASSERT_EQ(palette->Press(view_pal_debug::kPutButton), 0);
     EXPECT_EQ(plugin.IsImplEnabled(kService), 0);
     EXPECT_EQ(Out(*palette).rfind("InActionComponent\tdisabled\r\n", 0), 0u) << Out(*palette);
     EXPECT_TRUE(g_alerts.empty()) << "a service is not asked for";
-    ASSERT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    ASSERT_EQ(palette->Press(view_pal_debug::kPutButton), 0);
     EXPECT_EQ(Out(*palette), allActive);
 
     // No keeps the widget handler on; Yes switches it off; on again without a question.
     ASSERT_EQ(palette->ChooseOption(kWidget), 0);
     g_alertAnswer = IxAlertNo;
-    ASSERT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    ASSERT_EQ(palette->Press(view_pal_debug::kPutButton), 0);
     EXPECT_EQ(g_alerts, (std::vector<std::string>{"Would you like to disable InListBoxDataProvider handler?"}));
     EXPECT_EQ(plugin.IsImplEnabled(kWidget), 1);
     EXPECT_EQ(Out(*palette), allActive);
     g_alertAnswer = IxAlertYes;
-    ASSERT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    ASSERT_EQ(palette->Press(view_pal_debug::kPutButton), 0);
     EXPECT_EQ(plugin.IsImplEnabled(kWidget), 0);
     EXPECT_NE(Out(*palette).find("\r\nInListBoxDataProvider\tdisabled\r\n"), std::string::npos) << Out(*palette);
 
@@ -451,7 +451,7 @@ TEST_F(PalDebugTest, TheHandlerListTogglesOneHandlerOrAllAndAsksBeforeSwitchingO
     g_alerts.clear();
     g_alertAnswer = IxAlertNo;
     ASSERT_EQ(palette->ChooseOption(0), 0);
-    ASSERT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    ASSERT_EQ(palette->Press(view_pal_debug::kPutButton), 0);
     size_t widgets = 0;
     for (int32_t i = 0; i < handlers.GetCount(); ++i) {
         const std::string name = testsupport::Narrow(*handlers.GetTextAt(i));
@@ -467,7 +467,7 @@ TEST_F(PalDebugTest, TheHandlerListTogglesOneHandlerOrAllAndAsksBeforeSwitchingO
         std::count(g_alerts.begin(), g_alerts.end(), "Would you like to disable InListBoxDataProvider handler?"))
         << "switching on asks nothing";
     EXPECT_NE(Out(*palette).find("InActionComponent\tdisabled\r\n"), std::string::npos);
-    ASSERT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    ASSERT_EQ(palette->Press(view_pal_debug::kPutButton), 0);
     EXPECT_EQ(Out(*palette), allActive);
     for (int32_t i = 0; i < handlers.GetCount(); ++i)
         EXPECT_EQ(plugin.IsImplEnabled(handlers.GetKeyAt(i)), 1) << handlers.GetKeyAt(i);
@@ -479,7 +479,7 @@ TEST_F(PalDebugTest, TheScriptConsoleShowsTokensAndResultOrTheError) {
     ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatScript), 0);
     ASSERT_EQ(palette->ChooseOption(PalDebug::kOptScriptInput), 0);
     EXPECT_EQ(Out(*palette), "$(result)=0;");
-    ASSERT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    ASSERT_EQ(palette->Press(view_pal_debug::kPutButton), 0);
     const std::string out = Out(*palette);
     EXPECT_EQ(out.rfind("$(result)=0;\r\n\r\n", 0), 0u) << out;
     EXPECT_NE(out.find("\r\n4001\t=\r\n1000\tresult\r\n"), std::string::npos) << out;
@@ -488,7 +488,7 @@ TEST_F(PalDebugTest, TheScriptConsoleShowsTokensAndResultOrTheError) {
 
     ASSERT_EQ(palette->ChooseOption(PalDebug::kOptScriptInput), 0);
     palette->SetOutput(ZTWString(u"$(other)=2;"));
-    EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0) << "the error is in the field only";
+    EXPECT_EQ(palette->Press(view_pal_debug::kPutButton), 0) << "the error is in the field only";
     std::string failed = Out(*palette);
     EXPECT_EQ(failed.rfind("$(other)=2;\r\n\r\n", 0), 0u) << failed;
     const size_t at = failed.rfind("\r\n\r\nError: ");
@@ -507,7 +507,7 @@ TEST_F(PalDebugTest, TheScriptConsoleShowsTokensAndResultOrTheError) {
     for (const auto &e : errors) {
         ASSERT_EQ(palette->ChooseOption(PalDebug::kOptScriptInput), 0);
         palette->SetOutput(ZTWString(e.script));
-        EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+        EXPECT_EQ(palette->Press(view_pal_debug::kPutButton), 0);
         failed = Out(*palette);
         EXPECT_GE(failed.size(), e.tail.size());
         EXPECT_EQ(failed.substr(failed.size() - std::min(failed.size(), e.tail.size())), e.tail) << failed;
@@ -709,7 +709,7 @@ TEST_F(PalDebugTest, TheLayerCommandHidesOrShowsOnlyTheListedLayers) {
     ASSERT_EQ(palette->ChooseOption(PalDebug::kOptPutTemplateIntoDoc), 0);
     g_layerChanges.clear();
     palette->SetOutput(ZTWString(u"kept"));
-    EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(palette->Press(view_pal_debug::kPutButton), 0);
     EXPECT_EQ(Out(*palette), "kept");
     EXPECT_TRUE(g_layerChanges.empty());
     ASSERT_EQ(palette->ChooseOption(PalDebug::kOptShowHideLayers), 0);
@@ -718,7 +718,7 @@ TEST_F(PalDebugTest, TheLayerCommandHidesOrShowsOnlyTheListedLayers) {
         g_layers = c.before;
         g_layerChanges.clear();
         palette->SetOutput(ZTWString(c.text));
-        EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+        EXPECT_EQ(palette->Press(view_pal_debug::kPutButton), 0);
         EXPECT_EQ(g_layerChanges, c.changes);
     }
 }
@@ -730,16 +730,16 @@ TEST_F(PalDebugTest, TheTestMailNeedsTheRightTheUsersAddressAndAReachableServer)
     ASSERT_GE(palette->GetOptions().GetCount(), 3);
     EXPECT_EQ(testsupport::Narrow(*palette->GetOptions().GetTextAt(1)), "RPDOE [jane.doe@example.test]");
     EXPECT_EQ(palette->GetOption(), 0);
-    EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0) << "\"<None>\" sends nothing";
+    EXPECT_EQ(palette->Press(view_pal_debug::kPutButton), 0) << "\"<None>\" sends nothing";
     ASSERT_EQ(palette->ChooseOption(1), 0);
     g_globalRight = 0;
-    EXPECT_EQ(palette->Press(PalDebug::kPutButton), VESKNGERR_NO_PERMISSION);
+    EXPECT_EQ(palette->Press(view_pal_debug::kPutButton), VESKNGERR_NO_PERMISSION);
     g_globalRight = 1;
-    EXPECT_EQ(palette->Press(PalDebug::kPutButton), VESKNGERR_FROM_ADR_EMPTY) << "the editor has no address";
+    EXPECT_EQ(palette->Press(view_pal_debug::kPutButton), VESKNGERR_FROM_ADR_EMPTY) << "the editor has no address";
     // The editor's row given an address, read again past the object cache.
     Sql("UPDATE bnu SET bnuemac = 'editor@example.test' WHERE bnunamc = 'EDITOR'");
     factory->ClearCache();
-    EXPECT_EQ(palette->Press(PalDebug::kPutButton), VESKNGERR_SMTP_PARAMS_MISSING);
+    EXPECT_EQ(palette->Press(view_pal_debug::kPutButton), VESKNGERR_SMTP_PARAMS_MISSING);
     ZTWConfig *config = nullptr;
     ASSERT_EQ(ClientCentralConfigMgr(factory).GetSection("VESK", config, 0), 0);
     ASSERT_NE(config, nullptr);
@@ -747,7 +747,7 @@ TEST_F(PalDebugTest, TheTestMailNeedsTheRightTheUsersAddressAndAReachableServer)
     ASSERT_EQ(config->SetString(ZTWString(u"Server"), ZTWString(u"127.0.0.1")), 1);
     // A port nobody listens on.
     ASSERT_EQ(config->SetString(ZTWString(u"Port"), ZTWString(u"9")), 1);
-    EXPECT_EQ(palette->Press(PalDebug::kPutButton), VESKNGERR_SMTP_NO_CONNECTION);
+    EXPECT_EQ(palette->Press(view_pal_debug::kPutButton), VESKNGERR_SMTP_NO_CONNECTION);
     EXPECT_EQ(g_alerts.size(), 4u) << "each failure shown";
 }
 
@@ -795,16 +795,16 @@ TEST_F(PalDebugTest, TheLayoutUtilitiesAnswerOverflowAndBoundsOfTheSelection) {
     for (const auto &c : overflow) {
         g_selected = c.selected;
         palette->SetOutput(ZTWString(u"before"));
-        EXPECT_EQ(palette->Press(PalDebug::kGetButton), 0);
+        EXPECT_EQ(palette->Press(view_pal_debug::kImagebutton), 0);
         EXPECT_EQ(Out(*palette), c.shown);
     }
     ASSERT_EQ(palette->ChooseItem(28), 0);
     g_selected = {2, 1};
-    EXPECT_EQ(palette->Press(PalDebug::kGetButton), 0);
+    EXPECT_EQ(palette->Press(view_pal_debug::kImagebutton), 0);
     EXPECT_EQ(Out(*palette), "Bounding rectangle(l,t,r,b): 20.000000, 20.000000, 110.500000, 70.250000\r\n Width: "
                              "90.500000\r\n Height: 50.250000");
     g_selected.clear();
-    EXPECT_EQ(palette->Press(PalDebug::kGetButton), 0);
+    EXPECT_EQ(palette->Press(view_pal_debug::kImagebutton), 0);
     EXPECT_EQ(Out(*palette), "Bounding rectangle(l,t,r,b): 0.000000, 0.000000, 0.000000, 0.000000\r\n Width: "
                              "0.000000\r\n Height: 0.000000");
     // The layer of one item, and the image path of one item with a host class (item 1 only).
@@ -836,7 +836,7 @@ TEST_F(PalDebugTest, TheLayoutUtilitiesAnswerOverflowAndBoundsOfTheSelection) {
         ASSERT_EQ(palette->ChooseItem(c.item), 0);
         g_selected = c.selected;
         palette->SetOutput(ZTWString(u"before"));
-        EXPECT_EQ(palette->Press(PalDebug::kGetButton), 0);
+        EXPECT_EQ(palette->Press(view_pal_debug::kImagebutton), 0);
         EXPECT_EQ(Out(*palette), c.shown) << c.item << " " << c.selected.size();
     }
     // "GroupBoxes" groups two or more items, one item stays as it is.
@@ -844,7 +844,7 @@ TEST_F(PalDebugTest, TheLayoutUtilitiesAnswerOverflowAndBoundsOfTheSelection) {
     g_grouped.clear();
     for (const std::vector<int64_t> &selected : {std::vector<int64_t>{1, 2}, std::vector<int64_t>{1}}) {
         g_selected = selected;
-        EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+        EXPECT_EQ(palette->Press(view_pal_debug::kPutButton), 0);
     }
     EXPECT_EQ(g_grouped, std::vector<int32_t>{2});
 }
@@ -1345,7 +1345,7 @@ TEST_F(PalDebugTest, TheSlugAndMarkUtilitiesDumpOnAListChangeWithTheirClassAsFil
     ASSERT_EQ(palette->ChooseItem(49), 0);
     EXPECT_EQ(Out(*palette), items) << "the third list's change dumps too";
     palette->SetOutput(ZTWString(u"old"));
-    EXPECT_EQ(palette->Press(PalDebug::kGetButton), 0);
+    EXPECT_EQ(palette->Press(view_pal_debug::kImagebutton), 0);
     EXPECT_EQ(Out(*palette), "old") << "no dump on a button";
     ASSERT_EQ(palette->ChooseOption(kMarkUtilities), 0);
     EXPECT_EQ(Out(*palette), "Total story start: 0 length: 40\r\n\r\n");
@@ -1475,7 +1475,7 @@ TEST_F(PalDebugTest, TheFrameCommandsRunOnTheSelectedFramesOnly) {
             ASSERT_EQ(palette->ChooseItem(c.item), 0);
         g_frames = c.frames;
         g_frameCalls.clear();
-        EXPECT_EQ(palette->Press(PalDebug::kPutButton), c.rc) << c.option;
+        EXPECT_EQ(palette->Press(view_pal_debug::kPutButton), c.rc) << c.option;
         EXPECT_EQ(g_frameCalls, c.calls) << c.option << " " << c.frames.size();
     }
     EXPECT_EQ(g_alerts.size(), 1u) << "the fitting's error shown";
@@ -1506,7 +1506,7 @@ TEST_F(PalDebugTest, LoadImagesAnswersTheLoadsOwnCode) {
     auto *pictures = new FailingLoadPictures; // the module manager owns it
     ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatCommand), 0);
     ASSERT_EQ(palette->ChooseOption(PalDebug::kOptLoadImages), 0);
-    EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0x80004);
+    EXPECT_EQ(palette->Press(view_pal_debug::kPutButton), 0x80004);
     EXPECT_EQ(pictures->loads, 1);
     EXPECT_EQ(g_alerts.size(), 1u) << "the failed load is shown";
     g_modules = nullptr;
@@ -1581,7 +1581,7 @@ TEST_F(PalDebugTest, LoadImageLoadsOrUpdatesEachSelectedImageFrameByTheChosenMod
         g_frames = c.frames;
         g_imageCalls.clear();
         g_alerts.clear();
-        EXPECT_EQ(palette->Press(PalDebug::kPutButton), c.rc);
+        EXPECT_EQ(palette->Press(view_pal_debug::kPutButton), c.rc);
         EXPECT_EQ(g_imageCalls, c.calls);
         EXPECT_EQ(g_alerts.size(), c.rc ? 1u : 0u);
     }
@@ -1589,7 +1589,7 @@ TEST_F(PalDebugTest, LoadImageLoadsOrUpdatesEachSelectedImageFrameByTheChosenMod
     g_modules = nullptr;
     g_frames = {11};
     g_imageCalls.clear();
-    EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(palette->Press(view_pal_debug::kPutButton), 0);
     EXPECT_TRUE(g_imageCalls.empty());
     g_frames.clear();
 }
@@ -1637,7 +1637,7 @@ TEST_F(PalDebugTest, ChangeLanguageTurnsTheFieldLanguageBetweenGermanAndEnglish)
         ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatLanguage), 0);
         steps.push_back(language());
         for (int i = 0; i < 2; ++i) {
-            EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+            EXPECT_EQ(palette->Press(view_pal_debug::kPutButton), 0);
             steps.push_back(language());
         }
         EXPECT_EQ(steps, c.steps);
@@ -1765,7 +1765,7 @@ TEST_F(PalDebugTest, ExecuteCommandRunsTheLogoOversetAndFieldCommandsOnlyWhenThe
         g_frames = c.frames;
         g_commands.clear();
         g_commandResult = c.result;
-        EXPECT_EQ(palette->Press(PalDebug::kPutButton), c.rc);
+        EXPECT_EQ(palette->Press(view_pal_debug::kPutButton), c.rc);
         EXPECT_EQ(g_commands, c.calls);
         EXPECT_EQ(Out(*palette), "kept");
     }
@@ -1775,7 +1775,7 @@ TEST_F(PalDebugTest, ExecuteCommandRunsTheLogoOversetAndFieldCommandsOnlyWhenThe
     g_frames = {11};
     g_commands.clear();
     g_commandResult = 0;
-    EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(palette->Press(view_pal_debug::kPutButton), 0);
     EXPECT_EQ(g_commands, (std::vector<std::string>{"100 plain 1 white 32"}));
     // A logo selected on the page whose variants the session has not read: they are read before
     // the command, which takes its variant from the session.
@@ -1788,7 +1788,7 @@ TEST_F(PalDebugTest, ExecuteCommandRunsTheLogoOversetAndFieldCommandsOnlyWhenThe
         ASSERT_EQ(palette->ChooseOption(PalDebug::kOptPutLogoIntoDoc), 0);
         g_commands.clear();
         g_commandResult = 0;
-        EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+        EXPECT_EQ(palette->Press(view_pal_debug::kPutButton), 0);
         EXPECT_EQ(g_commands, std::vector<std::string>{"100 plain 1 logo 14800201/0"});
         EXPECT_NE(ClientLogoMgr(factory).GetLogoVariant(plain), nullptr);
     }
@@ -1819,7 +1819,7 @@ TEST_F(PalDebugTest, ExecuteCommandRunsTheLogoOversetAndFieldCommandsOnlyWhenThe
         templates->calls.clear();
         g_commands.clear();
         palette->SetOutput(ZTWString(u"kept"));
-        EXPECT_EQ(palette->Press(PalDebug::kPutButton), p.rc);
+        EXPECT_EQ(palette->Press(view_pal_debug::kPutButton), p.rc);
         EXPECT_EQ(templates->calls, p.calls);
         EXPECT_TRUE(g_commands.empty()) << "the module runs its own command";
         EXPECT_EQ(Out(*palette), "kept");
@@ -1888,13 +1888,13 @@ TEST_F(PalDebugTest, TheFileSizeOfAChosenFileIsShownAndTheStylesAreRead) {
                                         {u"", ""}, {missing, ""}}) {
         g_chosenFile = chosen;
         palette->SetOutput(ZTWString(u"before"));
-        EXPECT_EQ(palette->Press(PalDebug::kGetButton), 0);
+        EXPECT_EQ(palette->Press(view_pal_debug::kImagebutton), 0);
         EXPECT_EQ(Out(*palette), shown);
     }
     ASSERT_EQ(palette->ChooseOption(13), 0);
     for (int run = 0; run < 2; ++run) {
         palette->SetOutput(ZTWString(u"before"));
-        EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+        EXPECT_EQ(palette->Press(view_pal_debug::kPutButton), 0);
         EXPECT_EQ(Out(*palette), "");
         EXPECT_EQ(palette->GetStyleCounts(1), 2);
         EXPECT_EQ(palette->GetStyleCounts(0), 1);
@@ -1925,7 +1925,7 @@ TEST_F(PalDebugTest, TheUnitTestsReportEachTestAndTheInsertAtFiles) {
     ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatUnitTests), 0);
     g_chosenFolder.clear();
     palette->SetOutput(ZTWString(u"before"));
-    EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(palette->Press(view_pal_debug::kPutButton), 0);
     EXPECT_EQ(Out(*palette), report("IxStoryUnitCase::IxStoryUnitCase_InsertAt::Failed::458753"));
 
     // The files: A and B, and A with B inserted at 5, 10 and 11, each written as its text says.
@@ -1945,12 +1945,12 @@ TEST_F(PalDebugTest, TheUnitTestsReportEachTestAndTheInsertAtFiles) {
     write("testfile04.xml", a.substr(0, 10) + b + a.substr(10));
     write("testfile05.xml", a.substr(0, 11) + b + a.substr(11));
     ASSERT_TRUE(psys::MapToWindowsPath(files.Path(), g_chosenFolder));
-    EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(palette->Press(view_pal_debug::kPutButton), 0);
     EXPECT_EQ(Out(*palette), report("IxStoryUnitCase::IxStoryUnitCase_InsertAt::Success"));
     // The folder is kept: a later run does not ask, and sees the changed file.
     g_chosenFolder.clear();
     write("testfile04.xml", a + b);
-    EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(palette->Press(view_pal_debug::kPutButton), 0);
     EXPECT_EQ(Out(*palette), report("IxStoryUnitCase::IxStoryUnitCase_InsertAt::Failed::2"));
 }
 
@@ -2094,14 +2094,14 @@ TEST_F(PalDebugTest, ThePageUtilitiesShowAndSetTheRangeAndShowThePageData) {
     ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatUtility), 0);
     ASSERT_EQ(palette->ChooseOption(6), 0);
     ASSERT_EQ(palette->ChooseItem(13), 0);
-    EXPECT_EQ(palette->Press(PalDebug::kGetButton), 0);
+    EXPECT_EQ(palette->Press(view_pal_debug::kImagebutton), 0);
     EXPECT_EQ(Out(*palette), "Document start: 1, end: 4");
     palette->SetOutput(ZTWString(u"Document start: 3, end: 5"));
-    EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(palette->Press(view_pal_debug::kPutButton), 0);
     EXPECT_EQ(Out(*palette), "Document start: 3, end: 5");
     EXPECT_EQ(g_lastPage, 5);
     palette->SetOutput(ZTWString(u"start: 7"));
-    EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(palette->Press(view_pal_debug::kPutButton), 0);
     EXPECT_EQ(Out(*palette), "start: 7") << "the field keeps its text";
     EXPECT_EQ(g_firstPage, 3);
     // The range is set with the first of the document's master spreads, a null handle without
@@ -2109,18 +2109,18 @@ TEST_F(PalDebugTest, ThePageUtilitiesShowAndSetTheRangeAndShowThePageData) {
     EXPECT_EQ(g_rangeMasters, (std::vector<int64_t>{150}));
     g_mastersRefused = true;
     palette->SetOutput(ZTWString(u"Document start: 2, end: 5"));
-    EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0x90002);
+    EXPECT_EQ(palette->Press(view_pal_debug::kPutButton), 0x90002);
     EXPECT_EQ(Out(*palette), "Document start: 2, end: 5");
     EXPECT_EQ(g_firstPage, 3) << "not set";
     g_mastersRefused = false;
     g_masters.clear();
     palette->SetOutput(ZTWString(u"start: 3, end: 5"));
-    EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(palette->Press(view_pal_debug::kPutButton), 0);
     EXPECT_EQ(Out(*palette), "Document start: 3, end: 5");
     g_masters = {150, 151};
     EXPECT_EQ(g_rangeMasters, (std::vector<int64_t>{150, 0}));
     ASSERT_EQ(palette->ChooseItem(16), 0);
-    EXPECT_EQ(palette->Press(PalDebug::kGetButton), 0);
+    EXPECT_EQ(palette->Press(view_pal_debug::kImagebutton), 0);
     EXPECT_EQ(Out(*palette), "PagePos: 2, PageIndex: 3, PageNum: 4, PageSectionNum: 5, SpreadIndex: 1");
     // The record written from the five numbers: the spread at the index, none for -1 or one past
     // the last; a missing number changes nothing.
@@ -2135,7 +2135,7 @@ TEST_F(PalDebugTest, ThePageUtilitiesShowAndSetTheRangeAndShowThePageData) {
          "PagePos: 5, PageIndex: 5, PageNum: 5, SpreadIndex: 0"}};
     for (const auto &[typed, shown] : records) {
         palette->SetOutput(ZTWString(typed));
-        EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+        EXPECT_EQ(palette->Press(view_pal_debug::kPutButton), 0);
         EXPECT_EQ(Out(*palette), shown);
     }
     EXPECT_EQ(g_pageRecord.GetPageNum(), 2) << "the incomplete text wrote nothing";
@@ -2143,16 +2143,16 @@ TEST_F(PalDebugTest, ThePageUtilitiesShowAndSetTheRangeAndShowThePageData) {
     // nothing.
     ASSERT_EQ(palette->ChooseItem(15), 0);
     palette->SetOutput(ZTWString(u"start: 6, end: 7"));
-    EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(palette->Press(view_pal_debug::kPutButton), 0);
     EXPECT_EQ(Out(*palette), "Document start: 3, end: 7");
     EXPECT_EQ(g_rangeMasters.back(), 150) << "the new pages on the first master";
     ASSERT_EQ(palette->ChooseItem(18), 0);
-    EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(palette->Press(view_pal_debug::kPutButton), 0);
     EXPECT_EQ(g_lastPage, 7);
     // The spread utilities' removal of unused master spreads answers the host's code.
     ASSERT_EQ(palette->ChooseOption(11), 0);
     ASSERT_EQ(palette->ChooseItem(12), 0);
-    EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0x90002);
+    EXPECT_EQ(palette->Press(view_pal_debug::kPutButton), 0x90002);
 }
 
 // What the writing utilities asked of the host, sequences included, in order; a placeholder mark
@@ -2244,28 +2244,28 @@ TEST_F(PalDebugTest, TheWritingUtilitiesRunInTheirOwnSequence) {
         return palette->Press(button);
     };
     ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatUtility), 0);
-    EXPECT_EQ(run(7, 31, PalDebug::kDeleteButton), 0);
+    EXPECT_EQ(run(7, 31, view_pal_debug::kDeleteButton), 0);
     EXPECT_EQ(g_edits, (std::vector<std::string>{"begin PalDebug::DeleteText()", "delete 300 3 2", "commit"}));
-    EXPECT_EQ(run(9, 54, PalDebug::kPutButton), 0);
+    EXPECT_EQ(run(9, 54, view_pal_debug::kPutButton), 0);
     EXPECT_EQ(g_edits, (std::vector<std::string>{"begin PalDebug::SetMark()", "mark 2 3 2 keyed 48/67", "commit"}));
-    EXPECT_EQ(run(9, 54, PalDebug::kDeleteButton), 0);
+    EXPECT_EQ(run(9, 54, view_pal_debug::kDeleteButton), 0);
     EXPECT_EQ(g_edits, (std::vector<std::string>{"begin PalDebug::DeleteMark()", "mark 2 2 4 0/0", "commit"}))
         << "the placeholder mark over its own range, emptied";
-    EXPECT_EQ(run(9, 53, PalDebug::kDeleteButton), 0);
+    EXPECT_EQ(run(9, 53, view_pal_debug::kDeleteButton), 0);
     EXPECT_EQ(g_edits, (std::vector<std::string>{"begin PalDebug::DeleteMark()", "commit"})) << "no mark of that kind";
     g_selected = {11, 12};
-    EXPECT_EQ(run(8, 0, PalDebug::kPutButton), 0);
+    EXPECT_EQ(run(8, 0, view_pal_debug::kPutButton), 0);
     EXPECT_EQ(g_edits, (std::vector<std::string>{"begin PalDebug::SetSlug()", "slug 11 1", "slug 12 1", "commit"}));
     g_failSlug = 11;
-    EXPECT_EQ(run(8, 0, PalDebug::kDeleteButton), 0x90002);
+    EXPECT_EQ(run(8, 0, view_pal_debug::kDeleteButton), 0x90002);
     EXPECT_EQ(g_edits, (std::vector<std::string>{"begin PalDebug::DeleteSlug()", "slug 11 0", "abort"}))
         << "the first failure ends the writing and the sequence is taken back";
     // Selected tables get the table slug instead, and an empty one as freshly made takes it off.
     g_selectedTables = {500, 501};
-    EXPECT_EQ(run(8, 0, PalDebug::kPutButton), 0);
+    EXPECT_EQ(run(8, 0, view_pal_debug::kPutButton), 0);
     EXPECT_EQ(g_edits, (std::vector<std::string>{"begin PalDebug::SetSlug()", "table slug 500 1 1 1",
                                                  "table slug 501 1 1 1", "commit"}));
-    EXPECT_EQ(run(8, 0, PalDebug::kDeleteButton), 0);
+    EXPECT_EQ(run(8, 0, view_pal_debug::kDeleteButton), 0);
     EXPECT_EQ(g_edits, (std::vector<std::string>{"begin PalDebug::DeleteSlug()", "table slug 500 0 -1 0",
                                                  "table slug 501 0 -1 0", "commit"}));
     g_selectedTables.clear();
@@ -2283,7 +2283,7 @@ TEST_F(PalDebugTest, TheWritingUtilitiesRunInTheirOwnSequence) {
             return host;
         }};
         g_selected = {11, 12};
-        EXPECT_EQ(run(12, 0, PalDebug::kDeleteButton), 0);
+        EXPECT_EQ(run(12, 0, view_pal_debug::kDeleteButton), 0);
         EXPECT_EQ(g_edits, (std::vector<std::string>{"begin PalDebug::DeleteLayObjIntoDoc()", "remove 11 12", "commit"}));
     }
 }
@@ -2359,34 +2359,34 @@ TEST_F(PalDebugTest, TheStoryCopiesGoThroughTheBufferInTheirOwnSequences) {
     for (const auto &[item, mode] : modes)
         EXPECT_EQ(PalDebug::ReadMode(item), mode) << item;
     ASSERT_EQ(palette->ChooseItem(2), 0);
-    EXPECT_EQ(press(PalDebug::kGetButton), 0);
+    EXPECT_EQ(press(view_pal_debug::kImagebutton), 0);
     EXPECT_EQ(g_edits, (Edits{"read 3 3 mode 1"}));
     EXPECT_EQ(Out(*palette), "345");
     // The selection tool: the put writes nothing.
-    EXPECT_EQ(press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(press(view_pal_debug::kPutButton), 0);
     EXPECT_EQ(g_edits, (Edits{"begin PalDebug::PutStoryIntoDoc()", "commit"}));
     tool.reset();
     tool = std::make_unique<testsupport::ScopedSlot<IxLayoutFacadeHost>>(IxLayoutFacadeSlot, TextToolHost);
-    EXPECT_EQ(press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(press(view_pal_debug::kPutButton), 0);
     EXPECT_EQ(g_edits, (Edits{"begin PalDebug::PutStoryIntoDoc()", "put 3 345", "commit"}));
     EXPECT_EQ(testsupport::Narrow(ZTWString(g_storyText.c_str())), "0123453456789");
     // The whole story read, the range 3 to 6 taken out of it, the story emptied and written anew.
     g_storyText = u"0123456789";
-    EXPECT_EQ(press(PalDebug::kDeleteButton), 0);
+    EXPECT_EQ(press(view_pal_debug::kDeleteButton), 0);
     EXPECT_EQ(g_edits, (Edits{"begin PalDebug::DeleteFromStory()", "read 0 10 mode 0", "delete 0 10",
                               "put 0 0126789", "commit"}));
     EXPECT_EQ(testsupport::Narrow(ZTWString(g_storyText.c_str())), "0126789");
     // "Set font to story": the same with the range in "Arial".
     g_storyText = u"0123456789";
     ASSERT_EQ(palette->ChooseCategory(1), 0);
-    EXPECT_EQ(press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(press(view_pal_debug::kPutButton), 0);
     EXPECT_EQ(g_edits, (Edits{"begin PalDebug::SetFontToStory()", "read 0 10 mode 0", "delete 0 10",
                               "put 0 0123456789", "commit"}));
     EXPECT_EQ(testsupport::Narrow(palette->GetStoryBuffer().GetFontName(4)), "Arial");
     EXPECT_NE(testsupport::Narrow(palette->GetStoryBuffer().GetFontName(7)), "Arial");
     // A failing read: the buffer emptied, the sequence aborted, nothing deleted.
     g_failWholeRead = 1;
-    EXPECT_EQ(press(PalDebug::kPutButton), 0x90002);
+    EXPECT_EQ(press(view_pal_debug::kPutButton), 0x90002);
     EXPECT_EQ(g_edits, (Edits{"begin PalDebug::SetFontToStory()", "read 0 10 mode 0", "abort"}));
     EXPECT_EQ(palette->GetStoryBuffer().GetLength(), 0);
     g_failWholeRead = 0;
@@ -2396,7 +2396,7 @@ TEST_F(PalDebugTest, TheStoryCopiesGoThroughTheBufferInTheirOwnSequences) {
     ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatUtility), 0);
     ASSERT_EQ(palette->ChooseOption(7), 0);
     ASSERT_EQ(palette->ChooseItem(30), 0);
-    EXPECT_EQ(press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(press(view_pal_debug::kPutButton), 0);
     EXPECT_EQ(g_edits, (Edits{"begin PalDebug::InsertText()", "put 3 abcde<inserted text>fg", "commit"}));
     // A text frame is no graphic frame: the host-class test answers 0 for it, and the copies
     // still read and rewrite its story.
@@ -2408,10 +2408,10 @@ TEST_F(PalDebugTest, TheStoryCopiesGoThroughTheBufferInTheirOwnSequences) {
     g_storyText = u"0123456789";
     ASSERT_EQ(palette->ChooseOption(14), 0);
     ASSERT_EQ(palette->ChooseItem(1), 0);
-    EXPECT_EQ(press(PalDebug::kGetButton), 0);
+    EXPECT_EQ(press(view_pal_debug::kImagebutton), 0);
     EXPECT_EQ(g_edits, (Edits{"read 3 3 mode 0"}));
     EXPECT_EQ(Out(*palette), "345");
-    EXPECT_EQ(press(PalDebug::kDeleteButton), 0);
+    EXPECT_EQ(press(view_pal_debug::kDeleteButton), 0);
     EXPECT_EQ(g_edits, (Edits{"begin PalDebug::DeleteFromStory()", "read 0 10 mode 0", "delete 0 10",
                               "put 0 0126789", "commit"}));
 }
@@ -2449,7 +2449,7 @@ TEST_F(PalDebugTest, TheTextRectangleIsShownOnThePasteboardAndOnItsSpread) {
     ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatUtility), 0);
     ASSERT_EQ(palette->ChooseOption(7), 0);
     ASSERT_EQ(palette->ChooseItem(32), 0);
-    EXPECT_EQ(palette->Press(PalDebug::kGetButton), 0);
+    EXPECT_EQ(palette->Press(view_pal_debug::kImagebutton), 0);
     EXPECT_EQ(Out(*palette), "Text from 2 to 6 pasteboard rectangle (l,t,r,b): 112.000000, 60.000000, 154.500000, "
                              "72.000000\r\n spread rectangle (l,t,r,b): 12.000000, 10.000000, 54.500000, 22.000000\r\n"
                              " Width: 42.500000\r\n Height: 12.000000\r\n");
@@ -2656,7 +2656,7 @@ protected:
         EXPECT_EQ(palette->ChooseCategory(18), 0);
         EXPECT_EQ(palette->ChooseOption(option), 0);
         palette->SetOutput(ZTWString(u"SELECT * FROM blo WHERE blotyps = 2"));
-        return palette->Press(PalDebug::kGetButton);
+        return palette->Press(view_pal_debug::kImagebutton);
     }
     // The statements run besides the select, by any cursor.
     std::vector<mgrtest::Statement> Updates() const {
@@ -2840,13 +2840,13 @@ TEST_F(PalDebugTest, OpenDocumentOpensTheDocumentOfTheKeysInItsVariantsFile) {
         SCOPED_TRACE(testsupport::Narrow(ZTWString(c.text)));
         g_opened.clear();
         palette->SetOutput(ZTWString(c.text));
-        EXPECT_EQ(palette->Press(PalDebug::kGetButton), 0);
+        EXPECT_EQ(palette->Press(view_pal_debug::kImagebutton), 0);
         EXPECT_EQ(g_opened, c.opened);
     }
     EXPECT_TRUE(g_alerts.empty());
     g_opened.clear();
     palette->SetOutput(ZTWString(u"4711/100"));
-    EXPECT_NE(palette->Press(PalDebug::kGetButton), 0) << "no such document";
+    EXPECT_NE(palette->Press(view_pal_debug::kImagebutton), 0) << "no such document";
     EXPECT_TRUE(g_opened.empty());
     EXPECT_EQ(g_alerts.size(), 1u);
     g_modules = nullptr;
@@ -2890,14 +2890,14 @@ TEST_F(PalDebugTest, ThePlaceholderConversionHandsTheFrontDocumentToTheFieldsMod
     g_converted.clear();
     for (const int32_t result : {0, 0x90002}) {
         g_conversionResult = result;
-        EXPECT_EQ(palette->Press(PalDebug::kDeleteButton), 0);
+        EXPECT_EQ(palette->Press(view_pal_debug::kDeleteButton), 0);
     }
     EXPECT_EQ(g_converted, (std::vector<int64_t>{100, 100}));
-    EXPECT_EQ(palette->Press(PalDebug::kGetButton), 0);
-    EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(palette->Press(view_pal_debug::kImagebutton), 0);
+    EXPECT_EQ(palette->Press(view_pal_debug::kPutButton), 0);
     EXPECT_EQ(g_converted.size(), 2u) << "the delete button only";
     g_frontDocument = 0;
-    EXPECT_EQ(palette->Press(PalDebug::kDeleteButton), 0);
+    EXPECT_EQ(palette->Press(view_pal_debug::kDeleteButton), 0);
     g_frontDocument = 1;
     EXPECT_EQ(g_converted.size(), 2u) << "no front document";
     EXPECT_TRUE(g_alerts.empty());
@@ -2949,7 +2949,7 @@ TEST_F(PalDebugTest, TheLayoutUtilitiesPlaceAnImageRemoveBoxesAndCountTheAnchore
         g_selected = std::move(selected);
         EXPECT_EQ(palette->ChooseItem(item), 0);
         g_edits.clear();
-        return palette->Press(PalDebug::kPutButton);
+        return palette->Press(view_pal_debug::kPutButton);
     };
     palette->SetOutput(ZTWString(u"kept"));
     EXPECT_EQ(put(kSetImagePath, {11}), 0);
@@ -2992,7 +2992,7 @@ TEST_F(PalDebugTest, TheLayoutUtilitiesPlaceAnImageRemoveBoxesAndCountTheAnchore
     }
     g_textTool = 1, g_rangeStart = 3, g_rangeEnd = 8, g_selected = {20};
     palette->SetOutput(ZTWString(u"old"));
-    EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(palette->Press(view_pal_debug::kPutButton), 0);
     EXPECT_EQ(Out(*palette), "old") << "a list change only";
     EXPECT_EQ(palette->ChooseOption(kLayoutUtilities), 0);
     EXPECT_EQ(Out(*palette), "3 anchored boxes") << "the second list as well";
@@ -3009,7 +3009,7 @@ TEST_F(PalDebugTest, TheSnapshotIsRefusedWithoutTheRight) {
     ASSERT_EQ(palette->ChooseOption(kSnapShotUtilities), 0);
     g_globalRight = 0;
     g_edits.clear();
-    EXPECT_EQ(palette->Press(PalDebug::kGetButton), VESKNGERR_NO_PERMISSION);
+    EXPECT_EQ(palette->Press(view_pal_debug::kImagebutton), VESKNGERR_NO_PERMISSION);
     EXPECT_TRUE(g_edits.empty()) << "no file asked for";
     EXPECT_EQ(g_alerts.size(), 1u);
     g_globalRight = 1;
@@ -3086,7 +3086,7 @@ TEST_F(PalDebugTest, TheLayoutUtilitiesHideTheCurrentSpreadsItemsAndLockTheSelec
         ASSERT_EQ(palette->ChooseItem(c.item), 0);
         g_currentSpread = c.spread, g_flagResult = c.result, g_selected = c.selected;
         g_edits.clear();
-        EXPECT_EQ(palette->Press(PalDebug::kPutButton), c.rc);
+        EXPECT_EQ(palette->Press(view_pal_debug::kPutButton), c.rc);
         EXPECT_EQ(g_edits, c.edits);
     }
     g_currentSpread = 1, g_flagResult = 0;
@@ -3124,7 +3124,7 @@ TEST_F(PalDebugTest, ClearUndoHistoryHandsTheFrontDocumentToTheHost) {
         g_frontDocument = front, g_clearResult = result;
         g_clears.clear();
         g_alerts.clear();
-        EXPECT_EQ(palette->Press(PalDebug::kPutButton), result);
+        EXPECT_EQ(palette->Press(view_pal_debug::kPutButton), result);
         EXPECT_EQ(g_clears, clears);
         EXPECT_EQ(g_alerts.size(), result ? 1u : 0u);
         EXPECT_EQ(Out(*palette), "kept");
@@ -3133,13 +3133,13 @@ TEST_F(PalDebugTest, ClearUndoHistoryHandsTheFrontDocumentToTheHost) {
     g_alerts.clear();
     {
         testsupport::ScopedSlot<IxUtilsHost> none{IxUtilsHostSlot, NoUtilsHost};
-        EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0x70019) << "no host to clear it";
+        EXPECT_EQ(palette->Press(view_pal_debug::kPutButton), 0x70019) << "no host to clear it";
     }
     g_alerts.clear();
     g_selected = {11};
     g_commands.clear();
     ASSERT_EQ(palette->ChooseOption(PalDebug::kOptUpdateCompsOrder), 0);
-    EXPECT_EQ(palette->Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(palette->Press(view_pal_debug::kPutButton), 0);
     EXPECT_TRUE(g_commands.empty());
     EXPECT_EQ(Out(*palette), "kept");
     g_selected.clear();
@@ -3173,7 +3173,7 @@ TEST_F(PalDebugTest, CloseDocumentSchedulesTheFrontDocumentsClose) {
         g_frontDocument = front, g_closeResult = result;
         g_closes.clear();
         g_alerts.clear();
-        EXPECT_EQ(palette->Press(PalDebug::kPutButton), result);
+        EXPECT_EQ(palette->Press(view_pal_debug::kPutButton), result);
         EXPECT_EQ(g_closes, closes);
         EXPECT_EQ(g_alerts.size(), result ? 1u : 0u);
     }
@@ -3237,19 +3237,19 @@ TEST_F(PalDebugTest, TheShowingUtilitiesEmptyTheFieldWithoutTheirDocumentSelecti
         bool withFront;
     };
     const Case cases[] = {
-        {6, 13, PalDebug::kGetButton, "", false},     // GetPageRange
-        {6, 16, PalDebug::kGetButton, "", true},      // GetPageData
-        {6, 14, PalDebug::kPutButton, "old", true},   // SetPageRange
-        {6, 15, PalDebug::kPutButton, "old", true},   // AddPageRange
-        {6, 17, PalDebug::kPutButton, "old", true},   // SetPageData
-        {5, 19, PalDebug::kGetButton, "", true},      // GetBoxLayer
-        {5, 20, PalDebug::kGetButton, "", true},      // GetImagePath
-        {5, 28, PalDebug::kGetButton, zeros, true},   // GetBoundRect
-        {5, 29, PalDebug::kGetButton, "", true},      // Has overflow?
-        {7, 32, PalDebug::kGetButton, "", true},      // GetTextRect
-        {12, 1, PalDebug::kGetButton, "", true},      // the page items read
-        {14, 1, PalDebug::kGetButton, "", true},      // the story read
-        {10, 8, PalDebug::kGetButton, "old", false},  // the document defaults read
+        {6, 13, view_pal_debug::kImagebutton, "", false},    // GetPageRange
+        {6, 16, view_pal_debug::kImagebutton, "", true},     // GetPageData
+        {6, 14, view_pal_debug::kPutButton, "old", true},    // SetPageRange
+        {6, 15, view_pal_debug::kPutButton, "old", true},    // AddPageRange
+        {6, 17, view_pal_debug::kPutButton, "old", true},    // SetPageData
+        {5, 19, view_pal_debug::kImagebutton, "", true},     // GetBoxLayer
+        {5, 20, view_pal_debug::kImagebutton, "", true},     // GetImagePath
+        {5, 28, view_pal_debug::kImagebutton, zeros, true},  // GetBoundRect
+        {5, 29, view_pal_debug::kImagebutton, "", true},     // Has overflow?
+        {7, 32, view_pal_debug::kImagebutton, "", true},     // GetTextRect
+        {12, 1, view_pal_debug::kImagebutton, "", true},     // the page items read
+        {14, 1, view_pal_debug::kImagebutton, "", true},     // the story read
+        {10, 8, view_pal_debug::kImagebutton, "old", false}, // the document defaults read
     };
     g_selected.clear();
     ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatUtility), 0);
@@ -3345,7 +3345,7 @@ TEST_F(PalDebugTest, TheSavePreparationPlaceholderImportAndCopyTextUpdateRunOnTh
         g_commands.clear();
         g_imports.clear();
         delivered.clear();
-        EXPECT_EQ(palette->Press(PalDebug::kPutButton), c.rc);
+        EXPECT_EQ(palette->Press(view_pal_debug::kPutButton), c.rc);
         EXPECT_EQ(g_commands, c.commands);
         EXPECT_EQ(g_imports, c.imports);
         EXPECT_EQ(delivered, std::vector<testsupport::ModuleMessage>(c.messages, message));
@@ -3430,7 +3430,7 @@ TEST_F(PalDebugTest, TheFieldAndComponentUpdatesGetTheDatabaseDocumentAndTheSele
         g_frames = c.frames;
         g_commandResult = c.result;
         g_updates.clear();
-        EXPECT_EQ(palette->Press(PalDebug::kPutButton), c.updates.empty() ? 0 : c.result);
+        EXPECT_EQ(palette->Press(view_pal_debug::kPutButton), c.updates.empty() ? 0 : c.result);
         EXPECT_EQ(g_updates, c.updates);
     }
     g_frames.clear();
@@ -3485,7 +3485,7 @@ TEST_F(PalDebugTest, TheFieldUpdatesOfATemplateDocumentTakeTheTemplateItsSlugNam
         g_frames = c.frames;
         g_commandResult = c.result;
         g_updates.clear();
-        EXPECT_EQ(palette->Press(PalDebug::kPutButton), c.updates.empty() ? 0 : c.result);
+        EXPECT_EQ(palette->Press(view_pal_debug::kPutButton), c.updates.empty() ? 0 : c.result);
         EXPECT_EQ(g_updates, c.updates);
     }
     g_frontTemplate = 0;
@@ -3567,7 +3567,7 @@ TEST_F(PalDebugTest, TheOrderUpdateAndThePlacementGetTheCopyTextBoxAndTheCurrent
         g_hostClass = c.hostClass, g_hasStory = c.story;
         g_commandResult = c.result;
         g_updates.clear();
-        EXPECT_EQ(palette->Press(PalDebug::kPutButton), c.updates.empty() ? 0 : c.result);
+        EXPECT_EQ(palette->Press(view_pal_debug::kPutButton), c.updates.empty() ? 0 : c.result);
         EXPECT_EQ(g_updates, c.updates);
     }
     ZTObjArr one, two;
@@ -3589,7 +3589,7 @@ TEST_F(PalDebugTest, TheOrderUpdateAndThePlacementGetTheCopyTextBoxAndTheCurrent
         current->SetComponents(*p.components, 0);
         g_commandResult = p.result;
         g_commands.clear();
-        EXPECT_EQ(palette->Press(PalDebug::kPutButton), p.result);
+        EXPECT_EQ(palette->Press(view_pal_debug::kPutButton), p.result);
         EXPECT_EQ(g_commands, p.calls);
     }
     g_frames.clear();

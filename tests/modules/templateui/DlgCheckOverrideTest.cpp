@@ -33,16 +33,16 @@ TEST_F(DlgCheckOverrideTest, EachButtonLeavesItsAnswerAndTheQuestionIsShown) {
     } cases[] = {
         {"Yes", uitesthooks::kOk, Dlg::kYes},
         {"No", uitesthooks::kCancel, Dlg::kNo},
-        {"Yes all", Dlg::kYesAll, Dlg::kYesToAll},
+        {"Yes all", view_check_override::kYesAll, Dlg::kYesToAll},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         std::u16string question, yes, no, all;
         host.Step([&](IWindow *window) {
-            question = uidialoghost::TextOf(window, Dlg::kQuestion);
+            question = uidialoghost::TextOf(window, view_check_override::kLabel);
             yes = uidialoghost::TextOf(window, uitesthooks::kOk);
             no = uidialoghost::TextOf(window, uitesthooks::kCancel);
-            all = uidialoghost::TextOf(window, Dlg::kYesAll);
+            all = uidialoghost::TextOf(window, view_check_override::kYesAll);
             uidialoghost::Click(window, c.button);
         });
         int16_t answer = -1;

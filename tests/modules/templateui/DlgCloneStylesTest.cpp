@@ -79,20 +79,20 @@ TEST_F(DlgCloneStylesTest, TheChosenStylesOfTheSourceAndTheDestinationsComeBack)
     std::vector<int32_t> okStates;
     host.Step([&](IWindow *window) {
         templatetabdoubles::ListClicks screen{window};
-        styles = selectionuser::Rows(window, D::kStyles);
-        destinations = selectionuser::Rows(window, D::kDestinations);
+        styles = selectionuser::Rows(window, view_clone_styles::kSelectStyleSheetSPanel);
+        destinations = selectionuser::Rows(window, view_clone_styles::kDestinations);
         okStates.push_back(uidialoghost::Enabled(window, uitesthooks::kOk) ? 1 : 0);
-        screen.ClickRow(D::kDestinations, 0);
-        screen.CtrlClickRow(D::kDestinations, 1);
-        to = uidialoghost::TextOf(window, D::kTo);
-        ASSERT_TRUE(hostsim::user::Choose(window, D::kFrom, 0));
-        destinationsAfter = selectionuser::Rows(window, D::kDestinations);
-        toAfter = uidialoghost::TextOf(window, D::kTo);
-        screen.ClickRow(D::kStyles, 1);
+        screen.ClickRow(view_clone_styles::kDestinations, 0);
+        screen.CtrlClickRow(view_clone_styles::kDestinations, 1);
+        to = uidialoghost::TextOf(window, view_clone_styles::kToEdit);
+        ASSERT_TRUE(hostsim::user::Choose(window, view_clone_styles::kFromPopup, 0));
+        destinationsAfter = selectionuser::Rows(window, view_clone_styles::kDestinations);
+        toAfter = uidialoghost::TextOf(window, view_clone_styles::kToEdit);
+        screen.ClickRow(view_clone_styles::kSelectStyleSheetSPanel, 1);
         okStates.push_back(uidialoghost::Enabled(window, uitesthooks::kOk) ? 1 : 0);
-        screen.ClickRow(D::kDestinations, 1);
+        screen.ClickRow(view_clone_styles::kDestinations, 1);
         okStates.push_back(uidialoghost::Enabled(window, uitesthooks::kOk) ? 1 : 0);
-        toAtEnd = uidialoghost::TextOf(window, D::kTo);
+        toAtEnd = uidialoghost::TextOf(window, view_clone_styles::kToEdit);
         ASSERT_TRUE(uidialoghost::Click(window, uitesthooks::kOk));
     });
     D dialog(factory);
@@ -127,8 +127,8 @@ TEST_F(DlgCloneStylesTest, OnlyTheLocalizedKindsAreOffered) {
         Names styles;
         int32_t ok = -1;
         host.Step([&](IWindow *window) {
-            styles = selectionuser::Rows(window, D::kStyles);
-            templatetabdoubles::ListClicks{window}.ClickRow(D::kDestinations, 0);
+            styles = selectionuser::Rows(window, view_clone_styles::kSelectStyleSheetSPanel);
+            templatetabdoubles::ListClicks{window}.ClickRow(view_clone_styles::kDestinations, 0);
             ok = uidialoghost::Enabled(window, uitesthooks::kOk) ? 1 : 0;
             ASSERT_TRUE(uidialoghost::Click(window, uitesthooks::kCancel));
         });

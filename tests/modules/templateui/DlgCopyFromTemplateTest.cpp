@@ -206,22 +206,22 @@ TEST_F(DlgCopyFromTemplateTest, TheChosenStylesAndTableFormatsReachTheCopierInTh
     host.Step([&](IWindow *window) {
         templatetabdoubles::ListClicks screen{window};
         kinds = selectionuser::Rows(window, D::kKinds);
-        ASSERT_TRUE(hostsim::user::SelectTab(window, D::kRider, 2));
-        styles = selectionuser::Rows(window, PalTemplCopyStyle::kAvailable);
-        for (const int32_t id : {PalTemplCopyStyle::kAdd, PalTemplCopyStyle::kRemove, PalTemplCopyStyle::kSelectAll,
-                                 PalTemplCopyStyle::kRemoveAll})
+        ASSERT_TRUE(hostsim::user::SelectTab(window, view_copy_from_template::kTabs, 2));
+        styles = selectionuser::Rows(window, view_pal_templ_copy_style::kSelectedPanel);
+        for (const int32_t id : {view_pal_templ_copy_style::kButton, view_pal_templ_copy_style::kRemove,
+                                 view_pal_templ_copy_style::kSelectAll, view_pal_templ_copy_style::kRemoveAll})
             buttonsAtStart.push_back(Enabled(window, id) ? 1 : 0);
         // The character style first, then a paragraph style: the paragraph style heads the list.
-        screen.ClickRow(PalTemplCopyStyle::kAvailable, 4);
-        ASSERT_TRUE(Click(window, PalTemplCopyStyle::kAdd));
-        screen.ClickRow(PalTemplCopyStyle::kAvailable, 1);
-        ASSERT_TRUE(Click(window, PalTemplCopyStyle::kAdd));
-        stylesAfterMove = selectionuser::Rows(window, PalTemplCopyStyle::kAvailable);
-        chosenStyles = selectionuser::Rows(window, PalTemplCopyStyle::kSelected);
-        for (const int32_t id : {PalTemplCopyStyle::kAdd, PalTemplCopyStyle::kRemove, PalTemplCopyStyle::kSelectAll,
-                                 PalTemplCopyStyle::kRemoveAll})
+        screen.ClickRow(view_pal_templ_copy_style::kSelectedPanel, 4);
+        ASSERT_TRUE(Click(window, view_pal_templ_copy_style::kButton));
+        screen.ClickRow(view_pal_templ_copy_style::kSelectedPanel, 1);
+        ASSERT_TRUE(Click(window, view_pal_templ_copy_style::kButton));
+        stylesAfterMove = selectionuser::Rows(window, view_pal_templ_copy_style::kSelectedPanel);
+        chosenStyles = selectionuser::Rows(window, view_pal_templ_copy_style::kPanel);
+        for (const int32_t id : {view_pal_templ_copy_style::kButton, view_pal_templ_copy_style::kRemove,
+                                 view_pal_templ_copy_style::kSelectAll, view_pal_templ_copy_style::kRemoveAll})
             buttonsAfterMove.push_back(Enabled(window, id) ? 1 : 0);
-        ASSERT_TRUE(hostsim::user::SelectTab(window, D::kRider, 1));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, view_copy_from_template::kTabs, 1));
         const int32_t base = D::kTableFormatsBase;
         formats = selectionuser::Rows(window, base + PalTemplCopySimple::kAvailable);
         screen.ClickRow(base + PalTemplCopySimple::kAvailable, 0);
@@ -265,14 +265,14 @@ TEST_F(DlgCopyFromTemplateTest, TheSourceComesFromThePopupAndBackFromTheSettings
     Names before, after, afterChosen, formats, again, formatsAgain;
     bool popupEnabled = false;
     host.Step([&](IWindow *window) {
-        popupEnabled = Enabled(window, D::kSource);
-        ASSERT_TRUE(hostsim::user::SelectTab(window, D::kRider, 2));
-        before = selectionuser::Rows(window, PalTemplCopyStyle::kAvailable);
-        templatetabdoubles::ListClicks{window}.ClickRow(PalTemplCopyStyle::kAvailable, 0);
-        ASSERT_TRUE(Click(window, PalTemplCopyStyle::kAdd));
-        ASSERT_TRUE(hostsim::user::Choose(window, D::kSource, 1));
-        after = selectionuser::Rows(window, PalTemplCopyStyle::kAvailable);
-        afterChosen = selectionuser::Rows(window, PalTemplCopyStyle::kSelected);
+        popupEnabled = Enabled(window, view_copy_from_template::kTemplatePopup);
+        ASSERT_TRUE(hostsim::user::SelectTab(window, view_copy_from_template::kTabs, 2));
+        before = selectionuser::Rows(window, view_pal_templ_copy_style::kSelectedPanel);
+        templatetabdoubles::ListClicks{window}.ClickRow(view_pal_templ_copy_style::kSelectedPanel, 0);
+        ASSERT_TRUE(Click(window, view_pal_templ_copy_style::kButton));
+        ASSERT_TRUE(hostsim::user::Choose(window, view_copy_from_template::kTemplatePopup, 1));
+        after = selectionuser::Rows(window, view_pal_templ_copy_style::kSelectedPanel);
+        afterChosen = selectionuser::Rows(window, view_pal_templ_copy_style::kPanel);
         formats = selectionuser::Rows(window, D::kTableFormatsBase + PalTemplCopySimple::kAvailable);
         ASSERT_TRUE(Click(window, uitesthooks::kCancel));
     });
@@ -287,8 +287,8 @@ TEST_F(DlgCopyFromTemplateTest, TheSourceComesFromThePopupAndBackFromTheSettings
     EXPECT_NE(ini->GetString("SourceVgbKey", stored, ""), 0);
     EXPECT_EQ(std::string(stored.GetText()), "12200020");
     host.Step([&](IWindow *window) {
-        ASSERT_TRUE(hostsim::user::SelectTab(window, D::kRider, 2));
-        again = selectionuser::Rows(window, PalTemplCopyStyle::kAvailable);
+        ASSERT_TRUE(hostsim::user::SelectTab(window, view_copy_from_template::kTabs, 2));
+        again = selectionuser::Rows(window, view_pal_templ_copy_style::kSelectedPanel);
         formatsAgain = selectionuser::Rows(window, D::kTableFormatsBase + PalTemplCopySimple::kAvailable);
         ASSERT_TRUE(Click(window, uitesthooks::kOk));
     });
@@ -309,9 +309,9 @@ TEST_F(DlgCopyFromTemplateTest, TheSourceComesFromThePopupAndBackFromTheSettings
 // dialog's result instead of OK, so that the caller copies nothing as if it were chosen.
 TEST_F(DlgCopyFromTemplateTest, AFailingCollectionEmptiesTheCopierAndIsTheResult) {
     host.Step([&](IWindow *window) {
-        ASSERT_TRUE(hostsim::user::SelectTab(window, D::kRider, 2));
-        ASSERT_TRUE(Click(window, PalTemplCopyStyle::kSelectAll));
-        ASSERT_TRUE(hostsim::user::SelectTab(window, D::kRider, 1));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, view_copy_from_template::kTabs, 2));
+        ASSERT_TRUE(Click(window, view_pal_templ_copy_style::kSelectAll));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, view_copy_from_template::kTabs, 1));
         ASSERT_TRUE(Click(window, D::kTableFormatsBase + PalTemplCopySimple::kSelectAll));
         psys::ScopedAllocFailure failing(0);
         ASSERT_TRUE(Click(window, uitesthooks::kOk));
@@ -344,7 +344,7 @@ TEST_F(DlgCopyFromTemplateTest, LayoutsAreChosenFromTheirHierarchyAndTheNoticeCo
     int32_t addOnHierarchy = -1;
     std::vector<std::string> notices;
     host.Step([&](IWindow *window) {
-        ASSERT_TRUE(hostsim::user::SelectTab(window, D::kRider, 4));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, view_copy_from_template::kTabs, 4));
         TreeClicks screen{window};
         top = selectionuser::TreeRows(window, tree);
         ASSERT_TRUE(Click(window, base + PalTemplCopyHierarchy::kSelectAll));
@@ -359,11 +359,11 @@ TEST_F(DlgCopyFromTemplateTest, LayoutsAreChosenFromTheirHierarchyAndTheNoticeCo
         ASSERT_TRUE(Click(window, base + PalTemplCopyHierarchy::kAdd));
         afterAdd = selectionuser::TreeRows(window, tree);
         chosen = selectionuser::TreeRows(window, flat);
-        ASSERT_TRUE(hostsim::user::SelectTab(window, D::kRider, 5));
-        ASSERT_TRUE(hostsim::user::SelectTab(window, D::kRider, 4));
-        ASSERT_TRUE(hostsim::user::SelectTab(window, D::kRider, 5));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, view_copy_from_template::kTabs, 5));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, view_copy_from_template::kTabs, 4));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, view_copy_from_template::kTabs, 5));
         notices = Shown();
-        ASSERT_TRUE(hostsim::user::SelectTab(window, D::kRider, 4));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, view_copy_from_template::kTabs, 4));
         ASSERT_TRUE(Click(window, base + PalTemplCopyHierarchy::kSortBox));
         ASSERT_TRUE(Click(window, uitesthooks::kOk));
     });
@@ -421,7 +421,7 @@ TEST_F(DlgCopyFromTemplateTest, TheColoursComeFromTheSourcesStoredDefaults) {
     Names offered, chosen;
     host.Step([&](IWindow *window) {
         templatetabdoubles::ListClicks screen{window};
-        ASSERT_TRUE(hostsim::user::SelectTab(window, D::kRider, 3));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, view_copy_from_template::kTabs, 3));
         const int32_t base = D::kColorsBase;
         offered = selectionuser::Rows(window, base + PalTemplCopySimple::kAvailable);
         screen.ClickRow(base + PalTemplCopySimple::kAvailable, 0);
@@ -459,7 +459,8 @@ TEST_F(DlgCopyFromTemplateTest, ComponentTemplatesAreChosenFromTheirFoldersWithT
     // The banner has a real thumbnail, the demo's picture.
     Sql("INSERT INTO thn (thnobjkeyi, thntyps, thnkavkeyi, thnthnb) SELECT 12200990, 4, 0, thnthnb FROM thn "
         "WHERE thnobjkeyi = 7600001 AND thntyps = 5");
-    const int32_t tree = PalTemplCopyCompTempls::kSourceTree, flat = PalTemplCopyCompTempls::kFlatTree;
+    const int32_t tree = view_pal_templ_copy_comp_templs::kSelectedPanel,
+                  flat = view_pal_templ_copy_comp_templs::kPanel;
     Names top, expanded, chosen, afterAdd;
     std::vector<std::string> noticesAtStart, thumbnailAlerts, previewAlerts, cachedAlerts;
     std::vector<const ZTBitMap *> icons;
@@ -474,20 +475,20 @@ TEST_F(DlgCopyFromTemplateTest, ComponentTemplatesAreChosenFromTheirFoldersWithT
         expanded = selectionuser::TreeRows(window, tree);
         // The one template of the other variant type is not there; "Offers" brings three.
         screen.ClickNode(tree, 2);
-        ASSERT_TRUE(Click(window, PalTemplCopyCompTempls::kAdd));
+        ASSERT_TRUE(Click(window, view_pal_templ_copy_comp_templs::kButton));
         afterAdd = selectionuser::TreeRows(window, tree);
         screen.ClickNode(tree, 3);
         thumbnailAlerts = Shown();
-        ASSERT_TRUE(Click(window, PalTemplCopyCompTempls::kPreviewBox));
+        ASSERT_TRUE(Click(window, view_pal_templ_copy_comp_templs::kPreviewBox));
         screen.ClickNode(tree, 2);
-        preview = uidialoghost::Frame(window, PalTemplCopyCompTempls::kPreview);
+        preview = uidialoghost::Frame(window, view_pal_templ_copy_comp_templs::kPreview);
         previewAlerts = Shown();
         // The banner's row is read once per source: gone from the database, it still shows.
         Sql("DELETE FROM thn WHERE thnobjkeyi = 12200990 AND thntyps = 4");
         screen.ClickNode(tree, 3);
         screen.ClickNode(tree, 2);
         cachedAlerts = Shown();
-        ASSERT_TRUE(Click(window, PalTemplCopyCompTempls::kSortBox));
+        ASSERT_TRUE(Click(window, view_pal_templ_copy_comp_templs::kCheck));
         chosen = selectionuser::TreeRows(window, flat);
         if (_InTreeLB *list = selectionuser::TreeOf(window, flat))
             for (int32_t r = 0; r < list->GetRowCount(); ++r)
@@ -535,9 +536,9 @@ TEST_F(DlgCopyFromTemplateTest, AFolderLoopEndsTheFolderChain) {
     Names chosen;
     std::vector<std::string> path;
     host.Step([&](IWindow *window) {
-        ASSERT_TRUE(Click(window, PalTemplCopyCompTempls::kSelectAll));
-        ASSERT_TRUE(Click(window, PalTemplCopyCompTempls::kSortBox));
-        chosen = selectionuser::TreeRows(window, PalTemplCopyCompTempls::kFlatTree);
+        ASSERT_TRUE(Click(window, view_pal_templ_copy_comp_templs::kSelectAll));
+        ASSERT_TRUE(Click(window, view_pal_templ_copy_comp_templs::kCheck));
+        chosen = selectionuser::TreeRows(window, view_pal_templ_copy_comp_templs::kPanel);
         LBObjArr folders;
         ASSERT_EQ(Open()->GetCompTemplatesTab()->GetFolderPath(kypKeyObj(12200999, 0), folders), 0);
         for (int32_t i = 0; i < folders.GetCount(); ++i)

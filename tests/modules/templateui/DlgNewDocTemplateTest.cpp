@@ -42,9 +42,11 @@ TEST_F(DlgNewDocTemplateTest, TheGeneralTemplateKeepsItsNameUnlessThatNameIsTake
         std::u16string shown;
         std::vector<int32_t> state;
         host.Step([&](IWindow *window) {
-            shown = uidialoghost::TextOf(window, Dlg::kName);
-            state = {Enabled(window, Dlg::kName) ? 1 : 0, Enabled(window, Dlg::kGeneral) ? 1 : 0,
-                     Shown(window, Dlg::kCluster) ? 1 : 0, Shown(window, Dlg::kClusterLabel) ? 1 : 0,
+            shown = uidialoghost::TextOf(window, view_new_doc_template::kEdit);
+            state = {Enabled(window, view_new_doc_template::kEdit) ? 1 : 0,
+                     Enabled(window, view_new_doc_template::kGeneralTemplate) ? 1 : 0,
+                     Shown(window, view_new_doc_template::kCluster) ? 1 : 0,
+                     Shown(window, view_new_doc_template::kClusterLabel) ? 1 : 0,
                      Enabled(window, uitesthooks::kOk) ? 1 : 0};
             if (taken)
                 Click(window, uitesthooks::kCancel);
@@ -86,12 +88,13 @@ TEST_F(DlgNewDocTemplateTest, OkRefusesTakenNamesExactlyAndTheGeneralNameAndGive
     std::vector<int32_t> okStates;
     int32_t preselected = -1;
     host.Step([&](IWindow *window) {
-        preselected = Shown(window, Dlg::kCluster) && Enabled(window, Dlg::kName) ? 1 : 0;
+        preselected =
+            Shown(window, view_new_doc_template::kCluster) && Enabled(window, view_new_doc_template::kEdit) ? 1 : 0;
         for (const auto &c : cases) {
-            ASSERT_TRUE(hostsim::user::Type(window, Dlg::kName, c.typed));
+            ASSERT_TRUE(hostsim::user::Type(window, view_new_doc_template::kEdit, c.typed));
             okStates.push_back(Enabled(window, uitesthooks::kOk) ? 1 : 0);
         }
-        ASSERT_TRUE(hostsim::user::Choose(window, Dlg::kCluster, 1));
+        ASSERT_TRUE(hostsim::user::Choose(window, view_new_doc_template::kCluster, 1));
         Click(window, uitesthooks::kOk);
     });
     Dlg dialog;
@@ -140,10 +143,10 @@ TEST_F(DlgNewDocTemplateTest, TheTablePlaceholderChoiceGivesTheChosenFieldAndThe
         std::vector<int32_t> okStates;
         host.Step([&](IWindow *window) {
             okStates.push_back(Enabled(window, uitesthooks::kOk) ? 1 : 0);
-            ASSERT_TRUE(hostsim::user::Type(window, P::kValue, u"12"));
+            ASSERT_TRUE(hostsim::user::Type(window, view_tab_plh_select::kValue, u"12"));
             okStates.push_back(Enabled(window, uitesthooks::kOk) ? 1 : 0);
             if (c.chosen >= 0)
-                ASSERT_TRUE(hostsim::user::Choose(window, P::kField, c.chosen));
+                ASSERT_TRUE(hostsim::user::Choose(window, view_tab_plh_select::kFieldPopup, c.chosen));
             Click(window, c.ok ? uitesthooks::kOk : uitesthooks::kCancel);
         });
         P dialog(fields);

@@ -130,7 +130,7 @@ protected:
     }
     std::vector<std::string> Rows(IWindow *window) {
         std::vector<std::string> out;
-        for (const auto &row : selectionuser::Rows(window, D::kList))
+        for (const auto &row : selectionuser::Rows(window, view_open_vgb::kPanel))
             out.push_back(testsupport::Narrow(ZTWString(row.c_str())));
         return out;
     }
@@ -173,16 +173,17 @@ TEST_F(DlgOpenVgbTest, OkLeavesTheOpenJobAndTheHoldersAreAskedOrTold) {
     std::vector<int32_t> enabled;
     bool stayedOpen = false;
     host.Step([&](IWindow *window) {
-        selectionuser::Screen screen(window, {D::kList, D::kTree});
+        selectionuser::Screen screen(window, {view_open_vgb::kPanel, D::kTree});
         rows = Rows(window);
-        screen.ClickRow(D::kList, RowOf(window, "beta harbour"));
+        screen.ClickRow(view_open_vgb::kPanel, RowOf(window, "beta harbour"));
         ASSERT_TRUE(Click(window, uitesthooks::kOk));
         afterOther = Shown();
         Shown().clear();
-        ASSERT_TRUE(Click(window, D::kDelete));
+        ASSERT_TRUE(Click(window, view_open_vgb::kDelete));
         Shown().push_back("--");
-        screen.ClickRow(D::kList, RowOf(window, "Inland layout"));
-        for (int32_t id : {D::kToggleActive, D::kDelete, D::kRecover, static_cast<int32_t>(uitesthooks::kOk)})
+        screen.ClickRow(view_open_vgb::kPanel, RowOf(window, "Inland layout"));
+        for (int32_t id : {view_open_vgb::kLock, view_open_vgb::kDelete, view_open_vgb::kRecover,
+                           static_cast<int32_t>(uitesthooks::kOk)})
             enabled.push_back(Enabled(window, id) ? 1 : 0);
         Answers() = {IxAlertNo};
         ASSERT_TRUE(Click(window, uitesthooks::kOk));
@@ -227,27 +228,27 @@ TEST_F(DlgOpenVgbTest, StatesChangeByTheCaptionAndDeleteAndRecoverGoToTheModule)
     std::vector<int32_t> generalButtons;
     std::vector<std::string> asked;
     host.Step([&](IWindow *window) {
-        selectionuser::Screen screen(window, {D::kList, D::kTree});
-        ASSERT_TRUE(Click(window, D::kShowInactive));
+        selectionuser::Screen screen(window, {view_open_vgb::kPanel, D::kTree});
+        ASSERT_TRUE(Click(window, view_open_vgb::kShowInactiveTemplates));
         inactiveShown = Rows(window);
-        screen.ClickRow(D::kList, RowOf(window, "Alpha harbour"));
-        screen.CtrlClickRow(D::kList, RowOf(window, "beta harbour"));
-        captions.push_back(testsupport::Narrow(ZTWString(uidialoghost::TextOf(window, D::kToggleActive).c_str())));
-        generalButtons.push_back(Enabled(window, D::kDelete) ? 1 : 0);
-        ASSERT_TRUE(Click(window, D::kToggleActive));
-        captions.push_back(testsupport::Narrow(ZTWString(uidialoghost::TextOf(window, D::kToggleActive).c_str())));
-        screen.ClickRow(D::kList, RowOf(window, " <General Template>"));
-        generalButtons.push_back(Enabled(window, D::kDelete) ? 1 : 0);
+        screen.ClickRow(view_open_vgb::kPanel, RowOf(window, "Alpha harbour"));
+        screen.CtrlClickRow(view_open_vgb::kPanel, RowOf(window, "beta harbour"));
+        captions.push_back(testsupport::Narrow(ZTWString(uidialoghost::TextOf(window, view_open_vgb::kLock).c_str())));
+        generalButtons.push_back(Enabled(window, view_open_vgb::kDelete) ? 1 : 0);
+        ASSERT_TRUE(Click(window, view_open_vgb::kLock));
+        captions.push_back(testsupport::Narrow(ZTWString(uidialoghost::TextOf(window, view_open_vgb::kLock).c_str())));
+        screen.ClickRow(view_open_vgb::kPanel, RowOf(window, " <General Template>"));
+        generalButtons.push_back(Enabled(window, view_open_vgb::kDelete) ? 1 : 0);
         generalButtons.push_back(Enabled(window, uitesthooks::kOk) ? 1 : 0);
-        screen.ClickRow(D::kList, RowOf(window, "cluster-free layout"));
-        captions.push_back(testsupport::Narrow(ZTWString(uidialoghost::TextOf(window, D::kToggleActive).c_str())));
+        screen.ClickRow(view_open_vgb::kPanel, RowOf(window, "cluster-free layout"));
+        captions.push_back(testsupport::Narrow(ZTWString(uidialoghost::TextOf(window, view_open_vgb::kLock).c_str())));
         Answers() = {IxAlertNo, IxAlertYes};
-        ASSERT_TRUE(Click(window, D::kDelete));
-        ASSERT_TRUE(Click(window, D::kDelete));
+        ASSERT_TRUE(Click(window, view_open_vgb::kDelete));
+        ASSERT_TRUE(Click(window, view_open_vgb::kDelete));
         asked = Shown();
-        screen.ClickRow(D::kList, RowOf(window, "Zeta special"));
-        ASSERT_TRUE(Click(window, D::kToggleActive));
-        ASSERT_TRUE(Click(window, D::kRecover));
+        screen.ClickRow(view_open_vgb::kPanel, RowOf(window, "Zeta special"));
+        ASSERT_TRUE(Click(window, view_open_vgb::kLock));
+        ASSERT_TRUE(Click(window, view_open_vgb::kRecover));
     });
     D dialog(factory, &templates);
     dialog.Job()._nKtyKey = kWorkshop;
@@ -270,9 +271,9 @@ TEST_F(DlgOpenVgbTest, StatesChangeByTheCaptionAndDeleteAndRecoverGoToTheModule)
 // The catalogue type, the one selected template and the check box come back from the settings.
 TEST_F(DlgOpenVgbTest, TheSelectionAndTheCheckBoxComeBackFromTheSettings) {
     host.Step([&](IWindow *window) {
-        selectionuser::Screen screen(window, {D::kList, D::kTree});
-        ASSERT_TRUE(Click(window, D::kShowInactive));
-        screen.ClickRow(D::kList, RowOf(window, "Alpha harbour"));
+        selectionuser::Screen screen(window, {view_open_vgb::kPanel, D::kTree});
+        ASSERT_TRUE(Click(window, view_open_vgb::kShowInactiveTemplates));
+        screen.ClickRow(view_open_vgb::kPanel, RowOf(window, "Alpha harbour"));
         ASSERT_TRUE(Click(window, uitesthooks::kCancel));
     });
     {
@@ -288,9 +289,9 @@ TEST_F(DlgOpenVgbTest, TheSelectionAndTheCheckBoxComeBackFromTheSettings) {
     }
     std::vector<std::string> selected, rows;
     host.Step([&](IWindow *window) {
-        selectionuser::Screen screen(window, {D::kList, D::kTree});
+        selectionuser::Screen screen(window, {view_open_vgb::kPanel, D::kTree});
         rows = Rows(window);
-        for (const auto &row : selectionuser::SelectedRows(window, D::kList))
+        for (const auto &row : selectionuser::SelectedRows(window, view_open_vgb::kPanel))
             selected.push_back(testsupport::Narrow(ZTWString(row.c_str())));
         ASSERT_TRUE(Click(window, uitesthooks::kOk));
     });
@@ -310,13 +311,14 @@ TEST_F(DlgOpenVgbTest, TheSelectionAndTheCheckBoxComeBackFromTheSettings) {
 TEST_F(DlgOpenVgbTest, NewAndDuplicateFillTheJobWithTheNameAndTheChosenCluster) {
     std::vector<std::string> seen;
     host.Step([&](IWindow *window) {
-        selectionuser::Screen screen(window, {D::kList, D::kTree});
-        ASSERT_TRUE(Click(window, D::kNew));
+        selectionuser::Screen screen(window, {view_open_vgb::kPanel, D::kTree});
+        ASSERT_TRUE(Click(window, view_open_vgb::kNew));
     });
     host.Step([&](IWindow *window) {
-        seen.push_back(testsupport::Narrow(ZTWString(uidialoghost::TextOf(window, DlgNewDocTemplate::kName).c_str())));
-        ASSERT_TRUE(hostsim::user::Type(window, DlgNewDocTemplate::kName, u"Winter"));
-        ASSERT_TRUE(hostsim::user::Choose(window, DlgNewDocTemplate::kCluster, 1));
+        seen.push_back(
+            testsupport::Narrow(ZTWString(uidialoghost::TextOf(window, view_new_doc_template::kEdit).c_str())));
+        ASSERT_TRUE(hostsim::user::Type(window, view_new_doc_template::kEdit, u"Winter"));
+        ASSERT_TRUE(hostsim::user::Choose(window, view_new_doc_template::kCluster, 1));
         ASSERT_TRUE(Click(window, uitesthooks::kOk));
     });
     // One dialog of the window id at a time: the host finds the window by its id.
@@ -333,19 +335,19 @@ TEST_F(DlgOpenVgbTest, NewAndDuplicateFillTheJobWithTheNameAndTheChosenCluster) 
 
     seen.clear();
     host.Step([&](IWindow *window) {
-        selectionuser::Screen screen(window, {D::kList, D::kTree});
-        screen.ClickRow(D::kList, RowOf(window, "cluster-free layout"));
-        ASSERT_TRUE(Click(window, D::kDuplicate));
+        selectionuser::Screen screen(window, {view_open_vgb::kPanel, D::kTree});
+        screen.ClickRow(view_open_vgb::kPanel, RowOf(window, "cluster-free layout"));
+        ASSERT_TRUE(Click(window, view_open_vgb::kDuplicate));
     });
     host.Step([&](IWindow *window) {
-        seen.push_back(testsupport::Narrow(ZTWString(uidialoghost::TextOf(window, DlgEditText::kEdit).c_str())));
-        ASSERT_TRUE(hostsim::user::Type(window, DlgEditText::kEdit, u"beta harbour"));
+        seen.push_back(testsupport::Narrow(ZTWString(uidialoghost::TextOf(window, view_dlg_edit_text::kEdit).c_str())));
+        ASSERT_TRUE(hostsim::user::Type(window, view_dlg_edit_text::kEdit, u"beta harbour"));
         seen.push_back(Enabled(window, uitesthooks::kOk) ? "ok" : "taken");
-        ASSERT_TRUE(hostsim::user::Type(window, DlgEditText::kEdit, u"Spring"));
+        ASSERT_TRUE(hostsim::user::Type(window, view_dlg_edit_text::kEdit, u"Spring"));
         ASSERT_TRUE(Click(window, uitesthooks::kOk));
     });
     host.Step([&](IWindow *window) {
-        ASSERT_TRUE(hostsim::user::Choose(window, DlgSelectPopup::kPopup, 2));
+        ASSERT_TRUE(hostsim::user::Choose(window, view_dlg_select_popup::kPopup, 2));
         ASSERT_TRUE(Click(window, uitesthooks::kOk));
     });
     {
@@ -370,9 +372,10 @@ TEST_F(DlgOpenVgbTest, ResizedTheButtonsKeepToTheRightBorderAndTheListAndTreeGro
         smallest = uidialoghost::WindowFrame(window);
         ASSERT_TRUE(hostsim::user::Resize(window, 900, 500));
         grown = uidialoghost::WindowFrame(window);
-        for (int32_t id : {D::kNew, D::kDuplicate, D::kImport, D::kToggleActive, D::kDelete, D::kHierarchy, D::kRecover})
+        for (int32_t id : {view_open_vgb::kNew, view_open_vgb::kDuplicate, view_open_vgb::kImport, view_open_vgb::kLock,
+                           view_open_vgb::kDelete, view_open_vgb::kHierarchy, view_open_vgb::kRecover})
             buttons.push_back(uidialoghost::Frame(window, id));
-        list = uidialoghost::Frame(window, D::kList);
+        list = uidialoghost::Frame(window, view_open_vgb::kPanel);
         tree = uidialoghost::Frame(window, D::kTree);
         ok = uidialoghost::Frame(window, uitesthooks::kOk);
         cancel = uidialoghost::Frame(window, uitesthooks::kCancel);
@@ -411,9 +414,9 @@ protected:
 TEST_F(DlgOpenVgbOneClusterTest, NewWithoutGeneralTemplateAndSomeClustersOnlyIsRefused) {
     std::vector<std::string> rows;
     host.Step([&](IWindow *window) {
-        selectionuser::Screen screen(window, {D::kList, D::kTree});
+        selectionuser::Screen screen(window, {view_open_vgb::kPanel, D::kTree});
         rows = Rows(window);
-        ASSERT_TRUE(Click(window, D::kNew));
+        ASSERT_TRUE(Click(window, view_open_vgb::kNew));
         ASSERT_TRUE(Click(window, uitesthooks::kCancel));
     });
     D dialog(factory, &templates);
@@ -533,24 +536,25 @@ TEST_F(DlgOpenVgbTest, TheFolderEditorMovesTemplatesAndFoldersBetweenItsTrees) {
     std::vector<int32_t> enabled;
     std::string filed, unfiled;
     host.Step([&](IWindow *window) {
-        left = rowsOf(window, E::kLeftTree);
-        click(window, E::kLeftTree, "beta harbour");
-        click(window, E::kRightTree, "Harbour work");
-        for (int32_t id : {E::kMoveRight, E::kMoveToTop, E::kNewFolder, E::kRenameFolder})
+        left = rowsOf(window, view_edit_doc_template_tree::kPanel);
+        click(window, view_edit_doc_template_tree::kPanel, "beta harbour");
+        click(window, view_edit_doc_template_tree::kRightTree, "Harbour work");
+        for (int32_t id : {view_edit_doc_template_tree::kButton, view_edit_doc_template_tree::kMoveToTopLevel,
+                           view_edit_doc_template_tree::kNewFolder, view_edit_doc_template_tree::kRenameFolder})
             enabled.push_back(Enabled(window, id) ? 1 : 0);
-        ASSERT_TRUE(Click(window, E::kMoveRight));
+        ASSERT_TRUE(Click(window, view_edit_doc_template_tree::kButton));
         filed = holder(9600102);
-        afterMove = rowsOf(window, E::kLeftTree);
+        afterMove = rowsOf(window, view_edit_doc_template_tree::kPanel);
         // The template now sits in the folder shown on the right: >> has nowhere new to go.
-        click(window, E::kLeftTree, "Harbour work");
-        click(window, E::kRightTree, "Harbour work");
-        enabled.push_back(Enabled(window, E::kMoveRight) ? 1 : 0);
+        click(window, view_edit_doc_template_tree::kPanel, "Harbour work");
+        click(window, view_edit_doc_template_tree::kRightTree, "Harbour work");
+        enabled.push_back(Enabled(window, view_edit_doc_template_tree::kButton) ? 1 : 0);
         // A double-click on the left folder moves it into the right one: not into itself.
-        dialoghost::Send(window, E::kLeftTree, IInTreeCtrlDataProvider::kDoubleClicked,
+        dialoghost::Send(window, view_edit_doc_template_tree::kPanel, IInTreeCtrlDataProvider::kDoubleClicked,
                          IInTreeCtrlDataProvider::kDefaultIID);
-        click(window, E::kRightTree, "Quays");
-        ASSERT_TRUE(Click(window, E::kMoveRight));
-        afterTop = rowsOf(window, E::kRightTree);
+        click(window, view_edit_doc_template_tree::kRightTree, "Quays");
+        ASSERT_TRUE(Click(window, view_edit_doc_template_tree::kButton));
+        afterTop = rowsOf(window, view_edit_doc_template_tree::kRightTree);
         Click(window, uitesthooks::kOk);
     });
     E editor(factory, &module);
@@ -581,17 +585,17 @@ TEST_F(DlgOpenVgbTest, TheFolderEditorsButtonsMakeAndDeleteFoldersOfTheLeftTree)
     FolderModule folders(factory);
     std::vector<std::string> afterNew, afterDelete;
     host.Step([&](IWindow *window) {
-        ClickFolderTreeRow(window, E::kLeftTree, "Harbour work");
-        ASSERT_TRUE(Click(window, E::kNewFolder));
-        afterNew = FolderTreeRows(window, E::kRightTree);
-        ClickFolderTreeRow(window, E::kLeftTree, "Harbour work");
+        ClickFolderTreeRow(window, view_edit_doc_template_tree::kPanel, "Harbour work");
+        ASSERT_TRUE(Click(window, view_edit_doc_template_tree::kNewFolder));
+        afterNew = FolderTreeRows(window, view_edit_doc_template_tree::kRightTree);
+        ClickFolderTreeRow(window, view_edit_doc_template_tree::kPanel, "Harbour work");
         Answers() = {IxAlertYes};
-        ASSERT_TRUE(Click(window, E::kDeleteFolder));
-        afterDelete = FolderTreeRows(window, E::kLeftTree);
+        ASSERT_TRUE(Click(window, view_edit_doc_template_tree::kDeleteFolder));
+        afterDelete = FolderTreeRows(window, view_edit_doc_template_tree::kPanel);
         Click(window, uitesthooks::kOk);
     });
     host.Step([&](IWindow *window) {
-        ASSERT_TRUE(hostsim::user::Type(window, DlgEditText::kEdit, u"Piers"));
+        ASSERT_TRUE(hostsim::user::Type(window, view_dlg_edit_text::kEdit, u"Piers"));
         ASSERT_TRUE(Click(window, uitesthooks::kOk));
     });
     E editor(factory, &folders.module);

@@ -96,7 +96,9 @@ TEST_F(DlgPlhFormatPriceAttrTest, WithoutAFrontDocumentEverythingIsOffAndOkKeeps
         << "the row's texts read back" << testsupport::Narrow(row.plfoptc) << " | " << testsupport::Narrow(row.plfcltc);
     std::vector<int32_t> states;
     host.Step([&](IWindow *window) {
-        states = States(window, {Dlg::kSize, Dlg::kSmallCaps, Dlg::kAllCaps, Dlg::kPlain, Dlg::kFamily});
+        states = States(window, {view_plh_format_price_attr::kSizeEdit, view_plh_format_price_attr::kSmallCaps,
+                                 view_plh_format_price_attr::kAllCaps, view_plh_format_price_attr::kPlain,
+                                 view_plh_format_price_attr::kFontPopup});
         Click(window, uitesthooks::kOk);
     });
     Dlg dialog;
@@ -121,14 +123,19 @@ TEST_F(DlgPlhFormatPriceAttrTest, TheRowsAttributesAreEditedAndTheBoxesExcludeEa
     {
         Dlg dialog;
         host.Step([&](IWindow *window) {
-            states = States(window, {Dlg::kSize, Dlg::kShade, Dlg::kSmallCaps, Dlg::kAllCaps, Dlg::kSuperior,
-                                     Dlg::kStrike, Dlg::kPlain, Dlg::kBold, Dlg::kFamily});
-            size = uidialoghost::TextOf(window, Dlg::kSize);
-            afterAllCaps = {dialog.IsBoxChecked(Dlg::kSmallCaps) ? 1 : 0};
-            Click(window, Dlg::kAllCaps);
-            afterAllCaps = {dialog.IsBoxChecked(Dlg::kSmallCaps) ? 1 : 0, dialog.IsBoxChecked(Dlg::kAllCaps) ? 1 : 0,
-                            dialog.IsBoxChecked(Dlg::kSuperior) ? 1 : 0, dialog.IsBoxChecked(Dlg::kPlain) ? 1 : 0};
-            hostsim::user::Type(window, Dlg::kSize, u"11");
+            states = States(window, {view_plh_format_price_attr::kSizeEdit, view_plh_format_price_attr::kShadeEdit,
+                                     view_plh_format_price_attr::kSmallCaps, view_plh_format_price_attr::kAllCaps,
+                                     view_plh_format_price_attr::kSuperior, view_plh_format_price_attr::kStrikeThrough,
+                                     view_plh_format_price_attr::kPlain, view_plh_format_price_attr::kBold,
+                                     view_plh_format_price_attr::kFontPopup});
+            size = uidialoghost::TextOf(window, view_plh_format_price_attr::kSizeEdit);
+            afterAllCaps = {dialog.IsBoxChecked(view_plh_format_price_attr::kSmallCaps) ? 1 : 0};
+            Click(window, view_plh_format_price_attr::kAllCaps);
+            afterAllCaps = {dialog.IsBoxChecked(view_plh_format_price_attr::kSmallCaps) ? 1 : 0,
+                            dialog.IsBoxChecked(view_plh_format_price_attr::kAllCaps) ? 1 : 0,
+                            dialog.IsBoxChecked(view_plh_format_price_attr::kSuperior) ? 1 : 0,
+                            dialog.IsBoxChecked(view_plh_format_price_attr::kPlain) ? 1 : 0};
+            hostsim::user::Type(window, view_plh_format_price_attr::kSizeEdit, u"11");
             Click(window, uitesthooks::kOk);
         });
         dialog.SetRow(row);
@@ -148,9 +155,11 @@ TEST_F(DlgPlhFormatPriceAttrTest, TheRowsAttributesAreEditedAndTheBoxesExcludeEa
     // time: the first is gone.)
     Dlg again;
     host.Step([&](IWindow *window) {
-        Click(window, Dlg::kPlain);
-        afterPlain = {again.IsBoxChecked(Dlg::kSmallCaps), again.IsBoxChecked(Dlg::kSuperior),
-                      again.IsBoxChecked(Dlg::kPlain), Enabled(window, Dlg::kPlain) ? 1 : 0};
+        Click(window, view_plh_format_price_attr::kPlain);
+        afterPlain = {again.IsBoxChecked(view_plh_format_price_attr::kSmallCaps),
+                      again.IsBoxChecked(view_plh_format_price_attr::kSuperior),
+                      again.IsBoxChecked(view_plh_format_price_attr::kPlain),
+                      Enabled(window, view_plh_format_price_attr::kPlain) ? 1 : 0};
         Click(window, uitesthooks::kOk);
     });
     again.SetRow(row);

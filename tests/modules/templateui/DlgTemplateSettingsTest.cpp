@@ -219,10 +219,10 @@ TEST_F(DlgTemplateSettingsTest, StyleCopiesAreRecordedOncePerStyleAndVariantType
     for (const bool both : {false, true}) {
         host.Step([&, both](IWindow *window) {
             templatetabdoubles::ListClicks screen{window};
-            screen.ClickRow(DlgCloneStyles::kStyles, 0);
-            screen.ClickRow(DlgCloneStyles::kDestinations, 0);
+            screen.ClickRow(view_clone_styles::kSelectStyleSheetSPanel, 0);
+            screen.ClickRow(view_clone_styles::kDestinations, 0);
             if (both)
-                screen.CtrlClickRow(DlgCloneStyles::kDestinations, 1);
+                screen.CtrlClickRow(view_clone_styles::kDestinations, 1);
             ASSERT_TRUE(Click(window, uitesthooks::kOk));
         });
         if (!both)

@@ -133,8 +133,10 @@ protected:
     }
     std::vector<int32_t> Buttons(IWindow *window) {
         std::vector<int32_t> out;
-        for (const int32_t id : {Tab::kAssignParagraphs, Tab::kUnassignParagraphs, Tab::kAssignCharacters,
-                                 Tab::kUnassignCharacters, Tab::kResetAll})
+        for (const int32_t id :
+             {view_pal_comp_template_limit::kButton, view_pal_comp_template_limit::kUnassignParagraphs,
+              view_pal_comp_template_limit::kAssignCharacters, view_pal_comp_template_limit::kUnassignCharacters,
+              view_pal_comp_template_limit::kResetAll})
             out.push_back(Enabled(window, id) ? 1 : 0);
         return out;
     }
@@ -163,13 +165,15 @@ TEST_F(PalCompTemplateLimitTest, TheDocumentsStylesAreAssignedAndTheEditorHandsT
         otherCharacters = NamesOf(tab.GetCharacters(0));
         atStart = Buttons(window);
         // The plain paragraph style goes to the selected ones and gets the character style.
-        screen.ClickRow(Tab::kParagraphsOut, IndexOf(NamesOf(tab.GetParagraphs(0)), plainName));
-        Click(window, Tab::kAssignParagraphs);
+        screen.ClickRow(view_pal_comp_template_limit::kChooseParagraphStylesPanel,
+                        IndexOf(NamesOf(tab.GetParagraphs(0)), plainName));
+        Click(window, view_pal_comp_template_limit::kButton);
         afterMove = NamesOf(tab.GetParagraphs(1));
-        screen.ClickRow(Tab::kParagraphsIn, IndexOf(afterMove, plainName));
+        screen.ClickRow(view_pal_comp_template_limit::kPanel, IndexOf(afterMove, plainName));
         othersOfPlain = NamesOf(tab.GetCharacters(0));
-        screen.ClickRow(Tab::kCharactersOut, IndexOf(othersOfPlain, characterName));
-        Click(window, Tab::kAssignCharacters);
+        screen.ClickRow(view_pal_comp_template_limit::kChooseCharacterStylesPanel,
+                        IndexOf(othersOfPlain, characterName));
+        Click(window, view_pal_comp_template_limit::kAssignCharacters);
         charsOfPlain = NamesOf(tab.GetCharacters(1));
         Click(window, kOk);
     });
@@ -205,11 +209,11 @@ TEST_F(PalCompTemplateLimitTest, ResetAllKeepsTheCheckBoxAndOldGlobalCharacterSt
     const std::string basicName = testsupport::Narrow(basic), plainName = testsupport::Narrow(plain);
     Names afterUnassign, afterReset;
     Run([&](IWindow *window, Tab &tab, Lists &screen) {
-        Click(window, Tab::kTextersMayLayout);
-        screen.ClickRow(Tab::kParagraphsIn, 0);
-        Click(window, Tab::kUnassignParagraphs);
+        Click(window, view_pal_comp_template_limit::kTextersMayLayout);
+        screen.ClickRow(view_pal_comp_template_limit::kPanel, 0);
+        Click(window, view_pal_comp_template_limit::kUnassignParagraphs);
         afterUnassign = NamesOf(tab.GetParagraphs(1));
-        Click(window, Tab::kResetAll);
+        Click(window, view_pal_comp_template_limit::kResetAll);
         afterReset = NamesOf(tab.GetParagraphs(1));
         Click(window, kOk);
     });

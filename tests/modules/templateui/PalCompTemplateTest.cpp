@@ -349,11 +349,13 @@ TEST_F(PalCompTemplateTest, TheContextsTemplateDocumentFillsThePopupsAndTheTree)
     EXPECT_EQ(palette->GetProvider()->GetContext().kvtKey.kvtkeyi, kSouth) << "the tree is built for it";
 
     // Choosing a filter stores it in the shared context; the tree follows when it comes back.
-    ASSERT_TRUE(hostsim::user::Choose(ui.host.Panel(PalCompTemplate::kWindowId), PalCompTemplate::kFilterPopup, 3));
+    ASSERT_TRUE(
+        hostsim::user::Choose(ui.host.Panel(PalCompTemplate::kWindowId), view_pal_comp_template::kFilterPopup, 3));
     EXPECT_EQ(Shared().typeFilter, comptemplatekinds::kCopyText);
     // Another variant chosen without a template document in front: the shared context stays.
     ShowTemplate(kSouth, 0, kCoastTemplate);
-    ASSERT_TRUE(hostsim::user::Choose(ui.host.Panel(PalCompTemplate::kWindowId), PalCompTemplate::kVariantPopup, 0));
+    ASSERT_TRUE(
+        hostsim::user::Choose(ui.host.Panel(PalCompTemplate::kWindowId), view_pal_comp_template::kVariantPopup, 0));
     EXPECT_EQ(Shared().kvtKey.kvtkeyi, kSouth);
     EXPECT_EQ(Shared().vgbKey.vgbkeyi, kCoastTemplate);
     // With a template document in front the shared context gets that document, the chosen
@@ -361,7 +363,8 @@ TEST_F(PalCompTemplateTest, TheContextsTemplateDocumentFillsThePopupsAndTheTree)
     TemplateDocumentInFront();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(Shared().kvtKey.kvtkeyi, kSouth);
-    ASSERT_TRUE(hostsim::user::Choose(ui.host.Panel(PalCompTemplate::kWindowId), PalCompTemplate::kVariantPopup, 0));
+    ASSERT_TRUE(
+        hostsim::user::Choose(ui.host.Panel(PalCompTemplate::kWindowId), view_pal_comp_template::kVariantPopup, 0));
     EXPECT_EQ(Shared().kvtKey.kvtkeyi, kNorth);
     EXPECT_EQ(Shared().vgbKey.vgbkeyi, kTemplate);
     EXPECT_EQ(Shared().editMode, 1);
@@ -404,7 +407,7 @@ TEST_F(PalCompTemplateTest, SelectionsPublishTemplatesAndGroupsAndDescribeTheOne
     CompTemplateImageListData *strip = provider->GetThumbnailData();
     ASSERT_EQ(Keys(strip->GetKeys()), (std::vector<int32_t>{kSandal, kTwin}));
     strip->SelectKeys(Templates({kTwin}, kNorth));
-    palette->OnControlEvent(PalCompTemplate::kThumbnails, 1);
+    palette->OnControlEvent(view_pal_comp_template::kThumbnails, 1);
     EXPECT_EQ(Published(), (std::vector<int32_t>{kTwin}));
     EXPECT_EQ(testsupport::Narrow(palette->GetInfoText()), "Layout object; 0.00pt x 0.00pt");
 }
@@ -426,14 +429,14 @@ TEST_F(PalCompTemplateTest, TemplatesOrGroupsAreDraggedOutOfEitherViewOverATempl
     EXPECT_EQ(groups.second, (std::vector<int32_t>{kOffers, kShoes}));
     ASSERT_EQ(provider->SelectTemplates(Templates({kSandal}), Groups({kOffers})), 1);
     EXPECT_EQ(Drag(PalCompTemplate::kTree).first, 0) << "a group and a template together";
-    EXPECT_EQ(Drag(PalCompTemplate::kInfo).first, 0) << "another widget";
+    EXPECT_EQ(Drag(view_pal_comp_template::kInfo).first, 0) << "another widget";
 
     // Out of the thumbnails: the strip's selection, templates only.
     ASSERT_EQ(provider->SelectTemplates(ZTObjArr(), Groups({kShoes})), 1);
     palette->OnControlEvent(PalCompTemplate::kTree, 1);
-    EXPECT_EQ(Drag(PalCompTemplate::kThumbnails).first, 0) << "no thumbnail selected";
+    EXPECT_EQ(Drag(view_pal_comp_template::kThumbnails).first, 0) << "no thumbnail selected";
     provider->GetThumbnailData()->SelectKeys(Templates({kSandal}));
-    const auto thumbs = Drag(PalCompTemplate::kThumbnails);
+    const auto thumbs = Drag(view_pal_comp_template::kThumbnails);
     EXPECT_EQ(thumbs.first, PalCompTemplate::kDragTemplates);
     EXPECT_EQ(thumbs.second, (std::vector<int32_t>{kSandal}));
 }
@@ -457,7 +460,7 @@ TEST_F(PalCompTemplateTest, HiddenViewsComeBackAtTheirHeightsFromTheSettingsAndL
     EXPECT_EQ(maxHeight, 894) << "one view shown";
 
     // Both hidden: the height cannot change.
-    palette->OnControlEvent(PalCompTemplate::kToggleTree, 0);
+    palette->OnControlEvent(view_pal_comp_template::kToggleTree, 0);
     EXPECT_EQ(palette->IsTreeShown(), 0);
     palette->ComputeSizeLimits(minWidth, minHeight, maxWidth, maxHeight);
     EXPECT_EQ(minHeight, maxHeight);
@@ -470,7 +473,7 @@ TEST_F(PalCompTemplateTest, HiddenViewsComeBackAtTheirHeightsFromTheSettingsAndL
     EXPECT_EQ(saved.Value(u"TreeHeight"), u"200") << "the height the tree had when it was hidden";
 
     // Shown again, and saved so.
-    palette->OnControlEvent(PalCompTemplate::kToggleThumbnails, 0);
+    palette->OnControlEvent(view_pal_comp_template::kToggleThumbnails, 0);
     EXPECT_EQ(palette->IsThumbnailsShown(), 1);
     palette->ComputeSizeLimits(minWidth, minHeight, maxWidth, maxHeight);
     EXPECT_EQ(maxHeight, 894);
@@ -669,9 +672,10 @@ protected:
 // database document's palette are not edited.
 TEST_F(PalCompTemplateCommandsTest, TheButtonsFollowTheFrontDocumentAndTheSelection) {
     ShowTemplate(kNorth);
-    using P = PalCompTemplate;
-    const int32_t buttons[] = {P::kEdit,   P::kPutIntoDocument, P::kDuplicate,       P::kNewGroup, P::kEditTree,
-                               P::kDelete, P::kToggleTree,      P::kToggleThumbnails};
+    const int32_t buttons[] = {view_pal_comp_template::kImagebutton, view_pal_comp_template::kPutIntoDocument,
+                               view_pal_comp_template::kDuplicate,   view_pal_comp_template::kNewGroup,
+                               view_pal_comp_template::kEditTree,    view_pal_comp_template::kDelete,
+                               view_pal_comp_template::kToggleTree,  view_pal_comp_template::kToggleThumbnails};
     const auto states = [&] {
         std::vector<int32_t> on;
         palette->UpdateControls();
@@ -716,13 +720,13 @@ TEST_F(PalCompTemplateCommandsTest, NewAndRenamedGroupsTakeNamesTheirSiblingsDoN
     bool okForSibling = true;
     std::u16string offered = u"?";
     ui.Step([&](IWindow *window) {
-        offered = uidialoghost::TextOf(window, DlgEditText::kEdit);
-        hostsim::user::Type(window, DlgEditText::kEdit, u"Shoes");
+        offered = uidialoghost::TextOf(window, view_dlg_edit_text::kEdit);
+        hostsim::user::Type(window, view_dlg_edit_text::kEdit, u"Shoes");
         okForSibling = uidialoghost::Enabled(window, kOk);
-        hostsim::user::Type(window, DlgEditText::kEdit, u"Boots");
+        hostsim::user::Type(window, view_dlg_edit_text::kEdit, u"Boots");
         uidialoghost::Click(window, kOk);
     });
-    palette->OnControlEvent(PalCompTemplate::kNewGroup, 0);
+    palette->OnControlEvent(view_pal_comp_template::kNewGroup, 0);
     EXPECT_EQ(offered, u"");
     EXPECT_FALSE(okForSibling) << "a sibling's name";
     EXPECT_EQ(GroupsUnder(kProducts), (std::vector<std::string>{"Bags", "Boots", "Shoes"}));
@@ -737,12 +741,12 @@ TEST_F(PalCompTemplateCommandsTest, NewAndRenamedGroupsTakeNamesTheirSiblingsDoN
     bool okForOwn = false, okForOther = true;
     ui.Step([&](IWindow *window) {
         okForOwn = uidialoghost::Enabled(window, kOk);
-        hostsim::user::Type(window, DlgEditText::kEdit, u"Bags");
+        hostsim::user::Type(window, view_dlg_edit_text::kEdit, u"Bags");
         okForOther = uidialoghost::Enabled(window, kOk);
-        hostsim::user::Type(window, DlgEditText::kEdit, u"Sneakers");
+        hostsim::user::Type(window, view_dlg_edit_text::kEdit, u"Sneakers");
         uidialoghost::Click(window, kOk);
     });
-    palette->OnControlEvent(PalCompTemplate::kEdit, 0);
+    palette->OnControlEvent(view_pal_comp_template::kImagebutton, 0);
     EXPECT_TRUE(okForOwn);
     EXPECT_FALSE(okForOther);
     EXPECT_EQ(GroupsUnder(kProducts), (std::vector<std::string>{"Bags", "Boots", "Sneakers"}));
@@ -750,7 +754,7 @@ TEST_F(PalCompTemplateCommandsTest, NewAndRenamedGroupsTakeNamesTheirSiblingsDoN
     bool asked = false;
     ui.Step([&](IWindow *window) {
         asked = true;
-        hostsim::user::Type(window, DlgEditText::kEdit, u"Slippers");
+        hostsim::user::Type(window, view_dlg_edit_text::kEdit, u"Slippers");
         uidialoghost::Click(window, kCancel);
     });
     palette->OnControlEvent(PalCompTemplate::kTree, 4);
@@ -774,7 +778,7 @@ TEST_F(PalCompTemplateCommandsTest, ADeletedGroupHandsItsContentToItsParentUnles
 
     Select(ZTObjArr(), Groups({kProducts}));
     s_answers = {IxAlertYes};
-    palette->OnControlEvent(PalCompTemplate::kDelete, 0);
+    palette->OnControlEvent(view_pal_comp_template::kDelete, 0);
     ASSERT_EQ(s_asked.size(), 2u);
     EXPECT_EQ(s_asked[0], "Are you sure you want to delete the selected object(s)?");
     EXPECT_NE(s_asked[1].find("\"products\" cannot be deleted"), std::string::npos) << s_asked[0] << "|" << s_asked[1];
@@ -787,7 +791,7 @@ TEST_F(PalCompTemplateCommandsTest, ADeletedGroupHandsItsContentToItsParentUnles
     Select(ZTObjArr(), Groups({kProducts}));
     s_asked.clear();
     s_answers = {IxAlertYes, IxAlertNo};
-    palette->OnControlEvent(PalCompTemplate::kDelete, 0);
+    palette->OnControlEvent(view_pal_comp_template::kDelete, 0);
     ASSERT_EQ(s_asked.size(), 2u);
     EXPECT_NE(s_asked[1].find("template group \"products\" will be moved to the parent group"), std::string::npos)
         << s_asked[1];
@@ -795,7 +799,7 @@ TEST_F(PalCompTemplateCommandsTest, ADeletedGroupHandsItsContentToItsParentUnles
 
     s_asked.clear();
     s_answers = {IxAlertYes, IxAlertYes};
-    palette->OnControlEvent(PalCompTemplate::kDelete, 0);
+    palette->OnControlEvent(view_pal_comp_template::kDelete, 0);
     EXPECT_EQ(s_asked.size(), 2u);
     EXPECT_EQ(GroupsUnder(0), (std::vector<std::string>{"Bags", "Offers", "Shoes"}));
     const CompTemplate *priceTag = manager.GetCompTemplate(kypKeyObj(kPriceTag, 0), 1, 0);
@@ -807,7 +811,7 @@ TEST_F(PalCompTemplateCommandsTest, ADeletedGroupHandsItsContentToItsParentUnles
     Select(ZTObjArr(), Groups({kOffers}));
     s_asked.clear();
     s_answers = {IxAlertYes};
-    palette->OnControlEvent(PalCompTemplate::kDelete, 0);
+    palette->OnControlEvent(view_pal_comp_template::kDelete, 0);
     EXPECT_EQ(s_asked.size(), 1u);
     EXPECT_EQ(GroupsUnder(0), (std::vector<std::string>{"Bags", "Shoes"}));
 }
@@ -821,12 +825,12 @@ TEST_F(PalCompTemplateCommandsTest, ADuplicateNeedsANameOfItsOwn) {
     std::u16string offered;
     bool okForOwn = true;
     ui.Step([&](IWindow *window) {
-        offered = uidialoghost::TextOf(window, DlgEditText::kEdit);
+        offered = uidialoghost::TextOf(window, view_dlg_edit_text::kEdit);
         okForOwn = uidialoghost::Enabled(window, kOk);
-        hostsim::user::Type(window, DlgEditText::kEdit, u"Price tag copy");
+        hostsim::user::Type(window, view_dlg_edit_text::kEdit, u"Price tag copy");
         uidialoghost::Click(window, kOk);
     });
-    palette->OnControlEvent(PalCompTemplate::kDuplicate, 0);
+    palette->OnControlEvent(view_pal_comp_template::kDuplicate, 0);
     EXPECT_EQ(offered, u"Price tag");
     EXPECT_FALSE(okForOwn);
     EXPECT_EQ(Text("SELECT kyptyps || ',' || kypthikeyi FROM kyp WHERE kypbezc = 'Price tag copy'"),
@@ -848,7 +852,7 @@ TEST_F(PalCompTemplateCommandsTest, EditWritesTheEditorsRowBackIntoTheTemplate) 
         hostsim::user::Type(window, view_pal_comp_template_general::kName, u"Price label");
         uidialoghost::Click(window, kOk);
     });
-    palette->OnControlEvent(PalCompTemplate::kEdit, 0);
+    palette->OnControlEvent(view_pal_comp_template::kImagebutton, 0);
     EXPECT_EQ(shown, u"Price tag");
     ClientCompTemplateMgr manager(factory);
     const CompTemplate *edited = manager.GetCompTemplate(kypKeyObj(kPriceTag, 0), 1, 0);
@@ -864,7 +868,7 @@ TEST_F(PalCompTemplateCommandsTest, EditWritesTheEditorsRowBackIntoTheTemplate) 
     });
     // A double-clicked thumbnail opens it too.
     palette->GetProvider()->GetThumbnailData()->SelectKeys(Templates({kPriceTag}));
-    palette->OnControlEvent(PalCompTemplate::kThumbnails, 2);
+    palette->OnControlEvent(view_pal_comp_template::kThumbnails, 2);
     EXPECT_TRUE(opened);
     EXPECT_EQ(testsupport::Narrow(edited->GetData().kypbezc), "Price label") << "cancelled";
     EXPECT_TRUE(s_asked.empty()) << (s_asked.empty() ? "" : s_asked[0]);
@@ -1057,9 +1061,10 @@ TEST_F(PalCompTemplateModuleTest, TheModulesArticleSelectionFlagShowsInThePalett
     testsupport::ScopedSlot<ModVgbPalettes> routines{ModVgbPalettesSlot, CompTemplatePaletteRoutines()};
     ShowTemplate(kNorth);
     auto checked = [this] {
-        InterfacePtr<ITriStateControlData> box(ui.host.PanelWidget(PalCompTemplate::kWindowId,
-                                                                   PalCompTemplate::kUseArticleSelection),
-                                               ITriStateControlData::kDefaultIID);
+        InterfacePtr<ITriStateControlData> box(
+            ui.host.PanelWidget(PalCompTemplate::kWindowId,
+                                view_pal_comp_template::kUseCurrentArticleSelectionForPlaceholder),
+            ITriStateControlData::kDefaultIID);
         return box && box->IsSelected();
     };
     for (const int32_t flag : {1, 0, 1}) {
@@ -1075,16 +1080,16 @@ TEST_F(PalCompTemplateModuleTest, DeleteTakesTheSelectedTemplatesAwayAfterTheQue
     ASSERT_FALSE(HasFatalFailure());
     palette->UpdateControls();
     Select(Templates({kPriceTag, kBoxText}), ZTObjArr());
-    EXPECT_TRUE(Enabled(PalCompTemplate::kDelete));
+    EXPECT_TRUE(Enabled(view_pal_comp_template::kDelete));
     ClientCompTemplateMgr manager(factory);
     s_answers = {IxAlertNo};
-    palette->OnControlEvent(PalCompTemplate::kDelete, 0);
+    palette->OnControlEvent(view_pal_comp_template::kDelete, 0);
     EXPECT_NE(manager.GetCompTemplate(kypKeyObj(kPriceTag, 0), 1, 0), nullptr) << "No keeps them";
     EXPECT_TRUE(Posted().empty());
 
     s_asked.clear();
     s_answers = {IxAlertYes};
-    palette->OnControlEvent(PalCompTemplate::kDelete, 0);
+    palette->OnControlEvent(view_pal_comp_template::kDelete, 0);
     ASSERT_EQ(s_asked.size(), 1u) << "no error";
     EXPECT_EQ(manager.GetCompTemplate(kypKeyObj(kPriceTag, 0), 1, 0), nullptr);
     EXPECT_EQ(manager.GetCompTemplate(kypKeyObj(kBoxText, 0), 1, 0), nullptr);
@@ -1136,17 +1141,17 @@ TEST_F(PalCompTemplateFromPageTest, NewFromDocumentMakesATemplateOfTheFiltersKin
     ASSERT_EQ(InSlugUtils::WriteSlug(H(picture), image), 0);
     Select(ZTObjArr(), Groups({kShoes}));
     palette->UpdateControls();
-    EXPECT_FALSE(Enabled(PalCompTemplate::kNewFromDocument)) << "nothing selected on the page";
+    EXPECT_FALSE(Enabled(view_pal_comp_template::kNewFromDocument)) << "nothing selected on the page";
     SelectItems({picture});
     palette->UpdateControls();
-    EXPECT_TRUE(Enabled(PalCompTemplate::kNewFromDocument));
-    EXPECT_FALSE(Enabled(PalCompTemplate::kReadFromDocument)) << "no single template chosen";
+    EXPECT_TRUE(Enabled(view_pal_comp_template::kNewFromDocument));
+    EXPECT_FALSE(Enabled(view_pal_comp_template::kReadFromDocument)) << "no single template chosen";
 
     ui.Step([&](IWindow *window) {
         hostsim::user::Type(window, view_pal_comp_template_general::kName, u"Crate");
         uidialoghost::Click(window, kOk);
     });
-    palette->OnControlEvent(PalCompTemplate::kNewFromDocument, 0);
+    palette->OnControlEvent(view_pal_comp_template::kNewFromDocument, 0);
     EXPECT_TRUE(s_asked.empty()) << (s_asked.empty() ? "" : s_asked[0]);
     EXPECT_EQ(Column("SELECT COUNT(*) || ' ' || MAX(kypkvtkeyi) || ' ' || MAX(kyptyps) || ' ' || MAX(kyplf1i) || ' ' "
                      "|| MAX(kyplf2i) || ' ' || MAX(kypthikeyi) FROM kyp WHERE kypbezc = 'Crate'"),
@@ -1167,7 +1172,7 @@ TEST_F(PalCompTemplateFromPageTest, NewFromDocumentMakesATemplateOfTheFiltersKin
     const std::vector<int32_t> inStrip = Keys(strip->GetKeys());
     ASSERT_NE(std::find(inStrip.begin(), inStrip.end(), std::stoi(key)), inStrip.end());
     strip->SelectKeys(Templates({std::stoi(key)}));
-    palette->OnControlEvent(PalCompTemplate::kThumbnails, 1);
+    palette->OnControlEvent(view_pal_comp_template::kThumbnails, 1);
     EXPECT_EQ(Published(), (std::vector<int32_t>{std::stoi(key)}));
     EXPECT_EQ(testsupport::Narrow(palette->GetInfoText()), "Asset; 80.00pt x 40.00pt");
     {
@@ -1191,8 +1196,8 @@ TEST_F(PalCompTemplateFromPageTest, NewFromDocumentMakesATemplateOfTheFiltersKin
     ShowTemplate(kNorth);
     Select(Templates({kPriceTag}), ZTObjArr());
     palette->UpdateControls();
-    EXPECT_FALSE(Enabled(PalCompTemplate::kNewFromDocument)) << "all kinds: no kind for a new template";
-    EXPECT_FALSE(Enabled(PalCompTemplate::kReadFromDocument));
+    EXPECT_FALSE(Enabled(view_pal_comp_template::kNewFromDocument)) << "all kinds: no kind for a new template";
+    EXPECT_FALSE(Enabled(view_pal_comp_template::kReadFromDocument));
     EXPECT_EQ(palette->ReadTemplateFromDocument(kypKeyObj(kPriceTag, 0)), 0);
     ASSERT_EQ(s_asked.size(), 1u);
     EXPECT_EQ(s_asked[0], "The selected boxes cannot be read out as component template of type \"Text\".");
@@ -1202,10 +1207,10 @@ TEST_F(PalCompTemplateFromPageTest, NewFromDocumentMakesATemplateOfTheFiltersKin
     SelectItems({wide});
     Select(Templates({kSandal}), ZTObjArr());
     palette->UpdateControls();
-    EXPECT_TRUE(Enabled(PalCompTemplate::kReadFromDocument));
+    EXPECT_TRUE(Enabled(view_pal_comp_template::kReadFromDocument));
     s_asked.clear();
     s_answers = {IxAlertNo};
-    palette->OnControlEvent(PalCompTemplate::kReadFromDocument, 0);
+    palette->OnControlEvent(view_pal_comp_template::kReadFromDocument, 0);
     ASSERT_EQ(s_asked.size(), 1u);
     EXPECT_EQ(s_asked[0], "Are you sure you want to update this template?");
     ClientCompTemplateMgr manager(factory);
@@ -1233,7 +1238,7 @@ TEST_F(PalCompTemplateFromPageTest, NewFromDocumentMakesATemplateOfTheFiltersKin
         ASSERT_EQ(editor->GetPlaceholderFormatTab()->GetWorkingFormats().GetCount(), 1) << "the stored format";
         uidialoghost::Click(window, kOk);
     });
-    palette->OnControlEvent(PalCompTemplate::kReadFromDocument, 0);
+    palette->OnControlEvent(view_pal_comp_template::kReadFromDocument, 0);
     manager.GetCompTemplate(kypKeyObj(kSandal, 0), 1, 0)->GetSize(width, height);
     EXPECT_DOUBLE_EQ(width, 200) << log.All();
     EXPECT_DOUBLE_EQ(height, 50);
@@ -1249,16 +1254,16 @@ TEST_F(PalCompTemplateFromPageTest, NewFromDocumentMakesATemplateOfTheFiltersKin
     SelectItems({third});
     Select(Templates({kTwin}, kNorth), ZTObjArr());
     palette->UpdateControls();
-    ASSERT_TRUE(Enabled(PalCompTemplate::kReadFromDocument));
+    ASSERT_TRUE(Enabled(view_pal_comp_template::kReadFromDocument));
     s_answers = {IxAlertYes};
     std::vector<std::string> offered;
     ui.Step([&](IWindow *window) {
-        for (const auto &row : selectionuser::Rows(window, DlgSelect::kList))
+        for (const auto &row : selectionuser::Rows(window, view_dlg_select::kList))
             offered.push_back(testsupport::Narrow(ZTWString(row.c_str())));
         uidialoghost::Click(window, kOk);
     });
     ui.Step([&](IWindow *window) { uidialoghost::Click(window, kOk); });
-    palette->OnControlEvent(PalCompTemplate::kReadFromDocument, 0);
+    palette->OnControlEvent(view_pal_comp_template::kReadFromDocument, 0);
     EXPECT_EQ(offered.size(), 2u) << "the template's variant types";
     double northWidth = 0, southWidth = 0;
     manager.GetCompTemplate(kypKeyObj(kTwin, kNorth), 1, 0)->GetSize(northWidth, height);
@@ -1297,7 +1302,7 @@ TEST_F(PalCompTemplateFromPageTest, EditKeepsTheCopyTextTemplatesChosenForACopyT
         uidialoghost::Click(window, view_pal_comp_template_choose_ft_templates::kAdd);
         uidialoghost::Click(window, kOk);
     });
-    palette->OnControlEvent(PalCompTemplate::kEdit, 0);
+    palette->OnControlEvent(view_pal_comp_template::kImagebutton, 0);
     ASSERT_EQ(chosen.size(), 1u);
     EXPECT_EQ(chosen[0].rfind(u"Price tag", 0), 0u) << testsupport::Narrow(ZTWString(chosen[0].c_str()));
     EXPECT_EQ(std::count_if(offered.begin(), offered.end(),
@@ -1351,7 +1356,7 @@ TEST_F(PalCompTemplateFromPageTest, AStoredTemplatesFormatsAreUpdatedFromTheBoxA
         if (chooseNone) {
             ui.Step([](IWindow *window) {
                 ASSERT_TRUE(hostsim::user::SelectTab(window, view_comp_template::kRiderId, 0));
-                uidialoghost::Click(window, PalPlhFormat::kFormat);
+                uidialoghost::Click(window, view_pal_plh_format::kFormat);
                 uidialoghost::Click(window, kOk);
             });
             ui.Step([](IWindow *window) {
@@ -1436,7 +1441,7 @@ TEST_F(PalCompTemplateFromPageTest, TheFormatTabShowsTheTemplateDocumentsFormats
             for (int32_t i = 0; i < working.GetCount(); ++i)
                 seen.options.push_back(testsupport::Narrow(static_cast<const plfData *>(working.GetAt(i))->plfoptc));
             std::sort(seen.options.begin(), seen.options.end());
-            seen.uppercaseShown = uidialoghost::Shown(window, PalPlhFormat::kUppercase);
+            seen.uppercaseShown = uidialoghost::Shown(window, view_pal_plh_format::kUppercase);
             uidialoghost::Click(window, kCancel);
         });
         DlgCompTemplate dialog(factory);

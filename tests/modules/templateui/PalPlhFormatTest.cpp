@@ -117,24 +117,24 @@ TEST_F(PalPlhFormatTest, FormatChoosesTheBoxAttributesOfThePriceAndNoneRemovesIt
         ASSERT_NE(tab, nullptr) << "the editor's formats mode has the tab";
         ASSERT_TRUE(hostsim::user::SelectTab(window, view_comp_template::kRiderId, 0));
         std::vector<ZTWString> rows;
-        ASSERT_EQ(tab->GetListTexts(PalPlhFormat::kBoxAttributes, rows), 0);
+        ASSERT_EQ(tab->GetListTexts(view_pal_plh_format::kPanel, rows), 0);
         boxShown = Narrowed(rows);
-        ASSERT_EQ(tab->GetListTexts(PalPlhFormat::kFormatAttributes, rows), 0);
+        ASSERT_EQ(tab->GetListTexts(view_pal_plh_format::kFormatAttributes, rows), 0);
         formatAtStart = Narrowed(rows);
-        fraction.push_back(Enabled(window, PalPlhFormat::kPriceFraction) ? 1 : 0);
-        Click(window, PalPlhFormat::kFormat);
-        ASSERT_EQ(tab->GetListTexts(PalPlhFormat::kFormatAttributes, rows), 0);
+        fraction.push_back(Enabled(window, view_pal_plh_format::kButton) ? 1 : 0);
+        Click(window, view_pal_plh_format::kFormat);
+        ASSERT_EQ(tab->GetListTexts(view_pal_plh_format::kFormatAttributes, rows), 0);
         formatChosen = Narrowed(rows);
-        fraction.push_back(Enabled(window, PalPlhFormat::kPriceFraction) ? 1 : 0);
+        fraction.push_back(Enabled(window, view_pal_plh_format::kButton) ? 1 : 0);
         ASSERT_EQ(tab->GetWorkingFormats().GetCount(), 1);
         chosen = *static_cast<const plfData *>(tab->GetWorkingFormats().GetAt(0));
         // Again, and every attribute taken out: the price has no format any more.
-        Click(window, PalPlhFormat::kFormat);
-        ASSERT_EQ(tab->GetListTexts(PalPlhFormat::kFormatAttributes, rows), 0);
+        Click(window, view_pal_plh_format::kFormat);
+        ASSERT_EQ(tab->GetListTexts(view_pal_plh_format::kFormatAttributes, rows), 0);
         formatRemoved = Narrowed(rows);
-        fraction.push_back(Enabled(window, PalPlhFormat::kPriceFraction) ? 1 : 0);
+        fraction.push_back(Enabled(window, view_pal_plh_format::kButton) ? 1 : 0);
         // A third time, two attributes chosen again, and the editor closed with OK.
-        Click(window, PalPlhFormat::kFormat);
+        Click(window, view_pal_plh_format::kFormat);
         Click(window, uitesthooks::kOk);
     });
     // The attributes dialog: two of the three box attributes chosen.
@@ -209,13 +209,13 @@ TEST_F(PalPlhFormatTest, PlaceholdersOfOneCodeAreToldApartByTheirExtension) {
         ASSERT_NE(tab, nullptr);
         ASSERT_TRUE(hostsim::user::SelectTab(window, view_comp_template::kRiderId, 0));
         std::vector<ZTWString> rows;
-        ASSERT_EQ(tab->GetListTexts(PalPlhFormat::kBoxAttributes, rows), 0);
+        ASSERT_EQ(tab->GetListTexts(view_pal_plh_format::kPanel, rows), 0);
         first = Narrowed(rows);
-        ASSERT_TRUE(hostsim::user::Choose(window, PalPlhFormat::kPlaceholders, 1));
-        ASSERT_EQ(tab->GetListTexts(PalPlhFormat::kBoxAttributes, rows), 0);
+        ASSERT_TRUE(hostsim::user::Choose(window, view_pal_plh_format::kPlaceholderPopup, 1));
+        ASSERT_EQ(tab->GetListTexts(view_pal_plh_format::kPanel, rows), 0);
         second = Narrowed(rows);
         // The second one's format: its one attribute taken.
-        Click(window, PalPlhFormat::kFormat);
+        Click(window, view_pal_plh_format::kFormat);
         Click(window, uitesthooks::kOk);
     });
     host.Step([](IWindow *window) {

@@ -2600,10 +2600,10 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
             bool twoChoices = false;
             host->ScriptDo([&asked, &twoChoices, use](IWindow *dialog) {
                 asked = plugintest::DialogTexts(dialog);
-                twoChoices = hostsim::user::Find(dialog, DlgTwoRadioButtons::kFirst) != nullptr &&
-                             hostsim::user::Find(dialog, DlgTwoRadioButtons::kSecond) != nullptr;
+                twoChoices = hostsim::user::Find(dialog, view_dlg_two_radio_buttons::kFirst) != nullptr &&
+                             hostsim::user::Find(dialog, view_dlg_two_radio_buttons::kSecond) != nullptr;
                 if (use)
-                    hostsim::user::Click(dialog, DlgTwoRadioButtons::kSecond);
+                    hostsim::user::Click(dialog, view_dlg_two_radio_buttons::kSecond);
                 hostsim::user::Click(dialog, use ? 0x602 : 0x603);
             });
             host->HoldModifierKeys(false, true);
@@ -6000,7 +6000,7 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
         EXPECT_TRUE(host->TakeAlerts().empty()) << "no error so far";
         std::string shown;
         host->ScriptDo([&](IWindow *dialog) {
-            shown = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, DlgError::kMessageText));
+            shown = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, view_dlg_error::kMessageText));
             hostsim::user::Click(dialog, 0x602);
         });
         out = console(kBatchStatements,
@@ -6440,7 +6440,7 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
         // The save notes the cover's changed status first, with its OK.
         std::string note;
         host->ScriptDo([&note](IWindow *dialog) {
-            note = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, DlgError::kMessageText));
+            note = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, view_dlg_error::kMessageText));
             hostsim::user::PressDefault(dialog);
         });
         ASSERT_TRUE(host->ChooseInPanel(kDebugPalette, kDebugItems, kSaveDocument));
@@ -7691,7 +7691,7 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
                 constexpr WidgetID kErrorOk = 0x602;
                 std::string shown;
                 host->ScriptDo([&shown](IWindow *dialog) {
-                    shown = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, DlgError::kMessageText));
+                    shown = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, view_dlg_error::kMessageText));
                     hostsim::user::Click(dialog, kErrorOk);
                 });
                 hostsim::HostOutput::SwfFaults() = 1;
@@ -9142,7 +9142,7 @@ TEST_F(DocumentsPaletteHostTest, NewDocumentOffersTheFreeRangesAndOpensTheDocume
     std::string failure;
     std::string rowsWhenTold = "not told";
     const auto told = [&](IWindow *dialog) {
-        failure = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, DlgError::kMessageText));
+        failure = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, view_dlg_error::kMessageText));
         rowsWhenTold = testsupport::QueryText(m_database, "SELECT (SELECT COUNT(*) FROM dok WHERE dokkeyi = 24000103) "
                                                           "|| ' ' || (SELECT COUNT(*) FROM dva WHERE dvadokkeyi = "
                                                           "24000103)");

@@ -702,8 +702,9 @@ TEST_F(JobsRightsHostTest, WithoutTheRightsTheSwitchOpensNoConfigurationAndTheJo
             hostsim::user::Click(alert, kAlertOk);
         });
         host->ScriptDo([&lockTold, answer](IWindow *dialog) {
-            lockTold.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, DlgError::kMessageText)) + " | " +
-                               psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, DlgError::kDetailsBox)));
+            lockTold.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, view_dlg_error::kMessageText)) +
+                               " | " +
+                               psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, view_dlg_error::kDetailsBox)));
             hostsim::user::Click(dialog, answer);
         });
         // The palette changes its own list: it asks the jobs module for no "jobs changed" message.

@@ -486,7 +486,7 @@ TEST_F(TablesPaletteSessionHostTest, AHeadlineChosenInTheInsertDialogHeadsTheIns
             Caret(table.start + 1);
             ASSERT_TRUE(Enabled(kReadFromDocument));
             host->ScriptDo([](IWindow *window) {
-                hostsim::user::Type(window, DlgEditText::kEdit, u"Headed glass lines");
+                hostsim::user::Type(window, view_dlg_edit_text::kEdit, u"Headed glass lines");
                 hostsim::user::Click(window, kOkButton);
             });
             ASSERT_TRUE(host->ClickInPanel(kPalette, kReadFromDocument));
@@ -598,8 +598,8 @@ TEST_F(TablesPaletteSessionHostTest, ReadFromTheDocumentStoresTheFormatOfATableP
     ASSERT_TRUE(Enabled(kReadFromDocument));
     std::u16string proposed;
     host->ScriptDo([&proposed](IWindow *window) {
-        proposed = hostsim::user::ShownText(window, DlgEditText::kEdit);
-        hostsim::user::Type(window, DlgEditText::kEdit, u"Learned price lines");
+        proposed = hostsim::user::ShownText(window, view_dlg_edit_text::kEdit);
+        hostsim::user::Type(window, view_dlg_edit_text::kEdit, u"Learned price lines");
         hostsim::user::Click(window, kOkButton);
     });
     ASSERT_TRUE(host->ClickInPanel(kPalette, kReadFromDocument));
@@ -638,9 +638,9 @@ TEST_F(TablesPaletteSessionHostTest, ReadFromTheDocumentUpdatesTheStoredFormatAs
     };
     const Case cases[] = {
         {"Cancel", 0, before},
-        {"all variants", DlgTwoRadioButtons::kSecond, before},
+        {"all variants", view_dlg_two_radio_buttons::kSecond, before},
         {"this variant type",
-         DlgTwoRadioButtons::kFirst,
+         view_dlg_two_radio_buttons::kFirst,
          {{"16500031", "Palette price lines"}, {"16570031", "Palette price lines"}}},
     };
     for (const Case &c : cases) {
@@ -714,7 +714,7 @@ TEST_F(TablesPaletteSessionHostTest, NewAndDuplicateStoreMatricesUnderNewNamesAn
     });
     // The message of the edit taken back, answered.
     host->ScriptDo([&](IWindow *window) {
-        unevenMessage = hostsim::user::ShownText(window, DlgError::kMessageText);
+        unevenMessage = hostsim::user::ShownText(window, view_dlg_error::kMessageText);
         hostsim::user::PressDefault(window);
     });
     ASSERT_TRUE(host->ClickInPanel(kPalette, kNew));

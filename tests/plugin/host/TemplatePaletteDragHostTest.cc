@@ -856,7 +856,7 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     constexpr int32_t kOccurrenceDeleted = 1061, kLogoDeleted = 1062;
     std::u16string lastPlaceAsked;
     host->ScriptDo([](IWindow *dialog) {
-        hostsim::user::Click(dialog, DlgTwoRadioButtons::kFirst);
+        hostsim::user::Click(dialog, view_dlg_two_radio_buttons::kFirst);
         hostsim::user::Click(dialog, kOkButton);
     });
     host->ScriptDo([&lastPlaceAsked](IWindow *alert) {
@@ -925,7 +925,7 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
         << ::testing::PrintToString(host->DrawnTextsInPanel(kLogos, kLogoTree));
     host->RunIdle(kIdleStep);
     host->ScriptDo([](IWindow *dialog) {
-        hostsim::user::Click(dialog, DlgTwoRadioButtons::kSecond);
+        hostsim::user::Click(dialog, view_dlg_two_radio_buttons::kSecond);
         hostsim::user::Click(dialog, kOkButton);
     });
     host->ScriptClick(kOkButton);

@@ -1727,8 +1727,8 @@ TEST_F(ElementEditingHostTest, NewAndEditFromTheElementListStoreTheGroupAndCance
         if (refused)
             host->ScriptDo([&](IWindow *dialog) {
                 errorShown = dialog->GetDialogPanel()->GetWidgetID();
-                errorMessage = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, DlgError::kMessageText));
-                errorDetails = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, DlgError::kDetailsBox));
+                errorMessage = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, view_dlg_error::kMessageText));
+                errorDetails = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, view_dlg_error::kDetailsBox));
                 hostsim::user::Click(dialog, kOk);
             });
         EXPECT_EQ(s_standin->Control("soap clear"), "ok\n");

@@ -755,22 +755,22 @@ TEST_F(OverlayFramesHostTest, ThePalettesButtonsFollowThePaletteSetsActions) {
     ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, PalMobile::kTree, u"Overlay"))
         << ::testing::PrintToString(hostsim::user::DrawnTexts(panel, PalMobile::kTree));
     palette->UpdateButtons();
-    ASSERT_TRUE(shown(PalMobile::kDelete));
+    ASSERT_TRUE(shown(view_pal_mobile::kDelete));
 
     entry->FindControl(PalMobile::kPreviewAction)->SetVisible(0);
     entry->FindControl(PalMobile::kDeleteAction)->SetVisible(0);
     // The host reports the panel's size.
     palette->OnResize(330, 360);
     palette->UpdateButtons();
-    EXPECT_FALSE(shown(PalMobile::kPreview));
-    EXPECT_FALSE(shown(PalMobile::kDelete)) << "withheld by the set";
+    EXPECT_FALSE(shown(view_pal_mobile::kPreview));
+    EXPECT_FALSE(shown(view_pal_mobile::kDelete)) << "withheld by the set";
 
     entry->FindControl(PalMobile::kPreviewAction)->SetVisible(1);
     entry->FindControl(PalMobile::kDeleteAction)->SetVisible(1);
     palette->OnResize(320, 360);
     palette->UpdateButtons();
-    EXPECT_TRUE(shown(PalMobile::kPreview));
-    EXPECT_TRUE(shown(PalMobile::kDelete));
+    EXPECT_TRUE(shown(view_pal_mobile::kPreview));
+    EXPECT_TRUE(shown(view_pal_mobile::kDelete));
     ZTDiscard(set.Clear(), "the next test starts from a fresh set");
 }
 
@@ -814,7 +814,8 @@ TEST_F(OverlayFramesHostTest, ThePaletteShowsTheElementsTreeAndItsSwitchHidesAnd
               (std::vector<std::u16string>{u"Main text", u"Main asset", u"Gallery assets", u"Overlays", u"Overlay"}))
         << "the links are read through the factory of the login";
     ASSERT_TRUE(hostsim::user::ClickDrawnText(ui.host.Panel(PalMobile::kWindowId), PalMobile::kTree, u"Overlays", 2));
-    EXPECT_FALSE(ui.host.PanelWidget(PalMobile::kWindowId, PalMobile::kDelete)->IsVisible(0)) << "nothing selected";
+    EXPECT_FALSE(ui.host.PanelWidget(PalMobile::kWindowId, view_pal_mobile::kDelete)->IsVisible(0))
+        << "nothing selected";
     {
         // The categories and the keys below them carry the palette's node icons.
         MobileTreeCtrlData &tree = *palette->GetTreeData();
@@ -832,10 +833,10 @@ TEST_F(OverlayFramesHostTest, ThePaletteShowsTheElementsTreeAndItsSwitchHidesAnd
     }
     // The list beside the thumbnails stays empty and disabled.
     {
-        IControlView *list = ui.host.PanelWidget(PalMobile::kWindowId, PalMobile::kList);
+        IControlView *list = ui.host.PanelWidget(PalMobile::kWindowId, view_pal_mobile::kList);
         ASSERT_NE(list, nullptr);
         EXPECT_FALSE(list->IsEnabled());
-        EXPECT_TRUE(hostsim::user::DrawnTexts(ui.host.Panel(PalMobile::kWindowId), PalMobile::kList).empty());
+        EXPECT_TRUE(hostsim::user::DrawnTexts(ui.host.Panel(PalMobile::kWindowId), view_pal_mobile::kList).empty());
     }
     {
         // Drawn through the recording port: the tree's categories and the switch, into a PNG.
@@ -917,7 +918,7 @@ TEST_F(OverlayFramesHostTest, ThePaletteShowsTheElementsTreeAndItsSwitchHidesAnd
                                                                return data;
                                                            }};
             PreviewingPictures pictures;
-            EXPECT_TRUE(ui.host.ClickInPanel(PalMobile::kWindowId, PalMobile::kPreview));
+            EXPECT_TRUE(ui.host.ClickInPanel(PalMobile::kWindowId, view_pal_mobile::kPreview));
             previewed = pictures.previewed;
         }
         g_modules = nullptr;
@@ -926,10 +927,10 @@ TEST_F(OverlayFramesHostTest, ThePaletteShowsTheElementsTreeAndItsSwitchHidesAnd
 
     ASSERT_EQ(module.PutAllOverlayBoxes(Doc(), 0), 0);
     ASSERT_EQ(Frames().count(key), 1u);
-    ASSERT_TRUE(ui.host.ClickInPanel(PalMobile::kWindowId, PalMobile::kHide));
+    ASSERT_TRUE(ui.host.ClickInPanel(PalMobile::kWindowId, view_pal_mobile::kHideOverlays));
     EXPECT_EQ(module.AreOverlaysShown(), 0);
     EXPECT_TRUE(Frames().empty()) << "hidden: the frames go";
-    ASSERT_TRUE(ui.host.ClickInPanel(PalMobile::kWindowId, PalMobile::kHide));
+    ASSERT_TRUE(ui.host.ClickInPanel(PalMobile::kWindowId, view_pal_mobile::kHideOverlays));
     EXPECT_EQ(module.AreOverlaysShown(), 1);
     EXPECT_EQ(Frames().count(key), 1u) << "shown again: placed";
 
@@ -940,15 +941,15 @@ TEST_F(OverlayFramesHostTest, ThePaletteShowsTheElementsTreeAndItsSwitchHidesAnd
     ZTObjArr selected;
     ASSERT_EQ(palette->GetTreeData()->GetSelectedOverlayLinks(selected), 1);
     EXPECT_EQ(palette->GetTreeData()->GetElementKey().prokeyi, kElement);
-    EXPECT_TRUE(ui.host.PanelWidget(PalMobile::kWindowId, PalMobile::kDelete)->IsVisible(0));
-    EXPECT_TRUE(ui.host.PanelWidget(PalMobile::kWindowId, PalMobile::kSelect)->IsVisible(0)) << "frames shown";
-    ASSERT_TRUE(ui.host.ClickInPanel(PalMobile::kWindowId, PalMobile::kSelect));
+    EXPECT_TRUE(ui.host.PanelWidget(PalMobile::kWindowId, view_pal_mobile::kDelete)->IsVisible(0));
+    EXPECT_TRUE(ui.host.PanelWidget(PalMobile::kWindowId, view_pal_mobile::kSelect)->IsVisible(0)) << "frames shown";
+    ASSERT_TRUE(ui.host.ClickInPanel(PalMobile::kWindowId, view_pal_mobile::kSelect));
     EXPECT_EQ(testsupport::HostDriver::SelectedItems(doc), std::vector<UID>{OnlyFrameOf(key)})
         << "the link's frame selected in the layout";
     {
         testsupport::ScopedSlot<IxAlertHook> yes{IxAlertHookSlot, [](const ZTWString &, const ZTWString &, int16_t,
                                                                      int16_t, int16_t) -> int32_t { return IxAlertYes; }};
-        ASSERT_TRUE(ui.host.ClickInPanel(PalMobile::kWindowId, PalMobile::kDelete));
+        ASSERT_TRUE(ui.host.ClickInPanel(PalMobile::kWindowId, view_pal_mobile::kDelete));
     }
     EXPECT_TRUE(Frames().empty());
     EXPECT_TRUE(LinksOf(kElement).empty()) << "marked deleted";
@@ -974,7 +975,7 @@ TEST_F(OverlayFramesHostTest, ThePaletteShowsTheElementsTreeAndItsSwitchHidesAnd
     EXPECT_EQ(x, 103);
     const auto frame = [&](int32_t widget) { return ui.host.PanelWidget(PalMobile::kWindowId, widget)->GetFrame(); };
     EXPECT_DOUBLE_EQ(frame(PalMobile::kTree).Right(), 103);
-    EXPECT_DOUBLE_EQ(frame(PalMobile::kThumbnails).Left(), 108) << "after the bar";
+    EXPECT_DOUBLE_EQ(frame(view_pal_mobile::kThumbnails).Left(), 108) << "after the bar";
     // Nor so far right that the thumbnails get less than 103 of the 320 wide palette.
     config.Put("", "VertSplitterX", "500");
     palette->LoadSettings(config);
@@ -984,10 +985,10 @@ TEST_F(OverlayFramesHostTest, ThePaletteShowsTheElementsTreeAndItsSwitchHidesAnd
     config.Put("", "VertSplitterX", "103");
     palette->LoadSettings(config);
     // Dragged by the user, the bar takes the tree's end and the thumbnails' start with it.
-    ASSERT_TRUE(hostsim::user::MoveSplitBar(ui.host.Panel(PalMobile::kWindowId), PalMobile::kSplit, 150, 26));
+    ASSERT_TRUE(hostsim::user::MoveSplitBar(ui.host.Panel(PalMobile::kWindowId), view_pal_mobile::kSplit, 150, 26));
     EXPECT_DOUBLE_EQ(frame(PalMobile::kTree).Right(), 150);
-    EXPECT_DOUBLE_EQ(frame(PalMobile::kThumbnails).Left(), 155);
-    EXPECT_DOUBLE_EQ(frame(PalMobile::kThumbnails).Right(), 320) << "its right edge kept";
+    EXPECT_DOUBLE_EQ(frame(view_pal_mobile::kThumbnails).Left(), 155);
+    EXPECT_DOUBLE_EQ(frame(view_pal_mobile::kThumbnails).Right(), 320) << "its right edge kept";
     palette.reset();
 }
 
@@ -1057,7 +1058,8 @@ TEST_F(OverlayFramesHostTest, TheThumbnailsFollowTheTreesCategoryBothWays) {
     ASSERT_NE(panel, nullptr);
     ASSERT_NE(palette->GetComponentData(), nullptr);
     auto *tree = dynamic_cast<IxTreeCtrl *>(palette->GetControlManager().FindControl(PalMobile::kTree));
-    auto *thumbnails = dynamic_cast<IxImageList *>(palette->GetControlManager().FindControl(PalMobile::kThumbnails));
+    auto *thumbnails =
+        dynamic_cast<IxImageList *>(palette->GetControlManager().FindControl(view_pal_mobile::kThumbnails));
     ASSERT_TRUE(tree && thumbnails);
     MobileTreeCtrlData &content = *palette->GetTreeData();
     const auto componentNames = [&] {
@@ -1077,15 +1079,15 @@ TEST_F(OverlayFramesHostTest, TheThumbnailsFollowTheTreesCategoryBothWays) {
     EXPECT_EQ(thumbnails->GetData(), palette->GetComponentData());
     EXPECT_EQ(componentNames(), std::vector<std::u16string>{u"Spring story"});
     palette->GetComponentData()->SelectComponents(components);
-    palette->OnControlEvent(PalMobile::kThumbnails, PalMobile::kThumbnailSelectionChanged);
+    palette->OnControlEvent(view_pal_mobile::kThumbnails, PalMobile::kThumbnailSelectionChanged);
     ZTObjArr selected;
     ASSERT_EQ(content.GetSelectedComponents(selected), 1);
     ASSERT_EQ(selected.GetCount(), 1);
     EXPECT_EQ(static_cast<const komKeyObj *>(selected.GetAt(0))->komkeyi, kSpring);
-    EXPECT_TRUE(ui.host.PanelWidget(PalMobile::kWindowId, PalMobile::kDelete)->IsVisible(0));
+    EXPECT_TRUE(ui.host.PanelWidget(PalMobile::kWindowId, view_pal_mobile::kDelete)->IsVisible(0));
 
     // A component dragged onto the component thumbnails is a target there and becomes the main text.
-    const PMRect area = ui.host.PanelWidget(PalMobile::kWindowId, PalMobile::kThumbnails)->GetFrame();
+    const PMRect area = ui.host.PanelWidget(PalMobile::kWindowId, view_pal_mobile::kThumbnails)->GetFrame();
     const ZTRealPoint onThumbnails(area.Left() + 5, area.Top() + 5);
     {
         ZTBuffer buffer;
@@ -1145,7 +1147,7 @@ TEST_F(OverlayFramesHostTest, TheThumbnailsFollowTheTreesCategoryBothWays) {
     ZTObjArr second;
     ASSERT_EQ(second.Add(gallery[1]), 0);
     palette->GetMediaData()->SelectKeys(second);
-    palette->OnControlEvent(PalMobile::kThumbnails, PalMobile::kThumbnailSelectionChanged);
+    palette->OnControlEvent(view_pal_mobile::kThumbnails, PalMobile::kThumbnailSelectionChanged);
     ASSERT_EQ(content.GetSelectedMultimediaLinks(selected), 1);
     ASSERT_EQ(selected.GetCount(), 1);
     EXPECT_EQ(static_cast<const mlkKeyObj *>(selected.GetAt(0))->mlkbldkeyi, 9101);
@@ -1176,7 +1178,7 @@ TEST_F(OverlayFramesHostTest, TheThumbnailsFollowTheTreesCategoryBothWays) {
     ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, PalMobile::kTree, u"Overlays", 2));
     ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, PalMobile::kTree, u"Gallery assets"));
     palette->GetMediaData()->SelectKeys(second);
-    palette->OnControlEvent(PalMobile::kThumbnails, PalMobile::kThumbnailSelectionChanged);
+    palette->OnControlEvent(view_pal_mobile::kThumbnails, PalMobile::kThumbnailSelectionChanged);
     ASSERT_EQ(content.GetSelectedMultimediaLinks(selected), 1);
     EXPECT_TRUE(hostsim::user::ClickDrawnText(panel, PalMobile::kTree, u"Overlay", 1, IEvent::kControl));
     EXPECT_EQ(content.GetSelectedOverlayLinks(selected), 0) << "another category's node";
@@ -1186,7 +1188,7 @@ TEST_F(OverlayFramesHostTest, TheThumbnailsFollowTheTreesCategoryBothWays) {
     {
         testsupport::ScopedSlot<IxAlertHook> yes{IxAlertHookSlot, [](const ZTWString &, const ZTWString &, int16_t,
                                                                      int16_t, int16_t) -> int32_t { return IxAlertYes; }};
-        ASSERT_TRUE(ui.host.ClickInPanel(PalMobile::kWindowId, PalMobile::kDelete));
+        ASSERT_TRUE(ui.host.ClickInPanel(PalMobile::kWindowId, view_pal_mobile::kDelete));
     }
     EXPECT_EQ(content.GetSelectedMultimediaLinks(selected), 0);
     EXPECT_EQ(content.GetSelectedCategory(), mobile_tree::kGallery);
@@ -1211,25 +1213,25 @@ TEST_F(OverlayFramesHostTest, TheThumbnailsFollowTheTreesCategoryBothWays) {
     // to the bottom, the thumbnails and the list to the right edge; too narrow, the split bar
     // moves left so that 103 stay beside it.
     const auto frame = [&](int32_t widget) { return ui.host.PanelWidget(PalMobile::kWindowId, widget)->GetFrame(); };
-    const double splitLeft = frame(PalMobile::kSplit).Left(), splitWidth = frame(PalMobile::kSplit).Width();
+    const double splitLeft = frame(view_pal_mobile::kSplit).Left(), splitWidth = frame(view_pal_mobile::kSplit).Width();
     palette->OnResize(420, 500);
     EXPECT_DOUBLE_EQ(frame(PalMobile::kTree).Bottom(), 500);
-    EXPECT_DOUBLE_EQ(frame(PalMobile::kThumbnails).Bottom(), 500);
-    EXPECT_DOUBLE_EQ(frame(PalMobile::kThumbnails).Right(), 420);
-    EXPECT_DOUBLE_EQ(frame(PalMobile::kList).Right(), 420);
-    EXPECT_DOUBLE_EQ(frame(PalMobile::kSplit).Left(), splitLeft);
-    EXPECT_DOUBLE_EQ(frame(PalMobile::kTree).Top(), frame(PalMobile::kThumbnails).Top());
-    EXPECT_GE(frame(PalMobile::kTree).Top(), frame(PalMobile::kDelete).Bottom()) << "below the button row";
-    EXPECT_DOUBLE_EQ(frame(PalMobile::kPreview).Top(), frame(PalMobile::kDelete).Top());
-    EXPECT_DOUBLE_EQ((frame(PalMobile::kPreview).Left() - frame(PalMobile::kDelete).Right()) -
-                         (frame(PalMobile::kDelete).Left() - frame(PalMobile::kSelect).Right()),
+    EXPECT_DOUBLE_EQ(frame(view_pal_mobile::kThumbnails).Bottom(), 500);
+    EXPECT_DOUBLE_EQ(frame(view_pal_mobile::kThumbnails).Right(), 420);
+    EXPECT_DOUBLE_EQ(frame(view_pal_mobile::kList).Right(), 420);
+    EXPECT_DOUBLE_EQ(frame(view_pal_mobile::kSplit).Left(), splitLeft);
+    EXPECT_DOUBLE_EQ(frame(PalMobile::kTree).Top(), frame(view_pal_mobile::kThumbnails).Top());
+    EXPECT_GE(frame(PalMobile::kTree).Top(), frame(view_pal_mobile::kDelete).Bottom()) << "below the button row";
+    EXPECT_DOUBLE_EQ(frame(view_pal_mobile::kPreview).Top(), frame(view_pal_mobile::kDelete).Top());
+    EXPECT_DOUBLE_EQ((frame(view_pal_mobile::kPreview).Left() - frame(view_pal_mobile::kDelete).Right()) -
+                         (frame(view_pal_mobile::kDelete).Left() - frame(view_pal_mobile::kSelect).Right()),
                      10);
     palette->OnResize(180, 300);
-    EXPECT_DOUBLE_EQ(frame(PalMobile::kSplit).Left(), 180 - 103);
+    EXPECT_DOUBLE_EQ(frame(view_pal_mobile::kSplit).Left(), 180 - 103);
     EXPECT_DOUBLE_EQ(frame(PalMobile::kTree).Width(), 180 - 103);
-    EXPECT_DOUBLE_EQ(frame(PalMobile::kThumbnails).Left(), 180 - 103 + splitWidth);
-    EXPECT_DOUBLE_EQ(frame(PalMobile::kThumbnails).Right(), 180);
-    EXPECT_DOUBLE_EQ(frame(PalMobile::kList).Bottom(), 300);
+    EXPECT_DOUBLE_EQ(frame(view_pal_mobile::kThumbnails).Left(), 180 - 103 + splitWidth);
+    EXPECT_DOUBLE_EQ(frame(view_pal_mobile::kThumbnails).Right(), 180);
+    EXPECT_DOUBLE_EQ(frame(view_pal_mobile::kList).Bottom(), 300);
     palette.reset();
     EXPECT_EQ(ClientCatalogMgr(factory).ReleaseCatalog(katKeyObj(K::kCatalog)), 0);
 }
@@ -1352,8 +1354,8 @@ TEST_F(OverlayToolHostTest, ADrawnFrameBecomesTheOverlayFrameOfTheLinkTheDialogN
     bool asked = false;
     ui.Step([&](IWindow *window) {
         asked = true;
-        proposed = uidialoghost::TextOf(window, DlgEditOverlayLink::kName);
-        EXPECT_FALSE(uidialoghost::Shown(window, DlgEditOverlayLink::kPinboard)) << "no pinboard picture";
+        proposed = uidialoghost::TextOf(window, view_edit_overlay_link::kNameEdit);
+        EXPECT_FALSE(uidialoghost::Shown(window, view_edit_overlay_link::kOverlayForPinboard)) << "no pinboard picture";
         uidialoghost::Click(window, kCancel);
     });
     ASSERT_EQ(module.CreateOverlayLinkFromFrame(Doc(), element, 170, H(cancelled)), 0) << log.All();
@@ -1366,12 +1368,12 @@ TEST_F(OverlayToolHostTest, ADrawnFrameBecomesTheOverlayFrameOfTheLinkTheDialogN
     const UID drawn = FrameOn(1, 40, 60, 80, 30);
     bool hiddenForLong = false;
     ui.Step([&](IWindow *window) {
-        hostsim::user::Type(window, DlgEditOverlayLink::kName, std::u16string(81, u'n'));
+        hostsim::user::Type(window, view_edit_overlay_link::kNameEdit, std::u16string(81, u'n'));
         hiddenForLong = !uidialoghost::Shown(window, kOk);
-        hostsim::user::Type(window, DlgEditOverlayLink::kName, u"Basket");
-        EXPECT_EQ(uidialoghost::TextOf(window, DlgEditOverlayLink::kName), u"Basket");
+        hostsim::user::Type(window, view_edit_overlay_link::kNameEdit, u"Basket");
+        EXPECT_EQ(uidialoghost::TextOf(window, view_edit_overlay_link::kNameEdit), u"Basket");
         EXPECT_TRUE(uidialoghost::Shown(window, kOk));
-        uidialoghost::Click(window, DlgEditOverlayLink::kAllVariants);
+        uidialoghost::Click(window, view_edit_overlay_link::kUsableInAllProjectVariants);
         uidialoghost::Click(window, kOk);
     });
     ASSERT_EQ(module.CreateOverlayLinkFromFrame(Doc(), element, 170, H(drawn)), 0) << log.All();
@@ -1533,11 +1535,11 @@ TEST_F(PinboardOverlayHostTest, AFrameDrawnInsideThePinboardPictureIsAnchoredToI
     const UID drawn = FrameOn(0, 120, 210, 50, 40);
     bool offered = false;
     ui.Step([&](IWindow *window) {
-        offered = uidialoghost::Shown(window, DlgEditOverlayLink::kPinboard) &&
-                  !uidialoghost::Shown(window, DlgEditOverlayLink::kTargets);
-        uidialoghost::Click(window, DlgEditOverlayLink::kPinboard);
-        EXPECT_TRUE(uidialoghost::Shown(window, DlgEditOverlayLink::kTargets));
-        EXPECT_TRUE(hostsim::user::Choose(window, DlgEditOverlayLink::kTargets, 1));
+        offered = uidialoghost::Shown(window, view_edit_overlay_link::kOverlayForPinboard) &&
+                  !uidialoghost::Shown(window, view_edit_overlay_link::kTargets);
+        uidialoghost::Click(window, view_edit_overlay_link::kOverlayForPinboard);
+        EXPECT_TRUE(uidialoghost::Shown(window, view_edit_overlay_link::kTargets));
+        EXPECT_TRUE(hostsim::user::Choose(window, view_edit_overlay_link::kTargets, 1));
         uidialoghost::Click(window, kOk);
     });
     ASSERT_EQ(module.CreateOverlayLinkFromFrame(Doc(), element, 170, H(drawn)), 0) << log.All();
@@ -1557,8 +1559,8 @@ TEST_F(PinboardOverlayHostTest, AFrameDrawnInsideThePinboardPictureIsAnchoredToI
     // The second shop entry: a shop link to that entry.
     const UID shopFrame = FrameOn(0, 150, 250, 30, 30);
     ui.Step([&](IWindow *window) {
-        uidialoghost::Click(window, DlgEditOverlayLink::kPinboard);
-        EXPECT_TRUE(hostsim::user::Choose(window, DlgEditOverlayLink::kTargets, 3));
+        uidialoghost::Click(window, view_edit_overlay_link::kOverlayForPinboard);
+        EXPECT_TRUE(hostsim::user::Choose(window, view_edit_overlay_link::kTargets, 3));
         uidialoghost::Click(window, kOk);
     });
     ASSERT_EQ(module.CreateOverlayLinkFromFrame(Doc(), element, 170, H(shopFrame)), 0) << log.All();
@@ -1573,7 +1575,7 @@ TEST_F(PinboardOverlayHostTest, AFrameDrawnInsideThePinboardPictureIsAnchoredToI
     const UID across = FrameOn(0, 80, 210, 50, 40);
     bool hidden = false;
     ui.Step([&](IWindow *window) {
-        hidden = !uidialoghost::Shown(window, DlgEditOverlayLink::kPinboard);
+        hidden = !uidialoghost::Shown(window, view_edit_overlay_link::kOverlayForPinboard);
         uidialoghost::Click(window, kOk);
     });
     ASSERT_EQ(module.CreateOverlayLinkFromFrame(Doc(), element, 170, H(across)), 0) << log.All();

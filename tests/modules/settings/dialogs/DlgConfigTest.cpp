@@ -684,7 +684,7 @@ TEST_F(DlgConfigTest, TheBlobRowsOfAKeyListGoToAFileAndBackIntoTheTable) {
     const std::u16string path = Wide(WindowsText(file).c_str());
     const auto answer = [this, &path](bool ok) {
         ui.Step([ok, &path](IWindow *window) {
-            hostsim::user::Type(window, DlgEditText::kEdit, path);
+            hostsim::user::Type(window, view_dlg_edit_text::kEdit, path);
             Click(window, ok ? kOk : uitesthooks::kCancel);
         });
     };
@@ -694,10 +694,10 @@ TEST_F(DlgConfigTest, TheBlobRowsOfAKeyListGoToAFileAndBackIntoTheTable) {
                                 u"blotyps=\"3\" blokavkeyi=\"0\"/><dataset classid=\"vgbKeyObj\" tabname=\"vgb\" "
                                 u"vgbkeyi=\"5\"/></DataModel>"));
     answer(false);
-    EXPECT_EQ(palette.Press(PalDebug::kGetButton), 0);
+    EXPECT_EQ(palette.Press(view_pal_debug::kImagebutton), 0);
     EXPECT_FALSE(std::filesystem::exists(file)) << "cancelled";
     answer(true);
-    EXPECT_EQ(palette.Press(PalDebug::kGetButton), 0);
+    EXPECT_EQ(palette.Press(view_pal_debug::kImagebutton), 0);
     std::string xml;
     {
         std::ifstream in(file);
@@ -717,7 +717,7 @@ TEST_F(DlgConfigTest, TheBlobRowsOfAKeyListGoToAFileAndBackIntoTheTable) {
     std::ofstream(file, std::ios::trunc) << xml;
     ASSERT_EQ(palette.ChooseOption(PalDebug::kOptUpdateDatabase), 0);
     answer(true);
-    EXPECT_EQ(palette.Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(palette.Press(view_pal_debug::kPutButton), 0);
     EXPECT_EQ(Text("SELECT hex(bloblob) FROM blo WHERE bloobjkeyi = 9000101 AND blotyps = 3"), "0C0D");
     EXPECT_EQ(Text("SELECT hex(bloblob) FROM blo WHERE bloobjkeyi = 9000199 AND blotyps = 3"), "0102030405")
         << "a row the table lacks is inserted";
@@ -745,13 +745,13 @@ TEST_F(DlgConfigTest, TheBlobRowsOfAKeyListGoToAFileAndBackIntoTheTable) {
         std::ofstream(file, std::ios::trunc) << xml;
         ASSERT_EQ(palette.ChooseOption(option), 0);
         answer(true);
-        EXPECT_EQ(palette.Press(PalDebug::kPutButton), 0);
+        EXPECT_EQ(palette.Press(view_pal_debug::kPutButton), 0);
         EXPECT_EQ(loadedHex(), model);
         EXPECT_EQ(Text("SELECT hex(bloblob) FROM blo WHERE bloobjkeyi = 9000101 AND blotyps = 3"), table);
     }
     // Without the right nothing is written.
     g_mayEditCentral = 0;
-    EXPECT_EQ(palette.Press(PalDebug::kPutButton), VESKNGERR_NO_PERMISSION);
+    EXPECT_EQ(palette.Press(view_pal_debug::kPutButton), VESKNGERR_NO_PERMISSION);
 }
 
 // The blob conversion of an empty key list writes a file with an empty data model; a file read
@@ -764,7 +764,7 @@ TEST_F(DlgConfigTest, AnEmptyKeyListWritesAnEmptyModelAndAFileReadForNoTargetWri
     const std::u16string path = Wide(WindowsText(file).c_str());
     const auto answer = [this, &path] {
         ui.Step([&path](IWindow *window) {
-            hostsim::user::Type(window, DlgEditText::kEdit, path);
+            hostsim::user::Type(window, view_dlg_edit_text::kEdit, path);
             Click(window, kOk);
         });
     };
@@ -775,7 +775,7 @@ TEST_F(DlgConfigTest, AnEmptyKeyListWritesAnEmptyModelAndAFileReadForNoTargetWri
     ASSERT_EQ(palette.ChooseCategory(PalDebug::kCatBlobs), 0);
     palette.SetOutput(ZTWString(u"<DataModel></DataModel>"));
     answer();
-    EXPECT_EQ(palette.Press(PalDebug::kGetButton), 0);
+    EXPECT_EQ(palette.Press(view_pal_debug::kImagebutton), 0);
     const std::string empty = read();
     EXPECT_EQ(empty.rfind("<?xml version=\"1.0\"", 0), 0u) << empty;
     EXPECT_NE(empty.find("DataModel"), std::string::npos) << empty;
@@ -793,7 +793,7 @@ TEST_F(DlgConfigTest, AnEmptyKeyListWritesAnEmptyModelAndAFileReadForNoTargetWri
     palette.SetOutput(ZTWString(u"<DataModel><dataset classid=\"bloKeyObj\" tabname=\"blo\" bloobjkeyi=\"9000101\" "
                                 u"blotyps=\"3\" blokavkeyi=\"9000102\"/></DataModel>"));
     answer();
-    EXPECT_EQ(palette.Press(PalDebug::kGetButton), 0);
+    EXPECT_EQ(palette.Press(view_pal_debug::kImagebutton), 0);
     std::string xml = read();
     const size_t bytes = xml.find("bloblob=\"");
     ASSERT_NE(bytes, std::string::npos) << xml;
@@ -801,7 +801,7 @@ TEST_F(DlgConfigTest, AnEmptyKeyListWritesAnEmptyModelAndAFileReadForNoTargetWri
     std::ofstream(file, std::ios::trunc) << xml;
     ASSERT_EQ(palette.ChooseOption(0), 0);
     answer();
-    EXPECT_EQ(palette.Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(palette.Press(view_pal_debug::kPutButton), 0);
     EXPECT_EQ(Text("SELECT hex(bloblob) FROM blo WHERE bloobjkeyi = 9000101 AND blotyps = 3"), table);
     ZTBinary after;
     ASSERT_EQ(loaded->GetBinary(after), 0);
@@ -824,7 +824,7 @@ TEST_F(DlgConfigTest, TheLoadedObjectsGoToAFileWithABinaryCopyAndBackIntoTheLoad
     const std::u16string path = Wide(WindowsText(file).c_str());
     const auto answer = [this, &path](bool ok) {
         ui.Step([ok, &path](IWindow *window) {
-            hostsim::user::Type(window, DlgEditText::kEdit, path);
+            hostsim::user::Type(window, view_dlg_edit_text::kEdit, path);
             Click(window, ok ? kOk : uitesthooks::kCancel);
         });
     };
@@ -845,7 +845,7 @@ TEST_F(DlgConfigTest, TheLoadedObjectsGoToAFileWithABinaryCopyAndBackIntoTheLoad
     palette.SetOutput(ZTWString(u"kept"));
     answer(true);
     uitesthooks::Alerts().clear();
-    EXPECT_EQ(palette.Press(PalDebug::kGetButton), 0);
+    EXPECT_EQ(palette.Press(view_pal_debug::kImagebutton), 0);
     EXPECT_EQ(S(palette.GetOutput()), "");
     std::string xml = read(file);
     const size_t first = xml.find("bloobjkeyi=\"9000101\"");
@@ -861,7 +861,7 @@ TEST_F(DlgConfigTest, TheLoadedObjectsGoToAFileWithABinaryCopyAndBackIntoTheLoad
         testsupport::ScopedSlot<IxAlertHook> yes{IxAlertHookSlot, [](const ZTWString &, const ZTWString &, int16_t,
                                                                      int16_t, int16_t) { return int32_t(IxAlertYes); }};
         answer(true);
-        EXPECT_EQ(palette.Press(PalDebug::kGetButton), 0);
+        EXPECT_EQ(palette.Press(view_pal_debug::kImagebutton), 0);
     }
     const std::string bytes = read(copy);
     ZTBinary binary;
@@ -881,7 +881,7 @@ TEST_F(DlgConfigTest, TheLoadedObjectsGoToAFileWithABinaryCopyAndBackIntoTheLoad
     std::filesystem::remove(file);
     palette.SetOutput(ZTWString(u"kept"));
     answer(false);
-    EXPECT_EQ(palette.Press(PalDebug::kGetButton), 0);
+    EXPECT_EQ(palette.Press(view_pal_debug::kImagebutton), 0);
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_EQ(S(palette.GetOutput()), "");
 
@@ -894,7 +894,7 @@ TEST_F(DlgConfigTest, TheLoadedObjectsGoToAFileWithABinaryCopyAndBackIntoTheLoad
     std::ofstream(file, std::ios::trunc) << xml;
     const std::string table = Text("SELECT hex(bloblob) FROM blo WHERE bloobjkeyi = 9000101 AND blotyps = 3");
     answer(true);
-    EXPECT_EQ(palette.Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(palette.Press(view_pal_debug::kPutButton), 0);
     for (LBlob *blob : {edited, shown}) {
         ZTBinary loaded;
         ASSERT_EQ(blob->GetBinary(loaded), 0);
@@ -917,7 +917,7 @@ TEST_F(DlgConfigTest, TheLoadedObjectsGoToAFileWithABinaryCopyAndBackIntoTheLoad
         0);
     ASSERT_EQ(palette.ChooseOption(54), 0);
     answer(true);
-    EXPECT_EQ(palette.Press(PalDebug::kGetButton), 0);
+    EXPECT_EQ(palette.Press(view_pal_debug::kImagebutton), 0);
     std::string corrections = read(file);
     const size_t name = corrections.find("korbezc=\"Before\"");
     ASSERT_NE(name, std::string::npos) << corrections;
@@ -930,13 +930,13 @@ TEST_F(DlgConfigTest, TheLoadedObjectsGoToAFileWithABinaryCopyAndBackIntoTheLoad
     corrections.insert(rowEnd, stranger);
     std::ofstream(file, std::ios::trunc) << corrections;
     answer(true);
-    EXPECT_EQ(palette.Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(palette.Press(view_pal_debug::kPutButton), 0);
     const Correction *taken = CorrectionMgr(factory).GetCorrection(korKeyObj(9000501, 0));
     ASSERT_NE(taken, nullptr);
     EXPECT_EQ(S(taken->GetData().korbezc), "After");
     EXPECT_EQ(CorrectionMgr(factory).GetCorrection(korKeyObj(9000599, 0)), nullptr);
     g_mayEditCentral = 0;
-    EXPECT_EQ(palette.Press(PalDebug::kPutButton), VESKNGERR_NO_PERMISSION);
+    EXPECT_EQ(palette.Press(view_pal_debug::kPutButton), VESKNGERR_NO_PERMISSION);
 }
 
 // "Object information" of the other kinds: each kind's loaded objects, and only they, go to the
@@ -950,7 +950,7 @@ TEST_F(DlgConfigTest, EachKindOfLoadedObjectGoesToTheFileAndTakesTheFilesValuesB
     const std::u16string path = Wide(WindowsText(file).c_str());
     const auto answer = [this, &path] {
         ui.Step([&path](IWindow *window) {
-            hostsim::user::Type(window, DlgEditText::kEdit, path);
+            hostsim::user::Type(window, view_dlg_edit_text::kEdit, path);
             Click(window, kOk);
         });
     };
@@ -1034,7 +1034,7 @@ TEST_F(DlgConfigTest, EachKindOfLoadedObjectGoesToTheFileAndTakesTheFilesValuesB
         ASSERT_EQ(palette.ChooseOption(kind.option), 0);
         std::filesystem::remove(folder.Local("objects.bin"));
         answer();
-        ASSERT_EQ(palette.Press(PalDebug::kGetButton), 0);
+        ASSERT_EQ(palette.Press(view_pal_debug::kImagebutton), 0);
         std::string xml;
         {
             std::ifstream in(file, std::ios::binary);
@@ -1059,7 +1059,7 @@ TEST_F(DlgConfigTest, EachKindOfLoadedObjectGoesToTheFileAndTakesTheFilesValuesB
         xml.insert(xml.find("/>", rowStart) + 2, stranger);
         std::ofstream(file, std::ios::binary | std::ios::trunc) << xml;
         answer();
-        EXPECT_EQ(palette.Press(PalDebug::kPutButton), 0);
+        EXPECT_EQ(palette.Press(view_pal_debug::kPutButton), 0);
         EXPECT_EQ(kind.loaded(), kind.value);
     }
     EXPECT_EQ(ClientElementMgr(factory).FindElement(proKeyObj(kElement * 10 + 9, kVariant), 0), nullptr)
@@ -1114,7 +1114,7 @@ TEST_F(DlgConfigTest, TheFontSizeAndLeadingGoIntoTheListedStyleBlobs) {
     const auto answer = [this](std::vector<const char16_t *> numbers) {
         for (const char16_t *number : numbers)
             ui.Step([number](IWindow *window) {
-                hostsim::user::Type(window, DlgEditText::kEdit, number);
+                hostsim::user::Type(window, view_dlg_edit_text::kEdit, number);
                 Click(window, number[0] ? kOk : uitesthooks::kCancel);
             });
     };
@@ -1125,7 +1125,7 @@ TEST_F(DlgConfigTest, TheFontSizeAndLeadingGoIntoTheListedStyleBlobs) {
                          u"stlkvtkeyi=\"9000211\"/></DataModel>");
     palette.SetOutput(keys);
     answer({u"9.5 pt", u"11 pt"});
-    EXPECT_EQ(palette.Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(palette.Press(view_pal_debug::kPutButton), 0);
     EXPECT_EQ(sizes(9000201), (std::pair{9.5, 11.0}));
     EXPECT_EQ(sizes(9000202), (std::pair{9.5, 11.0}));
     EXPECT_EQ(S(palette.GetStyleSample()), S(keys));
@@ -1135,7 +1135,7 @@ TEST_F(DlgConfigTest, TheFontSizeAndLeadingGoIntoTheListedStyleBlobs) {
                                 u"stlkvtkeyi=\"0\"/><dataset classid=\"stlKeyObj\" tabname=\"stl\" stlkeyi=\"9000299\" "
                                 u"stlkvtkeyi=\"0\"/></DataModel>"));
     answer({u"8 pt", u"10 pt"});
-    const int32_t missing = palette.Press(PalDebug::kPutButton);
+    const int32_t missing = palette.Press(view_pal_debug::kPutButton);
     EXPECT_EQ(missing, VESKNGERR_STL_NOT_IN_DB) << "Style sheet could not be found in the database.";
     EXPECT_EQ(S(palette.GetOutput()),
               "Error = " + std::to_string(missing) + " by update stlkeyi = 9000299, stlkvtkeyi = 0");
@@ -1143,24 +1143,24 @@ TEST_F(DlgConfigTest, TheFontSizeAndLeadingGoIntoTheListedStyleBlobs) {
     // Not data-set XML: the reader's error, no style changed, the sample kept.
     palette.SetOutput(ZTWString(u"no keys"));
     answer({u"6 pt", u"6 pt"});
-    EXPECT_NE(palette.Press(PalDebug::kPutButton), 0);
+    EXPECT_NE(palette.Press(view_pal_debug::kPutButton), 0);
     EXPECT_EQ(sizes(9000201), (std::pair{8.0, 10.0}));
     EXPECT_NE(S(palette.GetStyleSample()), "no keys");
     // A row without a stored style stops with its error line and stays without one.
     palette.SetOutput(ZTWString(u"<DataModel><dataset classid=\"stlKeyObj\" tabname=\"stl\" stlkeyi=\"9000203\" "
                                 u"stlkvtkeyi=\"9000212\"/></DataModel>"));
     answer({u"8 pt", u"10 pt"});
-    EXPECT_EQ(palette.Press(PalDebug::kPutButton), VESKNGERR_STL_NOT_IN_DB);
+    EXPECT_EQ(palette.Press(view_pal_debug::kPutButton), VESKNGERR_STL_NOT_IN_DB);
     EXPECT_EQ(S(palette.GetOutput()), "Error = " + std::to_string(VESKNGERR_STL_NOT_IN_DB) +
                                           " by update stlkeyi = 9000203, stlkvtkeyi = 9000212");
     EXPECT_EQ(Text("SELECT stlstlb IS NULL FROM stl WHERE stlkeyi = 9000203"), "1");
     // A cancelled first question asks no second one; without the right nothing is asked.
     palette.SetOutput(keys);
     answer({u""});
-    EXPECT_EQ(palette.Press(PalDebug::kPutButton), 0);
+    EXPECT_EQ(palette.Press(view_pal_debug::kPutButton), 0);
     EXPECT_EQ(sizes(9000202), (std::pair{9.5, 11.0}));
     g_mayEditCentral = 0;
-    EXPECT_EQ(palette.Press(PalDebug::kPutButton), VESKNGERR_NO_PERMISSION);
+    EXPECT_EQ(palette.Press(view_pal_debug::kPutButton), VESKNGERR_NO_PERMISSION);
 }
 
 // The table-delete dialog shows its four entries under its texts; OK says the matrix is deleted,
@@ -1173,12 +1173,12 @@ TEST_F(DlgConfigTest, TheTableDeleteDialogOnlyTellsWhatItWouldDo) {
         std::vector<std::u16string> entries;
         std::u16string question;
         ui.Step([&](IWindow *window) {
-            entries = hostsim::user::DrawnTexts(window, DlgSelect::kList);
-            question = hostsim::user::ShownText(window, DlgSelect::kInfoText);
+            entries = hostsim::user::DrawnTexts(window, view_dlg_select::kList);
+            question = hostsim::user::ShownText(window, view_dlg_select::kInfoText);
             Click(window, ok ? kOk : uitesthooks::kCancel);
         });
         uitesthooks::Alerts().clear();
-        EXPECT_EQ(palette.Press(PalDebug::kGetButton), 0);
+        EXPECT_EQ(palette.Press(view_pal_debug::kImagebutton), 0);
         EXPECT_EQ(question, u"Are you sure you want to delete this matrix?");
         EXPECT_NE(std::find(entries.begin(), entries.end(), u"Entry 1"), entries.end());
         EXPECT_NE(std::find(entries.begin(), entries.end(), u"Entry 4"), entries.end());
