@@ -36,10 +36,10 @@ namespace pal_grid_list {
 
 using Button = PaletteButton;
 constexpr Button kButtons[] = {
-    {PalGridList::kNew, 0x603C5, 10100, 23375},
-    {PalGridList::kEdit, 0x603C6, 10101, 20000},
-    {PalGridList::kApply, 0x603C7, 10102, 20010},
-    {PalGridList::kDelete, 0x603C8, 10103, 20005},
+    {view_pal_grid_list::kNew, 0x603C5, 10100, 23375},
+    {view_pal_grid_list::kEdit, 0x603C6, 10101, 20000},
+    {view_pal_grid_list::kApply, 0x603C7, 10102, 20010},
+    {view_pal_grid_list::kDelete, 0x603C8, 10103, 20005},
 };
 constexpr int32_t kRangeLabelText = 0xED0003;
 constexpr int32_t kRangeTexts[] = {0x60579, 0x6057A, 0x6057B, 0x6057C};

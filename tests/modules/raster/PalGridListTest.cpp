@@ -134,7 +134,7 @@ TEST_F(PalGridListTest, TheListShowsTheTypesGridsAndNewStoresAGridFromTheDialog)
     // The no-grid row first, then the demo's two grids of the template's catalogue type.
     EXPECT_EQ(palette->GetList().GetGridCount(), 3);
     EXPECT_EQ(palette->GetList().GetGridKey(0)->grdkeyi, 0);
-    EXPECT_TRUE(Enabled(view_pal_grid_list::kImagebutton));
+    EXPECT_TRUE(Enabled(view_pal_grid_list::kNew));
     EXPECT_FALSE(Enabled(view_pal_grid_list::kEdit)) << "nothing selected";
     EXPECT_FALSE(Enabled(view_pal_grid_list::kDelete));
     EXPECT_FALSE(Enabled(view_pal_grid_list::kApply));
@@ -238,11 +238,11 @@ TEST_F(PalGridListTest, TheShownListFollowsTheFrontDocumentWhenItsControlsAreUpd
     ui.host.FrontDocument(plain);
     palette->UpdateControls();
     EXPECT_EQ(palette->GetList().GetGridCount(), 1) << "only the no-grid row without a catalogue type";
-    EXPECT_FALSE(Enabled(view_pal_grid_list::kImagebutton));
+    EXPECT_FALSE(Enabled(view_pal_grid_list::kNew));
     ui.host.FrontDocument(document);
     palette->UpdateControls();
     EXPECT_EQ(palette->GetList().GetGridCount(), 3);
-    EXPECT_TRUE(Enabled(view_pal_grid_list::kImagebutton));
+    EXPECT_TRUE(Enabled(view_pal_grid_list::kNew));
     ui.host.CloseDocument(plain);
 }
 
