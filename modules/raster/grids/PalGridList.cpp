@@ -68,9 +68,9 @@ void PalGridList::CreateControls() {
         IxErrorAlert(ZTErr::ALLOCERR);
         return;
     }
-    IxStaticText *label = new (std::nothrow) IxStaticText(this, kRangeLabel, pgl::kRangeLabelText);
-    if (!label || !(m_range = new (std::nothrow) IxPopup(this, kRange)) ||
-        !(m_list = new (std::nothrow) IxListBox(this, kList))) {
+    IxStaticText *label = new (std::nothrow) IxStaticText(this, view_pal_grid_list::kRangeLabel, pgl::kRangeLabelText);
+    if (!label || !(m_range = new (std::nothrow) IxPopup(this, view_pal_grid_list::kRange)) ||
+        !(m_list = new (std::nothrow) IxListBox(this, view_pal_grid_list::kList))) {
         IxErrorAlert(ZTErr::ALLOCERR);
         return;
     }
@@ -283,17 +283,17 @@ int32_t PalGridList::DeleteGrid() {
 
 int32_t PalGridList::RunButton(int32_t widgetId) {
     switch (widgetId) {
-    case kNew:
+    case view_pal_grid_list::kNew:
         return NewGrid();
-    case kEdit:
+    case view_pal_grid_list::kEdit:
         return EditGrid();
-    case kApply: {
+    case view_pal_grid_list::kApply: {
         IxUIDRefList selected;
         if (IxDocUtils::GetSelectedItems(selected) == 0 && CanApply())
             return ApplyGrid();
         return 0;
     }
-    case kDelete:
+    case view_pal_grid_list::kDelete:
         return DeleteGrid();
     default:
         return 0;
@@ -302,7 +302,7 @@ int32_t PalGridList::RunButton(int32_t widgetId) {
 
 void PalGridList::OnControlEvent(int32_t widgetId, int32_t event) {
     int32_t rc = 0;
-    if (widgetId == kList) {
+    if (widgetId == view_pal_grid_list::kList) {
         if (event == kDoubleClick)
             rc = EditGrid();
         else

@@ -138,7 +138,7 @@ TEST_F(PalGridListTest, TheListShowsTheTypesGridsAndNewStoresAGridFromTheDialog)
     EXPECT_FALSE(Enabled(view_pal_grid_list::kEdit)) << "nothing selected";
     EXPECT_FALSE(Enabled(view_pal_grid_list::kDelete));
     EXPECT_FALSE(Enabled(view_pal_grid_list::kApply));
-    EXPECT_TRUE(Enabled(view_pal_grid_list::kApplyToPopup));
+    EXPECT_TRUE(Enabled(view_pal_grid_list::kRange));
     EXPECT_EQ(palette->GetRange(), P::kAllPages);
 
     bool refusedTaken = true;
@@ -187,11 +187,11 @@ TEST_F(PalGridListTest, AUsedGridIsKeptAnUnusedOneDeletedAndTheSelectedOneGoesOn
     const UID spread = ui.host.Spreads(document)[0];
     const IxUIDRef page = Handle(ui.host.Pages(document, spread)[0]);
     Select(kUsedGrid);
-    ASSERT_TRUE(hostsim::user::Choose(ui.host.Panel(P::kWindowId), view_pal_grid_list::kApplyToPopup, 1));
+    ASSERT_TRUE(hostsim::user::Choose(ui.host.Panel(P::kWindowId), view_pal_grid_list::kRange, 1));
     EXPECT_EQ(palette->GetRange(), 1);
     ASSERT_EQ(palette->ApplyGrid(), 0) << log.All();
     EXPECT_EQ(IxLayObjUtils::CountPageGuides(page, 0, 1), 0);
-    ASSERT_TRUE(hostsim::user::Choose(ui.host.Panel(P::kWindowId), view_pal_grid_list::kApplyToPopup, P::kAllPages));
+    ASSERT_TRUE(hostsim::user::Choose(ui.host.Panel(P::kWindowId), view_pal_grid_list::kRange, P::kAllPages));
     ASSERT_EQ(palette->ApplyGrid(), 0) << log.All();
     EXPECT_EQ(IxLayObjUtils::CountPageGuides(page, 0, 1), 6);
     EXPECT_EQ(IxLayObjUtils::CountPageGuides(page, 1, 1), 10);
