@@ -3,6 +3,7 @@
 // service) writes and the object-update manager takes back into the caches. Nothing is written
 // here; only a component leaving inheritance is changed in the object model.
 #include "managers/domain/documents/DocumentMgrImpl.h"
+#include "managers/domain/documents/RowKeyIndex.h"
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
@@ -276,6 +277,7 @@ int32_t DocumentMgrImpl::CollectDocumentChanges(const dvfKeyObj &file, ZTObjArr 
         rc = ClientElementMgr(context).SelectElements(selector, elementKeys, 0);
         ZTKeyArr seen;
         seen.SetSorted(1);
+        SaveKeyIndexes indexes(changedRows, deletedKeys, document->GetComponentKeys());
         for (int32_t i = 0; rc == 0 && i < elementKeys.GetCount(); ++i) {
             const auto &key = *static_cast<const proKeyObj *>(elementKeys.GetAt(i));
             const bool first = seen.Find(key.prokeyi) < 0;
@@ -283,7 +285,7 @@ int32_t DocumentMgrImpl::CollectDocumentChanges(const dvfKeyObj &file, ZTObjArr 
                 rc = seen.Add(key.prokeyi);
             if (rc == 0)
                 rc = CollectElementChanges(*document, key, newRows, changedRows, baseRows, deletedKeys, first ? 1 : 0,
-                                           userName, date);
+                                           userName, date, indexes);
         }
         if (rc != 0)
             return rc;
@@ -303,6 +305,15 @@ int32_t DocumentMgrImpl::CollectElementChanges(Document &document, const proKeyO
                                                ZTObjArr &changedRows, ZTObjArr &baseRows, ZTObjArr &deletedKeys,
                                                int32_t firstOccurrence, const ZTWString &userName,
                                                const ZTDatum &date) {
+    SaveKeyIndexes indexes(changedRows, deletedKeys, document.GetComponentKeys());
+    return CollectElementChanges(document, elementKey, newRows, changedRows, baseRows, deletedKeys, firstOccurrence,
+                                 userName, date, indexes);
+}
+
+int32_t DocumentMgrImpl::CollectElementChanges(Document &document, const proKeyObj &elementKey, ZTObjArr &newRows,
+                                               ZTObjArr &changedRows, ZTObjArr &baseRows, ZTObjArr &deletedKeys,
+                                               int32_t firstOccurrence, const ZTWString &userName,
+                                               const ZTDatum &date, SaveKeyIndexes &indexes) {
     ZTUnknown *context = Registry();
     DocumentVariant *variant = document.GetVariant();
     // The variant's template is the one the document has loaded.
@@ -322,7 +333,7 @@ int32_t DocumentMgrImpl::CollectElementChanges(Document &document, const proKeyO
     multimedia.includeDeleted = 1;
 
     const int32_t state = element->GetState();
-    if (state == 2 && changedRows.FindWith(elementKey, &KeyOrder()) < 0) {
+    if (state == 2 && indexes.changed.Find(elementKey) < 0) {
         proData row = element->GetData();
         if (!date.IsNull())
             row.prodlad = date;
@@ -330,7 +341,7 @@ int32_t DocumentMgrImpl::CollectElementChanges(Document &document, const proKeyO
         if (rc == 0)
             rc = baseRows.Add(element->GetSavedData());
     } else if (IsDeletedElementState(state)) {
-        rc = deletedKeys.AddIfMissing(elementKey, &KeyOrder());
+        rc = indexes.deleted.AddIfMissing(deletedKeys, elementKey);
     }
     if (rc == 0)
         rc = AddFound<LBlob>(context, kBlobStore, bloKeyObj(elementKey.prokeyi, kElementBlobType, elementKey.prokavkeyi),
@@ -368,7 +379,7 @@ int32_t DocumentMgrImpl::CollectElementChanges(Document &document, const proKeyO
                     rc = numbers.Add(key.komkeyi);
             }
             const bool wanted = allComponents ||
-                                document.GetComponentKeys().FindWith(key, &KeyOrder()) >= 0 ||
+                                indexes.components.Find(key) >= 0 ||
                                 component->GetState() == 4;
             if (rc == 0 && wanted && component->GetData().kombfls == 0)
                 rc = CollectComponentChanges(document, key, newRows, changedRows, baseRows, deletedKeys, componentFirst,
@@ -400,7 +411,7 @@ int32_t DocumentMgrImpl::CollectElementChanges(Document &document, const proKeyO
         if (!property)
             continue;
         if (IsDeletedElementState(property->GetState()))
-            rc = deletedKeys.AddIfMissing(property->GetKey(), &KeyOrder());
+            rc = indexes.deleted.AddIfMissing(deletedKeys, property->GetKey());
         else
             rc = AddByState(*property, newRows, changedRows, nullptr, false);
     }

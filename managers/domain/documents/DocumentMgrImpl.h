@@ -14,6 +14,7 @@
 #include <cstdint>
 
 class Element;
+struct SaveKeyIndexes;
 class ZTDatum;
 class ZTWStrArr;
 class katKeyObj;
@@ -151,6 +152,11 @@ public:
                                                 ZTObjArr &changedRows, ZTObjArr &baseRows, ZTObjArr &deletedKeys,
                                                 int32_t firstOccurrence, const ZTWString &userName,
                                                 const ZTDatum &date);
+    // As above with the lookups the save made over its lists, kept for all its elements.
+    [[nodiscard]] int32_t CollectElementChanges(Document &document, const proKeyObj &element, ZTObjArr &newRows,
+                                                ZTObjArr &changedRows, ZTObjArr &baseRows, ZTObjArr &deletedKeys,
+                                                int32_t firstOccurrence, const ZTWString &userName,
+                                                const ZTDatum &date, SaveKeyIndexes &indexes);
     [[nodiscard]] int32_t CollectComponentChanges(Document &document, const komKeyObj &component, ZTObjArr &newRows,
                                                   ZTObjArr &changedRows, ZTObjArr &baseRows, ZTObjArr &deletedKeys,
                                                   int32_t firstOccurrence, const ZTWString &userName,

@@ -3,6 +3,7 @@
 // (object-save manager, then the cache update).
 #include "managers/domain/common/ObjectLifecycleIds.h"
 #include "managers/domain/documents/DocumentMgrImpl.h"
+#include "managers/domain/documents/RowKeyIndex.h"
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
@@ -39,6 +40,7 @@ int32_t DocumentMgrImpl::SaveElementWithSubElements(const proKeyObj &elementKey,
     numbers.SetSorted(1);
     const ZTWString noUser;
     const ZTDatum noDate;
+    SaveKeyIndexes indexes(changedRows, deletedKeys, document->GetComponentKeys());
     for (int32_t i = 0; rc == 0 && i < keys.GetCount(); ++i) {
         const auto &key = *static_cast<const proKeyObj *>(keys.GetAt(i));
         const bool first = numbers.Find(key.prokeyi) < 0;
@@ -46,7 +48,7 @@ int32_t DocumentMgrImpl::SaveElementWithSubElements(const proKeyObj &elementKey,
             rc = numbers.Add(key.prokeyi);
         if (rc == 0)
             rc = CollectElementChanges(*document, key, newRows, changedRows, baseRows, deletedKeys, first ? 1 : 0,
-                                       noUser, noDate);
+                                       noUser, noDate, indexes);
     }
 
     ZTObjArr corrections;

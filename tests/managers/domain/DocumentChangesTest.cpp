@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -324,6 +325,59 @@ TEST_F(DocumentChangesTest, AVariantComponentChangedInItsVariantLeavesInheritanc
         ZTDiscard(components->UnloadComponent(komKeyObj(kOwn, kNorth)),
                   "the test unloads to see the row read again; the answer is not what it checks");
     }
+}
+
+// A catalogue-sized save: every changed element once, every deleted key once, and rows already
+// collected are recognised by key across the row and key classes of one table, never across
+// tables whose keys hold the same numbers.
+TEST_F(DocumentChangesTest, AManyElementSaveFindsCollectedRowsByTheirTableAndKey) {
+    Open(kNorthFile);
+    constexpr int32_t kFirst = 11300000, kCount = 400;
+    std::set<int32_t> changed, deleted;
+    for (int32_t i = 0; i < kCount; ++i) {
+        const int32_t key = kFirst + i;
+        ASSERT_EQ(elements->RegisterElement(ElementRow(key, kNorth)), 0);
+        Element *element = elements->FindElement(proKeyObj(key, kNorth), 1);
+        ASSERT_NE(element, nullptr);
+        if (i % 7 == 3) {
+            element->SetPnr(static_cast<int16_t>(i % 100 + 1));
+            changed.insert(key);
+        } else if (i % 11 == 5) {
+            element->SetDeleted(1);
+            deleted.insert(key);
+        }
+    }
+    const int32_t collectedRow = kFirst + 3, otherTableRow = kFirst + 10;
+    const int32_t collectedKey = kFirst + 5, otherTableKey = kFirst + 16;
+    ASSERT_TRUE(changed.count(collectedRow) && changed.count(otherTableRow));
+    ASSERT_TRUE(deleted.count(collectedKey) && deleted.count(otherTableKey));
+
+    ChangeSet set;
+    // Collected before the elements: the element's own row, and component rows and keys whose
+    // key columns carry an element's numbers.
+    ASSERT_EQ(set.changed.Add(ElementRow(collectedRow, kNorth)), 0);
+    komData component;
+    component.komkeyi = otherTableRow;
+    component.komkavkeyi = kNorth;
+    ASSERT_EQ(set.changed.Add(component), 0);
+    ASSERT_EQ(set.deleted.Add(proKeyObj(collectedKey, kNorth)), 0);
+    ASSERT_EQ(set.deleted.Add(komKeyObj(otherTableKey, kNorth)), 0);
+    ASSERT_EQ(Collect(set, 0), 0) << log.All();
+
+    std::multiset<int32_t> rows, keys;
+    for (const proData *row : ChangeSet::Of<proData>(set.changed))
+        if (row->prokeyi >= kFirst && row->prokeyi < kFirst + kCount)
+            rows.insert(row->prokeyi);
+    for (const proKeyObj *key : ChangeSet::Of<proKeyObj>(set.deleted))
+        if (key->prokeyi >= kFirst && key->prokeyi < kFirst + kCount)
+            keys.insert(key->prokeyi);
+    EXPECT_EQ(rows, std::multiset<int32_t>(changed.begin(), changed.end()));
+    EXPECT_EQ(keys, std::multiset<int32_t>(deleted.begin(), deleted.end()));
+    // The row collected first stays where it was; the base rows follow the rows added.
+    EXPECT_EQ(static_cast<const proData *>(set.changed.GetAt(0))->propnrs, ElementRow(collectedRow, kNorth).propnrs);
+    EXPECT_EQ(ChangeSet::Of<proData>(set.base).size(), changed.size() - 1);
+    EXPECT_EQ(ChangeSet::Of<komData>(set.changed).size(), 1u);
+    EXPECT_EQ(ChangeSet::Of<komKeyObj>(set.deleted).size(), 1u);
 }
 
 } // namespace document_changes_test
