@@ -17,6 +17,7 @@
 #include "managers/objects/BusinessObject.h"
 #include "managers/objects/CompArtAssignmentSelector.h"
 #include "managers/objects/ComponentAssignmentSelector.h"
+#include "managers/objects/ComponentElementIndex.h"
 #include "managers/objects/LImageUseSelector.h"
 #include "managers/proxies/ClientBlobMgr.h"
 #include "managers/proxies/ClientComponentMgr.h"
@@ -53,7 +54,15 @@ LComponent::LComponent(const LComponent &other) : ZTUnknown(other), m_context(ot
     Assign(other);
 }
 
-LComponent::~LComponent() = default;
+LComponent::~LComponent() {
+    if (m_elementIndex)
+        m_elementIndex->Remove(this);
+}
+
+void LComponent::ElementKeyWritten(int32_t before) {
+    if (m_elementIndex && before != m_data.komprokeyi)
+        m_elementIndex->Move(this, before, m_data.komprokeyi);
+}
 
 ZTUnknown *LComponent::QueryInterface(int32_t id) {
     return QueryValueInterface(*this, kClassId, m_context, id);
@@ -62,8 +71,10 @@ ZTUnknown *LComponent::QueryInterface(int32_t id) {
 void LComponent::Assign(const LComponent &other) {
     if (&other == this)
         return;
+    const int32_t element = m_data.komprokeyi;
     m_key = other.m_key;
     m_data = other.m_data;
+    ElementKeyWritten(element);
     m_saved = other.m_saved;
     m_state.SetState(other.m_state.GetState());
     m_extraValue = other.m_extraValue;
@@ -81,7 +92,9 @@ void LComponent::Assign(const LComponent &other) {
 int32_t LComponent::SetData(const komData &row, int32_t loaded) {
     int32_t rc = 0;
     if (!m_data.IsEqual(row)) {
+        const int32_t element = m_data.komprokeyi;
         rc = (m_data = row);
+        ElementKeyWritten(element);
         if (rc == 0 && !loaded)
             m_state.Change(2);
     }
@@ -121,7 +134,9 @@ void LComponent::SetImageResizeFlag(int32_t on) {
 }
 
 void LComponent::SetElementKey(int32_t key) {
+    const int32_t element = m_data.komprokeyi;
     Put(m_data.komprokeyi, key);
+    ElementKeyWritten(element);
 }
 
 void LComponent::SetRasterCategory(int32_t key) {

@@ -20,6 +20,7 @@
 #include <map>
 #include <vector>
 
+class ComponentElementIndex;
 class Element;
 class ZTBinary;
 class ZTBitMapRef;
@@ -50,6 +51,8 @@ public:
     // Key, both rows, the state and the extra and transient values; the value cache starts
     // empty, the kept state and the predecessor texts stay as they are.
     void Assign(const LComponent &other);
+    // The index of the manager's table this component is in, null when in none.
+    const ComponentElementIndex *GetElementIndex() const { return m_elementIndex; }
 
     const komKeyObj &GetKey() const { return m_key; }
     const komData &GetData() const { return m_data; }
@@ -194,6 +197,9 @@ public:
     [[nodiscard]] int32_t RemoveComponentAssignments(const ZTKeyArr &keep, const proKeyObj &element);
 
 private:
+    friend class ComponentElementIndex;
+    // Tells the index the element key the component had before a write.
+    void ElementKeyWritten(int32_t before);
     // Stores a new value and marks the component modified.
     template <class T> void Put(T &column, T value) {
         if (column != value) {
@@ -228,4 +234,5 @@ private:
     ZTKey64Arr m_cacheValues;
     int32_t m_decimalsKey = 0;
     std::map<int64_t, int32_t> m_tableDecimals;
+    ComponentElementIndex *m_elementIndex = nullptr; // not owned; never copied
 };

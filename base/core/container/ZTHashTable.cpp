@@ -240,6 +240,17 @@ ZTHashTable::Node *ZTHashTable::FindNode(const ZTHashObj *obj) const {
     return nullptr;
 }
 
+bool ZTHashTable::Locate(const ZTHashObj *obj, int32_t &bucket, int32_t &place) const {
+    if (!m_buckets || !obj)
+        return false;
+    bucket = int32_t(BucketOf(obj));
+    place = 0;
+    for (const Node *node = m_buckets[bucket]; node; node = node->next, ++place)
+        if (node->obj == obj)
+            return true;
+    return false;
+}
+
 void ZTHashTable::Remove(int32_t key) {
     if (!m_buckets)
         return;

@@ -48,6 +48,9 @@ public:
     int32_t Detach(ZTHashObj *obj);
     void RemoveObject(ZTHashObj *obj);
     int32_t SetBucketCount(int32_t n);
+    // Where the walk of First/Next meets exactly this object: its bucket and its place in the
+    // chain; false when it is not in the table. The cursor stays.
+    bool Locate(const ZTHashObj *obj, int32_t &bucket, int32_t &place) const;
 
     // Adds the accepted objects to the array; with sort the array is in sorted mode with
     // the selector during the walk. The cursor is kept. Objects that are not ZTObjects

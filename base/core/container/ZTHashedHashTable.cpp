@@ -8,8 +8,10 @@
 #include "base/core/object/ZTSelector2.h"
 #include "platform/sys/Memory.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <new>
+#include <tuple>
 
 namespace {
 
@@ -133,6 +135,43 @@ int32_t ZTHashedHashTable::SelectAll(const ZTSelector2 &selector, ZTPtrArr &out,
     int32_t rc = 0;
     for (_HashedHash *g = FirstGroup(); g && rc == 0; g = NextGroup())
         rc = g->GetTable().SelectInto(selector, out, 0);
+    if (sorted)
+        out.SetSorted(0, nullptr);
+    return rc;
+}
+
+int32_t ZTHashedHashTable::SelectAmong(const std::vector<ZTHashObj *> &candidates, const ZTSelector2 &selector,
+                                       ZTPtrArr &out, int32_t sorted) {
+    struct Placed {
+        int32_t group, bucket, place;
+        ZTHashObj *obj;
+    };
+    std::vector<ZTHashTable *> groups;
+    for (_HashedHash *g = FirstGroup(); g; g = NextGroup())
+        groups.push_back(&g->GetTable());
+    // Each candidate's place in the walk of SelectAll: group, bucket, place in the chain.
+    std::vector<Placed> placed;
+    placed.reserve(candidates.size());
+    for (ZTHashObj *obj : candidates) {
+        for (size_t g = 0; g < groups.size(); ++g) {
+            int32_t bucket = 0, place = 0;
+            if (groups[g]->Locate(obj, bucket, place)) {
+                placed.push_back({int32_t(g), bucket, place, obj});
+                break;
+            }
+        }
+    }
+    std::sort(placed.begin(), placed.end(), [](const Placed &a, const Placed &b) {
+        return std::tie(a.group, a.bucket, a.place) < std::tie(b.group, b.bucket, b.place);
+    });
+    if (sorted)
+        out.SetSorted(1, &selector);
+    int32_t rc = 0;
+    for (size_t i = 0; i < placed.size() && rc == 0; ++i) {
+        const ZTObject *o = AsObject(placed[i].obj);
+        if (o && selector.Match(o))
+            rc = out.Add(const_cast<ZTObject *>(o));
+    }
     if (sorted)
         out.SetSorted(0, nullptr);
     return rc;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "base/core/container/ZTHashTable.h"
 
@@ -44,6 +45,11 @@ public:
     // Adds the accepted objects of all groups (or of one group); with sorted set the output is
     // kept in the selector's order during the run and left unsorted afterwards.
     int32_t SelectAll(const ZTSelector2 &selector, ZTPtrArr &out, int32_t sorted);
+    // As SelectAll, offering the selector only the candidates (objects of this table; others
+    // are passed over): the same output in the same order when every object SelectAll would
+    // accept is among them.
+    int32_t SelectAmong(const std::vector<ZTHashObj *> &candidates, const ZTSelector2 &selector, ZTPtrArr &out,
+                        int32_t sorted);
     int32_t SelectInGroup(int32_t groupKey, const ZTSelector2 &selector, ZTPtrArr &out, int32_t sorted);
 
     // Makes the group on first use; the group's table owns the object on success. A group

@@ -32,6 +32,8 @@
 #include "managers/values/ComponentAreaSelector.h"
 #include "managers/sql/VeskNGErrors.h"
 
+#include <typeinfo>
+#include <unordered_set>
 #include <vector>
 
 namespace component_mgr_impl {
@@ -157,9 +159,16 @@ int32_t ComponentMgrImpl::RegisterComponent(const komData &row) {
     if (!component)
         return ZTErr::ALLOCERR;
     component->AddRef();
-    const int32_t rc = m_components.Insert(component, row.komkavkeyi);
+    const int32_t rc = InsertComponent(component, row.komkavkeyi);
     if (rc)
         delete component;
+    return rc;
+}
+
+int32_t ComponentMgrImpl::InsertComponent(LComponent *component, int32_t kavkeyi) {
+    const int32_t rc = m_components.Insert(component, kavkeyi);
+    if (rc == 0)
+        m_byElement.Add(component);
     return rc;
 }
 
@@ -177,7 +186,7 @@ int32_t ComponentMgrImpl::CacheComponentRow(const komData &row, bool &added) {
     auto *component = new LComponent(Registry(), row);
     if (!component)
         return ZTErr::ALLOCERR;
-    if (int32_t rc = m_components.Insert(component, row.komkavkeyi)) {
+    if (int32_t rc = InsertComponent(component, row.komkavkeyi)) {
         delete component;
         return rc;
     }
@@ -273,8 +282,24 @@ int32_t ComponentMgrImpl::SelectComponents(const ComponentSelector &selector, ZT
                                            int32_t skip) {
     keys.Reset(0);
     ZTPtrArr selected;
-    if (int32_t rc = m_components.SelectAll(selector, selected, ordered))
+    // A plain selection by elements offers only those elements' components; a derived
+    // selector may match otherwise and walks the whole table.
+    const ZTObjArr &elements = selector.GetElementKeys();
+    if (typeid(selector) == typeid(ComponentSelector) && elements.GetCount() > 0) {
+        std::vector<ZTHashObj *> candidates;
+        std::unordered_set<int32_t> taken;
+        for (int32_t i = 0; i < elements.GetCount(); ++i) {
+            const int32_t element = static_cast<const proKeyObj *>(elements.GetAt(i))->prokeyi;
+            if (!taken.insert(element).second)
+                continue;
+            if (const std::vector<LComponent *> *own = m_byElement.Find(element))
+                candidates.insert(candidates.end(), own->begin(), own->end());
+        }
+        if (int32_t rc = m_components.SelectAmong(candidates, selector, selected, ordered))
+            return rc;
+    } else if (int32_t rc = m_components.SelectAll(selector, selected, ordered)) {
         return rc;
+    }
     if (!skip)
         return component_mgr_impl::AppendKeys(selected, keys);
     for (int32_t i = 0; i < selected.GetCount(); ++i) {

@@ -7,6 +7,7 @@
 #include "base/core/container/ZTHashedHashTable.h"
 #include "managers/impl/IComponentMgr.h"
 #include "managers/impl/MgrImplFrame.h"
+#include "managers/objects/ComponentElementIndex.h"
 
 #include <cstdint>
 
@@ -68,7 +69,13 @@ private:
     // The components of the cached elements among the keys, element by element.
     [[nodiscard]] int32_t AddElementComponents(const ZTObjArr &elementKeys, ZTObjArr &keys);
 
-    ZTHashedHashTable m_orders;     // CompZOrder by (gkokomkeyi, gkokavkeyi)
+    // Inserts a new component into the table and the element index; the table owns it on
+    // success.
+    [[nodiscard]] int32_t InsertComponent(LComponent *component, int32_t kavkeyi);
+
+    ZTHashedHashTable m_orders; // CompZOrder by (gkokomkeyi, gkokavkeyi)
+    // The components of the table by element; made before the table so that it outlives it.
+    ComponentElementIndex m_byElement;
     ZTHashedHashTable m_components; // LComponent by (komkeyi, komkavkeyi)
 
     // --- Creating, changing, localizing, globalizing and copying components

@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -360,6 +361,166 @@ TEST_F(ComponentCacheTest, GroupAssignmentsOfCachedComponents) {
     EXPECT_EQ(components.FindComponentAssignment(komKeyObj(kText, 100), 1), assignment);
     ASSERT_EQ(components.SelectAssignedComponents(ComponentAssignmentSelector(model, kFrame, 100, 180, 0), keys), 0);
     EXPECT_EQ(keys.GetCount(), 0);
+}
+
+} // namespace component_cache_test
+
+namespace component_cache_test {
+
+// Same matching as the plain selector; being another type, the manager answers it by walking
+// its whole table, which gives the reference the element lookups must equal.
+class WalkingSelector : public ComponentSelector {
+public:
+    using ComponentSelector::ComponentSelector;
+};
+
+class ComponentElementLookupTest : public ComponentCacheTest {
+protected:
+    static constexpr int32_t kFirstElement = 9600000;
+    static constexpr int32_t kElements = 12;
+
+    // Rows in three variant groups whose keys crowd a few buckets, so that the table's order
+    // is neither the key order nor the order of registration.
+    void RegisterMany() {
+        for (int32_t i = 0; i < 700; ++i) {
+            komData row;
+            row.komkeyi = 9700000 + (i % 7) * 101 * 13 + i / 7;
+            row.komkavkeyi = i % 3 == 0 ? 0 : 99 + i % 3;
+            row.komprokeyi = kFirstElement + (i * 5) % kElements;
+            row.komnums = int16_t(i % 4);
+            row.komtyps = int16_t(1 + i % 3);
+            ASSERT_EQ(impl->RegisterComponent(row), 0);
+        }
+    }
+    static ZTObjArr ElementsOf(std::initializer_list<std::pair<int32_t, int32_t>> elements) {
+        ZTObjArr keys;
+        for (const auto &[element, variant] : elements)
+            EXPECT_EQ(keys.Add(proKeyObj(element, variant)), 0);
+        return keys;
+    }
+    Keys Select(const ComponentSelector &selector, int32_t ordered) {
+        ZTObjArr keys;
+        EXPECT_EQ(ClientComponentMgr(factory).SelectComponents(selector, keys, ordered, 0), 0);
+        return KeysOf(keys);
+    }
+    // The lookup of every single element and of a few mixed lists equals the walk, in both
+    // the table's order and the selector's.
+    void ExpectLookupsEqualTheWalk() {
+        std::vector<ZTObjArr> lists;
+        for (int32_t e = 0; e < kElements; ++e)
+            lists.push_back(ElementsOf({{kFirstElement + e, 0}}));
+        lists.push_back(ElementsOf({{kFirstElement + 3, 100}, {kFirstElement + 7, 0}, {kFirstElement + 3, 101}}));
+        lists.push_back(ElementsOf({{kFirstElement + 1, 101}, {kFirstElement + 1, 101}, {9699999, 0}}));
+        for (size_t l = 0; l < lists.size(); ++l) {
+            SCOPED_TRACE("list " + std::to_string(l));
+            for (int32_t ordered : {0, 1}) {
+                SCOPED_TRACE(ordered ? "ordered" : "table order");
+                EXPECT_EQ(Select(ComponentSelector(factory, lists[l]), ordered),
+                          Select(WalkingSelector(factory, lists[l]), ordered));
+            }
+            ComponentSelector pictures(factory, lists[l]);
+            pictures.SetType(2);
+            WalkingSelector walkedPictures(factory, lists[l]);
+            walkedPictures.SetType(2);
+            EXPECT_EQ(Select(pictures, 1), Select(walkedPictures, 1));
+        }
+    }
+    Keys OfElement(int32_t element) { return Select(ComponentSelector(factory, ElementsOf({{element, 0}})), 0); }
+    static bool Holds(const Keys &keys, int32_t komkeyi, int32_t kavkeyi) {
+        return std::find(keys.begin(), keys.end(), std::make_pair(komkeyi, kavkeyi)) != keys.end();
+    }
+};
+
+TEST_F(ComponentElementLookupTest, ElementSelectionsEqualTheWalkOfTheTable) {
+    RegisterMany();
+    ExpectLookupsEqualTheWalk();
+    // Every component is found under its element and under no other.
+    size_t total = 0;
+    for (int32_t e = 0; e < kElements; ++e)
+        total += OfElement(kFirstElement + e).size();
+    EXPECT_EQ(total, size_t(impl->CountCachedComponents()));
+}
+
+TEST_F(ComponentElementLookupTest, ChangedElementKeysMoveTheComponents) {
+    RegisterMany();
+    ClientComponentMgr components(factory);
+    const Keys before = OfElement(kFirstElement + 2);
+    ASSERT_GE(before.size(), 3u);
+    const auto [movedKey, movedVariant] = before[0];
+    const auto [loadedKey, loadedVariant] = before[1];
+    const auto [assignedKey, assignedVariant] = before[2];
+
+    // Moved by its setter.
+    LComponent *moved = components.FindComponent(komKeyObj(movedKey, movedVariant), 0);
+    ASSERT_NE(moved, nullptr);
+    moved->SetElementKey(kFirstElement + 5);
+    // A row read again from the database that names another element.
+    LComponent *loaded = components.FindComponent(komKeyObj(loadedKey, loadedVariant), 0);
+    ASSERT_NE(loaded, nullptr);
+    komData row = loaded->GetData();
+    row.komprokeyi = kFirstElement + 9;
+    ASSERT_EQ(loaded->SetData(row, 1), 0);
+    // A copy of another component's state taken over.
+    LComponent *assigned = components.FindComponent(komKeyObj(assignedKey, assignedVariant), 0);
+    ASSERT_NE(assigned, nullptr);
+    LComponent source(*assigned);
+    source.SetElementKey(kFirstElement + 11);
+    assigned->Assign(source);
+
+    const Keys after = OfElement(kFirstElement + 2);
+    EXPECT_EQ(after.size(), before.size() - 3);
+    EXPECT_FALSE(Holds(after, movedKey, movedVariant));
+    EXPECT_FALSE(Holds(after, loadedKey, loadedVariant));
+    EXPECT_TRUE(Holds(OfElement(kFirstElement + 5), movedKey, movedVariant));
+    EXPECT_TRUE(Holds(OfElement(kFirstElement + 9), loadedKey, loadedVariant));
+    EXPECT_TRUE(Holds(OfElement(kFirstElement + 11), assignedKey, assignedVariant));
+    ExpectLookupsEqualTheWalk();
+
+    // Moved back, it is found where it was and only once.
+    moved->SetElementKey(kFirstElement + 2);
+    const Keys back = OfElement(kFirstElement + 2);
+    EXPECT_EQ(std::count(back.begin(), back.end(), std::make_pair(movedKey, movedVariant)), 1);
+    ExpectLookupsEqualTheWalk();
+}
+
+TEST_F(ComponentElementLookupTest, UnloadedAndReaddedRowsAreFoundOnce) {
+    RegisterMany();
+    ClientComponentMgr components(factory);
+    const Keys before = OfElement(kFirstElement + 4);
+    ASSERT_GE(before.size(), 2u);
+    const auto [key, variant] = before[1];
+    const komData row = components.FindComponent(komKeyObj(key, variant), 0)->GetData();
+    ASSERT_EQ(impl->UnloadComponent(komKeyObj(key, variant)), 0);
+    EXPECT_FALSE(Holds(OfElement(kFirstElement + 4), key, variant));
+    ExpectLookupsEqualTheWalk();
+    ASSERT_EQ(impl->RegisterComponent(row), 0);
+    const Keys again = OfElement(kFirstElement + 4);
+    EXPECT_EQ(std::count(again.begin(), again.end(), std::make_pair(key, variant)), 1);
+    EXPECT_EQ(again.size(), before.size());
+    ExpectLookupsEqualTheWalk();
+    // A deleted row stays out of the selection until it is undeleted.
+    components.FindComponent(komKeyObj(key, variant), 0)->SetDeleted(1);
+    EXPECT_FALSE(Holds(OfElement(kFirstElement + 4), key, variant));
+    ExpectLookupsEqualTheWalk();
+}
+
+TEST_F(ComponentElementLookupTest, RowsReloadedFromTheDatabaseAreFoundUnderTheirElement) {
+    CacheLily();
+    ClientComponentMgr components(factory);
+    const Keys lily = OfElement(kLily);
+    EXPECT_EQ(lily.size(), 3u);
+    for (const auto &[key, variant] : lily)
+        ASSERT_EQ(impl->UnloadComponent(komKeyObj(key, variant)), 0);
+    EXPECT_TRUE(OfElement(kLily).empty());
+    ASSERT_EQ(Register({komKeyObj(kText, 101), komKeyObj(kFrame, 0), komKeyObj(kText, 100)}), 0);
+    Keys reloaded = OfElement(kLily);
+    Keys expected = lily;
+    std::sort(reloaded.begin(), reloaded.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(reloaded, expected);
+    const ZTObjArr both = ElementsOf({{kLily, 100}});
+    for (int32_t ordered : {0, 1})
+        EXPECT_EQ(Select(ComponentSelector(factory, both), ordered), Select(WalkingSelector(factory, both), ordered));
 }
 
 } // namespace component_cache_test

@@ -201,6 +201,51 @@ TEST(ZTHashedHashTable, SelectionsAcrossAndWithinGroups) {
     EXPECT_EQ(t.FindGroup(77), nullptr);
 }
 
+// The candidates come in any order and may hold objects of no group; the output is what the
+// walk of SelectAll gives for them, item for item, sorted or not.
+TEST(ZTHashedHashTable, SelectAmongGivesTheCandidatesInTheWalksOrder) {
+    ItemGuard guard;
+    ZTHashedHashTable t;
+    std::vector<ZTHashObj *> all;
+    // Keys 101 apart share a bucket; equal keys in several groups tie in the sorted output.
+    for (int32_t i = 0; i < 300; ++i) {
+        const int32_t group = 1 + i % 3;
+        auto *item = new Item(7 + (i % 5) * 101 + i / 15, group);
+        ASSERT_EQ(t.Insert(item, group), 0);
+        all.push_back(item);
+    }
+    Item stranger(9, 2);
+    const ByKey atLeast200(200);
+    for (int32_t sorted : {0, 1}) {
+        SCOPED_TRACE(sorted ? "sorted" : "unsorted");
+        ZTPtrArr walked;
+        ASSERT_EQ(t.SelectAll(atLeast200, walked, sorted), 0);
+        std::vector<ZTHashObj *> candidates(all.rbegin(), all.rend());
+        candidates.insert(candidates.begin() + 40, &stranger);
+        ZTPtrArr among;
+        ASSERT_EQ(t.SelectAmong(candidates, atLeast200, among, sorted), 0);
+        ASSERT_EQ(among.GetCount(), walked.GetCount());
+        for (int32_t i = 0; i < walked.GetCount(); ++i)
+            EXPECT_EQ(among.GetAt(i), walked.GetAt(i)) << i;
+        EXPECT_FALSE(among.IsSorted());
+
+        // A part of the candidates keeps the walk's order of that part.
+        std::vector<ZTHashObj *> some;
+        for (size_t i = 0; i < all.size(); i += 4)
+            some.push_back(all[i]);
+        ZTPtrArr part;
+        ASSERT_EQ(t.SelectAmong(some, atLeast200, part, sorted), 0);
+        std::vector<void *> expected;
+        for (int32_t i = 0; i < walked.GetCount(); ++i)
+            if (std::find(some.begin(), some.end(), static_cast<ZTHashObj *>(static_cast<Item *>(walked.GetAt(i)))) !=
+                some.end())
+                expected.push_back(walked.GetAt(i));
+        ASSERT_EQ(size_t(part.GetCount()), expected.size());
+        for (int32_t i = 0; i < part.GetCount(); ++i)
+            EXPECT_EQ(part.GetAt(i), expected[size_t(i)]) << i;
+    }
+}
+
 TEST(ZTHashedHashTable, InsertFailuresLeaveTheObjectWithTheCaller) {
     ItemGuard guard;
     ZTHashedHashTable t;
