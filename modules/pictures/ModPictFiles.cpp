@@ -14,8 +14,6 @@
 
 #include <climits>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace mod_pict_files {
@@ -25,26 +23,6 @@ constexpr int32_t kNamesKey = 3;
 constexpr int32_t kNamesKeyAndAssetName = 4;
 // Free names tried beside a taken one before giving up.
 constexpr int32_t kMaxFreeNames = 1000;
-
-std::u16string Units(const ZTWString &text) {
-    return std::u16string(text.GetText() ? text.GetText() : u"", static_cast<size_t>(text.GetLength()));
-}
-
-bool ReadWhole(const ZTWPath &path, std::string &bytes) {
-    std::string local;
-    if (psys::MapToLocalPath(Units(path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE)), local) != 0)
-        return false;
-    std::ifstream in(local, std::ios::binary);
-    if (!in)
-        return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
-}
-
-bool SameContent(const ZTWPath &a, const ZTWPath &b) {
-    std::string first, second;
-    return ReadWhole(a, first) && ReadWhole(b, second) && first == second;
-}
 
 } // namespace mod_pict_files
 
@@ -108,7 +86,7 @@ int32_t ModPict::CorrectFileExtension(ZTWPath &path) {
     ZTWPath other(path);
     other.SetExtension(usual);
     if (other.Exists()) {
-        if (mod_pict_files::SameContent(path, other)) {
+        if (fetched_file::SameContent(path, other)) {
             path = other;
             return 0;
         }
